@@ -1,0 +1,74 @@
+// merge-zelkin: boots the engine, registers the scenes and runs the game.
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/app/command_line.h"
+#include "engine/core/log.h"
+#include "engine/io/data_path.h"
+#include "engine/loop/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/window/window.h"
+
+namespace {
+
+constexpr const char* kLoadingScene = "Loading Scene";
+constexpr double kHeadlessFrame = 1.0 / 60.0;
+
+void RegisterScenes() {
+    Engine::SceneManager::RegisterScene(kLoadingScene, [](Engine::Scene&) { Engine::GameObject::Create("Loading"); });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto line = Engine::CommandLine::Parse(args, error);
+    if (!line) {
+        std::fprintf(stderr, "merge-zelkin: %s\n%s", error.c_str(), Engine::CommandLine::Usage());
+        return 2;
+    }
+    if (line->help) {
+        std::fputs(Engine::CommandLine::Usage(), stdout);
+        return 0;
+    }
+    for (const auto* option : {&line->screenshot, &line->input, &line->config}) {
+        if (option->has_value()) {
+            std::fprintf(stderr, "merge-zelkin: --screenshot, --input and --config are not available in this build yet\n");
+            return 2;
+        }
+    }
+    if (line->dataDir) Engine::DataPath::SetPersistent(*line->dataDir);
+    Engine::Log::Info("Data folder: " + Engine::DataPath::Persistent().string());
+
+    RegisterScenes();
+    Engine::SceneManager::LoadScene(kLoadingScene);
+
+    std::optional<int64_t> frameLimit = line->frames;
+    if (line->seconds) frameLimit = static_cast<int64_t>(std::ceil(*line->seconds / kHeadlessFrame));
+
+    Engine::Window window;
+    const bool windowed = !line->headless && window.Open("Merge Zelkin", 540, 960);
+    if (line->headless || (!windowed && frameLimit)) {
+        // The virtual clock: as fast as the machine goes, each frame a sixtieth of a second.
+        for (int64_t i = 0; (!frameLimit || i < *frameLimit) && !Engine::QuitRequested(); ++i) Engine::Step(kHeadlessFrame);
+        Engine::SendApplicationQuit();
+    } else {
+        if (windowed) Engine::AddSystem(Engine::FramePhase::Render, [&window] { window.Present(); });
+        else Engine::Log::Info("Running without a window");
+        int64_t frames = 0;
+        Engine::RunOptions options;
+        options.beforeFrame = [&] {
+            if (frameLimit && frames++ >= *frameLimit) return false;
+            return !windowed || window.PumpEvents();
+        };
+        Engine::Run(options);
+    }
+    Engine::ResetEngine();
+    return 0;
+}

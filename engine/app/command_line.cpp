@@ -1,0 +1,84 @@
+#include "engine/app/command_line.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace Engine {
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    auto [ptr, ec] = std::from_chars(begin, end, out);
+    return ec == std::errc() && ptr == end;
+}
+}  // namespace
+
+const char* CommandLine::Usage() {
+    return "usage: merge-zelkin [--data-dir DIR] [--headless] [--frames N | --seconds S]\n"
+           "                    [--screenshot FILE] [--input FILE] [--config FILE]\n";
+}
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+    CommandLine line;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            line.help = true;
+        } else if (a == "--headless") {
+            line.headless = true;
+        } else if (a == "--data-dir") {
+            if (!value(v)) return std::nullopt;
+            if (v.empty()) {
+                error = "--data-dir needs a folder";
+                return std::nullopt;
+            }
+            line.dataDir = v;
+        } else if (a == "--frames") {
+            if (!value(v)) return std::nullopt;
+            int64_t n = 0;
+            if (!ParseNumber(v, n) || n < 0) {
+                error = "--frames needs a whole number of frames, got '" + v + "'";
+                return std::nullopt;
+            }
+            line.frames = n;
+        } else if (a == "--seconds") {
+            if (!value(v)) return std::nullopt;
+            double s = 0;
+            if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0) {
+                error = "--seconds needs a number of seconds, got '" + v + "'";
+                return std::nullopt;
+            }
+            line.seconds = s;
+        } else if (a == "--screenshot") {
+            if (!value(v)) return std::nullopt;
+            line.screenshot = v;
+        } else if (a == "--input") {
+            if (!value(v)) return std::nullopt;
+            line.input = v;
+        } else if (a == "--config") {
+            if (!value(v)) return std::nullopt;
+            line.config = v;
+        } else {
+            error = "unknown argument '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    if (line.frames && line.seconds) {
+        error = "--frames and --seconds cannot be used together";
+        return std::nullopt;
+    }
+    return line;
+}
+
+}  // namespace Engine

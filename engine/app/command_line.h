@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+// merge-zelkin [--data-dir DIR] [--headless] [--frames N | --seconds S]
+//              [--screenshot FILE] [--input FILE] [--config FILE]
+struct CommandLine {
+    std::optional<std::string> dataDir;
+    bool headless = false;
+    std::optional<int64_t> frames;
+    std::optional<double> seconds;
+    std::optional<std::string> screenshot;
+    std::optional<std::string> input;
+    std::optional<std::string> config;
+    bool help = false;
+
+    // nullopt with the reason in error when the arguments are not understood.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    static const char* Usage();
+};
+
+}  // namespace Engine

@@ -1,0 +1,91 @@
+#include "engine/io/data_path.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/io/files.h"
+
+namespace Engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct DataPathState {
+    std::mutex mutex;
+    std::optional<fs::path> override;
+    fs::path lastEnsured;  // the folder already created, so Persistent() stays cheap
+};
+
+DataPathState& State() {
+    static DataPathState state;
+    return state;
+}
+
+std::optional<fs::path> AbsoluteFromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') return std::nullopt;
+    fs::path path(value);
+    if (!path.is_absolute()) return std::nullopt;
+    return path;
+}
+
+fs::path HomeFolder() {
+    if (auto home = AbsoluteFromEnvironment("HOME")) return *home;
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
+        found->pw_dir != nullptr && fs::path(found->pw_dir).is_absolute())
+        return fs::path(found->pw_dir);
+    std::error_code ec;
+    fs::path fallback = fs::temp_directory_path(ec);
+    if (ec) fallback = "/tmp";
+    Log::Warning("No home folder is known; keeping data under " + fallback.string());
+    return fallback;
+}
+
+}  // namespace
+
+fs::path DataPath::Default() {
+    if (auto xdg = AbsoluteFromEnvironment("XDG_DATA_HOME")) return *xdg / kApplicationFolder;
+    return HomeFolder() / ".local" / "share" / kApplicationFolder;
+}
+
+fs::path DataPath::Persistent() {
+    DataPathState& state = State();
+    std::lock_guard lock(state.mutex);
+    fs::path path = state.override ? *state.override : Default();
+    if (path != state.lastEnsured) {
+        if (Files::CreateDirectories(path)) state.lastEnsured = path;
+    }
+    return path;
+}
+
+void DataPath::SetPersistent(fs::path path) {
+    DataPathState& state = State();
+    std::lock_guard lock(state.mutex);
+    if (path.empty()) {
+        state.override.reset();
+        return;
+    }
+    std::error_code ec;
+    fs::path absolute = fs::absolute(path, ec);
+    state.override = (ec ? path : absolute).lexically_normal();
+}
+
+std::optional<fs::path> DataPath::Override() {
+    DataPathState& state = State();
+    std::lock_guard lock(state.mutex);
+    return state.override;
+}
+
+}  // namespace Engine

@@ -1,0 +1,250 @@
+#include "engine/io/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <mutex>
+#include <system_error>
+
+#include "engine/core/log.h"
+
+namespace Engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One lock for all writes: two threads saving the same target would otherwise share its
+// temporary file. Writes are small and rare, so serialising them costs nothing noticeable.
+std::mutex& WriteMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::optional<size_t>& WriteFault() {
+    static std::optional<size_t> fault;
+    return fault;
+}
+
+std::string ErrnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+void LogFailure(std::string_view what, const fs::path& path, std::string_view reason) {
+    std::string message(what);
+    message += " '";
+    message += path.string();
+    message += "': ";
+    message += reason;
+    Log::Error(message);
+}
+
+// Writes all bytes, retrying short writes and interruptions; returns 0 or the errno.
+int WriteFully(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+    return 0;
+}
+
+// Makes the rename itself durable. Best effort: some file systems refuse fsync on folders.
+void SyncFolder(const fs::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+fs::path Files::TemporaryPathFor(const fs::path& target) {
+    fs::path temporary = target;
+    temporary += ".tmp";
+    return temporary;
+}
+
+void Files::SetWriteFaultForTesting(std::optional<size_t> failAfterBytes) {
+    std::lock_guard lock(WriteMutex());
+    WriteFault() = failAfterBytes;
+}
+
+bool Files::WriteAllText(const fs::path& path, std::string_view text) {
+    std::lock_guard lock(WriteMutex());
+    if (path.empty() || !path.has_filename()) {
+        LogFailure("Failed to write file", path, "the path names no file");
+        return false;
+    }
+    const fs::path temporary = TemporaryPathFor(path);
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        LogFailure("Failed to write file", path, ErrnoText(errno));
+        return false;
+    }
+
+    if (const std::optional<size_t> fault = WriteFault()) {
+        // A crash at this point leaves the partial temporary behind and the target as it was.
+        (void)WriteFully(fd, text.data(), std::min(*fault, text.size()));
+        ::fsync(fd);
+        ::close(fd);
+        LogFailure("Failed to write file", path, "simulated crash during the write");
+        return false;
+    }
+
+    auto fail = [&](int error) {
+        if (fd >= 0) ::close(fd);
+        ::unlink(temporary.c_str());
+        LogFailure("Failed to write file", path, ErrnoText(error));
+        return false;
+    };
+    if (int error = WriteFully(fd, text.data(), text.size())) return fail(error);
+    if (::fsync(fd) != 0) return fail(errno);
+    int closing = ::close(fd);
+    fd = -1;
+    if (closing != 0) return fail(errno);
+    if (::rename(temporary.c_str(), path.c_str()) != 0) return fail(errno);
+    SyncFolder(path.parent_path());
+    return true;
+}
+
+std::optional<std::string> Files::ReadAllText(const fs::path& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        int error = errno;
+        if (error != ENOENT && error != ENOTDIR) LogFailure("Failed to read file", path, ErrnoText(error));
+        return std::nullopt;
+    }
+    std::string content;
+    char buffer[64 * 1024];
+    for (;;) {
+        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            int error = errno;
+            ::close(fd);
+            LogFailure("Failed to read file", path, ErrnoText(error));
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        content.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    return content;
+}
+
+bool Files::Exists(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+bool Files::DirectoryExists(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+bool Files::CreateDirectories(const fs::path& path) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return true;
+    fs::create_directories(path, ec);
+    if (ec) {
+        LogFailure("Failed to create folder", path, ec.message());
+        return false;
+    }
+    if (!fs::is_directory(path, ec)) {
+        LogFailure("Failed to create folder", path, "a file of that name is in the way");
+        return false;
+    }
+    return true;
+}
+
+bool Files::MatchesPattern(std::string_view name, std::string_view pattern) {
+    const size_t star = pattern.find('*');
+    if (star == std::string_view::npos) return name == pattern;
+    const std::string_view prefix = pattern.substr(0, star);
+    const std::string_view suffix = pattern.substr(star + 1);
+    return name.size() >= prefix.size() + suffix.size() && name.substr(0, prefix.size()) == prefix &&
+           name.substr(name.size() - suffix.size()) == suffix;
+}
+
+std::vector<fs::path> Files::ListFiles(const fs::path& folder, std::string_view pattern) {
+    std::vector<fs::path> result;
+    const size_t star = pattern.find('*');
+    if (star != std::string_view::npos && pattern.find('*', star + 1) != std::string_view::npos) {
+        Log::Error("File pattern '" + std::string(pattern) + "' has more than one '*'; only one is supported");
+        return result;
+    }
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return result;
+    fs::directory_iterator it(folder, ec), end;
+    if (ec) {
+        LogFailure("Failed to list folder", folder, ec.message());
+        return result;
+    }
+    for (; it != end; it.increment(ec)) {
+        if (ec) break;
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError)) continue;
+        if (MatchesPattern(it->path().filename().string(), pattern)) result.push_back(it->path());
+    }
+    if (ec) {
+        LogFailure("Failed to list folder", folder, ec.message());
+        result.clear();
+        return result;
+    }
+    std::sort(result.begin(), result.end(),
+              [](const fs::path& a, const fs::path& b) { return a.filename().string() < b.filename().string(); });
+    return result;
+}
+
+bool Files::DeleteFile(const fs::path& path) {
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(path, ec);
+    if (!fs::exists(status)) return true;
+    if (fs::is_directory(status)) {
+        LogFailure("Failed to delete file", path, "it is a folder");
+        return false;
+    }
+    if (!fs::remove(path, ec) && ec) {
+        LogFailure("Failed to delete file", path, ec.message());
+        return false;
+    }
+    return true;
+}
+
+bool Files::DeleteDirectoryRecursive(const fs::path& path) {
+    if (path.empty() || path == path.root_path()) {
+        LogFailure("Refused to delete folder", path, "the empty path or the file-system root");
+        return false;
+    }
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(path, ec);
+    if (!fs::exists(status)) return true;
+    if (!fs::is_directory(status)) {
+        LogFailure("Failed to delete folder", path, "it is not a folder");
+        return false;
+    }
+    fs::remove_all(path, ec);
+    if (ec) {
+        LogFailure("Failed to delete folder", path, ec.message());
+        return false;
+    }
+    return true;
+}
+
+std::string Files::SanitizeFileName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return "_";
+    std::string result(name);
+    for (char& c : result) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool forbidden = byte < 0x20 || byte == 0x7F || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
+        if (forbidden) c = '_';
+    }
+    return result;
+}
+
+}  // namespace Engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+// Whole-file access for everything the game stores. Every operation catches its own
+// failures, logs them with the path and the reason, and reports them through its result;
+// nothing here throws.
+struct Files {
+    // Writes the whole text so that the target holds either its old content or the complete
+    // new one, whatever happens part-way: the text goes to "<name>.tmp" beside the target,
+    // is flushed to the disk and then renamed over the target. The folder must exist.
+    // A temporary left behind by a crash is overwritten by the next write of the same target
+    // and never read as the target.
+    static bool WriteAllText(const std::filesystem::path& path, std::string_view text);
+
+    // The whole file as bytes. A missing file gives nullopt without a log line; any other
+    // failure (no permission, a folder) is logged and gives nullopt.
+    static std::optional<std::string> ReadAllText(const std::filesystem::path& path);
+
+    static bool Exists(const std::filesystem::path& path);
+    static bool DirectoryExists(const std::filesystem::path& path);
+    // Creates the folder and its missing parents; true when the folder exists afterwards.
+    static bool CreateDirectories(const std::filesystem::path& path);
+
+    // Regular files directly in the folder whose name matches the pattern: an exact name,
+    // "*" for every file, or one star with a fixed prefix and/or suffix ("*.json", "log*").
+    // Sorted by file name (byte order) so results never depend on the file system; empty
+    // when the folder is missing.
+    static std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder,
+                                                        std::string_view pattern);
+    // True when the pattern matches the file name, by the rules of ListFiles.
+    static bool MatchesPattern(std::string_view fileName, std::string_view pattern);
+
+    // True when no file is left at the path (a missing file counts as deleted). Refuses folders.
+    static bool DeleteFile(const std::filesystem::path& path);
+    // Deletes the folder and everything below it; true when nothing is left (a missing
+    // folder counts). Refuses plain files, the empty path and the file-system root.
+    static bool DeleteDirectoryRecursive(const std::filesystem::path& path);
+
+    // Makes the text safe as ONE path component on this host: '/', '\\', NUL, control
+    // characters and the characters :*?"<>| become '_'; ".", ".." and the empty text become
+    // "_". Everything else, UTF-8 included, is kept (no case folding, trimming or length limit).
+    static std::string SanitizeFileName(std::string_view name);
+
+    // Test seam: while set, every write stops after this many bytes of the temporary file and
+    // fails as a crash would at that point: the partial temporary stays on disk, the target
+    // is never touched, and the write reports failure. nullopt turns the fault off.
+    static void SetWriteFaultForTesting(std::optional<size_t> failAfterBytes);
+    // The temporary a write of this target goes through.
+    static std::filesystem::path TemporaryPathFor(const std::filesystem::path& target);
+};
+
+}  // namespace Engine

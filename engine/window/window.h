@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+// The game's window. Opens only where a display exists; turns the window's events into
+// the application callbacks (focus, pause on minimise) and a quit request on close.
+class Window {
+public:
+    Window();
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // False (with the reason logged) when no display is available.
+    bool Open(const std::string& title, int width, int height);
+    bool IsOpen() const;
+    // Handles pending events; false once the window was closed.
+    bool PumpEvents();
+    // Shows the frame drawn so far.
+    void Present();
+    void Close();
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+private:
+    struct Native;
+    std::unique_ptr<Native> native_;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,167 @@
+#include "engine/io/files.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/io/temp_data_path.h"
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FilesTest : public ::testing::Test {
+protected:
+    void TearDown() override { Files::SetWriteFaultForTesting(std::nullopt); }
+
+    fs::path At(const std::string& name) const { return temp_.Path() / name; }
+
+    ScopedTempDataPath temp_;
+};
+
+TEST_F(FilesTest, WriteThenReadGivesTheExactBytesAndReplacesOldContent) {
+    const std::string binary("a\0b\r\n\xff\xfe end", 12);
+    ASSERT_TRUE(Files::WriteAllText(At("x.json"), "old content that is longer"));
+    ASSERT_TRUE(Files::WriteAllText(At("x.json"), binary));
+    EXPECT_EQ(Files::ReadAllText(At("x.json")), binary);
+    EXPECT_FALSE(Files::Exists(Files::TemporaryPathFor(At("x.json"))));
+
+    ASSERT_TRUE(Files::WriteAllText(At("x.json"), ""));
+    EXPECT_EQ(Files::ReadAllText(At("x.json")), std::string());
+}
+
+// A crash at any byte of a write leaves the target as the complete old text (or absent when
+// there was none), never a mix; the next good write gives the complete new text.
+TEST_F(FilesTest, InterruptedWriteNeverLeavesHalfAFile) {
+    const std::string oldText(300, 'o');
+    const std::string newText = "{\"new\":" + std::string(500, 'n') + "}";
+    const fs::path target = At("save.json");
+    const fs::path temporary = Files::TemporaryPathFor(target);
+
+    for (size_t stopAfter : {size_t{0}, size_t{1}, newText.size() / 2, newText.size() - 1, newText.size()}) {
+        SCOPED_TRACE(stopAfter);
+        ASSERT_TRUE(Files::WriteAllText(target, oldText));
+        Files::SetWriteFaultForTesting(stopAfter);
+        LogCapture log;
+        EXPECT_FALSE(Files::WriteAllText(target, newText));
+        EXPECT_TRUE(log.Contains(target.string(), LogLevel::Error));
+        EXPECT_EQ(Files::ReadAllText(target), oldText);
+        // What a crash leaves behind is only ever the temporary, never the target.
+        EXPECT_EQ(Files::ReadAllText(temporary), newText.substr(0, stopAfter));
+        EXPECT_EQ(Files::ListFiles(temp_.Path(), "*.json"), std::vector<fs::path>{target});
+
+        Files::SetWriteFaultForTesting(std::nullopt);
+        ASSERT_TRUE(Files::WriteAllText(target, newText));
+        EXPECT_EQ(Files::ReadAllText(target), newText);
+        EXPECT_FALSE(Files::Exists(temporary));
+    }
+
+    const fs::path fresh = At("fresh.json");
+    Files::SetWriteFaultForTesting(3);
+    LogCapture log;
+    EXPECT_FALSE(Files::WriteAllText(fresh, newText));
+    EXPECT_FALSE(Files::Exists(fresh));
+}
+
+TEST_F(FilesTest, FailuresAreLoggedWithThePathAndMissingFilesAreQuiet) {
+    LogCapture log;
+    const fs::path inMissingFolder = At("no/such/folder/x.json");
+    EXPECT_FALSE(Files::WriteAllText(inMissingFolder, "x"));
+    EXPECT_TRUE(log.Contains(inMissingFolder.string(), LogLevel::Error));
+    EXPECT_FALSE(Files::Exists(inMissingFolder.parent_path()));
+
+    log.Clear();
+    EXPECT_EQ(Files::ReadAllText(At("missing.json")), std::nullopt);
+    EXPECT_EQ(Files::ReadAllText(At("missing/inside.json")), std::nullopt);
+    EXPECT_TRUE(log.Entries().empty());
+
+    ASSERT_TRUE(Files::CreateDirectories(At("folder")));
+    EXPECT_EQ(Files::ReadAllText(At("folder")), std::nullopt);
+    EXPECT_TRUE(log.Contains(At("folder").string(), LogLevel::Error));
+
+    log.Clear();
+    EXPECT_FALSE(Files::WriteAllText(At("folder"), "x"));  // a folder is in the way
+    EXPECT_TRUE(Files::DirectoryExists(At("folder")));
+    EXPECT_FALSE(Files::Exists(Files::TemporaryPathFor(At("folder"))));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+}
+
+TEST_F(FilesTest, ListFilesMatchesThePatternAndSortsByName) {
+    for (const char* name : {"b.json", "a.json", "C.json", "notes.txt", "a.json.tmp", "json", "x.JSON"})
+        ASSERT_TRUE(Files::WriteAllText(At(name), name));
+    ASSERT_TRUE(Files::CreateDirectories(At("folder.json")));
+    ASSERT_TRUE(Files::WriteAllText(At("folder.json/inner.json"), "{}"));
+
+    auto names = [&](std::string_view pattern) {
+        std::vector<std::string> result;
+        for (const fs::path& p : Files::ListFiles(temp_.Path(), pattern)) {
+            EXPECT_EQ(p.parent_path(), temp_.Path());
+            result.push_back(p.filename().string());
+        }
+        return result;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(names("*.json"), (Names{"C.json", "a.json", "b.json"}));
+    EXPECT_EQ(names("notes.txt"), Names{"notes.txt"});
+    EXPECT_EQ(names("a*"), (Names{"a.json", "a.json.tmp"}));
+    EXPECT_EQ(names("*"), (Names{"C.json", "a.json", "a.json.tmp", "b.json", "json", "notes.txt", "x.JSON"}));
+    EXPECT_EQ(names("missing.json"), Names{});
+    EXPECT_TRUE(Files::ListFiles(At("no-such-folder"), "*.json").empty());
+}
+
+TEST_F(FilesTest, SanitizeFileNameMakesOnePathComponent) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"SlotMachineDataManager", "SlotMachineDataManager"},
+        {"a/b", "a_b"},
+        {"a\\b", "a_b"},
+        {std::string("a\0b", 3), "a_b"},
+        {"tab\there\nand\x7f", "tab_here_and_"},
+        {"w:x*y?z\"<>|", "w_x_y_z____"},
+        {".", "_"},
+        {"..", "_"},
+        {"", "_"},
+        {"...", "..."},
+        {".hidden", ".hidden"},
+        {"Größe 日本 ✓", "Größe 日本 ✓"},
+        {" spaced  ", " spaced  "},
+    };
+    for (const auto& [input, expected] : cases) EXPECT_EQ(Files::SanitizeFileName(input), expected) << input;
+}
+
+TEST_F(FilesTest, DeletingFilesAndFolders) {
+    ASSERT_TRUE(Files::CreateDirectories(At("root/a/b")));
+    ASSERT_TRUE(Files::WriteAllText(At("root/a/b/deep.json"), "1"));
+    ASSERT_TRUE(Files::WriteAllText(At("root/top.json"), "2"));
+
+    LogCapture log;
+    EXPECT_FALSE(Files::DeleteDirectoryRecursive(At("root/top.json")));
+    EXPECT_FALSE(Files::DeleteFile(At("root/a")));
+    EXPECT_FALSE(Files::DeleteDirectoryRecursive(""));
+    EXPECT_EQ(log.Count(LogLevel::Error), 3u);
+    EXPECT_TRUE(Files::Exists(At("root/top.json")));
+
+    EXPECT_TRUE(Files::DeleteFile(At("root/top.json")));
+    EXPECT_FALSE(Files::Exists(At("root/top.json")));
+    EXPECT_TRUE(Files::DeleteDirectoryRecursive(At("root")));
+    EXPECT_FALSE(Files::Exists(At("root")));
+    // Already gone counts as done.
+    EXPECT_TRUE(Files::DeleteFile(At("root/top.json")));
+    EXPECT_TRUE(Files::DeleteDirectoryRecursive(At("root")));
+}
+
+TEST_F(FilesTest, CreateDirectoriesMakesParentsAndReportsAFileInTheWay) {
+    EXPECT_TRUE(Files::CreateDirectories(At("x/y/z")));
+    EXPECT_TRUE(Files::DirectoryExists(At("x/y/z")));
+    EXPECT_TRUE(Files::CreateDirectories(At("x/y/z")));
+
+    ASSERT_TRUE(Files::WriteAllText(At("plain"), ""));
+    LogCapture log;
+    EXPECT_FALSE(Files::CreateDirectories(At("plain/sub")));
+    EXPECT_TRUE(log.Contains(At("plain/sub").string(), LogLevel::Error));
+}
+
+}  // namespace
+}  // namespace Engine
