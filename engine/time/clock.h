@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/time/date_time.h"
 #include "engine/time/time_span.h"

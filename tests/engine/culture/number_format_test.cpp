@@ -27,8 +27,8 @@ TEST(CultureRounding, HalfEvenAgainstAwayFromZero) {
 }
 
 TEST(CultureRounding, ToDecimalsWorksOnTheScaledBinaryValue) {
-    EXPECT_EQ(Culture::RoundHalfEven(2.675, 2), 2.67);  // 267.49999999999997 after scaling
-    EXPECT_EQ(Culture::RoundHalfEven(1.005, 2), 1.0);
+    EXPECT_EQ(Culture::RoundHalfEven(2.675, 2), 2.68);  // 2.67499... x 100 rounds to exactly 267.5
+    EXPECT_EQ(Culture::RoundHalfEven(1.005, 2), 1.0);   // 100.49999999999999 after scaling
     EXPECT_EQ(Culture::RoundHalfEven(0.125, 2), 0.12);
     EXPECT_EQ(Culture::RoundAwayFromZero(0.125, 2), 0.13);
     EXPECT_EQ(Culture::RoundHalfEven(0.135, 2), 0.14);
@@ -138,7 +138,8 @@ TEST(CultureFormat, IntegerFormatStrings) {
         {12, "P0", "1,200%"},
         {1234567, "#,#", "1,234,567"},
         {1234567, "0,,", "1"},
-        {1500000, "0.0,,", "1.5"},
+        {1500000, "0,,.0", "1.5"},
+        {1500000, "0.0,,", "1500000.0"},  // commas after the point do not scale
         {5, "\\#0", "#5"},
         {5, "'#'0' pts'", "#5 pts"},
         {-5, "0;(0)", "(5)"},
