@@ -56,6 +56,21 @@ public:
 
     void reset() { *this = Ref(); }
 
+    // The slot and generation the handle names: the identity of its object, which outlives
+    // the object itself (a dead handle still tells which object it named).
+    uint32_t slot() const noexcept { return slot_; }
+    uint32_t generation() const noexcept { return generation_; }
+    bool Names(const Object* object) const noexcept {
+        return object && slot_ == object->RefSlot() && generation_ == object->RefGeneration();
+    }
+    // A handle to an object that is already gone, keeping its identity: it tests false.
+    static Ref Dead(uint32_t slot, uint32_t generation) {
+        Ref r;
+        r.slot_ = slot;
+        r.generation_ = generation;
+        return r;
+    }
+
     // Exact-or-derived conversion; a null handle when the object is not a U.
     template <class U>
     Ref<U> As() const {

@@ -218,7 +218,6 @@ void ResetEngine() {
     r.incomingUpdate.clear();
     r.incomingLateUpdate.clear();
     r.pendingStart.clear();
-    r.executionOrder.clear();
     SceneManager::sceneLoaded().Clear();
     SceneManager::sceneUnloaded().Clear();
     SceneManager::activeSceneChanged().Clear();

@@ -32,7 +32,8 @@ void SendApplicationFocus(bool focused);
 void SendApplicationQuit();
 
 // Destroys every object and scene, stops routines, clears queues and systems and sets the
-// clocks back to zero. Registered scene builders and templates stay. For tests.
+// clocks back to zero. Registered scene builders, templates and execution orders stay
+// (they are the project's settings, not run-time state). For tests.
 void ResetEngine();
 
 // Number of objects (scene objects, components, data assets) alive in the process.

@@ -1,0 +1,176 @@
+#include "engine/assets/sprites.h"
+
+#include <array>
+#include <fstream>
+#include <map>
+#include <unordered_map>
+
+#include "engine/assets/assets.h"
+#include "engine/core/log.h"
+#include "engine/io/files.h"
+#include "engine/json/json_full_profile.h"
+
+namespace Engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct SpriteAtlasEntry {
+    std::optional<float> width;
+    std::optional<float> height;
+    std::optional<std::vector<float>> pivot;
+    std::optional<std::vector<float>> border;
+    std::optional<float> pixelsPerUnit;
+};
+MZ_JSON_RECORD(SpriteAtlasEntry, width, height, pivot, border, pixelsPerUnit)
+
+struct SpriteAtlasFile {
+    std::map<std::string, SpriteAtlasEntry> sprites;
+};
+MZ_JSON_RECORD(SpriteAtlasFile, sprites)
+
+struct Registry {
+    // The object table must outlive the sprites the registry owns, down to static destruction.
+    Registry() { (void)detail::Objects(); }
+    bool atlasRead = false;
+    std::unordered_map<std::string, SpriteAtlasEntry> atlas;
+    std::unordered_map<std::string, std::unique_ptr<Sprite>> sprites;
+};
+
+Registry& State() {
+    static Registry registry;
+    return registry;
+}
+
+void ReadAtlases(Registry& registry) {
+    registry.atlasRead = true;
+    for (const fs::path& file : Files::ListFiles(Assets::SpritesFolder(), "*.json")) {
+        std::optional<std::string> text = Files::ReadAllText(file);
+        SpriteAtlasFile atlas;
+        if (!text || !FullJson::Populate(*text, atlas)) {
+            Log::Error("Sprite atlas " + file.string() + " could not be read; its sprites keep their default sizes");
+            continue;
+        }
+        for (auto& [id, entry] : atlas.sprites) {
+            if (!registry.atlas.emplace(id, entry).second)
+                Log::Warning("Sprite atlas " + file.string() + ": sprite '" + id + "' is already described by an earlier atlas file");
+        }
+    }
+}
+
+void ApplyAtlas(Sprite& sprite, const SpriteAtlasEntry& entry, std::string_view id) {
+    const std::string where = "Sprite atlas entry '" + std::string(id) + "'";
+    Rect rect = sprite.rect();
+    if (entry.width) {
+        if (*entry.width > 0) rect.width = *entry.width;
+        else Log::Warning(where + ": width must be positive");
+    }
+    if (entry.height) {
+        if (*entry.height > 0) rect.height = *entry.height;
+        else Log::Warning(where + ": height must be positive");
+    }
+    sprite.SetRect(rect);
+    if (entry.pivot) {
+        if (entry.pivot->size() == 2) sprite.SetPivot(Vector2((*entry.pivot)[0], (*entry.pivot)[1]));
+        else Log::Warning(where + ": pivot needs two numbers [x, y]");
+    }
+    if (entry.border) {
+        const auto& b = *entry.border;
+        if (b.size() == 4) sprite.SetBorder(Vector4(b[0], b[1], b[2], b[3]));
+        else Log::Warning(where + ": border needs four numbers [left, bottom, right, top]");
+    }
+    if (entry.pixelsPerUnit) {
+        if (*entry.pixelsPerUnit > 0) sprite.SetPixelsPerUnit(*entry.pixelsPerUnit);
+        else Log::Warning(where + ": pixelsPerUnit must be positive");
+    }
+}
+
+// Ids are relative paths; one that climbs out of the folder or is absolute names no file.
+std::optional<fs::path> RelativeImagePath(std::string_view id) {
+    if (id.empty()) return std::nullopt;
+    fs::path path(std::string(id) + ".png");
+    if (path.is_absolute() || path.has_root_name()) return std::nullopt;
+    fs::path normal = path.lexically_normal();
+    const std::string text = normal.generic_string();
+    if (text == ".." || text.rfind("../", 0) == 0) return std::nullopt;
+    return normal;
+}
+
+}  // namespace
+
+namespace detail {
+
+std::optional<std::pair<int, int>> ReadPngSize(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::array<unsigned char, 24> header{};
+    if (!in.read(reinterpret_cast<char*>(header.data()), static_cast<std::streamsize>(header.size()))) return std::nullopt;
+    static constexpr std::array<unsigned char, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    for (size_t i = 0; i < kSignature.size(); ++i)
+        if (header[i] != kSignature[i]) return std::nullopt;
+    if (header[12] != 'I' || header[13] != 'H' || header[14] != 'D' || header[15] != 'R') return std::nullopt;
+    auto be32 = [&header](size_t at) {
+        return (uint32_t(header[at]) << 24) | (uint32_t(header[at + 1]) << 16) | (uint32_t(header[at + 2]) << 8) | uint32_t(header[at + 3]);
+    };
+    const uint32_t width = be32(16);
+    const uint32_t height = be32(20);
+    // The format allows up to 2^31 - 1; zero is invalid.
+    if (width == 0 || height == 0 || width > 0x7FFFFFFFu || height > 0x7FFFFFFFu) return std::nullopt;
+    return std::make_pair(static_cast<int>(width), static_cast<int>(height));
+}
+
+std::unique_ptr<Sprite> MakeImageSprite(std::string name, const fs::path& file) {
+    auto size = ReadPngSize(file);
+    if (!size) {
+        Log::Error("Sprite '" + name + "': " + file.string() + " is not a PNG image");
+        return nullptr;
+    }
+    auto sprite = std::make_unique<Sprite>(std::move(name), static_cast<float>(size->first), static_cast<float>(size->second));
+    sprite->SetImageFile(file);
+    return sprite;
+}
+
+}  // namespace detail
+
+fs::path Sprites::ImagePathOf(std::string_view id) {
+    std::optional<fs::path> relative = RelativeImagePath(id);
+    if (!relative) return {};
+    return Assets::SpritesFolder() / *relative;
+}
+
+bool Sprites::HasImage(std::string_view id) {
+    fs::path path = ImagePathOf(id);
+    return !path.empty() && Files::Exists(path);
+}
+
+Ref<Sprite> Sprites::Get(std::string_view id) {
+    Registry& registry = State();
+    const std::string key(id);
+    if (auto it = registry.sprites.find(key); it != registry.sprites.end()) return Ref<Sprite>(it->second.get());
+    if (!registry.atlasRead) ReadAtlases(registry);
+
+    std::unique_ptr<Sprite> sprite;
+    const fs::path image = ImagePathOf(id);
+    if (image.empty()) {
+        Log::Warning("Sprite id '" + key + "' is not a path inside the sprites folder; it shows as a placeholder");
+    } else if (Files::Exists(image)) {
+        sprite = detail::MakeImageSprite(key, image);
+    }
+    if (!sprite) sprite = std::make_unique<Sprite>(key);
+    if (auto entry = registry.atlas.find(key); entry != registry.atlas.end()) ApplyAtlas(*sprite, entry->second, key);
+
+    Sprite* raw = sprite.get();
+    registry.sprites.emplace(key, std::move(sprite));
+    return Ref<Sprite>(raw);
+}
+
+void Sprites::Clear() {
+    Registry& registry = State();
+    registry.sprites.clear();
+    registry.atlas.clear();
+    registry.atlasRead = false;
+}
+
+size_t Sprites::Count() { return State().sprites.size(); }
+
+}  // namespace Engine

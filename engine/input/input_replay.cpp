@@ -1,0 +1,227 @@
+#include "engine/input/input_replay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/input/input_injector.h"
+#include "engine/input/input_system.h"
+#include "engine/io/files.h"
+#include "engine/loop/time.h"
+
+namespace Engine {
+
+namespace {
+
+using Json = nlohmann::json;
+using Type = RecordedInputEvent::Type;
+
+struct ReplayState {
+    std::vector<RecordedInputEvent> events;
+    size_t next = 0;
+    double start = 0.0;
+    bool playing = false;
+};
+
+ReplayState& S() {
+    static ReplayState* state = new ReplayState();  // never freed: the frame system may outlive statics
+    return *state;
+}
+
+std::optional<Type> TypeOf(std::string_view name) {
+    static constexpr std::pair<std::string_view, Type> kTypes[] = {
+        {"down", Type::Down}, {"move", Type::Move},       {"up", Type::Up},       {"tap", Type::Tap},
+        {"key", Type::Key},   {"keydown", Type::KeyDown}, {"keyup", Type::KeyUp}, {"scroll", Type::Scroll}};
+    for (const auto& [n, t] : kTypes)
+        if (n == name) return t;
+    return std::nullopt;
+}
+
+bool IsPointerType(Type t) { return t == Type::Down || t == Type::Move || t == Type::Up || t == Type::Tap; }
+bool IsKeyType(Type t) { return t == Type::Key || t == Type::KeyDown || t == Type::KeyUp; }
+
+// Reads one entry; the reason in error when it is not valid.
+std::optional<RecordedInputEvent> ReadEntry(const Json& entry, std::string& error) {
+    if (!entry.is_object()) {
+        error = "is not an object";
+        return std::nullopt;
+    }
+    auto number = [&](const char* key, bool required, double fallback) -> std::optional<double> {
+        auto it = entry.find(key);
+        if (it == entry.end()) {
+            if (required) error = std::string("has no \"") + key + "\"";
+            return required ? std::nullopt : std::optional<double>(fallback);
+        }
+        if (!it->is_number() || !std::isfinite(it->get<double>())) {
+            error = std::string("has a \"") + key + "\" that is not a finite number";
+            return std::nullopt;
+        }
+        return it->get<double>();
+    };
+
+    RecordedInputEvent e;
+    auto typeIt = entry.find("type");
+    if (typeIt == entry.end() || !typeIt->is_string()) {
+        error = "has no \"type\" text";
+        return std::nullopt;
+    }
+    const auto type = TypeOf(typeIt->get_ref<const std::string&>());
+    if (!type) {
+        error = "has the unknown type \"" + typeIt->get<std::string>() + "\"";
+        return std::nullopt;
+    }
+    e.type = *type;
+
+    auto time = number("t", true, 0);
+    if (!time) return std::nullopt;
+    if (*time < 0) {
+        error = "has a negative time";
+        return std::nullopt;
+    }
+    e.time = *time;
+
+    std::vector<std::string_view> allowed{"t", "type"};
+    if (IsPointerType(e.type) || e.type == Type::Scroll) {
+        auto x = number("x", true, 0), y = x ? number("y", true, 0) : std::nullopt;
+        if (!x || !y) return std::nullopt;
+        e.position = Vector2(static_cast<float>(*x), static_cast<float>(*y));
+        allowed.insert(allowed.end(), {"x", "y"});
+    }
+    if (IsPointerType(e.type)) {
+        e.pointer = 0;
+        if (auto it = entry.find("pointer"); it != entry.end()) {
+            if (!it->is_number_integer() || it->get<int64_t>() < -1 || it->get<int64_t>() > 1000) {
+                error = "has a \"pointer\" that is not -1 (the mouse) or a finger number";
+                return std::nullopt;
+            }
+            e.pointer = static_cast<int>(it->get<int64_t>());
+        }
+        allowed.push_back("pointer");
+    }
+    if (e.type == Type::Scroll) {
+        e.pointer = InputInjector::kMouse;
+        auto dx = number("dx", false, 0), dy = dx ? number("dy", false, 0) : std::nullopt;
+        if (!dx || !dy) return std::nullopt;
+        e.scroll = Vector2(static_cast<float>(*dx), static_cast<float>(*dy));
+        allowed.insert(allowed.end(), {"dx", "dy"});
+    }
+    if (IsKeyType(e.type)) {
+        auto it = entry.find("key");
+        if (it == entry.end() || !it->is_string()) {
+            error = "has no \"key\" name";
+            return std::nullopt;
+        }
+        auto key = KeyCodeFromName(it->get_ref<const std::string&>());
+        if (!key || *key == KeyCode::None) {
+            error = "names the unknown key \"" + it->get<std::string>() + "\"";
+            return std::nullopt;
+        }
+        e.key = *key;
+        allowed.push_back("key");
+    }
+    for (const auto& [name, value] : entry.items()) {
+        if (std::find(allowed.begin(), allowed.end(), name) == allowed.end()) {
+            error = "has the member \"" + name + "\", which a \"" + typeIt->get<std::string>() + "\" event does not take";
+            return std::nullopt;
+        }
+    }
+    return e;
+}
+
+void Send(const RecordedInputEvent& e) {
+    switch (e.type) {
+        case Type::Down: InputInjector::PointerDown(e.position, e.pointer); break;
+        case Type::Move: InputInjector::PointerMove(e.position, e.pointer); break;
+        case Type::Up: InputInjector::PointerUp(e.position, e.pointer); break;
+        case Type::Tap: InputInjector::Tap(e.position, e.pointer); break;
+        case Type::Key: InputInjector::KeyPress(e.key); break;
+        case Type::KeyDown: InputInjector::KeyDown(e.key); break;
+        case Type::KeyUp: InputInjector::KeyUp(e.key); break;
+        case Type::Scroll: InputInjector::Scroll(e.position, e.scroll); break;
+    }
+}
+
+}  // namespace
+
+std::optional<InputRecording> InputRecording::Parse(std::string_view json, std::string& error) {
+    Json document;
+    try {
+        document = Json::parse(json.begin(), json.end());
+    } catch (const Json::parse_error& e) {
+        error = std::string("the recorded input is not valid JSON: ") + e.what();
+        return std::nullopt;
+    }
+    if (!document.is_array()) {
+        error = "the recorded input must be a JSON array of events";
+        return std::nullopt;
+    }
+    InputRecording recording;
+    for (size_t i = 0; i < document.size(); ++i) {
+        std::string reason;
+        auto e = ReadEntry(document[i], reason);
+        if (!e) {
+            error = "recorded input event " + std::to_string(i) + " " + reason;
+            return std::nullopt;
+        }
+        recording.events_.push_back(*e);
+    }
+    std::stable_sort(recording.events_.begin(), recording.events_.end(),
+                     [](const RecordedInputEvent& a, const RecordedInputEvent& b) { return a.time < b.time; });
+    return recording;
+}
+
+std::optional<InputRecording> InputRecording::Load(const std::filesystem::path& file, std::string& error) {
+    auto text = Files::ReadAllText(file);
+    if (!text) {
+        error = "cannot read the recorded input file " + file.string();
+        return std::nullopt;
+    }
+    auto recording = Parse(*text, error);
+    if (!recording) error = file.string() + ": " + error;
+    return recording;
+}
+
+void InputReplay::Play(InputRecording recording) {
+    detail::EnsureInputRegistered();
+    ReplayState& s = S();
+    s.events = recording.events();
+    s.next = 0;
+    s.start = Time::unscaledTimeAsDouble();
+    s.playing = true;
+}
+
+bool InputReplay::PlayFile(const std::filesystem::path& file) {
+    std::string error;
+    auto recording = InputRecording::Load(file, error);
+    if (!recording) {
+        Log::Error(error + "; no input is replayed");
+        return false;
+    }
+    Log::Info("Replaying " + std::to_string(recording->events().size()) + " recorded input events from " + file.string());
+    Play(std::move(*recording));
+    return true;
+}
+
+bool InputReplay::isPlaying() { return detail::InputRegistered() && S().playing; }
+
+size_t InputReplay::remaining() { return isPlaying() ? S().events.size() - S().next : 0; }
+
+void InputReplay::Stop() { detail::ResetReplay(); }
+
+namespace detail {
+
+void PumpReplay() {
+    ReplayState& s = S();
+    if (!s.playing) return;
+    // A hair of slack so an event at 0.5 s lands in the frame that sums to 0.5 s.
+    const double elapsed = Time::unscaledTimeAsDouble() - s.start + 1e-6;
+    while (s.next < s.events.size() && s.events[s.next].time <= elapsed) Send(s.events[s.next++]);
+    if (s.next >= s.events.size()) s.playing = false;
+}
+
+void ResetReplay() { S() = ReplayState(); }
+
+}  // namespace detail
+
+}  // namespace Engine

@@ -1,0 +1,85 @@
+#include "foundation/component/custom_behaviour.h"
+
+#include "engine/core/log.h"
+#include "foundation/component/framework_state.h"
+
+namespace Orvyn::KestrunFramework {
+
+FrameworkState& FrameworkState::Get() {
+    static FrameworkState state;
+    return state;
+}
+
+void FrameworkState::Reset() { Get() = FrameworkState{}; }
+
+std::string CustomBehaviour::InstanceGuardMessage(const std::string& objectName) {
+    return "Scene library not assigned at (" + objectName +
+           ") Make sure to scan behaviours from scene library in editor or isntantiate from CustomBehaviour";
+}
+
+const char* CustomBehaviour::StaticGuardMessage() {
+    return "Scene library instance not found, Make sure to scan behaviours from scene library in editor or isntantiate from "
+           "CustomBehaviour";
+}
+
+ILibrary* CustomBehaviour::ml() { return FrameworkState::Get().currentLibrary.get(); }
+
+ILibrary& CustomBehaviour::CheckedLibrary() const {
+    ILibrary* library = ml();
+    if (!library) throw FrameworkError(InstanceGuardMessage(gameObject() ? gameObject()->name() : name()));
+    return *library;
+}
+
+ILibrary& CustomBehaviour::StaticLibrary() {
+    ILibrary* library = ml();
+    if (!library) throw FrameworkError(StaticGuardMessage());
+    return *library;
+}
+
+void CustomBehaviour::OnPooled() { gameObject()->SetActive(false); }
+
+void CustomBehaviour::CacheReference(CustomBehaviour* newObject, bool cacheEntireHierarchy) {
+    ILibrary& library = CheckedLibrary();
+    if (!newObject) return;
+    if (!cacheEntireHierarchy) {
+        library.AddBehaviour(newObject);
+        return;
+    }
+    for (CustomBehaviour* b : newObject->gameObject()->GetComponentsInChildren<CustomBehaviour>(true)) library.AddBehaviour(b);
+}
+
+void CustomBehaviour::DeCacheReference(CustomBehaviour* targetObject, bool deCacheEntireHierarchy) {
+    ILibrary& library = CheckedLibrary();
+    if (!targetObject) return;
+    if (!deCacheEntireHierarchy) {
+        library.CleanReferencesExplicitlyOf(targetObject);
+        return;
+    }
+    for (CustomBehaviour* b : targetObject->gameObject()->GetComponentsInChildren<CustomBehaviour>(true))
+        library.CleanReferencesExplicitlyOf(b);
+}
+
+void CustomBehaviour::Destroy(CustomBehaviour* component, bool destorySceneObject) {
+    if (!component || !component->IsAlive()) throw FrameworkError("Object you want to destory is null");
+    ILibrary& library = CheckedLibrary();
+    if (destorySceneObject) {
+        for (CustomBehaviour* b : component->gameObject()->GetComponentsInChildren<CustomBehaviour>(true))
+            library.CleanReferencesExplicitlyOf(b);
+        Engine::Destroy(component->gameObject());
+        return;
+    }
+    Engine::Destroy(component);
+    library.CleanReferencesExplicitlyOf(component);
+}
+
+void CustomBehaviour::SetId(const ComponentId& newId) { CheckedLibrary().SetComponentId(this, newId); }
+
+void CustomBehaviour::Pool(CustomBehaviour* behaviour) { CheckedLibrary().Pool(behaviour); }
+
+void CustomBehaviour::RefreshIds() { id._goInsId = gameObject() ? gameObject()->GetInstanceID() : 0; }
+
+void CustomBehaviour::SetLibrary(ILibrary* library) { FrameworkState::Get().currentLibrary = Engine::Ref<ILibrary>(library); }
+
+void FrameworkLogger::Log(const std::string& logData) { Engine::Log::Info("<FWork> " + logData); }
+
+}  // namespace Orvyn::KestrunFramework

@@ -1,0 +1,91 @@
+#include "platform/analytics/analytics_log.h"
+
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/io/data_path.h"
+#include "engine/io/files.h"
+#include "engine/time/clock.h"
+
+namespace Platform {
+
+namespace {
+
+std::mutex& LogMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+const char* FileName(AnalyticsStream stream) {
+    switch (stream) {
+        case AnalyticsStream::Design: return "design_analytics.jsonl";
+        case AnalyticsStream::KeyValue: return "key_value_analytics.jsonl";
+        case AnalyticsStream::CrashReporter: return "crash_reporter.jsonl";
+        case AnalyticsStream::Social: return "social_analytics.jsonl";
+    }
+    return "analytics.jsonl";
+}
+
+}  // namespace
+
+std::filesystem::path AnalyticsLog::Path(AnalyticsStream stream) {
+    return Engine::DataPath::Persistent() / kFolderName / FileName(stream);
+}
+
+bool AnalyticsLog::Append(AnalyticsStream stream, const nlohmann::ordered_json& event) {
+    nlohmann::ordered_json line = nlohmann::ordered_json::object();
+    line["time"] = Engine::Clocks::Device().UtcNow().ToIsoString();
+    if (event.is_object())
+        for (const auto& [key, value] : event.items()) line[key] = value;
+    // Invalid UTF-8 in a parameter must not throw out of an analytics call.
+    std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    text += '\n';
+
+    std::filesystem::path path = Path(stream);
+    std::lock_guard lock(LogMutex());
+    if (!Engine::Files::CreateDirectories(path.parent_path())) return false;
+    std::ofstream out(path, std::ios::binary | std::ios::app);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.flush();
+    if (!out) {
+        Engine::Log::Error("Analytics: an event could not be written to " + path.filename().string());
+        return false;
+    }
+    return true;
+}
+
+std::vector<nlohmann::ordered_json> AnalyticsLog::Read(AnalyticsStream stream) {
+    std::vector<nlohmann::ordered_json> events;
+    std::filesystem::path path = Path(stream);
+    std::optional<std::string> text;
+    {
+        std::lock_guard lock(LogMutex());
+        text = Engine::Files::ReadAllText(path);
+    }
+    if (!text) return events;
+    std::istringstream lines(*text);
+    std::string line;
+    int skipped = 0;
+    while (std::getline(lines, line)) {
+        if (line.empty()) continue;
+        nlohmann::ordered_json event = nlohmann::ordered_json::parse(line, nullptr, false);
+        if (event.is_object())
+            events.push_back(std::move(event));
+        else
+            ++skipped;
+    }
+    if (skipped > 0)
+        Engine::Log::Warning("Analytics: " + std::to_string(skipped) + " unreadable line(s) skipped in " +
+                             path.filename().string());
+    return events;
+}
+
+void AnalyticsLog::Clear(AnalyticsStream stream) {
+    std::lock_guard lock(LogMutex());
+    Engine::Files::DeleteFile(Path(stream));
+}
+
+}  // namespace Platform

@@ -1,0 +1,211 @@
+#include "platform/http/local_backend.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/culture/culture.h"
+#include "engine/io/files.h"
+#include "engine/time/clock.h"
+
+namespace Platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* kHost = "127.0.0.1";
+
+std::string ContentTypeFor(const fs::path& path) {
+    const std::string ext = path.extension().string();
+    if (ext == ".json") return "application/json";
+    if (ext == ".png") return "image/png";
+    if (ext == ".jpg" || ext == ".jpeg") return "image/jpeg";
+    if (ext == ".txt") return "text/plain; charset=utf-8";
+    return "application/octet-stream";
+}
+
+// True when `inner` is `root` or below it, component by component.
+bool IsWithin(const fs::path& root, const fs::path& inner) {
+    auto r = root.begin();
+    auto i = inner.begin();
+    for (; r != root.end(); ++r, ++i) {
+        if (i == inner.end() || *r != *i) return false;
+    }
+    return true;
+}
+}  // namespace
+
+struct LocalBackend::Impl {
+    fs::path assetsRoot;
+    std::unique_ptr<httplib::Server> server;
+    std::thread thread;
+    int port = 0;
+
+    mutable std::mutex mutex;
+    std::condition_variable wake;
+    bool stopping = false;
+    LocalBackendBehaviour behaviour;
+    std::atomic<size_t> requests{0};
+
+    // Applies the delay and the injected error; false when the reply is already made.
+    bool Prelude(httplib::Response& res, LocalBackendBehaviour& snapshot) {
+        ++requests;
+        std::unique_lock lock(mutex);
+        snapshot = behaviour;
+        if (snapshot.delaySeconds > 0) {
+            wake.wait_for(lock, std::chrono::duration<double>(snapshot.delaySeconds), [&] { return stopping; });
+            if (stopping) {
+                res.status = 503;
+                return false;
+            }
+        }
+        if (snapshot.errorStatus >= 400 && snapshot.errorStatus <= 599) {
+            res.status = snapshot.errorStatus;
+            res.set_content("injected error", "text/plain");
+            return false;
+        }
+        return true;
+    }
+
+    static void ClockHeaders(httplib::Response& res, const LocalBackendBehaviour& snapshot, Engine::DateTime now) {
+        if (!snapshot.omitDate) res.set_header("Date", Engine::Culture::FormatDate(now, "r"));
+        if (snapshot.ageSeconds) res.set_header("Age", std::to_string(*snapshot.ageSeconds));
+    }
+
+    void Connectivity(httplib::Response& res) {
+        LocalBackendBehaviour snapshot;
+        if (!Prelude(res, snapshot)) return;
+        ClockHeaders(res, snapshot, Engine::Clocks::Device().UtcNow());
+        res.set_content("ok", "text/plain");
+    }
+
+    void Time(httplib::Response& res) {
+        LocalBackendBehaviour snapshot;
+        if (!Prelude(res, snapshot)) return;
+        const Engine::DateTime now = Engine::Clocks::Device().UtcNow();
+        ClockHeaders(res, snapshot, now);
+        nlohmann::json body = {{"utc", now.ToIsoString()}, {"unixTimeSeconds", now.ToUnixTimeSeconds()}};
+        res.set_content(body.dump(), "application/json");
+    }
+
+    void Catalogue(const std::string& relative, httplib::Response& res) {
+        LocalBackendBehaviour snapshot;
+        if (!Prelude(res, snapshot)) return;
+        const fs::path rel(relative);
+        bool refused = relative.empty() || rel.is_absolute() || rel.has_root_name() ||
+                       relative.find('\\') != std::string::npos || relative.find('\0') != std::string::npos;
+        for (const auto& part : rel)
+            if (part == "..") refused = true;
+        std::error_code ec;
+        const fs::path root = fs::weakly_canonical(assetsRoot, ec);
+        const fs::path full = ec ? fs::path() : fs::weakly_canonical(assetsRoot / rel, ec);
+        if (!refused && (ec || !IsWithin(root, full))) refused = true;  // a link that points out
+        if (refused) {
+            Engine::Log::Warning("Local backend: refused the catalogue path '" + relative + "'");
+            res.status = 403;
+            return;
+        }
+        if (!fs::is_regular_file(full, ec)) {
+            res.status = 404;
+            return;
+        }
+        auto content = Engine::Files::ReadAllText(full);
+        if (!content) {
+            res.status = 500;
+            return;
+        }
+        res.set_content(std::move(*content), ContentTypeFor(full).c_str());
+    }
+};
+
+LocalBackend::LocalBackend(fs::path assetsRoot, LocalBackendBehaviour behaviour) : impl_(std::make_unique<Impl>()) {
+    impl_->assetsRoot = std::move(assetsRoot);
+    impl_->behaviour = behaviour;
+}
+
+LocalBackend::~LocalBackend() { Stop(); }
+
+bool LocalBackend::Start() {
+    if (IsRunning()) return true;
+    Impl& impl = *impl_;
+    {
+        std::lock_guard lock(impl.mutex);
+        impl.stopping = false;
+    }
+    impl.server = std::make_unique<httplib::Server>();
+    httplib::Server& server = *impl.server;
+    // Short keep-alive so that stopping never waits long on an idle connection.
+    server.set_keep_alive_timeout(1);
+    server.Get(kConnectivityPath, [&impl](const httplib::Request&, httplib::Response& res) { impl.Connectivity(res); });
+    server.Get(kTimePath, [&impl](const httplib::Request&, httplib::Response& res) { impl.Time(res); });
+    server.Get(std::string(kCataloguePath) + "(.*)", [&impl](const httplib::Request& req, httplib::Response& res) {
+        impl.Catalogue(req.matches[1].str(), res);
+    });
+
+    const int port = server.bind_to_any_port(kHost);
+    if (port <= 0) {
+        Engine::Log::Error("Local backend: could not listen on 127.0.0.1");
+        impl.server.reset();
+        return false;
+    }
+    impl.thread = std::thread([&server] { server.listen_after_bind(); });
+    // Stopping before the accept loop runs would be lost, so wait for it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!server.is_running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!server.is_running()) {
+        Engine::Log::Error("Local backend: the server did not start");
+        impl.thread.join();  // listen_after_bind has returned or will return with the socket closed
+        impl.server.reset();
+        return false;
+    }
+    impl.port = port;
+    Engine::Log::Info("Local backend: serving on " + BaseUrl());
+    return true;
+}
+
+void LocalBackend::Stop() {
+    Impl& impl = *impl_;
+    if (!impl.server) return;
+    {
+        std::lock_guard lock(impl.mutex);
+        impl.stopping = true;
+    }
+    impl.wake.notify_all();
+    impl.server->stop();
+    if (impl.thread.joinable()) impl.thread.join();
+    impl.server.reset();
+    impl.port = 0;
+}
+
+bool LocalBackend::IsRunning() const { return impl_->server && impl_->port != 0; }
+
+int LocalBackend::Port() const { return impl_->port; }
+
+std::string LocalBackend::BaseUrl() const {
+    return IsRunning() ? std::string("http://") + kHost + ":" + std::to_string(impl_->port) : std::string();
+}
+
+std::string LocalBackend::ConnectivityUrl() const { return IsRunning() ? BaseUrl() + kConnectivityPath : ""; }
+std::string LocalBackend::TimeUrl() const { return IsRunning() ? BaseUrl() + kTimePath : ""; }
+std::string LocalBackend::CatalogueUrl() const { return IsRunning() ? BaseUrl() + kCataloguePath : ""; }
+
+void LocalBackend::SetBehaviour(const LocalBackendBehaviour& behaviour) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->behaviour = behaviour;
+}
+
+LocalBackendBehaviour LocalBackend::Behaviour() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->behaviour;
+}
+
+size_t LocalBackend::RequestCount() const { return impl_->requests; }
+
+}  // namespace Platform

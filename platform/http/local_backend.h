@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Platform {
+
+// How the loopback server misbehaves on purpose, for tests and for trying the game's
+// offline paths by hand.
+struct LocalBackendBehaviour {
+    double delaySeconds = 0;                // every reply waits this long
+    int errorStatus = 0;                    // 400..599: every reply is this error
+    bool omitDate = false;                  // the connectivity and time replies carry no "Date"
+    std::optional<int64_t> ageSeconds;      // an "Age" header on the connectivity and time replies
+};
+
+// The in-process server the game talks to when no real endpoint is configured: the
+// connectivity check, the server time and the catalogue files, on 127.0.0.1 at a port the
+// system picks. Its clock is the device clock (Engine::Clocks::Device()), so tests that set
+// the device time set the server's as well.
+class LocalBackend {
+public:
+    // HEAD or GET: 200 with "Date" (an HTTP date) and "Age" when set.
+    static constexpr const char* kConnectivityPath = "/connectivity";
+    // GET: {"utc": "<ISO 8601>", "unixTimeSeconds": n}, with the same headers.
+    static constexpr const char* kTimePath = "/time";
+    // GET kCataloguePath + relative path: the file under the assets folder. Paths that
+    // leave the folder (.., absolute, links pointing out) are refused with 403.
+    static constexpr const char* kCataloguePath = "/assets/";
+
+    explicit LocalBackend(std::filesystem::path assetsRoot, LocalBackendBehaviour behaviour = {});
+    // Stop().
+    ~LocalBackend();
+    LocalBackend(const LocalBackend&) = delete;
+    LocalBackend& operator=(const LocalBackend&) = delete;
+
+    // Binds and starts serving; false (logged) when the socket cannot be had. A second
+    // call while running does nothing and returns true.
+    bool Start();
+    // Wakes delayed replies, stops serving and waits for the server's threads.
+    void Stop();
+    bool IsRunning() const;
+
+    int Port() const;                   // 0 when not running
+    std::string BaseUrl() const;        // "http://127.0.0.1:<port>"
+    std::string ConnectivityUrl() const;
+    std::string TimeUrl() const;
+    std::string CatalogueUrl() const;   // ends with '/'
+
+    void SetBehaviour(const LocalBackendBehaviour& behaviour);
+    LocalBackendBehaviour Behaviour() const;
+    // Requests received since the start (any path).
+    size_t RequestCount() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace Platform

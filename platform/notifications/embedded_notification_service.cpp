@@ -1,0 +1,291 @@
+#include "platform/notifications/embedded_notification_service.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/io/data_path.h"
+#include "engine/io/files.h"
+
+namespace Platform {
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+const char* KindName(Engine::DateTimeKind kind) {
+    switch (kind) {
+        case Engine::DateTimeKind::Utc: return "Utc";
+        case Engine::DateTimeKind::Local: return "Local";
+        case Engine::DateTimeKind::Unspecified: return "Unspecified";
+    }
+    return "Unspecified";
+}
+
+Engine::DateTimeKind KindFromName(const std::string& name) {
+    if (name == "Utc") return Engine::DateTimeKind::Utc;
+    if (name == "Local") return Engine::DateTimeKind::Local;
+    return Engine::DateTimeKind::Unspecified;
+}
+
+std::string Text(const Json& json, const char* key) {
+    auto it = json.find(key);
+    return it != json.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+bool Flag(const Json& json, const char* key, bool fallback) {
+    auto it = json.find(key);
+    return it != json.end() && it->is_boolean() ? it->get<bool>() : fallback;
+}
+
+Json ChannelToJson(const NotificationChannel& channel) {
+    return Json{{"id", channel.id},
+                {"name", channel.name},
+                {"description", channel.description},
+                {"importance", static_cast<int>(channel.importance)},
+                {"enableVibration", channel.enableVibration},
+                {"canShowBadge", channel.canShowBadge},
+                {"enableLights", channel.enableLights},
+                {"canBypassDnd", channel.canBypassDnd},
+                {"group", channel.group}};
+}
+
+NotificationChannel ChannelFromJson(const Json& json) {
+    NotificationChannel channel;
+    channel.id = Text(json, "id");
+    channel.name = Text(json, "name");
+    channel.description = Text(json, "description");
+    if (auto it = json.find("importance"); it != json.end() && it->is_number_integer())
+        channel.importance = static_cast<NotificationImportance>(
+            std::clamp(it->get<int>(), 0, static_cast<int>(NotificationImportance::High)));
+    channel.enableVibration = Flag(json, "enableVibration", false);
+    channel.canShowBadge = Flag(json, "canShowBadge", false);
+    channel.enableLights = Flag(json, "enableLights", false);
+    channel.canBypassDnd = Flag(json, "canBypassDnd", false);
+    channel.group = Text(json, "group");
+    return channel;
+}
+
+Json NotificationToJson(const ScheduledNotification& entry) {
+    const LocalNotification& n = entry.notification;
+    // The ticks and kind carry the time exactly; the text is for people reading the file.
+    return Json{{"id", entry.id},
+                {"title", n.title},
+                {"body", n.body},
+                {"fireTime", n.fireTime.ToIsoString()},
+                {"fireTicks", n.fireTime.Ticks()},
+                {"fireKind", KindName(n.fireTime.Kind())},
+                {"smallIcon", n.smallIcon},
+                {"largeIcon", n.largeIcon},
+                {"channelId", n.channelId},
+                {"autoCancel", n.autoCancel}};
+}
+
+std::optional<ScheduledNotification> NotificationFromJson(const Json& json) {
+    auto id = json.find("id");
+    auto ticks = json.find("fireTicks");
+    if (id == json.end() || !id->is_number_integer() || ticks == json.end() || !ticks->is_number_integer())
+        return std::nullopt;
+    std::optional<Engine::DateTime> fire =
+        Engine::DateTime::TryFromTicks(ticks->get<int64_t>(), KindFromName(Text(json, "fireKind")));
+    if (!fire) return std::nullopt;
+    ScheduledNotification entry;
+    entry.id = id->get<int>();
+    entry.notification.title = Text(json, "title");
+    entry.notification.body = Text(json, "body");
+    entry.notification.fireTime = *fire;
+    entry.notification.smallIcon = Text(json, "smallIcon");
+    entry.notification.largeIcon = Text(json, "largeIcon");
+    entry.notification.channelId = Text(json, "channelId");
+    entry.notification.autoCancel = Flag(json, "autoCancel", true);
+    return entry;
+}
+
+}  // namespace
+
+EmbeddedNotificationService::EmbeddedNotificationService(EmbeddedNotificationOptions options)
+    : options_(std::move(options)) {}
+
+void EmbeddedNotificationService::SetOptions(EmbeddedNotificationOptions options) {
+    std::lock_guard lock(mutex_);
+    options_ = std::move(options);
+}
+
+void EmbeddedNotificationService::SetPermissionGranted(bool granted) {
+    std::lock_guard lock(mutex_);
+    State state = Load();
+    state.permissionGranted = granted;
+    Save(state);
+}
+
+void EmbeddedNotificationService::SetGrantOnRequest(bool grant) {
+    std::lock_guard lock(mutex_);
+    options_.grantOnRequest = grant;
+}
+
+void EmbeddedNotificationService::SetApiLevel(int apiLevel) {
+    std::lock_guard lock(mutex_);
+    options_.apiLevel = apiLevel;
+}
+
+std::filesystem::path EmbeddedNotificationService::File() { return Engine::DataPath::Persistent() / kFileName; }
+
+EmbeddedNotificationService::State EmbeddedNotificationService::Load() {
+    State state;
+    std::optional<std::string> text = Engine::Files::ReadAllText(File());
+    if (!text) return state;
+    Json json = Json::parse(*text, nullptr, false);
+    if (!json.is_object()) {
+        Engine::Log::Warning("Notifications: the saved notifications are unreadable and were dropped");
+        return state;
+    }
+    if (auto it = json.find("nextId"); it != json.end() && it->is_number_integer())
+        state.nextId = std::max(1, it->get<int>());
+    if (auto it = json.find("permissionGranted"); it != json.end() && it->is_boolean())
+        state.permissionGranted = it->get<bool>();
+    if (auto it = json.find("channels"); it != json.end() && it->is_array())
+        for (const Json& entry : *it)
+            if (entry.is_object() && !Text(entry, "id").empty()) state.channels.push_back(ChannelFromJson(entry));
+    if (auto it = json.find("scheduled"); it != json.end() && it->is_array()) {
+        for (const Json& entry : *it) {
+            std::optional<ScheduledNotification> parsed =
+                entry.is_object() ? NotificationFromJson(entry) : std::nullopt;
+            if (!parsed) {
+                Engine::Log::Warning("Notifications: an unreadable scheduled notification was dropped");
+                continue;
+            }
+            // A hand-edited file must not hand out an id twice.
+            state.nextId = std::max(state.nextId, parsed->id + 1);
+            state.scheduled.push_back(std::move(*parsed));
+        }
+    }
+    return state;
+}
+
+bool EmbeddedNotificationService::Save(const State& state) {
+    Json json = Json::object();
+    json["nextId"] = state.nextId;
+    if (state.permissionGranted) json["permissionGranted"] = *state.permissionGranted;
+    Json channels = Json::array();
+    for (const NotificationChannel& channel : state.channels) channels.push_back(ChannelToJson(channel));
+    json["channels"] = std::move(channels);
+    Json scheduled = Json::array();
+    for (const ScheduledNotification& entry : state.scheduled) scheduled.push_back(NotificationToJson(entry));
+    json["scheduled"] = std::move(scheduled);
+    return Engine::Files::WriteAllText(File(), json.dump(2));
+}
+
+bool EmbeddedNotificationService::GrantedLocked(const State& state) const {
+    if (options_.apiLevel < kNotificationPermissionApiLevel) return true;
+    return state.permissionGranted.value_or(options_.permissionGranted);
+}
+
+void EmbeddedNotificationService::RegisterChannel(const NotificationChannel& channel) {
+    if (channel.id.empty()) {
+        Engine::Log::Warning("Notifications: a channel without an id was not registered");
+        return;
+    }
+    std::lock_guard lock(mutex_);
+    State state = Load();
+    auto it = std::find_if(state.channels.begin(), state.channels.end(),
+                           [&](const NotificationChannel& c) { return c.id == channel.id; });
+    if (it != state.channels.end())
+        *it = channel;
+    else
+        state.channels.push_back(channel);
+    Save(state);
+}
+
+std::vector<NotificationChannel> EmbeddedNotificationService::Channels() const {
+    std::lock_guard lock(mutex_);
+    return Load().channels;
+}
+
+int EmbeddedNotificationService::Schedule(const LocalNotification& notification) {
+    std::lock_guard lock(mutex_);
+    State state = Load();
+    bool known = std::any_of(state.channels.begin(), state.channels.end(),
+                             [&](const NotificationChannel& c) { return c.id == notification.channelId; });
+    if (!known) {
+        Engine::Log::Warning("Notifications: not scheduled, the channel '" + notification.channelId +
+                             "' is not registered");
+        return 0;
+    }
+    if (!GrantedLocked(state)) {
+        Engine::Log::Info("Notifications: not scheduled, the permission to post is not granted");
+        return 0;
+    }
+    int id = state.nextId++;
+    state.scheduled.push_back({id, notification});
+    if (!Save(state)) return 0;
+    Engine::Log::Info("Notifications: scheduled #" + std::to_string(id) + " for " + notification.fireTime.ToIsoString());
+    return id;
+}
+
+void EmbeddedNotificationService::Cancel(int id) {
+    std::lock_guard lock(mutex_);
+    State state = Load();
+    auto removed = std::remove_if(state.scheduled.begin(), state.scheduled.end(),
+                                  [&](const ScheduledNotification& entry) { return entry.id == id; });
+    if (removed == state.scheduled.end()) return;
+    state.scheduled.erase(removed, state.scheduled.end());
+    Save(state);
+}
+
+void EmbeddedNotificationService::CancelAll() {
+    std::lock_guard lock(mutex_);
+    State state = Load();
+    if (state.scheduled.empty()) return;
+    state.scheduled.clear();
+    Save(state);
+}
+
+std::vector<ScheduledNotification> EmbeddedNotificationService::Scheduled() const { return ReadScheduled(); }
+
+std::vector<ScheduledNotification> EmbeddedNotificationService::ReadScheduled() {
+    std::vector<ScheduledNotification> scheduled = Load().scheduled;
+    std::sort(scheduled.begin(), scheduled.end(),
+              [](const ScheduledNotification& a, const ScheduledNotification& b) { return a.id < b.id; });
+    return scheduled;
+}
+
+bool EmbeddedNotificationService::HasPermission(std::string_view permission) const {
+    if (permission != kPostNotificationsPermission) return false;
+    std::lock_guard lock(mutex_);
+    return GrantedLocked(Load());
+}
+
+void EmbeddedNotificationService::RequestPermission(std::string_view permission,
+                                                    std::function<void(PermissionResult)> onResult) {
+    PermissionResult result = PermissionResult::Denied;
+    Latency latency;
+    {
+        std::lock_guard lock(mutex_);
+        latency = options_.latency;
+        if (permission != kPostNotificationsPermission) {
+            Engine::Log::Warning("Notifications: a request for an unknown permission '" + std::string(permission) +
+                                 "' was denied");
+        } else {
+            State state = Load();
+            if (GrantedLocked(state)) {
+                result = PermissionResult::Granted;
+            } else {
+                result = options_.grantOnRequest ? PermissionResult::Granted : PermissionResult::Denied;
+                state.permissionGranted = options_.grantOnRequest;
+                Save(state);
+            }
+        }
+    }
+    DeliverOnMainThread(latency, [onResult = std::move(onResult), result]() {
+        if (onResult) onResult(result);
+    });
+}
+
+int EmbeddedNotificationService::ApiLevel() const {
+    std::lock_guard lock(mutex_);
+    return options_.apiLevel;
+}
+
+}  // namespace Platform

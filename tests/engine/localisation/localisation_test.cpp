@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/io/temp_data_path.h"
+#include "engine/localisation/localisation.h"
+#include "engine/localisation/right_to_left.h"
+#include "engine/prefs/preferences.h"
+
+using namespace Engine;
+
+namespace {
+
+// "\u0639\u0631\u0628\u0649" (the Arabic word for Arabic) in joined forms, right to left:
+// final alef maksura, initial beh, final reh, initial ain.
+const std::string kArabic = "\u0639\u0631\u0628\u0649";
+const std::string kArabicVisual = "\uFEF0\uFE91\uFEAE\uFECB";
+
+class LocalisationTest : public ::testing::Test {
+protected:
+    Localisation loc;
+
+    void SetUp() override {
+        loc.AddLanguage({"English", "en", true, false,
+                         {{"Play", "Play"},
+                          {"Level {[Count1]}", "Level {[Count1]}"},
+                          {"{[Count1]}/{[Count2]} found", "{[Count1]}/{[Count2]} found"},
+                          {"Reward: {[Count1]}", "Reward: {[Count1]}"},
+                          {"Coins", "Coins"},
+                          {"Only English", "Only English"}}});
+        loc.AddLanguage({"Arabic", "ar", true, true, {{"Play", kArabic}, {"Coins", "\u0639\u0645\u0644\u0627\u062A"}}});
+        loc.AddLanguage({"French", "fr", false, false, {{"Play", "Jouer"}}});
+    }
+};
+
+TEST_F(LocalisationTest, LanguagesMatchByNameOrCodeIgnoringRegionAndCase) {
+    struct Case {
+        const char* asked;
+        bool ignoreRegion;
+        bool skipDisabled;
+        std::optional<std::string> found;
+    };
+    const Case cases[] = {
+        {"English", true, true, "English"},
+        {"english", true, true, "English"},
+        {"English (United States)", true, true, "English"},
+        {"English [UK]", true, true, "English"},
+        {"English (United States)", false, true, std::nullopt},
+        {"en-US", true, true, "English"},
+        {"ar", true, true, "Arabic"},
+        {"  Arabic  ", true, true, "Arabic"},
+        {"French", true, true, std::nullopt},  // disabled
+        {"French (Canada)", true, false, "French"},
+        {"German", true, true, std::nullopt},
+        {"", true, true, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(loc.FindLanguage(c.asked, c.ignoreRegion, c.skipDisabled), c.found) << '"' << c.asked << '"';
+    EXPECT_EQ(loc.GetAllLanguages(), (std::vector<std::string>{"English", "Arabic"}));
+    EXPECT_EQ(loc.GetAllLanguagesCode(false), (std::vector<std::string>{"en", "ar", "fr"}));
+}
+
+TEST_F(LocalisationTest, CurrentLanguageChangesRaiseOnceAndUnknownOnesAreRefused) {
+    EXPECT_EQ(loc.CurrentLanguage(), "English");  // the default
+    int changes = 0;
+    loc.languageChanged.Add([&] { ++changes; });
+    EXPECT_TRUE(loc.SetCurrentLanguage("Arabic (Egypt)"));
+    EXPECT_TRUE(loc.SetCurrentLanguage("ar"));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(loc.CurrentLanguageCode(), "ar");
+    EXPECT_TRUE(loc.IsRightToLeft());
+
+    LogCapture log;
+    EXPECT_FALSE(loc.SetCurrentLanguage("French"));
+    EXPECT_FALSE(loc.SetCurrentLanguage("Klingon"));
+    EXPECT_TRUE(log.Contains("no enabled language \"Klingon\"", LogLevel::Warning));
+    EXPECT_EQ(loc.CurrentLanguage(), "Arabic");
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(LocalisationTest, MissingTermsFallBackToEnglishThenShowTheTermWarnedOnce) {
+    loc.SetCurrentLanguage("Arabic");
+    EXPECT_EQ(loc.GetTranslation("Play"), kArabic);
+    LogCapture log;
+    EXPECT_EQ(loc.GetTranslation("Only English"), "Only English");  // English fills the gap quietly
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+    EXPECT_EQ(loc.GetTranslation("Not enough Gems!"), "Not enough Gems!");
+    EXPECT_EQ(loc.GetTranslation("Not enough Gems!"), "Not enough Gems!");
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.Contains("no translation of \"Not enough Gems!\" in \"Arabic\"", LogLevel::Warning));
+    EXPECT_EQ(loc.TryGetTranslation("Not enough Gems!"), std::nullopt);
+    EXPECT_EQ(loc.TryGetTranslation("Play", "French"), "Jouer");  // asked by name, disabled or not
+}
+
+TEST_F(LocalisationTest, ParametersAreNumberedNamedAndMayBeTermsThemselves) {
+    using P = LocalisationParameter;
+    EXPECT_EQ(loc.Localise("{[Count1]}/{[Count2]} found", {P{"Count1", "12"}, P{"Count2", "3"}}), "12/3 found");
+    // A localised parameter shows its translation; a value that is no term shows as it is, unwarned.
+    LogCapture log;
+    EXPECT_EQ(loc.Localise("Reward: {[Count1]}", {P{"Count1", "Coins", true}}), "Reward: Coins");
+    EXPECT_EQ(loc.Localise("Level {[Count1]}", {P{"Count1", "7", true}}), "Level 7");
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+    // Missing values leave their placeholders visible; an unclosed one is plain text.
+    EXPECT_EQ(loc.Localise("{[Count1]}/{[Count2]} found", {P{"Count2", "3"}}), "{[Count1]}/3 found");
+    EXPECT_EQ(loc.ApplyParameters("{[Count1", {P{"Count1", "x"}}), "{[Count1");
+
+    loc.SetCurrentLanguage("Arabic");
+    EXPECT_EQ(loc.Localise("Reward: {[Count1]}", {P{"Count1", "Coins", true}}),
+              FixRightToLeft("Reward: \u0639\u0645\u0644\u0627\u062A"));
+    EXPECT_EQ(loc.Localise("Play", {}, false), kArabic);
+}
+
+TEST(RightToLeftTest, ArabicIsJoinedAndReversedWhileNumbersAndLatinKeepTheirOrder) {
+    EXPECT_EQ(FixRightToLeft(kArabic), kArabicVisual);
+    EXPECT_EQ(FixRightToLeft(kArabic + " 125"), "125 " + kArabicVisual);
+    EXPECT_EQ(FixRightToLeft("Play"), "Play");
+    EXPECT_EQ(FixRightToLeft(kArabic + "\nPlay"), kArabicVisual + "\nPlay");  // line by line
+    EXPECT_EQ(FixRightToLeft(""), "");
+    LogCapture log;
+    EXPECT_EQ(FixRightToLeft("\xD8"), "\xD8");  // a cut sequence comes back unchanged
+    EXPECT_TRUE(log.Contains("not valid UTF-8", LogLevel::Warning));
+}
+
+TEST(LocalisationFilesTest, ShippedLanguagesLoadAndTheChoiceIsRemembered) {
+    ScopedTempDataPath data;
+    PlayerPrefs::Reload();
+    {
+        Localisation loc;
+        loc.SetRememberLanguage(true);
+        EXPECT_EQ(loc.LoadFolder(Localisation::DefaultFolder()), 2u);
+        EXPECT_EQ(loc.GetAllLanguages(), (std::vector<std::string>{"Arabic", "English"}));  // file-name order
+        EXPECT_EQ(loc.CurrentLanguage(), "English");
+        EXPECT_TRUE(loc.SetCurrentLanguage("Arabic"));
+        EXPECT_TRUE(loc.IsRightToLeft());
+        EXPECT_EQ(loc.GetTranslation("Play"), "\u0627\u0644\u0639\u0628");
+    }
+    Localisation restarted;
+    restarted.SetRememberLanguage(true);
+    restarted.LoadFolder(Localisation::DefaultFolder());
+    EXPECT_EQ(restarted.CurrentLanguage(), "Arabic");
+
+    LogCapture log;
+    Localisation broken;
+    EXPECT_FALSE(broken.LoadLanguageText(R"({"code": "xx"})", "nameless.json"));
+    EXPECT_TRUE(broken.LoadLanguageText(R"({"language": "Dutch", "rightToLeft": 1, "terms": {"Play": "Spelen", "Bad": 3}})",
+                                        "Dutch.json"));
+    EXPECT_TRUE(log.Contains("names no language", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("\"rightToLeft\" is not true or false", LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("1 terms whose translation is not a string", LogLevel::Warning));
+    EXPECT_EQ(broken.CurrentLanguage(), "Dutch");  // no English: the first enabled language
+    EXPECT_EQ(broken.GetTranslation("Play"), "Spelen");
+    PlayerPrefs::Reload();
+}
+
+}  // namespace

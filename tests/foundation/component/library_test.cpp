@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/scene/construction_scope.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "foundation/component/custom_behaviour.h"
+#include "foundation/component/framework_state.h"
+#include "foundation/component/root_library.h"
+#include "foundation/component/standard_behaviour_library.h"
+#include "support/engine_fixture.h"
+
+using namespace Orvyn::KestrunFramework;
+using Engine::GameObject;
+
+namespace {
+
+struct IServable {
+    virtual ~IServable() = default;
+};
+struct IStorable {
+    virtual ~IStorable() = default;
+};
+struct BaseItem : CustomBehaviour {};
+struct CoreItem : BaseItem, IServable {};
+struct Generator : CoreItem, IStorable {};
+struct Manager : CustomBehaviour {};
+
+struct LibraryTest : EngineTest {
+    StandardBehaviourLibrary* library = nullptr;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        FrameworkState::Reset();
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        FrameworkState::Reset();
+        Engine::SceneManager::ClearRegistry();
+    }
+
+    // A scene as the editor would have saved it: a root library, the components, and the
+    // scene's library listing them.
+    template <class Build>
+    StandardBehaviourLibrary* BuildScene(const std::string& sceneId, Build&& build, bool withRoot = true) {
+        Engine::ConstructionScope scope;
+        if (withRoot) GameObject::Create("Root Library")->AddComponent<RootLibrary>();
+        build();
+        auto* lib = GameObject::Create("Scene Library")->AddComponent<StandardBehaviourLibrary>();
+        lib->_sceneId.id = sceneId;
+        lib->ScanScene();
+        return lib;
+    }
+
+    template <class T>
+    T* Add(const std::string& name, const std::string& id = ComponentId::None) {
+        auto* c = GameObject::Create(name)->AddComponent<T>();
+        c->id = ComponentId(id);
+        return c;
+    }
+};
+
+}  // namespace
+
+TEST_F(LibraryTest, LooksUpByClassInterfaceAndIntermediateBaseOnly) {
+    Generator* generator = nullptr;
+    CoreItem* core = nullptr;
+    Manager* manager = nullptr;
+    library = BuildScene("Main", [&] {
+        core = Add<CoreItem>("core");
+        generator = Add<Generator>("generator");
+        manager = Add<Manager>("manager");
+    });
+    EXPECT_EQ(manager->FindObjectFromLibrary<Generator>(), generator);
+    EXPECT_EQ(manager->FindObjectFromLibrary<IStorable>(), generator);
+    EXPECT_EQ(manager->FindObjectFromLibrary<IServable>(), core);  // first registered implementer
+    EXPECT_EQ(manager->FindObjectFromLibrary<BaseItem>(), core);
+    ASSERT_NE(manager->FindObjectsFromLibrary<CoreItem>(), nullptr);
+    EXPECT_EQ(manager->FindObjectsFromLibrary<CoreItem>()->size(), 2u);
+    EXPECT_EQ(manager->FindObjectsFromLibrary<CoreItem>()->at(1).get(), generator);
+    EXPECT_EQ(manager->FindObjectFromLibrary<CustomBehaviour>(), nullptr);
+    EXPECT_EQ(manager->FindObjectFromLibrary<Engine::Behaviour>(), nullptr);
+    EXPECT_EQ(CustomBehaviour::FindObjsFromLibrary<CustomBehaviour>(), nullptr);
+    EXPECT_EQ(CustomBehaviour::FindObjFromLibrary<Manager>(), manager);
+    // Learnt keys stay current as components register.
+    auto* late = Add<Generator>("late");
+    library->AddBehaviour(late);
+    library->AddBehaviour(late);  // twice: listed once
+    EXPECT_EQ(manager->FindObjectsFromLibrary<IStorable>()->size(), 2u);
+    EXPECT_EQ(manager->FindObjectsFromLibrary<BaseItem>()->size(), 3u);
+    // The object's own table.
+    EXPECT_EQ(generator->GetComponentFromMySceneObject<Generator>(), generator);
+    EXPECT_EQ(manager->GetComponentFromOtherSceneObject<Generator>(generator->gameObject()), generator);
+    EXPECT_EQ(manager->GetComponentFromOtherSceneObject<Generator>(GameObject::Create("unregistered")), nullptr);
+    EXPECT_EQ(CustomBehaviour::GetComponentFromSceneObjectOf<CoreItem>(core), core);
+}
+
+TEST_F(LibraryTest, IdentifierLookUps) {
+    Manager *coins = nullptr, *gems = nullptr;
+    library = BuildScene("Main", [&] {
+        coins = Add<Manager>("coins", "Coin");
+        gems = Add<Manager>("gems", "Gem");
+    });
+    EXPECT_EQ(coins->FindObjectFromLibraryById<Manager>(ComponentId("Gem")), gems);
+    EXPECT_EQ(coins->FindObjectFromLibraryById<Generator>(ComponentId("Gem")), nullptr);
+    try {
+        coins->FindObjectFromLibraryById<Manager>(ComponentId("Star"));
+        FAIL();
+    } catch (const FrameworkError& e) {
+        EXPECT_STREQ(e.what(),
+                     "No component of id Star present in lookup, Make sure to scan library once or instantiate via CustomBehaviour");
+    }
+    // A new identifier moves the component; "None" takes it out of the identifier tables.
+    gems->SetId(ComponentId("Star"));
+    EXPECT_EQ(coins->FindObjectFromLibraryById<Manager>(ComponentId("Star")), gems);
+    EXPECT_EQ(coins->FindObjectFromLibraryById<Manager>(ComponentId("Gem")), nullptr);  // emptied, not unknown
+    gems->SetId(ComponentId());
+    EXPECT_EQ(coins->FindObjectFromLibraryById<Manager>(ComponentId("Star")), nullptr);
+}
+
+TEST_F(LibraryTest, RegisteredAndPlainCloning) {
+    Manager* manager = nullptr;
+    library = BuildScene("Main", [&] { manager = Add<Manager>("manager"); });
+    Engine::Prefab prefab = Engine::Prefabs::Register("test/item", [] {
+        GameObject* root = GameObject::Create("Item");
+        root->AddComponent<CoreItem>();
+        GameObject* hidden = GameObject::Create("Hidden", root->transform());
+        hidden->SetActive(false);
+        hidden->AddComponent<Generator>();
+        return root;
+    });
+    CoreItem* plain = manager->PlainInstantiate<CoreItem>(prefab);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(manager->FindObjectFromLibrary<CoreItem>(), nullptr);
+
+    CoreItem* registered = manager->Instantiate<CoreItem>(prefab, ComponentId("Special"));
+    EXPECT_EQ(manager->FindObjectFromLibrary<CoreItem>(), registered);
+    EXPECT_NE(manager->FindObjectFromLibrary<Generator>(), nullptr);  // inactive child too
+    EXPECT_EQ(manager->FindObjectFromLibraryById<CoreItem>(ComponentId("Special")), registered);
+
+    // Destroying the component alone leaves its object's others registered.
+    Generator* child = manager->FindObjectFromLibrary<Generator>();
+    manager->Destroy(registered, false);
+    EXPECT_EQ(manager->FindObjectFromLibrary<Generator>(), child);
+    EXPECT_EQ(manager->FindObjectsFromLibrary<CoreItem>()->size(), 1u);  // the child generator
+    // With the object: everything below goes from the tables first.
+    manager->Destroy(child, true);
+    EXPECT_EQ(manager->FindObjectsFromLibrary<CoreItem>(), nullptr);
+    try {
+        manager->Destroy(nullptr, false);
+        FAIL();
+    } catch (const FrameworkError& e) {
+        EXPECT_STREQ(e.what(), "Object you want to destory is null");
+    }
+    Engine::Prefabs::Clear();
+}
+
+TEST_F(LibraryTest, DestroyedEntriesReadAsNoneUntilPurged) {
+    Manager *first = nullptr, *second = nullptr;
+    library = BuildScene("Main", [&] {
+        first = Add<Manager>("first");
+        second = Add<Manager>("second");
+    });
+    Engine::Destroy(first->gameObject());
+    // Asked for the first time after the destruction: the same answer as if it had been asked before.
+    EXPECT_EQ(second->FindObjectFromLibrary<Manager>(), nullptr);
+    EXPECT_EQ(second->FindObjectsFromLibrary<Manager>()->size(), 2u);
+    library->PurgeLibrary();
+    EXPECT_EQ(second->FindObjectFromLibrary<Manager>(), second);
+}
+
+TEST_F(LibraryTest, GuardsAndSetUpFailures) {
+    auto* lonely = GameObject::Create("Lonely Object")->AddComponent<Manager>();
+    try {
+        lonely->FindObjectFromLibrary<Manager>();
+        FAIL();
+    } catch (const FrameworkError& e) {
+        EXPECT_EQ(std::string(e.what()), CustomBehaviour::InstanceGuardMessage("Lonely Object"));
+        EXPECT_NE(std::string(e.what()).find("(Lonely Object)"), std::string::npos);
+    }
+    EXPECT_THROW(CustomBehaviour::FindObjFromLibrary<Manager>(), FrameworkError);
+
+    Engine::LogCapture log;
+    BuildScene("Main", [] {}, false);
+    EXPECT_TRUE(log.Contains("RootLibrary instance not found", Engine::LogLevel::Error));
+
+    // A second root library stays out and says so.
+    GameObject::Create("first root")->AddComponent<RootLibrary>();
+    RootLibrary* first = RootLibrary::Instance();
+    Engine::Ref<GameObject> second = GameObject::Create("second root");
+    second->AddComponent<RootLibrary>();
+    EXPECT_EQ(RootLibrary::Instance(), first);
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(log.Contains("already exists", Engine::LogLevel::Info));
+}
+
+TEST_F(LibraryTest, OtherScenesThroughTheRootLibrary) {
+    Manager* mainManager = nullptr;
+    BuildScene("Main", [&] { mainManager = Add<Manager>("main manager"); });
+    Generator* mapGenerator = nullptr;
+    {
+        Engine::ConstructionScope scope;
+        mapGenerator = Add<Generator>("map generator");
+        auto* lib = GameObject::Create("Map Library")->AddComponent<StandardBehaviourLibrary>();
+        lib->_sceneId.id = "Map";
+        lib->behaviours.emplace_back(mapGenerator);
+    }
+    // The newest library is current; the other scene is reached by its id.
+    EXPECT_EQ(mainManager->FindObjectFromLibrary<Manager>(), nullptr);
+    EXPECT_EQ(mainManager->FindObjectFromOtherSceneLibrary<Manager>("Main"), mainManager);
+    EXPECT_EQ(mainManager->FindObjectFromOtherSceneLibrary<IStorable>("Map"), mapGenerator);
+    EXPECT_THROW(mainManager->FindObjectFromOtherSceneLibrary<Manager>("Nowhere"), FrameworkError);
+}
+
+TEST_F(LibraryTest, KeptLibraryAbsorbsTheNextCopyOfItsScene) {
+    Engine::SceneManager::RegisterScene("Shop", [this](Engine::Scene&) {
+        Add<Manager>("shop manager", "Shop");
+        auto* host = GameObject::Create("Shop Library");
+        host->AddComponent<LibraryDDOLHandle>();
+        auto* lib = host->AddComponent<StandardBehaviourLibrary>();
+        lib->_sceneId.id = "Shop";
+        lib->ScanScene();
+    });
+    GameObject::Create("Root Library")->AddComponent<RootLibrary>();
+    Engine::SceneManager::LoadScene("Shop");
+    Engine::Step(0.1);
+    ILibrary* kept = CustomBehaviour::ml();
+    ASSERT_NE(kept, nullptr);
+    Manager* firstManager = CustomBehaviour::FindObjFromLibrary<Manager>();
+
+    Engine::SceneManager::LoadScene("Shop");
+    Engine::Step(0.1);
+    EXPECT_EQ(CustomBehaviour::ml(), kept);  // the first library object stays
+    auto* managers = CustomBehaviour::FindObjsFromLibrary<Manager>();
+    ASSERT_NE(managers, nullptr);
+    // The old scene's manager was unloaded and purged; the new one was merged in.
+    ASSERT_EQ(managers->size(), 1u);
+    EXPECT_NE(managers->front().get(), firstManager);
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene()->GetRootGameObjects().size(), 1u);  // the new library copy is gone
+}
+
+TEST_F(LibraryTest, DebugDumpFormat) {
+    library = BuildScene("Main", [&] { Add<Manager>("boss", "Boss"); });
+    library->TypeLookup().GetBehaviour<Manager>();
+    const std::string text = StandardBehaviourLibrary::DescribeLookup(library->TypeLookup(), "Behv Lookup");
+    EXPECT_EQ(text, "Showinggg => Behv Lookup <=  Type (anonymous namespace)::Manager, TotalInstances 1 GOS =>[  boss -- Boss. \n ] \n\n\n");
+}

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/destroy.h"
+#include "engine/scene/game_object.h"
+#include "foundation/utilities/manager.h"
+#include "support/engine_fixture.h"
+
+using Orvyn::Foundation::Manager;
+
+namespace {
+
+struct EventBus : Manager<EventBus> {
+    bool kept = false;
+    void Awake() override {
+        Manager<EventBus>::Awake();
+        kept = IsRegisteredInstance();
+    }
+};
+
+EventBus* MakeBus(const char* name) { return Engine::GameObject::Create(name)->AddComponent<EventBus>(); }
+
+}  // namespace
+
+TEST_F(EngineTest, ManagerKeepsTheFirstAndDestroysLaterDuplicates) {
+    EventBus* first = MakeBus("First");
+    EXPECT_EQ(EventBus::Instance(), first);
+    EXPECT_TRUE(first->kept);
+
+    EventBus* duplicate = MakeBus("Second");
+    Engine::Ref<Engine::GameObject> duplicateObject(duplicate->gameObject());
+    EXPECT_FALSE(duplicate->kept);
+    EXPECT_FALSE(duplicateObject);  // its object went at once, OnDestroy included
+    EXPECT_EQ(EventBus::Instance(), first);
+    Engine::Step(0.0);
+    EXPECT_EQ(EventBus::Instance(), first);
+    EXPECT_TRUE(first->gameObject()->activeSelf());
+
+    Engine::Destroy(first);
+    EXPECT_EQ(EventBus::Instance(), nullptr);
+    EventBus* next = MakeBus("Third");
+    EXPECT_EQ(EventBus::Instance(), next);
+    EXPECT_TRUE(next->kept);
+}
+
+TEST_F(EngineTest, ManagerInstanceReadsAsNoneAfterAnEngineReset) {
+    MakeBus("Bus");
+    ASSERT_NE(EventBus::Instance(), nullptr);
+    Engine::ResetEngine();
+    EXPECT_EQ(EventBus::Instance(), nullptr);
+}

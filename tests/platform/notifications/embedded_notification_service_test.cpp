@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/io/files.h"
+#include "engine/io/temp_data_path.h"
+#include "engine/loop/engine.h"
+#include "platform/notifications/embedded_notification_service.h"
+
+using namespace Platform;
+
+namespace {
+
+class NotificationsTest : public ::testing::Test {
+protected:
+    Engine::ScopedTempDataPath data;
+
+    void SetUp() override { Engine::ResetEngine(); }
+    void TearDown() override { Engine::ResetEngine(); }
+
+    static NotificationChannel Channel() {
+        NotificationChannel channel;
+        channel.id = channel.name = channel.description = "Notifications";
+        channel.importance = NotificationImportance::High;
+        channel.enableVibration = true;
+        return channel;
+    }
+
+    static LocalNotification Nudge(std::string title, Engine::DateTime when) {
+        LocalNotification n;
+        n.title = std::move(title);
+        n.body = "Your Generator is ready to use! ";
+        n.fireTime = when;
+        n.smallIcon = "ic_push_small";
+        n.largeIcon = "ic_push_large";
+        n.channelId = "Notifications";
+        n.autoCancel = true;
+        return n;
+    }
+
+    static std::optional<PermissionResult> Request(NotificationService& service) {
+        std::optional<PermissionResult> result;
+        service.RequestPermission(kPostNotificationsPermission, [&](PermissionResult r) { result = r; });
+        EXPECT_FALSE(result.has_value());
+        Engine::StepFrames(1);
+        return result;
+    }
+};
+
+}  // namespace
+
+TEST_F(NotificationsTest, ScheduledNotificationsSurviveARestartUntilCancelled) {
+    const Engine::DateTime local(2024, 5, 1, 21, 0, 0, Engine::DateTimeKind::Local);
+    const Engine::DateTime utc(2024, 5, 2, 0, 0, 0, 250, Engine::DateTimeKind::Utc);
+    int first = 0, second = 0;
+    {
+        EmbeddedNotificationService service(EmbeddedNotificationOptions{34, true, true, {}});
+        service.RegisterChannel(Channel());
+        first = service.Schedule(Nudge("Energy full", local));
+        second = service.Schedule(Nudge("Daily deals", utc));
+        EXPECT_GT(first, 0);
+        EXPECT_GT(second, first);
+    }
+
+    EmbeddedNotificationService restarted(EmbeddedNotificationOptions{34, true, true, {}});
+    std::vector<ScheduledNotification> kept = EmbeddedNotificationService::ReadScheduled();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].id, first);
+    EXPECT_EQ(kept[0].notification.title, "Energy full");
+    EXPECT_EQ(kept[0].notification.fireTime, local);
+    EXPECT_EQ(kept[0].notification.fireTime.Kind(), Engine::DateTimeKind::Local) << "the time comes back exactly";
+    EXPECT_EQ(kept[1].notification.fireTime, utc);
+    EXPECT_EQ(kept[1].notification.smallIcon, "ic_push_small");
+    EXPECT_EQ(kept[1].notification.largeIcon, "ic_push_large");
+    EXPECT_TRUE(kept[1].notification.autoCancel);
+    ASSERT_EQ(restarted.Channels().size(), 1u);
+    EXPECT_EQ(restarted.Channels()[0].importance, NotificationImportance::High);
+
+    // Ids are never handed out twice, even across restarts.
+    int third = restarted.Schedule(Nudge("Later", utc));
+    EXPECT_GT(third, second);
+    restarted.Cancel(first);
+    EXPECT_EQ(restarted.Scheduled().size(), 2u);
+
+    restarted.CancelAll();
+    EXPECT_TRUE(restarted.Scheduled().empty());
+    EXPECT_TRUE(EmbeddedNotificationService().Scheduled().empty());
+}
+
+TEST_F(NotificationsTest, PostingNeedsAChannelAndThePermissionFromApiLevel33) {
+    EmbeddedNotificationOptions options;
+    options.apiLevel = 33;
+    options.grantOnRequest = false;
+    EmbeddedNotificationService service(options);
+    const Engine::DateTime when(2024, 5, 2, 9, 0, 0, Engine::DateTimeKind::Utc);
+
+    {
+        Engine::LogCapture log;
+        EXPECT_EQ(service.Schedule(Nudge("No channel", when)), 0);
+        EXPECT_TRUE(log.Contains("not registered", Engine::LogLevel::Warning));
+    }
+    service.RegisterChannel(Channel());
+    EXPECT_FALSE(service.HasPermission(kPostNotificationsPermission));
+    EXPECT_EQ(service.Schedule(Nudge("Refused", when)), 0);
+
+    EXPECT_EQ(Request(service), PermissionResult::Denied);
+    service.SetGrantOnRequest(true);
+    EXPECT_EQ(Request(service), PermissionResult::Granted);
+    EXPECT_TRUE(service.HasPermission(kPostNotificationsPermission));
+    EXPECT_GT(service.Schedule(Nudge("Allowed", when)), 0);
+    EXPECT_FALSE(service.HasPermission("android.permission.CAMERA"));
+
+    // The answer is the phone's: it outlives the game, until changed in the settings.
+    EXPECT_TRUE(EmbeddedNotificationService(options).HasPermission(kPostNotificationsPermission));
+    service.SetPermissionGranted(false);
+    EXPECT_FALSE(service.HasPermission(kPostNotificationsPermission));
+
+    // Below API level 33 posting needs no run-time permission.
+    service.SetApiLevel(32);
+    EXPECT_EQ(service.ApiLevel(), 32);
+    EXPECT_TRUE(service.HasPermission(kPostNotificationsPermission));
+}
+
+TEST_F(NotificationsTest, AnUnreadableFileStartsEmptyWithAWarning) {
+    ASSERT_TRUE(Engine::Files::WriteAllText(EmbeddedNotificationService::File(), "{broken"));
+    Engine::LogCapture log;
+    EmbeddedNotificationService service(EmbeddedNotificationOptions{34, true, true, {}});
+    EXPECT_TRUE(service.Scheduled().empty());
+    EXPECT_TRUE(log.Contains("unreadable", Engine::LogLevel::Warning));
+    service.RegisterChannel(Channel());
+    EXPECT_EQ(service.Schedule(Nudge("Fresh", Engine::DateTime(2024, 1, 1, Engine::DateTimeKind::Utc))), 1);
+}

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+
+#include "engine/core/log.h"
+#include "engine/io/files.h"
+#include "engine/io/temp_data_path.h"
+#include "engine/loop/engine.h"
+#include "platform/phone/desktop_phone_services.h"
+#include "platform/phone/link_policy.h"
+#include "platform/phone/system_language.h"
+
+using namespace Platform;
+
+namespace {
+
+// Sets or removes an environment variable for the life of the object.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) previous_ = old;
+        value ? ::setenv(name, value, 1) : ::unsetenv(name);
+    }
+    ~ScopedEnv() { previous_ ? ::setenv(name_, previous_->c_str(), 1) : ::unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> previous_;
+};
+
+}  // namespace
+
+TEST(LinkPolicyTest, OnlyWebStoreAndMailLinksAreAllowed) {
+    struct Case {
+        const char* url;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"https://example.test/privacy", true},
+        {"HTTP://example.test", true},
+        {"market://details?id=com.example.game", true},
+        {"mailto:support@example.test?subject=Merge%20Zelkin", true},
+        {"https://user@example.test/", true},
+        {"javascript:alert(1)", false},
+        {"file:///etc/passwd", false},
+        {"intent://scan/#Intent;scheme=zxing;end", false},
+        {"ftp://example.test", false},
+        {"https:example.test", false},
+        {"https://", false},
+        {"https:///path", false},
+        {"mailto:", false},
+        {"//example.test", false},
+        {"example.test", false},
+        {"", false},
+        {"https://example.test/a b", false},
+        {"https://example.test/\nInjected", false},
+        {"-https://example.test", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LinkPolicy::IsAllowed(c.url), c.allowed) << c.url;
+}
+
+TEST(LinkPolicyTest, LoggedLinksDropQueryFragmentAndUserName) {
+    EXPECT_EQ(LinkPolicy::ForLog("mailto:support@example.test?subject=Merge Zelkin v1 (ID - 8F3A)"),
+              "mailto:support@example.test");
+    EXPECT_EQ(LinkPolicy::ForLog("https://user:secret@example.test/page?token=abc#top"), "https://example.test/page");
+    EXPECT_EQ(LinkPolicy::ForLog("bad:\nforged line"), "bad:?forged line");
+}
+
+TEST(DesktopPhoneServicesTest, LinksReachTheDesktopOnlyWhenAllowedAndADesktopExists) {
+    std::vector<std::string> launched;
+    DesktopPhoneOptions options;
+    options.opener = [&](const std::string& url) {
+        launched.push_back(url);
+        return true;
+    };
+    DesktopPhoneServices phone(options);
+    ScopedEnv noX("DISPLAY", nullptr), noWayland("WAYLAND_DISPLAY", nullptr);
+
+    Engine::LogCapture log;
+    EXPECT_FALSE(phone.OpenUrl("javascript:alert(1)"));
+    EXPECT_TRUE(log.Contains("refused", Engine::LogLevel::Warning));
+    EXPECT_TRUE(phone.OpenUrl("https://example.test/terms"));
+    EXPECT_TRUE(launched.empty()) << "the setting is off";
+
+    options.openLinksOnDesktop = true;
+    phone.SetOptions(options);
+    EXPECT_TRUE(phone.OpenUrl("market://details?id=com.example.game"));
+    EXPECT_TRUE(launched.empty()) << "no desktop";
+    {
+        ScopedEnv display("DISPLAY", ":7");
+        EXPECT_TRUE(phone.OpenUrl("mailto:support@example.test?subject=ID%20-%20secret-id"));
+    }
+    EXPECT_EQ(launched, (std::vector<std::string>{"mailto:support@example.test?subject=ID%20-%20secret-id"}));
+    EXPECT_EQ(phone.OpenedLinks().size(), 3u);
+    EXPECT_FALSE(log.Contains("secret-id"));
+}
+
+TEST(DesktopPhoneServicesTest, InstallIdIsRandomKeptAndRemadeWhenUnreadable) {
+    Engine::ScopedTempDataPath data;
+    DesktopPhoneServices phone;
+    std::string id = phone.DeviceUniqueId();
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_EQ(DesktopPhoneServices().DeviceUniqueId(), id) << "kept in the data folder";
+    {
+        Engine::ScopedTempDataPath otherInstall;
+        EXPECT_NE(phone.DeviceUniqueId(), id);
+    }
+    ASSERT_TRUE(Engine::Files::WriteAllText(data.Path() / DesktopPhoneServices::kInstallIdFile, "../../etc"));
+    Engine::LogCapture log;
+    std::string remade = phone.DeviceUniqueId();
+    EXPECT_EQ(remade.size(), 32u);
+    EXPECT_NE(remade, "../../etc");
+    EXPECT_TRUE(log.Contains("install id", Engine::LogLevel::Warning));
+    EXPECT_EQ(phone.DeviceUniqueId(), remade);
+}
+
+TEST(DesktopPhoneServicesTest, SystemLanguageComesFromTheLocaleUnlessSet) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"de_DE.UTF-8", "German"},        {"fr_CA", "French"},   {"pt_BR.utf8@x", "Portuguese"},
+        {"zh_TW.UTF-8", "Chinese (Traditional)"}, {"zh_CN", "Chinese (Simplified)"}, {"C", "English"},
+        {"POSIX", "English"},             {"", "English"},       {"xx_YY", "Unknown"},
+        {"EN_us", "English"},
+    };
+    for (const auto& [locale, name] : cases) EXPECT_EQ(SystemLanguageName::FromLocale(locale), name) << locale;
+
+    ScopedEnv all("LC_ALL", "it_IT.UTF-8"), lang("LANG", "es_ES.UTF-8");
+    DesktopPhoneServices phone;
+    EXPECT_EQ(phone.SystemLanguage(), "Italian") << "LC_ALL goes before LANG";
+    phone.SetSystemLanguage("Japanese");
+    EXPECT_EQ(phone.SystemLanguage(), "Japanese");
+}
+
+TEST(DesktopPhoneServicesTest, SmallServicesWorkWithoutAWindow) {
+    Engine::ResetEngine();
+    DesktopPhoneServices phone;
+    phone.ShowToast("ID copied");
+    ASSERT_EQ(phone.Toasts().size(), 1u);
+    EXPECT_EQ(phone.Toasts()[0].text, "ID copied");
+
+    phone.SetClipboardText("8F3A0C");
+    EXPECT_EQ(phone.ClipboardText(), "8F3A0C");
+
+    phone.SetVersion("1.4.2", 142);
+    EXPECT_EQ(phone.VersionText(), "1.4.2");
+    EXPECT_EQ(phone.BuildVersion(), 142);
+    EXPECT_GT(phone.ScreenWidth(), 0);
+    EXPECT_LE(phone.SafeArea().height, static_cast<float>(phone.ScreenHeight()));
+
+    EXPECT_EQ(phone.SleepTimeout(), kSleepTimeoutSystemSetting);
+    phone.SetSleepTimeout(kSleepTimeoutNeverSleep);
+    EXPECT_EQ(phone.SleepTimeout(), kSleepTimeoutNeverSleep);
+    phone.SetSleepTimeout(-7);
+    EXPECT_EQ(phone.SleepTimeout(), kSleepTimeoutSystemSetting);
+
+    EXPECT_FALSE(Engine::QuitRequested());
+    phone.Quit();
+    EXPECT_TRUE(Engine::QuitRequested());
+    Engine::ResetEngine();
+}
