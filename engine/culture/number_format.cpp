@@ -215,27 +215,27 @@ std::optional<Specifier> ParseSpecifier(std::string_view format) {
 }
 
 // F, N, E, P and G with a precision, on exact digits.
-std::optional<std::string> Standard(Number n, Specifier spec) {
+std::optional<std::string> Standard(Number n, Specifier specifier) {
     std::string out;
-    const char letter = static_cast<char>(spec.letter & ~0x20);  // upper case
+    const char letter = static_cast<char>(specifier.letter & ~0x20);  // upper case
     switch (letter) {
         case 'F':
         case 'N': {
-            const int decimals = spec.precision < 0 ? 2 : spec.precision;
+            const int decimals = specifier.precision < 0 ? 2 : specifier.precision;
             RoundNumber(n, n.scale + decimals);
             if (n.negative) out += Culture::NegativeSign;
             FormatFixed(out, n, decimals, letter == 'N');
             return out;
         }
         case 'E': {
-            const int digits = (spec.precision < 0 ? 6 : spec.precision) + 1;
+            const int digits = (specifier.precision < 0 ? 6 : specifier.precision) + 1;
             RoundNumber(n, digits);
             if (n.negative) out += Culture::NegativeSign;
-            FormatScientific(out, n, digits, spec.letter == 'e' ? 'e' : 'E');
+            FormatScientific(out, n, digits, specifier.letter == 'e' ? 'e' : 'E');
             return out;
         }
         case 'P': {
-            const int decimals = spec.precision < 0 ? 2 : spec.precision;
+            const int decimals = specifier.precision < 0 ? 2 : specifier.precision;
             if (!n.IsZero()) n.scale += 2;
             RoundNumber(n, n.scale + decimals);
             if (n.negative) out += Culture::NegativeSign;
@@ -244,9 +244,9 @@ std::optional<std::string> Standard(Number n, Specifier spec) {
             return out;
         }
         case 'G':
-            RoundNumber(n, spec.precision);
+            RoundNumber(n, specifier.precision);
             if (n.negative) out += Culture::NegativeSign;
-            FormatGeneral(out, n, spec.precision, spec.letter == 'g' ? 'e' : 'E');
+            FormatGeneral(out, n, specifier.precision, specifier.letter == 'g' ? 'e' : 'E');
             return out;
         default: return std::nullopt;
     }
@@ -468,22 +468,22 @@ std::string Custom(Number number, std::string_view format) {
 }
 
 std::optional<std::string> FormatInteger(uint64_t magnitude, bool negative, std::string_view format) {
-    const auto spec = ParseSpecifier(format);
-    if (!spec) return std::nullopt;
+    const auto specifier = ParseSpecifier(format);
+    if (!specifier) return std::nullopt;
     Number n = FromMagnitude(magnitude, negative);
-    if (spec->letter == '\0') return Custom(std::move(n), format);
-    switch (spec->letter) {
+    if (specifier->letter == '\0') return Custom(std::move(n), format);
+    switch (specifier->letter) {
         case 'G':
         case 'g':
-            if (spec->precision <= 0) break;
-            return Standard(std::move(n), *spec);
+            if (specifier->precision <= 0) break;
+            return Standard(std::move(n), *specifier);
         case 'D':
         case 'd': {
             std::string digits = std::to_string(magnitude);
-            if (static_cast<int>(digits.size()) < spec->precision) digits.insert(0, spec->precision - digits.size(), '0');
+            if (static_cast<int>(digits.size()) < specifier->precision) digits.insert(0, specifier->precision - digits.size(), '0');
             return negative ? std::string(Culture::NegativeSign) + digits : digits;
         }
-        default: return Standard(std::move(n), *spec);
+        default: return Standard(std::move(n), *specifier);
     }
     const std::string digits = std::to_string(magnitude);
     return negative ? std::string(Culture::NegativeSign) + digits : digits;
@@ -494,25 +494,25 @@ std::optional<std::string> FormatFloating(T value, std::string_view format, int 
     if (std::isnan(value)) return std::string(Culture::NaNSymbol);
     if (std::isinf(value))
         return std::string(value > 0 ? Culture::PositiveInfinitySymbol : Culture::NegativeInfinitySymbol);
-    const auto spec = ParseSpecifier(format);
-    if (!spec) return std::nullopt;
-    if (spec->letter == '\0') {
+    const auto specifier = ParseSpecifier(format);
+    if (!specifier) return std::nullopt;
+    if (specifier->letter == '\0') {
         Number n = ExactDecimal(static_cast<double>(value));
         RoundNumber(n, customDigits);
         return Custom(std::move(n), format);
     }
-    switch (spec->letter) {
+    switch (specifier->letter) {
         case 'R':
         case 'r':
-            return Shortest(ShortestDecimal(value), roundTripDigits, spec->letter == 'r' ? 'e' : 'E');
+            return Shortest(ShortestDecimal(value), roundTripDigits, specifier->letter == 'r' ? 'e' : 'E');
         case 'G':
         case 'g':
-            if (spec->precision <= 0)
-                return Shortest(ShortestDecimal(value), roundTripDigits, spec->letter == 'g' ? 'e' : 'E');
-            return Standard(ExactDecimal(static_cast<double>(value)), *spec);
+            if (specifier->precision <= 0)
+                return Shortest(ShortestDecimal(value), roundTripDigits, specifier->letter == 'g' ? 'e' : 'E');
+            return Standard(ExactDecimal(static_cast<double>(value)), *specifier);
         case 'D':
         case 'd': return std::nullopt;  // integers only
-        default: return Standard(ExactDecimal(static_cast<double>(value)), *spec);
+        default: return Standard(ExactDecimal(static_cast<double>(value)), *specifier);
     }
 }
 

@@ -45,9 +45,6 @@ public:
     float flexibleHeight() const override { return totalFlexible_.y; }
     int layoutPriority() const override { return 0; }
 
-    // The children placed by the last layout pass.
-    const std::vector<RectTransform*>& rectChildren() const { return rectChildren_; }
-
     void OnEnable() override;
     void OnDisable() override;
     void OnRectTransformDimensionsChange() override;
@@ -59,6 +56,9 @@ public:
     static void MarkGroupsWithChangedChildren();
 
 protected:
+    // The children this pass places, collected by CalculateLayoutInputHorizontal; valid
+    // only inside a layout pass.
+    const std::vector<RectTransform*>& rectChildren() const { return rectChildren_; }
     void SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis);
     float GetTotalMinSize(int axis) const { return totalMin_[axis]; }
     float GetTotalPreferredSize(int axis) const { return totalPreferred_[axis]; }

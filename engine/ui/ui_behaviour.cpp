@@ -28,7 +28,8 @@ void Deliver(const std::vector<Ref<UIBehaviour>>& targets, Notice notice) {
 }  // namespace
 
 void Send(GameObject& object, Notice notice) {
-    if (!object.IsAlive()) return;
+    // Most objects carry nothing but their transform.
+    if (!object.IsAlive() || object.componentCount() <= 1) return;
     std::vector<Ref<UIBehaviour>> targets;
     Collect(object, targets);
     Deliver(targets, notice);

@@ -8,9 +8,11 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/json/json_record.h"
 #include "engine/prefs/preferences.h"
 #include "foundation/serialization/engine_json_serialization_service.h"
 #include "foundation/serialization/i_serialization_service.h"
+#include "foundation/serialization/json_serialization_service.h"
 
 namespace Orvyn::Foundation {
 
@@ -25,8 +27,8 @@ void LogUnreadable(const std::string& key);
 // two variables on one key always agree. Writing does not save the store to disk.
 //
 // An absent key reads as the default. Stored text the service cannot read (damaged
-// preferences, or a type the engine's JSON utility cannot express) is logged and reads as
-// the default too; the stored text is left alone. Values are copies: changing the result of
+// preferences, or a value its service cannot express) is logged and reads as the default
+// too; the stored text is left alone. Values are copies: changing the result of
 // Value() changes nothing until it is written back with SetValue.
 //
 // Main thread only.
@@ -46,11 +48,18 @@ public:
         return std::is_same_v<U, std::string>;
     }
 
-    // The engine's JSON utility; the zero value of T as default.
+    // The zero value of T as default, and the default service (below).
     explicit PersistantVariable(std::string key) : PersistantVariable(std::move(key), T{}) {}
 
-    template <KestrunFramework::ISerializationService Service = KestrunFramework::EngineJsonSerializationService>
-    PersistantVariable(std::string key, T defaultValue, Service service = {})
+    // Without a service, records go through the engine's JSON utility; every other
+    // non-native type (bool, 64-bit integers, durations, lists...) goes through the full JSON
+    // service, because the engine's utility writes such a value as "{}" and could never read
+    // it back.
+    PersistantVariable(std::string key, T defaultValue)
+        : PersistantVariable(std::move(key), std::move(defaultValue), DefaultService()) {}
+
+    template <KestrunFramework::ISerializationService Service>
+    PersistantVariable(std::string key, T defaultValue, Service service)
         : _key(std::move(key)), defaultValue(std::move(defaultValue)) {
         if constexpr (!kNative) {
             serialize_ = [service](const T& value) { return service.template Serialize<T>(value); };
@@ -100,6 +109,13 @@ public:
 
 private:
     static constexpr bool kNative = IsInt<T>() || IsFloat<T>() || IsString<T>();
+
+    static auto DefaultService() {
+        if constexpr (kNative || Engine::JsonRecord<T>)
+            return KestrunFramework::EngineJsonSerializationService{};
+        else
+            return JsonSerializationService::Service();
+    }
 
     std::string _key;
     T defaultValue;

@@ -30,7 +30,7 @@ struct CSVReader {
     static std::vector<CsvRow> Read(std::string_view text);
 
     // The splits of SPLIT_RE and LINE_SPLIT_RE, done in one pass each (the pattern's look-ahead
-    // would rescan the rest of the line at every comma); empty pieces are kept, trailing ones
+    // would rescan the rest of the line at every comma); empty splits are kept, trailing ones
     // too.
     static std::vector<std::string> SplitCells(std::string_view line);
     static std::vector<std::string> SplitLines(std::string_view text);

@@ -40,11 +40,11 @@ void LogFailedConversion(const char* operation, std::string_view key, const Json
 // dictionary), plus a few small calculations.
 //
 // A "plain conversion" turns a JSON boolean, number or string into a boolean, an integer
-// type, a floating type or a string the way the original runtime's conversion did: numbers
-// to integers round half to even and must fit; strings are parsed (integers strictly, floats
-// with exponents and grouping, booleans as "true"/"false" in any case); booleans convert to
-// 1/0 and "True"/"False". Objects, arrays and other target types do not convert. A conversion
-// that fails is logged and gives the default.
+// type, a floating type or a string: numbers to integers round half to even and must fit;
+// strings are parsed (integers strictly, floats with exponents and grouping, booleans as
+// "true"/"false" in any case); booleans convert to 1/0 and "True"/"False". Objects, arrays
+// and other target types do not convert. A conversion that fails is logged and gives the
+// default.
 struct ExtensionClass {
     using Json = nlohmann::ordered_json;
 

@@ -7,6 +7,7 @@
 #include "engine/loop/engine.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/rect_transform_utility.h"
 #include "engine/world/camera.h"
 #include "ui_fixture.h"
 
@@ -96,6 +97,15 @@ TEST_F(CanvasTest, CameraCanvasFillsTheCameraViewAtItsPlaneDistance) {
     EXPECT_VEC3(corners[0], -halfWidth, -5, 0);
     EXPECT_VEC3(corners[2], halfWidth, 5, 0);
     EXPECT_EQ(canvas->eventCamera(), camera);
+
+    // Points go through the camera: a 100-unit square in the middle is 100 pixels wide.
+    RectTransform* square = MakeRect("Square", canvas->transform(), {100, 100});
+    EXPECT_VEC2(RectTransformUtility::WorldToScreenPoint(camera, square->position()), 540, 960);
+    EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(square, {585, 1005}, camera));
+    EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(square, {595, 960}, camera));
+    Vector2 local;
+    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(square, {560, 950}, camera, local));
+    EXPECT_VEC2(local, 20, -10);
 
     // The camera moves: the canvas follows at the next canvas update.
     cameraObject->transform()->SetPosition({3, 0, -10});

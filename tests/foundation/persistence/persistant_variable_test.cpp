@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,16 +100,25 @@ TEST_F(PersistantVariableTest, DefaultUntilWrittenAndNoCacheBetweenHandles) {
     EXPECT_EQ(second.Value(), 1);
 }
 
-TEST_F(PersistantVariableTest, KeyOnlyVariablesStartAtZeroWithTheEngineUtility) {
+TEST_F(PersistantVariableTest, VariablesWithoutAServiceStartAtZeroAndStillRoundTrip) {
     PersistantVariable<std::int32_t> count("Zero");
     PersistantVariable<bool> flag("Flag");
+    PersistantVariable<Engine::TimeSpan> span("Span");
     PersistantVariable<PopupLastOpen> record("Record");
     EXPECT_EQ(count.Value(), 0);
     EXPECT_FALSE(flag.Value());
+    EXPECT_EQ(span.Value(), Engine::TimeSpan::Zero());
     EXPECT_EQ(record.Value(), PopupLastOpen{});
 
+    // Records through the engine's utility; what it cannot express as plain JSON values.
     record.SetValue({"Mail", 5, {}});
     EXPECT_EQ(PlayerPrefs::GetString("Record"), R"({"popupId":"Mail","openedAt":5,"counts":[]})");
+    flag.SetValue(true);
+    span.SetValue(Engine::TimeSpan(0, 1, 0));
+    PersistantVariable<bool> flagAgain("Flag", false);
+    EXPECT_TRUE(flagAgain.Value());
+    EXPECT_EQ(PlayerPrefs::GetString("Flag"), "true");
+    EXPECT_EQ(span.Value(), Engine::TimeSpan(0, 1, 0));
 }
 
 TEST_F(PersistantVariableTest, UnreadableStoredTextReadsAsTheDefaultAndIsKept) {
@@ -123,9 +133,9 @@ TEST_F(PersistantVariableTest, UnreadableStoredTextReadsAsTheDefaultAndIsKept) {
     }
     EXPECT_EQ(PlayerPrefs::GetString("Damaged"), "{\"popupId\": ");
 
-    // A bool through the engine's utility, which cannot express one, is written as "{}" and
-    // reads back as the default: the reason every flag variable names the full JSON service.
-    PersistantVariable<bool> engineFlag("EngineFlag", false);
+    // A bool given the engine's utility explicitly, which cannot express one, is written as
+    // "{}" and reads back as the default.
+    PersistantVariable<bool> engineFlag("EngineFlag", false, Orvyn::KestrunFramework::EngineJsonSerializationService{});
     engineFlag.SetValue(true);
     EXPECT_EQ(PlayerPrefs::GetString("EngineFlag"), "{}");
     Engine::LogCapture log;
@@ -144,4 +154,15 @@ TEST_F(PersistantVariableTest, ClassifiesOnlyTheExactNativeTypes) {
     wide.SetValue(3);
     EXPECT_EQ(PlayerPrefs::GetInt("Wide", -1), -1);
     EXPECT_EQ(PlayerPrefs::GetString("Wide"), "3");
+}
+
+TEST_F(PersistantVariableTest, ARecordWithoutDefaultReadsAsNoneUntilWritten) {
+    PersistantVariable<std::optional<PopupLastOpen>> record("ProfileData", std::nullopt, Json());
+    EXPECT_FALSE(record.Value());
+    record.SetValue(PopupLastOpen{"Profile", 2, {}});
+    ASSERT_TRUE(record.Value());
+    EXPECT_EQ(record.Value()->popupId, "Profile");
+    record.SetValue(std::nullopt);
+    EXPECT_EQ(PlayerPrefs::GetString("ProfileData"), "null");
+    EXPECT_FALSE(record.Value());
 }

@@ -15,14 +15,14 @@ namespace {
 
 std::vector<std::string> SplitByPattern(const std::string& text, const char* pattern) {
     const std::regex re(pattern);
-    std::vector<std::string> pieces;
+    std::vector<std::string> splits;
     std::size_t start = 0;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it) {
-        pieces.push_back(text.substr(start, static_cast<std::size_t>(it->position()) - start));
+        splits.push_back(text.substr(start, static_cast<std::size_t>(it->position()) - start));
         start = static_cast<std::size_t>(it->position() + it->length());
     }
-    pieces.push_back(text.substr(start));
-    return pieces;
+    splits.push_back(text.substr(start));
+    return splits;
 }
 
 }  // namespace

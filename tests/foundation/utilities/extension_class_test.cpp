@@ -39,7 +39,7 @@ TEST(ExtensionClassTest, GemsCountInSinglePrecision) {
     };
     const std::vector<Case> cases{
         {0, 0},      {1, 1},       {60, 1},      {94, 2},         // 94 × 0.01067 = 1.00298
-        {3600, 39},  {3601, 40},   {7200, 65},   {86400, 624},    // 39 + ceil(82800 × 0.0072)
+        {3600, 39},  {3601, 40},   {7200, 65},   {86400, 636},    // 39 + ceil(82800 × 0.0072 = 596.16)
         {-1, 0},     {-3600, 0},                                  // a time already over is free
     };
     for (const Case& c : cases)

@@ -19,17 +19,18 @@ struct EventBus : Manager<EventBus> {
 
 EventBus* MakeBus(const char* name) { return Engine::GameObject::Create(name)->AddComponent<EventBus>(); }
 
+struct ManagerTest : EngineTest {};
+
 }  // namespace
 
-TEST_F(EngineTest, ManagerKeepsTheFirstAndDestroysLaterDuplicates) {
+TEST_F(ManagerTest, KeepsTheFirstAndDestroysLaterDuplicates) {
     EventBus* first = MakeBus("First");
     EXPECT_EQ(EventBus::Instance(), first);
     EXPECT_TRUE(first->kept);
 
     EventBus* duplicate = MakeBus("Second");
-    Engine::Ref<Engine::GameObject> duplicateObject(duplicate->gameObject());
     EXPECT_FALSE(duplicate->kept);
-    EXPECT_FALSE(duplicateObject);  // its object went at once, OnDestroy included
+    EXPECT_FALSE(duplicate->gameObject()->IsAlive());  // its object went at once, OnDestroy included
     EXPECT_EQ(EventBus::Instance(), first);
     Engine::Step(0.0);
     EXPECT_EQ(EventBus::Instance(), first);
@@ -42,7 +43,7 @@ TEST_F(EngineTest, ManagerKeepsTheFirstAndDestroysLaterDuplicates) {
     EXPECT_TRUE(next->kept);
 }
 
-TEST_F(EngineTest, ManagerInstanceReadsAsNoneAfterAnEngineReset) {
+TEST_F(ManagerTest, InstanceReadsAsNoneAfterAnEngineReset) {
     MakeBus("Bus");
     ASSERT_NE(EventBus::Instance(), nullptr);
     Engine::ResetEngine();
