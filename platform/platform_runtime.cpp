@@ -1,6 +1,7 @@
 #include "platform/platform_runtime.h"
 
 #include "engine/core/log.h"
+#include "platform/cloud/embedded_cloud_service.h"
 #include "platform/http/local_backend.h"
 #include "platform/http/network_http_client.h"
 #include "platform/phone/desktop_phone_services.h"
@@ -8,6 +9,29 @@
 #include "platform/services.h"
 
 namespace Platform {
+
+namespace {
+// The "cloud" section of the settings: {"titleId": "...", "latencyFrames": 1,
+// "latencySeconds": 0.0, "unavailable": false}. Values of the wrong kind are ignored with a
+// warning, the defaults stay.
+EmbeddedCloudOptions CloudOptions(const nlohmann::json& section) {
+    EmbeddedCloudOptions options;
+    auto read = [&](const char* key, auto& target, auto check) {
+        auto it = section.find(key);
+        if (it == section.end()) return;
+        if (!check(*it)) {
+            Engine::Log::Warning(std::string("platform settings: cloud.") + key + " has the wrong kind of value; ignored");
+            return;
+        }
+        it->get_to(target);
+    };
+    read("titleId", options.titleId, [](const nlohmann::json& j) { return j.is_string(); });
+    read("latencyFrames", options.latency.frames, [](const nlohmann::json& j) { return j.is_number_integer() && j.get<int64_t>() >= 0; });
+    read("latencySeconds", options.latency.seconds, [](const nlohmann::json& j) { return j.is_number() && j.get<double>() >= 0; });
+    read("unavailable", options.unavailable, [](const nlohmann::json& j) { return j.is_boolean(); });
+    return options;
+}
+}  // namespace
 
 PlatformRuntime::PlatformRuntime(const Options& options) : settings_(PlatformSettings::Load(options.dataDir, options.configFile)) {
     if (settings_.UseLocalBackend()) {
@@ -27,6 +51,7 @@ PlatformRuntime::PlatformRuntime(const Options& options) : settings_(PlatformSet
     phone.buildVersion = options.buildVersion;
     phone.openLinksOnDesktop = options.windowed;
     Services::SetPhone(std::make_shared<DesktopPhoneServices>(phone));
+    Services::SetCloud(std::make_shared<EmbeddedCloudService>(CloudOptions(settings_.Section("cloud"))));
 }
 
 PlatformRuntime::~PlatformRuntime() {

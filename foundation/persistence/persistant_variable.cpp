@@ -5,8 +5,7 @@
 namespace Orvyn::Foundation::PersistantVariableDetail {
 
 void LogUnreadable(const std::string& key) {
-    Engine::Log::Warning("[PersistantVariable] The stored value of '" + key +
-                         "' could not be read; using the default");
+    Engine::Log::Warning("[PersistantVariable] The stored value of '" + key + "' could not be read; using the default");
 }
 
 }  // namespace Orvyn::Foundation::PersistantVariableDetail

@@ -160,7 +160,7 @@ std::int32_t ExtensionClass::GetGemsCount(Engine::TimeSpan timeSpan) {
     if (seconds <= 3600.0f) return static_cast<std::int32_t>(ceilToInt(seconds * 0.01067f));
     const std::int64_t price = 39 + ceilToInt((seconds - 3600.0f) * 0.0072f);
     return price > std::numeric_limits<std::int32_t>::max() ? std::numeric_limits<std::int32_t>::max()
-                                                             : static_cast<std::int32_t>(price);
+                                                            : static_cast<std::int32_t>(price);
 }
 
 std::string ExtensionClass::GetEventTitle(std::string_view notificationIntentData) {

@@ -128,8 +128,9 @@ TEST_F(PersistantVariableTest, UnreadableStoredTextReadsAsTheDefaultAndIsKept) {
     {
         Engine::LogCapture log;
         EXPECT_EQ(record.Value(), fallback);
-        EXPECT_TRUE(log.Contains("[PersistantVariable] The stored value of 'Damaged' could not be read; using the default",
-                                 Engine::LogLevel::Warning));
+        EXPECT_TRUE(
+            log.Contains("[PersistantVariable] The stored value of 'Damaged' could not be read; using the default",
+                         Engine::LogLevel::Warning));
     }
     EXPECT_EQ(PlayerPrefs::GetString("Damaged"), "{\"popupId\": ");
 

@@ -39,11 +39,13 @@ TEST(CSVReaderTest, SplitsExactlyWhereItsPatternsDo) {
         R"(a,"in ""quoted"" text, still",b)",
         R"(x"y,z"w,v)",
     };
-    for (const std::string& line : lines) EXPECT_EQ(CSVReader::SplitCells(line), SplitByPattern(line, CSVReader::SPLIT_RE)) << line;
+    for (const std::string& line : lines)
+        EXPECT_EQ(CSVReader::SplitCells(line), SplitByPattern(line, CSVReader::SPLIT_RE)) << line;
 
-    const std::vector<std::string> texts{"", "a", "a\nb", "a\r\nb", "a\n\rb", "a\r\rb", "a\n\nb", "a\r\n\r\nb",
-                                         "a\n\r\nb", "a\n", "\r"};
-    for (const std::string& text : texts) EXPECT_EQ(CSVReader::SplitLines(text), SplitByPattern(text, CSVReader::LINE_SPLIT_RE));
+    const std::vector<std::string> texts{"",       "a",          "a\nb",     "a\r\nb", "a\n\rb", "a\r\rb",
+                                         "a\n\nb", "a\r\n\r\nb", "a\n\r\nb", "a\n",    "\r"};
+    for (const std::string& text : texts)
+        EXPECT_EQ(CSVReader::SplitLines(text), SplitByPattern(text, CSVReader::LINE_SPLIT_RE));
 }
 
 TEST(CSVReaderTest, ReadsRowsUnderTheHeaderNames) {
@@ -72,7 +74,7 @@ TEST(CSVReaderTest, CellsLoseTheirQuotesAndBackslashesAndTakeTheirType) {
     EXPECT_EQ(rows[1][" name"], CsvValue(std::string("C:path")));
     EXPECT_EQ(rows[1]["chance"], CsvValue(1000.0f));
     EXPECT_EQ(rows[1]["note"], CsvValue(std::string("said")));  // every quote at either end goes
-    EXPECT_EQ(rows[2].size(), 2u);                                // missing cells are left out
+    EXPECT_EQ(rows[2].size(), 2u);                              // missing cells are left out
     EXPECT_FALSE(rows[2].contains("chance"));
     EXPECT_EQ(rows[3].size(), 4u);  // the extra cell is dropped
     EXPECT_EQ(rows[3]["id"], CsvValue(std::string("y")));

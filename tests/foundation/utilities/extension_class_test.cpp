@@ -38,12 +38,14 @@ TEST(ExtensionClassTest, GemsCountInSinglePrecision) {
         std::int32_t gems;
     };
     const std::vector<Case> cases{
-        {0, 0},      {1, 1},       {60, 1},      {94, 2},         // 94 × 0.01067 = 1.00298
-        {3600, 39},  {3601, 40},   {7200, 65},   {86400, 636},    // 39 + ceil(82800 × 0.0072 = 596.16)
-        {-1, 0},     {-3600, 0},                                  // a time already over is free
+        {0, 0},     {1, 1},     {60, 1},    {94, 2},       // 94 × 0.01067 = 1.00298
+        {3600, 39}, {3601, 40}, {7200, 65}, {86400, 636},  // 39 + ceil(82800 × 0.0072 = 596.16)
+        {-1, 0},    {-3600, 0},                            // a time already over is free
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ExtensionClass::GetGemsCount(Engine::TimeSpan::FromTicks(c.seconds * Engine::TimeSpan::TicksPerSecond)), c.gems)
+        EXPECT_EQ(
+            ExtensionClass::GetGemsCount(Engine::TimeSpan::FromTicks(c.seconds * Engine::TimeSpan::TicksPerSecond)),
+            c.gems)
             << c.seconds << " s";
     EXPECT_EQ(ExtensionClass::GetGemsCount(Engine::TimeSpan::MaxValue()), std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(ExtensionClass::GetGemsCount(Engine::TimeSpan::FromMilliseconds(1)), 1);
@@ -108,8 +110,9 @@ TEST(ExtensionClassTest, ConvertedValuesOfALooselyTypedDictionary) {
     EXPECT_EQ(ExtensionClass::GetConverted<int>(dic, "big", 9), 9);     // does not fit
     EXPECT_EQ(ExtensionClass::GetConverted<int>(dic, "name", 9), 9);    // not a number
     EXPECT_EQ(ExtensionClass::GetConverted<int>(dic, "nested", 9), 9);  // objects do not convert
-    EXPECT_TRUE(quiet.Contains("[ExtensionClass] GetConverted: the value of 'name' (a string) does not convert; using the default",
-                               Engine::LogLevel::Error));
+    EXPECT_TRUE(quiet.Contains(
+        "[ExtensionClass] GetConverted: the value of 'name' (a string) does not convert; using the default",
+        Engine::LogLevel::Error));
 }
 
 TEST(ExtensionClassTest, JObjectCastReadsJsonThenFallsBackToPlainConversion) {
@@ -119,7 +122,7 @@ TEST(ExtensionClassTest, JObjectCastReadsJsonThenFallsBackToPlainConversion) {
     EXPECT_EQ(ExtensionClass::GetJObjectCast<MailReward>(dic, "reward", {}), (MailReward{"Gem", 3}));
     EXPECT_EQ(ExtensionClass::GetJObjectCast<MailReward>(dic, "packed", {}), (MailReward{"Coin", 50}));
     EXPECT_EQ(ExtensionClass::GetJObjectCast<std::vector<int>>(dic, "list", {}), (std::vector<int>{1, 2}));
-    EXPECT_EQ(ExtensionClass::GetJObjectCast<bool>(dic, "flag", false), true);       // plain conversion
+    EXPECT_EQ(ExtensionClass::GetJObjectCast<bool>(dic, "flag", false), true);         // plain conversion
     EXPECT_EQ(ExtensionClass::GetJObjectCast<std::string>(dic, "word", ""), "hello");  // plain conversion
     EXPECT_EQ(ExtensionClass::GetJObjectCast<int>(dic, "five", 0), 5);
     EXPECT_EQ(ExtensionClass::GetJObjectCast<MailReward>(dic, "none", {"Default", 1}), (MailReward{"Default", 1}));

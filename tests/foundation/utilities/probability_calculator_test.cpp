@@ -16,19 +16,12 @@ TEST(ProbabilityCalculatorTest, WalksTheWeightsWithOneDraw) {
         int expected;
     };
     const std::vector<Case> cases{
-        {{0, 0, 5}, 0.0f, 2},
-        {{0, 0, 5}, 0.5f, 2},
-        {{0, 0, 5}, 1.0f, 2},    // r reaches the total: the last index
-        {{1, 1}, 0.0f, 0},
-        {{1, 1}, 0.49f, 0},
-        {{1, 1}, 0.5f, 1},       // r = 1 is not below the first weight
-        {{1, 1}, 1.0f, 1},
-        {{5, 0, 0}, 1.0f, 2},    // a zero weight wins only as the last one, on the maximum draw
-        {{5, 0, 0}, 0.99f, 0},
-        {{0, 0, 0}, 0.3f, 2},    // all zero: the last entry
-        {{3, 0, 7}, 0.3f, 2},    // r = 3: past the first, the zero weight is skipped
-        {{3, 0, 7}, 0.29f, 0},
-        {{7}, 0.6f, 0},
+        {{0, 0, 5}, 0.0f, 2},  {{0, 0, 5}, 0.5f, 2}, {{0, 0, 5}, 1.0f, 2},  // r reaches the total: the last index
+        {{1, 1}, 0.0f, 0},     {{1, 1}, 0.49f, 0},   {{1, 1}, 0.5f, 1},     // r = 1 is not below the first weight
+        {{1, 1}, 1.0f, 1},     {{5, 0, 0}, 1.0f, 2},  // a zero weight wins only as the last one, on the maximum draw
+        {{5, 0, 0}, 0.99f, 0}, {{0, 0, 0}, 0.3f, 2},  // all zero: the last entry
+        {{3, 0, 7}, 0.3f, 2},                         // r = 3: past the first, the zero weight is skipped
+        {{3, 0, 7}, 0.29f, 0}, {{7}, 0.6f, 0},
     };
     for (const Case& c : cases) {
         Engine::ScriptedRandom random{c.draw};

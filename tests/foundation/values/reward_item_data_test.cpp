@@ -56,8 +56,8 @@ TEST(RewardItemDataTest, ListenersAddedOrRemovedDuringARaise) {
     gems.AddDelegate([&](int oldValue, int newValue) {
         heard.As("First")(oldValue, newValue);
         if (oldValue == 0) {
-            gems.RemoveDelegate(Key(&later));          // an entry further on: not called after removal
-            gems.AddDelegate(heard.As("Added"));       // hears the next change
+            gems.RemoveDelegate(Key(&later));     // an entry further on: not called after removal
+            gems.AddDelegate(heard.As("Added"));  // hears the next change
         }
     });
     gems.AddDelegate(heard.As("Later"), Key(&later));

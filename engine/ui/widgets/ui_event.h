@@ -1,0 +1,80 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/signal.h"
+
+namespace Engine {
+
+// The event a widget raises (a click, a new value): listeners are called in the order they
+// were added, over a snapshot, so a listener may add or remove listeners, or destroy the
+// widget, while it runs.
+//
+// A listener that captures a component should be added with that component as its owner:
+// it is skipped once the owner is destroyed and can be removed with the owner
+// (RemoveListeners(owner)), so nothing it captured is touched after its death. A listener
+// that throws is logged and the others still run.
+template <class... Args>
+class UIEvent {
+public:
+    using Token = typename Signal<Args...>::Token;
+    using Handler = std::function<void(Args...)>;
+
+    Token AddListener(Handler handler) { return signal_.Add(Guard(std::move(handler))); }
+    // With an identity, for "remove the first equal listener".
+    Token AddListener(SignalKey key, Handler handler) { return signal_.Add(Guard(std::move(handler)), key); }
+    // Tied to an object: skipped once the object is gone.
+    Token AddListener(const Object* owner, Handler handler) {
+        if (!owner || !owner->IsAlive()) {
+            Log::Warning("A widget listener was added for an object that is gone; it is ignored");
+            return 0;
+        }
+        Ref<const Object> alive(owner);
+        Handler guarded = [alive, inner = std::move(handler)](Args... args) {
+            if (alive) inner(args...);
+        };
+        return signal_.Add(Guard(std::move(guarded)), OwnerKey(owner));
+    }
+
+    bool RemoveListener(Token token) { return signal_.Remove(token); }
+    // The first listener added with this key.
+    bool RemoveListener(SignalKey key) { return signal_.RemoveFirst(key); }
+    // Every listener added with this owner; how many there were.
+    size_t RemoveListeners(const Object* owner) {
+        size_t removed = 0;
+        while (signal_.RemoveFirst(OwnerKey(owner))) ++removed;
+        return removed;
+    }
+    void RemoveAllListeners() { signal_.Clear(); }
+
+    size_t listenerCount() const { return signal_.Count(); }
+
+    void Invoke(Args... args) const { signal_.Invoke(args...); }
+
+private:
+    // Owners are keyed apart from caller keys by a tag no method pointer has.
+    static SignalKey OwnerKey(const Object* owner) { return {owner, ~uintptr_t{0}}; }
+
+    static Handler Guard(Handler handler) {
+        return [inner = std::move(handler)](Args... args) {
+            if (!inner) return;
+            try {
+                inner(args...);
+            } catch (const std::exception& e) {
+                Log::Error(std::string("A widget listener failed: ") + e.what());
+            } catch (...) {
+                Log::Error("A widget listener failed: unknown exception");
+            }
+        };
+    }
+
+    Signal<Args...> signal_;
+};
+
+}  // namespace Engine
