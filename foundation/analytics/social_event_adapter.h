@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/behaviour.h"
+
+namespace Orvyn::Foundation {
+
+// The social network's event adapter. The game sends that network nothing: every operation
+// is empty, so no event reaches the social service.
+class SocialEventAdapter : public Engine::Behaviour {
+public:
+    void Init() {}
+    void LogEvent(std::string_view /*eventName*/) {}
+};
+
+}  // namespace Orvyn::Foundation

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/json/ordered_map.h"
+#include "persistence/data/i_game_data_manager.h"
+
+namespace Orvyn::Persistence {
+
+// One write parked while saving is off.
+struct PendingSaveData {
+    std::string folderName;  // empty for the root folder
+    std::string id;
+    std::string data;  // never null: a null text is parked as the empty text
+
+    PendingSaveData(std::string folderName, std::string id, std::string data)
+        : folderName(std::move(folderName)), id(std::move(id)), data(std::move(data)) {}
+};
+
+// The storage's process-wide state. It lives in memory only: what is parked when the
+// process ends is lost. Tests reset it to simulate a new process.
+struct GameDataStorageState {
+    bool canDataSave = true;
+    // By pending key: the id alone for a root record, "<folder>/<id>" for a folder record.
+    Engine::OrderedMap<std::string, PendingSaveData> pending;
+};
+
+// The one place where player progress touches the file system: opaque text under a string
+// id, one file per id ("GameData/<id>.json" in the persistent data folder), written
+// atomically. While saving is off (the first-time tutorial turns it off so a half-played
+// tutorial is never stored) writes are parked in memory, reads see the parked text first, and
+// turning saving on writes the parked texts out. Every file-system failure is caught and logged
+// here and turns into a false or empty result. Main thread only.
+class GameDataStorage {
+public:
+    static constexpr const char* RootFolderName = "GameData";
+    static constexpr const char* FileExtension = ".json";
+    // A damaged file is renamed "<id>.json.<yyyyMMdd-HHmmss>.corrupt" beside where it was.
+    static constexpr const char* CorruptSuffix = ".corrupt";
+
+    static bool CanDataSave();
+    // Turning saving on after it was off writes the parked texts; the same value again does
+    // nothing else.
+    static void SetCanDataSave(bool canDataSave);
+
+    static std::filesystem::path RootFolderPath();
+
+    // The manager's GetSaveData under its GetId. False for a null manager or an empty id (the
+    // data is then not asked for).
+    static bool SaveData(IGameDataManager* dataManager);
+    // True only when the text reached the disk; false when the id is empty, the write failed
+    // (nothing is parked then) or saving is off (the text is parked). A null text is stored as
+    // the empty text.
+    static bool SaveData(const std::string& id, const std::optional<std::string>& data);
+    // A record in a sub-folder; an empty folder name means the root folder.
+    static bool SaveData(const std::string& folderName, const std::string& id, const std::optional<std::string>& data);
+
+    // The parked text when there is one, else the file's whole text (possibly empty); nullopt
+    // for an empty id, a missing file (no log line) or a read failure (logged).
+    static std::optional<std::string> LoadData(const std::string& id);
+    static std::optional<std::string> LoadData(const std::string& folderName, const std::string& id);
+
+    // Every root record on disk or parked, by sanitised id: the files in file-name order, then
+    // parked records that have no file. Empty, parked records included, when the root folder
+    // does not exist. Diagnostics only.
+    static Engine::OrderedMap<std::string, std::string> LoadAllData();
+
+    // Deletes the root folder with everything below it. Parked writes stay parked.
+    static void DeleteAllData();
+
+    // Called by the cloud sync after each upload; deliberately has no effect.
+    static void MarkDataSynced() {}
+
+    // Whether the root record has a file on disk (parked texts do not count).
+    static bool HasFile(const std::string& id);
+
+    // Keeps an unreadable root record as evidence: renames its file to
+    // "<sanitised id>.json.<UTC yyyyMMdd-HHmmss>[-n].corrupt" so nothing reads or overwrites it,
+    // and drops a parked text of the id. Returns the new path; nullopt when there was no file
+    // or the rename failed (logged).
+    static std::optional<std::filesystem::path> SetAsideDamagedFile(const std::string& id);
+
+    // Path rules.
+    static std::filesystem::path GetFilePath(const std::string& id);
+    static std::filesystem::path GetFilePath(const std::string& folderName, const std::string& id);
+    static std::filesystem::path GetFolderPath(const std::string& folderName);
+    // Replaces every character this host forbids in one path component (separators, NUL,
+    // control characters, :*?"<>|) by "_"; "", "." and ".." become "_". Nothing else changes,
+    // so ids differing only in such characters share a file.
+    static std::string SanitizeFileName(const std::string& fileName);
+
+    // The process-wide state, for tests; ResetState puts it back as at the first use (saving
+    // on, nothing parked), as a new process would find it.
+    static GameDataStorageState& State();
+    static void ResetState();
+
+private:
+    static std::string PendingKey(const std::string& folderName, const std::string& id);
+    static bool WriteData(const std::string& folderName, const std::string& id, const std::string& data);
+    static void QueuePendingSaveData(const std::string& folderName, const std::string& id, std::string data);
+    static void FlushPendingSaveData();
+    static std::optional<std::string> ReadFile(const std::filesystem::path& path, const std::string& label);
+};
+
+}  // namespace Orvyn::Persistence

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/prefs/preferences.h"
+#include "engine/scene/destroy.h"
+#include "engine/scene/game_object.h"
+#include "time_fixture.h"
+
+using Engine::DateTime;
+using Engine::LogLevel;
+using Engine::PlayerPrefs;
+using Engine::TimeSpan;
+using Orvyn::Foundation::CustomeTimer;
+using Orvyn::Foundation::TimeHandler;
+
+namespace {
+
+const TimeSpan kIndia(5, 30, 0);
+
+struct TimeHandlerTest : GameClockTest {
+    TimeHandler* handler = nullptr;
+    int midnights = 0;
+
+    void SetUp() override {
+        GameClockTest::SetUp();
+        clock->SetOffset(kIndia);
+        TimeHandler::onDayChanged.Add([this] { ++midnights; });
+    }
+
+    // One start of the game at this local time: the connectivity check anchors the clock,
+    // the calendar initialises and the start is counted.
+    void Start(DateTime local) {
+        if (handler) {
+            Engine::Destroy(handler->gameObject());
+            Engine::Step(0.0);
+            Restart();
+        }
+        Anchor(local - kIndia);
+        handler = Engine::GameObject::Create("TimeHandler")->AddComponent<TimeHandler>();
+        handler->Init();
+        handler->AdvanceSessionCounters();
+    }
+
+    void ExpectCounters(int days, int sessions, int daySessions) {
+        EXPECT_EQ(PlayerPrefs::GetInt("PlayerDayCount"), days);
+        EXPECT_EQ(PlayerPrefs::GetInt("PlayerSessionCount"), sessions);
+        EXPECT_EQ(PlayerPrefs::GetInt("PlayerDaySessionCount"), daySessions);
+    }
+};
+
+}  // namespace
+
+TEST_F(TimeHandlerTest, CountsDaysAndSessionsOverStartsAcrossMidnights) {
+    const DateTime device = clock->UtcNow();
+
+    // First start ever, half a minute before local midnight.
+    Start(DateTime(2024, 3, 10, 23, 59, 30));
+    EXPECT_FALSE(handler->IsDayChanged);
+    EXPECT_EQ(handler->CalendarDayCount, 1);
+    EXPECT_EQ(handler->LastGameStartTime, DateTime(2024, 3, 10));
+    EXPECT_TRUE(handler->IsFirstDay());
+    EXPECT_TRUE(handler->IsThisFirstSession());
+    ExpectCounters(0, 1, 1);
+    EXPECT_EQ(PlayerPrefs::GetString("DayCount"), "10-03-2024 00:00:00");
+    EXPECT_EQ(PlayerPrefs::GetString("GameStartTime"), "10-03-2024 00:00:00");
+    // The install time comes from the device clock, not from the game clock.
+    EXPECT_EQ(PlayerPrefs::GetString("InstallTime"), std::to_string(device.ToUnixTimeSeconds()));
+    EXPECT_EQ(handler->GetInstallTime(), device.ToUnixTimeSeconds());
+
+    // Midnight passes while the game runs: the event fires once, and nothing else changes.
+    PassSeconds(29);
+    EXPECT_EQ(midnights, 0);
+    PassSeconds(1);
+    EXPECT_EQ(midnights, 1);
+    PassSeconds(5);
+    EXPECT_EQ(midnights, 1);
+    EXPECT_EQ(handler->CalendarDayCount, 1);
+    EXPECT_FALSE(handler->IsDayChanged);
+    EXPECT_EQ(PlayerPrefs::GetString("GameStartTime"), "10-03-2024 00:00:00");
+    // The next watcher targets the following midnight.
+    clock->Advance(TimeSpan(23, 59, 50));
+    Engine::Step(1.0);
+    EXPECT_EQ(midnights, 1);
+    PassSeconds(5);
+    EXPECT_EQ(midnights, 2);
+
+    // The next day.
+    Start(DateTime(2024, 3, 11, 8, 0, 0));
+    EXPECT_TRUE(handler->IsDayChanged);
+    EXPECT_EQ(handler->CalendarDayCount, 2);
+    EXPECT_EQ(handler->LastGameStartTime, DateTime(2024, 3, 10));
+    EXPECT_FALSE(handler->IsFirstDay());
+    EXPECT_TRUE(handler->IsThisFirstSession());
+    ExpectCounters(1, 2, 1);
+
+    // Again the same day.
+    Start(DateTime(2024, 3, 11, 20, 0, 0));
+    EXPECT_FALSE(handler->IsDayChanged);
+    EXPECT_EQ(handler->CalendarDayCount, 2);
+    EXPECT_EQ(handler->LastGameStartTime, DateTime(2024, 3, 11));
+    EXPECT_FALSE(handler->IsThisFirstSession());
+    ExpectCounters(1, 3, 2);
+
+    // A week after the first day: days without a start are not counted.
+    Start(DateTime(2024, 3, 17, 0, 0, 5));
+    EXPECT_TRUE(handler->IsDayChanged);
+    EXPECT_EQ(handler->CalendarDayCount, 8);
+    ExpectCounters(2, 4, 1);
+    EXPECT_EQ(handler->GetSessionStartTime(), DateTime(2024, 3, 17));
+    EXPECT_EQ(handler->GetInstallTime(), device.ToUnixTimeSeconds());
+}
+
+TEST_F(TimeHandlerTest, LocalDaysFollowTheFirstOffsetNotTheDevice) {
+    Start(DateTime(2024, 3, 10, 22, 0, 0));
+    // The player flies to UTC-05:00; the next start, 3 hours later, is past local midnight
+    // of the captured zone.
+    clock->SetOffset(TimeSpan(-5, 0, 0));
+    Start(DateTime(2024, 3, 11, 1, 0, 0));
+    EXPECT_TRUE(handler->IsDayChanged);
+    EXPECT_EQ(handler->CalendarDayCount, 2);
+}
+
+TEST_F(TimeHandlerTest, TimeDifferenceToTheStartDay) {
+    Start(DateTime(2024, 3, 10, 10, 0, 0));
+    EXPECT_DOUBLE_EQ(handler->GetTimeDifference(0), -36000.0);
+    EXPECT_DOUBLE_EQ(handler->GetTimeDifference(-40000), 0.0);
+}
+
+TEST_F(TimeHandlerTest, DamagedStoredDatesAreLoggedAndReplacedByToday) {
+    Start(DateTime(2024, 3, 10, 10, 0, 0));
+    PlayerPrefs::SetString("GameStartTime", "yesterday-ish");
+    PlayerPrefs::SetString("DayCount", "31-02-2024 00:00:00");
+    Engine::LogCapture log;
+    Start(DateTime(2024, 3, 12, 10, 0, 0));
+    EXPECT_TRUE(log.Contains("[TimeHandler] Stored date of 'GameStartTime' is unreadable", LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("[TimeHandler] Stored date of 'DayCount' is unreadable", LogLevel::Warning));
+    EXPECT_EQ(handler->LastGameStartTime, DateTime(2024, 3, 12));
+    EXPECT_TRUE(handler->IsDayChanged);
+    EXPECT_EQ(handler->CalendarDayCount, 1);
+    EXPECT_EQ(PlayerPrefs::GetString("DayCount"), "12-03-2024 00:00:00");
+    EXPECT_EQ(PlayerPrefs::GetString("GameStartTime"), "12-03-2024 00:00:00");
+
+    PlayerPrefs::SetString("InstallTime", "12x");
+    const std::int64_t now = clock->UtcNow().ToUnixTimeSeconds();
+    EXPECT_EQ(handler->GetInstallTime(), now);
+    EXPECT_TRUE(log.Contains("[TimeHandler] Stored install time is unreadable (12x)", LogLevel::Warning));
+}
+
+TEST_F(TimeHandlerTest, EmptyInstallTimeIsFilledFromTheDeviceClock) {
+    const std::int64_t now = clock->UtcNow().ToUnixTimeSeconds();
+    handler = Engine::GameObject::Create("TimeHandler")->AddComponent<TimeHandler>();
+    EXPECT_EQ(handler->GetInstallTime(), now);
+    EXPECT_EQ(PlayerPrefs::GetString("InstallTime"), std::to_string(now));
+}
+
+TEST(TimeHandlerFormat, RemainingTimeTexts) {
+    struct Case {
+        double seconds;
+        const char* text;
+    };
+    for (const Case& c : {Case{3725, "01 : 02"}, Case{59, "00 : 59"}, Case{90000, "01 : 01"}, Case{3600, "01 : 00"},
+                          Case{86400, "01 : 00"}, Case{0, "00 : 00"}, Case{3 * 86400 + 7200 + 5, "03 : 02"}}) {
+        EXPECT_EQ(TimeHandler::FormatRemainingTimeString(c.seconds), c.text) << c.seconds;
+    }
+    EXPECT_EQ(TimeHandler::FormatRemainingTimeString(TimeSpan(0, 2, 3, 4)), "02 : 03");
+}
