@@ -14,6 +14,8 @@
 #include "engine/input/sdl_input_source.h"
 #include "engine/io/data_path.h"
 #include "engine/loop/engine.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sample_scene.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
@@ -29,6 +31,7 @@ constexpr double kHeadlessFrame = 1.0 / 60.0;
 
 void RegisterScenes() {
     Engine::SceneManager::RegisterScene(kLoadingScene, [](Engine::Scene&) { Engine::GameObject::Create("Loading"); });
+    Engine::RegisterSampleScene();
 }
 
 }  // namespace
@@ -44,10 +47,6 @@ int main(int argc, char** argv) {
     if (line->help) {
         std::fputs(Engine::CommandLine::Usage(), stdout);
         return 0;
-    }
-    if (line->screenshot) {
-        std::fprintf(stderr, "merge-zelkin: --screenshot is not available in this build yet\n");
-        return 2;
     }
     if (line->dataDir) Engine::DataPath::SetPersistent(*line->dataDir);
     Engine::Log::Info("Data folder: " + Engine::DataPath::Persistent().string());
@@ -70,12 +69,19 @@ int main(int argc, char** argv) {
             exitCode = 2;
         } else {
             RegisterScenes();
-            Engine::SceneManager::LoadScene(kLoadingScene);
+            const std::string firstScene = line->scene.value_or(kLoadingScene);
+            if (!Engine::SceneManager::HasScene(firstScene)) {
+                std::fprintf(stderr, "merge-zelkin: there is no scene named '%s'\n", firstScene.c_str());
+                exitCode = 2;
+            }
+            Engine::SceneManager::LoadScene(firstScene);
 
             std::optional<int64_t> frameLimit = line->frames;
             if (line->seconds) frameLimit = static_cast<int64_t>(std::ceil(*line->seconds / kHeadlessFrame));
 
-            if (line->headless || (!windowed && frameLimit)) {
+            if (exitCode != 0) {
+                // nothing to run
+            } else if (line->headless || (!windowed && frameLimit)) {
                 // The virtual clock: as fast as the machine goes, each frame a sixtieth of a second.
                 for (int64_t i = 0; (!frameLimit || i < *frameLimit) && !Engine::QuitRequested(); ++i) Engine::Step(kHeadlessFrame);
                 Engine::SendApplicationQuit();
@@ -83,7 +89,7 @@ int main(int argc, char** argv) {
                 if (windowed) {
                     Engine::SdlInputSource::Install();
                     Engine::Audio::UseMixer();
-                    Engine::AddSystem(Engine::FramePhase::Render, [&window] { window.Present(); });
+                    Engine::RenderSystem::AttachWindow(window.native());
                 } else {
                     Engine::Log::Info("Running without a window");
                 }
@@ -96,7 +102,12 @@ int main(int argc, char** argv) {
                 Engine::Run(options);
                 if (windowed) Engine::SdlInputSource::Uninstall();
             }
+            if (exitCode == 0 && line->screenshot && !Engine::RenderSystem::RenderToPng(*line->screenshot)) {
+                std::fprintf(stderr, "merge-zelkin: the screenshot '%s' could not be written (see the log)\n", line->screenshot->c_str());
+                exitCode = 1;
+            }
         }
+        Engine::RenderSystem::Shutdown();
         Engine::ResetEngine();
     }
     return exitCode;

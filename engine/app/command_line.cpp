@@ -17,7 +17,7 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* CommandLine::Usage() {
     return "usage: merge-zelkin [--data-dir DIR] [--headless] [--frames N | --seconds S]\n"
-           "                    [--screenshot FILE] [--input FILE] [--config FILE]\n";
+           "                    [--screenshot FILE] [--input FILE] [--config FILE] [--scene NAME]\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -69,6 +69,13 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (a == "--config") {
             if (!value(v)) return std::nullopt;
             line.config = v;
+        } else if (a == "--scene") {
+            if (!value(v)) return std::nullopt;
+            if (v.empty()) {
+                error = "--scene needs a scene name";
+                return std::nullopt;
+            }
+            line.scene = v;
         } else {
             error = "unknown argument '" + a + "'";
             return std::nullopt;

@@ -8,7 +8,7 @@
 namespace Engine {
 
 // merge-zelkin [--data-dir DIR] [--headless] [--frames N | --seconds S]
-//              [--screenshot FILE] [--input FILE] [--config FILE]
+//              [--screenshot FILE] [--input FILE] [--config FILE] [--scene NAME]
 struct CommandLine {
     std::optional<std::string> dataDir;
     bool headless = false;
@@ -17,6 +17,8 @@ struct CommandLine {
     std::optional<std::string> screenshot;
     std::optional<std::string> input;
     std::optional<std::string> config;
+    // Starts at this registered scene instead of the loading scene (developers, screenshots).
+    std::optional<std::string> scene;
     bool help = false;
 
     // nullopt with the reason in error when the arguments are not understood.

@@ -61,8 +61,11 @@ std::string Placeholder::LabelFor(std::string_view name) {
         label.push_back(ToUpper(static_cast<unsigned char>(words[0][0])));
         if (words[0].size() > 1) label.push_back(words[0][1]);
     } else {
-        for (size_t i = 0; i < words.size() && label.size() < 3; ++i)
-            label.push_back(ToUpper(static_cast<unsigned char>(words[i][0])));
+        // Numbers stay whole ("kind_12" is "K12"): they are what tells neighbouring tiles apart.
+        for (size_t i = 0; i < words.size() && label.size() < 3; ++i) {
+            if (IsDigit(static_cast<unsigned char>(words[i][0]))) label += words[i].substr(0, 3 - label.size());
+            else label.push_back(ToUpper(static_cast<unsigned char>(words[i][0])));
+        }
     }
     return label.empty() ? "?" : label;
 }

@@ -65,12 +65,7 @@ bool Window::PumpEvents() {
     return true;
 }
 
-void Window::Present() {
-    if (!native_->renderer) return;
-    SDL_SetRenderDrawColor(native_->renderer, 32, 36, 48, 255);
-    SDL_RenderClear(native_->renderer);
-    SDL_RenderPresent(native_->renderer);
-}
+SDL_Window* Window::native() const { return native_->window; }
 
 void Window::Close() {
     if (native_->renderer) SDL_DestroyRenderer(native_->renderer);

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+struct SDL_Window;
+
 namespace Engine {
 
 // The game's window. Opens only where a display exists; turns the window's events into
@@ -19,9 +21,9 @@ public:
     bool IsOpen() const;
     // Handles pending events; false once the window was closed.
     bool PumpEvents();
-    // Shows the frame drawn so far.
-    void Present();
     void Close();
+    // The native window, for the renderer to draw into (nullptr when closed).
+    SDL_Window* native() const;
 
     int width() const { return width_; }
     int height() const { return height_; }

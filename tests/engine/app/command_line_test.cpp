@@ -16,6 +16,9 @@ TEST(CommandLineTest, ParsesEveryOption) {
     EXPECT_EQ(*line->screenshot, "s.png");
     EXPECT_EQ(*line->input, "in.json");
     EXPECT_EQ(*line->config, "platform.json");
+    auto scene = CommandLine::Parse({"--scene", "Render Sample"}, error);
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(*scene->scene, "Render Sample");
     auto seconds = CommandLine::Parse({"--seconds", "2.5"}, error);
     ASSERT_TRUE(seconds);
     EXPECT_DOUBLE_EQ(*seconds->seconds, 2.5);
@@ -24,7 +27,7 @@ TEST(CommandLineTest, ParsesEveryOption) {
 TEST(CommandLineTest, RejectsBadArguments) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--seconds", "nan"}, {"--frames", "1", "--seconds", "1"},
-        {"--bogus"},  {"--data-dir", ""},
+        {"--bogus"},  {"--data-dir", ""}, {"--scene", ""},
     };
     for (const auto& args : bad) {
         std::string error;

@@ -1,0 +1,216 @@
+#include "engine/render/fonts.h"
+
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+#include <list>
+#include <map>
+#include <set>
+#include <string>
+#include <system_error>
+#include <unordered_map>
+
+#include "engine/assets/assets.h"
+#include "engine/core/log.h"
+
+namespace Engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t kMaxOpenFonts = 96;
+
+struct OpenFont {
+    std::string key;
+    TTF_Font* font = nullptr;
+};
+
+struct State {
+    std::optional<std::vector<fs::path>> searchOverride;
+    // File name -> where it was found (empty path: looked for, not there).
+    std::unordered_map<std::string, fs::path> located;
+    std::set<std::string> warnedFamilies;
+    bool warnedNoFont = false;
+    bool ttfReady = false;
+    bool ttfFailed = false;
+    // Most recently used first.
+    std::list<OpenFont> open;
+    std::unordered_map<std::string, std::list<OpenFont>::iterator> byKey;
+
+    ~State() {
+        // Fonts are closed while SDL_ttf is still up: the library is never shut down here.
+        for (OpenFont& f : open) TTF_CloseFont(f.font);
+    }
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+std::vector<fs::path> SearchFolders() {
+    State& s = S();
+    if (s.searchOverride) return *s.searchOverride;
+    std::vector<fs::path> folders{Assets::Root() / "fonts",
+                                  "/usr/share/fonts/truetype/dejavu",
+                                  "/usr/share/fonts/dejavu",
+                                  "/usr/share/fonts/TTF",
+                                  "/usr/share/fonts/truetype",
+                                  "/usr/local/share/fonts"};
+    if (const char* home = std::getenv("HOME"); home && *home && fs::path(home).is_absolute()) {
+        folders.push_back(fs::path(home) / ".local/share/fonts");
+        folders.push_back(fs::path(home) / ".fonts");
+    }
+    return folders;
+}
+
+// The deep search below the system font folders runs only when the direct folders missed.
+std::vector<fs::path> DeepFolders() {
+    State& s = S();
+    if (s.searchOverride) return {};
+    return {"/usr/share/fonts", "/usr/local/share/fonts"};
+}
+
+fs::path Locate(const std::string& fileName) {
+    State& s = S();
+    if (auto it = s.located.find(fileName); it != s.located.end()) return it->second;
+    fs::path found;
+    std::error_code ec;
+    for (const fs::path& folder : SearchFolders()) {
+        const fs::path candidate = folder / fileName;
+        if (fs::is_regular_file(candidate, ec)) {
+            found = candidate;
+            break;
+        }
+    }
+    for (const fs::path& root : DeepFolders()) {
+        if (!found.empty()) break;
+        if (!fs::is_directory(root, ec)) continue;
+        for (auto it = fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+            if (it->path().filename() == fileName && it->is_regular_file(ec)) {
+                found = it->path();
+                break;
+            }
+        }
+    }
+    s.located.emplace(fileName, found);
+    return found;
+}
+
+const char* StyleSuffix(FontStyle style) {
+    switch (style) {
+        case FontStyle::Bold: return "-Bold";
+        case FontStyle::Italic: return "-Oblique";
+        case FontStyle::BoldAndItalic: return "-BoldOblique";
+        default: return "";
+    }
+}
+
+std::optional<fs::path> FindFamily(const std::string& family, FontStyle style, bool& synthetic) {
+    synthetic = false;
+    if (style != FontStyle::Normal) {
+        fs::path styled = Locate(family + StyleSuffix(style) + ".ttf");
+        // Serif families call their slanted faces Italic.
+        if (styled.empty() && (style == FontStyle::Italic || style == FontStyle::BoldAndItalic))
+            styled = Locate(family + (style == FontStyle::Italic ? "-Italic" : "-BoldItalic") + ".ttf");
+        if (!styled.empty()) return styled;
+    }
+    fs::path regular = Locate(family + ".ttf");
+    if (regular.empty()) return std::nullopt;
+    synthetic = style != FontStyle::Normal;
+    return regular;
+}
+
+bool EnsureTtf() {
+    State& s = S();
+    if (s.ttfReady) return true;
+    if (s.ttfFailed) return false;
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+        s.ttfFailed = true;
+        Log::Error(std::string("Text rendering is not available (SDL_ttf: ") + TTF_GetError() + "); texts are drawn as boxes");
+        return false;
+    }
+    s.ttfReady = true;
+    return true;
+}
+
+}  // namespace
+
+std::optional<fs::path> Fonts::Find(std::string_view family, FontStyle style, bool& synthetic) {
+    State& s = S();
+    const std::string name = family.empty() ? std::string(kDefaultFamily) : std::string(family);
+    if (auto file = FindFamily(name, style, synthetic)) return file;
+    if (name != kDefaultFamily) {
+        if (s.warnedFamilies.insert(name).second)
+            Log::Warning("Font '" + name + "' was not found; texts in it are drawn with " + kDefaultFamily);
+        if (auto file = FindFamily(kDefaultFamily, style, synthetic)) return file;
+    }
+    if (!s.warnedNoFont) {
+        s.warnedNoFont = true;
+        Log::Warning(std::string("No font file was found (looked for ") + kDefaultFamily +
+                     ".ttf in assets/fonts and the system font folders; install fonts-dejavu-core); texts are drawn as boxes");
+    }
+    return std::nullopt;
+}
+
+bool Fonts::Available() {
+    bool synthetic = false;
+    return Find(kDefaultFamily, FontStyle::Normal, synthetic).has_value() && EnsureTtf();
+}
+
+TTF_Font* Fonts::Get(std::string_view family, FontStyle style, int pixels) {
+    State& s = S();
+    if (pixels < 1) pixels = 1;
+    std::string key(family);
+    key += '|';
+    key += std::to_string(static_cast<int>(style));
+    key += '|';
+    key += std::to_string(pixels);
+    if (auto it = s.byKey.find(key); it != s.byKey.end()) {
+        s.open.splice(s.open.begin(), s.open, it->second);
+        return it->second->font;
+    }
+    bool synthetic = false;
+    const std::optional<fs::path> file = Find(family, style, synthetic);
+    if (!file || !EnsureTtf()) return nullptr;
+    TTF_Font* font = TTF_OpenFont(file->string().c_str(), pixels);
+    if (!font) {
+        Log::Error("Font " + file->string() + " could not be opened: " + TTF_GetError());
+        return nullptr;
+    }
+    if (synthetic) {
+        int flags = TTF_STYLE_NORMAL;
+        if (style == FontStyle::Bold || style == FontStyle::BoldAndItalic) flags |= TTF_STYLE_BOLD;
+        if (style == FontStyle::Italic || style == FontStyle::BoldAndItalic) flags |= TTF_STYLE_ITALIC;
+        TTF_SetFontStyle(font, flags);
+    }
+    s.open.push_front({key, font});
+    s.byKey[key] = s.open.begin();
+    while (s.open.size() > kMaxOpenFonts) {
+        TTF_CloseFont(s.open.back().font);
+        s.byKey.erase(s.open.back().key);
+        s.open.pop_back();
+    }
+    return font;
+}
+
+void Fonts::SetSearchPaths(std::vector<fs::path> folders) {
+    State& s = S();
+    CloseAll();
+    s.located.clear();
+    s.warnedFamilies.clear();
+    s.warnedNoFont = false;
+    if (folders.empty()) s.searchOverride.reset();
+    else s.searchOverride = std::move(folders);
+}
+
+void Fonts::CloseAll() {
+    State& s = S();
+    for (OpenFont& f : s.open) TTF_CloseFont(f.font);
+    s.open.clear();
+    s.byKey.clear();
+}
+
+}  // namespace Engine

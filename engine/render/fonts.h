@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/text.h"
+
+struct _TTF_Font;
+
+namespace Engine {
+
+// The font files texts are drawn with, found by family name ("DejaVuSans") and style
+// ("DejaVuSans-Bold.ttf", "-Oblique", "-BoldOblique"), and the open fonts by pixel size.
+// Files are looked for in assets/fonts, then the usual system font folders, then anywhere
+// below the system font folders. A family that is not found falls back to DejaVuSans (one
+// warning per name); a missing style is drawn from the regular file with a synthetic
+// style. When no font exists at all, Get returns nullptr and texts are drawn as boxes
+// (one warning). Main thread only.
+class Fonts {
+public:
+    static constexpr const char* kDefaultFamily = "DejaVuSans";
+
+    // The file for the family and style; `synthetic` tells that the style must be faked
+    // from the regular file. nullopt when neither the family nor the default exists.
+    static std::optional<std::filesystem::path> Find(std::string_view family, FontStyle style, bool& synthetic);
+    // An open font at that size in pixels (at least 1); nullptr when no font file exists.
+    static _TTF_Font* Get(std::string_view family, FontStyle style, int pixels);
+    // True when texts can be drawn with glyphs.
+    static bool Available();
+
+    // Only these folders are searched (tests: an empty folder stands for a machine without
+    // fonts); an empty list puts the usual search back. Open fonts are closed.
+    static void SetSearchPaths(std::vector<std::filesystem::path> folders);
+    // Closes every open font.
+    static void CloseAll();
+};
+
+}  // namespace Engine
