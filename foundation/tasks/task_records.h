@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/json/json_record.h"
-#include "foundation/tasks/reward_records.h"
+#include "foundation/values/reward_records.h"
 #include "foundation/tasks/task_id.h"
 
 namespace Orvyn::Foundation {

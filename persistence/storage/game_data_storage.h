@@ -73,14 +73,17 @@ public:
     // Called by the cloud sync after each upload; deliberately has no effect.
     static void MarkDataSynced() {}
 
-    // Whether the root record has a file on disk (parked texts do not count).
+    // Whether the root record has a regular file on disk (parked texts do not count).
     static bool HasFile(const std::string& id);
 
     // Keeps an unreadable root record as evidence: renames its file to
-    // "<sanitised id>.json.<UTC yyyyMMdd-HHmmss>[-n].corrupt" so nothing reads or overwrites it,
-    // and drops a parked text of the id. Returns the new path; nullopt when there was no file
-    // or the rename failed (logged).
+    // "<sanitised id>.json.<UTC yyyyMMdd-HHmmss>[-n].corrupt" so nothing reads or overwrites it.
+    // When the unreadable text was a parked one (LoadData prefers those), only the parked text
+    // is dropped and the file stays. Returns the new path; nullopt when no file was moved (none
+    // there, a parked text dropped, or the rename failed, which is logged).
     static std::optional<std::filesystem::path> SetAsideDamagedFile(const std::string& id);
+    static std::optional<std::filesystem::path> SetAsideDamagedFile(const std::string& folderName,
+                                                                    const std::string& id);
 
     // Path rules.
     static std::filesystem::path GetFilePath(const std::string& id);

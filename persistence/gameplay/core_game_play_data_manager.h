@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/json/json_full_profile.h"
+#include "foundation/component/custom_behaviour.h"
+#include "persistence/data/i_cloud_sync_data_manager.h"
+#include "persistence/gameplay/core_game_play_data.h"
+
+namespace Orvyn::Persistence {
+
+// Owns the merge board's progress (level, every cell, the storage bar, the two welcome-back
+// order queues) as one record, saved as one file ("GameData/CoreGamePlayDataManager.json")
+// and sent whole to the cloud. Every setter saves the whole record at once (parked while
+// saving is off).
+//
+// The record is compact JSON in field order, absent parts as null, cell keys as decimal text:
+//     {"levelData":{"levelNo":3,"servedOrderIdList":["L3_O1"]},"boardData":{"12":{"itemType":2,
+//      "data":"{...}"},"13":null},"storageData":null,"welcomeBackDayOrderData":null,
+//      "welcomeBackSessionOrderData":null}
+// The storage bar and the welcome-back queues are their features' own records, carried as
+// the JSON objects those features write.
+class CoreGamePlayDataManager : public KestrunFramework::CustomBehaviour, public ICloudSyncDataManager {
+public:
+    // The id the main data manager knows it by (an editor value; set here as the default).
+    static constexpr const char* DataId = "CoreGamePlayDataManager";
+
+    CoreGamePlayDataManager() { id = KestrunFramework::ComponentId(DataId); }
+
+    const std::optional<LevelPlayerData>& GetLevelData() const { return _data.levelData; }
+    // None stores level 1 with no order served.
+    void SetLevelData(std::optional<LevelPlayerData> levelData);
+    // 1 when there is no level record or its number is below 2.
+    std::int32_t GetCoreGameLevelNo() const;
+
+    const std::optional<BoardCells>& GetBoardData() const { return _data.boardData; }
+    // Stores a copy of the map (or none) and saves.
+    void SetBoardData(const std::optional<BoardCells>& boardData);
+    void SetBoardData(std::optional<BoardCells>&& boardData);
+    // The stored map exists and has an entry (an emptied cell counts).
+    bool IsBoardDataExist() const { return _data.boardData && !_data.boardData->empty(); }
+
+    const std::optional<nlohmann::ordered_json>& GetStorageData() const { return _data.storageData; }
+    void SetStorageData(std::optional<nlohmann::ordered_json> storageData);
+    // The storage record as JSON text; "" when there is none.
+    std::string GetStorageDataJson() const;
+
+    const std::optional<nlohmann::ordered_json>& GetWelcomeBackDayOrderData() const {
+        return _data.welcomeBackDayOrderData;
+    }
+    void SaveWelcomeBackDayOrderData(std::optional<nlohmann::ordered_json> data);
+    const std::optional<nlohmann::ordered_json>& GetWelcomeBackSessionOrderData() const {
+        return _data.welcomeBackSessionOrderData;
+    }
+    void SaveWelcomeBackSessionOrderData(std::optional<nlohmann::ordered_json> data);
+
+    // The owners of the carried parts keep typed records: these read and write them through
+    // the general JSON profile. Reading gives nullopt for an absent part or one that does not
+    // fit the type (logged).
+    template <class Record>
+    static std::optional<Record> ReadPart(const std::optional<nlohmann::ordered_json>& part) {
+        if (!part) return std::nullopt;
+        return Engine::FullJson::FromValue<Record>(*part);
+    }
+    template <class Record>
+    static nlohmann::ordered_json WritePart(const Record& record) {
+        return Engine::FullJson::ToValue(record);
+    }
+
+    const CoreGamePlayData& Data() const { return _data; }
+
+    // ---- Save contract ----
+    std::string GetId() override { return id.stringId; }
+    std::string GetSaveData() override;
+    // The empty text takes the legacy merge board when there is one, else the defaults. A text
+    // that does not read leaves the defaults (taken the same way) and gives false.
+    bool SetSaveData(const std::string& data) override;
+    bool SaveData() override;
+    std::string GetCloudSyncData() override { return GetSaveData(); }
+    // A cloud text that does not read leaves the record as it was and gives false.
+    bool SetCloudSyncData(const std::string& cloudSyncData) override;
+
+private:
+    enum class ApplyResult { Applied, Unreadable };
+    ApplyResult ApplyData(const std::string& data, bool defaultsWhenUnreadable);
+    CoreGamePlayData DefaultOrLegacyData();
+
+    CoreGamePlayData _data = CoreGamePlayData::CreateDefault();
+};
+
+}  // namespace Orvyn::Persistence

@@ -1,0 +1,73 @@
+#include "persistence/rewards/reward_item_data_save_utility.h"
+
+#include <exception>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/json/json_detail.h"
+#include "engine/json/json_full_profile.h"
+
+namespace Orvyn::Persistence {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+constexpr std::string_view kLogPrefix = "RewardItemDataSaveUtility: ";
+
+std::optional<std::int32_t> ReadValue(const Json& value) {
+    if (value.is_object()) {
+        const Json* inner = Engine::JsonDetail::FindKey(value, "value", true);
+        return inner ? Engine::JsonDetail::ToInteger<std::int32_t>(*inner) : std::nullopt;
+    }
+    return Engine::JsonDetail::ToInteger<std::int32_t>(value);
+}
+
+}  // namespace
+
+RewardValueMap RewardItemDataSaveUtility::ToRewardValueDictionary(const RewardItemDataMap& cells) {
+    RewardValueMap values;
+    for (const auto& [id, cell] : cells)
+        if (!id.empty()) values.insert_or_assign(id, cell.value);
+    return values;
+}
+
+std::string RewardItemDataSaveUtility::Serialize(const RewardItemDataMap& cells) {
+    return Engine::FullJson::ToJson(ToRewardValueDictionary(cells));
+}
+
+std::optional<RewardValueMap> RewardItemDataSaveUtility::DeserializeRewardValues(std::string_view text) {
+    RewardValueMap values;
+    if (Engine::JsonDetail::IsBlank(text)) return values;
+    Json document;
+    try {
+        document = Json::parse(text.begin(), text.end());
+    } catch (const std::exception& e) {
+        Engine::Log::Error(std::string(kLogPrefix) + "unreadable values: " + e.what());
+        return std::nullopt;
+    }
+    if (document.is_null()) return values;
+    if (!document.is_object()) {
+        Engine::Log::Error(std::string(kLogPrefix) + "values are " + Engine::JsonDetail::KindName(document) +
+                           ", not an object: " + std::string(text));
+        return std::nullopt;
+    }
+    for (auto it = document.begin(); it != document.end(); ++it) {
+        if (std::optional<std::int32_t> value = ReadValue(it.value()))
+            values.insert_or_assign(it.key(), *value);
+        else
+            Engine::Log::Error(std::string(kLogPrefix) + "value of \"" + it.key() + "\" is not a 32-bit integer (" +
+                               Engine::JsonDetail::Dump(it.value(), -1) + "); skipped");
+    }
+    return values;
+}
+
+std::optional<RewardItemDataMap> RewardItemDataSaveUtility::Deserialize(std::string_view text) {
+    std::optional<RewardValueMap> values = DeserializeRewardValues(text);
+    if (!values) return std::nullopt;
+    RewardItemDataMap cells;
+    for (const auto& [id, value] : *values) cells.insert_or_assign(id, Foundation::RewardItemData(value));
+    return cells;
+}
+
+}  // namespace Orvyn::Persistence

@@ -1,0 +1,189 @@
+#include "persistence/storage/game_data_storage.h"
+
+#include <cstdio>
+#include <system_error>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/io/data_path.h"
+#include "engine/io/files.h"
+#include "engine/time/clock.h"
+
+namespace Orvyn::Persistence {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Label(const std::string& folderName, const std::string& id) {
+    return folderName.empty() ? id : folderName + "/" + id;
+}
+
+std::string UtcStamp() {
+    const Engine::DateTime now = Engine::Clocks::Device().UtcNow();
+    char text[32];
+    std::snprintf(text, sizeof(text), "%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(), now.Day(), now.Hour(),
+                  now.Minute(), now.Second());
+    return text;
+}
+
+}  // namespace
+
+GameDataStorageState& GameDataStorage::State() {
+    static GameDataStorageState state;
+    return state;
+}
+
+void GameDataStorage::ResetState() { State() = GameDataStorageState{}; }
+
+bool GameDataStorage::CanDataSave() { return State().canDataSave; }
+
+void GameDataStorage::SetCanDataSave(bool canDataSave) {
+    const bool wasOff = !State().canDataSave;
+    State().canDataSave = canDataSave;
+    if (wasOff && canDataSave) FlushPendingSaveData();
+}
+
+fs::path GameDataStorage::RootFolderPath() { return Engine::DataPath::Persistent() / RootFolderName; }
+
+std::string GameDataStorage::SanitizeFileName(const std::string& fileName) {
+    return Engine::Files::SanitizeFileName(fileName);
+}
+
+fs::path GameDataStorage::GetFolderPath(const std::string& folderName) {
+    return RootFolderPath() / SanitizeFileName(folderName);
+}
+
+fs::path GameDataStorage::GetFilePath(const std::string& id) {
+    return RootFolderPath() / (SanitizeFileName(id) + FileExtension);
+}
+
+fs::path GameDataStorage::GetFilePath(const std::string& folderName, const std::string& id) {
+    if (folderName.empty()) return GetFilePath(id);
+    return GetFolderPath(folderName) / (SanitizeFileName(id) + FileExtension);
+}
+
+std::string GameDataStorage::PendingKey(const std::string& folderName, const std::string& id) {
+    return Label(folderName, id);
+}
+
+bool GameDataStorage::SaveData(IGameDataManager* dataManager) {
+    if (dataManager == nullptr) return false;
+    const std::string id = dataManager->GetId();
+    if (id.empty()) return false;
+    return SaveData(id, dataManager->GetSaveData());
+}
+
+bool GameDataStorage::SaveData(const std::string& id, const std::optional<std::string>& data) {
+    return SaveData(std::string(), id, data);
+}
+
+bool GameDataStorage::SaveData(const std::string& folderName, const std::string& id,
+                               const std::optional<std::string>& data) {
+    if (id.empty()) return false;
+    if (!State().canDataSave) {
+        QueuePendingSaveData(folderName, id, data.value_or(std::string()));
+        return false;
+    }
+    if (!WriteData(folderName, id, data.value_or(std::string()))) return false;
+    State().pending.erase(PendingKey(folderName, id));
+    return true;
+}
+
+bool GameDataStorage::WriteData(const std::string& folderName, const std::string& id, const std::string& data) {
+    const fs::path folder = folderName.empty() ? RootFolderPath() : GetFolderPath(folderName);
+    const fs::path file = GetFilePath(folderName, id);
+    std::string failure;
+    if (!Engine::Files::CreateDirectories(folder))
+        failure = "could not create the folder " + folder.string();
+    else if (!Engine::Files::WriteAllText(file, data))
+        failure = "could not write " + file.string();
+    if (failure.empty()) return true;
+    Engine::Log::Error("Failed to save GameData file for " + Label(folderName, id) + ": " + failure);
+    return false;
+}
+
+void GameDataStorage::QueuePendingSaveData(const std::string& folderName, const std::string& id, std::string data) {
+    State().pending.insert_or_assign(PendingKey(folderName, id), PendingSaveData(folderName, id, std::move(data)));
+}
+
+void GameDataStorage::FlushPendingSaveData() {
+    auto& pending = State().pending;
+    if (pending.empty()) return;
+    std::vector<PendingSaveData> snapshot;
+    snapshot.reserve(pending.size());
+    for (const auto& [key, entry] : pending) snapshot.push_back(entry);
+    for (const PendingSaveData& entry : snapshot) {
+        if (WriteData(entry.folderName, entry.id, entry.data)) pending.erase(PendingKey(entry.folderName, entry.id));
+    }
+}
+
+std::optional<std::string> GameDataStorage::ReadFile(const fs::path& path, const std::string& label) {
+    if (!Engine::Files::Exists(path)) return std::nullopt;
+    std::optional<std::string> text = Engine::Files::ReadAllText(path);
+    if (!text) Engine::Log::Error("Failed to load GameData file for " + label + ": could not read " + path.string());
+    return text;
+}
+
+std::optional<std::string> GameDataStorage::LoadData(const std::string& id) { return LoadData(std::string(), id); }
+
+std::optional<std::string> GameDataStorage::LoadData(const std::string& folderName, const std::string& id) {
+    if (id.empty()) return std::nullopt;
+    const auto& pending = State().pending;
+    if (auto it = pending.find(PendingKey(folderName, id)); it != pending.end()) return it->second.data;
+    return ReadFile(GetFilePath(folderName, id), Label(folderName, id));
+}
+
+Engine::OrderedMap<std::string, std::string> GameDataStorage::LoadAllData() {
+    Engine::OrderedMap<std::string, std::string> all;
+    const fs::path root = RootFolderPath();
+    if (!Engine::Files::DirectoryExists(root)) return all;
+    for (const fs::path& file : Engine::Files::ListFiles(root, std::string("*") + FileExtension)) {
+        const std::string id = file.stem().string();
+        if (id.empty()) continue;
+        if (std::optional<std::string> text = LoadData(id)) all.insert_or_assign(id, std::move(*text));
+    }
+    for (const auto& [key, entry] : State().pending) {
+        if (entry.folderName.empty() && !entry.id.empty()) all.insert_or_assign(entry.id, entry.data);
+    }
+    return all;
+}
+
+void GameDataStorage::DeleteAllData() {
+    const fs::path root = RootFolderPath();
+    if (!Engine::Files::DirectoryExists(root)) return;
+    if (!Engine::Files::DeleteDirectoryRecursive(root))
+        Engine::Log::Error("Failed to delete GameData folder: could not delete " + root.string());
+}
+
+bool GameDataStorage::HasFile(const std::string& id) {
+    if (id.empty()) return false;
+    std::error_code error;
+    return fs::is_regular_file(GetFilePath(id), error);
+}
+
+std::optional<fs::path> GameDataStorage::SetAsideDamagedFile(const std::string& id) {
+    return SetAsideDamagedFile(std::string(), id);
+}
+
+std::optional<fs::path> GameDataStorage::SetAsideDamagedFile(const std::string& folderName, const std::string& id) {
+    if (id.empty()) return std::nullopt;
+    // A parked text can only have come from this process; dropping it is enough, and the file
+    // under it was not what failed to read.
+    if (State().pending.erase(PendingKey(folderName, id)) > 0) return std::nullopt;
+    const fs::path file = GetFilePath(folderName, id);
+    if (!Engine::Files::Exists(file)) return std::nullopt;
+    const std::string stem = file.filename().string() + "." + UtcStamp();
+    fs::path target = file.parent_path() / (stem + CorruptSuffix);
+    for (int n = 1; Engine::Files::Exists(target); ++n)
+        target = file.parent_path() / (stem + "-" + std::to_string(n) + CorruptSuffix);
+    std::error_code error;
+    fs::rename(file, target, error);
+    if (error) {
+        Engine::Log::Error("Failed to set aside GameData file for " + Label(folderName, id) + ": " + error.message());
+        return std::nullopt;
+    }
+    return target;
+}
+
+}  // namespace Orvyn::Persistence

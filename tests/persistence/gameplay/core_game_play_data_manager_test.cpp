@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/assets.h"
+#include "engine/core/log.h"
+#include "foundation/serialization/json_serialization_service.h"
+#include "persistence/gameplay/persistence_scene_fixture.h"
+#include "persistence/data/main_data_manager.h"
+#include "persistence/gameplay/board_data_handler.h"
+#include "persistence/gameplay/core_game_play_data_manager.h"
+#include "persistence/gameplay/i_development_manager.h"
+#include "persistence/gameplay/item_player_data.h"
+#include "persistence/gameplay/starting_board_data_so.h"
+#include "persistence/legacy/player_game_data_manager.h"
+
+using namespace Orvyn::Persistence;
+
+namespace {
+
+// Level 3 with one order served, a generator in cell 12, an emptied cell 13, and nothing else.
+constexpr const char* kGolden =
+    R"({"levelData":{"levelNo":3,"servedOrderIdList":["L3_O1"]},)"
+    R"("boardData":{"12":{"itemType":2,"data":"{\"itemId\":\"Toolbox_1\"}"},"13":null},)"
+    R"("storageData":null,"welcomeBackDayOrderData":null,"welcomeBackSessionOrderData":null})";
+
+constexpr const char* kNewPlayerRecord =
+    R"({"levelData":null,"boardData":null,"storageData":null,"welcomeBackDayOrderData":null,)"
+    R"("welcomeBackSessionOrderData":null})";
+
+class BlankGridSwitch : public Orvyn::KestrunFramework::CustomBehaviour, public IDevelopmentManager {
+public:
+    bool IsBlankGridEnabled() const override { return true; }
+};
+
+class CoreGamePlayDataTest : public PersistenceSceneTest::SceneFixture {
+protected:
+    CoreGamePlayDataManager* core = nullptr;
+    BoardDataHandler* board = nullptr;
+    PlayerGameDataManager* legacy = nullptr;
+    MainDataManager* main = nullptr;
+
+    // The main scene: the registry, the core record, the board's cells and the legacy keeper.
+    template <class Extra>
+    void Build(Extra&& extra) {
+        BuildScene([&] {
+            main = Add<MainDataManager>("MainDataManager");
+            core = Add<CoreGamePlayDataManager>(CoreGamePlayDataManager::DataId);
+            board = Add<BoardDataHandler>("BoardDataHandler");
+            board->liveBuildData = R"({"3":{"itemType":1,"data":"{\"itemId\":\"Wood_1\"}"}})";
+            board->defaultData = "{}";
+            legacy = Add<PlayerGameDataManager>("PlayerGameDataManager");
+            extra();
+        });
+    }
+    void Build() {
+        Build([] {});
+    }
+    std::string CoreFile() { return FileText("CoreGamePlayDataManager.json"); }
+};
+
+}  // namespace
+
+TEST_F(CoreGamePlayDataTest, RecordKeepsNullsAndIntegerKeysInFieldOrder) {
+    Build();
+    ASSERT_TRUE(core->SetSaveData(kGolden));
+    EXPECT_EQ(core->GetSaveData(), kGolden);
+    EXPECT_EQ(core->GetCloudSyncData(), kGolden);
+    EXPECT_EQ(core->GetCoreGameLevelNo(), 3);
+    ASSERT_TRUE(core->GetBoardData());
+    EXPECT_EQ(core->GetBoardData()->keys(), (std::vector<std::int32_t>{12, 13}));
+    EXPECT_FALSE(core->GetBoardData()->at(13).has_value());
+
+    // Carried parts go through as their owners wrote them.
+    core->SetStorageData(nlohmann::ordered_json{{"slots", 4}, {"items", {"Wood_1"}}});
+    EXPECT_EQ(core->GetStorageDataJson(), R"({"slots":4,"items":["Wood_1"]})");
+    EXPECT_NE(CoreFile().find(R"("storageData":{"slots":4,"items":["Wood_1"]},)"), std::string::npos);
+    core->SetStorageData(std::nullopt);
+    EXPECT_EQ(core->GetStorageDataJson(), "");
+
+    // An owner keeps its part as a typed record.
+    core->SaveWelcomeBackDayOrderData(CoreGamePlayDataManager::WritePart(LevelPlayerData{4, {"WB_1"}}));
+    const auto part = CoreGamePlayDataManager::ReadPart<LevelPlayerData>(core->GetWelcomeBackDayOrderData());
+    ASSERT_TRUE(part);
+    EXPECT_EQ(part->servedOrderIdList, std::vector<std::string>{"WB_1"});
+    EXPECT_FALSE(CoreGamePlayDataManager::ReadPart<LevelPlayerData>(core->GetWelcomeBackSessionOrderData()));
+
+    // JSON null is a record with everything absent.
+    ASSERT_TRUE(core->SetSaveData("null"));
+    EXPECT_EQ(core->GetSaveData(), kNewPlayerRecord);
+}
+
+TEST_F(CoreGamePlayDataTest, NewPlayerStartsAtLevelOneOnTheStartingBoard) {
+    Build();
+    main->Init();
+    EXPECT_EQ(CoreFile(), kNewPlayerRecord);
+    EXPECT_EQ(core->GetCoreGameLevelNo(), 1);
+    EXPECT_FALSE(core->IsBoardDataExist());
+
+    board->Init();
+    ASSERT_TRUE(board->GetData(3));
+    EXPECT_EQ(board->GetData(3)->itemType, ItemType::Simple);
+    EXPECT_EQ(CoreFile(), kNewPlayerRecord);  // the starting board is not saved by loading it
+
+    // Level numbers below 2 read as level 1; none stores level 1.
+    for (int levelNo : {0, 1}) {
+        core->SetLevelData(LevelPlayerData{levelNo, {}});
+        EXPECT_EQ(core->GetCoreGameLevelNo(), 1);
+    }
+    core->SetLevelData(std::nullopt);
+    ASSERT_TRUE(core->GetLevelData());
+    EXPECT_EQ(core->GetLevelData()->levelNo, 1);
+    EXPECT_NE(CoreFile().find(R"("levelData":{"levelNo":1,"servedOrderIdList":[]})"), std::string::npos);
+}
+
+TEST_F(CoreGamePlayDataTest, BlankGridSwitchStartsFromTheBlankBoard) {
+    Build([&] { Add<BlankGridSwitch>("DevelopmentManager"); });
+    board->Init();
+    EXPECT_TRUE(board->boardData.empty());
+}
+
+TEST_F(CoreGamePlayDataTest, CellsReachTheRecordOnlyThroughSaveBoardData) {
+    Build();
+    main->Init();
+    board->Init();
+    board->SaveCellData(MakeCellPlayerData(ItemType::Source, BaseItemPlayerData{"Toolbox_1"}), 12);
+    EXPECT_EQ(CoreFile(), kNewPlayerRecord);
+    EXPECT_FALSE(core->IsBoardDataExist());
+
+    board->DeleteCellData(3);
+    board->SaveBoardData();
+    EXPECT_EQ(CoreFile(), R"({"levelData":null,"boardData":{"3":null,"12":{"itemType":2,)"
+                          R"("data":"{\"itemId\":\"Toolbox_1\"}"}},"storageData":null,)"
+                          R"("welcomeBackDayOrderData":null,"welcomeBackSessionOrderData":null})");
+    EXPECT_FALSE(board->GetData(3));   // emptied
+    EXPECT_FALSE(board->GetData(99));  // never stored
+    EXPECT_TRUE(board->GetData(12));
+
+    // The stored map is the manager's own: later changes to the board's map stay out of it.
+    board->SaveCellData(MakeCellPlayerData(ItemType::Simple, BaseItemPlayerData{"Wood_1"}), 20);
+    EXPECT_FALSE(core->GetBoardData()->contains(20));
+    BoardCells given{{1, CellPlayerData{ItemType::Simple, "{}"}}};
+    core->SetBoardData(given);
+    given.insert_or_assign(2, std::nullopt);
+    EXPECT_EQ(core->GetBoardData()->keys(), std::vector<std::int32_t>{1});
+
+    // A board stored before comes back at the next start.
+    NewProcess();
+    Build();
+    main->Init();
+    board->Init();
+    EXPECT_EQ(board->boardData.keys(), std::vector<std::int32_t>{1});
+}
+
+TEST_F(CoreGamePlayDataTest, BoardExistsWhenTheStoredMapHasAnyEntry) {
+    Build();
+    struct Case {
+        std::optional<BoardCells> cells;
+        bool exists;
+    };
+    for (const Case& c : {Case{std::nullopt, false}, Case{BoardCells{}, false},
+                          Case{BoardCells{{5, std::nullopt}}, true}}) {
+        core->SetBoardData(c.cells);
+        EXPECT_EQ(core->IsBoardDataExist(), c.exists);
+    }
+}
+
+TEST_F(CoreGamePlayDataTest, DamagedFileAtStartIsKeptAsideAndTheOthersLoad) {
+    const std::string rewardRecord = R"({"sync":{},"nonSync":{}})";
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const std::string golden = kGolden;
+    for (const Case& c : {Case{"truncated", golden.substr(0, golden.size() / 2)}, Case{"emptied", ""},
+                          Case{"garbled", "\x01\xff{levelData:]]"}, Case{"wrong kind", R"({"levelData":"seven"})"},
+                          Case{"blank", "  \n"}}) {
+        SCOPED_TRACE(c.name);
+        NewProcess();
+        std::filesystem::remove_all(Root());
+        WriteFile("CoreGamePlayDataManager.json", c.text);
+        WriteFile("Other.json", "kept text");
+        PersistenceSceneTest::TextRecordManager* other = nullptr;
+        Build([&] { other = Add<PersistenceSceneTest::TextRecordManager>("Other"); });
+        Engine::LogCapture log;
+        main->Init();
+
+        EXPECT_EQ(core->GetSaveData(), kNewPlayerRecord);
+        EXPECT_EQ(CoreFile(), kNewPlayerRecord);
+        int corrupt = 0;
+        for (const std::string& name : RootFiles()) {
+            if (name.rfind("CoreGamePlayDataManager.json.", 0) != 0) continue;
+            ++corrupt;
+            EXPECT_EQ(Engine::Files::ReadAllText(Root() / name).value_or(""), c.text);
+        }
+        EXPECT_EQ(corrupt, 1);
+        EXPECT_EQ(other->text, "kept text");
+        EXPECT_EQ(FileText("Other.json"), "kept text");
+        EXPECT_TRUE(log.Count(Engine::LogLevel::Error) > 0);
+    }
+}
+
+TEST_F(CoreGamePlayDataTest, UnreadableCloudRecordLeavesTheRecordAsItWas) {
+    Build();
+    ASSERT_TRUE(core->SetSaveData(kGolden));
+    Engine::LogCapture log;
+    EXPECT_FALSE(core->SetCloudSyncData(R"({"levelData":{"levelNo":)"));
+    EXPECT_EQ(core->GetSaveData(), kGolden);
+    EXPECT_TRUE(log.Contains("Failed to deserialize CoreGamePlayData", Engine::LogLevel::Error));
+
+    ASSERT_TRUE(core->SetCloudSyncData(kNewPlayerRecord));
+    EXPECT_EQ(core->GetCoreGameLevelNo(), 1);
+}
+
+TEST_F(CoreGamePlayDataTest, PlayerOfTheOlderVersionKeepsBoardAndLevel) {
+    Build();
+    const nlohmann::ordered_json cells{{"4", nlohmann::ordered_json{{"itemType", 1}, {"data", R"({"itemId":"Wood_2"})"}}.dump()}};
+    const nlohmann::ordered_json legacyRecord{
+        {"Core", {{"levelData", nlohmann::ordered_json{{"levelNo", 7}, {"servedOrderIdList", {"L7_O2"}}}.dump()},
+                  {"BoardData", cells.dump()}}}};
+    legacy->SetLegacySyncData(legacyRecord.dump());
+
+    ASSERT_TRUE(core->SetSaveData(std::string()));
+    EXPECT_EQ(core->GetCoreGameLevelNo(), 7);
+    board->Init();
+    ASSERT_TRUE(board->GetData(4));
+    EXPECT_EQ(board->GetData(4)->data, R"({"itemId":"Wood_2"})");
+}
+
+TEST_F(CoreGamePlayDataTest, ShippedStartingBoardReads) {
+    Engine::Assets::SetRoot(MZ_SOURCE_ASSETS_DIR);
+    Engine::Ref<StartingBoardDataSO> boards = Engine::DataAssets::Load<StartingBoardDataSO>("gameplay/starting_board");
+    ASSERT_TRUE(boards);
+    EXPECT_TRUE(boards->defaultData.empty());
+    ASSERT_FALSE(boards->liveBuildData.empty());
+    for (const auto& [key, cell] : boards->liveBuildData) {
+        ASSERT_TRUE(cell) << key;
+        const std::optional<BaseItemPlayerData> item = DeserializeItemData<BaseItemPlayerData>(cell->data);
+        ASSERT_TRUE(item) << key;
+        EXPECT_FALSE(item->itemId.empty()) << key;
+    }
+    const auto generator = DeserializeItemData<SimpleSourcePlayerData>(boards->liveBuildData.at(3)->data);
+    ASSERT_TRUE(generator);
+    EXPECT_EQ(generator->stacksLimit, std::vector<std::int32_t>{12});
+
+    // A new player's board is the shipped starting board.
+    Build();
+    board->SetEditorBoards(*boards);
+    EXPECT_EQ(board->defaultData, "{}");
+    main->Init();
+    board->Init();
+    const auto& json = Orvyn::Foundation::JsonSerializationService::Service();
+    EXPECT_EQ(json.Serialize(board->boardData), json.Serialize(boards->liveBuildData));
+}

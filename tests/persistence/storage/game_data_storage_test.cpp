@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/io/files.h"
+#include "engine/io/temp_data_path.h"
+#include "engine/time/clock.h"
+#include "persistence/data/i_game_data_manager.h"
+#include "persistence/storage/game_data_storage.h"
+
+using Orvyn::Persistence::GameDataStorage;
+namespace fs = std::filesystem;
+
+namespace {
+
+class RecordManager : public Orvyn::Persistence::IGameDataManager {
+public:
+    std::string id;
+    std::string record;
+    int dataAsked = 0;
+    std::string GetId() override { return id; }
+    std::string GetSaveData() override {
+        ++dataAsked;
+        return record;
+    }
+    bool SetSaveData(const std::string& data) override {
+        record = data;
+        return true;
+    }
+    bool SaveData() override { return GameDataStorage::SaveData(this); }
+};
+
+class GameDataStorageTest : public ::testing::Test {
+protected:
+    Engine::ScopedTempDataPath temp;
+
+    void SetUp() override { GameDataStorage::ResetState(); }
+    void TearDown() override {
+        Engine::Files::SetWriteFaultForTesting(std::nullopt);
+        GameDataStorage::ResetState();
+    }
+
+    fs::path Root() const { return temp.Path() / "GameData"; }
+    std::optional<std::string> File(const std::string& relative) const {
+        return Engine::Files::ReadAllText(Root() / relative);
+    }
+};
+
+TEST_F(GameDataStorageTest, WritesOneFilePerIdExactlyAsGiven) {
+    const std::string reward = R"({"sync":{"Coin":250,"Gem":15},"nonSync":{}})";
+    EXPECT_TRUE(GameDataStorage::SaveData("RewardDataManager", reward));
+    EXPECT_EQ(File("RewardDataManager.json"), reward);
+    EXPECT_EQ(GameDataStorage::LoadData("RewardDataManager"), reward);
+
+    // A later write replaces the whole file; no temporary is left beside it.
+    EXPECT_TRUE(GameDataStorage::SaveData("RewardDataManager", std::string("{}")));
+    EXPECT_EQ(File("RewardDataManager.json"), "{}");
+    EXPECT_EQ(Engine::Files::ListFiles(Root(), "*").size(), 1u);
+
+    // The sub-folder form, and the data-manager form (id and text asked of the manager).
+    EXPECT_TRUE(GameDataStorage::SaveData("Analytics", "CoreGameAnalyticsData", std::string(R"({"n":1})")));
+    EXPECT_EQ(File("Analytics/CoreGameAnalyticsData.json"), R"({"n":1})");
+    EXPECT_EQ(GameDataStorage::LoadData("Analytics", "CoreGameAnalyticsData"), R"({"n":1})");
+    EXPECT_EQ(GameDataStorage::LoadData("CoreGameAnalyticsData"), std::nullopt);  // not a root record
+    RecordManager manager;
+    manager.id = "CoreGamePlayDataManager";
+    manager.record = R"({"levelData":null})";
+    EXPECT_TRUE(GameDataStorage::SaveData(&manager));
+    EXPECT_EQ(File("CoreGamePlayDataManager.json"), R"({"levelData":null})");
+    // An empty folder name is the root folder.
+    EXPECT_TRUE(GameDataStorage::SaveData("", "Plain", std::string("p")));
+    EXPECT_EQ(File("Plain.json"), "p");
+    EXPECT_EQ(GameDataStorage::LoadData("", "Plain"), "p");
+}
+
+TEST_F(GameDataStorageTest, RefusesEmptyIdsAndNullManagersQuietly) {
+    Engine::LogCapture log;
+    EXPECT_FALSE(GameDataStorage::SaveData("", std::string("x")));
+    EXPECT_FALSE(GameDataStorage::SaveData("Folder", "", std::string("x")));
+    EXPECT_EQ(GameDataStorage::LoadData(""), std::nullopt);
+    EXPECT_FALSE(GameDataStorage::SaveData(nullptr));
+    RecordManager noId;
+    EXPECT_FALSE(GameDataStorage::SaveData(&noId));
+    EXPECT_EQ(noId.dataAsked, 0);
+    EXPECT_FALSE(fs::exists(Root()));
+    EXPECT_EQ(log.Entries().size(), 0u);
+    // A missing file is no failure either.
+    EXPECT_EQ(GameDataStorage::LoadData("Missing"), std::nullopt);
+    EXPECT_EQ(log.Entries().size(), 0u);
+}
+
+TEST_F(GameDataStorageTest, NullTextIsAnEmptyFileReadBackAsEmpty) {
+    EXPECT_TRUE(GameDataStorage::SaveData("Blank", std::nullopt));
+    EXPECT_EQ(File("Blank.json"), "");
+    const auto loaded = GameDataStorage::LoadData("Blank");
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(*loaded, "");
+    // Parked, a null text is the empty text too.
+    GameDataStorage::SetCanDataSave(false);
+    EXPECT_FALSE(GameDataStorage::SaveData("Parked", std::nullopt));
+    EXPECT_EQ(GameDataStorage::LoadData("Parked"), std::optional<std::string>(""));
+}
+
+TEST_F(GameDataStorageTest, SavingOffParksTheLastWriteUntilSavingComesBack) {
+    ASSERT_TRUE(GameDataStorage::SaveData("Tutorial", std::string("old")));
+    GameDataStorage::SetCanDataSave(false);
+    EXPECT_FALSE(GameDataStorage::CanDataSave());
+    EXPECT_FALSE(GameDataStorage::SaveData("Tutorial", std::string("A")));
+    EXPECT_FALSE(GameDataStorage::SaveData("Tutorial", std::string("B")));
+    EXPECT_FALSE(GameDataStorage::SaveData("Events", "Tutorial", std::string("F")));  // another key
+    EXPECT_EQ(GameDataStorage::LoadData("Tutorial"), "B");
+    EXPECT_EQ(GameDataStorage::LoadData("Events", "Tutorial"), "F");
+    EXPECT_EQ(File("Tutorial.json"), "old");
+    EXPECT_FALSE(fs::exists(Root() / "Events"));
+    EXPECT_EQ(GameDataStorage::State().pending.size(), 2u);
+
+    GameDataStorage::SetCanDataSave(true);
+    EXPECT_EQ(File("Tutorial.json"), "B");
+    EXPECT_EQ(File("Events/Tutorial.json"), "F");
+    EXPECT_TRUE(GameDataStorage::State().pending.empty());
+
+    // On again while on: nothing is written.
+    ASSERT_TRUE(Engine::Files::WriteAllText(Root() / "Tutorial.json", "edited"));
+    GameDataStorage::SetCanDataSave(true);
+    EXPECT_EQ(File("Tutorial.json"), "edited");
+}
+
+TEST_F(GameDataStorageTest, ParkedWritesAreLostWhenTheProcessEnds) {
+    ASSERT_TRUE(GameDataStorage::SaveData("Tutorial", std::string("kept")));
+    GameDataStorage::SetCanDataSave(false);
+    EXPECT_FALSE(GameDataStorage::SaveData("Tutorial", std::string("half-played")));
+    EXPECT_FALSE(GameDataStorage::SaveData("NewRecord", std::string("x")));
+
+    GameDataStorage::ResetState();  // a new process
+    EXPECT_TRUE(GameDataStorage::CanDataSave());
+    EXPECT_EQ(GameDataStorage::LoadData("Tutorial"), "kept");
+    EXPECT_EQ(GameDataStorage::LoadData("NewRecord"), std::nullopt);
+    EXPECT_EQ(File("Tutorial.json"), "kept");
+}
+
+TEST_F(GameDataStorageTest, FailedWritesAreNotParkedButFailedFlushesStay) {
+    Engine::LogCapture log;
+    Engine::Files::SetWriteFaultForTesting(0);
+    EXPECT_FALSE(GameDataStorage::SaveData("Coins", std::string("1")));
+    EXPECT_TRUE(log.Contains("Failed to save GameData file for Coins: ", Engine::LogLevel::Error));
+    EXPECT_TRUE(GameDataStorage::State().pending.empty());
+    EXPECT_EQ(GameDataStorage::LoadData("Coins"), std::nullopt);
+
+    GameDataStorage::SetCanDataSave(false);
+    EXPECT_FALSE(GameDataStorage::SaveData("Folder", "Coins", std::string("2")));
+    GameDataStorage::SetCanDataSave(true);  // the flush fails
+    EXPECT_TRUE(log.Contains("Failed to save GameData file for Folder/Coins: ", Engine::LogLevel::Error));
+    EXPECT_EQ(GameDataStorage::State().pending.size(), 1u);
+    EXPECT_EQ(GameDataStorage::LoadData("Folder", "Coins"), "2");
+
+    // A later successful save of the same record empties its entry.
+    Engine::Files::SetWriteFaultForTesting(std::nullopt);
+    EXPECT_TRUE(GameDataStorage::SaveData("Folder", "Coins", std::string("3")));
+    EXPECT_TRUE(GameDataStorage::State().pending.empty());
+    EXPECT_EQ(File("Folder/Coins.json"), "3");
+}
+
+TEST_F(GameDataStorageTest, IdsAreSanitisedIntoOneFileNameInsideTheFolder) {
+    EXPECT_TRUE(GameDataStorage::SaveData("a/b", std::string("ab")));
+    EXPECT_EQ(File("a_b.json"), "ab");
+    EXPECT_EQ(GameDataStorage::LoadData("a/b"), "ab");
+    EXPECT_EQ(GameDataStorage::LoadData("a_b"), "ab");  // the ids share a file
+    const auto all = GameDataStorage::LoadAllData();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all.begin()->first, "a_b");
+
+    struct Case {
+        std::string id;
+        std::string file;
+    };
+    for (const Case& c : {Case{"..", "_.json"}, Case{"../../escape", ".._.._escape.json"},
+                          Case{"back\\slash", "back_slash.json"}, Case{"what?*", "what__.json"},
+                          Case{"Daily Reward-2_x", "Daily Reward-2_x.json"}}) {
+        EXPECT_EQ(GameDataStorage::GetFilePath(c.id), Root() / c.file) << c.id;
+        EXPECT_TRUE(GameDataStorage::SaveData(c.id, std::string("x"))) << c.id;
+        EXPECT_TRUE(fs::exists(Root() / c.file)) << c.id;
+    }
+    EXPECT_EQ(GameDataStorage::GetFilePath("Analytics", "a/b"), Root() / "Analytics" / "a_b.json");
+    EXPECT_EQ(GameDataStorage::GetFolderPath("x/y"), Root() / "x_y");
+    EXPECT_FALSE(fs::exists(temp.Path() / "escape.json"));
+}
+
+TEST_F(GameDataStorageTest, LoadAllDataListsRootRecordsOnDiskAndParked) {
+    // No root folder: nothing, even with a parked record.
+    GameDataStorage::SetCanDataSave(false);
+    GameDataStorage::SaveData("Parked", std::string("p"));
+    EXPECT_TRUE(GameDataStorage::LoadAllData().empty());
+    GameDataStorage::SetCanDataSave(true);  // writes Parked
+
+    ASSERT_TRUE(GameDataStorage::SaveData("Zeta", std::string("z")));
+    ASSERT_TRUE(GameDataStorage::SaveData("Alpha", std::string("a")));
+    ASSERT_TRUE(GameDataStorage::SaveData("Analytics", "Folder", std::string("f")));
+    ASSERT_TRUE(Engine::Files::WriteAllText(Root() / "notes.txt", "ignored"));
+    GameDataStorage::SetCanDataSave(false);
+    GameDataStorage::SaveData("Alpha", std::string("a2"));
+    GameDataStorage::SaveData("New", std::string("n"));
+    GameDataStorage::SaveData("Analytics", "Other", std::string("o"));
+
+    const auto all = GameDataStorage::LoadAllData();
+    std::vector<std::pair<std::string, std::string>> entries(all.begin(), all.end());
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {"Alpha", "a2"}, {"Parked", "p"}, {"Zeta", "z"}, {"New", "n"}};
+    EXPECT_EQ(entries, expected);
+}
+
+TEST_F(GameDataStorageTest, DeleteAllDataRemovesTheFolderButNotParkedWrites) {
+    ASSERT_TRUE(GameDataStorage::SaveData("Coins", std::string("1")));
+    ASSERT_TRUE(GameDataStorage::SaveData("Analytics", "Data", std::string("2")));
+    GameDataStorage::SetCanDataSave(false);
+    GameDataStorage::SaveData("Parked", std::string("p"));
+    GameDataStorage::DeleteAllData();
+    EXPECT_FALSE(fs::exists(Root()));
+    EXPECT_EQ(GameDataStorage::LoadData("Coins"), std::nullopt);
+    EXPECT_EQ(GameDataStorage::LoadData("Parked"), "p");
+    GameDataStorage::DeleteAllData();  // no folder: nothing to do
+    GameDataStorage::MarkDataSynced();
+}
+
+TEST_F(GameDataStorageTest, DamagedFilesAreMovedAsideWithATimeStamp) {
+    Engine::ScopedClock clock(Engine::DateTime(2025, 3, 4, 5, 6, 7, Engine::DateTimeKind::Utc));
+    ASSERT_TRUE(GameDataStorage::SaveData("Coins", std::string("{\"co")));
+    const auto first = GameDataStorage::SetAsideDamagedFile("Coins");
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(*first, Root() / "Coins.json.20250304-050607.corrupt");
+    EXPECT_EQ(Engine::Files::ReadAllText(*first), "{\"co");
+    EXPECT_FALSE(GameDataStorage::HasFile("Coins"));
+    EXPECT_TRUE(GameDataStorage::LoadAllData().empty());  // evidence is not a record
+
+    // The same second again gets a counter.
+    ASSERT_TRUE(GameDataStorage::SaveData("Coins", std::string("x")));
+    EXPECT_EQ(GameDataStorage::SetAsideDamagedFile("Coins"), Root() / "Coins.json.20250304-050607-1.corrupt");
+    EXPECT_EQ(GameDataStorage::SetAsideDamagedFile("Coins"), std::nullopt);  // nothing left to move
+
+    // A parked text that fails to read is dropped; the file under it is not touched.
+    ASSERT_TRUE(GameDataStorage::SaveData("Board", std::string("good")));
+    GameDataStorage::SetCanDataSave(false);
+    GameDataStorage::SaveData("Board", std::string("bad"));
+    EXPECT_EQ(GameDataStorage::SetAsideDamagedFile("Board"), std::nullopt);
+    EXPECT_EQ(GameDataStorage::LoadData("Board"), "good");
+}
+
+}  // namespace
