@@ -1,0 +1,103 @@
+#include "ui/helpers/scene_group_alpha.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/loop/time.h"
+#include "engine/scene/game_object.h"
+#include "engine/world/material.h"
+#include "engine/world/sprite_renderer.h"
+
+namespace Orvyn::UI {
+
+namespace {
+
+bool Approximately(float a, float b) {
+    const float tolerance = std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
+                                     std::numeric_limits<float>::denorm_min() * 8);
+    return std::fabs(a - b) < tolerance;
+}
+
+}  // namespace
+
+void SceneGroupAlpha::Awake() {
+    if (!collectOnAwake) return;
+    if (renderers.empty()) SetRenderers();
+    Apply();
+}
+
+void SceneGroupAlpha::SetRenderers() {
+    renderers.clear();
+    if (_affectChildren) {
+        for (Engine::Renderer* r : gameObject()->GetComponentsInChildren<Engine::Renderer>(true))
+            renderers.emplace_back(r);
+    } else if (auto* own = gameObject()->GetComponent<Engine::Renderer>()) {
+        renderers.emplace_back(own);
+    }
+}
+
+void SceneGroupAlpha::Update() {
+    if (!Approximately(_alpha, _lastAlpha)) Apply();
+}
+
+void SceneGroupAlpha::Apply() {
+    _lastAlpha = _alpha;
+    for (const auto& handle : renderers) {
+        Engine::Renderer* renderer = handle.get();
+        if (!renderer) continue;
+        if (auto* sprite = dynamic_cast<Engine::SpriteRenderer*>(renderer)) {
+            Engine::Color c = sprite->color();
+            c.a = _alpha;
+            sprite->SetColor(c);
+        }
+        const auto material = renderer->sharedMaterial();
+        if (!material) continue;
+        const char* property = material->HasProperty("_Color")       ? "_Color"
+                               : material->HasProperty("_TintColor") ? "_TintColor"
+                                                                     : nullptr;
+        if (!property) continue;
+        Engine::MaterialPropertyBlock block;
+        renderer->GetPropertyBlock(block);
+        Engine::Color c = material->GetColor(property);
+        c.a = _alpha;
+        block.SetColor(property, c);
+        renderer->SetPropertyBlock(block);
+    }
+}
+
+void SceneGroupAlpha::FadeTo(float targetAlpha, float duration) {
+    StopFade();
+    if (duration <= 0) {
+        _alpha = std::clamp(targetAlpha, 0.0f, 1.0f);
+        Apply();
+        return;
+    }
+    _fade = StartCoroutine(Fade(targetAlpha, duration));
+}
+
+void SceneGroupAlpha::StopFade() {
+    if (_fade) StopCoroutine(_fade);
+    _fade = {};
+}
+
+void SceneGroupAlpha::ForceRefresh() {
+    _lastAlpha = -9999;
+    Apply();
+}
+
+Engine::Routine SceneGroupAlpha::Fade(float target, float duration) {
+    const float start = _alpha;
+    float t = 0;
+    while (t < duration) {
+        t += Engine::Time::deltaTime();
+        _alpha = start + (target - start) * std::clamp(t / duration, 0.0f, 1.0f);
+        Apply();
+        co_await Engine::NextFrame{};
+    }
+    _alpha = std::clamp(target, 0.0f, 1.0f);
+    Apply();
+    _fade = {};
+}
+
+}  // namespace Orvyn::UI

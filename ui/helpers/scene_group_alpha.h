@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/routine/routine.h"
+#include "engine/scene/behaviour.h"
+#include "engine/world/renderer.h"
+
+namespace Orvyn::UI {
+
+// One alpha for a group of world-space renderers, as a canvas group gives UI: sprite
+// colours and the "_Color" (or "_TintColor") of each renderer's property block.
+class SceneGroupAlpha : public Engine::Behaviour {
+public:
+    float _alpha = 1;
+    bool _affectChildren = true;
+    bool collectOnAwake = true;
+    std::vector<Engine::Ref<Engine::Renderer>> renderers;
+
+    void Awake() override;
+    void Update() override;
+
+    void SetRenderers();
+    void FadeTo(float targetAlpha, float duration);
+    void StopFade();
+    void ForceRefresh();
+    float lastAlpha() const { return _lastAlpha; }
+
+private:
+    void Apply();
+    Engine::Routine Fade(float target, float duration);
+
+    float _lastAlpha = -1;
+    Engine::Coroutine _fade;
+};
+
+}  // namespace Orvyn::UI
