@@ -4,8 +4,8 @@
 
 #include "engine/core/log.h"
 #include "engine/culture/culture.h"
-#include "foundation/analytics/i_development_manager.h"
-#include "foundation/analytics/i_tessara_sdk_analytics_handler.h"
+#include "foundation/development/i_development_manager.h"
+#include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
 #include "platform/analytics/analytics_services.h"
 #include "platform/services.h"
 

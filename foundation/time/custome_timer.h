@@ -7,7 +7,7 @@
 #include "engine/time/date_time.h"
 #include "engine/time/time_span.h"
 #include "foundation/persistence/persistant_variable.h"
-#include "foundation/time/i_development_manager.h"
+#include "foundation/development/i_development_manager.h"
 
 namespace Orvyn::Foundation {
 

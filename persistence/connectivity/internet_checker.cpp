@@ -111,7 +111,7 @@ void InternetChecker::SetInternetCheckPopupState(bool available, const std::vect
             return;
         }
         if (popup->IsPopupActive()) return;
-        if (ITessaraSdkAnalyticsHandler* analytics = _sdkAnalyticsHandler.get()) analytics->OnPopupOpenInCoreGame(true);
+        if (Foundation::ITessaraSdkAnalyticsHandler* analytics = _sdkAnalyticsHandler.get()) analytics->OnPopupOpenInCoreGame(true);
         Engine::Ref<InternetChecker> self(this);
         NetworkErrorRetry retry;
         retry.retry = [self] {

@@ -10,7 +10,7 @@
 #include "engine/time/date_time.h"
 #include "foundation/component/custom_behaviour.h"
 #include "persistence/connectivity/i_network_error_popup.h"
-#include "persistence/connectivity/i_tessara_sdk_analytics_handler.h"
+#include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
 #include "persistence/connectivity/internet_check_handle.h"
 
 namespace Platform {
@@ -43,7 +43,7 @@ public:
     // The period of the connectivity loop.
     float _timeBetweenCheck = 30.0f;
     // Counts the popup's automatic openings; none: they go uncounted.
-    Engine::Ref<ITessaraSdkAnalyticsHandler> _sdkAnalyticsHandler;
+    Engine::Ref<Foundation::ITessaraSdkAnalyticsHandler> _sdkAnalyticsHandler;
 
     // The server time of the last successful check; the minimum date before the first.
     Engine::DateTime LastCheckTime;

@@ -4,7 +4,7 @@
 #include "engine/json/json_detail.h"
 #include "foundation/serialization/json_serialization_service.h"
 #include "persistence/gameplay/core_game_play_data_manager.h"
-#include "persistence/gameplay/i_development_manager.h"
+#include "foundation/development/i_development_manager.h"
 #include "persistence/gameplay/starting_board_data_so.h"
 
 namespace Orvyn::Persistence {
@@ -36,7 +36,7 @@ void BoardDataHandler::LoadData() {
 }
 
 BoardCells BoardDataHandler::ParseEditorBoard() const {
-    const IDevelopmentManager* development = ml() ? FindObjectFromLibrary<IDevelopmentManager>() : nullptr;
+    const Foundation::IDevelopmentManager* development = ml() ? FindObjectFromLibrary<Foundation::IDevelopmentManager>() : nullptr;
     const bool blank = development && development->IsBlankGridEnabled();
     const std::string& text = blank ? defaultData : liveBuildData;
     if (Engine::JsonDetail::IsBlank(text)) {

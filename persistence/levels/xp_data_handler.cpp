@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/transform.h"
 #include "foundation/analytics/analytics_manager.h"
-#include "persistence/connectivity/i_tessara_sdk_analytics_handler.h"
+#include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
 #include "persistence/levels/i_auto_popup_handler.h"
 #include "persistence/levels/i_fx_item_factory.h"
 #include "persistence/levels/i_reputation_popup.h"
@@ -52,7 +52,7 @@ void XpDataHandler::CheckAutoOpenPopup() {
         Engine::Log::Warning(std::string(kLogPrefix) + "no automatic popup queue; the level-up popup is not offered");
         return;
     }
-    if (auto* sdk = FindObjectFromLibrary<ITessaraSdkAnalyticsHandler>()) sdk->OnPopupOpenInCoreGame(true);
+    if (auto* sdk = FindObjectFromLibrary<Foundation::ITessaraSdkAnalyticsHandler>()) sdk->OnPopupOpenInCoreGame(true);
     // The queue may run the action much later: the popup is looked up again through its handle.
     Engine::Ref<Engine::Behaviour> view(dynamic_cast<Engine::Behaviour*>(popup));
     autoPopup->AddInAutoPopupList(view, [view] {

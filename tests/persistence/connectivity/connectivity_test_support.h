@@ -14,7 +14,7 @@
 #include "engine/ui/widgets/button.h"
 #include "foundation/time/custome_timer.h"
 #include "persistence/connectivity/i_network_error_popup.h"
-#include "persistence/connectivity/i_tessara_sdk_analytics_handler.h"
+#include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
 #include "persistence/connectivity/internet_checker.h"
 #include "persistence/connectivity/network_error_retry_lock.h"
 #include "platform/http/scripted_http_client.h"
@@ -64,7 +64,7 @@ public:
     }
 };
 
-class ScriptedSdkAnalytics : public Engine::Behaviour, public Orvyn::Persistence::ITessaraSdkAnalyticsHandler {
+class ScriptedSdkAnalytics : public Engine::Behaviour, public Orvyn::Foundation::ITessaraSdkAnalyticsHandler {
 public:
     std::vector<bool> openings;
     void OnPopupOpenInCoreGame(bool isItAutoPopup) override { openings.push_back(isItAutoPopup); }

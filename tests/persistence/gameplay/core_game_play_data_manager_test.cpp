@@ -11,7 +11,7 @@
 #include "persistence/data/main_data_manager.h"
 #include "persistence/gameplay/board_data_handler.h"
 #include "persistence/gameplay/core_game_play_data_manager.h"
-#include "persistence/gameplay/i_development_manager.h"
+#include "foundation/development/i_development_manager.h"
 #include "persistence/gameplay/item_player_data.h"
 #include "persistence/gameplay/starting_board_data_so.h"
 #include "persistence/legacy/player_game_data_manager.h"
@@ -30,7 +30,7 @@ constexpr const char* kNewPlayerRecord =
     R"({"levelData":null,"boardData":null,"storageData":null,"welcomeBackDayOrderData":null,)"
     R"("welcomeBackSessionOrderData":null})";
 
-class BlankGridSwitch : public Orvyn::KestrunFramework::CustomBehaviour, public IDevelopmentManager {
+class BlankGridSwitch : public Orvyn::KestrunFramework::CustomBehaviour, public Orvyn::Foundation::IDevelopmentManager {
 public:
     bool IsBlankGridEnabled() const override { return true; }
 };

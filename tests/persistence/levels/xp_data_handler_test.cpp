@@ -8,7 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/transform.h"
 #include "foundation/analytics/analytics_manager.h"
-#include "persistence/connectivity/i_tessara_sdk_analytics_handler.h"
+#include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
 #include "platform/analytics/analytics_services.h"
 #include "platform/services.h"
 #include "persistence/levels/i_auto_popup_handler.h"
@@ -56,7 +56,7 @@ public:
     }
 };
 
-class ScriptedSdk : public CustomBehaviour, public ITessaraSdkAnalyticsHandler {
+class ScriptedSdk : public CustomBehaviour, public Orvyn::Foundation::ITessaraSdkAnalyticsHandler {
 public:
     std::vector<bool> popupViews;
     void OnPopupOpenInCoreGame(bool isItAutoPopup) override { popupViews.push_back(isItAutoPopup); }
