@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "engine/render/draw_list_internal.h"
+#include "engine/render/fonts.h"
+#include "engine/render/text_layout.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic_registry.h"
@@ -97,6 +99,70 @@ void AppendRawImage(DrawCommand& command, const RawImage& raw, const ScreenMap& 
     command.texture.source = Rect(uv.x, 1.0f - uv.y - uv.height, uv.width, uv.height);
 }
 
+// Lays the text out as the painter would and hands its glyphs, in the text's local space,
+// to the modifiers on the text; the moved glyphs are drawn one by one.
+void AppendGlyphs(DrawCommand& command, const Text& text, const Rect& local) {
+    command.drawGlyphs = true;
+    const Rect& box = command.rect;
+    if (local.width == 0.0f || local.height == 0.0f || box.width <= 0.0f || box.height <= 0.0f) return;
+    const float sx = box.width / local.width, sy = box.height / local.height;
+    auto toLocal = [&](float x, float y) { return Vector2(local.xMin() + (x - box.x) / sx, local.yMax() - (y - box.y) / sy); };
+    auto toScreen = [&](const Vector2& p) { return Vector2(box.x + (p.x - local.xMin()) * sx, box.y + (local.yMax() - p.y) * sy); };
+
+    const TextLayout::Measure measure = TextLayout::FontMeasure(command.font);
+    std::vector<TextGlyph> glyphs;
+    std::vector<DrawCommand::Glyph> looks;
+    for (const TextSegment& segment : TextLayout::Layout(command.runs, TextLayout::BoxOf(command), measure)) {
+        const Fonts::LineBox line = Fonts::Line(command.font, segment.style, segment.pixels);
+        const float top = box.y + segment.baseline - line.ascent, bottom = top + line.height;
+        const std::string& s = segment.text;
+        for (size_t i = 0; i < s.size();) {
+            const size_t n = std::min(s.size() - i, TextLayout::CodePointLength(static_cast<unsigned char>(s[i])));
+            std::string point = s.substr(i, n);
+            if (point != " " && point != "\t") {
+                const float left = box.x + segment.x + measure(std::string_view(s).substr(0, i), segment.style, segment.pixels);
+                const float right = left + measure(point, segment.style, segment.pixels);
+                TextGlyph glyph;
+                glyph.run = segment.run;
+                glyph.corners[0] = toLocal(left, top);
+                glyph.corners[1] = toLocal(right, top);
+                glyph.corners[2] = toLocal(right, bottom);
+                glyph.corners[3] = toLocal(left, bottom);
+                glyph.text = point;
+                glyphs.push_back(std::move(glyph));
+                looks.push_back({std::move(point), segment.run, segment.style, segment.pixels, {}});
+            }
+            i += n;
+        }
+    }
+    const size_t laidOut = glyphs.size();
+    text.ModifyGlyphs(glyphs);
+    command.glyphs.reserve(glyphs.size());
+    for (size_t g = 0; g < glyphs.size(); ++g) {
+        // A glyph a modifier added takes the look of the first one.
+        DrawCommand::Glyph drawn = g < laidOut ? looks[g] : looks.empty() ? DrawCommand::Glyph{} : looks.front();
+        drawn.text = glyphs[g].text;
+        drawn.run = glyphs[g].run;
+        if (drawn.pixels <= 0) drawn.pixels = std::max(1, static_cast<int>(std::lround(command.fontPixels)));
+        for (int c = 0; c < 4; ++c) drawn.quad[c] = toScreen(glyphs[g].corners[c]);
+        command.glyphs.push_back(std::move(drawn));
+    }
+}
+
+void AppendRuns(DrawCommand& command, const Text& text, const Color& color, int size) {
+    // Tagged colours keep their own channels but fade with the graphic.
+    const float fade = text.color().a != 0.0f ? color.a / text.color().a : text.inheritedAlpha();
+    command.runs = RichText::Parse(command.text, kUntagged);
+    for (RichTextRun& run : command.runs) {
+        if (run.color == kUntagged) {
+            run.color = color;
+        } else {
+            run.color.a *= fade;
+        }
+        if (run.size > 0) run.size = std::max(1, static_cast<int>(std::lround(run.size * command.fontPixels / size)));
+    }
+}
+
 void AppendText(DrawCommand& command, const Text& text, const ScreenMap& map, const Matrix4x4& m, const Color& color,
                 bool& keep) {
     const RectTransform* rt = text.rectTransform();
@@ -117,19 +183,10 @@ void AppendText(DrawCommand& command, const Text& text, const ScreenMap& map, co
     command.truncate = text.verticalOverflow() == VerticalWrapMode::Truncate;
     if (!text.supportRichText()) {
         command.runs.push_back({command.text, color, false, false, 0});
-        return;
+    } else {
+        AppendRuns(command, text, color, size);
     }
-    // Tagged colours keep their own channels but fade with the graphic.
-    const float fade = text.color().a != 0.0f ? color.a / text.color().a : text.inheritedAlpha();
-    command.runs = RichText::Parse(command.text, kUntagged);
-    for (RichTextRun& run : command.runs) {
-        if (run.color == kUntagged) {
-            run.color = color;
-        } else {
-            run.color.a *= fade;
-        }
-        if (run.size > 0) run.size = std::max(1, static_cast<int>(std::lround(run.size * command.fontPixels / size)));
-    }
+    if (text.HasGlyphModifiers()) AppendGlyphs(command, text, rt->rect());
 }
 
 }  // namespace

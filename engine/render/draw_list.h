@@ -92,6 +92,18 @@ struct DrawCommand {
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
     bool truncate = true;
+    // Set when glyph modifiers moved the text's glyphs: the painter draws `glyphs`, each
+    // picture in its own quad, in place of laying the runs out (none drawn when empty).
+    struct Glyph {
+        std::string text;
+        size_t run = 0;
+        FontStyle style = FontStyle::Normal;
+        int pixels = 0;
+        // Corners top-left, top-right, bottom-right, bottom-left in screen pixels.
+        Vector2 quad[4];
+    };
+    bool drawGlyphs = false;
+    std::vector<Glyph> glyphs;
 };
 
 // A frame as a list: cleared to `background`, then each command in order, on top of the

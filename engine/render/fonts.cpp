@@ -12,6 +12,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "engine/ui/text_metrics.h"
 
 namespace Engine {
 
@@ -158,6 +159,25 @@ std::optional<fs::path> Fonts::Find(std::string_view family, FontStyle style, bo
 bool Fonts::Available() {
     bool synthetic = false;
     return Find(kDefaultFamily, FontStyle::Normal, synthetic).has_value() && EnsureTtf();
+}
+
+float Fonts::Width(std::string_view family, FontStyle style, int pixels, std::string_view text) {
+    if (Available()) {
+        if (TTF_Font* ttf = Get(family, style, pixels)) {
+            int w = 0, h = 0;
+            if (TTF_SizeUTF8(ttf, std::string(text).c_str(), &w, &h) == 0) return static_cast<float>(w);
+        }
+    }
+    return TextMetrics::LineWidth(text, static_cast<float>(pixels));
+}
+
+Fonts::LineBox Fonts::Line(std::string_view family, FontStyle style, int pixels) {
+    if (Available()) {
+        if (TTF_Font* ttf = Get(family, style, pixels))
+            return {static_cast<float>(TTF_FontAscent(ttf)), static_cast<float>(TTF_FontHeight(ttf))};
+    }
+    const float box = static_cast<float>(pixels) * 0.6f;
+    return {box, box};
 }
 
 TTF_Font* Fonts::Get(std::string_view family, FontStyle style, int pixels) {

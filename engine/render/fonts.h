@@ -29,6 +29,16 @@ public:
     static _TTF_Font* Get(std::string_view family, FontStyle style, int pixels);
     // True when texts can be drawn with glyphs.
     static bool Available();
+    // Width in pixels of a text in that family, style and size: the font's own measure, or
+    // the layout's estimate when no font exists (texts drawn as boxes).
+    static float Width(std::string_view family, FontStyle style, int pixels, std::string_view text);
+    // Where a line's glyph pictures sit around its baseline: the top edge above it and the
+    // picture's height, in pixels. Without fonts, the box drawn in place of the glyphs.
+    struct LineBox {
+        float ascent = 0.0f;
+        float height = 0.0f;
+    };
+    static LineBox Line(std::string_view family, FontStyle style, int pixels);
 
     // Only these folders are searched (tests: an empty folder stands for a machine without
     // fonts); an empty list puts the usual search back. Open fonts are closed.

@@ -11,7 +11,6 @@
 #include "engine/render/fonts.h"
 #include "engine/render/placeholder.h"
 #include "engine/render/software_blit.h"
-#include "engine/ui/text_metrics.h"
 
 namespace Engine {
 
@@ -214,26 +213,7 @@ const std::vector<TextSegment>& Painter::LayoutFor(const DrawCommand& command) {
         layouts_.splice(layouts_.begin(), layouts_, it->second);
         return it->second->segments;
     }
-    TextLayout::Box box;
-    box.width = command.rect.width;
-    box.height = command.rect.height;
-    box.fontPixels = command.fontPixels;
-    box.lineSpacing = command.lineSpacing;
-    box.alignment = command.alignment;
-    box.wrap = command.wrap;
-    box.truncate = command.truncate;
-    box.style = command.fontStyle;
-    const std::string font = command.font;
-    TextLayout::Measure measure = [glyphs, font](std::string_view text, FontStyle style, int pixels) {
-        if (glyphs) {
-            if (TTF_Font* ttf = Fonts::Get(font, style, pixels)) {
-                int w = 0, h = 0;
-                if (TTF_SizeUTF8(ttf, std::string(text).c_str(), &w, &h) == 0) return static_cast<float>(w);
-            }
-        }
-        return TextMetrics::LineWidth(text, static_cast<float>(pixels));
-    };
-    layouts_.push_front({key, TextLayout::Layout(command.runs, box, measure)});
+    layouts_.push_front({key, TextLayout::Layout(command.runs, TextLayout::BoxOf(command), TextLayout::FontMeasure(command.font))});
     layoutIndex_[key] = layouts_.begin();
     while (layouts_.size() > kMaxLayouts) {
         layoutIndex_.erase(layouts_.back().key);
@@ -340,9 +320,13 @@ void Painter::FillQuad(const DrawCommand& command) {
 
 void Painter::DrawGeometry(const DrawCommand& command, Entry* texture, const Vector2* positions, const Vector2* uvs,
                            size_t count) {
+    DrawGeometry(command.color, command.texture.source, texture, positions, uvs, count);
+}
+
+void Painter::DrawGeometry(const Color& color, const Rect& s, Entry* texture, const Vector2* positions, const Vector2* uvs,
+                           size_t count) {
     if (count < 3) return;
-    const SDL_Color c = ToSdl(command.color);
-    const Rect& s = command.texture.source;
+    const SDL_Color c = ToSdl(color);
     std::vector<SDL_Vertex> vertices(count);
     for (size_t i = 0; i < count; ++i) {
         vertices[i].position = SDL_FPoint{positions[i].x, positions[i].y};
@@ -447,7 +431,40 @@ void Painter::DrawTiled(const DrawCommand& command, Entry& texture) {
     }
 }
 
+void Painter::DrawGlyphs(const DrawCommand& command) {
+    static const Vector2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    static const Rect whole(0.0f, 0.0f, 1.0f, 1.0f);
+    const bool glyphs = Fonts::Available();
+    for (const DrawCommand::Glyph& glyph : command.glyphs) {
+        const Color color = glyph.run < command.runs.size() ? command.runs[glyph.run].color : command.color;
+        if (!glyphs) {
+            DrawGeometry(Color(color.r, color.g, color.b, color.a * 0.55f), whole, nullptr, glyph.quad, uvs, 4);
+            continue;
+        }
+        TextSegment segment;
+        segment.text = glyph.text;
+        segment.style = glyph.style;
+        segment.pixels = glyph.pixels;
+        Entry* texture = TextTexture(segment, command.font);
+        if (!texture) continue;
+        const Vector2* q = glyph.quad;
+        const bool upright = q[0].y == q[1].y && q[2].y == q[3].y && q[0].x == q[3].x && q[1].x == q[2].x &&
+                             q[1].x > q[0].x && q[3].y > q[0].y;
+        if (upright) {
+            // Unmoved glyphs land on whole pixels, as the laid-out lines do.
+            Copy(*texture, SDL_Rect{0, 0, texture->width, texture->height},
+                 SDL_FRect{std::round(q[0].x), std::round(q[0].y), q[1].x - q[0].x, q[3].y - q[0].y}, color, false, false);
+        } else {
+            DrawGeometry(color, whole, texture, q, uvs, 4);
+        }
+    }
+}
+
 void Painter::DrawText(const DrawCommand& command) {
+    if (command.drawGlyphs) {
+        DrawGlyphs(command);
+        return;
+    }
     const std::vector<TextSegment>& segments = LayoutFor(command);
     const bool glyphs = Fonts::Available();
     for (const TextSegment& segment : segments) {

@@ -69,9 +69,13 @@ private:
     void FillQuad(const DrawCommand& command);
     void DrawQuad(const DrawCommand& command, Entry& texture);
     void DrawGeometry(const DrawCommand& command, Entry* texture, const Vector2* positions, const Vector2* uvs, size_t count);
+    void DrawGeometry(const Color& color, const Rect& source, Entry* texture, const Vector2* positions, const Vector2* uvs,
+                      size_t count);
     void DrawSliced(const DrawCommand& command, Entry& texture);
     void DrawTiled(const DrawCommand& command, Entry& texture);
     void DrawText(const DrawCommand& command);
+    // A text whose glyphs were moved: each glyph's picture stretched over its quad.
+    void DrawGlyphs(const DrawCommand& command);
 
     SDL_Renderer* renderer_;
     SDL_Surface* target_;

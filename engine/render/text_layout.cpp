@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/draw_list.h"
+#include "engine/render/fonts.h"
+
 namespace Engine {
 
 namespace {
@@ -25,15 +28,15 @@ struct Line {
     bool hasWord = false;
 };
 
-size_t CodePointLength(unsigned char lead) {
+}  // namespace
+
+size_t TextLayout::CodePointLength(unsigned char lead) {
     if (lead < 0x80) return 1;
     if ((lead >> 5) == 0x6) return 2;
     if ((lead >> 4) == 0xE) return 3;
     if ((lead >> 3) == 0x1E) return 4;
     return 1;
 }
-
-}  // namespace
 
 FontStyle TextLayout::Combine(FontStyle base, bool bold, bool italic) {
     bold = bold || base == FontStyle::Bold || base == FontStyle::BoldAndItalic;
@@ -42,6 +45,23 @@ FontStyle TextLayout::Combine(FontStyle base, bool bold, bool italic) {
     if (bold) return FontStyle::Bold;
     if (italic) return FontStyle::Italic;
     return FontStyle::Normal;
+}
+
+TextLayout::Box TextLayout::BoxOf(const DrawCommand& command) {
+    Box box;
+    box.width = command.rect.width;
+    box.height = command.rect.height;
+    box.fontPixels = command.fontPixels;
+    box.lineSpacing = command.lineSpacing;
+    box.alignment = command.alignment;
+    box.wrap = command.wrap;
+    box.truncate = command.truncate;
+    box.style = command.fontStyle;
+    return box;
+}
+
+TextLayout::Measure TextLayout::FontMeasure(const std::string& font) {
+    return [font](std::string_view text, FontStyle style, int pixels) { return Fonts::Width(font, style, pixels, text); };
 }
 
 std::vector<TextSegment> TextLayout::Layout(const std::vector<RichTextRun>& runs, const Box& box, const Measure& measure) {

@@ -12,6 +12,8 @@
 
 namespace Engine {
 
+struct DrawCommand;
+
 // A stretch of one look on one line, placed relative to the text box's top-left corner.
 struct TextSegment {
     std::string text;
@@ -47,6 +49,11 @@ public:
     using Measure = std::function<float(std::string_view text, FontStyle style, int pixels)>;
 
     static std::vector<TextSegment> Layout(const std::vector<RichTextRun>& runs, const Box& box, const Measure& measure);
+    // The box a text command is laid out in, and the measure of its font (Fonts::Width).
+    static Box BoxOf(const DrawCommand& command);
+    static Measure FontMeasure(const std::string& font);
+    // Bytes of the UTF-8 code point that starts with this byte (1 for a stray byte).
+    static size_t CodePointLength(unsigned char lead);
     // The style a run is drawn in on top of the text's own.
     static FontStyle Combine(FontStyle base, bool bold, bool italic);
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/text_metrics.h"
@@ -98,6 +99,37 @@ void Text::SetResizeTextMaxSize(int size) {
 void Text::OnRectTransformDimensionsChange() {
     fit_.valid = false;
     SetVerticesDirty();
+}
+
+namespace {
+
+template <class Action>
+void ForLiveModifiers(const GameObject& object, Action&& action) {
+    for (size_t i = 0; i < object.componentCount(); ++i) {
+        Component* c = object.GetComponentAt(i);
+        auto* modifier = dynamic_cast<ITextGlyphModifier*>(c);
+        if (!modifier || !c->IsAlive()) continue;
+        if (auto* b = dynamic_cast<const Behaviour*>(c); b && !b->isActiveAndEnabled()) continue;
+        if (!action(*modifier)) return;
+    }
+}
+
+}  // namespace
+
+bool Text::HasGlyphModifiers() const {
+    bool found = false;
+    ForLiveModifiers(*gameObject(), [&](ITextGlyphModifier&) {
+        found = true;
+        return false;
+    });
+    return found;
+}
+
+void Text::ModifyGlyphs(std::vector<TextGlyph>& glyphs) const {
+    ForLiveModifiers(*gameObject(), [&](ITextGlyphModifier& modifier) {
+        modifier.ModifyGlyphs(*this, glyphs);
+        return true;
+    });
 }
 
 std::string Text::displayedText() const { return richText_ ? RichText::Strip(text_) : text_; }

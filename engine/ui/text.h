@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "engine/math/vector2.h"
 #include "engine/ui/layout_interfaces.h"
@@ -12,6 +14,30 @@ namespace Engine {
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
+
+class Text;
+
+// One glyph of a drawn text: the code point it shows and its corners in the text
+// rectangle's local space (canvas units, y up, the pivot at the origin), in the order
+// top-left, top-right, bottom-right, bottom-left. Spaces have no glyph.
+struct TextGlyph {
+    std::string text;
+    // The styled run (rich text) the glyph belongs to.
+    size_t run = 0;
+    Vector2 corners[4];
+};
+
+// A component beside a text that moves the text's glyphs after layout (bends, waves).
+// While one is live on the object the renderer draws the text glyph by glyph: each time it
+// draws, it lays the text out and hands the glyphs to every live modifier, in component
+// order. Modifiers keep no state from one call to the next; one whose values changed calls
+// the text's SetVerticesDirty.
+struct ITextGlyphModifier {
+    virtual void ModifyGlyphs(const Text& text, std::vector<TextGlyph>& glyphs) = 0;
+
+protected:
+    ~ITextGlyphModifier() = default;
+};
 
 // A text label. The string is kept exactly as set, rich-text tags included
 // ("<color=#FF0000>5</color>"); with rich text on, the tags style the runs (RichText) and are
@@ -68,6 +94,12 @@ public:
     void CalculateLayoutInputVertical() override {}
 
     void OnRectTransformDimensionsChange() override;
+
+    // True while a glyph modifier on this object is enabled and the object active.
+    bool HasGlyphModifiers() const;
+    // Runs the live glyph modifiers of this object over the laid-out glyphs, in component
+    // order (the renderer calls this after layout).
+    void ModifyGlyphs(std::vector<TextGlyph>& glyphs) const;
 
 private:
     void Changed(bool layout);

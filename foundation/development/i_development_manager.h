@@ -1,11 +1,22 @@
 #pragma once
 
+#include <cstdint>
+
 namespace Orvyn::Foundation {
 
-// What the game asks of the developer-settings component, which is not built yet. The
-// component implements it and is found through the component library (the game clock takes
-// it through CustomeTimer::SetDevelopmentManager). Every answer defaults to the shipped
-// game's: no time forwarding, a production build, the authored starting board.
+// The remote-configuration environment the developer settings choose. The values are saved
+// as integers; there is no member 2.
+enum class ConfigType : std::int32_t { None = 0, QA = 1, Live = 3 };
+
+// The application version the shipped game answers while no developer-settings component
+// is present.
+inline constexpr std::int32_t kShippedApplicationVersion = 1;
+
+// What the game asks of the developer settings (DevTools::DevelopmentManager implements it).
+// Foundation code finds it through the component library (the game clock takes it through
+// CustomeTimer::SetDevelopmentManager). Every answer defaults to the shipped game's, which
+// is also what a caller gets while no developer-settings component exists: no time
+// forwarding, a production build, the authored starting board.
 class IDevelopmentManager {
 public:
     virtual ~IDevelopmentManager() = default;
@@ -15,6 +26,12 @@ public:
     virtual bool IsProductionBuild() const { return true; }
     // The merge board starts from the blank editor board.
     virtual bool IsBlankGridEnabled() const { return false; }
+    // The build's version number, compared by the update gate and the version bonus.
+    virtual std::int32_t ApplicationVersion() const { return kShippedApplicationVersion; }
+    // The environment the remote configuration reads.
+    virtual Orvyn::Foundation::ConfigType GetConfigType() const { return ConfigType::Live; }
+    // Whether tutorials may run at all.
+    virtual bool IsTutorialEnabled() const { return true; }
 };
 
 }  // namespace Orvyn::Foundation

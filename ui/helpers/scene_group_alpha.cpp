@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/anim/particle_system.h"
 #include "engine/loop/time.h"
 #include "engine/scene/game_object.h"
 #include "engine/world/material.h"
@@ -29,11 +30,16 @@ void SceneGroupAlpha::Awake() {
 
 void SceneGroupAlpha::SetRenderers() {
     renderers.clear();
-    if (_affectChildren) {
-        for (Engine::Renderer* r : gameObject()->GetComponentsInChildren<Engine::Renderer>(true))
-            renderers.emplace_back(r);
-    } else if (auto* own = gameObject()->GetComponent<Engine::Renderer>()) {
-        renderers.emplace_back(own);
+    _skeletons.clear();
+    std::vector<Engine::Renderer*> found;
+    if (_affectChildren) found = gameObject()->GetComponentsInChildren<Engine::Renderer>(true);
+    else if (auto* own = gameObject()->GetComponent<Engine::Renderer>()) found.push_back(own);
+    for (Engine::Renderer* r : found) {
+        if (!r || r->gameObject()->GetComponent<Engine::ParticleSystem>()) continue;
+        renderers.emplace_back(r);
+        auto* skeleton = r->gameObject()->GetComponent<Engine::SkeletonAnimation>();
+        if (!skeleton) skeleton = r->gameObject()->GetComponentInParent<Engine::SkeletonAnimation>(true);
+        if (skeleton) _skeletons[r->GetInstanceID()] = skeleton;
     }
 }
 
@@ -46,6 +52,15 @@ void SceneGroupAlpha::Apply() {
     for (const auto& handle : renderers) {
         Engine::Renderer* renderer = handle.get();
         if (!renderer) continue;
+        if (auto it = _skeletons.find(renderer->GetInstanceID()); it != _skeletons.end()) {
+            if (Engine::SkeletonAnimation* skeleton = it->second.get(); skeleton && skeleton->valid()) {
+                // The skeleton's tint is read as it is drawn: nothing to rebuild here.
+                Engine::Color c = skeleton->skeleton().GetColor();
+                c.a = _alpha;
+                skeleton->skeleton().SetColor(c);
+                continue;
+            }
+        }
         if (auto* sprite = dynamic_cast<Engine::SpriteRenderer*>(renderer)) {
             Engine::Color c = sprite->color();
             c.a = _alpha;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
+#include "engine/anim/skeleton_animation.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/behaviour.h"
@@ -9,8 +11,10 @@
 
 namespace Orvyn::UI {
 
-// One alpha for a group of world-space renderers, as a canvas group gives UI: sprite
-// colours and the "_Color" (or "_TintColor") of each renderer's property block.
+// One alpha for a group of world-space renderers, as a canvas group gives UI: the skeleton
+// colour of skeletal animations, sprite colours and the "_Color" (or "_TintColor") of each
+// other renderer's property block. Particle effects fade by their own settings and are left
+// out: a renderer on a particle system's object is not collected.
 class SceneGroupAlpha : public Engine::Behaviour {
 public:
     float _alpha = 1;
@@ -33,6 +37,9 @@ private:
 
     float _lastAlpha = -1;
     Engine::Coroutine _fade;
+    // By renderer instance id: the skeletal animation the renderer draws, on its object or
+    // above it.
+    std::unordered_map<int, Engine::Ref<Engine::SkeletonAnimation>> _skeletons;
 };
 
 }  // namespace Orvyn::UI

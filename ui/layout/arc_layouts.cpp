@@ -48,9 +48,25 @@ void CardCurveLayout::Start() {
             card->SetAnchoredPosition({XOf(i, n, spacing), 0});
 }
 
-}  // namespace Orvyn::UI
+void RadialLayout::OnEnable() {
+    Engine::LayoutGroup::OnEnable();
+    CalculateRadial();
+}
 
-namespace Orvyn::UI {
+void RadialLayout::CalculateLayoutInputHorizontal() {
+    Engine::LayoutGroup::CalculateLayoutInputHorizontal();
+    CalculateRadial();
+}
+
+void RadialLayoutCustomized::OnEnable() {
+    Engine::LayoutGroup::OnEnable();
+    CalculateRadial();
+}
+
+void RadialLayoutCustomized::CalculateLayoutInputHorizontal() {
+    Engine::LayoutGroup::CalculateLayoutInputHorizontal();
+    CalculateRadial();
+}
 
 void RadialLayoutCustomized::CalculateRadial() {
     Engine::Transform* self = transform();
@@ -64,11 +80,13 @@ void RadialLayoutCustomized::CalculateRadial() {
     for (int i = 0; i < n; ++i) {
         auto* child = dynamic_cast<Engine::RectTransform*>(self->GetChild(i));
         if (!child) continue;
-        const float radians = angle * 3.14159265f / 180.0f;
-        child->SetLocalPosition({std::cos(radians) * fDistance, std::sin(radians) * fDistance, 0});
+        // Pivot and anchors first: set after the position, they would shift it on the
+        // first pass.
         child->SetPivot(childAnchor);
         child->SetAnchorMin(childAnchor);
         child->SetAnchorMax(childAnchor);
+        const float radians = angle * 3.14159265f / 180.0f;
+        child->SetLocalPosition({std::cos(radians) * fDistance, std::sin(radians) * fDistance, 0});
         const Engine::Vector3 to = self->position() - child->position();
         const float facing = std::atan2(to.y, to.x) * 180.0f / 3.14159265f;
         child->SetRotation(Engine::Quaternion::Euler(0, 0, facing));

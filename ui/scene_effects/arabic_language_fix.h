@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/ref.h"
+#include "engine/scene/behaviour.h"
+#include "engine/ui/text.h"
+
+namespace Orvyn::UI {
+
+// The Arabic entry of the language list names itself in Arabic, which the text renderer
+// draws left to right: both of its labels get the name in visual order.
+class ArabicLanguageFix : public Engine::Behaviour {
+public:
+    Engine::Ref<Engine::Text> arbicSelectedText;
+    Engine::Ref<Engine::Text> arbicNotSelectedText;
+
+    // The language's own name as the labels show it.
+    static const char* LanguageName() { return "عربى"; }
+    void OnEnable() override;
+};
+
+}  // namespace Orvyn::UI
