@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "engine/localisation/localisation.h"
 
 #include <memory>
@@ -68,7 +69,31 @@ size_t Localisation::LoadFolder(const std::filesystem::path& folder) {
         auto text = Files::ReadAllText(file);
         if (text && LoadLanguageText(*text, file.string())) ++loaded;
     }
+    std::error_code error;
+    std::vector<std::filesystem::path> subfolders;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (it->is_directory(error)) subfolders.push_back(it->path());
+    std::sort(subfolders.begin(), subfolders.end());
+    for (const auto& subfolder : subfolders) {
+        for (const auto& file : Files::ListFiles(subfolder, "*.json")) {
+            auto text = Files::ReadAllText(file);
+            if (text && MergeLanguageText(*text, file.string())) ++loaded;
+        }
+    }
     return loaded;
+}
+
+bool Localisation::MergeLanguageText(std::string_view text, std::string_view source) {
+    Localisation scratch;
+    if (!scratch.LoadLanguageText(text, source)) return false;
+    LanguageData& read = scratch.languages_.front();
+    LanguageData* existing = Find(read.name);
+    if (!existing) {
+        AddLanguage(std::move(read));
+        return true;
+    }
+    for (auto& [key, value] : read.terms) existing->terms.insert_or_assign(key, std::move(value));
+    return true;
 }
 
 bool Localisation::LoadLanguageText(std::string_view text, std::string_view source) {

@@ -63,10 +63,15 @@ public:
     Localisation(const Localisation&) = delete;
     Localisation& operator=(const Localisation&) = delete;
 
-    // Reads every "*.json" in the folder (in file-name order), one language each. Returns how
-    // many were read; bad files are logged and skipped.
+    // Reads every "*.json" in the folder (in file-name order), one language each, then the
+    // term sets of its subfolders (one per feature, in folder-name order), whose terms join
+    // the language of the same name. Returns how many files were read; bad files are logged
+    // and skipped.
     size_t LoadFolder(const std::filesystem::path& folder);
     bool LoadLanguageText(std::string_view json, std::string_view source);
+    // A feature's term set: its terms join the language of the same name (a new language
+    // when there is none), leaving that language's settings as they are.
+    bool MergeLanguageText(std::string_view json, std::string_view source);
     // Adds the language, or replaces the one of the same name in its place.
     void AddLanguage(LanguageData language);
     // Reads the default folder when nothing has been loaded or added yet.

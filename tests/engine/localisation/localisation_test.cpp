@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/io/files.h"
 #include "engine/io/temp_data_path.h"
 #include "engine/localisation/localisation.h"
 #include "engine/localisation/right_to_left.h"
@@ -129,7 +130,7 @@ TEST(LocalisationFilesTest, ShippedLanguagesLoadAndTheChoiceIsRemembered) {
     {
         Localisation loc;
         loc.SetRememberLanguage(true);
-        EXPECT_EQ(loc.LoadFolder(Localisation::DefaultFolder()), 2u);
+        EXPECT_GE(loc.LoadFolder(Localisation::DefaultFolder()), 2u);  // the languages, then feature term sets
         EXPECT_EQ(loc.GetAllLanguages(), (std::vector<std::string>{"Arabic", "English"}));  // file-name order
         EXPECT_EQ(loc.CurrentLanguage(), "English");
         EXPECT_TRUE(loc.SetCurrentLanguage("Arabic"));
@@ -152,6 +153,32 @@ TEST(LocalisationFilesTest, ShippedLanguagesLoadAndTheChoiceIsRemembered) {
     EXPECT_EQ(broken.CurrentLanguage(), "Dutch");  // no English: the first enabled language
     EXPECT_EQ(broken.GetTranslation("Play"), "Spelen");
     PlayerPrefs::Reload();
+}
+
+// Features keep their terms in subfolders; they join the languages of the top folder and
+// never replace a language's settings.
+TEST(LocalisationFolderTest, FeatureTermSetsJoinTheirLanguage) {
+    ScopedTempDataPath temp;
+    const auto root = temp.Path() / "localisation";
+    std::filesystem::create_directories(root / "shop");
+    ASSERT_TRUE(Files::WriteAllText(root / "English.json",
+                                    R"({"language": "English", "code": "en", "terms": {"Play": "Play", "Ok": "OK"}})"));
+    ASSERT_TRUE(Files::WriteAllText(root / "Arabic.json", R"({"language": "Arabic", "rightToLeft": true, "terms": {}})"));
+    ASSERT_TRUE(Files::WriteAllText(root / "shop" / "English.json",
+                                    R"({"language": "English", "rightToLeft": true, "terms": {"Buy": "Buy", "Ok": "Fine"}})"));
+    ASSERT_TRUE(Files::WriteAllText(root / "shop" / "Dutch.json", R"({"language": "Dutch", "terms": {"Buy": "Kopen"}})"));
+    ASSERT_TRUE(Files::WriteAllText(root / "shop" / "Broken.json", "{"));
+
+    LogCapture log;
+    Localisation loc;
+    EXPECT_EQ(loc.LoadFolder(root), 4u);
+    EXPECT_EQ(loc.GetAllLanguages(), (std::vector<std::string>{"Arabic", "English", "Dutch"}));
+    ASSERT_TRUE(loc.SetCurrentLanguage("English"));
+    EXPECT_EQ(loc.GetTranslation("Play"), "Play");
+    EXPECT_EQ(loc.GetTranslation("Buy"), "Buy");
+    EXPECT_EQ(loc.GetTranslation("Ok"), "Fine");  // the later set wins a shared key
+    EXPECT_FALSE(loc.IsRightToLeft());            // the language's own settings stay
+    EXPECT_TRUE(log.Contains("Broken.json is not a JSON object", LogLevel::Error));
 }
 
 }  // namespace

@@ -1,0 +1,157 @@
+#include "gameflow/game/core_game_play_manager.h"
+
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/scene/game_object.h"
+#include "engine/tween/tweens.h"
+#include "foundation/animation/animation_handler.h"
+#include "gameflow/game/game_manager.h"
+#include "persistence/gameplay/board_data_handler.h"
+#include "persistence/levels/xp_data_handler.h"
+#include "ui/reward_fx/i_camera_ref_holder.h"
+
+namespace Orvyn::CoreGame {
+
+namespace {
+
+// The key under which a board root's level callback is registered with the level manager.
+Engine::SignalKey LevelCallbackKey(const CoreGamePlayManager* board) { return {board, 1}; }
+
+}  // namespace
+
+GameManager* CoreGamePlayManager::Manager() const { return FindObjectFromLibrary<GameManager>(); }
+
+void CoreGamePlayManager::Trace(const char* call) const {
+    if (GameManager* manager = Manager()) manager->TraceCall(call);
+}
+
+Engine::Camera* CoreGamePlayManager::GamePlayCamera() const {
+    UI::ICameraRefHolder* holder = FindObjectFromLibrary<UI::ICameraRefHolder>();
+    return holder ? holder->gameplayCamera() : nullptr;
+}
+
+void CoreGamePlayManager::Init(Action onBoardReady) {
+    GameManager* manager = Manager();
+    if (!manager) {
+        Engine::Log::Error("[CoreGamePlayManager] There is no game manager in the scene; the board is not built");
+        return;
+    }
+    Trace("TessaraSdkAnalyticsHandler.OnEnterInCoreGame");
+    manager->Neighbour<ITessaraSdkAnalyticsHandler>().OnEnterInCoreGame();
+    gameObject()->SetActive(true);
+    ClearCoreGameNotificationData();
+    SetCameraInCanvas();
+
+    Engine::Ref<CoreGamePlayManager> self(this);
+    Action fit = [self, onBoardReady = std::move(onBoardReady)]() mutable {
+        if (CoreGamePlayManager* board = self.get()) board->FitCamera(std::move(onBoardReady));
+    };
+    if (auto* waits = FindObjectFromLibrary<Foundation::AnimationHandler>())
+        waits->WaitAndCall(kCameraFitDelay, std::move(fit));
+    else
+        StartCoroutine(WaitThen(kCameraFitDelay, std::move(fit)));
+}
+
+Engine::Routine CoreGamePlayManager::WaitThen(float seconds, Action action) {
+    co_await Engine::WaitForSeconds(static_cast<double>(seconds));
+    if (action) action();
+}
+
+void CoreGamePlayManager::ClearCoreGameNotificationData() {
+    GameManager* manager = Manager();
+    if (!manager) return;
+    Trace("SourceCoolDownNotification.ClearPrefsData");
+    manager->Neighbour<ISourceCoolDownNotification>().ClearPrefsData();
+    Trace("OrderCompleteNotification.ClearPrefsData");
+    manager->Neighbour<IOrderCompleteNotification>().ClearPrefsData();
+}
+
+void CoreGamePlayManager::SetCameraInCanvas() {
+    Engine::Camera* camera = GamePlayCamera();
+    for (const auto& canvas : _canvas)
+        if (canvas) canvas->SetWorldCamera(camera);
+}
+
+void CoreGamePlayManager::FitCamera(Action onBoardReady) {
+    GameManager* manager = Manager();
+    if (!manager) return;
+    Engine::Ref<CoreGamePlayManager> self(this);
+    Trace("CoreGameCameraHelper.SetSize");
+    manager->Neighbour<ICoreGameCameraHelper>().SetSize([self, onBoardReady = std::move(onBoardReady)]() mutable {
+        if (CoreGamePlayManager* board = self.get()) board->BuildBoard(std::move(onBoardReady));
+    });
+}
+
+void CoreGamePlayManager::BuildBoard(Action onBoardReady) {
+    GameManager* manager = Manager();
+    if (!manager) return;
+    Engine::Ref<CoreGamePlayManager> self(this);
+    // Unscaled: the strip must land on time whatever the game's time scale.
+    Engine::Tweens::DelayedCall(
+        kOrderStripDelay,
+        [self] {
+            CoreGamePlayManager* board = self.get();
+            GameManager* manager = board ? board->Manager() : nullptr;
+            if (!manager) return;
+            board->Trace("GameOrderView.SetOrderViewPos");
+            manager->Neighbour<IGameOrderView>().SetOrderViewPos();
+        },
+        true);
+    Trace("GameplayView.ShowPopup");
+    manager->Neighbour<IGameplayView>().ShowPopup();
+    Engine::Ref<GameManager> game(manager);
+    Trace("CoreLevelManager.RegisterOnLevelChangeAction");
+    manager->Neighbour<ICoreLevelManager>().RegisterOnLevelChangeAction(
+        [game](std::int32_t level) {
+            if (GameManager* target = game.get()) target->OnCoreGameLevelChange(level);
+        },
+        LevelCallbackKey(this));
+    Trace("BoardDataHandler.LoadData");
+    if (auto* cells = manager->Required<Persistence::BoardDataHandler>("BoardDataHandler.LoadData")) cells->LoadData();
+    Trace("BoardManager.Init");
+    manager->Neighbour<IMainBoardManager>().Init();
+    Trace("ItemsFactory.Init");
+    manager->Neighbour<IItemsFactory>().Init();
+    Trace("GameOrderHandler.Init");
+    manager->Neighbour<IGameOrderHandler>().Init();
+    Trace("GameStorageHandler.Init");
+    manager->Neighbour<IGameStorageHandler>().Init();
+    Trace("ItemMergeHintManager.Init");
+    manager->Neighbour<IItemMergeHintManager>().Init();
+    Trace("BoardItemMover.Init");
+    manager->Neighbour<IBoardItemMover>().Init();
+    Trace("CharacterGiftView.Init");
+    manager->Neighbour<ICharacterGiftView>().Init();
+    Trace("GameOrderHandler.OnServableItemUpdate");
+    manager->Neighbour<IGameOrderHandler>().OnServableItemUpdate();
+    manager->OnCoreGamePlayStart();
+    if (onBoardReady) onBoardReady();
+    if (self) QueueEntryPopups();
+}
+
+void CoreGamePlayManager::QueueEntryPopups() {
+    // A finished level waiting to be claimed comes first; nothing else is queued over it.
+    if (ILevelCompleteView* levelComplete = FindObjectFromLibrary<ILevelCompleteView>()) {
+        auto* view = dynamic_cast<Engine::Behaviour*>(levelComplete);
+        if (view && view->gameObject()->activeInHierarchy()) return;
+    }
+    Trace("XpDataHandler.CheckAutoOpenPopup");
+    if (GameManager* manager = Manager())
+        if (auto* xp = manager->Required<Persistence::XpDataHandler>("XpDataHandler.CheckAutoOpenPopup")) xp->CheckAutoOpenPopup();
+    if (auto* multiplier = FindObjectFromLibrary<ISourceEnergyMultiplierEventHandler>()) {
+        Trace("SourceEnergyMultiplierEventHandler.TryAutoOpenIntroView");
+        multiplier->TryAutoOpenIntroView();
+    }
+}
+
+void CoreGamePlayManager::SelfDestroy() {
+    if (GameManager* manager = Manager()) {
+        Trace("CoreLevelManager.DeRegisterOnLevelChangeAction");
+        manager->Neighbour<ICoreLevelManager>().DeRegisterOnLevelChangeAction(LevelCallbackKey(this));
+        manager->OnCoreGamePlayExit();
+    }
+    Destroy(this, true);
+}
+
+}  // namespace Orvyn::CoreGame

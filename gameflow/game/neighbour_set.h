@@ -1,0 +1,86 @@
+#pragma once
+
+#include <tuple>
+
+#include "gameflow/game/home_seams.h"
+#include "gameflow/game/loading_seams.h"
+#include "gameflow/game/popup_seams.h"
+#include "gameflow/neighbours/account_services.h"
+#include "gameflow/neighbours/analytics_services.h"
+#include "gameflow/neighbours/board_services.h"
+#include "gameflow/neighbours/content_services.h"
+#include "gameflow/neighbours/daily_puzzle_services.h"
+#include "gameflow/neighbours/devtools_services.h"
+#include "gameflow/neighbours/dice_roll_services.h"
+#include "gameflow/neighbours/dig_board_services.h"
+#include "gameflow/neighbours/economy_services.h"
+#include "gameflow/neighbours/meta_services.h"
+#include "gameflow/neighbours/mini_grid_services.h"
+#include "gameflow/neighbours/multi_stage_board_services.h"
+#include "gameflow/neighbours/progression_services.h"
+#include "gameflow/neighbours/purchase_services.h"
+#include "gameflow/neighbours/race_event_services.h"
+#include "gameflow/neighbours/remote_services.h"
+#include "gameflow/neighbours/shell_services.h"
+#include "gameflow/neighbours/slot_machine_services.h"
+#include "gameflow/neighbours/tutorial_services.h"
+#include "gameflow/neighbours/weekly_event_services.h"
+
+namespace Orvyn::CoreGame {
+
+// One game manager's placeholders: what answers a neighbour interface while no component of
+// the scene implements it. Each game manager has its own, so a restart starts afresh.
+class NeighbourSet {
+public:
+    template <class Interface>
+    typename PlaceholderOf<Interface>::type& Placeholder() {
+        return std::get<typename PlaceholderOf<Interface>::type>(_all);
+    }
+
+private:
+    std::tuple<
+        // board
+        PlaceholderSpriteHandler, PlaceholderBubbleAdController, PlaceholderDiscoveryHandler, PlaceholderItemHandler,
+        PlaceholderMainBoardManager, PlaceholderItemsFactory, PlaceholderItemMergeHintManager,
+        PlaceholderBoardItemMover, PlaceholderCharacterGiftView, PlaceholderCoreGameCameraHelper,
+        // content
+        PlaceholderGameContentHandler, PlaceholderCoreLevelManager, PlaceholderGameContentSourceParser,
+        PlaceholderGameOrderHandler, PlaceholderGameOrderView, PlaceholderLongOrderManager,
+        // remote services
+        PlaceholderRemoteServices,
+        // analytics
+        PlaceholderMiscellaneousAnalyticsHandler, PlaceholderTimeBasedAnalyticsHandler,
+        PlaceholderMarketingAnalyticsHandler, PlaceholderAnalyticsDataHandler, PlaceholderTessaraSdkAnalyticsHandler,
+        // economy
+        PlaceholderDailyDealsDataHandler, PlaceholderGameEnergyHandler, PlaceholderPackagePurchaseHandler,
+        PlaceholderFlashSaleHandler, PlaceholderOffers, PlaceholderOneTimeOffer, PlaceholderGameStorageHandler,
+        // purchases
+        PlaceholderGameIAPHandler, PlaceholderRemoveAdIapHandler, PlaceholderGameAdManager, PlaceholderAdController,
+        PlaceholderIAPOfferManager, PlaceholderIAPManager, PlaceholderAdPassManager,
+        // meta
+        PlaceholderAreaAssetStateHandler, PlaceholderAreaSpriteHandler, PlaceholderAreaManager,
+        PlaceholderAreaEditMode,
+        // progression
+        PlaceholderRaveReviewsHandler, PlaceholderCollectionManager, PlaceholderDailyRewardManager,
+        PlaceholderBonusBankHandler, PlaceholderStarPassHandler,
+        // events
+        PlaceholderFoodTruckEventHandler, PlaceholderDogRescueEventHandler, PlaceholderMergeManiaEventHandler,
+        PlaceholderBalloonRiseHandler, PlaceholderHotPlateManager, PlaceholderPoolPartyManager,
+        PlaceholderTreasureHuntHandler, PlaceholderWaveRushHandler, PlaceholderSlotMachineEventManager,
+        PlaceholderPuzzleMasterManager, PlaceholderTsSdkLBManager, PlaceholderDiceRollEventManager,
+        PlaceholderDailyPuzzleEventHandler, PlaceholderMiniGridEventManager, PlaceholderTileBreakerManager,
+        PlaceholderMineBoardEventManager, PlaceholderMSBEventManager,
+        // developer tools
+        PlaceholderUtilityManager,
+        // later issues: sign-in and cloud sync, tutorial, the shell features
+        PlaceholderLoginManager, PlaceholderCloudSyncManager, PlaceholderTutorialManager,
+        PlaceholderLanguageSelectionView, PlaceholderLocalNotificationManager, PlaceholderRateUsPopupManager,
+        PlaceholderVersionLevelRewardHandler, PlaceholderWelcomeBackRewardsManager,
+        PlaceholderSourceCoolDownNotification, PlaceholderOrderCompleteNotification,
+        // views and queues built beside the game manager, for scenes without them
+        LoadingViewStandIn, TransitionViewStandIn, HomeViewStandIn, TopViewStandIn, GameplayViewStandIn,
+        AutoPopupHandlerStandIn, PopupLastOpenTrackerStandIn>
+        _all;
+};
+
+}  // namespace Orvyn::CoreGame

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "gameflow/neighbours/neighbour.h"
+
+namespace Orvyn::CoreGame {
+
+// The analytics handlers the game flow tells about the start and the two screens.
+
+// Queues a connectivity check and reports the network status at start when it answers.
+class IMiscellaneousAnalyticsHandler {
+public:
+    virtual ~IMiscellaneousAnalyticsHandler() = default;
+    virtual void TriggerNetworkCheckEvent() = 0;
+};
+
+// The day and session summaries, once per start.
+class ITimeBasedAnalyticsHandler {
+public:
+    virtual ~ITimeBasedAnalyticsHandler() = default;
+    virtual void Init() = 0;
+};
+
+// The marketing record (first-start date, retention milestones).
+class IMarketingAnalyticsHandler {
+public:
+    virtual ~IMarketingAnalyticsHandler() = default;
+    virtual void Init() = 0;
+};
+
+// The board snapshots and the level timer of the analytics data handler.
+class IAnalyticsDataHandler {
+public:
+    virtual ~IAnalyticsDataHandler() = default;
+    virtual void OnCoreGamePlayStart() = 0;
+    virtual void OnCoreGamePlayExit() = 0;
+};
+
+// The in-house SDK's screen counters and board-entry time.
+class ITessaraSdkAnalyticsHandler {
+public:
+    virtual ~ITessaraSdkAnalyticsHandler() = default;
+    virtual void OnEnterInCoreGame() = 0;
+    virtual void OnPuzzleScreenView() = 0;
+    virtual void OnHomeScreenView() = 0;
+};
+
+class PlaceholderMiscellaneousAnalyticsHandler final : public IMiscellaneousAnalyticsHandler {
+public:
+    void TriggerNetworkCheckEvent() override {}
+};
+class PlaceholderTimeBasedAnalyticsHandler final : public ITimeBasedAnalyticsHandler {
+public:
+    void Init() override {}
+};
+class PlaceholderMarketingAnalyticsHandler final : public IMarketingAnalyticsHandler {
+public:
+    void Init() override {}
+};
+class PlaceholderAnalyticsDataHandler final : public IAnalyticsDataHandler {
+public:
+    void OnCoreGamePlayStart() override {}
+    void OnCoreGamePlayExit() override {}
+};
+class PlaceholderTessaraSdkAnalyticsHandler final : public ITessaraSdkAnalyticsHandler {
+public:
+    void OnEnterInCoreGame() override {}
+    void OnPuzzleScreenView() override {}
+    void OnHomeScreenView() override {}
+};
+
+MZ_PLACEHOLDER_OF(IMiscellaneousAnalyticsHandler, PlaceholderMiscellaneousAnalyticsHandler);
+MZ_PLACEHOLDER_OF(ITimeBasedAnalyticsHandler, PlaceholderTimeBasedAnalyticsHandler);
+MZ_PLACEHOLDER_OF(IMarketingAnalyticsHandler, PlaceholderMarketingAnalyticsHandler);
+MZ_PLACEHOLDER_OF(IAnalyticsDataHandler, PlaceholderAnalyticsDataHandler);
+MZ_PLACEHOLDER_OF(ITessaraSdkAnalyticsHandler, PlaceholderTessaraSdkAnalyticsHandler);
+
+}  // namespace Orvyn::CoreGame

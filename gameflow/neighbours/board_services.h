@@ -1,0 +1,133 @@
+#pragma once
+
+#include "gameflow/neighbours/neighbour.h"
+
+namespace Orvyn::CoreGame {
+
+// The core board and its items, as the start-up, the level fan-out and the merge board root
+// use them.
+
+// Registers the item sprites; once, before any view draws an item icon.
+class ISpriteHandler {
+public:
+    virtual ~ISpriteHandler() = default;
+    virtual void Init() = 0;
+};
+
+// Loads the bubble-advert counters.
+class IBubbleAdController {
+public:
+    virtual ~IBubbleAdController() = default;
+    virtual void Init() = 0;
+};
+
+// Builds the item-discovery lookup and its book view.
+class IDiscoveryHandler {
+public:
+    virtual ~IDiscoveryHandler() = default;
+    virtual void Init() = 0;
+};
+
+// Sets the board's bubble cap for the new core level.
+class IItemHandler {
+public:
+    virtual ~IItemHandler() = default;
+    virtual void OnLevelChange(std::int32_t level) = 0;
+};
+
+// The board manager, which rebuilds the main board from the saved cells. (Its interface is
+// not called IBoardManager: that name belongs to the open-board contract of the board roots.)
+class IMainBoardManager {
+public:
+    virtual ~IMainBoardManager() = default;
+    virtual void Init() = 0;
+};
+
+// The item factory's initialisation hook.
+class IItemsFactory {
+public:
+    virtual ~IItemsFactory() = default;
+    virtual void Init() = 0;
+};
+
+// Starts the idle merge-hint loop.
+class IItemMergeHintManager {
+public:
+    virtual ~IItemMergeHintManager() = default;
+    virtual void Init() = 0;
+};
+
+// The board's drag-and-drop mover: remembers its default masks and clears the selection.
+class IBoardItemMover {
+public:
+    virtual ~IBoardItemMover() = default;
+    virtual void Init() = 0;
+};
+
+// The gift stack beside the board: remembers the board and shows the current stack.
+class ICharacterGiftView {
+public:
+    virtual ~ICharacterGiftView() = default;
+    virtual void Init() = 0;
+};
+
+// Fits the merge-board camera to the board, then calls the action.
+class ICoreGameCameraHelper {
+public:
+    virtual ~ICoreGameCameraHelper() = default;
+    virtual void SetSize(NeighbourAction onFitted) = 0;
+};
+
+class PlaceholderSpriteHandler final : public ISpriteHandler {
+public:
+    void Init() override {}
+};
+class PlaceholderBubbleAdController final : public IBubbleAdController {
+public:
+    void Init() override {}
+};
+class PlaceholderDiscoveryHandler final : public IDiscoveryHandler {
+public:
+    void Init() override {}
+};
+class PlaceholderItemHandler final : public IItemHandler {
+public:
+    void OnLevelChange(std::int32_t) override {}
+};
+class PlaceholderMainBoardManager final : public IMainBoardManager {
+public:
+    void Init() override {}
+};
+class PlaceholderItemsFactory final : public IItemsFactory {
+public:
+    void Init() override {}
+};
+class PlaceholderItemMergeHintManager final : public IItemMergeHintManager {
+public:
+    void Init() override {}
+};
+class PlaceholderBoardItemMover final : public IBoardItemMover {
+public:
+    void Init() override {}
+};
+class PlaceholderCharacterGiftView final : public ICharacterGiftView {
+public:
+    void Init() override {}
+};
+class PlaceholderCoreGameCameraHelper final : public ICoreGameCameraHelper {
+public:
+    void SetSize(NeighbourAction onFitted) override { CompleteAtOnce(onFitted); }
+};
+
+MZ_PLACEHOLDER_OF(ISpriteHandler, PlaceholderSpriteHandler);
+MZ_PLACEHOLDER_OF(IBubbleAdController, PlaceholderBubbleAdController);
+MZ_PLACEHOLDER_OF(IDiscoveryHandler, PlaceholderDiscoveryHandler);
+MZ_PLACEHOLDER_OF(IItemHandler, PlaceholderItemHandler);
+MZ_PLACEHOLDER_OF(IMainBoardManager, PlaceholderMainBoardManager);
+MZ_PLACEHOLDER_OF(IItemsFactory, PlaceholderItemsFactory);
+MZ_PLACEHOLDER_OF(IItemMergeHintManager, PlaceholderItemMergeHintManager);
+MZ_PLACEHOLDER_OF(IBoardItemMover, PlaceholderBoardItemMover);
+MZ_PLACEHOLDER_OF(ICharacterGiftView, PlaceholderCharacterGiftView);
+MZ_PLACEHOLDER_OF(ICoreGameCameraHelper, PlaceholderCoreGameCameraHelper);
+
+}  // namespace Orvyn::CoreGame

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "gameflow/neighbours/neighbour.h"
+
+namespace Orvyn::CoreGame {
+
+// The dig board event.
+class IMineBoardEventManager {
+public:
+    virtual ~IMineBoardEventManager() = default;
+    // Loads the event's theme bundle when it is due, then calls the action.
+    virtual void CheckForUpdateAndLoadThemeBundle(NeighbourAction onDone) = 0;
+    virtual void Init() = 0;
+    // The dig board is open.
+    virtual bool IsGameplayEnabled() const = 0;
+    virtual void OnCoreGamePlayStart() = 0;
+    virtual void OnCoreGamePlayExit() = 0;
+    virtual void OnCoreLevelChange(std::int32_t level) = 0;
+};
+
+class PlaceholderMineBoardEventManager final : public IMineBoardEventManager {
+public:
+    void CheckForUpdateAndLoadThemeBundle(NeighbourAction onDone) override { CompleteAtOnce(onDone); }
+    void Init() override {}
+    bool IsGameplayEnabled() const override { return false; }
+    void OnCoreGamePlayStart() override {}
+    void OnCoreGamePlayExit() override {}
+    void OnCoreLevelChange(std::int32_t) override {}
+};
+
+MZ_PLACEHOLDER_OF(IMineBoardEventManager, PlaceholderMineBoardEventManager);
+
+}  // namespace Orvyn::CoreGame

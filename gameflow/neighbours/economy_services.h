@@ -1,0 +1,89 @@
+#pragma once
+
+#include "gameflow/neighbours/neighbour.h"
+
+namespace Orvyn::CoreGame {
+
+// Energy, storage, shop and deals.
+
+class IDailyDealsDataHandler {
+public:
+    virtual ~IDailyDealsDataHandler() = default;
+    virtual void Init() = 0;
+};
+class IGameEnergyHandler {
+public:
+    virtual ~IGameEnergyHandler() = default;
+    virtual void Init() = 0;
+};
+class IPackagePurchaseHandler {
+public:
+    virtual ~IPackagePurchaseHandler() = default;
+    virtual void Init() = 0;
+};
+class IFlashSaleHandler {
+public:
+    virtual ~IFlashSaleHandler() = default;
+    virtual void Init() = 0;
+};
+class IOffers {
+public:
+    virtual ~IOffers() = default;
+    virtual void Init() = 0;
+};
+class IOneTimeOffer {
+public:
+    virtual ~IOneTimeOffer() = default;
+    virtual void Init() = 0;
+};
+// The storage bar of the merge board.
+class IGameStorageHandler {
+public:
+    virtual ~IGameStorageHandler() = default;
+    virtual void Init() = 0;
+};
+// Asked only when one is registered, so it has no placeholder.
+class ISourceEnergyMultiplierEventHandler {
+public:
+    virtual ~ISourceEnergyMultiplierEventHandler() = default;
+    virtual void TryAutoOpenIntroView() = 0;
+};
+
+class PlaceholderDailyDealsDataHandler final : public IDailyDealsDataHandler {
+public:
+    void Init() override {}
+};
+class PlaceholderGameEnergyHandler final : public IGameEnergyHandler {
+public:
+    void Init() override {}
+};
+class PlaceholderPackagePurchaseHandler final : public IPackagePurchaseHandler {
+public:
+    void Init() override {}
+};
+class PlaceholderFlashSaleHandler final : public IFlashSaleHandler {
+public:
+    void Init() override {}
+};
+class PlaceholderOffers final : public IOffers {
+public:
+    void Init() override {}
+};
+class PlaceholderOneTimeOffer final : public IOneTimeOffer {
+public:
+    void Init() override {}
+};
+class PlaceholderGameStorageHandler final : public IGameStorageHandler {
+public:
+    void Init() override {}
+};
+
+MZ_PLACEHOLDER_OF(IDailyDealsDataHandler, PlaceholderDailyDealsDataHandler);
+MZ_PLACEHOLDER_OF(IGameEnergyHandler, PlaceholderGameEnergyHandler);
+MZ_PLACEHOLDER_OF(IPackagePurchaseHandler, PlaceholderPackagePurchaseHandler);
+MZ_PLACEHOLDER_OF(IFlashSaleHandler, PlaceholderFlashSaleHandler);
+MZ_PLACEHOLDER_OF(IOffers, PlaceholderOffers);
+MZ_PLACEHOLDER_OF(IOneTimeOffer, PlaceholderOneTimeOffer);
+MZ_PLACEHOLDER_OF(IGameStorageHandler, PlaceholderGameStorageHandler);
+
+}  // namespace Orvyn::CoreGame

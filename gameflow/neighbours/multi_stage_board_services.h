@@ -1,0 +1,30 @@
+#pragma once
+
+#include "gameflow/neighbours/neighbour.h"
+
+namespace Orvyn::CoreGame {
+
+// The multi-stage board event.
+class IMSBEventManager {
+public:
+    virtual ~IMSBEventManager() = default;
+    // Loads the event's theme bundle when it is due, then calls the action.
+    virtual void CheckForUpdateAndLoadThemeBundle(NeighbourAction onDone) = 0;
+    virtual void Init() = 0;
+    virtual void OnCoreGamePlayStart() = 0;
+    virtual void OnCoreGamePlayExit() = 0;
+    virtual void OnCoreLevelChange(std::int32_t level) = 0;
+};
+
+class PlaceholderMSBEventManager final : public IMSBEventManager {
+public:
+    void CheckForUpdateAndLoadThemeBundle(NeighbourAction onDone) override { CompleteAtOnce(onDone); }
+    void Init() override {}
+    void OnCoreGamePlayStart() override {}
+    void OnCoreGamePlayExit() override {}
+    void OnCoreLevelChange(std::int32_t) override {}
+};
+
+MZ_PLACEHOLDER_OF(IMSBEventManager, PlaceholderMSBEventManager);
+
+}  // namespace Orvyn::CoreGame

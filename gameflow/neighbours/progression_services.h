@@ -1,0 +1,71 @@
+#pragma once
+
+#include "gameflow/neighbours/neighbour.h"
+
+namespace Orvyn::CoreGame {
+
+// Daily features and progression.
+
+class IRaveReviewsHandler {
+public:
+    virtual ~IRaveReviewsHandler() = default;
+    virtual void Init() = 0;
+    virtual void OnCoreGamePlayStart() = 0;
+};
+class ICollectionManager {
+public:
+    virtual ~ICollectionManager() = default;
+    virtual void Initialize() = 0;
+};
+class IDailyRewardManager {
+public:
+    virtual ~IDailyRewardManager() = default;
+    virtual void Init() = 0;
+    virtual void OnLevelChange(std::int32_t level) = 0;
+};
+class IBonusBankHandler {
+public:
+    virtual ~IBonusBankHandler() = default;
+    virtual void Init() = 0;
+    virtual void OnLevelChange(std::int32_t level) = 0;
+};
+// The season pass.
+class IStarPassHandler {
+public:
+    virtual ~IStarPassHandler() = default;
+    virtual void Init() = 0;
+    virtual void OnLevelComplete(std::int32_t level) = 0;
+};
+
+class PlaceholderRaveReviewsHandler final : public IRaveReviewsHandler {
+public:
+    void Init() override {}
+    void OnCoreGamePlayStart() override {}
+};
+class PlaceholderCollectionManager final : public ICollectionManager {
+public:
+    void Initialize() override {}
+};
+class PlaceholderDailyRewardManager final : public IDailyRewardManager {
+public:
+    void Init() override {}
+    void OnLevelChange(std::int32_t) override {}
+};
+class PlaceholderBonusBankHandler final : public IBonusBankHandler {
+public:
+    void Init() override {}
+    void OnLevelChange(std::int32_t) override {}
+};
+class PlaceholderStarPassHandler final : public IStarPassHandler {
+public:
+    void Init() override {}
+    void OnLevelComplete(std::int32_t) override {}
+};
+
+MZ_PLACEHOLDER_OF(IRaveReviewsHandler, PlaceholderRaveReviewsHandler);
+MZ_PLACEHOLDER_OF(ICollectionManager, PlaceholderCollectionManager);
+MZ_PLACEHOLDER_OF(IDailyRewardManager, PlaceholderDailyRewardManager);
+MZ_PLACEHOLDER_OF(IBonusBankHandler, PlaceholderBonusBankHandler);
+MZ_PLACEHOLDER_OF(IStarPassHandler, PlaceholderStarPassHandler);
+
+}  // namespace Orvyn::CoreGame

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "gameflow/neighbours/neighbour.h"
+
+namespace Orvyn::CoreGame {
+
+// The weekly events.
+
+class IFoodTruckEventHandler {
+public:
+    virtual ~IFoodTruckEventHandler() = default;
+    virtual void Init() = 0;
+    virtual void OnLevelChange(std::int32_t level) = 0;
+    virtual void OnCoreGamePlayStart() = 0;
+    virtual void CheckForAnnounceEvent() = 0;
+};
+class IDogRescueEventHandler {
+public:
+    virtual ~IDogRescueEventHandler() = default;
+    virtual void Init(std::int32_t currentCoreLevel) = 0;
+    virtual void OnLevelChange(std::int32_t level) = 0;
+    virtual void OnCoreGamePlayStart() = 0;
+};
+class IMergeManiaEventHandler {
+public:
+    virtual ~IMergeManiaEventHandler() = default;
+    // With the handler's own event data, which the game manager would only hand back to it.
+    virtual void OnSystemLoaded() = 0;
+    virtual void OnLevelChange(std::int32_t level) = 0;
+    // The action may be none.
+    virtual void WaitAndAddProgress(bool isTokenCollectAnimation, NeighbourAction onDone) = 0;
+};
+class IBalloonRiseHandler {
+public:
+    virtual ~IBalloonRiseHandler() = default;
+    virtual void Init() = 0;
+    virtual void OnLevelChange(std::int32_t level) = 0;
+    virtual void OnCoreGamePlayStart() = 0;
+    virtual void OnCoreGamePlayExit() = 0;
+};
+
+class PlaceholderFoodTruckEventHandler final : public IFoodTruckEventHandler {
+public:
+    void Init() override {}
+    void OnLevelChange(std::int32_t) override {}
+    void OnCoreGamePlayStart() override {}
+    void CheckForAnnounceEvent() override {}
+};
+class PlaceholderDogRescueEventHandler final : public IDogRescueEventHandler {
+public:
+    void Init(std::int32_t) override {}
+    void OnLevelChange(std::int32_t) override {}
+    void OnCoreGamePlayStart() override {}
+};
+class PlaceholderMergeManiaEventHandler final : public IMergeManiaEventHandler {
+public:
+    void OnSystemLoaded() override {}
+    void OnLevelChange(std::int32_t) override {}
+    void WaitAndAddProgress(bool, NeighbourAction onDone) override { CompleteAtOnce(onDone); }
+};
+class PlaceholderBalloonRiseHandler final : public IBalloonRiseHandler {
+public:
+    void Init() override {}
+    void OnLevelChange(std::int32_t) override {}
+    void OnCoreGamePlayStart() override {}
+    void OnCoreGamePlayExit() override {}
+};
+
+MZ_PLACEHOLDER_OF(IFoodTruckEventHandler, PlaceholderFoodTruckEventHandler);
+MZ_PLACEHOLDER_OF(IDogRescueEventHandler, PlaceholderDogRescueEventHandler);
+MZ_PLACEHOLDER_OF(IMergeManiaEventHandler, PlaceholderMergeManiaEventHandler);
+MZ_PLACEHOLDER_OF(IBalloonRiseHandler, PlaceholderBalloonRiseHandler);
+
+}  // namespace Orvyn::CoreGame

@@ -1,0 +1,57 @@
+#pragma once
+
+namespace Orvyn::CoreGame {
+
+// What the popup rotation needs of the features whose offers it opens: the state that
+// decides whether an offer may show, and the popups themselves. Each is implemented by that
+// feature's component in the scene library (the bonus bank handler, the star pass handler,
+// the daily task manager, the three popups); a missing one means its offer is not shown.
+
+// The bonus bank handler.
+class IBonusBankStatus {
+public:
+    virtual ~IBonusBankStatus() = default;
+    virtual bool IsFeatureUnlocked() const = 0;
+    virtual bool IsBankFull() const = 0;
+    // The first reward is still to be claimed (that claim is free).
+    virtual bool IsRewardFree() const = 0;
+};
+
+// The bonus bank popup; when it shows it stamps "BonusBankPopup" on the rotation itself.
+class IBonusBankPopup {
+public:
+    virtual ~IBonusBankPopup() = default;
+    virtual void ShowView() = 0;
+};
+
+// The star pass handler.
+class IStarPassStatus {
+public:
+    virtual ~IStarPassStatus() = default;
+    virtual bool IsEnable() const = 0;
+    virtual bool IsAnyPassActive() const = 0;
+    virtual bool IsPassPurchased() const = 0;
+};
+
+// The daily task manager: whether its premium pass (the chef pass) is bought.
+class IDailyTaskPremiumStatus {
+public:
+    virtual ~IDailyTaskPremiumStatus() = default;
+    virtual bool IsPremiumTaskPurchased() const = 0;
+};
+
+// The star pass offer popup; stamps "StarPassOfferPopup" when it shows.
+class IStarPassPurchaseOfferPopUp {
+public:
+    virtual ~IStarPassPurchaseOfferPopUp() = default;
+    virtual void ShowView() = 0;
+};
+
+// The chef pass offer popup; stamps "StarPassOfferPopup" when it shows.
+class IDailyTaskChefPassOffer {
+public:
+    virtual ~IDailyTaskChefPassOffer() = default;
+    virtual void ShowView() = 0;
+};
+
+}  // namespace Orvyn::CoreGame

@@ -1,0 +1,59 @@
+#include "gameflow/update/application_update_config.h"
+
+#include "engine/core/log.h"
+#include "engine/json/json_engine_profile.h"
+#include "foundation/development/i_development_manager.h"
+#include "gameflow/update/application_update_manager.h"
+#include "platform/remote_config/remote_config_service.h"
+#include "platform/services.h"
+
+namespace Orvyn::CoreGame {
+
+std::optional<ApplicationUpdateConfigData> ApplicationUpdateConfig::Parse(std::string_view text) {
+    return Engine::EngineJson::FromJson<ApplicationUpdateConfigData>(text);
+}
+
+void ApplicationUpdateConfig::Init(const std::string& configString) {
+    std::optional<ApplicationUpdateConfigData> data = Parse(configString);
+    if (!data) {
+        Engine::Log::Error("ApplicationUpdateConfig: the configuration text cannot be read (\"" + configString +
+                           "\"); using the default configuration");
+        data = Parse(defaultConfigString);
+        if (!data) {
+            Engine::Log::Error("ApplicationUpdateConfig: the default configuration cannot be read either; the update gate is off");
+            data = ApplicationUpdateConfigData{};
+        }
+    }
+    configData = *data;
+    if (ApplicationUpdateManager* manager = FindObjFromLibrary<ApplicationUpdateManager>())
+        manager->Init(configData);
+    else
+        Engine::Log::Error("ApplicationUpdateConfig: no ApplicationUpdateManager in the library; the start cannot go on");
+}
+
+std::string ApplicationUpdateConfig::ReadRemoteValue() const {
+    auto service = Platform::Services::RemoteConfig();
+    if (!service) return defaultConfigString;
+    std::string key = remoteConfingID;
+    const auto* development = ml() ? FindObjectFromLibrary<Foundation::IDevelopmentManager>() : nullptr;
+    if (development && development->GetConfigType() == Foundation::ConfigType::QA) key = "qa_" + key;
+    std::string value = service->GetString(key);
+    return value.empty() ? defaultConfigString : value;
+}
+
+void ApplicationUpdateConfig::ApplyRemoteValue() { Init(ReadRemoteValue()); }
+
+void ApplicationUpdateConfig::GenerateJSON() {
+    defaultConfigString = Engine::EngineJson::ToJson(configData);
+    configData = ApplicationUpdateConfigData{};
+    Engine::Log::Info(defaultConfigString);
+}
+
+void ApplicationUpdateConfig::LoadFromJSON() {
+    if (auto data = Parse(defaultConfigString))
+        configData = *data;
+    else
+        Engine::Log::Error("ApplicationUpdateConfig: the default configuration cannot be read");
+}
+
+}  // namespace Orvyn::CoreGame

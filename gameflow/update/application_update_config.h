@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "foundation/component/custom_behaviour.h"
+#include "gameflow/game/update_seams.h"
+#include "gameflow/update/application_update_config_data.h"
+
+namespace Orvyn::CoreGame {
+
+// The update gate's remote-configuration component. It receives its text before any other
+// configuration component, reads the record and hands it to the gate.
+class ApplicationUpdateConfig : public KestrunFramework::CustomBehaviour, public IApplicationUpdateConfig {
+public:
+    // How the configuration's A/B variant is resolved; this configuration has none.
+    enum class ABTestConfigIDType : std::int32_t { None = 0, TSSDK = 2 };
+
+    static constexpr const char* kDefaultRemoteKey = "ApplicationUpdateConfig";
+    static constexpr const char* kDefaultConfigText = R"({"isEnable":false,"latestVersion":0,"minimumRequiredVersion":0})";
+
+    // Editor data: the text used when no remote value arrives, the remote key, the A/B set-up.
+    std::string defaultConfigString = kDefaultConfigText;
+    std::string remoteConfingID = kDefaultRemoteKey;
+    ABTestConfigIDType _ABTestConfigIDType = ABTestConfigIDType::None;
+    std::string ABTestId;
+
+    // The last value applied.
+    ApplicationUpdateConfigData configData;
+
+    // Reads the record and runs the gate. A text that cannot be read is logged and the
+    // default text is used (and when that cannot be read either, the gate stays off), so the
+    // start always goes on.
+    void Init(const std::string& configString) override;
+
+    // The active remote value of this component's key (prefixed "qa_" for the QA
+    // environment), or the default text when there is no service or no value.
+    std::string ReadRemoteValue() const;
+    // Init with ReadRemoteValue(): what the remote-configuration manager does for this
+    // component once the remote values are active.
+    void ApplyRemoteValue();
+
+    std::string DefaultConfigString() const override { return defaultConfigString; }
+
+    // Editor helpers: write configData into the default text (then clear it and log the
+    // text); read it back from the default text.
+    void GenerateJSON();
+    void LoadFromJSON();
+
+    // The record in the text, or nullopt when the text cannot be read.
+    static std::optional<ApplicationUpdateConfigData> Parse(std::string_view text);
+};
+
+}  // namespace Orvyn::CoreGame

@@ -1,0 +1,302 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/data_assets.h"
+#include "engine/io/files.h"
+#include "engine/io/temp_data_path.h"
+#include "engine/loop/engine.h"
+#include "engine/routine/routine.h"
+#include "engine/scene/construction_scope.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/prefab.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/time/clock.h"
+#include "foundation/component/framework_state.h"
+#include "foundation/component/root_library.h"
+#include "foundation/component/standard_behaviour_library.h"
+#include "foundation/time/custome_timer.h"
+#include "gameflow/game/core_game_play_manager.h"
+#include "gameflow/game/game_manager.h"
+#include "persistence/connectivity/i_network_error_popup.h"
+#include "persistence/connectivity/internet_checker.h"
+#include "persistence/data/main_data_manager.h"
+#include "persistence/gameplay/core_game_play_data_manager.h"
+#include "persistence/storage/game_data_storage.h"
+#include "platform/http/scripted_http_client.h"
+#include "platform/services.h"
+#include "support/engine_fixture.h"
+
+namespace StartUpScene {
+
+using Orvyn::CoreGame::GameManager;
+using Orvyn::CoreGame::NeighbourAction;
+using Trace = std::vector<std::string>;
+
+inline const Engine::DateTime kServerNow(2026, 3, 2, 9, 30, 0, Engine::DateTimeKind::Utc);
+inline constexpr const char* kServerDate = "Mon, 02 Mar 2026 09:30:00 GMT";
+inline constexpr const char* kEndpoint = "https://connectivity.example.test/check";
+inline constexpr const char* kBoardTemplate = "Tests/CoreGamePlay";
+
+inline Platform::HttpResponse Online() { return Platform::HttpResponse::Ok({}, Platform::HttpHeaders{{"Date", kServerDate}}); }
+inline Platform::HttpResponse Offline() { return Platform::HttpResponse::ConnectionFailure("connection refused"); }
+
+// The scripted components write their calls into the same trace as the game manager.
+struct Traced {
+    Trace* trace = nullptr;
+    void Note(const std::string& line) const {
+        if (trace) trace->push_back(line);
+    }
+};
+
+// The loading view: keeps every target it is given and completes, as the bar does, when the
+// target reaches 1.
+class ScriptedLoadingView : public Orvyn::CoreGame::ILoadingView, public Traced {
+public:
+    std::vector<float> targets;
+    int completions = 0;
+
+    void Init(NeighbourAction onLoadComplete) override { _onLoadComplete = std::move(onLoadComplete); }
+    void SetLoadingPercentage(float value) override {
+        targets.push_back(value);
+        if (value < 1.0f || !_onLoadComplete) return;
+        ++completions;
+        NeighbourAction action = std::exchange(_onLoadComplete, nullptr);
+        action();
+    }
+
+private:
+    NeighbourAction _onLoadComplete;
+};
+
+// The curtain: fully shown and gone a tenth of a second after it is asked.
+class ScriptedTransitionView : public Orvyn::KestrunFramework::CustomBehaviour,
+                               public Orvyn::CoreGame::ITransitionView,
+                               public Traced {
+public:
+    void ShowView(NeighbourAction onShown) override { StartCoroutine(After("curtain.shown", std::move(onShown))); }
+    void HideView(NeighbourAction onHidden) override { StartCoroutine(After("curtain.gone", std::move(onHidden))); }
+
+private:
+    Engine::Routine After(std::string note, NeighbourAction action) {
+        co_await Engine::WaitForSeconds(0.1);
+        Note(note);
+        if (action) action();
+    }
+};
+
+class ScriptedTutorialManager : public Orvyn::KestrunFramework::CustomBehaviour, public Orvyn::CoreGame::ITutorialManager {
+public:
+    bool ftueCompleted = false;
+    void Init() override {}
+    bool IsTutorialCompleted(Orvyn::CoreGame::TutorialType) const override { return ftueCompleted; }
+    void ActiveTutorial(Orvyn::CoreGame::TutorialType) override {}
+};
+
+// Cloud sync that keeps its completion until the test releases it.
+class HeldCloudSyncManager : public Orvyn::KestrunFramework::CustomBehaviour, public Orvyn::CoreGame::ICloudSyncManager {
+public:
+    NeighbourAction held;
+    void Init(NeighbourAction onLoadComplete) override { held = std::move(onLoadComplete); }
+    void Release() const {
+        if (held) held();
+    }
+};
+
+// The level manager, which keeps the level-change callbacks and raises them on demand.
+class ScriptedLevelManager : public Orvyn::KestrunFramework::CustomBehaviour, public Orvyn::CoreGame::ICoreLevelManager {
+public:
+    Engine::Signal<std::int32_t> onLevelChange;
+    void Init() override {}
+    void RegisterOnLevelChangeAction(Orvyn::CoreGame::LevelAction action, Engine::SignalKey key) override {
+        onLevelChange.Add(std::move(action), key);
+    }
+    void DeRegisterOnLevelChangeAction(Engine::SignalKey key) override { onLevelChange.RemoveFirst(key); }
+    void RaiseLevel(std::int32_t level) const { onLevelChange.Invoke(level); }
+};
+
+// A finished level waiting to be claimed on the board.
+class ScriptedLevelCompleteView : public Orvyn::KestrunFramework::CustomBehaviour, public Orvyn::CoreGame::ILevelCompleteView {};
+
+// The update gate's three outcomes, as the gate leaves them for the start-up.
+enum class GateOutcome { Off, Optional, Forced };
+class ScriptedUpdateConfig : public Orvyn::KestrunFramework::CustomBehaviour,
+                             public Orvyn::CoreGame::IApplicationUpdateConfig,
+                             public Traced {
+public:
+    GateOutcome outcome = GateOutcome::Off;
+    std::string received;
+
+    std::string DefaultConfigString() const override {
+        return R"({"isEnable":false,"latestVersion":0,"minimumRequiredVersion":0})";
+    }
+    void Init(const std::string& configString) override {
+        received = configString;
+        GameManager* manager = FindObjectFromLibrary<GameManager>();
+        if (outcome == GateOutcome::Forced) return;
+        manager->RemoteConfigManager().FetchAndUpdateData();
+        if (outcome == GateOutcome::Off) manager->InitManagers();
+    }
+};
+
+class ScriptedNetworkErrorPopup : public Engine::Behaviour, public Orvyn::Persistence::INetworkErrorPopup {
+public:
+    int shows = 0;
+    bool active = false;
+    Orvyn::Persistence::NetworkErrorRetry retry;
+
+    bool IsPopupActive() const override { return active; }
+    void ShowView(Orvyn::Persistence::NetworkErrorRetry value) override {
+        ++shows;
+        active = true;
+        retry = std::move(value);
+    }
+    void HideView() override { active = false; }
+    void TapRetry() const { retry.retry(); }
+};
+
+// What a scene holds besides the game manager and the connectivity gate.
+struct SceneOptions {
+    bool ftueCompleted = true;
+    bool holdCloudSync = false;
+    bool levelManager = false;
+    std::optional<GateOutcome> updateGate;
+    // The saved core level; none leaves the player without a level record.
+    std::optional<int> savedLevel = 7;
+    bool levelCompleteWaiting = false;
+
+    SceneOptions& NewPlayer() { return ftueCompleted = false, *this; }
+    SceneOptions& NoSavedLevel() { return savedLevel.reset(), *this; }
+    SceneOptions& HoldCloudSync() { return holdCloudSync = true, *this; }
+    SceneOptions& WithLevelManager() { return levelManager = true, *this; }
+    SceneOptions& WithLevelCompleteWaiting() { return levelCompleteWaiting = true, *this; }
+    SceneOptions& WithUpdateGate(GateOutcome outcome) { return updateGate = outcome, *this; }
+};
+
+// The main scene of a start-up, from the creation of the game manager, on a scripted HTTP
+// client and a fake clock; managers not in the scene answer through their placeholders.
+class StartUpTest : public EngineTest {
+protected:
+    static constexpr double kDt = 0.05;
+
+    Engine::ScopedClock clock{kServerNow};
+    std::unique_ptr<Engine::ScopedTempDataPath> dataPath;
+    std::shared_ptr<Platform::ScriptedHttpClient> http = std::make_shared<Platform::ScriptedHttpClient>();
+    Trace trace;
+    ScriptedLoadingView loadingView;
+
+    GameManager* game = nullptr;
+    Orvyn::Persistence::InternetChecker* checker = nullptr;
+    ScriptedNetworkErrorPopup* popup = nullptr;
+    ScriptedTutorialManager* tutorial = nullptr;
+    HeldCloudSyncManager* cloudSync = nullptr;
+    ScriptedLevelManager* levels = nullptr;
+    ScriptedUpdateConfig* updateGate = nullptr;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        Orvyn::KestrunFramework::FrameworkState::Reset();
+        Orvyn::Foundation::CustomeTimer::Reset();
+        Orvyn::Persistence::GameDataStorage::ResetState();
+        dataPath = std::make_unique<Engine::ScopedTempDataPath>();
+        Platform::Services::SetHttp(http);
+        http->SetResponder([](const Platform::HttpRequest&) { return Online(); });
+        loadingView.trace = &trace;
+        Engine::Prefabs::Register(kBoardTemplate, [] {
+            Engine::GameObject* root = Engine::GameObject::Create("CoreGamePlay");
+            root->AddComponent<Orvyn::CoreGame::CoreGamePlayManager>();
+            return root;
+        });
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        Orvyn::KestrunFramework::FrameworkState::Reset();
+        Engine::SceneManager::ClearRegistry();
+        Engine::Prefabs::Clear();
+        Platform::Services::Reset();
+        Orvyn::Foundation::CustomeTimer::Reset();
+        Orvyn::Persistence::GameDataStorage::ResetState();
+        dataPath.reset();
+    }
+
+    void SaveLevel(int level) {
+        Engine::Files::CreateDirectories(Orvyn::Persistence::GameDataStorage::RootFolderPath());
+        Engine::Files::WriteAllText(Orvyn::Persistence::GameDataStorage::GetFilePath("CoreGamePlayDataManager"),
+                                    R"({"levelData":{"levelNo":)" + std::to_string(level) +
+                                        R"(,"servedOrderIdList":[]},"boardData":null,"storageData":null,)"
+                                        R"("welcomeBackDayOrderData":null,"welcomeBackSessionOrderData":null})");
+    }
+
+    // Builds the main scene; the game manager starts when its component wakes.
+    void BuildScene(const SceneOptions& options = {}) {
+        if (options.savedLevel) SaveLevel(*options.savedLevel);
+        Engine::ConstructionScope scope;
+        Engine::GameObject::Create("Root Library")->AddComponent<Orvyn::KestrunFramework::RootLibrary>();
+        Engine::GameObject* services = Engine::GameObject::Create("Services");
+        popup = Engine::GameObject::Create("Network Error Popup")->AddComponent<ScriptedNetworkErrorPopup>();
+        checker = services->AddComponent<Orvyn::Persistence::InternetChecker>();
+        checker->_URL = kEndpoint;
+        checker->_networkErrorPopup = popup;
+        services->AddComponent<Orvyn::Persistence::CoreGamePlayDataManager>();
+        services->AddComponent<Orvyn::Persistence::MainDataManager>();
+        Engine::GameObject::Create("Transition View")->AddComponent<ScriptedTransitionView>()->trace = &trace;
+        tutorial = services->AddComponent<ScriptedTutorialManager>();
+        tutorial->ftueCompleted = options.ftueCompleted;
+        if (options.holdCloudSync) cloudSync = services->AddComponent<HeldCloudSyncManager>();
+        if (options.levelManager) levels = services->AddComponent<ScriptedLevelManager>();
+        if (options.levelCompleteWaiting) Engine::GameObject::Create("Level Complete")->AddComponent<ScriptedLevelCompleteView>();
+        if (options.updateGate) {
+            updateGate = services->AddComponent<ScriptedUpdateConfig>();
+            updateGate->outcome = *options.updateGate;
+            updateGate->trace = &trace;
+        }
+        Engine::GameObject* boardParent = Engine::GameObject::Create("Board Parent");
+        game = Engine::GameObject::Create("Game Manager")->AddComponent<GameManager>();
+        game->_normalCoreGamePlayManager = Engine::Prefabs::Get(kBoardTemplate);
+        game->_boardManagerParentTransform = boardParent->transform();
+        game->loadingViewSource = [this] { return &loadingView; };
+        game->callTrace = [this](std::string_view call) { trace.emplace_back(call); };
+        auto* library = Engine::GameObject::Create("Scene Library")->AddComponent<Orvyn::KestrunFramework::StandardBehaviourLibrary>();
+        library->_sceneId.id = "Main";
+        library->ScanScene();
+    }
+
+    static void Seconds(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += kDt) Engine::Step(kDt);
+    }
+
+    // The calls of the trace that are named in the table, in trace order.
+    Trace Filtered(const Trace& table) const {
+        Trace calls;
+        for (const auto& line : trace)
+            if (std::find(table.begin(), table.end(), line) != table.end()) calls.push_back(line);
+        return calls;
+    }
+    // The first calls of the trace named in the table, as many as the table has rows.
+    Trace FirstOf(const Trace& table) const {
+        Trace calls = Filtered(table);
+        calls.resize(std::min(calls.size(), table.size()));
+        return calls;
+    }
+    long Count(const std::string& call) const { return std::count(trace.begin(), trace.end(), call); }
+    // The position of the first occurrence at or after `from`; -1 when there is none.
+    long IndexOf(const std::string& call, long from = 0) const {
+        for (long i = from; i < static_cast<long>(trace.size()); ++i)
+            if (trace[i] == call) return i;
+        return -1;
+    }
+    // The trace from the first occurrence of `call` on.
+    Trace From(const std::string& call) const {
+        const long start = IndexOf(call);
+        return start < 0 ? Trace{} : Trace(trace.begin() + start, trace.end());
+    }
+};
+
+}  // namespace StartUpScene
