@@ -19,7 +19,10 @@
 #include "gameflow/game/i_board_manager.h"
 #include "gameflow/game/neighbour_set.h"
 #include "gameflow/game/update_seams.h"
+#include "gameflow/home/home_neighbours.h"
 #include "gameflow/popups/i_popup_game_manager.h"
+#include "ui/reward_popup/i_play_mode_source.h"
+#include "ui/xp/xp_neighbours.h"
 #include "ui/guards/i_game_manager.h"
 
 namespace Orvyn::CoreGame {
@@ -42,7 +45,10 @@ class GameManager : public KestrunFramework::CustomBehaviour,
                     public UI::IGameManager,
                     public Foundation::ICoreGameLevelSource,
                     public IStartUpGameManager,
-                    public IPopupGameManager {
+                    public IPopupGameManager,
+                    public UI::IPlayModeSource,
+                    public UI::IGameManagerPlayMode,
+                    public IGameManagerFlow {
 public:
     using Action = std::function<void()>;
     using LevelListenerToken = Engine::Signal<std::int32_t>::Token;
@@ -112,14 +118,16 @@ public:
     bool IsInMeta() const override { return _currentGamePlay == META_GAMEPLAY_ID; }
     // Neither of the two (so also while the mode is still empty during the start).
     bool IsGameplayIsEvent() const { return !IsInCoreGame() && !IsInMeta(); }
-    bool IsInMineBoardGameplay();
+    // A look-up of the dig board's manager; it changes nothing.
+    bool IsInMineBoardGameplay() const override;
 
     // The merge board, behind the curtain; the action (or none) runs once the curtain has gone.
-    void StartMergeGamePlay(Action onBoardReady = nullptr);
+    void StartMergeGamePlay(Action onBoardReady) override;
+    void StartMergeGamePlay() { StartMergeGamePlay(nullptr); }
     // The map screen; either action may be none.
     void StartMetaGamePlay(Action behindCurtain, Action afterCurtain);
     // Leaves the merge board for the map screen, destroying the board root behind the curtain.
-    void GotoMetaGameplay(Action afterCurtain);
+    void GotoMetaGameplay(Action afterCurtain) override;
     void SetCurrentOpenBoard(IBoardManager* board);
     IBoardManager* CurrentOpenBoard() const { return _currentOpenBoard.get(); }
     // Ends the open board's visit; logged and skipped when none is open.

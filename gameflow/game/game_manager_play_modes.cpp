@@ -7,7 +7,9 @@
 
 namespace Orvyn::CoreGame {
 
-bool GameManager::IsInMineBoardGameplay() { return Neighbour<IMineBoardEventManager>().IsGameplayEnabled(); }
+bool GameManager::IsInMineBoardGameplay() const {
+    return const_cast<GameManager*>(this)->Neighbour<IMineBoardEventManager>().IsGameplayEnabled();
+}
 
 void GameManager::SetAreaEditModeActive(bool active) {
     // The edit mode's scene object goes with its collider; a placeholder has no object.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
+#include <string>
+
 #include "gameflow/neighbours/neighbour.h"
 
 namespace Orvyn::CoreGame {
@@ -11,6 +15,10 @@ class IMiscellaneousAnalyticsHandler {
 public:
     virtual ~IMiscellaneousAnalyticsHandler() = default;
     virtual void TriggerNetworkCheckEvent() = 0;
+    // The play button of the map screen was tapped.
+    virtual void PlayClick(std::int32_t sessionNo, std::int32_t xpLevelNo, std::int32_t levelNo,
+                           const std::string& energyRange, const std::string& coinRange, const std::string& gemRange,
+                           const std::string& leafRange) = 0;
 };
 
 // The day and session summaries, once per start.
@@ -47,6 +55,8 @@ public:
 class PlaceholderMiscellaneousAnalyticsHandler final : public IMiscellaneousAnalyticsHandler {
 public:
     void TriggerNetworkCheckEvent() override {}
+    void PlayClick(std::int32_t, std::int32_t, std::int32_t, const std::string&, const std::string&, const std::string&,
+                   const std::string&) override {}
 };
 class PlaceholderTimeBasedAnalyticsHandler final : public ITimeBasedAnalyticsHandler {
 public:

@@ -26,6 +26,8 @@ class IDiscoveryHandler {
 public:
     virtual ~IDiscoveryHandler() = default;
     virtual void Init() = 0;
+    // The home screen's dot: an item waits to be seen in the discovery book.
+    virtual bool IsAnyItemDiscoverd() const = 0;
 };
 
 // Sets the board's bubble cap for the new core level.
@@ -89,6 +91,7 @@ public:
 class PlaceholderDiscoveryHandler final : public IDiscoveryHandler {
 public:
     void Init() override {}
+    bool IsAnyItemDiscoverd() const override { return false; }
 };
 class PlaceholderItemHandler final : public IItemHandler {
 public:

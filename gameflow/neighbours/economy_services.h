@@ -10,6 +10,8 @@ class IDailyDealsDataHandler {
 public:
     virtual ~IDailyDealsDataHandler() = default;
     virtual void Init() = 0;
+    // The shop button's dot.
+    virtual bool IsFreeDealAvailable() const = 0;
 };
 class IGameEnergyHandler {
 public:
@@ -52,6 +54,7 @@ public:
 class PlaceholderDailyDealsDataHandler final : public IDailyDealsDataHandler {
 public:
     void Init() override {}
+    bool IsFreeDealAvailable() const override { return false; }
 };
 class PlaceholderGameEnergyHandler final : public IGameEnergyHandler {
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "gameflow/neighbours/neighbour.h"
 
 namespace Orvyn::CoreGame {
@@ -19,12 +21,16 @@ public:
     virtual void Init(NeighbourAction onDone) = 0;
     // The action may be none.
     virtual void EnsureAllAreaSpritesLoaded(NeighbourAction onDone) = 0;
+    virtual bool IsSpritesDownloaded() const = 0;
+    // Runs at once when downloaded, otherwise when the download completes.
+    virtual void RegisterDownloadDoneAction(NeighbourAction action) = 0;
 };
 // Loads the player's current area.
 class IAreaManager {
 public:
     virtual ~IAreaManager() = default;
     virtual void InitData(NeighbourAction onDone) = 0;
+    virtual std::string CurrentAreaId() const = 0;
 };
 // The map's touch collider. The game manager also switches the component's scene object.
 class IAreaEditMode {
@@ -42,10 +48,14 @@ class PlaceholderAreaSpriteHandler final : public IAreaSpriteHandler {
 public:
     void Init(NeighbourAction onDone) override { CompleteAtOnce(onDone); }
     void EnsureAllAreaSpritesLoaded(NeighbourAction onDone) override { CompleteAtOnce(onDone); }
+    // There is no area to download.
+    bool IsSpritesDownloaded() const override { return true; }
+    void RegisterDownloadDoneAction(NeighbourAction action) override { CompleteAtOnce(action); }
 };
 class PlaceholderAreaManager final : public IAreaManager {
 public:
     void InitData(NeighbourAction onDone) override { CompleteAtOnce(onDone); }
+    std::string CurrentAreaId() const override { return {}; }
 };
 class PlaceholderAreaEditMode final : public IAreaEditMode {
 public:

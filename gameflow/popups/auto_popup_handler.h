@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "gameflow/home/home_neighbours.h"
+#include "ui/xp/xp_neighbours.h"
 #include "engine/core/ref.h"
 #include "engine/scene/behaviour.h"
 #include "foundation/component/custom_behaviour.h"
@@ -30,7 +32,9 @@ namespace Orvyn::CoreGame {
 class AutoPopupHandler : public KestrunFramework::CustomBehaviour,
                          public UI::IAutoPopupHandler,
                          public Persistence::IAutoPopupHandler,
-                         public CoreGame::IAutoPopupHandler {
+                         public CoreGame::IAutoPopupHandler,
+                         public UI::IAutoPopupImmediateQueue,
+                         public IAutoPopupOpenCheck {
 public:
     using Action = std::function<void()>;
 
@@ -40,7 +44,7 @@ public:
     // refused with a warning, since it could never report its closing.
     void AddInAutoPopupList(Engine::Ref<Engine::Behaviour> view, Action action) override;
     // Queues the view to come next whatever its priority and its open conditions.
-    void AddImmediateNextInAutoPopupList(UI::BaseView* baseView, Action action);
+    void AddImmediateNextInAutoPopupList(UI::BaseView* baseView, Action action) override;
     // Queues a step that must run on a free screen; it runs with the switch off, and its owner
     // switches the queue on again when done.
     void AddAction(Action action);
@@ -61,7 +65,7 @@ public:
     void RemoveMissingRef() override;
 
     bool IsAnyPopupOpen() const { return !currentOpenPopupList.empty(); }
-    bool IsThisPopupAlreadyOpen(const UI::BaseView* baseView) const;
+    bool IsThisPopupAlreadyOpen(const UI::BaseView* baseView) const override;
     bool CanShowAutoOpenPopup() const { return canShowAutoOpenPopup; }
 
     // The lists, for diagnostics and tests.

@@ -1,0 +1,331 @@
+#include "gameflow/home/home_screen_prefab.h"
+
+#include <functional>
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/assets/data_assets.h"
+#include "engine/assets/sprites.h"
+#include "engine/input/graphic_raycaster.h"
+#include "engine/localisation/localised_text.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widgets/button.h"
+#include "gameflow/home/bottom_bar_view.h"
+#include "gameflow/home/gameplay_view.h"
+#include "gameflow/home/home_icon_sets_so.h"
+#include "gameflow/home/home_view.h"
+#include "gameflow/home/not_enough_leaf_popup.h"
+#include "gameflow/home/top_view.h"
+#include "gameflow/home/vignette_view.h"
+#include "persistence/rewards/currency_constants.h"
+#include "ui/helpers/event_button_view.h"
+
+namespace Orvyn::CoreGame {
+
+namespace {
+
+using Engine::GameObject;
+using Engine::RectTransform;
+using Engine::Vector2;
+using Persistence::CurrencyConstants;
+
+const Engine::Color kVignetteColour{0.0f, 0.0f, 0.0f, 0.15f};
+const Engine::Color kButtonColour{0.85f, 0.62f, 0.30f, 1.0f};
+const Engine::Color kPanelColour{0.96f, 0.93f, 0.86f, 1.0f};
+const Engine::Color kTextColour{0.12f, 0.10f, 0.08f, 1.0f};
+const Engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
+
+RectTransform* RectOf(GameObject* object) { return static_cast<RectTransform*>(object->transform()); }
+
+// A rectangle anchored at a point of its parent (0..1 on each axis), offset from it.
+GameObject* Node(const std::string& name, Engine::Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
+    GameObject* object = GameObject::CreateWith<RectTransform>(name, parent);
+    RectTransform* rect = RectOf(object);
+    rect->SetAnchorMin(anchor);
+    rect->SetAnchorMax(anchor);
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return object;
+}
+
+GameObject* Stretch(const std::string& name, Engine::Transform* parent) {
+    GameObject* object = GameObject::CreateWith<RectTransform>(name, parent);
+    RectTransform* rect = RectOf(object);
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetOffsetMin({0, 0});
+    rect->SetOffsetMax({0, 0});
+    return object;
+}
+
+Engine::Image* Paint(GameObject* object, Engine::Color colour, const std::string& sprite = {}) {
+    auto* image = object->AddComponent<Engine::Image>();
+    if (!sprite.empty()) image->SetSprite(Engine::Sprites::Get(sprite).get());
+    image->SetColor(colour);
+    return image;
+}
+
+Engine::Text* Label(GameObject* object, const std::string& text, int size, const std::string& term = {}) {
+    auto* label = object->AddComponent<Engine::Text>();
+    label->SetText(text);
+    label->SetFontSize(size);
+    label->SetColor(kTextColour);
+    label->SetAlignment(Engine::TextAnchor::MiddleCenter);
+    label->SetRaycastTarget(false);
+    if (!term.empty()) object->AddComponent<Engine::LocalisedText>()->SetTerm(term);
+    return label;
+}
+
+template <class T>
+Engine::Button* Clickable(GameObject* object, T* target, void (T::*onClick)()) {
+    auto* button = object->AddComponent<Engine::Button>();
+    Engine::Ref<T> handle(target);
+    button->onClick.AddListener([handle, onClick] {
+        if (T* t = handle.get()) (t->*onClick)();
+    });
+    return button;
+}
+
+GameObject* Dot(const std::string& name, Engine::Transform* parent) {
+    GameObject* dot = Node(name, parent, {1, 1}, {-12, -12}, {36, 36});
+    Paint(dot, HomeScreenPrefab::kDotColour)->SetRaycastTarget(false);
+    dot->SetActive(false);
+    return dot;
+}
+
+Engine::Animator* Animated(GameObject* object, const char* controller) {
+    auto* animator = object->AddComponent<Engine::Animator>();
+    animator->SetController(controller);
+    return animator;
+}
+
+std::string IconOf(const HomeIconSetsSO* icons, const std::string& rewardId, std::string HomeIconSet::*which) {
+    if (!icons) return "home/icons/" + rewardId;
+    const HomeIconSet* set = icons->Find(rewardId);
+    return set ? (*set).*which : std::string();
+}
+
+// A counter of the top bar: background, icon, amount and (with a plus icon) the plus button.
+template <class TElement>
+TElement* Counter(Engine::Transform* bar, const std::string& rewardId, float x, const HomeIconSetsSO* icons,
+                  bool withPlus) {
+    GameObject* object = Node(rewardId + "View", bar, {0.5f, 0.5f}, {x, -10}, {190, 90});
+    Paint(object, HomeScreenPrefab::kCounterColour);
+    auto* element = object->AddComponent<TElement>();
+    element->id.stringId = rewardId;
+    element->animator = Animated(object, "home/Counter");
+    element->wobbleAnimationID = "Wobble";
+    Paint(Node("Icon", object->transform(), {0, 0.5f}, {45, 0}, {80, 80}), Engine::Color::white(),
+          IconOf(icons, rewardId, &HomeIconSet::icon))
+        ->SetRaycastTarget(false);
+    element->_amountText = Label(Node("Amount", object->transform(), {0.5f, 0.5f}, {10, 0}, {90, 70}), "0", 34);
+    if constexpr (std::is_same_v<TElement, CurrencyView>) {
+        element->baseButton = Clickable(object, static_cast<CurrencyView*>(element), &CurrencyView::OnPlusButtonClick);
+        GameObject* plus = Node("Plus", object->transform(), {1, 0.5f}, {-25, 0}, {44, 44});
+        Paint(plus, Engine::Color::white(), IconOf(icons, rewardId, &HomeIconSet::plusIcon))->SetRaycastTarget(false);
+        element->plusGO = plus;
+        plus->SetActive(withPlus);
+    }
+    return element;
+}
+
+void BuildTopBar(Engine::Transform* root, const HomeIconSetsSO* icons) {
+    GameObject* bar = Node("TopBar", root, {0.5f, 1}, {0, -90}, {1080, 180});
+    Paint(bar, HomeScreenPrefab::kTopBarColour);
+    auto* canvas = bar->AddComponent<Engine::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(10);
+    auto* raycaster = bar->AddComponent<Engine::GraphicRaycaster>();
+    auto* top = bar->AddComponent<TopView>();
+    top->_canvas = canvas;
+    top->_graphicRaycaster = raycaster;
+    top->animator = Animated(bar, "home/TopBar");
+    top->inAnimationName = "TopBarIn";
+    top->outAnimationName = "TopBarOut";
+
+    // The experience element: a star with the level over a bar of points.
+    GameObject* xp = Node("XpView", bar->transform(), {0.5f, 0.5f}, {-425, -10}, {210, 90});
+    auto* xpView = xp->AddComponent<UI::XpView>();
+    xpView->_graphicRaycaster = raycaster;
+    xpView->animator = Animated(xp, "home/XpBar");
+    xpView->animationID = "XpBarFull";
+    xpView->resetAnimationID = "XpBarIdle";
+    GameObject* track = Node("Track", xp->transform(), {0.5f, 0.5f}, {30, 0}, {150, 40});
+    Paint(track, HomeScreenPrefab::kCounterColour);
+    GameObject* fillObject = Stretch("Fill", track->transform());
+    Engine::Image* fill = Paint(fillObject, HomeScreenPrefab::kXpFillColour);
+    fill->SetType(Engine::Image::Type::Filled);
+    fill->SetFillMethod(Engine::Image::FillMethod::Horizontal);
+    fill->SetFillAmount(0);
+    xpView->_xpFillImage = fill;
+    GameObject* star = Node("Star", xp->transform(), {0, 0.5f}, {45, 0}, {90, 90});
+    Paint(star, Engine::Color::white(), IconOf(icons, CurrencyConstants::XP_POINT, &HomeIconSet::icon));
+    Clickable(star, xpView, &UI::XpView::OnClick);
+    xpView->_xpLevelNumberText = Label(Node("Level", star->transform(), {0.5f, 0.5f}, {0, 0}, {80, 60}), "1", 36);
+    top->xpView = xpView;
+
+    top->leafView = Counter<LeafView>(bar->transform(), CurrencyConstants::LEAF, -215, icons, false);
+    top->energyView = Counter<CurrencyView>(bar->transform(), CurrencyConstants::ENERGY, -15, icons, true);
+    top->coinView = Counter<CurrencyView>(bar->transform(), CurrencyConstants::COIN, 185, icons, true);
+    top->gemView = Counter<CurrencyView>(bar->transform(), CurrencyConstants::GEM, 385, icons, true);
+
+    GameObject* blocker = Stretch("TouchBlocker", bar->transform());
+    Paint(blocker, kClear);
+    blocker->SetActive(false);
+    top->_touchBlocker = blocker;
+}
+
+GameObject* BarButton(const std::string& name, Engine::Transform* bar, float x, const std::string& term,
+                      const std::string& sprite) {
+    GameObject* button = Node(name, bar, {0.5f, 0.5f}, {x, 0}, {160, 160});
+    Paint(button, kButtonColour, sprite);
+    Label(Node("Label", button->transform(), {0.5f, 0}, {0, 22}, {160, 40}), term, 26, term);
+    return button;
+}
+
+BottomBarView* BuildBottomBar(Engine::Transform* root, HomeView* home) {
+    GameObject* bar = Node("BottomBar", root, {0.5f, 0}, {0, 110}, {1080, 220});
+    Paint(bar, HomeScreenPrefab::kBottomBarColour);
+    auto* bottom = bar->AddComponent<BottomBarView>();
+
+    GameObject* shop = BarButton("ShopButton", bar->transform(), -440, "Shop", "home/buttons/shop");
+    Clickable(shop, bottom, &BottomBarView::OnShopButtonClicked);
+    home->_shopNotificationDot = Dot("Dot", shop->transform());
+    GameObject* discovery = BarButton("DiscoveryButton", bar->transform(), -260, "Discovery", "home/buttons/discovery");
+    Clickable(discovery, bottom, &BottomBarView::OnDiscoveryButtonClicked);
+    home->_discoveryNotificationDot = Dot("Dot", discovery->transform());
+
+    GameObject* play = Node("PlayButton", bar->transform(), {0.5f, 0.5f}, {0, 10}, {240, 190});
+    Paint(play, HomeScreenPrefab::kPlayButtonColour);
+    Clickable(play, bottom, &BottomBarView::OnPlayButtonClick);
+    Label(Node("Label", play->transform(), {0.5f, 1}, {0, -45}, {220, 60}), "Play", 40, "Play");
+    bottom->_levelNumberText = Label(Node("Level", play->transform(), {0.5f, 0}, {0, 50}, {220, 60}), "1", 44);
+    bottom->_levelButtonTransform = play->transform();
+    home->_playButton = play->transform();
+
+    GameObject* tasks = BarButton("TasksButton", bar->transform(), 260, "Tasks", "home/buttons/tasks");
+    Clickable(tasks, bottom, &BottomBarView::OnTaskButtonClicked);
+    home->_todoTaskNotificationDot = Dot("Dot", tasks->transform());
+
+    GameObject* areas = BarButton("AreasButton", bar->transform(), 440, "Areas", "home/buttons/areas");
+    Clickable(areas, bottom, &BottomBarView::OnAreaButtonClicked);
+    GameObject* lock = Stretch("AreaLock", areas->transform());
+    Paint(lock, Engine::Color(0.2f, 0.2f, 0.2f, 0.7f), "home/buttons/lock");
+    Clickable(lock, bottom, &BottomBarView::OnAreaLockButtonClicked);
+    bottom->areaLockButton = lock;
+
+    // Above the bar, hidden until the collection feature starts.
+    GameObject* collection = Node("CollectionButton", bar->transform(), {0.5f, 1}, {440, 100}, {140, 140});
+    Paint(collection, kButtonColour, "home/buttons/collection");
+    Clickable(collection, bottom, &BottomBarView::OnCollectionButtonClick);
+    home->_collectionNotificationDot = Dot("Dot", collection->transform());
+    collection->SetActive(false);
+    bottom->collectionIcon = collection;
+    return bottom;
+}
+
+void BuildHomeOverlay(HomeView* home) {
+    Engine::Transform* overlay = home->transform();
+    home->animator = Animated(home->gameObject(), "home/HomeView");
+    home->inAnimationName = "HomeIn";
+    home->outAnimationName = "HomeOut";
+
+    GameObject* settings = Node("SettingsButton", overlay, {1, 1}, {-90, -270}, {120, 120});
+    Paint(settings, kButtonColour, "home/buttons/settings");
+    Clickable(settings, home, &HomeView::OnSettingButtonClick);
+    home->_settingsNotificationDot = Dot("Dot", settings->transform());
+    GameObject* mail = Node("MailButton", overlay, {1, 1}, {-90, -410}, {120, 120});
+    Paint(mail, kButtonColour, "home/buttons/mail");
+    Clickable(mail, home, &HomeView::OnMailButtonClick);
+    home->_mailNotificationDot = Dot("Dot", mail->transform());
+
+    GameObject* topArea = Node("TopArea", overlay, {0.5f, 1}, {0, -300}, {600, 120});
+    home->_topAreaParent = topArea->transform();
+    for (const char* side : {"Left", "Right"}) {
+        const bool left = std::string(side) == "Left";
+        GameObject* column = Node(std::string(side) + "EventButtons", overlay, {left ? 0.0f : 1.0f, 0.5f},
+                                  {left ? 90.0f : -90.0f, 150}, {150, 900});
+        auto* buttons = column->AddComponent<UI::EventButtonView>();
+        buttons->_parentTransform = column->transform();
+        (left ? home->leftEventButtonView : home->rightEventButtonView) = buttons;
+    }
+
+    GameObject* blocker = Stretch("TouchBlocker", overlay);
+    Paint(blocker, kClear);
+    blocker->SetActive(false);
+    home->_touchBlocker = blocker;
+}
+
+void BuildGameplayBar(Engine::Transform* root) {
+    GameObject* bar = Node("GameplayBar", root, {0.5f, 0}, {0, 90}, {1080, 180});
+    Paint(bar, HomeScreenPrefab::kBottomBarColour);
+    auto* view = bar->AddComponent<GameplayView>();
+    Clickable(BarButton("MapButton", bar->transform(), -400, "Map", "home/buttons/map"), view,
+              &GameplayView::OnBackToMapClick);
+    Clickable(BarButton("ShopButton", bar->transform(), 220, "Shop", "home/buttons/shop"), view,
+              &GameplayView::OnShopButtonClicked);
+    GameObject* todo = BarButton("TodoButton", bar->transform(), 400, "To-Do", "home/buttons/tasks");
+    Clickable(todo, view, &GameplayView::OnTodoButtonClick);
+    view->_notificationIcon = Dot("Dot", todo->transform());
+    bar->SetActive(false);
+}
+
+void BuildLeafPopup(Engine::Transform* root) {
+    GameObject* popupObject = Stretch("NotEnoughLeafPopup", root);
+    Paint(popupObject, Engine::Color(0, 0, 0, 0.6f));
+    auto* canvas = popupObject->AddComponent<Engine::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(30);
+    popupObject->AddComponent<Engine::GraphicRaycaster>();
+    auto* popup = popupObject->AddComponent<NotEnoughLeafPopup>();
+    popup->_canvas = canvas;
+    GameObject* panel = Node("Panel", popupObject->transform(), {0.5f, 0.5f}, {0, 0}, {820, 620});
+    Paint(panel, kPanelColour);
+    Label(Node("Title", panel->transform(), {0.5f, 1}, {0, -70}, {760, 80}), "Not enough Leaf!", 48, "Not enough Leaf!");
+    Label(Node("Body", panel->transform(), {0.5f, 0.5f}, {0, 40}, {740, 120}), "Play levels to earn more Leaf.", 32,
+          "Play levels to earn more Leaf.");
+    GameObject* playNow = Node("PlayNowButton", panel->transform(), {0.5f, 0}, {0, 110}, {360, 120});
+    Paint(playNow, HomeScreenPrefab::kPlayButtonColour);
+    Clickable(playNow, popup, &NotEnoughLeafPopup::OnPlayNowButtonClick);
+    Label(Node("Label", playNow->transform(), {0.5f, 0.5f}, {0, 0}, {340, 80}), "Play Now", 40, "Play Now");
+    GameObject* close = Node("CloseButton", panel->transform(), {1, 1}, {-40, -40}, {80, 80});
+    Paint(close, kButtonColour, "home/buttons/close");
+    Clickable(close, popup, &NotEnoughLeafPopup::OnCloseClicked);
+    popupObject->SetActive(false);
+}
+
+}  // namespace
+
+GameObject* HomeScreenPrefab::Build() {
+    Engine::DataAssets::Register<HomeIconSetsSO>();
+    Engine::Ref<HomeIconSetsSO> icons = Engine::DataAssets::Load<HomeIconSetsSO>(HomeIconSetsSO::kDefaultAddress);
+
+    GameObject* root = GameObject::CreateWith<RectTransform>("HomeScreen");
+    RectTransform* rect = RectOf(root);
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    root->AddComponent<Engine::Canvas>();
+    root->AddComponent<Engine::GraphicRaycaster>();
+
+    GameObject* vignetteObject = Stretch("Vignette", root->transform());
+    Paint(vignetteObject, kVignetteColour)->SetRaycastTarget(false);
+    auto* vignette = vignetteObject->AddComponent<VignetteView>();
+    vignette->PopUpAnimator = Animated(vignetteObject, "home/Vignette");
+    vignette->inAnimation = "VignetteIn";
+    vignette->outAnimation = "VignetteOut";
+
+    auto* home = Stretch("HomeView", root->transform())->AddComponent<HomeView>();
+    BuildHomeOverlay(home);
+    BuildBottomBar(root->transform(), home);
+    BuildGameplayBar(root->transform());
+    BuildTopBar(root->transform(), icons.get());
+    BuildLeafPopup(root->transform());
+    return root;
+}
+
+Engine::Prefab HomeScreenPrefab::Register() { return Engine::Prefabs::Register(kAddress, &HomeScreenPrefab::Build); }
+
+}  // namespace Orvyn::CoreGame

@@ -1,0 +1,114 @@
+#include "gameflow/home/home_view.h"
+
+#include "engine/core/log.h"
+#include "foundation/animation/animation_handler.h"
+#include "gameflow/home/bottom_bar_view.h"
+#include "gameflow/home/home_lookups.h"
+#include "gameflow/home/home_neighbours.h"
+#include "gameflow/home/vignette_view.h"
+
+namespace Orvyn::CoreGame {
+
+namespace {
+
+void SetDot(const Engine::Ref<Engine::GameObject>& dot, bool on) {
+    if (Engine::GameObject* d = dot.get()) d->SetActive(on);
+}
+
+}  // namespace
+
+void HomeView::Init() {
+    ShowView();
+    if (auto* bottomBar = Find<BottomBarView>(*this)) bottomBar->ShowView();
+    if (auto* removeAds = Find<IRemoveAdPurchaseButton>(*this)) removeAds->CheckShowIcon();
+}
+
+void HomeView::ShowView() {
+    gameObject()->SetActive(true);
+    if (auto* vignette = Find<VignetteView>(*this)) vignette->ShowView();
+    SetDiscoveryNotificationDotState();
+    SetSettingsNotificationDotState();
+    SetTodoTaskDiscoveryNotificationDotState();
+    SetShopNotificationDotState();
+    SetCollectionNotificationIcon();
+    StopPendingWait();
+    PlayState(inAnimationName);
+    _waitForAnimationCO =
+        StartCoroutine(WaitForClip(Foundation::AnimationHandler::GetAnimatorClipLength(animator.get(), inAnimationName), false));
+}
+
+void HomeView::HideView() {
+    if (!gameObject()->activeInHierarchy()) return;
+    if (auto* vignette = Find<VignetteView>(*this)) vignette->HideView();
+    PlayState(outAnimationName);
+    StopPendingWait();
+    SetTouchBlockerState(true);
+    _waitForAnimationCO =
+        StartCoroutine(WaitForClip(Foundation::AnimationHandler::GetAnimatorClipLength(animator.get(), outAnimationName), true));
+}
+
+Engine::Routine HomeView::WaitForClip(float seconds, bool hiding) {
+    co_await Engine::WaitForSeconds(seconds);
+    _waitForAnimationCO = {};
+    if (hiding)
+        gameObject()->SetActive(false);
+    else
+        SetTouchBlockerState(false);
+}
+
+void HomeView::StopPendingWait() {
+    if (_waitForAnimationCO) StopCoroutine(_waitForAnimationCO);
+    _waitForAnimationCO = {};
+}
+
+void HomeView::PlayState(const std::string& state) {
+    if (Engine::Animator* a = animator.get()) a->Play(state);
+}
+
+void HomeView::SetTouchBlockerState(bool state) { SetDot(_touchBlocker, state); }
+
+void HomeView::SetDiscoveryNotificationDotState() {
+    auto* source = Find<IDiscoveryHandler>(*this);
+    SetDot(_discoveryNotificationDot, source && source->IsAnyItemDiscoverd());
+}
+
+void HomeView::SetTodoTaskDiscoveryNotificationDotState() {
+    auto* source = Find<ITaskManager>(*this);
+    SetDot(_todoTaskNotificationDot, source && source->IsEnoughLeafForTask());
+}
+
+void HomeView::SetShopNotificationDotState() {
+    auto* source = Find<IDailyDealsDataHandler>(*this);
+    SetDot(_shopNotificationDot, source && source->IsFreeDealAvailable());
+}
+
+void HomeView::SetSettingsNotificationDotState() {
+    auto* source = Find<ISettingPopup>(*this);
+    SetDot(_settingsNotificationDot, source && source->IsNotificationDotEnable());
+}
+
+void HomeView::SetMailNotificationIcon() {
+    auto* source = Find<IMailBoxManager>(*this);
+    SetDot(_mailNotificationDot, source && source->IsNotificationDotEnable());
+}
+
+void HomeView::SetCollectionNotificationIcon() {
+    auto* source = Find<ICollectionNotification>(*this);
+    SetDot(_collectionNotificationDot, source && source->IsNotificationDotEnable());
+}
+
+void HomeView::OnSettingButtonClick() {
+    if (auto* settings = Find<ISettingPopup>(*this))
+        settings->ShowView();
+    else
+        Engine::Log::Warning("HomeView: no settings popup");
+}
+
+void HomeView::OnMailButtonClick() {
+    if (auto* mail = Find<IMailBoxView>(*this))
+        mail->ShowView();
+    else
+        Engine::Log::Warning("HomeView: no mail box");
+}
+
+}  // namespace Orvyn::CoreGame

@@ -1,0 +1,85 @@
+#include "gameflow/home/top_view.h"
+
+#include "engine/core/log.h"
+#include "foundation/animation/animation_handler.h"
+#include "gameflow/home/home_lookups.h"
+#include "gameflow/home/home_neighbours.h"
+
+namespace Orvyn::CoreGame {
+
+namespace {
+
+template <class TElement>
+void SetElement(const Engine::Ref<TElement>& element, bool active) {
+    if (TElement* e = element.get()) e->gameObject()->SetActive(active);
+}
+
+}  // namespace
+
+void TopView::Init() {
+    if (Engine::Canvas* canvas = _canvas.get()) defaultSortingOrder = canvas->sortingOrder();
+    ShowTopBar(nullptr);
+}
+
+void TopView::PlayState(const std::string& state) {
+    if (Engine::Animator* a = animator.get()) a->Play(state);
+}
+
+void TopView::AfterClip(const std::string& state, Action action) {
+    auto* delayed = Find<Foundation::AnimationHandler>(*this);
+    if (!delayed) {
+        Engine::Log::Warning("TopView: no delayed-call service; the bar's animation ends at once");
+        action();
+        return;
+    }
+    delayed->WaitAndCall(Foundation::AnimationHandler::GetAnimatorClipLength(animator.get(), state), std::move(action));
+}
+
+void TopView::ShowTopBar(Action onShowComplete) {
+    gameObject()->SetActive(true);
+    PlayState(inAnimationName);
+    Engine::Ref<TopView> self(this);
+    AfterClip(inAnimationName, [self, onShowComplete = std::move(onShowComplete)] {
+        if (TopView* bar = self.get()) bar->SetTouchBlockerState(false);
+        if (onShowComplete) onShowComplete();
+    });
+}
+
+void TopView::HideTopBar(Action onHideComplete) {
+    SetTouchBlockerState(true);
+    PlayState(outAnimationName);
+    Engine::Ref<TopView> self(this);
+    AfterClip(outAnimationName, [self, onHideComplete = std::move(onHideComplete)] {
+        if (TopView* bar = self.get()) bar->gameObject()->SetActive(false);
+        if (onHideComplete) onHideComplete();
+    });
+}
+
+void TopView::SetTopBarButtons(bool isXpViewActive, bool isLeafViewActive, bool isEnergyViewActive,
+                               bool isCoinViewActive, bool isGemViewActive) {
+    SetElement(xpView, isXpViewActive);
+    SetElement(leafView, isLeafViewActive);
+    SetElement(energyView, isEnergyViewActive);
+    SetElement(coinView, isCoinViewActive);
+    SetElement(gemView, isGemViewActive);
+}
+
+void TopView::SetTopBarPlusButtons(bool isEnergyPlus, bool isCoinPlus, bool isGemPlus, bool isXpClickable) {
+    if (auto* energy = dynamic_cast<IEnergyView*>(energyView.get())) energy->SetPlusButtonState(isEnergyPlus);
+    if (CurrencyView* coin = coinView.get()) coin->SetPlusButtonState(isCoinPlus);
+    if (CurrencyView* gem = gemView.get()) gem->SetPlusButtonState(isGemPlus);
+    if (UI::XpView* xp = xpView.get()) xp->SetInteractable(isXpClickable);
+}
+
+void TopView::SetCanvasLayer(int value, bool isClickable) {
+    if (Engine::Canvas* canvas = _canvas.get()) canvas->SetSortingOrder(value);
+    if (Engine::GraphicRaycaster* raycaster = _graphicRaycaster.get()) raycaster->SetEnabled(isClickable);
+}
+
+void TopView::ResetCanvasLayer() { SetCanvasLayer(defaultSortingOrder, true); }
+
+void TopView::SetTouchBlockerState(bool state) {
+    if (Engine::GameObject* blocker = _touchBlocker.get()) blocker->SetActive(state);
+}
+
+}  // namespace Orvyn::CoreGame

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "engine/assets/data_assets.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/screen.h"
+#include "persistence/rewards/reward_data.h"
+#include "persistence/rewards/reward_data_manager_builder.h"
+#include "ui/reward_popup/reward_collection_popup.h"
+#include "ui/reward_popup/reward_popup_scene.h"
+
+using namespace RewardPopupScene;
+
+namespace {
+
+// The reward popup half-way through a claim, rendered offscreen with the sample rewards:
+// the rewards that have flown are gone, the others wait in their places. The PNG is kept in
+// the temporary folder under "merge-zelkin-popups" for a look by eye.
+class RewardPopupScreenshotTest : public RewardPopupSceneTest {
+protected:
+    Orvyn::UI::RewardCollectionPopup* popup = nullptr;
+
+    void TearDown() override {
+        Engine::RenderSystem::Shutdown();
+        RewardPopupSceneTest::TearDown();
+    }
+
+    static Engine::Color32 Pixel(SDL_Surface* surface, int x, int y) {
+        Uint32 value = 0;
+        SDL_LockSurface(surface);
+        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        std::memcpy(&value, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
+        SDL_UnlockSurface(surface);
+        Uint8 r, g, b, a;
+        SDL_GetRGBA(value, surface->format, &r, &g, &b, &a);
+        return Engine::Color32(r, g, b, a);
+    }
+
+    // The screen pixel at the centre of a widget's icon.
+    Engine::Color32 IconCentre(SDL_Surface* picture, std::size_t widget) const {
+        const Engine::Vector3 at =
+            canvas->transform()->InverseTransformPoint(popup->_rewardViews[widget]->transform()->position());
+        return Pixel(picture, Engine::Screen::width() / 2 + static_cast<int>(at.x),
+                     Engine::Screen::height() / 2 - static_cast<int>(at.y));
+    }
+};
+
+TEST_F(RewardPopupScreenshotTest, MidClaimTheFlownRewardsAreGone) {
+    Orvyn::Persistence::RewardDataManagerBuilder::RegisterDataAssetTypes();
+    const auto sample = Engine::DataAssets::Load<Orvyn::Persistence::ChestDataSO>("reward_popup/sample_rewards");
+    ASSERT_TRUE(sample);
+    const Orvyn::Persistence::ChestData* medium = sample->GetChestData(Orvyn::Persistence::GiftBoxType::Medium);
+    ASSERT_NE(medium, nullptr);
+    ASSERT_EQ(medium->rewards.size(), 4u);  // coins, gems, energy, the energy-cap boost
+
+    BuildScene([this] {
+        AddRewardServices();
+        popup = MakeRewardPopup<Orvyn::UI::RewardCollectionPopup>("RewardCollectionPopup");
+    });
+    StartRewardStore();
+    popup->ShowPopup("Daily Bonus", medium->rewards);
+    Frames(20);
+    popup->OnTapToClaimClick();
+    // Coins leave at the tap, gems 0.2 s later; energy follows at 0.4 s.
+    Frames(7);
+    ASSERT_EQ(flights->flightTimes.size(), 2u);
+
+    const auto folder = std::filesystem::temp_directory_path() / "merge-zelkin-popups";
+    ASSERT_TRUE(Engine::RenderSystem::RenderToPng(folder / "reward_popup_mid_claim.png"));
+    SDL_Surface* picture = Engine::RenderSystem::RenderOffscreen();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(IconCentre(picture, 0), Engine::Color32(kPanel));
+    EXPECT_EQ(IconCentre(picture, 1), Engine::Color32(kPanel));
+    EXPECT_EQ(IconCentre(picture, 2), Engine::Color32(80, 200, 90, 255));  // the energy icon
+    EXPECT_TRUE(popup->_energyCapBoostRewardView->gameObject()->activeInHierarchy());
+    EXPECT_EQ(popup->_energyCapBoostRewardView->_energyCapPlusText->text(), "+100");
+}
+
+}  // namespace

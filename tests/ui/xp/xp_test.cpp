@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "ui/xp/xp_scene.h"
+
+using namespace XpScene;
+
+using UIRewardUpdaterTest = XpSceneTest;
+
+TEST_F(UIRewardUpdaterTest, RaiseWalksTheLiveListWithoutSkippingAfterARemoval) {
+    std::vector<std::string> calls;
+    const Engine::SignalKey first{&calls, 1}, second{&calls, 2};
+    updater->RegisterOnRewardChangeAction(
+        "Coin",
+        [&](int value) {
+            calls.push_back("first " + std::to_string(value));
+            // Leaves during the raise and adds a newcomer, which this raise still reaches.
+            updater->DeregisterOnRewardChangeAction("Coin", first);
+            updater->RegisterOnRewardChangeAction("Coin", [&](int v) { calls.push_back("late " + std::to_string(v)); });
+        },
+        first);
+    updater->RegisterOnRewardChangeAction("Coin", [&](int value) { calls.push_back("second " + std::to_string(value)); },
+                                          second);
+    updater->RegisterOnRewardChangeAction("Coin", [&](int value) { calls.push_back("third " + std::to_string(value)); },
+                                          second);
+
+    updater->RaiseOnRewardChangeAction("Coin", 7);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first 7", "second 7", "third 7", "late 7"}));
+
+    // The first listener with an equal key goes, its twin stays.
+    calls.clear();
+    updater->DeregisterOnRewardChangeAction("Coin", second);
+    updater->RaiseOnRewardChangeAction("Coin", 8);
+    EXPECT_EQ(calls, (std::vector<std::string>{"third 8", "late 8"}));
+}
+
+TEST_F(UIRewardUpdaterTest, AnIdWithoutEntryReachesTheGiftButtonOnlyOnTheMergeBoard) {
+    updater->RaiseOnRewardChangeAction("Toolbox_1", 1);
+    updater->RaiseOnRewardChangeAction("Coin", 300);  // not kept by the gift character
+    EXPECT_EQ(gift->told, (std::vector<std::string>{"Toolbox_1"}));
+
+    game->inCoreGame = false;
+    updater->RaiseOnRewardChangeAction("Chest_1", 1);
+    EXPECT_EQ(gift->told.size(), 1u);
+
+    // An id that had listeners keeps its entry and reaches nobody.
+    game->inCoreGame = true;
+    const Engine::SignalKey key{this, 9};
+    updater->RegisterOnRewardChangeAction("Chest_1", [](int) {}, key);
+    updater->DeregisterOnRewardChangeAction("Chest_1", key);
+    updater->RaiseOnRewardChangeAction("Chest_1", 1);
+    EXPECT_TRUE(updater->HasEntry("Chest_1"));
+    EXPECT_EQ(gift->told.size(), 1u);
+}
+
+using XpViewTest = XpSceneTest;
+
+TEST_F(XpViewTest, BarStatesFollowThePointsAndTheFullStateResumesOnActivation) {
+    struct Case {
+        int points;
+        float fill;
+        const char* state;
+        bool running;
+    };
+    for (const Case& c : {Case{30, 0.75f, "XpBarIdle", false}, Case{40, 1.0f, "XpBarFull", true},
+                          Case{55, 1.0f, "XpBarFull", true}, Case{0, 0.0f, "XpBarIdle", false}}) {
+        SetProgress(1, 0);
+        // The store tells the screen: the bar hears it through the reward updater.
+        store.manager->AddRewardValue("XP Point", c.points, true);
+        EXPECT_FLOAT_EQ(bar->_xpFillImage->fillAmount(), c.fill) << c.points;
+        EXPECT_EQ(BarState(), c.state) << c.points;
+        EXPECT_EQ(bar->isAnimationRunning, c.running) << c.points;
+    }
+
+    store.manager->AddRewardValue("XP Point", 45, true);
+    bar->gameObject()->SetActive(false);
+    bar->gameObject()->SetActive(true);
+    EXPECT_EQ(BarState(), "XpBarFull");
+
+    // While inactive it does not listen.
+    bar->gameObject()->SetActive(false);
+    SetProgress(1, 0);
+    store.manager->AddRewardValue("XP Point", 10, true);
+    EXPECT_FLOAT_EQ(bar->_xpFillImage->fillAmount(), 1.0f);
+    EXPECT_EQ(updater->ListenerCount("XP Point"), 0u);
+}
+
+TEST_F(XpViewTest, LevelTextFollowsTheStoredLevel) {
+    EXPECT_EQ(bar->_xpLevelNumberText->text(), "1");
+    store.manager->AddRewardValue("XP Level", 2, true);
+    EXPECT_EQ(bar->_xpLevelNumberText->text(), "3");
+}
+
+TEST_F(XpViewTest, TheFirstFullBarStartsTheTutorialOrQueuesItBehindTheRankView) {
+    store.manager->AddRewardValue("XP Point", 39, false);
+    EXPECT_TRUE(tutorial->activated.empty());
+    store.manager->AddRewardValue("XP Point", 1, false);
+    EXPECT_EQ(tutorial->activated, (std::vector<std::string>{"XP"}));
+    EXPECT_EQ(sdk->popupViews, (std::vector<bool>{true}));
+
+    // Behind the leaderboard rank view the tutorial waits for the queued popup's turn.
+    tutorial->activated.clear();
+    sdk->popupViews.clear();
+    SetProgress(1, 0);
+    rankView->gameObject()->SetActive(true);
+    store.manager->AddRewardValue("XP Point", 40, false);
+    EXPECT_TRUE(tutorial->activated.empty());
+    ASSERT_EQ(queue->queued.size(), 1u);
+    EXPECT_EQ(queue->queued[0].first, popup);
+    queue->queued[0].second();
+    EXPECT_EQ(tutorial->activated, (std::vector<std::string>{"XP"}));
+    EXPECT_EQ(sdk->popupViews, (std::vector<bool>{true}));
+
+    // Once completed, nothing more.
+    tutorial->completed = true;
+    tutorial->activated.clear();
+    store.manager->AddRewardValue("XP Point", 5, false);
+    EXPECT_TRUE(tutorial->activated.empty());
+    EXPECT_EQ(queue->queued.size(), 1u);
+}
+
+using ReputationPopupTest = XpSceneTest;
+
+TEST_F(ReputationPopupTest, ShowsTheLevelsValuesCappedAtTheRequirement) {
+    struct Case {
+        int points;
+        bool collect;
+        const char* text;
+        float fill;
+    };
+    for (const Case& c : {Case{30, false, "30/40", 0.75f}, Case{40, true, "40/40", 1.0f}, Case{55, true, "40/40", 1.0f}}) {
+        SetProgress(1, c.points);
+        popup->ShowView();
+        EXPECT_EQ(popup->_collectButton->interactable(), c.collect) << c.points;
+        EXPECT_EQ(popup->_xpPogressText->text(), c.text) << c.points;
+        EXPECT_FLOAT_EQ(popup->_xpProgressImage->fill, c.fill) << c.points;
+        EXPECT_EQ(popup->_levelNumber->text(), "1");
+        EXPECT_EQ(popup->requiredXp, 40);
+    }
+    EXPECT_EQ(items[0]->shown, "Coinx10");
+    EXPECT_EQ(items[1]->shown, "Gemx2");
+    EXPECT_TRUE(items[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(items[2]->gameObject()->activeSelf());
+}
+
+TEST_F(ReputationPopupTest, CollectingLevelsUpAndShowsTheRemainingPoints) {
+    SetProgress(1, 55);
+    popup->ShowView();
+    popup->OnCollectButtonClick();
+
+    EXPECT_EQ(store.manager->GetRewardValue("XP Level"), 2);
+    EXPECT_EQ(store.manager->GetRewardValue("XP Point"), 15);
+    EXPECT_EQ(store.manager->GetRewardValue("Coin"), 260);
+    // The popup shows level 2 with its reward; 15 meets its requirement, so it can collect again.
+    EXPECT_EQ(popup->_levelNumber->text(), "2");
+    EXPECT_EQ(popup->_xpPogressText->text(), "15/15");
+    EXPECT_TRUE(popup->_collectButton->interactable());
+    EXPECT_EQ(items[0]->shown, "Coinx20");
+    EXPECT_FALSE(items[1]->gameObject()->activeSelf());
+    // The bar follows.
+    EXPECT_EQ(bar->_xpLevelNumberText->text(), "2");
+    EXPECT_FLOAT_EQ(bar->_xpFillImage->fillAmount(), 1.0f);
+
+    popup->OnCollectButtonClick();
+    EXPECT_EQ(popup->_xpPogressText->text(), "0/100");
+    EXPECT_FALSE(popup->_collectButton->interactable());
+    EXPECT_EQ(BarState(), "XpBarIdle");
+}
+
+TEST_F(ReputationPopupTest, ALevelWithMoreRewardsThanWidgetsShowsTheFirstOnes) {
+    handler->xpLevelSO = Asset<Orvyn::Persistence::XpLevelSO>("levels/big", R"({"xpLevelDataSOs":[
+        {"xpPoint":10,"rewardDatas":[{"rewardId":"Coin","quantity":1},{"rewardId":"Gem","quantity":2},
+                                     {"rewardId":"Coin","quantity":3},{"rewardId":"Gem","quantity":4}]}]})");
+    Engine::LogCapture log;
+    popup->ShowView();
+    EXPECT_EQ(items[2]->shown, "Coinx3");
+    EXPECT_TRUE(log.Contains("the level has 4 rewards but the popup shows 3", Engine::LogLevel::Warning));
+}

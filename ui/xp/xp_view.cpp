@@ -1,0 +1,189 @@
+#include "ui/xp/xp_view.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/log.h"
+#include "engine/culture/culture.h"
+#include "engine/scene/game_object.h"
+#include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
+#include "persistence/levels/xp_data_handler.h"
+#include "persistence/rewards/currency_constants.h"
+#include "persistence/rewards/reward_data_manager.h"
+#include "ui/sound/sound_handler.h"
+#include "ui/xp/reputation_popup.h"
+#include "ui/xp/ui_reward_updater.h"
+#include "ui/xp/xp_neighbours.h"
+
+namespace Orvyn::UI {
+
+namespace {
+
+using Persistence::CurrencyConstants;
+
+enum ListenerTag : uintptr_t { kPointsStore = 1, kPointsShown = 2, kLevelShown = 3 };
+
+bool ActiveInScene(const void* view, const Engine::Behaviour* behaviour) {
+    return view && behaviour && behaviour->gameObject()->activeInHierarchy();
+}
+
+}  // namespace
+
+Persistence::RewardDataManager* XpView::Rewards() const {
+    return ml() ? FindObjectFromLibrary<Persistence::RewardDataManager>() : nullptr;
+}
+
+std::int32_t XpView::Stored(const char* rewardId) const {
+    Persistence::RewardDataManager* rewards = Rewards();
+    return rewards ? rewards->GetRewardValue(rewardId) : 0;
+}
+
+std::int32_t XpView::RequiredXp(std::int32_t level) const {
+    auto* handler = ml() ? FindObjectFromLibrary<Persistence::XpDataHandler>() : nullptr;
+    const Persistence::XpLevelSO* table = handler ? handler->xpLevelSO.get() : nullptr;
+    if (!table) {
+        Engine::Log::Warning("XpView: no experience level table; the level cannot be completed");
+        return std::numeric_limits<std::int32_t>::max();
+    }
+    return table->GetXpPoints(level);
+}
+
+float XpView::FillOf(std::int32_t points, std::int32_t requiredXp) {
+    if (requiredXp <= 0) return 1.0f;
+    return std::clamp(static_cast<float>(points) / static_cast<float>(requiredXp), 0.0f, 1.0f);
+}
+
+void XpView::Awake() { Init(); }
+
+void XpView::OnEnable() {
+    Engine::Ref<XpView> self(this);
+    if (Persistence::RewardDataManager* rewards = Rewards()) {
+        rewards->RegisterOnRewardItemChange(
+            CurrencyConstants::XP_POINT,
+            [self](std::int32_t oldValue, std::int32_t newValue) {
+                if (XpView* view = self.get()) view->OnXpPointPlayerDataChange(oldValue, newValue);
+            },
+            Engine::SignalKey{this, kPointsStore});
+    }
+    if (auto* updater = ml() ? FindObjectFromLibrary<UIRewardUpdater>() : nullptr) {
+        updater->RegisterOnRewardChangeAction(
+            CurrencyConstants::XP_POINT,
+            [self](std::int32_t value) {
+                if (XpView* view = self.get()) view->OnXpPointChange(value);
+            },
+            Engine::SignalKey{this, kPointsShown});
+        updater->RegisterOnRewardChangeAction(
+            CurrencyConstants::XP_LEVEL,
+            [self](std::int32_t value) {
+                if (XpView* view = self.get()) view->OnXpLevelChange(value);
+            },
+            Engine::SignalKey{this, kLevelShown});
+    }
+    if (isAnimationRunning) PlayState(animationID);
+}
+
+void XpView::OnDisable() {
+    // Scenes tear down in any order.
+    if (!ml()) return;
+    if (Persistence::RewardDataManager* rewards = Rewards())
+        rewards->DeregisterOnRewardItemChange(CurrencyConstants::XP_POINT, Engine::SignalKey{this, kPointsStore});
+    if (auto* updater = FindObjectFromLibrary<UIRewardUpdater>()) {
+        updater->DeregisterOnRewardChangeAction(CurrencyConstants::XP_POINT, Engine::SignalKey{this, kPointsShown});
+        updater->DeregisterOnRewardChangeAction(CurrencyConstants::XP_LEVEL, Engine::SignalKey{this, kLevelShown});
+    }
+}
+
+void XpView::Init() {
+    SetLevelText();
+    const std::int32_t level = Stored(CurrencyConstants::XP_LEVEL);
+    SetXpPointFillBar(RequiredXp(level), Stored(CurrencyConstants::XP_POINT));
+}
+
+void XpView::SetLevelText() {
+    if (Engine::Text* text = _xpLevelNumberText.get())
+        text->SetText(Engine::Culture::FormatInteger(Stored(CurrencyConstants::XP_LEVEL)));
+}
+
+void XpView::OnXpPointChange(std::int32_t newValue) {
+    SetXpPointFillBar(RequiredXp(Stored(CurrencyConstants::XP_LEVEL)), newValue);
+}
+
+void XpView::OnXpLevelChange(std::int32_t /*newValue*/) { SetLevelText(); }
+
+void XpView::OnXpLevelUpdate() {
+    OnXpPointChange(Stored(CurrencyConstants::XP_POINT));
+    SetLevelText();
+}
+
+void XpView::OnXpPointPlayerDataChange(std::int32_t /*oldValue*/, std::int32_t newValue) {
+    CheckForStartTutorial(newValue, RequiredXp(Stored(CurrencyConstants::XP_LEVEL)));
+}
+
+void XpView::SetXpPointFillBar(std::int32_t requiredXp, std::int32_t currentXpPoint) {
+    Engine::Image* fill = _xpFillImage.get();
+    if (currentXpPoint > requiredXp) {
+        if (fill) fill->SetFillAmount(1.0f);
+    } else {
+        isAnimationRunning = false;
+        PlayState(resetAnimationID);
+        if (fill) fill->SetFillAmount(FillOf(currentXpPoint, requiredXp));
+    }
+    // At exactly the requirement both states are asked for, the full one last.
+    if (currentXpPoint >= requiredXp) {
+        PlayState(animationID);
+        isAnimationRunning = true;
+    }
+}
+
+void XpView::CheckForStartTutorial(std::int32_t newValue, std::int32_t requiredXp) {
+    if (newValue < requiredXp) return;
+    auto* tutorial = FindObjectFromLibrary<ITutorialManagerProgress>();
+    if (!tutorial) {
+        Engine::Log::Warning("XpView: no tutorial manager; the experience tutorial does not start");
+        return;
+    }
+    if (tutorial->IsTutorialCompleted(kXpTutorial)) return;
+
+    auto* puzzleMaster = FindObjectFromLibrary<IPuzzleMasterMainView>();
+    auto* rankView = FindObjectFromLibrary<ILeaderBoardRankView>();
+    const bool fullViewOpen = ActiveInScene(puzzleMaster, dynamic_cast<const Engine::Behaviour*>(puzzleMaster)) ||
+                              ActiveInScene(rankView, dynamic_cast<const Engine::Behaviour*>(rankView));
+    // Looked up again when the action runs: the queue may run it much later.
+    auto start = [] {
+        if (auto* sdk = FindObjFromLibrary<Foundation::ITessaraSdkAnalyticsHandler>()) sdk->OnPopupOpenInCoreGame(true);
+        if (auto* manager = FindObjFromLibrary<ITutorialManagerProgress>()) manager->ActiveTutorial(kXpTutorial);
+    };
+    if (fullViewOpen) {
+        auto* queue = FindObjectFromLibrary<IAutoPopupImmediateQueue>();
+        auto* popup = FindObjectFromLibrary<ReputationPopup>();
+        if (!queue || !popup) {
+            Engine::Log::Warning("XpView: no popup queue or level-up popup; the experience tutorial waits");
+            return;
+        }
+        queue->AddImmediateNextInAutoPopupList(popup, start);
+        return;
+    }
+    start();
+}
+
+void XpView::SetInteractable(bool state) {
+    if (Engine::GraphicRaycaster* raycaster = _graphicRaycaster.get()) raycaster->SetEnabled(state);
+}
+
+void XpView::OnClick() { OpenPopup(true); }
+
+void XpView::OnTutorialClick() { OpenPopup(false); }
+
+void XpView::OpenPopup(bool countOpening) {
+    if (auto* clicks = FindObjectFromLibrary<IButtonClickAnalytics>()) clicks->OnButtonClick(ButtonName::Reputation);
+    if (countOpening) {
+        if (auto* sdk = FindObjectFromLibrary<Foundation::ITessaraSdkAnalyticsHandler>()) sdk->OnPopupOpenInCoreGame(false);
+    }
+    if (auto* popup = FindObjectFromLibrary<ReputationPopup>())
+        popup->ShowView();
+    else
+        Engine::Log::Warning("XpView: no level-up popup to open");
+    if (auto* sound = FindObjectFromLibrary<SoundHandler>()) sound->PlaySound(SoundType::ButtonClick);
+}
+
+}  // namespace Orvyn::UI
