@@ -245,11 +245,22 @@ void GameManager::InitManagers() {
 void GameManager::StartSignInChain() {
     Engine::Ref<GameManager> self(this);
     TraceCall("LoginManager.Init");
-    Neighbour<ILoginManager>().Init([self] {
+    // A scene without sign-in (a test scene) still counts the step, or the bar never fills.
+    auto* login = Required<ILoginManager>("LoginManager.Init");
+    if (!login) {
+        SetLoadingBar(kStepCloudSync);
+        return;
+    }
+    login->Init([self] {
         GameManager* manager = self.get();
         if (!manager) return;
         manager->TraceCall("CloudSyncManager.Init");
-        manager->Neighbour<ICloudSyncManager>().Init([self] {
+        auto* cloudSync = manager->Required<ICloudSyncManager>("CloudSyncManager.Init");
+        if (!cloudSync) {
+            manager->SetLoadingBar(kStepCloudSync);
+            return;
+        }
+        cloudSync->Init([self] {
             if (GameManager* manager = self.get()) manager->SetLoadingBar(kStepCloudSync);
         });
     });

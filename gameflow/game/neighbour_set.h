@@ -72,8 +72,8 @@ private:
         PlaceholderMineBoardEventManager, PlaceholderMSBEventManager,
         // developer tools
         PlaceholderUtilityManager,
-        // later issues: sign-in and cloud sync, tutorial, the shell features
-        PlaceholderLoginManager, PlaceholderCloudSyncManager, PlaceholderTutorialManager,
+        // later issues: tutorial, the shell features
+        PlaceholderTutorialManager,
         PlaceholderLanguageSelectionView, PlaceholderLocalNotificationManager, PlaceholderRateUsPopupManager,
         PlaceholderVersionLevelRewardHandler, PlaceholderWelcomeBackRewardsManager,
         PlaceholderSourceCoolDownNotification, PlaceholderOrderCompleteNotification,

@@ -4,7 +4,7 @@
 
 namespace Orvyn::CoreGame {
 
-// Sign-in and cloud sync, which land with their own issue.
+// What the start-up asks of sign-in (GameLoginManager) and cloud sync (GameCloudSyncManager).
 
 // Initialises the sign-in clients; the action runs after the first express login succeeds.
 class ILoginManager {
@@ -19,16 +19,5 @@ public:
     virtual void Init(NeighbourAction onLoadComplete) = 0;
 };
 
-class PlaceholderLoginManager final : public ILoginManager {
-public:
-    void Init(NeighbourAction onSuccess) override { CompleteAtOnce(onSuccess); }
-};
-class PlaceholderCloudSyncManager final : public ICloudSyncManager {
-public:
-    void Init(NeighbourAction onLoadComplete) override { CompleteAtOnce(onLoadComplete); }
-};
-
-MZ_PLACEHOLDER_OF(ILoginManager, PlaceholderLoginManager);
-MZ_PLACEHOLDER_OF(ICloudSyncManager, PlaceholderCloudSyncManager);
 
 }  // namespace Orvyn::CoreGame

@@ -101,6 +101,14 @@ public:
 };
 
 // Cloud sync that keeps its completion until the test releases it.
+// Sign-in that succeeds at once, so the chain reaches cloud sync.
+class InstantLoginManager : public Orvyn::KestrunFramework::CustomBehaviour, public Orvyn::CoreGame::ILoginManager {
+public:
+    void Init(std::function<void()> onSuccess) override {
+        if (onSuccess) onSuccess();
+    }
+};
+
 class HeldCloudSyncManager : public Orvyn::KestrunFramework::CustomBehaviour, public Orvyn::CoreGame::ICloudSyncManager {
 public:
     NeighbourAction held;
@@ -249,7 +257,10 @@ protected:
         Engine::GameObject::Create("Transition View")->AddComponent<ScriptedTransitionView>()->trace = &trace;
         tutorial = services->AddComponent<ScriptedTutorialManager>();
         tutorial->ftueCompleted = options.ftueCompleted;
-        if (options.holdCloudSync) cloudSync = services->AddComponent<HeldCloudSyncManager>();
+        if (options.holdCloudSync) {
+            services->AddComponent<InstantLoginManager>();
+            cloudSync = services->AddComponent<HeldCloudSyncManager>();
+        }
         if (options.levelManager) levels = services->AddComponent<ScriptedLevelManager>();
         if (options.levelCompleteWaiting) Engine::GameObject::Create("Level Complete")->AddComponent<ScriptedLevelCompleteView>();
         if (options.updateGate) {

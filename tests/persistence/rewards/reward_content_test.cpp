@@ -5,6 +5,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/data_assets.h"
 #include "foundation/tasks/task_engine.h"
+#include "persistence/gifts/character_data_handler.h"
 #include "persistence/rewards/reward_data_manager_builder.h"
 #include "reward_test_support.h"
 
@@ -27,6 +28,8 @@ struct ShippedRewardStoreTest : EngineTest {
         RewardStoreTest::ResetProcessState();
         Engine::Assets::SetRoot({});
         Engine::DataAssets::Clear();
+        // The shipped set-up names the gift queue, whose class the boot registers.
+        Orvyn::Persistence::CharacterDataHandler::RegisterHandlerClass();
         clock->SetMonotonicMs(1000);
         Orvyn::Foundation::CustomeTimer::startTime = Engine::DateTime(2025, 6, 1, 9, 0, 0, Engine::DateTimeKind::Utc);
         Orvyn::Foundation::CustomeTimer::SetTickTime();
@@ -64,8 +67,8 @@ TEST_F(ShippedRewardStoreTest, ANewPlayerStartsWithTheShippedAmounts) {
     EXPECT_EQ(store->GetSaveData(),
               R"({"sync":{"Currency":{"Coin":250,"Gem":15,"Leaf":0},"EnergySystemEnergy":{"Energy":100},)"
               R"("Experience":{"XP Level":1,"XP Point":0},"EventTickets":{"HotPlateTicket":0,"SlotMachine_FreeSpin":0,)"
-              R"("SlotMachine_SpinPoint":0,"ChefPassPoint":0,"DiceRoll_Note":0,"DiceRoll_Dice":0,"DailyPuzzlePoint":0}},)"
-              R"("nonSync":{"TimeBoosters":{"activeBoosters":[]}}})");
+              R"("SlotMachine_SpinPoint":0,"ChefPassPoint":0,"DiceRoll_Note":0,"DiceRoll_Dice":0,"DailyPuzzlePoint":0},)"
+              R"("CharacterGift":{"giftRewardList":[]}},"nonSync":{"TimeBoosters":{"activeBoosters":[]}}})");
 }
 
 TEST_F(ShippedRewardStoreTest, CurrencyChangesReachTheTaskEngineAsEarnAndSpend) {

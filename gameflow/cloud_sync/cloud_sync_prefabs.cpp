@@ -1,0 +1,161 @@
+#include "gameflow/cloud_sync/cloud_sync_prefabs.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/io/files.h"
+#include "engine/localisation/localisation.h"
+#include "engine/localisation/localisation_params.h"
+#include "engine/localisation/localised_text.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widgets/button.h"
+
+namespace Orvyn::CoreGame {
+
+namespace {
+
+const Engine::Color kPanel(0.20f, 0.36f, 0.62f, 1.0f);
+const Engine::Color kColumn(0.14f, 0.26f, 0.48f, 1.0f);
+const Engine::Color kKeep(0.25f, 0.70f, 0.30f, 1.0f);
+const Engine::Color kCloud(0.95f, 0.62f, 0.18f, 1.0f);
+const Engine::Color kBack(0.45f, 0.45f, 0.50f, 1.0f);
+
+Engine::RectTransform* Rect(const std::string& name, Engine::Transform* parent, Engine::Vector2 position,
+                            Engine::Vector2 size) {
+    auto* object = Engine::GameObject::CreateWith<Engine::RectTransform>(name, parent);
+    auto* rect = static_cast<Engine::RectTransform*>(object->transform());
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return rect;
+}
+
+Engine::RectTransform* FullScreen(const std::string& name, Engine::Transform* parent) {
+    auto* object = Engine::GameObject::CreateWith<Engine::RectTransform>(name, parent);
+    auto* root = static_cast<Engine::RectTransform*>(object->transform());
+    root->SetAnchorMin({0, 0});
+    root->SetAnchorMax({1, 1});
+    root->SetSizeDelta({0, 0});
+    object->AddComponent<Engine::Image>()->SetColor(Engine::Color(0, 0, 0, 0.7f));
+    return root;
+}
+
+Engine::LocalisationParams* Term(Engine::RectTransform* rect, const char* term, int size) {
+    auto* text = rect->gameObject()->AddComponent<Engine::Text>();
+    text->SetFontSize(size);
+    text->SetColor(Engine::Color::white());
+    text->SetAlignment(Engine::TextAnchor::MiddleCenter);
+    text->SetHorizontalOverflow(Engine::HorizontalWrapMode::Wrap);
+    auto* params = rect->gameObject()->AddComponent<Engine::LocalisationParams>();
+    rect->gameObject()->AddComponent<Engine::LocalisedText>()->SetTerm(term);
+    return params;
+}
+
+Engine::Button* MakeButton(const std::string& name, Engine::Transform* parent, Engine::Vector2 position,
+                           const Engine::Color& color, const char* term) {
+    Engine::RectTransform* rect = Rect(name, parent, position, {400, 120});
+    rect->gameObject()->AddComponent<Engine::Image>()->SetColor(color);
+    auto* button = rect->gameObject()->AddComponent<Engine::Button>();
+    auto* label = Engine::GameObject::CreateWith<Engine::RectTransform>("Label", rect);
+    auto* labelRect = static_cast<Engine::RectTransform*>(label->transform());
+    labelRect->SetAnchorMin({0, 0});
+    labelRect->SetAnchorMax({1, 1});
+    labelRect->SetSizeDelta({0, 0});
+    Term(labelRect, term, 42);
+    return button;
+}
+
+struct Column {
+    Engine::LocalisationParams *level, *coin, *gems, *energy, *area;
+};
+
+Column MakeColumn(const std::string& name, Engine::Transform* parent, float x, const char* title) {
+    Engine::RectTransform* column = Rect(name, parent, {x, 20}, {380, 560});
+    column->gameObject()->AddComponent<Engine::Image>()->SetColor(kColumn);
+    Term(Rect("Title", column, {0, 220}, {360, 80}), title, 46);
+    Column texts{};
+    texts.level = Term(Rect("Level", column, {0, 120}, {360, 70}), "Level {[Count1]}", 40);
+    texts.coin = Term(Rect("Coins", column, {0, 40}, {360, 70}), "Coins {[Count1]}", 40);
+    texts.gems = Term(Rect("Gems", column, {0, -40}, {360, 70}), "Gems {[Count1]}", 40);
+    texts.energy = Term(Rect("Energy", column, {0, -120}, {360, 70}), "Energy {[Count1]}", 40);
+    texts.area = Term(Rect("Area", column, {0, -200}, {360, 70}), "Area {[Count1]}", 40);
+    return texts;
+}
+
+}  // namespace
+
+size_t CloudSyncPrefabs::AddTerms() {
+    Engine::Localisation& localisation = Engine::Localisation::Main();
+    size_t read = 0;
+    for (const auto& file : Engine::Files::ListFiles(Engine::Localisation::DefaultFolder() / kTermFolder, "*.json")) {
+        const auto text = Engine::Files::ReadAllText(file);
+        if (text && localisation.MergeLanguageText(*text, file.string()))
+            ++read;
+        else
+            Engine::Log::Error("CloudSyncPrefabs: " + file.string() + " is not a term file; skipped");
+    }
+    return read;
+}
+
+ProgressOverrideView* CloudSyncPrefabs::BuildProgressOverrideView(Engine::Transform* parent) {
+    AddTerms();
+    Engine::RectTransform* root = FullScreen("ProgressOverrideView", parent);
+    Engine::RectTransform* panel = Rect("Panel", root, {0, 0}, {860, 700});
+    panel->gameObject()->AddComponent<Engine::Image>()->SetColor(kPanel);
+    Term(Rect("Title", panel, {0, 250}, {780, 110}), "Are You Sure?", 60);
+    Engine::RectTransform* toServer = Rect("LocalToServer", panel, {0, 60}, {760, 220});
+    Term(toServer, "Your cloud save will be replaced by the progress on this device.", 40);
+    Engine::RectTransform* toLocal = Rect("ServerToLocal", panel, {0, 60}, {760, 220});
+    Term(toLocal, "The progress on this device will be replaced by your cloud save, and the game will restart.", 40);
+
+    auto* view = root->gameObject()->AddComponent<ProgressOverrideView>();
+    view->localToServerObject = Engine::Ref<Engine::GameObject>(toServer->gameObject());
+    view->serverToLocalObject = Engine::Ref<Engine::GameObject>(toLocal->gameObject());
+    Engine::Ref<ProgressOverrideView> handle(view);
+    MakeButton("Confirm", panel, {-210, -230}, kKeep, "Confirm")->onClick.AddListener(view, [handle] {
+        if (ProgressOverrideView* v = handle.get()) v->OnOverrideButton();
+    });
+    MakeButton("Back", panel, {210, -230}, kBack, "Back")->onClick.AddListener(view, [handle] {
+        if (ProgressOverrideView* v = handle.get()) v->OnClose();
+    });
+    root->gameObject()->SetActive(false);
+    return view;
+}
+
+DataSyncView* CloudSyncPrefabs::BuildDataSyncView(Engine::Transform* parent) {
+    AddTerms();
+    Engine::RectTransform* root = FullScreen("DataSyncView", parent);
+    Engine::RectTransform* panel = Rect("Panel", root, {0, 0}, {900, 1100});
+    panel->gameObject()->AddComponent<Engine::Image>()->SetColor(kPanel);
+    Term(Rect("Title", panel, {0, 470}, {820, 100}), "Choose Your Progress", 60);
+    Term(Rect("Message", panel, {0, 360}, {820, 120}),
+         "Your progress on this device differs from your cloud save. Which one do you want to keep?", 36);
+    const Column local = MakeColumn("Local", panel, -210, "This Device");
+    const Column cloud = MakeColumn("Cloud", panel, 210, "Cloud Save");
+
+    auto* view = root->gameObject()->AddComponent<DataSyncView>();
+    view->localLevelText = Engine::Ref<Engine::LocalisationParams>(local.level);
+    view->localCoinText = Engine::Ref<Engine::LocalisationParams>(local.coin);
+    view->localGemsText = Engine::Ref<Engine::LocalisationParams>(local.gems);
+    view->localEnergyText = Engine::Ref<Engine::LocalisationParams>(local.energy);
+    view->localAreaText = Engine::Ref<Engine::LocalisationParams>(local.area);
+    view->cloudLevelText = Engine::Ref<Engine::LocalisationParams>(cloud.level);
+    view->cloudCoinText = Engine::Ref<Engine::LocalisationParams>(cloud.coin);
+    view->cloudGemsText = Engine::Ref<Engine::LocalisationParams>(cloud.gems);
+    view->cloudEnergyText = Engine::Ref<Engine::LocalisationParams>(cloud.energy);
+    view->cloudAreaText = Engine::Ref<Engine::LocalisationParams>(cloud.area);
+    Engine::Ref<DataSyncView> handle(view);
+    MakeButton("KeepLocal", panel, {-210, -420}, kKeep, "Keep This Device")->onClick.AddListener(view, [handle] {
+        if (DataSyncView* v = handle.get()) v->OnSaveLocalChangeClick();
+    });
+    MakeButton("UseCloud", panel, {210, -420}, kCloud, "Use Cloud Save")->onClick.AddListener(view, [handle] {
+        if (DataSyncView* v = handle.get()) v->OnSaveCloudChangeClick();
+    });
+    view->progressOverrideView = Engine::Ref<ProgressOverrideView>(BuildProgressOverrideView(parent));
+    root->gameObject()->SetActive(false);
+    return view;
+}
+
+}  // namespace Orvyn::CoreGame

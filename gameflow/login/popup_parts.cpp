@@ -1,0 +1,62 @@
+#include "gameflow/login/popup_parts.h"
+
+#include "engine/assets/sprites.h"
+#include "engine/localisation/localised_text.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Orvyn::CoreGame::PopupParts {
+
+namespace {
+Engine::RectTransform* RectOf(Engine::GameObject* object) { return static_cast<Engine::RectTransform*>(object->transform()); }
+}  // namespace
+
+Engine::GameObject* Node(const std::string& name, Engine::Transform* parent, Engine::Vector2 anchor,
+                         Engine::Vector2 position, Engine::Vector2 size) {
+    Engine::GameObject* object = Engine::GameObject::CreateWith<Engine::RectTransform>(name, parent);
+    Engine::RectTransform* rect = RectOf(object);
+    rect->SetAnchorMin(anchor);
+    rect->SetAnchorMax(anchor);
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return object;
+}
+
+Engine::GameObject* Stretch(const std::string& name, Engine::Transform* parent) {
+    Engine::GameObject* object = Engine::GameObject::CreateWith<Engine::RectTransform>(name, parent);
+    Engine::RectTransform* rect = RectOf(object);
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetOffsetMin({0, 0});
+    rect->SetOffsetMax({0, 0});
+    return object;
+}
+
+Engine::Image* Paint(Engine::GameObject* object, Engine::Color colour, const std::string& sprite) {
+    auto* image = object->AddComponent<Engine::Image>();
+    if (!sprite.empty()) image->SetSprite(Engine::Sprites::Get(sprite).get());
+    image->SetColor(colour);
+    return image;
+}
+
+Engine::Text* Label(Engine::GameObject* object, const std::string& text, int size, const std::string& term) {
+    auto* label = object->AddComponent<Engine::Text>();
+    label->SetText(text);
+    label->SetFontSize(size);
+    label->SetColor(kTextColour);
+    label->SetAlignment(Engine::TextAnchor::MiddleCenter);
+    label->SetRaycastTarget(false);
+    if (!term.empty()) object->AddComponent<Engine::LocalisedText>()->SetTerm(term);
+    return label;
+}
+
+Engine::GameObject* PopupFrame(Engine::GameObject* root, Engine::Vector2 panelSize, const std::string& titleTerm) {
+    Paint(root, kShadeColour);
+    Engine::GameObject* panel = Node("Panel", root->transform(), {0.5f, 0.5f}, {0, 0}, panelSize);
+    Paint(panel, kPanelColour);
+    Engine::GameObject* title = Node("Title", panel->transform(), {0.5f, 1}, {0, -60}, {panelSize.x, 120});
+    Paint(title, kTitleColour);
+    Label(Stretch("Text", title->transform()), titleTerm, 52, titleTerm)->SetColor(Engine::Color::white());
+    return panel;
+}
+
+}  // namespace Orvyn::CoreGame::PopupParts

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <type_traits>
+
+#include "engine/core/ref.h"
+#include "engine/math/color.h"
+#include "engine/math/vector2.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widgets/button.h"
+
+namespace Orvyn::CoreGame::PopupParts {
+
+// The pieces the sign-in and settings templates are built from, placed as an editor would.
+
+inline constexpr Engine::Color kPanelColour{0.96f, 0.93f, 0.86f, 1.0f};
+inline constexpr Engine::Color kTitleColour{0.26f, 0.45f, 0.70f, 1.0f};
+inline constexpr Engine::Color kButtonColour{0.85f, 0.62f, 0.30f, 1.0f};
+inline constexpr Engine::Color kTextColour{0.12f, 0.10f, 0.08f, 1.0f};
+inline constexpr Engine::Color kShadeColour{0.0f, 0.0f, 0.0f, 0.55f};
+
+// A rectangle anchored at a point of its parent (0..1 on each axis), offset from it.
+Engine::GameObject* Node(const std::string& name, Engine::Transform* parent, Engine::Vector2 anchor,
+                         Engine::Vector2 position, Engine::Vector2 size);
+// A rectangle covering its parent.
+Engine::GameObject* Stretch(const std::string& name, Engine::Transform* parent);
+Engine::Image* Paint(Engine::GameObject* object, Engine::Color colour, const std::string& sprite = {});
+// A text; with a term it is localised.
+Engine::Text* Label(Engine::GameObject* object, const std::string& text, int size, const std::string& term = {});
+// A view's root: covers the screen with a shade, inactive, with a centred panel and its
+// title. Returns the panel.
+Engine::GameObject* PopupFrame(Engine::GameObject* root, Engine::Vector2 panelSize, const std::string& titleTerm);
+
+template <class T, class Owner>
+    requires std::is_base_of_v<Owner, T>
+Engine::Button* Clickable(Engine::GameObject* object, T* target, void (Owner::*onClick)()) {
+    auto* button = object->AddComponent<Engine::Button>();
+    Engine::Ref<T> handle(target);
+    button->onClick.AddListener([handle, onClick] {
+        if (T* t = handle.get()) (t->*onClick)();
+    });
+    return button;
+}
+
+// A labelled button at a place of the panel.
+template <class T, class Owner>
+    requires std::is_base_of_v<Owner, T>
+Engine::GameObject* LabelledButton(const std::string& name, Engine::Transform* parent, Engine::Vector2 position,
+                                   Engine::Vector2 size, const std::string& term, T* target, void (Owner::*onClick)(),
+                                   Engine::Color colour = kButtonColour) {
+    Engine::GameObject* button = Node(name, parent, {0.5f, 0.5f}, position, size);
+    Paint(button, colour);
+    Clickable(button, target, onClick);
+    Label(Stretch("Label", button->transform()), term, 34, term);
+    return button;
+}
+
+}  // namespace Orvyn::CoreGame::PopupParts

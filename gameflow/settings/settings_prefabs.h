@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/math/color.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/prefab.h"
+
+namespace Orvyn::CoreGame {
+
+// The settings screens as one template for the main scene's canvas: the settings popup,
+// the profile editor, the credits and the quit popup (all inactive), with the player
+// profile component, wired as the editor would. Content (support mailbox, credits, the
+// pictures) comes from the data assets settings/SettingsContent and settings/ProfileData.
+struct SettingsPrefabs {
+    static constexpr const char* kAddress = "settings/SettingsScreens";
+    static constexpr const char* kProfileItemAddress = "settings/ProfileItem";
+
+    // Colours of the switches, so that screenshots can be checked by pixel.
+    static constexpr Engine::Color kSwitchOnColour{0.25f, 0.70f, 0.30f, 1.0f};
+    static constexpr Engine::Color kSwitchOffColour{0.55f, 0.55f, 0.55f, 1.0f};
+    static constexpr Engine::Color kSelectFrameColour{0.98f, 0.80f, 0.15f, 1.0f};
+
+    // Registers both templates (again, replacing earlier ones) and returns the screens'.
+    static Engine::Prefab Register();
+    // A stretched root "SettingsScreens" under the parent (or at the scene root).
+    static Engine::GameObject* Build(Engine::Transform* parent = nullptr);
+    static Engine::GameObject* BuildProfileItem();
+};
+
+}  // namespace Orvyn::CoreGame

@@ -1,0 +1,57 @@
+#include "persistence/cloud/cloud_data_save_config.h"
+
+#include "engine/core/log.h"
+#include "engine/json/json_engine_profile.h"
+#include "foundation/development/i_development_manager.h"
+#include "persistence/cloud/cloud_sync_manager.h"
+#include "platform/remote_config/remote_config_service.h"
+#include "platform/services.h"
+
+namespace Orvyn::Persistence {
+
+std::optional<CloudDataSaveConfigData> CloudDataSaveConfig::Parse(std::string_view text) {
+    return Engine::EngineJson::FromJson<CloudDataSaveConfigData>(text);
+}
+
+void CloudDataSaveConfig::Init(const std::string& configString) {
+    std::optional<CloudDataSaveConfigData> data = Parse(configString);
+    if (!data) {
+        Engine::Log::Error("CloudDataSaveConfig: the configuration text cannot be read (\"" + configString +
+                           "\"); using the default configuration");
+        data = Parse(defaultConfigString);
+        if (!data) {
+            Engine::Log::Error("CloudDataSaveConfig: the default configuration cannot be read either; cloud sync is off");
+            data = CloudDataSaveConfigData{};
+        }
+    }
+    configData = *data;
+    if (CloudSyncManager* sync = FindObjectFromLibrary<CloudSyncManager>())
+        sync->SetConfigData(configData);
+    else
+        Engine::Log::Warning("CloudDataSaveConfig: no CloudSyncManager in the library");
+}
+
+std::string CloudDataSaveConfig::ReadRemoteValue() const {
+    auto service = Platform::Services::RemoteConfig();
+    if (!service) return defaultConfigString;
+    std::string key = remoteConfingID;
+    const auto* development = ml() ? FindObjectFromLibrary<Foundation::IDevelopmentManager>() : nullptr;
+    if (development && development->GetConfigType() == Foundation::ConfigType::QA) key = "qa_" + key;
+    std::string value = service->GetString(key);
+    return value.empty() ? defaultConfigString : value;
+}
+
+void CloudDataSaveConfig::GenerateJSON() {
+    defaultConfigString = Engine::EngineJson::ToJson(configData);
+    configData = CloudDataSaveConfigData{};
+    Engine::Log::Info(defaultConfigString);
+}
+
+void CloudDataSaveConfig::LoadFromJSON() {
+    if (auto data = Parse(defaultConfigString))
+        configData = *data;
+    else
+        Engine::Log::Error("CloudDataSaveConfig: the default configuration cannot be read");
+}
+
+}  // namespace Orvyn::Persistence
