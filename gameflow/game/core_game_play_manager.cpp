@@ -62,9 +62,11 @@ void CoreGamePlayManager::ClearCoreGameNotificationData() {
     GameManager* manager = Manager();
     if (!manager) return;
     Trace("SourceCoolDownNotification.ClearPrefsData");
-    manager->Neighbour<ISourceCoolDownNotification>().ClearPrefsData();
+    if (auto* coolDowns = manager->Required<ISourceCoolDownNotification>("SourceCoolDownNotification.ClearPrefsData"))
+        coolDowns->ClearPrefsData();
     Trace("OrderCompleteNotification.ClearPrefsData");
-    manager->Neighbour<IOrderCompleteNotification>().ClearPrefsData();
+    if (auto* orders = manager->Required<IOrderCompleteNotification>("OrderCompleteNotification.ClearPrefsData"))
+        orders->ClearPrefsData();
 }
 
 void CoreGamePlayManager::SetCameraInCanvas() {

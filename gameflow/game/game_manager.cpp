@@ -70,7 +70,10 @@ void GameManager::InitGame() {
 
 void GameManager::OnTrackingConsentDone() {
     TraceCall("LanguageSelectionView.CheckForLanguagePopUp");
-    Neighbour<ILanguageSelectionView>().CheckForLanguagePopUp(Guarded(&GameManager::OnLanguageSelectionDone));
+    if (auto* language = Required<ILanguageSelectionView>("LanguageSelectionView.CheckForLanguagePopUp"))
+        language->CheckForLanguagePopUp(Guarded(&GameManager::OnLanguageSelectionDone));
+    else
+        OnLanguageSelectionDone();
 }
 
 void GameManager::OnLanguageSelectionDone() { OnPrivacyPolicyAccept(); }
@@ -212,7 +215,7 @@ void GameManager::InitManagers() {
     TraceCall("GameEnergyHandler.Init");
     Neighbour<IGameEnergyHandler>().Init();
     TraceCall("TutorialManager.Init");
-    Neighbour<ITutorialManager>().Init();
+    if (auto* component = Required<ITutorialManager>("TutorialManager.Init")) component->Init();
     TraceCall("DiscoveryHandler.Init");
     Neighbour<IDiscoveryHandler>().Init();
     TraceCall("PackagePurchaseHandler.Init");
@@ -224,7 +227,7 @@ void GameManager::InitManagers() {
     TraceCall("FlashSaleHandler.Init");
     Neighbour<IFlashSaleHandler>().Init();
     TraceCall("LocalNotificationManager.Init");
-    Neighbour<ILocalNotificationManager>().Init();
+    if (auto* component = Required<ILocalNotificationManager>("LocalNotificationManager.Init")) component->Init();
     TraceCall("InternetChecker.CheckInternet");
     if (auto* checker = Required<Persistence::InternetChecker>("InternetChecker.CheckInternet")) checker->StartInternetCheck();
     TraceCall("TaskEngine.Init");
@@ -336,13 +339,14 @@ void GameManager::OnLoadComplete() {
     TraceCall("CollectionManager.Initialize");
     Neighbour<ICollectionManager>().Initialize();
     TraceCall("VersionLevelRewardHandler.CheckForGiveReward");
-    Neighbour<IVersionLevelRewardHandler>().CheckForGiveReward();
+    if (auto* versions = Required<IVersionLevelRewardHandler>("VersionLevelRewardHandler.CheckForGiveReward"))
+        versions->CheckForGiveReward();
     TraceCall("DailyRewardManager.Init");
     Neighbour<IDailyRewardManager>().Init();
     TraceCall("BonusBankHandler.Init");
     Neighbour<IBonusBankHandler>().Init();
     TraceCall("WelcomeBackRewardsManager.Init");
-    Neighbour<IWelcomeBackRewardsManager>().Init();
+    if (auto* component = Required<IWelcomeBackRewardsManager>("WelcomeBackRewardsManager.Init")) component->Init();
     TraceCall("TreasureHuntHandler.Init");
     Neighbour<ITreasureHuntHandler>().Init(_currentCoreGameLevel);
     TraceCall("MergeManiaEventHandler.OnSystemLoaded");
@@ -375,7 +379,9 @@ void GameManager::OnLoadComplete() {
 
 void GameManager::EnterFirstScreen() {
     TraceCall("TutorialManager.IsTutorialCompleted");
-    if (Neighbour<ITutorialManager>().IsTutorialCompleted(TutorialType::FTUE)) {
+    // Without the tutorial system there is nothing to teach: the player starts on the map.
+    auto* tutorials = Required<ITutorialManager>("TutorialManager.IsTutorialCompleted");
+    if (!tutorials || tutorials->IsTutorialCompleted(TutorialType::FTUE)) {
         StartMetaGamePlay(Guarded(&GameManager::OnMetaLoaded), nullptr);
         return;
     }

@@ -59,7 +59,8 @@ void GameManager::OnCurtainShownForMergeBoard(Action onBoardReady) {
             GameManager* manager = self.get();
             if (!manager) return;
             manager->TraceCall("TutorialManager.ActiveTutorial");
-            manager->Neighbour<ITutorialManager>().ActiveTutorial(TutorialType::FTUE);
+            if (auto* tutorials = manager->Required<ITutorialManager>("TutorialManager.ActiveTutorial"))
+                tutorials->ActiveTutorial(TutorialType::FTUE);
             if (onBoardReady) onBoardReady();
         });
     });
@@ -162,7 +163,7 @@ void GameManager::UpdateCurrentCoreGameLevel(std::int32_t level) {
     TraceCall("LevelListeners");
     _onCoreGameLevelChangeAction.Invoke(level);
     TraceCall("RateUsPopupManager.UpdateCompleteLevel");
-    Neighbour<IRateUsPopupManager>().UpdateCompleteLevel();
+    if (auto* rateUs = Required<IRateUsPopupManager>("RateUsPopupManager.UpdateCompleteLevel")) rateUs->UpdateCompleteLevel();
 }
 
 void GameManager::OnCoreGameLevelChange(std::int32_t level) {

@@ -72,11 +72,6 @@ private:
         PlaceholderMineBoardEventManager, PlaceholderMSBEventManager,
         // developer tools
         PlaceholderUtilityManager,
-        // later issues: tutorial, the shell features
-        PlaceholderTutorialManager,
-        PlaceholderLanguageSelectionView, PlaceholderLocalNotificationManager, PlaceholderRateUsPopupManager,
-        PlaceholderVersionLevelRewardHandler, PlaceholderWelcomeBackRewardsManager,
-        PlaceholderSourceCoolDownNotification, PlaceholderOrderCompleteNotification,
         // views and queues built beside the game manager, for scenes without them
         LoadingViewStandIn, TransitionViewStandIn, HomeViewStandIn, TopViewStandIn, GameplayViewStandIn,
         AutoPopupHandlerStandIn, PopupLastOpenTrackerStandIn>

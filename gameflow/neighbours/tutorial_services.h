@@ -3,14 +3,12 @@
 #include <cstdint>
 
 #include "gameflow/neighbours/neighbour.h"
+#include "gameflow/tutorial/tutorial_type.h"
 
 namespace Orvyn::CoreGame {
 
-// The tutorial system, which lands with its own issue and brings the full list of tutorial
-// ids; the game flow names only the first-time tutorial.
-enum class TutorialType : std::int32_t {
-    FTUE = 1,
-};
+// What the start-up asks of the tutorial system (TutorialManager).
+using TutorialType = Tutorials::TutorialType;
 
 class ITutorialManager {
 public:
@@ -21,16 +19,5 @@ public:
     // popups instead.
     virtual void ActiveTutorial(TutorialType type) = 0;
 };
-
-// Without a tutorial system no tutorial can run, so each counts as done and none starts:
-// every start goes to the map screen.
-class PlaceholderTutorialManager final : public ITutorialManager {
-public:
-    void Init() override {}
-    bool IsTutorialCompleted(TutorialType) const override { return true; }
-    void ActiveTutorial(TutorialType) override {}
-};
-
-MZ_PLACEHOLDER_OF(ITutorialManager, PlaceholderTutorialManager);
 
 }  // namespace Orvyn::CoreGame

@@ -1,0 +1,156 @@
+#include "gameflow/shell/version_level_reward_handler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "engine/core/log.h"
+#include "engine/culture/culture.h"
+#include "engine/json/json_full_profile.h"
+#include "foundation/analytics/analytics_manager.h"
+#include "foundation/conditions/i_core_game_level_source.h"
+#include "foundation/development/i_development_manager.h"
+#include "persistence/rewards/reward_data_manager.h"
+#include "persistence/storage/game_data_storage.h"
+#include "ui/reward_popup/reward_collection_popup.h"
+
+namespace Orvyn::CoreGame {
+
+namespace {
+
+std::optional<VersionPlayerData> Parse(const std::string& text) {
+    return Engine::FullJson::FromJson<VersionPlayerData>(text);
+}
+
+std::int32_t AddOne(std::int32_t count) {
+    return count == std::numeric_limits<std::int32_t>::max() ? count : count + 1;
+}
+
+}  // namespace
+
+bool VersionLevelRewardHandler::SetSaveData(const std::string& data) {
+    if (data.empty()) {
+        ApplyDefaultData();
+        return true;
+    }
+    if (std::optional<VersionPlayerData> parsed = Parse(data)) {
+        _versionPlayerData = *parsed;
+        return true;
+    }
+    Engine::Log::Error("VersionLevelRewardHandler: the version record cannot be read; starting from the defaults");
+    ApplyDefaultData();
+    return false;
+}
+
+bool VersionLevelRewardHandler::SaveData() { return Persistence::GameDataStorage::SaveData(this); }
+
+bool VersionLevelRewardHandler::SetCloudSyncData(const std::string& cloudSyncData) {
+    std::optional<VersionPlayerData> parsed = Parse(cloudSyncData);
+    if (!parsed) {
+        Engine::Log::Error("VersionLevelRewardHandler: the cloud version record cannot be read; the local one stays");
+        return false;
+    }
+    // Purchases, adverts and revenue never go down: an older copy must not undo them.
+    const VersionPlayerData& local = _versionPlayerData;
+    parsed->totalIapPurchaseNumber = std::max(parsed->totalIapPurchaseNumber, local.totalIapPurchaseNumber);
+    parsed->totalRewardedAdWatch = std::max(parsed->totalRewardedAdWatch, local.totalRewardedAdWatch);
+    parsed->totalAdRevenue = std::max(parsed->totalAdRevenue, local.totalAdRevenue);
+    _versionPlayerData = *parsed;
+    return true;
+}
+
+void VersionLevelRewardHandler::SetLegacySyncData(const std::string& legacySyncData) {
+    if (std::optional<VersionPlayerData> parsed = Parse(legacySyncData))
+        _versionPlayerData = *parsed;
+    else
+        Engine::Log::Error("VersionLevelRewardHandler: the legacy version record cannot be read; it is skipped");
+}
+
+std::string VersionLevelRewardHandler::GetDefaultData() { return Engine::FullJson::ToJson(VersionPlayerData{}); }
+
+std::string VersionLevelRewardHandler::BuildCloudSyncData() const { return Engine::FullJson::ToJson(_versionPlayerData); }
+
+void VersionLevelRewardHandler::CheckForGiveReward() {
+    const std::int32_t current = CurrentVersion();
+    const std::int32_t level = CurrentLevel();
+    rewardDatas.clear();
+    if (const VersionLevelRewardSO* table = Table()) {
+        for (std::int64_t version = std::int64_t{_versionPlayerData.lastBuildVersion} + 1; version <= current; ++version) {
+            const VersionData* data = table->GetVersionData(static_cast<std::int32_t>(version));
+            if (!data) continue;
+            for (const VersionLevelData& entry : data->VersionLevelData) {
+                if (entry.level >= level) break;
+                rewardDatas.insert(rewardDatas.end(), entry.rewardDatas.begin(), entry.rewardDatas.end());
+            }
+        }
+    }
+    if (!rewardDatas.empty()) {
+        if (auto* popup = FindObjectFromLibrary<UI::RewardCollectionPopup>()) {
+            _claimPending = true;
+            Engine::Ref<VersionLevelRewardHandler> self(this);
+            popup->RegisterTapToClaimAction([self] {
+                if (VersionLevelRewardHandler* handler = self.get()) handler->OnRewardClaim();
+            });
+            popup->ShowPopup(kTitleTerm, rewardDatas);
+            return;
+        }
+        // Nothing settles, so the bonus is offered at the next start.
+        Engine::Log::Warning("VersionLevelRewardHandler: no reward popup in the scene; the update bonus waits");
+        return;
+    }
+    // Never back: a record settled by a newer build (a cloud copy) must not pay its versions again.
+    _versionPlayerData.lastBuildVersion = std::max(_versionPlayerData.lastBuildVersion, current);
+    SaveData();
+}
+
+void VersionLevelRewardHandler::OnRewardClaim() {
+    if (!_claimPending) return;
+    _claimPending = false;
+    _versionPlayerData.lastBuildVersion = std::max(_versionPlayerData.lastBuildVersion, CurrentVersion());
+    SaveData();
+    auto* rewards = FindObjectFromLibrary<Persistence::RewardDataManager>();
+    auto* analytics = FindObjectFromLibrary<Foundation::AnalyticsManager>();
+    if (!rewards) Engine::Log::Error("VersionLevelRewardHandler: no reward data manager; the update bonus is not stored");
+    for (const Foundation::RewardData& reward : rewardDatas) {
+        if (rewards) rewards->AddRewardValue(reward, true, Persistence::CurrencyEarnType::FreeEarn);
+        if (analytics) analytics->ResourceEvent_Source(reward, kAnalyticsItemType, kAnalyticsItemId);
+    }
+}
+
+void VersionLevelRewardHandler::IncreaseIAPPurchaseCount() {
+    _versionPlayerData.totalIapPurchaseNumber = AddOne(_versionPlayerData.totalIapPurchaseNumber);
+    SaveData();
+}
+
+void VersionLevelRewardHandler::IncreaseRewardedAdCount() {
+    _versionPlayerData.totalRewardedAdWatch = AddOne(_versionPlayerData.totalRewardedAdWatch);
+    SaveData();
+}
+
+void VersionLevelRewardHandler::IncreaseAdRevenue(float adRevenue) {
+    if (!std::isfinite(adRevenue) || adRevenue < 0) {
+        Engine::Log::Warning("VersionLevelRewardHandler: advert revenue " + Engine::Culture::FormatFloat(adRevenue) +
+                             " refused; the total only grows");
+        return;
+    }
+    _versionPlayerData.totalAdRevenue += adRevenue;
+    SaveData();
+}
+
+std::int32_t VersionLevelRewardHandler::CurrentVersion() const {
+    const auto* development = FindObjectFromLibrary<Foundation::IDevelopmentManager>();
+    return development ? development->ApplicationVersion() : Foundation::kShippedApplicationVersion;
+}
+
+std::int32_t VersionLevelRewardHandler::CurrentLevel() const {
+    const auto* level = FindObjectFromLibrary<Foundation::ICoreGameLevelSource>();
+    return level ? level->CurrentCoreGameLevel() : 0;
+}
+
+const VersionLevelRewardSO* VersionLevelRewardHandler::Table() const {
+    if (const VersionLevelRewardSO* table = versionLevelRewardSO.get()) return table;
+    return Engine::DataAssets::Load<VersionLevelRewardSO>(VersionLevelRewardSO::kAddress).get();
+}
+
+}  // namespace Orvyn::CoreGame

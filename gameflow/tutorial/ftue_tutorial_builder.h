@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace Engine {
+class Transform;
+}
+
+namespace Orvyn::CoreGame {
+
+class GameplayView;
+class Tutorial;
+
+// The first-time tutorial as the main scene's builder places it: three tap steps on the merge
+// board's heads-up bar (the to-do button, the shop button, then back to the map, which the
+// last tap opens). It runs with saving off and switches saving on at its end; every step saves
+// the tutorial records when it ends (parked until then). The tutorial object is left inactive:
+// TutorialManager::Init activates it.
+//
+// The chat bubble belongs to the tutorial presentation; the hooks show it with a localisation
+// term when a step shows and hide it when the step ends. Without hooks no chat is shown.
+struct FtueTutorialBuilder {
+    struct ChatHooks {
+        std::function<void(const std::string& term, Engine::Transform* target)> show;
+        std::function<void()> hide;
+    };
+
+    // The English texts are under assets/localisation/tutorial/.
+    static constexpr const char* kTodoTerm = "FTUE_Todo";
+    static constexpr const char* kShopTerm = "FTUE_Shop";
+    static constexpr const char* kMapTerm = "FTUE_Map";
+    // The seconds before each step shows (the board's curtain has just hidden).
+    static constexpr float kStepDelay = 0.5f;
+
+    // The targets are the named buttons under the bar's object ("TodoButton", "ShopButton",
+    // "MapButton"); a missing one is logged and its step points at nothing.
+    static Tutorial* Build(Engine::Transform* parent, GameplayView* gameplayView, ChatHooks chat = {});
+};
+
+}  // namespace Orvyn::CoreGame

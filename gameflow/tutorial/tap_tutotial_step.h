@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/ref.h"
+#include "engine/core/signal.h"
+#include "engine/scene/transform.h"
+#include "gameflow/tutorial/base_tutorial_step.h"
+
+namespace Orvyn::CoreGame {
+
+// Waits for a tap on the highlighter over the target, with the tapping hand and the dim
+// background.
+class TapTutotialStep : public BaseTutorialStep {
+public:
+    Engine::Ref<Engine::Transform> targetTransform;
+    Engine::Signal<> OnTapAction;
+    Engine::Signal<> OnStartStep;
+    Engine::Signal<> OnEndStep;
+
+    void SetTargetTransform(Engine::Transform* target) { targetTransform = target; }
+    void SetOnTapAction(Action action) { OnTapAction.Add(std::move(action)); }
+
+    // The highlighter's tap: the tap action, then the end.
+    void OnTap();
+    void EndStep() override;
+
+protected:
+    void OnStartStep1() override;
+};
+
+}  // namespace Orvyn::CoreGame

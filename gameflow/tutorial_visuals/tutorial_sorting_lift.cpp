@@ -1,0 +1,42 @@
+#include "gameflow/tutorial_visuals/tutorial_sorting_lift.h"
+
+#include "engine/ui/canvas.h"
+#include "gameflow/tutorial_visuals/tutorial_element_handler.h"
+#include "gameflow/tutorial_visuals/tutorial_highlighter_mask.h"
+#include "gameflow/tutorial_visuals/tutorial_lookup.h"
+
+namespace Orvyn::CoreGame {
+
+void CanvasSortingBackup::Lift(Engine::Canvas& canvas, const std::string& layer, int order) {
+    sortingLayer = canvas.sortingLayerName();
+    sortingOrder = canvas.sortingOrder();
+    overrideSorting = canvas.overrideSorting();
+    canvas.SetOverrideSorting(true);
+    canvas.SetSortingLayerName(layer);
+    canvas.SetSortingOrder(order);
+}
+
+void CanvasSortingBackup::Restore(Engine::Canvas& canvas) const {
+    canvas.SetSortingLayerName(sortingLayer);
+    canvas.SetSortingOrder(sortingOrder);
+    canvas.SetOverrideSorting(overrideSorting);
+}
+
+void MaskSortingBackup::Close(TutorialHighlighterMask* target) {
+    mask = target;
+    if (!target) return;
+    backSortingOrder = target->backSortingOrder;
+    target->backSortingOrder = target->frontSortingOrder;
+}
+
+void MaskSortingBackup::Restore() {
+    if (TutorialHighlighterMask* target = mask.get()) target->backSortingOrder = backSortingOrder;
+    mask.reset();
+}
+
+TutorialHighlighterMask* FindHighlighterMask(TutorialHighliterType type) {
+    const auto* handler = TutorialLookup<TutorialElementHandler>();
+    return handler ? handler->GetHighlighterTransformByType(type) : nullptr;
+}
+
+}  // namespace Orvyn::CoreGame

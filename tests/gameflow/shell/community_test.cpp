@@ -1,0 +1,58 @@
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "gameflow/shell/community_popup.h"
+#include "gameflow/shell/shell_prefabs.h"
+#include "shell_scene.h"
+
+namespace {
+
+using Orvyn::CoreGame::CommunityPopup;
+
+class CommunityTest : public ShellScene::ShellSceneTest {
+protected:
+    CommunityPopup* popup = nullptr;
+
+    void Build() {
+        BuildScene([this] { popup = Orvyn::CoreGame::ShellPrefabs::BuildCommunityPopup(nullptr); });
+        Start();
+    }
+};
+
+TEST_F(CommunityTest, EachNetworkPaysOnceHoweverOftenItIsTapped) {
+    Build();
+    ASSERT_NE(popup->communityDataSO.get(), nullptr);
+    const Orvyn::Foundation::RewardData photoReward = popup->communityDataSO->PhotoLikeReward;
+    const std::string id = photoReward.rewardId.stringId;
+    const std::int32_t before = rewards->GetRewardValue(id);
+    popup->ShowView();
+    EXPECT_EQ(popup->photoRewardAmount->text(), std::to_string(photoReward.quantity));
+    EXPECT_TRUE(popup->photoNotificationDot->activeSelf());
+
+    Engine::LogCapture log;
+    for (int tap = 0; tap < 3; ++tap) popup->OnPhotoLikeClick();
+    EXPECT_EQ(rewards->GetRewardValue(id), before + photoReward.quantity);
+    EXPECT_EQ(Engine::PlayerPrefs::GetString(CommunityPopup::kPhotoClaimedKey), "Claimed");
+    EXPECT_EQ(fx->flights, (std::vector<std::string>{id + " x5"}));
+    EXPECT_EQ(phone->OpenedLinks(), std::vector<std::string>(3, popup->communityDataSO->PhotoPageURL));
+    EXPECT_TRUE(log.Contains("Feature  Community"));
+    EXPECT_EQ(popup->photoRewardAmount->text(), "Claimed");
+    EXPECT_FALSE(popup->photoNotificationDot->activeSelf());
+    EXPECT_FALSE(popup->photoRewardImage->gameObject()->activeSelf());
+    EXPECT_FALSE(popup->IsAllRewardClaim());
+
+    // A later start keeps the mark: the button shows claimed and pays nothing.
+    popup->HideView();
+    popup->ShowView();
+    popup->OnPhotoLikeClick();
+    EXPECT_EQ(rewards->GetRewardValue(id), before + photoReward.quantity);
+    EXPECT_EQ(popup->photoRewardAmount->text(), "Claimed");
+
+    popup->OnSocialLikeClick();
+    popup->OnVideoLikeClick();
+    EXPECT_TRUE(popup->IsAllRewardClaim());
+    EXPECT_EQ(fx->flights.size(), 3u);
+}
+
+}  // namespace

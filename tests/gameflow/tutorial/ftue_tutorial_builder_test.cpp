@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/io/files.h"
+#include "gameflow/home/gameplay_view.h"
+#include "gameflow/home/home_neighbours.h"
+#include "gameflow/tutorial/ftue_tutorial_builder.h"
+#include "tutorial_scene.h"
+
+using namespace TutorialScene;
+using Orvyn::CoreGame::FtueTutorialBuilder;
+
+namespace {
+
+class ScriptedGameFlow : public CustomBehaviour, public Orvyn::CoreGame::IGameManagerFlow {
+public:
+    int toMap = 0;
+    void StartMergeGamePlay(std::function<void()>) override {}
+    void GotoMetaGameplay(std::function<void()>) override { ++toMap; }
+};
+
+TEST(FtueTutorialContent, EveryChatTermHasItsEnglishText) {
+    auto text = Engine::Files::ReadAllText(std::filesystem::path(MZ_SOURCE_ASSETS_DIR) / "localisation/tutorial/English.json");
+    ASSERT_TRUE(text);
+    const auto terms = nlohmann::json::parse(*text).at("terms");
+    for (const char* term : {FtueTutorialBuilder::kTodoTerm, FtueTutorialBuilder::kShopTerm, FtueTutorialBuilder::kMapTerm})
+        EXPECT_FALSE(terms.value(term, std::string()).empty()) << term;
+}
+
+class FtueTutorialBuilderTest : public TutorialSceneTest {};
+
+TEST_F(FtueTutorialBuilderTest, TheFirstTimeTutorialWalksTheHeadsUpBarAndEndsOnTheMap) {
+    ScriptedGameFlow* flow = nullptr;
+    Journal chat;
+    BuildScene([&] {
+        flow = Engine::GameObject::Create("GameManager")->AddComponent<ScriptedGameFlow>();
+        auto* bar = Engine::GameObject::CreateWith<Engine::RectTransform>("GameplayBar", canvas->transform());
+        auto* view = bar->AddComponent<Orvyn::CoreGame::GameplayView>();
+        for (const char* button : {"MapButton", "ShopButton", "TodoButton"})
+            Engine::GameObject::CreateWith<Engine::RectTransform>(button, bar->transform());
+        FtueTutorialBuilder::ChatHooks hooks;
+        hooks.show = [&chat](const std::string& term, Engine::Transform* target) {
+            chat.push_back(term + "@" + (target ? target->gameObject()->name() : "null"));
+        };
+        hooks.hide = [&chat] { chat.push_back("hide"); };
+        FtueTutorialBuilder::Build(nullptr, view, hooks);
+    });
+    Start();
+    manager->ActiveTutorial(Type::FTUE);
+    EXPECT_FALSE(Orvyn::Persistence::GameDataStorage::CanDataSave());
+
+    for (const char* button : {"TodoButton", "ShopButton", "MapButton"}) {
+        Frames(24);  // half a second before each step shows
+        EXPECT_EQ(elements->hand, "none") << button;
+        Frames(2);
+        EXPECT_EQ(elements->hand, std::string("tap:") + button);
+        Engine::InputInjector::Tap(kHighlighter);
+        Frame();
+    }
+    EXPECT_EQ(flow->toMap, 1);
+    EXPECT_TRUE(manager->IsFTUECompleted());
+    EXPECT_TRUE(Orvyn::Persistence::GameDataStorage::CanDataSave());
+    EXPECT_EQ(cloud->inits, 1);
+    EXPECT_EQ(chat, (Journal{"FTUE_Todo@TodoButton", "hide", "FTUE_Shop@ShopButton", "hide", "FTUE_Map@MapButton", "hide"}));
+    EXPECT_EQ(OnDisk("TutorialManager"), R"([{"type":1,"state":2,"lastRunningStep":0,"repeatedTime":1}])");
+}
+
+}  // namespace
