@@ -1,10 +1,13 @@
 // merge-zelkin: boots the engine and the platform services, registers the scenes and runs
 // the game.
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/app/command_line.h"
@@ -20,17 +23,46 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/window/window.h"
+#include "devtools/development/build_channel.h"
+#include "devtools/development/development_manager.h"
+#include "gameflow/boot/game_scenes.h"
+#include "gameflow/loading/scene_names.h"
+#include "platform/http/network_http_client.h"
 #include "platform/platform_runtime.h"
+#include "platform/services.h"
+#include "platform/settings/platform_settings.h"
 
 namespace {
 
-constexpr const char* kLoadingScene = "Loading Scene";
+constexpr const char* kLoadingScene = Orvyn::CoreGame::SceneNames::kLoadingScene;
 constexpr const char* kVersionText = "1.0.0";
 constexpr int kBuildVersion = 1;
 constexpr double kHeadlessFrame = 1.0 / 60.0;
 
-void RegisterScenes() {
-    Engine::SceneManager::RegisterScene(kLoadingScene, [](Engine::Scene&) { Engine::GameObject::Create("Loading"); });
+// The channel is a property of this binary, fixed when it is compiled: a debug build is one
+// the team made for itself, a release build is what the stores ship. Nothing on the device
+// (the developer settings file included) may turn a release build into a development one.
+#ifdef NDEBUG
+constexpr Orvyn::DevTools::BuildChannel kBuildChannel = Orvyn::DevTools::BuildChannel::Production;
+#else
+constexpr Orvyn::DevTools::BuildChannel kBuildChannel = Orvyn::DevTools::BuildChannel::Development;
+#endif
+
+// On the virtual clock the frames would outrun the network: the start's connectivity gate
+// could see hundreds of frames pass before the loopback reply lands, and a fixed number of
+// frames would end at a different point each run. While a request is on its way no frame
+// runs, as a device's clock does not race ahead of its network; each request's own time-out
+// bounds the wait.
+void WaitForReplies() {
+    auto client = std::dynamic_pointer_cast<Platform::NetworkHttpClient>(Platform::Services::Http());
+    while (client && client->InFlight() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void RegisterScenes(const Platform::PlatformRuntime& platform) {
+    Orvyn::CoreGame::GameScenes::Options options;
+    options.applicationVersion = kBuildVersion;
+    options.connectivityUrl = platform.settings().Endpoints().connectivity;
+    Orvyn::CoreGame::GameScenes::Register(std::move(options));
     Engine::RegisterSampleScene();
 }
 
@@ -68,7 +100,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "merge-zelkin: the recorded input '%s' cannot be replayed (see the log)\n", line->input->c_str());
             exitCode = 2;
         } else {
-            RegisterScenes();
+            Orvyn::DevTools::BuildChannelSetting::Set(kBuildChannel);
+            RegisterScenes(platform);
             const std::string firstScene = line->scene.value_or(kLoadingScene);
             if (!Engine::SceneManager::HasScene(firstScene)) {
                 std::fprintf(stderr, "merge-zelkin: there is no scene named '%s'\n", firstScene.c_str());
@@ -83,7 +116,10 @@ int main(int argc, char** argv) {
                 // nothing to run
             } else if (line->headless || (!windowed && frameLimit)) {
                 // The virtual clock: as fast as the machine goes, each frame a sixtieth of a second.
-                for (int64_t i = 0; (!frameLimit || i < *frameLimit) && !Engine::QuitRequested(); ++i) Engine::Step(kHeadlessFrame);
+                for (int64_t i = 0; (!frameLimit || i < *frameLimit) && !Engine::QuitRequested(); ++i) {
+                    WaitForReplies();
+                    Engine::Step(kHeadlessFrame);
+                }
                 Engine::SendApplicationQuit();
             } else {
                 if (windowed) {
@@ -95,8 +131,18 @@ int main(int argc, char** argv) {
                 }
                 int64_t frames = 0;
                 Engine::RunOptions options;
+                // The developer settings' frame rate; the engine has no global of its own for it.
+                options.targetFrameRate = Orvyn::DevTools::DevelopmentManager::TARGET_FRAME_RATE;
+                // In real time --seconds means seconds of the clock: the frame rate is the
+                // developer settings', not the virtual clock's sixtieth of a second.
+                const auto started = std::chrono::steady_clock::now();
                 options.beforeFrame = [&] {
-                    if (frameLimit && frames++ >= *frameLimit) return false;
+                    if (line->seconds) {
+                        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() >= *line->seconds)
+                            return false;
+                    } else if (frameLimit && frames++ >= *frameLimit) {
+                        return false;
+                    }
                     return !windowed || window.PumpEvents();
                 };
                 Engine::Run(options);

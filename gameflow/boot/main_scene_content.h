@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "gameflow/boot/game_scenes.h"
+
+namespace Engine {
+class Camera;
+class EventSystem;
+}  // namespace Engine
+
+namespace Orvyn::CoreGame {
+
+class NetworkErrorPopup;
+
+// What the main scene holds, one function per group, in the order the scene builder
+// places them. Internal to the boot folder.
+namespace MainSceneContent {
+
+// Canvas sorting orders of the screens that overlap: the map screen below, the game's
+// popups, the curtain, the loading screen (in its own scene) and the gates above all.
+inline constexpr int kPopupCanvasOrder = 40;
+inline constexpr int kCurtainCanvasOrder = 60;
+inline constexpr int kLoadingCanvasOrder = 100;
+
+// The reference resolution of every screen-space canvas.
+inline constexpr float kReferenceWidth = 1080;
+inline constexpr float kReferenceHeight = 1920;
+
+// A root canvas scaled from the reference resolution, with a raycaster for its buttons.
+Engine::GameObject* MakeCanvas(const std::string& name, int sortingOrder);
+
+// The managers without a face: data, rewards, time, tasks, analytics, sound, guards, the
+// popup queue and rotation, the update gate, loaders. The connectivity gate's popup is
+// handed in (it lives on the popup canvas).
+void AddServices(MainSceneParts& parts, const GameScenes::Options& options, Engine::Camera* camera,
+                 Engine::EventSystem* eventSystem, NetworkErrorPopup* networkPopup);
+
+// The views on the popup canvas: the update and network popups, the level-up and reward
+// popups, the gift box, the reward flights, the buffering screen and purchase failure.
+// Returns the network popup, which the connectivity gate needs.
+NetworkErrorPopup* AddPopups(MainSceneParts& parts);
+
+// The toast templates the toast manager copies.
+inline constexpr const char* kCommonToastTemplate = "Boot/CommonToast";
+inline constexpr const char* kTokenToastTemplate = "Boot/EventTokenToast";
+void RegisterToastTemplates();
+// The reward widget template the reward popups copy.
+void RegisterRewardWidgetTemplate();
+
+// The merge-board root: the board's visit manager and its working cells; the board, items
+// and orders land with their own subsystem.
+Engine::GameObject* BuildBoardRoot();
+
+}  // namespace MainSceneContent
+
+}  // namespace Orvyn::CoreGame

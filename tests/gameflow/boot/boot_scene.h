@@ -1,0 +1,170 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/data_assets.h"
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
+#include "engine/io/temp_data_path.h"
+#include "engine/localisation/localisation.h"
+#include "engine/loop/engine.h"
+#include "engine/prefs/preferences.h"
+#include "engine/scene/prefab.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/time/clock.h"
+#include "foundation/component/framework_state.h"
+#include "foundation/time/custome_timer.h"
+#include "gameflow/boot/game_scenes.h"
+#include "gameflow/boot/start_up_reporter.h"
+#include "gameflow/game/game_manager.h"
+#include "gameflow/loading/loading_view.h"
+#include "gameflow/loading/scene_names.h"
+#include "gameflow/neighbours/tutorial_services.h"
+#include "persistence/storage/game_data_storage.h"
+#include "platform/http/scripted_http_client.h"
+#include "platform/services.h"
+#include "support/engine_fixture.h"
+
+namespace BootScene {
+
+using Trace = std::vector<std::string>;
+using Orvyn::CoreGame::GameManager;
+
+inline const Engine::DateTime kServerNow(2026, 3, 2, 9, 30, 0, Engine::DateTimeKind::Utc);
+inline constexpr const char* kServerDate = "Mon, 02 Mar 2026 09:30:00 GMT";
+inline constexpr const char* kEndpoint = "https://connectivity.example.test/check";
+
+// The tutorial system of a player who has not finished the first-time tutorial.
+class NewPlayerTutorial : public Orvyn::KestrunFramework::CustomBehaviour, public Orvyn::CoreGame::ITutorialManager {
+public:
+    std::vector<std::string> activated;
+    void Init() override {}
+    bool IsTutorialCompleted(Orvyn::CoreGame::TutorialType) const override { return false; }
+    void ActiveTutorial(Orvyn::CoreGame::TutorialType type) override {
+        activated.push_back(std::to_string(static_cast<int>(type)));
+    }
+};
+
+// A fresh process at the loading scene: the game's scenes registered as the executable
+// registers them, a new data folder, the device clock at a fixed time, and the connectivity
+// endpoint answered by a scripted client (online unless a test says otherwise). Frames run
+// on the virtual clock.
+class BootTest : public EngineTest {
+protected:
+    static constexpr double kDt = 1.0 / 30.0;
+
+    Engine::ScopedClock clock{kServerNow};
+    std::unique_ptr<Engine::ScopedTempDataPath> dataPath;
+    std::shared_ptr<Platform::ScriptedHttpClient> http = std::make_shared<Platform::ScriptedHttpClient>();
+    bool online = true;
+    bool newPlayer = false;
+    Trace trace;
+    GameManager* game = nullptr;
+    Orvyn::CoreGame::StartUpReporter* reporter = nullptr;
+    NewPlayerTutorial* tutorial = nullptr;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        ResetProcess();
+        dataPath = std::make_unique<Engine::ScopedTempDataPath>();
+        Engine::Audio::ResetForTesting();
+        Platform::Services::SetHttp(http);
+        http->SetResponder([this](const Platform::HttpRequest&) {
+            return online ? Platform::HttpResponse::Ok({}, Platform::HttpHeaders{{"Date", kServerDate}})
+                          : Platform::HttpResponse::ConnectionFailure("connection refused");
+        });
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        ResetProcess();
+        Engine::SceneManager::ClearRegistry();
+        Engine::Prefabs::Clear();
+        Engine::DataAssets::Clear();
+        Engine::Localisation::ReleaseMain();
+        Engine::Audio::ResetForTesting();
+        Platform::Services::Reset();
+        // The developer settings narrow the log to errors outside debug mode.
+        Engine::Log::SetMinimumLevel(Engine::LogLevel::Info);
+        dataPath.reset();
+    }
+    static void ResetProcess() {
+        Orvyn::KestrunFramework::FrameworkState::Reset();
+        Orvyn::Foundation::CustomeTimer::Reset();
+        Orvyn::Persistence::GameDataStorage::ResetState();
+        Engine::PlayerPrefs::Reload();
+    }
+
+    Orvyn::CoreGame::GameScenes::Options Options(std::string url = kEndpoint) {
+        Orvyn::CoreGame::GameScenes::Options options;
+        options.applicationVersion = 12;
+        options.connectivityUrl = std::move(url);
+        options.extraMainSceneContent = [this](Orvyn::CoreGame::MainSceneParts& parts) {
+            game = parts.gameManager;
+            game->callTrace = [this](std::string_view call) { trace.emplace_back(call); };
+            if (newPlayer)
+                tutorial = Engine::GameObject::Create("TutorialManager", parts.services->transform())
+                               ->AddComponent<NewPlayerTutorial>();
+        };
+        return options;
+    }
+
+    // Registers the scenes and loads the loading scene, as the executable starts.
+    void Boot(Orvyn::CoreGame::GameScenes::Options options) {
+        Orvyn::CoreGame::GameScenes::Register(std::move(options));
+        Engine::SceneManager::LoadScene(Orvyn::CoreGame::SceneNames::kLoadingScene);
+    }
+    void Boot() { Boot(Options()); }
+
+    // Frames until the condition holds or the virtual time runs out; whether it held.
+    template <class Condition>
+    static bool StepUntil(Condition&& done, double limit) {
+        for (double t = 0; t < limit && !done(); t += kDt) Engine::Step(kDt);
+        return done();
+    }
+    static void Seconds(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += kDt) Engine::Step(kDt);
+    }
+    // A root object of the main scene, by name.
+    static Engine::GameObject* MainRoot(const std::string& name) {
+        Engine::Scene* scene = Engine::SceneManager::GetSceneByName(Orvyn::CoreGame::SceneNames::kMainScene);
+        if (!scene) return nullptr;
+        for (Engine::GameObject* root : scene->GetRootGameObjects())
+            if (root->name() == name) return root;
+        return nullptr;
+    }
+    // The start has ended on one of the two screens.
+    bool Arrived() {
+        if (!reporter)
+            if (Engine::GameObject* object = MainRoot("StartUpReporter"))
+                reporter = object->GetComponent<Orvyn::CoreGame::StartUpReporter>();
+        return reporter && reporter->Reported();
+    }
+
+    static bool SceneLoaded(const char* name) {
+        Engine::Scene* scene = Engine::SceneManager::GetSceneByName(name);
+        return scene && scene->isLoaded();
+    }
+    long Count(const std::string& call) const { return std::count(trace.begin(), trace.end(), call); }
+    long IndexOf(const std::string& call) const {
+        auto it = std::find(trace.begin(), trace.end(), call);
+        return it == trace.end() ? -1 : static_cast<long>(it - trace.begin());
+    }
+    // The trace's calls that the table names, in trace order, as many as the table has rows.
+    Trace FirstOf(const Trace& table) const {
+        Trace calls;
+        for (const auto& line : trace)
+            if (std::find(table.begin(), table.end(), line) != table.end()) calls.push_back(line);
+        calls.resize(std::min(calls.size(), table.size()));
+        return calls;
+    }
+};
+
+}  // namespace BootScene

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "boot_scene.h"
+#include "devtools/development/development_manager.h"
+#include "engine/input/pointer_event_data.h"
+#include "engine/scene/game_object.h"
+#include "foundation/development/i_development_manager.h"
+#include "gameflow/boot/network_error_popup.h"
+#include "gameflow/game/core_game_play_manager.h"
+#include "gameflow/home/gameplay_view.h"
+#include "gameflow/home/home_view.h"
+#include "platform/http/local_backend.h"
+#include "platform/http/network_http_client.h"
+
+using namespace BootScene;
+using Orvyn::CoreGame::SceneNames;
+
+namespace {
+
+const Trace kFirstSteps = {
+    "IDFAManager.ShowIDFA", "LanguageSelectionView.CheckForLanguagePopUp",
+    "MiscellaneousAnalyticsHandler.TriggerNetworkCheckEvent", "LoadingView.Init", "InternetChecker.IsInternetAvailable",
+};
+const Trace kLoadStart = {
+    "AnalyticsServiceAdapter.Init", "RewardDataManager.Init",      "MainDataManager.Init",
+    "CoreGamePlayDataManager.GetCoreGameLevelNo", "RemoteServicesManager.Init", "SpriteHandler.Init",
+    "AreaAssetStateHandler.Init",
+};
+const Trace kRemoteServicesReady = {
+    "GameIAPHandler.Init", "TimeHandler.Init", "MSBEventManager.CheckForUpdateAndLoadThemeBundle",
+    "MineBoardEventManager.CheckForUpdateAndLoadThemeBundle", "IAPOfferManager.ValidateAndLoadOffers",
+};
+const Trace kInitManagers = {
+    "GameContentHandler.Init",        "LoginManager.Init",          "TimeBasedAnalyticsHandler.Init",
+    "DailyDealsDataHandler.Init",     "AdController.Init",          "BubbleAdController.Init",
+    "GameEnergyHandler.Init",         "TutorialManager.Init",       "DiscoveryHandler.Init",
+    "PackagePurchaseHandler.Init",    "CoreLevelManager.Init",      "RaveReviewsHandler.Init",
+    "FlashSaleHandler.Init",          "LocalNotificationManager.Init", "InternetChecker.CheckInternet",
+    "TaskEngine.Init",                "SlotMachineEventManager.CheckForEventInit", "DiceRollEventManager.Init",
+    "WaveRushHandler.Init",           "GameContentSourceParser.SyncFromRuntimeAndGrantAtInitManagers",
+};
+const Trace kLoadComplete = {
+    "SoundHandler.Init",
+    "GameAdManager.ShowBannerAd",
+    "CameraViewPortHandler.ApplySafeArea",
+    "SafeAreaBGHandler.SetView",
+    "TopView.Init",
+    "AreaSpriteHandler.EnsureAllAreaSpritesLoaded",
+    "FoodTruckEventHandler.Init",
+    "DogRescueEventHandler.Init",
+    "HotPlateManager.Init",
+    "Offers.Init",
+    "LongOrderManager.Initialize",
+    "CollectionManager.Initialize",
+    "VersionLevelRewardHandler.CheckForGiveReward",
+    "DailyRewardManager.Init",
+    "BonusBankHandler.Init",
+    "WelcomeBackRewardsManager.Init",
+    "TreasureHuntHandler.Init",
+    "MergeManiaEventHandler.OnSystemLoaded",
+    "MarketingAnalyticsHandler.Init",
+    "BalloonRiseHandler.Init",
+    "DailyPuzzleEventHandler.Init",
+    "TileBreakerManager.Init",
+    "PuzzleMasterManager.Init",
+    "PoolPartyManager.Init",
+    "IAPOfferManager.Initialize",
+    "PopupLastOpenTracker.LoadPlayerData",
+    "PopupLastOpenTracker.RegisterAllPopups",
+    "UtilityManager.OnLoadComplete",
+    "TutorialManager.IsTutorialCompleted",
+    "IAPManager.FetchAllProducts",
+};
+const Trace kMetaLoaded = {
+    "MiniGridEventManager.Init", "MSBEventManager.Init", "MineBoardEventManager.Init", "OneTimeOffer.Init",
+    "StarPassHandler.Init",      "AdPassManager.Init",
+};
+
+// A left click on the button, as the event system delivers it.
+void Click(Engine::Button* button) {
+    Engine::PointerEventData click;
+    click.button = Engine::PointerEventData::InputButton::Left;
+    button->OnPointerClick(click);
+}
+
+Orvyn::CoreGame::NetworkErrorPopup* NetworkPopup(GameManager* game) {
+    return game ? game->FindObjectFromLibrary<Orvyn::CoreGame::NetworkErrorPopup>() : nullptr;
+}
+
+}  // namespace
+
+// The whole start of a returning player through the shipped scenes: the loading screen
+// loads the main scene beside itself, the tables run in their order (each table's rows in
+// order, the tables one after another), the bar fills no faster than its rate, and when it
+// is full the loading scene goes and the map screen is up.
+TEST_F(BootTest, AReturningPlayerReachesTheMapScreenThroughTheTablesInOrder) {
+    Boot();
+    std::vector<float> fills;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (auto* view = Orvyn::CoreGame::LoadingView::Instance()) fills.push_back(view->CurrentFill());
+            return Arrived();
+        },
+        10.0));
+
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(game->IsInMeta());
+    EXPECT_TRUE(game->IsLoadComplete());
+    auto* home = game->FindObjectFromLibrary<Orvyn::CoreGame::HomeView>();
+    ASSERT_NE(home, nullptr);
+    EXPECT_TRUE(home->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(SceneLoaded(SceneNames::kLoadingScene));
+    EXPECT_TRUE(SceneLoaded(SceneNames::kMainScene));
+    EXPECT_EQ(Orvyn::CoreGame::LoadingView::Instance(), nullptr);
+    ASSERT_FALSE(http->Requests().empty());
+    EXPECT_EQ(http->Requests().front().url, kEndpoint);
+
+    EXPECT_EQ(FirstOf(kFirstSteps), kFirstSteps);
+    EXPECT_EQ(FirstOf(kLoadStart), kLoadStart);
+    EXPECT_EQ(FirstOf(kRemoteServicesReady), kRemoteServicesReady);
+    EXPECT_EQ(FirstOf(kInitManagers), kInitManagers);
+    EXPECT_EQ(FirstOf(kLoadComplete), kLoadComplete);
+    EXPECT_EQ(FirstOf(kMetaLoaded), kMetaLoaded);
+    EXPECT_LT(IndexOf("InternetChecker.IsInternetAvailable"), IndexOf("AnalyticsServiceAdapter.Init"));
+    EXPECT_LT(IndexOf("RemoteServicesManager.Init"), IndexOf("GameIAPHandler.Init"));
+    EXPECT_LT(IndexOf("IAPOfferManager.ValidateAndLoadOffers"), IndexOf("GameContentHandler.Init"));
+    EXPECT_LT(IndexOf("GameContentSourceParser.SyncFromRuntimeAndGrantAtInitManagers"), IndexOf("SoundHandler.Init"));
+    EXPECT_LT(IndexOf("TutorialManager.IsTutorialCompleted"), IndexOf("MiniGridEventManager.Init"));
+
+    // Eight distinct steps filled the bar; it moved at most 0.75 of its length a second and
+    // reached the end before the loading scene went.
+    EXPECT_EQ(game->CountedSteps().size(), 8u);
+    ASSERT_FALSE(fills.empty());
+    EXPECT_FLOAT_EQ(fills.back(), 1.0f);
+    for (size_t i = 1; i < fills.size(); ++i) {
+        EXPECT_GE(fills[i], fills[i - 1]) << i;
+        EXPECT_LE(fills[i] - fills[i - 1], 0.75f * kDt + 1e-4f) << i;
+    }
+
+    // OnLoadComplete ran once, and stays run once.
+    Seconds(2);
+    EXPECT_EQ(Count("SoundHandler.Init"), 1);
+    EXPECT_EQ(Count("MiniGridEventManager.Init"), 1);
+
+    // The developer settings stay in the kept scene, and the main scene's library finds them.
+    auto* development = Orvyn::DevTools::DevelopmentManager::Instance();
+    ASSERT_NE(development, nullptr);
+    EXPECT_EQ(development->gameObject()->scene(), Engine::SceneManager::GetKeptScene());
+    EXPECT_EQ(game->FindObjectFromLibrary<Orvyn::Foundation::IDevelopmentManager>(), development);
+    EXPECT_EQ(development->ApplicationVersion(), 12);
+}
+
+// A player who has not finished the first-time tutorial goes from the loading screen straight
+// to the merge board: the board root is cloned under its parent, the tutorial is started
+// behind the curtain, and the map screen's initialisations do not run.
+TEST_F(BootTest, ANewPlayerReachesTheMergeBoard) {
+    newPlayer = true;
+    Boot();
+    ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
+
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(game->IsInCoreGame());
+    ASSERT_NE(game->CurrentOpenBoard(), nullptr);
+    Engine::GameObject* boardParent = MainRoot("Board Parent");
+    ASSERT_NE(boardParent, nullptr);
+    ASSERT_EQ(boardParent->transform()->childCount(), 1);
+    EXPECT_NE(boardParent->transform()->GetChild(0)->gameObject()->GetComponent<Orvyn::CoreGame::CoreGamePlayManager>(),
+              nullptr);
+    auto* gameplayBar = game->FindObjectFromLibrary<Orvyn::CoreGame::GameplayView>();
+    ASSERT_NE(gameplayBar, nullptr);
+    EXPECT_TRUE(gameplayBar->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(SceneLoaded(SceneNames::kLoadingScene));
+
+    EXPECT_EQ(FirstOf(kLoadComplete), kLoadComplete);
+    EXPECT_LT(IndexOf("TutorialManager.IsTutorialCompleted"), IndexOf("CoreGamePlayManager.Init"));
+    EXPECT_LT(IndexOf("CoreGamePlayManager.Init"), IndexOf("TutorialManager.ActiveTutorial"));
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_EQ(tutorial->activated, (std::vector<std::string>{"1"}));
+    EXPECT_EQ(Count("MiniGridEventManager.Init"), 0);
+    EXPECT_EQ(Count("SoundHandler.Init"), 1);
+}
+
+// With the endpoint down nothing loads: the network popup stands over the loading screen and
+// its retry button asks again (then stays locked for the time-out plus a second); once the
+// endpoint answers, a retry lets the start go on to the map screen.
+TEST_F(BootTest, WithTheEndpointDownTheStartWaitsBehindTheNetworkPopupUntilARetrySucceeds) {
+    online = false;
+    Boot();
+    Seconds(4);
+    auto* popup = NetworkPopup(game);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->IsPopupActive());
+    EXPECT_EQ(IndexOf("AnalyticsServiceAdapter.Init"), -1);
+    ASSERT_NE(Orvyn::CoreGame::LoadingView::Instance(), nullptr);
+    EXPECT_LE(Orvyn::CoreGame::LoadingView::Instance()->fillValue(), 0.2f);
+
+    // A retry while the endpoint is still down: another request, still blocked, button locked.
+    const size_t before = http->Requests().size();
+    ASSERT_NE(popup->RetryButton(), nullptr);
+    Click(popup->RetryButton());
+    Seconds(1);
+    EXPECT_GT(http->Requests().size(), before);
+    EXPECT_TRUE(popup->IsPopupActive());
+    EXPECT_TRUE(popup->IsRetryLocked());
+    EXPECT_EQ(IndexOf("AnalyticsServiceAdapter.Init"), -1);
+    Seconds(6);
+    EXPECT_FALSE(popup->IsRetryLocked());
+
+    online = true;
+    Click(popup->RetryButton());
+    ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
+    EXPECT_FALSE(popup->IsPopupActive());
+    EXPECT_TRUE(game->IsInMeta());
+    EXPECT_EQ(Count("AnalyticsServiceAdapter.Init"), 1);
+    EXPECT_EQ(Count("SoundHandler.Init"), 1);
+    EXPECT_FALSE(SceneLoaded(SceneNames::kLoadingScene));
+}
+
+// The same start over the real client against the loopback backend, the address handed in
+// as the executable hands in the platform settings' endpoint.
+TEST_F(BootTest, OverTheLoopbackBackendTheStartReachesTheMapScreen) {
+    Engine::ScopedTempDataPath content;
+    Platform::LocalBackend backend(content.Path());
+    ASSERT_TRUE(backend.Start());
+    auto client = std::make_shared<Platform::NetworkHttpClient>();
+    Platform::Services::SetHttp(client);
+    Boot(Options(backend.ConnectivityUrl()));
+    const bool arrived = StepUntil(
+        [&] {
+            // The replies come from worker threads; give them a moment between frames.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return Arrived();
+        },
+        10.0);
+    client->Shutdown();
+    ASSERT_TRUE(arrived);
+    EXPECT_TRUE(game->IsInMeta());
+    EXPECT_GE(backend.RequestCount(), 1u);
+}
