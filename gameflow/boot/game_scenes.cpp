@@ -90,6 +90,7 @@ void GameScenes::RegisterTypesAndTemplates() {
         Engine::Prefabs::Register(NetworkErrorPopup::kPrefab, [] { return NetworkErrorPopup::Build(nullptr)->gameObject(); });
     MainSceneContent::RegisterToastTemplates();
     MainSceneContent::RegisterRewardWidgetTemplate();
+    MainSceneContent::RegisterFeatureTemplates();
 }
 
 void GameScenes::Register(Options options) {
@@ -121,7 +122,8 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     // Off until the bar is full (see LoadingHandOver).
     Engine::GameObject* homeCanvas = MainSceneContent::MakeCanvas("HomeCanvas", 0);
     homeCanvas->SetActive(false);
-    if (Engine::GameObject* home = Engine::Instantiate(Engine::Prefabs::Get(HomeScreenPrefab::kAddress), homeCanvas->transform(), false)) {
+    Engine::GameObject* home = Engine::Instantiate(Engine::Prefabs::Get(HomeScreenPrefab::kAddress), homeCanvas->transform(), false);
+    if (home) {
         // The template is a screen of its own; here it fills the scaled canvas.
         auto* rect = static_cast<Engine::RectTransform*>(home->transform());
         rect->SetAnchoredPosition({0, 0});
@@ -137,6 +139,8 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneParts parts{&scene, nullptr, services, canvas->transform()};
     NetworkErrorPopup* networkPopup = MainSceneContent::AddPopups(parts);
     MainSceneContent::AddServices(parts, options, camera, eventSystem, networkPopup);
+    MainSceneContent::AddFeatureServices(parts);
+    MainSceneContent::AddFeatureViews(parts, home);
 
     Engine::GameObject* boardParent = Engine::GameObject::Create("Board Parent");
     auto* game = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();

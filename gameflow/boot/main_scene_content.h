@@ -41,6 +41,16 @@ void AddServices(MainSceneParts& parts, const GameScenes::Options& options, Engi
 // Returns the network popup, which the connectivity gate needs.
 NetworkErrorPopup* AddPopups(MainSceneParts& parts);
 
+// The features' managers without a face: sign-in, the cloud copy, the mail box, the
+// tutorials, the shell's managers and the local notifications.
+void AddFeatureServices(MainSceneParts& parts);
+// The features' views: the cloud choice, sign-in, settings, mail box and shell popups on the
+// popup canvas, the tutorial overlay on its own canvas and the first-time tutorial, whose
+// steps point at the merge-board bar of the home screen.
+void AddFeatureViews(MainSceneParts& parts, Engine::GameObject* homeScreen);
+// The features' templates and data-asset classes; harmless to repeat.
+void RegisterFeatureTemplates();
+
 // The toast templates the toast manager copies.
 inline constexpr const char* kCommonToastTemplate = "Boot/CommonToast";
 inline constexpr const char* kTokenToastTemplate = "Boot/EventTokenToast";

@@ -27,7 +27,10 @@
 #include "gameflow/game/game_manager.h"
 #include "gameflow/loading/loading_view.h"
 #include "gameflow/loading/scene_names.h"
-#include "gameflow/neighbours/tutorial_services.h"
+#include "gameflow/shell/language_selection_view.h"
+#include "gameflow/tutorial/tutorial_manager.h"
+#include "gameflow/tutorial/tutorial_player_data.h"
+#include "foundation/serialization/json_serialization_service.h"
 #include "persistence/storage/game_data_storage.h"
 #include "platform/http/scripted_http_client.h"
 #include "platform/services.h"
@@ -42,21 +45,11 @@ inline const Engine::DateTime kServerNow(2026, 3, 2, 9, 30, 0, Engine::DateTimeK
 inline constexpr const char* kServerDate = "Mon, 02 Mar 2026 09:30:00 GMT";
 inline constexpr const char* kEndpoint = "https://connectivity.example.test/check";
 
-// The tutorial system of a player who has not finished the first-time tutorial.
-class NewPlayerTutorial : public Orvyn::KestrunFramework::CustomBehaviour, public Orvyn::CoreGame::ITutorialManager {
-public:
-    std::vector<std::string> activated;
-    void Init() override {}
-    bool IsTutorialCompleted(Orvyn::CoreGame::TutorialType) const override { return false; }
-    void ActiveTutorial(Orvyn::CoreGame::TutorialType type) override {
-        activated.push_back(std::to_string(static_cast<int>(type)));
-    }
-};
-
 // A fresh process at the loading scene: the game's scenes registered as the executable
 // registers them, a new data folder, the device clock at a fixed time, and the connectivity
-// endpoint answered by a scripted client (online unless a test says otherwise). Frames run
-// on the virtual clock.
+// endpoint answered by a scripted client (online unless a test says otherwise). Unless a test
+// asks for a new player, the data folder holds a tutorial record with the first-time tutorial
+// completed and the language chosen. Frames run on the virtual clock.
 class BootTest : public EngineTest {
 protected:
     static constexpr double kDt = 1.0 / 30.0;
@@ -69,7 +62,6 @@ protected:
     Trace trace;
     GameManager* game = nullptr;
     Orvyn::CoreGame::StartUpReporter* reporter = nullptr;
-    NewPlayerTutorial* tutorial = nullptr;
 
     void SetUp() override {
         EngineTest::SetUp();
@@ -109,15 +101,27 @@ protected:
         options.extraMainSceneContent = [this](Orvyn::CoreGame::MainSceneParts& parts) {
             game = parts.gameManager;
             game->callTrace = [this](std::string_view call) { trace.emplace_back(call); };
-            if (newPlayer)
-                tutorial = Engine::GameObject::Create("TutorialManager", parts.services->transform())
-                               ->AddComponent<NewPlayerTutorial>();
         };
         return options;
     }
 
+    // The saved tutorial record of a player who has finished the first-time tutorial.
+    static void SaveFtueCompleted() {
+        using namespace Orvyn::CoreGame;
+        TutorialPlayerData ftue;
+        ftue.type = Tutorials::TutorialType::FTUE;
+        ftue.state = TutorialState::Completed;
+        const std::string text =
+            Orvyn::Foundation::JsonSerializationService::Service().Serialize(std::vector<TutorialPlayerData>{ftue});
+        ASSERT_TRUE(Orvyn::Persistence::GameDataStorage::SaveData(TutorialManager::DataId, text));
+    }
+
     // Registers the scenes and loads the loading scene, as the executable starts.
     void Boot(Orvyn::CoreGame::GameScenes::Options options) {
+        if (!newPlayer) {
+            SaveFtueCompleted();
+            Orvyn::CoreGame::LanguageSelectionView::MarkSelected();
+        }
         Orvyn::CoreGame::GameScenes::Register(std::move(options));
         Engine::SceneManager::LoadScene(Orvyn::CoreGame::SceneNames::kLoadingScene);
     }

@@ -13,6 +13,12 @@
 #include "gameflow/game/core_game_play_manager.h"
 #include "gameflow/home/gameplay_view.h"
 #include "gameflow/home/home_view.h"
+#include "gameflow/mail/mail_box_view.h"
+#include "gameflow/settings/setting_popup.h"
+#include "gameflow/shell/language_selection_view.h"
+#include "gameflow/tutorial/tutorial_manager.h"
+#include "gameflow/tutorial_visuals/tutorial_element_handler.h"
+#include "gameflow/tutorial_visuals/tutorial_hand_animation.h"
 #include "platform/http/local_backend.h"
 #include "platform/http/network_http_client.h"
 
@@ -87,6 +93,14 @@ void Click(Engine::Button* button) {
     button->OnPointerClick(click);
 }
 
+// The button on the named object anywhere under the root.
+Engine::Button* ButtonUnder(Engine::Component* root, const std::string& name) {
+    if (!root) return nullptr;
+    for (Engine::Button* button : root->GetComponentsInChildren<Engine::Button>(true))
+        if (button->gameObject()->name() == name) return button;
+    return nullptr;
+}
+
 Orvyn::CoreGame::NetworkErrorPopup* NetworkPopup(GameManager* game) {
     return game ? game->FindObjectFromLibrary<Orvyn::CoreGame::NetworkErrorPopup>() : nullptr;
 }
@@ -154,13 +168,25 @@ TEST_F(BootTest, AReturningPlayerReachesTheMapScreenThroughTheTablesInOrder) {
     EXPECT_EQ(development->ApplicationVersion(), 12);
 }
 
-// A player who has not finished the first-time tutorial goes from the loading screen straight
-// to the merge board: the board root is cloned under its parent, the tutorial is started
-// behind the curtain, and the map screen's initialisations do not run.
-TEST_F(BootTest, ANewPlayerReachesTheMergeBoard) {
+// A new install (no tutorial record) goes from the loading screen straight to the merge
+// board: the board root is cloned under its parent, the first-time tutorial is started behind
+// the curtain, the map screen's initialisations do not run, and once the curtain is gone the
+// tutorial's first step shows its hand on the bar's to-do button. Before all that the
+// language picker waits for the player's Apply.
+TEST_F(BootTest, ANewPlayerReachesTheMergeBoardAndSeesTheFirstTutorialStepWithItsHand) {
     newPlayer = true;
     Boot();
+    // The very first start asks for the language before anything loads.
+    ASSERT_TRUE(StepUntil([&] { return game != nullptr; }, 5.0));
+    auto* language = game->FindObjectFromLibrary<Orvyn::CoreGame::LanguageSelectionView>();
+    ASSERT_NE(language, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return language->gameObject()->activeInHierarchy(); }, 5.0));
+    EXPECT_EQ(IndexOf("AnalyticsServiceAdapter.Init"), -1);
+    Engine::Button* apply = ButtonUnder(language, "Apply");
+    ASSERT_NE(apply, nullptr);
+    Click(apply);
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
+    EXPECT_TRUE(Orvyn::CoreGame::LanguageSelectionView::IsSelected());
 
     ASSERT_NE(game, nullptr);
     EXPECT_TRUE(game->IsInCoreGame());
@@ -178,10 +204,66 @@ TEST_F(BootTest, ANewPlayerReachesTheMergeBoard) {
     EXPECT_EQ(FirstOf(kLoadComplete), kLoadComplete);
     EXPECT_LT(IndexOf("TutorialManager.IsTutorialCompleted"), IndexOf("CoreGamePlayManager.Init"));
     EXPECT_LT(IndexOf("CoreGamePlayManager.Init"), IndexOf("TutorialManager.ActiveTutorial"));
-    ASSERT_NE(tutorial, nullptr);
-    EXPECT_EQ(tutorial->activated, (std::vector<std::string>{"1"}));
     EXPECT_EQ(Count("MiniGridEventManager.Init"), 0);
     EXPECT_EQ(Count("SoundHandler.Init"), 1);
+
+    auto* tutorials = game->FindObjectFromLibrary<Orvyn::CoreGame::TutorialManager>();
+    ASSERT_NE(tutorials, nullptr);
+    EXPECT_TRUE(tutorials->IsTutorialRunning(Orvyn::CoreGame::Tutorials::TutorialType::FTUE));
+    auto* overlay = game->FindObjectFromLibrary<Orvyn::CoreGame::TutorialElementHandler>();
+    ASSERT_NE(overlay, nullptr);
+    Orvyn::CoreGame::TutorialHandAnimation* hand = overlay->tutorialHandAnimation.get();
+    ASSERT_NE(hand, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return hand->gameObject()->activeInHierarchy(); }, 5.0));
+    Engine::Transform* todo = gameplayBar->transform()->Find("TodoButton");
+    ASSERT_NE(todo, nullptr);
+    EXPECT_EQ(hand->startPosition.get(), todo);
+}
+
+// A returning player whose saved record has the first-time tutorial completed goes to the map
+// screen, and the tutorial does not run again.
+TEST_F(BootTest, APlayerWithTheFirstTutorialCompletedReachesTheMapScreen) {
+    Boot();
+    ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(game->IsInMeta());
+    auto* tutorials = game->FindObjectFromLibrary<Orvyn::CoreGame::TutorialManager>();
+    ASSERT_NE(tutorials, nullptr);
+    EXPECT_TRUE(tutorials->IsFTUECompleted());
+    EXPECT_FALSE(tutorials->IsAnyTutorialActive());
+    auto* overlay = game->FindObjectFromLibrary<Orvyn::CoreGame::TutorialElementHandler>();
+    ASSERT_NE(overlay, nullptr);
+    Seconds(2);
+    EXPECT_FALSE(overlay->tutorialHandAnimation->gameObject()->activeInHierarchy());
+}
+
+// The home screen's settings and mail buttons open the settings popup and the mail box.
+TEST_F(BootTest, TheHomeScreensButtonsOpenTheSettingsAndTheMailBox) {
+    Boot();
+    ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
+    auto* home = game->FindObjectFromLibrary<Orvyn::CoreGame::HomeView>();
+    auto* settings = game->FindObjectFromLibrary<Orvyn::CoreGame::SettingPopup>();
+    auto* mail = game->FindObjectFromLibrary<Orvyn::CoreGame::MailBoxView>();
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(settings, nullptr);
+    ASSERT_NE(mail, nullptr);
+    EXPECT_FALSE(settings->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(mail->gameObject()->activeInHierarchy());
+
+    Engine::Button* settingsButton = ButtonUnder(home, "SettingsButton");
+    ASSERT_NE(settingsButton, nullptr);
+    Click(settingsButton);
+    Seconds(1);
+    EXPECT_TRUE(settings->gameObject()->activeInHierarchy());
+    settings->HideView();
+    Seconds(1);
+    EXPECT_FALSE(settings->gameObject()->activeInHierarchy());
+
+    Engine::Button* mailButton = ButtonUnder(home, "MailButton");
+    ASSERT_NE(mailButton, nullptr);
+    Click(mailButton);
+    Seconds(1);
+    EXPECT_TRUE(mail->gameObject()->activeInHierarchy());
 }
 
 // With the endpoint down nothing loads: the network popup stands over the loading screen and

@@ -1,0 +1,143 @@
+#include <string>
+
+#include "engine/assets/data_assets.h"
+#include "engine/core/log.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/prefab.h"
+#include "gameflow/boot/main_scene_content.h"
+#include "gameflow/cloud_sync/cloud_sync_game_bridge.h"
+#include "gameflow/cloud_sync/cloud_sync_prefabs.h"
+#include "gameflow/home/gameplay_view.h"
+#include "gameflow/login/game_login_manager.h"
+#include "gameflow/login/login_prefabs.h"
+#include "gameflow/mail/mail_box_config.h"
+#include "gameflow/mail/mail_box_manager.h"
+#include "gameflow/mail/mail_box_prefabs.h"
+#include "gameflow/notifications/local_notifications_prefab.h"
+#include "gameflow/settings/settings_prefabs.h"
+#include "gameflow/shell/privacy_policy_manager.h"
+#include "gameflow/shell/privacy_policy_so.h"
+#include "gameflow/shell/rate_us_popup_manager.h"
+#include "gameflow/shell/shell_prefabs.h"
+#include "gameflow/shell/version_level_reward_handler.h"
+#include "gameflow/shell/welcome_back_reward_config.h"
+#include "gameflow/shell/welcome_back_rewards_manager.h"
+#include "gameflow/tutorial/ftue_tutorial_builder.h"
+#include "gameflow/tutorial/tutorial_manager.h"
+#include "gameflow/tutorial_visuals/chat_description_controller.h"
+#include "gameflow/tutorial_visuals/tutorial_element_handler.h"
+#include "gameflow/tutorial_visuals/tutorial_overlay_prefab.h"
+#include "persistence/cloud/cloud_data_save_config.h"
+#include "persistence/login/game_services_login.h"
+#include "persistence/login/social_login.h"
+
+namespace Orvyn::CoreGame::MainSceneContent {
+
+namespace {
+
+// Above the loading screen, below the update and connectivity gates.
+constexpr int kLanguageCanvasOrder = 150;
+
+template <class T>
+T* Feature(Engine::GameObject* services, const char* name, const char* componentId) {
+    auto* component = Engine::GameObject::Create(name, services->transform())->AddComponent<T>();
+    component->id = KestrunFramework::ComponentId(componentId);
+    return component;
+}
+
+template <class T>
+T* Feature(Engine::GameObject* services, const char* name) {
+    return Feature<T>(services, name, name);
+}
+
+// The first-time tutorial's chat: one description controller on the overlay, pointed at
+// the overlay's bubble, that each step's hooks fill and switch.
+FtueTutorialBuilder::ChatHooks ChatHooksOf(Engine::GameObject* overlay) {
+    if (!overlay) return {};
+    auto* handler = overlay->GetComponent<TutorialElementHandler>();
+    auto* chat = overlay->AddComponent<ChatDescriptionController>();
+    if (handler) chat->chatView = handler->tutorialChatView;
+    const Engine::Ref<ChatDescriptionController> controller(chat);
+    FtueTutorialBuilder::ChatHooks hooks;
+    hooks.show = [controller](const std::string& term, Engine::Transform* target) {
+        ChatDescriptionController* c = controller.get();
+        if (!c) return;
+        c->description = term;
+        c->_dialogueLocation = target;
+        c->ActivateChatView();
+    };
+    hooks.hide = [controller] {
+        if (ChatDescriptionController* c = controller.get()) c->DeactivateChatView();
+    };
+    return hooks;
+}
+
+}  // namespace
+
+void RegisterFeatureTemplates() {
+    MailBoxPrefabs::Register();
+    ShellPrefabs::RegisterDataAssetTypes();
+    ShellPrefabs::Register();
+    TutorialOverlayPrefab::Register();
+}
+
+void AddFeatureServices(MainSceneParts& parts) {
+    Engine::GameObject* services = parts.services;
+
+    // Sign-in and the cloud copy of the player's data.
+    Feature<GameLoginManager>(services, "LoginManager");
+    Feature<Persistence::GameServicesLogin>(services, LoginPrefabs::kGameServicesId);
+    Feature<Persistence::SocialLogin>(services, LoginPrefabs::kSocialId);
+    Feature<GameCloudSaveService>(services, "CloudSaveService");
+    Feature<GameCloudSyncManager>(services, "CloudSyncManager");
+    Feature<Persistence::CloudDataSaveConfig>(services, "CloudDataSaveConfig");
+    Feature<CloudSyncSceneRestarter>(services, "CloudSyncSceneRestarter");
+
+    // The mail box.
+    Feature<MailBoxManager>(services, "MailBoxManager");
+    Feature<MailBoxConfig>(services, "MailBoxConfig");
+
+    // The tutorials' registry and records.
+    Feature<TutorialManager>(services, TutorialManager::DataId);
+
+    // The shell around the game.
+    Feature<RateUsPopupManager>(services, "RateUsPopupManager");
+    auto* policy = Feature<PrivacyPolicyManager>(services, "PrivacyPolicyManager");
+    policy->_privacyPolicySO = Engine::DataAssets::Load<PrivacyPolicySO>(PrivacyPolicySO::kAddress);
+    if (!policy->_privacyPolicySO)
+        Engine::Log::Warning("GameScenes: no privacy policy links at \"" + std::string(PrivacyPolicySO::kAddress) + "\"");
+    Feature<WelcomeBackRewardsManager>(services, "WelcomeBackRewardsManager");
+    Feature<WelcomeBackRewardConfig>(services, "WelcomeBackRewardConfig");
+    // Its saved record keeps the name the data had before the handler took it over.
+    Feature<VersionLevelRewardHandler>(services, "VersionLevelRewardHandler", "VersionDataManager");
+
+    LocalNotificationsPrefab::Build(services->transform());
+}
+
+void AddFeatureViews(MainSceneParts& parts, Engine::GameObject* homeScreen) {
+    Engine::Transform* canvas = parts.canvas;
+
+    CloudSyncPrefabs::BuildDataSyncView(canvas);
+    LoginPrefabs::Build(canvas);
+    SettingsPrefabs::Build(canvas);
+    MailBoxPrefabs::BuildMailBoxView(canvas);
+
+    RateUsPopup* rateUs = ShellPrefabs::BuildRateUsPopup(canvas);
+    if (auto* manager = parts.services->GetComponentInChildren<RateUsPopupManager>(true)) manager->rateUsPopup = rateUs;
+    ShellPrefabs::BuildCommunityPopup(canvas);
+    TermsAndConditionPopup* terms = ShellPrefabs::BuildTermsPopup(canvas);
+    if (auto* policy = parts.services->GetComponentInChildren<PrivacyPolicyManager>(true)) policy->termsPopup = terms;
+    // The start asks for the language before anything loads, over the loading screen.
+    Engine::GameObject* languageCanvas = MakeCanvas("LanguageCanvas", kLanguageCanvasOrder);
+    ShellPrefabs::BuildLanguageSelectionView(languageCanvas->transform());
+
+    // The tutorial overlay draws on a canvas of its own above the game's popups.
+    Engine::GameObject* overlay = Engine::Instantiate(Engine::Prefabs::Get(TutorialOverlayPrefab::kAddress), nullptr, false);
+    if (!overlay) Engine::Log::Error("GameScenes: the tutorial overlay template did not build; tutorials show nothing");
+    GameplayView* gameplay = homeScreen ? homeScreen->GetComponentInChildren<GameplayView>(true) : nullptr;
+    if (!gameplay) Engine::Log::Error("GameScenes: no merge-board bar; the first-time tutorial points at nothing");
+    Engine::GameObject* tutorials = Engine::GameObject::Create("Tutorials");
+    FtueTutorialBuilder::Build(tutorials->transform(), gameplay, ChatHooksOf(overlay));
+}
+
+}  // namespace Orvyn::CoreGame::MainSceneContent
