@@ -6,10 +6,44 @@
 #include "gameflow/home/gameplay_view.h"
 #include "gameflow/tutorial/tap_tutotial_step.h"
 #include "gameflow/tutorial/tutorial.h"
+#include "gameflow/tutorial_visuals/highlighter_size_controller.h"
+#include "gameflow/tutorial_visuals/tutorial_object.h"
+#include "gameflow/tutorial_visuals/tutorial_overlay_prefab.h"
+#include "gameflow/tutorial_visuals/tutorial_screen_space.h"
 
 namespace Orvyn::CoreGame {
 
 namespace {
+
+// The target draws above the dim while its step shows, and the UI highlighter over it takes
+// the tap (the lift closes the highlighter's cut, so only the target itself shows through).
+void LiftWhileShown(TapTutotialStep* step, Engine::Transform* target) {
+    if (!target) return;
+    TutorialObject* lift = target->gameObject()->GetComponent<TutorialObject>();
+    if (!lift) lift = target->gameObject()->AddComponent<TutorialObject>();
+    lift->sortingLayerTutorial = TutorialOverlayPrefab::kSortingLayer;
+    lift->sortingOrderTutorial = TutorialOverlayPrefab::kLiftOrder;
+    auto* highlight = step->gameObject()->AddComponent<HighlighterSizeController>();
+    highlight->SetHighlighterTransform(target);
+    const Engine::Ref<TutorialObject> liftRef(lift);
+    const Engine::Ref<HighlighterSizeController> highlightRef(highlight);
+    const Engine::Ref<Engine::Transform> where(target);
+    step->OnStartStep.Add([liftRef, highlightRef, where] {
+        if (TutorialObject* l = liftRef.get()) l->SetLayer();
+        HighlighterSizeController* h = highlightRef.get();
+        if (!h) return;
+        // The overlay's units are screen pixels: the cut-out is scaled to the target's size.
+        if (const auto box = TutorialScreenSpace::ScreenRectOf(where.get()); box && box->width > 0.0f && box->height > 0.0f) {
+            h->_width = box->width / TutorialOverlayPrefab::kHighlighterSize;
+            h->_height = box->height / TutorialOverlayPrefab::kHighlighterSize;
+        }
+        h->ActiveHighlighter();
+    });
+    step->OnEndStep.Add([liftRef, highlightRef] {
+        if (HighlighterSizeController* h = highlightRef.get()) h->DeactivateHighlighter();
+        if (TutorialObject* l = liftRef.get()) l->ResetLayer();
+    });
+}
 
 TapTutotialStep* AddStep(Tutorial* tutorial, GameplayView* view, const char* button, const char* term,
                          const FtueTutorialBuilder::ChatHooks& chat) {
@@ -20,6 +54,7 @@ TapTutotialStep* AddStep(Tutorial* tutorial, GameplayView* view, const char* but
     Engine::Transform* target = view ? view->transform()->Find(button) : nullptr;
     if (!target) Engine::Log::Warning(std::string("FtueTutorialBuilder: no ") + button + " on the heads-up bar");
     step->targetTransform = target;
+    LiftWhileShown(step, target);
     if (chat.show) {
         Engine::Ref<Engine::Transform> where(target);
         const std::string text(term);

@@ -5,9 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/files.h"
+#include "engine/ui/canvas.h"
 #include "gameflow/home/gameplay_view.h"
 #include "gameflow/home/home_neighbours.h"
 #include "gameflow/tutorial/ftue_tutorial_builder.h"
+#include "gameflow/tutorial_visuals/tutorial_overlay_prefab.h"
 #include "tutorial_scene.h"
 
 using namespace TutorialScene;
@@ -34,10 +36,12 @@ class FtueTutorialBuilderTest : public TutorialSceneTest {};
 
 TEST_F(FtueTutorialBuilderTest, TheFirstTimeTutorialWalksTheHeadsUpBarAndEndsOnTheMap) {
     ScriptedGameFlow* flow = nullptr;
+    Engine::Transform* barTransform = nullptr;
     Journal chat;
     BuildScene([&] {
         flow = Engine::GameObject::Create("GameManager")->AddComponent<ScriptedGameFlow>();
         auto* bar = Engine::GameObject::CreateWith<Engine::RectTransform>("GameplayBar", canvas->transform());
+        barTransform = bar->transform();
         auto* view = bar->AddComponent<Orvyn::CoreGame::GameplayView>();
         for (const char* button : {"MapButton", "ShopButton", "TodoButton"})
             Engine::GameObject::CreateWith<Engine::RectTransform>(button, bar->transform());
@@ -57,8 +61,16 @@ TEST_F(FtueTutorialBuilderTest, TheFirstTimeTutorialWalksTheHeadsUpBarAndEndsOnT
         EXPECT_EQ(elements->hand, "none") << button;
         Frames(2);
         EXPECT_EQ(elements->hand, std::string("tap:") + button);
+        // The target is drawn above the overlay's dim while its step shows.
+        Engine::GameObject* target = barTransform->Find(button)->gameObject();
+        const auto* lifted = target->GetComponent<Engine::Canvas>();
+        ASSERT_NE(lifted, nullptr) << button;
+        EXPECT_TRUE(lifted->overrideSorting());
+        EXPECT_EQ(lifted->sortingLayerName(), Orvyn::CoreGame::TutorialOverlayPrefab::kSortingLayer);
+        EXPECT_GT(lifted->sortingOrder(), Orvyn::CoreGame::TutorialOverlayPrefab::kOverlayOrder);
         Engine::InputInjector::Tap(kHighlighter);
         Frame();
+        EXPECT_EQ(target->GetComponent<Engine::Canvas>(), nullptr) << button;
     }
     EXPECT_EQ(flow->toMap, 1);
     EXPECT_TRUE(manager->IsFTUECompleted());
