@@ -5,10 +5,9 @@
 #include "engine/core/log.h"
 #include "engine/json/json_full_profile.h"
 #include "foundation/development/i_development_manager.h"
+#include "foundation/development/remote_config_value.h"
 #include "gameflow/home/home_lookups.h"
 #include "gameflow/mail/mail_box_manager.h"
-#include "platform/remote_config/remote_config_service.h"
-#include "platform/services.h"
 
 namespace Orvyn::CoreGame {
 
@@ -22,13 +21,7 @@ void MailBoxConfig::Init(const std::string& configString) {
 }
 
 std::string MailBoxConfig::ReadRemoteValue() const {
-    auto service = Platform::Services::RemoteConfig();
-    if (!service) return defaultConfigString;
-    std::string key = remoteConfingID;
-    const auto* development = Find<Foundation::IDevelopmentManager>(*this);
-    if (development && development->GetConfigType() == Foundation::ConfigType::QA) key = "qa_" + key;
-    std::string value = service->GetString(key);
-    return value.empty() ? defaultConfigString : value;
+    return Foundation::ReadRemoteConfigValue(remoteConfingID, defaultConfigString, Find<Foundation::IDevelopmentManager>(*this));
 }
 
 void MailBoxConfig::ApplyRemoteValue() { Init(ReadRemoteValue()); }

@@ -3,9 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/json/json_engine_profile.h"
 #include "foundation/development/i_development_manager.h"
+#include "foundation/development/remote_config_value.h"
 #include "gameflow/update/application_update_manager.h"
-#include "platform/remote_config/remote_config_service.h"
-#include "platform/services.h"
 
 namespace Orvyn::CoreGame {
 
@@ -32,13 +31,7 @@ void ApplicationUpdateConfig::Init(const std::string& configString) {
 }
 
 std::string ApplicationUpdateConfig::ReadRemoteValue() const {
-    auto service = Platform::Services::RemoteConfig();
-    if (!service) return defaultConfigString;
-    std::string key = remoteConfingID;
-    const auto* development = ml() ? FindObjectFromLibrary<Foundation::IDevelopmentManager>() : nullptr;
-    if (development && development->GetConfigType() == Foundation::ConfigType::QA) key = "qa_" + key;
-    std::string value = service->GetString(key);
-    return value.empty() ? defaultConfigString : value;
+    return Foundation::ReadRemoteConfigValue(remoteConfingID, defaultConfigString, ml() ? FindObjectFromLibrary<Foundation::IDevelopmentManager>() : nullptr);
 }
 
 void ApplicationUpdateConfig::ApplyRemoteValue() { Init(ReadRemoteValue()); }
