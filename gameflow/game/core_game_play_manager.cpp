@@ -151,6 +151,10 @@ void CoreGamePlayManager::SelfDestroy() {
     if (GameManager* manager = Manager()) {
         Trace("CoreLevelManager.DeRegisterOnLevelChangeAction");
         manager->Neighbour<ICoreLevelManager>().DeRegisterOnLevelChangeAction(LevelCallbackKey(this));
+        // The heads-up bar is part of the screen, not of this root, so it does not go with
+        // the root: it is hidden here instead.
+        Trace("GameplayView.HidePopup");
+        manager->Neighbour<IGameplayView>().HidePopup();
         manager->OnCoreGamePlayExit();
     }
     Destroy(this, true);

@@ -29,6 +29,7 @@ class IGameplayView {
 public:
     virtual ~IGameplayView() = default;
     virtual void ShowPopup() = 0;
+    virtual void HidePopup() = 0;
 };
 
 // Used while the scene has none of these views (a headless main scene).
@@ -47,6 +48,7 @@ public:
 class GameplayViewStandIn final : public IGameplayView {
 public:
     void ShowPopup() override {}
+    void HidePopup() override {}
 };
 
 MZ_PLACEHOLDER_OF(IHomeView, HomeViewStandIn);

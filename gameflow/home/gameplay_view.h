@@ -17,7 +17,7 @@ public:
     Engine::Ref<Engine::GameObject> _notificationIcon;
 
     void ShowPopup() override;
-    void HidePopup();
+    void HidePopup() override;
     void SetActiveTodoButton();
     void OnBack() override { OnBackToMapClick(); }
     void OnBackToMapClick();

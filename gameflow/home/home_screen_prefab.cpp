@@ -319,7 +319,8 @@ GameObject* HomeScreenPrefab::Build() {
 
     auto* home = Stretch("HomeView", root->transform())->AddComponent<HomeView>();
     BuildHomeOverlay(home);
-    BuildBottomBar(root->transform(), home);
+    // The map screen's bar goes with the home view: hiding the view for the merge board hides it.
+    BuildBottomBar(home->transform(), home);
     BuildGameplayBar(root->transform());
     BuildTopBar(root->transform(), icons.get());
     BuildLeafPopup(root->transform());

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/rect_transform.h"
 #include "gameflow/home/gameplay_view.h"
 #include "gameflow/tutorial/tap_tutotial_step.h"
 #include "gameflow/tutorial/tutorial.h"
@@ -45,6 +46,19 @@ void LiftWhileShown(TapTutotialStep* step, Engine::Transform* target) {
     });
 }
 
+// The anchor of the bubble while the button's step shows: straight above the button (the
+// bubble keeps itself inside the safe area, so near an edge it slides sideways).
+Engine::Transform* ChatLocationAbove(Engine::Transform* target) {
+    if (!target) return nullptr;
+    auto* anchor = Engine::GameObject::CreateWith<Engine::RectTransform>(FtueTutorialBuilder::kChatLocationName, target);
+    auto* rect = static_cast<Engine::RectTransform*>(anchor->transform());
+    rect->SetAnchorMin({0.5f, 0.5f});
+    rect->SetAnchorMax({0.5f, 0.5f});
+    rect->SetSizeDelta({0.0f, 0.0f});
+    rect->SetAnchoredPosition({0.0f, FtueTutorialBuilder::kChatRise});
+    return anchor->transform();
+}
+
 TapTutotialStep* AddStep(Tutorial* tutorial, GameplayView* view, const char* button, const char* term,
                          const FtueTutorialBuilder::ChatHooks& chat) {
     auto* object = Engine::GameObject::Create(std::string("FTUE_") + button, tutorial->transform());
@@ -56,7 +70,7 @@ TapTutotialStep* AddStep(Tutorial* tutorial, GameplayView* view, const char* but
     step->targetTransform = target;
     LiftWhileShown(step, target);
     if (chat.show) {
-        Engine::Ref<Engine::Transform> where(target);
+        Engine::Ref<Engine::Transform> where(ChatLocationAbove(target));
         const std::string text(term);
         auto show = chat.show;
         step->OnStartStep.Add([show, text, where] { show(text, where.get()); });

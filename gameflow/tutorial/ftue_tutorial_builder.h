@@ -19,10 +19,13 @@ class Tutorial;
 // TutorialManager::Init activates it.
 //
 // The chat bubble belongs to the tutorial presentation; the hooks show it with a localisation
-// term when a step shows and hide it when the step ends. Without hooks no chat is shown.
+// term when a step shows and hide it when the step ends. Without hooks no chat is shown. The
+// bubble is placed at an anchor above the step's button ("ChatLocation", a child of the
+// button), never on the button itself: the bubble draws above the lifted button and would
+// hide what the player is asked to tap.
 struct FtueTutorialBuilder {
     struct ChatHooks {
-        std::function<void(const std::string& term, Engine::Transform* target)> show;
+        std::function<void(const std::string& term, Engine::Transform* location)> show;
         std::function<void()> hide;
     };
 
@@ -32,6 +35,10 @@ struct FtueTutorialBuilder {
     static constexpr const char* kMapTerm = "FTUE_Map";
     // The seconds before each step shows (the board's curtain has just hidden).
     static constexpr float kStepDelay = 0.5f;
+    // How far above its button's centre the bubble's centre sits, in the bar's canvas units:
+    // half a button, half the bubble with its guide, and a margin.
+    static constexpr float kChatRise = 260.0f;
+    static constexpr const char* kChatLocationName = "ChatLocation";
 
     // The targets are the named buttons under the bar's object ("TodoButton", "ShopButton",
     // "MapButton"); a missing one is logged and its step points at nothing.

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <cmath>
 #include <thread>
 
 #include "boot_scene.h"
 #include "devtools/development/development_manager.h"
 #include "engine/input/pointer_event_data.h"
+#include "engine/input/input_injector.h"
+#include "engine/render/draw_list_builder.h"
 #include "engine/scene/game_object.h"
 #include "foundation/development/i_development_manager.h"
 #include "gameflow/boot/network_error_popup.h"
@@ -104,6 +107,18 @@ Engine::Button* ButtonUnder(Engine::Component* root, const std::string& name) {
 Orvyn::CoreGame::NetworkErrorPopup* NetworkPopup(GameManager* game) {
     return game ? game->FindObjectFromLibrary<Orvyn::CoreGame::NetworkErrorPopup>() : nullptr;
 }
+
+// The screen point (bottom-left origin, as input takes it) at the centre of the named object's
+// drawing in the frame about to be shown; nullopt when it is not drawn.
+std::optional<Engine::Vector2> DrawnCentreOf(const std::string& name) {
+    const Engine::DrawList frame = Engine::DrawListBuilder::Build();
+    for (const Engine::DrawCommand& command : frame.commands)
+        if (command.name == name)
+            return Engine::Vector2(command.rect.center().x, static_cast<float>(frame.height) - command.rect.center().y);
+    return std::nullopt;
+}
+
+bool Drawn(const std::string& name) { return DrawnCentreOf(name).has_value(); }
 
 }  // namespace
 
@@ -218,6 +233,61 @@ TEST_F(BootTest, ANewPlayerReachesTheMergeBoardAndSeesTheFirstTutorialStepWithIt
     Engine::Transform* todo = gameplayBar->transform()->Find("TodoButton");
     ASSERT_NE(todo, nullptr);
     EXPECT_EQ(hand->startPosition.get(), todo);
+
+    // What the player sees: the button drawn above the dim, the hand on it, and neither the
+    // bubble nor its guide over it; the bubble on the screen.
+    Seconds(1);
+    const Engine::DrawList frame = Engine::DrawListBuilder::Build();
+    const auto index = [&](const std::string& name) {
+        for (std::size_t i = 0; i < frame.commands.size(); ++i)
+            if (frame.commands[i].name == name) return static_cast<int>(i);
+        return -1;
+    };
+    const auto rectOf = [&](const std::string& name) { return frame.commands.at(static_cast<std::size_t>(index(name))).rect; };
+    EXPECT_EQ(index("BottomBar"), -1) << "the map screen's bar shows on the merge board";
+    ASSERT_GE(index("Dim 0"), 0);
+    ASSERT_GT(index("TodoButton"), index("Dim 0"));
+    ASSERT_GE(index("Chat"), 0);
+    ASSERT_GE(index("Character"), 0);
+    ASSERT_GE(index("HandImage"), 0);
+    const Engine::Rect button = rectOf("TodoButton");
+    EXPECT_TRUE(button.Contains(rectOf("HandImage").position()));
+    for (const char* cover : {"Chat", "Character"}) {
+        EXPECT_FALSE(button.Overlaps(rectOf(cover))) << cover;
+        const Engine::Rect box = rectOf(cover);
+        EXPECT_GE(box.xMin(), 0.0f) << cover;
+        EXPECT_LE(box.xMax(), static_cast<float>(frame.width)) << cover;
+        EXPECT_GE(box.yMin(), 0.0f) << cover;
+    }
+}
+
+// The first-time tutorial's three taps, as a player makes them on the screen: the to-do
+// button, the shop button, then back to the map, where the map screen's bar shows and the
+// board's bar has gone.
+TEST_F(BootTest, ANewPlayerTapsThroughTheFirstTutorialToTheMapScreen) {
+    newPlayer = true;
+    Boot();
+    ASSERT_TRUE(StepUntil([&] { return game != nullptr; }, 5.0));
+    auto* language = game->FindObjectFromLibrary<Orvyn::CoreGame::LanguageSelectionView>();
+    ASSERT_NE(language, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return language->gameObject()->activeInHierarchy(); }, 5.0));
+    Click(ButtonUnder(language, "Apply"));
+    ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
+    auto* tutorials = game->FindObjectFromLibrary<Orvyn::CoreGame::TutorialManager>();
+    ASSERT_NE(tutorials, nullptr);
+
+    for (const char* button : {"TodoButton", "ShopButton", "MapButton"}) {
+        ASSERT_TRUE(StepUntil([&] { return Drawn("HandImage"); }, 5.0)) << button;
+        const auto where = DrawnCentreOf(button);
+        ASSERT_TRUE(where.has_value()) << button;
+        Engine::InputInjector::Tap(*where);
+        ASSERT_TRUE(StepUntil([&] { return !Drawn("HandImage"); }, 2.0)) << button;
+    }
+    ASSERT_TRUE(StepUntil([&] { return game->IsInMeta() && Drawn("BottomBar"); }, 5.0));
+    EXPECT_TRUE(tutorials->IsFTUECompleted());
+    Seconds(1);
+    EXPECT_FALSE(Drawn("GameplayBar"));
+    EXPECT_FALSE(Drawn("Dim 0"));
 }
 
 // A returning player whose saved record has the first-time tutorial completed goes to the map

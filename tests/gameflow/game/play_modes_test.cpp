@@ -111,7 +111,8 @@ TEST_F(PlayModesTest, LeavingTheBoardDestroysItBehindTheCurtainAndLoadsTheMapScr
 
     const Trace expected = Concat({{"AutoPopupHandler.SetCanShowAutoOpenPopup false",
                                     "TessaraSdkAnalyticsHandler.OnHomeScreenView", "TransitionView.ShowView",
-                                    "curtain.shown", "CoreLevelManager.DeRegisterOnLevelChangeAction"},
+                                    "curtain.shown", "CoreLevelManager.DeRegisterOnLevelChangeAction",
+                                    "GameplayView.HidePopup"},
                                    kBoardExit,
                                    {"TransitionView.HideView"},
                                    kLoadMeta,

@@ -46,8 +46,10 @@ TEST_F(FtueTutorialBuilderTest, TheFirstTimeTutorialWalksTheHeadsUpBarAndEndsOnT
         for (const char* button : {"MapButton", "ShopButton", "TodoButton"})
             Engine::GameObject::CreateWith<Engine::RectTransform>(button, bar->transform());
         FtueTutorialBuilder::ChatHooks hooks;
-        hooks.show = [&chat](const std::string& term, Engine::Transform* target) {
-            chat.push_back(term + "@" + (target ? target->gameObject()->name() : "null"));
+        // The bubble's anchor is a child of the step's button, above it.
+        hooks.show = [&chat](const std::string& term, Engine::Transform* location) {
+            const bool above = location && location->parent() && location->position().y > location->parent()->position().y;
+            chat.push_back(term + "@" + (above ? location->parent()->gameObject()->name() : "not above a button"));
         };
         hooks.hide = [&chat] { chat.push_back("hide"); };
         FtueTutorialBuilder::Build(nullptr, view, hooks);
