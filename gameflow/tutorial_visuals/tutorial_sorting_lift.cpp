@@ -8,10 +8,12 @@
 namespace Orvyn::CoreGame {
 
 void CanvasSortingBackup::Lift(Engine::Canvas& canvas, const std::string& layer, int order) {
+    overrideSorting = canvas.overrideSorting();
+    // A nested canvas that does not override reports the layer and order of the canvas it
+    // draws with; its own values are only read while it overrides, and those are what is put back.
+    canvas.SetOverrideSorting(true);
     sortingLayer = canvas.sortingLayerName();
     sortingOrder = canvas.sortingOrder();
-    overrideSorting = canvas.overrideSorting();
-    canvas.SetOverrideSorting(true);
     canvas.SetSortingLayerName(layer);
     canvas.SetSortingOrder(order);
 }

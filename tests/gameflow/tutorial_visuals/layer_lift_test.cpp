@@ -2,7 +2,10 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/destroy.h"
+#include "engine/world/sprite_renderer.h"
 #include "gameflow/tutorial_visuals/order_view_layer_controller.h"
+#include "gameflow/tutorial_visuals/reward_stack_layer_controller.h"
+#include "gameflow/tutorial_visuals/tutorial_target_finders.h"
 #include "gameflow/tutorial_visuals/tutorial_object.h"
 #include "gameflow/tutorial_visuals/tutorial_target_seams.h"
 #include "tutorial_visuals_scene.h"
@@ -186,4 +189,122 @@ TEST_F(LayerLiftTest, TheCompletedOrderIsLiftedAndAServedOrderStillRestoresTheSt
     controller->SetLayer();
     EXPECT_FALSE(controller->isLifted());
     EXPECT_EQ(strip->interactable.size(), 4u);
+}
+
+namespace {
+
+// The character gift beside the board: its own canvas and two particle renderers.
+class ScriptedGiftStack : public Orvyn::KestrunFramework::CustomBehaviour, public ICharacterGiftStack {
+public:
+    std::vector<bool> interactable;
+    Engine::Ref<Engine::Canvas> ownCanvas;
+    std::vector<Engine::Ref<Engine::SpriteRenderer>> particles;
+    void SetInteractable(bool value) override { interactable.push_back(value); }
+    Engine::Canvas* orderCanvas() const override { return ownCanvas.get(); }
+    std::vector<Engine::Renderer*> effects() const override {
+        std::vector<Engine::Renderer*> out;
+        for (const auto& particle : particles) out.push_back(particle.get());
+        return out;
+    }
+};
+
+class ScriptedMergeManiaBar : public Orvyn::KestrunFramework::CustomBehaviour, public IMergeManiaEventBarView {
+public:
+    Engine::Ref<TutorialObject> lift;
+    int clicks = 0;
+    Engine::Transform* barTransform() const override { return transform(); }
+    TutorialObject* tutorialObject() const override { return lift.get(); }
+    void OnMergeBarClick() override { ++clicks; }
+};
+
+}  // namespace
+
+TEST_F(LayerLiftTest, TheRewardStackAndItsParticlesRiseAboveTheDimWithItsButtonHeld) {
+    ScriptedGiftStack* gift = nullptr;
+    BuildTutorialScene([&] {
+        Engine::GameObject* box = Box("CharacterGift", {900, 1500}, {200, 200});
+        gift = box->AddComponent<ScriptedGiftStack>();
+        gift->ownCanvas = box->AddComponent<Engine::Canvas>();
+        gift->ownCanvas->SetSortingOrder(4);
+        for (int i = 0; i < 2; ++i) {
+            auto* particle = Engine::GameObject::Create("Sparkle" + std::to_string(i), box->transform())
+                                 ->AddComponent<Engine::SpriteRenderer>();
+            particle->SetSortingOrder(3);
+            gift->particles.emplace_back(particle);
+        }
+    });
+    auto* controller = overlay->AddComponent<RewardStackLayerController>();
+    controller->sortingOrderTutorial = TutorialOverlayPrefab::kLiftOrder;
+
+    controller->SetLayer();
+    EXPECT_TRUE(gift->ownCanvas->overrideSorting());
+    EXPECT_EQ(gift->ownCanvas->sortingLayerName(), "Tutorial");
+    EXPECT_EQ(gift->ownCanvas->sortingOrder(), TutorialOverlayPrefab::kLiftOrder);
+    for (const auto& particle : gift->particles) {
+        EXPECT_EQ(particle->sortingLayerName(), "Tutorial");
+        EXPECT_EQ(particle->sortingOrder(), TutorialOverlayPrefab::kLiftOrder - 1);
+    }
+    EXPECT_EQ(gift->interactable, std::vector<bool>{false});
+    EXPECT_EQ(Mask(TutorialHighliterType::UiHighlighter)->backSortingOrder, TutorialOverlayPrefab::kOverlayOrder);
+
+    controller->RestoreSortingLayer();
+    EXPECT_FALSE(gift->ownCanvas->overrideSorting());
+    // The canvas keeps its own order (it draws with the game canvas until it overrides), and
+    // the particles go back one below it, on its layer.
+    gift->ownCanvas->SetOverrideSorting(true);
+    EXPECT_EQ(gift->ownCanvas->sortingLayerName(), "Default");
+    EXPECT_EQ(gift->ownCanvas->sortingOrder(), 4);
+    for (const auto& particle : gift->particles) {
+        EXPECT_EQ(particle->sortingLayerName(), "Default");
+        EXPECT_EQ(particle->sortingOrder(), 3);
+    }
+    EXPECT_EQ(gift->interactable, (std::vector<bool>{false, true}));
+    EXPECT_EQ(Mask(TutorialHighliterType::UiHighlighter)->backSortingOrder, TutorialOverlayPrefab::kOverlayOrder - 1);
+    controller->RestoreSortingLayer();  // a second end changes nothing
+    EXPECT_EQ(gift->interactable.size(), 2u);
+}
+
+TEST_F(LayerLiftTest, WithoutAGiftViewTheRewardStackLiftDoesNothing) {
+    BuildTutorialScene();
+    auto* controller = overlay->AddComponent<RewardStackLayerController>();
+    controller->SetLayer();
+    EXPECT_FALSE(controller->isLifted());
+    EXPECT_EQ(Mask(TutorialHighliterType::UiHighlighter)->backSortingOrder, TutorialOverlayPrefab::kOverlayOrder - 1);
+    controller->RestoreSortingLayer();
+}
+
+TEST_F(LayerLiftTest, TheMergeManiaHelperLiftsTheBarPointsAtItsFirstChildAndPassesTheTap) {
+    ScriptedMergeManiaBar* bar = nullptr;
+    Engine::GameObject* fill = nullptr;
+    Engine::GameObject* label = nullptr;
+    BuildTutorialScene([&] {
+        Engine::GameObject* box = Box("MergeManiaBar", {540, 1500}, {600, 80});
+        bar = box->AddComponent<ScriptedMergeManiaBar>();
+        bar->lift = box->AddComponent<TutorialObject>();
+        fill = Box("Fill", {0, 0}, {500, 60}, Engine::Color::white(), box->transform());
+        label = Box("Label", {0, 0}, {100, 40}, Engine::Color::white(), box->transform());
+    });
+    auto* helper = overlay->AddComponent<MergeManiaTutorialHelper>();
+    std::vector<Engine::Transform*> assigned;
+    helper->_assignMergeBarTransform.Add([&](Engine::Transform* t) { assigned.push_back(t); });
+
+    helper->AssignMergeBarTransform();
+    EXPECT_EQ(assigned, std::vector<Engine::Transform*>{fill->transform()});
+    helper->SetLayer();
+    auto* lifted = bar->gameObject()->GetComponent<Engine::Canvas>();
+    ASSERT_NE(lifted, nullptr);
+    EXPECT_EQ(lifted->sortingLayerName(), "Tutorial");
+    helper->OnMergeBarClick();
+    EXPECT_EQ(bar->clicks, 1);
+    helper->ResetLayer();
+    EXPECT_EQ(bar->gameObject()->GetComponent<Engine::Canvas>(), nullptr);
+
+    // A bar without children is logged and points at nothing.
+    Engine::Destroy(fill);
+    Engine::Destroy(label);
+    Frames(1);
+    Engine::LogCapture log;
+    helper->AssignMergeBarTransform();
+    EXPECT_TRUE(log.Contains("no merge-mania bar", Engine::LogLevel::Warning));
+    EXPECT_EQ(assigned.size(), 1u);
 }
