@@ -120,6 +120,20 @@ std::optional<Engine::Vector2> DrawnCentreOf(const std::string& name) {
 
 bool Drawn(const std::string& name) { return DrawnCentreOf(name).has_value(); }
 
+// A new install: the very first start shows the language picker before anything loads.
+class NewPlayerBootTest : public BootTest {
+protected:
+    // The picker once it shows; nullptr when it does not.
+    Orvyn::CoreGame::LanguageSelectionView* BootToTheLanguagePicker() {
+        newPlayer = true;
+        Boot();
+        if (!StepUntil([&] { return game != nullptr; }, 5.0)) return nullptr;
+        auto* language = game->FindObjectFromLibrary<Orvyn::CoreGame::LanguageSelectionView>();
+        if (!language || !StepUntil([&] { return language->gameObject()->activeInHierarchy(); }, 5.0)) return nullptr;
+        return language;
+    }
+};
+
 }  // namespace
 
 // The whole start of a returning player through the shipped scenes: the loading screen
@@ -188,14 +202,9 @@ TEST_F(BootTest, AReturningPlayerReachesTheMapScreenThroughTheTablesInOrder) {
 // the curtain, the map screen's initialisations do not run, and once the curtain is gone the
 // tutorial's first step shows its hand on the bar's to-do button. Before all that the
 // language picker waits for the player's Apply.
-TEST_F(BootTest, ANewPlayerReachesTheMergeBoardAndSeesTheFirstTutorialStepWithItsHand) {
-    newPlayer = true;
-    Boot();
-    // The very first start asks for the language before anything loads.
-    ASSERT_TRUE(StepUntil([&] { return game != nullptr; }, 5.0));
-    auto* language = game->FindObjectFromLibrary<Orvyn::CoreGame::LanguageSelectionView>();
+TEST_F(NewPlayerBootTest, ANewPlayerReachesTheMergeBoardAndSeesTheFirstTutorialStepWithItsHand) {
+    auto* language = BootToTheLanguagePicker();
     ASSERT_NE(language, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return language->gameObject()->activeInHierarchy(); }, 5.0));
     EXPECT_EQ(IndexOf("AnalyticsServiceAdapter.Init"), -1);
     Engine::Button* apply = ButtonUnder(language, "Apply");
     ASSERT_NE(apply, nullptr);
@@ -264,13 +273,9 @@ TEST_F(BootTest, ANewPlayerReachesTheMergeBoardAndSeesTheFirstTutorialStepWithIt
 // The first-time tutorial's three taps, as a player makes them on the screen: the to-do
 // button, the shop button, then back to the map, where the map screen's bar shows and the
 // board's bar has gone.
-TEST_F(BootTest, ANewPlayerTapsThroughTheFirstTutorialToTheMapScreen) {
-    newPlayer = true;
-    Boot();
-    ASSERT_TRUE(StepUntil([&] { return game != nullptr; }, 5.0));
-    auto* language = game->FindObjectFromLibrary<Orvyn::CoreGame::LanguageSelectionView>();
+TEST_F(NewPlayerBootTest, ANewPlayerTapsThroughTheFirstTutorialToTheMapScreen) {
+    auto* language = BootToTheLanguagePicker();
     ASSERT_NE(language, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return language->gameObject()->activeInHierarchy(); }, 5.0));
     Click(ButtonUnder(language, "Apply"));
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
     auto* tutorials = game->FindObjectFromLibrary<Orvyn::CoreGame::TutorialManager>();
