@@ -1,6 +1,5 @@
 #include <SDL.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_behaviour.h"
 #include "render_fixture.h"
+#include "support/pixels.h"
 
 using namespace Engine;
 
@@ -54,16 +54,7 @@ protected:
     }
 };
 
-Color32 PixelAt(SDL_Surface* surface, int x, int y) {
-    Uint32 value = 0;
-    SDL_LockSurface(surface);
-    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-    std::memcpy(&value, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
-    SDL_UnlockSurface(surface);
-    Uint8 r, g, b, a;
-    SDL_GetRGBA(value, surface->format, &r, &g, &b, &a);
-    return Color32(r, g, b, a);
-}
+using TestPixels::PixelAt;
 
 // Lit pixels of the rows y0..y1 (bright on the dark background).
 int InkBetween(SDL_Surface* surface, int y0, int y1) {

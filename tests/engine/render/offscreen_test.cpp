@@ -1,7 +1,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
 #include <filesystem>
 
 #include "engine/assets/scoped_assets_root.h"
@@ -15,29 +14,18 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "render_fixture.h"
+#include "support/pixels.h"
 
 using namespace Engine;
 namespace fs = std::filesystem;
 
 namespace {
 
-Color32 PixelAt(SDL_Surface* surface, int x, int y) {
-    Uint32 value = 0;
-    SDL_LockSurface(surface);
-    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-    std::memcpy(&value, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
-    SDL_UnlockSurface(surface);
-    Uint8 r, g, b, a;
-    SDL_GetRGBA(value, surface->format, &r, &g, &b, &a);
-    return Color32(r, g, b, a);
-}
+using TestPixels::Near;
+using TestPixels::PixelAt;
 
-::testing::AssertionResult Near(const Color32& actual, const Color32& expected, int tolerance = 12) {
-    const bool close = std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
-                       std::abs(actual.b - expected.b) <= tolerance;
-    if (close) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "pixel " << actual << ", expected about " << expected;
-}
+// The slack a colour check allows unless it says otherwise.
+constexpr int kTolerance = 12;
 
 // Reads a PNG back as a surface; null when it is not there.
 struct Png {
@@ -83,10 +71,10 @@ TEST_F(RenderOffscreenTest, PngHasTheRequestedSizeAndTheScenesColours) {
         ASSERT_NE(png.surface, nullptr);
         EXPECT_EQ(png.surface->w, kWidth);
         EXPECT_EQ(png.surface->h, kHeight);
-        EXPECT_TRUE(Near(PixelAt(png.surface, 5, 5), Color32(0, 0, 64, 255))) << "background";
-        EXPECT_TRUE(Near(PixelAt(png.surface, 100, 150), Color32(255, 0, 0, 255))) << "the PNG sprite's centre";
+        EXPECT_TRUE(Near(PixelAt(png.surface, 5, 5), Color32(0, 0, 64, 255), kTolerance)) << "background";
+        EXPECT_TRUE(Near(PixelAt(png.surface, 100, 150), Color32(255, 0, 0, 255), kTolerance)) << "the PNG sprite's centre";
         EXPECT_TRUE(Near(PixelAt(png.surface, 300, 133), Color32(Placeholder::ColorFor("tile")), 20)) << "placeholder tile";
-        EXPECT_TRUE(Near(PixelAt(png.surface, 200, 50), Color32(0, 255, 0, 255))) << "overlay image";
+        EXPECT_TRUE(Near(PixelAt(png.surface, 200, 50), Color32(0, 255, 0, 255), kTolerance)) << "overlay image";
     }
     EXPECT_FALSE(fs::exists(fs::path(file.string() + ".part")));
 
@@ -97,8 +85,8 @@ TEST_F(RenderOffscreenTest, PngHasTheRequestedSizeAndTheScenesColours) {
         ASSERT_NE(png.surface, nullptr);
         EXPECT_EQ(png.surface->w, 200);
         EXPECT_EQ(png.surface->h, 150);
-        EXPECT_TRUE(Near(PixelAt(png.surface, 50, 75), Color32(255, 0, 0, 255)));
-        EXPECT_TRUE(Near(PixelAt(png.surface, 100, 25), Color32(0, 255, 0, 255)));
+        EXPECT_TRUE(Near(PixelAt(png.surface, 50, 75), Color32(255, 0, 0, 255), kTolerance));
+        EXPECT_TRUE(Near(PixelAt(png.surface, 100, 25), Color32(0, 255, 0, 255), kTolerance));
     }
 
     LogCapture log;
@@ -145,19 +133,19 @@ TEST_F(RenderOffscreenTest, AnAttachedRendererIsDrawnEveryFrameAndHeadlessDrawsN
     ASSERT_TRUE(RenderSystem::AttachRenderer(renderer));
     Camera* camera = MakeCamera(Color::red());
     Step(1.0 / 60.0);
-    EXPECT_TRUE(Near(PixelAt(window, 10, 10), Color32(255, 0, 0, 255)));
+    EXPECT_TRUE(Near(PixelAt(window, 10, 10), Color32(255, 0, 0, 255), kTolerance));
     camera->SetBackgroundColor(Color::green());
     Step(1.0 / 60.0);
-    EXPECT_TRUE(Near(PixelAt(window, 10, 10), Color32(0, 255, 0, 255)));
+    EXPECT_TRUE(Near(PixelAt(window, 10, 10), Color32(0, 255, 0, 255), kTolerance));
 
     // A reset drops the frame system; registering again brings it back.
     ResetEngine();
     MakeCamera(Color::blue());
     Step(1.0 / 60.0);
-    EXPECT_TRUE(Near(PixelAt(window, 10, 10), Color32(0, 255, 0, 255))) << "not drawn after the reset";
+    EXPECT_TRUE(Near(PixelAt(window, 10, 10), Color32(0, 255, 0, 255), kTolerance)) << "not drawn after the reset";
     RenderSystem::EnsureRegistered();
     Step(1.0 / 60.0);
-    EXPECT_TRUE(Near(PixelAt(window, 10, 10), Color32(0, 0, 255, 255)));
+    EXPECT_TRUE(Near(PixelAt(window, 10, 10), Color32(0, 0, 255, 255), kTolerance));
 
     RenderSystem::DetachWindow();
     EXPECT_FALSE(RenderSystem::windowAttached());
@@ -181,7 +169,7 @@ TEST_F(RenderOffscreenTest, SampleSceneLooksAsBuilt) {
     EXPECT_GT(star.r, 200);
     EXPECT_GT(star.g, 120);
     EXPECT_LT(star.b, 100);
-    EXPECT_TRUE(Near(PixelAt(png.surface, 360, 1200), Color32(Color(0.20f, 0.68f, 0.36f, 1.0f)))) << "the button";
+    EXPECT_TRUE(Near(PixelAt(png.surface, 360, 1200), Color32(Color(0.20f, 0.68f, 0.36f, 1.0f)), kTolerance)) << "the button";
     // The ring runs 60% clockwise from the top: its right side is lit, its left side not.
     EXPECT_TRUE(Near(PixelAt(png.surface, 190 + 92, 1010), Color32(Color(1.0f, 0.55f, 0.15f, 1.0f)), 16));
     EXPECT_TRUE(Near(PixelAt(png.surface, 190 - 92, 1010), Color32(Color(0.25f, 0.27f, 0.33f, 1.0f)), 16));

@@ -2,17 +2,19 @@
 
 #include <SDL.h>
 
-#include <cstring>
 #include <filesystem>
 
 #include "engine/render/render_system.h"
 #include "engine/ui/screen.h"
 #include "gameflow/home/home_scene.h"
+#include "support/pixels.h"
 
 using namespace HomeScene;
 using Orvyn::CoreGame::HomeScreenPrefab;
 
 namespace {
+
+using TestPixels::PixelAt;
 
 // The home screen as the player sees it on the map, rendered offscreen. The PNG is kept in
 // the temporary folder under "merge-zelkin-home" for a look by eye.
@@ -21,17 +23,6 @@ protected:
     void TearDown() override {
         Engine::RenderSystem::Shutdown();
         HomeSceneTest::TearDown();
-    }
-
-    static Engine::Color32 Pixel(SDL_Surface* surface, int x, int y) {
-        Uint32 value = 0;
-        SDL_LockSurface(surface);
-        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-        std::memcpy(&value, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
-        SDL_UnlockSurface(surface);
-        Uint8 r, g, b, a;
-        SDL_GetRGBA(value, surface->format, &r, &g, &b, &a);
-        return Engine::Color32(r, g, b, a);
     }
 };
 
@@ -46,13 +37,13 @@ TEST_F(HomeScreenshotTest, TheHomeScreenWithItsBars) {
     ASSERT_NE(picture, nullptr);
     const int w = Engine::Screen::width(), h = Engine::Screen::height();
     // The top bar between its counters, the bottom bar between its buttons, the play button.
-    EXPECT_EQ(Pixel(picture, w / 2 + 520, 15), Engine::Color32(HomeScreenPrefab::kTopBarColour));
-    EXPECT_EQ(Pixel(picture, w / 2 + 350, h - 10), Engine::Color32(HomeScreenPrefab::kBottomBarColour));
-    EXPECT_EQ(Pixel(picture, w / 2 + 100, h - 150), Engine::Color32(HomeScreenPrefab::kPlayButtonColour));
+    EXPECT_EQ(PixelAt(picture, w / 2 + 520, 15), Engine::Color32(HomeScreenPrefab::kTopBarColour));
+    EXPECT_EQ(PixelAt(picture, w / 2 + 350, h - 10), Engine::Color32(HomeScreenPrefab::kBottomBarColour));
+    EXPECT_EQ(PixelAt(picture, w / 2 + 100, h - 150), Engine::Color32(HomeScreenPrefab::kPlayButtonColour));
     // The experience bar (its track spans -470 to -320 from the centre) filled to 30 of 40:
     // green up to -357, cream beyond.
-    EXPECT_EQ(Pixel(picture, w / 2 - 420, 100), Engine::Color32(HomeScreenPrefab::kXpFillColour));
-    EXPECT_EQ(Pixel(picture, w / 2 - 330, 100), Engine::Color32(HomeScreenPrefab::kCounterColour));
+    EXPECT_EQ(PixelAt(picture, w / 2 - 420, 100), Engine::Color32(HomeScreenPrefab::kXpFillColour));
+    EXPECT_EQ(PixelAt(picture, w / 2 - 330, 100), Engine::Color32(HomeScreenPrefab::kCounterColour));
     // The to-do dot is on (leaf enough for a task).
-    EXPECT_EQ(Pixel(picture, w / 2 + 260 + 80 - 12, h - 110 - 80 + 12), Engine::Color32(HomeScreenPrefab::kDotColour));
+    EXPECT_EQ(PixelAt(picture, w / 2 + 260 + 80 - 12, h - 110 - 80 + 12), Engine::Color32(HomeScreenPrefab::kDotColour));
 }

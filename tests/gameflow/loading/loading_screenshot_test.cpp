@@ -1,28 +1,19 @@
 #include <SDL.h>
 
-#include <cstring>
 #include <filesystem>
 
 #include "engine/render/render_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/screen.h"
 #include "gameflow/loading/loading_scene.h"
+#include "support/pixels.h"
 
 using Orvyn::CoreGame::LoadingPrefabs;
 using Orvyn::CoreGame::LoadingView;
 
 namespace {
 
-Engine::Color32 Pixel(SDL_Surface* surface, int x, int y) {
-    Uint32 value = 0;
-    SDL_LockSurface(surface);
-    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-    std::memcpy(&value, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
-    SDL_UnlockSurface(surface);
-    Uint8 r, g, b, a;
-    SDL_GetRGBA(value, surface->format, &r, &g, &b, &a);
-    return Engine::Color32(r, g, b, a);
-}
+using TestPixels::PixelAt;
 
 // The loading screen half way through the start, rendered offscreen. The PNG is kept in the
 // temporary folder under "merge-zelkin-loading" for a look by eye.
@@ -62,7 +53,7 @@ TEST_F(LoadingScreenshotTest, HalfFilledBarShowsTheFillUpToItsMiddle) {
     const int height = Engine::Screen::height();
     // Canvas units from the screen's centre (y up) to pixels (y down).
     auto at = [&](float x, float y) {
-        return Pixel(picture, width / 2 + static_cast<int>(x * scale), height / 2 - static_cast<int>(y * scale));
+        return PixelAt(picture, width / 2 + static_cast<int>(x * scale), height / 2 - static_cast<int>(y * scale));
     };
     const float barY = -360;
     const float halfBar = LoadingPrefabs::kBarWidth / 2;
@@ -70,5 +61,5 @@ TEST_F(LoadingScreenshotTest, HalfFilledBarShowsTheFillUpToItsMiddle) {
     EXPECT_EQ(at(-10, barY), Engine::Color32(LoadingPrefabs::kBarFill));
     EXPECT_EQ(at(10, barY), Engine::Color32(LoadingPrefabs::kBarBack));
     EXPECT_EQ(at(halfBar - 10, barY), Engine::Color32(LoadingPrefabs::kBarBack));
-    EXPECT_EQ(Pixel(picture, 8, 8), Engine::Color32(LoadingPrefabs::kBackground));
+    EXPECT_EQ(PixelAt(picture, 8, 8), Engine::Color32(LoadingPrefabs::kBackground));
 }

@@ -2,18 +2,20 @@
 
 #include <SDL.h>
 
-#include <cstring>
 #include <filesystem>
 
 #include "engine/render/render_system.h"
 #include "engine/ui/screen.h"
 #include "gameflow/mail/mail_box_prefabs.h"
 #include "gameflow/mail/mail_scene.h"
+#include "support/pixels.h"
 
 using namespace MailScene;
 using Orvyn::CoreGame::MailBoxPrefabs;
 
 namespace {
+
+using TestPixels::PixelAt;
 
 // The mail box with the sample mails as the player sees it, rendered offscreen. The PNG is
 // kept in the temporary folder under "merge-zelkin-mail" for a look by eye.
@@ -22,17 +24,6 @@ protected:
     void TearDown() override {
         Engine::RenderSystem::Shutdown();
         MailSceneTest::TearDown();
-    }
-
-    static Engine::Color32 Pixel(SDL_Surface* surface, int x, int y) {
-        Uint32 value = 0;
-        SDL_LockSurface(surface);
-        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-        std::memcpy(&value, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
-        SDL_UnlockSurface(surface);
-        Uint8 r, g, b, a;
-        SDL_GetRGBA(value, surface->format, &r, &g, &b, &a);
-        return Engine::Color32(r, g, b, a);
     }
 };
 
@@ -53,7 +44,7 @@ TEST_F(MailBoxScreenshotTest, TheSampleMailsInTheBox) {
     SDL_Surface* picture = Engine::RenderSystem::RenderOffscreen();
     ASSERT_NE(picture, nullptr);
     const int cx = Engine::Screen::width() / 2, cy = Engine::Screen::height() / 2;
-    auto at = [&](int x, int y) { return Pixel(picture, cx + x, cy - y); };
+    auto at = [&](int x, int y) { return PixelAt(picture, cx + x, cy - y); };
     // The panel between the list and the detail pane; the header beside its title.
     EXPECT_EQ(at(-150, 0), Engine::Color32(MailBoxPrefabs::kPanelColour));
     EXPECT_EQ(at(-460, 580), Engine::Color32(MailBoxPrefabs::kHeaderColour));

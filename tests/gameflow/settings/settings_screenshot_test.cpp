@@ -2,18 +2,20 @@
 
 #include <SDL.h>
 
-#include <cstring>
 #include <filesystem>
 
 #include "engine/render/render_system.h"
 #include "engine/ui/screen.h"
 #include "gameflow/login/popup_parts.h"
 #include "settings_scene.h"
+#include "support/pixels.h"
 #include "ui/sound/sound_handler.h"
 
 using SettingsScene::SettingsSceneTest;
 
 namespace {
+
+using TestPixels::PixelAt;
 
 // The settings popup as a player sees it, rendered offscreen. The PNG is kept in the
 // temporary folder under "merge-zelkin-popups" for a look by eye.
@@ -24,16 +26,6 @@ protected:
         SettingsSceneTest::TearDown();
     }
 
-    static Engine::Color32 Pixel(SDL_Surface* surface, int x, int y) {
-        Uint32 value = 0;
-        SDL_LockSurface(surface);
-        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-        std::memcpy(&value, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
-        SDL_UnlockSurface(surface);
-        Uint8 r, g, b, a;
-        SDL_GetRGBA(value, surface->format, &r, &g, &b, &a);
-        return Engine::Color32(r, g, b, a);
-    }
     // A point of the panel (centre-relative, y up) on the screen (y down).
     static SDL_Point OnScreen(int x, int y) { return {Engine::Screen::width() / 2 + x, Engine::Screen::height() / 2 - y}; }
 };
@@ -53,7 +45,7 @@ TEST_F(SettingsScreenshotTest, TheSettingsPopupShowsItsPanelAndTheStoredSwitches
     ASSERT_NE(picture, nullptr);
     auto at = [&](int x, int y) {
         const SDL_Point p = OnScreen(x, y);
-        return Pixel(picture, p.x, p.y);
+        return PixelAt(picture, p.x, p.y);
     };
     using Orvyn::CoreGame::SettingsPrefabs;
     namespace Parts = Orvyn::CoreGame::PopupParts;

@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 
 #include "engine/localisation/localisation.h"
@@ -11,11 +9,15 @@
 #include "gameflow/tutorial_visuals/chat_description_controller.h"
 #include "gameflow/tutorial_visuals/highlighter_size_controller.h"
 #include "gameflow/tutorial_visuals/tutorial_object.h"
+#include "support/pixels.h"
 #include "tutorial_visuals_scene.h"
 
 using namespace TutorialVisualsScene;
 
 namespace {
+
+using TestPixels::Near;
+using TestPixels::PixelAtFromBottom;
 
 const Engine::Color kBackdrop(0.40f, 0.80f, 0.40f, 1.0f);
 const Engine::Color kButton(0.95f, 0.55f, 0.10f, 1.0f);
@@ -29,21 +31,6 @@ protected:
         Engine::RenderSystem::Shutdown();
         TutorialVisualsTest::TearDown();
         Engine::Localisation::ReleaseMain();
-    }
-
-    static Engine::Color32 Pixel(SDL_Surface* surface, int x, int yUp) {
-        const int y = surface->h - 1 - yUp;
-        Uint32 value = 0;
-        SDL_LockSurface(surface);
-        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-        std::memcpy(&value, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
-        SDL_UnlockSurface(surface);
-        Uint8 r, g, b, a;
-        SDL_GetRGBA(value, surface->format, &r, &g, &b, &a);
-        return Engine::Color32(r, g, b, a);
-    }
-    static bool Near(Engine::Color32 a, Engine::Color32 b, int tolerance = 3) {
-        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
     }
 };
 
@@ -83,18 +70,18 @@ TEST_F(TutorialScreenshotTest, ATapStepDimsTheScreenLiftsTheButtonAndPointsTheHa
 
     // The button shows in its own colour above the dim (left of the hand, which hangs to
     // the lower right of its fingertip on the button's centre).
-    EXPECT_EQ(Pixel(picture, 430, 640), Engine::Color32(kButton));
+    EXPECT_EQ(PixelAtFromBottom(picture, 430, 640), Engine::Color32(kButton));
     // Everything else is dimmed to a fifth.
     const Engine::Color32 dimmed(Engine::Color(kBackdrop.r * 0.2f, kBackdrop.g * 0.2f, kBackdrop.b * 0.2f, 1.0f));
-    EXPECT_TRUE(Near(Pixel(picture, 100, 300), dimmed));
-    EXPECT_TRUE(Near(Pixel(picture, 1000, 1800), dimmed));
+    EXPECT_TRUE(Near(PixelAtFromBottom(picture, 100, 300), dimmed, 3));
+    EXPECT_TRUE(Near(PixelAtFromBottom(picture, 1000, 1800), dimmed, 3));
     // The hand covers the button below and right of its fingertip.
-    const Engine::Color32 hand = Pixel(picture, 600, 560);
+    const Engine::Color32 hand = PixelAtFromBottom(picture, 600, 560);
     EXPECT_FALSE(Near(hand, Engine::Color32(kButton), 10));
     EXPECT_FALSE(Near(hand, dimmed, 10));
     // The bubble is drawn above the dim in its own colour (its lower right corner, clear of
     // the line and the guide).
-    EXPECT_EQ(Pixel(picture, 810, 1070), Engine::Color32(TutorialOverlayPrefab::kChatColour));
+    EXPECT_EQ(PixelAtFromBottom(picture, 810, 1070), Engine::Color32(TutorialOverlayPrefab::kChatColour));
 
     // The lift ends with the step.
     button->GetComponent<TutorialObject>()->ResetLayer();

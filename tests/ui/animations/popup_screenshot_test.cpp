@@ -2,12 +2,12 @@
 
 #include <SDL.h>
 
-#include <cstring>
 #include <filesystem>
 #include <functional>
 
 #include "engine/render/render_system.h"
 #include "engine/ui/text.h"
+#include "support/pixels.h"
 #include "ui/animations/pop_up_alpha_animation.h"
 #include "ui/animations/pop_up_animation.h"
 #include "ui/animations/pop_up_character_animation.h"
@@ -16,6 +16,8 @@
 using namespace ViewScene;
 
 namespace {
+
+using TestPixels::PixelAt;
 
 const Engine::Color kPanel(0.9f, 0.3f, 0.2f, 1.0f);
 const Engine::Color kCharacter(0.2f, 0.5f, 0.9f, 1.0f);
@@ -67,20 +69,9 @@ protected:
         ASSERT_NE(picture, nullptr);
         // The panel sits at its authored place, centred on the screen, in its own colour.
         const Engine::Vector3 at = panel->transform()->localPosition();
-        EXPECT_EQ(Pixel(picture, Engine::Screen::width() / 2 + static_cast<int>(at.x) - 200,
-                        Engine::Screen::height() / 2 - static_cast<int>(at.y)),
+        EXPECT_EQ(PixelAt(picture, Engine::Screen::width() / 2 + static_cast<int>(at.x) - 200,
+                          Engine::Screen::height() / 2 - static_cast<int>(at.y)),
                   Engine::Color32(kPanel));
-    }
-
-    static Engine::Color32 Pixel(SDL_Surface* surface, int x, int y) {
-        Uint32 value = 0;
-        SDL_LockSurface(surface);
-        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-        std::memcpy(&value, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
-        SDL_UnlockSurface(surface);
-        Uint8 r, g, b, a;
-        SDL_GetRGBA(value, surface->format, &r, &g, &b, &a);
-        return Engine::Color32(r, g, b, a);
     }
 };
 

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstring>
 #include <filesystem>
 
 #include "engine/assets/data_assets.h"
@@ -10,12 +9,15 @@
 #include "engine/ui/screen.h"
 #include "persistence/rewards/reward_data.h"
 #include "persistence/rewards/reward_data_manager_builder.h"
+#include "support/pixels.h"
 #include "ui/reward_popup/reward_collection_popup.h"
 #include "ui/reward_popup/reward_popup_scene.h"
 
 using namespace RewardPopupScene;
 
 namespace {
+
+using TestPixels::PixelAt;
 
 // The reward popup half-way through a claim, rendered offscreen with the sample rewards:
 // the rewards that have flown are gone, the others wait in their places. The PNG is kept in
@@ -29,23 +31,12 @@ protected:
         RewardPopupSceneTest::TearDown();
     }
 
-    static Engine::Color32 Pixel(SDL_Surface* surface, int x, int y) {
-        Uint32 value = 0;
-        SDL_LockSurface(surface);
-        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-        std::memcpy(&value, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
-        SDL_UnlockSurface(surface);
-        Uint8 r, g, b, a;
-        SDL_GetRGBA(value, surface->format, &r, &g, &b, &a);
-        return Engine::Color32(r, g, b, a);
-    }
-
     // The screen pixel at the centre of a widget's icon.
     Engine::Color32 IconCentre(SDL_Surface* picture, std::size_t widget) const {
         const Engine::Vector3 at =
             canvas->transform()->InverseTransformPoint(popup->_rewardViews[widget]->transform()->position());
-        return Pixel(picture, Engine::Screen::width() / 2 + static_cast<int>(at.x),
-                     Engine::Screen::height() / 2 - static_cast<int>(at.y));
+        return PixelAt(picture, Engine::Screen::width() / 2 + static_cast<int>(at.x),
+                       Engine::Screen::height() / 2 - static_cast<int>(at.y));
     }
 };
 
