@@ -105,7 +105,10 @@ void BaseView::RunShowSequence(bool withEffect) {
     } else {
         AfterShowFxComplete();
     }
-    if (BackHandler* backHandler = GetBackHandler()) backHandler->Add(this);
+    // Without an effect the completion above has already run, and a view it hid again (the
+    // transition curtain, an animator runner) is not open: on the stack it would swallow the
+    // back key for good, with nothing on the screen.
+    if (BackHandler* backHandler = GetBackHandler(); backHandler && gameObject()->activeSelf()) backHandler->Add(this);
     BeforeShowFX();
     PlayPopupSound();
     if (INudgeHandler* nudge = GetNudgeHandler()) {

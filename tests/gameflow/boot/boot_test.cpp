@@ -17,6 +17,7 @@
 #include "gameflow/home/gameplay_view.h"
 #include "gameflow/home/home_view.h"
 #include "gameflow/mail/mail_box_view.h"
+#include "gameflow/settings/quit_game_popup.h"
 #include "gameflow/settings/setting_popup.h"
 #include "gameflow/shell/language_selection_view.h"
 #include "gameflow/tutorial/tutorial_manager.h"
@@ -293,6 +294,13 @@ TEST_F(NewPlayerBootTest, ANewPlayerTapsThroughTheFirstTutorialToTheMapScreen) {
     Seconds(1);
     EXPECT_FALSE(Drawn("GameplayBar"));
     EXPECT_FALSE(Drawn("Dim 0"));
+
+    // With nothing open on the map screen the back key asks whether to quit.
+    auto* quit = game->FindObjectFromLibrary<Orvyn::CoreGame::QuitGamePopup>();
+    ASSERT_NE(quit, nullptr);
+    Engine::InputInjector::KeyPress(Engine::KeyCode::Escape);
+    Seconds(1);
+    EXPECT_TRUE(quit->gameObject()->activeInHierarchy());
 }
 
 // A returning player whose saved record has the first-time tutorial completed goes to the map

@@ -66,6 +66,23 @@ TEST_F(BaseViewTest, ShowWithoutEffectRunsTheCallbackBeforeTheViewJoinsTheBackSt
     EXPECT_EQ(queue->OpenNames(), "[Popup,Other]");
 }
 
+// The curtain's way: without an effect, a view whose show completion hides it again is not
+// left on the back stack, where it would swallow the key with nothing open.
+TEST_F(BaseViewTest, AViewHiddenByItsOwnShowCompletionStaysOffTheBackStack) {
+    AnimatorRunnerView* runner = nullptr;
+    BuildScene([&] {
+        popup = MakeView("Curtain");
+        runner = MakeView<AnimatorRunnerView>("Runner");
+    });
+    popup->ShowView([&] { popup->HideView(); });
+    EXPECT_FALSE(popup->IsActive());
+    EXPECT_EQ(backHandler->GetBackListCount(), 0);
+    runner->ShowView();
+    EXPECT_FALSE(runner->IsActive());
+    EXPECT_EQ(backHandler->GetBackListCount(), 0);
+    EXPECT_EQ(queue->OpenNames(), "[]");
+}
+
 TEST_F(BaseViewTest, HideWithoutEffectCompletesAtOnceAndPlaysTheSoundOnEveryHide) {
     BuildScene([&] { popup = MakeView("Popup"); });
     popup->ShowView();
