@@ -4,13 +4,14 @@
 #include <string>
 
 #include "foundation/component/custom_behaviour.h"
+#include "foundation/development/i_remote_config_component.h"
 #include "gameflow/mail/mail_records.h"
 
 namespace Orvyn::CoreGame {
 
 // The mail list's remote-configuration component: its value is one mail list, handed to the
 // mail box manager of the library.
-class MailBoxConfig : public KestrunFramework::CustomBehaviour {
+class MailBoxConfig : public KestrunFramework::CustomBehaviour, public Foundation::IRemoteConfigComponent {
 public:
     enum class ABTestConfigIDType : std::int32_t { None = 0, TSSDK = 2 };
 
@@ -33,7 +34,7 @@ public:
     // The active remote value of the key (prefixed "qa_" for the QA environment), or the
     // default text when there is no service or no value; and Init with it.
     std::string ReadRemoteValue() const;
-    void ApplyRemoteValue();
+    void ApplyRemoteValue() override;
 
     // Editor helpers: write the list into the default text; read it back. They use the
     // general JSON rules, as Init does: the engine's utility has no form for reward ids.

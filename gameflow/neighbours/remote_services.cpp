@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "foundation/component/custom_behaviour.h"
+#include "foundation/development/i_remote_config_component.h"
 #include "gameflow/game/update_seams.h"
 
 namespace Orvyn::CoreGame {
@@ -23,6 +24,17 @@ void PlaceholderRemoteServices::Init(NeighbourAction onRemoteServicesReady) {
 }
 
 void PlaceholderRemoteServices::FetchAndUpdateData() {
+    // Nothing is fetched: each configuration component reads its key from the platform's
+    // remote configuration when there is a value, else its default text. The update
+    // configuration is not one of them: its Init above is what leads here.
+    if (KestrunFramework::CustomBehaviour::ml()) {
+        if (const auto* configs = KestrunFramework::CustomBehaviour::FindObjsFromLibrary<Foundation::IRemoteConfigComponent>()) {
+            // A copy: a component's value may change what the library holds.
+            const auto components = *configs;
+            for (const auto& config : components)
+                if (Foundation::IRemoteConfigComponent* live = config.get()) live->ApplyRemoteValue();
+        }
+    }
     NeighbourAction action = std::exchange(_kept, nullptr);
     if (action) action();
 }

@@ -22,9 +22,9 @@ public:
     virtual void FetchAndUpdateData() = 0;
 };
 
-// Stands for both until the remote configuration lands: there are no remote values, so the
-// update configuration gets its own default text, and no other configuration component
-// exists to be handed a value. When no update gate is in the scene either, it goes on as a
+// Stands for both until the remote configuration lands: nothing is fetched, so the update
+// configuration gets its own default text, and every other configuration component of the
+// library its value when the update gate asks for the values. When no update gate is in the scene either, it goes on as a
 // gate that is switched off would: the kept action, then the manager initialisation.
 class PlaceholderRemoteServices final : public IRemoteServicesManager, public IRemoteConfigManager {
 public:

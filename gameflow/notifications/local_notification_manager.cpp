@@ -69,12 +69,12 @@ void LocalNotificationManager::SendAllNotifications() {
 }
 
 void LocalNotificationManager::SendNotification(const BaseNotificationSO& data,
-                                                std::int32_t notificationTimeInSeconds) {
+                                                std::int64_t notificationTimeInSeconds) {
     SendNotification(data, Translate(data.text), notificationTimeInSeconds);
 }
 
 void LocalNotificationManager::SendNotification(const BaseNotificationSO& data, const std::string& text,
-                                                std::int32_t notificationTimeInSeconds) {
+                                                std::int64_t notificationTimeInSeconds) {
     if (!Platform::Services::Notifications()->HasPermission(Platform::kPostNotificationsPermission)) return;
     SendNotification(Translate(data.title), text, notificationTimeInSeconds, LocalNotificationConstans::SmallIcon,
                      LocalNotificationConstans::LargeIcon, LocalNotificationConstans::ChannelId, true);

@@ -49,9 +49,9 @@ public:
 
     // Posts the asset's title and text, or `text` as the body, `notificationTimeInSeconds`
     // from now, when the permission to post is granted.
-    void SendNotification(const BaseNotificationSO& data, std::int32_t notificationTimeInSeconds);
+    void SendNotification(const BaseNotificationSO& data, std::int64_t notificationTimeInSeconds);
     void SendNotification(const BaseNotificationSO& data, const std::string& text,
-                          std::int32_t notificationTimeInSeconds);
+                          std::int64_t notificationTimeInSeconds);
     // The posting itself: the service's id, or 0 when nothing was posted (a delay below one
     // second, or the service refused it).
     int SendNotification(const std::string& titleText, const std::string& bodyText,

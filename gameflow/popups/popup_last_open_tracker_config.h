@@ -8,6 +8,7 @@
 #include "engine/json/json_record.h"
 #include "foundation/component/component_id.h"
 #include "foundation/component/custom_behaviour.h"
+#include "foundation/development/i_remote_config_component.h"
 #include "gameflow/popups/i_ab_test_handler.h"
 
 namespace Orvyn::CoreGame {
@@ -29,7 +30,7 @@ MZ_JSON_RECORD(PopupLastOpenTrackerConfigData, ABTestType, isEnable, unlockLevel
 // The rotation's remote configuration: a JSON array of rows, of which the one for the
 // player's A/B variant applies (the first row when none names it). It receives its text
 // once, after remote configuration has been fetched and before the managers initialise.
-class PopupLastOpenTrackerConfig : public KestrunFramework::CustomBehaviour {
+class PopupLastOpenTrackerConfig : public KestrunFramework::CustomBehaviour, public Foundation::IRemoteConfigComponent {
 public:
     // Editor values of every remote configuration.
     std::string defaultConfigString =
@@ -43,6 +44,10 @@ public:
 
     // Text that cannot be read is logged and the default text used in its place.
     virtual void Init(const std::string& configString);
+    // The active remote value of the key (prefixed "qa_" for the QA environment), or the
+    // default text when there is no service or no value; and Init with it.
+    std::string ReadRemoteValue() const;
+    void ApplyRemoteValue() override { Init(ReadRemoteValue()); }
 
     const PopupLastOpenTrackerConfigData* SelectedConfig() const {
         return selected_ ? &configList[*selected_] : nullptr;

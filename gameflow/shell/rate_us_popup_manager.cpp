@@ -40,14 +40,11 @@ void RateUsPopupManager::OpenAutomaticRateUs() {
 }
 
 void RateUsPopupManager::ShowRateUsPopUp(Action popupCloseAction) {
-    RateUsPopup* popup = Popup();
-    if (IsFiveStarGiven() || !popup) {
-        if (!popup) Engine::Log::Warning("RateUsPopupManager: no rate-us popup in the scene");
+    if (IsFiveStarGiven()) {
         if (popupCloseAction) popupCloseAction();
         return;
     }
-    popup->RegisterPopupCloseAction(std::move(popupCloseAction));
-    popup->ShowView();
+    ShowRateUsPopUpFromSettings(std::move(popupCloseAction));
 }
 
 void RateUsPopupManager::ShowRateUsPopUpFromSettings(Action popupCloseAction) {

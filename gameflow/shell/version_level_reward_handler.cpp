@@ -76,7 +76,16 @@ void VersionLevelRewardHandler::CheckForGiveReward() {
     const std::int32_t level = CurrentLevel();
     rewardDatas.clear();
     if (const VersionLevelRewardSO* table = Table()) {
-        for (std::int64_t version = std::int64_t{_versionPlayerData.lastBuildVersion} + 1; version <= current; ++version) {
+        // A saved version far below the table (a damaged record) must not walk billions of
+        // versions that have no entry: the walk starts no earlier than the table's first one.
+        std::int64_t first = std::int64_t{_versionPlayerData.lastBuildVersion} + 1;
+        if (const auto lowest = std::min_element(table->versionDatas.begin(), table->versionDatas.end(),
+                                                 [](const VersionData& a, const VersionData& b) {
+                                                     return a.GetApplicationVersion() < b.GetApplicationVersion();
+                                                 });
+            lowest != table->versionDatas.end())
+            first = std::max<std::int64_t>(first, lowest->GetApplicationVersion());
+        for (std::int64_t version = first; version <= current; ++version) {
             const VersionData* data = table->GetVersionData(static_cast<std::int32_t>(version));
             if (!data) continue;
             for (const VersionLevelData& entry : data->VersionLevelData) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/ref.h"
 #include "foundation/component/custom_behaviour.h"
+#include "foundation/development/i_remote_config_component.h"
 #include "gameflow/shell/welcome_back_reward_config_data.h"
 #include "gameflow/shell/welcome_back_reward_so.h"
 
@@ -14,7 +15,7 @@ namespace Orvyn::CoreGame {
 
 // The welcome-back tiers' remote-configuration component: its value replaces the switch,
 // the unlock level and the tiers of the data asset.
-class WelcomeBackRewardConfig : public KestrunFramework::CustomBehaviour {
+class WelcomeBackRewardConfig : public KestrunFramework::CustomBehaviour, public Foundation::IRemoteConfigComponent {
 public:
     enum class ABTestConfigIDType : std::int32_t { None = 0, TSSDK = 2 };
 
@@ -37,7 +38,7 @@ public:
     // The active remote value of the key (prefixed "qa_" for the QA environment), or the
     // default text when there is no service or no value; and Init with it.
     std::string ReadRemoteValue() const;
-    void ApplyRemoteValue() { Init(ReadRemoteValue()); }
+    void ApplyRemoteValue() override { Init(ReadRemoteValue()); }
 
     // Editor helpers.
     void LoadFromSO();

@@ -7,6 +7,7 @@
 
 #include "engine/json/json_record.h"
 #include "foundation/component/custom_behaviour.h"
+#include "foundation/development/i_remote_config_component.h"
 
 namespace Orvyn::Persistence {
 
@@ -26,7 +27,7 @@ MZ_JSON_RECORD(CloudDataSaveConfigData, isEnable, repeatSaveTimeInSeconds, ignor
 
 // The cloud sync's remote-configuration component: reads its text and hands the record to
 // the cloud sync of the library.
-class CloudDataSaveConfig : public KestrunFramework::CustomBehaviour {
+class CloudDataSaveConfig : public KestrunFramework::CustomBehaviour, public Foundation::IRemoteConfigComponent {
 public:
     static constexpr const char* kDefaultRemoteKey = "CloudDataSaveConfig";
     static constexpr const char* kDefaultConfigText =
@@ -40,7 +41,7 @@ public:
     void Init(const std::string& configString);
     // The active remote value of the key ("qa_" first for the QA set-up), else the default.
     std::string ReadRemoteValue() const;
-    void ApplyRemoteValue() { Init(ReadRemoteValue()); }
+    void ApplyRemoteValue() override { Init(ReadRemoteValue()); }
 
     void GenerateJSON();
     void LoadFromJSON();

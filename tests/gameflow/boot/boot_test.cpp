@@ -17,7 +17,9 @@
 #include "gameflow/home/gameplay_view.h"
 #include "gameflow/home/home_view.h"
 #include "gameflow/mail/mail_box_view.h"
+#include "gameflow/popups/popup_last_open_tracker_config.h"
 #include "gameflow/settings/quit_game_popup.h"
+#include "persistence/cloud/cloud_data_save_config.h"
 #include "gameflow/settings/setting_popup.h"
 #include "gameflow/shell/language_selection_view.h"
 #include "gameflow/tutorial/tutorial_manager.h"
@@ -189,6 +191,15 @@ TEST_F(BootTest, AReturningPlayerReachesTheMapScreenThroughTheTablesInOrder) {
     Seconds(2);
     EXPECT_EQ(Count("SoundHandler.Init"), 1);
     EXPECT_EQ(Count("MiniGridEventManager.Init"), 1);
+
+    // Every configuration component was handed its value before the managers initialised
+    // (there is no remote value here, so the default texts apply).
+    auto* rotation = game->FindObjectFromLibrary<Orvyn::CoreGame::PopupLastOpenTrackerConfig>();
+    ASSERT_NE(rotation, nullptr);
+    EXPECT_NE(rotation->SelectedConfig(), nullptr);
+    auto* cloud = game->FindObjectFromLibrary<Orvyn::Persistence::CloudDataSaveConfig>();
+    ASSERT_NE(cloud, nullptr);
+    EXPECT_TRUE(cloud->configData.isEnable);
 
     // The developer settings stay in the kept scene, and the main scene's library finds them.
     auto* development = Orvyn::DevTools::DevelopmentManager::Instance();

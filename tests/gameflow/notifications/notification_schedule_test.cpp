@@ -129,6 +129,9 @@ const std::vector<ScheduleCase> kCases = {
     {"DogRescueAhead", "DogRescueNotification", Dog(true, 2 * H, 50 * H), 0,
      {At(kDogStart, 2 * H), At(kDogAttention, 26 * H), At(kDogEnding, 46 * H)}},
     {"DogRescueEndingPassed", "DogRescueNotification", Dog(true, -30 * H, 3 * H), 0, {}},
+    // An end two centuries ahead is refused, not posted decades early.
+    {"DogRescueEndingFarAhead", "DogRescueNotification", Dog(true, -10 * H, 200 * 365 * 24 * H), 0,
+     {At(kDogAttention, 14 * H)}},
     {"DogRescueLocked", "DogRescueNotification", Dog(false, 2 * H, 50 * H), 0, {}},
     {"HotPlateFreeToday", "HotPlateNotification", HotPlate(true, true), 0,
      {At(kHotPlate, 3 * H), At(kHotPlate, 27 * H), At(kHotPlate, 51 * H)}},

@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -67,7 +68,9 @@ TEST_F(VersionRewardTest, EachVersionSinceTheLastRunPaysTheLevelsAlreadyPassed) 
     };
     for (const Case& c : {Case{50, 52, 12, "Coin50 "}, Case{50, 52, 5, ""}, Case{50, 52, 21, "Coin50 Gem5 "},
                           Case{50, 53, 12, "Coin50 Gem3 "}, Case{51, 53, 12, "Gem3 "}, Case{52, 52, 30, ""},
-                          Case{0, 53, 1, ""}}) {
+                          Case{0, 53, 1, ""},
+                          // A damaged record far below every version: the table's versions, at once.
+                          Case{std::numeric_limits<std::int32_t>::min(), 52, 12, "Coin50 "}}) {
         SCOPED_TRACE(std::to_string(c.last) + " -> " + std::to_string(c.current) + " at " + std::to_string(c.level));
         ResetProcess();
         SaveRecord(Record(c.last));
