@@ -95,16 +95,8 @@ void GiftboxRewardAnimation::AnimateReward() {
         return;
     }
     const std::string packId = _collectionPacket.front().rewardId.stringId;
-    IRewardFlights* flights = FindSceneService<IRewardFlights>();
-    Engine::Ref<GiftboxRewardAnimation> self(this);
-    if (flights) {
-        flights->PlayCollectionPacketAnimation(packId, [self] {
-            if (GiftboxRewardAnimation* box = self.get()) box->AnimateReward();
-        });
-    } else {
-        Engine::Log::Error("GiftboxRewardAnimation: no reward fly factory; the pack \"" + packId +
-                           "\" is opened without its view");
-    }
+    // Counted off before its view is asked for: a factory without a pack view calls back at
+    // once, and the next round must see the next pack, not this one again.
     if (auto* rewards = FindSceneService<Persistence::RewardDataManager>()) rewards->SubtractRewardValue(packId, 1, false);
     if (auto* analytics = FindSceneService<Foundation::AnalyticsManager>())
         analytics->ResourceEvent_Sink(packId, 1.0f, AnalyticsItemType, AnalyticsItemId);
@@ -115,8 +107,17 @@ void GiftboxRewardAnimation::AnimateReward() {
         _collectionPacketViews.erase(_collectionPacketViews.begin());
         _packetsToOpen.erase(_packetsToOpen.begin());
     }
-    // Without the pack view nothing calls back: go on with the next pack or the release.
-    if (!flights) AnimateReward();
+    IRewardFlights* flights = FindSceneService<IRewardFlights>();
+    if (!flights) {
+        Engine::Log::Error("GiftboxRewardAnimation: no reward fly factory; the pack \"" + packId +
+                           "\" is opened without its view");
+        AnimateReward();
+        return;
+    }
+    Engine::Ref<GiftboxRewardAnimation> self(this);
+    flights->PlayCollectionPacketAnimation(packId, [self] {
+        if (GiftboxRewardAnimation* box = self.get()) box->AnimateReward();
+    });
 }
 
 Engine::Routine GiftboxRewardAnimation::Release() {

@@ -37,6 +37,12 @@ bool CurrencyCollectAnimationHandler::PlayAnimation(const std::string& currencyI
         Engine::Log::Error("CurrencyCollectAnimationHandler: no currency animation data for \"" + currencyId + "\"");
         return false;
     }
+    // An inactive icon set flies nothing and never calls back: the caller's fallback (the
+    // counter raised, its completion run) must take over.
+    if (!animation->gameObject()->activeInHierarchy()) {
+        Engine::Log::Error("CurrencyCollectAnimationHandler: the icon set for \"" + currencyId + "\" is inactive; nothing flies");
+        return false;
+    }
     Engine::Vector3 end(endPosition.x, endPosition.y, 0);
     bool toPlayButton = false;
     const auto* bottomBar = ml() ? FindObjectFromLibrary<IBottomBarView>() : nullptr;

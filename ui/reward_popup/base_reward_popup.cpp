@@ -100,19 +100,20 @@ void BaseRewardPopup::AnimateReward() {
         return;
     }
     const std::string packId = GetCollectionPacketId();
-    IRewardFlights* flights = GetFxItemFactory();
-    Engine::Ref<BaseRewardPopup> self(this);
-    if (flights) {
-        flights->PlayCollectionPacketAnimation(packId, [self] {
-            if (BaseRewardPopup* popup = self.get()) popup->AnimateReward();
-        });
-    } else {
-        Engine::Log::Error(name() + ": no reward fly factory; the pack \"" + packId + "\" is opened without its view");
-    }
+    // Counted off before its view is asked for: a factory without a pack view calls back at
+    // once, and the next round must see the next pack, not this one again.
     if (Persistence::RewardDataManager* rewards = GetRewardDataManager()) rewards->SubtractRewardValue(packId, 1, false);
     RemoveCollectionReward(packId);
-    // Without the pack view nothing calls back: go on with the next pack or the flights.
-    if (!flights) AnimateReward();
+    IRewardFlights* flights = GetFxItemFactory();
+    if (!flights) {
+        Engine::Log::Error(name() + ": no reward fly factory; the pack \"" + packId + "\" is opened without its view");
+        AnimateReward();
+        return;
+    }
+    Engine::Ref<BaseRewardPopup> self(this);
+    flights->PlayCollectionPacketAnimation(packId, [self] {
+        if (BaseRewardPopup* popup = self.get()) popup->AnimateReward();
+    });
 }
 
 std::string BaseRewardPopup::GetCollectionPacketId() const {

@@ -263,6 +263,17 @@ TEST_F(GiftBoxTest, OpensClaimsPacksFirstThenReleasesAndCloses) {
     EXPECT_EQ(layout->CollectionPackets()[0].quantity, 2);
 }
 
+TEST_F(GiftBoxTest, PacksWhoseOpeningCompletesAtOnceAreEachOpenedOnce) {
+    flights->packsCompleteAtOnce = true;
+    Open({RewardData("Pack_1", 2), RewardData("Coin", 10)});
+    Frames(15);
+    box->OnClaimClicked();
+    for (int i = 0; i < 60 && !Journaled("completed"); ++i) Engine::Step(kDt);
+    EXPECT_EQ(rewards->GetRewardValue("Pack_1"), 0);
+    EXPECT_TRUE(Journaled("completed"));
+    EXPECT_EQ(flights->flightTimes.size(), 1u);
+}
+
 TEST_F(GiftBoxTest, WrongCountStillOpensAndCompletesAfterASecond) {
     Open({});
     Frames(15);

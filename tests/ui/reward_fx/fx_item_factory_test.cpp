@@ -113,6 +113,14 @@ TEST_F(FxItemFactoryTest, FlightThatCannotBeShownStillLandsAtOnce) {
     EXPECT_TRUE(log.Contains("no currency animation data for \"Sparkle\"", Engine::LogLevel::Error));
     EXPECT_EQ(lines.lines, (std::vector<std::string>{"first", "counter Coin=255", "last", "first 2",
                                                      "counter Coin=255", "last 2"}));
+
+    // An icon set that is switched off flies nothing either: the same landing at once.
+    lines.lines.clear();
+    coinIcons->gameObject()->SetActive(false);
+    factory->PlayCurrencyCollectAnimation(ComponentId("Coin"), Vector3(0, 0, 0), Vector3(1, 1, 0), 3, 0.0f, Say("first 3"),
+                                          Say("last 3"));
+    EXPECT_TRUE(log.Contains("is inactive; nothing flies", Engine::LogLevel::Error));
+    EXPECT_EQ(lines.lines, (std::vector<std::string>{"first 3", "counter Coin=255", "last 3"}));
 }
 
 TEST_F(FxItemFactoryTest, SpendShowsTheValueAfterTheSpendAtItsStartAndTheCallerSpendsAtTheEnd) {

@@ -42,9 +42,15 @@ public:
     std::function<void(const std::string&)> note;
     std::vector<Action> openPacks;
     std::vector<double> flightTimes;
+    // As the factory does without a pack view: the opening completes inside the call.
+    bool packsCompleteAtOnce = false;
 
     void PlayCollectionPacketAnimation(const std::string& rewardId, Action onAnimationComplete) override {
         note("pack " + rewardId);
+        if (packsCompleteAtOnce) {
+            if (onAnimationComplete) onAnimationComplete();
+            return;
+        }
         openPacks.push_back(std::move(onAnimationComplete));
     }
     void PlayRewardCollectionAnimation(const std::string& rewardId, Engine::Transform*, Action) override {

@@ -113,6 +113,18 @@ TEST_F(RewardPopupTest, ClaimOpensPacksOneByOneThenFliesThenRunsTheActionThenHid
     EXPECT_EQ(rewards->GetRewardValue("Coin"), 100);
 }
 
+TEST_F(RewardPopupTest, PacksWhoseOpeningCompletesAtOnceAreEachOpenedOnce) {
+    flights->packsCompleteAtOnce = true;
+    popup->RegisterTapToClaimAction(Callback("claimed"));
+    popup->ShowPopup("Reward Road", {RewardData("Pack_1", 2), RewardData("Coin", 10)});
+    Settle();
+    popup->OnTapToClaimClick();
+    Settle(15);
+    EXPECT_EQ(Flights(), (std::vector<std::string>{"pack Pack_1", "pack Pack_1", "fly currency Coin x5 spread 0", "claimed"}));
+    EXPECT_EQ(rewards->GetRewardValue("Pack_1"), 0);
+    EXPECT_FALSE(popup->IsClaiming());
+}
+
 TEST_F(RewardPopupTest, ActionRunsOnlyAfterTheLastFlightsWait) {
     popup->RegisterTapToClaimAction(Callback("claimed"));
     popup->ShowPopup("Daily Bonus", {RewardData("Coin", 1), RewardData("Gem", 1), RewardData("Energy", 1)});
