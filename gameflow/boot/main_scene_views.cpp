@@ -187,6 +187,7 @@ UI::ReputationPopup* BuildReputationPopup(Engine::Transform* parent) {
     fill->SetAnchorMin({0, 0});
     fill->SetAnchorMax({0, 1});
     fill->SetPivot({0, 0.5f});
+    fill->SetSizeDelta({0, 0});  // the track's height; the fill sets its own width
     Paint(fill, kFill);
     auto* fillBar = fill->gameObject()->AddComponent<UI::UIPerfectFill>();
     fillBar->zero = 0;

@@ -4,7 +4,7 @@
 
 #include "engine/core/log.h"
 #include "foundation/conditions/i_core_game_level_source.h"
-#include "gameflow/cloud_sync/i_area_manager_current_area.h"
+#include "gameflow/neighbours/meta_services.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "ui/xp/xp_neighbours.h"
 
@@ -42,7 +42,7 @@ void DataSyncView::SetLocalData() {
         energy = rewards->GetRewardValue(keys.energyId);
     }
     std::string area = keys.defaultAreaId;
-    if (auto* areas = FindObjectFromLibrary<IAreaManagerCurrentArea>()) {
+    if (auto* areas = FindObjectFromLibrary<IAreaManager>()) {
         std::string current = areas->CurrentAreaId();
         if (!current.empty()) area = std::move(current);
     }

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -23,25 +22,6 @@
 
 namespace Orvyn::CoreGame {
 
-// The game flow's view of the tutorial system names tutorials by its own id type. While that
-// type is not this folder's full list, the calls are converted by value here; once it is the
-// same type the game flow's interface is implemented directly.
-template <class Derived>
-class GameFlowTutorialIdBridge : public ITutorialManager {
-public:
-    bool IsTutorialCompleted(TutorialType type) const final {
-        return static_cast<const Derived*>(this)->IsTutorialCompleted(static_cast<Tutorials::TutorialType>(type));
-    }
-    void ActiveTutorial(TutorialType type) final {
-        static_cast<Derived*>(this)->ActiveTutorial(static_cast<Tutorials::TutorialType>(type));
-    }
-};
-
-class TutorialManager;
-using GameFlowTutorialManagerBase =
-    std::conditional_t<std::is_same_v<TutorialType, Tutorials::TutorialType>, ITutorialManager,
-                       GameFlowTutorialIdBridge<TutorialManager>>;
-
 // The one tutorial service of the main scene. Every Tutorial registers here; features start
 // tutorials by type and ask whether one is completed or running. It keeps one saved record
 // per tutorial type (a JSON array, the same text locally and in the cloud).
@@ -57,7 +37,7 @@ using GameFlowTutorialManagerBase =
 class TutorialManager : public KestrunFramework::CustomBehaviour,
                         public Persistence::ICloudSyncDataManager,
                         public Persistence::ILegacyDataMigration,
-                        public GameFlowTutorialManagerBase,
+                        public ITutorialManager,
                         public IPopupTutorialManager,
                         public UI::ITutorialManager,
                         public UI::ITutorialManagerProgress,

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-// The tutorial ids live in their own namespace only until the game flow's list of them is
-// replaced by this one (Orvyn::CoreGame::TutorialType then names this enumeration).
+// The tutorial ids have a namespace of their own; the game flow names the same enumeration
+// Orvyn::CoreGame::TutorialType.
 namespace Orvyn::CoreGame::Tutorials {
 
 // Every tutorial of the game, stored as its integer in the saved records. The name of a

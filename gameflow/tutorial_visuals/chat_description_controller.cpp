@@ -8,7 +8,7 @@
 #include "engine/ui/screen.h"
 #include "gameflow/tutorial_visuals/tutorial_chat_view.h"
 #include "gameflow/tutorial_visuals/tutorial_element_handler.h"
-#include "gameflow/tutorial_visuals/tutorial_lookup.h"
+#include "ui/reward_popup/scene_services.h"
 #include "gameflow/tutorial_visuals/tutorial_screen_space.h"
 #include "ui/guards/safe_area.h"
 
@@ -16,7 +16,7 @@ namespace Orvyn::CoreGame {
 
 TutorialChatView* ChatDescriptionController::View() const {
     if (TutorialChatView* view = chatView.get()) return view;
-    const auto* handler = TutorialLookup<TutorialElementHandler>();
+    const auto* handler = UI::FindSceneService<TutorialElementHandler>();
     return handler ? handler->tutorialChatView.get() : nullptr;
 }
 

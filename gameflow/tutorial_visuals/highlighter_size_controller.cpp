@@ -4,7 +4,7 @@
 #include "engine/scene/game_object.h"
 #include "gameflow/tutorial_visuals/tutorial_element_handler.h"
 #include "gameflow/tutorial_visuals/tutorial_highlighter_mask.h"
-#include "gameflow/tutorial_visuals/tutorial_lookup.h"
+#include "ui/reward_popup/scene_services.h"
 #include "gameflow/tutorial_visuals/tutorial_screen_space.h"
 
 namespace Orvyn::CoreGame {
@@ -22,7 +22,7 @@ void HighlighterSizeController::Place(TutorialHighlighterMask* mask, const Engin
 }
 
 void HighlighterSizeController::ActiveHighlighter() {
-    auto* handler = TutorialLookup<TutorialElementHandler>();
+    auto* handler = UI::FindSceneService<TutorialElementHandler>();
     if (!handler) {
         Engine::Log::Warning("HighlighterSizeController: no TutorialElementHandler in the scene");
         return;
@@ -41,7 +41,7 @@ void HighlighterSizeController::ActiveHighlighter() {
 void HighlighterSizeController::DeactivateHighlighter() {
     if (TutorialHighlighterMask* mask = highlighterSpriteMask.get()) mask->gameObject()->SetActive(false);
     if (_fakeHighlighter == TutorialHighliterType::None) return;
-    auto* handler = TutorialLookup<TutorialElementHandler>();
+    auto* handler = UI::FindSceneService<TutorialElementHandler>();
     if (!handler) return;
     if (TutorialHighlighterMask* fake = handler->GetHighlighterTransformByType(_fakeHighlighter))
         fake->gameObject()->SetActive(false);

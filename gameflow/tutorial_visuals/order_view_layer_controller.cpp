@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
-#include "gameflow/tutorial_visuals/tutorial_lookup.h"
+#include "ui/reward_popup/scene_services.h"
 #include "gameflow/tutorial_visuals/tutorial_target_finders.h"
 #include "gameflow/tutorial_visuals/tutorial_target_seams.h"
 
@@ -13,7 +13,7 @@ void OrderViewLayerController::SetLayer() {
         Engine::Log::Warning("OrderViewLayerController.SetLayer: an order is lifted already");
         return;
     }
-    IGameOrderStrip* strip = TutorialLookup<IGameOrderStrip>();
+    IGameOrderStrip* strip = UI::FindSceneService<IGameOrderStrip>();
     IBaseOrderView* view = TutorialTargets::FirstCompletedOrderView(strip);
     if (!view) return;
     _orderView = view;
@@ -31,7 +31,7 @@ void OrderViewLayerController::RestoreSortingLayer() {
         canvas_.reset();
         lifted_ = false;
     }
-    if (IGameOrderStrip* strip = TutorialLookup<IGameOrderStrip>()) strip->SetInteractable(true);
+    if (IGameOrderStrip* strip = UI::FindSceneService<IGameOrderStrip>()) strip->SetInteractable(true);
 }
 
 }  // namespace Orvyn::CoreGame

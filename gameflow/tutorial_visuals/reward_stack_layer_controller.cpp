@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/world/renderer.h"
-#include "gameflow/tutorial_visuals/tutorial_lookup.h"
+#include "ui/reward_popup/scene_services.h"
 #include "gameflow/tutorial_visuals/tutorial_target_seams.h"
 
 namespace Orvyn::CoreGame {
@@ -14,7 +14,7 @@ void RewardStackLayerController::SetLayer() {
         return;
     }
     ICharacterGiftStack* gift = _giftView.get();
-    if (!gift) gift = TutorialLookup<ICharacterGiftStack>();
+    if (!gift) gift = UI::FindSceneService<ICharacterGiftStack>();
     if (!gift) return;
     _giftView = gift;
     gift->SetInteractable(false);

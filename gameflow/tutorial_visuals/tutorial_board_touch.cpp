@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/input/pointer_event_data.h"
 #include "engine/scene/game_object.h"
-#include "gameflow/tutorial_visuals/tutorial_lookup.h"
+#include "ui/reward_popup/scene_services.h"
 #include "gameflow/tutorial_visuals/tutorial_target_seams.h"
 
 namespace Orvyn::CoreGame {
@@ -46,7 +46,7 @@ void TutorialItemLayerController::SetItemLayer() {
         _dropDefaultLayer = drop->layer();
         drop->SetLayer(layer);
     }
-    const IItemMoverHandler* movers = TutorialLookup<IItemMoverHandler>();
+    const IItemMoverHandler* movers = UI::FindSceneService<IItemMoverHandler>();
     if (IBoardItemMoverInput* mover = movers ? movers->GetBoardItemMover() : nullptr)
         mover->SetDragLayer(_dragLayerMask, _dropLayerMask);
 }
@@ -56,12 +56,12 @@ void TutorialItemLayerController::ResetItemLayer() {
     if (Engine::GameObject* drop = _dropObject.get()) drop->SetLayer(_dropDefaultLayer);
     _dragObject.reset();
     _dropObject.reset();
-    const IItemMoverHandler* movers = TutorialLookup<IItemMoverHandler>();
+    const IItemMoverHandler* movers = UI::FindSceneService<IItemMoverHandler>();
     if (IBoardItemMoverInput* mover = movers ? movers->GetBoardItemMover() : nullptr) mover->ResetMask();
 }
 
 void TutorialItemMovementHandler::OnEnable() {
-    const IItemMoverHandler* movers = TutorialLookup<IItemMoverHandler>();
+    const IItemMoverHandler* movers = UI::FindSceneService<IItemMoverHandler>();
     if (IBoardItemMoverInput* mover = movers ? movers->GetBoardItemMover() : nullptr) _boardItemMover = mover;
 }
 
@@ -101,7 +101,7 @@ void TutorialItemMovementHandler::OnEndDrag(Engine::PointerEventData& eventData)
 
 void TutorialItemMovementHandler::OnPointerUp(Engine::PointerEventData&) {
     if (!isDragging) {
-        IItemFrameHandler* frame = TutorialLookup<IItemFrameHandler>();
+        IItemFrameHandler* frame = UI::FindSceneService<IItemFrameHandler>();
         if (IBaseItem* item = frame ? frame->currentFramedItem() : nullptr) {
             frame->SetSelectedFrame(item);
             const Persistence::ItemType type = item->ItemType();
@@ -117,7 +117,7 @@ void TutorialItemSelectionHandler::SetTransform(Engine::Transform* cell) { highl
 void TutorialItemSelectionHandler::SelectItem() {
     const ICell* cell = highlightedItemCell.get();
     IBaseItem* item = cell ? cell->baseItem() : nullptr;
-    IItemFrameHandler* frame = TutorialLookup<IItemFrameHandler>();
+    IItemFrameHandler* frame = UI::FindSceneService<IItemFrameHandler>();
     if (item && frame) frame->SetSelectedFrame(item);
 }
 

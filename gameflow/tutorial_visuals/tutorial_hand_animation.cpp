@@ -102,26 +102,19 @@ void TutorialHandAnimation::OnTapAnimation() {
     StartCoroutine(HandInAnimation());
 }
 
-void TutorialHandAnimation::PlayHandMove() {
-    ResetHand();
-    Engine::Ref<TutorialHandAnimation> self(this);
-    currentAnimation = [self] {
-        if (TutorialHandAnimation* animation = self.get()) animation->PlayHandMove();
-    };
-    nextAnimation = [self] {
-        if (TutorialHandAnimation* animation = self.get()) animation->moveAnimation = animation->StartCoroutine(animation->MoveRoutine(false));
-    };
-    StartCoroutine(HandInAnimation());
-}
+void TutorialHandAnimation::PlayHandMove() { StartMoveLoop(false); }
 
-void TutorialHandAnimation::PlayHandMoveWithCurve() {
+void TutorialHandAnimation::PlayHandMoveWithCurve() { StartMoveLoop(true); }
+
+void TutorialHandAnimation::StartMoveLoop(bool curved) {
     ResetHand();
     Engine::Ref<TutorialHandAnimation> self(this);
-    currentAnimation = [self] {
-        if (TutorialHandAnimation* animation = self.get()) animation->PlayHandMoveWithCurve();
+    currentAnimation = [self, curved] {
+        if (TutorialHandAnimation* animation = self.get()) animation->StartMoveLoop(curved);
     };
-    nextAnimation = [self] {
-        if (TutorialHandAnimation* animation = self.get()) animation->moveAnimation = animation->StartCoroutine(animation->MoveRoutine(true));
+    nextAnimation = [self, curved] {
+        if (TutorialHandAnimation* animation = self.get())
+            animation->moveAnimation = animation->StartCoroutine(animation->MoveRoutine(curved));
     };
     StartCoroutine(HandInAnimation());
 }

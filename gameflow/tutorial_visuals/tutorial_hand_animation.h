@@ -53,6 +53,8 @@ private:
     Engine::Routine HandInAnimation();
     Engine::Routine HandOutAnimation();
     Engine::Routine TappingLoop();
+    // The hand in, then the move along the path (straight or curved), again and again.
+    void StartMoveLoop(bool curved);
     Engine::Routine MoveRoutine(bool curved);
     void ShowSprite(size_t index);
     void SetAlpha(float alpha);

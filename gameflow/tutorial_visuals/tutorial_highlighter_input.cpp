@@ -1,21 +1,21 @@
 #include "gameflow/tutorial_visuals/tutorial_highlighter_input.h"
 
 #include "gameflow/tutorial_visuals/tutorial_element_handler.h"
-#include "gameflow/tutorial_visuals/tutorial_lookup.h"
+#include "ui/reward_popup/scene_services.h"
 
 namespace Orvyn::CoreGame {
 
 void TutorialHighlighterInput::OnPointerClick(Engine::PointerEventData&) {
-    if (auto* handler = TutorialLookup<TutorialElementHandler>()) handler->OnHighlighterClicked();
+    if (auto* handler = UI::FindSceneService<TutorialElementHandler>()) handler->OnHighlighterClicked();
 }
 void TutorialHighlighterInput::OnPointerDown(Engine::PointerEventData&) {
-    if (auto* handler = TutorialLookup<TutorialElementHandler>()) handler->OnHighlighterPointerDown();
+    if (auto* handler = UI::FindSceneService<TutorialElementHandler>()) handler->OnHighlighterPointerDown();
 }
 void TutorialHighlighterInput::OnPointerUp(Engine::PointerEventData&) {
-    if (auto* handler = TutorialLookup<TutorialElementHandler>()) handler->OnHighlighterPointerUp();
+    if (auto* handler = UI::FindSceneService<TutorialElementHandler>()) handler->OnHighlighterPointerUp();
 }
 void TutorialHighlighterInput::OnEndDrag(Engine::PointerEventData&) {
-    if (auto* handler = TutorialLookup<TutorialElementHandler>()) handler->OnHighlighterEndDrag();
+    if (auto* handler = UI::FindSceneService<TutorialElementHandler>()) handler->OnHighlighterEndDrag();
 }
 
 }  // namespace Orvyn::CoreGame

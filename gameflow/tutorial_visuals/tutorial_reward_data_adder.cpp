@@ -4,7 +4,7 @@
 #include "engine/culture/culture.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
-#include "gameflow/tutorial_visuals/tutorial_lookup.h"
+#include "ui/reward_popup/scene_services.h"
 #include "persistence/rewards/currency_earn_type.h"
 #include "persistence/rewards/reward_data_manager.h"
 
@@ -21,7 +21,7 @@ void TutorialRewardDataAdder::DeactiveTutorialButton() {
     const std::optional<std::int32_t> shown = price ? Engine::Culture::ParseInt32(price->text()) : std::nullopt;
     if (!shown) Engine::Log::Warning("TutorialRewardDataAdder: the price text is not a whole number; granting 0");
     _rewardCost = shown.value_or(0);
-    auto* rewards = TutorialLookup<Persistence::RewardDataManager>();
+    auto* rewards = UI::FindSceneService<Persistence::RewardDataManager>();
     if (!rewards) {
         Engine::Log::Warning("TutorialRewardDataAdder: no RewardDataManager; nothing granted");
         return;

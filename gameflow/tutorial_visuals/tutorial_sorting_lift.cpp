@@ -3,7 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "gameflow/tutorial_visuals/tutorial_element_handler.h"
 #include "gameflow/tutorial_visuals/tutorial_highlighter_mask.h"
-#include "gameflow/tutorial_visuals/tutorial_lookup.h"
+#include "ui/reward_popup/scene_services.h"
 
 namespace Orvyn::CoreGame {
 
@@ -37,7 +37,7 @@ void MaskSortingBackup::Restore() {
 }
 
 TutorialHighlighterMask* FindHighlighterMask(TutorialHighliterType type) {
-    const auto* handler = TutorialLookup<TutorialElementHandler>();
+    const auto* handler = UI::FindSceneService<TutorialElementHandler>();
     return handler ? handler->GetHighlighterTransformByType(type) : nullptr;
 }
 

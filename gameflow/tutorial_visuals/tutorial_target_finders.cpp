@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
-#include "gameflow/tutorial_visuals/tutorial_lookup.h"
+#include "ui/reward_popup/scene_services.h"
 #include "gameflow/tutorial_visuals/tutorial_object.h"
 
 namespace Orvyn::CoreGame {
@@ -25,7 +25,7 @@ void TutorialTargetFinder::Assign(Engine::Transform* target, TutorialAction acti
 }
 
 void TutorialOrderCompleteButtonFinder::SetGoButton() {
-    IBaseOrderView* view = TutorialTargets::FirstCompletedOrderView(TutorialLookup<IGameOrderStrip>());
+    IBaseOrderView* view = TutorialTargets::FirstCompletedOrderView(UI::FindSceneService<IGameOrderStrip>());
     if (!view) {
         Engine::Log::Warning("TutorialOrderCompleteButtonFinder: no completed order");
         return;
@@ -37,7 +37,7 @@ void TutorialOrderCompleteButtonFinder::SetGoButton() {
 }
 
 void TutorialOrderCompleteButtonFinder::SetOrderItemButton() {
-    IGameOrderStrip* strip = TutorialLookup<IGameOrderStrip>();
+    IGameOrderStrip* strip = UI::FindSceneService<IGameOrderStrip>();
     IBaseOrderView* view = strip ? strip->GetTutorialOrderView() : nullptr;
     if (!view) {
         Engine::Log::Warning("TutorialOrderCompleteButtonFinder: no tutorial order");
@@ -60,7 +60,7 @@ void TutorialOrderCompleteButtonFinder::SetOrderItemButton() {
 }
 
 void TutorialTaskCompleteButtonFinder::SetGoButton() {
-    ITaskView* task = TutorialLookup<ITaskView>();
+    ITaskView* task = UI::FindSceneService<ITaskView>();
     if (!task) {
         Engine::Log::Warning("TutorialTaskCompleteButtonFinder: no task view");
         return;
@@ -72,7 +72,7 @@ void TutorialTaskCompleteButtonFinder::SetGoButton() {
 }
 
 void InfoPopupSlotFinderByIndex::SetOrderItemButton() {
-    IInfoPopup* popup = TutorialLookup<IInfoPopup>();
+    IInfoPopup* popup = UI::FindSceneService<IInfoPopup>();
     IInfoHolder* row = popup ? popup->GetObtainInfoHolderByIndex(_index) : nullptr;
     if (!row) {
         Engine::Log::Warning("InfoPopupSlotFinderByIndex: no row " + std::to_string(_index));
@@ -85,7 +85,7 @@ void InfoPopupSlotFinderByIndex::SetOrderItemButton() {
 }
 
 void ItemTransformFindByItemType::AssignTargetTransform() {
-    const IBoardItemHandler* items = TutorialLookup<IBoardItemHandler>();
+    const IBoardItemHandler* items = UI::FindSceneService<IBoardItemHandler>();
     if (!items) return;
     for (IBaseItem* item : items->GetBoardItemListByType(itemType)) {
         if (!item) continue;
@@ -97,7 +97,7 @@ void ItemTransformFindByItemType::AssignTargetTransform() {
 }
 
 void ItemTransformFindByItemType::AssignTargetTransformForTimerSpecialItem() {
-    const IBoardItemHandler* items = TutorialLookup<IBoardItemHandler>();
+    const IBoardItemHandler* items = UI::FindSceneService<IBoardItemHandler>();
     if (!items) return;
     for (IBaseItem* item : items->GetBoardItemListByType(itemType)) {
         if (!item || item->ItemType() != Persistence::ItemType::Special || !item->IsTimerItem()) continue;
@@ -107,17 +107,17 @@ void ItemTransformFindByItemType::AssignTargetTransformForTimerSpecialItem() {
 }
 
 void MergeManiaTutorialHelper::SetLayer() {
-    const IMergeManiaEventBarView* bar = TutorialLookup<IMergeManiaEventBarView>();
+    const IMergeManiaEventBarView* bar = UI::FindSceneService<IMergeManiaEventBarView>();
     if (TutorialObject* target = bar ? bar->tutorialObject() : nullptr) target->SetLayer();
 }
 
 void MergeManiaTutorialHelper::ResetLayer() {
-    const IMergeManiaEventBarView* bar = TutorialLookup<IMergeManiaEventBarView>();
+    const IMergeManiaEventBarView* bar = UI::FindSceneService<IMergeManiaEventBarView>();
     if (TutorialObject* target = bar ? bar->tutorialObject() : nullptr) target->ResetLayer();
 }
 
 void MergeManiaTutorialHelper::AssignMergeBarTransform() {
-    const IMergeManiaEventBarView* bar = TutorialLookup<IMergeManiaEventBarView>();
+    const IMergeManiaEventBarView* bar = UI::FindSceneService<IMergeManiaEventBarView>();
     Engine::Transform* view = bar ? bar->barTransform() : nullptr;
     if (!view || view->childCount() == 0) {
         Engine::Log::Warning("MergeManiaTutorialHelper: no merge-mania bar");
@@ -127,7 +127,7 @@ void MergeManiaTutorialHelper::AssignMergeBarTransform() {
 }
 
 void MergeManiaTutorialHelper::OnMergeBarClick() {
-    if (IMergeManiaEventBarView* bar = TutorialLookup<IMergeManiaEventBarView>()) bar->OnMergeBarClick();
+    if (IMergeManiaEventBarView* bar = UI::FindSceneService<IMergeManiaEventBarView>()) bar->OnMergeBarClick();
 }
 
 }  // namespace Orvyn::CoreGame

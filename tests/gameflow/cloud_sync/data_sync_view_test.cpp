@@ -6,7 +6,7 @@
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "gameflow/cloud_sync/cloud_sync_game_bridge.h"
 #include "gameflow/cloud_sync/cloud_sync_prefabs.h"
-#include "gameflow/cloud_sync/i_area_manager_current_area.h"
+#include "gameflow/neighbours/meta_services.h"
 #include "persistence/data/main_data_manager.h"
 #include "persistence/storage/game_data_storage.h"
 #include "ui/views/view_scene.h"
@@ -27,8 +27,11 @@ public:
     std::int32_t CurrentCoreGameLevel() const override { return 23; }
 };
 
-class ScriptedAreas : public Orvyn::KestrunFramework::CustomBehaviour, public Orvyn::CoreGame::IAreaManagerCurrentArea {
+class ScriptedAreas : public Orvyn::KestrunFramework::CustomBehaviour, public Orvyn::CoreGame::IAreaManager {
 public:
+    void InitData(Orvyn::CoreGame::NeighbourAction onDone) override {
+        if (onDone) onDone();
+    }
     std::string CurrentAreaId() const override { return "A4"; }
 };
 

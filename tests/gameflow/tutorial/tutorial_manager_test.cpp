@@ -318,7 +318,6 @@ TEST(TutorialTypeNames, EveryValueHasItsNameAndBack) {
     EXPECT_EQ(TutorialTypeName(Type::OutOFEnergy), "OutOFEnergy");
     EXPECT_EQ(TutorialTypeName(Type::MineBoardFTUE), "MineBoardFTUE");
     EXPECT_EQ(static_cast<int>(Type::MineBoardFTUE), 56);
-    EXPECT_EQ(static_cast<int>(Type::FTUE), static_cast<int>(Orvyn::CoreGame::TutorialType::FTUE));
     for (int i = 0; i < Orvyn::CoreGame::Tutorials::kTutorialTypeCount; ++i)
         EXPECT_EQ(ParseTutorialType(TutorialTypeName(static_cast<Type>(i))), static_cast<Type>(i)) << i;
     EXPECT_EQ(ParseTutorialType("ftue"), std::nullopt);
