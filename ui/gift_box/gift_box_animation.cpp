@@ -6,13 +6,12 @@
 #include "foundation/animation/animation_handler.h"
 #include "ui/gift_box/i_top_view.h"
 #include "ui/guards/back_handler.h"
+#include "ui/reward_fx/flight_path.h"
 #include "ui/reward_popup/scene_services.h"
 
 namespace Orvyn::UI {
 
 namespace {
-
-Engine::Vector3 LerpUnclamped(const Engine::Vector3& a, const Engine::Vector3& b, float t) { return a + (b - a) * t; }
 
 Engine::Vector3 PositionOf(const Engine::Ref<Engine::RectTransform>& rect) {
     return rect ? rect->position() : Engine::Vector3(0, 0, 0);
@@ -65,7 +64,7 @@ Engine::Routine GiftBoxAnimation::FlyIn() {
         const Engine::Vector3 mid = PositionOf(midTransform);
         const Engine::Vector3 end = PositionOf(endTransform);
         if (objectToAnimate)
-            objectToAnimate->SetPosition(LerpUnclamped(LerpUnclamped(start, mid, p), LerpUnclamped(mid, end, p), p));
+            objectToAnimate->SetPosition(FlightPath::Quadratic(start, mid, end, p));
         co_await Engine::NextFrame{};
     }
 }

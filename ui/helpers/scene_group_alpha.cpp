@@ -6,21 +6,12 @@
 
 #include "engine/anim/particle_system.h"
 #include "engine/loop/time.h"
+#include "engine/math/mathf.h"
 #include "engine/scene/game_object.h"
 #include "engine/world/material.h"
 #include "engine/world/sprite_renderer.h"
 
 namespace Orvyn::UI {
-
-namespace {
-
-bool Approximately(float a, float b) {
-    const float tolerance = std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
-                                     std::numeric_limits<float>::denorm_min() * 8);
-    return std::fabs(a - b) < tolerance;
-}
-
-}  // namespace
 
 void SceneGroupAlpha::Awake() {
     if (!collectOnAwake) return;
@@ -44,7 +35,7 @@ void SceneGroupAlpha::SetRenderers() {
 }
 
 void SceneGroupAlpha::Update() {
-    if (!Approximately(_alpha, _lastAlpha)) Apply();
+    if (!Engine::Mathf::Approximately(_alpha, _lastAlpha)) Apply();
 }
 
 void SceneGroupAlpha::Apply() {

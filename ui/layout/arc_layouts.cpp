@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/math/mathf.h"
 #include "engine/math/quaternion.h"
 #include "engine/scene/game_object.h"
 
@@ -17,7 +18,7 @@ Engine::Vector3 RadialLayout::PositionOf(std::int32_t i, std::int32_t n, float r
     const std::int32_t pos = i - line * p;
     const float degrees = angleBetweenRewards * static_cast<float>(pos) +
                           (angleBetweenRewards * static_cast<float>(inLine - 1) * -0.5f + 90.0f);
-    const float angle = degrees * 3.14159265f / 180.0f;
+    const float angle = degrees * Engine::Mathf::Deg2Rad;
     const float r = radius + distanceBetweenLines * static_cast<float>(line);
     return {std::cos(angle) * r, std::sin(angle) * r, 0};
 }
@@ -85,10 +86,10 @@ void RadialLayoutCustomized::CalculateRadial() {
         child->SetPivot(childAnchor);
         child->SetAnchorMin(childAnchor);
         child->SetAnchorMax(childAnchor);
-        const float radians = angle * 3.14159265f / 180.0f;
+        const float radians = angle * Engine::Mathf::Deg2Rad;
         child->SetLocalPosition({std::cos(radians) * fDistance, std::sin(radians) * fDistance, 0});
         const Engine::Vector3 to = self->position() - child->position();
-        const float facing = std::atan2(to.y, to.x) * 180.0f / 3.14159265f;
+        const float facing = std::atan2(to.y, to.x) * Engine::Mathf::Rad2Deg;
         child->SetRotation(Engine::Quaternion::Euler(0, 0, facing));
         angle += step;
     }

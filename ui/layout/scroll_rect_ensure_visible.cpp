@@ -10,11 +10,7 @@
 
 namespace Orvyn::UI {
 
-namespace {
-
-float Clamp01(float v) { return v < 0 ? 0.0f : (v > 1 ? 1.0f : v); }
-
-}  // namespace
+using Engine::Mathf;
 
 Engine::Vector2 ScrollRectEnsureVisible::CenterPosition(const Engine::Vector2& viewSize,
                                                         const Engine::Vector2& contentSize,
@@ -27,10 +23,10 @@ Engine::Vector2 ScrollRectEnsureVisible::CenterPosition(const Engine::Vector2& v
     const float cw = contentSize.x;
     const float ch = contentSize.y;
     // Sizes come from the layout: a zero span reads as the start, never a division fault.
-    const float c = (cw - hw) != 0 ? Clamp01(ax / (cw - hw)) : 0.0f;
-    const float x = cw != 0 ? Clamp01(c - (hw / cw) * (1 - c)) : 0.0f;
-    const float d = (ch - hh) != 0 ? 1 - Clamp01(ay / -(ch - hh)) : 1.0f;
-    const float y = ch != 0 ? Clamp01(d + (hh / ch) * d) : 1.0f;
+    const float c = (cw - hw) != 0 ? Mathf::Clamp01(ax / (cw - hw)) : 0.0f;
+    const float x = cw != 0 ? Mathf::Clamp01(c - (hw / cw) * (1 - c)) : 0.0f;
+    const float d = (ch - hh) != 0 ? 1 - Mathf::Clamp01(ay / -(ch - hh)) : 1.0f;
+    const float y = ch != 0 ? Mathf::Clamp01(d + (hh / ch) * d) : 1.0f;
     return {x, y};
 }
 

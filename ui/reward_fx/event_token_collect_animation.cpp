@@ -19,9 +19,7 @@ namespace Orvyn::UI {
 
 using Engine::Vector3;
 
-namespace {
-float RateOf(float seconds) { return seconds > 0 ? 1.0f / seconds : Engine::Mathf::Infinity; }
-}  // namespace
+using TokenFxParts::RateOf;
 
 void EventTokenCollectAnimation::PlayCollectAnimation(const Vector3& startPosition, Engine::Transform* endTransform,
                                                       Action onAnimationComplete, Engine::Sprite* image,

@@ -17,9 +17,7 @@ namespace Orvyn::UI {
 
 using Engine::Vector3;
 
-namespace {
-float RateOf(float seconds) { return seconds > 0 ? 1.0f / seconds : Engine::Mathf::Infinity; }
-}  // namespace
+using TokenFxParts::RateOf;
 
 void EventTokenRewardSetAnimation::PlayCollectAnimation(Engine::Transform* endTransform, Action onAnimationComplete,
                                                         Action onAnimationStartAction, Engine::Sprite* image,

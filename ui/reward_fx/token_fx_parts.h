@@ -2,12 +2,16 @@
 
 #include "engine/anim/particle_system.h"
 #include "engine/math/color.h"
+#include "engine/math/mathf.h"
 #include "engine/math/vector3.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/image.h"
 
 namespace Orvyn::UI::TokenFxParts {
+
+// The progress a second of a step of that length makes; a step of no length ends at once.
+inline float RateOf(float seconds) { return seconds > 0 ? 1.0f / seconds : Engine::Mathf::Infinity; }
 
 // What the two token flights share: the token placed and hidden at scale 0 (its own scale
 // kept as the one it returns to), the backdrop made transparent (its own colour kept as the
