@@ -2,6 +2,7 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "foundation/component/component_id.h"
 #include "gameflow/boot/game_scenes.h"
 
 namespace Engine {
@@ -26,6 +27,15 @@ inline constexpr int kLoadingCanvasOrder = 100;
 // The reference resolution of every screen-space canvas.
 inline constexpr float kReferenceWidth = 1080;
 inline constexpr float kReferenceHeight = 1920;
+
+// A component on its own object under the services, with the identifier the editor gives it:
+// its class name, unless the saved data knows it by another.
+template <class T>
+T* Service(Engine::GameObject* services, const char* name, const char* componentId = nullptr) {
+    auto* component = Engine::GameObject::Create(name, services->transform())->AddComponent<T>();
+    component->id = KestrunFramework::ComponentId(componentId ? componentId : name);
+    return component;
+}
 
 // A root canvas scaled from the reference resolution, with a raycaster for its buttons.
 Engine::GameObject* MakeCanvas(const std::string& name, int sortingOrder);

@@ -38,18 +38,6 @@ namespace {
 // Above the loading screen, below the update and connectivity gates.
 constexpr int kLanguageCanvasOrder = 150;
 
-template <class T>
-T* Feature(Engine::GameObject* services, const char* name, const char* componentId) {
-    auto* component = Engine::GameObject::Create(name, services->transform())->AddComponent<T>();
-    component->id = KestrunFramework::ComponentId(componentId);
-    return component;
-}
-
-template <class T>
-T* Feature(Engine::GameObject* services, const char* name) {
-    return Feature<T>(services, name, name);
-}
-
 // The first-time tutorial's chat: one description controller on the overlay, pointed at
 // the overlay's bubble, that each step's hooks fill and switch.
 FtueTutorialBuilder::ChatHooks ChatHooksOf(Engine::GameObject* overlay) {
@@ -85,31 +73,31 @@ void AddFeatureServices(MainSceneParts& parts) {
     Engine::GameObject* services = parts.services;
 
     // Sign-in and the cloud copy of the player's data.
-    Feature<GameLoginManager>(services, "LoginManager");
-    Feature<Persistence::GameServicesLogin>(services, LoginPrefabs::kGameServicesId);
-    Feature<Persistence::SocialLogin>(services, LoginPrefabs::kSocialId);
-    Feature<GameCloudSaveService>(services, "CloudSaveService");
-    Feature<GameCloudSyncManager>(services, "CloudSyncManager");
-    Feature<Persistence::CloudDataSaveConfig>(services, "CloudDataSaveConfig");
-    Feature<CloudSyncSceneRestarter>(services, "CloudSyncSceneRestarter");
+    Service<GameLoginManager>(services, "LoginManager");
+    Service<Persistence::GameServicesLogin>(services, LoginPrefabs::kGameServicesId);
+    Service<Persistence::SocialLogin>(services, LoginPrefabs::kSocialId);
+    Service<GameCloudSaveService>(services, "CloudSaveService");
+    Service<GameCloudSyncManager>(services, "CloudSyncManager");
+    Service<Persistence::CloudDataSaveConfig>(services, "CloudDataSaveConfig");
+    Service<CloudSyncSceneRestarter>(services, "CloudSyncSceneRestarter");
 
     // The mail box.
-    Feature<MailBoxManager>(services, "MailBoxManager");
-    Feature<MailBoxConfig>(services, "MailBoxConfig");
+    Service<MailBoxManager>(services, "MailBoxManager");
+    Service<MailBoxConfig>(services, "MailBoxConfig");
 
     // The tutorials' registry and records.
-    Feature<TutorialManager>(services, TutorialManager::DataId);
+    Service<TutorialManager>(services, TutorialManager::DataId);
 
     // The shell around the game.
-    Feature<RateUsPopupManager>(services, "RateUsPopupManager");
-    auto* policy = Feature<PrivacyPolicyManager>(services, "PrivacyPolicyManager");
+    Service<RateUsPopupManager>(services, "RateUsPopupManager");
+    auto* policy = Service<PrivacyPolicyManager>(services, "PrivacyPolicyManager");
     policy->_privacyPolicySO = Engine::DataAssets::Load<PrivacyPolicySO>(PrivacyPolicySO::kAddress);
     if (!policy->_privacyPolicySO)
         Engine::Log::Warning("GameScenes: no privacy policy links at \"" + std::string(PrivacyPolicySO::kAddress) + "\"");
-    Feature<WelcomeBackRewardsManager>(services, "WelcomeBackRewardsManager");
-    Feature<WelcomeBackRewardConfig>(services, "WelcomeBackRewardConfig");
+    Service<WelcomeBackRewardsManager>(services, "WelcomeBackRewardsManager");
+    Service<WelcomeBackRewardConfig>(services, "WelcomeBackRewardConfig");
     // Its saved record keeps the name the data had before the handler took it over.
-    Feature<VersionLevelRewardHandler>(services, "VersionLevelRewardHandler", "VersionDataManager");
+    Service<VersionLevelRewardHandler>(services, "VersionLevelRewardHandler", "VersionDataManager");
 
     LocalNotificationsPrefab::Build(services->transform());
 }

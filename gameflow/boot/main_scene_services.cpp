@@ -42,15 +42,6 @@ namespace {
 
 constexpr const char* kXpLevelsAsset = "levels/xp_levels";
 
-// A component on its own object under the services, with the identifier the editor gives
-// it (its class name).
-template <class T>
-T* Service(Engine::GameObject* services, const char* name) {
-    auto* component = Engine::GameObject::Create(name, services->transform())->AddComponent<T>();
-    component->id = KestrunFramework::ComponentId(name);
-    return component;
-}
-
 }  // namespace
 
 void AddServices(MainSceneParts& parts, const GameScenes::Options& options, Engine::Camera* camera,

@@ -82,9 +82,7 @@ void AutoPopupHandler::ShowAutoOpenPopup() {
         PopupData entry = std::move(immediateOpenPopupList.front());
         immediateOpenPopupList.erase(immediateOpenPopupList.begin());
         if (!entry.Exists()) continue;
-        Debug("ShowAutoOpenPopup : ", entry.popup.get());
-        currentOpenPopupList.push_back(PopupData{entry.popup, {}, entry.lastKnownPriority});
-        if (entry.triggerAction) entry.triggerAction();
+        Open(std::move(entry));
         return;
     }
 
@@ -99,9 +97,7 @@ void AutoPopupHandler::ShowAutoOpenPopup() {
         }
         PopupData entry = std::move(autoOpenViewList[i]);
         autoOpenViewList.erase(autoOpenViewList.begin() + static_cast<std::ptrdiff_t>(i));
-        Debug("ShowAutoOpenPopup : ", entry.popup.get());
-        currentOpenPopupList.push_back(PopupData{entry.popup, {}, entry.lastKnownPriority});
-        if (entry.triggerAction) entry.triggerAction();
+        Open(std::move(entry));
         return;
     }
 
@@ -109,6 +105,12 @@ void AutoPopupHandler::ShowAutoOpenPopup() {
     if (autoOpenViewList.empty() && immediateOpenPopupList.empty() && actions.empty() &&
         currentOpenPopupList.empty())
         NotifyQueueDry();
+}
+
+void AutoPopupHandler::Open(PopupData entry) {
+    Debug("ShowAutoOpenPopup : ", entry.popup.get());
+    currentOpenPopupList.push_back(PopupData{entry.popup, {}, entry.lastKnownPriority});
+    if (entry.triggerAction) entry.triggerAction();
 }
 
 void AutoPopupHandler::AddInCurrentOpenPopupList(UI::BaseView* baseView) {
@@ -135,8 +137,7 @@ void AutoPopupHandler::RemoveInImmediatePopupList(UI::BaseView* baseView) {
 }
 
 void AutoPopupHandler::RemoveMissingRef() {
-    for (size_t i = autoOpenViewList.size(); i-- > 0;)
-        if (!autoOpenViewList[i].Exists()) autoOpenViewList.erase(autoOpenViewList.begin() + static_cast<std::ptrdiff_t>(i));
+    std::erase_if(autoOpenViewList, [](const PopupData& entry) { return !entry.Exists(); });
 }
 
 bool AutoPopupHandler::IsThisPopupAlreadyOpen(const UI::BaseView* baseView) const {

@@ -84,6 +84,8 @@ private:
     void NotifyQueueDry();
     static void RemoveFirst(std::vector<PopupData>& list, const UI::BaseView* view);
     static void Debug(std::string_view what, const UI::BaseView* view);
+    // Counts the entry's view as open, then runs its opening action (taken out of its list first).
+    void Open(PopupData entry);
 
     std::vector<PopupData> autoOpenViewList;
     std::vector<PopupData> immediateOpenPopupList;

@@ -110,11 +110,16 @@ void CloudSaveService::ExpressLogIn(std::int64_t dataVariation, Action onLoginDo
 void CloudSaveService::LoginToCloud(const std::string& loginType, LoginDone onLoginDone, Action onAccountCreate,
                                     std::int64_t dataVariation, bool isExpressLogin) {
     (void)isExpressLogin;
-    if (loginType == gameServicesLoginId.stringId)
-        LoginWithGameServices(std::move(onLoginDone), std::move(onAccountCreate), dataVariation);
-    else if (loginType == CUSTOM_LOGIN_TYPE)
-        LoginWithCustomId(std::move(onLoginDone), std::move(onAccountCreate), dataVariation);
     Engine::Log::Info(loginType);
+    if (loginType == gameServicesLoginId.stringId) {
+        LoginWithGameServices(std::move(onLoginDone), std::move(onAccountCreate), dataVariation);
+    } else if (loginType == CUSTOM_LOGIN_TYPE) {
+        LoginWithCustomId(std::move(onLoginDone), std::move(onAccountCreate), dataVariation);
+    } else {
+        // Nothing would ever answer: the caller's connecting state must end.
+        Engine::Log::Warning("CloudSaveService: no cloud sign-in for the login type \"" + loginType + "\"");
+        if (onLoginDone) onLoginDone(false);
+    }
 }
 
 void CloudSaveService::LoginWithCustomId(LoginDone onLoginDone, Action onAccountCreate, std::int64_t dataVariation) {
@@ -212,12 +217,7 @@ void CloudSaveService::OnLoginDone(const Platform::LoginResult& result, const st
     const float variation = std::fabs(previous - serverDataVersion);
     Engine::Log::Info("serverDataVariation : " + FloatText(variation) + " dataVariation " + std::to_string(dataVariation));
 
-    ResponseData response;
-    response.data = GetUserData();
-    // A received version of 0: the player never wrote data, so there is nothing to choose.
-    response.dataSyncNeed = variation > static_cast<float>(dataVariation) && serverDataVersion != 0.0f;
-    response.lastLoginTime = lastLoginTime;
-    response.serverDataVersion = serverDataVersion;
+    const ResponseData response = MakeResponse(previous, dataVariation);
     if (auto* sync = FindObjectFromLibrary<CloudSyncManager>())
         sync->FetchPlayerData(response);
     else
@@ -560,14 +560,18 @@ void CloudSaveService::GetDataSuccess(const Platform::GetUserDataResult& result,
     const float previous = serverDataVersion;
     playerTitleData = result.data;
     serverDataVersion = static_cast<float>(result.dataVersion);
+    if (auto* sync = FindObjectFromLibrary<CloudSyncManager>()) sync->FetchPlayerData(MakeResponse(previous, dataVariation));
+}
+
+ResponseData CloudSaveService::MakeResponse(float previousVersion, std::int64_t dataVariation) const {
     ResponseData response;
     response.data = GetUserData();
-    // Same verdict as after a sign-in: a version of 0 never asks for a choice.
-    response.dataSyncNeed =
-        std::fabs(previous - serverDataVersion) > static_cast<float>(dataVariation) && serverDataVersion != 0.0f;
+    // A received version of 0: the player never wrote data, so there is nothing to choose.
+    response.dataSyncNeed = std::fabs(previousVersion - serverDataVersion) > static_cast<float>(dataVariation) &&
+                            serverDataVersion != 0.0f;
     response.lastLoginTime = lastLoginTime;
     response.serverDataVersion = serverDataVersion;
-    if (auto* sync = FindObjectFromLibrary<CloudSyncManager>()) sync->FetchPlayerData(response);
+    return response;
 }
 
 void CloudSaveService::RemoveAllKey(Action onAllKeyRemoved, const std::vector<std::string>& excludedField) {

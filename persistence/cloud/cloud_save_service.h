@@ -131,6 +131,9 @@ private:
     void LoginWithGameServices(LoginDone onLoginDone, Action onAccountCreate, std::int64_t dataVariation);
     void OnLoginDone(const Platform::LoginResult& result, const std::string& logInType, std::int64_t dataVariation);
     void GetDataSuccess(const Platform::GetUserDataResult& result, std::int64_t dataVariation);
+    // The result handed to the cloud sync after a sign-in or a fetch: the player's data and
+    // whether the versions differ by more than the tolerance (a version of 0 never asks).
+    ResponseData MakeResponse(float previousVersion, std::int64_t dataVariation) const;
     void DeleteOldLoginAccount(const std::string& playerId);
     void UpdatePlayerNameInCloud();
     void PlayerDataUpdateSuccess(std::uint32_t version);

@@ -151,6 +151,14 @@ TEST_F(CloudSaveServiceTest, AnonymousLoginUsesTheInstallIdAndANeutralStableName
     EXPECT_EQ(service->DisplayName(), name);
 }
 
+TEST_F(CloudSaveServiceTest, ASignInOfAnUnknownTypeFailsAtOnce) {
+    std::vector<bool> done;
+    Engine::LogCapture log;
+    service->Login("Carrier Pigeon", [&done](bool ok) { done.push_back(ok); }, nullptr, 2);
+    EXPECT_EQ(done, std::vector<bool>{false});
+    EXPECT_TRUE(log.Contains("no cloud sign-in for the login type", Engine::LogLevel::Warning));
+}
+
 TEST_F(CloudSaveServiceTest, EntityObjectsReadWriteAndNeedASignedInPlayer) {
     auto written = std::make_shared<std::optional<bool>>();
     service->SetTitlePlayerAccountObjectsData("PersonalMail_7", R"({"gift":1})", [written](bool ok) { *written = ok; },
