@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/component/custom_behaviour.h"
+#include "gameflow/popups/i_ab_test_handler.h"
 #include "foundation/development/i_remote_config_component.h"
 #include "gameflow/mail/mail_records.h"
 
@@ -13,7 +14,7 @@ namespace Orvyn::CoreGame {
 // mail box manager of the library.
 class MailBoxConfig : public KestrunFramework::CustomBehaviour, public Foundation::IRemoteConfigComponent {
 public:
-    enum class ABTestConfigIDType : std::int32_t { None = 0, TSSDK = 2 };
+    using ABTestConfigIDType = CoreGame::ABTestConfigIDType;
 
     static constexpr const char* kDefaultRemoteKey = "MailBoxConfig";
     static constexpr const char* kDefaultConfigText = R"({"MailConfigs":[]})";

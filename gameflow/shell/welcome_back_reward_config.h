@@ -7,6 +7,7 @@
 
 #include "engine/core/ref.h"
 #include "foundation/component/custom_behaviour.h"
+#include "gameflow/popups/i_ab_test_handler.h"
 #include "foundation/development/i_remote_config_component.h"
 #include "gameflow/shell/welcome_back_reward_config_data.h"
 #include "gameflow/shell/welcome_back_reward_so.h"
@@ -17,7 +18,7 @@ namespace Orvyn::CoreGame {
 // the unlock level and the tiers of the data asset.
 class WelcomeBackRewardConfig : public KestrunFramework::CustomBehaviour, public Foundation::IRemoteConfigComponent {
 public:
-    enum class ABTestConfigIDType : std::int32_t { None = 0, TSSDK = 2 };
+    using ABTestConfigIDType = CoreGame::ABTestConfigIDType;
 
     static constexpr const char* kDefaultRemoteKey = "WelcomeBackRewardConfig";
     static constexpr const char* kDefaultConfigText =

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "foundation/component/custom_behaviour.h"
+#include "gameflow/popups/i_ab_test_handler.h"
 #include "gameflow/game/update_seams.h"
 #include "gameflow/update/application_update_config_data.h"
 
@@ -16,7 +17,7 @@ namespace Orvyn::CoreGame {
 class ApplicationUpdateConfig : public KestrunFramework::CustomBehaviour, public IApplicationUpdateConfig {
 public:
     // How the configuration's A/B variant is resolved; this configuration has none.
-    enum class ABTestConfigIDType : std::int32_t { None = 0, TSSDK = 2 };
+    using ABTestConfigIDType = CoreGame::ABTestConfigIDType;
 
     static constexpr const char* kDefaultRemoteKey = "ApplicationUpdateConfig";
     static constexpr const char* kDefaultConfigText = R"({"isEnable":false,"latestVersion":0,"minimumRequiredVersion":0})";
