@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
 #include "gameflow/neighbours/neighbour.h"
 
 namespace Orvyn::CoreGame {
@@ -43,14 +44,8 @@ public:
     virtual void OnCoreGamePlayExit() = 0;
 };
 
-// The in-house SDK's screen counters and board-entry time.
-class ITessaraSdkAnalyticsHandler {
-public:
-    virtual ~ITessaraSdkAnalyticsHandler() = default;
-    virtual void OnEnterInCoreGame() = 0;
-    virtual void OnPuzzleScreenView() = 0;
-    virtual void OnHomeScreenView() = 0;
-};
+// The in-house SDK's screen counters and board-entry time are events of its one handler.
+using ITessaraSdkAnalyticsHandler = Foundation::ITessaraSdkAnalyticsHandler;
 
 class PlaceholderMiscellaneousAnalyticsHandler final : public IMiscellaneousAnalyticsHandler {
 public:
@@ -71,12 +66,8 @@ public:
     void OnCoreGamePlayStart() override {}
     void OnCoreGamePlayExit() override {}
 };
-class PlaceholderTessaraSdkAnalyticsHandler final : public ITessaraSdkAnalyticsHandler {
-public:
-    void OnEnterInCoreGame() override {}
-    void OnPuzzleScreenView() override {}
-    void OnHomeScreenView() override {}
-};
+// Every event of the handler already does nothing by default.
+class PlaceholderTessaraSdkAnalyticsHandler final : public ITessaraSdkAnalyticsHandler {};
 
 MZ_PLACEHOLDER_OF(IMiscellaneousAnalyticsHandler, PlaceholderMiscellaneousAnalyticsHandler);
 MZ_PLACEHOLDER_OF(ITimeBasedAnalyticsHandler, PlaceholderTimeBasedAnalyticsHandler);
