@@ -88,10 +88,15 @@ void TutorialDimBackground::Refresh() {
         if (!mask->AffectsSorting(canvas->sortingLayerName(), canvas->sortingOrder())) continue;
         if (const auto cut = mask->ScreenRect()) holes.push_back(*cut);
     }
-    shades_ = Subtract(*area, holes);
-
+    std::vector<Engine::Rect> shades = Subtract(*area, holes);
     // Screen pixels to the dim's own units (an overlay canvas may scale its pixels).
     const Engine::Vector3 scale = own->lossyScale();
+    // Checked every frame while shown; placing the shades again would dirty their layout.
+    if (placedArea_ == area && placedScale_ == scale && shades == shades_) return;
+    shades_ = std::move(shades);
+    placedArea_ = area;
+    placedScale_ = scale;
+
     const float sx = scale.x != 0.0f ? scale.x : 1.0f;
     const float sy = scale.y != 0.0f ? scale.y : 1.0f;
     for (size_t i = 0; i < shades_.size(); ++i) {

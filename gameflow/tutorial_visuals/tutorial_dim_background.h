@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
+#include "engine/math/vector3.h"
 #include "foundation/component/custom_behaviour.h"
 
 namespace Engine {
@@ -43,6 +45,9 @@ private:
 
     Engine::Color color_{0.0f, 0.0f, 0.0f, 0.8f};
     std::vector<Engine::Rect> shades_;
+    // What the shades were last placed for: a frame that changes none of it writes nothing.
+    std::optional<Engine::Rect> placedArea_;
+    Engine::Vector3 placedScale_;
     std::vector<Engine::Ref<Engine::Image>> images_;
 };
 
