@@ -25,6 +25,7 @@
 #include "gameflow/boot/game_scenes.h"
 #include "gameflow/boot/start_up_reporter.h"
 #include "gameflow/game/game_manager.h"
+#include "gameflow/game/start_up_tables.h"
 #include "gameflow/loading/loading_view.h"
 #include "gameflow/loading/scene_names.h"
 #include "gameflow/shell/language_selection_view.h"
@@ -38,12 +39,8 @@
 
 namespace BootScene {
 
-using Trace = std::vector<std::string>;
+using namespace StartUpTables;
 using Orvyn::CoreGame::GameManager;
-
-inline const Engine::DateTime kServerNow(2026, 3, 2, 9, 30, 0, Engine::DateTimeKind::Utc);
-inline constexpr const char* kServerDate = "Mon, 02 Mar 2026 09:30:00 GMT";
-inline constexpr const char* kEndpoint = "https://connectivity.example.test/check";
 
 // A fresh process at the loading scene: the game's scenes registered as the executable
 // registers them, a new data folder, the device clock at a fixed time, and the connectivity
@@ -69,10 +66,7 @@ protected:
         dataPath = std::make_unique<Engine::ScopedTempDataPath>();
         Engine::Audio::ResetForTesting();
         Platform::Services::SetHttp(http);
-        http->SetResponder([this](const Platform::HttpRequest&) {
-            return online ? Platform::HttpResponse::Ok({}, Platform::HttpHeaders{{"Date", kServerDate}})
-                          : Platform::HttpResponse::ConnectionFailure("connection refused");
-        });
+        http->SetResponder([this](const Platform::HttpRequest&) { return online ? Online() : Offline(); });
     }
     void TearDown() override {
         EngineTest::TearDown();
@@ -133,9 +127,7 @@ protected:
         for (double t = 0; t < limit && !done(); t += kDt) Engine::Step(kDt);
         return done();
     }
-    static void Seconds(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += kDt) Engine::Step(kDt);
-    }
+    static void Seconds(double seconds) { RunFor(seconds, kDt); }
     // A root object of the main scene, by name.
     static Engine::GameObject* MainRoot(const std::string& name) {
         Engine::Scene* scene = Engine::SceneManager::GetSceneByName(Orvyn::CoreGame::SceneNames::kMainScene);
@@ -156,19 +148,10 @@ protected:
         Engine::Scene* scene = Engine::SceneManager::GetSceneByName(name);
         return scene && scene->isLoaded();
     }
-    long Count(const std::string& call) const { return std::count(trace.begin(), trace.end(), call); }
-    long IndexOf(const std::string& call) const {
-        auto it = std::find(trace.begin(), trace.end(), call);
-        return it == trace.end() ? -1 : static_cast<long>(it - trace.begin());
-    }
-    // The trace's calls that the table names, in trace order, as many as the table has rows.
-    Trace FirstOf(const Trace& table) const {
-        Trace calls;
-        for (const auto& line : trace)
-            if (std::find(table.begin(), table.end(), line) != table.end()) calls.push_back(line);
-        calls.resize(std::min(calls.size(), table.size()));
-        return calls;
-    }
+    // The helpers of start_up_tables.h over the boot's trace.
+    long Count(const std::string& call) const { return StartUpTables::Count(trace, call); }
+    long IndexOf(const std::string& call) const { return StartUpTables::IndexOf(trace, call); }
+    Trace FirstOf(const Trace& table) const { return StartUpTables::FirstOf(trace, table); }
 };
 
 }  // namespace BootScene

@@ -37,60 +37,15 @@ const Trace kFirstSteps = {
     "IDFAManager.ShowIDFA", "LanguageSelectionView.CheckForLanguagePopUp",
     "MiscellaneousAnalyticsHandler.TriggerNetworkCheckEvent", "LoadingView.Init", "InternetChecker.IsInternetAvailable",
 };
-const Trace kLoadStart = {
-    "AnalyticsServiceAdapter.Init", "RewardDataManager.Init",      "MainDataManager.Init",
-    "CoreGamePlayDataManager.GetCoreGameLevelNo", "RemoteServicesManager.Init", "SpriteHandler.Init",
-    "AreaAssetStateHandler.Init",
-};
-const Trace kRemoteServicesReady = {
-    "GameIAPHandler.Init", "TimeHandler.Init", "MSBEventManager.CheckForUpdateAndLoadThemeBundle",
-    "MineBoardEventManager.CheckForUpdateAndLoadThemeBundle", "IAPOfferManager.ValidateAndLoadOffers",
-};
-const Trace kInitManagers = {
-    "GameContentHandler.Init",        "LoginManager.Init",          "TimeBasedAnalyticsHandler.Init",
-    "DailyDealsDataHandler.Init",     "AdController.Init",          "BubbleAdController.Init",
-    "GameEnergyHandler.Init",         "TutorialManager.Init",       "DiscoveryHandler.Init",
-    "PackagePurchaseHandler.Init",    "CoreLevelManager.Init",      "RaveReviewsHandler.Init",
-    "FlashSaleHandler.Init",          "LocalNotificationManager.Init", "InternetChecker.CheckInternet",
-    "TaskEngine.Init",                "SlotMachineEventManager.CheckForEventInit", "DiceRollEventManager.Init",
-    "WaveRushHandler.Init",           "GameContentSourceParser.SyncFromRuntimeAndGrantAtInitManagers",
-};
-const Trace kLoadComplete = {
-    "SoundHandler.Init",
-    "GameAdManager.ShowBannerAd",
-    "CameraViewPortHandler.ApplySafeArea",
-    "SafeAreaBGHandler.SetView",
-    "TopView.Init",
-    "AreaSpriteHandler.EnsureAllAreaSpritesLoaded",
-    "FoodTruckEventHandler.Init",
-    "DogRescueEventHandler.Init",
-    "HotPlateManager.Init",
-    "Offers.Init",
-    "LongOrderManager.Initialize",
-    "CollectionManager.Initialize",
-    "VersionLevelRewardHandler.CheckForGiveReward",
-    "DailyRewardManager.Init",
-    "BonusBankHandler.Init",
-    "WelcomeBackRewardsManager.Init",
-    "TreasureHuntHandler.Init",
-    "MergeManiaEventHandler.OnSystemLoaded",
-    "MarketingAnalyticsHandler.Init",
-    "BalloonRiseHandler.Init",
-    "DailyPuzzleEventHandler.Init",
-    "TileBreakerManager.Init",
-    "PuzzleMasterManager.Init",
-    "PoolPartyManager.Init",
-    "IAPOfferManager.Initialize",
-    "PopupLastOpenTracker.LoadPlayerData",
-    "PopupLastOpenTracker.RegisterAllPopups",
-    "UtilityManager.OnLoadComplete",
-    "TutorialManager.IsTutorialCompleted",
-    "IAPManager.FetchAllProducts",
-};
-const Trace kMetaLoaded = {
-    "MiniGridEventManager.Init", "MSBEventManager.Init", "MineBoardEventManager.Init", "OneTimeOffer.Init",
-    "StarPassHandler.Init",      "AdPassManager.Init",
-};
+// The boot reads the load complete rows over the whole trace, where the level lookup of load
+// start comes first, so its table leaves that row out; it adds the product fetch that follows
+// the entry.
+const Trace kBootLoadComplete = [] {
+    Trace table = kLoadComplete;
+    std::erase(table, "CoreGamePlayDataManager.GetCoreGameLevelNo");
+    table.push_back("IAPManager.FetchAllProducts");
+    return table;
+}();
 
 // A left click on the button, as the event system delivers it.
 void Click(Engine::Button* button) {
@@ -169,7 +124,7 @@ TEST_F(BootTest, AReturningPlayerReachesTheMapScreenThroughTheTablesInOrder) {
     EXPECT_EQ(FirstOf(kLoadStart), kLoadStart);
     EXPECT_EQ(FirstOf(kRemoteServicesReady), kRemoteServicesReady);
     EXPECT_EQ(FirstOf(kInitManagers), kInitManagers);
-    EXPECT_EQ(FirstOf(kLoadComplete), kLoadComplete);
+    EXPECT_EQ(FirstOf(kBootLoadComplete), kBootLoadComplete);
     EXPECT_EQ(FirstOf(kMetaLoaded), kMetaLoaded);
     EXPECT_LT(IndexOf("InternetChecker.IsInternetAvailable"), IndexOf("AnalyticsServiceAdapter.Init"));
     EXPECT_LT(IndexOf("RemoteServicesManager.Init"), IndexOf("GameIAPHandler.Init"));
@@ -237,7 +192,7 @@ TEST_F(NewPlayerBootTest, ANewPlayerReachesTheMergeBoardAndSeesTheFirstTutorialS
     EXPECT_TRUE(gameplayBar->gameObject()->activeInHierarchy());
     EXPECT_FALSE(SceneLoaded(SceneNames::kLoadingScene));
 
-    EXPECT_EQ(FirstOf(kLoadComplete), kLoadComplete);
+    EXPECT_EQ(FirstOf(kBootLoadComplete), kBootLoadComplete);
     EXPECT_LT(IndexOf("TutorialManager.IsTutorialCompleted"), IndexOf("CoreGamePlayManager.Init"));
     EXPECT_LT(IndexOf("CoreGamePlayManager.Init"), IndexOf("TutorialManager.ActiveTutorial"));
     EXPECT_EQ(Count("MiniGridEventManager.Init"), 0);

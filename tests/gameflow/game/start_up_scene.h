@@ -25,6 +25,7 @@
 #include "foundation/time/custome_timer.h"
 #include "gameflow/game/core_game_play_manager.h"
 #include "gameflow/game/game_manager.h"
+#include "gameflow/game/start_up_tables.h"
 #include "persistence/connectivity/i_network_error_popup.h"
 #include "persistence/connectivity/internet_checker.h"
 #include "persistence/data/main_data_manager.h"
@@ -36,17 +37,11 @@
 
 namespace StartUpScene {
 
+using namespace StartUpTables;
 using Orvyn::CoreGame::GameManager;
 using Orvyn::CoreGame::NeighbourAction;
-using Trace = std::vector<std::string>;
 
-inline const Engine::DateTime kServerNow(2026, 3, 2, 9, 30, 0, Engine::DateTimeKind::Utc);
-inline constexpr const char* kServerDate = "Mon, 02 Mar 2026 09:30:00 GMT";
-inline constexpr const char* kEndpoint = "https://connectivity.example.test/check";
 inline constexpr const char* kBoardTemplate = "Tests/CoreGamePlay";
-
-inline Platform::HttpResponse Online() { return Platform::HttpResponse::Ok({}, Platform::HttpHeaders{{"Date", kServerDate}}); }
-inline Platform::HttpResponse Offline() { return Platform::HttpResponse::ConnectionFailure("connection refused"); }
 
 // The scripted components write their calls into the same trace as the game manager.
 struct Traced {
@@ -279,35 +274,14 @@ protected:
         library->ScanScene();
     }
 
-    static void Seconds(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += kDt) Engine::Step(kDt);
-    }
+    static void Seconds(double seconds) { RunFor(seconds, kDt); }
 
-    // The calls of the trace that are named in the table, in trace order.
-    Trace Filtered(const Trace& table) const {
-        Trace calls;
-        for (const auto& line : trace)
-            if (std::find(table.begin(), table.end(), line) != table.end()) calls.push_back(line);
-        return calls;
-    }
-    // The first calls of the trace named in the table, as many as the table has rows.
-    Trace FirstOf(const Trace& table) const {
-        Trace calls = Filtered(table);
-        calls.resize(std::min(calls.size(), table.size()));
-        return calls;
-    }
-    long Count(const std::string& call) const { return std::count(trace.begin(), trace.end(), call); }
-    // The position of the first occurrence at or after `from`; -1 when there is none.
-    long IndexOf(const std::string& call, long from = 0) const {
-        for (long i = from; i < static_cast<long>(trace.size()); ++i)
-            if (trace[i] == call) return i;
-        return -1;
-    }
-    // The trace from the first occurrence of `call` on.
-    Trace From(const std::string& call) const {
-        const long start = IndexOf(call);
-        return start < 0 ? Trace{} : Trace(trace.begin() + start, trace.end());
-    }
+    // The helpers of start_up_tables.h over this scene's trace.
+    Trace Filtered(const Trace& table) const { return StartUpTables::Filtered(trace, table); }
+    Trace FirstOf(const Trace& table) const { return StartUpTables::FirstOf(trace, table); }
+    long Count(const std::string& call) const { return StartUpTables::Count(trace, call); }
+    long IndexOf(const std::string& call, long from = 0) const { return StartUpTables::IndexOf(trace, call, from); }
+    Trace From(const std::string& call) const { return StartUpTables::From(trace, call); }
 };
 
 }  // namespace StartUpScene

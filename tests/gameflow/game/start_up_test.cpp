@@ -12,77 +12,8 @@ using Engine::LogLevel;
 
 namespace {
 
-const Trace kLoadStart = {
-    "AnalyticsServiceAdapter.Init", "RewardDataManager.Init",      "MainDataManager.Init",
-    "CoreGamePlayDataManager.GetCoreGameLevelNo", "RemoteServicesManager.Init", "SpriteHandler.Init",
-    "AreaAssetStateHandler.Init",
-};
 const Trace kAreaChain = {"AreaAssetStateHandler.Init", "AreaSpriteHandler.Init", "AreaManager.InitData"};
-const Trace kRemoteServicesReady = {
-    "GameIAPHandler.Init", "TimeHandler.Init", "MSBEventManager.CheckForUpdateAndLoadThemeBundle",
-    "MineBoardEventManager.CheckForUpdateAndLoadThemeBundle", "IAPOfferManager.ValidateAndLoadOffers",
-};
 const Trace kPurchaseChain = {"GameIAPHandler.Init", "RemoveAdIapHandler.Init", "GameAdManager.Init"};
-const Trace kInitManagers = {
-    "GameContentHandler.Init",
-    "LoginManager.Init",
-    "TimeBasedAnalyticsHandler.Init",
-    "DailyDealsDataHandler.Init",
-    "AdController.Init",
-    "BubbleAdController.Init",
-    "GameEnergyHandler.Init",
-    "TutorialManager.Init",
-    "DiscoveryHandler.Init",
-    "PackagePurchaseHandler.Init",
-    "CoreLevelManager.Init",
-    "RaveReviewsHandler.Init",
-    "FlashSaleHandler.Init",
-    "LocalNotificationManager.Init",
-    "InternetChecker.CheckInternet",
-    "TaskEngine.Init",
-    "SlotMachineEventManager.CheckForEventInit",
-    "DiceRollEventManager.Init",
-    "WaveRushHandler.Init",
-    "GameContentSourceParser.SyncFromRuntimeAndGrantAtInitManagers",
-};
-// Rows 1 to 29 of the load complete table; the entry and the last two rows follow.
-const Trace kLoadComplete = {
-    "SoundHandler.Init",
-    "GameAdManager.ShowBannerAd",
-    "CameraViewPortHandler.ApplySafeArea",
-    "SafeAreaBGHandler.SetView",
-    "TopView.Init",
-    "CoreGamePlayDataManager.GetCoreGameLevelNo",
-    "AreaSpriteHandler.EnsureAllAreaSpritesLoaded",
-    "FoodTruckEventHandler.Init",
-    "DogRescueEventHandler.Init",
-    "HotPlateManager.Init",
-    "Offers.Init",
-    "LongOrderManager.Initialize",
-    "CollectionManager.Initialize",
-    "VersionLevelRewardHandler.CheckForGiveReward",
-    "DailyRewardManager.Init",
-    "BonusBankHandler.Init",
-    "WelcomeBackRewardsManager.Init",
-    "TreasureHuntHandler.Init",
-    "MergeManiaEventHandler.OnSystemLoaded",
-    "MarketingAnalyticsHandler.Init",
-    "BalloonRiseHandler.Init",
-    "DailyPuzzleEventHandler.Init",
-    "TileBreakerManager.Init",
-    "PuzzleMasterManager.Init",
-    "PoolPartyManager.Init",
-    "IAPOfferManager.Initialize",
-    "PopupLastOpenTracker.LoadPlayerData",
-    "PopupLastOpenTracker.RegisterAllPopups",
-    "UtilityManager.OnLoadComplete",
-    "TutorialManager.IsTutorialCompleted",
-};
-const Trace kMetaLoaded = {
-    "MiniGridEventManager.Init", "MSBEventManager.Init", "MineBoardEventManager.Init", "OneTimeOffer.Init",
-    "StarPassHandler.Init",      "AdPassManager.Init",
-};
-
 const std::vector<float> kEightTargets = {0.125f, 0.25f, 0.375f, 0.5f, 0.625f, 0.75f, 0.875f, 1.0f};
 
 }  // namespace
@@ -113,12 +44,7 @@ TEST_F(StartUpTest, AReturningPlayerReachesTheMapScreenThroughTheTablesInOrder) 
     EXPECT_EQ(Filtered(kInitManagers), kInitManagers);
     EXPECT_EQ(Filtered(kMetaLoaded), kMetaLoaded);
     // The load complete rows run once, in order, after the eighth step.
-    const Trace late = From("SoundHandler.Init");
-    Trace lateRows;
-    for (const auto& call : late)
-        if (std::find(kLoadComplete.begin(), kLoadComplete.end(), call) != kLoadComplete.end()) lateRows.push_back(call);
-    lateRows.resize(std::min(lateRows.size(), kLoadComplete.size()));
-    EXPECT_EQ(lateRows, kLoadComplete);
+    EXPECT_EQ(StartUpTables::FirstOf(From("SoundHandler.Init"), kLoadComplete), kLoadComplete);
     EXPECT_EQ(Count("SoundHandler.Init"), 1);
 
     const long gate = IndexOf("InternetChecker.IsInternetAvailable");

@@ -3,19 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/io/temp_data_path.h"
-#include "engine/prefs/preferences.h"
-#include "engine/scene/construction_scope.h"
 #include "engine/scene/game_object.h"
-#include "engine/scene/scene_manager.h"
 #include "engine/time/clock.h"
-#include "foundation/component/framework_state.h"
-#include "foundation/component/root_library.h"
-#include "foundation/component/standard_behaviour_library.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "foundation/time/custome_timer.h"
 #include "foundation/time/time_handler.h"
@@ -27,7 +19,7 @@
 #include "gameflow/popups/popup_last_open_tracker.h"
 #include "gameflow/popups/popup_last_open_tracker_config.h"
 #include "gameflow/popups/startup_iap_tracker.h"
-#include "support/engine_fixture.h"
+#include "ui/sound/library_scene.h"
 #include "ui/views/base_view.h"
 
 namespace PopupScene {
@@ -103,9 +95,8 @@ public:
 // A main scene with the queue, the start-up tracker, the rotation and its configuration,
 // scripted stand-ins for the tutorial, the game manager, the A/B handler and the features
 // behind the rotated offers, fresh preferences and a game clock anchored at a known time.
-class PopupSceneTest : public EngineTest {
+class PopupSceneTest : public UiSceneTest {
 protected:
-    std::unique_ptr<Engine::ScopedTempDataPath> dataPath;
     Engine::ScopedClock clock{Engine::DateTime(2025, 6, 1, 9, 0, 0, Engine::DateTimeKind::Utc)};
     AutoPopupHandler* queue = nullptr;
     StartupIAPTracker* iapTracker = nullptr;
@@ -122,28 +113,22 @@ protected:
     RotatedPopup<Orvyn::CoreGame::IDailyTaskChefPassOffer>* chefPassOffer = nullptr;
 
     void SetUp() override {
-        EngineTest::SetUp();
-        dataPath = std::make_unique<Engine::ScopedTempDataPath>();
-        Engine::PlayerPrefs::Reload();
+        UiSceneTest::SetUp();
         Orvyn::Foundation::CustomeTimer::Reset();
-        Orvyn::KestrunFramework::FrameworkState::Reset();
         clock->SetMonotonicMs(3'600'000);
         Orvyn::Foundation::CustomeTimer::startTime = Engine::DateTime(2025, 6, 1, 9, 0, 0, Engine::DateTimeKind::Utc);
         Orvyn::Foundation::CustomeTimer::SetTickTime();
     }
     void TearDown() override {
-        EngineTest::TearDown();
+        UiSceneTest::TearDown();
         Orvyn::Foundation::CustomeTimer::Reset();
-        Orvyn::KestrunFramework::FrameworkState::Reset();
-        Engine::SceneManager::ClearRegistry();
-        Engine::PlayerPrefs::Reload();
-        dataPath.reset();
     }
 
     // withRotation false leaves the start-up tracker and the rotation out of the scene.
     void BuildScene(const std::function<void()>& views = {}, bool withRotation = true) {
-        Engine::ConstructionScope scope;
-        Engine::GameObject::Create("Root Library")->AddComponent<Orvyn::KestrunFramework::RootLibrary>();
+        UiSceneTest::BuildScene([&] { BuildServices(views, withRotation); });
+    }
+    void BuildServices(const std::function<void()>& views, bool withRotation) {
         auto* services = Engine::GameObject::Create("Services");
         queue = services->AddComponent<AutoPopupHandler>();
         tutorial = services->AddComponent<ScriptedTutorialManager>();
@@ -165,10 +150,6 @@ protected:
             chefPassOffer->popupId = "StarPassOfferPopup";
         }
         if (views) views();
-        auto* library =
-            Engine::GameObject::Create("Scene Library")->AddComponent<Orvyn::KestrunFramework::StandardBehaviourLibrary>();
-        library->_sceneId.id = "Main";
-        library->ScanScene();
     }
 
     template <class TView = JournalView>
