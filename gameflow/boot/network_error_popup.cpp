@@ -6,40 +6,24 @@
 #include "engine/input/graphic_raycaster.h"
 #include "engine/io/files.h"
 #include "engine/localisation/localisation.h"
-#include "engine/localisation/localised_text.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
+#include "ui/helpers/popup_parts.h"
 #include "ui/sound/sound_handler.h"
 
 namespace Orvyn::CoreGame {
+
+namespace PopupParts = UI::PopupParts;
 
 namespace {
 
 // Above the loading screen's canvas: the gate blocks the start while the bar waits.
 constexpr int kSortingOrder = 200;
 
-Engine::RectTransform* Rect(const std::string& name, Engine::Transform* parent, Engine::Vector2 position,
-                            Engine::Vector2 size) {
-    auto* object = Engine::GameObject::CreateWith<Engine::RectTransform>(name, parent);
-    auto* rect = static_cast<Engine::RectTransform*>(object->transform());
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return rect;
-}
-
-void Term(Engine::RectTransform* rect, const char* term, int size) {
-    auto* text = rect->gameObject()->AddComponent<Engine::Text>();
-    text->SetText(term);
-    text->SetFontSize(size);
-    text->SetColor(Engine::Color::white());
-    text->SetAlignment(Engine::TextAnchor::MiddleCenter);
-    text->SetHorizontalOverflow(Engine::HorizontalWrapMode::Wrap);
-    text->SetRaycastTarget(false);
-    rect->gameObject()->AddComponent<Engine::LocalisedText>()->SetTerm(term);
-}
+// The popup's texts are white on its dark panel.
+const PopupParts::LabelLook kOnPanel{.colour = Engine::Color::white()};
 
 // The popup's terms ship in localisation/boot/; a language that has them keeps its own.
 void AddTerms() {
@@ -72,31 +56,25 @@ void NetworkErrorPopup::OnRetryButtonClick() { _retryLock.OnRetryButtonClicked()
 
 NetworkErrorPopup* NetworkErrorPopup::Build(Engine::Transform* parent) {
     AddTerms();
-    auto* object = Engine::GameObject::CreateWith<Engine::RectTransform>("NetworkErrorPopup", parent);
-    auto* root = static_cast<Engine::RectTransform*>(object->transform());
-    root->SetAnchorMin({0, 0});
-    root->SetAnchorMax({1, 1});
-    root->SetSizeDelta({0, 0});
-    object->AddComponent<Engine::Image>()->SetColor(Engine::Color(0, 0, 0, 0.7f));
+    Engine::GameObject* object = PopupParts::Stretch("NetworkErrorPopup", parent);
+    PopupParts::Paint(object, Engine::Color(0, 0, 0, 0.7f));
     auto* canvas = object->AddComponent<Engine::Canvas>();
     canvas->SetOverrideSorting(true);
     canvas->SetSortingOrder(kSortingOrder);
     object->AddComponent<Engine::GraphicRaycaster>();
 
-    Engine::RectTransform* panel = Rect("Panel", root, {0, 0}, {860, 640});
-    panel->gameObject()->AddComponent<Engine::Image>()->SetColor(Engine::Color(0.55f, 0.16f, 0.14f, 1.0f));
-    Term(Rect("Title", panel, {0, 210}, {780, 110}), kTitleTerm, 56);
-    Term(Rect("Message", panel, {0, 40}, {760, 200}), kMessageTerm, 40);
+    Engine::GameObject* panel = PopupParts::Node("Panel", object->transform(), {0.5f, 0.5f}, {0, 0}, {860, 640});
+    PopupParts::Paint(panel, Engine::Color(0.55f, 0.16f, 0.14f, 1.0f));
+    PopupParts::Label(PopupParts::Node("Title", panel->transform(), {0.5f, 0.5f}, {0, 210}, {780, 110}), kTitleTerm, 56,
+                      kTitleTerm, kOnPanel);
+    PopupParts::Label(PopupParts::Node("Message", panel->transform(), {0.5f, 0.5f}, {0, 40}, {760, 200}), kMessageTerm,
+                      40, kMessageTerm, kOnPanel);
 
-    Engine::RectTransform* retryRect = Rect("RetryButton", panel, {0, -200}, {420, 120});
-    retryRect->gameObject()->AddComponent<Engine::Image>()->SetColor(Engine::Color(0.25f, 0.70f, 0.30f, 1.0f));
-    auto* retry = retryRect->gameObject()->AddComponent<Engine::Button>();
-    auto* label = Engine::GameObject::CreateWith<Engine::RectTransform>("Label", retryRect);
-    auto* labelRect = static_cast<Engine::RectTransform*>(label->transform());
-    labelRect->SetAnchorMin({0, 0});
-    labelRect->SetAnchorMax({1, 1});
-    labelRect->SetSizeDelta({0, 0});
-    Term(labelRect, kRetryTerm, 48);
+    Engine::GameObject* retryObject =
+        PopupParts::Node("RetryButton", panel->transform(), {0.5f, 0.5f}, {0, -200}, {420, 120});
+    PopupParts::Paint(retryObject, Engine::Color(0.25f, 0.70f, 0.30f, 1.0f));
+    auto* retry = retryObject->AddComponent<Engine::Button>();
+    PopupParts::Label(PopupParts::Stretch("Label", retryObject->transform()), kRetryTerm, 48, kRetryTerm, kOnPanel);
 
     auto* popup = object->AddComponent<NetworkErrorPopup>();
     popup->BindRetryButton(retry);

@@ -12,10 +12,15 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/button.h"
+#include "ui/helpers/popup_parts.h"
 
 namespace Orvyn::CoreGame {
 
 namespace {
+
+using UI::PopupParts::Node;
+using UI::PopupParts::Paint;
+using UI::PopupParts::Stretch;
 
 const Engine::Color kPanel(0.20f, 0.36f, 0.62f, 1.0f);
 const Engine::Color kColumn(0.14f, 0.26f, 0.48f, 1.0f);
@@ -23,47 +28,31 @@ const Engine::Color kKeep(0.25f, 0.70f, 0.30f, 1.0f);
 const Engine::Color kCloud(0.95f, 0.62f, 0.18f, 1.0f);
 const Engine::Color kBack(0.45f, 0.45f, 0.50f, 1.0f);
 
-Engine::RectTransform* Rect(const std::string& name, Engine::Transform* parent, Engine::Vector2 position,
-                            Engine::Vector2 size) {
-    auto* object = Engine::GameObject::CreateWith<Engine::RectTransform>(name, parent);
-    auto* rect = static_cast<Engine::RectTransform*>(object->transform());
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return rect;
-}
-
-Engine::RectTransform* FullScreen(const std::string& name, Engine::Transform* parent) {
-    auto* object = Engine::GameObject::CreateWith<Engine::RectTransform>(name, parent);
-    auto* root = static_cast<Engine::RectTransform*>(object->transform());
-    root->SetAnchorMin({0, 0});
-    root->SetAnchorMax({1, 1});
-    root->SetSizeDelta({0, 0});
-    object->AddComponent<Engine::Image>()->SetColor(Engine::Color(0, 0, 0, 0.7f));
+Engine::GameObject* FullScreen(const std::string& name, Engine::Transform* parent) {
+    Engine::GameObject* root = Stretch(name, parent);
+    Paint(root, Engine::Color(0, 0, 0, 0.7f));
     return root;
 }
 
-Engine::LocalisationParams* Term(Engine::RectTransform* rect, const char* term, int size) {
-    auto* text = rect->gameObject()->AddComponent<Engine::Text>();
+// Not PopupParts::Label: the parameters go on the object before the localiser, which reads
+// them as it first localises; these texts also stay raycast targets.
+Engine::LocalisationParams* Term(Engine::GameObject* object, const char* term, int size) {
+    auto* text = object->AddComponent<Engine::Text>();
     text->SetFontSize(size);
     text->SetColor(Engine::Color::white());
     text->SetAlignment(Engine::TextAnchor::MiddleCenter);
     text->SetHorizontalOverflow(Engine::HorizontalWrapMode::Wrap);
-    auto* params = rect->gameObject()->AddComponent<Engine::LocalisationParams>();
-    rect->gameObject()->AddComponent<Engine::LocalisedText>()->SetTerm(term);
+    auto* params = object->AddComponent<Engine::LocalisationParams>();
+    object->AddComponent<Engine::LocalisedText>()->SetTerm(term);
     return params;
 }
 
-Engine::Button* MakeButton(const std::string& name, Engine::Transform* parent, Engine::Vector2 position,
+Engine::Button* MakeButton(const std::string& name, Engine::GameObject* parent, Engine::Vector2 position,
                            const Engine::Color& color, const char* term) {
-    Engine::RectTransform* rect = Rect(name, parent, position, {400, 120});
-    rect->gameObject()->AddComponent<Engine::Image>()->SetColor(color);
-    auto* button = rect->gameObject()->AddComponent<Engine::Button>();
-    auto* label = Engine::GameObject::CreateWith<Engine::RectTransform>("Label", rect);
-    auto* labelRect = static_cast<Engine::RectTransform*>(label->transform());
-    labelRect->SetAnchorMin({0, 0});
-    labelRect->SetAnchorMax({1, 1});
-    labelRect->SetSizeDelta({0, 0});
-    Term(labelRect, term, 42);
+    Engine::GameObject* object = Node(name, parent->transform(), {0.5f, 0.5f}, position, {400, 120});
+    Paint(object, color);
+    auto* button = object->AddComponent<Engine::Button>();
+    Term(Stretch("Label", object->transform()), term, 42);
     return button;
 }
 
@@ -71,16 +60,16 @@ struct Column {
     Engine::LocalisationParams *level, *coin, *gems, *energy, *area;
 };
 
-Column MakeColumn(const std::string& name, Engine::Transform* parent, float x, const char* title) {
-    Engine::RectTransform* column = Rect(name, parent, {x, 20}, {380, 560});
-    column->gameObject()->AddComponent<Engine::Image>()->SetColor(kColumn);
-    Term(Rect("Title", column, {0, 220}, {360, 80}), title, 46);
+Column MakeColumn(const std::string& name, Engine::GameObject* parent, float x, const char* title) {
+    Engine::GameObject* column = Node(name, parent->transform(), {0.5f, 0.5f}, {x, 20}, {380, 560});
+    Paint(column, kColumn);
+    Term(Node("Title", column->transform(), {0.5f, 0.5f}, {0, 220}, {360, 80}), title, 46);
     Column texts{};
-    texts.level = Term(Rect("Level", column, {0, 120}, {360, 70}), "Level {[Count1]}", 40);
-    texts.coin = Term(Rect("Coins", column, {0, 40}, {360, 70}), "Coins {[Count1]}", 40);
-    texts.gems = Term(Rect("Gems", column, {0, -40}, {360, 70}), "Gems {[Count1]}", 40);
-    texts.energy = Term(Rect("Energy", column, {0, -120}, {360, 70}), "Energy {[Count1]}", 40);
-    texts.area = Term(Rect("Area", column, {0, -200}, {360, 70}), "Area {[Count1]}", 40);
+    texts.level = Term(Node("Level", column->transform(), {0.5f, 0.5f}, {0, 120}, {360, 70}), "Level {[Count1]}", 40);
+    texts.coin = Term(Node("Coins", column->transform(), {0.5f, 0.5f}, {0, 40}, {360, 70}), "Coins {[Count1]}", 40);
+    texts.gems = Term(Node("Gems", column->transform(), {0.5f, 0.5f}, {0, -40}, {360, 70}), "Gems {[Count1]}", 40);
+    texts.energy = Term(Node("Energy", column->transform(), {0.5f, 0.5f}, {0, -120}, {360, 70}), "Energy {[Count1]}", 40);
+    texts.area = Term(Node("Area", column->transform(), {0.5f, 0.5f}, {0, -200}, {360, 70}), "Area {[Count1]}", 40);
     return texts;
 }
 
@@ -101,18 +90,18 @@ size_t CloudSyncPrefabs::AddTerms() {
 
 ProgressOverrideView* CloudSyncPrefabs::BuildProgressOverrideView(Engine::Transform* parent) {
     AddTerms();
-    Engine::RectTransform* root = FullScreen("ProgressOverrideView", parent);
-    Engine::RectTransform* panel = Rect("Panel", root, {0, 0}, {860, 700});
-    panel->gameObject()->AddComponent<Engine::Image>()->SetColor(kPanel);
-    Term(Rect("Title", panel, {0, 250}, {780, 110}), "Are You Sure?", 60);
-    Engine::RectTransform* toServer = Rect("LocalToServer", panel, {0, 60}, {760, 220});
+    Engine::GameObject* root = FullScreen("ProgressOverrideView", parent);
+    Engine::GameObject* panel = Node("Panel", root->transform(), {0.5f, 0.5f}, {0, 0}, {860, 700});
+    Paint(panel, kPanel);
+    Term(Node("Title", panel->transform(), {0.5f, 0.5f}, {0, 250}, {780, 110}), "Are You Sure?", 60);
+    Engine::GameObject* toServer = Node("LocalToServer", panel->transform(), {0.5f, 0.5f}, {0, 60}, {760, 220});
     Term(toServer, "Your cloud save will be replaced by the progress on this device.", 40);
-    Engine::RectTransform* toLocal = Rect("ServerToLocal", panel, {0, 60}, {760, 220});
+    Engine::GameObject* toLocal = Node("ServerToLocal", panel->transform(), {0.5f, 0.5f}, {0, 60}, {760, 220});
     Term(toLocal, "The progress on this device will be replaced by your cloud save, and the game will restart.", 40);
 
-    auto* view = root->gameObject()->AddComponent<ProgressOverrideView>();
-    view->localToServerObject = Engine::Ref<Engine::GameObject>(toServer->gameObject());
-    view->serverToLocalObject = Engine::Ref<Engine::GameObject>(toLocal->gameObject());
+    auto* view = root->AddComponent<ProgressOverrideView>();
+    view->localToServerObject = Engine::Ref<Engine::GameObject>(toServer);
+    view->serverToLocalObject = Engine::Ref<Engine::GameObject>(toLocal);
     Engine::Ref<ProgressOverrideView> handle(view);
     MakeButton("Confirm", panel, {-210, -230}, kKeep, "Confirm")->onClick.AddListener(view, [handle] {
         if (ProgressOverrideView* v = handle.get()) v->OnOverrideButton();
@@ -120,22 +109,22 @@ ProgressOverrideView* CloudSyncPrefabs::BuildProgressOverrideView(Engine::Transf
     MakeButton("Back", panel, {210, -230}, kBack, "Back")->onClick.AddListener(view, [handle] {
         if (ProgressOverrideView* v = handle.get()) v->OnClose();
     });
-    root->gameObject()->SetActive(false);
+    root->SetActive(false);
     return view;
 }
 
 DataSyncView* CloudSyncPrefabs::BuildDataSyncView(Engine::Transform* parent) {
     AddTerms();
-    Engine::RectTransform* root = FullScreen("DataSyncView", parent);
-    Engine::RectTransform* panel = Rect("Panel", root, {0, 0}, {900, 1100});
-    panel->gameObject()->AddComponent<Engine::Image>()->SetColor(kPanel);
-    Term(Rect("Title", panel, {0, 470}, {820, 100}), "Choose Your Progress", 60);
-    Term(Rect("Message", panel, {0, 360}, {820, 120}),
+    Engine::GameObject* root = FullScreen("DataSyncView", parent);
+    Engine::GameObject* panel = Node("Panel", root->transform(), {0.5f, 0.5f}, {0, 0}, {900, 1100});
+    Paint(panel, kPanel);
+    Term(Node("Title", panel->transform(), {0.5f, 0.5f}, {0, 470}, {820, 100}), "Choose Your Progress", 60);
+    Term(Node("Message", panel->transform(), {0.5f, 0.5f}, {0, 360}, {820, 120}),
          "Your progress on this device differs from your cloud save. Which one do you want to keep?", 36);
     const Column local = MakeColumn("Local", panel, -210, "This Device");
     const Column cloud = MakeColumn("Cloud", panel, 210, "Cloud Save");
 
-    auto* view = root->gameObject()->AddComponent<DataSyncView>();
+    auto* view = root->AddComponent<DataSyncView>();
     view->localLevelText = Engine::Ref<Engine::LocalisationParams>(local.level);
     view->localCoinText = Engine::Ref<Engine::LocalisationParams>(local.coin);
     view->localGemsText = Engine::Ref<Engine::LocalisationParams>(local.gems);
@@ -154,7 +143,7 @@ DataSyncView* CloudSyncPrefabs::BuildDataSyncView(Engine::Transform* parent) {
         if (DataSyncView* v = handle.get()) v->OnSaveCloudChangeClick();
     });
     view->progressOverrideView = Engine::Ref<ProgressOverrideView>(BuildProgressOverrideView(parent));
-    root->gameObject()->SetActive(false);
+    root->SetActive(false);
     return view;
 }
 

@@ -5,9 +5,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/assets/data_assets.h"
-#include "engine/assets/sprites.h"
 #include "engine/input/graphic_raycaster.h"
-#include "engine/localisation/localised_text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -22,6 +20,7 @@
 #include "gameflow/home/vignette_view.h"
 #include "persistence/rewards/currency_constants.h"
 #include "ui/helpers/event_button_view.h"
+#include "ui/helpers/popup_parts.h"
 
 namespace Orvyn::CoreGame {
 
@@ -31,63 +30,18 @@ using Engine::GameObject;
 using Engine::RectTransform;
 using Engine::Vector2;
 using Persistence::CurrencyConstants;
+using UI::PopupParts::Clickable;
+using UI::PopupParts::kButtonColour;
+using UI::PopupParts::kPanelColour;
+using UI::PopupParts::Label;
+using UI::PopupParts::Node;
+using UI::PopupParts::Paint;
+using UI::PopupParts::Stretch;
 
 const Engine::Color kVignetteColour{0.0f, 0.0f, 0.0f, 0.15f};
-const Engine::Color kButtonColour{0.85f, 0.62f, 0.30f, 1.0f};
-const Engine::Color kPanelColour{0.96f, 0.93f, 0.86f, 1.0f};
-const Engine::Color kTextColour{0.12f, 0.10f, 0.08f, 1.0f};
 const Engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 
 RectTransform* RectOf(GameObject* object) { return static_cast<RectTransform*>(object->transform()); }
-
-// A rectangle anchored at a point of its parent (0..1 on each axis), offset from it.
-GameObject* Node(const std::string& name, Engine::Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
-    GameObject* object = GameObject::CreateWith<RectTransform>(name, parent);
-    RectTransform* rect = RectOf(object);
-    rect->SetAnchorMin(anchor);
-    rect->SetAnchorMax(anchor);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return object;
-}
-
-GameObject* Stretch(const std::string& name, Engine::Transform* parent) {
-    GameObject* object = GameObject::CreateWith<RectTransform>(name, parent);
-    RectTransform* rect = RectOf(object);
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetOffsetMin({0, 0});
-    rect->SetOffsetMax({0, 0});
-    return object;
-}
-
-Engine::Image* Paint(GameObject* object, Engine::Color colour, const std::string& sprite = {}) {
-    auto* image = object->AddComponent<Engine::Image>();
-    if (!sprite.empty()) image->SetSprite(Engine::Sprites::Get(sprite).get());
-    image->SetColor(colour);
-    return image;
-}
-
-Engine::Text* Label(GameObject* object, const std::string& text, int size, const std::string& term = {}) {
-    auto* label = object->AddComponent<Engine::Text>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetColor(kTextColour);
-    label->SetAlignment(Engine::TextAnchor::MiddleCenter);
-    label->SetRaycastTarget(false);
-    if (!term.empty()) object->AddComponent<Engine::LocalisedText>()->SetTerm(term);
-    return label;
-}
-
-template <class T>
-Engine::Button* Clickable(GameObject* object, T* target, void (T::*onClick)()) {
-    auto* button = object->AddComponent<Engine::Button>();
-    Engine::Ref<T> handle(target);
-    button->onClick.AddListener([handle, onClick] {
-        if (T* t = handle.get()) (t->*onClick)();
-    });
-    return button;
-}
 
 GameObject* Dot(const std::string& name, Engine::Transform* parent) {
     GameObject* dot = Node(name, parent, {1, 1}, {-12, -12}, {36, 36});

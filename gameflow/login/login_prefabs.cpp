@@ -3,11 +3,11 @@
 #include "gameflow/login/login_fail_popup.h"
 #include "gameflow/login/login_popup.h"
 #include "gameflow/login/login_success_popup.h"
-#include "gameflow/login/popup_parts.h"
+#include "ui/helpers/popup_parts.h"
 
 namespace Orvyn::CoreGame {
 
-using namespace PopupParts;
+using namespace UI::PopupParts;
 
 namespace {
 

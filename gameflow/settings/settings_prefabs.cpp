@@ -8,7 +8,6 @@
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/scroll_rect.h"
 #include "engine/ui/widgets/scrollbar.h"
-#include "gameflow/login/popup_parts.h"
 #include "gameflow/settings/credits_popup.h"
 #include "gameflow/settings/player_profile_handler.h"
 #include "gameflow/settings/profile_data_so.h"
@@ -16,10 +15,11 @@
 #include "gameflow/settings/profile_item_ui.h"
 #include "gameflow/settings/quit_game_popup.h"
 #include "gameflow/settings/setting_popup.h"
+#include "ui/helpers/popup_parts.h"
 
 namespace Orvyn::CoreGame {
 
-using namespace PopupParts;
+using namespace UI::PopupParts;
 
 namespace {
 

@@ -2,49 +2,30 @@
 
 #include <string>
 
-#include "engine/localisation/localised_text.h"
 #include "engine/localisation/localisation.h"
 #include "gameflow/loading/loading_prefabs.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/prefab.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
 #include "engine/ui/widgets/button.h"
+#include "ui/helpers/popup_parts.h"
 
 namespace Orvyn::CoreGame {
 
+namespace PopupParts = UI::PopupParts;
+
 namespace {
 
-Engine::RectTransform* Rect(const std::string& name, Engine::Transform* parent, Engine::Vector2 position,
-                            Engine::Vector2 size) {
-    auto* object = Engine::GameObject::CreateWith<Engine::RectTransform>(name, parent);
-    auto* rect = static_cast<Engine::RectTransform*>(object->transform());
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return rect;
-}
-
-void Term(Engine::RectTransform* rect, const char* term, int size) {
-    auto* text = rect->gameObject()->AddComponent<Engine::Text>();
-    text->SetFontSize(size);
-    text->SetColor(Engine::Color::white());
-    text->SetAlignment(Engine::TextAnchor::MiddleCenter);
-    text->SetHorizontalOverflow(Engine::HorizontalWrapMode::Wrap);
-    rect->gameObject()->AddComponent<Engine::LocalisedText>()->SetTerm(term);
-}
+// White on the dark panel; these texts have always been raycast targets and stay so.
+const PopupParts::LabelLook kOnPanel{.colour = Engine::Color::white(), .raycastTarget = true};
 
 Engine::Button* MakeButton(const std::string& name, Engine::Transform* parent, Engine::Vector2 position,
                            const Engine::Color& color, const char* term) {
-    Engine::RectTransform* rect = Rect(name, parent, position, {420, 120});
-    rect->gameObject()->AddComponent<Engine::Image>()->SetColor(color);
-    auto* button = rect->gameObject()->AddComponent<Engine::Button>();
-    auto* label = Engine::GameObject::CreateWith<Engine::RectTransform>("Label", rect);
-    auto* labelRect = static_cast<Engine::RectTransform*>(label->transform());
-    labelRect->SetAnchorMin({0, 0});
-    labelRect->SetAnchorMax({1, 1});
-    labelRect->SetSizeDelta({0, 0});
-    Term(labelRect, term, 48);
+    Engine::GameObject* object = PopupParts::Node(name, parent, {0.5f, 0.5f}, position, {420, 120});
+    PopupParts::Paint(object, color);
+    auto* button = object->AddComponent<Engine::Button>();
+    PopupParts::Label(PopupParts::Stretch("Label", object->transform()), {}, 48, term, kOnPanel);
     return button;
 }
 
@@ -58,18 +39,16 @@ void ApplicationUpdatePrefabs::Register() {
 ApplicationUpdatePopup* ApplicationUpdatePrefabs::BuildApplicationUpdatePopup(Engine::Transform* parent) {
     // Its texts ship with the loading screen's terms.
     LoadingPrefabs::AddLoadingTerms(Engine::Localisation::Main());
-    auto* object = Engine::GameObject::CreateWith<Engine::RectTransform>("ApplicationUpdatePopup", parent);
-    auto* root = static_cast<Engine::RectTransform*>(object->transform());
-    root->SetAnchorMin({0, 0});
-    root->SetAnchorMax({1, 1});
-    root->SetSizeDelta({0, 0});
-    object->AddComponent<Engine::Image>()->SetColor(Engine::Color(0, 0, 0, 0.7f));
+    Engine::GameObject* object = PopupParts::Stretch("ApplicationUpdatePopup", parent);
+    PopupParts::Paint(object, Engine::Color(0, 0, 0, 0.7f));
 
-    Engine::RectTransform* panel = Rect("Panel", root, {0, 0}, {860, 760});
-    panel->gameObject()->AddComponent<Engine::Image>()->SetColor(Engine::Color(0.20f, 0.36f, 0.62f, 1.0f));
-    Term(Rect("Title", panel, {0, 280}, {780, 120}), "Update Available", 64);
-    Term(Rect("Message", panel, {0, 100}, {760, 220}),
-         "A new version of Merge Zelkin is ready. Update now for the newest features!", 40);
+    Engine::GameObject* panelObject = PopupParts::Node("Panel", object->transform(), {0.5f, 0.5f}, {0, 0}, {860, 760});
+    PopupParts::Paint(panelObject, Engine::Color(0.20f, 0.36f, 0.62f, 1.0f));
+    Engine::Transform* panel = panelObject->transform();
+    PopupParts::Label(PopupParts::Node("Title", panel, {0.5f, 0.5f}, {0, 280}, {780, 120}), {}, 64, "Update Available",
+                      kOnPanel);
+    PopupParts::Label(PopupParts::Node("Message", panel, {0.5f, 0.5f}, {0, 100}, {760, 220}), {}, 40,
+                      "A new version of Merge Zelkin is ready. Update now for the newest features!", kOnPanel);
 
     auto* popup = object->AddComponent<ApplicationUpdatePopup>();
     Engine::Ref<ApplicationUpdatePopup> handle(popup);

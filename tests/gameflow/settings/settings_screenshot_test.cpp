@@ -6,7 +6,7 @@
 
 #include "engine/render/render_system.h"
 #include "engine/ui/screen.h"
-#include "gameflow/login/popup_parts.h"
+#include "ui/helpers/popup_parts.h"
 #include "settings_scene.h"
 #include "support/pixels.h"
 #include "ui/sound/sound_handler.h"
@@ -48,7 +48,7 @@ TEST_F(SettingsScreenshotTest, TheSettingsPopupShowsItsPanelAndTheStoredSwitches
         return PixelAt(picture, p.x, p.y);
     };
     using Orvyn::CoreGame::SettingsPrefabs;
-    namespace Parts = Orvyn::CoreGame::PopupParts;
+    namespace Parts = Orvyn::UI::PopupParts;
     EXPECT_EQ(at(-400, 400), Engine::Color32(Parts::kPanelColour)) << "the panel";
     EXPECT_EQ(at(-400, 720), Engine::Color32(Parts::kTitleColour)) << "the title bar";
     EXPECT_EQ(at(170, 320), Engine::Color32(SettingsPrefabs::kSwitchOnColour)) << "music on";

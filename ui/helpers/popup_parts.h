@@ -9,11 +9,12 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_anchor.h"
 #include "engine/ui/widgets/button.h"
 
-namespace Orvyn::CoreGame::PopupParts {
+namespace Orvyn::UI::PopupParts {
 
-// The pieces the sign-in and settings templates are built from, placed as an editor would.
+// The pieces the popup and screen templates are built from, placed as an editor would.
 
 inline constexpr Engine::Color kPanelColour{0.96f, 0.93f, 0.86f, 1.0f};
 inline constexpr Engine::Color kTitleColour{0.26f, 0.45f, 0.70f, 1.0f};
@@ -27,20 +28,38 @@ Engine::GameObject* Node(const std::string& name, Engine::Transform* parent, Eng
 // A rectangle covering its parent.
 Engine::GameObject* Stretch(const std::string& name, Engine::Transform* parent);
 Engine::Image* Paint(Engine::GameObject* object, Engine::Color colour, const std::string& sprite = {});
+
+// Where a label differs from the usual dark, centred text. Labels take no presses unless
+// asked, so a press on a button's label reaches the button.
+struct LabelLook {
+    Engine::Color colour = kTextColour;
+    Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter;
+    bool raycastTarget = false;
+};
 // A text; with a term it is localised.
-Engine::Text* Label(Engine::GameObject* object, const std::string& text, int size, const std::string& term = {});
+Engine::Text* Label(Engine::GameObject* object, const std::string& text, int size, const std::string& term = {},
+                    const LabelLook& look = {});
 // A view's root: covers the screen with a shade, inactive, with a centred panel and its
 // title. Returns the panel.
 Engine::GameObject* PopupFrame(Engine::GameObject* root, Engine::Vector2 panelSize, const std::string& titleTerm);
 
+// Whom a click listener belongs to. Tied to the target's object, it is skipped once that
+// object is gone and is removed with RemoveListeners(object).
+enum class ClickOwner { None, TargetObject };
+
 template <class T, class Owner>
     requires std::is_base_of_v<Owner, T>
-Engine::Button* Clickable(Engine::GameObject* object, T* target, void (Owner::*onClick)()) {
+Engine::Button* Clickable(Engine::GameObject* object, T* target, void (Owner::*onClick)(),
+                          ClickOwner owner = ClickOwner::None) {
     auto* button = object->AddComponent<Engine::Button>();
     Engine::Ref<T> handle(target);
-    button->onClick.AddListener([handle, onClick] {
+    auto listener = [handle, onClick] {
         if (T* t = handle.get()) (t->*onClick)();
-    });
+    };
+    if (owner == ClickOwner::TargetObject)
+        button->onClick.AddListener(target->gameObject(), listener);
+    else
+        button->onClick.AddListener(listener);
     return button;
 }
 
@@ -57,4 +76,4 @@ Engine::GameObject* LabelledButton(const std::string& name, Engine::Transform* p
     return button;
 }
 
-}  // namespace Orvyn::CoreGame::PopupParts
+}  // namespace Orvyn::UI::PopupParts

@@ -1,10 +1,10 @@
-#include "gameflow/login/popup_parts.h"
+#include "ui/helpers/popup_parts.h"
 
 #include "engine/assets/sprites.h"
 #include "engine/localisation/localised_text.h"
 #include "engine/ui/rect_transform.h"
 
-namespace Orvyn::CoreGame::PopupParts {
+namespace Orvyn::UI::PopupParts {
 
 namespace {
 Engine::RectTransform* RectOf(Engine::GameObject* object) { return static_cast<Engine::RectTransform*>(object->transform()); }
@@ -38,13 +38,14 @@ Engine::Image* Paint(Engine::GameObject* object, Engine::Color colour, const std
     return image;
 }
 
-Engine::Text* Label(Engine::GameObject* object, const std::string& text, int size, const std::string& term) {
+Engine::Text* Label(Engine::GameObject* object, const std::string& text, int size, const std::string& term,
+                    const LabelLook& look) {
     auto* label = object->AddComponent<Engine::Text>();
     label->SetText(text);
     label->SetFontSize(size);
-    label->SetColor(kTextColour);
-    label->SetAlignment(Engine::TextAnchor::MiddleCenter);
-    label->SetRaycastTarget(false);
+    label->SetColor(look.colour);
+    label->SetAlignment(look.alignment);
+    label->SetRaycastTarget(look.raycastTarget);
     if (!term.empty()) object->AddComponent<Engine::LocalisedText>()->SetTerm(term);
     return label;
 }
@@ -59,4 +60,4 @@ Engine::GameObject* PopupFrame(Engine::GameObject* root, Engine::Vector2 panelSi
     return panel;
 }
 
-}  // namespace Orvyn::CoreGame::PopupParts
+}  // namespace Orvyn::UI::PopupParts
