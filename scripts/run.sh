@@ -6,6 +6,11 @@ cd "$(dirname "$0")/.."
 
 scripts/setup.sh
 
+# ccache (see CMakeLists.txt): its cache stays in the user's cache folder, paths are taken
+# relative to this checkout and the build folder is left out of the hash, so a fresh clone
+# elsewhere compiles from the cache.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+
 build=build/release
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMZ_BUILD_TESTS=OFF -DMZ_BUILD_BENCH=OFF
 cmake --build "$build" --target merge-zelkin
