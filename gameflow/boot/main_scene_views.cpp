@@ -229,8 +229,6 @@ UI::GiftboxAnimationManager* BuildGiftBox(Engine::Transform* parent, Engine::Tra
     box->_giftBoxTop = Paint(Node("Top", flying, {0, 60}, {320, 120}), Engine::Color::white());
     box->midTransform = Node("Mid", overlay, {-100, 100}, {10, 10});
     box->endTransform = Node("End", overlay, {0, 0}, {10, 10});
-    RectTransform* claim = Stretch("Claim", overlay);
-    box->_tapToClaimButton = claim->gameObject()->AddComponent<Engine::Button>();
     RectTransform* tapToContinue = Node("TapToContinue", overlay, {0, -700}, {700, 80});
     Term(tapToContinue, "Tap to continue", 40);
     box->_tapToContinueGO = tapToContinue->gameObject();
@@ -246,6 +244,11 @@ UI::GiftboxAnimationManager* BuildGiftBox(Engine::Transform* parent, Engine::Tra
         reward->energyCapPlusText = Label(Node("Plus", slot, {0, -55}, {140, 40}), "", 30);
         layout->_giftboxRewards[i] = reward;
     }
+    // Last and clear, so that a tap anywhere on the overlay (the box and its rewards too)
+    // claims once the button is interactable.
+    RectTransform* claim = Stretch("Claim", overlay);
+    Paint(claim, kClear);
+    box->_tapToClaimButton = Clickable(claim, box, &UI::GiftBoxAnimation::OnClaimClicked);
     overlay->gameObject()->SetActive(false);
 
     auto* manager = GameObject::Create("GiftboxAnimationManager", services)->AddComponent<UI::GiftboxAnimationManager>();

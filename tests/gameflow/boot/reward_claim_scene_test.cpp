@@ -9,10 +9,14 @@
 #include "engine/input/input_injector.h"
 #include "engine/render/draw_list_builder.h"
 #include "gameflow/home/currency_view.h"
+#include "gameflow/home/home_view.h"
 #include "gameflow/home/leaf_view.h"
 #include "gameflow/home/top_view.h"
 #include "gameflow/home/top_view_counter_element.h"
+#include "persistence/gifts/gift_reward_data.h"
 #include "persistence/rewards/reward_data_manager.h"
+#include "ui/gift_box/gift_box_animation.h"
+#include "ui/gift_box/giftbox_animation_manager.h"
 #include "ui/reward_popup/level_update_reward_popup.h"
 #include "ui/reward_popup/reward_collection_popup.h"
 
@@ -106,6 +110,26 @@ protected:
         if (popup) popup->ShowPopup(list);
         return popup;
     }
+
+    // Opens the gift box from the play button with the chest; the claim grants it. The box
+    // once it can be claimed; nullptr when it cannot.
+    Orvyn::UI::GiftBoxAnimation* OpenGiftBox(const std::vector<RewardData>& chest, int& claimed, int& completed) {
+        auto* manager = game->FindObjectFromLibrary<Orvyn::UI::GiftboxAnimationManager>();
+        auto* home = game->FindObjectFromLibrary<Orvyn::CoreGame::HomeView>();
+        if (!manager || !manager->giftboxView || !home) return nullptr;
+        manager->PlayGiftboxAnimation(
+            Orvyn::Persistence::GiftBoxType::Small,
+            static_cast<Engine::RectTransform*>(home->GetPlayButtonTransform()), chest,
+            [this, chest, &claimed] {
+                ++claimed;
+                rewards->AddRewardValue(chest, false);
+            },
+            [&completed] { ++completed; });
+        Orvyn::UI::GiftBoxAnimation* box = manager->giftboxView.get();
+        if (!StepUntil([&] { return box->IsClaimInteractable(); }, 5.0)) return nullptr;
+        Seconds(0.5);
+        return box;
+    }
 };
 
 // A player taps the reward popup where it is drawn: the tap claims once, the popup closes and
@@ -136,6 +160,31 @@ TEST_F(RewardClaimSceneTest, ATapOnAShownRewardPopupClaimsItAndClosesIt) {
         EXPECT_EQ(Shown(rewardId), stored);
         Seconds(1);
     }
+}
+
+// The gift box opens over the map screen; once it can be claimed, a tap on the box claims it:
+// the caller grants, the counters end at the stored values and the overlay closes.
+TEST_F(RewardClaimSceneTest, ATapOnTheOpenGiftBoxClaimsIt) {
+    const std::vector<RewardData> chest = {RewardData("Energy", 7), RewardData("Leaf", 12)};
+    int claimed = 0, completed = 0;
+    Orvyn::UI::GiftBoxAnimation* box = OpenGiftBox(chest, claimed, completed);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(claimed, 0);
+
+    const auto where = DrawnCentreOf("Bottom");
+    ASSERT_TRUE(where.has_value());
+    Engine::InputInjector::Tap(*where);
+    ASSERT_TRUE(StepUntil([&] { return claimed > 0; }, 1.0));
+    const std::string energy = std::to_string(rewards->GetRewardValue("Energy"));
+    const std::string leaf = std::to_string(rewards->GetRewardValue("Leaf"));
+    EXPECT_TRUE(StepUntil(
+        [&] { return !box->gameObject()->activeInHierarchy() && Shown("Energy") == energy && Shown("Leaf") == leaf; },
+        8.0));
+    EXPECT_EQ(claimed, 1);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(box->gameObject()->activeInHierarchy());
+    EXPECT_EQ(Shown("Energy"), energy);
+    EXPECT_EQ(Shown("Leaf"), leaf);
 }
 
 }  // namespace
