@@ -187,4 +187,40 @@ TEST_F(RewardClaimSceneTest, ATapOnTheOpenGiftBoxClaimsIt) {
     EXPECT_EQ(Shown("Leaf"), leaf);
 }
 
+// The icons of a claim fly into the counters of their rewards on the top bar, and every frame
+// draws them above the popup or the gift box that they leave.
+TEST_F(RewardClaimSceneTest, ClaimedRewardsFlyAboveThePopupIntoTheirCounters) {
+    const std::vector<std::pair<const char*, const char*>> popups = {{"RewardCollectionPopup", "Coin"},
+                                                                     {"LevelUpdateRewardPopup", "Gem"}};
+    for (const auto& [name, rewardId] : popups) {
+        SCOPED_TRACE(name);
+        rewards->AddRewardValue(rewardId, 40, false);
+        Orvyn::UI::BaseRewardPopup* popup = ShowRewardPopup(name, {RewardData(rewardId, 40)});
+        ASSERT_NE(popup, nullptr);
+        Seconds(1);
+        const auto where = DrawnCentreOf(name);
+        ASSERT_TRUE(where.has_value());
+        Engine::InputInjector::Tap(*where);
+        const FlightsSeen seen = StepWatchingFlights({std::string(rewardId) + "View"}, {name, "Panel", "Icon"},
+                                                     [] { return false; }, 3.0);
+        EXPECT_TRUE(seen.drawn);
+        EXPECT_TRUE(seen.reached[0]) << "no icon reached the counter";
+        EXPECT_FALSE(seen.underCover) << "an icon was drawn under the popup";
+    }
+
+    SCOPED_TRACE("gift box");
+    int claimed = 0, completed = 0;
+    Orvyn::UI::GiftBoxAnimation* box = OpenGiftBox({RewardData("Energy", 7), RewardData("Leaf", 12)}, claimed, completed);
+    ASSERT_NE(box, nullptr);
+    const auto where = DrawnCentreOf("Bottom");
+    ASSERT_TRUE(where.has_value());
+    Engine::InputInjector::Tap(*where);
+    const FlightsSeen seen = StepWatchingFlights({"EnergyView", "LeafView"}, {"Bottom", "Top", "Icon"},
+                                                 [&] { return completed > 0; }, 8.0);
+    EXPECT_TRUE(seen.drawn);
+    EXPECT_TRUE(seen.reached[0]) << "no icon reached the energy counter";
+    EXPECT_TRUE(seen.reached[1]) << "no icon reached the leaf counter";
+    EXPECT_FALSE(seen.underCover) << "an icon was drawn under the gift box";
+}
+
 }  // namespace
