@@ -315,7 +315,8 @@ void RegisterFlightIconTemplate() {
     Engine::Prefabs::Register(kFlightIconTemplate, [] {
         GameObject* root = GameObject::CreateWith<RectTransform>("Flight Icon");
         RectOf(root)->SetSizeDelta({96, 96});
-        root->AddComponent<Engine::Image>();
+        // Icons fly over buttons that must stay tappable while they pass.
+        root->AddComponent<Engine::Image>()->SetRaycastTarget(false);
         return root;
     });
 }

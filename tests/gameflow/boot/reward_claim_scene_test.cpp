@@ -6,7 +6,10 @@
 
 #include "boot_scene.h"
 #include "drawn_frame.h"
+#include "engine/input/event_system.h"
 #include "engine/input/input_injector.h"
+#include "engine/input/pointer_event_data.h"
+#include "engine/input/raycast_result.h"
 #include "engine/render/draw_list_builder.h"
 #include "gameflow/home/currency_view.h"
 #include "gameflow/home/home_view.h"
@@ -32,7 +35,20 @@ struct FlightsSeen {
     std::vector<bool> reached;
     // An icon was drawn before (under) one of the covering drawings.
     bool underCover = false;
+    // A tap at an icon would have landed on it rather than on what lies below.
+    bool iconTakesTaps = false;
 };
+
+// Whether a tap at the screen point (top-left origin, as drawn) would land on a flying icon.
+bool IconTakesTapAt(const Engine::Vector2& drawn, int screenHeight) {
+    Engine::EventSystem* events = Engine::EventSystem::current();
+    if (!events) return false;
+    Engine::PointerEventData pointer(events);
+    pointer.position = Engine::Vector2(drawn.x, static_cast<float>(screenHeight) - drawn.y);
+    std::vector<Engine::RaycastResult> hits;
+    events->RaycastAll(pointer, hits);
+    return !hits.empty() && hits.front().gameObject && hits.front().gameObject->name().starts_with("Currency Icon");
+}
 
 // A returning player on the map screen, with the reward popups and the gift box of the
 // shipped main scene.
@@ -90,6 +106,7 @@ protected:
                 if (!command.name.starts_with("Currency Icon")) continue;
                 seen.drawn = true;
                 if (anyCover && i < lastCover) seen.underCover = true;
+                if (IconTakesTapAt(command.rect.center(), frame.height)) seen.iconTakesTaps = true;
                 for (std::size_t c = 0; c < counters.size(); ++c)
                     if (counterDrawings[c] && counterDrawings[c]->rect.Contains(command.rect.center()))
                         seen.reached[c] = true;
@@ -188,7 +205,8 @@ TEST_F(RewardClaimSceneTest, ATapOnTheOpenGiftBoxClaimsIt) {
 }
 
 // The icons of a claim fly into the counters of their rewards on the top bar, and every frame
-// draws them above the popup or the gift box that they leave.
+// draws them above the popup or the gift box that they leave; they never take a tap from
+// what lies under them.
 TEST_F(RewardClaimSceneTest, ClaimedRewardsFlyAboveThePopupIntoTheirCounters) {
     const std::vector<std::pair<const char*, const char*>> popups = {{"RewardCollectionPopup", "Coin"},
                                                                      {"LevelUpdateRewardPopup", "Gem"}};
@@ -206,6 +224,7 @@ TEST_F(RewardClaimSceneTest, ClaimedRewardsFlyAboveThePopupIntoTheirCounters) {
         EXPECT_TRUE(seen.drawn);
         EXPECT_TRUE(seen.reached[0]) << "no icon reached the counter";
         EXPECT_FALSE(seen.underCover) << "an icon was drawn under the popup";
+        EXPECT_FALSE(seen.iconTakesTaps);
     }
 
     SCOPED_TRACE("gift box");
@@ -221,6 +240,7 @@ TEST_F(RewardClaimSceneTest, ClaimedRewardsFlyAboveThePopupIntoTheirCounters) {
     EXPECT_TRUE(seen.reached[0]) << "no icon reached the energy counter";
     EXPECT_TRUE(seen.reached[1]) << "no icon reached the leaf counter";
     EXPECT_FALSE(seen.underCover) << "an icon was drawn under the gift box";
+    EXPECT_FALSE(seen.iconTakesTaps);
 }
 
 }  // namespace
