@@ -208,10 +208,16 @@ TEST_F(RewardClaimSceneTest, ATapOnTheOpenGiftBoxClaimsIt) {
 // draws them above the popup or the gift box that they leave; they never take a tap from
 // what lies under them.
 TEST_F(RewardClaimSceneTest, ClaimedRewardsFlyAboveThePopupIntoTheirCounters) {
-    const std::vector<std::pair<const char*, const char*>> popups = {{"RewardCollectionPopup", "Coin"},
-                                                                     {"LevelUpdateRewardPopup", "Gem"}};
-    for (const auto& [name, rewardId] : popups) {
-        SCOPED_TRACE(name);
+    struct Case {
+        const char* popup;
+        const char* rewardId;
+        const char* counter;
+    };
+    const std::vector<Case> popups = {{"RewardCollectionPopup", "Coin", "CoinView"},
+                                      {"LevelUpdateRewardPopup", "Gem", "GemView"},
+                                      {"RewardCollectionPopup", "XP Point", "Star"}};
+    for (const auto& [name, rewardId, counter] : popups) {
+        SCOPED_TRACE(rewardId);
         rewards->AddRewardValue(rewardId, 40, false);
         Orvyn::UI::BaseRewardPopup* popup = ShowRewardPopup(name, {RewardData(rewardId, 40)});
         ASSERT_NE(popup, nullptr);
@@ -219,7 +225,7 @@ TEST_F(RewardClaimSceneTest, ClaimedRewardsFlyAboveThePopupIntoTheirCounters) {
         const auto where = DrawnCentreOf(name);
         ASSERT_TRUE(where.has_value());
         Engine::InputInjector::Tap(*where);
-        const FlightsSeen seen = StepWatchingFlights({std::string(rewardId) + "View"}, {name, "Panel", "Icon"},
+        const FlightsSeen seen = StepWatchingFlights({counter}, {name, "Panel", "Icon"},
                                                      [] { return false; }, 3.0);
         EXPECT_TRUE(seen.drawn);
         EXPECT_TRUE(seen.reached[0]) << "no icon reached the counter";
