@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/culture/culture.h"
 #include "engine/json/json_time.h"
 #include "engine/time/clock.h"
 #include "foundation/serialization/json_serialization_service.h"
@@ -96,6 +97,12 @@ Engine::DateTime CustomeTimer::GetCurrentTime() {
         Engine::DateTime utc = GetCurrentUtcTime();
         const PersistantVariable<Engine::TimeSpan>& stored = UserTimeZoneOffSet();
         Engine::TimeSpan offset = stored.Value();
+        if (offset != NoTimeZoneOffset && !IsPlausibleOffset(offset)) {
+            // No zone on earth is that far from UTC: the stored value is damaged, and adding it
+            // would pin local time to the end of the calendar. Capture the device's again.
+            Engine::Log::Warning(Engine::Culture::Format(ImplausibleOffsetWarning, offset.ToString()));
+            offset = NoTimeZoneOffset;
+        }
         if (offset == NoTimeZoneOffset) {
             offset = device.StandardOffset();
             stored.SetValue(offset);

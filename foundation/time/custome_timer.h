@@ -60,6 +60,13 @@ public:
     // the monotonic clock cannot be read.
     static std::int64_t GetCurrentSystemTickTime();
 
+    // Zones span UTC-12:00 to UTC+14:00; a stored offset beyond 14 hours either way is
+    // refused and captured again from the device.
+    static constexpr Engine::TimeSpan MaxTimeZoneOffset = Engine::TimeSpan(14 * Engine::TimeSpan::TicksPerHour);
+    static constexpr bool IsPlausibleOffset(Engine::TimeSpan offset) {
+        return offset.Ticks() >= -MaxTimeZoneOffset.Ticks() && offset <= MaxTimeZoneOffset;
+    }
+
     // The offset kept in the preferences; NoTimeZoneOffset until captured.
     static const PersistantVariable<Engine::TimeSpan>& UserTimeZoneOffSet();
 
@@ -76,6 +83,8 @@ public:
     static constexpr std::string_view LocalErrorPrefix = "CustomeTImer GetCurrentTime : ";
     static constexpr std::string_view TickErrorPrefix = "CustomeTImer SetTickTime : ";
     static constexpr std::string_view ReadingErrorPrefix = "CustomeTImer GetCurrentSystemTickTime : ";
+    static constexpr std::string_view ImplausibleOffsetWarning =
+        "[CustomeTimer] Stored UserTimeZoneOffset {0} is beyond 14 hours; using the device's offset";
     static constexpr std::string_view IncompleteAnchorError =
         "the last anchor has no monotonic reading; using the device clock";
 };

@@ -1,6 +1,7 @@
 #include "foundation/time/time_handler.h"
 
 #include "engine/core/log.h"
+#include "engine/loop/time.h"
 #include "engine/culture/culture.h"
 #include "engine/time/clock.h"
 #include "foundation/time/custome_timer.h"
@@ -90,9 +91,14 @@ void TimeHandler::StartDayChangeTimer() {
 
 Engine::Routine TimeHandler::DayChangeWatcher() {
     const Engine::DateTime target = Today().AddDays(1);
-    while ((target - CustomeTimer::GetCurrentTime()) > Engine::TimeSpan::Zero()) {
+    // A clock pinned at the end of the calendar makes the next midnight "now" as well; a
+    // watcher started by the previous one must still wait, or each would start the next
+    // inside the same frame until the stack ran out.
+    while ((target - CustomeTimer::GetCurrentTime()) > Engine::TimeSpan::Zero() ||
+           Engine::Time::frameCount() == lastDayChangeFrame_) {
         co_await Engine::WaitForSeconds(1.0);
     }
+    lastDayChangeFrame_ = Engine::Time::frameCount();
     RaiseOnDayChange();
     // This watcher ends here; forget it so the next one does not stop it first.
     dayChangeRoutine_ = {};

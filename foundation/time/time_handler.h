@@ -99,6 +99,8 @@ private:
     Engine::Routine DayChangeWatcher();
 
     Engine::Coroutine dayChangeRoutine_;
+    // The frame in which the last midnight was raised; none yet.
+    std::int64_t lastDayChangeFrame_ = -1;
 };
 
 }  // namespace Orvyn::Foundation

@@ -155,6 +155,44 @@ TEST_F(TimeHandlerTest, EmptyInstallTimeIsFilledFromTheDeviceClock) {
     EXPECT_EQ(PlayerPrefs::GetString("InstallTime"), std::to_string(now));
 }
 
+TEST_F(TimeHandlerTest, AStoredZoneOffsetBeyondFourteenHoursIsReplacedByTheDevicesOwn) {
+    for (const char* stored : {"\"3000000.00:00:00\"", "\"-14:00:01\"", "\"14:00:01\""}) {
+        SCOPED_TRACE(stored);
+        PlayerPrefs::SetString("UserTimeZoneOffset", stored);
+        Engine::LogCapture log;
+        Start(DateTime(2024, 3, 10, 23, 59, 58));
+        EXPECT_TRUE(log.Contains("[CustomeTimer] Stored UserTimeZoneOffset", LogLevel::Warning));
+        EXPECT_EQ(CustomeTimer::UserTimeZoneOffSet().Value(), kIndia);
+        EXPECT_EQ(handler->CalendarDayCount, 1);
+    }
+    // Local midnight of the device's zone, once.
+    midnights = 0;
+    PassSeconds(3);
+    EXPECT_EQ(midnights, 1);
+
+    // The farthest real zones are kept as they are.
+    for (TimeSpan edge : {TimeSpan(14, 0, 0), TimeSpan(-12, 0, 0)}) {
+        CustomeTimer::UserTimeZoneOffSet().SetValue(edge);
+        Engine::LogCapture log;
+        EXPECT_EQ(CustomeTimer::GetCurrentTime(), CustomeTimer::GetCurrentUtcTime() + edge);
+        EXPECT_FALSE(log.Contains("[CustomeTimer]", LogLevel::Warning));
+    }
+}
+
+TEST_F(TimeHandlerTest, AClockAtTheEndOfTheCalendarRaisesMidnightAtMostOncePerFrame) {
+    // The next midnight saturates to the last instant there is, so once the clock gets there
+    // every midnight is due at once.
+    CustomeTimer::UserTimeZoneOffSet().SetValue(TimeSpan::Zero());
+    clock->SetOffset(TimeSpan::Zero());
+    Anchor(DateTime::MaxValue().AddSeconds(-2));
+    Engine::LogCapture log;
+    handler = Engine::GameObject::Create("TimeHandler")->AddComponent<TimeHandler>();
+    handler->Init();
+    PassSeconds(5);
+    EXPECT_GE(midnights, 1);
+    EXPECT_LE(midnights, 5);
+}
+
 TEST(TimeHandlerFormat, RemainingTimeTexts) {
     struct Case {
         double seconds;
