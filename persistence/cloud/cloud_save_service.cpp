@@ -193,8 +193,18 @@ void CloudSaveService::OnLoginDone(const Platform::LoginResult& result, const st
                                    std::int64_t dataVariation) {
     const std::string savedId = CloudPlayerId.Value();
     const std::string savedType = CloudLoginType.Value();
-    // A device that links an account leaves no orphaned anonymous player behind.
-    if (result.playerId != savedId && !savedId.empty() && savedType == CUSTOM_LOGIN_TYPE) DeleteOldLoginAccount(savedId);
+    const bool otherPlayer = !savedId.empty() && result.playerId != savedId;
+    if (otherPlayer && result.newlyCreated)
+        Engine::Log::Warning("CloudSaveService: the sign-in made a new cloud account although this device already had one");
+    // A device that links an account leaves no orphaned anonymous player behind. Another
+    // anonymous player is no link: it means the device's id changed, and the saved player
+    // holds the progress that id used to find.
+    if (otherPlayer && savedType == CUSTOM_LOGIN_TYPE) {
+        if (logInType == CUSTOM_LOGIN_TYPE)
+            Engine::Log::Warning("CloudSaveService: the device id signed in as another anonymous player; the earlier one is kept");
+        else
+            DeleteOldLoginAccount(savedId);
+    }
 
     CloudPlayerId.SetValue(result.playerId);
     CloudLoginType.SetValue(logInType);

@@ -124,11 +124,17 @@ Json MapToJson(const std::map<std::string, std::string>& map) {
     return json;
 }
 
-void MapFromJson(const Json& json, const char* key, std::map<std::string, std::string>& map) {
+// False when the entry is there but not a map of texts: such an index cannot be trusted to
+// list every account, and a missed look-up would make a second one.
+bool MapFromJson(const Json& json, const char* key, std::map<std::string, std::string>& map) {
     auto it = json.find(key);
-    if (it == json.end() || !it->is_object()) return;
-    for (const auto& [k, v] : it->items())
-        if (v.is_string()) map[k] = v.get<std::string>();
+    if (it == json.end()) return true;
+    if (!it->is_object()) return false;
+    for (const auto& [k, v] : it->items()) {
+        if (!v.is_string() || v.get_ref<const std::string&>().empty()) return false;
+        map[k] = v.get<std::string>();
+    }
+    return true;
 }
 
 }  // namespace
@@ -163,7 +169,12 @@ std::optional<CloudAccount> CloudAccountStore::LoadFile(const fs::path& file) co
     if (!text) return std::nullopt;
     Json json = Json::parse(*text, nullptr, false);
     std::optional<CloudAccount> account = FromJson(json);
-    if (!account) Engine::Log::Warning("Cloud store: an unreadable player file was skipped: " + file.filename().string());
+    if (!account) {
+        Engine::Log::Warning("Cloud store: an unreadable player file was skipped: " + file.filename().string());
+        // Kept for whoever recovers it by hand; a later save of the same player must not
+        // overwrite what is left of it.
+        SetAsideDamagedFile(file);
+    }
     return account;
 }
 
@@ -189,13 +200,12 @@ CloudIndex CloudAccountStore::LoadIndex() const {
         Json json = Json::parse(*text, nullptr, false);
         if (json.is_object()) {
             CloudIndex index;
-            MapFromJson(json, "customIds", index.customIds);
-            MapFromJson(json, "gameServices", index.gameServices);
-            MapFromJson(json, "social", index.social);
-            MapFromJson(json, "entities", index.entities);
-            return index;
+            if (MapFromJson(json, "customIds", index.customIds) && MapFromJson(json, "gameServices", index.gameServices) &&
+                MapFromJson(json, "social", index.social) && MapFromJson(json, "entities", index.entities))
+                return index;
         }
         Engine::Log::Warning("Cloud store: the index was unreadable and is rebuilt from the player files");
+        SetAsideDamagedFile(file);
     }
     CloudIndex index;
     bool any = false;
@@ -218,6 +228,34 @@ bool CloudAccountStore::SaveIndex(const CloudIndex& index) const {
     json["social"] = MapToJson(index.social);
     json["entities"] = MapToJson(index.entities);
     return Engine::Files::WriteAllText(folder_ / "index.json", json.dump(2));
+}
+
+std::optional<CloudAccount> CloudAccountStore::FindByIdentity(
+    const std::function<bool(const CloudAccount&)>& matches) const {
+    for (const fs::path& player : Engine::Files::ListFiles(folder_ / "players", "*.json")) {
+        std::optional<CloudAccount> account = LoadFile(player);
+        if (account && matches(*account)) return account;
+    }
+    return std::nullopt;
+}
+
+std::optional<fs::path> SetAsideDamagedFile(const fs::path& file) {
+    fs::path aside = file;
+    aside += kDamagedSuffix;
+    // Never over an earlier one: each may hold something worth recovering.
+    for (int n = 1; Engine::Files::Exists(aside) && n < 1000; ++n) {
+        aside = file;
+        aside += std::string(kDamagedSuffix) + "." + std::to_string(n);
+    }
+    std::error_code error;
+    fs::rename(file, aside, error);
+    if (error) {
+        Engine::Log::Error("Cloud store: a damaged file could not be moved aside (" + error.message() + "): " +
+                           file.filename().string());
+        return std::nullopt;
+    }
+    Engine::Log::Warning("Cloud store: a damaged file was moved aside as " + aside.filename().string());
+    return aside;
 }
 
 std::string RandomHex(int digits) {

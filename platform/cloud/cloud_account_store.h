@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -62,11 +63,21 @@ public:
 
     std::filesystem::path PlayerFile(std::string_view playerId) const;
 
+    // The first readable player file that matches, by file name order: the look-up of last
+    // resort when the index lists no account for an identity.
+    std::optional<CloudAccount> FindByIdentity(const std::function<bool(const CloudAccount&)>& matches) const;
+
 private:
     std::optional<CloudAccount> LoadFile(const std::filesystem::path& file) const;
 
     std::filesystem::path folder_;
 };
+
+// Moves a file that could not be read to "<name>.corrupt" (numbered when taken), so what is
+// left of it survives the file written in its place; logged. The new path, or nothing when
+// the move failed.
+inline constexpr const char* kDamagedSuffix = ".corrupt";
+std::optional<std::filesystem::path> SetAsideDamagedFile(const std::filesystem::path& file);
 
 // Upper-case hexadecimal digits from the system's random device.
 std::string RandomHex(int digits);

@@ -43,6 +43,10 @@ std::optional<std::string>& IdentityField(CloudAccount& account, int identity) {
     return account.socialId;
 }
 
+const std::optional<std::string>& IdentityField(const CloudAccount& account, int identity) {
+    return IdentityField(const_cast<CloudAccount&>(account), identity);
+}
+
 std::map<std::string, std::string>& IdentityMap(CloudIndex& index, int identity) {
     if (identity == 0) return index.customIds;
     if (identity == 1) return index.gameServices;
@@ -182,7 +186,22 @@ EmbeddedCloudService::Outcome<LoginResult> EmbeddedCloudService::SignInLocked(
     std::map<std::string, std::string>& lookup = IdentityMap(index, which);
 
     std::optional<CloudAccount> account;
-    if (auto it = lookup.find(subject); it != lookup.end()) account = store.Load(it->second);
+    if (auto it = lookup.find(subject); it != lookup.end()) {
+        account = store.Load(it->second);
+        if (!account) Engine::Log::Warning("Cloud: the account listed for these credentials could not be read");
+    }
+    bool indexRepaired = false;
+    if (!account) {
+        // The index may have lost the entry (rebuilt after damage, or written before a crash):
+        // the player files are what the account really is.
+        account = store.FindByIdentity(
+            [&](const CloudAccount& candidate) { return IdentityField(candidate, which) == subject; });
+        if (account) {
+            Engine::Log::Warning("Cloud: the index missed an account for these credentials; it is listed again");
+            index.Add(*account);
+            indexRepaired = true;
+        }
+    }
     const Engine::DateTime now = Now();
     bool created = false;
     if (!account) {
@@ -206,7 +225,7 @@ EmbeddedCloudService::Outcome<LoginResult> EmbeddedCloudService::SignInLocked(
     // The account file goes first: a crash before the index is written leaves an unlisted
     // file, never an index entry without its account.
     bool stored = store.Save(*account);
-    if (stored && created) {
+    if (stored && (created || indexRepaired)) {
         index.Add(*account);
         stored = store.SaveIndex(index);
     }

@@ -16,6 +16,7 @@
 #include "engine/io/files.h"
 #include "engine/loop/engine.h"
 #include "engine/ui/screen.h"
+#include "platform/cloud/cloud_account_store.h"
 #include "platform/phone/link_policy.h"
 #include "platform/phone/system_language.h"
 
@@ -32,6 +33,20 @@ bool IsInstallId(std::string_view text) {
     for (char c : text)
         if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
     return true;
+}
+
+// An editor or a copy by hand leaves a line end, a byte-order mark or capitals behind; the
+// id is still the same one, and reading it as damaged would cost the player the cloud account
+// made with it.
+std::string NormalisedInstallId(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    std::string id(text);
+    for (char& c : id)
+        if (c >= 'A' && c <= 'F') c = static_cast<char>(c - 'A' + 'a');
+    return id;
 }
 
 std::string NewInstallId() {
@@ -167,7 +182,14 @@ std::string DesktopPhoneServices::DeviceUniqueId() {
     std::filesystem::path file = Engine::DataPath::Persistent() / kInstallIdFile;
     if (std::optional<std::string> saved = Engine::Files::ReadAllText(file)) {
         if (IsInstallId(*saved)) return *saved;
-        Engine::Log::Warning("Phone: the saved install id was unreadable; a new one was made");
+        std::string id = NormalisedInstallId(*saved);
+        if (IsInstallId(id)) {
+            Engine::Log::Info("Phone: the saved install id was written back in its plain form");
+            Engine::Files::WriteAllText(file, id);
+            return id;
+        }
+        Engine::Log::Warning("Phone: the saved install id was unreadable; it is kept aside and a new one was made");
+        SetAsideDamagedFile(file);
     }
     std::string id = NewInstallId();
     Engine::Files::WriteAllText(file, id);

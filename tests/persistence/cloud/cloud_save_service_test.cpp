@@ -1,7 +1,10 @@
+#include <cctype>
 #include <regex>
 
 #include "cloud_sync_test_support.h"
 #include "engine/core/log.h"
+#include "engine/io/data_path.h"
+#include "platform/phone/desktop_phone_services.h"
 
 using namespace CloudTest;
 using Engine::LogCapture;
@@ -149,6 +152,43 @@ TEST_F(CloudSaveServiceTest, AnonymousLoginUsesTheInstallIdAndANeutralStableName
     ASSERT_TRUE(SignInAnonymously());
     Frames(5);
     EXPECT_EQ(service->DisplayName(), name);
+}
+
+TEST_F(CloudSaveServiceTest, ADamagedInstallIdFindsItsOldAccountAndAnUnreadableOneDeletesNothing) {
+    const std::string playerId = service->GetUserId();
+    const std::string installId = InstallId();
+    const std::filesystem::path file = Engine::DataPath::Persistent() / Platform::DesktopPhoneServices::kInstallIdFile;
+    std::string upper = installId;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+
+    // Saved again by hand: a line end and capitals.
+    ASSERT_TRUE(Engine::Files::WriteAllText(file, upper + "\n"));
+    NewProcess();
+    BuildScene({.versionRecord = true});
+    // A paying player: the sync keeps the account whatever copy it finds.
+    version->record = R"({"totalIapPurchaseNumber":1})";
+    int created = 0;
+    auto done = std::make_shared<std::optional<bool>>();
+    service->Login(CloudSaveService::CUSTOM_LOGIN_TYPE, [done](bool ok) { *done = ok; }, [&created] { ++created; }, 2);
+    ASSERT_TRUE(RunUntil([done] { return done->has_value(); }));
+    EXPECT_EQ(service->GetUserId(), playerId);
+    EXPECT_EQ(created, 0);
+    EXPECT_EQ(InstallId(), installId);
+
+    // Past reading: the device gets a new anonymous player, said so, and the saved one, which
+    // holds the progress, is not deleted behind the player's back.
+    ASSERT_TRUE(Engine::Files::WriteAllText(file, "not an id"));
+    NewProcess();
+    BuildScene({.versionRecord = true});
+    version->record = R"({"totalIapPurchaseNumber":1})";
+    LogCapture log;
+    ASSERT_TRUE(SignInAnonymously());
+    Frames(20);
+    EXPECT_NE(service->GetUserId(), playerId);
+    EXPECT_TRUE(log.Contains("already had one", Engine::LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("the earlier one is kept", Engine::LogLevel::Warning));
+    EXPECT_EQ(cloud->CallCount(CloudOperation::DeletePlayer), 0);
+    EXPECT_TRUE(Platform::CloudAccountStore(cloud->Folder()).Load(playerId).has_value());
 }
 
 TEST_F(CloudSaveServiceTest, ASignInOfAnUnknownTypeFailsAtOnce) {

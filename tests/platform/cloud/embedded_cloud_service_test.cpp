@@ -241,6 +241,61 @@ TEST_F(CloudTest, AccountSurvivesDeletingTheLocalSaveButNotItsOwnFolder) {
     EXPECT_EQ(SignIn(reinstalled, "device-1", false).Kind(), CloudErrorKind::AccountNotFound);
 }
 
+TEST_F(CloudTest, ADamagedIndexIsKeptAsideAndNeverMakesASecondAccount) {
+    EmbeddedCloudService cloud;
+    auto first = SignIn(cloud, "device-1");
+    ASSERT_TRUE(first.Ok());
+    const std::string playerId = first.result->playerId;
+    ASSERT_TRUE(Write(cloud, {{"Coins", "{\"value\":55}"}}).Ok());
+    const std::filesystem::path index = cloud.Folder() / "index.json";
+
+    struct Case {
+        const char* what;
+        const char* text;
+        bool keptAside;
+    };
+    const Case cases[] = {
+        {"an id of the wrong kind", R"({"customIds":{"device-1":5}})", true},
+        {"a list where a map belongs", R"({"customIds":["device-1"]})", true},
+        {"an empty player id", R"({"customIds":{"device-1":""}})", true},
+        {"not an object", R"([1,2])", true},
+        {"well formed but missing the entry", R"({"customIds":{}})", false},
+        {"pointing at no player file", R"({"customIds":{"device-1":"0000"}})", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(std::filesystem::path(index.string() + kDamagedSuffix));
+        ASSERT_TRUE(Engine::Files::WriteAllText(index, c.text));
+        Engine::LogCapture log;
+        auto again = SignIn(cloud, "device-1");
+        ASSERT_TRUE(again.Ok());
+        EXPECT_FALSE(again.result->newlyCreated);
+        EXPECT_EQ(again.result->playerId, playerId);
+        EXPECT_EQ(again.result->infoResultPayload->userData->at("Coins").value, "{\"value\":55}");
+        EXPECT_EQ(Engine::Files::ReadAllText(index.string() + kDamagedSuffix).has_value(), c.keptAside);
+        EXPECT_TRUE(log.Contains("Cloud", Engine::LogLevel::Warning));
+        // Listed again: the next sign-in needs no search.
+        Engine::LogCapture quiet;
+        EXPECT_EQ(SignIn(cloud, "device-1", false).result->playerId, playerId);
+        EXPECT_FALSE(quiet.Contains("Cloud", Engine::LogLevel::Warning));
+    }
+}
+
+TEST_F(CloudTest, ADamagedPlayerFileIsKeptAsideAndTheNewAccountIsLogged) {
+    EmbeddedCloudService cloud;
+    auto first = SignIn(cloud, "device-1");
+    ASSERT_TRUE(first.Ok());
+    const std::filesystem::path file = CloudAccountStore(cloud.Folder()).PlayerFile(first.result->playerId);
+    ASSERT_TRUE(Engine::Files::WriteAllText(file, R"({"playerId":7,"userData":{"Coins":)"));
+
+    Engine::LogCapture log;
+    auto again = SignIn(cloud, "device-1");
+    ASSERT_TRUE(again.Ok());
+    EXPECT_TRUE(again.result->newlyCreated);
+    EXPECT_TRUE(log.Contains("could not be read", Engine::LogLevel::Warning));
+    EXPECT_EQ(Engine::Files::ReadAllText(file.string() + kDamagedSuffix), R"({"playerId":7,"userData":{"Coins":)");
+}
+
 TEST_F(CloudTest, NoAccountIdTokenOrCodeReachesTheLog) {
     Engine::LogCapture log;
     EmbeddedCloudService cloud;

@@ -7,6 +7,7 @@
 #include "engine/io/files.h"
 #include "engine/io/temp_data_path.h"
 #include "engine/loop/engine.h"
+#include "platform/cloud/cloud_account_store.h"
 #include "platform/phone/desktop_phone_services.h"
 #include "platform/phone/link_policy.h"
 #include "platform/phone/system_language.h"
@@ -113,6 +114,26 @@ TEST(DesktopPhoneServicesTest, InstallIdIsRandomKeptAndRemadeWhenUnreadable) {
     EXPECT_NE(remade, "../../etc");
     EXPECT_TRUE(log.Contains("install id", Engine::LogLevel::Warning));
     EXPECT_EQ(phone.DeviceUniqueId(), remade);
+}
+
+TEST(DesktopPhoneServicesTest, InstallIdIsReadLenientlyAndAnUnreadableOneIsKeptAside) {
+    Engine::ScopedTempDataPath data;
+    const std::filesystem::path file = data.Path() / DesktopPhoneServices::kInstallIdFile;
+    const std::string id = "0123456789abcdef0123456789abcdef";
+    for (const std::string& saved : {id + "\n", id + "\r\n", "  " + id + "\t", std::string("0123456789ABCDEF0123456789ABCDEF"),
+                                     "\xEF\xBB\xBF" + id + "\n"}) {
+        SCOPED_TRACE(saved);
+        ASSERT_TRUE(Engine::Files::WriteAllText(file, saved));
+        EXPECT_EQ(DesktopPhoneServices().DeviceUniqueId(), id);
+        EXPECT_EQ(Engine::Files::ReadAllText(file), id);
+    }
+    EXPECT_FALSE(Engine::Files::Exists(file.string() + Platform::kDamagedSuffix));
+
+    ASSERT_TRUE(Engine::Files::WriteAllText(file, id.substr(1) + "g\n"));
+    Engine::LogCapture log;
+    EXPECT_NE(DesktopPhoneServices().DeviceUniqueId(), id);
+    EXPECT_TRUE(log.Contains("kept aside", Engine::LogLevel::Warning));
+    EXPECT_EQ(Engine::Files::ReadAllText(file.string() + Platform::kDamagedSuffix), id.substr(1) + "g\n");
 }
 
 TEST(DesktopPhoneServicesTest, SystemLanguageComesFromTheLocaleUnlessSet) {
