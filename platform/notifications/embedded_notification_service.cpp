@@ -3,6 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -14,6 +17,8 @@ namespace Platform {
 using Json = nlohmann::ordered_json;
 
 namespace {
+
+constexpr int kMaxNotificationId = std::numeric_limits<int>::max();
 
 const char* KindName(Engine::DateTimeKind kind) {
     switch (kind) {
@@ -91,8 +96,13 @@ std::optional<ScheduledNotification> NotificationFromJson(const Json& json) {
     std::optional<Engine::DateTime> fire =
         Engine::DateTime::TryFromTicks(ticks->get<int64_t>(), KindFromName(Text(json, "fireKind")));
     if (!fire) return std::nullopt;
+    // Ids are what Schedule hands out: 1 up to the largest int.
+    const int64_t number = id->is_number_unsigned() && id->get<uint64_t>() > static_cast<uint64_t>(kMaxNotificationId)
+                               ? int64_t{0}
+                               : id->get<int64_t>();
+    if (number < 1 || number > kMaxNotificationId) return std::nullopt;
     ScheduledNotification entry;
-    entry.id = id->get<int>();
+    entry.id = static_cast<int>(number);
     entry.notification.title = Text(json, "title");
     entry.notification.body = Text(json, "body");
     entry.notification.fireTime = *fire;
@@ -104,6 +114,19 @@ std::optional<ScheduledNotification> NotificationFromJson(const Json& json) {
 }
 
 }  // namespace
+
+int EmbeddedNotificationService::NextAfter(int id) { return id >= kMaxNotificationId ? 1 : id + 1; }
+
+int EmbeddedNotificationService::FreeIdLocked(const State& state) {
+    // Past the largest int the ids start again from 1, skipping those still scheduled; a
+    // scheduled list is far shorter than the id range, so the walk ends soon.
+    std::unordered_set<int> used;
+    for (const ScheduledNotification& entry : state.scheduled) used.insert(entry.id);
+    int id = std::clamp(state.nextId, 1, kMaxNotificationId);
+    for (size_t tries = 0; tries <= used.size(); ++tries, id = NextAfter(id))
+        if (!used.contains(id)) return id;
+    return 0;
+}
 
 EmbeddedNotificationService::EmbeddedNotificationService(EmbeddedNotificationOptions options)
     : options_(std::move(options)) {}
@@ -142,7 +165,9 @@ EmbeddedNotificationService::State EmbeddedNotificationService::Load() {
         return state;
     }
     if (auto it = json.find("nextId"); it != json.end() && it->is_number_integer())
-        state.nextId = std::max(1, it->get<int>());
+        state.nextId = it->is_number_unsigned() ? static_cast<int>(std::min<uint64_t>(it->get<uint64_t>(), kMaxNotificationId))
+                                                : static_cast<int>(std::clamp<int64_t>(it->get<int64_t>(), 1, kMaxNotificationId));
+    state.nextId = std::max(1, state.nextId);
     if (auto it = json.find("permissionGranted"); it != json.end() && it->is_boolean())
         state.permissionGranted = it->get<bool>();
     if (auto it = json.find("channels"); it != json.end() && it->is_array())
@@ -157,7 +182,7 @@ EmbeddedNotificationService::State EmbeddedNotificationService::Load() {
                 continue;
             }
             // A hand-edited file must not hand out an id twice.
-            state.nextId = std::max(state.nextId, parsed->id + 1);
+            state.nextId = std::max(state.nextId, NextAfter(parsed->id));
             state.scheduled.push_back(std::move(*parsed));
         }
     }
@@ -217,7 +242,12 @@ int EmbeddedNotificationService::Schedule(const LocalNotification& notification)
         Engine::Log::Info("Notifications: not scheduled, the permission to post is not granted");
         return 0;
     }
-    int id = state.nextId++;
+    const int id = FreeIdLocked(state);
+    if (id == 0) {
+        Engine::Log::Warning("Notifications: not scheduled, every id is in use");
+        return 0;
+    }
+    state.nextId = NextAfter(id);
     state.scheduled.push_back({id, notification});
     if (!Save(state)) return 0;
     Engine::Log::Info("Notifications: scheduled #" + std::to_string(id) + " for " + notification.fireTime.ToIsoString());

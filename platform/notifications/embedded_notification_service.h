@@ -58,6 +58,10 @@ private:
     static State Load();
     static bool Save(const State& state);
     bool GrantedLocked(const State& state) const;
+    // The id after this one, 1 again after the largest int.
+    static int NextAfter(int id);
+    // nextId, or the first id after it that nothing scheduled holds; 0 when none is free.
+    static int FreeIdLocked(const State& state);
 
     mutable std::mutex mutex_;
     EmbeddedNotificationOptions options_;

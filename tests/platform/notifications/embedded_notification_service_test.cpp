@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "engine/io/temp_data_path.h"
@@ -128,4 +130,41 @@ TEST_F(NotificationsTest, AnUnreadableFileStartsEmptyWithAWarning) {
     EXPECT_TRUE(log.Contains("unreadable", Engine::LogLevel::Warning));
     service.RegisterChannel(Channel());
     EXPECT_EQ(service.Schedule(Nudge("Fresh", Engine::DateTime(2024, 1, 1, Engine::DateTimeKind::Utc))), 1);
+}
+
+TEST_F(NotificationsTest, IdsAtTheLargestIntStartAgainFromOneAndSkipThoseInUse) {
+    const Engine::DateTime when(2024, 1, 1, Engine::DateTimeKind::Utc);
+    {
+        EmbeddedNotificationService service(EmbeddedNotificationOptions{34, true, true, {}});
+        service.RegisterChannel(Channel());
+        ASSERT_EQ(service.Schedule(Nudge("One", when)), 1);
+        ASSERT_EQ(service.Schedule(Nudge("Two", when)), 2);
+    }
+    // A file whose ids reached the top of the range, and some that never fit in it.
+    auto json = nlohmann::json::parse(*Engine::Files::ReadAllText(EmbeddedNotificationService::File()));
+    json["nextId"] = 2147483646;
+    json["scheduled"][1]["id"] = 2147483646;
+    for (nlohmann::json id : {nlohmann::json(4294967296LL), nlohmann::json(-5), nlohmann::json(0),
+                              nlohmann::json(18446744073709551615ULL)}) {
+        nlohmann::json entry = json["scheduled"][0];
+        entry["id"] = id;
+        json["scheduled"].push_back(entry);
+    }
+    ASSERT_TRUE(Engine::Files::WriteAllText(EmbeddedNotificationService::File(), json.dump()));
+
+    EmbeddedNotificationService service(EmbeddedNotificationOptions{34, true, true, {}});
+    EXPECT_EQ(service.Scheduled().size(), 2u);
+    EXPECT_EQ(service.Schedule(Nudge("Top", when)), 2147483647);
+    // 1 is still scheduled, so the wrap goes on to 2.
+    EXPECT_EQ(service.Schedule(Nudge("Wrapped", when)), 2);
+    EXPECT_EQ(service.Schedule(Nudge("Next", when)), 3);
+    std::vector<int> ids;
+    for (const ScheduledNotification& entry : service.Scheduled()) ids.push_back(entry.id);
+    EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 2147483646, 2147483647}));
+
+    json["nextId"] = 9223372036854775807LL;
+    json["scheduled"] = nlohmann::json::array();
+    ASSERT_TRUE(Engine::Files::WriteAllText(EmbeddedNotificationService::File(), json.dump()));
+    EXPECT_EQ(service.Schedule(Nudge("Clamped", when)), 2147483647);
+    EXPECT_EQ(service.Schedule(Nudge("Again", when)), 1);
 }
