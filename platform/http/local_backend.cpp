@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <iterator>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -13,6 +14,7 @@
 #include "engine/culture/culture.h"
 #include "engine/io/files.h"
 #include "engine/time/clock.h"
+#include "platform/http/url.h"
 
 namespace Platform {
 
@@ -30,16 +32,32 @@ std::string ContentTypeFor(const fs::path& path) {
     return "application/octet-stream";
 }
 
-// True when `inner` is `root` or below it, component by component.
-bool IsWithin(const fs::path& root, const fs::path& inner) {
+}  // namespace
+
+bool IsWithinFolder(const fs::path& root, const fs::path& inner) {
     auto r = root.begin();
     auto i = inner.begin();
     for (; r != root.end(); ++r, ++i) {
+        // "/a/b/" ends in an empty component that "/a/b/c" has as "c".
+        if (r->empty() && std::next(r) == root.end()) break;
         if (i == inner.end() || *r != *i) return false;
     }
     return true;
 }
-}  // namespace
+
+bool IsLoopbackHostHeader(std::string_view host) {
+    // The port goes; a bracketed IPv6 address loses its brackets with it.
+    if (host.starts_with('[')) {
+        const size_t close = host.find(']');
+        if (close == std::string_view::npos) return false;
+        const std::string_view rest = host.substr(close + 1);
+        if (!rest.empty() && !rest.starts_with(':')) return false;
+        return IsLoopbackHost(host.substr(1, close - 1));
+    }
+    host = host.substr(0, host.rfind(':'));
+    if (host.ends_with('.')) host.remove_suffix(1);
+    return IsLoopbackHost(host);
+}
 
 struct LocalBackend::Impl {
     fs::path assetsRoot;
@@ -105,7 +123,7 @@ struct LocalBackend::Impl {
         std::error_code ec;
         const fs::path root = fs::weakly_canonical(assetsRoot, ec);
         const fs::path full = ec ? fs::path() : fs::weakly_canonical(assetsRoot / rel, ec);
-        if (!refused && (ec || !IsWithin(root, full))) refused = true;  // a link that points out
+        if (!refused && (ec || !IsWithinFolder(root, full))) refused = true;  // a link that points out
         if (refused) {
             Engine::Log::Warning("Local backend: refused the catalogue path '" + relative + "'");
             res.status = 403;
@@ -142,6 +160,15 @@ bool LocalBackend::Start() {
     httplib::Server& server = *impl.server;
     // Short keep-alive so that stopping never waits long on an idle connection.
     server.set_keep_alive_timeout(1);
+    // Any page the player opens can make the browser send requests here; with a name of its
+    // own resolving to 127.0.0.1 it could read the answers too. Only our own names get one.
+    server.set_pre_routing_handler([&impl](const httplib::Request& req, httplib::Response& res) {
+        if (IsLoopbackHostHeader(req.get_header_value("Host"))) return httplib::Server::HandlerResponse::Unhandled;
+        ++impl.requests;
+        Engine::Log::Warning("Local backend: refused a request for a host that is not this machine");
+        res.status = 421;
+        return httplib::Server::HandlerResponse::Handled;
+    });
     server.Get(kConnectivityPath, [&impl](const httplib::Request&, httplib::Response& res) { impl.Connectivity(res); });
     server.Get(kTimePath, [&impl](const httplib::Request&, httplib::Response& res) { impl.Time(res); });
     server.Get(std::string(kCataloguePath) + "(.*)", [&impl](const httplib::Request& req, httplib::Response& res) {

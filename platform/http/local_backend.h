@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Platform {
 
@@ -18,10 +19,18 @@ struct LocalBackendBehaviour {
     std::optional<int64_t> ageSeconds;      // an "Age" header on the connectivity and time replies
 };
 
+// True when `inner` is `root` or below it, component by component; both should already be
+// canonical (a "..", a link) for the answer to mean anything.
+bool IsWithinFolder(const std::filesystem::path& root, const std::filesystem::path& inner);
+// A Host header that names this machine: "localhost", 127.0.0.0/8 or [::1], with or
+// without a port.
+bool IsLoopbackHostHeader(std::string_view host);
+
 // The in-process server the game talks to when no real endpoint is configured: the
 // connectivity check, the server time and the catalogue files, on 127.0.0.1 at a port the
-// system picks. Its clock is the device clock (Engine::Clocks::Device()), so tests that set
-// the device time set the server's as well.
+// system picks. It answers only requests whose Host names this machine (421 otherwise), so
+// a web page cannot reach it through a name of its own. Its clock is the device clock
+// (Engine::Clocks::Device()), so tests that set the device time set the server's as well.
 class LocalBackend {
 public:
     // HEAD or GET: 200 with "Date" (an HTTP date) and "Age" when set.

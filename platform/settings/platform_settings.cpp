@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "platform/http/url.h"
@@ -140,6 +141,21 @@ bool SetPath(Json& document, std::string_view assignment, std::string& why) {
 
 PlatformSettings::PlatformSettings() : assetsRoot_(DefaultAssetsRoot()) { Interpret(); }
 
+bool PlatformSettings::IsAllowedAssetsRoot(const fs::path& root) const {
+    // The loopback server hands out whatever is below this folder to anyone who asks, so a
+    // file that anything can write must not point it at the player's home.
+    std::error_code ec;
+    const fs::path wanted = fs::weakly_canonical(root, ec);
+    if (ec) return false;
+    std::vector<fs::path> allowed{DefaultAssetsRoot(), Engine::Assets::Root()};
+    if (!dataDir_.empty()) allowed.push_back(dataDir_);
+    for (const fs::path& folder : allowed) {
+        const fs::path canonical = fs::weakly_canonical(folder, ec);
+        if (!ec && IsWithinFolder(canonical, wanted)) return true;
+    }
+    return false;
+}
+
 PlatformSettings PlatformSettings::Load(const fs::path& dataDir, const std::optional<fs::path>& configFile,
                                         const std::vector<std::string>& overrides) {
     PlatformSettings settings;
@@ -199,7 +215,14 @@ void PlatformSettings::Interpret() {
     useLocalBackend_ = true;
     read.Bool("", "useLocalBackend", useLocalBackend_);
     assetsRoot_ = DefaultAssetsRoot();
-    if (std::string root; read.Text("", "assetsRoot", root) && !root.empty()) assetsRoot_ = root;
+    if (std::string root; read.Text("", "assetsRoot", root) && !root.empty()) {
+        if (IsAllowedAssetsRoot(root))
+            assetsRoot_ = root;
+        else
+            Engine::Log::Error("Platform settings: assetsRoot '" + root +
+                               "' is neither in the game's assets folder nor in the data folder; using " +
+                               assetsRoot_.string());
+    }
 
     configured_ = {};
     read.Endpoint("connectivity", configured_.connectivity, true);

@@ -41,7 +41,8 @@ struct PlatformEndpoints {
 //
 // A file that does not parse leaves every default in place (an error line); a field of
 // the wrong type or out of range keeps its default (a warning). A connectivity or time
-// address that is neither https nor loopback is refused (an error line) and left unset.
+// address that is neither https nor loopback is refused (an error line) and left unset, and
+// so is an assetsRoot outside the game's assets folder and the data folder.
 class PlatformSettings {
 public:
     static constexpr const char* kFileName = "platform.json";
@@ -86,6 +87,8 @@ private:
     void ReadDocument(std::string_view text, std::string_view source);
     // Derives the typed settings from the document, logging what it cannot use.
     void Interpret();
+    // Below the game's assets folder or the data folder, after links and "..".
+    bool IsAllowedAssetsRoot(const std::filesystem::path& root) const;
 
     std::string source_ = "defaults";
     nlohmann::json document_ = nlohmann::json::object();

@@ -173,6 +173,32 @@ TEST_F(LocalBackendTest, ServesCatalogueFilesOnlyFromTheAssetsFolder) {
     EXPECT_TRUE(log.Contains("refused the catalogue path", Engine::LogLevel::Warning));
 }
 
+TEST_F(LocalBackendTest, AnswersOnlyRequestsForThisMachinesNames) {
+    httplib::Client raw("127.0.0.1", backend->Port());
+    const std::string port = ":" + std::to_string(backend->Port());
+    struct Case {
+        std::string host;
+        int status;
+    };
+    const Case cases[] = {
+        {"127.0.0.1" + port, 200},          {"localhost" + port, 200},     {"LocalHost.", 200},
+        {"127.8.9.10", 200},                {"[::1]" + port, 200},         {"app.localhost" + port, 421},
+        {"attacker.example" + port, 421},   {"127.0.0.1.attacker.example", 421},
+        {"localhost.attacker.example", 421}, {"128.0.0.1" + port, 421},   {"127.0.0.256", 421},
+        {"[::2]" + port, 421},              {"[::1" + port, 421},          {"", 421},
+    };
+    Engine::LogCapture log;
+    for (const Case& c : cases) {
+        httplib::Result reply = raw.Get(LocalBackend::kTimePath, httplib::Headers{{"Host", c.host}});
+        ASSERT_TRUE(reply) << c.host;
+        EXPECT_EQ(reply->status, c.status) << c.host;
+        EXPECT_EQ(reply->body.find("unixTimeSeconds") != std::string::npos, c.status == 200) << c.host;
+    }
+    EXPECT_TRUE(log.Contains("refused a request for a host", Engine::LogLevel::Warning));
+    // The game's own client names the server as it was started.
+    EXPECT_TRUE(Check().available);
+}
+
 TEST_F(LocalBackendTest, AnImageDownloadMustBeAPicture) {
     const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
     WriteFile(assets / "pictures" / "face.png", png);

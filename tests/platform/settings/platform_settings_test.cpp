@@ -69,6 +69,40 @@ TEST(PlatformSettingsTest, ReadsTheDataFolderFile) {
     EXPECT_EQ(settings.Section("cloud").value("latencySeconds", 0.0), 0.5);
 }
 
+TEST(PlatformSettingsTest, TheAssetsRootStaysInTheAssetsOrTheDataFolder) {
+    Engine::ScopedTempDataPath temp;
+    const fs::path defaults = PlatformSettings().AssetsRoot();
+    fs::create_directories(temp.Path() / "mirror" / "data");
+    fs::create_directory_symlink("/etc", temp.Path() / "link-out");
+    struct Case {
+        std::string root;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {(temp.Path() / "mirror").string(), temp.Path() / "mirror"},
+        {temp.Path().string(), temp.Path()},
+        {(defaults / "data").string(), defaults / "data"},
+        {"/", defaults},
+        {"/etc", defaults},
+        {(temp.Path() / "mirror" / ".." / "..").string(), defaults},
+        {(temp.Path() / "link-out").string(), defaults},
+        {(temp.Path().string() + "-sibling"), defaults},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.root);
+        WriteFile(temp.Path() / "platform.json", nlohmann::json{{"assetsRoot", c.root}}.dump());
+        LogCapture log;
+        PlatformSettings settings = PlatformSettings::Load(temp.Path());
+        EXPECT_EQ(settings.AssetsRoot(), c.expected);
+        EXPECT_EQ(log.Contains("assetsRoot", LogLevel::Error), c.expected == defaults);
+        EXPECT_EQ(settings.RemoteConfig().assetsRoot, c.expected);
+    }
+    // An override is held to the same rule.
+    PlatformSettings settings = PlatformSettings::Load(temp.Path());
+    settings.ApplyOverride("assetsRoot=/home");
+    EXPECT_EQ(settings.AssetsRoot(), defaults);
+}
+
 TEST(PlatformSettingsTest, AMalformedFileLeavesTheDefaults) {
     for (const char* text : {R"({"useLocalBackend": false,)", R"([1, 2])"}) {
         LogCapture log;
