@@ -21,5 +21,7 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 
-# The executable boots and exits cleanly, headless.
-"$build/merge-zelkin" --headless --frames 10 --data-dir "$(mktemp -d)"
+# The executable boots and exits cleanly, headless, in a data folder of its own.
+boot_data="$(mktemp -d)"
+trap 'rm -rf "$boot_data"' EXIT
+"$build/merge-zelkin" --headless --frames 10 --data-dir "$boot_data"

@@ -1,14 +1,10 @@
 #include "engine/assets/scoped_assets_root.h"
 
-#include <unistd.h>
-
-#include <system_error>
-
 #include "engine/assets/addressables.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/content_hash.h"
-#include "engine/core/log.h"
 #include "engine/io/files.h"
+#include "engine/io/temp_data_path.h"
 #include "engine/json/json_full_profile.h"
 
 namespace Engine {
@@ -16,15 +12,7 @@ namespace Engine {
 namespace fs = std::filesystem;
 
 ScopedAssetsRoot::ScopedAssetsRoot() : previous_(Assets::RootOverride()) {
-    std::error_code ec;
-    fs::path base = fs::temp_directory_path(ec);
-    if (ec) base = "/tmp";
-    std::string pattern = (base / "mz-assets-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        Log::Error("Failed to create a temporary assets folder under " + base.string());
-        pattern = (base / ("mz-assets-" + std::to_string(::getpid()))).string();
-    }
-    path_ = pattern;
+    path_ = MakeTestFolder("mz-assets");
     for (const char* folder : {"data", "sprites", "bundles"}) Files::CreateDirectories(path_ / folder);
     Assets::SetRoot(path_);
 }

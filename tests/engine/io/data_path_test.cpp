@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -79,6 +83,42 @@ TEST(DataPathTest, ScopedTempDataPathIsFreshAndRestoresThePreviousSetting) {
     }
     EXPECT_FALSE(Files::Exists(innerPath));
     EXPECT_EQ(DataPath::Persistent(), outer.Path());
+}
+
+TEST(DataPathTest, TestFoldersLeftByEndedProcessesAreRemovedOnceQuiet) {
+    // A process that has ended: a child that exits at once, reaped.
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+
+    const fs::path base = fs::temp_directory_path();
+    const std::string prefix = "mz-leftover-test";
+    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    auto make = [&](const std::string& name, bool old) {
+        const fs::path path = base / name;
+        fs::create_directories(path / "GameData");
+        if (old) fs::last_write_time(path, longAgo);
+        return path;
+    };
+    const fs::path crashed = make(prefix + "-" + std::to_string(child) + "-aB3dE9", true);
+    const fs::path justCrashed = make(prefix + "-" + std::to_string(child) + "-fresh1", false);
+    const fs::path running = make(prefix + "-" + std::to_string(::getpid()) + "-live12", true);
+    const fs::path foreign = make(prefix + "-notapid-x", true);
+
+    const fs::path mine = MakeTestFolder(prefix);
+    EXPECT_TRUE(fs::is_directory(mine));
+    EXPECT_TRUE(mine.filename().string().starts_with(prefix + "-" + std::to_string(::getpid()) + "-"));
+    EXPECT_FALSE(fs::exists(crashed));
+    EXPECT_TRUE(fs::exists(justCrashed));
+    EXPECT_TRUE(fs::exists(running));
+    EXPECT_TRUE(fs::exists(foreign));
+    for (const fs::path& path : {mine, justCrashed, running, foreign}) fs::remove_all(path);
+
+    // The data folder of a test carries its process too, so a crash leaves it sweepable.
+    ScopedTempDataPath data;
+    EXPECT_TRUE(data.Path().filename().string().starts_with("mz-data-" + std::to_string(::getpid()) + "-"));
 }
 
 }  // namespace

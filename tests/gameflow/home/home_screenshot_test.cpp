@@ -8,6 +8,7 @@
 #include "engine/ui/screen.h"
 #include "gameflow/home/home_scene.h"
 #include "support/pixels.h"
+#include "support/screenshot_folder.h"
 
 using namespace HomeScene;
 using Orvyn::CoreGame::HomeScreenPrefab;
@@ -17,7 +18,7 @@ namespace {
 using TestPixels::PixelAt;
 
 // The home screen as the player sees it on the map, rendered offscreen. The PNG is kept in
-// the temporary folder under "merge-zelkin-home" for a look by eye.
+// the build folder under "screenshots/home" for a look by eye.
 class HomeScreenshotTest : public HomeSceneTest {
 protected:
     void TearDown() override {
@@ -31,7 +32,7 @@ protected:
 TEST_F(HomeScreenshotTest, TheHomeScreenWithItsBars) {
     store.manager->AddRewardValue("XP Point", 30, true);
     Frames(5);
-    const auto file = std::filesystem::temp_directory_path() / "merge-zelkin-home" / "home_screen.png";
+    const auto file = TestScreenshots::Folder("home") / "home_screen.png";
     ASSERT_TRUE(Engine::RenderSystem::RenderToPng(file));
     SDL_Surface* picture = Engine::RenderSystem::RenderOffscreen();
     ASSERT_NE(picture, nullptr);

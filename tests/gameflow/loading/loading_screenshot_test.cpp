@@ -7,6 +7,7 @@
 #include "engine/ui/screen.h"
 #include "gameflow/loading/loading_scene.h"
 #include "support/pixels.h"
+#include "support/screenshot_folder.h"
 
 using Orvyn::CoreGame::LoadingPrefabs;
 using Orvyn::CoreGame::LoadingView;
@@ -16,7 +17,7 @@ namespace {
 using TestPixels::PixelAt;
 
 // The loading screen half way through the start, rendered offscreen. The PNG is kept in the
-// temporary folder under "merge-zelkin-loading" for a look by eye.
+// the build folder under "screenshots/loading" for a look by eye.
 class LoadingScreenshotTest : public LoadingSceneTest {
 protected:
     void SetUp() override {
@@ -42,7 +43,7 @@ TEST_F(LoadingScreenshotTest, HalfFilledBarShowsTheFillUpToItsMiddle) {
     for (int i = 0; i < 60 && view->CurrentFill() < 0.5f; ++i) Engine::Step(kDt);
     ASSERT_FLOAT_EQ(view->CurrentFill(), 0.5f);
 
-    const auto file = std::filesystem::temp_directory_path() / "merge-zelkin-loading" / "loading_half.png";
+    const auto file = TestScreenshots::Folder("loading") / "loading_half.png";
     ASSERT_TRUE(Engine::RenderSystem::RenderToPng(file));
     SDL_Surface* picture = Engine::RenderSystem::RenderOffscreen();
     ASSERT_NE(picture, nullptr);

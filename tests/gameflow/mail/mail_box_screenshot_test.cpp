@@ -9,6 +9,7 @@
 #include "gameflow/mail/mail_box_prefabs.h"
 #include "gameflow/mail/mail_scene.h"
 #include "support/pixels.h"
+#include "support/screenshot_folder.h"
 
 using namespace MailScene;
 using Orvyn::CoreGame::MailBoxPrefabs;
@@ -18,7 +19,7 @@ namespace {
 using TestPixels::PixelAt;
 
 // The mail box with the sample mails as the player sees it, rendered offscreen. The PNG is
-// kept in the temporary folder under "merge-zelkin-mail" for a look by eye.
+// kept in the build folder under "screenshots/mail" for a look by eye.
 class MailBoxScreenshotTest : public MailSceneTest {
 protected:
     void TearDown() override {
@@ -39,7 +40,7 @@ TEST_F(MailBoxScreenshotTest, TheSampleMailsInTheBox) {
     view->ShowView();
     Frames(3);
 
-    const auto file = std::filesystem::temp_directory_path() / "merge-zelkin-mail" / "mail_box.png";
+    const auto file = TestScreenshots::Folder("mail") / "mail_box.png";
     ASSERT_TRUE(Engine::RenderSystem::RenderToPng(file));
     SDL_Surface* picture = Engine::RenderSystem::RenderOffscreen();
     ASSERT_NE(picture, nullptr);

@@ -10,6 +10,7 @@
 #include "settings_scene.h"
 #include "support/pixels.h"
 #include "ui/sound/sound_handler.h"
+#include "support/screenshot_folder.h"
 
 using SettingsScene::SettingsSceneTest;
 
@@ -18,7 +19,7 @@ namespace {
 using TestPixels::PixelAt;
 
 // The settings popup as a player sees it, rendered offscreen. The PNG is kept in the
-// temporary folder under "merge-zelkin-popups" for a look by eye.
+// the build folder under "screenshots/popups" for a look by eye.
 class SettingsScreenshotTest : public SettingsSceneTest {
 protected:
     void TearDown() override {
@@ -39,7 +40,7 @@ TEST_F(SettingsScreenshotTest, TheSettingsPopupShowsItsPanelAndTheStoredSwitches
     settings->ShowView();
     Frames(2);
 
-    const auto file = std::filesystem::temp_directory_path() / "merge-zelkin-popups" / "settings.png";
+    const auto file = TestScreenshots::Folder("popups") / "settings.png";
     ASSERT_TRUE(Engine::RenderSystem::RenderToPng(file));
     SDL_Surface* picture = Engine::RenderSystem::RenderOffscreen();
     ASSERT_NE(picture, nullptr);

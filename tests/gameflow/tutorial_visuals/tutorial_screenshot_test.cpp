@@ -11,6 +11,7 @@
 #include "gameflow/tutorial_visuals/tutorial_object.h"
 #include "support/pixels.h"
 #include "tutorial_visuals_scene.h"
+#include "support/screenshot_folder.h"
 
 using namespace TutorialVisualsScene;
 
@@ -23,8 +24,8 @@ const Engine::Color kBackdrop(0.40f, 0.80f, 0.40f, 1.0f);
 const Engine::Color kButton(0.95f, 0.55f, 0.10f, 1.0f);
 
 // A tap step as a new player sees it: the screen dimmed, the play button lifted above the
-// dim, the hand tapping on it and the guide's line above. The PNG is kept in the temporary
-// folder under "merge-zelkin-tutorial" for a look by eye.
+// dim, the hand tapping on it and the guide's line above. The PNG is kept in the build
+// folder under "screenshots/tutorial" for a look by eye.
 class TutorialScreenshotTest : public TutorialVisualsTest {
 protected:
     void TearDown() override {
@@ -63,7 +64,7 @@ TEST_F(TutorialScreenshotTest, ATapStepDimsTheScreenLiftsTheButtonAndPointsTheHa
     Frames(15);  // the hand has faded in
     ASSERT_FLOAT_EQ(Hand()->hand->color().a, 1.0f);
 
-    const auto folder = std::filesystem::temp_directory_path() / "merge-zelkin-tutorial";
+    const auto folder = TestScreenshots::Folder("tutorial");
     ASSERT_TRUE(Engine::RenderSystem::RenderToPng(folder / "tap_step.png"));
     SDL_Surface* picture = Engine::RenderSystem::RenderOffscreen();
     ASSERT_NE(picture, nullptr);

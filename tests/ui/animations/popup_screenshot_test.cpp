@@ -12,6 +12,7 @@
 #include "ui/animations/pop_up_animation.h"
 #include "ui/animations/pop_up_character_animation.h"
 #include "ui/views/view_scene.h"
+#include "support/screenshot_folder.h"
 
 using namespace ViewScene;
 
@@ -23,7 +24,7 @@ const Engine::Color kPanel(0.9f, 0.3f, 0.2f, 1.0f);
 const Engine::Color kCharacter(0.2f, 0.5f, 0.9f, 1.0f);
 
 // A popup as a player sees it at the end of its show effect, rendered offscreen. The PNGs
-// are kept in the temporary folder under "merge-zelkin-popups" for a look by eye.
+// are kept in the build folder under "screenshots/popups" for a look by eye.
 class PopupScreenshotTest : public ViewSceneTest {
 protected:
     JournalView* popup = nullptr;
@@ -63,7 +64,7 @@ protected:
         for (int i = 0; i < 40 && !Journaled("shown"); ++i) Engine::Step(kDt);
         ASSERT_TRUE(Journaled("shown"));
 
-        const auto folder = std::filesystem::temp_directory_path() / "merge-zelkin-popups";
+        const auto folder = TestScreenshots::Folder("popups");
         ASSERT_TRUE(Engine::RenderSystem::RenderToPng(folder / file));
         SDL_Surface* picture = Engine::RenderSystem::RenderOffscreen();
         ASSERT_NE(picture, nullptr);

@@ -12,6 +12,7 @@
 #include "support/pixels.h"
 #include "ui/reward_popup/reward_collection_popup.h"
 #include "ui/reward_popup/reward_popup_scene.h"
+#include "support/screenshot_folder.h"
 
 using namespace RewardPopupScene;
 
@@ -21,7 +22,7 @@ using TestPixels::PixelAt;
 
 // The reward popup half-way through a claim, rendered offscreen with the sample rewards:
 // the rewards that have flown are gone, the others wait in their places. The PNG is kept in
-// the temporary folder under "merge-zelkin-popups" for a look by eye.
+// the build folder under "screenshots/popups" for a look by eye.
 class RewardPopupScreenshotTest : public RewardPopupSceneTest {
 protected:
     Orvyn::UI::RewardCollectionPopup* popup = nullptr;
@@ -60,7 +61,7 @@ TEST_F(RewardPopupScreenshotTest, MidClaimTheFlownRewardsAreGone) {
     Frames(7);
     ASSERT_EQ(flights->flightTimes.size(), 2u);
 
-    const auto folder = std::filesystem::temp_directory_path() / "merge-zelkin-popups";
+    const auto folder = TestScreenshots::Folder("popups");
     ASSERT_TRUE(Engine::RenderSystem::RenderToPng(folder / "reward_popup_mid_claim.png"));
     SDL_Surface* picture = Engine::RenderSystem::RenderOffscreen();
     ASSERT_NE(picture, nullptr);
