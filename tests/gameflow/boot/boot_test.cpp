@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "boot_scene.h"
+#include "scene_taps.h"
 #include "devtools/development/development_manager.h"
 #include "engine/input/pointer_event_data.h"
 #include "engine/input/input_injector.h"
@@ -29,6 +30,7 @@
 #include "platform/http/network_http_client.h"
 
 using namespace BootScene;
+using namespace SceneTaps;
 using Orvyn::CoreGame::SceneNames;
 
 namespace {
@@ -47,36 +49,9 @@ const Trace kBootLoadComplete = [] {
     return table;
 }();
 
-// A left click on the button, as the event system delivers it.
-void Click(Engine::Button* button) {
-    Engine::PointerEventData click;
-    click.button = Engine::PointerEventData::InputButton::Left;
-    button->OnPointerClick(click);
-}
-
-// The button on the named object anywhere under the root.
-Engine::Button* ButtonUnder(Engine::Component* root, const std::string& name) {
-    if (!root) return nullptr;
-    for (Engine::Button* button : root->GetComponentsInChildren<Engine::Button>(true))
-        if (button->gameObject()->name() == name) return button;
-    return nullptr;
-}
-
 Orvyn::CoreGame::NetworkErrorPopup* NetworkPopup(GameManager* game) {
     return game ? game->FindObjectFromLibrary<Orvyn::CoreGame::NetworkErrorPopup>() : nullptr;
 }
-
-// The screen point (bottom-left origin, as input takes it) at the centre of the named object's
-// drawing in the frame about to be shown; nullopt when it is not drawn.
-std::optional<Engine::Vector2> DrawnCentreOf(const std::string& name) {
-    const Engine::DrawList frame = Engine::DrawListBuilder::Build();
-    for (const Engine::DrawCommand& command : frame.commands)
-        if (command.name == name)
-            return Engine::Vector2(command.rect.center().x, static_cast<float>(frame.height) - command.rect.center().y);
-    return std::nullopt;
-}
-
-bool Drawn(const std::string& name) { return DrawnCentreOf(name).has_value(); }
 
 // A new install: the very first start shows the language picker before anything loads.
 class NewPlayerBootTest : public BootTest {
