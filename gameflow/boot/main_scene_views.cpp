@@ -60,6 +60,7 @@ const Engine::Color kPanel{0.22f, 0.27f, 0.52f, 1.0f};
 const Engine::Color kButton{0.25f, 0.70f, 0.30f, 1.0f};
 const Engine::Color kTrack{0.10f, 0.12f, 0.20f, 1.0f};
 const Engine::Color kFill{0.30f, 0.75f, 0.25f, 1.0f};
+const Engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 
 RectTransform* RectOf(GameObject* object) { return static_cast<RectTransform*>(object->transform()); }
 
@@ -147,10 +148,12 @@ TPopup* BuildRewardPopup(const std::string& name, Engine::Transform* parent, con
     RectTransform* panel = Node("Panel", popup->transform(), {0, 0}, {820, 700});
     Paint(panel, kPanel);
     AddRewardGrid(popup, panel);
-    Clickable(Stretch("TapToClaim", popup->transform()), static_cast<UI::BaseRewardPopup*>(popup),
-              &UI::BaseRewardPopup::OnTapToClaimClick);
-    // The hint sits on top of the tap area so that the whole screen claims.
     Term(Node("Claim", panel, {0, -290}, {700, 70}), claimTerm, 36);
+    // Above the panel and clear, so that a tap anywhere on the screen claims: the popup has
+    // no other way out.
+    RectTransform* tapArea = Stretch("TapToClaim", popup->transform());
+    Paint(tapArea, kClear);
+    Clickable(tapArea, static_cast<UI::BaseRewardPopup*>(popup), &UI::BaseRewardPopup::OnTapToClaimClick);
     return popup;
 }
 
@@ -226,8 +229,6 @@ UI::GiftboxAnimationManager* BuildGiftBox(Engine::Transform* parent, Engine::Tra
     box->_giftBoxTop = Paint(Node("Top", flying, {0, 60}, {320, 120}), Engine::Color::white());
     box->midTransform = Node("Mid", overlay, {-100, 100}, {10, 10});
     box->endTransform = Node("End", overlay, {0, 0}, {10, 10});
-    RectTransform* claim = Stretch("Claim", overlay);
-    box->_tapToClaimButton = claim->gameObject()->AddComponent<Engine::Button>();
     RectTransform* tapToContinue = Node("TapToContinue", overlay, {0, -700}, {700, 80});
     Term(tapToContinue, "Tap to continue", 40);
     box->_tapToContinueGO = tapToContinue->gameObject();
@@ -243,6 +244,11 @@ UI::GiftboxAnimationManager* BuildGiftBox(Engine::Transform* parent, Engine::Tra
         reward->energyCapPlusText = Label(Node("Plus", slot, {0, -55}, {140, 40}), "", 30);
         layout->_giftboxRewards[i] = reward;
     }
+    // Last and clear, so that a tap anywhere on the overlay (the box and its rewards too)
+    // claims once the button is interactable.
+    RectTransform* claim = Stretch("Claim", overlay);
+    Paint(claim, kClear);
+    box->_tapToClaimButton = Clickable(claim, box, &UI::GiftBoxAnimation::OnClaimClicked);
     overlay->gameObject()->SetActive(false);
 
     auto* manager = GameObject::Create("GiftboxAnimationManager", services)->AddComponent<UI::GiftboxAnimationManager>();

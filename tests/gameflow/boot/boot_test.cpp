@@ -6,11 +6,11 @@
 #include <thread>
 
 #include "boot_scene.h"
+#include "drawn_frame.h"
 #include "scene_taps.h"
 #include "devtools/development/development_manager.h"
 #include "engine/input/pointer_event_data.h"
 #include "engine/input/input_injector.h"
-#include "engine/render/draw_list_builder.h"
 #include "engine/scene/game_object.h"
 #include "foundation/development/i_development_manager.h"
 #include "gameflow/boot/network_error_popup.h"

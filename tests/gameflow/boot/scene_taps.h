@@ -11,10 +11,10 @@
 #include "engine/input/input_injector.h"
 #include "engine/input/pointer_event_data.h"
 #include "engine/loop/engine.h"
-#include "engine/render/draw_list_builder.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
+#include "drawn_frame.h"
 #include "engine/core/ref.h"
 #include "engine/ui/widgets/button.h"
 
@@ -38,24 +38,12 @@ inline Engine::Button* ButtonUnder(Engine::Component* root, const std::string& n
     return nullptr;
 }
 
-// The screen point (bottom-left origin, as input takes it) at the centre of the named object's
-// drawing in the frame about to be shown; nullopt when it is not drawn.
-inline std::optional<Engine::Vector2> DrawnCentreOf(const std::string& name) {
-    const Engine::DrawList frame = Engine::DrawListBuilder::Build();
-    for (const Engine::DrawCommand& command : frame.commands)
-        if (command.name == name)
-            return Engine::Vector2(command.rect.center().x, static_cast<float>(frame.height) - command.rect.center().y);
-    return std::nullopt;
-}
-
-inline bool Drawn(const std::string& name) { return DrawnCentreOf(name).has_value(); }
-
 // The same for one object, whatever its name shares with others: the object is drawn under a
 // name no other object has for the one frame built.
 inline std::optional<Engine::Vector2> DrawnCentreOf(Engine::GameObject* object) {
     const std::string name = object->name();
     object->SetName(name + "\x1f" + std::to_string(object->GetInstanceID()));
-    std::optional<Engine::Vector2> centre = DrawnCentreOf(object->name());
+    std::optional<Engine::Vector2> centre = BootScene::DrawnCentreOf(object->name());
     object->SetName(name);
     return centre;
 }
