@@ -1,4 +1,5 @@
 #include "gameflow/home/home_screen_prefab.h"
+#include "ui/reward_fx/reward_target_location.h"
 
 #include <functional>
 #include <string>
@@ -76,6 +77,7 @@ TElement* Counter(Engine::Transform* bar, const std::string& rewardId, float x, 
           IconOf(icons, rewardId, &HomeIconSet::icon))
         ->SetRaycastTarget(false);
     element->_amountText = Label(Node("Amount", object->transform(), {0.5f, 0.5f}, {10, 0}, {90, 70}), "0", 34);
+    object->AddComponent<UI::RewardTargetLocation>()->id.stringId = rewardId;
     if constexpr (std::is_same_v<TElement, CurrencyView>) {
         element->baseButton = Clickable(object, static_cast<CurrencyView*>(element), &CurrencyView::OnPlusButtonClick);
         GameObject* plus = Node("Plus", object->transform(), {1, 0.5f}, {-25, 0}, {44, 44});
