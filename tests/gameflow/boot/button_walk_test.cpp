@@ -9,6 +9,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/screen.h"
 #include "gameflow/loading/scene_names.h"
+#include "saved_game.h"
 #include "scene_taps.h"
 #include "ui/views/base_view.h"
 #include "ui/views/i_back.h"
@@ -114,7 +115,7 @@ std::string Lines(const std::vector<std::string>& lines) {
     return text;
 }
 
-class ButtonWalkTest : public BootTest {
+class ButtonWalkTest : public SavedGameBootTest {
 protected:
     // Shows the view on the booted game, waits out its show effect, taps its buttons and puts
     // it away again, with whatever it opened on the way.
@@ -139,8 +140,12 @@ protected:
 }  // namespace
 
 // The map screen, then every view of the main scene shown in turn over it: each button that
-// a player can press takes a tap at the centre of its drawing through the event system.
+// a player can press takes a tap at the centre of its drawing through the event system. The
+// player has mail and a full experience bar, so the mail box lists its mails and the level-up
+// popup's collect button is live.
 TEST_F(ButtonWalkTest, EveryButtonOfEveryMainSceneViewTakesATapAtItsDrawnCentre) {
+    WriteSampleMails();
+    SaveFullExperienceBar();
     Boot();
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
     Seconds(2);

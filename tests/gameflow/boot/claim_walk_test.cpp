@@ -1,19 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
+#include <vector>
 
 #include "boot_scene.h"
-#include "engine/io/data_path.h"
-#include "engine/io/files.h"
-#include "engine/ui/rect_transform.h"
-#include "platform/remote_config/embedded_remote_config_service.h"
-#include "platform/services.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "gameflow/home/top_view_counter_element.h"
 #include "gameflow/home/home_view.h"
@@ -21,6 +14,7 @@
 #include "gameflow/mail/mail_box_view.h"
 #include "gameflow/settings/setting_popup.h"
 #include "gameflow/shell/community_popup.h"
+#include "saved_game.h"
 #include "scene_taps.h"
 #include "ui/reward_fx/fx_item_factory.h"
 #include "ui/reward_popup/reward_collection_popup.h"
@@ -32,60 +26,8 @@ using namespace SceneTaps;
 
 namespace {
 
-// The player's saved records, as the game writes them under GameData.
-std::filesystem::path GameDataFile(const std::string& id) {
-    return Engine::DataPath::Persistent() / "GameData" / (id + ".json");
-}
-void WriteGameData(const std::string& id, const std::string& text) {
-    std::filesystem::create_directories(GameDataFile(id).parent_path());
-    std::ofstream(GameDataFile(id)) << text;
-}
-std::optional<nlohmann::json> ReadGameData(const std::string& id) {
-    std::ifstream in(GameDataFile(id));
-    if (!in) return std::nullopt;
-    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded()) return std::nullopt;
-    return json;
-}
-
-// A reward's value as the saved reward store holds it (-1 when it is not there).
-long StoredValue(const std::string& rewardId) {
-    const std::optional<nlohmann::json> store = ReadGameData("RewardDataManager");
-    if (!store || !store->contains("sync")) return -1;
-    for (const auto& [handler, values] : (*store)["sync"].items())
-        if (values.is_object() && values.contains(rewardId) && values[rewardId].is_number())
-            return values[rewardId].get<long>();
-    return -1;
-}
-
-// A returning player at a level of the map, with nothing else saved.
-void SaveLevel(int level) {
-    WriteGameData("CoreGamePlayDataManager",
-                  R"({"levelData":{"levelNo":)" + std::to_string(level) +
-                      R"(,"servedOrderIdList":[]},"boardData":null,"storageData":null,)"
-                      R"("welcomeBackDayOrderData":null,"welcomeBackSessionOrderData":null})");
-}
-
-class ClaimWalkTest : public BootTest {
+class ClaimWalkTest : public SavedGameBootTest {
 protected:
-    // As the executable starts: the remote configuration is the offline service, whose
-    // values file (when a test writes one) lies in the data folder. The game does not fetch
-    // yet, so the values are fetched and made active here, as a fetch at start would.
-    void InstallServices() override {
-        BootTest::InstallServices();
-        Platform::RemoteConfigOptions options;
-        options.dataDir = Engine::DataPath::Persistent();
-        options.fetchDelaySeconds = 0;
-        auto remote = std::make_shared<Platform::EmbeddedRemoteConfigService>(options);
-        Platform::Services::SetRemoteConfig(remote);
-        bool fetched = false;
-        remote->Fetch(Engine::TimeSpan(), [&](Platform::FetchTaskResult) { fetched = true; });
-        StepUntil([&] { return fetched; }, 1.0);
-        bool activated = false;
-        remote->Activate([&](bool) { activated = true; });
-        StepUntil([&] { return activated; }, 1.0);
-    }
-
     Orvyn::CoreGame::TopView* Top() const { return game->FindObjectFromLibrary<Orvyn::CoreGame::TopView>(); }
     // The number the top bar's counter of the reward shows; "" when there is no such counter.
     std::string CounterText(const std::string& rewardId) const {
@@ -233,13 +175,7 @@ TEST_F(ClaimWalkTest, TheWelcomeBackGiftIsClaimedByATapAndNotOfferedAgain) {
 // shows its rewards in the reward popup (500 coins, 20 gems, 50 energy); the tap there stores
 // them and closes the popup, and after a restart the mail is gone from the box.
 TEST_F(ClaimWalkTest, AMailIsClaimedByTapsAndIsGoneAfterARestart) {
-    // The remote configuration delivers the mail list the game ships as its sample.
-    const std::string mails =
-        Engine::Files::ReadAllText(std::filesystem::path(MZ_SOURCE_ASSETS_DIR) / "data/mail/MailBoxConfig.json").value_or("");
-    ASSERT_FALSE(mails.empty());
-    std::ofstream(Engine::DataPath::Persistent() / "remote_config.json")
-        << nlohmann::json{{"MailBoxConfig", nlohmann::json::parse(mails)}}.dump();
-    InstallServices();
+    WriteSampleMails();
     BootToTheMap();
     auto* home = game->FindObjectFromLibrary<Orvyn::CoreGame::HomeView>();
     auto* mail = game->FindObjectFromLibrary<Orvyn::CoreGame::MailBoxView>();
@@ -322,9 +258,7 @@ TEST_F(ClaimWalkTest, ACommunityRewardIsClaimedByATapAndPaidOnce) {
 // new level, flies them, and closes the popup; after a restart the popup has nothing to
 // collect.
 TEST_F(ClaimWalkTest, TheLevelUpRewardsAreCollectedByTapsAndNotOfferedAgain) {
-    WriteGameData("RewardDataManager",
-                  R"({"sync":{"Currency":{"Coin":250,"Gem":15,"Leaf":0},"EnergySystemEnergy":{"Energy":100},)"
-                  R"("Experience":{"XP Level":1,"XP Point":10}}})");
+    SaveFullExperienceBar();
     BootToTheMap();
     auto* popup = game->FindObjectFromLibrary<Orvyn::UI::ReputationPopup>();
     ASSERT_NE(popup, nullptr);
