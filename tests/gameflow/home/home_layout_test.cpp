@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/render/draw_list_builder.h"
 #include "engine/render/placeholder.h"
+#include "engine/render/render_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen.h"
 #include "gameflow/home/home_scene.h"
@@ -19,6 +22,10 @@ namespace {
 // The home screen's frame as drawn: what is where, over what, and what a player can read.
 class HomeLayoutTest : public HomeSceneTest {
 protected:
+    void TearDown() override {
+        Engine::RenderSystem::Shutdown();
+        HomeSceneTest::TearDown();
+    }
     Rect Whole() const {
         return Rect(0, 0, static_cast<float>(Engine::Screen::width()), static_cast<float>(Engine::Screen::height()));
     }
@@ -60,6 +67,9 @@ TEST_F(HomeLayoutTest, CountersLookTheSameWhileAPopupSwitchesTheirPlusButtonsOff
     Frames(10);
     const DrawList during = DrawListBuilder::Build();
     EXPECT_EQ(colours(during, TopBar(during).rect), normal);
+    // Kept in the temporary folder under "merge-zelkin-home" for a look by eye.
+    EXPECT_TRUE(Engine::RenderSystem::RenderToPng(std::filesystem::temp_directory_path() / "merge-zelkin-home" /
+                                                  "counters_plus_off.png"));
 }
 
 TEST_F(HomeLayoutTest, TheMailButtonHasItsOwnInitialsAndItsNameUnderIt) {

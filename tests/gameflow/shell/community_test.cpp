@@ -1,8 +1,10 @@
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/render/draw_list_builder.h"
+#include "engine/render/render_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "gameflow/shell/community_popup.h"
@@ -81,6 +83,10 @@ TEST_F(CommunityTest, AClaimedRewardReadsClaimedInFull) {
         if (amount->text == "Claimed") ++claimed;
     }
     EXPECT_EQ(claimed, 1);
+    // Kept in the temporary folder under "merge-zelkin-popups" for a look by eye.
+    EXPECT_TRUE(Engine::RenderSystem::RenderToPng(std::filesystem::temp_directory_path() / "merge-zelkin-popups" /
+                                                  "community_claimed.png"));
+    Engine::RenderSystem::Shutdown();
 }
 
 }  // namespace
