@@ -161,7 +161,7 @@ void TutorialElementHandler::AdjustHandFlipForTarget(const Engine::Transform* ta
     const float p = padding / pixels;
     const float x = point->x / pixels;
     const bool mirror = x - w - p >= 0.0f && x + w + p > 1.0f;
-    // The picture hangs below its fingertip; the screen's height is measured as the width is.
+    // Hanging from its fingertip, the picture reaches its whole height below the target.
     const float screenHeight = static_cast<float>(Engine::Screen::height());
     const bool fromAbove = screenHeight > 0.0f && point->y - size.y - padding < 0.0f &&
                            point->y + size.y + padding <= screenHeight;
