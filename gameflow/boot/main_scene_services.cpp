@@ -23,6 +23,7 @@
 #include "persistence/connectivity/internet_checker.h"
 #include "persistence/data/main_data_manager.h"
 #include "persistence/gameplay/core_game_play_data_manager.h"
+#include "persistence/legacy/player_game_data_manager.h"
 #include "persistence/levels/xp_data_handler.h"
 #include "persistence/levels/xp_level_so.h"
 #include "persistence/rewards/reward_data_manager_builder.h"
@@ -64,6 +65,9 @@ void AddServices(MainSceneParts& parts, const GameScenes::Options& options, Engi
     if (Persistence::RewardDataManager* rewards = Persistence::RewardDataManagerBuilder::BuildFromAsset())
         rewards->transform()->SetParent(services->transform(), false);
     Service<Persistence::MainDataManager>(services, "MainDataManager");
+    // Holds an upgrading player's boards of the older save layout until their owners take them;
+    // without it the import finds no keeper and the board and level start from the defaults.
+    Service<Persistence::PlayerGameDataManager>(services, "PlayerGameDataManager");
     Engine::GameObject::Create("CoreGamePlayDataManager", services->transform())
         ->AddComponent<Persistence::CoreGamePlayDataManager>();
     auto* xp = Service<Persistence::XpDataHandler>(services, "XpDataHandler");

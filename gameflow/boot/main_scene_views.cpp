@@ -54,12 +54,17 @@ constexpr const char* kRewardWidgetTemplate = "Boot/RewardItemView";
 constexpr const char* kFlightIconTemplate = "Boot/FlightIcon";
 // Above the loading screen: the update and connectivity gates stop the start behind it.
 constexpr int kGateCanvasOrder = 200;
+// Above the gift box and the top bar it raises over itself, below the curtain.
+constexpr int kGiftBoxCanvasOrder = kPopupCanvasOrder + 5;
+constexpr int kFlightCanvasOrder = kPopupCanvasOrder + 10;
+static_assert(kFlightCanvasOrder > kGiftBoxCanvasOrder + 1 && kFlightCanvasOrder < kCurtainCanvasOrder);
 
 const Engine::Color kBackdrop{0.0f, 0.0f, 0.0f, 0.6f};
 const Engine::Color kPanel{0.22f, 0.27f, 0.52f, 1.0f};
 const Engine::Color kButton{0.25f, 0.70f, 0.30f, 1.0f};
 const Engine::Color kTrack{0.10f, 0.12f, 0.20f, 1.0f};
 const Engine::Color kFill{0.30f, 0.75f, 0.25f, 1.0f};
+const Engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 
 RectTransform* RectOf(GameObject* object) { return static_cast<RectTransform*>(object->transform()); }
 
@@ -147,10 +152,12 @@ TPopup* BuildRewardPopup(const std::string& name, Engine::Transform* parent, con
     RectTransform* panel = Node("Panel", popup->transform(), {0, 0}, {820, 700});
     Paint(panel, kPanel);
     AddRewardGrid(popup, panel);
-    Clickable(Stretch("TapToClaim", popup->transform()), static_cast<UI::BaseRewardPopup*>(popup),
-              &UI::BaseRewardPopup::OnTapToClaimClick);
-    // The hint sits on top of the tap area so that the whole screen claims.
     Term(Node("Claim", panel, {0, -290}, {700, 70}), claimTerm, 36);
+    // Above the panel and clear, so that a tap anywhere on the screen claims: the popup has
+    // no other way out.
+    RectTransform* tapArea = Stretch("TapToClaim", popup->transform());
+    Paint(tapArea, kClear);
+    Clickable(tapArea, static_cast<UI::BaseRewardPopup*>(popup), &UI::BaseRewardPopup::OnTapToClaimClick);
     return popup;
 }
 
@@ -216,7 +223,7 @@ UI::GiftboxAnimationManager* BuildGiftBox(Engine::Transform* parent, Engine::Tra
     RectTransform* overlay = Stretch("GiftBox", parent);
     auto* overlayCanvas = overlay->gameObject()->AddComponent<Engine::Canvas>();
     overlayCanvas->SetOverrideSorting(true);
-    overlayCanvas->SetSortingOrder(kPopupCanvasOrder + 5);
+    overlayCanvas->SetSortingOrder(kGiftBoxCanvasOrder);
     overlay->gameObject()->AddComponent<Engine::GraphicRaycaster>();
     auto* box = overlay->gameObject()->AddComponent<UI::GiftBoxAnimation>();
     box->_canvas = overlayCanvas;
@@ -226,8 +233,6 @@ UI::GiftboxAnimationManager* BuildGiftBox(Engine::Transform* parent, Engine::Tra
     box->_giftBoxTop = Paint(Node("Top", flying, {0, 60}, {320, 120}), Engine::Color::white());
     box->midTransform = Node("Mid", overlay, {-100, 100}, {10, 10});
     box->endTransform = Node("End", overlay, {0, 0}, {10, 10});
-    RectTransform* claim = Stretch("Claim", overlay);
-    box->_tapToClaimButton = claim->gameObject()->AddComponent<Engine::Button>();
     RectTransform* tapToContinue = Node("TapToContinue", overlay, {0, -700}, {700, 80});
     Term(tapToContinue, "Tap to continue", 40);
     box->_tapToContinueGO = tapToContinue->gameObject();
@@ -243,6 +248,11 @@ UI::GiftboxAnimationManager* BuildGiftBox(Engine::Transform* parent, Engine::Tra
         reward->energyCapPlusText = Label(Node("Plus", slot, {0, -55}, {140, 40}), "", 30);
         layout->_giftboxRewards[i] = reward;
     }
+    // Last and clear, so that a tap anywhere on the overlay (the box and its rewards too)
+    // claims once the button is interactable.
+    RectTransform* claim = Stretch("Claim", overlay);
+    Paint(claim, kClear);
+    box->_tapToClaimButton = Clickable(claim, box, &UI::GiftBoxAnimation::OnClaimClicked);
     overlay->gameObject()->SetActive(false);
 
     auto* manager = GameObject::Create("GiftboxAnimationManager", services)->AddComponent<UI::GiftboxAnimationManager>();
@@ -260,6 +270,12 @@ UI::GiftboxAnimationManager* BuildGiftBox(Engine::Transform* parent, Engine::Tra
 // icons to the play button, which slides in at the bottom while they fly.
 UI::FxItemFactory* BuildRewardFlights(Engine::Transform* parent) {
     RectTransform* fx = Stretch("Fx", parent);
+    // Flights leave the popups and the gift box and land on counters raised above them, so
+    // they are drawn over all of these; the raycaster lets their tap blocker block.
+    auto* fxCanvas = fx->gameObject()->AddComponent<Engine::Canvas>();
+    fxCanvas->SetOverrideSorting(true);
+    fxCanvas->SetSortingOrder(kFlightCanvasOrder);
+    fx->gameObject()->AddComponent<Engine::GraphicRaycaster>();
     auto* factory = fx->gameObject()->AddComponent<UI::FxItemFactory>();
     factory->id = KestrunFramework::ComponentId("FxItemFactory");
     factory->_canvasRect = static_cast<RectTransform*>(parent);
@@ -299,7 +315,8 @@ void RegisterFlightIconTemplate() {
     Engine::Prefabs::Register(kFlightIconTemplate, [] {
         GameObject* root = GameObject::CreateWith<RectTransform>("Flight Icon");
         RectOf(root)->SetSizeDelta({96, 96});
-        root->AddComponent<Engine::Image>();
+        // Icons fly over buttons that must stay tappable while they pass.
+        root->AddComponent<Engine::Image>()->SetRaycastTarget(false);
         return root;
     });
 }

@@ -21,6 +21,7 @@
 #include "persistence/rewards/currency_constants.h"
 #include "ui/helpers/event_button_view.h"
 #include "ui/helpers/popup_parts.h"
+#include "ui/reward_fx/reward_target_location.h"
 
 namespace Orvyn::CoreGame {
 
@@ -62,6 +63,13 @@ std::string IconOf(const HomeIconSetsSO* icons, const std::string& rewardId, std
     return set ? (*set).*which : std::string();
 }
 
+// Where the flights of the reward land: without one they go to the play button instead.
+void Target(GameObject* object, const std::string& rewardId, Engine::Transform* target) {
+    auto* location = object->AddComponent<UI::RewardTargetLocation>();
+    location->id.stringId = rewardId;
+    location->target = target;
+}
+
 // A counter of the top bar: background, icon, amount and (with a plus icon) the plus button.
 template <class TElement>
 TElement* Counter(Engine::Transform* bar, const std::string& rewardId, float x, const HomeIconSetsSO* icons,
@@ -72,9 +80,10 @@ TElement* Counter(Engine::Transform* bar, const std::string& rewardId, float x, 
     element->id.stringId = rewardId;
     element->animator = Animated(object, "home/Counter");
     element->wobbleAnimationID = "Wobble";
-    Paint(Node("Icon", object->transform(), {0, 0.5f}, {45, 0}, {80, 80}), Engine::Color::white(),
-          IconOf(icons, rewardId, &HomeIconSet::icon))
-        ->SetRaycastTarget(false);
+    Engine::Image* icon = Paint(Node("Icon", object->transform(), {0, 0.5f}, {45, 0}, {80, 80}), Engine::Color::white(),
+                                IconOf(icons, rewardId, &HomeIconSet::icon));
+    icon->SetRaycastTarget(false);
+    Target(object, rewardId, icon->transform());
     element->_amountText = Label(Node("Amount", object->transform(), {0.5f, 0.5f}, {10, 0}, {90, 70}), "0", 34);
     if constexpr (std::is_same_v<TElement, CurrencyView>) {
         element->baseButton = Clickable(object, static_cast<CurrencyView*>(element), &CurrencyView::OnPlusButtonClick);
@@ -118,6 +127,7 @@ void BuildTopBar(Engine::Transform* root, const HomeIconSetsSO* icons) {
     GameObject* star = Node("Star", xp->transform(), {0, 0.5f}, {45, 0}, {90, 90});
     Paint(star, Engine::Color::white(), IconOf(icons, CurrencyConstants::XP_POINT, &HomeIconSet::icon));
     Clickable(star, xpView, &UI::XpView::OnClick);
+    Target(xp, CurrencyConstants::XP_POINT, star->transform());
     xpView->_xpLevelNumberText = Label(Node("Level", star->transform(), {0.5f, 0.5f}, {0, 0}, {80, 60}), "1", 36);
     top->xpView = xpView;
 

@@ -24,6 +24,15 @@ std::string WelcomeBackRewardConfig::ReadRemoteValue() const {
     return Foundation::ReadRemoteConfigValue(remoteConfingID, defaultConfigString, ml() ? FindObjectFromLibrary<Foundation::IDevelopmentManager>() : nullptr);
 }
 
+void WelcomeBackRewardConfig::ApplyRemoteValue() {
+    std::string value = ReadRemoteValue();
+    if (value.empty()) {
+        Engine::Log::Info("WelcomeBackRewardConfig: no remote value; the data asset's tiers stay");
+        return;
+    }
+    Init(value);
+}
+
 void WelcomeBackRewardConfig::LoadFromSO() {
     const WelcomeBackRewardSO* asset = Asset();
     if (!asset) return;

@@ -15,17 +15,16 @@
 namespace Orvyn::CoreGame {
 
 // The welcome-back tiers' remote-configuration component: its value replaces the switch,
-// the unlock level and the tiers of the data asset.
+// the unlock level and the tiers of the data asset. Without a remote value and with no default
+// text set, the data asset keeps its own tiers: a made-up default here would wipe them and
+// consume every returning player's days away with no gift.
 class WelcomeBackRewardConfig : public KestrunFramework::CustomBehaviour, public Foundation::IRemoteConfigComponent {
 public:
     using ABTestConfigIDType = CoreGame::ABTestConfigIDType;
 
     static constexpr const char* kDefaultRemoteKey = "WelcomeBackRewardConfig";
-    static constexpr const char* kDefaultConfigText =
-        R"({"isEnable":true,"unlockLevel":0,"welcomeBackRewardSetDataList":[]})";
-
-    // Editor data.
-    std::string defaultConfigString = kDefaultConfigText;
+    // Editor data; empty stands for the data asset's own values (GenerateJSON writes them here).
+    std::string defaultConfigString;
     std::string remoteConfingID = kDefaultRemoteKey;
     ABTestConfigIDType _ABTestConfigIDType = ABTestConfigIDType::None;
     std::string ABTestId;
@@ -37,9 +36,10 @@ public:
     // A text that cannot be read is logged and leaves the data asset as it was.
     void Init(const std::string& configString);
     // The active remote value of the key (prefixed "qa_" for the QA environment), or the
-    // default text when there is no service or no value; and Init with it.
+    // default text when there is no service or no value.
     std::string ReadRemoteValue() const;
-    void ApplyRemoteValue() override { Init(ReadRemoteValue()); }
+    // Init with that value; an empty one leaves the data asset as it is.
+    void ApplyRemoteValue() override;
 
     // Editor helpers.
     void LoadFromSO();

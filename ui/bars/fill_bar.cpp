@@ -35,6 +35,13 @@ void FillBar::StartFillValue(Engine::Text* progressText, std::int32_t fillValue,
                              float Duration) {
     if (!slider) return;
     slider->SetMaxValue(maxValue);
+    // No time to count in gives a step of zero, a count that would never arrive: land at once.
+    if (!(Duration > 0)) {
+        slider->SetValue(static_cast<float>(fillValue));
+        if (progressText) progressText->SetText(ProgressText(fillValue, maxValue));
+        if (endAction) endAction();
+        return;
+    }
     const auto start = static_cast<std::int32_t>(slider->value());
     StartCoroutine(Count(Engine::Ref<Engine::Text>(progressText), start, fillValue, Duration, std::move(endAction)));
 }

@@ -25,7 +25,8 @@ public:
     void SetFillValue(Engine::Text* progressText, float fillValue, float maxValue);
     void SetFillValue(float fillValue, float maxValue);
     // Counts from the slider's value (cut to an integer) to fillValue over Duration seconds,
-    // then calls endAction. A count to the current value ends on its first tick.
+    // then calls endAction. A count to the current value ends on its first tick; one with no
+    // time (a duration of 0 or less) lands on fillValue and ends inside the call.
     void StartFillValue(Engine::Text* progressText, std::int32_t fillValue, float maxValue, Action endAction,
                         float Duration = 1.0f);
 

@@ -6,10 +6,10 @@
 #include <thread>
 
 #include "boot_scene.h"
+#include "drawn_frame.h"
 #include "devtools/development/development_manager.h"
 #include "engine/input/pointer_event_data.h"
 #include "engine/input/input_injector.h"
-#include "engine/render/draw_list_builder.h"
 #include "engine/scene/game_object.h"
 #include "foundation/development/i_development_manager.h"
 #include "gameflow/boot/network_error_popup.h"
@@ -65,18 +65,6 @@ Engine::Button* ButtonUnder(Engine::Component* root, const std::string& name) {
 Orvyn::CoreGame::NetworkErrorPopup* NetworkPopup(GameManager* game) {
     return game ? game->FindObjectFromLibrary<Orvyn::CoreGame::NetworkErrorPopup>() : nullptr;
 }
-
-// The screen point (bottom-left origin, as input takes it) at the centre of the named object's
-// drawing in the frame about to be shown; nullopt when it is not drawn.
-std::optional<Engine::Vector2> DrawnCentreOf(const std::string& name) {
-    const Engine::DrawList frame = Engine::DrawListBuilder::Build();
-    for (const Engine::DrawCommand& command : frame.commands)
-        if (command.name == name)
-            return Engine::Vector2(command.rect.center().x, static_cast<float>(frame.height) - command.rect.center().y);
-    return std::nullopt;
-}
-
-bool Drawn(const std::string& name) { return DrawnCentreOf(name).has_value(); }
 
 // A new install: the very first start shows the language picker before anything loads.
 class NewPlayerBootTest : public BootTest {

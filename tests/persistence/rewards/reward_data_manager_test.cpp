@@ -14,7 +14,7 @@ using Engine::LogLevel;
 namespace {
 
 std::string Golden(const std::string& name) {
-    const std::filesystem::path path = std::filesystem::path(__FILE__).parent_path() / "golden" / name;
+    const std::filesystem::path path = std::filesystem::path(MZ_TESTS_DIR) / "persistence" / "rewards" / "golden" / name;
     std::string text = Engine::Files::ReadAllText(path).value_or("<missing golden file " + name + ">");
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
     return text;

@@ -162,6 +162,21 @@ TEST_F(FillBarTest, ACountToTheCurrentValueEndsOnItsFirstTick) {
     EXPECT_FLOAT_EQ(slider->value(), 6.9f);
 }
 
+TEST_F(FillBarTest, ACountWithNoTimeLandsAndEndsAtOnce) {
+    for (const float duration : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        SCOPED_TRACE(duration);
+        bar->SetFillValue(2, 10);
+        int ended = 0;
+        bar->StartFillValue(text, 9, 10, [&] { ++ended; }, duration);
+        EXPECT_EQ(ended, 1);
+        EXPECT_FLOAT_EQ(slider->value(), 9);
+        EXPECT_EQ(text->text(), "9/10");
+        for (int frame = 0; frame < 32; ++frame) Engine::Step(kFrame);  // nothing is left counting
+        EXPECT_EQ(ended, 1);
+        EXPECT_FLOAT_EQ(slider->value(), 9);
+    }
+}
+
 TEST_F(BarsTest, ASmoothFillRisesAtItsSpeedAndNeverAnimatesDown) {
     GameObject* go = UiObject("Smooth Bar");
     auto* rect = static_cast<Engine::RectTransform*>(go->transform());

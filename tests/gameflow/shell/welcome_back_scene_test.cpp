@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/input/pointer_event_data.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/json/json_full_profile.h"
+#include "gameflow/boot/boot_scene.h"
+#include "gameflow/shell/welcome_back_reward_data_manager.h"
+#include "gameflow/shell/welcome_back_reward_so.h"
+#include "gameflow/shell/welcome_back_rewards_manager.h"
+#include "persistence/gameplay/core_game_play_data.h"
+#include "persistence/gameplay/core_game_play_data_manager.h"
+#include "persistence/rewards/reward_data_manager.h"
+#include "ui/reward_popup/reward_collection_popup.h"
+
+using namespace BootScene;
+
+namespace {
+
+using Orvyn::CoreGame::WelcomeBackRewardDataManager;
+using Orvyn::CoreGame::WelcomeBackRewardsPlayerData;
+
+// A returning player at level 5 whose last login lies some days before the server's date,
+// started through the shipped scenes with no remote value for the welcome-back key.
+class WelcomeBackSceneTest : public BootTest {
+protected:
+    void SetUp() override {
+        BootTest::SetUp();
+        WelcomeBackRewardDataManager::ResetState();
+    }
+    void TearDown() override {
+        WelcomeBackRewardDataManager::ResetState();
+        BootTest::TearDown();
+    }
+    void BootAfter(int days) {
+        WelcomeBackRewardsPlayerData login;
+        login.LastLoginTime = kServerNow.Add(Engine::TimeSpan::FromDays(-days));
+        ASSERT_TRUE(WelcomeBackRewardDataManager::SetData(login));
+        WelcomeBackRewardDataManager::ResetState();
+        Orvyn::Persistence::CoreGamePlayData record;
+        record.levelData = Orvyn::Persistence::LevelPlayerData{5, {}};
+        ASSERT_TRUE(Orvyn::Persistence::GameDataStorage::SaveData(Orvyn::Persistence::CoreGamePlayDataManager::DataId,
+                                                                  Engine::FullJson::ToJson(record)));
+        Boot();
+        ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
+        popup = game->FindObjectFromLibrary<Orvyn::UI::RewardCollectionPopup>();
+        rewards = game->FindObjectFromLibrary<Orvyn::Persistence::RewardDataManager>();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_NE(rewards, nullptr);
+    }
+    // A left click on the popup's button of that name, as the event system delivers it.
+    void ClickButton(const std::string& name) {
+        for (Engine::Button* button : popup->GetComponentsInChildren<Engine::Button>(true))
+            if (button->gameObject()->name() == name) {
+                Engine::PointerEventData click;
+                click.button = Engine::PointerEventData::InputButton::Left;
+                button->OnPointerClick(click);
+                return;
+            }
+        ADD_FAILURE() << "no button " << name;
+    }
+
+    Orvyn::UI::RewardCollectionPopup* popup = nullptr;
+    Orvyn::Persistence::RewardDataManager* rewards = nullptr;
+};
+
+// The data asset's 3-day tier reaches the player: the popup opens by itself, a tap on it pays
+// the coins and stamps the login; two days away give nothing and still stamp it.
+TEST_F(WelcomeBackSceneTest, APlayerAwayThreeDaysOrMoreGetsTheGiftOfTheAssetsTier) {
+    BootAfter(4);
+    ASSERT_TRUE(StepUntil([&] { return popup->gameObject()->activeInHierarchy(); }, 5.0));
+    auto* manager = game->FindObjectFromLibrary<Orvyn::CoreGame::WelcomeBackRewardsManager>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_EQ(manager->GetCurrentRewardList().size(), 2u);
+    EXPECT_EQ(manager->GetCurrentRewardList()[0].rewardId.stringId, "Coin");
+    EXPECT_EQ(manager->GetCurrentRewardList()[0].quantity, 100);
+
+    const std::int32_t coins = rewards->GetRewardValue("Coin");
+    Seconds(1);
+    ClickButton("TapToClaim");
+    ASSERT_TRUE(StepUntil([&] { return !popup->gameObject()->activeInHierarchy(); }, 6.0));
+    EXPECT_EQ(rewards->GetRewardValue("Coin"), coins + 100);
+    WelcomeBackRewardDataManager::ResetState();
+    EXPECT_GT(WelcomeBackRewardDataManager::GetData().LastLoginTime, kServerNow.Add(Engine::TimeSpan::FromDays(-1)));
+}
+
+TEST_F(WelcomeBackSceneTest, TwoDaysAwayGiveNothing) {
+    BootAfter(2);
+    Seconds(3);
+    EXPECT_FALSE(popup->gameObject()->activeInHierarchy());
+    WelcomeBackRewardDataManager::ResetState();
+    EXPECT_GT(WelcomeBackRewardDataManager::GetData().LastLoginTime, kServerNow.Add(Engine::TimeSpan::FromDays(-1)));
+}
+
+}  // namespace
