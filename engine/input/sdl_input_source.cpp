@@ -146,6 +146,7 @@ void SdlInputSource::Install() { g_installed = true; }
 void SdlInputSource::Uninstall() {
     if (!g_installed) return;
     Fingers().clear();
+    g_mouse = Vector2();
     g_installed = false;
 }
 

@@ -2,7 +2,8 @@
 """A new player's first start in a real window, driven by real mouse events.
 
 Starts the Release executable in a window under Xvfb with a fresh data folder, clicks Apply on
-the language picker and then the first-time tutorial's three buttons with xdotool, and reads the
+the language picker in the 540 x 960 window and then, in the window resized to 800 x 800 (the
+screen between bars), the first-time tutorial's three buttons with xdotool, and reads the
 result back from what the game saved (the language choice in PlayerPrefs.json, the tutorial
 record under GameData/) and from its screenshot. Where to click comes from the game itself: it
 keeps --drawn FILE up to date with where each object is drawn, in screen points, and the clicks
@@ -163,9 +164,7 @@ class Game:
     def window_pixel(self, frame, point):
         """The window pixel showing a screen point: the screen fills the window scaled to fit and
         centred, (0, 0) at its bottom left."""
-        geometry = dict(line.split("=", 1) for line in xdotool(self.env, "getwindowgeometry", "--shell",
-                                                               self.window).split())
-        width, height = int(geometry["WIDTH"]), int(geometry["HEIGHT"])
+        width, height = self.window_size()
         screen_w, screen_h = frame["width"], frame["height"]
         scale = min(width / screen_w, height / screen_h)
         offset_x = math.floor((width - math.floor(screen_w * scale)) / 2)
@@ -180,6 +179,20 @@ class Game:
         xdotool(self.env, "mousedown", "1")
         time.sleep(0.1)
         xdotool(self.env, "mouseup", "1")
+
+    def resize(self, width, height):
+        xdotool(self.env, "windowsize", self.window, str(width), str(height))
+        deadline = time.monotonic() + 10
+        while self.window_size() != (width, height):
+            if time.monotonic() > deadline:
+                raise Failure(f"the window did not become {width} x {height}")
+            time.sleep(0.1)
+        print(f"window: the window is now {width} x {height}")
+
+    def window_size(self):
+        geometry = dict(line.split("=", 1) for line in xdotool(self.env, "getwindowgeometry", "--shell",
+                                                               self.window).split())
+        return int(geometry["WIDTH"]), int(geometry["HEIGHT"])
 
     def quit(self):
         # SDL turns SIGTERM into a quit request: the game closes as when its window is closed.
@@ -225,6 +238,8 @@ def run(executable, folder, env):
     try:
         game.find_window()
         game.click("Apply")
+        # The tutorial in a window of another shape: the screen stands between bars.
+        game.resize(800, 800)
         for button in TUTORIAL_BUTTONS:
             game.wait_until(f"the tutorial's hand shows for {button}", lambda f: game.centre(f, "HandImage"))
             game.click(button)
