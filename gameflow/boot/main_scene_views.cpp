@@ -54,6 +54,10 @@ constexpr const char* kRewardWidgetTemplate = "Boot/RewardItemView";
 constexpr const char* kFlightIconTemplate = "Boot/FlightIcon";
 // Above the loading screen: the update and connectivity gates stop the start behind it.
 constexpr int kGateCanvasOrder = 200;
+// Above the gift box and the top bar it raises over itself, below the curtain.
+constexpr int kGiftBoxCanvasOrder = kPopupCanvasOrder + 5;
+constexpr int kFlightCanvasOrder = kPopupCanvasOrder + 10;
+static_assert(kFlightCanvasOrder > kGiftBoxCanvasOrder + 1 && kFlightCanvasOrder < kCurtainCanvasOrder);
 
 const Engine::Color kBackdrop{0.0f, 0.0f, 0.0f, 0.6f};
 const Engine::Color kPanel{0.22f, 0.27f, 0.52f, 1.0f};
@@ -219,7 +223,7 @@ UI::GiftboxAnimationManager* BuildGiftBox(Engine::Transform* parent, Engine::Tra
     RectTransform* overlay = Stretch("GiftBox", parent);
     auto* overlayCanvas = overlay->gameObject()->AddComponent<Engine::Canvas>();
     overlayCanvas->SetOverrideSorting(true);
-    overlayCanvas->SetSortingOrder(kPopupCanvasOrder + 5);
+    overlayCanvas->SetSortingOrder(kGiftBoxCanvasOrder);
     overlay->gameObject()->AddComponent<Engine::GraphicRaycaster>();
     auto* box = overlay->gameObject()->AddComponent<UI::GiftBoxAnimation>();
     box->_canvas = overlayCanvas;
@@ -266,6 +270,12 @@ UI::GiftboxAnimationManager* BuildGiftBox(Engine::Transform* parent, Engine::Tra
 // icons to the play button, which slides in at the bottom while they fly.
 UI::FxItemFactory* BuildRewardFlights(Engine::Transform* parent) {
     RectTransform* fx = Stretch("Fx", parent);
+    // Flights leave the popups and the gift box and land on counters raised above them, so
+    // they are drawn over all of these; the raycaster lets their tap blocker block.
+    auto* fxCanvas = fx->gameObject()->AddComponent<Engine::Canvas>();
+    fxCanvas->SetOverrideSorting(true);
+    fxCanvas->SetSortingOrder(kFlightCanvasOrder);
+    fx->gameObject()->AddComponent<Engine::GraphicRaycaster>();
     auto* factory = fx->gameObject()->AddComponent<UI::FxItemFactory>();
     factory->id = KestrunFramework::ComponentId("FxItemFactory");
     factory->_canvasRect = static_cast<RectTransform*>(parent);
@@ -305,7 +315,8 @@ void RegisterFlightIconTemplate() {
     Engine::Prefabs::Register(kFlightIconTemplate, [] {
         GameObject* root = GameObject::CreateWith<RectTransform>("Flight Icon");
         RectOf(root)->SetSizeDelta({96, 96});
-        root->AddComponent<Engine::Image>();
+        // Icons fly over buttons that must stay tappable while they pass.
+        root->AddComponent<Engine::Image>()->SetRaycastTarget(false);
         return root;
     });
 }

@@ -22,6 +22,7 @@
 #include "persistence/rewards/currency_constants.h"
 #include "ui/helpers/event_button_view.h"
 #include "ui/helpers/popup_parts.h"
+#include "ui/reward_fx/reward_target_location.h"
 
 namespace Orvyn::CoreGame {
 
@@ -63,6 +64,13 @@ std::string IconOf(const HomeIconSetsSO* icons, const std::string& rewardId, std
     return set ? (*set).*which : std::string();
 }
 
+// Where the flights of the reward land: without one they go to the play button instead.
+void Target(GameObject* object, const std::string& rewardId, Engine::Transform* target) {
+    auto* location = object->AddComponent<UI::RewardTargetLocation>();
+    location->id.stringId = rewardId;
+    location->target = target;
+}
+
 // A counter of the top bar: background, icon, amount and (with a plus icon) the plus button.
 template <class TElement>
 TElement* Counter(Engine::Transform* bar, const std::string& rewardId, float x, const HomeIconSetsSO* icons,
@@ -73,13 +81,19 @@ TElement* Counter(Engine::Transform* bar, const std::string& rewardId, float x, 
     element->id.stringId = rewardId;
     element->animator = Animated(object, "home/Counter");
     element->wobbleAnimationID = "Wobble";
-    Paint(Node("Icon", object->transform(), {0, 0.5f}, {45, 0}, {80, 80}), Engine::Color::white(),
-          IconOf(icons, rewardId, &HomeIconSet::icon))
-        ->SetRaycastTarget(false);
+    Engine::Image* icon = Paint(Node("Icon", object->transform(), {0, 0.5f}, {45, 0}, {80, 80}), Engine::Color::white(),
+                                IconOf(icons, rewardId, &HomeIconSet::icon));
+    icon->SetRaycastTarget(false);
+    Target(object, rewardId, icon->transform());
     element->_amountText = Label(Node("Amount", object->transform(), {0.5f, 0.5f}, {10, 0}, {90, 70}), "0", 34);
     object->AddComponent<UI::RewardTargetLocation>()->id.stringId = rewardId;
     if constexpr (std::is_same_v<TElement, CurrencyView>) {
-        element->baseButton = Clickable(object, static_cast<CurrencyView*>(element), &CurrencyView::OnPlusButtonClick);
+        Engine::Button* button = Clickable(object, static_cast<CurrencyView*>(element), &CurrencyView::OnPlusButtonClick);
+        // Popups switch the plus buttons off; the counter itself must still read as normal.
+        Engine::ColorBlock colours = button->colors();
+        colours.disabledColor = colours.normalColor;
+        button->SetColors(colours);
+        element->baseButton = button;
         GameObject* plus = Node("Plus", object->transform(), {1, 0.5f}, {-25, 0}, {44, 44});
         Paint(plus, Engine::Color::white(), IconOf(icons, rewardId, &HomeIconSet::plusIcon))->SetRaycastTarget(false);
         element->plusGO = plus;
@@ -109,7 +123,7 @@ void BuildTopBar(Engine::Transform* root, const HomeIconSetsSO* icons) {
     xpView->animator = Animated(xp, "home/XpBar");
     xpView->animationID = "XpBarFull";
     xpView->resetAnimationID = "XpBarIdle";
-    GameObject* track = Node("Track", xp->transform(), {0.5f, 0.5f}, {30, 0}, {150, 40});
+    GameObject* track = Node("Track", xp->transform(), {0.5f, 0.5f}, {55, 0}, {96, 40});
     Paint(track, HomeScreenPrefab::kCounterColour);
     GameObject* fillObject = Stretch("Fill", track->transform());
     Engine::Image* fill = Paint(fillObject, HomeScreenPrefab::kXpFillColour);
@@ -117,10 +131,12 @@ void BuildTopBar(Engine::Transform* root, const HomeIconSetsSO* icons) {
     fill->SetFillMethod(Engine::Image::FillMethod::Horizontal);
     fill->SetFillAmount(0);
     xpView->_xpFillImage = fill;
-    GameObject* star = Node("Star", xp->transform(), {0, 0.5f}, {45, 0}, {90, 90});
+    // The level stands beside the star, not on it: a placeholder star draws its own label.
+    GameObject* star = Node("Star", xp->transform(), {0, 0.5f}, {32, 0}, {64, 64});
     Paint(star, Engine::Color::white(), IconOf(icons, CurrencyConstants::XP_POINT, &HomeIconSet::icon));
     Clickable(star, xpView, &UI::XpView::OnClick);
-    xpView->_xpLevelNumberText = Label(Node("Level", star->transform(), {0.5f, 0.5f}, {0, 0}, {80, 60}), "1", 36);
+    Target(xp, CurrencyConstants::XP_POINT, star->transform());
+    xpView->_xpLevelNumberText = Label(Node("Level", xp->transform(), {0, 0.5f}, {87, 0}, {46, 60}), "1", 32);
     top->xpView = xpView;
 
     top->leafView = Counter<LeafView>(bar->transform(), CurrencyConstants::LEAF, -215, icons, false);
@@ -139,6 +155,15 @@ GameObject* BarButton(const std::string& name, Engine::Transform* bar, float x, 
     GameObject* button = Node(name, bar, {0.5f, 0.5f}, {x, 0}, {160, 160});
     Paint(button, kButtonColour, sprite);
     Label(Node("Label", button->transform(), {0.5f, 0}, {0, 22}, {160, 40}), term, 26, term);
+    return button;
+}
+
+// A button of the home overlay's right side, its name under the icon.
+GameObject* SideButton(const std::string& name, Engine::Transform* overlay, float y, const std::string& term,
+                       const std::string& sprite) {
+    GameObject* button = Node(name, overlay, {1, 1}, {-90, y}, {120, 120});
+    Paint(button, kButtonColour, sprite);
+    Label(Node("Label", button->transform(), {0.5f, 0}, {0, -22}, {150, 40}), term, 26, term);
     return button;
 }
 
@@ -189,12 +214,11 @@ void BuildHomeOverlay(HomeView* home) {
     home->inAnimationName = "HomeIn";
     home->outAnimationName = "HomeOut";
 
-    GameObject* settings = Node("SettingsButton", overlay, {1, 1}, {-90, -270}, {120, 120});
-    Paint(settings, kButtonColour, "home/buttons/settings");
+    GameObject* settings = SideButton("SettingsButton", overlay, -270, "Settings", "home/buttons/settings");
     Clickable(settings, home, &HomeView::OnSettingButtonClick);
     home->_settingsNotificationDot = Dot("Dot", settings->transform());
-    GameObject* mail = Node("MailButton", overlay, {1, 1}, {-90, -410}, {120, 120});
-    Paint(mail, kButtonColour, "home/buttons/mail");
+    // "mail_box": a plain "mail" tile would show the same initials as the map button.
+    GameObject* mail = SideButton("MailButton", overlay, -440, "Mail", "home/buttons/mail_box");
     Clickable(mail, home, &HomeView::OnMailButtonClick);
     home->_mailNotificationDot = Dot("Dot", mail->transform());
 

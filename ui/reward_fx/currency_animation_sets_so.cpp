@@ -21,7 +21,10 @@ Engine::Prefab IconTemplate(const std::string& sprite, float size) {
         Engine::GameObject* root = Engine::GameObject::CreateWith<Engine::RectTransform>("Currency Icon");
         auto* rect = static_cast<Engine::RectTransform*>(root->transform());
         rect->SetSizeDelta({size, size});
-        root->AddComponent<Engine::Image>()->SetSprite(Engine::Sprites::Get(sprite).get());
+        auto* image = root->AddComponent<Engine::Image>();
+        image->SetSprite(Engine::Sprites::Get(sprite).get());
+        // Icons fly over buttons that must stay tappable while they pass.
+        image->SetRaycastTarget(false);
         return root;
     });
 }

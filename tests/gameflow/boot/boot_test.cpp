@@ -202,7 +202,11 @@ TEST_F(NewPlayerBootTest, ANewPlayerReachesTheMergeBoardAndSeesTheFirstTutorialS
     ASSERT_GE(index("Character"), 0);
     ASSERT_GE(index("HandImage"), 0);
     const Engine::Rect button = rectOf("TodoButton");
-    EXPECT_TRUE(button.Contains(rectOf("HandImage").position()));
+    // The fingertip is on the button: the picture's top-left corner when the hand hangs from
+    // it, its bottom-left one when the hand stands above a button at the screen's bottom.
+    const Engine::Rect drawnHand = rectOf("HandImage");
+    EXPECT_TRUE(button.Contains(drawnHand.position()) ||
+                button.Contains(Engine::Vector2(drawnHand.x, drawnHand.yMax())));
     for (const char* cover : {"Chat", "Character"}) {
         EXPECT_FALSE(button.Overlaps(rectOf(cover))) << cover;
         const Engine::Rect box = rectOf(cover);

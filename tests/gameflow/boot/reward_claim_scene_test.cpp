@@ -6,7 +6,10 @@
 
 #include "boot_scene.h"
 #include "drawn_frame.h"
+#include "engine/input/event_system.h"
 #include "engine/input/input_injector.h"
+#include "engine/input/pointer_event_data.h"
+#include "engine/input/raycast_result.h"
 #include "engine/render/draw_list_builder.h"
 #include "gameflow/home/currency_view.h"
 #include "gameflow/home/home_view.h"
@@ -32,7 +35,20 @@ struct FlightsSeen {
     std::vector<bool> reached;
     // An icon was drawn before (under) one of the covering drawings.
     bool underCover = false;
+    // A tap at an icon would have landed on it rather than on what lies below.
+    bool iconTakesTaps = false;
 };
+
+// Whether a tap at the screen point (top-left origin, as drawn) would land on a flying icon.
+bool IconTakesTapAt(const Engine::Vector2& drawn, int screenHeight) {
+    Engine::EventSystem* events = Engine::EventSystem::current();
+    if (!events) return false;
+    Engine::PointerEventData pointer(events);
+    pointer.position = Engine::Vector2(drawn.x, static_cast<float>(screenHeight) - drawn.y);
+    std::vector<Engine::RaycastResult> hits;
+    events->RaycastAll(pointer, hits);
+    return !hits.empty() && hits.front().gameObject && hits.front().gameObject->name().starts_with("Currency Icon");
+}
 
 // A returning player on the map screen, with the reward popups and the gift box of the
 // shipped main scene.
@@ -90,6 +106,7 @@ protected:
                 if (!command.name.starts_with("Currency Icon")) continue;
                 seen.drawn = true;
                 if (anyCover && i < lastCover) seen.underCover = true;
+                if (IconTakesTapAt(command.rect.center(), frame.height)) seen.iconTakesTaps = true;
                 for (std::size_t c = 0; c < counters.size(); ++c)
                     if (counterDrawings[c] && counterDrawings[c]->rect.Contains(command.rect.center()))
                         seen.reached[c] = true;
@@ -185,6 +202,51 @@ TEST_F(RewardClaimSceneTest, ATapOnTheOpenGiftBoxClaimsIt) {
     EXPECT_FALSE(box->gameObject()->activeInHierarchy());
     EXPECT_EQ(Shown("Energy"), energy);
     EXPECT_EQ(Shown("Leaf"), leaf);
+}
+
+// The icons of a claim fly into the counters of their rewards on the top bar, and every frame
+// draws them above the popup or the gift box that they leave; they never take a tap from
+// what lies under them.
+TEST_F(RewardClaimSceneTest, ClaimedRewardsFlyAboveThePopupIntoTheirCounters) {
+    struct Case {
+        const char* popup;
+        const char* rewardId;
+        const char* counter;
+    };
+    const std::vector<Case> popups = {{"RewardCollectionPopup", "Coin", "CoinView"},
+                                      {"LevelUpdateRewardPopup", "Gem", "GemView"},
+                                      {"RewardCollectionPopup", "XP Point", "Star"}};
+    for (const auto& [name, rewardId, counter] : popups) {
+        SCOPED_TRACE(rewardId);
+        rewards->AddRewardValue(rewardId, 40, false);
+        Orvyn::UI::BaseRewardPopup* popup = ShowRewardPopup(name, {RewardData(rewardId, 40)});
+        ASSERT_NE(popup, nullptr);
+        Seconds(1);
+        const auto where = DrawnCentreOf(name);
+        ASSERT_TRUE(where.has_value());
+        Engine::InputInjector::Tap(*where);
+        const FlightsSeen seen = StepWatchingFlights({counter}, {name, "Panel", "Icon"},
+                                                     [] { return false; }, 3.0);
+        EXPECT_TRUE(seen.drawn);
+        EXPECT_TRUE(seen.reached[0]) << "no icon reached the counter";
+        EXPECT_FALSE(seen.underCover) << "an icon was drawn under the popup";
+        EXPECT_FALSE(seen.iconTakesTaps);
+    }
+
+    SCOPED_TRACE("gift box");
+    int claimed = 0, completed = 0;
+    Orvyn::UI::GiftBoxAnimation* box = OpenGiftBox({RewardData("Energy", 7), RewardData("Leaf", 12)}, claimed, completed);
+    ASSERT_NE(box, nullptr);
+    const auto where = DrawnCentreOf("Bottom");
+    ASSERT_TRUE(where.has_value());
+    Engine::InputInjector::Tap(*where);
+    const FlightsSeen seen = StepWatchingFlights({"EnergyView", "LeafView"}, {"Bottom", "Top", "Icon"},
+                                                 [&] { return completed > 0; }, 8.0);
+    EXPECT_TRUE(seen.drawn);
+    EXPECT_TRUE(seen.reached[0]) << "no icon reached the energy counter";
+    EXPECT_TRUE(seen.reached[1]) << "no icon reached the leaf counter";
+    EXPECT_FALSE(seen.underCover) << "an icon was drawn under the gift box";
+    EXPECT_FALSE(seen.iconTakesTaps);
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/render/draw_list_builder.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "gameflow/shell/community_popup.h"
 #include "gameflow/shell/shell_prefabs.h"
 #include "shell_scene.h"
+#include "support/drawn.h"
 
 namespace {
 
@@ -53,6 +59,34 @@ TEST_F(CommunityTest, EachNetworkPaysOnceHoweverOftenItIsTapped) {
     popup->OnVideoLikeClick();
     EXPECT_TRUE(popup->IsAllRewardClaim());
     EXPECT_EQ(fx->flights.size(), 3u);
+}
+
+// A claimed network's reward reads "Claimed" in full on the drawn popup, not cut at the
+// label's edge.
+TEST_F(CommunityTest, AClaimedRewardReadsClaimedInFull) {
+    BuildScene([this] {
+        auto* canvasObject = Engine::GameObject::CreateWith<Engine::RectTransform>("Canvas");
+        canvasObject->AddComponent<Engine::Canvas>();
+        popup = Orvyn::CoreGame::ShellPrefabs::BuildCommunityPopup(canvasObject->transform());
+    });
+    Start();
+    popup->ShowView();
+    popup->OnPhotoLikeClick();
+    ASSERT_EQ(popup->photoRewardAmount->text(), "Claimed");
+    const Engine::DrawList list = Engine::DrawListBuilder::Build();
+    const auto amounts = TestDrawn::All(list, "RewardAmount", Engine::Rect(0, 0, static_cast<float>(list.width),
+                                                                           static_cast<float>(list.height)));
+    ASSERT_EQ(amounts.size(), 3u);
+    int claimed = 0;
+    for (const Engine::DrawCommand* amount : amounts) {
+        EXPECT_TRUE(TestDrawn::ShownWhole(*amount));
+        if (amount->text == "Claimed") ++claimed;
+    }
+    EXPECT_EQ(claimed, 1);
+    // Kept in the temporary folder under "merge-zelkin-popups" for a look by eye.
+    EXPECT_TRUE(Engine::RenderSystem::RenderToPng(std::filesystem::temp_directory_path() / "merge-zelkin-popups" /
+                                                  "community_claimed.png"));
+    Engine::RenderSystem::Shutdown();
 }
 
 }  // namespace
