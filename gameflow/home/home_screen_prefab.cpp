@@ -1,5 +1,4 @@
 #include "gameflow/home/home_screen_prefab.h"
-#include "ui/reward_fx/reward_target_location.h"
 
 #include <functional>
 #include <string>
@@ -86,7 +85,6 @@ TElement* Counter(Engine::Transform* bar, const std::string& rewardId, float x, 
     icon->SetRaycastTarget(false);
     Target(object, rewardId, icon->transform());
     element->_amountText = Label(Node("Amount", object->transform(), {0.5f, 0.5f}, {10, 0}, {90, 70}), "0", 34);
-    object->AddComponent<UI::RewardTargetLocation>()->id.stringId = rewardId;
     if constexpr (std::is_same_v<TElement, CurrencyView>) {
         Engine::Button* button = Clickable(object, static_cast<CurrencyView*>(element), &CurrencyView::OnPlusButtonClick);
         // Popups switch the plus buttons off; the counter itself must still read as normal.
