@@ -40,6 +40,9 @@ TEST_F(CommunityTest, EachNetworkPaysOnceHoweverOftenItIsTapped) {
     for (int tap = 0; tap < 3; ++tap) popup->OnPhotoLikeClick();
     EXPECT_EQ(rewards->GetRewardValue(id), before + photoReward.quantity);
     EXPECT_EQ(Engine::PlayerPrefs::GetString(CommunityPopup::kPhotoClaimedKey), "Claimed");
+    // The mark is on disk with the grant: a process killed now (no pause, no quit) keeps it.
+    Engine::PlayerPrefs::Reload();
+    EXPECT_EQ(Engine::PlayerPrefs::GetString(CommunityPopup::kPhotoClaimedKey), "Claimed");
     EXPECT_EQ(fx->flights, (std::vector<std::string>{id + " x5"}));
     EXPECT_EQ(phone->OpenedLinks(), std::vector<std::string>(3, popup->communityDataSO->PhotoPageURL));
     EXPECT_TRUE(log.Contains("Feature  Community"));
