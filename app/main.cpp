@@ -1,6 +1,8 @@
 // merge-zelkin: boots the engine and the platform services, registers the scenes and runs
 // the game.
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -14,9 +16,11 @@
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/input/input_replay.h"
+#include "engine/io/files.h"
 #include "engine/input/sdl_input_source.h"
 #include "engine/io/data_path.h"
 #include "engine/loop/engine.h"
+#include "engine/render/draw_list_builder.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sample_scene.h"
 #include "engine/scene/game_object.h"
@@ -56,6 +60,32 @@ constexpr Orvyn::DevTools::BuildChannel kBuildChannel = Orvyn::DevTools::BuildCh
 void WaitForReplies() {
     auto client = std::dynamic_pointer_cast<Platform::NetworkHttpClient>(Platform::Services::Http());
     while (client && client->InFlight() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+// Where each named object is drawn in the current frame, as input takes positions: screen
+// points from the bottom-left corner, the centre of each drawing in drawing order. A test
+// that drives the window reads its clicks from here, so they follow the game's own layout.
+// Written only when it changed; false (logged) when it cannot be written.
+bool WriteDrawn(const std::string& path, std::string& last) {
+    const Engine::DrawList frame = Engine::DrawListBuilder::Build();
+    nlohmann::json drawn = nlohmann::json::array();
+    for (const Engine::DrawCommand& command : frame.commands) {
+        if (command.name.empty()) continue;
+        drawn.push_back({{"name", command.name},
+                         {"x", command.rect.center().x},
+                         {"y", static_cast<float>(frame.height) - command.rect.center().y},
+                         {"width", command.rect.width},
+                         {"height", command.rect.height}});
+    }
+    const std::string text =
+        nlohmann::json{{"width", frame.width}, {"height", frame.height}, {"drawn", std::move(drawn)}}.dump() + "\n";
+    if (text == last) return true;
+    if (!Engine::Files::WriteAllText(path, text)) {
+        Engine::Log::Error("The drawn positions could not be written to " + path);
+        return false;
+    }
+    last = text;
+    return true;
 }
 
 void RegisterScenes(const Platform::PlatformRuntime& platform) {
@@ -130,6 +160,7 @@ int main(int argc, char** argv) {
                     Engine::Log::Info("Running without a window");
                 }
                 int64_t frames = 0;
+                std::string lastDrawn;
                 Engine::RunOptions options;
                 // The developer settings' frame rate; the engine has no global of its own for it.
                 options.targetFrameRate = Orvyn::DevTools::DevelopmentManager::TARGET_FRAME_RATE;
@@ -140,14 +171,19 @@ int main(int argc, char** argv) {
                     if (line->seconds) {
                         if (std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() >= *line->seconds)
                             return false;
-                    } else if (frameLimit && frames++ >= *frameLimit) {
+                    } else if (frameLimit && frames >= *frameLimit) {
                         return false;
                     }
+                    // A few times a second is enough for a test to follow the screen.
+                    if (line->drawn && frames % 10 == 0) WriteDrawn(*line->drawn, lastDrawn);
+                    ++frames;
                     return !windowed || window.PumpEvents();
                 };
                 Engine::Run(options);
                 if (windowed) Engine::SdlInputSource::Uninstall();
             }
+            std::string unwritten;
+            if (exitCode == 0 && line->drawn && !WriteDrawn(*line->drawn, unwritten)) exitCode = 1;
             if (exitCode == 0 && line->screenshot && !Engine::RenderSystem::RenderToPng(*line->screenshot)) {
                 std::fprintf(stderr, "merge-zelkin: the screenshot '%s' could not be written (see the log)\n", line->screenshot->c_str());
                 exitCode = 1;

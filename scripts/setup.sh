@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
   nlohmann-json3-dev libcpp-httplib-dev libssl-dev libfribidi-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  ccache xvfb xdotool
+  ccache xvfb xdotool python3
 )
 
 missing=()

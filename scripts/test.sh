@@ -21,7 +21,16 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 
-# The executable boots and exits cleanly, headless, in a data folder of its own.
-boot_data="$(mktemp -d)"
-trap 'rm -rf "$boot_data"' EXIT
-"$build/merge-zelkin" --headless --frames 10 --data-dir "$boot_data"
+# The executable boots and exits cleanly, headless, in a data folder of its own that goes
+# afterwards.
+data="$(mktemp -d)"
+trap 'rm -rf "$data"' EXIT
+"$build/merge-zelkin" --headless --frames 10 --data-dir "$data"
+
+# A new player's first start in a real window under Xvfb, clicked through with real mouse
+# events, on the Release executable players get (it skips, saying why, where Xvfb cannot
+# start).
+release=build/release
+cmake -S . -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMZ_BUILD_TESTS=OFF -DMZ_BUILD_BENCH=OFF
+cmake --build "$release" --target merge-zelkin
+python3 tests/window/first_start_window_test.py "$release/merge-zelkin"

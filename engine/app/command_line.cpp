@@ -17,7 +17,8 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const char* CommandLine::Usage() {
     return "usage: merge-zelkin [--data-dir DIR] [--headless] [--frames N | --seconds S]\n"
-           "                    [--screenshot FILE] [--input FILE] [--config FILE] [--scene NAME]\n";
+           "                    [--screenshot FILE] [--drawn FILE] [--input FILE] [--config FILE]\n"
+           "                    [--scene NAME]\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -63,6 +64,9 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (a == "--screenshot") {
             if (!value(v)) return std::nullopt;
             line.screenshot = v;
+        } else if (a == "--drawn") {
+            if (!value(v)) return std::nullopt;
+            line.drawn = v;
         } else if (a == "--input") {
             if (!value(v)) return std::nullopt;
             line.input = v;

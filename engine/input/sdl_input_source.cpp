@@ -6,6 +6,7 @@
 
 #include "engine/input/input_injector.h"
 #include "engine/input/key_code.h"
+#include "engine/render/painter.h"
 #include "engine/ui/screen.h"
 
 namespace Engine {
@@ -13,6 +14,8 @@ namespace Engine {
 namespace {
 
 bool g_installed = false;
+// Where the mouse was last seen, in screen points: the wheel turns there.
+Vector2 g_mouse;
 
 // SDL's finger ids are large and arbitrary; the game sees small ones, reused once free.
 std::map<SDL_FingerID, int>& Fingers() {
@@ -34,17 +37,53 @@ int FingerIndex(SDL_FingerID id, bool create) {
     return index;
 }
 
-Vector2 FromWindow(Uint32 windowId, int x, int y) {
-    int w = 0, h = 0;
-    if (SDL_Window* window = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(window, &w, &h);
-    const float sw = static_cast<float>(Screen::width()), sh = static_cast<float>(Screen::height());
-    if (w <= 0 || h <= 0) return Vector2(static_cast<float>(x), sh - static_cast<float>(y));
-    return Vector2((static_cast<float>(x) + 0.5f) * sw / static_cast<float>(w),
-                   sh - (static_cast<float>(y) + 0.5f) * sh / static_cast<float>(h));
+// Window events reach the game from SDL's queue, as the window pumps them, never from an
+// event watch. SDL's renderer rewrites its window's mouse and finger positions in place from
+// a watch of its own, into its logical pixels, while it has a logical size; a watch of ours
+// would see them before or after that depending on which was installed first (the renderer
+// is made with the window, or later on attaching it). Once an event is in the queue every
+// watch has run, so the renderer's logical size tells which pixels it carries. Reading the
+// raw positions instead (an event filter) and fitting them ourselves would have to repeat
+// the renderer's rounding and high-density scaling; the queue also keeps input on the main
+// thread on systems whose events come from another one.
+
+// The window's renderer's logical size, when it has one.
+bool LogicalSize(SDL_Window* window, int& width, int& height) {
+    width = height = 0;
+    SDL_Renderer* renderer = window ? SDL_GetRenderer(window) : nullptr;
+    if (renderer) SDL_RenderGetLogicalSize(renderer, &width, &height);
+    return width > 0 && height > 0;
 }
 
-Vector2 FromNormalized(float x, float y) {
-    return Vector2(x * static_cast<float>(Screen::width()), (1.0f - y) * static_cast<float>(Screen::height()));
+// A point in window pixels (top-left origin) to screen points: the screen fills the window
+// as the painter draws it, scaled to fit and centred.
+Vector2 WindowToScreen(SDL_Window* window, float x, float y) {
+    const float sh = static_cast<float>(Screen::height());
+    int w = 0, h = 0;
+    if (window) SDL_GetWindowSize(window, &w, &h);
+    const Painter::Fit fit = Painter::FitInto(w, h, Screen::width(), Screen::height());
+    return Vector2((x - fit.offsetX) / fit.scale, sh - (y - fit.offsetY) / fit.scale);
+}
+
+// A mouse event's pixel: the middle of the window pixel it names, in screen points.
+Vector2 FromMouse(Uint32 windowId, int x, int y) {
+    SDL_Window* window = SDL_GetWindowFromID(windowId);
+    const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+    int lw = 0, lh = 0;
+    if (!LogicalSize(window, lw, lh)) return WindowToScreen(window, px, py);
+    const float sw = static_cast<float>(Screen::width()), sh = static_cast<float>(Screen::height());
+    return Vector2(px * sw / static_cast<float>(lw), sh - py * sh / static_cast<float>(lh));
+}
+
+// A finger's position, 0 to 1 across the window, or across the renderer's logical area once
+// the renderer has rewritten it.
+Vector2 FromFinger(Uint32 windowId, float x, float y) {
+    SDL_Window* window = SDL_GetWindowFromID(windowId);
+    int lw = 0, lh = 0, w = 0, h = 0;
+    if (window) SDL_GetWindowSize(window, &w, &h);
+    if (LogicalSize(window, lw, lh) || w <= 0 || h <= 0)
+        return Vector2(x * static_cast<float>(Screen::width()), (1.0f - y) * static_cast<float>(Screen::height()));
+    return WindowToScreen(window, x * static_cast<float>(w), y * static_cast<float>(h));
 }
 
 KeyCode FromSdl(SDL_Keycode key) {
@@ -100,78 +139,73 @@ int FromSdlButton(Uint8 button) {
     }
 }
 
-int Watch(void*, SDL_Event* event) {
-    switch (event->type) {
+}  // namespace
+
+void SdlInputSource::Install() { g_installed = true; }
+
+void SdlInputSource::Uninstall() {
+    if (!g_installed) return;
+    Fingers().clear();
+    g_mouse = Vector2();
+    g_installed = false;
+}
+
+void SdlInputSource::Handle(const SDL_Event& event) {
+    if (!g_installed) return;
+    switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-            const auto& b = event->button;
+            const auto& b = event.button;
             if (b.which == SDL_TOUCH_MOUSEID) break;  // the finger events carry it
-            const Vector2 p = FromWindow(b.windowID, b.x, b.y);
-            if (event->type == SDL_MOUSEBUTTONDOWN) InputInjector::MouseButtonDown(FromSdlButton(b.button), p);
+            const Vector2 p = g_mouse = FromMouse(b.windowID, b.x, b.y);
+            if (event.type == SDL_MOUSEBUTTONDOWN) InputInjector::MouseButtonDown(FromSdlButton(b.button), p);
             else InputInjector::MouseButtonUp(FromSdlButton(b.button), p);
             break;
         }
         case SDL_MOUSEMOTION: {
-            const auto& m = event->motion;
+            const auto& m = event.motion;
             if (m.which == SDL_TOUCH_MOUSEID) break;
-            InputInjector::PointerMove(FromWindow(m.windowID, m.x, m.y), InputInjector::kMouse);
+            g_mouse = FromMouse(m.windowID, m.x, m.y);
+            InputInjector::PointerMove(g_mouse, InputInjector::kMouse);
             break;
         }
         case SDL_MOUSEWHEEL: {
-            const auto& w = event->wheel;
+            const auto& w = event.wheel;
             if (w.which == SDL_TOUCH_MOUSEID) break;
-            int x = 0, y = 0;
-            SDL_GetMouseState(&x, &y);
+            // The mouse state holds raw window pixels, which would need the other mapping.
             const float flip = w.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-            InputInjector::Scroll(FromWindow(w.windowID, x, y),
-                                  Vector2(static_cast<float>(w.x) * flip, static_cast<float>(w.y) * flip));
+            InputInjector::Scroll(g_mouse, Vector2(static_cast<float>(w.x) * flip, static_cast<float>(w.y) * flip));
             break;
         }
         case SDL_FINGERDOWN: {
-            const auto& f = event->tfinger;
-            InputInjector::PointerDown(FromNormalized(f.x, f.y), FingerIndex(f.fingerId, true));
+            const auto& f = event.tfinger;
+            InputInjector::PointerDown(FromFinger(f.windowID, f.x, f.y), FingerIndex(f.fingerId, true));
             break;
         }
         case SDL_FINGERMOTION: {
-            const auto& f = event->tfinger;
+            const auto& f = event.tfinger;
             const int index = FingerIndex(f.fingerId, false);
-            if (index >= 0) InputInjector::PointerMove(FromNormalized(f.x, f.y), index);
+            if (index >= 0) InputInjector::PointerMove(FromFinger(f.windowID, f.x, f.y), index);
             break;
         }
         case SDL_FINGERUP: {
-            const auto& f = event->tfinger;
+            const auto& f = event.tfinger;
             const int index = FingerIndex(f.fingerId, false);
-            if (index >= 0) InputInjector::PointerUp(FromNormalized(f.x, f.y), index);
+            if (index >= 0) InputInjector::PointerUp(FromFinger(f.windowID, f.x, f.y), index);
             Fingers().erase(f.fingerId);
             break;
         }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
-            if (event->key.repeat) break;
-            const KeyCode key = FromSdl(event->key.keysym.sym);
+            if (event.key.repeat) break;
+            const KeyCode key = FromSdl(event.key.keysym.sym);
             if (key == KeyCode::None) break;
-            if (event->type == SDL_KEYDOWN) InputInjector::KeyDown(key);
+            if (event.type == SDL_KEYDOWN) InputInjector::KeyDown(key);
             else InputInjector::KeyUp(key);
             break;
         }
         default: break;
     }
-    return 0;
-}
-
-}  // namespace
-
-void SdlInputSource::Install() {
-    if (g_installed) return;
-    SDL_AddEventWatch(Watch, nullptr);
-    g_installed = true;
-}
-
-void SdlInputSource::Uninstall() {
-    if (!g_installed) return;
-    SDL_DelEventWatch(Watch, nullptr);
-    Fingers().clear();
-    g_installed = false;
 }
 
 bool SdlInputSource::installed() { return g_installed; }

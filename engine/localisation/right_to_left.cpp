@@ -46,11 +46,23 @@ bool IsValidUtf8(std::string_view text) {
     return true;
 }
 
+// Right-to-left letters or Arabic digits: only such a line has anything to reorder.
+bool HasRightToLeft(const std::vector<FriBidiChar>& logical, FriBidiStrIndex length) {
+    for (FriBidiStrIndex i = 0; i < length; ++i) {
+        const FriBidiCharType type = fribidi_get_bidi_type(logical[static_cast<size_t>(i)]);
+        if (FRIBIDI_IS_RTL(type) || FRIBIDI_IS_ARABIC(type)) return true;
+    }
+    return false;
+}
+
 std::string FixLine(std::string_view line) {
     if (line.empty()) return {};
     std::vector<FriBidiChar> logical(line.size() + 1);
     const FriBidiStrIndex length =
         fribidi_charset_to_unicode(FRIBIDI_CHAR_SET_UTF8, line.data(), static_cast<FriBidiStrIndex>(line.size()), logical.data());
+    // A right-to-left paragraph would move the full stop of an English fallback text to
+    // its front: text without right-to-left letters keeps its order.
+    if (!HasRightToLeft(logical, length)) return std::string(line);
     std::vector<FriBidiChar> visual(static_cast<size_t>(length) + 1);
     FriBidiParType direction = FRIBIDI_PAR_RTL;
     if (fribidi_log2vis(logical.data(), length, &direction, visual.data(), nullptr, nullptr, nullptr) == 0) {

@@ -486,6 +486,17 @@ void Painter::DrawText(const DrawCommand& command) {
     }
 }
 
+Painter::Fit Painter::FitInto(int outputWidth, int outputHeight, int width, int height) {
+    Fit fit;
+    if (outputWidth <= 0 || outputHeight <= 0 || width <= 0 || height <= 0) return fit;
+    const float sx = static_cast<float>(outputWidth) / static_cast<float>(width);
+    const float sy = static_cast<float>(outputHeight) / static_cast<float>(height);
+    fit.scale = std::min(sx, sy);
+    fit.offsetX = std::floor((static_cast<float>(outputWidth) - std::floor(width * fit.scale)) / 2.0f);
+    fit.offsetY = std::floor((static_cast<float>(outputHeight) - std::floor(height * fit.scale)) / 2.0f);
+    return fit;
+}
+
 void Painter::Draw(const DrawList& list) {
     if (!renderer_) return;
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -496,11 +507,10 @@ void Painter::Draw(const DrawList& list) {
     if (list.width > 0 && list.height > 0 && (outputWidth != list.width || outputHeight != list.height)) {
         SDL_RenderSetLogicalSize(renderer_, list.width, list.height);
         // The same fit the renderer's logical size makes, for what is drawn straight.
-        const float sx = static_cast<float>(outputWidth) / static_cast<float>(list.width);
-        const float sy = static_cast<float>(outputHeight) / static_cast<float>(list.height);
-        scale_ = std::min(sx, sy);
-        offsetX_ = std::floor((static_cast<float>(outputWidth) - std::floor(list.width * scale_)) / 2.0f);
-        offsetY_ = std::floor((static_cast<float>(outputHeight) - std::floor(list.height * scale_)) / 2.0f);
+        const Fit fit = FitInto(outputWidth, outputHeight, list.width, list.height);
+        scale_ = fit.scale;
+        offsetX_ = fit.offsetX;
+        offsetY_ = fit.offsetY;
     } else {
         SDL_RenderSetLogicalSize(renderer_, 0, 0);
     }

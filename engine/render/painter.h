@@ -40,6 +40,16 @@ public:
     TextureCache& textures() { return textures_; }
     SDL_Renderer* renderer() const { return renderer_; }
 
+    // How a picture of width x height fills an output of another size: scaled to fit and
+    // centred (letterboxed), rounded as SDL's renderer places its logical size. An output
+    // pixel x shows picture pixel (x - offsetX) / scale.
+    struct Fit {
+        float scale = 1.0f;
+        float offsetX = 0.0f;
+        float offsetY = 0.0f;
+    };
+    static Fit FitInto(int outputWidth, int outputHeight, int width, int height);
+
     // A placeholder tile in its own pixels (ARGB8888): the rounded tile in the name's
     // colour with its label. The caller frees the surface.
     static SDL_Surface* MakePlaceholderSurface(const std::string& name, int width, int height);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/log.h"
+#include "engine/input/sdl_input_source.h"
 #include "engine/loop/engine.h"
 
 namespace Engine {
@@ -16,14 +17,15 @@ Window::Window() : native_(std::make_unique<Native>()) {}
 
 Window::~Window() { Close(); }
 
-bool Window::Open(const std::string& title, int width, int height) {
+bool Window::Open(const std::string& title, int width, int height, Drivers drivers) {
     if (IsOpen()) return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Info(std::string("No display available: ") + SDL_GetError());
         return false;
     }
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy")) {
+    if (drivers == Drivers::DisplayOnly && driver &&
+        (std::string(driver) == "offscreen" || std::string(driver) == "dummy")) {
         Log::Info(std::string("No display available (video driver ") + driver + ")");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
@@ -49,6 +51,7 @@ bool Window::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) return false;
+        SdlInputSource::Handle(event);
         if (event.type != SDL_WINDOWEVENT) continue;
         switch (event.window.event) {
             case SDL_WINDOWEVENT_FOCUS_GAINED: SendApplicationFocus(true); break;

@@ -16,10 +16,15 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
+    // Which video drivers count as a display. Players get a window only on a real one; tests
+    // open theirs on SDL's dummy or offscreen driver, which draw into memory.
+    enum class Drivers { DisplayOnly, AnyDriver };
+
     // False (with the reason logged) when no display is available.
-    bool Open(const std::string& title, int width, int height);
+    bool Open(const std::string& title, int width, int height, Drivers drivers = Drivers::DisplayOnly);
     bool IsOpen() const;
-    // Handles pending events; false once the window was closed.
+    // Handles pending events, handing each to the SDL input source; false once the window
+    // was closed.
     bool PumpEvents();
     void Close();
     // The native window, for the renderer to draw into (nullptr when closed).

@@ -12,6 +12,7 @@
 #include "foundation/time/time_handler.h"
 #include "gameflow/boot/main_scene_content.h"
 #include "gameflow/boot/network_error_popup.h"
+#include "gameflow/boot/phone_notice_toasts.h"
 #include "gameflow/loading/core_game_loader.h"
 #include "gameflow/loading/scene_loader.h"
 #include "gameflow/popups/auto_popup_handler.h"
@@ -94,6 +95,7 @@ void AddServices(MainSceneParts& parts, const GameScenes::Options& options, Engi
     RegisterToastTemplates();
     toasts->commonToastMessageAnimation = Engine::Prefabs::Get(kCommonToastTemplate);
     toasts->eventTokenToastMessageAnimation = Engine::Prefabs::Get(kTokenToastTemplate);
+    Service<PhoneNoticeToasts>(services, "PhoneNoticeToasts")->toasts = toasts;
 
     // The popups that open by themselves and their rotation.
     Service<AutoPopupHandler>(services, "AutoPopupHandler");

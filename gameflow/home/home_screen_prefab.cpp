@@ -86,7 +86,12 @@ TElement* Counter(Engine::Transform* bar, const std::string& rewardId, float x, 
     Target(object, rewardId, icon->transform());
     element->_amountText = Label(Node("Amount", object->transform(), {0.5f, 0.5f}, {10, 0}, {90, 70}), "0", 34);
     if constexpr (std::is_same_v<TElement, CurrencyView>) {
-        element->baseButton = Clickable(object, static_cast<CurrencyView*>(element), &CurrencyView::OnPlusButtonClick);
+        Engine::Button* button = Clickable(object, static_cast<CurrencyView*>(element), &CurrencyView::OnPlusButtonClick);
+        // Popups switch the plus buttons off; the counter itself must still read as normal.
+        Engine::ColorBlock colours = button->colors();
+        colours.disabledColor = colours.normalColor;
+        button->SetColors(colours);
+        element->baseButton = button;
         GameObject* plus = Node("Plus", object->transform(), {1, 0.5f}, {-25, 0}, {44, 44});
         Paint(plus, Engine::Color::white(), IconOf(icons, rewardId, &HomeIconSet::plusIcon))->SetRaycastTarget(false);
         element->plusGO = plus;
@@ -116,7 +121,7 @@ void BuildTopBar(Engine::Transform* root, const HomeIconSetsSO* icons) {
     xpView->animator = Animated(xp, "home/XpBar");
     xpView->animationID = "XpBarFull";
     xpView->resetAnimationID = "XpBarIdle";
-    GameObject* track = Node("Track", xp->transform(), {0.5f, 0.5f}, {30, 0}, {150, 40});
+    GameObject* track = Node("Track", xp->transform(), {0.5f, 0.5f}, {55, 0}, {96, 40});
     Paint(track, HomeScreenPrefab::kCounterColour);
     GameObject* fillObject = Stretch("Fill", track->transform());
     Engine::Image* fill = Paint(fillObject, HomeScreenPrefab::kXpFillColour);
@@ -124,11 +129,12 @@ void BuildTopBar(Engine::Transform* root, const HomeIconSetsSO* icons) {
     fill->SetFillMethod(Engine::Image::FillMethod::Horizontal);
     fill->SetFillAmount(0);
     xpView->_xpFillImage = fill;
-    GameObject* star = Node("Star", xp->transform(), {0, 0.5f}, {45, 0}, {90, 90});
+    // The level stands beside the star, not on it: a placeholder star draws its own label.
+    GameObject* star = Node("Star", xp->transform(), {0, 0.5f}, {32, 0}, {64, 64});
     Paint(star, Engine::Color::white(), IconOf(icons, CurrencyConstants::XP_POINT, &HomeIconSet::icon));
     Clickable(star, xpView, &UI::XpView::OnClick);
     Target(xp, CurrencyConstants::XP_POINT, star->transform());
-    xpView->_xpLevelNumberText = Label(Node("Level", star->transform(), {0.5f, 0.5f}, {0, 0}, {80, 60}), "1", 36);
+    xpView->_xpLevelNumberText = Label(Node("Level", xp->transform(), {0, 0.5f}, {87, 0}, {46, 60}), "1", 32);
     top->xpView = xpView;
 
     top->leafView = Counter<LeafView>(bar->transform(), CurrencyConstants::LEAF, -215, icons, false);
@@ -147,6 +153,15 @@ GameObject* BarButton(const std::string& name, Engine::Transform* bar, float x, 
     GameObject* button = Node(name, bar, {0.5f, 0.5f}, {x, 0}, {160, 160});
     Paint(button, kButtonColour, sprite);
     Label(Node("Label", button->transform(), {0.5f, 0}, {0, 22}, {160, 40}), term, 26, term);
+    return button;
+}
+
+// A button of the home overlay's right side, its name under the icon.
+GameObject* SideButton(const std::string& name, Engine::Transform* overlay, float y, const std::string& term,
+                       const std::string& sprite) {
+    GameObject* button = Node(name, overlay, {1, 1}, {-90, y}, {120, 120});
+    Paint(button, kButtonColour, sprite);
+    Label(Node("Label", button->transform(), {0.5f, 0}, {0, -22}, {150, 40}), term, 26, term);
     return button;
 }
 
@@ -197,12 +212,11 @@ void BuildHomeOverlay(HomeView* home) {
     home->inAnimationName = "HomeIn";
     home->outAnimationName = "HomeOut";
 
-    GameObject* settings = Node("SettingsButton", overlay, {1, 1}, {-90, -270}, {120, 120});
-    Paint(settings, kButtonColour, "home/buttons/settings");
+    GameObject* settings = SideButton("SettingsButton", overlay, -270, "Settings", "home/buttons/settings");
     Clickable(settings, home, &HomeView::OnSettingButtonClick);
     home->_settingsNotificationDot = Dot("Dot", settings->transform());
-    GameObject* mail = Node("MailButton", overlay, {1, 1}, {-90, -410}, {120, 120});
-    Paint(mail, kButtonColour, "home/buttons/mail");
+    // "mail_box": a plain "mail" tile would show the same initials as the map button.
+    GameObject* mail = SideButton("MailButton", overlay, -440, "Mail", "home/buttons/mail_box");
     Clickable(mail, home, &HomeView::OnMailButtonClick);
     home->_mailNotificationDot = Dot("Dot", mail->transform());
 

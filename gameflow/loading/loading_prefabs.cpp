@@ -71,7 +71,7 @@ LoadingView* LoadingPrefabs::BuildLoadingView(Engine::Transform* parent) {
     Label(Rect("Title", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 420}, {900, 160}), "Merge Zelkin", 96);
 
     Engine::RectTransform* barBack =
-        Rect("LoadingBar", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -360}, {kBarWidth, kBarHeight});
+        Rect("LoadingBar", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -380}, {kBarWidth, kBarHeight});
     barBack->gameObject()->AddComponent<Engine::Image>()->SetColor(kBarBack);
     // The fill grows from the bar's left edge: its right edge is the bar's fill times its length.
     Engine::RectTransform* fill = Rect("Fill", barBack, {0, 0}, {0, 1}, {0, 0}, {0, 0}, {0, 0.5f});
@@ -82,12 +82,14 @@ LoadingView* LoadingPrefabs::BuildLoadingView(Engine::Transform* parent) {
     fillBar->minusOne = 0;
     fillBar->_rect = fill;
 
-    Engine::RectTransform* dots = Rect("Dots", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {92, -280}, {120, 60}, {0, 0.5f});
+    // Under the bar, which sits low: the start-up popups (network, language) stand over the
+    // middle of the screen and would hide a label above it.
+    Engine::RectTransform* dots = Rect("Dots", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {92, -460}, {120, 60}, {0, 0.5f});
     Engine::Text* dotsText = Label(dots, "", 44);
     dotsText->SetAlignment(Engine::TextAnchor::MiddleLeft);
-    Label(Rect("LoadingLabel", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -280}, {340, 60}), "Loading", 44);
+    Label(Rect("LoadingLabel", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -460}, {340, 60}), "Loading", 44);
 
-    Engine::RectTransform* tip = Rect("Tip", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -520}, {900, 140});
+    Engine::RectTransform* tip = Rect("Tip", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -600}, {900, 140});
     Engine::Text* tipText = Label(tip, "", 38);
     tipText->SetHorizontalOverflow(Engine::HorizontalWrapMode::Wrap);
     auto* localisedTip = tip->gameObject()->AddComponent<Engine::LocalisedText>();

@@ -65,6 +65,8 @@ void ProfileEditView::SelectProfileItem(const ProfileData& profile) {
     ProfileItemUI* item = GetProfileItemByProfileId(profile.ProfileID());
     if (!item || !_profileSelectFrame) return;
     _profileSelectFrame->SetParent(item->transform(), false);
+    // First under the item, so it is drawn behind the picture and shows as its border.
+    _profileSelectFrame->SetAsFirstSibling();
     _profileSelectFrame->SetLocalPosition({0, 0, 0});
 }
 

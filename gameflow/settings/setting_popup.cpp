@@ -105,9 +105,9 @@ void SettingPopup::OnHelpButtonClick() {
     const std::string link =
         SupportMail::Link(supportMailAddress, AppVersion(), profile ? profile->GetUserID() : std::string());
     auto phone = Platform::Services::Phone();
-    if (supportMailAddress.empty() || !phone || !phone->OpenUrl(link))
-        Engine::Log::Warning(std::string(kTag) + "the support mail could not be opened: " +
-                             Platform::LinkPolicy::ForLog(link));
+    if (!supportMailAddress.empty() && phone && phone->OpenUrl(link)) return;
+    Engine::Log::Error(std::string(kTag) + "the support mail could not be opened: " + Platform::LinkPolicy::ForLog(link));
+    if (phone) phone->ShowToast(kSupportMailUnavailableToast, Platform::ToastLength::Long);
 }
 
 template <class T, class Open>

@@ -22,6 +22,8 @@ class PlayerProfileHandler;
 class SettingPopup : public UI::BaseView, public ISettingPopup {
 public:
     static constexpr const char* kIdCopiedToast = "ID copied";
+    // Shown when the help button has no mail to open, so that the tap is not lost in silence.
+    static constexpr const char* kSupportMailUnavailableToast = "The support mail cannot be opened";
 
     Engine::Ref<Engine::Image> _profileImage;
     Engine::Ref<UIToggleSmooth> _musicSlider;

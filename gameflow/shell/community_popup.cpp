@@ -3,6 +3,7 @@
 #include "engine/assets/sprites.h"
 #include "engine/core/log.h"
 #include "engine/culture/culture.h"
+#include "engine/prefs/preferences.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "gameflow/home/home_view.h"
 #include "persistence/levels/i_fx_item_factory.h"
@@ -118,6 +119,9 @@ void CommunityPopup::OnLikeClick(const Network& network) {
     }
     // Marked before the grant, so a tap that re-enters from the grant's listeners cannot pay twice.
     network.claimed.SetValue(kClaimed);
+    // The reward store writes its file at once; the mark must reach the disk with it, or a
+    // start after the app is killed (no pause or quit to save preferences) pays again.
+    Engine::PlayerPrefs::Save();
     Engine::Button* button = network.button.get();
     AddLikeReward(*network.reward, button ? button->transform() : nullptr);
     SetButton(network);

@@ -132,11 +132,12 @@ CommunityPopup* ShellPrefabs::BuildCommunityPopup(Engine::Transform* parent) {
         GameObject* dot = Node("NotificationDot", button->transform(), {0.5f, 0.5f}, {215, 55}, {40, 40});
         Paint(dot, kRed)->SetRaycastTarget(false);
         popup->*row.dot = dot;
-        Engine::Image* image = Paint(Node("RewardImage", panel, {0.5f, 0.5f}, {230, y + 15}, {90, 90}), kWhite);
+        Engine::Image* image = Paint(Node("RewardImage", panel, {0.5f, 0.5f}, {190, y + 15}, {90, 90}), kWhite);
         image->SetRaycastTarget(false);
         popup->*row.image = image;
+        // Wide enough for "Claimed" once the reward is taken, not only for the amount.
         popup->*row.amount =
-            Label(Node("RewardAmount", panel, {0.5f, 0.5f}, {330, y}, {160, 60}), {}, 40, {}, kDark);
+            Label(Node("RewardAmount", panel, {0.5f, 0.5f}, {335, y}, {190, 60}), {}, 40, {}, kDark);
         y -= 190;
     }
     Clickable(TermButton("Close", panel, {400, 450}, {90, 90}, kRed, "X"), popup, &CommunityPopup::OnCloseButtonClick,

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
 #include "gameflow/tutorial_visuals/tutorial_chat_view.h"
@@ -40,6 +41,24 @@ void ChatDescriptionController::DeactivateChatView() {
     if (TutorialChatView* view = View()) view->gameObject()->SetActive(false);
 }
 
+namespace {
+
+// The bubble with what it carries: the guide's portrait stands out past the bubble's edge
+// and must stay on the screen too.
+std::optional<Engine::Rect> DrawnBoxOf(Engine::Transform* own) {
+    std::optional<Engine::Rect> box = TutorialScreenSpace::ScreenRectOf(own);
+    if (!box) return box;
+    for (const Engine::Graphic* graphic : own->gameObject()->GetComponentsInChildren<Engine::Graphic>(false)) {
+        const auto part = TutorialScreenSpace::ScreenRectOf(graphic->transform());
+        if (!part || part->width <= 0.0f || part->height <= 0.0f) continue;
+        box = Engine::Rect::MinMaxRect(std::min(box->xMin(), part->xMin()), std::min(box->yMin(), part->yMin()),
+                                       std::max(box->xMax(), part->xMax()), std::max(box->yMax(), part->yMax()));
+    }
+    return box;
+}
+
+}  // namespace
+
 void ChatDescriptionController::KeepInsideSafeArea(TutorialChatView& view) {
     Engine::Transform* own = view.transform();
     const UI::SafeArea* safeArea = view.safeArea.get();
@@ -48,12 +67,12 @@ void ChatDescriptionController::KeepInsideSafeArea(TutorialChatView& view) {
     if (!area || area->width <= 0.0f || area->height <= 0.0f) return;
 
     own->SetLocalScale({1.0f, 1.0f, 1.0f});
-    auto box = TutorialScreenSpace::ScreenRectOf(own);
+    auto box = DrawnBoxOf(own);
     if (!box || box->width <= 0.0f || box->height <= 0.0f) return;
     if (box->width > area->width || box->height > area->height) {
         const float s = std::min({area->width / box->width, area->height / box->height, 1.0f});
         own->SetLocalScale({s, s, 1.0f});
-        box = TutorialScreenSpace::ScreenRectOf(own);
+        box = DrawnBoxOf(own);
         if (!box) return;
     }
     const float halfW = box->width * 0.5f, halfH = box->height * 0.5f;

@@ -6,6 +6,7 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
 #include "gameflow/tutorial_visuals/tutorial_chat_view.h"
 #include "gameflow/tutorial_visuals/tutorial_dim_background.h"
@@ -127,18 +128,19 @@ float TutorialElementHandler::WorldToScreenWidth(float world) const {
     return std::fabs(b->x - a->x);
 }
 
-float TutorialElementHandler::HandScreenWidth() const {
+Engine::Vector2 TutorialElementHandler::HandScreenSize() const {
     const TutorialHandAnimation* hand = tutorialHandAnimation.get();
-    if (!hand) return 0.0f;
-    std::optional<float> left, right;
+    if (!hand) return {};
+    std::optional<Engine::Rect> all;
     for (const Engine::Graphic* graphic : hand->gameObject()->GetComponentsInChildren<Engine::Graphic>(true)) {
         const auto box = TutorialScreenSpace::ScreenRectOf(graphic->transform());
         if (!box) continue;
-        left = left ? std::min(*left, box->xMin()) : box->xMin();
-        right = right ? std::max(*right, box->xMax()) : box->xMax();
+        all = all ? Engine::Rect::MinMaxRect(std::min(all->xMin(), box->xMin()), std::min(all->yMin(), box->yMin()),
+                                             std::max(all->xMax(), box->xMax()), std::max(all->yMax(), box->yMax()))
+                  : *box;
     }
-    const float width = left ? *right - *left : 0.0f;
-    return width > 0.0f ? width : WorldToScreenWidth(0.5f);
+    const float fallback = WorldToScreenWidth(0.5f);
+    return {all && all->width > 0.0f ? all->width : fallback, all && all->height > 0.0f ? all->height : fallback};
 }
 
 void TutorialElementHandler::AdjustHandFlipForTarget(const Engine::Transform* target) {
@@ -153,12 +155,27 @@ void TutorialElementHandler::AdjustHandFlipForTarget(const Engine::Transform* ta
         _hasCachedInitialScale = true;
     }
     const float pixels = static_cast<float>(screenWidth);
-    const float w = HandScreenWidth() * 0.5f / pixels;
-    const float p = WorldToScreenWidth(handSidePaddingWorld) / pixels;
+    const Engine::Vector2 size = HandScreenSize();
+    const float padding = WorldToScreenWidth(handSidePaddingWorld);
+    const float w = size.x * 0.5f / pixels;
+    const float p = padding / pixels;
     const float x = point->x / pixels;
     const bool mirror = x - w - p >= 0.0f && x + w + p > 1.0f;
+    // Hanging from its fingertip, the picture reaches its whole height below the target.
+    const float screenHeight = static_cast<float>(Engine::Screen::height());
+    const bool fromAbove = screenHeight > 0.0f && point->y - size.y - padding < 0.0f &&
+                           point->y + size.y + padding <= screenHeight;
     const float magnitude = std::fabs(_initialHandScale.x);
     handRoot->SetLocalScale({mirror ? -magnitude : magnitude, _initialHandScale.y, _initialHandScale.z});
+    // From above, the picture stands on its fingertip instead of hanging from it. It is moved,
+    // not turned over, so a placeholder's label still reads the right way up.
+    if (auto* picture = dynamic_cast<Engine::RectTransform*>(hand->handTransform.get())) {
+        if (!_hasCachedHandPivot) {
+            _initialHandPivot = picture->pivot();
+            _hasCachedHandPivot = true;
+        }
+        picture->SetPivot({_initialHandPivot.x, fromAbove ? 1.0f - _initialHandPivot.y : _initialHandPivot.y});
+    }
 }
 
 }  // namespace Orvyn::CoreGame

@@ -5,6 +5,7 @@
 
 #include "gameflow/tutorial/i_tutorial_element_handler.h"
 #include "engine/core/ref.h"
+#include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "foundation/component/custom_behaviour.h"
 #include "gameflow/tutorial_visuals/tutorial_highliter_type.h"
@@ -57,7 +58,9 @@ public:
     // The first mask of that type; nullptr when there is none.
     TutorialHighlighterMask* GetHighlighterTransformByType(TutorialHighliterType type) const;
 
-    // Mirrors the hand when it would leave the screen on the right but fits on the left.
+    // Mirrors the hand when it would leave the screen on the right but fits on the left, and
+    // sets it above its target when it would leave the screen at the bottom (a button of a
+    // bottom bar) but fits above: hanging below, it would also cover the button's name.
     void AdjustHandFlipForTarget(const Engine::Transform* target);
 
     bool HasTapAction() const { return static_cast<bool>(_highlighterPointerTap); }
@@ -67,8 +70,9 @@ public:
 
 private:
     void ShowHand(bool on);
-    // The hand's width in screen pixels: the union of its graphics, else half a world unit.
-    float HandScreenWidth() const;
+    // The hand's size in screen pixels: the union of its graphics, each side else half a
+    // world unit.
+    Engine::Vector2 HandScreenSize() const;
     float WorldToScreenWidth(float world) const;
 
     Callback _highlighterMouseUpAction;
@@ -77,6 +81,9 @@ private:
     Callback _highlighterMouseDownAction;
     Engine::Vector3 _initialHandScale;
     bool _hasCachedInitialScale = false;
+    // The hand picture's pivot as built: its fingertip.
+    Engine::Vector2 _initialHandPivot;
+    bool _hasCachedHandPivot = false;
 };
 
 }  // namespace Orvyn::CoreGame

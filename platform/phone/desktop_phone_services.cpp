@@ -88,6 +88,21 @@ void DesktopPhoneServices::SetOptions(DesktopPhoneOptions options) {
     options_ = std::move(options);
 }
 
+void DesktopPhoneServices::SetNoticeSink(NoticeSink sink) {
+    std::lock_guard lock(mutex_);
+    noticeSink_ = std::move(sink);
+}
+
+void DesktopPhoneServices::Notify(PhoneNotice notice) const {
+    NoticeSink sink;
+    {
+        std::lock_guard lock(mutex_);
+        sink = noticeSink_;
+    }
+    // Outside the lock: the sink may call back into these services.
+    if (sink) sink(notice);
+}
+
 void DesktopPhoneServices::SetSystemLanguage(std::string language) {
     std::lock_guard lock(mutex_);
     options_.systemLanguage = std::move(language);
@@ -119,8 +134,11 @@ bool DesktopPhoneServices::DesktopAvailable() {
 
 void DesktopPhoneServices::ShowToast(std::string_view text, ToastLength length) {
     Engine::Log::Info("Toast: " + std::string(text));
-    std::lock_guard lock(mutex_);
-    toasts_.push_back({std::string(text), length});
+    {
+        std::lock_guard lock(mutex_);
+        toasts_.push_back({std::string(text), length});
+    }
+    Notify({PhoneNotice::Kind::Toast, std::string(text), length});
 }
 
 void DesktopPhoneServices::SetClipboardText(std::string_view text) {
@@ -159,6 +177,7 @@ bool DesktopPhoneServices::OpenUrl(std::string_view url) {
         opener = options_.opener;
         allowed = options_.openLinksOnDesktop;
     }
+    Notify({PhoneNotice::Kind::Link, shown, ToastLength::Long});
     if (!allowed || !DesktopAvailable()) {
         Engine::Log::Info("Phone: link (not opened here): " + shown);
         return true;

@@ -22,8 +22,18 @@ struct DesktopPhoneOptions {
     std::function<bool(const std::string& url)> opener;
 };
 
+// What a phone would leave on its screen: its toast, or the app a link is handed to.
+struct PhoneNotice {
+    enum class Kind { Toast, Link };
+    Kind kind = Kind::Toast;
+    // The toast's text, or the link as it may be logged (LinkPolicy::ForLog).
+    std::string text;
+    ToastLength length = ToastLength::Short;
+};
+
 // The phone's small services on a desktop (or headless). Toasts and opened links are
-// logged and kept for tests; the clipboard is the desktop's while SDL video runs, else a
+// logged, kept for tests and handed to the notice sink, through which the game shows them
+// (a log line is all a player of a release build would otherwise get, and not even that); the clipboard is the desktop's while SDL video runs, else a
 // store in this process; the device id is a random install id kept in the data folder;
 // the screen is Engine::Screen.
 class DesktopPhoneServices final : public PhoneServices {
@@ -35,7 +45,12 @@ public:
         ToastLength length;
     };
 
+    using NoticeSink = std::function<void(const PhoneNotice&)>;
+
     explicit DesktopPhoneServices(DesktopPhoneOptions options = {});
+
+    // Called on the main thread for every toast and every accepted link; empty: none.
+    void SetNoticeSink(NoticeSink sink);
 
     void SetOptions(DesktopPhoneOptions options);
     void SetSystemLanguage(std::string language);
@@ -63,10 +78,13 @@ public:
     void SetSleepTimeout(int timeout) override;
 
 private:
+    void Notify(PhoneNotice notice) const;
+
     mutable std::mutex mutex_;
     DesktopPhoneOptions options_;
     std::vector<Toast> toasts_;
     std::vector<std::string> openedLinks_;
+    NoticeSink noticeSink_;
     std::string clipboard_;
     int sleepTimeout_ = kSleepTimeoutSystemSetting;
 };

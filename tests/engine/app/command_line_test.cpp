@@ -7,7 +7,7 @@ using Engine::CommandLine;
 TEST(CommandLineTest, ParsesEveryOption) {
     std::string error;
     auto line = CommandLine::Parse({"--data-dir", "/tmp/x", "--headless", "--frames", "30", "--screenshot", "s.png", "--input",
-                                    "in.json", "--config", "platform.json"},
+                                    "in.json", "--config", "platform.json", "--drawn", "drawn.json"},
                                    error);
     ASSERT_TRUE(line) << error;
     EXPECT_EQ(*line->dataDir, "/tmp/x");
@@ -16,6 +16,7 @@ TEST(CommandLineTest, ParsesEveryOption) {
     EXPECT_EQ(*line->screenshot, "s.png");
     EXPECT_EQ(*line->input, "in.json");
     EXPECT_EQ(*line->config, "platform.json");
+    EXPECT_EQ(*line->drawn, "drawn.json");
     auto scene = CommandLine::Parse({"--scene", "Render Sample"}, error);
     ASSERT_TRUE(scene);
     EXPECT_EQ(*scene->scene, "Render Sample");

@@ -125,6 +125,8 @@ TEST_F(InputTest, SdlEventsArriveAsInput) {
     finger.tfinger.x = 0.25f;
     finger.tfinger.y = 0.25f;  // SDL measures from the top
     SDL_PushEvent(&finger);
+    // As the window hands them over when it pumps SDL's queue.
+    for (SDL_Event event; SDL_PollEvent(&event);) SdlInputSource::Handle(event);
     SdlInputSource::Uninstall();
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 

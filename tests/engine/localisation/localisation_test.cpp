@@ -30,7 +30,8 @@ protected:
                           {"{[Count1]}/{[Count2]} found", "{[Count1]}/{[Count2]} found"},
                           {"Reward: {[Count1]}", "Reward: {[Count1]}"},
                           {"Coins", "Coins"},
-                          {"Only English", "Only English"}}});
+                          {"Only English", "Only English"},
+                          {"Serve the orders.", "Serve the orders."}}});
         loc.AddLanguage({"Arabic", "ar", true, true, {{"Play", kArabic}, {"Coins", "\u0639\u0645\u0644\u0627\u062A"}}});
         loc.AddLanguage({"French", "fr", false, false, {{"Play", "Jouer"}}});
     }
@@ -111,12 +112,17 @@ TEST_F(LocalisationTest, ParametersAreNumberedNamedAndMayBeTermsThemselves) {
     EXPECT_EQ(loc.Localise("Reward: {[Count1]}", {P{"Count1", "Coins", true}}),
               FixRightToLeft("Reward: \u0639\u0645\u0644\u0627\u062A"));
     EXPECT_EQ(loc.Localise("Play", {}, false), kArabic);
+    // A tip with no Arabic text yet shows its English fallback as written.
+    EXPECT_EQ(loc.Localise("Serve the orders."), "Serve the orders.");
 }
 
 TEST(RightToLeftTest, ArabicIsJoinedAndReversedWhileNumbersAndLatinKeepTheirOrder) {
     EXPECT_EQ(FixRightToLeft(kArabic), kArabicVisual);
     EXPECT_EQ(FixRightToLeft(kArabic + " 125"), "125 " + kArabicVisual);
     EXPECT_EQ(FixRightToLeft("Play"), "Play");
+    // English text shown for a right-to-left language keeps its punctuation where it is.
+    EXPECT_EQ(FixRightToLeft("Serve the customers' orders to earn coins."), "Serve the customers' orders to earn coins.");
+    EXPECT_EQ(FixRightToLeft("(3) items: done!\nPlay."), "(3) items: done!\nPlay.");
     EXPECT_EQ(FixRightToLeft(kArabic + "\nPlay"), kArabicVisual + "\nPlay");  // line by line
     EXPECT_EQ(FixRightToLeft(""), "");
     LogCapture log;

@@ -29,6 +29,7 @@
 #include "gameflow/loading/loading_view.h"
 #include "gameflow/loading/scene_names.h"
 #include "gameflow/shell/language_selection_view.h"
+#include "gameflow/shell/welcome_back_reward_data_manager.h"
 #include "gameflow/tutorial/tutorial_manager.h"
 #include "gameflow/tutorial/tutorial_player_data.h"
 #include "foundation/serialization/json_serialization_service.h"
@@ -65,10 +66,14 @@ protected:
         ResetProcess();
         dataPath = std::make_unique<Engine::ScopedTempDataPath>();
         Engine::Audio::ResetForTesting();
-        Platform::Services::SetHttp(http);
+        InstallServices();
         http->SetResponder([this](const Platform::HttpRequest&) { return online ? Online() : Offline(); });
     }
     void TearDown() override {
+        TearDownProcess();
+        dataPath.reset();
+    }
+    void TearDownProcess() {
         EngineTest::TearDown();
         ResetProcess();
         Engine::SceneManager::ClearRegistry();
@@ -79,14 +84,33 @@ protected:
         Platform::Services::Reset();
         // The developer settings narrow the log to errors outside debug mode.
         Engine::Log::SetMinimumLevel(Engine::LogLevel::Info);
-        dataPath.reset();
     }
+    // The outside services a process starts with: the scripted connectivity endpoint.
+    virtual void InstallServices() { Platform::Services::SetHttp(http); }
     static void ResetProcess() {
         Orvyn::KestrunFramework::FrameworkState::Reset();
         Orvyn::Foundation::CustomeTimer::Reset();
         Orvyn::Persistence::GameDataStorage::ResetState();
+        Orvyn::CoreGame::WelcomeBackRewardDataManager::ResetState();
         Engine::PlayerPrefs::Reload();
     }
+
+    // The player leaves the game, the phone ends it in the background, and it starts again as a
+    // new process on the same data folder: the scenes and the process's state go, what was
+    // written to the folder stays.
+    void Restart(Orvyn::CoreGame::GameScenes::Options options) {
+        Engine::SendApplicationPause(true);
+        TearDownProcess();
+        EngineTest::SetUp();
+        ResetProcess();
+        Engine::Audio::ResetForTesting();
+        InstallServices();
+        game = nullptr;
+        reporter = nullptr;
+        trace.clear();
+        Boot(std::move(options));
+    }
+    void Restart() { Restart(Options()); }
 
     Orvyn::CoreGame::GameScenes::Options Options(std::string url = kEndpoint) {
         Orvyn::CoreGame::GameScenes::Options options;

@@ -7,6 +7,7 @@
 
 #include "boot_scene.h"
 #include "drawn_frame.h"
+#include "scene_taps.h"
 #include "devtools/development/development_manager.h"
 #include "engine/input/pointer_event_data.h"
 #include "engine/input/input_injector.h"
@@ -29,6 +30,7 @@
 #include "platform/http/network_http_client.h"
 
 using namespace BootScene;
+using namespace SceneTaps;
 using Orvyn::CoreGame::SceneNames;
 
 namespace {
@@ -46,21 +48,6 @@ const Trace kBootLoadComplete = [] {
     table.push_back("IAPManager.FetchAllProducts");
     return table;
 }();
-
-// A left click on the button, as the event system delivers it.
-void Click(Engine::Button* button) {
-    Engine::PointerEventData click;
-    click.button = Engine::PointerEventData::InputButton::Left;
-    button->OnPointerClick(click);
-}
-
-// The button on the named object anywhere under the root.
-Engine::Button* ButtonUnder(Engine::Component* root, const std::string& name) {
-    if (!root) return nullptr;
-    for (Engine::Button* button : root->GetComponentsInChildren<Engine::Button>(true))
-        if (button->gameObject()->name() == name) return button;
-    return nullptr;
-}
 
 Orvyn::CoreGame::NetworkErrorPopup* NetworkPopup(GameManager* game) {
     return game ? game->FindObjectFromLibrary<Orvyn::CoreGame::NetworkErrorPopup>() : nullptr;
@@ -215,7 +202,11 @@ TEST_F(NewPlayerBootTest, ANewPlayerReachesTheMergeBoardAndSeesTheFirstTutorialS
     ASSERT_GE(index("Character"), 0);
     ASSERT_GE(index("HandImage"), 0);
     const Engine::Rect button = rectOf("TodoButton");
-    EXPECT_TRUE(button.Contains(rectOf("HandImage").position()));
+    // The fingertip is on the button: the picture's top-left corner when the hand hangs from
+    // it, its bottom-left one when the hand stands above a button at the screen's bottom.
+    const Engine::Rect drawnHand = rectOf("HandImage");
+    EXPECT_TRUE(button.Contains(drawnHand.position()) ||
+                button.Contains(Engine::Vector2(drawnHand.x, drawnHand.yMax())));
     for (const char* cover : {"Chat", "Character"}) {
         EXPECT_FALSE(button.Overlaps(rectOf(cover))) << cover;
         const Engine::Rect box = rectOf(cover);

@@ -41,9 +41,9 @@ TEST_F(HomeScreenshotTest, TheHomeScreenWithItsBars) {
     EXPECT_EQ(PixelAt(picture, w / 2 + 520, 15), Engine::Color32(HomeScreenPrefab::kTopBarColour));
     EXPECT_EQ(PixelAt(picture, w / 2 + 350, h - 10), Engine::Color32(HomeScreenPrefab::kBottomBarColour));
     EXPECT_EQ(PixelAt(picture, w / 2 + 100, h - 150), Engine::Color32(HomeScreenPrefab::kPlayButtonColour));
-    // The experience bar (its track spans -470 to -320 from the centre) filled to 30 of 40:
-    // green up to -357, cream beyond.
-    EXPECT_EQ(PixelAt(picture, w / 2 - 420, 100), Engine::Color32(HomeScreenPrefab::kXpFillColour));
+    // The experience bar (its track spans -418 to -322 from the centre) filled to 30 of 40:
+    // green up to -346, cream beyond.
+    EXPECT_EQ(PixelAt(picture, w / 2 - 400, 100), Engine::Color32(HomeScreenPrefab::kXpFillColour));
     EXPECT_EQ(PixelAt(picture, w / 2 - 330, 100), Engine::Color32(HomeScreenPrefab::kCounterColour));
     // The to-do dot is on (leaf enough for a task).
     EXPECT_EQ(PixelAt(picture, w / 2 + 260 + 80 - 12, h - 110 - 80 + 12), Engine::Color32(HomeScreenPrefab::kDotColour));

@@ -56,7 +56,7 @@ TEST_F(LoadingScreenshotTest, HalfFilledBarShowsTheFillUpToItsMiddle) {
     auto at = [&](float x, float y) {
         return PixelAt(picture, width / 2 + static_cast<int>(x * scale), height / 2 - static_cast<int>(y * scale));
     };
-    const float barY = -360;
+    const float barY = -380;
     const float halfBar = LoadingPrefabs::kBarWidth / 2;
     EXPECT_EQ(at(-halfBar + 10, barY), Engine::Color32(LoadingPrefabs::kBarFill));
     EXPECT_EQ(at(-10, barY), Engine::Color32(LoadingPrefabs::kBarFill));

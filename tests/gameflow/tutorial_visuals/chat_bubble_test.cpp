@@ -36,6 +36,9 @@ protected:
     TutorialChatView* View() const { return handler->tutorialChatView.get(); }
     std::string Shown() const { return View()->chatdialogText->gameObject()->GetComponent<Engine::Text>()->text(); }
     Engine::Rect Box() const { return *TutorialScreenSpace::ScreenRectOf(View()->transform()); }
+    Engine::Rect Guide() const {
+        return *TutorialScreenSpace::ScreenRectOf(View()->transform()->Find("Character"));
+    }
     using TutorialVisualsTest::Box;
 };
 
@@ -63,8 +66,16 @@ TEST_F(ChatBubbleTest, ABubbleHalfOutsideTheSafeAreaIsPulledInsideAndAnOversized
     chat->ActivateChatView();
     Engine::Rect box = Box();
     EXPECT_FLOAT_EQ(box.xMax(), 1080);
-    EXPECT_FLOAT_EQ(box.yMax(), 1920);
+    // The guide's head rises 20 above the bubble: it is what meets the top edge.
+    EXPECT_FLOAT_EQ(box.yMax(), 1900);
+    EXPECT_FLOAT_EQ(Guide().yMax(), 1920);
     EXPECT_FLOAT_EQ(box.width, 560);  // moved, not scaled
+
+    // Pulled in from the left, the guide standing out past the bubble's left edge stays whole.
+    static_cast<Engine::RectTransform*>(place->transform())->SetAnchoredPosition({40, 900});
+    chat->ActivateChatView();
+    EXPECT_FLOAT_EQ(Guide().xMin(), 0);
+    EXPECT_FLOAT_EQ(Box().xMin(), 20);
 
     static_cast<Engine::RectTransform*>(View()->transform())->SetSizeDelta({2160, 180});
     static_cast<Engine::RectTransform*>(place->transform())->SetAnchoredPosition({100, 100});

@@ -54,6 +54,38 @@ TEST_F(ElementHandlerTest, TheHandIsMirroredOnlyWhereItLeavesTheScreenOnTheRight
     EXPECT_EQ(Hand()->transform()->localScale(), before);
 }
 
+// Hanging 150 pixels below its fingertip (120 at the authored 1.25), a hand on a button of
+// the bottom bar would leave the screen and cover the button's name: it stands above it.
+TEST_F(ElementHandlerTest, TheHandPointsFromAboveOnlyWhereItWouldLeaveTheScreenAtTheBottom) {
+    struct Case {
+        const char* name;
+        float targetY;  // screen pixels from the bottom of a 1920-pixel-high screen
+        float padding;
+        bool fromAbove;
+    } const cases[] = {
+        {"middle", 960, 20, false},
+        {"near the top", 1900, 20, false},
+        {"a bottom bar button", 90, 20, true},
+        {"bottom, just fits", 170, 20, false},  // 170 - 150 - 20 = 0: still on screen
+        {"bottom, just over", 169, 20, true},
+        {"fits neither way", 90, 2000, false},
+    };
+    BuildTutorialScene();
+    Hand()->transform()->SetLocalScale({1.5f, 1.25f, 1.0f});
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        Engine::GameObject* target = Box(std::string("Target ") + row.name, {540, row.targetY}, {10, 10});
+        handler->handSidePaddingWorld = row.padding;
+        handler->AdjustHandFlipForTarget(target->transform());
+        // The fingertip is the picture's top-left corner when it hangs, its bottom-left one
+        // when it stands; the picture is never turned upside down.
+        const auto* picture = static_cast<const Engine::RectTransform*>(Hand()->handTransform.get());
+        EXPECT_EQ(picture->pivot(), Engine::Vector2(0.0f, row.fromAbove ? 0.0f : 1.0f));
+        EXPECT_FLOAT_EQ(Hand()->transform()->localScale().y, 1.25f);
+        EXPECT_FLOAT_EQ(HandScaleX(), 1.5f);
+    }
+}
+
 TEST_F(ElementHandlerTest, RegistrationsDimTheScreenAndRelayTheHighlighterTouchesUntilDeregistered) {
     BuildTutorialScene();
     std::vector<std::string> calls;

@@ -179,3 +179,20 @@ TEST(DesktopPhoneServicesTest, SmallServicesWorkWithoutAWindow) {
     EXPECT_TRUE(Engine::QuitRequested());
     Engine::ResetEngine();
 }
+
+TEST(DesktopPhoneServicesTest, TheNoticeSinkGetsEveryToastAndEveryAcceptedLinkAsLogged) {
+    DesktopPhoneServices phone;
+    std::vector<std::string> notices;
+    phone.SetNoticeSink([&](const PhoneNotice& notice) {
+        notices.push_back((notice.kind == PhoneNotice::Kind::Toast ? "toast " : "link ") + notice.text);
+        phone.Toasts();  // the sink may call back in
+    });
+    phone.ShowToast("ID copied");
+    EXPECT_TRUE(phone.OpenUrl("mailto:help@example.com?subject=id%2042"));
+    EXPECT_FALSE(phone.OpenUrl("file:///etc/passwd"));
+    EXPECT_EQ(notices, (std::vector<std::string>{"toast ID copied", "link mailto:help@example.com"}));
+
+    phone.SetNoticeSink(nullptr);
+    phone.ShowToast("again");
+    EXPECT_EQ(notices.size(), 2u);
+}

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "boot_scene.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/screen.h"
+#include "gameflow/loading/scene_names.h"
+#include "saved_game.h"
+#include "scene_taps.h"
+#include "ui/views/base_view.h"
+#include "ui/views/i_back.h"
+
+using namespace BootScene;
+using namespace SceneTaps;
+using Orvyn::CoreGame::SceneNames;
+
+namespace {
+
+// What the walk shows: every view of the scene and every other component the back key can
+// close (the stand-alone overlays such as the gift box), found where the scene placed them.
+struct Shown {
+    Engine::Behaviour* component = nullptr;
+    Orvyn::UI::BaseView* view = nullptr;  // nullptr for a stand-alone overlay
+
+    Engine::GameObject* object() const { return component->gameObject(); }
+    bool open() const { return object()->activeInHierarchy(); }
+    void Show() const {
+        if (view)
+            view->ShowView();
+        else
+            object()->SetActive(true);
+    }
+    void Close() const {
+        if (view)
+            view->HideWithoutFx();
+        else
+            object()->SetActive(false);
+    }
+};
+std::vector<Shown> ViewsOf(const char* sceneName) {
+    std::vector<Shown> views;
+    Engine::Scene* scene = Engine::SceneManager::GetSceneByName(sceneName);
+    if (!scene) return views;
+    for (Engine::GameObject* root : scene->GetRootGameObjects())
+        for (Engine::Behaviour* behaviour : root->GetComponentsInChildren<Engine::Behaviour>(true))
+            if (dynamic_cast<Orvyn::UI::IBack*>(behaviour))
+                views.push_back({behaviour, dynamic_cast<Orvyn::UI::BaseView*>(behaviour)});
+    return views;
+}
+
+// Views that cannot be shown on their own, with why.
+const std::set<std::string> kNotShownAlone = {
+    // The curtain between the map screen and the board: the game shows it only with the
+    // switch it covers, which it runs once it is up, and then it draws itself away. It has
+    // no buttons.
+    "TransitionView",
+};
+
+std::string PointText(const Engine::Vector2& point) {
+    return "(" + std::to_string(static_cast<int>(point.x)) + ", " + std::to_string(static_cast<int>(point.y)) + ")";
+}
+
+// Why a tap at the button's drawn centre did not reach it.
+std::string WhyNotReached(Engine::Button* button, const Engine::Vector2& point, bool drawn, const Hit& hit) {
+    std::string why = "not hit at " + PointText(point);
+    if (!drawn) why += " (it draws nothing of its own; its rectangle's centre was tapped)";
+    if (point.x < 0 || point.y < 0 || point.x >= static_cast<float>(Engine::Screen::width()) ||
+        point.y >= static_cast<float>(Engine::Screen::height()))
+        return why + ": off the screen";
+    if (!hit.top) return why + ": nothing takes the press there (no hit area)";
+    why += ": the press lands on " + PathOf(hit.top);
+    if (!hit.clickHandler) return why + ", which passes no click to any button";
+    if (hit.clickHandler != button->gameObject()) why += ", whose click goes to " + PathOf(hit.clickHandler);
+    return why;
+}
+
+// The buttons tapped so far, and one line for each that the tap did not reach.
+struct Walk {
+    std::size_t tapped = 0;
+    std::vector<std::string> failures;
+};
+
+// Taps every live, interactable button under the object at its drawn centre.
+void WalkButtons(Engine::GameObject* shown, const std::string& where, double dt, Walk& walk) {
+    std::vector<std::string>& failures = walk.failures;
+    for (Engine::Button* button : shown->GetComponentsInChildren<Engine::Button>(false)) {
+        if (!button->IsActive() || !button->IsInteractable()) continue;
+        ++walk.tapped;
+        std::optional<Engine::Vector2> point = DrawnCentreOf(button->gameObject());
+        const bool drawn = point.has_value();
+        if (!point) point = RectCentreOf(button->gameObject());
+        if (!point) {
+            failures.push_back(where + ": " + PathOf(button->gameObject()) + ": has no place on the screen");
+            continue;
+        }
+        const Hit hit = HitAt(*point);
+        // A button of its own laid over this one (a lock over a locked button) takes the tap
+        // while it shows, by design; it is walked in its own turn.
+        if (hit.clickHandler && hit.clickHandler != button->gameObject() &&
+            hit.clickHandler->transform()->IsChildOf(button->transform()))
+            continue;
+        if (!TapReaches(button, *point, dt))
+            failures.push_back(where + ": " + PathOf(button->gameObject()) + ": " +
+                               WhyNotReached(button, *point, drawn, hit));
+    }
+}
+
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += "\n  " + line;
+    return text;
+}
+
+class ButtonWalkTest : public SavedGameBootTest {
+protected:
+    // Shows the view on the booted game, waits out its show effect, taps its buttons and puts
+    // it away again, with whatever it opened on the way.
+    void WalkView(const Shown& shown, Walk& walk) {
+        const std::string name = shown.object()->name();
+        std::set<const Engine::Behaviour*> openBefore;
+        for (const Shown& other : ViewsOf(SceneNames::kMainScene))
+            if (other.open()) openBefore.insert(other.component);
+        if (!openBefore.count(shown.component)) shown.Show();
+        Seconds(1.5);
+        if (!shown.open()) {
+            walk.failures.push_back(name + ": does not show");
+            return;
+        }
+        WalkButtons(shown.object(), name, kDt, walk);
+        for (const Shown& other : ViewsOf(SceneNames::kMainScene))
+            if (!openBefore.count(other.component) && other.open()) other.Close();
+        Seconds(1);
+    }
+};
+
+}  // namespace
+
+// The map screen, then every view of the main scene shown in turn over it: each button that
+// a player can press takes a tap at the centre of its drawing through the event system. The
+// player has mail and a full experience bar, so the mail box lists its mails and the level-up
+// popup's collect button is live.
+TEST_F(ButtonWalkTest, EveryButtonOfEveryMainSceneViewTakesATapAtItsDrawnCentre) {
+    WriteSampleMails();
+    SaveFullExperienceBar();
+    Boot();
+    ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
+    Seconds(2);
+
+    const std::vector<Shown> views = ViewsOf(SceneNames::kMainScene);
+    ASSERT_GE(views.size(), 20u) << "the main scene's views were not found";
+    Walk walk;
+    // The map screen first, as it stands with nothing over it.
+    Engine::GameObject* mapScreen = MainRoot("HomeCanvas");
+    ASSERT_NE(mapScreen, nullptr);
+    WalkButtons(mapScreen, "map screen", kDt, walk);
+    for (const Shown& view : views)
+        if (!kNotShownAlone.count(view.object()->name())) WalkView(view, walk);
+    EXPECT_GE(walk.tapped, 40u) << "the walk found too few buttons to tap";
+    EXPECT_TRUE(walk.failures.empty()) << "buttons a tap does not reach:" << Lines(walk.failures);
+}
+
+// While the start stands on the loading screen (here: behind the network popup, the endpoint
+// being down), the loading scene's views and the gate over them take their taps the same way.
+TEST_F(ButtonWalkTest, TheLoadingScreenAndTheGateOverItTakeTapsAtTheirDrawnCentres) {
+    online = false;
+    Boot();
+    Seconds(4);
+    ASSERT_TRUE(SceneLoaded(SceneNames::kLoadingScene));
+
+    Walk walk;
+    Engine::Scene* loading = Engine::SceneManager::GetSceneByName(SceneNames::kLoadingScene);
+    ASSERT_NE(loading, nullptr);
+    for (Engine::GameObject* root : loading->GetRootGameObjects())
+        if (root->activeInHierarchy()) WalkButtons(root, "loading scene", kDt, walk);
+    std::size_t shownOverIt = 0;
+    for (const Shown& view : ViewsOf(SceneNames::kMainScene))
+        if (view.open()) {
+            ++shownOverIt;
+            WalkButtons(view.object(), view.object()->name(), kDt, walk);
+        }
+    EXPECT_GE(shownOverIt, 1u) << "nothing stands over the loading screen";
+    EXPECT_GE(walk.tapped, 1u) << "the retry button was not found";
+    EXPECT_TRUE(walk.failures.empty()) << "buttons a tap does not reach:" << Lines(walk.failures);
+}

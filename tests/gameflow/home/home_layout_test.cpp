@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/render/draw_list_builder.h"
+#include "engine/render/placeholder.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/screen.h"
+#include "gameflow/home/home_scene.h"
+#include "support/drawn.h"
+#include "support/screenshot_folder.h"
+
+using namespace HomeScene;
+using Engine::DrawCommand;
+using Engine::DrawList;
+using Engine::DrawListBuilder;
+using Engine::Rect;
+using TestDrawn::One;
+
+namespace {
+
+// The home screen's frame as drawn: what is where, over what, and what a player can read.
+class HomeLayoutTest : public HomeSceneTest {
+protected:
+    void TearDown() override {
+        Engine::RenderSystem::Shutdown();
+        HomeSceneTest::TearDown();
+    }
+    Rect Whole() const {
+        return Rect(0, 0, static_cast<float>(Engine::Screen::width()), static_cast<float>(Engine::Screen::height()));
+    }
+    const DrawCommand& TopBar(const DrawList& list) const { return One(list, "TopBar", Whole()); }
+};
+
+}  // namespace
+
+TEST_F(HomeLayoutTest, TheLevelNumberStandsBesideTheStarAndReadsWhole) {
+    const DrawList list = DrawListBuilder::Build();
+    const Rect bar = TopBar(list).rect;
+    const DrawCommand& star = One(list, "Star", bar);
+    const DrawCommand& level = One(list, "Level", bar);
+    ASSERT_EQ(level.kind, DrawCommand::Kind::Text);
+    EXPECT_EQ(level.text, "1");
+    // The star is a placeholder tile with a label of its own; the number must not sit on it.
+    EXPECT_EQ(star.texture.kind, Engine::DrawTexture::Kind::Placeholder);
+    EXPECT_FALSE(TestDrawn::Overlap(star.rect, level.rect));
+    EXPECT_FALSE(TestDrawn::Overlap(level.rect, One(list, "Track", bar).rect));
+    // Two digits still fit.
+    store.manager->AddRewardValue("XP Level", 98, true);
+    top->xpView->OnXpLevelUpdate();
+    const DrawList later = DrawListBuilder::Build();
+    const DrawCommand& high = One(later, "Level", TopBar(later).rect);
+    EXPECT_EQ(high.text, "99");
+    EXPECT_TRUE(TestDrawn::ShownWhole(high));
+}
+
+TEST_F(HomeLayoutTest, CountersLookTheSameWhileAPopupSwitchesTheirPlusButtonsOff) {
+    auto colours = [](const DrawList& list, const Rect& bar) {
+        std::vector<Engine::Color> found;
+        for (const char* name : {"EnergyView", "CoinView", "GemView"}) found.push_back(One(list, name, bar).color);
+        return found;
+    };
+    const DrawList before = DrawListBuilder::Build();
+    const auto normal = colours(before, TopBar(before).rect);
+    // What a reward popup or the gift box does while it is open.
+    top->SetTopBarPlusButtons(false, false, false, false);
+    Frames(10);
+    const DrawList during = DrawListBuilder::Build();
+    EXPECT_EQ(colours(during, TopBar(during).rect), normal);
+    // Kept in the build folder under "screenshots/home" for a look by eye.
+    EXPECT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("home") /
+                                                  "counters_plus_off.png"));
+}
+
+TEST_F(HomeLayoutTest, TheMailButtonHasItsOwnInitialsAndItsNameUnderIt) {
+    const DrawList list = DrawListBuilder::Build();
+    const DrawCommand& mail = One(list, "MailButton", Whole());
+    const DrawCommand& settings = One(list, "SettingsButton", Whole());
+    ASSERT_EQ(mail.texture.kind, Engine::DrawTexture::Kind::Placeholder);
+    // The merge board's map button is drawn from the same kind of tile.
+    const Engine::GameObject* mapButton = nullptr;
+    for (Engine::Image* image : screen->GetComponentsInChildren<Engine::Image>(true))
+        if (image->gameObject()->name() == "MapButton") mapButton = image->gameObject();
+    ASSERT_NE(mapButton, nullptr);
+    const std::string mapSprite = mapButton->GetComponent<Engine::Image>()->sprite()->name();
+    EXPECT_NE(Engine::Placeholder::LabelFor(mail.texture.name), Engine::Placeholder::LabelFor(mapSprite));
+    EXPECT_NE(Engine::Placeholder::LabelFor(mail.texture.name), Engine::Placeholder::LabelFor(settings.texture.name));
+
+    for (const DrawCommand* button : {&mail, &settings}) {
+        const Rect below(button->rect.x - 20, button->rect.yMax() - 30, button->rect.width + 40, 80);
+        const DrawCommand& label = One(list, "Label", below);
+        EXPECT_EQ(label.text, button == &mail ? "Mail" : "Settings");
+        EXPECT_TRUE(TestDrawn::ShownWhole(label));
+        EXPECT_TRUE(TestDrawn::Inside(label.rect, Whole()));
+    }
+    // The two buttons and their names stay apart.
+    EXPECT_FALSE(TestDrawn::Overlap(One(list, "Label", Rect(settings.rect.x - 20, settings.rect.yMax() - 30,
+                                                           settings.rect.width + 40, 80))
+                                        .rect,
+                                    mail.rect));
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/rect.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/text_layout.h"
+
+// Reading a frame's draw list in layout tests: where things are drawn and what of a text
+// the painter shows.
+namespace TestDrawn {
+
+// Every command of the named object whose box has its centre inside `within`.
+inline std::vector<const Engine::DrawCommand*> All(const Engine::DrawList& list, std::string_view name,
+                                                   const Engine::Rect& within) {
+    std::vector<const Engine::DrawCommand*> found;
+    for (const Engine::DrawCommand& command : list.commands) {
+        const Engine::Rect& r = command.rect;
+        if (command.name == name && within.Contains(Engine::Vector2(r.x + r.width / 2, r.y + r.height / 2))) found.push_back(&command);
+    }
+    return found;
+}
+
+// The one command of the named object inside `within`; fails the test when there is none.
+inline const Engine::DrawCommand& One(const Engine::DrawList& list, std::string_view name, const Engine::Rect& within) {
+    const auto found = All(list, name, within);
+    if (found.empty()) {
+        ADD_FAILURE() << "nothing named " << name << " is drawn there";
+        static const Engine::DrawCommand none;
+        return none;
+    }
+    return *found.front();
+}
+
+inline bool Overlap(const Engine::Rect& a, const Engine::Rect& b) {
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+}
+
+inline bool Inside(const Engine::Rect& inner, const Engine::Rect& outer) {
+    return inner.xMin() >= outer.xMin() && inner.xMax() <= outer.xMax() && inner.yMin() >= outer.yMin() &&
+           inner.yMax() <= outer.yMax();
+}
+
+// The characters of a text command that the painter lays out in its box with the real
+// glyph widths, spaces and line breaks left out: a word cut at the box's edge loses its
+// last letters here.
+inline std::string Shown(const Engine::DrawCommand& command) {
+    std::string shown;
+    for (const Engine::TextSegment& segment :
+         Engine::TextLayout::Layout(command.runs, Engine::TextLayout::BoxOf(command), Engine::TextLayout::FontMeasure(command.font)))
+        for (char c : segment.text)
+            if (c != ' ' && c != '\n') shown += c;
+    return shown;
+}
+
+inline std::string WithoutSpaces(std::string_view text) {
+    std::string out;
+    for (char c : text)
+        if (c != ' ' && c != '\n') out += c;
+    return out;
+}
+
+// The whole text is shown, not only its first letters.
+inline ::testing::AssertionResult ShownWhole(const Engine::DrawCommand& command) {
+    const std::string shown = Shown(command), whole = WithoutSpaces(command.text);
+    if (shown == whole) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "\"" << command.text << "\" of " << command.name << " shows as \"" << shown
+                                         << "\" in a box " << command.rect.width << " wide";
+}
+
+}  // namespace TestDrawn
