@@ -110,7 +110,13 @@ int main(int argc, char** argv) {
         std::fputs(Engine::CommandLine::Usage(), stdout);
         return 0;
     }
-    if (line->dataDir) Engine::DataPath::SetPersistent(*line->dataDir);
+    if (line->dataDir) {
+        if (auto why = Engine::CommandLine::CheckDataFolder(*line->dataDir)) {
+            std::fprintf(stderr, "merge-zelkin: %s\n", why->c_str());
+            return 2;
+        }
+        Engine::DataPath::SetPersistent(*line->dataDir);
+    }
     Engine::Log::Info("Data folder: " + Engine::DataPath::Persistent().string());
 
     Engine::Window window;

@@ -2,8 +2,12 @@
 
 #include <charconv>
 #include <cmath>
+#include <fstream>
+#include <system_error>
 
 namespace Engine {
+
+namespace fs = std::filesystem;
 
 namespace {
 template <class T>
@@ -60,6 +64,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 error = "--seconds needs a number of seconds, got '" + v + "'";
                 return std::nullopt;
             }
+            // Past this the frame count of a headless run no longer fits its integer.
+            if (s > kMaxSeconds) {
+                error = "--seconds may be at most 1e15, got '" + v + "'";
+                return std::nullopt;
+            }
             line.seconds = s;
         } else if (a == "--screenshot") {
             if (!value(v)) return std::nullopt;
@@ -90,6 +99,20 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         return std::nullopt;
     }
     return line;
+}
+
+std::optional<std::string> CommandLine::CheckDataFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (!fs::is_directory(folder)) {
+        return "the data folder '" + folder.string() + "' is not a folder and cannot be made one" +
+               (ec ? " (" + ec.message() + ")" : std::string());
+    }
+    // Only a write shows that saving will work (a read-only mount, a folder of another user).
+    const fs::path probe = folder / ".write-check";
+    if (!std::ofstream(probe).good()) return "the data folder '" + folder.string() + "' cannot be written to";
+    fs::remove(probe, ec);
+    return std::nullopt;
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,8 +24,15 @@ struct CommandLine {
     std::optional<std::string> scene;
     bool help = false;
 
+    // The longest --seconds: 1e15 s is 6e16 frames at 60 a second, well inside int64_t.
+    static constexpr double kMaxSeconds = 1e15;
+
     // nullopt with the reason in error when the arguments are not understood.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    // Makes the folder when missing; the reason when it is not a folder the game can save in
+    // (a file, a path that cannot be made, no write permission). A run that went on would
+    // look like a new player and lose everything it saved.
+    static std::optional<std::string> CheckDataFolder(const std::filesystem::path& folder);
     static const char* Usage();
 };
 

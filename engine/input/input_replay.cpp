@@ -91,7 +91,9 @@ std::optional<RecordedInputEvent> ReadEntry(const Json& entry, std::string& erro
     if (IsPointerType(e.type)) {
         e.pointer = 0;
         if (auto it = entry.find("pointer"); it != entry.end()) {
-            if (!it->is_number_integer() || it->get<int64_t>() < -1 || it->get<int64_t>() > 1000) {
+            // An unsigned value read as int64_t wraps: 2^64-1 would pass as the mouse.
+            if (!it->is_number_integer() || (it->is_number_unsigned() && it->get<uint64_t>() > 1000) ||
+                it->get<int64_t>() < -1 || it->get<int64_t>() > 1000) {
                 error = "has a \"pointer\" that is not -1 (the mouse) or a finger number";
                 return std::nullopt;
             }
@@ -148,7 +150,8 @@ std::optional<InputRecording> InputRecording::Parse(std::string_view json, std::
     Json document;
     try {
         document = Json::parse(json.begin(), json.end());
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // A number too large for a double ("1e400") is an out_of_range, not a parse_error.
         error = std::string("the recorded input is not valid JSON: ") + e.what();
         return std::nullopt;
     }

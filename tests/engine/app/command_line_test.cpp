@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/io/temp_data_path.h"
+
 #include "engine/app/command_line.h"
 
 using Engine::CommandLine;
@@ -28,11 +34,32 @@ TEST(CommandLineTest, ParsesEveryOption) {
 TEST(CommandLineTest, RejectsBadArguments) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--seconds", "nan"}, {"--frames", "1", "--seconds", "1"},
-        {"--bogus"},  {"--data-dir", ""}, {"--scene", ""},
+        {"--bogus"},  {"--data-dir", ""}, {"--scene", ""}, {"--seconds", "1.6e17"}, {"--seconds", "1e300"},
     };
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(CommandLine::Parse(args, error)) << args.front();
         EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(CommandLineTest, TheLongestRunStillCountsItsFrames) {
+    std::string error;
+    auto line = CommandLine::Parse({"--seconds", "1e15"}, error);
+    ASSERT_TRUE(line) << error;
+    EXPECT_GT(static_cast<int64_t>(std::ceil(*line->seconds * 60)), 0);
+}
+
+TEST(CommandLineTest, ADataFolderMustBeAFolderTheGameCanWriteIn) {
+    Engine::ScopedTempDataPath temp;
+    const std::filesystem::path file = temp.Path() / "a-file";
+    std::ofstream(file) << "x";
+    EXPECT_EQ(CommandLine::CheckDataFolder(temp.Path() / "new" / "deeper"), std::nullopt);
+    EXPECT_TRUE(std::filesystem::is_directory(temp.Path() / "new" / "deeper"));
+    EXPECT_TRUE(std::filesystem::is_empty(temp.Path() / "new" / "deeper"));
+    for (const std::filesystem::path& bad : {file, file / "below", std::filesystem::path("/proc/no-such-folder")}) {
+        auto why = CommandLine::CheckDataFolder(bad);
+        ASSERT_TRUE(why) << bad;
+        EXPECT_NE(why->find(bad.string()), std::string::npos) << *why;
     }
 }

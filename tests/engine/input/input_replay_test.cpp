@@ -86,6 +86,11 @@ TEST_F(InputReplayTest, AMalformedRecordingIsRefusedWhole) {
         {"[{\"t\": 0, \"type\": \"tap\", \"x\": 1, \"y\": 2}, {\"t\": 1, \"type\": \"swipe\"}]", "event 1 has the unknown type \"swipe\""},
         {"[{\"t\": 0, \"type\": \"down\", \"x\": 1}]", "has no \"y\""},
         {"[{\"t\": 0, \"type\": \"down\", \"x\": 1, \"y\": 2, \"pointer\": 0.5}]", "\"pointer\" that is not -1"},
+        {"[1e400]", "not valid JSON"},
+        {"[{\"t\": 1e400, \"type\": \"tap\", \"x\": 1, \"y\": 2}]", "not valid JSON"},
+        {"[{\"t\": 0, \"type\": \"down\", \"x\": 1, \"y\": 2, \"pointer\": 18446744073709551615}]", "\"pointer\" that is not -1"},
+        {"[{\"t\": 0, \"type\": \"down\", \"x\": 1, \"y\": 2, \"pointer\": 2147483648}]", "\"pointer\" that is not -1"},
+        {"[{\"t\": 0, \"type\": \"down\", \"x\": 1, \"y\": 2, \"pointer\": -9223372036854775808}]", "\"pointer\" that is not -1"},
         {"[{\"t\": 0, \"type\": \"key\", \"key\": \"Back\"}]", "unknown key \"Back\""},
         {"[{\"t\": 0, \"type\": \"key\", \"key\": \"Escape\", \"x\": 3}]", "the member \"x\", which a \"key\" event does not take"},
     };
