@@ -53,18 +53,7 @@ Orvyn::CoreGame::NetworkErrorPopup* NetworkPopup(GameManager* game) {
 }
 
 // A new install: the very first start shows the language picker before anything loads.
-class NewPlayerBootTest : public BootTest {
-protected:
-    // The picker once it shows; nullptr when it does not.
-    Orvyn::CoreGame::LanguageSelectionView* BootToTheLanguagePicker() {
-        newPlayer = true;
-        Boot();
-        if (!StepUntil([&] { return game != nullptr; }, 5.0)) return nullptr;
-        auto* language = game->FindObjectFromLibrary<Orvyn::CoreGame::LanguageSelectionView>();
-        if (!language || !StepUntil([&] { return language->gameObject()->activeInHierarchy(); }, 5.0)) return nullptr;
-        return language;
-    }
-};
+class NewPlayerBootTest : public BootTest {};
 
 }  // namespace
 
