@@ -2,15 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/math/rect.h"
+#include "engine/math/vector2.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/draw_list_builder.h"
 #include "engine/render/text_layout.h"
 
-// Reading a frame's draw list in layout tests: where things are drawn and what of a text
+// Reading a frame's draw list in layout and tap tests: where things are drawn and what of a text
 // the painter shows.
 namespace TestDrawn {
 
@@ -35,6 +38,18 @@ inline const Engine::DrawCommand& One(const Engine::DrawList& list, std::string_
     }
     return *found.front();
 }
+
+// The screen point (bottom-left origin, as input takes it) at the centre of the named object's
+// first drawing in the frame about to be shown; nullopt when it is not drawn.
+inline std::optional<Engine::Vector2> DrawnCentreOf(std::string_view name) {
+    const Engine::DrawList frame = Engine::DrawListBuilder::Build();
+    for (const Engine::DrawCommand& command : frame.commands)
+        if (command.name == name)
+            return Engine::Vector2(command.rect.center().x, static_cast<float>(frame.height) - command.rect.center().y);
+    return std::nullopt;
+}
+
+inline bool Drawn(std::string_view name) { return DrawnCentreOf(name).has_value(); }
 
 inline bool Overlap(const Engine::Rect& a, const Engine::Rect& b) {
     return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();

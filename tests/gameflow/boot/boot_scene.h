@@ -144,6 +144,16 @@ protected:
         Engine::SceneManager::LoadScene(Orvyn::CoreGame::SceneNames::kLoadingScene);
     }
     void Boot() { Boot(Options()); }
+    // A new install's first start, up to the language picker it shows before anything loads;
+    // the picker, or nullptr when it does not show.
+    Orvyn::CoreGame::LanguageSelectionView* BootToTheLanguagePicker() {
+        newPlayer = true;
+        Boot();
+        if (!StepUntil([&] { return game != nullptr; }, 5.0)) return nullptr;
+        auto* language = game->FindObjectFromLibrary<Orvyn::CoreGame::LanguageSelectionView>();
+        if (!language || !StepUntil([&] { return language->gameObject()->activeInHierarchy(); }, 5.0)) return nullptr;
+        return language;
+    }
 
     // Frames until the condition holds or the virtual time runs out; whether it held.
     template <class Condition>

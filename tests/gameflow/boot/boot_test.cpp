@@ -6,7 +6,6 @@
 #include <thread>
 
 #include "boot_scene.h"
-#include "drawn_frame.h"
 #include "scene_taps.h"
 #include "devtools/development/development_manager.h"
 #include "engine/input/pointer_event_data.h"
@@ -54,18 +53,7 @@ Orvyn::CoreGame::NetworkErrorPopup* NetworkPopup(GameManager* game) {
 }
 
 // A new install: the very first start shows the language picker before anything loads.
-class NewPlayerBootTest : public BootTest {
-protected:
-    // The picker once it shows; nullptr when it does not.
-    Orvyn::CoreGame::LanguageSelectionView* BootToTheLanguagePicker() {
-        newPlayer = true;
-        Boot();
-        if (!StepUntil([&] { return game != nullptr; }, 5.0)) return nullptr;
-        auto* language = game->FindObjectFromLibrary<Orvyn::CoreGame::LanguageSelectionView>();
-        if (!language || !StepUntil([&] { return language->gameObject()->activeInHierarchy(); }, 5.0)) return nullptr;
-        return language;
-    }
-};
+class NewPlayerBootTest : public BootTest {};
 
 }  // namespace
 
@@ -150,7 +138,7 @@ TEST_F(NewPlayerBootTest, ANewPlayerReachesTheMergeBoardAndSeesTheFirstTutorialS
     EXPECT_EQ(IndexOf("AnalyticsServiceAdapter.Init"), -1);
     Engine::Button* apply = ButtonUnder(language, "Apply");
     ASSERT_NE(apply, nullptr);
-    Click(apply);
+    Click(apply, kDt);
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
     EXPECT_TRUE(Orvyn::CoreGame::LanguageSelectionView::IsSelected());
 
@@ -222,7 +210,7 @@ TEST_F(NewPlayerBootTest, ANewPlayerReachesTheMergeBoardAndSeesTheFirstTutorialS
 TEST_F(NewPlayerBootTest, ANewPlayerTapsThroughTheFirstTutorialToTheMapScreen) {
     auto* language = BootToTheLanguagePicker();
     ASSERT_NE(language, nullptr);
-    Click(ButtonUnder(language, "Apply"));
+    Click(ButtonUnder(language, "Apply"), kDt);
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
     auto* tutorials = game->FindObjectFromLibrary<Orvyn::CoreGame::TutorialManager>();
     ASSERT_NE(tutorials, nullptr);
@@ -280,7 +268,7 @@ TEST_F(BootTest, TheHomeScreensButtonsOpenTheSettingsAndTheMailBox) {
 
     Engine::Button* settingsButton = ButtonUnder(home, "SettingsButton");
     ASSERT_NE(settingsButton, nullptr);
-    Click(settingsButton);
+    Click(settingsButton, kDt);
     Seconds(1);
     EXPECT_TRUE(settings->gameObject()->activeInHierarchy());
     settings->HideView();
@@ -289,7 +277,7 @@ TEST_F(BootTest, TheHomeScreensButtonsOpenTheSettingsAndTheMailBox) {
 
     Engine::Button* mailButton = ButtonUnder(home, "MailButton");
     ASSERT_NE(mailButton, nullptr);
-    Click(mailButton);
+    Click(mailButton, kDt);
     Seconds(1);
     EXPECT_TRUE(mail->gameObject()->activeInHierarchy());
 }
@@ -311,7 +299,7 @@ TEST_F(BootTest, WithTheEndpointDownTheStartWaitsBehindTheNetworkPopupUntilARetr
     // A retry while the endpoint is still down: another request, still blocked, button locked.
     const size_t before = http->Requests().size();
     ASSERT_NE(popup->RetryButton(), nullptr);
-    Click(popup->RetryButton());
+    Click(popup->RetryButton(), kDt);
     Seconds(1);
     EXPECT_GT(http->Requests().size(), before);
     EXPECT_TRUE(popup->IsPopupActive());
@@ -321,7 +309,7 @@ TEST_F(BootTest, WithTheEndpointDownTheStartWaitsBehindTheNetworkPopupUntilARetr
     EXPECT_FALSE(popup->IsRetryLocked());
 
     online = true;
-    Click(popup->RetryButton());
+    Click(popup->RetryButton(), kDt);
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
     EXPECT_FALSE(popup->IsPopupActive());
     EXPECT_TRUE(game->IsInMeta());

@@ -70,32 +70,32 @@ protected:
     }
     bool Open(Engine::Behaviour* view) const { return view && view->gameObject()->activeInHierarchy(); }
 
-    // Taps the object's button where it is drawn (where its rectangle is when it draws
-    // nothing itself, so that a missing hit area shows as a tap that does nothing).
-    void TapOn(Engine::GameObject* object) {
-        ASSERT_NE(object, nullptr);
-        std::optional<Engine::Vector2> point = DrawnCentreOf(object);
-        if (!point) point = RectCentreOf(object);
-        ASSERT_TRUE(point.has_value()) << PathOf(object);
-        Engine::InputInjector::Tap(*point);
-        Engine::Step(kDt);
+    // Follows a claim until the view closes (five seconds at most): whether it closed and
+    // whether a flight was seen on the way.
+    struct Followed {
+        bool closed = false;
+        bool flew = false;
+    };
+    Followed FollowClaim(Engine::Behaviour* view) {
+        Followed claim;
+        claim.flew = InFlight();
+        claim.closed = StepUntil(
+            [&] {
+                claim.flew = claim.flew || InFlight();
+                return !Open(view);
+            },
+            5.0);
+        return claim;
     }
-    void TapOn(Engine::Component* component) { TapOn(component ? component->gameObject() : nullptr); }
 
     // Taps the reward popup's claim area and follows the claim to its end: the popup closes
-    // and a flight is seen on the way; whether both happened.
+    // and a flight is seen on the way.
     void ClaimRewardPopup(Orvyn::UI::RewardCollectionPopup* popup) {
         ASSERT_TRUE(Open(popup));
-        TapOn(ButtonUnder(popup, "TapToClaim"));
-        bool flew = InFlight();
-        ASSERT_TRUE(StepUntil(
-            [&] {
-                flew = flew || InFlight();
-                return !Open(popup);
-            },
-            5.0))
-            << "the tap on the reward popup did not claim: the popup stays";
-        EXPECT_TRUE(flew) << "no reward flew to its counter";
+        TapOn(ButtonUnder(popup, "TapToClaim"), kDt);
+        const Followed claim = FollowClaim(popup);
+        ASSERT_TRUE(claim.closed) << "the tap on the reward popup did not claim: the popup stays";
+        EXPECT_TRUE(claim.flew) << "no reward flew to its counter";
     }
     // The flights reach the counters of the rewards paid, and once they have landed each
     // counter shows the saved value.
@@ -181,7 +181,7 @@ TEST_F(ClaimWalkTest, AMailIsClaimedByTapsAndIsGoneAfterARestart) {
     auto* mail = game->FindObjectFromLibrary<Orvyn::CoreGame::MailBoxView>();
     ASSERT_NE(home, nullptr);
     ASSERT_NE(mail, nullptr);
-    TapOn(ButtonUnder(home, "MailButton"));
+    TapOn(ButtonUnder(home, "MailButton"), kDt);
     Seconds(1.5);
     ASSERT_TRUE(Open(mail));
     ASSERT_TRUE(mail->claimButton && mail->claimButton->activeInHierarchy()) << "the mail box offers no rewarded mail";
@@ -191,7 +191,7 @@ TEST_F(ClaimWalkTest, AMailIsClaimedByTapsAndIsGoneAfterARestart) {
     const long gems = StoredValue("Gem");
     const long energy = StoredValue("Energy");
 
-    TapOn(mail->claimButton.get());
+    TapOn(mail->claimButton.get(), kDt);
     Seconds(1.5);
     EXPECT_FALSE(Open(mail));
     ClaimRewardPopup(RewardPopup());
@@ -202,7 +202,7 @@ TEST_F(ClaimWalkTest, AMailIsClaimedByTapsAndIsGoneAfterARestart) {
 
     RestartToTheMap();
     mail = game->FindObjectFromLibrary<Orvyn::CoreGame::MailBoxView>();
-    TapOn(ButtonUnder(game->FindObjectFromLibrary<Orvyn::CoreGame::HomeView>(), "MailButton"));
+    TapOn(ButtonUnder(game->FindObjectFromLibrary<Orvyn::CoreGame::HomeView>(), "MailButton"), kDt);
     Seconds(1.5);
     ASSERT_TRUE(Open(mail));
     EXPECT_TRUE(!mail->currentMail || mail->currentMail->Id != claimed) << "the claimed mail is offered again";
@@ -218,15 +218,15 @@ TEST_F(ClaimWalkTest, ACommunityRewardIsClaimedByATapAndPaidOnce) {
     auto* settings = game->FindObjectFromLibrary<Orvyn::CoreGame::SettingPopup>();
     auto* community = game->FindObjectFromLibrary<Orvyn::CoreGame::CommunityPopup>();
     ASSERT_NE(community, nullptr);
-    TapOn(ButtonUnder(home, "SettingsButton"));
+    TapOn(ButtonUnder(home, "SettingsButton"), kDt);
     Seconds(1.5);
     ASSERT_TRUE(Open(settings));
-    TapOn(ButtonUnder(settings, "CommunityButton"));
+    TapOn(ButtonUnder(settings, "CommunityButton"), kDt);
     Seconds(1.5);
     ASSERT_TRUE(Open(community));
     const long gems = StoredValue("Gem");
 
-    TapOn(community->socialLikeButton.get());
+    TapOn(community->socialLikeButton.get(), kDt);
     bool flew = InFlight();
     for (double t = 0; t < 1.0; t += kDt) {
         Engine::Step(kDt);
@@ -236,19 +236,19 @@ TEST_F(ClaimWalkTest, ACommunityRewardIsClaimedByATapAndPaidOnce) {
     EXPECT_EQ(StoredValue("Gem"), gems + 10);
     EXPECT_EQ(community->socialRewardAmount->text(), "Claimed");
     ExpectFlightsAndCounters({"Gem"}, {"Gem"});
-    TapOn(ButtonUnder(community, "Close"));
+    TapOn(ButtonUnder(community, "Close"), kDt);
     Seconds(1.5);
     EXPECT_FALSE(Open(community));
 
     RestartToTheMap();
     community = game->FindObjectFromLibrary<Orvyn::CoreGame::CommunityPopup>();
-    TapOn(ButtonUnder(game->FindObjectFromLibrary<Orvyn::CoreGame::HomeView>(), "SettingsButton"));
+    TapOn(ButtonUnder(game->FindObjectFromLibrary<Orvyn::CoreGame::HomeView>(), "SettingsButton"), kDt);
     Seconds(1.5);
-    TapOn(ButtonUnder(game->FindObjectFromLibrary<Orvyn::CoreGame::SettingPopup>(), "CommunityButton"));
+    TapOn(ButtonUnder(game->FindObjectFromLibrary<Orvyn::CoreGame::SettingPopup>(), "CommunityButton"), kDt);
     Seconds(1.5);
     ASSERT_TRUE(Open(community));
     EXPECT_EQ(community->socialRewardAmount->text(), "Claimed");
-    TapOn(community->socialLikeButton.get());
+    TapOn(community->socialLikeButton.get(), kDt);
     Seconds(2);
     EXPECT_EQ(StoredValue("Gem"), gems + 10) << "the community reward was paid twice";
 }
@@ -263,21 +263,15 @@ TEST_F(ClaimWalkTest, TheLevelUpRewardsAreCollectedByTapsAndNotOfferedAgain) {
     auto* popup = game->FindObjectFromLibrary<Orvyn::UI::ReputationPopup>();
     ASSERT_NE(popup, nullptr);
     ASSERT_NE(Top(), nullptr);
-    TapOn(ButtonUnder(Top()->xpView.get(), "Star"));
+    TapOn(ButtonUnder(Top()->xpView.get(), "Star"), kDt);
     Seconds(1.5);
     ASSERT_TRUE(Open(popup)) << "the experience bar's star does not open the level-up popup";
     ASSERT_TRUE(popup->_collectButton && popup->_collectButton->IsInteractable());
 
-    TapOn(popup->_collectButton.get());
-    bool flew = InFlight();
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            flew = flew || InFlight();
-            return !Open(popup);
-        },
-        5.0))
-        << "the level-up popup stays after Collect";
-    EXPECT_TRUE(flew) << "no reward flew to its counter";
+    TapOn(popup->_collectButton.get(), kDt);
+    const Followed claim = FollowClaim(popup);
+    ASSERT_TRUE(claim.closed) << "the level-up popup stays after Collect";
+    EXPECT_TRUE(claim.flew) << "no reward flew to its counter";
     EXPECT_EQ(StoredValue("XP Level"), 2);
     EXPECT_EQ(StoredValue("XP Point"), 0);
     EXPECT_EQ(StoredValue("Coin"), 300);
@@ -286,7 +280,7 @@ TEST_F(ClaimWalkTest, TheLevelUpRewardsAreCollectedByTapsAndNotOfferedAgain) {
 
     RestartToTheMap();
     popup = game->FindObjectFromLibrary<Orvyn::UI::ReputationPopup>();
-    TapOn(ButtonUnder(Top()->xpView.get(), "Star"));
+    TapOn(ButtonUnder(Top()->xpView.get(), "Star"), kDt);
     Seconds(1.5);
     ASSERT_TRUE(Open(popup));
     EXPECT_FALSE(popup->_collectButton->IsInteractable()) << "the collected level is offered again";

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "boot_scene.h"
-#include "drawn_frame.h"
 #include "engine/input/event_system.h"
 #include "engine/input/input_injector.h"
 #include "engine/input/pointer_event_data.h"
@@ -21,9 +20,11 @@
 #include "ui/gift_box/gift_box_animation.h"
 #include "ui/gift_box/giftbox_animation_manager.h"
 #include "ui/reward_popup/level_update_reward_popup.h"
+#include "support/drawn.h"
 #include "ui/reward_popup/reward_collection_popup.h"
 
 using namespace BootScene;
+using TestDrawn::DrawnCentreOf;
 using Orvyn::Foundation::RewardData;
 
 namespace {

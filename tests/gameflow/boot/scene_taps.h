@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -14,21 +16,13 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
-#include "drawn_frame.h"
 #include "engine/core/ref.h"
 #include "engine/ui/widgets/button.h"
+#include "support/drawn.h"
 
 // Taps and looks on the shipped scenes, as a player makes them: positions come from what is
 // drawn, taps go in through the input injector and the event system.
 namespace SceneTaps {
-
-// A left click on the button, as the event system delivers it (for steps that are not
-// themselves under test).
-inline void Click(Engine::Button* button) {
-    Engine::PointerEventData click;
-    click.button = Engine::PointerEventData::InputButton::Left;
-    button->OnPointerClick(click);
-}
 
 // The button on the named object anywhere under the root.
 inline Engine::Button* ButtonUnder(Engine::Component* root, const std::string& name) {
@@ -38,12 +32,15 @@ inline Engine::Button* ButtonUnder(Engine::Component* root, const std::string& n
     return nullptr;
 }
 
+using TestDrawn::Drawn;
+using TestDrawn::DrawnCentreOf;
+
 // The same for one object, whatever its name shares with others: the object is drawn under a
 // name no other object has for the one frame built.
 inline std::optional<Engine::Vector2> DrawnCentreOf(Engine::GameObject* object) {
     const std::string name = object->name();
     object->SetName(name + "\x1f" + std::to_string(object->GetInstanceID()));
-    std::optional<Engine::Vector2> centre = BootScene::DrawnCentreOf(object->name());
+    std::optional<Engine::Vector2> centre = TestDrawn::DrawnCentreOf(object->name());
     object->SetName(name);
     return centre;
 }
@@ -84,6 +81,38 @@ inline std::string PathOf(const Engine::GameObject* object) {
     for (const Engine::Transform* t = object->transform()->parent(); t; t = t->parent())
         path = t->gameObject()->name() + "/" + path;
     return path;
+}
+
+// Where a player taps the object: the centre of its drawing, else of its rectangle (so that
+// an object that draws nothing to hit shows as a tap that does nothing).
+inline std::optional<Engine::Vector2> TapPointOf(Engine::GameObject* object) {
+    if (!object) return std::nullopt;
+    std::optional<Engine::Vector2> point = DrawnCentreOf(object);
+    return point ? point : RectCentreOf(object);
+}
+
+// Taps the object where it is drawn, through the injector and the event system, and runs the
+// frame that delivers the tap.
+inline void TapOn(Engine::GameObject* object, double dt) {
+    ASSERT_NE(object, nullptr);
+    const std::optional<Engine::Vector2> point = TapPointOf(object);
+    ASSERT_TRUE(point.has_value()) << PathOf(object) << " has no place on the screen";
+    Engine::InputInjector::Tap(*point);
+    Engine::Step(dt);
+}
+inline void TapOn(Engine::Component* component, double dt) { TapOn(component ? component->gameObject() : nullptr, dt); }
+
+// A player's tap on the button (for steps that are not themselves under test): it fails the
+// test when the tap would land on something else.
+inline void Click(Engine::Button* button, double dt) {
+    ASSERT_NE(button, nullptr);
+    const std::optional<Engine::Vector2> point = TapPointOf(button->gameObject());
+    ASSERT_TRUE(point.has_value()) << PathOf(button->gameObject()) << " has no place on the screen";
+    const Hit hit = HitAt(*point);
+    ASSERT_EQ(hit.clickHandler, button->gameObject())
+        << "a tap on " << PathOf(button->gameObject()) << " lands on " << PathOf(hit.top);
+    Engine::InputInjector::Tap(*point);
+    Engine::Step(dt);
 }
 
 // Taps the point through the injector and runs the frame that delivers it; whether the

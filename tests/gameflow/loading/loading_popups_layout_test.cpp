@@ -43,12 +43,7 @@ TEST_F(LoadingUnderPopupsTest, TheNetworkPopupLeavesTheLoadingLabelAndBarInSight
 }
 
 TEST_F(LoadingUnderPopupsTest, TheLanguagePickerOfAFirstStartLeavesTheLoadingLabelAndBarInSight) {
-    newPlayer = true;
-    Boot();
-    ASSERT_TRUE(StepUntil([&] { return game != nullptr; }, 5.0));
-    auto* language = game->FindObjectFromLibrary<Orvyn::CoreGame::LanguageSelectionView>();
-    ASSERT_NE(language, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return language->gameObject()->activeInHierarchy(); }, 5.0));
+    ASSERT_NE(BootToTheLanguagePicker(), nullptr);
     Seconds(1);
     const Engine::DrawList frame = Engine::DrawListBuilder::Build();
     ExpectUncovered(frame, "LoadingLabel");

@@ -13,9 +13,12 @@
 #include "gameflow/settings/player_profile_handler.h"
 #include "gameflow/settings/setting_popup.h"
 #include "platform/phone/desktop_phone_services.h"
+#include "support/drawn.h"
 #include "support/screenshot_folder.h"
 
 using namespace BootScene;
+using TestDrawn::Drawn;
+using TestDrawn::DrawnCentreOf;
 
 namespace {
 
@@ -35,14 +38,6 @@ protected:
         BootTest::TearDown();
     }
 
-    // The screen point (bottom-left origin) at the centre of the named object's drawing.
-    static std::optional<Engine::Vector2> DrawnCentreOf(const std::string& name) {
-        const Engine::DrawList frame = Engine::DrawListBuilder::Build();
-        for (const Engine::DrawCommand& command : frame.commands)
-            if (command.name == name)
-                return Engine::Vector2(command.rect.center().x, static_cast<float>(frame.height) - command.rect.center().y);
-        return std::nullopt;
-    }
     static bool TextDrawn(const std::string& text) {
         for (const Engine::DrawCommand& command : Engine::DrawListBuilder::Build().commands)
             if (command.kind == Engine::DrawCommand::Kind::Text && command.text == text) return true;
@@ -58,7 +53,6 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return settings->gameObject()->activeInHierarchy() && Drawn("CopyIdButton"); }, 2.0));
         Seconds(0.5);
     }
-    static bool Drawn(const std::string& name) { return DrawnCentreOf(name).has_value(); }
     // The toast comes and goes by itself.
     static bool ShowsThenGoes(const std::string& text) {
         if (!StepUntil([&] { return TextDrawn(text); }, 1.0)) return false;

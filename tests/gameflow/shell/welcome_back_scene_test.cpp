@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "engine/input/pointer_event_data.h"
-#include "engine/ui/widgets/button.h"
 #include "engine/json/json_full_profile.h"
 #include "gameflow/boot/boot_scene.h"
+#include "gameflow/boot/scene_taps.h"
 #include "gameflow/shell/welcome_back_reward_data_manager.h"
 #include "gameflow/shell/welcome_back_reward_so.h"
 #include "gameflow/shell/welcome_back_rewards_manager.h"
@@ -49,18 +48,6 @@ protected:
         ASSERT_NE(popup, nullptr);
         ASSERT_NE(rewards, nullptr);
     }
-    // A left click on the popup's button of that name, as the event system delivers it.
-    void ClickButton(const std::string& name) {
-        for (Engine::Button* button : popup->GetComponentsInChildren<Engine::Button>(true))
-            if (button->gameObject()->name() == name) {
-                Engine::PointerEventData click;
-                click.button = Engine::PointerEventData::InputButton::Left;
-                button->OnPointerClick(click);
-                return;
-            }
-        ADD_FAILURE() << "no button " << name;
-    }
-
     Orvyn::UI::RewardCollectionPopup* popup = nullptr;
     Orvyn::Persistence::RewardDataManager* rewards = nullptr;
 };
@@ -78,7 +65,7 @@ TEST_F(WelcomeBackSceneTest, APlayerAwayThreeDaysOrMoreGetsTheGiftOfTheAssetsTie
 
     const std::int32_t coins = rewards->GetRewardValue("Coin");
     Seconds(1);
-    ClickButton("TapToClaim");
+    SceneTaps::TapOn(SceneTaps::ButtonUnder(popup, "TapToClaim"), kDt);
     ASSERT_TRUE(StepUntil([&] { return !popup->gameObject()->activeInHierarchy(); }, 6.0));
     EXPECT_EQ(rewards->GetRewardValue("Coin"), coins + 100);
     WelcomeBackRewardDataManager::ResetState();

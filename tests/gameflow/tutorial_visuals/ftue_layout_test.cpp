@@ -32,12 +32,8 @@ protected:
         return labels.empty() ? std::nullopt : std::optional<Rect>(labels.front()->rect);
     }
     void StartTheTutorial() {
-        newPlayer = true;
-        Boot();
-        ASSERT_TRUE(StepUntil([&] { return game != nullptr; }, 5.0));
-        auto* language = game->FindObjectFromLibrary<Orvyn::CoreGame::LanguageSelectionView>();
+        auto* language = BootToTheLanguagePicker();
         ASSERT_NE(language, nullptr);
-        ASSERT_TRUE(StepUntil([&] { return language->gameObject()->activeInHierarchy(); }, 5.0));
         for (Engine::Button* button : language->GetComponentsInChildren<Engine::Button>(true))
             if (button->gameObject()->name() == "Apply") button->onClick.Invoke();
         ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
