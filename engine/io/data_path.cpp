@@ -65,7 +65,12 @@ fs::path DataPath::Persistent() {
     std::lock_guard lock(state.mutex);
     fs::path path = state.override ? *state.override : Default();
     if (path != state.lastEnsured) {
-        if (Files::CreateDirectories(path)) state.lastEnsured = path;
+        if (Files::CreateDirectories(path)) {
+            state.lastEnsured = path;
+            // The first hand-out of a folder is this process's start on it: whatever write left
+            // a temporary there was interrupted.
+            Files::RemoveStaleTemporaries(path);
+        }
     }
     return path;
 }

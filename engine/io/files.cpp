@@ -4,11 +4,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <mutex>
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/time/clock.h"
 
 namespace Engine {
 
@@ -26,6 +29,36 @@ std::mutex& WriteMutex() {
 std::optional<size_t>& WriteFault() {
     static std::optional<size_t> fault;
     return fault;
+}
+
+std::atomic<size_t>& WritesMade() {
+    static std::atomic<size_t> count{0};
+    return count;
+}
+
+// True when the file is a regular file holding exactly the text. Read errors count as a
+// difference, so the write goes ahead and reports them.
+bool HoldsText(const fs::path& path, std::string_view text) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) != text.size() || ec) return false;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    char buffer[64 * 1024];
+    size_t offset = 0;
+    bool same = true;
+    while (same) {
+        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            same = got == 0 && offset == text.size();
+            break;
+        }
+        const auto size = static_cast<size_t>(got);
+        same = offset + size <= text.size() && text.compare(offset, size, std::string_view(buffer, size)) == 0;
+        offset += size;
+    }
+    ::close(fd);
+    return same;
 }
 
 std::string ErrnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
@@ -80,6 +113,7 @@ bool Files::WriteAllText(const fs::path& path, std::string_view text) {
         LogFailure("Failed to write file", path, "the path names no file");
         return false;
     }
+    if (!WriteFault() && HoldsText(path, text)) return true;
     const fs::path temporary = TemporaryPathFor(path);
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
@@ -109,7 +143,61 @@ bool Files::WriteAllText(const fs::path& path, std::string_view text) {
     if (closing != 0) return fail(errno);
     if (::rename(temporary.c_str(), path.c_str()) != 0) return fail(errno);
     SyncFolder(path.parent_path());
+    ++WritesMade();
     return true;
+}
+
+size_t Files::WritesMadeForTesting() { return WritesMade().load(); }
+
+size_t Files::RemoveStaleTemporaries(const fs::path& folder) {
+    // Under the write lock, so no temporary of a write in progress is taken.
+    std::lock_guard lock(WriteMutex());
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return 0;
+    std::vector<fs::path> stale;
+    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (it->is_regular_file(typeError) && MatchesPattern(it->path().filename().string(), "*.tmp"))
+            stale.push_back(it->path());
+    }
+    if (ec) LogFailure("Failed to look for stale temporaries in", folder, ec.message());
+    size_t removed = 0;
+    for (const fs::path& file : stale) {
+        std::error_code removeError;
+        if (fs::remove(file, removeError))
+            ++removed;
+        else if (removeError)
+            LogFailure("Failed to delete the stale temporary", file, removeError.message());
+    }
+    if (removed > 0)
+        Log::Info("Removed " + std::to_string(removed) + " temporary file(s) of interrupted writes under '" +
+                  folder.string() + "'");
+    return removed;
+}
+
+fs::path Files::AsidePath(const fs::path& path, std::string_view suffix) {
+    const DateTime now = Clocks::Device().UtcNow();
+    char stamp[32];
+    std::snprintf(stamp, sizeof(stamp), "%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(), now.Day(), now.Hour(),
+                  now.Minute(), now.Second());
+    const std::string stem = path.filename().string() + "." + stamp;
+    fs::path target = path.parent_path() / (stem + std::string(suffix));
+    for (int n = 1; Exists(target); ++n)
+        target = path.parent_path() / (stem + "-" + std::to_string(n) + std::string(suffix));
+    return target;
+}
+
+std::optional<fs::path> Files::CopyAside(const fs::path& path, std::string_view suffix) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return std::nullopt;
+    const fs::path target = AsidePath(path, suffix);
+    fs::copy_file(path, target, fs::copy_options::none, ec);
+    if (ec) {
+        LogFailure("Failed to keep a copy of", path, ec.message());
+        return std::nullopt;
+    }
+    return target;
 }
 
 std::optional<std::string> Files::ReadAllText(const fs::path& path) {

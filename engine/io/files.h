@@ -17,8 +17,20 @@ struct Files {
     // new one, whatever happens part-way: the text goes to "<name>.tmp" beside the target,
     // is flushed to the disk and then renamed over the target. The folder must exist.
     // A temporary left behind by a crash is overwritten by the next write of the same target
-    // and never read as the target.
+    // and never read as the target. When the target already holds exactly this text nothing
+    // is written: a start that changes nothing costs no disk writes.
     static bool WriteAllText(const std::filesystem::path& path, std::string_view text);
+
+    // Deletes every "*.tmp" file in the folder and below it: the temporaries of writes that a
+    // crash interrupted, which no reader ever looks at. Returns how many were removed.
+    static size_t RemoveStaleTemporaries(const std::filesystem::path& folder);
+
+    // Copies the file beside itself as "<name>.<UTC yyyyMMdd-HHmmss>[-n]<suffix>", never over
+    // an earlier copy. The new path; nullopt (logged) when the copy failed or there is no file.
+    static std::optional<std::filesystem::path> CopyAside(const std::filesystem::path& path,
+                                                          std::string_view suffix);
+    // The free path such a copy (or a rename) takes.
+    static std::filesystem::path AsidePath(const std::filesystem::path& path, std::string_view suffix);
 
     // The whole file as bytes. A missing file gives nullopt without a log line; any other
     // failure (no permission, a folder) is logged and gives nullopt.
@@ -55,6 +67,9 @@ struct Files {
     static void SetWriteFaultForTesting(std::optional<size_t> failAfterBytes);
     // The temporary a write of this target goes through.
     static std::filesystem::path TemporaryPathFor(const std::filesystem::path& target);
+    // How many writes of this process reached the disk (skipped unchanged texts do not
+    // count), so tests can tell that a run wrote nothing.
+    static size_t WritesMadeForTesting();
 };
 
 }  // namespace Engine

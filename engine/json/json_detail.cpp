@@ -130,16 +130,100 @@ std::string Dump(const Json& value, int indent) {
     return value.dump(indent, ' ', false, nlohmann::detail::error_handler_t::replace);
 }
 
-std::optional<Json> Parse(std::string_view text, std::string_view profile, bool allowComments) {
+bool ExceedsMaxDepth(std::string_view text, bool allowComments) {
+    std::size_t depth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            for (++i; i < text.size() && text[i] != '"'; ++i)
+                if (text[i] == '\\') ++i;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxDepth) return true;
+        } else if (c == ']' || c == '}') {
+            if (depth > 0) --depth;
+        } else if (allowComments && c == '/' && i + 1 < text.size()) {
+            if (text[i + 1] == '/') {
+                i = text.find('\n', i);
+                if (i == std::string_view::npos) return false;
+            } else if (text[i + 1] == '*') {
+                i = text.find("*/", i + 2);
+                if (i == std::string_view::npos) return false;
+                ++i;
+            }
+        }
+    }
+    return false;
+}
+
+std::optional<Json> TryParse(std::string_view text, bool allowComments, std::string& error) {
+    if (ExceedsMaxDepth(text, allowComments)) {
+        error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
+        return std::nullopt;
+    }
     try {
         return Json::parse(text.data(), text.data() + text.size(), nullptr, true, allowComments);
     } catch (const nlohmann::json::exception& e) {
-        std::string message(profile);
-        message += ": malformed JSON: ";
-        message += e.what();
-        Log::Error(message);
+        error = e.what();
         return std::nullopt;
     }
+}
+
+Json ParseOrDiscarded(std::string_view text, bool allowComments) {
+    std::string error;
+    std::optional<Json> document = TryParse(text, allowComments, error);
+    return document ? std::move(*document) : Json(Json::value_t::discarded);
+}
+
+std::optional<Json> Parse(std::string_view text, std::string_view profile, bool allowComments) {
+    std::string error;
+    std::optional<Json> document = TryParse(text, allowComments, error);
+    if (!document) {
+        std::string message(profile);
+        message += ": malformed JSON: ";
+        message += error;
+        Log::Error(message);
+    }
+    return document;
+}
+
+namespace {
+
+// Records the path of the loss while the path still names it (the scopes pop on return).
+bool LosesValues(const Json& before, const Json& after, JsonPath& path, std::string& where) {
+    auto lost = [&] {
+        if (where.empty()) where = path.Text();
+        return true;
+    };
+    if (before.is_object()) {
+        if (!after.is_object()) return lost();
+        for (auto it = before.begin(); it != before.end(); ++it) {
+            JsonPathScope scope(path, std::string_view(it.key()));
+            auto found = after.find(it.key());
+            if (found == after.end()) return lost();
+            if (LosesValues(*it, *found, path, where)) return true;
+        }
+        return false;
+    }
+    if (before.is_array()) {
+        if (!after.is_array()) return lost();
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            JsonPathScope scope(path, i);
+            if (i >= after.size()) return lost();
+            if (LosesValues(before[i], after[i], path, where)) return true;
+        }
+        return false;
+    }
+    if (before.is_number() != after.is_number() || before != after) return lost();
+    return false;
+}
+
+}  // namespace
+
+std::optional<std::string> FirstLostValue(const Json& before, const Json& after) {
+    JsonPath path;
+    std::string where;
+    if (!LosesValues(before, after, path, where)) return std::nullopt;
+    return where;
 }
 
 const char* KindName(const Json& value) {

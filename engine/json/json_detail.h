@@ -117,9 +117,31 @@ std::optional<T> ParseInteger(std::string_view text) {
 // throwing.
 std::string Dump(const Json& value, int indent);
 
+// Deepest nesting of arrays and objects any reader accepts. The parser, the printer and the
+// copies of a JSON value recurse once per level, so a file nested a hundred thousand deep
+// would overflow the stack; no record the game writes comes near this.
+inline constexpr std::size_t kMaxDepth = 256;
+
+// True when the text opens more than kMaxDepth arrays and objects inside one another, found
+// without parsing (brackets in strings, and in comments when allowed, do not count).
+bool ExceedsMaxDepth(std::string_view text, bool allowComments);
+
+// Parses a whole document; nullopt with the reason in `error` for malformed text or text
+// nested deeper than kMaxDepth. Never throws and never logs.
+std::optional<Json> TryParse(std::string_view text, bool allowComments, std::string& error);
+
+// As TryParse, with a discarded value for text it refuses (nlohmann's is_discarded()).
+Json ParseOrDiscarded(std::string_view text, bool allowComments = false);
+
 // Parses a whole document; on failure logs "<profile>: malformed JSON: <reason>" and gives
 // nullopt.
 std::optional<Json> Parse(std::string_view text, std::string_view profile, bool allowComments);
+
+// Where `after` no longer holds a value that `before` holds: a key or list element gone, a
+// value of another kind, or a different scalar (numbers compare by value, so 1 and 1.0 are the
+// same). Keys and elements that `after` adds are no loss. The path of the first loss, as
+// JsonPath writes it; nullopt when every value is still there.
+std::optional<std::string> FirstLostValue(const Json& before, const Json& after);
 
 // "an integer", "a string", ... for messages.
 const char* KindName(const Json& value);

@@ -34,15 +34,19 @@ std::optional<WelcomeBackRewardsPlayerData> WelcomeBackRewardDataManager::Deseri
     if (auto data = Persistence::SerializeUtility::DeserializeObject<WelcomeBackRewardsPlayerData>(
             text, Foundation::JsonSerializationService::Service()))
         return data;
-    Engine::Log::Error(Engine::Culture::Format(DeserializeErrorFormat, text));
+    // The size, not the text: a damaged file can be of any length.
+    Engine::Log::Error(Engine::Culture::Format(DeserializeErrorFormat, std::to_string(text.size()) + " bytes"));
     return std::nullopt;
 }
 
 void WelcomeBackRewardDataManager::EnsureDataLoaded() {
     if (state_.loaded) return;
     state_.loaded = true;
-    if (std::optional<std::string> file = Persistence::GameDataStorage::LoadData(DataId))
+    if (std::optional<std::string> file = Persistence::GameDataStorage::LoadData(DataId)) {
         state_.data = DeserializeData(*file);
+        // Kept as evidence before the next save writes a new record over it.
+        if (!state_.data && !file->empty()) Persistence::GameDataStorage::SetAsideDamagedFile(DataId);
+    }
     if (state_.data) return;
     if (!Engine::PlayerPrefs::HasKey(LegacyKey)) return;
     state_.data = DeserializeData(Engine::PlayerPrefs::GetString(LegacyKey));

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/json/json_detail.h"
 
 namespace Orvyn::Persistence {
 
@@ -12,7 +13,7 @@ using Json = nlohmann::ordered_json;
 
 std::optional<Json> ReadRecord(const std::optional<std::string>& text) {
     if (!text || text->empty()) return std::nullopt;
-    Json json = Json::parse(*text, nullptr, false);
+    Json json = Engine::JsonDetail::ParseOrDiscarded(*text);
     if (json.is_discarded() || !json.is_object()) return std::nullopt;
     return json;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/json/json_detail.h"
 #include "engine/prefs/preferences.h"
 #include "foundation/serialization/json_serialization_service.h"
 #include "persistence/data/i_version_level_reward_handler.h"
@@ -73,6 +74,8 @@ void MainDataManager::LoadManager(const std::string& id, IGameDataManager& manag
         damaged = true;
     }
 
+    if (!damaged && text && !heldImport) KeepCopyIfLossy(id, *text, manager);
+
     if (damaged) {
         const std::optional<std::filesystem::path> movedTo = GameDataStorage::SetAsideDamagedFile(id);
         if (GameDataStorage::HasFile(id)) {
@@ -92,6 +95,34 @@ void MainDataManager::LoadManager(const std::string& id, IGameDataManager& manag
         MarkImportDone(id);
     }
     if (saved && id == CoreGamePlayDataManagerId) ReleaseLegacyCoreData();
+}
+
+void MainDataManager::KeepCopyIfLossy(const std::string& id, const std::string& text, IGameDataManager& manager) {
+    std::string failure;
+    const std::optional<Engine::JsonDetail::Json> before = Engine::JsonDetail::TryParse(text, true, failure);
+    const std::string written = manager.GetSaveData();
+    std::optional<std::string> lostAt;
+    if (before) {
+        const std::optional<Engine::JsonDetail::Json> after = Engine::JsonDetail::TryParse(written, true, failure);
+        lostAt = after ? Engine::JsonDetail::FirstLostValue(*before, *after) : std::string("(document)");
+    } else if (written != text) {
+        // Not JSON to this reader, yet taken by the manager: nothing shows what it kept.
+        lostAt = "(document)";
+    }
+    if (!lostAt) return;
+    const std::optional<std::filesystem::path> copy = GameDataStorage::KeepCopyOfFile(id);
+    Engine::Log::Error("[MainDataManager] The save file of " + id + " held values that did not fit (first at '" +
+                       *lostAt + "'); they were repaired or dropped" +
+                       (copy ? ", the original is kept as " + copy->filename().string() : std::string()) + ".");
+}
+
+bool MainDataManager::IsStorableCloudId(const std::string& id) {
+    if (id.empty() || id.size() > 64) return false;
+    const auto isAlnum = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    };
+    if (!isAlnum(id.front())) return false;
+    return std::all_of(id.begin(), id.end(), [&](char c) { return isAlnum(c) || c == '_' || c == '-' || c == '.'; });
 }
 
 void MainDataManager::ReleaseLegacyCoreData() {
@@ -270,11 +301,13 @@ void MainDataManager::SetCloudData(const StringMap& playerServerData) {
                 continue;
             }
             if (GameDataStorage::SaveData(manager) && id == CoreGamePlayDataManagerId) ReleaseLegacyCoreData();
-        } else if (managerDict_.contains(id)) {
+        } else if (managerDict_.contains(id) || IsStorableCloudId(id)) {
+            // A record of no manager of this build is kept as a file, so the build whose
+            // manager owns it finds its data.
             GameDataStorage::SaveData(id, text);
         } else {
-            Engine::Log::Warning("[MainDataManager] The cloud record " + id +
-                                 " belongs to no registered data manager; it is not stored.");
+            Engine::Log::Warning("[MainDataManager] The cloud record " + Engine::JsonDetail::Dump(id, -1) +
+                                 " belongs to no registered data manager and is no safe file name; it is not stored.");
         }
     }
 }

@@ -28,7 +28,10 @@ class PlayerGameDataManager;
 // - the legacy import is tracked per manager: a manager is marked imported once its own save
 //   succeeded (the marks live beside the legacy keys until those are deleted), and a manager
 //   that already has a file is never imported into;
-// - cloud entries of ids that no registered manager owns are never written as files.
+// - a file a manager read with values repaired or dropped is copied aside the same way, and
+//   logged, before the repaired record is written over it;
+// - cloud entries of ids that no registered manager owns are kept as files when the id is a
+//   plain file name (letters, digits, '_', '-', '.'), and refused otherwise.
 class MainDataManager : public KestrunFramework::CustomBehaviour {
 public:
     static constexpr const char* SyncDataKey = "PlayerSyncData";
@@ -80,6 +83,9 @@ public:
     static std::string MigrateFailedMessage(const std::string& key, const std::string& failure);
     static std::string ManagerNotFoundMessage(const std::string& id);
     static std::string NoLegacySupportMessage(const std::string& id);
+    // Letters, digits, '_', '-' and '.', starting with a letter or digit, at most 64 long.
+    static bool IsStorableCloudId(const std::string& id);
+
     static constexpr const char* GamePlayOwnerMissingMessage =
         "Failed to migrate GamePlayDataManager: data manager not found.";
 
@@ -90,6 +96,8 @@ private:
     bool ApplyLegacyGamePlayData(const std::string& data, bool isSyncData);
     void ApplyLegacyCloudManagerData(Engine::OrderedMap<std::string, std::string>& cloudData, const std::string& id);
     void LoadManager(const std::string& id, IGameDataManager& manager);
+    // Compares the file's text with what the manager will write back.
+    void KeepCopyIfLossy(const std::string& id, const std::string& text, IGameDataManager& manager);
     // After the core record reached its file, the legacy merge board is no longer needed.
     void ReleaseLegacyCoreData();
 

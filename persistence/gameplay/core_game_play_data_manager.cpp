@@ -21,7 +21,7 @@ std::optional<CoreGamePlayData> ReadRecord(const std::string& text, std::string&
         failure = "the text is blank";
         return std::nullopt;
     }
-    const nlohmann::ordered_json document = nlohmann::ordered_json::parse(text, nullptr, false);
+    const nlohmann::ordered_json document = Engine::JsonDetail::ParseOrDiscarded(text);
     if (document.is_discarded()) {
         failure = "the text is not valid JSON";
         return std::nullopt;

@@ -20,13 +20,9 @@ struct LegacyJson {
     static std::optional<T> Read(std::string_view text, std::string& failure) {
         failure.clear();
         if (IsBlank(text)) return std::nullopt;
-        nlohmann::ordered_json document;
-        try {
-            document = nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, true, true);
-        } catch (const nlohmann::ordered_json::exception& error) {
-            failure = error.what();
-            return std::nullopt;
-        }
+        std::optional<nlohmann::ordered_json> parsed = Engine::JsonDetail::TryParse(text, true, failure);
+        if (!parsed) return std::nullopt;
+        const nlohmann::ordered_json& document = *parsed;
         if (document.is_null()) return std::nullopt;
         T value{};
         try {

@@ -1,7 +1,5 @@
 #include "persistence/rewards/raw_json_data.h"
 
-#include <exception>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/json/json_detail.h"
@@ -29,12 +27,7 @@ void AppendMap(std::string& out, const RawJsonMap& map) {
 }
 
 std::optional<Json> ParseDocument(std::string_view text, std::string& error) {
-    try {
-        return Json::parse(text.begin(), text.end());
-    } catch (const std::exception& e) {
-        error = e.what();
-        return std::nullopt;
-    }
+    return Engine::JsonDetail::TryParse(text, false, error);
 }
 
 std::optional<RawJsonMap> MapFromValue(const Json& value, std::string_view where, std::string& error) {

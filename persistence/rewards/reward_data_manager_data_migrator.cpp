@@ -1,7 +1,6 @@
 #include "persistence/rewards/reward_data_manager_data_migrator.h"
 
 #include <cmath>
-#include <exception>
 
 #include "engine/culture/culture.h"
 #include "engine/json/json_detail.h"
@@ -13,11 +12,8 @@ namespace {
 using Json = RewardDataManagerDataMigrator::Json;
 
 std::optional<Json> TryParse(std::string_view text) {
-    try {
-        return Json::parse(text.begin(), text.end());
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    std::string error;
+    return Engine::JsonDetail::TryParse(text, false, error);
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {

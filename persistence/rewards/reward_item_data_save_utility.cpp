@@ -1,7 +1,5 @@
 #include "persistence/rewards/reward_item_data_save_utility.h"
 
-#include <exception>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -39,13 +37,13 @@ std::string RewardItemDataSaveUtility::Serialize(const RewardItemDataMap& cells)
 std::optional<RewardValueMap> RewardItemDataSaveUtility::DeserializeRewardValues(std::string_view text) {
     RewardValueMap values;
     if (Engine::JsonDetail::IsBlank(text)) return values;
-    Json document;
-    try {
-        document = Json::parse(text.begin(), text.end());
-    } catch (const std::exception& e) {
-        Engine::Log::Error(std::string(kLogPrefix) + "unreadable values: " + e.what());
+    std::string error;
+    std::optional<Json> parsed = Engine::JsonDetail::TryParse(text, false, error);
+    if (!parsed) {
+        Engine::Log::Error(std::string(kLogPrefix) + "unreadable values: " + error);
         return std::nullopt;
     }
+    const Json& document = *parsed;
     if (document.is_null()) return values;
     if (!document.is_object()) {
         Engine::Log::Error(std::string(kLogPrefix) + "values are " + Engine::JsonDetail::KindName(document) +

@@ -1,13 +1,11 @@
 #include "persistence/storage/game_data_storage.h"
 
-#include <cstdio>
 #include <system_error>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/io/data_path.h"
 #include "engine/io/files.h"
-#include "engine/time/clock.h"
 
 namespace Orvyn::Persistence {
 
@@ -17,14 +15,6 @@ namespace {
 
 std::string Label(const std::string& folderName, const std::string& id) {
     return folderName.empty() ? id : folderName + "/" + id;
-}
-
-std::string UtcStamp() {
-    const Engine::DateTime now = Engine::Clocks::Device().UtcNow();
-    char text[32];
-    std::snprintf(text, sizeof(text), "%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(), now.Day(), now.Hour(),
-                  now.Minute(), now.Second());
-    return text;
 }
 
 }  // namespace
@@ -63,8 +53,8 @@ fs::path GameDataStorage::GetFilePath(const std::string& folderName, const std::
     return GetFolderPath(folderName) / (SanitizeFileName(id) + FileExtension);
 }
 
-std::string GameDataStorage::PendingKey(const std::string& folderName, const std::string& id) {
-    return Label(folderName, id);
+PendingSaveKey GameDataStorage::PendingKey(const std::string& folderName, const std::string& id) {
+    return PendingSaveKey(folderName, id);
 }
 
 bool GameDataStorage::SaveData(IGameDataManager* dataManager) {
@@ -173,10 +163,7 @@ std::optional<fs::path> GameDataStorage::SetAsideDamagedFile(const std::string& 
     if (State().pending.erase(PendingKey(folderName, id)) > 0) return std::nullopt;
     const fs::path file = GetFilePath(folderName, id);
     if (!Engine::Files::Exists(file)) return std::nullopt;
-    const std::string stem = file.filename().string() + "." + UtcStamp();
-    fs::path target = file.parent_path() / (stem + CorruptSuffix);
-    for (int n = 1; Engine::Files::Exists(target); ++n)
-        target = file.parent_path() / (stem + "-" + std::to_string(n) + CorruptSuffix);
+    const fs::path target = Engine::Files::AsidePath(file, CorruptSuffix);
     std::error_code error;
     fs::rename(file, target, error);
     if (error) {
@@ -184,6 +171,11 @@ std::optional<fs::path> GameDataStorage::SetAsideDamagedFile(const std::string& 
         return std::nullopt;
     }
     return target;
+}
+
+std::optional<fs::path> GameDataStorage::KeepCopyOfFile(const std::string& id) {
+    if (id.empty()) return std::nullopt;
+    return Engine::Files::CopyAside(GetFilePath(id), CorruptSuffix);
 }
 
 }  // namespace Orvyn::Persistence

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,12 +21,32 @@ struct PendingSaveData {
         : folderName(std::move(folderName)), id(std::move(id)), data(std::move(data)) {}
 };
 
+// Which record a parked write is for. Folder records have a key space of their own: joining
+// folder and id into one text would let the root id "a/b" and the record "b" of folder "a"
+// share a key, and one parked write would replace the other.
+struct PendingSaveKey {
+    std::string folderName;  // empty for the root folder
+    std::string id;
+
+    // A root record, so tables can be asked by id alone.
+    PendingSaveKey(std::string id) : id(std::move(id)) {}  // NOLINT: implicit on purpose
+    PendingSaveKey(const char* id) : id(id) {}             // NOLINT: implicit on purpose
+    PendingSaveKey(std::string folderName, std::string id) : folderName(std::move(folderName)), id(std::move(id)) {}
+
+    bool operator==(const PendingSaveKey&) const = default;
+};
+
+struct PendingSaveKeyHash {
+    size_t operator()(const PendingSaveKey& key) const {
+        return std::hash<std::string>{}(key.folderName) * 31 + std::hash<std::string>{}(key.id);
+    }
+};
+
 // The storage's process-wide state. It lives in memory only: what is parked when the
 // process ends is lost. Tests reset it to simulate a new process.
 struct GameDataStorageState {
     bool canDataSave = true;
-    // By pending key: the id alone for a root record, "<folder>/<id>" for a folder record.
-    Engine::OrderedMap<std::string, PendingSaveData> pending;
+    Engine::OrderedMap<PendingSaveKey, PendingSaveData, PendingSaveKeyHash> pending;
 };
 
 // The one place where player progress touches the file system: opaque text under a string
@@ -85,6 +107,12 @@ public:
     static std::optional<std::filesystem::path> SetAsideDamagedFile(const std::string& folderName,
                                                                     const std::string& id);
 
+    // Keeps a copy of the root record's file beside it, named as SetAsideDamagedFile names
+    // it, and leaves the file in place: for a record that was read with values repaired or
+    // dropped, before the repaired record is written over it. The copy's path; nullopt when
+    // there is no file or the copy failed (logged).
+    static std::optional<std::filesystem::path> KeepCopyOfFile(const std::string& id);
+
     // Path rules.
     static std::filesystem::path GetFilePath(const std::string& id);
     static std::filesystem::path GetFilePath(const std::string& folderName, const std::string& id);
@@ -100,7 +128,7 @@ public:
     static void ResetState();
 
 private:
-    static std::string PendingKey(const std::string& folderName, const std::string& id);
+    static PendingSaveKey PendingKey(const std::string& folderName, const std::string& id);
     static bool WriteData(const std::string& folderName, const std::string& id, const std::string& data);
     static void QueuePendingSaveData(const std::string& folderName, const std::string& id, std::string data);
     static void FlushPendingSaveData();

@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/io/files.h"
+#include "engine/json/json_detail.h"
 
 namespace Platform {
 
@@ -167,7 +168,7 @@ fs::path CloudAccountStore::PlayerFile(std::string_view playerId) const {
 std::optional<CloudAccount> CloudAccountStore::LoadFile(const fs::path& file) const {
     std::optional<std::string> text = Engine::Files::ReadAllText(file);
     if (!text) return std::nullopt;
-    Json json = Json::parse(*text, nullptr, false);
+    Json json = Engine::JsonDetail::ParseOrDiscarded(*text);
     std::optional<CloudAccount> account = FromJson(json);
     if (!account) {
         Engine::Log::Warning("Cloud store: an unreadable player file was skipped: " + file.filename().string());
@@ -197,7 +198,7 @@ bool CloudAccountStore::Erase(std::string_view playerId) const { return Engine::
 CloudIndex CloudAccountStore::LoadIndex() const {
     fs::path file = folder_ / "index.json";
     if (std::optional<std::string> text = Engine::Files::ReadAllText(file)) {
-        Json json = Json::parse(*text, nullptr, false);
+        Json json = Engine::JsonDetail::ParseOrDiscarded(*text);
         if (json.is_object()) {
             CloudIndex index;
             if (MapFromJson(json, "customIds", index.customIds) && MapFromJson(json, "gameServices", index.gameServices) &&

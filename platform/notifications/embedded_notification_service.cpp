@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <mutex>
 #include <unordered_set>
 #include <utility>
 
 #include "engine/core/log.h"
 #include "engine/io/data_path.h"
 #include "engine/io/files.h"
+#include "engine/json/json_detail.h"
 
 namespace Platform {
 
@@ -113,6 +115,32 @@ std::optional<ScheduledNotification> NotificationFromJson(const Json& json) {
     return entry;
 }
 
+Json StateToJson(const EmbeddedNotificationService::State& state) {
+    Json json = Json::object();
+    json["nextId"] = state.nextId;
+    if (state.permissionGranted) json["permissionGranted"] = *state.permissionGranted;
+    Json channels = Json::array();
+    for (const NotificationChannel& channel : state.channels) channels.push_back(ChannelToJson(channel));
+    json["channels"] = std::move(channels);
+    Json scheduled = Json::array();
+    for (const ScheduledNotification& entry : state.scheduled) scheduled.push_back(NotificationToJson(entry));
+    json["scheduled"] = std::move(scheduled);
+    return json;
+}
+
+// A file whose read dropped or repaired something is copied aside before any save writes the
+// repaired state over it. Every operation reads the file again, so one copy per damaged text.
+void KeepCopyOfDamagedFile(const std::filesystem::path& file, const std::string& text, const std::string& where) {
+    static std::mutex mutex;
+    static std::string lastKept;
+    std::lock_guard lock(mutex);
+    if (text == lastKept) return;
+    lastKept = text;
+    std::optional<std::filesystem::path> copy = Engine::Files::CopyAside(file, ".corrupt");
+    Engine::Log::Error("Notifications: the saved notifications held values that could not be read (first at '" + where +
+                       "'); " + (copy ? "the original is kept as " + copy->filename().string() : std::string("no copy could be kept")));
+}
+
 }  // namespace
 
 int EmbeddedNotificationService::NextAfter(int id) { return id >= kMaxNotificationId ? 1 : id + 1; }
@@ -159,9 +187,10 @@ EmbeddedNotificationService::State EmbeddedNotificationService::Load() {
     State state;
     std::optional<std::string> text = Engine::Files::ReadAllText(File());
     if (!text) return state;
-    Json json = Json::parse(*text, nullptr, false);
+    if (text->empty()) return state;
+    Json json = Engine::JsonDetail::ParseOrDiscarded(*text);
     if (!json.is_object()) {
-        Engine::Log::Warning("Notifications: the saved notifications are unreadable and were dropped");
+        KeepCopyOfDamagedFile(File(), *text, "(document)");
         return state;
     }
     if (auto it = json.find("nextId"); it != json.end() && it->is_number_integer())
@@ -177,29 +206,19 @@ EmbeddedNotificationService::State EmbeddedNotificationService::Load() {
         for (const Json& entry : *it) {
             std::optional<ScheduledNotification> parsed =
                 entry.is_object() ? NotificationFromJson(entry) : std::nullopt;
-            if (!parsed) {
-                Engine::Log::Warning("Notifications: an unreadable scheduled notification was dropped");
-                continue;
-            }
+            if (!parsed) continue;
             // A hand-edited file must not hand out an id twice.
             state.nextId = std::max(state.nextId, NextAfter(parsed->id));
             state.scheduled.push_back(std::move(*parsed));
         }
     }
+    if (std::optional<std::string> lost = Engine::JsonDetail::FirstLostValue(json, StateToJson(state)))
+        KeepCopyOfDamagedFile(File(), *text, *lost);
     return state;
 }
 
 bool EmbeddedNotificationService::Save(const State& state) {
-    Json json = Json::object();
-    json["nextId"] = state.nextId;
-    if (state.permissionGranted) json["permissionGranted"] = *state.permissionGranted;
-    Json channels = Json::array();
-    for (const NotificationChannel& channel : state.channels) channels.push_back(ChannelToJson(channel));
-    json["channels"] = std::move(channels);
-    Json scheduled = Json::array();
-    for (const ScheduledNotification& entry : state.scheduled) scheduled.push_back(NotificationToJson(entry));
-    json["scheduled"] = std::move(scheduled);
-    return Engine::Files::WriteAllText(File(), json.dump(2));
+    return Engine::Files::WriteAllText(File(), Engine::JsonDetail::Dump(StateToJson(state), 2));
 }
 
 bool EmbeddedNotificationService::GrantedLocked(const State& state) const {

@@ -48,13 +48,15 @@ public:
     static std::vector<ScheduledNotification> ReadScheduled();
     static std::filesystem::path File();
 
-private:
+    // What notifications.json holds.
     struct State {
         int nextId = 1;
         std::optional<bool> permissionGranted;  // the player's saved answer
         std::vector<NotificationChannel> channels;
         std::vector<ScheduledNotification> scheduled;
     };
+
+private:
     static State Load();
     static bool Save(const State& state);
     bool GrantedLocked(const State& state) const;

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/io/data_path.h"
+#include "engine/time/clock.h"
 #include "engine/io/temp_data_path.h"
 
 namespace Engine {
@@ -64,6 +69,67 @@ TEST_F(FilesTest, InterruptedWriteNeverLeavesHalfAFile) {
     LogCapture log;
     EXPECT_FALSE(Files::WriteAllText(fresh, newText));
     EXPECT_FALSE(Files::Exists(fresh));
+}
+
+// A text the file already holds is not written again: no write, no new modification time.
+TEST_F(FilesTest, WritingTheTextTheFileHoldsWritesNothing) {
+    const fs::path target = At("same.json");
+    ASSERT_TRUE(Files::WriteAllText(target, "{\"a\":1}"));
+    fs::last_write_time(target, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    const fs::file_time_type written = fs::last_write_time(target);
+    const size_t writes = Files::WritesMadeForTesting();
+
+    EXPECT_TRUE(Files::WriteAllText(target, "{\"a\":1}"));
+    EXPECT_EQ(fs::last_write_time(target), written);
+    EXPECT_EQ(Files::WritesMadeForTesting(), writes);
+
+    // One byte more, one byte less, one byte other: each is written.
+    for (const char* text : {"{\"a\":1} ", "{\"a\":1", "{\"a\":2}", ""}) {
+        EXPECT_TRUE(Files::WriteAllText(target, text));
+        EXPECT_EQ(Files::ReadAllText(target), text);
+    }
+    EXPECT_EQ(Files::WritesMadeForTesting(), writes + 4);
+    EXPECT_NE(fs::last_write_time(target), written);
+}
+
+// The temporaries that interrupted writes left, anywhere below the data folder, go at start;
+// nothing else does.
+TEST_F(FilesTest, StaleTemporariesAreRemovedWhenTheDataFolderIsFirstHandedOut) {
+    fs::create_directories(At("GameData/Events"));
+    for (const char* name : {"PlayerPrefs.json.tmp", "GameData/Coins.json.tmp", "GameData/Events/Dig.json.tmp"})
+        std::ofstream(At(name)) << "half";
+    for (const char* name : {"PlayerPrefs.json", "GameData/Coins.json", "GameData/tmp", "GameData/x.tmp.json"})
+        std::ofstream(At(name)) << "whole";
+
+    const fs::path other = At("other");
+    fs::create_directories(other);
+    DataPath::SetPersistent(other);
+    (void)DataPath::Persistent();
+    LogCapture log;
+    DataPath::SetPersistent(temp_.Path());
+    EXPECT_EQ(DataPath::Persistent(), temp_.Path());
+    EXPECT_TRUE(log.Contains("Removed 3 temporary file(s)", LogLevel::Info));
+
+    std::vector<std::string> left;
+    for (const auto& entry : fs::recursive_directory_iterator(temp_.Path()))
+        if (entry.is_regular_file()) left.push_back(entry.path().lexically_relative(temp_.Path()).string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"GameData/Coins.json", "GameData/tmp", "GameData/x.tmp.json",
+                                              "PlayerPrefs.json"}));
+    EXPECT_EQ(Files::RemoveStaleTemporaries(At("missing")), 0u);
+}
+
+TEST_F(FilesTest, CopyAsideKeepsEveryEarlierCopy) {
+    ScopedClock clock(DateTime(2026, 3, 2, 9, 30, 5, DateTimeKind::Utc));
+    const fs::path target = At("Coins.json");
+    EXPECT_EQ(Files::CopyAside(target, ".corrupt"), std::nullopt);  // no file
+    ASSERT_TRUE(Files::WriteAllText(target, "one"));
+    EXPECT_EQ(Files::CopyAside(target, ".corrupt"), At("Coins.json.20260302-093005.corrupt"));
+    ASSERT_TRUE(Files::WriteAllText(target, "two"));
+    EXPECT_EQ(Files::CopyAside(target, ".corrupt"), At("Coins.json.20260302-093005-1.corrupt"));
+    EXPECT_EQ(Files::ReadAllText(At("Coins.json.20260302-093005.corrupt")), "one");
+    EXPECT_EQ(Files::ReadAllText(At("Coins.json.20260302-093005-1.corrupt")), "two");
+    EXPECT_EQ(Files::ReadAllText(target), "two");
 }
 
 TEST_F(FilesTest, FailuresAreLoggedWithThePathAndMissingFilesAreQuiet) {

@@ -168,8 +168,8 @@ TEST_F(DataSyncViewTest, TakingTheCloudCopyWritesItAndRestarts) {
     view->OnSaveCloudChangeClick();
     confirm->OnOverrideButton();
     EXPECT_EQ(loader->restarts, 1);
-    // No manager owns the entry in this scene, so no file is written for it.
-    EXPECT_FALSE(Orvyn::Persistence::GameDataStorage::HasFile("GameAreaDataManager"));
+    // No manager owns the entry in this scene; it is kept as a file for the one that does.
+    EXPECT_EQ(Orvyn::Persistence::GameDataStorage::LoadData("GameAreaDataManager"), R"({"currentAreaId":"A2"})");
 }
 
 // The game flow's start-up reaches the cloud sync through its neighbour interface, and the

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/files.h"
 #include "engine/json/json_full_profile.h"
 #include "gameflow/shell/welcome_back_reward_config.h"
 #include "gameflow/shell/welcome_back_rewards_manager.h"
@@ -128,11 +129,20 @@ TEST_F(WelcomeBackTest, TheRecordComesFromTheLegacyKeyOnceAndAnUnreadableOneLogs
     EXPECT_FALSE(Engine::PlayerPrefs::HasKey(WelcomeBackRewardDataManager::LegacyKey));
     EXPECT_TRUE(Orvyn::Persistence::GameDataStorage::HasFile(WelcomeBackRewardDataManager::DataId));
 
+    // An unreadable file is logged by its size, not its text, and kept aside before the next
+    // save writes a new record.
     ResetProcess();
-    Orvyn::Persistence::GameDataStorage::SaveData(WelcomeBackRewardDataManager::DataId, std::string("{broken"));
+    const std::string broken = "{broken " + std::string(5000, 'x');
+    Orvyn::Persistence::GameDataStorage::SaveData(WelcomeBackRewardDataManager::DataId, broken);
     Engine::LogCapture log;
     EXPECT_FALSE(WelcomeBackRewardDataManager::GetData().IsLastLoginRecorded());
-    EXPECT_TRUE(log.Contains("Failed to deserialize WelcomeBackReward data: ", Engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("Failed to deserialize WelcomeBackReward data: 5008 bytes", Engine::LogLevel::Error));
+    EXPECT_FALSE(log.Contains("xxxxxxxx"));
+    EXPECT_FALSE(Orvyn::Persistence::GameDataStorage::HasFile(WelcomeBackRewardDataManager::DataId));
+    const auto kept = Engine::Files::ListFiles(Orvyn::Persistence::GameDataStorage::RootFolderPath(),
+                                               std::string(WelcomeBackRewardDataManager::DataId) + ".json.*");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(Engine::Files::ReadAllText(kept[0]), broken);
 }
 
 TEST_F(WelcomeBackTest, TheSwitchOfTheConfigurationGatesTheGift) {

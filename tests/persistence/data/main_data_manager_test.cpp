@@ -301,11 +301,54 @@ TEST_F(MainDataManagerTest, CloudCopyReachesManagersAndOnlyRegisteredFiles) {
     EXPECT_TRUE(log.Contains("The cloud record of Gems could not be read", LogLevel::Error));
     EXPECT_EQ(FileText("Local.json"), "from cloud");
     EXPECT_FALSE(std::filesystem::exists(Root() / ".._Stray.json"));
-    EXPECT_FALSE(std::filesystem::exists(Root() / "Unknown.json"));
-    EXPECT_TRUE(log.Contains("The cloud record Unknown belongs to no registered data manager", LogLevel::Warning));
+    EXPECT_TRUE(log.Contains(R"(The cloud record "../Stray" belongs to no registered data manager and is no safe file name)",
+                             LogLevel::Warning));
+    // A record of a manager this build lacks is kept for the build that has it.
+    EXPECT_EQ(FileText("Unknown.json"), "y");
     // No version record in the copy: the version record goes back to its default.
     EXPECT_EQ(FileText("VersionDataManager.json"), R"({"lastBuildVersion":0})");
     EXPECT_EQ(cloud.size(), 5u);  // the caller's map is not changed
+}
+
+TEST_F(MainDataManagerTest, CloudRecordsOfNoManagerAreStoredOnlyUnderPlainFileNames) {
+    for (const char* id : {"FutureEventDataManager", "Event_2-b.v3", "9Lives"})
+        EXPECT_TRUE(MainDataManager::IsStorableCloudId(id)) << id;
+    for (const std::string& id : std::vector<std::string>{"", ".hidden", "..", "a/b", "a\\b", "C:evil", "sp ace", "-dash", std::string(65, 'x'),
+                                 std::string("nul\0x", 5), "caf\xc3\xa9"})
+        EXPECT_FALSE(MainDataManager::IsStorableCloudId(id)) << id;
+}
+
+// A file the manager reads but whose values it cannot all keep is copied aside, with one log
+// line, before the repaired record is written over it; a file read whole is not.
+TEST_F(MainDataManagerTest, LossyLoadKeepsACopyOfTheOriginalBeforeWritingBack) {
+    struct Case {
+        const char* text;
+        bool lossy;
+    };
+    for (const Case& c : {Case{R"({"coins":7,"bonus":2})", false}, Case{R"({"coins":7,"bonus":2,"gift":3})", true},
+                          Case{R"({"coins":7,"bonus":2,"items":[]})", true}}) {
+        SCOPED_TRACE(c.text);
+        NewProcess();
+        Engine::SceneManager::ClearRegistry();
+        for (const auto& file : Engine::Files::ListFiles(Root(), "*")) std::filesystem::remove(file);
+        WriteFile("Coins.json", c.text);
+        WriteFile("Local.json", "plain text, not JSON");
+        BuildMain();
+        LogCapture log;
+        main->Init();
+        EXPECT_EQ(coins->coins, 7);
+        EXPECT_EQ(FileText("Coins.json"), R"({"bonus":2,"coins":7})");
+        EXPECT_EQ(FileText("Local.json"), "plain text, not JSON");
+        std::vector<std::string> kept;
+        for (const std::string& name : RootFiles())
+            if (name.find(".corrupt") != std::string::npos) kept.push_back(name);
+        EXPECT_EQ(log.Contains("The save file of Coins held values that did not fit", LogLevel::Error), c.lossy);
+        ASSERT_EQ(kept.size(), c.lossy ? 1u : 0u);
+        if (c.lossy) {
+            EXPECT_EQ(kept[0].rfind("Coins.json.", 0), 0u) << kept[0];
+            EXPECT_EQ(FileText(kept[0]), c.text);
+        }
+    }
 }
 
 TEST_F(MainDataManagerTest, LegacyCloudLayoutIsConvertedBeforeItIsApplied) {

@@ -163,6 +163,22 @@ TEST_F(GameDataStorageTest, FailedWritesAreNotParkedButFailedFlushesStay) {
     EXPECT_EQ(File("Folder/Coins.json"), "3");
 }
 
+// The root id "a/b" is stored as a_b.json and the record b of folder a as a/b.json: parked,
+// neither may replace the other.
+TEST_F(GameDataStorageTest, ParkedRootAndFolderRecordsNeverShareAKey) {
+    GameDataStorage::SetCanDataSave(false);
+    EXPECT_FALSE(GameDataStorage::SaveData("a/b", std::string("root")));
+    EXPECT_FALSE(GameDataStorage::SaveData("a", "b", std::string("folder")));
+    EXPECT_EQ(GameDataStorage::State().pending.size(), 2u);
+    EXPECT_EQ(GameDataStorage::LoadData("a/b"), "root");
+    EXPECT_EQ(GameDataStorage::LoadData("a", "b"), "folder");
+
+    GameDataStorage::SetCanDataSave(true);
+    EXPECT_EQ(File("a_b.json"), "root");
+    EXPECT_EQ(File("a/b.json"), "folder");
+    EXPECT_TRUE(GameDataStorage::State().pending.empty());
+}
+
 TEST_F(GameDataStorageTest, IdsAreSanitisedIntoOneFileNameInsideTheFolder) {
     EXPECT_TRUE(GameDataStorage::SaveData("a/b", std::string("ab")));
     EXPECT_EQ(File("a_b.json"), "ab");

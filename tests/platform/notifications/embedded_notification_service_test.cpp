@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <string>
+
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "engine/io/temp_data_path.h"
@@ -122,14 +125,43 @@ TEST_F(NotificationsTest, PostingNeedsAChannelAndThePermissionFromApiLevel33) {
     EXPECT_TRUE(service.HasPermission(kPostNotificationsPermission));
 }
 
-TEST_F(NotificationsTest, AnUnreadableFileStartsEmptyWithAWarning) {
-    ASSERT_TRUE(Engine::Files::WriteAllText(EmbeddedNotificationService::File(), "{broken"));
-    Engine::LogCapture log;
-    EmbeddedNotificationService service(EmbeddedNotificationOptions{34, true, true, {}});
-    EXPECT_TRUE(service.Scheduled().empty());
-    EXPECT_TRUE(log.Contains("unreadable", Engine::LogLevel::Warning));
-    service.RegisterChannel(Channel());
-    EXPECT_EQ(service.Schedule(Nudge("Fresh", Engine::DateTime(2024, 1, 1, Engine::DateTimeKind::Utc))), 1);
+// A file that does not read whole (not JSON, too deep, or with an entry or value that has to
+// be dropped) is copied aside once, with one log line, before a save writes over it.
+TEST_F(NotificationsTest, AFileThatDoesNotReadWholeIsKeptAsideBeforeItIsWrittenOver) {
+    const std::string good =
+        R"({"nextId":2,"permissionGranted":true,"channels":[{"id":"Notifications","name":"","description":"",)"
+        R"("importance":4,"enableVibration":false,"canShowBadge":false,"enableLights":false,"canBypassDnd":false,)"
+        R"("group":""}],"scheduled":[]})";
+    struct Case {
+        std::string text;
+        bool kept;
+    };
+    const Case cases[] = {
+        {good, false},
+        {"{broken", true},
+        {R"({"nextId":1,"channels":)" + std::string(100000, '[') + std::string(100000, ']') + "}", true},
+        {R"({"nextId":1,"permissionGranted":"yes","channels":[],"scheduled":[]})", true},
+        {R"({"nextId":3,"channels":[],"scheduled":[{"id":2,"title":"no fire time"}]})", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 60));
+        for (const auto& file : Engine::Files::ListFiles(data.Path(), "*")) std::filesystem::remove(file);
+        ASSERT_TRUE(Engine::Files::WriteAllText(EmbeddedNotificationService::File(), c.text));
+        Engine::LogCapture log;
+        EmbeddedNotificationService service(EmbeddedNotificationOptions{34, true, true, {}});
+        EXPECT_TRUE(service.Scheduled().empty());
+        (void)service.Channels();
+        service.RegisterChannel(Channel());
+        EXPECT_GT(service.Schedule(Nudge("Fresh", Engine::DateTime(2024, 1, 1, Engine::DateTimeKind::Utc))), 0);
+
+        const auto kept = Engine::Files::ListFiles(data.Path(), "notifications.json.*");
+        ASSERT_EQ(kept.size(), c.kept ? 1u : 0u);
+        EXPECT_EQ(log.Contains("the saved notifications held values that could not be read", Engine::LogLevel::Error),
+                  c.kept);
+        if (c.kept) {
+            EXPECT_EQ(Engine::Files::ReadAllText(kept[0]), c.text);
+        }
+    }
 }
 
 TEST_F(NotificationsTest, IdsAtTheLargestIntStartAgainFromOneAndSkipThoseInUse) {

@@ -1,0 +1,166 @@
+// The shipped scenes over one data folder, started more than once: what a start writes, and
+// what it does with files it cannot take as they are.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "../boot/boot_scene.h"
+#include "engine/io/data_path.h"
+#include "engine/io/files.h"
+#include "persistence/data/main_data_manager.h"
+#include "persistence/gameplay/core_game_play_data_manager.h"
+#include "persistence/rewards/reward_data_manager.h"
+
+using namespace BootScene;
+namespace fs = std::filesystem;
+using Orvyn::Persistence::CoreGamePlayDataManager;
+using Orvyn::Persistence::GameDataStorage;
+using Orvyn::Persistence::MainDataManager;
+using Orvyn::Persistence::RewardDataManager;
+
+namespace {
+
+class SaveFilesSceneTest : public BootTest {
+protected:
+    // A new process on the same data folder.
+    void Restart() {
+        Engine::ResetEngine();
+        ResetProcess();
+        Engine::SceneManager::ClearRegistry();
+        Engine::Prefabs::Clear();
+        Engine::DataAssets::Clear();
+        Engine::Localisation::ReleaseMain();
+        game = nullptr;
+        reporter = nullptr;
+        trace.clear();
+    }
+
+    void StartToTheEnd() {
+        Boot();
+        ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
+    }
+
+    static fs::path Persistent() { return Engine::DataPath::Persistent(); }
+
+    static void Write(const fs::path& file, const std::string& text) {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+
+    // Every kept-aside file below the data folder.
+    static std::vector<std::string> KeptAside() {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(Persistent())) {
+            const std::string name = entry.path().filename().string();
+            if (name.find(".corrupt") != std::string::npos) names.push_back(entry.path().lexically_relative(Persistent()).string());
+        }
+        return names;
+    }
+
+    static std::string Deep(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+};
+
+// A player who has bought something keeps the cloud account of the first start (one who has
+// neither bought nor signed in gets a new anonymous account at each start, deleted again).
+// What the second start changes is the cloud sync's upload (the account's data version and
+// its mirror in the preferences); every other file keeps its text and is not written.
+TEST_F(SaveFilesSceneTest, AReturningPlayersStartWritesNoFileWhoseTextItKeeps) {
+    ASSERT_TRUE(GameDataStorage::SaveData(
+        MainDataManager::VersionDataManagerId,
+        std::string(R"({"lastBuildVersion":12,"totalIapPurchaseNumber":1,"totalRewardedAdWatch":0,"totalAdRevenue":0.0})")));
+    StartToTheEnd();
+    Restart();
+    struct Seen {
+        std::string text;
+        fs::file_time_type written;
+    };
+    std::map<fs::path, Seen> before;
+    for (const auto& entry : fs::recursive_directory_iterator(Persistent()))
+        if (entry.is_regular_file())
+            before[entry.path()] = {Engine::Files::ReadAllText(entry.path()).value_or(""), entry.last_write_time()};
+    ASSERT_GE(before.size(), 10u);
+    const std::size_t writesBefore = Engine::Files::WritesMadeForTesting();
+
+    Engine::LogCapture log;
+    StartToTheEnd();
+
+    std::size_t changed = 0;
+    for (const auto& [file, seen] : before) {
+        SCOPED_TRACE(file.lexically_relative(Persistent()).string());
+        ASSERT_TRUE(fs::exists(file));
+        const bool sameText = Engine::Files::ReadAllText(file).value_or("") == seen.text;
+        if (sameText) {
+            EXPECT_EQ(fs::last_write_time(file), seen.written);
+        }
+        if (file.parent_path().filename() == GameDataStorage::RootFolderName) {
+            EXPECT_TRUE(sameText);
+        }
+        changed += !sameText;
+    }
+    EXPECT_LE(Engine::Files::WritesMadeForTesting() - writesBefore, changed);
+    EXPECT_TRUE(KeptAside().empty());
+    EXPECT_FALSE(log.Contains("did not fit"));
+}
+
+// Files nested a hundred thousand deep: each is refused as unreadable and kept aside, and the
+// start goes on to the map screen.
+TEST_F(SaveFilesSceneTest, DeeplyNestedFilesAreKeptAsideAndTheStartGoesOn) {
+    StartToTheEnd();
+    const std::string deep = Deep(100000);
+    const struct {
+        fs::path file;
+        std::string text;
+    } cases[] = {
+        {fs::path("GameData") / "CoreGamePlayDataManager.json", R"({"storageData":)" + deep + "}"},
+        {fs::path("GameData") / "RewardDataManager.json", R"({"sync":{"Currency":)" + deep + R"(},"nonSync":{}})"},
+        {Engine::Preferences::kFileName, R"({"version":1,"entries":)" + deep + "}"},
+        {"notifications.json", R"({"nextId":1,"channels":)" + deep + "}"},
+        {fs::path("cloud_accounts") / "index.json", R"({"customIds":)" + deep + "}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.string());
+        Restart();
+        Write(Persistent() / c.file, c.text);
+        StartToTheEnd();
+        // The index is rebuilt from the player files; the rest are kept.
+        EXPECT_EQ(KeptAside().size(), c.file.parent_path() == "cloud_accounts" ? 0u : 1u);
+        if (c.file.parent_path() == "GameData") {
+            const std::optional<std::string> now = Engine::Files::ReadAllText(Persistent() / c.file);
+            ASSERT_TRUE(now.has_value());
+            EXPECT_LT(now->size(), 100000u) << "the defaults were written";
+        }
+        for (const std::string& name : KeptAside()) fs::remove(Persistent() / name);
+    }
+}
+
+// A record that reads but holds values that do not fit: the repaired record is written and the
+// original is kept beside it, with one log line.
+TEST_F(SaveFilesSceneTest, ARewardRecordWithValuesThatDoNotFitIsKeptAsideBeforeItIsRepaired) {
+    StartToTheEnd();
+    const fs::path file = Persistent() / "GameData" / "RewardDataManager.json";
+    for (const char* coin : {"2147483648", R"("9999")", "{}", "[]", "null"}) {
+        SCOPED_TRACE(coin);
+        Restart();
+        const std::string original = std::string(R"({"sync":{"Currency":{"Coin":)") + coin + R"(,"Gem":40}},"nonSync":{}})";
+        Write(file, original);
+        Engine::LogCapture log;
+        StartToTheEnd();
+        const std::vector<std::string> kept = KeptAside();
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(Engine::Files::ReadAllText(Persistent() / kept[0]), original);
+        long lines = 0;
+        for (const auto& entry : log.Entries()) lines += entry.message.find("held values that did not fit") != std::string::npos;
+        EXPECT_EQ(lines, 1);
+        auto* rewards = game->FindObjectFromLibrary<RewardDataManager>();
+        ASSERT_NE(rewards, nullptr);
+        EXPECT_EQ(rewards->GetRewardValue("Gem"), 40);
+        fs::remove(Persistent() / kept[0]);
+    }
+}
+
+}  // namespace
