@@ -90,8 +90,15 @@ void TimeHandler::StartDayChangeTimer() {
 
 Engine::Routine TimeHandler::DayChangeWatcher() {
     const Engine::DateTime target = Today().AddDays(1);
+    // The local time reads the stored time-zone offset, a preference parsed at every read; the
+    // once-a-second check reads the UTC clock against the offset found at the start, and the
+    // local time is read again only when that says the day is over.
     while ((target - CustomeTimer::GetCurrentTime()) > Engine::TimeSpan::Zero()) {
-        co_await Engine::WaitForSeconds(1.0);
+        const Engine::TimeSpan offset = CustomeTimer::GetCurrentTime() - CustomeTimer::GetCurrentUtcTime();
+        const Engine::DateTime targetUtc = target - offset;
+        do {
+            co_await Engine::WaitForSeconds(1.0);
+        } while ((targetUtc - CustomeTimer::GetCurrentUtcTime()) > Engine::TimeSpan::Zero());
     }
     RaiseOnDayChange();
     // This watcher ends here; forget it so the next one does not stop it first.
