@@ -19,6 +19,7 @@
 #include "persistence/gameplay/core_game_play_data_manager.h"
 #include "persistence/gameplay/item_player_data.h"
 #include "persistence/storage/game_data_storage.h"
+#include "bench_budget.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start) {
 }
 
 void FailAtOneMillisecond(benchmark::State& state, double totalMs, const char* what) {
-    if (state.iterations() > 0 && totalMs / static_cast<double>(state.iterations()) >= 1.0) state.SkipWithError(what);
+    FailOverBudget(state, state.iterations() > 0 && totalMs / static_cast<double>(state.iterations()) >= 1.0, what);
 }
 
 // The record's text alone.

@@ -22,6 +22,7 @@
 #include "persistence/rewards/time_boosters_data_handler.h"
 #include "persistence/rewards/value_data_handlers.h"
 #include "persistence/storage/game_data_storage.h"
+#include "bench_budget.h"
 
 namespace {
 
@@ -110,8 +111,8 @@ void BuildTheRewardRecord(benchmark::State& state) {
         totalMs += MillisecondsSince(start);
     }
     state.counters["record_bytes"] = static_cast<double>(store.manager->GetSaveData().size());
-    if (state.iterations() > 0 && totalMs / static_cast<double>(state.iterations()) >= 1.0)
-        state.SkipWithError("building the reward record takes 1 ms or more");
+    FailOverBudget(state, state.iterations() > 0 && totalMs / static_cast<double>(state.iterations()) >= 1.0,
+                   "building the reward record takes 1 ms or more");
 }
 BENCHMARK(BuildTheRewardRecord)->Unit(benchmark::kMicrosecond);
 
@@ -127,8 +128,8 @@ void SaveTheRewardRecord(benchmark::State& state) {
         store.manager->AddRewardValue("Currency0", 1, false);
         totalMs += MillisecondsSince(start);
     }
-    if (state.iterations() > 0 && totalMs / static_cast<double>(state.iterations()) >= 1.0)
-        state.SkipWithError("saving the reward record takes 1 ms or more");
+    FailOverBudget(state, state.iterations() > 0 && totalMs / static_cast<double>(state.iterations()) >= 1.0,
+                   "saving the reward record takes 1 ms or more");
 }
 BENCHMARK(SaveTheRewardRecord)->Unit(benchmark::kMicrosecond);
 

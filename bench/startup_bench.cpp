@@ -1,6 +1,7 @@
 // The start of the game: from a fresh engine, through the loading scene, the connectivity
-// gate (over the loopback backend), the player data and every manager's start, to the first
-// frame of the merge board of a new player.
+// gate (over the loopback backend), the first start's language picker (its Apply pressed as
+// it shows), the player data and every manager's start, to the first frame of the merge
+// board of a new player.
 //
 // The frames run on the virtual clock, so the waits the start is designed to have (the
 // pause before the load, the loading bar's travel, the curtain) cost nothing: what is left
@@ -20,11 +21,13 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/input/pointer_event_data.h"
 #include "engine/io/temp_data_path.h"
 #include "engine/loop/engine.h"
 #include "engine/prefs/preferences.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/widgets/button.h"
 #include "foundation/component/framework_state.h"
 #include "foundation/time/custome_timer.h"
 #include "gameflow/boot/game_scenes.h"
@@ -32,11 +35,13 @@
 #include "gameflow/game/game_manager.h"
 #include "gameflow/loading/scene_names.h"
 #include "gameflow/neighbours/tutorial_services.h"
+#include "gameflow/shell/language_selection_view.h"
 #include "persistence/storage/game_data_storage.h"
 #include "platform/http/network_http_client.h"
 #include "platform/platform_runtime.h"
 #include "platform/services.h"
 #include "platform/settings/platform_settings.h"
+#include "bench_budget.h"
 
 namespace {
 
@@ -83,22 +88,42 @@ void ResetProcess() {
     Engine::PlayerPrefs::Reload();
 }
 
+// Presses the language picker's Apply when the picker shows; whether it was pressed.
+bool ApplyLanguageIfAsked(Orvyn::CoreGame::GameManager& game) {
+    auto* picker = game.FindObjectFromLibrary<Orvyn::CoreGame::LanguageSelectionView>();
+    if (!picker || !picker->gameObject()->activeInHierarchy()) return false;
+    for (Engine::Button* button : picker->GetComponentsInChildren<Engine::Button>(true)) {
+        if (button->gameObject()->name() != "Apply") continue;
+        Engine::PointerEventData click;
+        click.button = Engine::PointerEventData::InputButton::Left;
+        button->OnPointerClick(click);
+        return true;
+    }
+    return false;
+}
+
 // One start of a new player; `frame` runs each frame and tells the time it took. False when
 // the merge board was not reached within a minute of game time.
 template <class Frame>
 bool StartOnce(const std::string& url, Frame&& frame) {
     ResetProcess();
     Orvyn::CoreGame::StartUpReporter* reporter = nullptr;
+    Orvyn::CoreGame::GameManager* game = nullptr;
     Orvyn::CoreGame::GameScenes::Options options;
     options.connectivityUrl = url;
-    options.extraMainSceneContent = [&reporter](Orvyn::CoreGame::MainSceneParts& parts) {
+    options.extraMainSceneContent = [&reporter, &game](Orvyn::CoreGame::MainSceneParts& parts) {
         Engine::GameObject::Create("TutorialManager", parts.services->transform())->AddComponent<NewPlayerTutorial>();
         reporter = parts.reporter;
+        game = parts.gameManager;
     };
     Orvyn::CoreGame::GameScenes::Register(std::move(options));
     Engine::SceneManager::LoadScene(Orvyn::CoreGame::SceneNames::kLoadingScene);
+    bool languageChosen = false;
     for (int i = 0; i < 3600; ++i) {
         frame();
+        // The first start waits at the language picker: the player takes the offered language
+        // in the frame it shows.
+        if (!languageChosen && game) languageChosen = ApplyLanguageIfAsked(*game);
         if (reporter && reporter->Reported()) {
             auto* game = reporter->gameManager.get();
             return game && game->IsInCoreGame();
@@ -177,8 +202,10 @@ void StartInRealTime(benchmark::State& state) {
     state.counters["longest_frame_cpu_ms"] = longestCpuMs;
     state.counters["start_seconds"] = startSeconds;
     if (!reached) state.SkipWithError("the start did not reach the merge board");
-    else if (longestMs > 16.0) state.SkipWithError("a frame of the start took longer than 16 ms");
+    else FailOverBudget(state, longestMs > 16.0, "a frame of the start took longer than 16 ms");
 }
-BENCHMARK(StartInRealTime)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+// One start takes longer than the least measuring time: one iteration a run (measure with
+// --benchmark_repetitions).
+BENCHMARK(StartInRealTime)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

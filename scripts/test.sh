@@ -21,10 +21,19 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 
+# Every benchmark once, briefly, so that one that no longer runs fails here; a benchmark
+# that reports an error (the start no longer reaching the board, say) fails too.
+bench_log="$(mktemp)"
+data="$(mktemp -d)"
+trap 'rm -rf "$data" "$bench_log"' EXIT
+"$build/bench/engine_bench" --benchmark_min_time=0.01 2>&1 | tee "$bench_log"
+if grep -q "ERROR OCCURRED" "$bench_log"; then
+  echo "test: a benchmark reported an error" >&2
+  exit 1
+fi
+
 # The executable boots and exits cleanly, headless, in a data folder of its own that goes
 # afterwards.
-data="$(mktemp -d)"
-trap 'rm -rf "$data"' EXIT
 "$build/merge-zelkin" --headless --frames 10 --data-dir "$data"
 
 # A new player's first start in a real window under Xvfb, clicked through with real mouse

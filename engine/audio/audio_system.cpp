@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <type_traits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -43,21 +44,23 @@ struct AudioCore {
     // Ordered by id, which is creation order: updates and bus-wide stops walk it in that order.
     std::map<uint64_t, AudioInstanceState> instances;
     std::set<std::string, std::less<>> warned;
+    std::vector<uint64_t> updateIds;
 
     AudioInstanceState* Find(uint64_t id) {
         auto it = instances.find(id);
         return it == instances.end() ? nullptr : &it->second;
     }
 
-    // The bus and its parents up to the master.
+    // The bus and its parents up to the master, as views of the path: asked for every playing
+    // instance every frame.
     template <class F>
-    void ForChain(const std::string& bus, F&& visit) const {
-        std::string path = bus;
+    void ForChain(std::string_view bus, F&& visit) const {
+        std::string_view path = bus;
         for (;;) {
             if (auto it = buses.find(path); it != buses.end()) visit(it->second);
             if (path == "bus:/") return;
             const size_t slash = path.rfind('/');
-            path = slash <= 4 ? std::string("bus:/") : path.substr(0, slash);
+            path = slash <= 4 ? std::string_view("bus:/") : path.substr(0, slash);
         }
     }
 
@@ -521,8 +524,10 @@ bool AudioSystem::PlayOneShot(std::string_view pathOrId) {
 void AudioSystem::Update() {
     AudioCore& core = *core_;
     const double now = Time::unscaledTimeAsDouble();
-    std::vector<uint64_t> ids;
-    ids.reserve(core.instances.size());
+    // Collecting erases from the map, so the walk goes over a copy of the ids; its storage is
+    // kept for the next frame's.
+    std::vector<uint64_t> ids = std::exchange(core.updateIds, {});
+    ids.clear();
     for (const auto& [id, instance] : core.instances) ids.push_back(id);
     for (uint64_t id : ids) {
         AudioInstanceState* i = core.Find(id);
@@ -562,6 +567,7 @@ void AudioSystem::Update() {
             }
         }
     }
+    if (ids.capacity() > core.updateIds.capacity()) core.updateIds = std::move(ids);
 }
 
 void AudioSystem::ResetRuntime() {

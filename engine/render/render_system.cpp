@@ -1,7 +1,6 @@
 #include "engine/render/render_system.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <memory>
 #include <system_error>
@@ -11,6 +10,7 @@
 #include "engine/render/draw_list_builder.h"
 #include "engine/render/fonts.h"
 #include "engine/render/painter.h"
+#include "engine/render/png_writer.h"
 
 namespace Engine {
 
@@ -162,8 +162,8 @@ bool RenderSystem::RenderToPng(const fs::path& path, int width, int height) {
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
     fs::path temporary = path;
     temporary += ".part";
-    if (IMG_SavePNG(surface, temporary.string().c_str()) != 0) {
-        Log::Error("Screenshot " + path.string() + " could not be written: " + IMG_GetError());
+    if (const std::string error = PngWriter::Write(surface, temporary); !error.empty()) {
+        Log::Error("Screenshot " + path.string() + " could not be written: " + error);
         fs::remove(temporary, ec);
         return false;
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
@@ -43,11 +45,16 @@ float SafeDivide(float a, float b) { return b == 0.0f ? a : a / b; }
 const std::vector<Canvas*>& Canvas::ActiveCanvases() { return Active(); }
 
 void Canvas::ForceUpdateCanvases() {
-    std::vector<Ref<Canvas>> roots;
+    // Runs every frame: the list's storage is taken from the last call and handed back, so a
+    // frame allocates nothing. A call nested in a root's update starts from an empty one.
+    static std::vector<Ref<Canvas>> spare;
+    std::vector<Ref<Canvas>> roots = std::exchange(spare, {});
+    roots.clear();
     for (Canvas* c : Active())
         if (c->isRootCanvas()) roots.emplace_back(c);
     for (const auto& ref : roots)
         if (Canvas* c = ref.get()) c->UpdateRootRect();
+    if (roots.capacity() > spare.capacity()) spare = std::move(roots);
     LayoutGroup::MarkGroupsWithChangedChildren();
     LayoutRebuilder::RebuildDirtyLayouts();
 }

@@ -1,7 +1,9 @@
 #include "foundation/component/type_look_up.h"
 
 #include <algorithm>
-#include <map>
+#include <functional>
+#include <unordered_map>
+#include <utility>
 
 #include "foundation/component/custom_behaviour.h"
 #include "foundation/component/framework_error.h"
@@ -9,14 +11,23 @@
 namespace Orvyn::KestrunFramework {
 
 namespace {
+using TypeKey = TypeLookUp::TypeKey;
+
+struct PairHash {
+    size_t operator()(const std::pair<TypeKey, TypeKey>& p) const {
+        const size_t a = std::hash<TypeKey>{}(p.first), b = std::hash<TypeKey>{}(p.second);
+        return a ^ (b + 0x9e3779b97f4a7c15ULL + (a << 6) + (a >> 2));
+    }
+};
+
 // (concrete class, key) → filed. Shared by every table: the answer depends on classes only.
-std::map<std::pair<std::type_index, std::type_index>, bool>& Filings() {
-    static std::map<std::pair<std::type_index, std::type_index>, bool> filings;
+std::unordered_map<std::pair<TypeKey, TypeKey>, bool, PairHash>& Filings() {
+    static std::unordered_map<std::pair<TypeKey, TypeKey>, bool, PairHash> filings;
     return filings;
 }
 
 struct KnownKey {
-    std::type_index key;
+    TypeKey key;
     bool (*test)(CustomBehaviour*);
 };
 std::vector<KnownKey>& KnownKeys() {
@@ -24,37 +35,37 @@ std::vector<KnownKey>& KnownKeys() {
     return keys;
 }
 // How many of the known keys each concrete class has been tested against.
-std::map<std::type_index, size_t>& TestedUpTo() {
-    static std::map<std::type_index, size_t> tested;
+std::unordered_map<TypeKey, size_t>& TestedUpTo() {
+    static std::unordered_map<TypeKey, size_t> tested;
     return tested;
 }
 }  // namespace
 
-void TypeLookUp::KnowKey(std::type_index key, KeyTest test) {
+void TypeLookUp::KnowKey(TypeKey key, KeyTest test) {
     for (const auto& k : KnownKeys())
         if (k.key == key) return;
     KnownKeys().push_back({key, test});
 }
 
-void TypeLookUp::LearnFilings(CustomBehaviour* behaviour, std::type_index concrete) {
+void TypeLookUp::LearnFilings(CustomBehaviour* behaviour, TypeKey concrete) {
     size_t& done = TestedUpTo()[concrete];
     const auto& keys = KnownKeys();
     for (; done < keys.size(); ++done) RememberFiling(concrete, keys[done].key, keys[done].test(behaviour));
 }
 
-bool TypeLookUp::FiledUnder(std::type_index concrete, std::type_index key) {
+bool TypeLookUp::FiledUnder(TypeKey concrete, TypeKey key) {
     auto it = Filings().find({concrete, key});
     return it != Filings().end() && it->second;
 }
 
-void TypeLookUp::RememberFiling(std::type_index concrete, std::type_index key, bool filed) {
+void TypeLookUp::RememberFiling(TypeKey concrete, TypeKey key, bool filed) {
     Filings().insert_or_assign({concrete, key}, filed);
 }
 
 void TypeLookUp::AddBehaviour(CustomBehaviour* behaviour) {
     if (!behaviour || !behaviour->IsAlive()) return;
     if (!members_.insert(behaviour->GetInstanceID()).second) return;  // filed once
-    Entry entry{Engine::Ref<CustomBehaviour>(behaviour), std::type_index(typeid(*behaviour))};
+    Entry entry{Engine::Ref<CustomBehaviour>(behaviour), &typeid(*behaviour)};
     RememberFiling(entry.concrete, entry.concrete, true);
     LearnFilings(behaviour, entry.concrete);
     registered_.push_back(entry);

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -83,10 +83,15 @@ public:
     };
     std::vector<KeyDump> Dump() const;
 
+    // A class's identity: its type_info, of which this statically linked program has one
+    // per class. Compared and hashed by address; a type_index compares and hashes the mangled
+    // names as strings, which made learning the keys a large share of the start.
+    using TypeKey = const std::type_info*;
+
 private:
     struct Entry {
         Engine::Ref<CustomBehaviour> behaviour;
-        std::type_index concrete;
+        TypeKey concrete;
     };
 
     struct ListBase {
@@ -104,7 +109,7 @@ private:
             if (CustomBehaviour* b = entry.behaviour.get()) {
                 T* t = CastAndRemember<T>(b, entry.concrete);
                 if (t) items.emplace_back(t);
-            } else if (FiledUnder(entry.concrete, std::type_index(typeid(T)))) {
+            } else if (FiledUnder(entry.concrete, &typeid(T))) {
                 // Destroyed before this key was first asked for: keep its place, as a handle
                 // that reads as none, so the list looks as if it had been kept all along.
                 items.push_back(Engine::Ref<T>::Dead(entry.behaviour.slot(), entry.behaviour.generation()));
@@ -124,19 +129,19 @@ private:
     // a key is first asked for, from the live components. A key first asked for after every
     // instance of a class was destroyed cannot be learnt for that class: its dead entries
     // then read as already purged.
-    static bool FiledUnder(std::type_index concrete, std::type_index key);
-    static void RememberFiling(std::type_index concrete, std::type_index key, bool filed);
-    static void LearnFilings(CustomBehaviour* behaviour, std::type_index concrete);
+    static bool FiledUnder(TypeKey concrete, TypeKey key);
+    static void RememberFiling(TypeKey concrete, TypeKey key, bool filed);
+    static void LearnFilings(CustomBehaviour* behaviour, TypeKey concrete);
     using KeyTest = bool (*)(CustomBehaviour*);
-    static void KnowKey(std::type_index key, KeyTest test);
+    static void KnowKey(TypeKey key, KeyTest test);
     template <class T>
     static bool IsA(CustomBehaviour* behaviour);
     template <class T>
-    static T* CastAndRemember(CustomBehaviour* behaviour, std::type_index concrete);
+    static T* CastAndRemember(CustomBehaviour* behaviour, TypeKey concrete);
 
     template <class T>
     TypedList<T>& Lookup() const {
-        const std::type_index key(typeid(T));
+        const TypeKey key = &typeid(T);
         auto it = lists_.find(key);
         if (it != lists_.end()) return static_cast<TypedList<T>&>(*it->second);
         KnowKey(key, &IsA<T>);
@@ -150,8 +155,8 @@ private:
 
     std::vector<Entry> registered_;
     std::unordered_set<int32_t> members_;
-    mutable std::unordered_map<std::type_index, std::unique_ptr<ListBase>> lists_;
-    mutable std::vector<std::type_index> order_;
+    mutable std::unordered_map<TypeKey, std::unique_ptr<ListBase>> lists_;
+    mutable std::vector<TypeKey> order_;
 };
 
 template <class T>
@@ -160,9 +165,9 @@ bool TypeLookUp::IsA(CustomBehaviour* behaviour) {
 }
 
 template <class T>
-T* TypeLookUp::CastAndRemember(CustomBehaviour* behaviour, std::type_index concrete) {
+T* TypeLookUp::CastAndRemember(CustomBehaviour* behaviour, TypeKey concrete) {
     T* t = dynamic_cast<T*>(behaviour);
-    RememberFiling(concrete, std::type_index(typeid(T)), t != nullptr);
+    RememberFiling(concrete, &typeid(T), t != nullptr);
     return t;
 }
 

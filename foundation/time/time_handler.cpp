@@ -94,9 +94,16 @@ Engine::Routine TimeHandler::DayChangeWatcher() {
     // A clock pinned at the end of the calendar makes the next midnight "now" as well; a
     // watcher started by the previous one must still wait, or each would start the next
     // inside the same frame until the stack ran out.
+    // The local time reads the stored time-zone offset, a preference parsed at every read; the
+    // once-a-second check reads the UTC clock against the offset found at the start, and the
+    // local time is read again only when that says the day is over.
     while ((target - CustomeTimer::GetCurrentTime()) > Engine::TimeSpan::Zero() ||
            Engine::Time::frameCount() == lastDayChangeFrame_) {
-        co_await Engine::WaitForSeconds(1.0);
+        const Engine::TimeSpan offset = CustomeTimer::GetCurrentTime() - CustomeTimer::GetCurrentUtcTime();
+        const Engine::DateTime targetUtc = target - offset;
+        do {
+            co_await Engine::WaitForSeconds(1.0);
+        } while ((targetUtc - CustomeTimer::GetCurrentUtcTime()) > Engine::TimeSpan::Zero());
     }
     lastDayChangeFrame_ = Engine::Time::frameCount();
     RaiseOnDayChange();

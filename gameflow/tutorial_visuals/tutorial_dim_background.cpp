@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
@@ -28,9 +29,15 @@ void TutorialDimBackground::SetColor(const Engine::Color& color) {
         if (Engine::Image* shade = image.get()) shade->SetColor(color_);
 }
 
-std::vector<Engine::Rect> TutorialDimBackground::Subtract(const Engine::Rect& area, const std::vector<Engine::Rect>& holes) {
-    std::vector<float> xs{area.xMin(), area.xMax()};
-    std::vector<Engine::Rect> clipped;
+void TutorialDimBackground::Subtract(const Engine::Rect& area, const std::vector<Engine::Rect>& holes,
+                                     std::vector<Engine::Rect>& out) {
+    // Scratch of every call on this thread, so that their capacity outlives the call.
+    thread_local std::vector<float> xs;
+    thread_local std::vector<Engine::Rect> clipped;
+    thread_local std::vector<std::pair<float, float>> covered;
+    xs.assign({area.xMin(), area.xMax()});
+    clipped.clear();
+    out.clear();
     for (const Engine::Rect& hole : holes) {
         const float xMin = std::max(hole.xMin(), area.xMin()), xMax = std::min(hole.xMax(), area.xMax());
         const float yMin = std::max(hole.yMin(), area.yMin()), yMax = std::min(hole.yMax(), area.yMax());
@@ -42,10 +49,9 @@ std::vector<Engine::Rect> TutorialDimBackground::Subtract(const Engine::Rect& ar
     std::sort(xs.begin(), xs.end());
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
 
-    std::vector<Engine::Rect> out;
     for (size_t i = 0; i + 1 < xs.size(); ++i) {
         const float a = xs[i], b = xs[i + 1];
-        std::vector<std::pair<float, float>> covered;
+        covered.clear();
         for (const Engine::Rect& hole : clipped)
             if (hole.xMin() <= a && hole.xMax() >= b) covered.emplace_back(hole.yMin(), hole.yMax());
         std::sort(covered.begin(), covered.end());
@@ -56,7 +62,6 @@ std::vector<Engine::Rect> TutorialDimBackground::Subtract(const Engine::Rect& ar
         }
         if (y < area.yMax()) out.push_back(Engine::Rect::MinMaxRect(a, y, b, area.yMax()));
     }
-    return out;
 }
 
 Engine::Image* TutorialDimBackground::ShadeAt(size_t index) {
@@ -81,19 +86,19 @@ void TutorialDimBackground::Refresh() {
     const auto area = TutorialScreenSpace::ScreenRectOf(transform());
     if (!own || !canvas || !area) return;
 
-    std::vector<Engine::Rect> holes;
+    holes_.clear();
     for (const auto& handle : masks) {
         const TutorialHighlighterMask* mask = handle.get();
         if (!mask || !mask->isActiveAndEnabled()) continue;
         if (!mask->AffectsSorting(canvas->sortingLayerName(), canvas->sortingOrder())) continue;
-        if (const auto cut = mask->ScreenRect()) holes.push_back(*cut);
+        if (const auto cut = mask->ScreenRect()) holes_.push_back(*cut);
     }
-    std::vector<Engine::Rect> shades = Subtract(*area, holes);
+    Subtract(*area, holes_, nextShades_);
     // Screen pixels to the dim's own units (an overlay canvas may scale its pixels).
     const Engine::Vector3 scale = own->lossyScale();
     // Checked every frame while shown; placing the shades again would dirty their layout.
-    if (placedArea_ == area && placedScale_ == scale && shades == shades_) return;
-    shades_ = std::move(shades);
+    if (placedArea_ == area && placedScale_ == scale && nextShades_ == shades_) return;
+    std::swap(shades_, nextShades_);
     placedArea_ = area;
     placedScale_ = scale;
 

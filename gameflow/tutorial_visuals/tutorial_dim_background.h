@@ -33,8 +33,9 @@ public:
     // The drawn rectangles in screen pixels, for tests and the screenshot check.
     const std::vector<Engine::Rect>& shades() const { return shades_; }
 
-    // The rectangles of `area` that no hole covers, as vertical strips.
-    static std::vector<Engine::Rect> Subtract(const Engine::Rect& area, const std::vector<Engine::Rect>& holes);
+    // The rectangles of `area` that no hole covers, as vertical strips, into `out` (its
+    // capacity is kept: a dim checked every frame allocates nothing once it has its shape).
+    static void Subtract(const Engine::Rect& area, const std::vector<Engine::Rect>& holes, std::vector<Engine::Rect>& out);
 
     void Awake() override;
     void OnEnable() override;
@@ -45,6 +46,9 @@ private:
 
     Engine::Color color_{0.0f, 0.0f, 0.0f, 0.8f};
     std::vector<Engine::Rect> shades_;
+    // This frame's holes and shades, kept between frames for their capacity.
+    std::vector<Engine::Rect> holes_;
+    std::vector<Engine::Rect> nextShades_;
     // What the shades were last placed for: a frame that changes none of it writes nothing.
     std::optional<Engine::Rect> placedArea_;
     Engine::Vector3 placedScale_;

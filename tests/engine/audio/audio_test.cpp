@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <link.h>
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/audio.h"
@@ -201,6 +203,28 @@ TEST(AudioTableTest, TheShippedTableHasTheGameBuses) {
     EXPECT_TRUE(log.Contains("not a bus path", LogLevel::Warning));
     ASSERT_NE(system.FindEvent("event:/x"), nullptr);
     EXPECT_EQ(system.FindEvent("event:/x")->bus, "bus:/");
+}
+
+// Whether the mixer's shared library is mapped into this process.
+bool MixerLibraryLoaded() {
+    bool found = false;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+            if (info->dlpi_name && std::string_view(info->dlpi_name).find("libSDL2_mixer") != std::string_view::npos)
+                *static_cast<bool*>(data) = true;
+            return 0;
+        },
+        &found);
+    return found;
+}
+
+// Headless runs never play sound: the mixer is opened when a window asks for it, not at load.
+TEST(MixerBackendTest, TheMixerLibraryIsLoadedOnlyWhenTheDeviceBackendIsMade) {
+    // No test before this one in the file's order makes the device backend.
+    ASSERT_FALSE(MixerLibraryLoaded());
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto backend = CreateMixerAudioBackend();
+    EXPECT_TRUE(MixerLibraryLoaded());
 }
 
 // The device backend against SDL's dummy driver: no sound card needed, nothing heard.
