@@ -127,8 +127,8 @@ TEST_F(SaveFilesSceneTest, DeeplyNestedFilesAreKeptAsideAndTheStartGoesOn) {
         Restart();
         Write(Persistent() / c.file, c.text);
         StartToTheEnd();
-        // The index is rebuilt from the player files; the rest are kept.
-        EXPECT_EQ(KeptAside().size(), c.file.parent_path() == "cloud_accounts" ? 0u : 1u);
+        // Each is kept aside once (the cloud index is then rebuilt from the player files).
+        EXPECT_EQ(KeptAside().size(), 1u);
         if (c.file.parent_path() == "GameData") {
             const std::optional<std::string> now = Engine::Files::ReadAllText(Persistent() / c.file);
             ASSERT_TRUE(now.has_value());
