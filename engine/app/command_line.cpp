@@ -104,7 +104,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
 std::optional<std::string> CommandLine::CheckDataFolder(const std::filesystem::path& folder) {
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (!fs::is_directory(folder)) {
+    // The non-throwing look-up: a name too long or a parent the user may not enter would
+    // otherwise end the start with an uncaught exception instead of this message.
+    std::error_code lookUp;
+    if (!fs::is_directory(folder, lookUp)) {
+        if (!ec) ec = lookUp;
         return "the data folder '" + folder.string() + "' is not a folder and cannot be made one" +
                (ec ? " (" + ec.message() + ")" : std::string());
     }

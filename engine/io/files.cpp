@@ -61,6 +61,13 @@ bool HoldsText(const fs::path& path, std::string_view text) {
     return same;
 }
 
+// The data folder may be one the player named on the command line, with files of their own
+// in it: only the temporaries of what the game itself writes there, its JSON records and its
+// pictures, are taken for the leftovers of interrupted writes.
+bool IsOwnTemporary(const std::string& name) {
+    return Files::MatchesPattern(name, "*.json.tmp") || Files::MatchesPattern(name, "*.png.tmp");
+}
+
 std::string ErrnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
 
 void LogFailure(std::string_view what, const fs::path& path, std::string_view reason) {
@@ -158,7 +165,7 @@ size_t Files::RemoveStaleTemporaries(const fs::path& folder) {
     fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
     for (; !ec && it != end; it.increment(ec)) {
         std::error_code typeError;
-        if (it->is_regular_file(typeError) && MatchesPattern(it->path().filename().string(), "*.tmp"))
+        if (it->is_regular_file(typeError) && IsOwnTemporary(it->path().filename().string()))
             stale.push_back(it->path());
     }
     if (ec) LogFailure("Failed to look for stale temporaries in", folder, ec.message());

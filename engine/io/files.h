@@ -21,8 +21,9 @@ struct Files {
     // is written: a start that changes nothing costs no disk writes.
     static bool WriteAllText(const std::filesystem::path& path, std::string_view text);
 
-    // Deletes every "*.tmp" file in the folder and below it: the temporaries of writes that a
-    // crash interrupted, which no reader ever looks at. Returns how many were removed.
+    // Deletes every "*.json.tmp" and "*.png.tmp" file in the folder and below it: the
+    // temporaries of the game's writes that a crash interrupted, which no reader ever looks
+    // at. Other "*.tmp" files are not the game's and stay. Returns how many were removed.
     static size_t RemoveStaleTemporaries(const std::filesystem::path& folder);
 
     // Copies the file beside itself as "<name>.<UTC yyyyMMdd-HHmmss>[-n]<suffix>", never over

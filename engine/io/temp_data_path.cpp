@@ -3,7 +3,9 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <charconv>
@@ -30,6 +32,20 @@ fs::path TemporaryBase() {
 
 bool ProcessEnded(pid_t pid) { return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH; }
 
+// What MakeTestFolder puts after "<pid>-": mkdtemp's six letters and digits, or its fallback.
+// Anything else of the same stem is not ours and is never removed.
+bool MadeHere(std::string_view tail) {
+    auto all = [](std::string_view text, int (*test)(int)) {
+        return std::all_of(text.begin(), text.end(), [test](unsigned char c) { return test(c) != 0; });
+    };
+    constexpr std::string_view kFallback = "fallback";
+    if (tail.starts_with(kFallback)) {
+        const std::string_view number = tail.substr(kFallback.size());
+        return !number.empty() && all(number, [](int c) { return std::isdigit(c); });
+    }
+    return tail.size() == 6 && all(tail, [](int c) { return std::isalnum(c); });
+}
+
 // "<prefix>-<pid>-XXXXXX" of a process that has ended, quiet for long enough that no other
 // process (a test in another process space sharing the folder) can still be using it.
 void RemoveLeftovers(const fs::path& base, const std::string& prefix) {
@@ -42,7 +58,8 @@ void RemoveLeftovers(const fs::path& base, const std::string& prefix) {
         const size_t dash = rest.find('-');
         pid_t pid = 0;
         if (dash == std::string_view::npos ||
-            std::from_chars(rest.data(), rest.data() + dash, pid).ptr != rest.data() + dash || !ProcessEnded(pid))
+            std::from_chars(rest.data(), rest.data() + dash, pid).ptr != rest.data() + dash ||
+            !MadeHere(rest.substr(dash + 1)) || !ProcessEnded(pid))
             continue;
         std::error_code timeError;
         const auto changed = fs::last_write_time(it->path(), timeError);

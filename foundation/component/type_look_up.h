@@ -83,9 +83,9 @@ public:
     };
     std::vector<KeyDump> Dump() const;
 
-    // A class's identity: its type_info, of which this statically linked program has one
-    // per class. Compared and hashed by address; a type_index compares and hashes the mangled
-    // names as strings, which made learning the keys a large share of the start.
+    // A class's identity: its type_info, by address. Each class asked about is from the static libraries of the one
+    // executable, where the linker folds the copies headers emit into one (loaded libraries define none of them); a
+    // type_index compares the mangled names as strings, which made learning the keys a large share of the start.
     using TypeKey = const std::type_info*;
 
 private:

@@ -57,7 +57,10 @@ TEST(CommandLineTest, ADataFolderMustBeAFolderTheGameCanWriteIn) {
     EXPECT_EQ(CommandLine::CheckDataFolder(temp.Path() / "new" / "deeper"), std::nullopt);
     EXPECT_TRUE(std::filesystem::is_directory(temp.Path() / "new" / "deeper"));
     EXPECT_TRUE(std::filesystem::is_empty(temp.Path() / "new" / "deeper"));
-    for (const std::filesystem::path& bad : {file, file / "below", std::filesystem::path("/proc/no-such-folder")}) {
+    // A name longer than the file system takes is an error of the look-up itself, not "missing".
+    const std::filesystem::path tooLong = temp.Path() / std::string(300, 'n');
+    for (const std::filesystem::path& bad :
+         {file, file / "below", std::filesystem::path("/proc/no-such-folder"), tooLong}) {
         auto why = CommandLine::CheckDataFolder(bad);
         ASSERT_TRUE(why) << bad;
         EXPECT_NE(why->find(bad.string()), std::string::npos) << *why;

@@ -106,6 +106,8 @@ TEST(DataPathTest, TestFoldersLeftByEndedProcessesAreRemovedOnceQuiet) {
     const fs::path justCrashed = make(prefix + "-" + std::to_string(child) + "-fresh1", false);
     const fs::path running = make(prefix + "-" + std::to_string(::getpid()) + "-live12", true);
     const fs::path foreign = make(prefix + "-notapid-x", true);
+    // Same stem and an ended process, but not a name this process space ever makes.
+    const fs::path notMade = make(prefix + "-" + std::to_string(child) + "-holiday-photos", true);
 
     const fs::path mine = MakeTestFolder(prefix);
     EXPECT_TRUE(fs::is_directory(mine));
@@ -114,7 +116,8 @@ TEST(DataPathTest, TestFoldersLeftByEndedProcessesAreRemovedOnceQuiet) {
     EXPECT_TRUE(fs::exists(justCrashed));
     EXPECT_TRUE(fs::exists(running));
     EXPECT_TRUE(fs::exists(foreign));
-    for (const fs::path& path : {mine, justCrashed, running, foreign}) fs::remove_all(path);
+    EXPECT_TRUE(fs::exists(notMade));
+    for (const fs::path& path : {mine, justCrashed, running, foreign, notMade}) fs::remove_all(path);
 
     // The data folder of a test carries its process too, so a crash leaves it sweepable.
     ScopedTempDataPath data;

@@ -98,7 +98,10 @@ TEST_F(FilesTest, StaleTemporariesAreRemovedWhenTheDataFolderIsFirstHandedOut) {
     fs::create_directories(At("GameData/Events"));
     for (const char* name : {"PlayerPrefs.json.tmp", "GameData/Coins.json.tmp", "GameData/Events/Dig.json.tmp"})
         std::ofstream(At(name)) << "half";
-    for (const char* name : {"PlayerPrefs.json", "GameData/Coins.json", "GameData/tmp", "GameData/x.tmp.json"})
+    // A data folder named on the command line may hold the player's own files.
+    fs::create_directories(At("Notes"));
+    for (const char* name : {"PlayerPrefs.json", "GameData/Coins.json", "GameData/tmp", "GameData/x.tmp.json",
+                             "Notes/draft.tmp", "Notes/letter.txt.tmp"})
         std::ofstream(At(name)) << "whole";
 
     const fs::path other = At("other");
@@ -115,7 +118,7 @@ TEST_F(FilesTest, StaleTemporariesAreRemovedWhenTheDataFolderIsFirstHandedOut) {
         if (entry.is_regular_file()) left.push_back(entry.path().lexically_relative(temp_.Path()).string());
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"GameData/Coins.json", "GameData/tmp", "GameData/x.tmp.json",
-                                              "PlayerPrefs.json"}));
+                                              "Notes/draft.tmp", "Notes/letter.txt.tmp", "PlayerPrefs.json"}));
     EXPECT_EQ(Files::RemoveStaleTemporaries(At("missing")), 0u);
 }
 

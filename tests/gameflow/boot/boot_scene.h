@@ -95,6 +95,20 @@ protected:
         Engine::PlayerPrefs::Reload();
     }
 
+    // The process is killed where it stands: no pause reaches the scenes, the process's state
+    // goes, the data folder stays; the next Boot() is a new process's start.
+    void EndProcess() {
+        Engine::ResetEngine();
+        ResetProcess();
+        Engine::SceneManager::ClearRegistry();
+        Engine::Prefabs::Clear();
+        Engine::DataAssets::Clear();
+        Engine::Localisation::ReleaseMain();
+        game = nullptr;
+        reporter = nullptr;
+        trace.clear();
+    }
+
     // The player leaves the game, the phone ends it in the background, and it starts again as a
     // new process on the same data folder: the scenes and the process's state go, what was
     // written to the folder stays.

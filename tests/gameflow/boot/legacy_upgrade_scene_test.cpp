@@ -48,19 +48,6 @@ protected:
         Engine::PlayerPrefs::Reload();
     }
 
-    // A new process on the same data folder.
-    void Restart() {
-        Engine::ResetEngine();
-        ResetProcess();
-        Engine::SceneManager::ClearRegistry();
-        Engine::Prefabs::Clear();
-        Engine::DataAssets::Clear();
-        Engine::Localisation::ReleaseMain();
-        game = nullptr;
-        reporter = nullptr;
-        trace.clear();
-    }
-
     static std::string SavedFile(const char* id) {
         const std::optional<std::string> text = GameDataStorage::LoadData(id);
         return text.value_or("<no file>");
@@ -101,7 +88,7 @@ TEST_F(LegacyUpgradeSceneTest, TheShippedScenesImportTheBoardLevelAndCoinsOnce) 
 
     // The player plays on: the next start reads the files and imports nothing again.
     rewards->SubtractRewardValue("Coin", 234, false);
-    Restart();
+    EndProcess();
     Engine::LogCapture second;
     Boot();
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
