@@ -1,8 +1,10 @@
 #include "engine/app/command_line.h"
 
+#include <unistd.h>
+
 #include <charconv>
 #include <cmath>
-#include <fstream>
+#include <cstdlib>
 #include <system_error>
 
 namespace Engine {
@@ -113,8 +115,12 @@ std::optional<std::string> CommandLine::CheckDataFolder(const std::filesystem::p
                (ec ? " (" + ec.message() + ")" : std::string());
     }
     // Only a write shows that saving will work (a read-only mount, a folder of another user).
-    const fs::path probe = folder / ".write-check";
-    if (!std::ofstream(probe).good()) return "the data folder '" + folder.string() + "' cannot be written to";
+    // The probe is a new file of a name nothing else holds (O_EXCL), so a file of the
+    // player's in a folder named on the command line is never written over or removed.
+    std::string probe = (folder / ".write-check-XXXXXX").string();
+    const int fd = mkstemp(probe.data());
+    if (fd < 0) return "the data folder '" + folder.string() + "' cannot be written to";
+    close(fd);
     fs::remove(probe, ec);
     return std::nullopt;
 }

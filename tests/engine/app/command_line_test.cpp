@@ -7,6 +7,7 @@
 #include "engine/io/temp_data_path.h"
 
 #include "engine/app/command_line.h"
+#include "engine/io/files.h"
 
 using Engine::CommandLine;
 
@@ -57,6 +58,10 @@ TEST(CommandLineTest, ADataFolderMustBeAFolderTheGameCanWriteIn) {
     EXPECT_EQ(CommandLine::CheckDataFolder(temp.Path() / "new" / "deeper"), std::nullopt);
     EXPECT_TRUE(std::filesystem::is_directory(temp.Path() / "new" / "deeper"));
     EXPECT_TRUE(std::filesystem::is_empty(temp.Path() / "new" / "deeper"));
+    // A folder the player named may hold a file of the probe's plain name: it is left as it was.
+    std::ofstream(temp.Path() / ".write-check") << "mine";
+    EXPECT_EQ(CommandLine::CheckDataFolder(temp.Path()), std::nullopt);
+    EXPECT_EQ(Engine::Files::ReadAllText(temp.Path() / ".write-check"), std::optional<std::string>("mine"));
     // A name longer than the file system takes is an error of the look-up itself, not "missing".
     const std::filesystem::path tooLong = temp.Path() / std::string(300, 'n');
     for (const std::filesystem::path& bad :
