@@ -1,6 +1,7 @@
 #include "devtools/development/development_manager.h"
 
 #include <exception>
+#include <stdexcept>
 #include <optional>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "engine/input/input.h"
 #include "engine/io/data_path.h"
 #include "engine/io/files.h"
+#include "engine/json/json_detail.h"
 #include "engine/json/json_full_profile.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
@@ -49,6 +51,7 @@ private:
 std::optional<DevelopmentSettingsData> ParseSettings(const std::string& text, std::string& failure) {
     nlohmann::ordered_json document;
     try {
+        if (Engine::JsonDetail::ExceedsMaxDepth(text, false)) throw std::runtime_error("nested too deep");
         document = nlohmann::ordered_json::parse(text);
     } catch (const std::exception& e) {
         failure = e.what();

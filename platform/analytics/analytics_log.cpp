@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/io/data_path.h"
 #include "engine/io/files.h"
+#include "engine/json/json_detail.h"
 #include "engine/time/clock.h"
 
 namespace Platform {
@@ -71,7 +72,9 @@ std::vector<nlohmann::ordered_json> AnalyticsLog::Read(AnalyticsStream stream) {
     int skipped = 0;
     while (std::getline(lines, line)) {
         if (line.empty()) continue;
-        nlohmann::ordered_json event = nlohmann::ordered_json::parse(line, nullptr, false);
+        nlohmann::ordered_json event = Engine::JsonDetail::ExceedsMaxDepth(line, false)
+                                           ? nlohmann::ordered_json(nlohmann::ordered_json::value_t::discarded)
+                                           : nlohmann::ordered_json::parse(line, nullptr, false);
         if (event.is_object())
             events.push_back(std::move(event));
         else

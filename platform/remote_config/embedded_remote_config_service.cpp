@@ -1,12 +1,14 @@
 #include "platform/remote_config/embedded_remote_config_service.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/io/files.h"
+#include "engine/json/json_detail.h"
 #include "engine/loop/main_thread.h"
 #include "engine/loop/time.h"
 #include "engine/time/clock.h"
@@ -115,8 +117,9 @@ struct EmbeddedRemoteConfigService::State : std::enable_shared_from_this<State> 
     void Apply(const std::string& text, const std::string& source) {
         nlohmann::json document;
         try {
+            if (Engine::JsonDetail::ExceedsMaxDepth(text, false)) throw std::runtime_error("nested too deep");
             document = nlohmann::json::parse(text);
-        } catch (const nlohmann::json::exception& e) {
+        } catch (const std::exception& e) {
             Engine::Log::Error("Remote configuration: " + source + " is not JSON: " + e.what());
             return Finish(LastFetchStatus::Failure, FetchFailureReason::Error);
         }

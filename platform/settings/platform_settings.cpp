@@ -1,10 +1,12 @@
 #include "platform/settings/platform_settings.h"
 
 #include <limits>
+#include <stdexcept>
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/io/files.h"
+#include "engine/json/json_detail.h"
 #include "platform/http/url.h"
 
 namespace Platform {
@@ -187,8 +189,9 @@ void PlatformSettings::ReadDocument(std::string_view text, std::string_view sour
     source_ = std::string(source);
     Json document;
     try {
+        if (Engine::JsonDetail::ExceedsMaxDepth(text, false)) throw std::runtime_error("nested too deep");
         document = Json::parse(text);
-    } catch (const Json::exception& e) {
+    } catch (const std::exception& e) {
         Engine::Log::Error("Platform settings: " + source_ + " is not valid JSON (" + e.what() + "); using the defaults");
         return;
     }

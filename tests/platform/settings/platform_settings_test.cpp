@@ -104,10 +104,12 @@ TEST(PlatformSettingsTest, TheAssetsRootStaysInTheAssetsOrTheDataFolder) {
 }
 
 TEST(PlatformSettingsTest, AMalformedFileLeavesTheDefaults) {
-    for (const char* text : {R"({"useLocalBackend": false,)", R"([1, 2])"}) {
+    // Nested beyond the depth every reader of the game refuses.
+    const std::string deep = R"({"useLocalBackend": false, "x": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    for (const std::string& text : {std::string(R"({"useLocalBackend": false,)"), std::string(R"([1, 2])"), deep}) {
         LogCapture log;
         PlatformSettings settings = PlatformSettings::FromText(text, "platform.json");
-        EXPECT_TRUE(log.Contains("platform.json", LogLevel::Error)) << text;
+        EXPECT_TRUE(log.Contains("platform.json", LogLevel::Error)) << text.substr(0, 40);
         EXPECT_TRUE(settings.UseLocalBackend());
         EXPECT_EQ(settings.HttpTimeoutSeconds(), 10);
     }
