@@ -162,6 +162,7 @@ std::optional<CloudError> EmbeddedCloudService::RequireSessionLocked(const Cloud
         return CloudError::Make(CloudErrorKind::AccountNotFound, "the signed-in player no longer exists");
     }
     account = std::move(*loaded);
+    if (auto it = unsavedLogins_.find(account.playerId); it != unsavedLogins_.end()) account.lastLogin = it->second;
     return std::nullopt;
 }
 
@@ -202,6 +203,9 @@ EmbeddedCloudService::Outcome<LoginResult> EmbeddedCloudService::SignInLocked(
             indexRepaired = true;
         }
     }
+    if (account) {
+        if (auto it = unsavedLogins_.find(account->playerId); it != unsavedLogins_.end()) account->lastLogin = it->second;
+    }
     const Engine::DateTime now = Now();
     bool created = false;
     if (!account) {
@@ -222,12 +226,20 @@ EmbeddedCloudService::Outcome<LoginResult> EmbeddedCloudService::SignInLocked(
     result.newlyCreated = created;
     result.lastLoginTime = account->lastLogin;
     account->lastLogin = now;
-    // The account file goes first: a crash before the index is written leaves an unlisted
-    // file, never an index entry without its account.
-    bool stored = store.Save(*account);
-    if (stored && (created || indexRepaired)) {
-        index.Add(*account);
-        stored = store.SaveIndex(index);
+    bool stored = true;
+    if (created || indexRepaired) {
+        // The account file goes first: a crash before the index is written leaves an unlisted
+        // file, never an index entry without its account.
+        stored = store.Save(*account);
+        unsavedLogins_.erase(account->playerId);
+        if (stored) {
+            index.Add(*account);
+            stored = store.SaveIndex(index);
+        }
+    } else {
+        // A sign-in alone changes nothing the player keeps, so it writes no file: a returning
+        // player's start stays free of writes. The time goes out with the next save.
+        unsavedLogins_.insert_or_assign(account->playerId, now);
     }
     if (!stored) return {std::nullopt, CloudError::Make(CloudErrorKind::ServiceUnavailable, "the account could not be stored")};
 
@@ -314,6 +326,19 @@ void EmbeddedCloudService::UpdateUserData(const UpdateUserDataRequest& request,
             CloudAccountStore store = StoreLocked();
             CloudAccount account;
             if (auto error = RequireSessionLocked(store, account)) return {std::nullopt, error};
+            // Records that already hold what is sent are no change: the version stays and
+            // nothing is stored, so an upload of unchanged data asks for no choice later.
+            auto holds = [&](const std::string& key, const std::string& value) {
+                auto it = account.userData.find(key);
+                return it != account.userData.end() && it->second.value == value &&
+                       it->second.permission == request.permission;
+            };
+            const bool changes =
+                std::any_of(request.data.begin(), request.data.end(),
+                            [&](const auto& entry) { return !holds(entry.first, entry.second); }) ||
+                std::any_of(request.keysToRemove.begin(), request.keysToRemove.end(),
+                            [&](const std::string& key) { return account.userData.find(key) != account.userData.end(); });
+            if (!changes) return {UpdateUserDataResult{account.dataVersion}, std::nullopt};
             const Engine::DateTime now = Now();
             for (const auto& [key, value] : request.data)
                 account.userData.insert_or_assign(key, UserDataRecord{value, now, request.permission});
@@ -519,6 +544,7 @@ void EmbeddedCloudService::DeletePlayer(const DeletePlayerRequest& request, Clou
             if (!store.SaveIndex(index) || !store.Erase(account->playerId))
                 return {std::nullopt,
                         CloudError::Make(CloudErrorKind::ServiceUnavailable, "the player could not be deleted")};
+            unsavedLogins_.erase(account->playerId);
             if (session_->playerId == account->playerId) session_.reset();
             Engine::Log::Info("Cloud: a player was deleted");
             return {DeletePlayerResult{}, std::nullopt};

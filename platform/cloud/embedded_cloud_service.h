@@ -125,6 +125,8 @@ private:
     mutable std::mutex mutex_;
     EmbeddedCloudOptions options_;
     std::optional<Session> session_;
+    // Sign-in times not yet in the player files, applied to every account read in this run.
+    std::map<std::string, Engine::DateTime> unsavedLogins_;
     std::vector<Injected> injected_;
     std::array<int, kCloudOperationCount> calls_{};
 };

@@ -65,11 +65,10 @@ protected:
     static std::string Deep(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 };
 
-// A player who has bought something keeps the cloud account of the first start (one who has
-// neither bought nor signed in gets a new anonymous account at each start, deleted again).
-// What the second start changes is the cloud sync's upload (the account's data version and
-// its mirror in the preferences); every other file keeps its text and is not written.
-TEST_F(SaveFilesSceneTest, AReturningPlayersStartWritesNoFileWhoseTextItKeeps) {
+// A player who has bought something keeps the cloud account of the first start, so the
+// second start signs in to it and uploads what it already holds: no file is written. (One who
+// has neither bought nor signed in gets a new anonymous account at each start, deleted again.)
+TEST_F(SaveFilesSceneTest, AReturningPlayersStartWritesNoFile) {
     ASSERT_TRUE(GameDataStorage::SaveData(
         MainDataManager::VersionDataManagerId,
         std::string(R"({"lastBuildVersion":12,"totalIapPurchaseNumber":1,"totalRewardedAdWatch":0,"totalAdRevenue":0.0})")));
@@ -88,21 +87,18 @@ TEST_F(SaveFilesSceneTest, AReturningPlayersStartWritesNoFileWhoseTextItKeeps) {
 
     Engine::LogCapture log;
     StartToTheEnd();
+    // A few seconds more: the upload at sign-in waits a second before each batch.
+    (void)StepUntil([] { return false; }, 5.0);
 
-    std::size_t changed = 0;
     for (const auto& [file, seen] : before) {
         SCOPED_TRACE(file.lexically_relative(Persistent()).string());
         ASSERT_TRUE(fs::exists(file));
-        const bool sameText = Engine::Files::ReadAllText(file).value_or("") == seen.text;
-        if (sameText) {
-            EXPECT_EQ(fs::last_write_time(file), seen.written);
-        }
-        if (file.parent_path().filename() == GameDataStorage::RootFolderName) {
-            EXPECT_TRUE(sameText);
-        }
-        changed += !sameText;
+        // The analytics event log is appended to: each start is an event of its own.
+        if (file.parent_path().filename() == "analytics") continue;
+        EXPECT_EQ(Engine::Files::ReadAllText(file).value_or(""), seen.text);
+        EXPECT_EQ(fs::last_write_time(file), seen.written);
     }
-    EXPECT_LE(Engine::Files::WritesMadeForTesting() - writesBefore, changed);
+    EXPECT_EQ(Engine::Files::WritesMadeForTesting(), writesBefore);
     EXPECT_TRUE(KeptAside().empty());
     EXPECT_FALSE(log.Contains("did not fit"));
 }

@@ -158,13 +158,15 @@ TEST_F(CloudSyncManagerTest, LinkingAnAccountDeletesTheAnonymousPlayerButNeverAL
 TEST_F(CloudSyncManagerTest, ReinstallRestoresTheCloudCopyOfALinkedPlayer) {
     BuildScene({.versionRecord = true});
     login->linked = true;
-    coins->value = 420;
+    coins->value = 417;
     level->value = 17;
     version->record = R"({"lastBuildVersion":30,"totalIapPurchaseNumber":0,"totalRewardedAdWatch":5})";
     sync->Init(nullptr);
     ASSERT_TRUE(RunUntil([this] { return service->IsLogin(); }, 5));
     Frames(30);
+    // Each push carries a change: the cloud raises its version only for those.
     for (int push = 0; push < 3; ++push) {
+        ++coins->value;
         sync->SyncData();
         Frames(30);
     }

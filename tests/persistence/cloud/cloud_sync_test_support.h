@@ -324,7 +324,8 @@ protected:
         for (int i = 0; i < writes; ++i) {
             *done = false;
             Platform::UpdateUserDataRequest write;
-            write.data = {{"Coins", coinsValue}};
+            // Each write a change, ending on the value asked for: unchanged writes keep the version.
+            write.data = {{"Coins", i + 1 == writes ? coinsValue : R"({"seed":)" + std::to_string(i) + "}"}};
             cloud->UpdateUserData(
                 write, [done](const Platform::UpdateUserDataResult&) { *done = true; },
                 [done](const Platform::CloudError&) { *done = true; });

@@ -106,6 +106,49 @@ TEST_F(CloudTest, UserDataWritesRaiseTheVersionAndReadBack) {
     EXPECT_TRUE(peek.result->data.empty());
 }
 
+// A returning player's start signs in and uploads what the cloud already holds: neither
+// raises the version nor writes a file, and the sign-in time is still reported and kept.
+TEST_F(CloudTest, ASignInAndAnUnchangedUploadWriteNothing) {
+    EmbeddedCloudService cloud;
+    ASSERT_TRUE(SignIn(cloud, "device-1").Ok());
+    ASSERT_TRUE(Write(cloud, {{"RewardDataManager", "{\"coins\":5}"}, {"AreaManager", "{}"}}).Ok());
+    cloud.SignOut();
+
+    const size_t writes = Engine::Files::WritesMadeForTesting();
+    clock->Advance(Engine::TimeSpan::FromHours(3));
+    auto login = SignIn(cloud, "device-1", false);
+    ASSERT_TRUE(login.Ok());
+    EXPECT_EQ(login.result->lastLoginTime, Engine::DateTime(2024, 5, 1, 9, 0, 0, Engine::DateTimeKind::Utc));
+    const struct {
+        Engine::OrderedMap<std::string, std::string> data;
+        std::vector<std::string> removed;
+    } unchanged[] = {
+        {{{"RewardDataManager", "{\"coins\":5}"}, {"AreaManager", "{}"}}, {}},
+        {{{"AreaManager", "{}"}}, {"NeverWritten"}},
+    };
+    for (const auto& c : unchanged) {
+        auto same = Write(cloud, c.data, c.removed);
+        ASSERT_TRUE(same.Ok());
+        EXPECT_EQ(same.result->dataVersion, 1u);
+    }
+    EXPECT_EQ(Engine::Files::WritesMadeForTesting(), writes);
+
+    // A later sign-in in this run sees the earlier one, and a real change stores both.
+    clock->Advance(Engine::TimeSpan::FromHours(1));
+    auto later = SignIn(cloud, "device-1", false);
+    ASSERT_TRUE(later.Ok());
+    EXPECT_EQ(later.result->lastLoginTime, Engine::DateTime(2024, 5, 1, 12, 0, 0, Engine::DateTimeKind::Utc));
+    auto changed = Write(cloud, {{"RewardDataManager", "{\"coins\":6}"}});
+    ASSERT_TRUE(changed.Ok());
+    EXPECT_EQ(changed.result->dataVersion, 2u);
+    EXPECT_GT(Engine::Files::WritesMadeForTesting(), writes);
+    EmbeddedCloudService nextRun;
+    auto next = SignIn(nextRun, "device-1", false);
+    ASSERT_TRUE(next.Ok());
+    EXPECT_EQ(next.result->lastLoginTime, Engine::DateTime(2024, 5, 1, 13, 0, 0, Engine::DateTimeKind::Utc));
+    EXPECT_EQ(next.result->infoResultPayload->userDataVersion, 2u);
+}
+
 TEST_F(CloudTest, EntityObjectsAreWrittenReadAndDeletedOnTheOwnEntityOnly) {
     EmbeddedCloudService cloud;
     auto login = SignIn(cloud, "device-1");
