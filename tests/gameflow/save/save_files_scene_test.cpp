@@ -27,19 +27,6 @@ namespace {
 
 class SaveFilesSceneTest : public BootTest {
 protected:
-    // A new process on the same data folder.
-    void Restart() {
-        Engine::ResetEngine();
-        ResetProcess();
-        Engine::SceneManager::ClearRegistry();
-        Engine::Prefabs::Clear();
-        Engine::DataAssets::Clear();
-        Engine::Localisation::ReleaseMain();
-        game = nullptr;
-        reporter = nullptr;
-        trace.clear();
-    }
-
     void StartToTheEnd() {
         Boot();
         ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
@@ -73,7 +60,7 @@ TEST_F(SaveFilesSceneTest, AReturningPlayersStartWritesNoFile) {
         MainDataManager::VersionDataManagerId,
         std::string(R"({"lastBuildVersion":12,"totalIapPurchaseNumber":1,"totalRewardedAdWatch":0,"totalAdRevenue":0.0})")));
     StartToTheEnd();
-    Restart();
+    EndProcess();
     struct Seen {
         std::string text;
         fs::file_time_type written;
@@ -120,7 +107,7 @@ TEST_F(SaveFilesSceneTest, DeeplyNestedFilesAreKeptAsideAndTheStartGoesOn) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file.string());
-        Restart();
+        EndProcess();
         Write(Persistent() / c.file, c.text);
         StartToTheEnd();
         // Each is kept aside once (the cloud index is then rebuilt from the player files).
@@ -141,7 +128,7 @@ TEST_F(SaveFilesSceneTest, ARewardRecordWithValuesThatDoNotFitIsKeptAsideBeforeI
     const fs::path file = Persistent() / "GameData" / "RewardDataManager.json";
     for (const char* coin : {"2147483648", R"("9999")", "{}", "[]", "null"}) {
         SCOPED_TRACE(coin);
-        Restart();
+        EndProcess();
         const std::string original = std::string(R"({"sync":{"Currency":{"Coin":)") + coin + R"(,"Gem":40}},"nonSync":{}})";
         Write(file, original);
         Engine::LogCapture log;
