@@ -1,7 +1,5 @@
 #include "devtools/development/development_manager.h"
 
-#include <exception>
-#include <stdexcept>
 #include <optional>
 #include <string>
 #include <utility>
@@ -49,14 +47,9 @@ private:
 
 // The record a file's text holds, or the reason it holds none.
 std::optional<DevelopmentSettingsData> ParseSettings(const std::string& text, std::string& failure) {
-    nlohmann::ordered_json document;
-    try {
-        if (Engine::JsonDetail::ExceedsMaxDepth(text, false)) throw std::runtime_error("nested too deep");
-        document = nlohmann::ordered_json::parse(text);
-    } catch (const std::exception& e) {
-        failure = e.what();
-        return std::nullopt;
-    }
+    std::optional<nlohmann::ordered_json> parsed = Engine::JsonDetail::TryParse(text, false, failure);
+    if (!parsed) return std::nullopt;
+    nlohmann::ordered_json document = std::move(*parsed);
     if (!document.is_object()) {
         failure = "the settings are not a JSON object";
         return std::nullopt;

@@ -72,9 +72,7 @@ std::vector<nlohmann::ordered_json> AnalyticsLog::Read(AnalyticsStream stream) {
     int skipped = 0;
     while (std::getline(lines, line)) {
         if (line.empty()) continue;
-        nlohmann::ordered_json event = Engine::JsonDetail::ExceedsMaxDepth(line, false)
-                                           ? nlohmann::ordered_json(nlohmann::ordered_json::value_t::discarded)
-                                           : nlohmann::ordered_json::parse(line, nullptr, false);
+        nlohmann::ordered_json event = Engine::JsonDetail::ParseOrDiscarded(line);
         if (event.is_object())
             events.push_back(std::move(event));
         else

@@ -1,7 +1,6 @@
 #include "platform/remote_config/embedded_remote_config_service.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -115,11 +114,14 @@ struct EmbeddedRemoteConfigService::State : std::enable_shared_from_this<State> 
     }
 
     void Apply(const std::string& text, const std::string& source) {
+        if (Engine::JsonDetail::ExceedsMaxDepth(text, false)) {
+            Engine::Log::Error("Remote configuration: " + source + " is nested too deep");
+            return Finish(LastFetchStatus::Failure, FetchFailureReason::Error);
+        }
         nlohmann::json document;
         try {
-            if (Engine::JsonDetail::ExceedsMaxDepth(text, false)) throw std::runtime_error("nested too deep");
             document = nlohmann::json::parse(text);
-        } catch (const std::exception& e) {
+        } catch (const nlohmann::json::exception& e) {
             Engine::Log::Error("Remote configuration: " + source + " is not JSON: " + e.what());
             return Finish(LastFetchStatus::Failure, FetchFailureReason::Error);
         }

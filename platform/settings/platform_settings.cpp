@@ -1,7 +1,6 @@
 #include "platform/settings/platform_settings.h"
 
 #include <limits>
-#include <stdexcept>
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
@@ -187,11 +186,14 @@ PlatformSettings PlatformSettings::FromText(std::string_view text, std::string_v
 
 void PlatformSettings::ReadDocument(std::string_view text, std::string_view source) {
     source_ = std::string(source);
+    if (Engine::JsonDetail::ExceedsMaxDepth(text, false)) {
+        Engine::Log::Error("Platform settings: " + source_ + " is nested too deep; using the defaults");
+        return;
+    }
     Json document;
     try {
-        if (Engine::JsonDetail::ExceedsMaxDepth(text, false)) throw std::runtime_error("nested too deep");
         document = Json::parse(text);
-    } catch (const std::exception& e) {
+    } catch (const Json::exception& e) {
         Engine::Log::Error("Platform settings: " + source_ + " is not valid JSON (" + e.what() + "); using the defaults");
         return;
     }
