@@ -40,6 +40,7 @@
 #include "ui/reward_popup/reward_collection_puzzle_master_point2x_reward_view.h"
 #include "ui/reward_popup/reward_item_view.h"
 #include "ui/toasts/common_toast_message_animation.h"
+#include "ui/views/view_catalogue.h"
 #include "ui/xp/reputation_popup.h"
 
 namespace Orvyn::CoreGame::MainSceneContent {
@@ -218,6 +219,36 @@ UI::ReputationPopup* BuildReputationPopup(Engine::Transform* parent) {
     Clickable(close, popup, &UI::ReputationPopup::OnCloseClicked);
     return popup;
 }
+
+using UI::ViewCatalogue;
+
+[[maybe_unused]] const bool kCatalogued[] = {
+    ViewCatalogue::Add("Boot/ReputationPopup", &BuildReputationPopup,
+                       {{"_levelNumber", &UI::ReputationPopup::_levelNumber},
+                        {"_xpPogressText", &UI::ReputationPopup::_xpPogressText},
+                        {"_xpProgressImage", &UI::ReputationPopup::_xpProgressImage},
+                        {"_collectButton", &UI::ReputationPopup::_collectButton},
+                        {"_rewards", &UI::ReputationPopup::_rewards}}),
+    ViewCatalogue::Add("Boot/RewardCollectionPopup", &BuildRewardCollectionPopup,
+                       {{"gridLayout", &UI::RewardCollectionPopup::gridLayout},
+                        {"_rewardViewParent", &UI::RewardCollectionPopup::_rewardViewParent},
+                        {"_rewardViewTemplate", &UI::RewardCollectionPopup::_rewardViewTemplate},
+                        {"_rewardViews", &UI::RewardCollectionPopup::_rewardViews},
+                        {"_titleText", &UI::RewardCollectionPopup::_titleText},
+                        {"_energyCapBoostRewardView", &UI::RewardCollectionPopup::_energyCapBoostRewardView},
+                        {"_puzzleMasterPoint2xRewardView", &UI::RewardCollectionPopup::_puzzleMasterPoint2xRewardView}},
+                       ViewCatalogue::BackKey::Ignored),
+    ViewCatalogue::Add(
+        "Boot/LevelUpdateRewardPopup",
+        [](Engine::Transform* parent) {
+            return BuildRewardPopup<UI::LevelUpdateRewardPopup>("LevelUpdateRewardPopup", parent, "Tap to claim");
+        },
+        {{"gridLayout", &UI::LevelUpdateRewardPopup::gridLayout},
+         {"_rewardViewParent", &UI::LevelUpdateRewardPopup::_rewardViewParent},
+         {"_rewardViewTemplate", &UI::LevelUpdateRewardPopup::_rewardViewTemplate},
+         {"_rewardViews", &UI::LevelUpdateRewardPopup::_rewardViews}},
+        ViewCatalogue::BackKey::Ignored),
+};
 
 UI::GiftboxAnimationManager* BuildGiftBox(Engine::Transform* parent, Engine::Transform* services) {
     RectTransform* overlay = Stretch("GiftBox", parent);

@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "ui/helpers/popup_parts.h"
 #include "ui/sound/sound_handler.h"
+#include "ui/views/view_catalogue.h"
 
 namespace Orvyn::CoreGame {
 
@@ -34,6 +35,11 @@ void AddTerms() {
             Engine::Log::Warning("NetworkErrorPopup: the terms in " + file.string() + " could not be read");
     }
 }
+
+// Only a successful check closes the gate.
+[[maybe_unused]] const bool kCatalogued = UI::ViewCatalogue::Add(NetworkErrorPopup::kPrefab, &NetworkErrorPopup::Build,
+                                                                 {{"_retryButton", &NetworkErrorPopup::RetryButton}},
+                                                                 UI::ViewCatalogue::BackKey::Ignored);
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/button.h"
 #include "ui/helpers/popup_parts.h"
+#include "ui/views/view_catalogue.h"
 
 namespace Orvyn::CoreGame {
 
@@ -72,6 +73,34 @@ Column MakeColumn(const std::string& name, Engine::GameObject* parent, float x, 
     texts.area = Term(Node("Area", column->transform(), {0.5f, 0.5f}, {0, -200}, {360, 70}), "Area {[Count1]}", 40);
     return texts;
 }
+
+using UI::ViewCatalogue;
+
+// The confirmation is built with the choice it confirms, as the main scene holds them.
+ProgressOverrideView* BuildConfirmationOfChoice(Engine::Transform* parent) {
+    DataSyncView* choice = CloudSyncPrefabs::BuildDataSyncView(parent);
+    return choice ? choice->progressOverrideView.get() : nullptr;
+}
+
+[[maybe_unused]] const bool kCatalogued[] = {
+    // The player must pick one of the two copies: the back key picks neither.
+    ViewCatalogue::Add("cloud_sync/DataSyncView", &CloudSyncPrefabs::BuildDataSyncView,
+                       {{"localLevelText", &DataSyncView::localLevelText},
+                        {"localCoinText", &DataSyncView::localCoinText},
+                        {"localGemsText", &DataSyncView::localGemsText},
+                        {"localEnergyText", &DataSyncView::localEnergyText},
+                        {"localAreaText", &DataSyncView::localAreaText},
+                        {"cloudLevelText", &DataSyncView::cloudLevelText},
+                        {"cloudCoinText", &DataSyncView::cloudCoinText},
+                        {"cloudGemsText", &DataSyncView::cloudGemsText},
+                        {"cloudEnergyText", &DataSyncView::cloudEnergyText},
+                        {"cloudAreaText", &DataSyncView::cloudAreaText},
+                        {"progressOverrideView", &DataSyncView::progressOverrideView}},
+                       ViewCatalogue::BackKey::Ignored),
+    ViewCatalogue::Add("cloud_sync/ProgressOverrideView", &BuildConfirmationOfChoice,
+                       {{"localToServerObject", &ProgressOverrideView::localToServerObject},
+                        {"serverToLocalObject", &ProgressOverrideView::serverToLocalObject}}),
+};
 
 }  // namespace
 

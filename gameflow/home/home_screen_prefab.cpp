@@ -22,6 +22,7 @@
 #include "ui/helpers/event_button_view.h"
 #include "ui/helpers/popup_parts.h"
 #include "ui/reward_fx/reward_target_location.h"
+#include "ui/views/view_catalogue.h"
 
 namespace Orvyn::CoreGame {
 
@@ -251,7 +252,7 @@ void BuildGameplayBar(Engine::Transform* root) {
     bar->SetActive(false);
 }
 
-void BuildLeafPopup(Engine::Transform* root) {
+NotEnoughLeafPopup* BuildLeafPopup(Engine::Transform* root) {
     GameObject* popupObject = Stretch("NotEnoughLeafPopup", root);
     Paint(popupObject, Engine::Color(0, 0, 0, 0.6f));
     auto* canvas = popupObject->AddComponent<Engine::Canvas>();
@@ -273,7 +274,11 @@ void BuildLeafPopup(Engine::Transform* root) {
     Paint(close, kButtonColour, "home/buttons/close");
     Clickable(close, popup, &NotEnoughLeafPopup::OnCloseClicked);
     popupObject->SetActive(false);
+    return popup;
 }
+
+[[maybe_unused]] const bool kCatalogued = UI::ViewCatalogue::Add("home/HomeScreen/NotEnoughLeafPopup", &BuildLeafPopup,
+                                                                 {{"_canvas", &NotEnoughLeafPopup::_canvas}});
 
 }  // namespace
 

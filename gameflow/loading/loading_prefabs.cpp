@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "gameflow/loading/scene_object_asset.h"
+#include "ui/views/view_catalogue.h"
 
 namespace Orvyn::CoreGame {
 
@@ -50,6 +51,10 @@ Engine::Text* Label(Engine::RectTransform* rect, const std::string& value, int s
     text->SetAlignment(Engine::TextAnchor::MiddleCenter);
     return text;
 }
+
+// The curtain goes when the switch it covers is done, never on the back key.
+[[maybe_unused]] const bool kCatalogued = UI::ViewCatalogue::Add(
+    LoadingPrefabs::kTransitionViewPrefab, &LoadingPrefabs::BuildTransitionView, {}, UI::ViewCatalogue::BackKey::Ignored);
 
 }  // namespace
 

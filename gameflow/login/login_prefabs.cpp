@@ -4,6 +4,7 @@
 #include "gameflow/login/login_popup.h"
 #include "gameflow/login/login_success_popup.h"
 #include "ui/helpers/popup_parts.h"
+#include "ui/views/view_catalogue.h"
 
 namespace Orvyn::CoreGame {
 
@@ -60,6 +61,23 @@ void BuildSuccessPopup(Engine::Transform* parent) {
                    &LoginSuccessPopUp::OnContinueClick);
     root->SetActive(false);
 }
+
+using UI::ViewCatalogue;
+
+// Each popup is built with the others and the connecting indicator they share.
+template <class TView>
+constexpr auto kPopup = &ViewCatalogue::InGroup<TView, &LoginPrefabs::Build>;
+
+[[maybe_unused]] const bool kCatalogued[] = {
+    // The back key leaves the sign-in open.
+    ViewCatalogue::Add("login/LoginScreens/LoginPopup", kPopup<LoginPopup>,
+                       {{"connecting", &LoginPopup::connecting},
+                        {"gameServicesLoginButton", &LoginPopup::gameServicesLoginButton},
+                        {"gameServicesLogOutButton", &LoginPopup::gameServicesLogOutButton}},
+                       ViewCatalogue::BackKey::Ignored),
+    ViewCatalogue::Add("login/LoginScreens/LoginFailPopUp", kPopup<LoginFailPopUp>, {}),
+    ViewCatalogue::Add("login/LoginScreens/LoginSuccessPopUp", kPopup<LoginSuccessPopUp>, {}),
+};
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "engine/ui/vertical_layout_group.h"
 #include "engine/ui/widgets/button.h"
 #include "ui/helpers/popup_parts.h"
+#include "ui/views/view_catalogue.h"
 
 namespace Orvyn::CoreGame {
 
@@ -61,6 +62,19 @@ MailCurrencyRewardUiComponent* AddRewardLines(GameObject* root, float width) {
     component->itemTextUiSet = Engine::Prefabs::Get(MailBoxPrefabs::kItemTextUiSet);
     return component;
 }
+
+[[maybe_unused]] const bool kCatalogued = UI::ViewCatalogue::Add(
+    MailBoxPrefabs::kMailBoxView, &MailBoxPrefabs::BuildMailBoxView,
+    {{"mailInfoUiButton", &MailBoxView::mailInfoUiButton},
+     {"mailButtonParent", &MailBoxView::mailButtonParent},
+     {"mailComponentParent", &MailBoxView::mailComponentParent},
+     {"leftNoMailText", &MailBoxView::leftNoMailText},
+     {"rightNoMailText", &MailBoxView::rightNoMailText},
+     {"titleHolder", &MailBoxView::titleHolder},
+     {"titleText", &MailBoxView::titleText},
+     {"claimButton", &MailBoxView::claimButton},
+     {"updateButton", &MailBoxView::updateButton},
+     {"ohkButton", &MailBoxView::ohkButton}});
 
 }  // namespace
 

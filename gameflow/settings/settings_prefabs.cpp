@@ -16,6 +16,7 @@
 #include "gameflow/settings/quit_game_popup.h"
 #include "gameflow/settings/setting_popup.h"
 #include "ui/helpers/popup_parts.h"
+#include "ui/views/view_catalogue.h"
 
 namespace Orvyn::CoreGame {
 
@@ -171,6 +172,33 @@ void BuildQuitGamePopup(Engine::Transform* parent) {
     LabelledButton("NoButton", panel->transform(), {150, -160}, {260, 100}, "No", popup, &QuitGamePopup::OnNoClick);
     root->SetActive(false);
 }
+
+using UI::ViewCatalogue;
+
+// Each screen is built with the others, under the root that holds the player's profile.
+template <class TView>
+constexpr auto kScreen = &ViewCatalogue::InGroup<TView, &SettingsPrefabs::Build>;
+
+[[maybe_unused]] const bool kCatalogued[] = {
+    ViewCatalogue::Add("settings/SettingsScreens/SettingPopup", kScreen<SettingPopup>,
+                       {{"_profileImage", &SettingPopup::_profileImage},
+                        {"_userNameText", &SettingPopup::_userNameText},
+                        {"_userIdText", &SettingPopup::_userIdText},
+                        {"_musicSlider", &SettingPopup::_musicSlider},
+                        {"_sfxSlider", &SettingPopup::_sfxSlider},
+                        {"_notificationSlider", &SettingPopup::_notificationSlider},
+                        {"_connectGO", &SettingPopup::_connectGO},
+                        {"_communityGO", &SettingPopup::_communityGO},
+                        {"communityNotificationDot", &SettingPopup::communityNotificationDot},
+                        {"_appVersionText", &SettingPopup::_appVersionText}}),
+    ViewCatalogue::Add("settings/SettingsScreens/ProfileEditView", kScreen<ProfileEditView>,
+                       {{"_profileItemListParent", &ProfileEditView::_profileItemListParent},
+                        {"_profileItemTemplate", &ProfileEditView::_profileItemTemplate},
+                        {"_profileSelectFrame", &ProfileEditView::_profileSelectFrame}}),
+    ViewCatalogue::Add("settings/SettingsScreens/CreditsPopup", kScreen<CreditsPopup>,
+                       {{"_scrollBar", &CreditsPopup::_scrollBar}}),
+    ViewCatalogue::Add("settings/SettingsScreens/QuitGamePopup", kScreen<QuitGamePopup>, {}),
+};
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "gameflow/shell/version_level_reward_so.h"
 #include "gameflow/shell/welcome_back_reward_so.h"
 #include "ui/helpers/popup_parts.h"
+#include "ui/views/view_catalogue.h"
 
 namespace Orvyn::CoreGame {
 
@@ -60,6 +61,32 @@ GameObject* Frame(const char* name, Engine::Transform* parent, Vector2 panelSize
     panel = panelObject->transform();
     return root;
 }
+
+using UI::ViewCatalogue;
+
+[[maybe_unused]] const bool kCatalogued[] = {
+    ViewCatalogue::Add(ShellPrefabs::kRateUsPopup, &ShellPrefabs::BuildRateUsPopup, {}),
+    // Its canvas is the one it is placed under.
+    ViewCatalogue::Add(ShellPrefabs::kCommunityPopup, &ShellPrefabs::BuildCommunityPopup,
+                       {{"communityDataSO", &CommunityPopup::communityDataSO},
+                        {"socialLikeButton", &CommunityPopup::socialLikeButton},
+                        {"socialNotificationDot", &CommunityPopup::socialNotificationDot},
+                        {"socialRewardImage", &CommunityPopup::socialRewardImage},
+                        {"socialRewardAmount", &CommunityPopup::socialRewardAmount},
+                        {"photoLikeButton", &CommunityPopup::photoLikeButton},
+                        {"photoNotificationDot", &CommunityPopup::photoNotificationDot},
+                        {"photoRewardImage", &CommunityPopup::photoRewardImage},
+                        {"photoRewardAmount", &CommunityPopup::photoRewardAmount},
+                        {"videoLikeButton", &CommunityPopup::videoLikeButton},
+                        {"videoNotificationDot", &CommunityPopup::videoNotificationDot},
+                        {"videoRewardImage", &CommunityPopup::videoRewardImage},
+                        {"videoRewardAmount", &CommunityPopup::videoRewardAmount}}),
+    // Only agreeing closes the consent.
+    ViewCatalogue::Add(ShellPrefabs::kTermsPopup, &ShellPrefabs::BuildTermsPopup, {}, ViewCatalogue::BackKey::Ignored),
+    ViewCatalogue::Add(ShellPrefabs::kLanguageSelectionView, &ShellPrefabs::BuildLanguageSelectionView,
+                       {{"languageButtons", &LanguageSelectionView::languageButtons},
+                        {"_closeButton", &LanguageSelectionView::_closeButton}}),
+};
 
 }  // namespace
 

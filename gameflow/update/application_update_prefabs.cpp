@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
 #include "ui/helpers/popup_parts.h"
+#include "ui/views/view_catalogue.h"
 
 namespace Orvyn::CoreGame {
 
@@ -28,6 +29,11 @@ Engine::Button* MakeButton(const std::string& name, Engine::Transform* parent, E
     PopupParts::Label(PopupParts::Stretch("Label", object->transform()), {}, 48, term, kOnPanel);
     return button;
 }
+
+// The gate is answered by one of its buttons, never by the back key.
+[[maybe_unused]] const bool kCatalogued =
+    UI::ViewCatalogue::Add(ApplicationUpdatePrefabs::kPopupPrefab, &ApplicationUpdatePrefabs::BuildApplicationUpdatePopup,
+                           {{"updateLater", &ApplicationUpdatePopup::updateLater}}, UI::ViewCatalogue::BackKey::Ignored);
 
 }  // namespace
 
