@@ -11,10 +11,12 @@
 #include "engine/core/log.h"
 #include "engine/core/type_name.h"
 #include "engine/input/input_injector.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
 #include "gameflow/loading/scene_names.h"
 #include "saved_game.h"
+#include "support/screenshot_folder.h"
 #include "ui/guards/back_handler.h"
 #include "ui/views/animator_runner_view.h"
 #include "ui/views/base_view.h"
@@ -130,7 +132,13 @@ protected:
     }
 };
 
-class EveryCataloguedView : public ViewCatalogueTest, public ::testing::WithParamInterface<std::string> {};
+class EveryCataloguedView : public ViewCatalogueTest, public ::testing::WithParamInterface<std::string> {
+protected:
+    void TearDown() override {
+        Engine::RenderSystem::Shutdown();
+        ViewCatalogueTest::TearDown();
+    }
+};
 
 }  // namespace
 
@@ -168,6 +176,9 @@ TEST_P(EveryCataloguedView, BuildsShowsTakesTapsAndCloses) {
     Seconds(1.5);
     ASSERT_TRUE(view && view->gameObject()->activeInHierarchy()) << "it does not show";
     EXPECT_TRUE(OnBackStack(*back, view.get())) << "shown, it is not on the back-key stack";
+    // For a look by eye: "screenshots/view_catalogue" in the build folder.
+    EXPECT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("view_catalogue") /
+                                                  (TestNameOf({GetParam(), 0}) + ".png")));
     Walk walk;
     WalkButtons(view->gameObject(), entry->address, kDt, walk);
     EXPECT_TRUE(walk.failures.empty()) << "buttons a tap does not reach:" << Lines(walk.failures);
