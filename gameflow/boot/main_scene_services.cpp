@@ -13,6 +13,7 @@
 #include "gameflow/boot/main_scene_content.h"
 #include "gameflow/boot/network_error_popup.h"
 #include "gameflow/boot/phone_notice_toasts.h"
+#include "gameflow/boot/service_steps.h"
 #include "gameflow/loading/core_game_loader.h"
 #include "gameflow/loading/scene_loader.h"
 #include "gameflow/popups/auto_popup_handler.h"
@@ -108,6 +109,9 @@ void AddServices(MainSceneParts& parts, const GameScenes::Options& options, Engi
     Service<ApplicationUpdateManager>(services, "ApplicationUpdateManager");
     Service<SceneLoader>(services, "SceneLoader");
     Service<CoreGameLoader>(services, "CoreGameLoader");
+
+    // The start-up steps of the services above, for the game manager's fan-out.
+    Service<ServiceSteps>(services, "ServiceSteps");
 }
 
 }  // namespace Orvyn::CoreGame::MainSceneContent

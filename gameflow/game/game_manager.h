@@ -16,6 +16,8 @@
 #include "engine/scene/transform.h"
 #include "foundation/component/custom_behaviour.h"
 #include "foundation/conditions/i_core_game_level_source.h"
+#include "gameflow/game/fan_out.h"
+#include "gameflow/game/fan_out_order.h"
 #include "gameflow/game/i_board_manager.h"
 #include "gameflow/game/neighbour_set.h"
 #include "gameflow/game/update_seams.h"
@@ -35,8 +37,11 @@ namespace Orvyn::CoreGame {
 // loading bar; the loading view hands control back through OnLoadComplete when it is full.
 //
 // It also owns the play modes, the switches between the two screens behind the transition
-// curtain, and the game-wide fan-out of level changes and board start and exit, in which it
-// calls each feature by name in a fixed order.
+// curtain, and the game-wide fan-out of level changes and board start and exit.
+//
+// The manager names no feature of the fan-out: it publishes the phases of FanOutOrder, each
+// feature runs the step it registered (Steps()), and a row nobody registered runs the
+// manager's fallback (its own chains, or a neighbour's placeholder).
 //
 // Every manager is found through the component library when it is needed. The managers of
 // subsystems that have not landed yet are reached through the interfaces of
@@ -48,7 +53,8 @@ class GameManager : public KestrunFramework::CustomBehaviour,
                     public IPopupGameManager,
                     public UI::IPlayModeSource,
                     public UI::IGameManagerPlayMode,
-                    public IGameManagerFlow {
+                    public IGameManagerFlow,
+                    public IFanOutHost {
 public:
     using Action = std::function<void()>;
     using LevelListenerToken = Engine::Signal<std::int32_t>::Token;
@@ -147,6 +153,9 @@ public:
     bool DeRegisterCoreGameLevelCompleteAction(Engine::SignalKey key);
     bool DeRegisterCoreGameLevelCompleteAction(LevelListenerToken token);
 
+    // ---- The fan-out ----
+    FanOut& Steps() override { return _fanOut; }
+
     // ---- Neighbours ----
     // The registered implementation of a neighbour interface, else its placeholder.
     template <class Interface>
@@ -178,6 +187,13 @@ private:
     void OnPrivacyPolicyAccept();
     void OnLoadDelayDone();
     void OnLoadStart();
+    // Runs one phase of the fan-out order with the manager's fallbacks.
+    void Publish(FanOutOrder::Phase phase, const FanOutContext& context = {});
+    // What a row nobody registered does (game_manager_fallbacks.cpp).
+    void RunFallback(std::string_view row, const FanOutContext& context);
+    void ReadCoreGameLevel();
+    // A completion that counts the step on this manager while it lives.
+    Action CountStep(const char* step);
     void StartAreaChain();
     void OnRemoteServicesInitComplete();
     void StartPurchaseChain();
@@ -192,6 +208,7 @@ private:
     Action Guarded(void (GameManager::*step)());
 
     std::unique_ptr<NeighbourSet> _neighbours;
+    FanOut _fanOut;
     bool _isAllManagersInitialized = false;
     bool _isLoadComplete = false;
     bool _loadStarted = false;

@@ -7,6 +7,8 @@
 
 namespace Orvyn::CoreGame {
 
+using namespace FanOutOrder;
+
 bool GameManager::IsInMineBoardGameplay() const {
     return const_cast<GameManager*>(this)->Neighbour<IMineBoardEventManager>().IsGameplayEnabled();
 }
@@ -21,9 +23,9 @@ void GameManager::SetAreaEditModeActive(bool active) {
 
 void GameManager::StartMergeGamePlay(Action onBoardReady) {
     _currentGamePlay = CORE_GAMEPLAY_ID;
-    TraceCall("HomeView.HideView");
+    TraceCall(kHomeViewHideView);
     Neighbour<IHomeView>().HideView();
-    TraceCall("TransitionView.ShowView");
+    TraceCall(kTransitionViewShowView);
     Engine::Ref<GameManager> self(this);
     Neighbour<ITransitionView>().ShowView([self, onBoardReady = std::move(onBoardReady)]() mutable {
         if (GameManager* manager = self.get()) manager->OnCurtainShownForMergeBoard(std::move(onBoardReady));
@@ -31,7 +33,7 @@ void GameManager::StartMergeGamePlay(Action onBoardReady) {
 }
 
 void GameManager::OnCurtainShownForMergeBoard(Action onBoardReady) {
-    TraceCall("AreaEditMode.DisableAreaCollider");
+    TraceCall(kAreaEditModeDisableAreaCollider);
     SetAreaEditModeActive(false);
     Neighbour<IAreaEditMode>().DisableAreaCollider();
 
@@ -50,31 +52,28 @@ void GameManager::OnCurtainShownForMergeBoard(Action onBoardReady) {
     CoreGamePlayManager* root = FindObjectFromLibrary<CoreGamePlayManager>();
     if (!root) root = clone;
     Engine::Ref<GameManager> self(this);
-    TraceCall("CoreGamePlayManager.Init");
+    TraceCall(kCoreGamePlayManagerInit);
     root->Init([self, onBoardReady = std::move(onBoardReady)]() mutable {
         GameManager* manager = self.get();
         if (!manager) return;
-        manager->TraceCall("TransitionView.HideView");
+        manager->TraceCall(kTransitionViewHideView);
         manager->Neighbour<ITransitionView>().HideView([self, onBoardReady = std::move(onBoardReady)] {
             GameManager* manager = self.get();
             if (!manager) return;
-            manager->TraceCall("TutorialManager.ActiveTutorial");
-            if (auto* tutorials = manager->Required<ITutorialManager>("TutorialManager.ActiveTutorial"))
+            manager->TraceCall(kTutorialManagerActiveTutorial);
+            if (auto* tutorials = manager->Required<ITutorialManager>(kTutorialManagerActiveTutorial))
                 tutorials->ActiveTutorial(TutorialType::FTUE);
             if (onBoardReady) onBoardReady();
         });
     });
-    TraceCall("TessaraSdkAnalyticsHandler.OnPuzzleScreenView");
+    TraceCall(kTessaraSdkAnalyticsHandlerOnPuzzleScreenView);
     Neighbour<ITessaraSdkAnalyticsHandler>().OnPuzzleScreenView();
 }
 
 // ---- Entering the map screen ----
 
 void GameManager::StartMetaGamePlay(Action behindCurtain, Action afterCurtain) {
-    TraceCall("AutoPopupHandler.SetCanShowAutoOpenPopup false");
-    Neighbour<IAutoPopupHandler>().SetCanShowAutoOpenPopup(false);
-    TraceCall("TessaraSdkAnalyticsHandler.OnHomeScreenView");
-    Neighbour<ITessaraSdkAnalyticsHandler>().OnHomeScreenView();
+    Publish(FanOutOrder::kMetaGameplayStart);
 
     if (IsInMeta()) {
         LoadMetaGamePlay();
@@ -83,7 +82,7 @@ void GameManager::StartMetaGamePlay(Action behindCurtain, Action afterCurtain) {
         return;
     }
     _currentGamePlay = META_GAMEPLAY_ID;
-    TraceCall("TransitionView.ShowView");
+    TraceCall(kTransitionViewShowView);
     Engine::Ref<GameManager> self(this);
     Neighbour<ITransitionView>().ShowView(
         [self, behindCurtain = std::move(behindCurtain), afterCurtain = std::move(afterCurtain)]() mutable {
@@ -91,7 +90,7 @@ void GameManager::StartMetaGamePlay(Action behindCurtain, Action afterCurtain) {
             if (behindCurtain) behindCurtain();
             GameManager* manager = self.get();
             if (!manager) return;
-            manager->TraceCall("TransitionView.HideView");
+            manager->TraceCall(kTransitionViewHideView);
             manager->Neighbour<ITransitionView>().HideView(std::move(afterCurtain));
             manager->LoadMetaGamePlay();
         });
@@ -101,34 +100,7 @@ void GameManager::GotoMetaGameplay(Action afterCurtain) {
     StartMetaGamePlay(Guarded(&GameManager::DestroyCurrentBoard), std::move(afterCurtain));
 }
 
-void GameManager::LoadMetaGamePlay() {
-    TraceCall("AutoPopupHandler.RemoveMissingRef");
-    Neighbour<IAutoPopupHandler>().RemoveMissingRef();
-    TraceCall("SoundHandler.PlayMetaMusic");
-    if (auto* sound = Required<UI::SoundHandler>("SoundHandler.PlayMetaMusic")) sound->PlayMetaMusic();
-    TraceCall("AreaEditMode.EnableAreaCollider");
-    SetAreaEditModeActive(true);
-    Neighbour<IAreaEditMode>().EnableAreaCollider();
-    TraceCall("HomeView.Init");
-    Neighbour<IHomeView>().Init();
-    ITopView& topView = Neighbour<ITopView>();
-    TraceCall("TopView.SetTopBarButtons");
-    topView.SetTopBarButtons(true, true, true, true, true);
-    TraceCall("TopView.SetTopBarPlusButtons");
-    topView.SetTopBarPlusButtons(true, true, true, true);
-    TraceCall("TopView.ResetCanvasLayer");
-    topView.ResetCanvasLayer();
-    TraceCall("AdPassManager.OnMetaGameplayStart");
-    Neighbour<IAdPassManager>().OnMetaGameplayStart();
-    TraceCall("MergeManiaEventHandler.WaitAndAddProgress");
-    Neighbour<IMergeManiaEventHandler>().WaitAndAddProgress(true, nullptr);
-    TraceCall("AutoPopupHandler.SetCanShowAutoOpenPopup true");
-    Neighbour<IAutoPopupHandler>().SetCanShowAutoOpenPopup(true);
-    TraceCall("FoodTruckEventHandler.CheckForAnnounceEvent");
-    Neighbour<IFoodTruckEventHandler>().CheckForAnnounceEvent();
-    TraceCall("IAPOfferManager.OnMetaGameplayStart");
-    Neighbour<IIAPOfferManager>().OnMetaGameplayStart();
-}
+void GameManager::LoadMetaGamePlay() { Publish(FanOutOrder::kMapScreenLoad); }
 
 // ---- The open board ----
 
@@ -160,110 +132,18 @@ bool GameManager::DeRegisterCoreGameLevelCompleteAction(LevelListenerToken token
 
 void GameManager::UpdateCurrentCoreGameLevel(std::int32_t level) {
     _currentCoreGameLevel = level;
-    TraceCall("LevelListeners");
-    _onCoreGameLevelChangeAction.Invoke(level);
-    TraceCall("RateUsPopupManager.UpdateCompleteLevel");
-    if (auto* rateUs = Required<IRateUsPopupManager>("RateUsPopupManager.UpdateCompleteLevel")) rateUs->UpdateCompleteLevel();
+    Publish(FanOutOrder::kCoreLevelUpdate, FanOutContext{level});
 }
 
 void GameManager::OnCoreGameLevelChange(std::int32_t level) {
     UpdateCurrentCoreGameLevel(level);
-    TraceCall("GameAdManager.OnLevelChange");
-    Neighbour<IGameAdManager>().OnLevelChange();
-    TraceCall("GameContentHandler.OnLevelComplete");
-    Neighbour<IGameContentHandler>().OnLevelComplete(level);
-    TraceCall("MergeManiaEventHandler.OnLevelChange");
-    Neighbour<IMergeManiaEventHandler>().OnLevelChange(level);
-    TraceCall("FoodTruckEventHandler.OnLevelChange");
-    Neighbour<IFoodTruckEventHandler>().OnLevelChange(level);
-    TraceCall("DogRescueEventHandler.OnLevelChange");
-    Neighbour<IDogRescueEventHandler>().OnLevelChange(level);
-    TraceCall("DailyRewardManager.OnLevelChange");
-    Neighbour<IDailyRewardManager>().OnLevelChange(level);
-    TraceCall("BonusBankHandler.OnLevelChange");
-    Neighbour<IBonusBankHandler>().OnLevelChange(level);
-    TraceCall("TreasureHuntHandler.Init");
-    Neighbour<ITreasureHuntHandler>().Init(level);
-    TraceCall("BalloonRiseHandler.OnLevelChange");
-    Neighbour<IBalloonRiseHandler>().OnLevelChange(level);
-    TraceCall("HotPlateManager.OnLevelChange");
-    Neighbour<IHotPlateManager>().OnLevelChange(level);
-    TraceCall("MiniGridEventManager.OnLevelChange");
-    Neighbour<IMiniGridEventManager>().OnLevelChange(level);
-    TraceCall("TileBreakerManager.OnLevelChange");
-    Neighbour<ITileBreakerManager>().OnLevelChange(level);
-    TraceCall("ItemHandler.OnLevelChange");
-    Neighbour<IItemHandler>().OnLevelChange(level);
-    TraceCall("StarPassHandler.OnLevelComplete");
-    Neighbour<IStarPassHandler>().OnLevelComplete(level);
-    TraceCall("PoolPartyManager.OnLevelComplete");
-    Neighbour<IPoolPartyManager>().OnLevelComplete(level);
-    TraceCall("MSBEventManager.OnCoreLevelChange");
-    Neighbour<IMSBEventManager>().OnCoreLevelChange(level);
-    TraceCall("MineBoardEventManager.OnCoreLevelChange");
-    Neighbour<IMineBoardEventManager>().OnCoreLevelChange(level);
-    TraceCall("IAPOfferManager.OnLevelComplete");
-    Neighbour<IIAPOfferManager>().OnLevelComplete();
-    TraceCall("GameContentSourceParser.ApplyPendingRemovals");
-    Neighbour<IGameContentSourceParser>().ApplyPendingRemovals();
+    Publish(FanOutOrder::kCoreLevelChange, FanOutContext{level});
 }
 
 // ---- Board start and exit ----
 
-void GameManager::OnCoreGamePlayStart() {
-    TraceCall("FoodTruckEventHandler.OnCoreGamePlayStart");
-    Neighbour<IFoodTruckEventHandler>().OnCoreGamePlayStart();
-    TraceCall("DogRescueEventHandler.OnCoreGamePlayStart");
-    Neighbour<IDogRescueEventHandler>().OnCoreGamePlayStart();
-    TraceCall("BalloonRiseHandler.OnCoreGamePlayStart");
-    Neighbour<IBalloonRiseHandler>().OnCoreGamePlayStart();
-    TraceCall("MiniGridEventManager.OnCoreGamePlayStart");
-    Neighbour<IMiniGridEventManager>().OnCoreGamePlayStart();
-    TraceCall("PuzzleMasterManager.OnCoreGamePlayStart");
-    Neighbour<IPuzzleMasterManager>().OnCoreGamePlayStart();
-    TraceCall("SlotMachineEventManager.OnCoreGamePlayStart");
-    Neighbour<ISlotMachineEventManager>().OnCoreGamePlayStart();
-    TraceCall("DiceRollEventManager.OnCoreGamePlayStart");
-    Neighbour<IDiceRollEventManager>().OnCoreGamePlayStart();
-    TraceCall("TileBreakerManager.OnCoreGamePlayStart");
-    Neighbour<ITileBreakerManager>().OnCoreGamePlayStart();
-    TraceCall("GameContentSourceParser.ApplyPendingRemovals");
-    Neighbour<IGameContentSourceParser>().ApplyPendingRemovals();
-    TraceCall("AnalyticsDataHandler.OnCoreGamePlayStart");
-    Neighbour<IAnalyticsDataHandler>().OnCoreGamePlayStart();
-    TraceCall("RaveReviewsHandler.OnCoreGamePlayStart");
-    Neighbour<IRaveReviewsHandler>().OnCoreGamePlayStart();
-    TraceCall("TsSdkLBManager.OnCoreGamePlayStart");
-    Neighbour<ITsSdkLBManager>().OnCoreGamePlayStart();
-    TraceCall("MSBEventManager.OnCoreGamePlayStart");
-    Neighbour<IMSBEventManager>().OnCoreGamePlayStart();
-    TraceCall("MineBoardEventManager.OnCoreGamePlayStart");
-    Neighbour<IMineBoardEventManager>().OnCoreGamePlayStart();
-}
+void GameManager::OnCoreGamePlayStart() { Publish(FanOutOrder::kCoreGameplayStart); }
 
-void GameManager::OnCoreGamePlayExit() {
-    TraceCall("BalloonRiseHandler.OnCoreGamePlayExit");
-    Neighbour<IBalloonRiseHandler>().OnCoreGamePlayExit();
-    TraceCall("MiniGridEventManager.OnCoreGamePlayExit");
-    Neighbour<IMiniGridEventManager>().OnCoreGamePlayExit();
-    TraceCall("PuzzleMasterManager.OnCoreGamePlayExit");
-    Neighbour<IPuzzleMasterManager>().OnCoreGamePlayExit();
-    TraceCall("SlotMachineEventManager.OnCoreGamePlayExit");
-    Neighbour<ISlotMachineEventManager>().OnCoreGamePlayExit();
-    TraceCall("DiceRollEventManager.OnCoreGamePlayExit");
-    Neighbour<IDiceRollEventManager>().OnCoreGamePlayExit();
-    TraceCall("TileBreakerManager.OnCoreGamePlayExit");
-    Neighbour<ITileBreakerManager>().OnCoreGamePlayExit();
-    TraceCall("WaveRushHandler.OnCoreGamePlayExit");
-    Neighbour<IWaveRushHandler>().OnCoreGamePlayExit();
-    TraceCall("AnalyticsDataHandler.OnCoreGamePlayExit");
-    Neighbour<IAnalyticsDataHandler>().OnCoreGamePlayExit();
-    TraceCall("TsSdkLBManager.OnCoreGamePlayExit");
-    Neighbour<ITsSdkLBManager>().OnCoreGamePlayExit();
-    TraceCall("MSBEventManager.OnCoreGamePlayExit");
-    Neighbour<IMSBEventManager>().OnCoreGamePlayExit();
-    TraceCall("MineBoardEventManager.OnCoreGamePlayExit");
-    Neighbour<IMineBoardEventManager>().OnCoreGamePlayExit();
-}
+void GameManager::OnCoreGamePlayExit() { Publish(FanOutOrder::kCoreGameplayExit); }
 
 }  // namespace Orvyn::CoreGame

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/localisation/localisation.h"
 #include "engine/time/clock.h"
+#include "gameflow/game/fan_out.h"
 #include "gameflow/notifications/local_notification_constans.h"
 #include "platform/notifications/notification_service.h"
 #include "platform/services.h"
@@ -23,6 +24,10 @@ std::string Translate(const std::string& term) {
 }
 
 }  // namespace
+
+void LocalNotificationManager::Awake() {
+    RegisterFanOutStep(*this, FanOutOrder::kLocalNotificationManagerInit, [this](const FanOutContext&) { Init(); });
+}
 
 void LocalNotificationManager::Init() {
     std::shared_ptr<Platform::NotificationService> service = Platform::Services::Notifications();

@@ -35,6 +35,8 @@ public:
     // 1 while notifications are on.
     Foundation::PersistantVariable<std::int32_t> isNotificationOn{PREFS_KEY, 1};
 
+    // Registers its step with the game manager's fan-out.
+    void Awake() override;
     // Registers the channel, cancels whatever an earlier run left scheduled and asks for the
     // permission to post when it is not granted. Called once during start-up.
     void Init() override;

@@ -4,11 +4,17 @@
 
 #include "engine/core/log.h"
 #include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
+#include "gameflow/game/fan_out.h"
 #include "gameflow/shell/rate_us_popup.h"
 #include "persistence/levels/i_auto_popup_handler.h"
 #include "ui/views/i_auto_popup_handler.h"
 
 namespace Orvyn::CoreGame {
+
+void RateUsPopupManager::Awake() {
+    RegisterFanOutStep(*this, FanOutOrder::kRateUsPopupManagerUpdateCompleteLevel,
+                       [this](const FanOutContext&) { UpdateCompleteLevel(); });
+}
 
 void RateUsPopupManager::UpdateCompleteLevel() {
     const std::int32_t completed = TotalLevelCompletePrefs.Value() + 1;

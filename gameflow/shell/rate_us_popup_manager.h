@@ -40,6 +40,8 @@ public:
     // Completed levels counted so far.
     Foundation::PersistantVariable<std::int32_t> TotalLevelCompletePrefs{kTotalLevelCompleteKey, 0};
 
+    // Registers its step with the game manager's fan-out.
+    void Awake() override;
     // The game manager calls this at every level change.
     void UpdateCompleteLevel() override;
     // Shows the popup with the close action unless five stars were given; then the action

@@ -11,6 +11,7 @@
 #include "foundation/analytics/analytics_manager.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "foundation/development/i_development_manager.h"
+#include "gameflow/game/fan_out.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "persistence/storage/game_data_storage.h"
 #include "ui/reward_popup/reward_collection_popup.h"
@@ -28,6 +29,11 @@ std::int32_t AddOne(std::int32_t count) {
 }
 
 }  // namespace
+
+void VersionLevelRewardHandler::Awake() {
+    RegisterFanOutStep(*this, FanOutOrder::kVersionLevelRewardHandlerCheckForGiveReward,
+                       [this](const FanOutContext&) { CheckForGiveReward(); });
+}
 
 bool VersionLevelRewardHandler::SetSaveData(const std::string& data) {
     if (data.empty()) {

@@ -50,6 +50,8 @@ public:
     void SetLegacyNotSyncData(const std::string&) override {}
     std::string GetDefaultData() override;
 
+    // Registers its step with the game manager's fan-out.
+    void Awake() override;
     // ---- Update bonus ----
     void CheckForGiveReward() override;
     void OnRewardClaim();

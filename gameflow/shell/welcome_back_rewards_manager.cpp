@@ -5,11 +5,16 @@
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "foundation/time/custome_timer.h"
 #include "foundation/time/time_handler.h"
+#include "gameflow/game/fan_out.h"
 #include "persistence/levels/i_auto_popup_handler.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "ui/reward_popup/reward_collection_popup.h"
 
 namespace Orvyn::CoreGame {
+
+void WelcomeBackRewardsManager::Awake() {
+    RegisterFanOutStep(*this, FanOutOrder::kWelcomeBackRewardsManagerInit, [this](const FanOutContext&) { Init(); });
+}
 
 void WelcomeBackRewardsManager::Init() {
     _playerData = WelcomeBackRewardDataManager::GetData();

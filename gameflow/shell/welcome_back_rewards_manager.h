@@ -30,6 +30,8 @@ public:
     // Set in the editor; without one the asset at WelcomeBackRewardSO::kAddress is used.
     Engine::Ref<WelcomeBackRewardSO> _welcomeBackRewardsDataSO;
 
+    // Registers its step with the game manager's fan-out.
+    void Awake() override;
     // Called once by the game manager when loading completes.
     void Init() override;
     // Whole days from the last login to the game clock's now (fraction dropped).

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "foundation/development/i_development_manager.h"
 #include "foundation/serialization/json_serialization_service.h"
+#include "gameflow/game/fan_out.h"
 #include "gameflow/home/home_lookups.h"
 #include "gameflow/popups/auto_popup_handler.h"
 #include "gameflow/tutorial/i_tutorial_element_handler.h"
@@ -15,6 +16,7 @@
 namespace Orvyn::CoreGame {
 
 void TutorialManager::Awake() {
+    RegisterFanOutStep(*this, FanOutOrder::kTutorialManagerInit, [this](const FanOutContext&) { Init(); });
     if (const auto* development = Find<Foundation::IDevelopmentManager>(*this))
         _canTutorialActive = development->IsTutorialEnabled();
     // The tutorials register only once Init has run, after the saved records arrived.

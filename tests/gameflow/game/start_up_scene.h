@@ -23,6 +23,7 @@
 #include "foundation/component/root_library.h"
 #include "foundation/component/standard_behaviour_library.h"
 #include "foundation/time/custome_timer.h"
+#include "gameflow/boot/service_steps.h"
 #include "gameflow/game/core_game_play_manager.h"
 #include "gameflow/game/game_manager.h"
 #include "gameflow/game/start_up_tables.h"
@@ -174,6 +175,8 @@ struct SceneOptions {
     // The saved core level; none leaves the player without a level record.
     std::optional<int> savedLevel = 7;
     bool levelCompleteWaiting = false;
+    // More components, made on the services object before the library is scanned.
+    std::function<void(Engine::GameObject* services)> extraServices;
 
     SceneOptions& NewPlayer() { return ftueCompleted = false, *this; }
     SceneOptions& NoSavedLevel() { return savedLevel.reset(), *this; }
@@ -249,6 +252,7 @@ protected:
         checker->_networkErrorPopup = popup;
         services->AddComponent<Orvyn::Persistence::CoreGamePlayDataManager>();
         services->AddComponent<Orvyn::Persistence::MainDataManager>();
+        services->AddComponent<Orvyn::CoreGame::ServiceSteps>();
         Engine::GameObject::Create("Transition View")->AddComponent<ScriptedTransitionView>()->trace = &trace;
         tutorial = services->AddComponent<ScriptedTutorialManager>();
         tutorial->ftueCompleted = options.ftueCompleted;
@@ -258,6 +262,7 @@ protected:
         }
         if (options.levelManager) levels = services->AddComponent<ScriptedLevelManager>();
         if (options.levelCompleteWaiting) Engine::GameObject::Create("Level Complete")->AddComponent<ScriptedLevelCompleteView>();
+        if (options.extraServices) options.extraServices(services);
         if (options.updateGate) {
             updateGate = services->AddComponent<ScriptedUpdateConfig>();
             updateGate->outcome = *options.updateGate;

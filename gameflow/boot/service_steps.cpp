@@ -1,0 +1,56 @@
+#include "gameflow/boot/service_steps.h"
+
+#include "foundation/analytics/analytics_service_adapter.h"
+#include "foundation/tasks/task_engine.h"
+#include "foundation/time/time_handler.h"
+#include "gameflow/game/fan_out.h"
+#include "persistence/connectivity/internet_checker.h"
+#include "persistence/data/main_data_manager.h"
+#include "persistence/rewards/reward_data_manager.h"
+#include "ui/helpers/camera_view_port_handler.h"
+#include "ui/layout/safe_area_bg_handler.h"
+#include "ui/sound/sound_handler.h"
+
+namespace Orvyn::CoreGame {
+
+namespace {
+
+// The step of the one service of type T in the scene, when there is one.
+template <class T, class Call>
+void Bind(const KestrunFramework::CustomBehaviour& from, FanOut& steps, std::string_view row, Call call) {
+    T* service = from.FindObjectFromLibrary<T>();
+    if (!service) return;
+    // The fan-out runs the step only while the service lives, so the pointer is safe there.
+    steps.Register(row, service, [service, call](const FanOutContext&) { call(*service); });
+}
+
+}  // namespace
+
+void ServiceSteps::Awake() {
+    if (!ml()) return;
+    IFanOutHost* host = FindObjectFromLibrary<IFanOutHost>();
+    if (!host) return;
+    FanOut& steps = host->Steps();
+    using namespace FanOutOrder;
+
+    Bind<Foundation::AnalyticsServiceAdapter>(*this, steps, kAnalyticsServiceAdapterInit, [](auto& s) { s.Init(); });
+    Bind<Persistence::RewardDataManager>(*this, steps, kRewardDataManagerInit, [](auto& s) { s.Init(); });
+    Bind<Persistence::MainDataManager>(*this, steps, kMainDataManagerInit, [](auto& s) { s.Init(); });
+    Bind<Foundation::TimeHandler>(*this, steps, kTimeHandlerInit, [](auto& s) { s.Init(); });
+    Bind<Persistence::InternetChecker>(*this, steps, kInternetCheckerCheckInternet, [](auto& s) { s.StartInternetCheck(); });
+    Bind<Foundation::TaskEngine>(*this, steps, kTaskEngineInit, [](auto& s) { s.Init(); });
+    Bind<UI::SoundHandler>(*this, steps, kSoundHandlerInit, [](auto& s) { s.Init(); });
+    Bind<UI::SoundHandler>(*this, steps, kSoundHandlerPlayMetaMusic, [](auto& s) { s.PlayMetaMusic(); });
+    Bind<UI::SafeAreaBGHandler>(*this, steps, kSafeAreaBGHandlerSetView, [](auto& s) { s.SetView(); });
+    // Every camera fits the safe area, each under its own registration.
+    if (const auto* handlers = FindObjectsFromLibrary<UI::CameraViewPortHandler>()) {
+        for (const auto& handler : *handlers) {
+            UI::CameraViewPortHandler* camera = handler.get();
+            if (!camera) continue;
+            steps.Register(kCameraViewPortHandlerApplySafeArea, camera,
+                           [camera](const FanOutContext&) { camera->ApplySafeArea(); });
+        }
+    }
+}
+
+}  // namespace Orvyn::CoreGame

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "foundation/component/custom_behaviour.h"
+#include "gameflow/game/fan_out_order.h"
+
+namespace Orvyn::CoreGame {
+
+// What a phase hands its steps: the new level of a level change, the loaded level at the
+// start. Zero where the phase has no level.
+struct FanOutContext {
+    std::int32_t level = 0;
+};
+
+// The game manager's fan-out: each feature registers its step under its row of the order
+// (FanOutOrder), bound to the component that owns it, and the manager publishes a phase.
+// The phase runs its rows in the table's order; each row is told to the trace by its
+// name, then runs the steps registered under it or, when none of their owners lives, the
+// manager's fallback for that row (a placeholder's call, or the line that nothing answers).
+class FanOut {
+public:
+    using Step = std::function<void(const FanOutContext&)>;
+    using Fallback = std::function<void(std::string_view row, const FanOutContext&)>;
+
+    // Told the name of every row as the phase reaches it.
+    std::function<void(std::string_view)> trace;
+
+    // Registers a step under a row. Refused, with a log line, when the name is no row of the
+    // order, is a row the manager runs itself, the owner is already gone, or the owner
+    // registered under that row before. Steps of one row run in registration order.
+    bool Register(std::string_view row, Engine::Ref<Engine::Object> owner, Step step);
+    // Some owner of a registered step under the row still lives.
+    bool IsRegistered(std::string_view row) const;
+
+    // Runs the phase's rows in order. Safe to publish again: every publish runs every row.
+    void Publish(FanOutOrder::Phase phase, const FanOutContext& context, const Fallback& fallback);
+
+private:
+    struct Registered {
+        std::string row;
+        Engine::Ref<Engine::Object> owner;
+        Step step;
+    };
+    std::vector<Registered> _steps;
+};
+
+// What holds the game's fan-out (the game manager), found through the component library.
+class IFanOutHost {
+public:
+    virtual ~IFanOutHost() = default;
+    virtual FanOut& Steps() = 0;
+};
+
+// A component's one-line registration of its own step, made where it wakes. Without a
+// library or a game manager in it (a scene of a component test) nothing is registered.
+inline bool RegisterFanOutStep(KestrunFramework::CustomBehaviour& owner, std::string_view row, FanOut::Step step) {
+    if (!KestrunFramework::CustomBehaviour::ml()) return false;
+    IFanOutHost* host = owner.FindObjectFromLibrary<IFanOutHost>();
+    return host && host->Steps().Register(row, &owner, std::move(step));
+}
+
+}  // namespace Orvyn::CoreGame

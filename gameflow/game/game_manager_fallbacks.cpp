@@ -1,0 +1,235 @@
+#include <string>
+#include <unordered_map>
+
+#include "gameflow/game/game_manager.h"
+
+namespace Orvyn::CoreGame {
+
+using namespace FanOutOrder;
+
+// What a row does while no living feature has registered its step: the manager's own rows
+// (chains and its own state), and the placeholders of the subsystems not built yet, which a
+// built subsystem's component replaces through the library (Neighbour) until it registers.
+// A row of a built component that registered nothing has nothing to fall back on.
+void GameManager::RunFallback(std::string_view row, const FanOutContext& context) {
+    using Fallback = void (*)(GameManager&, const FanOutContext&);
+    static const std::unordered_map<std::string_view, Fallback> kFallbacks = {
+        // The manager's own rows.
+        {kCoreGamePlayDataManagerGetCoreGameLevelNo, [](GameManager& m, const FanOutContext&) { m.ReadCoreGameLevel(); }},
+        {kRemoteServicesManagerInit,
+         [](GameManager& m, const FanOutContext&) {
+             m.Neighbour<IRemoteServicesManager>().Init(m.Guarded(&GameManager::OnRemoteServicesInitComplete));
+         }},
+        {kAreaAssetStateHandlerInit, [](GameManager& m, const FanOutContext&) { m.StartAreaChain(); }},
+        {kGameIAPHandlerInit, [](GameManager& m, const FanOutContext&) { m.StartPurchaseChain(); }},
+        {kMSBEventManagerCheckForUpdateAndLoadThemeBundle,
+         [](GameManager& m, const FanOutContext&) {
+             m.Neighbour<IMSBEventManager>().CheckForUpdateAndLoadThemeBundle(m.CountStep(kStepMsbBundle));
+         }},
+        {kMineBoardEventManagerCheckForUpdateAndLoadThemeBundle,
+         [](GameManager& m, const FanOutContext&) {
+             m.Neighbour<IMineBoardEventManager>().CheckForUpdateAndLoadThemeBundle(m.CountStep(kStepMineBoardBundle));
+         }},
+        {kIAPOfferManagerValidateAndLoadOffers,
+         [](GameManager& m, const FanOutContext&) {
+             m.Neighbour<IIAPOfferManager>().ValidateAndLoadOffers(m.CountStep(kStepOffers));
+         }},
+        {kLoginManagerInit, [](GameManager& m, const FanOutContext&) { m.StartSignInChain(); }},
+        {kLevelListeners,
+         [](GameManager& m, const FanOutContext& c) { m._onCoreGameLevelChangeAction.Invoke(c.level); }},
+
+        // Load start.
+        {kSpriteHandlerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<ISpriteHandler>().Init(); }},
+
+        // Manager initialisation.
+        {kGameContentHandlerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IGameContentHandler>().Init(); }},
+        {kTimeBasedAnalyticsHandlerInit,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<ITimeBasedAnalyticsHandler>().Init(); }},
+        {kDailyDealsDataHandlerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IDailyDealsDataHandler>().Init(); }},
+        {kAdControllerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IAdController>().Init(); }},
+        {kBubbleAdControllerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IBubbleAdController>().Init(); }},
+        {kGameEnergyHandlerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IGameEnergyHandler>().Init(); }},
+        {kDiscoveryHandlerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IDiscoveryHandler>().Init(); }},
+        {kPackagePurchaseHandlerInit,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<IPackagePurchaseHandler>().Init(); }},
+        {kCoreLevelManagerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<ICoreLevelManager>().Init(); }},
+        {kRaveReviewsHandlerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IRaveReviewsHandler>().Init(); }},
+        {kFlashSaleHandlerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IFlashSaleHandler>().Init(); }},
+        {kSlotMachineEventManagerCheckForEventInit,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<ISlotMachineEventManager>().CheckForEventInit(); }},
+        {kDiceRollEventManagerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IDiceRollEventManager>().Init(); }},
+        {kWaveRushHandlerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IWaveRushHandler>().Init(); }},
+        {kGameContentSourceParserSyncFromRuntimeAndGrantAtInitManagers,
+         [](GameManager& m, const FanOutContext&) {
+             m.Neighbour<IGameContentSourceParser>().SyncFromRuntimeAndGrantAtInitManagers();
+         }},
+
+        // Load complete.
+        {kGameAdManagerShowBannerAd, [](GameManager& m, const FanOutContext&) { m.Neighbour<IGameAdManager>().ShowBannerAd(); }},
+        {kTopViewInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<ITopView>().Init(); }},
+        {kAreaSpriteHandlerEnsureAllAreaSpritesLoaded,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<IAreaSpriteHandler>().EnsureAllAreaSpritesLoaded(nullptr); }},
+        {kFoodTruckEventHandlerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IFoodTruckEventHandler>().Init(); }},
+        {kDogRescueEventHandlerInit,
+         [](GameManager& m, const FanOutContext& c) { m.Neighbour<IDogRescueEventHandler>().Init(c.level); }},
+        {kHotPlateManagerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IHotPlateManager>().Init(); }},
+        {kOffersInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IOffers>().Init(); }},
+        {kLongOrderManagerInitialize, [](GameManager& m, const FanOutContext&) { m.Neighbour<ILongOrderManager>().Initialize(); }},
+        {kCollectionManagerInitialize,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<ICollectionManager>().Initialize(); }},
+        {kDailyRewardManagerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IDailyRewardManager>().Init(); }},
+        {kBonusBankHandlerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IBonusBankHandler>().Init(); }},
+        {kTreasureHuntHandlerInit,
+         [](GameManager& m, const FanOutContext& c) { m.Neighbour<ITreasureHuntHandler>().Init(c.level); }},
+        {kMergeManiaEventHandlerOnSystemLoaded,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<IMergeManiaEventHandler>().OnSystemLoaded(); }},
+        {kMarketingAnalyticsHandlerInit,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<IMarketingAnalyticsHandler>().Init(); }},
+        {kBalloonRiseHandlerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IBalloonRiseHandler>().Init(); }},
+        {kDailyPuzzleEventHandlerInit,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<IDailyPuzzleEventHandler>().Init(); }},
+        {kTileBreakerManagerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<ITileBreakerManager>().Init(); }},
+        {kPuzzleMasterManagerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IPuzzleMasterManager>().Init(); }},
+        {kPoolPartyManagerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IPoolPartyManager>().Init(); }},
+        {kIAPOfferManagerInitialize, [](GameManager& m, const FanOutContext&) { m.Neighbour<IIAPOfferManager>().Initialize(); }},
+        {kPopupLastOpenTrackerLoadPlayerData,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<IPopupLastOpenTracker>().LoadPlayerData(); }},
+        {kPopupLastOpenTrackerRegisterAllPopups,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<IPopupLastOpenTracker>().RegisterAllPopups(); }},
+        {kUtilityManagerOnLoadComplete,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<IUtilityManager>().OnLoadComplete(); }},
+        {kIAPManagerFetchAllProducts,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<IIAPManager>().FetchAllProducts(nullptr); }},
+
+        // The map screen.
+        {kMiniGridEventManagerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IMiniGridEventManager>().Init(); }},
+        {kMSBEventManagerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IMSBEventManager>().Init(); }},
+        {kMineBoardEventManagerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IMineBoardEventManager>().Init(); }},
+        {kOneTimeOfferInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IOneTimeOffer>().Init(); }},
+        {kStarPassHandlerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IStarPassHandler>().Init(); }},
+        {kAdPassManagerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IAdPassManager>().Init(); }},
+        {kAutoPopupHandlerAllowAutoOpen,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<IAutoPopupHandler>().SetCanShowAutoOpenPopup(true); }},
+        {kAutoPopupHandlerBlockAutoOpen,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<IAutoPopupHandler>().SetCanShowAutoOpenPopup(false); }},
+        {kTessaraSdkAnalyticsHandlerOnHomeScreenView,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<ITessaraSdkAnalyticsHandler>().OnHomeScreenView(); }},
+        {kAutoPopupHandlerRemoveMissingRef,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<IAutoPopupHandler>().RemoveMissingRef(); }},
+        {kAreaEditModeEnableAreaCollider,
+         [](GameManager& m, const FanOutContext&) {
+             m.SetAreaEditModeActive(true);
+             m.Neighbour<IAreaEditMode>().EnableAreaCollider();
+         }},
+        {kHomeViewInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IHomeView>().Init(); }},
+        {kTopViewSetTopBarButtons,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<ITopView>().SetTopBarButtons(true, true, true, true, true); }},
+        {kTopViewSetTopBarPlusButtons,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<ITopView>().SetTopBarPlusButtons(true, true, true, true); }},
+        {kTopViewResetCanvasLayer, [](GameManager& m, const FanOutContext&) { m.Neighbour<ITopView>().ResetCanvasLayer(); }},
+        {kAdPassManagerOnMetaGameplayStart,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<IAdPassManager>().OnMetaGameplayStart(); }},
+        {kMergeManiaEventHandlerWaitAndAddProgress,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<IMergeManiaEventHandler>().WaitAndAddProgress(true, nullptr); }},
+        {kFoodTruckEventHandlerCheckForAnnounceEvent,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<IFoodTruckEventHandler>().CheckForAnnounceEvent(); }},
+        {kIAPOfferManagerOnMetaGameplayStart,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<IIAPOfferManager>().OnMetaGameplayStart(); }},
+
+        // Level change.
+        {kGameAdManagerOnLevelChange, [](GameManager& m, const FanOutContext&) { m.Neighbour<IGameAdManager>().OnLevelChange(); }},
+        {kGameContentHandlerOnLevelComplete,
+         [](GameManager& m, const FanOutContext& c) { m.Neighbour<IGameContentHandler>().OnLevelComplete(c.level); }},
+        {kMergeManiaEventHandlerOnLevelChange,
+         [](GameManager& m, const FanOutContext& c) { m.Neighbour<IMergeManiaEventHandler>().OnLevelChange(c.level); }},
+        {kFoodTruckEventHandlerOnLevelChange,
+         [](GameManager& m, const FanOutContext& c) { m.Neighbour<IFoodTruckEventHandler>().OnLevelChange(c.level); }},
+        {kDogRescueEventHandlerOnLevelChange,
+         [](GameManager& m, const FanOutContext& c) { m.Neighbour<IDogRescueEventHandler>().OnLevelChange(c.level); }},
+        {kDailyRewardManagerOnLevelChange,
+         [](GameManager& m, const FanOutContext& c) { m.Neighbour<IDailyRewardManager>().OnLevelChange(c.level); }},
+        {kBonusBankHandlerOnLevelChange,
+         [](GameManager& m, const FanOutContext& c) { m.Neighbour<IBonusBankHandler>().OnLevelChange(c.level); }},
+        {kBalloonRiseHandlerOnLevelChange,
+         [](GameManager& m, const FanOutContext& c) { m.Neighbour<IBalloonRiseHandler>().OnLevelChange(c.level); }},
+        {kHotPlateManagerOnLevelChange,
+         [](GameManager& m, const FanOutContext& c) { m.Neighbour<IHotPlateManager>().OnLevelChange(c.level); }},
+        {kMiniGridEventManagerOnLevelChange,
+         [](GameManager& m, const FanOutContext& c) { m.Neighbour<IMiniGridEventManager>().OnLevelChange(c.level); }},
+        {kTileBreakerManagerOnLevelChange,
+         [](GameManager& m, const FanOutContext& c) { m.Neighbour<ITileBreakerManager>().OnLevelChange(c.level); }},
+        {kItemHandlerOnLevelChange,
+         [](GameManager& m, const FanOutContext& c) { m.Neighbour<IItemHandler>().OnLevelChange(c.level); }},
+        {kStarPassHandlerOnLevelComplete,
+         [](GameManager& m, const FanOutContext& c) { m.Neighbour<IStarPassHandler>().OnLevelComplete(c.level); }},
+        {kPoolPartyManagerOnLevelComplete,
+         [](GameManager& m, const FanOutContext& c) { m.Neighbour<IPoolPartyManager>().OnLevelComplete(c.level); }},
+        {kMSBEventManagerOnCoreLevelChange,
+         [](GameManager& m, const FanOutContext& c) { m.Neighbour<IMSBEventManager>().OnCoreLevelChange(c.level); }},
+        {kMineBoardEventManagerOnCoreLevelChange,
+         [](GameManager& m, const FanOutContext& c) { m.Neighbour<IMineBoardEventManager>().OnCoreLevelChange(c.level); }},
+        {kIAPOfferManagerOnLevelComplete,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<IIAPOfferManager>().OnLevelComplete(); }},
+        {kGameContentSourceParserApplyPendingRemovals,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<IGameContentSourceParser>().ApplyPendingRemovals(); }},
+
+        // Board start.
+        {kFoodTruckEventHandlerOnCoreGamePlayStart,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<IFoodTruckEventHandler>().OnCoreGamePlayStart(); }},
+        {kDogRescueEventHandlerOnCoreGamePlayStart,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<IDogRescueEventHandler>().OnCoreGamePlayStart(); }},
+        {kBalloonRiseHandlerOnCoreGamePlayStart,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<IBalloonRiseHandler>().OnCoreGamePlayStart(); }},
+        {kMiniGridEventManagerOnCoreGamePlayStart,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<IMiniGridEventManager>().OnCoreGamePlayStart(); }},
+        {kPuzzleMasterManagerOnCoreGamePlayStart,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<IPuzzleMasterManager>().OnCoreGamePlayStart(); }},
+        {kSlotMachineEventManagerOnCoreGamePlayStart,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<ISlotMachineEventManager>().OnCoreGamePlayStart(); }},
+        {kDiceRollEventManagerOnCoreGamePlayStart,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<IDiceRollEventManager>().OnCoreGamePlayStart(); }},
+        {kTileBreakerManagerOnCoreGamePlayStart,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<ITileBreakerManager>().OnCoreGamePlayStart(); }},
+        {kAnalyticsDataHandlerOnCoreGamePlayStart,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<IAnalyticsDataHandler>().OnCoreGamePlayStart(); }},
+        {kRaveReviewsHandlerOnCoreGamePlayStart,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<IRaveReviewsHandler>().OnCoreGamePlayStart(); }},
+        {kTsSdkLBManagerOnCoreGamePlayStart,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<ITsSdkLBManager>().OnCoreGamePlayStart(); }},
+        {kMSBEventManagerOnCoreGamePlayStart,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<IMSBEventManager>().OnCoreGamePlayStart(); }},
+        {kMineBoardEventManagerOnCoreGamePlayStart,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<IMineBoardEventManager>().OnCoreGamePlayStart(); }},
+
+        // Board exit.
+        {kBalloonRiseHandlerOnCoreGamePlayExit,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<IBalloonRiseHandler>().OnCoreGamePlayExit(); }},
+        {kMiniGridEventManagerOnCoreGamePlayExit,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<IMiniGridEventManager>().OnCoreGamePlayExit(); }},
+        {kPuzzleMasterManagerOnCoreGamePlayExit,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<IPuzzleMasterManager>().OnCoreGamePlayExit(); }},
+        {kSlotMachineEventManagerOnCoreGamePlayExit,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<ISlotMachineEventManager>().OnCoreGamePlayExit(); }},
+        {kDiceRollEventManagerOnCoreGamePlayExit,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<IDiceRollEventManager>().OnCoreGamePlayExit(); }},
+        {kTileBreakerManagerOnCoreGamePlayExit,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<ITileBreakerManager>().OnCoreGamePlayExit(); }},
+        {kWaveRushHandlerOnCoreGamePlayExit,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<IWaveRushHandler>().OnCoreGamePlayExit(); }},
+        {kAnalyticsDataHandlerOnCoreGamePlayExit,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<IAnalyticsDataHandler>().OnCoreGamePlayExit(); }},
+        {kTsSdkLBManagerOnCoreGamePlayExit,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<ITsSdkLBManager>().OnCoreGamePlayExit(); }},
+        {kMSBEventManagerOnCoreGamePlayExit,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<IMSBEventManager>().OnCoreGamePlayExit(); }},
+        {kMineBoardEventManagerOnCoreGamePlayExit,
+         [](GameManager& m, const FanOutContext&) { m.Neighbour<IMineBoardEventManager>().OnCoreGamePlayExit(); }},
+    };
+    if (auto found = kFallbacks.find(row); found != kFallbacks.end()) {
+        found->second(*this, context);
+        return;
+    }
+    Engine::Log::Warning("[GameManager] " + std::string(row) + ": nothing in the scene answers it; skipped");
+}
+
+}  // namespace Orvyn::CoreGame
