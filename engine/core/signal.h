@@ -1,10 +1,16 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include "engine/core/connection.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
 
 namespace Engine {
 
@@ -17,57 +23,87 @@ struct SignalKey {
     explicit operator bool() const { return owner != nullptr || tag != 0; }
 };
 
-// A multicast delegate. Add returns a token for removal. Invoke walks a snapshot, so a
-// listener may add or remove listeners (itself included) while the signal is raised;
-// a listener removed during the walk is not called afterwards.
+// A multicast delegate. Add returns a token for removal, Connect a handle (wrap it in a
+// ScopedConnection to disconnect with the holder). Invoke walks a snapshot, so a listener may
+// add or remove listeners (itself included), destroy an owner or the signal itself while the
+// signal is raised; a listener removed during the walk is not called afterwards.
+//
+// A listener added with an owner is never called once the owner is destroyed, and is dropped
+// at the next raise or add. Signals that are public members of a class are OwnedSignals, so
+// only that class raises them.
 template <class... Args>
 class Signal {
 public:
     using Token = uint64_t;
     using Handler = std::function<void(Args...)>;
 
-    Token Add(Handler handler, SignalKey key = {}) {
-        Token token = ++lastToken_;
-        entries_.push_back({token, key, std::make_shared<Handler>(std::move(handler))});
-        return token;
+    Signal() = default;
+    Signal(const Signal& other) : core_(other.core_ ? std::make_shared<Core>(*other.core_) : nullptr) {}
+    Signal& operator=(const Signal& other) {
+        if (this != &other) Reset(other.core_ ? std::make_shared<Core>(*other.core_) : nullptr);
+        return *this;
     }
+    Signal(Signal&& other) noexcept = default;
+    Signal& operator=(Signal&& other) noexcept {
+        if (this != &other) Reset(std::move(other.core_));
+        return *this;
+    }
+    // Listeners still to come in a raise that outlives the signal are not called.
+    ~Signal() { Reset(nullptr); }
 
-    bool Remove(Token token) {
-        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-            if (it->token == token) {
-                entries_.erase(it);
-                return true;
-            }
+    Token Add(Handler handler, SignalKey key = {}) { return Insert(std::move(handler), key, nullptr); }
+    // Bound to the owner: skipped and dropped once it is destroyed. Nothing is added (token 0)
+    // for an owner that is already gone.
+    Token Add(const Object* owner, Handler handler, SignalKey key = {}) {
+        if (!owner || !owner->IsAlive()) {
+            Log::Warning("A listener was added for an object that is gone; it is ignored");
+            return 0;
         }
-        return false;
+        return Insert(std::move(handler), key, owner);
     }
+    Connection Connect(Handler handler) { return Handle(Add(std::move(handler))); }
+    Connection Connect(const Object* owner, Handler handler) { return Handle(Add(owner, std::move(handler))); }
+
+    bool Remove(Token token) { return core_ && core_->Remove(token); }
 
     // Removes the first listener added with this key.
     bool RemoveFirst(SignalKey key) {
-        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-            if (it->key == key) {
-                entries_.erase(it);
-                return true;
-            }
-        }
-        return false;
+        if (!core_) return false;
+        auto& entries = core_->entries;
+        auto it = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.key == key; });
+        if (it == entries.end()) return false;
+        core_->Erase(it);
+        return true;
     }
 
     bool Contains(SignalKey key) const {
-        for (const auto& e : entries_)
-            if (e.key == key) return true;
-        return false;
+        if (!core_) return false;
+        core_->Prune();
+        return std::any_of(core_->entries.begin(), core_->entries.end(), [&](const Entry& e) { return e.key == key; });
     }
 
-    void Clear() { entries_.clear(); }
-    size_t Count() const { return entries_.size(); }
-    bool Empty() const { return entries_.empty(); }
+    void Clear() {
+        if (!core_) return;
+        core_->entries.clear();
+        core_->owned = 0;
+    }
+    // Listeners whose owners are gone do not count.
+    size_t Count() const {
+        if (!core_) return 0;
+        core_->Prune();
+        return core_->entries.size();
+    }
+    bool Empty() const { return Count() == 0; }
 
     void Invoke(Args... args) const {
-        if (entries_.empty()) return;
-        std::vector<Entry> snapshot = entries_;
+        if (!core_ || core_->entries.empty()) return;
+        // Held here, so the walk survives a listener that destroys the signal.
+        const std::shared_ptr<Core> core = core_;
+        core->Prune();
+        const std::vector<Entry> snapshot = core->entries;
         for (const auto& e : snapshot) {
-            if (!StillListening(e.token)) continue;
+            if (!core->Has(e.token)) continue;
+            if (e.bound && !e.owner) continue;
             (*e.handler)(args...);
         }
     }
@@ -77,16 +113,75 @@ private:
         Token token;
         SignalKey key;
         std::shared_ptr<Handler> handler;
+        Ref<const Object> owner;
+        bool bound = false;
     };
 
-    bool StillListening(Token token) const {
-        for (const auto& e : entries_)
-            if (e.token == token) return true;
-        return false;
+    struct Core final : detail::SignalCore {
+        std::vector<Entry> entries;
+        Token lastToken = 0;
+        // Bound listeners; while none, nothing is checked for dead owners.
+        size_t owned = 0;
+
+        bool Remove(Token token) override {
+            auto it = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.token == token; });
+            if (it == entries.end()) return false;
+            Erase(it);
+            return true;
+        }
+        bool Has(Token token) const override {
+            return std::any_of(entries.begin(), entries.end(), [&](const Entry& e) { return e.token == token; });
+        }
+        void Erase(typename std::vector<Entry>::iterator it) {
+            if (it->bound) --owned;
+            entries.erase(it);
+        }
+        void Prune() {
+            if (owned == 0) return;
+            std::erase_if(entries, [](const Entry& e) { return e.bound && !e.owner; });
+            owned = static_cast<size_t>(std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return e.bound; }));
+        }
+    };
+
+    Token Insert(Handler handler, SignalKey key, const Object* owner) {
+        if (!core_) core_ = std::make_shared<Core>();
+        core_->Prune();
+        const Token token = ++core_->lastToken;
+        core_->entries.push_back({token, key, std::make_shared<Handler>(std::move(handler)), Ref<const Object>(owner), owner != nullptr});
+        if (owner) ++core_->owned;
+        return token;
     }
 
-    std::vector<Entry> entries_;
-    Token lastToken_ = 0;
+    Connection Handle(Token token) const { return token ? Connection(core_, token) : Connection(); }
+
+    void Reset(std::shared_ptr<Core> core) {
+        if (core_) Clear();
+        core_ = std::move(core);
+    }
+
+    mutable std::shared_ptr<Core> core_;
+};
+
+// A signal only its Owner raises; everyone else may listen and manage listeners.
+template <class Owner, class... Args>
+class OwnedSignal : private Signal<Args...> {
+    using Base = Signal<Args...>;
+
+public:
+    using typename Base::Handler;
+    using typename Base::Token;
+    using Base::Add;
+    using Base::Clear;
+    using Base::Connect;
+    using Base::Contains;
+    using Base::Count;
+    using Base::Empty;
+    using Base::Remove;
+    using Base::RemoveFirst;
+
+private:
+    friend Owner;
+    using Base::Invoke;
 };
 
 }  // namespace Engine
