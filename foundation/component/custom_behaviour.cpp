@@ -1,6 +1,9 @@
 #include "foundation/component/custom_behaviour.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
+#include "engine/core/type_name.h"
 #include "foundation/component/framework_state.h"
 
 namespace Orvyn::KestrunFramework {
@@ -34,6 +37,34 @@ ILibrary& CustomBehaviour::StaticLibrary() {
     ILibrary* library = ml();
     if (!library) throw FrameworkError(StaticGuardMessage());
     return *library;
+}
+
+namespace {
+
+// True the first time a caller reports a missing type.
+bool FirstReport(std::string caller, const std::type_info& missing) {
+    return FrameworkState::Get().reportedMissing.emplace(std::move(caller), &missing).second;
+}
+
+std::string MissingMessage(const std::string& caller, const std::type_info& missing, const LookupScope& scope) {
+    return caller + " requires " + Engine::DemangledName(missing) + scope.Describe() +
+           ", and the component library holds none (reported once)";
+}
+
+}  // namespace
+
+void CustomBehaviour::ReportMissing(const std::type_info& missing, const LookupScope& scope) const {
+    // Keyed by the class, not the object: fifty tiles missing one manager are one fault.
+    const std::type_info& caller = typeid(*this);
+    if (!FirstReport(caller.name(), missing)) return;
+    const std::string objectName = gameObject() ? gameObject()->name() : name();
+    Engine::Log::Error(
+        MissingMessage(Engine::DemangledName(caller) + " (object \"" + objectName + "\")", missing, scope));
+}
+
+void CustomBehaviour::ReportMissing(std::string_view caller, const std::type_info& missing, const LookupScope& scope) {
+    if (!FirstReport(std::string(caller), missing)) return;
+    Engine::Log::Error(MissingMessage(std::string(caller), missing, scope));
 }
 
 void CustomBehaviour::OnPooled() { gameObject()->SetActive(false); }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/math/quaternion.h"
@@ -12,6 +14,7 @@
 #include "foundation/component/component_id.h"
 #include "foundation/component/framework_error.h"
 #include "foundation/component/i_library.h"
+#include "foundation/component/lookup_scope.h"
 
 namespace Orvyn::KestrunFramework {
 
@@ -26,80 +29,119 @@ public:
     // Pooling hook; deactivates the component's object.
     virtual void OnPooled();
 
-    // ---- Look-ups from a component (the instance guard applies) ----
+    // ---- Look-ups ----
+    // FindOne: an optional collaborator, or nullptr. FindAll: the live list filed under T (later
+    // registrations show in it), empty when there is none. Require: a collaborator the caller
+    // cannot work without; when it is missing, one error line per calling class and missing
+    // type for the whole run names both, so a look-up made every frame does not flood the log.
+    // The instance forms go through the instance guard; the *InLibrary forms serve code with no
+    // component at hand and go through the static guard. (Not "Find": a member of that name
+    // would hide the free Find<T>(component) helpers of the game flow in every component.)
+    template <class T>
+    T* FindOne(const LookupScope& scope = {}) const {
+        return FirstIn<T>(CheckedLibrary(), scope);
+    }
+    template <class T>
+    const TypeLookUp::List<T>& FindAll(const LookupScope& scope = {}) const {
+        return ListOrEmpty(ListIn<T>(CheckedLibrary(), scope));
+    }
+    template <class T>
+    T* Require(const LookupScope& scope = {}) const {
+        T* found = FindOne<T>(scope);
+        if (!found) ReportMissing(typeid(T), scope);
+        return found;
+    }
+    template <class T>
+    static T* FindOneInLibrary(const LookupScope& scope = {}) {
+        return FirstIn<T>(StaticLibrary(), scope);
+    }
+    template <class T>
+    static const TypeLookUp::List<T>& FindAllInLibrary(const LookupScope& scope = {}) {
+        return ListOrEmpty(ListIn<T>(StaticLibrary(), scope));
+    }
+    // caller names the requiring class or record in the log line.
+    template <class T>
+    static T* RequireInLibrary(std::string_view caller, const LookupScope& scope = {}) {
+        T* found = FindOneInLibrary<T>(scope);
+        if (!found) ReportMissing(caller, typeid(T), scope);
+        return found;
+    }
+
+    // ---- The framework's own names for the look-ups above (the instance guard applies) ----
     template <class T>
     T* FindObjectFromLibrary() const {
-        return CheckedLibrary().GetBehaviourFromLibrary<T>();
+        return FindOne<T>();
     }
     template <class T>
     const TypeLookUp::List<T>* FindObjectsFromLibrary() const {
-        return CheckedLibrary().GetBehavioursFromLibrary<T>();
+        return NullWhenEmpty(FindAll<T>());
     }
     template <class T>
     T* FindObjectFromLibraryById(const ComponentId& behaviourId) const {
-        return CheckedLibrary().GetBehaviourFromLibraryById<T>(behaviourId.stringId);
+        return FindOne<T>(LookupScope::Id(behaviourId));
     }
     template <class T>
     T* FindObjectFromOtherSceneLibrary(const std::string& sceneId) const {
-        return CheckedLibrary().GetComponentFromOtherSceneLibrary<T>(sceneId);
+        return FindOne<T>(LookupScope::Scene(sceneId));
     }
     template <class T>
     T* FindObjectFromOtherSceneLibraryById(const ComponentId& behaviourId, const std::string& sceneId) const {
-        return CheckedLibrary().GetComponentFromOtherSceneLibraryById<T>(behaviourId, sceneId);
+        return FindOne<T>(LookupScope::Scene(sceneId, behaviourId));
     }
     template <class T>
     const TypeLookUp::List<T>* FindObjectsFromOtherSceneLibrary(const std::string& sceneId) const {
-        return CheckedLibrary().GetComponentsFromOtherSceneLibrary<T>(sceneId);
+        return NullWhenEmpty(FindAll<T>(LookupScope::Scene(sceneId)));
     }
     template <class T>
     T* GetComponentFromMySceneObject() const {
-        return CheckedLibrary().GetBehaviourOfSceneObject<T>(id._goInsId);
+        return FindOne<T>(LookupScope::Object(id._goInsId));
     }
     template <class T>
     const TypeLookUp::List<T>* GetComponentsFromMySceneObject() const {
-        return CheckedLibrary().GetBehavioursOfSceneObject<T>(id._goInsId);
+        return NullWhenEmpty(FindAll<T>(LookupScope::Object(id._goInsId)));
     }
     template <class T>
     T* GetComponentFromOtherSceneObject(const Engine::GameObject* sceneObject) const {
-        return CheckedLibrary().GetBehaviourOfSceneObjectSafe<T>(sceneObject ? sceneObject->GetInstanceID() : 0);
+        return FindOne<T>(LookupScope::ObjectIfRegistered(sceneObject ? sceneObject->GetInstanceID() : 0));
     }
     template <class T>
     T* GetPooled() const {
         return CheckedLibrary().GetPooled<T>();
     }
 
-    // ---- Look-ups without a component at hand (the static guard applies) ----
+    // ---- The same without a component at hand (the static guard applies) ----
     template <class T>
     static T* FindObjFromLibrary() {
-        return StaticLibrary().GetBehaviourFromLibrary<T>();
+        return FindOneInLibrary<T>();
     }
     template <class T>
     static const TypeLookUp::List<T>* FindObjsFromLibrary() {
-        return StaticLibrary().GetBehavioursFromLibrary<T>();
+        return NullWhenEmpty(FindAllInLibrary<T>());
     }
     template <class T>
     static T* FindObjFromLibraryById(const ComponentId& behaviourId) {
-        return StaticLibrary().GetBehaviourFromLibraryById<T>(behaviourId.stringId);
+        return FindOneInLibrary<T>(LookupScope::Id(behaviourId));
     }
     template <class T>
     static T* FindObjFromOtherSceneLibrary(const std::string& sceneId) {
-        return StaticLibrary().GetComponentFromOtherSceneLibrary<T>(sceneId);
+        return FindOneInLibrary<T>(LookupScope::Scene(sceneId));
     }
     template <class T>
     static T* FindObjFromOtherSceneLibraryById(const ComponentId& behaviourId, const std::string& sceneId) {
-        return StaticLibrary().GetComponentFromOtherSceneLibraryById<T>(behaviourId, sceneId);
+        return FindOneInLibrary<T>(LookupScope::Scene(sceneId, behaviourId));
     }
     template <class T>
     static const TypeLookUp::List<T>* FindObjsFromOtherSceneLibrary(const std::string& sceneId) {
-        return StaticLibrary().GetComponentsFromOtherSceneLibrary<T>(sceneId);
+        return NullWhenEmpty(FindAllInLibrary<T>(LookupScope::Scene(sceneId)));
     }
     template <class T>
     static T* GetComponentFromSceneObjectOf(const CustomBehaviour* targetBehaviour) {
-        return StaticLibrary().GetBehaviourOfSceneObject<T>(targetBehaviour ? targetBehaviour->id._goInsId : 0);
+        return FindOneInLibrary<T>(LookupScope::Object(targetBehaviour ? targetBehaviour->id._goInsId : 0));
     }
     template <class T>
     static const TypeLookUp::List<T>* GetComponentsFromSceneObjectOf(const CustomBehaviour* targetBehaviour) {
-        return StaticLibrary().GetBehavioursOfSceneObject<T>(targetBehaviour ? targetBehaviour->id._goInsId : 0);
+        return NullWhenEmpty(
+            FindAllInLibrary<T>(LookupScope::Object(targetBehaviour ? targetBehaviour->id._goInsId : 0)));
     }
 
     // ---- Registered cloning: the clone and its whole hierarchy are registered at once ----
@@ -150,6 +192,29 @@ public:
 protected:
     ILibrary& CheckedLibrary() const;
     static ILibrary& StaticLibrary();
+
+private:
+    template <class T>
+    static const TypeLookUp::List<T>* ListIn(const ILibrary& library, const LookupScope& scope) {
+        const TypeLookUp* table = scope.TableIn(library);
+        return table ? table->GetBehavioursFromContainer<T>() : nullptr;
+    }
+    template <class T>
+    static T* FirstIn(const ILibrary& library, const LookupScope& scope) {
+        const TypeLookUp* table = scope.TableIn(library);
+        return table ? table->GetBehaviour<T>() : nullptr;
+    }
+    template <class T>
+    static const TypeLookUp::List<T>& ListOrEmpty(const TypeLookUp::List<T>* list) {
+        static const TypeLookUp::List<T> none;
+        return list ? *list : none;
+    }
+    template <class T>
+    static const TypeLookUp::List<T>* NullWhenEmpty(const TypeLookUp::List<T>& list) {
+        return list.empty() ? nullptr : &list;
+    }
+    void ReportMissing(const std::type_info& missing, const LookupScope& scope) const;
+    static void ReportMissing(std::string_view caller, const std::type_info& missing, const LookupScope& scope);
 };
 
 // "<FWork> {0}" to the information log.

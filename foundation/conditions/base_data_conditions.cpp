@@ -24,12 +24,10 @@ Creators& Registry() {
 }  // namespace
 
 bool CollectionDataConditions::IsConditionPassed() const {
-    const ICollectionManager* manager = KestrunFramework::CustomBehaviour::FindObjFromLibrary<ICollectionManager>();
-    if (!manager) {
-        Engine::Log::Warning("CollectionDataConditions: no collections manager in the component library; the entry is not used");
-        return false;
-    }
-    return manager->IsSystemActive();
+    // Without the collections manager the entry is not used.
+    const auto* manager =
+        KestrunFramework::CustomBehaviour::RequireInLibrary<ICollectionManager>("CollectionDataConditions");
+    return manager && manager->IsSystemActive();
 }
 
 bool DataConditionsFactory::Register(std::string tag, Creator creator) {

@@ -15,12 +15,9 @@ LevelCondition::LevelCondition(std::int32_t requiredLevel, std::int32_t preBuffe
       _preBufferLevels(preBufferLevels) {}
 
 std::int32_t LevelCondition::CurrentLevel() {
-    const ICoreGameLevelSource* source = KestrunFramework::CustomBehaviour::FindObjFromLibrary<ICoreGameLevelSource>();
-    if (!source) {
-        Engine::Log::Warning("LevelCondition: no core level source in the component library; the level reads as 0");
-        return 0;
-    }
-    return source->CurrentCoreGameLevel();
+    // Without a level source the level reads as 0.
+    const auto* source = KestrunFramework::CustomBehaviour::RequireInLibrary<ICoreGameLevelSource>("LevelCondition");
+    return source ? source->CurrentCoreGameLevel() : 0;
 }
 
 bool LevelCondition::IsMet() const { return CurrentLevel() >= _requiredLevel; }

@@ -33,12 +33,8 @@ std::int32_t ClampToInt32(std::int64_t value) {
 }  // namespace
 
 void TaskEngine::Init() {
-    IRewardDataManager* manager = FindObjectFromLibrary<IRewardDataManager>();
-    if (!manager) {
-        Engine::Log::Error("TaskEngine: no reward data manager in the component library; earn and spend tasks stay silent");
-        return;
-    }
-    Init(*manager);
+    // Without the reward store, earn and spend tasks stay silent.
+    if (IRewardDataManager* manager = Require<IRewardDataManager>()) Init(*manager);
 }
 
 void TaskEngine::Init(IRewardDataManager& rewardDataManager) {

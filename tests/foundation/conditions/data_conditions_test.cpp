@@ -49,9 +49,12 @@ TEST_F(ConditionTest, DataConditionsFollowTheirFeatureAndReadFromTheirTag) {
     EXPECT_FALSE(Engine::FullJson::FromJson<RewardSetEntry>(R"({"condition":{"$type":"MoonPhaseConditions"}})"));
     EXPECT_FALSE(Engine::FullJson::FromJson<RewardSetEntry>(R"({"condition":"TrueDataConditions"})"));
 
+    log.Clear();
     library->CleanReferencesExplicitlyOf(collections);
     EXPECT_FALSE(collection.IsConditionPassed());
-    EXPECT_TRUE(log.Contains("CollectionDataConditions: no collections manager", Engine::LogLevel::Warning));
+    EXPECT_FALSE(collection.IsConditionPassed());  // evaluated every frame: one line, not one a frame
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains("CollectionDataConditions requires Orvyn::Foundation::ICollectionManager", Engine::LogLevel::Error));
 }
 
 TEST_F(ConditionTest, CachedSubtreesAreFoundUntilReleased) {

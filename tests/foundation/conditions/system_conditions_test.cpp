@@ -173,5 +173,5 @@ TEST_F(ConditionTest, LevelWithoutALevelSourceIsNotMet) {
     library->CleanReferencesExplicitlyOf(levelSource);
     Engine::LogCapture log;
     EXPECT_FALSE(LevelCondition(1, 0).IsMet());
-    EXPECT_TRUE(log.Contains("LevelCondition: no core level source", Engine::LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("LevelCondition requires Orvyn::Foundation::ICoreGameLevelSource", Engine::LogLevel::Error));
 }

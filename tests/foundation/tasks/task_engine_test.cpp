@@ -142,7 +142,8 @@ TEST_F(TaskEngineTest, InitWithoutARewardStoreLogs) {
     Engine::Destroy(rewards->gameObject());
     Engine::LogCapture log;
     engine->Init();
-    EXPECT_TRUE(log.Contains("TaskEngine: no reward data manager", Engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("TaskEngine (object", Engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("requires Orvyn::Foundation::IRewardDataManager", Engine::LogLevel::Error));
 }
 
 TEST_F(TaskEngineTest, TaskTextsComeFromTheFirstEntryOfTheDataAsset) {
