@@ -1,6 +1,7 @@
 #include "foundation/time/time_validator.h"
 
 #include <memory>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/bind_to.h"
@@ -35,19 +36,19 @@ void TimeValidator::Request() {
     }
     const std::string url = _URL;
     const int timeout = _timeOutInSeconds;
-    http->Get(url, timeout, Engine::BindTo(this, [this, url, timeout](const Platform::HttpResponse& reply) {
-                  if (reply.Succeeded()) {
-                      OnReply(reply.body);
-                      return;
-                  }
-                  std::shared_ptr<Platform::HttpClient> client = Platform::Services::Http();
-                  if (!client) return;
-                  // The fallback request only probes the address; the failed GET's body is what is read.
-                  std::string failedBody = reply.body;
-                  client->Head(url, timeout, Engine::BindTo(this, [this, failedBody](const Platform::HttpResponse&) {
-                                   OnReply(failedBody);
-                               }));
-              }));
+    auto onReply = [this, url, timeout](const Platform::HttpResponse& reply) {
+        if (reply.Succeeded()) {
+            OnReply(reply.body);
+            return;
+        }
+        std::shared_ptr<Platform::HttpClient> client = Platform::Services::Http();
+        if (!client) return;
+        // The fallback request only probes the address; the failed GET's body is what is read.
+        std::string failedBody = reply.body;
+        client->Head(url, timeout,
+                     Engine::BindTo(this, [this, failedBody](const Platform::HttpResponse&) { OnReply(failedBody); }));
+    };
+    http->Get(url, timeout, Engine::BindTo(this, std::move(onReply)));
 }
 
 std::optional<std::int64_t> TimeValidator::ReadUnixTime(std::string_view body) {

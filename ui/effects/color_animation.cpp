@@ -1,5 +1,7 @@
 #include "ui/effects/color_animation.h"
 
+#include <utility>
+
 #include "engine/core/bind_to.h"
 #include "engine/loop/time.h"
 #include "engine/math/mathf.h"
@@ -11,11 +13,11 @@ namespace Orvyn::UI {
 void ColorAnimation::StartAnimation() {
     _animationTween.Kill();
     if (Engine::SpriteRenderer* sprite = spriteRenderer.get()) sprite->SetColor(startColor);
-    _animationTween = Engine::Tweens::Virtual(0.0f, 1.0f, time, Engine::BindTo(this, [this](float value) {
-                                                  if (Engine::SpriteRenderer* sprite = spriteRenderer.get())
-                                                      sprite->SetColor(Engine::Color::LerpUnclamped(
-                                                          startColor, endColor, curve.Evaluate(value)));
-                                              }))
+    auto tint = [this](float value) {
+        if (Engine::SpriteRenderer* sprite = spriteRenderer.get())
+            sprite->SetColor(Engine::Color::LerpUnclamped(startColor, endColor, curve.Evaluate(value)));
+    };
+    _animationTween = Engine::Tweens::Virtual(0.0f, 1.0f, time, Engine::BindTo(this, std::move(tint)))
                           .SetEase(Engine::Ease::Linear)
                           .SetUpdate(true)
                           .SetId(Engine::TweenId(static_cast<const Engine::Object*>(this)));

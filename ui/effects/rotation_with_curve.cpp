@@ -1,5 +1,7 @@
 #include "ui/effects/rotation_with_curve.h"
 
+#include <utility>
+
 #include "engine/core/bind_to.h"
 #include "engine/loop/time.h"
 #include "engine/scene/game_object.h"
@@ -17,9 +19,10 @@ void RotationWithCurve::OnEnable() {
         startHourGlassAnimation();
         return;
     }
-    Engine::Tweens::DelayedCall(delay, Engine::BindTo(this, [this] {
-                                    if (gameObject()->activeInHierarchy()) startHourGlassAnimation();
-                                }));
+    auto start = [this] {
+        if (gameObject()->activeInHierarchy()) startHourGlassAnimation();
+    };
+    Engine::Tweens::DelayedCall(delay, Engine::BindTo(this, std::move(start)));
 }
 
 void RotationWithCurve::startHourGlassAnimation() {

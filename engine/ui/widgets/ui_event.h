@@ -41,7 +41,8 @@ public:
     bool RemoveListener(Token token) { return signal_.Remove(token); }
     // The first listener added with this key.
     bool RemoveListener(SignalKey key) { return signal_.RemoveFirst(key); }
-    // Every listener added with this owner; how many there were.
+    // Every listener of this owner still held (those of a dead owner go at the next raise);
+    // how many there were.
     size_t RemoveListeners(const Object* owner) {
         size_t removed = 0;
         while (signal_.RemoveFirst(OwnerKey(owner))) ++removed;
