@@ -87,11 +87,11 @@ public:
     void Advance(double seconds);
 
     // A state whose clip does not loop reached its end (normalised time 1): the state's name.
-    Signal<const std::string&> stateCompleted;
+    OwnedSignal<Animator, const std::string&> stateCompleted;
     // A clip event whose time was passed.
-    Signal<const AnimationEventInfo&> animationEvent;
+    OwnedSignal<Animator, const AnimationEventInfo&> animationEvent;
     // A state was entered (by Play, a transition or the default state): its name.
-    Signal<const std::string&> stateEntered;
+    OwnedSignal<Animator, const std::string&> stateEntered;
 
     void OnEnable() override;
     void Update() override;

@@ -71,7 +71,7 @@ public:
     }
 
     // Raised once the system has stopped and its last particle died (before the stop action).
-    Signal<> stopped;
+    OwnedSignal<ParticleSystem> stopped;
 
     void OnEnable() override;
     void OnDisable() override;

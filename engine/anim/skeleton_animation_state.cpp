@@ -53,7 +53,7 @@ std::shared_ptr<TrackEntry> SkeletonAnimationState::MakeEntry(int trackIndex, st
     return entry;
 }
 
-void SkeletonAnimationState::Raise(Signal<TrackEntry&> TrackEntry::*entrySignal, Signal<TrackEntry&>& stateSignal,
+void SkeletonAnimationState::Raise(TrackEntry::EntrySignal TrackEntry::*entrySignal, TrackEntry::EntrySignal& stateSignal,
                                    TrackEntry& entry) {
     (entry.*entrySignal).Invoke(entry);
     stateSignal.Invoke(entry);

@@ -11,6 +11,8 @@
 
 namespace Engine {
 
+class SkeletonAnimationState;
+
 // One animation placed on a track of a skeletal animation state, as the runtime hands it out.
 // The handle stays valid for as long as anyone holds it.
 class TrackEntry {
@@ -34,12 +36,14 @@ public:
     double delay() const { return delay_; }
 
     // Raised on this entry (before the state's listeners of the same event).
-    Signal<TrackEntry&> Start;
-    Signal<TrackEntry&> Interrupt;
-    Signal<TrackEntry&> End;
+    // The state raises them.
+    using EntrySignal = OwnedSignal<SkeletonAnimationState, TrackEntry&>;
+    EntrySignal Start;
+    EntrySignal Interrupt;
+    EntrySignal End;
     // Each time a pass ends: once for an animation that does not loop, at every loop otherwise.
-    Signal<TrackEntry&> Complete;
-    Signal<TrackEntry&, const SkeletonEventInfo&> Event;
+    EntrySignal Complete;
+    OwnedSignal<SkeletonAnimationState, TrackEntry&, const SkeletonEventInfo&> Event;
 
 private:
     friend class SkeletonAnimationState;
@@ -85,11 +89,11 @@ public:
     // next frame, so their time counts from the frame they were set in.
     void Update(double delta, int64_t frame = -1);
 
-    Signal<TrackEntry&> Start;
-    Signal<TrackEntry&> Interrupt;
-    Signal<TrackEntry&> End;
-    Signal<TrackEntry&> Complete;
-    Signal<TrackEntry&, const SkeletonEventInfo&> Event;
+    TrackEntry::EntrySignal Start;
+    TrackEntry::EntrySignal Interrupt;
+    TrackEntry::EntrySignal End;
+    TrackEntry::EntrySignal Complete;
+    OwnedSignal<SkeletonAnimationState, TrackEntry&, const SkeletonEventInfo&> Event;
 
 private:
     std::shared_ptr<TrackEntry> MakeEntry(int trackIndex, std::string_view animationName, bool loop);
@@ -99,7 +103,7 @@ private:
     bool SetCurrent(int trackIndex, const std::shared_ptr<TrackEntry>& entry);
     // Raises events and completion between two track times; false when a listener changed the track.
     bool Pass(TrackEntry& entry, double from, double to);
-    void Raise(Signal<TrackEntry&> TrackEntry::*entrySignal, Signal<TrackEntry&>& stateSignal, TrackEntry& entry);
+    void Raise(TrackEntry::EntrySignal TrackEntry::*entrySignal, TrackEntry::EntrySignal& stateSignal, TrackEntry& entry);
 
     std::shared_ptr<const SkeletonData> data_;
     std::vector<std::shared_ptr<TrackEntry>> tracks_;

@@ -113,7 +113,7 @@ public:
     std::string ApplyParameters(std::string_view text, const std::vector<LocalisationParameter>& parameters);
 
     // Raised after the current language changed.
-    Signal<> languageChanged;
+    OwnedSignal<Localisation> languageChanged;
 
 private:
     LanguageData* Find(std::string_view exactName);

@@ -40,12 +40,7 @@ void LocalisedText::OnLocalize(bool force) {
 }
 
 void LocalisedText::OnEnable() {
-    const Ref<LocalisedText> self(this);
-    Localisation::Main().languageChanged.Add(
-        [self] {
-            if (LocalisedText* text = self.get()) text->OnLocalize(false);
-        },
-        SignalKey{this, kLanguageListener});
+    Localisation::Main().languageChanged.Add(this, [this] { OnLocalize(false); }, SignalKey{this, kLanguageListener});
     OnLocalize(false);
 }
 

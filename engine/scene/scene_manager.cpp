@@ -18,9 +18,10 @@ namespace {
 struct Registry {
     std::unordered_map<std::string, SceneManager::Builder> builders;
     int loadFrames = 2;
-    Signal<Scene*, LoadSceneMode> loaded;
-    Signal<Scene*> unloaded;
-    Signal<Scene*, Scene*> activeChanged;
+    // Raised by the scene loading alone.
+    OwnedSignal<SceneLoading, Scene*, LoadSceneMode> loaded;
+    OwnedSignal<SceneLoading, Scene*> unloaded;
+    OwnedSignal<SceneLoading, Scene*, Scene*> activeChanged;
 };
 
 Registry& Reg() {
@@ -41,6 +42,8 @@ struct SceneLoading {
         op.completed_.clear();
         for (auto& cb : callbacks) detail::Guarded(nullptr, "scene operation completed", [&] { cb(op); });
     }
+
+    static void ActiveChanged(Scene* previous, Scene* scene) { Reg().activeChanged.Invoke(previous, scene); }
 
     static void UnloadScene(Scene* scene) {
         detail::Runtime& r = detail::R();
@@ -145,7 +148,7 @@ bool SceneManager::SetActiveScene(Scene* scene) {
     if (scene == r.activeScene) return true;
     Scene* previous = r.activeScene;
     r.activeScene = scene;
-    Reg().activeChanged.Invoke(previous, scene);
+    SceneLoading::ActiveChanged(previous, scene);
     return true;
 }
 
@@ -167,9 +170,9 @@ Scene* SceneManager::GetKeptScene() { return detail::R().keptScene.get(); }
 
 void SceneManager::SetLoadFrames(int frames) { Reg().loadFrames = std::max(1, frames); }
 
-Signal<Scene*, LoadSceneMode>& SceneManager::sceneLoaded() { return Reg().loaded; }
-Signal<Scene*>& SceneManager::sceneUnloaded() { return Reg().unloaded; }
-Signal<Scene*, Scene*>& SceneManager::activeSceneChanged() { return Reg().activeChanged; }
+OwnedSignal<SceneLoading, Scene*, LoadSceneMode>& SceneManager::sceneLoaded() { return Reg().loaded; }
+OwnedSignal<SceneLoading, Scene*>& SceneManager::sceneUnloaded() { return Reg().unloaded; }
+OwnedSignal<SceneLoading, Scene*, Scene*>& SceneManager::activeSceneChanged() { return Reg().activeChanged; }
 
 namespace detail {
 

@@ -9,6 +9,8 @@
 namespace Engine {
 
 class Scene;
+// The frame loop's side of scene loading; it alone raises the scene signals.
+struct SceneLoading;
 
 enum class LoadSceneMode { Single, Additive };
 
@@ -62,9 +64,9 @@ struct SceneManager {
     // Frames a load takes before its scene activates (at least 1; 2 by default).
     static void SetLoadFrames(int frames);
 
-    static Signal<Scene*, LoadSceneMode>& sceneLoaded();
-    static Signal<Scene*>& sceneUnloaded();
-    static Signal<Scene*, Scene*>& activeSceneChanged();
+    static OwnedSignal<SceneLoading, Scene*, LoadSceneMode>& sceneLoaded();
+    static OwnedSignal<SceneLoading, Scene*>& sceneUnloaded();
+    static OwnedSignal<SceneLoading, Scene*, Scene*>& activeSceneChanged();
 };
 
 }  // namespace Engine

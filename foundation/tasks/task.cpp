@@ -41,24 +41,18 @@ Task::Task(std::shared_ptr<TaskPlayerData> data, TaskEngine* engine) : Task(std:
     if (taskPlayerData->taskState == TaskState::Running) Register();
 }
 
-Task::~Task() { Deregister(); }
-
 void Task::Register() {
-    if (token_) return;
+    if (connection_.Connected()) return;
     TaskEngine* engine = engine_.get();
     if (!engine) {
         Engine::Log::Warning("Task: no task engine; progress of " + std::string(TaskIDName(taskPlayerData->taskID)) +
                              " is not counted");
         return;
     }
-    token_ = engine->RegisterAction(taskPlayerData->taskID, [this](const BaseTaskTriggerData& trigger) { UpdateProgress(trigger); });
+    connection_ = engine->ConnectAction(taskPlayerData->taskID, [this](const BaseTaskTriggerData& trigger) { UpdateProgress(trigger); });
 }
 
-void Task::Deregister() {
-    if (!token_) return;
-    if (TaskEngine* engine = engine_.get()) engine->DeregisterAction(taskPlayerData->taskID, *token_);
-    token_.reset();
-}
+void Task::Deregister() { connection_.Disconnect(); }
 
 void Task::SetState(TaskState state) {
     taskPlayerData->taskState = state;

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 
+#include "engine/core/connection.h"
 #include "engine/core/ref.h"
 #include "foundation/tasks/task_engine.h"
 #include "foundation/tasks/task_records.h"
@@ -33,7 +33,7 @@ public:
 
     // Listens on the engine (the registered one when none is given) while the record is running.
     explicit Task(std::shared_ptr<TaskPlayerData> data, TaskEngine* engine = nullptr);
-    virtual ~Task();
+    virtual ~Task() = default;
     Task(const Task&) = delete;
     Task& operator=(const Task&) = delete;
 
@@ -48,7 +48,7 @@ public:
     void ResetData();
     // Claimed or Unclaimed.
     bool IsComplete() const;
-    bool IsListening() const { return token_.has_value(); }
+    bool IsListening() const { return connection_.Connected(); }
 
 protected:
     struct NoRegistration {};
@@ -69,7 +69,8 @@ protected:
 
 private:
     Engine::Ref<TaskEngine> engine_;
-    std::optional<TaskEngine::Token> token_;
+    // Drops the listener when the task dies, even inside a publication.
+    Engine::ScopedConnection connection_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/assets/sprites.h"
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 
 namespace Orvyn::Foundation {
@@ -40,14 +41,14 @@ void TaskEngine::Init() {
 void TaskEngine::Init(IRewardDataManager& rewardDataManager) {
     DropCurrencySubscriptions();
     _dataManager = Engine::Ref<IRewardDataManager>(&rewardDataManager);
-    const Engine::Ref<TaskEngine> self(this);
     for (std::size_t i = 0; i < kCurrencyActions.size(); ++i) {
         const CurrencyActions actions = kCurrencyActions[i];
         rewardDataManager.RegisterOnRewardItemChange(
             actions.rewardId,
-            [self, actions](std::int32_t oldValue, std::int32_t newValue) {
-                if (TaskEngine* engine = self.get()) engine->OnCurrencyChange(actions.earn, actions.spend, oldValue, newValue);
-            },
+            Engine::BindTo(this,
+                           [this, actions](std::int32_t oldValue, std::int32_t newValue) {
+                               OnCurrencyChange(actions.earn, actions.spend, oldValue, newValue);
+                           }),
             Engine::SignalKey{this, i + 1});
     }
 }
@@ -71,6 +72,10 @@ void TaskEngine::OnCurrencyChange(TaskID earn, TaskID spend, std::int32_t oldVal
 
 TaskEngine::Token TaskEngine::RegisterAction(TaskID taskID, Action action, Engine::SignalKey key) {
     return _taskActionDict[taskID].Add(std::move(action), key);
+}
+
+Engine::Connection TaskEngine::ConnectAction(TaskID taskID, Action action) {
+    return _taskActionDict[taskID].Connect(std::move(action));
 }
 
 bool TaskEngine::DeregisterAction(TaskID taskID, Engine::SignalKey key) {

@@ -47,6 +47,8 @@ public:
     // Appends a listener; the same listener may be added twice and is then called twice.
     // The key (owner and method) is what DeregisterAction compares.
     Token RegisterAction(TaskID taskID, Action action, Engine::SignalKey key = {});
+    // The same as a handle; held in a ScopedConnection, the listener goes with its holder.
+    Engine::Connection ConnectAction(TaskID taskID, Action action);
     // Removes the first listener of the id added with this key (an empty key removes
     // nothing), or the one with this token. False when there was none.
     bool DeregisterAction(TaskID taskID, Engine::SignalKey key);

@@ -30,7 +30,7 @@ public:
 
     // Raised at each local midnight of the game clock while the component runs. Process-wide;
     // tests Clear() it.
-    static inline Engine::Signal<> onDayChanged;
+    static inline Engine::OwnedSignal<TimeHandler> onDayChanged;
 
     // Number of later days on which the game was started (0 on the first day).
     PersistantVariable<std::int32_t> playerDayCount{"PlayerDayCount"};

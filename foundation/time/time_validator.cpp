@@ -1,8 +1,10 @@
 #include "foundation/time/time_validator.h"
 
 #include <memory>
+#include <utility>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
 #include "foundation/time/custome_timer.h"
@@ -32,23 +34,21 @@ void TimeValidator::Request() {
         Engine::Log::Warning(NoHttpWarning);
         return;
     }
-    Engine::Ref<TimeValidator> self(this);
     const std::string url = _URL;
     const int timeout = _timeOutInSeconds;
-    http->Get(url, timeout, [self, url, timeout](const Platform::HttpResponse& reply) {
-        if (!self) return;
+    auto onReply = [this, url, timeout](const Platform::HttpResponse& reply) {
         if (reply.Succeeded()) {
-            self->OnReply(reply.body);
+            OnReply(reply.body);
             return;
         }
         std::shared_ptr<Platform::HttpClient> client = Platform::Services::Http();
         if (!client) return;
         // The fallback request only probes the address; the failed GET's body is what is read.
         std::string failedBody = reply.body;
-        client->Head(url, timeout, [self, failedBody](const Platform::HttpResponse&) {
-            if (self) self->OnReply(failedBody);
-        });
-    });
+        client->Head(url, timeout,
+                     Engine::BindTo(this, [this, failedBody](const Platform::HttpResponse&) { OnReply(failedBody); }));
+    };
+    http->Get(url, timeout, Engine::BindTo(this, std::move(onReply)));
 }
 
 std::optional<std::int64_t> TimeValidator::ReadUnixTime(std::string_view body) {

@@ -22,7 +22,7 @@ public:
     using Token = Engine::Signal<std::int32_t, std::int32_t>::Token;
 
     std::int32_t value = 0;
-    Engine::Signal<std::int32_t, std::int32_t> actionList;
+    Engine::OwnedSignal<RewardItemData, std::int32_t, std::int32_t> actionList;
 
     RewardItemData() = default;
     explicit RewardItemData(std::int32_t startValue) : value(startValue) {}

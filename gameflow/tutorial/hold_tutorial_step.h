@@ -15,11 +15,11 @@ class HoldTutorialStep : public BaseTutorialStep {
 public:
     Engine::Ref<Engine::Transform> targetTransform;
     float holdDuration = 2.0f;
-    Engine::Signal<> OnPointerDownEvent;
-    Engine::Signal<> OnPointerUpEvent;
-    Engine::Signal<> OnHoldCompleteAction;
-    Engine::Signal<> OnStartStep;
-    Engine::Signal<> OnEndStep;
+    Engine::OwnedSignal<HoldTutorialStep> OnPointerDownEvent;
+    Engine::OwnedSignal<HoldTutorialStep> OnPointerUpEvent;
+    Engine::OwnedSignal<HoldTutorialStep> OnHoldCompleteAction;
+    Engine::OwnedSignal<HoldTutorialStep> OnStartStep;
+    Engine::OwnedSignal<HoldTutorialStep> OnEndStep;
 
     void SetTargetTransform(Engine::Transform* target) { targetTransform = target; }
     void SetOnHoldCompleteAction(Action action) { OnHoldCompleteAction.Add(std::move(action)); }

@@ -19,8 +19,8 @@ public:
 
     Engine::Ref<IBoardCell> _cell1;
     Engine::Ref<IBoardCell> _cell2;
-    Engine::Signal<> _onStartStep;
-    Engine::Signal<> _onEndStep;
+    Engine::OwnedSignal<MergeTutorialStep> _onStartStep;
+    Engine::OwnedSignal<MergeTutorialStep> _onEndStep;
 
     // After every drag that ends on the highlighter: the board settles for a few frames,
     // then the merge test.

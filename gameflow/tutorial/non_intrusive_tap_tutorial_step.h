@@ -14,9 +14,9 @@ class NonIntrusiveTapTutorialStep : public BaseTutorialStep {
 public:
     float _waitToCompleteStep = 0.5f;
     Engine::Ref<Engine::Transform> _targetTransform;
-    Engine::Signal<> _onTapAction;
-    Engine::Signal<> _onStartStep;
-    Engine::Signal<> _onEndStep;
+    Engine::OwnedSignal<NonIntrusiveTapTutorialStep> _onTapAction;
+    Engine::OwnedSignal<NonIntrusiveTapTutorialStep> _onStartStep;
+    Engine::OwnedSignal<NonIntrusiveTapTutorialStep> _onEndStep;
 
     // The highlighter's tap: the end first, then the tap action.
     void OnTap();

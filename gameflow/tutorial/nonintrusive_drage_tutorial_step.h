@@ -15,8 +15,8 @@ public:
 
     Engine::Ref<Engine::Transform> _dragPlace;
     Engine::Ref<Engine::Transform> _dropPlace;
-    Engine::Signal<> _onStartStep;
-    Engine::Signal<> _onEndStep;
+    Engine::OwnedSignal<NonintrusiveDrageTutorialStep> _onStartStep;
+    Engine::OwnedSignal<NonintrusiveDrageTutorialStep> _onEndStep;
 
     void CheckForEndStep();
     void EndStep() override;

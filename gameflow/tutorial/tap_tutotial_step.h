@@ -12,9 +12,9 @@ namespace Orvyn::CoreGame {
 class TapTutotialStep : public BaseTutorialStep {
 public:
     Engine::Ref<Engine::Transform> targetTransform;
-    Engine::Signal<> OnTapAction;
-    Engine::Signal<> OnStartStep;
-    Engine::Signal<> OnEndStep;
+    Engine::OwnedSignal<TapTutotialStep> OnTapAction;
+    Engine::OwnedSignal<TapTutotialStep> OnStartStep;
+    Engine::OwnedSignal<TapTutotialStep> OnEndStep;
 
     void SetTargetTransform(Engine::Transform* target) { targetTransform = target; }
     void SetOnTapAction(Action action) { OnTapAction.Add(std::move(action)); }

@@ -50,10 +50,10 @@ class TutorialItemMovementHandler : public KestrunFramework::CustomBehaviour,
                                     public Engine::IEndDragHandler {
 public:
     Engine::Ref<IBoardItemMoverInput> _boardItemMover;
-    Engine::Signal<> _onMouseDown;
-    Engine::Signal<> _onMouseUp;
-    Engine::Signal<> _onTap;
-    Engine::Signal<> _onEndDrag;
+    Engine::OwnedSignal<TutorialItemMovementHandler> _onMouseDown;
+    Engine::OwnedSignal<TutorialItemMovementHandler> _onMouseUp;
+    Engine::OwnedSignal<TutorialItemMovementHandler> _onTap;
+    Engine::OwnedSignal<TutorialItemMovementHandler> _onEndDrag;
     Engine::Vector2 itemOldPosition;
     bool isDragging = false;
 

@@ -22,8 +22,8 @@ struct TutorialTargets {
 
 class TutorialTargetFinder : public KestrunFramework::CustomBehaviour {
 public:
-    Engine::Signal<Engine::Transform*> onAssignTransform;
-    Engine::Signal<TutorialAction> onAssignButtonClickActionAction;
+    Engine::OwnedSignal<TutorialTargetFinder, Engine::Transform*> onAssignTransform;
+    Engine::OwnedSignal<TutorialTargetFinder, TutorialAction> onAssignButtonClickActionAction;
 
 protected:
     void Assign(Engine::Transform* target, TutorialAction action);
@@ -65,7 +65,7 @@ class TutorialObject;
 
 class MergeManiaTutorialHelper : public KestrunFramework::CustomBehaviour {
 public:
-    Engine::Signal<Engine::Transform*> _assignMergeBarTransform;
+    Engine::OwnedSignal<MergeManiaTutorialHelper, Engine::Transform*> _assignMergeBarTransform;
 
     void SetLayer();
     void ResetLayer();

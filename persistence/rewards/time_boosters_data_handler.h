@@ -54,8 +54,8 @@ class TimeBoostersDataHandler : public BaseDataHandler {
 public:
     // (type, started) and (type, new multiplier; 0 at the end). Static: features listen
     // before the handler exists; tests clear them with ClearListeners.
-    static inline Engine::Signal<BoosterType, bool> OnBoosterStatusChanged;
-    static inline Engine::Signal<BoosterType, std::int32_t> OnBoosterValueChanged;
+    static inline Engine::OwnedSignal<TimeBoostersDataHandler, BoosterType, bool> OnBoosterStatusChanged;
+    static inline Engine::OwnedSignal<TimeBoostersDataHandler, BoosterType, std::int32_t> OnBoosterValueChanged;
     static void ClearListeners();
 
     // "EnergyCapBoost" and "PuzzleMaster2x"; None for any other id.

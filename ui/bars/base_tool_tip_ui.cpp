@@ -1,5 +1,6 @@
 #include "ui/bars/base_tool_tip_ui.h"
 
+#include "engine/core/bind_to.h"
 #include "engine/input/input.h"
 #include "engine/loop/time.h"
 #include "engine/scene/game_object.h"
@@ -14,11 +15,8 @@ void BaseToolTipUI::ShowToolTip(bool hideOnMouseDown) {
     _isAnimationInRunning = true;
     _shownInFrame = Engine::Time::frameCount();
     gameObject()->SetActive(true);
-    Engine::Ref<BaseToolTipUI> self(this);
     if (ScaleWithCurve* scale = _scaleWithCurve.get())
-        scale->StartAnimation([self] {
-            if (BaseToolTipUI* tip = self.get()) tip->OnShowAnimationComplete();
-        });
+        scale->StartAnimation(Engine::BindTo(this, &BaseToolTipUI::OnShowAnimationComplete));
     else
         OnShowAnimationComplete();
     if (_autoHideDelay > 0 && gameObject()->activeInHierarchy()) {
@@ -40,14 +38,9 @@ void BaseToolTipUI::HideToolTip() {
         return;
     }
     _isAnimationOutRunning = true;
-    Engine::Ref<BaseToolTipUI> self(this);
     ScaleWithCurve* scale = _scaleWithCurve.get();
     if (scale && scale->gameObject()->activeInHierarchy())
-        scale->StartReverseAnimation(
-            [self] {
-                if (BaseToolTipUI* tip = self.get()) tip->OnHideAnimationComplete();
-            },
-            kHideSpeed);
+        scale->StartReverseAnimation(Engine::BindTo(this, &BaseToolTipUI::OnHideAnimationComplete), kHideSpeed);
     else
         OnHideAnimationComplete();
 }

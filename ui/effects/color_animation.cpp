@@ -1,5 +1,8 @@
 #include "ui/effects/color_animation.h"
 
+#include <utility>
+
+#include "engine/core/bind_to.h"
 #include "engine/loop/time.h"
 #include "engine/math/mathf.h"
 #include "engine/scene/game_object.h"
@@ -10,16 +13,11 @@ namespace Orvyn::UI {
 void ColorAnimation::StartAnimation() {
     _animationTween.Kill();
     if (Engine::SpriteRenderer* sprite = spriteRenderer.get()) sprite->SetColor(startColor);
-    Engine::Ref<ColorAnimation> self(this);
-    _animationTween = Engine::Tweens::Virtual(0.0f, 1.0f, time,
-                                              [self](float value) {
-                                                  ColorAnimation* animation = self.get();
-                                                  if (!animation) return;
-                                                  if (Engine::SpriteRenderer* sprite = animation->spriteRenderer.get())
-                                                      sprite->SetColor(Engine::Color::LerpUnclamped(
-                                                          animation->startColor, animation->endColor,
-                                                          animation->curve.Evaluate(value)));
-                                              })
+    auto tint = [this](float value) {
+        if (Engine::SpriteRenderer* sprite = spriteRenderer.get())
+            sprite->SetColor(Engine::Color::LerpUnclamped(startColor, endColor, curve.Evaluate(value)));
+    };
+    _animationTween = Engine::Tweens::Virtual(0.0f, 1.0f, time, Engine::BindTo(this, std::move(tint)))
                           .SetEase(Engine::Ease::Linear)
                           .SetUpdate(true)
                           .SetId(Engine::TweenId(static_cast<const Engine::Object*>(this)));

@@ -1,5 +1,8 @@
 #include "ui/effects/rotation_with_curve.h"
 
+#include <utility>
+
+#include "engine/core/bind_to.h"
 #include "engine/loop/time.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/tweens.h"
@@ -16,11 +19,10 @@ void RotationWithCurve::OnEnable() {
         startHourGlassAnimation();
         return;
     }
-    Engine::Ref<RotationWithCurve> self(this);
-    Engine::Tweens::DelayedCall(delay, [self] {
-        if (RotationWithCurve* rotation = self.get(); rotation && rotation->gameObject()->activeInHierarchy())
-            rotation->startHourGlassAnimation();
-    });
+    auto start = [this] {
+        if (gameObject()->activeInHierarchy()) startHourGlassAnimation();
+    };
+    Engine::Tweens::DelayedCall(delay, Engine::BindTo(this, std::move(start)));
 }
 
 void RotationWithCurve::startHourGlassAnimation() {

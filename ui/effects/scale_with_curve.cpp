@@ -1,5 +1,6 @@
 #include "ui/effects/scale_with_curve.h"
 
+#include "engine/core/bind_to.h"
 #include "engine/loop/time.h"
 #include "engine/tween/tweens.h"
 
@@ -16,10 +17,7 @@ void ScaleWithCurve::Awake() {
 
 void ScaleWithCurve::OnEnable() {
     if (!isPlayOnEnable) return;
-    Engine::Ref<ScaleWithCurve> self(this);
-    Engine::Tweens::DelayedCall(_delay, [self] {
-        if (ScaleWithCurve* animation = self.get()) animation->StartAnimation(animation->_onCompleteAnimation);
-    });
+    Engine::Tweens::DelayedCall(_delay, Engine::BindTo(this, [this] { StartAnimation(_onCompleteAnimation); }));
 }
 
 bool ScaleWithCurve::IsActive() const { return gameObject()->activeInHierarchy() && gameObject()->activeSelf(); }

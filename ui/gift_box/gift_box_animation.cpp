@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/bind_to.h"
 #include "engine/loop/time.h"
 #include "foundation/animation/animation_handler.h"
 #include "ui/gift_box/i_top_view.h"
@@ -88,10 +89,7 @@ void GiftBoxAnimation::OnClaimClicked() {
     if (claimed) claimed();
     if (Engine::GameObject* hint = _tapToContinueGO.get()) hint->SetActive(false);
     SetClaimInteractable(false);
-    Engine::Ref<GiftBoxAnimation> self(this);
-    auto done = [self] {
-        if (GiftBoxAnimation* box = self.get()) box->OnReleaseComplete();
-    };
+    auto done = Engine::BindTo(this, &GiftBoxAnimation::OnReleaseComplete);
     if (GiftboxRewardAnimation* layout = _giftboxRewardAnimation.get())
         layout->PlayRewardCollectionAnimation(done);
     else

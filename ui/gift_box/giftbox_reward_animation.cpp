@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "persistence/rewards/reward_data_manager.h"
@@ -114,10 +115,7 @@ void GiftboxRewardAnimation::AnimateReward() {
         AnimateReward();
         return;
     }
-    Engine::Ref<GiftboxRewardAnimation> self(this);
-    flights->PlayCollectionPacketAnimation(packId, [self] {
-        if (GiftboxRewardAnimation* box = self.get()) box->AnimateReward();
-    });
+    flights->PlayCollectionPacketAnimation(packId, Engine::BindTo(this, &GiftboxRewardAnimation::AnimateReward));
 }
 
 Engine::Routine GiftboxRewardAnimation::Release() {

@@ -12,9 +12,9 @@ class WorldInputButton : public Engine::Behaviour,
                          public Engine::IPointerDownHandler,
                          public Engine::IPointerUpHandler {
 public:
-    Engine::UIEvent<> onClickEvent;
-    Engine::UIEvent<> onPointerDownEvent;
-    Engine::UIEvent<> onPointerUpEvent;
+    Engine::UIEvent<WorldInputButton> onClickEvent;
+    Engine::UIEvent<WorldInputButton> onPointerDownEvent;
+    Engine::UIEvent<WorldInputButton> onPointerUpEvent;
 
     void OnPointerClick(Engine::PointerEventData&) override { onClickEvent.Invoke(); }
     void OnPointerDown(Engine::PointerEventData&) override { onPointerDownEvent.Invoke(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/transform_tweens.h"
@@ -110,10 +111,7 @@ void BaseRewardPopup::AnimateReward() {
         AnimateReward();
         return;
     }
-    Engine::Ref<BaseRewardPopup> self(this);
-    flights->PlayCollectionPacketAnimation(packId, [self] {
-        if (BaseRewardPopup* popup = self.get()) popup->AnimateReward();
-    });
+    flights->PlayCollectionPacketAnimation(packId, Engine::BindTo(this, &BaseRewardPopup::AnimateReward));
 }
 
 std::string BaseRewardPopup::GetCollectionPacketId() const {

@@ -26,7 +26,7 @@ public:
     bool isPlayOnEnable = true;
 
     // The Euler angles in degrees the live particles take.
-    Engine::Signal<const Engine::Vector3&> particlesRotated;
+    Engine::OwnedSignal<ParticleRotator, const Engine::Vector3&> particlesRotated;
 
     void OnEnable() override;
     // Stops a running pass and, while the object is active, starts a new one.

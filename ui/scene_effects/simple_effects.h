@@ -15,8 +15,8 @@ namespace Orvyn::UI {
 // Raises one event as its object becomes active and another as it becomes inactive.
 class ActiveStateEventRelay : public Engine::Behaviour {
 public:
-    Engine::UIEvent<> objectEnabledAction;
-    Engine::UIEvent<> objectDisabledAction;
+    Engine::UIEvent<ActiveStateEventRelay> objectEnabledAction;
+    Engine::UIEvent<ActiveStateEventRelay> objectDisabledAction;
     void OnEnable() override { objectEnabledAction.Invoke(); }
     void OnDisable() override { objectDisabledAction.Invoke(); }
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/bind_to.h"
 #include "engine/loop/time.h"
 #include "engine/scene/game_object.h"
 #include "ui/layout/i_game_ad_manager.h"
@@ -32,13 +33,8 @@ void AutoScrollView::SetupScrollViewEvents() {
     Engine::GameObject* object = scrollRect->gameObject();
     Engine::EventTrigger* trigger = object->GetComponent<Engine::EventTrigger>();
     if (!trigger) trigger = object->AddComponent<Engine::EventTrigger>();
-    Engine::Ref<AutoScrollView> self(this);
-    auto start = [self] {
-        if (AutoScrollView* view = self.get()) view->OnUserStartInteraction();
-    };
-    auto end = [self] {
-        if (AutoScrollView* view = self.get()) view->OnUserEndInteraction();
-    };
+    auto start = Engine::BindTo(this, &AutoScrollView::OnUserStartInteraction);
+    auto end = Engine::BindTo(this, &AutoScrollView::OnUserEndInteraction);
     AddEventTrigger(*trigger, Engine::EventTriggerType::BeginDrag, start);
     AddEventTrigger(*trigger, Engine::EventTriggerType::EndDrag, end);
     AddEventTrigger(*trigger, Engine::EventTriggerType::PointerDown, start);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/bind_to.h"
 #include "engine/scene/game_object.h"
 #include "ui/guards/back_handler.h"
 #include "ui/sound/sound_handler.h"
@@ -9,19 +10,6 @@
 #include "ui/views/i_nudge_handler.h"
 
 namespace Orvyn::UI {
-
-namespace {
-
-// The view's completion steps are virtual, so a subclass's override runs; the view may be
-// destroyed before its effect ends.
-BaseUiAnimation::Action BindToView(BaseView* view, void (BaseView::*step)()) {
-    Engine::Ref<BaseView> handle(view);
-    return [handle, step] {
-        if (BaseView* v = handle.get()) (v->*step)();
-    };
-}
-
-}  // namespace
 
 void BaseView::OnDestroy() {
     // Scenes tear down in any order: without a library there is nothing left to tell.
@@ -67,7 +55,7 @@ void BaseView::HideView() {
         // Blocked before the effect starts, so an effect that completes inside the start
         // call leaves input unblocked again.
         animation->BlockInput(true);
-        animation->StartHideAnimation(BindToView(this, &BaseView::AfterHideFxComplete));
+        animation->StartHideAnimation(Engine::BindTo(this, &BaseView::AfterHideFxComplete));
     } else {
         AfterHideFxComplete();
     }
@@ -101,7 +89,7 @@ void BaseView::RunShowSequence(bool withEffect) {
     gameObject()->SetActive(true);
     BaseUiAnimation* animation = withEffect ? uiAnimation.get() : nullptr;
     if (animation) {
-        animation->StartShowAnimation(BindToView(this, &BaseView::AfterShowFxComplete));
+        animation->StartShowAnimation(Engine::BindTo(this, &BaseView::AfterShowFxComplete));
     } else {
         AfterShowFxComplete();
     }

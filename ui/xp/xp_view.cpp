@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/culture/culture.h"
 #include "engine/scene/game_object.h"
@@ -56,28 +57,16 @@ float XpView::FillOf(std::int32_t points, std::int32_t requiredXp) {
 void XpView::Awake() { Init(); }
 
 void XpView::OnEnable() {
-    Engine::Ref<XpView> self(this);
     if (Persistence::RewardDataManager* rewards = Rewards()) {
-        rewards->RegisterOnRewardItemChange(
-            CurrencyConstants::XP_POINT,
-            [self](std::int32_t oldValue, std::int32_t newValue) {
-                if (XpView* view = self.get()) view->OnXpPointPlayerDataChange(oldValue, newValue);
-            },
-            Engine::SignalKey{this, kPointsStore});
+        rewards->RegisterOnRewardItemChange(CurrencyConstants::XP_POINT,
+                                            Engine::BindTo(this, &XpView::OnXpPointPlayerDataChange),
+                                            Engine::SignalKey{this, kPointsStore});
     }
     if (auto* updater = ml() ? FindObjectFromLibrary<UIRewardUpdater>() : nullptr) {
-        updater->RegisterOnRewardChangeAction(
-            CurrencyConstants::XP_POINT,
-            [self](std::int32_t value) {
-                if (XpView* view = self.get()) view->OnXpPointChange(value);
-            },
-            Engine::SignalKey{this, kPointsShown});
-        updater->RegisterOnRewardChangeAction(
-            CurrencyConstants::XP_LEVEL,
-            [self](std::int32_t value) {
-                if (XpView* view = self.get()) view->OnXpLevelChange(value);
-            },
-            Engine::SignalKey{this, kLevelShown});
+        updater->RegisterOnRewardChangeAction(CurrencyConstants::XP_POINT, Engine::BindTo(this, &XpView::OnXpPointChange),
+                                              Engine::SignalKey{this, kPointsShown});
+        updater->RegisterOnRewardChangeAction(CurrencyConstants::XP_LEVEL, Engine::BindTo(this, &XpView::OnXpLevelChange),
+                                              Engine::SignalKey{this, kLevelShown});
     }
     if (isAnimationRunning) PlayState(animationID);
 }

@@ -10,13 +10,14 @@ namespace Engine {
 // the onClick listeners, when the button is live and interactable.
 class Button : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
-    UIEvent<> onClick;
+    UIEvent<Button> onClick;
+
+    // A press as a player makes it: nothing happens while the button is inactive or not
+    // interactable.
+    void Press();
 
     void OnPointerClick(PointerEventData& eventData) override;
     void OnSubmit(BaseEventData& eventData) override;
-
-private:
-    void Press();
 };
 
 }  // namespace Engine

@@ -167,11 +167,8 @@ GameObject* Dropdown::BuildItem(Transform* content, const std::string& name, con
     item->index = index;
 
     if (index >= 0) {
-        Ref<Dropdown> self(this);
         Ref<Toggle> rowToggle(toggle);
-        toggle->onValueChanged.AddListener(this, [self, rowToggle, index](bool) {
-            if (Dropdown* d = self.get()) d->OnSelectItem(index, rowToggle.get());
-        });
+        toggle->onValueChanged.AddListener(this, [this, rowToggle, index](bool) { OnSelectItem(index, rowToggle.get()); });
     }
     return object;
 }
@@ -235,10 +232,7 @@ void Dropdown::Show() {
     blocker->AddComponent<Image>()->SetColor(Color::clear());
     auto* catcher = blocker->AddComponent<Button>();
     catcher->SetTransition(Selectable::Transition::None);
-    Ref<Dropdown> self(this);
-    catcher->onClick.AddListener(this, [self] {
-        if (Dropdown* d = self.get()) d->Hide();
-    });
+    catcher->onClick.AddListener(this, [this] { Hide(); });
     blocker_ = blocker;
 
     if (chosen) chosen->Select();

@@ -45,7 +45,7 @@ public:
     };
 
     // Called with the new value whenever it changes (not for SetValueWithoutNotify).
-    UIEvent<int> onValueChanged;
+    UIEvent<Dropdown, int> onValueChanged;
 
     Text* captionText() const { return captionText_.get(); }
     void SetCaptionText(Text* value);

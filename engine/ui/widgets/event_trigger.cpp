@@ -4,14 +4,14 @@
 
 namespace Engine {
 
-UIEvent<BaseEventData&>& EventTrigger::AddEntry(EventTriggerType type, std::function<void(BaseEventData&)> callback) {
+UIEvent<EventTrigger, BaseEventData&>& EventTrigger::AddEntry(EventTriggerType type, std::function<void(BaseEventData&)> callback) {
     Entry& entry = triggers_.emplace_back();
     entry.eventID = type;
     entry.callback.AddListener(std::move(callback));
     return entry.callback;
 }
 
-UIEvent<BaseEventData&>& EventTrigger::AddEntry(EventTriggerType type, const Object* owner,
+UIEvent<EventTrigger, BaseEventData&>& EventTrigger::AddEntry(EventTriggerType type, const Object* owner,
                                                 std::function<void(BaseEventData&)> callback) {
     Entry& entry = triggers_.emplace_back();
     entry.eventID = type;
@@ -25,7 +25,7 @@ void EventTrigger::Execute(EventTriggerType id, BaseEventData& eventData) {
     const size_t count = triggers_.size();
     for (size_t i = 0; i < count && i < triggers_.size(); ++i) {
         if (triggers_[i].eventID != id) continue;
-        const UIEvent<BaseEventData&> callback = triggers_[i].callback;
+        const UIEvent<EventTrigger, BaseEventData&> callback = triggers_[i].callback;
         callback.Invoke(eventData);
         if (!IsAlive()) return;
     }

@@ -54,16 +54,16 @@ class EventTrigger : public Behaviour,
 public:
     struct Entry {
         EventTriggerType eventID = EventTriggerType::PointerClick;
-        UIEvent<BaseEventData&> callback;
+        UIEvent<EventTrigger, BaseEventData&> callback;
     };
 
     std::vector<Entry>& triggers() { return triggers_; }
     const std::vector<Entry>& triggers() const { return triggers_; }
     // Appends an entry for the kind with this callback. Returns the entry's callbacks, valid
     // until the list next changes.
-    UIEvent<BaseEventData&>& AddEntry(EventTriggerType type, std::function<void(BaseEventData&)> callback);
+    UIEvent<EventTrigger, BaseEventData&>& AddEntry(EventTriggerType type, std::function<void(BaseEventData&)> callback);
     // The same, skipped once the owner is gone.
-    UIEvent<BaseEventData&>& AddEntry(EventTriggerType type, const Object* owner,
+    UIEvent<EventTrigger, BaseEventData&>& AddEntry(EventTriggerType type, const Object* owner,
                                       std::function<void(BaseEventData&)> callback);
 
     void OnPointerEnter(PointerEventData& eventData) override;

@@ -31,8 +31,8 @@ public:
     enum class ContentType { Standard, Alphanumeric, IntegerNumber, DecimalNumber, Password };
 
     // Called with the text whenever it changes (not for SetTextWithoutNotify).
-    UIEvent<const std::string&> onValueChanged;
-    UIEvent<const std::string&> onEndEdit;
+    UIEvent<InputField, const std::string&> onValueChanged;
+    UIEvent<InputField, const std::string&> onEndEdit;
 
     const std::string& text() const { return text_; }
     void SetText(std::string_view value) { SetTextInternal(value, true); }

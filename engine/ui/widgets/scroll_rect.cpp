@@ -60,10 +60,7 @@ void ScrollRect::SetDecelerationRate(float value) {
 
 void ScrollRect::ListenToScrollbar(Scrollbar* bar, int axis) {
     if (!bar) return;
-    Ref<ScrollRect> self(this);
-    auto token = bar->onValueChanged.AddListener(this, [self, axis](float value) {
-        if (ScrollRect* s = self.get()) s->SetNormalizedPosition(value, axis);
-    });
+    auto token = bar->onValueChanged.AddListener(this, [this, axis](float value) { SetNormalizedPosition(value, axis); });
     (axis == 0 ? horizontalListener_ : verticalListener_) = token;
 }
 

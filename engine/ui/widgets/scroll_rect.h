@@ -45,7 +45,7 @@ class ScrollRect : public UIBehaviour,
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
-    UIEvent<Vector2> onValueChanged;
+    UIEvent<ScrollRect, Vector2> onValueChanged;
 
     RectTransform* content() const { return content_.get(); }
     void SetContent(RectTransform* value) { content_ = value; }

@@ -23,7 +23,7 @@ public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     // Called with the new value whenever it changes (not for SetValueWithoutNotify).
-    UIEvent<float> onValueChanged;
+    UIEvent<Scrollbar, float> onValueChanged;
 
     RectTransform* handleRect() const { return handleRect_.get(); }
     void SetHandleRect(RectTransform* rect);

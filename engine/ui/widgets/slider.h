@@ -22,7 +22,7 @@ public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     // Called with the new value whenever it changes (not for SetValueWithoutNotify).
-    UIEvent<float> onValueChanged;
+    UIEvent<Slider, float> onValueChanged;
 
     RectTransform* fillRect() const { return fillRect_.get(); }
     void SetFillRect(RectTransform* rect);

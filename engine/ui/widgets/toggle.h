@@ -18,7 +18,7 @@ public:
     enum class ToggleTransition { None, Fade };
 
     // Called with the new state whenever it changes (not for SetIsOnWithoutNotify).
-    UIEvent<bool> onValueChanged;
+    UIEvent<Toggle, bool> onValueChanged;
 
     bool isOn() const { return isOn_; }
     void SetIsOn(bool value) { Set(value, true); }

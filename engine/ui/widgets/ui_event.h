@@ -19,8 +19,8 @@ namespace Engine {
 // A listener that captures a component should be added with that component as its owner:
 // it is skipped once the owner is destroyed and can be removed with the owner
 // (RemoveListeners(owner)), so nothing it captured is touched after its death. A listener
-// that throws is logged and the others still run.
-template <class... Args>
+// that throws is logged and the others still run. Only the Owner (the widget) raises it.
+template <class Owner, class... Args>
 class UIEvent {
 public:
     using Token = typename Signal<Args...>::Token;
@@ -35,17 +35,14 @@ public:
             Log::Warning("A widget listener was added for an object that is gone; it is ignored");
             return 0;
         }
-        Ref<const Object> alive(owner);
-        Handler guarded = [alive, inner = std::move(handler)](Args... args) {
-            if (alive) inner(args...);
-        };
-        return signal_.Add(Guard(std::move(guarded)), OwnerKey(owner));
+        return signal_.Add(owner, Guard(std::move(handler)), OwnerKey(owner));
     }
 
     bool RemoveListener(Token token) { return signal_.Remove(token); }
     // The first listener added with this key.
     bool RemoveListener(SignalKey key) { return signal_.RemoveFirst(key); }
-    // Every listener added with this owner; how many there were.
+    // Every listener of this owner still held (those of a dead owner go at the next raise);
+    // how many there were.
     size_t RemoveListeners(const Object* owner) {
         size_t removed = 0;
         while (signal_.RemoveFirst(OwnerKey(owner))) ++removed;
@@ -55,9 +52,11 @@ public:
 
     size_t listenerCount() const { return signal_.Count(); }
 
+private:
+    friend Owner;
+
     void Invoke(Args... args) const { signal_.Invoke(args...); }
 
-private:
     // Owners are keyed apart from caller keys by a tag no method pointer has.
     static SignalKey OwnerKey(const Object* owner) { return {owner, ~uintptr_t{0}}; }
 

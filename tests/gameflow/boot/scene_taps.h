@@ -120,7 +120,7 @@ inline void Click(Engine::Button* button, double dt) {
 // would do (close the view, open a page, grant a reward) does not disturb the walk.
 inline bool TapReaches(Engine::Button* button, const Engine::Vector2& point, double dt) {
     const Engine::Ref<Engine::Button> handle(button);
-    Engine::UIEvent<> own = button->onClick;
+    auto own = button->onClick;
     button->onClick.RemoveAllListeners();
     bool clicked = false;
     button->onClick.AddListener([&clicked] { clicked = true; });

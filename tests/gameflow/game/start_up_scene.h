@@ -117,7 +117,7 @@ public:
 // The level manager, which keeps the level-change callbacks and raises them on demand.
 class ScriptedLevelManager : public Orvyn::KestrunFramework::CustomBehaviour, public Orvyn::CoreGame::ICoreLevelManager {
 public:
-    Engine::Signal<std::int32_t> onLevelChange;
+    Engine::OwnedSignal<ScriptedLevelManager, std::int32_t> onLevelChange;
     void Init() override {}
     void RegisterOnLevelChangeAction(Orvyn::CoreGame::LevelAction action, Engine::SignalKey key) override {
         onLevelChange.Add(std::move(action), key);

@@ -92,7 +92,7 @@ protected:
     void Click(const std::string& path) {
         Engine::Transform* found = screens->transform()->Find(path);
         ASSERT_NE(found, nullptr) << path;
-        found->gameObject()->GetComponent<Engine::Button>()->onClick.Invoke();
+        found->gameObject()->GetComponent<Engine::Button>()->Press();
     }
     bool Shown(const std::string& path) const {
         Engine::Transform* found = screens->transform()->Find(path);

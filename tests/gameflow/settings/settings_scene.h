@@ -92,7 +92,7 @@ protected:
     void Click(const std::string& path) {
         Engine::GameObject* found = At(path);
         ASSERT_NE(found, nullptr) << path;
-        found->GetComponent<Engine::Button>()->onClick.Invoke();
+        found->GetComponent<Engine::Button>()->Press();
     }
     bool Shown(const std::string& path) const {
         Engine::GameObject* found = At(path);

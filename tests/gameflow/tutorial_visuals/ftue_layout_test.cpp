@@ -35,7 +35,7 @@ protected:
         auto* language = BootToTheLanguagePicker();
         ASSERT_NE(language, nullptr);
         for (Engine::Button* button : language->GetComponentsInChildren<Engine::Button>(true))
-            if (button->gameObject()->name() == "Apply") button->onClick.Invoke();
+            if (button->gameObject()->name() == "Apply") button->Press();
         ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
     }
 };

@@ -49,7 +49,7 @@ public:
     }
     // A tap: the button ignores it while it is not interactable.
     void TapRetry() {
-        if (button->IsInteractable()) button->onClick.Invoke();
+        button->Press();
     }
 
     bool IsPopupActive() const override { return active; }

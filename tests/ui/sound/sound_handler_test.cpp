@@ -218,7 +218,7 @@ TEST_F(SoundHandlerTest, ButtonsAndClipPlayersFindTheServiceThroughTheLibrary) {
         player->soundType = SoundType::PackOpen;
     });
     handler->Init();
-    button->onClick.Invoke();
+    button->Press();
     EXPECT_TRUE(Sounding(SoundType::ButtonClick));
     player->PlaySound();
     player->PlayTaskComplete2Sound();

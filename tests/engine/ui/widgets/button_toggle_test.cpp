@@ -80,7 +80,7 @@ TEST_F(ButtonTest, ListenersDieWithTheirOwnerAndMayRemoveThemselves) {
     GameObject* view = GameObject::Create("View");
     int ownerCalls = 0, onceCalls = 0;
     button->onClick.AddListener(view, [&] { ++ownerCalls; });
-    UIEvent<>::Token once = 0;
+    UIEvent<Button>::Token once = 0;
     once = button->onClick.AddListener([&] {
         ++onceCalls;
         button->onClick.RemoveListener(once);
@@ -96,11 +96,14 @@ TEST_F(ButtonTest, ListenersDieWithTheirOwnerAndMayRemoveThemselves) {
     EXPECT_TRUE(log.Contains("boom", LogLevel::Error));
     EXPECT_EQ(journal, (std::vector<std::string>{"Shop.click", "after throw"}));
 
+    GameObject* other = GameObject::Create("Other");
+    button->onClick.AddListener(other, [] {});
     Destroy(view);
     Tap(At(0, 0));
     EXPECT_EQ(ownerCalls, 1) << "the owner is gone";
     EXPECT_EQ(onceCalls, 1);
-    EXPECT_EQ(button->onClick.RemoveListeners(view), 1u);
+    EXPECT_EQ(button->onClick.RemoveListeners(view), 0u) << "dropped with its owner";
+    EXPECT_EQ(button->onClick.RemoveListeners(other), 1u);
     button->onClick.RemoveAllListeners();
     EXPECT_EQ(button->onClick.listenerCount(), 0u);
 }
