@@ -18,7 +18,7 @@ namespace {
 // The step of the one service of type T in the scene, when there is one.
 template <class T, class Call>
 void Bind(const KestrunFramework::CustomBehaviour& from, FanOut& steps, std::string_view row, Call call) {
-    T* service = from.FindObjectFromLibrary<T>();
+    T* service = from.FindOne<T>();
     if (!service) return;
     // The fan-out runs the step only while the service lives, so the pointer is safe there.
     steps.Register(row, service, [service, call](const FanOutContext&) { call(*service); });
@@ -28,7 +28,7 @@ void Bind(const KestrunFramework::CustomBehaviour& from, FanOut& steps, std::str
 
 void ServiceSteps::Awake() {
     if (!ml()) return;
-    IFanOutHost* host = FindObjectFromLibrary<IFanOutHost>();
+    IFanOutHost* host = FindOne<IFanOutHost>();
     if (!host) return;
     FanOut& steps = host->Steps();
     using namespace FanOutOrder;
@@ -43,13 +43,11 @@ void ServiceSteps::Awake() {
     Bind<UI::SoundHandler>(*this, steps, kSoundHandlerPlayMetaMusic, [](auto& s) { s.PlayMetaMusic(); });
     Bind<UI::SafeAreaBGHandler>(*this, steps, kSafeAreaBGHandlerSetView, [](auto& s) { s.SetView(); });
     // Every camera fits the safe area, each under its own registration.
-    if (const auto* handlers = FindObjectsFromLibrary<UI::CameraViewPortHandler>()) {
-        for (const auto& handler : *handlers) {
-            UI::CameraViewPortHandler* camera = handler.get();
-            if (!camera) continue;
-            steps.Register(kCameraViewPortHandlerApplySafeArea, camera,
-                           [camera](const FanOutContext&) { camera->ApplySafeArea(); });
-        }
+    for (const auto& handler : FindAll<UI::CameraViewPortHandler>()) {
+        UI::CameraViewPortHandler* camera = handler.get();
+        if (!camera) continue;
+        steps.Register(kCameraViewPortHandlerApplySafeArea, camera,
+                       [camera](const FanOutContext&) { camera->ApplySafeArea(); });
     }
 }
 

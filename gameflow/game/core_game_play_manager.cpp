@@ -20,14 +20,14 @@ Engine::SignalKey LevelCallbackKey(const CoreGamePlayManager* board) { return {b
 
 }  // namespace
 
-GameManager* CoreGamePlayManager::Manager() const { return FindObjectFromLibrary<GameManager>(); }
+GameManager* CoreGamePlayManager::Manager() const { return FindOne<GameManager>(); }
 
 void CoreGamePlayManager::Trace(const char* call) const {
     if (GameManager* manager = Manager()) manager->TraceCall(call);
 }
 
 Engine::Camera* CoreGamePlayManager::GamePlayCamera() const {
-    UI::ICameraRefHolder* holder = FindObjectFromLibrary<UI::ICameraRefHolder>();
+    UI::ICameraRefHolder* holder = FindOne<UI::ICameraRefHolder>();
     return holder ? holder->gameplayCamera() : nullptr;
 }
 
@@ -47,7 +47,7 @@ void CoreGamePlayManager::Init(Action onBoardReady) {
     Action fit = [self, onBoardReady = std::move(onBoardReady)]() mutable {
         if (CoreGamePlayManager* board = self.get()) board->FitCamera(std::move(onBoardReady));
     };
-    if (auto* waits = FindObjectFromLibrary<Foundation::AnimationHandler>())
+    if (auto* waits = FindOne<Foundation::AnimationHandler>())
         waits->WaitAndCall(kCameraFitDelay, std::move(fit));
     else
         StartCoroutine(WaitThen(kCameraFitDelay, std::move(fit)));
@@ -134,14 +134,14 @@ void CoreGamePlayManager::BuildBoard(Action onBoardReady) {
 
 void CoreGamePlayManager::QueueEntryPopups() {
     // A finished level waiting to be claimed comes first; nothing else is queued over it.
-    if (ILevelCompleteView* levelComplete = FindObjectFromLibrary<ILevelCompleteView>()) {
+    if (ILevelCompleteView* levelComplete = FindOne<ILevelCompleteView>()) {
         auto* view = dynamic_cast<Engine::Behaviour*>(levelComplete);
         if (view && view->gameObject()->activeInHierarchy()) return;
     }
     Trace("XpDataHandler.CheckAutoOpenPopup");
     if (GameManager* manager = Manager())
         if (auto* xp = manager->Required<Persistence::XpDataHandler>("XpDataHandler.CheckAutoOpenPopup")) xp->CheckAutoOpenPopup();
-    if (auto* multiplier = FindObjectFromLibrary<ISourceEnergyMultiplierEventHandler>()) {
+    if (auto* multiplier = FindOne<ISourceEnergyMultiplierEventHandler>()) {
         Trace("SourceEnergyMultiplierEventHandler.TryAutoOpenIntroView");
         multiplier->TryAutoOpenIntroView();
     }

@@ -1,6 +1,5 @@
 #include "gameflow/game/fan_out.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -22,37 +21,32 @@ bool FanOut::Register(std::string_view row, Engine::Ref<Engine::Object> owner, S
         Engine::Log::Warning("[FanOut] \"" + name + "\" has no living owner or no step; not registered");
         return false;
     }
-    const bool again = std::any_of(_steps.begin(), _steps.end(),
-                                   [&](const Registered& entry) { return entry.row == row && entry.owner == owner; });
-    if (again) {
+    // The owner is the key too, so one owner registers a row once.
+    Engine::Signal<const FanOutContext&>& steps = _rows[name];
+    const Engine::SignalKey key{owner.get(), 0};
+    if (steps.Contains(key)) {
         Engine::Log::Warning("[FanOut] \"" + name + "\" is registered by that owner already; not registered again");
         return false;
     }
-    // Owners that are gone leave no trace behind, so a restarted scene does not grow the list.
-    std::erase_if(_steps, [](const Registered& entry) { return !entry.owner; });
-    _steps.push_back({name, std::move(owner), std::move(step)});
+    steps.Add(owner.get(), std::move(step), key);
     return true;
 }
 
 bool FanOut::IsRegistered(std::string_view row) const {
-    return std::any_of(_steps.begin(), _steps.end(),
-                       [&](const Registered& entry) { return entry.row == row && entry.owner; });
+    const auto found = _rows.find(row);
+    return found != _rows.end() && !found->second.Empty();
 }
 
 void FanOut::Publish(FanOutOrder::Phase phase, const FanOutContext& context, const Fallback& fallback) {
     for (std::string_view row : phase) {
         if (trace) trace(row);
-        // A copy of the row's steps: a step may register or destroy another.
-        std::vector<Registered> steps;
-        for (const Registered& entry : _steps)
-            if (entry.row == row) steps.push_back(entry);
-        bool ran = false;
-        for (const Registered& entry : steps) {
-            if (!entry.owner) continue;
-            ran = true;
-            entry.step(context);
+        const auto found = _rows.find(row);
+        if (found == _rows.end() || found->second.Empty()) {
+            if (fallback) fallback(row, context);
+            continue;
         }
-        if (!ran && fallback) fallback(row, context);
+        // The raise walks a snapshot, so a step that registers another changes only later walks.
+        found->second.Invoke(context);
     }
 }
 

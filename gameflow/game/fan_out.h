@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
+#include "engine/core/signal.h"
 #include "foundation/component/custom_behaviour.h"
 #include "gameflow/game/fan_out_order.h"
 
@@ -43,12 +45,9 @@ public:
     void Publish(FanOutOrder::Phase phase, const FanOutContext& context, const Fallback& fallback);
 
 private:
-    struct Registered {
-        std::string row;
-        Engine::Ref<Engine::Object> owner;
-        Step step;
-    };
-    std::vector<Registered> _steps;
+    // One signal a row: its steps are listeners bound to their owners, so a destroyed
+    // feature's step neither runs nor stays behind.
+    std::map<std::string, Engine::Signal<const FanOutContext&>, std::less<>> _rows;
 };
 
 // What holds the game's fan-out (the game manager), found through the component library.
@@ -62,7 +61,7 @@ public:
 // library or a game manager in it (a scene of a component test) nothing is registered.
 inline bool RegisterFanOutStep(KestrunFramework::CustomBehaviour& owner, std::string_view row, FanOut::Step step) {
     if (!KestrunFramework::CustomBehaviour::ml()) return false;
-    IFanOutHost* host = owner.FindObjectFromLibrary<IFanOutHost>();
+    IFanOutHost* host = owner.FindOne<IFanOutHost>();
     return host && host->Steps().Register(row, &owner, std::move(step));
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/bind_to.h"
 #include "engine/culture/culture.h"
 #include "engine/input/input.h"
 #include "foundation/analytics/idfa_manager.h"
@@ -24,12 +25,7 @@ GameManager::GameManager() : _neighbours(std::make_unique<NeighbourSet>()) {
 
 GameManager::~GameManager() = default;
 
-GameManager::Action GameManager::Guarded(void (GameManager::*step)()) {
-    Engine::Ref<GameManager> self(this);
-    return [self, step] {
-        if (GameManager* manager = self.get()) (manager->*step)();
-    };
-}
+GameManager::Action GameManager::Guarded(void (GameManager::*step)()) { return Engine::BindTo(this, step); }
 
 ILoadingView& GameManager::LoadingView() {
     if (loadingViewSource) {
@@ -121,20 +117,13 @@ void GameManager::ReadCoreGameLevel() {
 }
 
 void GameManager::StartAreaChain() {
-    Engine::Ref<GameManager> self(this);
-    Neighbour<IAreaAssetStateHandler>().Init([self] {
-        GameManager* manager = self.get();
-        if (!manager) return;
-        manager->TraceCall(kAreaSpriteHandlerInit);
-        manager->Neighbour<IAreaSpriteHandler>().Init([self] {
-            GameManager* manager = self.get();
-            if (!manager) return;
-            manager->TraceCall(kAreaManagerInitData);
-            manager->Neighbour<IAreaManager>().InitData([self] {
-                if (GameManager* manager = self.get()) manager->SetLoadingBar(kStepAreaData);
-            });
-        });
-    });
+    Neighbour<IAreaAssetStateHandler>().Init(Engine::BindTo(this, [this] {
+        TraceCall(kAreaSpriteHandlerInit);
+        Neighbour<IAreaSpriteHandler>().Init(Engine::BindTo(this, [this] {
+            TraceCall(kAreaManagerInitData);
+            Neighbour<IAreaManager>().InitData(Engine::BindTo(this, [this] { SetLoadingBar(kStepAreaData); }));
+        }));
+    }));
 }
 
 // ---- The remote services ready table ----
@@ -151,30 +140,20 @@ void GameManager::OnRemoteServicesInitComplete() {
 }
 
 GameManager::Action GameManager::CountStep(const char* step) {
-    Engine::Ref<GameManager> self(this);
-    return [self, step] {
-        if (GameManager* manager = self.get()) manager->SetLoadingBar(step);
-    };
+    return Engine::BindTo(this, [this, step] { SetLoadingBar(step); });
 }
 
 void GameManager::StartPurchaseChain() {
-    Engine::Ref<GameManager> self(this);
-    Neighbour<IGameIAPHandler>().Init([self] {
-        GameManager* manager = self.get();
-        if (!manager) return;
-        manager->SetLoadingBar(kStepIap);
-        manager->TraceCall(kRemoveAdIapHandlerInit);
-        manager->Neighbour<IRemoveAdIapHandler>().Init([self] {
-            GameManager* manager = self.get();
-            if (!manager) return;
+    Neighbour<IGameIAPHandler>().Init(Engine::BindTo(this, [this] {
+        SetLoadingBar(kStepIap);
+        TraceCall(kRemoveAdIapHandlerInit);
+        Neighbour<IRemoveAdIapHandler>().Init(Engine::BindTo(this, [this] {
             // A trace of the chain's progress, not a failure.
             Engine::Log::Error(std::string(kRemoveAdIapHandlerInit));
-            manager->TraceCall(kGameAdManagerInit);
-            manager->Neighbour<IGameAdManager>().Init([self] {
-                if (GameManager* manager = self.get()) manager->SetLoadingBar(kStepAds);
-            });
-        });
-    });
+            TraceCall(kGameAdManagerInit);
+            Neighbour<IGameAdManager>().Init(CountStep(kStepAds));
+        }));
+    }));
 }
 
 // ---- The manager initialisation table ----
@@ -189,26 +168,21 @@ void GameManager::InitManagers() {
 }
 
 void GameManager::StartSignInChain() {
-    Engine::Ref<GameManager> self(this);
     // A scene without sign-in (a test scene) still counts the step, or the bar never fills.
     auto* login = Required<ILoginManager>(kLoginManagerInit);
     if (!login) {
         SetLoadingBar(kStepCloudSync);
         return;
     }
-    login->Init([self] {
-        GameManager* manager = self.get();
-        if (!manager) return;
-        manager->TraceCall(kCloudSyncManagerInit);
-        auto* cloudSync = manager->Required<ICloudSyncManager>(kCloudSyncManagerInit);
+    login->Init(Engine::BindTo(this, [this] {
+        TraceCall(kCloudSyncManagerInit);
+        auto* cloudSync = Required<ICloudSyncManager>(kCloudSyncManagerInit);
         if (!cloudSync) {
-            manager->SetLoadingBar(kStepCloudSync);
+            SetLoadingBar(kStepCloudSync);
             return;
         }
-        cloudSync->Init([self] {
-            if (GameManager* manager = self.get()) manager->SetLoadingBar(kStepCloudSync);
-        });
-    });
+        cloudSync->Init(CountStep(kStepCloudSync));
+    }));
 }
 
 // ---- Counted steps ----

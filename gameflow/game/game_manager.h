@@ -160,7 +160,7 @@ public:
     // The registered implementation of a neighbour interface, else its placeholder.
     template <class Interface>
     Interface& Neighbour() {
-        if (Interface* found = FindObjectFromLibrary<Interface>()) return *found;
+        if (Interface* found = FindOne<Interface>()) return *found;
         return _neighbours->Placeholder<Interface>();
     }
     // The remote-configuration manager the update gate hands the values out through.
@@ -174,7 +174,7 @@ public:
     // A component that must be in the scene; nullptr (logged) when it is not.
     template <class T>
     T* Required(std::string_view call) {
-        T* found = FindObjectFromLibrary<T>();
+        T* found = FindOne<T>();
         if (!found) Engine::Log::Warning("[GameManager] " + std::string(call) + ": nothing in the scene answers it; skipped");
         return found;
     }

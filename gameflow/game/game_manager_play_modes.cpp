@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "engine/core/bind_to.h"
 #include "engine/scene/game_object.h"
 #include "gameflow/game/core_game_play_manager.h"
 #include "gameflow/game/game_manager.h"
@@ -26,10 +27,9 @@ void GameManager::StartMergeGamePlay(Action onBoardReady) {
     TraceCall(kHomeViewHideView);
     Neighbour<IHomeView>().HideView();
     TraceCall(kTransitionViewShowView);
-    Engine::Ref<GameManager> self(this);
-    Neighbour<ITransitionView>().ShowView([self, onBoardReady = std::move(onBoardReady)]() mutable {
-        if (GameManager* manager = self.get()) manager->OnCurtainShownForMergeBoard(std::move(onBoardReady));
-    });
+    Neighbour<ITransitionView>().ShowView(Engine::BindTo(this, [this, onBoardReady = std::move(onBoardReady)]() mutable {
+        OnCurtainShownForMergeBoard(std::move(onBoardReady));
+    }));
 }
 
 void GameManager::OnCurtainShownForMergeBoard(Action onBoardReady) {
@@ -49,23 +49,18 @@ void GameManager::OnCurtainShownForMergeBoard(Action onBoardReady) {
     }
     SetCurrentOpenBoard(clone);
 
-    CoreGamePlayManager* root = FindObjectFromLibrary<CoreGamePlayManager>();
+    CoreGamePlayManager* root = FindOne<CoreGamePlayManager>();
     if (!root) root = clone;
-    Engine::Ref<GameManager> self(this);
     TraceCall(kCoreGamePlayManagerInit);
-    root->Init([self, onBoardReady = std::move(onBoardReady)]() mutable {
-        GameManager* manager = self.get();
-        if (!manager) return;
-        manager->TraceCall(kTransitionViewHideView);
-        manager->Neighbour<ITransitionView>().HideView([self, onBoardReady = std::move(onBoardReady)] {
-            GameManager* manager = self.get();
-            if (!manager) return;
-            manager->TraceCall(kTutorialManagerActiveTutorial);
-            if (auto* tutorials = manager->Required<ITutorialManager>(kTutorialManagerActiveTutorial))
+    root->Init(Engine::BindTo(this, [this, onBoardReady = std::move(onBoardReady)]() mutable {
+        TraceCall(kTransitionViewHideView);
+        Neighbour<ITransitionView>().HideView(Engine::BindTo(this, [this, onBoardReady = std::move(onBoardReady)] {
+            TraceCall(kTutorialManagerActiveTutorial);
+            if (auto* tutorials = Required<ITutorialManager>(kTutorialManagerActiveTutorial))
                 tutorials->ActiveTutorial(TutorialType::FTUE);
             if (onBoardReady) onBoardReady();
-        });
-    });
+        }));
+    }));
     TraceCall(kTessaraSdkAnalyticsHandlerOnPuzzleScreenView);
     Neighbour<ITessaraSdkAnalyticsHandler>().OnPuzzleScreenView();
 }
@@ -83,17 +78,16 @@ void GameManager::StartMetaGamePlay(Action behindCurtain, Action afterCurtain) {
     }
     _currentGamePlay = META_GAMEPLAY_ID;
     TraceCall(kTransitionViewShowView);
-    Engine::Ref<GameManager> self(this);
-    Neighbour<ITransitionView>().ShowView(
-        [self, behindCurtain = std::move(behindCurtain), afterCurtain = std::move(afterCurtain)]() mutable {
-            if (!self) return;
+    Neighbour<ITransitionView>().ShowView(Engine::BindTo(
+        this, [this, behindCurtain = std::move(behindCurtain), afterCurtain = std::move(afterCurtain)]() mutable {
+            // The work behind the curtain may end this manager's scene.
+            const Engine::Ref<GameManager> alive(this);
             if (behindCurtain) behindCurtain();
-            GameManager* manager = self.get();
-            if (!manager) return;
-            manager->TraceCall(kTransitionViewHideView);
-            manager->Neighbour<ITransitionView>().HideView(std::move(afterCurtain));
-            manager->LoadMetaGamePlay();
-        });
+            if (!alive) return;
+            TraceCall(kTransitionViewHideView);
+            Neighbour<ITransitionView>().HideView(std::move(afterCurtain));
+            LoadMetaGamePlay();
+        }));
 }
 
 void GameManager::GotoMetaGameplay(Action afterCurtain) {
