@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/tweens.h"
@@ -43,10 +44,9 @@ void CoreGamePlayManager::Init(Action onBoardReady) {
     ClearCoreGameNotificationData();
     SetCameraInCanvas();
 
-    Engine::Ref<CoreGamePlayManager> self(this);
-    Action fit = [self, onBoardReady = std::move(onBoardReady)]() mutable {
-        if (CoreGamePlayManager* board = self.get()) board->FitCamera(std::move(onBoardReady));
-    };
+    Action fit = Engine::BindTo(this, [this, onBoardReady = std::move(onBoardReady)]() mutable {
+        FitCamera(std::move(onBoardReady));
+    });
     if (auto* waits = FindObjectFromLibrary<Foundation::AnimationHandler>())
         waits->WaitAndCall(kCameraFitDelay, std::move(fit));
     else
@@ -78,11 +78,11 @@ void CoreGamePlayManager::SetCameraInCanvas() {
 void CoreGamePlayManager::FitCamera(Action onBoardReady) {
     GameManager* manager = Manager();
     if (!manager) return;
-    Engine::Ref<CoreGamePlayManager> self(this);
     Trace("CoreGameCameraHelper.SetSize");
-    manager->Neighbour<ICoreGameCameraHelper>().SetSize([self, onBoardReady = std::move(onBoardReady)]() mutable {
-        if (CoreGamePlayManager* board = self.get()) board->BuildBoard(std::move(onBoardReady));
-    });
+    manager->Neighbour<ICoreGameCameraHelper>().SetSize(
+        Engine::BindTo(this, [this, onBoardReady = std::move(onBoardReady)]() mutable {
+            BuildBoard(std::move(onBoardReady));
+        }));
 }
 
 void CoreGamePlayManager::BuildBoard(Action onBoardReady) {
@@ -92,13 +92,13 @@ void CoreGamePlayManager::BuildBoard(Action onBoardReady) {
     // Unscaled: the strip must land on time whatever the game's time scale.
     Engine::Tweens::DelayedCall(
         kOrderStripDelay,
-        [self] {
-            CoreGamePlayManager* board = self.get();
-            GameManager* manager = board ? board->Manager() : nullptr;
-            if (!manager) return;
-            board->Trace("GameOrderView.SetOrderViewPos");
-            manager->Neighbour<IGameOrderView>().SetOrderViewPos();
-        },
+        Engine::BindTo(this,
+                       [this] {
+                           GameManager* manager = Manager();
+                           if (!manager) return;
+                           Trace("GameOrderView.SetOrderViewPos");
+                           manager->Neighbour<IGameOrderView>().SetOrderViewPos();
+                       }),
         true);
     Trace("GameplayView.ShowPopup");
     manager->Neighbour<IGameplayView>().ShowPopup();
