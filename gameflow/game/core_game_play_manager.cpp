@@ -44,9 +44,8 @@ void CoreGamePlayManager::Init(Action onBoardReady) {
     ClearCoreGameNotificationData();
     SetCameraInCanvas();
 
-    Action fit = Engine::BindTo(this, [this, onBoardReady = std::move(onBoardReady)]() mutable {
-        FitCamera(std::move(onBoardReady));
-    });
+    Action fit = Engine::BindTo(
+        this, [this, onBoardReady = std::move(onBoardReady)]() mutable { FitCamera(std::move(onBoardReady)); });
     if (auto* waits = FindObjectFromLibrary<Foundation::AnimationHandler>())
         waits->WaitAndCall(kCameraFitDelay, std::move(fit));
     else
@@ -79,36 +78,27 @@ void CoreGamePlayManager::FitCamera(Action onBoardReady) {
     GameManager* manager = Manager();
     if (!manager) return;
     Trace("CoreGameCameraHelper.SetSize");
-    manager->Neighbour<ICoreGameCameraHelper>().SetSize(
-        Engine::BindTo(this, [this, onBoardReady = std::move(onBoardReady)]() mutable {
-            BuildBoard(std::move(onBoardReady));
-        }));
+    manager->Neighbour<ICoreGameCameraHelper>().SetSize(Engine::BindTo(
+        this, [this, onBoardReady = std::move(onBoardReady)]() mutable { BuildBoard(std::move(onBoardReady)); }));
 }
 
 void CoreGamePlayManager::BuildBoard(Action onBoardReady) {
     GameManager* manager = Manager();
     if (!manager) return;
     Engine::Ref<CoreGamePlayManager> self(this);
+    auto placeOrderStrip = Engine::BindTo(this, [this] {
+        GameManager* manager = Manager();
+        if (!manager) return;
+        Trace("GameOrderView.SetOrderViewPos");
+        manager->Neighbour<IGameOrderView>().SetOrderViewPos();
+    });
     // Unscaled: the strip must land on time whatever the game's time scale.
-    Engine::Tweens::DelayedCall(
-        kOrderStripDelay,
-        Engine::BindTo(this,
-                       [this] {
-                           GameManager* manager = Manager();
-                           if (!manager) return;
-                           Trace("GameOrderView.SetOrderViewPos");
-                           manager->Neighbour<IGameOrderView>().SetOrderViewPos();
-                       }),
-        true);
+    Engine::Tweens::DelayedCall(kOrderStripDelay, std::move(placeOrderStrip), true);
     Trace("GameplayView.ShowPopup");
     manager->Neighbour<IGameplayView>().ShowPopup();
-    Engine::Ref<GameManager> game(manager);
     Trace("CoreLevelManager.RegisterOnLevelChangeAction");
     manager->Neighbour<ICoreLevelManager>().RegisterOnLevelChangeAction(
-        [game](std::int32_t level) {
-            if (GameManager* target = game.get()) target->OnCoreGameLevelChange(level);
-        },
-        LevelCallbackKey(this));
+        Engine::BindTo(manager, &GameManager::OnCoreGameLevelChange), LevelCallbackKey(this));
     Trace("BoardDataHandler.LoadData");
     if (auto* cells = manager->Required<Persistence::BoardDataHandler>("BoardDataHandler.LoadData")) cells->LoadData();
     Trace("BoardManager.Init");

@@ -37,7 +37,8 @@ void PopupLastOpenTracker::Save() const { _playerDataPersistentVariable.SetValue
 void PopupLastOpenTracker::RegisterAllPopups() {
     RegisterPopup(PopupID::BonusBankPopupId, Engine::BindTo(this, &PopupLastOpenTracker::OpenBonusBankPopup),
                   Engine::BindTo(this, &PopupLastOpenTracker::CanShowBonusBankPopup));
-    RegisterPopup(PopupID::StarPassOfferPopupId, Engine::BindTo(this, &PopupLastOpenTracker::OpenStarPassOrChefPassOffer),
+    RegisterPopup(PopupID::StarPassOfferPopupId,
+                  Engine::BindTo(this, &PopupLastOpenTracker::OpenStarPassOrChefPassOffer),
                   Engine::BindTo(this, &PopupLastOpenTracker::CanShowStarPassOrChefPassOffer));
 }
 

@@ -126,8 +126,8 @@ void SettingPopup::HideAndOpen(const char* what, Open open) {
 
 void SettingPopup::OnRateUsButtonClick() {
     auto reopen = Engine::BindTo(this, [this] { ShowView(); });
-    HideAndOpen<IRateUsFromSettings>("rate-us popup",
-                                     [reopen](IRateUsFromSettings& rateUs) { rateUs.ShowRateUsPopUpFromSettings(reopen); });
+    HideAndOpen<IRateUsFromSettings>(
+        "rate-us popup", [reopen](IRateUsFromSettings& rateUs) { rateUs.ShowRateUsPopUpFromSettings(reopen); });
 }
 
 void SettingPopup::OnLanguageButtonClick() {

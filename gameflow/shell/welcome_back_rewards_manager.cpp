@@ -53,13 +53,13 @@ void WelcomeBackRewardsManager::SetReward() {
     }
     _claimed = false;
     Engine::Ref<UI::RewardCollectionPopup> view(popup);
-    queue->AddInAutoPopupList(Engine::Ref<Engine::Behaviour>(popup), Engine::BindTo(this, [this, view] {
-                                  UI::RewardCollectionPopup* shown = view.get();
-                                  if (!shown) return;
-                                  shown->RegisterTapToClaimAction(
-                                      Engine::BindTo(this, &WelcomeBackRewardsManager::OnRewardClaim));
-                                  shown->ShowPopup(kTitleTerm, GetCurrentRewardList());
-                              }));
+    queue->AddInAutoPopupList(
+        Engine::Ref<Engine::Behaviour>(popup), Engine::BindTo(this, [this, view] {
+            UI::RewardCollectionPopup* shown = view.get();
+            if (!shown) return;
+            shown->RegisterTapToClaimAction(Engine::BindTo(this, &WelcomeBackRewardsManager::OnRewardClaim));
+            shown->ShowPopup(kTitleTerm, GetCurrentRewardList());
+        }));
 }
 
 void WelcomeBackRewardsManager::OnRewardClaim() {
