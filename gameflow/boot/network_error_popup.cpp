@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/input/graphic_raycaster.h"
 #include "engine/io/files.h"
@@ -46,11 +47,9 @@ void AddTerms() {
 void NetworkErrorPopup::BindRetryButton(Engine::Button* button) {
     _retryButton = button;
     _retryLock.Bind(this, _retryButton);
-    Engine::Ref<NetworkErrorPopup> self(this);
-    _retryLock.playClickSound = [self] {
-        NetworkErrorPopup* popup = self.get();
-        if (UI::SoundHandler* sound = popup ? popup->GetSoundHandler() : nullptr) sound->PlaySound(UI::SoundType::ButtonClick);
-    };
+    _retryLock.playClickSound = Engine::BindTo(this, [this] {
+        if (UI::SoundHandler* sound = GetSoundHandler()) sound->PlaySound(UI::SoundType::ButtonClick);
+    });
 }
 
 void NetworkErrorPopup::ShowView(Persistence::NetworkErrorRetry retry) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
@@ -19,10 +20,7 @@ void PhoneNoticeToasts::OnEnable() {
     // A phone of its own shows its toasts and opens its links itself.
     if (!phone) return;
     _phone = phone;
-    Engine::Ref<PhoneNoticeToasts> self(this);
-    phone->SetNoticeSink([self](const Platform::PhoneNotice& notice) {
-        if (PhoneNoticeToasts* live = self.get()) live->Show(notice);
-    });
+    phone->SetNoticeSink(Engine::BindTo(this, &PhoneNoticeToasts::Show));
 }
 
 void PhoneNoticeToasts::OnDisable() {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "gameflow/neighbours/meta_services.h"
@@ -70,10 +71,7 @@ void DataSyncView::Confirm(bool isServerSync, const Action& choice) {
         if (choice) choice();
         return;
     }
-    Engine::Ref<DataSyncView> self(this);
-    confirm->Show(isServerSync, choice, [self] {
-        if (DataSyncView* view = self.get()) view->ShowView();
-    });
+    confirm->Show(isServerSync, choice, Engine::BindTo(this, [this] { ShowView(); }));
 }
 
 void DataSyncView::OnSaveCloudChangeClick() { Confirm(true, onCloudSave); }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/tweens.h"
@@ -43,10 +44,8 @@ void CoreGamePlayManager::Init(Action onBoardReady) {
     ClearCoreGameNotificationData();
     SetCameraInCanvas();
 
-    Engine::Ref<CoreGamePlayManager> self(this);
-    Action fit = [self, onBoardReady = std::move(onBoardReady)]() mutable {
-        if (CoreGamePlayManager* board = self.get()) board->FitCamera(std::move(onBoardReady));
-    };
+    Action fit = Engine::BindTo(
+        this, [this, onBoardReady = std::move(onBoardReady)]() mutable { FitCamera(std::move(onBoardReady)); });
     if (auto* waits = FindOne<Foundation::AnimationHandler>())
         waits->WaitAndCall(kCameraFitDelay, std::move(fit));
     else
@@ -78,37 +77,28 @@ void CoreGamePlayManager::SetCameraInCanvas() {
 void CoreGamePlayManager::FitCamera(Action onBoardReady) {
     GameManager* manager = Manager();
     if (!manager) return;
-    Engine::Ref<CoreGamePlayManager> self(this);
     Trace("CoreGameCameraHelper.SetSize");
-    manager->Neighbour<ICoreGameCameraHelper>().SetSize([self, onBoardReady = std::move(onBoardReady)]() mutable {
-        if (CoreGamePlayManager* board = self.get()) board->BuildBoard(std::move(onBoardReady));
-    });
+    manager->Neighbour<ICoreGameCameraHelper>().SetSize(Engine::BindTo(
+        this, [this, onBoardReady = std::move(onBoardReady)]() mutable { BuildBoard(std::move(onBoardReady)); }));
 }
 
 void CoreGamePlayManager::BuildBoard(Action onBoardReady) {
     GameManager* manager = Manager();
     if (!manager) return;
     Engine::Ref<CoreGamePlayManager> self(this);
+    auto placeOrderStrip = Engine::BindTo(this, [this] {
+        GameManager* manager = Manager();
+        if (!manager) return;
+        Trace("GameOrderView.SetOrderViewPos");
+        manager->Neighbour<IGameOrderView>().SetOrderViewPos();
+    });
     // Unscaled: the strip must land on time whatever the game's time scale.
-    Engine::Tweens::DelayedCall(
-        kOrderStripDelay,
-        [self] {
-            CoreGamePlayManager* board = self.get();
-            GameManager* manager = board ? board->Manager() : nullptr;
-            if (!manager) return;
-            board->Trace("GameOrderView.SetOrderViewPos");
-            manager->Neighbour<IGameOrderView>().SetOrderViewPos();
-        },
-        true);
+    Engine::Tweens::DelayedCall(kOrderStripDelay, std::move(placeOrderStrip), true);
     Trace("GameplayView.ShowPopup");
     manager->Neighbour<IGameplayView>().ShowPopup();
-    Engine::Ref<GameManager> game(manager);
     Trace("CoreLevelManager.RegisterOnLevelChangeAction");
     manager->Neighbour<ICoreLevelManager>().RegisterOnLevelChangeAction(
-        [game](std::int32_t level) {
-            if (GameManager* target = game.get()) target->OnCoreGameLevelChange(level);
-        },
-        LevelCallbackKey(this));
+        Engine::BindTo(manager, &GameManager::OnCoreGameLevelChange), LevelCallbackKey(this));
     Trace("BoardDataHandler.LoadData");
     if (auto* cells = manager->Required<Persistence::BoardDataHandler>("BoardDataHandler.LoadData")) cells->LoadData();
     Trace("BoardManager.Init");

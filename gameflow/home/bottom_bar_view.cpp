@@ -1,5 +1,6 @@
 #include "gameflow/home/bottom_bar_view.h"
 
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/culture/culture.h"
 #include "foundation/conditions/i_core_game_level_source.h"
@@ -34,10 +35,7 @@ void BottomBarView::ShowView() {
     }
     if (lock) lock->SetActive(true);
     if (!sprites) return;
-    Engine::Ref<BottomBarView> self(this);
-    sprites->RegisterDownloadDoneAction([self] {
-        if (BottomBarView* bar = self.get()) bar->OnAreaExploreSpriteDownload();
-    });
+    sprites->RegisterDownloadDoneAction(Engine::BindTo(this, &BottomBarView::OnAreaExploreSpriteDownload));
 }
 
 void BottomBarView::OnAreaExploreSpriteDownload() {

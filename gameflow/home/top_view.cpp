@@ -1,5 +1,6 @@
 #include "gameflow/home/top_view.h"
 
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "foundation/animation/animation_handler.h"
 #include "gameflow/home/home_lookups.h"
@@ -38,9 +39,10 @@ void TopView::AfterClip(const std::string& state, Action action) {
 void TopView::ShowTopBar(Action onShowComplete) {
     gameObject()->SetActive(true);
     PlayState(inAnimationName);
-    Engine::Ref<TopView> self(this);
-    AfterClip(inAnimationName, [self, onShowComplete = std::move(onShowComplete)] {
-        if (TopView* bar = self.get()) bar->SetTouchBlockerState(false);
+    // The caller's completion runs even when the bar is gone by the clip's end.
+    AfterClip(inAnimationName, [unblock = Engine::BindTo(this, [this] { SetTouchBlockerState(false); }),
+                                onShowComplete = std::move(onShowComplete)]() mutable {
+        unblock();
         if (onShowComplete) onShowComplete();
     });
 }
@@ -48,9 +50,9 @@ void TopView::ShowTopBar(Action onShowComplete) {
 void TopView::HideTopBar(Action onHideComplete) {
     SetTouchBlockerState(true);
     PlayState(outAnimationName);
-    Engine::Ref<TopView> self(this);
-    AfterClip(outAnimationName, [self, onHideComplete = std::move(onHideComplete)] {
-        if (TopView* bar = self.get()) bar->gameObject()->SetActive(false);
+    AfterClip(outAnimationName, [hide = Engine::BindTo(this, [this] { gameObject()->SetActive(false); }),
+                                 onHideComplete = std::move(onHideComplete)]() mutable {
+        hide();
         if (onHideComplete) onHideComplete();
     });
 }

@@ -1,5 +1,6 @@
 #include "gameflow/home/top_view_counter_element.h"
 
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/culture/culture.h"
 #include "gameflow/home/home_lookups.h"
@@ -22,13 +23,8 @@ void TopViewCounterElement::OnEnable() {
         Engine::Log::Warning("TopView: no reward updater; " + ListenedRewardId() + " is not counted on screen");
         return;
     }
-    Engine::Ref<TopViewCounterElement> self(this);
-    updater->RegisterOnRewardChangeAction(
-        ListenedRewardId(),
-        [self](std::int32_t value) {
-            if (TopViewCounterElement* element = self.get()) element->CountTo(value);
-        },
-        Engine::SignalKey{this, kAmountTag});
+    updater->RegisterOnRewardChangeAction(ListenedRewardId(), Engine::BindTo(this, &TopViewCounterElement::CountTo),
+                                          Engine::SignalKey{this, kAmountTag});
 }
 
 void TopViewCounterElement::OnDisable() {

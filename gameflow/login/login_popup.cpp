@@ -1,5 +1,6 @@
 #include "gameflow/login/login_popup.h"
 
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "foundation/time/custome_timer.h"
 #include "persistence/login/i_cloud_sync_sign_in.h"
@@ -65,10 +66,7 @@ void LoginPopup::Login() {
         OnLoginDone(false);
         return;
     }
-    Engine::Ref<LoginPopup> self(this);
-    manager->Login(_currentLoginClient, [self](bool success) {
-        if (LoginPopup* popup = self.get()) popup->OnLoginDone(success);
-    });
+    manager->Login(_currentLoginClient, Engine::BindTo(this, &LoginPopup::OnLoginDone));
 }
 
 void LoginPopup::OnLoginDone(bool success) {
@@ -92,10 +90,7 @@ void LoginPopup::OnLoginSuccess() {
         OnCloudLoginDone(true);
         return;
     }
-    Engine::Ref<LoginPopup> self(this);
-    cloud->Login(_currentLoginClient, [self](bool success) {
-        if (LoginPopup* popup = self.get()) popup->OnCloudLoginDone(success);
-    });
+    cloud->Login(_currentLoginClient, Engine::BindTo(this, &LoginPopup::OnCloudLoginDone));
 }
 
 void LoginPopup::OnCloudLoginDone(bool success) {
@@ -114,10 +109,7 @@ void LoginPopup::ShowFailure() {
         Engine::Log::Warning("[LoginPopup] the sign-in failed and there is no failure popup to tell it");
         return;
     }
-    Engine::Ref<LoginPopup> self(this);
-    fail->SetView([self] {
-        if (LoginPopup* popup = self.get()) popup->Login();
-    });
+    fail->SetView(Engine::BindTo(this, &LoginPopup::Login));
 }
 
 void LoginPopup::SetConnecting(bool shown) {

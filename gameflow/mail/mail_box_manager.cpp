@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/json/json_full_profile.h"
 #include "engine/prefs/preferences.h"
@@ -81,10 +82,7 @@ void MailBoxManager::SetPersonalMailDataInMailList() {
         Engine::Log::Warning("MailBox: no cloud save service; no personal mails");
         return;
     }
-    Engine::Ref<MailBoxManager> self(this);
-    cloud->GetTitlePlayerAccountObjectsData([self](const ICloudSaveService::ObjectsData& objects) {
-        if (MailBoxManager* manager = self.get()) manager->OnGetTitlePlayerAccountObjectsData(objects);
-    });
+    cloud->GetTitlePlayerAccountObjectsData(Engine::BindTo(this, &MailBoxManager::OnGetTitlePlayerAccountObjectsData));
 }
 
 void MailBoxManager::OnGetTitlePlayerAccountObjectsData(const ICloudSaveService::ObjectsData& objects) {

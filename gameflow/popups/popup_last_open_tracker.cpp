@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/culture/culture.h"
 #include "foundation/conditions/i_core_game_level_source.h"
@@ -34,19 +35,11 @@ void PopupLastOpenTracker::EnsureLoaded() const {
 void PopupLastOpenTracker::Save() const { _playerDataPersistentVariable.SetValue(_playerData); }
 
 void PopupLastOpenTracker::RegisterAllPopups() {
-    Engine::Ref<PopupLastOpenTracker> self(this);
-    RegisterPopup(
-        PopupID::BonusBankPopupId,
-        [self] {
-            if (auto* tracker = self.get()) tracker->OpenBonusBankPopup();
-        },
-        [self] { return self && self->CanShowBonusBankPopup(); });
-    RegisterPopup(
-        PopupID::StarPassOfferPopupId,
-        [self] {
-            if (auto* tracker = self.get()) tracker->OpenStarPassOrChefPassOffer();
-        },
-        [self] { return self && self->CanShowStarPassOrChefPassOffer(); });
+    RegisterPopup(PopupID::BonusBankPopupId, Engine::BindTo(this, &PopupLastOpenTracker::OpenBonusBankPopup),
+                  Engine::BindTo(this, &PopupLastOpenTracker::CanShowBonusBankPopup));
+    RegisterPopup(PopupID::StarPassOfferPopupId,
+                  Engine::BindTo(this, &PopupLastOpenTracker::OpenStarPassOrChefPassOffer),
+                  Engine::BindTo(this, &PopupLastOpenTracker::CanShowStarPassOrChefPassOffer));
 }
 
 void PopupLastOpenTracker::RegisterPopup(const std::string& popupId, std::function<void()> openAction,

@@ -1,5 +1,6 @@
 #include "gameflow/settings/setting_popup.h"
 
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "gameflow/settings/credits_popup.h"
 #include "gameflow/settings/player_profile_handler.h"
@@ -124,12 +125,9 @@ void SettingPopup::HideAndOpen(const char* what, Open open) {
 }
 
 void SettingPopup::OnRateUsButtonClick() {
-    Engine::Ref<SettingPopup> self(this);
-    HideAndOpen<IRateUsFromSettings>("rate-us popup", [self](IRateUsFromSettings& rateUs) {
-        rateUs.ShowRateUsPopUpFromSettings([self] {
-            if (SettingPopup* settings = self.get()) settings->ShowView();
-        });
-    });
+    auto reopen = Engine::BindTo(this, [this] { ShowView(); });
+    HideAndOpen<IRateUsFromSettings>(
+        "rate-us popup", [reopen](IRateUsFromSettings& rateUs) { rateUs.ShowRateUsPopUpFromSettings(reopen); });
 }
 
 void SettingPopup::OnLanguageButtonClick() {

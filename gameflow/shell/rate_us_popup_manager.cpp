@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
 #include "gameflow/game/fan_out.h"
@@ -26,10 +27,8 @@ void RateUsPopupManager::UpdateCompleteLevel() {
         Engine::Log::Warning("RateUsPopupManager: no rate-us popup or popup queue in the scene; no prompt");
         return;
     }
-    Engine::Ref<RateUsPopupManager> self(this);
-    queue->AddInAutoPopupList(Engine::Ref<Engine::Behaviour>(popup), [self] {
-        if (RateUsPopupManager* manager = self.get()) manager->OpenAutomaticRateUs();
-    });
+    queue->AddInAutoPopupList(Engine::Ref<Engine::Behaviour>(popup),
+                              Engine::BindTo(this, &RateUsPopupManager::OpenAutomaticRateUs));
 }
 
 void RateUsPopupManager::OpenAutomaticRateUs() {

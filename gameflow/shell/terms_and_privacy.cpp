@@ -1,6 +1,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/prefs/preferences.h"
 #include "gameflow/shell/privacy_policy_manager.h"
@@ -76,16 +77,9 @@ void PrivacyPolicyManager::ShowTermsPopup() {
         if (Action finish = std::exchange(_onCheckFinish, {})) finish();
         return;
     }
-    Engine::Ref<PrivacyPolicyManager> self(this);
-    popup->RegisterOnAccept([self] {
-        if (auto* manager = self.get()) manager->AcceptTermsAndPolicy();
-    });
-    popup->RegisterOnPrivacyPolicy([self] {
-        if (auto* manager = self.get()) manager->OpenPrivacyPolicyURL();
-    });
-    popup->RegisterOnTermsAndService([self] {
-        if (auto* manager = self.get()) manager->OpenTermsOfServiceURL();
-    });
+    popup->RegisterOnAccept(Engine::BindTo(this, &PrivacyPolicyManager::AcceptTermsAndPolicy));
+    popup->RegisterOnPrivacyPolicy(Engine::BindTo(this, &PrivacyPolicyManager::OpenPrivacyPolicyURL));
+    popup->RegisterOnTermsAndService(Engine::BindTo(this, &PrivacyPolicyManager::OpenTermsOfServiceURL));
     popup->ShowView();
 }
 

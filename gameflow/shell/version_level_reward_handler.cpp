@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/culture/culture.h"
 #include "engine/json/json_full_profile.h"
@@ -103,10 +104,7 @@ void VersionLevelRewardHandler::CheckForGiveReward() {
     if (!rewardDatas.empty()) {
         if (auto* popup = FindObjectFromLibrary<UI::RewardCollectionPopup>()) {
             _claimPending = true;
-            Engine::Ref<VersionLevelRewardHandler> self(this);
-            popup->RegisterTapToClaimAction([self] {
-                if (VersionLevelRewardHandler* handler = self.get()) handler->OnRewardClaim();
-            });
+            popup->RegisterTapToClaimAction(Engine::BindTo(this, &VersionLevelRewardHandler::OnRewardClaim));
             popup->ShowPopup(kTitleTerm, rewardDatas);
             return;
         }

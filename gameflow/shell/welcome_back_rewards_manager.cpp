@@ -1,5 +1,6 @@
 #include "gameflow/shell/welcome_back_rewards_manager.h"
 
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "foundation/conditions/i_core_game_level_source.h"
@@ -51,17 +52,14 @@ void WelcomeBackRewardsManager::SetReward() {
         return;
     }
     _claimed = false;
-    Engine::Ref<WelcomeBackRewardsManager> self(this);
     Engine::Ref<UI::RewardCollectionPopup> view(popup);
-    queue->AddInAutoPopupList(Engine::Ref<Engine::Behaviour>(popup), [self, view] {
-        WelcomeBackRewardsManager* manager = self.get();
-        UI::RewardCollectionPopup* shown = view.get();
-        if (!manager || !shown) return;
-        shown->RegisterTapToClaimAction([self] {
-            if (WelcomeBackRewardsManager* owner = self.get()) owner->OnRewardClaim();
-        });
-        shown->ShowPopup(kTitleTerm, manager->GetCurrentRewardList());
-    });
+    queue->AddInAutoPopupList(
+        Engine::Ref<Engine::Behaviour>(popup), Engine::BindTo(this, [this, view] {
+            UI::RewardCollectionPopup* shown = view.get();
+            if (!shown) return;
+            shown->RegisterTapToClaimAction(Engine::BindTo(this, &WelcomeBackRewardsManager::OnRewardClaim));
+            shown->ShowPopup(kTitleTerm, GetCurrentRewardList());
+        }));
 }
 
 void WelcomeBackRewardsManager::OnRewardClaim() {

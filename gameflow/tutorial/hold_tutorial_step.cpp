@@ -1,5 +1,6 @@
 #include "gameflow/tutorial/hold_tutorial_step.h"
 
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "foundation/time/custome_timer.h"
 #include "gameflow/tutorial/i_tutorial_element_handler.h"
@@ -17,13 +18,8 @@ void HoldTutorialStep::OnStartStep1() {
     auto* elements = Elements();
     if (!elements) return;
     elements->SetActivateBackGround(true, 0.8f);
-    Engine::Ref<HoldTutorialStep> self(this);
-    elements->RegisterOnHighligherPointerDown([self] {
-        if (self) self->OnPointerDown();
-    });
-    elements->RegisterOnHighlighterPointerUp([self] {
-        if (self) self->OnPointerUp();
-    });
+    elements->RegisterOnHighligherPointerDown(Engine::BindTo(this, &HoldTutorialStep::OnPointerDown));
+    elements->RegisterOnHighlighterPointerUp(Engine::BindTo(this, &HoldTutorialStep::OnPointerUp));
     elements->SetActiveHoldHand(true, targetTransform.get());
 }
 

@@ -1,5 +1,6 @@
 #include "gameflow/tutorial/merge_tutorial_step.h"
 
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "gameflow/tutorial/i_tutorial_element_handler.h"
 
@@ -15,10 +16,7 @@ void MergeTutorialStep::OnStartStep1() {
     _onStartStep.Invoke();
     if (auto* elements = Elements()) {
         elements->SetActivateBackGround(true, 0.8f);
-        Engine::Ref<MergeTutorialStep> self(this);
-        elements->RegisterOnHighlighterEndDrag([self] {
-            if (self) self->CheckForEndStep();
-        });
+        elements->RegisterOnHighlighterEndDrag(Engine::BindTo(this, &MergeTutorialStep::CheckForEndStep));
         elements->SetActiveDragHand(true, CellTransform(_cell1), CellTransform(_cell2));
     }
     StartCoroutine(SetUpCells());

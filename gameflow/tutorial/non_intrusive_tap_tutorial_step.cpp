@@ -1,5 +1,6 @@
 #include "gameflow/tutorial/non_intrusive_tap_tutorial_step.h"
 
+#include "engine/core/bind_to.h"
 #include "engine/input/input.h"
 #include "gameflow/tutorial/i_tutorial_element_handler.h"
 
@@ -9,12 +10,7 @@ void NonIntrusiveTapTutorialStep::OnStartStep1() {
     _touchFinderCO = StartCoroutine(TouchFinder());
     _onStartStep.Invoke();
     if (auto* elements = Elements()) {
-        Engine::Ref<NonIntrusiveTapTutorialStep> self(this);
-        elements->RegisterOnHighlighterTap(
-            [self] {
-                if (self) self->OnTap();
-            },
-            false);
+        elements->RegisterOnHighlighterTap(Engine::BindTo(this, &NonIntrusiveTapTutorialStep::OnTap), false);
         elements->SetActiveTapHand(true, _targetTransform.get());
     }
 }

@@ -1,5 +1,6 @@
 #include "gameflow/tutorial/nonintrusive_drage_tutorial_step.h"
 
+#include "engine/core/bind_to.h"
 #include "gameflow/tutorial/i_tutorial_element_handler.h"
 
 namespace Orvyn::CoreGame {
@@ -8,10 +9,7 @@ void NonintrusiveDrageTutorialStep::OnStartStep1() {
     _onStartStep.Invoke();
     auto* elements = Elements();
     if (!elements) return;
-    Engine::Ref<NonintrusiveDrageTutorialStep> self(this);
-    elements->RegisterOnHighlighterPointerUp([self] {
-        if (self) self->CheckForEndStep();
-    });
+    elements->RegisterOnHighlighterPointerUp(Engine::BindTo(this, &NonintrusiveDrageTutorialStep::CheckForEndStep));
     elements->SetActiveDragHand(true, _dragPlace.get(), _dropPlace.get());
 }
 

@@ -1,5 +1,6 @@
 #include "gameflow/tutorial/tap_tutotial_step.h"
 
+#include "engine/core/bind_to.h"
 #include "gameflow/tutorial/i_tutorial_element_handler.h"
 
 namespace Orvyn::CoreGame {
@@ -9,12 +10,7 @@ void TapTutotialStep::OnStartStep1() {
     auto* elements = Elements();
     if (!elements) return;
     elements->SetActivateBackGround(true, 0.8f);
-    Engine::Ref<TapTutotialStep> self(this);
-    elements->RegisterOnHighlighterTap(
-        [self] {
-            if (self) self->OnTap();
-        },
-        true);
+    elements->RegisterOnHighlighterTap(Engine::BindTo(this, &TapTutotialStep::OnTap), true);
     elements->SetActiveTapHand(true, targetTransform.get());
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "gameflow/home/home_lookups.h"
 #include "gameflow/neighbours/account_services.h"
@@ -108,10 +109,7 @@ void Tutorial::StartNextStep() {
         ResponseToCompleteStep();
         return;
     }
-    Engine::Ref<Tutorial> self(this);
-    step->StartStep([self] {
-        if (self) self->ResponseToCompleteStep();
-    });
+    step->StartStep(Engine::BindTo(this, &Tutorial::ResponseToCompleteStep));
 }
 
 void Tutorial::ResponseToCompleteStep() {

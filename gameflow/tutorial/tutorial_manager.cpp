@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "foundation/development/i_development_manager.h"
 #include "foundation/serialization/json_serialization_service.h"
@@ -43,10 +44,7 @@ void TutorialManager::ActiveTutorial(TutorialType type) {
         if (auto* popups = Find<AutoPopupHandler>(*this)) popups->SetCanShowAutoOpenPopup(true);
         return;
     }
-    Engine::Ref<TutorialManager> self(this);
-    tutorial->RegisterOnTutorialComplete([self] {
-        if (self) self->SetTutorialRunning(false);
-    });
+    tutorial->RegisterOnTutorialComplete(Engine::BindTo(this, [this] { SetTutorialRunning(false); }));
     _isTutorialRunning = true;
     tutorial->StartTutorial();
     Engine::Log::Info(std::string(kActiveLog) + TutorialTypeName(type));
@@ -56,20 +54,16 @@ void TutorialManager::ActiveTutorialList(const std::vector<TutorialType>& types)
     if (!_canTutorialActive || _isTutorialRunning || types.empty()) return;
     Tutorial* first = GetTutorialByType(types.front());
     if (!first) return;
-    Engine::Ref<TutorialManager> self(this);
     for (std::size_t i = 0; i + 1 < types.size(); ++i) {
         Tutorial* next = GetTutorialByType(types[i + 1]);
         if (!next || next->IsTutorialCompleted()) return;
         Tutorial* current = i == 0 ? first : GetTutorialByType(types[i]);
         const TutorialType nextType = types[i + 1];
-        current->RegisterOnTutorialComplete([self, nextType] {
-            if (self) self->WaitAndActiveTutorial(nextType, 0.0f);
-        });
+        current->RegisterOnTutorialComplete(
+            Engine::BindTo(this, [this, nextType] { WaitAndActiveTutorial(nextType, 0.0f); }));
     }
     Tutorial* last = GetTutorialByType(types.back());
-    last->RegisterOnTutorialComplete([self] {
-        if (self) self->SetTutorialRunning(false);
-    });
+    last->RegisterOnTutorialComplete(Engine::BindTo(this, [this] { SetTutorialRunning(false); }));
     _isTutorialRunning = true;
     first->StartTutorial();
 }

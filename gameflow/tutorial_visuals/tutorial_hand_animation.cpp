@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/particle_system.h"
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/culture/culture.h"
 #include "engine/loop/time.h"
@@ -94,11 +95,8 @@ void TutorialHandAnimation::HandOut() {
 
 void TutorialHandAnimation::OnTapAnimation() {
     ResetHand();
-    Engine::Ref<TutorialHandAnimation> self(this);
     currentAnimation = nullptr;
-    nextAnimation = [self] {
-        if (TutorialHandAnimation* animation = self.get()) animation->tapAnimation = animation->StartCoroutine(animation->TappingLoop());
-    };
+    nextAnimation = Engine::BindTo(this, [this] { tapAnimation = StartCoroutine(TappingLoop()); });
     StartCoroutine(HandInAnimation());
 }
 
@@ -108,14 +106,8 @@ void TutorialHandAnimation::PlayHandMoveWithCurve() { StartMoveLoop(true); }
 
 void TutorialHandAnimation::StartMoveLoop(bool curved) {
     ResetHand();
-    Engine::Ref<TutorialHandAnimation> self(this);
-    currentAnimation = [self, curved] {
-        if (TutorialHandAnimation* animation = self.get()) animation->StartMoveLoop(curved);
-    };
-    nextAnimation = [self, curved] {
-        if (TutorialHandAnimation* animation = self.get())
-            animation->moveAnimation = animation->StartCoroutine(animation->MoveRoutine(curved));
-    };
+    currentAnimation = Engine::BindTo(this, [this, curved] { StartMoveLoop(curved); });
+    nextAnimation = Engine::BindTo(this, [this, curved] { moveAnimation = StartCoroutine(MoveRoutine(curved)); });
     StartCoroutine(HandInAnimation());
 }
 

@@ -5,6 +5,7 @@
 #include <random>
 #include <utility>
 
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/culture/culture.h"
 #include "engine/prefs/preferences.h"
@@ -94,15 +95,11 @@ void CloudSaveService::ExpressLogIn(std::int64_t dataVariation, Action onLoginDo
     auto service = Service();
     ILoginClient* client = login->GetLoginClient();
     if (service && !service->HasSession() && client) {
-        Engine::Ref<CloudSaveService> self(this);
-        LoginToCloud(
-            client->LogInType().stringId,
-            [self](bool success) {
-                CloudSaveService* cloud = self.get();
-                if (!success || !cloud) return;
-                if (auto* mail = cloud->FindObjectFromLibrary<IMailBoxManager>()) mail->OnCloudServiceInit();
-            },
-            nullptr, dataVariation, true);
+        auto onSignedIn = Engine::BindTo(this, [this](bool success) {
+            if (!success) return;
+            if (auto* mail = FindObjectFromLibrary<IMailBoxManager>()) mail->OnCloudServiceInit();
+        });
+        LoginToCloud(client->LogInType().stringId, std::move(onSignedIn), nullptr, dataVariation, true);
     }
     if (onLoginDone) onLoginDone();
 }
@@ -136,23 +133,21 @@ void CloudSaveService::LoginWithCustomId(LoginDone onLoginDone, Action onAccount
     request.createAccount = true;
     request.customId = installId;
     request.infoRequestParameters = GetPlayerCombinedInfo();
-    Engine::Ref<CloudSaveService> self(this);
-    service->LoginWithCustomId(
-        request,
-        [self, onLoginDone, onAccountCreate, dataVariation](const Platform::LoginResult& result) {
-            CloudSaveService* cloud = self.get();
-            if (!cloud) return;
-            cloud->OnLoginDone(result, CUSTOM_LOGIN_TYPE, dataVariation);
+    auto onSignedIn =
+        Engine::BindTo(this, [this, onLoginDone, onAccountCreate, dataVariation](const Platform::LoginResult& result) {
+            OnLoginDone(result, CUSTOM_LOGIN_TYPE, dataVariation);
             Engine::Log::Info("LoginWithCustomId " + result.playerId);
             if (onLoginDone) onLoginDone(true);
             if (result.newlyCreated && onAccountCreate) onAccountCreate();
-        },
-        [self, onLoginDone](const Platform::CloudError& error) {
-            CloudSaveService* cloud = self.get();
-            if (cloud) cloud->OnCloudError(error);
-            Engine::Log::Error(std::to_string(error.errorCode));
-            if (onLoginDone) onLoginDone(false);
         });
+    // The caller hears of the failure even when the service is gone.
+    auto onFailed = [report = Engine::BindTo(this, &CloudSaveService::OnCloudError),
+                     onLoginDone](const Platform::CloudError& error) mutable {
+        report(error);
+        Engine::Log::Error(std::to_string(error.errorCode));
+        if (onLoginDone) onLoginDone(false);
+    };
+    service->LoginWithCustomId(request, std::move(onSignedIn), std::move(onFailed));
 }
 
 void CloudSaveService::LoginWithGameServices(LoginDone onLoginDone, Action onAccountCreate,
@@ -172,21 +167,19 @@ void CloudSaveService::LoginWithGameServices(LoginDone onLoginDone, Action onAcc
     request.serverAuthCode = std::move(code);
     request.createAccount = true;
     request.infoRequestParameters = GetPlayerCombinedInfo();
-    Engine::Ref<CloudSaveService> self(this);
     const std::string loginType = gameServicesLoginId.stringId;
-    service->LoginWithGameServices(
-        request,
-        [self, onLoginDone, onAccountCreate, dataVariation, loginType](const Platform::LoginResult& result) {
-            CloudSaveService* cloud = self.get();
-            if (!cloud) return;
-            cloud->OnLoginDone(result, loginType, dataVariation);
+    auto onSignedIn = Engine::BindTo(
+        this, [this, onLoginDone, onAccountCreate, dataVariation, loginType](const Platform::LoginResult& result) {
+            OnLoginDone(result, loginType, dataVariation);
             if (onLoginDone) onLoginDone(true);
             if (result.newlyCreated && onAccountCreate) onAccountCreate();
-        },
-        [self, onLoginDone](const Platform::CloudError& error) {
-            if (CloudSaveService* cloud = self.get()) cloud->OnCloudError(error);
-            if (onLoginDone) onLoginDone(false);
         });
+    auto onFailed = [report = Engine::BindTo(this, &CloudSaveService::OnCloudError),
+                     onLoginDone](const Platform::CloudError& error) mutable {
+        report(error);
+        if (onLoginDone) onLoginDone(false);
+    };
+    service->LoginWithGameServices(request, std::move(onSignedIn), std::move(onFailed));
 }
 
 void CloudSaveService::OnLoginDone(const Platform::LoginResult& result, const std::string& logInType,
@@ -287,19 +280,20 @@ void CloudSaveService::DeleteAccount() {
     }
     auto service = Service();
     if (!service) return;
-    Engine::Ref<CloudSaveService> self(this);
+    // The stored version is reset even when the service is gone by the time the cloud answers.
+    auto forget = Engine::BindTo(this, [this] {
+        serverDataVersion = 0.0f;
+        ClearSavedPlayer();
+        Engine::Log::Info(DeleteSucceededMessage);
+    });
     service->GetAccountInfo(
         Platform::GetAccountInfoRequest{playerId},
-        [self, service, playerId](const Platform::GetAccountInfoResult&) {
+        [forget, service, playerId](const Platform::GetAccountInfoResult&) {
             service->DeletePlayer(
                 Platform::DeletePlayerRequest{playerId},
-                [self](const Platform::DeletePlayerResult&) {
+                [forget](const Platform::DeletePlayerResult&) mutable {
                     CloudSyncManager::SetServerDataVersionPref(0.0f);
-                    CloudSaveService* cloud = self.get();
-                    if (!cloud) return;
-                    cloud->serverDataVersion = 0.0f;
-                    cloud->ClearSavedPlayer();
-                    Engine::Log::Info(DeleteSucceededMessage);
+                    forget();
                 },
                 [](const Platform::CloudError& error) { Engine::Log::Error(DeleteFailedMessage + error.Report()); });
         },
@@ -311,15 +305,13 @@ void CloudSaveService::DeleteAccount() {
 void CloudSaveService::DeleteOldLoginAccount(const std::string& playerId) {
     auto service = Service();
     if (!service) return;
-    Engine::Ref<CloudSaveService> self(this);
+    auto rename = Engine::BindTo(this, &CloudSaveService::UpdatePlayerNameInCloud);
     service->GetAccountInfo(
         Platform::GetAccountInfoRequest{playerId},
-        [self, service, playerId](const Platform::GetAccountInfoResult&) {
+        [rename, service, playerId](const Platform::GetAccountInfoResult&) {
             service->DeletePlayer(
                 Platform::DeletePlayerRequest{playerId},
-                [self](const Platform::DeletePlayerResult&) {
-                    if (CloudSaveService* cloud = self.get()) cloud->UpdatePlayerNameInCloud();
-                },
+                [rename](const Platform::DeletePlayerResult&) mutable { rename(); },
                 [](const Platform::CloudError& error) { Engine::Log::Error(DeleteFailedMessage + error.Report()); });
         },
         [](const Platform::CloudError& error) {
@@ -553,16 +545,16 @@ void CloudSaveService::FetchUserData() {
     if (!service) return;
     Platform::GetUserDataRequest request;
     request.playerId = CloudPlayerId.Value();
-    Engine::Ref<CloudSaveService> self(this);
     service->GetUserData(
         request,
-        [self](const Platform::GetUserDataResult& result) {
+        [fetched = Engine::BindTo(this, &CloudSaveService::GetDataSuccess)](
+            const Platform::GetUserDataResult& result) mutable {
             Engine::Log::Info("Success Fetching : ");
-            if (CloudSaveService* cloud = self.get()) cloud->GetDataSuccess(result, 0);
+            fetched(result, 0);
         },
-        [self](const Platform::CloudError& error) {
+        [report = Engine::BindTo(this, &CloudSaveService::OnCloudError)](const Platform::CloudError& error) mutable {
             Engine::Log::Info("error Fetching : ");
-            if (CloudSaveService* cloud = self.get()) cloud->OnCloudError(error);
+            report(error);
         });
 }
 
@@ -603,25 +595,21 @@ void CloudSaveService::RemoveKeysRound(std::shared_ptr<Action> onAllKeyRemoved, 
     }
     Platform::UpdateUserDataRequest request;
     request.keysToRemove = keys;
-    Engine::Ref<CloudSaveService> self(this);
-    service->UpdateUserData(
-        request,
-        [self, keys, onAllKeyRemoved, excludedField](const Platform::UpdateUserDataResult&) {
-            CloudSaveService* cloud = self.get();
-            if (!cloud) return;
-            for (const std::string& key : keys) cloud->playerTitleData.erase(key);
-            cloud->RemoveKeysRound(onAllKeyRemoved, excludedField, 0);
-        },
-        [self, onAllKeyRemoved, excludedField, attempt](const Platform::CloudError& error) {
-            CloudSaveService* cloud = self.get();
-            if (!cloud) return;
+    auto onRemoved =
+        Engine::BindTo(this, [this, keys, onAllKeyRemoved, excludedField](const Platform::UpdateUserDataResult&) {
+            for (const std::string& key : keys) playerTitleData.erase(key);
+            RemoveKeysRound(onAllKeyRemoved, excludedField, 0);
+        });
+    auto onFailed =
+        Engine::BindTo(this, [this, onAllKeyRemoved, excludedField, attempt](const Platform::CloudError& error) {
             if (attempt + 1 >= RemoveKeyMaxAttempts) {
                 Engine::Log::Error("RemoveAllKey: giving up after " + std::to_string(RemoveKeyMaxAttempts) +
                                    " attempts: " + error.Report());
                 return;
             }
-            cloud->RemoveKeysRound(onAllKeyRemoved, excludedField, attempt + 1);
+            RemoveKeysRound(onAllKeyRemoved, excludedField, attempt + 1);
         });
+    service->UpdateUserData(request, std::move(onRemoved), std::move(onFailed));
 }
 
 }  // namespace Orvyn::Persistence

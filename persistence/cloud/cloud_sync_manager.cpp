@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/prefs/preferences.h"
 #include "persistence/cloud/cloud_sync_neighbours.h"
@@ -69,12 +70,10 @@ void CloudSyncManager::Init(Action onLoadComplete) {
         // The tutorial calls Init again when it completes.
         if (tutorial->canTutorialActive() && !tutorial->IsFTUECompleted()) return;
     }
-    Engine::Ref<CloudSyncManager> self(this);
-    LoginWithDeviceId(CustomLoginType, [self](bool success) {
-        CloudSyncManager* sync = self.get();
-        if (!success || !sync) return;
-        if (auto* mail = sync->FindObjectFromLibrary<IMailBoxManager>()) mail->OnCloudServiceInit();
-    });
+    LoginWithDeviceId(CustomLoginType, Engine::BindTo(this, [this](bool success) {
+                          if (!success) return;
+                          if (auto* mail = FindObjectFromLibrary<IMailBoxManager>()) mail->OnCloudServiceInit();
+                      }));
 }
 
 Engine::Routine CloudSyncManager::LoadCompleteFallback() {
@@ -95,13 +94,10 @@ void CloudSyncManager::AutoLogin() {
         return;
     }
     GetPlayerLocalData();
-    Engine::Ref<CloudSyncManager> self(this);
-    cloud->ExpressLogIn(cloudDataSaveRemoteConfig.ignoreDataVariation, [self] {
-        CloudSyncManager* sync = self.get();
-        if (!sync) return;
-        sync->CompleteLoad();
-        sync->StartPushLoop();
-    });
+    cloud->ExpressLogIn(cloudDataSaveRemoteConfig.ignoreDataVariation, Engine::BindTo(this, [this] {
+                            CompleteLoad();
+                            StartPushLoop();
+                        }));
 }
 
 // ---- Sign-in ----
@@ -114,13 +110,8 @@ void CloudSyncManager::Login(const std::string& logInType, LoginDone onLoginDone
         return;
     }
     GetPlayerLocalData();
-    Engine::Ref<CloudSyncManager> self(this);
-    cloud->Login(
-        logInType, std::move(onLoginDone),
-        [self] {
-            if (CloudSyncManager* sync = self.get()) sync->OnCreateNewAccount();
-        },
-        cloudDataSaveRemoteConfig.ignoreDataVariation);
+    cloud->Login(logInType, std::move(onLoginDone), Engine::BindTo(this, &CloudSyncManager::OnCreateNewAccount),
+                 cloudDataSaveRemoteConfig.ignoreDataVariation);
 }
 
 void CloudSyncManager::LoginWithDeviceId(const std::string& logInType, LoginDone onLoginDone) {
@@ -164,22 +155,14 @@ void CloudSyncManager::CheckForDataUpdate() {
             Engine::Log::Error("CloudSyncManager: no data sync view in the library; nothing is pushed in this run");
             return;
         }
-        Engine::Ref<CloudSyncManager> self(this);
         const CloudDataMap cloudCopy = responseData.data;
         Engine::Ref<Engine::Object> viewHandle(dynamic_cast<Engine::Object*>(view));
-        view->QueueNextAutoPopup([self, viewHandle, cloudCopy] {
-            CloudSyncManager* sync = self.get();
+        view->QueueNextAutoPopup(Engine::BindTo(this, [this, viewHandle, cloudCopy] {
             auto* shown = dynamic_cast<IDataSyncView*>(viewHandle.get());
-            if (!sync || !shown) return;
-            shown->Show(
-                [self] {
-                    if (CloudSyncManager* s = self.get()) s->SaveCloudDataToLocal();
-                },
-                [self] {
-                    if (CloudSyncManager* s = self.get()) s->SaveLocalDataToServer();
-                },
-                cloudCopy);
-        });
+            if (!shown) return;
+            shown->Show(Engine::BindTo(this, &CloudSyncManager::SaveCloudDataToLocal),
+                        Engine::BindTo(this, &CloudSyncManager::SaveLocalDataToServer), cloudCopy);
+        }));
         return;
     }
     Engine::Log::Info("responseData.dataSyncNeed false");

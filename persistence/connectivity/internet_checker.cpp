@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/loop/main_thread.h"
 #include "foundation/time/custome_timer.h"
@@ -32,18 +33,14 @@ void InternetChecker::CheckConnection(const InternetCheckHandlePtr& query) {
 
 void InternetChecker::IsInternetAvailable(Action onInternetAvailable) {
     _onInternetAvailable = std::move(onInternetAvailable);
-    Engine::Ref<InternetChecker> self(this);
-    CheckConnection(InternetCheckHandle::Make(
-        Engine::Ref<Engine::Object>(this),
-        [self](InternetCheckHandle& query) {
-            // Offline, the action stays stored for the retry button.
-            InternetChecker* checker = self.get();
-            if (!checker || !query.IsConnectionAvailable()) return;
-            Action action = std::move(checker->_onInternetAvailable);
-            checker->_onInternetAvailable = nullptr;
-            if (action) action();
-        },
-        true));
+    auto onChecked = Engine::BindTo(this, [this](InternetCheckHandle& query) {
+        // Offline, the action stays stored for the retry button.
+        if (!query.IsConnectionAvailable()) return;
+        Action action = std::move(_onInternetAvailable);
+        _onInternetAvailable = nullptr;
+        if (action) action();
+    });
+    CheckConnection(InternetCheckHandle::Make(Engine::Ref<Engine::Object>(this), std::move(onChecked), true));
 }
 
 void InternetChecker::RetryConnection() {
@@ -111,12 +108,10 @@ void InternetChecker::SetInternetCheckPopupState(bool available, const std::vect
             return;
         }
         if (popup->IsPopupActive()) return;
-        if (Foundation::ITessaraSdkAnalyticsHandler* analytics = _sdkAnalyticsHandler.get()) analytics->OnPopupOpenInCoreGame(true);
-        Engine::Ref<InternetChecker> self(this);
+        if (Foundation::ITessaraSdkAnalyticsHandler* analytics = _sdkAnalyticsHandler.get())
+            analytics->OnPopupOpenInCoreGame(true);
         NetworkErrorRetry retry;
-        retry.retry = [self] {
-            if (InternetChecker* checker = self.get()) checker->RetryConnection();
-        };
+        retry.retry = Engine::BindTo(this, &InternetChecker::RetryConnection);
         retry.lockSeconds = _timeOutInSeconds;
         popup->ShowView(std::move(retry));
     } else if (available && popup && popup->IsPopupActive()) {

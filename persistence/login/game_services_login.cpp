@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/assets/sprites.h"
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/io/data_path.h"
 #include "engine/io/files.h"
@@ -35,24 +36,23 @@ void GameServicesLogin::Login(LoginDone onLogin) {
         if (onLogin) onLogin(false);
         return;
     }
-    Engine::Ref<GameServicesLogin> self(this);
-    platform->SignInInteractively([self, onLogin = std::move(onLogin)](Platform::SignInOutcome status) {
-        GameServicesLogin* login = self.get();
-        if (!login) return;
-        if (status == Platform::SignInOutcome::Success) {
-            login->RequestServerSideAccess(onLogin);
-            return;
-        }
-        Engine::Log::Info(std::string(kTag) + "sign-in ended with " + Platform::SignInOutcomeName(status));
-        login->_loginState = LoginState::LoggedOut;
-        if (onLogin) onLogin(false);
-    });
+    platform->SignInInteractively(
+        Engine::BindTo(this, [this, onLogin = std::move(onLogin)](Platform::SignInOutcome status) {
+            if (status == Platform::SignInOutcome::Success) {
+                RequestServerSideAccess(onLogin);
+                return;
+            }
+            Engine::Log::Info(std::string(kTag) + "sign-in ended with " + Platform::SignInOutcomeName(status));
+            _loginState = LoginState::LoggedOut;
+            if (onLogin) onLogin(false);
+        }));
 }
 
 void GameServicesLogin::ExpressLogin(ExpressLoginDone onExpressLogin) {
-    auto answer = [self = Engine::Ref<GameServicesLogin>(this), onExpressLogin](bool success) {
-        GameServicesLogin* login = self.get();
-        if (onExpressLogin) onExpressLogin(success && login ? login : nullptr);
+    // The manager hears an answer even from a client that is gone by then: no client.
+    auto signedIn = Engine::BindTo(this, [this](bool success) -> ILoginClient* { return success ? this : nullptr; });
+    auto answer = [signedIn, onExpressLogin](bool success) mutable {
+        if (onExpressLogin) onExpressLogin(signedIn(success));
     };
     auto platform = Platform::Services::GameServices();
     if (GameServicesDisplayName.Value().empty() || !platform) {
@@ -64,17 +64,14 @@ void GameServicesLogin::ExpressLogin(ExpressLoginDone onExpressLogin) {
         RequestServerSideAccess(answer);
         return;
     }
-    Engine::Ref<GameServicesLogin> self(this);
-    platform->SignInSilently([self, answer](Platform::SignInOutcome status) {
-        GameServicesLogin* login = self.get();
-        if (!login) return;
+    platform->SignInSilently(Engine::BindTo(this, [this, answer](Platform::SignInOutcome status) mutable {
         if (status != Platform::SignInOutcome::Success) {
-            login->_loginState = LoginState::LoggedOut;
+            _loginState = LoginState::LoggedOut;
             answer(false);
             return;
         }
-        login->RequestServerSideAccess(answer);
-    });
+        RequestServerSideAccess(answer);
+    }));
 }
 
 void GameServicesLogin::RequestServerSideAccess(LoginDone onDone) {
@@ -84,22 +81,20 @@ void GameServicesLogin::RequestServerSideAccess(LoginDone onDone) {
         if (onDone) onDone(false);
         return;
     }
-    Engine::Ref<GameServicesLogin> self(this);
-    platform->RequestServerSideAccess(false, [self, platform, onDone = std::move(onDone)](std::string code) {
-        GameServicesLogin* login = self.get();
-        if (!login) return;
-        const bool granted = !code.empty();
-        if (granted) {
-            login->_serverAuthCode = std::move(code);
-            login->GameServicesDisplayName.SetValue(platform->UserDisplayName());
-            login->ProfilePictureUrl.SetValue(platform->UserImageUrl());
-            login->_loginState = LoginState::LoggedIn;
-        } else {
-            Engine::Log::Warning(std::string(kTag) + "the platform gave no server auth code");
-            login->_loginState = LoginState::LoggedOut;
-        }
-        if (onDone) onDone(granted);
-    });
+    platform->RequestServerSideAccess(
+        false, Engine::BindTo(this, [this, platform, onDone = std::move(onDone)](std::string code) {
+            const bool granted = !code.empty();
+            if (granted) {
+                _serverAuthCode = std::move(code);
+                GameServicesDisplayName.SetValue(platform->UserDisplayName());
+                ProfilePictureUrl.SetValue(platform->UserImageUrl());
+                _loginState = LoginState::LoggedIn;
+            } else {
+                Engine::Log::Warning(std::string(kTag) + "the platform gave no server auth code");
+                _loginState = LoginState::LoggedOut;
+            }
+            if (onDone) onDone(granted);
+        }));
 }
 
 void GameServicesLogin::Logout() {
@@ -126,18 +121,16 @@ void GameServicesLogin::FetchProfilePic(PictureFetched onFetched) {
         Engine::Log::Warning(std::string(kTag) + "no network client; the profile picture is not fetched");
         return;
     }
-    Engine::Ref<GameServicesLogin> self(this);
     http->DownloadImage(url, kPictureTimeoutSeconds,
-                        [self, url, onFetched = std::move(onFetched)](const Platform::HttpResponse& response) {
-                            GameServicesLogin* login = self.get();
-                            if (!login) return;
+                        Engine::BindTo(this, [this, url, onFetched = std::move(onFetched)](
+                                                 const Platform::HttpResponse& response) {
                             if (!response.Succeeded()) {
                                 Engine::Log::Warning(std::string(kTag) + "the profile picture download failed: " +
                                                      Platform::HttpOutcomeName(response.outcome) + " " + response.error);
                                 return;
                             }
-                            login->OnPictureDownloaded(url, response.body, onFetched);
-                        });
+                            OnPictureDownloaded(url, response.body, onFetched);
+                        }));
 }
 
 std::filesystem::path GameServicesLogin::PictureFile() const {

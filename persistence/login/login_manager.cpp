@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/bind_to.h"
+
 namespace Orvyn::Persistence {
 
 namespace {
@@ -47,9 +49,7 @@ void LoginManager::InitializeAllLogins() {
     for (size_t index = 0; index < clients.size(); ++index) {
         ILoginClient* client = clients[index].get();
         if (!client) continue;
-        client->Init([self, index] {
-            if (LoginManager* manager = self.get()) manager->TryBeginExpressLogin(index);
-        });
+        client->Init(Engine::BindTo(this, [this, index] { TryBeginExpressLogin(index); }));
     }
     // The silent sign-in waits for the last client's Init. A client that never answers
     // Init (the social stub does not) would hold the start-up for ever when it is last, or
@@ -76,9 +76,7 @@ void LoginManager::BeginExpressLogin() {
         // A client that is not initialised cannot sign in and would never answer.
         if (!client || !client->IsInitialized()) continue;
         ++asked;
-        client->ExpressLogin([self](ILoginClient* answered) {
-            if (LoginManager* manager = self.get()) manager->OnExpressLoginComplete(answered);
-        });
+        client->ExpressLogin(Engine::BindTo(this, &LoginManager::OnExpressLoginComplete));
     }
     if (asked == 0 && self) {
         Engine::Log::Info("[LoginManager] no login client can sign in silently; the start-up goes on");
@@ -125,11 +123,11 @@ void LoginManager::Login(const std::string& loginType, LoginDone onLoginDone) {
         if (onLoginDone) onLoginDone(true);
         return;
     }
-    Engine::Ref<LoginManager> self(this);
     Engine::Ref<ILoginClient> handle(client);
-    client->Login([self, handle, onLoginDone = std::move(onLoginDone)](bool success) {
-        LoginManager* manager = self.get();
-        if (success && manager && handle) manager->AddLoggedIn(handle.get());
+    auto addLoggedIn = Engine::BindTo(this, &LoginManager::AddLoggedIn);
+    // The caller hears the outcome even when the manager or the client is gone by then.
+    client->Login([addLoggedIn, handle, onLoginDone = std::move(onLoginDone)](bool success) mutable {
+        if (success && handle) addLoggedIn(handle.get());
         if (onLoginDone) onLoginDone(success);
     });
 }

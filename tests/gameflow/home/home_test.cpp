@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/scene/destroy.h"
 #include "gameflow/home/home_scene.h"
 
 using namespace HomeScene;
@@ -48,6 +49,13 @@ TEST_F(TopViewTest, ShowAndHideEachRunTheirOwnEnd) {
     EXPECT_FALSE(top->gameObject()->activeSelf());
     // The show's end ran before the hide's and turned the blocker off; the hide leaves it as is.
     EXPECT_FALSE(top->_touchBlocker->activeSelf());
+
+    // A bar destroyed while its clip plays still ends the caller's show.
+    ends.clear();
+    top->ShowTopBar([&] { ends.push_back("shown"); });
+    Engine::Destroy(top->gameObject());
+    Frames(10);
+    EXPECT_EQ(ends, (std::vector<std::string>{"shown"}));
 }
 
 TEST_F(TopViewTest, CoinPlusWhileTheShopIsOpenOnlyMovesTheShop) {

@@ -4,6 +4,7 @@
 #include "cloud_sync_test_support.h"
 #include "engine/core/log.h"
 #include "engine/io/data_path.h"
+#include "engine/scene/destroy.h"
 #include "platform/phone/desktop_phone_services.h"
 
 using namespace CloudTest;
@@ -215,6 +216,24 @@ TEST_F(CloudSaveServiceTest, EntityObjectsReadWriteAndNeedASignedInPlayer) {
     service->GetTitlePlayerAccountObjectsData([read](const CloudDataMap& objects) { *read = objects; });
     ASSERT_TRUE(read->has_value());
     EXPECT_TRUE((*read)->empty());
+}
+
+// The cloud answers after a scene change may have taken the service: what belongs to the
+// caller or to the device still happens, what belongs to the service does not.
+TEST_F(CloudSaveServiceTest, AnswersAfterTheServiceIsGoneStillReachTheCallerAndTheStoredVersion) {
+    CloudSyncManager::SetServerDataVersionPref(7.0f);
+    service->DeleteAccount();
+    cloud->InjectFailure(CloudOperation::LoginWithCustomId, CloudErrorKind::ConnectionError);
+    std::vector<bool> heard;
+    service->Login(
+        CloudSaveService::CUSTOM_LOGIN_TYPE, [&heard](bool ok) { heard.push_back(ok); }, nullptr, 2);
+    Engine::Destroy(service->gameObject());
+    service = nullptr;
+    EXPECT_TRUE(heard.empty());
+    Frames(20);
+    EXPECT_EQ(heard, std::vector<bool>{false});
+    EXPECT_EQ(cloud->CallCount(CloudOperation::DeletePlayer), 1);
+    EXPECT_EQ(CloudSyncManager::ServerDataVersionPref(), 0.0f);
 }
 
 }  // namespace
