@@ -98,19 +98,10 @@ GameObject* TutorialOverlayPrefab::Build() {
     TutorialHighlighterMask* board = Highlighter("BoardHighlighter", root->transform(), false);
     TutorialHighlighterMask* fake = Highlighter("FakeHighlighter", root->transform(), true);
     auto* relay = board->gameObject()->AddComponent<TutorialItemMovementHandler>();
-    const Engine::Ref<TutorialElementHandler> target(handler);
-    relay->_onMouseDown.Add([target] {
-        if (auto* h = target.get()) h->OnHighlighterPointerDown();
-    });
-    relay->_onMouseUp.Add([target] {
-        if (auto* h = target.get()) h->OnHighlighterPointerUp();
-    });
-    relay->_onTap.Add([target] {
-        if (auto* h = target.get()) h->OnHighlighterClicked();
-    });
-    relay->_onEndDrag.Add([target] {
-        if (auto* h = target.get()) h->OnHighlighterEndDrag();
-    });
+    relay->_onMouseDown.Add(handler, [handler] { handler->OnHighlighterPointerDown(); });
+    relay->_onMouseUp.Add(handler, [handler] { handler->OnHighlighterPointerUp(); });
+    relay->_onTap.Add(handler, [handler] { handler->OnHighlighterClicked(); });
+    relay->_onEndDrag.Add(handler, [handler] { handler->OnHighlighterEndDrag(); });
     handler->highlighterDatas = {{TutorialHighliterType::UiHighlighter, ui},
                                  {TutorialHighliterType::BoardHighlighter, board},
                                  {TutorialHighliterType::FakeHighlighter, fake}};
