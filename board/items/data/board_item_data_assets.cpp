@@ -1,0 +1,21 @@
+#include "board/items/data/board_item_data_assets.h"
+
+#include "board/items/data/blocker_removal_item_data_so.h"
+#include "board/items/data/board_items_data_so.h"
+#include "board/items/data/category_data_so.h"
+#include "board/items/data/collectable_item_data_so.h"
+#include "board/items/data/simple_item_data_so.h"
+#include "engine/assets/data_assets.h"
+
+namespace Orvyn::CoreGame {
+
+void RegisterBoardItemDataAssets() {
+    // The retired-id table is the gift queue's asset class (persistence/gifts), registered there.
+    Engine::DataAssets::Register<SimpleItemDataSO>();
+    Engine::DataAssets::Register<CollectableItemDataSO>();
+    Engine::DataAssets::Register<BlockerRemovalItemDataSO>();
+    Engine::DataAssets::Register<CategoryDataSO>();
+    Engine::DataAssets::Register<BoardItemsDataSO>();
+}
+
+}  // namespace Orvyn::CoreGame

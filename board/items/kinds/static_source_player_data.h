@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/json/json_record.h"
+#include "persistence/gameplay/item_player_data.h"
+
+namespace Orvyn::CoreGame {
+
+// The saved record of the static generators. A new record has no bag until the generator
+// fills it.
+struct StaticSourcePlayerData : Persistence::BaseItemPlayerData {
+    std::vector<std::string> remainingItemSpawn;
+    // The stored timestamp at which the current cool-down began.
+    double coolDownStartTime = 0;
+    // The number of the current bag, 1 for the first.
+    std::int32_t coolDownCount = 0;
+    bool canSpawn = false;
+};
+MZ_JSON_RECORD_DERIVED(StaticSourcePlayerData, Persistence::BaseItemPlayerData, remainingItemSpawn, coolDownStartTime,
+                       coolDownCount, canSpawn)
+
+}  // namespace Orvyn::CoreGame
