@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/assets.h"
 #include "engine/assets/scoped_assets_root.h"
 #include "engine/core/log.h"
+#include "engine/io/files.h"
 #include "engine/io/temp_data_path.h"
 #include "engine/render/fonts.h"
+#include "engine/render/glyph_art.h"
 #include "engine/render/placeholder.h"
 #include "engine/ui/image.h"
 #include "render_fixture.h"
@@ -57,7 +62,8 @@ protected:
         RenderTest::SetUp();
         EXPECT_TRUE(assets.WriteFile("sprites/glyphs.json", R"({"sprites": {
             "items/1_Pizza": {"glyph": "U+1F355"},
-            "items/7_Pizza": {"glyph": "U+1F355", "level": 7}}})"));
+            "items/7_Pizza": {"glyph": "U+1F355", "level": 7},
+            "items/letter": {"glyph": "A"}}})"));
         Sprites::Clear();
         MakeCamera(Color(0.0f, 0.0f, 0.25f, 1.0f));
         canvas = MakeCanvas("canvas");
@@ -97,8 +103,8 @@ TEST_F(GlyphSpriteTest, AGlyphSpriteDrawsItsColourGlyphCentredAndScaledToFitItsR
     EXPECT_EQ(InkIn(frame, {20, 210, 160, 20}).count, 0) << "below";
     EXPECT_EQ(InkIn(frame, {20, 90, 20, 120}).count, 0) << "left";
     EXPECT_EQ(InkIn(frame, {160, 90, 20, 120}).count, 0) << "right";
-    // No tile under the glyph: its corners stay clear.
-    EXPECT_TRUE(Near(PixelAt(frame, 42, 92), kBackground, 12));
+    // No tile under the glyph: the middle of the box's left edge, which a tile's rim covers, stays clear.
+    EXPECT_TRUE(Near(PixelAt(frame, 41, 150), kBackground, 12));
 }
 
 TEST_F(GlyphSpriteTest, TheLevelIsANumberOnABadgeInTheBottomRightCorner) {
@@ -141,6 +147,7 @@ TEST_F(GlyphSpriteTest, WithoutTheGlyphFontTheSpriteShowsItsTileAndOneWarning) {
     ASSERT_NE(frame, nullptr);
     // Between the tile's rim and its centred label.
     EXPECT_TRUE(Near(PixelAt(frame, 60, 110), Color32(Placeholder::ColorFor("items/1_Pizza")), 24));
+    EXPECT_FALSE(Near(PixelAt(frame, 41, 150), kBackground, 12)) << "the tile's rim";
     EXPECT_TRUE(Near(PixelAt(frame, 260, 110), Color32(Placeholder::ColorFor("items/7_Pizza")), 24));
     ASSERT_NE(RenderSystem::RenderOffscreen(), nullptr);
     EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
@@ -151,5 +158,39 @@ TEST_F(GlyphSpriteTest, WithoutTheGlyphFontTheSpriteShowsItsTileAndOneWarning) {
     if (!Fonts::GlyphFont()) return;
     frame = RenderSystem::RenderOffscreen();
     ASSERT_NE(frame, nullptr);
-    EXPECT_TRUE(Near(PixelAt(frame, 42, 92), kBackground, 12)) << "no tile behind the glyph";
+    EXPECT_TRUE(Near(PixelAt(frame, 41, 150), kBackground, 12)) << "no tile behind the glyph";
+    EXPECT_FALSE(Near(PixelAt(frame, 60, 110), Color32(Placeholder::ColorFor("items/1_Pizza")), 24));
+}
+
+TEST_F(GlyphSpriteTest, AGlyphTheFontLacksShowsTheTileAndOneWarning) {
+    if (!Fonts::GlyphFont()) GTEST_SKIP() << "the colour glyph font is not installed";
+    LogCapture log;
+    Show("items/letter", 100, 150);
+    for (int i = 0; i < 2; ++i) ASSERT_NE(RenderSystem::RenderOffscreen(), nullptr);
+    EXPECT_TRUE(Near(PixelAt(RenderSystem::RenderOffscreen(), 60, 110), Color32(Placeholder::ColorFor("items/letter")), 24));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.Contains("has no glyph 'A' (sprite 'items/letter')", LogLevel::Warning));
+}
+
+// Every glyph the shipped atlases name is one the font draws (a wrong code point would show
+// a tile), laid out on one sheet kept for a look by eye.
+TEST_F(GlyphSpriteTest, EveryShippedGlyphIsDrawnByTheFont) {
+    if (!Fonts::GlyphFont()) GTEST_SKIP() << "the colour glyph font is not installed";
+    Assets::SetRoot(MZ_SOURCE_ASSETS_DIR);
+    Sprites::Clear();
+    int shown = 0;
+    for (const char* atlas : {"home.json", "items.json"}) {
+        const auto text = Files::ReadAllText(Assets::SpritesFolder() / atlas);
+        ASSERT_TRUE(text) << atlas;
+        const nlohmann::json parsed = nlohmann::json::parse(*text);
+        for (const auto& [id, entry] : parsed.at("sprites").items()) {
+            Ref<Sprite> sprite = Sprites::Get(id);
+            ASSERT_FALSE(sprite->glyph().empty()) << id;
+            EXPECT_TRUE(GlyphArt::Drawable(sprite->glyph())) << id;
+            RectTransform* rect = MakeRect(id, canvas->transform(), {-175.0f + 50 * (shown % 8), 125.0f - 50 * (shown / 8)}, {46, 46});
+            rect->gameObject()->AddComponent<Image>()->SetSprite(sprite.get());
+            ++shown;
+        }
+    }
+    EXPECT_TRUE(RenderSystem::RenderToPng(TestScreenshots::Folder("glyphs") / "shipped_glyphs.png"));
 }
