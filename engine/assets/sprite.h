@@ -12,7 +12,8 @@
 namespace Engine {
 
 // A picture by name. The project carries no art, so most sprites have no image file: the
-// renderer then draws a placeholder tile derived from the name. Sizes are in pixels;
+// renderer then draws a colour glyph when the sprite names one (its level, when set, as a
+// small number in a corner), else a placeholder tile derived from the name. Sizes are in pixels;
 // pixelsPerUnit turns them into world units for sprite renderers.
 class Sprite : public Object {
 public:
@@ -33,6 +34,14 @@ public:
     const std::optional<std::filesystem::path>& imageFile() const { return imageFile_; }
     void SetImageFile(std::optional<std::filesystem::path> file) { imageFile_ = std::move(file); }
 
+    // The colour glyph drawn in place of a tile, as UTF-8 (one emoji, maybe with its
+    // variation selector); empty for none. A PNG, when there is one, wins.
+    const std::string& glyph() const { return glyph_; }
+    void SetGlyph(std::string glyph) { glyph_ = std::move(glyph); }
+    // The number shown in the glyph's corner (an item's level); 0 shows none.
+    int level() const { return level_; }
+    void SetLevel(int level) { level_ = level > 0 ? level : 0; }
+
     // Size in world units.
     Vector2 worldSize() const { return Vector2(rect_.width / pixelsPerUnit_, rect_.height / pixelsPerUnit_); }
 
@@ -42,6 +51,8 @@ private:
     float pixelsPerUnit_ = 100.0f;
     Vector4 border_{};
     std::optional<std::filesystem::path> imageFile_;
+    std::string glyph_;
+    int level_ = 0;
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/assets/sprites.h"
 
 #include <array>
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <unordered_map>
@@ -22,8 +23,10 @@ struct SpriteAtlasEntry {
     std::optional<std::vector<float>> pivot;
     std::optional<std::vector<float>> border;
     std::optional<float> pixelsPerUnit;
+    std::optional<std::string> glyph;
+    std::optional<int> level;
 };
-MZ_JSON_RECORD(SpriteAtlasEntry, width, height, pivot, border, pixelsPerUnit)
+MZ_JSON_RECORD(SpriteAtlasEntry, width, height, pivot, border, pixelsPerUnit, glyph, level)
 
 struct SpriteAtlasFile {
     std::map<std::string, SpriteAtlasEntry> sprites;
@@ -84,6 +87,45 @@ void ApplyAtlas(Sprite& sprite, const SpriteAtlasEntry& entry, std::string_view 
         if (*entry.pixelsPerUnit > 0) sprite.SetPixelsPerUnit(*entry.pixelsPerUnit);
         else Log::Warning(where + ": pixelsPerUnit must be positive");
     }
+    if (entry.glyph) {
+        if (std::optional<std::string> glyph = detail::GlyphText(*entry.glyph)) sprite.SetGlyph(std::move(*glyph));
+        else Log::Warning(where + ": glyph '" + *entry.glyph + "' is neither a short text nor code points such as \"U+1F355\"; it shows its tile");
+    }
+    if (entry.level) {
+        if (*entry.level >= 0 && *entry.level <= detail::kMaxGlyphLevel) sprite.SetLevel(*entry.level);
+        else Log::Warning(where + ": level must be between 0 and " + std::to_string(detail::kMaxGlyphLevel));
+    }
+}
+
+void AppendUtf8(std::string& out, uint32_t code) {
+    if (code < 0x80) {
+        out.push_back(static_cast<char>(code));
+    } else if (code < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else if (code < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    }
+}
+
+// Well-formed UTF-8 only: the font library would stop at the first bad byte and draw nothing.
+bool IsUtf8(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        for (size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        i += length;
+    }
+    return true;
 }
 
 // Ids are relative paths; one that climbs out of the folder or is absolute names no file.
@@ -100,6 +142,37 @@ std::optional<fs::path> RelativeImagePath(std::string_view id) {
 }  // namespace
 
 namespace detail {
+
+std::optional<std::string> GlyphText(std::string_view text) {
+    std::string glyph;
+    if (text.rfind("U+", 0) == 0 || text.rfind("u+", 0) == 0) {
+        // Code points, "U+1F355" or several joined by spaces ("U+2B50 U+FE0F").
+        size_t i = 0;
+        while (i < text.size()) {
+            if (text[i] == ' ') {
+                ++i;
+                continue;
+            }
+            if (i + 2 > text.size() || (text[i] != 'U' && text[i] != 'u') || text[i + 1] != '+') return std::nullopt;
+            i += 2;
+            uint32_t code = 0;
+            size_t digits = 0;
+            for (; i < text.size() && text[i] != ' '; ++i, ++digits) {
+                const char c = text[i];
+                const int value = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+                if (value < 0 || digits >= 6) return std::nullopt;
+                code = code * 16 + static_cast<uint32_t>(value);
+            }
+            if (digits == 0 || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return std::nullopt;
+            AppendUtf8(glyph, code);
+        }
+    } else {
+        if (!IsUtf8(text)) return std::nullopt;
+        glyph = std::string(text);
+    }
+    if (glyph.empty() || glyph.size() > kMaxGlyphBytes) return std::nullopt;
+    return glyph;
+}
 
 std::optional<std::pair<int, int>> ReadPngSize(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

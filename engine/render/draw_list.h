@@ -16,15 +16,19 @@
 
 namespace Engine {
 
-// What fills a shape: nothing (a flat colour), a PNG, or the generated tile of a sprite or
-// texture name that has no picture.
+// What fills a shape: nothing (a flat colour), a PNG, the colour glyph a sprite without a
+// picture names, or the generated tile of a sprite or texture name that has neither.
 struct DrawTexture {
-    enum class Kind { None, Image, Placeholder };
+    enum class Kind { None, Image, Placeholder, Glyph };
     Kind kind = Kind::None;
-    // The sprite's (or raw image's texture) name: the placeholder's colour and label.
+    // The sprite's (or raw image's texture) name: the placeholder's colour and label, and
+    // the tile a glyph falls back to.
     std::string name;
     // Set for Kind::Image.
     std::filesystem::path file;
+    // Set for Kind::Glyph: the glyph as UTF-8 and the number in its corner (0: none).
+    std::string glyph;
+    int level = 0;
     // The window of the picture shown, in texture coordinates with (0, 0) at the top-left
     // corner of the picture (raw image uv rectangles and sprites inside a larger sheet).
     Rect source{0.0f, 0.0f, 1.0f, 1.0f};

@@ -92,6 +92,10 @@ DrawTexture TextureOf(const Sprite& sprite) {
     if (sprite.imageFile()) {
         texture.kind = DrawTexture::Kind::Image;
         texture.file = *sprite.imageFile();
+    } else if (!sprite.glyph().empty()) {
+        texture.kind = DrawTexture::Kind::Glyph;
+        texture.glyph = sprite.glyph();
+        texture.level = sprite.level();
     } else {
         texture.kind = DrawTexture::Kind::Placeholder;
     }

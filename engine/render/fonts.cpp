@@ -9,6 +9,7 @@
 #include <string>
 #include <system_error>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
@@ -38,10 +39,17 @@ struct State {
     // Most recently used first.
     std::list<OpenFont> open;
     std::unordered_map<std::string, std::list<OpenFont>::iterator> byKey;
+    std::optional<fs::path> glyphFile;
+    TTF_Font* glyphFont = nullptr;
+    // Set once an open was tried, so a missing font costs one look-up and one warning.
+    bool glyphTried = false;
+    // Closing fonts does not repeat the warning; a new setting does.
+    bool glyphWarned = false;
 
     ~State() {
         // Fonts are closed while SDL_ttf is still up: the library is never shut down here.
         for (OpenFont& f : open) TTF_CloseFont(f.font);
+        if (glyphFont) TTF_CloseFont(glyphFont);
     }
 };
 
@@ -55,6 +63,7 @@ std::vector<fs::path> SearchFolders() {
     if (s.searchOverride) return *s.searchOverride;
     std::vector<fs::path> folders{Assets::Root() / "fonts",
                                   "/usr/share/fonts/truetype/dejavu",
+                                  "/usr/share/fonts/truetype/noto",
                                   "/usr/share/fonts/dejavu",
                                   "/usr/share/fonts/TTF",
                                   "/usr/share/fonts/truetype",
@@ -216,12 +225,42 @@ TTF_Font* Fonts::Get(std::string_view family, FontStyle style, int pixels) {
     return font;
 }
 
+TTF_Font* Fonts::GlyphFont() {
+    State& s = S();
+    if (s.glyphFont || s.glyphTried) return s.glyphFont;
+    s.glyphTried = true;
+    std::error_code ec;
+    const fs::path file = s.glyphFile ? *s.glyphFile : Locate(kGlyphFontFile);
+    if (file.empty() || !fs::is_regular_file(file, ec)) {
+        if (std::exchange(s.glyphWarned, true)) return nullptr;
+        Log::Warning(std::string("The colour glyph font ") + (file.empty() ? std::string(kGlyphFontFile) : file.string()) +
+                     " was not found (install fonts-noto-color-emoji); sprites that name a glyph show their tiles");
+        return nullptr;
+    }
+    if (!EnsureTtf()) return nullptr;
+    s.glyphFont = TTF_OpenFont(file.string().c_str(), kGlyphStrikePixels);
+    if (!s.glyphFont && !std::exchange(s.glyphWarned, true))
+        Log::Error("The colour glyph font " + file.string() + " could not be opened (" + TTF_GetError() +
+                   "); sprites that name a glyph show their tiles");
+    return s.glyphFont;
+}
+
+void Fonts::SetGlyphFontFile(std::optional<fs::path> file) {
+    State& s = S();
+    if (s.glyphFont) TTF_CloseFont(s.glyphFont);
+    s.glyphFont = nullptr;
+    s.glyphTried = false;
+    s.glyphWarned = false;
+    s.glyphFile = std::move(file);
+}
+
 void Fonts::SetSearchPaths(std::vector<fs::path> folders) {
     State& s = S();
     CloseAll();
     s.located.clear();
     s.warnedFamilies.clear();
     s.warnedNoFont = false;
+    s.glyphWarned = false;
     if (folders.empty()) s.searchOverride.reset();
     else s.searchOverride = std::move(folders);
 }
@@ -231,6 +270,9 @@ void Fonts::CloseAll() {
     for (OpenFont& f : s.open) TTF_CloseFont(f.font);
     s.open.clear();
     s.byKey.clear();
+    if (s.glyphFont) TTF_CloseFont(s.glyphFont);
+    s.glyphFont = nullptr;
+    s.glyphTried = false;
 }
 
 }  // namespace Engine

@@ -40,10 +40,21 @@ public:
     };
     static LineBox Line(std::string_view family, FontStyle style, int pixels);
 
+    // The colour glyph font that sprites naming a glyph are drawn with. It holds bitmaps at
+    // one strike size, so it is opened once at that size and its pictures are scaled after
+    // drawing. Found by file name like any font, unless SetGlyphFontFile names the file.
+    // nullptr when it cannot be opened (one warning until the setting changes): those
+    // sprites then show their tiles.
+    static constexpr const char* kGlyphFontFile = "NotoColorEmoji.ttf";
+    static constexpr int kGlyphStrikePixels = 109;
+    static _TTF_Font* GlyphFont();
+    // The glyph font's file; nullopt looks it up by name again. Closes the open one.
+    static void SetGlyphFontFile(std::optional<std::filesystem::path> file);
+
     // Only these folders are searched (tests: an empty folder stands for a machine without
     // fonts); an empty list puts the usual search back. Open fonts are closed.
     static void SetSearchPaths(std::vector<std::filesystem::path> folders);
-    // Closes every open font.
+    // Closes every open font (the glyph font too).
     static void CloseAll();
 };
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/fonts.h"
+#include "engine/render/glyph_art.h"
 #include "engine/render/placeholder.h"
 #include "engine/render/software_blit.h"
 
@@ -155,11 +156,31 @@ Painter::Entry* Painter::PlaceholderTexture(const std::string& name, const Rect&
     return Store(std::move(key), MakePlaceholderSurface(name, width, height));
 }
 
+Painter::Entry* Painter::GlyphTexture(const DrawTexture& texture, const Rect& rect) {
+    int width = 0, height = 0;
+    TileSize(rect, width, height);
+    std::string key = "glyph|" + texture.glyph + "|" + std::to_string(texture.level) + "|" + std::to_string(width) + "x" +
+                      std::to_string(height);
+    if (Entry* entry = textures_.Find(key)) return entry;
+    if (!failedGlyphs_.count(texture.glyph)) {
+        if (Entry* made = Store(std::move(key), GlyphArt::Make(texture.glyph, texture.level, width, height))) return made;
+        // A missing font was told once already (and may be set later); a glyph the font
+        // lacks is a data mistake, told once.
+        if (Fonts::GlyphFont()) {
+            failedGlyphs_.insert(texture.glyph);
+            Log::Warning("The colour glyph font has no glyph '" + texture.glyph + "' (sprite '" + texture.name +
+                         "'); it shows its tile");
+        }
+    }
+    return PlaceholderTexture(texture.name, rect);
+}
+
 Painter::Entry* Painter::TextureFor(const DrawTexture& texture, const Rect& rect, bool& picture) {
     picture = false;
     switch (texture.kind) {
         case DrawTexture::Kind::None: return nullptr;
         case DrawTexture::Kind::Placeholder: return PlaceholderTexture(texture.name, rect);
+        case DrawTexture::Kind::Glyph: return GlyphTexture(texture, rect);
         case DrawTexture::Kind::Image: break;
     }
     const std::string file = texture.file.string();

@@ -60,6 +60,8 @@ private:
     // `picture` tells a loaded PNG from a tile (placeholders are never sliced or tiled).
     Entry* TextureFor(const DrawTexture& texture, const Rect& rect, bool& picture);
     Entry* PlaceholderTexture(const std::string& name, const Rect& rect);
+    // The glyph's picture at the size drawn, else (font or glyph missing) the name's tile.
+    Entry* GlyphTexture(const DrawTexture& texture, const Rect& rect);
     Entry* TextTexture(const TextSegment& segment, const std::string& font);
     // Keeps new pixels as this painter draws them: a surface when drawing straight into the
     // target, else a texture (the surface is freed).
@@ -99,6 +101,7 @@ private:
     detail::render::BlitBatch batch_;
     bool rendererPending_ = false;
     std::set<std::string> failedImages_;
+    std::set<std::string> failedGlyphs_;
 
     struct LayoutNode {
         std::string key;

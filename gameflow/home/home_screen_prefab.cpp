@@ -58,6 +58,14 @@ Engine::Animator* Animated(GameObject* object, const char* controller) {
     return animator;
 }
 
+// The picture of a button, over its plain background: a glyph drawn on the button's own
+// sprite would take the button's tint.
+Engine::Image* Icon(GameObject* button, const std::string& sprite, Vector2 position, Vector2 size) {
+    Engine::Image* icon = Paint(Node("Icon", button->transform(), {0.5f, 0.5f}, position, size), Engine::Color::white(), sprite);
+    icon->SetRaycastTarget(false);
+    return icon;
+}
+
 std::string IconOf(const HomeIconSetsSO* icons, const std::string& rewardId, std::string HomeIconSet::*which) {
     if (!icons) return "home/icons/" + rewardId;
     const HomeIconSet* set = icons->Find(rewardId);
@@ -72,6 +80,7 @@ void Target(GameObject* object, const std::string& rewardId, Engine::Transform* 
 }
 
 // A counter of the top bar: background, icon, amount and (with a plus icon) the plus button.
+// The icon and the amount stand side by side, so a long amount never runs over the icon.
 template <class TElement>
 TElement* Counter(Engine::Transform* bar, const std::string& rewardId, float x, const HomeIconSetsSO* icons,
                   bool withPlus) {
@@ -81,11 +90,11 @@ TElement* Counter(Engine::Transform* bar, const std::string& rewardId, float x, 
     element->id.stringId = rewardId;
     element->animator = Animated(object, "home/Counter");
     element->wobbleAnimationID = "Wobble";
-    Engine::Image* icon = Paint(Node("Icon", object->transform(), {0, 0.5f}, {45, 0}, {80, 80}), Engine::Color::white(),
+    Engine::Image* icon = Paint(Node("Icon", object->transform(), {0, 0.5f}, {36, 0}, {60, 60}), Engine::Color::white(),
                                 IconOf(icons, rewardId, &HomeIconSet::icon));
     icon->SetRaycastTarget(false);
     Target(object, rewardId, icon->transform());
-    element->_amountText = Label(Node("Amount", object->transform(), {0.5f, 0.5f}, {10, 0}, {90, 70}), "0", 34);
+    element->_amountText = Label(Node("Amount", object->transform(), {0.5f, 0.5f}, {12, 0}, {80, 70}), "0", 34);
     if constexpr (std::is_same_v<TElement, CurrencyView>) {
         Engine::Button* button = Clickable(object, static_cast<CurrencyView*>(element), &CurrencyView::OnPlusButtonClick);
         // Popups switch the plus buttons off; the counter itself must still read as normal.
@@ -93,7 +102,7 @@ TElement* Counter(Engine::Transform* bar, const std::string& rewardId, float x, 
         colours.disabledColor = colours.normalColor;
         button->SetColors(colours);
         element->baseButton = button;
-        GameObject* plus = Node("Plus", object->transform(), {1, 0.5f}, {-25, 0}, {44, 44});
+        GameObject* plus = Node("Plus", object->transform(), {1, 0.5f}, {-22, 0}, {36, 36});
         Paint(plus, Engine::Color::white(), IconOf(icons, rewardId, &HomeIconSet::plusIcon))->SetRaycastTarget(false);
         element->plusGO = plus;
         plus->SetActive(withPlus);
@@ -130,7 +139,8 @@ void BuildTopBar(Engine::Transform* root, const HomeIconSetsSO* icons) {
     fill->SetFillMethod(Engine::Image::FillMethod::Horizontal);
     fill->SetFillAmount(0);
     xpView->_xpFillImage = fill;
-    // The level stands beside the star, not on it: a placeholder star draws its own label.
+    // The level stands beside the star, not on it: the star is a picture of its own (a
+    // labelled tile where no glyph can be drawn).
     GameObject* star = Node("Star", xp->transform(), {0, 0.5f}, {32, 0}, {64, 64});
     Paint(star, Engine::Color::white(), IconOf(icons, CurrencyConstants::XP_POINT, &HomeIconSet::icon));
     Clickable(star, xpView, &UI::XpView::OnClick);
@@ -152,7 +162,8 @@ void BuildTopBar(Engine::Transform* root, const HomeIconSetsSO* icons) {
 GameObject* BarButton(const std::string& name, Engine::Transform* bar, float x, const std::string& term,
                       const std::string& sprite) {
     GameObject* button = Node(name, bar, {0.5f, 0.5f}, {x, 0}, {160, 160});
-    Paint(button, kButtonColour, sprite);
+    Paint(button, kButtonColour);
+    Icon(button, sprite, {0, 20}, {100, 100});
     Label(Node("Label", button->transform(), {0.5f, 0}, {0, 22}, {160, 40}), term, 26, term);
     return button;
 }
@@ -161,7 +172,8 @@ GameObject* BarButton(const std::string& name, Engine::Transform* bar, float x, 
 GameObject* SideButton(const std::string& name, Engine::Transform* overlay, float y, const std::string& term,
                        const std::string& sprite) {
     GameObject* button = Node(name, overlay, {1, 1}, {-90, y}, {120, 120});
-    Paint(button, kButtonColour, sprite);
+    Paint(button, kButtonColour);
+    Icon(button, sprite, {0, 0}, {96, 96});
     Label(Node("Label", button->transform(), {0.5f, 0}, {0, -22}, {150, 40}), term, 26, term);
     return button;
 }
@@ -193,13 +205,15 @@ BottomBarView* BuildBottomBar(Engine::Transform* root, HomeView* home) {
     GameObject* areas = BarButton("AreasButton", bar->transform(), 440, "Areas", "home/buttons/areas");
     Clickable(areas, bottom, &BottomBarView::OnAreaButtonClicked);
     GameObject* lock = Stretch("AreaLock", areas->transform());
-    Paint(lock, Engine::Color(0.2f, 0.2f, 0.2f, 0.7f), "home/buttons/lock");
+    Paint(lock, Engine::Color(0.2f, 0.2f, 0.2f, 0.7f));
+    Icon(lock, "home/buttons/lock", {0, 20}, {90, 90});
     Clickable(lock, bottom, &BottomBarView::OnAreaLockButtonClicked);
     bottom->areaLockButton = lock;
 
     // Above the bar, hidden until the collection feature starts.
     GameObject* collection = Node("CollectionButton", bar->transform(), {0.5f, 1}, {440, 100}, {140, 140});
-    Paint(collection, kButtonColour, "home/buttons/collection");
+    Paint(collection, kButtonColour);
+    Icon(collection, "home/buttons/collection", {0, 0}, {110, 110});
     Clickable(collection, bottom, &BottomBarView::OnCollectionButtonClick);
     home->_collectionNotificationDot = Dot("Dot", collection->transform());
     collection->SetActive(false);
@@ -271,7 +285,8 @@ NotEnoughLeafPopup* BuildLeafPopup(Engine::Transform* root) {
     Clickable(playNow, popup, &NotEnoughLeafPopup::OnPlayNowButtonClick);
     Label(Node("Label", playNow->transform(), {0.5f, 0.5f}, {0, 0}, {340, 80}), "Play Now", 40, "Play Now");
     GameObject* close = Node("CloseButton", panel->transform(), {1, 1}, {-40, -40}, {80, 80});
-    Paint(close, kButtonColour, "home/buttons/close");
+    Paint(close, kButtonColour);
+    Icon(close, "home/buttons/close", {0, 0}, {60, 60});
     Clickable(close, popup, &NotEnoughLeafPopup::OnCloseClicked);
     popupObject->SetActive(false);
     return popup;

@@ -81,3 +81,45 @@ TEST_F(SpritesTest, AtlasFilesGiveSizesPivotsBordersAndPixelsPerUnit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SpritesTest, AnAtlasEntryNamesAGlyphByCodePointsOrTextAndALevel) {
+    struct Case {
+        const char* given;
+        std::optional<std::string> utf8;
+    };
+    const Case cases[] = {
+        {"U+1F355", "\xF0\x9F\x8D\x95"},
+        {"u+2b50", "\xE2\xAD\x90"},
+        {"U+2699 U+FE0F", "\xE2\x9A\x99\xEF\xB8\x8F"},
+        {"\xF0\x9F\x8D\x95", "\xF0\x9F\x8D\x95"},
+        {"", std::nullopt},
+        {"U+", std::nullopt},
+        {"U+1F35G", std::nullopt},
+        {"U+110000", std::nullopt},
+        {"U+D800", std::nullopt},
+        {"U+1F355 pizza", std::nullopt},
+        {"\xF0\x9F\x8D", std::nullopt},  // cut short
+        {"\xFF", std::nullopt},
+        {"0123456789012345678901234567890123456789", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(detail::GlyphText(c.given), c.utf8) << "'" << c.given << "'";
+
+    ASSERT_TRUE(root.WriteFile("sprites/glyphs.json", R"({"sprites": {
+        "items/1_Pizza": {"glyph": "U+1F355", "level": 1},
+        "items/bad": {"glyph": "U+ZZ", "level": -2},
+        "home/icons/coin": {"glyph": "U+1FA99"}}})"));
+    LogCapture log;
+    EXPECT_EQ(Sprites::Get("items/1_Pizza")->glyph(), "\xF0\x9F\x8D\x95");
+    EXPECT_EQ(Sprites::Get("items/1_Pizza")->level(), 1);
+    EXPECT_EQ(Sprites::Get("home/icons/coin")->level(), 0);
+    Ref<Sprite> bad = Sprites::Get("items/bad");
+    EXPECT_TRUE(bad->glyph().empty());
+    EXPECT_EQ(bad->level(), 0);
+    EXPECT_TRUE(log.Contains("'items/bad': glyph 'U+ZZ'", LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("'items/bad': level must be between 0 and 999", LogLevel::Warning));
+    EXPECT_TRUE(Sprites::Get("items/none")->glyph().empty());
+}
+
+}  // namespace

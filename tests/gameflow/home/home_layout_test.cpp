@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
+#include "engine/assets/sprites.h"
 #include "engine/render/draw_list_builder.h"
-#include "engine/render/placeholder.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen.h"
@@ -42,8 +42,9 @@ TEST_F(HomeLayoutTest, TheLevelNumberStandsBesideTheStarAndReadsWhole) {
     const DrawCommand& level = One(list, "Level", bar);
     ASSERT_EQ(level.kind, DrawCommand::Kind::Text);
     EXPECT_EQ(level.text, "1");
-    // The star is a placeholder tile with a label of its own; the number must not sit on it.
-    EXPECT_EQ(star.texture.kind, Engine::DrawTexture::Kind::Placeholder);
+    // The star is a glyph (a labelled tile where the glyph font is missing); the number must
+    // not sit on it.
+    EXPECT_EQ(star.texture.kind, Engine::DrawTexture::Kind::Glyph);
     EXPECT_FALSE(TestDrawn::Overlap(star.rect, level.rect));
     EXPECT_FALSE(TestDrawn::Overlap(level.rect, One(list, "Track", bar).rect));
     // Two digits still fit.
@@ -53,6 +54,23 @@ TEST_F(HomeLayoutTest, TheLevelNumberStandsBesideTheStarAndReadsWhole) {
     const DrawCommand& high = One(later, "Level", TopBar(later).rect);
     EXPECT_EQ(high.text, "99");
     EXPECT_TRUE(TestDrawn::ShownWhole(high));
+}
+
+// The currency's picture is a glyph beside its amount: no label of a tile sits on the number.
+TEST_F(HomeLayoutTest, EachCounterShowsItsCurrencyGlyphBesideItsAmount) {
+    store.manager->AddRewardValue("Coin", 123456, true);
+    Frames(60);
+    const DrawList list = DrawListBuilder::Build();
+    const Rect bar = TopBar(list).rect;
+    for (const char* name : {"LeafView", "EnergyView", "CoinView", "GemView"}) {
+        const DrawCommand& counter = One(list, name, bar);
+        const DrawCommand& icon = One(list, "Icon", counter.rect);
+        const DrawCommand& amount = One(list, "Amount", counter.rect);
+        EXPECT_EQ(icon.texture.kind, Engine::DrawTexture::Kind::Glyph) << name;
+        EXPECT_FALSE(TestDrawn::Overlap(icon.rect, amount.rect)) << name;
+    }
+    const std::string coins = One(list, "Amount", One(list, "CoinView", bar).rect).text;
+    EXPECT_NE(coins, "0");
 }
 
 TEST_F(HomeLayoutTest, CountersLookTheSameWhileAPopupSwitchesTheirPlusButtonsOff) {
@@ -73,19 +91,23 @@ TEST_F(HomeLayoutTest, CountersLookTheSameWhileAPopupSwitchesTheirPlusButtonsOff
                                                   "counters_plus_off.png"));
 }
 
-TEST_F(HomeLayoutTest, TheMailButtonHasItsOwnInitialsAndItsNameUnderIt) {
+TEST_F(HomeLayoutTest, TheSideButtonsShowTheirOwnGlyphsAndTheirNamesUnderThem) {
     const DrawList list = DrawListBuilder::Build();
     const DrawCommand& mail = One(list, "MailButton", Whole());
     const DrawCommand& settings = One(list, "SettingsButton", Whole());
-    ASSERT_EQ(mail.texture.kind, Engine::DrawTexture::Kind::Placeholder);
-    // The merge board's map button is drawn from the same kind of tile.
-    const Engine::GameObject* mapButton = nullptr;
-    for (Engine::Image* image : screen->GetComponentsInChildren<Engine::Image>(true))
-        if (image->gameObject()->name() == "MapButton") mapButton = image->gameObject();
-    ASSERT_NE(mapButton, nullptr);
-    const std::string mapSprite = mapButton->GetComponent<Engine::Image>()->sprite()->name();
-    EXPECT_NE(Engine::Placeholder::LabelFor(mail.texture.name), Engine::Placeholder::LabelFor(mapSprite));
-    EXPECT_NE(Engine::Placeholder::LabelFor(mail.texture.name), Engine::Placeholder::LabelFor(settings.texture.name));
+    // Each button's picture is a glyph of its own over the plain button, so the button's
+    // tint does not colour it; the merge board's map button has another.
+    const DrawCommand& mailIcon = One(list, "Icon", mail.rect);
+    const DrawCommand& settingsIcon = One(list, "Icon", settings.rect);
+    for (auto [button, icon] : {std::pair(&mail, &mailIcon), std::pair(&settings, &settingsIcon)}) {
+        EXPECT_EQ(icon->texture.kind, Engine::DrawTexture::Kind::Glyph) << icon->texture.name;
+        EXPECT_EQ(icon->color, Engine::Color::white());
+        EXPECT_TRUE(TestDrawn::Inside(icon->rect, button->rect));
+    }
+    EXPECT_EQ(mail.texture.kind, Engine::DrawTexture::Kind::None);
+    EXPECT_NE(mailIcon.texture.glyph, settingsIcon.texture.glyph);
+    Engine::Ref<Engine::Sprite> map = Engine::Sprites::Get("home/buttons/map");
+    EXPECT_NE(mailIcon.texture.glyph, map->glyph());
 
     for (const DrawCommand* button : {&mail, &settings}) {
         const Rect below(button->rect.x - 20, button->rect.yMax() - 30, button->rect.width + 40, 80);

@@ -101,7 +101,7 @@ protected:
     ScriptedAreaSprites* areaSprites = nullptr;
     ScriptedTaskManager* tasks = nullptr;
 
-    // The home screen's content (animator states, icon sets) from the repository.
+    // The home screen's content (animator states, icon sets and their glyphs) from the repository.
     void CopyContent(const std::string& relative) {
         const auto source = std::filesystem::path(MZ_SOURCE_ASSETS_DIR) / relative;
         ASSERT_TRUE(content->WriteFile(relative, Engine::Files::ReadAllText(source).value_or(""))) << relative;
@@ -122,7 +122,7 @@ protected:
         terms.SetCurrentLanguage("English");
         for (const char* file : {"data/anim/home/HomeView.json", "data/anim/home/TopBar.json",
                                  "data/anim/home/Vignette.json", "data/anim/home/XpBar.json",
-                                 "data/anim/home/Counter.json", "data/home/HomeIconSets.json"})
+                                 "data/anim/home/Counter.json", "data/home/HomeIconSets.json", "sprites/home.json"})
             CopyContent(file);
         BuildScene([&] {
             AddRewardStore();
