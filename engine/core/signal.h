@@ -139,7 +139,8 @@ private:
         void Prune() {
             if (owned == 0) return;
             std::erase_if(entries, [](const Entry& e) { return e.bound && !e.owner; });
-            owned = static_cast<size_t>(std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return e.bound; }));
+            owned = static_cast<size_t>(
+                std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return e.bound; }));
         }
     };
 
@@ -147,7 +148,8 @@ private:
         if (!core_) core_ = std::make_shared<Core>();
         core_->Prune();
         const Token token = ++core_->lastToken;
-        core_->entries.push_back({token, key, std::make_shared<Handler>(std::move(handler)), Ref<const Object>(owner), owner != nullptr});
+        core_->entries.push_back(
+            {token, key, std::make_shared<Handler>(std::move(handler)), Ref<const Object>(owner), owner != nullptr});
         if (owner) ++core_->owned;
         return token;
     }
@@ -168,8 +170,6 @@ class OwnedSignal : private Signal<Args...> {
     using Base = Signal<Args...>;
 
 public:
-    using typename Base::Handler;
-    using typename Base::Token;
     using Base::Add;
     using Base::Clear;
     using Base::Connect;
@@ -178,6 +178,8 @@ public:
     using Base::Empty;
     using Base::Remove;
     using Base::RemoveFirst;
+    using typename Base::Handler;
+    using typename Base::Token;
 
 private:
     friend Owner;

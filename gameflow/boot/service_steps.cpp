@@ -37,7 +37,8 @@ void ServiceSteps::Awake() {
     Bind<Persistence::RewardDataManager>(*this, steps, kRewardDataManagerInit, [](auto& s) { s.Init(); });
     Bind<Persistence::MainDataManager>(*this, steps, kMainDataManagerInit, [](auto& s) { s.Init(); });
     Bind<Foundation::TimeHandler>(*this, steps, kTimeHandlerInit, [](auto& s) { s.Init(); });
-    Bind<Persistence::InternetChecker>(*this, steps, kInternetCheckerCheckInternet, [](auto& s) { s.StartInternetCheck(); });
+    Bind<Persistence::InternetChecker>(*this, steps, kInternetCheckerCheckInternet,
+                                       [](auto& s) { s.StartInternetCheck(); });
     Bind<Foundation::TaskEngine>(*this, steps, kTaskEngineInit, [](auto& s) { s.Init(); });
     Bind<UI::SoundHandler>(*this, steps, kSoundHandlerInit, [](auto& s) { s.Init(); });
     Bind<UI::SoundHandler>(*this, steps, kSoundHandlerPlayMetaMusic, [](auto& s) { s.PlayMetaMusic(); });

@@ -7,6 +7,7 @@
 
 #include "engine/core/bind_to.h"
 #include "engine/core/connection.h"
+#include "engine/core/log.h"
 #include "engine/core/signal.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
@@ -105,4 +106,28 @@ TEST_F(EngineTest, BoundCallbacksDoNothingOnceTheOwnerIsGone) {
     EXPECT_EQ(method(5), 0);
     lambda();
     EXPECT_EQ(lambdaCalls, 2);
+}
+
+// An owner the engine does not track (a plain class) can never be told dead: binding to it
+// is a fault of the caller, said at once, and the callback never reaches the pointer.
+TEST_F(EngineTest, BindingToAnOwnerThatIsNoEngineObjectIsLoggedAndNeverCalled) {
+    struct Plain {
+        virtual ~Plain() = default;
+        int calls = 0;
+        void Hear() { ++calls; }
+    };
+    auto plain = std::make_unique<Plain>();
+    LogCapture log;
+    std::function<void()> bound = BindTo(plain.get(), &Plain::Hear);
+    EXPECT_TRUE(log.Contains("is no engine object", LogLevel::Error));
+    bound();
+    EXPECT_EQ(plain->calls, 0);
+
+    // An engine object destroyed before the bind is simply gone: nothing to report.
+    Listener* listener = MakeListener("gone");
+    Destroy(listener->gameObject());
+    LogCapture quiet;
+    std::function<int(int)> late = BindTo(listener, &Listener::Hear);
+    EXPECT_EQ(late(1), 0);
+    EXPECT_FALSE(quiet.Contains("is no engine object"));
 }
