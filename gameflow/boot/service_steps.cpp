@@ -43,13 +43,13 @@ void ServiceSteps::Awake() {
     Bind<UI::SoundHandler>(*this, steps, kSoundHandlerInit, [](auto& s) { s.Init(); });
     Bind<UI::SoundHandler>(*this, steps, kSoundHandlerPlayMetaMusic, [](auto& s) { s.PlayMetaMusic(); });
     Bind<UI::SafeAreaBGHandler>(*this, steps, kSafeAreaBGHandlerSetView, [](auto& s) { s.SetView(); });
-    // Every camera fits the safe area, each under its own registration.
-    for (const auto& handler : FindAll<UI::CameraViewPortHandler>()) {
-        UI::CameraViewPortHandler* camera = handler.get();
-        if (!camera) continue;
-        steps.Register(kCameraViewPortHandlerApplySafeArea, camera,
-                       [camera](const FanOutContext&) { camera->ApplySafeArea(); });
-    }
+    // Every camera registered by the time loading completes fits the safe area, as the list
+    // stands then (a copy: a handler's work may register another); none is no fault.
+    steps.Register(kCameraViewPortHandlerApplySafeArea, this, [this](const FanOutContext&) {
+        const auto cameras = FindAll<UI::CameraViewPortHandler>();
+        for (const auto& camera : cameras)
+            if (camera) camera->ApplySafeArea();
+    });
 }
 
 }  // namespace Orvyn::CoreGame

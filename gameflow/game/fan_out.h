@@ -12,6 +12,7 @@
 #include "engine/core/signal.h"
 #include "foundation/component/custom_behaviour.h"
 #include "gameflow/game/fan_out_order.h"
+#include "gameflow/game/i_fan_out_host.h"
 
 namespace Orvyn::CoreGame {
 
@@ -48,13 +49,6 @@ private:
     // One signal a row: its steps are listeners bound to their owners, so a destroyed
     // feature's step neither runs nor stays behind.
     std::map<std::string, Engine::Signal<const FanOutContext&>, std::less<>> _rows;
-};
-
-// What holds the game's fan-out (the game manager), found through the component library.
-class IFanOutHost {
-public:
-    virtual ~IFanOutHost() = default;
-    virtual FanOut& Steps() = 0;
 };
 
 // A component's one-line registration of its own step, made where it wakes. Without a
