@@ -64,8 +64,8 @@ std::string CharacterDataHandler::GetValidGiftRewardId(const std::string& itemId
                              "] is kept unchecked.");
         return replaced;
     }
-    if (!replaced.empty() && catalogue->GetBaseItemDataSO(replaced)) return replaced;
-    if (catalogue->GetBaseItemDataSO(DefaultMissingItemId)) {
+    if (!replaced.empty() && catalogue->GetItemInfo(replaced)) return replaced;
+    if (catalogue->GetItemInfo(DefaultMissingItemId)) {
         Engine::Log::Warning(MissingItemMessage(itemId));
         return DefaultMissingItemId;
     }
@@ -107,7 +107,7 @@ void CharacterDataHandler::RemoveCategoryId(const std::string& categoryId) {
     }
     auto& list = _giftRewardData.giftRewardList;
     const auto removed = std::erase_if(list, [&](const std::string& itemId) {
-        const std::optional<BoardItemInfo> item = factory->GetItemDataSO(itemId);
+        const std::optional<BoardItemInfo> item = factory->GetItemInfoOrDefault(itemId);
         return item && item->categoryId == categoryId;
     });
     if (removed == 0) return;
@@ -132,7 +132,7 @@ bool CharacterDataHandler::IsAnySourceItemAvailableForCategory(const std::string
     const IBoardItemDataHandler* catalogue = Catalogue();
     if (!catalogue) return false;
     for (const std::string& itemId : _giftRewardData.giftRewardList) {
-        const std::optional<BoardItemInfo> item = catalogue->GetBaseItemDataSO(itemId);
+        const std::optional<BoardItemInfo> item = catalogue->GetItemInfo(itemId);
         if (!item || item->categoryId != categoryId) continue;
         switch (item->itemType) {
             case ItemType::Source:

@@ -22,7 +22,7 @@ public:
     virtual ~IBoardItemDataHandler() = default;
 
     // The item's data, or none when the catalogue does not hold the id.
-    virtual std::optional<BoardItemInfo> GetBaseItemDataSO(const std::string& itemId) const = 0;
+    virtual std::optional<BoardItemInfo> GetItemInfo(const std::string& itemId) const = 0;
 };
 
 }  // namespace Orvyn::Persistence

@@ -15,7 +15,7 @@ public:
 
     // The item's data; an empty or unknown id gives the data of "1_Gem" (with the factory's
     // warning), none when that is missing too.
-    virtual std::optional<BoardItemInfo> GetItemDataSO(const std::string& itemId) const = 0;
+    virtual std::optional<BoardItemInfo> GetItemInfoOrDefault(const std::string& itemId) const = 0;
 };
 
 }  // namespace Orvyn::Persistence

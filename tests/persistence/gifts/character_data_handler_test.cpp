@@ -29,13 +29,13 @@ public:
         {"Chest_1", {"Chest", ItemType::Special, 1}},
         {"Dog Rescue_1", {"Dog Rescue", ItemType::DogRescueCollectable, 1}},
     };
-    std::optional<BoardItemInfo> GetBaseItemDataSO(const std::string& itemId) const override {
+    std::optional<BoardItemInfo> GetItemInfo(const std::string& itemId) const override {
         auto it = items.find(itemId);
         return it == items.end() ? std::nullopt : std::optional<BoardItemInfo>(it->second);
     }
-    std::optional<BoardItemInfo> GetItemDataSO(const std::string& itemId) const override {
-        auto item = GetBaseItemDataSO(itemId);
-        return item ? item : GetBaseItemDataSO("1_Gem");
+    std::optional<BoardItemInfo> GetItemInfoOrDefault(const std::string& itemId) const override {
+        auto item = GetItemInfo(itemId);
+        return item ? item : GetItemInfo("1_Gem");
     }
 };
 

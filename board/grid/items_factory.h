@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "board/items/base_item.h"
+#include "board/items/data/base_item_data_so.h"
+#include "engine/core/ref.h"
+#include "foundation/component/custom_behaviour.h"
+#include "gameflow/neighbours/board_services.h"
+#include "persistence/gameplay/core_game_play_data.h"
+#include "persistence/gifts/i_items_factory.h"
+#include "persistence/gifts/item_id_replace_data_so.h"
+
+namespace Orvyn::CoreGame {
+
+// Makes the main board's items: picks the template of the item's kind, clones it under the
+// factory's own object and sets it up fresh from its data asset or from its saved text.
+// Retired ids become their replacements; ids the catalogue does not know become "1_Gem" with
+// a warning, so a save from a newer or older content set still opens.
+//
+// The gift queue asks the same factory for item data, so it also answers the persistence
+// layer's IItemsFactory.
+class ItemsFactory : public KestrunFramework::CustomBehaviour, public IItemsFactory, public Persistence::IItemsFactory {
+public:
+    static constexpr const char* DefaultMissingItemId = "1_Gem";
+
+    // ---- Set by the scene builder ----
+    // One template per item kind, told apart by their ItemType.
+    std::vector<Engine::Ref<BaseItem>> baseItems;
+    Engine::Ref<Persistence::ItemIdReplaceDataSO> _itemIdReplaceDataSO;
+
+    void Init() override {}
+
+    // The asset of the id, else the default item's (isDefault set, logged); none when even the
+    // default is missing.
+    Engine::Ref<BaseItemDataSO> GetItemDataSO(const std::string& itemId, bool& isDefault) const;
+    Engine::Ref<BaseItemDataSO> GetItemDataSO(const std::string& itemId) const;
+
+    // A new, uninitialised instance of the template of that kind (the last such template), a
+    // child of the factory; none without a template.
+    BaseItem* GetItemByType(ItemType type);
+    BaseItem* GenerateItem(ItemType type, Engine::Ref<BaseItemDataSO> asset);
+    BaseItem* GenerateItem(Engine::Ref<BaseItemDataSO> asset);
+    // A new item of the id (the default item for an unknown id).
+    BaseItem* GetItem(const std::string& itemId);
+    // A new item of the id made with the given kind; an unknown id gives the default item of
+    // its own kind.
+    BaseItem* GetItemByType(const std::string& itemId, ItemType type);
+    // The item a saved cell holds: a retired id gives a fresh item of its replacement, an
+    // unknown id a fresh default item, any other the item restored from its record.
+    BaseItem* LoadItem(const Persistence::CellPlayerData& cell);
+    BaseItem* LoadItem(const std::string& cellJson);
+    BaseItem* GenerateItem(ItemType type, const std::string& itemId, const std::string& data);
+    bool NeedToReplaceItem(const std::string& itemId) const;
+    // A storage slot's item: the replacement or the default item fresh, else restored.
+    BaseItem* GenerateItemForStorage(const std::string& itemId, const std::string& data);
+
+    // Persistence::IItemsFactory: what the gift queue reads of the asset (with the fallback).
+    std::optional<Persistence::BoardItemInfo> GetItemInfoOrDefault(const std::string& itemId) const override;
+};
+
+}  // namespace Orvyn::CoreGame
