@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/items/data/i_tutorial_running_check.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
 #include "foundation/component/custom_behaviour.h"
@@ -38,6 +39,7 @@ class TutorialManager : public KestrunFramework::CustomBehaviour,
                         public Persistence::ICloudSyncDataManager,
                         public Persistence::ILegacyDataMigration,
                         public ITutorialManager,
+                        public ITutorialRunningCheck,
                         public IPopupTutorialManager,
                         public UI::ITutorialManager,
                         public UI::ITutorialManagerProgress,
@@ -74,7 +76,7 @@ public:
     TutorialState GetTutorialState(TutorialType type) const;
     bool IsAnyTutorialCompleted(const std::vector<TutorialType>& types) const;
     bool IsFTUECompleted() const override;
-    bool IsTutorialRunning(TutorialType type) const;
+    bool IsTutorialRunning(TutorialType type) const override;
     bool IsAnyTutorialActive() const override { return _isTutorialRunning; }
     bool IsTutorialRunningForAutoPopup() const override { return _isTutorialRunning; }
     bool canTutorialActive() const override { return _canTutorialActive; }

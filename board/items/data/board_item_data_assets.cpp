@@ -5,6 +5,7 @@
 #include "board/items/data/category_data_so.h"
 #include "board/items/data/collectable_item_data_so.h"
 #include "board/items/data/simple_item_data_so.h"
+#include "board/items/data/simple_source_item_data_so.h"
 #include "engine/assets/data_assets.h"
 
 namespace Orvyn::CoreGame {
@@ -12,6 +13,7 @@ namespace Orvyn::CoreGame {
 void RegisterBoardItemDataAssets() {
     // The retired-id table is the gift queue's asset class (persistence/gifts), registered there.
     Engine::DataAssets::Register<SimpleItemDataSO>();
+    Engine::DataAssets::Register<SimpleSourceItemDataSO>();
     Engine::DataAssets::Register<CollectableItemDataSO>();
     Engine::DataAssets::Register<BlockerRemovalItemDataSO>();
     Engine::DataAssets::Register<CategoryDataSO>();

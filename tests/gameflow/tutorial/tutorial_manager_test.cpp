@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 
+#include "board/items/data/simple_source_item_data_so.h"
 #include "engine/core/log.h"
+#include "engine/random/random.h"
 #include "tutorial_scene.h"
 
 using namespace TutorialScene;
@@ -65,6 +67,24 @@ TEST_F(TutorialManagerTest, FtueParksEverySaveUntilItsCompletionWhichStartsCloud
     TapHighlighter();
     EXPECT_FALSE(manager->IsAnyTutorialActive());
     EXPECT_EQ(cloud->inits, 1);
+}
+
+// A generator's definition asks the manager, through the library, whether the first-time
+// tutorial runs: while it does, every drop is the pool's first entry.
+TEST_F(TutorialManagerTest, GeneratorsDropTheirFirstPoolEntryWhileTheFtueRuns) {
+    Orvyn::CoreGame::SimpleSourceItemDataSO truck;
+    truck.sourceItemDataList = {{Orvyn::KestrunFramework::ComponentId("1_Pizza"), 1},
+                                {Orvyn::KestrunFramework::ComponentId("2_Pizza"), 99}};
+    truck.sourceDropsDataList.resize(1);
+    truck.sourceDropsDataList[0].staticItemIds = {Orvyn::KestrunFramework::ComponentId("3_Pizza")};
+    BuildFtueScene();
+    manager->ActiveTutorial(Type::FTUE);
+    Engine::ScriptedRandom noDraws;
+    EXPECT_EQ(truck.GetItemIdByIndex({5}, 0, noDraws), "1_Pizza");
+
+    for (int step = 0; step < 3; ++step) TapHighlighter();
+    EXPECT_FALSE(manager->IsTutorialRunning(Type::FTUE));
+    EXPECT_EQ(truck.GetItemIdByIndex({5}, 0, noDraws), "3_Pizza");
 }
 
 TEST_F(TutorialManagerTest, AQuitDuringFtueRestartsItFromItsFirstStepWithNothingOfItSaved) {
