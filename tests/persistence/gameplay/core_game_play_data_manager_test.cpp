@@ -233,7 +233,12 @@ TEST_F(CoreGamePlayDataTest, ShippedStartingBoardReads) {
     Engine::Assets::SetRoot(MZ_SOURCE_ASSETS_DIR);
     Engine::Ref<StartingBoardDataSO> boards = Engine::DataAssets::Load<StartingBoardDataSO>("gameplay/starting_board");
     ASSERT_TRUE(boards);
-    EXPECT_TRUE(boards->defaultData.empty());
+    // The developer's blank board keeps only the generators, so it can still be played.
+    ASSERT_FALSE(boards->defaultData.empty());
+    for (const auto& [key, cell] : boards->defaultData) {
+        ASSERT_TRUE(cell) << key;
+        EXPECT_EQ(cell->itemType, ItemType::Source) << key;
+    }
     ASSERT_FALSE(boards->liveBuildData.empty());
     for (const auto& [key, cell] : boards->liveBuildData) {
         ASSERT_TRUE(cell) << key;
@@ -248,7 +253,6 @@ TEST_F(CoreGamePlayDataTest, ShippedStartingBoardReads) {
     // A new player's board is the shipped starting board.
     Build();
     board->SetEditorBoards(*boards);
-    EXPECT_EQ(board->defaultData, "{}");
     main->Init();
     board->Init();
     const auto& json = Orvyn::Foundation::JsonSerializationService::Service();
