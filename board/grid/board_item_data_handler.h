@@ -37,6 +37,7 @@ public:
     // ---- Set by the scene builder; grows when events add theirs ----
     std::vector<Engine::Ref<BoardItemsDataSO>> boardItemsDataSOs;
 
+    // Builds the look-ups when it wakes, so a builder sets the list first.
     void Awake() override { Init(); }
 
     // Rebuilds the look-ups from boardItemsDataSOs.
