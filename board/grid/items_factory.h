@@ -6,6 +6,7 @@
 #include "board/items/base_item.h"
 #include "board/items/data/base_item_data_so.h"
 #include "engine/core/ref.h"
+#include "engine/scene/prefab.h"
 #include "foundation/component/custom_behaviour.h"
 #include "gameflow/neighbours/board_services.h"
 #include "persistence/gameplay/core_game_play_data.h"
@@ -13,6 +14,15 @@
 #include "persistence/gifts/item_id_replace_data_so.h"
 
 namespace Orvyn::CoreGame {
+
+class BoardItemDataHandler;
+
+// The template of one item kind and the kind it makes, so that the factory picks a template
+// without building one.
+struct BaseItemTemplate {
+    CoreGame::ItemType itemType = CoreGame::ItemType::None;
+    Engine::Prefab prefab;
+};
 
 // Makes the main board's items: picks the template of the item's kind, clones it under the
 // factory's own object and sets it up fresh from its data asset or from its saved text.
@@ -26,8 +36,8 @@ public:
     static constexpr const char* DefaultMissingItemId = "1_Gem";
 
     // ---- Set by the scene builder ----
-    // One template per item kind, told apart by their ItemType.
-    std::vector<Engine::Ref<BaseItem>> baseItems;
+    // One template per item kind, told apart by their ItemType (ItemTemplates makes them).
+    std::vector<BaseItemTemplate> baseItems;
     Engine::Ref<Persistence::ItemIdReplaceDataSO> _itemIdReplaceDataSO;
 
     void Init() override {}
@@ -50,6 +60,7 @@ public:
     // The item a saved cell holds: a retired id gives a fresh item of its replacement, an
     // unknown id a fresh default item, any other the item restored from its record.
     BaseItem* LoadItem(const Persistence::CellPlayerData& cell);
+    // A text that does not read as a cell record gives no item (logged).
     BaseItem* LoadItem(const std::string& cellJson);
     BaseItem* GenerateItem(ItemType type, const std::string& itemId, const std::string& data);
     bool NeedToReplaceItem(const std::string& itemId) const;
@@ -58,6 +69,10 @@ public:
 
     // Persistence::IItemsFactory: what the gift queue reads of the asset (with the fallback).
     std::optional<Persistence::BoardItemInfo> GetItemInfoOrDefault(const std::string& itemId) const override;
+
+private:
+    BoardItemDataHandler* Catalogue() const;
+    std::string ReplacementOf(const std::string& itemId) const;
 };
 
 }  // namespace Orvyn::CoreGame

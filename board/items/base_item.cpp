@@ -1,5 +1,7 @@
 #include "board/items/base_item.h"
 
+#include "board/grid/sprite_handler.h"
+
 namespace Orvyn::CoreGame {
 
 std::string BaseItem::ItemId() const {
@@ -14,7 +16,13 @@ void BaseItem::AssignCell(ICell* cell) {
     cellObject_ = object;
 }
 
-void BaseItem::SetSprite() {}
+void BaseItem::SetSprite() {
+    if (!spriteRenderer || !ml()) return;
+    SpriteHandler* sprites = FindOne<SpriteHandler>();
+    const std::string itemId = ItemId();
+    if (!sprites || itemId.empty()) return;
+    spriteRenderer->SetSprite(sprites->GetItemSprite(itemId).get());
+}
 
 void BaseItem::ItemMoveAnimationEnd() {
     ICell* cell = MyCell();

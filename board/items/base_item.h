@@ -36,8 +36,8 @@ public:
     // The saved record as JSON text, holding at least itemId.
     virtual std::string GetData() const = 0;
     virtual void AssignCell(ICell* cell);
-    // The sprite of the asset's item id comes from the sprite catalogue, which the board's
-    // services bring; until one is at hand the renderer keeps what it shows.
+    // The sprite of the asset's item id from the scene's sprite catalogue; without a catalogue
+    // the renderer keeps what it shows.
     virtual void SetSprite();
     // The wobble on a touch is the board animations' (not here yet).
     void OnPointerDown() override {}

@@ -1,5 +1,6 @@
 #include "board/items/data/board_item_data_assets.h"
 
+#include "board/items/data/all_sprite_data_so.h"
 #include "board/items/data/blocker_removal_item_data_so.h"
 #include "board/items/data/board_items_data_so.h"
 #include "board/items/data/category_data_so.h"
@@ -18,6 +19,8 @@ void RegisterBoardItemDataAssets() {
     Engine::DataAssets::Register<BlockerRemovalItemDataSO>();
     Engine::DataAssets::Register<CategoryDataSO>();
     Engine::DataAssets::Register<BoardItemsDataSO>();
+    Engine::DataAssets::Register<SpriteDataSO>();
+    Engine::DataAssets::Register<AllSpriteDataSO>();
 }
 
 }  // namespace Orvyn::CoreGame
