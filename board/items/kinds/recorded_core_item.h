@@ -20,10 +20,12 @@ public:
         asset_ = asset;
         record_ = Record{};
         record_.itemId = AssetItemId();
+        JoinRegistries();
     }
     void LoadItem(const std::string& data, Engine::Ref<CoreGame::BaseItemDataSO> asset) override {
         asset_ = asset;
         record_ = ReadItemRecord<Record>(data, AssetItemId(), Engine::detail::UnqualifiedTypeName(typeid(*this)));
+        JoinRegistries();
     }
     std::string GetData() const override { return Persistence::SerializeItemData(record_); }
 
