@@ -6,14 +6,20 @@ namespace Orvyn::CoreGame {
 
 // Base of every main-board item kind.
 //
-// What the main board adds around the cell arrives with the board's other services: hiding
-// the info bar's undo button when a cell is assigned, filling the info bar, clearing the
-// selection frame and leaving the item registry when the item is destroyed.
+// A main-board item joins the board's item registry when it is set up (Init or LoadItem) and
+// leaves it when destroyed. The registries are found through the component library; an item
+// made where there is none (a test, a side board) is simply not registered. Hiding the info
+// bar's undo button when a cell is assigned and filling the info bar arrive with the info bar.
 class BaseCoreItem : public BaseItem {
 public:
-    // Hides the cell's green background and destroys the item's object. It neither empties the
-    // cell nor clears its record: callers reset the cell first or put another item into it.
+    // Hides the cell's green background, clears the selection when it is on this item, leaves
+    // the item registry and destroys the item's object. It neither empties the cell nor clears
+    // its record: callers reset the cell first or put another item into it.
     void DestroyItem() override;
+
+protected:
+    // Called at the end of Init and LoadItem.
+    virtual void JoinRegistries();
 };
 
 }  // namespace Orvyn::CoreGame

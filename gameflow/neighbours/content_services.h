@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/core/signal.h"
 #include "gameflow/neighbours/neighbour.h"
 
@@ -39,6 +42,11 @@ public:
     virtual ~IGameOrderHandler() = default;
     virtual void Init() = 0;
     virtual void OnServableItemUpdate() = 0;
+    // Tells every open order how many items of the id the board holds; true when an open
+    // order asks for the id and the quantity is above 0.
+    virtual bool IsItemAvailable(const std::string& itemId, std::int32_t quantity) = 0;
+    // The item ids the open orders still wait for.
+    virtual std::vector<std::string> GetOrderItemsList() const = 0;
 };
 
 // The order strip.
@@ -83,6 +91,8 @@ class PlaceholderGameOrderHandler final : public IGameOrderHandler {
 public:
     void Init() override {}
     void OnServableItemUpdate() override {}
+    bool IsItemAvailable(const std::string&, std::int32_t) override { return false; }
+    std::vector<std::string> GetOrderItemsList() const override { return {}; }
 };
 class PlaceholderGameOrderView final : public IGameOrderView {
 public:

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "board/items/base_item.h"
+#include "engine/core/ref.h"
 #include "gameflow/neighbours/neighbour.h"
 
 namespace Orvyn::CoreGame {
@@ -43,6 +47,10 @@ class IGameStorageHandler {
 public:
     virtual ~IGameStorageHandler() = default;
     virtual void Init() = 0;
+    // Redraws the bar and saves its slots.
+    virtual void RefreshStorage() = 0;
+    // The live stored items; empty before the storage is initialised.
+    virtual std::vector<Engine::Ref<BaseItem>> StorageBoardItemList() const = 0;
 };
 // Asked only when one is registered, so it has no placeholder.
 class ISourceEnergyMultiplierEventHandler {
@@ -79,6 +87,8 @@ public:
 class PlaceholderGameStorageHandler final : public IGameStorageHandler {
 public:
     void Init() override {}
+    void RefreshStorage() override {}
+    std::vector<Engine::Ref<BaseItem>> StorageBoardItemList() const override { return {}; }
 };
 
 MZ_PLACEHOLDER_OF(IDailyDealsDataHandler, PlaceholderDailyDealsDataHandler);

@@ -21,11 +21,13 @@ public:
         record_ = Record{};
         record_.itemId = AssetItemId();
         SetSprite();
+        JoinRegistries();
     }
     void LoadItem(const std::string& data, Engine::Ref<CoreGame::BaseItemDataSO> asset) override {
         asset_ = asset;
         record_ = ReadItemRecord<Record>(data, AssetItemId(), Engine::detail::UnqualifiedTypeName(typeid(*this)));
         SetSprite();
+        JoinRegistries();
     }
     std::string GetData() const override { return Persistence::SerializeItemData(record_); }
 

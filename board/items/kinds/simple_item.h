@@ -38,6 +38,12 @@ public:
     void OnDeleteItem() override {}
     void OnUndoDeleteItem() override {}
     void OnStartDrag() override {}
+    // Leaves the servable items first, so the orders stop counting it.
+    void DestroyItem() override;
+
+protected:
+    // Also lists the item with the servable items, which marks it ready when an order wants it.
+    void JoinRegistries() override;
 
 private:
     bool _isReady = false;

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Orvyn::CoreGame {
+
+class BaseItem;
+
+// The selection frame of the main board, which arrives with the item movers. Items leaving the
+// board clear the selection when it is on them.
+class IItemFrameHandler {
+public:
+    virtual ~IItemFrameHandler() = default;
+    // The selected item, or none.
+    virtual BaseItem* CurrentFramedItem() const = 0;
+    // Shows the info bar's default view and hides the frame; no item stays selected.
+    virtual void ResetSelectedFrame() = 0;
+};
+
+}  // namespace Orvyn::CoreGame
