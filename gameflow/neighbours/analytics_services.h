@@ -42,6 +42,8 @@ public:
     virtual ~IAnalyticsDataHandler() = default;
     virtual void OnCoreGamePlayStart() = 0;
     virtual void OnCoreGamePlayExit() = 0;
+    // Counts the board's empty cells into the level, order, session and periodic trackers.
+    virtual void UpdateEmptyCellTracking() = 0;
 };
 
 // The in-house SDK's screen counters and board-entry time are events of its one handler.
@@ -65,6 +67,7 @@ class PlaceholderAnalyticsDataHandler final : public IAnalyticsDataHandler {
 public:
     void OnCoreGamePlayStart() override {}
     void OnCoreGamePlayExit() override {}
+    void UpdateEmptyCellTracking() override {}
 };
 // Every event of the handler already does nothing by default.
 class PlaceholderTessaraSdkAnalyticsHandler final : public ITessaraSdkAnalyticsHandler {};
