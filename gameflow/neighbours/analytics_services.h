@@ -44,6 +44,8 @@ public:
     virtual void OnCoreGamePlayExit() = 0;
     // The number of purchases the player has made.
     virtual std::int32_t GetTotalIAPCount() const = 0;
+    // Counts the board's empty cells into the level, order, session and periodic trackers.
+    virtual void UpdateEmptyCellTracking() = 0;
 };
 
 // The in-house SDK's screen counters and board-entry time are events of its one handler.
@@ -68,6 +70,7 @@ public:
     void OnCoreGamePlayStart() override {}
     void OnCoreGamePlayExit() override {}
     std::int32_t GetTotalIAPCount() const override { return 0; }
+    void UpdateEmptyCellTracking() override {}
 };
 // Every event of the handler already does nothing by default.
 class PlaceholderTessaraSdkAnalyticsHandler final : public ITessaraSdkAnalyticsHandler {};

@@ -29,6 +29,7 @@ public:
     void OnCoreGamePlayStart() override {}
     void OnCoreGamePlayExit() override {}
     std::int32_t GetTotalIAPCount() const override { return purchases; }
+    void UpdateEmptyCellTracking() override {}
 };
 
 class FakeBubbleConfig : public Orvyn::KestrunFramework::CustomBehaviour, public IBubbleSpawnConfig {

@@ -66,6 +66,7 @@ public:
     int resets = 0;
 
     Orvyn::CoreGame::BaseItem* CurrentFramedItem() const override { return selected.get(); }
+    void SetSelectedFrame(Orvyn::CoreGame::BaseItem* item) override { selected = item; }
     void ResetSelectedFrame() override {
         ++resets;
         selected = {};

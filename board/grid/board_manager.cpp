@@ -1,0 +1,393 @@
+#include "board/grid/board_manager.h"
+
+#include <sstream>
+#include <utility>
+
+#include "board/grid/i_board_item_animations.h"
+#include "board/items/i_item_frame_handler.h"
+#include "board/grid/items_factory.h"
+#include "board/items/capabilities/i_deleteable.h"
+#include "board/items/capabilities/i_sellable_item.h"
+#include "board/items/capabilities/i_servable_item.h"
+#include "engine/core/bind_to.h"
+#include "engine/core/log.h"
+#include "engine/tween/transform_tweens.h"
+#include "foundation/conditions/i_core_game_level_source.h"
+#include "gameflow/neighbours/content_services.h"
+#include "gameflow/neighbours/tutorial_services.h"
+#include "persistence/gameplay/board_data_handler.h"
+
+namespace Orvyn::CoreGame {
+
+namespace {
+
+// Above this level a full board opens the storage tutorial.
+constexpr std::int32_t kStorageTutorialAfterLevel = 2;
+
+Engine::Vector3 AtZeroZ(Engine::Vector3 position) {
+    position.z = 0.0f;
+    return position;
+}
+
+}  // namespace
+
+// ---- The rows as the search reads them ----
+
+Cell* BoardManager::Grid::CellAt(std::int32_t row, std::int32_t index) const {
+    if (row < 0 || row >= board_.RowCount()) return nullptr;
+    const auto& cells = board_.allCellList[static_cast<size_t>(row)].cellList;
+    if (index < 0 || index >= static_cast<std::int32_t>(cells.size())) return nullptr;
+    return cells[static_cast<size_t>(index)].get();
+}
+
+std::int32_t BoardManager::Grid::CellCount(std::int32_t row) const {
+    if (row < 0 || row >= board_.RowCount()) return 0;
+    return static_cast<std::int32_t>(board_.allCellList[static_cast<size_t>(row)].cellList.size());
+}
+
+CellPosition BoardManager::Grid::CellPositionAt(std::int32_t row, std::int32_t index) const {
+    const Cell* cell = CellAt(row, index);
+    return cell ? CellPosition{cell->rowIndex, cell->columnIndex} : CellPosition{-1, -1};
+}
+
+bool BoardManager::Grid::IsEmptyAt(std::int32_t row, std::int32_t index) const {
+    const Cell* cell = CellAt(row, index);
+    return cell && cell->IsEmpty();
+}
+
+// ---- Collaborators ----
+
+ItemsFactory* BoardManager::Factory() const { return Require<ItemsFactory>(); }
+
+Persistence::BoardDataHandler* BoardManager::SavedBoard() const { return Require<Persistence::BoardDataHandler>(); }
+
+IBoardItemAnimations& BoardManager::Animations() const {
+    static PlaceholderBoardItemAnimations placeholder;
+    if (auto* animations = FindOne<IBoardItemAnimations>()) return *animations;
+    return placeholder;
+}
+
+void BoardManager::SaveBoardData() const {
+    if (auto* board = SavedBoard()) board->SaveBoardData();
+}
+
+void BoardManager::SelectItem(BaseItem* item) const {
+    if (auto* frame = FindOne<IItemFrameHandler>()) frame->SetSelectedFrame(item);
+}
+
+void BoardManager::SyncOrders() const {
+    if (auto* orders = FindOne<IGameOrderHandler>()) orders->OnServableItemUpdate();
+}
+
+Cell* BoardManager::CellAt(const std::optional<CellPosition>& place) const {
+    return place ? GetSellByRowAndColumn(place->row, place->column) : nullptr;
+}
+
+std::int32_t BoardManager::ColumnCount() const {
+    return allCellList.empty() ? 0 : static_cast<std::int32_t>(allCellList.front().cellList.size());
+}
+
+// ---- Board start ----
+
+void BoardManager::Init() {
+    Persistence::BoardDataHandler* board = SavedBoard();
+    ItemsFactory* factory = Factory();
+    if (!board || !factory) return;
+    for (const Row& row : allCellList) {
+        for (const Engine::Ref<Cell>& handle : row.cellList) {
+            Cell* cell = handle.get();
+            if (!cell) continue;
+            std::optional<Persistence::CellPlayerData> record = board->GetData(cell->CellId());
+            if (!record) continue;
+            BaseItem* item = factory->LoadItem(*record);
+            if (!item) continue;
+            cell->LoadItem(item);
+            item->SetPosition();
+        }
+    }
+}
+
+// ---- Placing items ----
+
+BaseItem* BoardManager::SpawnItemWithNoOrderSync(const std::string& itemId, Cell* cell) {
+    ItemsFactory* factory = Factory();
+    if (!factory || !cell) return nullptr;
+    BaseItem* item = factory->GetItem(itemId);
+    if (item) cell->AddItem(item);
+    return item;
+}
+
+bool BoardManager::TrySpawnItemToEmptyCellWithoutAnimation(const std::string& itemId, BaseItem*& item) {
+    item = nullptr;
+    Cell* cell = CellAt(spiral_.GetEmptyCell());
+    if (!cell) return false;
+    item = SpawnItemWithNoOrderSync(itemId, cell);
+    if (!item) return false;
+    item->SetPosition();
+    SaveBoardData();
+    return true;
+}
+
+void BoardManager::AnimateExistingItemToItsCell(BaseItem* item, Engine::Transform* start) {
+    if (!item) return;
+    auto* cell = dynamic_cast<Cell*>(item->MyCell());
+    if (!cell) return;
+    Engine::Vector3 from = item->transform()->position();
+    if (start) {
+        from.x = start->position().x;
+        from.y = start->position().y;
+    }
+    item->transform()->SetPosition(from);
+    Animations().PlayItemIn(item, from, cell->WorldPosition(), Engine::BindTo(item, [this, item] {
+                                SelectItem(item);
+                                if (auto* itemCell = dynamic_cast<Cell*>(item->MyCell()))
+                                    SetGreenBGOfCell(itemCell, item);
+                            }));
+}
+
+bool BoardManager::IsEmptyCellAvailable() {
+    if (spiral_.IsEmptyCellAvailable()) return true;
+    const auto* levels = FindOne<Foundation::ICoreGameLevelSource>();
+    if (levels && levels->CurrentCoreGameLevel() > kStorageTutorialAfterLevel) {
+        if (auto* tutorials = FindOne<ITutorialManager>()) tutorials->ActiveTutorial(TutorialType::Storage);
+    }
+    return false;
+}
+
+void BoardManager::MoveNewItemToNearestCell(BaseItem* item, Cell* from, Cell* target, bool withSpawnEffect) {
+    const Engine::Vector3 to = AtZeroZ(target->WorldPosition());
+    item->transform()->SetPosition(from->WorldPosition());
+    Animations().PlayItemIn(item, from->WorldPosition(), to, Engine::BindTo(item, [this, item, to, withSpawnEffect] {
+                                item->ItemMoveAnimationEnd();
+                                if (withSpawnEffect) Animations().PlaySpawnEffect(to);
+                            }));
+}
+
+void BoardManager::GenerateItemAtNearestCell(const std::string& itemId, Cell* cell) {
+    if (!cell) return;
+    Cell* target = CellAt(spiral_.GetNearestEmptyCell({cell->rowIndex, cell->columnIndex}));
+    if (!target) {
+        Engine::Log::Warning("[BoardManager] No free cell near " + std::to_string(cell->CellId()) + " for " + itemId +
+                             "; nothing is generated.");
+        return;
+    }
+    if (BaseItem* item = SpawnItemWithNoOrderSync(itemId, target)) MoveNewItemToNearestCell(item, cell, target, true);
+}
+
+void BoardManager::GenerateItemAtNearestCell(const std::string& itemId, ItemType type, Cell* cell) {
+    if (!cell) return;
+    Cell* target = CellAt(spiral_.GetNearestEmptyCell({cell->rowIndex, cell->columnIndex}));
+    if (!target) {
+        Engine::Log::Warning("[BoardManager] No free cell near " + std::to_string(cell->CellId()) + " for " + itemId +
+                             "; nothing is generated.");
+        return;
+    }
+    if (BaseItem* item = GenerateItemByType(itemId, type, target)) MoveNewItemToNearestCell(item, cell, target, false);
+}
+
+BaseItem* BoardManager::GenerateItemByType(const std::string& itemId, ItemType type, Cell* cell) {
+    ItemsFactory* factory = Factory();
+    if (!factory || !cell) return nullptr;
+    BaseItem* item = factory->GetItemByType(itemId, type);
+    if (item) cell->AddItem(item);
+    return item;
+}
+
+void BoardManager::GenerateItemAtCell(const std::string& itemId, Cell* cell) {
+    BaseItem* item = SpawnItemWithNoOrderSync(itemId, cell);
+    if (!item) return;
+    Animations().PlaySpawn(item, Engine::BindTo(this, [this] { SyncOrders(); }));
+}
+
+void BoardManager::GenerateItemAtCell(const std::string& itemId, ItemType type, Cell* cell) {
+    BaseItem* item = GenerateItemByType(itemId, type, cell);
+    if (!item) return;
+    Animations().PlaySpawn(item, nullptr);
+}
+
+void BoardManager::GenerateItemAtCellWithoutAnimation(const std::string& itemId, Cell* cell) {
+    if (BaseItem* item = SpawnItemWithNoOrderSync(itemId, cell)) item->SetPosition();
+}
+
+void BoardManager::GenerateMergedItemAtCell(const std::string& itemId, Cell* cell) {
+    BaseItem* item = SpawnItemWithNoOrderSync(itemId, cell);
+    if (!item) return;
+    const CoreGame::BaseItemDataSO* asset = item->BaseItemDataSO();
+    const std::int32_t level = asset ? asset->level : 0;
+    Animations().PlayMergingEffect(cell, level);
+    Animations().PlaySpawn(item, Engine::BindTo(item, [item] { item->ItemMoveAnimationEnd(); }));
+    const bool collectable = asset && asset->itemType == ItemType::Collectable;
+    if (spiral_.GetEmptyCell() && level >= kMergeRewardMinLevel && !collectable)
+        GenerateItemAtNearestCell(_mergeRewardId, cell);
+}
+
+void BoardManager::PlaceMiniStorageItemToBoard(BaseItem* item) {
+    if (!item) return;
+    Cell* cell = CellAt(spiral_.GetEmptyCell());
+    if (!cell) {
+        Engine::Log::Warning("[BoardManager] No free cell for the storage item " + item->ItemId() + ".");
+        return;
+    }
+    cell->AddItem(item);
+    SaveBoardData();
+    Animations().PlayItemIn(item, item->transform()->position(), cell->WorldPosition(),
+                            Engine::BindTo(item, [this, item] {
+                                SyncOrders();
+                                SelectItem(item);
+                            }));
+}
+
+void BoardManager::PlaceMainStorageItemToBoard(BaseItem* item) {
+    if (!item) return;
+    Cell* cell = CellAt(spiral_.GetEmptyCell());
+    if (!cell) {
+        Engine::Log::Warning("[BoardManager] No free cell for the storage item " + item->ItemId() + ".");
+        return;
+    }
+    cell->AddItem(item);
+    item->SetPosition();
+    SyncOrders();
+    SaveBoardData();
+    SelectItem(item);
+}
+
+void BoardManager::FlyPlacedItemIn(BaseItem* item, Cell* cell, const std::optional<Engine::Vector3>& start) {
+    Engine::Vector3 from = cell->WorldPosition();
+    if (start) {
+        from.x = start->x;
+        from.y = start->y;
+    }
+    item->transform()->SetPosition(from);
+    SaveBoardData();
+    Animations().PlayItemIn(item, from, cell->WorldPosition(), Engine::BindTo(item, [this, item] {
+                                SelectItem(item);
+                                if (auto* itemCell = dynamic_cast<Cell*>(item->MyCell()))
+                                    SetGreenBGOfCell(itemCell, item);
+                            }));
+}
+
+void BoardManager::PlaceItemCharacterToBoard(const std::string& itemId, std::function<void(bool)> response) {
+    Cell* cell = CellAt(spiral_.GetEmptyCell());
+    if (response) response(cell != nullptr);
+    if (!cell) return;
+    BaseItem* item = SpawnItemWithNoOrderSync(itemId, cell);
+    if (!item) return;
+    // The gift flies out of the gift view beside the board; without one it appears in place.
+    std::optional<Engine::Vector3> start;
+    if (auto* giftView = dynamic_cast<Engine::Component*>(FindOne<ICharacterGiftView>()))
+        start = giftView->transform()->position();
+    FlyPlacedItemIn(item, cell, start);
+}
+
+bool BoardManager::TryPlaceItemFromTransformToBoard(const std::string& itemId, Engine::Transform* start) {
+    Cell* cell = CellAt(spiral_.GetEmptyCell());
+    if (!cell) return false;
+    BaseItem* item = SpawnItemWithNoOrderSync(itemId, cell);
+    if (!item) return false;
+    FlyPlacedItemIn(item, cell, start ? std::optional<Engine::Vector3>(start->position()) : std::nullopt);
+    return true;
+}
+
+// ---- Look-ups ----
+
+std::vector<Cell*> BoardManager::GetNearbyCellList(std::int32_t row, std::int32_t column) const {
+    std::vector<Cell*> cells;
+    for (const CellPosition& place : spiral_.GetNearbyCellList(row, column)) {
+        if (Cell* cell = GetSellByRowAndColumn(place.row, place.column)) cells.push_back(cell);
+    }
+    return cells;
+}
+
+Cell* BoardManager::GetSellByRowAndColumn(std::int32_t row, std::int32_t column) const {
+    if (row < 0 || row >= RowCount()) return nullptr;
+    for (const Engine::Ref<Cell>& handle : allCellList[static_cast<size_t>(row)].cellList) {
+        if (Cell* cell = handle.get(); cell && cell->columnIndex == column) return cell;
+    }
+    return nullptr;
+}
+
+// ---- Undo ----
+
+void BoardManager::SetRemoveItemCellData(Cell* cell) {
+    Persistence::BoardDataHandler* board = SavedBoard();
+    _RemovedItemData = (board && cell) ? board->GetData(cell->CellId()) : std::nullopt;
+    removedItemCell_ = cell;
+}
+
+void BoardManager::DestroySoldItem() {
+    _RemovedItemData.reset();
+    removedItemCell_ = nullptr;
+}
+
+void BoardManager::UndoSoldItem() { Undo(true); }
+
+void BoardManager::UndoDeleteItem() { Undo(false); }
+
+void BoardManager::Undo(bool sold) {
+    Cell* cell = removedItemCell_.get();
+    if (!_RemovedItemData || !cell) return;
+    // The record is spent by its first use: a second undo would make a second item from it.
+    const Persistence::CellPlayerData record = std::move(*_RemovedItemData);
+    DestroySoldItem();
+    if (!cell->IsEmpty()) {
+        Engine::Log::Warning("[BoardManager] The cell " + std::to_string(cell->CellId()) +
+                             " of the removed item holds another item; the removal is not undone.");
+        return;
+    }
+    ItemsFactory* factory = Factory();
+    BaseItem* item = factory ? factory->LoadItem(record) : nullptr;
+    if (!item) return;
+    AddItemInCell(cell, item);
+    item->SetPosition();
+    if (sold) {
+        if (auto* sellable = dynamic_cast<::ISellableItem*>(item)) sellable->OnUndoSellItem();
+    } else {
+        if (auto* deleteable = dynamic_cast<::IDeleteable*>(item)) deleteable->OnUndoDeleteItem();
+    }
+    SelectItem(item);
+}
+
+void BoardManager::AddItemInCell(Cell* cell, BaseItem* item) {
+    if (!cell || !item) return;
+    cell->AddItem(item);
+    SyncOrders();
+}
+
+// ---- The grid on screen ----
+
+void BoardManager::SetGridBoardPostion(const Engine::Vector3& position) {
+    std::ostringstream text;
+    text << "SetGridBoardPostion" << position;
+    Engine::Log::Info(text.str());
+    if (gridBoard) gridBoard->SetPosition(position);
+    _boardPosition = position;
+    if (infoBarParentPanel && boardBase && boardBase->top) {
+        infoBarParentPanel->SetPivot({0.5f, 0.0f});
+        infoBarParentPanel->SetPosition(boardBase->top->position());
+    }
+}
+
+void BoardManager::SetBoardParentOriginalPosition() {
+    if (gridBoard) _boardPosition = gridBoard->position();
+}
+
+void BoardManager::SetGreenBGOfCell(Cell* cell, BaseItem* item) {
+    if (!cell) return;
+    const auto* servable = dynamic_cast<const OrderSystem::IServableItem*>(item);
+    cell->SetGreenBG(servable && servable->IsReady());
+}
+
+void BoardManager::ShowBoardFullShakeAnimation() {
+    Engine::Transform* grid = gridBoard.get();
+    if (!grid) return;
+    // A shake still running would leave the grid off its place as the new one's start.
+    Engine::Tweens::Kill(grid);
+    grid->SetPosition(_boardPosition);
+    Engine::Tweens::ShakePosition(grid, kShakeSeconds, kShakeStrength, kShakeVibrato, kShakeRandomness, false, true,
+                                  Engine::ShakeRandomnessMode::Full)
+        .OnComplete(Engine::BindTo(this, [this] {
+            if (gridBoard) Engine::Tweens::Move(gridBoard.get(), _boardPosition, kShakeReturnSeconds);
+        }));
+}
+
+}  // namespace Orvyn::CoreGame

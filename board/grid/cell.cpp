@@ -1,0 +1,69 @@
+#include "board/grid/cell.h"
+
+#include <cstdlib>
+
+#include "board/grid/cell_position.h"
+#include "engine/core/log.h"
+#include "foundation/component/custom_behaviour.h"
+#include "gameflow/neighbours/analytics_services.h"
+#include "persistence/gameplay/board_data_handler.h"
+
+namespace Orvyn::CoreGame {
+
+namespace {
+
+Persistence::BoardDataHandler* SavedBoard() {
+    return KestrunFramework::CustomBehaviour::RequireInLibrary<Persistence::BoardDataHandler>("Cell");
+}
+
+}  // namespace
+
+std::int32_t Cell::CellId() const { return CellIdOf(rowIndex, columnIndex); }
+
+void Cell::SaveCellPlayerData(const std::string& itemData, ItemType itemType) {
+    if (Persistence::BoardDataHandler* board = SavedBoard())
+        board->SaveCellData(Persistence::CellPlayerData{itemType, itemData}, CellId());
+}
+
+void Cell::DeleteCellPlayerData() {
+    if (Persistence::BoardDataHandler* board = SavedBoard()) board->DeleteCellData(CellId());
+}
+
+void Cell::SetItem(CoreGame::BaseItem* item) {
+    _baseItem = item;
+    if (item) item->AssignCell(this);
+}
+
+void Cell::AddItem(CoreGame::BaseItem* item) {
+    SetItem(item);
+    if (item) item->SaveData();
+    UpdateEmptyCellTracking();
+}
+
+CoreGame::BaseItem* Cell::LoadItem(CoreGame::BaseItem* item) {
+    SetItem(item);
+    return item;
+}
+
+void Cell::ResetCellData() {
+    _baseItem = nullptr;
+    UpdateEmptyCellTracking();
+}
+
+void Cell::SetGreenBG(bool active) {
+    if (IsEmpty()) return;
+    if (greenBgGO) greenBgGO->SetActive(active);
+}
+
+Engine::Vector3 Cell::WorldPosition() const { return transform()->position(); }
+
+float Cell::GetX(std::int32_t j, std::int32_t columns) { return static_cast<float>(j - std::abs(columns / 2)); }
+
+float Cell::GetY(std::int32_t i, std::int32_t rows) { return static_cast<float>(i + 1 - std::abs(rows / 2)); }
+
+void Cell::UpdateEmptyCellTracking() {
+    if (auto* analytics = KestrunFramework::CustomBehaviour::FindOneInLibrary<IAnalyticsDataHandler>())
+        analytics->UpdateEmptyCellTracking();
+}
+
+}  // namespace Orvyn::CoreGame
