@@ -3,7 +3,6 @@
 #include <sstream>
 #include <utility>
 
-#include "board/grid/i_board_item_animations.h"
 #include "board/items/i_item_frame_handler.h"
 #include "board/grid/items_factory.h"
 #include "board/items/capabilities/i_deleteable.h"
@@ -79,6 +78,13 @@ void BoardManager::SyncOrders() const {
     if (auto* orders = FindOne<IGameOrderHandler>()) orders->OnServableItemUpdate();
 }
 
+template <class End>
+IBoardItemAnimations::EndAction BoardManager::WhileBoardAndItemLive(BaseItem* item, End end) {
+    return Engine::BindTo(this, [item = Engine::Ref<BaseItem>(item), end = std::move(end)]() mutable {
+        if (BaseItem* alive = item.get()) end(alive);
+    });
+}
+
 Cell* BoardManager::CellAt(const std::optional<CellPosition>& place) const {
     return place ? GetSellByRowAndColumn(place->row, place->column) : nullptr;
 }
@@ -138,10 +144,10 @@ void BoardManager::AnimateExistingItemToItsCell(BaseItem* item, Engine::Transfor
         from.y = start->position().y;
     }
     item->transform()->SetPosition(from);
-    Animations().PlayItemIn(item, from, cell->WorldPosition(), Engine::BindTo(item, [this, item] {
-                                SelectItem(item);
-                                if (auto* itemCell = dynamic_cast<Cell*>(item->MyCell()))
-                                    SetGreenBGOfCell(itemCell, item);
+    Animations().PlayItemIn(item, from, cell->WorldPosition(), WhileBoardAndItemLive(item, [this](BaseItem* moved) {
+                                SelectItem(moved);
+                                if (auto* itemCell = dynamic_cast<Cell*>(moved->MyCell()))
+                                    SetGreenBGOfCell(itemCell, moved);
                             }));
 }
 
@@ -157,8 +163,9 @@ bool BoardManager::IsEmptyCellAvailable() {
 void BoardManager::MoveNewItemToNearestCell(BaseItem* item, Cell* from, Cell* target, bool withSpawnEffect) {
     const Engine::Vector3 to = AtZeroZ(target->WorldPosition());
     item->transform()->SetPosition(from->WorldPosition());
-    Animations().PlayItemIn(item, from->WorldPosition(), to, Engine::BindTo(item, [this, item, to, withSpawnEffect] {
-                                item->ItemMoveAnimationEnd();
+    Animations().PlayItemIn(item, from->WorldPosition(), to,
+                            WhileBoardAndItemLive(item, [this, to, withSpawnEffect](BaseItem* moved) {
+                                moved->ItemMoveAnimationEnd();
                                 if (withSpawnEffect) Animations().PlaySpawnEffect(to);
                             }));
 }
@@ -231,9 +238,9 @@ void BoardManager::PlaceMiniStorageItemToBoard(BaseItem* item) {
     cell->AddItem(item);
     SaveBoardData();
     Animations().PlayItemIn(item, item->transform()->position(), cell->WorldPosition(),
-                            Engine::BindTo(item, [this, item] {
+                            WhileBoardAndItemLive(item, [this](BaseItem* moved) {
                                 SyncOrders();
-                                SelectItem(item);
+                                SelectItem(moved);
                             }));
 }
 
@@ -259,10 +266,10 @@ void BoardManager::FlyPlacedItemIn(BaseItem* item, Cell* cell, const std::option
     }
     item->transform()->SetPosition(from);
     SaveBoardData();
-    Animations().PlayItemIn(item, from, cell->WorldPosition(), Engine::BindTo(item, [this, item] {
-                                SelectItem(item);
-                                if (auto* itemCell = dynamic_cast<Cell*>(item->MyCell()))
-                                    SetGreenBGOfCell(itemCell, item);
+    Animations().PlayItemIn(item, from, cell->WorldPosition(), WhileBoardAndItemLive(item, [this](BaseItem* moved) {
+                                SelectItem(moved);
+                                if (auto* itemCell = dynamic_cast<Cell*>(moved->MyCell()))
+                                    SetGreenBGOfCell(itemCell, moved);
                             }));
 }
 

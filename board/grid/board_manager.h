@@ -8,6 +8,7 @@
 
 #include "board/grid/board_base.h"
 #include "board/grid/cell.h"
+#include "board/grid/i_board_item_animations.h"
 #include "board/grid/i_spiral_grid.h"
 #include "board/grid/row.h"
 #include "board/grid/spiral.h"
@@ -26,7 +27,6 @@ class BoardDataHandler;
 namespace Orvyn::CoreGame {
 
 class ItemsFactory;
-class IBoardItemAnimations;
 
 // Owns the main board's grid: fills the cells from the saved board when the board opens, and
 // is the one way the rest of the game puts new or existing items onto the board (with or
@@ -129,7 +129,11 @@ private:
     void SaveBoardData() const;
     void SelectItem(BaseItem* item) const;
     void SyncOrders() const;
-    // Algorithm of the nearest free cell, with the end of the move given by the caller.
+    // An end action of a move or pop the board started. Items are the factory's children and
+    // may outlive the board, so it runs only while the board and the item both live.
+    template <class End>
+    IBoardItemAnimations::EndAction WhileBoardAndItemLive(BaseItem* item, End end);
+    // Flies a new item from `from` to its free cell `target`, with or without the spawn effect.
     void MoveNewItemToNearestCell(BaseItem* item, Cell* from, Cell* target, bool withSpawnEffect);
     // A new item flown in from `start` (the cell's own place when none) to its free cell.
     void FlyPlacedItemIn(BaseItem* item, Cell* cell, const std::optional<Engine::Vector3>& start);

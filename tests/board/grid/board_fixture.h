@@ -8,6 +8,7 @@
 
 #include "board/grid/board_manager.h"
 #include "board/grid/board_prefabs.h"
+#include "board/grid/i_board_item_animations.h"
 #include "board/items/i_item_frame_handler.h"
 #include "board/grid/board_item_data_handler.h"
 #include "board/grid/item_templates.h"
@@ -68,6 +69,17 @@ struct TutorialSpy : CustomBehaviour, Orvyn::CoreGame::ITutorialManager {
     void ActiveTutorial(Orvyn::CoreGame::TutorialType type) override { started.push_back(type); }
 };
 
+// Animations that take their time: every end action waits until the test runs it.
+struct HeldAnimations : CustomBehaviour, Orvyn::CoreGame::IBoardItemAnimations {
+    std::vector<EndAction> ends;
+    void PlayItemIn(Orvyn::CoreGame::BaseItem*, const Engine::Vector3&, const Engine::Vector3&, EndAction onEnd) override {
+        ends.push_back(std::move(onEnd));
+    }
+    void PlaySpawn(Orvyn::CoreGame::BaseItem*, EndAction onEnd) override { ends.push_back(std::move(onEnd)); }
+    void PlayMergingEffect(Orvyn::CoreGame::Cell*, std::int32_t) override {}
+    void PlaySpawnEffect(const Engine::Vector3&) override {}
+};
+
 // A main scene holding the board as the builder makes it, its saved board, its factory over a
 // small catalogue (the pizza chain 1 to 7, "1_XP" and "7_Gem" collectables) and spies for the
 // neighbours. Every test has its own data and content folders.
@@ -83,6 +95,9 @@ protected:
     AnalyticsSpy* analytics = nullptr;
     LevelSource* levels = nullptr;
     TutorialSpy* tutorials = nullptr;
+    // Made by Build when asked for; without it the board's animations end at once.
+    bool holdAnimations = false;
+    HeldAnimations* animations = nullptr;
 
     void SetUp() override {
         EngineTest::SetUp();
@@ -121,6 +136,7 @@ protected:
         analytics = Engine::GameObject::Create("Analytics")->AddComponent<AnalyticsSpy>();
         levels = Engine::GameObject::Create("Levels")->AddComponent<LevelSource>();
         tutorials = Engine::GameObject::Create("Tutorials")->AddComponent<TutorialSpy>();
+        if (holdAnimations) animations = Engine::GameObject::Create("Animations")->AddComponent<HeldAnimations>();
         board = Orvyn::CoreGame::BoardPrefabs::BuildMainBoard(nullptr, rows);
         auto* library = Engine::GameObject::Create("Scene Library")
                             ->AddComponent<Orvyn::KestrunFramework::StandardBehaviourLibrary>();

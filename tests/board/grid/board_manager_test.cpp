@@ -9,6 +9,7 @@
 #include "board_fixture.h"
 #include "engine/core/log.h"
 #include "engine/loop/engine.h"
+#include "engine/scene/destroy.h"
 
 using namespace Orvyn::CoreGame;
 
@@ -137,6 +138,26 @@ TEST_F(BoardManagerTest, AGiftGoesToTheFirstFreeCellAndTheBoardIsSaved) {
     const auto file = Engine::Files::ReadAllText(data->Path() / "GameData" / "CoreGamePlayDataManager.json");
     ASSERT_TRUE(file);
     EXPECT_NE(file->find(R"(\"itemId\":\"1_XP\")"), std::string::npos);
+}
+
+TEST_F(BoardManagerTest, MovesStillRunningWhenTheBoardGoesEndWithoutReachingIt) {
+    holdAnimations = true;
+    Build();
+    board->GenerateItemAtNearestCell("1_Pizza", At(4, 3));
+    board->GenerateItemAtNearestCell("2_Pizza", ItemType::Simple, At(4, 3));
+    board->PlaceItemCharacterToBoard("3_Pizza", nullptr);
+    board->TryPlaceItemFromTransformToBoard("4_Pizza", nullptr);
+    board->PlaceMiniStorageItemToBoard(factory->GetItem("5_Pizza"));
+    BaseItem* placed = board->SpawnItemWithNoOrderSync("6_Pizza", At(8, 6));
+    board->AnimateExistingItemToItsCell(placed, nullptr);
+    ASSERT_EQ(animations->ends.size(), 6u);
+
+    // The items are the factory's and outlive the board, whose memory is gone after the frame.
+    Engine::Destroy(board->gameObject());
+    Engine::StepFrames(1);
+    for (auto& end : animations->ends) end();
+    EXPECT_TRUE(frame->selected.empty());
+    EXPECT_EQ(orders->updates, 0);
 }
 
 TEST_F(BoardManagerTest, UndoRestoresTheRemovedRecordIntoItsCellOnce) {
