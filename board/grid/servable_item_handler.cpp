@@ -27,7 +27,9 @@ void ServableItemHandler::AddToServableItemList(BaseItem* item) {
     const std::string itemId = item->ItemId();
     ItemData& data = _servableItems[itemId];
     DropDeadItems(data);
-    data.baseItems.emplace_back(item);
+    // Set up twice, an item would be offered to the orders twice.
+    if (std::find(data.baseItems.begin(), data.baseItems.end(), Engine::Ref<BaseItem>(item)) == data.baseItems.end())
+        data.baseItems.emplace_back(item);
     Recompute(itemId, data);
     Sync(data);
 }
@@ -81,7 +83,11 @@ void ServableItemHandler::SetItemsInOrder(const std::string& itemId) {
 
 std::int32_t ServableItemHandler::GetItemQuantityById(const std::string& itemId) const {
     auto it = _servableItems.find(itemId);
-    return it == _servableItems.end() ? 0 : it->second.Quantity();
+    if (it == _servableItems.end()) return 0;
+    // An item destroyed without leaving (with its scene) reads as none and is not counted.
+    const auto& items = it->second.baseItems;
+    return static_cast<std::int32_t>(std::count_if(
+        items.begin(), items.end(), [](const Engine::Ref<BaseItem>& item) { return static_cast<bool>(item); }));
 }
 
 BaseItem* ServableItemHandler::OnItemServe(const std::string& itemId) {

@@ -7,6 +7,7 @@
 #include "board/items/kinds/simple_item.h"
 #include "board/items/kinds/wraped_item.h"
 #include "engine/core/log.h"
+#include "engine/scene/destroy.h"
 #include "registry_scene.h"
 
 using namespace Orvyn::CoreGame;
@@ -79,6 +80,21 @@ TEST_F(ServableItemHandlerTest, OnItemServeHandsOutTheOldestItemAndClearsItsSele
     EXPECT_EQ(servable->OnItemServe("2_Pizza"), nullptr);
     EXPECT_EQ(servable->OnItemServe("9_Unknown"), nullptr);
     EXPECT_TRUE(log.Contains("no 2_Pizza to serve", Engine::LogLevel::Warning));
+}
+
+TEST_F(ServableItemHandlerTest, TheQuantityCountsEachLiveItemOnce) {
+    orders->wantedIds = {"2_Pizza"};
+    auto* kept = Make<SimpleItem>(*pizza);
+    auto* gone = Make<SimpleItem>(*pizza);
+    // Set up a second time, an item is still one item, as the item registry counts it.
+    kept->Init(Engine::Ref<BaseItemDataSO>(pizza));
+    EXPECT_EQ(servable->GetItemQuantityById("2_Pizza"), 2);
+    EXPECT_EQ(items->GetItemCountByItemId("2_Pizza"), 2);
+
+    // An item destroyed with its scene rather than through DestroyItem is no longer counted.
+    Engine::Destroy(gone->gameObject());
+    EXPECT_EQ(servable->GetItemQuantityById("2_Pizza"), 1);
+    EXPECT_EQ(servable->GetAllServableItems(), std::vector<std::string>{"2_Pizza"});
 }
 
 TEST_F(ServableItemHandlerTest, ListsAndBatchChecks) {
