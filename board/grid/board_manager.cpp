@@ -3,11 +3,11 @@
 #include <sstream>
 #include <utility>
 
-#include "board/items/i_item_frame_handler.h"
 #include "board/grid/items_factory.h"
 #include "board/items/capabilities/i_deleteable.h"
 #include "board/items/capabilities/i_sellable_item.h"
 #include "board/items/capabilities/i_servable_item.h"
+#include "board/items/i_item_frame_handler.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/tween/transform_tweens.h"
@@ -275,9 +275,9 @@ void BoardManager::FlyPlacedItemIn(BaseItem* item, Cell* cell, const std::option
 
 void BoardManager::PlaceItemCharacterToBoard(const std::string& itemId, std::function<void(bool)> response) {
     Cell* cell = CellAt(spiral_.GetEmptyCell());
-    if (response) response(cell != nullptr);
-    if (!cell) return;
-    BaseItem* item = SpawnItemWithNoOrderSync(itemId, cell);
+    // The gift view gives the gift up on a yes, so a gift the factory cannot make is a no too.
+    BaseItem* item = cell ? SpawnItemWithNoOrderSync(itemId, cell) : nullptr;
+    if (response) response(item != nullptr);
     if (!item) return;
     // The gift flies out of the gift view beside the board; without one it appears in place.
     std::optional<Engine::Vector3> start;

@@ -82,7 +82,7 @@ public:
     void GenerateMergedItemAtCell(const std::string& itemId, Cell* cell);
     void PlaceMiniStorageItemToBoard(BaseItem* item);
     void PlaceMainStorageItemToBoard(BaseItem* item);
-    // The response, when given, hears at once whether a free cell was found.
+    // The response, when given, hears at once whether the gift found a free cell and was made.
     void PlaceItemCharacterToBoard(const std::string& itemId, std::function<void(bool)> response);
     bool TryPlaceItemFromTransformToBoard(const std::string& itemId, Engine::Transform* start);
 

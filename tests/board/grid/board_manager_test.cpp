@@ -127,6 +127,17 @@ TEST_F(BoardManagerTest, AGiftOnAFullBoardIsRefusedAndChangesNothing) {
     EXPECT_EQ(ItemCount(), 63);
 }
 
+TEST_F(BoardManagerTest, AGiftTheFactoryCannotMakeIsRefusedSoTheGiftViewKeepsIt) {
+    // The test catalogue has no "1_Gem", so an unknown id makes no item at all.
+    Build();
+    Engine::LogCapture log;
+    std::vector<bool> answers;
+    board->PlaceItemCharacterToBoard("9_Unknown", [&](bool found) { answers.push_back(found); });
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_EQ(ItemCount(), 0);
+    EXPECT_TRUE(log.Contains("Default missing item data not found: 1_Gem", Engine::LogLevel::Error));
+}
+
 TEST_F(BoardManagerTest, AGiftGoesToTheFirstFreeCellAndTheBoardIsSaved) {
     Build();
     FillBut({{2, 5}, {6, 1}});
