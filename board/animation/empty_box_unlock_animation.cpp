@@ -7,7 +7,8 @@
 
 namespace Orvyn::CoreGame {
 
-// The Part leaves the curve to the scene: the box shrinks slowly at first, then quickly.
+// The curve is a scene value and no scene sets it yet, so this stands in: the box shrinks slowly at first, then
+// quickly.
 EmptyBoxUnlockAnimation::EmptyBoxUnlockAnimation() : _boxOutCurve(Engine::AnimationCurve::EaseInOut(0, 0, 1, 1)) {}
 
 void EmptyBoxUnlockAnimation::PlayBlockCellRemoveAnimation() {

@@ -18,7 +18,7 @@ public:
     float delayLoopTime = 1.5f;
     UI::SerializedVector3 defaultScale{1, 1, 1};
     // A shake that swings each way and adds up to nothing over the phase, so the item ends
-    // where the reset puts it anyway (the Part leaves the values to the content).
+    // where the reset puts it anyway (content sets the real values).
     Engine::AnimationCurve rotationCurve{{0.0f, 0.0f}, {0.25f, 2.0f}, {0.5f, 0.0f}, {0.75f, -2.0f}, {1.0f, 0.0f}};
 
     MZ_JSON_RECORD_INTRUSIVE(ItemAnimationDataSO, scaleValue, rotationTime, zoomInTime, delayLoopTime, defaultScale,

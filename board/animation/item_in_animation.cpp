@@ -16,9 +16,9 @@ constexpr float kArcLift = 0.6f;
 
 }  // namespace
 
-// The Part leaves the curves to the scene. These ease both phases in and out; the item
-// flies in a little smaller than its cell, swells past full size as it nears the turning
-// point, and is back at 1 when it settles.
+// Curves are scene values and no scene sets them yet, so these stand in. They ease both
+// phases in and out; the item flies in a little smaller than its cell, swells past full size
+// as it nears the turning point, and is back at 1 when it settles.
 ItemInAnimation::ItemInAnimation()
     : _x_Curve(Engine::AnimationCurve::EaseInOut(0, 0, 1, 1)),
       _y_Curve(Engine::AnimationCurve::EaseInOut(0, 0, 1, 1)),

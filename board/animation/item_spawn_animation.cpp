@@ -8,8 +8,8 @@
 
 namespace Orvyn::CoreGame {
 
-// The Part leaves the curves to the scene: the item swells a little past its size and
-// settles, turning upright over the first part of the pop.
+// Curves are scene values and no scene sets them yet, so these stand in: the item swells a
+// little past its size and settles, turning upright over the first part of the pop.
 ItemSpawnAnimation::ItemSpawnAnimation()
     : _scaleCurve{{0.0f, 0.0f}, {0.6f, 1.15f}, {1.0f, 1.0f}},
       _rotationCurve(Engine::AnimationCurve::EaseInOut(0, 0, 0.7f, 1)) {}

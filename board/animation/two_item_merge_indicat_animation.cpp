@@ -23,7 +23,7 @@ Engine::Vector3 Toward(const Engine::Vector3& from, const Engine::Vector3& other
 
 }  // namespace
 
-// The Part leaves the curve to the scene: one lean in and back out per cycle.
+// The curve is a scene value and no scene sets it yet, so this stands in: one lean in and back out per cycle.
 TwoItemMergeIndicatAnimation::TwoItemMergeIndicatAnimation()
     : _curve{{0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}} {}
 

@@ -7,8 +7,9 @@
 
 namespace Orvyn::CoreGame {
 
-// The Part leaves the curves to the scene; these give a short squash that overshoots once and
-// settles back to 1, and a landing tilt that swings once each way and comes back upright.
+// Curves are scene values and no scene sets them yet; these stand in with a short squash
+// that overshoots once and settles back to 1, and a landing tilt that swings once each way
+// and comes back upright.
 WobbleAnimation::WobbleAnimation()
     : _wabbleCurve{{0.0f, 1.0f}, {0.3f, 1.15f}, {0.65f, 0.93f}, {1.0f, 1.0f}},
       _wabbleCurve2{{0.0f, 1.0f}, {0.35f, 1.12f}, {0.7f, 0.95f}, {1.0f, 1.0f}},
