@@ -11,8 +11,9 @@ namespace Orvyn::CoreGame {
 class Cell;
 
 // The board's item animations and effects as the board manager plays them. Every end action
-// is called exactly once, when the animation is over. The board finds an implementer in the
-// scene library and uses the placeholder while there is none.
+// is called at most once: when the animation is over (the pop-in's as it starts), and never
+// for an item destroyed on the way. The board finds an implementer in the scene library and
+// uses the placeholder while there is none.
 class IBoardItemAnimations {
 public:
     using EndAction = std::function<void()>;
