@@ -166,7 +166,6 @@ TEST_P(CameraFitShapes, TheDrawnBoardStartsAtTheStorageBar) {
     const int centre = shape.width / 2;
     EXPECT_TRUE(isBackground(centre, bottomPx - 3));
     EXPECT_FALSE(isBackground(centre, bottomPx + 3));
-    SDL_FreeSurface(picture);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CameraFitShapes,
