@@ -58,6 +58,9 @@ BaseItem* ItemsFactory::GetItemByType(ItemType type) {
         Engine::Destroy(made);
         return nullptr;
     }
+    // Registered like every clone of the board, so that look-ups find the item and destroying
+    // the board (which unregisters its whole hierarchy) finds it registered.
+    if (ml()) CacheReference(item, true);
     return item;
 }
 

@@ -30,15 +30,15 @@ void SpriteHandler::AddOrReplaceAllSpriteDataSO(Engine::Ref<AllSpriteDataSO> cat
     catalogue->Replace(_spritesDict);
 }
 
-Engine::Ref<Engine::Sprite> SpriteHandler::GetItemSprite(const std::string& id) const {
+Engine::Sprite* SpriteHandler::GetItemSprite(const std::string& id) {
     auto it = _spritesDict.find(id);
-    if (it != _spritesDict.end()) return Engine::Sprites::Get(it->second);
+    if (it != _spritesDict.end()) return Engine::Sprites::Get(it->second).get();
     if (reportedMissing_.insert(id).second)
         Engine::Log::Error("SpriteHandler: no sprite for [" + id + "]; items/" + id + " is shown");
-    return Engine::Sprites::Get("items/" + id);
+    return Engine::Sprites::Get("items/" + id).get();
 }
 
-Engine::Ref<Engine::Sprite> SpriteHandler::GetItemSprite(const KestrunFramework::ComponentId& id) const {
+Engine::Sprite* SpriteHandler::GetItemSprite(const KestrunFramework::ComponentId& id) {
     return GetItemSprite(id.stringId);
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/component/component_id.h"
 #include "foundation/component/custom_behaviour.h"
 #include "gameflow/neighbours/board_services.h"
+#include "ui/reward_fx/i_sprite_handler.h"
 
 namespace Orvyn::CoreGame {
 
@@ -17,7 +18,10 @@ namespace Orvyn::CoreGame {
 // from the sprite catalogues loaded at start and those events add. Every id the game asks for
 // should have an entry; one that has none is a content error, logged once, and answers the
 // registry's own sprite of "items/<id>" so the item still shows something readable.
-class SpriteHandler : public KestrunFramework::CustomBehaviour, public ISpriteHandler {
+//
+// The reward flights, the mail and the community popup ask the same table through
+// UI::ISpriteHandler. Sprites belong to the sprite registry, which outlives every scene.
+class SpriteHandler : public KestrunFramework::CustomBehaviour, public ISpriteHandler, public UI::ISpriteHandler {
 public:
     // ---- Set by the scene builder; grows when events add theirs ----
     std::vector<Engine::Ref<AllSpriteDataSO>> _allItemSpriteDataSO;
@@ -31,15 +35,15 @@ public:
     // Appends the catalogue; its entries overwrite those of the same id.
     void AddOrReplaceAllSpriteDataSO(Engine::Ref<AllSpriteDataSO> catalogue);
 
-    Engine::Ref<Engine::Sprite> GetItemSprite(const std::string& id) const;
-    Engine::Ref<Engine::Sprite> GetItemSprite(const KestrunFramework::ComponentId& id) const;
+    Engine::Sprite* GetItemSprite(const std::string& id) override;
+    Engine::Sprite* GetItemSprite(const KestrunFramework::ComponentId& id);
     // The first sprite set of the chain, searching the catalogues in list order; none when no
     // catalogue has one.
     Engine::Ref<SpriteDataSO> GetSpriteDataSO(const std::string& categoryId) const;
 
 private:
     SpriteDictionary _spritesDict;
-    mutable std::unordered_set<std::string> reportedMissing_;
+    std::unordered_set<std::string> reportedMissing_;
 };
 
 }  // namespace Orvyn::CoreGame

@@ -21,7 +21,7 @@ void BaseItem::SetSprite() {
     SpriteHandler* sprites = FindOne<SpriteHandler>();
     const std::string itemId = ItemId();
     if (!sprites || itemId.empty()) return;
-    spriteRenderer->SetSprite(sprites->GetItemSprite(itemId).get());
+    spriteRenderer->SetSprite(sprites->GetItemSprite(itemId));
 }
 
 void BaseItem::ItemMoveAnimationEnd() {

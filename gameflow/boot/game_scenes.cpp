@@ -21,13 +21,11 @@
 #include "gameflow/boot/main_scene_content.h"
 #include "gameflow/boot/network_error_popup.h"
 #include "gameflow/boot/start_up_reporter.h"
-#include "gameflow/game/core_game_play_manager.h"
 #include "gameflow/game/game_manager.h"
 #include "gameflow/home/home_screen_prefab.h"
 #include "gameflow/loading/loading_prefabs.h"
 #include "gameflow/loading/scene_names.h"
 #include "gameflow/update/application_update_prefabs.h"
-#include "persistence/gameplay/board_data_handler.h"
 #include "persistence/gameplay/starting_board_data_so.h"
 #include "persistence/gifts/character_data_handler.h"
 #include "persistence/gifts/item_id_replace_data_so.h"
@@ -42,7 +40,6 @@ namespace Orvyn::CoreGame {
 namespace {
 
 constexpr const char* kLibrarySceneId = "Main";
-constexpr const char* kStartingBoardAsset = "gameplay/starting_board";
 
 // Makes the main scene the active one once it has loaded, so that objects made at run time
 // without a parent join it rather than the loading scene, which is about to go.
@@ -139,6 +136,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneParts parts{&scene, nullptr, services, canvas->transform()};
     NetworkErrorPopup* networkPopup = MainSceneContent::AddPopups(parts);
     MainSceneContent::AddServices(parts, options, camera, eventSystem, networkPopup);
+    MainSceneContent::AddBoardServices(parts);
     MainSceneContent::AddFeatureServices(parts);
     MainSceneContent::AddFeatureViews(parts, home);
 
@@ -164,22 +162,5 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     if (DevTools::DevelopmentManager* development = DevTools::DevelopmentManager::Instance())
         library->behaviours.emplace_back(development);
 }
-
-namespace MainSceneContent {
-
-Engine::GameObject* BuildBoardRoot() {
-    Engine::GameObject* root = Engine::GameObject::Create("CoreGamePlay");
-    auto* board = root->AddComponent<CoreGamePlayManager>();
-    board->CoreGameId = KestrunFramework::ComponentId(GameManager::CORE_ID);
-    auto* cells = root->AddComponent<Persistence::BoardDataHandler>();
-    Engine::DataAssets::Register<Persistence::StartingBoardDataSO>();
-    if (auto boards = Engine::DataAssets::Load<Persistence::StartingBoardDataSO>(kStartingBoardAsset))
-        cells->SetEditorBoards(*boards);
-    else
-        Engine::Log::Warning("GameScenes: no starting board at \"" + std::string(kStartingBoardAsset) + "\"");
-    return root;
-}
-
-}  // namespace MainSceneContent
 
 }  // namespace Orvyn::CoreGame

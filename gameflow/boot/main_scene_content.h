@@ -68,8 +68,11 @@ void RegisterToastTemplates();
 // The reward widget template the reward popups copy.
 void RegisterRewardWidgetTemplate();
 
-// The merge-board root: the board's visit manager and its working cells; the board, items
-// and orders land with their own subsystem.
+// The board's services of the whole scene: the item catalogue and the sprite table.
+void AddBoardServices(MainSceneParts& parts);
+// The merge-board root: the board's visit manager, its working cells, the item registry and
+// servable items, the grid and the item factory (board_root_prefab.cpp); the orders land
+// with their own subsystem.
 Engine::GameObject* BuildBoardRoot();
 
 }  // namespace MainSceneContent

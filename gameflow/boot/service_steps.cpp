@@ -1,5 +1,7 @@
 #include "gameflow/boot/service_steps.h"
 
+#include "board/grid/item_handler.h"
+#include "board/grid/sprite_handler.h"
 #include "foundation/analytics/analytics_service_adapter.h"
 #include "foundation/tasks/task_engine.h"
 #include "foundation/time/time_handler.h"
@@ -40,6 +42,12 @@ void ServiceSteps::Awake() {
     Bind<Persistence::InternetChecker>(*this, steps, kInternetCheckerCheckInternet,
                                        [](auto& s) { s.StartInternetCheck(); });
     Bind<Foundation::TaskEngine>(*this, steps, kTaskEngineInit, [](auto& s) { s.Init(); });
+    Bind<SpriteHandler>(*this, steps, kSpriteHandlerInit, [](auto& s) { s.Init(); });
+    // The registry lives in the board root, so it is there only while the board is open; a
+    // level change on the map screen has no bubble cap to set.
+    steps.Register(kItemHandlerOnLevelChange, this, [this](const FanOutContext& context) {
+        if (auto* items = FindOne<ItemHandler>()) items->OnLevelChange(context.level);
+    });
     Bind<UI::SoundHandler>(*this, steps, kSoundHandlerInit, [](auto& s) { s.Init(); });
     Bind<UI::SoundHandler>(*this, steps, kSoundHandlerPlayMetaMusic, [](auto& s) { s.PlayMetaMusic(); });
     Bind<UI::SafeAreaBGHandler>(*this, steps, kSafeAreaBGHandlerSetView, [](auto& s) { s.SetView(); });

@@ -102,9 +102,9 @@ void CoreGamePlayManager::BuildBoard(Action onBoardReady) {
     Trace("BoardDataHandler.LoadData");
     if (auto* cells = manager->Required<Persistence::BoardDataHandler>("BoardDataHandler.LoadData")) cells->LoadData();
     Trace("BoardManager.Init");
-    manager->Neighbour<IMainBoardManager>().Init();
+    if (auto* board = Require<IMainBoardManager>()) board->Init();
     Trace("ItemsFactory.Init");
-    manager->Neighbour<IItemsFactory>().Init();
+    if (auto* factory = Require<IItemsFactory>()) factory->Init();
     Trace("GameOrderHandler.Init");
     manager->Neighbour<IGameOrderHandler>().Init();
     Trace("GameStorageHandler.Init");

@@ -38,9 +38,6 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
         {kLevelListeners,
          [](GameManager& m, const FanOutContext& c) { m._onCoreGameLevelChangeAction.Invoke(c.level); }},
 
-        // Load start.
-        {kSpriteHandlerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<ISpriteHandler>().Init(); }},
-
         // Manager initialisation.
         {kGameContentHandlerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IGameContentHandler>().Init(); }},
         {kTimeBasedAnalyticsHandlerInit,
@@ -158,8 +155,6 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
          [](GameManager& m, const FanOutContext& c) { m.Neighbour<IMiniGridEventManager>().OnLevelChange(c.level); }},
         {kTileBreakerManagerOnLevelChange,
          [](GameManager& m, const FanOutContext& c) { m.Neighbour<ITileBreakerManager>().OnLevelChange(c.level); }},
-        {kItemHandlerOnLevelChange,
-         [](GameManager& m, const FanOutContext& c) { m.Neighbour<IItemHandler>().OnLevelChange(c.level); }},
         {kStarPassHandlerOnLevelComplete,
          [](GameManager& m, const FanOutContext& c) { m.Neighbour<IStarPassHandler>().OnLevelComplete(c.level); }},
         {kPoolPartyManagerOnLevelComplete,

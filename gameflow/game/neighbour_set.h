@@ -40,8 +40,7 @@ public:
 private:
     std::tuple<
         // board
-        PlaceholderSpriteHandler, PlaceholderBubbleAdController, PlaceholderDiscoveryHandler, PlaceholderItemHandler,
-        PlaceholderMainBoardManager, PlaceholderItemsFactory, PlaceholderItemMergeHintManager,
+        PlaceholderBubbleAdController, PlaceholderDiscoveryHandler, PlaceholderItemMergeHintManager,
         PlaceholderBoardItemMover, PlaceholderCharacterGiftView, PlaceholderCoreGameCameraHelper,
         // content
         PlaceholderGameContentHandler, PlaceholderCoreLevelManager, PlaceholderGameContentSourceParser,

@@ -5,7 +5,8 @@
 namespace Orvyn::CoreGame {
 
 // The core board and its items, as the start-up, the level fan-out and the merge board root
-// use them.
+// use them. The sprite table, the item registry, the board manager and the item factory are
+// built (board/grid/) and have no placeholder: their callers find them in the scene library.
 
 // Registers the item sprites; once, before any view draws an item icon.
 class ISpriteHandler {
@@ -80,10 +81,6 @@ public:
     virtual void SetSize(NeighbourAction onFitted) = 0;
 };
 
-class PlaceholderSpriteHandler final : public ISpriteHandler {
-public:
-    void Init() override {}
-};
 class PlaceholderBubbleAdController final : public IBubbleAdController {
 public:
     void Init() override {}
@@ -92,18 +89,6 @@ class PlaceholderDiscoveryHandler final : public IDiscoveryHandler {
 public:
     void Init() override {}
     bool IsAnyItemDiscoverd() const override { return false; }
-};
-class PlaceholderItemHandler final : public IItemHandler {
-public:
-    void OnLevelChange(std::int32_t) override {}
-};
-class PlaceholderMainBoardManager final : public IMainBoardManager {
-public:
-    void Init() override {}
-};
-class PlaceholderItemsFactory final : public IItemsFactory {
-public:
-    void Init() override {}
 };
 class PlaceholderItemMergeHintManager final : public IItemMergeHintManager {
 public:
@@ -122,12 +107,8 @@ public:
     void SetSize(NeighbourAction onFitted) override { CompleteAtOnce(onFitted); }
 };
 
-MZ_PLACEHOLDER_OF(ISpriteHandler, PlaceholderSpriteHandler);
 MZ_PLACEHOLDER_OF(IBubbleAdController, PlaceholderBubbleAdController);
 MZ_PLACEHOLDER_OF(IDiscoveryHandler, PlaceholderDiscoveryHandler);
-MZ_PLACEHOLDER_OF(IItemHandler, PlaceholderItemHandler);
-MZ_PLACEHOLDER_OF(IMainBoardManager, PlaceholderMainBoardManager);
-MZ_PLACEHOLDER_OF(IItemsFactory, PlaceholderItemsFactory);
 MZ_PLACEHOLDER_OF(IItemMergeHintManager, PlaceholderItemMergeHintManager);
 MZ_PLACEHOLDER_OF(IBoardItemMover, PlaceholderBoardItemMover);
 MZ_PLACEHOLDER_OF(ICharacterGiftView, PlaceholderCharacterGiftView);

@@ -39,13 +39,13 @@ protected:
 };
 
 TEST_F(SpriteHandlerTest, IdsAnswerTheSpritesOfTheirCatalogueEntries) {
-    EXPECT_EQ(handler->GetItemSprite("2_Pizza").get(), Sprite("items/2_Pizza"));
-    EXPECT_EQ(handler->GetItemSprite(Orvyn::KestrunFramework::ComponentId("Coin")).get(), Sprite("ui/coin"));
+    EXPECT_EQ(handler->GetItemSprite("2_Pizza"), Sprite("items/2_Pizza"));
+    EXPECT_EQ(handler->GetItemSprite(Orvyn::KestrunFramework::ComponentId("Coin")), Sprite("ui/coin"));
     // Init again starts afresh rather than meeting every id a second time.
     Engine::LogCapture log;
     handler->Init();
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
-    EXPECT_EQ(handler->GetItemSprite("1_Pizza").get(), Sprite("items/1_Pizza"));
+    EXPECT_EQ(handler->GetItemSprite("1_Pizza"), Sprite("items/1_Pizza"));
 }
 
 TEST_F(SpriteHandlerTest, AddKeepsTheFirstSpriteOfARepeatedIdAndReplaceTakesTheLater) {
@@ -54,22 +54,22 @@ TEST_F(SpriteHandlerTest, AddKeepsTheFirstSpriteOfARepeatedIdAndReplaceTakesTheL
         handler->AddAllSpriteDataSO(Load<AllSpriteDataSO>("sprites/event"));
         EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
         EXPECT_TRUE(log.Contains("[1_Pizza]", Engine::LogLevel::Error));
-        EXPECT_EQ(handler->GetItemSprite("1_Pizza").get(), Sprite("items/1_Pizza"));
-        EXPECT_EQ(handler->GetItemSprite("1_Dice").get(), Sprite("items/1_Dice"));
+        EXPECT_EQ(handler->GetItemSprite("1_Pizza"), Sprite("items/1_Pizza"));
+        EXPECT_EQ(handler->GetItemSprite("1_Dice"), Sprite("items/1_Dice"));
     }
     {
         Engine::LogCapture log;
         handler->AddOrReplaceAllSpriteDataSO(Load<AllSpriteDataSO>("sprites/event"));
         EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
-        EXPECT_EQ(handler->GetItemSprite("1_Pizza").get(), Sprite("items/event_pizza"));
+        EXPECT_EQ(handler->GetItemSprite("1_Pizza"), Sprite("items/event_pizza"));
     }
     EXPECT_EQ(handler->_allItemSpriteDataSO.size(), 3u);
 }
 
 TEST_F(SpriteHandlerTest, AnIdWithoutAnEntryIsLoggedOnceAndShowsItsItemPlaceholder) {
     Engine::LogCapture log;
-    EXPECT_EQ(handler->GetItemSprite("3_Pizza").get(), Sprite("items/3_Pizza"));
-    EXPECT_EQ(handler->GetItemSprite("3_Pizza").get(), Sprite("items/3_Pizza"));
+    EXPECT_EQ(handler->GetItemSprite("3_Pizza"), Sprite("items/3_Pizza"));
+    EXPECT_EQ(handler->GetItemSprite("3_Pizza"), Sprite("items/3_Pizza"));
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
     EXPECT_TRUE(log.Contains("[3_Pizza]", Engine::LogLevel::Error));
 }
