@@ -44,14 +44,17 @@ BoardManager* BoardPrefabs::BuildMainBoard(Engine::Transform* parent, std::int32
 
     const float width = static_cast<float>(columns) * cellSize;
     const float height = static_cast<float>(rows) * cellSize;
-    // The frame reaches half a cell beyond the cells on every side.
+    // The camera fit budgets half a cell of frame across and a fifth of a cell up and down,
+    // so a larger frame would be cut at the screen's sides or reach under the order strip.
+    const float frameWidth = width + kFrameMarginAcross * cellSize;
+    const float frameHeight = height + kFrameMarginAlong * cellSize;
     auto* frame = Engine::GameObject::Create("BoardBase", grid->transform());
     auto* base = frame->AddComponent<MergeGame::BoardBase>();
-    base->boardBase = Picture(frame, kFrameSprite, width + cellSize, height + cellSize, kFrameOrder);
+    base->boardBase = Picture(frame, kFrameSprite, frameWidth, frameHeight, kFrameOrder);
     auto* top = Engine::GameObject::Create("Top", grid->transform());
-    top->transform()->SetLocalPosition({0.0f, height / 2.0f + cellSize / 2.0f, 0.0f});
+    top->transform()->SetLocalPosition({0.0f, frameHeight / 2.0f, 0.0f});
     auto* bottom = Engine::GameObject::Create("Bottom", grid->transform());
-    bottom->transform()->SetLocalPosition({0.0f, -height / 2.0f - cellSize / 2.0f, 0.0f});
+    bottom->transform()->SetLocalPosition({0.0f, -frameHeight / 2.0f, 0.0f});
     base->top = top->transform();
     base->bottom = bottom->transform();
     manager->boardBase = base;

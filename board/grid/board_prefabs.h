@@ -18,6 +18,9 @@ struct BoardPrefabs {
     static constexpr const char* kCellSprite = "board/cell_tile";
     static constexpr const char* kGreenBgSprite = "board/cell_green";
     static constexpr const char* kFrameSprite = "board/frame";
+    // The frame beyond the cells, in cells: in all across, and in all along the columns.
+    static constexpr float kFrameMarginAcross = 0.5f;
+    static constexpr float kFrameMarginAlong = 0.2f;
     // Drawing order inside the board: the frame, then the tiles, their green backgrounds,
     // and the items above all three.
     static constexpr int kFrameOrder = -3;

@@ -309,8 +309,11 @@ GameObject* HomeScreenPrefab::Build() {
     root->AddComponent<Engine::GraphicRaycaster>();
 
     GameObject* vignetteObject = Stretch("Vignette", root->transform());
-    Paint(vignetteObject, kVignetteColour)->SetRaycastTarget(false);
+    Engine::Image* shade = Paint(vignetteObject, kVignetteColour);
+    shade->SetRaycastTarget(false);
     auto* vignette = vignetteObject->AddComponent<VignetteView>();
+    vignette->shade = shade;
+    vignette->shownAlpha = kVignetteColour.a;
     vignette->PopUpAnimator = Animated(vignetteObject, "home/Vignette");
     vignette->inAnimation = "VignetteIn";
     vignette->outAnimation = "VignetteOut";

@@ -131,9 +131,9 @@ TEST_P(CameraFitShapes, FitsTheGridWithTheInfoBarBetweenTheBars) {
     }
     EXPECT_TRUE(log.Contains("screenCoverRatio "));
 
-    // The grid's origin sits the frame's half height (4.5 rows and half a cell) above the anchor.
+    // The grid's origin sits the frame's half height (4.5 rows and a tenth of a cell) above the anchor.
     const Engine::Vector3 grid = board->gridBoard->position();
-    EXPECT_NEAR(grid.y, WorldY(bottomPx) + 5.0f, kEps);
+    EXPECT_NEAR(grid.y, WorldY(bottomPx) + 4.6f, kEps);
     EXPECT_NEAR(grid.x, 0.0f, kEps);
     EXPECT_NEAR(ScreenY(board->boardBase->bottom->position()), bottomPx, 0.01f);
     std::ostringstream placed;

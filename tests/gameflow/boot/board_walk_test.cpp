@@ -167,9 +167,8 @@ TEST_F(BoardWalkTest, ThePlayButtonOpensTheStartingBoardWithEveryItemReadable) {
         for (size_t i = 0; i < list.commands.size(); ++i) {
             const Engine::DrawCommand& other = list.commands[i];
             if (i <= index || other.name == drawn.name || !TestDrawn::Overlap(other.rect, drawn.rect)) continue;
-            // The home screen's faint shade still lies over the whole screen (see the report of
-            // this change); anything else drawn after the item covers it.
-            if (other.color.a <= 0.01f || other.name == "Vignette") continue;
+            // Anything drawn after the item and seen covers it (the home screen's shade included).
+            if (other.color.a <= 0.01f) continue;
             ADD_FAILURE() << other.name << " is drawn over " << item->ItemId();
         }
     }
