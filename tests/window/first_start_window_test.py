@@ -5,7 +5,8 @@ Starts the Release executable in a window under Xvfb with a fresh data folder, c
 the language picker in the 540 x 960 window and then, in the window resized to 800 x 800 (the
 screen between bars), the first-time tutorial's three buttons with xdotool, and reads the
 result back from what the game saved (the language choice in PlayerPrefs.json, the tutorial
-record under GameData/) and from its screenshot. Where to click comes from the game itself: it
+record under GameData/) and from its screenshot; then it clicks the map screen's play button
+and waits for a new player's board to be drawn inside the screen. Where to click comes from the game itself: it
 keeps --drawn FILE up to date with where each object is drawn, in screen points, and the clicks
 go to the window pixels that show those points, the screen scaled to fit the window and
 centred, as the game draws it.
@@ -28,6 +29,8 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 TITLE = "Merge Zelkin"
 TUTORIAL_BUTTONS = ["TodoButton", "ShopButton", "MapButton"]
+# Drawn names of the board's items (each item is named after its kind's template).
+BOARD_ITEM_NAMES = {"SimpleItem", "SimpleSourceItem", "CollectableItem"}
 
 
 class Failure(Exception):
@@ -233,6 +236,27 @@ def check_saved(data):
         raise Failure(f"GameData/TutorialManager.json does not hold the first-time tutorial as completed: {record}")
 
 
+def starting_board_size():
+    """The number of items of a new player's board, as the shipped asset gives them."""
+    board = read_json(os.path.join(ROOT, "assets", "data", "gameplay", "starting_board.json"), "the starting board")
+    return sum(1 for cell in board.get("liveBuildData", {}).values() if cell)
+
+
+def board_items_on_screen(frame):
+    """The board items drawn wholly inside the screen."""
+    if not frame:
+        return []
+    inside = []
+    for entry in frame.get("drawn", []):
+        if entry["name"] not in BOARD_ITEM_NAMES:
+            continue
+        half_w, half_h = entry.get("width", 0) / 2, entry.get("height", 0) / 2
+        if (half_w > 0 and entry["x"] - half_w >= 0 and entry["x"] + half_w <= frame["width"]
+                and entry["y"] - half_h >= 0 and entry["y"] + half_h <= frame["height"]):
+            inside.append(entry)
+    return inside
+
+
 def run(executable, folder, env):
     game = Game(executable, folder, env)
     try:
@@ -245,6 +269,10 @@ def run(executable, folder, env):
             game.click(button)
             game.wait_until(f"the tutorial's hand goes after {button}", lambda f: not game.centre(f, "HandImage"))
         game.wait_until("the map screen's bottom bar shows", lambda f: game.centre(f, "BottomBar"))
+        game.click("PlayButton")
+        expected = starting_board_size()
+        game.wait_until(f"the board shows the {expected} items of a new player's board",
+                        lambda f: len(board_items_on_screen(f)) == expected)
         code = game.quit()
     finally:
         stop(game.process)
