@@ -29,8 +29,8 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 TITLE = "Merge Zelkin"
 TUTORIAL_BUTTONS = ["TodoButton", "ShopButton", "MapButton"]
-# Drawn names of the board's items (each item is named after its kind's template).
-BOARD_ITEM_NAMES = {"SimpleItem", "SimpleSourceItem", "CollectableItem"}
+# Drawn names of the board's items: each is a clone of its kind's template.
+BOARD_ITEM_NAMES = {"SimpleItem(Clone)", "SimpleSourceItem(Clone)", "CollectableItem(Clone)"}
 
 
 class Failure(Exception):
@@ -271,8 +271,8 @@ def run(executable, folder, env):
         game.wait_until("the map screen's bottom bar shows", lambda f: game.centre(f, "BottomBar"))
         game.click("PlayButton")
         expected = starting_board_size()
-        game.wait_until(f"the board shows the {expected} items of a new player's board",
-                        lambda f: len(board_items_on_screen(f)) == expected)
+        game.wait_until(f"the board shows the {expected} items of a new player's board and the map screen has gone",
+                        lambda f: len(board_items_on_screen(f)) == expected and not game.centre(f, "PlayButton"))
         code = game.quit()
     finally:
         stop(game.process)
@@ -313,7 +313,7 @@ def main():
         stop(server)
         finish(0, 1)
     stop(server)
-    print(f"window: a new player applied a language and finished the first tutorial in a window "
+    print(f"window: a new player applied a language and finished the first tutorial in a window, then opened the board "
           f"({time.monotonic() - started:.1f} s)")
     if os.environ.get("MZ_KEEP_WINDOW_TEST"):
         print(f"window: kept {folder}")
