@@ -3,6 +3,7 @@
 #include "board/animation/core_item_merging_animation.h"
 #include "board/grid/cell.h"
 #include "board/input/drag_highlighter.h"
+#include "board/input/i_storage_bar_drop.h"
 #include "board/input/item_frame_handler.h"
 #include "board/input/rule_manager.h"
 #include "board/items/base_item.h"
@@ -13,8 +14,11 @@
 #include "board/items/capabilities/i_pointer_second_click.h"
 #include "board/items/i_item_frame_handler.h"
 #include "board/items/kinds/bubble_item.h"
+#include "engine/core/bind_to.h"
 #include "engine/input/pointer_event_data.h"
 #include "engine/scene/game_object.h"
+#include "gameflow/neighbours/economy_services.h"
+#include "ui/toasts/toast_message_animation.h"
 
 namespace Orvyn::CoreGame {
 
@@ -97,6 +101,7 @@ void BoardItemMover::OnEndDrag(Engine::PointerEventData& eventData) {
         // Asked before the drop, which may destroy the item (a merge).
         const bool booster = dynamic_cast<IBooster*>(item) != nullptr;
         if (auto* ending = dynamic_cast<IDragEnd*>(item)) ending->OnEndDrag();
+        releasePosition_ = eventData.position;
         Engine::Collider2D* hit = CastRay(eventData.position, dragEndLayerMask);
         SetHeldColliderEnabled(true);
         if (hit) {
@@ -122,7 +127,28 @@ void BoardItemMover::OnItemDrop(Engine::Collider2D* collider) {
             return;
         }
     }
+    auto* bar = collider ? collider->gameObject()->GetComponent<IStorageBarDrop>() : nullptr;
+    if (bar && FindOne<IGameStorageHandler>()) {
+        bar->DropItem(item, releasePosition_, Engine::BindTo(this, [this](bool accepted) { OnStorageDrop(accepted); }));
+        return;
+    }
     item->OnWrongDrop();
+}
+
+void BoardItemMover::OnStorageDrop(bool accepted) {
+    auto* item = dynamic_cast<BaseItem*>(DraggableItem());
+    if (!item) return;
+    if (accepted) {
+        item->ResetCell();
+        return;
+    }
+    DraggableItem()->OnWrongDrop();
+    Select(item);
+    if (auto* toast = FindOne<UI::ToastMessageAnimation>()) {
+        const bool bubble = dynamic_cast<BubbleItem*>(item) != nullptr;
+        toast->PlayTextAnimation(bubble ? UI::MessageType::BubbleNotStoreInStorage : UI::MessageType::StorageFull,
+                                 item->transform()->position());
+    }
 }
 
 }  // namespace Orvyn::CoreGame

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "board/animation/core_item_merging_animation.h"
+#include "board/items/capabilities/i_booster.h"
 #include "board/items/kinds/bubble_item.h"
 #include "engine/assets/sprites.h"
 #include "mover_fixture.h"
@@ -273,6 +274,36 @@ TEST_F(BoardItemMoverTest, TheMoverIsFoundByItsClassWhileItLives) {
     Engine::Destroy(input.mover->gameObject());
     EXPECT_EQ(input.handler->GetMover<BoardItemMover>(), nullptr);
     EXPECT_EQ(input.handler->MoverCount(), 0u);
+}
+
+}  // namespace
+}  // namespace mover_test
+
+namespace mover_test {
+namespace {
+
+// A booster that applies to one item id.
+struct PizzaBooster : Orvyn::CoreGame::IBooster {
+    bool CanBoosterApplyOnItem(const Orvyn::CoreGame::BaseItem* item) const override {
+        return item && item->ItemId() == "1_Pizza";
+    }
+};
+
+TEST_F(BoardItemMoverTest, TheHighlighterLiftsTheItemsABoosterAppliesToAndPutsThemBack) {
+    Board();
+    BaseItem* pizza = Put("1_Pizza", 1, 1);
+    BaseItem* other = Put("2_Pizza", 1, 2);
+    const PizzaBooster booster;
+
+    input.highlighter->HighlightItems(&booster);
+    EXPECT_EQ(pizza->transform()->parent(), input.highlighter->parent->transform());
+    EXPECT_EQ(other->transform()->parent(), factory->transform());
+    EXPECT_TRUE(input.highlighter->spriteRenderer->gameObject()->activeSelf());
+    EXPECT_EQ(pizza->transform()->position(), At(1, 1)->transform()->position());
+
+    input.highlighter->DeHighLightItems();
+    EXPECT_EQ(pizza->transform()->parent(), factory->transform());
+    EXPECT_FALSE(input.highlighter->spriteRenderer->gameObject()->activeSelf());
 }
 
 }  // namespace
