@@ -8,6 +8,7 @@
 #include "board/items/capabilities/i_drag_end.h"
 #include "board/items/capabilities/i_pointer_down.h"
 #include "board/items/i_item_frame_handler.h"
+#include "engine/input/event_system.h"
 #include "engine/input/pointer_event_data.h"
 #include "engine/scene/game_object.h"
 #include "engine/world/camera.h"
@@ -57,6 +58,16 @@ void BaseItemMover::ForceDropOnStartPosition() {
 }
 
 void BaseItemMover::OnPointerDown(Engine::PointerEventData& eventData) {
+    if (DraggableItem()) {
+        // A second finger on the board while one holds an item would otherwise make the mover
+        // forget the held item and leave it on the drag layer for good.
+        const Engine::EventSystem* events = Engine::EventSystem::current();
+        const Engine::PointerEventData* holding = events ? events->GetPointerEventData(heldPointerId_) : nullptr;
+        if (holding && holding != &eventData && holding->dragging) return;
+        // The holding finger is gone without its release (input was switched off, and its id
+        // may come back with this very press): the item goes back before the new touch counts.
+        ForceDropOnStartPosition();
+    }
     Engine::Collider2D* hit = CastRay(eventData.position, dragStartLayerMask);
     if (!hit) {
         ResetSelectedItem();
@@ -68,7 +79,11 @@ void BaseItemMover::OnPointerDown(Engine::PointerEventData& eventData) {
 }
 
 void BaseItemMover::OnDrag(Engine::PointerEventData& eventData) {
-    if (DraggableItem()) FollowPointer(eventData);
+    if (DraggableItem() && !IsOtherPointer(eventData)) FollowPointer(eventData);
+}
+
+bool BaseItemMover::IsOtherPointer(const Engine::PointerEventData& eventData) const {
+    return DraggableItem() && eventData.pointerId != heldPointerId_;
 }
 
 void BaseItemMover::ResetSelectedItem() {

@@ -64,7 +64,7 @@ public:
     void ResetSelectedItem();
     void SetDragLayer(Engine::LayerMask startMask, Engine::LayerMask endMask);
 
-    // The held item, or none once it is gone.
+    // The held item, or none once it is gone. Only the finger that lifted it moves and drops it.
     IDraggable* DraggableItem() const { return draggableObject_ ? _draggableItem : nullptr; }
     Engine::Transform* SelectedItemTransform() const { return _selectedItemTransform.get(); }
 
@@ -72,6 +72,8 @@ protected:
     // The first collider under the screen point on the mask's layers, or none.
     Engine::Collider2D* CastRay(const Engine::Vector2& screenPosition, Engine::LayerMask mask) const;
     void SetDraggableItem(IDraggable* item);
+    // An event of another finger than the one holding an item.
+    bool IsOtherPointer(const Engine::PointerEventData& eventData) const;
     // Selects an item that stands in a cell.
     void Select(BaseItem* item) const;
     // Moves the drag layer under the finger.
@@ -82,6 +84,7 @@ protected:
     Engine::Ref<Engine::Transform> _selectedItemTransform;
     IDraggable* _draggableItem = nullptr;
     float _distance = 100.0f;
+    int heldPointerId_ = 0;
 
 private:
     // The held item's component, which tells whether the item still exists.

@@ -50,7 +50,11 @@ void BoardItemMover::OnPointerUp(Engine::PointerEventData&) {
     Select(item);
 }
 
-void BoardItemMover::OnBeginDrag(Engine::PointerEventData&) { HoldItemForDrag(); }
+void BoardItemMover::OnBeginDrag(Engine::PointerEventData& eventData) {
+    if (DraggableItem()) return;
+    HoldItemForDrag();
+    heldPointerId_ = eventData.pointerId;
+}
 
 void BoardItemMover::HoldItemForDrag() {
     Engine::Transform* selected = SelectedItemTransform();
@@ -72,7 +76,7 @@ void BoardItemMover::HoldItemForDrag() {
 }
 
 void BoardItemMover::OnDrag(Engine::PointerEventData& eventData) {
-    if (!DraggableItem()) return;
+    if (!DraggableItem() || IsOtherPointer(eventData)) return;
     BaseItemMover::OnDrag(eventData);
     auto* effects = FindOne<CoreItemMergingAnimation>();
     if (!effects) return;
@@ -96,6 +100,7 @@ bool BoardItemMover::CanMergeInto(const BaseItem* target) const {
 }
 
 void BoardItemMover::OnEndDrag(Engine::PointerEventData& eventData) {
+    if (IsOtherPointer(eventData)) return;
     if (auto* effects = FindOne<CoreItemMergingAnimation>()) effects->StopMergeableEffect();
     if (IDraggable* item = DraggableItem()) {
         // Asked before the drop, which may destroy the item (a merge).

@@ -308,3 +308,68 @@ TEST_F(BoardItemMoverTest, TheHighlighterLiftsTheItemsABoosterAppliesToAndPutsTh
 
 }  // namespace
 }  // namespace mover_test
+
+namespace mover_test {
+namespace {
+
+// Fault: a second finger's touch on the board made the mover forget the item the first finger
+// held, which then stayed on the drag layer and never landed.
+TEST_F(BoardItemMoverTest, ASecondFingerNeitherDropsNorLosesTheHeldItem) {
+    Board();
+    BaseItem* held = Put("1_Pizza", 2, 2);
+    Put("1_Pizza", 6, 4);
+    constexpr int kFirst = 0;
+    constexpr int kSecond = 1;
+    Engine::InputInjector::PointerDown(ScreenOf(2, 2), kFirst);
+    Engine::Step(kFrame);
+    Engine::InputInjector::PointerMove(ScreenOf(3, 3), kFirst);
+    Engine::Step(kFrame);
+    ASSERT_EQ(held->transform()->parent(), input.mover->parentTransform.get());
+
+    // A tap on an empty cell and a drag of the second finger.
+    Engine::InputInjector::Tap(ScreenOf(5, 5), kSecond);
+    Engine::Step(kFrame);
+    Engine::InputInjector::PointerDown(ScreenOf(0, 6), kSecond);
+    Engine::Step(kFrame);
+    Engine::InputInjector::PointerMove(ScreenOf(1, 6), kSecond);
+    Engine::Step(kFrame);
+    Engine::InputInjector::PointerUp(ScreenOf(1, 6), kSecond);
+    Engine::Step(kFrame);
+    EXPECT_EQ(held->transform()->parent(), input.mover->parentTransform.get());
+    EXPECT_EQ(IdAt(2, 2), "1_Pizza");
+
+    Engine::InputInjector::PointerMove(ScreenOf(6, 4), kFirst);
+    Engine::Step(kFrame);
+    Engine::InputInjector::PointerUp(ScreenOf(6, 4), kFirst);
+    Engine::Step(kFrame);
+    Settle();
+    EXPECT_EQ(IdAt(6, 4), "2_Pizza");
+    EXPECT_EQ(IdAt(2, 2), "");
+    ExpectConsistent();
+}
+
+// Input switched off in the middle of a drag forgets the finger without its release; the next
+// touch sends the held item back first.
+TEST_F(BoardItemMoverTest, AHeldItemWhoseFingerWasForgottenGoesBackAtTheNextTouch) {
+    Board();
+    BaseItem* held = Put("1_Pizza", 2, 2);
+    BaseItem* other = Put("2_Pizza", 4, 4);
+    DragTo(ScreenOf(2, 2), ScreenOf(3, 3), false);
+    auto* events = Engine::EventSystem::current();
+    ASSERT_NE(events, nullptr);
+    events->SetEnabled(false);
+    Engine::Step(kFrame);
+    events->SetEnabled(true);
+    Release(ScreenOf(3, 3));
+    EXPECT_EQ(held->transform()->parent(), input.mover->parentTransform.get()) << "the release was not seen";
+
+    Tap(ScreenOf(4, 4));
+
+    EXPECT_EQ(held->transform()->parent(), factory->transform());
+    EXPECT_EQ(held->MyCell(), At(2, 2));
+    EXPECT_EQ(Selected(), other);
+    ExpectItemsInPlace();
+}
+
+}  // namespace
+}  // namespace mover_test
