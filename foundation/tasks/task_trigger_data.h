@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/ref.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scene/transform.h"
 #include "foundation/component/custom_behaviour.h"
 
@@ -21,10 +22,11 @@ struct BaseTaskTriggerData {
     virtual ~BaseTaskTriggerData() = default;
 };
 
-// A merge on the main board. The cell is a board component; listeners that know the board's
-// cell class cast the handle to it.
+// A merge on the main board. The cell is a board behaviour (the board's cells are engine
+// behaviours, not library components); listeners that know the board's cell class cast the
+// handle to it.
 struct MergeItemTriggerData : BaseTaskTriggerData {
-    Engine::Ref<KestrunFramework::CustomBehaviour> mergeItemCell;
+    Engine::Ref<Engine::Behaviour> mergeItemCell;
     std::string categoryId;
     std::string itemId;
     std::int32_t itemLevel = 0;
@@ -32,7 +34,7 @@ struct MergeItemTriggerData : BaseTaskTriggerData {
 
 // A generator tapped for energy; value is the energy spent.
 struct SpawnItemByEnergyTriggerData : BaseTaskTriggerData {
-    Engine::Ref<KestrunFramework::CustomBehaviour> energySpendCell;
+    Engine::Ref<Engine::Behaviour> energySpendCell;
 };
 
 // A served order. The order is held as the order system hands it over (its handle or

@@ -1,0 +1,39 @@
+#include "board/items/kinds/box_item.h"
+
+#include "board/grid/board_manager.h"
+#include "board/grid/cell.h"
+#include "board/grid/item_handler.h"
+#include "board/input/i_box_open_animation.h"
+#include "persistence/gameplay/board_data_handler.h"
+
+namespace Orvyn::CoreGame {
+
+void BoxItem::Init(Engine::Ref<CoreGame::BaseItemDataSO> asset) {
+    RecordedCoreItem::Init(asset);
+    record_.spawnItemType = CoreGame::ItemType::Wrapped;
+}
+
+void BoxItem::LoadItem(const std::string&, Engine::Ref<CoreGame::BaseItemDataSO> asset) { Init(asset); }
+
+void BoxItem::OpenBox() {
+    if (opening_) return;
+    if (auto* animation = ml() ? FindOne<IBoxOpenAnimation>() : nullptr) animation->PlayBlockCellRemoveAnimation(this);
+    opening_ = StartCoroutine(GenerateNewItem());
+}
+
+Engine::Routine BoxItem::GenerateNewItem() {
+    co_await Engine::WaitForSeconds(kSpawnDelaySeconds);
+    auto* cell = dynamic_cast<Cell*>(MyCell());
+    if (auto* board = Require<BoardManager>(); board && cell) {
+        // The cell is the new item's from now on and the box is no longer on the board; it only
+        // waits to go.
+        AssignCell(nullptr);
+        if (auto* registry = FindOne<ItemHandler>()) registry->RemoveItem(this);
+        board->GenerateItemAtCell(record_.itemId, record_.spawnItemType, cell);
+        if (auto* saved = Require<Persistence::BoardDataHandler>()) saved->SaveBoardData();
+    }
+    co_await Engine::WaitForSeconds(kDestroyDelaySeconds);
+    BaseCoreItem::DestroyItem();
+}
+
+}  // namespace Orvyn::CoreGame
