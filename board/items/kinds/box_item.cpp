@@ -14,7 +14,13 @@ void BoxItem::Init(Engine::Ref<CoreGame::BaseItemDataSO> asset) {
     record_.spawnItemType = CoreGame::ItemType::Wrapped;
 }
 
-void BoxItem::LoadItem(const std::string&, Engine::Ref<CoreGame::BaseItemDataSO> asset) { Init(asset); }
+void BoxItem::LoadItem(const std::string& data, Engine::Ref<CoreGame::BaseItemDataSO> asset) {
+    // Read first, so a record that does not read is still reported.
+    RecordedCoreItem::LoadItem(data, asset);
+    record_ = Persistence::BoxItemPlayerData{};
+    record_.itemId = AssetItemId();
+    record_.spawnItemType = CoreGame::ItemType::Wrapped;
+}
 
 void BoxItem::SetInfoView() {
     auto* bar = ml() ? FindOne<ItemInfoView>() : nullptr;

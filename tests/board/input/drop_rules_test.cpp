@@ -250,6 +250,8 @@ TEST_F(DropRulesTest, AMergeBesideABoxOpensItIntoItsWrappedItemOnce) {
     ASSERT_NE(wrapped, nullptr);
     EXPECT_EQ(wrapped->ItemId(), "5_Pizza");
     EXPECT_EQ(BoardFileCells().at(At(3, 3)->CellId())->first, static_cast<int>(ItemType::Wrapped));
+    // The opened box waits to go, but it is no longer on the board.
+    ExpectItemsInPlace();
     Engine::Step(0.6);
     EXPECT_FALSE(box);
     EXPECT_EQ(registry->GetBoardItemListByType(ItemType::Wrapped).size(), 1u);
