@@ -41,7 +41,7 @@ Engine::Button* ButtonAt(const std::string& name, Engine::Transform* parent, Vec
     return object->AddComponent<Engine::Button>();
 }
 
-// A button showing a price: its amount beside the currency's icon.
+// A button showing a price, in the action buttons' place: its amount beside the currency's icon.
 Engine::Button* CostButton(const std::string& name, Engine::Transform* parent, Engine::Ref<Engine::Text>& costText,
                            Engine::Ref<Engine::Image>& costImage) {
     Engine::Button* button = ButtonAt(name, parent, {1, 0.5f}, kActionPosition, kActionSize, kButtonColour, "");
@@ -73,7 +73,8 @@ ItemInfoView* BuildBar(Engine::Transform* parent) {
     view->_actionText = Label(Node("ActionText", at, {1, 0.5f}, {-150, 95}, {240, 40}), "", 30);
 
     view->_sellButton = CostButton("SellButton", at, view->_sellingCostText, view->_sellingCostImage);
-    view->_deleteButton = ButtonAt("DeleteButton", at, {1, 0.5f}, kActionPosition, kActionSize, kButtonColour, "Delete");
+    view->_deleteButton =
+        ButtonAt("DeleteButton", at, {1, 0.5f}, kActionPosition, kActionSize, kButtonColour, "Delete");
     view->_undoButton = ButtonAt("UndoButton", at, {1, 0.5f}, kActionPosition, kActionSize, kUndoColour, "Undo");
     view->_unlockButton = CostButton("UnlockButton", at, view->_unlockCostText, view->_unlockCostImage);
     view->_bubblePopButton = CostButton("BubblePopButton", at, view->_bubblePopCostText, view->_bubblePopCostImage);
@@ -105,11 +106,7 @@ RechargePanelView* BuildRechargePanel(Engine::Transform* parent) {
     Label(Node("Title", at, {0, 1}, {300, -45}, {520, 60}), "Recharging", 40);
     view->_infoButton = ButtonAt("InfoButton", at, {0, 1}, {600, -45}, {60, 60}, kUndoColour, "i");
     view->_timerText = Label(Node("TimerText", at, {0, 0.5f}, {300, -30}, {520, 100}), "00 : 00", 56);
-    Engine::Button* skip = ButtonAt("SkipButton", at, {1, 0.5f}, kActionPosition, kActionSize, kButtonColour, "");
-    view->_skipCostImage = Paint(Node("CostIcon", skip->transform(), {0.5f, 0.5f}, {-50, 0}, {64, 64}), Engine::Color::white());
-    view->_skipCostImage->SetRaycastTarget(false);
-    view->_skipCostText = Label(Node("CostText", skip->transform(), {0.5f, 0.5f}, {30, 0}, {120, 70}), "0", 40);
-    view->_skipButton = skip;
+    view->_skipButton = CostButton("SkipButton", at, view->_skipCostText, view->_skipCostImage);
     view->_adButton = ButtonAt("AdButton", at, {1, 0.5f}, kAdPosition, kAdSize, kAdColour, "Watch");
     view->_tutorialFreeButton =
         ButtonAt("TutorialFreeButton", at, {1, 0.5f}, {-420, 20}, {200, 100}, kAdColour, "Free");

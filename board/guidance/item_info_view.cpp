@@ -33,10 +33,6 @@ void SetText(const Engine::Ref<Engine::Text>& text, const std::string& value) {
     if (text) text->SetText(value);
 }
 
-void Run(const std::function<void()>& action) {
-    if (action) action();
-}
-
 }  // namespace
 
 void ItemInfoView::Awake() {
@@ -246,52 +242,26 @@ void ItemInfoView::OnInfoButtonClick() {
 
 void ItemInfoView::OnSellButtonClick() {
     SetUndoSellView();
-    Run(_dynamicAction);
-    PlayClickSound();
+    RunAndClick(_dynamicAction);
 }
 
 void ItemInfoView::OnDeleteButtonClick() {
     SetUndoDeleteView();
-    Run(_dynamicAction);
+    RunAndClick(_dynamicAction);
+}
+
+// Each handler runs a copy of its action: the action may fill the bar anew and replace itself.
+void ItemInfoView::RunAndClick(Action action) const {
+    if (action) action();
     PlayClickSound();
 }
 
-void ItemInfoView::OnUndoButtonClick() {
-    // The undo hands the bar to the restored item, which sets a new undo action.
-    const Action undo = _onUndoButtonClick;
-    Run(undo);
-    PlayClickSound();
-}
-
-void ItemInfoView::OnUnlockButtonClick() {
-    const Action action = _dynamicAction;
-    Run(action);
-    PlayClickSound();
-}
-
-void ItemInfoView::OnOpenButtonClick() {
-    const Action action = _dynamicAction;
-    Run(action);
-    PlayClickSound();
-}
-
-void ItemInfoView::OnBubblePopButtonClick() {
-    const Action action = _onBubblePopClick;
-    Run(action);
-    PlayClickSound();
-}
-
-void ItemInfoView::OnAdButtonClick() {
-    const Action action = _onAdButtonClick;
-    Run(action);
-    PlayClickSound();
-}
-
-void ItemInfoView::OnFreeTutorialButtonClick() {
-    const Action action = _tutorialFreeAction;
-    Run(action);
-    PlayClickSound();
-}
+void ItemInfoView::OnUndoButtonClick() { RunAndClick(_onUndoButtonClick); }
+void ItemInfoView::OnUnlockButtonClick() { RunAndClick(_dynamicAction); }
+void ItemInfoView::OnOpenButtonClick() { RunAndClick(_dynamicAction); }
+void ItemInfoView::OnBubblePopButtonClick() { RunAndClick(_onBubblePopClick); }
+void ItemInfoView::OnAdButtonClick() { RunAndClick(_onAdButtonClick); }
+void ItemInfoView::OnFreeTutorialButtonClick() { RunAndClick(_tutorialFreeAction); }
 
 // ---- Routines ----
 

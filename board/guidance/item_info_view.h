@@ -131,6 +131,7 @@ public:
 private:
     BoardManager* Board() const;
     void PlayClickSound() const;
+    void RunAndClick(Action action) const;
     void ShowCost(Engine::Text* text, Engine::Image* image, const Foundation::RewardData& cost) const;
     Engine::Routine FadeTexts();
     Engine::Routine ActionTextCountdown(std::int32_t seconds);

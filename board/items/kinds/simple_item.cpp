@@ -155,10 +155,11 @@ void SimpleItem::RemoveForUndo(bool sold) {
     if (cell) cell->SetGreenBG(false);
     ResetCell();
     SaveBoard(*this);
-    Engine::Destroy(gameObject());
     if (auto* servable = FindOne<ServableItemHandler>()) servable->RemoveFromServableItemList(this);
     if (auto* registry = FindOne<ItemHandler>()) registry->RemoveItem(this);
-    if (auto* orders = FindOne<IGameOrderHandler>()) orders->OnServableItemUpdate();
+    auto* orders = FindOne<IGameOrderHandler>();
+    Engine::Destroy(gameObject());
+    if (orders) orders->OnServableItemUpdate();
 }
 
 void SimpleItem::OnSellItem() {

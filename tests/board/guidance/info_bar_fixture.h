@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "board/guidance/i_info_popup_handler.h"
 #include "board/guidance/info_bar_prefabs.h"
 #include "board/guidance/item_info_view.h"
 #include "board/guidance/recharge_panel_view.h"
 #include "board/input/drop_rules_fixture.h"
 #include "board/items/kinds/i_shop_view.h"
+#include "engine/core/log.h"
 #include "engine/input/event_system.h"
 #include "engine/scene/construction_scope.h"
 #include "persistence/rewards/reward_test_support.h"
@@ -39,6 +41,13 @@ struct ShopSpy : CustomBehaviour, Orvyn::CoreGame::IShopView {
     void TriggerShopOpenEvent(const std::string& location) override { locations.push_back(location); }
 };
 
+struct InfoPopupSpy : CustomBehaviour, Orvyn::CoreGame::IInfoPopupHandler {
+    std::vector<std::pair<std::string, std::string>> shown;
+    void ShowPopup(const std::string& itemId, const std::string& location) override {
+        shown.emplace_back(itemId, location);
+    }
+};
+
 // The drop rules' board (registries, rule manager, sound) with the info bar built by its
 // builder on a canvas of its own, the selecting frame, an event system for taps, and the reward
 // store keeping coins and gems. The pizzas sell for 5 coins, unwrap for 3 gems and are named
@@ -52,6 +61,7 @@ protected:
     Orvyn::CoreGame::RechargePanelView* panel = nullptr;
     SelectingFrame* selection = nullptr;
     ShopSpy* shop = nullptr;
+    InfoPopupSpy* popups = nullptr;
     Orvyn::Persistence::RewardDataManager* rewards = nullptr;
     RewardTestSupport::ScriptedShortagePopups* shortage = nullptr;
     std::unique_ptr<Orvyn::Persistence::RewardIdsSO> currencyIds = RewardTestSupport::Ids({"Coin", "Gem"}, {0, 0});
@@ -69,6 +79,7 @@ protected:
         Engine::GameObject* services = Engine::GameObject::Create("Bar services");
         selection = Add<SelectingFrame>(services);
         shop = Add<ShopSpy>(services);
+        popups = Add<InfoPopupSpy>(services);
         shortage = Add<RewardTestSupport::ScriptedShortagePopups>(services);
         Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
         Engine::GameObject* store = Engine::GameObject::Create("RewardDataManager");
@@ -98,6 +109,13 @@ protected:
         return button && button->gameObject()->activeInHierarchy();
     }
     static std::string TextOf(const Engine::Ref<Engine::Text>& text) { return text ? text->text() : "<none>"; }
+    // The error lines of a capture, for a message that names them.
+    static std::string Errors(const Engine::LogCapture& log) {
+        std::string lines;
+        for (const auto& entry : log.Entries())
+            if (entry.level == Engine::LogLevel::Error) lines += "\n  " + entry.message;
+        return lines;
+    }
     void Seconds(double seconds) {
         for (double t = 0; t < seconds; t += 0.05) Engine::Step(0.05);
     }

@@ -26,7 +26,8 @@ protected:
 
 // The bar as built, in each of its states a player meets (default, an item shown, the undo
 // offer, a wrapped item, the recharge panel): each shown button is reached by a tap where it is
-// drawn, and the player's taps on sell, undo, unlock and skip do what they offer. The item state is kept as "screenshots/info_bar/item_shown.png" for a look by eye.
+// drawn, and the player's taps on sell, undo, unlock and skip do what they offer. The item state is kept as
+// "screenshots/info_bar/item_shown.png" for a look by eye.
 TEST_F(InfoBarTapsTest, EveryShownButtonTakesATapWhereItIsDrawn) {
     BarScene(10, 10);
     Engine::Step(0.05);

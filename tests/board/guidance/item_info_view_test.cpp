@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "board/guidance/info_bar_fixture.h"
 #include "board/items/kinds/box_item.h"
 #include "board/items/kinds/simple_item.h"
 #include "board/items/kinds/wraped_item.h"
-#include "board/guidance/info_bar_fixture.h"
 
 namespace {
 
@@ -15,10 +15,12 @@ using Orvyn::CoreGame::WrapedItem;
 
 class InfoBarTest : public info_bar_test::InfoBarFixture {};
 
-// A sale pays the price into the store at once and offers its undo; the undo brings the same
-// item back into its cell, selected and saved, and takes the price back.
+// The bar names the item and opens its chain's popup; a sale pays the price into the store at
+// once and offers its undo; the undo brings the same item back into its cell, selected and
+// saved, and takes the price back.
 TEST_F(InfoBarTest, SellThenUndoRestoresTheItemAndTakesThePriceBack) {
     BarScene(10, 0);
+    Engine::LogCapture log;
     auto* pizza = Put("2_Pizza", 0, 0);
     Select(pizza);
     EXPECT_EQ(TextOf(bar->_titleText), "Pizza 2");
@@ -27,6 +29,8 @@ TEST_F(InfoBarTest, SellThenUndoRestoresTheItemAndTakesThePriceBack) {
     EXPECT_FALSE(Shown(bar->_deleteButton));
     EXPECT_EQ(TextOf(bar->_sellingCostText), "5");
     EXPECT_EQ(TextOf(bar->_actionText), "Sell");
+    bar->_infoButton->Press();
+    EXPECT_EQ(popups->shown, (std::vector<std::pair<std::string, std::string>>{{"2_Pizza", "MiniItemInfoView"}}));
 
     bar->_sellButton->Press();
     EXPECT_EQ(Coins(), 10 + kSellPrice);
@@ -48,6 +52,7 @@ TEST_F(InfoBarTest, SellThenUndoRestoresTheItemAndTakesThePriceBack) {
     EXPECT_FALSE(Shown(bar->_undoButton));
     ExpectItemsInPlace();
     ExpectRecordsShown();
+    EXPECT_EQ(Errors(log), "");
 }
 
 // The balance no longer covers the price (spent since the sale): the shortage offer opens for
@@ -99,6 +104,7 @@ TEST_F(InfoBarTest, DeleteWithUndoAndAnotherSelectionMakesItFinal) {
 // the box beside it opens into its wrapped item.
 TEST_F(InfoBarTest, UnwrapForTheCostTurnsTheItemPlainAndOpensTheBoxBeside) {
     BarScene(0, kUnwrapPrice - 1);
+    Engine::LogCapture log;
     const Engine::Ref<Orvyn::CoreGame::BaseItem> wrapped(Put("2_Pizza", 0, 0, ItemType::Wrapped));
     auto* box = Put("3_Pizza", 0, 1, ItemType::Box);
     ASSERT_NE(dynamic_cast<WrapedItem*>(wrapped.get()), nullptr);
@@ -139,6 +145,7 @@ TEST_F(InfoBarTest, UnwrapForTheCostTurnsTheItemPlainAndOpensTheBoxBeside) {
     Seconds(BoxItem::kDestroyDelaySeconds);
     ExpectItemsInPlace();
     ExpectRecordsShown();
+    EXPECT_EQ(Errors(log), "");
 }
 
 // The countdowns: minutes and seconds under an hour, hours and minutes from one up, ticking
