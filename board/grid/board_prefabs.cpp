@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "board/input/board_layers.h"
 #include "engine/assets/sprites.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
+#include "engine/world/collider2d.h"
 #include "engine/world/sprite_renderer.h"
 
 namespace Orvyn::CoreGame {
@@ -64,6 +66,9 @@ BoardManager* BoardPrefabs::BuildMainBoard(Engine::Transform* parent, std::int32
             object->transform()->SetLocalPosition(
                 {(static_cast<float>(c) - static_cast<float>(columns - 1) / 2.0f) * cellSize,
                  (static_cast<float>(rows - 1) / 2.0f - static_cast<float>(r)) * cellSize, 0.0f});
+            // A drop finds its cell by this collider on the cells' layer.
+            object->SetLayer(BoardLayers::kCell);
+            object->AddComponent<Engine::BoxCollider2D>()->SetSize({cellSize, cellSize});
             auto* cell = object->AddComponent<Cell>();
             cell->rowIndex = r;
             cell->columnIndex = c;

@@ -1,5 +1,6 @@
 #include "board/grid/item_templates.h"
 
+#include "board/input/board_layers.h"
 #include "board/items/kinds/automatic_static_source_item.h"
 #include "board/items/kinds/balloon_item.h"
 #include "board/items/kinds/box_item.h"
@@ -17,6 +18,7 @@
 #include "board/items/kinds/static_wraped_source_item.h"
 #include "board/items/kinds/wraped_item.h"
 #include "engine/scene/game_object.h"
+#include "engine/world/collider2d.h"
 #include "engine/world/sprite_renderer.h"
 
 namespace Orvyn::CoreGame {
@@ -29,6 +31,9 @@ BaseItemTemplate Template(const char* name, ItemType type) {
         Engine::GameObject* root = Engine::GameObject::Create(name);
         auto* renderer = root->AddComponent<Engine::SpriteRenderer>();
         renderer->SetSortingOrder(ItemTemplates::kItemSortingOrder);
+        // The movers' ray tests find items by this collider on the items' layer.
+        root->SetLayer(BoardLayers::kItem);
+        root->AddComponent<Engine::BoxCollider2D>();
         auto* item = root->AddComponent<Kind>();
         item->spriteRenderer = renderer;
         return root;

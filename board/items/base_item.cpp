@@ -1,5 +1,6 @@
 #include "board/items/base_item.h"
 
+#include "board/animation/wobble_animation.h"
 #include "board/grid/sprite_handler.h"
 
 namespace Orvyn::CoreGame {
@@ -14,6 +15,10 @@ void BaseItem::AssignCell(ICell* cell) {
     auto* object = dynamic_cast<Engine::Object*>(cell);
     cellIsEngineObject_ = object != nullptr;
     cellObject_ = object;
+}
+
+void BaseItem::OnPointerDown() {
+    if (auto* wobble = ml() ? FindOne<WobbleAnimation>() : nullptr) wobble->PlayWobbleAnimation(transform());
 }
 
 void BaseItem::SetSprite() {

@@ -39,8 +39,8 @@ public:
     // The sprite of the asset's item id from the scene's sprite catalogue; without a catalogue
     // the renderer keeps what it shows.
     virtual void SetSprite();
-    // The wobble on a touch is the board animations' (not here yet).
-    void OnPointerDown() override {}
+    // The item wobbles under the finger; nothing without the board's wobble animation.
+    void OnPointerDown() override;
     // Main-board items fill the info bar; side boards show none.
     virtual void SetInfoView() {}
     // Main-board items destroy themselves; side boards decide for their own.

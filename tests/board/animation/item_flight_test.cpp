@@ -83,7 +83,9 @@ TEST_F(BoardAnimationTest, FlightEndActionRunsOnceAndNotForAnItemDestroyedOnTheW
 TEST_F(BoardAnimationTest, RefusedDropReturnsStraightToItsCell) {
     flight->_wrongDropSpeed = 8;
     Orvyn::CoreGame::BaseItem* item = ItemAt(3, 3);
-    auto* collider = item->gameObject()->AddComponent<Engine::BoxCollider2D>();
+    // Items carry their touch collider from their template.
+    auto* collider = item->gameObject()->GetComponent<Engine::BoxCollider2D>();
+    ASSERT_NE(collider, nullptr);
     const Engine::Vector3 cell = At(3, 3)->WorldPosition();
     const Engine::Vector3 released = cell + Engine::Vector3(1.5f, 2, 0);
     item->transform()->SetPosition(released);
