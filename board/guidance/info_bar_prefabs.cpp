@@ -6,6 +6,7 @@
 #include "board/guidance/recharge_panel_view.h"
 #include "engine/input/graphic_raycaster.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/helpers/popup_parts.h"
 
@@ -23,6 +24,7 @@ using UI::PopupParts::Node;
 using UI::PopupParts::Paint;
 using UI::PopupParts::Stretch;
 
+constexpr Vector2 kReferenceSize{1080, 1920};
 constexpr Vector2 kBarSize{1000, 260};
 // Where the action buttons stand, on the bar's right; the advert button sits below them.
 constexpr Vector2 kActionPosition{-150, 20};
@@ -129,6 +131,11 @@ InfoBarPrefabs::Built InfoBarPrefabs::Build(Engine::Transform* parent) {
     } else {
         root = GameObject::CreateWith<Engine::RectTransform>(kName);
         root->AddComponent<Engine::Canvas>();
+        // Scaled by the screen's width, so the bar fits across any screen.
+        auto* scaler = root->AddComponent<Engine::CanvasScaler>();
+        scaler->SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+        scaler->SetReferenceResolution(kReferenceSize);
+        scaler->SetMatchWidthOrHeight(0.0f);
         root->AddComponent<Engine::GraphicRaycaster>();
     }
     // The bar's height along the lower edge of whatever holds it.

@@ -11,7 +11,7 @@ class RechargePanelView;
 // The panel under the main board: the selected item's info bar and, in the same place, the
 // recharge panel of a recharging generator. The bar starts in its default view, the panel
 // hidden. Under a parent with a canvas it stretches over the parent; without a parent it is
-// a canvas of its own along the screen's lower edge.
+// a canvas of its own along the screen's lower edge, scaled to the screen's width.
 struct InfoBarPrefabs {
     static constexpr const char* kName = "ItemInfoPanel";
 

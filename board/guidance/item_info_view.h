@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "board/input/i_item_info_view.h"
 #include "engine/anim/animator.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
@@ -27,7 +28,7 @@ class BoardManager;
 //
 // The component stays on while the bar is hidden (its object `_bar` is switched instead), so
 // its countdown and fade keep their routines and the items always find it.
-class ItemInfoView : public KestrunFramework::CustomBehaviour {
+class ItemInfoView : public KestrunFramework::CustomBehaviour, public IItemInfoView {
 public:
     using Action = std::function<void()>;
 
@@ -82,7 +83,7 @@ public:
     void ShowView();
     void HideView();
     void ResetView();
-    void SetDefaultView();
+    void SetDefaultView() override;
     void SetDescription(const std::string& description);
     // Nothing for a cost whose reward id is "None".
     void SetSellButton(const Foundation::RewardData& cost, Action sellAction);

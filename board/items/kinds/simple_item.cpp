@@ -8,11 +8,11 @@
 #include "board/grid/item_handler.h"
 #include "board/grid/servable_item_handler.h"
 #include "board/guidance/item_info_view.h"
+#include "board/input/board_item_mover.h"
 #include "board/input/drop_rule_services.h"
 #include "board/input/i_merge_hint_blinker.h"
 #include "board/items/common_analytics_constants.h"
 #include "board/items/i_item_frame_handler.h"
-#include "board/items/kinds/i_board_item_drag_state.h"
 #include "board/items/kinds/i_game_storage_slots.h"
 #include "board/items/kinds/i_item_discovery.h"
 #include "engine/core/bind_to.h"
@@ -77,8 +77,8 @@ void SimpleItem::OnItemReadyToServe(bool isReady) {
     _isReady = isReady;
     if (tickGO) tickGO->SetActive(isReady);
     // The cell a dragged item left is not its place any more, so it does not light up.
-    const auto* drag = ml() ? FindOne<IBoardItemDragState>() : nullptr;
-    if (drag && drag->DraggedItem() == this) return;
+    const auto* mover = ml() ? FindOne<BoardItemMover>() : nullptr;
+    if (mover && dynamic_cast<SimpleItem*>(mover->GetDraggedItemTransform()) == this) return;
     if (ICell* cell = MyCell()) cell->SetGreenBG(isReady);
 }
 

@@ -48,12 +48,15 @@ struct InfoPopupSpy : CustomBehaviour, Orvyn::CoreGame::IInfoPopupHandler {
     }
 };
 
-// The drop rules' board (registries, rule manager, sound) with the info bar built by its
-// builder on a canvas of its own, the selecting frame, an event system for taps, and the reward
-// store keeping coins and gems. The pizzas sell for 5 coins, unwrap for 3 gems and are named
-// "Pizza <level>"; "1_Pizza" is deletable.
-class InfoBarFixture : public drop_rules_test::DropRulesFixture {
+// A board fixture (the drop rules' or the movers') with the info bar built by its builder on a
+// canvas of its own, and the reward store keeping coins and gems. The pizzas sell for 5 coins,
+// unwrap for 3 gems and are named "Pizza <level>"; "1_Pizza" is deletable.
+template <class TBoard>
+class InfoBarFixtureOf : public TBoard {
 protected:
+    using TBoard::board;
+    using TBoard::content;
+
     static constexpr std::int32_t kSellPrice = 5;
     static constexpr std::int32_t kUnwrapPrice = 3;
 
@@ -67,23 +70,25 @@ protected:
     std::unique_ptr<Orvyn::Persistence::RewardIdsSO> currencyIds = RewardTestSupport::Ids({"Coin", "Gem"}, {0, 0});
 
     void SetUp() override {
-        DropRulesFixture::SetUp();
+        TBoard::SetUp();
         WritePizzas();
     }
 
-    void BarScene(std::int32_t coins, std::int32_t gems) {
-        Scene();
+    // The bar and its neighbours beside a scene already built; with the selecting frame, which
+    // takes the place of the fixture's recording one, or with the scene's own.
+    void AddBar(std::int32_t coins, std::int32_t gems, bool selectingFrame) {
         Engine::ConstructionScope scope;
-        // The frame the movers will bring replaces the fixture's recording one.
-        board->DeCacheReference(frame, false);
         Engine::GameObject* services = Engine::GameObject::Create("Bar services");
-        selection = Add<SelectingFrame>(services);
-        shop = Add<ShopSpy>(services);
-        popups = Add<InfoPopupSpy>(services);
-        shortage = Add<RewardTestSupport::ScriptedShortagePopups>(services);
-        Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+        if (selectingFrame) {
+            board->DeCacheReference(this->frame, false);
+            selection = this->template Add<SelectingFrame>(services);
+            Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+        }
+        shop = this->template Add<ShopSpy>(services);
+        popups = this->template Add<InfoPopupSpy>(services);
+        shortage = this->template Add<RewardTestSupport::ScriptedShortagePopups>(services);
         Engine::GameObject* store = Engine::GameObject::Create("RewardDataManager");
-        rewards = Add<Orvyn::Persistence::RewardDataManager>(store);
+        rewards = this->template Add<Orvyn::Persistence::RewardDataManager>(store);
         rewards->id = Orvyn::KestrunFramework::ComponentId("RewardDataManager");
         auto* currency = Engine::GameObject::Create("Currency", store->transform())
                              ->AddComponent<Orvyn::Persistence::CurrencyDataHandler>();
@@ -134,6 +139,15 @@ private:
                     std::to_string(kSellPrice) + R"(},"wrappedUnlockCost":{"rewardId":"Gem","quantity":)" +
                     std::to_string(kUnwrapPrice) + "}}"));
         }
+    }
+};
+
+// The drop rules' board with the bar and the selecting frame.
+class InfoBarFixture : public InfoBarFixtureOf<drop_rules_test::DropRulesFixture> {
+protected:
+    void BarScene(std::int32_t coins, std::int32_t gems) {
+        Scene();
+        AddBar(coins, gems, true);
     }
 };
 

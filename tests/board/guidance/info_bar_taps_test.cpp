@@ -2,6 +2,7 @@
 
 #include "board/guidance/info_bar_fixture.h"
 #include "engine/render/render_system.h"
+#include "engine/ui/screen.h"
 #include "gameflow/boot/button_walk.h"
 #include "support/screenshot_folder.h"
 
@@ -29,6 +30,8 @@ protected:
 // drawn, and the player's taps on sell, undo, unlock and skip do what they offer. The item state is kept as
 // "screenshots/info_bar/item_shown.png" for a look by eye.
 TEST_F(InfoBarTapsTest, EveryShownButtonTakesATapWhereItIsDrawn) {
+    // A narrow screen: the bar still fits across it.
+    Engine::Screen::SetSize(720, 1280);
     BarScene(10, 10);
     Engine::Step(0.05);
     ExpectEveryShownButtonTakesItsTap("default");

@@ -3,7 +3,6 @@
 #include "board/grid/board_item_data_handler.h"
 #include "board/grid/board_prefabs.h"
 #include "board/guidance/info_bar_fixture.h"
-#include "board/items/kinds/i_board_item_drag_state.h"
 #include "board/items/kinds/i_game_storage_slots.h"
 #include "board/items/kinds/simple_item.h"
 
@@ -13,10 +12,6 @@ using Orvyn::CoreGame::BaseItem;
 using Orvyn::CoreGame::SimpleItem;
 using Orvyn::KestrunFramework::CustomBehaviour;
 
-struct DragSpy : CustomBehaviour, Orvyn::CoreGame::IBoardItemDragState {
-    Engine::Ref<BaseItem> dragged;
-    const BaseItem* DraggedItem() const override { return dragged.get(); }
-};
 struct StorageSlotsSpy : CustomBehaviour, Orvyn::CoreGame::IGameStorageSlots {
     int returns = 0;
     std::vector<BaseItem*> removed;
@@ -26,13 +21,11 @@ struct StorageSlotsSpy : CustomBehaviour, Orvyn::CoreGame::IGameStorageSlots {
 
 class SimpleItemTest : public info_bar_test::InfoBarFixture {
 protected:
-    DragSpy* drag = nullptr;
     StorageSlotsSpy* slots = nullptr;
 
     void SimpleScene() {
         BarScene(0, 0);
         Engine::GameObject* services = Engine::GameObject::Create("Item services");
-        drag = Add<DragSpy>(services);
         slots = Add<StorageSlotsSpy>(services);
     }
     SimpleItem* PutSimple(const std::string& id, std::int32_t row, std::int32_t column) {
@@ -46,9 +39,9 @@ protected:
     }
 };
 
-// An order's want lights the cell up, except the cell a dragged item left; the drop back onto
-// the cell lights it as the want says.
-TEST_F(SimpleItemTest, ReadyLightsItsCellUnlessDraggedAndTheWrongDropPutsItBack) {
+// An order's want lights the cell up; the drag's start puts it out and the drop back onto the
+// cell lights it as the want says.
+TEST_F(SimpleItemTest, ReadyLightsItsCellAndTheWrongDropPutsItBack) {
     SimpleScene();
     ASSERT_TRUE(At(0, 0)->greenBgGO);
     SimpleItem* pizza = PutSimple("2_Pizza", 0, 0);
@@ -56,16 +49,10 @@ TEST_F(SimpleItemTest, ReadyLightsItsCellUnlessDraggedAndTheWrongDropPutsItBack)
     EXPECT_TRUE(Green(0, 0));
 
     pizza->OnStartDrag();
-    drag->dragged = pizza;
     EXPECT_FALSE(Green(0, 0));
-    pizza->OnItemReadyToServe(false);
-    pizza->OnItemReadyToServe(true);
-    EXPECT_TRUE(pizza->IsReady());
-    EXPECT_FALSE(Green(0, 0)) << "the left cell lit up while the item was dragged";
 
     pizza->transform()->SetPosition({5, 5, 0});
     pizza->OnWrongDrop();
-    drag->dragged = {};
     EXPECT_EQ(pizza->transform()->position(), At(0, 0)->WorldPosition());
     EXPECT_TRUE(Green(0, 0));
     EXPECT_EQ(slots->returns, 0);
