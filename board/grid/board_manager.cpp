@@ -15,6 +15,8 @@
 #include "gameflow/neighbours/content_services.h"
 #include "gameflow/neighbours/tutorial_services.h"
 #include "persistence/gameplay/board_data_handler.h"
+#include "persistence/rewards/i_currency_shortage_popup_handler.h"
+#include "persistence/rewards/reward_data_manager.h"
 
 namespace Orvyn::CoreGame {
 
@@ -319,31 +321,56 @@ void BoardManager::SetRemoveItemCellData(Cell* cell) {
     Persistence::BoardDataHandler* board = SavedBoard();
     _RemovedItemData = (board && cell) ? board->GetData(cell->CellId()) : std::nullopt;
     removedItemCell_ = cell;
+    soldFor_.reset();
+}
+
+void BoardManager::SetRemoveItemCellData(Cell* cell, const Foundation::RewardData& sellingCost) {
+    SetRemoveItemCellData(cell);
+    soldFor_ = sellingCost;
 }
 
 void BoardManager::DestroySoldItem() {
     _RemovedItemData.reset();
     removedItemCell_ = nullptr;
+    soldFor_.reset();
 }
 
-void BoardManager::UndoSoldItem() { Undo(true); }
+bool BoardManager::UndoSoldItem() { return Undo(true); }
 
-void BoardManager::UndoDeleteItem() { Undo(false); }
+bool BoardManager::UndoDeleteItem() { return Undo(false); }
 
-void BoardManager::Undo(bool sold) {
+bool BoardManager::CanRepaySalePrice() const {
+    if (!soldFor_ || soldFor_->quantity <= 0) return true;
+    // Without the store nothing was paid for the sale either.
+    auto* rewards = FindOne<Persistence::RewardDataManager>();
+    if (!rewards) return true;
+    const std::string& id = soldFor_->rewardId.stringId;
+    if (rewards->GetRewardValue(id) >= soldFor_->quantity) return true;
+    Engine::Log::Info("[BoardManager] The sale price " + std::to_string(soldFor_->quantity) + " " + id +
+                      " cannot be taken back; the sale stands.");
+    if (auto* shortage = FindOne<Persistence::ICurrencyShortagePopupHandler>())
+        shortage->HandlePopup(id);
+    else
+        Engine::Log::Warning("[BoardManager] No currency shortage handler for " + id + ".");
+    return false;
+}
+
+bool BoardManager::Undo(bool sold) {
     Cell* cell = removedItemCell_.get();
-    if (!_RemovedItemData || !cell) return;
+    if (!_RemovedItemData || !cell) return false;
+    const bool repaid = !sold || CanRepaySalePrice();
     // The record is spent by its first use: a second undo would make a second item from it.
     const Persistence::CellPlayerData record = std::move(*_RemovedItemData);
     DestroySoldItem();
+    if (!repaid) return false;
     if (!cell->IsEmpty()) {
         Engine::Log::Warning("[BoardManager] The cell " + std::to_string(cell->CellId()) +
                              " of the removed item holds another item; the removal is not undone.");
-        return;
+        return false;
     }
     ItemsFactory* factory = Factory();
     BaseItem* item = factory ? factory->LoadItem(record) : nullptr;
-    if (!item) return;
+    if (!item) return false;
     AddItemInCell(cell, item);
     item->SetPosition();
     if (sold) {
@@ -352,6 +379,7 @@ void BoardManager::Undo(bool sold) {
         if (auto* deleteable = dynamic_cast<::IDeleteable*>(item)) deleteable->OnUndoDeleteItem();
     }
     SelectItem(item);
+    return true;
 }
 
 void BoardManager::AddItemInCell(Cell* cell, BaseItem* item) {

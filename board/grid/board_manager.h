@@ -17,6 +17,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/component/custom_behaviour.h"
+#include "foundation/values/reward_records.h"
 #include "gameflow/neighbours/board_services.h"
 #include "persistence/gameplay/core_game_play_data.h"
 
@@ -94,9 +95,13 @@ public:
 
     // ---- Undo of the last sale or deletion ----
     void SetRemoveItemCellData(Cell* cell);
+    // A sale: the price paid is kept with the record, as the undo must take it back.
+    void SetRemoveItemCellData(Cell* cell, const Foundation::RewardData& sellingCost);
     void DestroySoldItem();
-    void UndoSoldItem();
-    void UndoDeleteItem();
+    // Whether the item came back. A sale whose price the balance can no longer cover is not
+    // undone: the shortage offer opens and the sale stands, so the player never keeps both.
+    bool UndoSoldItem();
+    bool UndoDeleteItem();
     Cell* RemovedItemCell() const { return removedItemCell_.get(); }
     void SetRemovedItemCell(Cell* cell) { removedItemCell_ = cell; }
 
@@ -137,13 +142,16 @@ private:
     void MoveNewItemToNearestCell(BaseItem* item, Cell* from, Cell* target, bool withSpawnEffect);
     // A new item flown in from `start` (the cell's own place when none) to its free cell.
     void FlyPlacedItemIn(BaseItem* item, Cell* cell, const std::optional<Engine::Vector3>& start);
-    void Undo(bool sold);
+    bool Undo(bool sold);
+    // Opens the shortage offer when the balance is below the kept sale price.
+    bool CanRepaySalePrice() const;
 
     Grid grid_{*this};
     Spiral spiral_;
     Engine::Vector3 _boardPosition;
     std::optional<Persistence::CellPlayerData> _RemovedItemData;
     Engine::Ref<Cell> removedItemCell_;
+    std::optional<Foundation::RewardData> soldFor_;
 };
 
 }  // namespace Orvyn::CoreGame

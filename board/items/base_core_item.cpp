@@ -1,6 +1,7 @@
 #include "board/items/base_core_item.h"
 
 #include "board/grid/item_handler.h"
+#include "board/guidance/item_info_view.h"
 #include "board/items/i_item_frame_handler.h"
 #include "engine/scene/destroy.h"
 
@@ -8,6 +9,17 @@ namespace Orvyn::CoreGame {
 
 void BaseCoreItem::JoinRegistries() {
     if (auto* registry = ml() ? FindOne<ItemHandler>() : nullptr) registry->AddItem(this);
+}
+
+void BaseCoreItem::AssignCell(ICell* cell) {
+    if (cell && ml()) {
+        if (auto* bar = FindOne<ItemInfoView>()) bar->ActiveUndoButton(false);
+    }
+    BaseItem::AssignCell(cell);
+}
+
+void BaseCoreItem::SetInfoView() {
+    if (auto* bar = ml() ? FindOne<ItemInfoView>() : nullptr) bar->SetView(this);
 }
 
 void BaseCoreItem::DestroyItem() {

@@ -8,10 +8,14 @@ namespace Orvyn::CoreGame {
 //
 // A main-board item joins the board's item registry when it is set up (Init or LoadItem) and
 // leaves it when destroyed. The registries are found through the component library; an item
-// made where there is none (a test, a side board) is simply not registered. Hiding the info
-// bar's undo button when a cell is assigned and filling the info bar arrive with the info bar.
+// made where there is none (a test, a side board) is simply not registered.
 class BaseCoreItem : public BaseItem {
 public:
+    // An item placed in a cell ends the info bar's undo offer: the cell of a sold item may be
+    // taken. Leaving a cell keeps it, as a sale itself leaves its cell.
+    void AssignCell(ICell* cell) override;
+    // Shows the item on the info bar; the kinds add their buttons.
+    void SetInfoView() override;
     // Hides the cell's green background, clears the selection when it is on this item, leaves
     // the item registry and destroys the item's object. It neither empties the cell nor clears
     // its record: callers reset the cell first or put another item into it.

@@ -15,6 +15,8 @@ public:
     virtual void SetSelectedFrame(BaseItem* item) = 0;
     // Shows the info bar's default view and hides the frame; no item stays selected.
     virtual void ResetSelectedFrame() = 0;
+    // Hides the frame alone; the info bar keeps what it shows (the undo of a sale).
+    virtual void HideFrame() {}
 };
 
 }  // namespace Orvyn::CoreGame

@@ -3,6 +3,7 @@
 #include "board/grid/board_manager.h"
 #include "board/grid/cell.h"
 #include "board/grid/item_handler.h"
+#include "board/guidance/item_info_view.h"
 #include "board/input/i_box_open_animation.h"
 #include "persistence/gameplay/board_data_handler.h"
 
@@ -19,6 +20,13 @@ void BoxItem::LoadItem(const std::string& data, Engine::Ref<CoreGame::BaseItemDa
     record_ = Persistence::BoxItemPlayerData{};
     record_.itemId = AssetItemId();
     record_.spawnItemType = CoreGame::ItemType::Wrapped;
+}
+
+void BoxItem::SetInfoView() {
+    auto* bar = ml() ? FindOne<ItemInfoView>() : nullptr;
+    if (!bar) return;
+    bar->SetDefaultView();
+    bar->SetDescription(kDescription);
 }
 
 void BoxItem::OpenBox() {

@@ -20,6 +20,10 @@ public:
     void Init(Engine::Ref<CoreGame::BaseItemDataSO> asset) override;
     void LoadItem(const std::string& data, Engine::Ref<CoreGame::BaseItemDataSO> asset) override;
 
+    static constexpr const char* kDescription = "Merge an item in an adjacent cell to open the box.";
+
+    // The bar's default view with the box's hint: a box offers nothing to do.
+    void SetInfoView() override;
     // Opens the box once; later calls while it opens change nothing.
     void OpenBox();
     bool IsOpening() const { return static_cast<bool>(opening_); }

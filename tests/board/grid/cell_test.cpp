@@ -80,7 +80,10 @@ TEST_F(CellTest, TheGreenBackgroundShowsOnlyBehindAnItem) {
     item->OnItemReadyToServe(true);
     board->SetGreenBGOfCell(full, item);
     EXPECT_TRUE(full->greenBgGO->activeSelf());
+    // A simple item landing on its cell lights it as its order's want says.
     item->ItemMoveAnimationEnd();
+    EXPECT_TRUE(full->greenBgGO->activeSelf());
+    item->OnItemReadyToServe(false);
     EXPECT_FALSE(full->greenBgGO->activeSelf());
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace Orvyn::CoreGame {
+
+// The item types, item ids and locations the board reports resource flows and shop openings
+// with; the analytics read them as these exact texts.
+struct CommonAnalyticsConstants {
+    struct ResourceEventItemType {
+        static constexpr const char* CORE = "Core";
+    };
+    static constexpr const char* SELL_ITEM = "SellItem";
+    static constexpr const char* UNDO_ITEM = "Undo item";
+    static constexpr const char* WRAPPED_ITEM_UNLOCK = "Wrapped Item Unlock";
+    static constexpr const char* WRAPPED_ITEM_OPEN_LOCATION = "WrappedItemOpen";
+};
+
+}  // namespace Orvyn::CoreGame
