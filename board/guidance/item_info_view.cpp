@@ -59,7 +59,7 @@ void ItemInfoView::PlayClickSound() const {
 void ItemInfoView::ShowCost(Engine::Text* text, Engine::Image* image, const Foundation::RewardData& cost) const {
     if (text) text->SetText(std::to_string(cost.quantity));
     if (!image) return;
-    if (auto* sprites = FindOne<SpriteHandler>()) image->SetSprite(sprites->GetItemSprite(cost.rewardId).get());
+    if (auto* sprites = FindOne<SpriteHandler>()) image->SetSprite(sprites->GetItemSprite(cost.rewardId));
 }
 
 // ---- Views ----

@@ -31,7 +31,7 @@ void RechargePanelView::SetView(const KestrunFramework::ComponentId& rewardId,
     _itemId = itemId;
     if (auto* bar = FindOne<ItemInfoView>()) bar->HideView();
     if (auto* sprites = FindOne<SpriteHandler>(); sprites && _skipCostImage)
-        _skipCostImage->SetSprite(sprites->GetItemSprite(rewardId).get());
+        _skipCostImage->SetSprite(sprites->GetItemSprite(rewardId));
     if (auto* board = FindOne<BoardManager>()) board->DestroySoldItem();
     ShowView();
 }

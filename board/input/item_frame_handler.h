@@ -31,7 +31,7 @@ public:
     void ResetSelectedFrame() override;
     void ShowFrameAt(Engine::Transform* target);
     // The selected item does not change.
-    void HideFrame();
+    void HideFrame() override;
     void AnimateFrame();
 
     bool IsFrameShown() const;
