@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/animation/board_drop_animations.h"
 #include "board/animation/board_item_animations.h"
 #include "board/animation/core_item_merging_animation.h"
 #include "board/animation/empty_box_unlock_animation.h"
@@ -84,6 +85,7 @@ Engine::GameObject* BoardAnimationPrefabs::Build(Engine::Transform* parent) {
     effects->bubbleBrustIndication = Indicator("Bubble Burst Indication", root->transform());
 
     root->AddComponent<BoardItemAnimations>();
+    root->AddComponent<BoardDropAnimations>();
     return root;
 }
 

@@ -8,9 +8,9 @@ namespace Orvyn::CoreGame {
 
 // The board's animation components on one object, with their default settings, as the board
 // scene holds them: the flight, wobble, pop-in, slide, blink, pair hint, box opening and
-// effects, the adapter through which the board manager plays them, the layer that flying
-// items are drawn under and the two reusable indicators. The one-shot effects are templates
-// registered at the addresses below.
+// effects, the adapters through which the board manager and the drop rules play them, the
+// layer that flying items are drawn under and the two reusable indicators. The one-shot
+// effects are templates registered at the addresses below.
 struct BoardAnimationPrefabs {
     static constexpr const char* kMergeEffect = "board/effects/Merge";
     static constexpr const char* kItemSpawnEffect = "board/effects/ItemSpawn";

@@ -8,6 +8,7 @@
 #include "board/grid/board_manager.h"
 #include "engine/core/log.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/screen.h"
 #include "ui/layout/i_game_ad_manager.h"
 #include "ui/layout/safe_area_utility.h"
@@ -45,11 +46,21 @@ Engine::Vector3 CoreGameCameraHelper::GetGridNewPosition(const Engine::Vector3& 
     return {0.0f, a.y + (b.y - a.y) * 0.5f, 0.0f};
 }
 
+float CoreGameCameraHelper::BandHeight(const Engine::Ref<Engine::RectTransform>& bar, float share) {
+    if (bar) {
+        const auto corners = bar->GetWorldCorners();
+        const float height = Engine::RectTransformUtility::WorldToScreenPoint(nullptr, corners[1]).y -
+                             Engine::RectTransformUtility::WorldToScreenPoint(nullptr, corners[0]).y;
+        if (height > 0.0f) return height;
+    }
+    return share * static_cast<float>(Engine::Screen::height());
+}
+
 Engine::Vector3 CoreGameCameraHelper::TopPointPosition() const {
     if (const auto* strip = FindOne<Orvyn::CoreGame::IOrderViewStartPoint>())
         if (const Engine::Transform* start = strip->OrderViewStartTransform()) return start->position();
     const Engine::Rect safe = Orvyn::UI::SafeAreaUtility::GetSafeArea();
-    const float y = safe.yMax() - kTopBarShare * static_cast<float>(Engine::Screen::height());
+    const float y = safe.yMax() - BandHeight(topBar, kTopBarShare);
     return myCam ? myCam->ScreenToWorldPoint({0.0f, y, 0.0f}) : Engine::Vector3{};
 }
 
@@ -57,8 +68,7 @@ Engine::Vector3 CoreGameCameraHelper::BottomPointPosition() const {
     if (const auto* bar = FindOne<Orvyn::CoreGame::IBoardBottomPoint>())
         if (const Engine::Transform* bottom = bar->boardBottomPoint()) return bottom->position();
     const Engine::Rect safe = Orvyn::UI::SafeAreaUtility::GetSafeArea();
-    const float y =
-        safe.y + Orvyn::UI::BannerAdHeight() + kBottomBarShare * static_cast<float>(Engine::Screen::height());
+    const float y = safe.y + Orvyn::UI::BannerAdHeight() + BandHeight(bottomBar, kBottomBarShare);
     Engine::Camera* camera = MainCamera();
     return camera ? camera->ScreenToWorldPoint({0.0f, y, 0.0f}) : Engine::Vector3{};
 }

@@ -3,6 +3,7 @@
 #include "engine/core/ref.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/world/camera.h"
 #include "foundation/component/custom_behaviour.h"
 #include "gameflow/neighbours/board_services.h"
@@ -24,13 +25,20 @@ public:
     // One cell of the board spans this many canvas units of the info bar's panel.
     static constexpr float kCellCanvasUnits = 150.0f;
     static constexpr float kInfoMarginCells = 0.2f;
-    // Without an order strip the top bar's lower edge bounds the board (180 of the 1920
-    // reference pixels under the safe area's top); without a storage bar the same band is
-    // kept free above the safe area's bottom and the banner.
+    // Without an order strip the top bar's lower edge bounds the board (its height under the
+    // safe area's top); without a storage bar a band as high as the board's bottom bar is kept
+    // free above the safe area's bottom and the banner. Without those bars the bands are 180 of
+    // the 1920 reference pixels.
     static constexpr float kTopBarShare = 180.0f / 1920.0f;
     static constexpr float kBottomBarShare = 180.0f / 1920.0f;
 
     Engine::Ref<Engine::Camera> myCam;
+    // The bars of the screen (overlay canvases) whose heights bound the board while the order
+    // strip and the storage bar are missing. A canvas scaled to a wide screen keeps its bars
+    // taller than their share of the screen's height, so the share alone would put the board
+    // under them.
+    Engine::Ref<Engine::RectTransform> topBar;
+    Engine::Ref<Engine::RectTransform> bottomBar;
 
     void SetSize(Action onFitted) override;
     // Safe-area width and height less the banner's, in screen pixels.
@@ -55,6 +63,8 @@ private:
     // The camera that sees the storage bar; the board camera when the scene has no main one.
     Engine::Camera* MainCamera() const;
     Engine::Vector3 AnchorScreenPoint() const;
+    // The bar's height in screen pixels, else `share` of the screen's height.
+    static float BandHeight(const Engine::Ref<Engine::RectTransform>& bar, float share);
     void PlaceGrid(const Engine::Vector3& anchor, const Action& onFitted);
 
     float _gridWidth = 0;

@@ -1,5 +1,7 @@
 #include <string>
 
+#include "board/animation/board_animation_prefabs.h"
+#include "board/camera/core_game_camera_helper.h"
 #include "board/grid/board_item_data_handler.h"
 #include "board/grid/board_prefabs.h"
 #include "board/grid/item_handler.h"
@@ -7,41 +9,31 @@
 #include "board/grid/items_factory.h"
 #include "board/grid/servable_item_handler.h"
 #include "board/grid/sprite_handler.h"
+#include "board/input/rule_manager.h"
 #include "board/items/data/all_sprite_data_so.h"
 #include "board/items/data/board_item_data_assets.h"
 #include "board/items/data/board_items_data_so.h"
 #include "engine/assets/data_assets.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/world/camera.h"
 #include "gameflow/boot/main_scene_content.h"
 #include "gameflow/game/core_game_play_manager.h"
 #include "gameflow/game/game_manager.h"
+#include "gameflow/home/gameplay_view.h"
+#include "gameflow/home/top_view.h"
 #include "persistence/gameplay/board_data_handler.h"
 #include "persistence/gameplay/starting_board_data_so.h"
 #include "persistence/gifts/character_data_handler.h"
 #include "persistence/gifts/item_id_replace_data_so.h"
+#include "ui/helpers/camera_ref_holder.h"
 
 namespace Orvyn::CoreGame::MainSceneContent {
 
 namespace {
 
 constexpr const char* kStartingBoardAsset = "gameplay/starting_board";
-
-// Places the board on the screen until the board camera's fit lands: the grid is built in
-// cells of one world unit and this scale and centre make the whole frame (columns + 1 by
-// rows + 1 cells) fit the merge-board camera's view of 1080 × 1920 (10 units tall at
-// orthographic size 5, so 5.625 wide) between the 180-pixel top bar and the 180-pixel board
-// bar: 8 × 0.68 = 5.44 units wide and 10 × 0.68 = 6.8 of the 8.125 units between the bars.
-// The later fit sizes the camera to the board instead and replaces this.
-struct BoardPlacementUntilCameraFit {
-    static constexpr float kScale = 0.68f;
-    static constexpr float kCentreY = 0.0f;
-
-    static void Apply(Engine::Transform* board) {
-        board->SetLocalScale({kScale, kScale, 1.0f});
-        board->SetLocalPosition({0.0f, kCentreY, 0.0f});
-    }
-};
 
 template <class T>
 Engine::Ref<T> LoadOrLog(const char* address, const char* what) {
@@ -64,6 +56,25 @@ void AddBoardServices(MainSceneParts& parts) {
         sprites->_allItemSpriteDataSO.push_back(table);
 }
 
+void AddBoardCamera(MainSceneParts& parts, Engine::Camera* camera, Engine::GameObject* homeScreen) {
+    // One camera draws the map screen and the board: the map screen is drawn on overlay
+    // canvases only, which no camera size moves, so a second camera would only draw nothing.
+    auto* cameras = Service<UI::CameraRefHolder>(parts.services, "CameraRefHolder");
+    cameras->_gameplayCamera = camera;
+    cameras->_metaCamera = camera;
+    auto* fit = Service<CoreGameCameraHelper>(parts.services, "CoreGameCameraHelper");
+    fit->myCam = camera;
+    // Until the order strip and the storage bar land, the screen's own bars bound the board.
+    if (homeScreen) {
+        if (auto* top = homeScreen->GetComponentInChildren<TopView>(true))
+            fit->topBar = static_cast<Engine::RectTransform*>(top->transform());
+        if (auto* bottom = homeScreen->GetComponentInChildren<GameplayView>(true))
+            fit->bottomBar = static_cast<Engine::RectTransform*>(bottom->transform());
+    }
+    if (!fit->topBar || !fit->bottomBar)
+        Engine::Log::Warning("GameScenes: the home screen has no top bar or board bar; the board keeps a fixed band free");
+}
+
 Engine::GameObject* BuildBoardRoot() {
     Engine::GameObject* root = Engine::GameObject::Create("CoreGamePlay");
     auto* board = root->AddComponent<CoreGamePlayManager>();
@@ -78,14 +89,20 @@ Engine::GameObject* BuildBoardRoot() {
     root->AddComponent<ServableItemHandler>();
 
     // The grid and the factory's items share one placed parent, so the items stand on their cells.
+    // The camera fit sizes the view to the grid's cells of one world unit and then places the
+    // grid, so the parent stays unscaled.
     Engine::GameObject* placed = Engine::GameObject::Create("Board", root->transform());
-    BoardPlacementUntilCameraFit::Apply(placed->transform());
     BoardPrefabs::BuildMainBoard(placed->transform());
     auto* factory = Engine::GameObject::Create("ItemsFactory", placed->transform())->AddComponent<ItemsFactory>();
     ItemTemplates::Fill(*factory);
     Engine::DataAssets::Register<Persistence::ItemIdReplaceDataSO>();
     factory->_itemIdReplaceDataSO = LoadOrLog<Persistence::ItemIdReplaceDataSO>(
         Persistence::CharacterDataHandler::DefaultReplacementsAddress, "retired-id table");
+    // Under the same parent as the items, so a flying item keeps its size and place when it
+    // changes layer. The board is built behind the curtain: the animations only run for moves
+    // made on it, never for the load, so nothing waits on them.
+    BoardAnimationPrefabs::Build(placed->transform());
+    root->AddComponent<RuleManager>();
     return root;
 }
 

@@ -70,9 +70,12 @@ void RegisterRewardWidgetTemplate();
 
 // The board's services of the whole scene: the item catalogue and the sprite table.
 void AddBoardServices(MainSceneParts& parts);
+// The cameras' holder (the one main camera is the board's and the map screen's) and the
+// board camera's fit, bounded by the home screen's top bar and board bar.
+void AddBoardCamera(MainSceneParts& parts, Engine::Camera* camera, Engine::GameObject* homeScreen);
 // The merge-board root: the board's visit manager, its working cells, the item registry and
-// servable items, the grid and the item factory (board_root_prefab.cpp); the orders land
-// with their own subsystem.
+// servable items, the grid, the item factory, the item animations and the drop rules
+// (board_root_prefab.cpp); the orders land with their own subsystem.
 Engine::GameObject* BuildBoardRoot();
 
 }  // namespace MainSceneContent

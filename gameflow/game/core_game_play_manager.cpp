@@ -78,8 +78,13 @@ void CoreGamePlayManager::FitCamera(Action onBoardReady) {
     GameManager* manager = Manager();
     if (!manager) return;
     Trace("CoreGameCameraHelper.SetSize");
-    manager->Neighbour<ICoreGameCameraHelper>().SetSize(Engine::BindTo(
-        this, [this, onBoardReady = std::move(onBoardReady)]() mutable { BuildBoard(std::move(onBoardReady)); }));
+    Action build = Engine::BindTo(
+        this, [this, onBoardReady = std::move(onBoardReady)]() mutable { BuildBoard(std::move(onBoardReady)); });
+    // Without the fit the board is still built, where the camera happens to look.
+    if (auto* fit = Require<ICoreGameCameraHelper>())
+        fit->SetSize(std::move(build));
+    else
+        build();
 }
 
 void CoreGamePlayManager::BuildBoard(Action onBoardReady) {

@@ -41,7 +41,7 @@ private:
     std::tuple<
         // board
         PlaceholderBubbleAdController, PlaceholderDiscoveryHandler, PlaceholderItemMergeHintManager,
-        PlaceholderBoardItemMover, PlaceholderCharacterGiftView, PlaceholderCoreGameCameraHelper,
+        PlaceholderBoardItemMover, PlaceholderCharacterGiftView,
         // content
         PlaceholderGameContentHandler, PlaceholderCoreLevelManager, PlaceholderGameContentSourceParser,
         PlaceholderGameOrderHandler, PlaceholderGameOrderView, PlaceholderLongOrderManager,

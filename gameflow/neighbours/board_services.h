@@ -74,7 +74,8 @@ public:
     virtual void Init() = 0;
 };
 
-// Fits the merge-board camera to the board, then calls the action.
+// Fits the merge-board camera to the board, then calls the action. Built (board/camera/): the
+// board root finds it in the scene library.
 class ICoreGameCameraHelper {
 public:
     virtual ~ICoreGameCameraHelper() = default;
@@ -102,16 +103,11 @@ class PlaceholderCharacterGiftView final : public ICharacterGiftView {
 public:
     void Init() override {}
 };
-class PlaceholderCoreGameCameraHelper final : public ICoreGameCameraHelper {
-public:
-    void SetSize(NeighbourAction onFitted) override { CompleteAtOnce(onFitted); }
-};
 
 MZ_PLACEHOLDER_OF(IBubbleAdController, PlaceholderBubbleAdController);
 MZ_PLACEHOLDER_OF(IDiscoveryHandler, PlaceholderDiscoveryHandler);
 MZ_PLACEHOLDER_OF(IItemMergeHintManager, PlaceholderItemMergeHintManager);
 MZ_PLACEHOLDER_OF(IBoardItemMover, PlaceholderBoardItemMover);
 MZ_PLACEHOLDER_OF(ICharacterGiftView, PlaceholderCharacterGiftView);
-MZ_PLACEHOLDER_OF(ICoreGameCameraHelper, PlaceholderCoreGameCameraHelper);
 
 }  // namespace Orvyn::CoreGame

@@ -9,6 +9,7 @@
 #include "engine/random/random.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/world/camera.h"
 #include "ui/reward_fx/currency_collect_animation_handler.h"
 #include "ui/reward_fx/flight_path.h"
@@ -48,6 +49,12 @@ void CurrencyCollectAnimation::AddInPool(Engine::Transform* icon) {
 }
 
 Vector3 CurrencyCollectAnimation::GetCanvasPointFromWorldPoint(const Vector3& worldPoint) const {
+    // On an overlay canvas the points handed in are the overlay's own (screen pixels), which
+    // the gameplay camera does not see: sized to the board, it would throw them off the screen.
+    const Engine::Canvas* canvas = GetComponentInParent<Engine::Canvas>();
+    if (canvas && canvas->rootCanvas()) canvas = canvas->rootCanvas();
+    if (canvas && canvas->renderMode() == Engine::RenderMode::ScreenSpaceOverlay)
+        return transform()->InverseTransformPoint(worldPoint);
     Engine::Camera* camera = nullptr;
     Engine::Vector2 canvasSize{0, 0};
     if (ml()) {

@@ -5,17 +5,25 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "board/grid/board_manager.h"
+#include "board/input/rule_manager.h"
+#include "board/items/capabilities/i_draggable.h"
 #include "board/grid/item_handler.h"
 #include "board/grid/servable_item_handler.h"
 #include "boot_scene.h"
 #include "engine/assets/data_assets.h"
 #include "engine/core/log.h"
 #include "engine/render/render_system.h"
+#include "engine/ui/screen.h"
+#include "engine/world/camera.h"
 #include "engine/world/sprite_renderer.h"
+#include "foundation/tasks/task_engine.h"
+#include "foundation/tasks/task_trigger_data.h"
+#include "gameflow/game/core_game_play_manager.h"
 #include "gameflow/home/home_view.h"
 #include "persistence/gameplay/board_data_handler.h"
 #include "persistence/gameplay/starting_board_data_so.h"
@@ -23,6 +31,7 @@
 #include "saved_game.h"
 #include "scene_taps.h"
 #include "support/screenshot_folder.h"
+#include "ui/reward_fx/i_camera_ref_holder.h"
 
 using namespace BootScene;
 using namespace SceneTaps;
@@ -43,6 +52,7 @@ class BoardWalkTest : public SavedGameBootTest {
 protected:
     void TearDown() override {
         Engine::RenderSystem::Shutdown();
+        Engine::Screen::Reset();
         SavedGameBootTest::TearDown();
     }
 
@@ -94,6 +104,13 @@ protected:
     static std::string SavedCells() {
         const auto record = ReadGameData("CoreGamePlayDataManager");
         return record && record->contains("boardData") ? (*record)["boardData"].dump() : std::string();
+    }
+    // The screen between the top bar's lower edge and the board bar's upper edge, as drawn.
+    static std::optional<Engine::Rect> BetweenTheBars(const Engine::DrawList& frame) {
+        const Engine::DrawCommand* top = frame.Find("TopBar");
+        const Engine::DrawCommand* bar = frame.Find("GameplayBar");
+        if (!top || !bar) return std::nullopt;
+        return Engine::Rect(0, top->rect.yMax(), static_cast<float>(frame.width), bar->rect.yMin() - top->rect.yMax());
     }
     std::string WorkingCells() const {
         auto* cells = game->FindObjectFromLibrary<Orvyn::Persistence::BoardDataHandler>();
@@ -235,4 +252,156 @@ TEST_F(BoardWalkTest, TheGiftQueueChecksItsIdsAgainstTheShippedCatalogue) {
     ASSERT_NE(gifts, nullptr);
     EXPECT_EQ(gifts->GetGiftRewardList(), (std::vector<std::string>{"2_Honey", "1_Pizza", "1_Gem"}));
     EXPECT_FALSE(log.Contains("no board item catalogue"));
+}
+
+namespace {
+
+struct ScreenShape {
+    const char* name;
+    int width;
+    int height;
+    // The columns fill the screen's width (a tall screen), else the rows fill the space
+    // between the bars.
+    bool widthBound;
+};
+
+class BoardFitWalkTest : public BoardWalkTest, public ::testing::WithParamInterface<ScreenShape> {};
+
+}  // namespace
+
+// The board opened on a tall and on a wide screen: the camera is fitted to the board, every
+// cell is drawn between the top bar and the board bar, and the frame fills the screen's width
+// on the tall screen and the height between the bars on the wide one.
+TEST_P(BoardFitWalkTest, TheBoardIsFittedBetweenTheBars) {
+    const ScreenShape shape = GetParam();
+    Engine::Screen::SetSize(shape.width, shape.height);
+    BootToTheMap();
+    OpenTheBoard();
+    auto* cameras = game->FindObjectFromLibrary<Orvyn::UI::ICameraRefHolder>();
+    ASSERT_NE(cameras, nullptr);
+    EXPECT_EQ(cameras->gameplayCamera(), Engine::Camera::main());
+
+    const Engine::DrawList frame = Engine::DrawListBuilder::Build();
+    ASSERT_EQ(frame.width, shape.width);
+    const std::optional<Engine::Rect> between = BetweenTheBars(frame);
+    ASSERT_TRUE(between);
+    int tiles = 0;
+    for (const Engine::DrawCommand& command : frame.commands) {
+        if (command.name != "Tile") continue;
+        ++tiles;
+        EXPECT_TRUE(TestDrawn::Inside(command.rect, *between))
+            << "a cell is drawn at " << command.rect.x << "," << command.rect.y << " outside the board's area";
+    }
+    EXPECT_EQ(tiles, Board()->RowCount() * Board()->ColumnCount());
+
+    const Engine::DrawCommand* board = frame.Find("BoardBase");
+    ASSERT_NE(board, nullptr);
+    constexpr float kPixel = 1.0f;
+    EXPECT_GE(board->rect.yMin(), between->yMin() - kPixel);
+    EXPECT_LE(board->rect.yMax(), between->yMax() + kPixel);
+    EXPECT_GE(board->rect.xMin(), -kPixel);
+    EXPECT_LE(board->rect.xMax(), static_cast<float>(shape.width) + kPixel);
+    if (shape.widthBound)
+        EXPECT_NEAR(board->rect.width, static_cast<float>(shape.width), kPixel);
+    else
+        EXPECT_NEAR(board->rect.height, between->height, kPixel);
+    EXPECT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("boot") /
+                                                  (std::string("board_fit_") + shape.name + ".png")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BoardFitWalkTest,
+                         ::testing::Values(ScreenShape{"tall", 1080, 1920, true},
+                                           ScreenShape{"wide", 1920, 1080, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The fit sizes the one camera, which draws no part of the screens' canvases: the map
+// screen's buttons and the top bar stay where they were drawn, the map screen's play button
+// still opens the board after a visit, and a second visit fits the board the same way.
+TEST_F(BoardWalkTest, TheFitLeavesTheScreensCanvasesWhereTheyWere) {
+    BootToTheMap();
+    auto* home = game->FindObjectFromLibrary<Orvyn::CoreGame::HomeView>();
+    ASSERT_NE(home, nullptr);
+    Engine::Button* playButton = ButtonUnder(home, "PlayButton");
+    ASSERT_NE(playButton, nullptr);
+    Engine::GameObject* play = playButton->gameObject();
+    const std::optional<Engine::Vector2> playBefore = DrawnCentreOf(play);
+    const Engine::DrawList onTheMap = Engine::DrawListBuilder::Build();
+    const Engine::DrawCommand* topBefore = onTheMap.Find("TopBar");
+    ASSERT_TRUE(playBefore);
+    ASSERT_NE(topBefore, nullptr);
+    const Engine::Rect topBarOnTheMap = topBefore->rect;
+    const float sizeOnTheMap = Engine::Camera::main()->orthographicSize();
+
+    OpenTheBoard();
+    const float fitted = Engine::Camera::main()->orthographicSize();
+    EXPECT_NE(fitted, sizeOnTheMap) << "the camera was not fitted to the board";
+    const Engine::DrawList onTheBoard = Engine::DrawListBuilder::Build();
+    const Engine::DrawCommand* topOnTheBoard = onTheBoard.Find("TopBar");
+    ASSERT_NE(topOnTheBoard, nullptr);
+    EXPECT_EQ(topOnTheBoard->rect, topBarOnTheMap);
+
+    LeaveTheBoard();
+    const std::optional<Engine::Vector2> playAfter = DrawnCentreOf(play);
+    ASSERT_TRUE(playAfter);
+    EXPECT_EQ(*playAfter, *playBefore);
+    OpenTheBoard();
+    EXPECT_EQ(Engine::Camera::main()->orthographicSize(), fitted);
+}
+
+// The drop rules of the shipped board: the board root's rule manager, handed a drop of one of
+// the starting board's two "1_Pizza" on the other, merges them into "2_Pizza", raises the
+// merge task once and writes the board, whose file holds the new item and neither pizza; the
+// new item lands on its cell between the bars.
+TEST_F(BoardWalkTest, TheBoardRootsDropRulesMergeTheStartingPizzas) {
+    BootToTheMap();
+    OpenTheBoard();
+    auto* rules = game->FindObjectFromLibrary<Orvyn::CoreGame::RuleManager>();
+    ASSERT_NE(rules, nullptr);
+    auto* root = game->FindObjectFromLibrary<Orvyn::CoreGame::CoreGamePlayManager>();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(rules->gameObject(), root->gameObject()) << "the rules are not the board root's";
+
+    std::vector<Orvyn::CoreGame::Cell*> pizzas;
+    for (const auto& row : Board()->allCellList)
+        for (const auto& cell : row.cellList)
+            if (cell->BaseItem() && cell->BaseItem()->ItemId() == "1_Pizza") pizzas.push_back(cell.get());
+    ASSERT_EQ(pizzas.size(), 2u) << "the starting board does not hold two 1_Pizza";
+    const std::int32_t target = pizzas[1]->CellId();
+    const std::int32_t source = pizzas[0]->CellId();
+
+    auto* tasks = game->FindObjectFromLibrary<Orvyn::Foundation::TaskEngine>();
+    ASSERT_NE(tasks, nullptr);
+    std::vector<Orvyn::Foundation::MergeItemTriggerData> merges;
+    tasks->RegisterAction(Orvyn::Foundation::TaskID::Merge, [&](const Orvyn::Foundation::BaseTaskTriggerData& data) {
+        if (const auto* merge = dynamic_cast<const Orvyn::Foundation::MergeItemTriggerData*>(&data))
+            merges.push_back(*merge);
+    });
+
+    rules->CheckOnDropRule(pizzas[1], dynamic_cast<Orvyn::CoreGame::IDraggable*>(pizzas[0]->BaseItem()));
+    ASSERT_NE(pizzas[1]->BaseItem(), nullptr);
+    EXPECT_EQ(pizzas[1]->BaseItem()->ItemId(), "2_Pizza");
+    EXPECT_TRUE(pizzas[0]->IsEmpty());
+    ASSERT_EQ(merges.size(), 1u);
+    EXPECT_EQ(merges[0].value, 1);
+    EXPECT_EQ(merges[0].itemId, "2_Pizza");
+    EXPECT_EQ(Items()->GetItemCountByItemId("1_Pizza"), 0);
+
+    const auto record = ReadGameData("CoreGamePlayDataManager");
+    ASSERT_TRUE(record && record->contains("boardData"));
+    const nlohmann::json& cells = (*record)["boardData"];
+    ASSERT_TRUE(cells.contains(std::to_string(target)));
+    EXPECT_NE(cells[std::to_string(target)]["data"].get<std::string>().find("\"2_Pizza\""), std::string::npos);
+    EXPECT_TRUE(!cells.contains(std::to_string(source)) || cells[std::to_string(source)].is_null());
+    EXPECT_EQ(cells.dump().find("1_Pizza"), std::string::npos);
+
+    Seconds(1);
+    Orvyn::CoreGame::BaseItem* merged = pizzas[1]->BaseItem();
+    ASSERT_NE(merged, nullptr);
+    EXPECT_EQ(merged->transform()->position(), pizzas[1]->WorldPosition());
+    const std::optional<Engine::Vector2> drawn = DrawnCentreOf(merged->gameObject());
+    const Engine::DrawList frame = Engine::DrawListBuilder::Build();
+    const std::optional<Engine::Rect> between = BetweenTheBars(frame);
+    ASSERT_TRUE(drawn && between);
+    // The drawn centre is a tap's point (from the bottom), the draw list's rectangles run from the top.
+    EXPECT_TRUE(between->Contains(Engine::Vector2(drawn->x, static_cast<float>(frame.height) - drawn->y)));
 }
