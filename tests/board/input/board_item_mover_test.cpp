@@ -105,6 +105,8 @@ TEST_F(BoardItemMoverTest, AReleaseOutsideTheBoardSendsTheItemBackAndSelectsIt) 
 
     // Below the board's frame, at the screen's lower left.
     DragTo(ScreenOf(3, 3), {10.0f, 10.0f});
+    // The item flies back to its cell before it takes touches again.
+    Settle();
 
     EXPECT_EQ(pizza->MyCell(), At(3, 3));
     EXPECT_EQ(At(3, 3)->BaseItem(), pizza);
@@ -209,6 +211,7 @@ TEST_F(BoardItemMoverTest, AForcedDropPutsTheItemBackUnderTheFactoryAndSelectsIt
     ASSERT_EQ(first->transform()->parent(), input.mover->parentTransform.get());
 
     input.handler->ForceDropOnStartPosition();
+    Settle();
 
     EXPECT_EQ(first->transform()->parent(), factory->transform());
     EXPECT_TRUE(first->gameObject()->GetComponent<Engine::BoxCollider2D>()->enabled());
@@ -364,6 +367,8 @@ TEST_F(BoardItemMoverTest, AHeldItemWhoseFingerWasForgottenGoesBackAtTheNextTouc
     EXPECT_EQ(held->transform()->parent(), input.mover->parentTransform.get()) << "the release was not seen";
 
     Tap(ScreenOf(4, 4));
+    // The item flies back on the animations' layer and lands under the factory.
+    Settle();
 
     EXPECT_EQ(held->transform()->parent(), factory->transform());
     EXPECT_EQ(held->MyCell(), At(2, 2));
