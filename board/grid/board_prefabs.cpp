@@ -12,10 +12,8 @@
 
 namespace Orvyn::CoreGame {
 
-namespace {
-
-// A sprite renderer showing the sprite scaled to width × height world units.
-Engine::SpriteRenderer* Picture(Engine::GameObject* object, const char* sprite, float width, float height, int order) {
+Engine::SpriteRenderer* BoardPrefabs::Picture(Engine::GameObject* object, const char* sprite, float width, float height,
+                                              int order) {
     auto* renderer = object->AddComponent<Engine::SpriteRenderer>();
     renderer->SetSprite(Engine::Sprites::Get(sprite).get());
     renderer->SetSortingOrder(order);
@@ -25,8 +23,6 @@ Engine::SpriteRenderer* Picture(Engine::GameObject* object, const char* sprite, 
     }
     return renderer;
 }
-
-}  // namespace
 
 BoardManager* BoardPrefabs::BuildMainBoard(Engine::Transform* parent, std::int32_t rows, std::int32_t columns,
                                            float cellSize) {

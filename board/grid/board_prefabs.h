@@ -3,7 +3,9 @@
 #include <cstdint>
 
 #include "board/grid/board_manager.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/world/sprite_renderer.h"
 
 namespace Orvyn::CoreGame {
 
@@ -12,6 +14,9 @@ namespace Orvyn::CoreGame {
 // on a tile with its green background hidden; the frame behind them with markers at its upper
 // and lower edge; and the board manager wired to all of it.
 struct BoardPrefabs {
+    // A sprite renderer on the object showing the sprite scaled to width × height world units.
+    static Engine::SpriteRenderer* Picture(Engine::GameObject* object, const char* sprite, float width, float height,
+                                          int order);
     static constexpr std::int32_t kRows = 9;
     static constexpr std::int32_t kColumns = 7;
     static constexpr float kCellSize = 1.0f;

@@ -1,5 +1,6 @@
 #include "board/input/board_input_prefabs.h"
 
+#include "board/grid/board_prefabs.h"
 #include "board/input/board_layers.h"
 #include "engine/assets/sprites.h"
 #include "engine/scene/game_object.h"
@@ -7,21 +8,6 @@
 #include "engine/world/sprite_renderer.h"
 
 namespace Orvyn::CoreGame {
-
-namespace {
-
-Engine::SpriteRenderer* Picture(Engine::GameObject* object, const char* sprite, float width, float height, int order) {
-    auto* renderer = object->AddComponent<Engine::SpriteRenderer>();
-    renderer->SetSprite(Engine::Sprites::Get(sprite).get());
-    renderer->SetSortingOrder(order);
-    if (const Engine::Sprite* picture = renderer->sprite()) {
-        const Engine::Vector2 size = picture->worldSize();
-        if (size.x > 0.0f && size.y > 0.0f) object->transform()->SetLocalScale({width / size.x, height / size.y, 1.0f});
-    }
-    return renderer;
-}
-
-}  // namespace
 
 BoardInputPrefabs::Parts BoardInputPrefabs::Build(BoardManager& board, Engine::Transform* parent,
                                                   Engine::Transform* itemsFactory, float cellSize) {
@@ -48,7 +34,7 @@ BoardInputPrefabs::Parts BoardInputPrefabs::Build(BoardManager& board, Engine::T
     auto* frame = Engine::GameObject::Create("SelectionFrame", grid);
     const float rest = ItemFrameHandler::kRestScale;
     frame->transform()->SetLocalScale({rest, rest, rest});
-    Picture(Engine::GameObject::Create("FramePicture", frame->transform()), kFrameSprite, cellSize / rest,
+    BoardPrefabs::Picture(Engine::GameObject::Create("FramePicture", frame->transform()), kFrameSprite, cellSize / rest,
             cellSize / rest, kFrameOrder);
     frame->SetActive(false);
     parts.frame = Engine::GameObject::Create("ItemFrameHandler", root->transform())->AddComponent<ItemFrameHandler>();
@@ -57,7 +43,7 @@ BoardInputPrefabs::Parts BoardInputPrefabs::Build(BoardManager& board, Engine::T
     auto* highlighter = Engine::GameObject::Create("DragHighlighter", root->transform());
     parts.highlighter = highlighter->AddComponent<DragHighlighter>();
     auto* overlay = Engine::GameObject::Create("DragOverlay", grid);
-    parts.highlighter->spriteRenderer = Picture(overlay, kOverlaySprite, width, height, kOverlayOrder);
+    parts.highlighter->spriteRenderer = BoardPrefabs::Picture(overlay, kOverlaySprite, width, height, kOverlayOrder);
     overlay->SetActive(false);
     auto* lifted = Engine::GameObject::Create("HighlightedItems", grid);
     lifted->transform()->SetLocalPosition({0.0f, 0.0f, kDragLayerZ / 2.0f});
