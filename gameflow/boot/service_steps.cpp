@@ -2,6 +2,8 @@
 
 #include "board/grid/item_handler.h"
 #include "board/grid/sprite_handler.h"
+#include "content/formats/game_content_source_parser.h"
+#include "content/levels/game_content_handler.h"
 #include "foundation/analytics/analytics_service_adapter.h"
 #include "foundation/tasks/task_engine.h"
 #include "foundation/time/time_handler.h"
@@ -48,6 +50,15 @@ void ServiceSteps::Awake() {
     steps.Register(kItemHandlerOnLevelChange, this, [this](const FanOutContext& context) {
         if (auto* items = FindOne<ItemHandler>()) items->OnLevelChange(context.level);
     });
+    Bind<GameContentHandler>(*this, steps, kGameContentHandlerInit, [](auto& s) { s.Init(); });
+    steps.Register(kGameContentHandlerOnLevelComplete, this, [this](const FanOutContext& context) {
+        if (auto* content = FindOne<GameContentHandler>()) content->OnLevelComplete(context.level);
+    });
+    Bind<GameContentSourceParser>(*this, steps, kGameContentSourceParserSyncFromRuntimeAndGrantAtInitManagers,
+                                  [](auto& s) { s.SyncFromRuntimeAndGrantAtInitManagers(); });
+    // One row in two phases: the board's start and the end of every level change.
+    Bind<GameContentSourceParser>(*this, steps, kGameContentSourceParserApplyPendingRemovals,
+                                  [](auto& s) { s.ApplyPendingRemovals(); });
     Bind<UI::SoundHandler>(*this, steps, kSoundHandlerInit, [](auto& s) { s.Init(); });
     Bind<UI::SoundHandler>(*this, steps, kSoundHandlerPlayMetaMusic, [](auto& s) { s.PlayMetaMusic(); });
     Bind<UI::SafeAreaBGHandler>(*this, steps, kSafeAreaBGHandlerSetView, [](auto& s) { s.SetView(); });

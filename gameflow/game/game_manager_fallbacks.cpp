@@ -39,7 +39,6 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
          [](GameManager& m, const FanOutContext& c) { m._onCoreGameLevelChangeAction.Invoke(c.level); }},
 
         // Manager initialisation.
-        {kGameContentHandlerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IGameContentHandler>().Init(); }},
         {kTimeBasedAnalyticsHandlerInit,
          [](GameManager& m, const FanOutContext&) { m.Neighbour<ITimeBasedAnalyticsHandler>().Init(); }},
         {kDailyDealsDataHandlerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IDailyDealsDataHandler>().Init(); }},
@@ -56,10 +55,6 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
          [](GameManager& m, const FanOutContext&) { m.Neighbour<ISlotMachineEventManager>().CheckForEventInit(); }},
         {kDiceRollEventManagerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IDiceRollEventManager>().Init(); }},
         {kWaveRushHandlerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IWaveRushHandler>().Init(); }},
-        {kGameContentSourceParserSyncFromRuntimeAndGrantAtInitManagers,
-         [](GameManager& m, const FanOutContext&) {
-             m.Neighbour<IGameContentSourceParser>().SyncFromRuntimeAndGrantAtInitManagers();
-         }},
 
         // Load complete.
         {kGameAdManagerShowBannerAd, [](GameManager& m, const FanOutContext&) { m.Neighbour<IGameAdManager>().ShowBannerAd(); }},
@@ -135,8 +130,6 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
 
         // Level change.
         {kGameAdManagerOnLevelChange, [](GameManager& m, const FanOutContext&) { m.Neighbour<IGameAdManager>().OnLevelChange(); }},
-        {kGameContentHandlerOnLevelComplete,
-         [](GameManager& m, const FanOutContext& c) { m.Neighbour<IGameContentHandler>().OnLevelComplete(c.level); }},
         {kMergeManiaEventHandlerOnLevelChange,
          [](GameManager& m, const FanOutContext& c) { m.Neighbour<IMergeManiaEventHandler>().OnLevelChange(c.level); }},
         {kFoodTruckEventHandlerOnLevelChange,
@@ -165,8 +158,6 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
          [](GameManager& m, const FanOutContext& c) { m.Neighbour<IMineBoardEventManager>().OnCoreLevelChange(c.level); }},
         {kIAPOfferManagerOnLevelComplete,
          [](GameManager& m, const FanOutContext&) { m.Neighbour<IIAPOfferManager>().OnLevelComplete(); }},
-        {kGameContentSourceParserApplyPendingRemovals,
-         [](GameManager& m, const FanOutContext&) { m.Neighbour<IGameContentSourceParser>().ApplyPendingRemovals(); }},
 
         // Board start.
         {kFoodTruckEventHandlerOnCoreGamePlayStart,

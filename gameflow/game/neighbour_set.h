@@ -43,7 +43,7 @@ private:
         PlaceholderBubbleAdController, PlaceholderDiscoveryHandler, PlaceholderItemMergeHintManager,
         PlaceholderBoardItemMover, PlaceholderCharacterGiftView,
         // content
-        PlaceholderGameContentHandler, PlaceholderCoreLevelManager, PlaceholderGameContentSourceParser,
+        PlaceholderCoreLevelManager,
         PlaceholderGameOrderHandler, PlaceholderGameOrderView, PlaceholderLongOrderManager,
         // remote services
         PlaceholderRemoteServices,

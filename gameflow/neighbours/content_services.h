@@ -8,7 +8,8 @@
 
 namespace Orvyn::CoreGame {
 
-// Levels, content and orders.
+// Levels, content and orders. The content handler and the content-source parser are built
+// (content/levels/, content/formats/) and have no placeholder: the service steps bind their rows.
 
 // Resolves and caches the content variant; forgets content of completed levels.
 class IGameContentHandler {
@@ -70,22 +71,12 @@ public:
     virtual void Initialize() = 0;
 };
 
-class PlaceholderGameContentHandler final : public IGameContentHandler {
-public:
-    void Init() override {}
-    void OnLevelComplete(std::int32_t) override {}
-};
 // Without a level manager no level change is ever raised, so nothing is kept.
 class PlaceholderCoreLevelManager final : public ICoreLevelManager {
 public:
     void Init() override {}
     void RegisterOnLevelChangeAction(LevelAction, Engine::SignalKey) override {}
     void DeRegisterOnLevelChangeAction(Engine::SignalKey) override {}
-};
-class PlaceholderGameContentSourceParser final : public IGameContentSourceParser {
-public:
-    void SyncFromRuntimeAndGrantAtInitManagers() override {}
-    void ApplyPendingRemovals() override {}
 };
 class PlaceholderGameOrderHandler final : public IGameOrderHandler {
 public:
@@ -103,9 +94,7 @@ public:
     void Initialize() override {}
 };
 
-MZ_PLACEHOLDER_OF(IGameContentHandler, PlaceholderGameContentHandler);
 MZ_PLACEHOLDER_OF(ICoreLevelManager, PlaceholderCoreLevelManager);
-MZ_PLACEHOLDER_OF(IGameContentSourceParser, PlaceholderGameContentSourceParser);
 MZ_PLACEHOLDER_OF(IGameOrderHandler, PlaceholderGameOrderHandler);
 MZ_PLACEHOLDER_OF(IGameOrderView, PlaceholderGameOrderView);
 MZ_PLACEHOLDER_OF(ILongOrderManager, PlaceholderLongOrderManager);

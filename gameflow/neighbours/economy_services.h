@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "board/items/base_item.h"
@@ -51,6 +52,9 @@ public:
     virtual void RefreshStorage() = 0;
     // The live stored items; empty before the storage is initialised.
     virtual std::vector<Engine::Ref<BaseItem>> StorageBoardItemList() const = 0;
+    // Takes every stored item with the id out of the bar (a retired chain). A storage that
+    // keeps nothing has nothing to take out.
+    virtual void RemoveItemId(const std::string& itemId) { (void)itemId; }
 };
 // Asked only when one is registered, so it has no placeholder.
 class ISourceEnergyMultiplierEventHandler {

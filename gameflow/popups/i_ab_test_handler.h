@@ -26,6 +26,16 @@ public:
     virtual void AddABTest(const ABTest& abTest) = 0;
     // The variant name for the configuration id ("CONTROL" when none is known).
     virtual std::string GetABTestType(const std::string& remoteConfigID, ABTestConfigIDType type) = 0;
+    // Whether a test of the configuration id was added.
+    virtual bool HasABTest(const std::string& configId) const {
+        (void)configId;
+        return false;
+    }
+    // The variant the developer pages forced for the configuration id; "None" when none is.
+    virtual std::string GetABTestPlayerData(const std::string& configId) const {
+        (void)configId;
+        return KestrunFramework::ComponentId::None;
+    }
 };
 
 }  // namespace Orvyn::CoreGame
