@@ -243,8 +243,8 @@ void GameContentSourceParser::ApplyPendingRemovals() {
     }
 }
 
-std::set<std::string> GameContentSourceParser::GetRemovedItemIdsForLevel(std::int32_t coreLevel) {
-    std::set<std::string> removed;
+std::unordered_set<std::string> GameContentSourceParser::GetRemovedItemIdsForLevel(std::int32_t coreLevel) const {
+    std::unordered_set<std::string> removed;
     const auto* catalogue = FindOne<BoardItemDataHandler>();
     if (!catalogue) return removed;
     for (const auto& batch : BuildRemovalBatches(RemovalConfig(), std::max(1, coreLevel)))
@@ -255,7 +255,7 @@ std::set<std::string> GameContentSourceParser::GetRemovedItemIdsForLevel(std::in
 
 bool GameContentSourceParser::TryGetPackageUnlockState(const std::string& packageCategoryId,
                                                        std::int32_t currentLevel, bool& isVisible,
-                                                       std::int32_t& unlockLevel) {
+                                                       std::int32_t& unlockLevel) const {
     isVisible = false;
     unlockLevel = 0;
     if (IsBlank(packageCategoryId)) return false;

@@ -2,11 +2,12 @@
 
 #include <cstdint>
 #include <optional>
-#include <set>
+#include <unordered_set>
 #include <string>
 #include <vector>
 
 #include "content/formats/content_source_payload.h"
+#include "content/formats/level_item_checks.h"
 #include "engine/json/json_record.h"
 #include "foundation/component/custom_behaviour.h"
 #include "foundation/values/reward_records.h"
@@ -23,7 +24,9 @@ class GameContentHandler;
 // it tells the level reader which items are retired at a level and the package shop whether a
 // package shows. The last payload acted on is kept, so grants happen once per change and
 // removals still work when no payload is at hand.
-class GameContentSourceParser : public KestrunFramework::CustomBehaviour, public IGameContentSourceParser {
+class GameContentSourceParser : public KestrunFramework::CustomBehaviour,
+                                public IGameContentSourceParser,
+                                public IRuntimeRemovedItemIds {
 public:
     static constexpr const char* StatePrefsKey = "GameContentSourceParserData";
 
@@ -47,9 +50,10 @@ public:
     void SyncFromRuntimeAndGrantAtInitManagers() override;
     void ApplyPendingRemovals() override;
 
-    std::set<std::string> GetRemovedItemIdsForLevel(std::int32_t coreLevel);
+    // IRuntimeRemovedItemIds: the item ids of every chain retired by the level.
+    std::unordered_set<std::string> GetRemovedItemIdsForLevel(std::int32_t coreLevel) const override;
     bool TryGetPackageUnlockState(const std::string& packageCategoryId, std::int32_t currentLevel, bool& isVisible,
-                                  std::int32_t& unlockLevel);
+                                  std::int32_t& unlockLevel) const;
 
     // The pieces owed for a payload change: state before, payload now, at the current level.
     std::vector<Foundation::RewardData> ComputeGrants(const GameContentSourceParserState& previous,

@@ -1,6 +1,9 @@
 #include "content/formats/scene_level_item_checks.h"
 
 #include "board/grid/board_item_data_handler.h"
+#include "content/formats/level_data_runtime_validation.h"
+#include "content/formats/level_data_string_parser.h"
+#include "content/formats/order_item_source_chain_check.h"
 #include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::CoreGame {
@@ -18,12 +21,14 @@ std::unordered_set<std::string> SceneLevelItemChecks::GetRemovedItemIdsForLevel(
     return payload ? payload->GetRemovedItemIdsForLevel(levelNo) : std::unordered_set<std::string>();
 }
 
-// The tally of generators on the board, in storage and in the gift queue lands with the
-// source-chain change; until then every item the catalogue holds may stay.
-bool SceneLevelItemChecks::IsSourceChainRequirementAvailableForOrderItem(std::int32_t, const std::string&,
-                                                                         LevelDataRuntimeValidationResult&,
-                                                                         const std::string&) const {
-    return true;
+bool SceneLevelItemChecks::IsSourceChainRequirementAvailableForOrderItem(
+    std::int32_t levelNo, const std::string& itemStringId, LevelDataRuntimeValidationResult& validationResult,
+    const std::string& warningContext) const {
+    std::vector<std::string> warnings;
+    const bool available = OrderItemSourceChainCheck::IsSourceChainRequirementAvailableForOrderItem(
+        levelNo, itemStringId, warnings, warningContext);
+    for (const auto& warning : warnings) LevelDataStringParser::AddWarning(&validationResult, warning);
+    return available;
 }
 
 }  // namespace Orvyn::CoreGame
