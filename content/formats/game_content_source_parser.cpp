@@ -97,17 +97,16 @@ void GameContentSourceParser::SyncFromRuntimeAndGrantAtInitManagers() {
 
     const auto grants = ComputeGrants(state, *payload, CurrentLevel());
     if (!grants.empty()) {
-        if (auto* rewards = FindOne<Persistence::RewardDataManager>()) {
-            for (const auto& piece : grants) {
-                Engine::Log::Info("[GameContentSourceParser] Granting " + std::to_string(piece.quantity) + " x " +
-                                  piece.rewardId.stringId + ".");
-            }
-            rewards->AddRewardValue(grants, false, Persistence::CurrencyEarnType::FreeEarn);
-        } else {
-            // The state is still written: without the reward manager the grant cannot happen in
-            // this run, and granting the same change twice later would be worse.
-            Engine::Log::Error("[GameContentSourceParser] No reward manager; the source grants were not given.");
+        auto* rewards = FindOne<Persistence::RewardDataManager>();
+        if (!rewards) {
+            // The payload is not marked as acted on, so the next start grants what is owed.
+            Engine::Log::Error("[GameContentSourceParser] No reward manager; the source grants wait for the next start.");
+            return;
         }
+        for (const auto& piece : grants)
+            Engine::Log::Info("[GameContentSourceParser] Granting " + std::to_string(piece.quantity) + " x " +
+                              piece.rewardId.stringId + ".");
+        rewards->AddRewardValue(grants, false, Persistence::CurrencyEarnType::FreeEarn);
     }
 
     state.lastRemoveOnLevelRaw = payload->removeOnLevel.value_or("");

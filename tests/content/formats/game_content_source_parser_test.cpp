@@ -131,11 +131,19 @@ TEST_F(GameContentSourceParserTest, AFirstControlRunFillsTheStateAndGrantsNothin
 }
 
 TEST_F(GameContentSourceParserTest, AMissingKeyCountsAsAChangeAndTheStateIsWritten) {
-    Build(8, "SourceItemsGrantByLevel=5.6&1_2");
+    Build(8, "SourceItemsGrantByLevel=5.6&20_2");
     parser->SyncFromRuntimeAndGrantAtInitManagers();
     const auto state = GameContentSourceParser::LoadState();
-    EXPECT_EQ(state.lastSourceItemsGrantByLevelRaw, "5.6&1_2");
+    EXPECT_EQ(state.lastSourceItemsGrantByLevelRaw, "5.6&20_2");
     EXPECT_EQ(state.lastRemoveOnLevelRaw, "");
+}
+
+TEST_F(GameContentSourceParserTest, AGrantThatCannotBePaidIsNotMarkedAsDone) {
+    // The scene has no reward manager: the owed 1_Apiary must not be lost for good.
+    GameContentSourceParser::SaveState({"", "5.6&1_1", ""});
+    Build(8, "SourceItemsGrantByLevel=5.6&1_2");
+    parser->SyncFromRuntimeAndGrantAtInitManagers();
+    EXPECT_EQ(GameContentSourceParser::LoadState().lastSourceItemsGrantByLevelRaw, "5.6&1_1");
 }
 
 TEST_F(GameContentSourceParserTest, AnUnreadableStateIsAFreshOne) {

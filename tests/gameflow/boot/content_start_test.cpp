@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/formats/game_content_source_parser.h"
+#include "content/formats/level_data.h"
+#include "content/formats/level_data_runtime_validation.h"
+#include "content/formats/level_data_string_parser.h"
+#include "content/formats/scene_level_item_checks.h"
+#include "content/levels/game_content_handler.h"
+#include "content/levels/level_text.h"
+#include "engine/assets/assets.h"
+#include "engine/io/files.h"
+#include "gameflow/boot/boot_scene.h"
+#include "gameflow/boot/saved_game.h"
+#include "persistence/gifts/character_data_handler.h"
+
+namespace BootScene {
+namespace {
+
+using Orvyn::CoreGame::GameContentHandler;
+
+// A player at level 20 whose saved board holds the two starting generators.
+void SaveStartingGeneratorsAtLevel20() {
+    WriteGameData("CoreGamePlayDataManager",
+                  R"({"levelData":{"levelNo":20,"servedOrderIdList":[]},"boardData":{)"
+                  R"("3":{"itemType":2,"data":"{\"itemId\":\"1_FoodTruck\"}"},)"
+                  R"("5":{"itemType":2,"data":"{\"itemId\":\"1_Apiary\"}"}},"storageData":null,)"
+                  R"("welcomeBackDayOrderData":null,"welcomeBackSessionOrderData":null})");
+}
+
+// The shipped start: the content handler reads the shipped level text, and every level of it
+// reads cleanly against the starting generators (the source-chain check from level 16 included).
+TEST_F(BootTest, TheShippedStartReadsTheSampleLevelText) {
+    SaveStartingGeneratorsAtLevel20();
+    Boot();
+    ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
+    auto* content = game->FindObjectFromLibrary<GameContentHandler>();
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(content->CurrentVariant(), "CONTROL");
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "GameContentHandler.Init"), trace.end());
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "GameContentSourceParser.SyncFromRuntimeAndGrantAtInitManagers"),
+              trace.end());
+
+    const auto text = Engine::Files::ReadAllText(Engine::Assets::DataFolder() / "content/control_levels.txt");
+    ASSERT_TRUE(text);
+    const auto lines = Orvyn::CoreGame::LevelText::SplitLevelEntries(*text);
+    ASSERT_GE(lines.size(), 30u);
+    EXPECT_EQ(content->GetLevelCount(), static_cast<std::int32_t>(lines.size()));
+    EXPECT_EQ(content->GetLevelString(1), lines[0]);
+    EXPECT_EQ(content->GetLevelString(static_cast<std::int32_t>(lines.size()) + 1), "")
+        << "a short text has no levels past its end";
+
+    // With an empty CONTROL payload nothing was acted on.
+    EXPECT_FALSE(Engine::PlayerPrefs::HasKey(Orvyn::CoreGame::GameContentSourceParser::StatePrefsKey));
+
+    const Orvyn::CoreGame::SceneLevelItemChecks checks;
+    for (std::int32_t levelNo = 1; levelNo <= content->GetLevelCount(); ++levelNo) {
+        SCOPED_TRACE("level " + std::to_string(levelNo));
+        Orvyn::CoreGame::LevelDataSO level;
+        level.levelNo = levelNo;
+        Orvyn::CoreGame::LevelDataRuntimeValidationResult result;
+        std::string error;
+        ASSERT_TRUE(Orvyn::CoreGame::LevelDataStringParser::TryParseIntoLevelDataSO(
+            &level, content->GetLevelString(levelNo), nullptr, result, error, {&checks, nullptr}))
+            << error;
+        EXPECT_TRUE(result.warnings.empty()) << result.warnings.front();
+        EXPECT_TRUE(result.autoCompletedOrderIds.empty());
+        EXPECT_FALSE(level.orderDatas.empty());
+        for (const auto& order : level.orderDatas)
+            for (const auto& item : order.itemIds)
+                EXPECT_TRUE(item.stringId.ends_with("_Pizza") || item.stringId.ends_with("_Honey")) << item.stringId;
+    }
+}
+
+// An update whose shipped payload raises the pizza generator's expected tier from 1 to 3: the
+// returning player at level 3 is owed 3 pieces of tier 1 and gets one 2_FoodTruck and one
+// 1_FoodTruck in the gift queue, once; the next start grants nothing more.
+TEST_F(BootTest, ARaisedExpectationOfTheShippedPayloadGrantsTheMissingPiecesOnce) {
+    const auto withPayload = [this](std::string payload) {
+        auto options = Options();
+        auto keep = options.extraMainSceneContent;
+        options.extraMainSceneContent = [keep, payload](Orvyn::CoreGame::MainSceneParts& parts) {
+            keep(parts);
+            auto* content = parts.services->GetComponentInChildren<GameContentHandler>(true);
+            ASSERT_NE(content, nullptr);
+            content->controlSourceContentData = payload;
+        };
+        return options;
+    };
+    const auto gifts = [this](const char* itemId) {
+        auto* queue = game->FindObjectFromLibrary<Orvyn::Persistence::CharacterDataHandler>();
+        return queue ? queue->GetItemCount(itemId) : -1;
+    };
+    SaveLevel(3);
+    Boot(withPayload("SourceItemsGrantByLevel=5.1&1_1"));
+    ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
+    EXPECT_EQ(gifts("1_FoodTruck"), 0) << "the first run only records the shipped payload";
+
+    Restart(withPayload("SourceItemsGrantByLevel=5.1&1_1^2_3"));
+    ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
+    EXPECT_EQ(gifts("2_FoodTruck"), 1);
+    EXPECT_EQ(gifts("1_FoodTruck"), 1);
+
+    Restart(withPayload("SourceItemsGrantByLevel=5.1&1_1^2_3"));
+    ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
+    EXPECT_EQ(gifts("2_FoodTruck"), 1);
+    EXPECT_EQ(gifts("1_FoodTruck"), 1);
+}
+
+}  // namespace
+}  // namespace BootScene
