@@ -32,6 +32,9 @@ if grep -q "ERROR OCCURRED" "$bench_log"; then
   exit 1
 fi
 
+# Every libFuzzer target of the content formats, 30 s each, on its own clang build.
+scripts/fuzz.sh 30
+
 # The executable boots and exits cleanly, headless, in a data folder of its own that goes
 # afterwards.
 "$build/merge-zelkin" --headless --frames 10 --data-dir "$data"

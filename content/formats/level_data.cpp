@@ -1,5 +1,6 @@
 #include "content/formats/level_data.h"
 
+#include <exception>
 #include <numeric>
 
 #include "board/grid/board_item_data_handler.h"
@@ -28,12 +29,23 @@ std::int32_t OrderData::GetItemDifficulty(std::string_view itemId, const BoardIt
     return asset ? asset->level : 0;
 }
 
+namespace {
+// Difficulty is read by features outside the board too, where there may be no scene library.
+const BoardItemDataHandler* SceneCatalogue() {
+    try {
+        return KestrunFramework::CustomBehaviour::FindOneInLibrary<BoardItemDataHandler>();
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+}  // namespace
+
 std::int32_t OrderData::GetItemDifficulty(std::string_view itemId) {
-    return GetItemDifficulty(itemId, KestrunFramework::CustomBehaviour::FindOneInLibrary<BoardItemDataHandler>());
+    return GetItemDifficulty(itemId, SceneCatalogue());
 }
 
 std::vector<std::int32_t> OrderData::GetOrderItemsDifficulties() const {
-    const auto* catalogue = KestrunFramework::CustomBehaviour::FindOneInLibrary<BoardItemDataHandler>();
+    const auto* catalogue = SceneCatalogue();
     std::vector<std::int32_t> difficulties;
     for (const auto& itemId : itemIds) difficulties.push_back(GetItemDifficulty(itemId.stringId, catalogue));
     return difficulties;

@@ -43,6 +43,7 @@ std::int32_t LevelDataRuntimeValidationRules::HighestCustomerId() const {
 std::int32_t LevelDataRuntimeValidationRules::GetRandomValidCustomerId(Engine::RandomSource& random) const {
     const std::int32_t low = LowestCustomerId();
     const std::int32_t high = HighestCustomerId();
+    if (low == high) return low;
     if (high == std::numeric_limits<std::int32_t>::max()) return random.Range(low, high);
     return random.Range(low, high + 1);
 }

@@ -1,5 +1,7 @@
 #include "content/formats/scene_level_item_checks.h"
 
+#include <exception>
+
 #include "board/grid/board_item_data_handler.h"
 #include "content/formats/level_data_runtime_validation.h"
 #include "content/formats/level_data_string_parser.h"
@@ -10,10 +12,16 @@ namespace Orvyn::CoreGame {
 
 using KestrunFramework::CustomBehaviour;
 
+// A look-up outside a loaded scene (no scene library yet) raises a framework error; the
+// reader keeps the item rather than stop the level.
 CatalogueAnswer SceneLevelItemChecks::FindBoardItem(const std::string& itemId) const {
-    const auto* catalogue = CustomBehaviour::FindOneInLibrary<BoardItemDataHandler>();
-    if (!catalogue) return CatalogueAnswer::NoCatalogue;
-    return catalogue->GetBaseItemDataSO(itemId) ? CatalogueAnswer::Known : CatalogueAnswer::Unknown;
+    try {
+        const auto* catalogue = CustomBehaviour::FindOneInLibrary<BoardItemDataHandler>();
+        if (!catalogue) return CatalogueAnswer::NoCatalogue;
+        return catalogue->GetBaseItemDataSO(itemId) ? CatalogueAnswer::Known : CatalogueAnswer::Unknown;
+    } catch (const std::exception&) {
+        return CatalogueAnswer::LookupFailed;
+    }
 }
 
 std::unordered_set<std::string> SceneLevelItemChecks::GetRemovedItemIdsForLevel(std::int32_t levelNo) const {
