@@ -91,8 +91,14 @@ bool OrderItemSourceChainCheck::IsSourceChainRequirementAvailableForOrderItem(st
                                                                              const std::string& warningContext) {
     if (levelNo < MinSourceChainValidationLevel || itemStringId.find_first_not_of(" \t\r\n") == std::string::npos)
         return true;
-    return IsSourceChainRequirementAvailableForOrderItem(FindInventory(), levelNo, itemStringId, warnings,
-                                                         warningContext);
+    Inventory inventory;
+    try {
+        inventory = FindInventory();
+    } catch (const std::exception&) {
+        // No scene library to look in (a read outside a loaded scene): nothing can be checked.
+        inventory = {};
+    }
+    return IsSourceChainRequirementAvailableForOrderItem(inventory, levelNo, itemStringId, warnings, warningContext);
 }
 
 bool OrderItemSourceChainCheck::IsSourceChainRequirementAvailableForOrderItem(const Inventory& inventory,
