@@ -12,8 +12,14 @@
 #include "content/levels/level_text.h"
 #include "engine/assets/assets.h"
 #include "engine/io/files.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/screen.h"
 #include "gameflow/boot/boot_scene.h"
+#include "board/grid/board_manager.h"
+#include "board/grid/item_handler.h"
 #include "gameflow/boot/saved_game.h"
+#include "gameflow/boot/scene_taps.h"
+#include "gameflow/home/home_view.h"
 #include "persistence/gifts/character_data_handler.h"
 
 namespace BootScene {
@@ -107,6 +113,49 @@ TEST_F(BootTest, ARaisedExpectationOfTheShippedPayloadGrantsTheMissingPiecesOnce
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
     EXPECT_EQ(gifts("2_FoodTruck"), 1);
     EXPECT_EQ(gifts("1_FoodTruck"), 1);
+}
+
+// The board is drawn to find its buttons, so the renderer goes with the test.
+class ContentBoardTest : public BootTest {
+protected:
+    void TearDown() override {
+        Engine::RenderSystem::Shutdown();
+        Engine::Screen::Reset();
+        BootTest::TearDown();
+    }
+};
+
+// A shipped payload that retires the honey generator from level 1 with its honey: opening the
+// starting board takes every generator and honey of that chain off it, and leaves the pizzas.
+TEST_F(ContentBoardTest, ARetiredChainLeavesTheBoardWhenItOpens) {
+    auto options = Options();
+    auto keep = options.extraMainSceneContent;
+    options.extraMainSceneContent = [keep](Orvyn::CoreGame::MainSceneParts& parts) {
+        keep(parts);
+        auto* content = parts.services->GetComponentInChildren<GameContentHandler>(true);
+        ASSERT_NE(content, nullptr);
+        content->controlSourceContentData = "removeOnLevel=5.6&1:RemoveItems=5.6&9.11";
+    };
+    Boot(options);
+    ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
+    Seconds(2);
+    auto* home = game->FindObjectFromLibrary<Orvyn::CoreGame::HomeView>();
+    ASSERT_NE(home, nullptr);
+    SceneTaps::Click(SceneTaps::ButtonUnder(home, "PlayButton"), kDt);
+    const auto board = [&] { return game->FindObjectFromLibrary<Orvyn::CoreGame::BoardManager>(); };
+    ASSERT_TRUE(StepUntil([&] { return board() && SceneTaps::Drawn("MapButton"); }, 5.0)) << "the board did not open";
+    Seconds(1);
+
+    auto* items = game->FindObjectFromLibrary<Orvyn::CoreGame::ItemHandler>();
+    ASSERT_NE(items, nullptr);
+    std::vector<std::string> left;
+    for (const auto& item : items->GetBoardItems())
+        if (item) left.push_back(item->ItemId());
+    EXPECT_NE(std::find(left.begin(), left.end(), "1_FoodTruck"), left.end());
+    for (const auto& id : left) {
+        EXPECT_FALSE(id.ends_with("_Apiary")) << id;
+        EXPECT_FALSE(id.ends_with("_Honey")) << id;
+    }
 }
 
 }  // namespace
