@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 
 seconds="${1:-30}"
 # Every target of fuzz/CMakeLists.txt.
-targets=(reward_token_fuzz level_string_fuzz)
+targets=(reward_token_fuzz level_string_fuzz content_source_payload_fuzz)
 
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 build=build/fuzz
