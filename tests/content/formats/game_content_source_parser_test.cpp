@@ -6,6 +6,11 @@
 
 #include "content/content_scene.h"
 #include "content/formats/content_source_payload.h"
+#include "content/formats/level_data.h"
+#include "content/formats/level_data_runtime_validation.h"
+#include "content/formats/level_data_string_parser.h"
+#include "content/formats/scene_level_item_checks.h"
+#include "persistence/gifts/character_data_handler.h"
 
 namespace content_test {
 namespace {
@@ -66,15 +71,42 @@ protected:
 };
 
 TEST_F(GameContentSourceParserTest, TheExamplePayloadRetiresTheCabinetChainsAtLevel25) {
-    Build(24, kExample);
+    Orvyn::Persistence::CharacterDataHandler* gifts = nullptr;
+    BuildScene(24, [&](GameContentHandler& handler) {
+        handler.controlSourceContentData = kExample;
+        gifts = Engine::GameObject::Create("Gifts")->AddComponent<Orvyn::Persistence::CharacterDataHandler>();
+    });
+    content->Init();
+    // The items a level string keeps of an order for dessert and honey.
+    const auto readItems = [](int levelNo) {
+        const SceneLevelItemChecks checks;
+        LevelDataSO read;
+        read.levelNo = levelNo;
+        LevelDataRuntimeValidationResult result;
+        std::string error;
+        std::vector<std::string> items;
+        EXPECT_TRUE(LevelDataStringParser::TryParseIntoLevelDataSO(&read, "3@9.3_1_1#9.11_1_1@2.1_1;1.1_1", nullptr,
+                                                                   result, error, {&checks, nullptr}))
+            << error;
+        for (const auto& order : read.orderDatas)
+            for (const auto& id : order.itemIds) items.push_back(id.stringId);
+        return items;
+    };
+    gifts->SetData(R"({"giftRewardList":["1_Dessert","1_Apiary","2_Cabinet","1_SweetPack"]})");
     parser->ApplyPendingRemovals();
     EXPECT_TRUE(storage->removed.empty());
+    EXPECT_EQ(gifts->GetGiftListCount(), 4);
+    EXPECT_EQ(readItems(24), (std::vector<std::string>{"1_Dessert", "1_Honey"}));
     EXPECT_TRUE(parser->GetRemovedItemIdsForLevel(24).empty());
 
     level->level = 25;
     parser->ApplyPendingRemovals();
     EXPECT_EQ(storage->removed,
               (std::vector<std::string>{"1_Cabinet", "2_Cabinet", "3_Cabinet", "1_Dessert", "2_Dessert", "1_SweetPack"}));
+    EXPECT_EQ(gifts->GetGiftRewardList(), (std::vector<std::string>{"1_Apiary"}));
+    // From level 25 the dessert is retired; the honey stays, its generator in the gift queue.
+    EXPECT_EQ(readItems(25), (std::vector<std::string>{"1_Honey"}));
+
     const std::unordered_set<std::string> retired{"1_Cabinet", "2_Cabinet", "3_Cabinet", "1_Dessert", "2_Dessert", "1_SweetPack"};
     EXPECT_EQ(parser->GetRemovedItemIdsForLevel(25), retired);
     EXPECT_EQ(parser->GetRemovedItemIdsForLevel(90), retired);
