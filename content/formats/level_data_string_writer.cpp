@@ -12,6 +12,9 @@ namespace {
 
 using Foundation::RewardData;
 
+// A tier the token reader would refuse must not be written: the token would not read back.
+bool InTokenRange(std::int32_t tier) { return tier >= 1 && tier <= CommonRewardParser::MaxRewardQuantity; }
+
 const Engine::OrderedMap<std::string, std::string>& BasePreferredRewardIds() {
     static const Engine::OrderedMap<std::string, std::string> map{
         {"Coin", "1.3"}, {"Gem", "1.1"}, {"Energy", "1.2"}, {"Leaf", "2.1"}, {"XP Point", "2.2"}};
@@ -138,7 +141,7 @@ bool LevelDataStringParser::TryResolveRewardIdAndTierFromStringId(std::string_vi
         first != std::string_view::npos && first >= 1 && first + 2 <= length) {
         const auto prefix = TextPieces::ParseInt(stringId.substr(0, first));
         const std::string_view rest = stringId.substr(first + 1);
-        if (prefix && *prefix >= 1 && !TextPieces::IsBlank(rest)) {
+        if (prefix && InTokenRange(*prefix) && !TextPieces::IsBlank(rest)) {
             if (const auto* candidates = Candidates(rest)) {
                 rewardId = GetPreferredRewardId(std::string(rest), *candidates, true);
                 tier = CommonRewardParser::CanIgnoreTier(rewardId) ? 0 : *prefix;
@@ -150,7 +153,7 @@ bool LevelDataStringParser::TryResolveRewardIdAndTierFromStringId(std::string_vi
         last != std::string_view::npos && last >= 1 && last + 2 <= length) {
         const auto suffix = TextPieces::ParseInt(stringId.substr(last + 1));
         const std::string_view base = stringId.substr(0, last);
-        if (suffix && *suffix >= 1) {
+        if (suffix && InTokenRange(*suffix)) {
             if (const auto* candidates = Candidates(base)) {
                 std::string preferred = GetPreferredRewardId(std::string(base), *candidates, false);
                 if (CommonRewardParser::UsesSuffixTier(preferred)) {

@@ -227,6 +227,9 @@ TEST(RewardTokenWriterTest, ReportsFailuresThroughItsErrorText) {
         {"Pizza_2", 1, "Unable to resolve rewardId for stringId: Pizza_2"},
         {"0_Pizza", 1, "Unable to resolve rewardId for stringId: 0_Pizza"},
         {"3_", 1, "Unable to resolve rewardId for stringId: 3_"},
+        // Tiers past what a token may hold would write a token that never reads back.
+        {"2040004003_Pizza", 1, "Unable to resolve rewardId for stringId: 2040004003_Pizza"},
+        {"PinkCake_2040004003", 1, "Unable to resolve rewardId for stringId: PinkCake_2040004003"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stringId);
