@@ -184,6 +184,7 @@ TEST_F(BoardTouchWalkTest, ATapSelectsAndASecondTapIsTheSecondClick) {
     EXPECT_EQ(Title(), "Pizza Slice");
     EXPECT_TRUE(Showing("SellButton"));
     EXPECT_EQ(Bar()->_sellingCostText->text(), "1");
+    EXPECT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("boot") / "board_selected_item.png"));
     auto* frame = game->FindObjectFromLibrary<Orvyn::CoreGame::ItemFrameHandler>();
     ASSERT_TRUE(frame->_currentFrameTransform->gameObject()->activeSelf());
     EXPECT_EQ(Engine::Vector2(frame->_currentFrameTransform->position()), Engine::Vector2(CellAt(1, 3)->WorldPosition()));
