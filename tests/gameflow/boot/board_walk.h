@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "board/camera/core_game_camera_helper.h"
 #include "board/grid/board_manager.h"
+#include "board/guidance/item_info_view.h"
 #include "board/input/rule_manager.h"
 #include "board/items/capabilities/i_draggable.h"
 #include "board/grid/item_handler.h"

@@ -157,9 +157,10 @@ class BoardFitWalkTest : public BoardWalkTest, public ::testing::WithParamInterf
 
 }  // namespace
 
-// The board opened on a tall and on a wide screen: the camera is fitted to the board, every
-// cell is drawn between the top bar and the board bar, and the frame fills the screen's width
-// on the tall screen and the height between the bars on the wide one.
+// The board opened on a tall, a common and a wide screen: the camera is fitted to the board,
+// every cell is drawn between the top bar and the board bar, the info bar rests on the frame's
+// upper edge, and the frame fills the screen's width on the tall screen while on the others
+// the rows and the info bar fill the height between the bars.
 TEST_P(BoardFitWalkTest, TheBoardIsFittedBetweenTheBars) {
     const ScreenShape shape = GetParam();
     Engine::Screen::SetSize(shape.width, shape.height);
@@ -189,16 +190,37 @@ TEST_P(BoardFitWalkTest, TheBoardIsFittedBetweenTheBars) {
     EXPECT_LE(board->rect.yMax(), between->yMax() + kPixel);
     EXPECT_GE(board->rect.xMin(), -kPixel);
     EXPECT_LE(board->rect.xMax(), static_cast<float>(shape.width) + kPixel);
-    if (shape.widthBound)
+    if (shape.widthBound) {
         EXPECT_NEAR(board->rect.width, static_cast<float>(shape.width), kPixel);
-    else
-        EXPECT_NEAR(board->rect.height, between->height, kPixel);
+    } else {
+        // The rows and the info bar's band fill the height; the frame is half a cell wider
+        // than the columns.
+        auto* fit = game->FindObjectFromLibrary<CoreGameCameraHelper>();
+        ASSERT_NE(fit, nullptr);
+        ASSERT_GT(fit->infoHeight(), 0.0f) << "the fit leaves no room for the info bar";
+        const float cell = board->rect.width / (Board()->ColumnCount() + 0.5f);
+        EXPECT_NEAR(cell * (Board()->RowCount() + fit->infoHeight()), between->height, 2 * kPixel);
+    }
+    // The info bar rests on the frame's upper edge, inside the board's area and clear of it.
+    auto* infoBar = game->FindObjectFromLibrary<Orvyn::CoreGame::ItemInfoView>();
+    ASSERT_NE(infoBar, nullptr);
+    Engine::GameObject* panel = infoBar->_bar.get();
+    const std::string name = panel->name();
+    panel->SetName("Fitted info bar");
+    const Engine::DrawList withBar = Engine::DrawListBuilder::Build();
+    panel->SetName(name);
+    const Engine::DrawCommand* drawnBar = withBar.Find("Fitted info bar");
+    ASSERT_NE(drawnBar, nullptr) << "the info bar is not drawn";
+    EXPECT_TRUE(TestDrawn::Inside(drawnBar->rect, *between)) << "the info bar is drawn outside the board's area";
+    EXPECT_LE(drawnBar->rect.yMax(), board->rect.yMin() + kPixel) << "the info bar covers the board";
+    EXPECT_GT(drawnBar->rect.height, 0.1f * board->rect.height) << "the info bar is too small to read";
     EXPECT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("boot") /
                                                   (std::string("board_fit_") + shape.name + ".png")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BoardFitWalkTest,
-                         ::testing::Values(ScreenShape{"tall", 1080, 1920, true},
+                         ::testing::Values(ScreenShape{"tall", 1080, 2340, true},
+                                           ScreenShape{"common", 1080, 1920, false},
                                            ScreenShape{"wide", 1920, 1080, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
