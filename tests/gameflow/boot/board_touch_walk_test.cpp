@@ -21,6 +21,7 @@
 #include "engine/ui/text.h"
 #include "foundation/tasks/task_engine.h"
 #include "foundation/tasks/task_trigger_data.h"
+#include "gameflow/boot/board_screen_report.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "ui/sound/sound_handler.h"
 
@@ -471,4 +472,28 @@ TEST_F(BoardTouchWalkTest, TheInfoBarsButtonsTakeTapsWhereTheyAreDrawn) {
         ASSERT_TRUE(point) << button << " is not drawn";
         EXPECT_TRUE(TapReaches(shown, *point, kDt)) << "a tap on " << button << " lands on " << PathOf(HitAt(*point).top);
     }
+}
+
+// What the executable reports for a driver from outside (--drawn): each cell of the open board
+// where its item is drawn, with the item's id; nothing once the board is closed.
+TEST_F(BoardTouchWalkTest, TheScreenReportTellsWhereEachCellsItemIsDrawn) {
+    BootToTheMap();
+    EXPECT_TRUE(Orvyn::CoreGame::BoardScreenReport::Cells().empty()) << "a report of a board that is not open";
+    OpenTheBoard();
+    const auto cells = Orvyn::CoreGame::BoardScreenReport::Cells();
+    ASSERT_EQ(static_cast<int>(cells.size()), Board()->RowCount() * Board()->ColumnCount());
+    int items = 0;
+    for (const auto& cell : cells) {
+        Orvyn::CoreGame::BaseItem* item = ItemAt(cell.row, cell.column);
+        EXPECT_EQ(cell.itemId, item ? item->ItemId() : std::string()) << cell.row << "," << cell.column;
+        if (!item) continue;
+        ++items;
+        const std::optional<Engine::Vector2> drawn = DrawnCentreOf(item->gameObject());
+        ASSERT_TRUE(drawn) << item->ItemId() << " is not drawn";
+        EXPECT_NEAR(cell.x, drawn->x, 1.0f) << item->ItemId();
+        EXPECT_NEAR(cell.y, drawn->y, 1.0f) << item->ItemId();
+    }
+    EXPECT_EQ(items, static_cast<int>(Items()->GetBoardItems().size()));
+    LeaveTheBoard();
+    EXPECT_TRUE(Orvyn::CoreGame::BoardScreenReport::Cells().empty()) << "the closed board is still reported";
 }
