@@ -9,6 +9,7 @@
 #include "board/grid/items_factory.h"
 #include "board/grid/servable_item_handler.h"
 #include "board/grid/sprite_handler.h"
+#include "board/input/board_input_prefabs.h"
 #include "board/input/rule_manager.h"
 #include "board/items/data/all_sprite_data_so.h"
 #include "board/items/data/board_item_data_assets.h"
@@ -92,7 +93,7 @@ Engine::GameObject* BuildBoardRoot() {
     // The camera fit sizes the view to the grid's cells of one world unit and then places the
     // grid, so the parent stays unscaled.
     Engine::GameObject* placed = Engine::GameObject::Create("Board", root->transform());
-    BoardPrefabs::BuildMainBoard(placed->transform());
+    BoardManager* grid = BoardPrefabs::BuildMainBoard(placed->transform());
     auto* factory = Engine::GameObject::Create("ItemsFactory", placed->transform())->AddComponent<ItemsFactory>();
     ItemTemplates::Fill(*factory);
     Engine::DataAssets::Register<Persistence::ItemIdReplaceDataSO>();
@@ -103,6 +104,10 @@ Engine::GameObject* BuildBoardRoot() {
     // made on it, never for the load, so nothing waits on them.
     BoardAnimationPrefabs::Build(placed->transform());
     root->AddComponent<RuleManager>();
+    // The movers are woken by the board session after the factory (CoreGamePlayManager).
+    if (grid) {
+        BoardInputPrefabs::Build(*grid, placed->transform(), factory->transform());
+    }
     return root;
 }
 
