@@ -29,6 +29,10 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 TITLE = "Merge Zelkin"
 TUTORIAL_BUTTONS = ["TodoButton", "ShopButton", "MapButton"]
+# The tutorial's merge comes after this button: the starting board's pizzas of row 1, columns
+# 3 and 4, the first dragged onto the second.
+MERGE_AFTER = "ShopButton"
+MERGE_ROW, MERGE_FROM, MERGE_ONTO = 1, 3, 4
 # Drawn names of the board's items: each is a clone of its kind's template.
 BOARD_ITEM_NAMES = {"SimpleItem(Clone)", "SimpleSourceItem(Clone)", "CollectableItem(Clone)"}
 
@@ -183,6 +187,37 @@ class Game:
         time.sleep(0.1)
         xdotool(self.env, "mouseup", "1")
 
+    def drag(self, frame, start, end, steps=12):
+        """A real mouse drag between two screen points."""
+        (x0, y0), (x1, y1) = self.window_pixel(frame, start), self.window_pixel(frame, end)
+        print(f"window: dragging from window pixel ({x0}, {y0}) to ({x1}, {y1})")
+        xdotool(self.env, "mousemove", "--window", self.window, str(x0), str(y0))
+        xdotool(self.env, "mousedown", "1")
+        for i in range(1, steps + 1):
+            time.sleep(0.05)
+            x, y = x0 + (x1 - x0) * i // steps, y0 + (y1 - y0) * i // steps
+            xdotool(self.env, "mousemove", "--window", self.window, str(x), str(y))
+        time.sleep(0.2)
+        xdotool(self.env, "mouseup", "1")
+
+    def merge_cells(self):
+        """The frame and the screen centres of the tutorial's two pizzas: the row's items in column
+        order, as the starting board places them."""
+        board = read_json(os.path.join(ROOT, "assets", "data", "gameplay", "starting_board.json"), "the starting board")
+        columns = sorted(int(k) % 10 for k, cell in board.get("liveBuildData", {}).items()
+                         if cell and int(k) // 10 == MERGE_ROW and cell.get("itemType") == 1)
+        frame = self.drawn()
+        rows = {}
+        for entry in (frame or {}).get("drawn", []):
+            if entry["name"] == "SimpleItem(Clone)":
+                rows.setdefault(round(entry["y"]), []).append(entry)
+        for items in rows.values():
+            if len(items) == len(columns):
+                items.sort(key=lambda e: e["x"])
+                at = {column: (e["x"], e["y"]) for column, e in zip(columns, items)}
+                return frame, at[MERGE_FROM], at[MERGE_ONTO]
+        raise Failure("the tutorial's two pizzas are not drawn where the starting board puts them")
+
     def resize(self, width, height):
         xdotool(self.env, "windowsize", self.window, str(width), str(height))
         deadline = time.monotonic() + 10
@@ -268,10 +303,18 @@ def run(executable, folder, env):
             game.wait_until(f"the tutorial's hand shows for {button}", lambda f: game.centre(f, "HandImage"))
             game.click(button)
             game.wait_until(f"the tutorial's hand goes after {button}", lambda f: not game.centre(f, "HandImage"))
+            if button == MERGE_AFTER:
+                game.wait_until("the tutorial's hand shows the merge", lambda f: game.centre(f, "HandImage"))
+                time.sleep(0.5)
+                frame, start, end = game.merge_cells()
+                game.drag(frame, start, end)
+                game.wait_until("the tutorial's hand goes after the merge", lambda f: not game.centre(f, "HandImage"))
         game.wait_until("the map screen's bottom bar shows", lambda f: game.centre(f, "BottomBar"))
         game.click("PlayButton")
-        expected = starting_board_size()
-        game.wait_until(f"the board shows the {expected} items of a new player's board and the map screen has gone",
+        # The tutorial's merge made one item of two.
+        expected = starting_board_size() - 1
+        game.wait_until(f"the board shows the {expected} items of a new player's board after the tutorial's merge "
+                        "and the map screen has gone",
                         lambda f: len(board_items_on_screen(f)) == expected and not game.centre(f, "PlayButton"))
         code = game.quit()
     finally:
