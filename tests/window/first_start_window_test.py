@@ -3,15 +3,16 @@
 
 Starts the Release executable in a window under Xvfb with a fresh data folder, clicks Apply on
 the language picker in the 540 x 960 window and then, in the window resized to 800 x 800 (the
-screen between bars), the first-time tutorial's three buttons with xdotool, and reads the
-result back from what the game saved (the language choice in PlayerPrefs.json, the tutorial
-record under GameData/) and from its screenshot; then it clicks the map screen's play button,
-waits for a new player's board to be drawn inside the screen, and drags one starting pizza onto
-the other with the mouse held down, checking that they merged into the next pizza both on the
-screen (the board's cells that --drawn reports) and in the saved board file. Where to click comes from the game itself: it
-keeps --drawn FILE up to date with where each object is drawn, in screen points, and the clicks
-go to the window pixels that show those points, the screen scaled to fit the window and
-centred, as the game draws it.
+screen between bars), the first-time tutorial's three buttons with xdotool and, between them,
+drags the tutorial's pizza onto its pair on the board; it reads the result back from what the
+game saved (the language choice in PlayerPrefs.json, the tutorial record under GameData/) and
+from its screenshot. Then it clicks the map screen's play button, waits for the board to be
+drawn inside the screen, and drags one of the two pizzas the tutorial left onto the other,
+checking that they merged into the next pizza both on the screen (the board's cells that
+--drawn reports) and in the saved board file. Where to click and drag comes from the game
+itself: it keeps --drawn FILE up to date with where each object and each board cell is drawn,
+in screen points, and the mouse goes to the window pixels that show those points, the screen
+scaled to fit the window and centred, as the game draws it.
 
 Usage: first_start_window_test.py [EXECUTABLE]   (default build/release/merge-zelkin)
 Skips, saying why, only where Xvfb cannot start.
@@ -31,6 +32,10 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 TITLE = "Merge Zelkin"
 TUTORIAL_BUTTONS = ["TodoButton", "ShopButton", "MapButton"]
+# The tutorial's merge comes after this button: the starting board's pizzas of row 1, columns
+# 3 and 4, the first dragged onto the second.
+MERGE_AFTER = "ShopButton"
+MERGE_ROW, MERGE_FROM, MERGE_ONTO = 1, 3, 4
 # Drawn names of the board's items: each is a clone of its kind's template.
 BOARD_ITEM_NAMES = {"SimpleItem(Clone)", "SimpleSourceItem(Clone)", "CollectableItem(Clone)"}
 
@@ -189,29 +194,31 @@ class Game:
         """The open board's cells as --drawn reports them: row, column, screen point, item id."""
         return (frame or {}).get("cells", [])
 
-    def drag(self, source, target, steps=12):
-        """A real mouse drag from one board cell to another: the button pressed over the source
-        cell, the pointer moved in steps to the target cell, released there. `source` and
-        `target` are (row, column); their screen points come from --drawn."""
+    def drag_points(self, frame, start, end, steps=12):
+        """A real mouse drag between two screen points: the button pressed at the first, the
+        pointer moved in steps to the second, released there."""
+        (x0, y0), (x1, y1) = self.window_pixel(frame, start), self.window_pixel(frame, end)
+        print(f"window: dragging from window pixel ({x0}, {y0}) to ({x1}, {y1})")
+        xdotool(self.env, "mousemove", "--window", self.window, str(x0), str(y0))
+        time.sleep(0.1)
+        xdotool(self.env, "mousedown", "1")
+        for i in range(1, steps + 1):
+            time.sleep(0.05)
+            x, y = x0 + (x1 - x0) * i // steps, y0 + (y1 - y0) * i // steps
+            xdotool(self.env, "mousemove", "--window", self.window, str(x), str(y))
+        time.sleep(0.2)
+        xdotool(self.env, "mouseup", "1")
+
+    def drag(self, source, target):
+        """A real mouse drag from one board cell to another; `source` and `target` are
+        (row, column), their screen points as --drawn reports them."""
         frame = self.drawn()
         at = {(c["row"], c["column"]): c for c in self.cells(frame)}
         if source not in at or target not in at:
             raise Failure(f"the board's cells {source} and {target} are not reported as drawn")
-        start = self.window_pixel(frame, (at[source]["x"], at[source]["y"]))
-        end = self.window_pixel(frame, (at[target]["x"], at[target]["y"]))
-        print(f"window: dragging {at[source]['item']} from cell {source} at window pixel {start} "
-              f"onto {at[target]['item']} at cell {target}, window pixel {end}")
-        xdotool(self.env, "mousemove", "--window", self.window, str(start[0]), str(start[1]))
-        time.sleep(0.1)
-        xdotool(self.env, "mousedown", "1")
-        time.sleep(0.15)
-        for step in range(1, steps + 1):
-            x = round(start[0] + (end[0] - start[0]) * step / steps)
-            y = round(start[1] + (end[1] - start[1]) * step / steps)
-            xdotool(self.env, "mousemove", "--window", self.window, str(x), str(y))
-            time.sleep(0.03)
-        time.sleep(0.15)
-        xdotool(self.env, "mouseup", "1")
+        print(f"window: dragging {at[source]['item'] or 'nothing'} from cell {source} "
+              f"onto {at[target]['item'] or 'nothing'} at cell {target}")
+        self.drag_points(frame, (at[source]["x"], at[source]["y"]), (at[target]["x"], at[target]["y"]))
 
     def resize(self, width, height):
         xdotool(self.env, "windowsize", self.window, str(width), str(height))
@@ -343,14 +350,22 @@ def run(executable, folder, env):
             game.wait_until(f"the tutorial's hand shows for {button}", lambda f: game.centre(f, "HandImage"))
             game.click(button)
             game.wait_until(f"the tutorial's hand goes after {button}", lambda f: not game.centre(f, "HandImage"))
+            if button == MERGE_AFTER:
+                game.wait_until("the tutorial's hand shows the merge", lambda f: game.centre(f, "HandImage"))
+                time.sleep(0.5)
+                game.drag((MERGE_ROW, MERGE_FROM), (MERGE_ROW, MERGE_ONTO))
+                game.wait_until("the tutorial's hand goes after the merge", lambda f: not game.centre(f, "HandImage"))
         game.wait_until("the map screen's bottom bar shows", lambda f: game.centre(f, "BottomBar"))
         game.click("PlayButton")
-        expected = starting_board_size()
-        game.wait_until(f"the board shows the {expected} items of a new player's board and the map screen has gone",
+        # The tutorial's merge made one item of two.
+        expected = starting_board_size() - 1
+        game.wait_until(f"the board shows the {expected} items of a new player's board after the tutorial's merge "
+                        "and the map screen has gone",
                         lambda f: len(board_items_on_screen(f)) == expected and not game.centre(f, "PlayButton"))
         # The board's items land once the curtain has lifted; a drag before would press on nothing.
         game.steady_centre("SimpleItem(Clone)")
-        merged = merge_two(game, "1_Pizza", "2_Pizza")
+        # Out of the tutorial: the two pizzas of the tutorial's row merge once more.
+        merged = merge_two(game, "2_Pizza", "3_Pizza")
         code = game.quit()
     finally:
         stop(game.process)
@@ -358,7 +373,7 @@ def run(executable, folder, env):
         raise Failure(f"the game exited with code {code}")
 
     check_saved(game.data)
-    check_merge_saved(game.data, *merged, "1_Pizza", "2_Pizza")
+    check_merge_saved(game.data, *merged, "2_Pizza", "3_Pizza")
     size = png_size(game.screenshot)
     if size != (game.drawn()["width"], game.drawn()["height"]):
         raise Failure(f"the screenshot is {size[0]} x {size[1]}, not the screen's size")
