@@ -174,7 +174,7 @@ const std::vector<Seed> kTwoPizzasBesideABox = {{1, 3, "1_Pizza", ItemType::Simp
 // A tap on an item selects it: the frame stands on its cell and the info bar names it with its
 // price; a second tap keeps it selected and punches the frame again. A tap on another item
 // moves the selection; a tap on an empty cell keeps it.
-TEST_F(BoardTouchWalkTest, ATapSelectsAndASecondTapIsTheSecondClick) {
+TEST_F(BoardTouchWalkTest, ATapSelectsAndASecondTapPunchesTheFrameAgain) {
     BootToTheMap();
     OpenTheBoard();
     EXPECT_EQ(Description(), ItemInfoView::kDefaultDescription);
