@@ -4,6 +4,8 @@
 #include "engine/core/log.h"
 #include "engine/loop/time.h"
 #include "engine/math/mathf.h"
+#include "engine/scene/game_object.h"
+#include "engine/world/sprite_renderer.h"
 
 namespace Orvyn::CoreGame {
 
@@ -38,6 +40,8 @@ Engine::Routine EmptyBoxUnlockAnimation::Fade(Engine::Ref<Engine::SkeletonAnimat
     Engine::Transform* boxTransform = box->transform();
     const Engine::Vector3 scale = boxTransform->localScale();
     Engine::Color color = box->skeleton().GetColor();
+    // The renderer draws a skeleton through the picture on its object, so the picture fades with it.
+    Engine::Ref<Engine::SpriteRenderer> picture(box->gameObject()->GetComponent<Engine::SpriteRenderer>());
     float t = 0;
     while (t < 1) {
         t += Engine::Time::deltaTime() * ItemMotion::Rate(_alphaOutSpeed);
@@ -45,6 +49,11 @@ Engine::Routine EmptyBoxUnlockAnimation::Fade(Engine::Ref<Engine::SkeletonAnimat
             ItemMotion::Lerp(scale, Engine::Vector3::zero(), Engine::Mathf::Clamp01(_boxOutCurve.Evaluate(t))));
         color.a = 1 - Engine::Mathf::Clamp01(t);
         box->skeleton().SetColor(color);
+        if (picture) {
+            Engine::Color shown = picture->color();
+            shown.a = color.a;
+            picture->SetColor(shown);
+        }
         co_await Engine::NextFrame{};
         if (!box) co_return;
     }

@@ -4,6 +4,7 @@
 
 #include "board/grid/cell_position.h"
 #include "engine/core/log.h"
+#include "engine/world/collider2d.h"
 #include "foundation/component/custom_behaviour.h"
 #include "gameflow/neighbours/analytics_services.h"
 #include "persistence/gameplay/board_data_handler.h"
@@ -19,6 +20,19 @@ Persistence::BoardDataHandler* SavedBoard() {
 }  // namespace
 
 std::int32_t Cell::CellId() const { return CellIdOf(rowIndex, columnIndex); }
+
+std::optional<std::int32_t> Cell::GetItemLevel() const {
+    const CoreGame::BaseItem* item = BaseItem();
+    const CoreGame::BaseItemDataSO* data = item ? item->BaseItemDataSO() : nullptr;
+    if (!data) return std::nullopt;
+    return data->level;
+}
+
+void Cell::SetItemColliderEnabled(bool enabled) {
+    CoreGame::BaseItem* item = BaseItem();
+    if (!item) return;
+    for (Engine::Collider2D* collider : item->gameObject()->GetComponents<Engine::Collider2D>()) collider->SetEnabled(enabled);
+}
 
 void Cell::SaveCellPlayerData(const std::string& itemData, ItemType itemType) {
     if (Persistence::BoardDataHandler* board = SavedBoard())

@@ -8,13 +8,15 @@
 #include "engine/core/ref.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/game_object.h"
+#include "gameflow/tutorial/i_board_cell.h"
 
 namespace Orvyn::CoreGame {
 
 // One place of the main board and the place where its item's record is written: the record
 // lives in the saved board in memory under CellId (the board file is written by whoever moved
-// the items). Side boards subclass it to save into their own boards.
-class Cell : public Engine::Behaviour, public ICell {
+// the items). Side boards subclass it to save into their own boards. Tutorials point at it and
+// watch its item.
+class Cell : public Engine::Behaviour, public ICell, public IBoardCell {
 public:
     // Set by the builder; both from 0. Columns stay below 10, so CellId is unique.
     std::int32_t rowIndex = 0;
@@ -41,6 +43,10 @@ public:
     void ResetCellData() override;
     void SetGreenBG(bool active) override;
     Engine::Vector3 WorldPosition() const override;
+
+    Engine::Transform* GetCellTransform() override { return transform(); }
+    std::optional<std::int32_t> GetItemLevel() const override;
+    void SetItemColliderEnabled(bool enabled) override;
 
     // Layout helpers of the editor: column j of `columns` and row i of `rows` around the
     // centre, in cell units.

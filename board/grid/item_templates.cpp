@@ -1,5 +1,7 @@
 #include "board/grid/item_templates.h"
 
+#include <memory>
+
 #include "board/input/board_layers.h"
 #include "board/items/kinds/automatic_static_source_item.h"
 #include "board/items/kinds/balloon_item.h"
@@ -17,6 +19,10 @@
 #include "board/items/kinds/static_simple_source_item.h"
 #include "board/items/kinds/static_wraped_source_item.h"
 #include "board/items/kinds/wraped_item.h"
+#include "board/animation/empty_box_unlock_animation.h"
+#include "engine/anim/skeleton_animation.h"
+#include "engine/anim/skeleton_data.h"
+#include "engine/assets/sprites.h"
 #include "engine/scene/game_object.h"
 #include "engine/world/collider2d.h"
 #include "engine/world/sprite_renderer.h"
@@ -24,6 +30,57 @@
 namespace Orvyn::CoreGame {
 
 namespace {
+
+// A picture drawn over the item, e.g. a marker in one of its corners; switched off until the item
+// shows it.
+Engine::GameObject* Overlay(Engine::GameObject* item, const char* name, const char* sprite, Engine::Vector3 at,
+                            float scale) {
+    Engine::GameObject* overlay = Engine::GameObject::Create(name, item->transform());
+    overlay->transform()->SetLocalPosition(at);
+    overlay->transform()->SetLocalScale({scale, scale, 1.0f});
+    auto* renderer = overlay->AddComponent<Engine::SpriteRenderer>();
+    renderer->SetSprite(Engine::Sprites::Get(sprite).get());
+    renderer->SetSortingOrder(ItemTemplates::kMarkerSortingOrder);
+    overlay->SetActive(false);
+    return overlay;
+}
+
+// What a kind's template carries beyond the common parts.
+template <class Kind>
+void Decorate(Engine::GameObject*, Kind*) {}
+
+template <>
+void Decorate(Engine::GameObject* root, SimpleItem* item) {
+    item->tickGO = Overlay(root, "Tick", ItemTemplates::kTickSprite, {0.3f, -0.3f, 0.0f}, ItemTemplates::kMarkerScale);
+    item->_maxTick =
+        Overlay(root, "MaxTick", ItemTemplates::kMaxLevelSprite, {-0.3f, 0.3f, 0.0f}, ItemTemplates::kMarkerScale);
+}
+
+// The box drawing's one animation: it bursts open before it fades.
+std::shared_ptr<const Engine::SkeletonData> BoxSkeleton() {
+    static const std::shared_ptr<const Engine::SkeletonData> skeleton = [] {
+        auto data = std::make_shared<Engine::SkeletonData>();
+        data->name = "EmptyBox";
+        data->animations.push_back({ItemTemplates::kBoxOutAnimation, ItemTemplates::kBoxOutSeconds, {}});
+        return data;
+    }();
+    return skeleton;
+}
+
+template <>
+void Decorate(Engine::GameObject* root, BoxItem* item) {
+    // The box drawing is all a closed box shows: its item stays hidden until the wrapped item
+    // takes the cell.
+    if (item->spriteRenderer) item->spriteRenderer->SetEnabled(false);
+    Engine::GameObject* drawing = Overlay(root, "Box", ItemTemplates::kBoxSprite, Engine::Vector3::zero(), 1.0f);
+    drawing->GetComponent<Engine::SpriteRenderer>()->SetSortingOrder(ItemTemplates::kItemSortingOrder);
+    auto* skeleton = drawing->AddComponent<Engine::SkeletonAnimation>();
+    skeleton->SetSkeletonData(BoxSkeleton());
+    drawing->SetActive(true);
+    auto* opening = root->AddComponent<EmptyBoxUnlockAnimation>();
+    opening->_emptyBox = skeleton;
+    opening->_boxOutAnimation = ItemTemplates::kBoxOutAnimation;
+}
 
 template <class Kind>
 BaseItemTemplate Template(const char* name, ItemType type) {
@@ -36,6 +93,7 @@ BaseItemTemplate Template(const char* name, ItemType type) {
         root->AddComponent<Engine::BoxCollider2D>();
         auto* item = root->AddComponent<Kind>();
         item->spriteRenderer = renderer;
+        Decorate(root, item);
         return root;
     });
     return {type, prefab};

@@ -14,6 +14,16 @@ struct ItemTemplates {
     static constexpr const char* kAddressPrefix = "board/items/";
     // Above the cells' backgrounds.
     static constexpr int kItemSortingOrder = 10;
+    // Markers draw over their item.
+    static constexpr int kMarkerSortingOrder = 11;
+    static constexpr float kMarkerScale = 0.4f;
+    // Shown while an order wants the item, and on the last item of a chain.
+    static constexpr const char* kTickSprite = "board/item_tick";
+    static constexpr const char* kMaxLevelSprite = "board/item_max_level";
+    // The closed box's drawing and the animation it opens with before it fades.
+    static constexpr const char* kBoxSprite = "board/box";
+    static constexpr const char* kBoxOutAnimation = "out";
+    static constexpr float kBoxOutSeconds = 0.35f;
 
     // Registers the templates (replacing earlier ones) and gives them in the factory's order.
     static std::vector<BaseItemTemplate> Register();

@@ -25,6 +25,7 @@
 #include "gameflow/tutorial/ftue_tutorial_builder.h"
 #include "gameflow/tutorial/tutorial_manager.h"
 #include "gameflow/tutorial_visuals/chat_description_controller.h"
+#include "gameflow/tutorial_visuals/tutorial_board_mover.h"
 #include "gameflow/tutorial_visuals/tutorial_element_handler.h"
 #include "gameflow/tutorial_visuals/tutorial_overlay_prefab.h"
 #include "persistence/cloud/cloud_data_save_config.h"
@@ -85,8 +86,9 @@ void AddFeatureServices(MainSceneParts& parts) {
     Service<MailBoxManager>(services, "MailBoxManager");
     Service<MailBoxConfig>(services, "MailBoxConfig");
 
-    // The tutorials' registry and records.
+    // The tutorials' registry and records, and their way to the board's mover.
     Service<TutorialManager>(services, TutorialManager::DataId);
+    TutorialBoardMovers::AddTo(services, "TutorialBoardMover");
 
     // The shell around the game.
     Service<RateUsPopupManager>(services, "RateUsPopupManager");

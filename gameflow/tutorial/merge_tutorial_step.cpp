@@ -25,7 +25,9 @@ void MergeTutorialStep::OnStartStep1() {
 Engine::Routine MergeTutorialStep::SetUpCells() {
     for (int frame = 0; frame < kSettleFrames; ++frame) co_await Engine::NextFrame{};
     if (!_cell1 || !_cell2) {
-        Engine::Log::Warning("MergeTutorialStep: " + name() + " has no cells; it waits for nothing");
+        // Waiting would hold the tutorial, and with it the game's saving, for good.
+        Engine::Log::Warning("MergeTutorialStep: " + name() + " has no cells; it is skipped");
+        if (IsStepActive()) EndStep();
         co_return;
     }
     _cell2->SetItemColliderEnabled(false);
@@ -51,6 +53,8 @@ bool MergeTutorialStep::HasMerged() const {
 }
 
 void MergeTutorialStep::EndStep() {
+    // A step stopped before its merge leaves the target item touchable again.
+    if (_cell2) _cell2->SetItemColliderEnabled(true);
     _onEndStep.Invoke();
     if (auto* elements = Elements()) elements->SetActiveDragHand(false, nullptr, nullptr);
     BaseTutorialStep::EndStep();

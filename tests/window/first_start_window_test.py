@@ -3,13 +3,16 @@
 
 Starts the Release executable in a window under Xvfb with a fresh data folder, clicks Apply on
 the language picker in the 540 x 960 window and then, in the window resized to 800 x 800 (the
-screen between bars), the first-time tutorial's three buttons with xdotool, and reads the
-result back from what the game saved (the language choice in PlayerPrefs.json, the tutorial
-record under GameData/) and from its screenshot; then it clicks the map screen's play button
-and waits for a new player's board to be drawn inside the screen. Where to click comes from the game itself: it
-keeps --drawn FILE up to date with where each object is drawn, in screen points, and the clicks
-go to the window pixels that show those points, the screen scaled to fit the window and
-centred, as the game draws it.
+screen between bars), the first-time tutorial's three buttons with xdotool and, between them,
+drags the tutorial's pizza onto its pair on the board; it reads the result back from what the
+game saved (the language choice in PlayerPrefs.json, the tutorial record under GameData/) and
+from its screenshot. Then it clicks the map screen's play button, waits for the board to be
+drawn inside the screen, and drags one of the two pizzas the tutorial left onto the other,
+checking that they merged into the next pizza both on the screen (the board's cells that
+--drawn reports) and in the saved board file. Where to click and drag comes from the game
+itself: it keeps --drawn FILE up to date with where each object and each board cell is drawn,
+in screen points, and the mouse goes to the window pixels that show those points, the screen
+scaled to fit the window and centred, as the game draws it.
 
 Usage: first_start_window_test.py [EXECUTABLE]   (default build/release/merge-zelkin)
 Skips, saying why, only where Xvfb cannot start.
@@ -29,6 +32,10 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 TITLE = "Merge Zelkin"
 TUTORIAL_BUTTONS = ["TodoButton", "ShopButton", "MapButton"]
+# The tutorial's merge comes after this button: the starting board's pizzas of row 1, columns
+# 3 and 4, the first dragged onto the second.
+MERGE_AFTER = "ShopButton"
+MERGE_ROW, MERGE_FROM, MERGE_ONTO = 1, 3, 4
 # Drawn names of the board's items: each is a clone of its kind's template.
 BOARD_ITEM_NAMES = {"SimpleItem(Clone)", "SimpleSourceItem(Clone)", "CollectableItem(Clone)"}
 
@@ -183,6 +190,36 @@ class Game:
         time.sleep(0.1)
         xdotool(self.env, "mouseup", "1")
 
+    def cells(self, frame):
+        """The open board's cells as --drawn reports them: row, column, screen point, item id."""
+        return (frame or {}).get("cells", [])
+
+    def drag_points(self, frame, start, end, steps=12):
+        """A real mouse drag between two screen points: the button pressed at the first, the
+        pointer moved in steps to the second, released there."""
+        (x0, y0), (x1, y1) = self.window_pixel(frame, start), self.window_pixel(frame, end)
+        print(f"window: dragging from window pixel ({x0}, {y0}) to ({x1}, {y1})")
+        xdotool(self.env, "mousemove", "--window", self.window, str(x0), str(y0))
+        time.sleep(0.1)
+        xdotool(self.env, "mousedown", "1")
+        for i in range(1, steps + 1):
+            time.sleep(0.05)
+            x, y = x0 + (x1 - x0) * i // steps, y0 + (y1 - y0) * i // steps
+            xdotool(self.env, "mousemove", "--window", self.window, str(x), str(y))
+        time.sleep(0.2)
+        xdotool(self.env, "mouseup", "1")
+
+    def drag(self, source, target):
+        """A real mouse drag from one board cell to another; `source` and `target` are
+        (row, column), their screen points as --drawn reports them."""
+        frame = self.drawn()
+        at = {(c["row"], c["column"]): c for c in self.cells(frame)}
+        if source not in at or target not in at:
+            raise Failure(f"the board's cells {source} and {target} are not reported as drawn")
+        print(f"window: dragging {at[source]['item'] or 'nothing'} from cell {source} "
+              f"onto {at[target]['item'] or 'nothing'} at cell {target}")
+        self.drag_points(frame, (at[source]["x"], at[source]["y"]), (at[target]["x"], at[target]["y"]))
+
     def resize(self, width, height):
         xdotool(self.env, "windowsize", self.window, str(width), str(height))
         deadline = time.monotonic() + 10
@@ -257,6 +294,51 @@ def board_items_on_screen(frame):
     return inside
 
 
+def cells_holding(frame, item_id):
+    return sorted((c["row"], c["column"]) for c in (frame or {}).get("cells", []) if c["item"] == item_id)
+
+
+def saved_board(data):
+    """The saved board's cells, cell id to item id."""
+    record = read_json(os.path.join(data, "GameData", "CoreGamePlayDataManager.json"), "the saved board")
+    cells = {}
+    for cell_id, cell in (record.get("boardData") or {}).items():
+        if isinstance(cell, dict):
+            try:
+                cells[int(cell_id)] = json.loads(cell.get("data", "")).get("itemId")
+            except ValueError:
+                cells[int(cell_id)] = None
+    return cells
+
+
+def merge_two(game, item_id, next_id):
+    """Drags one of the board's two `item_id` onto the other and waits until the target cell
+    shows `next_id` and the source cell is empty; the two cells (source, target)."""
+    frame = game.drawn()
+    pair = cells_holding(frame, item_id)
+    if len(pair) != 2:
+        raise Failure(f"the board does not show two {item_id} to merge: {pair}")
+    source, target = pair
+    game.drag(source, target)
+
+    def merged(f):
+        shown = {(c["row"], c["column"]): c["item"] for c in game.cells(f)}
+        return shown.get(target) == next_id and shown.get(source) == ""
+
+    game.wait_until(f"{item_id} at {source} and {target} merge into {next_id} at {target}", merged, timeout=10)
+    return source, target
+
+
+def check_merge_saved(data, source, target, item_id, next_id):
+    cells = saved_board(data)
+    source_id, target_id = source[0] * 10 + source[1], target[0] * 10 + target[1]
+    if cells.get(target_id) != next_id or source_id in cells:
+        raise Failure(f"the saved board does not hold the merge: cell {target_id} holds {cells.get(target_id)}, "
+                      f"cell {source_id} holds {cells.get(source_id)}")
+    if item_id in cells.values():
+        raise Failure(f"the saved board still holds {item_id}: {cells}")
+
+
 def run(executable, folder, env):
     game = Game(executable, folder, env)
     try:
@@ -268,11 +350,22 @@ def run(executable, folder, env):
             game.wait_until(f"the tutorial's hand shows for {button}", lambda f: game.centre(f, "HandImage"))
             game.click(button)
             game.wait_until(f"the tutorial's hand goes after {button}", lambda f: not game.centre(f, "HandImage"))
+            if button == MERGE_AFTER:
+                game.wait_until("the tutorial's hand shows the merge", lambda f: game.centre(f, "HandImage"))
+                time.sleep(0.5)
+                game.drag((MERGE_ROW, MERGE_FROM), (MERGE_ROW, MERGE_ONTO))
+                game.wait_until("the tutorial's hand goes after the merge", lambda f: not game.centre(f, "HandImage"))
         game.wait_until("the map screen's bottom bar shows", lambda f: game.centre(f, "BottomBar"))
         game.click("PlayButton")
-        expected = starting_board_size()
-        game.wait_until(f"the board shows the {expected} items of a new player's board and the map screen has gone",
+        # The tutorial's merge made one item of two.
+        expected = starting_board_size() - 1
+        game.wait_until(f"the board shows the {expected} items of a new player's board after the tutorial's merge "
+                        "and the map screen has gone",
                         lambda f: len(board_items_on_screen(f)) == expected and not game.centre(f, "PlayButton"))
+        # The board's items land once the curtain has lifted; a drag before would press on nothing.
+        game.steady_centre("SimpleItem(Clone)")
+        # Out of the tutorial: the two pizzas of the tutorial's row merge once more.
+        merged = merge_two(game, "2_Pizza", "3_Pizza")
         code = game.quit()
     finally:
         stop(game.process)
@@ -280,6 +373,7 @@ def run(executable, folder, env):
         raise Failure(f"the game exited with code {code}")
 
     check_saved(game.data)
+    check_merge_saved(game.data, *merged, "2_Pizza", "3_Pizza")
     size = png_size(game.screenshot)
     if size != (game.drawn()["width"], game.drawn()["height"]):
         raise Failure(f"the screenshot is {size[0]} x {size[1]}, not the screen's size")
@@ -314,7 +408,7 @@ def main():
         finish(0, 1)
     stop(server)
     print(f"window: a new player applied a language and finished the first tutorial in a window, then opened the board "
-          f"({time.monotonic() - started:.1f} s)")
+          f"and merged two pizzas with a mouse drag ({time.monotonic() - started:.1f} s)")
     if os.environ.get("MZ_KEEP_WINDOW_TEST"):
         print(f"window: kept {folder}")
     else:

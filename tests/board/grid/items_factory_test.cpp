@@ -5,12 +5,17 @@
 #include "board/grid/item_templates.h"
 #include "board/grid/items_factory.h"
 #include "board/grid/sprite_handler.h"
+#include "board/animation/empty_box_unlock_animation.h"
+#include "board/items/kinds/box_item.h"
 #include "board/items/kinds/collectable_item.h"
+#include "board/items/kinds/simple_item.h"
 #include "board/items/kinds/simple_source_item.h"
 #include "board/items/kinds/wraped_item.h"
 #include "catalogue_fixture.h"
 #include "engine/assets/sprites.h"
+#include "engine/anim/skeleton_animation.h"
 #include "engine/core/log.h"
+#include "engine/loop/engine.h"
 #include "engine/scene/destroy.h"
 #include "persistence/gameplay/item_player_data.h"
 
@@ -184,6 +189,60 @@ TEST_F(ItemsFactoryTest, ANewItemShowsTheSpriteOfItsIdFromTheSceneCatalogue) {
 
     BaseItem* loaded = factory->LoadItem(CellPlayerData{ItemType::Simple, Record("2_Pizza")});
     EXPECT_EQ(loaded->spriteRenderer->sprite(), Engine::Sprites::Get("items/2_Pizza").get());
+}
+
+// The templates' own parts: the order tick and the last-level marker of a chain item, and the
+// box drawing that plays the box's opening.
+TEST_F(ItemsFactoryTest, ChainItemsShowTheirOrderTickAndLastLevelMarker) {
+    Build();
+    auto* first = dynamic_cast<SimpleItem*>(factory->GetItem("1_Pizza"));
+    auto* last = dynamic_cast<SimpleItem*>(factory->LoadItem(CellPlayerData{ItemType::Simple, Record("2_Pizza")}));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(last, nullptr);
+    for (SimpleItem* item : {first, last}) {
+        ASSERT_TRUE(item->tickGO) << item->ItemId();
+        ASSERT_TRUE(item->_maxTick) << item->ItemId();
+        EXPECT_TRUE(item->tickGO->transform()->IsChildOf(item->transform()));
+        EXPECT_FALSE(item->tickGO->activeSelf()) << item->ItemId() << ": no order wants it yet";
+        EXPECT_EQ(item->tickGO->GetComponent<Engine::SpriteRenderer>()->sprite(),
+                  Engine::Sprites::Get(ItemTemplates::kTickSprite).get());
+        EXPECT_GT(item->_maxTick->GetComponent<Engine::SpriteRenderer>()->sortingOrder(), ItemTemplates::kItemSortingOrder);
+    }
+    EXPECT_FALSE(first->_maxTick->activeSelf());
+    EXPECT_TRUE(last->_maxTick->activeSelf()) << "2_Pizza ends its chain";
+
+    first->OnItemReadyToServe(true);
+    EXPECT_TRUE(first->tickGO->activeSelf());
+    first->OnItemReadyToServe(false);
+    EXPECT_FALSE(first->tickGO->activeSelf());
+}
+
+TEST_F(ItemsFactoryTest, ABoxShowsOnlyItsDrawingAndOpensItWithItsOwnAnimation) {
+    Build();
+    auto* box = dynamic_cast<BoxItem*>(factory->GetItemByType("2_Pizza", ItemType::Box));
+    ASSERT_NE(box, nullptr);
+    auto* opening = box->GetComponent<EmptyBoxUnlockAnimation>();
+    ASSERT_NE(opening, nullptr);
+    Engine::SkeletonAnimation* drawing = opening->_emptyBox.get();
+    ASSERT_NE(drawing, nullptr);
+    ASSERT_TRUE(drawing->valid());
+    EXPECT_GT(drawing->GetAnimationDuration(opening->_boxOutAnimation), 0.0f);
+    auto* picture = drawing->GetComponent<Engine::SpriteRenderer>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->sprite(), Engine::Sprites::Get(ItemTemplates::kBoxSprite).get());
+    EXPECT_FALSE(box->spriteRenderer->enabled()) << "the item inside shows through the closed box";
+    EXPECT_TRUE(drawing->gameObject()->activeInHierarchy());
+
+    Engine::LogCapture log;
+    opening->PlayBlockCellRemoveAnimation();
+    // Half-way through the fade the drawing is smaller and fainter; at the end it is gone.
+    const double fadeMid = ItemTemplates::kBoxOutSeconds + 0.5 / opening->_alphaOutSpeed;
+    Engine::StepFrames(static_cast<int>(fadeMid * 64), 1.0 / 64);
+    EXPECT_LT(picture->color().a, 0.9f);
+    EXPECT_LT(drawing->transform()->localScale().x, 1.0f);
+    Engine::StepFrames(64, 1.0 / 64);
+    EXPECT_FALSE(drawing->gameObject()->activeSelf());
+    EXPECT_FALSE(log.Contains("EmptyBoxUnlockAnimation")) << "the template's drawing has its out animation";
 }
 
 class ItemsFactoryWithoutSpritesTest : public ItemsFactoryTest {};

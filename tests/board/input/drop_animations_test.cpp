@@ -9,7 +9,6 @@
 #include "board/items/kinds/box_item.h"
 #include "drop_rules_fixture.h"
 #include "engine/anim/skeleton_animation.h"
-#include "engine/anim/skeleton_data.h"
 #include "engine/loop/engine.h"
 
 namespace drop_rules_test {
@@ -86,22 +85,16 @@ TEST_F(DropAnimationsTest, AMergeSwitchesTheDragsMergeMarkerOff) {
     EXPECT_FALSE(effects->itemMergingIndication->gameObject()->activeSelf());
 }
 
-// A box carrying an opening animation plays it when a merge beside it opens the box; the
-// box drawing has faded out before the wrapped item takes the cell.
+// A box opens with its own drawing's animation when a merge beside it opens it; the drawing
+// has faded out before the wrapped item takes the cell.
 TEST_F(DropAnimationsTest, AnOpenedBoxPlaysItsOwnOpeningAnimation) {
     AnimatedScene();
     BaseItem* box = Put("5_Pizza", 3, 3, ItemType::Box);
     ASSERT_NE(box, nullptr);
-    Engine::SkeletonAnimation* drawing;
-    {
-        Engine::ConstructionScope scope;
-        auto* art = Engine::GameObject::Create("BoxArt", box->transform());
-        drawing = art->AddComponent<Engine::SkeletonAnimation>();
-        auto skeleton = std::make_shared<Engine::SkeletonData>();
-        skeleton->animations.push_back({"out", 0.25f, {}});
-        drawing->SetSkeletonData(skeleton);
-        box->gameObject()->AddComponent<Orvyn::CoreGame::EmptyBoxUnlockAnimation>()->_emptyBox = drawing;
-    }
+    auto* opening = box->GetComponent<Orvyn::CoreGame::EmptyBoxUnlockAnimation>();
+    ASSERT_NE(opening, nullptr) << "the box template carries its opening";
+    Engine::SkeletonAnimation* drawing = opening->_emptyBox.get();
+    ASSERT_NE(drawing, nullptr);
     Place("2_Pizza", 4, 3);
     BaseItem* dragged = Place("2_Pizza", 5, 3);
     Drop(dragged, 4, 3);
@@ -109,6 +102,9 @@ TEST_F(DropAnimationsTest, AnOpenedBoxPlaysItsOwnOpeningAnimation) {
     Engine::StepFrames(40, kStep);
     EXPECT_FALSE(drawing->gameObject()->activeSelf()) << "the box drawing did not open";
     EXPECT_EQ(At(3, 3)->BaseItem(), box) << "the box opened before its time";
+    Engine::StepFrames(20, kStep);
+    ASSERT_NE(At(3, 3)->BaseItem(), nullptr);
+    EXPECT_EQ(At(3, 3)->BaseItem()->ItemType(), ItemType::Wrapped);
 }
 
 }  // namespace

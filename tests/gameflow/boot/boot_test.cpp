@@ -6,6 +6,9 @@
 #include <thread>
 
 #include "boot_scene.h"
+#include "board/grid/board_manager.h"
+#include "ftue_merge.h"
+#include "saved_game.h"
 #include "scene_taps.h"
 #include "devtools/development/development_manager.h"
 #include "engine/input/pointer_event_data.h"
@@ -25,6 +28,7 @@
 #include "gameflow/tutorial/tutorial_manager.h"
 #include "gameflow/tutorial_visuals/tutorial_element_handler.h"
 #include "gameflow/tutorial_visuals/tutorial_hand_animation.h"
+#include "gameflow/tutorial_visuals/tutorial_highlighter_mask.h"
 #include "platform/http/local_backend.h"
 #include "platform/http/network_http_client.h"
 
@@ -204,9 +208,9 @@ TEST_F(NewPlayerBootTest, ANewPlayerReachesTheMergeBoardAndSeesTheFirstTutorialS
     }
 }
 
-// The first-time tutorial's three taps, as a player makes them on the screen: the to-do
-// button, the shop button, then back to the map, where the map screen's bar shows and the
-// board's bar has gone.
+// The first-time tutorial as a player makes it on the screen: the to-do button, the shop
+// button, a drag of one starting pizza onto the other where the hand shows it, then back to
+// the map, where the map screen's bar shows and the board's bar has gone.
 TEST_F(NewPlayerBootTest, ANewPlayerTapsThroughTheFirstTutorialToTheMapScreen) {
     auto* language = BootToTheLanguagePicker();
     ASSERT_NE(language, nullptr);
@@ -214,9 +218,55 @@ TEST_F(NewPlayerBootTest, ANewPlayerTapsThroughTheFirstTutorialToTheMapScreen) {
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
     auto* tutorials = game->FindObjectFromLibrary<Orvyn::CoreGame::TutorialManager>();
     ASSERT_NE(tutorials, nullptr);
+    auto* overlay = game->FindObjectFromLibrary<Orvyn::CoreGame::TutorialElementHandler>();
+    ASSERT_NE(overlay, nullptr);
 
-    for (const char* button : {"TodoButton", "ShopButton", "MapButton"}) {
+    for (const char* button : {"TodoButton", "ShopButton"}) {
         ASSERT_TRUE(StepUntil([&] { return Drawn("HandImage"); }, 5.0)) << button;
+        const auto where = DrawnCentreOf(button);
+        ASSERT_TRUE(where.has_value()) << button;
+        Engine::InputInjector::Tap(*where);
+        ASSERT_TRUE(StepUntil([&] { return !Drawn("HandImage"); }, 2.0)) << button;
+    }
+
+    // The merge: the hand drags from one starting pizza to the other, over the board
+    // highlighter's cut-out; only the intended direction takes a touch.
+    auto* board = game->FindObjectFromLibrary<Orvyn::CoreGame::BoardManager>();
+    ASSERT_NE(board, nullptr);
+    Orvyn::CoreGame::Cell* from = board->GetSellByRowAndColumn(1, 3);
+    Orvyn::CoreGame::Cell* onto = board->GetSellByRowAndColumn(1, 4);
+    ASSERT_TRUE(from && onto && from->BaseItem() && onto->BaseItem());
+    ASSERT_EQ(from->BaseItem()->ItemId(), "1_Pizza");
+    ASSERT_EQ(onto->BaseItem()->ItemId(), "1_Pizza");
+    Orvyn::CoreGame::TutorialHandAnimation* hand = overlay->tutorialHandAnimation.get();
+    ASSERT_TRUE(StepUntil([&] { return Drawn("HandImage"); }, 5.0)) << "the merge step did not show";
+    Seconds(0.2);
+    EXPECT_EQ(hand->startPosition.get(), from->transform());
+    EXPECT_EQ(hand->endPosition.get(), onto->transform());
+    const auto highlighted = [&] {
+        auto* cut = overlay->GetHighlighterTransformByType(Orvyn::CoreGame::TutorialHighliterType::BoardHighlighter);
+        return cut && cut->gameObject()->activeInHierarchy();
+    };
+    EXPECT_TRUE(highlighted());
+    // A drag the other way does not merge: the target no longer takes touches.
+    const auto fromPoint = FtueMerge::ScreenOf(from->transform()), ontoPoint = FtueMerge::ScreenOf(onto->transform());
+    ASSERT_TRUE(fromPoint && ontoPoint);
+    FtueMerge::DragOnScreen(*ontoPoint, *fromPoint, kDt);
+    Seconds(0.5);
+    ASSERT_TRUE(from->BaseItem() && onto->BaseItem());
+    EXPECT_EQ(onto->BaseItem()->ItemId(), "1_Pizza");
+    EXPECT_TRUE(Drawn("HandImage")) << "the merge step ended without a merge";
+
+    ASSERT_TRUE(FtueMerge::DragAsTheHandShows(*hand, kDt));
+    ASSERT_TRUE(StepUntil([&] { return hand->startPosition.get() != from->transform() && Drawn("HandImage"); }, 3.0))
+        << "the tutorial did not move on after the merge";
+    EXPECT_EQ(from->BaseItem(), nullptr);
+    ASSERT_NE(onto->BaseItem(), nullptr);
+    EXPECT_EQ(onto->BaseItem()->ItemId(), "2_Pizza");
+    EXPECT_FALSE(highlighted());
+
+    {
+        const char* button = "MapButton";
         const auto where = DrawnCentreOf(button);
         ASSERT_TRUE(where.has_value()) << button;
         Engine::InputInjector::Tap(*where);
@@ -225,6 +275,14 @@ TEST_F(NewPlayerBootTest, ANewPlayerTapsThroughTheFirstTutorialToTheMapScreen) {
     ASSERT_TRUE(StepUntil([&] { return game->IsInMeta() && Drawn("BottomBar"); }, 5.0));
     EXPECT_TRUE(tutorials->IsFTUECompleted());
     Seconds(1);
+    // Saved as done, and the merge is on the saved board.
+    const auto record = ReadGameData("TutorialManager");
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ((*record)[0]["state"], 2) << record->dump();
+    const auto cells = ReadGameData("CoreGamePlayDataManager");
+    ASSERT_TRUE(cells && cells->contains("boardData"));
+    const std::string saved = (*cells)["boardData"].dump();
+    EXPECT_NE(saved.find("2_Pizza"), std::string::npos) << saved;
     EXPECT_FALSE(Drawn("GameplayBar"));
     EXPECT_FALSE(Drawn("Dim 0"));
 

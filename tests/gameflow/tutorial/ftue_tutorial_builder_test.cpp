@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "gameflow/home/gameplay_view.h"
 #include "gameflow/home/home_neighbours.h"
+#include "engine/core/log.h"
 #include "gameflow/tutorial/ftue_tutorial_builder.h"
 #include "gameflow/tutorial_visuals/tutorial_overlay_prefab.h"
 #include "tutorial_scene.h"
@@ -28,7 +29,8 @@ TEST(FtueTutorialContent, EveryChatTermHasItsEnglishText) {
     auto text = Engine::Files::ReadAllText(std::filesystem::path(MZ_SOURCE_ASSETS_DIR) / "localisation/tutorial/English.json");
     ASSERT_TRUE(text);
     const auto terms = nlohmann::json::parse(*text).at("terms");
-    for (const char* term : {FtueTutorialBuilder::kTodoTerm, FtueTutorialBuilder::kShopTerm, FtueTutorialBuilder::kMapTerm})
+    for (const char* term : {FtueTutorialBuilder::kTodoTerm, FtueTutorialBuilder::kShopTerm,
+                             FtueTutorialBuilder::kMergeTerm, FtueTutorialBuilder::kMapTerm})
         EXPECT_FALSE(terms.value(term, std::string()).empty()) << term;
 }
 
@@ -58,10 +60,17 @@ TEST_F(FtueTutorialBuilderTest, TheFirstTimeTutorialWalksTheHeadsUpBarAndEndsOnT
     manager->ActiveTutorial(Type::FTUE);
     EXPECT_FALSE(Orvyn::Persistence::GameDataStorage::CanDataSave());
 
+    Engine::LogCapture log;
     for (const char* button : {"TodoButton", "ShopButton", "MapButton"}) {
-        Frames(24);  // half a second before each step shows
-        EXPECT_EQ(elements->hand, "none") << button;
-        Frames(2);
+        // Without a board the merge between the shop and the map is skipped, not waited for.
+        if (std::string(button) == "MapButton") {
+            for (int frame = 0; frame < 120 && elements->hand != "tap:MapButton"; ++frame) Frames(1);
+            EXPECT_TRUE(log.Contains("no two equal items on the board", Engine::LogLevel::Warning));
+        } else {
+            Frames(24);  // half a second before each step shows
+            EXPECT_EQ(elements->hand, "none") << button;
+            Frames(2);
+        }
         EXPECT_EQ(elements->hand, std::string("tap:") + button);
         // The target is drawn above the overlay's dim while its step shows.
         Engine::GameObject* target = barTransform->Find(button)->gameObject();
@@ -78,7 +87,8 @@ TEST_F(FtueTutorialBuilderTest, TheFirstTimeTutorialWalksTheHeadsUpBarAndEndsOnT
     EXPECT_TRUE(manager->IsFTUECompleted());
     EXPECT_TRUE(Orvyn::Persistence::GameDataStorage::CanDataSave());
     EXPECT_EQ(cloud->inits, 1);
-    EXPECT_EQ(chat, (Journal{"FTUE_Todo@TodoButton", "hide", "FTUE_Shop@ShopButton", "hide", "FTUE_Map@MapButton", "hide"}));
+    EXPECT_EQ(chat, (Journal{"FTUE_Todo@TodoButton", "hide", "FTUE_Shop@ShopButton", "hide", "hide", "FTUE_Map@MapButton",
+                            "hide"}));
     EXPECT_EQ(OnDisk("TutorialManager"), R"([{"type":1,"state":2,"lastRunningStep":0,"repeatedTime":1}])");
 }
 

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "gameflow/boot/ftue_merge.h"
+#include "gameflow/tutorial_visuals/tutorial_element_handler.h"
 #include "engine/input/input_injector.h"
 #include "engine/render/draw_list_builder.h"
 #include "engine/ui/widgets/button.h"
@@ -68,5 +70,13 @@ TEST_F(FtueLayoutTest, EachStepsHandAndGuideStayOnTheScreenClearOfTheButtonsName
         const Engine::Vector2 centre = RectOf(frame, target)->center();
         Engine::InputInjector::Tap(Engine::Vector2(centre.x, static_cast<float>(frame.height) - centre.y));
         ASSERT_TRUE(StepUntil([&] { return Engine::DrawListBuilder::Build().Find("HandImage") == nullptr; }, 2.0));
+        if (std::string(target) != "ShopButton") continue;
+        // The merge on the board comes between the shop and the map.
+        ASSERT_TRUE(StepUntil([&] { return Engine::DrawListBuilder::Build().Find("HandImage") != nullptr; }, 5.0));
+        auto* overlay = game->FindObjectFromLibrary<Orvyn::CoreGame::TutorialElementHandler>();
+        ASSERT_TRUE(overlay && overlay->tutorialHandAnimation);
+        Seconds(0.2);
+        ASSERT_TRUE(FtueMerge::DragAsTheHandShows(*overlay->tutorialHandAnimation, kDt));
+        Seconds(0.5);
     }
 }
