@@ -117,7 +117,7 @@ void CoreGamePlayManager::BuildBoard(Action onBoardReady) {
     Trace("ItemMergeHintManager.Init");
     manager->Neighbour<IItemMergeHintManager>().Init();
     Trace("BoardItemMover.Init");
-    manager->Neighbour<IBoardItemMover>().Init();
+    if (auto* mover = Require<IBoardItemMover>()) mover->Init();
     Trace("CharacterGiftView.Init");
     manager->Neighbour<ICharacterGiftView>().Init();
     Trace("GameOrderHandler.OnServableItemUpdate");

@@ -41,7 +41,7 @@ private:
     std::tuple<
         // board
         PlaceholderBubbleAdController, PlaceholderDiscoveryHandler, PlaceholderItemMergeHintManager,
-        PlaceholderBoardItemMover, PlaceholderCharacterGiftView,
+        PlaceholderCharacterGiftView,
         // content
         PlaceholderCoreLevelManager,
         PlaceholderGameOrderHandler, PlaceholderGameOrderView, PlaceholderLongOrderManager,

@@ -60,7 +60,8 @@ public:
     virtual void Init() = 0;
 };
 
-// The board's drag-and-drop mover: remembers its default masks and clears the selection.
+// The board's drag-and-drop mover: remembers its default masks and clears the selection. Built
+// (board/input/): the board root finds it in the scene library.
 class IBoardItemMover {
 public:
     virtual ~IBoardItemMover() = default;
@@ -95,10 +96,6 @@ class PlaceholderItemMergeHintManager final : public IItemMergeHintManager {
 public:
     void Init() override {}
 };
-class PlaceholderBoardItemMover final : public IBoardItemMover {
-public:
-    void Init() override {}
-};
 class PlaceholderCharacterGiftView final : public ICharacterGiftView {
 public:
     void Init() override {}
@@ -107,7 +104,6 @@ public:
 MZ_PLACEHOLDER_OF(IBubbleAdController, PlaceholderBubbleAdController);
 MZ_PLACEHOLDER_OF(IDiscoveryHandler, PlaceholderDiscoveryHandler);
 MZ_PLACEHOLDER_OF(IItemMergeHintManager, PlaceholderItemMergeHintManager);
-MZ_PLACEHOLDER_OF(IBoardItemMover, PlaceholderBoardItemMover);
 MZ_PLACEHOLDER_OF(ICharacterGiftView, PlaceholderCharacterGiftView);
 
 }  // namespace Orvyn::CoreGame
