@@ -1,5 +1,7 @@
 #include "board/generators/generator_support.h"
 
+#include "board/generators/generator_services.h"
+
 #include <cmath>
 
 #include "board/grid/board_manager.h"
@@ -102,11 +104,7 @@ bool GeneratorSupport::RefuseWhenBoardFull(const BaseItem& item) {
 }
 
 bool GeneratorSupport::SpendEnergy(const BaseItem& item, std::int32_t cost) {
-    auto* rewards = Find<Persistence::RewardDataManager>(item);
-    if (!rewards) return false;
-    bool paid = false;
-    rewards->SubtractRewardValue(Foundation::TaskEngine::kEnergy, cost, true, [&paid](bool ok) { paid = ok; });
-    return paid;
+    return GeneratorServices(item).Energy().SpendEnergy(cost);
 }
 
 void GeneratorSupport::RaiseSpawnByEnergy(std::int32_t cost, Cell* cell) {
