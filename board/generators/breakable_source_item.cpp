@@ -160,7 +160,10 @@ bool BreakableSourceItem::PerformIfLastStackIsEmpty() {
     DestroyItem();
     ResetCell();
     if (saved) saved->SaveBoardData();
-    if (!reward.empty() && board && cell) board->GenerateMergedItemAtCell(reward, cell);
+    if (!reward.empty() && board && cell) {
+        board->GenerateMergedItemAtCell(reward, cell);
+        if (saved) saved->SaveBoardData();
+    }
     return true;
 }
 

@@ -88,6 +88,8 @@ protected:
     AdvertsSpy* adverts = nullptr;
     TutorialRunning* tutorialRunning = nullptr;
     bool crateHasReward = true;
+    // The level the game stands at when the board opens.
+    std::int32_t startLevel = 1;
 
     void SetUp() override {
         BoardFixture::SetUp();
@@ -110,7 +112,11 @@ protected:
         events = Engine::GameObject::Create("GeneratorAnalytics")->AddComponent<AnalyticsSpy>();
         adverts = Engine::GameObject::Create("Adverts")->AddComponent<AdvertsSpy>();
         tutorialRunning = Engine::GameObject::Create("TutorialRunning")->AddComponent<TutorialRunning>();
-        Open(Orvyn::CoreGame::BoardPrefabs::kRows, savedBoard);
+        openedFrom_ = savedBoard;
+        Build(Orvyn::CoreGame::BoardPrefabs::kRows, savedBoard);
+        levels->level = startLevel;
+        saved->LoadData();
+        board->Init();
     }
 
     static double Now() {
@@ -129,7 +135,8 @@ protected:
     // The board as last saved, in the starting board's form.
     std::string PersistedBoard() const {
         auto* manager = saved ? saved->FindOne<Orvyn::Persistence::CoreGamePlayDataManager>() : nullptr;
-        if (!manager || !manager->GetBoardData()) return "{}";
+        // Nothing saved since the board opened: the file still holds what it was opened from.
+        if (!manager || !manager->GetBoardData()) return openedFrom_;
         return Orvyn::Foundation::JsonSerializationService::Service().Serialize(*manager->GetBoardData());
     }
     // The process dies without a word (nothing more is saved) and the game opens the board again
@@ -171,6 +178,8 @@ protected:
     }
 
 private:
+    std::string openedFrom_ = "{}";
+
     void Write(const std::string& address, const std::string& json) {
         ASSERT_TRUE(content->WriteFile("data/" + address + ".json", json));
     }
