@@ -87,7 +87,7 @@ std::int32_t BreakableSourceItem::GetIntervalForGenerateNextItem() const {
 }
 
 std::int32_t BreakableSourceItem::GetSessionTimeDifference() const {
-    return static_cast<std::int32_t>(GeneratorSupport::Now() - record_.lastItemSpawnTime);
+    return GeneratorSupport::SecondsSince(record_.lastItemSpawnTime);
 }
 
 std::int32_t BreakableSourceItem::GetCurrentSkipCost() const {

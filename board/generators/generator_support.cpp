@@ -2,6 +2,7 @@
 
 #include "board/generators/generator_services.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "board/grid/board_manager.h"
@@ -53,6 +54,11 @@ IBoardItemAnimations& Animations(const BaseItem& item) {
 }  // namespace
 
 double GeneratorSupport::Now() { return Utility::GetTotalSeconds(Foundation::CustomeTimer::GetCurrentUtcTime()); }
+
+std::int32_t GeneratorSupport::SecondsSince(double stamp) {
+    constexpr double kLimit = 1e9;
+    return static_cast<std::int32_t>(std::clamp(Now() - stamp, -kLimit, kLimit));
+}
 
 std::int32_t GeneratorSupport::SkipMinutes(std::int32_t seconds) {
     if (seconds <= 0) return 0;
