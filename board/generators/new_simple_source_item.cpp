@@ -79,7 +79,6 @@ void NewSimpleSourceItem::LoadItem(const std::string& data, Engine::Ref<CoreGame
         return;
     }
     const NewSimpleSourceItemDataSO* definition = SourceData();
-    if (!definition) Engine::Log::Error("NewSimpleSourceItem: " + AssetItemId() + " has no weighted generator definition");
     _simpleSourceSpawnAI = SimpleSourceSpawnAI{};
     _simpleSourceSpawnAI.LoadData(record_.aIPlayerData, definition, CurrentLevel());
     SubscribeLevelChanges();
@@ -119,7 +118,10 @@ void NewSimpleSourceItem::UpdateLevel(std::int32_t) {
 
 void NewSimpleSourceItem::OnPointerSecondClick() {
     const NewSimpleSourceItemDataSO* data = SourceData();
-    if (!data) return;
+    if (!data) {
+        Engine::Log::Error("NewSimpleSourceItem: " + ItemId() + " has no weighted generator definition; it produces nothing");
+        return;
+    }
     GeneratorServices services(*this);
     const bool cooling = !record_.canSpawn || _isTimerRunning;
     if (!services.Energy().HaveEnoughEnergy(data->energyCount)) {

@@ -68,10 +68,8 @@ void SimpleSourceItem::SetInitialPlayerData() {
 
 void SimpleSourceItem::AdjustPrefsData() {
     const SimpleSourceItemDataSO* data = SourceData();
-    if (!data) {
-        Engine::Log::Error("SimpleSourceItem: " + AssetItemId() + " has no timed generator definition");
-        return;
-    }
+    // Without its definition the record is kept as saved (the tap says why it does nothing).
+    if (!data) return;
     if (record_.stacksLimit.size() != data->sourceDropsDataList.size()) {
         SetInitialPlayerData();
         SaveData();
@@ -152,7 +150,10 @@ Foundation::RewardData SimpleSourceItem::GetSkipCost() const {
 // ---- The tap ----
 
 void SimpleSourceItem::OnPointerSecondClick() {
-    if (!SourceData()) return;
+    if (!SourceData()) {
+        Engine::Log::Error("SimpleSourceItem: " + ItemId() + " has no timed generator definition; it produces nothing");
+        return;
+    }
     GeneratorServices services(*this);
     const std::int32_t cost = GetEnergyCost();
     if (!services.Energy().HaveEnoughEnergy(cost)) {
