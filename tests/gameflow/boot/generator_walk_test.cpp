@@ -166,18 +166,20 @@ TEST_F(GeneratorWalkTest, TappingTheApiaryDropsHoneyAndSavesItsStatistics) {
     EXPECT_EQ(timer.value("itemCount", -1), 2);
 }
 
-// The truck's last charge starts its cooldown: the recharge panel takes the info bar's place
+// The truck's twelfth tap spends its last charge and starts its cooldown: the recharge panel takes the info bar's place
 // with the price of the time left; its skip button, tapped where it is drawn, pays the gems
 // and the truck drops again.
 TEST_F(GeneratorWalkTest, TheRechargePanelsSkipEndsTheCooldown) {
-    SaveBoard(1);
+    SaveBoard(12);
     BootToTheMap();
     OpenTheBoard();
     auto* truck = dynamic_cast<Orvyn::CoreGame::SimpleSourceItem*>(CellAt(4, 3)->BaseItem());
     ASSERT_NE(truck, nullptr);
     TapCell(4, 3);
-    TapCell(4, 3);
+    for (int i = 0; i < 12; ++i) TapCell(4, 3);
     Seconds(1);
+    EXPECT_EQ(SavedRecord(43).value("remainingSpawnItemCount", -1), 0);
+    EXPECT_FALSE(SavedRecord(43).value("canSpawn", true));
     ASSERT_FALSE(truck->GetCanSpawn());
     auto* panel = game->FindObjectFromLibrary<Orvyn::CoreGame::RechargePanelView>();
     ASSERT_NE(panel, nullptr);
