@@ -14,6 +14,7 @@
 #include "gameflow/neighbours/tutorial_services.h"
 #include "persistence/connectivity/internet_checker.h"
 #include "ui/guards/buffering_screen.h"
+#include "ui/views/i_nudge_handler.h"
 
 namespace Orvyn::CoreGame {
 
@@ -273,6 +274,8 @@ void NewSimpleSourceItem::OnSkipButtonClick() {
 void NewSimpleSourceItem::OnAdButtonClick() {
     GeneratorServices(*this).Analytics().OnAdButtonClickCount(kAdViewName);
     if (auto* buffering = FindOne<UI::BufferingScreen>()) buffering->ShowView();
+    // The idle hand must not point at a panel covered by the advert.
+    if (auto* nudge = FindOne<UI::INudgeHandler>()) nudge->DeActivateNudgeForceFully();
     auto show = Engine::BindTo(this, [this] {
         GeneratorServices services(*this);
         services.Adverts().ShowRewardAd(Engine::BindTo(this, [this] { OnAdCompleted(); }), Engine::BindTo(this, [this] {
@@ -288,6 +291,7 @@ void NewSimpleSourceItem::OnAdButtonClick() {
 
 void NewSimpleSourceItem::OnAdCompleted() {
     if (auto* screen = FindOne<UI::BufferingScreen>()) screen->HideView();
+    if (auto* nudge = FindOne<UI::INudgeHandler>()) nudge->DeActivateNudgeForceFully();
     GeneratorServices services(*this);
     // The watched advert uses up one of the allowance, as every generator's does.
     services.Adverts().OnAdWatched(AdLocation::SourceCooldown);

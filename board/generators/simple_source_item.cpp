@@ -15,6 +15,7 @@
 #include "gameflow/neighbours/tutorial_services.h"
 #include "persistence/connectivity/internet_checker.h"
 #include "ui/guards/buffering_screen.h"
+#include "ui/views/i_nudge_handler.h"
 
 namespace Orvyn::CoreGame {
 
@@ -387,6 +388,8 @@ void SimpleSourceItem::OnAdButtonClick() {
     services.Analytics().OnAdButtonClickCount(kAdViewName);
     auto* buffering = FindOne<UI::BufferingScreen>();
     if (buffering) buffering->ShowView();
+    // The idle hand must not point at a panel covered by the advert.
+    if (auto* nudge = FindOne<UI::INudgeHandler>()) nudge->DeActivateNudgeForceFully();
     auto show = Engine::BindTo(this, [this] {
         GeneratorServices(*this).Adverts().ShowRewardAd(Engine::BindTo(this, [this] { OnAdCompleted(); }),
                                                         Engine::BindTo(this, [this] {
@@ -404,6 +407,7 @@ void SimpleSourceItem::OnAdButtonClick() {
 
 void SimpleSourceItem::OnAdCompleted() {
     if (auto* screen = FindOne<UI::BufferingScreen>()) screen->HideView();
+    if (auto* nudge = FindOne<UI::INudgeHandler>()) nudge->DeActivateNudgeForceFully();
     GeneratorServices services(*this);
     services.Adverts().OnAdWatched(AdLocation::SourceCooldown);
     isAdComplete = true;

@@ -7,6 +7,8 @@
 
 #include "board/generators/generator_services.h"
 #include "board/guidance/i_ad_availability.h"
+#include "board/guidance/recharge_panel_view.h"
+#include "engine/ui/widgets/button.h"
 #include "board/items/data/i_tutorial_running_check.h"
 #include "engine/random/random.h"
 #include "engine/time/clock.h"
@@ -88,6 +90,9 @@ protected:
     AdvertsSpy* adverts = nullptr;
     TutorialRunning* tutorialRunning = nullptr;
     bool crateHasReward = true;
+    // The recharge panel with its advert button, made by OpenBoard when asked for.
+    bool withRechargePanel = false;
+    Orvyn::CoreGame::RechargePanelView* panel = nullptr;
     // The level the game stands at when the board opens.
     std::int32_t startLevel = 1;
 
@@ -112,6 +117,15 @@ protected:
         events = Engine::GameObject::Create("GeneratorAnalytics")->AddComponent<AnalyticsSpy>();
         adverts = Engine::GameObject::Create("Adverts")->AddComponent<AdvertsSpy>();
         tutorialRunning = Engine::GameObject::Create("TutorialRunning")->AddComponent<TutorialRunning>();
+        if (withRechargePanel) {
+            Engine::ConstructionScope scope;
+            Engine::GameObject* holder = Engine::GameObject::Create("RechargePanel");
+            panel = holder->AddComponent<Orvyn::CoreGame::RechargePanelView>();
+            Engine::GameObject* advert = Engine::GameObject::Create("AdButton");
+            advert->transform()->SetParent(holder->transform(), false);
+            panel->_adButton = advert->AddComponent<Engine::Button>();
+            panel->_panel = holder;
+        }
         openedFrom_ = savedBoard;
         Build(Orvyn::CoreGame::BoardPrefabs::kRows, savedBoard);
         levels->level = startLevel;

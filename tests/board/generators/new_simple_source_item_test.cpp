@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "board/generators/new_simple_source_item.h"
+#include "board/generators/simple_source_item.h"
 #include "board/generators/simple_source_spawn_ai.h"
 #include "board/generators/simple_source_timer.h"
 #include "engine/core/log.h"
@@ -191,6 +192,34 @@ TEST_F(NewSimpleSourceItemTest, TheAdvertCutIsSavedAndUsesTheAllowance) {
     EXPECT_EQ(Hive()->TotalRemainSeconds(), 32);
     PassSeconds(32);
     EXPECT_TRUE(Hive()->GetCanSpawn());
+}
+
+// The recharge panel offers the advert only while the allowance has one left, for the weighted
+// generator as for the timed one.
+TEST_F(NewSimpleSourceItemTest, TheAdvertIsOfferedOnlyWhileTheAllowanceLasts) {
+    for (const int allowance : {0, 1}) {
+        SCOPED_TRACE(allowance);
+        TearDown();
+        SetUp();
+        withRechargePanel = true;
+        OpenBoard();
+        adverts->allowance = allowance;
+        NewSimpleSourceItem* hive = Place<NewSimpleSourceItem>("1_Hive");
+        Tap(hive, 10);
+        ASSERT_TRUE(panel->IsShown());
+        EXPECT_EQ(panel->_adButton->gameObject()->activeSelf(), allowance > 0);
+
+        panel->HideView();
+        auto* truck = Place<Orvyn::CoreGame::SimpleSourceItem>("1_Truck", 0, 0);
+        for (int i = 0; i < 15; ++i) {
+            const int left = truck->PlayerData().remainingSpawnItemCount - 1;
+            if (left == 10 || left == 0) random.PushInt(left == 10 ? 5 : 10);
+            random.PushFloat(0.0f);
+            truck->OnPointerSecondClick();
+        }
+        ASSERT_TRUE(panel->IsShown());
+        EXPECT_EQ(panel->_adButton->gameObject()->activeSelf(), allowance > 0);
+    }
 }
 
 // Killed during a cooldown and reopened later: the cooldown goes on from its saved start, or
