@@ -2,6 +2,7 @@
 
 #include "board/generators/generator_services.h"
 #include "board/generators/generator_support.h"
+#include "board/generators/i_tutorial_stop.h"
 #include "board/guidance/item_info_view.h"
 #include "board/guidance/recharge_panel_view.h"
 #include "board/guidance/timer.h"
@@ -216,6 +217,9 @@ void NewSimpleSourceItem::StopTimer() {
 
 void NewSimpleSourceItem::EndCooldown() {
     GeneratorServices(*this).Analytics().Source_Cooldown_End(GeneratorSupport::ItemTypeName(ItemType()), ItemId());
+    // Only its own tutorial: stopping clears whatever tutorial runs, the first-time one included.
+    if (IsTutorialRunning(*this, TutorialType::SourceCoolDown))
+        if (auto* tutorials = FindOne<ITutorialStop>()) tutorials->StopTutorialForcefully(TutorialType::SourceCoolDown);
     _totalRemainSeconds = 0;
     HideClockAfterCooldown();
     SetCanSpawn(true);

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "board/generators/generator_support.h"
+#include "board/generators/i_tutorial_stop.h"
 #include "board/guidance/item_info_view.h"
 #include "board/guidance/recharge_panel_view.h"
 #include "board/guidance/timer.h"
@@ -287,6 +288,8 @@ void SimpleSourceItem::UpdateSourcePlayerData() {
 
 void SimpleSourceItem::CheckForHideTimer() {
     if (record_.remainingSpawnItemCount != FirstStackSize() || record_.canSpawn) return;
+    if (IsTutorialRunning(*this, TutorialType::SourceCoolDown))
+        if (auto* tutorials = FindOne<ITutorialStop>()) tutorials->StopTutorialForcefully(TutorialType::SourceCoolDown);
     GeneratorServices(*this).Analytics().Source_Cooldown_End(GeneratorSupport::ItemTypeName(ItemType()), ItemId());
     HideClock();
     if (GeneratorSupport::IsSelected(*this)) SetInfoView();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/generators/generator_services.h"
+#include "board/generators/i_tutorial_stop.h"
 #include "board/guidance/i_ad_availability.h"
 #include "board/guidance/recharge_panel_view.h"
 #include "engine/ui/widgets/button.h"
@@ -69,10 +70,17 @@ struct AdvertsSpy : CustomBehaviour, Orvyn::CoreGame::IGeneratorAdverts, Orvyn::
     }
 };
 
-struct TutorialRunning : CustomBehaviour, Orvyn::CoreGame::ITutorialRunningCheck {
+struct TutorialRunning : CustomBehaviour, Orvyn::CoreGame::ITutorialRunningCheck, Orvyn::CoreGame::ITutorialStop {
     bool ftue = false;
+    bool sourceCoolDown = false;
+    std::vector<Orvyn::CoreGame::TutorialType> stopped;
     bool IsTutorialRunning(Orvyn::CoreGame::TutorialType type) const override {
-        return ftue && type == Orvyn::CoreGame::TutorialType::FTUE;
+        return (ftue && type == Orvyn::CoreGame::TutorialType::FTUE) ||
+               (sourceCoolDown && type == Orvyn::CoreGame::TutorialType::SourceCoolDown);
+    }
+    void StopTutorialForcefully(Orvyn::CoreGame::TutorialType type) override {
+        stopped.push_back(type);
+        if (type == Orvyn::CoreGame::TutorialType::SourceCoolDown) sourceCoolDown = false;
     }
 };
 

@@ -222,6 +222,26 @@ TEST_F(NewSimpleSourceItemTest, TheAdvertIsOfferedOnlyWhileTheAllowanceLasts) {
     }
 }
 
+// A cooldown that ends by itself ends the cool-down tutorial with it, and only that one: the
+// first-time tutorial running meanwhile is left alone.
+TEST_F(NewSimpleSourceItemTest, ACooldownsEndStopsOnlyItsOwnTutorial) {
+    OpenBoard();
+    NewSimpleSourceItem* hive = Place<NewSimpleSourceItem>("1_Hive");
+    Tap(hive, 10);
+    tutorialRunning->ftue = true;
+    PassSeconds(60);
+    ASSERT_TRUE(hive->GetCanSpawn());
+    EXPECT_TRUE(tutorialRunning->stopped.empty());
+
+    tutorialRunning->ftue = false;
+    Tap(hive, 5);
+    tutorialRunning->sourceCoolDown = true;
+    PassSeconds(300);
+    ASSERT_TRUE(hive->GetCanSpawn());
+    EXPECT_EQ(tutorialRunning->stopped,
+              (std::vector<Orvyn::CoreGame::TutorialType>{Orvyn::CoreGame::TutorialType::SourceCoolDown}));
+}
+
 // Killed during a cooldown and reopened later: the cooldown goes on from its saved start, or
 // is over; the table and the statistics carry on.
 TEST_F(NewSimpleSourceItemTest, AKilledProcessResumesTheCooldown) {
