@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/generators/simple_source_item.h"
 #include "board/grid/item_templates.h"
 #include "board/grid/items_factory.h"
 #include "board/grid/sprite_handler.h"
@@ -9,7 +10,6 @@
 #include "board/items/kinds/box_item.h"
 #include "board/items/kinds/collectable_item.h"
 #include "board/items/kinds/simple_item.h"
-#include "board/items/kinds/simple_source_item.h"
 #include "board/items/kinds/wraped_item.h"
 #include "catalogue_fixture.h"
 #include "engine/assets/sprites.h"
