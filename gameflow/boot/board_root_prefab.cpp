@@ -9,6 +9,7 @@
 #include "board/grid/items_factory.h"
 #include "board/grid/servable_item_handler.h"
 #include "board/grid/sprite_handler.h"
+#include "board/guidance/merge_hint_prefabs.h"
 #include "board/input/rule_manager.h"
 #include "board/items/data/all_sprite_data_so.h"
 #include "board/items/data/board_item_data_assets.h"
@@ -103,6 +104,7 @@ Engine::GameObject* BuildBoardRoot() {
     // made on it, never for the load, so nothing waits on them.
     BoardAnimationPrefabs::Build(placed->transform());
     root->AddComponent<RuleManager>();
+    MergeHintPrefabs::Build(root->transform());
     return root;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/items/data/i_tutorial_running_check.h"
+#include "board/items/kinds/i_tutorial_stopper.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
 #include "foundation/component/custom_behaviour.h"
@@ -40,6 +41,7 @@ class TutorialManager : public KestrunFramework::CustomBehaviour,
                         public Persistence::ILegacyDataMigration,
                         public ITutorialManager,
                         public ITutorialRunningCheck,
+                        public ITutorialStopper,
                         public IPopupTutorialManager,
                         public UI::ITutorialManager,
                         public UI::ITutorialManagerProgress,
@@ -95,7 +97,7 @@ public:
     // Aborts the tutorial: the presentation goes and the running flag clears whatever runs;
     // then the first registered tutorial of the type not Completed ends its run silently
     // (it stays Running at step 0 when it was running) and the records are saved.
-    void StopTutorialForcefully(TutorialType type);
+    void StopTutorialForcefully(TutorialType type) override;
     // Background off, then the silent end of every Running tutorial; saves nothing and leaves
     // the running flag alone.
     void StopAllActiveTutorial();

@@ -7,6 +7,7 @@
 #include "board/items/data/collectable_item_data_so.h"
 #include "board/items/data/simple_item_data_so.h"
 #include "board/items/data/simple_source_item_data_so.h"
+#include "board/items/data/special_item_data_so.h"
 #include "engine/assets/data_assets.h"
 
 namespace Orvyn::CoreGame {
@@ -16,6 +17,7 @@ void RegisterBoardItemDataAssets() {
     Engine::DataAssets::Register<SimpleItemDataSO>();
     Engine::DataAssets::Register<SimpleSourceItemDataSO>();
     Engine::DataAssets::Register<CollectableItemDataSO>();
+    Engine::DataAssets::Register<SpecialItemDataSO>();
     Engine::DataAssets::Register<BlockerRemovalItemDataSO>();
     Engine::DataAssets::Register<CategoryDataSO>();
     Engine::DataAssets::Register<BoardItemsDataSO>();
