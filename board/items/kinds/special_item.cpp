@@ -232,7 +232,9 @@ Engine::Routine SpecialItem::Countdown() {
     while (_remainingTimeToUnlock >= 1) {
         if (_timer && total > 0) _timer->UpdateValue(static_cast<float>(_remainingTimeToUnlock) / static_cast<float>(total));
         co_await Engine::WaitForSeconds(1.0f);
-        --_remainingTimeToUnlock;
+        // A frame's lateness adds up over an hour; the saved moment never lags the game clock.
+        const auto byClock = total - static_cast<std::int64_t>(Now() - record_.clickedTime);
+        _remainingTimeToUnlock = static_cast<std::int32_t>(std::min<std::int64_t>(_remainingTimeToUnlock - 1, byClock));
         CheckForUpdateSkipCost();
     }
     co_await Engine::NextFrame{};
