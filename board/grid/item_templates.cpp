@@ -1,18 +1,18 @@
 #include "board/grid/item_templates.h"
 
+#include "board/generators/breakable_source_item.h"
+#include "board/generators/new_simple_source_item.h"
+#include "board/generators/simple_source_item.h"
 #include "board/input/board_layers.h"
 #include "board/items/kinds/automatic_static_source_item.h"
 #include "board/items/kinds/balloon_item.h"
 #include "board/items/kinds/box_item.h"
-#include "board/items/kinds/breakable_source_item.h"
 #include "board/items/kinds/bubble_item.h"
 #include "board/items/kinds/collectable_item.h"
 #include "board/items/kinds/dog_rescue_item.h"
-#include "board/items/kinds/new_simple_source_item.h"
 #include "board/items/kinds/package_item.h"
 #include "board/items/kinds/reward_selection_item.h"
 #include "board/items/kinds/simple_item.h"
-#include "board/items/kinds/simple_source_item.h"
 #include "board/items/kinds/special_item.h"
 #include "board/items/kinds/static_simple_source_item.h"
 #include "board/items/kinds/static_wraped_source_item.h"
@@ -36,9 +36,14 @@ BaseItemTemplate Template(const char* name, ItemType type) {
         root->AddComponent<Engine::BoxCollider2D>();
         auto* item = root->AddComponent<Kind>();
         item->spriteRenderer = renderer;
+        // Kinds with parts of their own (a generator's clock) add them.
+        if constexpr (requires { Kind::BuildTemplate(*root, *item); }) Kind::BuildTemplate(*root, *item);
         return root;
     });
-    return {type, prefab};
+    BaseItemTemplate made{type, prefab};
+    if constexpr (requires(const BaseItemDataSO& asset) { Kind::AcceptsAsset(asset); })
+        made.acceptsAsset = &Kind::AcceptsAsset;
+    return made;
 }
 
 }  // namespace
@@ -52,7 +57,7 @@ std::vector<BaseItemTemplate> ItemTemplates::Register() {
         Template<CollectableItem>("CollectableItem", ItemType::Collectable),
         Template<PackageItem>("PackageItem", ItemType::Package),
         Template<RewardSelectionItem>("RewardSelectionItem", ItemType::RewardSelection),
-        // Generators of the content are SimpleSourceItemDataSO assets: theirs is the Source template.
+        // The two Source kinds take the generator assets of their own class.
         Template<NewSimpleSourceItem>("NewSimpleSourceItem", ItemType::Source),
         Template<SimpleSourceItem>("SimpleSourceItem", ItemType::Source),
         Template<BreakableSourceItem>("BreakableSourceItem", ItemType::Breakable),

@@ -41,10 +41,14 @@ Engine::Ref<BaseItemDataSO> ItemsFactory::GetItemDataSO(const std::string& itemI
     return GetItemDataSO(itemId, isDefault);
 }
 
-BaseItem* ItemsFactory::GetItemByType(ItemType type) {
+BaseItem* ItemsFactory::GetItemByType(ItemType type) { return GetItemByType(type, nullptr); }
+
+BaseItem* ItemsFactory::GetItemByType(ItemType type, const BaseItemDataSO* asset) {
     const BaseItemTemplate* chosen = nullptr;
     for (const BaseItemTemplate& candidate : baseItems)
-        if (candidate.itemType == type && candidate.prefab) chosen = &candidate;
+        if (candidate.itemType == type && candidate.prefab &&
+            (!asset || !candidate.acceptsAsset || candidate.acceptsAsset(*asset)))
+            chosen = &candidate;
     if (!chosen) {
         Engine::Log::Error("ItemsFactory: no item template of item type " + TypeText(type));
         return nullptr;
@@ -66,7 +70,7 @@ BaseItem* ItemsFactory::GetItemByType(ItemType type) {
 
 BaseItem* ItemsFactory::GenerateItem(ItemType type, Engine::Ref<BaseItemDataSO> asset) {
     if (!asset) return nullptr;
-    BaseItem* item = GetItemByType(type);
+    BaseItem* item = GetItemByType(type, asset.get());
     if (item) item->Init(asset);
     return item;
 }
@@ -115,7 +119,7 @@ BaseItem* ItemsFactory::GenerateItem(ItemType type, const std::string& itemId, c
                              ", which has no template; made as its asset's type " + TypeText(asset->itemType));
         type = asset->itemType;
     }
-    BaseItem* item = GetItemByType(type);
+    BaseItem* item = GetItemByType(type, asset.get());
     if (item) item->LoadItem(data, asset);
     return item;
 }
@@ -130,7 +134,7 @@ BaseItem* ItemsFactory::GenerateItemForStorage(const std::string& itemId, const 
     bool isDefault = false;
     Engine::Ref<BaseItemDataSO> asset = GetItemDataSO(replaced ? ReplacementOf(itemId) : itemId, isDefault);
     if (!asset) return nullptr;
-    BaseItem* item = GetItemByType(asset->itemType);
+    BaseItem* item = GetItemByType(asset->itemType, asset.get());
     if (!item) return nullptr;
     if (replaced || isDefault)
         item->Init(asset);

@@ -22,6 +22,9 @@ class BoardItemDataHandler;
 struct BaseItemTemplate {
     CoreGame::ItemType itemType = CoreGame::ItemType::None;
     Engine::Prefab prefab;
+    // Where kinds share an item type (the timed and the weighted generator), the asset tells
+    // them apart: a template that refuses an asset is passed over. None accepts every asset.
+    bool (*acceptsAsset)(const BaseItemDataSO& asset) = nullptr;
 };
 
 // Makes the main board's items: picks the template of the item's kind, clones it under the
@@ -50,6 +53,8 @@ public:
     // A new, uninitialised instance of the template of that kind (the last such template), a
     // child of the factory; none without a template.
     BaseItem* GetItemByType(ItemType type);
+    // The same, passing over the templates that refuse the asset.
+    BaseItem* GetItemByType(ItemType type, const BaseItemDataSO* asset);
     BaseItem* GenerateItem(ItemType type, Engine::Ref<BaseItemDataSO> asset);
     BaseItem* GenerateItem(Engine::Ref<BaseItemDataSO> asset);
     // A new item of the id (the default item for an unknown id).

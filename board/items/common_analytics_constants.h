@@ -10,6 +10,8 @@ struct CommonAnalyticsConstants {
     };
     static constexpr const char* SELL_ITEM = "SellItem";
     static constexpr const char* UNDO_ITEM = "Undo item";
+    static constexpr const char* RECHARGE_SOURCE = "Recharge Source";
+    static constexpr const char* COOLDOWN_SKIP_SOURCE = "CooldownSkipSource";
     static constexpr const char* WRAPPED_ITEM_UNLOCK = "Wrapped Item Unlock";
     static constexpr const char* WRAPPED_ITEM_OPEN_LOCATION = "WrappedItemOpen";
     static constexpr const char* SPECIAL_RECHARGE = "Special Recharge";

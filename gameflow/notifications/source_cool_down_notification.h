@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "board/generators/generator_services.h"
 #include "engine/core/ref.h"
 #include "engine/json/json_time.h"
 #include "engine/time/date_time.h"
@@ -28,7 +29,9 @@ MZ_JSON_RECORD(SourceNotificationData, notificationTime, itemName)
 // Tells the player when each cooling generator is ready again, and once more when the last
 // one is. Board generators add themselves while their cool-down shows and remove themselves
 // when it stops; the merge board empties the list each time it starts.
-class SourceCoolDownNotification : public BaseNotification, public ISourceCoolDownNotification {
+class SourceCoolDownNotification : public BaseNotification,
+                                   public ISourceCoolDownNotification,
+                                   public ISourceCoolDownNotifier {
 public:
     static constexpr const char* kSaveKey = "SourceCoolDownNotificationData";
     // The body of an entry's notification, a term with the item's name as parameter.
@@ -45,9 +48,9 @@ public:
     void GenerateNotification() override;
 
     // Adds the generator's entry unless it has one.
-    void SetNotificationData(Engine::DateTime dateTime, ICoolDownSourceItem* item);
+    void SetNotificationData(Engine::DateTime dateTime, ICoolDownSourceItem* item) override;
     // Removes the generator's first entry.
-    void RemoveNotificationData(ICoolDownSourceItem* item);
+    void RemoveNotificationData(ICoolDownSourceItem* item) override;
     void ClearPrefsData() override;
 
     const std::vector<SourceNotificationData>& Entries() const { return sourceNotificationDatas; }

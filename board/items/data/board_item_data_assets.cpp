@@ -1,5 +1,7 @@
 #include "board/items/data/board_item_data_assets.h"
 
+#include "board/generators/breakable_source_item_data_so.h"
+#include "board/generators/new_simple_source_item_data_so.h"
 #include "board/items/data/all_sprite_data_so.h"
 #include "board/items/data/blocker_removal_item_data_so.h"
 #include "board/items/data/board_items_data_so.h"
@@ -16,6 +18,8 @@ void RegisterBoardItemDataAssets() {
     // The retired-id table is the gift queue's asset class (persistence/gifts), registered there.
     Engine::DataAssets::Register<SimpleItemDataSO>();
     Engine::DataAssets::Register<SimpleSourceItemDataSO>();
+    Engine::DataAssets::Register<NewSimpleSourceItemDataSO>();
+    Engine::DataAssets::Register<BreakableSourceItemDataSO>();
     Engine::DataAssets::Register<CollectableItemDataSO>();
     Engine::DataAssets::Register<SpecialItemDataSO>();
     Engine::DataAssets::Register<BlockerRemovalItemDataSO>();

@@ -8,7 +8,7 @@
 #include "board/grid/item_handler.h"
 #include "board/items/data/special_item_data_so.h"
 #include "board/items/kinds/simple_item.h"
-#include "board/items/kinds/simple_source_item.h"
+#include "board/generators/simple_source_item.h"
 #include "board/items/kinds/special_item.h"
 #include "board/items/kinds/wraped_item.h"
 #include "engine/loop/engine.h"

@@ -6,7 +6,7 @@
 #include "board/grid/items_factory.h"
 #include "board/grid/sprite_handler.h"
 #include "board/items/kinds/collectable_item.h"
-#include "board/items/kinds/simple_source_item.h"
+#include "board/generators/simple_source_item.h"
 #include "board/items/kinds/wraped_item.h"
 #include "catalogue_fixture.h"
 #include "engine/assets/sprites.h"

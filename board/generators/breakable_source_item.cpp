@@ -1,0 +1,314 @@
+#include "board/generators/breakable_source_item.h"
+
+#include "board/animation/core_item_merging_animation.h"
+#include "board/generators/generator_services.h"
+#include "board/generators/generator_support.h"
+#include "board/grid/board_manager.h"
+#include "board/grid/cell.h"
+#include "board/guidance/item_info_view.h"
+#include "board/guidance/recharge_panel_view.h"
+#include "board/guidance/timer.h"
+#include "board/items/kinds/i_item_discovery.h"
+#include "engine/core/bind_to.h"
+#include "engine/core/log.h"
+#include "persistence/gameplay/board_data_handler.h"
+
+namespace Orvyn::CoreGame {
+
+void BreakableSourceItem::BuildTemplate(Engine::GameObject& root, BreakableSourceItem& item) {
+    item._timer = GeneratorSupport::AddClock(&root);
+}
+
+// ---- Set-up ----
+
+void BreakableSourceItem::SetInitialPlayerData() {
+    record_.itemId = AssetItemId();
+    record_.stacksRemainCount.clear();
+    record_.currentStackIndex = 0;
+    if (const BreakableSourceItemDataSO* data = SourceData())
+        for (const SourceDropsData& stack : data->sourceDropsDataList)
+            record_.stacksRemainCount.push_back(stack.RandomDropsCount());
+}
+
+void BreakableSourceItem::Init(Engine::Ref<CoreGame::BaseItemDataSO> asset) {
+    asset_ = asset;
+    record_ = Persistence::BreakableSourcePlayerData{};
+    SetInitialPlayerData();
+    _canSpawn = record_.IsItemInCurrentStack();
+    _itemSpawnInterval = GetIntervalForGenerateNextItem();
+    SetSprite();
+    JoinRegistries();
+    if (auto* discovery = ml() ? FindOne<IItemDiscovery>() : nullptr) discovery->OnItemInstantiate(ItemId());
+}
+
+void BreakableSourceItem::LoadItem(const std::string& data, Engine::Ref<CoreGame::BaseItemDataSO> asset) {
+    asset_ = asset;
+    record_ = ReadItemRecord<Persistence::BreakableSourcePlayerData>(data, AssetItemId(), "BreakableSourceItem");
+    const BreakableSourceItemDataSO* definition = SourceData();
+    const std::size_t stacks = definition ? definition->sourceDropsDataList.size() : 0;
+    if (record_.stacksRemainCount.size() != stacks || record_.currentStackIndex < 0 ||
+        static_cast<std::size_t>(record_.currentStackIndex) >= stacks) {
+        SetInitialPlayerData();
+        SaveData();
+    }
+    SetSprite();
+    if (stacks > 0 && record_.IsLastStackEmpty()) {
+        // Broken already: it goes once it stands in a cell (AssignCell), never registered.
+        breakPending_ = true;
+        return;
+    }
+    _itemSpawnInterval = GetIntervalForGenerateNextItem();
+    RefreshTimer();
+    JoinRegistries();
+    if (auto* discovery = ml() ? FindOne<IItemDiscovery>() : nullptr) discovery->OnItemInstantiate(ItemId());
+}
+
+void BreakableSourceItem::AssignCell(ICell* cell) {
+    RecordedCoreItem::AssignCell(cell);
+    // The board finishes placing what it loads before the generator leaves its cell.
+    if (breakPending_ && cell) StartCoroutine(BreakWhenPlaced());
+}
+
+Engine::Routine BreakableSourceItem::BreakWhenPlaced() {
+    co_await Engine::NextFrame();
+    if (breakPending_ && MyCell()) PerformIfLastStackIsEmpty();
+}
+
+void BreakableSourceItem::SetSprite() {
+    RecordedCoreItem::SetSprite();
+    if (_maxTick) _maxTick->SetActive(asset_ && asset_->IsMaxLevel());
+}
+
+// ---- Quantities ----
+
+std::int32_t BreakableSourceItem::GetIntervalForGenerateNextItem() const {
+    const BreakableSourceItemDataSO* data = SourceData();
+    return data ? data->GetIntervalTime(record_.currentStackIndex + 1) : 0;
+}
+
+std::int32_t BreakableSourceItem::GetSessionTimeDifference() const {
+    return static_cast<std::int32_t>(GeneratorSupport::Now() - record_.lastItemSpawnTime);
+}
+
+std::int32_t BreakableSourceItem::GetCurrentSkipCost() const {
+    return GeneratorSupport::SkipMinutes(static_cast<std::int32_t>(_totalRemainSeconds));
+}
+
+Foundation::RewardData BreakableSourceItem::GetSkipCost() const {
+    const BreakableSourceItemDataSO* data = SourceData();
+    return Foundation::RewardData(data ? data->rechargeCost.rewardId.stringId : std::string(ItemInfoView::kNoReward),
+                                  GetCurrentSkipCost());
+}
+
+// ---- The tap ----
+
+void BreakableSourceItem::OnPointerSecondClick() {
+    if (!SourceData() || breakPending_) return;
+    GeneratorServices services(*this);
+    if (!services.Energy().HaveEnoughEnergy(1)) {
+        services.Energy().NotHaveEnoughEnergy();
+        return;
+    }
+    if (!_canSpawn) {
+        GeneratorSupport::Toast(*this, UI::MessageType::Recharging);
+        return;
+    }
+    if (GeneratorSupport::RefuseWhenBoardFull(*this)) return;
+    if (!GeneratorSupport::SpendEnergy(*this, 1)) return;
+    Cell* cell = GeneratorSupport::CellOf(*this);
+    SpawnItem();
+    GeneratorSupport::RaiseSpawnByEnergy(1, cell);
+}
+
+void BreakableSourceItem::SpawnItem() {
+    GeneratorSupport::PlaySpawnSound(*this);
+    record_.ReduceCurrentStackRemain();
+    PerformIfCurrentStackIsEmpty();
+    const std::string itemId =
+        SourceData()->GetItemIdByIndex(record_.currentStackIndex, record_.RemainItemOfCurrentStack());
+    if (!itemId.empty()) {
+        GeneratorSupport::DropNearby(*this, itemId, GeneratorSupport::CellOf(*this));
+        GeneratorSupport::ReportSpawn(*this, itemId);
+    }
+    SaveData();
+    if (PerformIfLastStackIsEmpty()) return;
+    GeneratorSupport::SaveBoard(*this);
+}
+
+void BreakableSourceItem::PerformIfCurrentStackIsEmpty() {
+    if (record_.IsItemInCurrentStack()) return;
+    const auto stacks = static_cast<std::int32_t>(record_.stacksRemainCount.size());
+    if (record_.currentStackIndex >= stacks - 1) return;
+    GeneratorServices(*this).Analytics().Source_Cooldown_Start(GeneratorSupport::ItemTypeName(ItemType()), ItemId());
+    _itemSpawnInterval = GetIntervalForGenerateNextItem();
+    ShowTimer();
+    record_.lastItemSpawnTime = GeneratorSupport::Now();
+    if (!countdown_) countdown_ = StartCoroutine(Countdown());
+}
+
+bool BreakableSourceItem::PerformIfLastStackIsEmpty() {
+    if (!record_.IsLastStackEmpty()) return false;
+    breakPending_ = false;
+    Cell* cell = GeneratorSupport::CellOf(*this);
+    if (ml() && cell)
+        if (auto* effects = FindOne<CoreItemMergingAnimation>()) effects->PlayBreakableEffect(cell->transform());
+    const BreakableSourceItemDataSO* data = SourceData();
+    const std::string reward = data && data->IsRewardAvailable() ? data->GetRewardItem() : std::string();
+    // Found before the item goes: a destroyed item asks the library nothing.
+    auto* board = ml() ? FindOne<BoardManager>() : nullptr;
+    auto* saved = ml() ? FindOne<Persistence::BoardDataHandler>() : nullptr;
+    DestroyItem();
+    ResetCell();
+    if (saved) saved->SaveBoardData();
+    if (!reward.empty() && board && cell) board->GenerateMergedItemAtCell(reward, cell);
+    return true;
+}
+
+// ---- The cooldown ----
+
+void BreakableSourceItem::ShowTimer() {
+    if (record_.IsItemInCurrentStack()) return;
+    _canSpawn = false;
+    _totalRemainSeconds = static_cast<float>(_itemSpawnInterval);
+    UpdateClockFill();
+    if (_timer) _timer->ShowTimer();
+    SetInfoView();
+}
+
+void BreakableSourceItem::UpdateClockFill() {
+    if (_timer && _itemSpawnInterval > 0)
+        _timer->UpdateValue(_totalRemainSeconds / static_cast<float>(_itemSpawnInterval));
+}
+
+Engine::Routine BreakableSourceItem::Countdown() {
+    while (_totalRemainSeconds > 0) {
+        co_await Engine::WaitForSeconds(1.0);
+        _totalRemainSeconds -= 1;
+        UpdateClockFill();
+        const auto left = static_cast<std::int32_t>(_totalRemainSeconds);
+        if (left > 0 && left % 60 == 0 && GeneratorSupport::IsSelected(*this))
+            if (auto* panel = FindOne<RechargePanelView>()) panel->SetSkipCostText(GetCurrentSkipCost());
+    }
+    countdown_ = {};
+    GeneratorServices(*this).Analytics().Source_Cooldown_End(GeneratorSupport::ItemTypeName(ItemType()), ItemId());
+    OpenNextStack();
+}
+
+void BreakableSourceItem::StopCountdown() {
+    if (!countdown_) return;
+    StopCoroutine(countdown_);
+    countdown_ = {};
+}
+
+void BreakableSourceItem::OpenNextStack() {
+    record_.IncreaseCurrentStackIndex();
+    StopCountdown();
+    _totalRemainSeconds = 0;
+    const auto ready = [this] { _canSpawn = record_.IsItemInCurrentStack(); };
+    if (_timer)
+        _timer->HideTimer(Engine::BindTo(this, ready));
+    else
+        ready();
+    SetInfoView();
+}
+
+void BreakableSourceItem::RefreshTimer() {
+    if (_timer) _timer->gameObject()->SetActive(false);
+    const std::int32_t remaining = _itemSpawnInterval - GetSessionTimeDifference();
+    _canSpawn = record_.IsItemInCurrentStack();
+    if (_canSpawn) return;
+    if (remaining > 1) {
+        _totalRemainSeconds = static_cast<float>(remaining);
+        if (!countdown_) countdown_ = StartCoroutine(Countdown());
+        UpdateClockFill();
+        if (_timer) _timer->ShowTimer();
+        return;
+    }
+    record_.IncreaseCurrentStackIndex();
+    GeneratorServices(*this).Analytics().Source_Cooldown_End(GeneratorSupport::ItemTypeName(ItemType()), ItemId());
+    _canSpawn = true;
+}
+
+// ---- Skip ----
+
+void BreakableSourceItem::OnSkipButtonClick() {
+    const Foundation::RewardData price = GetSkipCost();
+    GeneratorSupport::PaySkip(*this, price, Engine::BindTo(this, [this](bool paid) {
+        if (!paid) return;
+        GeneratorServices(*this).Analytics().Source_Cooldown_Gem_Spent(GeneratorSupport::ItemTypeName(ItemType()),
+                                                                       ItemId());
+        OpenNextStack();
+    }));
+    GeneratorSupport::SaveItemAndBoard(*this);
+}
+
+// ---- The info bar ----
+
+void BreakableSourceItem::SetInfoView() {
+    if (!ml()) return;
+    if (_totalRemainSeconds > 0) {
+        if (auto* bar = FindOne<ItemInfoView>()) bar->HideView();
+        SetRechargeView();
+        return;
+    }
+    RecordedCoreItem::SetInfoView();
+    const BreakableSourceItemDataSO* data = SourceData();
+    if (!data) return;
+    GeneratorSupport::SetSellOrDeleteButton(*this, data->sellingCost, false,
+                                            Engine::BindTo(this, [this] { OnSellItem(); }),
+                                            Engine::BindTo(this, [this] { OnDeleteItem(); }));
+}
+
+void BreakableSourceItem::SetRechargeView() {
+    auto* panel = FindOne<RechargePanelView>();
+    const BreakableSourceItemDataSO* data = SourceData();
+    if (!panel || !data) return;
+    panel->SetView(data->rechargeCost.rewardId, data->itemId);
+    panel->StartTimerForActionText(static_cast<std::int32_t>(_totalRemainSeconds));
+    panel->SetSkipButton(GetSkipCost(), Engine::BindTo(this, [this] { OnSkipButtonClick(); }));
+    panel->ActiveAdButtton(false);
+}
+
+// ---- Life cycle ----
+
+void BreakableSourceItem::OnEnable() {
+    if (isItemDisable && !breakPending_) RefreshTimer();
+}
+
+void BreakableSourceItem::OnDisable() {
+    isItemDisable = true;
+    StopCountdown();
+}
+
+// ---- Sale, deletion, drag ----
+
+void BreakableSourceItem::OnSellItem() {
+    if (const BreakableSourceItemDataSO* data = SourceData())
+        GeneratorSupport::RemoveForUndo(*this, data->sellingCost, true, false);
+}
+
+void BreakableSourceItem::OnUndoSellItem() {
+    if (const BreakableSourceItemDataSO* data = SourceData()) GeneratorSupport::UndoSale(*this, data->sellingCost);
+}
+
+void BreakableSourceItem::OnDeleteItem() { GeneratorSupport::RemoveForUndo(*this, {}, false, false); }
+
+void BreakableSourceItem::OnUndoDeleteItem() { GeneratorSupport::UndoDelete(*this); }
+
+void BreakableSourceItem::OnWrongDrop() { GeneratorSupport::WrongDrop(*this); }
+
+void BreakableSourceItem::OnStartDrag() {
+    if (!_timer) return;
+    _timer->gameObject()->SetActive(false);
+    _timer->ActiveCommanEnergyFx(false);
+}
+
+void BreakableSourceItem::OnEndDrag() {
+    if (!_timer) return;
+    if (_canSpawn)
+        _timer->ActiveCommanEnergyFx(true);
+    else
+        _timer->gameObject()->SetActive(true);
+}
+
+}  // namespace Orvyn::CoreGame

@@ -1,0 +1,235 @@
+#include "board/generators/generator_support.h"
+
+#include <cmath>
+
+#include "board/grid/board_manager.h"
+#include "board/grid/cell.h"
+#include "board/grid/i_board_item_animations.h"
+#include "board/grid/item_handler.h"
+#include "board/guidance/item_info_view.h"
+#include "board/guidance/timer.h"
+#include "board/input/drop_rule_services.h"
+#include "board/input/i_merge_hint_blinker.h"
+#include "board/items/common_analytics_constants.h"
+#include "board/items/i_item_frame_handler.h"
+#include "board/items/kinds/i_game_storage_slots.h"
+#include "board/items/kinds/i_item_analytics_handler.h"
+#include "board/items/kinds/i_shop_view.h"
+#include "board/animation/item_spawn_animation.h"
+#include "engine/core/bind_to.h"
+#include "engine/scene/destroy.h"
+#include "foundation/analytics/analytics_manager.h"
+#include "foundation/tasks/task_engine.h"
+#include "foundation/tasks/task_trigger_data.h"
+#include "foundation/time/custome_timer.h"
+#include "foundation/time/utility.h"
+#include "gameflow/neighbours/content_services.h"
+#include "persistence/gameplay/board_data_handler.h"
+#include "persistence/rewards/reward_data_manager.h"
+#include "ui/reward_fx/fx_item_factory.h"
+#include "ui/sound/sound_handler.h"
+#include "ui/toasts/toast_message_animation.h"
+
+namespace Orvyn::CoreGame {
+
+namespace {
+
+constexpr int kSellIconCount = 2;
+constexpr float kSellIconSpread = 0.5f;
+
+template <class T>
+T* Find(const BaseItem& item) {
+    return item.ml() ? item.FindOne<T>() : nullptr;
+}
+
+IBoardItemAnimations& Animations(const BaseItem& item) {
+    static PlaceholderBoardItemAnimations placeholder;
+    if (auto* animations = Find<IBoardItemAnimations>(item)) return *animations;
+    return placeholder;
+}
+
+}  // namespace
+
+double GeneratorSupport::Now() { return Utility::GetTotalSeconds(Foundation::CustomeTimer::GetCurrentUtcTime()); }
+
+std::int32_t GeneratorSupport::SkipMinutes(std::int32_t seconds) {
+    if (seconds <= 0) return 0;
+    return seconds / 60 + (seconds % 60 != 0 ? 1 : 0);
+}
+
+std::string GeneratorSupport::ItemTypeName(ItemType type) {
+    switch (type) {
+        case ItemType::Source: return "Source";
+        case ItemType::Breakable: return "Breakable";
+        case ItemType::StaticSimpleSource: return "StaticSimpleSource";
+        case ItemType::AutomaticStaticSimpleSource: return "AutomaticStaticSimpleSource";
+        default: return std::to_string(static_cast<int>(type));
+    }
+}
+
+Cell* GeneratorSupport::CellOf(const BaseItem& item) { return dynamic_cast<Cell*>(item.MyCell()); }
+
+bool GeneratorSupport::IsSelected(const BaseItem& item) {
+    const auto* frame = Find<IItemFrameHandler>(item);
+    return frame && frame->CurrentFramedItem() == &item;
+}
+
+void GeneratorSupport::SaveItemAndBoard(BaseItem& item) {
+    item.SaveData();
+    SaveBoard(item);
+}
+
+void GeneratorSupport::SaveBoard(const BaseItem& item) {
+    if (auto* board = Find<Persistence::BoardDataHandler>(item)) board->SaveBoardData();
+}
+
+void GeneratorSupport::Toast(const BaseItem& item, UI::MessageType message) {
+    if (auto* toasts = Find<UI::ToastMessageAnimation>(item))
+        toasts->PlayTextAnimation(message, item.transform()->position());
+}
+
+void GeneratorSupport::PlaySpawnSound(const BaseItem& item) {
+    if (auto* sounds = Find<UI::SoundHandler>(item)) sounds->PlaySound(UI::SoundType::ItemSpawn);
+}
+
+bool GeneratorSupport::RefuseWhenBoardFull(const BaseItem& item) {
+    auto* board = Find<BoardManager>(item);
+    if (!board) return true;
+    if (board->IsEmptyCellAvailable()) return false;
+    Toast(item, UI::MessageType::GridFull);
+    board->ShowBoardFullShakeAnimation();
+    return true;
+}
+
+bool GeneratorSupport::SpendEnergy(const BaseItem& item, std::int32_t cost) {
+    auto* rewards = Find<Persistence::RewardDataManager>(item);
+    if (!rewards) return false;
+    bool paid = false;
+    rewards->SubtractRewardValue(Foundation::TaskEngine::kEnergy, cost, true, [&paid](bool ok) { paid = ok; });
+    return paid;
+}
+
+void GeneratorSupport::RaiseSpawnByEnergy(std::int32_t cost, Cell* cell) {
+    Foundation::TaskEngine* tasks = Foundation::TaskEngine::Instance();
+    if (!tasks) return;
+    Foundation::SpawnItemByEnergyTriggerData data;
+    data.value = cost;
+    data.energySpendCell = cell;
+    tasks->InvokeAction(Foundation::TaskID::ItemSpawnByEnergy, data);
+}
+
+void GeneratorSupport::DropNearby(const BaseItem& item, const std::string& itemId, Cell* from) {
+    if (auto* board = Find<BoardManager>(item)) board->GenerateItemAtNearestCell(itemId, from);
+}
+
+void GeneratorSupport::ReportSpawn(const BaseItem& item, const std::string& itemId) {
+    if (auto* analytics = Find<IItemAnalyticsHandler>(item)) analytics->OnItemSpawn(itemId);
+}
+
+void GeneratorSupport::StopMergeHints(const BaseItem& item) {
+    if (auto* hints = Find<IMergeHintBlinker>(item)) hints->StopBlinkItems();
+}
+
+void GeneratorSupport::SetSellOrDeleteButton(BaseCoreItem& item, const Foundation::RewardData& sellingCost,
+                                             bool askRegistry, std::function<void()> onSell,
+                                             std::function<void()> onDelete) {
+    auto* bar = Find<ItemInfoView>(item);
+    const auto* asset = item.BaseItemDataSO();
+    if (!bar || !asset) return;
+    if (askRegistry) {
+        const auto* registry = Find<ItemHandler>(item);
+        if (!registry || !registry->CheckIsHigherItemOfChainOnGrid(&item)) return;
+    }
+    if (asset->isDeletable)
+        bar->SetDeleteButton(std::move(onDelete));
+    else
+        bar->SetSellButton(sellingCost, std::move(onSell));
+}
+
+void GeneratorSupport::RemoveForUndo(BaseCoreItem& item, const Foundation::RewardData& sellingCost, bool sold,
+                                     bool stopHints) {
+    if (!item.ml()) return;
+    if (stopHints) StopMergeHints(item);
+    Cell* cell = CellOf(item);
+    if (auto* board = Find<BoardManager>(item)) {
+        if (sold)
+            board->SetRemoveItemCellData(cell, sellingCost);
+        else
+            board->SetRemoveItemCellData(cell);
+    }
+    if (auto* spawns = Find<ItemSpawnAnimation>(item)) spawns->StopAllAnimation();
+    if (sold) {
+        if (auto* analytics = Find<Foundation::AnalyticsManager>(item))
+            analytics->ResourceEvent_Source(sellingCost, CommonAnalyticsConstants::ResourceEventItemType::CORE,
+                                            CommonAnalyticsConstants::SELL_ITEM);
+        if (auto* flights = Find<UI::FxItemFactory>(item))
+            flights->PlayCurrencyCollectAnimationFromCore(sellingCost.rewardId, item.transform()->position(),
+                                                          kSellIconCount, kSellIconSpread, nullptr, nullptr);
+        if (auto* rewards = Find<Persistence::RewardDataManager>(item))
+            rewards->AddRewardValue(sellingCost, false, Persistence::CurrencyEarnType::FreeEarn);
+    }
+    if (auto* frame = Find<IItemFrameHandler>(item)) frame->HideFrame();
+    if (cell) cell->SetGreenBG(false);
+    item.ResetCell();
+    SaveBoard(item);
+    if (auto* registry = Find<ItemHandler>(item)) registry->RemoveItem(&item);
+    auto* orders = Find<IGameOrderHandler>(item);
+    Engine::Destroy(item.gameObject());
+    if (orders) orders->OnServableItemUpdate();
+}
+
+void GeneratorSupport::UndoSale(BaseItem& item, const Foundation::RewardData& sellingCost) {
+    Animations(item).PlaySpawn(&item, nullptr);
+    if (!item.ml()) return;
+    SaveItemAndBoard(item);
+    if (auto* analytics = Find<Foundation::AnalyticsManager>(item))
+        analytics->ResourceEvent_Sink(sellingCost, CommonAnalyticsConstants::ResourceEventItemType::CORE,
+                                      CommonAnalyticsConstants::UNDO_ITEM);
+    if (auto* rewards = Find<Persistence::RewardDataManager>(item))
+        rewards->SubtractRewardValue(sellingCost.rewardId.stringId, sellingCost.quantity, true);
+}
+
+void GeneratorSupport::UndoDelete(BaseItem& item) {
+    Animations(item).PlaySpawn(&item, nullptr);
+    if (item.ml()) SaveItemAndBoard(item);
+}
+
+void GeneratorSupport::WrongDrop(BaseItem& item) {
+    ICell* cell = item.MyCell();
+    if (!cell) {
+        if (auto* slots = Find<IGameStorageSlots>(item)) slots->ResetToStorage();
+        return;
+    }
+    DropRuleServices::Animations().PlayWrongDropAnimation(&item, cell->WorldPosition(),
+                                                          Engine::BindTo(&item, [&item] { item.ItemMoveAnimationEnd(); }));
+}
+
+void GeneratorSupport::PaySkip(const BaseItem& item, const Foundation::RewardData& price,
+                               std::function<void(bool)> answer) {
+    auto* rewards = Find<Persistence::RewardDataManager>(item);
+    if (!rewards) {
+        if (answer) answer(false);
+        return;
+    }
+    rewards->SubtractRewardValue(price.rewardId.stringId, price.quantity, true, answer);
+}
+
+void GeneratorSupport::RecordSkipShopOpen(const BaseItem& item) {
+    if (auto* shop = Find<IShopView>(item)) shop->TriggerShopOpenEvent(CommonAnalyticsConstants::COOLDOWN_SKIP_SOURCE);
+}
+
+void GeneratorSupport::ReportSkipSink(const BaseItem& item, const Foundation::RewardData& price) {
+    if (auto* analytics = Find<Foundation::AnalyticsManager>(item))
+        analytics->ResourceEvent_Sink(price, CommonAnalyticsConstants::ResourceEventItemType::CORE,
+                                      CommonAnalyticsConstants::RECHARGE_SOURCE);
+}
+
+Timer* GeneratorSupport::AddClock(Engine::GameObject* root) {
+    Engine::GameObject* clock = Engine::GameObject::Create("Clock");
+    clock->transform()->SetParent(root->transform(), false);
+    auto* timer = clock->AddComponent<Timer>();
+    clock->SetActive(false);
+    return timer;
+}
+
+}  // namespace Orvyn::CoreGame

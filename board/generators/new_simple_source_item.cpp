@@ -1,0 +1,417 @@
+#include "board/generators/new_simple_source_item.h"
+
+#include "board/generators/generator_services.h"
+#include "board/generators/generator_support.h"
+#include "board/guidance/item_info_view.h"
+#include "board/guidance/recharge_panel_view.h"
+#include "board/guidance/timer.h"
+#include "board/items/data/i_tutorial_running_check.h"
+#include "board/items/kinds/i_item_discovery.h"
+#include "engine/core/bind_to.h"
+#include "engine/core/log.h"
+#include "foundation/conditions/i_core_game_level_source.h"
+#include "gameflow/neighbours/content_services.h"
+#include "gameflow/neighbours/tutorial_services.h"
+#include "persistence/connectivity/internet_checker.h"
+#include "ui/guards/buffering_screen.h"
+
+namespace Orvyn::CoreGame {
+
+namespace {
+
+bool IsTutorialRunning(const BaseItem& item, TutorialType type) {
+    const auto* tutorials = item.ml() ? item.FindOne<ITutorialRunningCheck>() : nullptr;
+    return tutorials && tutorials->IsTutorialRunning(type);
+}
+
+Engine::SignalKey LevelKey(const NewSimpleSourceItem* item) { return Engine::SignalKey{item, 0x4e5353}; }
+
+}  // namespace
+
+void NewSimpleSourceItem::BuildTemplate(Engine::GameObject& root, NewSimpleSourceItem& item) {
+    item._timer = GeneratorSupport::AddClock(&root);
+}
+
+bool NewSimpleSourceItem::AcceptsAsset(const CoreGame::BaseItemDataSO& asset) {
+    return dynamic_cast<const NewSimpleSourceItemDataSO*>(&asset) != nullptr;
+}
+
+// ---- Set-up ----
+
+std::int32_t NewSimpleSourceItem::CurrentLevel() const {
+    const auto* levels = ml() ? FindOne<Foundation::ICoreGameLevelSource>() : nullptr;
+    return levels ? levels->CurrentCoreGameLevel() : 1;
+}
+
+void NewSimpleSourceItem::SubscribeLevelChanges() {
+    if (levelSubscribed_ || !ml()) return;
+    if (auto* levels = FindOne<ICoreLevelManager>()) {
+        levels->RegisterOnLevelChangeAction(Engine::BindTo(this, [this](std::int32_t level) { UpdateLevel(level); }),
+                                            LevelKey(this));
+        levelSubscribed_ = true;
+    }
+}
+
+void NewSimpleSourceItem::Init(Engine::Ref<CoreGame::BaseItemDataSO> asset) {
+    asset_ = asset;
+    const NewSimpleSourceItemDataSO* data = SourceData();
+    _simpleSourceSpawnAI = SimpleSourceSpawnAI{};
+    _simpleSourceTimer = SimpleSourceTimer{};
+    _simpleSourceSpawnAI.Init(data, CurrentLevel());
+    SubscribeLevelChanges();
+    record_ = Persistence::SimpleSourcePlayerData{};
+    record_.itemId = AssetItemId();
+    record_.canSpawn = true;
+    record_.aIPlayerData = _simpleSourceSpawnAI.GetAIPlayerData();
+    record_.timerData = _simpleSourceTimer.GetTimerPlayerData();
+    SetSprite();
+    if (data) _simpleSourceTimer.Init(data->itemTimerDatas, data->timerDataVersion);
+    _simpleSourceTimer.onStartTimer = Engine::BindTo(this, [this](std::int32_t seconds) { OnStartTime(seconds); });
+    JoinRegistries();
+    if (auto* discovery = ml() ? FindOne<IItemDiscovery>() : nullptr) discovery->OnItemInstantiate(ItemId());
+}
+
+void NewSimpleSourceItem::LoadItem(const std::string& data, Engine::Ref<CoreGame::BaseItemDataSO> asset) {
+    asset_ = asset;
+    record_ = ReadItemRecord<Persistence::SimpleSourcePlayerData>(data, AssetItemId(), "NewSimpleSourceItem");
+    if (record_.aIPlayerData.empty()) {
+        Init(asset);
+        return;
+    }
+    const NewSimpleSourceItemDataSO* definition = SourceData();
+    if (!definition) Engine::Log::Error("NewSimpleSourceItem: " + AssetItemId() + " has no weighted generator definition");
+    _simpleSourceSpawnAI = SimpleSourceSpawnAI{};
+    _simpleSourceSpawnAI.LoadData(record_.aIPlayerData, definition, CurrentLevel());
+    SubscribeLevelChanges();
+    SetTimerData();
+    SetSprite();
+    JoinRegistries();
+    if (auto* discovery = ml() ? FindOne<IItemDiscovery>() : nullptr) discovery->OnItemInstantiate(ItemId());
+}
+
+void NewSimpleSourceItem::SetTimerData() {
+    const NewSimpleSourceItemDataSO* data = SourceData();
+    _simpleSourceTimer = SimpleSourceTimer{};
+    _simpleSourceTimer.onStartTimer = Engine::BindTo(this, [this](std::int32_t seconds) { OnStartTime(seconds); });
+    if (!data) return;
+    const double sinceLastTap = GeneratorSupport::Now() - record_.lastItemSpawnTime;
+    if (record_.lastItemSpawnTime != 0 && sinceLastTap < data->resetTimeGap) {
+        _simpleSourceTimer.LoadData(record_.timerData, data->itemTimerDatas, data->timerDataVersion);
+        RefreshTimer();
+        return;
+    }
+    _simpleSourceTimer.Init(data->itemTimerDatas, data->timerDataVersion);
+    record_.canSpawn = true;
+    GeneratorServices(*this).Analytics().Source_Cooldown_End(GeneratorSupport::ItemTypeName(ItemType()), ItemId());
+}
+
+void NewSimpleSourceItem::SetSprite() {
+    RecordedCoreItem::SetSprite();
+    if (_maxTick) _maxTick->SetActive(asset_ && asset_->IsMaxLevel());
+}
+
+void NewSimpleSourceItem::UpdateLevel(std::int32_t) {
+    // The band follows the level the game now stands at, as the level manager reports it.
+    _simpleSourceSpawnAI.UpdateLevel(CurrentLevel());
+}
+
+// ---- The tap ----
+
+void NewSimpleSourceItem::OnPointerSecondClick() {
+    const NewSimpleSourceItemDataSO* data = SourceData();
+    if (!data) return;
+    GeneratorServices services(*this);
+    const bool cooling = !record_.canSpawn || _isTimerRunning;
+    if (!services.Energy().HaveEnoughEnergy(data->energyCount)) {
+        if (!cooling) services.Energy().NotHaveEnoughEnergy();
+        return;
+    }
+    if (cooling) {
+        GeneratorSupport::Toast(*this, UI::MessageType::Recharging);
+        return;
+    }
+    // No band for the level: the generator waits, and nothing is spent, until one fits.
+    if (!_simpleSourceSpawnAI.HasBand()) {
+        Engine::Log::Warning("NewSimpleSourceItem: " + ItemId() + " has no band for level " +
+                             std::to_string(CurrentLevel()) + "; the tap produces nothing");
+        return;
+    }
+    if (GeneratorSupport::RefuseWhenBoardFull(*this)) return;
+    if (!GeneratorSupport::SpendEnergy(*this, data->energyCount)) return;
+    SpawnItem();
+}
+
+void NewSimpleSourceItem::SpawnItem() {
+    record_.lastItemSpawnTime = GeneratorSupport::Now();
+    GeneratorSupport::PlaySpawnSound(*this);
+    const std::string itemId = GetRandom();
+    if (!itemId.empty()) GeneratorSupport::DropNearby(*this, itemId, GeneratorSupport::CellOf(*this));
+    record_.timerData = _simpleSourceTimer.GetTimerPlayerData();
+    record_.aIPlayerData = _simpleSourceSpawnAI.GetAIPlayerData();
+    GeneratorSupport::SaveItemAndBoard(*this);
+}
+
+std::string NewSimpleSourceItem::GetRandom() {
+    _simpleSourceTimer.OnItemSpawn();
+    return _simpleSourceSpawnAI.GetRandomItem(IsTutorialRunning(*this, TutorialType::FTUE));
+}
+
+void NewSimpleSourceItem::SetCanSpawn(bool canSpawn) {
+    record_.canSpawn = canSpawn;
+    GeneratorSupport::SaveItemAndBoard(*this);
+}
+
+// ---- The cooldown ----
+
+void NewSimpleSourceItem::OnStartTime(std::int32_t seconds) {
+    GeneratorServices(*this).Analytics().Source_Cooldown_Start(GeneratorSupport::ItemTypeName(ItemType()), ItemId());
+    record_.coolDownStartTime = GeneratorSupport::Now();
+    _itemSpawnInterval = seconds;
+    SetCanSpawn(false);
+    _totalRemainSeconds = static_cast<float>(seconds);
+    UpdateClockFill();
+    if (_timer) _timer->ShowTimer();
+    SetInfoView();
+    StartTimer();
+    SaveData();
+}
+
+void NewSimpleSourceItem::UpdateClockFill() {
+    if (_timer && _itemSpawnInterval > 0)
+        _timer->UpdateValue(_totalRemainSeconds / static_cast<float>(_itemSpawnInterval));
+}
+
+void NewSimpleSourceItem::StartTimer() {
+    if (countdown_) return;
+    if (record_.canSpawn) SetCanSpawn(false);
+    if (_totalRemainSeconds <= 0) {
+        EndCooldown();
+        return;
+    }
+    countdown_ = StartCoroutine(Countdown());
+}
+
+Engine::Routine NewSimpleSourceItem::Countdown() {
+    while (_totalRemainSeconds > 0) {
+        co_await Engine::WaitForSeconds(1.0);
+        _totalRemainSeconds -= 1;
+        UpdateClockFill();
+        const auto left = static_cast<std::int32_t>(_totalRemainSeconds);
+        if (left > 0 && left % 60 == 0 && GeneratorSupport::IsSelected(*this))
+            if (auto* panel = FindOne<RechargePanelView>()) panel->SetSkipCostText(GetSkipCost().quantity);
+    }
+    countdown_ = {};
+    EndCooldown();
+}
+
+void NewSimpleSourceItem::StopTimer() {
+    if (!countdown_) return;
+    StopCoroutine(countdown_);
+    countdown_ = {};
+    EndCooldown();
+}
+
+void NewSimpleSourceItem::EndCooldown() {
+    GeneratorServices(*this).Analytics().Source_Cooldown_End(GeneratorSupport::ItemTypeName(ItemType()), ItemId());
+    _totalRemainSeconds = 0;
+    HideClockAfterCooldown();
+    SetCanSpawn(true);
+    SetInfoView();
+}
+
+void NewSimpleSourceItem::HideClockAfterCooldown() {
+    if (!_timer) return;
+    _isTimerRunning = true;
+    _timer->HideTimer(Engine::BindTo(this, [this] { _isTimerRunning = false; }));
+}
+
+void NewSimpleSourceItem::RefreshTimer() {
+    if (record_.canSpawn) return;
+    if (_timer) _timer->gameObject()->SetActive(false);
+    _itemSpawnInterval = _simpleSourceTimer.RunningCoolDownTime();
+    const auto remaining =
+        _itemSpawnInterval - static_cast<std::int32_t>(GeneratorSupport::Now() - record_.coolDownStartTime);
+    _totalRemainSeconds = static_cast<float>(remaining);
+    if (remaining > 1) {
+        countdown_ = StartCoroutine(Countdown());
+        UpdateClockFill();
+        if (_timer) _timer->ShowTimer();
+        return;
+    }
+    EndCooldown();
+}
+
+// ---- Skip and advert ----
+
+std::int32_t NewSimpleSourceItem::GetCurrentSkipCost(std::int32_t totalCost, std::int32_t, std::int32_t remainingTime) {
+    return totalCost * ((remainingTime - 1) / 60) + 1;
+}
+
+Foundation::RewardData NewSimpleSourceItem::GetSkipCost() const {
+    const Foundation::RewardData& cost = _simpleSourceTimer.RunningCoolDownCost();
+    return Foundation::RewardData(cost.rewardId, GetCurrentSkipCost(cost.quantity, _itemSpawnInterval,
+                                                                    static_cast<std::int32_t>(_totalRemainSeconds)));
+}
+
+void NewSimpleSourceItem::OnSkipButtonClick() {
+    const Foundation::RewardData price = GetSkipCost();
+    GeneratorSupport::PaySkip(*this, price, Engine::BindTo(this, [this, price](bool paid) {
+        if (!paid) {
+            GeneratorSupport::RecordSkipShopOpen(*this);
+            return;
+        }
+        GeneratorSupport::ReportSkipSink(*this, price);
+        GeneratorServices(*this).Analytics().Source_Cooldown_Gem_Spent(GeneratorSupport::ItemTypeName(ItemType()),
+                                                                       ItemId());
+        StopTimer();
+    }));
+    GeneratorSupport::SaveItemAndBoard(*this);
+}
+
+void NewSimpleSourceItem::OnAdButtonClick() {
+    GeneratorServices(*this).Analytics().OnAdButtonClickCount(kAdViewName);
+    if (auto* buffering = FindOne<UI::BufferingScreen>()) buffering->ShowView();
+    auto show = Engine::BindTo(this, [this] {
+        GeneratorServices services(*this);
+        services.Adverts().ShowRewardAd(Engine::BindTo(this, [this] { OnAdCompleted(); }), Engine::BindTo(this, [this] {
+                                            if (auto* screen = FindOne<UI::BufferingScreen>()) screen->HideView();
+                                        }));
+        services.Analytics().Source_Cooldown_Ad_Attempt(GeneratorSupport::ItemTypeName(ItemType()), ItemId());
+    });
+    if (auto* internet = FindOne<Persistence::InternetChecker>())
+        internet->IsInternetAvailable(show);
+    else
+        show();
+}
+
+void NewSimpleSourceItem::OnAdCompleted() {
+    if (auto* screen = FindOne<UI::BufferingScreen>()) screen->HideView();
+    GeneratorServices services(*this);
+    // The watched advert uses up one of the allowance, as every generator's does.
+    services.Adverts().OnAdWatched(AdLocation::SourceCooldown);
+    isAdComplete = true;
+    services.Analytics().Source_Cooldown_Ad_Success(GeneratorSupport::ItemTypeName(ItemType()), ItemId());
+    const NewSimpleSourceItemDataSO* data = SourceData();
+    const std::int32_t cut =
+        _simpleSourceTimer.RunningCoolDownTime() * (data ? data->rechargePercentageForAd : 0) / 100;
+    _totalRemainSeconds -= static_cast<float>(cut);
+    // The saved start moves back by the cut, so a pause or a reload keeps it.
+    record_.coolDownStartTime -= cut;
+    UpdateClockFill();
+    if (auto* panel = FindOne<RechargePanelView>())
+        panel->SetSkipButton(GetSkipCost(), Engine::BindTo(this, [this] { OnSkipButtonClick(); }));
+    GeneratorSupport::SaveItemAndBoard(*this);
+}
+
+// ---- The info bar ----
+
+void NewSimpleSourceItem::SetInfoView() {
+    if (!ml()) return;
+    if (_totalRemainSeconds > 0) {
+        if (auto* bar = FindOne<ItemInfoView>()) bar->HideView();
+        SetRechargeView();
+        return;
+    }
+    RecordedCoreItem::SetInfoView();
+    const NewSimpleSourceItemDataSO* data = SourceData();
+    if (!data) return;
+    GeneratorSupport::SetSellOrDeleteButton(*this, data->sellingCost, true,
+                                            Engine::BindTo(this, [this] { OnSellItem(); }),
+                                            Engine::BindTo(this, [this] { OnDeleteItem(); }));
+}
+
+void NewSimpleSourceItem::SetRechargeView() {
+    auto* panel = FindOne<RechargePanelView>();
+    const NewSimpleSourceItemDataSO* data = SourceData();
+    if (!panel || !data) return;
+    GeneratorServices services(*this);
+    panel->SetView(_simpleSourceTimer.RunningCoolDownCost().rewardId, data->itemId);
+    panel->SetSkipButton(GetSkipCost(), Engine::BindTo(this, [this] { OnSkipButtonClick(); }));
+    panel->StartTimerForActionText(static_cast<std::int32_t>(_totalRemainSeconds));
+    if (auto* tutorials = FindOne<ITutorialManager>()) tutorials->ActiveTutorial(TutorialType::SourceCoolDown);
+    if (IsTutorialRunning(*this, TutorialType::SourceCoolDown)) {
+        panel->SetTutorialFreeButton(Engine::BindTo(this, [this] { StopTimer(); }));
+        return;
+    }
+    // Offered only while the allowance has an advert left, so the allowance is really used.
+    if (services.IsAdAvailable(AdLocation::SourceCooldown)) {
+        services.Analytics().OnAdViewShown(kAdViewName);
+        panel->SetAdButton(Engine::BindTo(this, [this] { OnAdButtonClick(); }));
+    } else {
+        panel->ActiveAdButtton(false);
+    }
+}
+
+// ---- Life cycle ----
+
+void NewSimpleSourceItem::OnEnable() {
+    if (isItemDisable) RefreshTimer();
+}
+
+void NewSimpleSourceItem::OnDisable() {
+    isItemDisable = true;
+    if (countdown_) {
+        StopCoroutine(countdown_);
+        countdown_ = {};
+    }
+}
+
+void NewSimpleSourceItem::OnDestroy() {
+    if (!levelSubscribed_ || !ml()) return;
+    if (auto* levels = FindOne<ICoreLevelManager>()) levels->DeRegisterOnLevelChangeAction(LevelKey(this));
+    levelSubscribed_ = false;
+}
+
+void NewSimpleSourceItem::OnApplicationPause(bool paused) {
+    if (paused) _isFromPause = true;
+}
+
+void NewSimpleSourceItem::OnApplicationFocus(bool focused) {
+    if (!focused) return;
+    if (isAdComplete) {
+        isAdComplete = false;
+        return;
+    }
+    if (!_isFromPause) return;
+    _isFromPause = false;
+    if (!countdown_) return;
+    StopCoroutine(countdown_);
+    countdown_ = {};
+    RefreshTimer();
+    if (GeneratorSupport::IsSelected(*this)) SetInfoView();
+}
+
+// ---- Sale, deletion, storage, drag ----
+
+void NewSimpleSourceItem::OnSellItem() {
+    if (const NewSimpleSourceItemDataSO* data = SourceData())
+        GeneratorSupport::RemoveForUndo(*this, data->sellingCost, true, true);
+}
+
+void NewSimpleSourceItem::OnUndoSellItem() {
+    if (const NewSimpleSourceItemDataSO* data = SourceData()) GeneratorSupport::UndoSale(*this, data->sellingCost);
+}
+
+void NewSimpleSourceItem::OnDeleteItem() { GeneratorSupport::RemoveForUndo(*this, {}, false, true); }
+
+void NewSimpleSourceItem::OnEnterStorage() { storage_.OnEnterStorage(*this); }
+
+void NewSimpleSourceItem::OnExitStorage() { storage_.OnExitStorage(*this); }
+
+void NewSimpleSourceItem::OnWrongDrop() { GeneratorSupport::WrongDrop(*this); }
+
+void NewSimpleSourceItem::OnStartDrag() {
+    if (!_timer) return;
+    _timer->gameObject()->SetActive(false);
+    _timer->ActiveCommanEnergyFx(false);
+}
+
+void NewSimpleSourceItem::OnEndDrag() {
+    if (!_timer) return;
+    if (record_.canSpawn)
+        _timer->ActiveCommanEnergyFx(true);
+    else
+        _timer->gameObject()->SetActive(true);
+}
+
+}  // namespace Orvyn::CoreGame
