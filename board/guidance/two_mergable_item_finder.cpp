@@ -2,8 +2,8 @@
 
 #include <functional>
 
+#include "board/generators/simple_source_item.h"
 #include "board/items/kinds/collectable_item.h"
-#include "board/items/kinds/simple_source_item.h"
 #include "board/items/kinds/wraped_item.h"
 
 namespace Orvyn::CoreGame {

@@ -10,6 +10,7 @@
 #include "board/items/data/simple_item_data_so.h"
 #include "board/items/data/simple_source_item_data_so.h"
 #include "board/items/data/special_item_data_so.h"
+#include "board/items/data/static_source_item_data_so.h"
 #include "engine/assets/data_assets.h"
 
 namespace Orvyn::CoreGame {
@@ -22,6 +23,8 @@ void RegisterBoardItemDataAssets() {
     Engine::DataAssets::Register<BreakableSourceItemDataSO>();
     Engine::DataAssets::Register<CollectableItemDataSO>();
     Engine::DataAssets::Register<SpecialItemDataSO>();
+    Engine::DataAssets::Register<StaticSourceItemDataSO>();
+    Engine::DataAssets::Register<AutomaticSourceItemDataSO>();
     Engine::DataAssets::Register<BlockerRemovalItemDataSO>();
     Engine::DataAssets::Register<CategoryDataSO>();
     Engine::DataAssets::Register<BoardItemsDataSO>();

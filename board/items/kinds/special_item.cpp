@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "board/animation/core_item_merging_animation.h"
+#include "board/generators/generator_services.h"
+#include "board/generators/generator_support.h"
 #include "board/grid/board_item_data_handler.h"
 #include "board/grid/board_manager.h"
 #include "board/grid/cell.h"
@@ -12,7 +14,6 @@
 #include "board/input/drop_rule_services.h"
 #include "board/items/common_analytics_constants.h"
 #include "board/items/i_item_frame_handler.h"
-#include "board/items/kinds/i_energy_handler.h"
 #include "board/items/kinds/i_game_storage_slots.h"
 #include "board/items/kinds/i_item_analytics_handler.h"
 #include "board/items/kinds/i_item_discovery.h"
@@ -43,7 +44,11 @@ void Toast(const BaseItem& item, UI::MessageType message) {
 
 }  // namespace
 
-double SpecialItem::Now() { return Utility::GetTotalSeconds(Foundation::CustomeTimer::GetCurrentUtcTime()); }
+double SpecialItem::Now() { return GeneratorSupport::Now(); }
+
+void SpecialItem::BuildTemplate(Engine::GameObject& root, SpecialItem& item) {
+    item._timer = GeneratorSupport::AddClock(&root);
+}
 
 // ---- Set-up ----
 
@@ -130,8 +135,9 @@ void SpecialItem::OnPointerSecondClick() {
         return;
     }
     if (!IsTimerOver()) return;
-    if (data->isEnergyConsumable && !ItemEnergy::HaveEnoughEnergy(*this, 1)) {
-        ItemEnergy::NotHaveEnoughEnergy(*this);
+    GeneratorServices services(*this);
+    if (data->isEnergyConsumable && !services.Energy().HaveEnoughEnergy(1)) {
+        services.Energy().NotHaveEnoughEnergy();
         return;
     }
     auto* board = ml() ? Require<BoardManager>() : nullptr;

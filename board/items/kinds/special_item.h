@@ -44,6 +44,8 @@ public:
     // Shown on the last chest of its chain.
     Engine::Ref<Engine::GameObject> _maxTick;
 
+    static void BuildTemplate(Engine::GameObject& root, SpecialItem& item);
+
     void Init(Engine::Ref<CoreGame::BaseItemDataSO> asset) override;
     // A text that yields no record gives a fresh closed chest with a new bag.
     void LoadItem(const std::string& data, Engine::Ref<CoreGame::BaseItemDataSO> asset) override;
