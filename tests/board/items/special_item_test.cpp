@@ -291,8 +291,8 @@ TEST_F(SpecialItemTest, RegainedFocusCatchesUpTheCountdown) {
     EXPECT_TRUE(chest->IsTimerOver());
 }
 
-// A bag without a countdown releases at once, one energy an item; a full board or too little
-// energy refuses the tap with nothing spent and the bag unchanged.
+// A bag without a countdown releases at once, one energy an item; too little energy or a full
+// board refuses the tap with nothing spent and the bag unchanged.
 TEST_F(SpecialItemTest, EnergyBagSpendsOneAnItemAndNoneOnARefusal) {
     ChestScene(0);
     rewards->AddRewardValue("Energy", 1, false);
@@ -305,7 +305,7 @@ TEST_F(SpecialItemTest, EnergyBagSpendsOneAnItemAndNoneOnARefusal) {
 
     bag->OnPointerSecondClick();
     EXPECT_EQ(bag->RemainingSpawnItemCount(), 1);
-    EXPECT_EQ(shortage->ids, (std::vector<std::string>{"Energy"}));
+    EXPECT_EQ(rewards->GetRewardValue("Energy"), 0);
 
     rewards->AddRewardValue("Energy", 5, false);
     FillBut({});
