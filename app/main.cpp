@@ -29,6 +29,7 @@
 #include "engine/window/window.h"
 #include "devtools/development/build_channel.h"
 #include "devtools/development/development_manager.h"
+#include "gameflow/boot/board_screen_report.h"
 #include "gameflow/boot/game_scenes.h"
 #include "gameflow/loading/scene_names.h"
 #include "platform/http/network_http_client.h"
@@ -65,7 +66,9 @@ void WaitForReplies() {
 // Where each named object is drawn in the current frame, as input takes positions: screen
 // points from the bottom-left corner, the centre of each drawing in drawing order. A test
 // that drives the window reads its clicks from here, so they follow the game's own layout.
-// Written only when it changed; false (logged) when it cannot be written.
+// While the merge board is open, "cells" tells where each cell stands and what it holds, so a
+// test can drag one item onto another. Written only when it changed; false (logged) when it
+// cannot be written.
 bool WriteDrawn(const std::string& path, std::string& last) {
     const Engine::DrawList frame = Engine::DrawListBuilder::Build();
     nlohmann::json drawn = nlohmann::json::array();
@@ -77,8 +80,15 @@ bool WriteDrawn(const std::string& path, std::string& last) {
                          {"width", command.rect.width},
                          {"height", command.rect.height}});
     }
-    const std::string text =
-        nlohmann::json{{"width", frame.width}, {"height", frame.height}, {"drawn", std::move(drawn)}}.dump() + "\n";
+    nlohmann::json cells = nlohmann::json::array();
+    for (const auto& cell : Orvyn::CoreGame::BoardScreenReport::Cells())
+        cells.push_back({{"row", cell.row}, {"column", cell.column}, {"x", cell.x}, {"y", cell.y}, {"item", cell.itemId}});
+    const std::string text = nlohmann::json{{"width", frame.width},
+                                            {"height", frame.height},
+                                            {"drawn", std::move(drawn)},
+                                            {"cells", std::move(cells)}}
+                                 .dump() +
+                             "\n";
     if (text == last) return true;
     if (!Engine::Files::WriteAllText(path, text)) {
         Engine::Log::Error("The drawn positions could not be written to " + path);

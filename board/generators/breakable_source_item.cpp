@@ -87,7 +87,7 @@ std::int32_t BreakableSourceItem::GetIntervalForGenerateNextItem() const {
 }
 
 std::int32_t BreakableSourceItem::GetSessionTimeDifference() const {
-    return static_cast<std::int32_t>(GeneratorSupport::Now() - record_.lastItemSpawnTime);
+    return GeneratorSupport::SecondsSince(record_.lastItemSpawnTime);
 }
 
 std::int32_t BreakableSourceItem::GetCurrentSkipCost() const {
@@ -160,7 +160,10 @@ bool BreakableSourceItem::PerformIfLastStackIsEmpty() {
     DestroyItem();
     ResetCell();
     if (saved) saved->SaveBoardData();
-    if (!reward.empty() && board && cell) board->GenerateMergedItemAtCell(reward, cell);
+    if (!reward.empty() && board && cell) {
+        board->GenerateMergedItemAtCell(reward, cell);
+        if (saved) saved->SaveBoardData();
+    }
     return true;
 }
 

@@ -11,6 +11,14 @@ bool PlaceholderGeneratorEnergy::HaveEnoughEnergy(std::int32_t count) const {
     return rewards && rewards->GetRewardValue(Foundation::TaskEngine::kEnergy) >= count;
 }
 
+bool PlaceholderGeneratorEnergy::SpendEnergy(std::int32_t count) {
+    auto* rewards = asker_.ml() ? asker_.FindOne<Persistence::RewardDataManager>() : nullptr;
+    if (!rewards) return false;
+    bool paid = false;
+    rewards->SubtractRewardValue(Foundation::TaskEngine::kEnergy, count, true, [&paid](bool ok) { paid = ok; });
+    return paid;
+}
+
 void PlaceholderGeneratorEnergy::NotHaveEnoughEnergy() {
     Engine::Log::Info("GameEnergyHandler: not enough energy for the generator");
 }

@@ -21,6 +21,8 @@ class IGeneratorEnergy {
 public:
     virtual ~IGeneratorEnergy() = default;
     virtual bool HaveEnoughEnergy(std::int32_t count) const = 0;
+    // Takes the energy with the counters updated; false when the store refused it.
+    virtual bool SpendEnergy(std::int32_t count) = 0;
     // The out-of-energy flow (tutorial, supercharge offer or the shortage popup).
     virtual void NotHaveEnoughEnergy() = 0;
 };
@@ -70,6 +72,7 @@ class PlaceholderGeneratorEnergy final : public IGeneratorEnergy {
 public:
     explicit PlaceholderGeneratorEnergy(const KestrunFramework::CustomBehaviour& asker) : asker_(asker) {}
     bool HaveEnoughEnergy(std::int32_t count) const override;
+    bool SpendEnergy(std::int32_t count) override;
     void NotHaveEnoughEnergy() override;
 
 private:

@@ -1,5 +1,8 @@
 #include "board/generators/generator_support.h"
 
+#include "board/generators/generator_services.h"
+
+#include <algorithm>
 #include <cmath>
 
 #include "board/grid/board_manager.h"
@@ -52,6 +55,11 @@ IBoardItemAnimations& Animations(const BaseItem& item) {
 
 double GeneratorSupport::Now() { return Utility::GetTotalSeconds(Foundation::CustomeTimer::GetCurrentUtcTime()); }
 
+std::int32_t GeneratorSupport::SecondsSince(double stamp) {
+    constexpr double kLimit = 1e9;
+    return static_cast<std::int32_t>(std::clamp(Now() - stamp, -kLimit, kLimit));
+}
+
 std::int32_t GeneratorSupport::SkipMinutes(std::int32_t seconds) {
     if (seconds <= 0) return 0;
     return seconds / 60 + (seconds % 60 != 0 ? 1 : 0);
@@ -102,11 +110,7 @@ bool GeneratorSupport::RefuseWhenBoardFull(const BaseItem& item) {
 }
 
 bool GeneratorSupport::SpendEnergy(const BaseItem& item, std::int32_t cost) {
-    auto* rewards = Find<Persistence::RewardDataManager>(item);
-    if (!rewards) return false;
-    bool paid = false;
-    rewards->SubtractRewardValue(Foundation::TaskEngine::kEnergy, cost, true, [&paid](bool ok) { paid = ok; });
-    return paid;
+    return GeneratorServices(item).Energy().SpendEnergy(cost);
 }
 
 void GeneratorSupport::RaiseSpawnByEnergy(std::int32_t cost, Cell* cell) {

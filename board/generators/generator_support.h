@@ -20,6 +20,9 @@ class Timer;
 struct GeneratorSupport {
     // The stored time stamp of the game clock's current UTC time.
     static double Now();
+    // Whole seconds from the stored time stamp to now, truncated; a stamp of 0 (never set) or
+    // one far off stays within a billion seconds either way, so the callers' sums cannot overflow.
+    static std::int32_t SecondsSince(double stamp);
     // Whole started minutes of the seconds left: 0 for 0, 1 for 1 to 60, 2 for 61 and so on.
     static std::int32_t SkipMinutes(std::int32_t seconds);
     // The name analytics give the item type ("Source", "Breakable").

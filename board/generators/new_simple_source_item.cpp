@@ -230,7 +230,7 @@ void NewSimpleSourceItem::RefreshTimer() {
     if (_timer) _timer->gameObject()->SetActive(false);
     _itemSpawnInterval = _simpleSourceTimer.RunningCoolDownTime();
     const auto remaining =
-        _itemSpawnInterval - static_cast<std::int32_t>(GeneratorSupport::Now() - record_.coolDownStartTime);
+        _itemSpawnInterval - GeneratorSupport::SecondsSince(record_.coolDownStartTime);
     _totalRemainSeconds = static_cast<float>(remaining);
     if (remaining > 1) {
         countdown_ = StartCoroutine(Countdown());

@@ -130,7 +130,7 @@ std::int32_t SimpleSourceItem::GetTotalSecondsOfFirstStack() const {
 }
 
 std::int32_t SimpleSourceItem::GetSessionTimeDifference() const {
-    return static_cast<std::int32_t>(GeneratorSupport::Now() - record_.lastItemSpawnTime);
+    return GeneratorSupport::SecondsSince(record_.lastItemSpawnTime);
 }
 
 std::int32_t SimpleSourceItem::GetEnergyCost() { return GeneratorServices(*this).Multiplier().GetEnergyCost(); }

@@ -9,14 +9,20 @@
 #include "board/grid/items_factory.h"
 #include "board/grid/servable_item_handler.h"
 #include "board/grid/sprite_handler.h"
+#include "board/guidance/info_bar_prefabs.h"
 #include "board/guidance/merge_hint_prefabs.h"
+#include "board/input/board_input_prefabs.h"
+#include "board/input/board_layers.h"
 #include "board/input/rule_manager.h"
 #include "board/items/data/all_sprite_data_so.h"
 #include "board/items/data/board_item_data_assets.h"
 #include "board/items/data/board_items_data_so.h"
 #include "engine/assets/data_assets.h"
 #include "engine/core/log.h"
+#include "engine/input/graphic_raycaster.h"
+#include "engine/input/physics2d_raycaster.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world/camera.h"
 #include "gameflow/boot/main_scene_content.h"
@@ -41,6 +47,30 @@ Engine::Ref<T> LoadOrLog(const char* address, const char* what) {
     Engine::Ref<T> asset = Engine::DataAssets::Load<T>(address);
     if (!asset) Engine::Log::Error("GameScenes: no " + std::string(what) + " at \"" + address + "\"");
     return asset;
+}
+
+// The info bar's canvas stands in the board's world, so the camera fit can set it on the
+// frame's upper edge and count its height in cells: one cell is this many canvas units.
+constexpr float kInfoBarUnitsPerCell = CoreGameCameraHelper::kCellCanvasUnits;
+constexpr Engine::Vector2 kInfoBarPanelSize{1080.0f, 300.0f};
+// Above the frame and the tiles, below the items, so a dragged item passes over the bar.
+constexpr int kInfoBarSortingOrder = ItemTemplates::kItemSortingOrder - 5;
+
+// The panel that holds the info bar: a world-space canvas of its own, with its own raycaster
+// for the bar's buttons.
+Engine::Canvas* BuildInfoBarPanel(Engine::Transform* parent) {
+    Engine::GameObject* object = Engine::GameObject::CreateWith<Engine::RectTransform>("InfoBarCanvas", parent);
+    auto* panel = static_cast<Engine::RectTransform*>(object->transform());
+    panel->SetSizeDelta(kInfoBarPanelSize);
+    panel->SetPivot({0.5f, 0.0f});
+    const float scale = 1.0f / kInfoBarUnitsPerCell;
+    panel->SetLocalScale({scale, scale, scale});
+    auto* canvas = object->AddComponent<Engine::Canvas>();
+    canvas->SetRenderMode(Engine::RenderMode::WorldSpace);
+    canvas->SetSortingOrder(kInfoBarSortingOrder);
+    object->AddComponent<Engine::GraphicRaycaster>();
+    InfoBarPrefabs::Build(object->transform());
+    return canvas;
 }
 
 }  // namespace
@@ -74,6 +104,14 @@ void AddBoardCamera(MainSceneParts& parts, Engine::Camera* camera, Engine::GameO
     }
     if (!fit->topBar || !fit->bottomBar)
         Engine::Log::Warning("GameScenes: the home screen has no top bar or board bar; the board keeps a fixed band free");
+    // Touches on the board go to the movers' touch area only: were items or cells seen here, a
+    // press on an item would go to the item and never reach the mover.
+    if (camera) {
+        BoardLayers::Register();
+        auto* raycaster = camera->gameObject()->GetComponent<Engine::Physics2DRaycaster>();
+        if (!raycaster) raycaster = camera->gameObject()->AddComponent<Engine::Physics2DRaycaster>();
+        raycaster->SetEventMask(BoardLayers::BoardInputMask());
+    }
 }
 
 Engine::GameObject* BuildBoardRoot() {
@@ -93,7 +131,7 @@ Engine::GameObject* BuildBoardRoot() {
     // The camera fit sizes the view to the grid's cells of one world unit and then places the
     // grid, so the parent stays unscaled.
     Engine::GameObject* placed = Engine::GameObject::Create("Board", root->transform());
-    BoardPrefabs::BuildMainBoard(placed->transform());
+    BoardManager* grid = BoardPrefabs::BuildMainBoard(placed->transform());
     auto* factory = Engine::GameObject::Create("ItemsFactory", placed->transform())->AddComponent<ItemsFactory>();
     ItemTemplates::Fill(*factory);
     Engine::DataAssets::Register<Persistence::ItemIdReplaceDataSO>();
@@ -105,6 +143,13 @@ Engine::GameObject* BuildBoardRoot() {
     BoardAnimationPrefabs::Build(placed->transform());
     root->AddComponent<RuleManager>();
     MergeHintPrefabs::Build(root->transform());
+    // The movers are woken by the board session after the factory (CoreGamePlayManager).
+    if (grid) {
+        BoardInputPrefabs::Build(*grid, placed->transform(), factory->transform());
+        Engine::Canvas* infoBar = BuildInfoBarPanel(root->transform());
+        grid->infoBarParentPanel = static_cast<Engine::RectTransform*>(infoBar->transform());
+        board->_canvas.push_back(infoBar);
+    }
     return root;
 }
 

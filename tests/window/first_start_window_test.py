@@ -5,8 +5,10 @@ Starts the Release executable in a window under Xvfb with a fresh data folder, c
 the language picker in the 540 x 960 window and then, in the window resized to 800 x 800 (the
 screen between bars), the first-time tutorial's three buttons with xdotool, and reads the
 result back from what the game saved (the language choice in PlayerPrefs.json, the tutorial
-record under GameData/) and from its screenshot; then it clicks the map screen's play button
-and waits for a new player's board to be drawn inside the screen. Where to click comes from the game itself: it
+record under GameData/) and from its screenshot; then it clicks the map screen's play button,
+waits for a new player's board to be drawn inside the screen, and drags one starting pizza onto
+the other with the mouse held down, checking that they merged into the next pizza both on the
+screen (the board's cells that --drawn reports) and in the saved board file. Where to click comes from the game itself: it
 keeps --drawn FILE up to date with where each object is drawn, in screen points, and the clicks
 go to the window pixels that show those points, the screen scaled to fit the window and
 centred, as the game draws it.
@@ -183,6 +185,34 @@ class Game:
         time.sleep(0.1)
         xdotool(self.env, "mouseup", "1")
 
+    def cells(self, frame):
+        """The open board's cells as --drawn reports them: row, column, screen point, item id."""
+        return (frame or {}).get("cells", [])
+
+    def drag(self, source, target, steps=12):
+        """A real mouse drag from one board cell to another: the button pressed over the source
+        cell, the pointer moved in steps to the target cell, released there. `source` and
+        `target` are (row, column); their screen points come from --drawn."""
+        frame = self.drawn()
+        at = {(c["row"], c["column"]): c for c in self.cells(frame)}
+        if source not in at or target not in at:
+            raise Failure(f"the board's cells {source} and {target} are not reported as drawn")
+        start = self.window_pixel(frame, (at[source]["x"], at[source]["y"]))
+        end = self.window_pixel(frame, (at[target]["x"], at[target]["y"]))
+        print(f"window: dragging {at[source]['item']} from cell {source} at window pixel {start} "
+              f"onto {at[target]['item']} at cell {target}, window pixel {end}")
+        xdotool(self.env, "mousemove", "--window", self.window, str(start[0]), str(start[1]))
+        time.sleep(0.1)
+        xdotool(self.env, "mousedown", "1")
+        time.sleep(0.15)
+        for step in range(1, steps + 1):
+            x = round(start[0] + (end[0] - start[0]) * step / steps)
+            y = round(start[1] + (end[1] - start[1]) * step / steps)
+            xdotool(self.env, "mousemove", "--window", self.window, str(x), str(y))
+            time.sleep(0.03)
+        time.sleep(0.15)
+        xdotool(self.env, "mouseup", "1")
+
     def resize(self, width, height):
         xdotool(self.env, "windowsize", self.window, str(width), str(height))
         deadline = time.monotonic() + 10
@@ -257,6 +287,51 @@ def board_items_on_screen(frame):
     return inside
 
 
+def cells_holding(frame, item_id):
+    return sorted((c["row"], c["column"]) for c in (frame or {}).get("cells", []) if c["item"] == item_id)
+
+
+def saved_board(data):
+    """The saved board's cells, cell id to item id."""
+    record = read_json(os.path.join(data, "GameData", "CoreGamePlayDataManager.json"), "the saved board")
+    cells = {}
+    for cell_id, cell in (record.get("boardData") or {}).items():
+        if isinstance(cell, dict):
+            try:
+                cells[int(cell_id)] = json.loads(cell.get("data", "")).get("itemId")
+            except ValueError:
+                cells[int(cell_id)] = None
+    return cells
+
+
+def merge_two(game, item_id, next_id):
+    """Drags one of the board's two `item_id` onto the other and waits until the target cell
+    shows `next_id` and the source cell is empty; the two cells (source, target)."""
+    frame = game.drawn()
+    pair = cells_holding(frame, item_id)
+    if len(pair) != 2:
+        raise Failure(f"the board does not show two {item_id} to merge: {pair}")
+    source, target = pair
+    game.drag(source, target)
+
+    def merged(f):
+        shown = {(c["row"], c["column"]): c["item"] for c in game.cells(f)}
+        return shown.get(target) == next_id and shown.get(source) == ""
+
+    game.wait_until(f"{item_id} at {source} and {target} merge into {next_id} at {target}", merged, timeout=10)
+    return source, target
+
+
+def check_merge_saved(data, source, target, item_id, next_id):
+    cells = saved_board(data)
+    source_id, target_id = source[0] * 10 + source[1], target[0] * 10 + target[1]
+    if cells.get(target_id) != next_id or source_id in cells:
+        raise Failure(f"the saved board does not hold the merge: cell {target_id} holds {cells.get(target_id)}, "
+                      f"cell {source_id} holds {cells.get(source_id)}")
+    if item_id in cells.values():
+        raise Failure(f"the saved board still holds {item_id}: {cells}")
+
+
 def run(executable, folder, env):
     game = Game(executable, folder, env)
     try:
@@ -273,6 +348,9 @@ def run(executable, folder, env):
         expected = starting_board_size()
         game.wait_until(f"the board shows the {expected} items of a new player's board and the map screen has gone",
                         lambda f: len(board_items_on_screen(f)) == expected and not game.centre(f, "PlayButton"))
+        # The board's items land once the curtain has lifted; a drag before would press on nothing.
+        game.steady_centre("SimpleItem(Clone)")
+        merged = merge_two(game, "1_Pizza", "2_Pizza")
         code = game.quit()
     finally:
         stop(game.process)
@@ -280,6 +358,7 @@ def run(executable, folder, env):
         raise Failure(f"the game exited with code {code}")
 
     check_saved(game.data)
+    check_merge_saved(game.data, *merged, "1_Pizza", "2_Pizza")
     size = png_size(game.screenshot)
     if size != (game.drawn()["width"], game.drawn()["height"]):
         raise Failure(f"the screenshot is {size[0]} x {size[1]}, not the screen's size")
@@ -314,7 +393,7 @@ def main():
         finish(0, 1)
     stop(server)
     print(f"window: a new player applied a language and finished the first tutorial in a window, then opened the board "
-          f"({time.monotonic() - started:.1f} s)")
+          f"and merged two pizzas with a mouse drag ({time.monotonic() - started:.1f} s)")
     if os.environ.get("MZ_KEEP_WINDOW_TEST"):
         print(f"window: kept {folder}")
     else:

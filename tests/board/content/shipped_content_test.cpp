@@ -11,6 +11,7 @@
 #include "board/items/data/board_items_data_so.h"
 #include "board/items/data/collectable_item_data_so.h"
 #include "board/items/data/simple_item_data_so.h"
+#include "board/generators/new_simple_source_item_data_so.h"
 #include "board/items/data/simple_source_item_data_so.h"
 #include "board/items/data/special_item_data_so.h"
 #include "board/items/data/static_source_item_data_so.h"
@@ -75,7 +76,9 @@ protected:
 bool IsOfItsKind(const BaseItemDataSO& item) {
     switch (item.itemType) {
         case ItemType::Simple: return dynamic_cast<const SimpleItemDataSO*>(&item) != nullptr;
-        case ItemType::Source: return dynamic_cast<const SimpleSourceItemDataSO*>(&item) != nullptr;
+        case ItemType::Source:
+            return dynamic_cast<const SimpleSourceItemDataSO*>(&item) != nullptr ||
+                   dynamic_cast<const Orvyn::CoreGame::NewSimpleSourceItemDataSO*>(&item) != nullptr;
         case ItemType::Collectable: return dynamic_cast<const CollectableItemDataSO*>(&item) != nullptr;
         case ItemType::Special: return dynamic_cast<const Orvyn::CoreGame::SpecialItemDataSO*>(&item) != nullptr;
         case ItemType::StaticSimpleSource:
@@ -214,7 +217,44 @@ TEST_F(ShippedContentTest, GeneratorsDropKnownItemsOfTheChainsThatNameThemInSoun
         // What a generator may give, the information popup lists.
         EXPECT_EQ(source->SpawnItemList(), source->GetAllDropItemList());
     }
-    EXPECT_EQ(generators, 6u);
+    EXPECT_EQ(generators, 3u);
+}
+
+// The apiaries are weighted generators: every level falls in one band, whose items are known,
+// come from that apiary and weigh 100 percent together; the cool-down table is sound.
+TEST_F(ShippedContentTest, WeightedGeneratorsHaveBandsForEveryLevelAndASoundTable) {
+    std::size_t generators = 0;
+    for (const auto& [id, asset] : items) {
+        const auto* source = dynamic_cast<const Orvyn::CoreGame::NewSimpleSourceItemDataSO*>(asset.get());
+        if (!source) continue;
+        SCOPED_TRACE(id);
+        ++generators;
+        EXPECT_EQ(source->sellingCost.rewardId.stringId, "Coin");
+        EXPECT_GE(source->energyCount, 1);
+        EXPECT_TRUE(source->rechargePercentageForAd > 0 && source->rechargePercentageForAd <= 100);
+        for (const std::int32_t level : {1, 5, 6, 50, 9999}) EXPECT_NE(source->GetProbabilityDataByLevel(level), nullptr);
+        for (const auto& band : source->itemProbabilityDatas) {
+            std::int32_t total = 0;
+            for (const auto& info : band.itemInfos) {
+                ASSERT_NE(Item(info.itemId.stringId), nullptr) << info.itemId.stringId;
+                const auto obtain = catalogue->GetCategorySOByItemId(info.itemId.stringId)->GetObtainItemList();
+                EXPECT_NE(std::find(obtain.begin(), obtain.end(), id), obtain.end()) << info.itemId.stringId;
+                total += info.probability;
+            }
+            EXPECT_EQ(total, 100);
+            ASSERT_FALSE(band.itemInfos.empty());
+            EXPECT_EQ(Item(band.itemInfos.front().itemId.stringId)->level, 1);
+        }
+        ASSERT_FALSE(source->itemTimerDatas.empty());
+        for (const auto& entry : source->itemTimerDatas) {
+            EXPECT_GT(entry.spawnCount, 0);
+            EXPECT_GT(entry.seconds, 0);
+            EXPECT_EQ(entry.rechargeCost.rewardId.stringId, "Gem");
+            EXPECT_GT(entry.rechargeCost.quantity, 0);
+        }
+        EXPECT_EQ(source->SpawnItemList(), source->GetAllDropItemList());
+    }
+    EXPECT_EQ(generators, 3u);
 }
 
 // The chest and the basket give known items, from bags that are not empty, and say what a skip
@@ -268,6 +308,15 @@ TEST_F(ShippedContentTest, StartingBoardCellsHoldKnownItemsOfTheirKindWithRecord
             EXPECT_EQ(cell->itemType, item->itemType);
             if (cell->itemType != ItemType::Source) continue;
 
+            // A weighted generator's record holds no statistics yet, so it starts afresh.
+            if (dynamic_cast<const Orvyn::CoreGame::NewSimpleSourceItemDataSO*>(item)) {
+                const auto fresh =
+                    Orvyn::Persistence::DeserializeItemData<Orvyn::Persistence::SimpleSourcePlayerData>(cell->data);
+                ASSERT_TRUE(fresh);
+                EXPECT_TRUE(fresh->aIPlayerData.empty());
+                EXPECT_TRUE(fresh->canSpawn);
+                continue;
+            }
             // A generator's record matches its stages (else loading resets it) and saves back as shipped.
             const auto* source = dynamic_cast<const SimpleSourceItemDataSO*>(item);
             ASSERT_NE(source, nullptr);

@@ -4,121 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <optional>
-#include <string>
-#include <vector>
+#include "board_walk.h"
 
-#include "board/grid/board_manager.h"
-#include "board/input/rule_manager.h"
-#include "board/items/capabilities/i_draggable.h"
-#include "board/grid/item_handler.h"
-#include "board/grid/servable_item_handler.h"
-#include "boot_scene.h"
-#include "engine/assets/data_assets.h"
-#include "engine/core/log.h"
-#include "engine/render/render_system.h"
-#include "engine/ui/screen.h"
-#include "engine/world/camera.h"
-#include "engine/world/sprite_renderer.h"
-#include "foundation/tasks/task_engine.h"
-#include "foundation/tasks/task_trigger_data.h"
-#include "gameflow/game/core_game_play_manager.h"
-#include "gameflow/home/home_view.h"
-#include "persistence/gameplay/board_data_handler.h"
-#include "persistence/gameplay/starting_board_data_so.h"
-#include "persistence/gifts/character_data_handler.h"
-#include "saved_game.h"
-#include "scene_taps.h"
-#include "support/screenshot_folder.h"
-#include "ui/reward_fx/i_camera_ref_holder.h"
-
-using namespace BootScene;
-using namespace SceneTaps;
-using Orvyn::CoreGame::BoardManager;
-using Orvyn::CoreGame::ItemType;
-
-namespace {
-
-// One saved cell of the starting board: where, which item, which kind.
-struct StartingCell {
-    std::int32_t row = 0;
-    std::int32_t column = 0;
-    std::string itemId;
-    ItemType type = ItemType::None;
-};
-
-class BoardWalkTest : public SavedGameBootTest {
-protected:
-    void TearDown() override {
-        Engine::RenderSystem::Shutdown();
-        Engine::Screen::Reset();
-        SavedGameBootTest::TearDown();
-    }
-
-    BoardManager* Board() const { return game ? game->FindObjectFromLibrary<BoardManager>() : nullptr; }
-    Orvyn::CoreGame::ItemHandler* Items() const {
-        return game ? game->FindObjectFromLibrary<Orvyn::CoreGame::ItemHandler>() : nullptr;
-    }
-    std::string IdAt(std::int32_t row, std::int32_t column) const {
-        Orvyn::CoreGame::Cell* cell = Board()->GetSellByRowAndColumn(row, column);
-        auto* item = cell ? cell->BaseItem() : nullptr;
-        return item ? item->ItemId() : std::string();
-    }
-
-    void BootToTheMap() {
-        Boot();
-        ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
-        ASSERT_TRUE(game->IsInMeta());
-        Seconds(2);
-    }
-    // The player taps the play button where it is drawn and waits for the curtain to lift.
-    void OpenTheBoard() {
-        auto* home = game->FindObjectFromLibrary<Orvyn::CoreGame::HomeView>();
-        ASSERT_NE(home, nullptr);
-        Click(ButtonUnder(home, "PlayButton"), kDt);
-        ASSERT_TRUE(StepUntil([&] { return Board() && Drawn("MapButton"); }, 5.0)) << "the board did not open";
-        Seconds(1);
-    }
-    // The player taps the board bar's map button and waits for the map screen.
-    void LeaveTheBoard() {
-        Click(ButtonUnder(MainRoot("HomeCanvas")->transform(), "MapButton"), kDt);
-        ASSERT_TRUE(StepUntil([&] { return game->IsInMeta() && !Board(); }, 5.0)) << "the board did not close";
-        Seconds(1);
-    }
-
-    // The starting board as the content ships it.
-    static std::vector<StartingCell> StartingCells() {
-        Engine::DataAssets::Register<Orvyn::Persistence::StartingBoardDataSO>();
-        auto asset = Engine::DataAssets::Load<Orvyn::Persistence::StartingBoardDataSO>("gameplay/starting_board");
-        std::vector<StartingCell> cells;
-        if (!asset) return cells;
-        for (const auto& [id, cell] : asset->liveBuildData) {
-            if (!cell) continue;
-            const nlohmann::json data = nlohmann::json::parse(cell->data);
-            cells.push_back({id / 10, id % 10, data["itemId"], static_cast<ItemType>(cell->itemType)});
-        }
-        return cells;
-    }
-    // The board's cells as the saved record holds them, as text.
-    static std::string SavedCells() {
-        const auto record = ReadGameData("CoreGamePlayDataManager");
-        return record && record->contains("boardData") ? (*record)["boardData"].dump() : std::string();
-    }
-    // The screen between the top bar's lower edge and the board bar's upper edge, as drawn.
-    static std::optional<Engine::Rect> BetweenTheBars(const Engine::DrawList& frame) {
-        const Engine::DrawCommand* top = frame.Find("TopBar");
-        const Engine::DrawCommand* bar = frame.Find("GameplayBar");
-        if (!top || !bar) return std::nullopt;
-        return Engine::Rect(0, top->rect.yMax(), static_cast<float>(frame.width), bar->rect.yMin() - top->rect.yMax());
-    }
-    std::string WorkingCells() const {
-        auto* cells = game->FindObjectFromLibrary<Orvyn::Persistence::BoardDataHandler>();
-        return cells ? Orvyn::Foundation::JsonSerializationService::Service().Serialize(cells->boardData) : std::string();
-    }
-};
-
-}  // namespace
+using namespace BoardWalk;
 
 // A player who has never opened the board taps play: every cell of the starting board holds
 // its item, the registry and the servable items answer for them, each item shows its glyph
@@ -269,9 +157,10 @@ class BoardFitWalkTest : public BoardWalkTest, public ::testing::WithParamInterf
 
 }  // namespace
 
-// The board opened on a tall and on a wide screen: the camera is fitted to the board, every
-// cell is drawn between the top bar and the board bar, and the frame fills the screen's width
-// on the tall screen and the height between the bars on the wide one.
+// The board opened on a tall, a common and a wide screen: the camera is fitted to the board,
+// every cell is drawn between the top bar and the board bar, the info bar rests on the frame's
+// upper edge, and the frame fills the screen's width on the tall screen while on the others
+// the rows and the info bar fill the height between the bars.
 TEST_P(BoardFitWalkTest, TheBoardIsFittedBetweenTheBars) {
     const ScreenShape shape = GetParam();
     Engine::Screen::SetSize(shape.width, shape.height);
@@ -301,16 +190,37 @@ TEST_P(BoardFitWalkTest, TheBoardIsFittedBetweenTheBars) {
     EXPECT_LE(board->rect.yMax(), between->yMax() + kPixel);
     EXPECT_GE(board->rect.xMin(), -kPixel);
     EXPECT_LE(board->rect.xMax(), static_cast<float>(shape.width) + kPixel);
-    if (shape.widthBound)
+    if (shape.widthBound) {
         EXPECT_NEAR(board->rect.width, static_cast<float>(shape.width), kPixel);
-    else
-        EXPECT_NEAR(board->rect.height, between->height, kPixel);
+    } else {
+        // The rows and the info bar's band fill the height; the frame is half a cell wider
+        // than the columns.
+        auto* fit = game->FindObjectFromLibrary<CoreGameCameraHelper>();
+        ASSERT_NE(fit, nullptr);
+        ASSERT_GT(fit->infoHeight(), 0.0f) << "the fit leaves no room for the info bar";
+        const float cell = board->rect.width / (Board()->ColumnCount() + 0.5f);
+        EXPECT_NEAR(cell * (Board()->RowCount() + fit->infoHeight()), between->height, 2 * kPixel);
+    }
+    // The info bar rests on the frame's upper edge, inside the board's area and clear of it.
+    auto* infoBar = game->FindObjectFromLibrary<Orvyn::CoreGame::ItemInfoView>();
+    ASSERT_NE(infoBar, nullptr);
+    Engine::GameObject* panel = infoBar->_bar.get();
+    const std::string name = panel->name();
+    panel->SetName("Fitted info bar");
+    const Engine::DrawList withBar = Engine::DrawListBuilder::Build();
+    panel->SetName(name);
+    const Engine::DrawCommand* drawnBar = withBar.Find("Fitted info bar");
+    ASSERT_NE(drawnBar, nullptr) << "the info bar is not drawn";
+    EXPECT_TRUE(TestDrawn::Inside(drawnBar->rect, *between)) << "the info bar is drawn outside the board's area";
+    EXPECT_LE(drawnBar->rect.yMax(), board->rect.yMin() + kPixel) << "the info bar covers the board";
+    EXPECT_GT(drawnBar->rect.height, 0.1f * board->rect.height) << "the info bar is too small to read";
     EXPECT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("boot") /
                                                   (std::string("board_fit_") + shape.name + ".png")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BoardFitWalkTest,
-                         ::testing::Values(ScreenShape{"tall", 1080, 1920, true},
+                         ::testing::Values(ScreenShape{"tall", 1080, 2340, true},
+                                           ScreenShape{"common", 1080, 1920, false},
                                            ScreenShape{"wide", 1920, 1080, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 

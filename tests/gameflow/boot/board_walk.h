@@ -1,0 +1,122 @@
+#pragma once
+
+// The shipped game started on a saved game and walked to the merge board, as a player walks
+// there: the fixture of the board walks.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/camera/core_game_camera_helper.h"
+#include "board/grid/board_manager.h"
+#include "board/guidance/item_info_view.h"
+#include "board/input/rule_manager.h"
+#include "board/items/capabilities/i_draggable.h"
+#include "board/grid/item_handler.h"
+#include "board/grid/servable_item_handler.h"
+#include "boot_scene.h"
+#include "engine/assets/data_assets.h"
+#include "engine/core/log.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/screen.h"
+#include "engine/world/camera.h"
+#include "engine/world/sprite_renderer.h"
+#include "foundation/tasks/task_engine.h"
+#include "foundation/tasks/task_trigger_data.h"
+#include "gameflow/game/core_game_play_manager.h"
+#include "gameflow/home/home_view.h"
+#include "persistence/gameplay/board_data_handler.h"
+#include "persistence/gameplay/starting_board_data_so.h"
+#include "persistence/gifts/character_data_handler.h"
+#include "saved_game.h"
+#include "scene_taps.h"
+#include "support/screenshot_folder.h"
+#include "ui/reward_fx/i_camera_ref_holder.h"
+
+namespace BoardWalk {
+
+using namespace BootScene;
+using namespace SceneTaps;
+using Orvyn::CoreGame::BoardManager;
+using Orvyn::CoreGame::ItemType;
+
+// One saved cell of the starting board: where, which item, which kind.
+struct StartingCell {
+    std::int32_t row = 0;
+    std::int32_t column = 0;
+    std::string itemId;
+    ItemType type = ItemType::None;
+};
+
+class BoardWalkTest : public SavedGameBootTest {
+protected:
+    void TearDown() override {
+        Engine::RenderSystem::Shutdown();
+        Engine::Screen::Reset();
+        SavedGameBootTest::TearDown();
+    }
+
+    BoardManager* Board() const { return game ? game->FindObjectFromLibrary<BoardManager>() : nullptr; }
+    Orvyn::CoreGame::ItemHandler* Items() const {
+        return game ? game->FindObjectFromLibrary<Orvyn::CoreGame::ItemHandler>() : nullptr;
+    }
+    std::string IdAt(std::int32_t row, std::int32_t column) const {
+        Orvyn::CoreGame::Cell* cell = Board()->GetSellByRowAndColumn(row, column);
+        auto* item = cell ? cell->BaseItem() : nullptr;
+        return item ? item->ItemId() : std::string();
+    }
+
+    void BootToTheMap() {
+        Boot();
+        ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
+        ASSERT_TRUE(game->IsInMeta());
+        Seconds(2);
+    }
+    // The player taps the play button where it is drawn and waits for the curtain to lift.
+    void OpenTheBoard() {
+        auto* home = game->FindObjectFromLibrary<Orvyn::CoreGame::HomeView>();
+        ASSERT_NE(home, nullptr);
+        Click(ButtonUnder(home, "PlayButton"), kDt);
+        ASSERT_TRUE(StepUntil([&] { return Board() && Drawn("MapButton"); }, 5.0)) << "the board did not open";
+        Seconds(1);
+    }
+    // The player taps the board bar's map button and waits for the map screen.
+    void LeaveTheBoard() {
+        Click(ButtonUnder(MainRoot("HomeCanvas")->transform(), "MapButton"), kDt);
+        ASSERT_TRUE(StepUntil([&] { return game->IsInMeta() && !Board(); }, 5.0)) << "the board did not close";
+        Seconds(1);
+    }
+
+    // The starting board as the content ships it.
+    static std::vector<StartingCell> StartingCells() {
+        Engine::DataAssets::Register<Orvyn::Persistence::StartingBoardDataSO>();
+        auto asset = Engine::DataAssets::Load<Orvyn::Persistence::StartingBoardDataSO>("gameplay/starting_board");
+        std::vector<StartingCell> cells;
+        if (!asset) return cells;
+        for (const auto& [id, cell] : asset->liveBuildData) {
+            if (!cell) continue;
+            const nlohmann::json data = nlohmann::json::parse(cell->data);
+            cells.push_back({id / 10, id % 10, data["itemId"], static_cast<ItemType>(cell->itemType)});
+        }
+        return cells;
+    }
+    // The board's cells as the saved record holds them, as text.
+    static std::string SavedCells() {
+        const auto record = ReadGameData("CoreGamePlayDataManager");
+        return record && record->contains("boardData") ? (*record)["boardData"].dump() : std::string();
+    }
+    // The screen between the top bar's lower edge and the board bar's upper edge, as drawn.
+    static std::optional<Engine::Rect> BetweenTheBars(const Engine::DrawList& frame) {
+        const Engine::DrawCommand* top = frame.Find("TopBar");
+        const Engine::DrawCommand* bar = frame.Find("GameplayBar");
+        if (!top || !bar) return std::nullopt;
+        return Engine::Rect(0, top->rect.yMax(), static_cast<float>(frame.width), bar->rect.yMin() - top->rect.yMax());
+    }
+    std::string WorkingCells() const {
+        auto* cells = game->FindObjectFromLibrary<Orvyn::Persistence::BoardDataHandler>();
+        return cells ? Orvyn::Foundation::JsonSerializationService::Service().Serialize(cells->boardData) : std::string();
+    }
+};
+
+}  // namespace BoardWalk
