@@ -31,8 +31,6 @@ Cell* StaticSimpleSourceItem::MyBoardCell() const { return GeneratorSupport::Cel
 
 void StaticSimpleSourceItem::SetDataSO(Engine::Ref<CoreGame::BaseItemDataSO> asset) {
     asset_ = asset;
-    if (asset_ && !StaticData())
-        Engine::Log::Warning("StaticSimpleSourceItem: " + asset_->itemId.stringId + " has no bag generator's data");
 }
 
 void StaticSimpleSourceItem::SetInitialPlayerData() {
@@ -53,7 +51,8 @@ void StaticSimpleSourceItem::Init(Engine::Ref<CoreGame::BaseItemDataSO> asset) {
 
 void StaticSimpleSourceItem::LoadItem(const std::string& data, Engine::Ref<CoreGame::BaseItemDataSO> asset) {
     SetDataSO(asset);
-    record_ = ReadItemRecord<StaticSourcePlayerData>(data, AssetItemId(), "StaticSimpleSourceItem");
+    record_ = ReadItemRecord<StaticSourcePlayerData>(data, AssetItemId(),
+                                                     Engine::detail::UnqualifiedTypeName(typeid(*this)));
     SetSprite();
     if (record_.remainingItemSpawn.empty()) SetInitialPlayerData();
     JoinRegistries();
@@ -88,7 +87,7 @@ void StaticSimpleSourceItem::SpawnItem() {
     // A definition without a bag has nothing to give; an empty id would make the board's
     // stand-in item instead.
     if (id.empty()) {
-        Engine::Log::Warning("StaticSimpleSourceItem: " + ItemId() + " has an empty bag");
+        Engine::Log::Warning(Engine::detail::UnqualifiedTypeName(typeid(*this)) + ": " + ItemId() + " has an empty bag");
         return;
     }
     if (auto* sounds = ml() ? FindOne<UI::SoundHandler>() : nullptr) sounds->PlaySound(UI::SoundType::ItemDrop);
@@ -146,10 +145,12 @@ void StaticSimpleSourceItem::SpawnBreakableReward(Cell* cell) {
 
 void StaticSimpleSourceItem::StartTimer() {
     ShowTimer();
-    if (!coolDown_) coolDown_ = StartCoroutine(CoolDown());
+    if (!coolingDown_) coolDown_ = StartCoroutine(CoolDown());
 }
 
 Engine::Routine StaticSimpleSourceItem::CoolDown() {
+    // Set here, not from the handle: a cool-down of nothing ends before its handle is kept.
+    coolingDown_ = true;
     record_.canSpawn = false;
     const StaticSourceItemDataSO* data = StaticData();
     const std::int32_t length = data ? data->CoolDownTime() : 0;
@@ -170,7 +171,7 @@ void StaticSimpleSourceItem::OnRechargeItem() {
 }
 
 void StaticSimpleSourceItem::StopTimer() {
-    if (!coolDown_) return;
+    if (!coolingDown_) return;
     _totalRemainSeconds = 0;
     if (_timer) _timer->HideTimer(nullptr);
     const bool selected = GeneratorSupport::IsSelected(*this);
@@ -181,8 +182,9 @@ void StaticSimpleSourceItem::StopTimer() {
 }
 
 void StaticSimpleSourceItem::StopCoolDownRoutine() {
-    if (coolDown_) StopCoroutine(coolDown_);
+    if (coolingDown_ && coolDown_) StopCoroutine(coolDown_);
     coolDown_ = {};
+    coolingDown_ = false;
 }
 
 void StaticSimpleSourceItem::RefreshTimer() {
@@ -192,9 +194,10 @@ void StaticSimpleSourceItem::RefreshTimer() {
     const std::int32_t length = StaticData() ? StaticData()->CoolDownTime() : 0;
     const auto elapsed = static_cast<std::int64_t>(GeneratorSupport::Now() - record_.coolDownStartTime);
     _itemSpawnInterval = static_cast<float>(length);
-    if (length - elapsed > 0) {
-        // A start stamped by a clock set far ahead is held to one whole cool-down.
-        _totalRemainSeconds = static_cast<float>(std::min<std::int64_t>(length - elapsed, length));
+    // A start stamped by a clock set far ahead is held to one whole cool-down.
+    const std::int64_t remaining = std::min<std::int64_t>(length - elapsed, length);
+    if (remaining > 0) {
+        _totalRemainSeconds = static_cast<float>(remaining);
         StartTimer();
     } else {
         record_.canSpawn = true;

@@ -99,7 +99,7 @@ public:
         return static_cast<std::int32_t>(record_.remainingItemSpawn.size());
     }
     float TotalRemainSeconds() const { return _totalRemainSeconds; }
-    bool IsCoolingDown() const { return static_cast<bool>(coolDown_); }
+    bool IsCoolingDown() const { return coolingDown_; }
 
     const StaticSourceItemDataSO* StaticData() const { return dynamic_cast<const StaticSourceItemDataSO*>(asset_.get()); }
 
@@ -120,6 +120,7 @@ private:
 
     StorageInteractionBehaviour storage_;
     Engine::Coroutine coolDown_;
+    bool coolingDown_ = false;
     float _totalRemainSeconds = 0;
     float _itemSpawnInterval = 0;
     bool _isFromPause = false;
