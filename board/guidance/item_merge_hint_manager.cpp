@@ -19,6 +19,9 @@ bool ItemMergeHintManager::IsTutorialActive() const {
 
 void ItemMergeHintManager::Init() {
     _lastTouchTime = Now();
+    // The library builds a type's look-up list on its first question; asked here, the idle
+    // frames that follow allocate nothing.
+    (void)IsTutorialActive();
     if (!loop_) loop_ = StartCoroutine(HintLoop());
 }
 

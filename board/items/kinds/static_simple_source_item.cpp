@@ -93,6 +93,9 @@ void StaticSimpleSourceItem::SpawnItem() {
     if (auto* sounds = ml() ? FindOne<UI::SoundHandler>() : nullptr) sounds->PlaySound(UI::SoundType::ItemDrop);
     SpawnItemAtNearestCell(id);
     OnItemSpawn();
+    // The smaller bag is written into the cell too, or a restart would hand the drawn item out
+    // again. A broken generator has no cell left and writes nothing.
+    SaveData();
     GeneratorSupport::SaveBoard(*this);
 }
 

@@ -172,7 +172,10 @@ TEST_F(StaticSourceTest, BagsCoolDownAndTheLastBreaks) {
     StaticSimpleSourceItem* hive = Source(0, 0);
     ASSERT_NE(hive, nullptr);
     random.ints = {2, 0, 0};
-    for (int tap = 0; tap < 3; ++tap) hive->OnPointerSecondClick();
+    hive->OnPointerSecondClick();
+    // Each release is saved with the smaller bag, so a restart cannot give the item again.
+    EXPECT_EQ(SavedRecord(0, 0)["remainingItemSpawn"], (std::vector<std::string>{"1_Pizza", "1_Pizza"}));
+    for (int tap = 0; tap < 2; ++tap) hive->OnPointerSecondClick();
     EXPECT_EQ(Released(), (std::vector<std::string>{"1_Pizza(1)", "1_Pizza(1)", "2_Pizza(1)"}));
     EXPECT_EQ(Energy(), 7);
     EXPECT_TRUE(hive->IsInCoolDown());
