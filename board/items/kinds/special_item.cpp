@@ -11,10 +11,7 @@
 #include "board/grid/cell.h"
 #include "board/grid/item_handler.h"
 #include "board/guidance/item_info_view.h"
-#include "board/input/drop_rule_services.h"
 #include "board/items/common_analytics_constants.h"
-#include "board/items/i_item_frame_handler.h"
-#include "board/items/kinds/i_game_storage_slots.h"
 #include "board/items/kinds/i_item_analytics_handler.h"
 #include "board/items/kinds/i_item_discovery.h"
 #include "board/items/kinds/i_shop_view.h"
@@ -24,25 +21,13 @@
 #include "engine/world/collider2d.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "foundation/conditions/i_core_game_level_source.h"
-#include "foundation/time/custome_timer.h"
-#include "foundation/time/utility.h"
 #include "gameflow/neighbours/tutorial_services.h"
 #include "persistence/gameplay/board_data_handler.h"
 #include "persistence/rewards/currency_constants.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "ui/sound/sound_handler.h"
-#include "ui/toasts/toast_message_animation.h"
 
 namespace Orvyn::CoreGame {
-
-namespace {
-
-void Toast(const BaseItem& item, UI::MessageType message) {
-    if (auto* toast = item.FindOne<UI::ToastMessageAnimation>())
-        toast->PlayTextAnimation(message, item.transform()->position());
-}
-
-}  // namespace
 
 double SpecialItem::Now() { return GeneratorSupport::Now(); }
 
@@ -89,10 +74,7 @@ bool SpecialItem::IsTimerOpening() const {
     return static_cast<std::int64_t>(Now() - record_.clickedTime) < chest->CoolDownTime;
 }
 
-bool SpecialItem::IsSelected() const {
-    const auto* frame = ml() ? FindOne<IItemFrameHandler>() : nullptr;
-    return frame && frame->CurrentFramedItem() == this;
-}
+bool SpecialItem::IsSelected() const { return GeneratorSupport::IsSelected(*this); }
 
 std::int32_t SpecialItem::CurrentLevel() const {
     const auto* levels = ml() ? FindOne<Foundation::ICoreGameLevelSource>() : nullptr;
@@ -143,7 +125,7 @@ void SpecialItem::OnPointerSecondClick() {
     auto* board = ml() ? Require<BoardManager>() : nullptr;
     if (!board) return;
     if (!board->IsEmptyCellAvailable()) {
-        Toast(*this, UI::MessageType::GridFull);
+        GeneratorSupport::Toast(*this, UI::MessageType::GridFull);
         board->ShowBoardFullShakeAnimation();
         return;
     }
@@ -195,17 +177,14 @@ Engine::Routine SpecialItem::DestroyLater() {
     DestroyItem();
 }
 
-void SpecialItem::SaveChestAndBoard() {
-    SaveData();
-    if (auto* saved = ml() ? Require<Persistence::BoardDataHandler>() : nullptr) saved->SaveBoardData();
-}
+void SpecialItem::SaveChestAndBoard() { GeneratorSupport::SaveItemAndBoard(*this); }
 
 // ---- Opening ----
 
 void SpecialItem::StartUnlockTimer() {
     if (countdown_) return;
     if (auto* registry = ml() ? FindOne<ItemHandler>() : nullptr; registry && registry->IsAnyTimerSpecialItemOpening(this)) {
-        Toast(*this, UI::MessageType::Recharging);
+        GeneratorSupport::Toast(*this, UI::MessageType::Recharging);
         return;
     }
     if (auto* analytics = ml() ? FindOne<ISpecialItemAnalytics>() : nullptr)
@@ -361,15 +340,7 @@ void SpecialItem::StopTutorial() {
 
 // ---- Dragging, storage and the life cycle ----
 
-void SpecialItem::OnWrongDrop() {
-    ICell* cell = MyCell();
-    if (!cell) {
-        if (auto* slots = ml() ? FindOne<IGameStorageSlots>() : nullptr) slots->ResetToStorage();
-        return;
-    }
-    DropRuleServices::Animations().PlayWrongDropAnimation(this, cell->WorldPosition(),
-                                                          Engine::BindTo(this, [this] { ItemMoveAnimationEnd(); }));
-}
+void SpecialItem::OnWrongDrop() { GeneratorSupport::WrongDrop(*this); }
 
 void SpecialItem::OnEndDrag() {
     if (IsTimerItem() && !_canSpawn && countdown_) ShowClock();
