@@ -11,6 +11,7 @@
 
 #include "board/guidance/info_bar_fixture.h"
 #include "board/items/kinds/i_special_item_analytics.h"
+#include "board/guidance/timer.h"
 #include "board/items/kinds/special_item.h"
 #include "engine/random/random.h"
 #include "engine/time/clock.h"
@@ -312,6 +313,29 @@ TEST_F(SpecialItemTest, EnergyBagSpendsOneAnItemAndNoneOnARefusal) {
     bag->OnPointerSecondClick();
     EXPECT_EQ(rewards->GetRewardValue("Energy"), 5);
     EXPECT_EQ(bag->RemainingSpawnItemCount(), 1);
+}
+
+// The clock over the chest hides while it is dragged and comes back after the drop only while
+// the countdown runs; the tutorial's free open ends it at once.
+TEST_F(SpecialItemTest, TheClockHidesWhileDraggedAndReturnsOnlyWhileCounting) {
+    ChestScene(0);
+    SpecialItem* chest = NewChest("1_Chest", 1, 1);
+    ASSERT_TRUE(chest->_timer);
+    EXPECT_FALSE(chest->_timer->IsTimerOn());
+    chest->StartUnlockTimer();
+    Pass(1);
+    EXPECT_TRUE(chest->_timer->IsTimerOn());
+    chest->OnStartDrag();
+    EXPECT_FALSE(chest->_timer->IsTimerOn());
+    chest->OnEndDrag();
+    EXPECT_TRUE(chest->_timer->IsTimerOn());
+
+    chest->OnPurchaseItem();
+    EXPECT_TRUE(chest->IsTimerOver());
+    EXPECT_FALSE(chest->IsTimerOpening());
+    chest->OnStartDrag();
+    chest->OnEndDrag();
+    EXPECT_FALSE(chest->_timer->IsTimerOn());
 }
 
 // A saved record that does not read gives a fresh closed chest with a bag of its own.

@@ -281,6 +281,24 @@ TEST_F(StaticSourceTest, ReloadResumesTheCoolDown) {
     EXPECT_EQ(Released().size(), 4u);
 }
 
+// Selling pays the selling cost and leaves the cell to the undo offer; the undo brings the
+// generator back with its bag and takes the price back.
+TEST_F(StaticSourceTest, SaleAndItsUndo) {
+    SourceScene(0, 10);
+    Put("1_Hive", 2, 3);
+    Put("1_Hive", 4, 4);  // a second one, so the sale is offered
+    Source(2, 3)->OnPointerSecondClick();
+    Select(Source(2, 3));
+    ASSERT_TRUE(Shown(bar->_sellButton));
+    bar->OnSellButtonClick();
+    EXPECT_EQ(Coins(), 7);
+    EXPECT_TRUE(At(2, 3)->IsEmpty());
+    bar->OnUndoButtonClick();
+    ASSERT_NE(Source(2, 3), nullptr);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Source(2, 3)->RemainingSpawnItemCount(), 2);
+}
+
 // The wrapped form releases its bag wrapped.
 TEST_F(StaticSourceTest, WrappedFormReleasesWrappedItems) {
     SourceScene(0, 10);
