@@ -45,7 +45,13 @@ void BreakableSourceItem::LoadItem(const std::string& data, Engine::Ref<CoreGame
     asset_ = asset;
     record_ = ReadItemRecord<Persistence::BreakableSourcePlayerData>(data, AssetItemId(), "BreakableSourceItem");
     const BreakableSourceItemDataSO* definition = SourceData();
-    const std::size_t stacks = definition ? definition->sourceDropsDataList.size() : 0;
+    if (!definition) {
+        // Kept as saved: without its definition it cannot tell its stacks (the tap says so).
+        SetSprite();
+        JoinRegistries();
+        return;
+    }
+    const std::size_t stacks = definition->sourceDropsDataList.size();
     if (record_.stacksRemainCount.size() != stacks || record_.currentStackIndex < 0 ||
         static_cast<std::size_t>(record_.currentStackIndex) >= stacks) {
         SetInitialPlayerData();
@@ -103,7 +109,11 @@ Foundation::RewardData BreakableSourceItem::GetSkipCost() const {
 // ---- The tap ----
 
 void BreakableSourceItem::OnPointerSecondClick() {
-    if (!SourceData() || breakPending_) return;
+    if (!SourceData()) {
+        Engine::Log::Error("BreakableSourceItem: " + ItemId() + " has no breakable generator definition; it produces nothing");
+        return;
+    }
+    if (breakPending_) return;
     GeneratorServices services(*this);
     if (!services.Energy().HaveEnoughEnergy(1)) {
         services.Energy().NotHaveEnoughEnergy();

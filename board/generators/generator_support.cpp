@@ -19,7 +19,9 @@
 #include "board/items/kinds/i_item_analytics_handler.h"
 #include "board/items/kinds/i_shop_view.h"
 #include "board/animation/item_spawn_animation.h"
+#include "engine/assets/sprites.h"
 #include "engine/core/bind_to.h"
+#include "engine/world/sprite_renderer.h"
 #include "engine/scene/destroy.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "foundation/tasks/task_engine.h"
@@ -231,6 +233,11 @@ void GeneratorSupport::ReportSkipSink(const BaseItem& item, const Foundation::Re
 Timer* GeneratorSupport::AddClock(Engine::GameObject* root) {
     Engine::GameObject* clock = Engine::GameObject::Create("Clock");
     clock->transform()->SetParent(root->transform(), false);
+    clock->transform()->SetLocalPosition({0.32f, 0.32f, 0});
+    clock->transform()->SetLocalScale({0.45f, 0.45f, 1});
+    auto* face = clock->AddComponent<Engine::SpriteRenderer>();
+    face->SetSprite(Engine::Sprites::Get(kClockSprite).get());
+    if (auto* item = root->GetComponent<Engine::SpriteRenderer>()) face->SetSortingOrder(item->sortingOrder() + 1);
     auto* timer = clock->AddComponent<Timer>();
     clock->SetActive(false);
     return timer;

@@ -65,7 +65,10 @@ struct GeneratorSupport {
     static void RecordSkipShopOpen(const BaseItem& item);
     static void ReportSkipSink(const BaseItem& item, const Foundation::RewardData& price);
 
-    // The clock a generator's template shows while it cools down: a hidden child of the root.
+    static constexpr const char* kClockSprite = "board/cooldown_clock";
+
+    // The clock a generator's template shows while it cools down: a hidden child of the root,
+    // an hourglass in the item's upper corner, drawn above the item.
     static Timer* AddClock(Engine::GameObject* root);
 };
 

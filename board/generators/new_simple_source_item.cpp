@@ -2,6 +2,7 @@
 
 #include "board/generators/generator_services.h"
 #include "board/generators/generator_support.h"
+#include "board/generators/i_tutorial_stop.h"
 #include "board/guidance/item_info_view.h"
 #include "board/guidance/recharge_panel_view.h"
 #include "board/guidance/timer.h"
@@ -14,6 +15,7 @@
 #include "gameflow/neighbours/tutorial_services.h"
 #include "persistence/connectivity/internet_checker.h"
 #include "ui/guards/buffering_screen.h"
+#include "ui/views/i_nudge_handler.h"
 
 namespace Orvyn::CoreGame {
 
@@ -79,7 +81,6 @@ void NewSimpleSourceItem::LoadItem(const std::string& data, Engine::Ref<CoreGame
         return;
     }
     const NewSimpleSourceItemDataSO* definition = SourceData();
-    if (!definition) Engine::Log::Error("NewSimpleSourceItem: " + AssetItemId() + " has no weighted generator definition");
     _simpleSourceSpawnAI = SimpleSourceSpawnAI{};
     _simpleSourceSpawnAI.LoadData(record_.aIPlayerData, definition, CurrentLevel());
     SubscribeLevelChanges();
@@ -119,7 +120,10 @@ void NewSimpleSourceItem::UpdateLevel(std::int32_t) {
 
 void NewSimpleSourceItem::OnPointerSecondClick() {
     const NewSimpleSourceItemDataSO* data = SourceData();
-    if (!data) return;
+    if (!data) {
+        Engine::Log::Error("NewSimpleSourceItem: " + ItemId() + " has no weighted generator definition; it produces nothing");
+        return;
+    }
     GeneratorServices services(*this);
     const bool cooling = !record_.canSpawn || _isTimerRunning;
     if (!services.Energy().HaveEnoughEnergy(data->energyCount)) {
@@ -213,6 +217,9 @@ void NewSimpleSourceItem::StopTimer() {
 
 void NewSimpleSourceItem::EndCooldown() {
     GeneratorServices(*this).Analytics().Source_Cooldown_End(GeneratorSupport::ItemTypeName(ItemType()), ItemId());
+    // Only its own tutorial: stopping clears whatever tutorial runs, the first-time one included.
+    if (IsTutorialRunning(*this, TutorialType::SourceCoolDown))
+        if (auto* tutorials = FindOne<ITutorialStop>()) tutorials->StopTutorialForcefully(TutorialType::SourceCoolDown);
     _totalRemainSeconds = 0;
     HideClockAfterCooldown();
     SetCanSpawn(true);
@@ -271,6 +278,8 @@ void NewSimpleSourceItem::OnSkipButtonClick() {
 void NewSimpleSourceItem::OnAdButtonClick() {
     GeneratorServices(*this).Analytics().OnAdButtonClickCount(kAdViewName);
     if (auto* buffering = FindOne<UI::BufferingScreen>()) buffering->ShowView();
+    // The idle hand must not point at a panel covered by the advert.
+    if (auto* nudge = FindOne<UI::INudgeHandler>()) nudge->DeActivateNudgeForceFully();
     auto show = Engine::BindTo(this, [this] {
         GeneratorServices services(*this);
         services.Adverts().ShowRewardAd(Engine::BindTo(this, [this] { OnAdCompleted(); }), Engine::BindTo(this, [this] {
@@ -286,6 +295,7 @@ void NewSimpleSourceItem::OnAdButtonClick() {
 
 void NewSimpleSourceItem::OnAdCompleted() {
     if (auto* screen = FindOne<UI::BufferingScreen>()) screen->HideView();
+    if (auto* nudge = FindOne<UI::INudgeHandler>()) nudge->DeActivateNudgeForceFully();
     GeneratorServices services(*this);
     // The watched advert uses up one of the allowance, as every generator's does.
     services.Adverts().OnAdWatched(AdLocation::SourceCooldown);

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "board/generators/generator_support.h"
+#include "board/generators/i_tutorial_stop.h"
 #include "board/guidance/item_info_view.h"
 #include "board/guidance/recharge_panel_view.h"
 #include "board/guidance/timer.h"
@@ -15,6 +16,7 @@
 #include "gameflow/neighbours/tutorial_services.h"
 #include "persistence/connectivity/internet_checker.h"
 #include "ui/guards/buffering_screen.h"
+#include "ui/views/i_nudge_handler.h"
 
 namespace Orvyn::CoreGame {
 
@@ -68,10 +70,8 @@ void SimpleSourceItem::SetInitialPlayerData() {
 
 void SimpleSourceItem::AdjustPrefsData() {
     const SimpleSourceItemDataSO* data = SourceData();
-    if (!data) {
-        Engine::Log::Error("SimpleSourceItem: " + AssetItemId() + " has no timed generator definition");
-        return;
-    }
+    // Without its definition the record is kept as saved (the tap says why it does nothing).
+    if (!data) return;
     if (record_.stacksLimit.size() != data->sourceDropsDataList.size()) {
         SetInitialPlayerData();
         SaveData();
@@ -152,7 +152,10 @@ Foundation::RewardData SimpleSourceItem::GetSkipCost() const {
 // ---- The tap ----
 
 void SimpleSourceItem::OnPointerSecondClick() {
-    if (!SourceData()) return;
+    if (!SourceData()) {
+        Engine::Log::Error("SimpleSourceItem: " + ItemId() + " has no timed generator definition; it produces nothing");
+        return;
+    }
     GeneratorServices services(*this);
     const std::int32_t cost = GetEnergyCost();
     if (!services.Energy().HaveEnoughEnergy(cost)) {
@@ -285,6 +288,8 @@ void SimpleSourceItem::UpdateSourcePlayerData() {
 
 void SimpleSourceItem::CheckForHideTimer() {
     if (record_.remainingSpawnItemCount != FirstStackSize() || record_.canSpawn) return;
+    if (IsTutorialRunning(*this, TutorialType::SourceCoolDown))
+        if (auto* tutorials = FindOne<ITutorialStop>()) tutorials->StopTutorialForcefully(TutorialType::SourceCoolDown);
     GeneratorServices(*this).Analytics().Source_Cooldown_End(GeneratorSupport::ItemTypeName(ItemType()), ItemId());
     HideClock();
     if (GeneratorSupport::IsSelected(*this)) SetInfoView();
@@ -386,6 +391,8 @@ void SimpleSourceItem::OnAdButtonClick() {
     services.Analytics().OnAdButtonClickCount(kAdViewName);
     auto* buffering = FindOne<UI::BufferingScreen>();
     if (buffering) buffering->ShowView();
+    // The idle hand must not point at a panel covered by the advert.
+    if (auto* nudge = FindOne<UI::INudgeHandler>()) nudge->DeActivateNudgeForceFully();
     auto show = Engine::BindTo(this, [this] {
         GeneratorServices(*this).Adverts().ShowRewardAd(Engine::BindTo(this, [this] { OnAdCompleted(); }),
                                                         Engine::BindTo(this, [this] {
@@ -403,6 +410,7 @@ void SimpleSourceItem::OnAdButtonClick() {
 
 void SimpleSourceItem::OnAdCompleted() {
     if (auto* screen = FindOne<UI::BufferingScreen>()) screen->HideView();
+    if (auto* nudge = FindOne<UI::INudgeHandler>()) nudge->DeActivateNudgeForceFully();
     GeneratorServices services(*this);
     services.Adverts().OnAdWatched(AdLocation::SourceCooldown);
     isAdComplete = true;

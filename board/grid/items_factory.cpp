@@ -45,10 +45,14 @@ BaseItem* ItemsFactory::GetItemByType(ItemType type) { return GetItemByType(type
 
 BaseItem* ItemsFactory::GetItemByType(ItemType type, const BaseItemDataSO* asset) {
     const BaseItemTemplate* chosen = nullptr;
-    for (const BaseItemTemplate& candidate : baseItems)
-        if (candidate.itemType == type && candidate.prefab &&
-            (!asset || !candidate.acceptsAsset || candidate.acceptsAsset(*asset)))
-            chosen = &candidate;
+    const BaseItemTemplate* lastOfType = nullptr;
+    for (const BaseItemTemplate& candidate : baseItems) {
+        if (candidate.itemType != type || !candidate.prefab) continue;
+        lastOfType = &candidate;
+        if (!asset || !candidate.acceptsAsset || candidate.acceptsAsset(*asset)) chosen = &candidate;
+    }
+    // An asset no template of its type takes still keeps its item on the board.
+    if (!chosen) chosen = lastOfType;
     if (!chosen) {
         Engine::Log::Error("ItemsFactory: no item template of item type " + TypeText(type));
         return nullptr;

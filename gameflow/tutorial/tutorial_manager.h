@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "board/generators/i_tutorial_stop.h"
 #include "board/items/data/i_tutorial_running_check.h"
-#include "board/items/kinds/i_tutorial_stopper.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
 #include "foundation/component/custom_behaviour.h"
@@ -41,7 +41,7 @@ class TutorialManager : public KestrunFramework::CustomBehaviour,
                         public Persistence::ILegacyDataMigration,
                         public ITutorialManager,
                         public ITutorialRunningCheck,
-                        public ITutorialStopper,
+                        public ITutorialStop,
                         public IPopupTutorialManager,
                         public UI::ITutorialManager,
                         public UI::ITutorialManagerProgress,

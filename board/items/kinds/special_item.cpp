@@ -6,6 +6,7 @@
 #include "board/animation/core_item_merging_animation.h"
 #include "board/generators/generator_services.h"
 #include "board/generators/generator_support.h"
+#include "board/generators/i_tutorial_stop.h"
 #include "board/grid/board_item_data_handler.h"
 #include "board/grid/board_manager.h"
 #include "board/grid/cell.h"
@@ -16,7 +17,6 @@
 #include "board/items/kinds/i_item_discovery.h"
 #include "board/items/kinds/i_shop_view.h"
 #include "board/items/kinds/i_special_item_analytics.h"
-#include "board/items/kinds/i_tutorial_stopper.h"
 #include "engine/core/bind_to.h"
 #include "engine/world/collider2d.h"
 #include "foundation/analytics/analytics_manager.h"
@@ -333,7 +333,7 @@ Engine::Routine SpecialItem::StartTutorialNextFrame() {
 }
 
 void SpecialItem::StopTutorial() {
-    if (auto* tutorials = ml() ? FindOne<ITutorialStopper>() : nullptr)
+    if (auto* tutorials = ml() ? FindOne<ITutorialStop>() : nullptr)
         tutorials->StopTutorialForcefully(Tutorials::TutorialType::RewardChest);
     if (auto* bar = ml() ? FindOne<ItemInfoView>() : nullptr) bar->SetFreeTutorialButtonState(false);
 }

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "board/generators/generator_services.h"
+#include "board/generators/i_tutorial_stop.h"
 #include "board/guidance/i_ad_availability.h"
+#include "board/guidance/recharge_panel_view.h"
+#include "engine/ui/widgets/button.h"
 #include "board/items/data/i_tutorial_running_check.h"
 #include "engine/random/random.h"
 #include "engine/time/clock.h"
@@ -67,10 +70,17 @@ struct AdvertsSpy : CustomBehaviour, Orvyn::CoreGame::IGeneratorAdverts, Orvyn::
     }
 };
 
-struct TutorialRunning : CustomBehaviour, Orvyn::CoreGame::ITutorialRunningCheck {
+struct TutorialRunning : CustomBehaviour, Orvyn::CoreGame::ITutorialRunningCheck, Orvyn::CoreGame::ITutorialStop {
     bool ftue = false;
+    bool sourceCoolDown = false;
+    std::vector<Orvyn::CoreGame::TutorialType> stopped;
     bool IsTutorialRunning(Orvyn::CoreGame::TutorialType type) const override {
-        return ftue && type == Orvyn::CoreGame::TutorialType::FTUE;
+        return (ftue && type == Orvyn::CoreGame::TutorialType::FTUE) ||
+               (sourceCoolDown && type == Orvyn::CoreGame::TutorialType::SourceCoolDown);
+    }
+    void StopTutorialForcefully(Orvyn::CoreGame::TutorialType type) override {
+        stopped.push_back(type);
+        if (type == Orvyn::CoreGame::TutorialType::SourceCoolDown) sourceCoolDown = false;
     }
 };
 
@@ -88,6 +98,9 @@ protected:
     AdvertsSpy* adverts = nullptr;
     TutorialRunning* tutorialRunning = nullptr;
     bool crateHasReward = true;
+    // The recharge panel with its advert button, made by OpenBoard when asked for.
+    bool withRechargePanel = false;
+    Orvyn::CoreGame::RechargePanelView* panel = nullptr;
     // The level the game stands at when the board opens.
     std::int32_t startLevel = 1;
 
@@ -112,6 +125,15 @@ protected:
         events = Engine::GameObject::Create("GeneratorAnalytics")->AddComponent<AnalyticsSpy>();
         adverts = Engine::GameObject::Create("Adverts")->AddComponent<AdvertsSpy>();
         tutorialRunning = Engine::GameObject::Create("TutorialRunning")->AddComponent<TutorialRunning>();
+        if (withRechargePanel) {
+            Engine::ConstructionScope scope;
+            Engine::GameObject* holder = Engine::GameObject::Create("RechargePanel");
+            panel = holder->AddComponent<Orvyn::CoreGame::RechargePanelView>();
+            Engine::GameObject* advert = Engine::GameObject::Create("AdButton");
+            advert->transform()->SetParent(holder->transform(), false);
+            panel->_adButton = advert->AddComponent<Engine::Button>();
+            panel->_panel = holder;
+        }
         openedFrom_ = savedBoard;
         Build(Orvyn::CoreGame::BoardPrefabs::kRows, savedBoard);
         levels->level = startLevel;

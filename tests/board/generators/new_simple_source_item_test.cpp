@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "board/generators/new_simple_source_item.h"
+#include "board/generators/simple_source_item.h"
 #include "board/generators/simple_source_spawn_ai.h"
 #include "board/generators/simple_source_timer.h"
 #include "engine/core/log.h"
@@ -191,6 +192,54 @@ TEST_F(NewSimpleSourceItemTest, TheAdvertCutIsSavedAndUsesTheAllowance) {
     EXPECT_EQ(Hive()->TotalRemainSeconds(), 32);
     PassSeconds(32);
     EXPECT_TRUE(Hive()->GetCanSpawn());
+}
+
+// The recharge panel offers the advert only while the allowance has one left, for the weighted
+// generator as for the timed one.
+TEST_F(NewSimpleSourceItemTest, TheAdvertIsOfferedOnlyWhileTheAllowanceLasts) {
+    for (const int allowance : {0, 1}) {
+        SCOPED_TRACE(allowance);
+        TearDown();
+        SetUp();
+        withRechargePanel = true;
+        OpenBoard();
+        adverts->allowance = allowance;
+        NewSimpleSourceItem* hive = Place<NewSimpleSourceItem>("1_Hive");
+        Tap(hive, 10);
+        ASSERT_TRUE(panel->IsShown());
+        EXPECT_EQ(panel->_adButton->gameObject()->activeSelf(), allowance > 0);
+
+        panel->HideView();
+        auto* truck = Place<Orvyn::CoreGame::SimpleSourceItem>("1_Truck", 0, 0);
+        for (int i = 0; i < 15; ++i) {
+            const int left = truck->PlayerData().remainingSpawnItemCount - 1;
+            if (left == 10 || left == 0) random.PushInt(left == 10 ? 5 : 10);
+            random.PushFloat(0.0f);
+            truck->OnPointerSecondClick();
+        }
+        ASSERT_TRUE(panel->IsShown());
+        EXPECT_EQ(panel->_adButton->gameObject()->activeSelf(), allowance > 0);
+    }
+}
+
+// A cooldown that ends by itself ends the cool-down tutorial with it, and only that one: the
+// first-time tutorial running meanwhile is left alone.
+TEST_F(NewSimpleSourceItemTest, ACooldownsEndStopsOnlyItsOwnTutorial) {
+    OpenBoard();
+    NewSimpleSourceItem* hive = Place<NewSimpleSourceItem>("1_Hive");
+    Tap(hive, 10);
+    tutorialRunning->ftue = true;
+    PassSeconds(60);
+    ASSERT_TRUE(hive->GetCanSpawn());
+    EXPECT_TRUE(tutorialRunning->stopped.empty());
+
+    tutorialRunning->ftue = false;
+    Tap(hive, 5);
+    tutorialRunning->sourceCoolDown = true;
+    PassSeconds(300);
+    ASSERT_TRUE(hive->GetCanSpawn());
+    EXPECT_EQ(tutorialRunning->stopped,
+              (std::vector<Orvyn::CoreGame::TutorialType>{Orvyn::CoreGame::TutorialType::SourceCoolDown}));
 }
 
 // Killed during a cooldown and reopened later: the cooldown goes on from its saved start, or

@@ -1,0 +1,203 @@
+// The generators of the shipped game played with a finger: the food truck and the apiary tapped
+// where the camera draws them, their drops merged, the truck's cooldown skipped on the recharge
+// panel, and every step read back from the saved files.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "board/generators/new_simple_source_item.h"
+#include "board/generators/simple_source_item.h"
+#include "board/guidance/recharge_panel_view.h"
+#include "board/input/item_frame_handler.h"
+#include "board_walk.h"
+#include "engine/input/input_injector.h"
+#include "persistence/rewards/reward_data_manager.h"
+
+using namespace BoardWalk;
+using Orvyn::CoreGame::Cell;
+
+namespace {
+
+class GeneratorWalkTest : public BoardWalkTest {
+protected:
+    static constexpr int kDragSteps = 8;
+
+    // A returning player's board: the truck with `charges` of its 12, the apiary, a purse.
+    static void SaveBoard(int charges) {
+        const std::string truck = R"({"itemId":"1_FoodTruck","stacksLimit":[12],"lastItemSpawnTime":0.0,)"
+                                  R"("remainingSpawnItemCount":)" +
+                                  std::to_string(charges) +
+                                  R"(,"canSpawn":true,"aIPlayerData":"","timerData":"","coolDownStartTime":0.0})";
+        nlohmann::json cells = nlohmann::json::object();
+        cells["43"] = {{"itemType", 2}, {"data", truck}};
+        cells["45"] = {{"itemType", 2}, {"data", R"({"itemId":"1_Apiary"})"}};
+        const nlohmann::json record{{"levelData", {{"levelNo", 2}, {"servedOrderIdList", nlohmann::json::array()}}},
+                                    {"boardData", cells},
+                                    {"storageData", nullptr},
+                                    {"welcomeBackDayOrderData", nullptr},
+                                    {"welcomeBackSessionOrderData", nullptr}};
+        WriteGameData("CoreGamePlayDataManager", record.dump());
+        WriteGameData("RewardDataManager",
+                      R"({"sync":{"Currency":{"Coin":250,"Gem":15,"Leaf":0},"EnergySystemEnergy":{"Energy":100},)"
+                      R"("Experience":{"XP Level":1,"XP Point":0}}})");
+    }
+
+    Cell* CellAt(std::int32_t row, std::int32_t column) const { return Board()->GetSellByRowAndColumn(row, column); }
+    Engine::Vector2 ScreenOf(std::int32_t row, std::int32_t column) const {
+        const Engine::Vector3 at = Engine::Camera::main()->WorldToScreenPoint(CellAt(row, column)->WorldPosition());
+        return {at.x, at.y};
+    }
+    void TapCell(std::int32_t row, std::int32_t column) {
+        Engine::InputInjector::Tap(ScreenOf(row, column));
+        Engine::Step(kDt);
+        Engine::Step(kDt);
+    }
+    void DragCell(std::int32_t fromRow, std::int32_t fromColumn, std::int32_t toRow, std::int32_t toColumn) {
+        const Engine::Vector2 from = ScreenOf(fromRow, fromColumn);
+        const Engine::Vector2 to = ScreenOf(toRow, toColumn);
+        Engine::InputInjector::PointerDown(from);
+        Engine::Step(kDt);
+        for (int step = 1; step <= kDragSteps; ++step) {
+            Engine::InputInjector::PointerMove(from + (to - from) * (static_cast<float>(step) / kDragSteps));
+            Engine::Step(kDt);
+        }
+        Engine::InputInjector::PointerUp(to);
+        Engine::Step(kDt);
+    }
+    long Purse(const std::string& currency) const {
+        auto* rewards = game->FindObjectFromLibrary<Orvyn::Persistence::RewardDataManager>();
+        return rewards ? rewards->GetRewardValue(currency) : -1;
+    }
+    // Where the board holds each item id, once the drops have landed.
+    std::vector<std::pair<int, std::string>> Cells(const std::string& itemId) const {
+        std::vector<std::pair<int, std::string>> found;
+        for (const auto& row : Board()->allCellList)
+            for (const auto& cell : row.cellList)
+                if (cell->BaseItem() && cell->BaseItem()->ItemId() == itemId) found.emplace_back(cell->CellId(), itemId);
+        return found;
+    }
+    // The saved record of the cell, or none.
+    static nlohmann::json SavedRecord(int cellId) {
+        const auto record = ReadGameData("CoreGamePlayDataManager");
+        if (!record || !record->contains("boardData")) return {};
+        const auto& cells = (*record)["boardData"];
+        const std::string key = std::to_string(cellId);
+        if (!cells.contains(key) || !cells[key].is_object()) return {};
+        return nlohmann::json::parse(cells[key]["data"].get<std::string>(), nullptr, false);
+    }
+    static int SavedCount(const std::string& itemId) {
+        const auto record = ReadGameData("CoreGamePlayDataManager");
+        int count = 0;
+        if (!record || !record->contains("boardData")) return 0;
+        for (const auto& [key, cell] : (*record)["boardData"].items()) {
+            if (!cell.is_object()) continue;
+            const auto data = nlohmann::json::parse(cell["data"].get<std::string>(), nullptr, false);
+            count += data.value("itemId", std::string()) == itemId ? 1 : 0;
+        }
+        return count;
+    }
+};
+
+}  // namespace
+
+// The truck tapped where it is drawn (once to select it, then to use it) drops a pizza beside
+// it for one energy and saves both; pizzas keep coming until two equal ones stand on the board,
+// and a drag merges them. The saved file tells the same after a new start.
+TEST_F(GeneratorWalkTest, TappingTheFoodTruckDropsPizzasThatMerge) {
+    SaveBoard(12);
+    BootToTheMap();
+    OpenTheBoard();
+    auto* truck = dynamic_cast<Orvyn::CoreGame::SimpleSourceItem*>(CellAt(4, 3)->BaseItem());
+    ASSERT_NE(truck, nullptr);
+    const long energy = Purse("Energy");
+
+    TapCell(4, 3);
+    TapCell(4, 3);
+    Seconds(1);
+    EXPECT_EQ(Purse("Energy"), energy - 1);
+    EXPECT_EQ(truck->PlayerData().remainingSpawnItemCount, 11);
+    EXPECT_EQ(Cells("1_Pizza").size() + Cells("2_Pizza").size(), 1u);
+    EXPECT_EQ(SavedRecord(43).value("remainingSpawnItemCount", -1), 11);
+    EXPECT_EQ(SavedCount("1_Pizza") + SavedCount("2_Pizza"), 1);
+
+    int taps = 1;
+    while (Cells("1_Pizza").size() < 2 && taps < 11) {
+        TapCell(4, 3);
+        ++taps;
+    }
+    Seconds(1);
+    ASSERT_GE(Cells("1_Pizza").size(), 2u) << "eleven taps gave fewer than two small pizzas";
+    EXPECT_EQ(Purse("Energy"), energy - taps);
+    const int before2 = static_cast<int>(Cells("2_Pizza").size());
+    const auto pizzas = Cells("1_Pizza");
+    const int from = pizzas[0].first;
+    const int to = pizzas[1].first;
+    DragCell(from / 10, from % 10, to / 10, to % 10);
+    Seconds(1.5);
+    ASSERT_NE(CellAt(to / 10, to % 10)->BaseItem(), nullptr);
+    EXPECT_EQ(CellAt(to / 10, to % 10)->BaseItem()->ItemId(), "2_Pizza");
+    EXPECT_EQ(static_cast<int>(Cells("2_Pizza").size()), before2 + 1);
+    EXPECT_EQ(SavedCount("2_Pizza"), before2 + 1);
+    EXPECT_EQ(SavedRecord(43).value("remainingSpawnItemCount", -1), 12 - taps);
+}
+
+// The apiary is a weighted generator: its tap drops honey and saves its draw statistics and its
+// place in the cool-down table.
+TEST_F(GeneratorWalkTest, TappingTheApiaryDropsHoneyAndSavesItsStatistics) {
+    SaveBoard(12);
+    BootToTheMap();
+    OpenTheBoard();
+    auto* apiary = dynamic_cast<Orvyn::CoreGame::NewSimpleSourceItem*>(CellAt(4, 5)->BaseItem());
+    ASSERT_NE(apiary, nullptr) << "the apiary is not a weighted generator";
+    const long energy = Purse("Energy");
+    TapCell(4, 5);
+    TapCell(4, 5);
+    TapCell(4, 5);
+    Seconds(1);
+    EXPECT_EQ(Purse("Energy"), energy - 2);
+    EXPECT_EQ(Cells("1_Honey").size() + Cells("2_Honey").size(), 2u);
+    const nlohmann::json saved = SavedRecord(45);
+    const auto statistics = nlohmann::json::parse(saved.value("aIPlayerData", std::string()), nullptr, false);
+    EXPECT_EQ(statistics.value("totalSpawnCount", -1), 2);
+    const auto timer = nlohmann::json::parse(saved.value("timerData", std::string()), nullptr, false);
+    EXPECT_EQ(timer.value("itemCount", -1), 2);
+}
+
+// The truck's twelfth tap spends its last charge and starts its cooldown: the recharge panel takes the info bar's place
+// with the price of the time left; its skip button, tapped where it is drawn, pays the gems
+// and the truck drops again.
+TEST_F(GeneratorWalkTest, TheRechargePanelsSkipEndsTheCooldown) {
+    SaveBoard(12);
+    BootToTheMap();
+    OpenTheBoard();
+    auto* truck = dynamic_cast<Orvyn::CoreGame::SimpleSourceItem*>(CellAt(4, 3)->BaseItem());
+    ASSERT_NE(truck, nullptr);
+    TapCell(4, 3);
+    for (int i = 0; i < 12; ++i) TapCell(4, 3);
+    Seconds(1);
+    EXPECT_EQ(SavedRecord(43).value("remainingSpawnItemCount", -1), 0);
+    EXPECT_FALSE(SavedRecord(43).value("canSpawn", true));
+    ASSERT_FALSE(truck->GetCanSpawn());
+    auto* panel = game->FindObjectFromLibrary<Orvyn::CoreGame::RechargePanelView>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->IsShown());
+    const int price = truck->GetCurrentSkipCost();
+    EXPECT_GT(price, 0);
+    EXPECT_EQ(panel->_skipCostText->text(), std::to_string(price));
+    const long gems = Purse("Gem");
+    ASSERT_GE(gems, price);
+
+    Click(ButtonUnder(panel, "SkipButton"), kDt);
+    Seconds(1);
+    EXPECT_EQ(Purse("Gem"), gems - price);
+    EXPECT_TRUE(truck->GetCanSpawn());
+    EXPECT_GE(truck->PlayerData().remainingSpawnItemCount, 10);
+    const int pizzas = static_cast<int>(Cells("1_Pizza").size() + Cells("2_Pizza").size());
+    TapCell(4, 3);
+    Seconds(1);
+    EXPECT_EQ(static_cast<int>(Cells("1_Pizza").size() + Cells("2_Pizza").size()), pizzas + 1);
+    EXPECT_TRUE(SavedRecord(43).value("canSpawn", false));
+}
