@@ -99,7 +99,7 @@ TEST_F(ShippedContentTest, EveryChainLoadsWholeWithItsLevelsInOrderAndItsKind) {
         {"Food Truck", ItemType::Source, 3, true, false}, {"Pizza", ItemType::Simple, 5, false, true},
         {"Apiary", ItemType::Source, 3, true, false},     {"Honey", ItemType::Simple, 7, false, true},
         {"Gem", ItemType::Collectable, 3, false, false},  {"XP Point", ItemType::Collectable, 1, false, false},
-        {"Chest", ItemType::Special, 1, false, false},    {"Fruit Supply Box", ItemType::StaticSimpleSource, 1, true, false},
+        {"Spiffy Chest", ItemType::Special, 1, false, false},    {"Fruit Supply Box", ItemType::StaticSimpleSource, 1, true, false},
     };
     Engine::LogCapture log;
     std::size_t itemCount = 0;
@@ -260,7 +260,7 @@ TEST_F(ShippedContentTest, WeightedGeneratorsHaveBandsForEveryLevelAndASoundTabl
 // The chest and the basket give known items, from bags that are not empty, and say what a skip
 // costs in gems.
 TEST_F(ShippedContentTest, ChestAndBasketHoldKnownItems) {
-    const auto* chest = dynamic_cast<const Orvyn::CoreGame::SpecialItemDataSO*>(Item("1_Chest"));
+    const auto* chest = dynamic_cast<const Orvyn::CoreGame::SpecialItemDataSO*>(Item("1_Timer Spiffy Chest"));
     const auto* basket = dynamic_cast<const Orvyn::CoreGame::StaticSourceItemDataSO*>(Item("1_FruitSupplyBox"));
     ASSERT_TRUE(chest && basket);
     EXPECT_TRUE(chest->isTimerItem);
