@@ -13,8 +13,8 @@ namespace Orvyn::CoreGame {
 
 namespace {
 
-ICell* CellOf(const Engine::Transform* transform) {
-    ICell* cell = transform ? transform->gameObject()->GetComponent<ICell>() : nullptr;
+ITutorialCell* CellOf(const Engine::Transform* transform) {
+    ITutorialCell* cell = transform ? transform->gameObject()->GetComponent<ITutorialCell>() : nullptr;
     if (transform && !cell) Engine::Log::Warning("Tutorial: " + transform->gameObject()->name() + " is not a board cell");
     return cell;
 }
@@ -35,7 +35,7 @@ void TutorialItemLayerController::SetCellTransform(Engine::Transform* cell) { _d
 
 void TutorialItemLayerController::SetItemLayer() {
     const int layer = LayerOf(_dragLayerMask);
-    const ICell* cell = _dragCell.get();
+    const ITutorialCell* cell = _dragCell.get();
     if (Engine::GameObject* item = cell ? ObjectOf(cell->baseItem()) : nullptr) {
         _dragObject = item;
         _dragDefaultLayer = item->layer();
@@ -101,7 +101,7 @@ void TutorialItemMovementHandler::OnEndDrag(Engine::PointerEventData& eventData)
 
 void TutorialItemMovementHandler::OnPointerUp(Engine::PointerEventData&) {
     if (!isDragging) {
-        IItemFrameHandler* frame = UI::FindSceneService<IItemFrameHandler>();
+        ITutorialItemFrameHandler* frame = UI::FindSceneService<ITutorialItemFrameHandler>();
         if (IBaseItem* item = frame ? frame->currentFramedItem() : nullptr) {
             frame->SetSelectedFrame(item);
             const Persistence::ItemType type = item->ItemType();
@@ -115,9 +115,9 @@ void TutorialItemMovementHandler::OnPointerUp(Engine::PointerEventData&) {
 void TutorialItemSelectionHandler::SetTransform(Engine::Transform* cell) { highlightedItemCell = CellOf(cell); }
 
 void TutorialItemSelectionHandler::SelectItem() {
-    const ICell* cell = highlightedItemCell.get();
+    const ITutorialCell* cell = highlightedItemCell.get();
     IBaseItem* item = cell ? cell->baseItem() : nullptr;
-    IItemFrameHandler* frame = UI::FindSceneService<IItemFrameHandler>();
+    ITutorialItemFrameHandler* frame = UI::FindSceneService<ITutorialItemFrameHandler>();
     if (item && frame) frame->SetSelectedFrame(item);
 }
 

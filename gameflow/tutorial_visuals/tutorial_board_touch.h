@@ -14,14 +14,14 @@ class Transform;
 
 namespace Orvyn::CoreGame {
 
-class ICell;
+class ITutorialCell;
 class IBoardItemMoverInput;
 
 // Moves a board item (and its drop place) to the layers the tutorial's board highlighter
 // lets through, and tells the board's mover to pick and drop only there.
 class TutorialItemLayerController : public KestrunFramework::CustomBehaviour {
 public:
-    Engine::Ref<ICell> _dragCell;
+    Engine::Ref<ITutorialCell> _dragCell;
     Engine::Ref<Engine::GameObject> _dropPlace;
     Engine::LayerMask _dragLayerMask;
     Engine::LayerMask _dropLayerMask;
@@ -71,7 +71,7 @@ private:
 // Selects the item of a cell in the item frame.
 class TutorialItemSelectionHandler : public KestrunFramework::CustomBehaviour {
 public:
-    Engine::Ref<ICell> highlightedItemCell;
+    Engine::Ref<ITutorialCell> highlightedItemCell;
 
     void SetTransform(Engine::Transform* cell);
     void SelectItem();

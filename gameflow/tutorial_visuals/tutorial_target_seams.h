@@ -40,10 +40,12 @@ public:
     virtual void OnPointerSecondClick() {}
 };
 
-// A board cell, on the cell's object.
-class ICell {
+// A board cell, on the cell's object. (Named apart from the board's own ICell and
+// IItemFrameHandler: two classes of one name in one namespace would share their type
+// information, and a look-up by the one could answer with the other.)
+class ITutorialCell {
 public:
-    virtual ~ICell() = default;
+    virtual ~ITutorialCell() = default;
     virtual IBaseItem* baseItem() const = 0;
     bool IsEmpty() const { return baseItem() == nullptr; }
 };
@@ -76,9 +78,9 @@ public:
 };
 
 // The item selection frame.
-class IItemFrameHandler {
+class ITutorialItemFrameHandler {
 public:
-    virtual ~IItemFrameHandler() = default;
+    virtual ~ITutorialItemFrameHandler() = default;
     virtual IBaseItem* currentFramedItem() const = 0;
     virtual void SetSelectedFrame(IBaseItem* item) = 0;
 };

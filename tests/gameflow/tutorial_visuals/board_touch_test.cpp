@@ -26,7 +26,7 @@ public:
     void OnPointerSecondClick() override { ++secondClicks; }
 };
 
-class ScriptedCell : public Orvyn::KestrunFramework::CustomBehaviour, public ICell {
+class ScriptedCell : public Orvyn::KestrunFramework::CustomBehaviour, public ITutorialCell {
 public:
     Engine::Ref<ScriptedItem> item;
     IBaseItem* baseItem() const override { return item.get(); }
@@ -52,7 +52,7 @@ public:
     }
 };
 
-class ScriptedFrame : public Orvyn::KestrunFramework::CustomBehaviour, public IItemFrameHandler {
+class ScriptedFrame : public Orvyn::KestrunFramework::CustomBehaviour, public ITutorialItemFrameHandler {
 public:
     Engine::Ref<ScriptedItem> framed;
     std::vector<IBaseItem*> selected;
