@@ -10,6 +10,7 @@
 #include "board/grid/servable_item_handler.h"
 #include "board/grid/sprite_handler.h"
 #include "board/guidance/info_bar_prefabs.h"
+#include "board/guidance/nudge_prefab.h"
 #include "board/input/board_input_prefabs.h"
 #include "board/input/board_layers.h"
 #include "board/input/rule_manager.h"
@@ -148,6 +149,7 @@ Engine::GameObject* BuildBoardRoot() {
         grid->infoBarParentPanel = static_cast<Engine::RectTransform*>(infoBar->transform());
         board->_canvas.push_back(infoBar);
     }
+    NudgePrefab::Build(root->transform());
     return root;
 }
 
