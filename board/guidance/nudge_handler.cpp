@@ -38,6 +38,15 @@ Engine::Transform* Shown(Engine::Component* component) {
 
 // ---- The clock ----
 
+// The idle checks' look-ups are learnt here, when the board opens, so that an idle frame
+// later allocates nothing.
+void NudgeHandler::Start() {
+    static_cast<void>(IsOnBoard());
+    static_cast<void>(NoPopupOpen());
+    static_cast<void>(TutorialHandShows());
+    static_cast<void>(CurrentLevel());
+}
+
 void NudgeHandler::Update() {
     // A tap goes down and up between two frames: it is not held, yet it went down.
     const bool pressed = Engine::Input::GetMouseButtonDown(0);

@@ -45,6 +45,7 @@ public:
         Rule rule = Rule::CompletedOrder;
     };
 
+    void Start() override;
     void Update() override;
     void OnDisable() override;
 

@@ -19,7 +19,7 @@
 #include "gameflow/settings/quit_game_popup.h"
 #include "gameflow/tutorial_visuals/tutorial_element_handler.h"
 #include "gameflow/tutorial_visuals/tutorial_hand_animation.h"
-#include "gameflow/tutorial_visuals/tutorial_target_seams.h"
+#include "nudge_stand_ins.h"
 
 using namespace BoardWalk;
 using Orvyn::CoreGame::NudgeHand;
@@ -36,35 +36,6 @@ public:
     void OnServableItemUpdate() override {}
     bool IsItemAvailable(const std::string&, std::int32_t) override { return false; }
     std::vector<std::string> GetOrderItemsList() const override { return waiting; }
-};
-
-// One order card whose serve button is a drawn picture on the home canvas.
-class ScriptedOrderView : public Orvyn::KestrunFramework::CustomBehaviour, public Orvyn::CoreGame::IBaseOrderView {
-public:
-    bool complete = false;
-    bool IsOrderComplete() const override { return complete; }
-    Engine::Canvas* canvas() const override { return nullptr; }
-    Engine::Transform* CompleteButtonTransform() const override { return transform(); }
-    void OnCompleteClicked() override {}
-    std::vector<Engine::Transform*> orderItems() const override { return {}; }
-    void OnTutorialItemClick(int) override {}
-};
-class ScriptedOrderStrip : public Orvyn::KestrunFramework::CustomBehaviour, public Orvyn::CoreGame::IGameOrderStrip {
-public:
-    Engine::Ref<ScriptedOrderView> first;
-    std::vector<Orvyn::CoreGame::IBaseOrderView*> orderViews() const override {
-        if (!first) return {};
-        return {first.get()};
-    }
-    void SetInteractable(bool) override {}
-    void FocusOnOrder(Engine::Transform*) override {}
-    Orvyn::CoreGame::IBaseOrderView* GetTutorialOrderView() const override { return nullptr; }
-};
-class ScriptedGiftBox : public Orvyn::KestrunFramework::CustomBehaviour, public Orvyn::CoreGame::ICharacterGiftStack {
-public:
-    void SetInteractable(bool) override {}
-    Engine::Canvas* orderCanvas() const override { return nullptr; }
-    std::vector<Engine::Renderer*> effects() const override { return {}; }
 };
 
 class NudgeWalkTest : public BoardWalkTest {
@@ -103,9 +74,8 @@ protected:
         Engine::Step(kDt);
     }
 
-    // A drawn picture on the home canvas, registered with the component of type T on it.
-    template <class T>
-    T* DrawnStandIn(const std::string& name, Engine::Vector2 at) {
+    // A drawn picture on the home canvas.
+    Engine::GameObject* DrawnPicture(const std::string& name, Engine::Vector2 at) {
         Engine::GameObject* object =
             Engine::GameObject::CreateWith<Engine::RectTransform>(name, MainRoot("HomeCanvas")->transform());
         auto* rect = static_cast<Engine::RectTransform*>(object->transform());
@@ -114,9 +84,7 @@ protected:
         rect->SetSizeDelta({90, 90});
         rect->SetAnchoredPosition(at);
         object->AddComponent<Engine::Image>();
-        T* component = object->AddComponent<T>();
-        game->CacheReference(component, false);
-        return component;
+        return object;
     }
     ScriptedOrders* Orders(std::vector<std::string> waiting) {
         auto* orders = MainRoot("HomeCanvas")->AddComponent<ScriptedOrders>();
@@ -124,16 +92,10 @@ protected:
         game->CacheReference(orders, false);
         return orders;
     }
-    void CompletedFirstOrder() {
-        auto* view = DrawnStandIn<ScriptedOrderView>("ScriptedServeButton", {-200, 500});
-        view->complete = true;
-        auto* strip = MainRoot("HomeCanvas")->AddComponent<ScriptedOrderStrip>();
-        strip->first = view;
-        game->CacheReference(strip, false);
-    }
+    void CompletedFirstOrder() { NudgeStandIns::CompletedFirstOrder(*game, DrawnPicture("ScriptedServeButton", {-200, 500})); }
     void GiftWaiting() {
-        DrawnStandIn<ScriptedGiftBox>("ScriptedGiftBox", {250, -300});
-        game->FindObjectFromLibrary<Orvyn::Persistence::CharacterDataHandler>()->AddItemInGift("1_Pizza");
+        NudgeStandIns::GiftBox(*game, DrawnPicture("ScriptedGiftBox", {250, -300}));
+        game->FindObjectFromLibrary<Orvyn::Persistence::CharacterDataHandler>()->AddRewardById("1_Pizza", 1);
     }
     // The truck selected with its last charge spent: the recharge panel with its skip shows.
     void ExhaustedTruckSelected() {
@@ -151,13 +113,21 @@ protected:
         const auto point = NudgeHand::ScreenPointOf(Nudge()->nudgeHand->handTransform.get());
         return point ? Engine::Vector2{point->x, point->y} : Engine::Vector2{-1, -1};
     }
-    // Idle from now on: the first check comes after 2 s and the wait of 5 s.
     void WaitIdle(double seconds) { Seconds(seconds); }
+    // A touch on the top edge of the screen, where nothing takes it: the idle count starts
+    // again from here.
+    void TouchNothing() {
+        Engine::InputInjector::Tap({4.0f, static_cast<float>(Engine::Screen::height()) - 4.0f});
+        Engine::Step(kDt);
+    }
 };
 
 struct BoardState {
     std::string name;
-    int level;
+    // The caps as set on the handler (the board is at level 2): orders, gift and generators;
+    // bubbles.
+    int maxLevel;
+    int maxLevelForBubble;
     bool bubble;
     std::vector<std::string> waiting;  // the open orders' items
     bool completedOrder;
@@ -176,17 +146,22 @@ class NudgeChoiceTest : public NudgeWalkTest, public ::testing::WithParamInterfa
 // drawn, and how it taps. Pizzas come from the food truck; the bubble holds a pizza.
 TEST_P(NudgeChoiceTest, PointsAtTheRulesFirstTargetAfterTheIdleTime) {
     const BoardState& state = GetParam();
-    SaveBoard(state.level, state.bubble);
+    SaveBoard(2, state.bubble);
     BootToTheMap();
     OpenTheBoard();
     ASSERT_NE(Nudge(), nullptr) << "the shipped board has no nudge";
+    Nudge()->maxLevel = state.maxLevel;
+    Nudge()->maxLevelForBubble = state.maxLevelForBubble;
     Orders(state.waiting);
     if (state.completedOrder) CompletedFirstOrder();
     if (state.gift) GiftWaiting();
     if (state.exhaustedTruck) ExhaustedTruckSelected();
-    if (state.bubble) ASSERT_NE(ItemAt(2, 2), nullptr) << "the saved bubble did not load";
+    if (state.bubble) {
+        ASSERT_NE(ItemAt(2, 2), nullptr) << "the saved bubble did not load";
+    }
 
     // Just before the first check nothing shows; just after, the choice does.
+    TouchNothing();
     WaitIdle(NudgeHandler::kFirstWait + Nudge()->_wait - 0.3);
     EXPECT_FALSE(HandShown());
     WaitIdle(1.0);
@@ -203,10 +178,11 @@ TEST_P(NudgeChoiceTest, PointsAtTheRulesFirstTargetAfterTheIdleTime) {
         expected = ScreenOfCell(state.target[5] - '0', state.target[6] - '0');
     } else {
         Engine::GameObject* drawn = nullptr;
-        for (Engine::GameObject* root : {MainRoot("HomeCanvas"), MainRoot("CoreGamePlay")})
-            for (Engine::Transform* t : root->GetComponentsInChildren<Engine::Transform>(true))
+        for (Engine::GameObject* root : {MainRoot("HomeCanvas"), Nudge()->transform()->parent()->gameObject()})
+            for (Engine::Transform* t : root->GetComponentsInChildren<Engine::Transform>(true)) {
                 if (t->gameObject()->name() == state.target && t->gameObject()->activeInHierarchy())
                     drawn = t->gameObject();
+            }
         ASSERT_NE(drawn, nullptr) << state.target;
         const auto centre = DrawnCentreOf(drawn);
         ASSERT_TRUE(centre.has_value()) << state.target << " is not drawn";
@@ -224,15 +200,15 @@ TEST_P(NudgeChoiceTest, PointsAtTheRulesFirstTargetAfterTheIdleTime) {
 INSTANTIATE_TEST_SUITE_P(
     BoardStates, NudgeChoiceTest,
     ::testing::Values(
-        BoardState{"NothingToDo", 2, false, {}, false, false, false, "", false},
-        BoardState{"GeneratorOfTheFirstOrderItem", 2, false, {"3_Pizza"}, false, false, false, "cell 43", true},
-        BoardState{"ACompletedOrderWinsOverAll", 2, true, {"3_Pizza"}, true, true, false, "ScriptedServeButton", false},
-        BoardState{"ABubbleAnOrderNeeds", 2, true, {"3_Pizza"}, false, true, false, "cell 22", false},
-        BoardState{"ABubbleNoOrderNeedsIsPassedOver", 2, true, {}, false, true, false, "ScriptedGiftBox", false},
-        BoardState{"TheGiftBoxBeforeTheGenerator", 2, false, {"3_Pizza"}, false, true, false, "ScriptedGiftBox", false},
-        BoardState{"TheSkipOfTheSelectedExhaustedGenerator", 2, false, {"3_Pizza"}, false, false, true, "SkipButton", false},
-        BoardState{"AboveTheLevelCapOnlyTheBubble", 20, true, {"3_Pizza"}, true, true, false, "cell 22", false},
-        BoardState{"AboveBothCapsNothing", 40, true, {"3_Pizza"}, true, true, false, "", false}),
+        BoardState{"NothingToDo", 15, 30, false, {}, false, false, false, "", false},
+        BoardState{"GeneratorOfTheFirstOrderItem", 15, 30, false, {"3_Pizza"}, false, false, false, "cell 43", true},
+        BoardState{"ACompletedOrderWinsOverAll", 15, 30, true, {"3_Pizza"}, true, true, false, "ScriptedServeButton", false},
+        BoardState{"ABubbleAnOrderNeeds", 15, 30, true, {"3_Pizza"}, false, true, false, "cell 22", false},
+        BoardState{"ABubbleNoOrderNeedsIsPassedOver", 15, 30, true, {}, false, true, false, "ScriptedGiftBox", false},
+        BoardState{"TheGiftBoxBeforeTheGenerator", 15, 30, false, {"3_Pizza"}, false, true, false, "ScriptedGiftBox", false},
+        BoardState{"TheSkipOfTheSelectedExhaustedGenerator", 15, 30, false, {"3_Pizza"}, false, false, true, "SkipButton", false},
+        BoardState{"AboveTheLevelCapOnlyTheBubble", 1, 30, true, {"3_Pizza"}, true, true, false, "cell 22", false},
+        BoardState{"AboveBothCapsNothing", 1, 1, true, {"3_Pizza"}, true, true, false, "", false}),
     [](const ::testing::TestParamInfo<BoardState>& info) { return info.param.name; });
 
 // A touch hides the hand at once and the count starts again from the beginning.
