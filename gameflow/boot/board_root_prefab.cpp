@@ -11,6 +11,7 @@
 #include "board/grid/sprite_handler.h"
 #include "board/guidance/info_bar_prefabs.h"
 #include "board/guidance/merge_hint_prefabs.h"
+#include "board/guidance/nudge_prefab.h"
 #include "board/input/board_input_prefabs.h"
 #include "board/input/board_layers.h"
 #include "board/input/rule_manager.h"
@@ -150,6 +151,7 @@ Engine::GameObject* BuildBoardRoot() {
         grid->infoBarParentPanel = static_cast<Engine::RectTransform*>(infoBar->transform());
         board->_canvas.push_back(infoBar);
     }
+    NudgePrefab::Build(root->transform());
     return root;
 }
 

@@ -48,6 +48,14 @@ public:
     virtual bool IsItemAvailable(const std::string& itemId, std::int32_t quantity) = 0;
     // The item ids the open orders still wait for.
     virtual std::vector<std::string> GetOrderItemsList() const = 0;
+    // The idle nudge's questions: the ids of every order item not yet ready, over the order
+    // handlers in order, and the first of them ("" when every item is ready). Until the
+    // handlers answer them themselves, the items the open orders wait for stand in.
+    virtual std::vector<std::string> GetNotReadyOrderItemsList() const { return GetOrderItemsList(); }
+    virtual std::string GetFirstNotReadyItem() const {
+        const std::vector<std::string> items = GetNotReadyOrderItemsList();
+        return items.empty() ? std::string() : items.front();
+    }
 };
 
 // The order strip.

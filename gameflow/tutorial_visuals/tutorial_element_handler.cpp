@@ -71,6 +71,11 @@ void TutorialElementHandler::OnHighlighterPointerDown() { Invoke(_highlighterMou
 void TutorialElementHandler::OnHighlighterPointerUp() { Invoke(_highlighterMouseUpAction); }
 void TutorialElementHandler::OnHighlighterEndDrag() { Invoke(_highlighterEndDragAction); }
 
+bool TutorialElementHandler::IsTutorialHandActive() const {
+    const TutorialHandAnimation* hand = tutorialHandAnimation.get();
+    return hand && hand->gameObject()->activeInHierarchy();
+}
+
 void TutorialElementHandler::ShowHand(bool on) {
     if (TutorialHandAnimation* hand = tutorialHandAnimation.get()) hand->gameObject()->SetActive(on);
 }

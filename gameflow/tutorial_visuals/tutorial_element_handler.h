@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "board/guidance/i_tutorial_hand_state.h"
 #include "gameflow/tutorial/i_tutorial_element_handler.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector2.h"
@@ -24,7 +25,9 @@ class TutorialHighlighterMask;
 // The one service tutorial steps call to draw a step: the dim, the hand, the highlighter
 // cut-outs and the chat bubble, and the relay of touches on a highlighter to the step that
 // waits for them.
-class TutorialElementHandler : public KestrunFramework::CustomBehaviour, public ITutorialElementHandler {
+class TutorialElementHandler : public KestrunFramework::CustomBehaviour,
+                               public ITutorialElementHandler,
+                               public ITutorialHandState {
 public:
     using Callback = std::function<void()>;
     static constexpr float kStepDimAlpha = 0.8f;
@@ -55,6 +58,7 @@ public:
     void SetActiveDragHand(bool on, Engine::Transform* start, Engine::Transform* end) override;
 
     void StopTutorialFourceFully() override;
+    bool IsTutorialHandActive() const override;
     // The first mask of that type; nullptr when there is none.
     TutorialHighlighterMask* GetHighlighterTransformByType(TutorialHighliterType type) const;
 
