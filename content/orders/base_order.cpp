@@ -43,8 +43,7 @@ void BaseOrder::CheckForOrderAvailable() {
     for (const auto& [itemId, slots] : _orderItemDict) {
         ServableItemHandler* registry = FindServableItemHandler();
         const std::int32_t count = registry ? registry->GetItemQuantityById(itemId) : 0;
-        if (IsItemAvailable(itemId, count))
-            if (ServableItemHandler* wanted = FindServableItemHandler()) wanted->SetItemsInOrder(itemId);
+        if (IsItemAvailable(itemId, count) && registry) registry->SetItemsInOrder(itemId);
     }
 }
 
