@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "board/generators/simple_source_item.h"
 #include "board/guidance/nudge_hand.h"
 #include "board/guidance/nudge_handler.h"
+#include "content/orders/game_order_handler.h"
 #include "board_walk.h"
 #include "engine/input/input_injector.h"
 #include "engine/ui/image.h"
@@ -36,6 +39,11 @@ public:
     void OnServableItemUpdate() override {}
     bool IsItemAvailable(const std::string&, std::int32_t) override { return false; }
     std::vector<std::string> GetOrderItemsList() const override { return waiting; }
+    std::vector<std::string> GetNotReadyOrderItemsList() const override { return waiting; }
+    std::string GetFirstNotReadyItem() const override { return waiting.empty() ? std::string() : waiting.front(); }
+    bool IsItemAvailableInOrder(const std::string& itemId) const override {
+        return std::find(waiting.begin(), waiting.end(), itemId) != waiting.end();
+    }
 };
 
 class NudgeWalkTest : public BoardWalkTest {
@@ -86,7 +94,12 @@ protected:
         object->AddComponent<Engine::Image>();
         return object;
     }
+    // Scripted orders stand in for the board's own: the real handler leaves the library, so
+    // the nudge asks the script.
     ScriptedOrders* Orders(std::vector<std::string> waiting) {
+        const auto real = game->FindAll<Orvyn::CoreGame::OrderSystem::GameOrderHandler>();
+        for (const auto& handler : real)
+            if (handler) game->DeCacheReference(handler.get(), false);
         auto* orders = MainRoot("HomeCanvas")->AddComponent<ScriptedOrders>();
         orders->waiting = std::move(waiting);
         game->CacheReference(orders, false);
