@@ -9,6 +9,7 @@
 #include "board/grid/items_factory.h"
 #include "board/grid/servable_item_handler.h"
 #include "board/grid/sprite_handler.h"
+#include "board/guidance/gift_view_prefabs.h"
 #include "board/guidance/info_bar_prefabs.h"
 #include "board/input/board_input_prefabs.h"
 #include "board/input/board_layers.h"
@@ -16,8 +17,11 @@
 #include "board/items/data/all_sprite_data_so.h"
 #include "board/items/data/board_item_data_assets.h"
 #include "board/items/data/board_items_data_so.h"
+#include "board/items/data/category_data_so.h"
+#include "board/items/data/collectable_item_config.h"
 #include "engine/assets/data_assets.h"
 #include "engine/core/log.h"
+#include "engine/json/json_engine_profile.h"
 #include "engine/input/graphic_raycaster.h"
 #include "engine/input/physics2d_raycaster.h"
 #include "engine/scene/game_object.h"
@@ -69,7 +73,18 @@ Engine::Canvas* BuildInfoBarPanel(Engine::Transform* parent) {
     canvas->SetSortingOrder(kInfoBarSortingOrder);
     object->AddComponent<Engine::GraphicRaycaster>();
     InfoBarPrefabs::Build(object->transform());
+    // The gift stack stands just above the bar's left end, beside the board's upper edge.
+    GiftViewPrefabs::BuildCharacterGiftView(object->transform());
     return canvas;
+}
+
+// The collectable assets of a currency's chain, in level order.
+std::vector<Engine::Ref<CollectableItemDataSO>> CollectablesOf(const char* chainAddress) {
+    std::vector<Engine::Ref<CollectableItemDataSO>> assets;
+    if (auto chain = LoadOrLog<CategoryDataSO>(chainAddress, "collectable chain"))
+        for (const auto& item : chain->ItemDatas())
+            if (auto* collectable = dynamic_cast<CollectableItemDataSO*>(item.get())) assets.emplace_back(collectable);
+    return assets;
 }
 
 }  // namespace
@@ -84,6 +99,11 @@ void AddBoardServices(MainSceneParts& parts) {
     auto* sprites = Service<SpriteHandler>(parts.services, "SpriteHandler");
     if (auto table = LoadOrLog<AllSpriteDataSO>(kCoreSpriteDataAddress, "item sprite catalogue"))
         sprites->_allItemSpriteDataSO.push_back(table);
+    // The game has no coin or energy piles; its default is the quantities the assets ship with.
+    auto* collectables = Service<CollectableItemConfig>(parts.services, "CollectableItemConfig");
+    collectables->gemsItemDataSOs = CollectablesOf("board/chains/gem");
+    collectables->xpItemDataSOs = CollectablesOf("board/chains/xp_point");
+    collectables->defaultConfigString = Engine::EngineJson::ToJson(collectables->AuthoredData());
 }
 
 void AddBoardCamera(MainSceneParts& parts, Engine::Camera* camera, Engine::GameObject* homeScreen) {
@@ -148,6 +168,8 @@ Engine::GameObject* BuildBoardRoot() {
         grid->infoBarParentPanel = static_cast<Engine::RectTransform*>(infoBar->transform());
         board->_canvas.push_back(infoBar);
     }
+    // Over the board and its bars, under the reward flights.
+    GiftViewPrefabs::BuildRewardSelectionView(root->transform(), kPopupCanvasOrder + 1);
     return root;
 }
 

@@ -41,7 +41,6 @@ private:
     std::tuple<
         // board
         PlaceholderBubbleAdController, PlaceholderDiscoveryHandler, PlaceholderItemMergeHintManager,
-        PlaceholderCharacterGiftView,
         // content
         PlaceholderCoreLevelManager,
         PlaceholderGameOrderHandler, PlaceholderGameOrderView, PlaceholderLongOrderManager,
