@@ -25,12 +25,26 @@ using UI::PopupParts::Paint;
 using UI::PopupParts::Stretch;
 
 constexpr Vector2 kReferenceSize{1080, 1920};
-constexpr Vector2 kGiftSize{190, 190};
+constexpr Vector2 kGiftSize{160, 160};
+// Between the board bar's map and shop buttons, from the lower left corner.
+constexpr Vector2 kGiftPlace{330, 90};
 constexpr Vector2 kEntrySize{220, 220};
 const Engine::Color kBadgeColour{0.85f, 0.25f, 0.25f, 1.0f};
 const Engine::Color kGreen{0.35f, 0.80f, 0.35f, 1.0f};
 const Engine::Color kInfoColour{0.45f, 0.62f, 0.85f, 1.0f};
 const Engine::Color kCloseColour{0.85f, 0.30f, 0.25f, 1.0f};
+
+GameObject* ScreenCanvas(const std::string& name, Engine::Transform* parent, int sortingOrder) {
+    GameObject* object = GameObject::CreateWith<Engine::RectTransform>(name, parent);
+    auto* canvas = object->AddComponent<Engine::Canvas>();
+    canvas->SetSortingOrder(sortingOrder);
+    auto* scaler = object->AddComponent<Engine::CanvasScaler>();
+    scaler->SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution(kReferenceSize);
+    scaler->SetMatchWidthOrHeight(0.5f);
+    object->AddComponent<Engine::GraphicRaycaster>();
+    return object;
+}
 
 RewardView* BuildRewardEntry(Engine::Transform* parent, int index) {
     const float x = (static_cast<float>(index) - (GiftViewPrefabs::kRewardSelectionEntries - 1) / 2.0f) * 260.0f;
@@ -55,10 +69,11 @@ RewardView* BuildRewardEntry(Engine::Transform* parent, int index) {
 
 }  // namespace
 
-CharacterGiftView* GiftViewPrefabs::BuildCharacterGiftView(Engine::Transform* parent) {
-    GameObject* root = Node("CharacterGiftView", parent, {0, 1}, {kGiftSize.x / 2 + 10, kGiftSize.y / 2 + 10}, kGiftSize);
+CharacterGiftView* GiftViewPrefabs::BuildCharacterGiftView(Engine::Transform* parent, int sortingOrder) {
+    GameObject* canvas = ScreenCanvas("CharacterGiftCanvas", parent, sortingOrder);
+    GameObject* root = Node("CharacterGiftView", canvas->transform(), {0, 0}, kGiftPlace, kGiftSize);
     auto* view = root->AddComponent<CharacterGiftView>();
-    GameObject* moving = Stretch("Move", root->transform());
+    GameObject* moving = Stretch("GiftButton", root->transform());
     view->_moveObject = moving;
     Paint(moving, kPanelColour);
     view->_giftButton = Clickable(moving, view, &CharacterGiftView::OnGiftButtonClick);
@@ -78,14 +93,7 @@ CharacterGiftView* GiftViewPrefabs::BuildCharacterGiftView(Engine::Transform* pa
 }
 
 RewardSelectionView* GiftViewPrefabs::BuildRewardSelectionView(Engine::Transform* parent, int sortingOrder) {
-    GameObject* canvasObject = GameObject::CreateWith<Engine::RectTransform>("RewardSelectionCanvas", parent);
-    auto* canvas = canvasObject->AddComponent<Engine::Canvas>();
-    canvas->SetSortingOrder(sortingOrder);
-    auto* scaler = canvasObject->AddComponent<Engine::CanvasScaler>();
-    scaler->SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution(kReferenceSize);
-    scaler->SetMatchWidthOrHeight(0.5f);
-    canvasObject->AddComponent<Engine::GraphicRaycaster>();
+    GameObject* canvasObject = ScreenCanvas("RewardSelectionCanvas", parent, sortingOrder);
 
     GameObject* root = Stretch("RewardSelectionView", canvasObject->transform());
     Paint(root, UI::PopupParts::kShadeColour);

@@ -11,8 +11,9 @@ class RewardSelectionView;
 struct GiftViewPrefabs {
     static constexpr int kRewardSelectionEntries = 3;
 
-    // The gift stack, hidden until the board session shows the queue. Under a canvas.
-    static CharacterGiftView* BuildCharacterGiftView(Engine::Transform* parent);
+    // The gift stack, hidden until the board session shows the queue, on a screen canvas of its
+    // own at the sorting order given: in the board bar's free middle, left of centre.
+    static CharacterGiftView* BuildCharacterGiftView(Engine::Transform* parent, int sortingOrder);
     // The popup, inactive, on a screen canvas of its own at the sorting order given.
     static RewardSelectionView* BuildRewardSelectionView(Engine::Transform* parent, int sortingOrder);
 };

@@ -73,8 +73,6 @@ Engine::Canvas* BuildInfoBarPanel(Engine::Transform* parent) {
     canvas->SetSortingOrder(kInfoBarSortingOrder);
     object->AddComponent<Engine::GraphicRaycaster>();
     InfoBarPrefabs::Build(object->transform());
-    // The gift stack stands just above the bar's left end, beside the board's upper edge.
-    GiftViewPrefabs::BuildCharacterGiftView(object->transform());
     return canvas;
 }
 
@@ -168,7 +166,9 @@ Engine::GameObject* BuildBoardRoot() {
         grid->infoBarParentPanel = static_cast<Engine::RectTransform*>(infoBar->transform());
         board->_canvas.push_back(infoBar);
     }
-    // Over the board and its bars, under the reward flights.
+    // Over the board and its bars, under the popups and the reward flights: the board bar has
+    // room for the gift stack beside the board.
+    GiftViewPrefabs::BuildCharacterGiftView(root->transform(), kPopupCanvasOrder - 1);
     GiftViewPrefabs::BuildRewardSelectionView(root->transform(), kPopupCanvasOrder + 1);
     return root;
 }

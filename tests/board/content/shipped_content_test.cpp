@@ -10,6 +10,9 @@
 #include "board/items/data/board_item_data_assets.h"
 #include "board/items/data/board_items_data_so.h"
 #include "board/items/data/collectable_item_data_so.h"
+#include "board/items/data/package_item_data_so.h"
+#include "board/items/data/reward_selection_item_data_so.h"
+#include "board/guidance/gift_view_prefabs.h"
 #include "board/items/data/simple_item_data_so.h"
 #include "board/generators/new_simple_source_item_data_so.h"
 #include "board/items/data/simple_source_item_data_so.h"
@@ -78,6 +81,9 @@ bool IsOfItsKind(const BaseItemDataSO& item) {
             return dynamic_cast<const SimpleSourceItemDataSO*>(&item) != nullptr ||
                    dynamic_cast<const Orvyn::CoreGame::NewSimpleSourceItemDataSO*>(&item) != nullptr;
         case ItemType::Collectable: return dynamic_cast<const CollectableItemDataSO*>(&item) != nullptr;
+        case ItemType::Package: return dynamic_cast<const Orvyn::CoreGame::PackageItemDataSO*>(&item) != nullptr;
+        case ItemType::RewardSelection:
+            return dynamic_cast<const Orvyn::CoreGame::RewardSelectionItemDataSO*>(&item) != nullptr;
         default: return false;
     }
 }
@@ -94,6 +100,7 @@ TEST_F(ShippedContentTest, EveryChainLoadsWholeWithItsLevelsInOrderAndItsKind) {
         {"Food Truck", ItemType::Source, 3, true, false}, {"Pizza", ItemType::Simple, 5, false, true},
         {"Apiary", ItemType::Source, 3, true, false},     {"Honey", ItemType::Simple, 7, false, true},
         {"Gem", ItemType::Collectable, 3, false, false},  {"XP Point", ItemType::Collectable, 1, false, false},
+        {"Package", ItemType::Package, 1, false, false},  {"Mystery Box", ItemType::RewardSelection, 1, false, false},
     };
     Engine::LogCapture log;
     std::size_t itemCount = 0;
@@ -138,6 +145,17 @@ TEST_F(ShippedContentTest, EveryChainLoadsWholeWithItsLevelsInOrderAndItsKind) {
         }
     }
     EXPECT_EQ(items.size(), itemCount) << "item ids are unique across the catalogue";
+    // What the basket and the mystery box hand out is on the catalogue; the box offers no more
+    // than its popup shows.
+    for (const auto& [id, asset] : items) {
+        const auto given = asset->SpawnItemList();
+        if (asset->itemType != ItemType::Package && asset->itemType != ItemType::RewardSelection) continue;
+        ASSERT_TRUE(given.has_value()) << id;
+        for (const std::string& content : *given) EXPECT_NE(Item(content), nullptr) << id << " holds " << content;
+        if (asset->itemType == ItemType::RewardSelection) {
+            EXPECT_LE(given->size(), static_cast<std::size_t>(Orvyn::CoreGame::GiftViewPrefabs::kRewardSelectionEntries));
+        }
+    }
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning) + log.Count(Engine::LogLevel::Error), 0u);
 
     // A collectable pays the currency its chain is named after.

@@ -34,12 +34,14 @@ protected:
         ASSERT_TRUE(root.WriteFile("data/" + address + ".json", json));
     }
     Engine::Ref<PackageItemDataSO> Package(int totalDrops, const std::string& entries) {
-        Write("items/package",
+        const std::string address = "items/package_" + std::to_string(++packages_);
+        Write(address,
               R"({"$type":"PackageItemDataSO","categoryId":"Package","itemId":"1_Package","itemType":8,"nextItemId":"None",)"
               R"("level":1,"totalDrops":)" +
                   std::to_string(totalDrops) + R"(,"itemInfos":[)" + entries + "]}");
-        return Engine::DataAssets::Load<PackageItemDataSO>("items/package");
+        return Engine::DataAssets::Load<PackageItemDataSO>(address);
     }
+    int packages_ = 0;
     static int CountOf(const std::vector<std::string>& list, const std::string& id) {
         return static_cast<int>(std::count(list.begin(), list.end(), id));
     }

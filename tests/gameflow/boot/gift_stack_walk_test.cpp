@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/log.h"
 #include "reward_items_walk.h"
 
 using namespace RewardItemsWalk;
@@ -13,7 +12,7 @@ namespace {
 class GiftStackWalkTest : public RewardItemsWalkTest {
 protected:
     void TapGift() {
-        Click(ButtonUnder(GiftView(), "Move"), kDt);
+        Click(ButtonUnder(GiftView(), "GiftButton"), kDt);
         Seconds(1);
     }
 };
@@ -28,7 +27,7 @@ TEST_F(GiftStackWalkTest, GiftsComeOutNewestFirstAndTheEmptyStackHides) {
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->gameObject()->activeInHierarchy()) << "the stack is not shown with three gifts queued";
     EXPECT_EQ(view->_giftCountText->text(), "3");
-    EXPECT_TRUE(Drawn("CharacterGiftView"));
+    EXPECT_TRUE(Drawn("GiftButton"));
 
     TapGift();
     ASSERT_EQ(CellsOf("2_Gem").size(), 1u);
@@ -78,17 +77,19 @@ TEST_F(GiftStackWalkTest, AFullBoardKeepsTheGift) {
     EXPECT_EQ(SavedGifts(), std::vector<std::string>{"1_Gem"});
 }
 
-// A tap while nothing waits only says so.
-TEST_F(GiftStackWalkTest, ATapOnAnEmptyStackOnlyLogs) {
+// A tap that reaches the emptied stack (during its hide) places nothing and keeps it hidden.
+TEST_F(GiftStackWalkTest, ATapOnAnEmptyStackPlacesNothing) {
     SaveGame({{43, "1_FoodTruck", ItemType::Source}}, {"1_Gem"});
     BootToTheMap();
     OpenTheBoard();
     TapGift();
     ASSERT_TRUE(SavedGifts().empty());
-    Engine::LogCapture capture;
+    const int empty = Board()->GetEmptySpaceCount();
     GiftView()->OnGiftButtonClick();
-    EXPECT_TRUE(capture.Contains(Orvyn::CoreGame::CharacterGiftView::kNoGiftWarning));
+    Seconds(1);
+    EXPECT_EQ(Board()->GetEmptySpaceCount(), empty);
     EXPECT_EQ(CellsOf("1_Gem").size(), 1u);
+    EXPECT_FALSE(GiftView()->gameObject()->activeInHierarchy());
 }
 
 }  // namespace

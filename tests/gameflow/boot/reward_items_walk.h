@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board/grid/board_prefabs.h"
 #include "board/guidance/character_gift_view.h"
 #include "board_walk.h"
 #include "engine/input/input_injector.h"
@@ -19,9 +20,11 @@ using Orvyn::CoreGame::Cell;
 
 // One saved cell: its id (row × 10 + column), the item, its kind and any fields beyond the id.
 struct SavedCell {
-    int id = 0;
+    SavedCell(int cellId, std::string item, ItemType kind = ItemType::Simple, std::string fields = {})
+        : id(cellId), itemId(std::move(item)), type(kind), extra(std::move(fields)) {}
+    int id;
     std::string itemId;
-    ItemType type = ItemType::Simple;
+    ItemType type;
     std::string extra;
 };
 

@@ -65,9 +65,11 @@ TEST_F(RewardItemsTapTest, APackageHoldsItsDrawAndReleasesItInOrder) {
     BootToTheMap();
     OpenTheBoard();
     for (int i = 0; i < kPackages; ++i) {
-        Click(ButtonUnder(GiftView(), "Move"), kDt);
+        Click(ButtonUnder(GiftView(), "GiftButton"), kDt);
         Seconds(0.5);
     }
+    // The last basket lands and is selected.
+    Seconds(1.5);
     const std::vector<int> packages = CellsOf("1_Package");
     ASSERT_EQ(static_cast<int>(packages.size()), kPackages);
     for (int cellId : packages) {
