@@ -11,6 +11,8 @@
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/tween/transform_tweens.h"
+#include "engine/ui/canvas.h"
+#include "engine/world/camera.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "gameflow/neighbours/content_services.h"
 #include "gameflow/neighbours/tutorial_services.h"
@@ -283,8 +285,14 @@ void BoardManager::PlaceItemCharacterToBoard(const std::string& itemId, std::fun
     if (!item) return;
     // The gift flies out of the gift view beside the board; without one it appears in place.
     std::optional<Engine::Vector3> start;
-    if (auto* giftView = dynamic_cast<Engine::Component*>(FindOne<ICharacterGiftView>()))
+    if (auto* giftView = dynamic_cast<Engine::Component*>(FindOne<ICharacterGiftView>())) {
         start = giftView->transform()->position();
+        // A view on a screen overlay stands in pixels: the flight starts on the board under it.
+        const auto* canvas = giftView->GetComponentInParent<Engine::Canvas>();
+        const Engine::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+        if (root && root->renderMode() == Engine::RenderMode::ScreenSpaceOverlay && Engine::Camera::main())
+            start = Engine::Camera::main()->ScreenToWorldPoint({start->x, start->y, 0.0f});
+    }
     FlyPlacedItemIn(item, cell, start);
 }
 

@@ -56,6 +56,12 @@ void Decorate(Engine::GameObject* root, SimpleItem* item) {
         Overlay(root, "MaxTick", ItemTemplates::kMaxLevelSprite, {-0.3f, 0.3f, 0.0f}, ItemTemplates::kMarkerScale);
 }
 
+template <>
+void Decorate(Engine::GameObject* root, CollectableItem* item) {
+    item->_maxTick =
+        Overlay(root, "MaxTick", ItemTemplates::kMaxLevelSprite, {-0.3f, 0.3f, 0.0f}, ItemTemplates::kMarkerScale);
+}
+
 // The box drawing's one animation: it bursts open before it fades.
 std::shared_ptr<const Engine::SkeletonData> BoxSkeleton() {
     static const std::shared_ptr<const Engine::SkeletonData> skeleton = [] {

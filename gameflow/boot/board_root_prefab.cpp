@@ -9,6 +9,7 @@
 #include "board/grid/items_factory.h"
 #include "board/grid/servable_item_handler.h"
 #include "board/grid/sprite_handler.h"
+#include "board/guidance/gift_view_prefabs.h"
 #include "board/guidance/info_bar_prefabs.h"
 #include "board/guidance/merge_hint_prefabs.h"
 #include "board/guidance/nudge_prefab.h"
@@ -20,8 +21,11 @@
 #include "board/items/data/board_items_data_so.h"
 #include "content/orders/game_order_handler.h"
 #include "content/orders/normal_order_handler.h"
+#include "board/items/data/category_data_so.h"
+#include "board/items/data/collectable_item_config.h"
 #include "engine/assets/data_assets.h"
 #include "engine/core/log.h"
+#include "engine/json/json_engine_profile.h"
 #include "engine/input/graphic_raycaster.h"
 #include "engine/input/physics2d_raycaster.h"
 #include "engine/scene/game_object.h"
@@ -76,6 +80,15 @@ Engine::Canvas* BuildInfoBarPanel(Engine::Transform* parent) {
     return canvas;
 }
 
+// The collectable assets of a currency's chain, in level order.
+std::vector<Engine::Ref<CollectableItemDataSO>> CollectablesOf(const char* chainAddress) {
+    std::vector<Engine::Ref<CollectableItemDataSO>> assets;
+    if (auto chain = LoadOrLog<CategoryDataSO>(chainAddress, "collectable chain"))
+        for (const auto& item : chain->ItemDatas())
+            if (auto* collectable = dynamic_cast<CollectableItemDataSO*>(item.get())) assets.emplace_back(collectable);
+    return assets;
+}
+
 }  // namespace
 
 void AddBoardServices(MainSceneParts& parts) {
@@ -88,6 +101,11 @@ void AddBoardServices(MainSceneParts& parts) {
     auto* sprites = Service<SpriteHandler>(parts.services, "SpriteHandler");
     if (auto table = LoadOrLog<AllSpriteDataSO>(kCoreSpriteDataAddress, "item sprite catalogue"))
         sprites->_allItemSpriteDataSO.push_back(table);
+    // The game has no coin or energy piles; its default is the quantities the assets ship with.
+    auto* collectables = Service<CollectableItemConfig>(parts.services, "CollectableItemConfig");
+    collectables->gemsItemDataSOs = CollectablesOf("board/chains/gem");
+    collectables->xpItemDataSOs = CollectablesOf("board/chains/xp_point");
+    collectables->defaultConfigString = Engine::EngineJson::ToJson(collectables->AuthoredData());
 }
 
 void AddBoardCamera(MainSceneParts& parts, Engine::Camera* camera, Engine::GameObject* homeScreen) {
@@ -157,6 +175,10 @@ Engine::GameObject* BuildBoardRoot() {
         board->_canvas.push_back(infoBar);
     }
     NudgePrefab::Build(root->transform());
+    // Over the board and its bars, under the popups and the reward flights: the board bar has
+    // room for the gift stack beside the board.
+    GiftViewPrefabs::BuildCharacterGiftView(root->transform(), kPopupCanvasOrder - 1);
+    GiftViewPrefabs::BuildRewardSelectionView(root->transform(), kPopupCanvasOrder + 1);
     return root;
 }
 

@@ -119,7 +119,7 @@ void CoreGamePlayManager::BuildBoard(Action onBoardReady) {
     Trace("BoardItemMover.Init");
     if (auto* mover = Require<IBoardItemMover>()) mover->Init();
     Trace("CharacterGiftView.Init");
-    manager->Neighbour<ICharacterGiftView>().Init();
+    if (auto* gifts = Require<ICharacterGiftView>()) gifts->Init();
     Trace("GameOrderHandler.OnServableItemUpdate");
     if (auto* orders = Require<IGameOrderHandler>()) orders->OnServableItemUpdate();
     manager->OnCoreGamePlayStart();

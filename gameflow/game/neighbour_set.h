@@ -41,7 +41,6 @@ private:
     std::tuple<
         // board
         PlaceholderBubbleAdController, PlaceholderDiscoveryHandler,
-        PlaceholderCharacterGiftView,
         // content
         PlaceholderCoreLevelManager,
         PlaceholderGameOrderView, PlaceholderLongOrderManager,

@@ -69,7 +69,8 @@ public:
     virtual void Init() = 0;
 };
 
-// The gift stack beside the board: remembers the board and shows the current stack.
+// The gift stack beside the board: shows the current stack. Built (board/guidance/): the
+// board root finds it in the scene library.
 class ICharacterGiftView {
 public:
     virtual ~ICharacterGiftView() = default;
@@ -93,13 +94,7 @@ public:
     void Init() override {}
     bool IsAnyItemDiscoverd() const override { return false; }
 };
-class PlaceholderCharacterGiftView final : public ICharacterGiftView {
-public:
-    void Init() override {}
-};
-
 MZ_PLACEHOLDER_OF(IBubbleAdController, PlaceholderBubbleAdController);
 MZ_PLACEHOLDER_OF(IDiscoveryHandler, PlaceholderDiscoveryHandler);
-MZ_PLACEHOLDER_OF(ICharacterGiftView, PlaceholderCharacterGiftView);
 
 }  // namespace Orvyn::CoreGame

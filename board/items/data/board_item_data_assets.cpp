@@ -7,6 +7,8 @@
 #include "board/items/data/board_items_data_so.h"
 #include "board/items/data/category_data_so.h"
 #include "board/items/data/collectable_item_data_so.h"
+#include "board/items/data/package_item_data_so.h"
+#include "board/items/data/reward_selection_item_data_so.h"
 #include "board/items/data/simple_item_data_so.h"
 #include "board/items/data/simple_source_item_data_so.h"
 #include "board/items/data/special_item_data_so.h"
@@ -25,6 +27,8 @@ void RegisterBoardItemDataAssets() {
     Engine::DataAssets::Register<SpecialItemDataSO>();
     Engine::DataAssets::Register<StaticSourceItemDataSO>();
     Engine::DataAssets::Register<AutomaticSourceItemDataSO>();
+    Engine::DataAssets::Register<PackageItemDataSO>();
+    Engine::DataAssets::Register<RewardSelectionItemDataSO>();
     Engine::DataAssets::Register<BlockerRemovalItemDataSO>();
     Engine::DataAssets::Register<CategoryDataSO>();
     Engine::DataAssets::Register<BoardItemsDataSO>();

@@ -35,6 +35,12 @@ Engine::Ref<BaseItemDataSO> CategoryDataSO::GetBaseItemDataSO(std::int32_t level
     return {};
 }
 
+bool CategoryDataSO::TryGetItemIdByLevel(std::int32_t level, std::string& itemId) const {
+    const Engine::Ref<BaseItemDataSO> item = GetBaseItemDataSO(level);
+    itemId = item ? item->itemId.stringId : std::string();
+    return static_cast<bool>(item);
+}
+
 std::vector<std::string> CategoryDataSO::GetObtainItemList() const {
     std::vector<std::string> ids;
     ids.reserve(obtainFromIds.size());

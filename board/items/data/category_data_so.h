@@ -37,6 +37,8 @@ public:
     // By item id, or by level (the first asset of that level); empty when the chain has none.
     Engine::Ref<BaseItemDataSO> GetBaseItemDataSO(const std::string& itemId) const;
     Engine::Ref<BaseItemDataSO> GetBaseItemDataSO(std::int32_t level) const;
+    // The id of the chain's first asset of that level; "" and false when the chain has none.
+    bool TryGetItemIdByLevel(std::int32_t level, std::string& itemId) const;
     std::vector<std::string> GetObtainItemList() const;
     // The id listed before the given one; "" for the first and for an id not in the chain.
     std::string GetPreviousItemId(const std::string& itemId) const;

@@ -12,6 +12,9 @@ public:
     void OnEnterStorage(BaseItem& item) const;
     // Shows the item and lists it in the registry again.
     void OnExitStorage(BaseItem& item) const;
+    // A drop that was refused: the item flies back to its cell, or, dragged out of the storage
+    // bar, goes back to its slot.
+    void OnWrongDrop(BaseItem& item) const;
 };
 
 }  // namespace Orvyn::CoreGame

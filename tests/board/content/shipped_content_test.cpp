@@ -10,6 +10,9 @@
 #include "board/items/data/board_item_data_assets.h"
 #include "board/items/data/board_items_data_so.h"
 #include "board/items/data/collectable_item_data_so.h"
+#include "board/items/data/package_item_data_so.h"
+#include "board/items/data/reward_selection_item_data_so.h"
+#include "board/guidance/gift_view_prefabs.h"
 #include "board/items/data/simple_item_data_so.h"
 #include "board/generators/new_simple_source_item_data_so.h"
 #include "board/items/data/simple_source_item_data_so.h"
@@ -83,6 +86,9 @@ bool IsOfItsKind(const BaseItemDataSO& item) {
         case ItemType::Special: return dynamic_cast<const Orvyn::CoreGame::SpecialItemDataSO*>(&item) != nullptr;
         case ItemType::StaticSimpleSource:
             return dynamic_cast<const Orvyn::CoreGame::StaticSourceItemDataSO*>(&item) != nullptr;
+        case ItemType::Package: return dynamic_cast<const Orvyn::CoreGame::PackageItemDataSO*>(&item) != nullptr;
+        case ItemType::RewardSelection:
+            return dynamic_cast<const Orvyn::CoreGame::RewardSelectionItemDataSO*>(&item) != nullptr;
         default: return false;
     }
 }
@@ -100,6 +106,7 @@ TEST_F(ShippedContentTest, EveryChainLoadsWholeWithItsLevelsInOrderAndItsKind) {
         {"Apiary", ItemType::Source, 3, true, false},     {"Honey", ItemType::Simple, 7, false, true},
         {"Gem", ItemType::Collectable, 3, false, false},  {"XP Point", ItemType::Collectable, 1, false, false},
         {"Spiffy Chest", ItemType::Special, 1, false, false},    {"Fruit Supply Box", ItemType::StaticSimpleSource, 1, true, false},
+        {"Honey Pack", ItemType::Package, 1, false, false},  {"Mystery Box", ItemType::RewardSelection, 1, false, false},
     };
     Engine::LogCapture log;
     std::size_t itemCount = 0;
@@ -144,6 +151,17 @@ TEST_F(ShippedContentTest, EveryChainLoadsWholeWithItsLevelsInOrderAndItsKind) {
         }
     }
     EXPECT_EQ(items.size(), itemCount) << "item ids are unique across the catalogue";
+    // What the basket and the mystery box hand out is on the catalogue; the box offers no more
+    // than its popup shows.
+    for (const auto& [id, asset] : items) {
+        const auto given = asset->SpawnItemList();
+        if (asset->itemType != ItemType::Package && asset->itemType != ItemType::RewardSelection) continue;
+        ASSERT_TRUE(given.has_value()) << id;
+        for (const std::string& content : *given) EXPECT_NE(Item(content), nullptr) << id << " holds " << content;
+        if (asset->itemType == ItemType::RewardSelection) {
+            EXPECT_LE(given->size(), static_cast<std::size_t>(Orvyn::CoreGame::GiftViewPrefabs::kRewardSelectionEntries));
+        }
+    }
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning) + log.Count(Engine::LogLevel::Error), 0u);
 
     // A collectable pays the currency its chain is named after.

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "board/items/data/collectable_item_data_so.h"
+#include "engine/core/ref.h"
+#include "engine/json/json_record.h"
+#include "foundation/component/custom_behaviour.h"
+#include "foundation/development/i_remote_config_component.h"
+
+namespace Orvyn::CoreGame {
+
+// The collectables' quantities as the remote configuration sets them: one entry per level of
+// each currency's chain.
+struct CollectableItemConfigData {
+    std::vector<std::int32_t> coinsQuantity;
+    std::vector<std::int32_t> energyQuantity;
+    std::vector<std::int32_t> gemsQuantity;
+    std::vector<std::int32_t> xpQuantity;
+};
+MZ_JSON_RECORD(CollectableItemConfigData, coinsQuantity, energyQuantity, gemsQuantity, xpQuantity)
+
+// The remote configuration of the collectables' quantities. A currency whose array does not
+// hold exactly one entry per asset keeps the quantities its assets were authored with; a value
+// that cannot be read changes nothing.
+class CollectableItemConfig : public KestrunFramework::CustomBehaviour, public Foundation::IRemoteConfigComponent {
+public:
+    static constexpr const char* kDefaultRemoteKey = "CollectableItemConfig";
+
+    // ---- Editor data ----
+    std::string defaultConfigString;
+    std::string remoteConfingID = kDefaultRemoteKey;
+    // One asset per chain level, in level order.
+    std::vector<Engine::Ref<CollectableItemDataSO>> coinsItemDataSOs;
+    std::vector<Engine::Ref<CollectableItemDataSO>> energyItemDataSOs;
+    std::vector<Engine::Ref<CollectableItemDataSO>> gemsItemDataSOs;
+    std::vector<Engine::Ref<CollectableItemDataSO>> xpItemDataSOs;
+
+    CollectableItemConfigData configData;
+
+    void Init(const std::string& value);
+    void FillRemoteData();
+    void ApplyRemoteValue() override;
+
+    // Editor helpers: the assets' quantities as the default text, and back.
+    void GenerateJSON();
+    void LoadFromJSON();
+    // The assets' current quantities as a configuration.
+    CollectableItemConfigData AuthoredData() const;
+};
+
+}  // namespace Orvyn::CoreGame
