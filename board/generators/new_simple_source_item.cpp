@@ -70,7 +70,10 @@ void NewSimpleSourceItem::Init(Engine::Ref<CoreGame::BaseItemDataSO> asset) {
     if (data) _simpleSourceTimer.Init(data->itemTimerDatas, data->timerDataVersion);
     _simpleSourceTimer.onStartTimer = Engine::BindTo(this, [this](std::int32_t seconds) { OnStartTime(seconds); });
     JoinRegistries();
-    if (auto* discovery = ml() ? FindOne<IItemDiscovery>() : nullptr) discovery->OnItemInstantiate(ItemId());
+    if (auto* discovery = ml() ? FindOne<IItemDiscovery>() : nullptr) {
+        discovery->ShowNewSourceDiscoverPopUp(ItemId());
+        discovery->OnItemInstantiate(ItemId());
+    }
 }
 
 void NewSimpleSourceItem::LoadItem(const std::string& data, Engine::Ref<CoreGame::BaseItemDataSO> asset) {
