@@ -197,14 +197,14 @@ void Register() {
         Engine::Prefabs::Register(kGiftBoxTemplate, [] {
             GameObject* root = GameObject::CreateWith<Engine::RectTransform>("DiscoveryGiftBox");
             RectOf(root)->SetSizeDelta({120, 120});
-            Paint(root, kGiftColour)->SetRaycastTarget(false);
             auto* box = root->AddComponent<GiftboxAnimation>();
             box->blastAnimationID = "Blast";
-            Paint(Node("Ribbon", root->transform(), {0.5f, 0.5f}, {0, 0}, {24, 120}), kRibbonColour)
-                ->SetRaycastTarget(false);
+            // The box itself is what the player taps.
             GameObject* button = Stretch("Button", root->transform());
-            Paint(button, kClear);
+            Paint(button, kGiftColour);
             button->AddComponent<Engine::Button>();
+            Paint(Node("Ribbon", button->transform(), {0.5f, 0.5f}, {0, 0}, {24, 120}), kRibbonColour)
+                ->SetRaycastTarget(false);
             return root;
         });
     if (!Engine::Prefabs::Contains(kClaimEffectTemplate))

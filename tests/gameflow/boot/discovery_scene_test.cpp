@@ -121,10 +121,11 @@ TEST_F(DiscoverySceneTest, TheBookRecordsWhatTheBoardShowedAndPaysEachGiftOnce) 
     EXPECT_EQ(Tile("2_Pizza")->GiftboxButton(), nullptr) << "an undiscovered item shows a gift box";
 
     const long coins = Purse("Coin");
-    Click(Tile("1_Pizza")->GiftboxButton(), kDt);
+    // A second tap lands while the box still blasts.
     Click(Tile("1_Pizza")->GiftboxButton(), kDt);
     Click(Tile("1_Pizza")->GiftboxButton(), kDt);
     Seconds(1);
+    EXPECT_FALSE(Tile("1_Pizza")->Giftbox()->gameObject()->activeSelf()) << "the opened box stays";
     EXPECT_EQ(Purse("Coin"), coins + 5) << "the gift paid other than once";
     EXPECT_EQ(StoredValue("Coin"), coins + 5);
     EXPECT_EQ(SavedMasks("Pizza"), std::make_pair(5L, 1L));
@@ -211,7 +212,7 @@ TEST_F(DiscoverySceneTest, TheInfoButtonOpensTheSelectedItemsChain) {
     ASSERT_TRUE(popup->_obtainInfoHolders[0]->gameObject()->activeSelf());
     EXPECT_EQ(popup->_obtainInfoHolders[0]->ItemId(), "1_FoodTruck");
 
-    TapOn(popup->_obtainInfoHolders[0], kDt);
+    TapOn(popup->_obtainInfoHolders[0].get(), kDt);
     Seconds(1);
     EXPECT_EQ(popup->_headerText->text(), "Pizza Cart");
     EXPECT_TRUE(popup->_generateByText->activeSelf());
