@@ -71,7 +71,7 @@ void NewSimpleSourceItem::Init(Engine::Ref<CoreGame::BaseItemDataSO> asset) {
     _simpleSourceTimer.onStartTimer = Engine::BindTo(this, [this](std::int32_t seconds) { OnStartTime(seconds); });
     JoinRegistries();
     if (auto* discovery = ml() ? FindOne<IItemDiscovery>() : nullptr) {
-        discovery->ShowNewSourceDiscoverPopUp(ItemId());
+        if (!_loadingFromSave) discovery->ShowNewSourceDiscoverPopUp(ItemId());
         discovery->OnItemInstantiate(ItemId());
     }
 }
@@ -80,7 +80,9 @@ void NewSimpleSourceItem::LoadItem(const std::string& data, Engine::Ref<CoreGame
     asset_ = asset;
     record_ = ReadItemRecord<Persistence::SimpleSourcePlayerData>(data, AssetItemId(), "NewSimpleSourceItem");
     if (record_.aIPlayerData.empty()) {
+        _loadingFromSave = true;
         Init(asset);
+        _loadingFromSave = false;
         return;
     }
     const NewSimpleSourceItemDataSO* definition = SourceData();
