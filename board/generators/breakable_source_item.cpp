@@ -38,7 +38,10 @@ void BreakableSourceItem::Init(Engine::Ref<CoreGame::BaseItemDataSO> asset) {
     _itemSpawnInterval = GetIntervalForGenerateNextItem();
     SetSprite();
     JoinRegistries();
-    if (auto* discovery = ml() ? FindOne<IItemDiscovery>() : nullptr) discovery->OnItemInstantiate(ItemId());
+    if (auto* discovery = ml() ? FindOne<IItemDiscovery>() : nullptr) {
+        discovery->ShowNewSourceDiscoverPopUp(ItemId());
+        discovery->OnItemInstantiate(ItemId());
+    }
 }
 
 void BreakableSourceItem::LoadItem(const std::string& data, Engine::Ref<CoreGame::BaseItemDataSO> asset) {

@@ -70,14 +70,19 @@ void NewSimpleSourceItem::Init(Engine::Ref<CoreGame::BaseItemDataSO> asset) {
     if (data) _simpleSourceTimer.Init(data->itemTimerDatas, data->timerDataVersion);
     _simpleSourceTimer.onStartTimer = Engine::BindTo(this, [this](std::int32_t seconds) { OnStartTime(seconds); });
     JoinRegistries();
-    if (auto* discovery = ml() ? FindOne<IItemDiscovery>() : nullptr) discovery->OnItemInstantiate(ItemId());
+    if (auto* discovery = ml() ? FindOne<IItemDiscovery>() : nullptr) {
+        if (!_loadingFromSave) discovery->ShowNewSourceDiscoverPopUp(ItemId());
+        discovery->OnItemInstantiate(ItemId());
+    }
 }
 
 void NewSimpleSourceItem::LoadItem(const std::string& data, Engine::Ref<CoreGame::BaseItemDataSO> asset) {
     asset_ = asset;
     record_ = ReadItemRecord<Persistence::SimpleSourcePlayerData>(data, AssetItemId(), "NewSimpleSourceItem");
     if (record_.aIPlayerData.empty()) {
+        _loadingFromSave = true;
         Init(asset);
+        _loadingFromSave = false;
         return;
     }
     const NewSimpleSourceItemDataSO* definition = SourceData();

@@ -118,6 +118,8 @@ private:
     bool _isTimerRunning = false;
     bool isItemDisable = false;
     bool _isFromPause = false;
+    // A saved record without its spawn state is set up afresh, but the generator is not new.
+    bool _loadingFromSave = false;
     bool isAdComplete = false;
 };
 

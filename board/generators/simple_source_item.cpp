@@ -45,7 +45,10 @@ void SimpleSourceItem::Init(Engine::Ref<CoreGame::BaseItemDataSO> asset) {
     _itemSpawnInterval = GetIntervalForGenerateNextItem();
     SetSprite();
     JoinRegistries();
-    if (auto* discovery = ml() ? FindOne<IItemDiscovery>() : nullptr) discovery->OnItemInstantiate(ItemId());
+    if (auto* discovery = ml() ? FindOne<IItemDiscovery>() : nullptr) {
+        discovery->ShowNewSourceDiscoverPopUp(ItemId());
+        discovery->OnItemInstantiate(ItemId());
+    }
 }
 
 void SimpleSourceItem::LoadItem(const std::string& data, Engine::Ref<CoreGame::BaseItemDataSO> asset) {

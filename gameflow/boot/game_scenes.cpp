@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "board/guidance/discovery_prefabs.h"
 #include "devtools/development/development_manager.h"
 #include "engine/assets/data_assets.h"
 #include "engine/core/log.h"
@@ -137,6 +138,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     NetworkErrorPopup* networkPopup = MainSceneContent::AddPopups(parts);
     MainSceneContent::AddServices(parts, options, camera, eventSystem, networkPopup);
     MainSceneContent::AddBoardServices(parts);
+    DiscoveryPrefabs::AddToMainScene(parts.services, parts.canvas);
     MainSceneContent::AddContentServices(parts);
     MainSceneContent::AddBoardCamera(parts, camera, home);
     MainSceneContent::AddFeatureServices(parts);

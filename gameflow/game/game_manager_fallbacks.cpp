@@ -45,7 +45,10 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
         {kAdControllerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IAdController>().Init(); }},
         {kBubbleAdControllerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IBubbleAdController>().Init(); }},
         {kGameEnergyHandlerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IGameEnergyHandler>().Init(); }},
-        {kDiscoveryHandlerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IDiscoveryHandler>().Init(); }},
+        {kDiscoveryHandlerInit,
+         [](GameManager& m, const FanOutContext&) {
+             if (auto* discovery = m.Require<IDiscoveryHandler>()) discovery->Init();
+         }},
         {kPackagePurchaseHandlerInit,
          [](GameManager& m, const FanOutContext&) { m.Neighbour<IPackagePurchaseHandler>().Init(); }},
         {kCoreLevelManagerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<ICoreLevelManager>().Init(); }},

@@ -9,6 +9,8 @@ class IHomeView {
 public:
     virtual ~IHomeView() = default;
     virtual void Init() = 0;
+    // Shows with its animation and refreshes its notification dots.
+    virtual void ShowView() = 0;
     // Hides with its animation.
     virtual void HideView() = 0;
 };
@@ -36,6 +38,7 @@ public:
 class HomeViewStandIn final : public IHomeView {
 public:
     void Init() override {}
+    void ShowView() override {}
     void HideView() override {}
 };
 class TopViewStandIn final : public ITopView {

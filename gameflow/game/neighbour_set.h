@@ -40,7 +40,7 @@ public:
 private:
     std::tuple<
         // board
-        PlaceholderBubbleAdController, PlaceholderDiscoveryHandler,
+        PlaceholderBubbleAdController,
         // content
         PlaceholderCoreLevelManager,
         PlaceholderGameOrderView, PlaceholderLongOrderManager,

@@ -41,7 +41,7 @@ public:
 
     // Each arrival on the map screen: the overlay, the bottom bar, the remove-ads icon.
     void Init() override;
-    void ShowView();
+    void ShowView() override;
     void HideView() override;
     void SetTouchBlockerState(bool state);
 

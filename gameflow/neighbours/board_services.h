@@ -22,7 +22,8 @@ public:
     virtual void Init() = 0;
 };
 
-// Builds the item-discovery lookup and its book view.
+// Builds the item-discovery lookup and its book view. Built (board/guidance/discovery_handler):
+// the game manager finds it in the scene library.
 class IDiscoveryHandler {
 public:
     virtual ~IDiscoveryHandler() = default;
@@ -89,12 +90,6 @@ class PlaceholderBubbleAdController final : public IBubbleAdController {
 public:
     void Init() override {}
 };
-class PlaceholderDiscoveryHandler final : public IDiscoveryHandler {
-public:
-    void Init() override {}
-    bool IsAnyItemDiscoverd() const override { return false; }
-};
 MZ_PLACEHOLDER_OF(IBubbleAdController, PlaceholderBubbleAdController);
-MZ_PLACEHOLDER_OF(IDiscoveryHandler, PlaceholderDiscoveryHandler);
 
 }  // namespace Orvyn::CoreGame

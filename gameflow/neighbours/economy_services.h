@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "board/items/base_item.h"
 #include "engine/core/ref.h"
+#include "foundation/values/reward_records.h"
 #include "gameflow/neighbours/neighbour.h"
 
 namespace Orvyn::CoreGame {
@@ -32,6 +35,26 @@ class IFlashSaleHandler {
 public:
     virtual ~IFlashSaleHandler() = default;
     virtual void Init() = 0;
+    // What the item popups ask of the sale; a sale that is not running has nothing on offer.
+    // The listener runs when the sale's deals or stock change; the key removes it again.
+    virtual void RegisterOnUpdateData(const void* key, std::function<void()> onUpdate) {
+        (void)key;
+        (void)onUpdate;
+    }
+    virtual void UnRegisterOnUpdateData(const void* key) { (void)key; }
+    // The sale is unlocked and the item is a current deal with stock left.
+    virtual bool IsItemAvailableInSale(const std::string& itemId) const {
+        (void)itemId;
+        return false;
+    }
+    // None when the item is not on sale.
+    virtual std::optional<Foundation::RewardData> GetItemSalePrice(const std::string& itemId) const {
+        (void)itemId;
+        return std::nullopt;
+    }
+    // Buys the item's current deal (stock reduced, item granted, spend reported, saved); the
+    // price has been paid already.
+    virtual void PurchaseItem(const std::string& itemId) { (void)itemId; }
 };
 class IOffers {
 public:

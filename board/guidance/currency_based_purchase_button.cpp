@@ -1,0 +1,41 @@
+#include "board/guidance/currency_based_purchase_button.h"
+
+#include "board/grid/sprite_handler.h"
+#include "engine/core/bind_to.h"
+#include "engine/core/log.h"
+#include "persistence/rewards/reward_data_manager.h"
+#include "ui/sound/sound_handler.h"
+
+namespace Orvyn::CoreGame {
+
+void CurrencyBasedPurchaseButton::Awake() {
+    if (Engine::Button* button = _button.get()) button->onClick.AddListener(this, [this] { OnClick(); });
+}
+
+void CurrencyBasedPurchaseButton::SetData(const Foundation::RewardData& cost, Action onSuccess, Action onFail) {
+    _cost = cost;
+    _onSuccess = std::move(onSuccess);
+    _onFail = std::move(onFail);
+    if (Engine::Text* text = _priceText.get()) text->SetText(std::to_string(cost.quantity));
+    if (Engine::Image* image = _currencyImage.get())
+        if (auto* sprites = FindOne<SpriteHandler>()) image->SetSprite(sprites->GetItemSprite(cost.rewardId));
+}
+
+void CurrencyBasedPurchaseButton::OnClick() {
+    auto* rewards = FindOne<Persistence::RewardDataManager>();
+    if (!rewards || _cost.quantity <= 0) {
+        Engine::Log::Warning("CurrencyBasedPurchaseButton: nothing to pay with; the purchase is refused");
+        if (_onFail) _onFail();
+        return;
+    }
+    rewards->SubtractRewardValue(_cost.rewardId.stringId, _cost.quantity, true, Engine::BindTo(this, [this](bool paid) {
+        if (paid) {
+            if (_onSuccess) _onSuccess();
+            return;
+        }
+        if (auto* sound = FindOne<UI::SoundHandler>()) sound->PlaySound(UI::SoundType::ButtonClick);
+        if (_onFail) _onFail();
+    }));
+}
+
+}  // namespace Orvyn::CoreGame

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/ref.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widgets/button.h"
+#include "foundation/component/custom_behaviour.h"
+#include "foundation/values/reward_records.h"
+
+namespace Orvyn::CoreGame {
+
+// A button that buys with an in-game currency: it shows the cost, and a tap asks the reward
+// store to take it. The success action runs once the cost is paid, the failure action when the
+// store refused (the store then opens its shortage offer itself).
+class CurrencyBasedPurchaseButton : public KestrunFramework::CustomBehaviour {
+public:
+    using Action = std::function<void()>;
+
+    Engine::Ref<Engine::Button> _button;
+    Engine::Ref<Engine::Image> _currencyImage;
+    Engine::Ref<Engine::Text> _priceText;
+
+    void Awake() override;
+    void SetData(const Foundation::RewardData& cost, Action onSuccess, Action onFail);
+    void OnClick();
+    const Foundation::RewardData& Cost() const { return _cost; }
+
+private:
+    Foundation::RewardData _cost;
+    Action _onSuccess;
+    Action _onFail;
+};
+
+}  // namespace Orvyn::CoreGame
