@@ -123,7 +123,7 @@ Engine::GameObject* BuildBoardRoot() {
         cells->SetEditorBoards(*boards);
     else
         Engine::Log::Warning("GameScenes: no starting board at \"" + std::string(kStartingBoardAsset) + "\"");
-    root->AddComponent<ItemHandler>();
+    ConfigureBubbles(*root->AddComponent<ItemHandler>());
     root->AddComponent<ServableItemHandler>();
 
     // The grid and the factory's items share one placed parent, so the items stand on their cells.

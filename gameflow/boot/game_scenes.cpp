@@ -137,6 +137,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     NetworkErrorPopup* networkPopup = MainSceneContent::AddPopups(parts);
     MainSceneContent::AddServices(parts, options, camera, eventSystem, networkPopup);
     MainSceneContent::AddBoardServices(parts);
+    MainSceneContent::AddBubbleServices(parts);
     MainSceneContent::AddContentServices(parts);
     MainSceneContent::AddBoardCamera(parts, camera, home);
     MainSceneContent::AddFeatureServices(parts);

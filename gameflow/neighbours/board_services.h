@@ -15,7 +15,8 @@ public:
     virtual void Init() = 0;
 };
 
-// Loads the bubble-advert counters.
+// Loads the bubble-advert counters. Built (board/bubbles/): the start-up finds it in the scene
+// library.
 class IBubbleAdController {
 public:
     virtual ~IBubbleAdController() = default;
@@ -83,10 +84,6 @@ public:
     virtual void SetSize(NeighbourAction onFitted) = 0;
 };
 
-class PlaceholderBubbleAdController final : public IBubbleAdController {
-public:
-    void Init() override {}
-};
 class PlaceholderDiscoveryHandler final : public IDiscoveryHandler {
 public:
     void Init() override {}
@@ -101,7 +98,6 @@ public:
     void Init() override {}
 };
 
-MZ_PLACEHOLDER_OF(IBubbleAdController, PlaceholderBubbleAdController);
 MZ_PLACEHOLDER_OF(IDiscoveryHandler, PlaceholderDiscoveryHandler);
 MZ_PLACEHOLDER_OF(IItemMergeHintManager, PlaceholderItemMergeHintManager);
 MZ_PLACEHOLDER_OF(ICharacterGiftView, PlaceholderCharacterGiftView);
