@@ -1,5 +1,7 @@
 #include "board/items/kinds/bubble_item.h"
 
+#include <algorithm>
+
 #include "board/animation/core_item_merging_animation.h"
 #include "board/bubbles/bubble_ad_controller.h"
 #include "board/generators/generator_support.h"
@@ -108,7 +110,8 @@ void BubbleItem::LoadItem(const std::string& data, Engine::Ref<CoreGame::BaseIte
 
 std::int32_t BubbleItem::SecondsLeftFromStart() const {
     const auto lifetime = static_cast<std::int32_t>(asset_ ? asset_->bubbleData.destoryTime : 0.0f);
-    return lifetime - GeneratorSupport::SecondsSince(record_.startTime);
+    // A start stamped ahead of the clock (the clock was set back) must not lengthen the life.
+    return std::min(lifetime, lifetime - GeneratorSupport::SecondsSince(record_.startTime));
 }
 
 void BubbleItem::SetSprite() {
