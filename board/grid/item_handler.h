@@ -1,15 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "board/bubbles/bubble_data_so.h"
+#include "board/bubbles/bubble_probability_data_so.h"
+#include "board/input/i_bubble_spawn_check.h"
 #include "board/items/base_item.h"
 #include "board/items/kinds/bubble_item.h"
 #include "board/items/kinds/special_item.h"
 #include "engine/core/ref.h"
 #include "engine/core/signal.h"
+#include "engine/random/random.h"
 #include "engine/routine/routine.h"
 #include "foundation/component/custom_behaviour.h"
 #include "foundation/persistence/persistant_variable.h"
@@ -24,7 +29,7 @@ namespace Orvyn::CoreGame {
 //
 // Handles, so an item destroyed without leaving reads as none and is skipped by every query.
 // One on the main board, found through the component library. Main thread only.
-class ItemHandler : public KestrunFramework::CustomBehaviour, public IItemHandler {
+class ItemHandler : public KestrunFramework::CustomBehaviour, public IItemHandler, public IBubbleSpawnCheck {
 public:
     // A notification slot; nothing in the game raises it.
     Engine::OwnedSignal<ItemHandler> OnItemAddOnBoard;
@@ -35,6 +40,11 @@ public:
     // ---- Inputs of the bubble spawn check, set by the scene builder and the level ----
     std::int32_t minGameplayLevelRequiredToSpawnBubble = 0;
     std::int32_t maxBubbleSpawn = 0;
+    // The price steps in ascending order of maxBlastedBubble; at least one.
+    std::vector<Engine::Ref<BubbleDataSO>> bubbleDataSOs;
+    Engine::Ref<BubbleProbabilityDataSO> bubbleProbabilityDataSO;
+    // The rolls' source; the engine's unless a test sets one.
+    Engine::RandomSource* randomSource = nullptr;
 
     static constexpr double kDestroyItemGap = 0.07;
 
@@ -78,6 +88,23 @@ public:
     std::vector<std::string> GetBubbleItemSpawnCategoryList() const;
     bool CanBubbleSpawnForThisItem(const std::string& categoryId) const;
 
+    // ---- Bubbles (item_handler_bubbles.cpp) ----
+    // The unlock level and the level's cap from the spawn configuration.
+    void Start() override;
+    // After a merge made lastSpawnItem in the cell: the conditions, the roll, then a bubble of
+    // it flies from the cell to the nearest free one.
+    void CheckForBubbleSpawn(const std::string& lastSpawnItem, Cell* lastItemSpawnedcell) override;
+    bool CanBubbleItemSpawn(const BaseItemDataSO& asset) const;
+    bool CheckForBubbleSpawnChance(const BaseItemDataSO& asset) const;
+    bool CheckForBubbleAdChance(const BaseItemDataSO& asset) const;
+    std::int32_t GetBubbleSOIndexBasedOnBlastBubble() const;
+    // Entry level - 1 of the current step's prices; none without steps or prices. A level past
+    // the table pays the table's last price.
+    std::optional<Foundation::RewardData> GetBubbleUnlockCostByTier(std::int32_t level) const;
+    std::optional<Foundation::RewardData> GetBubblePopCostByTier(std::int32_t level) const;
+    void UpdatedBubbleBlastCount();
+    std::int32_t BubbleBlastCount() const { return _bubbleBlastCountPrefs.Value(); }
+
     // Every bubble item of the scene library.
     const KestrunFramework::TypeLookUp::List<BubbleItem>& BubbleItems() const { return FindAll<BubbleItem>(); }
 
@@ -87,6 +114,9 @@ private:
     template <class Match>
     void RemoveMatching(Match&& match);
     std::vector<Engine::Ref<BaseItem>> StorageItems() const;
+    // A uniform integer from 0 to 99 against the percentage, logged under the check's name.
+    bool Roll(const char* check, std::int32_t percentage) const;
+    std::int32_t CurrentCoreLevel() const;
 
     std::vector<Engine::Ref<BaseItem>> _baseItemList;
 };

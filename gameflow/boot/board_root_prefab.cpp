@@ -145,7 +145,7 @@ Engine::GameObject* BuildBoardRoot() {
         cells->SetEditorBoards(*boards);
     else
         Engine::Log::Warning("GameScenes: no starting board at \"" + std::string(kStartingBoardAsset) + "\"");
-    root->AddComponent<ItemHandler>();
+    ConfigureBubbles(*root->AddComponent<ItemHandler>());
     root->AddComponent<ServableItemHandler>();
     // Every order of the level at once; the welcome-back and long orders join the list after it.
     auto* orders = root->AddComponent<OrderSystem::GameOrderHandler>();

@@ -139,6 +139,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddServices(parts, options, camera, eventSystem, networkPopup);
     MainSceneContent::AddBoardServices(parts);
     DiscoveryPrefabs::AddToMainScene(parts.services, parts.canvas);
+    MainSceneContent::AddBubbleServices(parts);
     MainSceneContent::AddContentServices(parts);
     MainSceneContent::AddBoardCamera(parts, camera, home);
     MainSceneContent::AddFeatureServices(parts);

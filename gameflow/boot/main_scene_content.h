@@ -12,6 +12,7 @@ class EventSystem;
 
 namespace Orvyn::CoreGame {
 
+class ItemHandler;
 class NetworkErrorPopup;
 
 // What the main scene holds, one function per group, in the order the scene builder
@@ -70,6 +71,10 @@ void RegisterRewardWidgetTemplate();
 
 // The board's services of the whole scene: the item catalogue and the sprite table.
 void AddBoardServices(MainSceneParts& parts);
+// The bubbles' tuning assets, their remote configurations and the advert cap
+// (main_scene_bubbles.cpp); and the item registry's share of the same assets.
+void AddBubbleServices(MainSceneParts& parts);
+void ConfigureBubbles(ItemHandler& registry);
 // The level content: the content handler with the shipped level texts and content-source
 // payloads, and the content-source parser (main_scene_content_services.cpp).
 void AddContentServices(MainSceneParts& parts);

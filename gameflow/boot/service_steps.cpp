@@ -1,5 +1,6 @@
 #include "gameflow/boot/service_steps.h"
 
+#include "board/bubbles/bubble_ad_controller.h"
 #include "board/grid/item_handler.h"
 #include "board/grid/sprite_handler.h"
 #include "content/formats/game_content_source_parser.h"
@@ -45,6 +46,7 @@ void ServiceSteps::Awake() {
                                        [](auto& s) { s.StartInternetCheck(); });
     Bind<Foundation::TaskEngine>(*this, steps, kTaskEngineInit, [](auto& s) { s.Init(); });
     Bind<SpriteHandler>(*this, steps, kSpriteHandlerInit, [](auto& s) { s.Init(); });
+    Bind<BubbleAdController>(*this, steps, kBubbleAdControllerInit, [](auto& s) { s.Init(); });
     // The registry lives in the board root, so it is there only while the board is open; a
     // level change on the map screen has no bubble cap to set.
     steps.Register(kItemHandlerOnLevelChange, this, [this](const FanOutContext& context) {

@@ -43,7 +43,6 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
          [](GameManager& m, const FanOutContext&) { m.Neighbour<ITimeBasedAnalyticsHandler>().Init(); }},
         {kDailyDealsDataHandlerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IDailyDealsDataHandler>().Init(); }},
         {kAdControllerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IAdController>().Init(); }},
-        {kBubbleAdControllerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IBubbleAdController>().Init(); }},
         {kGameEnergyHandlerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IGameEnergyHandler>().Init(); }},
         {kDiscoveryHandlerInit,
          [](GameManager& m, const FanOutContext&) {

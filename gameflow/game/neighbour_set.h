@@ -39,8 +39,6 @@ public:
 
 private:
     std::tuple<
-        // board
-        PlaceholderBubbleAdController,
         // content
         PlaceholderCoreLevelManager,
         PlaceholderGameOrderView, PlaceholderLongOrderManager,

@@ -15,7 +15,8 @@ public:
     virtual void Init() = 0;
 };
 
-// Loads the bubble-advert counters.
+// Loads the bubble-advert counters. Built (board/bubbles/): the start-up finds it in the scene
+// library.
 class IBubbleAdController {
 public:
     virtual ~IBubbleAdController() = default;
@@ -85,11 +86,5 @@ public:
     virtual ~ICoreGameCameraHelper() = default;
     virtual void SetSize(NeighbourAction onFitted) = 0;
 };
-
-class PlaceholderBubbleAdController final : public IBubbleAdController {
-public:
-    void Init() override {}
-};
-MZ_PLACEHOLDER_OF(IBubbleAdController, PlaceholderBubbleAdController);
 
 }  // namespace Orvyn::CoreGame

@@ -189,7 +189,9 @@ private:
             const std::string next = level < 7 ? std::to_string(level + 1) + "_Pizza" : "None";
             Write("board/pizza/" + id, R"({"$type":"SimpleItemDataSO","categoryId":"Pizza","itemId":")" + id +
                                            R"(","itemType":1,"nextItemId":")" + next + R"(","level":)" +
-                                           std::to_string(level) + "}");
+                                           std::to_string(level) +
+                                           // A bubble of a pizza lives long enough for any test.
+                                           R"(,"bubbleData":{"canBubbleGenerate":true,"destoryTime":600,"dropItemId":"None"}})");
             pizzas += std::string(pizzas.empty() ? "" : ",") + "\"board/pizza/" + id + "\"";
         }
         Write(

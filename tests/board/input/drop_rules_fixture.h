@@ -82,6 +82,8 @@ protected:
     void Scene(std::int32_t rows = Orvyn::CoreGame::BoardPrefabs::kRows, const std::string& savedBoard = "{}") {
         Build(rows, savedBoard);
         Engine::GameObject* services = Engine::GameObject::Create("Rules");
+        // Ahead of the registry, whose own bubble check the merge rule would find first.
+        bubbles = Add<BubbleCheckSpy>(services);
         registry = Add<Orvyn::CoreGame::ItemHandler>(services);
         Add<Orvyn::CoreGame::ServableItemHandler>(services);
         rules = Add<Orvyn::CoreGame::RuleManager>(services);
@@ -95,7 +97,6 @@ protected:
             merges.push_back(*merge);
         });
         mergeMania = Add<MergeManiaSpy>(services);
-        bubbles = Add<BubbleCheckSpy>(services);
         hints = Add<MergeHintSpy>(services);
         saved->LoadData();
         board->Init();

@@ -18,6 +18,8 @@
 #include "content/orders/game_order_handler.h"
 #include "board_walk.h"
 #include "engine/input/input_injector.h"
+#include "engine/time/clock.h"
+#include "foundation/time/utility.h"
 #include "engine/ui/image.h"
 #include "gameflow/settings/quit_game_popup.h"
 #include "gameflow/tutorial_visuals/tutorial_element_handler.h"
@@ -55,7 +57,12 @@ protected:
                                   R"("coolDownStartTime":0.0})";
         nlohmann::json cells = nlohmann::json::object();
         cells["43"] = {{"itemType", 2}, {"data", truck}};
-        if (bubble) cells["22"] = {{"itemType", 4}, {"data", R"({"itemId":"2_Pizza"})"}};
+        // Blown just now (by the device's clock, as the game's has not started): it lives
+        // through the whole walk.
+        const double now = Orvyn::CoreGame::Utility::GetTotalSeconds(Engine::Clocks::Device().UtcNow());
+        if (bubble)
+            cells["22"] = {{"itemType", 4},
+                           {"data", nlohmann::json{{"itemId", "2_Pizza"}, {"startTime", now}, {"canShowAd", false}}.dump()}};
         const nlohmann::json record{{"levelData", {{"levelNo", level}, {"servedOrderIdList", nlohmann::json::array()}}},
                                     {"boardData", cells},
                                     {"storageData", nullptr},
