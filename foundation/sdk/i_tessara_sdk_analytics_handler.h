@@ -1,6 +1,20 @@
 #pragma once
 
+namespace Orvyn::CoreGame {
+struct OrderData;
+}
+
 namespace Orvyn::Foundation {
+
+// Which kind of order a completion report is about.
+enum class OrderCompleteTrackingType : int {
+    Normal = 0,
+    Long = 1,
+    WaveRush = 2,
+    PoolParty = 3,
+    InjectionDay = 4,
+    InjectionSession = 5,
+};
 
 // The in-house SDK's analytics handler, not built yet: the events the game reports to it.
 // Found through the component library (or wired) on each use; a handler implements the
@@ -17,6 +31,8 @@ public:
     virtual void OnEnterInCoreGame() {}
     virtual void OnPuzzleScreenView() {}
     virtual void OnHomeScreenView() {}
+    // An order was served; `orderData` is null when the served id matched no open order.
+    virtual void OnOrderCompleted(const CoreGame::OrderData* /*orderData*/, OrderCompleteTrackingType /*type*/) {}
 };
 
 }  // namespace Orvyn::Foundation

@@ -19,6 +19,8 @@
 #include "content/orders/customers/customer_data_so.h"
 #include "content/orders/views/game_order_view.h"
 #include "content/orders/views/order_strip_prefabs.h"
+#include "content/orders/game_order_handler.h"
+#include "content/orders/normal_order_handler.h"
 #include "engine/assets/data_assets.h"
 #include "engine/core/log.h"
 #include "engine/input/graphic_raycaster.h"
@@ -146,6 +148,9 @@ Engine::GameObject* BuildBoardRoot() {
         Engine::Log::Warning("GameScenes: no starting board at \"" + std::string(kStartingBoardAsset) + "\"");
     root->AddComponent<ItemHandler>();
     root->AddComponent<ServableItemHandler>();
+    // Every order of the level at once; the welcome-back and long orders join the list after it.
+    auto* orders = root->AddComponent<OrderSystem::GameOrderHandler>();
+    orders->_orderHandlers.emplace_back(root->AddComponent<OrderSystem::NormalOrderHandler>());
 
     // The grid and the factory's items share one placed parent, so the items stand on their cells.
     // The camera fit sizes the view to the grid's cells of one world unit and then places the

@@ -111,7 +111,7 @@ void CoreGamePlayManager::BuildBoard(Action onBoardReady) {
     Trace("ItemsFactory.Init");
     if (auto* factory = Require<IItemsFactory>()) factory->Init();
     Trace("GameOrderHandler.Init");
-    manager->Neighbour<IGameOrderHandler>().Init();
+    if (auto* orders = Require<IGameOrderHandler>()) orders->Init();
     Trace("GameStorageHandler.Init");
     manager->Neighbour<IGameStorageHandler>().Init();
     Trace("ItemMergeHintManager.Init");
@@ -121,7 +121,7 @@ void CoreGamePlayManager::BuildBoard(Action onBoardReady) {
     Trace("CharacterGiftView.Init");
     manager->Neighbour<ICharacterGiftView>().Init();
     Trace("GameOrderHandler.OnServableItemUpdate");
-    manager->Neighbour<IGameOrderHandler>().OnServableItemUpdate();
+    if (auto* orders = Require<IGameOrderHandler>()) orders->OnServableItemUpdate();
     manager->OnCoreGamePlayStart();
     if (onBoardReady) onBoardReady();
     if (self) QueueEntryPopups();

@@ -44,7 +44,7 @@ private:
         PlaceholderCharacterGiftView,
         // content
         PlaceholderCoreLevelManager,
-        PlaceholderGameOrderHandler, PlaceholderGameOrderView, PlaceholderLongOrderManager,
+        PlaceholderGameOrderView, PlaceholderLongOrderManager,
         // remote services
         PlaceholderRemoteServices,
         // analytics

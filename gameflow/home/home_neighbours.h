@@ -119,7 +119,7 @@ public:
 };
 
 // GameAdManager: interstitial adverts by place.
-enum class InterstitialAdPlaceType : std::int32_t { META_IT = 1 };
+enum class InterstitialAdPlaceType : std::int32_t { META_IT = 1, ORDER_SERVE_IT = 3, ON_LEVEL_COMPLETE_IT = 4 };
 class IInterstitialAdManager {
 public:
     virtual ~IInterstitialAdManager() = default;

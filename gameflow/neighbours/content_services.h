@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,11 @@
 #include "gameflow/neighbours/neighbour.h"
 
 namespace Orvyn::CoreGame {
+
+class LevelDataSO;
+namespace OrderSystem {
+class BaseOrder;
+}
 
 // Levels, content and orders. The content handler and the content-source parser are built
 // (content/levels/, content/formats/) and have no placeholder: the service steps bind their rows.
@@ -27,6 +33,20 @@ public:
     // Adds the action to the level-change callback; the key identifies it for removal.
     virtual void RegisterOnLevelChangeAction(LevelAction action, Engine::SignalKey key) = 0;
     virtual void DeRegisterOnLevelChangeAction(Engine::SignalKey key) = 0;
+
+    // What the order handlers ask.
+    // Every order of the current level is recorded as served; false, logged, before any
+    // level data was read.
+    virtual bool IsLevelCompleted() = 0;
+    virtual bool IsOrderServed(const std::string& orderId) const = 0;
+    // Records the order as served, saves and pays its rewards and the events' extras.
+    virtual void OnOrderServed(const std::string& orderId) = 0;
+    virtual std::int32_t GetCurrentLevelNo() const = 0;
+    // Null until a level string was read.
+    virtual const LevelDataSO* GetCurrentLevelDataSO() const = 0;
+    // Queues the level complete popup as the next automatic popup.
+    virtual void ShowLevelCompleteView() = 0;
+    virtual void OnLevelCompleteAnalyticsEvent() = 0;
 };
 
 // The content-source payload: grants owed at start and removals due at the current level.
@@ -48,6 +68,12 @@ public:
     virtual bool IsItemAvailable(const std::string& itemId, std::int32_t quantity) = 0;
     // The item ids the open orders still wait for.
     virtual std::vector<std::string> GetOrderItemsList() const = 0;
+    // The same list, for the idle nudge, duplicates kept.
+    virtual std::vector<std::string> GetNotReadyOrderItemsList() const = 0;
+    // The first missing item of the first order that misses one; "" when none does.
+    virtual std::string GetFirstNotReadyItem() const = 0;
+    // Whether some open order asks for the id at all, covered or not.
+    virtual bool IsItemAvailableInOrder(const std::string& itemId) const = 0;
 };
 
 // The order strip.
@@ -55,6 +81,12 @@ class IGameOrderView {
 public:
     virtual ~IGameOrderView() = default;
     virtual void SetOrderViewPos() = 0;
+    // Makes the order's card, which registers its callbacks; the card keeps the order alive
+    // while it animates a serve.
+    virtual void GenerateOrderView(const std::shared_ptr<OrderSystem::BaseOrder>& order) = 0;
+    // Sorts the cards, then applies the new order to the strip.
+    virtual void ArrangeOrderListData() = 0;
+    virtual void SetSiblingIndexOfOrderViews() = 0;
 };
 
 // The level complete popup. The board root only asks whether its scene object is active;
@@ -77,17 +109,20 @@ public:
     void Init() override {}
     void RegisterOnLevelChangeAction(LevelAction, Engine::SignalKey) override {}
     void DeRegisterOnLevelChangeAction(Engine::SignalKey) override {}
-};
-class PlaceholderGameOrderHandler final : public IGameOrderHandler {
-public:
-    void Init() override {}
-    void OnServableItemUpdate() override {}
-    bool IsItemAvailable(const std::string&, std::int32_t) override { return false; }
-    std::vector<std::string> GetOrderItemsList() const override { return {}; }
+    bool IsLevelCompleted() override { return false; }
+    bool IsOrderServed(const std::string&) const override { return false; }
+    void OnOrderServed(const std::string&) override {}
+    std::int32_t GetCurrentLevelNo() const override { return 1; }
+    const LevelDataSO* GetCurrentLevelDataSO() const override { return nullptr; }
+    void ShowLevelCompleteView() override {}
+    void OnLevelCompleteAnalyticsEvent() override {}
 };
 class PlaceholderGameOrderView final : public IGameOrderView {
 public:
     void SetOrderViewPos() override {}
+    void GenerateOrderView(const std::shared_ptr<OrderSystem::BaseOrder>&) override {}
+    void ArrangeOrderListData() override {}
+    void SetSiblingIndexOfOrderViews() override {}
 };
 class PlaceholderLongOrderManager final : public ILongOrderManager {
 public:
@@ -95,7 +130,6 @@ public:
 };
 
 MZ_PLACEHOLDER_OF(ICoreLevelManager, PlaceholderCoreLevelManager);
-MZ_PLACEHOLDER_OF(IGameOrderHandler, PlaceholderGameOrderHandler);
 MZ_PLACEHOLDER_OF(IGameOrderView, PlaceholderGameOrderView);
 MZ_PLACEHOLDER_OF(ILongOrderManager, PlaceholderLongOrderManager);
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "gameflow/neighbours/neighbour.h"
 
 namespace Orvyn::CoreGame {
+
+struct OrderData;
 
 // The dig board event.
 class IMineBoardEventManager {
@@ -16,6 +20,8 @@ public:
     virtual void OnCoreGamePlayStart() = 0;
     virtual void OnCoreGamePlayExit() = 0;
     virtual void OnCoreLevelChange(std::int32_t level) = 0;
+    // Once per core level: picks which of the level's pending orders carry the event's rewards.
+    virtual void PrepareOrderRewardsForLevel(std::int32_t level, const std::vector<OrderData>& pendingOrders) = 0;
 };
 
 class PlaceholderMineBoardEventManager final : public IMineBoardEventManager {
@@ -26,6 +32,7 @@ public:
     void OnCoreGamePlayStart() override {}
     void OnCoreGamePlayExit() override {}
     void OnCoreLevelChange(std::int32_t) override {}
+    void PrepareOrderRewardsForLevel(std::int32_t, const std::vector<OrderData>&) override {}
 };
 
 MZ_PLACEHOLDER_OF(IMineBoardEventManager, PlaceholderMineBoardEventManager);

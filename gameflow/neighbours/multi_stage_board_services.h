@@ -1,8 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "gameflow/neighbours/neighbour.h"
 
 namespace Orvyn::CoreGame {
+
+struct OrderData;
 
 // The multi-stage board event.
 class IMSBEventManager {
@@ -14,6 +18,8 @@ public:
     virtual void OnCoreGamePlayStart() = 0;
     virtual void OnCoreGamePlayExit() = 0;
     virtual void OnCoreLevelChange(std::int32_t level) = 0;
+    // Once per core level: picks which of the level's pending orders carry the event's rewards.
+    virtual void PrepareOrderRewardsForLevel(std::int32_t level, const std::vector<OrderData>& pendingOrders) = 0;
 };
 
 class PlaceholderMSBEventManager final : public IMSBEventManager {
@@ -23,6 +29,7 @@ public:
     void OnCoreGamePlayStart() override {}
     void OnCoreGamePlayExit() override {}
     void OnCoreLevelChange(std::int32_t) override {}
+    void PrepareOrderRewardsForLevel(std::int32_t, const std::vector<OrderData>&) override {}
 };
 
 MZ_PLACEHOLDER_OF(IMSBEventManager, PlaceholderMSBEventManager);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "gameflow/neighbours/neighbour.h"
 
 namespace Orvyn::CoreGame {
@@ -11,6 +13,8 @@ public:
     virtual ~IRaveReviewsHandler() = default;
     virtual void Init() = 0;
     virtual void OnCoreGamePlayStart() = 0;
+    // Counts the smileys the served order carried.
+    virtual void OnOrderServed(const std::string& orderId) = 0;
 };
 class ICollectionManager {
 public:
@@ -41,6 +45,7 @@ class PlaceholderRaveReviewsHandler final : public IRaveReviewsHandler {
 public:
     void Init() override {}
     void OnCoreGamePlayStart() override {}
+    void OnOrderServed(const std::string&) override {}
 };
 class PlaceholderCollectionManager final : public ICollectionManager {
 public:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "gameflow/neighbours/neighbour.h"
 #include "gameflow/tutorial/tutorial_type.h"
@@ -18,6 +19,14 @@ public:
     // Starts the tutorial unless it is completed; when none may start, allows the automatic
     // popups instead.
     virtual void ActiveTutorial(TutorialType type) = 0;
+};
+
+// Tutorials run as a chain, as a serve on the level that opens the map's tasks starts them.
+class ITutorialChain {
+public:
+    virtual ~ITutorialChain() = default;
+    virtual bool IsAnyTutorialCompleted(const std::vector<TutorialType>& types) const = 0;
+    virtual void ActiveTutorialList(const std::vector<TutorialType>& types) = 0;
 };
 
 }  // namespace Orvyn::CoreGame

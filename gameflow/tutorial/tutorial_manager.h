@@ -40,6 +40,7 @@ class TutorialManager : public KestrunFramework::CustomBehaviour,
                         public Persistence::ICloudSyncDataManager,
                         public Persistence::ILegacyDataMigration,
                         public ITutorialManager,
+                        public ITutorialChain,
                         public ITutorialRunningCheck,
                         public ITutorialStop,
                         public IPopupTutorialManager,
@@ -63,7 +64,7 @@ public:
     // A chain run one after another, each on a later frame than the end of the previous one,
     // under one running flag. Nothing starts when an entry after the first is missing or
     // Completed (the first is the caller's to check), when tutorials are off or one runs.
-    void ActiveTutorialList(const std::vector<TutorialType>& types);
+    void ActiveTutorialList(const std::vector<TutorialType>& types) override;
     // Background on, fully transparent (blocking touches), then the start after the wait (a
     // wait of 0 lasts until the next frame). No checks.
     void WaitAndActiveTutorial(TutorialType type, float waitTime);
@@ -76,7 +77,7 @@ public:
     // True with tutorials switched off, else when the stored state is Completed.
     bool IsTutorialCompleted(TutorialType type) const;
     TutorialState GetTutorialState(TutorialType type) const;
-    bool IsAnyTutorialCompleted(const std::vector<TutorialType>& types) const;
+    bool IsAnyTutorialCompleted(const std::vector<TutorialType>& types) const override;
     bool IsFTUECompleted() const override;
     bool IsTutorialRunning(TutorialType type) const override;
     bool IsAnyTutorialActive() const override { return _isTutorialRunning; }

@@ -44,6 +44,9 @@ struct OrderHandlerSpy : CustomBehaviour, Orvyn::CoreGame::IGameOrderHandler {
     void OnServableItemUpdate() override { ++updates; }
     bool IsItemAvailable(const std::string&, std::int32_t) override { return false; }
     std::vector<std::string> GetOrderItemsList() const override { return {}; }
+    std::vector<std::string> GetNotReadyOrderItemsList() const override { return {}; }
+    std::string GetFirstNotReadyItem() const override { return {}; }
+    bool IsItemAvailableInOrder(const std::string&) const override { return false; }
 };
 struct FrameSpy : CustomBehaviour, Orvyn::CoreGame::IItemFrameHandler {
     std::vector<Orvyn::CoreGame::BaseItem*> selected;

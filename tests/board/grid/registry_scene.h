@@ -36,6 +36,9 @@ public:
         return std::find(wantedIds.begin(), wantedIds.end(), itemId) != wantedIds.end() && quantity > 0;
     }
     std::vector<std::string> GetOrderItemsList() const override { return wantedIds; }
+    std::vector<std::string> GetNotReadyOrderItemsList() const override { return wantedIds; }
+    std::string GetFirstNotReadyItem() const override { return wantedIds.empty() ? std::string() : wantedIds.front(); }
+    bool IsItemAvailableInOrder(const std::string& itemId) const override { return std::find(wantedIds.begin(), wantedIds.end(), itemId) != wantedIds.end(); }
 };
 
 class FakeCatalogue : public Orvyn::KestrunFramework::CustomBehaviour,
