@@ -44,7 +44,7 @@ private:
         PlaceholderCharacterGiftView,
         // content
         PlaceholderCoreLevelManager,
-        PlaceholderGameOrderView, PlaceholderLongOrderManager,
+        PlaceholderLongOrderManager,
         // remote services
         PlaceholderRemoteServices,
         // analytics
