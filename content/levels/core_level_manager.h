@@ -16,6 +16,7 @@
 namespace Orvyn::CoreGame {
 
 class GameContentHandler;
+using Persistence::LevelPlayerData;
 
 // The player's place in the main board's levels: which level is current, which of its orders
 // were served, what a serve pays and what the claim of a finished level does. The level's

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <string_view>
 #include <utility>
 
+#include "engine/core/bind_to.h"
 #include "engine/loop/time.h"
 #include "gameflow/neighbours/board_services.h"
 #include "persistence/rewards/reward_data_manager.h"
@@ -91,10 +91,9 @@ Engine::Routine LevelCompleteRewardCollectAnimation::SetTopBarForCurrencyRewards
     if (!any || !topBar) co_return;
     topBar->SetTopBarButtons(shown[0], shown[1], shown[2], shown[3], shown[4]);
     topBar->SetTopBarPlusButtons(false, false, false, false);
-    // Shared: the bar may call back after this routine was stopped.
-    auto barIn = std::make_shared<bool>(false);
-    topBar->ShowTopBar([barIn] { *barIn = true; });
-    co_await Engine::WaitUntil([barIn] { return *barIn; });
+    _topBarShown = false;
+    topBar->ShowTopBar(Engine::BindTo(this, [this] { _topBarShown = true; }));
+    while (!_topBarShown) co_await Engine::NextFrame();
 }
 
 Engine::Routine LevelCompleteRewardCollectAnimation::CollectRewards(Action endAction) {

@@ -65,6 +65,7 @@ private:
     std::vector<Foundation::RewardData> _rewardDatas;
     std::int32_t runningAnimation = 0;
     bool _hasCharacterReward = false;
+    bool _topBarShown = false;
 };
 
 }  // namespace Orvyn::CoreGame
