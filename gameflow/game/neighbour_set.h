@@ -43,7 +43,6 @@ private:
         PlaceholderBubbleAdController, PlaceholderDiscoveryHandler, PlaceholderItemMergeHintManager,
         PlaceholderCharacterGiftView,
         // content
-        PlaceholderCoreLevelManager,
         PlaceholderLongOrderManager,
         // remote services
         PlaceholderRemoteServices,
