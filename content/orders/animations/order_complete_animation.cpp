@@ -4,7 +4,7 @@
 #include "content/orders/views/order_reward_item_view.h"
 #include "engine/loop/time.h"
 #include "engine/math/mathf.h"
-#include "engine/ui/layout_rebuilder.h"
+#include "content/orders/views/game_order_view.h"
 #include "foundation/component/custom_behaviour.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "ui/reward_fx/fx_item_factory.h"
@@ -104,7 +104,8 @@ Engine::Routine OrderCompleteAnimation::PlayOrderOutAnimation(float delayTime) {
             const Engine::Vector3 s = _orderRectTransform->localScale();
             _orderRectTransform->SetLocalScale({s.x - s.x * shrink, s.y - s.y * shrink, 0});
         }
-        if (_stripContent) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(_stripContent.get());
+        // The neighbours slide into the shrinking gap.
+        if (auto* strip = CustomBehaviour::FindOneInLibrary<GameOrderView>()) strip->LayOutCards();
         co_await Engine::NextFrame{};
     }
 }

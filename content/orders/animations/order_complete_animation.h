@@ -35,8 +35,6 @@ public:
     // The reward of the row that flies to its counter.
     Engine::Ref<OrderRewardItemView> _starGO;
     Engine::Ref<Engine::Animator> orderServeAnimator;
-    // The strip's content, rebuilt each frame of the shrink so the neighbours slide in.
-    Engine::Ref<Engine::RectTransform> _stripContent;
 
     void PlayAnimation(const std::vector<Engine::Ref<OrderItemView>>& items);
     void CheckForRewardCollectAnimation();

@@ -60,6 +60,20 @@ void GameOrderView::ArrangeOrderListData() {
 void GameOrderView::SetSiblingIndexOfOrderViews() {
     for (const auto& view : _orderViews)
         if (view) view->transform()->SetAsLastSibling();
+    LayOutCards();
+}
+
+void GameOrderView::LayOutCards() {
+    Engine::RectTransform* content = _scrollRect ? _scrollRect->content() : nullptr;
+    if (!content) return;
+    float x = kCardPadding;
+    for (const auto& view : _orderViews) {
+        auto* rect = view ? dynamic_cast<Engine::RectTransform*>(view->transform()) : nullptr;
+        if (!rect) continue;
+        rect->SetAnchoredPosition({x, 0});
+        x += rect->rect().width * rect->localScale().x + kCardSpacing;
+    }
+    content->SetSizeDelta({x - kCardSpacing + kCardPadding, content->sizeDelta().y});
 }
 
 void GameOrderView::ArrangeOrdersView() {
@@ -69,6 +83,7 @@ void GameOrderView::ArrangeOrdersView() {
 
 void GameOrderView::RemoveOrderView(BaseOrderView* view) {
     std::erase_if(_orderViews, [view](const Engine::Ref<BaseOrderView>& kept) { return !kept || kept.get() == view; });
+    LayOutCards();
 }
 
 BaseOrderView* GameOrderView::GetOrderViewByOrderId(const OrderSystem::OrderPtr& order) const {

@@ -25,6 +25,8 @@ public:
     static constexpr float kOrderScrollDelay = 0.15f;
     static constexpr float kTransformScrollDelay = 0.25f;
     static constexpr float kScrollSpeed = 2.0f;
+    static constexpr float kCardPadding = 16.0f;
+    static constexpr float kCardSpacing = 16.0f;
 
     std::vector<Engine::Ref<BaseOrderView>> _orderViews;
     Engine::Ref<OrderViewFactory> _orderViewFactory;
@@ -43,6 +45,9 @@ public:
     Engine::Transform* OrderViewParentTransform() const;
 
     void ArrangeOrdersView();
+    // Places the cards side by side in list order, each as wide as its scale leaves it, and
+    // sizes the scrolled content to them.
+    void LayOutCards();
     void RemoveOrderView(BaseOrderView* view);
     const std::vector<Engine::Ref<BaseOrderView>>& GetOrderViews() const { return _orderViews; }
     BaseOrderView* GetOrderViewByOrderId(const OrderSystem::OrderPtr& order) const;

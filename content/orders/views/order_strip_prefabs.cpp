@@ -13,9 +13,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
-#include "engine/ui/content_size_fitter.h"
-#include "engine/ui/horizontal_layout_group.h"
-#include "engine/ui/layout_element.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world/camera.h"
@@ -83,9 +80,8 @@ GameObject* BuildNormalOrderView() {
     Engine::RectTransform* rect = RectOf(root);
     rect->SetSizeDelta(kCardSize);
     rect->SetPivot({0, 0.5f});
-    auto* layout = root->AddComponent<Engine::LayoutElement>();
-    layout->SetPreferredWidth(kCardSize.x);
-    layout->SetPreferredHeight(kCardSize.y);
+    rect->SetAnchorMin({0, 0.5f});
+    rect->SetAnchorMax({0, 0.5f});
     auto* group = root->AddComponent<Engine::CanvasGroup>();
     Paint(root, kCardColour);
     auto* view = root->AddComponent<NormalOrderView>();
@@ -170,14 +166,9 @@ GameOrderView* OrderStripPrefabs::Build(Engine::Transform* parent, Engine::Camer
     contentRect->SetAnchorMax({0, 1});
     contentRect->SetPivot({0, 0.5f});
     contentRect->SetSizeDelta({0, 0});
-    auto* row = content->AddComponent<Engine::HorizontalLayoutGroup>();
-    row->SetSpacing(16);
-    row->SetPadding(Engine::RectOffset{16, 16, 15, 15});
-    row->SetChildAlignment(Engine::TextAnchor::MiddleLeft);
-    row->SetChildForceExpandWidth(false);
-    row->SetChildForceExpandHeight(false);
-    row->SetChildScaleWidth(true);
-    content->AddComponent<Engine::ContentSizeFitter>()->SetHorizontalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
+    // The strip lays its cards out itself (GameOrderView::LayOutCards): a layout group would
+    // rebuild the row every frame the board sits idle.
+    contentRect->SetSizeDelta({GameOrderView::kCardPadding * 2, 0});
 
     auto* scroll = strip->AddComponent<Engine::ScrollRect>();
     scroll->SetContent(contentRect);
