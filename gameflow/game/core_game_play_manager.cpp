@@ -92,10 +92,8 @@ void CoreGamePlayManager::BuildBoard(Action onBoardReady) {
     if (!manager) return;
     Engine::Ref<CoreGamePlayManager> self(this);
     auto placeOrderStrip = Engine::BindTo(this, [this] {
-        GameManager* manager = Manager();
-        if (!manager) return;
         Trace("GameOrderView.SetOrderViewPos");
-        manager->Neighbour<IGameOrderView>().SetOrderViewPos();
+        if (auto* strip = FindOne<IGameOrderView>()) strip->SetOrderViewPos();
     });
     // Unscaled: the strip must land on time whatever the game's time scale.
     Engine::Tweens::DelayedCall(kOrderStripDelay, std::move(placeOrderStrip), true);

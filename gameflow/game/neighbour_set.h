@@ -43,7 +43,7 @@ private:
         PlaceholderBubbleAdController, PlaceholderDiscoveryHandler, PlaceholderItemMergeHintManager,
         PlaceholderCharacterGiftView,
         // content
-        PlaceholderGameOrderView, PlaceholderLongOrderManager,
+        PlaceholderLongOrderManager,
         // remote services
         PlaceholderRemoteServices,
         // analytics

@@ -113,19 +113,11 @@ public:
     virtual void Initialize() = 0;
 };
 
-class PlaceholderGameOrderView final : public IGameOrderView {
-public:
-    void SetOrderViewPos() override {}
-    void GenerateOrderView(const std::shared_ptr<OrderSystem::BaseOrder>&) override {}
-    void ArrangeOrderListData() override {}
-    void SetSiblingIndexOfOrderViews() override {}
-};
 class PlaceholderLongOrderManager final : public ILongOrderManager {
 public:
     void Initialize() override {}
 };
 
-MZ_PLACEHOLDER_OF(IGameOrderView, PlaceholderGameOrderView);
 MZ_PLACEHOLDER_OF(ILongOrderManager, PlaceholderLongOrderManager);
 
 }  // namespace Orvyn::CoreGame
