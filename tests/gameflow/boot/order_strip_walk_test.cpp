@@ -58,6 +58,9 @@ public:
     const LevelDataSO* GetCurrentLevelDataSO() const override { return &level; }
     void ShowLevelCompleteView() override {}
     void OnLevelCompleteAnalyticsEvent() override {}
+    std::vector<Orvyn::Foundation::RewardData> GetCurrentLevelRewardData() const override { return {}; }
+    void OnLevelCompleteWithSingleReward() override {}
+    void OnLevelCompleteWithDoubleReward() override {}
 };
 
 class OrderStripWalkTest : public BoardWalkTest {

@@ -56,6 +56,10 @@ public:
     void ShowLevelCompleteView() override { ++completeViews; }
     void OnLevelCompleteAnalyticsEvent() override {}
     int completeViews = 0;
+    std::vector<Orvyn::Foundation::RewardData> GetCurrentLevelRewardData() const override { return {}; }
+    void OnLevelCompleteWithSingleReward() override {}
+    void OnLevelCompleteWithDoubleReward() override {}
+
 };
 
 class OrderWalkTest : public BoardWalkTest {
