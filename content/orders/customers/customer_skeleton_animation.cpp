@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "foundation/animation/animation_handler.h"
+#include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::CoreGame {
 
@@ -29,7 +30,7 @@ void CustomerSkeletonAnimation::PlayAnimation(CustomerExpression expression) {
     // service (or the customer itself when the scene has none).
     const double clipTime = GetAnimationTime(expression);
     Engine::Ref<CustomerSkeletonAnimation> self(this);
-    if (auto* delays = FindOne<Foundation::AnimationHandler>()) {
+    if (auto* delays = KestrunFramework::CustomBehaviour::FindOneInLibrary<Foundation::AnimationHandler>()) {
         delays->WaitAndCall(static_cast<float>(clipTime), [self] {
             if (self) self->currentCustomerExpression = CustomerExpression::None;
         });

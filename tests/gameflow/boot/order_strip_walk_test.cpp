@@ -8,75 +8,48 @@
 #include <vector>
 
 #include "board_walk.h"
+#include "content/levels/core_level_manager.h"
 #include "content/orders/customers/customer_skeleton_animation.h"
 #include "content/orders/views/game_order_view.h"
 #include "content/orders/views/normal_order_view.h"
 #include "engine/input/event_system.h"
+#include "persistence/rewards/reward_data_manager.h"
 #include "ui/guards/touch_blocker.h"
 #include "gameflow/neighbours/content_services.h"
 
 using namespace BoardWalk;
 using Orvyn::CoreGame::BaseOrderView;
 using Orvyn::CoreGame::GameOrderView;
-using Orvyn::CoreGame::LevelDataSO;
 using Orvyn::CoreGame::NormalOrderView;
 
 namespace {
 
-// The level the board opens on, as a level manager would hold it: the first order asks for
-// an item of the starting board, the second for one no starting board holds.
-class SampleLevel : public Orvyn::KestrunFramework::CustomBehaviour, public Orvyn::CoreGame::ICoreLevelManager {
-public:
-    LevelDataSO level;
-    std::vector<std::string> served;
-
-    SampleLevel() {
-        level.levelNo = 1;
-        Orvyn::CoreGame::OrderData first;
-        first.orderId = "L1_O1";
-        first.customerType = static_cast<Orvyn::CoreGame::CustomerType>(2);
-        first.itemIds = {Orvyn::KestrunFramework::ComponentId("1_Pizza")};
-        first.rewardDatas = {Orvyn::Foundation::RewardData("Coin", 5)};
-        Orvyn::CoreGame::OrderData second;
-        second.orderId = "L1_O2";
-        second.customerType = static_cast<Orvyn::CoreGame::CustomerType>(7);
-        second.itemIds = {Orvyn::KestrunFramework::ComponentId("5_Pizza"),
-                          Orvyn::KestrunFramework::ComponentId("1_Honey")};
-        second.rewardDatas = {Orvyn::Foundation::RewardData("Coin", 8), Orvyn::Foundation::RewardData("Gem", 1)};
-        level.orderDatas = {second, first};
-    }
-
-    void Init() override {}
-    void RegisterOnLevelChangeAction(Orvyn::CoreGame::LevelAction, Engine::SignalKey) override {}
-    void DeRegisterOnLevelChangeAction(Engine::SignalKey) override {}
-    bool IsLevelCompleted() override { return served.size() == level.orderDatas.size(); }
-    bool IsOrderServed(const std::string& orderId) const override {
-        return std::find(served.begin(), served.end(), orderId) != served.end();
-    }
-    void OnOrderServed(const std::string& orderId) override { served.push_back(orderId); }
-    std::int32_t GetCurrentLevelNo() const override { return level.levelNo; }
-    const LevelDataSO* GetCurrentLevelDataSO() const override { return &level; }
-    void ShowLevelCompleteView() override {}
-    void OnLevelCompleteAnalyticsEvent() override {}
-    std::vector<Orvyn::Foundation::RewardData> GetCurrentLevelRewardData() const override { return {}; }
-    void OnLevelCompleteWithSingleReward() override {}
-    void OnLevelCompleteWithDoubleReward() override {}
-};
-
 class OrderStripWalkTest : public BoardWalkTest {
 protected:
-    SampleLevel* sample = nullptr;
-
-    void BootWithTheSampleLevel() {
-        auto options = Options();
-        auto own = options.extraMainSceneContent;
-        options.extraMainSceneContent = [this, own](Orvyn::CoreGame::MainSceneParts& parts) {
-            own(parts);
-            sample = Engine::GameObject::Create("SampleLevel", parts.services->transform())->AddComponent<SampleLevel>();
-        };
-        Boot(std::move(options));
+    // The first level of the sample content asks for a honey and a pizza; the board holds two
+    // pizzas and no honey, so one order is ready and one waits.
+    void BootOnTheFirstLevel() {
+        WriteGameData("CoreGamePlayDataManager",
+                      R"({"levelData":{"levelNo":1,"servedOrderIdList":[]},"boardData":{)"
+                      R"("30":{"itemType":1,"data":"{\"itemId\":\"1_Pizza\"}"},)"
+                      R"("31":{"itemType":1,"data":"{\"itemId\":\"1_Pizza\"}"}},)"
+                      R"("storageData":null,"welcomeBackDayOrderData":null,"welcomeBackSessionOrderData":null})");
+        Boot();
         ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
         Seconds(2);
+    }
+    Orvyn::CoreGame::CoreLevelManager* Levels() const {
+        return game->FindObjectFromLibrary<Orvyn::CoreGame::CoreLevelManager>();
+    }
+    long Reward(const std::string& id) const {
+        auto* store = game->FindObjectFromLibrary<Orvyn::Persistence::RewardDataManager>();
+        return store ? store->GetRewardValue(id) : -1;
+    }
+    std::string OrderAsking(const std::string& itemId) const {
+        for (const auto& order : Levels()->GetCurrentLevelDataSO()->orderDatas)
+            for (const auto& id : order.itemIds)
+                if (id.stringId == itemId) return order.orderId;
+        return {};
     }
     GameOrderView* Strip() const { return game->FindObjectFromLibrary<GameOrderView>(); }
     std::vector<std::string> CardIds() const {
@@ -96,10 +69,14 @@ protected:
 // Both customers show with their orders, the ready one first; the strip sits between the top
 // bar and the board and covers no item.
 TEST_F(OrderStripWalkTest, TheLevelsCustomersStandAboveTheBoardReadyOrderFirst) {
-    BootWithTheSampleLevel();
+    BootOnTheFirstLevel();
     OpenTheBoard();
     ASSERT_NE(Strip(), nullptr);
-    EXPECT_EQ(CardIds(), (std::vector<std::string>{"L1_O1", "L1_O2"}));
+    const std::string pizza = OrderAsking("1_Pizza");
+    const std::string honey = OrderAsking("1_Honey");
+    ASSERT_FALSE(pizza.empty());
+    ASSERT_FALSE(honey.empty());
+    EXPECT_EQ(CardIds(), (std::vector<std::string>{pizza, honey}));
 
     auto* ready = dynamic_cast<NormalOrderView*>(Strip()->GetOrderViews().front().get());
     ASSERT_NE(ready, nullptr);
@@ -108,9 +85,10 @@ TEST_F(OrderStripWalkTest, TheLevelsCustomersStandAboveTheBoardReadyOrderFirst) 
     EXPECT_TRUE(ready->GetOrderItemsViews().front()->orderCompleteTick->activeInHierarchy());
     auto* waiting = Strip()->GetOrderViews().back().get();
     EXPECT_FALSE(waiting->completeButton->gameObject()->activeInHierarchy());
-    EXPECT_EQ(waiting->GetOrderItemsViews().size(), 2u);
+    EXPECT_FALSE(waiting->GetOrderItemsViews().front()->orderCompleteTick->activeInHierarchy());
     ASSERT_TRUE(ready->_customerSkeletonAnimation);
-    EXPECT_EQ(ready->_customerSkeletonAnimation->gameObject()->name(), "Customer2");
+    EXPECT_EQ(ready->_customerSkeletonAnimation->gameObject()->name(),
+              "Customer" + std::to_string(static_cast<int>(ready->order->orderData.customerType)));
 
     ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("boot") / "board_with_orders.png"));
     const Engine::DrawList frame = Engine::DrawListBuilder::Build();
@@ -130,7 +108,7 @@ TEST_F(OrderStripWalkTest, TheLevelsCustomersStandAboveTheBoardReadyOrderFirst) 
 }
 
 TEST_F(OrderStripWalkTest, ATapOnTheDrawnServeButtonServesTheOrderAndTheCustomerLeaves) {
-    BootWithTheSampleLevel();
+    BootOnTheFirstLevel();
     OpenTheBoard();
     auto* tasks = game->FindObjectFromLibrary<Orvyn::Foundation::TaskEngine>();
     ASSERT_NE(tasks, nullptr);
@@ -142,16 +120,21 @@ TEST_F(OrderStripWalkTest, ATapOnTheDrawnServeButtonServesTheOrderAndTheCustomer
         servedTasks.push_back(order->OrderId());
         EXPECT_TRUE(trigger->animationStartPos);
     });
+    const std::string pizza = OrderAsking("1_Pizza");
     auto* servable = game->FindObjectFromLibrary<Orvyn::CoreGame::ServableItemHandler>();
     const int pizzas = servable->GetItemQuantityById("1_Pizza");
     ASSERT_GT(pizzas, 0);
 
     Engine::Ref<BaseOrderView> card = Strip()->GetOrderViews().front();
+    ASSERT_EQ(card->order->OrderId(), pizza);
     Engine::Ref<Orvyn::CoreGame::CustomerSkeletonAnimation> customer = card->_customerSkeletonAnimation;
+    const Orvyn::Foundation::RewardData pay = card->order->orderData.rewardDatas.at(0);
+    const long before = Reward(pay.rewardId.stringId);
     Click(card->completeButton.get(), kDt);
 
-    EXPECT_EQ(sample->served, (std::vector<std::string>{"L1_O1"}));
-    EXPECT_EQ(servedTasks, (std::vector<std::string>{"L1_O1"}));
+    EXPECT_TRUE(Levels()->IsOrderServed(pizza));
+    EXPECT_EQ(Reward(pay.rewardId.stringId), before + pay.quantity) << "the order pays at the tap";
+    EXPECT_EQ(servedTasks, (std::vector<std::string>{pizza}));
     auto* blocker = game->FindObjectFromLibrary<Orvyn::UI::TouchBlocker>();
     ASSERT_NE(blocker, nullptr);
     Engine::EventSystem* events = blocker->eventSystem.get();
@@ -167,7 +150,7 @@ TEST_F(OrderStripWalkTest, ATapOnTheDrawnServeButtonServesTheOrderAndTheCustomer
 
     ASSERT_TRUE(StepUntil([&] { return !card; }, 3.0)) << "the card stayed";
     EXPECT_TRUE(events->enabled());
-    EXPECT_EQ(CardIds(), (std::vector<std::string>{"L1_O2"}));
+    EXPECT_EQ(CardIds(), (std::vector<std::string>{OrderAsking("1_Honey")}));
     EXPECT_TRUE(Strip()->GetOrderViews().front()->originalServeButton->interactable());
     EXPECT_EQ(SavedCount("\\\"1_Pizza\\\""), pizzas - 1) << SavedCells();
     EXPECT_EQ(servedTasks.size(), 1u);
