@@ -14,6 +14,8 @@ struct CommonAnalyticsConstants {
     static constexpr const char* COOLDOWN_SKIP_SOURCE = "CooldownSkipSource";
     static constexpr const char* WRAPPED_ITEM_UNLOCK = "Wrapped Item Unlock";
     static constexpr const char* WRAPPED_ITEM_OPEN_LOCATION = "WrappedItemOpen";
+    static constexpr const char* SPECIAL_RECHARGE = "Special Recharge";
+    static constexpr const char* COOLDOWN_SKIP_SPECIALITEM = "CooldownSkipSpecialItem";
 };
 
 }  // namespace Orvyn::CoreGame

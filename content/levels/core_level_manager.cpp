@@ -264,7 +264,9 @@ void CoreLevelManager::CompleteLevel(int rewardTimes) {
     auto* reports = FindOne<ILevelAnalyticsReports>();
     if (reports) reports->OnLevelCompleteInSession();
 
-    const std::int32_t next = currentLevelDataSO->levelNo + 1;
+    // From the progress, not the level data: when a level had no string, the data of the level
+    // before stays, and counting from it would hand out the same level number for ever.
+    const std::int32_t next = _levelPlayerData.levelNo + 1;
     _levelPlayerData = LevelPlayerData{next, {}};
     _runtimeAutoCompletedOrderIds.clear();
     if (auto* analytics = FindOne<Foundation::AnalyticsManager>()) analytics->ProgressionEvent_LevelStart(next);

@@ -10,6 +10,7 @@
 #include "board/grid/servable_item_handler.h"
 #include "board/grid/sprite_handler.h"
 #include "board/guidance/info_bar_prefabs.h"
+#include "board/guidance/merge_hint_prefabs.h"
 #include "board/input/board_input_prefabs.h"
 #include "board/input/board_layers.h"
 #include "board/input/rule_manager.h"
@@ -167,6 +168,7 @@ Engine::GameObject* BuildBoardRoot() {
     // made on it, never for the load, so nothing waits on them.
     BoardAnimationPrefabs::Build(placed->transform());
     root->AddComponent<RuleManager>();
+    MergeHintPrefabs::Build(root->transform());
     // The movers are woken by the board session after the factory (CoreGamePlayManager).
     if (grid) {
         BoardInputPrefabs::Build(*grid, placed->transform(), factory->transform());

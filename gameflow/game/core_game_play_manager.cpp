@@ -114,7 +114,7 @@ void CoreGamePlayManager::BuildBoard(Action onBoardReady) {
     Trace("GameStorageHandler.Init");
     manager->Neighbour<IGameStorageHandler>().Init();
     Trace("ItemMergeHintManager.Init");
-    manager->Neighbour<IItemMergeHintManager>().Init();
+    if (auto* hints = Require<IItemMergeHintManager>()) hints->Init();
     Trace("BoardItemMover.Init");
     if (auto* mover = Require<IBoardItemMover>()) mover->Init();
     Trace("CharacterGiftView.Init");

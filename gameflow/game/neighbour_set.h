@@ -40,7 +40,7 @@ public:
 private:
     std::tuple<
         // board
-        PlaceholderBubbleAdController, PlaceholderDiscoveryHandler, PlaceholderItemMergeHintManager,
+        PlaceholderBubbleAdController, PlaceholderDiscoveryHandler,
         PlaceholderCharacterGiftView,
         // content
         PlaceholderLongOrderManager,

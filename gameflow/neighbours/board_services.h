@@ -53,7 +53,8 @@ public:
     virtual void Init() = 0;
 };
 
-// Starts the idle merge-hint loop.
+// Starts the idle merge-hint loop. Built (board/guidance/): the board root finds it in the
+// scene library.
 class IItemMergeHintManager {
 public:
     virtual ~IItemMergeHintManager() = default;
@@ -97,10 +98,6 @@ public:
     void Init() override {}
     bool IsAnyItemDiscoverd() const override { return false; }
 };
-class PlaceholderItemMergeHintManager final : public IItemMergeHintManager {
-public:
-    void Init() override {}
-};
 class PlaceholderCharacterGiftView final : public ICharacterGiftView {
 public:
     void Init() override {}
@@ -111,7 +108,6 @@ public:
 
 MZ_PLACEHOLDER_OF(IBubbleAdController, PlaceholderBubbleAdController);
 MZ_PLACEHOLDER_OF(IDiscoveryHandler, PlaceholderDiscoveryHandler);
-MZ_PLACEHOLDER_OF(IItemMergeHintManager, PlaceholderItemMergeHintManager);
 MZ_PLACEHOLDER_OF(ICharacterGiftView, PlaceholderCharacterGiftView);
 
 }  // namespace Orvyn::CoreGame

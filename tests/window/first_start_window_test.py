@@ -39,6 +39,10 @@ TUTORIAL_BUTTONS = ["TodoButton", "ShopButton", "MapButton"]
 MERGE_AFTER = "ShopButton"
 MERGE_ROW, MERGE_FROM, MERGE_ONTO = 1, 3, 4
 # Drawn names of the board's items: each is a clone of its kind's template.
+# Board items are clones of their kind's template ("SimpleItem(Clone)", "SpecialItem(Clone)", ...).
+BOARD_ITEM_SUFFIX = "Item(Clone)"
+# The new player's food truck: tapped once to select it, then each tap drops a pizza.
+FOOD_TRUCK = "1_FoodTruck"
 # An order card of the strip above the board, as --drawn names it.
 ORDER_CARD = "NormalOrderView(Clone)"
 BOARD_ITEM_NAMES = {"SimpleItem(Clone)", "SimpleSourceItem(Clone)", "CollectableItem(Clone)"}
@@ -194,6 +198,20 @@ class Game:
         time.sleep(0.1)
         xdotool(self.env, "mouseup", "1")
 
+    def tap_cell(self, cell):
+        """A real mouse click on a board cell, (row, column), where --drawn reports it."""
+        frame = self.drawn()
+        at = {(c["row"], c["column"]): c for c in self.cells(frame)}
+        if cell not in at:
+            raise Failure(f"the board's cell {cell} is not reported as drawn")
+        x, y = self.window_pixel(frame, (at[cell]["x"], at[cell]["y"]))
+        print(f"window: tapping {at[cell]['item'] or 'nothing'} at cell {cell}, window pixel ({x}, {y})")
+        xdotool(self.env, "mousemove", "--window", self.window, str(x), str(y))
+        xdotool(self.env, "mousedown", "1")
+        time.sleep(0.1)
+        xdotool(self.env, "mouseup", "1")
+        time.sleep(0.3)
+
     def cells(self, frame):
         """The open board's cells as --drawn reports them: row, column, screen point, item id."""
         return (frame or {}).get("cells", [])
@@ -289,7 +307,7 @@ def board_items_on_screen(frame):
         return []
     inside = []
     for entry in frame.get("drawn", []):
-        if entry["name"] not in BOARD_ITEM_NAMES:
+        if not entry["name"].endswith(BOARD_ITEM_SUFFIX):
             continue
         half_w, half_h = entry.get("width", 0) / 2, entry.get("height", 0) / 2
         if (half_w > 0 and entry["x"] - half_w >= 0 and entry["x"] + half_w <= frame["width"]
@@ -331,6 +349,44 @@ def merge_two(game, item_id, next_id):
 
     game.wait_until(f"{item_id} at {source} and {target} merge into {next_id} at {target}", merged, timeout=10)
     return source, target
+
+
+def pizza_pairs(frame):
+    """Pizzas that stand at least twice on the board: item id to its cells."""
+    held = {}
+    for c in (frame or {}).get("cells", []):
+        if c["item"].endswith("_Pizza"):
+            held.setdefault(c["item"], []).append((c["row"], c["column"]))
+    return {item: cells for item, cells in held.items() if len(cells) >= 2}
+
+
+def tap_truck_until_pizzas_merge(game):
+    """Taps the food truck where it is drawn until two equal pizzas stand on the board, then
+    drags one onto the other; the merged pizza's id and the cell it stands in."""
+    trucks = cells_holding(game.drawn(), FOOD_TRUCK)
+    if len(trucks) != 1:
+        raise Failure(f"the board does not show one {FOOD_TRUCK}: {trucks}")
+    before = sum(1 for c in game.cells(game.drawn()) if c["item"])
+    pairs = {}
+    for tap in range(12):
+        game.tap_cell(trucks[0])
+        frame = game.drawn()
+        pairs = pizza_pairs(frame)
+        if pairs:
+            break
+    if not pairs:
+        raise Failure("twelve taps on the food truck gave no two equal pizzas")
+    placed = sum(1 for c in game.cells(game.drawn()) if c["item"]) - before
+    if placed < 1:
+        raise Failure("the food truck's taps placed nothing on the board")
+    item_id, (source, target) = sorted(pairs.items())[0][0], sorted(pairs.items())[0][1][:2]
+    next_id = f"{int(item_id.split('_')[0]) + 1}_Pizza"
+    time.sleep(0.5)  # the dropped pizza's flight ends before it is picked up
+    game.drag(source, target)
+    game.wait_until(f"the truck's {item_id} at {source} and {target} merge into {next_id}",
+                    lambda f: {(c["row"], c["column"]): c["item"] for c in game.cells(f)}.get(target) == next_id,
+                    timeout=10)
+    return next_id, target
 
 
 def check_merge_saved(data, source, target, item_id, next_id):
@@ -398,6 +454,10 @@ def run(executable, folder, env):
         game.steady_centre("SimpleItem(Clone)")
         # Out of the tutorial: the two pizzas of the tutorial's row merge once more.
         merged = merge_two(game, "2_Pizza", "3_Pizza")
+        # A merge saves the board at once, before the truck's pizzas change it again.
+        check_merge_saved(game.data, *merged, "2_Pizza", "3_Pizza")
+        # The food truck, tapped with the mouse, drops pizzas that merge.
+        truck_merge = tap_truck_until_pizzas_merge(game)
         served = serve_one(game)
         code = game.quit()
     finally:
@@ -406,7 +466,9 @@ def run(executable, folder, env):
         raise Failure(f"the game exited with code {code}")
 
     check_saved(game.data)
-    check_merge_saved(game.data, *merged, "2_Pizza", "3_Pizza")
+    next_id, target = truck_merge
+    if saved_board(game.data).get(target[0] * 10 + target[1]) != next_id:
+        raise Failure(f"the saved board does not hold the truck's merged {next_id} at {target}")
     check_serve_saved(game.data, *served)
     size = png_size(game.screenshot)
     if size != (game.drawn()["width"], game.drawn()["height"]):
@@ -442,7 +504,8 @@ def main():
         finish(0, 1)
     stop(server)
     print(f"window: a new player applied a language and finished the first tutorial in a window, then opened the board "
-          f"and merged two pizzas with a mouse drag, then served an order on the strip ({time.monotonic() - started:.1f} s)")
+          f"and merged two pizzas with a mouse drag, then tapped the food truck for pizzas and merged them, "
+          f"then served an order on the strip ({time.monotonic() - started:.1f} s)")
     if os.environ.get("MZ_KEEP_WINDOW_TEST"):
         print(f"window: kept {folder}")
     else:

@@ -9,6 +9,8 @@
 #include "board/items/data/collectable_item_data_so.h"
 #include "board/items/data/simple_item_data_so.h"
 #include "board/items/data/simple_source_item_data_so.h"
+#include "board/items/data/special_item_data_so.h"
+#include "board/items/data/static_source_item_data_so.h"
 #include "engine/assets/data_assets.h"
 
 namespace Orvyn::CoreGame {
@@ -20,6 +22,9 @@ void RegisterBoardItemDataAssets() {
     Engine::DataAssets::Register<NewSimpleSourceItemDataSO>();
     Engine::DataAssets::Register<BreakableSourceItemDataSO>();
     Engine::DataAssets::Register<CollectableItemDataSO>();
+    Engine::DataAssets::Register<SpecialItemDataSO>();
+    Engine::DataAssets::Register<StaticSourceItemDataSO>();
+    Engine::DataAssets::Register<AutomaticSourceItemDataSO>();
     Engine::DataAssets::Register<BlockerRemovalItemDataSO>();
     Engine::DataAssets::Register<CategoryDataSO>();
     Engine::DataAssets::Register<BoardItemsDataSO>();

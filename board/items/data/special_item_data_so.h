@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/items/data/base_item_data_so.h"
+#include "engine/random/random.h"
 
 namespace Orvyn::CoreGame {
 
@@ -16,6 +17,14 @@ struct SpecialItemData {
         std::int32_t quantity = 0;
     };
     std::vector<ItemData> items;
+
+    // The bag laid out: each id repeated its quantity times, in list order.
+    std::vector<std::string> GetSpawnItem() const {
+        std::vector<std::string> bag;
+        for (const ItemData& entry : items)
+            for (std::int32_t i = 0; i < entry.quantity; ++i) bag.push_back(entry.itemId.stringId);
+        return bag;
+    }
 };
 MZ_JSON_RECORD(SpecialItemData::ItemData, itemId, quantity)
 MZ_JSON_RECORD(SpecialItemData, items)
@@ -42,6 +51,14 @@ public:
         return ids;
     }
     std::string GetDescription() const override { return description; }
+    std::vector<std::string> GetAllDropItemList() const { return *SpawnItemList(); }
+
+    // One of the bags, each equally likely, laid out; no bag at all gives an empty one.
+    std::vector<std::string> GetRandomSpecialItemData(Engine::RandomSource& random = Engine::Random::Source()) const {
+        if (specialItemData.empty()) return {};
+        const int index = random.Range(0, static_cast<int>(specialItemData.size()));
+        return specialItemData[static_cast<std::size_t>(index)].GetSpawnItem();
+    }
 };
 MZ_JSON_RECORD_DERIVED(SpecialItemDataSO, BaseItemDataSO, description, isEnergyConsumable, isTimerItem, CoolDownTime,
                        unlockCost, specialItemData)

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "board/guidance/timer.h"
 #include "board/items/capabilities/i_drag_end.h"
 #include "board/items/capabilities/i_drag_start.h"
 #include "board/items/capabilities/i_draggable.h"
@@ -8,12 +12,20 @@
 #include "board/items/capabilities/i_storage_item.h"
 #include "board/items/data/special_item_data_so.h"
 #include "board/items/kinds/recorded_core_item.h"
-#include "foundation/time/custome_timer.h"
-#include "foundation/time/utility.h"
+#include "board/items/kinds/storage_interaction_behaviour.h"
+#include "engine/routine/routine.h"
+#include "engine/scene/game_object.h"
 
 namespace Orvyn::CoreGame {
 
-// A chest that unlocks after a countdown and releases its bag; both arrive with the special items.
+// A chest holding a bag of items, released one a tap onto the free cell nearest to it. A timer
+// chest must first be opened: a countdown of CoolDownTime seconds that may be skipped for its
+// unlockCost, one chest at a time on the board and in the storage bar together. An
+// energy-consuming chest charges one energy an item. The empty chest breaks and goes.
+//
+// Only the moment the countdown started and the bag are saved; whether the chest counts down
+// or is open is worked out from that moment whenever the chest loads, wakes or regains focus,
+// so a chest counts down in real time wherever it is and whenever the game is closed.
 class SpecialItem : public RecordedCoreItem<Persistence::SpecialItemPlayerData, CoreGame::ItemType::Special>,
                     public StorageSystem::IStorageItem,
                     public IDraggable,
@@ -22,24 +34,96 @@ class SpecialItem : public RecordedCoreItem<Persistence::SpecialItemPlayerData, 
                     public IDragStart,
                     public IDragEnd {
 public:
+    static constexpr float kDestroyDelaySeconds = 0.6f;
+    // Up to this many seconds left, a skip costs one unit.
+    static constexpr std::int32_t kFlatSkipSeconds = 60;
+
+    // ---- Set on the template ----
+    // The clock drawn over the chest; without one nothing is drawn and the countdown still runs.
+    Engine::Ref<Timer> _timer;
+    // Shown on the last chest of its chain.
+    Engine::Ref<Engine::GameObject> _maxTick;
+
+    static void BuildTemplate(Engine::GameObject& root, SpecialItem& item);
+
+    void Init(Engine::Ref<CoreGame::BaseItemDataSO> asset) override;
+    // A text that yields no record gives a fresh closed chest with a new bag.
+    void LoadItem(const std::string& data, Engine::Ref<CoreGame::BaseItemDataSO> asset) override;
     std::string ItemId() const override { return BaseItem::ItemId(); }
     std::string GetData() const override { return RecordedCoreItem::GetData(); }
-    void OnEnterStorage() override {}
-    void OnExitStorage() override {}
+    void SetSprite() override;
+    void SetInfoView() override;
+    void OnEnterStorage() override { storage_.OnEnterStorage(*this); }
+    void OnExitStorage() override { storage_.OnExitStorage(*this); }
     Engine::Transform* Transform() override { return transform(); }
-    void OnWrongDrop() override {}
-    void OnPointerSecondClick() override {}
-    void OnStartDrag() override {}
-    void OnEndDrag() override {}
+    void OnWrongDrop() override;
+    // The tap on the selected chest: opens a closed timer chest, else releases one item.
+    void OnPointerSecondClick() override;
+    void OnStartDrag() override { HideClock(); }
+    void OnEndDrag() override;
 
-    // A timer chest whose countdown started less than CoolDownTime whole seconds ago. An asset
-    // that is not a chest's has no timer.
-    bool IsTimerOpening() const {
-        const auto* chest = dynamic_cast<const SpecialItemDataSO*>(asset_.get());
-        if (!chest || !chest->isTimerItem || record_.clickedTime == 0) return false;
-        const double now = Utility::GetTotalSeconds(Foundation::CustomeTimer::GetCurrentUtcTime());
-        return now - record_.clickedTime < chest->CoolDownTime;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+
+    // The info bar's open button.
+    void StartUnlockTimer();
+    // The info bar's unlock button: skips the countdown for its current price.
+    void UnlockSpecialItem();
+    // Ends the countdown at once, also for a reload.
+    void OnPurchaseItem();
+
+    bool IsTimerItem() const { return Data() && Data()->isTimerItem; }
+    bool IsTimerOpening() const;
+    bool IsTimerOver() const { return !IsTimerItem() || _canSpawn; }
+    bool IsCountingDown() const { return static_cast<bool>(countdown_); }
+    std::int32_t RemainingTimeToUnlock() const { return _remainingTimeToUnlock; }
+    std::int32_t RemainingSpawnItemCount() const {
+        return static_cast<std::int32_t>(record_.remainingItemSpawn.size());
     }
+    void SetCanSpawn(bool canSpawn);
+
+    Foundation::RewardData GetSkipCost() const;
+    // One unit while at most a minute remains; above, the share of the whole price that the
+    // remaining time, rounded up to whole minutes, is of the whole countdown (truncated, so
+    // possibly 0).
+    static std::int32_t GetCurrentSkipCost(std::int32_t totalCost, std::int32_t totalTime, std::int32_t remainingTime);
+    // The next multiple of `multiple` at or above `number`; `number` itself for a multiple of 0.
+    static std::int32_t RoundUp(std::int32_t number, std::int32_t multiple);
+
+private:
+    const SpecialItemDataSO* Data() const { return dynamic_cast<const SpecialItemDataSO*>(asset_.get()); }
+    static double Now();
+    bool IsSelected() const;
+    std::int32_t CurrentLevel() const;
+    void SetInitialPlayerData();
+    std::string GetRandomItem();
+    void SpawnItem();
+    void CheckForDestroySpecialItem();
+    void SaveClickedTime();
+    void SaveChestAndBoard();
+    void LoadTimer();
+    void StopCountdown();
+    void StartCountdown();
+    Engine::Routine Countdown();
+    Engine::Routine DestroyLater();
+    void CheckForUpdateSkipCost() const;
+    void ShowClock();
+    void HideClock();
+    // Closes the clock, with its closing effect when shown; the chest opens once it has gone.
+    void HideTimer();
+    void CheckForStartTutorial();
+    Engine::Routine StartTutorialNextFrame();
+    void StopTutorial();
+    void OnSkipPaid(bool paid);
+
+    bool _canSpawn = false;
+    std::int32_t _remainingTimeToUnlock = 0;
+    bool isItemDisable = false;
+    bool _isFromPause = false;
+    Engine::Coroutine countdown_;
+    StorageInteractionBehaviour storage_;
 };
 
 }  // namespace Orvyn::CoreGame

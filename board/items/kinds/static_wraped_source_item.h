@@ -4,11 +4,12 @@
 
 namespace Orvyn::CoreGame {
 
-// The wrapped form of a static source: the same capabilities, saved as its own kind. What it
-// releases arrives with the static sources.
+// A bag generator whose items come out wrapped: the player merges or pays to open each.
 class StaticWrapedSourceItem : public StaticSimpleSourceItem {
 public:
     CoreGame::ItemType ItemType() const override { return CoreGame::ItemType::StaticWrappedSource; }
+    // Made wrapped and flown out; a wrapped item is not reported as produced.
+    void SpawnItemAtNearestCell(const std::string& itemId) override;
 };
 
 }  // namespace Orvyn::CoreGame

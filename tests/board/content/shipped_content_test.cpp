@@ -13,6 +13,8 @@
 #include "board/items/data/simple_item_data_so.h"
 #include "board/generators/new_simple_source_item_data_so.h"
 #include "board/items/data/simple_source_item_data_so.h"
+#include "board/items/data/special_item_data_so.h"
+#include "board/items/data/static_source_item_data_so.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/data_assets.h"
 #include "engine/assets/sprites.h"
@@ -78,6 +80,9 @@ bool IsOfItsKind(const BaseItemDataSO& item) {
             return dynamic_cast<const SimpleSourceItemDataSO*>(&item) != nullptr ||
                    dynamic_cast<const Orvyn::CoreGame::NewSimpleSourceItemDataSO*>(&item) != nullptr;
         case ItemType::Collectable: return dynamic_cast<const CollectableItemDataSO*>(&item) != nullptr;
+        case ItemType::Special: return dynamic_cast<const Orvyn::CoreGame::SpecialItemDataSO*>(&item) != nullptr;
+        case ItemType::StaticSimpleSource:
+            return dynamic_cast<const Orvyn::CoreGame::StaticSourceItemDataSO*>(&item) != nullptr;
         default: return false;
     }
 }
@@ -94,6 +99,7 @@ TEST_F(ShippedContentTest, EveryChainLoadsWholeWithItsLevelsInOrderAndItsKind) {
         {"Food Truck", ItemType::Source, 3, true, false}, {"Pizza", ItemType::Simple, 5, false, true},
         {"Apiary", ItemType::Source, 3, true, false},     {"Honey", ItemType::Simple, 7, false, true},
         {"Gem", ItemType::Collectable, 3, false, false},  {"XP Point", ItemType::Collectable, 1, false, false},
+        {"Spiffy Chest", ItemType::Special, 1, false, false},    {"Fruit Supply Box", ItemType::StaticSimpleSource, 1, true, false},
     };
     Engine::LogCapture log;
     std::size_t itemCount = 0;
@@ -249,6 +255,28 @@ TEST_F(ShippedContentTest, WeightedGeneratorsHaveBandsForEveryLevelAndASoundTabl
         EXPECT_EQ(source->SpawnItemList(), source->GetAllDropItemList());
     }
     EXPECT_EQ(generators, 3u);
+}
+
+// The chest and the basket give known items, from bags that are not empty, and say what a skip
+// costs in gems.
+TEST_F(ShippedContentTest, ChestAndBasketHoldKnownItems) {
+    const auto* chest = dynamic_cast<const Orvyn::CoreGame::SpecialItemDataSO*>(Item("1_Timer Spiffy Chest"));
+    const auto* basket = dynamic_cast<const Orvyn::CoreGame::StaticSourceItemDataSO*>(Item("1_FruitSupplyBox"));
+    ASSERT_TRUE(chest && basket);
+    EXPECT_TRUE(chest->isTimerItem);
+    EXPECT_GT(chest->CoolDownTime, 0);
+    EXPECT_EQ(chest->unlockCost.rewardId.stringId, "Gem");
+    ASSERT_FALSE(chest->specialItemData.empty());
+    for (const auto& bag : chest->specialItemData) EXPECT_FALSE(bag.GetSpawnItem().empty());
+    const std::vector<std::string> held = chest->GetAllDropItemList();
+    for (const std::string& id : held) EXPECT_NE(Item(id), nullptr) << id;
+
+    EXPECT_FALSE(basket->GetSpawnItems().empty());
+    EXPECT_GT(basket->CoolDownTime(), 0);
+    EXPECT_EQ(basket->RechargeCost().rewardId.stringId, "Gem");
+    const std::vector<std::string> dropped = basket->GetAllDropItemList();
+    for (const std::string& id : dropped) EXPECT_NE(Item(id), nullptr) << id;
+    for (const auto& id : basket->rewardItemsAtBreakSource) EXPECT_NE(Item(id.stringId), nullptr) << id.stringId;
 }
 
 TEST_F(ShippedContentTest, EveryItemHasAGlyphWithItsLevelInTheSpriteAtlas) {

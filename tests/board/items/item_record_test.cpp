@@ -45,9 +45,9 @@ const std::vector<RecordCase>& RecordCases() {
         {"StaticSimpleSourceItem", ItemType::StaticSimpleSource, "1_Oven",
          R"({"itemId":"1_Oven","remainingItemSpawn":["1_Pizza","2_Pizza"],"coolDownStartTime":21600600.0,"coolDownCount":2,"canSpawn":true})"},
         {"StaticWrapedSourceItem", ItemType::StaticWrappedSource, "1_Wrapped Oven",
-         R"({"itemId":"1_Wrapped Oven","remainingItemSpawn":[],"coolDownStartTime":0.0,"coolDownCount":1,"canSpawn":false})"},
+         R"({"itemId":"1_Wrapped Oven","remainingItemSpawn":["2_Pizza"],"coolDownStartTime":0.0,"coolDownCount":1,"canSpawn":true})"},
         {"AutomaticStaticSourceItem", ItemType::AutomaticStaticSimpleSource, "1_Grill",
-         R"({"itemId":"1_Grill","remainingItemSpawn":["1_Pizza"],"coolDownStartTime":21600700.0,"coolDownCount":3,"canSpawn":false})"},
+         R"({"itemId":"1_Grill","remainingItemSpawn":["1_Pizza"],"coolDownStartTime":21600700.0,"coolDownCount":3,"canSpawn":true})"},
         {"DogRescueItem", ItemType::DogRescueCollectable, "1_Bone", R"({"itemId":"1_Bone"})"},
         {"BalloonItem", ItemType::Balloon, "1_Balloon", R"({"itemId":"1_Balloon"})"},
     };
