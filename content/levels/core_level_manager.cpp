@@ -60,7 +60,8 @@ void CoreLevelManager::Init() {
     _levelPlayerData = LevelPlayerData{1, {}};
     SetCurrentLevel();
     if (auto* analytics = FindOne<Foundation::AnalyticsManager>()) analytics->ProgressionEvent_LevelStart(1);
-    SaveLevelPlayerData();
+    // Not saved yet: a missing record already reads as level 1 with nothing served, and a
+    // start that changed nothing writes no file (the first serve saves the record).
 }
 
 void CoreLevelManager::SaveLevelPlayerData() {

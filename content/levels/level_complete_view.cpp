@@ -92,12 +92,22 @@ void LevelCompleteView::ClaimReward() {
     HideView();
 }
 
-void LevelCompleteView::HideView() {
+void LevelCompleteView::RestoreTopBar() {
     if (auto* topBar = FindOne<UI::ITopView>()) {
         topBar->ResetCanvasLayer();
         topBar->SetTopBarButtons(true, true, true, true, true);
         topBar->SetTopBarPlusButtons(true, true, true, true);
     }
+}
+
+void LevelCompleteView::HideWithoutFx() {
+    RestoreTopBar();
+    if (LevelCompleteRewardCollectAnimation* animation = _levelCompleteRewardCollectAnimation.get()) animation->OnHide();
+    BaseLevelCompleteView::HideWithoutFx();
+}
+
+void LevelCompleteView::HideView() {
+    RestoreTopBar();
     if (!gameObject()->activeInHierarchy()) {
         BaseLevelCompleteView::HideView();
         return;

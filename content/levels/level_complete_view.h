@@ -33,12 +33,15 @@ public:
 
     void ShowView() override;
     void HideView() override;
+    // Put away at once (the board closing under it): the top bar comes back all the same.
+    void HideWithoutFx() override;
     void OnBack() override {}
     void OnClaimReward() override;
     void ClaimReward();
 
 private:
     ICoreLevelManager* LevelManager() const;
+    void RestoreTopBar();
     Engine::Routine HideWhenFlightsLanded();
     void CheckDailyDealTutorial();
 };

@@ -46,6 +46,8 @@ TEST_F(CoreLevelManagerTest, ANewPlayerStartsAtLevelOneAndAReturningOneKeepsTheS
     EXPECT_EQ(levels->GetCurrentLevelNo(), 1);
     ASSERT_NE(levels->GetCurrentLevelDataSO(), nullptr);
     EXPECT_EQ(levels->GetCurrentLevelDataSO()->orderDatas.size(), 2u);
+    EXPECT_FALSE(saved->GetLevelData()) << "a start that changed nothing saves nothing";
+    levels->OnOrderServed("L1_O1");
     ASSERT_TRUE(saved->GetLevelData());
     EXPECT_EQ(saved->GetLevelData()->levelNo, 1);
 
