@@ -19,6 +19,9 @@
 #include "board/items/data/all_sprite_data_so.h"
 #include "board/items/data/board_item_data_assets.h"
 #include "board/items/data/board_items_data_so.h"
+#include "content/orders/customers/customer_data_so.h"
+#include "content/orders/views/game_order_view.h"
+#include "content/orders/views/order_strip_prefabs.h"
 #include "content/orders/game_order_handler.h"
 #include "content/orders/normal_order_handler.h"
 #include "board/items/data/category_data_so.h"
@@ -89,6 +92,23 @@ std::vector<Engine::Ref<CollectableItemDataSO>> CollectablesOf(const char* chain
     return assets;
 }
 
+// The strip of the level's customers above the board, the board's flight of served items
+// into its cards, and the customers' figures.
+void AddOrderStrip(Engine::GameObject* root, Engine::Transform* flyingLayer, Engine::Transform* infoBar) {
+    CustomerDataSO::Register();
+    auto* customers = root->AddComponent<CustomerDataHandler>();
+    customers->customerDataSO = LoadOrLog<CustomerDataSO>(CustomerDataSO::kAddress, "customer asset");
+    GameOrderView* strip = OrderStripPrefabs::Build(root->transform(), Engine::Camera::main());
+    // The strip comes to rest on the info bar's upper edge once the camera has been fitted.
+    Engine::GameObject* top = Engine::GameObject::CreateWith<Engine::RectTransform>("InfoTopPoint", infoBar);
+    auto* topRect = static_cast<Engine::RectTransform*>(top->transform());
+    topRect->SetAnchorMin({0.5f, 1.0f});
+    topRect->SetAnchorMax({0.5f, 1.0f});
+    topRect->SetAnchoredPosition({0, 0});
+    strip->_infoTopPoint = top->transform();
+    OrderStripPrefabs::BuildServeFlight(root->transform(), flyingLayer);
+}
+
 }  // namespace
 
 void AddBoardServices(MainSceneParts& parts) {
@@ -116,7 +136,8 @@ void AddBoardCamera(MainSceneParts& parts, Engine::Camera* camera, Engine::GameO
     cameras->_metaCamera = camera;
     auto* fit = Service<CoreGameCameraHelper>(parts.services, "CoreGameCameraHelper");
     fit->myCam = camera;
-    // Until the order strip and the storage bar land, the screen's own bars bound the board.
+    // The order strip bounds the board from above once the board is open; the top bar is what a
+    // board without a strip falls back to. Until the storage bar lands, the board bar bounds it below.
     if (homeScreen) {
         if (auto* top = homeScreen->GetComponentInChildren<TopView>(true))
             fit->topBar = static_cast<Engine::RectTransform*>(top->transform());
@@ -173,6 +194,7 @@ Engine::GameObject* BuildBoardRoot() {
         Engine::Canvas* infoBar = BuildInfoBarPanel(root->transform());
         grid->infoBarParentPanel = static_cast<Engine::RectTransform*>(infoBar->transform());
         board->_canvas.push_back(infoBar);
+        AddOrderStrip(root, placed->transform(), infoBar->transform());
     }
     NudgePrefab::Build(root->transform());
     // Over the board and its bars, under the popups and the reward flights: the board bar has

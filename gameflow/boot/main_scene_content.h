@@ -76,7 +76,8 @@ void AddBoardServices(MainSceneParts& parts);
 void AddBubbleServices(MainSceneParts& parts);
 void ConfigureBubbles(ItemHandler& registry);
 // The level content: the content handler with the shipped level texts and content-source
-// payloads, and the content-source parser (main_scene_content_services.cpp).
+// payloads, the content-source parser, the level manager and, on the popup canvas, the level
+// complete popup (main_scene_content_services.cpp).
 void AddContentServices(MainSceneParts& parts);
 // The cameras' holder (the one main camera is the board's and the map screen's) and the
 // board camera's fit, bounded by the home screen's top bar and board bar.

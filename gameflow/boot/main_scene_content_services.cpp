@@ -1,5 +1,7 @@
 #include "content/formats/game_content_source_parser.h"
+#include "content/levels/core_level_manager.h"
 #include "content/levels/game_content_handler.h"
+#include "content/levels/level_complete_prefab.h"
 #include "gameflow/boot/main_scene_content.h"
 
 namespace Orvyn::CoreGame::MainSceneContent {
@@ -22,6 +24,12 @@ void AddContentServices(MainSceneParts& parts) {
     content->controlSourceContentData = "";
     content->ab1SourceContentData = "";
     Service<GameContentSourceParser>(parts.services, "GameContentSourceParser");
+    // The level manager holds no validation asset: the reader's built-in rules are the asset's
+    // defaults.
+    Service<CoreLevelManager>(parts.services, "CoreLevelManager");
+    // Just above the other popups, so that the top bar it raises over itself stays below the
+    // gift box and the reward flights.
+    LevelCompletePrefab::Build(parts.canvas, kPopupCanvasOrder + 1);
 }
 
 }  // namespace Orvyn::CoreGame::MainSceneContent

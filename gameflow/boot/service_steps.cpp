@@ -4,6 +4,7 @@
 #include "board/grid/item_handler.h"
 #include "board/grid/sprite_handler.h"
 #include "content/formats/game_content_source_parser.h"
+#include "content/levels/core_level_manager.h"
 #include "content/levels/game_content_handler.h"
 #include "foundation/analytics/analytics_service_adapter.h"
 #include "foundation/tasks/task_engine.h"
@@ -56,6 +57,7 @@ void ServiceSteps::Awake() {
     steps.Register(kGameContentHandlerOnLevelComplete, this, [this](const FanOutContext& context) {
         if (auto* content = FindOne<GameContentHandler>()) content->OnLevelComplete(context.level);
     });
+    Bind<CoreLevelManager>(*this, steps, kCoreLevelManagerInit, [](auto& s) { s.Init(); });
     Bind<GameContentSourceParser>(*this, steps, kGameContentSourceParserSyncFromRuntimeAndGrantAtInitManagers,
                                   [](auto& s) { s.SyncFromRuntimeAndGrantAtInitManagers(); });
     // One row in two phases: the board's start and the end of every level change.

@@ -92,18 +92,17 @@ void CoreGamePlayManager::BuildBoard(Action onBoardReady) {
     if (!manager) return;
     Engine::Ref<CoreGamePlayManager> self(this);
     auto placeOrderStrip = Engine::BindTo(this, [this] {
-        GameManager* manager = Manager();
-        if (!manager) return;
         Trace("GameOrderView.SetOrderViewPos");
-        manager->Neighbour<IGameOrderView>().SetOrderViewPos();
+        if (auto* strip = FindOne<IGameOrderView>()) strip->SetOrderViewPos();
     });
     // Unscaled: the strip must land on time whatever the game's time scale.
     Engine::Tweens::DelayedCall(kOrderStripDelay, std::move(placeOrderStrip), true);
     Trace("GameplayView.ShowPopup");
     manager->Neighbour<IGameplayView>().ShowPopup();
     Trace("CoreLevelManager.RegisterOnLevelChangeAction");
-    manager->Neighbour<ICoreLevelManager>().RegisterOnLevelChangeAction(
-        Engine::BindTo(manager, &GameManager::OnCoreGameLevelChange), LevelCallbackKey(this));
+    if (auto* levels = manager->Required<ICoreLevelManager>("CoreLevelManager.RegisterOnLevelChangeAction"))
+        levels->RegisterOnLevelChangeAction(Engine::BindTo(manager, &GameManager::OnCoreGameLevelChange),
+                                            LevelCallbackKey(this));
     Trace("BoardDataHandler.LoadData");
     if (auto* cells = manager->Required<Persistence::BoardDataHandler>("BoardDataHandler.LoadData")) cells->LoadData();
     Trace("BoardManager.Init");
@@ -145,7 +144,7 @@ void CoreGamePlayManager::QueueEntryPopups() {
 void CoreGamePlayManager::SelfDestroy() {
     if (GameManager* manager = Manager()) {
         Trace("CoreLevelManager.DeRegisterOnLevelChangeAction");
-        manager->Neighbour<ICoreLevelManager>().DeRegisterOnLevelChangeAction(LevelCallbackKey(this));
+        if (auto* levels = FindOne<ICoreLevelManager>()) levels->DeRegisterOnLevelChangeAction(LevelCallbackKey(this));
         // The heads-up bar is part of the screen, not of this root, so it does not go with
         // the root: it is hidden here instead.
         Trace("GameplayView.HidePopup");

@@ -50,7 +50,6 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
          }},
         {kPackagePurchaseHandlerInit,
          [](GameManager& m, const FanOutContext&) { m.Neighbour<IPackagePurchaseHandler>().Init(); }},
-        {kCoreLevelManagerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<ICoreLevelManager>().Init(); }},
         {kRaveReviewsHandlerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IRaveReviewsHandler>().Init(); }},
         {kFlashSaleHandlerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IFlashSaleHandler>().Init(); }},
         {kSlotMachineEventManagerCheckForEventInit,

@@ -40,8 +40,7 @@ public:
 private:
     std::tuple<
         // content
-        PlaceholderCoreLevelManager,
-        PlaceholderGameOrderView, PlaceholderLongOrderManager,
+        PlaceholderLongOrderManager,
         // remote services
         PlaceholderRemoteServices,
         // analytics

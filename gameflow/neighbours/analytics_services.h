@@ -48,6 +48,25 @@ public:
     virtual void UpdateEmptyCellTracking() = 0;
 };
 
+// The level reports of the analytics handlers (time based, level, marketing, adverts, items
+// and the data handler's level clock), as the level manager makes them. Found in the scene
+// library; while none is there the level reports go to the analytics entry point alone.
+class ILevelAnalyticsReports {
+public:
+    virtual ~ILevelAnalyticsReports() = default;
+    // The per-handler reports of a completed level, in the handlers' order.
+    virtual void OnLevelComplete(std::int32_t level) = 0;
+    // The completion time of the level in seconds, saved as the level's time.
+    virtual std::int32_t SaveLevelTime() = 0;
+    // The level's score: what was spent of the level's tracked currency.
+    virtual std::int32_t LevelScore() const = 0;
+    virtual void ResetLevelWiseData() = 0;
+    // One more level completed in this session, and the clock of the next one starts.
+    virtual void OnLevelCompleteInSession() = 0;
+    virtual void OnLevelStart() = 0;
+    virtual void LevelCompleteRewardCollect(std::int32_t level) = 0;
+};
+
 // The in-house SDK's screen counters and board-entry time are events of its one handler.
 using ITessaraSdkAnalyticsHandler = Foundation::ITessaraSdkAnalyticsHandler;
 

@@ -77,6 +77,11 @@ class ICharacterGiftView {
 public:
     virtual ~ICharacterGiftView() = default;
     virtual void Init() = 0;
+    // What a popup that fills the gift queue asks: show the box before its flights, take taps
+    // or not while they run, and show the queue's top when gifts were queued without a flight.
+    virtual void EnableGift() = 0;
+    virtual void SetInteractable(bool status) = 0;
+    virtual void SetLatestGiftAccordingToData() = 0;
 };
 
 // Fits the merge-board camera to the board, then calls the action. Built (board/camera/): the

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/signal.h"
+#include "foundation/values/reward_records.h"
 #include "gameflow/neighbours/neighbour.h"
 
 namespace Orvyn::CoreGame {
@@ -25,7 +26,8 @@ public:
     virtual void OnLevelComplete(std::int32_t level) = 0;
 };
 
-// The level manager, which raises the level changes the merge board root forwards.
+// The level manager, which raises the level changes the merge board root forwards. Built
+// (content/levels/CoreLevelManager): callers find it in the scene library.
 class ICoreLevelManager {
 public:
     virtual ~ICoreLevelManager() = default;
@@ -47,6 +49,14 @@ public:
     // Queues the level complete popup as the next automatic popup.
     virtual void ShowLevelCompleteView() = 0;
     virtual void OnLevelCompleteAnalyticsEvent() = 0;
+
+    // What the level complete popup asks.
+    // The current level's rewards; none before any level data was read.
+    virtual std::vector<Foundation::RewardData> GetCurrentLevelRewardData() const = 0;
+    // The claim: pays the level rewards (twice for the double claim), moves to the next level,
+    // renews the orders and raises the level change.
+    virtual void OnLevelCompleteWithSingleReward() = 0;
+    virtual void OnLevelCompleteWithDoubleReward() = 0;
 };
 
 // The content-source payload: grants owed at start and removals due at the current level.
@@ -103,34 +113,11 @@ public:
     virtual void Initialize() = 0;
 };
 
-// Without a level manager no level change is ever raised, so nothing is kept.
-class PlaceholderCoreLevelManager final : public ICoreLevelManager {
-public:
-    void Init() override {}
-    void RegisterOnLevelChangeAction(LevelAction, Engine::SignalKey) override {}
-    void DeRegisterOnLevelChangeAction(Engine::SignalKey) override {}
-    bool IsLevelCompleted() override { return false; }
-    bool IsOrderServed(const std::string&) const override { return false; }
-    void OnOrderServed(const std::string&) override {}
-    std::int32_t GetCurrentLevelNo() const override { return 1; }
-    const LevelDataSO* GetCurrentLevelDataSO() const override { return nullptr; }
-    void ShowLevelCompleteView() override {}
-    void OnLevelCompleteAnalyticsEvent() override {}
-};
-class PlaceholderGameOrderView final : public IGameOrderView {
-public:
-    void SetOrderViewPos() override {}
-    void GenerateOrderView(const std::shared_ptr<OrderSystem::BaseOrder>&) override {}
-    void ArrangeOrderListData() override {}
-    void SetSiblingIndexOfOrderViews() override {}
-};
 class PlaceholderLongOrderManager final : public ILongOrderManager {
 public:
     void Initialize() override {}
 };
 
-MZ_PLACEHOLDER_OF(ICoreLevelManager, PlaceholderCoreLevelManager);
-MZ_PLACEHOLDER_OF(IGameOrderView, PlaceholderGameOrderView);
 MZ_PLACEHOLDER_OF(ILongOrderManager, PlaceholderLongOrderManager);
 
 }  // namespace Orvyn::CoreGame

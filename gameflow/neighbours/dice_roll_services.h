@@ -11,6 +11,9 @@ public:
     virtual void Init() = 0;
     virtual void OnCoreGamePlayStart() = 0;
     virtual void OnCoreGamePlayExit() = 0;
+    // A served order moves the player on by its tier total while the event runs for them.
+    virtual bool IsEventActiveAndNotCompletedByUser() const = 0;
+    virtual void OnOrderServe(std::int32_t tierTotal) = 0;
 };
 
 class PlaceholderDiceRollEventManager final : public IDiceRollEventManager {
@@ -18,6 +21,8 @@ public:
     void Init() override {}
     void OnCoreGamePlayStart() override {}
     void OnCoreGamePlayExit() override {}
+    bool IsEventActiveAndNotCompletedByUser() const override { return false; }
+    void OnOrderServe(std::int32_t) override {}
 };
 
 MZ_PLACEHOLDER_OF(IDiceRollEventManager, PlaceholderDiceRollEventManager);

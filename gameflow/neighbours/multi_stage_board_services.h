@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "gameflow/neighbours/neighbour.h"
@@ -20,6 +21,8 @@ public:
     virtual void OnCoreLevelChange(std::int32_t level) = 0;
     // Once per core level: picks which of the level's pending orders carry the event's rewards.
     virtual void PrepareOrderRewardsForLevel(std::int32_t level, const std::vector<OrderData>& pendingOrders) = 0;
+    // A served order pays what the event attached to it; the event knows whether it runs.
+    virtual void GrantOrderRewardsForOrder(const std::string& orderId) = 0;
 };
 
 class PlaceholderMSBEventManager final : public IMSBEventManager {
@@ -30,6 +33,7 @@ public:
     void OnCoreGamePlayExit() override {}
     void OnCoreLevelChange(std::int32_t) override {}
     void PrepareOrderRewardsForLevel(std::int32_t, const std::vector<OrderData>&) override {}
+    void GrantOrderRewardsForOrder(const std::string&) override {}
 };
 
 MZ_PLACEHOLDER_OF(IMSBEventManager, PlaceholderMSBEventManager);

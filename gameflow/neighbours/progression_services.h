@@ -15,6 +15,8 @@ public:
     virtual void OnCoreGamePlayStart() = 0;
     // Counts the smileys the served order carried.
     virtual void OnOrderServed(const std::string& orderId) = 0;
+    // The claimed level's successor became current.
+    virtual void OnLevelChanged(std::int32_t level) = 0;
 };
 class ICollectionManager {
 public:
@@ -46,6 +48,7 @@ public:
     void Init() override {}
     void OnCoreGamePlayStart() override {}
     void OnOrderServed(const std::string&) override {}
+    void OnLevelChanged(std::int32_t) override {}
 };
 class PlaceholderCollectionManager final : public ICollectionManager {
 public:

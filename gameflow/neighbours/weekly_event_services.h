@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "foundation/values/reward_records.h"
 #include "gameflow/neighbours/neighbour.h"
 
 namespace Orvyn::CoreGame {
@@ -20,6 +23,9 @@ public:
     virtual void Init(std::int32_t currentCoreLevel) = 0;
     virtual void OnLevelChange(std::int32_t level) = 0;
     virtual void OnCoreGamePlayStart() = 0;
+    // While the event runs, every order served on the main board pays this extra.
+    virtual bool IsEventStaredButNotEnded() const = 0;
+    virtual std::vector<Foundation::RewardData> OrderServeReward() const = 0;
 };
 class IMergeManiaEventHandler {
 public:
@@ -51,6 +57,8 @@ public:
     void Init(std::int32_t) override {}
     void OnLevelChange(std::int32_t) override {}
     void OnCoreGamePlayStart() override {}
+    bool IsEventStaredButNotEnded() const override { return false; }
+    std::vector<Foundation::RewardData> OrderServeReward() const override { return {}; }
 };
 class PlaceholderMergeManiaEventHandler final : public IMergeManiaEventHandler {
 public:

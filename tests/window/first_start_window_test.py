@@ -9,7 +9,9 @@ game saved (the language choice in PlayerPrefs.json, the tutorial record under G
 from its screenshot. Then it clicks the map screen's play button, waits for the board to be
 drawn inside the screen, and drags one of the two pizzas the tutorial left onto the other,
 checking that they merged into the next pizza both on the screen (the board's cells that
---drawn reports) and in the saved board file. Where to click and drag comes from the game
+--drawn reports) and in the saved board file. Last it clicks the serve button of a ready
+customer on the order strip above the board and checks that the card goes and that the saved
+level records the served order, the saved board one item fewer. Where to click and drag comes from the game
 itself: it keeps --drawn FILE up to date with where each object and each board cell is drawn,
 in screen points, and the mouse goes to the window pixels that show those points, the screen
 scaled to fit the window and centred, as the game draws it.
@@ -41,6 +43,9 @@ MERGE_ROW, MERGE_FROM, MERGE_ONTO = 1, 3, 4
 BOARD_ITEM_SUFFIX = "Item(Clone)"
 # The new player's food truck: tapped once to select it, then each tap drops a pizza.
 FOOD_TRUCK = "1_FoodTruck"
+# An order card of the strip above the board, as --drawn names it.
+ORDER_CARD = "NormalOrderView(Clone)"
+BOARD_ITEM_NAMES = {"SimpleItem(Clone)", "SimpleSourceItem(Clone)", "CollectableItem(Clone)"}
 
 
 class Failure(Exception):
@@ -394,6 +399,34 @@ def check_merge_saved(data, source, target, item_id, next_id):
         raise Failure(f"the saved board still holds {item_id}: {cells}")
 
 
+def cards(frame):
+    """The order cards drawn on the strip above the board."""
+    return [e for e in (frame or {}).get("drawn", []) if e["name"] == ORDER_CARD]
+
+
+def serve_one(game):
+    """Clicks the first drawn serve button of the order strip and waits until its card has
+    gone; the board's items before the serve, and the number of cards before it."""
+    game.wait_until("the order strip shows the level's customers", lambda f: len(cards(f)) > 0)
+    game.wait_until("an order is ready to serve", lambda f: game.centre(f, "CompleteButton"))
+    before = len(cards(game.drawn()))
+    items = saved_board(game.data)
+    game.click("CompleteButton")
+    game.wait_until("the served customer leaves the strip", lambda f: len(cards(f)) == before - 1, timeout=10)
+    return items, before
+
+
+def check_serve_saved(data, items_before, _cards_before):
+    record = read_json(os.path.join(data, "GameData", "CoreGamePlayDataManager.json"), "the saved level")
+    served = ((record.get("levelData") or {}).get("servedOrderIdList")) or []
+    if len(served) != 1:
+        raise Failure(f"the saved level does not record one served order: {served}")
+    items_after = saved_board(data)
+    # Each order of the first level asks for one item.
+    if len(items_after) != len(items_before) - 1:
+        raise Failure(f"the saved board does not hold one item fewer after the serve: {items_before} then {items_after}")
+
+
 def run(executable, folder, env):
     game = Game(executable, folder, env)
     try:
@@ -425,6 +458,7 @@ def run(executable, folder, env):
         check_merge_saved(game.data, *merged, "2_Pizza", "3_Pizza")
         # The food truck, tapped with the mouse, drops pizzas that merge.
         truck_merge = tap_truck_until_pizzas_merge(game)
+        served = serve_one(game)
         code = game.quit()
     finally:
         stop(game.process)
@@ -435,6 +469,7 @@ def run(executable, folder, env):
     next_id, target = truck_merge
     if saved_board(game.data).get(target[0] * 10 + target[1]) != next_id:
         raise Failure(f"the saved board does not hold the truck's merged {next_id} at {target}")
+    check_serve_saved(game.data, *served)
     size = png_size(game.screenshot)
     if size != (game.drawn()["width"], game.drawn()["height"]):
         raise Failure(f"the screenshot is {size[0]} x {size[1]}, not the screen's size")
@@ -469,8 +504,8 @@ def main():
         finish(0, 1)
     stop(server)
     print(f"window: a new player applied a language and finished the first tutorial in a window, then opened the board "
-          f"and merged two pizzas with a mouse drag, then tapped the food truck for pizzas and merged them "
-          f"({time.monotonic() - started:.1f} s)")
+          f"and merged two pizzas with a mouse drag, then tapped the food truck for pizzas and merged them, "
+          f"then served an order on the strip ({time.monotonic() - started:.1f} s)")
     if os.environ.get("MZ_KEEP_WINDOW_TEST"):
         print(f"window: kept {folder}")
     else:

@@ -58,6 +58,9 @@ public:
     const Orvyn::CoreGame::LevelDataSO* GetCurrentLevelDataSO() const override { return level.get(); }
     void ShowLevelCompleteView() override { log->calls.push_back("levels.complete view"); }
     void OnLevelCompleteAnalyticsEvent() override { log->calls.push_back("levels.complete analytics"); }
+    std::vector<Orvyn::Foundation::RewardData> GetCurrentLevelRewardData() const override { return {}; }
+    void OnLevelCompleteWithSingleReward() override {}
+    void OnLevelCompleteWithDoubleReward() override {}
 };
 
 class StripComponent : public CustomBehaviour, public RecordingStrip {};
@@ -74,6 +77,7 @@ public:
     void Init() override {}
     void OnCoreGamePlayStart() override {}
     void OnOrderServed(const std::string& orderId) override { log->calls.push_back("reviews.served " + orderId); }
+    void OnLevelChanged(std::int32_t) override {}
     void OnOrderCompleted(const Orvyn::CoreGame::OrderData* order, Orvyn::Foundation::OrderCompleteTrackingType) override {
         log->calls.push_back("analytics.order " + (order ? order->orderId : std::string("none")));
     }

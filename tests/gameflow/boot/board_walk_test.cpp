@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "board_walk.h"
 
 using namespace BoardWalk;
@@ -69,9 +71,15 @@ TEST_F(BoardWalkTest, ThePlayButtonOpensTheStartingBoardWithEveryItemReadable) {
         const Engine::DrawCommand& drawn = list.commands[index];
         EXPECT_TRUE(TestDrawn::Inside(drawn.rect, between)) << item->ItemId() << " is drawn outside the board's area";
         EXPECT_GT(drawn.rect.width, 60.0f) << item->ItemId() << " is too small to read";
+        // The item's own marks (the tick of an item an order wants) are part of its picture.
+        std::set<std::string> own;
+        for (const Engine::Transform* part : item->gameObject()->GetComponentsInChildren<Engine::Transform>(true))
+            own.insert(part->gameObject()->name());
         for (size_t i = 0; i < list.commands.size(); ++i) {
             const Engine::DrawCommand& other = list.commands[i];
-            if (i <= index || other.name == drawn.name || !TestDrawn::Overlap(other.rect, drawn.rect)) continue;
+            if (i <= index || other.name == drawn.name || own.count(other.name) ||
+                !TestDrawn::Overlap(other.rect, drawn.rect))
+                continue;
             // Anything drawn after the item and seen covers it (the home screen's shade included).
             if (other.color.a <= 0.01f) continue;
             ADD_FAILURE() << other.name << " is drawn over " << item->ItemId();

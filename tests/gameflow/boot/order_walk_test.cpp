@@ -10,6 +10,7 @@
 #include "board_walk.h"
 #include "content/formats/level_data.h"
 #include "content/formats/level_data_runtime_validation.h"
+#include "content/levels/core_level_manager.h"
 #include "content/levels/game_content_handler.h"
 #include "content/orders/game_order_handler.h"
 #include "content/orders/normal_order_handler.h"
@@ -56,6 +57,10 @@ public:
     void ShowLevelCompleteView() override { ++completeViews; }
     void OnLevelCompleteAnalyticsEvent() override {}
     int completeViews = 0;
+    std::vector<Orvyn::Foundation::RewardData> GetCurrentLevelRewardData() const override { return {}; }
+    void OnLevelCompleteWithSingleReward() override {}
+    void OnLevelCompleteWithDoubleReward() override {}
+
 };
 
 class OrderWalkTest : public BoardWalkTest {
@@ -65,6 +70,9 @@ protected:
     // The level manager is not part of the shipped scene yet: it joins the scene's library
     // before the board opens, where the game's own would stand.
     void InstallLevels() {
+        // The shipped manager steps aside, so that the orders ask this one.
+        if (auto* shipped = game->FindObjectFromLibrary<Orvyn::CoreGame::CoreLevelManager>())
+            game->DeCacheReference(shipped, false);
         levels = Engine::GameObject::Create("CoreLevelManager")->AddComponent<SavedProgressLevels>();
         game->CacheReference(levels, false);
         levels->Read();

@@ -131,6 +131,9 @@ public:
     const Orvyn::CoreGame::LevelDataSO* GetCurrentLevelDataSO() const override { return nullptr; }
     void ShowLevelCompleteView() override {}
     void OnLevelCompleteAnalyticsEvent() override {}
+    std::vector<Orvyn::Foundation::RewardData> GetCurrentLevelRewardData() const override { return {}; }
+    void OnLevelCompleteWithSingleReward() override {}
+    void OnLevelCompleteWithDoubleReward() override {}
 };
 
 // A finished level waiting to be claimed on the board.

@@ -1,0 +1,295 @@
+#include "content/levels/core_level_manager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "content/levels/game_content_handler.h"
+#include "content/levels/level_complete_view.h"
+#include "engine/core/log.h"
+#include "foundation/analytics/analytics_manager.h"
+#include "foundation/development/i_development_manager.h"
+#include "gameflow/neighbours/analytics_services.h"
+#include "gameflow/neighbours/dice_roll_services.h"
+#include "gameflow/neighbours/dig_board_services.h"
+#include "gameflow/neighbours/economy_services.h"
+#include "gameflow/neighbours/multi_stage_board_services.h"
+#include "gameflow/neighbours/progression_services.h"
+#include "gameflow/neighbours/weekly_event_services.h"
+#include "persistence/gameplay/core_game_play_data_manager.h"
+#include "persistence/rewards/reward_data_manager.h"
+#include "ui/xp/xp_neighbours.h"
+
+namespace Orvyn::CoreGame {
+
+namespace {
+
+bool IsBlank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+bool Contains(const std::vector<std::string>& list, const std::string& id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+}  // namespace
+
+GameContentHandler* CoreLevelManager::ContentHandler() const { return FindOne<GameContentHandler>(); }
+
+const LevelDataRuntimeValidationRules* CoreLevelManager::ValidationRules() const {
+    return levelDataRuntimeValidationConfigSO.get();
+}
+
+// ---- Start ----
+
+void CoreLevelManager::Init() {
+    // At error level on purpose: the line must reach the logs of release builds.
+    const auto* development = FindOne<Foundation::IDevelopmentManager>();
+    const std::int32_t version =
+        development ? development->ApplicationVersion() : Foundation::kShippedApplicationVersion;
+    // No package of the phone's store holds this build, so there is no version code to read.
+    Engine::Log::Error("CoreLevelManager: Init Version:" + std::to_string(version) + " BundleVersionCode:N/A");
+    GetTotalLevelCountFromJson();
+    auto* saved = FindOne<Persistence::CoreGamePlayDataManager>();
+    if (saved && saved->GetLevelData()) {
+        _levelPlayerData = *saved->GetLevelData();
+        // A record from before the first level was ever started reads as level 1.
+        if (_levelPlayerData.levelNo < 1) _levelPlayerData.levelNo = 1;
+        SetCurrentLevel();
+        return;
+    }
+    _levelPlayerData = LevelPlayerData{1, {}};
+    SetCurrentLevel();
+    if (auto* analytics = FindOne<Foundation::AnalyticsManager>()) analytics->ProgressionEvent_LevelStart(1);
+    // Not saved yet: a missing record already reads as level 1 with nothing served, and a
+    // start that changed nothing writes no file (the first serve saves the record).
+}
+
+void CoreLevelManager::SaveLevelPlayerData() {
+    if (auto* saved = FindOne<Persistence::CoreGamePlayDataManager>())
+        saved->SetLevelData(_levelPlayerData);
+    else
+        Engine::Log::Warning("CoreLevelManager: no core gameplay data in the scene; the level progress is not saved");
+}
+
+// ---- Level data ----
+
+void CoreLevelManager::SetCurrentLevel() {
+    const std::int32_t level = _levelPlayerData.levelNo;
+    std::string levelString;
+    if (!TryGetLevelStringFromJson(level, levelString)) {
+        Engine::Log::Warning("CoreLevelManager: no level string for level " + std::to_string(level) +
+                             "; the previous level data stays");
+        return;
+    }
+    auto read = std::make_shared<LevelDataSO>();
+    read->levelNo = level;
+    LevelDataRuntimeValidationResult result;
+    std::string error;
+    if (!read->TrySetFromCompactLevelString(levelString, ValidationRules(), result, error)) {
+        Engine::Log::Error("Failed to parse compact level data for level " + std::to_string(level) + ": " + error);
+        return;
+    }
+    currentLevelDataSO = std::move(read);
+    _runtimeAutoCompletedOrderIds.clear();
+    for (const std::string& warning : result.warnings) Engine::Log::Warning(warning);
+    bool appended = false;
+    for (const std::string& orderId : result.autoCompletedOrderIds) {
+        if (IsBlank(orderId)) continue;
+        _runtimeAutoCompletedOrderIds.insert(orderId);
+        if (Contains(_levelPlayerData.servedOrderIdList, orderId)) continue;
+        _levelPlayerData.servedOrderIdList.push_back(orderId);
+        appended = true;
+    }
+    if (appended) SaveLevelPlayerData();
+}
+
+void CoreLevelManager::SetCurrentLevel(std::int32_t currentLevel) {
+    _levelPlayerData.levelNo = currentLevel;
+    SaveLevelPlayerData();
+}
+
+bool CoreLevelManager::TryGetLevelStringFromJson(std::int32_t levelNo, std::string& levelString) const {
+    GameContentHandler* content = ContentHandler();
+    if (!content) {
+        Engine::Log::Warning("CoreLevelManager: no content handler in the scene; no level string");
+        return false;
+    }
+    return content->TryGetLevelString(levelNo, levelString) && !levelString.empty();
+}
+
+std::string CoreLevelManager::GetLevelStringFromJson(std::int32_t levelNo) const {
+    std::string levelString;
+    TryGetLevelStringFromJson(levelNo, levelString);
+    return levelString;
+}
+
+std::int32_t CoreLevelManager::GetTotalLevelCountFromJson() {
+    if (_cachedTotalLevelCount > 0) return _cachedTotalLevelCount;
+    GameContentHandler* content = ContentHandler();
+    const std::int32_t count = content ? content->GetLevelCount() : 0;
+    if (count > 0) _cachedTotalLevelCount = count;
+    return std::max(count, 0);
+}
+
+std::vector<Foundation::RewardData> CoreLevelManager::GetCurrentLevelRewardData() const {
+    return currentLevelDataSO ? currentLevelDataSO->rewardDatas : std::vector<Foundation::RewardData>{};
+}
+
+std::vector<OrderData> CoreLevelManager::GetPendingOrders() const {
+    std::vector<OrderData> pending;
+    if (!currentLevelDataSO) return pending;
+    for (const OrderData& order : currentLevelDataSO->orderDatas)
+        if (!IsOrderServed(order.orderId)) pending.push_back(order);
+    return pending;
+}
+
+std::vector<OrderData> CoreLevelManager::GetUpcomingLevelOrders(std::int32_t levelOffset) const {
+    std::vector<OrderData> upcoming;
+    const std::int32_t level = _levelPlayerData.levelNo + levelOffset;
+    std::string levelString;
+    if (!TryGetLevelStringFromJson(level, levelString)) return upcoming;
+    LevelDataSO read;
+    read.levelNo = level;
+    LevelDataRuntimeValidationResult result;
+    std::string error;
+    if (!read.TrySetFromCompactLevelString(levelString, ValidationRules(), result, error)) return upcoming;
+    for (OrderData& order : read.orderDatas) {
+        if (order.itemIds.empty() && Contains(result.autoCompletedOrderIds, order.orderId)) continue;
+        upcoming.push_back(std::move(order));
+    }
+    return upcoming;
+}
+
+// ---- Serving ----
+
+bool CoreLevelManager::IsOrderServed(const std::string& orderId) const {
+    return Contains(_levelPlayerData.servedOrderIdList, orderId);
+}
+
+void CoreLevelManager::OnOrderServed(const std::string& orderId) {
+    if (_runtimeAutoCompletedOrderIds.contains(orderId) && IsOrderServed(orderId)) return;
+    // A second report of the same serve must not pay twice.
+    if (IsOrderServed(orderId)) {
+        Engine::Log::Warning("CoreLevelManager: order " + orderId + " was already served; nothing is paid again");
+        return;
+    }
+    const std::int32_t tierTotal = currentLevelDataSO ? currentLevelDataSO->GetOrderDifficulty(orderId) : 0;
+    _levelPlayerData.servedOrderIdList.push_back(orderId);
+    SaveLevelPlayerData();
+    if (currentLevelDataSO)
+        if (const auto* rewards = currentLevelDataSO->GetOrderCoreRewardData(orderId))
+            Grant(*rewards, false, kOrderSourceItemId);
+    PayServeExtras(orderId, tierTotal);
+}
+
+void CoreLevelManager::PayServeExtras(const std::string& orderId, std::int32_t tierTotal) const {
+    if (auto* dogRescue = FindOne<IDogRescueEventHandler>()) {
+        const auto* mode = FindOne<UI::IGameManagerPlayMode>();
+        if (dogRescue->IsEventStaredButNotEnded() && mode && mode->IsInCoreGame())
+            Grant(dogRescue->OrderServeReward(), false, kDogRescueSourceItemId);
+    }
+    if (auto* dice = FindOne<IDiceRollEventManager>())
+        if (dice->IsEventActiveAndNotCompletedByUser()) dice->OnOrderServe(tierTotal);
+    if (auto* msb = FindOne<IMSBEventManager>()) msb->GrantOrderRewardsForOrder(orderId);
+    if (auto* mine = FindOne<IMineBoardEventManager>()) mine->GrantOrderRewardsForOrder(orderId);
+}
+
+void CoreLevelManager::Grant(const std::vector<Foundation::RewardData>& rewards, bool canUIUpdate,
+                             const char* sourceItemId) const {
+    if (rewards.empty()) return;
+    auto* store = FindOne<Persistence::RewardDataManager>();
+    if (!store) {
+        Engine::Log::Error("CoreLevelManager: no reward store in the scene; rewards are not granted");
+        return;
+    }
+    auto* analytics = FindOne<Foundation::AnalyticsManager>();
+    for (const Foundation::RewardData& reward : rewards) {
+        store->AddRewardValue(reward, canUIUpdate, Persistence::CurrencyEarnType::FreeEarn);
+        if (analytics && store->IsItCurrencyOrEnergy(reward.rewardId.stringId))
+            analytics->ResourceEvent_Source(reward, kOrderSourceItemType, sourceItemId);
+    }
+}
+
+// ---- Completion ----
+
+bool CoreLevelManager::IsLevelCompleted() {
+    if (!currentLevelDataSO) {
+        Engine::Log::Error("CoreLevelManager.IsLevelCompleted called before current level data is available.");
+        return false;
+    }
+    return std::all_of(currentLevelDataSO->orderDatas.begin(), currentLevelDataSO->orderDatas.end(),
+                       [this](const OrderData& order) { return IsOrderServed(order.orderId); });
+}
+
+void CoreLevelManager::ShowLevelCompleteView() {
+    auto* view = FindOne<LevelCompleteView>();
+    auto* queue = FindOne<UI::IAutoPopupImmediateQueue>();
+    if (!view || !queue) {
+        Engine::Log::Warning("CoreLevelManager: no level complete popup or popup queue in the scene");
+        return;
+    }
+    Engine::Ref<LevelCompleteView> handle(view);
+    queue->AddImmediateNextInAutoPopupList(view, [handle] {
+        if (LevelCompleteView* shown = handle.get()) shown->ShowView();
+    });
+}
+
+void CoreLevelManager::OnLevelCompleteAnalyticsEvent() {
+    const std::int32_t level = _levelPlayerData.levelNo;
+    std::int32_t levelTime = 0;
+    std::int32_t score = 0;
+    auto* reports = FindOne<ILevelAnalyticsReports>();
+    if (reports) {
+        reports->OnLevelComplete(level);
+        levelTime = reports->SaveLevelTime();
+        score = reports->LevelScore();
+    }
+    if (auto* analytics = FindOne<Foundation::AnalyticsManager>())
+        analytics->ProgressionEvent_LevelComplete(level, levelTime, score);
+    if (reports) reports->ResetLevelWiseData();
+}
+
+void CoreLevelManager::OnLevelCompleteWithSingleReward() { CompleteLevel(1); }
+
+void CoreLevelManager::OnLevelCompleteWithDoubleReward() { CompleteLevel(2); }
+
+void CoreLevelManager::CompleteLevel(int rewardTimes) {
+    // Only a finished level is claimed, and only once: a second tap on the claim would
+    // otherwise pay the rewards again and skip a level.
+    if (!IsLevelCompleted()) {
+        Engine::Log::Error("CoreLevelManager: the level reward of level " + std::to_string(GetCurrentLevelNo()) +
+                           " was claimed before its orders were all served; nothing is granted");
+        return;
+    }
+    for (int i = 0; i < rewardTimes; ++i) Grant(currentLevelDataSO->rewardDatas, true, kLevelSourceItemId);
+    auto* reports = FindOne<ILevelAnalyticsReports>();
+    if (reports) reports->OnLevelCompleteInSession();
+
+    // From the progress, not the level data: when a level had no string, the data of the level
+    // before stays, and counting from it would hand out the same level number for ever.
+    const std::int32_t next = _levelPlayerData.levelNo + 1;
+    _levelPlayerData = LevelPlayerData{next, {}};
+    _runtimeAutoCompletedOrderIds.clear();
+    if (auto* analytics = FindOne<Foundation::AnalyticsManager>()) analytics->ProgressionEvent_LevelStart(next);
+    SetCurrentLevel();
+    SaveLevelPlayerData();
+
+    if (auto* orders = FindOne<IGameOrderHandler>()) orders->Init();
+    if (auto* storage = FindOne<IGameStorageHandler>()) storage->RefreshStorage();
+    if (auto* orders = FindOne<IGameOrderHandler>()) orders->OnServableItemUpdate();
+    if (reports) reports->OnLevelStart();
+
+    // The subscribers may open or close the board; this manager lives in the scene's services.
+    _onLevelChange.Invoke(next);
+    if (auto* reviews = FindOne<IRaveReviewsHandler>()) reviews->OnLevelChanged(next);
+}
+
+// ---- Subscribers ----
+
+void CoreLevelManager::RegisterOnLevelChangeAction(LevelAction action, Engine::SignalKey key) {
+    _onLevelChange.Add(std::move(action), key);
+}
+
+void CoreLevelManager::DeRegisterOnLevelChangeAction(Engine::SignalKey key) { _onLevelChange.RemoveFirst(key); }
+
+}  // namespace Orvyn::CoreGame

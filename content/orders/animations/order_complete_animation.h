@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/anim/animator.h"
+#include "engine/core/ref.h"
+#include "engine/curves/animation_curve.h"
+#include "engine/routine/routine.h"
+#include "engine/scene/behaviour.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Orvyn::CoreGame {
+
+class OrderItemView;
+class OrderRewardItemView;
+
+// The end of a card's serve, once its items have landed: ticks pop on the slots, the order's
+// reward flies to its counter, and the card fades and shrinks so the strip closes the gap.
+class OrderCompleteAnimation : public Engine::Behaviour {
+public:
+    static constexpr const char* kCompleteState = "OrderCompleteAnim";
+    static constexpr double kExtrasDelay = 0.3;
+    static constexpr float kOutDelay = 0.6f;
+    static constexpr float kTickRate = 3.0f;
+
+    float _speed = 1.5f;
+    float _giftBoxAnimationSpeed = 2.0f;
+    Engine::Ref<Engine::CanvasGroup> _orderCanvasGroup;
+    Engine::Ref<Engine::RectTransform> _orderRectTransform;
+    Engine::AnimationCurve _speedCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Engine::AnimationCurve _animationCurve = Engine::AnimationCurve::Constant(0, 1, 1);
+    Engine::AnimationCurve _giftBoxSpeedCurve = Engine::AnimationCurve::Linear(0, 0, 1, 1);
+    // The reward of the row that flies to its counter.
+    Engine::Ref<OrderRewardItemView> _starGO;
+    Engine::Ref<Engine::Animator> orderServeAnimator;
+
+    void PlayAnimation(const std::vector<Engine::Ref<OrderItemView>>& items);
+    void CheckForRewardCollectAnimation();
+    void SetGreenTick();
+
+private:
+    Engine::Routine Completion();
+    Engine::Routine PlayRewardCollectAnimation(Engine::Ref<OrderRewardItemView> rewardItem,
+                                               Engine::Ref<Engine::Transform> end);
+    Engine::Routine PlayScaleAnimation(Engine::Ref<Engine::Transform> tick);
+    Engine::Routine PlayOrderOutAnimation(float delayTime);
+    void OnRewardLanded(OrderRewardItemView& rewardItem);
+
+    std::vector<Engine::Ref<OrderItemView>> orderItemViews;
+};
+
+}  // namespace Orvyn::CoreGame

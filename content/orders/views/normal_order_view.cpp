@@ -1,0 +1,108 @@
+#include "content/orders/views/normal_order_view.h"
+
+#include "board/grid/servable_item_handler.h"
+#include "board/items/capabilities/i_servable_item.h"
+#include "content/orders/animations/order_complete_animation.h"
+#include "content/orders/animations/order_item_serve_animation.h"
+#include "content/orders/customers/customer_skeleton_animation.h"
+#include "content/orders/normal_order_handler.h"
+#include "content/orders/views/game_order_view.h"
+#include "engine/core/log.h"
+#include "foundation/component/custom_behaviour.h"
+#include "foundation/tasks/task_engine.h"
+#include "foundation/tasks/task_trigger_data.h"
+#include "ui/guards/touch_blocker.h"
+#include "ui/sound/sound_handler.h"
+
+namespace Orvyn::CoreGame {
+
+using KestrunFramework::CustomBehaviour;
+
+void NormalOrderView::SetRewardView() {
+    if (_orderRewardView) _orderRewardView->SetView(order);
+}
+
+void NormalOrderView::OnOrderReady(bool isReady) {
+    if (_orderReadyPlate) _orderReadyPlate->SetActive(isReady);
+    BaseOrderView::OnOrderReady(isReady);
+}
+
+void NormalOrderView::OnCompleteClicked() {
+    // The button only shows while the order is complete; a stale press (a second tap in the
+    // frame of the first) must not serve items the board no longer holds.
+    if (!order || !IsOrderComplete()) {
+        Engine::Log::Warning("NormalOrderView: the complete button was pressed on an order that is not complete");
+        return;
+    }
+    BaseOrderView::OnCompleteClicked();
+    if (auto* blocker = CustomBehaviour::FindOneInLibrary<UI::TouchBlocker>()) blocker->SetBlockerActive(true);
+    if (auto* sounds = CustomBehaviour::FindOneInLibrary<UI::SoundHandler>()) sounds->PlaySound(UI::SoundType::OrderComplete);
+    if (auto* handler = CustomBehaviour::FindOneInLibrary<OrderSystem::NormalOrderHandler>())
+        handler->OnOrderServe(order->OrderId());
+    else
+        Engine::Log::Error("NormalOrderView: no order handler; order " + order->OrderId() + " is not recorded as served");
+    PlayItemsForAnimation();
+    if (auto* tasks = Foundation::TaskEngine::Instance()) {
+        Foundation::OrderServeTrigger trigger;
+        trigger.order = order;
+        trigger.animationStartPos = _primaryCustomerParent;
+        tasks->InvokeAction(Foundation::TaskID::ServeOrder, trigger);
+    }
+}
+
+void NormalOrderView::PlayItemsForAnimation() {
+    auto* flights = CustomBehaviour::FindOneInLibrary<OrderItemServeAnimation>();
+    auto* servable = CustomBehaviour::FindOneInLibrary<ServableItemHandler>();
+    Engine::Ref<NormalOrderView> self(this);
+    auto landed = [self] {
+        if (self) self->OnItemAnimationComplete();
+    };
+    if (flights) flights->SetAnimationEndAction(landed);
+    bool anyFlight = false;
+    for (std::size_t i = 0; i < order->orderItems.size() && i < _orderItems.size(); ++i) {
+        BaseItem* item = servable ? servable->OnItemServe(order->orderItems[i].itemId) : nullptr;
+        auto* served = dynamic_cast<OrderSystem::IServableItem*>(item);
+        if (!served) {
+            Engine::Log::Error("NormalOrderView: no board item " + order->orderItems[i].itemId + " for order " +
+                               order->OrderId());
+            continue;
+        }
+        served->OnItemServed();
+        Engine::Ref<BaseItem> kept(item);
+        auto after = [kept] {
+            if (auto* landedItem = dynamic_cast<OrderSystem::IServableItem*>(kept.get())) landedItem->OnAfterItemServed();
+        };
+        if (flights) {
+            anyFlight = true;
+            flights->PlayAnimation(item->transform(), _orderItems[i]->transform(), after);
+        } else {
+            after();
+        }
+    }
+    // Without a flight nothing would ever end the serve and input would stay locked.
+    if (!anyFlight) OnItemAnimationComplete();
+}
+
+void NormalOrderView::OnItemAnimationComplete() {
+    if (_orderCompleteAnimation) _orderCompleteAnimation->PlayAnimation(_orderItems);
+    Engine::Ref<NormalOrderView> self(this);
+    auto left = [self] {
+        if (self) self->OnCustomerOutAnimationComplete();
+    };
+    if (_customerSkeletonAnimation)
+        _customerSkeletonAnimation->PlayCustomerOutAnimation(left);
+    else
+        left();
+}
+
+void NormalOrderView::OnCustomerOutAnimationComplete() {
+    if (auto* blocker = CustomBehaviour::FindOneInLibrary<UI::TouchBlocker>()) blocker->SetBlockerActive(false);
+    GameOrderView* strip = Strip();
+    if (strip) strip->SetInteractable(true);
+    if (auto* handler = CustomBehaviour::FindOneInLibrary<OrderSystem::NormalOrderHandler>())
+        handler->OrderServeAnimationComplete();
+    if (strip) strip->RemoveOrderView(this);
+    Engine::Destroy(gameObject());
+}
+
+}  // namespace Orvyn::CoreGame

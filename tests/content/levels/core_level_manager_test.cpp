@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/content_scene.h"
+#include "content/levels/core_level_manager.h"
+#include "engine/core/log.h"
+#include "persistence/gameplay/core_game_play_data_manager.h"
+
+namespace content_test {
+namespace {
+
+using Orvyn::Persistence::CoreGamePlayDataManager;
+using Orvyn::Persistence::LevelPlayerData;
+
+// Level 1 reads, level 2 does not, and the text has no level 3.
+class CoreLevelManagerTest : public ContentSceneTest {
+protected:
+    CoreGamePlayDataManager* saved = nullptr;
+    CoreLevelManager* levels = nullptr;
+    std::vector<std::int32_t> changes;
+
+    void SetUp() override {
+        ContentSceneTest::SetUp();
+        Write("levels/control.txt", "1@9.11_1_1&2@9.11_1_2;1.1_1\n7\n");
+    }
+    void Build(std::optional<LevelPlayerData> progress) {
+        BuildScene(1, [&](GameContentHandler& handler) {
+            handler.controlLevelsJsonFile = "levels/control.txt";
+            saved = Engine::GameObject::Create("CoreGamePlayDataManager")->AddComponent<CoreGamePlayDataManager>();
+            if (progress) saved->SetLevelData(progress);
+            levels = Engine::GameObject::Create("CoreLevelManager")->AddComponent<CoreLevelManager>();
+        });
+        content->Init();
+        levels->Init();
+        levels->RegisterOnLevelChangeAction([this](std::int32_t level) { changes.push_back(level); }, {this, 1});
+    }
+    void ServeAll() {
+        for (const auto& order : levels->GetCurrentLevelDataSO()->orderDatas) levels->OnOrderServed(order.orderId);
+    }
+};
+
+TEST_F(CoreLevelManagerTest, ANewPlayerStartsAtLevelOneAndAReturningOneKeepsTheSavedProgress) {
+    Build(std::nullopt);
+    EXPECT_EQ(levels->GetCurrentLevelNo(), 1);
+    ASSERT_NE(levels->GetCurrentLevelDataSO(), nullptr);
+    EXPECT_EQ(levels->GetCurrentLevelDataSO()->orderDatas.size(), 2u);
+    EXPECT_FALSE(saved->GetLevelData()) << "a start that changed nothing saves nothing";
+    levels->OnOrderServed("L1_O1");
+    ASSERT_TRUE(saved->GetLevelData());
+    EXPECT_EQ(saved->GetLevelData()->levelNo, 1);
+
+    TearDown();
+    SetUp();
+    Build(LevelPlayerData{1, {"L1_O1"}});
+    EXPECT_TRUE(levels->IsOrderServed("L1_O1"));
+    EXPECT_EQ(levels->GetPendingOrders().size(), 1u);
+    EXPECT_EQ(levels->GetPendingOrders().front().orderId, "L1_O2");
+}
+
+TEST_F(CoreLevelManagerTest, AServeIsRecordedOnceAndTheLastCompletesTheLevel) {
+    Build(std::nullopt);
+    EXPECT_FALSE(levels->IsLevelCompleted());
+    levels->OnOrderServed("L1_O1");
+    levels->OnOrderServed("L1_O1");
+    EXPECT_EQ(saved->GetLevelData()->servedOrderIdList, (std::vector<std::string>{"L1_O1"}));
+    EXPECT_FALSE(levels->IsLevelCompleted());
+    levels->OnOrderServed("L1_O2");
+    EXPECT_TRUE(levels->IsLevelCompleted());
+}
+
+TEST_F(CoreLevelManagerTest, AClaimBeforeTheLastServeChangesNothing) {
+    Build(std::nullopt);
+    levels->OnOrderServed("L1_O1");
+    Engine::LogCapture log;
+    levels->OnLevelCompleteWithSingleReward();
+    EXPECT_EQ(levels->GetCurrentLevelNo(), 1);
+    EXPECT_TRUE(changes.empty());
+    EXPECT_TRUE(log.Contains("claimed before its orders were all served", Engine::LogLevel::Error));
+}
+
+// Level 2 does not read and level 3 has no line: the number still moves on once per claim,
+// the last data that read stays, and each subscriber hears each change once.
+TEST_F(CoreLevelManagerTest, LevelsThatDoNotReadKeepThePreviousDataAndTheNumberStillMovesOn) {
+    Build(std::nullopt);
+    std::vector<std::int32_t> removed;
+    levels->RegisterOnLevelChangeAction([&](std::int32_t level) { removed.push_back(level); }, {&removed, 1});
+    levels->DeRegisterOnLevelChangeAction({&removed, 1});
+    ServeAll();
+    Engine::LogCapture log;
+    levels->OnLevelCompleteWithSingleReward();
+    EXPECT_TRUE(log.Contains("Failed to parse compact level data for level 2: ", Engine::LogLevel::Error));
+    EXPECT_EQ(levels->GetCurrentLevelNo(), 2);
+    EXPECT_EQ(saved->GetLevelData()->levelNo, 2);
+    EXPECT_TRUE(saved->GetLevelData()->servedOrderIdList.empty());
+    EXPECT_EQ(levels->GetCurrentLevelDataSO()->levelNo, 1);
+    EXPECT_EQ(changes, (std::vector<std::int32_t>{2}));
+    EXPECT_TRUE(removed.empty());
+
+    ServeAll();
+    levels->OnLevelCompleteWithSingleReward();
+    EXPECT_EQ(levels->GetCurrentLevelNo(), 3) << "a stale level's claim must not hand out the same number again";
+    EXPECT_EQ(changes, (std::vector<std::int32_t>{2, 3}));
+    EXPECT_TRUE(levels->GetUpcomingLevelOrders(1).empty()) << "past the content there are no orders";
+}
+
+}  // namespace
+}  // namespace content_test
