@@ -7,6 +7,7 @@
 #include <string>
 
 #include "board/guidance/item_merge_hint_manager.h"
+#include "board/guidance/single_item_finder.h"
 #include "board/guidance/two_mergable_item_finder.h"
 #include "board/items/kinds/special_item.h"
 #include "board/items/kinds/static_simple_source_item.h"
@@ -85,7 +86,7 @@ TEST_F(ChestAndHintWalkTest, TheStartingChestOpensAndTheBasketReleases) {
 }
 
 // Left alone, the shipped board points at a pair that merges; a touch takes the hint away.
-TEST_F(ChestAndHintWalkTest, AnIdleBoardHintsAtAPairUntilTouched) {
+TEST_F(ChestAndHintWalkTest, AnIdleBoardHintsAtTheChestWhileTheOrdersHoldThePairsUntilTouched) {
     BootToTheMap();
     OpenTheBoard();
     auto* hints = Hints();
@@ -93,9 +94,10 @@ TEST_F(ChestAndHintWalkTest, AnIdleBoardHintsAtAPairUntilTouched) {
     EXPECT_FALSE(hints->IsItemHintRunning());
     Seconds(hints->_delayHint + 0.5);
     ASSERT_TRUE(hints->IsItemHintRunning());
-    auto* pairs = dynamic_cast<Orvyn::CoreGame::TwoMergableItemFinder*>(hints->CurrentItemFinder());
-    ASSERT_NE(pairs, nullptr);
-    ASSERT_EQ(pairs->FoundItems().size(), 2u);
+    // Level 1's orders hold one of the two small pizzas and one of the two small honeys, so no
+    // pair is free to merge: the hint falls to the closed chest.
+    EXPECT_EQ(dynamic_cast<Orvyn::CoreGame::TwoMergableItemFinder*>(hints->CurrentItemFinder()), nullptr);
+    EXPECT_NE(dynamic_cast<Orvyn::CoreGame::SingleItemFinder*>(hints->CurrentItemFinder()), nullptr);
 
     TapCell(0, 0);
     EXPECT_FALSE(hints->IsItemHintRunning());
