@@ -13,17 +13,20 @@ namespace Orvyn::CoreGame {
 
 // A button that buys with an in-game currency: it shows the cost, and a tap asks the reward
 // store to take it. The success action runs once the cost is paid, the failure action when the
-// store refused (the store then opens its shortage offer itself).
+// store refused (the store then opens its shortage offer itself). The optional check runs on the
+// tap before anything is paid: what the button sells may have gone since its price was shown.
 class CurrencyBasedPurchaseButton : public KestrunFramework::CustomBehaviour {
 public:
     using Action = std::function<void()>;
+    using Check = std::function<bool()>;
 
     Engine::Ref<Engine::Button> _button;
     Engine::Ref<Engine::Image> _currencyImage;
     Engine::Ref<Engine::Text> _priceText;
 
     void Awake() override;
-    void SetData(const Foundation::RewardData& cost, Action onSuccess, Action onFail);
+    void SetData(const Foundation::RewardData& cost, Action onSuccess, Action onFail, Check stillOnOffer = {},
+                 Action onWithdrawn = {});
     void OnClick();
     const Foundation::RewardData& Cost() const { return _cost; }
 
@@ -31,6 +34,8 @@ private:
     Foundation::RewardData _cost;
     Action _onSuccess;
     Action _onFail;
+    Check _stillOnOffer;
+    Action _onWithdrawn;
 };
 
 }  // namespace Orvyn::CoreGame

@@ -141,12 +141,14 @@ InfoHolder* BuildInfoTile(const std::string& name, Engine::Transform* parent, Ve
     if (withSale) {
         GameObject* sale = Node("FlashSale", tile->transform(), {0.5f, 0}, {0, -40}, {110, 56});
         Paint(sale, kSaleColour);
+        // Inactive while built, so the purchase button wires its own tap on waking, once: a
+        // second listener here would take the price twice.
+        sale->SetActive(false);
         auto* purchase = sale->AddComponent<CurrencyBasedPurchaseButton>();
-        purchase->_button = Clickable(sale, purchase, &CurrencyBasedPurchaseButton::OnClick);
+        purchase->_button = sale->AddComponent<Engine::Button>();
         purchase->_priceText = Label(Stretch("Price", sale->transform()), "", 28, {}, kLight);
         holder->_flashSellGO = sale;
         holder->_currencyBasedPurchaseButton = purchase;
-        sale->SetActive(false);
     } else {
         Clickable(tile, holder, &InfoHolder::OnInfoButtonClick, ClickOwner::TargetObject);
     }

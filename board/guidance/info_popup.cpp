@@ -97,8 +97,15 @@ void InfoHolder::CheckForFlashSaleAvalblity() {
     }
     SetActive(_flashSellGO, true);
     if (CurrencyBasedPurchaseButton* button = _currencyBasedPurchaseButton.get())
-        button->SetData(*price, Engine::BindTo(this, [this] { OnPurchseSucess(); }),
-                        Engine::BindTo(this, [this] { OnPurchaseFail(); }));
+        button->SetData(
+            *price, Engine::BindTo(this, [this] { OnPurchseSucess(); }),
+            Engine::BindTo(this, [this] { OnPurchaseFail(); }), Engine::BindTo(this, [this] { return IsStillOnSale(); }),
+            Engine::BindTo(this, [this] { CheckForFlashSaleAvalblity(); }));
+}
+
+bool InfoHolder::IsStillOnSale() const {
+    const auto* sale = FindOne<IFlashSaleHandler>();
+    return sale && sale->IsItemAvailableInSale(_itemId) && sale->GetItemSalePrice(_itemId).has_value();
 }
 
 void InfoHolder::OnPurchseSucess() {

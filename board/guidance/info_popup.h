@@ -42,6 +42,8 @@ public:
     void Init(Engine::Sprite* sprite, const std::string& itemId);
     void UpdateCount();
     void CheckForFlashSaleAvalblity();
+    // Asked on the tap, before the price is taken.
+    bool IsStillOnSale() const;
     void OnPurchseSucess();
     void OnPurchaseFail();
     void OnInfoButtonClick();

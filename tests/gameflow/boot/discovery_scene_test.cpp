@@ -15,6 +15,7 @@
 #include "board_walk.h"
 #include "engine/input/input_injector.h"
 #include "gameflow/home/home_view.h"
+#include "gameflow/neighbours/economy_services.h"
 #include "persistence/rewards/reward_data_manager.h"
 
 using namespace BoardWalk;
@@ -24,6 +25,23 @@ using Orvyn::CoreGame::InfoPopup;
 using Orvyn::CoreGame::NewDiscoverdSourcePopup;
 
 namespace {
+
+// A flash sale the test opens and ends; it records what it sold.
+class ScriptedFlashSale : public Orvyn::KestrunFramework::CustomBehaviour, public Orvyn::CoreGame::IFlashSaleHandler {
+public:
+    std::string offeredId;
+    Orvyn::Foundation::RewardData price;
+    std::vector<std::string> sold;
+    void Init() override {}
+    bool IsItemAvailableInSale(const std::string& itemId) const override {
+        return !offeredId.empty() && itemId == offeredId;
+    }
+    std::optional<Orvyn::Foundation::RewardData> GetItemSalePrice(const std::string& itemId) const override {
+        if (!IsItemAvailableInSale(itemId)) return std::nullopt;
+        return price;
+    }
+    void PurchaseItem(const std::string& itemId) override { sold.push_back(itemId); }
+};
 
 struct Seed {
     std::int32_t row;
@@ -221,6 +239,45 @@ TEST_F(DiscoverySceneTest, TheInfoButtonOpensTheSelectedItemsChain) {
     Click(ButtonUnder(popup, "CloseButton"), kDt);
     Seconds(1);
     EXPECT_FALSE(popup->gameObject()->activeInHierarchy());
+}
+
+// The sale ends between the price shown on a chain tile and the tap on it: nothing is paid
+// and the tile drops its offer. While the sale runs, the same tap pays once and buys.
+TEST_F(DiscoverySceneTest, AFlashSaleThatEndedBeforeTheTapTakesNoMoney) {
+    SaveBoard({{1, 3, "1_Pizza", ItemType::Simple}});
+    BootToTheMap();
+    OpenTheBoard();
+    auto* sale = MainRoot("HomeCanvas")->AddComponent<ScriptedFlashSale>();
+    sale->offeredId = "1_Pizza";
+    sale->price = Orvyn::Foundation::RewardData{Orvyn::KestrunFramework::ComponentId("Coin"), 10};
+    game->CacheReference(sale, false);
+
+    TapCell(1, 3);
+    Click(ButtonUnder(game->FindObjectFromLibrary<Orvyn::CoreGame::ItemInfoView>(), "InfoButton"), kDt);
+    Seconds(1);
+    auto* popup = game->FindObjectFromLibrary<InfoPopup>();
+    ASSERT_TRUE(popup && popup->gameObject()->activeInHierarchy());
+    Orvyn::CoreGame::InfoHolder* tile = popup->_itemInfoHolders[0].get();
+    ASSERT_EQ(tile->ItemId(), "1_Pizza");
+    ASSERT_TRUE(tile->_flashSellGO->activeSelf()) << "the tile shows no offer";
+    EXPECT_EQ(tile->_currencyBasedPurchaseButton->_priceText->text(), "10");
+
+    const long coins = Purse("Coin");
+    sale->offeredId.clear();
+    Click(tile->_currencyBasedPurchaseButton->_button.get(), kDt);
+    Seconds(1);
+    EXPECT_EQ(Purse("Coin"), coins) << "the ended sale took the price";
+    EXPECT_TRUE(sale->sold.empty());
+    EXPECT_FALSE(tile->_flashSellGO->activeSelf()) << "the tile still offers the ended sale";
+
+    sale->offeredId = "1_Pizza";
+    tile->CheckForFlashSaleAvalblity();
+    ASSERT_TRUE(tile->_flashSellGO->activeSelf());
+    Click(tile->_currencyBasedPurchaseButton->_button.get(), kDt);
+    Seconds(1);
+    EXPECT_EQ(Purse("Coin"), coins - 10) << "the running sale was not paid once";
+    EXPECT_EQ(StoredValue("Coin"), coins - 10);
+    EXPECT_EQ(sale->sold, std::vector<std::string>{"1_Pizza"});
 }
 
 }  // namespace
