@@ -46,7 +46,10 @@ void StaticSimpleSourceItem::Init(Engine::Ref<CoreGame::BaseItemDataSO> asset) {
     SetInitialPlayerData();
     SetSprite();
     JoinRegistries();
-    if (auto* discovery = ml() ? FindOne<IItemDiscovery>() : nullptr) discovery->OnItemInstantiate(ItemId());
+    if (auto* discovery = ml() ? FindOne<IItemDiscovery>() : nullptr) {
+        discovery->ShowNewSourceDiscoverPopUp(ItemId());
+        discovery->OnItemInstantiate(ItemId());
+    }
 }
 
 void StaticSimpleSourceItem::LoadItem(const std::string& data, Engine::Ref<CoreGame::BaseItemDataSO> asset) {

@@ -14,6 +14,7 @@
 #include "board/guidance/i_ad_availability.h"
 #include "board/guidance/info_bar_fixture.h"
 #include "board/items/kinds/automatic_static_source_item.h"
+#include "board/items/kinds/i_item_discovery.h"
 #include "board/items/kinds/static_simple_source_item.h"
 #include "board/items/kinds/static_wraped_source_item.h"
 #include "engine/random/random.h"
@@ -54,6 +55,12 @@ struct AdvertsSpy : CustomBehaviour, Orvyn::CoreGame::IGeneratorAdverts, Orvyn::
     void OnAdWatched(AdLocation location) override {
         if (location == AdLocation::SourceCooldown) ++watched;
     }
+};
+
+struct DiscoverySpy : CustomBehaviour, Orvyn::CoreGame::IItemDiscovery {
+    std::vector<std::string> greeted;
+    void OnItemInstantiate(const std::string&) override {}
+    void ShowNewSourceDiscoverPopUp(const std::string& itemId) override { greeted.push_back(itemId); }
 };
 
 // The info bar's board with three bag generators: "1_Hive" (two "1_Pizza" and a "2_Pizza" a bag,
@@ -346,3 +353,14 @@ TEST_F(StaticSourceTest, AutomaticReleasesIntoItsRingWithAGap) {
 }
 
 }  // namespace
+
+// Each bag generator made on the board asks for the new-source greeting, as the other
+// generators do.
+TEST_F(StaticSourceTest, NewBagGeneratorsAskForTheNewSourceGreeting) {
+    SourceScene(0, 10);
+    auto* discovery = Add<DiscoverySpy>(Engine::GameObject::Create("Discovery"));
+    Put("1_Hive", 1, 1);
+    Put("1_WrapHive", 2, 2);
+    Put("1_AutoHive", 3, 3);
+    EXPECT_EQ(discovery->greeted, (std::vector<std::string>{"1_Hive", "1_WrapHive", "1_AutoHive"}));
+}
