@@ -12,14 +12,16 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/component/custom_behaviour.h"
+#include "gameflow/tutorial_visuals/tutorial_target_seams.h"
 #include "persistence/gameplay/core_game_play_data.h"
 #include "ui/views/base_view.h"
 
 namespace Orvyn::CoreGame {
 
 // One tile of the chain popup: an item of the chain (with its flash-sale offer) or, in the
-// bottom row, a producer or product of the chain (tapping it opens that item's chain).
-class InfoHolder : public KestrunFramework::CustomBehaviour {
+// bottom row, a producer or product of the chain (tapping it opens that item's chain). The
+// tutorial points its hand at a bottom tile and taps it through the seam.
+class InfoHolder : public KestrunFramework::CustomBehaviour, public IInfoHolder {
 public:
     static constexpr const char* kInfoLocation = "InfoHolder";
     static constexpr const char* kSinkItemType = "Shop";
@@ -46,7 +48,8 @@ public:
     bool IsStillOnSale() const;
     void OnPurchseSucess();
     void OnPurchaseFail();
-    void OnInfoButtonClick();
+    void OnInfoButtonClick() override;
+    Engine::Transform* rowTransform() const override { return transform(); }
     void OnDisable() override;
 
     void ShowHolder();
@@ -62,7 +65,7 @@ private:
 
 // The item chain popup: every level of the item's chain, and below either what produces the
 // chain or, for a generator, what it produces.
-class InfoPopup : public UI::BaseView {
+class InfoPopup : public UI::BaseView, public IInfoPopup {
 public:
     Engine::Ref<Engine::Text> _headerText;
     std::vector<Engine::Ref<InfoHolder>> _itemInfoHolders;
@@ -78,7 +81,7 @@ public:
     void SetObtainsData(const std::vector<std::string>& itemIds);
     void SetSeparatorText(bool isSourceItem);
     void SetSquareImage(int index);
-    InfoHolder* GetObtainInfoHolderByIndex(int index) const;
+    InfoHolder* GetObtainInfoHolderByIndex(int index) const override;
     void SetHeaderText(const std::string& itemName);
     void HideInfoHolders();
     void OnClose() { HideView(); }

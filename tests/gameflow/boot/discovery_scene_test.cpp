@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "board/grid/board_item_data_handler.h"
 #include "board/guidance/discovery_handler.h"
 #include "board/guidance/discovery_view.h"
 #include "board/guidance/info_popup.h"
@@ -16,6 +17,7 @@
 #include "engine/input/input_injector.h"
 #include "gameflow/home/home_view.h"
 #include "gameflow/neighbours/economy_services.h"
+#include "gameflow/tutorial_visuals/tutorial_target_finders.h"
 #include "persistence/rewards/reward_data_manager.h"
 
 using namespace BoardWalk;
@@ -235,6 +237,24 @@ TEST_F(DiscoverySceneTest, TheInfoButtonOpensTheSelectedItemsChain) {
     EXPECT_EQ(popup->_headerText->text(), "Pizza Cart");
     EXPECT_TRUE(popup->_generateByText->activeSelf());
     EXPECT_FALSE(popup->_obtainFromText->activeSelf());
+
+    // The tutorial's finder points at the cart's first product tile, and its action opens that
+    // product's chain as a tap does.
+    auto* finder = MainRoot("HomeCanvas")->AddComponent<Orvyn::CoreGame::InfoPopupSlotFinderByIndex>();
+    std::vector<Engine::Transform*> pointedAt;
+    std::vector<Orvyn::CoreGame::TutorialAction> actions;
+    finder->onAssignTransform.Add([&](Engine::Transform* target) { pointedAt.push_back(target); });
+    finder->onAssignButtonClickActionAction.Add([&](Orvyn::CoreGame::TutorialAction a) { actions.push_back(std::move(a)); });
+    const std::string productName = game->FindObjectFromLibrary<Orvyn::CoreGame::BoardItemDataHandler>()
+                                        ->GetBaseItemDataSO(popup->_obtainInfoHolders[0]->ItemId())
+                                        ->itemName;
+    finder->_index = 0;
+    finder->SetOrderItemButton();
+    ASSERT_EQ(pointedAt, std::vector<Engine::Transform*>{popup->_obtainInfoHolders[0]->transform()});
+    ASSERT_EQ(actions.size(), 1u);
+    actions[0]();
+    Seconds(1);
+    EXPECT_EQ(popup->_headerText->text(), productName) << "the finder's action opened no chain";
 
     Click(ButtonUnder(popup, "CloseButton"), kDt);
     Seconds(1);
