@@ -18,6 +18,7 @@
 #include "boot_scene.h"
 #include "engine/assets/data_assets.h"
 #include "engine/core/log.h"
+#include "engine/input/input_injector.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/screen.h"
 #include "engine/world/camera.h"
@@ -60,6 +61,33 @@ protected:
     BoardManager* Board() const { return game ? game->FindObjectFromLibrary<BoardManager>() : nullptr; }
     Orvyn::CoreGame::ItemHandler* Items() const {
         return game ? game->FindObjectFromLibrary<Orvyn::CoreGame::ItemHandler>() : nullptr;
+    }
+    Orvyn::CoreGame::Cell* CellAt(std::int32_t row, std::int32_t column) const {
+        return Board()->GetSellByRowAndColumn(row, column);
+    }
+    // Where the camera draws a cell's centre on the screen.
+    Engine::Vector2 ScreenOf(std::int32_t row, std::int32_t column) const {
+        const Engine::Vector3 at = Engine::Camera::main()->WorldToScreenPoint(CellAt(row, column)->WorldPosition());
+        return {at.x, at.y};
+    }
+    // A finger's tap on a cell, and its drag from one cell to another in kDragSteps moves.
+    static constexpr int kDragSteps = 8;
+    void TapCell(std::int32_t row, std::int32_t column) {
+        Engine::InputInjector::Tap(ScreenOf(row, column));
+        Engine::Step(kDt);
+        Engine::Step(kDt);
+    }
+    void DragCell(std::int32_t fromRow, std::int32_t fromColumn, std::int32_t toRow, std::int32_t toColumn) {
+        const Engine::Vector2 from = ScreenOf(fromRow, fromColumn);
+        const Engine::Vector2 to = ScreenOf(toRow, toColumn);
+        Engine::InputInjector::PointerDown(from);
+        Engine::Step(kDt);
+        for (int step = 1; step <= kDragSteps; ++step) {
+            Engine::InputInjector::PointerMove(from + (to - from) * (static_cast<float>(step) / kDragSteps));
+            Engine::Step(kDt);
+        }
+        Engine::InputInjector::PointerUp(to);
+        Engine::Step(kDt);
     }
     std::string IdAt(std::int32_t row, std::int32_t column) const {
         Orvyn::CoreGame::Cell* cell = Board()->GetSellByRowAndColumn(row, column);

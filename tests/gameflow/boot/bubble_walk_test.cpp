@@ -57,7 +57,6 @@ public:
 
 class BubbleWalkTest : public BoardWalkTest {
 protected:
-    static constexpr int kDragSteps = 8;
     static constexpr const char* kProbabilityAsset = "board/bubbles/bubble_probability";
 
     void TearDown() override {
@@ -108,30 +107,6 @@ protected:
         return orders;
     }
 
-    Orvyn::CoreGame::Cell* CellAt(std::int32_t row, std::int32_t column) const {
-        return Board()->GetSellByRowAndColumn(row, column);
-    }
-    Engine::Vector2 ScreenOf(std::int32_t row, std::int32_t column) const {
-        const Engine::Vector3 at = Engine::Camera::main()->WorldToScreenPoint(CellAt(row, column)->WorldPosition());
-        return {at.x, at.y};
-    }
-    void TapCell(std::int32_t row, std::int32_t column) {
-        Engine::InputInjector::Tap(ScreenOf(row, column));
-        Engine::Step(kDt);
-        Engine::Step(kDt);
-    }
-    void DragCell(std::int32_t fromRow, std::int32_t fromColumn, std::int32_t toRow, std::int32_t toColumn) {
-        const Engine::Vector2 from = ScreenOf(fromRow, fromColumn);
-        const Engine::Vector2 to = ScreenOf(toRow, toColumn);
-        Engine::InputInjector::PointerDown(from);
-        Engine::Step(kDt);
-        for (int step = 1; step <= kDragSteps; ++step) {
-            Engine::InputInjector::PointerMove(from + (to - from) * (static_cast<float>(step) / kDragSteps));
-            Engine::Step(kDt);
-        }
-        Engine::InputInjector::PointerUp(to);
-        Engine::Step(kDt);
-    }
     std::vector<BubbleItem*> Bubbles() const {
         std::vector<BubbleItem*> found;
         for (const auto& row : Board()->allCellList)

@@ -23,7 +23,6 @@ namespace {
 
 class GeneratorWalkTest : public BoardWalkTest {
 protected:
-    static constexpr int kDragSteps = 8;
 
     // A returning player's board: the truck with `charges` of its 12, the apiary, a purse.
     static void SaveBoard(int charges) {
@@ -45,28 +44,6 @@ protected:
                       R"("Experience":{"XP Level":1,"XP Point":0}}})");
     }
 
-    Cell* CellAt(std::int32_t row, std::int32_t column) const { return Board()->GetSellByRowAndColumn(row, column); }
-    Engine::Vector2 ScreenOf(std::int32_t row, std::int32_t column) const {
-        const Engine::Vector3 at = Engine::Camera::main()->WorldToScreenPoint(CellAt(row, column)->WorldPosition());
-        return {at.x, at.y};
-    }
-    void TapCell(std::int32_t row, std::int32_t column) {
-        Engine::InputInjector::Tap(ScreenOf(row, column));
-        Engine::Step(kDt);
-        Engine::Step(kDt);
-    }
-    void DragCell(std::int32_t fromRow, std::int32_t fromColumn, std::int32_t toRow, std::int32_t toColumn) {
-        const Engine::Vector2 from = ScreenOf(fromRow, fromColumn);
-        const Engine::Vector2 to = ScreenOf(toRow, toColumn);
-        Engine::InputInjector::PointerDown(from);
-        Engine::Step(kDt);
-        for (int step = 1; step <= kDragSteps; ++step) {
-            Engine::InputInjector::PointerMove(from + (to - from) * (static_cast<float>(step) / kDragSteps));
-            Engine::Step(kDt);
-        }
-        Engine::InputInjector::PointerUp(to);
-        Engine::Step(kDt);
-    }
     long Purse(const std::string& currency) const {
         auto* rewards = game->FindObjectFromLibrary<Orvyn::Persistence::RewardDataManager>();
         return rewards ? rewards->GetRewardValue(currency) : -1;
