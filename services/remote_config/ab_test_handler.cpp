@@ -7,6 +7,7 @@
 #include "engine/io/data_path.h"
 #include "engine/io/files.h"
 #include "foundation/serialization/json_serialization_service.h"
+#include "services/sdk_bridge/ts_sdk_experiments.h"
 
 namespace Orvyn::RemoteServices {
 
@@ -35,6 +36,10 @@ std::filesystem::path ABTestHandler::FilePath() { return Engine::DataPath::Persi
 
 void ABTestHandler::Awake() {
     CustomBehaviour::Awake();
+    if (!tsSdkExperiments)
+        tsSdkExperiments = [](const std::string& expName, const std::string& codeVersion) {
+            return TessaraSdk::TsSdkExperiments::Instance().GetExperimentVariant(expName, codeVersion);
+        };
     LoadAbTestPlayerData();
 }
 

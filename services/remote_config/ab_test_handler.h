@@ -39,7 +39,7 @@ public:
     static constexpr const char* kControl = "CONTROL";
 
     // The SDK's variant of an experiment (name, code version); 0, the control group, when the
-    // SDK cannot answer. Taken when the handler is created.
+    // SDK cannot answer. The SDK's experiments when the handler wakes without one set.
     using ExperimentVariant = std::function<int(const std::string& expName, const std::string& codeVersion)>;
     ExperimentVariant tsSdkExperiments;
 

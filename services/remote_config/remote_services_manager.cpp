@@ -13,6 +13,12 @@
 namespace Orvyn::RemoteServices {
 
 void RemoteServicesManager::Init(CoreGame::NeighbourAction onCompleteInit) {
+    if (_started) {
+        // A second start would fetch again and hand every value out twice.
+        Engine::Log::Warning("RemoteServicesManager: already started; ignored");
+        return;
+    }
+    _started = true;
     StartCoroutine(WaitForInit(std::move(onCompleteInit)));
     CheckDependencies();
 }

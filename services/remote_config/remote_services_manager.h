@@ -35,6 +35,8 @@ private:
     void CheckDependencies();
     Engine::Routine RetryDependencies();
     void Initialize(CoreGame::NeighbourAction onCompleteInit);
+
+    bool _started = false;
 };
 
 }  // namespace Orvyn::RemoteServices

@@ -2,6 +2,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "platform/sdk/embedded_sdk.h"
+#include "services/sdk_bridge/ts_sdk_experiments.h"
 #include "services/remote_config/remote_config_scene.h"
 
 using namespace RemoteConfigScene;
@@ -106,6 +108,20 @@ TEST_F(ABTestHandlerTest, AnUnreadableOverrideFileIsKeptAsideAndVariantsAreStill
     abTests->SetABTestPlayerData("Shop", "AB1");
     abTests->LoadAbTestPlayerData();
     EXPECT_EQ(abTests->GetABTestPlayerData("Shop"), "AB1");
+}
+
+// The handler's own road to the SDK: its experiments, through the platform's stand-in.
+TEST_F(ABTestHandlerTest, WithoutAScriptedSourceTheVariantComesFromTheSdksExperiments) {
+    Orvyn::TessaraSdk::TsSdkExperiments::Instance().ResetForTests();
+    auto sdk = std::make_shared<Platform::Sdk::EmbeddedSdk>(Platform::Sdk::EmbeddedSdkOptions{});
+    Platform::Services::SetSdk(sdk);
+    sdk->SetExperimentVariant("Three", 3);
+    sdk->SetExperimentVariant("Negative", -1);
+    Build({});
+    EXPECT_EQ(abTests->GetABTestType("Three", ABTestConfigIDType::TSSDK), "AB3");
+    EXPECT_EQ(abTests->GetABTestType("Negative", ABTestConfigIDType::TSSDK), "CONTROL");
+    EXPECT_EQ(abTests->GetABTestType("Unknown", ABTestConfigIDType::TSSDK), "CONTROL");
+    Orvyn::TessaraSdk::TsSdkExperiments::Instance().ResetForTests();
 }
 
 }  // namespace
