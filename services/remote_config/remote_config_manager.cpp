@@ -47,7 +47,7 @@ void RemoteConfigManager::Init(std::function<void()> onCompleteInit) {
         Engine::Log::Warning("RemoteConfigManager: no remote configuration service; the defaults apply");
         isRemoteDataFetched = true;
         remoteConfigFetchTaskStatus = RemoteConfigFetchTaskStatus::COMPLETED;
-        UpdateApplicationVersionAndData();
+        ApplyUpdateConfiguration();
         return;
     }
     service->SetDefaults(*defaults, Engine::BindTo(this, [this](bool) { FetchDataAsync(); }));
@@ -120,13 +120,29 @@ void RemoteConfigManager::SetData() {
     if (!service) return;
     service->Activate(Engine::BindTo(this, [this](bool) {
         remoteConfigFetchTaskStatus = RemoteConfigFetchTaskStatus::COMPLETED;
+        ApplyUpdateConfiguration();
+    }));
+}
+
+void RemoteConfigManager::ApplyUpdateConfiguration() {
+    try {
+        UpdateApplicationVersionAndData();
+        return;
+    } catch (const std::exception& error) {
+        Engine::Log::Error(std::string("RemoteConfigManager: applying the update configuration failed: ") + error.what());
+        ReportNonFatal(error);
+    }
+    // The gate decides whether the start may go on; its default text is the last answer it
+    // can give, else the start stays on the loading screen.
+    if (Foundation::BaseConfig* update = applicationVersionUpdateRCConfig.get()) {
         try {
-            UpdateApplicationVersionAndData();
+            update->Init(update->defaultConfigString);
         } catch (const std::exception& error) {
-            Engine::Log::Error(std::string("RemoteConfigManager: applying the update configuration failed: ") + error.what());
+            Engine::Log::Error(std::string("RemoteConfigManager: the update configuration's default failed too: ") +
+                               error.what());
             ReportNonFatal(error);
         }
-    }));
+    }
 }
 
 std::string RemoteConfigManager::ValueOf(const Foundation::BaseConfig& config) const {

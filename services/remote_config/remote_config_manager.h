@@ -61,6 +61,9 @@ private:
     void FetchDataAsync();
     void FetchComplete(Platform::FetchTaskResult result);
     void SetData();
+    // The update configuration's value; a throw is logged, reported to the crash reporter and
+    // followed by its default text.
+    void ApplyUpdateConfiguration();
     // The active value of the component's key, else its default.
     std::string ValueOf(const Foundation::BaseConfig& config) const;
     // Init with the value; when that throws, logged and Init with the default text, so one

@@ -140,6 +140,19 @@ TEST_F(RemoteConfigTest, AThrowingConfigurationTakesItsDefaultAndTheOthersAndThe
     EXPECT_EQ(abTests->ABTests()[0].configId, "A");
 }
 
+TEST_F(RemoteConfigTest, AThrowingUpdateGateIsReportedAndTakesItsDefaultSoTheStartGoesOn) {
+    WriteValues(kValues);
+    InstallService();
+    Build({"A"});
+    gate->throwsLeft = 1;
+    Engine::LogCapture log;
+    Start();
+    Frames(1.0);
+    EXPECT_EQ(trace, (Trace{"ApplicationUpdateConfig=gate-remote", "ApplicationUpdateConfig=gate-default", "A=a-remote"}));
+    EXPECT_EQ(continuations, 1);
+    EXPECT_TRUE(log.Contains("applying the update configuration failed: unreadable ApplicationUpdateConfig", LogLevel::Error));
+}
+
 TEST_F(RemoteConfigTest, ASecondHandOutGivesEveryValueAgainWithoutASecondContinuation) {
     InstallService();
     Build({"A", "B"});
