@@ -44,8 +44,7 @@ private:
         // remote services
         PlaceholderRemoteServices,
         // analytics
-        PlaceholderMiscellaneousAnalyticsHandler, PlaceholderTimeBasedAnalyticsHandler,
-        PlaceholderMarketingAnalyticsHandler, PlaceholderAnalyticsDataHandler, PlaceholderTessaraSdkAnalyticsHandler,
+        PlaceholderTimeBasedAnalyticsHandler, PlaceholderAnalyticsDataHandler, PlaceholderTessaraSdkAnalyticsHandler,
         // economy
         PlaceholderDailyDealsDataHandler, PlaceholderGameEnergyHandler, PlaceholderPackagePurchaseHandler,
         PlaceholderFlashSaleHandler, PlaceholderOffers, PlaceholderOneTimeOffer, PlaceholderGameStorageHandler,

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "analytics/events/analytics_neighbours.h"
+#include "engine/io/temp_data_path.h"
+#include "engine/prefs/preferences.h"
+#include "engine/scene/construction_scope.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene_manager.h"
+#include "foundation/analytics/analytics_manager.h"
+#include "foundation/analytics/attribution_adapter.h"
+#include "foundation/component/framework_state.h"
+#include "foundation/component/root_library.h"
+#include "foundation/component/standard_behaviour_library.h"
+#include "foundation/time/custome_timer.h"
+#include "foundation/time/time_handler.h"
+#include "persistence/storage/game_data_storage.h"
+#include "platform/analytics/analytics_log.h"
+#include "platform/services.h"
+#include "support/engine_fixture.h"
+
+namespace AnalyticsScene {
+
+using Json = nlohmann::ordered_json;
+
+struct ScriptedAttribution : Orvyn::Foundation::ITsSdkAttribution {
+    std::vector<std::string> tokens;
+    void TriggerCustomEvent(std::string_view token) override { tokens.emplace_back(token); }
+};
+
+// The version handler's lifetime figures, held in memory.
+struct VersionFigures : Orvyn::KestrunFramework::CustomBehaviour, Orvyn::Analytics::IVersionLevelRewardAnalytics {
+    float total = 0;
+    std::int32_t lastBuild = 60;
+    float TotalAdRevenue() const override { return total; }
+    void IncreaseAdRevenue(float adRevenue) override { total += adRevenue; }
+    std::int32_t LastBuildVersion() const override { return lastBuild; }
+};
+
+// The data handler's level counters as a test sets them.
+struct Counters : Orvyn::KestrunFramework::CustomBehaviour, Orvyn::Analytics::ICoreGameAnalyticsCounters {
+    std::int32_t rewardedAds = 0;
+    Orvyn::Analytics::LevelBubbleCounts bubbles;
+    std::vector<std::string> heard;
+    std::int32_t LevelWiseRewardedAdCount() const override { return rewardedAds; }
+    Orvyn::Analytics::LevelBubbleCounts LevelBubbleCounters() const override { return bubbles; }
+    void BubbleItemSpawnWithGem(std::int32_t level) override { heard.push_back("spawn gem " + std::to_string(level)); }
+    void BubbleItemSpawnWithAd(std::int32_t level) override { heard.push_back("spawn ad " + std::to_string(level)); }
+    void BubbleItemClaimWithGem(std::int32_t level) override { heard.push_back("claim gem " + std::to_string(level)); }
+    void BubbleItemClaimWithAd(std::int32_t level) override { heard.push_back("claim ad " + std::to_string(level)); }
+    void OnItemSpawn(const std::string& id) override { heard.push_back("spawn " + id); }
+    void OnAdViewShown(const std::string& view) override { heard.push_back("shown " + view); }
+    void OnAdButtonClickCount(const std::string& view) override { heard.push_back("click " + view); }
+};
+
+// One scene with the analytics entry point, an attribution adapter over a scripted SDK
+// forwarder, the time handler and the stand-ins above; a test adds its handlers in Build's
+// callback. Events land in the platform's analytics files of a temporary data folder.
+class AnalyticsSceneTest : public EngineTest {
+protected:
+    std::unique_ptr<Engine::ScopedTempDataPath> dataPath;
+    std::shared_ptr<ScriptedAttribution> bridge = std::make_shared<ScriptedAttribution>();
+    Orvyn::Foundation::TimeHandler* time = nullptr;
+    VersionFigures* version = nullptr;
+    Counters* counters = nullptr;
+    Engine::GameObject* handlers = nullptr;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        dataPath = std::make_unique<Engine::ScopedTempDataPath>();
+        ResetProcess();
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        ResetProcess();
+        Engine::SceneManager::ClearRegistry();
+        dataPath.reset();
+    }
+    static void ResetProcess() {
+        Orvyn::KestrunFramework::FrameworkState::Reset();
+        Orvyn::Persistence::GameDataStorage::ResetState();
+        Orvyn::Foundation::CustomeTimer::Reset();
+        Platform::Services::Reset();
+        Engine::PlayerPrefs::Reload();
+    }
+
+    template <class AddHandlers>
+    void Build(AddHandlers addHandlers) {
+        Engine::ConstructionScope scope;
+        Engine::GameObject::Create("Root Library")->AddComponent<Orvyn::KestrunFramework::RootLibrary>();
+        Engine::GameObject* services = Engine::GameObject::Create("Services");
+        auto* manager = services->AddComponent<Orvyn::Foundation::AnalyticsManager>();
+        auto* attribution = services->AddComponent<Orvyn::Foundation::AttributionAdapter>();
+        attribution->SetSdkAttribution(bridge);
+        manager->attributionAdapter = attribution;
+        time = services->AddComponent<Orvyn::Foundation::TimeHandler>();
+        time->CalendarDayCount = 1;
+        version = services->AddComponent<VersionFigures>();
+        counters = services->AddComponent<Counters>();
+        handlers = Engine::GameObject::Create("Handlers");
+        addHandlers(handlers);
+        auto* library = Engine::GameObject::Create("Scene Library")->AddComponent<Orvyn::KestrunFramework::StandardBehaviourLibrary>();
+        library->_sceneId.id = "Main";
+        library->ScanScene();
+    }
+
+    template <class T>
+    T* Add() {
+        return handlers->AddComponent<T>();
+    }
+
+    // "kv Name(key=value,...)" and "design id" or "design id=value", in the order sent; the
+    // design file's other kinds (ad, business) are left to their own tests.
+    static std::vector<std::string> Sent() {
+        std::vector<std::string> out;
+        for (const Json& line : Platform::AnalyticsLog::Read(Platform::AnalyticsStream::KeyValue)) {
+            if (line.value("type", "") != "event") continue;
+            std::string text = "kv " + line["name"].get<std::string>();
+            if (line.contains("parameters")) {
+                text += "(";
+                bool first = true;
+                for (const Json& parameter : line["parameters"]) {
+                    text += (first ? "" : ",") + parameter["name"].get<std::string>() + "=";
+                    const Json& value = parameter["value"];
+                    text += value.is_string() ? value.get<std::string>() : value.dump();
+                    first = false;
+                }
+                text += ")";
+            }
+            out.push_back(text);
+        }
+        for (const Json& line : Platform::AnalyticsLog::Read(Platform::AnalyticsStream::Design)) {
+            if (line.value("type", "") != "design") continue;
+            std::string text = "design " + line["eventId"].get<std::string>();
+            if (line.contains("value")) text += "=" + line["value"].dump();
+            out.push_back(text);
+        }
+        return out;
+    }
+    static void ClearSent() {
+        Platform::AnalyticsLog::Clear(Platform::AnalyticsStream::KeyValue);
+        Platform::AnalyticsLog::Clear(Platform::AnalyticsStream::Design);
+    }
+};
+
+}  // namespace AnalyticsScene
