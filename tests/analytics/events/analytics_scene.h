@@ -15,6 +15,7 @@
 #include "engine/scene/construction_scope.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/time/clock.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "foundation/analytics/attribution_adapter.h"
 #include "foundation/component/framework_state.h"
@@ -71,6 +72,7 @@ protected:
     Orvyn::Foundation::TimeHandler* time = nullptr;
     VersionFigures* version = nullptr;
     Counters* counters = nullptr;
+    Orvyn::Foundation::AttributionAdapter* attributionAdapter = nullptr;
     Engine::GameObject* handlers = nullptr;
 
     void SetUp() override {
@@ -83,6 +85,7 @@ protected:
         ResetProcess();
         Engine::SceneManager::ClearRegistry();
         dataPath.reset();
+        clock = nullptr;
     }
     static void ResetProcess() {
         Orvyn::KestrunFramework::FrameworkState::Reset();
@@ -90,6 +93,15 @@ protected:
         Orvyn::Foundation::CustomeTimer::Reset();
         Platform::Services::Reset();
         Engine::PlayerPrefs::Reload();
+    }
+
+    // The device clock and the game clock's server anchor both at the moment.
+    std::unique_ptr<Engine::ScopedClock> clock;
+    void SetClock(Engine::DateTime utcNow) {
+        clock = nullptr;
+        clock = std::make_unique<Engine::ScopedClock>(utcNow);
+        Orvyn::Foundation::CustomeTimer::startTime = utcNow;
+        Orvyn::Foundation::CustomeTimer::SetTickTime();
     }
 
     template <class AddHandlers>
@@ -101,6 +113,7 @@ protected:
         auto* attribution = services->AddComponent<Orvyn::Foundation::AttributionAdapter>();
         attribution->SetSdkAttribution(bridge);
         manager->attributionAdapter = attribution;
+        attributionAdapter = attribution;
         time = services->AddComponent<Orvyn::Foundation::TimeHandler>();
         time->CalendarDayCount = 1;
         version = services->AddComponent<VersionFigures>();
