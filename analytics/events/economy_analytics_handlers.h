@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analytics/events/analytics_handler_base.h"
+#include "board/guidance/i_info_popup_handler.h"
 #include "gameflow/shell/i_pop_up_analytics_handler.h"
 
 // The economy screens' handlers: buying energy, the storage bar, daily deals and the flash
@@ -39,9 +40,11 @@ public:
     void FlashSaleResetGem_Success(std::int32_t level);
 };
 
-class PopUpAnalyticsHandler : public AnalyticsHandlerBase, public CoreGame::IPopUpAnalyticsHandler {
+class PopUpAnalyticsHandler : public AnalyticsHandlerBase,
+                              public CoreGame::IPopUpAnalyticsHandler,
+                              public CoreGame::IInfoPopupAnalytics {
 public:
-    void InfoPopupShow(const std::string& location, std::int32_t level, const std::string& itemId);
+    void InfoPopupShow(const std::string& location, std::int32_t level, const std::string& itemId) override;
     void RateUs_Show(std::int32_t level) override;
     void RateUs_FiveStar_Click(std::int32_t level) override;
     void RateUs_Complain_Click(std::int32_t level) override;

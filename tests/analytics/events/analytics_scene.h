@@ -26,6 +26,7 @@
 #include "persistence/storage/game_data_storage.h"
 #include "platform/analytics/analytics_log.h"
 #include "platform/services.h"
+#include "analytics/events/sent_events.h"
 #include "support/engine_fixture.h"
 
 namespace AnalyticsScene {
@@ -130,34 +131,7 @@ protected:
         return handlers->AddComponent<T>();
     }
 
-    // "kv Name(key=value,...)" and "design id" or "design id=value", in the order sent; the
-    // design file's other kinds (ad, business) are left to their own tests.
-    static std::vector<std::string> Sent() {
-        std::vector<std::string> out;
-        for (const Json& line : Platform::AnalyticsLog::Read(Platform::AnalyticsStream::KeyValue)) {
-            if (line.value("type", "") != "event") continue;
-            std::string text = "kv " + line["name"].get<std::string>();
-            if (line.contains("parameters")) {
-                text += "(";
-                bool first = true;
-                for (const Json& parameter : line["parameters"]) {
-                    text += (first ? "" : ",") + parameter["name"].get<std::string>() + "=";
-                    const Json& value = parameter["value"];
-                    text += value.is_string() ? value.get<std::string>() : value.dump();
-                    first = false;
-                }
-                text += ")";
-            }
-            out.push_back(text);
-        }
-        for (const Json& line : Platform::AnalyticsLog::Read(Platform::AnalyticsStream::Design)) {
-            if (line.value("type", "") != "design") continue;
-            std::string text = "design " + line["eventId"].get<std::string>();
-            if (line.contains("value")) text += "=" + line["value"].dump();
-            out.push_back(text);
-        }
-        return out;
-    }
+    static std::vector<std::string> Sent() { return SentEvents::Sent(); }
     static void ClearSent() {
         Platform::AnalyticsLog::Clear(Platform::AnalyticsStream::KeyValue);
         Platform::AnalyticsLog::Clear(Platform::AnalyticsStream::Design);
