@@ -14,6 +14,7 @@
 #include "analytics/events/iap_analytics_handler.h"
 #include "analytics/events/item_analytics_handler.h"
 #include "analytics/events/level_analytics_handlers.h"
+#include "analytics/events/level_analytics_reports.h"
 #include "analytics/events/meta_analytics_handler.h"
 #include "analytics/events/miscellaneous_analytics_handler.h"
 #include "analytics/events/tutorial_analytics_handler.h"
@@ -64,6 +65,7 @@ struct Case {
 class EventCatalogueTest : public AnalyticsSceneTest {
 protected:
     Handlers h{};
+    LevelAnalyticsReports* reports = nullptr;
 
     void SetUp() override {
         AnalyticsSceneTest::SetUp();
@@ -77,6 +79,7 @@ protected:
                  Add<DogRescueAnalyticsHandler>(), Add<HotPlateAnalyticsHandler>(), Add<TreasureHuntAnalyticsHandler>(),
                  Add<DailyPuzzleAnalyticsHandler>(), Add<LeaderBoardAnalyticsHandler>(), Add<PuzzleMasterAnalyticsHandler>(),
                  Add<MiniGridAnalyticsHandler>(), Add<TileBreakerAnalyticsHandler>(), Add<MSBAnalyticsHandler>()};
+            reports = Add<LevelAnalyticsReports>();
         });
     }
 };
@@ -359,4 +362,14 @@ TEST_F(EventCatalogueTest, DailyPuzzleStreakGoesOnlyForListedStreaks) {
     h.puzzle->Daily_Puzzle_Streak(7);
     EXPECT_EQ(Sent(), (Lines{"kv Daily_Puzzle_Streak(StreakCount=7)", "design Daily_Puzzle_Streak:7"}));
     h.puzzle->dailyPuzzleStreakRangeDataSO = nullptr;
+}
+
+TEST_F(EventCatalogueTest, ALevelsEndReportsTheLevelTheAdvertsAndTheBubblesInThatOrder) {
+    counters->rewardedAds = 1;
+    reports->OnLevelComplete(201);
+    // Past level 200 the bubble summary stays out; the rest still goes.
+    EXPECT_EQ(Sent(), (Lines{"design Level_Complete:201", "design RewardAd_Impression_Per_Level:201=1.0"}));
+    // Without the analytics data handler's clock the level's time and score read as zero.
+    EXPECT_EQ(reports->SaveLevelTime(), 0);
+    EXPECT_EQ(reports->LevelScore(), 0);
 }
