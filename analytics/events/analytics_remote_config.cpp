@@ -1,14 +1,8 @@
 #include "analytics/events/analytics_remote_config.h"
 
 #include "engine/core/log.h"
-#include "foundation/development/remote_config_value.h"
 
 namespace Orvyn::Analytics {
-
-void AnalyticsRemoteConfig::ApplyRemoteValue() {
-    Init(Foundation::ReadRemoteConfigValue(remoteConfingID, defaultConfigString,
-                                           FindOne<Foundation::IDevelopmentManager>()));
-}
 
 void AnalyticsRemoteConfig::ReportUnreadable(std::string_view text) const {
     Engine::Log::Error("[" + remoteConfingID + "] The remote value cannot be read; the previous values stay: " +

@@ -1,5 +1,6 @@
 #include "analytics/events/analytics_service_configs.h"
 
+#include "devtools/development/i_remote_config_manager.h"
 #include "engine/core/log.h"
 
 namespace Orvyn::Analytics {
@@ -35,8 +36,11 @@ void AnalyticsServiceRemoteConfig::Init(const std::string& configString) {
     auto parsed = Parse<AnalyticsServiceRemoteConfigData>(configString);
     if (!parsed) return;
     analyticsServiceRemoteConfigData = *parsed;
-    if (auto* manager = FindOne<IAnalyticsServiceRemoteConfigSwitch>())
-        manager->SetAnalyticsServiceRemoteConfigEnable(parsed->isEnable);
+    if (auto* manager = FindOne<DevTools::IRemoteConfigManager>()) {
+        manager->SetAnalyticsRemoteConfigEnabled(parsed->isEnable);
+    } else {
+        Engine::Log::Warning("AnalyticsServiceRemoteConfig: no remote-configuration manager; the switch is kept here only");
+    }
 }
 
 void AnalyticsServiceRemoteConfig::GenerateJSON() {

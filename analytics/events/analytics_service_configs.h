@@ -30,13 +30,6 @@ struct AnalyticsServiceRemoteConfigData {
 };
 MZ_JSON_RECORD(AnalyticsServiceRemoteConfigData, isEnable)
 
-// The remote-configuration manager's switch for the analytics service's own remote values.
-class IAnalyticsServiceRemoteConfigSwitch {
-public:
-    virtual ~IAnalyticsServiceRemoteConfigSwitch() = default;
-    virtual void SetAnalyticsServiceRemoteConfigEnable(bool enable) = 0;
-};
-
 // Passes the analytics service's remote-configuration switch on to the remote-configuration
 // manager.
 class AnalyticsServiceRemoteConfig : public AnalyticsRemoteConfig {

@@ -6,6 +6,7 @@
 #include "analytics/events/hot_plate_analytics_handler.h"
 #include "analytics/events/iap_analytics_handler.h"
 #include "analytics/events/weekly_event_analytics_handlers.h"
+#include "devtools/development/i_remote_config_manager.h"
 #include "engine/time/clock.h"
 
 using namespace Orvyn::Analytics;
@@ -17,9 +18,9 @@ namespace {
 
 const Engine::DateTime kMonday = Engine::DateTime(2026, 3, 2, 10, 0, 0, Engine::DateTimeKind::Utc);
 
-struct SwitchHolder : Orvyn::KestrunFramework::CustomBehaviour, IAnalyticsServiceRemoteConfigSwitch {
+struct SwitchHolder : Orvyn::KestrunFramework::CustomBehaviour, Orvyn::DevTools::IRemoteConfigManager {
     std::vector<bool> set;
-    void SetAnalyticsServiceRemoteConfigEnable(bool enable) override { set.push_back(enable); }
+    void SetAnalyticsRemoteConfigEnabled(bool enable) override { set.push_back(enable); }
 };
 
 class StatefulHandlersTest : public AnalyticsSceneTest {
