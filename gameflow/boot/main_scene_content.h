@@ -69,6 +69,11 @@ void RegisterToastTemplates();
 // The reward widget template the reward popups copy.
 void RegisterRewardWidgetTemplate();
 
+// The analytics event handlers, the currency buckets, the level reports and the analytics'
+// remote configurations (main_scene_analytics.cpp); and their data-asset classes.
+void AddAnalyticsServices(MainSceneParts& parts);
+void RegisterAnalyticsTypes();
+
 // The remote services: the A/B handler, the remote configuration with every configuration
 // component built so far in its list, and the services' start (main_scene_remote_config.cpp).
 // Called after every other group, so that it lists them all.

@@ -81,7 +81,7 @@ Engine::Routine GameManager::WaitAndCall(Action action, float seconds) {
 
 void GameManager::OnLoadDelayDone() {
     TraceCall(kMiscellaneousAnalyticsHandlerTriggerNetworkCheckEvent);
-    Neighbour<IMiscellaneousAnalyticsHandler>().TriggerNetworkCheckEvent();
+    if (auto* analytics = Require<IMiscellaneousAnalyticsHandler>()) analytics->TriggerNetworkCheckEvent();
     TraceCall(kLoadingViewInit);
     LoadingView().Init(Guarded(&GameManager::OnLoadComplete));
     TraceCall(kInternetCheckerIsInternetAvailable);

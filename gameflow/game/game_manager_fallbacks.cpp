@@ -79,7 +79,9 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
         {kMergeManiaEventHandlerOnSystemLoaded,
          [](GameManager& m, const FanOutContext&) { m.Neighbour<IMergeManiaEventHandler>().OnSystemLoaded(); }},
         {kMarketingAnalyticsHandlerInit,
-         [](GameManager& m, const FanOutContext&) { m.Neighbour<IMarketingAnalyticsHandler>().Init(); }},
+         [](GameManager& m, const FanOutContext&) {
+             if (auto* marketing = m.Require<IMarketingAnalyticsHandler>()) marketing->Init();
+         }},
         {kBalloonRiseHandlerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IBalloonRiseHandler>().Init(); }},
         {kDailyPuzzleEventHandlerInit,
          [](GameManager& m, const FanOutContext&) { m.Neighbour<IDailyPuzzleEventHandler>().Init(); }},

@@ -42,8 +42,7 @@ private:
         // content
         PlaceholderLongOrderManager,
         // analytics
-        PlaceholderMiscellaneousAnalyticsHandler, PlaceholderTimeBasedAnalyticsHandler,
-        PlaceholderMarketingAnalyticsHandler, PlaceholderAnalyticsDataHandler, PlaceholderTessaraSdkAnalyticsHandler,
+        PlaceholderTimeBasedAnalyticsHandler, PlaceholderAnalyticsDataHandler, PlaceholderTessaraSdkAnalyticsHandler,
         // economy
         PlaceholderDailyDealsDataHandler, PlaceholderGameEnergyHandler, PlaceholderPackagePurchaseHandler,
         PlaceholderFlashSaleHandler, PlaceholderOffers, PlaceholderOneTimeOffer, PlaceholderGameStorageHandler,
