@@ -48,7 +48,7 @@ private:
         PlaceholderMarketingAnalyticsHandler, PlaceholderAnalyticsDataHandler, PlaceholderTessaraSdkAnalyticsHandler,
         // economy
         PlaceholderDailyDealsDataHandler, PlaceholderGameEnergyHandler, PlaceholderPackagePurchaseHandler,
-        PlaceholderFlashSaleHandler, PlaceholderOffers, PlaceholderOneTimeOffer, PlaceholderGameStorageHandler,
+        PlaceholderFlashSaleHandler, PlaceholderOffers, PlaceholderOneTimeOffer,
         // purchases
         PlaceholderGameIAPHandler, PlaceholderRemoveAdIapHandler, PlaceholderGameAdManager, PlaceholderAdController,
         PlaceholderIAPOfferManager, PlaceholderIAPManager, PlaceholderAdPassManager,
