@@ -241,7 +241,8 @@ void GameStorageHandler::RemoveItem(BaseItem* item) { RemoveStorageItem(dynamic_
 
 void GameStorageHandler::RemoveAndDestroyItem(IStorageItem* item) {
     RemoveStorageItem(item);
-    if (BaseItem* board = AsBoardItem(item)) Engine::Destroy(board->gameObject());
+    // Out of its slot the item is back in the registry, which its own destruction leaves.
+    if (BaseItem* board = AsBoardItem(item)) board->DestroyItem();
 }
 
 void GameStorageHandler::SetLastSelectedStorageItem(IStorageItem* item) {

@@ -42,6 +42,7 @@ MainStorageSlotView* StorageMainView::GenerateSlot(SlotData& slot) {
     Engine::Transform* parent = purchase ? purchase->transform()->parent() : transform();
     MainStorageSlotView* view = slotTemplate ? slotTemplate(parent) : nullptr;
     if (!view) return nullptr;
+    if (ml()) CacheReference(view, true);
     view->gameObject()->SetName("Slot-" + std::to_string(slot.SlotIndex));
     view->Init(&slot);
     view->gameObject()->SetActive(true);
@@ -53,7 +54,10 @@ MainStorageSlotView* StorageMainView::GenerateSlot(SlotData& slot) {
 
 void StorageMainView::ClearSlots() {
     for (const auto& view : slotViews)
-        if (view) Engine::Destroy(view->gameObject());
+        if (view) {
+            if (ml()) DeCacheReference(view.get(), true);
+            Engine::Destroy(view->gameObject());
+        }
     slotViews.clear();
 }
 

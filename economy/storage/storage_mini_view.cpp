@@ -26,6 +26,8 @@ MiniStorageSlotView* StorageMiniView::GenerateSlot(SlotData& slot) {
     if (!slotTemplate || !_slotParent) return nullptr;
     MiniStorageSlotView* view = slotTemplate(_slotParent.get());
     if (!view) return nullptr;
+    // Slot views are found in the library (the movers' taps reach them) and leave it with the board.
+    if (ml()) CacheReference(view, true);
     const auto index = static_cast<float>(storageSlotViewList.size());
     if (auto* rect = dynamic_cast<Engine::RectTransform*>(view->transform()))
         rect->SetAnchoredPosition({slotStart + slotPitch * (index + 0.5f), 0});
@@ -38,7 +40,10 @@ MiniStorageSlotView* StorageMiniView::GenerateSlot(SlotData& slot) {
 
 void StorageMiniView::ClearSlots() {
     for (const auto& view : storageSlotViewList)
-        if (view) Engine::Destroy(view->gameObject());
+        if (view) {
+            if (ml()) DeCacheReference(view.get(), true);
+            Engine::Destroy(view->gameObject());
+        }
     storageSlotViewList.clear();
     _currentSelectedSlot = 0;
     UpdateEmptyStorageVisibility();
