@@ -7,6 +7,7 @@
 #include "economy/storage/storage_system_analytics.h"
 #include "economy/storage/storage_view.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world/camera.h"
 #include "engine/world/collider2d.h"
@@ -88,6 +89,11 @@ void StorageMiniView::OnSearchClick() {
     const auto* levels = FindOne<Foundation::ICoreGameLevelSource>();
     StorageSystemAnalytics::StorageClick(*this, levels ? levels->CurrentCoreGameLevel() : 0);
     if (auto* view = FindOne<StorageView>()) view->OnSearchClick();
+}
+
+Engine::Transform* StorageMiniView::boardBottomPoint() const {
+    if (_boardBottomPoint) Engine::Canvas::ForceUpdateCanvases();
+    return _boardBottomPoint.get();
 }
 
 MiniStorageSlotView* StorageMiniView::SlotUnder(const Engine::Vector2& screenPosition) const {

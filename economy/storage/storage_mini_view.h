@@ -47,7 +47,9 @@ public:
     // IStorageBarDrop
     void DropItem(IDraggable* item, const Engine::Vector2& screenPosition, Answer answer) override;
     // IBoardBottomPoint
-    Engine::Transform* boardBottomPoint() const override { return _boardBottomPoint.get(); }
+    // The bar is laid out against the camera as it is now first, so a fit made in the frame the
+    // bar was built (or after the camera changed) reads where the bar will be drawn.
+    Engine::Transform* boardBottomPoint() const override;
 
 private:
     std::int32_t _currentSelectedSlot = 0;

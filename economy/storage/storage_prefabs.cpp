@@ -21,7 +21,6 @@
 #include "engine/world/camera.h"
 #include "engine/world/collider2d.h"
 #include "ui/helpers/popup_parts.h"
-#include "ui/views/view_catalogue.h"
 
 namespace Orvyn::CoreGame::StorageSystem {
 
@@ -223,26 +222,6 @@ StorageMainView* StoragePrefabs::BuildScreen(Engine::Transform* root, StoragePac
     return screen;
 }
 
-namespace {
-
-[[maybe_unused]] const bool kCatalogued =
-    UI::ViewCatalogue::Add(StoragePrefabs::kBarAddress,
-                           [](Engine::Transform* parent) { return StoragePrefabs::BuildBar(parent, nullptr, nullptr); },
-                           {{"emptyStorageGO", &StorageMiniView::emptyStorageGO},
-                            {"_slotParent", &StorageMiniView::_slotParent},
-                            {"_boardBottomPoint", &StorageMiniView::_boardBottomPoint}},
-                           UI::ViewCatalogue::BackKey::Ignored) &&
-    UI::ViewCatalogue::Add(StoragePrefabs::kScreenAddress,
-                           [](Engine::Transform* parent) { return StoragePrefabs::BuildScreen(parent, nullptr); },
-                           {{"_slotPurchaseView", &StorageMainView::_slotPurchaseView},
-                            {"_storagePackIcon", &StorageMainView::_storagePackIcon},
-                            {"_canvas", &StorageMainView::_canvas}}) &&
-    UI::ViewCatalogue::Add(StoragePrefabs::kPackPopupAddress, &StoragePrefabs::BuildPackPopup,
-                           {{"_gemRewardText", &StoragePackIapOfferView::_gemRewardText},
-                            {"_storageSlotCountText", &StoragePackIapOfferView::_storageSlotCountText},
-                            {"_iAPBasedPurchaseButton", &StoragePackIapOfferView::_iAPBasedPurchaseButton}});
-
-}  // namespace
 
 GameStorageHandler* StoragePrefabs::Build(Engine::Transform* boardRoot, Engine::Camera* camera,
                                           BoardItemMover* boardMover, Engine::Transform* dragLayer) {

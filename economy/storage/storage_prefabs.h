@@ -32,10 +32,6 @@ struct StoragePrefabs {
     // Paid slot packs offered one after another; the asset must list at least as many.
     static constexpr int kSlotOfferViews = 2;
 
-    static constexpr const char* kBarAddress = "storage/StorageMiniView";
-    static constexpr const char* kScreenAddress = "storage/StorageMainView";
-    static constexpr const char* kPackPopupAddress = "storage/StoragePackIapOfferView";
-
     // Each on a canvas of its own under the parent. Without a camera the bar is drawn on an
     // overlay canvas; without a pack popup the screen's icon opens nothing.
     static StorageMiniView* BuildBar(Engine::Transform* parent, Engine::Camera* camera, Engine::Transform* dragLayer);

@@ -227,7 +227,7 @@ TEST_P(BoardFitWalkTest, TheBoardIsFittedBetweenTheBars) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BoardFitWalkTest,
-                         ::testing::Values(ScreenShape{"tall", 1080, 2340, true},
+                         ::testing::Values(ScreenShape{"tall", 1080, 2640, true},
                                            ScreenShape{"common", 1080, 1920, false},
                                            ScreenShape{"wide", 1920, 1080, false}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -278,3 +278,60 @@ TEST_F(StorageWalkTest, ARefundStopsAtTheFirstPrice) {
     EXPECT_EQ(StoredValue("Coin"), 250 + 100);
     EXPECT_TRUE(log.Contains("no currency price to give back", Engine::LogLevel::Error));
 }
+
+// At the normal limit the slot button is gone; paid slot packs add their slots and the same
+// room, so it stays gone. A pack's store button with no store says so and changes nothing.
+TEST_F(StorageWalkTest, PaidSlotPacksAddRoomOnlyForTheirOwnSlots) {
+    SaveStorage(R"({"storageData":{"storageSlotDatas":[]},"CurrentSlotCount":30,"SingleSlotCostIndex":25,"IsOldItemGiven":true})");
+    BootToTheMap();
+    OpenTheBoard();
+    ASSERT_NE(Storage(), nullptr);
+    Click(ButtonUnder(Bar(), "StorageButton"), kDt);
+    Seconds(1);
+    auto* screen = game->FindObjectFromLibrary<StorageMainView>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->_slotPurchaseView->gameObject()->activeSelf());
+    EXPECT_FALSE(screen->_storagePackIcon->activeSelf()) << "the storage pack's 5 slots do not fit";
+
+    // The developer settings keep only errors outside debug mode; the warning is what is checked.
+    Engine::Log::SetMinimumLevel(Engine::LogLevel::Info);
+    Engine::LogCapture log;
+    Click(screen->_slotOfferViews.at(0).iapBasedPurchaseButton->button.get(), kDt);
+    Seconds(0.5);
+    EXPECT_TRUE(log.Contains("\"mz_storage_slots_5\" is not bought", Engine::LogLevel::Warning));
+    EXPECT_EQ(Storage()->Slots().SlotCount(), 30);
+
+    for (int expected : {35, 45}) {
+        Storage()->OnSlotIapPurchase();
+        EXPECT_EQ(Storage()->Slots().SlotCount(), expected);
+        EXPECT_FALSE(Storage()->CanSlotPurchaseAvailable(1)) << expected << " slots fill the room the packs gave";
+        EXPECT_FALSE(screen->_slotPurchaseView->gameObject()->activeSelf());
+    }
+    EXPECT_EQ(screen->slotViews.size(), 45u);
+    EXPECT_EQ(ReadGameData("CoreGamePlayDataManager").value()["storageData"]["iapSlotPurchaseCount"], 2);
+}
+
+// A full storage opens the storage pack by itself when the screen opens, once a day.
+TEST_F(StorageWalkTest, AFullStorageOffersThePackOnceADay) {
+    SaveStorage(StorageRecord(4, 5, 0, true));
+    BootToTheMap();
+    OpenTheBoard();
+    ASSERT_NE(Storage(), nullptr);
+    ASSERT_FALSE(Storage()->IsSlotAvailable());
+    auto* screen = game->FindObjectFromLibrary<StorageMainView>();
+    ASSERT_NE(screen, nullptr);
+    auto* pack = screen->_storagePackIapOfferView.get();
+    ASSERT_NE(pack, nullptr);
+    for (bool opens : {true, false}) {
+        Click(ButtonUnder(Bar(), "StorageButton"), kDt);
+        Seconds(1);
+        EXPECT_EQ(pack->gameObject()->activeInHierarchy(), opens);
+        if (opens) {
+            Click(ButtonUnder(pack, "CloseButton"), kDt);
+            Seconds(1);
+        }
+        Click(ButtonUnder(screen, "CloseButton"), kDt);
+        Seconds(1);
+        EXPECT_FALSE(screen->gameObject()->activeInHierarchy());
+    }
+}
