@@ -263,7 +263,9 @@ TEST_F(BoardWalkTest, TheFitLeavesTheScreensCanvasesWhereTheyWere) {
     ASSERT_TRUE(playAfter);
     EXPECT_EQ(*playAfter, *playBefore);
     OpenTheBoard();
-    EXPECT_EQ(Engine::Camera::main()->orthographicSize(), fitted);
+    // The storage bar's marker is read through the camera it is placed by, so the second fit
+    // may differ from the first by a rounding step.
+    EXPECT_FLOAT_EQ(Engine::Camera::main()->orthographicSize(), fitted);
 }
 
 // The drop rules of the shipped board: the board root's rule manager, handed a drop of one of
