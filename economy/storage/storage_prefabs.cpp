@@ -138,13 +138,13 @@ StorageMiniView* StoragePrefabs::BuildBar(Engine::Transform* root, Engine::Camer
     bar->slotTemplate = [](Engine::Transform* parent) { return BuildSlotView<MiniStorageSlotView>(parent, true); };
 
     GameObject* empty = Node("EmptyStorage", barObject->transform(), {0, 0.5f}, {460, 0}, {880, 100});
-    Label(empty, "Drag items here to keep them off the board", 36, "Storage Empty", kWhite);
+    Label(empty, "Drag items here to keep them off the board", 36, {}, kWhite);
     bar->emptyStorageGO = empty;
 
     GameObject* search = Node("StorageButton", barObject->transform(), {1, 0.5f}, {-80, 0}, {140, 130});
     Paint(search, kButtonColour);
     Clickable(search, bar, &StorageMiniView::OnSearchClick);
-    Label(Stretch("Label", search->transform()), "Storage", 30, "Storage", kWhite);
+    Label(Stretch("Label", search->transform()), "Storage", 30, {}, kWhite);
 
     // The board's lower edge rests on the bar's upper edge.
     GameObject* bottom = Node("BoardBottomPoint", barObject->transform(), {0.5f, 1}, {0, 0}, {10, 10});
