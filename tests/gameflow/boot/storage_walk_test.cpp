@@ -335,3 +335,23 @@ TEST_F(StorageWalkTest, AFullStorageOffersThePackOnceADay) {
         EXPECT_FALSE(screen->gameObject()->activeInHierarchy());
     }
 }
+
+// A stored pizza dragged onto a cell holding honey trades places with it: the pizza stands in
+// the cell and the honey takes the pizza's slot.
+TEST_F(StorageWalkTest, AStoredItemDroppedOnAnotherItemTradesPlacesWithIt) {
+    BootToTheMap();
+    OpenTheBoard();
+    ASSERT_NE(Storage(), nullptr);
+    const auto [row, column] = CellOf("1_Pizza");
+    Drag(ScreenOf(row, column), BarPoint());
+    Seconds(0.5);
+    ASSERT_EQ(SavedIds(), (std::vector<std::string>{"1_Pizza"}));
+
+    const auto [honeyRow, honeyColumn] = CellOf("1_Honey");
+    Drag(SlotPoint(0), ScreenOf(honeyRow, honeyColumn));
+    Seconds(1);
+    EXPECT_EQ(IdAt(honeyRow, honeyColumn), "1_Pizza");
+    EXPECT_EQ(SavedIds(), (std::vector<std::string>{"1_Honey"}));
+    EXPECT_EQ(Bar()->CurrentSelectedSlot(), 1);
+    EXPECT_TRUE(Storage()->IsItemInStorage("1_Honey"));
+}
