@@ -8,6 +8,7 @@
 #include "board/grid/board_manager.h"
 #include "engine/core/log.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/screen.h"
 #include "ui/layout/i_game_ad_manager.h"
@@ -86,6 +87,9 @@ void CoreGameCameraHelper::SetSize(Action onFitted) {
         Finish(onFitted);
         return;
     }
+    // The strip and the storage bar are camera canvases built with the board: laid out against
+    // the camera as it is now, their markers read the same on every opening of the board.
+    Engine::Canvas::ForceUpdateCanvases();
     const float topY = myCam->WorldToScreenPoint(TopPointPosition()).y;
     const float bottomY = MainCamera()->WorldToScreenPoint(BottomPointPosition()).y;
     const float screenCoverRatio = std::fabs(topY - bottomY) / view.x;

@@ -21,6 +21,8 @@
 #include "board/items/data/board_items_data_so.h"
 #include "content/orders/customers/customer_data_so.h"
 #include "content/orders/views/game_order_view.h"
+#include "economy/storage/storage_iap_pack_config.h"
+#include "economy/storage/storage_prefabs.h"
 #include "content/orders/views/order_strip_prefabs.h"
 #include "content/orders/game_order_handler.h"
 #include "content/orders/normal_order_handler.h"
@@ -126,6 +128,9 @@ void AddBoardServices(MainSceneParts& parts) {
     collectables->gemsItemDataSOs = CollectablesOf("board/chains/gem");
     collectables->xpItemDataSOs = CollectablesOf("board/chains/xp_point");
     collectables->defaultConfigString = Engine::EngineJson::ToJson(collectables->AuthoredData());
+    // Handed its remote value at start-up with the other configurations; the storage reads it
+    // whenever the board is set up.
+    Service<StorageSystem::StorageIapIAPPackConfig>(parts.services, "StorageIapIAPPackConfig");
 }
 
 void AddBoardCamera(MainSceneParts& parts, Engine::Camera* camera, Engine::GameObject* homeScreen) {
@@ -190,7 +195,9 @@ Engine::GameObject* BuildBoardRoot() {
     MergeHintPrefabs::Build(root->transform());
     // The movers are woken by the board session after the factory (CoreGamePlayManager).
     if (grid) {
-        BoardInputPrefabs::Build(*grid, placed->transform(), factory->transform());
+        const BoardInputPrefabs::Parts input = BoardInputPrefabs::Build(*grid, placed->transform(), factory->transform());
+        StorageSystem::StoragePrefabs::Build(root->transform(), Engine::Camera::main(), input.mover,
+                                             input.mover ? input.mover->parentTransform.get() : nullptr);
         Engine::Canvas* infoBar = BuildInfoBarPanel(root->transform());
         grid->infoBarParentPanel = static_cast<Engine::RectTransform*>(infoBar->transform());
         board->_canvas.push_back(infoBar);

@@ -112,7 +112,7 @@ void CoreGamePlayManager::BuildBoard(Action onBoardReady) {
     Trace("GameOrderHandler.Init");
     if (auto* orders = Require<IGameOrderHandler>()) orders->Init();
     Trace("GameStorageHandler.Init");
-    manager->Neighbour<IGameStorageHandler>().Init();
+    if (auto* storage = Require<IGameStorageHandler>()) storage->Init();
     Trace("ItemMergeHintManager.Init");
     if (auto* hints = Require<IItemMergeHintManager>()) hints->Init();
     Trace("BoardItemMover.Init");

@@ -66,7 +66,7 @@ public:
     virtual ~IOneTimeOffer() = default;
     virtual void Init() = 0;
 };
-// The storage bar of the merge board.
+// The storage of the merge board (StorageSystem::GameStorageHandler, on the board root).
 class IGameStorageHandler {
 public:
     virtual ~IGameStorageHandler() = default;
@@ -111,12 +111,6 @@ class PlaceholderOneTimeOffer final : public IOneTimeOffer {
 public:
     void Init() override {}
 };
-class PlaceholderGameStorageHandler final : public IGameStorageHandler {
-public:
-    void Init() override {}
-    void RefreshStorage() override {}
-    std::vector<Engine::Ref<BaseItem>> StorageBoardItemList() const override { return {}; }
-};
 
 MZ_PLACEHOLDER_OF(IDailyDealsDataHandler, PlaceholderDailyDealsDataHandler);
 MZ_PLACEHOLDER_OF(IGameEnergyHandler, PlaceholderGameEnergyHandler);
@@ -124,6 +118,5 @@ MZ_PLACEHOLDER_OF(IPackagePurchaseHandler, PlaceholderPackagePurchaseHandler);
 MZ_PLACEHOLDER_OF(IFlashSaleHandler, PlaceholderFlashSaleHandler);
 MZ_PLACEHOLDER_OF(IOffers, PlaceholderOffers);
 MZ_PLACEHOLDER_OF(IOneTimeOffer, PlaceholderOneTimeOffer);
-MZ_PLACEHOLDER_OF(IGameStorageHandler, PlaceholderGameStorageHandler);
 
 }  // namespace Orvyn::CoreGame

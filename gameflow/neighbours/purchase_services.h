@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "engine/core/log.h"
 #include "gameflow/neighbours/neighbour.h"
 
 namespace Orvyn::CoreGame {
@@ -55,6 +58,14 @@ public:
     virtual void OnMetaGameplayStart() = 0;
 };
 
+// Buys one store product for a feature's purchase button: onSuccess once the store confirms
+// it, onFailure when the purchase fails or is cancelled.
+class IStorePurchase {
+public:
+    virtual ~IStorePurchase() = default;
+    virtual void BuyProduct(const std::string& productId, NeighbourAction onSuccess, NeighbourAction onFailure) = 0;
+};
+
 class PlaceholderGameIAPHandler final : public IGameIAPHandler {
 public:
     void Init(NeighbourAction onConnectionAttemptEnded) override { CompleteAtOnce(onConnectionAttemptEnded); }
@@ -91,6 +102,17 @@ public:
     void OnMetaGameplayStart() override {}
 };
 
+// Without a store nothing can be bought: every purchase is refused with a line saying so.
+class PlaceholderStorePurchase final : public IStorePurchase {
+public:
+    void BuyProduct(const std::string& productId, NeighbourAction onSuccess, NeighbourAction onFailure) override {
+        (void)onSuccess;
+        Engine::Log::Warning("[IAPManager] The store is not available; \"" + productId + "\" is not bought.");
+        CompleteAtOnce(onFailure);
+    }
+};
+
+MZ_PLACEHOLDER_OF(IStorePurchase, PlaceholderStorePurchase);
 MZ_PLACEHOLDER_OF(IGameIAPHandler, PlaceholderGameIAPHandler);
 MZ_PLACEHOLDER_OF(IRemoveAdIapHandler, PlaceholderRemoveAdIapHandler);
 MZ_PLACEHOLDER_OF(IGameAdManager, PlaceholderGameAdManager);

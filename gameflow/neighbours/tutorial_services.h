@@ -19,6 +19,12 @@ public:
     // Starts the tutorial unless it is completed; when none may start, allows the automatic
     // popups instead.
     virtual void ActiveTutorial(TutorialType type) = 0;
+    // Marks the tutorial's state (and saves it). A tutorial system that keeps no states has
+    // nothing to mark.
+    virtual void SetTutorialState(TutorialType type, TutorialState state) {
+        (void)type;
+        (void)state;
+    }
 };
 
 // Tutorials run as a chain, as a serve on the level that opens the map's tasks starts them.

@@ -92,7 +92,7 @@ public:
 
     // ---- Changing ----
     // Every record of the type, saving after each.
-    void SetTutorialState(TutorialType type, TutorialState state);
+    void SetTutorialState(TutorialType type, TutorialState state) override;
     // The first record of the type; saves whether or not there was one.
     void RemoveTutorialPlayerData(TutorialType type);
     // Aborts the tutorial: the presentation goes and the running flag clears whatever runs;

@@ -135,11 +135,12 @@ protected:
         return record && record->contains("boardData") ? (*record)["boardData"].dump() : std::string();
     }
     // The screen between the order strip's lower edge (the top bar's without a strip) and the
-    // board bar's upper edge, as drawn.
+    // storage bar's upper edge (the board bar's without one), as drawn.
     static std::optional<Engine::Rect> BetweenTheBars(const Engine::DrawList& frame) {
         const Engine::DrawCommand* top = frame.Find("GameOrderView");
         if (!top) top = frame.Find("TopBar");
-        const Engine::DrawCommand* bar = frame.Find("GameplayBar");
+        const Engine::DrawCommand* bar = frame.Find("StorageBar");
+        if (!bar) bar = frame.Find("GameplayBar");
         if (!top || !bar) return std::nullopt;
         return Engine::Rect(0, top->rect.yMax(), static_cast<float>(frame.width), bar->rect.yMin() - top->rect.yMax());
     }

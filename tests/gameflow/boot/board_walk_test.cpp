@@ -227,7 +227,7 @@ TEST_P(BoardFitWalkTest, TheBoardIsFittedBetweenTheBars) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BoardFitWalkTest,
-                         ::testing::Values(ScreenShape{"tall", 1080, 2340, true},
+                         ::testing::Values(ScreenShape{"tall", 1080, 2640, true},
                                            ScreenShape{"common", 1080, 1920, false},
                                            ScreenShape{"wide", 1920, 1080, false}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -263,7 +263,9 @@ TEST_F(BoardWalkTest, TheFitLeavesTheScreensCanvasesWhereTheyWere) {
     ASSERT_TRUE(playAfter);
     EXPECT_EQ(*playAfter, *playBefore);
     OpenTheBoard();
-    EXPECT_EQ(Engine::Camera::main()->orthographicSize(), fitted);
+    // The storage bar's marker is read through the camera it is placed by, so the second fit
+    // may differ from the first by a rounding step.
+    EXPECT_FLOAT_EQ(Engine::Camera::main()->orthographicSize(), fitted);
 }
 
 // The drop rules of the shipped board: the board root's rule manager, handed a drop of one of

@@ -1,0 +1,116 @@
+#include "economy/storage/storage_mini_view.h"
+
+#include <string>
+
+#include "economy/storage/game_storage_handler.h"
+#include "economy/storage/storage_layers.h"
+#include "economy/storage/storage_system_analytics.h"
+#include "economy/storage/storage_view.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/world/camera.h"
+#include "engine/world/collider2d.h"
+#include "engine/world/physics2d.h"
+#include "foundation/conditions/i_core_game_level_source.h"
+#include "ui/sound/sound_handler.h"
+
+namespace Orvyn::CoreGame::StorageSystem {
+
+namespace {
+
+constexpr float kRayLength = 100.0f;
+
+}  // namespace
+
+MiniStorageSlotView* StorageMiniView::GenerateSlot(SlotData& slot) {
+    if (!slotTemplate || !_slotParent) return nullptr;
+    MiniStorageSlotView* view = slotTemplate(_slotParent.get());
+    if (!view) return nullptr;
+    // Slot views are found in the library (the movers' taps reach them) and leave it with the board.
+    if (ml()) CacheReference(view, true);
+    const auto index = static_cast<float>(storageSlotViewList.size());
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(view->transform()))
+        rect->SetAnchoredPosition({slotStart + slotPitch * (index + 0.5f), 0});
+    storageSlotViewList.emplace_back(view);
+    view->gameObject()->SetName("Slot-" + std::to_string(slot.SlotIndex));
+    view->Init(&slot);
+    view->gameObject()->SetActive(false);
+    return view;
+}
+
+void StorageMiniView::ClearSlots() {
+    for (const auto& view : storageSlotViewList)
+        if (view) {
+            if (ml()) DeCacheReference(view.get(), true);
+            Engine::Destroy(view->gameObject());
+        }
+    storageSlotViewList.clear();
+    _currentSelectedSlot = 0;
+    UpdateEmptyStorageVisibility();
+}
+
+void StorageMiniView::AddItem(IDraggable* item, const Answer& answer) {
+    auto* storage = FindOne<GameStorageHandler>();
+    const bool inRange = _currentSelectedSlot < static_cast<std::int32_t>(storageSlotViewList.size());
+    if (!storage || !storage->IsSlotAvailable() || !inRange) {
+        if (answer) answer(false);
+        return;
+    }
+    const MiniStorageSlotView* slot = storageSlotViewList[static_cast<std::size_t>(_currentSelectedSlot)].get();
+    const std::int32_t index = slot && slot->slotData ? slot->slotData->SlotIndex : _currentSelectedSlot;
+    storage->OnDropItem(index, item, answer);
+}
+
+void StorageMiniView::ActivateSlot() {
+    if (_currentSelectedSlot < static_cast<std::int32_t>(storageSlotViewList.size())) {
+        if (auto* view = storageSlotViewList[static_cast<std::size_t>(_currentSelectedSlot)].get())
+            view->gameObject()->SetActive(true);
+        ++_currentSelectedSlot;
+    }
+    UpdateEmptyStorageVisibility();
+}
+
+void StorageMiniView::DeactivateSlot() {
+    if (_currentSelectedSlot > 0) {
+        if (auto* view = storageSlotViewList[static_cast<std::size_t>(_currentSelectedSlot - 1)].get())
+            view->gameObject()->SetActive(false);
+        --_currentSelectedSlot;
+    }
+    UpdateEmptyStorageVisibility();
+}
+
+void StorageMiniView::UpdateEmptyStorageVisibility() {
+    if (Engine::GameObject* empty = emptyStorageGO.get()) empty->SetActive(_currentSelectedSlot < 1);
+}
+
+void StorageMiniView::OnSearchClick() {
+    if (auto* sound = FindOne<UI::SoundHandler>()) sound->PlaySound(UI::SoundType::ButtonClick);
+    const auto* levels = FindOne<Foundation::ICoreGameLevelSource>();
+    StorageSystemAnalytics::StorageClick(*this, levels ? levels->CurrentCoreGameLevel() : 0);
+    if (auto* view = FindOne<StorageView>()) view->OnSearchClick();
+}
+
+Engine::Transform* StorageMiniView::boardBottomPoint() const {
+    if (_boardBottomPoint) Engine::Canvas::ForceUpdateCanvases();
+    return _boardBottomPoint.get();
+}
+
+MiniStorageSlotView* StorageMiniView::SlotUnder(const Engine::Vector2& screenPosition) const {
+    const Engine::Camera* camera = Engine::Camera::main();
+    if (!camera) return nullptr;
+    const Engine::Ray ray = camera->ScreenPointToRay({screenPosition.x, screenPosition.y, 0.0f});
+    const Engine::Collider2D* hit =
+        Engine::Physics2D::GetRayIntersection(ray, kRayLength, StorageLayers::SlotMask()).collider;
+    return hit ? hit->gameObject()->GetComponent<MiniStorageSlotView>() : nullptr;
+}
+
+void StorageMiniView::DropItem(IDraggable* item, const Engine::Vector2& screenPosition, Answer answer) {
+    const MiniStorageSlotView* slot = SlotUnder(screenPosition);
+    if (slot && slot->slotData) {
+        if (auto* storage = FindOne<GameStorageHandler>()) return storage->OnDropItem(slot->slotData->SlotIndex, item, answer);
+    }
+    AddItem(item, answer);
+}
+
+}  // namespace Orvyn::CoreGame::StorageSystem

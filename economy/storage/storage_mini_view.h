@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "board/camera/i_board_bottom_point.h"
+#include "board/input/i_storage_bar_drop.h"
+#include "economy/storage/storage_slot_views.h"
+#include "engine/core/ref.h"
+#include "engine/math/vector2.h"
+#include "ui/views/base_view.h"
+
+namespace Orvyn::CoreGame::StorageSystem {
+
+// The storage bar under the board: one slot shown per stored item, or the empty-storage note
+// when nothing is stored. Items dropped on it are stored; its button opens the storage screen.
+class StorageMiniView : public UI::BaseView, public IStorageBarDrop, public IBoardBottomPoint {
+public:
+    using SlotTemplate = std::function<MiniStorageSlotView*(Engine::Transform* parent)>;
+
+    // ---- Set by the builder ----
+    SlotTemplate slotTemplate;
+    Engine::Ref<Engine::GameObject> emptyStorageGO;
+    Engine::Ref<Engine::Transform> _slotParent;
+    Engine::Ref<Engine::Transform> _boardBottomPoint;
+    // Left edge of the first slot and the distance between slots, in the bar's units.
+    float slotStart = 0;
+    float slotPitch = 130;
+
+    std::vector<Engine::Ref<MiniStorageSlotView>> storageSlotViewList;
+
+    MiniStorageSlotView* GenerateSlot(SlotData& slot);
+    void ClearSlots();
+    // A drop on the bar outside any slot: the first empty slot takes the item.
+    void AddItem(IDraggable* item, const Answer& answer = nullptr);
+    void ActivateSlot();
+    void DeactivateSlot();
+    void UpdateEmptyStorageVisibility();
+    void OnSearchClick();
+    // The bar belongs to the board's screen: the back key leaves it standing.
+    void OnBack() override {}
+    std::int32_t CurrentSelectedSlot() const { return _currentSelectedSlot; }
+    // The bar slot drawn under the screen point, or none.
+    MiniStorageSlotView* SlotUnder(const Engine::Vector2& screenPosition) const;
+
+    // IStorageBarDrop
+    void DropItem(IDraggable* item, const Engine::Vector2& screenPosition, Answer answer) override;
+    // IBoardBottomPoint
+    // The bar is laid out against the camera as it is now first, so a fit made in the frame the
+    // bar was built (or after the camera changed) reads where the bar will be drawn.
+    Engine::Transform* boardBottomPoint() const override;
+
+private:
+    std::int32_t _currentSelectedSlot = 0;
+};
+
+}  // namespace Orvyn::CoreGame::StorageSystem

@@ -1,0 +1,245 @@
+#include "economy/storage/storage_prefabs.h"
+
+#include <string>
+
+#include "board/input/board_item_mover.h"
+#include "board/input/board_layers.h"
+#include "economy/storage/game_storage_handler.h"
+#include "economy/storage/mini_storage_item_mover.h"
+#include "economy/storage/storage_layers.h"
+#include "economy/storage/storage_main_view.h"
+#include "economy/storage/storage_mini_view.h"
+#include "economy/storage/storage_view.h"
+#include "engine/core/log.h"
+#include "engine/input/graphic_raycaster.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/grid_layout_group.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/world/camera.h"
+#include "engine/world/collider2d.h"
+#include "ui/helpers/popup_parts.h"
+
+namespace Orvyn::CoreGame::StorageSystem {
+
+namespace {
+
+using Engine::GameObject;
+using Engine::Vector2;
+using UI::PopupParts::Clickable;
+using UI::PopupParts::Label;
+using UI::PopupParts::Node;
+using UI::PopupParts::Paint;
+using UI::PopupParts::Stretch;
+
+constexpr Vector2 kReferenceSize{1080, 1920};
+// The bar sits this far in front of the camera: within the movers' ray length.
+constexpr float kBarPlaneDistance = 10.0f;
+const Engine::Color kBarColour{0.42f, 0.30f, 0.22f, 1.0f};
+const Engine::Color kSlotColour{0.93f, 0.86f, 0.72f, 1.0f};
+const Engine::Color kTickColour{0.30f, 0.75f, 0.30f, 1.0f};
+const Engine::Color kMaxColour{0.95f, 0.75f, 0.20f, 1.0f};
+const Engine::Color kButtonColour{0.30f, 0.55f, 0.85f, 1.0f};
+const Engine::Color kCloseColour{0.85f, 0.30f, 0.25f, 1.0f};
+const Engine::Color kOfferColour{0.55f, 0.35f, 0.80f, 1.0f};
+const UI::PopupParts::LabelLook kWhite{.colour = Engine::Color::white()};
+
+Engine::RectTransform* RectOf(GameObject* object) { return static_cast<Engine::RectTransform*>(object->transform()); }
+
+// The item picture of a slot, with its order tick and its end-of-chain crown.
+StorageSlotItemView* BuildItemView(Engine::Transform* slot) {
+    GameObject* root = Stretch("ItemView", slot);
+    auto* view = root->AddComponent<StorageSlotItemView>();
+    GameObject* picture = Stretch("Item", root->transform());
+    view->imageItem = Paint(picture, Engine::Color::white());
+    view->imageItem->SetPreserveAspect(true);
+    view->imageItem->SetRaycastTarget(false);
+    view->imageGreenTick = Paint(Node("GreenTick", root->transform(), {1, 1}, {-18, -18}, {32, 32}), kTickColour);
+    view->imageMaxTick = Paint(Node("MaxTick", root->transform(), {0, 1}, {18, -18}, {32, 32}), kMaxColour);
+    for (Engine::Image* image : {view->imageGreenTick.get(), view->imageMaxTick.get()}) image->SetRaycastTarget(false);
+    view->OnExitStorage();
+    return view;
+}
+
+template <class SlotView>
+SlotView* BuildSlotView(Engine::Transform* parent, bool withCollider) {
+    const float size = StoragePrefabs::kSlotSize;
+    GameObject* object = Node("Slot", parent, {0, 0.5f}, {0, 0}, {size, size});
+    Paint(object, kSlotColour);
+    if (withCollider) {
+        // The movers find the bar's slots with their ray; the collider covers the slot as drawn.
+        object->SetLayer(StorageLayers::kStorageSlot);
+        object->AddComponent<Engine::BoxCollider2D>()->SetSize({size, size});
+    }
+    auto* view = object->AddComponent<SlotView>();
+    view->UpdateReference(BuildItemView(object->transform()));
+    return view;
+}
+
+GameObject* ScreenCanvas(const std::string& name, Engine::Transform* parent, int sortingOrder) {
+    GameObject* object = GameObject::CreateWith<Engine::RectTransform>(name, parent);
+    auto* canvas = object->AddComponent<Engine::Canvas>();
+    canvas->SetSortingOrder(sortingOrder);
+    auto* scaler = object->AddComponent<Engine::CanvasScaler>();
+    scaler->SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution(kReferenceSize);
+    scaler->SetMatchWidthOrHeight(0.5f);
+    object->AddComponent<Engine::GraphicRaycaster>();
+    return object;
+}
+
+StoreProductButton* BuildStoreButton(const std::string& name, Engine::Transform* parent, Vector2 position, Vector2 size,
+                                     const std::string& text, Engine::Color colour) {
+    GameObject* object = Node(name, parent, {0.5f, 0.5f}, position, size);
+    Paint(object, colour);
+    auto* product = object->AddComponent<StoreProductButton>();
+    product->button = Clickable(object, product, &StoreProductButton::OnPress);
+    Label(Stretch("Label", object->transform()), text, 34, {}, kWhite);
+    return product;
+}
+
+}  // namespace
+
+StorageMiniView* StoragePrefabs::BuildBar(Engine::Transform* root, Engine::Camera* camera, Engine::Transform* dragLayer) {
+    GameObject* canvasObject = GameObject::CreateWith<Engine::RectTransform>("StorageBarCanvas", root);
+    auto* canvas = canvasObject->AddComponent<Engine::Canvas>();
+    canvas->SetRenderMode(camera ? Engine::RenderMode::ScreenSpaceCamera : Engine::RenderMode::ScreenSpaceOverlay);
+    if (camera) {
+        canvas->SetWorldCamera(camera);
+        canvas->SetPlaneDistance(kBarPlaneDistance);
+    }
+    auto* scaler = canvasObject->AddComponent<Engine::CanvasScaler>();
+    scaler->SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution(kReferenceSize);
+    scaler->SetMatchWidthOrHeight(0.5f);
+    canvasObject->AddComponent<Engine::GraphicRaycaster>();
+
+    GameObject* barObject = Node("StorageBar", canvasObject->transform(), {0.5f, 0},
+                                 {0, StoragePrefabs::kBoardBarHeight + StoragePrefabs::kBarHeight / 2},
+                                 {1080, StoragePrefabs::kBarHeight});
+    Paint(barObject, kBarColour);
+    barObject->SetLayer(StorageLayers::kStorageBar);
+    barObject->AddComponent<Engine::BoxCollider2D>()->SetSize({1080, StoragePrefabs::kBarHeight});
+    auto* bar = barObject->AddComponent<StorageMiniView>();
+    auto* mover = barObject->AddComponent<MiniStorageItemMover>();
+    mover->parentTransform = dragLayer;
+    mover->SetDragLayer(StorageLayers::SlotMask(), BoardLayers::CellMask() | StorageLayers::BarMask());
+
+    GameObject* viewport = Node("Slots", barObject->transform(), {0, 0.5f}, {460, 0}, {900, StoragePrefabs::kSlotSize + 20});
+    RectOf(viewport)->SetPivot({0.5f, 0.5f});
+    viewport->AddComponent<Engine::RectMask2D>();
+    GameObject* content = Node("Content", viewport->transform(), {0, 0.5f}, {0, 0}, {900, StoragePrefabs::kSlotSize});
+    RectOf(content)->SetPivot({0, 0.5f});
+    bar->_slotParent = content->transform();
+    bar->slotStart = 0;
+    bar->slotPitch = StoragePrefabs::kSlotPitch;
+    bar->slotTemplate = [](Engine::Transform* parent) { return BuildSlotView<MiniStorageSlotView>(parent, true); };
+
+    GameObject* empty = Node("EmptyStorage", barObject->transform(), {0, 0.5f}, {460, 0}, {880, 100});
+    Label(empty, "Drag items here to keep them off the board", 36, {}, kWhite);
+    bar->emptyStorageGO = empty;
+
+    GameObject* search = Node("StorageButton", barObject->transform(), {1, 0.5f}, {-80, 0}, {140, 130});
+    Paint(search, kButtonColour);
+    Clickable(search, bar, &StorageMiniView::OnSearchClick);
+    Label(Stretch("Label", search->transform()), "Storage", 30, {}, kWhite);
+
+    // The board's lower edge rests on the bar's upper edge.
+    GameObject* bottom = Node("BoardBottomPoint", barObject->transform(), {0.5f, 1}, {0, 0}, {10, 10});
+    bar->_boardBottomPoint = bottom->transform();
+    return bar;
+}
+
+StoragePackIapOfferView* StoragePrefabs::BuildPackPopup(Engine::Transform* root) {
+    GameObject* canvas = ScreenCanvas("StoragePackCanvas", root, StoragePrefabs::kPackPopupSortingOrder);
+    GameObject* object = Stretch("StoragePackIapOfferView", canvas->transform());
+    GameObject* panel = UI::PopupParts::PopupFrame(object, {860, 760}, "Storage Pack");
+    auto* popup = object->AddComponent<StoragePackIapOfferView>();
+    GameObject* gems = Node("GemReward", panel->transform(), {0.5f, 0.5f}, {0, 120}, {600, 100});
+    popup->_gemRewardText = Label(gems, "0", 56);
+    GameObject* slots = Node("SlotCount", panel->transform(), {0.5f, 0.5f}, {0, 0}, {600, 100});
+    popup->_storageSlotCountText = Label(slots, "+0", 56);
+    popup->_iAPBasedPurchaseButton =
+        BuildStoreButton("BuyButton", panel->transform(), {0, -180}, {420, 120}, "Buy", kOfferColour);
+    GameObject* close = Node("CloseButton", panel->transform(), {1, 1}, {-50, -60}, {90, 90});
+    Paint(close, kCloseColour);
+    Clickable(close, popup, &StoragePackIapOfferView::OnCloseClick);
+    Label(Stretch("Label", close->transform()), "X", 44, {}, kWhite);
+    object->SetActive(false);
+    return popup;
+}
+
+StorageMainView* StoragePrefabs::BuildScreen(Engine::Transform* root, StoragePackIapOfferView* pack) {
+    GameObject* canvasObject = ScreenCanvas("StorageScreenCanvas", root, StoragePrefabs::kScreenSortingOrder);
+    GameObject* object = Stretch("StorageMainView", canvasObject->transform());
+    GameObject* panel = UI::PopupParts::PopupFrame(object, {1000, 1400}, "Storage");
+    auto* screen = object->AddComponent<StorageMainView>();
+    screen->_canvas = canvasObject->GetComponent<Engine::Canvas>();
+    screen->_storagePackIapOfferView = pack;
+
+    GameObject* grid = Node("Grid", panel->transform(), {0.5f, 1}, {0, -560}, {900, 760});
+    auto* layout = grid->AddComponent<Engine::GridLayoutGroup>();
+    layout->SetCellSize({140, 140});
+    layout->SetSpacing({12, 12});
+    layout->SetConstraint(Engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    layout->SetConstraintCount(6);
+    screen->slotTemplate = [](Engine::Transform* parent) {
+        auto* view = BuildSlotView<MainStorageSlotView>(parent, false);
+        GameObject* particle = Stretch("UnlockParticle", view->transform());
+        Paint(particle, Engine::Color(1, 1, 0.6f, 0.5f))->SetRaycastTarget(false);
+        particle->SetActive(false);
+        view->unlockParticle = particle;
+        return view;
+    };
+
+    GameObject* buy = Node("SlotPurchaseButton", grid->transform(), {0, 1}, {0, 0}, {140, 140});
+    Paint(buy, kButtonColour);
+    auto* purchase = buy->AddComponent<SlotPurchaseView>();
+    Clickable(buy, purchase, &SlotPurchaseView::OnPurchaseSlot);
+    purchase->priceText = Label(Stretch("Price", buy->transform()), "0", 40, {}, kWhite);
+    screen->_slotPurchaseView = purchase;
+
+    for (int i = 0; i < StoragePrefabs::kSlotOfferViews; ++i) {
+        StoreProductButton* offer = BuildStoreButton("SlotOffer-" + std::to_string(i), panel->transform(), {-200, -560},
+                                                     {420, 120}, "More slots", kOfferColour);
+        offer->gameObject()->SetActive(false);
+        screen->_slotOfferViews.push_back({offer->gameObject(), offer});
+    }
+
+    GameObject* icon = Node("StoragePackIcon", panel->transform(), {0.5f, 0.5f}, {250, -560}, {220, 120});
+    Paint(icon, kOfferColour);
+    Clickable(icon, screen, &StorageMainView::OnOfferPackClick);
+    Label(Stretch("Label", icon->transform()), "Pack", 36, {}, kWhite);
+    screen->_storagePackIcon = icon;
+
+    GameObject* close = Node("CloseButton", panel->transform(), {1, 1}, {-50, -60}, {90, 90});
+    Paint(close, kCloseColour);
+    Clickable(close, screen, &StorageMainView::OnClose);
+    Label(Stretch("Label", close->transform()), "X", 44, {}, kWhite);
+    object->SetActive(false);
+    return screen;
+}
+
+
+GameStorageHandler* StoragePrefabs::Build(Engine::Transform* boardRoot, Engine::Camera* camera,
+                                          BoardItemMover* boardMover, Engine::Transform* dragLayer) {
+    StorageLayers::Register();
+    StoragePurchaseDataSO::Register();
+    GameObject* object = GameObject::Create("StorageSystem", boardRoot);
+    auto* storage = object->AddComponent<GameStorageHandler>();
+    storage->storagePurchaseDataSO = Engine::DataAssets::Load<StoragePurchaseDataSO>(StoragePurchaseDataSO::kAddress);
+    if (!storage->storagePurchaseDataSO)
+        Engine::Log::Error("GameScenes: no storage purchase asset at \"" + std::string(StoragePurchaseDataSO::kAddress) +
+                           "\"");
+    object->AddComponent<StorageView>();
+    BuildBar(boardRoot, camera, dragLayer);
+    BuildScreen(boardRoot, BuildPackPopup(boardRoot));
+    // A release over the bar reaches the board's mover's ray.
+    if (boardMover)
+        boardMover->SetDragLayer(boardMover->dragStartLayerMask, boardMover->dragEndLayerMask | StorageLayers::BarMask());
+    return storage;
+}
+
+}  // namespace Orvyn::CoreGame::StorageSystem
