@@ -5,7 +5,15 @@
 #include "engine/loop/time.h"
 #include "engine/math/mathf.h"
 #include "content/orders/views/game_order_view.h"
+#include "board/guidance/character_gift_view.h"
 #include "foundation/component/custom_behaviour.h"
+#include "gameflow/game/home_seams.h"
+#include "gameflow/neighbours/dice_roll_services.h"
+#include "gameflow/neighbours/dig_board_services.h"
+#include "gameflow/neighbours/multi_stage_board_services.h"
+#include "gameflow/neighbours/slot_machine_services.h"
+#include "gameflow/neighbours/weekly_event_services.h"
+#include "ui/xp/xp_neighbours.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "ui/reward_fx/fx_item_factory.h"
 #include "ui/xp/ui_reward_updater.h"
@@ -25,6 +33,11 @@ Engine::Routine OrderCompleteAnimation::Completion() {
     if (orderServeAnimator) orderServeAnimator->Play(kCompleteState);
     CheckForRewardCollectAnimation();
     co_await Engine::WaitForSeconds(kExtrasDelay);
+    CheckForDogRescueEventAnimation();
+    CheckForSlotMachineEvent();
+    CheckForDiceRollEventEvent();
+    CheckForMSBReward();
+    CheckForMineBoardReward();
     co_await PlayOrderOutAnimation(kOutDelay);
 }
 
@@ -52,18 +65,65 @@ Engine::Routine OrderCompleteAnimation::PlayScaleAnimation(Engine::Ref<Engine::T
 void OrderCompleteAnimation::CheckForRewardCollectAnimation() {
     if (!_starGO || !_starGO->gameObject()->activeInHierarchy()) return;
     auto* flights = CustomBehaviour::FindOneInLibrary<UI::FxItemFactory>();
-    Engine::Transform* end = flights ? flights->GetEndTransform(_starGO->RewardId()) : nullptr;
+    Engine::Ref<Engine::Transform> end = flights ? flights->GetEndTransform(_starGO->RewardId()) : nullptr;
     if (!end) {
         // No counter shows this reward: it was paid all the same, so the row just lets it go.
-        OnRewardLanded(*_starGO);
+        OnRewardLanded(*_starGO, nullptr);
         return;
     }
-    _starGO->transform()->SetParent(transform(), true);
-    StartCoroutine(PlayRewardCollectAnimation(_starGO, end));
+    Engine::Ref<OrderCompleteAnimation> self(this);
+    Fly(_starGO, end.get(), [self, end](OrderRewardItemView& star) {
+        if (self) self->OnRewardLanded(star, end.get());
+    });
+}
+
+void OrderCompleteAnimation::CheckForDogRescueEventAnimation() {
+    auto* dogRescue = CustomBehaviour::FindOneInLibrary<IDogRescueEventHandler>();
+    const auto* mode = CustomBehaviour::FindOneInLibrary<UI::IGameManagerPlayMode>();
+    auto* gifts = CustomBehaviour::FindOneInLibrary<CharacterGiftView>();
+    if (!_dogRescueReward || !_dogRescueReward->gameObject()->activeInHierarchy() || !dogRescue ||
+        !dogRescue->IsEventStaredButNotEnded() || !mode || !mode->IsInCoreGame() || !gifts)
+        return;
+    // The token joins the gift stack: the box shows and takes no taps while it flies in.
+    gifts->SetInteractable(false);
+    gifts->EnableGift();
+    Engine::Ref<CharacterGiftView> stack(gifts);
+    Fly(_dogRescueReward, gifts->transform(), [stack](OrderRewardItemView& token) {
+        token.HideView();
+        if (stack) {
+            stack->SetLatestGiftReward(token.RewardId());
+            stack->SetInteractable(true);
+        }
+        RefreshTodoButton();
+    });
+}
+
+template <class Event>
+void OrderCompleteAnimation::FlyExtra(const Engine::Ref<OrderRewardItemView>& view) {
+    auto* event = CustomBehaviour::FindOneInLibrary<Event>();
+    if (!view || !view->gameObject()->activeInHierarchy() || !event) return;
+    Engine::Transform* end = event->OrderExtraTarget();
+    if (!end) return;
+    Fly(view, end, [](OrderRewardItemView& extra) {
+        extra.HideView();
+        // Looked up again: the event may have gone while its extra flew.
+        if (auto* landedOn = CustomBehaviour::FindOneInLibrary<Event>()) landedOn->OnOrderExtraLanded(extra.RewardData);
+        RefreshTodoButton();
+    });
+}
+
+void OrderCompleteAnimation::CheckForSlotMachineEvent() { FlyExtra<ISlotMachineEventManager>(slotMachineReward); }
+void OrderCompleteAnimation::CheckForDiceRollEventEvent() { FlyExtra<IDiceRollEventManager>(diceRollReward); }
+void OrderCompleteAnimation::CheckForMSBReward() { FlyExtra<IMSBEventManager>(_msbReward); }
+void OrderCompleteAnimation::CheckForMineBoardReward() { FlyExtra<IMineBoardEventManager>(_mineBoardReward); }
+
+void OrderCompleteAnimation::Fly(const Engine::Ref<OrderRewardItemView>& view, Engine::Transform* end, Landed onComplete) {
+    view->transform()->SetParent(transform(), true);
+    StartCoroutine(PlayRewardCollectAnimation(view, end, std::move(onComplete)));
 }
 
 Engine::Routine OrderCompleteAnimation::PlayRewardCollectAnimation(Engine::Ref<OrderRewardItemView> rewardItem,
-                                                                   Engine::Ref<Engine::Transform> end) {
+                                                                   Engine::Ref<Engine::Transform> end, Landed onComplete) {
     Engine::Transform* moving = rewardItem->transform();
     const Engine::Vector3 start = moving->position();
     const Engine::Vector3 s0 = moving->localScale();
@@ -80,15 +140,27 @@ Engine::Routine OrderCompleteAnimation::PlayRewardCollectAnimation(Engine::Ref<O
         moving->SetLocalScale(s0 + (big - s0) * Engine::Mathf::Clamp01(2 * t));
         co_await Engine::NextFrame{};
     }
-    if (rewardItem) OnRewardLanded(*rewardItem);
+    if (rewardItem && onComplete) onComplete(*rewardItem);
 }
 
-void OrderCompleteAnimation::OnRewardLanded(OrderRewardItemView& rewardItem) {
+void OrderCompleteAnimation::OnRewardLanded(OrderRewardItemView& rewardItem, Engine::Transform* end) {
+    if (end && _leafPS) {
+        Engine::Transform* burst = _leafPSRect ? _leafPSRect.get() : _leafPS->transform();
+        burst->SetPosition(end->position());
+        _leafPS->gameObject()->SetActive(true);
+        _leafPS->Play();
+    }
     rewardItem.HideView();
+    RefreshTodoButton();
+    if (auto* gifts = CustomBehaviour::FindOneInLibrary<ICharacterGiftView>()) gifts->SetInteractable(true);
     // The counter shows what is stored now, the order's payment included.
     auto* rewards = CustomBehaviour::FindOneInLibrary<Persistence::RewardDataManager>();
     auto* updater = CustomBehaviour::FindOneInLibrary<UI::UIRewardUpdater>();
     if (rewards && updater) updater->RaiseOnRewardChangeAction(rewardItem.RewardId(), rewards->GetRewardValue(rewardItem.RewardId()));
+}
+
+void OrderCompleteAnimation::RefreshTodoButton() {
+    if (auto* hud = CustomBehaviour::FindOneInLibrary<IGameplayView>()) hud->SetActiveTodoButton();
 }
 
 Engine::Routine OrderCompleteAnimation::PlayOrderOutAnimation(float delayTime) {
