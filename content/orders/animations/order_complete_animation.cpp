@@ -1,5 +1,7 @@
 #include "content/orders/animations/order_complete_animation.h"
 
+#include <algorithm>
+
 #include "content/orders/views/order_item_view.h"
 #include "content/orders/views/order_reward_item_view.h"
 #include "engine/loop/time.h"
@@ -68,12 +70,13 @@ void OrderCompleteAnimation::CheckForRewardCollectAnimation() {
     Engine::Ref<Engine::Transform> end = flights ? flights->GetEndTransform(_starGO->RewardId()) : nullptr;
     if (!end) {
         // No counter shows this reward: it was paid all the same, so the row just lets it go.
-        OnRewardLanded(*_starGO, nullptr);
+        _starGO->HideView();
+        OnRewardLanded(_starGO->RewardData, nullptr);
         return;
     }
     Engine::Ref<OrderCompleteAnimation> self(this);
-    Fly(_starGO, end.get(), [self, end](OrderRewardItemView& star) {
-        if (self) self->OnRewardLanded(star, end.get());
+    Fly(_starGO, end.get(), [self, end](const Foundation::RewardData& reward) {
+        if (self) self->OnRewardLanded(reward, end.get());
     });
 }
 
@@ -88,10 +91,9 @@ void OrderCompleteAnimation::CheckForDogRescueEventAnimation() {
     gifts->SetInteractable(false);
     gifts->EnableGift();
     Engine::Ref<CharacterGiftView> stack(gifts);
-    Fly(_dogRescueReward, gifts->transform(), [stack](OrderRewardItemView& token) {
-        token.HideView();
+    Fly(_dogRescueReward, gifts->transform(), [stack](const Foundation::RewardData& token) {
         if (stack) {
-            stack->SetLatestGiftReward(token.RewardId());
+            stack->SetLatestGiftReward(token.rewardId.stringId);
             stack->SetInteractable(true);
         }
         RefreshTodoButton();
@@ -104,10 +106,9 @@ void OrderCompleteAnimation::FlyExtra(const Engine::Ref<OrderRewardItemView>& vi
     if (!view || !view->gameObject()->activeInHierarchy() || !event) return;
     Engine::Transform* end = event->OrderExtraTarget();
     if (!end) return;
-    Fly(view, end, [](OrderRewardItemView& extra) {
-        extra.HideView();
+    Fly(view, end, [](const Foundation::RewardData& extra) {
         // Looked up again: the event may have gone while its extra flew.
-        if (auto* landedOn = CustomBehaviour::FindOneInLibrary<Event>()) landedOn->OnOrderExtraLanded(extra.RewardData);
+        if (auto* landedOn = CustomBehaviour::FindOneInLibrary<Event>()) landedOn->OnOrderExtraLanded(extra);
         RefreshTodoButton();
     });
 }
@@ -119,7 +120,25 @@ void OrderCompleteAnimation::CheckForMineBoardReward() { FlyExtra<IMineBoardEven
 
 void OrderCompleteAnimation::Fly(const Engine::Ref<OrderRewardItemView>& view, Engine::Transform* end, Landed onComplete) {
     view->transform()->SetParent(transform(), true);
-    StartCoroutine(PlayRewardCollectAnimation(view, end, std::move(onComplete)));
+    const int id = ++_nextFlight;
+    _flights.push_back({id, view->RewardData, std::move(onComplete)});
+    Engine::Ref<OrderCompleteAnimation> self(this);
+    StartCoroutine(PlayRewardCollectAnimation(view, end, [self, id](const Foundation::RewardData&) {
+        if (self) self->Land(id);
+    }));
+}
+
+void OrderCompleteAnimation::Land(int flight) {
+    auto it = std::find_if(_flights.begin(), _flights.end(), [flight](const Flight& f) { return f.id == flight; });
+    if (it == _flights.end()) return;
+    Flight landing = std::move(*it);
+    _flights.erase(it);
+    if (landing.land) landing.land(landing.reward);
+}
+
+void OrderCompleteAnimation::OnDestroy() {
+    _landingAtOnce = true;
+    while (!_flights.empty()) Land(_flights.front().id);
 }
 
 Engine::Routine OrderCompleteAnimation::PlayRewardCollectAnimation(Engine::Ref<OrderRewardItemView> rewardItem,
@@ -140,23 +159,26 @@ Engine::Routine OrderCompleteAnimation::PlayRewardCollectAnimation(Engine::Ref<O
         moving->SetLocalScale(s0 + (big - s0) * Engine::Mathf::Clamp01(2 * t));
         co_await Engine::NextFrame{};
     }
-    if (rewardItem && onComplete) onComplete(*rewardItem);
+    if (!rewardItem) co_return;
+    rewardItem->HideView();
+    if (onComplete) onComplete(rewardItem->RewardData);
 }
 
-void OrderCompleteAnimation::OnRewardLanded(OrderRewardItemView& rewardItem, Engine::Transform* end) {
-    if (end && _leafPS) {
+void OrderCompleteAnimation::OnRewardLanded(const Foundation::RewardData& reward, Engine::Transform* end) {
+    // No burst on a card that is going: its leaves go with it.
+    if (end && _leafPS && !_landingAtOnce) {
         Engine::Transform* burst = _leafPSRect ? _leafPSRect.get() : _leafPS->transform();
         burst->SetPosition(end->position());
         _leafPS->gameObject()->SetActive(true);
         _leafPS->Play();
     }
-    rewardItem.HideView();
     RefreshTodoButton();
     if (auto* gifts = CustomBehaviour::FindOneInLibrary<ICharacterGiftView>()) gifts->SetInteractable(true);
     // The counter shows what is stored now, the order's payment included.
     auto* rewards = CustomBehaviour::FindOneInLibrary<Persistence::RewardDataManager>();
     auto* updater = CustomBehaviour::FindOneInLibrary<UI::UIRewardUpdater>();
-    if (rewards && updater) updater->RaiseOnRewardChangeAction(rewardItem.RewardId(), rewards->GetRewardValue(rewardItem.RewardId()));
+    const std::string& id = reward.rewardId.stringId;
+    if (rewards && updater) updater->RaiseOnRewardChangeAction(id, rewards->GetRewardValue(id));
 }
 
 void OrderCompleteAnimation::RefreshTodoButton() {

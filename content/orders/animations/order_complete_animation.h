@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
+#include "foundation/values/reward_records.h"
 #include "engine/anim/particle_system.h"
 #include "engine/core/ref.h"
 #include "engine/curves/animation_curve.h"
@@ -57,7 +58,8 @@ public:
     void SetGreenTick();
 
 private:
-    using Landed = std::function<void(OrderRewardItemView&)>;
+    // What a landing does with the reward that flew (the view is already hidden).
+    using Landed = std::function<void(const Foundation::RewardData&)>;
     Engine::Routine Completion();
     Engine::Routine PlayRewardCollectAnimation(Engine::Ref<OrderRewardItemView> rewardItem,
                                                Engine::Ref<Engine::Transform> end, Landed onComplete);
@@ -67,8 +69,24 @@ private:
     // An event's extra flies to the event's counter, when the row shows it and the event has one.
     template <class Event>
     void FlyExtra(const Engine::Ref<OrderRewardItemView>& view);
-    void OnRewardLanded(OrderRewardItemView& rewardItem, Engine::Transform* end);
+    void OnRewardLanded(const Foundation::RewardData& reward, Engine::Transform* end);
     static void RefreshTodoButton();
+
+public:
+    // The card goes when its customer has left, which may be before a late extra has landed:
+    // what is still in the air lands at once, so its counter still learns of it.
+    void OnDestroy() override;
+
+private:
+    struct Flight {
+        int id = 0;
+        Foundation::RewardData reward;
+        Landed land;
+    };
+    void Land(int flight);
+    std::vector<Flight> _flights;
+    int _nextFlight = 0;
+    bool _landingAtOnce = false;
 
     std::vector<Engine::Ref<OrderItemView>> orderItemViews;
 };

@@ -1,0 +1,221 @@
+// The order cards of the shipped board with live events and a flash sale running beside them:
+// each card shows what the events put on its order and follows their start and end, a served
+// order's extra flies to its event's counter, and an item the sale offers carries a badge
+// while the board does not hold it.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/formats/level_data.h"
+#include "content/orders/views/order_item_view.h"
+#include "content/orders/views/order_reward_container.h"
+#include "gameflow/neighbours/economy_services.h"
+#include "gameflow/neighbours/multi_stage_board_services.h"
+#include "gameflow/neighbours/slot_machine_services.h"
+#include "level_loop.h"
+
+using namespace LevelLoop;
+using Orvyn::CoreGame::IOrderExtraSource;
+using Orvyn::CoreGame::NormalOrderView;
+using Orvyn::CoreGame::OrderRewardItemView;
+using Orvyn::Foundation::RewardData;
+
+namespace {
+
+// What both scripted events share: the orders they reward, their listeners, their counter.
+struct ScriptedExtras {
+    bool running = true;
+    std::map<std::string, RewardData> rewards;
+    std::map<const void*, std::function<void(IOrderExtraSource::Moment)>> listeners;
+    Engine::Ref<Engine::Transform> counter;
+    std::vector<std::string> landed;
+
+    std::optional<RewardData> For(const Orvyn::CoreGame::OrderData& order) const {
+        auto it = rewards.find(order.orderId);
+        if (!running || it == rewards.end()) return std::nullopt;
+        return it->second;
+    }
+    void Raise(IOrderExtraSource::Moment moment) {
+        running = moment == IOrderExtraSource::Moment::Started;
+        auto copy = listeners;
+        for (auto& [key, listener] : copy) listener(moment);
+    }
+};
+
+class ScriptedSlotMachine : public Orvyn::KestrunFramework::CustomBehaviour,
+                            public Orvyn::CoreGame::ISlotMachineEventManager {
+public:
+    ScriptedExtras extras;
+    void CheckForEventInit() override {}
+    void OnCoreGamePlayStart() override {}
+    void OnCoreGamePlayExit() override {}
+    std::optional<RewardData> OrderExtraFor(const Orvyn::CoreGame::OrderData& order) const override {
+        return extras.For(order);
+    }
+    void RegisterOnOrderExtraMoment(const void* key, std::function<void(Moment)> onMoment) override {
+        extras.listeners[key] = std::move(onMoment);
+    }
+    void UnRegisterOnOrderExtraMoment(const void* key) override { extras.listeners.erase(key); }
+    Engine::Transform* OrderExtraTarget() const override { return extras.counter.get(); }
+    void OnOrderExtraLanded(const RewardData& reward) override { extras.landed.push_back(reward.rewardId.stringId); }
+};
+
+class ScriptedMultiStageBoard : public Orvyn::KestrunFramework::CustomBehaviour,
+                                public Orvyn::CoreGame::IMSBEventManager {
+public:
+    ScriptedExtras extras;
+    void CheckForUpdateAndLoadThemeBundle(Orvyn::CoreGame::NeighbourAction onDone) override { onDone(); }
+    void Init() override {}
+    void OnCoreGamePlayStart() override {}
+    void OnCoreGamePlayExit() override {}
+    void OnCoreLevelChange(std::int32_t) override {}
+    void PrepareOrderRewardsForLevel(std::int32_t, const std::vector<Orvyn::CoreGame::OrderData>&) override {}
+    void GrantOrderRewardsForOrder(const std::string&) override {}
+    std::optional<RewardData> OrderExtraFor(const Orvyn::CoreGame::OrderData& order) const override {
+        return extras.For(order);
+    }
+    void RegisterOnOrderExtraMoment(const void* key, std::function<void(Moment)> onMoment) override {
+        extras.listeners[key] = std::move(onMoment);
+    }
+    void UnRegisterOnOrderExtraMoment(const void* key) override { extras.listeners.erase(key); }
+};
+
+class ScriptedFlashSale : public Orvyn::KestrunFramework::CustomBehaviour, public Orvyn::CoreGame::IFlashSaleHandler {
+public:
+    std::set<std::string> onSale;
+    std::map<const void*, std::function<void()>> listeners;
+    void Init() override {}
+    void RegisterOnUpdateData(const void* key, std::function<void()> onUpdate) override {
+        listeners[key] = std::move(onUpdate);
+    }
+    void UnRegisterOnUpdateData(const void* key) override { listeners.erase(key); }
+    bool IsItemAvailableInSale(const std::string& itemId) const override { return onSale.contains(itemId); }
+    void Change(std::set<std::string> items) {
+        onSale = std::move(items);
+        auto copy = listeners;
+        for (auto& [key, listener] : copy) listener();
+    }
+};
+
+class OrderExtrasWalkTest : public LevelLoopTest {
+protected:
+    ScriptedSlotMachine* slots = nullptr;
+    ScriptedMultiStageBoard* msb = nullptr;
+    ScriptedFlashSale* sale = nullptr;
+
+    Orvyn::CoreGame::GameSceneOptions WithNeighbours() {
+        auto options = Options();
+        auto own = options.extraMainSceneContent;
+        options.extraMainSceneContent = [own, this](Orvyn::CoreGame::MainSceneParts& parts) {
+            own(parts);
+            Engine::GameObject* events = Engine::GameObject::Create("ScriptedEvents", parts.services->transform());
+            slots = events->AddComponent<ScriptedSlotMachine>();
+            slots->extras.counter = Engine::GameObject::Create("SlotMachineCounter", events->transform())->transform();
+            msb = events->AddComponent<ScriptedMultiStageBoard>();
+            sale = events->AddComponent<ScriptedFlashSale>();
+        };
+        return options;
+    }
+    NormalOrderView* CardOf(const std::string& orderId) const {
+        for (const auto& view : Strip()->GetOrderViews())
+            if (view && view->order && view->order->OrderId() == orderId) return dynamic_cast<NormalOrderView*>(view.get());
+        return nullptr;
+    }
+    static bool Shown(const Engine::Ref<OrderRewardItemView>& view) {
+        return view && view->gameObject()->activeInHierarchy() && view->_rewardText &&
+               view->_rewardText->gameObject()->activeInHierarchy();
+    }
+    std::string OrderAsking(const std::string& itemId) const {
+        for (const auto& order : Levels()->GetCurrentLevelDataSO()->orderDatas)
+            for (const auto& id : order.itemIds)
+                if (id.stringId == itemId) return order.orderId;
+        return {};
+    }
+};
+
+TEST_F(OrderExtrasWalkTest, CardsShowTheEventsExtrasFollowTheirMomentsAndFlyThemWhenServed) {
+    SaveBoardAtLevel(1);
+    auto options = WithNeighbours();
+    auto own = options.extraMainSceneContent;
+    // The level's orders are known once the content is; the events pick theirs by id.
+    options.extraMainSceneContent = [own, this](Orvyn::CoreGame::MainSceneParts& parts) {
+        own(parts);
+        slots->extras.rewards["L1_O1"] = RewardData("Coin", 5);
+        msb->extras.rewards["L1_O2"] = RewardData("Gem", 2);
+    };
+    BootOnTheBoard(options);
+    NormalOrderView* first = CardOf("L1_O1");
+    NormalOrderView* second = CardOf("L1_O2");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    auto* firstRow = first->_orderRewardView.get();
+    auto* secondRow = second->_orderRewardView.get();
+
+    EXPECT_TRUE(Shown(firstRow->slotMachineReward));
+    EXPECT_EQ(firstRow->slotMachineReward->_rewardText->text(), "x5");
+    EXPECT_FALSE(Shown(secondRow->slotMachineReward)) << "the slot machine gives the second order nothing";
+    EXPECT_FALSE(Shown(firstRow->_msbRewardView));
+    ASSERT_TRUE(Shown(secondRow->_msbRewardView));
+    ASSERT_FALSE(secondRow->activateRewardViews.empty());
+    EXPECT_EQ(secondRow->activateRewardViews.back(), secondRow->_msbRewardView) << "the board's reward follows the own";
+
+    slots->extras.Raise(IOrderExtraSource::Moment::Ended);
+    EXPECT_FALSE(Shown(firstRow->slotMachineReward)) << "the event's end takes its extra off";
+    slots->extras.Raise(IOrderExtraSource::Moment::Started);
+    EXPECT_TRUE(Shown(firstRow->slotMachineReward)) << "its start puts it back";
+    msb->extras.Raise(IOrderExtraSource::Moment::Ended);
+    EXPECT_FALSE(Shown(secondRow->_msbRewardView));
+
+    // The ready card served by a tap on its drawn button: the extra lands on the event's counter.
+    Engine::Ref<NormalOrderView> served(first);
+    ASSERT_TRUE(served->completeButton->gameObject()->activeInHierarchy());
+    Click(served->completeButton.get(), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !served; }, 8.0)) << "the served card stayed";
+    EXPECT_EQ(slots->extras.landed, std::vector<std::string>{"Coin"});
+    EXPECT_TRUE(slots->extras.listeners.size() == 1) << "the served card's row left the event; the other's stays";
+}
+
+TEST_F(OrderExtrasWalkTest, AnItemOnFlashSaleIsBadgedWhileTheBoardLacksIt) {
+    // Two pizzas and no honey: the pizza order is ready, the honey order waits.
+    WriteGameData("CoreGamePlayDataManager",
+                  R"({"levelData":{"levelNo":1,"servedOrderIdList":[]},"boardData":{)"
+                  R"("30":{"itemType":1,"data":"{\"itemId\":\"1_Pizza\"}"},)"
+                  R"("31":{"itemType":1,"data":"{\"itemId\":\"1_Pizza\"}"}},)"
+                  R"("storageData":null,"welcomeBackDayOrderData":null,"welcomeBackSessionOrderData":null})");
+    auto options = WithNeighbours();
+    auto own = options.extraMainSceneContent;
+    options.extraMainSceneContent = [own, this](Orvyn::CoreGame::MainSceneParts& parts) {
+        own(parts);
+        sale->onSale = {"1_Pizza", "1_Honey"};
+    };
+    BootOnTheBoard(options);
+    NormalOrderView* honey = CardOf(OrderAsking("1_Honey"));
+    NormalOrderView* pizza = CardOf(OrderAsking("1_Pizza"));
+    ASSERT_NE(honey, nullptr);
+    ASSERT_NE(pizza, nullptr);
+    auto badge = [](NormalOrderView* card) {
+        Engine::GameObject* shown = card->GetOrderItemsViews().front()->_flashSellGO.get();
+        return shown && shown->activeInHierarchy();
+    };
+    EXPECT_TRUE(badge(honey));
+    EXPECT_FALSE(badge(pizza)) << "the board holds the pizza: nothing to buy";
+
+    sale->Change({"1_Pizza"});
+    EXPECT_FALSE(badge(honey)) << "the honey left the sale";
+    sale->Change({"1_Pizza", "1_Honey"});
+    EXPECT_TRUE(badge(honey));
+
+    // A merge takes both pizzas away: the pizza order waits again, and the sale offers it.
+    DragCell(3, 0, 3, 1);
+    Seconds(1);
+    ASSERT_EQ(IdAt(3, 1), "2_Pizza");
+    EXPECT_TRUE(badge(pizza));
+}
+
+}  // namespace
