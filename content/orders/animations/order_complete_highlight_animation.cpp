@@ -2,6 +2,7 @@
 
 #include "engine/loop/time.h"
 #include "engine/math/mathf.h"
+#include "engine/scene/transform.h"
 
 namespace Orvyn::CoreGame {
 
@@ -30,61 +31,43 @@ void OrderCompleteHighLightAnimation::OnDisable() {
 void OrderCompleteHighLightAnimation::OnOrderComplete() { StartCoroutine(GlowLoop()); }
 
 Engine::Routine OrderCompleteHighLightAnimation::GlowLoop() {
-    StartCoroutine(ScaleIn());
-    StartCoroutine(ButtonPulseLoop());
-    StartCoroutine(Rotation());
-    while (true) co_await GlowPulse();
-}
-
-Engine::Routine OrderCompleteHighLightAnimation::ScaleIn() {
-    float t = 0;
-    while (t < 1) {
-        t += Engine::Time::deltaTime() * _scaleSpeed;
-        if (_glowImage)
-            _glowImage->transform()->SetLocalScale(Engine::Vector3::one() *
-                                                   Engine::Mathf::Clamp01(_glowScaleCurve.Evaluate(t)));
-        co_await Engine::NextFrame{};
-    }
-}
-
-Engine::Routine OrderCompleteHighLightAnimation::GlowPulse() {
-    float t = 0;
-    // A curve of no length would spin here without ever yielding.
-    do {
-        t += Engine::Time::deltaTime() * _speed;
+    // One routine for the grow-in, the pulses, the turn and the beats: a ready card glows for as
+    // long as the player leaves it, and its frames allocate nothing.
+    float scale = 0;
+    float glow = 0;
+    float beat = 1;
+    float untilBeat = 0;
+    Engine::Vector3 beatFrom = Engine::Vector3::one();
+    while (true) {
+        const float dt = Engine::Time::deltaTime();
         if (_glowImage) {
+            Engine::Transform* picture = _glowImage->transform();
+            if (scale < 1) {
+                scale += dt * _scaleSpeed;
+                picture->SetLocalScale(Engine::Vector3::one() * Engine::Mathf::Clamp01(_glowScaleCurve.Evaluate(scale)));
+            }
+            glow += dt * _speed;
             Engine::Color colour = _glowImage->color();
-            colour.a = _startValue + (_endvalue - _startValue) * Engine::Mathf::Clamp01(_glowCurve.Evaluate(t));
+            colour.a = _startValue + (_endvalue - _startValue) * Engine::Mathf::Clamp01(_glowCurve.Evaluate(glow));
             _glowImage->SetColor(colour);
+            // The next pulse starts where this one ended.
+            if (glow >= 1) glow = 0;
+            picture->Rotate({0, 0, _rotationSpeed * dt});
         }
-        co_await Engine::NextFrame{};
-    } while (t < 1);
-}
-
-Engine::Routine OrderCompleteHighLightAnimation::Rotation() {
-    while (true) {
-        if (_glowImage) _glowImage->transform()->Rotate({0, 0, _rotationSpeed * Engine::Time::deltaTime()});
-        co_await Engine::NextFrame{};
-    }
-}
-
-Engine::Routine OrderCompleteHighLightAnimation::ButtonPulseLoop() {
-    while (true) {
-        StartCoroutine(ButtonPulse());
-        co_await Engine::WaitForSeconds(_goButtonDelay);
-    }
-}
-
-Engine::Routine OrderCompleteHighLightAnimation::ButtonPulse() {
-    if (!_goButton) co_return;
-    Engine::Ref<Engine::Transform> button(_goButton->transform());
-    const Engine::Vector3 s0 = button->localScale();
-    if (!_buttonRestScale) _buttonRestScale = s0;
-    float t = 0;
-    while (t < 1) {
-        t += Engine::Time::deltaTime() * _goButtonAnimationSpeed;
-        if (!button) co_return;
-        button->SetLocalScale(s0 * _goButtonScaleCurve.Evaluate(t));
+        if (_goButton) {
+            Engine::Transform* button = _goButton->transform();
+            untilBeat -= dt;
+            if (untilBeat <= 0) {
+                beatFrom = button->localScale();
+                if (!_buttonRestScale) _buttonRestScale = beatFrom;
+                beat = 0;
+                untilBeat = _goButtonDelay;
+            }
+            if (beat < 1) {
+                beat += dt * _goButtonAnimationSpeed;
+                button->SetLocalScale(beatFrom * _goButtonScaleCurve.Evaluate(beat));
+            }
+        }
         co_await Engine::NextFrame{};
     }
 }

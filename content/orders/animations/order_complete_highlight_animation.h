@@ -7,14 +7,16 @@
 #include "engine/routine/routine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widgets/button.h"
-#include "foundation/component/custom_behaviour.h"
+#include "engine/scene/behaviour.h"
 
 namespace Orvyn::CoreGame {
 
 // The endless glow of a complete order: the glow grows in, turns and pulses its alpha, and the
 // serve button beats every few seconds. Its routines stop with the object (hidden when the
 // order stops being complete) and start again from the grow-in when it shows again.
-class OrderCompleteHighLightAnimation : public KestrunFramework::CustomBehaviour {
+// A plain component: it lives on a template copied without the component library, which
+// would otherwise be asked to forget it when the copy goes.
+class OrderCompleteHighLightAnimation : public Engine::Behaviour {
 public:
     float _speed = 1.0f;
     Engine::Ref<Engine::Image> _glowImage;
@@ -41,11 +43,6 @@ private:
     static Engine::AnimationCurve PingPong();
     static Engine::AnimationCurve Beat();
     Engine::Routine GlowLoop();
-    Engine::Routine ScaleIn();
-    Engine::Routine GlowPulse();
-    Engine::Routine Rotation();
-    Engine::Routine ButtonPulseLoop();
-    Engine::Routine ButtonPulse();
 
     std::optional<Engine::Vector3> _buttonRestScale;
 };

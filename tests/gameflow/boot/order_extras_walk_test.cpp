@@ -173,12 +173,19 @@ TEST_F(OrderExtrasWalkTest, CardsShowTheEventsExtrasFollowTheirMomentsAndFlyThem
     EXPECT_FALSE(Shown(secondRow->_msbRewardView));
 
     // The ready card served by a tap on its drawn button: the extra lands on the event's counter.
+    Engine::LogCapture log;
     Engine::Ref<NormalOrderView> served(first);
     ASSERT_TRUE(served->completeButton->gameObject()->activeInHierarchy());
     Click(served->completeButton.get(), kDt);
     ASSERT_TRUE(StepUntil([&] { return !served; }, 8.0)) << "the served card stayed";
     EXPECT_EQ(slots->extras.landed, std::vector<std::string>{"Coin"});
     EXPECT_TRUE(slots->extras.listeners.size() == 1) << "the served card's row left the event; the other's stays";
+
+    // Leaving the board takes the strip and its last card: nothing of them fails on the way.
+    LeaveTheBoard();
+    EXPECT_TRUE(slots->extras.listeners.empty());
+    EXPECT_FALSE(log.Contains("failed:", Engine::LogLevel::Error));
+    EXPECT_FALSE(log.Contains("not present in the dictionary"));
 }
 
 TEST_F(OrderExtrasWalkTest, AnItemOnFlashSaleIsBadgedWhileTheBoardLacksIt) {
