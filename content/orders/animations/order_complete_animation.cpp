@@ -13,6 +13,7 @@
 #include "gameflow/neighbours/dice_roll_services.h"
 #include "gameflow/neighbours/dig_board_services.h"
 #include "gameflow/neighbours/multi_stage_board_services.h"
+#include "gameflow/neighbours/progression_services.h"
 #include "gameflow/neighbours/slot_machine_services.h"
 #include "gameflow/neighbours/weekly_event_services.h"
 #include "ui/xp/xp_neighbours.h"
@@ -40,6 +41,7 @@ Engine::Routine OrderCompleteAnimation::Completion() {
     CheckForDiceRollEventEvent();
     CheckForMSBReward();
     CheckForMineBoardReward();
+    CheckForSmileyReward();
     co_await PlayOrderOutAnimation(kOutDelay);
 }
 
@@ -120,10 +122,36 @@ void OrderCompleteAnimation::CheckForMineBoardReward() { FlyExtra<IMineBoardEven
 
 void OrderCompleteAnimation::Fly(const Engine::Ref<OrderRewardItemView>& view, Engine::Transform* end, Landed onComplete) {
     view->transform()->SetParent(transform(), true);
-    const int id = ++_nextFlight;
-    _flights.push_back({id, view->RewardData, std::move(onComplete)});
+    const int id = Book(view->RewardData, std::move(onComplete));
     Engine::Ref<OrderCompleteAnimation> self(this);
-    StartCoroutine(PlayRewardCollectAnimation(view, end, [self, id](const Foundation::RewardData&) {
+    Engine::Ref<OrderRewardItemView> flying(view);
+    StartCoroutine(PlayRewardCollectAnimation(view->transform(), end, [self, id, flying] {
+        if (flying) flying->HideView();
+        if (self) self->Land(id);
+    }));
+}
+
+int OrderCompleteAnimation::Book(Foundation::RewardData reward, Landed land) {
+    const int id = ++_nextFlight;
+    _flights.push_back({id, std::move(reward), std::move(land)});
+    return id;
+}
+
+void OrderCompleteAnimation::CheckForSmileyReward() {
+    auto* reviews = CustomBehaviour::FindOneInLibrary<IRaveReviewsHandler>();
+    if (!_smileyReward || !_smileyReward->gameObject()->activeInHierarchy() || !reviews) return;
+    Engine::Image* face = _smileyReward->RewardImage();
+    Engine::Transform* end = reviews->SmileyTarget();
+    if (!face || !end) return;
+    // Only the smiley's face flies; its count stays on the card until it lands.
+    face->transform()->SetParent(transform(), true);
+    Engine::Ref<UI::RewardItemView> smiley(_smileyReward);
+    const int id = Book({}, [smiley](const Foundation::RewardData&) {
+        if (smiley) smiley->HideView();
+        if (auto* landedOn = CustomBehaviour::FindOneInLibrary<IRaveReviewsHandler>()) landedOn->OnSmileyLanded();
+    });
+    Engine::Ref<OrderCompleteAnimation> self(this);
+    StartCoroutine(PlayRewardCollectAnimation(face->transform(), end, [self, id] {
         if (self) self->Land(id);
     }));
 }
@@ -141,16 +169,16 @@ void OrderCompleteAnimation::OnDestroy() {
     while (!_flights.empty()) Land(_flights.front().id);
 }
 
-Engine::Routine OrderCompleteAnimation::PlayRewardCollectAnimation(Engine::Ref<OrderRewardItemView> rewardItem,
-                                                                   Engine::Ref<Engine::Transform> end, Landed onComplete) {
-    Engine::Transform* moving = rewardItem->transform();
+Engine::Routine OrderCompleteAnimation::PlayRewardCollectAnimation(Engine::Ref<Engine::Transform> moving,
+                                                                   Engine::Ref<Engine::Transform> end,
+                                                                   std::function<void()> arrived) {
     const Engine::Vector3 start = moving->position();
     const Engine::Vector3 s0 = moving->localScale();
     const Engine::Vector3 big{1.5f, 1.5f, 1.0f};
     float t = 0;
     while (t < 1) {
         t += Engine::Time::deltaTime() * _speed;
-        if (!rewardItem || !end) co_return;
+        if (!moving || !end) co_return;
         const Engine::Vector3 target = end->position();
         const float d = Engine::Mathf::Clamp01(_speedCurve.Evaluate(t));
         moving->SetPosition({start.x + (target.x - start.x) * d,
@@ -159,9 +187,7 @@ Engine::Routine OrderCompleteAnimation::PlayRewardCollectAnimation(Engine::Ref<O
         moving->SetLocalScale(s0 + (big - s0) * Engine::Mathf::Clamp01(2 * t));
         co_await Engine::NextFrame{};
     }
-    if (!rewardItem) co_return;
-    rewardItem->HideView();
-    if (onComplete) onComplete(rewardItem->RewardData);
+    if (moving && arrived) arrived();
 }
 
 void OrderCompleteAnimation::OnRewardLanded(const Foundation::RewardData& reward, Engine::Transform* end) {

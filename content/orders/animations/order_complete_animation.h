@@ -5,6 +5,7 @@
 
 #include "engine/anim/animator.h"
 #include "foundation/values/reward_records.h"
+#include "ui/reward_popup/reward_item_view.h"
 #include "engine/anim/particle_system.h"
 #include "engine/core/ref.h"
 #include "engine/curves/animation_curve.h"
@@ -43,6 +44,8 @@ public:
     Engine::Ref<OrderRewardItemView> diceRollReward;
     Engine::Ref<OrderRewardItemView> _msbReward;
     Engine::Ref<OrderRewardItemView> _mineBoardReward;
+    // The rave reviews' smileys of the row.
+    Engine::Ref<UI::RewardItemView> _smileyReward;
     // The burst where the order's reward lands.
     Engine::Ref<Engine::Transform> _leafPSRect;
     Engine::Ref<Engine::ParticleSystem> _leafPS;
@@ -55,14 +58,17 @@ public:
     void CheckForDiceRollEventEvent();
     void CheckForMSBReward();
     void CheckForMineBoardReward();
+    void CheckForSmileyReward();
     void SetGreenTick();
 
 private:
     // What a landing does with the reward that flew (the view is already hidden).
     using Landed = std::function<void(const Foundation::RewardData&)>;
     Engine::Routine Completion();
-    Engine::Routine PlayRewardCollectAnimation(Engine::Ref<OrderRewardItemView> rewardItem,
-                                               Engine::Ref<Engine::Transform> end, Landed onComplete);
+    Engine::Routine PlayRewardCollectAnimation(Engine::Ref<Engine::Transform> moving, Engine::Ref<Engine::Transform> end,
+                                               std::function<void()> arrived);
+    // Keeps what a flight pays on landing, so that it is paid even when the flight is cut.
+    int Book(Foundation::RewardData reward, Landed land);
     Engine::Routine PlayScaleAnimation(Engine::Ref<Engine::Transform> tick);
     Engine::Routine PlayOrderOutAnimation(float delayTime);
     void Fly(const Engine::Ref<OrderRewardItemView>& view, Engine::Transform* end, Landed onComplete);

@@ -10,6 +10,7 @@
 #include "gameflow/neighbours/dice_roll_services.h"
 #include "gameflow/neighbours/dig_board_services.h"
 #include "gameflow/neighbours/multi_stage_board_services.h"
+#include "gameflow/neighbours/progression_services.h"
 #include "gameflow/neighbours/slot_machine_services.h"
 #include "gameflow/neighbours/weekly_event_services.h"
 #include "ui/xp/xp_neighbours.h"
@@ -26,6 +27,19 @@ void OrderRewardContainer::SetView(std::shared_ptr<OrderSystem::BaseOrder> shown
     SetOrderRewards();
     SetMSBReward();
     SetMineBoardReward();
+    if (const auto* reviews = CustomBehaviour::FindOneInLibrary<IRaveReviewsHandler>(); reviews && order)
+        if (const std::int32_t smileys = reviews->SmileyCountForOrder(order->OrderId()); smileys > 0)
+            SetSmileyReward(order->OrderId(), smileys);
+}
+
+void OrderRewardContainer::SetSmileyReward(const std::string& orderId, std::int32_t smileyCount) {
+    if (!_smileyReward || !order || orderId != order->OrderId()) return;
+    _smileyReward->SetRewardText("+" + std::to_string(smileyCount));
+    _smileyReward->gameObject()->SetActive(true);
+}
+
+Engine::Transform* OrderRewardContainer::GetSmileyRewardTransform() const {
+    return _smileyReward && _smileyReward->gameObject()->activeInHierarchy() ? _smileyReward->transform() : nullptr;
 }
 
 void OrderRewardContainer::SetOrderRewards() {
@@ -124,6 +138,12 @@ void OrderRewardContainer::OnEnable() {
     Subscribe(CustomBehaviour::FindOneInLibrary<IDiceRollEventManager>(), &OrderRewardContainer::SetDiceRollReward,
               &OrderRewardContainer::OnDiceRollEventEnd);
     Subscribe(CustomBehaviour::FindOneInLibrary<IMSBEventManager>(), nullptr, &OrderRewardContainer::HideMSBRewardView);
+    if (auto* reviews = CustomBehaviour::FindOneInLibrary<IRaveReviewsHandler>(); reviews && _smileyReward) {
+        Engine::Ref<OrderRewardContainer> self(this);
+        reviews->RegisterOnSmileyAssignedToOrder(this, [self](const std::string& orderId, std::int32_t count) {
+            if (self) self->SetSmileyReward(orderId, count);
+        });
+    }
     Subscribe(CustomBehaviour::FindOneInLibrary<IMineBoardEventManager>(), nullptr,
               &OrderRewardContainer::HideMineBoardRewardView);
 }
@@ -138,6 +158,7 @@ void OrderRewardContainer::Unsubscribe() {
                                       static_cast<IOrderExtraSource*>(CustomBehaviour::FindOneInLibrary<IMSBEventManager>()),
                                       static_cast<IOrderExtraSource*>(CustomBehaviour::FindOneInLibrary<IMineBoardEventManager>())})
         if (source) source->UnRegisterOnOrderExtraMoment(this);
+    if (auto* reviews = CustomBehaviour::FindOneInLibrary<IRaveReviewsHandler>()) reviews->UnRegisterOnSmileyAssignedToOrder(this);
 }
 
 }  // namespace Orvyn::CoreGame

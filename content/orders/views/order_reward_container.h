@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "content/orders/views/order_reward_item_view.h"
 #include "engine/core/ref.h"
 #include "engine/scene/behaviour.h"
 #include "gameflow/neighbours/order_extra_services.h"
+#include "ui/reward_popup/reward_item_view.h"
 
 namespace Orvyn::CoreGame::OrderSystem {
 class BaseOrder;
@@ -28,6 +31,8 @@ public:
     Engine::Ref<OrderRewardItemView> diceRollReward;
     Engine::Ref<OrderRewardItemView> _msbRewardView;
     Engine::Ref<OrderRewardItemView> _mineBoardRewardView;
+    // The rave reviews' smileys on the order.
+    Engine::Ref<UI::RewardItemView> _smileyReward;
 
     void SetView(std::shared_ptr<OrderSystem::BaseOrder> shown);
     // Fills the slots in order; rewards beyond the slot count are not shown.
@@ -43,6 +48,10 @@ public:
     void OnDiceRollEventEnd();
     void HideMSBRewardView();
     void HideMineBoardRewardView();
+    // Raised for every order when smileys are handed out; only the shown order's row reacts.
+    void SetSmileyReward(const std::string& orderId, std::int32_t smileyCount);
+    // Where the smileys fly from while they show; none otherwise.
+    Engine::Transform* GetSmileyRewardTransform() const;
 
     void OnEnable() override;
     void OnDestroy() override;

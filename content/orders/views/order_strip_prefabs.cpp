@@ -85,6 +85,19 @@ OrderRewardItemView* BuildRewardSlot(Engine::Transform* parent, const std::strin
     return view;
 }
 
+// The rave reviews' smileys beside the customer: the face and "+" with their count.
+UI::RewardItemView* BuildSmiley(Engine::Transform* parent) {
+    GameObject* root = Node("SmileyReward", parent, {0, 1}, {40, -40}, {70, 40});
+    auto* widget = root->AddComponent<UI::RewardItemView>();
+    widget->_rewardImage = Paint(Node("Face", root->transform(), {0, 0.5f}, {18, 0}, {36, 36}), Engine::Color::white(),
+                                 "orders/smiley");
+    widget->_rewardImage->SetRaycastTarget(false);
+    const UI::PopupParts::LabelLook left{UI::PopupParts::kTextColour, Engine::TextAnchor::MiddleLeft, false};
+    widget->_rewardText = Label(Node("Count", root->transform(), {0, 0.5f}, {54, 0}, {40, 36}), "", 24, {}, left);
+    root->SetActive(false);
+    return widget;
+}
+
 GameObject* BuildNormalOrderView() {
     GameObject* root = GameObject::CreateWith<Engine::RectTransform>("NormalOrderView");
     Engine::RectTransform* rect = RectOf(root);
@@ -134,6 +147,7 @@ GameObject* BuildNormalOrderView() {
     rewards->diceRollReward = extra("DiceRollReward", 0);
     rewards->_msbRewardView = extra("MSBReward", 1);
     rewards->_mineBoardRewardView = extra("MineBoardReward", 0);
+    rewards->_smileyReward = BuildSmiley(rewards->transform());
     view->_orderRewardView = rewards;
 
     GameObject* serve = Node("CompleteButton", at, {1, 0}, {-85, 40}, {150, 64});
@@ -156,6 +170,7 @@ GameObject* BuildNormalOrderView() {
     complete->diceRollReward = rewards->diceRollReward;
     complete->_msbReward = rewards->_msbRewardView;
     complete->_mineBoardReward = rewards->_mineBoardRewardView;
+    complete->_smileyReward = rewards->_smileyReward;
     // The leaves burst where the order's reward lands on its counter.
     GameObject* leaves = Node("LeafBurst", at, {0.5f, 0.5f}, {0, 0}, {90, 90});
     Paint(leaves, Engine::Color::white(), "orders/leaf_burst")->SetRaycastTarget(false);

@@ -17,6 +17,7 @@
 #include "content/orders/views/order_reward_container.h"
 #include "gameflow/neighbours/economy_services.h"
 #include "gameflow/neighbours/multi_stage_board_services.h"
+#include "gameflow/neighbours/progression_services.h"
 #include "gameflow/neighbours/slot_machine_services.h"
 #include "level_loop.h"
 
@@ -103,11 +104,40 @@ public:
     }
 };
 
+class ScriptedRaveReviews : public Orvyn::KestrunFramework::CustomBehaviour, public Orvyn::CoreGame::IRaveReviewsHandler {
+public:
+    std::map<std::string, std::int32_t> smileys;
+    std::map<const void*, std::function<void(const std::string&, std::int32_t)>> listeners;
+    Engine::Ref<Engine::Transform> button;
+    int landed = 0;
+    void Init() override {}
+    void OnCoreGamePlayStart() override {}
+    void OnOrderServed(const std::string&) override {}
+    void OnLevelChanged(std::int32_t) override {}
+    std::int32_t SmileyCountForOrder(const std::string& orderId) const override {
+        auto it = smileys.find(orderId);
+        return it == smileys.end() ? 0 : it->second;
+    }
+    void RegisterOnSmileyAssignedToOrder(const void* key,
+                                         std::function<void(const std::string&, std::int32_t)> onAssigned) override {
+        listeners[key] = std::move(onAssigned);
+    }
+    void UnRegisterOnSmileyAssignedToOrder(const void* key) override { listeners.erase(key); }
+    Engine::Transform* SmileyTarget() const override { return button.get(); }
+    void OnSmileyLanded() override { ++landed; }
+    void Assign(const std::string& orderId, std::int32_t count) {
+        smileys[orderId] = count;
+        auto copy = listeners;
+        for (auto& [key, listener] : copy) listener(orderId, count);
+    }
+};
+
 class OrderExtrasWalkTest : public LevelLoopTest {
 protected:
     ScriptedSlotMachine* slots = nullptr;
     ScriptedMultiStageBoard* msb = nullptr;
     ScriptedFlashSale* sale = nullptr;
+    ScriptedRaveReviews* reviews = nullptr;
 
     Orvyn::CoreGame::GameSceneOptions WithNeighbours() {
         auto options = Options();
@@ -119,6 +149,8 @@ protected:
             slots->extras.counter = Engine::GameObject::Create("SlotMachineCounter", events->transform())->transform();
             msb = events->AddComponent<ScriptedMultiStageBoard>();
             sale = events->AddComponent<ScriptedFlashSale>();
+            reviews = events->AddComponent<ScriptedRaveReviews>();
+            reviews->button = Engine::GameObject::Create("RaveReviewButton", events->transform())->transform();
         };
         return options;
     }
@@ -186,6 +218,35 @@ TEST_F(OrderExtrasWalkTest, CardsShowTheEventsExtrasFollowTheirMomentsAndFlyThem
     EXPECT_TRUE(slots->extras.listeners.empty());
     EXPECT_FALSE(log.Contains("failed:", Engine::LogLevel::Error));
     EXPECT_FALSE(log.Contains("not present in the dictionary"));
+}
+
+TEST_F(OrderExtrasWalkTest, SmileysShowOnTheirOrdersCardAndFlyToTheButtonWhenServed) {
+    SaveBoardAtLevel(1);
+    auto options = WithNeighbours();
+    auto own = options.extraMainSceneContent;
+    options.extraMainSceneContent = [own, this](Orvyn::CoreGame::MainSceneParts& parts) {
+        own(parts);
+        reviews->smileys["L1_O2"] = 2;
+    };
+    BootOnTheBoard(options);
+    auto* first = CardOf("L1_O1")->_orderRewardView.get();
+    auto* second = CardOf("L1_O2")->_orderRewardView.get();
+    auto shows = [](Orvyn::CoreGame::OrderRewardContainer* row) { return row->GetSmileyRewardTransform() != nullptr; };
+    EXPECT_FALSE(shows(first));
+    ASSERT_TRUE(shows(second));
+    EXPECT_EQ(second->_smileyReward->RewardText()->text(), "+2");
+
+    reviews->Assign("L7_O1", 3);
+    EXPECT_FALSE(shows(first)) << "another order's smileys leave the row as it is";
+    EXPECT_EQ(second->_smileyReward->RewardText()->text(), "+2");
+    reviews->Assign("L1_O1", 1);
+    ASSERT_TRUE(shows(first));
+    EXPECT_EQ(first->_smileyReward->RewardText()->text(), "+1");
+
+    Engine::Ref<NormalOrderView> served(CardOf("L1_O1"));
+    Click(served->completeButton.get(), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !served; }, 8.0)) << "the served card stayed";
+    EXPECT_EQ(reviews->landed, 1) << "the served order's smileys reached the button once";
 }
 
 TEST_F(OrderExtrasWalkTest, AnItemOnFlashSaleIsBadgedWhileTheBoardLacksIt) {
