@@ -19,6 +19,7 @@
 #include "ui/xp/xp_neighbours.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "ui/reward_fx/fx_item_factory.h"
+#include "ui/xp/top_view_element.h"
 #include "ui/xp/ui_reward_updater.h"
 
 namespace Orvyn::CoreGame {
@@ -198,6 +199,9 @@ void OrderCompleteAnimation::OnRewardLanded(const Foundation::RewardData& reward
         _leafPS->gameObject()->SetActive(true);
         _leafPS->Play();
     }
+    // The counter the reward landed on wobbles (the top bar's leaves for an order's leaves).
+    if (end && !_landingAtOnce)
+        if (auto* counter = end->GetComponentInParent<UI::TopViewElement>()) counter->PlayWobbleAnimation();
     RefreshTodoButton();
     if (auto* gifts = CustomBehaviour::FindOneInLibrary<ICharacterGiftView>()) gifts->SetInteractable(true);
     // The counter shows what is stored now, the order's payment included.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "gameflow/neighbours/multi_stage_board_services.h"
 #include "gameflow/neighbours/progression_services.h"
 #include "gameflow/neighbours/slot_machine_services.h"
+#include "gameflow/home/leaf_view.h"
 #include "level_loop.h"
 
 using namespace LevelLoop;
@@ -206,11 +208,18 @@ TEST_F(OrderExtrasWalkTest, CardsShowTheEventsExtrasFollowTheirMomentsAndFlyThem
 
     // The ready card served by a tap on its drawn button: the extra lands on the event's counter.
     Engine::LogCapture log;
+    // The order's leaves land on the top bar's leaf counter, which wobbles.
+    auto* leaves = game->FindObjectFromLibrary<Orvyn::CoreGame::LeafView>();
+    ASSERT_NE(leaves, nullptr);
+    ASSERT_TRUE(leaves->animator);
+    std::vector<std::string> states;
+    leaves->animator->stateEntered.Add(leaves, [&](const std::string& state) { states.push_back(state); });
     Engine::Ref<NormalOrderView> served(first);
     ASSERT_TRUE(served->completeButton->gameObject()->activeInHierarchy());
     Click(served->completeButton.get(), kDt);
     ASSERT_TRUE(StepUntil([&] { return !served; }, 8.0)) << "the served card stayed";
     EXPECT_EQ(slots->extras.landed, std::vector<std::string>{"Coin"});
+    EXPECT_NE(std::find(states.begin(), states.end(), leaves->wobbleAnimationID), states.end());
     EXPECT_TRUE(slots->extras.listeners.size() == 1) << "the served card's row left the event; the other's stays";
 
     // Leaving the board takes the strip and its last card: nothing of them fails on the way.
