@@ -19,6 +19,9 @@
 #include "gameflow/neighbours/economy_services.h"
 #include "gameflow/neighbours/multi_stage_board_services.h"
 #include "gameflow/neighbours/progression_services.h"
+#include "gameflow/neighbours/weekly_event_services.h"
+#include "board/grid/sprite_handler.h"
+#include "board/guidance/character_gift_view.h"
 #include "gameflow/neighbours/slot_machine_services.h"
 #include "gameflow/home/leaf_view.h"
 #include "level_loop.h"
@@ -89,6 +92,21 @@ public:
     void UnRegisterOnOrderExtraMoment(const void* key) override { extras.listeners.erase(key); }
 };
 
+class ScriptedDogRescue : public Orvyn::KestrunFramework::CustomBehaviour, public Orvyn::CoreGame::IDogRescueEventHandler {
+public:
+    ScriptedExtras extras;
+    std::vector<RewardData> token;
+    void Init(std::int32_t) override {}
+    void OnLevelChange(std::int32_t) override {}
+    void OnCoreGamePlayStart() override {}
+    bool IsEventStaredButNotEnded() const override { return extras.running; }
+    std::vector<RewardData> OrderServeReward() const override { return token; }
+    void RegisterOnOrderExtraMoment(const void* key, std::function<void(Moment)> onMoment) override {
+        extras.listeners[key] = std::move(onMoment);
+    }
+    void UnRegisterOnOrderExtraMoment(const void* key) override { extras.listeners.erase(key); }
+};
+
 class ScriptedFlashSale : public Orvyn::KestrunFramework::CustomBehaviour, public Orvyn::CoreGame::IFlashSaleHandler {
 public:
     std::set<std::string> onSale;
@@ -140,6 +158,7 @@ protected:
     ScriptedMultiStageBoard* msb = nullptr;
     ScriptedFlashSale* sale = nullptr;
     ScriptedRaveReviews* reviews = nullptr;
+    ScriptedDogRescue* dogs = nullptr;
 
     Orvyn::CoreGame::GameSceneOptions WithNeighbours() {
         auto options = Options();
@@ -152,6 +171,8 @@ protected:
             msb = events->AddComponent<ScriptedMultiStageBoard>();
             sale = events->AddComponent<ScriptedFlashSale>();
             reviews = events->AddComponent<ScriptedRaveReviews>();
+            dogs = events->AddComponent<ScriptedDogRescue>();
+            dogs->extras.running = false;
             reviews->button = Engine::GameObject::Create("RaveReviewButton", events->transform())->transform();
         };
         return options;
@@ -256,6 +277,38 @@ TEST_F(OrderExtrasWalkTest, SmileysShowOnTheirOrdersCardAndFlyToTheButtonWhenSer
     Click(served->completeButton.get(), kDt);
     ASSERT_TRUE(StepUntil([&] { return !served; }, 8.0)) << "the served card stayed";
     EXPECT_EQ(reviews->landed, 1) << "the served order's smileys reached the button once";
+}
+
+// While the dog rescue runs every card carries its token, which a serve pays into the gift stack
+// and flies there.
+TEST_F(OrderExtrasWalkTest, TheDogRescueTokenShowsOnEveryCardAndFliesToTheGiftStack) {
+    SaveBoardAtLevel(1);
+    auto options = WithNeighbours();
+    auto own = options.extraMainSceneContent;
+    options.extraMainSceneContent = [own, this](Orvyn::CoreGame::MainSceneParts& parts) {
+        own(parts);
+        dogs->extras.running = true;
+        dogs->token = {RewardData("2_Gem", 1)};
+    };
+    BootOnTheBoard(options);
+    auto* first = CardOf("L1_O1")->_orderRewardView.get();
+    auto* second = CardOf("L1_O2")->_orderRewardView.get();
+    EXPECT_TRUE(Shown(first->_dogRescueReward));
+    ASSERT_TRUE(Shown(second->_dogRescueReward));
+    EXPECT_EQ(second->_dogRescueReward->_rewardText->text(), "x1");
+
+    auto* gifts = game->FindObjectFromLibrary<Orvyn::CoreGame::CharacterGiftView>();
+    auto* sprites = game->FindObjectFromLibrary<Orvyn::CoreGame::SpriteHandler>();
+    ASSERT_NE(gifts, nullptr);
+    ASSERT_NE(sprites, nullptr);
+    Engine::Ref<NormalOrderView> served(CardOf("L1_O1"));
+    Click(served->completeButton.get(), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !served; }, 8.0)) << "the served card stayed";
+    EXPECT_EQ(gifts->_giftImage->sprite(), sprites->GetItemSprite("2_Gem")) << "the token landed on the gift stack";
+    EXPECT_TRUE(gifts->_giftButton->interactable()) << "the stack takes taps again after the flight";
+
+    dogs->extras.Raise(IOrderExtraSource::Moment::Ended);
+    EXPECT_FALSE(Shown(second->_dogRescueReward)) << "the event's end takes the token off";
 }
 
 TEST_F(OrderExtrasWalkTest, AnItemOnFlashSaleIsBadgedWhileTheBoardLacksIt) {
