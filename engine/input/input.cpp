@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/input/input_injector.h"
+#include "engine/input/input_replay.h"
 #include "engine/input/input_system.h"
 #include "engine/loop/engine.h"
 #include "engine/loop/time.h"
@@ -159,6 +160,7 @@ void DrainQueue(std::vector<detail::PointerSample>& samples, std::vector<detail:
     InputState& s = S();
     std::vector<detail::RawInputEvent> events;
     events.swap(s.queue);
+    detail::RecordInput(events);
     for (const auto& e : events) {
         detail::PointerSample sample;
         sample.pointerId = e.pointerId;

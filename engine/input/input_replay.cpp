@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -9,6 +11,7 @@
 #include "engine/input/input_system.h"
 #include "engine/io/files.h"
 #include "engine/loop/time.h"
+#include "engine/random/random.h"
 
 namespace Engine {
 
@@ -23,6 +26,18 @@ struct ReplayState {
     double start = 0.0;
     bool playing = false;
 };
+
+struct RecorderState {
+    std::vector<RecordedInputEvent> events;
+    int seed = 0;
+    double start = 0.0;
+    bool on = false;
+};
+
+RecorderState& R() {
+    static RecorderState* state = new RecorderState();  // never freed, as the replay's
+    return *state;
+}
 
 ReplayState& S() {
     static ReplayState* state = new ReplayState();  // never freed: the frame system may outlive statics
@@ -155,11 +170,30 @@ std::optional<InputRecording> InputRecording::Parse(std::string_view json, std::
         error = std::string("the recorded input is not valid JSON: ") + e.what();
         return std::nullopt;
     }
+    InputRecording recording;
+    if (document.is_object()) {
+        for (const auto& [name, value] : document.items()) {
+            if (name != "seed" && name != "events") {
+                error = "the recorded input has the member \"" + name + "\", which takes only \"seed\" and \"events\"";
+                return std::nullopt;
+            }
+        }
+        auto seed = document.find("seed");
+        if (seed != document.end()) {
+            if (!seed->is_number_integer() || seed->get<int64_t>() < INT32_MIN || seed->get<int64_t>() > INT32_MAX ||
+                (seed->is_number_unsigned() && seed->get<uint64_t>() > INT32_MAX)) {
+                error = "the recorded input's \"seed\" is not a whole number of 32 bits";
+                return std::nullopt;
+            }
+            recording.seed_ = static_cast<int>(seed->get<int64_t>());
+        }
+        Json events = document.contains("events") ? document["events"] : Json();
+        document = std::move(events);
+    }
     if (!document.is_array()) {
-        error = "the recorded input must be a JSON array of events";
+        error = "the recorded input must be a JSON array of events, or an object with one under \"events\"";
         return std::nullopt;
     }
-    InputRecording recording;
     for (size_t i = 0; i < document.size(); ++i) {
         std::string reason;
         auto e = ReadEntry(document[i], reason);
@@ -185,8 +219,55 @@ std::optional<InputRecording> InputRecording::Load(const std::filesystem::path& 
     return recording;
 }
 
+std::string InputRecording::ToJson() const {
+    static constexpr std::pair<Type, const char*> kNames[] = {
+        {Type::Down, "down"}, {Type::Move, "move"},       {Type::Up, "up"},       {Type::Tap, "tap"},
+        {Type::Key, "key"},   {Type::KeyDown, "keydown"}, {Type::KeyUp, "keyup"}, {Type::Scroll, "scroll"}};
+    Json events = Json::array();
+    for (const auto& e : events_) {
+        Json entry{{"t", e.time}};
+        for (const auto& [t, name] : kNames)
+            if (t == e.type) entry["type"] = name;
+        if (IsPointerType(e.type) || e.type == Type::Scroll) {
+            entry["x"] = e.position.x;
+            entry["y"] = e.position.y;
+        }
+        if (IsPointerType(e.type)) entry["pointer"] = e.pointer;
+        if (e.type == Type::Scroll) {
+            entry["dx"] = e.scroll.x;
+            entry["dy"] = e.scroll.y;
+        }
+        if (IsKeyType(e.type)) entry["key"] = std::string(KeyCodeName(e.key));
+        events.push_back(std::move(entry));
+    }
+    if (!seed_) return events.dump();
+    return Json{{"seed", *seed_}, {"events", std::move(events)}}.dump();
+}
+
+void InputRecorder::Start(int seed) {
+    Random::InitState(seed);
+    RecorderState& r = R();
+    r.events.clear();
+    r.seed = seed;
+    r.start = Time::unscaledTimeAsDouble();
+    r.on = true;
+}
+
+bool InputRecorder::isRecording() { return R().on; }
+
+InputRecording InputRecorder::Stop() {
+    RecorderState& r = R();
+    InputRecording recording;
+    recording.events_ = std::exchange(r.events, {});
+    recording.seed_ = r.seed;
+    r.on = false;
+    return recording;
+}
+
 void InputReplay::Play(InputRecording recording) {
     detail::EnsureInputRegistered();
+    // The same draws as when it was recorded, before the first event can ask for one.
+    if (recording.seed()) Random::InitState(*recording.seed());
     ReplayState& s = S();
     s.events = recording.events();
     s.next = 0;
@@ -224,6 +305,32 @@ void PumpReplay() {
 }
 
 void ResetReplay() { S() = ReplayState(); }
+
+void RecordInput(const std::vector<RawInputEvent>& events) {
+    RecorderState& r = R();
+    if (!r.on) return;
+    using T = RawInputEvent::Type;
+    const double at = Time::unscaledTimeAsDouble() - r.start;
+    for (const auto& raw : events) {
+        RecordedInputEvent e;
+        e.time = at;
+        e.pointer = raw.pointerId;
+        e.position = raw.position;
+        e.key = raw.key;
+        e.scroll = raw.scroll;
+        switch (raw.type) {
+            case T::PointerDown: e.type = Type::Down; break;
+            case T::PointerMove: e.type = Type::Move; break;
+            case T::PointerUp: e.type = Type::Up; break;
+            case T::KeyDown: e.type = Type::KeyDown; break;
+            case T::KeyUp: e.type = Type::KeyUp; break;
+            case T::Scroll: e.type = Type::Scroll; break;
+            case T::MouseButtonDown:
+            case T::MouseButtonUp: continue;
+        }
+        r.events.push_back(e);
+    }
+}
 
 }  // namespace detail
 

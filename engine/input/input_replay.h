@@ -23,6 +23,10 @@
 // - "pointer": -1 the mouse, 0 and up fingers (default 0) for the pointer types.
 // Any other member, a wrong type or an unknown name makes the whole file invalid: the error
 // names the entry and the reason, and nothing replays.
+//
+// A recording may instead be an object {"seed": 7, "events": [...]}: the engine's random
+// generator is seeded with "seed" when the replay starts, so the session's draws (what a
+// generator drops, where a bubble lands) come out as they did when it was recorded.
 
 #include <cstddef>
 #include <filesystem>
@@ -55,9 +59,28 @@ public:
     const std::vector<RecordedInputEvent>& events() const { return events_; }
     // The time of the last event.
     double duration() const { return events_.empty() ? 0.0 : events_.back().time; }
+    // The engine random's seed at the start, when the recording fixes one.
+    std::optional<int> seed() const { return seed_; }
+    // The object form when there is a seed, else the array form; Parse reads either back.
+    std::string ToJson() const;
 
 private:
+    friend class InputRecorder;
     std::vector<RecordedInputEvent> events_;
+    std::optional<int> seed_;
+};
+
+// Records the events that reach the input phase (injected, replayed or from the window), each
+// at the unscaled time of the frame it took effect in, so that a replay started at the same
+// moment of a run sends it in the same frame. Mouse buttons other than the primary one are
+// not kept (a recording cannot hold them).
+class InputRecorder {
+public:
+    // Seeds the engine's random generator and starts a new recording from the current frame time.
+    static void Start(int seed);
+    static bool isRecording();
+    // The recording so far; recording ends.
+    static InputRecording Stop();
 };
 
 // Plays one recording at a time through the input injector.
@@ -73,5 +96,11 @@ public:
     static size_t remaining();
     static void Stop();
 };
+
+namespace detail {
+// The input phase hands the recorder each frame's events as it takes them (input.cpp).
+struct RawInputEvent;
+void RecordInput(const std::vector<RawInputEvent>& events);
+}  // namespace detail
 
 }  // namespace Engine

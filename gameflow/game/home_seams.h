@@ -32,6 +32,8 @@ public:
     virtual ~IGameplayView() = default;
     virtual void ShowPopup() = 0;
     virtual void HidePopup() = 0;
+    // The to-do button's dot follows what the leaves now pay for (a reward has landed).
+    virtual void SetActiveTodoButton() {}
 };
 
 // Used while the scene has none of these views (a headless main scene).

@@ -18,7 +18,7 @@ public:
 
     void ShowPopup() override;
     void HidePopup() override;
-    void SetActiveTodoButton();
+    void SetActiveTodoButton() override;
     void OnBack() override { OnBackToMapClick(); }
     void OnBackToMapClick();
     void OnTodoButtonClick();

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "gameflow/neighbours/neighbour.h"
+#include "gameflow/neighbours/order_extra_services.h"
 
 namespace Orvyn::CoreGame {
 
 // The dice roll event.
-class IDiceRollEventManager {
+class IDiceRollEventManager : public IOrderExtraSource {
 public:
     virtual ~IDiceRollEventManager() = default;
     virtual void Init() = 0;

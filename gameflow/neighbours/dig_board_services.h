@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "gameflow/neighbours/neighbour.h"
+#include "gameflow/neighbours/order_extra_services.h"
 
 namespace Orvyn::CoreGame {
 
 struct OrderData;
 
 // The dig board event.
-class IMineBoardEventManager {
+class IMineBoardEventManager : public IOrderExtraSource {
 public:
     virtual ~IMineBoardEventManager() = default;
     // Loads the event's theme bundle when it is due, then calls the action.

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "gameflow/neighbours/neighbour.h"
+
+namespace Engine {
+class Transform;
+}
 
 namespace Orvyn::CoreGame {
 
@@ -17,6 +22,23 @@ public:
     virtual void OnOrderServed(const std::string& orderId) = 0;
     // The claimed level's successor became current.
     virtual void OnLevelChanged(std::int32_t level) = 0;
+
+    // What the order cards ask: the smileys an order carries (0 for none), each new assignment
+    // (raised for every order; the card of that order shows it), where a served order's smileys
+    // fly (the rave reviews button; none skips the flight) and their landing there (the button's
+    // progress and its tooltip).
+    virtual std::int32_t SmileyCountForOrder(const std::string& orderId) const {
+        (void)orderId;
+        return 0;
+    }
+    virtual void RegisterOnSmileyAssignedToOrder(const void* key,
+                                                 std::function<void(const std::string&, std::int32_t)> onAssigned) {
+        (void)key;
+        (void)onAssigned;
+    }
+    virtual void UnRegisterOnSmileyAssignedToOrder(const void* key) { (void)key; }
+    virtual Engine::Transform* SmileyTarget() const { return nullptr; }
+    virtual void OnSmileyLanded() {}
 };
 class ICollectionManager {
 public:

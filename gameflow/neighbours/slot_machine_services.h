@@ -1,12 +1,13 @@
 #pragma once
 
 #include "gameflow/neighbours/neighbour.h"
+#include "gameflow/neighbours/order_extra_services.h"
 
 namespace Orvyn::CoreGame {
 
 // Slot machine, puzzle master and leaderboard.
 
-class ISlotMachineEventManager {
+class ISlotMachineEventManager : public IOrderExtraSource {
 public:
     virtual ~ISlotMachineEventManager() = default;
     virtual void CheckForEventInit() = 0;

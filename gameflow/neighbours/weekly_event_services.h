@@ -4,6 +4,7 @@
 
 #include "foundation/values/reward_records.h"
 #include "gameflow/neighbours/neighbour.h"
+#include "gameflow/neighbours/order_extra_services.h"
 
 namespace Orvyn::CoreGame {
 
@@ -17,7 +18,7 @@ public:
     virtual void OnCoreGamePlayStart() = 0;
     virtual void CheckForAnnounceEvent() = 0;
 };
-class IDogRescueEventHandler {
+class IDogRescueEventHandler : public IOrderExtraSource {
 public:
     virtual ~IDogRescueEventHandler() = default;
     virtual void Init(std::int32_t currentCoreLevel) = 0;

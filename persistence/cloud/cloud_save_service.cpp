@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 #include <utility>
 
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
+#include "engine/random/random.h"
 #include "engine/culture/culture.h"
 #include "engine/prefs/preferences.h"
 #include "engine/time/clock.h"
@@ -58,10 +58,9 @@ Platform::PlayerCombinedInfoRequest CloudSaveService::GetPlayerCombinedInfo() {
 }
 
 std::string CloudSaveService::GenerateDisplayName() {
-    std::random_device device;
-    std::uniform_int_distribution<int> digit(0, 9);
+    // The engine's source, so that a replayed session names its player as the recorded one.
     std::string name = "Player ";
-    for (int i = 0; i < 6; ++i) name += static_cast<char>('0' + digit(device));
+    for (int i = 0; i < 6; ++i) name += static_cast<char>('0' + Engine::Random::Range(0, 10));
     return name;
 }
 

@@ -6,12 +6,12 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <random>
 #include <system_error>
 #include <thread>
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/random/random.h"
 #include "engine/io/data_path.h"
 #include "engine/io/files.h"
 #include "engine/loop/engine.h"
@@ -51,10 +51,10 @@ std::string NormalisedInstallId(std::string_view text) {
 
 std::string NewInstallId() {
     static constexpr char kDigits[] = "0123456789abcdef";
-    std::random_device device;
-    std::uniform_int_distribution<int> pick(0, 15);
+    // The engine's source: seeded from the clock it differs from install to install, and a
+    // replayed session (which fixes the seed) makes the same install again.
     std::string id;
-    for (size_t i = 0; i < kInstallIdLength; ++i) id += kDigits[pick(device)];
+    for (size_t i = 0; i < kInstallIdLength; ++i) id += kDigits[Engine::Random::Range(0, 16)];
     return id;
 }
 

@@ -11,7 +11,9 @@ drawn inside the screen, and drags one of the two pizzas the tutorial left onto 
 checking that they merged into the next pizza both on the screen (the board's cells that
 --drawn reports) and in the saved board file. Last it clicks the serve button of a ready
 customer on the order strip above the board and checks that the card goes and that the saved
-level records the served order, the saved board one item fewer. Where to click and drag comes from the game
+level records the served order, the saved board one item fewer. It finishes the first level:
+taps the food truck for what the other customers want and serves them, claims the level
+complete popup and checks that level 2 is saved and its customers are on the strip. Where to click and drag comes from the game
 itself: it keeps --drawn FILE up to date with where each object and each board cell is drawn,
 in screen points, and the mouse goes to the window pixels that show those points, the screen
 scaled to fit the window and centred, as the game draws it.
@@ -417,14 +419,53 @@ def serve_one(game):
 
 
 def check_serve_saved(data, items_before, _cards_before):
+    """The serve is saved at once: the level records the served order, the board one item fewer."""
+    deadline = time.monotonic() + 5
+    while True:
+        record = read_json(os.path.join(data, "GameData", "CoreGamePlayDataManager.json"), "the saved level")
+        served = ((record.get("levelData") or {}).get("servedOrderIdList")) or []
+        items_after = saved_board(data)
+        # Each order of the first level asks for one item.
+        if len(served) == 1 and len(items_after) == len(items_before) - 1:
+            return
+        if time.monotonic() > deadline:
+            raise Failure(f"the saved game does not hold one served order and one item fewer: served {served}, "
+                          f"board {items_before} then {items_after}")
+        time.sleep(0.2)
+
+
+def finish_level(game, truck):
+    """Serves the level's other orders: taps the food truck for the pizza a customer waits for
+    until a serve button shows, clicks it and waits for the card to go, until the strip is empty;
+    then clicks the level complete popup's claim button and waits for the popup to close."""
+    for _ in range(4):
+        if not cards(game.drawn()):
+            break
+        for tap in range(6):
+            if game.centre(game.drawn(), "CompleteButton"):
+                break
+            game.tap_cell(truck)
+            time.sleep(0.5)  # the dropped pizza lands before its slot turns ready
+        else:
+            raise Failure("six taps on the food truck made no order of the strip ready")
+        before = len(cards(game.drawn()))
+        game.click("CompleteButton")
+        game.wait_until("the served customer leaves the strip", lambda f: len(cards(f)) == before - 1, timeout=10)
+    if cards(game.drawn()):
+        raise Failure(f"the strip still shows {len(cards(game.drawn()))} customers of level 1")
+    game.click("ClaimButton")
+    game.wait_until("the level complete popup closes", lambda f: not game.centre(f, "ClaimButton"), timeout=10)
+    game.wait_until("the strip shows the next level's customers", lambda f: len(cards(f)) > 0, timeout=10)
+    # The screenshot at the end shows the next level once the level's rewards have landed.
+    game.wait_until("the level's rewards land", lambda f: not any(
+        e["name"].startswith("Currency Icon") for e in (f or {}).get("drawn", [])), timeout=10)
+
+
+def check_level_saved(data, level):
     record = read_json(os.path.join(data, "GameData", "CoreGamePlayDataManager.json"), "the saved level")
-    served = ((record.get("levelData") or {}).get("servedOrderIdList")) or []
-    if len(served) != 1:
-        raise Failure(f"the saved level does not record one served order: {served}")
-    items_after = saved_board(data)
-    # Each order of the first level asks for one item.
-    if len(items_after) != len(items_before) - 1:
-        raise Failure(f"the saved board does not hold one item fewer after the serve: {items_before} then {items_after}")
+    saved = record.get("levelData") or {}
+    if saved.get("levelNo") != level or saved.get("servedOrderIdList"):
+        raise Failure(f"the saved game is not at level {level} with nothing served: {saved}")
 
 
 def run(executable, folder, env):
@@ -459,6 +500,9 @@ def run(executable, folder, env):
         # The food truck, tapped with the mouse, drops pizzas that merge.
         truck_merge = tap_truck_until_pizzas_merge(game)
         served = serve_one(game)
+        check_serve_saved(game.data, *served)
+        finish_level(game, cells_holding(game.drawn(), FOOD_TRUCK)[0])
+        check_level_saved(game.data, 2)
         code = game.quit()
     finally:
         stop(game.process)
@@ -469,7 +513,7 @@ def run(executable, folder, env):
     next_id, target = truck_merge
     if saved_board(game.data).get(target[0] * 10 + target[1]) != next_id:
         raise Failure(f"the saved board does not hold the truck's merged {next_id} at {target}")
-    check_serve_saved(game.data, *served)
+    check_level_saved(game.data, 2)
     size = png_size(game.screenshot)
     if size != (game.drawn()["width"], game.drawn()["height"]):
         raise Failure(f"the screenshot is {size[0]} x {size[1]}, not the screen's size")
@@ -505,7 +549,8 @@ def main():
     stop(server)
     print(f"window: a new player applied a language and finished the first tutorial in a window, then opened the board "
           f"and merged two pizzas with a mouse drag, then tapped the food truck for pizzas and merged them, "
-          f"then served an order on the strip ({time.monotonic() - started:.1f} s)")
+          f"then served every order of level 1 on the strip and claimed level 2 "
+          f"({time.monotonic() - started:.1f} s)")
     if os.environ.get("MZ_KEEP_WINDOW_TEST"):
         print(f"window: kept {folder}")
     else:

@@ -1,13 +1,25 @@
 #include "content/orders/animations/order_complete_animation.h"
 
+#include <algorithm>
+
 #include "content/orders/views/order_item_view.h"
 #include "content/orders/views/order_reward_item_view.h"
 #include "engine/loop/time.h"
 #include "engine/math/mathf.h"
 #include "content/orders/views/game_order_view.h"
+#include "board/guidance/character_gift_view.h"
 #include "foundation/component/custom_behaviour.h"
+#include "gameflow/game/home_seams.h"
+#include "gameflow/neighbours/dice_roll_services.h"
+#include "gameflow/neighbours/dig_board_services.h"
+#include "gameflow/neighbours/multi_stage_board_services.h"
+#include "gameflow/neighbours/progression_services.h"
+#include "gameflow/neighbours/slot_machine_services.h"
+#include "gameflow/neighbours/weekly_event_services.h"
+#include "ui/xp/xp_neighbours.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "ui/reward_fx/fx_item_factory.h"
+#include "ui/xp/top_view_element.h"
 #include "ui/xp/ui_reward_updater.h"
 
 namespace Orvyn::CoreGame {
@@ -25,6 +37,12 @@ Engine::Routine OrderCompleteAnimation::Completion() {
     if (orderServeAnimator) orderServeAnimator->Play(kCompleteState);
     CheckForRewardCollectAnimation();
     co_await Engine::WaitForSeconds(kExtrasDelay);
+    CheckForDogRescueEventAnimation();
+    CheckForSlotMachineEvent();
+    CheckForDiceRollEventEvent();
+    CheckForMSBReward();
+    CheckForMineBoardReward();
+    CheckForSmileyReward();
     co_await PlayOrderOutAnimation(kOutDelay);
 }
 
@@ -52,26 +70,116 @@ Engine::Routine OrderCompleteAnimation::PlayScaleAnimation(Engine::Ref<Engine::T
 void OrderCompleteAnimation::CheckForRewardCollectAnimation() {
     if (!_starGO || !_starGO->gameObject()->activeInHierarchy()) return;
     auto* flights = CustomBehaviour::FindOneInLibrary<UI::FxItemFactory>();
-    Engine::Transform* end = flights ? flights->GetEndTransform(_starGO->RewardId()) : nullptr;
+    Engine::Ref<Engine::Transform> end = flights ? flights->GetEndTransform(_starGO->RewardId()) : nullptr;
     if (!end) {
         // No counter shows this reward: it was paid all the same, so the row just lets it go.
-        OnRewardLanded(*_starGO);
+        _starGO->HideView();
+        OnRewardLanded(_starGO->RewardData, nullptr);
         return;
     }
-    _starGO->transform()->SetParent(transform(), true);
-    StartCoroutine(PlayRewardCollectAnimation(_starGO, end));
+    Engine::Ref<OrderCompleteAnimation> self(this);
+    Fly(_starGO, end.get(), [self, end](const Foundation::RewardData& reward) {
+        if (self) self->OnRewardLanded(reward, end.get());
+    });
 }
 
-Engine::Routine OrderCompleteAnimation::PlayRewardCollectAnimation(Engine::Ref<OrderRewardItemView> rewardItem,
-                                                                   Engine::Ref<Engine::Transform> end) {
-    Engine::Transform* moving = rewardItem->transform();
+void OrderCompleteAnimation::CheckForDogRescueEventAnimation() {
+    auto* dogRescue = CustomBehaviour::FindOneInLibrary<IDogRescueEventHandler>();
+    const auto* mode = CustomBehaviour::FindOneInLibrary<UI::IGameManagerPlayMode>();
+    auto* gifts = CustomBehaviour::FindOneInLibrary<CharacterGiftView>();
+    if (!_dogRescueReward || !_dogRescueReward->gameObject()->activeInHierarchy() || !dogRescue ||
+        !dogRescue->IsEventStaredButNotEnded() || !mode || !mode->IsInCoreGame() || !gifts)
+        return;
+    // The token joins the gift stack: the box shows and takes no taps while it flies in.
+    gifts->SetInteractable(false);
+    gifts->EnableGift();
+    Engine::Ref<CharacterGiftView> stack(gifts);
+    Fly(_dogRescueReward, gifts->transform(), [stack](const Foundation::RewardData& token) {
+        if (stack) {
+            stack->SetLatestGiftReward(token.rewardId.stringId);
+            stack->SetInteractable(true);
+        }
+        RefreshTodoButton();
+    });
+}
+
+template <class Event>
+void OrderCompleteAnimation::FlyExtra(const Engine::Ref<OrderRewardItemView>& view) {
+    auto* event = CustomBehaviour::FindOneInLibrary<Event>();
+    if (!view || !view->gameObject()->activeInHierarchy() || !event) return;
+    Engine::Transform* end = event->OrderExtraTarget();
+    if (!end) return;
+    Fly(view, end, [](const Foundation::RewardData& extra) {
+        // Looked up again: the event may have gone while its extra flew.
+        if (auto* landedOn = CustomBehaviour::FindOneInLibrary<Event>()) landedOn->OnOrderExtraLanded(extra);
+        RefreshTodoButton();
+    });
+}
+
+void OrderCompleteAnimation::CheckForSlotMachineEvent() { FlyExtra<ISlotMachineEventManager>(slotMachineReward); }
+void OrderCompleteAnimation::CheckForDiceRollEventEvent() { FlyExtra<IDiceRollEventManager>(diceRollReward); }
+void OrderCompleteAnimation::CheckForMSBReward() { FlyExtra<IMSBEventManager>(_msbReward); }
+void OrderCompleteAnimation::CheckForMineBoardReward() { FlyExtra<IMineBoardEventManager>(_mineBoardReward); }
+
+void OrderCompleteAnimation::Fly(const Engine::Ref<OrderRewardItemView>& view, Engine::Transform* end, Landed onComplete) {
+    view->transform()->SetParent(transform(), true);
+    const int id = Book(view->RewardData, std::move(onComplete));
+    Engine::Ref<OrderCompleteAnimation> self(this);
+    Engine::Ref<OrderRewardItemView> flying(view);
+    StartCoroutine(PlayRewardCollectAnimation(view->transform(), end, [self, id, flying] {
+        if (flying) flying->HideView();
+        if (self) self->Land(id);
+    }));
+}
+
+int OrderCompleteAnimation::Book(Foundation::RewardData reward, Landed land) {
+    const int id = ++_nextFlight;
+    _flights.push_back({id, std::move(reward), std::move(land)});
+    return id;
+}
+
+void OrderCompleteAnimation::CheckForSmileyReward() {
+    auto* reviews = CustomBehaviour::FindOneInLibrary<IRaveReviewsHandler>();
+    if (!_smileyReward || !_smileyReward->gameObject()->activeInHierarchy() || !reviews) return;
+    Engine::Image* face = _smileyReward->RewardImage();
+    Engine::Transform* end = reviews->SmileyTarget();
+    if (!face || !end) return;
+    // Only the smiley's face flies; its count stays on the card until it lands.
+    face->transform()->SetParent(transform(), true);
+    Engine::Ref<UI::RewardItemView> smiley(_smileyReward);
+    const int id = Book({}, [smiley](const Foundation::RewardData&) {
+        if (smiley) smiley->HideView();
+        if (auto* landedOn = CustomBehaviour::FindOneInLibrary<IRaveReviewsHandler>()) landedOn->OnSmileyLanded();
+    });
+    Engine::Ref<OrderCompleteAnimation> self(this);
+    StartCoroutine(PlayRewardCollectAnimation(face->transform(), end, [self, id] {
+        if (self) self->Land(id);
+    }));
+}
+
+void OrderCompleteAnimation::Land(int flight) {
+    auto it = std::find_if(_flights.begin(), _flights.end(), [flight](const Flight& f) { return f.id == flight; });
+    if (it == _flights.end()) return;
+    Flight landing = std::move(*it);
+    _flights.erase(it);
+    if (landing.land) landing.land(landing.reward);
+}
+
+void OrderCompleteAnimation::OnDestroy() {
+    _landingAtOnce = true;
+    while (!_flights.empty()) Land(_flights.front().id);
+}
+
+Engine::Routine OrderCompleteAnimation::PlayRewardCollectAnimation(Engine::Ref<Engine::Transform> moving,
+                                                                   Engine::Ref<Engine::Transform> end,
+                                                                   std::function<void()> arrived) {
     const Engine::Vector3 start = moving->position();
     const Engine::Vector3 s0 = moving->localScale();
     const Engine::Vector3 big{1.5f, 1.5f, 1.0f};
     float t = 0;
     while (t < 1) {
         t += Engine::Time::deltaTime() * _speed;
-        if (!rewardItem || !end) co_return;
+        if (!moving || !end) co_return;
         const Engine::Vector3 target = end->position();
         const float d = Engine::Mathf::Clamp01(_speedCurve.Evaluate(t));
         moving->SetPosition({start.x + (target.x - start.x) * d,
@@ -80,15 +188,31 @@ Engine::Routine OrderCompleteAnimation::PlayRewardCollectAnimation(Engine::Ref<O
         moving->SetLocalScale(s0 + (big - s0) * Engine::Mathf::Clamp01(2 * t));
         co_await Engine::NextFrame{};
     }
-    if (rewardItem) OnRewardLanded(*rewardItem);
+    if (moving && arrived) arrived();
 }
 
-void OrderCompleteAnimation::OnRewardLanded(OrderRewardItemView& rewardItem) {
-    rewardItem.HideView();
+void OrderCompleteAnimation::OnRewardLanded(const Foundation::RewardData& reward, Engine::Transform* end) {
+    // No burst on a card that is going: its leaves go with it.
+    if (end && _leafPS && !_landingAtOnce) {
+        Engine::Transform* burst = _leafPSRect ? _leafPSRect.get() : _leafPS->transform();
+        burst->SetPosition(end->position());
+        _leafPS->gameObject()->SetActive(true);
+        _leafPS->Play();
+    }
+    // The counter the reward landed on wobbles (the top bar's leaves for an order's leaves).
+    if (end && !_landingAtOnce)
+        if (auto* counter = end->GetComponentInParent<UI::TopViewElement>()) counter->PlayWobbleAnimation();
+    RefreshTodoButton();
+    if (auto* gifts = CustomBehaviour::FindOneInLibrary<ICharacterGiftView>()) gifts->SetInteractable(true);
     // The counter shows what is stored now, the order's payment included.
     auto* rewards = CustomBehaviour::FindOneInLibrary<Persistence::RewardDataManager>();
     auto* updater = CustomBehaviour::FindOneInLibrary<UI::UIRewardUpdater>();
-    if (rewards && updater) updater->RaiseOnRewardChangeAction(rewardItem.RewardId(), rewards->GetRewardValue(rewardItem.RewardId()));
+    const std::string& id = reward.rewardId.stringId;
+    if (rewards && updater) updater->RaiseOnRewardChangeAction(id, rewards->GetRewardValue(id));
+}
+
+void OrderCompleteAnimation::RefreshTodoButton() {
+    if (auto* hud = CustomBehaviour::FindOneInLibrary<IGameplayView>()) hud->SetActiveTodoButton();
 }
 
 Engine::Routine OrderCompleteAnimation::PlayOrderOutAnimation(float delayTime) {

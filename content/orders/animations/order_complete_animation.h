@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
+#include "foundation/values/reward_records.h"
+#include "ui/reward_popup/reward_item_view.h"
+#include "engine/anim/particle_system.h"
 #include "engine/core/ref.h"
 #include "engine/curves/animation_curve.h"
 #include "engine/routine/routine.h"
@@ -17,7 +20,8 @@ class OrderItemView;
 class OrderRewardItemView;
 
 // The end of a card's serve, once its items have landed: ticks pop on the slots, the order's
-// reward flies to its counter, and the card fades and shrinks so the strip closes the gap.
+// reward flies to its counter, the live events' extras fly to theirs, and the card fades and
+// shrinks so the strip closes the gap.
 class OrderCompleteAnimation : public Engine::Behaviour {
 public:
     static constexpr const char* kCompleteState = "OrderCompleteAnim";
@@ -34,19 +38,61 @@ public:
     Engine::AnimationCurve _giftBoxSpeedCurve = Engine::AnimationCurve::Linear(0, 0, 1, 1);
     // The reward of the row that flies to its counter.
     Engine::Ref<OrderRewardItemView> _starGO;
+    // The live events' extras of the row (the same views as the row's).
+    Engine::Ref<OrderRewardItemView> _dogRescueReward;
+    Engine::Ref<OrderRewardItemView> slotMachineReward;
+    Engine::Ref<OrderRewardItemView> diceRollReward;
+    Engine::Ref<OrderRewardItemView> _msbReward;
+    Engine::Ref<OrderRewardItemView> _mineBoardReward;
+    // The rave reviews' smileys of the row.
+    Engine::Ref<UI::RewardItemView> _smileyReward;
+    // The burst where the order's reward lands.
+    Engine::Ref<Engine::Transform> _leafPSRect;
+    Engine::Ref<Engine::ParticleSystem> _leafPS;
     Engine::Ref<Engine::Animator> orderServeAnimator;
 
     void PlayAnimation(const std::vector<Engine::Ref<OrderItemView>>& items);
     void CheckForRewardCollectAnimation();
+    void CheckForDogRescueEventAnimation();
+    void CheckForSlotMachineEvent();
+    void CheckForDiceRollEventEvent();
+    void CheckForMSBReward();
+    void CheckForMineBoardReward();
+    void CheckForSmileyReward();
     void SetGreenTick();
 
 private:
+    // What a landing does with the reward that flew (the view is already hidden).
+    using Landed = std::function<void(const Foundation::RewardData&)>;
     Engine::Routine Completion();
-    Engine::Routine PlayRewardCollectAnimation(Engine::Ref<OrderRewardItemView> rewardItem,
-                                               Engine::Ref<Engine::Transform> end);
+    Engine::Routine PlayRewardCollectAnimation(Engine::Ref<Engine::Transform> moving, Engine::Ref<Engine::Transform> end,
+                                               std::function<void()> arrived);
+    // Keeps what a flight pays on landing, so that it is paid even when the flight is cut.
+    int Book(Foundation::RewardData reward, Landed land);
     Engine::Routine PlayScaleAnimation(Engine::Ref<Engine::Transform> tick);
     Engine::Routine PlayOrderOutAnimation(float delayTime);
-    void OnRewardLanded(OrderRewardItemView& rewardItem);
+    void Fly(const Engine::Ref<OrderRewardItemView>& view, Engine::Transform* end, Landed onComplete);
+    // An event's extra flies to the event's counter, when the row shows it and the event has one.
+    template <class Event>
+    void FlyExtra(const Engine::Ref<OrderRewardItemView>& view);
+    void OnRewardLanded(const Foundation::RewardData& reward, Engine::Transform* end);
+    static void RefreshTodoButton();
+
+public:
+    // The card goes when its customer has left, which may be before a late extra has landed:
+    // what is still in the air lands at once, so its counter still learns of it.
+    void OnDestroy() override;
+
+private:
+    struct Flight {
+        int id = 0;
+        Foundation::RewardData reward;
+        Landed land;
+    };
+    void Land(int flight);
+    std::vector<Flight> _flights;
+    int _nextFlight = 0;
+    bool _landingAtOnce = false;
 
     std::vector<Engine::Ref<OrderItemView>> orderItemViews;
 };

@@ -4,6 +4,7 @@
 #include "board/guidance/i_info_popup_handler.h"
 #include "content/orders/order_item.h"
 #include "foundation/component/custom_behaviour.h"
+#include "gameflow/neighbours/economy_services.h"
 
 namespace Orvyn::CoreGame {
 
@@ -36,7 +37,23 @@ void OrderItemView::OnItemReady(bool state) {
 }
 
 void OrderItemView::CheckForFlashSaleAvalblity() {
-    if (_flashSellGO) _flashSellGO->SetActive(false);
+    if (!_flashSellGO) return;
+    const auto* sale = CustomBehaviour::FindOneInLibrary<IFlashSaleHandler>();
+    // Once the board holds the item the player has no reason to buy it.
+    _flashSellGO->SetActive(sale && _orderItem && !_isItemReady && sale->IsItemAvailableInSale(ItemId()));
+}
+
+void OrderItemView::OnEnable() {
+    auto* sale = CustomBehaviour::FindOneInLibrary<IFlashSaleHandler>();
+    if (!sale || !_flashSellGO) return;
+    Engine::Ref<OrderItemView> self(this);
+    sale->RegisterOnUpdateData(this, [self] {
+        if (self) self->CheckForFlashSaleAvalblity();
+    });
+}
+
+void OrderItemView::OnDisable() {
+    if (auto* sale = CustomBehaviour::FindOneInLibrary<IFlashSaleHandler>()) sale->UnRegisterOnUpdateData(this);
 }
 
 void OrderItemView::OnItemClick() { OnTutorialItemClick(); }

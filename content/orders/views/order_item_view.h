@@ -13,15 +13,15 @@ class OrderItem;
 
 namespace Orvyn::CoreGame {
 
-// One requested item on an order card: its picture, a tick while the board holds it, and a
-// tap that opens the item's information.
+// One requested item on an order card: its picture, a tick while the board holds it, a badge
+// while the shop's flash sale offers the item, and a tap that opens the item's information.
 class OrderItemView : public Engine::Behaviour {
 public:
     static constexpr const char* kOpenLocation = "OrderItem";
 
     Engine::Ref<Engine::GameObject> orderCompleteTick;
     Engine::Ref<Engine::Image> _itemImage;
-    // Optional: the flash-sale badge; no sale reaches the orders yet, so it stays hidden.
+    // Optional: the flash-sale badge; a view without one skips the sale.
     Engine::Ref<Engine::GameObject> _flashSellGO;
 
     // Binds the slot: its picture, the not-ready look, and the slot's one callback.
@@ -33,6 +33,10 @@ public:
 
     const std::string& ItemId() const;
     bool IsItemReady() const { return _isItemReady; }
+
+    // The sale's changes of deals and stock reach the badge while the view is active.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     bool _isItemReady = false;

@@ -3,13 +3,43 @@
 #include <algorithm>
 #include <utility>
 
+#include "content/formats/level_data.h"
 #include "content/orders/base_order.h"
+#include "engine/scene/game_object.h"
+#include "foundation/component/custom_behaviour.h"
+#include "gameflow/neighbours/dice_roll_services.h"
+#include "gameflow/neighbours/dig_board_services.h"
+#include "gameflow/neighbours/multi_stage_board_services.h"
+#include "gameflow/neighbours/progression_services.h"
+#include "gameflow/neighbours/slot_machine_services.h"
+#include "gameflow/neighbours/weekly_event_services.h"
+#include "ui/xp/xp_neighbours.h"
 
 namespace Orvyn::CoreGame {
 
+using KestrunFramework::CustomBehaviour;
+
 void OrderRewardContainer::SetView(std::shared_ptr<OrderSystem::BaseOrder> shown) {
     order = std::move(shown);
+    SetDogRescueReward();
+    SetSlotMachineReward();
+    SetDiceRollReward();
     SetOrderRewards();
+    SetMSBReward();
+    SetMineBoardReward();
+    if (const auto* reviews = CustomBehaviour::FindOneInLibrary<IRaveReviewsHandler>(); reviews && order)
+        if (const std::int32_t smileys = reviews->SmileyCountForOrder(order->OrderId()); smileys > 0)
+            SetSmileyReward(order->OrderId(), smileys);
+}
+
+void OrderRewardContainer::SetSmileyReward(const std::string& orderId, std::int32_t smileyCount) {
+    if (!_smileyReward || !order || orderId != order->OrderId()) return;
+    _smileyReward->SetRewardText("+" + std::to_string(smileyCount));
+    _smileyReward->gameObject()->SetActive(true);
+}
+
+Engine::Transform* OrderRewardContainer::GetSmileyRewardTransform() const {
+    return _smileyReward && _smileyReward->gameObject()->activeInHierarchy() ? _smileyReward->transform() : nullptr;
 }
 
 void OrderRewardContainer::SetOrderRewards() {
@@ -24,10 +54,111 @@ void OrderRewardContainer::SetOrderRewards() {
     }
 }
 
+bool OrderRewardContainer::ShowExtra(const Engine::Ref<OrderRewardItemView>& view, const IOrderExtraSource* source) {
+    if (!view || !source || !order) return false;
+    const std::optional<Foundation::RewardData> extra = source->OrderExtraFor(order->orderData);
+    if (!extra) return false;
+    view->SetView(*extra);
+    return true;
+}
+
+void OrderRewardContainer::HideExtra(const Engine::Ref<OrderRewardItemView>& view) {
+    if (!view) return;
+    view->HideView();
+    view->gameObject()->SetActive(false);
+}
+
+void OrderRewardContainer::SetDogRescueReward() {
+    auto* dogRescue = CustomBehaviour::FindOneInLibrary<IDogRescueEventHandler>();
+    const auto* mode = CustomBehaviour::FindOneInLibrary<UI::IGameManagerPlayMode>();
+    if (!_dogRescueReward || !dogRescue || !dogRescue->IsEventStaredButNotEnded() || !mode || !mode->IsInCoreGame())
+        return;
+    // The token every serve pays while the event runs (the level manager grants the same).
+    const std::vector<Foundation::RewardData> rewards = dogRescue->OrderServeReward();
+    if (!rewards.empty()) _dogRescueReward->SetView(rewards.front());
+}
+
+void OrderRewardContainer::SetSlotMachineReward() {
+    ShowExtra(slotMachineReward, CustomBehaviour::FindOneInLibrary<ISlotMachineEventManager>());
+}
+
+void OrderRewardContainer::SetDiceRollReward() {
+    if (!diceRollReward) return;
+    OnDiceRollEventEnd();
+    ShowExtra(diceRollReward, CustomBehaviour::FindOneInLibrary<IDiceRollEventManager>());
+}
+
+void OrderRewardContainer::SetMSBReward() {
+    if (!_msbRewardView) return;
+    if (ShowExtra(_msbRewardView, CustomBehaviour::FindOneInLibrary<IMSBEventManager>()))
+        activateRewardViews.push_back(_msbRewardView);
+    else
+        HideMSBRewardView();
+}
+
+void OrderRewardContainer::SetMineBoardReward() {
+    if (!_mineBoardRewardView) return;
+    if (ShowExtra(_mineBoardRewardView, CustomBehaviour::FindOneInLibrary<IMineBoardEventManager>()))
+        activateRewardViews.push_back(_mineBoardRewardView);
+    else
+        HideMineBoardRewardView();
+}
+
 void OrderRewardContainer::HideAllOrderRewardView() {
     activateRewardViews.clear();
     for (const auto& view : _rewardViews)
         if (view) view->HideView();
+    HideMSBRewardView();
+    HideMineBoardRewardView();
+}
+
+void OrderRewardContainer::HideDogRescueReward() { HideExtra(_dogRescueReward); }
+void OrderRewardContainer::OnSlotMachineEventEnd() { HideExtra(slotMachineReward); }
+void OrderRewardContainer::OnDiceRollEventEnd() { HideExtra(diceRollReward); }
+void OrderRewardContainer::HideMSBRewardView() { HideExtra(_msbRewardView); }
+void OrderRewardContainer::HideMineBoardRewardView() { HideExtra(_mineBoardRewardView); }
+
+void OrderRewardContainer::Subscribe(IOrderExtraSource* source, void (OrderRewardContainer::*onStart)(),
+                                     void (OrderRewardContainer::*onEnd)()) {
+    if (!source) return;
+    Engine::Ref<OrderRewardContainer> self(this);
+    source->RegisterOnOrderExtraMoment(this, [self, onStart, onEnd](IOrderExtraSource::Moment moment) {
+        if (!self) return;
+        auto react = moment == IOrderExtraSource::Moment::Started ? onStart : onEnd;
+        if (react) (self.get()->*react)();
+    });
+}
+
+void OrderRewardContainer::OnEnable() {
+    Unsubscribe();
+    Subscribe(CustomBehaviour::FindOneInLibrary<IDogRescueEventHandler>(), nullptr,
+              &OrderRewardContainer::HideDogRescueReward);
+    Subscribe(CustomBehaviour::FindOneInLibrary<ISlotMachineEventManager>(), &OrderRewardContainer::SetSlotMachineReward,
+              &OrderRewardContainer::OnSlotMachineEventEnd);
+    Subscribe(CustomBehaviour::FindOneInLibrary<IDiceRollEventManager>(), &OrderRewardContainer::SetDiceRollReward,
+              &OrderRewardContainer::OnDiceRollEventEnd);
+    Subscribe(CustomBehaviour::FindOneInLibrary<IMSBEventManager>(), nullptr, &OrderRewardContainer::HideMSBRewardView);
+    if (auto* reviews = CustomBehaviour::FindOneInLibrary<IRaveReviewsHandler>(); reviews && _smileyReward) {
+        Engine::Ref<OrderRewardContainer> self(this);
+        reviews->RegisterOnSmileyAssignedToOrder(this, [self](const std::string& orderId, std::int32_t count) {
+            if (self) self->SetSmileyReward(orderId, count);
+        });
+    }
+    Subscribe(CustomBehaviour::FindOneInLibrary<IMineBoardEventManager>(), nullptr,
+              &OrderRewardContainer::HideMineBoardRewardView);
+}
+
+void OrderRewardContainer::OnDestroy() { Unsubscribe(); }
+
+void OrderRewardContainer::Unsubscribe() {
+    // Asked of the events found now: an event that went with its scene took its listeners along.
+    for (IOrderExtraSource* source : {static_cast<IOrderExtraSource*>(CustomBehaviour::FindOneInLibrary<IDogRescueEventHandler>()),
+                                      static_cast<IOrderExtraSource*>(CustomBehaviour::FindOneInLibrary<ISlotMachineEventManager>()),
+                                      static_cast<IOrderExtraSource*>(CustomBehaviour::FindOneInLibrary<IDiceRollEventManager>()),
+                                      static_cast<IOrderExtraSource*>(CustomBehaviour::FindOneInLibrary<IMSBEventManager>()),
+                                      static_cast<IOrderExtraSource*>(CustomBehaviour::FindOneInLibrary<IMineBoardEventManager>())})
+        if (source) source->UnRegisterOnOrderExtraMoment(this);
+    if (auto* reviews = CustomBehaviour::FindOneInLibrary<IRaveReviewsHandler>()) reviews->UnRegisterOnSmileyAssignedToOrder(this);
 }
 
 }  // namespace Orvyn::CoreGame

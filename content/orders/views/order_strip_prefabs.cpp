@@ -2,11 +2,16 @@
 
 #include <string>
 
+#include "content/orders/animations/customer_item_collect_animation.h"
 #include "content/orders/animations/order_complete_animation.h"
+#include "content/orders/animations/order_complete_highlight_animation.h"
+#include "content/orders/customers/customer_out_animation.h"
 #include "content/orders/animations/order_item_serve_animation.h"
 #include "content/orders/views/game_order_view.h"
 #include "content/orders/views/normal_order_view.h"
 #include "content/orders/views/order_view_factory.h"
+#include "content/orders/views/order_view_scroll_controller.h"
+#include "engine/anim/particle_system.h"
 #include "engine/input/graphic_raycaster.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/prefab.h"
@@ -59,12 +64,17 @@ OrderItemView* BuildSlot(Engine::Transform* parent, int index) {
     Paint(tick, Engine::Color::white(), "orders/tick")->SetRaycastTarget(false);
     tick->SetActive(false);
     view->orderCompleteTick = tick;
+    GameObject* badge = Node("FlashSale" + std::to_string(index), slot->transform(), {0, 1}, {14, -14}, {30, 30});
+    Paint(badge, Engine::Color::white(), "orders/flash_sale")->SetRaycastTarget(false);
+    badge->SetActive(false);
+    view->_flashSellGO = badge;
     slot->SetActive(false);
     return view;
 }
 
-OrderRewardItemView* BuildRewardSlot(Engine::Transform* parent, int index) {
-    GameObject* slot = Node("Reward" + std::to_string(index), parent, {0, 0}, {190.0f + 110.0f * index, 100}, {100, 50});
+OrderRewardItemView* BuildRewardSlot(Engine::Transform* parent, const std::string& name, Engine::Vector2 anchor,
+                                     Vector2 at) {
+    GameObject* slot = Node(name, parent, anchor, at, {100, 50});
     auto* view = slot->AddComponent<OrderRewardItemView>();
     Engine::Image* picture = Paint(Node("Icon", slot->transform(), {0, 0.5f}, {22, 0}, {44, 44}), Engine::Color::white());
     picture->SetRaycastTarget(false);
@@ -73,6 +83,19 @@ OrderRewardItemView* BuildRewardSlot(Engine::Transform* parent, int index) {
     view->_rewardText = Label(Node("Amount", slot->transform(), {0, 0.5f}, {74, 0}, {56, 44}), "", 28, {}, left);
     view->HideView();
     return view;
+}
+
+// The rave reviews' smileys beside the customer: the face and "+" with their count.
+UI::RewardItemView* BuildSmiley(Engine::Transform* parent) {
+    GameObject* root = Node("SmileyReward", parent, {0, 1}, {40, -40}, {70, 40});
+    auto* widget = root->AddComponent<UI::RewardItemView>();
+    widget->_rewardImage = Paint(Node("Face", root->transform(), {0, 0.5f}, {18, 0}, {36, 36}), Engine::Color::white(),
+                                 "orders/smiley");
+    widget->_rewardImage->SetRaycastTarget(false);
+    const UI::PopupParts::LabelLook left{UI::PopupParts::kTextColour, Engine::TextAnchor::MiddleLeft, false};
+    widget->_rewardText = Label(Node("Count", root->transform(), {0, 0.5f}, {54, 0}, {40, 36}), "", 24, {}, left);
+    root->SetActive(false);
+    return widget;
 }
 
 GameObject* BuildNormalOrderView() {
@@ -93,11 +116,16 @@ GameObject* BuildNormalOrderView() {
     view->_orderReadyPlate = plate;
 
     GameObject* glow = Node("CustomerGlow", at, {0, 0.5f}, {80, 10}, {170, 170});
-    Paint(glow, kGlowColour, "orders/glow")->SetRaycastTarget(false);
+    Engine::Image* glowImage = Paint(glow, kGlowColour, "orders/glow");
+    glowImage->SetRaycastTarget(false);
     view->customerGlowAnimator = Animated(glow);
+    auto* glowGroup = glow->AddComponent<Engine::CanvasGroup>();
+    auto* highlight = glow->AddComponent<OrderCompleteHighLightAnimation>();
+    highlight->_glowImage = glowImage;
     glow->SetActive(false);
 
     GameObject* customer = Node("Customer", at, {0, 0.5f}, {80, 10}, {140, 140});
+    auto* customerGroup = customer->AddComponent<Engine::CanvasGroup>();
     view->_primaryCustomerParent = customer->transform();
     view->_secondaryCustomerParent = Node("SecondCustomer", at, {0, 0.5f}, {80, 10}, {140, 140})->transform();
 
@@ -105,7 +133,21 @@ GameObject* BuildNormalOrderView() {
 
     auto* rewards = Stretch("Rewards", at)->AddComponent<OrderRewardContainer>();
     for (int i = 0; i < OrderStripPrefabs::kRewardSlotCount; ++i)
-        rewards->_rewardViews.emplace_back(BuildRewardSlot(rewards->transform(), i));
+        rewards->_rewardViews.emplace_back(
+            BuildRewardSlot(rewards->transform(), "Reward" + std::to_string(i), {0, 0}, {190.0f + 110.0f * i, 100}));
+    // The live events' extras, along the card's top edge; each shows only while its event
+    // puts something on the order.
+    auto extra = [&](const char* name, int place) {
+        OrderRewardItemView* slot = BuildRewardSlot(rewards->transform(), name, {0, 1}, {190.0f + 110.0f * place, -115});
+        slot->gameObject()->SetActive(false);
+        return slot;
+    };
+    rewards->_dogRescueReward = extra("DogRescueReward", 0);
+    rewards->slotMachineReward = extra("SlotMachineReward", 1);
+    rewards->diceRollReward = extra("DiceRollReward", 0);
+    rewards->_msbRewardView = extra("MSBReward", 1);
+    rewards->_mineBoardRewardView = extra("MineBoardReward", 0);
+    rewards->_smileyReward = BuildSmiley(rewards->transform());
     view->_orderRewardView = rewards;
 
     GameObject* serve = Node("CompleteButton", at, {1, 0}, {-85, 40}, {150, 64});
@@ -115,6 +157,7 @@ GameObject* BuildNormalOrderView() {
     view->completeButton = button;
     view->originalServeButton = button;
     view->_goButtonAnim = Animated(serve);
+    highlight->_goButton = button;
     serve->SetActive(false);
 
     auto* complete = root->AddComponent<OrderCompleteAnimation>();
@@ -122,7 +165,41 @@ GameObject* BuildNormalOrderView() {
     complete->_orderRectTransform = rect;
     complete->orderServeAnimator = Animated(Stretch("CompleteFx", at));
     complete->_starGO = rewards->_rewardViews.front();
+    complete->_dogRescueReward = rewards->_dogRescueReward;
+    complete->slotMachineReward = rewards->slotMachineReward;
+    complete->diceRollReward = rewards->diceRollReward;
+    complete->_msbReward = rewards->_msbRewardView;
+    complete->_mineBoardReward = rewards->_mineBoardRewardView;
+    complete->_smileyReward = rewards->_smileyReward;
+    // The leaves burst where the order's reward lands on its counter.
+    GameObject* leaves = Node("LeafBurst", at, {0.5f, 0.5f}, {0, 0}, {90, 90});
+    Paint(leaves, Engine::Color::white(), "orders/leaf_burst")->SetRaycastTarget(false);
+    auto* burst = leaves->AddComponent<Engine::ParticleSystem>();
+    burst->main.loop = false;
+    burst->main.duration = 0.3f;
+    burst->main.startLifetime = 0.4f;
+    burst->main.playOnAwake = false;
+    burst->main.stopAction = Engine::ParticleSystemStopAction::Disable;
+    leaves->SetActive(false);
+    complete->_leafPSRect = leaves->transform();
+    complete->_leafPS = burst;
     view->_orderCompleteAnimation = complete;
+
+    // For a card that binds them: the three-part leaving and the icons to the gift stack.
+    auto* out = root->AddComponent<CustomerOutAnimation>();
+    out->_maincanvasGroup = group;
+    out->_mainrect = rect;
+    out->_customerCanvas = customerGroup;
+    out->_customerRect = RectOf(customer);
+    out->_glow = glowGroup;
+    auto* collect = customer->AddComponent<CustomerItemCollectAnimation>();
+    for (int i = 0; i < OrderStripPrefabs::kSlotCount; ++i) {
+        GameObject* icon = Node("CollectIcon" + std::to_string(i), at, {0, 0.5f}, {80, 10}, {60, 60});
+        Engine::Image* picture = Paint(icon, Engine::Color::white());
+        picture->SetRaycastTarget(false);
+        icon->SetActive(false);
+        collect->_items.emplace_back(picture);
+    }
     return root;
 }
 
@@ -177,6 +254,9 @@ GameOrderView* OrderStripPrefabs::Build(Engine::Transform* parent, Engine::Camer
     scroll->SetVertical(false);
     scroll->SetMovementType(Engine::ScrollRect::MovementType::Clamped);
     view->_scrollRect = scroll;
+    auto* scrolling = strip->AddComponent<OrderViewScrollController>();
+    scrolling->_scrollRect = scroll;
+    scrolling->_content = content->transform();
 
     auto* factory = strip->AddComponent<OrderViewFactory>();
     factory->parentTransform = content->transform();

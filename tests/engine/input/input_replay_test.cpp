@@ -7,6 +7,8 @@
 #include "engine/io/data_path.h"
 #include "engine/io/files.h"
 #include "engine/io/temp_data_path.h"
+#include "engine/input/input_injector.h"
+#include "engine/random/random.h"
 #include "engine/loop/time.h"
 #include "tests/engine/input/pointer_test_support.h"
 
@@ -78,7 +80,11 @@ TEST_F(InputReplayTest, AMalformedRecordingIsRefusedWhole) {
     };
     const Case cases[] = {
         {"[{\"t\": 0.1, \"type\": \"tap\", \"x\": 1, \"y\": 2}", "not valid JSON"},
-        {"{\"t\": 0.1}", "must be a JSON array"},
+        {"{\"t\": 0.1}", "the member \"t\", which takes only \"seed\" and \"events\""},
+        {"{\"seed\": 3}", "must be a JSON array"},
+        {"{\"seed\": 0.5, \"events\": []}", "\"seed\" is not a whole number"},
+        {"{\"seed\": 4294967296, \"events\": []}", "\"seed\" is not a whole number"},
+        {"\"tap\"", "must be a JSON array"},
         {"[5]", "event 0 is not an object"},
         {"[{\"type\": \"tap\", \"x\": 1, \"y\": 2}]", "event 0 has no \"t\""},
         {"[{\"t\": \"soon\", \"type\": \"tap\", \"x\": 1, \"y\": 2}]", "\"t\" that is not a finite number"},
@@ -129,6 +135,64 @@ TEST_F(InputReplayTest, EventsOutOfOrderAreSortedAndPointersDefaultToTheFirstFin
     EXPECT_EQ(events[1].type, RecordedInputEvent::Type::Up);
     EXPECT_EQ(events[2].scroll, Vector2(0, -1));
     EXPECT_DOUBLE_EQ(recording->duration(), 1.0);
+}
+
+// A session recorded as it is played (injected here, as a window would feed it) replays with
+// every event in the frame it came in, and with the random draws it had.
+TEST_F(InputReplayTest, ARecordedSessionReplaysInItsFramesWithItsDraws) {
+    GameObject* a = WorldBox("A", -2, 0);
+    GameObject* b = WorldBox("B", 2, 0);
+    Record<TapRecorder>(a, "A");
+    Record<DragRecorder>(a, "A");
+    Record<DragRecorder>(b, "B");
+    auto* poll = GameObject::Create("Poll")->AddComponent<PollRecorder>();
+    poll->journal = &journal2;
+    std::vector<float> draws;
+
+    const int startFrame = Time::frameCount();
+    InputRecorder::Start(41);
+    StepFrames(2);
+    InputInjector::Tap({340, 960});
+    draws.push_back(Random::value());
+    StepFrames(3);
+    InputInjector::PointerDown({340, 960});
+    Frame();
+    InputInjector::PointerMove({540, 960});
+    Frame();
+    InputInjector::PointerMove({740, 960});
+    InputInjector::PointerUp({740, 960});
+    InputInjector::KeyPress(KeyCode::Escape);
+    Frame();
+    draws.push_back(Random::value());
+    const InputRecording recorded = InputRecorder::Stop();
+    EXPECT_FALSE(InputRecorder::isRecording());
+    const std::vector<std::string> played = journal;
+    std::vector<std::string> polled;
+    for (const auto& line : journal2) polled.push_back(std::to_string(std::stoi(line) - startFrame) + line.substr(line.find(':')));
+    ASSERT_FALSE(played.empty());
+    EXPECT_EQ(recorded.events().size(), 8u) << "a tap is a down and an up, a key press its down and up";
+    EXPECT_EQ(recorded.seed(), 41);
+
+    std::string error;
+    auto back = InputRecording::Parse(recorded.ToJson(), error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->seed(), 41);
+    journal.clear();
+    journal2.clear();
+    Random::InitState(5);
+    StepFrames(3);
+    const int replayFrame = Time::frameCount();
+    InputReplay::Play(*back);
+    std::vector<float> replayDraws;
+    StepFrames(2);
+    replayDraws.push_back(Random::value());
+    StepFrames(6);
+    replayDraws.push_back(Random::value());
+    EXPECT_EQ(journal, played);
+    std::vector<std::string> replayPolled;
+    for (const auto& line : journal2) replayPolled.push_back(std::to_string(std::stoi(line) - replayFrame) + line.substr(line.find(':')));
+    EXPECT_EQ(replayPolled, polled);
+    EXPECT_EQ(replayDraws, draws);
 }
 
 }  // namespace
