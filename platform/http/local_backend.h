@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Platform {
 
@@ -40,6 +41,11 @@ public:
     // GET kCataloguePath + relative path: the file under the assets folder. Paths that
     // leave the folder (.., absolute, links pointing out) are refused with 403.
     static constexpr const char* kCataloguePath = "/assets/";
+    // POST, a form whose "data" is the tracker's sync payload ({"a":"sync","c":"tracker",
+    // "d":{..., "td": records joined by '^'}}): the records are kept and confirmed with
+    // {"s":true,"a":"sync","c":"tracker","d":{"sc":<records taken>,"ls":<unix seconds>}};
+    // a payload that is not one gets 400 with "s" false.
+    static constexpr const char* kTrackPath = "/track/rest";
 
     explicit LocalBackend(std::filesystem::path assetsRoot, LocalBackendBehaviour behaviour = {});
     // Stop().
@@ -59,11 +65,14 @@ public:
     std::string ConnectivityUrl() const;
     std::string TimeUrl() const;
     std::string CatalogueUrl() const;   // ends with '/'
+    std::string TrackUrl() const;
 
     void SetBehaviour(const LocalBackendBehaviour& behaviour);
     LocalBackendBehaviour Behaviour() const;
     // Requests received since the start (any path).
     size_t RequestCount() const;
+    // The tracker records taken since the start, oldest first.
+    std::vector<std::string> TrackedRecords() const;
 
 private:
     struct Impl;
