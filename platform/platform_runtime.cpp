@@ -6,6 +6,7 @@
 #include "platform/http/network_http_client.h"
 #include "platform/phone/desktop_phone_services.h"
 #include "platform/remote_config/embedded_remote_config_service.h"
+#include "platform/sdk/embedded_sdk.h"
 #include "platform/services.h"
 
 namespace Platform {
@@ -52,6 +53,7 @@ PlatformRuntime::PlatformRuntime(const Options& options) : settings_(PlatformSet
     phone.openLinksOnDesktop = options.windowed;
     Services::SetPhone(std::make_shared<DesktopPhoneServices>(phone));
     Services::SetCloud(std::make_shared<EmbeddedCloudService>(CloudOptions(settings_.Section("cloud"))));
+    Services::SetSdk(std::make_shared<Sdk::EmbeddedSdk>(Sdk::EmbeddedSdkOptions::FromJson(settings_.Section("sdk"))));
 }
 
 PlatformRuntime::~PlatformRuntime() {
