@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/loop/main_thread.h"
 #include "engine/prefs/preferences.h"
+#include "services/sdk_bridge/main_thread_executor.h"
 #include "services/sdk_bridge/sdk_manager.h"
 #include "services/sdk_bridge/track/track_text.h"
 #include "services/sdk_bridge/track/ts_sdk_tracker.h"
 
-namespace Orvyn::Mediation {
+namespace Orvyn::TessaraSdk {
 
 namespace {
 
@@ -25,7 +25,7 @@ std::mutex& SlotMutex() {
     return mutex;
 }
 
-void PostToMainThread(std::function<void()> action) { Engine::MainThread::Post(std::move(action)); }
+void PostToMainThread(std::function<void()> action) { MainThreadExecutor::RunOnMainThread(std::move(action)); }
 
 }  // namespace
 
@@ -67,4 +67,4 @@ void GameCallbacks::HandleKeyValueAnalyticsEventCall(std::string_view eventName,
     Engine::Log::Info("TessaraSDK: Kivra: GameCallbacks: HandleKeyValueAnalyticsEventCall");
 }
 
-}  // namespace Orvyn::Mediation
+}  // namespace Orvyn::TessaraSdk

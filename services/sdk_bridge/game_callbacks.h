@@ -6,7 +6,7 @@
 
 #include "services/sdk_bridge/sdk_event.h"
 
-namespace Orvyn::Mediation {
+namespace Orvyn::TessaraSdk {
 
 // The game's side of the SDK's callbacks that concern the identity, the tracking fractions
 // and the SDK's requests for key-value events. Called on the SDK's threads: what touches
@@ -33,4 +33,4 @@ private:
     std::atomic<bool> _initSucceeded{false};
 };
 
-}  // namespace Orvyn::Mediation
+}  // namespace Orvyn::TessaraSdk

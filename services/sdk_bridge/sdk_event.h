@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace Orvyn::Mediation {
+namespace Orvyn::TessaraSdk {
 
 // An event of the SDK bridge whose listeners may be added and removed from any thread: the
 // new list is built aside and swapped in with a compare-and-exchange, retried while another
@@ -55,4 +55,4 @@ private:
     std::atomic<Token> _nextToken{0};
 };
 
-}  // namespace Orvyn::Mediation
+}  // namespace Orvyn::TessaraSdk

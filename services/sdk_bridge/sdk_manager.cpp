@@ -10,12 +10,15 @@
 #include "engine/scene/game_object.h"
 #include "engine/time/clock.h"
 #include "services/sdk_bridge/game_callbacks.h"
+#include "services/sdk_bridge/main_thread_executor.h"
+#include "services/sdk_bridge/periodic_repeater.h"
+#include "services/sdk_bridge/sdk_manager_android.h"
 #include "services/sdk_bridge/sdk_seams.h"
 #include "services/sdk_bridge/track/track_text.h"
 #include "services/sdk_bridge/track/tracking_bridge.h"
 #include "services/sdk_bridge/track/ts_sdk_tracker.h"
 
-namespace Orvyn::Mediation {
+namespace Orvyn::TessaraSdk {
 
 namespace {
 
@@ -44,14 +47,16 @@ void SdkManager::OnAwake() {
         PlayerPrefs::SetString(kInstallTimeKey,
                                Engine::Culture::FormatDate(Engine::Clocks::Device().LocalNow(), kInstallTimeFormat));
     InitialiseNative();
-    SdkSeams::InitialiseExecutor();
+    MainThreadExecutor::InitialiseOnDemand();
     Track::TrackingBridge::Instance().Initialize();
-    SdkSeams::StartRepeater();
+    PeriodicRepeater::Instance().StartRepeatingTask();
     SdkSeams::InitialiseMainContent();
     StartCoroutine(ForceSendInitSDKCallback(kInitReplaySeconds));
 }
 
-void SdkManager::InitialiseNative() { SdkSeams::InitialiseNative(SdkSeams::HardCodedExperiments(), TSSDK_VERSION); }
+void SdkManager::InitialiseNative() {
+    SdkManagerAndroid::Instance().InitialiseNative(SdkSeams::HardCodedExperiments(), TSSDK_VERSION);
+}
 
 Engine::Routine SdkManager::ForceSendInitSDKCallback(double seconds) {
     co_await Engine::WaitForSecondsRealtime(seconds);
@@ -100,19 +105,19 @@ void SdkManager::ApplyInitRecord(std::string_view text) {
 }
 
 void SdkManager::OnPause() {
-    SdkSeams::StopRepeater();
+    PeriodicRepeater::Instance().StopRepeatingTask();
     Track::TrackingBridge::Instance().OnAppPause();
     SdkSeams::SavePuzzleMaster();
-    SdkSeams::NativePause();
+    SdkManagerAndroid::Instance().OnPause();
     SdkSeams::SaveMainContent();
 }
 
 void SdkManager::OnResume() {
     Track::TrackingBridge::Instance().OnAppResume();
-    SdkSeams::StartRepeater();
-    SdkSeams::NativeResume();
+    PeriodicRepeater::Instance().StartRepeatingTask();
+    SdkManagerAndroid::Instance().OnResume();
 }
 
-void SdkManager::OnDestroy() { SdkSeams::StopRepeater(); }
+void SdkManager::OnDestroy() { PeriodicRepeater::Instance().StopRepeatingTask(); }
 
-}  // namespace Orvyn::Mediation
+}  // namespace Orvyn::TessaraSdk

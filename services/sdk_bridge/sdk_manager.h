@@ -8,7 +8,7 @@
 #include "engine/routine/routine.h"
 #include "engine/scene/behaviour.h"
 
-namespace Orvyn::Mediation {
+namespace Orvyn::TessaraSdk {
 
 // The root of the game's side of the in-house SDK: starts the SDK once, keeps the identity
 // record the SDK sends back (mirrored under the "TsSdk_" keys so the next start has it
@@ -73,4 +73,4 @@ private:
     bool _awoken = false;
 };
 
-}  // namespace Orvyn::Mediation
+}  // namespace Orvyn::TessaraSdk

@@ -1,6 +1,6 @@
 #include "services/sdk_bridge/sdk_seams.h"
 
-namespace Orvyn::Mediation {
+namespace Orvyn::TessaraSdk {
 
 SdkNeighbours& SdkNeighbours::Current() {
     static SdkNeighbours neighbours;
@@ -28,13 +28,6 @@ void InitialiseMainContent() { Call(SdkNeighbours::Current().initialiseMainConte
 void SaveMainContent() { Call(SdkNeighbours::Current().saveMainContent); }
 void SavePuzzleMaster() { Call(SdkNeighbours::Current().savePuzzleMaster); }
 
-void InitialiseExecutor() {}
-void StartRepeater() {}
-void StopRepeater() {}
-void InitialiseNative(const std::string&, const std::string&) {}
-void NativePause() {}
-void NativeResume() {}
-
 }  // namespace SdkSeams
 
-}  // namespace Orvyn::Mediation
+}  // namespace Orvyn::TessaraSdk

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace Orvyn::Mediation {
+namespace Orvyn::TessaraSdk {
 
 // What the SDK root reaches of the bridge's parts that land with other work (experiments,
 // the puzzle master and main content clients). Each hook starts as a placeholder that does
@@ -27,12 +27,6 @@ void UpdateHardcodedExperimentsData(std::string_view text);
 void InitialiseMainContent();
 void SaveMainContent();
 void SavePuzzleMaster();
-void InitialiseExecutor();
-void StartRepeater();
-void StopRepeater();
-void InitialiseNative(const std::string& experiments, const std::string& version);
-void NativePause();
-void NativeResume();
 }  // namespace SdkSeams
 
-}  // namespace Orvyn::Mediation
+}  // namespace Orvyn::TessaraSdk

@@ -1,6 +1,6 @@
 #include "services/sdk_bridge/track/currency_info.h"
 
-namespace Orvyn::Mediation::Track {
+namespace Orvyn::TessaraSdk::Track {
 
 CurrencyTexts BuildCurrencyTexts(const CurrencyList& currencies) {
     CurrencyTexts texts;
@@ -22,4 +22,4 @@ std::string BuildEarnText(const CurrencyList& currencies) {
     return text;
 }
 
-}  // namespace Orvyn::Mediation::Track
+}  // namespace Orvyn::TessaraSdk::Track

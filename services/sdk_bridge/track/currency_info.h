@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace Orvyn::Mediation::Track {
+namespace Orvyn::TessaraSdk::Track {
 
 // One currency's movement in a tracked window, every value already a text.
 struct CurrencyInfo {
@@ -26,4 +26,4 @@ CurrencyTexts BuildCurrencyTexts(const CurrencyList& currencies);
 // The Earn values alone, joined by '@'.
 std::string BuildEarnText(const CurrencyList& currencies);
 
-}  // namespace Orvyn::Mediation::Track
+}  // namespace Orvyn::TessaraSdk::Track

@@ -6,7 +6,7 @@
 
 #include "services/sdk_bridge/track/currency_info.h"
 
-namespace Orvyn::Mediation::Track {
+namespace Orvyn::TessaraSdk::Track {
 
 // One level attempt: what the game and the SDK told it while the level ran, closed by the
 // tracking bridge at the level's end and kept across restarts as its record text.
@@ -55,4 +55,4 @@ public:
     std::int64_t _timestampLocal = 0;
 };
 
-}  // namespace Orvyn::Mediation::Track
+}  // namespace Orvyn::TessaraSdk::Track

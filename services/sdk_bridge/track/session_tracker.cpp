@@ -8,7 +8,7 @@
 #include "services/sdk_bridge/track/tracker_constants.h"
 #include "services/sdk_bridge/track/tracker_keys.h"
 
-namespace Orvyn::Mediation::Track {
+namespace Orvyn::TessaraSdk::Track {
 
 namespace {
 
@@ -125,4 +125,4 @@ void SessionTracker::FromTrackingString(std::string_view text) {
     }
 }
 
-}  // namespace Orvyn::Mediation::Track
+}  // namespace Orvyn::TessaraSdk::Track

@@ -6,7 +6,7 @@
 
 #include "services/sdk_bridge/track/currency_info.h"
 
-namespace Orvyn::Mediation::Track {
+namespace Orvyn::TessaraSdk::Track {
 
 // One play session, from its start to the long pause that ends it; kept across restarts as
 // its record text, since a session outlives a cold start that comes back soon enough.
@@ -52,4 +52,4 @@ public:
     std::int64_t _timestampLocal = 0;
 };
 
-}  // namespace Orvyn::Mediation::Track
+}  // namespace Orvyn::TessaraSdk::Track

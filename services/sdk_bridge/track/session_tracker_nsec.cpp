@@ -7,7 +7,7 @@
 #include "services/sdk_bridge/track/tracker_constants.h"
 #include "services/sdk_bridge/track/tracker_keys.h"
 
-namespace Orvyn::Mediation::Track {
+namespace Orvyn::TessaraSdk::Track {
 
 namespace {
 
@@ -101,4 +101,4 @@ std::string SessionTrackerNSec::ToTrackingString() const {
     }
 }
 
-}  // namespace Orvyn::Mediation::Track
+}  // namespace Orvyn::TessaraSdk::Track

@@ -7,7 +7,7 @@
 
 #include "services/sdk_bridge/track/currency_info.h"
 
-namespace Orvyn::Mediation::Track {
+namespace Orvyn::TessaraSdk::Track {
 
 // One window of about a minute of play. Its record takes the shared layout under the parent
 // "sessionNSec" but goes to the SDK's Android side with the other live records, unsampled.
@@ -65,4 +65,4 @@ private:
     std::array<std::string, kLastSlot - kFirstSlot + 1> _slots{};
 };
 
-}  // namespace Orvyn::Mediation::Track
+}  // namespace Orvyn::TessaraSdk::Track

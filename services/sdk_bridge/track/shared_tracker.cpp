@@ -6,7 +6,7 @@
 #include "services/sdk_bridge/track/track_text.h"
 #include "services/sdk_bridge/track/ts_sdk_tracker.h"
 
-namespace Orvyn::Mediation::Track {
+namespace Orvyn::TessaraSdk::Track {
 
 bool SharedTracker::SendTracking() {
     const std::int32_t userFraction = SdkManager::Instance()->UserTrackingFraction;
@@ -32,4 +32,4 @@ void SharedTracker::SanitizeFields() {
     for (std::string& s : _s) std::replace_if(s.begin(), s.end(), [](char c) { return c == ':' || c == '^'; }, '-');
 }
 
-}  // namespace Orvyn::Mediation::Track
+}  // namespace Orvyn::TessaraSdk::Track

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-namespace Orvyn::Mediation::Track {
+namespace Orvyn::TessaraSdk::Track {
 
 // The general record any feature can send: a parent name, 40 texts and 10 numbers. Sampled
 // by the user's tracking fraction against the fraction of the tracker named in S1, then
@@ -33,4 +33,4 @@ private:
     std::array<double, kNumberCount> _d{};
 };
 
-}  // namespace Orvyn::Mediation::Track
+}  // namespace Orvyn::TessaraSdk::Track

@@ -1,27 +1,18 @@
 #include "services/sdk_bridge/track/track_text.h"
 
-#include <cmath>
-
 #include "engine/culture/culture.h"
-#include "engine/time/clock.h"
-#include "engine/time/date_time.h"
-#include "engine/time/time_span.h"
+#include "services/sdk_bridge/string_parse_to_data_type.h"
+#include "services/sdk_bridge/util.h"
 
-namespace Orvyn::Mediation::Track::TrackText {
+namespace Orvyn::TessaraSdk::Track::TrackText {
 
 std::string RoundTrip(double value) { return Engine::Culture::FormatDouble(value); }
 
-std::int32_t ParseInt(std::string_view text) {
-    return Engine::Culture::ParseInt32(text, Engine::NumberStyles::Any).value_or(0);
-}
+std::int32_t ParseInt(std::string_view text) { return StringParseToDataType::ParseToInt(text); }
 
-std::int64_t ParseLong(std::string_view text) {
-    return Engine::Culture::ParseInt64(text, Engine::NumberStyles::Any).value_or(0);
-}
+std::int64_t ParseLong(std::string_view text) { return StringParseToDataType::ParseToLong(text); }
 
-double ParseDouble(std::string_view text) {
-    return Engine::Culture::ParseDouble(text, Engine::NumberStyles::Any).value_or(0.0);
-}
+double ParseDouble(std::string_view text) { return StringParseToDataType::ParseToDouble(text); }
 
 std::vector<std::string> SplitKeepEmpty(std::string_view text, char separator) {
     std::vector<std::string> parts;
@@ -52,10 +43,6 @@ std::string Join(const std::vector<std::string>& parts, char separator) {
     return joined;
 }
 
-std::int64_t NowSeconds() {
-    const std::int64_t ticks = Engine::Clocks::Device().UtcNow().Ticks() - Engine::DateTime::UnixEpochTicks;
-    const double seconds = static_cast<double>(ticks) / static_cast<double>(Engine::TimeSpan::TicksPerSecond);
-    return static_cast<std::int64_t>(std::nearbyint(seconds));
-}
+std::int64_t NowSeconds() { return Util::GetCurrentTimestamp(); }
 
-}  // namespace Orvyn::Mediation::Track::TrackText
+}  // namespace Orvyn::TessaraSdk::Track::TrackText

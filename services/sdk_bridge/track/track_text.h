@@ -5,10 +5,11 @@
 #include <string_view>
 #include <vector>
 
-namespace Orvyn::Mediation::Track {
+namespace Orvyn::TessaraSdk::Track {
 
 // The text rules every tracker record shares: numbers in the invariant culture, fields read
-// back leniently (a part that is no number is 0), times in whole Unix seconds.
+// back leniently with the bridge's parsers (a part that is no number is 0), times in whole
+// Unix seconds of the bridge's clock.
 namespace TrackText {
 
 // The shortest text that reads back to the same value, '.' as decimal point.
@@ -30,4 +31,4 @@ std::int64_t NowSeconds();
 
 }  // namespace TrackText
 
-}  // namespace Orvyn::Mediation::Track
+}  // namespace Orvyn::TessaraSdk::Track

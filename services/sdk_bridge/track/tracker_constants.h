@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace Orvyn::Mediation::Track {
+namespace Orvyn::TessaraSdk::Track {
 
 // Keys of the puzzle tracker. "Internal" keys are the SDK's own; the game sets the others.
 struct PuzzleTrackerConstants {
@@ -90,4 +90,4 @@ struct TsSdkTrackConstants {
     static constexpr std::string_view TrackMainContentGameFetch = "main_content_game_fetch";
 };
 
-}  // namespace Orvyn::Mediation::Track
+}  // namespace Orvyn::TessaraSdk::Track

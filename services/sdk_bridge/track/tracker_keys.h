@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace Orvyn::Mediation::Track {
+namespace Orvyn::TessaraSdk::Track {
 
 // How a tracker takes the value of one of its keys.
 enum class KeyRule { Set, Add, Count };
@@ -61,4 +61,4 @@ void ApplyText(Tracker& tracker, std::span<const TextKey<Tracker>> keys, std::st
         }
 }
 
-}  // namespace Orvyn::Mediation::Track
+}  // namespace Orvyn::TessaraSdk::Track

@@ -2,17 +2,20 @@
 
 #include <string>
 
-namespace Orvyn::Mediation::Track {
+#include "services/sdk_bridge/native_singleton.h"
 
-// The game's handle on the SDK's tracker controller ("com.ads.sdk.supplemental.track.
-// TrackerController"): hands it the finished live records.
+namespace Orvyn::TessaraSdk::Track {
+
+// The game's handle on the SDK's tracker controller: hands it the finished live records.
 class TrackerNativeAndroid {
 public:
-    static constexpr const char* kClassName = "com.ads.sdk.supplemental.track.TrackerController";
-
     static TrackerNativeAndroid& Instance();
     // "updateInPendingTracking" with the '^'-joined batch; a failure is logged, never thrown.
     void SendPendingTrackingsToNative(const std::string& batch);
+
+private:
+    TrackerNativeAndroid();
+    NativeSingleton _trackerController;
 };
 
-}  // namespace Orvyn::Mediation::Track
+}  // namespace Orvyn::TessaraSdk::Track

@@ -4,12 +4,13 @@
 #include "engine/culture/culture.h"
 #include "engine/prefs/preferences.h"
 #include "engine/time/clock.h"
+#include "services/sdk_bridge/periodic_repeater.h"
 #include "services/sdk_bridge/track/track_text.h"
 #include "services/sdk_bridge/track/tracker_constants.h"
 #include "services/sdk_bridge/track/tracker_native_android.h"
 #include "services/sdk_bridge/track/ts_sdk_tracker.h"
 
-namespace Orvyn::Mediation::Track {
+namespace Orvyn::TessaraSdk::Track {
 
 namespace {
 
@@ -42,6 +43,8 @@ TrackingBridge::TrackingBridge() : _appStartTime(TrackText::NowSeconds()) {}
 void TrackingBridge::Initialize() {
     if (_initialized) return;
     _initialized = true;
+    PeriodicRepeater::Instance().SetRepeatingAction(
+        [] { TrackingBridge::Instance().UpdateAndFireSessionNSecTracking(false); });
     LoadLocal();
     CheckAndCollectSessionTracking();
     TsSdkTracker::Instance()->Initialise();
@@ -222,4 +225,4 @@ void TrackingBridge::SendPending() {
     TrackerNativeAndroid::Instance().SendPendingTrackingsToNative(batch);
 }
 
-}  // namespace Orvyn::Mediation::Track
+}  // namespace Orvyn::TessaraSdk::Track

@@ -13,7 +13,7 @@
 #include "services/sdk_bridge/track/session_tracker.h"
 #include "services/sdk_bridge/track/session_tracker_nsec.h"
 
-namespace Orvyn::Mediation::Track {
+namespace Orvyn::TessaraSdk::Track {
 
 // Owns the live puzzle, session and N-second trackers, decides when a session ends, stamps
 // finished records with the session counters and hands them in '^'-joined batches to the
@@ -102,4 +102,4 @@ private:
     Engine::DateTime _lastCheckedDate;
 };
 
-}  // namespace Orvyn::Mediation::Track
+}  // namespace Orvyn::TessaraSdk::Track

@@ -15,7 +15,7 @@
 #include "services/sdk_bridge/sdk_manager.h"
 #include "services/sdk_bridge/track/track_text.h"
 
-namespace Orvyn::Mediation::Track {
+namespace Orvyn::TessaraSdk::Track {
 
 namespace {
 
@@ -251,4 +251,4 @@ void TsSdkTracker::CleanSyncedTrackings(std::int32_t count) {
     _trackingCounter = static_cast<std::int32_t>(_trackings.size());
 }
 
-}  // namespace Orvyn::Mediation::Track
+}  // namespace Orvyn::TessaraSdk::Track

@@ -18,7 +18,7 @@ class HttpOperation;
 struct HttpResponse;
 }  // namespace Platform
 
-namespace Orvyn::Mediation::Track {
+namespace Orvyn::TessaraSdk::Track {
 
 // The queue file: every pending record joined by '^', and the counter.
 struct TrackData {
@@ -108,4 +108,4 @@ private:
     std::shared_ptr<Platform::HttpOperation> _request;
 };
 
-}  // namespace Orvyn::Mediation::Track
+}  // namespace Orvyn::TessaraSdk::Track

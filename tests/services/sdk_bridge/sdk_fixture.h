@@ -10,14 +10,21 @@
 #include "engine/prefs/preferences.h"
 #include "engine/time/clock.h"
 #include "engine/time/date_time.h"
+#include "platform/sdk/embedded_sdk.h"
+#include "platform/services.h"
 #include "services/sdk_bridge/game_callbacks.h"
+#include "services/sdk_bridge/main_thread_executor.h"
+#include "services/sdk_bridge/periodic_repeater.h"
+#include "services/sdk_bridge/sdk_client_callbacks.h"
+#include "services/sdk_bridge/util.h"
 #include "services/sdk_bridge/sdk_seams.h"
 #include "services/sdk_bridge/track/tracking_bridge.h"
 #include "services/sdk_bridge/track/ts_sdk_tracker.h"
 
 // A fresh process as far as the SDK bridge goes: an empty engine and data folder, a device
-// clock at 2024-01-01 00:00 UTC (Unix 1704067200) and a bridge, dispatcher and seams of
-// their own. Restart() keeps the data folder and the clock, as a second run would.
+// clock at 2024-01-01 00:00 UTC (Unix 1704067200), a stand-in SDK of its own (InstallSdk
+// sets its options) and a bridge, dispatcher and seams of their own. Restart() keeps the
+// data folder and the clock, as a second run would.
 class SdkTest : public ::testing::Test {
 protected:
     static constexpr std::int64_t kStart = 1704067200;
@@ -27,14 +34,30 @@ protected:
     std::optional<Engine::LogCapture> log{std::in_place};
 
     void SetUp() override { FreshProcess(); }
-    void TearDown() override { FreshProcess(); }
+    void TearDown() override {
+        FreshProcess();
+        Platform::Services::SetSdk(nullptr);
+    }
+
+    std::shared_ptr<Platform::Sdk::EmbeddedSdk> sdk;
+
+    void InstallSdk(Platform::Sdk::EmbeddedSdkOptions options = {}) {
+        if (sdk) sdk->WaitIdle();
+        sdk = std::make_shared<Platform::Sdk::EmbeddedSdk>(std::move(options));
+        Platform::Services::SetSdk(sdk);
+    }
 
     void FreshProcess() {
+        if (sdk) sdk->WaitIdle();
         Engine::ResetEngine();
-        Orvyn::Mediation::Track::TrackingBridge::ResetForTesting();
-        Orvyn::Mediation::GameCallbacks::ResetForTesting();
-        Orvyn::Mediation::SdkNeighbours::Reset();
-        Orvyn::Mediation::Track::TsSdkTracker::SetEndpoint("");
+        Orvyn::TessaraSdk::MainThreadExecutor::ResetForTests();
+        Orvyn::TessaraSdk::PeriodicRepeater::Instance().ResetForTests();
+        Orvyn::TessaraSdk::Util::ResetForTests();
+        Orvyn::TessaraSdk::ISdkClientCallbacks::Set(nullptr);
+        Orvyn::TessaraSdk::Track::TrackingBridge::ResetForTesting();
+        Orvyn::TessaraSdk::GameCallbacks::ResetForTesting();
+        Orvyn::TessaraSdk::SdkNeighbours::Reset();
+        Orvyn::TessaraSdk::Track::TsSdkTracker::SetEndpoint("");
     }
 
     // What a process end and a new start of the game do: the preferences reach the disk and

@@ -10,8 +10,8 @@
 
 namespace {
 
-using namespace Orvyn::Mediation;
-using namespace Orvyn::Mediation::Track;
+using namespace Orvyn::TessaraSdk;
+using namespace Orvyn::TessaraSdk::Track;
 
 class TrackerRecordsTest : public SdkTest {};
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace Orvyn::Mediation::Track;
+using namespace Orvyn::TessaraSdk::Track;
 using Engine::PlayerPrefs;
 
 class TrackingBridgeTest : public SdkTest {

@@ -18,8 +18,8 @@
 
 namespace {
 
-using namespace Orvyn::Mediation;
-using namespace Orvyn::Mediation::Track;
+using namespace Orvyn::TessaraSdk;
+using namespace Orvyn::TessaraSdk::Track;
 using Platform::HttpResponse;
 
 std::string Records(int from, int count) {
