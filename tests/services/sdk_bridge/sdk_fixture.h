@@ -12,14 +12,7 @@
 #include "engine/time/date_time.h"
 #include "platform/sdk/embedded_sdk.h"
 #include "platform/services.h"
-#include "services/sdk_bridge/game_callbacks.h"
-#include "services/sdk_bridge/main_thread_executor.h"
-#include "services/sdk_bridge/periodic_repeater.h"
-#include "services/sdk_bridge/sdk_client_callbacks.h"
-#include "services/sdk_bridge/util.h"
-#include "services/sdk_bridge/sdk_seams.h"
-#include "services/sdk_bridge/track/tracking_bridge.h"
-#include "services/sdk_bridge/track/ts_sdk_tracker.h"
+#include "support/sdk_bridge_reset.h"
 
 // A fresh process as far as the SDK bridge goes: an empty engine and data folder, a device
 // clock at 2024-01-01 00:00 UTC (Unix 1704067200), a stand-in SDK of its own (InstallSdk
@@ -50,14 +43,7 @@ protected:
     void FreshProcess() {
         if (sdk) sdk->WaitIdle();
         Engine::ResetEngine();
-        Orvyn::TessaraSdk::MainThreadExecutor::ResetForTests();
-        Orvyn::TessaraSdk::PeriodicRepeater::Instance().ResetForTests();
-        Orvyn::TessaraSdk::Util::ResetForTests();
-        Orvyn::TessaraSdk::ISdkClientCallbacks::Set(nullptr);
-        Orvyn::TessaraSdk::Track::TrackingBridge::ResetForTesting();
-        Orvyn::TessaraSdk::GameCallbacks::ResetForTesting();
-        Orvyn::TessaraSdk::SdkNeighbours::Reset();
-        Orvyn::TessaraSdk::Track::TsSdkTracker::SetEndpoint("");
+        ResetSdkBridge();
     }
 
     // What a process end and a new start of the game do: the preferences reach the disk and
