@@ -39,8 +39,6 @@ public:
 
 private:
     std::tuple<
-        // content
-        PlaceholderLongOrderManager,
         // remote services
         PlaceholderRemoteServices,
         // analytics

@@ -75,8 +75,11 @@ OrderRewardItemView* BuildRewardSlot(Engine::Transform* parent, int index) {
     return view;
 }
 
-GameObject* BuildNormalOrderView() {
-    GameObject* root = GameObject::CreateWith<Engine::RectTransform>("NormalOrderView");
+}  // namespace
+
+OrderStripPrefabs::CardParts OrderStripPrefabs::BuildCard(const char* name,
+                                                          BaseOrderView* (*addView)(Engine::GameObject*)) {
+    GameObject* root = GameObject::CreateWith<Engine::RectTransform>(name);
     Engine::RectTransform* rect = RectOf(root);
     rect->SetSizeDelta(kCardSize);
     rect->SetPivot({0, 0.5f});
@@ -84,13 +87,12 @@ GameObject* BuildNormalOrderView() {
     rect->SetAnchorMax({0, 0.5f});
     auto* group = root->AddComponent<Engine::CanvasGroup>();
     Paint(root, kCardColour);
-    auto* view = root->AddComponent<NormalOrderView>();
+    BaseOrderView* view = addView(root);
     Engine::Transform* at = root->transform();
 
     GameObject* plate = Node("ReadyPlate", at, {0, 0}, {80, 30}, {140, 30});
     Paint(plate, kPlateColour)->SetRaycastTarget(false);
     plate->SetActive(false);
-    view->_orderReadyPlate = plate;
 
     GameObject* glow = Node("CustomerGlow", at, {0, 0.5f}, {80, 10}, {170, 170});
     Paint(glow, kGlowColour, "orders/glow")->SetRaycastTarget(false);
@@ -106,7 +108,6 @@ GameObject* BuildNormalOrderView() {
     auto* rewards = Stretch("Rewards", at)->AddComponent<OrderRewardContainer>();
     for (int i = 0; i < OrderStripPrefabs::kRewardSlotCount; ++i)
         rewards->_rewardViews.emplace_back(BuildRewardSlot(rewards->transform(), i));
-    view->_orderRewardView = rewards;
 
     GameObject* serve = Node("CompleteButton", at, {1, 0}, {-85, 40}, {150, 64});
     Paint(serve, kServeColour);
@@ -122,8 +123,19 @@ GameObject* BuildNormalOrderView() {
     complete->_orderRectTransform = rect;
     complete->orderServeAnimator = Animated(Stretch("CompleteFx", at));
     complete->_starGO = rewards->_rewardViews.front();
-    view->_orderCompleteAnimation = complete;
-    return root;
+    return {root, plate, rewards, complete};
+}
+
+namespace {
+
+GameObject* BuildNormalOrderView() {
+    const OrderStripPrefabs::CardParts card = OrderStripPrefabs::BuildCard(
+        "NormalOrderView", [](GameObject* root) -> BaseOrderView* { return root->AddComponent<NormalOrderView>(); });
+    auto* view = card.root->GetComponent<NormalOrderView>();
+    view->_orderReadyPlate = card.readyPlate;
+    view->_orderRewardView = card.rewards;
+    view->_orderCompleteAnimation = card.complete;
+    return card.root;
 }
 
 }  // namespace
