@@ -48,7 +48,7 @@ GameObject* BuildLongOrderView() {
     if (auto* image = card.root->GetComponent<Engine::Image>()) image->SetColor(kLongOrderTint);
     // The card shows no reward row; its button opens the preview of what the story pays.
     card.rewards->gameObject()->SetActive(false);
-    GameObject* preview = Node("RewardPreviewButton", card.root->transform(), {0, 0}, {230, 40}, {110, 50});
+    GameObject* preview = Node("RewardPreviewButton", card.root->transform(), {0, 1}, {60, -25}, {100, 40});
     Paint(preview, kPreviewColour);
     Label(Stretch("Label", preview->transform()), "Rewards", 24);
     UI::PopupParts::Clickable(preview, view, &LongOrderView::OnRewardPreviewClick);

@@ -10,6 +10,7 @@
 #include "content/orders/views/base_order_view.h"
 #include "content/orders/views/game_order_view.h"
 #include "persistence/rewards/reward_data_manager.h"
+#include "ui/reward_popup/reward_collection_popup.h"
 
 namespace BoardWalk {
 
@@ -48,18 +49,29 @@ protected:
         Restart();
         ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
         Seconds(2);
+        ClaimTheWelcomeBackGift();
         OpenTheBoard();
+    }
+    // A player back after days away is greeted on the map by a gift to claim first.
+    void ClaimTheWelcomeBackGift() {
+        auto* popup = game->FindObjectFromLibrary<Orvyn::UI::RewardCollectionPopup>();
+        if (!popup || !popup->gameObject()->activeInHierarchy()) return;
+        TapOn(ButtonUnder(popup, "TapToClaim"), kDt);
+        ASSERT_TRUE(StepUntil([&] { return !popup->gameObject()->activeInHierarchy(); }, 5.0));
+        Seconds(2);
     }
 
     Orvyn::CoreGame::GameOrderView* Strip() const { return game->FindObjectFromLibrary<Orvyn::CoreGame::GameOrderView>(); }
     // The ids of the strip's cards that start with the prefix.
     std::vector<std::string> Cards(const std::string& prefix) const {
         std::vector<std::string> ids;
+        if (!Strip()) return ids;
         for (const auto& view : Strip()->GetOrderViews())
             if (view && view->order && view->order->OrderId().rfind(prefix, 0) == 0) ids.push_back(view->order->OrderId());
         return ids;
     }
     Orvyn::CoreGame::BaseOrderView* ReadyCard(const std::string& prefix) const {
+        if (!Strip()) return nullptr;
         for (const auto& view : Strip()->GetOrderViews())
             if (view && view->order && view->order->OrderId().rfind(prefix, 0) == 0 && view->completeButton &&
                 view->completeButton->gameObject()->activeInHierarchy())

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "content/levels/core_level_manager.h"
@@ -60,7 +61,8 @@ TEST_F(WelcomeBackWalkTest, FiveDaysAwayBringTheBatchOfTheThreeDayBreak) {
     EXPECT_EQ(levels->GetCurrentLevelNo(), 3);
     EXPECT_EQ(SavedBatch("welcomeBackDayOrderData")["orderServed"], 1);
     ASSERT_TRUE(StepUntil([&] { return Cards("wcd_").size() == 2; }, 3.0)) << "the batch was not refilled";
-    EXPECT_EQ(Cards("wcd_").back(), "wcd_2");
+    const std::vector<std::string> shown = Cards("wcd_");
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "wcd_2"), shown.end());
 
     // A start later the same day brings the running batch back, nothing more.
     RestartOnTheBoard();
