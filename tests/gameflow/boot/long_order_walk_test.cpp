@@ -37,18 +37,18 @@ protected:
         return record ? *record : nlohmann::json();
     }
     // Any item of the long order's two chains on the board.
-    bool AnyTeaOnTheBoard() const {
+    bool AnyCakeOnTheBoard() const {
         for (std::int32_t row = 0; row < 10; ++row)
             for (std::int32_t column = 0; column < 10; ++column)
-                if (Board()->GetSellByRowAndColumn(row, column) && IdAt(row, column).find("Tea") != std::string::npos)
+                if (Board()->GetSellByRowAndColumn(row, column) && (IdAt(row, column).find("Dessert") != std::string::npos || IdAt(row, column).find("Cabinet") != std::string::npos))
                     return true;
         return false;
     }
-    bool TeaKettleInTheGiftQueue() const {
+    bool CabinetInTheGiftQueue() const {
         const auto* gifts = Find<Orvyn::Persistence::CharacterDataHandler>();
         if (!gifts) return false;
         for (const std::string& id : gifts->GetGiftRewardList())
-            if (id == "1_TeaKettle") return true;
+            if (id == "1_Cabinet") return true;
         return false;
     }
 };
@@ -56,8 +56,8 @@ protected:
 }  // namespace
 
 TEST_F(LongOrderWalkTest, InvitationAcceptedOnTheMapIsServedOnTheBoardAfterARestart) {
-    // The order asks for a pot and a cup of tea; a tea leaf lies beside them.
-    SaveBoard(10, {{30, "3_Tea"}, {31, "2_Tea"}, {32, "1_Tea"}, {33, "1_Pizza"}, {34, "1_Pizza"}});
+    // The order asks for a layer cake and a slice of cake; a cupcake lies beside them.
+    SaveBoard(10, {{30, "3_Dessert"}, {31, "2_Dessert"}, {32, "1_Dessert"}, {33, "1_Pizza"}, {34, "1_Pizza"}});
     BootToTheMap();
     EXPECT_TRUE(IconShown()) << "the invitation waits on the map";
     EXPECT_EQ(SavedChain()["currentOrderIndex"], 0);
@@ -72,23 +72,23 @@ TEST_F(LongOrderWalkTest, InvitationAcceptedOnTheMapIsServedOnTheBoardAfterARest
     ASSERT_TRUE(StepUntil([&] { return Shown<OrderRequestAcceptedView>(); }, 3.0));
     EXPECT_TRUE(SavedChain()["isRequestAccepted"].get<bool>());
     EXPECT_FALSE(IconShown());
-    EXPECT_TRUE(TeaKettleInTheGiftQueue()) << "accepting hands over the kettle";
+    EXPECT_TRUE(CabinetInTheGiftQueue()) << "accepting hands over the cabinet";
 
     // Its go button takes the player to the board, where the card waits.
     Seconds(1);
     Click(ButtonUnder(Find<OrderRequestAcceptedView>(), "LetsGoButton"), kDt);
     ASSERT_TRUE(StepUntil([&] { return Board() && Drawn("MapButton"); }, 6.0)) << "the board did not open";
     Seconds(1);
-    EXPECT_EQ(Cards("long_"), std::vector<std::string>{"long_tea"});
+    EXPECT_EQ(Cards("long_"), std::vector<std::string>{"long_cake"});
 
     // A new process: the accepted order is read back and its card shows again.
     RestartOnTheBoard();
     EXPECT_FALSE(IconShown());
-    ASSERT_EQ(Cards("long_"), std::vector<std::string>{"long_tea"});
+    ASSERT_EQ(Cards("long_"), std::vector<std::string>{"long_cake"});
     const long coins = Reward("Coin");
     const long gems = Reward("Gem");
     Engine::Ref<BaseOrderView> card(ReadyCard("long_"));
-    ASSERT_TRUE(card) << "the card is not ready with the pot and the cup on the board";
+    ASSERT_TRUE(card) << "the card is not ready with both cakes on the board";
     Click(card->completeButton.get(), kDt);
     ASSERT_TRUE(StepUntil([&] { return Shown<OrderCompletedView>(); }, 3.0)) << "no completion popup";
     Seconds(1);
@@ -103,8 +103,8 @@ TEST_F(LongOrderWalkTest, InvitationAcceptedOnTheMapIsServedOnTheBoardAfterARest
 
     EXPECT_EQ(Reward("Coin"), coins + 150);
     EXPECT_EQ(Reward("Gem"), gems + 10);
-    EXPECT_FALSE(AnyTeaOnTheBoard()) << "the order's chains stay on the board";
-    EXPECT_FALSE(TeaKettleInTheGiftQueue()) << "the kettle stays in the gift queue";
+    EXPECT_FALSE(AnyCakeOnTheBoard()) << "the order's chains stay on the board";
+    EXPECT_FALSE(CabinetInTheGiftQueue()) << "the cabinet stays in the gift queue";
     EXPECT_EQ(IdAt(3, 3), "1_Pizza");
     const nlohmann::json chain = SavedChain();
     EXPECT_EQ(chain["servedOrderIndex"], 0);
