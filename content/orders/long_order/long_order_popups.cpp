@@ -30,10 +30,12 @@ constexpr float kCustomerScale = 1.3f;
 
 LongOrderManager* Manager() { return CustomBehaviour::FindOneInLibrary<LongOrderManager>(); }
 
+// Nothing in the game opens a popup while no long order is current; opened all the same, it
+// shows without an order and its buttons only close it.
 const LongOrderConfigData* CurrentOrder(const char* popup) {
     const LongOrderManager* manager = Manager();
     const LongOrderConfigData* current = manager ? manager->CurrentOrderData() : nullptr;
-    if (!current) Engine::Log::Warning(std::string(popup) + ": no long order is current; the popup stays closed");
+    if (!current) Engine::Log::Warning(std::string(popup) + ": no long order is current; the popup shows none");
     return current;
 }
 
@@ -97,10 +99,9 @@ void OrderInviteIcon::OnClick() {
 
 void OrderRequestStartView::ShowView() {
     const LongOrderConfigData* current = CurrentOrder("OrderRequestStartView");
-    if (!current) return;
-    SetTerm(orderRequestText.get(), current->orderRequestText);
+    if (current) SetTerm(orderRequestText.get(), current->orderRequestText);
     UI::BaseView::ShowView();
-    SetCharacter();
+    if (current) SetCharacter();
 }
 
 void OrderRequestStartView::SetCharacter() {
@@ -141,11 +142,13 @@ void OrderRequestStartView::OnConversationEnd() {
 
 void OrderRequestAcceptedView::ShowView() {
     const LongOrderConfigData* current = CurrentOrder("OrderRequestAcceptedView");
-    if (!current) return;
-    SetCharacter();
-    SetOrderItems();
-    SetRewardItemViews();
+    if (current) {
+        SetCharacter();
+        SetOrderItems();
+        SetRewardItemViews();
+    }
     UI::BaseView::ShowView();
+    if (!current) return;
     if (auto* tutorials = FindOne<ITutorialManager>()) tutorials->ActiveTutorial(TutorialType::LongOrder1);
 }
 
@@ -182,7 +185,8 @@ void OrderRequestAcceptedView::SetRewardItemViews() {
 
 void OrderRequestAcceptedView::OnLetsGoClick() {
     const auto* mode = FindOne<UI::IPlayModeSource>();
-    if (mode && mode->IsInMeta()) isPopupHideFromMetaButton = true;
+    const LongOrderManager* manager = Manager();
+    if (mode && mode->IsInMeta() && manager && manager->CurrentOrderData()) isPopupHideFromMetaButton = true;
     HideView();
 }
 
@@ -201,10 +205,10 @@ void OrderRequestAcceptedView::AfterHideFxComplete() {
 // ---- Reward preview ----
 
 void OrderRewardPreviewView::ShowView() {
-    const LongOrderConfigData* current = CurrentOrder("OrderRewardPreviewView");
-    if (!current) return;
-    SetTerm(rewardPreviewText.get(), current->orderRewardText);
-    FillRewardWidgets(rewardItemViews, current->orderData.rewardDatas);
+    if (const LongOrderConfigData* current = CurrentOrder("OrderRewardPreviewView")) {
+        SetTerm(rewardPreviewText.get(), current->orderRewardText);
+        FillRewardWidgets(rewardItemViews, current->orderData.rewardDatas);
+    }
     UI::BaseView::ShowView();
 }
 
@@ -216,15 +220,11 @@ void OrderCompletedView::ShowView(NeighbourAction serveOrder) {
 }
 
 void OrderCompletedView::ShowView() {
-    const LongOrderConfigData* current = CurrentOrder("OrderCompletedView");
-    if (!current) {
-        // The serve must still end.
-        CompleteAtOnce(std::exchange(_serveOrder, nullptr));
-        return;
-    }
     if (collectButton) collectButton->SetInteractable(true);
-    SetTerm(orderCompleteText.get(), current->orderCompleteText);
-    FillRewardWidgets(rewardItemViews, current->orderData.rewardDatas);
+    if (const LongOrderConfigData* current = CurrentOrder("OrderCompletedView")) {
+        SetTerm(orderCompleteText.get(), current->orderCompleteText);
+        FillRewardWidgets(rewardItemViews, current->orderData.rewardDatas);
+    }
     UI::BaseView::ShowView();
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/helpers/popup_parts.h"
+#include "ui/views/view_catalogue.h"
 
 namespace Orvyn::CoreGame {
 
@@ -66,7 +67,9 @@ Engine::Text* BodyText(Engine::Transform* panel, float y) {
     return Label(text, "", 36, " ");
 }
 
-OrderRequestStartView* BuildRequest(Engine::Transform* parent, int canvasOrder) {
+}  // namespace
+
+OrderRequestStartView* LongOrderPrefabs::BuildRequest(Engine::Transform* parent, int canvasOrder) {
     auto* view = PopupRoot<OrderRequestStartView>("OrderRequestStartView", parent, canvasOrder);
     GameObject* panel = UI::PopupParts::PopupFrame(view->gameObject(), {820, 820}, "A special request");
     view->charecterParentTransform = Node("Customer", panel->transform(), {0.5f, 0.5f}, {0, 120}, {220, 220})->transform();
@@ -76,7 +79,7 @@ OrderRequestStartView* BuildRequest(Engine::Transform* parent, int canvasOrder) 
     return view;
 }
 
-OrderRequestAcceptedView* BuildAccepted(Engine::Transform* parent, int canvasOrder) {
+OrderRequestAcceptedView* LongOrderPrefabs::BuildAccepted(Engine::Transform* parent, int canvasOrder) {
     auto* view = PopupRoot<OrderRequestAcceptedView>("OrderRequestAcceptedView", parent, canvasOrder);
     GameObject* panel = UI::PopupParts::PopupFrame(view->gameObject(), {860, 980}, "Order accepted");
     view->charecterParentTransform = Node("Customer", panel->transform(), {0.5f, 0.5f}, {0, 230}, {200, 200})->transform();
@@ -92,7 +95,7 @@ OrderRequestAcceptedView* BuildAccepted(Engine::Transform* parent, int canvasOrd
     return view;
 }
 
-OrderRewardPreviewView* BuildPreview(Engine::Transform* parent, int canvasOrder) {
+OrderRewardPreviewView* LongOrderPrefabs::BuildPreview(Engine::Transform* parent, int canvasOrder) {
     auto* view = PopupRoot<OrderRewardPreviewView>("OrderRewardPreviewView", parent, canvasOrder);
     GameObject* panel = UI::PopupParts::PopupFrame(view->gameObject(), {820, 640}, "Rewards");
     view->rewardPreviewText = BodyText(panel->transform(), 120);
@@ -102,7 +105,7 @@ OrderRewardPreviewView* BuildPreview(Engine::Transform* parent, int canvasOrder)
     return view;
 }
 
-OrderCompletedView* BuildCompleted(Engine::Transform* parent, int canvasOrder) {
+OrderCompletedView* LongOrderPrefabs::BuildCompleted(Engine::Transform* parent, int canvasOrder) {
     auto* view = PopupRoot<OrderCompletedView>("OrderCompletedView", parent, canvasOrder);
     GameObject* panel = UI::PopupParts::PopupFrame(view->gameObject(), {820, 700}, "Order complete");
     view->orderCompleteText = BodyText(panel->transform(), 130);
@@ -113,7 +116,7 @@ OrderCompletedView* BuildCompleted(Engine::Transform* parent, int canvasOrder) {
     return view;
 }
 
-LongOrderServeAnimationView* BuildServeAnimation(Engine::Transform* parent, int canvasOrder) {
+LongOrderServeAnimationView* LongOrderPrefabs::BuildServeAnimation(Engine::Transform* parent, int canvasOrder) {
     auto* view = PopupRoot<LongOrderServeAnimationView>("LongOrderServeAnimationView", parent, canvasOrder);
     Paint(view->gameObject(), UI::PopupParts::kShadeColour);
     for (int i = 0; i < LongOrderPrefabs::kOrderItemImages; ++i) {
@@ -126,8 +129,12 @@ LongOrderServeAnimationView* BuildServeAnimation(Engine::Transform* parent, int 
     GameObject* button = LabelledButton("ContinueButton", view->transform(), {0, -500}, {320, 100}, "Continue", view,
                                         &LongOrderServeAnimationView::OnClick);
     view->button = button->GetComponent<Engine::Button>();
+    // Usable only once the served items have gathered.
+    view->button->SetInteractable(false);
     return view;
 }
+
+namespace {
 
 OrderInviteIcon* BuildIcon(Engine::Transform* parent) {
     GameObject* root = Node("OrderInviteIcon", parent, {0, 0.5f}, {110, 260}, {170, 170});
@@ -142,6 +149,37 @@ OrderInviteIcon* BuildIcon(Engine::Transform* parent) {
     root->SetActive(false);
     return icon;
 }
+
+// Where the catalogue builds a popup alone: the order of the scene's popup canvas.
+constexpr int kCatalogueCanvasOrder = 41;
+
+using UI::ViewCatalogue;
+
+[[maybe_unused]] const bool kCatalogued[] = {
+    ViewCatalogue::Add(
+        "LongOrder/OrderRequestStartView",
+        [](Engine::Transform* parent) { return LongOrderPrefabs::BuildRequest(parent, kCatalogueCanvasOrder); },
+        {{"charecterParentTransform", &OrderRequestStartView::charecterParentTransform},
+         {"orderRequestText", &OrderRequestStartView::orderRequestText}}),
+    ViewCatalogue::Add(
+        "LongOrder/OrderRequestAcceptedView",
+        [](Engine::Transform* parent) { return LongOrderPrefabs::BuildAccepted(parent, kCatalogueCanvasOrder); },
+        {{"charecterParentTransform", &OrderRequestAcceptedView::charecterParentTransform}},
+        ViewCatalogue::BackKey::Ignored),
+    ViewCatalogue::Add(
+        "LongOrder/OrderRewardPreviewView",
+        [](Engine::Transform* parent) { return LongOrderPrefabs::BuildPreview(parent, kCatalogueCanvasOrder); },
+        {{"rewardPreviewText", &OrderRewardPreviewView::rewardPreviewText}}),
+    ViewCatalogue::Add(
+        "LongOrder/OrderCompletedView",
+        [](Engine::Transform* parent) { return LongOrderPrefabs::BuildCompleted(parent, kCatalogueCanvasOrder); },
+        {{"collectButton", &OrderCompletedView::collectButton}, {"orderCompleteText", &OrderCompletedView::orderCompleteText}},
+        ViewCatalogue::BackKey::Ignored),
+    ViewCatalogue::Add(
+        "LongOrder/LongOrderServeAnimationView",
+        [](Engine::Transform* parent) { return LongOrderPrefabs::BuildServeAnimation(parent, kCatalogueCanvasOrder); },
+        {{"button", &LongOrderServeAnimationView::button}}, ViewCatalogue::BackKey::Ignored),
+};
 
 }  // namespace
 

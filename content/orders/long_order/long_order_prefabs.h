@@ -8,6 +8,11 @@ class Transform;
 namespace Orvyn::CoreGame {
 
 class LongOrderManager;
+class LongOrderServeAnimationView;
+class OrderCompletedView;
+class OrderRequestAcceptedView;
+class OrderRequestStartView;
+class OrderRewardPreviewView;
 
 // The long-order story's faces: the invite icon on the map screen and, on the popup canvas,
 // the request, accepted, reward preview, completion and serve animation popups.
@@ -20,6 +25,13 @@ struct LongOrderPrefabs {
     // manager.
     static void Build(LongOrderManager& manager, Engine::Transform* canvas, int canvasOrder,
                       Engine::Transform* iconParent);
+
+    // Each popup alone, inactive, on its own canvas of `canvasOrder` under `parent`.
+    static OrderRequestStartView* BuildRequest(Engine::Transform* parent, int canvasOrder);
+    static OrderRequestAcceptedView* BuildAccepted(Engine::Transform* parent, int canvasOrder);
+    static OrderRewardPreviewView* BuildPreview(Engine::Transform* parent, int canvasOrder);
+    static OrderCompletedView* BuildCompleted(Engine::Transform* parent, int canvasOrder);
+    static LongOrderServeAnimationView* BuildServeAnimation(Engine::Transform* parent, int canvasOrder);
 };
 
 }  // namespace Orvyn::CoreGame

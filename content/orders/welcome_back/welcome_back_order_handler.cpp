@@ -1,7 +1,6 @@
 #include "content/orders/welcome_back/welcome_back_order_handler.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 
 #include "board/grid/board_item_data_handler.h"
@@ -9,6 +8,7 @@
 #include "board/grid/servable_item_handler.h"
 #include "board/guidance/discovery_handler.h"
 #include "content/orders/customers/customer_data_so.h"
+#include "content/orders/welcome_back/welcome_back_item_choice.h"
 #include "engine/core/log.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "foundation/conditions/i_core_game_level_source.h"
@@ -176,17 +176,15 @@ std::vector<OrderPlayerData> WelcomeBackOrderHandler::GetOrderWithServableItem(s
                                                                                std::vector<std::string>& candidates) {
     std::vector<OrderPlayerData> made;
     for (std::int32_t n = 0; n < count; ++n) {
-        std::vector<std::string> items;
-        if (GetOrderServeType() == OrderServeType::InstantServe) {
-            items = GetUniqueRandomItemsForOrder(orderDataSO->GetRandomItemCountForInstantServeOrder(Random()), candidates);
-        } else {
-            const std::int32_t wanted = orderDataSO->GetRandomItemCountForEasyServeOrder(Random());
-            items = GetUniqueRandomItemsForOrder(static_cast<std::int32_t>(std::ceil(wanted * 0.5)), candidates);
-            const std::vector<std::string> easy =
-                FilterEligibleItemsForNewOrders(GetAllEligibleItemsForOrder(orderDataSO->itemLevelsForEasyServeOrders));
-            for (auto extra = static_cast<std::int32_t>(items.size()); extra < wanted && !easy.empty(); ++extra)
-                items.push_back(easy[static_cast<std::size_t>(Random().Range(0, static_cast<int>(easy.size())))]);
-        }
+        const OrderServeType type = GetOrderServeType();
+        const std::int32_t itemCount = type == OrderServeType::InstantServe
+                                           ? orderDataSO->GetRandomItemCountForInstantServeOrder(Random())
+                                           : orderDataSO->GetRandomItemCountForEasyServeOrder(Random());
+        const std::vector<std::string> easy =
+            type == OrderServeType::InstantServe
+                ? std::vector<std::string>{}
+                : FilterEligibleItemsForNewOrders(GetAllEligibleItemsForOrder(orderDataSO->itemLevelsForEasyServeOrders));
+        std::vector<std::string> items = WelcomeBackItemChoice::PickOrderItems(type, itemCount, candidates, easy, Random());
         if (items.empty()) continue;
         made.push_back(CreateOrderData(std::move(items)));
         made.back().customerType = GetRandomCharacter();
@@ -205,17 +203,6 @@ std::vector<OrderPlayerData> WelcomeBackOrderHandler::GetOrderWithSourceItem(std
         made.back().customerType = GetRandomCharacter();
     }
     return made;
-}
-
-std::vector<std::string> WelcomeBackOrderHandler::GetUniqueRandomItemsForOrder(std::int32_t count,
-                                                                               std::vector<std::string>& candidates) {
-    std::vector<std::string> picked;
-    while (static_cast<std::int32_t>(picked.size()) < count && !candidates.empty()) {
-        const auto at = static_cast<std::size_t>(Random().Range(0, static_cast<int>(candidates.size())));
-        picked.push_back(candidates[at]);
-        candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(at));
-    }
-    return picked;
 }
 
 OrderPlayerData WelcomeBackOrderHandler::CreateOrderData(std::vector<std::string> items) {

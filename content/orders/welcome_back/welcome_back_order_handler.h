@@ -74,7 +74,6 @@ private:
     std::vector<std::string> GetAllEligibleItemsForOrder(const std::vector<std::int32_t>& levels) const;
     std::vector<OrderPlayerData> GetOrderWithServableItem(std::int32_t count, std::vector<std::string>& candidates);
     std::vector<OrderPlayerData> GetOrderWithSourceItem(std::int32_t count, const std::vector<std::string>& items);
-    std::vector<std::string> GetUniqueRandomItemsForOrder(std::int32_t count, std::vector<std::string>& candidates);
     OrderPlayerData CreateOrderData(std::vector<std::string> items);
     std::int32_t GetRandomCharacter();
     void PayServe(const BaseOrder& order) const;
