@@ -75,11 +75,8 @@ OrderRewardItemView* BuildRewardSlot(Engine::Transform* parent, int index) {
     return view;
 }
 
-}  // namespace
-
-OrderStripPrefabs::CardParts OrderStripPrefabs::BuildCard(const char* name,
-                                                          BaseOrderView* (*addView)(Engine::GameObject*)) {
-    GameObject* root = GameObject::CreateWith<Engine::RectTransform>(name);
+GameObject* BuildNormalOrderView() {
+    GameObject* root = GameObject::CreateWith<Engine::RectTransform>("NormalOrderView");
     Engine::RectTransform* rect = RectOf(root);
     rect->SetSizeDelta(kCardSize);
     rect->SetPivot({0, 0.5f});
@@ -87,12 +84,13 @@ OrderStripPrefabs::CardParts OrderStripPrefabs::BuildCard(const char* name,
     rect->SetAnchorMax({0, 0.5f});
     auto* group = root->AddComponent<Engine::CanvasGroup>();
     Paint(root, kCardColour);
-    BaseOrderView* view = addView(root);
+    auto* view = root->AddComponent<NormalOrderView>();
     Engine::Transform* at = root->transform();
 
     GameObject* plate = Node("ReadyPlate", at, {0, 0}, {80, 30}, {140, 30});
     Paint(plate, kPlateColour)->SetRaycastTarget(false);
     plate->SetActive(false);
+    view->_orderReadyPlate = plate;
 
     GameObject* glow = Node("CustomerGlow", at, {0, 0.5f}, {80, 10}, {170, 170});
     Paint(glow, kGlowColour, "orders/glow")->SetRaycastTarget(false);
@@ -108,6 +106,7 @@ OrderStripPrefabs::CardParts OrderStripPrefabs::BuildCard(const char* name,
     auto* rewards = Stretch("Rewards", at)->AddComponent<OrderRewardContainer>();
     for (int i = 0; i < OrderStripPrefabs::kRewardSlotCount; ++i)
         rewards->_rewardViews.emplace_back(BuildRewardSlot(rewards->transform(), i));
+    view->_orderRewardView = rewards;
 
     GameObject* serve = Node("CompleteButton", at, {1, 0}, {-85, 40}, {150, 64});
     Paint(serve, kServeColour);
@@ -123,19 +122,8 @@ OrderStripPrefabs::CardParts OrderStripPrefabs::BuildCard(const char* name,
     complete->_orderRectTransform = rect;
     complete->orderServeAnimator = Animated(Stretch("CompleteFx", at));
     complete->_starGO = rewards->_rewardViews.front();
-    return {root, plate, rewards, complete};
-}
-
-namespace {
-
-GameObject* BuildNormalOrderView() {
-    const OrderStripPrefabs::CardParts card = OrderStripPrefabs::BuildCard(
-        "NormalOrderView", [](GameObject* root) -> BaseOrderView* { return root->AddComponent<NormalOrderView>(); });
-    auto* view = card.root->GetComponent<NormalOrderView>();
-    view->_orderReadyPlate = card.readyPlate;
-    view->_orderRewardView = card.rewards;
-    view->_orderCompleteAnimation = card.complete;
-    return card.root;
+    view->_orderCompleteAnimation = complete;
+    return root;
 }
 
 }  // namespace

@@ -2,17 +2,13 @@
 
 namespace Engine {
 class Camera;
-class GameObject;
 class Transform;
 }  // namespace Engine
 
 namespace Orvyn::CoreGame {
 
-class BaseOrderView;
 class GameOrderView;
-class OrderCompleteAnimation;
 class OrderItemServeAnimation;
-class OrderRewardContainer;
 
 // The order strip of the merge board and the card template of the level's orders.
 struct OrderStripPrefabs {
@@ -23,17 +19,6 @@ struct OrderStripPrefabs {
     // Below the home screen's top bar, in its canvas units.
     static constexpr float kTopBarHeight = 180;
     static constexpr float kStripHeight = 280;
-
-    // A card with the parts every kind of card shows (customer, slots, rewards, serve button,
-    // completion effect) around the view `addView` puts on its root; the kind's own view
-    // takes the parts it uses.
-    struct CardParts {
-        Engine::GameObject* root = nullptr;
-        Engine::GameObject* readyPlate = nullptr;
-        OrderRewardContainer* rewards = nullptr;
-        OrderCompleteAnimation* complete = nullptr;
-    };
-    static CardParts BuildCard(const char* name, BaseOrderView* (*addView)(Engine::GameObject*));
 
     // Registers the card template (once).
     static void Register();

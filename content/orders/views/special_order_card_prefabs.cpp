@@ -3,9 +3,11 @@
 #include "content/orders/animations/order_complete_animation.h"
 #include "content/orders/views/game_order_view.h"
 #include "content/orders/views/long_order_view.h"
+#include "content/orders/views/normal_order_view.h"
 #include "content/orders/views/order_strip_prefabs.h"
 #include "content/orders/views/order_view_factory.h"
 #include "content/orders/views/welcome_back_order_view.h"
+#include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/prefab.h"
 #include "ui/helpers/popup_parts.h"
@@ -25,34 +27,60 @@ const Engine::Color kWelcomeBackTint{0.86f, 0.95f, 1.0f, 1.0f};
 const Engine::Color kLongOrderTint{1.0f, 0.90f, 0.95f, 1.0f};
 const Engine::Color kPreviewColour{0.85f, 0.62f, 0.30f, 1.0f};
 
+// The level orders' card with the view of another kind in its place: the kinds share every
+// part of the card, so they keep looking alike whatever the level's card gains. The level
+// card's buttons call a view that is gone from then on; the serve button gets the new one.
+template <class View>
+View* CardWithView(const char* name, const Engine::Color& tint) {
+    OrderStripPrefabs::Register();
+    GameObject* root = Engine::Instantiate(Engine::Prefabs::Get(OrderStripPrefabs::kNormalOrderViewAddress));
+    auto* normal = root ? root->GetComponent<NormalOrderView>() : nullptr;
+    if (!normal) return nullptr;
+    root->SetName(name);
+    auto* view = root->AddComponent<View>();
+    view->canvas = normal->canvas;
+    view->_primaryCustomerParent = normal->_primaryCustomerParent;
+    view->_secondaryCustomerParent = normal->_secondaryCustomerParent;
+    view->completeButton = normal->completeButton;
+    view->originalServeButton = normal->originalServeButton;
+    view->_orderItems = normal->_orderItems;
+    view->_goButtonAnim = normal->_goButtonAnim;
+    view->goButtonOutAnimationID = normal->goButtonOutAnimationID;
+    view->customerGlowAnimator = normal->customerGlowAnimator;
+    view->customerGlowOutAnimationID = normal->customerGlowOutAnimationID;
+    view->_orderReadyPlate = normal->_orderReadyPlate;
+    view->_orderCompleteAnimation = normal->_orderCompleteAnimation;
+    if constexpr (requires { view->_orderRewardView; }) view->_orderRewardView = normal->_orderRewardView;
+    else if (normal->_orderRewardView) normal->_orderRewardView->gameObject()->SetActive(false);
+    Engine::Destroy(normal);
+    if (view->completeButton) {
+        Engine::Ref<View> handle(view);
+        view->completeButton->onClick.AddListener([handle] {
+            if (handle) handle->OnCompleteClicked();
+        });
+    }
+    if (auto* image = root->GetComponent<Engine::Image>()) image->SetColor(tint);
+    return view;
+}
+
 GameObject* BuildWelcomeBackOrderView() {
-    const OrderStripPrefabs::CardParts card = OrderStripPrefabs::BuildCard(
-        "WelcomeBackOrderView", [](GameObject* root) -> BaseOrderView* { return root->AddComponent<WelcomeBackOrderView>(); });
-    auto* view = card.root->GetComponent<WelcomeBackOrderView>();
-    view->_orderReadyPlate = card.readyPlate;
-    view->_orderRewardView = card.rewards;
-    view->_orderCompleteAnimation = card.complete;
-    if (auto* image = card.root->GetComponent<Engine::Image>()) image->SetColor(kWelcomeBackTint);
-    GameObject* label = Node("OrderTypeText", card.root->transform(), {0, 1}, {70, -20}, {130, 30});
+    auto* view = CardWithView<WelcomeBackOrderView>("WelcomeBackOrderView", kWelcomeBackTint);
+    if (!view) return nullptr;
+    GameObject* label = Node("OrderTypeText", view->transform(), {0, 1}, {70, -20}, {130, 30});
     view->_orderTypeText = Label(label, "", 22);
     label->SetActive(false);
-    return card.root;
+    return view->gameObject();
 }
 
 GameObject* BuildLongOrderView() {
-    const OrderStripPrefabs::CardParts card = OrderStripPrefabs::BuildCard(
-        "LongOrderView", [](GameObject* root) -> BaseOrderView* { return root->AddComponent<LongOrderView>(); });
-    auto* view = card.root->GetComponent<LongOrderView>();
-    view->_orderReadyPlate = card.readyPlate;
-    view->_orderCompleteAnimation = card.complete;
-    if (auto* image = card.root->GetComponent<Engine::Image>()) image->SetColor(kLongOrderTint);
+    auto* view = CardWithView<LongOrderView>("LongOrderView", kLongOrderTint);
+    if (!view) return nullptr;
     // The card shows no reward row; its button opens the preview of what the story pays.
-    card.rewards->gameObject()->SetActive(false);
-    GameObject* preview = Node("RewardPreviewButton", card.root->transform(), {0, 1}, {60, -25}, {100, 40});
+    GameObject* preview = Node("RewardPreviewButton", view->transform(), {0, 1}, {60, -25}, {100, 40});
     Paint(preview, kPreviewColour);
     Label(Stretch("Label", preview->transform()), "Rewards", 24);
     UI::PopupParts::Clickable(preview, view, &LongOrderView::OnRewardPreviewClick);
-    return card.root;
+    return view->gameObject();
 }
 
 }  // namespace
