@@ -6,6 +6,7 @@
 #include "platform/http/network_http_client.h"
 #include "platform/phone/desktop_phone_services.h"
 #include "platform/remote_config/embedded_remote_config_service.h"
+#include "platform/sdk/embedded_sdk.h"
 #include "platform/services.h"
 
 namespace Platform {
@@ -36,6 +37,7 @@ EmbeddedCloudOptions CloudOptions(const nlohmann::json& section) {
 PlatformRuntime::PlatformRuntime(const Options& options) : settings_(PlatformSettings::Load(options.dataDir, options.configFile)) {
     if (settings_.UseLocalBackend()) {
         backend_ = std::make_unique<LocalBackend>(settings_.AssetsRoot(), settings_.BackendBehaviour());
+        backend_->SetRemoteConfigFile(settings_.DataDir() / settings_.RemoteConfig().fileName);
         if (backend_->Start()) {
             settings_.PointAt(*backend_);
         } else {
@@ -52,6 +54,7 @@ PlatformRuntime::PlatformRuntime(const Options& options) : settings_(PlatformSet
     phone.openLinksOnDesktop = options.windowed;
     Services::SetPhone(std::make_shared<DesktopPhoneServices>(phone));
     Services::SetCloud(std::make_shared<EmbeddedCloudService>(CloudOptions(settings_.Section("cloud"))));
+    Services::SetSdk(std::make_shared<Sdk::EmbeddedSdk>(Sdk::EmbeddedSdkOptions::FromJson(settings_.Section("sdk"))));
 }
 
 PlatformRuntime::~PlatformRuntime() {

@@ -8,6 +8,7 @@
 #include "platform/cloud/embedded_cloud_service.h"
 #include "platform/notifications/embedded_notification_service.h"
 #include "platform/phone/desktop_phone_services.h"
+#include "platform/sdk/embedded_sdk.h"
 
 namespace Platform {
 
@@ -23,6 +24,7 @@ struct Slots {
     std::shared_ptr<KeyValueAnalyticsService> keyValueAnalytics;
     std::shared_ptr<CrashReporter> crashes;
     std::shared_ptr<SocialAnalyticsService> socialAnalytics;
+    std::shared_ptr<Sdk::NativeRuntime> sdk;
     std::shared_ptr<HttpClient> http;
     std::shared_ptr<RemoteConfigService> remoteConfig;
 };
@@ -105,6 +107,9 @@ void Services::SetSocialAnalytics(std::shared_ptr<SocialAnalyticsService> servic
     Put(&Slots::socialAnalytics, std::move(service));
 }
 
+std::shared_ptr<Sdk::NativeRuntime> Services::Sdk() { return Get<Sdk::EmbeddedSdk>(&Slots::sdk); }
+void Services::SetSdk(std::shared_ptr<Sdk::NativeRuntime> runtime) { Put(&Slots::sdk, std::move(runtime)); }
+
 std::shared_ptr<HttpClient> Services::Http() { return GetOptional(&Slots::http); }
 void Services::SetHttp(std::shared_ptr<HttpClient> client) { Put(&Slots::http, std::move(client)); }
 
@@ -126,6 +131,7 @@ void Services::Reset() {
         std::swap(replaced.keyValueAnalytics, s.keyValueAnalytics);
         std::swap(replaced.crashes, s.crashes);
         std::swap(replaced.socialAnalytics, s.socialAnalytics);
+        std::swap(replaced.sdk, s.sdk);
         std::swap(replaced.http, s.http);
         std::swap(replaced.remoteConfig, s.remoteConfig);
     }

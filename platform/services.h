@@ -14,6 +14,9 @@ class DesignAnalyticsService;
 class KeyValueAnalyticsService;
 class CrashReporter;
 class SocialAnalyticsService;
+namespace Sdk {
+class NativeRuntime;
+}
 
 // The current implementation of each outside service. Game code reaches the services only
 // through here, so a test installs a scripted one in place of the stand-in. Each slot
@@ -45,6 +48,10 @@ public:
 
     static std::shared_ptr<SocialAnalyticsService> SocialAnalytics();
     static void SetSocialAnalytics(std::shared_ptr<SocialAnalyticsService> service);
+
+    // The other side of the bridge to the in-house SDK's classes; the embedded SDK by default.
+    static std::shared_ptr<Sdk::NativeRuntime> Sdk();
+    static void SetSdk(std::shared_ptr<Sdk::NativeRuntime> runtime);
 
     // Filled by the HTTP and remote-configuration layers at start-up; null until then.
     static std::shared_ptr<HttpClient> Http();

@@ -34,7 +34,6 @@ void AddContentServices(MainSceneParts& parts) {
     // The level manager holds no validation asset: the reader's built-in rules are the asset's
     // defaults.
     Service<CoreLevelManager>(parts.services, "CoreLevelManager");
-    // No default text: without a remote value the shipped welcome-back tuning stays.
     Service<OrderSystem::WelcomeBackOrderRemoteConfig>(parts.services, "WelcomeBackOrderRemoteConfig");
     // Just above the other popups, so that the top bar it raises over itself stays below the
     // gift box and the reward flights.

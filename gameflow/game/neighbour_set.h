@@ -39,8 +39,6 @@ public:
 
 private:
     std::tuple<
-        // remote services
-        PlaceholderRemoteServices,
         // analytics
         PlaceholderMiscellaneousAnalyticsHandler, PlaceholderTimeBasedAnalyticsHandler,
         PlaceholderMarketingAnalyticsHandler, PlaceholderAnalyticsDataHandler, PlaceholderTessaraSdkAnalyticsHandler,

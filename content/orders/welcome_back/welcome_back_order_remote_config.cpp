@@ -2,43 +2,24 @@
 
 #include "engine/core/log.h"
 #include "engine/json/json_full_profile.h"
-#include "foundation/development/i_development_manager.h"
-#include "foundation/development/remote_config_value.h"
 
 namespace Orvyn::CoreGame::OrderSystem {
 
 void WelcomeBackOrderRemoteConfig::Init(const std::string& configString) {
+    if (configString.empty()) return;
     auto rows = Engine::FullJson::FromJson<std::vector<WelcomeBackOrderABTestData>>(configString);
     if (!rows || rows->empty()) {
         Engine::Log::Error("WelcomeBackOrderRemoteConfig: the configuration has no readable row; the tuning stays");
         return;
     }
     configABTestDataList = std::move(*rows);
-    std::string variant = KestrunFramework::ComponentId::None;
-    if (auto* tests = FindOne<IABTestHandler>()) {
-        ABTest test{ABTestId, {KestrunFramework::ComponentId(KestrunFramework::ComponentId::None)}};
-        for (const auto& row : configABTestDataList) test.variants.push_back(row.ABTestType);
-        if (!tests->HasABTest(ABTestId)) tests->AddABTest(test);
-        variant = tests->GetABTestType(ABTestId, _ABTestConfigIDType);
-    }
-    configData = configABTestDataList.front().WelcomeBackOrderConfigData;
-    for (const auto& row : configABTestDataList)
-        if (row.ABTestType.stringId == variant) {
-            configData = row.WelcomeBackOrderConfigData;
-            break;
-        }
+    std::vector<std::string> variants;
+    for (const auto& row : configABTestDataList) variants.push_back(row.ABTestType.stringId);
+    configData = configABTestDataList[ChooseVariantRow(variants)].WelcomeBackOrderConfigData;
     if (WelcomeBackOrderDataSO* asset = Asset())
         Apply(*asset, configData);
     else
         Engine::Log::Warning("WelcomeBackOrderRemoteConfig: no welcome-back tuning asset to configure");
-}
-
-void WelcomeBackOrderRemoteConfig::ApplyRemoteValue() {
-    const std::string value = Foundation::ReadRemoteConfigValue(
-        remoteConfingID, defaultConfigString, ml() ? FindObjectFromLibrary<Foundation::IDevelopmentManager>() : nullptr);
-    // Without a value the shipped tuning stays: a made-up default would switch the orders off.
-    if (value.empty()) return;
-    Init(value);
 }
 
 void WelcomeBackOrderRemoteConfig::GetConfigDataJson() { defaultConfigString = Engine::FullJson::ToJson(configABTestDataList); }

@@ -9,9 +9,7 @@
 #include "engine/core/ref.h"
 #include "engine/json/json_record.h"
 #include "foundation/component/component_id.h"
-#include "foundation/component/custom_behaviour.h"
-#include "foundation/development/i_remote_config_component.h"
-#include "gameflow/popups/i_ab_test_handler.h"
+#include "foundation/remote_config/base_config.h"
 
 namespace Orvyn::CoreGame::OrderSystem {
 
@@ -42,22 +40,24 @@ MZ_JSON_RECORD(WelcomeBackOrderABTestData, ABTestType, WelcomeBackOrderConfigDat
 
 // The welcome-back orders' remote configuration: a list of rows, one per A/B variant; the row
 // of the player's variant (else the first) overwrites the tuning asset.
-class WelcomeBackOrderRemoteConfig : public KestrunFramework::CustomBehaviour, public Foundation::IRemoteConfigComponent {
+class WelcomeBackOrderRemoteConfig : public Foundation::BaseConfig {
 public:
     static constexpr const char* kDefaultRemoteKey = "WelcomeBackOrderConfig";
 
-    std::string defaultConfigString;
-    std::string remoteConfingID = kDefaultRemoteKey;
-    std::string ABTestId = "WelcomeBackOrderConfig";
-    ABTestConfigIDType _ABTestConfigIDType = ABTestConfigIDType::None;
+    // No default text: without a remote value the shipped tuning stays.
+    WelcomeBackOrderRemoteConfig() {
+        remoteConfingID = kDefaultRemoteKey;
+        ABTestId = kDefaultRemoteKey;
+    }
+
     Engine::Ref<WelcomeBackOrderDataSO> welcomeBackOrderDataSO;
 
     std::vector<WelcomeBackOrderABTestData> configABTestDataList;
     WelcomeBackOrderConfigData configData;
 
-    // A value that does not read, or holds no row, is logged and leaves the asset as it is.
-    void Init(const std::string& configString);
-    void ApplyRemoteValue() override;
+    // An empty value leaves the asset quietly; one that does not read, or holds no row, is
+    // logged and leaves it as it is.
+    void Init(const std::string& configString) override;
     // The current rows as JSON, into the default text (an editor aid).
     void GetConfigDataJson();
 

@@ -17,12 +17,17 @@ using namespace Orvyn::CoreGame::OrderSystem;
 
 namespace {
 
-class FixedVariant : public Orvyn::KestrunFramework::CustomBehaviour, public IABTestHandler {
+class FixedVariant : public Orvyn::KestrunFramework::CustomBehaviour, public Orvyn::Foundation::IABTestHandler {
 public:
     std::string variant = "CONTROL";
-    std::vector<ABTest> added;
-    void AddABTest(const ABTest& test) override { added.push_back(test); }
-    std::string GetABTestType(const std::string&, ABTestConfigIDType) override { return variant; }
+    std::vector<Orvyn::Foundation::ABTest> added;
+    void AddABTest(const Orvyn::Foundation::ABTest& test) override { added.push_back(test); }
+    bool HasABTest(const std::string& id) const override {
+        for (const auto& test : added)
+            if (test.configId == id) return true;
+        return false;
+    }
+    std::string GetABTestType(const std::string&, Orvyn::Foundation::ABTestConfigIDType) override { return variant; }
 };
 
 constexpr const char* kRows =
@@ -86,7 +91,7 @@ TEST_F(WelcomeBackOrderRemoteConfigTest, ThePlayersVariantRowOverwritesTheTuning
 TEST_F(WelcomeBackOrderRemoteConfigTest, AValueWithoutARowLeavesTheTuningAsItIs) {
     asset->isSessionOrderEnable = true;
     asset->sessionCoolDownTimeInSeconds = 120;
-    for (const char* value : {"[]", "{\"ABTestType\":\"CONTROL\"}", "not json"}) {
+    for (const char* value : {"", "[]", "{\"ABTestType\":\"CONTROL\"}", "not json"}) {
         config->Init(value);
         EXPECT_TRUE(asset->isSessionOrderEnable) << value;
         EXPECT_EQ(asset->sessionCoolDownTimeInSeconds, 120) << value;

@@ -1,0 +1,158 @@
+// The embedded SDK's advert mediation: adverts load after a while, show when asked and
+// close after their play time, or have no fill, or fail to display, as the settings say.
+#include "engine/culture/culture.h"
+#include "platform/sdk/embedded_sdk.h"
+#include "platform/sdk/embedded_sdk_core.h"
+#include "platform/sdk/sdk_class_names.h"
+
+namespace Platform::Sdk {
+
+using K = NativeKind;
+using Core = EmbeddedSdk::Core;
+
+namespace {
+
+constexpr const char* kSdkVersion = "embedded-1.0";
+
+struct Format {
+    Core::AdState Core::*state;
+    AdFill EmbeddedSdkOptions::Ads::*fill;
+    const char* placement;  // as the revenue report names it
+    const char* unit;
+    const char* prefix;     // of the callbacks: "onInterstitialAd", "onVideoAd", "onAppOpenAd"
+    bool reportsAvailability;
+};
+
+const Format kInterstitial{&Core::interstitial, &EmbeddedSdkOptions::Ads::interstitial, "interstitial",
+                           "embedded-interstitial", "onInterstitialAd", true};
+const Format kRewarded{&Core::rewarded, &EmbeddedSdkOptions::Ads::rewarded, "rewarded_video", "embedded-rewarded",
+                       "onVideoAd", true};
+const Format kAppOpen{&Core::appOpen, &EmbeddedSdkOptions::Ads::appOpen, "app_open", "embedded-app-open",
+                      "onAppOpenAd", false};
+
+// Under the lock.
+void SendAvailability(Core& c, double delay) {
+    c.Deliver(c.mediationCallbacks, "updateAdsPlacementAvailability",
+              {c.interstitial.loaded && !c.interstitial.showing, c.rewarded.loaded && !c.rewarded.showing}, delay);
+}
+
+// Under the lock.
+void SendRevenue(Core& c, const std::string& placement, const std::string& format, const std::string& unit, double delay) {
+    const auto& ads = c.options.ads;
+    const std::string args = ads.country + ":" + ads.network + ":" + unit + ":" + format + ":" + placement + ":embedded-creative";
+    c.Deliver(c.mediationCallbacks, "onAdRevenueReceived",
+              {placement, ads.platform, ads.network, format, unit, ads.revenue, ads.currency, args, std::string(kSdkVersion)},
+              delay);
+}
+
+// Loads the format after the load time; under the lock.
+void Load(Core& c, const Format& f, double delay) {
+    Core* self = &c;
+    c.worker.Post(delay, [self, f] {
+        std::lock_guard lock(self->mutex);
+        auto& state = self->*f.state;
+        state.loaded = self->options.ads.*f.fill != AdFill::NoFill;
+        if (!state.loaded) return;
+        if (f.reportsAvailability) SendAvailability(*self, 0);
+        else self->Deliver(self->mediationCallbacks, std::string(f.prefix) + "Loaded", {}, 0);
+    });
+}
+
+bool Available(const Core& c, const Format& f) {
+    const auto& state = c.*f.state;
+    return c.mediationReady && state.loaded && !state.showing;
+}
+
+bool Show(Core& c, const Format& f) {
+    std::lock_guard lock(c.mutex);
+    if (!Available(c, f)) return false;
+    auto& state = c.*f.state;
+    state.showing = true;
+    const std::string prefix = f.prefix;
+    const double latency = c.options.callbackLatencySeconds;
+    Core* self = &c;
+    if (c.options.ads.*f.fill == AdFill::Failure) {
+        c.worker.Post(latency, [self, f] {
+            std::lock_guard lock(self->mutex);
+            (self->*f.state).showing = false;
+        });
+        c.Deliver(c.mediationCallbacks, prefix + "DisplayFailed", {}, latency);
+        return true;
+    }
+    c.Deliver(c.mediationCallbacks, prefix + "Displayed", {}, latency);
+    SendRevenue(c, f.placement, f.placement, f.unit, latency);
+    if (f.reportsAvailability) SendAvailability(c, latency);
+    const double closeAt = latency + c.options.ads.playSeconds;
+    // Closing: the hidden callback (a rewarded video says whether the reward is earned),
+    // then the next advert loads.
+    c.worker.Post(closeAt, [self, f] {
+        std::lock_guard lock(self->mutex);
+        auto& s = self->*f.state;
+        s.showing = false;
+        s.loaded = false;
+        NativeArgs args;
+        if (f.state == &Core::rewarded) args.emplace_back(self->options.ads.grantReward);
+        self->Deliver(self->mediationCallbacks, std::string(f.prefix) + "Hidden", std::move(args), 0);
+        Load(*self, f, self->options.ads.loadSeconds);
+    });
+    return true;
+}
+
+}  // namespace
+
+std::shared_ptr<TableObject> EmbeddedSdk::MakeMediation() {
+    auto mediation = MakeRecorder(SdkClasses::kMediation);
+    std::weak_ptr<Core> core = core_;
+    AddSdkMethod(*mediation, core, "initialiseMediationSDK",
+                 {{K::Object, kActivityClass}, {K::Object, SdkClasses::kMediationCallbacks}, {K::Object, kJsonObjectClass}},
+                 K::Void, [](Core& c, const NativeArgs& args) {
+                     std::lock_guard lock(c.mutex);
+                     c.mediationCallbacks = Arg<NativeObjectRef>(args, 1);
+                     const double latency = c.options.callbackLatencySeconds;
+                     Core* self = &c;
+                     c.worker.Post(latency, [self] {
+                         std::lock_guard inner(self->mutex);
+                         self->mediationReady = true;
+                         self->Deliver(self->mediationCallbacks, "onSdkInitialised", {}, 0);
+                     });
+                     for (const Format* f : {&kInterstitial, &kRewarded, &kAppOpen})
+                         Load(c, *f, latency + c.options.ads.loadSeconds);
+                     return NativeValue{};
+                 });
+    AddReport(*mediation, core, "showMediationDebugger", {});
+    AddSdkMethod(*mediation, core, "showBannerAd", {}, K::Bool, [](Core& c, const NativeArgs&) {
+        std::lock_guard lock(c.mutex);
+        if (!c.mediationReady || c.options.ads.banner == AdFill::Failure) return NativeValue{false};
+        if (c.options.ads.banner == AdFill::Fill && !c.bannerShown) {
+            c.bannerShown = true;
+            const double latency = c.options.callbackLatencySeconds;
+            c.Deliver(c.mediationCallbacks, "onBannerAdLoaded", {}, latency);
+            SendRevenue(c, "banner", "banner", "embedded-banner", latency);
+        }
+        return NativeValue{true};
+    });
+    AddSdkMethod(*mediation, core, "hideBannerAd", {}, K::Bool, [](Core& c, const NativeArgs&) {
+        std::lock_guard lock(c.mutex);
+        c.bannerShown = false;
+        return NativeValue{c.mediationReady};
+    });
+    const std::pair<const char*, const Format*> formats[] = {
+        {"InterstitialAd", &kInterstitial}, {"RewardedVideoAd", &kRewarded}, {"AppOpenAd", &kAppOpen}};
+    for (const auto& [name, format] : formats) {
+        const Format* f = format;
+        AddSdkMethod(*mediation, core, std::string("is") + name + "Available", {}, K::Bool, [f](Core& c, const NativeArgs&) {
+            std::lock_guard lock(c.mutex);
+            return NativeValue{Available(c, *f)};
+        });
+        AddSdkMethod(*mediation, core, std::string("show") + name, {}, K::Bool,
+                     [f](Core& c, const NativeArgs&) { return NativeValue{Show(c, *f)}; });
+    }
+    AddSdkMethod(*mediation, core, "shouldShowGDPRConsentDialog", {}, K::Bool, [](Core& c, const NativeArgs&) {
+        std::lock_guard lock(c.mutex);
+        return NativeValue{c.options.ads.consentDialog};
+    });
+    AddReport(*mediation, core, "showGDPRConsentDialog", {});
+    return mediation;
+}
+
+}  // namespace Platform::Sdk

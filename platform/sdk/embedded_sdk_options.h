@@ -1,0 +1,69 @@
+#pragma once
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace Platform::Sdk {
+
+// How an advert format answers: it fills (loads, shows, closes), has nothing to show, or
+// accepts a show and then fails to display.
+enum class AdFill { Fill, NoFill, Failure };
+
+// Which kind of error a failure switch raises: one from the SDK's side ("Android"), or any
+// other exception.
+enum class FailureKind { Android, Other };
+
+// The "sdk" section of platform.json:
+//
+//   "sdk": {
+//     "initString": "1001|7|embedded-user|Orvyn Games|1|IN|1|330|100",
+//     "trackingFractions": "100|puzzle=100:session=100",   (absent: not sent)
+//     "experiments": {"game_it_ads_cd": 1}, "runtimes": {"name": "text"},
+//     "answersBeforeInit": true, "callbackLatencySeconds": 0.2,
+//     "unavailable": false, "missingClasses": ["com.ads.sdk.ads.Mediation"],
+//     "failures": {"ExperimentManager.getChosenVariantForGame": "android", "Mediation.getInstance": "other"},
+//     "ads": {"banner": "fill", "interstitial": "fill|noFill|failure", "rewarded": "fill",
+//             "appOpen": "noFill", "loadSeconds": 1, "playSeconds": 2, "grantReward": true,
+//             "revenue": 0.01, "currency": "USD", "platform": "embedded_primary",
+//             "network": "EmbeddedNetwork", "country": "IN", "consentDialog": false}
+//   }
+//
+// A failure key is the class's last name segment, '.', the method name ("getInstance"
+// included). A value of the wrong kind keeps its default, with a warning.
+struct EmbeddedSdkOptions {
+    std::string initString = "1001|7|embedded-user|Orvyn Games|1|IN|1|330|100";
+    std::optional<std::string> trackingFractions;
+    std::map<std::string, int> experiments;
+    std::map<std::string, std::string> runtimes;
+    // Whether the user's variants and runtime values are known before the SDK finished its
+    // initialisation (from an earlier run); otherwise they read 0 and "" until then.
+    bool answersBeforeInit = true;
+    double callbackLatencySeconds = 0.2;
+    // No class of the SDK exists (a build without it).
+    bool unavailable = false;
+    std::set<std::string> missingClasses;
+    std::map<std::string, FailureKind> failures;
+
+    struct Ads {
+        AdFill banner = AdFill::Fill;
+        AdFill interstitial = AdFill::Fill;
+        AdFill rewarded = AdFill::Fill;
+        AdFill appOpen = AdFill::NoFill;
+        double loadSeconds = 1.0;
+        double playSeconds = 2.0;
+        bool grantReward = true;
+        double revenue = 0.01;
+        std::string currency = "USD";
+        std::string platform = "embedded_primary";
+        std::string network = "EmbeddedNetwork";
+        std::string country = "IN";
+        bool consentDialog = false;
+    } ads;
+
+    static EmbeddedSdkOptions FromJson(const nlohmann::json& section);
+};
+
+}  // namespace Platform::Sdk
