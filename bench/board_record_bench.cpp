@@ -47,8 +47,16 @@ void FillFullRecord(CoreGamePlayDataManager& core, BoardDataHandler& board) {
     for (int i = 0; i < 10; ++i)
         storage["items"].push_back({{"itemType", 1}, {"data", R"({"itemId":"Wood_)" + std::to_string(i) + R"("})"}});
     core.SetStorageData(storage);
-    core.SaveWelcomeBackDayOrderData(nlohmann::ordered_json{{"isActive", true}, {"orders", {"WB_1", "WB_2", "WB_3"}}});
-    core.SaveWelcomeBackSessionOrderData(nlohmann::ordered_json{{"isActive", false}, {"orders", {"WS_1"}}});
+    WelcomeBackDayOrderSaveData day;
+    day.isActive = true;
+    day.totalOrder = 3;
+    day.activeOrderAtaTime = 3;
+    for (const char* id : {"wcd_0", "wcd_1", "wcd_2"}) day.activeOrders.push_back({id, 4, {"Wood_2", "Wood_3"}, {{"Leaf", 1, 0}}});
+    core.SaveWelcomeBackDayOrderData(day);
+    WelcomeBackSessionOrderSaveData session;
+    session.totalOrder = 3;
+    session.activeOrders.push_back({"wcs_0", 2, {"Wood_1"}, {{"Leaf", 1, 0}}});
+    core.SaveWelcomeBackSessionOrderData(session);
     board.SaveBoardData();
 }
 

@@ -16,10 +16,13 @@ OrderData::OrderData(const OrderPlayerData& record)
     for (const auto& reward : record.rewardDatas) rewardDatas.emplace_back(reward);
 }
 
-OrderPlayerData::OrderPlayerData(const OrderData& order)
-    : orderId(order.orderId), customerType(static_cast<std::int32_t>(order.customerType)) {
-    for (const auto& itemId : order.itemIds) itemIds.push_back(itemId.stringId);
-    for (const auto& reward : order.rewardDatas) rewardDatas.emplace_back(reward);
+OrderPlayerData OrderData::ToPlayerData() const {
+    OrderPlayerData record;
+    record.orderId = orderId;
+    record.customerType = static_cast<std::int32_t>(customerType);
+    for (const auto& itemId : itemIds) record.itemIds.push_back(itemId.stringId);
+    for (const auto& reward : rewardDatas) record.rewardDatas.emplace_back(reward);
+    return record;
 }
 
 std::int32_t OrderData::GetItemDifficulty(std::string_view itemId, const BoardItemDataHandler* catalogue) {

@@ -10,6 +10,7 @@
 #include "engine/json/json_record.h"
 #include "foundation/component/component_id.h"
 #include "foundation/values/reward_records.h"
+#include "persistence/gameplay/order_player_data.h"
 
 namespace Orvyn::CoreGame {
 
@@ -25,7 +26,8 @@ enum class CustomerType : std::int32_t {
     PoolPartyGirl = 15,
 };
 
-struct OrderPlayerData;
+// The saved form of a generated order lives with the board's record that holds it.
+using Persistence::OrderPlayerData;
 
 // One customer order: up to three requested board items (tier applied, "3_Pizza") and the
 // order reward.
@@ -37,6 +39,7 @@ struct OrderData {
 
     OrderData() = default;
     explicit OrderData(const OrderPlayerData& record);
+    OrderPlayerData ToPlayerData() const;
 
     // 8 for the two chains whose items count as hard at any level, else the item's level in
     // its chain. An id the catalogue does not know counts 0: it cannot make an order harder.
@@ -48,19 +51,6 @@ struct OrderData {
 };
 
 MZ_JSON_RECORD(OrderData, orderId, customerType, itemIds, rewardDatas)
-
-// The saved form of a generated order.
-struct OrderPlayerData {
-    std::string orderId;
-    std::int32_t customerType = 0;
-    std::vector<std::string> itemIds;
-    std::vector<Foundation::RewardPlayerData> rewardDatas;
-
-    OrderPlayerData() = default;
-    explicit OrderPlayerData(const OrderData& order);
-};
-
-MZ_JSON_RECORD(OrderPlayerData, orderId, customerType, itemIds, rewardDatas)
 
 // One level: its orders in string order and the rewards for finishing it. The level manager
 // makes one in memory per level from the level's line of text.

@@ -25,7 +25,11 @@
 #include "economy/storage/storage_prefabs.h"
 #include "content/orders/views/order_strip_prefabs.h"
 #include "content/orders/game_order_handler.h"
+#include "content/orders/long_order/long_order_handler.h"
 #include "content/orders/normal_order_handler.h"
+#include "content/orders/views/special_order_card_prefabs.h"
+#include "content/orders/welcome_back/welcome_back_day_order_handler.h"
+#include "content/orders/welcome_back/welcome_back_session_order_handler.h"
 #include "board/items/data/category_data_so.h"
 #include "board/items/data/collectable_item_config.h"
 #include "engine/assets/data_assets.h"
@@ -101,6 +105,7 @@ void AddOrderStrip(Engine::GameObject* root, Engine::Transform* flyingLayer, Eng
     auto* customers = root->AddComponent<CustomerDataHandler>();
     customers->customerDataSO = LoadOrLog<CustomerDataSO>(CustomerDataSO::kAddress, "customer asset");
     GameOrderView* strip = OrderStripPrefabs::Build(root->transform(), Engine::Camera::main());
+    SpecialOrderCardPrefabs::AddToStrip(*strip);
     // The strip comes to rest on the info bar's upper edge once the camera has been fitted.
     Engine::GameObject* top = Engine::GameObject::CreateWith<Engine::RectTransform>("InfoTopPoint", infoBar);
     auto* topRect = static_cast<Engine::RectTransform*>(top->transform());
@@ -173,9 +178,21 @@ Engine::GameObject* BuildBoardRoot() {
         Engine::Log::Warning("GameScenes: no starting board at \"" + std::string(kStartingBoardAsset) + "\"");
     ConfigureBubbles(*root->AddComponent<ItemHandler>());
     root->AddComponent<ServableItemHandler>();
-    // Every order of the level at once; the welcome-back and long orders join the list after it.
+    // Every order of the level at once, then the welcome-back and long orders. The day
+    // handler comes before the session handler, so a running day batch holds the session
+    // batch back in the same board session.
     auto* orders = root->AddComponent<OrderSystem::GameOrderHandler>();
     orders->_orderHandlers.emplace_back(root->AddComponent<OrderSystem::NormalOrderHandler>());
+    OrderSystem::WelcomeBackOrderDataSO::RegisterType();
+    const auto welcomeBack = LoadOrLog<OrderSystem::WelcomeBackOrderDataSO>(
+        OrderSystem::WelcomeBackOrderDataSO::kAddress, "welcome-back order tuning");
+    auto* day = root->AddComponent<OrderSystem::WelcomeBackDayOrderHandler>();
+    day->orderDataSO = welcomeBack;
+    auto* session = root->AddComponent<OrderSystem::WelcomeBackSessionOrderHandler>();
+    session->orderDataSO = welcomeBack;
+    orders->_orderHandlers.emplace_back(day);
+    orders->_orderHandlers.emplace_back(session);
+    orders->_orderHandlers.emplace_back(root->AddComponent<OrderSystem::LongOrderHandler>());
 
     // The grid and the factory's items share one placed parent, so the items stand on their cells.
     // The camera fit sizes the view to the grid's cells of one world unit and then places the

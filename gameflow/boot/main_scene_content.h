@@ -85,6 +85,9 @@ void AddBoardServices(MainSceneParts& parts);
 // (main_scene_bubbles.cpp); and the item registry's share of the same assets.
 void AddBubbleServices(MainSceneParts& parts);
 void ConfigureBubbles(ItemHandler& registry);
+// The long orders: their manager (saved as "LongOrderManager") with the shipped chain, their
+// popups on the popup canvas and the invite icon on the map screen.
+void AddLongOrders(MainSceneParts& parts, Engine::GameObject* homeScreen);
 // The level content: the content handler with the shipped level texts and content-source
 // payloads, the content-source parser, the level manager and, on the popup canvas, the level
 // complete popup (main_scene_content_services.cpp).

@@ -69,7 +69,10 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
          [](GameManager& m, const FanOutContext& c) { m.Neighbour<IDogRescueEventHandler>().Init(c.level); }},
         {kHotPlateManagerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IHotPlateManager>().Init(); }},
         {kOffersInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IOffers>().Init(); }},
-        {kLongOrderManagerInitialize, [](GameManager& m, const FanOutContext&) { m.Neighbour<ILongOrderManager>().Initialize(); }},
+        {kLongOrderManagerInitialize,
+         [](GameManager& m, const FanOutContext&) {
+             if (auto* longOrders = m.Require<ILongOrderManager>()) longOrders->Initialize();
+         }},
         {kCollectionManagerInitialize,
          [](GameManager& m, const FanOutContext&) { m.Neighbour<ICollectionManager>().Initialize(); }},
         {kDailyRewardManagerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IDailyRewardManager>().Init(); }},

@@ -39,8 +39,6 @@ public:
 
 private:
     std::tuple<
-        // content
-        PlaceholderLongOrderManager,
         // analytics
         PlaceholderTimeBasedAnalyticsHandler, PlaceholderAnalyticsDataHandler, PlaceholderTessaraSdkAnalyticsHandler,
         // economy

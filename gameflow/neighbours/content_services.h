@@ -106,18 +106,14 @@ public:
     virtual ~ILevelCompleteView() = default;
 };
 
-// Long orders.
+// Long orders. Built (content/orders/long_order/LongOrderManager): the load-complete step
+// finds it in the scene library.
 class ILongOrderManager {
 public:
     virtual ~ILongOrderManager() = default;
+    // Makes the next entry of the chain current when the core level reaches it and shows its
+    // invitation; once per start, when loading completes.
     virtual void Initialize() = 0;
 };
-
-class PlaceholderLongOrderManager final : public ILongOrderManager {
-public:
-    void Initialize() override {}
-};
-
-MZ_PLACEHOLDER_OF(ILongOrderManager, PlaceholderLongOrderManager);
 
 }  // namespace Orvyn::CoreGame

@@ -9,6 +9,7 @@
 
 #include "engine/json/json_record.h"
 #include "engine/json/ordered_map.h"
+#include "persistence/gameplay/welcome_back_order_save_data.h"
 
 namespace Orvyn::Persistence {
 
@@ -59,14 +60,14 @@ MZ_JSON_RECORD(LevelPlayerData, levelNo, servedOrderIdList)
 using BoardCells = Engine::OrderedMap<int32_t, std::optional<CellPlayerData>>;
 
 // The merge board's saved record. Every part may be absent (written as null). The storage bar
-// and the two welcome-back queues belong to their own features and travel as the JSON objects
-// those features write, untouched.
+// belongs to its own feature and travels as the JSON object it writes, untouched; the two
+// welcome-back batches are typed, and one that does not read is dropped on its own.
 struct CoreGamePlayData {
     std::optional<LevelPlayerData> levelData;
     std::optional<BoardCells> boardData;
     std::optional<nlohmann::ordered_json> storageData;
-    std::optional<nlohmann::ordered_json> welcomeBackDayOrderData;
-    std::optional<nlohmann::ordered_json> welcomeBackSessionOrderData;
+    TolerantPart<WelcomeBackDayOrderSaveData> welcomeBackDayOrderData;
+    TolerantPart<WelcomeBackSessionOrderSaveData> welcomeBackSessionOrderData;
 
     static CoreGamePlayData CreateDefault() { return {}; }
 };

@@ -71,13 +71,13 @@ std::string CoreGamePlayDataManager::GetStorageDataJson() const {
     return Foundation::JsonSerializationService::Service().Serialize(*_data.storageData);
 }
 
-void CoreGamePlayDataManager::SaveWelcomeBackDayOrderData(std::optional<nlohmann::ordered_json> data) {
-    _data.welcomeBackDayOrderData = std::move(data);
+void CoreGamePlayDataManager::SaveWelcomeBackDayOrderData(std::optional<WelcomeBackDayOrderSaveData> data) {
+    _data.welcomeBackDayOrderData.value = std::move(data);
     SaveData();
 }
 
-void CoreGamePlayDataManager::SaveWelcomeBackSessionOrderData(std::optional<nlohmann::ordered_json> data) {
-    _data.welcomeBackSessionOrderData = std::move(data);
+void CoreGamePlayDataManager::SaveWelcomeBackSessionOrderData(std::optional<WelcomeBackSessionOrderSaveData> data) {
+    _data.welcomeBackSessionOrderData.value = std::move(data);
     SaveData();
 }
 

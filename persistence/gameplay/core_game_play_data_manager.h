@@ -22,8 +22,8 @@ namespace Orvyn::Persistence {
 //     {"levelData":{"levelNo":3,"servedOrderIdList":["L3_O1"]},"boardData":{"12":{"itemType":2,
 //      "data":"{...}"},"13":null},"storageData":null,"welcomeBackDayOrderData":null,
 //      "welcomeBackSessionOrderData":null}
-// The storage bar and the welcome-back queues are their features' own records, carried as
-// the JSON objects those features write.
+// The storage bar is its feature's own record, carried as the JSON object it writes; the
+// welcome-back batches are typed records, their moments in ISO 8601 round-trip form.
 class CoreGamePlayDataManager : public KestrunFramework::CustomBehaviour, public ICloudSyncDataManager {
 public:
     // The id the main data manager knows it by (an editor value; set here as the default).
@@ -49,14 +49,15 @@ public:
     // The storage record as JSON text; "" when there is none.
     std::string GetStorageDataJson() const;
 
-    const std::optional<nlohmann::ordered_json>& GetWelcomeBackDayOrderData() const {
-        return _data.welcomeBackDayOrderData;
+    // None in a save that never had a batch of that kind.
+    const std::optional<WelcomeBackDayOrderSaveData>& GetWelcomeBackDayOrderData() const {
+        return _data.welcomeBackDayOrderData.value;
     }
-    void SaveWelcomeBackDayOrderData(std::optional<nlohmann::ordered_json> data);
-    const std::optional<nlohmann::ordered_json>& GetWelcomeBackSessionOrderData() const {
-        return _data.welcomeBackSessionOrderData;
+    void SaveWelcomeBackDayOrderData(std::optional<WelcomeBackDayOrderSaveData> data);
+    const std::optional<WelcomeBackSessionOrderSaveData>& GetWelcomeBackSessionOrderData() const {
+        return _data.welcomeBackSessionOrderData.value;
     }
-    void SaveWelcomeBackSessionOrderData(std::optional<nlohmann::ordered_json> data);
+    void SaveWelcomeBackSessionOrderData(std::optional<WelcomeBackSessionOrderSaveData> data);
 
     // The owners of the carried parts keep typed records: these read and write them through
     // the general JSON profile. Reading gives nullopt for an absent part or one that does not

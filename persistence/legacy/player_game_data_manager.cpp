@@ -122,10 +122,14 @@ bool PlayerGameDataManager::TryGetCoreGamePlayData(CoreGamePlayData& coreGamePla
         else
             LogParseFailure("StoragePlayerData", std::string("expected an object but read ") + storage->type_name());
     }
-    result.welcomeBackDayOrderData = game->welcomeBackDayOrderData;
-    result.welcomeBackSessionOrderData = game->welcomeBackSessionOrderData;
-    const bool any = result.levelData || result.boardData || result.storageData || result.welcomeBackDayOrderData ||
-                     result.welcomeBackSessionOrderData;
+    if (game->welcomeBackDayOrderData)
+        result.welcomeBackDayOrderData.value =
+            Engine::FullJson::FromValue<WelcomeBackDayOrderSaveData>(*game->welcomeBackDayOrderData);
+    if (game->welcomeBackSessionOrderData)
+        result.welcomeBackSessionOrderData.value =
+            Engine::FullJson::FromValue<WelcomeBackSessionOrderSaveData>(*game->welcomeBackSessionOrderData);
+    const bool any = result.levelData || result.boardData || result.storageData ||
+                     result.welcomeBackDayOrderData.value || result.welcomeBackSessionOrderData.value;
     if (any) coreGamePlayData = std::move(result);
     return any;
 }

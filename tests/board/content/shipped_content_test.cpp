@@ -107,6 +107,8 @@ TEST_F(ShippedContentTest, EveryChainLoadsWholeWithItsLevelsInOrderAndItsKind) {
         {"Gem", ItemType::Collectable, 3, false, false},  {"XP Point", ItemType::Collectable, 1, false, false},
         {"Spiffy Chest", ItemType::Special, 1, false, false},    {"Fruit Supply Box", ItemType::StaticSimpleSource, 1, true, false},
         {"Honey Pack", ItemType::Package, 1, false, false},  {"Mystery Box", ItemType::RewardSelection, 1, false, false},
+        // The long order's chain and its generator, granted by the order and taken back by its serve.
+        {"Dessert", ItemType::Simple, 3, false, true},       {"Cabinet", ItemType::Source, 1, true, false},
     };
     Engine::LogCapture log;
     std::size_t itemCount = 0;
@@ -238,8 +240,8 @@ TEST_F(ShippedContentTest, GeneratorsDropKnownItemsOfTheChainsThatNameThemInSoun
     EXPECT_EQ(generators, 3u);
 }
 
-// The apiaries are weighted generators: every level falls in one band, whose items are known,
-// come from that apiary and weigh 100 percent together; the cool-down table is sound.
+// The apiaries and the cabinet are weighted generators: every level falls in one band, whose items are known,
+// come from that generator and weigh 100 percent together; the cool-down table is sound.
 TEST_F(ShippedContentTest, WeightedGeneratorsHaveBandsForEveryLevelAndASoundTable) {
     std::size_t generators = 0;
     for (const auto& [id, asset] : items) {
@@ -272,7 +274,7 @@ TEST_F(ShippedContentTest, WeightedGeneratorsHaveBandsForEveryLevelAndASoundTabl
         }
         EXPECT_EQ(source->SpawnItemList(), source->GetAllDropItemList());
     }
-    EXPECT_EQ(generators, 3u);
+    EXPECT_EQ(generators, 4u);
 }
 
 // The chest and the basket give known items, from bags that are not empty, and say what a skip

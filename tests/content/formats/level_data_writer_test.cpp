@@ -106,7 +106,7 @@ TEST_F(LevelFormatsTest, WriterStopsAtTheFirstFault) {
 TEST(OrderRecordsTest, SavedFormConvertsBothWays) {
     OrderData order = Order(14, {"3_Pizza", "1_Milk"}, {RewardData("Leaf", 2, 30)});
     order.orderId = "WB_1";
-    const OrderPlayerData saved(order);
+    const OrderPlayerData saved = order.ToPlayerData();
     EXPECT_EQ(saved.customerType, 14);
     EXPECT_EQ(saved.itemIds, (std::vector<std::string>{"3_Pizza", "1_Milk"}));
     ASSERT_EQ(saved.rewardDatas.size(), 1u);

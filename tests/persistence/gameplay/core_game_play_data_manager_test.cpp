@@ -80,16 +80,50 @@ TEST_F(CoreGamePlayDataTest, RecordKeepsNullsAndIntegerKeysInFieldOrder) {
     core->SetStorageData(std::nullopt);
     EXPECT_EQ(core->GetStorageDataJson(), "");
 
-    // An owner keeps its part as a typed record.
-    core->SaveWelcomeBackDayOrderData(CoreGamePlayDataManager::WritePart(LevelPlayerData{4, {"WB_1"}}));
-    const auto part = CoreGamePlayDataManager::ReadPart<LevelPlayerData>(core->GetWelcomeBackDayOrderData());
-    ASSERT_TRUE(part);
-    EXPECT_EQ(part->servedOrderIdList, std::vector<std::string>{"WB_1"});
-    EXPECT_FALSE(CoreGamePlayDataManager::ReadPart<LevelPlayerData>(core->GetWelcomeBackSessionOrderData()));
+    // The welcome-back batches are typed, their moments in ISO 8601 form.
+    WelcomeBackDayOrderSaveData day;
+    day.isActive = true;
+    day.lastInitTime = Engine::DateTime(2026, 3, 2, 10, 0, 0);
+    day.totalOrder = 3;
+    day.activeOrders.push_back(OrderPlayerData{"wcd_0", 4, {"1_Pizza"}, {{"Leaf", 1, 0}}});
+    core->SaveWelcomeBackDayOrderData(day);
+    EXPECT_NE(CoreFile().find(R"("welcomeBackDayOrderData":{"isActive":true,"lastInitTime":"2026-03-02T10:00:00",)"
+                              R"("nextServeType":0,"currentOrderId":0,"activeOrderAtaTime":0,"totalOrder":3,)"
+                              R"("orderServed":0,"activeOrders":[{"orderId":"wcd_0","customerType":4,)"
+                              R"("itemIds":["1_Pizza"],"rewardDatas":[{"rewardId":"Leaf","quantity":1,"duration":0}]}],)"
+                              R"("boardEmptySpaceCount":-1},"welcomeBackSessionOrderData":null})"),
+              std::string::npos)
+        << CoreFile();
+    ASSERT_TRUE(core->SetSaveData(CoreFile()));
+    ASSERT_TRUE(core->GetWelcomeBackDayOrderData());
+    EXPECT_EQ(core->GetWelcomeBackDayOrderData()->lastInitTime, Engine::DateTime(2026, 3, 2, 10, 0, 0));
+    EXPECT_EQ(core->GetWelcomeBackDayOrderData()->activeOrders.at(0).itemIds, std::vector<std::string>{"1_Pizza"});
+    EXPECT_FALSE(core->GetWelcomeBackSessionOrderData());
 
     // JSON null is a record with everything absent.
     ASSERT_TRUE(core->SetSaveData("null"));
     EXPECT_EQ(core->GetSaveData(), kNewPlayerRecord);
+}
+
+// A batch the game cannot read costs the player only that batch: the level and board beside it
+// load, and a save of an older version without the batches reads as none.
+TEST_F(CoreGamePlayDataTest, DamagedWelcomeBackBatchIsDroppedAndTheBoardLoads) {
+    Build();
+    ASSERT_TRUE(core->SetSaveData(R"({"levelData":{"levelNo":5,"servedOrderIdList":[]},)"
+                                  R"("boardData":{"12":{"itemType":1,"data":"{}"}},"storageData":null,)"
+                                  R"("welcomeBackDayOrderData":{"isActive":"yes","lastInitTime":"not a date"},)"
+                                  R"("welcomeBackSessionOrderData":{"totalOrder":3,"orderServed":3,)"
+                                  R"("coolDownEndTime":"2026-03-02T11:00:00Z"}})"));
+    EXPECT_EQ(core->GetCoreGameLevelNo(), 5);
+    EXPECT_TRUE(core->IsBoardDataExist());
+    EXPECT_FALSE(core->GetWelcomeBackDayOrderData());
+    ASSERT_TRUE(core->GetWelcomeBackSessionOrderData());
+    EXPECT_EQ(core->GetWelcomeBackSessionOrderData()->coolDownEndTime.Hour(), 11);
+    EXPECT_EQ(core->GetWelcomeBackSessionOrderData()->boardEmptySpaceCount, -1);
+
+    ASSERT_TRUE(core->SetSaveData(R"({"levelData":{"levelNo":2,"servedOrderIdList":[]}})"));
+    EXPECT_FALSE(core->GetWelcomeBackDayOrderData());
+    EXPECT_FALSE(core->GetWelcomeBackSessionOrderData());
 }
 
 TEST_F(CoreGamePlayDataTest, NewPlayerStartsAtLevelOneOnTheStartingBoard) {

@@ -51,7 +51,9 @@ TEST_F(PlayerGameDataManagerTest, MergeBoardBecomesACurrentCoreRecord) {
     EXPECT_EQ(Engine::FullJson::ToJson(core),
               R"({"levelData":{"levelNo":8,"servedOrderIdList":["L8_O1"]},)"
               R"("boardData":{"3":{"itemType":2,"data":"{\"itemId\":\"Gen_1\"}"},"10":null},)"
-              R"("storageData":{"CurrentSlotCount":3},"welcomeBackDayOrderData":{"isActive":true},)"
+              R"("storageData":{"CurrentSlotCount":3},"welcomeBackDayOrderData":{"isActive":true,)"
+              R"("lastInitTime":"0001-01-01T00:00:00","nextServeType":0,"currentOrderId":0,"activeOrderAtaTime":0,)"
+              R"("totalOrder":0,"orderServed":0,"activeOrders":[],"boardEmptySpaceCount":-1},)"
               R"("welcomeBackSessionOrderData":null})");
 }
 

@@ -1,0 +1,130 @@
+#include "content/orders/views/long_order_view.h"
+
+#include "board/grid/servable_item_handler.h"
+#include "board/items/capabilities/i_servable_item.h"
+#include "content/orders/animations/order_complete_animation.h"
+#include "content/orders/customers/customer_skeleton_animation.h"
+#include "content/orders/long_order/long_order_handler.h"
+#include "content/orders/long_order/long_order_manager.h"
+#include "content/orders/long_order/long_order_serve_animation_view.h"
+#include "content/orders/long_order/order_reward_preview_view.h"
+#include "content/orders/long_order/story_services.h"
+#include "content/orders/views/game_order_view.h"
+#include "engine/core/log.h"
+#include "foundation/component/custom_behaviour.h"
+#include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
+#include "foundation/tasks/task_engine.h"
+#include "foundation/tasks/task_trigger_data.h"
+#include "ui/guards/touch_blocker.h"
+#include "ui/sound/sound_handler.h"
+
+namespace Orvyn::CoreGame {
+
+using KestrunFramework::CustomBehaviour;
+
+void LongOrderView::OnOrderReady(bool isReady) {
+    if (_orderReadyPlate) _orderReadyPlate->SetActive(isReady);
+    BaseOrderView::OnOrderReady(isReady);
+}
+
+void LongOrderView::OnCompleteClicked() {
+    if (!order || !IsOrderComplete()) return;
+    BaseOrderView::OnCompleteClicked();
+    if (auto* sounds = CustomBehaviour::FindOneInLibrary<UI::SoundHandler>()) sounds->PlaySound(UI::SoundType::OrderComplete);
+    auto* handler = CustomBehaviour::FindOneInLibrary<OrderSystem::LongOrderHandler>();
+    if (!handler) {
+        Engine::Log::Error("LongOrderView: no long-order handler; order " + order->OrderId() + " is not served");
+        return;
+    }
+    handler->OnOrderServe(order->OrderId());
+    Engine::Ref<LongOrderView> self(this);
+    handler->OrderServeAnimationComplete([self] {
+        if (self) self->PlayItemsForAnimation();
+    });
+}
+
+void LongOrderView::PlayItemsForAnimation() {
+    if (auto* tasks = Foundation::TaskEngine::Instance()) {
+        Foundation::OrderServeTrigger trigger;
+        trigger.order = order;
+        trigger.animationStartPos = _primaryCustomerParent;
+        tasks->InvokeAction(Foundation::TaskID::ServeOrder, trigger);
+    }
+    auto* servable = CustomBehaviour::FindOneInLibrary<ServableItemHandler>();
+    std::vector<Engine::Ref<BaseItem>> served;
+    for (const OrderSystem::OrderItem& slot : order->orderItems) {
+        BaseItem* item = servable ? servable->OnItemServe(slot.itemId) : nullptr;
+        if (item)
+            served.emplace_back(item);
+        else
+            Engine::Log::Error("LongOrderView: no board item " + slot.itemId + " for order " + order->OrderId());
+    }
+    Engine::Ref<LongOrderView> self(this);
+    auto end = [self, served] {
+        if (self) self->OnServeAnimationEnd(served);
+    };
+    if (auto* animation = CustomBehaviour::FindOneInLibrary<LongOrderServeAnimationView>())
+        animation->ShowPopup(served, _orderItems, end);
+    else
+        end();
+}
+
+void LongOrderView::OnServeAnimationEnd(const std::vector<Engine::Ref<BaseItem>>& served) {
+    if (auto* blocker = CustomBehaviour::FindOneInLibrary<UI::TouchBlocker>()) blocker->SetBlockerActive(true);
+    for (const Engine::Ref<BaseItem>& item : served)
+        if (auto* servable = dynamic_cast<OrderSystem::IServableItem*>(item.get())) {
+            servable->OnItemServed();
+            servable->OnAfterItemServed();
+        }
+    auto* manager = CustomBehaviour::FindOneInLibrary<LongOrderManager>();
+    if (const OrderSystem::LongOrderConfigData* current = manager ? manager->CurrentOrderData() : nullptr) {
+        conversationEndData = current->orderEndConversation;
+        beforeEndDialogPictureView = current->beforeEndDialogPictureView;
+        afterEndDialogPictureView = current->afterEndDialogPictureView;
+    }
+    const OrderData servedData = order->orderData;
+    if (manager) manager->ServeCurrentOrder();
+    if (auto* handler = CustomBehaviour::FindOneInLibrary<OrderSystem::LongOrderHandler>()) handler->RemoveItemFromData();
+    if (auto* analytics = CustomBehaviour::FindOneInLibrary<Foundation::ITessaraSdkAnalyticsHandler>())
+        analytics->OnOrderCompleted(&servedData, Foundation::OrderCompleteTrackingType::Long);
+    // Last: without a customer figure the card is gone when this returns.
+    OnItemAnimationComplete();
+}
+
+void LongOrderView::OnItemAnimationComplete() {
+    Engine::Ref<LongOrderView> self(this);
+    auto left = [self] {
+        if (self) self->OnCustomerOutAnimationComplete();
+    };
+    if (_customerSkeletonAnimation)
+        _customerSkeletonAnimation->PlayCustomerOutAnimation(left);
+    else
+        left();
+}
+
+void LongOrderView::OnCustomerOutAnimationComplete() {
+    const std::string conversation = conversationEndData;
+    const std::string after = afterEndDialogPictureView;
+    if (auto* manager = CustomBehaviour::FindOneInLibrary<LongOrderManager>())
+        manager->ShowPictureView(beforeEndDialogPictureView, [conversation, after] {
+            StoryService<IDialogsView>(CustomBehaviour::FindOneInLibrary<IDialogsView>())
+                .StartConversation(conversation, [after] {
+                    if (auto* later = CustomBehaviour::FindOneInLibrary<LongOrderManager>())
+                        later->ShowPictureView(after, nullptr);
+                });
+        });
+    if (auto* blocker = CustomBehaviour::FindOneInLibrary<UI::TouchBlocker>()) blocker->SetBlockerActive(false);
+    if (GameOrderView* strip = Strip()) {
+        strip->SetInteractable(true);
+        strip->RemoveOrderView(this);
+    }
+    Engine::Destroy(gameObject());
+}
+
+void LongOrderView::OnRewardPreviewClick() {
+    if (auto* analytics = CustomBehaviour::FindOneInLibrary<Foundation::ITessaraSdkAnalyticsHandler>())
+        analytics->OnPopupOpenInCoreGame(false);
+    if (auto* preview = CustomBehaviour::FindOneInLibrary<OrderRewardPreviewView>()) preview->ShowView();
+}
+
+}  // namespace Orvyn::CoreGame

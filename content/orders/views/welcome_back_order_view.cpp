@@ -1,0 +1,105 @@
+#include "content/orders/views/welcome_back_order_view.h"
+
+#include "board/grid/servable_item_handler.h"
+#include "board/items/capabilities/i_servable_item.h"
+#include "content/orders/animations/order_complete_animation.h"
+#include "content/orders/animations/order_item_serve_animation.h"
+#include "content/orders/customers/customer_skeleton_animation.h"
+#include "content/orders/views/game_order_view.h"
+#include "engine/core/log.h"
+#include "foundation/component/custom_behaviour.h"
+#include "foundation/development/i_development_manager.h"
+#include "foundation/tasks/task_engine.h"
+#include "ui/sound/sound_handler.h"
+
+namespace Orvyn::CoreGame {
+
+using KestrunFramework::CustomBehaviour;
+
+void WelcomeBackOrderView::Init(OrderSystem::OrderPtr shown) {
+    BaseOrderView::Init(std::move(shown));
+    if (order) SetOrderTypeText(order->OrderId());
+}
+
+void WelcomeBackOrderView::SetOrderTypeText(const std::string& orderId) {
+    if (!_orderTypeText) return;
+    const auto* development = CustomBehaviour::FindOneInLibrary<Foundation::IDevelopmentManager>();
+    const bool production = !development || development->IsProductionBuild();
+    _orderTypeText->SetText(orderId);
+    _orderTypeText->gameObject()->SetActive(!production);
+}
+
+void WelcomeBackOrderView::OnOrderReady(bool isReady) {
+    if (_orderReadyPlate) _orderReadyPlate->SetActive(isReady);
+    BaseOrderView::OnOrderReady(isReady);
+}
+
+void WelcomeBackOrderView::SetRewardView() {
+    if (_orderRewardView) _orderRewardView->SetView(order);
+}
+
+void WelcomeBackOrderView::OnCompleteClicked() {
+    // A second tap in the frame of the first finds the order served and its items gone.
+    if (!order || !IsOrderComplete()) return;
+    BaseOrderView::OnCompleteClicked();
+    if (auto* sounds = CustomBehaviour::FindOneInLibrary<UI::SoundHandler>()) sounds->PlaySound(UI::SoundType::OrderComplete);
+    const OrderSystem::OrderPtr served = order;
+    served->OrderServe();
+    PlayItemsForAnimation();
+    if (auto* tasks = Foundation::TaskEngine::Instance()) tasks->InvokeAction(Foundation::TaskID::ServeOrder, 1);
+}
+
+void WelcomeBackOrderView::PlayItemsForAnimation() {
+    auto* flights = CustomBehaviour::FindOneInLibrary<OrderItemServeAnimation>();
+    auto* servable = CustomBehaviour::FindOneInLibrary<ServableItemHandler>();
+    Engine::Ref<WelcomeBackOrderView> self(this);
+    if (flights)
+        flights->SetAnimationEndAction([self] {
+            if (self) self->OnItemAnimationComplete();
+        });
+    bool anyFlight = false;
+    for (std::size_t i = 0; i < order->orderItems.size() && i < _orderItems.size(); ++i) {
+        BaseItem* item = servable ? servable->OnItemServe(order->orderItems[i].itemId) : nullptr;
+        auto* served = dynamic_cast<OrderSystem::IServableItem*>(item);
+        if (!served) {
+            Engine::Log::Error("WelcomeBackOrderView: no board item " + order->orderItems[i].itemId + " for order " +
+                               order->OrderId());
+            continue;
+        }
+        served->OnItemServed();
+        Engine::Ref<BaseItem> kept(item);
+        auto after = [kept] {
+            if (auto* landed = dynamic_cast<OrderSystem::IServableItem*>(kept.get())) landed->OnAfterItemServed();
+        };
+        if (flights) {
+            anyFlight = true;
+            flights->PlayAnimation(item->transform(), _orderItems[i]->transform(), after);
+        } else {
+            after();
+        }
+    }
+    if (!anyFlight) OnItemAnimationComplete();
+}
+
+void WelcomeBackOrderView::OnItemAnimationComplete() {
+    if (_orderCompleteAnimation) _orderCompleteAnimation->PlayAnimation(_orderItems);
+    Engine::Ref<WelcomeBackOrderView> self(this);
+    auto left = [self] {
+        if (self) self->OnCustomerOutAnimationComplete();
+    };
+    if (_customerSkeletonAnimation)
+        _customerSkeletonAnimation->PlayCustomerOutAnimation(left);
+    else
+        left();
+}
+
+void WelcomeBackOrderView::OnCustomerOutAnimationComplete() {
+    GameOrderView* strip = Strip();
+    if (strip) {
+        strip->SetInteractable(true);
+        strip->RemoveOrderView(this);
+    }
+    Engine::Destroy(gameObject());
+}
+
+}  // namespace Orvyn::CoreGame

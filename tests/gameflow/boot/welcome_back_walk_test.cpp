@@ -1,0 +1,94 @@
+// The welcome-back orders of the shipped game under a moved game clock: the day batch of a
+// player who was away, the session batch after its cool-down, and what serving one pays.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "content/levels/core_level_manager.h"
+#include "engine/time/date_time.h"
+#include "welcome_back_walk.h"
+
+using namespace BoardWalk;
+
+namespace {
+
+// Eight pizzas and four honeys: enough that every order the handlers make is ready at once.
+const std::vector<std::pair<int, std::string>> kPlentyOfItems = {
+    {30, "1_Pizza"}, {31, "1_Pizza"}, {32, "1_Pizza"}, {33, "1_Pizza"}, {34, "1_Pizza"}, {35, "1_Pizza"},
+    {40, "1_Pizza"}, {41, "1_Pizza"}, {42, "1_Honey"}, {43, "1_Honey"}, {44, "1_Honey"}, {45, "1_Honey"}};
+
+std::optional<Engine::DateTime> Moment(const nlohmann::json& text) {
+    return text.is_string() ? Engine::DateTime::ParseIso(text.get<std::string>()) : std::nullopt;
+}
+
+class WelcomeBackWalkTest : public TimedBoardWalkTest {};
+
+}  // namespace
+
+// The shipped tuning has day configs with minimum breaks 1, 3 and 7 (2, 3 and 4 orders, the
+// last two two at a time). A first start counts no days away; five days later the batch of the
+// three-day break runs, two cards at a time; a serve pays one leaf, leaves the level running
+// and the next card follows a moment later.
+TEST_F(WelcomeBackWalkTest, FiveDaysAwayBringTheBatchOfTheThreeDayBreak) {
+    SaveBoard(3, kPlentyOfItems);
+    StartAt(Engine::DateTime(2026, 3, 2, 10, 0, 0, Engine::DateTimeKind::Utc), "Mon, 02 Mar 2026 10:00:00 GMT");
+    BootOnTheBoard();
+    EXPECT_TRUE(Cards("wcd_").empty()) << "no day away on a first start";
+    nlohmann::json day = SavedBatch("welcomeBackDayOrderData");
+    ASSERT_TRUE(day.is_object()) << "the checked day is saved";
+    EXPECT_FALSE(day["isActive"].get<bool>());
+    EXPECT_EQ(Moment(day["lastInitTime"]), Engine::DateTime(2026, 3, 2, 10, 0, 0));
+
+    StartAt(Engine::DateTime(2026, 3, 7, 10, 0, 0, Engine::DateTimeKind::Utc), "Sat, 07 Mar 2026 10:00:00 GMT");
+    RestartOnTheBoard();
+    EXPECT_EQ(Cards("wcd_"), (std::vector<std::string>{"wcd_0", "wcd_1"}));
+    day = SavedBatch("welcomeBackDayOrderData");
+    EXPECT_TRUE(day["isActive"].get<bool>());
+    EXPECT_EQ(day["totalOrder"], 3);
+    EXPECT_EQ(day["activeOrderAtaTime"], 2);
+    EXPECT_EQ(day["activeOrders"].size(), 2u);
+
+    auto* levels = game->FindObjectFromLibrary<Orvyn::CoreGame::CoreLevelManager>();
+    const long leaves = Reward("Leaf");
+    Engine::Ref<Orvyn::CoreGame::BaseOrderView> card(ReadyCard("wcd_"));
+    ASSERT_TRUE(card) << "no day card is ready";
+    Click(card->completeButton.get(), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !card; }, 8.0)) << "the served card stayed";
+    EXPECT_EQ(Reward("Leaf"), leaves + 1);
+    EXPECT_FALSE(levels->IsLevelCompleted());
+    EXPECT_EQ(levels->GetCurrentLevelNo(), 3);
+    EXPECT_EQ(SavedBatch("welcomeBackDayOrderData")["orderServed"], 1);
+    ASSERT_TRUE(StepUntil([&] { return Cards("wcd_").size() == 2; }, 3.0)) << "the batch was not refilled";
+    const std::vector<std::string> shown = Cards("wcd_");
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "wcd_2"), shown.end());
+
+    // A start later the same day brings the running batch back, nothing more.
+    RestartOnTheBoard();
+    EXPECT_EQ(Cards("wcd_").size(), 2u);
+    EXPECT_EQ(SavedBatch("welcomeBackDayOrderData")["totalOrder"], 3);
+}
+
+// A session batch completed at 10:00 with the shipped hour of cool-down: a board start at 10:30
+// restarts the cool-down to 11:30 and shows no session card; a start at 11:45 prepares a new
+// batch and shows its first card.
+TEST_F(WelcomeBackWalkTest, SessionCoolDownRestartsAtTenThirtyAndANewBatchComesAtElevenFortyFive) {
+    SaveBoard(5, kPlentyOfItems,
+              R"({"activeOrderAtaTime":1,"totalOrder":3,"activeOrders":[],"orderServed":3,"currentOrderId":3,)"
+              R"("lastServeType":0,"coolDownEndTime":"2026-03-02T11:00:00","boardEmptySpaceCount":-1})");
+    StartAt(Engine::DateTime(2026, 3, 2, 10, 30, 0, Engine::DateTimeKind::Utc), "Mon, 02 Mar 2026 10:30:00 GMT");
+    BootOnTheBoard();
+    EXPECT_TRUE(Cards("wcs_").empty());
+    nlohmann::json session = SavedBatch("welcomeBackSessionOrderData");
+    EXPECT_EQ(Moment(session["coolDownEndTime"]), Engine::DateTime(2026, 3, 2, 11, 30, 0));
+    EXPECT_EQ(session["orderServed"], 3);
+
+    StartAt(Engine::DateTime(2026, 3, 2, 11, 45, 0, Engine::DateTimeKind::Utc), "Mon, 02 Mar 2026 11:45:00 GMT");
+    RestartOnTheBoard();
+    EXPECT_EQ(Cards("wcs_"), std::vector<std::string>{"wcs_0"});
+    session = SavedBatch("welcomeBackSessionOrderData");
+    EXPECT_EQ(session["orderServed"], 0);
+    EXPECT_EQ(session["totalOrder"], 3);
+    EXPECT_EQ(Moment(session["coolDownEndTime"]), Engine::DateTime::MinValue());
+}
