@@ -47,8 +47,8 @@ private:
         PlaceholderMiscellaneousAnalyticsHandler, PlaceholderTimeBasedAnalyticsHandler,
         PlaceholderMarketingAnalyticsHandler, PlaceholderAnalyticsDataHandler, PlaceholderTessaraSdkAnalyticsHandler,
         // economy
-        PlaceholderDailyDealsDataHandler, PlaceholderGameEnergyHandler, PlaceholderPackagePurchaseHandler,
-        PlaceholderFlashSaleHandler, PlaceholderOffers, PlaceholderOneTimeOffer, PlaceholderGameStorageHandler,
+        PlaceholderDailyDealsDataHandler, PlaceholderPackagePurchaseHandler,
+        PlaceholderFlashSaleHandler, PlaceholderOneTimeOffer, PlaceholderGameStorageHandler,
         // purchases
         PlaceholderGameIAPHandler, PlaceholderRemoveAdIapHandler, PlaceholderGameAdManager, PlaceholderAdController,
         PlaceholderIAPOfferManager, PlaceholderIAPManager, PlaceholderAdPassManager,
