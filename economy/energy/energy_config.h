@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/config/economy_remote_config.h"
+#include "foundation/remote_config/base_config.h"
 #include "economy/energy/energy_data_so.h"
 
 namespace Orvyn::CoreGame::Economy {
@@ -21,7 +21,7 @@ MZ_JSON_RECORD(EnergyConfigData, ABTestType, refillTime, maxEnergyCount, adsEner
 
 // The energy settings from remote configuration, copied into the energy component's settings
 // before it initialises.
-class EnergyConfig : public EconomyRemoteConfig {
+class EnergyConfig : public Foundation::BaseConfig {
 public:
     EnergyConfig();
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/config/economy_remote_config.h"
+#include "foundation/remote_config/base_config.h"
 #include "economy/shop/iap_based_purchase_button.h"
 #include "economy/shop/shop_iap_item_data_so.h"
 #include "engine/core/ref.h"
@@ -61,7 +61,7 @@ struct EnergyOfferConfigData {
 };
 MZ_JSON_RECORD(EnergyOfferConfigData, isEnable)
 
-class EnergyOfferConfig : public EconomyRemoteConfig {
+class EnergyOfferConfig : public Foundation::BaseConfig {
 public:
     EnergyOfferConfig();
 

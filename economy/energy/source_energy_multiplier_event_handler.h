@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "board/generators/generator_services.h"
-#include "economy/config/economy_remote_config.h"
+#include "foundation/remote_config/base_config.h"
 #include "economy/energy/source_energy_multiplier_data.h"
 #include "engine/core/ref.h"
 #include "engine/core/signal.h"
@@ -117,7 +117,7 @@ private:
     std::uint64_t _token = 0;
 };
 
-class SourceEnergyMultiplierConfig : public EconomyRemoteConfig {
+class SourceEnergyMultiplierConfig : public Foundation::BaseConfig {
 public:
     SourceEnergyMultiplierConfig();
     std::vector<SourceEnergyMultiplierConfigData> _configDataList;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/config/economy_remote_config.h"
+#include "foundation/remote_config/base_config.h"
 #include "engine/json/json_record.h"
 
 namespace Orvyn::CoreGame::Economy {
@@ -16,7 +16,7 @@ MZ_JSON_RECORD(ShopConfigData, ABTestType)
 
 // The shop's A/B variant, which decides what every real-money pack holds; other features read
 // it too. "CONTROL" until a row has been chosen.
-class ShopConfig : public EconomyRemoteConfig {
+class ShopConfig : public Foundation::BaseConfig {
 public:
     static constexpr const char* kControl = "CONTROL";
 

@@ -158,6 +158,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     parts.reporter->gameManager = game;
 
     if (options.extraMainSceneContent) options.extraMainSceneContent(parts);
+    MainSceneContent::AddRemoteServices(parts);
 
     auto* library = Engine::GameObject::Create("Scene Library")->AddComponent<KestrunFramework::StandardBehaviourLibrary>();
     library->_sceneId.id = kLibrarySceneId;

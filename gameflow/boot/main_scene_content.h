@@ -69,6 +69,11 @@ void RegisterToastTemplates();
 // The reward widget template the reward popups copy.
 void RegisterRewardWidgetTemplate();
 
+// The remote services: the A/B handler, the remote configuration with every configuration
+// component built so far in its list, and the services' start (main_scene_remote_config.cpp).
+// Called after every other group, so that it lists them all.
+void AddRemoteServices(MainSceneParts& parts);
+
 // The board's services of the whole scene: the item catalogue and the sprite table.
 void AddBoardServices(MainSceneParts& parts);
 // The bubbles' tuning assets, their remote configurations and the advert cap

@@ -19,8 +19,6 @@ using namespace FanOutOrder;
 
 GameManager::GameManager() : _neighbours(std::make_unique<NeighbourSet>()) {
     _fanOut.trace = [this](std::string_view row) { TraceCall(row); };
-    // Without an update gate the placeholder remote services go on as a gate that is off.
-    _neighbours->Placeholder<IRemoteServicesManager>().initManagers = Guarded(&GameManager::InitManagers);
 }
 
 GameManager::~GameManager() = default;

@@ -18,7 +18,9 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
         {kCoreGamePlayDataManagerGetCoreGameLevelNo, [](GameManager& m, const FanOutContext&) { m.ReadCoreGameLevel(); }},
         {kRemoteServicesManagerInit,
          [](GameManager& m, const FanOutContext&) {
-             m.Neighbour<IRemoteServicesManager>().Init(m.Guarded(&GameManager::OnRemoteServicesInitComplete));
+             // Without the remote services nothing hands out the values the managers need.
+             if (auto* remote = m.Required<IRemoteServicesManager>(kRemoteServicesManagerInit))
+                 remote->Init(m.Guarded(&GameManager::OnRemoteServicesInitComplete));
          }},
         {kAreaAssetStateHandlerInit, [](GameManager& m, const FanOutContext&) { m.StartAreaChain(); }},
         {kGameIAPHandlerInit, [](GameManager& m, const FanOutContext&) { m.StartPurchaseChain(); }},

@@ -41,8 +41,6 @@ private:
     std::tuple<
         // content
         PlaceholderLongOrderManager,
-        // remote services
-        PlaceholderRemoteServices,
         // analytics
         PlaceholderMiscellaneousAnalyticsHandler, PlaceholderTimeBasedAnalyticsHandler,
         PlaceholderMarketingAnalyticsHandler, PlaceholderAnalyticsDataHandler, PlaceholderTessaraSdkAnalyticsHandler,

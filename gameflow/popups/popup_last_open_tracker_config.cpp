@@ -1,8 +1,6 @@
 #include "gameflow/popups/popup_last_open_tracker_config.h"
 
 #include "engine/core/log.h"
-#include "foundation/development/i_development_manager.h"
-#include "foundation/development/remote_config_value.h"
 #include "foundation/serialization/json_serialization_service.h"
 
 namespace Orvyn::CoreGame {
@@ -46,11 +44,6 @@ void PopupLastOpenTrackerConfig::Init(const std::string& configString) {
             return;
         }
     }
-}
-
-std::string PopupLastOpenTrackerConfig::ReadRemoteValue() const {
-    return Foundation::ReadRemoteConfigValue(remoteConfingID, defaultConfigString,
-                                             FindObjectFromLibrary<Foundation::IDevelopmentManager>());
 }
 
 void PopupLastOpenTrackerConfig::GenerateJSON() {
