@@ -144,6 +144,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddBoardCamera(parts, camera, home);
     MainSceneContent::AddFeatureServices(parts);
     MainSceneContent::AddFeatureViews(parts, home);
+    MainSceneContent::AddEconomy(parts);
 
     Engine::GameObject* boardParent = Engine::GameObject::Create("Board Parent");
     auto* game = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "economy/energy/energy_view.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/data_assets.h"
 #include "engine/input/graphic_raycaster.h"
@@ -94,9 +95,34 @@ TElement* Counter(Engine::Transform* bar, const std::string& rewardId, float x, 
                                 IconOf(icons, rewardId, &HomeIconSet::icon));
     icon->SetRaycastTarget(false);
     Target(object, rewardId, icon->transform());
-    element->_amountText = Label(Node("Amount", object->transform(), {0.5f, 0.5f}, {12, 0}, {80, 70}), "0", 34);
-    if constexpr (std::is_same_v<TElement, CurrencyView>) {
-        Engine::Button* button = Clickable(object, static_cast<CurrencyView*>(element), &CurrencyView::OnPlusButtonClick);
+    Engine::Text* amount = Label(Node("Amount", object->transform(), {0.5f, 0.5f}, {12, 0}, {80, 70}), "0", 34);
+    if constexpr (std::is_same_v<TElement, Economy::EnergyView>) {
+        element->energyCountText = amount;
+        // A running cap boost shows as a band along the counter's lower edge and the timer's.
+        GameObject* boost = Node("BoostOutline", object->transform(), {0.5f, 0}, {0, 4}, {190, 8});
+        Paint(boost, HomeScreenPrefab::kBoostColour)->SetRaycastTarget(false);
+        boost->SetActive(false);
+        element->boosterBgOutlineGO = boost;
+        // The countdown to the next refilled unit hangs under the counter while energy refills.
+        GameObject* timer = Node("Timer", object->transform(), {0.5f, 0}, {0, -22}, {150, 40});
+        Paint(timer, HomeScreenPrefab::kCounterColour)->SetRaycastTarget(false);
+        element->timerText = Label(Stretch("Time", timer->transform()), "", 26);
+        GameObject* timerBoost = Node("BoostOutline", timer->transform(), {0.5f, 0}, {0, 3}, {150, 6});
+        Paint(timerBoost, HomeScreenPrefab::kBoostColour)->SetRaycastTarget(false);
+        timerBoost->SetActive(false);
+        element->boosterTimerBgOutlineGO = timerBoost;
+        element->timerBG = timer;
+        timer->SetActive(false);
+    } else {
+        element->_amountText = amount;
+    }
+    if constexpr (std::is_same_v<TElement, CurrencyView> || std::is_same_v<TElement, Economy::EnergyView>) {
+        Engine::Button* button = [&] {
+            if constexpr (std::is_same_v<TElement, CurrencyView>)
+                return Clickable(object, static_cast<CurrencyView*>(element), &CurrencyView::OnPlusButtonClick);
+            else
+                return Clickable(object, element, &Economy::EnergyView::OnEnergyPlusButtonClick);
+        }();
         // Popups switch the plus buttons off; the counter itself must still read as normal.
         Engine::ColorBlock colours = button->colors();
         colours.disabledColor = colours.normalColor;
@@ -149,7 +175,7 @@ void BuildTopBar(Engine::Transform* root, const HomeIconSetsSO* icons) {
     top->xpView = xpView;
 
     top->leafView = Counter<LeafView>(bar->transform(), CurrencyConstants::LEAF, -215, icons, false);
-    top->energyView = Counter<CurrencyView>(bar->transform(), CurrencyConstants::ENERGY, -15, icons, true);
+    top->energyView = Counter<Economy::EnergyView>(bar->transform(), CurrencyConstants::ENERGY, -15, icons, true);
     top->coinView = Counter<CurrencyView>(bar->transform(), CurrencyConstants::COIN, 185, icons, true);
     top->gemView = Counter<CurrencyView>(bar->transform(), CurrencyConstants::GEM, 385, icons, true);
 

@@ -79,6 +79,11 @@ protected:
         rewards->Init();
         rewards->SetSaveData(Orvyn::Persistence::GameDataStorage::LoadData(rewards->GetId()).value_or(""));
     }
+    // Frames of the game loop for that long.
+    static void Seconds(double seconds) {
+        constexpr double kDt = 1.0 / 30.0;
+        for (double t = 0; t < seconds; t += kDt) Engine::Step(kDt);
+    }
     std::int32_t Energy() { return rewards->GetRewardValue(Orvyn::Persistence::CurrencyConstants::ENERGY); }
     void SetEnergy(std::int32_t value) {
         const std::int32_t now = Energy();
