@@ -1,10 +1,13 @@
 #include "economy/economy_prefabs.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "economy/energy/energy_offer.h"
 #include "economy/energy/energy_purchase_view.h"
 #include "economy/shop/iap_based_purchase_button.h"
+#include "economy/shop/mini_shop.h"
 #include "economy/shop/open_feature.h"
 #include "economy/shop/shop_item_views.h"
 #include "economy/shop/shop_view.h"
@@ -47,7 +50,11 @@ const Engine::Color kSectionColour{0.90f, 0.85f, 0.74f, 1.0f};
 
 RectTransform* RectOf(GameObject* object) { return static_cast<RectTransform*>(object->transform()); }
 
-std::string IconOf(const std::string& rewardId) { return "home/icons/" + rewardId; }
+// The currencies' pictures of the home screen's icon sets ("home/icons/coin" for "Coin").
+std::string IconOf(std::string rewardId) {
+    std::transform(rewardId.begin(), rewardId.end(), rewardId.begin(), [](unsigned char c) { return std::tolower(c); });
+    return "home/icons/" + rewardId;
+}
 
 Engine::Image* Icon(GameObject* parent, const std::string& rewardId, Vector2 position, Vector2 size) {
     Engine::Image* icon = Paint(Node("Icon", parent->transform(), {0.5f, 0.5f}, position, size), Engine::Color::white(),
@@ -238,13 +245,14 @@ GameObject* Section(const std::string& name, Engine::Transform* content, float& 
     return section;
 }
 
+template <class TPackView = ShopCurrencyItemView>
 void PackCards(GameObject* section, const std::vector<std::shared_ptr<const ShopIAPItemDataSO>>& packs,
                const std::string& rewardId) {
     for (std::size_t i = 0; i < packs.size(); ++i) {
         const float x = -300.0f + 300.0f * static_cast<float>(i);
         GameObject* card = Node("Pack" + std::to_string(i), section->transform(), {0.5f, 0.5f}, {x, -30}, {270, 330});
         Paint(card, kCardColour);
-        auto* view = card->AddComponent<ShopCurrencyItemView>();
+        auto* view = card->AddComponent<TPackView>();
         view->_currencyShopItemDataSO = packs[i];
         Icon(card, rewardId, {0, 80}, {120, 120});
         view->_currencyValueText = Label(Node("Amount", card->transform(), {0.5f, 0.5f}, {0, -20}, {240, 60}), "", 40);
@@ -271,6 +279,7 @@ ShopView* BuildShopView(Engine::Transform* parent) {
     GameObject* panel = Node("Panel", root->transform(), {0.5f, 0}, {0, 760}, {kShopWidth + 40, 1520});
     Paint(panel, kPanelColour);
     Engine::Transform* p = panel->transform();
+    Label(Node("Title", p, {0.5f, 1}, {0, -50}, {600, 80}), "Shop", 52, "Shop");
     // Always reachable, at the panel's head; the second close button floats once scrolled.
     CloseButton(p, shop, &ShopView::OnCloseClick);
 
@@ -284,7 +293,9 @@ ShopView* BuildShopView(Engine::Transform* parent) {
     const float gemHeight = 480;
     const float gatedHeight = 360;
     const float height = 20 + coinHeight + gemHeight + 2 * gatedHeight + 4 * kSectionGap;
-    GameObject* content = Node("Content", viewport->transform(), {0.5f, 1}, {0, -height / 2}, {kShopWidth, height});
+    // Pinned by its top edge, as the scroll centring measures sections from there.
+    GameObject* content = Node("Content", viewport->transform(), {0.5f, 1}, {0, 0}, {kShopWidth, height});
+    RectOf(content)->SetPivot({0.5f, 1});
     GameObject* coins = Section("CoinSection", content->transform(), top, coinHeight, "Coins");
     PackCards(coins, CoinPacks(), CurrencyConstants::COIN);
     GameObject* gems = Section("GemSection", content->transform(), top, gemHeight, "Gems");
@@ -329,6 +340,19 @@ ShopView* BuildShopView(Engine::Transform* parent) {
     return shop;
 }
 
+MiniShop* BuildMiniShop(Engine::Transform* parent) {
+    Engine::Canvas* canvas = nullptr;
+    GameObject* root = PopupRoot("MiniShop", parent, canvas);
+    GameObject* panel = UI::PopupParts::PopupFrame(root, {1000, 620}, "Gems");
+    auto* shop = root->AddComponent<MiniShop>();
+    shop->_canvas = canvas;
+    CloseButton(panel->transform(), shop, &MiniShop::OnCloseButtonClick);
+    GameObject* packs = Node("Packs", panel->transform(), {0.5f, 0.5f}, {0, -40}, {960, 420});
+    PackCards<MiniShopCurrencyItemView>(packs, GemPacks(), CurrencyConstants::GEM);
+    root->SetActive(false);
+    return shop;
+}
+
 namespace {
 
 using UI::ViewCatalogue;
@@ -348,6 +372,7 @@ using UI::ViewCatalogue;
                         {"_tutorialFreeButton", &EnergyPurchaseView::_tutorialFreeButton}}),
     ViewCatalogue::Add(kEnergyOffer, &BuildEnergyOffer,
                        {{"canvas", &EnergyOffer::canvas}, {"_energyOfferCards", &EnergyOffer::_energyOfferCards}}),
+    ViewCatalogue::Add(kMiniShop, &BuildMiniShop, {{"_canvas", &MiniShop::_canvas}}),
     ViewCatalogue::Add(kShopView, &BuildShopView,
                        {{"_coinSection", &ShopView::_coinSection},
                         {"_gemSection", &ShopView::_gemSection},

@@ -10,6 +10,7 @@ namespace Orvyn::CoreGame::Economy {
 
 class EnergyOffer;
 class EnergyPurchaseView;
+class MiniShop;
 class ShopView;
 
 // The economy's popups as the editor lays them out, and the store packs they sell.
@@ -18,6 +19,7 @@ namespace EconomyPrefabs {
 inline constexpr const char* kEnergyPurchaseView = "economy/EnergyPurchaseView";
 inline constexpr const char* kEnergyOffer = "economy/EnergyOffer";
 inline constexpr const char* kShopView = "economy/ShopView";
+inline constexpr const char* kMiniShop = "economy/MiniShop";
 
 // Sorting order of the economy popups' own canvases: above the game's popup canvas, so the
 // top bar that each lifts one step above it stays under the tutorial overlay.
@@ -35,6 +37,7 @@ std::vector<std::shared_ptr<const ShopIAPItemDataSO>> EnergyOfferPacks();
 EnergyPurchaseView* BuildEnergyPurchaseView(Engine::Transform* parent);
 EnergyOffer* BuildEnergyOffer(Engine::Transform* parent);
 ShopView* BuildShopView(Engine::Transform* parent);
+MiniShop* BuildMiniShop(Engine::Transform* parent);
 
 }  // namespace EconomyPrefabs
 

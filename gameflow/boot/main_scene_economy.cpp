@@ -32,6 +32,7 @@ void AddEconomy(MainSceneParts& parts) {
     Service<Economy::ShopConfig>(services, "ShopConfig");
 
     Economy::EconomyPrefabs::BuildShopView(parts.canvas);
+    Economy::EconomyPrefabs::BuildMiniShop(parts.canvas);
     Economy::EconomyPrefabs::BuildEnergyPurchaseView(parts.canvas);
     Economy::EnergyOffer* offer = Economy::EconomyPrefabs::BuildEnergyOffer(parts.canvas);
     Service<Economy::EnergyOfferConfig>(services, "EnergyOfferConfig")->energyOffer = offer;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "economy/energy/energy_view.h"
+#include "economy/energy/source_energy_multiplier_event_handler.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/data_assets.h"
 #include "engine/input/graphic_raycaster.h"
@@ -278,6 +279,24 @@ void BuildHomeOverlay(HomeView* home) {
     home->_touchBlocker = blocker;
 }
 
+// The generator energy multiplier: one face per multiplier, the selected one shown; a tap
+// cycles to the next the stored energy can pay.
+void BuildMultiplierButton(Engine::Transform* bar) {
+    using Economy::SourceEnergyMultiplierButton;
+    GameObject* object = Node("EnergyMultiplierButton", bar, {0.5f, 0.5f}, {-60, 0}, {160, 160});
+    Paint(object, kButtonColour);
+    auto* button = object->AddComponent<SourceEnergyMultiplierButton>();
+    Clickable(object, button, &SourceEnergyMultiplierButton::OnButtonClick);
+    for (auto& state : button->_stateObjects) {
+        const auto multiplier = static_cast<int>(state->_multiplierType);
+        GameObject* face = Stretch("x" + std::to_string(multiplier), object->transform());
+        Icon(face, "home/icons/energy", {0, 25}, {80, 80});
+        Label(Node("Multiplier", face->transform(), {0.5f, 0}, {0, 30}, {150, 50}), "x" + std::to_string(multiplier), 40);
+        face->SetActive(false);
+        state->_stateObject = face;
+    }
+}
+
 void BuildGameplayBar(Engine::Transform* root) {
     GameObject* bar = Node("GameplayBar", root, {0.5f, 0}, {0, 90}, {1080, 180});
     Paint(bar, HomeScreenPrefab::kBottomBarColour);
@@ -286,6 +305,7 @@ void BuildGameplayBar(Engine::Transform* root) {
               &GameplayView::OnBackToMapClick);
     Clickable(BarButton("ShopButton", bar->transform(), 220, "Shop", "home/buttons/shop"), view,
               &GameplayView::OnShopButtonClicked);
+    BuildMultiplierButton(bar->transform());
     GameObject* todo = BarButton("TodoButton", bar->transform(), 400, "To-Do", "home/buttons/tasks");
     Clickable(todo, view, &GameplayView::OnTodoButtonClick);
     view->_notificationIcon = Dot("Dot", todo->transform());

@@ -85,10 +85,12 @@ protected:
         for (double t = 0; t < seconds; t += kDt) Engine::Step(kDt);
     }
     std::int32_t Energy() { return rewards->GetRewardValue(Orvyn::Persistence::CurrencyConstants::ENERGY); }
-    void SetEnergy(std::int32_t value) {
-        const std::int32_t now = Energy();
-        if (value > now) rewards->AddRewardValue(Orvyn::Persistence::CurrencyConstants::ENERGY, value - now, true);
-        if (value < now) rewards->SubtractRewardValue(Orvyn::Persistence::CurrencyConstants::ENERGY, now - value, true);
+    void SetEnergy(std::int32_t value) { SetValue(Orvyn::Persistence::CurrencyConstants::ENERGY, value); }
+    // The stored value of the reward becomes exactly this, whatever the store started with.
+    void SetValue(const std::string& rewardId, std::int32_t value) {
+        const std::int32_t now = rewards->GetRewardValue(rewardId);
+        if (value > now) rewards->AddRewardValue(rewardId, value - now, true);
+        if (value < now) rewards->SubtractRewardValue(rewardId, now - value, true);
     }
 };
 

@@ -34,7 +34,8 @@ class EnergyPopupsTest : public EconomyScene::EconomySceneTest {
 protected:
     GameEnergyHandler* energy = nullptr;
     EnergyPurchaseView* popup = nullptr;
-    EnergyOffer* offer = nullptr;
+    // Its remote switch may destroy it.
+    Engine::Ref<EnergyOffer> offer;
     EnergyOfferConfig* offerConfig = nullptr;
     CurrencyShortagePopupHandler* shortage = nullptr;
 
@@ -50,11 +51,12 @@ protected:
         });
         StartStore();
         SetEnergy(storedEnergy);
-        rewards->AddRewardValue(CurrencyConstants::GEM, gems, true);
+        SetValue(CurrencyConstants::GEM, gems);
         energy->Init();
     }
     std::int32_t Gems() { return rewards->GetRewardValue(CurrencyConstants::GEM); }
-    bool Shown(Orvyn::UI::BaseView* view) const { return view && view->gameObject()->activeSelf(); }
+    static bool Shown(Orvyn::UI::BaseView* view) { return view && view->gameObject()->activeSelf(); }
+    static bool Shown(const Engine::Ref<EnergyOffer>& view) { return Shown(view.get()); }
     // One energy shortage, each popup of its road closed without buying: what showed, in order.
     std::vector<std::string> Road() {
         std::vector<std::string> shown;

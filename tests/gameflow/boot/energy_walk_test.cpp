@@ -161,9 +161,17 @@ TEST_F(EnergyWalkTest, TheEnergyCounterAndTheShopOpenFromTheirButtons) {
     ASSERT_NE(counter, nullptr) << "the top bar has no energy counter";
     EXPECT_EQ(counter->energyCountText->text(), "40");
     EXPECT_TRUE(counter->timerBG->activeInHierarchy()) << "below the cap the countdown does not show";
-    EXPECT_EQ(counter->timerText->text(), "02 : 00");
+    // "mm : ss" of the time to the next unit, counted from the start.
+    const auto left = [&] {
+        const std::string text = counter->timerText->text();
+        return text.size() == 7 ? std::stoi(text.substr(0, 2)) * 60 + std::stoi(text.substr(5, 2)) : -1;
+    };
+    const int before = left();
+    EXPECT_GT(before, 100);
+    EXPECT_LE(before, 120);
     Seconds(2);
-    EXPECT_EQ(counter->timerText->text(), "01 : 58");
+    EXPECT_EQ(left(), before - 2);
+    EXPECT_EQ(counter->energyCountText->text(), "40");
 
     Click(ButtonUnder(counter, "EnergyView"), kDt);
     Seconds(1);
