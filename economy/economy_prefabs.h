@@ -21,9 +21,11 @@ inline constexpr const char* kEnergyOffer = "economy/EnergyOffer";
 inline constexpr const char* kShopView = "economy/ShopView";
 inline constexpr const char* kMiniShop = "economy/MiniShop";
 
-// Sorting order of the economy popups' own canvases: above the game's popup canvas, so the
-// top bar that each lifts one step above it stays under the tutorial overlay.
-inline constexpr int kPopupCanvasOrder = 45;
+// Sorting order of the economy popups' own canvases: above the home screen, below the top bar's
+// resting order (each popup lifts the bar just above itself) and below the tutorial overlay,
+// whose highlighter must take the out-of-energy tutorial's tap over the purchase popup (taps
+// go to the raycaster of the highest canvas order, whatever the sorting layer).
+inline constexpr int kPopupCanvasOrder = 5;
 // The core level at which the shop's package and daily-deal sections open.
 inline constexpr int kPackageSectionLevel = 3;
 inline constexpr int kDailyDealSectionLevel = 5;

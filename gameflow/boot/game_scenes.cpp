@@ -143,8 +143,8 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddContentServices(parts);
     MainSceneContent::AddBoardCamera(parts, camera, home);
     MainSceneContent::AddFeatureServices(parts);
-    MainSceneContent::AddFeatureViews(parts, home);
     MainSceneContent::AddEconomy(parts);
+    MainSceneContent::AddFeatureViews(parts, home);
 
     Engine::GameObject* boardParent = Engine::GameObject::Create("Board Parent");
     auto* game = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();

@@ -15,6 +15,7 @@
 #include "economy/shop/shop_view.h"
 #include "engine/render/render_system.h"
 #include "gameflow/home/bottom_bar_view.h"
+#include "gameflow/tutorial/tutorial_manager.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "support/screenshot_folder.h"
 
@@ -78,11 +79,54 @@ protected:
     }
 };
 
+// The first empty tap of a player who has not seen it starts the out-of-energy tutorial: a tap
+// on the highlighted energy counter opens the purchase popup with its free pack, whose tap
+// grants exactly 100 energy without counting a purchase; the tutorial is saved as done, and the
+// next empty tap takes the shortage road instead.
+TEST_F(EnergyWalkTest, TheFirstEmptyTapTeachesTheFreeEnergyByTaps) {
+    SaveBoard(0, 0);
+    BootToTheMap();
+    OpenTheBoard();
+    TapCell(4, 3);
+    TapCell(4, 3);
+    auto* tutorials = game->FindObjectFromLibrary<Orvyn::CoreGame::TutorialManager>();
+    ASSERT_NE(tutorials, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return tutorials->IsTutorialRunning(Orvyn::CoreGame::Tutorials::TutorialType::OutOFEnergy); }, 2.0))
+        << "the empty tap did not start the out-of-energy tutorial";
+    EXPECT_FALSE(Shown<EnergyOffer>()) << "the tutorial comes before the shortage road";
+    Seconds(1);
+    Screenshot("out_of_energy_tutorial");
+
+    TapOn(View<EnergyView>(), kDt);
+    Seconds(1);
+    ASSERT_TRUE(Shown<EnergyPurchaseView>()) << "the counter's tap did not open the purchase popup";
+    auto* popup = View<EnergyPurchaseView>();
+    ASSERT_TRUE(popup->_tutorialFreeButton->activeInHierarchy()) << "the free pack does not show during the tutorial";
+    Screenshot("out_of_energy_free_pack");
+    TapOn(popup->_tutorialFreeButton.get(), kDt);
+    Seconds(2);
+    EXPECT_EQ(Purse("Energy"), 100);
+    EXPECT_EQ(View<GameEnergyHandler>()->GemEnergyPurchaseCount(), 0);
+    EXPECT_EQ(View<GameEnergyHandler>()->AdWatchedCount(), 0);
+    EXPECT_FALSE(Shown<EnergyPurchaseView>());
+    EXPECT_FALSE(Shown<EnergyOffer>()) << "the free pack must end the road";
+    EXPECT_TRUE(tutorials->IsTutorialCompleted(Orvyn::CoreGame::Tutorials::TutorialType::OutOFEnergy));
+    EXPECT_EQ(Saved("EnergySystemEnergy", "Energy"), 100);
+    const auto records = ReadGameData(Orvyn::CoreGame::TutorialManager::DataId);
+    ASSERT_TRUE(records && records->is_array());
+    bool savedDone = false;
+    for (const auto& record : *records)
+        savedDone = savedDone || (record.value("type", 0) == static_cast<int>(Orvyn::CoreGame::Tutorials::TutorialType::OutOFEnergy) &&
+                                  record.value("state", 0) == static_cast<int>(Orvyn::CoreGame::TutorialState::Completed));
+    EXPECT_TRUE(savedDone) << "the finished tutorial was not saved: " << records->dump();
+}
+
 // With no energy the truck's tap drops nothing and opens the energy offer (the first shortage of
 // the run); closing it leads to the purchase popup, whose gem pack buys 100 energy for 10 gems;
 // the purchase ends the road (the offer does not come back) and both values are saved. The next
 // tap spends the bought energy.
 TEST_F(EnergyWalkTest, AnEmptyTapTakesTheShortageRoadAndGemsBuyEnergy) {
+    alsoCompleted = {Orvyn::CoreGame::Tutorials::TutorialType::OutOFEnergy};
     SaveBoard(0, 30);
     BootToTheMap();
     OpenTheBoard();
@@ -127,6 +171,7 @@ TEST_F(EnergyWalkTest, AnEmptyTapTakesTheShortageRoadAndGemsBuyEnergy) {
 // The second shortage of a run shows the purchase popup first; closing it without buying shows
 // the energy offer after it.
 TEST_F(EnergyWalkTest, ALaterShortageShowsThePurchasePopupFirstAndTheOfferAfter) {
+    alsoCompleted = {Orvyn::CoreGame::Tutorials::TutorialType::OutOFEnergy};
     SaveBoard(0, 0);
     BootToTheMap();
     OpenTheBoard();
