@@ -109,8 +109,7 @@ TEST_F(EnergyPopupsTest, APurchaseClearsTheHideActionAndClosingRunsItOnce) {
 
     popup->OnTutorialFreeButtonClick();
     Seconds(0.5);
-    EXPECT_EQ(Energy(), 105 + EnergyPurchaseView::kTutorialEnergy);
-    EXPECT_EQ(EnergyPurchaseView::kTutorialEnergy, 100);
+    EXPECT_EQ(Energy(), 205) << "the free pack grants exactly 100";
     EXPECT_EQ(energy->GemEnergyPurchaseCount(), 1);
     EXPECT_EQ(energy->AdWatchedCount(), 0);
     EXPECT_FALSE(Shown(popup));

@@ -140,22 +140,23 @@ protected:
     }
 
     // The saved tutorial record of a player who has finished the first-time tutorial and the
-    // tutorials listed in alsoCompleted.
+    // tutorials listed in alsoCompleted; the records an earlier start saved stay as they were.
     void SaveFtueCompleted() const {
         using namespace Orvyn::CoreGame;
-        std::vector<TutorialPlayerData> records;
-        for (const Tutorials::TutorialType type : alsoCompleted) {
-            TutorialPlayerData record;
-            record.type = type;
-            record.state = TutorialState::Completed;
-            records.push_back(record);
+        const auto& json = Orvyn::Foundation::JsonSerializationService::Service();
+        std::vector<TutorialPlayerData> records =
+            json.Deserialize<std::vector<TutorialPlayerData>>(
+                    Orvyn::Persistence::GameDataStorage::LoadData(TutorialManager::DataId).value_or(""))
+                .value_or(std::vector<TutorialPlayerData>{});
+        std::vector<Tutorials::TutorialType> completed{Tutorials::TutorialType::FTUE};
+        completed.insert(completed.end(), alsoCompleted.begin(), alsoCompleted.end());
+        for (const Tutorials::TutorialType type : completed) {
+            auto found = std::find_if(records.begin(), records.end(), [type](const auto& r) { return r.type == type; });
+            if (found == records.end()) found = records.insert(records.end(), TutorialPlayerData{});
+            found->type = type;
+            found->state = TutorialState::Completed;
         }
-        TutorialPlayerData ftue;
-        ftue.type = Tutorials::TutorialType::FTUE;
-        ftue.state = TutorialState::Completed;
-        records.insert(records.begin(), ftue);
-        const std::string text = Orvyn::Foundation::JsonSerializationService::Service().Serialize(records);
-        ASSERT_TRUE(Orvyn::Persistence::GameDataStorage::SaveData(TutorialManager::DataId, text));
+        ASSERT_TRUE(Orvyn::Persistence::GameDataStorage::SaveData(TutorialManager::DataId, json.Serialize(records)));
     }
 
     // Registers the scenes and loads the loading scene, as the executable starts.

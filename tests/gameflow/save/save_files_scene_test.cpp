@@ -61,6 +61,10 @@ TEST_F(SaveFilesSceneTest, AReturningPlayersStartWritesNoFile) {
         std::string(R"({"lastBuildVersion":12,"totalIapPurchaseNumber":1,"totalRewardedAdWatch":0,"totalAdRevenue":0.0})")));
     StartToTheEnd();
     EndProcess();
+    // The first start adds the records of the tutorials the player has not met (after the sign-in
+    // uploaded the cloud copy); the next start's upload takes them along.
+    StartToTheEnd();
+    EndProcess();
     struct Seen {
         std::string text;
         fs::file_time_type written;
