@@ -40,6 +40,11 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         dataPath = std::make_unique<Engine::ScopedTempDataPath>();
+        NewProcess();
+    }
+    // A fresh start of the game on the same device (saved files and preferences stay), with the
+    // game clock anchored again.
+    void NewProcess() {
         ResetProcess();
         clock->SetMonotonicMs(3'600'000);
         Orvyn::Foundation::CustomeTimer::startTime = Engine::DateTime(2025, 6, 1, 9, 0, 0, Engine::DateTimeKind::Utc);

@@ -15,7 +15,9 @@
 #include "economy/energy/game_energy_handler.h"
 #include "economy/energy/source_energy_multiplier_event_handler.h"
 #include "engine/core/log.h"
+#include "board/items/data/i_tutorial_running_check.h"
 #include "gameflow/neighbours/purchase_services.h"
+#include "gameflow/neighbours/tutorial_services.h"
 
 namespace {
 
@@ -148,7 +150,7 @@ TEST_F(EnergyPopupsTest, TheShortageChainsOrderWithTheOfferOnAndOff) {
         Seconds(0.1);
         EXPECT_EQ(Road(), c.first);
         EXPECT_EQ(Road(), c.later);
-        ResetProcess();
+        NewProcess();
     }
 }
 
@@ -172,6 +174,67 @@ TEST_F(EnergyPopupsTest, ABundleBoughtOnTheOfferGrantsAtOnceAndEndsTheRoad) {
     Seconds(1.5);
     EXPECT_FALSE(Shown(offer));
     EXPECT_FALSE(Shown(popup)) << "a purchase on the offer must end the out-of-energy road";
+}
+
+// Where the road of an empty tap leads, in the scene the stand-ins describe: the out-of-energy
+// tutorial while it is not done and starts, else the supercharge offer while it is on sale,
+// else the shortage road (the energy offer first in a run). A tutorial that does not start
+// must not leave the player with no road.
+class RoadStandIns : public Orvyn::KestrunFramework::CustomBehaviour,
+                     public Orvyn::CoreGame::ITutorialManager,
+                     public Orvyn::CoreGame::ITutorialRunningCheck,
+                     public Orvyn::CoreGame::ISuperChargeOfferHandler {
+public:
+    bool tutorialDone = false, tutorialStarts = true, superChargeOnSale = false;
+    bool tutorialRunning = false;
+    std::vector<std::string> journal;
+    void Init() override {}
+    bool IsTutorialCompleted(Orvyn::CoreGame::Tutorials::TutorialType) const override { return tutorialDone; }
+    void ActiveTutorial(Orvyn::CoreGame::Tutorials::TutorialType) override {
+        journal.push_back("tutorial");
+        tutorialRunning = tutorialStarts;
+    }
+    bool IsTutorialRunning(Orvyn::CoreGame::Tutorials::TutorialType) const override { return tutorialRunning; }
+    bool IsSuperChargeOfferAvailable() const override { return superChargeOnSale; }
+    void ActiveOffer() override { journal.push_back("supercharge"); }
+};
+
+TEST_F(EnergyPopupsTest, AnEmptyTapTakesTheTutorialThenTheSuperchargeOfferThenTheShortageRoad) {
+    struct Case {
+        bool done, starts, onSale;
+        std::vector<std::string> journal;
+        bool offerShown;
+    };
+    const Case cases[] = {
+        {false, true, true, {"tutorial"}, false},
+        {false, false, false, {"tutorial"}, true},  // the tutorial did not start: on to the shortage road
+        {true, true, true, {"supercharge"}, false},
+        {true, true, false, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.done << c.starts << c.onSale);
+        RoadStandIns* road = nullptr;
+        BuildScene([&](Engine::GameObject* services) {
+            energy = services->AddComponent<GameEnergyHandler>();
+            shortage = services->AddComponent<CurrencyShortagePopupHandler>();
+            road = services->AddComponent<RoadStandIns>();
+            road->tutorialDone = c.done;
+            road->tutorialStarts = c.starts;
+            road->superChargeOnSale = c.onSale;
+            popup = EconomyPrefabs::BuildEnergyPurchaseView(nullptr);
+            offer = EconomyPrefabs::BuildEnergyOffer(nullptr);
+        });
+        StartStore();
+        SetEnergy(0);
+        energy->Init();
+        EXPECT_FALSE(energy->HaveEnoughEnergy(1));
+        energy->NotHaveEnoughEnergy();
+        Seconds(0.2);
+        EXPECT_EQ(road->journal, c.journal);
+        EXPECT_EQ(Shown(offer), c.offerShown);
+        EXPECT_FALSE(Shown(popup));
+        NewProcess();
+    }
 }
 
 // A multiplier the stored energy no longer reaches falls back to the highest one it does, once,

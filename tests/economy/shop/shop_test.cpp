@@ -126,7 +126,7 @@ TEST_F(ShopTest, APackGrantsTheRewardsOfThePlayersVariant) {
         Buy(pack);
         EXPECT_EQ(rewards->GetRewardValue("Coin"), before + c.coins);
         EXPECT_EQ(store->asked, std::vector<std::string>{"mz.coins.small"});
-        ResetProcess();
+        NewProcess();
     }
 }
 
