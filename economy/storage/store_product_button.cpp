@@ -20,11 +20,11 @@ void StoreProductButton::OnPress() {
         Engine::Log::Warning("[StoreProductButton] No product is set on " + gameObject()->name() + "; nothing is bought.");
         return;
     }
-    static PlaceholderStorePurchase placeholder;
-    IStorePurchase* store = FindOne<IStorePurchase>();
+    static PlaceholderStorePurchases placeholder;
+    IStorePurchases* store = FindOne<IStorePurchases>();
     if (!store) store = &placeholder;
     // The answer may come after the button is gone (the screen closed meanwhile).
-    store->BuyProduct(productId_, Engine::BindTo(this, [this] {
+    store->Purchase(productId_, Engine::BindTo(this, [this] {
                           if (successAction_) successAction_();
                       }),
                       Engine::BindTo(this, [this] {

@@ -58,6 +58,8 @@ protected:
     std::shared_ptr<Platform::ScriptedHttpClient> http = std::make_shared<Platform::ScriptedHttpClient>();
     bool online = true;
     bool newPlayer = false;
+    // Tutorials a returning player has finished besides the first-time one.
+    std::vector<Orvyn::CoreGame::Tutorials::TutorialType> alsoCompleted;
     Trace trace;
     GameManager* game = nullptr;
     Orvyn::CoreGame::StartUpReporter* reporter = nullptr;
@@ -139,15 +141,24 @@ protected:
         return options;
     }
 
-    // The saved tutorial record of a player who has finished the first-time tutorial.
-    static void SaveFtueCompleted() {
+    // The saved tutorial record of a player who has finished the first-time tutorial and the
+    // tutorials listed in alsoCompleted; the records an earlier start saved stay as they were.
+    void SaveFtueCompleted() const {
         using namespace Orvyn::CoreGame;
-        TutorialPlayerData ftue;
-        ftue.type = Tutorials::TutorialType::FTUE;
-        ftue.state = TutorialState::Completed;
-        const std::string text =
-            Orvyn::Foundation::JsonSerializationService::Service().Serialize(std::vector<TutorialPlayerData>{ftue});
-        ASSERT_TRUE(Orvyn::Persistence::GameDataStorage::SaveData(TutorialManager::DataId, text));
+        const auto& json = Orvyn::Foundation::JsonSerializationService::Service();
+        std::vector<TutorialPlayerData> records =
+            json.Deserialize<std::vector<TutorialPlayerData>>(
+                    Orvyn::Persistence::GameDataStorage::LoadData(TutorialManager::DataId).value_or(""))
+                .value_or(std::vector<TutorialPlayerData>{});
+        std::vector<Tutorials::TutorialType> completed{Tutorials::TutorialType::FTUE};
+        completed.insert(completed.end(), alsoCompleted.begin(), alsoCompleted.end());
+        for (const Tutorials::TutorialType type : completed) {
+            auto found = std::find_if(records.begin(), records.end(), [type](const auto& r) { return r.type == type; });
+            if (found == records.end()) found = records.insert(records.end(), TutorialPlayerData{});
+            found->type = type;
+            found->state = TutorialState::Completed;
+        }
+        ASSERT_TRUE(Orvyn::Persistence::GameDataStorage::SaveData(TutorialManager::DataId, json.Serialize(records)));
     }
 
     // Registers the scenes and loads the loading scene, as the executable starts.

@@ -63,6 +63,10 @@ TEST_F(SaveFilesSceneTest, AReturningPlayersStartWritesNoFile) {
     // The in-house SDK's identity is stored within 5 s of the start, as in any real session.
     (void)StepUntil([] { return false; }, 6.0);
     EndProcess();
+    // The first start adds the records of the tutorials the player has not met (after the sign-in
+    // uploaded the cloud copy); the next start's upload takes them along.
+    StartToTheEnd();
+    EndProcess();
     struct Seen {
         std::string text;
         fs::file_time_type written;
