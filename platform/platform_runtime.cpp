@@ -37,6 +37,7 @@ EmbeddedCloudOptions CloudOptions(const nlohmann::json& section) {
 PlatformRuntime::PlatformRuntime(const Options& options) : settings_(PlatformSettings::Load(options.dataDir, options.configFile)) {
     if (settings_.UseLocalBackend()) {
         backend_ = std::make_unique<LocalBackend>(settings_.AssetsRoot(), settings_.BackendBehaviour());
+        backend_->SetRemoteConfigFile(settings_.DataDir() / settings_.RemoteConfig().fileName);
         if (backend_->Start()) {
             settings_.PointAt(*backend_);
         } else {

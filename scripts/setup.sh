@@ -8,7 +8,7 @@ packages=(
   nlohmann-json3-dev libcpp-httplib-dev libssl-dev libfribidi-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   ccache xvfb xdotool python3
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld
 )
 
 missing=()

@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/component/custom_behaviour.h"
-#include "foundation/development/i_remote_config_component.h"
+#include "foundation/remote_config/base_config.h"
 #include "gameflow/popups/i_ab_test_handler.h"
 
 namespace Orvyn::CoreGame {
@@ -13,23 +12,8 @@ namespace Orvyn::CoreGame {
 // Base of the bubbles' remote configurations: each receives its text once, when the remote
 // configuration is handed out at start-up (the remote value of its key, or its default), and
 // until then the assets keep their editor values.
-class BubbleRemoteConfig : public KestrunFramework::CustomBehaviour, public Foundation::IRemoteConfigComponent {
-public:
-    std::string remoteConfingID;
-    std::string defaultConfigString;
-    std::string ABTestId;
-    ABTestConfigIDType _ABTestConfigIDType = ABTestConfigIDType::None;
-
-    virtual void Init(const std::string& value) = 0;
-    // The active remote value of the key, or the default text.
-    std::string ReadRemoteValue() const;
-    void ApplyRemoteValue() override { Init(ReadRemoteValue()); }
-
+class BubbleRemoteConfig : public Foundation::BaseConfig {
 protected:
-    // Registers the A/B test (variants "None" and each row's name, in order) and returns the
-    // row for the player's variant: the first that carries its name, else row 0. The rows
-    // must not be empty.
-    std::size_t ChooseVariantRow(const std::vector<std::string>& rowVariants) const;
     void LogWarning(const std::string& message) const;
 };
 

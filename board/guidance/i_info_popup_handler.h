@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace Orvyn::CoreGame {
@@ -11,6 +12,14 @@ public:
     virtual ~IInfoPopupHandler() = default;
     // Opens the popup of the item's chain; `location` says from where, for analytics.
     virtual void ShowPopup(const std::string& itemId, const std::string& location) = 0;
+};
+
+// The popup analytics handler's report of an opened information popup. Found in the scene
+// library; without one the opening is not reported.
+class IInfoPopupAnalytics {
+public:
+    virtual ~IInfoPopupAnalytics() = default;
+    virtual void InfoPopupShow(const std::string& location, std::int32_t level, const std::string& itemId) = 0;
 };
 
 }  // namespace Orvyn::CoreGame

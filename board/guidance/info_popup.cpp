@@ -9,6 +9,7 @@
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "foundation/analytics/analytics_manager.h"
+#include "foundation/conditions/i_core_game_level_source.h"
 #include "gameflow/neighbours/economy_services.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "ui/reward_fx/fx_item_factory.h"
@@ -225,7 +226,6 @@ InfoHolder* InfoPopup::GetObtainInfoHolderByIndex(int index) const {
 // ---- The opener ----
 
 void InfoPopupHandler::ShowPopup(const std::string& itemId, const std::string& location) {
-    (void)location;
     const auto* catalogue = FindOne<BoardItemDataHandler>();
     Engine::Ref<BaseItemDataSO> asset = catalogue ? catalogue->GetBaseItemDataSO(itemId) : Engine::Ref<BaseItemDataSO>();
     InfoPopup* popup = infoPopup ? infoPopup.get() : FindOne<InfoPopup>();
@@ -238,6 +238,10 @@ void InfoPopupHandler::ShowPopup(const std::string& itemId, const std::string& l
         popup->SetItemData(*asset, *produced, true);
     else
         popup->SetItemData(*asset, catalogue->GetObtainData(asset->categoryId.stringId), false);
+    if (auto* analytics = FindOne<IInfoPopupAnalytics>()) {
+        const auto* levels = FindOne<Foundation::ICoreGameLevelSource>();
+        analytics->InfoPopupShow(location, levels ? levels->CurrentCoreGameLevel() : 1, itemId);
+    }
 }
 
 }  // namespace Orvyn::CoreGame

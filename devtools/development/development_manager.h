@@ -81,7 +81,7 @@ public:
     // The saved switches; each setter writes the file at once (refused in a production build).
     bool IsTimeForwardingEnabled() const override { return _developmentSettingsData.isTimeForwardingEnabled; }
     void SetTimeForwardingEnabled(bool enabled);
-    bool IsDebugEnabled() const { return _developmentSettingsData.isDebugEnabled; }
+    bool IsDebugEnabled() const override { return _developmentSettingsData.isDebugEnabled; }
     void SetDebugEnabled(bool enabled);
     bool IsUtilityUnlocked() const { return _developmentSettingsData.isUtilityUnlocked; }
     void SetUtilityUnlocked(bool unlocked);

@@ -16,6 +16,9 @@ class IKeyValueAnalyticsAdapter {
 public:
     virtual ~IKeyValueAnalyticsAdapter() = default;
 
+    // Starts the service; the remote services call it once their dependencies are there.
+    virtual void Init() {}
+
     // With pairs, the event with them as text parameters (none at all for an empty map is
     // still a parameter list, sent empty); without (nullptr), the event without parameters.
     virtual void Log_Event(std::string_view eventName, const KeyValuePairs* keyValuePair) = 0;

@@ -30,6 +30,8 @@ public:
     virtual std::int32_t ApplicationVersion() const { return kShippedApplicationVersion; }
     // The environment the remote configuration reads.
     virtual Orvyn::Foundation::ConfigType GetConfigType() const { return ConfigType::Live; }
+    // Developer logging (the remote values, for one) is on.
+    virtual bool IsDebugEnabled() const { return false; }
     // Whether tutorials may run at all.
     virtual bool IsTutorialEnabled() const { return true; }
 };

@@ -78,6 +78,7 @@ void GameScenes::RegisterTypesAndTemplates() {
     UI::CurrencyAnimationSetsSO::RegisterType();
     Persistence::RewardDataManagerBuilder::RegisterDataAssetTypes();
     Persistence::CharacterDataHandler::RegisterHandlerClass();
+    MainSceneContent::RegisterAnalyticsTypes();
 
     LoadingPrefabs::Register();
     ApplicationUpdatePrefabs::Register();
@@ -137,6 +138,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneParts parts{&scene, nullptr, services, canvas->transform()};
     NetworkErrorPopup* networkPopup = MainSceneContent::AddPopups(parts);
     MainSceneContent::AddServices(parts, options, camera, eventSystem, networkPopup);
+    MainSceneContent::AddAnalyticsServices(parts);
     MainSceneContent::AddBoardServices(parts);
     DiscoveryPrefabs::AddToMainScene(parts.services, parts.canvas);
     MainSceneContent::AddBubbleServices(parts);
@@ -158,6 +160,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     parts.reporter->gameManager = game;
 
     if (options.extraMainSceneContent) options.extraMainSceneContent(parts);
+    MainSceneContent::AddRemoteServices(parts);
 
     auto* library = Engine::GameObject::Create("Scene Library")->AddComponent<KestrunFramework::StandardBehaviourLibrary>();
     library->_sceneId.id = kLibrarySceneId;

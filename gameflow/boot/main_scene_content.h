@@ -69,6 +69,16 @@ void RegisterToastTemplates();
 // The reward widget template the reward popups copy.
 void RegisterRewardWidgetTemplate();
 
+// The analytics event handlers, the currency buckets, the level reports and the analytics'
+// remote configurations (main_scene_analytics.cpp); and their data-asset classes.
+void AddAnalyticsServices(MainSceneParts& parts);
+void RegisterAnalyticsTypes();
+
+// The remote services: the A/B handler, the remote configuration with every configuration
+// component built so far in its list, and the services' start (main_scene_remote_config.cpp).
+// Called after every other group, so that it lists them all.
+void AddRemoteServices(MainSceneParts& parts);
+
 // The board's services of the whole scene: the item catalogue and the sprite table.
 void AddBoardServices(MainSceneParts& parts);
 // The bubbles' tuning assets, their remote configurations and the advert cap

@@ -19,8 +19,6 @@ using namespace FanOutOrder;
 
 GameManager::GameManager() : _neighbours(std::make_unique<NeighbourSet>()) {
     _fanOut.trace = [this](std::string_view row) { TraceCall(row); };
-    // Without an update gate the placeholder remote services go on as a gate that is off.
-    _neighbours->Placeholder<IRemoteServicesManager>().initManagers = Guarded(&GameManager::InitManagers);
 }
 
 GameManager::~GameManager() = default;
@@ -83,7 +81,7 @@ Engine::Routine GameManager::WaitAndCall(Action action, float seconds) {
 
 void GameManager::OnLoadDelayDone() {
     TraceCall(kMiscellaneousAnalyticsHandlerTriggerNetworkCheckEvent);
-    Neighbour<IMiscellaneousAnalyticsHandler>().TriggerNetworkCheckEvent();
+    if (auto* analytics = Require<IMiscellaneousAnalyticsHandler>()) analytics->TriggerNetworkCheckEvent();
     TraceCall(kLoadingViewInit);
     LoadingView().Init(Guarded(&GameManager::OnLoadComplete));
     TraceCall(kInternetCheckerIsInternetAvailable);

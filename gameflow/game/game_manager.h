@@ -164,7 +164,7 @@ public:
         return _neighbours->Placeholder<Interface>();
     }
     // The remote-configuration manager the update gate hands the values out through.
-    IRemoteConfigManager& RemoteConfigManager() override { return Neighbour<IRemoteConfigManager>(); }
+    IRemoteConfigManager* RemoteConfigManager() override { return FindOne<IRemoteConfigManager>(); }
     ILoadingView& LoadingView();
 
     // Tells callTrace of a call of the tables.

@@ -18,7 +18,9 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
         {kCoreGamePlayDataManagerGetCoreGameLevelNo, [](GameManager& m, const FanOutContext&) { m.ReadCoreGameLevel(); }},
         {kRemoteServicesManagerInit,
          [](GameManager& m, const FanOutContext&) {
-             m.Neighbour<IRemoteServicesManager>().Init(m.Guarded(&GameManager::OnRemoteServicesInitComplete));
+             // Without the remote services nothing hands out the values the managers need.
+             if (auto* remote = m.Required<IRemoteServicesManager>(kRemoteServicesManagerInit))
+                 remote->Init(m.Guarded(&GameManager::OnRemoteServicesInitComplete));
          }},
         {kAreaAssetStateHandlerInit, [](GameManager& m, const FanOutContext&) { m.StartAreaChain(); }},
         {kGameIAPHandlerInit, [](GameManager& m, const FanOutContext&) { m.StartPurchaseChain(); }},
@@ -77,7 +79,9 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
         {kMergeManiaEventHandlerOnSystemLoaded,
          [](GameManager& m, const FanOutContext&) { m.Neighbour<IMergeManiaEventHandler>().OnSystemLoaded(); }},
         {kMarketingAnalyticsHandlerInit,
-         [](GameManager& m, const FanOutContext&) { m.Neighbour<IMarketingAnalyticsHandler>().Init(); }},
+         [](GameManager& m, const FanOutContext&) {
+             if (auto* marketing = m.Require<IMarketingAnalyticsHandler>()) marketing->Init();
+         }},
         {kBalloonRiseHandlerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IBalloonRiseHandler>().Init(); }},
         {kDailyPuzzleEventHandlerInit,
          [](GameManager& m, const FanOutContext&) { m.Neighbour<IDailyPuzzleEventHandler>().Init(); }},

@@ -22,9 +22,9 @@ class IStartUpGameManager {
 public:
     virtual ~IStartUpGameManager() = default;
     virtual void InitManagers() = 0;
-    // The remote-configuration manager the gate asks to hand out the values (its placeholder
-    // while the remote services are not built).
-    virtual IRemoteConfigManager& RemoteConfigManager() = 0;
+    // The remote-configuration manager the gate asks to hand out the values; nullptr when the
+    // scene has none.
+    virtual IRemoteConfigManager* RemoteConfigManager() = 0;
 };
 
 }  // namespace Orvyn::CoreGame

@@ -4,8 +4,6 @@
 
 #include "engine/core/log.h"
 #include "engine/json/json_full_profile.h"
-#include "foundation/development/i_development_manager.h"
-#include "foundation/development/remote_config_value.h"
 #include "gameflow/home/home_lookups.h"
 #include "gameflow/mail/mail_box_manager.h"
 
@@ -19,12 +17,6 @@ void MailBoxConfig::Init(const std::string& configString) {
     else
         Engine::Log::Error("MailBoxConfig: no MailBoxManager in the library; the mails are not shown");
 }
-
-std::string MailBoxConfig::ReadRemoteValue() const {
-    return Foundation::ReadRemoteConfigValue(remoteConfingID, defaultConfigString, Find<Foundation::IDevelopmentManager>(*this));
-}
-
-void MailBoxConfig::ApplyRemoteValue() { Init(ReadRemoteValue()); }
 
 void MailBoxConfig::GenerateJSON() {
     defaultConfigString = Engine::FullJson::ToJson(mailRemoteConfig);

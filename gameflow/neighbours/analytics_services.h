@@ -9,7 +9,8 @@
 
 namespace Orvyn::CoreGame {
 
-// The analytics handlers the game flow tells about the start and the two screens.
+// The analytics handlers the game flow tells about the start and the two screens. The
+// miscellaneous and marketing handlers live in analytics/events; the scene always has them.
 
 // Queues a connectivity check and reports the network status at start when it answers.
 class IMiscellaneousAnalyticsHandler {
@@ -70,17 +71,7 @@ public:
 // The in-house SDK's screen counters and board-entry time are events of its one handler.
 using ITessaraSdkAnalyticsHandler = Foundation::ITessaraSdkAnalyticsHandler;
 
-class PlaceholderMiscellaneousAnalyticsHandler final : public IMiscellaneousAnalyticsHandler {
-public:
-    void TriggerNetworkCheckEvent() override {}
-    void PlayClick(std::int32_t, std::int32_t, std::int32_t, const std::string&, const std::string&, const std::string&,
-                   const std::string&) override {}
-};
 class PlaceholderTimeBasedAnalyticsHandler final : public ITimeBasedAnalyticsHandler {
-public:
-    void Init() override {}
-};
-class PlaceholderMarketingAnalyticsHandler final : public IMarketingAnalyticsHandler {
 public:
     void Init() override {}
 };
@@ -94,9 +85,7 @@ public:
 // Every event of the handler already does nothing by default.
 class PlaceholderTessaraSdkAnalyticsHandler final : public ITessaraSdkAnalyticsHandler {};
 
-MZ_PLACEHOLDER_OF(IMiscellaneousAnalyticsHandler, PlaceholderMiscellaneousAnalyticsHandler);
 MZ_PLACEHOLDER_OF(ITimeBasedAnalyticsHandler, PlaceholderTimeBasedAnalyticsHandler);
-MZ_PLACEHOLDER_OF(IMarketingAnalyticsHandler, PlaceholderMarketingAnalyticsHandler);
 MZ_PLACEHOLDER_OF(IAnalyticsDataHandler, PlaceholderAnalyticsDataHandler);
 MZ_PLACEHOLDER_OF(ITessaraSdkAnalyticsHandler, PlaceholderTessaraSdkAnalyticsHandler);
 

@@ -1,41 +1,12 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "foundation/component/component_id.h"
+#include "foundation/remote_config/ab_test.h"
 
 namespace Orvyn::CoreGame {
 
-// How a remote configuration's A/B variant is resolved.
-enum class ABTestConfigIDType { None = 0, TSSDK = 2 };
-
-// One A/B-tested configuration, for the debug pages: its id and its variant names ("None"
-// first).
-struct ABTest {
-    std::string configId;
-    std::vector<KestrunFramework::ComponentId> variants;
-};
-
-// What the remote configurations need of the A/B test handler of the remote-services layer.
-// A component of the scene library implements it.
-class IABTestHandler {
-public:
-    virtual ~IABTestHandler() = default;
-
-    virtual void AddABTest(const ABTest& abTest) = 0;
-    // The variant name for the configuration id ("CONTROL" when none is known).
-    virtual std::string GetABTestType(const std::string& remoteConfigID, ABTestConfigIDType type) = 0;
-    // Whether a test of the configuration id was added.
-    virtual bool HasABTest(const std::string& configId) const {
-        (void)configId;
-        return false;
-    }
-    // The variant the developer pages forced for the configuration id; "None" when none is.
-    virtual std::string GetABTestPlayerData(const std::string& configId) const {
-        (void)configId;
-        return KestrunFramework::ComponentId::None;
-    }
-};
+// The A/B types live beside BaseConfig; the game flow's code names them as its own.
+using Foundation::ABTest;
+using Foundation::ABTestConfigIDType;
+using Foundation::IABTestHandler;
 
 }  // namespace Orvyn::CoreGame

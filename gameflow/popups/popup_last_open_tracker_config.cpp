@@ -1,8 +1,6 @@
 #include "gameflow/popups/popup_last_open_tracker_config.h"
 
 #include "engine/core/log.h"
-#include "foundation/development/i_development_manager.h"
-#include "foundation/development/remote_config_value.h"
 #include "foundation/serialization/json_serialization_service.h"
 
 namespace Orvyn::CoreGame {
@@ -26,31 +24,10 @@ void PopupLastOpenTrackerConfig::Init(const std::string& configString) {
     configList = rows ? std::move(*rows) : std::vector<PopupLastOpenTrackerConfigData>{};
     selected_.reset();
 
-    ABTest abTest{ABTestId, {KestrunFramework::ComponentId(KestrunFramework::ComponentId::None)}};
-    for (const auto& row : configList) abTest.variants.push_back(row.ABTestTypeId());
-
-    auto* abTests = FindObjectFromLibrary<IABTestHandler>();
-    std::optional<std::string> variant;
-    if (abTests) {
-        abTests->AddABTest(abTest);
-        variant = abTests->GetABTestType(ABTestId, _ABTestConfigIDType);
-    } else {
-        Engine::Log::Warning(std::string(kLogPrefix) + "no A/B test handler; the first row applies");
-    }
-    if (configList.empty()) return;
-    selected_ = 0;
-    if (!variant) return;
-    for (size_t i = 0; i < configList.size(); ++i) {
-        if (configList[i].ABTestType == *variant) {
-            selected_ = i;
-            return;
-        }
-    }
-}
-
-std::string PopupLastOpenTrackerConfig::ReadRemoteValue() const {
-    return Foundation::ReadRemoteConfigValue(remoteConfingID, defaultConfigString,
-                                             FindObjectFromLibrary<Foundation::IDevelopmentManager>());
+    std::vector<std::string> rowVariants;
+    for (const auto& row : configList) rowVariants.push_back(row.ABTestType);
+    const std::size_t row = ChooseVariantRow(rowVariants);
+    if (!configList.empty()) selected_ = row;
 }
 
 void PopupLastOpenTrackerConfig::GenerateJSON() {

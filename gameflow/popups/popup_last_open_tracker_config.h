@@ -7,8 +7,7 @@
 
 #include "engine/json/json_record.h"
 #include "foundation/component/component_id.h"
-#include "foundation/component/custom_behaviour.h"
-#include "foundation/development/i_remote_config_component.h"
+#include "foundation/remote_config/base_config.h"
 #include "gameflow/popups/i_ab_test_handler.h"
 
 namespace Orvyn::CoreGame {
@@ -30,24 +29,19 @@ MZ_JSON_RECORD(PopupLastOpenTrackerConfigData, ABTestType, isEnable, unlockLevel
 // The rotation's remote configuration: a JSON array of rows, of which the one for the
 // player's A/B variant applies (the first row when none names it). It receives its text
 // once, after remote configuration has been fetched and before the managers initialise.
-class PopupLastOpenTrackerConfig : public KestrunFramework::CustomBehaviour, public Foundation::IRemoteConfigComponent {
+class PopupLastOpenTrackerConfig : public Foundation::BaseConfig {
 public:
-    // Editor values of every remote configuration.
-    std::string defaultConfigString =
-        R"([{"ABTestType":"None","isEnable":true,"unlockLevel":1,"unlockAfterDays":0}])";
-    std::string remoteConfingID = "PopupLastOpenTrackerConfig";
-    ABTestConfigIDType _ABTestConfigIDType = ABTestConfigIDType::None;
-    std::string ABTestId = "PopupLastOpenTrackerConfig";
+    PopupLastOpenTrackerConfig() {
+        defaultConfigString = R"([{"ABTestType":"None","isEnable":true,"unlockLevel":1,"unlockAfterDays":0}])";
+        remoteConfingID = "PopupLastOpenTrackerConfig";
+        ABTestId = "PopupLastOpenTrackerConfig";
+    }
 
     // The rows, and the one that applies (none when there are no rows).
     std::vector<PopupLastOpenTrackerConfigData> configList;
 
     // Text that cannot be read is logged and the default text used in its place.
-    virtual void Init(const std::string& configString);
-    // The active remote value of the key (prefixed "qa_" for the QA environment), or the
-    // default text when there is no service or no value; and Init with it.
-    std::string ReadRemoteValue() const;
-    void ApplyRemoteValue() override { Init(ReadRemoteValue()); }
+    void Init(const std::string& configString) override;
 
     const PopupLastOpenTrackerConfigData* SelectedConfig() const {
         return selected_ ? &configList[*selected_] : nullptr;

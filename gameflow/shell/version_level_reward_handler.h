@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "analytics/events/analytics_neighbours.h"
 #include "engine/core/ref.h"
 #include "foundation/component/custom_behaviour.h"
 #include "foundation/values/reward_records.h"
@@ -30,7 +31,8 @@ class VersionLevelRewardHandler : public KestrunFramework::CustomBehaviour,
                                   public Persistence::ICloudSyncDataManager,
                                   public Persistence::ILegacyDataMigration,
                                   public Persistence::IVersionLevelRewardHandler,
-                                  public CoreGame::IVersionLevelRewardHandler {
+                                  public CoreGame::IVersionLevelRewardHandler,
+                                  public Analytics::IVersionLevelRewardAnalytics {
 public:
     static constexpr const char* kTitleTerm = "Update Bonus";
     static constexpr const char* kAnalyticsItemType = "Feature";
@@ -60,11 +62,11 @@ public:
     // ---- Lifetime counters (each change is saved at once) ----
     void IncreaseIAPPurchaseCount();
     void IncreaseRewardedAdCount();
-    void IncreaseAdRevenue(float adRevenue);
+    void IncreaseAdRevenue(float adRevenue) override;
     std::int32_t GetTotalIAPCount() const { return _versionPlayerData.totalIapPurchaseNumber; }
     std::int32_t GetTotalRewardedAdCount() const { return _versionPlayerData.totalRewardedAdWatch; }
-    float TotalAdRevenue() const { return _versionPlayerData.totalAdRevenue; }
-    std::int32_t LastBuildVersion() const { return _versionPlayerData.lastBuildVersion; }
+    float TotalAdRevenue() const override { return _versionPlayerData.totalAdRevenue; }
+    std::int32_t LastBuildVersion() const override { return _versionPlayerData.lastBuildVersion; }
     const VersionPlayerData& PlayerData() const { return _versionPlayerData; }
 
     std::string BuildCloudSyncData() const;

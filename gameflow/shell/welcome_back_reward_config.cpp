@@ -2,12 +2,14 @@
 
 #include "engine/core/log.h"
 #include "engine/json/json_engine_profile.h"
-#include "foundation/development/i_development_manager.h"
-#include "foundation/development/remote_config_value.h"
 
 namespace Orvyn::CoreGame {
 
 void WelcomeBackRewardConfig::Init(const std::string& configString) {
+    if (configString.empty()) {
+        Engine::Log::Info("WelcomeBackRewardConfig: no remote value; the data asset's tiers stay");
+        return;
+    }
     std::optional<WelcomeBackRewardConfigData> parsed = Parse(configString);
     if (!parsed) {
         Engine::Log::Error("WelcomeBackRewardConfig: the configuration cannot be read; the tiers stay as they are");
@@ -18,19 +20,6 @@ void WelcomeBackRewardConfig::Init(const std::string& configString) {
         SetDailyTaskData(*asset, configData);
     else
         Engine::Log::Warning("WelcomeBackRewardConfig: no welcome-back data asset to configure");
-}
-
-std::string WelcomeBackRewardConfig::ReadRemoteValue() const {
-    return Foundation::ReadRemoteConfigValue(remoteConfingID, defaultConfigString, ml() ? FindObjectFromLibrary<Foundation::IDevelopmentManager>() : nullptr);
-}
-
-void WelcomeBackRewardConfig::ApplyRemoteValue() {
-    std::string value = ReadRemoteValue();
-    if (value.empty()) {
-        Engine::Log::Info("WelcomeBackRewardConfig: no remote value; the data asset's tiers stay");
-        return;
-    }
-    Init(value);
 }
 
 void WelcomeBackRewardConfig::LoadFromSO() {

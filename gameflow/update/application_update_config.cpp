@@ -2,8 +2,6 @@
 
 #include "engine/core/log.h"
 #include "engine/json/json_engine_profile.h"
-#include "foundation/development/i_development_manager.h"
-#include "foundation/development/remote_config_value.h"
 #include "gameflow/update/application_update_manager.h"
 
 namespace Orvyn::CoreGame {
@@ -29,12 +27,6 @@ void ApplicationUpdateConfig::Init(const std::string& configString) {
     else
         Engine::Log::Error("ApplicationUpdateConfig: no ApplicationUpdateManager in the library; the start cannot go on");
 }
-
-std::string ApplicationUpdateConfig::ReadRemoteValue() const {
-    return Foundation::ReadRemoteConfigValue(remoteConfingID, defaultConfigString, ml() ? FindObjectFromLibrary<Foundation::IDevelopmentManager>() : nullptr);
-}
-
-void ApplicationUpdateConfig::ApplyRemoteValue() { Init(ReadRemoteValue()); }
 
 void ApplicationUpdateConfig::GenerateJSON() {
     defaultConfigString = Engine::EngineJson::ToJson(configData);

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/component/custom_behaviour.h"
+#include "foundation/remote_config/base_config.h"
 #include "gameflow/popups/i_ab_test_handler.h"
 #include "gameflow/game/update_seams.h"
 #include "gameflow/update/application_update_config_data.h"
@@ -14,7 +14,7 @@ namespace Orvyn::CoreGame {
 
 // The update gate's remote-configuration component. It receives its text before any other
 // configuration component, reads the record and hands it to the gate.
-class ApplicationUpdateConfig : public KestrunFramework::CustomBehaviour, public IApplicationUpdateConfig {
+class ApplicationUpdateConfig : public Foundation::BaseConfig, public IApplicationUpdateConfig {
 public:
     // How the configuration's A/B variant is resolved; this configuration has none.
     using ABTestConfigIDType = CoreGame::ABTestConfigIDType;
@@ -22,11 +22,10 @@ public:
     static constexpr const char* kDefaultRemoteKey = "ApplicationUpdateConfig";
     static constexpr const char* kDefaultConfigText = R"({"isEnable":false,"latestVersion":0,"minimumRequiredVersion":0})";
 
-    // Editor data: the text used when no remote value arrives, the remote key, the A/B set-up.
-    std::string defaultConfigString = kDefaultConfigText;
-    std::string remoteConfingID = kDefaultRemoteKey;
-    ABTestConfigIDType _ABTestConfigIDType = ABTestConfigIDType::None;
-    std::string ABTestId;
+    ApplicationUpdateConfig() {
+        defaultConfigString = kDefaultConfigText;
+        remoteConfingID = kDefaultRemoteKey;
+    }
 
     // The last value applied.
     ApplicationUpdateConfigData configData;
@@ -35,13 +34,6 @@ public:
     // default text is used (and when that cannot be read either, the gate stays off), so the
     // start always goes on.
     void Init(const std::string& configString) override;
-
-    // The active remote value of this component's key (prefixed "qa_" for the QA
-    // environment), or the default text when there is no service or no value.
-    std::string ReadRemoteValue() const;
-    // Init with ReadRemoteValue(): what the remote-configuration manager does for this
-    // component once the remote values are active.
-    void ApplyRemoteValue();
 
     std::string DefaultConfigString() const override { return defaultConfigString; }
 

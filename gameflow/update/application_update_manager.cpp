@@ -50,10 +50,12 @@ IStartUpGameManager* ApplicationUpdateManager::GetGameManager() const {
 }
 
 void ApplicationUpdateManager::HandOutRemoteValues() const {
-    if (IStartUpGameManager* gameManager = GetGameManager())
-        gameManager->RemoteConfigManager().FetchAndUpdateData();
+    IStartUpGameManager* gameManager = GetGameManager();
+    IRemoteConfigManager* remoteConfig = gameManager ? gameManager->RemoteConfigManager() : nullptr;
+    if (remoteConfig)
+        remoteConfig->FetchAndUpdateData();
     else
-        Engine::Log::Error("ApplicationUpdateManager: no GameManager in the library; no configuration values were handed out");
+        Engine::Log::Error("ApplicationUpdateManager: no GameManager or remote configuration in the library; no configuration values were handed out");
 }
 
 void ApplicationUpdateManager::InitManagers() const {

@@ -2,8 +2,6 @@
 
 #include "engine/core/log.h"
 #include "engine/json/json_engine_profile.h"
-#include "foundation/development/i_development_manager.h"
-#include "foundation/development/remote_config_value.h"
 #include "persistence/cloud/cloud_sync_manager.h"
 
 namespace Orvyn::Persistence {
@@ -28,10 +26,6 @@ void CloudDataSaveConfig::Init(const std::string& configString) {
         sync->SetConfigData(configData);
     else
         Engine::Log::Warning("CloudDataSaveConfig: no CloudSyncManager in the library");
-}
-
-std::string CloudDataSaveConfig::ReadRemoteValue() const {
-    return Foundation::ReadRemoteConfigValue(remoteConfingID, defaultConfigString, ml() ? FindObjectFromLibrary<Foundation::IDevelopmentManager>() : nullptr);
 }
 
 void CloudDataSaveConfig::GenerateJSON() {

@@ -6,8 +6,7 @@
 #include <string_view>
 
 #include "engine/json/json_record.h"
-#include "foundation/component/custom_behaviour.h"
-#include "foundation/development/i_remote_config_component.h"
+#include "foundation/remote_config/base_config.h"
 
 namespace Orvyn::Persistence {
 
@@ -27,21 +26,21 @@ MZ_JSON_RECORD(CloudDataSaveConfigData, isEnable, repeatSaveTimeInSeconds, ignor
 
 // The cloud sync's remote-configuration component: reads its text and hands the record to
 // the cloud sync of the library.
-class CloudDataSaveConfig : public KestrunFramework::CustomBehaviour, public Foundation::IRemoteConfigComponent {
+class CloudDataSaveConfig : public Foundation::BaseConfig {
 public:
     static constexpr const char* kDefaultRemoteKey = "CloudDataSaveConfig";
     static constexpr const char* kDefaultConfigText =
         R"({"isEnable":true,"repeatSaveTimeInSeconds":60,"ignoreDataVariation":2,"saveAllAtStart":false})";
 
-    std::string defaultConfigString = kDefaultConfigText;
-    std::string remoteConfingID = kDefaultRemoteKey;
+    CloudDataSaveConfig() {
+        defaultConfigString = kDefaultConfigText;
+        remoteConfingID = kDefaultRemoteKey;
+    }
+
     CloudDataSaveConfigData configData;
 
     // A text that cannot be read is logged and the default text is used.
-    void Init(const std::string& configString);
-    // The active remote value of the key ("qa_" first for the QA set-up), else the default.
-    std::string ReadRemoteValue() const;
-    void ApplyRemoteValue() override { Init(ReadRemoteValue()); }
+    void Init(const std::string& configString) override;
 
     void GenerateJSON();
     void LoadFromJSON();

@@ -61,6 +61,7 @@ bool IsLoopbackHostHeader(std::string_view host) {
 
 struct LocalBackend::Impl {
     fs::path assetsRoot;
+    fs::path remoteConfigFile;
     std::unique_ptr<httplib::Server> server;
     std::thread thread;
     int port = 0;
@@ -110,6 +111,22 @@ struct LocalBackend::Impl {
         ClockHeaders(res, snapshot, now);
         nlohmann::json body = {{"utc", now.ToIsoString()}, {"unixTimeSeconds", now.ToUnixTimeSeconds()}};
         res.set_content(body.dump(), "application/json");
+    }
+
+    void RemoteConfig(httplib::Response& res) {
+        LocalBackendBehaviour snapshot;
+        if (!Prelude(res, snapshot)) return;
+        std::error_code ec;
+        if (remoteConfigFile.empty() || !fs::is_regular_file(remoteConfigFile, ec)) {
+            res.set_content("{}", "application/json");
+            return;
+        }
+        auto content = Engine::Files::ReadAllText(remoteConfigFile);
+        if (!content) {
+            res.status = 500;
+            return;
+        }
+        res.set_content(std::move(*content), "application/json");
     }
 
     void Catalogue(const std::string& relative, httplib::Response& res) {
@@ -171,6 +188,7 @@ bool LocalBackend::Start() {
     });
     server.Get(kConnectivityPath, [&impl](const httplib::Request&, httplib::Response& res) { impl.Connectivity(res); });
     server.Get(kTimePath, [&impl](const httplib::Request&, httplib::Response& res) { impl.Time(res); });
+    server.Get(kRemoteConfigPath, [&impl](const httplib::Request&, httplib::Response& res) { impl.RemoteConfig(res); });
     server.Get(std::string(kCataloguePath) + "(.*)", [&impl](const httplib::Request& req, httplib::Response& res) {
         impl.Catalogue(req.matches[1].str(), res);
     });
@@ -222,6 +240,10 @@ std::string LocalBackend::BaseUrl() const {
 std::string LocalBackend::ConnectivityUrl() const { return IsRunning() ? BaseUrl() + kConnectivityPath : ""; }
 std::string LocalBackend::TimeUrl() const { return IsRunning() ? BaseUrl() + kTimePath : ""; }
 std::string LocalBackend::CatalogueUrl() const { return IsRunning() ? BaseUrl() + kCataloguePath : ""; }
+
+std::string LocalBackend::RemoteConfigUrl() const { return IsRunning() ? BaseUrl() + kRemoteConfigPath : ""; }
+
+void LocalBackend::SetRemoteConfigFile(fs::path file) { impl_->remoteConfigFile = std::move(file); }
 
 void LocalBackend::SetBehaviour(const LocalBackendBehaviour& behaviour) {
     std::lock_guard lock(impl_->mutex);

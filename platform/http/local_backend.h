@@ -40,6 +40,9 @@ public:
     // GET kCataloguePath + relative path: the file under the assets folder. Paths that
     // leave the folder (.., absolute, links pointing out) are refused with 403.
     static constexpr const char* kCataloguePath = "/assets/";
+    // GET: the remote configuration's values, the JSON object of the file given with
+    // SetRemoteConfigFile; "{}" (no values) when there is no file.
+    static constexpr const char* kRemoteConfigPath = "/remote-config";
 
     explicit LocalBackend(std::filesystem::path assetsRoot, LocalBackendBehaviour behaviour = {});
     // Stop().
@@ -59,6 +62,10 @@ public:
     std::string ConnectivityUrl() const;
     std::string TimeUrl() const;
     std::string CatalogueUrl() const;   // ends with '/'
+    std::string RemoteConfigUrl() const;
+
+    // The file the remote-configuration route serves; set before Start.
+    void SetRemoteConfigFile(std::filesystem::path file);
 
     void SetBehaviour(const LocalBackendBehaviour& behaviour);
     LocalBackendBehaviour Behaviour() const;

@@ -259,6 +259,8 @@ void PlatformSettings::Interpret() {
 
     remoteConfig_ = {};
     read.Number("remoteConfig", "fetchDelaySeconds", remoteConfig_.fetchDelaySeconds, 0);
+    remoteConfigFromLocalBackend_ = false;
+    read.Bool("remoteConfig", "fromLocalBackend", remoteConfigFromLocalBackend_);
     read.Number("remoteConfig", "throttleSeconds", remoteConfig_.throttleSeconds, 0);
     read.Integer("remoteConfig", "timeoutSeconds", remoteConfig_.timeoutSeconds, 1, 3600);
     if (std::string name; read.Text("remoteConfig", "fileName", name)) {
@@ -281,6 +283,7 @@ PlatformEndpoints PlatformSettings::Endpoints() const {
         if (e.connectivity.empty()) e.connectivity = backendEndpoints_.connectivity;
         if (e.time.empty()) e.time = backendEndpoints_.time;
         if (e.catalogue.empty()) e.catalogue = backendEndpoints_.catalogue;
+        if (e.remoteConfig.empty() && remoteConfigFromLocalBackend_) e.remoteConfig = backendEndpoints_.remoteConfig;
     }
     return e;
 }
@@ -289,13 +292,14 @@ void PlatformSettings::PointAt(const LocalBackend& backend) {
     backendEndpoints_.connectivity = backend.ConnectivityUrl();
     backendEndpoints_.time = backend.TimeUrl();
     backendEndpoints_.catalogue = backend.CatalogueUrl();
+    backendEndpoints_.remoteConfig = backend.RemoteConfigUrl();
 }
 
 RemoteConfigOptions PlatformSettings::RemoteConfig() const {
     RemoteConfigOptions options = remoteConfig_;
     options.dataDir = dataDir_;
     options.assetsRoot = assetsRoot_;
-    options.endpoint = configured_.remoteConfig;
+    options.endpoint = Endpoints().remoteConfig;
     return options;
 }
 

@@ -35,7 +35,8 @@ struct PlatformEndpoints {
 //     "localBackend": {"delaySeconds": 0, "errorStatus": 0, "omitDate": false, "ageSeconds": null},
 //     "remoteConfig": {"fetchDelaySeconds": 0.25, "failure": "none|error|throttled|pending",
 //                      "throttleSeconds": 3600, "dependencyStatus": "Available",
-//                      "fileName": "remote_config.json", "timeoutSeconds": 10},
+//                      "fileName": "remote_config.json", "timeoutSeconds": 10,
+//                      "fromLocalBackend": false},
 //     "<any other service>": { ...its own switches, read through Section() }
 //   }
 //
@@ -67,7 +68,8 @@ public:
     // Configured endpoints, and for those left unset the loopback server's once PointAt ran.
     PlatformEndpoints Endpoints() const;
     // Points the connectivity, time and catalogue endpoints the settings leave unset at the
-    // running server.
+    // running server, and the remote configuration's when "remoteConfig.fromLocalBackend" asks
+    // for the server's route (which serves the values file of the data folder).
     void PointAt(const LocalBackend& backend);
 
     const std::filesystem::path& DataDir() const { return dataDir_; }
@@ -100,6 +102,7 @@ private:
     NetworkHttpClient::Options http_;
     LocalBackendBehaviour backend_;
     RemoteConfigOptions remoteConfig_;
+    bool remoteConfigFromLocalBackend_ = false;
 };
 
 }  // namespace Platform

@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "engine/json/json_engine_profile.h"
-#include "foundation/development/remote_config_value.h"
 
 namespace Orvyn::CoreGame {
 
@@ -39,10 +38,6 @@ void CollectableItemConfig::FillRemoteData() {
     Fill(energyItemDataSOs, configData.energyQuantity);
     Fill(gemsItemDataSOs, configData.gemsQuantity);
     Fill(xpItemDataSOs, configData.xpQuantity);
-}
-
-void CollectableItemConfig::ApplyRemoteValue() {
-    Init(Foundation::ReadRemoteConfigValue(remoteConfingID, defaultConfigString, FindOne<Foundation::IDevelopmentManager>()));
 }
 
 CollectableItemConfigData CollectableItemConfig::AuthoredData() const {

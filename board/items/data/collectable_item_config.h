@@ -8,7 +8,7 @@
 #include "engine/core/ref.h"
 #include "engine/json/json_record.h"
 #include "foundation/component/custom_behaviour.h"
-#include "foundation/development/i_remote_config_component.h"
+#include "foundation/remote_config/base_config.h"
 
 namespace Orvyn::CoreGame {
 
@@ -25,13 +25,13 @@ MZ_JSON_RECORD(CollectableItemConfigData, coinsQuantity, energyQuantity, gemsQua
 // The remote configuration of the collectables' quantities. A currency whose array does not
 // hold exactly one entry per asset keeps the quantities its assets were authored with; a value
 // that cannot be read changes nothing.
-class CollectableItemConfig : public KestrunFramework::CustomBehaviour, public Foundation::IRemoteConfigComponent {
+class CollectableItemConfig : public Foundation::BaseConfig {
 public:
     static constexpr const char* kDefaultRemoteKey = "CollectableItemConfig";
 
+    CollectableItemConfig() { remoteConfingID = kDefaultRemoteKey; }
+
     // ---- Editor data ----
-    std::string defaultConfigString;
-    std::string remoteConfingID = kDefaultRemoteKey;
     // One asset per chain level, in level order.
     std::vector<Engine::Ref<CollectableItemDataSO>> coinsItemDataSOs;
     std::vector<Engine::Ref<CollectableItemDataSO>> energyItemDataSOs;
@@ -40,9 +40,8 @@ public:
 
     CollectableItemConfigData configData;
 
-    void Init(const std::string& value);
+    void Init(const std::string& value) override;
     void FillRemoteData();
-    void ApplyRemoteValue() override;
 
     // Editor helpers: the assets' quantities as the default text, and back.
     void GenerateJSON();

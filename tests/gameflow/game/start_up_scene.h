@@ -155,9 +155,36 @@ public:
         received = configString;
         GameManager* manager = FindObjectFromLibrary<GameManager>();
         if (outcome == GateOutcome::Forced) return;
-        manager->RemoteConfigManager().FetchAndUpdateData();
+        manager->RemoteConfigManager()->FetchAndUpdateData();
         if (outcome == GateOutcome::Off) manager->InitManagers();
     }
+};
+
+// The remote services as a start with nothing fetched leaves them: the update gate gets its
+// default text and the values are handed out when it asks; a scene without a gate goes on as
+// one that is off.
+class ScriptedRemoteServices : public Orvyn::KestrunFramework::CustomBehaviour,
+                               public Orvyn::CoreGame::IRemoteServicesManager,
+                               public Orvyn::CoreGame::IRemoteConfigManager {
+public:
+    int handOuts = 0;
+
+    void Init(NeighbourAction onRemoteServicesReady) override {
+        _kept = std::move(onRemoteServicesReady);
+        if (auto* gate = FindObjectFromLibrary<Orvyn::CoreGame::IApplicationUpdateConfig>()) {
+            gate->Init(gate->DefaultConfigString());
+            return;
+        }
+        FetchAndUpdateData();
+        if (GameManager* manager = FindObjectFromLibrary<GameManager>()) manager->InitManagers();
+    }
+    void FetchAndUpdateData() override {
+        ++handOuts;
+        if (NeighbourAction action = std::exchange(_kept, nullptr)) action();
+    }
+
+private:
+    NeighbourAction _kept;
 };
 
 class ScriptedNetworkErrorPopup : public Engine::Behaviour, public Orvyn::Persistence::INetworkErrorPopup {
@@ -263,6 +290,7 @@ protected:
         services->AddComponent<Orvyn::Persistence::CoreGamePlayDataManager>();
         services->AddComponent<Orvyn::Persistence::MainDataManager>();
         services->AddComponent<Orvyn::CoreGame::ServiceSteps>();
+        services->AddComponent<ScriptedRemoteServices>();
         Engine::GameObject::Create("Transition View")->AddComponent<ScriptedTransitionView>()->trace = &trace;
         tutorial = services->AddComponent<ScriptedTutorialManager>();
         tutorial->ftueCompleted = options.ftueCompleted;

@@ -9,7 +9,6 @@
 #include "gameflow/update/application_update_prefabs.h"
 #include "gameflow/game/update_seams.h"
 #include "platform/phone/desktop_phone_services.h"
-#include "platform/remote_config/remote_config_service.h"
 #include "platform/services.h"
 #include "ui/views/view_scene.h"
 
@@ -23,7 +22,7 @@ class ScriptedStart : public Orvyn::KestrunFramework::CustomBehaviour,
 public:
     std::vector<std::string>* calls = nullptr;
     void InitManagers() override { calls->push_back("GameManager.InitManagers"); }
-    IRemoteConfigManager& RemoteConfigManager() override { return *this; }
+    IRemoteConfigManager* RemoteConfigManager() override { return this; }
     void FetchAndUpdateData() override { calls->push_back("RemoteConfigManager.FetchAndUpdateData"); }
 };
 
@@ -36,21 +35,6 @@ public:
 };
 
 // Remote values by key; nothing else is asked of the service here.
-class ScriptedRemoteConfig : public Platform::RemoteConfigService {
-public:
-    std::vector<std::pair<std::string, std::string>> values;
-    void CheckDependencies(std::function<void(Platform::DependencyStatus)>) override {}
-    bool SetDefaults(const Defaults&, std::function<void(bool)>) override { return true; }
-    void Fetch(Engine::TimeSpan, std::function<void(Platform::FetchTaskResult)>) override {}
-    Platform::RemoteConfigInfo Info() const override { return {}; }
-    void Activate(std::function<void(bool)>) override {}
-    std::string GetString(std::string_view key) const override {
-        for (const auto& [k, v] : values)
-            if (k == key) return v;
-        return "";
-    }
-};
-
 const char* kFetch = "RemoteConfigManager.FetchAndUpdateData";
 const char* kInit = "GameManager.InitManagers";
 
@@ -171,20 +155,6 @@ TEST_F(UpdateGateTest, UnreadableConfigurationFallsBackToTheDefaultAndTheStartGo
         EXPECT_EQ(calls.front(), kFetch) << c.remote;
         EXPECT_EQ(calls.size(), c.popup ? 1u : 2u) << c.remote;
     }
-}
-
-TEST_F(UpdateGateTest, RemoteValueIsReadUnderTheEnvironmentsKeyWithTheDefaultAsFallback) {
-    auto remote = std::make_shared<ScriptedRemoteConfig>();
-    remote->values = {{"ApplicationUpdateConfig", R"({"isEnable":true,"latestVersion":11,"minimumRequiredVersion":1})"},
-                      {"qa_ApplicationUpdateConfig", R"({"isEnable":true,"latestVersion":30,"minimumRequiredVersion":20})"}};
-    Platform::Services::SetRemoteConfig(remote);
-
-    config->ApplyRemoteValue();
-    EXPECT_EQ(config->configData.latestVersion, 11);
-    development->configType = Orvyn::Foundation::ConfigType::QA;
-    EXPECT_EQ(config->ReadRemoteValue(), remote->values[1].second);
-    remote->values.clear();
-    EXPECT_EQ(config->ReadRemoteValue(), config->defaultConfigString);
 }
 
 TEST_F(UpdateGateTest, EditorHelpersRoundTripTheRecordThroughTheDefaultText) {

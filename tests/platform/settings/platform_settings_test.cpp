@@ -200,6 +200,12 @@ TEST(PlatformSettingsTest, TheLocalBackendFillsOnlyWhatIsUnset) {
     PlatformSettings remote = PlatformSettings::FromText(R"({"useLocalBackend": false})");
     remote.PointAt(backend);
     EXPECT_TRUE(remote.Endpoints().connectivity.empty());
+
+    // The remote values come over the loopback route only when asked for.
+    PlatformSettings routed = PlatformSettings::FromText(R"({"remoteConfig": {"fromLocalBackend": true}})");
+    routed.PointAt(backend);
+    EXPECT_EQ(routed.Endpoints().remoteConfig, backend.RemoteConfigUrl());
+    EXPECT_EQ(routed.RemoteConfig().endpoint, backend.RemoteConfigUrl());
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace Orvyn::Analytics {
+
+// What the event handlers read of components that live above them or have not landed. Each
+// is found in the scene library at every use; a missing one reads as zero and hears nothing.
+
+// The version reward handler's lifetime figures (its own saved record).
+class IVersionLevelRewardAnalytics {
+public:
+    virtual ~IVersionLevelRewardAnalytics() = default;
+    virtual float TotalAdRevenue() const = 0;
+    // Adds to the lifetime advert revenue and saves the handler's record.
+    virtual void IncreaseAdRevenue(float adRevenue) = 0;
+    // 0 while no build has been recorded.
+    virtual std::int32_t LastBuildVersion() const = 0;
+};
+
+// One level's bubble counters of the core analytics record.
+struct LevelBubbleCounts {
+    std::int32_t spawnedWithAd = 0;
+    std::int32_t claimedByAd = 0;
+    std::int32_t spawnedWithGem = 0;
+    std::int32_t claimedWithGem = 0;
+};
+
+// The per-level and per-view counters of the core analytics record, which the analytics data
+// handler keeps and resets when a level completes. The board reports to them through the item
+// handler, whose seams carry both the events and these counts.
+class ICoreGameAnalyticsCounters {
+public:
+    virtual ~ICoreGameAnalyticsCounters() = default;
+    virtual std::int32_t LevelWiseRewardedAdCount() const = 0;
+    virtual LevelBubbleCounts LevelBubbleCounters() const = 0;
+    virtual void BubbleItemSpawnWithGem(std::int32_t itemLevel) = 0;
+    virtual void BubbleItemSpawnWithAd(std::int32_t itemLevel) = 0;
+    virtual void BubbleItemClaimWithGem(std::int32_t itemLevel) = 0;
+    virtual void BubbleItemClaimWithAd(std::int32_t itemLevel) = 0;
+    virtual void OnItemSpawn(const std::string& itemId) = 0;
+    virtual void OnAdViewShown(const std::string& viewName) = 0;
+    virtual void OnAdButtonClickCount(const std::string& viewName) = 0;
+};
+
+}  // namespace Orvyn::Analytics
+
+namespace Orvyn::Analytics {
+
+// The analytics data handler's level clock and per-level reset.
+class ILevelAnalyticsClock {
+public:
+    virtual ~ILevelAnalyticsClock() = default;
+    virtual std::int32_t SaveLevelTime() = 0;
+    virtual std::int32_t LevelScore() const = 0;
+    virtual void ResetLevelWiseData() = 0;
+    virtual void OnLevelCompleteInSession() = 0;
+    virtual void OnLevelStart() = 0;
+};
+
+}  // namespace Orvyn::Analytics

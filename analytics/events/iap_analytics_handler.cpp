@@ -1,0 +1,76 @@
+#include "analytics/events/iap_analytics_handler.h"
+
+#include <exception>
+
+#include "analytics/events/common_analytics_constants.h"
+#include "engine/core/log.h"
+#include "engine/culture/culture.h"
+#include "platform/analytics/analytics_services.h"
+#include "platform/services.h"
+
+namespace Orvyn::Analytics {
+
+using C = CommonAnalyticsConstants;
+
+void IAPAnalyticsHandler::IAP_Attempt(const std::string& productId, const std::string& location) {
+    Send("IAP_Attempt", {{PRODUCT_ID, productId}, {C::LOCATION, location}});
+}
+
+void IAPAnalyticsHandler::IAP_Success(const std::string& productId, const std::string& location) {
+    Send("IAP_Success", {{PRODUCT_ID, productId}, {C::LOCATION, location}});
+}
+
+void IAPAnalyticsHandler::IAP_Fail(const std::string& productId, const std::string& location) {
+    Send("IAP_Fail", {{PRODUCT_ID, productId}, {C::LOCATION, location}});
+}
+
+const BusinessEventMapping* IAPAnalyticsHandler::GetBusinessEventMapping(const std::string& productId) const {
+    for (const auto& mapping : businessEventMappings)
+        if (mapping.IapId == productId) return &mapping;
+    return nullptr;
+}
+
+std::int32_t IAPAnalyticsHandler::AmountInCents(double localizedPrice) {
+    return static_cast<std::int32_t>(localizedPrice * 100.0);
+}
+
+void IAPAnalyticsHandler::IAPBusinessEvent(const PurchaseReceipt& receipt) {
+    const BusinessEventMapping* mapping = GetBusinessEventMapping(receipt.productId);
+    if (!mapping) {
+        Engine::Log::Error("BusinessEvent mapping missing for product id " + receipt.productId);
+        return;
+    }
+    // The receipt itself never reaches the log.
+    Engine::Log::Error("BusinessEvent ISOCode " + receipt.isoCurrencyCode);
+    Engine::Log::Error("BusinessEvent IAPPrice " + Engine::Culture::FormatDouble(receipt.localizedPrice));
+    Engine::Log::Error("BusinessEvent productId " + receipt.productId);
+    Engine::Log::Error("BusinessEvent ItemType " + mapping->itemType);
+    Engine::Log::Error("BusinessEvent ItemID " + mapping->itemId);
+    Engine::Log::Error("BusinessEvent CardType " + mapping->cardType);
+    LogBusinessEvent(receipt.isoCurrencyCode, AmountInCents(receipt.localizedPrice), mapping->itemType, mapping->itemId,
+                     mapping->cardType, receipt.receipt);
+}
+
+void IAPAnalyticsHandler::LogBusinessEvent(const std::string& currency, std::int32_t amount, const std::string& itemType,
+                                           const std::string& itemId, const std::string& cardType,
+                                           const std::string& receipt) {
+    Platform::BusinessEventData event;
+    event.currency = currency;
+    event.amount = amount;
+    event.itemType = itemType;
+    event.itemId = itemId;
+    event.cartType = cardType;
+    event.receipt = receipt;
+    // The purchase flow goes on whatever the service does with it.
+    try {
+        Platform::Services::DesignAnalytics()->BusinessEvent(event);
+    } catch (const std::exception&) {
+    }
+}
+
+void IAPOfferAnalyticsHandler::SuperChargeIAPSuccessful(const std::string& productId, std::int32_t dayCount,
+                                                        std::int32_t level) {
+    Send("Super_Charge_IAP_Successful", {{C::DayCount, Number(dayCount)}, {PRODUCT_ID, productId}, {C::LEVEL_NO, Number(level)}});
+}
+
+}  // namespace Orvyn::Analytics

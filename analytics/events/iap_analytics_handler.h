@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "analytics/events/analytics_handler_base.h"
+
+namespace Orvyn::Analytics {
+
+// What the business event needs of one store product (editor data).
+struct BusinessEventMapping {
+    std::string IapId;
+    std::string name;
+    std::string itemType;
+    std::string itemId;
+    std::string cardType;
+};
+
+// The store's confirmation of a purchase, as the purchase flow hands it over.
+struct PurchaseReceipt {
+    std::string productId;
+    std::string storeIdentifier;
+    std::string orderIdValue;
+    std::string purchaseToken;
+    std::string isoCurrencyCode;
+    double localizedPrice = 0;
+    std::string receipt;
+};
+
+// The store purchase flow: attempt, success and failure per product, and the business event
+// carrying the store receipt once the store confirms a purchase.
+class IAPAnalyticsHandler : public AnalyticsHandlerBase {
+public:
+    static constexpr const char* PRODUCT_ID = "Product_Id";
+
+    std::vector<BusinessEventMapping> businessEventMappings;
+
+    void IAP_Attempt(const std::string& productId, const std::string& location);
+    void IAP_Success(const std::string& productId, const std::string& location);
+    void IAP_Fail(const std::string& productId, const std::string& location);
+
+    // An unmapped product sends no business event (an error line names it).
+    void IAPBusinessEvent(const PurchaseReceipt& receipt);
+    const BusinessEventMapping* GetBusinessEventMapping(const std::string& productId) const;
+    void LogBusinessEvent(const std::string& currency, std::int32_t amount, const std::string& itemType,
+                          const std::string& itemId, const std::string& cardType, const std::string& receipt);
+    // The price in cents, truncated as the service expects (0.29 gives 28).
+    static std::int32_t AmountInCents(double localizedPrice);
+};
+
+// The super charge and ultra charge energy offers, told apart only by their product id.
+class IAPOfferAnalyticsHandler : public AnalyticsHandlerBase {
+public:
+    static constexpr const char* PRODUCT_ID = "Product_Id";
+
+    void SuperChargeIAPSuccessful(const std::string& productId, std::int32_t dayCount, std::int32_t level);
+};
+
+}  // namespace Orvyn::Analytics

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "analytics/events/analytics_handler_base.h"
+#include "foundation/persistence/persistant_variable.h"
+#include "foundation/tasks/task_id.h"
+
+// The season pass and the weekly events' small handlers. The hot plate has a handler of its
+// own (hot_plate_analytics_handler.h).
+
+namespace Orvyn::Analytics {
+
+class SeasonPassAnalyticManager : public AnalyticsHandlerBase {
+public:
+    // Only a log line and a design event.
+    void Season_Daily_Task_Start();
+    void Season_Daily_Task_Complete_By_Task(Foundation::TaskID taskType, std::int32_t totalProgress);
+    void Season_Pass_Progression(const std::string& passId, std::int32_t slot);
+    // Use type "Paid" when the premium track was bought, else "Free".
+    void Season_Pass_End_Progress(const std::string& passId, const std::string& useType, std::int32_t level);
+};
+
+class BalloonRiseAnalyticsHandler : public AnalyticsHandlerBase {
+public:
+    void BalloonFlight_Started(std::int32_t level);
+    void BalloonFlight_Milestone_Completed(std::int32_t milestone, std::int32_t level);
+    void BalloonFlight_Balloon_Collected(const std::string& itemId);
+};
+
+class DogRescueAnalyticsHandler : public AnalyticsHandlerBase {
+public:
+    static constexpr const char* kEligibleKey = "DogRescueEligible";
+
+    // Sends nothing: it only marks, once per install, that the event was announced.
+    void DogRescue_Eligible();
+    void DogRescue_Started(std::int32_t level);
+    // The milestone is sent one-based.
+    void DogRescue_Reward_Claimed(std::int32_t level, std::int32_t milestoneIndex);
+    void DogRescue_RemainingTime(std::int32_t /*level*/, std::int32_t /*hours*/) {}
+
+private:
+    Foundation::PersistantVariable<std::string> _eligible{kEligibleKey};
+};
+
+class TreasureHuntAnalyticsHandler : public AnalyticsHandlerBase {
+public:
+    static constexpr const char* kEligibleKey = "TreasureHuntEligible";
+
+    // Once per install.
+    void TreasureHunt_Eligible();
+    // Card indices are sent one-based.
+    void TreasureHunt_Claimed(std::int32_t cardIndex);
+    void TreasureHunt_Full_Claimed();
+    void TreasureHunt_AdAttempt(std::int32_t cardIndex);
+    void TreasureHunt_AdSucces(std::int32_t cardIndex);
+    void TreasureHunt_Repeat_Engage();
+
+private:
+    Foundation::PersistantVariable<std::string> _eligible{kEligibleKey};
+};
+
+}  // namespace Orvyn::Analytics
