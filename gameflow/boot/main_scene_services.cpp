@@ -63,8 +63,8 @@ void AddServices(MainSceneParts& parts, const GameScenes::Options& options, Engi
     analytics->analyticsServiceAdapter = adapter;
     // Key-value events go through the remote services' adapter, which they start.
     analytics->keyValueAnalyticsAdapter =
-        Engine::Ref<Foundation::IKeyValueAnalyticsAdapter>(Service<RemoteConfig::KeyValueAnalyticsAdapter>(services, "KeyValueAnalyticsAdapter"));
-    Service<RemoteConfig::CrashReporterAdapter>(services, "CrashReporterAdapter");
+        Engine::Ref<Foundation::IKeyValueAnalyticsAdapter>(Service<RemoteServices::KeyValueAnalyticsAdapter>(services, "KeyValueAnalyticsAdapter"));
+    Service<RemoteServices::CrashReporterAdapter>(services, "CrashReporterAdapter");
     // The in-house SDK's runtime values, which the content source reads.
     Service<TsSdkRuntimesService>(services, "TsSdkRuntimes");
     // The in-house SDK starts with its analytics handler and nothing waits for it.

@@ -4,7 +4,7 @@
 #include "platform/phone/phone_services.h"
 #include "platform/services.h"
 
-namespace Orvyn::RemoteConfig {
+namespace Orvyn::RemoteServices {
 
 using Platform::Services;
 
@@ -26,4 +26,4 @@ void CrashReporterAdapter::LogCaughtException(const std::exception& exception) {
 
 void CrashReporterAdapter::WriteCustomLog(std::string_view text) { Services::Crashes()->Log(text); }
 
-}  // namespace Orvyn::RemoteConfig
+}  // namespace Orvyn::RemoteServices

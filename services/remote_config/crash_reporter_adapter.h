@@ -6,7 +6,7 @@
 
 #include "foundation/component/custom_behaviour.h"
 
-namespace Orvyn::RemoteConfig {
+namespace Orvyn::RemoteServices {
 
 // The crash reporter's operations for developer controls; nothing in the game's own flow
 // calls them.
@@ -23,4 +23,4 @@ public:
     void DebugLog(std::string_view) {}
 };
 
-}  // namespace Orvyn::RemoteConfig
+}  // namespace Orvyn::RemoteServices

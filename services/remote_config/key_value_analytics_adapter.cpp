@@ -3,7 +3,7 @@
 #include "platform/analytics/analytics_services.h"
 #include "platform/services.h"
 
-namespace Orvyn::RemoteConfig {
+namespace Orvyn::RemoteServices {
 
 using Platform::AnalyticsParameter;
 using Platform::Services;
@@ -45,4 +45,4 @@ Platform::AnalyticsParameters KeyValueAnalyticsAdapter::ConvertToArrayOfParamete
     return parameters;
 }
 
-}  // namespace Orvyn::RemoteConfig
+}  // namespace Orvyn::RemoteServices

@@ -6,7 +6,7 @@
 #include "foundation/component/custom_behaviour.h"
 #include "platform/analytics/analytics_types.h"
 
-namespace Orvyn::RemoteConfig {
+namespace Orvyn::RemoteServices {
 
 // Turns the game's key-value events (a name and text pairs) into events of the remote
 // services' key-value analytics service. The remote services start it (Init) once their
@@ -19,7 +19,7 @@ public:
     static constexpr int kSessionTimeoutSeconds = 5 * 60;
 
     // Collection on, the sign-up method "Guest", a five-minute session timeout, then "Game Start".
-    void Init();
+    void Init() override;
     void LogGameStart();
 
     // With pairs (an empty map too) their list, without (nullptr) no parameter list at all.
@@ -32,4 +32,4 @@ public:
     static Platform::AnalyticsParameters ConvertToArrayOfParameters(const Foundation::KeyValuePairs& keyValuePair);
 };
 
-}  // namespace Orvyn::RemoteConfig
+}  // namespace Orvyn::RemoteServices

@@ -1,5 +1,6 @@
 #include "boot_scene.h"
 #include "foundation/analytics/analytics_manager.h"
+#include "platform/analytics/analytics_log.h"
 #include "services/remote_config/crash_reporter_adapter.h"
 #include "services/remote_config/key_value_analytics_adapter.h"
 #include "content/levels/ts_sdk_content.h"
@@ -10,16 +11,26 @@ namespace {
 
 using namespace BootScene;
 
-// The shipped main scene sends its key-value events through the remote services' adapter.
+// The shipped main scene sends its key-value events through the remote services' adapter,
+// which the remote services start: collection on, then one "Game Start".
 TEST_F(BootTest, TheMainSceneSendsKeyValueEventsThroughTheRemoteServicesAdapter) {
     Boot();
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
     auto* analytics = game->FindObjectFromLibrary<Orvyn::Foundation::AnalyticsManager>();
-    auto* adapter = game->FindObjectFromLibrary<Orvyn::RemoteConfig::KeyValueAnalyticsAdapter>();
+    auto* adapter = game->FindObjectFromLibrary<Orvyn::RemoteServices::KeyValueAnalyticsAdapter>();
     ASSERT_NE(analytics, nullptr);
     ASSERT_NE(adapter, nullptr);
     EXPECT_EQ(analytics->keyValueAnalyticsAdapter.get(), adapter);
-    EXPECT_NE(game->FindObjectFromLibrary<Orvyn::RemoteConfig::CrashReporterAdapter>(), nullptr);
+    EXPECT_NE(game->FindObjectFromLibrary<Orvyn::RemoteServices::CrashReporterAdapter>(), nullptr);
+
+    std::vector<std::string> written;
+    for (const auto& event : Platform::AnalyticsLog::Read(Platform::AnalyticsStream::KeyValue))
+        written.push_back(event.value("type", std::string()) + ":" + event.value("name", std::string()));
+    const auto collection = std::find(written.begin(), written.end(), "collection:");
+    const auto gameStart = std::find(written.begin(), written.end(), "event:Game Start");
+    EXPECT_NE(collection, written.end());
+    EXPECT_LT(collection, gameStart);
+    EXPECT_EQ(std::count(written.begin(), written.end(), "event:Game Start"), 1);
 }
 
 // The content reads the SDK's runtime values from the platform's SDK through the scene.

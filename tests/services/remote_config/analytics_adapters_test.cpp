@@ -12,8 +12,8 @@
 namespace {
 
 using Orvyn::Foundation::KeyValuePairs;
-using Orvyn::RemoteConfig::CrashReporterAdapter;
-using Orvyn::RemoteConfig::KeyValueAnalyticsAdapter;
+using Orvyn::RemoteServices::CrashReporterAdapter;
+using Orvyn::RemoteServices::KeyValueAnalyticsAdapter;
 
 // Records what reaches the services, one line a call.
 class ScriptedKeyValue final : public Platform::KeyValueAnalyticsService {
