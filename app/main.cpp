@@ -102,6 +102,7 @@ void RegisterScenes(const Platform::PlatformRuntime& platform) {
     Orvyn::CoreGame::GameScenes::Options options;
     options.applicationVersion = kBuildVersion;
     options.connectivityUrl = platform.settings().Endpoints().connectivity;
+    options.trackingUrl = platform.settings().Endpoints().tracking;
     Orvyn::CoreGame::GameScenes::Register(std::move(options));
     Engine::RegisterSampleScene();
 }

@@ -36,6 +36,8 @@ struct GameSceneOptions {
     std::int32_t applicationVersion = Foundation::kShippedApplicationVersion;
     // The connectivity gate's address (the platform settings' endpoint).
     std::string connectivityUrl;
+    // The base address the SDK's tracker uploads its shared records to.
+    std::string trackingUrl;
     // Runs inside the main scene's builder once the game's own objects are placed and
     // before the library scans the scene: what it adds is registered like the rest.
     std::function<void(MainSceneParts&)> extraMainSceneContent;

@@ -13,6 +13,7 @@
 #include "gameflow/boot/main_scene_content.h"
 #include "gameflow/boot/network_error_popup.h"
 #include "gameflow/boot/phone_notice_toasts.h"
+#include "gameflow/boot/sdk_start_relay.h"
 #include "gameflow/boot/service_steps.h"
 #include "gameflow/loading/core_game_loader.h"
 #include "gameflow/loading/scene_loader.h"
@@ -23,6 +24,7 @@
 #include "gameflow/update/application_update_config.h"
 #include "gameflow/update/application_update_manager.h"
 #include "persistence/connectivity/internet_checker.h"
+#include "services/sdk_bridge/track/ts_sdk_tracker.h"
 #include "persistence/data/main_data_manager.h"
 #include "persistence/gameplay/core_game_play_data_manager.h"
 #include "persistence/legacy/player_game_data_manager.h"
@@ -55,6 +57,9 @@ void AddServices(MainSceneParts& parts, const GameScenes::Options& options, Engi
     Service<Foundation::IDFAManager>(services, "IDFAManager");
     auto* adapter = Service<Foundation::AnalyticsServiceAdapter>(services, "AnalyticsServiceAdapter");
     Service<Foundation::AnalyticsManager>(services, "AnalyticsManager")->analyticsServiceAdapter = adapter;
+    // The in-house SDK starts with its analytics handler and nothing waits for it.
+    TessaraSdk::Track::TsSdkTracker::SetEndpoint(options.trackingUrl);
+    Service<SdkStartRelay>(services, "SdkStartRelay");
 
     // The connectivity gate nothing loads before.
     auto* checker = Service<Persistence::InternetChecker>(services, "InternetChecker");

@@ -71,6 +71,7 @@ struct LocalBackend::Impl {
     bool stopping = false;
     LocalBackendBehaviour behaviour;
     std::atomic<size_t> requests{0};
+    std::vector<std::string> trackedRecords;  // guarded by mutex
 
     // Applies the delay and the injected error; false when the reply is already made.
     bool Prelude(httplib::Response& res, LocalBackendBehaviour& snapshot) {
@@ -127,6 +128,39 @@ struct LocalBackend::Impl {
             return;
         }
         res.set_content(std::move(*content), "application/json");
+    }
+
+    void Track(const httplib::Request& req, httplib::Response& res) {
+        LocalBackendBehaviour snapshot;
+        if (!Prelude(res, snapshot)) return;
+        nlohmann::json reply = {{"s", false}, {"a", "sync"}, {"c", "tracker"}};
+        const nlohmann::json payload = nlohmann::json::parse(req.get_param_value("data"), nullptr, false);
+        const bool valid = payload.is_object() && payload.value("a", "") == "sync" &&
+                           payload.value("c", "") == "tracker" && payload.contains("d") && payload["d"].is_object() &&
+                           payload["d"].contains("td") && payload["d"]["td"].is_string();
+        if (!valid) {
+            res.status = 400;
+            res.set_content(reply.dump(), "application/json");
+            return;
+        }
+        const std::string td = payload["d"]["td"].get<std::string>();
+        int32_t taken = 0;
+        {
+            std::lock_guard lock(mutex);
+            size_t start = 0;
+            while (start <= td.size()) {
+                size_t end = td.find('^', start);
+                if (end == std::string::npos) end = td.size();
+                if (end > start) {
+                    trackedRecords.push_back(td.substr(start, end - start));
+                    ++taken;
+                }
+                start = end + 1;
+            }
+        }
+        reply["s"] = true;
+        reply["d"] = {{"sc", taken}, {"ls", Engine::Clocks::Device().UtcNow().ToUnixTimeSeconds()}};
+        res.set_content(reply.dump(), "application/json");
     }
 
     void Catalogue(const std::string& relative, httplib::Response& res) {
@@ -189,6 +223,7 @@ bool LocalBackend::Start() {
     server.Get(kConnectivityPath, [&impl](const httplib::Request&, httplib::Response& res) { impl.Connectivity(res); });
     server.Get(kTimePath, [&impl](const httplib::Request&, httplib::Response& res) { impl.Time(res); });
     server.Get(kRemoteConfigPath, [&impl](const httplib::Request&, httplib::Response& res) { impl.RemoteConfig(res); });
+    server.Post(kTrackPath, [&impl](const httplib::Request& req, httplib::Response& res) { impl.Track(req, res); });
     server.Get(std::string(kCataloguePath) + "(.*)", [&impl](const httplib::Request& req, httplib::Response& res) {
         impl.Catalogue(req.matches[1].str(), res);
     });
@@ -240,6 +275,7 @@ std::string LocalBackend::BaseUrl() const {
 std::string LocalBackend::ConnectivityUrl() const { return IsRunning() ? BaseUrl() + kConnectivityPath : ""; }
 std::string LocalBackend::TimeUrl() const { return IsRunning() ? BaseUrl() + kTimePath : ""; }
 std::string LocalBackend::CatalogueUrl() const { return IsRunning() ? BaseUrl() + kCataloguePath : ""; }
+std::string LocalBackend::TrackUrl() const { return IsRunning() ? BaseUrl() + kTrackPath : ""; }
 
 std::string LocalBackend::RemoteConfigUrl() const { return IsRunning() ? BaseUrl() + kRemoteConfigPath : ""; }
 
@@ -256,5 +292,10 @@ LocalBackendBehaviour LocalBackend::Behaviour() const {
 }
 
 size_t LocalBackend::RequestCount() const { return impl_->requests; }
+
+std::vector<std::string> LocalBackend::TrackedRecords() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->trackedRecords;
+}
 
 }  // namespace Platform

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Platform {
 
@@ -43,6 +44,11 @@ public:
     // GET: the remote configuration's values, the JSON object of the file given with
     // SetRemoteConfigFile; "{}" (no values) when there is no file.
     static constexpr const char* kRemoteConfigPath = "/remote-config";
+    // POST, a form whose "data" is the tracker's sync payload ({"a":"sync","c":"tracker",
+    // "d":{..., "td": records joined by '^'}}): the records are kept and confirmed with
+    // {"s":true,"a":"sync","c":"tracker","d":{"sc":<records taken>,"ls":<unix seconds>}};
+    // a payload that is not one gets 400 with "s" false.
+    static constexpr const char* kTrackPath = "/track/rest";
 
     explicit LocalBackend(std::filesystem::path assetsRoot, LocalBackendBehaviour behaviour = {});
     // Stop().
@@ -63,6 +69,7 @@ public:
     std::string TimeUrl() const;
     std::string CatalogueUrl() const;   // ends with '/'
     std::string RemoteConfigUrl() const;
+    std::string TrackUrl() const;
 
     // The file the remote-configuration route serves; set before Start.
     void SetRemoteConfigFile(std::filesystem::path file);
@@ -71,6 +78,8 @@ public:
     LocalBackendBehaviour Behaviour() const;
     // Requests received since the start (any path).
     size_t RequestCount() const;
+    // The tracker records taken since the start, oldest first.
+    std::vector<std::string> TrackedRecords() const;
 
 private:
     struct Impl;

@@ -74,7 +74,8 @@ public:
         return true;
     }
 
-    void Endpoint(std::string_view key, std::string& out, bool clockSource) const {
+    // `httpsOnly`, when given, says why the address must be https or this machine.
+    void Endpoint(std::string_view key, std::string& out, const char* httpsOnly) const {
         std::string value;
         if (!Text("endpoints", key, value) || value.empty()) return;
         if (!Url::Parse(value)) {
@@ -82,9 +83,9 @@ public:
                                "' is not an http or https address; it stays unset");
             return;
         }
-        if (clockSource && !IsTrustedClockEndpoint(value)) {
+        if (httpsOnly && !IsTrustedClockEndpoint(value)) {
             Engine::Log::Error(Prefix() + "endpoints." + std::string(key) + " '" + RedactUrl(value) +
-                               "' is refused: the game clock trusts only https or this machine; it stays unset");
+                               "' is refused: " + httpsOnly + "; it stays unset");
             return;
         }
         out = value;
@@ -230,11 +231,13 @@ void PlatformSettings::Interpret() {
     }
 
     configured_ = {};
-    read.Endpoint("connectivity", configured_.connectivity, true);
-    read.Endpoint("time", configured_.time, true);
-    read.Endpoint("catalogue", configured_.catalogue, false);
-    read.Endpoint("remoteConfig", configured_.remoteConfig, false);
-    read.Endpoint("cloud", configured_.cloud, false);
+    constexpr const char* kClock = "the game clock trusts only https or this machine";
+    read.Endpoint("connectivity", configured_.connectivity, kClock);
+    read.Endpoint("time", configured_.time, kClock);
+    read.Endpoint("catalogue", configured_.catalogue, nullptr);
+    read.Endpoint("remoteConfig", configured_.remoteConfig, nullptr);
+    read.Endpoint("cloud", configured_.cloud, nullptr);
+    read.Endpoint("tracking", configured_.tracking, "tracker records leave only over https or to this machine");
     if (!configured_.catalogue.empty() && configured_.catalogue.back() != '/') configured_.catalogue += '/';
 
     http_ = {};
@@ -284,6 +287,7 @@ PlatformEndpoints PlatformSettings::Endpoints() const {
         if (e.time.empty()) e.time = backendEndpoints_.time;
         if (e.catalogue.empty()) e.catalogue = backendEndpoints_.catalogue;
         if (e.remoteConfig.empty() && remoteConfigFromLocalBackend_) e.remoteConfig = backendEndpoints_.remoteConfig;
+        if (e.tracking.empty()) e.tracking = backendEndpoints_.tracking;
     }
     return e;
 }
@@ -293,6 +297,7 @@ void PlatformSettings::PointAt(const LocalBackend& backend) {
     backendEndpoints_.time = backend.TimeUrl();
     backendEndpoints_.catalogue = backend.CatalogueUrl();
     backendEndpoints_.remoteConfig = backend.RemoteConfigUrl();
+    backendEndpoints_.tracking = backend.BaseUrl();
 }
 
 RemoteConfigOptions PlatformSettings::RemoteConfig() const {

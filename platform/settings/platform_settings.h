@@ -19,6 +19,7 @@ struct PlatformEndpoints {
     std::string catalogue;     // base address of the catalogue files, ends with '/'
     std::string remoteConfig;  // a JSON object of key to text; empty: the values file
     std::string cloud;         // empty: the embedded account store
+    std::string tracking;      // base of the SDK tracker's upload ("/track/rest" below it)
 };
 
 // What the outside services talk to and how their stand-ins behave, from "platform.json"
@@ -30,7 +31,7 @@ struct PlatformEndpoints {
 //     "useLocalBackend": true,
 //     "assetsRoot": "/path/to/assets",
 //     "endpoints": {"connectivity": "https://...", "time": "...", "catalogue": "...",
-//                   "remoteConfig": "...", "cloud": "..."},
+//                   "remoteConfig": "...", "cloud": "...", "tracking": "https://..."},
 //     "http": {"timeoutSeconds": 10, "caCertificatesFile": ""},
 //     "localBackend": {"delaySeconds": 0, "errorStatus": 0, "omitDate": false, "ageSeconds": null},
 //     "remoteConfig": {"fetchDelaySeconds": 0.25, "failure": "none|error|throttled|pending",
@@ -43,7 +44,8 @@ struct PlatformEndpoints {
 // A file that does not parse leaves every default in place (an error line); a field of
 // the wrong type or out of range keeps its default (a warning). A connectivity or time
 // address that is neither https nor loopback is refused (an error line) and left unset, and
-// so is an assetsRoot outside the game's assets folder and the data folder.
+// so is a tracking address of that kind (records leave the device only over https or to
+// the loopback server), and an assetsRoot outside the game's assets folder and the data folder.
 class PlatformSettings {
 public:
     static constexpr const char* kFileName = "platform.json";

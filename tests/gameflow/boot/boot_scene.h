@@ -37,6 +37,7 @@
 #include "platform/http/scripted_http_client.h"
 #include "platform/services.h"
 #include "support/engine_fixture.h"
+#include "support/sdk_bridge_reset.h"
 
 namespace BootScene {
 
@@ -92,6 +93,7 @@ protected:
         Orvyn::Foundation::CustomeTimer::Reset();
         Orvyn::Persistence::GameDataStorage::ResetState();
         Orvyn::CoreGame::WelcomeBackRewardDataManager::ResetState();
+        ResetSdkBridge();
         Engine::PlayerPrefs::Reload();
     }
 

@@ -142,10 +142,13 @@ TEST(PlatformSettingsTest, TheClockAddressesMustBeHttpsOffThisMachine) {
         "connectivity": "http://clock.example.test/ping?token=abc",
         "time": "http://127.0.0.1:8123/time",
         "cloud": "http://cloud.example.test/",
-        "remoteConfig": "config.example.test/values"
+        "remoteConfig": "config.example.test/values",
+        "tracking": "http://track.example.test"
     }})");
     auto endpoints = settings.Endpoints();
     EXPECT_TRUE(endpoints.connectivity.empty());
+    EXPECT_TRUE(endpoints.tracking.empty());  // the players' records go only over https or to this machine
+    EXPECT_TRUE(log.Contains("endpoints.tracking", LogLevel::Error));
     EXPECT_EQ(endpoints.time, "http://127.0.0.1:8123/time");
     EXPECT_EQ(endpoints.cloud, "http://cloud.example.test/");  // no clock is taken from it
     EXPECT_TRUE(endpoints.remoteConfig.empty());
@@ -195,6 +198,7 @@ TEST(PlatformSettingsTest, TheLocalBackendFillsOnlyWhatIsUnset) {
     EXPECT_EQ(endpoints.connectivity, backend.ConnectivityUrl());
     EXPECT_EQ(endpoints.time, "https://t.example.test/");
     EXPECT_EQ(endpoints.catalogue, backend.CatalogueUrl());
+    EXPECT_EQ(endpoints.tracking, backend.BaseUrl());
     EXPECT_TRUE(endpoints.remoteConfig.empty());
 
     PlatformSettings remote = PlatformSettings::FromText(R"({"useLocalBackend": false})");

@@ -1,0 +1,33 @@
+#include "services/sdk_bridge/sdk_seams.h"
+
+namespace Orvyn::TessaraSdk {
+
+SdkNeighbours& SdkNeighbours::Current() {
+    static SdkNeighbours neighbours;
+    return neighbours;
+}
+
+void SdkNeighbours::Reset() { Current() = SdkNeighbours{}; }
+
+namespace SdkSeams {
+
+namespace {
+void Call(const std::function<void()>& hook) {
+    if (hook) hook();
+}
+}  // namespace
+
+std::string HardCodedExperiments() {
+    const auto& hook = SdkNeighbours::Current().getHardCodedExperiments;
+    return hook ? hook() : std::string();
+}
+void UpdateHardcodedExperimentsData(std::string_view text) {
+    if (const auto& hook = SdkNeighbours::Current().updateHardcodedExperimentsData) hook(text);
+}
+void InitialiseMainContent() { Call(SdkNeighbours::Current().initialiseMainContent); }
+void SaveMainContent() { Call(SdkNeighbours::Current().saveMainContent); }
+void SavePuzzleMaster() { Call(SdkNeighbours::Current().savePuzzleMaster); }
+
+}  // namespace SdkSeams
+
+}  // namespace Orvyn::TessaraSdk

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "services/sdk_bridge/game_callbacks.h"
+#include "services/sdk_bridge/main_thread_executor.h"
+#include "services/sdk_bridge/periodic_repeater.h"
+#include "services/sdk_bridge/sdk_client_callbacks.h"
+#include "services/sdk_bridge/sdk_seams.h"
+#include "services/sdk_bridge/track/tracking_bridge.h"
+#include "services/sdk_bridge/track/ts_sdk_tracker.h"
+#include "services/sdk_bridge/util.h"
+
+// The SDK bridge's process state (its singletons, the executor's backlog, the repeater, the
+// seams), as a new process finds it. Engine objects of the bridge go with the engine's reset.
+inline void ResetSdkBridge() {
+    using namespace Orvyn::TessaraSdk;
+    MainThreadExecutor::ResetForTests();
+    PeriodicRepeater::Instance().ResetForTests();
+    Util::ResetForTests();
+    ISdkClientCallbacks::Set(nullptr);
+    Track::TrackingBridge::ResetForTesting();
+    GameCallbacks::ResetForTesting();
+    SdkNeighbours::Reset();
+    Track::TsSdkTracker::SetEndpoint("");
+}
