@@ -15,6 +15,7 @@
 #include "gameflow/boot/phone_notice_toasts.h"
 #include "gameflow/boot/sdk_start_relay.h"
 #include "gameflow/boot/service_steps.h"
+#include "gameflow/boot/ts_sdk_runtimes_service.h"
 #include "gameflow/loading/core_game_loader.h"
 #include "gameflow/loading/scene_loader.h"
 #include "gameflow/popups/auto_popup_handler.h"
@@ -31,6 +32,8 @@
 #include "persistence/levels/xp_data_handler.h"
 #include "persistence/levels/xp_level_so.h"
 #include "persistence/rewards/reward_data_manager_builder.h"
+#include "services/remote_config/crash_reporter_adapter.h"
+#include "services/remote_config/key_value_analytics_adapter.h"
 #include "ui/counters/counter_animation.h"
 #include "ui/guards/back_handler.h"
 #include "ui/guards/touch_blocker.h"
@@ -56,7 +59,14 @@ void AddServices(MainSceneParts& parts, const GameScenes::Options& options, Engi
     // The start-up's first steps and the analytics entry point.
     Service<Foundation::IDFAManager>(services, "IDFAManager");
     auto* adapter = Service<Foundation::AnalyticsServiceAdapter>(services, "AnalyticsServiceAdapter");
-    Service<Foundation::AnalyticsManager>(services, "AnalyticsManager")->analyticsServiceAdapter = adapter;
+    auto* analytics = Service<Foundation::AnalyticsManager>(services, "AnalyticsManager");
+    analytics->analyticsServiceAdapter = adapter;
+    // Key-value events go through the remote services' adapter, which they start.
+    analytics->keyValueAnalyticsAdapter =
+        Engine::Ref<Foundation::IKeyValueAnalyticsAdapter>(Service<RemoteConfig::KeyValueAnalyticsAdapter>(services, "KeyValueAnalyticsAdapter"));
+    Service<RemoteConfig::CrashReporterAdapter>(services, "CrashReporterAdapter");
+    // The in-house SDK's runtime values, which the content source reads.
+    Service<TsSdkRuntimesService>(services, "TsSdkRuntimes");
     // The in-house SDK starts with its analytics handler and nothing waits for it.
     TessaraSdk::Track::TsSdkTracker::SetEndpoint(options.trackingUrl);
     Service<SdkStartRelay>(services, "SdkStartRelay");

@@ -10,6 +10,8 @@
 #include "platform/http/http_client.h"
 #include "platform/http/local_backend.h"
 #include "platform/platform_runtime.h"
+#include "platform/sdk/native_bridge.h"
+#include "platform/sdk/sdk_class_names.h"
 #include "platform/services.h"
 #include "support/engine_fixture.h"
 
@@ -17,7 +19,8 @@ using namespace Platform;
 
 TEST_F(EngineTest, PlatformRuntimeStartsTheBackendAndReadsServiceSwitches) {
     Engine::ScopedTempDataPath data;
-    ASSERT_TRUE(Engine::Files::WriteAllText(data.Path() / "platform.json", R"({"cloud": {"unavailable": true, "latencyFrames": "x"}})"));
+    ASSERT_TRUE(Engine::Files::WriteAllText(data.Path() / "platform.json", R"({"cloud": {"unavailable": true, "latencyFrames": "x"},
+                                                                            "sdk": {"runtimes": {"r": "from settings"}}})"));
     PlatformRuntime::Options options;
     options.dataDir = data.Path();
     {
@@ -44,6 +47,10 @@ TEST_F(EngineTest, PlatformRuntimeStartsTheBackendAndReadsServiceSwitches) {
             request, [](const LoginResult&) {}, [&](const CloudError& e) { failed = e.kind == CloudErrorKind::ConnectionError; });
         Engine::StepFrames(3);
         EXPECT_TRUE(failed);
+
+        // The in-house SDK's stand-in answers with the values of its section.
+        auto runtimes = Sdk::NativeClass(Sdk::SdkClasses::kRuntimes).CallStatic<Sdk::NativeObjectRef>("getInstance");
+        EXPECT_EQ(runtimes->Call<std::string>("getRuntimeDataForGame", {std::string("r")}), "from settings");
     }
     EXPECT_EQ(Services::Http(), nullptr);  // torn down with the runtime
 }

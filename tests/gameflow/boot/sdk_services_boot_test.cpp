@@ -1,0 +1,40 @@
+#include "boot_scene.h"
+#include "foundation/analytics/analytics_manager.h"
+#include "services/remote_config/crash_reporter_adapter.h"
+#include "services/remote_config/key_value_analytics_adapter.h"
+#include "content/levels/ts_sdk_content.h"
+#include "platform/sdk/embedded_sdk.h"
+#include "services/sdk_bridge/ts_sdk_experiments.h"
+
+namespace {
+
+using namespace BootScene;
+
+// The shipped main scene sends its key-value events through the remote services' adapter.
+TEST_F(BootTest, TheMainSceneSendsKeyValueEventsThroughTheRemoteServicesAdapter) {
+    Boot();
+    ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
+    auto* analytics = game->FindObjectFromLibrary<Orvyn::Foundation::AnalyticsManager>();
+    auto* adapter = game->FindObjectFromLibrary<Orvyn::RemoteConfig::KeyValueAnalyticsAdapter>();
+    ASSERT_NE(analytics, nullptr);
+    ASSERT_NE(adapter, nullptr);
+    EXPECT_EQ(analytics->keyValueAnalyticsAdapter.get(), adapter);
+    EXPECT_NE(game->FindObjectFromLibrary<Orvyn::RemoteConfig::CrashReporterAdapter>(), nullptr);
+}
+
+// The content reads the SDK's runtime values from the platform's SDK through the scene.
+TEST_F(BootTest, TheMainSceneAnswersRuntimeValuesFromTheSdk) {
+    Platform::Sdk::EmbeddedSdkOptions options;
+    options.runtimes["content_source"] = "payload";
+    Platform::Services::SetSdk(std::make_shared<Platform::Sdk::EmbeddedSdk>(options));
+    Orvyn::TessaraSdk::TsSdkRuntimes::Instance().ResetForTests();
+    Boot();
+    ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
+    const auto* runtimes = game->FindObjectFromLibrary<Orvyn::CoreGame::ITsSdkRuntimes>();
+    ASSERT_NE(runtimes, nullptr);
+    EXPECT_EQ(runtimes->GetRuntimeData("content_source"), "payload");
+    EXPECT_EQ(runtimes->GetRuntimeData("unknown"), "");
+    Orvyn::TessaraSdk::TsSdkRuntimes::Instance().ResetForTests();
+}
+
+}  // namespace
