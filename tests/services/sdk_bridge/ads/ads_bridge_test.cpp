@@ -1,8 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <thread>
 
+#include "engine/culture/culture.h"
+
+#include "engine/scene/construction_scope.h"
+#include "engine/scene/game_object.h"
+#include "foundation/component/custom_behaviour.h"
+#include "foundation/component/framework_state.h"
+#include "foundation/component/root_library.h"
+#include "foundation/component/standard_behaviour_library.h"
 #include "platform/analytics/analytics_services.h"
+#include "services/sdk_bridge/adapter/ad_revenue_analytics.h"
 #include "platform/sdk/native_bridge.h"
 #include "platform/sdk/sdk_class_names.h"
 #include "services/sdk_bridge/adapter/ads_controller.h"
@@ -257,6 +267,35 @@ TEST_F(RevenueTest, ThePrimaryPlatformsImpressionGoesToTheAnalyticsServiceOnlyWh
     EXPECT_EQ(json.dump(), nlohmann::ordered_json::parse(R"({"country":"IN","network_name":"Net","adunit_id":"unit-1",
         "adunit_format":"inter","placement":"level_end","creative_id":"cr-7","revenue":0.25})").dump());
     EXPECT_EQ(calls[1], "ImpressionRevenue.trackSecondaryMediationImpression(sdk-9, " + six + ")");
+}
+
+struct RecordingAdAnalytics : Orvyn::KestrunFramework::CustomBehaviour, IAdRevenueAnalytics {
+    std::vector<std::string> seen;
+    std::thread::id thread;
+    void LogEvent_AdRevenueMediation(const std::string& platform, const std::string& source, const std::string& unitName,
+                                     const std::string& format, double value, const std::string& currency) override {
+        thread = std::this_thread::get_id();
+        seen = {platform, source, unitName, format, Engine::Culture::FormatDouble(value), currency};
+    }
+};
+
+TEST_F(RevenueTest, TheAdapterHandsEachImpressionToTheAdvertAnalyticsOnTheMainThread) {
+    Orvyn::KestrunFramework::FrameworkState::Reset();
+    RecordingAdAnalytics* analytics = nullptr;
+    {
+        Engine::ConstructionScope scope;
+        Engine::GameObject::Create("Root Library")->AddComponent<Orvyn::KestrunFramework::RootLibrary>();
+        analytics = Engine::GameObject::Create("Analytics")->AddComponent<RecordingAdAnalytics>();
+        Engine::GameObject::Create("Scene Library")
+            ->AddComponent<Orvyn::KestrunFramework::StandardBehaviourLibrary>()
+            ->ScanScene();
+    }
+    Revenue("rewarded_video", "p", 0.3, "");
+    EXPECT_TRUE(analytics->seen.empty()) << "the analytics state belongs to the main thread";
+    Deliver();
+    EXPECT_EQ(analytics->seen, (std::vector<std::string>{"p", "Net", "unit", "fmt", "0.3", "EUR"}));
+    EXPECT_EQ(analytics->thread, mainThread);
+    Orvyn::KestrunFramework::FrameworkState::Reset();
 }
 
 class RecordingKeyValue final : public Platform::KeyValueAnalyticsService {
