@@ -5,6 +5,7 @@
 #include "engine/prefs/preferences.h"
 #include "services/sdk_bridge/clients/client_fixture.h"
 #include "services/sdk_bridge/clients/ts_sdk_main_content.h"
+#include "services/sdk_bridge/track/ts_sdk_tracker.h"
 
 namespace {
 
@@ -121,6 +122,30 @@ TEST_F(MainContentTest, AnEmptyCacheIsSavedAsTheEmptyText) {
     Content().SaveData();
     Deliver();
     EXPECT_EQ(PlayerPrefs::GetString(TsSdkMainContent::kDataKey, "missing"), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainContentTest, WithTrackingOnAHandedOutLevelSendsItsSharedRecord) {
+    Platform::Sdk::EmbeddedSdkOptions options;
+    options.trackingFractions = "100|main_content=100";
+    PlayerPrefs::SetString(TsSdkMainContent::kPathKey, kFolder);
+    Start(options);
+    Push("5|L5|a.png|true");
+    FromSdk("sendMainContentVariantUserStatus", {true});
+    ASSERT_TRUE(Content().FireTracking());
+    const size_t before = Track::TsSdkTracker::Instance()->Trackings().size();
+    ASSERT_TRUE(Content().GetLevelData(5, 4));
+    const auto& records = Track::TsSdkTracker::Instance()->Trackings();
+    ASSERT_EQ(records.size(), before + 1);
+    EXPECT_TRUE(records.back().starts_with("shared:feature:")) << records.back();
+    EXPECT_NE(records.back().find(":main_content:main_content_game_fetch:5_4:L5:a.png:True:"), std::string::npos)
+        << records.back();
+    // An uncached level sends none.
+    EXPECT_FALSE(Content().GetLevelData(6, 4));
+    EXPECT_EQ(Track::TsSdkTracker::Instance()->Trackings().size(), before + 1);
 }
 
 }  // namespace
