@@ -53,10 +53,7 @@ void SdkWorker::Loop() {
         }
         auto first = queue_.begin();
         if (first->first.first > Clock::now()) {
-            // A copy: the wait reads its deadline again after waking, and Stop may have freed
-            // the entry by then.
-            const Clock::time_point due = first->first.first;
-            wake_.wait_until(lock, due);
+            wake_.wait_until(lock, first->first.first);
             continue;
         }
         auto work = std::move(first->second);
