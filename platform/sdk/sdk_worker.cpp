@@ -52,8 +52,10 @@ void SdkWorker::Loop() {
             continue;
         }
         auto first = queue_.begin();
-        if (first->first.first > Clock::now()) {
-            wake_.wait_until(lock, first->first.first);
+        // A copy: Stop may empty the queue while this waits, and the wait reads its deadline again.
+        const Clock::time_point due = first->first.first;
+        if (due > Clock::now()) {
+            wake_.wait_until(lock, due);
             continue;
         }
         auto work = std::move(first->second);

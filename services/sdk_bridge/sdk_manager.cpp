@@ -1,5 +1,6 @@
 #include "services/sdk_bridge/sdk_manager.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "services/sdk_bridge/periodic_repeater.h"
 #include "services/sdk_bridge/sdk_manager_android.h"
 #include "services/sdk_bridge/sdk_seams.h"
+#include "services/sdk_bridge/ts_sdk_experiments.h"
 #include "services/sdk_bridge/track/track_text.h"
 #include "services/sdk_bridge/track/tracking_bridge.h"
 #include "services/sdk_bridge/track/ts_sdk_tracker.h"
@@ -27,6 +29,11 @@ using Track::TrackText::ParseInt;
 
 // The invariant culture's general date and time: month/day/year, 24-hour time with seconds.
 constexpr const char* kInstallTimeFormat = "MM'/'dd'/'yyyy HH:mm:ss";
+
+constexpr std::array<const char*, 9> kIdentityKeys{
+    SdkManager::kGidKey,         SdkManager::kCliKey,     SdkManager::kUserIdKey,
+    SdkManager::kCompanyNameKey, SdkManager::kBuildNumberKey, SdkManager::kCountryKey,
+    SdkManager::kCalendarDayKey, SdkManager::kUtcOffsetKey, SdkManager::kUserTrackingFractionKey};
 
 }  // namespace
 
@@ -55,7 +62,8 @@ void SdkManager::OnAwake() {
 }
 
 void SdkManager::InitialiseNative() {
-    SdkManagerAndroid::Instance().InitialiseNative(SdkSeams::HardCodedExperiments(), TSSDK_VERSION);
+    SdkManagerAndroid::Instance().InitialiseNative(TsSdkExperiments::Instance().GetHardCodedExperiments(),
+                                                   TSSDK_VERSION);
 }
 
 Engine::Routine SdkManager::ForceSendInitSDKCallback(double seconds) {
@@ -90,6 +98,8 @@ void SdkManager::ApplyInitRecord(std::string_view text) {
     CalendarDay = ParseInt(field(6));
     UtcOffset = ParseInt(field(7));
     UserTrackingFraction = ParseInt(field(8));
+    const bool allStored = std::all_of(kIdentityKeys.begin(), kIdentityKeys.end(), [](const char* key) { return PlayerPrefs::HasKey(key); });
+    const std::string stored = allStored ? StoredInitString() : std::string();
     PlayerPrefs::SetInt(kGidKey, Gid);
     PlayerPrefs::SetInt(kCliKey, Cli);
     PlayerPrefs::SetString(kUserIdKey, UserId);
@@ -99,9 +109,11 @@ void SdkManager::ApplyInitRecord(std::string_view text) {
     PlayerPrefs::SetInt(kCalendarDayKey, CalendarDay);
     PlayerPrefs::SetInt(kUtcOffsetKey, UtcOffset);
     PlayerPrefs::SetInt(kUserTrackingFractionKey, UserTrackingFraction);
-    PlayerPrefs::Save();
+    // On disk at once, so a crash keeps the record; the same record again (a returning player's
+    // replay) writes nothing.
+    if (StoredInitString() != stored) PlayerPrefs::Save();
     if (fields.size() > 9) Track::TsSdkTracker::Instance()->SetTrackingFractions(fields[9]);
-    if (fields.size() > 10) SdkSeams::UpdateHardcodedExperimentsData(fields[10]);
+    if (fields.size() > 10) TsSdkExperiments::Instance().UpdateHardcodedExperimentsData(fields[10]);
 }
 
 void SdkManager::OnPause() {

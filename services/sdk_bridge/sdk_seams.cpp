@@ -17,13 +17,6 @@ void Call(const std::function<void()>& hook) {
 }
 }  // namespace
 
-std::string HardCodedExperiments() {
-    const auto& hook = SdkNeighbours::Current().getHardCodedExperiments;
-    return hook ? hook() : std::string();
-}
-void UpdateHardcodedExperimentsData(std::string_view text) {
-    if (const auto& hook = SdkNeighbours::Current().updateHardcodedExperimentsData) hook(text);
-}
 void InitialiseMainContent() { Call(SdkNeighbours::Current().initialiseMainContent); }
 void SaveMainContent() { Call(SdkNeighbours::Current().saveMainContent); }
 void SavePuzzleMaster() { Call(SdkNeighbours::Current().savePuzzleMaster); }

@@ -11,6 +11,7 @@
 #include "services/sdk_bridge/sdk_seams.h"
 #include "services/sdk_bridge/track/tracking_bridge.h"
 #include "services/sdk_bridge/track/ts_sdk_tracker.h"
+#include "services/sdk_bridge/ts_sdk_experiments.h"
 #include "services/sdk_bridge/util.h"
 
 // The SDK bridge's process state (its singletons, the executor's backlog, the repeater, the
@@ -24,6 +25,8 @@ inline void ResetSdkBridge() {
     Track::TrackingBridge::ResetForTesting();
     GameCallbacks::ResetForTesting();
     SdkNeighbours::Reset();
+    TsSdkExperiments::Instance().ResetForTests();
+    TsSdkRuntimes::Instance().ResetForTests();
     Track::TsSdkTracker::SetEndpoint("");
     SdkClients::ResetForTesting();
     Mediation::AdsNativeCallbacks::ResetForTesting();

@@ -60,6 +60,8 @@ TEST_F(SaveFilesSceneTest, AReturningPlayersStartWritesNoFile) {
         MainDataManager::VersionDataManagerId,
         std::string(R"({"lastBuildVersion":12,"totalIapPurchaseNumber":1,"totalRewardedAdWatch":0,"totalAdRevenue":0.0})")));
     StartToTheEnd();
+    // The in-house SDK's identity is stored within 5 s of the start, as in any real session.
+    (void)StepUntil([] { return false; }, 6.0);
     EndProcess();
     struct Seen {
         std::string text;

@@ -11,6 +11,7 @@
 #include "services/sdk_bridge/sdk_fixture.h"
 #include "services/sdk_bridge/sdk_manager.h"
 #include "services/sdk_bridge/sdk_seams.h"
+#include "services/sdk_bridge/ts_sdk_experiments.h"
 
 namespace {
 
@@ -45,8 +46,6 @@ TEST_F(SdkManagerTest, TheSdksIdentityArrivesOnItsThreadAndIsAppliedOnceOnTheMai
     options.initString = "12|3|user-1|Orvyn|77|IN|40|330|25|order_complete=30|game_exp:1";
     options.callbackLatencySeconds = 0.01;
     InstallSdk(options);
-    std::string experiments;
-    SdkNeighbours::Current().updateHardcodedExperimentsData = [&](std::string_view t) { experiments = t; };
     SdkManager& manager = Started();
     EXPECT_TRUE(Called("SdkManager.initialiseManager(<android.app.Activity>, <com.ads.sdk.supplemental.GameCallbacks>, 1.50.12, )"))
         << sdk->Calls()[0];
@@ -59,7 +58,7 @@ TEST_F(SdkManagerTest, TheSdksIdentityArrivesOnItsThreadAndIsAppliedOnceOnTheMai
     EXPECT_EQ(manager.UtcOffset, 330);
     EXPECT_EQ(manager.UserTrackingFraction, 25);
     EXPECT_EQ(Track::TsSdkTracker::Instance()->GetTrackingFractionForName("order_complete"), 30);
-    EXPECT_EQ(experiments, "game_exp:1");
+    EXPECT_EQ(TsSdkExperiments::Instance().GetHardcodedExperimentVariant("game_exp", ""), 1);
     EXPECT_EQ(initEvents, 1);
     EXPECT_TRUE(log->Contains("TessaraSDK: Kivra: HandleTessaraSDKInitSuccess"));
 
@@ -92,6 +91,7 @@ TEST_F(SdkManagerTest, ASlowSdkIsOvertakenByTheStoredRecordAfterFiveSeconds) {
     Engine::Step(0.01);
     EXPECT_EQ(manager.Gid, 7);
     EXPECT_EQ(Track::TsSdkTracker::Instance()->GetTrackingFractionForName("order_complete"), 0);
+    EXPECT_EQ(TsSdkExperiments::Instance().GetHardcodedExperimentVariant("game_exp", ""), 0);
     EXPECT_EQ(initEvents, 1);
 }
 
@@ -115,8 +115,7 @@ TEST_F(SdkManagerTest, InitStringsFillTheFieldsAndKeysByPosition) {
         SCOPED_TRACE(c.text);
         FreshProcess();
         PlayerPrefs::SetString(SdkManager::kCompanyNameKey, "old");
-        bool experimentsHanded = false;
-        SdkNeighbours::Current().updateHardcodedExperimentsData = [&](std::string_view) { experimentsHanded = true; };
+        TsSdkExperiments::Instance().ResetForTests();
         SdkManager& manager = *SdkManager::Instance();
         manager.ApplyInitRecord(c.text);
         EXPECT_EQ(manager.Gid, c.gid);
@@ -125,7 +124,7 @@ TEST_F(SdkManagerTest, InitStringsFillTheFieldsAndKeysByPosition) {
         EXPECT_EQ(PlayerPrefs::GetInt(SdkManager::kGidKey, -1), c.gid);
         EXPECT_EQ(PlayerPrefs::GetString(SdkManager::kCountryKey, "none"), c.country);
         EXPECT_EQ(Track::TsSdkTracker::Instance()->GetTrackingFractionForName("a"), c.fractions ? 7 : 0);
-        EXPECT_EQ(experimentsHanded, c.experiments);
+        EXPECT_EQ(TsSdkExperiments::Instance().GetHardcodedExperimentVariant("exp", ""), c.experiments ? 2 : 0);
         if (std::string_view(c.text).starts_with(" 1,200")) {
             EXPECT_EQ(manager.CompanyName, "");
             EXPECT_EQ(PlayerPrefs::GetString(SdkManager::kCompanyNameKey, "none"), "") << "a short record overwrites";
@@ -134,6 +133,11 @@ TEST_F(SdkManagerTest, InitStringsFillTheFieldsAndKeysByPosition) {
     }
     // The replay's text is the nine stored fields.
     EXPECT_EQ(SdkManager::StoredInitString(), "12|1|u|c|2|IN|3|4|5");
+    // A new record reaches the disk at once; the same one again writes nothing.
+    EXPECT_FALSE(Engine::PlayerPrefs::Instance().HasUnsavedChanges());
+    PlayerPrefs::SetInt("SomeoneElsesKey", 1);
+    SdkManager::Instance()->ApplyInitRecord("12|1|u|c|2|IN|3|4|5");
+    EXPECT_TRUE(Engine::PlayerPrefs::Instance().HasUnsavedChanges());
 }
 
 TEST_F(SdkManagerTest, TheInstallTimeIsWrittenOnTheFirstStartOnly) {
