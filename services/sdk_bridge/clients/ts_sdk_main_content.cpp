@@ -114,8 +114,8 @@ void TsSdkMainContent::AddLevels(std::string_view levels, bool save) {
     if (levels.empty()) return;
     try {
         std::lock_guard lock(_levelsLock);
-        for (const auto& record : SplitKeepEmpty(levels, '^')) {
-            const auto fields = SplitKeepEmpty(record, '|');
+        for (const auto& entry : SplitKeepEmpty(levels, '^')) {
+            const auto fields = SplitKeepEmpty(entry, '|');
             if (fields.size() < 3) continue;
             TsSdkMainContentData record;
             record.LevelNumber = StringParseToDataType::ParseToInt(fields[0]);
