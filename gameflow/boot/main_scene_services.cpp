@@ -13,8 +13,10 @@
 #include "gameflow/boot/main_scene_content.h"
 #include "gameflow/boot/network_error_popup.h"
 #include "gameflow/boot/phone_notice_toasts.h"
+#include "gameflow/boot/sdk_level_report_relay.h"
 #include "gameflow/boot/sdk_start_relay.h"
 #include "gameflow/boot/service_steps.h"
+#include "gameflow/boot/ts_sdk_main_content_service.h"
 #include "gameflow/boot/ts_sdk_runtimes_service.h"
 #include "gameflow/loading/core_game_loader.h"
 #include "gameflow/loading/scene_loader.h"
@@ -25,6 +27,7 @@
 #include "gameflow/update/application_update_config.h"
 #include "gameflow/update/application_update_manager.h"
 #include "persistence/connectivity/internet_checker.h"
+#include "services/sdk_bridge/clients/sdk_clients.h"
 #include "services/sdk_bridge/track/ts_sdk_tracker.h"
 #include "persistence/data/main_data_manager.h"
 #include "persistence/gameplay/core_game_play_data_manager.h"
@@ -69,7 +72,12 @@ void AddServices(MainSceneParts& parts, const GameScenes::Options& options, Engi
     Service<TsSdkRuntimesService>(services, "TsSdkRuntimes");
     // The in-house SDK starts with its analytics handler and nothing waits for it.
     TessaraSdk::Track::TsSdkTracker::SetEndpoint(options.trackingUrl);
+    // The SDK's leaderboard, puzzle master and main content messages reach their clients.
+    TessaraSdk::SdkClients::Install();
     Service<SdkStartRelay>(services, "SdkStartRelay");
+    Service<SdkLevelReportRelay>(services, "SdkLevelReportRelay");
+    // The content handler's remote levels.
+    Service<TsSdkMainContentService>(services, "TsSdkMainContent");
 
     // The connectivity gate nothing loads before.
     auto* checker = Service<Persistence::InternetChecker>(services, "InternetChecker");

@@ -69,10 +69,10 @@ public:
     std::string TimeUrl() const;
     std::string CatalogueUrl() const;   // ends with '/'
     std::string RemoteConfigUrl() const;
+    std::string TrackUrl() const;
 
     // The file the remote-configuration route serves; set before Start.
     void SetRemoteConfigFile(std::filesystem::path file);
-    std::string TrackUrl() const;
 
     void SetBehaviour(const LocalBackendBehaviour& behaviour);
     LocalBackendBehaviour Behaviour() const;

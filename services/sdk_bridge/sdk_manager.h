@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -39,7 +40,15 @@ public:
     void OnPause();
     void OnResume();
 
-    void TrackIlrdInAnalyticsService(bool track) { _trackIlrdInAnalyticsService = track; }
+    void TrackIlrdInAnalyticsService(bool track) {
+        _trackIlrdInAnalyticsService = track;
+        IlrdSwitch() = track;
+    }
+    // The switch as the SDK's threads read it: advert revenue arrives there, and asking for
+    // the manager's instance there could make its object off the main thread.
+    static bool IsIlrdTrackedInAnalyticsService() { return IlrdSwitch().load(); }
+    // Off again, as a new process finds it (tests).
+    static void ResetIlrdSwitchForTesting() { IlrdSwitch() = false; }
     bool ShouldTrackIlrdInAnalyticsService() const { return _trackIlrdInAnalyticsService; }
     const std::string& GetCountry() const { return Country; }
     std::int32_t GetCalendarDay() const { return CalendarDay; }
@@ -69,6 +78,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    static std::atomic<bool>& IlrdSwitch() {
+        static std::atomic<bool> on{false};
+        return on;
+    }
     static Engine::Ref<SdkManager> _instance;
     bool _awoken = false;
 };

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "services/sdk_bridge/adapter/ads_controller.h"
+#include "services/sdk_bridge/ads/ads_native_callbacks.h"
+#include "services/sdk_bridge/clients/sdk_clients.h"
 #include "services/sdk_bridge/game_callbacks.h"
 #include "services/sdk_bridge/main_thread_executor.h"
 #include "services/sdk_bridge/periodic_repeater.h"
 #include "services/sdk_bridge/sdk_client_callbacks.h"
+#include "services/sdk_bridge/sdk_manager.h"
 #include "services/sdk_bridge/sdk_seams.h"
 #include "services/sdk_bridge/track/tracking_bridge.h"
 #include "services/sdk_bridge/track/ts_sdk_tracker.h"
@@ -24,4 +28,8 @@ inline void ResetSdkBridge() {
     TsSdkExperiments::Instance().ResetForTests();
     TsSdkRuntimes::Instance().ResetForTests();
     Track::TsSdkTracker::SetEndpoint("");
+    SdkClients::ResetForTesting();
+    Mediation::AdsNativeCallbacks::ResetForTesting();
+    AdsController::ResetForTesting();
+    SdkManager::ResetIlrdSwitchForTesting();
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "services/sdk_bridge/native_singleton.h"
+
+namespace Orvyn::TessaraSdk {
+
+// The SDK's purchase class.
+class IapNativeAndroid {
+public:
+    static IapNativeAndroid& Instance();
+    void SubmitIapForVerification(double dollarValue, const std::string& currency, const std::string& productId,
+                                  const std::string& storeIdentifier, const std::string& orderId, double localPrice,
+                                  const std::string& localCurrencyCode);
+
+private:
+    IapNativeAndroid();
+    NativeSingleton native_;
+};
+
+// Confirmed store purchases for the SDK's verification and revenue tracking: the dollar value
+// goes to the trackers first, then the purchase to the SDK. Prices are the store's texts
+// ("$4.99", "4,99 €"); one that does not read as a number counts 0.
+class IapNative {
+public:
+    static IapNative& Instance();
+    void SendPurchaseInfoVerified(const std::string& dollarValue, const std::string& currency,
+                                  const std::string& productId, const std::string& storeIdentifier,
+                                  const std::string& orderId, const std::string& localPrice,
+                                  const std::string& localCurrencyCode);
+};
+
+}  // namespace Orvyn::TessaraSdk
