@@ -298,7 +298,7 @@ TEST_F(StorageWalkTest, PaidSlotPacksAddRoomOnlyForTheirOwnSlots) {
     Engine::LogCapture log;
     Click(screen->_slotOfferViews.at(0).iapBasedPurchaseButton->button.get(), kDt);
     Seconds(0.5);
-    EXPECT_TRUE(log.Contains("\"mz_storage_slots_5\" is not bought", Engine::LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("\"mz_storage_slots_5\" was not bought", Engine::LogLevel::Warning));
     EXPECT_EQ(Storage()->Slots().SlotCount(), 30);
 
     for (int expected : {35, 45}) {

@@ -15,6 +15,8 @@
 #include "persistence/data/main_data_manager.h"
 #include "persistence/gameplay/core_game_play_data_manager.h"
 #include "persistence/rewards/reward_data_manager.h"
+#include "platform/sdk/embedded_sdk.h"
+#include "platform/services.h"
 
 using namespace BootScene;
 namespace fs = std::filesystem;
@@ -59,12 +61,22 @@ TEST_F(SaveFilesSceneTest, AReturningPlayersStartWritesNoFile) {
     ASSERT_TRUE(GameDataStorage::SaveData(
         MainDataManager::VersionDataManagerId,
         std::string(R"({"lastBuildVersion":12,"totalIapPurchaseNumber":1,"totalRewardedAdWatch":0,"totalAdRevenue":0.0})")));
+    // The in-house SDK answers its identity at once, as a device does well within the 5 s after
+    // which the stored record is replayed; headless frames pass those 5 s faster than the
+    // stand-in's usual latency, and a replay of the empty record would leave the real one to a
+    // later start.
+    const auto promptSdk = [] {
+        Platform::Sdk::EmbeddedSdkOptions options;
+        options.callbackLatencySeconds = 0.0;
+        Platform::Services::SetSdk(std::make_shared<Platform::Sdk::EmbeddedSdk>(options));
+    };
+    promptSdk();
     StartToTheEnd();
-    // The in-house SDK's identity is stored within 5 s of the start, as in any real session.
     (void)StepUntil([] { return false; }, 6.0);
     EndProcess();
     // The first start adds the records of the tutorials the player has not met (after the sign-in
     // uploaded the cloud copy); the next start's upload takes them along.
+    promptSdk();
     StartToTheEnd();
     EndProcess();
     struct Seen {
@@ -79,6 +91,7 @@ TEST_F(SaveFilesSceneTest, AReturningPlayersStartWritesNoFile) {
     const std::size_t writesBefore = Engine::Files::WritesMadeForTesting();
 
     Engine::LogCapture log;
+    promptSdk();
     StartToTheEnd();
     // A few seconds more: the upload at sign-in waits a second before each batch.
     (void)StepUntil([] { return false; }, 5.0);
