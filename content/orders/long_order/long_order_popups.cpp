@@ -17,6 +17,8 @@
 #include "engine/scene/game_object.h"
 #include "gameflow/home/home_neighbours.h"
 #include "gameflow/neighbours/tutorial_services.h"
+#include "persistence/rewards/reward_data_manager.h"
+#include "ui/reward_fx/fx_item_factory.h"
 #include "ui/reward_popup/i_play_mode_source.h"
 
 namespace Orvyn::CoreGame {
@@ -27,6 +29,11 @@ using OrderSystem::LongOrderConfigData;
 using KestrunFramework::CustomBehaviour;
 
 constexpr float kCustomerScale = 1.3f;
+constexpr std::int32_t kCurrencyIconCount = 5;
+
+// Counters that show the stored amount as it is; the experience counter shows progress
+// within a level instead, and timed rewards are not amounts.
+bool IsPlainCounter(const std::string& id) { return id == "Coin" || id == "Gem" || id == "Energy" || id == "Leaf"; }
 
 LongOrderManager* Manager() { return CustomBehaviour::FindOneInLibrary<LongOrderManager>(); }
 
@@ -236,8 +243,36 @@ void OrderCompletedView::OnCollectClick() {
 }
 
 Engine::Routine OrderCompletedView::RewardClaimAnimation() {
-    for (const auto& widget : rewardItemViews)
-        if (widget) widget->HideView();
+    const LongOrderConfigData* current = CurrentOrder("OrderCompletedView");
+    const std::vector<Foundation::RewardData> rewards =
+        current ? current->orderData.rewardDatas : std::vector<Foundation::RewardData>{};
+    auto* store = FindOne<Persistence::RewardDataManager>();
+    auto* fx = FindOne<UI::FxItemFactory>();
+    for (std::size_t i = 0; i < rewards.size() && i < rewardItemViews.size(); ++i) {
+        UI::RewardItemView* widget = rewardItemViews[i].get();
+        if (!widget) continue;
+        const Foundation::RewardData& reward = rewards[i];
+        const std::string& id = reward.rewardId.stringId;
+        Engine::Image* image = widget->RewardImage();
+        Engine::Transform* from = image ? image->transform() : widget->transform();
+        widget->HideView();
+        if (!fx) continue;
+        if (store && store->IsIdManagedByCharacter(id)) {
+            fx->PlayCharacterRewardCollectionAnimation(id, from, nullptr);
+            continue;
+        }
+        Engine::Transform* target = fx->GetEndTransform(id);
+        if (!target) continue;
+        // The manager pays only once the served items are in the card, so a counter reading the
+        // store when the icons land would not move: it is shown the total the serve will make.
+        if (store && reward.duration == 0 && IsPlainCounter(id))
+            fx->PlayCurrencyCollectAnimation(reward.rewardId, from->position(), target->position(),
+                                             store->GetRewardValue(id) + reward.quantity, kCurrencyIconCount, 0.0f,
+                                             nullptr, nullptr);
+        else
+            fx->PlayCurrencyCollectAnimation(reward.rewardId, from->position(), target->position(),
+                                             kCurrencyIconCount, 0.0f, nullptr, nullptr);
+    }
     co_await Engine::WaitForSeconds(1.0f);
     HideView(std::exchange(_serveOrder, nullptr));
 }

@@ -13,20 +13,31 @@ void WelcomeBackDayOrderHandler::Init() {
     if (isInitilized || !IsActiveAndUnlocked()) return;
     isInitilized = true;
     LoadData();
-    if (saveData->HasActiveOrders()) GenerateOrders(saveData->activeOrders);
     // Open session orders keep today's day batch away; the day counts as checked.
     auto* session = FindOne<WelcomeBackSessionOrderHandler>();
-    if (session && session->HasActiveOrders()) {
-        saveData->lastInitTime = Now();
-        SaveData();
-        return;
-    }
-    if (CanInitData()) {
+    const bool sessionOrdersOpen = session && session->HasActiveOrders();
+    if (!sessionOrdersOpen && CanInitData()) {
+        // A new batch clears the saved orders of the last one, so they are not built either:
+        // shown without a record they would vanish at the next start, count as serves of the
+        // new batch and share its ids.
         ResetForNewBatch(LiveEmptySpaceCount());
         SetAvailAbleOrderConfig();
         SetupBatchServeTypes(saveData->boardEmptySpaceCount);
         currentBatchServeTypeIndex = 0;
         SaveData();
+    } else {
+        if (saveData->HasActiveOrders()) GenerateOrders(saveData->activeOrders);
+        // A batch running since an earlier start goes on with its serve types from the board
+        // it began on, where the orders made so far left the cycle.
+        if (saveData->isActive) {
+            SetupBatchServeTypes(saveData->boardEmptySpaceCount);
+            currentBatchServeTypeIndex = std::max(0, saveData->currentOrderId);
+        }
+    }
+    if (sessionOrdersOpen) {
+        saveData->lastInitTime = Now();
+        SaveData();
+        return;
     }
     CheckForNewOrders();
 }

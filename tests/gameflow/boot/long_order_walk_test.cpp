@@ -4,12 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "content/orders/long_order/long_order_manager.h"
 #include "content/orders/long_order/long_order_serve_animation_view.h"
 #include "content/orders/long_order/order_completed_view.h"
 #include "content/orders/long_order/order_invite_icon.h"
 #include "content/orders/long_order/order_request_accepted_view.h"
 #include "content/orders/long_order/order_request_start_view.h"
+#include "engine/world/camera.h"
+#include "gameflow/home/top_view.h"
+#include "ui/helpers/camera_ref_holder.h"
+#include "gameflow/home/top_view_counter_element.h"
 #include "welcome_back_walk.h"
 
 using namespace BoardWalk;
@@ -43,6 +49,14 @@ protected:
                 if (Board()->GetSellByRowAndColumn(row, column) && (IdAt(row, column).find("Dessert") != std::string::npos || IdAt(row, column).find("Cabinet") != std::string::npos))
                     return true;
         return false;
+    }
+    // The number the top bar's counter of the reward shows; "" without such a counter.
+    std::string CounterText(const std::string& rewardId) const {
+        auto* top = Find<TopView>();
+        if (!top) return "";
+        for (TopViewCounterElement* counter : top->GetComponentsInChildren<TopViewCounterElement>(true))
+            if (counter->ShownRewardId() == rewardId && counter->_amountText) return counter->_amountText->text();
+        return "";
     }
     bool CabinetInTheGiftQueue() const {
         const auto* gifts = Find<Orvyn::Persistence::CharacterDataHandler>();
@@ -92,17 +106,51 @@ TEST_F(LongOrderWalkTest, InvitationAcceptedOnTheMapIsServedOnTheBoardAfterARest
     Click(card->completeButton.get(), kDt);
     ASSERT_TRUE(StepUntil([&] { return Shown<OrderCompletedView>(); }, 3.0)) << "no completion popup";
     Seconds(1);
+    ASSERT_EQ(CounterText("Coin"), std::to_string(coins));
     Click(Find<OrderCompletedView>()->collectButton.get(), kDt);
-    ASSERT_TRUE(StepUntil([&] { return Shown<LongOrderServeAnimationView>(); }, 4.0)) << "no serve animation";
+    // The coins and gems fly to their counters, which count them in as they land; the served
+    // items gather meanwhile, and continuing waits for them.
     auto* animation = Find<LongOrderServeAnimationView>();
-    EXPECT_FALSE(animation->IsContinueUsable()) << "usable before the items have gathered";
+    std::optional<bool> usableAtFirstSight;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (!usableAtFirstSight && Shown<LongOrderServeAnimationView>())
+                usableAtFirstSight = animation->IsContinueUsable();
+            return usableAtFirstSight && CounterText("Coin") == std::to_string(coins + 150);
+        },
+        5.0))
+        << "no serve animation, or the coin counter shows " << CounterText("Coin");
+    EXPECT_EQ(CounterText("Gem"), std::to_string(gems + 10));
+    EXPECT_FALSE(*usableAtFirstSight) << "usable before the items have gathered";
     ASSERT_TRUE(StepUntil([&] { return animation->IsContinueUsable(); }, 3.0));
+    // The gathered items fly into the card's own item views.
+    ASSERT_FALSE(card->GetOrderItemsViews().empty());
+    // The strip is drawn by the board's camera, the popup over the screen: both compared on the screen.
+    auto* cameras = Find<Orvyn::UI::CameraRefHolder>();
+    ASSERT_TRUE(cameras && cameras->_gameplayCamera);
+    Engine::Vector3 slot = cameras->_gameplayCamera->WorldToScreenPoint(card->GetOrderItemsViews()[0]->transform()->position());
+    slot.z = 0;
+    Engine::Image* holder = animation->serveItemsView[0].get();
+    Engine::Vector3 gathered = holder->transform()->position();
+    gathered.z = 0;
+    Engine::Vector3 lastSeen = gathered;
     Click(animation->button.get(), kDt);
-    ASSERT_TRUE(StepUntil([&] { return !card; }, 6.0)) << "the served card stayed";
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (holder->gameObject()->activeInHierarchy()) lastSeen = holder->transform()->position();
+            lastSeen.z = 0;
+            return !card;
+        },
+        6.0))
+        << "the served card stayed";
+    EXPECT_LT((lastSeen - slot).magnitude(), 0.15f * (gathered - slot).magnitude())
+        << "the first item flew to (" << lastSeen.x << ", " << lastSeen.y << "), not to its slot at (" << slot.x << ", "
+        << slot.y << ")";
     EXPECT_FALSE(Shown<LongOrderServeAnimationView>());
 
     EXPECT_EQ(Reward("Coin"), coins + 150);
     EXPECT_EQ(Reward("Gem"), gems + 10);
+    EXPECT_EQ(CounterText("Coin"), std::to_string(coins + 150)) << "the payment moved the counter again";
     EXPECT_FALSE(AnyCakeOnTheBoard()) << "the order's chains stay on the board";
     EXPECT_FALSE(CabinetInTheGiftQueue()) << "the cabinet stays in the gift queue";
     EXPECT_EQ(IdAt(3, 3), "1_Pizza");

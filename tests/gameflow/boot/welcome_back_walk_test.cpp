@@ -92,3 +92,45 @@ TEST_F(WelcomeBackWalkTest, SessionCoolDownRestartsAtTenThirtyAndANewBatchComesA
     EXPECT_EQ(session["totalOrder"], 3);
     EXPECT_EQ(Moment(session["coolDownEndTime"]), Engine::DateTime::MinValue());
 }
+
+// Six cakes of the second level each of pizza and honey: a board-only order asks for those
+// alone, while an easy order adds some first-level item to make.
+const std::vector<std::pair<int, std::string>> kSecondLevelItems = {
+    {30, "2_Pizza"}, {31, "2_Pizza"}, {32, "2_Pizza"}, {33, "2_Pizza"}, {34, "2_Pizza"}, {35, "2_Pizza"},
+    {40, "2_Honey"}, {41, "2_Honey"}, {42, "2_Honey"}, {43, "2_Honey"}, {44, "2_Honey"}, {45, "2_Honey"}};
+
+// A day batch begun this morning on a roomy board (easy and board-only orders in turn) with two
+// orders made: after a restart the next order is the batch's third, an easy one, not one more
+// board-only order.
+TEST_F(WelcomeBackWalkTest, RestartMidBatchKeepsTheServeTypeCycle) {
+    SaveBoard(3, kSecondLevelItems, "null",
+              R"({"isActive":true,"lastInitTime":"2026-03-02T09:00:00","nextServeType":0,"currentOrderId":2,)"
+              R"("activeOrderAtaTime":1,"totalOrder":4,"orderServed":2,"activeOrders":[],"boardEmptySpaceCount":50})");
+    StartAt(Engine::DateTime(2026, 3, 2, 10, 0, 0, Engine::DateTimeKind::Utc), "Mon, 02 Mar 2026 10:00:00 GMT");
+    BootOnTheBoard();
+    ASSERT_EQ(Cards("wcd_"), std::vector<std::string>{"wcd_2"});
+    std::vector<std::string> asked;
+    for (const auto& view : Strip()->GetOrderViews())
+        if (view && view->order && view->order->OrderId() == "wcd_2")
+            for (const auto& slot : view->order->orderItems) asked.push_back(slot.itemId);
+    EXPECT_NE(std::find_if(asked.begin(), asked.end(), [](const std::string& id) { return id.rfind("1_", 0) == 0; }),
+              asked.end())
+        << "the third order of the batch is board-only";
+    EXPECT_EQ(SavedBatch("welcomeBackDayOrderData")["activeOrders"].size(), 1u);
+}
+
+// Yesterday's batch still had an open card when today's first start set up the new day: the
+// card goes with the batch's record instead of staying on the strip without one.
+TEST_F(WelcomeBackWalkTest, ANewDayDropsTheOpenCardsOfTheLastBatch) {
+    SaveBoard(3, kPlentyOfItems, "null",
+              R"({"isActive":true,"lastInitTime":"2026-03-01T09:00:00","nextServeType":0,"currentOrderId":2,)"
+              R"("activeOrderAtaTime":1,"totalOrder":3,"orderServed":1,"activeOrders":[{"orderId":"wcd_1",)"
+              R"("customerType":1,"itemIds":["1_Pizza"],"rewardDatas":[]}],"boardEmptySpaceCount":50})");
+    StartAt(Engine::DateTime(2026, 3, 2, 10, 0, 0, Engine::DateTimeKind::Utc), "Mon, 02 Mar 2026 10:00:00 GMT");
+    BootOnTheBoard();
+    EXPECT_TRUE(Cards("wcd_").empty()) << "the last batch's card stayed without its record";
+    const nlohmann::json day = SavedBatch("welcomeBackDayOrderData");
+    EXPECT_TRUE(day["activeOrders"].empty());
+    EXPECT_EQ(day["orderServed"], 0);
+    EXPECT_EQ(Moment(day["lastInitTime"]), Engine::DateTime(2026, 3, 2, 10, 0, 0));
+}
