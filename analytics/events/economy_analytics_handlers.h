@@ -5,6 +5,7 @@
 
 #include "analytics/events/analytics_handler_base.h"
 #include "board/guidance/i_info_popup_handler.h"
+#include "economy/storage/i_storage_system_analytics_handler.h"
 #include "gameflow/shell/i_pop_up_analytics_handler.h"
 
 // The economy screens' handlers: buying energy, the storage bar, daily deals and the flash
@@ -18,13 +19,14 @@ public:
     void Out_Of_Energy_Ad_ButtonClick();
 };
 
-class StorageSystemAnalyticsHandler : public AnalyticsHandlerBase {
+class StorageSystemAnalyticsHandler : public AnalyticsHandlerBase,
+                                      public CoreGame::StorageSystem::IStorageSystemAnalyticsHandler {
 public:
-    void Storage_Click(std::int32_t level);
+    void Storage_Click(std::int32_t level) override;
     // The slot asked for: the current count + 1.
-    void StoragePurchase_Attempt(std::int32_t level, std::int32_t slot);
+    void StoragePurchase_Attempt(std::int32_t level, std::int32_t slot) override;
     // The slot count before the purchase.
-    void StoragePurchase_Success(std::int32_t level, std::int32_t slot);
+    void StoragePurchase_Success(std::int32_t level, std::int32_t slot) override;
 };
 
 class DealAnalyticsHandler : public AnalyticsHandlerBase {

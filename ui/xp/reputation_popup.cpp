@@ -11,6 +11,8 @@
 #include "persistence/rewards/reward_data_manager.h"
 #include "ui/bars/i_reward_item_view.h"
 #include "ui/sound/sound_handler.h"
+#include "ui/xp/experience_analytics.h"
+#include "ui/xp/xp_neighbours.h"
 #include "ui/xp/xp_view.h"
 
 namespace Orvyn::UI {
@@ -29,6 +31,8 @@ const Persistence::XpLevelSO* LevelTable(const ReputationPopup& popup) {
 void ReputationPopup::ShowView() {
     Init();
     BaseView::ShowView();
+    const ExperienceAnalytics report = ExperienceAnalytics::Of(*this);
+    if (report.handler) report.handler->ChefHat_Popup_Open(report.coreLevel, currentXpLevel);
 }
 
 void ReputationPopup::Init() {
@@ -89,6 +93,9 @@ void ReputationPopup::SetReputationPopupValues() {
 }
 
 void ReputationPopup::OnCollectButtonClick() {
+    // Reported before the level-up, so it names the level being collected.
+    const ExperienceAnalytics report = ExperienceAnalytics::Of(*this);
+    if (report.handler) report.handler->ChefHatReward_Collect(report.coreLevel, currentXpLevel, report.dayCount);
     if (auto* handler = FindObjectFromLibrary<Persistence::XpDataHandler>())
         handler->LevelUp();
     else

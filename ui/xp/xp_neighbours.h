@@ -55,4 +55,18 @@ public:
     virtual void OnButtonClick(ButtonName buttonName) = 0;
 };
 
+// The reports of the experience bar and the level-up popup, found in the scene library; the
+// level analytics handler implements it. Without one nothing is reported. "level" is the core
+// level, "experienceLevel" the stored "XP Level", "dayCount" the player's day count.
+class IExperienceAnalyticsHandler {
+public:
+    virtual ~IExperienceAnalyticsHandler() = default;
+    // The level-up popup opened.
+    virtual void ChefHat_Popup_Open(std::int32_t level, std::int32_t experienceLevel) = 0;
+    // The points reached the requirement of the experience level.
+    virtual void ChefHat_Reward_Collect(std::int32_t level, std::int32_t experienceLevel, std::int32_t dayCount) = 0;
+    // The level-up was collected in the popup.
+    virtual void ChefHatReward_Collect(std::int32_t level, std::int32_t experienceLevel, std::int32_t dayCount) = 0;
+};
+
 }  // namespace Orvyn::UI

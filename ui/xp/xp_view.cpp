@@ -12,6 +12,7 @@
 #include "persistence/rewards/currency_constants.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "ui/sound/sound_handler.h"
+#include "ui/xp/experience_analytics.h"
 #include "ui/xp/reputation_popup.h"
 #include "ui/xp/ui_reward_updater.h"
 #include "ui/xp/xp_neighbours.h"
@@ -104,8 +105,18 @@ void XpView::OnXpLevelUpdate() {
     SetLevelText();
 }
 
-void XpView::OnXpPointPlayerDataChange(std::int32_t /*oldValue*/, std::int32_t newValue) {
-    CheckForStartTutorial(newValue, RequiredXp(Stored(CurrencyConstants::XP_LEVEL)));
+void XpView::OnXpPointPlayerDataChange(std::int32_t oldValue, std::int32_t newValue) {
+    const std::int32_t level = Stored(CurrencyConstants::XP_LEVEL);
+    const std::int32_t requiredXp = RequiredXp(level);
+    CheckForAnalyticsEvent(oldValue, newValue, level, requiredXp);
+    CheckForStartTutorial(newValue, requiredXp);
+}
+
+void XpView::CheckForAnalyticsEvent(std::int32_t oldValue, std::int32_t newValue, std::int32_t currentXpLevel,
+                                    std::int32_t requiredXp) {
+    if (!ExperienceAnalytics::CompletesLevel(oldValue, newValue, requiredXp)) return;
+    const ExperienceAnalytics report = ExperienceAnalytics::Of(*this);
+    if (report.handler) report.handler->ChefHat_Reward_Collect(report.coreLevel, currentXpLevel, report.dayCount);
 }
 
 void XpView::SetXpPointFillBar(std::int32_t requiredXp, std::int32_t currentXpPoint) {

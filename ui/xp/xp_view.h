@@ -57,6 +57,8 @@ public:
     static float FillOf(std::int32_t points, std::int32_t requiredXp);
 
 private:
+    void CheckForAnalyticsEvent(std::int32_t oldValue, std::int32_t newValue, std::int32_t currentXpLevel,
+                                std::int32_t requiredXp);
     void CheckForStartTutorial(std::int32_t newValue, std::int32_t requiredXp);
     void OpenPopup(bool countOpening);
     void SetLevelText();

@@ -1,5 +1,6 @@
 // The analytics of the shipped game: what the start, the play button, a completed level, the
-// first-time tutorial and the rate-us popup send, read back from the analytics services' files.
+// first-time tutorial, the rate-us popup, the storage bar and the level-up popup send, read
+// back from the analytics services' files.
 
 #include <gtest/gtest.h>
 
@@ -7,18 +8,24 @@
 #include <vector>
 
 #include "analytics/events/analytics_currency_range_finder.h"
+#include "analytics/events/economy_analytics_handlers.h"
+#include "analytics/events/level_analytics_handlers.h"
 #include "analytics/events/sent_events.h"
 #include "board_walk.h"
 #include "content/levels/core_level_manager.h"
 #include "content/levels/level_complete_view.h"
 #include "content/orders/views/game_order_view.h"
 #include "content/orders/views/normal_order_view.h"
+#include "economy/storage/storage_mini_view.h"
+#include "gameflow/home/top_view.h"
 #include "board/guidance/item_info_view.h"
 #include "foundation/time/time_handler.h"
 #include "gameflow/shell/language_selection_view.h"
 #include "gameflow/shell/rate_us_popup.h"
 #include "gameflow/shell/rate_us_popup_manager.h"
 #include "persistence/rewards/reward_data_manager.h"
+#include "ui/xp/reputation_popup.h"
+#include "ui/xp/xp_neighbours.h"
 
 using namespace BoardWalk;
 using Lines = std::vector<std::string>;
@@ -175,4 +182,43 @@ TEST_F(AnalyticsWalkTest, AMergeReportsTheNewItemAndTheInfoButtonItsPopup) {
     Click(ButtonUnder(game->FindObjectFromLibrary<Orvyn::CoreGame::ItemInfoView>(), "InfoButton"), kDt);
     Seconds(1);
     EXPECT_EQ(SentStartingWith("kv InfoPopupShow"), (Lines{"kv InfoPopupShow(Location=MiniItemInfoView,Level_No=2,ItemId=2_Pizza)"}));
+}
+
+// The storage reports through the catalogue's handler, under its names and keys.
+TEST_F(AnalyticsWalkTest, TheStorageButtonIsReportedByTheStorageHandler) {
+    SaveBoardAtLevel(3);
+    BootToTheMap();
+    OpenTheBoard();
+    using Orvyn::CoreGame::StorageSystem::IStorageSystemAnalyticsHandler;
+    EXPECT_NE(dynamic_cast<Orvyn::Analytics::StorageSystemAnalyticsHandler*>(
+                  game->FindObjectFromLibrary<IStorageSystemAnalyticsHandler>()),
+              nullptr)
+        << "the storage sends its events itself";
+    auto* bar = game->FindObjectFromLibrary<Orvyn::CoreGame::StorageSystem::StorageMiniView>();
+    ASSERT_NE(bar, nullptr);
+    Click(ButtonUnder(bar, "StorageButton"), kDt);
+    Seconds(1);
+    EXPECT_EQ(SentStartingWith("kv Storage"), (Lines{"kv Storage_Click(Level_No=3)"}));
+}
+
+// The level-up popup's opening and collection reach the level handler, whose experience
+// reports are hooks that send nothing of their own.
+TEST_F(AnalyticsWalkTest, TheLevelUpPopupReachesTheLevelHandlerAndSendsNoEventOfItsOwn) {
+    SaveFullExperienceBar();
+    BootToTheMap();
+    EXPECT_NE(dynamic_cast<Orvyn::Analytics::LevelAnalyticsHandler*>(
+                  game->FindObjectFromLibrary<Orvyn::UI::IExperienceAnalyticsHandler>()),
+              nullptr);
+    auto* popup = game->FindObjectFromLibrary<Orvyn::UI::ReputationPopup>();
+    auto* top = game->FindObjectFromLibrary<Orvyn::CoreGame::TopView>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(top, nullptr);
+    TapOn(ButtonUnder(top->xpView.get(), "Star"), kDt);
+    Seconds(1.5);
+    ASSERT_TRUE(popup->gameObject()->activeInHierarchy());
+    TapOn(popup->_collectButton.get(), kDt);
+    Seconds(3);
+    EXPECT_EQ(game->FindObjectFromLibrary<Orvyn::Persistence::RewardDataManager>()->GetRewardValue("XP Level"), 2);
+    EXPECT_TRUE(SentStartingWith("kv ChefHat").empty());
+    EXPECT_TRUE(SentStartingWith("design ChefHat").empty());
 }

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "analytics/events/sent_events.h"
 #include "content/orders/long_order/long_order_manager.h"
 #include "content/orders/long_order/long_order_serve_animation_view.h"
 #include "content/orders/long_order/order_completed_view.h"
@@ -87,6 +88,10 @@ TEST_F(LongOrderWalkTest, InvitationAcceptedOnTheMapIsServedOnTheBoardAfterARest
     EXPECT_TRUE(SavedChain()["isRequestAccepted"].get<bool>());
     EXPECT_FALSE(IconShown());
     EXPECT_TRUE(CabinetInTheGiftQueue()) << "accepting hands over the cabinet";
+    EXPECT_EQ(SentEvents::SentStartingWith("kv Long_Order_"),
+              (std::vector<std::string>{"kv Long_Order_Accepted(LongOrderIndex=0,Level_No=10)"}));
+    EXPECT_EQ(SentEvents::SentStartingWith("design Long_Order_"),
+              (std::vector<std::string>{"design Long_Order_Accepted:0:10"}));
 
     // Its go button takes the player to the board, where the card waits.
     Seconds(1);
@@ -158,6 +163,10 @@ TEST_F(LongOrderWalkTest, InvitationAcceptedOnTheMapIsServedOnTheBoardAfterARest
     EXPECT_EQ(chain["servedOrderIndex"], 0);
     EXPECT_EQ(chain["currentOrderIndex"], -1);
     EXPECT_FALSE(chain["isRequestAccepted"].get<bool>());
+    EXPECT_EQ(SentEvents::SentStartingWith("kv Long_Order_Served"),
+              (std::vector<std::string>{"kv Long_Order_Served(LongOrderIndex=0,Level_No=10)"}));
+    EXPECT_EQ(SentEvents::SentStartingWith("design Long_Order_Served"),
+              (std::vector<std::string>{"design Long_Order_Served:0:10"}));
 
     // The chain's only entry is served: later starts show neither the invitation nor the card.
     Restart();

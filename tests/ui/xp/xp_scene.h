@@ -10,7 +10,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/button.h"
+#include "foundation/conditions/i_core_game_level_source.h"
 #include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
+#include "foundation/time/time_handler.h"
 #include "persistence/gameplay/persistence_scene_fixture.h"
 #include "persistence/gifts/i_character_gift_view.h"
 #include "persistence/levels/xp_data_handler.h"
@@ -62,6 +64,32 @@ public:
     void OnPopupOpenInCoreGame(bool isItAutoPopup) override { popupViews.push_back(isItAutoPopup); }
 };
 
+class ScriptedLevelSource : public CustomBehaviour, public Orvyn::Foundation::ICoreGameLevelSource {
+public:
+    std::int32_t level = 7;
+    std::int32_t CurrentCoreGameLevel() const override { return level; }
+};
+
+// Each report as "name core-level experience-level[ day-count]".
+class ScriptedExperienceAnalytics : public CustomBehaviour, public Orvyn::UI::IExperienceAnalyticsHandler {
+public:
+    std::vector<std::string> reports;
+    void ChefHat_Popup_Open(std::int32_t level, std::int32_t experienceLevel) override {
+        reports.push_back("ChefHat_Popup_Open " + std::to_string(level) + " " + std::to_string(experienceLevel));
+    }
+    void ChefHat_Reward_Collect(std::int32_t level, std::int32_t experienceLevel, std::int32_t dayCount) override {
+        reports.push_back("ChefHat_Reward_Collect " + Values(level, experienceLevel, dayCount));
+    }
+    void ChefHatReward_Collect(std::int32_t level, std::int32_t experienceLevel, std::int32_t dayCount) override {
+        reports.push_back("ChefHatReward_Collect " + Values(level, experienceLevel, dayCount));
+    }
+
+private:
+    static std::string Values(std::int32_t a, std::int32_t b, std::int32_t c) {
+        return std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c);
+    }
+};
+
 class ScriptedRewardItem : public CustomBehaviour, public Orvyn::UI::IRewardItemView {
 public:
     std::string shown;
@@ -93,6 +121,8 @@ protected:
     ScriptedQueue* queue = nullptr;
     ScriptedRankView* rankView = nullptr;
     ScriptedSdk* sdk = nullptr;
+    ScriptedLevelSource* levels = nullptr;
+    ScriptedExperienceAnalytics* analytics = nullptr;
 
     static std::shared_ptr<Engine::AnimatorController> BarController() {
         auto controller = std::make_shared<Engine::AnimatorController>();
@@ -121,6 +151,9 @@ protected:
             sdk = Add<ScriptedSdk>("TessaraSdkAnalyticsHandler");
             rankView = Add<ScriptedRankView>("LeaderBoardRankView");
             rankView->gameObject()->SetActive(false);
+            levels = Add<ScriptedLevelSource>("GameManagerLevel");
+            analytics = Add<ScriptedExperienceAnalytics>("LevelAnalyticsHandler");
+            Add<Orvyn::Foundation::TimeHandler>("TimeHandler")->playerDayCount.SetValue(3);
 
             auto* barObject = Engine::GameObject::CreateWith<Engine::RectTransform>("XpView");
             barObject->SetActive(false);

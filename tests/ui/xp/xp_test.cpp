@@ -122,6 +122,28 @@ TEST_F(XpViewTest, TheFirstFullBarStartsTheTutorialOrQueuesItBehindTheRankView) 
     EXPECT_EQ(queue->queued.size(), 1u);
 }
 
+// The level counts as completed when the points reach the requirement (40 at level 1, 15 at
+// level 2) from below, or fall and still meet it, as after a level-up with points to spare.
+TEST_F(XpViewTest, ReachingTheRequirementReportsTheCompletedLevelOnce) {
+    struct Case {
+        int level, from, add;
+        bool reported;
+    };
+    for (const Case& c : {Case{1, 0, 39, false}, Case{1, 39, 1, true}, Case{1, 0, 55, true}, Case{1, 40, 5, false},
+                          Case{2, 55, -40, true}, Case{2, 30, -20, false}, Case{1, 41, -1, true}}) {
+        SetProgress(c.level, c.from);
+        analytics->reports.clear();
+        if (c.add > 0)
+            store.manager->AddRewardValue("XP Point", c.add, false);
+        else
+            store.manager->SubtractRewardValue("XP Point", -c.add, false);
+        const std::vector<std::string> expected =
+            c.reported ? std::vector<std::string>{"ChefHat_Reward_Collect 7 " + std::to_string(c.level) + " 3"}
+                       : std::vector<std::string>{};
+        EXPECT_EQ(analytics->reports, expected) << "level " << c.level << ": " << c.from << " + " << c.add;
+    }
+}
+
 using ReputationPopupTest = XpSceneTest;
 
 TEST_F(ReputationPopupTest, ShowsTheLevelsValuesCappedAtTheRequirement) {
@@ -168,6 +190,21 @@ TEST_F(ReputationPopupTest, CollectingLevelsUpAndShowsTheRemainingPoints) {
     EXPECT_EQ(popup->_xpPogressText->text(), "0/100");
     EXPECT_FALSE(popup->_collectButton->interactable());
     EXPECT_EQ(BarState(), "XpBarIdle");
+}
+
+// Opening reports the level shown; collecting reports the level being collected before the
+// level-up, and the points that then meet level 2's requirement report its completion.
+TEST_F(ReputationPopupTest, OpeningAndCollectingReportTheExperienceLevel) {
+    SetProgress(1, 55);
+    analytics->reports.clear();
+    popup->ShowView();
+    EXPECT_EQ(analytics->reports, (std::vector<std::string>{"ChefHat_Popup_Open 7 1"}));
+
+    analytics->reports.clear();
+    levels->level = 8;
+    popup->OnCollectButtonClick();
+    EXPECT_EQ(analytics->reports,
+              (std::vector<std::string>{"ChefHatReward_Collect 8 1 3", "ChefHat_Reward_Collect 8 2 3"}));
 }
 
 TEST_F(ReputationPopupTest, ALevelWithMoreRewardsThanWidgetsShowsTheFirstOnes) {
