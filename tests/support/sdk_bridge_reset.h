@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/sdk/embedded_sdk.h"
+#include "platform/services.h"
 #include "services/sdk_bridge/adapter/ads_controller.h"
 #include "services/sdk_bridge/ads/ads_native_callbacks.h"
 #include "services/sdk_bridge/clients/sdk_clients.h"
@@ -32,4 +34,14 @@ inline void ResetSdkBridge() {
     Mediation::AdsNativeCallbacks::ResetForTesting();
     AdsController::ResetForTesting();
     SdkManager::ResetIlrdSwitchForTesting();
+}
+
+// A stand-in SDK that answers at once. The stored identity is replayed after 5 s of real time,
+// which headless frames pass faster than the stand-in's usual latency: a test that compares
+// files across starts uses this one, so the SDK's own answer always comes first, as on a
+// device.
+inline void UseAPromptSdk() {
+    Platform::Sdk::EmbeddedSdkOptions options;
+    options.callbackLatencySeconds = 0.0;
+    Platform::Services::SetSdk(std::make_shared<Platform::Sdk::EmbeddedSdk>(options));
 }

@@ -15,6 +15,7 @@
 #include "engine/loop/time.h"
 #include "engine/random/random.h"
 #include "level_loop.h"
+#include "support/sdk_bridge_reset.h"
 
 using namespace LevelLoop;
 
@@ -62,6 +63,7 @@ protected:
 TEST_F(LevelReplayTest, ThreeLevelsReplayToTheSameSavedFiles) {
     SaveBoardAtLevel(1, kTruck);
     const int64_t firstFrame = Engine::Time::frameCount();
+    UseAPromptSdk();
     Engine::InputRecorder::Start(kSeed);
     BootOnTheBoard(Options());
     for (int tap = 0; tap < 3; ++tap) {
@@ -99,6 +101,7 @@ TEST_F(LevelReplayTest, ThreeLevelsReplayToTheSameSavedFiles) {
     Engine::Random::InitState(1);
     const int64_t replayFrame = Engine::Time::frameCount();
     Engine::InputReplay::Play(*file);
+    UseAPromptSdk();
     Boot(Options());
     while (Engine::Time::frameCount() - replayFrame < frames - static_cast<int64_t>(1.0 / kDt)) Engine::Step(kDt);
     EXPECT_FALSE(Engine::InputReplay::isPlaying());

@@ -15,8 +15,7 @@
 #include "persistence/data/main_data_manager.h"
 #include "persistence/gameplay/core_game_play_data_manager.h"
 #include "persistence/rewards/reward_data_manager.h"
-#include "platform/sdk/embedded_sdk.h"
-#include "platform/services.h"
+#include "support/sdk_bridge_reset.h"
 
 using namespace BootScene;
 namespace fs = std::filesystem;
@@ -61,22 +60,14 @@ TEST_F(SaveFilesSceneTest, AReturningPlayersStartWritesNoFile) {
     ASSERT_TRUE(GameDataStorage::SaveData(
         MainDataManager::VersionDataManagerId,
         std::string(R"({"lastBuildVersion":12,"totalIapPurchaseNumber":1,"totalRewardedAdWatch":0,"totalAdRevenue":0.0})")));
-    // The in-house SDK answers its identity at once, as a device does well within the 5 s after
-    // which the stored record is replayed; headless frames pass those 5 s faster than the
-    // stand-in's usual latency, and a replay of the empty record would leave the real one to a
-    // later start.
-    const auto promptSdk = [] {
-        Platform::Sdk::EmbeddedSdkOptions options;
-        options.callbackLatencySeconds = 0.0;
-        Platform::Services::SetSdk(std::make_shared<Platform::Sdk::EmbeddedSdk>(options));
-    };
-    promptSdk();
+    UseAPromptSdk();
     StartToTheEnd();
+    // The in-house SDK's identity is stored within 5 s of the start, as in any real session.
     (void)StepUntil([] { return false; }, 6.0);
     EndProcess();
     // The first start adds the records of the tutorials the player has not met (after the sign-in
     // uploaded the cloud copy); the next start's upload takes them along.
-    promptSdk();
+    UseAPromptSdk();
     StartToTheEnd();
     EndProcess();
     struct Seen {
@@ -91,7 +82,7 @@ TEST_F(SaveFilesSceneTest, AReturningPlayersStartWritesNoFile) {
     const std::size_t writesBefore = Engine::Files::WritesMadeForTesting();
 
     Engine::LogCapture log;
-    promptSdk();
+    UseAPromptSdk();
     StartToTheEnd();
     // A few seconds more: the upload at sign-in waits a second before each batch.
     (void)StepUntil([] { return false; }, 5.0);
