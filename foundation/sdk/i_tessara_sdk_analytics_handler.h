@@ -27,6 +27,8 @@ public:
     virtual void OnLevelComplete(int /*levelNo*/, int /*timeToClearLevel*/, int /*score*/) {}
     // A popup opened; `isItAutoPopup` when the game opened it by itself rather than the player.
     virtual void OnPopupOpenInCoreGame(bool /*isItAutoPopup*/) {}
+    // A generator tap found too little energy.
+    virtual void OnOutOfEnergy() {}
     // The screen counters and the board-entry time, told by the game flow.
     virtual void OnEnterInCoreGame() {}
     virtual void OnPuzzleScreenView() {}

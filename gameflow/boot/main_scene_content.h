@@ -73,6 +73,10 @@ void RegisterRewardWidgetTemplate();
 // remote configurations (main_scene_analytics.cpp); and their data-asset classes.
 void AddAnalyticsServices(MainSceneParts& parts);
 void RegisterAnalyticsTypes();
+// The economy around the board: energy and its refill, the energy multiplier, the shortage
+// road, the shop and the energy offers with their configurations, and their popups on the
+// popup canvas (main_scene_economy.cpp).
+void AddEconomy(MainSceneParts& parts);
 
 // The remote services: the A/B handler, the remote configuration with every configuration
 // component built so far in its list, and the services' start (main_scene_remote_config.cpp).

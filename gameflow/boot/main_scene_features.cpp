@@ -1,5 +1,7 @@
 #include <string>
 
+#include "economy/energy/energy_purchase_view.h"
+#include "economy/energy/energy_view.h"
 #include "engine/assets/data_assets.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
@@ -23,6 +25,7 @@
 #include "gameflow/shell/welcome_back_reward_config.h"
 #include "gameflow/shell/welcome_back_rewards_manager.h"
 #include "gameflow/tutorial/ftue_tutorial_builder.h"
+#include "gameflow/tutorial/out_of_energy_tutorial_builder.h"
 #include "gameflow/tutorial/tutorial_manager.h"
 #include "gameflow/tutorial_visuals/chat_description_controller.h"
 #include "gameflow/tutorial_visuals/tutorial_board_mover.h"
@@ -127,7 +130,12 @@ void AddFeatureViews(MainSceneParts& parts, Engine::GameObject* homeScreen) {
     GameplayView* gameplay = homeScreen ? homeScreen->GetComponentInChildren<GameplayView>(true) : nullptr;
     if (!gameplay) Engine::Log::Error("GameScenes: no merge-board bar; the first-time tutorial points at nothing");
     Engine::GameObject* tutorials = Engine::GameObject::Create("Tutorials");
-    FtueTutorialBuilder::Build(tutorials->transform(), gameplay, ChatHooksOf(overlay));
+    const FtueTutorialBuilder::ChatHooks chat = ChatHooksOf(overlay);
+    FtueTutorialBuilder::Build(tutorials->transform(), gameplay, chat);
+    // The economy is built first: the out-of-energy tutorial points at its counter and popup.
+    OutOfEnergyTutorialBuilder::Build(
+        tutorials->transform(), homeScreen ? homeScreen->GetComponentInChildren<Economy::EnergyView>(true) : nullptr,
+        canvas->GetComponentInChildren<Economy::EnergyPurchaseView>(true), chat);
 }
 
 }  // namespace Orvyn::CoreGame::MainSceneContent

@@ -45,7 +45,10 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
          [](GameManager& m, const FanOutContext&) { m.Neighbour<ITimeBasedAnalyticsHandler>().Init(); }},
         {kDailyDealsDataHandlerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IDailyDealsDataHandler>().Init(); }},
         {kAdControllerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IAdController>().Init(); }},
-        {kGameEnergyHandlerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IGameEnergyHandler>().Init(); }},
+        {kGameEnergyHandlerInit,
+         [](GameManager& m, const FanOutContext&) {
+             if (auto* energy = m.Required<IGameEnergyHandler>("GameEnergyHandler.Init")) energy->Init();
+         }},
         {kDiscoveryHandlerInit,
          [](GameManager& m, const FanOutContext&) {
              if (auto* discovery = m.Require<IDiscoveryHandler>()) discovery->Init();
@@ -68,7 +71,10 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
         {kDogRescueEventHandlerInit,
          [](GameManager& m, const FanOutContext& c) { m.Neighbour<IDogRescueEventHandler>().Init(c.level); }},
         {kHotPlateManagerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IHotPlateManager>().Init(); }},
-        {kOffersInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IOffers>().Init(); }},
+        {kOffersInit,
+         [](GameManager& m, const FanOutContext&) {
+             if (auto* offers = m.Required<IOffers>("Offers.Init")) offers->Init();
+         }},
         {kLongOrderManagerInitialize, [](GameManager& m, const FanOutContext&) { m.Neighbour<ILongOrderManager>().Initialize(); }},
         {kCollectionManagerInitialize,
          [](GameManager& m, const FanOutContext&) { m.Neighbour<ICollectionManager>().Initialize(); }},

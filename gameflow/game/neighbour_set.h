@@ -44,8 +44,8 @@ private:
         // analytics
         PlaceholderTimeBasedAnalyticsHandler, PlaceholderAnalyticsDataHandler, PlaceholderTessaraSdkAnalyticsHandler,
         // economy
-        PlaceholderDailyDealsDataHandler, PlaceholderGameEnergyHandler, PlaceholderPackagePurchaseHandler,
-        PlaceholderFlashSaleHandler, PlaceholderOffers, PlaceholderOneTimeOffer,
+        PlaceholderDailyDealsDataHandler, PlaceholderPackagePurchaseHandler, PlaceholderFlashSaleHandler,
+        PlaceholderOneTimeOffer,
         // purchases
         PlaceholderGameIAPHandler, PlaceholderRemoveAdIapHandler, PlaceholderGameAdManager, PlaceholderAdController,
         PlaceholderIAPOfferManager, PlaceholderIAPManager, PlaceholderAdPassManager,

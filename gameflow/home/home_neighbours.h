@@ -2,10 +2,12 @@
 
 // Beside these, the home screen uses the area, discovery, daily-deal and analytics
 // interfaces of gameflow/neighbours.
+#include "board/items/kinds/i_shop_view.h"
 #include "gameflow/neighbours/analytics_services.h"
 #include "gameflow/neighbours/board_services.h"
 #include "gameflow/neighbours/economy_services.h"
 #include "gameflow/neighbours/meta_services.h"
+#include "gameflow/neighbours/purchase_services.h"
 
 #include <cstdint>
 #include <functional>
@@ -40,15 +42,11 @@ public:
     virtual bool IsThisPopupAlreadyOpen(const UI::BaseView* view) const = 0;
 };
 
-// ShopView (a BaseView).
-class IShopView {
+// NotEnoughLeafPopup, which the leaf shortage opens.
+class INotEnoughLeafPopup {
 public:
-    virtual ~IShopView() = default;
+    virtual ~INotEnoughLeafPopup() = default;
     virtual void ShowView() = 0;
-    // Opens the shop when it is not active and scrolls to the reward id's section.
-    virtual void OpenPopupOnContent(const std::string& itemId) = 0;
-    virtual void TriggerShopOpenEvent(const std::string& location) = 0;
-    virtual void SetScrollToDailyDealForTutorial() = 0;
 };
 
 // The full views and popups the bars open.
@@ -119,7 +117,6 @@ public:
 };
 
 // GameAdManager: interstitial adverts by place.
-enum class InterstitialAdPlaceType : std::int32_t { META_IT = 1, ORDER_SERVE_IT = 3, ON_LEVEL_COMPLETE_IT = 4 };
 class IInterstitialAdManager {
 public:
     virtual ~IInterstitialAdManager() = default;

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "economy/energy/energy_view.h"
+#include "economy/energy/source_energy_multiplier_event_handler.h"
 #include "engine/anim/animator.h"
 #include "engine/assets/data_assets.h"
 #include "engine/input/graphic_raycaster.h"
@@ -94,9 +96,34 @@ TElement* Counter(Engine::Transform* bar, const std::string& rewardId, float x, 
                                 IconOf(icons, rewardId, &HomeIconSet::icon));
     icon->SetRaycastTarget(false);
     Target(object, rewardId, icon->transform());
-    element->_amountText = Label(Node("Amount", object->transform(), {0.5f, 0.5f}, {12, 0}, {80, 70}), "0", 34);
-    if constexpr (std::is_same_v<TElement, CurrencyView>) {
-        Engine::Button* button = Clickable(object, static_cast<CurrencyView*>(element), &CurrencyView::OnPlusButtonClick);
+    Engine::Text* amount = Label(Node("Amount", object->transform(), {0.5f, 0.5f}, {12, 0}, {80, 70}), "0", 34);
+    if constexpr (std::is_same_v<TElement, Economy::EnergyView>) {
+        element->energyCountText = amount;
+        // A running cap boost shows as a band along the counter's lower edge and the timer's.
+        GameObject* boost = Node("BoostOutline", object->transform(), {0.5f, 0}, {0, 4}, {190, 8});
+        Paint(boost, HomeScreenPrefab::kBoostColour)->SetRaycastTarget(false);
+        boost->SetActive(false);
+        element->boosterBgOutlineGO = boost;
+        // The countdown to the next refilled unit hangs under the counter while energy refills.
+        GameObject* timer = Node("Timer", object->transform(), {0.5f, 0}, {0, -22}, {150, 40});
+        Paint(timer, HomeScreenPrefab::kCounterColour)->SetRaycastTarget(false);
+        element->timerText = Label(Stretch("Time", timer->transform()), "", 26);
+        GameObject* timerBoost = Node("BoostOutline", timer->transform(), {0.5f, 0}, {0, 3}, {150, 6});
+        Paint(timerBoost, HomeScreenPrefab::kBoostColour)->SetRaycastTarget(false);
+        timerBoost->SetActive(false);
+        element->boosterTimerBgOutlineGO = timerBoost;
+        element->timerBG = timer;
+        timer->SetActive(false);
+    } else {
+        element->_amountText = amount;
+    }
+    if constexpr (std::is_same_v<TElement, CurrencyView> || std::is_same_v<TElement, Economy::EnergyView>) {
+        Engine::Button* button = [&] {
+            if constexpr (std::is_same_v<TElement, CurrencyView>)
+                return Clickable(object, static_cast<CurrencyView*>(element), &CurrencyView::OnPlusButtonClick);
+            else
+                return Clickable(object, element, &Economy::EnergyView::OnEnergyPlusButtonClick);
+        }();
         // Popups switch the plus buttons off; the counter itself must still read as normal.
         Engine::ColorBlock colours = button->colors();
         colours.disabledColor = colours.normalColor;
@@ -149,7 +176,7 @@ void BuildTopBar(Engine::Transform* root, const HomeIconSetsSO* icons) {
     top->xpView = xpView;
 
     top->leafView = Counter<LeafView>(bar->transform(), CurrencyConstants::LEAF, -215, icons, false);
-    top->energyView = Counter<CurrencyView>(bar->transform(), CurrencyConstants::ENERGY, -15, icons, true);
+    top->energyView = Counter<Economy::EnergyView>(bar->transform(), CurrencyConstants::ENERGY, -15, icons, true);
     top->coinView = Counter<CurrencyView>(bar->transform(), CurrencyConstants::COIN, 185, icons, true);
     top->gemView = Counter<CurrencyView>(bar->transform(), CurrencyConstants::GEM, 385, icons, true);
 
@@ -252,6 +279,24 @@ void BuildHomeOverlay(HomeView* home) {
     home->_touchBlocker = blocker;
 }
 
+// The generator energy multiplier: one face per multiplier, the selected one shown; a tap
+// cycles to the next the stored energy can pay.
+void BuildMultiplierButton(Engine::Transform* bar) {
+    using Economy::SourceEnergyMultiplierButton;
+    GameObject* object = Node("EnergyMultiplierButton", bar, {0.5f, 0.5f}, {-60, 0}, {160, 160});
+    Paint(object, kButtonColour);
+    auto* button = object->AddComponent<SourceEnergyMultiplierButton>();
+    Clickable(object, button, &SourceEnergyMultiplierButton::OnButtonClick);
+    for (auto& state : button->_stateObjects) {
+        const auto multiplier = static_cast<int>(state->_multiplierType);
+        GameObject* face = Stretch("x" + std::to_string(multiplier), object->transform());
+        Icon(face, "home/icons/energy", {0, 25}, {80, 80});
+        Label(Node("Multiplier", face->transform(), {0.5f, 0}, {0, 30}, {150, 50}), "x" + std::to_string(multiplier), 40);
+        face->SetActive(false);
+        state->_stateObject = face;
+    }
+}
+
 void BuildGameplayBar(Engine::Transform* root) {
     GameObject* bar = Node("GameplayBar", root, {0.5f, 0}, {0, 90}, {1080, 180});
     Paint(bar, HomeScreenPrefab::kBottomBarColour);
@@ -260,6 +305,7 @@ void BuildGameplayBar(Engine::Transform* root) {
               &GameplayView::OnBackToMapClick);
     Clickable(BarButton("ShopButton", bar->transform(), 220, "Shop", "home/buttons/shop"), view,
               &GameplayView::OnShopButtonClicked);
+    BuildMultiplierButton(bar->transform());
     GameObject* todo = BarButton("TodoButton", bar->transform(), 400, "To-Do", "home/buttons/tasks");
     Clickable(todo, view, &GameplayView::OnTodoButtonClick);
     view->_notificationIcon = Dot("Dot", todo->transform());

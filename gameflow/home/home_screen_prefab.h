@@ -25,6 +25,7 @@ struct HomeScreenPrefab {
     static constexpr Engine::Color kXpFillColour{0.30f, 0.75f, 0.25f, 1.0f};
     static constexpr Engine::Color kPlayButtonColour{0.20f, 0.65f, 0.25f, 1.0f};
     static constexpr Engine::Color kDotColour{0.90f, 0.10f, 0.10f, 1.0f};
+    static constexpr Engine::Color kBoostColour{0.55f, 0.25f, 0.85f, 1.0f};
 
     // Registers the template (again, replacing an earlier one) and returns it.
     static Engine::Prefab Register();

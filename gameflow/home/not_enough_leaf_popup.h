@@ -2,13 +2,14 @@
 
 #include "engine/core/ref.h"
 #include "engine/ui/canvas.h"
+#include "gameflow/home/home_neighbours.h"
 #include "ui/views/base_view.h"
 
 namespace Orvyn::CoreGame {
 
 // Shown when a spend of leaf fails for want of leaf (the shortage handler opens it): only the
 // leaf counter shows, above the popup, until it hides and the bar shows all five again.
-class NotEnoughLeafPopup : public UI::BaseView {
+class NotEnoughLeafPopup : public UI::BaseView, public INotEnoughLeafPopup {
 public:
     using BaseView::HideView;
     using BaseView::ShowView;

@@ -21,6 +21,7 @@ public:
     // The shop button's dot.
     virtual bool IsFreeDealAvailable() const = 0;
 };
+// Built in economy/energy (GameEnergyHandler); the game manager finds it in the scene library.
 class IGameEnergyHandler {
 public:
     virtual ~IGameEnergyHandler() = default;
@@ -56,6 +57,7 @@ public:
     // price has been paid already.
     virtual void PurchaseItem(const std::string& itemId) { (void)itemId; }
 };
+// Built in economy/energy (Offers).
 class IOffers {
 public:
     virtual ~IOffers() = default;
@@ -91,19 +93,11 @@ public:
     void Init() override {}
     bool IsFreeDealAvailable() const override { return false; }
 };
-class PlaceholderGameEnergyHandler final : public IGameEnergyHandler {
-public:
-    void Init() override {}
-};
 class PlaceholderPackagePurchaseHandler final : public IPackagePurchaseHandler {
 public:
     void Init() override {}
 };
 class PlaceholderFlashSaleHandler final : public IFlashSaleHandler {
-public:
-    void Init() override {}
-};
-class PlaceholderOffers final : public IOffers {
 public:
     void Init() override {}
 };
@@ -113,10 +107,8 @@ public:
 };
 
 MZ_PLACEHOLDER_OF(IDailyDealsDataHandler, PlaceholderDailyDealsDataHandler);
-MZ_PLACEHOLDER_OF(IGameEnergyHandler, PlaceholderGameEnergyHandler);
 MZ_PLACEHOLDER_OF(IPackagePurchaseHandler, PlaceholderPackagePurchaseHandler);
 MZ_PLACEHOLDER_OF(IFlashSaleHandler, PlaceholderFlashSaleHandler);
-MZ_PLACEHOLDER_OF(IOffers, PlaceholderOffers);
 MZ_PLACEHOLDER_OF(IOneTimeOffer, PlaceholderOneTimeOffer);
 
 }  // namespace Orvyn::CoreGame

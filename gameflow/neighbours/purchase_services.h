@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
+#include "board/guidance/i_ad_availability.h"
 #include "engine/core/log.h"
 #include "gameflow/neighbours/neighbour.h"
 
@@ -64,6 +67,65 @@ class IStorePurchase {
 public:
     virtual ~IStorePurchase() = default;
     virtual void BuyProduct(const std::string& productId, NeighbourAction onSuccess, NeighbourAction onFailure) = 0;
+};
+// The places adverts are shown for.
+enum class InterstitialAdPlaceType : std::int32_t { META_IT = 1, OUT_OF_ENERGY_IT = 2, ORDER_SERVE_IT = 3, ON_LEVEL_COMPLETE_IT = 4 };
+enum class RewardAdPlaceType : std::int32_t { OUT_OF_ENERGY = 4 };
+
+// The store as the shops and offers buy through it: exactly one of the actions runs, later.
+class IStorePurchases {
+public:
+    virtual ~IStorePurchases() = default;
+    virtual void Purchase(const std::string& productId, std::function<void()> onSuccess, std::function<void()> onFail) = 0;
+};
+// Rewarded and interstitial adverts with their outcome, and the daily advert quota by location
+// (its availability is IAdAvailability).
+class IEconomyAdverts {
+public:
+    virtual ~IEconomyAdverts() = default;
+    virtual bool IsRewardedAdAvailable() const = 0;
+    virtual void ShowRewardAd(RewardAdPlaceType place, std::function<void()> onCompleted, std::function<void()> onFailed) = 0;
+    // Without an interstitial the failure action runs at once.
+    virtual void ShowInterstitialAd(InterstitialAdPlaceType place, std::function<void()> onCompleted,
+                                    std::function<void()> onFailed) = 0;
+    virtual std::int32_t GetRemainingAdCount(AdLocation location) const = 0;
+    virtual void OnAdWatched(AdLocation location) = 0;
+};
+// The limited-time offers the shortage roads open in place of the shop.
+class ISuperChargeOfferHandler {
+public:
+    virtual ~ISuperChargeOfferHandler() = default;
+    virtual bool IsSuperChargeOfferAvailable() const = 0;
+    virtual void ActiveOffer() = 0;
+};
+class IDiamondDashOfferHandler {
+public:
+    virtual ~IDiamondDashOfferHandler() = default;
+    virtual bool IsDiamondDashOfferAvailable() const = 0;
+    virtual void ActiveOffer() = 0;
+};
+
+// Until the store lands every purchase is refused, and says so.
+class PlaceholderStorePurchases final : public IStorePurchases {
+public:
+    void Purchase(const std::string& productId, std::function<void()>, std::function<void()> onFail) override {
+        Engine::Log::Warning("Store: purchases are not available in this build; \"" + productId + "\" was not bought");
+        if (onFail) onFail();
+    }
+};
+// No advert is ever loaded.
+class PlaceholderEconomyAdverts final : public IEconomyAdverts {
+public:
+    bool IsRewardedAdAvailable() const override { return false; }
+    void ShowRewardAd(RewardAdPlaceType, std::function<void()>, std::function<void()> onFailed) override {
+        if (onFailed) onFailed();
+    }
+    void ShowInterstitialAd(InterstitialAdPlaceType, std::function<void()>, std::function<void()> onFailed) override {
+        Engine::Log::Info("Interstitial ad is not available.");
+        if (onFailed) onFailed();
+    }
+    std::int32_t GetRemainingAdCount(AdLocation) const override { return 0; }
+    void OnAdWatched(AdLocation) override {}
 };
 
 class PlaceholderGameIAPHandler final : public IGameIAPHandler {

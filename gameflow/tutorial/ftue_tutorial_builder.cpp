@@ -25,11 +25,7 @@
 
 namespace Orvyn::CoreGame {
 
-namespace {
-
-// The target draws above the dim while its step shows, and the UI highlighter over it takes
-// the tap (the lift closes the highlighter's cut, so only the target itself shows through).
-void LiftWhileShown(TapTutotialStep* step, Engine::Transform* target) {
+void FtueTutorialBuilder::LiftWhileShown(TapTutotialStep* step, Engine::Transform* target) {
     if (!target) return;
     TutorialObject* lift = target->gameObject()->GetComponent<TutorialObject>();
     if (!lift) lift = target->gameObject()->AddComponent<TutorialObject>();
@@ -57,6 +53,8 @@ void LiftWhileShown(TapTutotialStep* step, Engine::Transform* target) {
     });
 }
 
+namespace {
+
 // The anchor of the bubble while the button's step shows: straight above the button (the
 // bubble keeps itself inside the safe area, so near an edge it slides sideways).
 Engine::Transform* ChatLocationAbove(Engine::Transform* target) {
@@ -79,7 +77,7 @@ TapTutotialStep* AddStep(Tutorial* tutorial, GameplayView* view, const char* but
     Engine::Transform* target = view ? view->transform()->Find(button) : nullptr;
     if (!target) Engine::Log::Warning(std::string("FtueTutorialBuilder: no ") + button + " on the heads-up bar");
     step->targetTransform = target;
-    LiftWhileShown(step, target);
+    FtueTutorialBuilder::LiftWhileShown(step, target);
     if (chat.show) {
         Engine::Ref<Engine::Transform> where(ChatLocationAbove(target));
         const std::string text(term);

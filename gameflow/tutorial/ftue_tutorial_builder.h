@@ -10,6 +10,7 @@ class Transform;
 namespace Orvyn::CoreGame {
 
 class GameplayView;
+class TapTutotialStep;
 class Tutorial;
 
 // The first-time tutorial as the main scene's builder places it: tap steps on the merge board's
@@ -56,6 +57,10 @@ struct FtueTutorialBuilder {
     // "MapButton"); a missing one is logged and its step points at nothing. The merge finds
     // its cells on the open board when it shows; without two equal items it is skipped.
     static Tutorial* Build(Engine::Transform* parent, GameplayView* gameplayView, ChatHooks chat = {});
+
+    // The target draws above the dim while the step shows, and the UI highlighter over it takes
+    // the tap (the lift closes the highlighter's cut, so only the target itself shows through).
+    static void LiftWhileShown(TapTutotialStep* step, Engine::Transform* target);
 };
 
 }  // namespace Orvyn::CoreGame

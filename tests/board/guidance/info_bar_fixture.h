@@ -38,7 +38,10 @@ struct SelectingFrame : CustomBehaviour, Orvyn::CoreGame::IItemFrameHandler {
 };
 struct ShopSpy : CustomBehaviour, Orvyn::CoreGame::IShopView {
     std::vector<std::string> locations;
+    void ShowView() override {}
+    void OpenPopupOnContent(const std::string&) override {}
     void TriggerShopOpenEvent(const std::string& location) override { locations.push_back(location); }
+    void SetScrollToDailyDealForTutorial() override {}
 };
 
 struct InfoPopupSpy : CustomBehaviour, Orvyn::CoreGame::IInfoPopupHandler {

@@ -57,6 +57,8 @@ protected:
     std::shared_ptr<Platform::ScriptedHttpClient> http = std::make_shared<Platform::ScriptedHttpClient>();
     bool online = true;
     bool newPlayer = false;
+    // Tutorials a returning player has finished besides the first-time one.
+    std::vector<Orvyn::CoreGame::Tutorials::TutorialType> alsoCompleted;
     Trace trace;
     GameManager* game = nullptr;
     Orvyn::CoreGame::StartUpReporter* reporter = nullptr;
@@ -137,14 +139,22 @@ protected:
         return options;
     }
 
-    // The saved tutorial record of a player who has finished the first-time tutorial.
-    static void SaveFtueCompleted() {
+    // The saved tutorial record of a player who has finished the first-time tutorial and the
+    // tutorials listed in alsoCompleted.
+    void SaveFtueCompleted() const {
         using namespace Orvyn::CoreGame;
+        std::vector<TutorialPlayerData> records;
+        for (const Tutorials::TutorialType type : alsoCompleted) {
+            TutorialPlayerData record;
+            record.type = type;
+            record.state = TutorialState::Completed;
+            records.push_back(record);
+        }
         TutorialPlayerData ftue;
         ftue.type = Tutorials::TutorialType::FTUE;
         ftue.state = TutorialState::Completed;
-        const std::string text =
-            Orvyn::Foundation::JsonSerializationService::Service().Serialize(std::vector<TutorialPlayerData>{ftue});
+        records.insert(records.begin(), ftue);
+        const std::string text = Orvyn::Foundation::JsonSerializationService::Service().Serialize(records);
         ASSERT_TRUE(Orvyn::Persistence::GameDataStorage::SaveData(TutorialManager::DataId, text));
     }
 

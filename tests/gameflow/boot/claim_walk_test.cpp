@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "boot_scene.h"
+#include "economy/energy/energy_view.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -29,14 +31,21 @@ namespace {
 class ClaimWalkTest : public SavedGameBootTest {
 protected:
     Orvyn::CoreGame::TopView* Top() const { return game->FindObjectFromLibrary<Orvyn::CoreGame::TopView>(); }
-    // The number the top bar's counter of the reward shows; "" when there is no such counter.
-    std::string CounterText(const std::string& rewardId) const {
+    // The top bar's counter of the reward and the text of its number; none without one.
+    std::pair<Engine::Component*, Engine::Text*> Counter(const std::string& rewardId) const {
         Orvyn::CoreGame::TopView* top = Top();
-        if (!top) return "";
+        if (!top) return {};
         for (Orvyn::CoreGame::TopViewCounterElement* counter :
              top->GetComponentsInChildren<Orvyn::CoreGame::TopViewCounterElement>(true))
-            if (counter->ShownRewardId() == rewardId && counter->_amountText) return counter->_amountText->text();
-        return "";
+            if (counter->ShownRewardId() == rewardId) return {counter, counter->_amountText.get()};
+        for (Orvyn::CoreGame::Economy::EnergyView* energy : top->GetComponentsInChildren<Orvyn::CoreGame::Economy::EnergyView>(true))
+            if (energy->id.stringId == rewardId) return {energy, energy->energyCountText.get()};
+        return {};
+    }
+    // The number the top bar's counter of the reward shows; "" when there is no such counter.
+    std::string CounterText(const std::string& rewardId) const {
+        Engine::Text* text = Counter(rewardId).second;
+        return text ? text->text() : "";
     }
     // Where the reward icons in flight have been seen, frame by frame.
     std::vector<Engine::Vector2> flightSamples;
@@ -54,18 +63,12 @@ protected:
     }
     // Some icon in flight reached the reward's counter on the top bar.
     bool FlewTo(const std::string& rewardId) const {
-        Orvyn::CoreGame::TopView* top = Top();
-        if (!top) return false;
-        for (Orvyn::CoreGame::TopViewCounterElement* counter :
-             top->GetComponentsInChildren<Orvyn::CoreGame::TopViewCounterElement>(true)) {
-            if (counter->ShownRewardId() != rewardId) continue;
-            auto* rect = dynamic_cast<Engine::RectTransform*>(counter->transform());
-            if (!rect) return false;
-            const auto corners = rect->GetWorldCorners();
-            for (const Engine::Vector2& at : flightSamples)
-                if (at.x >= corners[0].x && at.x <= corners[2].x && at.y >= corners[0].y && at.y <= corners[2].y)
-                    return true;
-        }
+        Engine::Component* counter = Counter(rewardId).first;
+        auto* rect = counter ? dynamic_cast<Engine::RectTransform*>(counter->transform()) : nullptr;
+        if (!rect) return false;
+        const auto corners = rect->GetWorldCorners();
+        for (const Engine::Vector2& at : flightSamples)
+            if (at.x >= corners[0].x && at.x <= corners[2].x && at.y >= corners[0].y && at.y <= corners[2].y) return true;
         return false;
     }
     bool Open(Engine::Behaviour* view) const { return view && view->gameObject()->activeInHierarchy(); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "boot_scene.h"
+#include "economy/energy/energy_view.h"
 #include "engine/input/event_system.h"
 #include "engine/input/input_injector.h"
 #include "engine/input/pointer_event_data.h"
@@ -74,8 +75,8 @@ protected:
         if (rewardId == "Coin") text = top->coinView->_amountText.get();
         if (rewardId == "Gem") text = top->gemView->_amountText.get();
         if (rewardId == "Energy")
-            if (auto* energy = dynamic_cast<Orvyn::CoreGame::TopViewCounterElement*>(top->energyView.get()))
-                text = energy->_amountText.get();
+            if (auto* energy = dynamic_cast<Orvyn::CoreGame::Economy::EnergyView*>(top->energyView.get()))
+                text = energy->energyCountText.get();
         if (rewardId == "Leaf") text = top->leafView->_amountText.get();
         return text ? text->text() : "(no counter)";
     }

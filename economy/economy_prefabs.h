@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "economy/shop/shop_iap_item_data_so.h"
+#include "engine/scene/transform.h"
+
+namespace Orvyn::CoreGame::Economy {
+
+class EnergyOffer;
+class EnergyPurchaseView;
+class MiniShop;
+class ShopView;
+
+// The economy's popups as the editor lays them out, and the store packs they sell.
+namespace EconomyPrefabs {
+
+inline constexpr const char* kEnergyPurchaseView = "economy/EnergyPurchaseView";
+inline constexpr const char* kEnergyOffer = "economy/EnergyOffer";
+inline constexpr const char* kShopView = "economy/ShopView";
+inline constexpr const char* kMiniShop = "economy/MiniShop";
+
+// Sorting order of the economy popups' own canvases: above the home screen, below the top bar's
+// resting order (each popup lifts the bar just above itself) and below the tutorial overlay,
+// whose highlighter must take the out-of-energy tutorial's tap over the purchase popup (taps
+// go to the raycaster of the highest canvas order, whatever the sorting layer).
+inline constexpr int kPopupCanvasOrder = 5;
+// The core level at which the shop's package and daily-deal sections open.
+inline constexpr int kPackageSectionLevel = 3;
+inline constexpr int kDailyDealSectionLevel = 5;
+
+// The store packs of the shop and of the energy offer, each with its rewards per shop variant.
+std::vector<std::shared_ptr<const ShopIAPItemDataSO>> CoinPacks();
+std::vector<std::shared_ptr<const ShopIAPItemDataSO>> GemPacks();
+std::vector<std::shared_ptr<const ShopIAPItemDataSO>> EnergyOfferPacks();
+
+// Each returns the view on its root, inactive, under the parent (nullptr: a root object).
+EnergyPurchaseView* BuildEnergyPurchaseView(Engine::Transform* parent);
+EnergyOffer* BuildEnergyOffer(Engine::Transform* parent);
+ShopView* BuildShopView(Engine::Transform* parent);
+MiniShop* BuildMiniShop(Engine::Transform* parent);
+
+}  // namespace EconomyPrefabs
+
+}  // namespace Orvyn::CoreGame::Economy

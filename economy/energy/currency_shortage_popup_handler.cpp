@@ -1,0 +1,120 @@
+#include "economy/energy/currency_shortage_popup_handler.h"
+
+#include "board/items/kinds/i_shop_view.h"
+#include "economy/energy/energy_offer.h"
+#include "economy/energy/energy_purchase_view.h"
+#include "engine/core/log.h"
+#include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
+#include "gameflow/home/home_lookups.h"
+#include "gameflow/home/home_neighbours.h"
+#include "gameflow/neighbours/analytics_services.h"
+#include "gameflow/neighbours/purchase_services.h"
+#include "persistence/rewards/currency_constants.h"
+#include "ui/toasts/toast_message_manager.h"
+
+namespace Orvyn::CoreGame::Economy {
+
+namespace {
+
+using Persistence::CurrencyConstants;
+
+void Toast(const KestrunFramework::CustomBehaviour& from, const char* message) {
+    if (auto* toasts = Find<UI::ToastMessageManager>(from)) toasts->PlayCommonToastMessageAnimation({0, 0, 0}, message);
+}
+
+}  // namespace
+
+void CurrencyShortagePopupHandler::CountAutoPopup() const {
+    if (auto* sdk = Find<Foundation::ITessaraSdkAnalyticsHandler>(*this)) sdk->OnPopupOpenInCoreGame(true);
+}
+
+void CurrencyShortagePopupHandler::HandlePopup(const std::string& rewardName) {
+    CountAutoPopup();
+    if (rewardName == CurrencyConstants::COIN)
+        OnNotEnoughCoin();
+    else if (rewardName == CurrencyConstants::GEM)
+        OnNotEnoughGems();
+    else if (rewardName == CurrencyConstants::LEAF)
+        OnNotEnoughLeaf();
+    else if (rewardName == CurrencyConstants::ENERGY)
+        OnNotEnoughEnergy();
+}
+
+void CurrencyShortagePopupHandler::OnNotEnoughCoin() {
+    if (auto* shop = Find<IShopView>(*this)) shop->OpenPopupOnContent(CurrencyConstants::COIN);
+    Toast(*this, kNotEnoughCoins);
+}
+
+void CurrencyShortagePopupHandler::OnNotEnoughGems() {
+    auto* shop = Find<IShopView>(*this);
+    const auto* shopView = dynamic_cast<const UI::BaseView*>(shop);
+    const bool shopOpen = shopView && shopView->IsActive();
+    auto* offer = Find<IDiamondDashOfferHandler>(*this);
+    if (offer && offer->IsDiamondDashOfferAvailable() && !shopOpen) {
+        Engine::Log::Info("Out_of_Gem_Displayed DiamondDash");
+        offer->ActiveOffer();
+        return;
+    }
+    if (shop) shop->OpenPopupOnContent(CurrencyConstants::GEM);
+    Engine::Log::Info("Out_of_Gem_Displayed Shop");
+    Toast(*this, kNotEnoughGems);
+}
+
+void CurrencyShortagePopupHandler::OnNotEnoughLeaf() {
+    if (auto* leaf = Find<INotEnoughLeafPopup>(*this))
+        leaf->ShowView();
+    else
+        Engine::Log::Warning("CurrencyShortagePopupHandler: no not-enough-leaf popup in the scene");
+}
+
+void CurrencyShortagePopupHandler::OnNotEnoughEnergy() {
+    const Engine::Ref<CurrencyShortagePopupHandler> self(this);
+    if (CanShowEnergyOfferFirst) {
+        CanShowEnergyOfferFirst = false;
+        if (auto* offer = Find<EnergyOffer>(*this)) {
+            offer->OnHideAction([self] {
+                if (CurrencyShortagePopupHandler* handler = self.get()) {
+                    handler->CountAutoPopup();
+                    handler->ShowPurchasePopupWithInterstitial();
+                }
+            });
+            offer->ShowView();
+            Engine::Log::Info("Out_of_Energy_Displayed DecoyOffer");
+            return;
+        }
+        // The offer was switched off: straight to the purchase popup.
+        ShowPurchasePopupWithInterstitial();
+        return;
+    }
+    if (auto* popup = Find<EnergyPurchaseView>(*this)) {
+        popup->OnHideAction([self] {
+            CurrencyShortagePopupHandler* handler = self.get();
+            if (!handler) return;
+            auto* offer = Find<EnergyOffer>(*handler);
+            if (!offer) return;
+            Engine::Log::Info("Out_of_Energy_Displayed DecoyOffer");
+            handler->CountAutoPopup();
+            offer->ShowView();
+        });
+    }
+    ShowPurchasePopupWithInterstitial();
+}
+
+void CurrencyShortagePopupHandler::ShowPurchasePopupWithInterstitial() {
+    Engine::Log::Info("Out_of_Energy_Displayed Default");
+    const Engine::Ref<CurrencyShortagePopupHandler> self(this);
+    auto openPopup = [self] {
+        CurrencyShortagePopupHandler* handler = self.get();
+        if (!handler) return;
+        if (auto* popup = Find<EnergyPurchaseView>(*handler))
+            popup->ShowView();
+        else
+            Engine::Log::Warning("CurrencyShortagePopupHandler: no energy purchase popup in the scene");
+    };
+    static PlaceholderEconomyAdverts placeholder;
+    IEconomyAdverts* adverts = Find<IEconomyAdverts>(*this);
+    (adverts ? *adverts : static_cast<IEconomyAdverts&>(placeholder))
+        .ShowInterstitialAd(InterstitialAdPlaceType::OUT_OF_ENERGY_IT, openPopup, openPopup);
+}
+
+}  // namespace Orvyn::CoreGame::Economy

@@ -1,0 +1,231 @@
+#include "economy/energy/energy_purchase_view.h"
+
+#include "board/items/kinds/i_shop_view.h"
+#include "economy/energy/game_energy_handler.h"
+#include "engine/culture/culture.h"
+#include "engine/core/log.h"
+#include "foundation/analytics/analytics_manager.h"
+#include "board/items/data/i_tutorial_running_check.h"
+#include "foundation/time/custome_timer.h"
+#include "foundation/time/time_handler.h"
+#include "gameflow/tutorial/tutorial_type.h"
+#include "gameflow/home/home_lookups.h"
+#include "gameflow/neighbours/purchase_services.h"
+#include "persistence/connectivity/internet_checker.h"
+#include "persistence/levels/i_fx_item_factory.h"
+#include "persistence/rewards/currency_constants.h"
+#include "persistence/rewards/reward_data_manager.h"
+#include "ui/gift_box/i_top_view.h"
+#include "ui/guards/buffering_screen.h"
+
+namespace Orvyn::CoreGame::Economy {
+
+namespace {
+
+using Persistence::CurrencyConstants;
+
+constexpr const char* kShopItemType = "Shop";
+
+IEconomyAdverts& Adverts(const KestrunFramework::CustomBehaviour& from) {
+    static PlaceholderEconomyAdverts placeholder;
+    if (auto* found = Find<IEconomyAdverts>(from)) return *found;
+    return placeholder;
+}
+
+void ReportSource(const KestrunFramework::CustomBehaviour& from, const char* currency, std::int32_t amount, const char* itemId,
+                  bool sink = false) {
+    auto* analytics = Find<Foundation::AnalyticsManager>(from);
+    if (!analytics) return;
+    if (sink)
+        analytics->ResourceEvent_Sink(currency, static_cast<float>(amount), kShopItemType, itemId);
+    else
+        analytics->ResourceEvent_Source(currency, static_cast<float>(amount), kShopItemType, itemId);
+}
+
+}  // namespace
+
+GameEnergyHandler* EnergyPurchaseView::Energy() const { return Find<GameEnergyHandler>(*this); }
+
+void EnergyPurchaseView::ShowView() {
+    if (GameEnergyHandler* energy = Energy()) energy->CheckForResetGemCost();
+    BaseView::ShowView();
+    OnShowPopupChangeValue();
+    ShowTopBar(true);
+    const bool canWatch = CanWatchAd();
+    if (Engine::GameObject* block = _adPurchaseGO.get()) block->SetActive(canWatch);
+    if (canWatch)
+        if (auto* ads = Find<IGeneratorAnalytics>(*this)) ads->OnAdViewShown(kAdViewName);
+}
+
+void EnergyPurchaseView::ShowTopBar(bool forPopup) {
+    auto* top = Find<UI::ITopView>(*this);
+    if (!top) return;
+    if (forPopup) {
+        const Engine::Canvas* canvas = _canvas.get();
+        top->SetCanvasLayer((canvas ? canvas->sortingOrder() : 0) + 1, true);
+        top->SetTopBarButtons(true, true, true, true, true);
+        top->SetTopBarPlusButtons(false, false, false, false);
+    } else {
+        top->ResetCanvasLayer();
+        top->SetTopBarButtons(true, true, true, true, true);
+        top->SetTopBarPlusButtons(true, true, true, true);
+    }
+    top->ShowTopBar(nullptr);
+}
+
+void EnergyPurchaseView::OnShowPopupChangeValue() {
+    GameEnergyHandler* energy = Energy();
+    if (energy) {
+        _gemEnergyData = energy->GetCurrentGemEnergyData();
+        _adsEnergyData = energy->GetCurrentAdsEnergyData();
+    }
+    if (Engine::Text* text = _energyByGemText.get()) text->SetText(Engine::Culture::FormatInteger(_gemEnergyData.energyCount));
+    if (Engine::Text* text = _gemsButtonText.get()) text->SetText(Engine::Culture::FormatInteger(_gemEnergyData.gemCount));
+    if (Engine::Text* text = _energyByAdsText.get()) text->SetText(Engine::Culture::FormatInteger(_adsEnergyData.energyCount));
+    if (Engine::Button* button = _adButton.get()) button->SetInteractable(CanWatchAd());
+    if (Engine::Text* text = _adWatchedText.get())
+        text->SetText("Ads left: " + Engine::Culture::FormatInteger(Adverts(*this).GetRemainingAdCount(AdLocation::EnergyPopup)));
+    // The free pack belongs to the out-of-energy tutorial.
+    if (Engine::GameObject* free = _tutorialFreeButton.get()) {
+        auto* tutorials = Find<ITutorialRunningCheck>(*this);
+        free->SetActive(tutorials && tutorials->IsTutorialRunning(Tutorials::TutorialType::OutOFEnergy));
+    }
+}
+
+bool EnergyPurchaseView::CanWatchAd() const {
+    const auto* ads = Find<IAdAvailability>(*this);
+    return ads && ads->IsAdAvailable(AdLocation::EnergyPopup);
+}
+
+void EnergyPurchaseView::HideView() {
+    ShowTopBar(false);
+    PlayClickSound(*this);
+    BaseView::HideView();
+}
+
+void EnergyPurchaseView::AfterHideFxComplete() {
+    auto action = std::move(_onHideAction);
+    _onHideAction = nullptr;
+    if (action) action();
+    BaseView::AfterHideFxComplete();
+}
+
+void EnergyPurchaseView::OnEnable() {
+    _boostToken = Persistence::TimeBoostersDataHandler::OnBoosterStatusChanged.Add(
+        this, [this](Persistence::BoosterType type, bool isActive) { SetEnergyBoostPopup(type, isActive); });
+    auto* rewards = Find<Persistence::RewardDataManager>(*this);
+    auto* boosters = rewards ? rewards->HandlerOfType<Persistence::TimeBoostersDataHandler>() : nullptr;
+    SetEnergyBoostPopup(Persistence::BoosterType::EnergyCapBoost,
+                        boosters && boosters->IsBoosterActive(Persistence::BoosterType::EnergyCapBoost));
+}
+
+void EnergyPurchaseView::OnDisable() {
+    if (_boostToken) Persistence::TimeBoostersDataHandler::OnBoosterStatusChanged.Remove(_boostToken);
+    _boostToken = 0;
+}
+
+void EnergyPurchaseView::SetEnergyBoostPopup(Persistence::BoosterType type, bool isActive) {
+    if (type != Persistence::BoosterType::EnergyCapBoost) return;
+    Engine::GameObject* panel = _energyBoostPopupGO.get();
+    if (!isActive) {
+        if (panel) panel->SetActive(false);
+        return;
+    }
+    auto* rewards = Find<Persistence::RewardDataManager>(*this);
+    auto* boosters = rewards ? rewards->HandlerOfType<Persistence::TimeBoostersDataHandler>() : nullptr;
+    const std::int32_t multiplier = boosters ? boosters->GetBoosterMultiplierValue(Persistence::BoosterType::EnergyCapBoost) : 1;
+    if (Engine::Text* text = _energyBoostCountText.get()) text->SetText(Engine::Culture::FormatInteger(multiplier * 100 - 100));
+    if (Engine::Text* text = _energyBoostTimerText.get(); text && boosters) {
+        const Engine::TimeSpan left = boosters->GetBoosterEndTime(Persistence::BoosterType::EnergyCapBoost) -
+                                      Foundation::CustomeTimer::GetCurrentTime();
+        text->SetText(Foundation::TimeHandler::FormatRemainingTimeString(left));
+    }
+    if (panel) panel->SetActive(true);
+}
+
+void EnergyPurchaseView::OnGemsClicked() {
+    if (auto* rewards = Find<Persistence::RewardDataManager>(*this))
+        rewards->SubtractRewardValue(CurrencyConstants::GEM, _gemEnergyData.gemCount, true,
+                                     [this](bool isSuccess) { OnBuyEnergy(isSuccess); });
+    PlayClickSound(*this);
+}
+
+void EnergyPurchaseView::OnBuyEnergy(bool isSuccess) {
+    if (!isSuccess) {
+        // The store goes on to its gem shortage road; the popup stays open beneath it.
+        if (auto* shop = Find<IShopView>(*this)) shop->TriggerShopOpenEvent("EnergyPurchase");
+        return;
+    }
+    _onHideAction = nullptr;
+    ReportSource(*this, CurrencyConstants::ENERGY, _gemEnergyData.energyCount, "Energy purchase view By Gem");
+    ReportSource(*this, CurrencyConstants::GEM, _gemEnergyData.gemCount, "Energy purchase view By Gem", true);
+    if (auto* rewards = Find<Persistence::RewardDataManager>(*this))
+        rewards->AddRewardValue(CurrencyConstants::ENERGY, _gemEnergyData.energyCount, false,
+                                Persistence::CurrencyEarnType::PaidEarn);
+    if (GameEnergyHandler* energy = Energy()) energy->CountGemEnergyPurchase();
+    FlyEnergy(_gemsButtonText.get() ? _gemsButtonText->transform() : transform());
+    HideView();
+}
+
+void EnergyPurchaseView::OnAdClicked() {
+    if (auto* ads = Find<IGeneratorAnalytics>(*this)) ads->OnAdButtonClickCount(kAdViewName);
+    auto* buffering = Find<UI::BufferingScreen>(*this);
+    if (buffering) buffering->ShowView();
+    const Engine::Ref<EnergyPurchaseView> self(this);
+    auto request = [self] {
+        EnergyPurchaseView* view = self.get();
+        if (!view) return;
+        if (GameEnergyHandler* energy = view->Energy()) energy->IsAdRunning = true;
+        Adverts(*view).ShowRewardAd(
+            RewardAdPlaceType::OUT_OF_ENERGY,
+            [self] {
+                if (EnergyPurchaseView* v = self.get()) v->OnAdCompleted();
+            },
+            [self] {
+                if (EnergyPurchaseView* v = self.get()) v->OnAdFailed();
+            });
+    };
+    if (auto* internet = Find<Persistence::InternetChecker>(*this))
+        internet->IsInternetAvailable(request);
+    else
+        request();
+}
+
+void EnergyPurchaseView::OnAdCompleted() {
+    if (auto* buffering = Find<UI::BufferingScreen>(*this)) buffering->HideView();
+    _onHideAction = nullptr;
+    GameEnergyHandler* energy = Energy();
+    if (energy) energy->IsAdRunning = false;
+    Adverts(*this).OnAdWatched(AdLocation::EnergyPopup);
+    if (auto* rewards = Find<Persistence::RewardDataManager>(*this))
+        rewards->AddRewardValue(CurrencyConstants::ENERGY, _adsEnergyData.energyCount, false,
+                                Persistence::CurrencyEarnType::PaidEarn);
+    ReportSource(*this, CurrencyConstants::ENERGY, _adsEnergyData.energyCount, "Energy purchase view By Ad");
+    if (energy) energy->CountAdWatched();
+    FlyEnergy(_gemsButtonText.get() ? _gemsButtonText->transform() : transform());
+    HideView();
+    OnShowPopupChangeValue();
+}
+
+void EnergyPurchaseView::OnAdFailed() {
+    if (auto* buffering = Find<UI::BufferingScreen>(*this)) buffering->HideView();
+    if (GameEnergyHandler* energy = Energy()) energy->IsAdRunning = false;
+    Engine::Log::Info("EnergyPurchaseView: the energy advert did not complete; nothing granted");
+}
+
+void EnergyPurchaseView::OnTutorialFreeButtonClick() {
+    _onHideAction = nullptr;
+    PlayClickSound(*this);
+    FlyEnergy(_adButton.get() ? _adButton->transform() : transform());
+    if (auto* rewards = Find<Persistence::RewardDataManager>(*this))
+        rewards->AddRewardValue(CurrencyConstants::ENERGY, kTutorialEnergy, false, Persistence::CurrencyEarnType::FreeEarn);
+    ReportSource(*this, CurrencyConstants::ENERGY, kTutorialEnergy, "Energy purchase view By Tutorial");
+    HideView();
+}
+
+void EnergyPurchaseView::FlyEnergy(Engine::Transform* from) {
+    if (auto* fx = Find<Persistence::IFxItemFactory>(*this))
+        fx->PlayCurrencyCollectAnimation(CurrencyConstants::ENERGY, from->position(), kFlightIcons, 0.0f, nullptr, nullptr);
+}
+
+}  // namespace Orvyn::CoreGame::Economy

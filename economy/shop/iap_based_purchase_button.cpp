@@ -1,0 +1,35 @@
+#include "economy/shop/iap_based_purchase_button.h"
+
+#include "engine/core/log.h"
+#include "gameflow/home/home_lookups.h"
+#include "gameflow/neighbours/purchase_services.h"
+#include "ui/toasts/toast_message_manager.h"
+
+namespace Orvyn::CoreGame::Economy {
+
+void IAPBasedPurchaseButton::SetData(const std::string& productId, Action onSuccess, Action onFail) {
+    _productId = productId;
+    _onSuccess = std::move(onSuccess);
+    _onFail = std::move(onFail);
+    if (Engine::Text* price = _priceText.get(); price && price->text().empty()) price->SetText("Buy");
+}
+
+void IAPBasedPurchaseButton::OnClick() {
+    PlayClickSound(*this);
+    const Engine::Ref<IAPBasedPurchaseButton> self(this);
+    auto succeeded = [self] {
+        if (IAPBasedPurchaseButton* button = self.get(); button && button->_onSuccess) button->_onSuccess();
+    };
+    auto failed = [self] {
+        if (IAPBasedPurchaseButton* button = self.get(); button && button->_onFail) button->_onFail();
+    };
+    if (auto* store = Find<IStorePurchases>(*this)) {
+        store->Purchase(_productId, succeeded, failed);
+        return;
+    }
+    PlaceholderStorePurchases().Purchase(_productId, succeeded, failed);
+    if (auto* toasts = Find<UI::ToastMessageManager>(*this))
+        toasts->PlayCommonToastMessageAnimation(transform()->position(), kNotAvailableToast);
+}
+
+}  // namespace Orvyn::CoreGame::Economy

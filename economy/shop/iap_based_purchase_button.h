@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/ref.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widgets/button.h"
+#include "foundation/component/custom_behaviour.h"
+
+namespace Orvyn::CoreGame::Economy {
+
+// A button that buys a store product: a tap asks the store (the one in the scene library, else
+// the stand-in that refuses every purchase with a message) and runs the success action when the
+// store confirms it, the failure action when it does not.
+class IAPBasedPurchaseButton : public KestrunFramework::CustomBehaviour {
+public:
+    using Action = std::function<void()>;
+    static constexpr const char* kNotAvailableToast = "Purchases are not available yet";
+
+    Engine::Ref<Engine::Text> _priceText;
+
+    void SetData(const std::string& productId, Action onSuccess, Action onFail = nullptr);
+    void OnClick();
+    const std::string& ProductId() const { return _productId; }
+
+private:
+    std::string _productId;
+    Action _onSuccess;
+    Action _onFail;
+};
+
+}  // namespace Orvyn::CoreGame::Economy

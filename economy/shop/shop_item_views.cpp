@@ -1,0 +1,62 @@
+#include "economy/shop/shop_item_views.h"
+
+#include "economy/shop/shop_config.h"
+#include "economy/shop/shop_view.h"
+#include "engine/culture/culture.h"
+#include "engine/core/log.h"
+#include "foundation/analytics/analytics_manager.h"
+#include "gameflow/home/home_lookups.h"
+#include "persistence/rewards/reward_data_manager.h"
+
+namespace Orvyn::CoreGame::Economy {
+
+void BaseShopItemView::OnEnable() {
+    IAPBasedPurchaseButton* button = _iAPBasedPurchaseButton.get();
+    if (!button || !_currencyShopItemDataSO) return;
+    const Engine::Ref<BaseShopItemView> self(this);
+    button->SetData(_currencyShopItemDataSO->PackId, [self] {
+        if (BaseShopItemView* view = self.get()) view->OnPurchased();
+    });
+}
+
+void BaseShopItemView::AddRewardValue() {
+    if (!_currencyShopItemDataSO) return;
+    KestrunFramework::CustomBehaviour* host = Find<Persistence::RewardDataManager>(*this);
+    if (!host) {
+        Engine::Log::Error("BaseShopItemView: no reward store; the pack \"" + _currencyShopItemDataSO->PackId + "\" grants nothing");
+        return;
+    }
+    host->StartCoroutine(GrantAndFlyRewards(host, _currencyShopItemDataSO->RewardDatas(ShopConfig::CurrentType(*this)),
+                                            transform()->position(), "Iap Offer", kFlightGap));
+}
+
+Engine::Routine GrantAndFlyRewards(KestrunFramework::CustomBehaviour* host, std::vector<Foundation::RewardData> rewards,
+                                   Engine::Vector3 from, const char* itemId, double gap) {
+    auto* store = Find<Persistence::RewardDataManager>(*host);
+    auto* analytics = Find<Foundation::AnalyticsManager>(*host);
+    for (const Foundation::RewardData& reward : rewards) {
+        if (!store) break;
+        store->AddRewardValue(reward, false, Persistence::CurrencyEarnType::IapEarn);
+        if (analytics && store->IsItCurrencyOrEnergy(reward.rewardId.stringId))
+            analytics->ResourceEvent_Source(reward, "Shop", itemId);
+    }
+    for (const Foundation::RewardData& reward : rewards) {
+        if (auto* shop = Find<ShopView>(*host)) shop->PlayRewardPurchasedAnimation(reward, from, nullptr);
+        co_await Engine::WaitForSeconds(gap);
+    }
+}
+
+void ShopCurrencyItemView::OnEnable() {
+    if (Engine::Text* text = _currencyValueText.get(); text && _currencyShopItemDataSO) {
+        const auto& rewards = _currencyShopItemDataSO->RewardDatas(ShopConfig::CurrentType(*this));
+        text->SetText(rewards.empty() ? std::string() : Engine::Culture::FormatInteger(rewards.front().quantity));
+    }
+    BaseShopItemView::OnEnable();
+}
+
+void MiniShopCurrencyItemView::OnPurchased() {
+    AddRewardValue();
+    Engine::Log::Info("MiniShop: bought \"" + (_currencyShopItemDataSO ? _currencyShopItemDataSO->PackId : std::string()) + "\"");
+}
+
+}  // namespace Orvyn::CoreGame::Economy

@@ -1,0 +1,101 @@
+#include "economy/shop/shop_view.h"
+
+#include "engine/core/log.h"
+#include "engine/ui/widgets/scrollbar.h"
+#include "gameflow/home/home_lookups.h"
+#include "gameflow/home/home_neighbours.h"
+#include "persistence/levels/i_fx_item_factory.h"
+#include "persistence/rewards/currency_constants.h"
+#include "persistence/rewards/reward_data_manager.h"
+#include "ui/gift_box/i_top_view.h"
+
+namespace Orvyn::CoreGame::Economy {
+
+void ShopView::ShowView() {
+    CheckForUnlockFeature();
+    BaseView::ShowView();
+    // The package section, the daily deals and the flash sale arrive with their own features;
+    // their gates are already applied above.
+    if (Engine::ScrollRect* scroll = _scrollRect.get()) scroll->SetNormalizedPosition({1, 1});
+    if (auto* top = Find<UI::ITopView>(*this)) {
+        const Engine::Canvas* canvas = _canvas.get();
+        top->SetCanvasLayer((canvas ? canvas->sortingOrder() : 0) + kTopBarOrderAbove, true);
+        top->SetTopBarButtons(false, false, true, true, true);
+        top->SetTopBarPlusButtons(false, true, true, false);
+        top->ShowTopBar(nullptr);
+    }
+}
+
+void ShopView::CheckForUnlockFeature() {
+    for (const Engine::Ref<OpenFeature>& feature : _openFeatures)
+        if (OpenFeature* gate = feature.get()) gate->UnlockIfRequired();
+}
+
+void ShopView::Update() {
+    const Engine::ScrollRect* scroll = _scrollRect.get();
+    Engine::GameObject* close = _closeButton.get();
+    if (!scroll || !close) return;
+    const Engine::Scrollbar* bar = scroll->verticalScrollbar();
+    const float value = bar ? bar->value() : scroll->verticalNormalizedPosition();
+    close->SetActive(value <= kCloseButtonScrollValue);
+}
+
+void ShopView::HideView() {
+    if (auto* top = Find<UI::ITopView>(*this)) top->ResetCanvasLayer();
+    BaseView::HideView();
+}
+
+void ShopView::AfterHideFxComplete() {
+    if (auto* top = Find<UI::ITopView>(*this)) {
+        top->SetTopBarButtons(true, true, true, true, true);
+        top->SetTopBarPlusButtons(true, true, true, true);
+        top->ShowTopBar(nullptr);
+    }
+    BaseView::AfterHideFxComplete();
+}
+
+void ShopView::OnCloseClick() {
+    HideView();
+    PlayClickSound(*this);
+}
+
+void ShopView::OpenPopupOnContent(const std::string& itemId) {
+    if (!gameObject()->activeSelf()) ShowView();
+    SetScrollValue(itemId);
+}
+
+void ShopView::SetScrollValue(const std::string& itemId) {
+    UI::ScrollRectEnsureVisible* scroller = _scrollRectEnsureVisible.get();
+    if (!scroller) return;
+    if (itemId == Persistence::CurrencyConstants::COIN && _coinSection.get())
+        scroller->CenterOnItem(_coinSection.get(), kScrollDuration);
+    else if (itemId == Persistence::CurrencyConstants::GEM && _gemSection.get())
+        scroller->CenterOnItem(_gemSection.get(), kScrollDuration);
+}
+
+void ShopView::SetScrollToDailyDealForTutorial() {
+    if (UI::ScrollRectEnsureVisible* scroller = _scrollRectEnsureVisible.get(); scroller && _dailyDealSection.get())
+        scroller->CenterOnItemWithoutAnimation(_dailyDealSection.get());
+}
+
+void ShopView::TriggerShopOpenEvent(const std::string& location) {
+    ShopOpenLocation = location;
+    Engine::Log::Info("ShopView: opened from \"" + location + "\"");
+}
+
+void ShopView::PlayRewardPurchasedAnimation(const Foundation::RewardData& reward, Engine::Vector3 from,
+                                            std::function<void()> endAction) {
+    auto* fx = Find<Persistence::IFxItemFactory>(*this);
+    auto* rewards = Find<Persistence::RewardDataManager>(*this);
+    if (!fx) {
+        if (endAction) endAction();
+        return;
+    }
+    if (rewards && rewards->IsIdManagedByCharacter(reward.rewardId.stringId)) {
+        fx->PlayRewardCollectionAnimation(reward.rewardId.stringId, transform(), std::move(endAction));
+        return;
+    }
+    fx->PlayCurrencyCollectAnimation(reward.rewardId.stringId, from, 5, 0.0f, std::move(endAction), nullptr);
+}
+
+}  // namespace Orvyn::CoreGame::Economy

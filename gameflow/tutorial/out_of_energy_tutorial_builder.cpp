@@ -1,0 +1,73 @@
+#include "gameflow/tutorial/out_of_energy_tutorial_builder.h"
+
+#include <string>
+
+#include "economy/energy/energy_purchase_view.h"
+#include "economy/energy/energy_view.h"
+#include "engine/core/log.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/rect_transform.h"
+#include "gameflow/tutorial/tap_tutotial_step.h"
+#include "gameflow/tutorial/tutorial.h"
+
+namespace Orvyn::CoreGame {
+
+namespace {
+
+Engine::Transform* ChatLocationBelow(Engine::Transform* target) {
+    if (!target) return nullptr;
+    auto* anchor = Engine::GameObject::CreateWith<Engine::RectTransform>(FtueTutorialBuilder::kChatLocationName, target);
+    auto* rect = static_cast<Engine::RectTransform*>(anchor->transform());
+    rect->SetAnchorMin({0.5f, 0.5f});
+    rect->SetAnchorMax({0.5f, 0.5f});
+    rect->SetSizeDelta({0.0f, 0.0f});
+    rect->SetAnchoredPosition({0.0f, -OutOfEnergyTutorialBuilder::kChatDrop});
+    return anchor->transform();
+}
+
+TapTutotialStep* AddStep(Tutorial* tutorial, const std::string& name, Engine::Transform* target, const char* term,
+                         const FtueTutorialBuilder::ChatHooks& chat) {
+    auto* object = Engine::GameObject::Create("OutOfEnergy_" + name, tutorial->transform());
+    auto* step = object->AddComponent<TapTutotialStep>();
+    step->_canDataSave = true;
+    step->_waitForStartNextStep = FtueTutorialBuilder::kStepDelay;
+    if (!target) Engine::Log::Warning("OutOfEnergyTutorialBuilder: no " + name + " to point at");
+    step->targetTransform = target;
+    FtueTutorialBuilder::LiftWhileShown(step, target);
+    if (chat.show) {
+        Engine::Ref<Engine::Transform> where(ChatLocationBelow(target));
+        const std::string text(term);
+        auto show = chat.show;
+        step->OnStartStep.Add([show, text, where] { show(text, where.get()); });
+    }
+    if (chat.hide) step->OnEndStep.Add(chat.hide);
+    tutorial->tutorialSteps.emplace_back(step);
+    return step;
+}
+
+}  // namespace
+
+Tutorial* OutOfEnergyTutorialBuilder::Build(Engine::Transform* parent, Economy::EnergyView* counter,
+                                            Economy::EnergyPurchaseView* popup, FtueTutorialBuilder::ChatHooks chat) {
+    auto* object = Engine::GameObject::Create("OutOfEnergy", parent);
+    object->SetActive(false);
+    auto* tutorial = object->AddComponent<Tutorial>();
+    tutorial->id = KestrunFramework::ComponentId("OutOFEnergyTutorial");
+    tutorial->type = Tutorials::TutorialType::OutOFEnergy;
+    tutorial->repeatTime = 1;
+
+    TapTutotialStep* open = AddStep(tutorial, "EnergyCounter", counter ? counter->transform() : nullptr, kCounterTerm, chat);
+    const Engine::Ref<Economy::EnergyView> counterRef(counter);
+    open->SetOnTapAction([counterRef] {
+        if (Economy::EnergyView* view = counterRef.get()) view->OnTutorialClick();
+    });
+    Engine::GameObject* free = popup ? popup->_tutorialFreeButton.get() : nullptr;
+    TapTutotialStep* take = AddStep(tutorial, "FreeEnergy", free ? free->transform() : nullptr, kFreeTerm, chat);
+    const Engine::Ref<Economy::EnergyPurchaseView> popupRef(popup);
+    take->SetOnTapAction([popupRef] {
+        if (Economy::EnergyPurchaseView* view = popupRef.get()) view->OnTutorialFreeButtonClick();
+    });
+    return tutorial;
+}
+
+}  // namespace Orvyn::CoreGame

@@ -1,0 +1,214 @@
+// The popups of the out-of-energy road as the game builds them: the purchase popup's three
+// roads and its one-shot hide action, the order of the shortage chain with the energy offer on
+// and switched off, the energy offer's store bundles, and the multiplier's fallback selection.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "economy/economy_prefabs.h"
+#include "economy/energy/currency_shortage_popup_handler.h"
+#include "economy/energy/economy_scene.h"
+#include "economy/energy/energy_offer.h"
+#include "economy/energy/energy_purchase_view.h"
+#include "economy/energy/game_energy_handler.h"
+#include "economy/energy/source_energy_multiplier_event_handler.h"
+#include "engine/core/log.h"
+#include "gameflow/neighbours/purchase_services.h"
+
+namespace {
+
+using namespace Orvyn::CoreGame::Economy;
+using Orvyn::Persistence::CurrencyConstants;
+
+// A store that confirms every purchase at once.
+class ConfirmingStore : public Orvyn::KestrunFramework::CustomBehaviour, public Orvyn::CoreGame::IStorePurchases {
+public:
+    void Purchase(const std::string&, std::function<void()> onSuccess, std::function<void()>) override {
+        if (onSuccess) onSuccess();
+    }
+};
+
+class EnergyPopupsTest : public EconomyScene::EconomySceneTest {
+protected:
+    GameEnergyHandler* energy = nullptr;
+    EnergyPurchaseView* popup = nullptr;
+    // Its remote switch may destroy it.
+    Engine::Ref<EnergyOffer> offer;
+    EnergyOfferConfig* offerConfig = nullptr;
+    CurrencyShortagePopupHandler* shortage = nullptr;
+
+    void Build(std::int32_t storedEnergy, std::int32_t gems) {
+        BuildScene([&](Engine::GameObject* services) {
+            energy = services->AddComponent<GameEnergyHandler>();
+            shortage = services->AddComponent<CurrencyShortagePopupHandler>();
+            offerConfig = services->AddComponent<EnergyOfferConfig>();
+            services->AddComponent<ConfirmingStore>();
+            popup = EconomyPrefabs::BuildEnergyPurchaseView(nullptr);
+            offer = EconomyPrefabs::BuildEnergyOffer(nullptr);
+            offerConfig->energyOffer = offer;
+        });
+        StartStore();
+        SetEnergy(storedEnergy);
+        SetValue(CurrencyConstants::GEM, gems);
+        energy->Init();
+    }
+    std::int32_t Gems() { return rewards->GetRewardValue(CurrencyConstants::GEM); }
+    static bool Shown(Orvyn::UI::BaseView* view) { return view && view->gameObject()->activeSelf(); }
+    static bool Shown(const Engine::Ref<EnergyOffer>& view) { return Shown(view.get()); }
+    // One energy shortage, each popup of its road closed without buying: what showed, in order.
+    std::vector<std::string> Road() {
+        std::vector<std::string> shown;
+        shortage->HandlePopup(CurrencyConstants::ENERGY);
+        Seconds(0.2);
+        for (int i = 0; i < 3; ++i) {
+            if (Shown(offer)) {
+                shown.push_back("offer");
+                offer->OnCloseClicked();
+            } else if (Shown(popup)) {
+                shown.push_back("purchase");
+                popup->OnCloseClicked();
+            }
+            Seconds(0.5);
+        }
+        return shown;
+    }
+};
+
+// Each purchase road clears the hide action the caller attached, so a purchase ends the chain;
+// the gem road buys today's pack and counts it, the tutorial's free pack grants exactly 100 and
+// counts nothing, and too few gems grant nothing and keep the popup open. Closing the popup
+// runs the attached action once.
+TEST_F(EnergyPopupsTest, APurchaseClearsTheHideActionAndClosingRunsItOnce) {
+    Build(5, 15);
+    int hideActions = 0;
+    const auto openWithAction = [&] {
+        popup->OnHideAction([&] { ++hideActions; });
+        popup->ShowView();
+        Seconds(0.2);
+    };
+
+    openWithAction();
+    EXPECT_EQ(popup->_gemsButtonText->text(), "10");
+    popup->OnGemsClicked();
+    Seconds(0.5);
+    EXPECT_EQ(Energy(), 105);
+    EXPECT_EQ(Gems(), 5);
+    EXPECT_EQ(energy->GemEnergyPurchaseCount(), 1);
+    EXPECT_FALSE(Shown(popup));
+
+    openWithAction();
+    EXPECT_EQ(popup->_gemsButtonText->text(), "20") << "the second purchase of the day is priced by the second entry";
+    popup->OnGemsClicked();  // 5 gems do not pay 20
+    Seconds(0.5);
+    EXPECT_EQ(Energy(), 105);
+    EXPECT_EQ(Gems(), 5);
+    EXPECT_EQ(energy->GemEnergyPurchaseCount(), 1);
+    EXPECT_TRUE(Shown(popup)) << "too few gems must leave the popup open";
+
+    popup->OnTutorialFreeButtonClick();
+    Seconds(0.5);
+    EXPECT_EQ(Energy(), 105 + EnergyPurchaseView::kTutorialEnergy);
+    EXPECT_EQ(EnergyPurchaseView::kTutorialEnergy, 100);
+    EXPECT_EQ(energy->GemEnergyPurchaseCount(), 1);
+    EXPECT_EQ(energy->AdWatchedCount(), 0);
+    EXPECT_FALSE(Shown(popup));
+    EXPECT_EQ(hideActions, 0) << "a purchase ran the attached hide action";
+
+    openWithAction();
+    popup->OnCloseClicked();
+    Seconds(0.5);
+    EXPECT_EQ(hideActions, 1);
+    popup->ShowView();
+    Seconds(0.2);
+    popup->OnCloseClicked();
+    Seconds(0.5);
+    EXPECT_EQ(hideActions, 1) << "the hide action is one-shot";
+}
+
+// The first energy shortage of a run shows the offer, then (closed) the purchase popup; a later
+// one shows the purchase popup, then (closed) the offer. With the offer switched off by its
+// remote value (or a value without "isEnable") both go straight to the purchase popup and end
+// there; a value that cannot be read keeps the offer.
+TEST_F(EnergyPopupsTest, TheShortageChainsOrderWithTheOfferOnAndOff) {
+    struct Case {
+        const char* offerValue;
+        std::vector<std::string> first, later;
+    };
+    const Case cases[] = {
+        {R"({"isEnable":true})", {"offer", "purchase"}, {"purchase", "offer"}},
+        {R"({"isEnable":false})", {"purchase"}, {"purchase"}},
+        {R"({})", {"purchase"}, {"purchase"}},
+        {R"({"isEnable":)", {"offer", "purchase"}, {"purchase", "offer"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offerValue);
+        Build(0, 0);
+        offerConfig->Init(c.offerValue);
+        Seconds(0.1);
+        EXPECT_EQ(Road(), c.first);
+        EXPECT_EQ(Road(), c.later);
+        ResetProcess();
+    }
+}
+
+// A bundle bought on the offer opened by the out-of-energy road grants all its rewards at once,
+// hides the offer after the flights and ends the road: the purchase popup does not follow.
+TEST_F(EnergyPopupsTest, ABundleBoughtOnTheOfferGrantsAtOnceAndEndsTheRoad) {
+    Build(0, 0);
+    shortage->HandlePopup(CurrencyConstants::ENERGY);
+    Seconds(0.2);
+    ASSERT_TRUE(Shown(offer));
+    EnergyOfferCard* card = offer->_energyOfferCards.front().get();
+    const std::vector<Orvyn::Foundation::RewardData> bundle = card->Rewards();
+    ASSERT_EQ(bundle.size(), 2u);
+    EXPECT_EQ(card->rewardItemViews[0]->RewardText()->text(), "x" + std::to_string(bundle[0].quantity));
+    EXPECT_FALSE(card->rewardItemViews[2]->gameObject()->activeSelf()) << "a tile without a reward shows";
+
+    card->iAPBasedPurchaseButton->OnClick();
+    EXPECT_EQ(Energy(), bundle[0].quantity);
+    EXPECT_EQ(Gems(), bundle[1].quantity);
+    EXPECT_TRUE(Shown(offer)) << "the offer hides only after the flights";
+    Seconds(1.5);
+    EXPECT_FALSE(Shown(offer));
+    EXPECT_FALSE(Shown(popup)) << "a purchase on the offer must end the out-of-energy road";
+}
+
+// A multiplier the stored energy no longer reaches falls back to the highest one it does, once,
+// saved and announced; a multiplier that cannot be paid cannot be picked.
+TEST_F(EnergyPopupsTest, TheMultiplierFallsBackToTheHighestAffordableAndSavesIt) {
+    SourceEnergyMultiplierEventHandler* multiplier = nullptr;
+    BuildScene([&](Engine::GameObject* services) {
+        multiplier = services->AddComponent<SourceEnergyMultiplierEventHandler>();
+        auto settings = std::make_shared<SourceEnergyMultiplierDataSO>();
+        using T = SourceEnergyMultiplierType;
+        settings->energyDataList = {{T::OneX, 0}, {T::TwoX, 20}, {T::FourX, 40}, {T::EightX, 80}};
+        multiplier->_sourceEnergyMultiplierDataSO = settings;
+    });
+    StartStore();
+    std::vector<SourceEnergyMultiplierType> announced;
+    multiplier->onMultiplierChanged.Add(multiplier, [&](SourceEnergyMultiplierType t) { announced.push_back(t); });
+    SetEnergy(100);
+    multiplier->SelectMultiplier(SourceEnergyMultiplierType::EightX);
+    EXPECT_EQ(multiplier->GetEnergyCost(), 8);
+
+    struct Case {
+        std::int32_t energy, cost;
+    };
+    for (const Case& c : {Case{50, 4}, Case{50, 4}, Case{25, 2}, Case{5, 1}}) {
+        SetEnergy(c.energy);
+        EXPECT_EQ(multiplier->GetEnergyCost(), c.cost) << "with " << c.energy << " energy";
+    }
+    using T = SourceEnergyMultiplierType;
+    EXPECT_EQ(announced, (std::vector<T>{T::EightX, T::FourX, T::TwoX, T::OneX}));
+    multiplier->SelectMultiplier(T::FourX);
+    EXPECT_EQ(multiplier->GetEnergyCost(), 1) << "an unaffordable multiplier was picked";
+
+    SourceEnergyMultiplierDataManager::ResetState();
+    const auto saved = SourceEnergyMultiplierDataManager::GetData();
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->selectedMultiplierType, T::OneX);
+}
+
+}  // namespace
