@@ -43,9 +43,6 @@ private:
         PlaceholderLongOrderManager,
         // analytics
         PlaceholderTimeBasedAnalyticsHandler, PlaceholderAnalyticsDataHandler, PlaceholderTessaraSdkAnalyticsHandler,
-        // economy
-        PlaceholderDailyDealsDataHandler, PlaceholderPackagePurchaseHandler, PlaceholderFlashSaleHandler,
-        PlaceholderOneTimeOffer,
         // purchases
         PlaceholderGameIAPHandler, PlaceholderRemoveAdIapHandler, PlaceholderGameAdManager, PlaceholderAdController,
         PlaceholderIAPOfferManager, PlaceholderIAPManager, PlaceholderAdPassManager,
