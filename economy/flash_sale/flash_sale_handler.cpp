@@ -23,9 +23,7 @@ constexpr const char* kPurchaseItemId = "Flash Sale Purchase";
 }  // namespace
 
 void FlashSaleHandler::OnEnable() {
-    dayChange_ = Foundation::TimeHandler::onDayChanged.Connect(this, [this] {
-        if (loaded_) RefreshAllData();
-    });
+    dayChange_ = Foundation::TimeHandler::onDayChanged.Connect(this, [this] { RefreshIfDue(); });
 }
 
 void FlashSaleHandler::OnDisable() { dayChange_ = Engine::ScopedConnection(); }
@@ -94,13 +92,23 @@ void FlashSaleHandler::LoadData() {
     FillCurrentDealInfo();
 }
 
-void FlashSaleHandler::FillCurrentDealInfo() { currentDealsInfo = flashSalePlayerData.flashSaleDealInfos; }
+void FlashSaleHandler::FillCurrentDealInfo() {
+    currentDealsInfo = flashSalePlayerData.flashSaleDealInfos;
+    dealsDay_ = Foundation::CustomeTimer::GetCurrentTime().Date();
+}
+
+void FlashSaleHandler::RefreshIfDue() {
+    if (!loaded_) return;
+    if (dealsDay_ == Foundation::CustomeTimer::GetCurrentTime().Date() && !CheckIsRefreshTimeOver()) return;
+    RefreshAllData();
+}
 
 void FlashSaleHandler::RefreshData() {
     FlashSaleDataSelector* selector = saleDataSelector.get();
     currentDealsInfo = selector ? selector->GetSelectedDeals() : std::vector<FlashSaleDealInfo>{};
     flashSalePlayerData.todayRefreshCount = GetTodayExpectedRefreshCount();
     flashSalePlayerData.flashSaleDealInfos = currentDealsInfo;
+    dealsDay_ = Foundation::CustomeTimer::GetCurrentTime().Date();
     RaiseOnUpdateData();
     SaveData();
 }

@@ -13,6 +13,7 @@
 #include "economy/flash_sale/flash_sale_records.h"
 #include "engine/core/connection.h"
 #include "engine/core/ref.h"
+#include "engine/time/date_time.h"
 #include "foundation/persistence/persistant_variable.h"
 #include "gameflow/neighbours/economy_services.h"
 
@@ -43,6 +44,9 @@ public:
     void SaveData() override;
     // A redraw, a new window timer and the section shown afresh.
     void RefreshAllData();
+    // RefreshAllData when the deals in hand belong to an earlier window or day; the section's
+    // countdown and the midnight signal both end here, so a boundary draws once.
+    void RefreshIfDue();
 
     bool IsSystemUnlock() const;
     std::int32_t UnlockLevel() const;
@@ -85,6 +89,8 @@ private:
     float intervalInSeconds = 0;
     bool loaded_ = false;
     bool listeningForUnlock_ = false;
+    // The local date of the last draw or load.
+    Engine::DateTime dealsDay_;
     std::vector<std::pair<const void*, std::function<void()>>> _onUpdateData;
     // The full JSON form: the engine's utility cannot write the list of deals.
     Foundation::PersistantVariable<FlashSalePlayerData> _flashSalePrefs{std::string(PrefsKey), FlashSalePlayerData{},

@@ -7,6 +7,7 @@
 #include "economy/deals/deal_view_support.h"
 #include "economy/flash_sale/flash_sale_handler.h"
 #include "foundation/analytics/analytics_manager.h"
+#include "engine/tween/transform_tweens.h"
 #include "foundation/time/custome_timer.h"
 #include "gameflow/home/home_lookups.h"
 #include "persistence/connectivity/internet_checker.h"
@@ -68,7 +69,32 @@ void FlashSaleShopItem::OnInfoButtonClick() {
     PlayClickSound(*this);
 }
 
+void FlashSaleShopItem::PlayItemRefreshAnimation(std::size_t index) {
+    if (gameObject()->activeInHierarchy()) StartCoroutine(RefreshAnimation(index));
+}
+
+Engine::Routine FlashSaleShopItem::RefreshAnimation(std::size_t index) {
+    Engine::Transform* t = transform();
+    co_await Engine::WaitForSeconds(0.1 * static_cast<double>(index));
+    Engine::Tweens::ScaleX(t, 0.0f, 0.15f);
+    co_await Engine::WaitForSeconds(0.15);
+    SetView(_handler.get(), _index);
+    Engine::Tweens::ScaleX(t, 1.0f, 0.15f);
+    co_await Engine::WaitForSeconds(0.15);
+    Engine::Tweens::PunchScale(t, Engine::Vector3(0.1f, 0.1f, 0.1f), 0.35f, 1, 1.0f);
+    co_await Engine::WaitForSeconds(0.35);
+    Engine::Tweens::Scale(t, 1.0f, 0.2f);
+}
+
 // ---- FlashSaleView ----
+
+void FlashSaleView::ButtonClickAnimation(Engine::Transform* button) {
+    if (!button) return;
+    Engine::Tweens::ShakeScale(button, 0.35f, 0.3f, 10, 90.0f, true);
+    // The shake ends where it began; the scale is put back to one afterwards in any case.
+    Engine::Tweens::Scale(button, 1.0f, 0.2f).SetDelay(0.35f);
+}
+
 
 void FlashSaleView::OnEnable() {
     if (!shownOnce_) ShowView();
@@ -99,7 +125,7 @@ void FlashSaleView::SetRefreshTimerEndTime() {
     handler->SetRemainingHourToRefresh();
     const Engine::Ref<FlashSaleHandler> sale(handler);
     clock->SetEndTime(Foundation::CustomeTimer::GetCurrentTime().AddSeconds(handler->IntervalInSeconds()), [sale] {
-        if (FlashSaleHandler* h = sale.get()) h->RefreshAllData();
+        if (FlashSaleHandler* h = sale.get()) h->RefreshIfDue();
     });
     clock->StartTimer();
 }
@@ -124,7 +150,11 @@ void FlashSaleView::ResetView() {
     if (!TryPrepareVisibleDeals()) return;
     SetRefreshTimerEndTime();
     for (std::size_t i = 0; i < GetVisibleDealCount(); ++i)
-        if (FlashSaleShopItem* item = flashSaleShopItems[i].get()) item->SetView(handler, i);
+        if (FlashSaleShopItem* item = flashSaleShopItems[i].get()) {
+            // The data at once (the stock and price the player can tap), the picture with the animation.
+            item->SetView(handler, i);
+            item->PlayItemRefreshAnimation(i);
+        }
 }
 
 void FlashSaleView::CheckForCostButton() {
@@ -149,12 +179,14 @@ void FlashSaleView::OnRefreshByGemButtonClick() {
         analytics->ResourceEvent_Sink(handler->refreshCost, "Shop", "Flash Sale Refresh");
     if (auto* events = FindOne<Analytics::DealAnalyticsHandler>()) events->FlashSaleResetGem_Success(DealCoreLevel(*this));
     handler->RefreshAllData();
+    if (CurrencyBasedPurchaseButton* gems = _currencyButton.get()) ButtonClickAnimation(gems->transform());
 }
 
 void FlashSaleView::OnRefreshButtonClick() {
     CountAdButtonClick(*this, kAdViewName);
     if (auto* buffering = FindOne<UI::BufferingScreen>()) buffering->ShowView();
     PlayClickSound(*this);
+    if (Engine::Button* ad = _adButton.get()) ButtonClickAnimation(ad->transform());
     const Engine::Ref<FlashSaleView> self(this);
     auto request = [self] {
         FlashSaleView* view = self.get();

@@ -5,6 +5,7 @@
 
 #include "board/guidance/currency_based_purchase_button.h"
 #include "engine/core/ref.h"
+#include "engine/routine/routine.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -30,8 +31,12 @@ public:
     void OnSuccessAction();
     void OnInfoButtonClick();
     std::int32_t RemainStock() const;
+    // The item folds away, comes back with its new deal and pops; staggered by position.
+    void PlayItemRefreshAnimation(std::size_t index);
 
 private:
+    Engine::Routine RefreshAnimation(std::size_t index);
+
     Engine::Ref<FlashSaleHandler> _handler;
     std::size_t _index = 0;
 };
@@ -64,6 +69,7 @@ public:
 private:
     void SetRefreshTimerEndTime();
     void OnRefreshAdCompleted();
+    static void ButtonClickAnimation(Engine::Transform* button);
     bool shownOnce_ = false;
 };
 
