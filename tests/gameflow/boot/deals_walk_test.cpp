@@ -18,6 +18,7 @@
 #include "engine/render/render_system.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "support/screenshot_folder.h"
+#include "ui/reward_popup/reward_collection_popup.h"
 
 using namespace BoardWalk;
 using Orvyn::CoreGame::DailyDeals::DailyDealsDataHandler;
@@ -51,6 +52,16 @@ protected:
     void Screenshot(const std::string& name) {
         EXPECT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("economy") / (name + ".png")));
     }
+    // On the map, with the start's bonus popup (a level-8 player's version bonus) claimed.
+    void ToTheMap() {
+        BootToTheMap();
+        auto* bonus = game->FindObjectFromLibrary<Orvyn::UI::RewardCollectionPopup>();
+        if (bonus && bonus->gameObject()->activeInHierarchy()) {
+            TapOn(ButtonUnder(bonus, "TapToClaim"), kDt);
+            ASSERT_TRUE(StepUntil([&] { return !bonus->gameObject()->activeInHierarchy(); }, 5.0));
+            Seconds(2);
+        }
+    }
     ShopView* OpenShop() {
         Click(ButtonUnder(MainRoot("HomeCanvas")->transform(), "ShopButton"), kDt);
         Seconds(1);
@@ -68,7 +79,7 @@ protected:
 
 TEST_F(DealsWalkTest, TheFreeDealAndAFlashSaleDealAreBoughtByTapsAndStaySoldOutOnTheSameDay) {
     SavePlayer();
-    BootToTheMap();
+    ToTheMap();
     ShopView* shop = OpenShop();
     ASSERT_NE(shop, nullptr) << "the shop button does not open the shop";
     ASSERT_TRUE(shop->_dailyDealSection->gameObject()->activeInHierarchy()) << "level 8 opens the daily deals";
@@ -105,13 +116,16 @@ TEST_F(DealsWalkTest, TheFreeDealAndAFlashSaleDealAreBoughtByTapsAndStaySoldOutO
     const long purse = Purse(currency);
     Click(ButtonUnder(first, "PurchaseButton"), kDt);
     Seconds(0.5);
+    // A board item flies as a single reward behind a tap blocker; the next tap waits for it.
+    const auto blocker = [] { return MainRoot("Canvas")->transform()->Find("Fx/RewardFx/TapBlocker"); };
+    ASSERT_TRUE(StepUntil([&] { return !blocker() || !blocker()->gameObject()->activeInHierarchy(); }, 6.0));
     EXPECT_EQ(Purse(currency), purse - deal.purchaseData.quantity);
     EXPECT_EQ(sale->flashSalePlayerData.flashSaleDealInfos[0].stock, deal.stock - 1);
     EXPECT_EQ(first->_remainStockText->text(), std::to_string(deal.stock - 1) + " left");
 
     const long gems = Purse("Gem");
     const std::int32_t window = sale->flashSalePlayerData.todayRefreshCount;
-    Click(ButtonUnder(shop->_flashSaleView, "RefreshByGems"), kDt);
+    Click(ButtonUnder(shop->_flashSaleView.get(), "RefreshByGems"), kDt);
     Seconds(0.5);
     EXPECT_EQ(Purse("Gem"), gems - sale->refreshCost.quantity);
     EXPECT_EQ(sale->flashSalePlayerData.todayRefreshCount, window);
@@ -128,7 +142,7 @@ TEST_F(DealsWalkTest, TheFreeDealAndAFlashSaleDealAreBoughtByTapsAndStaySoldOutO
 
 TEST_F(DealsWalkTest, TheOneTimeOfferOpensFromItsMapButtonAndARefusedPurchaseChangesNothing) {
     SavePlayer();
-    BootToTheMap();
+    ToTheMap();
     auto* offer = View<OneTimeOffer>();
     ASSERT_NE(offer, nullptr);
     ASSERT_TRUE(offer->_eventAnnoucmentButton->activeInHierarchy()) << "level 8 shows the offer's button";
