@@ -238,6 +238,8 @@ namespace {
 constexpr float kShopWidth = 960;
 constexpr float kViewportHeight = 1400;
 constexpr float kSectionGap = 40;
+// Below the last section, so the floating close button never covers its buttons.
+constexpr float kFloatingCloseRoom = 180;
 
 // A section of the shop's scroll content, placed under the one before it.
 GameObject* Section(const std::string& name, Engine::Transform* content, float& top, float height,
@@ -298,7 +300,8 @@ ShopView* BuildShopView(Engine::Transform* parent) {
     const float packageHeight = DailyDeals::DealPrefabs::kPackageSectionHeight;
     const float dealHeight = DailyDeals::DealPrefabs::kDailyDealSectionHeight;
     const float saleHeight = DailyDeals::DealPrefabs::kFlashSaleSectionHeight;
-    const float height = 20 + coinHeight + gemHeight + packageHeight + dealHeight + saleHeight + 5 * kSectionGap;
+    const float height = 20 + coinHeight + gemHeight + packageHeight + dealHeight + saleHeight + 5 * kSectionGap +
+                         kFloatingCloseRoom;
     // Pinned by its top edge, as the scroll centring measures sections from there.
     GameObject* content = Node("Content", viewport->transform(), {0.5f, 1}, {0, 0}, {kShopWidth, height});
     RectOf(content)->SetPivot({0.5f, 1});
