@@ -11,6 +11,7 @@
 #include "engine/ui/grid_layout_group.h"
 #include "persistence/rewards/currency_constants.h"
 #include "ui/helpers/popup_parts.h"
+#include "ui/views/view_catalogue.h"
 
 namespace Orvyn::CoreGame::DailyDeals::DealPrefabs {
 
@@ -264,5 +265,13 @@ Economy::OneTimeOffer* BuildOneTimeOffer(Engine::Transform* parent) {
     root->SetActive(false);
     return offer;
 }
+
+namespace {
+
+[[maybe_unused]] const bool kCatalogued =
+    UI::ViewCatalogue::Add(kOneTimeOffer, &BuildOneTimeOffer,
+                           {{"_iAPBasedPurchaseButton", &Economy::OneTimeOffer::_iAPBasedPurchaseButton}});
+
+}  // namespace
 
 }  // namespace Orvyn::CoreGame::DailyDeals::DealPrefabs

@@ -23,6 +23,8 @@ class FlashSaleView;
 // sale settings and packages of the shipped game.
 namespace DealPrefabs {
 
+inline constexpr const char* kOneTimeOffer = "economy/OneTimeOffer";
+
 inline constexpr float kDailyDealSectionHeight = 460;
 inline constexpr float kFlashSaleSectionHeight = 560;
 inline constexpr float kPackageSectionHeight = 460;
