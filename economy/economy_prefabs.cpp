@@ -4,7 +4,11 @@
 #include <cctype>
 #include <string>
 
+#include "economy/deals/daily_deal_view.h"
+#include "economy/deals/deal_prefabs.h"
 #include "economy/energy/energy_offer.h"
+#include "economy/flash_sale/flash_sale_view.h"
+#include "economy/packages/package_view.h"
 #include "economy/energy/energy_purchase_view.h"
 #include "economy/shop/iap_based_purchase_button.h"
 #include "economy/shop/mini_shop.h"
@@ -234,6 +238,8 @@ namespace {
 constexpr float kShopWidth = 960;
 constexpr float kViewportHeight = 1400;
 constexpr float kSectionGap = 40;
+// Below the last section, so the floating close button never covers its buttons.
+constexpr float kFloatingCloseRoom = 180;
 
 // A section of the shop's scroll content, placed under the one before it.
 GameObject* Section(const std::string& name, Engine::Transform* content, float& top, float height,
@@ -291,8 +297,11 @@ ShopView* BuildShopView(Engine::Transform* parent) {
     float top = -20;
     const float coinHeight = 480;
     const float gemHeight = 480;
-    const float gatedHeight = 360;
-    const float height = 20 + coinHeight + gemHeight + 2 * gatedHeight + 4 * kSectionGap;
+    const float packageHeight = DailyDeals::DealPrefabs::kPackageSectionHeight;
+    const float dealHeight = DailyDeals::DealPrefabs::kDailyDealSectionHeight;
+    const float saleHeight = DailyDeals::DealPrefabs::kFlashSaleSectionHeight;
+    const float height = 20 + coinHeight + gemHeight + packageHeight + dealHeight + saleHeight + 5 * kSectionGap +
+                         kFloatingCloseRoom;
     // Pinned by its top edge, as the scroll centring measures sections from there.
     GameObject* content = Node("Content", viewport->transform(), {0.5f, 1}, {0, 0}, {kShopWidth, height});
     RectOf(content)->SetPivot({0.5f, 1});
@@ -300,17 +309,18 @@ ShopView* BuildShopView(Engine::Transform* parent) {
     PackCards(coins, CoinPacks(), CurrencyConstants::COIN);
     GameObject* gems = Section("GemSection", content->transform(), top, gemHeight, "Gems");
     PackCards(gems, GemPacks(), CurrencyConstants::GEM);
-    GameObject* packages = Section("PackageSection", content->transform(), top, gatedHeight, "Packages");
-    Label(Node("Soon", packages->transform(), {0.5f, 0.5f}, {0, -20}, {800, 80}), "New packages every day", 34,
-          "New packages every day");
-    GameObject* deals = Section("DailyDealSection", content->transform(), top, gatedHeight, "Daily Deals");
-    Label(Node("Soon", deals->transform(), {0.5f, 0.5f}, {0, -20}, {800, 80}), "Fresh deals every day", 34,
-          "Fresh deals every day");
+    GameObject* packages = Section("PackageSection", content->transform(), top, packageHeight, "Packages");
+    shop->_packageView = DailyDeals::DealPrefabs::FillPackageSection(packages);
+    GameObject* deals = Section("DailyDealSection", content->transform(), top, dealHeight, "Daily Deals");
+    shop->_dailyDealView = DailyDeals::DealPrefabs::FillDailyDealSection(deals);
+    GameObject* sale = Section("FlashSaleSection", content->transform(), top, saleHeight, "Flash Sale");
+    shop->_flashSaleView = DailyDeals::DealPrefabs::FillFlashSaleSection(sale);
     shop->_coinSection = RectOf(coins);
     shop->_gemSection = RectOf(gems);
     shop->_dailyDealSection = RectOf(deals);
     shop->_packageFeature = Gate(packages, kPackageSectionLevel);
     shop->_dailyDealFeature = Gate(deals, kDailyDealSectionLevel);
+    shop->_dailyDealView->_openFeature = shop->_dailyDealFeature;
     shop->_openFeatures = {shop->_packageFeature, shop->_dailyDealFeature};
 
     GameObject* bar = Node("Scrollbar", p, {0.5f, 0.5f}, {kShopWidth / 2 + 5, -40}, {16, kViewportHeight});

@@ -1,5 +1,9 @@
 #include "economy/shop/shop_view.h"
 
+#include "economy/deals/daily_deal_view.h"
+#include "economy/flash_sale/flash_sale_handler.h"
+#include "economy/flash_sale/flash_sale_view.h"
+#include "economy/packages/package_view.h"
 #include "engine/core/log.h"
 #include "engine/ui/widgets/scrollbar.h"
 #include "gameflow/home/home_lookups.h"
@@ -14,8 +18,7 @@ namespace Orvyn::CoreGame::Economy {
 void ShopView::ShowView() {
     CheckForUnlockFeature();
     BaseView::ShowView();
-    // The package section, the daily deals and the flash sale arrive with their own features;
-    // their gates are already applied above.
+    InitSections();
     if (Engine::ScrollRect* scroll = _scrollRect.get()) scroll->SetNormalizedPosition({1, 1});
     if (auto* top = Find<UI::ITopView>(*this)) {
         const Engine::Canvas* canvas = _canvas.get();
@@ -23,6 +26,21 @@ void ShopView::ShowView() {
         top->SetTopBarButtons(false, false, true, true, true);
         top->SetTopBarPlusButtons(false, true, true, false);
         top->ShowTopBar(nullptr);
+    }
+}
+
+void ShopView::InitSections() {
+    if (PackageView* packages = _packageView.get(); packages && _packageFeature && _packageFeature->CanSetToAvailable())
+        packages->Init();
+    if (DailyDeals::DailyDealView* deals = _dailyDealView.get();
+        deals && _dailyDealFeature && _dailyDealFeature->CanSetToAvailable())
+        deals->ShowView();
+    if (DailyDeals::FlashSaleView* sale = _flashSaleView.get()) {
+        const auto* handler = Find<DailyDeals::FlashSaleHandler>(*this);
+        if (handler && handler->IsSystemUnlock())
+            sale->ShowView();
+        else
+            sale->gameObject()->SetActive(false);
     }
 }
 

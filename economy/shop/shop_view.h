@@ -16,7 +16,14 @@
 #include "ui/layout/scroll_rect_ensure_visible.h"
 #include "ui/views/base_view.h"
 
+namespace Orvyn::CoreGame::DailyDeals {
+class DailyDealView;
+class FlashSaleView;
+}  // namespace Orvyn::CoreGame::DailyDeals
+
 namespace Orvyn::CoreGame::Economy {
+
+class PackageView;
 
 // The shop: one scrolling popup of sections (coin and gem packs, the package section, the daily
 // deals, the flash sale) gated by the player's core level. It opens from the bars' shop buttons,
@@ -40,6 +47,10 @@ public:
     // The gates of the sections that are initialised when the shop opens.
     Engine::Ref<OpenFeature> _packageFeature;
     Engine::Ref<OpenFeature> _dailyDealFeature;
+    // The sections' own views, initialised at every opening.
+    Engine::Ref<PackageView> _packageView;
+    Engine::Ref<DailyDeals::DailyDealView> _dailyDealView;
+    Engine::Ref<DailyDeals::FlashSaleView> _flashSaleView;
 
     using BaseView::HideView;
     using BaseView::ShowView;
@@ -59,6 +70,7 @@ public:
 
 private:
     void CheckForUnlockFeature();
+    void InitSections();
     void SetScrollValue(const std::string& itemId);
 };
 

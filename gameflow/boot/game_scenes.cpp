@@ -146,6 +146,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddBoardCamera(parts, camera, home);
     MainSceneContent::AddFeatureServices(parts);
     MainSceneContent::AddEconomy(parts);
+    MainSceneContent::AddEconomyHomeButtons(parts, home);
     MainSceneContent::AddFeatureViews(parts, home);
     MainSceneContent::AddLongOrders(parts, home);
 

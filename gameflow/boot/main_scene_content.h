@@ -78,6 +78,8 @@ void RegisterAnalyticsTypes();
 // road, the shop and the energy offers with their configurations, and their popups on the
 // popup canvas (main_scene_economy.cpp).
 void AddEconomy(MainSceneParts& parts);
+// The economy's buttons on the map screen (the one-time offer's).
+void AddEconomyHomeButtons(MainSceneParts& parts, Engine::GameObject* home);
 
 // The remote services: the A/B handler, the remote configuration with every configuration
 // component built so far in its list, and the services' start (main_scene_remote_config.cpp).

@@ -43,7 +43,10 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
         // Manager initialisation.
         {kTimeBasedAnalyticsHandlerInit,
          [](GameManager& m, const FanOutContext&) { m.Neighbour<ITimeBasedAnalyticsHandler>().Init(); }},
-        {kDailyDealsDataHandlerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IDailyDealsDataHandler>().Init(); }},
+        {kDailyDealsDataHandlerInit,
+         [](GameManager& m, const FanOutContext&) {
+             if (auto* deals = m.Required<IDailyDealsDataHandler>("DailyDealsDataHandler.Init")) deals->Init();
+         }},
         {kAdControllerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IAdController>().Init(); }},
         {kGameEnergyHandlerInit,
          [](GameManager& m, const FanOutContext&) {
@@ -54,9 +57,14 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
              if (auto* discovery = m.Require<IDiscoveryHandler>()) discovery->Init();
          }},
         {kPackagePurchaseHandlerInit,
-         [](GameManager& m, const FanOutContext&) { m.Neighbour<IPackagePurchaseHandler>().Init(); }},
+         [](GameManager& m, const FanOutContext&) {
+             if (auto* packages = m.Required<IPackagePurchaseHandler>("PackagePurchaseHandler.Init")) packages->Init();
+         }},
         {kRaveReviewsHandlerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IRaveReviewsHandler>().Init(); }},
-        {kFlashSaleHandlerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IFlashSaleHandler>().Init(); }},
+        {kFlashSaleHandlerInit,
+         [](GameManager& m, const FanOutContext&) {
+             if (auto* sale = m.Required<IFlashSaleHandler>("FlashSaleHandler.Init")) sale->Init();
+         }},
         {kSlotMachineEventManagerCheckForEventInit,
          [](GameManager& m, const FanOutContext&) { m.Neighbour<ISlotMachineEventManager>().CheckForEventInit(); }},
         {kDiceRollEventManagerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IDiceRollEventManager>().Init(); }},
@@ -111,7 +119,10 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
         {kMiniGridEventManagerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IMiniGridEventManager>().Init(); }},
         {kMSBEventManagerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IMSBEventManager>().Init(); }},
         {kMineBoardEventManagerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IMineBoardEventManager>().Init(); }},
-        {kOneTimeOfferInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IOneTimeOffer>().Init(); }},
+        {kOneTimeOfferInit,
+         [](GameManager& m, const FanOutContext&) {
+             if (auto* offer = m.Required<IOneTimeOffer>("OneTimeOffer.Init")) offer->Init();
+         }},
         {kStarPassHandlerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IStarPassHandler>().Init(); }},
         {kAdPassManagerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IAdPassManager>().Init(); }},
         {kAutoPopupHandlerAllowAutoOpen,

@@ -41,9 +41,6 @@ private:
     std::tuple<
         // analytics
         PlaceholderTimeBasedAnalyticsHandler, PlaceholderAnalyticsDataHandler, PlaceholderTessaraSdkAnalyticsHandler,
-        // economy
-        PlaceholderDailyDealsDataHandler, PlaceholderPackagePurchaseHandler,
-        PlaceholderFlashSaleHandler, PlaceholderOneTimeOffer,
         // purchases
         PlaceholderGameIAPHandler, PlaceholderRemoveAdIapHandler, PlaceholderGameAdManager, PlaceholderAdController,
         PlaceholderIAPOfferManager, PlaceholderIAPManager, PlaceholderAdPassManager,

@@ -88,27 +88,4 @@ public:
     virtual void TryAutoOpenIntroView() = 0;
 };
 
-class PlaceholderDailyDealsDataHandler final : public IDailyDealsDataHandler {
-public:
-    void Init() override {}
-    bool IsFreeDealAvailable() const override { return false; }
-};
-class PlaceholderPackagePurchaseHandler final : public IPackagePurchaseHandler {
-public:
-    void Init() override {}
-};
-class PlaceholderFlashSaleHandler final : public IFlashSaleHandler {
-public:
-    void Init() override {}
-};
-class PlaceholderOneTimeOffer final : public IOneTimeOffer {
-public:
-    void Init() override {}
-};
-
-MZ_PLACEHOLDER_OF(IDailyDealsDataHandler, PlaceholderDailyDealsDataHandler);
-MZ_PLACEHOLDER_OF(IPackagePurchaseHandler, PlaceholderPackagePurchaseHandler);
-MZ_PLACEHOLDER_OF(IFlashSaleHandler, PlaceholderFlashSaleHandler);
-MZ_PLACEHOLDER_OF(IOneTimeOffer, PlaceholderOneTimeOffer);
-
 }  // namespace Orvyn::CoreGame

@@ -63,7 +63,7 @@ public:
 
 // The places adverts are shown for.
 enum class InterstitialAdPlaceType : std::int32_t { META_IT = 1, OUT_OF_ENERGY_IT = 2, ORDER_SERVE_IT = 3, ON_LEVEL_COMPLETE_IT = 4 };
-enum class RewardAdPlaceType : std::int32_t { OUT_OF_ENERGY = 4 };
+enum class RewardAdPlaceType : std::int32_t { OUT_OF_ENERGY = 4, FLASH_SELL_REFRESH = 5, DAILY_DEAL = 6 };
 
 // The store as the shops and offers buy through it: exactly one of the actions runs, later.
 class IStorePurchases {

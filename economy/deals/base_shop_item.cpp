@@ -1,0 +1,172 @@
+#include "economy/deals/base_shop_item.h"
+
+#include "analytics/events/economy_analytics_handlers.h"
+#include "board/guidance/i_info_popup_handler.h"
+#include "economy/deals/daily_deals_data_handler.h"
+#include "economy/deals/deal_view_support.h"
+#include "engine/core/log.h"
+#include "foundation/analytics/analytics_manager.h"
+#include "gameflow/home/home_lookups.h"
+#include "persistence/connectivity/internet_checker.h"
+#include "persistence/rewards/reward_data_manager.h"
+#include "ui/guards/buffering_screen.h"
+
+namespace Orvyn::CoreGame::DailyDeals {
+
+namespace {
+
+constexpr const char* kPurchaseItemId = "Daily Deal Purchase";
+
+Analytics::DealAnalyticsHandler* DealEvents(const KestrunFramework::CustomBehaviour& from) {
+    return from.FindOne<Analytics::DealAnalyticsHandler>();
+}
+
+}  // namespace
+
+const DailyDealInfo* BaseShopItem::Deal() const {
+    const DailyDealsDataHandler* handler = _handler.get();
+    if (!handler || _slotIndex < 0 || static_cast<std::size_t>(_slotIndex) >= handler->currentDealsInfo.size()) return nullptr;
+    return &handler->currentDealsInfo[static_cast<std::size_t>(_slotIndex)];
+}
+
+const DealPlayerData* BaseShopItem::Record() const {
+    const DailyDealsDataHandler* handler = _handler.get();
+    if (!handler || _slotIndex < 0 || static_cast<std::size_t>(_slotIndex) >= handler->dealPlayerDatas.size()) return nullptr;
+    return &handler->dealPlayerDatas[static_cast<std::size_t>(_slotIndex)];
+}
+
+std::string BaseShopItem::GetRewardItemId() const {
+    const DailyDealInfo* deal = Deal();
+    return deal ? deal->rewardData.rewardId.stringId : std::string();
+}
+
+void BaseShopItem::SetView(DailyDealsDataHandler* handler, int slotIndex) {
+    if (Engine::GameObject* button = _basePurchaseButton.get()) button->SetActive(true);
+    if (Engine::Button* info = _infoButton.get()) info->gameObject()->SetActive(true);
+    if (Engine::Text* text = _remainStockText.get()) text->gameObject()->SetActive(true);
+    _handler = handler;
+    _slotIndex = slotIndex;
+    ShowRewardSprite(*this, _itemImage.get(), GetRewardItemId());
+    RefreshView();
+}
+
+void BaseShopItem::RefreshView() {
+    const DealPlayerData* record = Record();
+    const std::int32_t stock = record ? record->remainStock : 0;
+    ShowRemainStock(_remainStockText.get(), stock);
+    if (Engine::GameObject* button = _basePurchaseButton.get()) button->SetActive(stock >= 1);
+    if (Engine::GameObject* sold = _outOfStockGO.get()) sold->SetActive(stock < 1);
+}
+
+Persistence::CurrencyEarnType BaseShopItem::EarnType() const {
+    switch (purchaseType) {
+        case PurchaseType::Ad:
+        case PurchaseType::Currency: return Persistence::CurrencyEarnType::PaidEarn;
+        case PurchaseType::IAP: return Persistence::CurrencyEarnType::IapEarn;
+        default: return Persistence::CurrencyEarnType::FreeEarn;
+    }
+}
+
+void BaseShopItem::OnSuccessAction() { Grant(); }
+
+void BaseShopItem::Grant() {
+    DailyDealsDataHandler* handler = _handler.get();
+    const DailyDealInfo* deal = Deal();
+    // A tap that arrives after the last unit went (or after a redraw emptied the slot) sells nothing.
+    if (!handler || !deal || !handler->UseStock(_slotIndex)) {
+        RefreshView();
+        return;
+    }
+    const Foundation::RewardData reward = deal->rewardData;
+    RefreshView();
+    FlyPurchasedReward(*this, reward, _itemImage ? _itemImage->transform() : transform());
+    if (auto* rewards = FindOne<Persistence::RewardDataManager>()) {
+        rewards->AddRewardValue(reward, false, EarnType());
+        auto* analytics = FindOne<Foundation::AnalyticsManager>();
+        if (analytics && rewards->IsItCurrencyOrEnergy(reward.rewardId.stringId))
+            analytics->ResourceEvent_Source(reward, "Shop", kPurchaseItemId);
+    }
+    TriggerAnalyticsEvent();
+}
+
+void BaseShopItem::OnInfoButtonClick() {
+    if (auto* popup = FindOne<IInfoPopupHandler>()) popup->ShowPopup(GetRewardItemId(), "BaseShopItem");
+    PlayClickSound(*this);
+}
+
+void FreeShopItem::TriggerAnalyticsEvent() {
+    if (auto* events = DealEvents(*this)) events->DailyDeal_Purchase("Free", GetRewardItemId(), DealCoreLevel(*this));
+}
+
+void AdBasedShopItem::OnSuccessAction() {
+    CountAdButtonClick(*this, kAdViewName);
+    IEconomyAdverts& adverts = DealAdverts(*this);
+    if (!adverts.IsRewardedAdAvailable()) {
+        // The popup for a missing advert arrives with the adverts; until then the tap says so.
+        Engine::Log::Info("AdBasedShopItem: no rewarded advert is ready; the deal keeps its stock");
+        return;
+    }
+    if (auto* buffering = FindOne<UI::BufferingScreen>()) buffering->ShowView();
+    const Engine::Ref<AdBasedShopItem> self(this);
+    auto request = [self] {
+        AdBasedShopItem* item = self.get();
+        if (!item) return;
+        DealAdverts(*item).ShowRewardAd(
+            item->rewardAdPlaceType,
+            [self] {
+                if (AdBasedShopItem* done = self.get()) done->Grant();
+            },
+            [] {});
+        if (auto* events = DealEvents(*item)) events->DailyDeal_AdAttempt(item->GetRewardItemId(), DealCoreLevel(*item));
+    };
+    if (auto* internet = FindOne<Persistence::InternetChecker>())
+        internet->IsInternetAvailable(request);
+    else
+        request();
+}
+
+void AdBasedShopItem::TriggerAnalyticsEvent() {
+    if (auto* events = DealEvents(*this)) {
+        events->DailyDeal_Purchase("Ad", GetRewardItemId(), DealCoreLevel(*this));
+        events->DailyDeal_AdSuccess(GetRewardItemId(), DealCoreLevel(*this));
+    }
+}
+
+void CurrencyBasedShopItem::SetView(DailyDealsDataHandler* handler, int slotIndex) {
+    BaseShopItem::SetView(handler, slotIndex);
+    const DailyDealInfo* deal = Deal();
+    CurrencyBasedPurchaseButton* button = _button.get();
+    if (!deal || !button) return;
+    const Engine::Ref<CurrencyBasedShopItem> self(this);
+    button->SetData(
+        deal->purchaseDataSO.currencyData,
+        [self] {
+            if (CurrencyBasedShopItem* item = self.get()) item->OnSuccessAction();
+        },
+        nullptr,
+        [self] {
+            const CurrencyBasedShopItem* item = self.get();
+            return item && item->Record() && item->Record()->IsDealPurchasable();
+        });
+}
+
+void CurrencyBasedShopItem::TriggerAnalyticsEvent() {
+    const DailyDealInfo* deal = Deal();
+    if (!deal || deal->purchaseDataSO.currencyData.rewardId.stringId != "Gem") return;
+    if (auto* events = DealEvents(*this)) events->DailyDeal_Purchase("Gem", GetRewardItemId(), DealCoreLevel(*this));
+    if (auto* analytics = FindOne<Foundation::AnalyticsManager>())
+        analytics->ResourceEvent_Sink(deal->purchaseDataSO.currencyData, "Shop", kPurchaseItemId);
+}
+
+void IAPBasedShopItem::SetView(DailyDealsDataHandler* handler, int slotIndex) {
+    BaseShopItem::SetView(handler, slotIndex);
+    const DailyDealInfo* deal = Deal();
+    Economy::IAPBasedPurchaseButton* button = _button.get();
+    if (!deal || !button) return;
+    const Engine::Ref<IAPBasedShopItem> self(this);
+    button->SetData(deal->purchaseDataSO.PackId, [self] {
+        if (IAPBasedShopItem* item = self.get()) item->OnSuccessAction();
+    });
+}
+
+}  // namespace Orvyn::CoreGame::DailyDeals

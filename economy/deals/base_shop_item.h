@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "board/guidance/currency_based_purchase_button.h"
+#include "economy/deals/deal_records.h"
+#include "economy/shop/iap_based_purchase_button.h"
+#include "engine/core/ref.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widgets/button.h"
+#include "foundation/component/custom_behaviour.h"
+#include "gameflow/neighbours/purchase_services.h"
+#include "persistence/rewards/currency_earn_type.h"
+
+namespace Orvyn::CoreGame::DailyDeals {
+
+class DailyDealsDataHandler;
+
+// The shop item that shows and sells one daily-deal slot. Kinds differ in how the player
+// pays; once paid, the common grant lowers the slot's stock (saved), flies and grants the
+// reward and reports it. The item reads the deal and its stock from the handler by slot, so a
+// redraw never leaves it holding a stale record.
+class BaseShopItem : public KestrunFramework::CustomBehaviour {
+public:
+    PurchaseType purchaseType = PurchaseType::Free;
+    std::int32_t unlockAtLevel = 0;
+    Engine::Ref<Engine::Image> _itemImage;
+    Engine::Ref<Engine::Text> _remainStockText;
+    Engine::Ref<Engine::Button> _infoButton;
+    // The purchase button's object, and the sold-out sign shown in its place.
+    Engine::Ref<Engine::GameObject> _basePurchaseButton;
+    Engine::Ref<Engine::GameObject> _outOfStockGO;
+
+    // Binds the item to the handler's slot.
+    virtual void SetView(DailyDealsDataHandler* handler, int slotIndex);
+    void RefreshView();
+    // The payment is done: one unit is sold.
+    virtual void OnSuccessAction();
+    virtual void TriggerAnalyticsEvent() = 0;
+    void OnInfoButtonClick();
+
+    std::string GetRewardItemId() const;
+    int SlotIndex() const { return _slotIndex; }
+    const DailyDealInfo* Deal() const;
+    const DealPlayerData* Record() const;
+
+protected:
+    void Grant();
+    Persistence::CurrencyEarnType EarnType() const;
+
+    Engine::Ref<DailyDealsDataHandler> _handler;
+    int _slotIndex = -1;
+};
+
+// Taken for nothing.
+class FreeShopItem : public BaseShopItem {
+public:
+    void TriggerAnalyticsEvent() override;
+};
+
+// Taken after a rewarded advert.
+class AdBasedShopItem : public BaseShopItem {
+public:
+    static constexpr const char* kAdViewName = "DailyDeal";
+    RewardAdPlaceType rewardAdPlaceType = RewardAdPlaceType::DAILY_DEAL;
+    // The button's tap: the advert first, the grant when it completes.
+    void OnSuccessAction() override;
+    void TriggerAnalyticsEvent() override;
+};
+
+// Paid with a currency; the button takes the price first.
+class CurrencyBasedShopItem : public BaseShopItem {
+public:
+    Engine::Ref<CurrencyBasedPurchaseButton> _button;
+    void SetView(DailyDealsDataHandler* handler, int slotIndex) override;
+    void TriggerAnalyticsEvent() override;
+};
+
+// Paid through the store.
+class IAPBasedShopItem : public BaseShopItem {
+public:
+    Engine::Ref<Economy::IAPBasedPurchaseButton> _button;
+    void SetView(DailyDealsDataHandler* handler, int slotIndex) override;
+    void TriggerAnalyticsEvent() override {}
+};
+
+}  // namespace Orvyn::CoreGame::DailyDeals

@@ -1,0 +1,277 @@
+#include "economy/deals/deal_prefabs.h"
+
+#include "economy/deals/base_shop_item.h"
+#include "economy/deals/daily_deal_view.h"
+#include "economy/economy_prefabs.h"
+#include "economy/flash_sale/flash_sale_view.h"
+#include "economy/offers/one_time_offer.h"
+#include "economy/packages/package_view.h"
+#include "engine/input/graphic_raycaster.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/grid_layout_group.h"
+#include "persistence/rewards/currency_constants.h"
+#include "ui/helpers/popup_parts.h"
+#include "ui/views/view_catalogue.h"
+
+namespace Orvyn::CoreGame::DailyDeals::DealPrefabs {
+
+namespace {
+
+using Engine::GameObject;
+using Engine::Vector2;
+using Foundation::RewardData;
+using Persistence::CurrencyConstants;
+using UI::PopupParts::Clickable;
+using UI::PopupParts::ClickOwner;
+using UI::PopupParts::Label;
+using UI::PopupParts::LabelLook;
+using UI::PopupParts::Node;
+using UI::PopupParts::Paint;
+using UI::PopupParts::Stretch;
+
+const Engine::Color kCardColour{1.0f, 0.98f, 0.93f, 1.0f};
+const Engine::Color kGreen{0.36f, 0.70f, 0.32f, 1.0f};
+const Engine::Color kGrey{0.62f, 0.60f, 0.58f, 1.0f};
+const Engine::Color kPurple{0.55f, 0.25f, 0.85f, 1.0f};
+const Engine::Color kRed{0.85f, 0.30f, 0.25f, 1.0f};
+
+DailyDealInfo Deal(std::string id, std::int32_t stock, RewardData reward, std::int32_t weight, RewardData price = {}) {
+    DailyDealInfo info;
+    info.dealId = std::move(id);
+    info.stock = stock;
+    info.rewardData = std::move(reward);
+    info.probability = weight;
+    info.purchaseDataSO.currencyData = std::move(price);
+    return info;
+}
+
+FlashSaleDealInfo SaleDeal(std::string id, std::string item, std::int32_t stock, RewardData price) {
+    return FlashSaleDealInfo{std::move(id), stock, RewardData(std::move(item), 1), std::move(price)};
+}
+
+Engine::Image* Picture(GameObject* card, Vector2 position, Vector2 size) {
+    Engine::Image* image = Paint(Node("Item", card->transform(), {0.5f, 0.5f}, position, size), Engine::Color::white());
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+// A currency price button: the currency's picture and the amount.
+CurrencyBasedPurchaseButton* PriceButton(Engine::Transform* parent, Vector2 position, Vector2 size) {
+    GameObject* object = Node("PurchaseButton", parent, {0.5f, 0}, position, size);
+    Paint(object, kGreen);
+    auto* button = object->AddComponent<CurrencyBasedPurchaseButton>();
+    button->_button = object->AddComponent<Engine::Button>();
+    button->_currencyImage = Paint(Node("Currency", object->transform(), {0.5f, 0.5f}, {-50, 0}, {50, 50}), Engine::Color::white());
+    button->_currencyImage->SetRaycastTarget(false);
+    button->_priceText = Label(Node("Price", object->transform(), {0.5f, 0.5f}, {25, 0}, {110, 60}), "", 34, {},
+                               LabelLook{Engine::Color::white()});
+    return button;
+}
+
+GameObject* SoldOut(Engine::Transform* parent, Vector2 position, Vector2 size) {
+    GameObject* sold = Node("OutOfStock", parent, {0.5f, 0}, position, size);
+    Paint(sold, kGrey);
+    Label(Stretch("Label", sold->transform()), "Sold out", 32, "Sold out", LabelLook{Engine::Color::white()});
+    sold->SetActive(false);
+    return sold;
+}
+
+template <class Item>
+Item* DealCard(Engine::Transform* parent, int index, float x) {
+    GameObject* card = Node("Deal" + std::to_string(index), parent, {0.5f, 0.5f}, {x, -40}, {210, 320});
+    Paint(card, kCardColour);
+    auto* item = card->AddComponent<Item>();
+    item->_itemImage = Picture(card, {0, 70}, {110, 110});
+    item->_remainStockText = Label(Node("Stock", card->transform(), {0.5f, 0.5f}, {0, -10}, {200, 44}), "", 28);
+    GameObject* info = Node("Info", card->transform(), {1, 1}, {-26, -26}, {44, 44});
+    Paint(info, UI::PopupParts::kTitleColour);
+    Label(Stretch("Label", info->transform()), "i", 30, {}, LabelLook{Engine::Color::white()});
+    item->_infoButton = Clickable(info, item, &BaseShopItem::OnInfoButtonClick, ClickOwner::TargetObject);
+    item->_outOfStockGO = SoldOut(card->transform(), {0, 55}, {180, 80});
+    return item;
+}
+
+void TapButton(BaseShopItem* item, const std::string& term, Engine::Color colour) {
+    GameObject* object = Node("PurchaseButton", item->transform(), {0.5f, 0}, {0, 55}, {180, 80});
+    Paint(object, colour);
+    Clickable(object, item, &BaseShopItem::OnSuccessAction, ClickOwner::TargetObject);
+    Label(Stretch("Label", object->transform()), term, 32, term, LabelLook{Engine::Color::white()});
+    item->_basePurchaseButton = object;
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<DailyDealsDataSO>> DailyDealSlots() {
+    using C = CurrencyConstants;
+    auto slot = [](std::int32_t unlock, std::vector<DailyDealInfo> deals) {
+        auto asset = std::make_shared<DailyDealsDataSO>();
+        asset->unlockAtLevel = unlock;
+        asset->dailyDealInfos = std::move(deals);
+        return asset;
+    };
+    return {slot(5, {Deal("FreeCoins", 1, {C::COIN, 50}, 60), Deal("FreeEnergy", 1, {C::ENERGY, 10}, 30),
+                     Deal("FreeGems", 1, {C::GEM, 2}, 10)}),
+            slot(5, {Deal("AdEnergy", 3, {C::ENERGY, 20}, 50), Deal("AdCoins", 3, {C::COIN, 100}, 50)}),
+            slot(6, {Deal("CoinEnergy", 2, {C::ENERGY, 50}, 70, {C::COIN, 300}),
+                     Deal("CoinGems", 1, {C::GEM, 10}, 30, {C::COIN, 800})}),
+            slot(8, {Deal("GemEnergy", 2, {C::ENERGY, 100}, 60, {C::GEM, 20}),
+                     Deal("GemCoins", 2, {C::COIN, 1500}, 40, {C::GEM, 25})})};
+}
+
+std::shared_ptr<FlashSaleDataSO> FlashSaleData() {
+    using C = CurrencyConstants;
+    auto data = std::make_shared<FlashSaleDataSO>();
+    data->unlockLevel = 7;
+    data->totalDeals = kFlashSaleItemCount;
+    data->refreshTimeInHour = 6;
+    auto set = [](std::int32_t id, std::int32_t maxItems, std::int32_t weight, std::vector<FlashSaleDealInfo> deals) {
+        auto asset = std::make_shared<FlashSaleDealsDataSO>();
+        asset->setId = id;
+        asset->maxItems = maxItems;
+        asset->probability = weight;
+        asset->flashSaleDealInfos = std::move(deals);
+        return asset;
+    };
+    data->flashSaleDealsDatas = {
+        set(1, 2, 60, {SaleDeal("Cheap1", "2_Pizza", 3, {C::COIN, 150}), SaleDeal("Cheap2", "2_Honey", 3, {C::COIN, 120}),
+                       SaleDeal("Cheap3", "3_Pizza", 2, {C::COIN, 200})}),
+        set(2, 1, 40, {SaleDeal("Rare1", "4_Pizza", 1, {C::GEM, 15}), SaleDeal("Rare2", "5_Honey", 1, {C::GEM, 20})})};
+    data->defaultFlashSaleDeals = {SaleDeal("Default1", "1_Pizza", 2, {C::COIN, 180}),
+                                   SaleDeal("Default2", "1_Honey", 2, {C::COIN, 150}),
+                                   SaleDeal("Default3", "1_Gem", 2, {C::COIN, 220})};
+    return data;
+}
+
+std::shared_ptr<Economy::PackagePurchaseDataSO> Packages() {
+    using C = CurrencyConstants;
+    auto packages = std::make_shared<Economy::PackagePurchaseDataSO>();
+    packages->normalPackagePurchaseDatas = {{KestrunFramework::ComponentId("1_HoneyPack"), 2, {C::COIN, 250}},
+                                            {KestrunFramework::ComponentId("1_FruitSupplyBox"), 2, {C::COIN, 200}},
+                                            {KestrunFramework::ComponentId("1_Timer Spiffy Chest"), 1, {C::GEM, 10}}};
+    return packages;
+}
+
+DailyDealView* FillDailyDealSection(GameObject* section) {
+    auto* view = section->AddComponent<DailyDealView>();
+    Engine::Transform* s = section->transform();
+    GameObject* timer = Node("Timer", s, {1, 1}, {-150, -40}, {240, 60});
+    auto* clock = timer->AddComponent<RemainingTimerClock>();
+    clock->_timerText = Label(timer, "", 30);
+    view->_remainingTimerClock = clock;
+
+    auto* free = DealCard<FreeShopItem>(s, 0, -345);
+    free->purchaseType = PurchaseType::Free;
+    TapButton(free, "Free", kGreen);
+    auto* ad = DealCard<AdBasedShopItem>(s, 1, -115);
+    ad->purchaseType = PurchaseType::Ad;
+    TapButton(ad, "Watch", kPurple);
+    std::vector<Engine::Ref<BaseShopItem>> items{free, ad};
+    for (int i = 2; i < 4; ++i) {
+        auto* paid = DealCard<CurrencyBasedShopItem>(s, i, -115 + 230.0f * static_cast<float>(i - 1));
+        paid->purchaseType = PurchaseType::Currency;
+        paid->_button = PriceButton(paid->transform(), {0, 55}, {180, 80});
+        paid->_basePurchaseButton = paid->_button->gameObject();
+        items.push_back(paid);
+    }
+    for (const auto& item : items) item->gameObject()->SetActive(false);
+    view->baseShopItems = std::move(items);
+    return view;
+}
+
+FlashSaleView* FillFlashSaleSection(GameObject* section) {
+    auto* view = section->AddComponent<FlashSaleView>();
+    Engine::Transform* s = section->transform();
+    GameObject* timer = Node("Timer", s, {1, 1}, {-150, -40}, {240, 60});
+    auto* clock = timer->AddComponent<RemainingTimerClock>();
+    clock->_timerText = Label(timer, "", 30);
+    view->_remainingTimerClock = clock;
+    for (int i = 0; i < kFlashSaleItemCount; ++i) {
+        GameObject* card = Node("Deal" + std::to_string(i), s, {0.5f, 0.5f}, {-290 + 290.0f * static_cast<float>(i), 10},
+                                {260, 320});
+        Paint(card, kCardColour);
+        auto* item = card->AddComponent<FlashSaleShopItem>();
+        item->_itemImage = Picture(card, {0, 70}, {110, 110});
+        item->_remainStockText = Label(Node("Stock", card->transform(), {0.5f, 0.5f}, {0, -10}, {240, 44}), "", 28);
+        item->_currencyBasedPurchaseButton = PriceButton(card->transform(), {0, 55}, {200, 80});
+        item->_outOfStockGO = SoldOut(card->transform(), {0, 55}, {200, 80});
+        view->flashSaleShopItems.push_back(item);
+    }
+    GameObject* ad = Node("RefreshByAd", s, {0.5f, 0}, {-160, 60}, {280, 80});
+    Paint(ad, kPurple);
+    Label(Stretch("Label", ad->transform()), "New deals", 30, "New deals", LabelLook{Engine::Color::white()});
+    view->_adButton = Clickable(ad, view, &FlashSaleView::OnRefreshButtonClick, ClickOwner::TargetObject);
+    view->_currencyButton = PriceButton(s, {160, 60}, {280, 80});
+    view->_currencyButton->gameObject()->SetName("RefreshByGems");
+    return view;
+}
+
+Economy::PackageView* FillPackageSection(GameObject* section) {
+    auto* view = section->AddComponent<Economy::PackageView>();
+    GameObject* grid = Node("Grid", section->transform(), {0.5f, 0.5f}, {0, -40}, {900, 340});
+    auto* layout = grid->AddComponent<Engine::GridLayoutGroup>();
+    layout->SetCellSize({260, 320});
+    layout->SetSpacing({30, 20});
+    layout->SetChildAlignment(Engine::TextAnchor::MiddleCenter);
+    view->_gridLayoutGroup = layout;
+    for (int i = 0; i < 3; ++i) {
+        GameObject* card = Node("Package" + std::to_string(i), grid->transform(), {0.5f, 0.5f}, {0, 0}, {260, 320});
+        Paint(card, kCardColour);
+        auto* item = card->AddComponent<Economy::PackageItemView>();
+        item->_itemImage = Picture(card, {0, 70}, {110, 110});
+        item->_remainStockText = Label(Node("Stock", card->transform(), {0.5f, 0.5f}, {0, -10}, {240, 44}), "", 28);
+        item->_currencyBasedPurchaseButton = PriceButton(card->transform(), {0, 55}, {200, 80});
+        item->_outOfStockButton = SoldOut(card->transform(), {0, 55}, {200, 80});
+        card->SetActive(false);
+        view->_packageItemViews.push_back(item);
+    }
+    return view;
+}
+
+Economy::OneTimeOffer* BuildOneTimeOffer(Engine::Transform* parent) {
+    GameObject* root = Stretch("OneTimeOffer", parent);
+    auto* canvas = root->AddComponent<Engine::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(Economy::EconomyPrefabs::kPopupCanvasOrder);
+    root->AddComponent<Engine::GraphicRaycaster>();
+    GameObject* panel = UI::PopupParts::PopupFrame(root, {860, 900}, "Special Offer");
+    auto* offer = root->AddComponent<Economy::OneTimeOffer>();
+    offer->_unlockLevel = 4;
+    using C = CurrencyConstants;
+    auto pack = std::make_shared<Economy::ShopIAPItemDataSO>();
+    pack->PackId = "mz.offer.once";
+    pack->rewardDatas = {{C::GEM, 80}, {C::COIN, 2000}, {C::ENERGY, 100}};
+    pack->rewardDatasShopAB1 = {{C::GEM, 100}, {C::COIN, 2500}, {C::ENERGY, 120}};
+    pack->rewardDatasShopAB2 = {{C::GEM, 120}, {C::COIN, 3000}, {C::ENERGY, 150}};
+    pack->rewardDatasShopAB3 = {{C::GEM, 150}, {C::COIN, 4000}, {C::ENERGY, 200}};
+    offer->_currencyShopItemDataSO = pack;
+    Engine::Transform* p = panel->transform();
+    for (std::size_t i = 0; i < pack->rewardDatas.size(); ++i) {
+        const float x = -240.0f + 240.0f * static_cast<float>(i);
+        GameObject* tile = Node("Reward" + std::to_string(i), p, {0.5f, 0.5f}, {x, 60}, {200, 220});
+        Paint(tile, kCardColour);
+        Label(Node("Amount", tile->transform(), {0.5f, 0.5f}, {0, -60}, {190, 60}),
+              std::to_string(pack->rewardDatas[i].quantity) + " " + pack->rewardDatas[i].rewardId.stringId, 30);
+    }
+    GameObject* buy = Node("PurchaseButton", p, {0.5f, 0}, {0, 120}, {320, 100});
+    Paint(buy, kGreen);
+    auto* button = buy->AddComponent<Economy::IAPBasedPurchaseButton>();
+    Clickable(buy, button, &Economy::IAPBasedPurchaseButton::OnClick, ClickOwner::TargetObject);
+    button->_priceText = Label(Stretch("Price", buy->transform()), "Buy", 38, {}, LabelLook{Engine::Color::white()});
+    offer->_iAPBasedPurchaseButton = button;
+    GameObject* close = Node("CloseButton", p, {1, 1}, {-50, -50}, {80, 80});
+    Paint(close, kRed);
+    Clickable(close, offer, &Economy::OneTimeOffer::OnCloseButtonClick, ClickOwner::TargetObject);
+    Label(Stretch("Label", close->transform()), "X", 44, {}, LabelLook{Engine::Color::white()});
+    root->SetActive(false);
+    return offer;
+}
+
+namespace {
+
+[[maybe_unused]] const bool kCatalogued =
+    UI::ViewCatalogue::Add(kOneTimeOffer, &BuildOneTimeOffer,
+                           {{"_iAPBasedPurchaseButton", &Economy::OneTimeOffer::_iAPBasedPurchaseButton}});
+
+}  // namespace
+
+}  // namespace Orvyn::CoreGame::DailyDeals::DealPrefabs

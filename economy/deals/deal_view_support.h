@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "foundation/component/custom_behaviour.h"
+#include "foundation/values/reward_records.h"
+#include "gameflow/neighbours/purchase_services.h"
+
+namespace Orvyn::CoreGame::DailyDeals {
+
+// What the deal views share: the adverts (a stand-in without adverts when the scene has
+// none), the player's core level, the reward's picture and the stock line.
+IEconomyAdverts& DealAdverts(const KestrunFramework::CustomBehaviour& from);
+std::int32_t DealCoreLevel(const KestrunFramework::CustomBehaviour& from);
+void ShowRewardSprite(const KestrunFramework::CustomBehaviour& from, Engine::Image* image, const std::string& rewardId);
+// "Count" left, as the stock line shows it.
+void ShowRemainStock(Engine::Text* text, std::int32_t count);
+// Whether an advert may be offered at the location (none without the advert controller).
+bool IsAdAvailable(const KestrunFramework::CustomBehaviour& from, AdLocation location);
+// Counts an advert view or button tap for the snapshot windows.
+void CountAdView(const KestrunFramework::CustomBehaviour& from, const std::string& viewName);
+void CountAdButtonClick(const KestrunFramework::CustomBehaviour& from, const std::string& viewName);
+// The shop's reward fly from the position, when the shop is there.
+void FlyPurchasedReward(const KestrunFramework::CustomBehaviour& from, const Foundation::RewardData& reward,
+                        const Engine::Transform* start);
+
+}  // namespace Orvyn::CoreGame::DailyDeals

@@ -1,0 +1,216 @@
+#include "economy/flash_sale/flash_sale_view.h"
+
+#include <algorithm>
+
+#include "analytics/events/economy_analytics_handlers.h"
+#include "board/guidance/i_info_popup_handler.h"
+#include "economy/deals/deal_view_support.h"
+#include "economy/flash_sale/flash_sale_handler.h"
+#include "foundation/analytics/analytics_manager.h"
+#include "engine/tween/transform_tweens.h"
+#include "foundation/time/custome_timer.h"
+#include "gameflow/home/home_lookups.h"
+#include "persistence/connectivity/internet_checker.h"
+#include "ui/guards/buffering_screen.h"
+
+namespace Orvyn::CoreGame::DailyDeals {
+
+// ---- FlashSaleShopItem ----
+
+std::int32_t FlashSaleShopItem::RemainStock() const {
+    const FlashSaleHandler* handler = _handler.get();
+    if (!handler || _index >= handler->flashSalePlayerData.flashSaleDealInfos.size()) return 0;
+    return handler->flashSalePlayerData.flashSaleDealInfos[_index].stock;
+}
+
+void FlashSaleShopItem::SetView(FlashSaleHandler* handler, std::size_t index) {
+    _handler = handler;
+    _index = index;
+    if (!handler || index >= handler->currentDealsInfo.size()) return;
+    const FlashSaleDealInfo& deal = handler->currentDealsInfo[index];
+    ShowRewardSprite(*this, _itemImage.get(), deal.rewardData.rewardId.stringId);
+    RefreshView();
+    if (CurrencyBasedPurchaseButton* button = _currencyBasedPurchaseButton.get()) {
+        const Engine::Ref<FlashSaleShopItem> self(this);
+        button->SetData(
+            deal.purchaseData,
+            [self] {
+                if (FlashSaleShopItem* item = self.get()) item->OnSuccessAction();
+            },
+            nullptr,
+            [self] {
+                const FlashSaleShopItem* item = self.get();
+                return item && item->RemainStock() > 0;
+            });
+    }
+}
+
+void FlashSaleShopItem::RefreshView() {
+    const std::int32_t stock = RemainStock();
+    ShowRemainStock(_remainStockText.get(), stock);
+    if (CurrencyBasedPurchaseButton* button = _currencyBasedPurchaseButton.get()) button->gameObject()->SetActive(stock >= 1);
+    if (Engine::GameObject* sold = _outOfStockGO.get()) sold->SetActive(stock < 1);
+}
+
+void FlashSaleShopItem::OnSuccessAction() {
+    FlashSaleHandler* handler = _handler.get();
+    if (!handler || _index >= handler->currentDealsInfo.size()) return;
+    const Foundation::RewardData reward = handler->currentDealsInfo[_index].rewardData;
+    const bool sold = handler->PurchaseDeal(_index);
+    RefreshView();
+    if (sold) FlyPurchasedReward(*this, reward, _itemImage ? _itemImage->transform() : transform());
+}
+
+void FlashSaleShopItem::OnInfoButtonClick() {
+    const FlashSaleHandler* handler = _handler.get();
+    if (handler && _index < handler->currentDealsInfo.size())
+        if (auto* popup = FindOne<IInfoPopupHandler>())
+            popup->ShowPopup(handler->currentDealsInfo[_index].rewardData.rewardId.stringId, "FlashSaleShopItem");
+    PlayClickSound(*this);
+}
+
+void FlashSaleShopItem::PlayItemRefreshAnimation(std::size_t index) {
+    if (gameObject()->activeInHierarchy()) StartCoroutine(RefreshAnimation(index));
+}
+
+Engine::Routine FlashSaleShopItem::RefreshAnimation(std::size_t index) {
+    Engine::Transform* t = transform();
+    co_await Engine::WaitForSeconds(0.1 * static_cast<double>(index));
+    Engine::Tweens::ScaleX(t, 0.0f, 0.15f);
+    co_await Engine::WaitForSeconds(0.15);
+    SetView(_handler.get(), _index);
+    Engine::Tweens::ScaleX(t, 1.0f, 0.15f);
+    co_await Engine::WaitForSeconds(0.15);
+    Engine::Tweens::PunchScale(t, Engine::Vector3(0.1f, 0.1f, 0.1f), 0.35f, 1, 1.0f);
+    co_await Engine::WaitForSeconds(0.35);
+    Engine::Tweens::Scale(t, 1.0f, 0.2f);
+}
+
+// ---- FlashSaleView ----
+
+void FlashSaleView::ButtonClickAnimation(Engine::Transform* button) {
+    if (!button) return;
+    Engine::Tweens::ShakeScale(button, 0.35f, 0.3f, 10, 90.0f, true);
+    // The shake ends where it began; the scale is put back to one afterwards in any case.
+    Engine::Tweens::Scale(button, 1.0f, 0.2f).SetDelay(0.35f);
+}
+
+
+void FlashSaleView::OnEnable() {
+    if (!shownOnce_) ShowView();
+}
+
+std::size_t FlashSaleView::GetVisibleDealCount() const {
+    const FlashSaleHandler* handler = _handler.get();
+    if (!handler) return 0;
+    return std::min({handler->currentDealsInfo.size(), handler->flashSalePlayerData.flashSaleDealInfos.size(),
+                     flashSaleShopItems.size()});
+}
+
+bool FlashSaleView::TryPrepareVisibleDeals() {
+    const std::size_t visible = GetVisibleDealCount();
+    for (std::size_t i = 0; i < flashSaleShopItems.size(); ++i)
+        if (FlashSaleShopItem* item = flashSaleShopItems[i].get()) item->gameObject()->SetActive(i < visible);
+    if (visible == 0) {
+        gameObject()->SetActive(false);
+        return false;
+    }
+    return true;
+}
+
+void FlashSaleView::SetRefreshTimerEndTime() {
+    FlashSaleHandler* handler = _handler.get();
+    RemainingTimerClock* clock = _remainingTimerClock.get();
+    if (!handler || !clock) return;
+    handler->SetRemainingHourToRefresh();
+    const Engine::Ref<FlashSaleHandler> sale(handler);
+    clock->SetEndTime(Foundation::CustomeTimer::GetCurrentTime().AddSeconds(handler->IntervalInSeconds()), [sale] {
+        if (FlashSaleHandler* h = sale.get()) h->RefreshIfDue();
+    });
+    clock->StartTimer();
+}
+
+void FlashSaleView::ShowView() {
+    shownOnce_ = true;
+    FlashSaleHandler* handler = _handler.get();
+    if (!handler) return;
+    // A sale that unlocked since the start loads on first sight.
+    if (!handler->IsLoaded() && handler->IsSystemUnlock()) handler->LoadData();
+    if (!TryPrepareVisibleDeals()) return;
+    gameObject()->SetActive(true);
+    SetRefreshTimerEndTime();
+    for (std::size_t i = 0; i < GetVisibleDealCount(); ++i)
+        if (FlashSaleShopItem* item = flashSaleShopItems[i].get()) item->SetView(handler, i);
+    CheckForCostButton();
+}
+
+void FlashSaleView::ResetView() {
+    FlashSaleHandler* handler = _handler.get();
+    if (!handler || !gameObject()->activeSelf()) return;
+    if (!TryPrepareVisibleDeals()) return;
+    SetRefreshTimerEndTime();
+    for (std::size_t i = 0; i < GetVisibleDealCount(); ++i)
+        if (FlashSaleShopItem* item = flashSaleShopItems[i].get()) {
+            // The data at once (the stock and price the player can tap), the picture with the animation.
+            item->SetView(handler, i);
+            item->PlayItemRefreshAnimation(i);
+        }
+}
+
+void FlashSaleView::CheckForCostButton() {
+    if (Engine::Button* ad = _adButton.get()) {
+        const bool available = IsAdAvailable(*this, AdLocation::FlashSale);
+        ad->gameObject()->SetActive(available);
+        if (available) CountAdView(*this, kAdViewName);
+    }
+    FlashSaleHandler* handler = _handler.get();
+    if (CurrencyBasedPurchaseButton* gems = _currencyButton.get(); gems && handler) {
+        const Engine::Ref<FlashSaleView> self(this);
+        gems->SetData(handler->refreshCost, [self] {
+            if (FlashSaleView* view = self.get()) view->OnRefreshByGemButtonClick();
+        }, nullptr);
+    }
+}
+
+void FlashSaleView::OnRefreshByGemButtonClick() {
+    FlashSaleHandler* handler = _handler.get();
+    if (!handler) return;
+    if (auto* analytics = FindOne<Foundation::AnalyticsManager>())
+        analytics->ResourceEvent_Sink(handler->refreshCost, "Shop", "Flash Sale Refresh");
+    if (auto* events = FindOne<Analytics::DealAnalyticsHandler>()) events->FlashSaleResetGem_Success(DealCoreLevel(*this));
+    handler->RefreshAllData();
+    if (CurrencyBasedPurchaseButton* gems = _currencyButton.get()) ButtonClickAnimation(gems->transform());
+}
+
+void FlashSaleView::OnRefreshButtonClick() {
+    CountAdButtonClick(*this, kAdViewName);
+    if (auto* buffering = FindOne<UI::BufferingScreen>()) buffering->ShowView();
+    PlayClickSound(*this);
+    if (Engine::Button* ad = _adButton.get()) ButtonClickAnimation(ad->transform());
+    const Engine::Ref<FlashSaleView> self(this);
+    auto request = [self] {
+        FlashSaleView* view = self.get();
+        if (!view) return;
+        if (auto* events = view->FindOne<Analytics::DealAnalyticsHandler>())
+            events->FlashSale_Refresh_AdAttempt(DealCoreLevel(*view));
+        DealAdverts(*view).ShowRewardAd(
+            RewardAdPlaceType::FLASH_SELL_REFRESH,
+            [self] {
+                if (FlashSaleView* v = self.get()) v->OnRefreshAdCompleted();
+            },
+            [] {});
+    };
+    if (auto* internet = FindOne<Persistence::InternetChecker>())
+        internet->IsInternetAvailable(request);
+    else
+        request();
+}
+
+void FlashSaleView::OnRefreshAdCompleted() {
+    DealAdverts(*this).OnAdWatched(AdLocation::FlashSale);
+    CheckForCostButton();
+    if (FlashSaleHandler* handler = _handler.get()) handler->RefreshAllData();
+    if (auto* events = FindOne<Analytics::DealAnalyticsHandler>()) events->FlashSale_Refresh_AdSuccess(DealCoreLevel(*this));
+}
+
+}  // namespace Orvyn::CoreGame::DailyDeals

@@ -1,0 +1,92 @@
+#include "economy/offers/one_time_offer.h"
+
+#include "economy/shop/shop_config.h"
+#include "economy/shop/shop_view.h"
+#include "foundation/analytics/analytics_manager.h"
+#include "foundation/conditions/i_core_game_level_source.h"
+#include "foundation/time/time_handler.h"
+#include "persistence/levels/i_auto_popup_handler.h"
+#include "persistence/rewards/reward_data_manager.h"
+#include "ui/gift_box/i_top_view.h"
+
+namespace Orvyn::CoreGame::Economy {
+
+bool OneTimeOffer::CanOfferShow() const {
+    const auto* level = FindOne<Foundation::ICoreGameLevelSource>();
+    return _canOfferShow.Value() && (level ? level->CurrentCoreGameLevel() : 1) >= _unlockLevel;
+}
+
+void OneTimeOffer::Init() {
+    const bool canShow = CanOfferShow();
+    if (Engine::GameObject* button = _eventAnnoucmentButton.get()) button->SetActive(canShow);
+    if (!canShow) return;
+    const auto* time = FindOne<Foundation::TimeHandler>();
+    if (!time || !time->IsDayChanged) return;
+    if (auto* queue = FindOne<Persistence::IAutoPopupHandler>()) {
+        const Engine::Ref<OneTimeOffer> self(this);
+        queue->AddInAutoPopupList(Engine::Ref<Engine::Behaviour>(this), [self] {
+            if (OneTimeOffer* offer = self.get()) offer->ShowView();
+        });
+    }
+}
+
+void OneTimeOffer::OnEnable() {
+    IAPBasedPurchaseButton* button = _iAPBasedPurchaseButton.get();
+    if (!button || !_currencyShopItemDataSO) return;
+    const Engine::Ref<OneTimeOffer> self(this);
+    button->SetData(_currencyShopItemDataSO->PackId, [self] {
+        if (OneTimeOffer* offer = self.get()) {
+            offer->AddRewardValue();
+            offer->OnRewardPurchased();
+        }
+    });
+}
+
+void OneTimeOffer::ShowView() {
+    BaseView::ShowView();
+    if (auto* top = FindOne<UI::ITopView>()) {
+        top->SetTopBarButtons(false, false, false, true, true);
+        top->SetTopBarPlusButtons(false, false, false, false);
+    }
+}
+
+void OneTimeOffer::HideView() {
+    BaseView::HideView();
+    if (auto* top = FindOne<UI::ITopView>()) {
+        top->SetTopBarButtons(true, true, true, true, true);
+        top->SetTopBarPlusButtons(true, true, true, true);
+    }
+}
+
+void OneTimeOffer::AddRewardValue() {
+    if (!_currencyShopItemDataSO) return;
+    const std::vector<Foundation::RewardData> rewards = _currencyShopItemDataSO->RewardDatas(ShopConfig::CurrentType(*this));
+    auto* store = FindOne<Persistence::RewardDataManager>();
+    auto* analytics = FindOne<Foundation::AnalyticsManager>();
+    for (const Foundation::RewardData& reward : rewards) {
+        if (!store) break;
+        store->AddRewardValue(reward, false, Persistence::CurrencyEarnType::IapEarn);
+        if (analytics && store->IsItCurrencyOrEnergy(reward.rewardId.stringId))
+            analytics->ResourceEvent_Source(reward, "Shop", "Iap Offer");
+    }
+    // On a component that outlives the popup, so the flies finish after it hides.
+    if (store) store->StartCoroutine(PlayRewardPurchaseAnimation(rewards));
+}
+
+Engine::Routine OneTimeOffer::PlayRewardPurchaseAnimation(std::vector<Foundation::RewardData> rewards) {
+    const Engine::Ref<OneTimeOffer> self(this);
+    for (const Foundation::RewardData& reward : rewards) {
+        OneTimeOffer* offer = self.get();
+        if (!offer) co_return;
+        if (auto* shop = offer->FindOne<ShopView>()) shop->PlayRewardPurchasedAnimation(reward, offer->transform()->position(), nullptr);
+        co_await Engine::WaitForSeconds(kFlightGap);
+    }
+    if (OneTimeOffer* offer = self.get()) offer->HideView();
+}
+
+void OneTimeOffer::OnRewardPurchased() {
+    _canOfferShow.SetValue(false);
+    if (Engine::GameObject* button = _eventAnnoucmentButton.get()) button->SetActive(false);
+}
+
+}  // namespace Orvyn::CoreGame::Economy

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "economy/shop/iap_based_purchase_button.h"
+#include "economy/shop/shop_iap_item_data_so.h"
+#include "engine/core/ref.h"
+#include "engine/routine/routine.h"
+#include "engine/scene/game_object.h"
+#include "foundation/persistence/persistant_variable.h"
+#include "gameflow/neighbours/economy_services.h"
+#include "ui/views/base_view.h"
+
+namespace Orvyn::CoreGame::Economy {
+
+// A real-money pack a player can buy once. From its unlock level a home-screen button opens
+// it, and the first map load of a day queues it as an automatic popup; once bought, neither
+// shows again.
+class OneTimeOffer : public UI::BaseView, public IOneTimeOffer {
+public:
+    static constexpr std::string_view OFFER_PLAYERDATA_KEY = "OfferPlayerDataKey";
+    static constexpr double kFlightGap = 0.5;
+
+    std::int32_t _unlockLevel = 0;
+    Engine::Ref<Engine::GameObject> _eventAnnoucmentButton;
+    std::shared_ptr<ShopIAPItemDataSO> _currencyShopItemDataSO;
+    Engine::Ref<IAPBasedPurchaseButton> _iAPBasedPurchaseButton;
+
+    // When the map screen has loaded.
+    void Init() override;
+    bool CanOfferShow() const;
+    void OnEventButtonClick() { ShowView(); }
+    void OnCloseButtonClick() override { HideView(); }
+    void AddRewardValue();
+    void OnRewardPurchased();
+
+    using BaseView::HideView;
+    using BaseView::ShowView;
+    void ShowView() override;
+    void HideView() override;
+    void OnEnable() override;
+
+private:
+    Engine::Routine PlayRewardPurchaseAnimation(std::vector<Foundation::RewardData> rewards);
+
+    Foundation::PersistantVariable<bool> _canOfferShow{std::string(OFFER_PLAYERDATA_KEY), true};
+};
+
+}  // namespace Orvyn::CoreGame::Economy

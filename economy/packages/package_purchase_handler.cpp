@@ -1,0 +1,58 @@
+#include "economy/packages/package_purchase_handler.h"
+
+#include "engine/core/log.h"
+#include "engine/json/json_full_profile.h"
+#include "foundation/time/time_handler.h"
+
+namespace Orvyn::CoreGame::Economy {
+
+void PackagePurchaseHandler::OnEnable() {
+    dayChange_ = Foundation::TimeHandler::onDayChanged.Connect(this, [this] { OnDayChange(); });
+}
+
+void PackagePurchaseHandler::OnDisable() { dayChange_ = Engine::ScopedConnection(); }
+
+void PackagePurchaseHandler::Init() {
+    const auto* time = FindOne<Foundation::TimeHandler>();
+    const std::string saved = _currentPurchaseData.Value();
+    if ((time && time->IsDayChanged) || saved.empty()) {
+        ResetPlayerData();
+        return;
+    }
+    auto parsed = Engine::FullJson::FromJson<std::vector<PackagePurchasePlayerData>>(saved);
+    if (!parsed) {
+        Engine::Log::Error("[PackagePurchaseHandler] The saved package counts cannot be read; today's counts start again");
+        ResetPlayerData();
+        return;
+    }
+    _packagePlayerDatasList = std::move(*parsed);
+}
+
+void PackagePurchaseHandler::ResetPlayerData() {
+    _packagePlayerDatasList.clear();
+    if (_packagePurchaseDataSO)
+        for (const PackagePurchaseData& data : _packagePurchaseDataSO->normalPackagePurchaseDatas)
+            _packagePlayerDatasList.push_back({data.packageId.stringId, 0});
+    SaveData();
+}
+
+PackagePurchasePlayerData& PackagePurchaseHandler::RecordOf(const std::string& itemId) {
+    for (PackagePurchasePlayerData& record : _packagePlayerDatasList)
+        if (record.itemId == itemId) return record;
+    _packagePlayerDatasList.push_back({itemId, 0});
+    SaveData();
+    return _packagePlayerDatasList.back();
+}
+
+PackagePurchasePlayerData PackagePurchaseHandler::GetPlayerDataAccordingToItem(const std::string& itemId) {
+    return RecordOf(itemId);
+}
+
+void PackagePurchaseHandler::AddPurchase(const std::string& itemId) {
+    ++RecordOf(itemId).purchaseCount;
+    SaveData();
+}
+
+void PackagePurchaseHandler::SaveData() { _currentPurchaseData.SetValue(Engine::FullJson::ToJson(_packagePlayerDatasList)); }
+
+}  // namespace Orvyn::CoreGame::Economy
