@@ -28,6 +28,11 @@ public:
     float slotStart = 0;
     float slotPitch = 130;
 
+    // The bar's window onto its slots, paged by the two arrows when more slots are shown than fit.
+    Engine::Ref<Engine::Transform> _viewport;
+    Engine::Ref<Engine::GameObject> pageLeftButton;
+    Engine::Ref<Engine::GameObject> pageRightButton;
+
     std::vector<Engine::Ref<MiniStorageSlotView>> storageSlotViewList;
 
     MiniStorageSlotView* GenerateSlot(SlotData& slot);
@@ -41,6 +46,13 @@ public:
     // The bar belongs to the board's screen: the back key leaves it standing.
     void OnBack() override {}
     std::int32_t CurrentSelectedSlot() const { return _currentSelectedSlot; }
+    // Paging: the first shown slot in the bar's window, and the slots the window holds.
+    std::int32_t FirstVisibleSlot() const { return _firstVisibleSlot; }
+    std::int32_t SlotsPerPage() const;
+    void OnPageLeft();
+    void OnPageRight();
+    // Pages so the slot at the position stands in the window.
+    void ScrollToSlot(std::int32_t position);
     // The bar slot drawn under the screen point, or none.
     MiniStorageSlotView* SlotUnder(const Engine::Vector2& screenPosition) const;
 
@@ -52,7 +64,12 @@ public:
     Engine::Transform* boardBottomPoint() const override;
 
 private:
+    // Places the slots for the window's first slot (kept within the shown slots); only the
+    // slots in the window can be found under the finger or show their arrows' way.
+    void UpdatePage(std::int32_t first);
+
     std::int32_t _currentSelectedSlot = 0;
+    std::int32_t _firstVisibleSlot = 0;
 };
 
 }  // namespace Orvyn::CoreGame::StorageSystem
