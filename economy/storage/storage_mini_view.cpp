@@ -1,6 +1,7 @@
 #include "economy/storage/storage_mini_view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "economy/storage/game_storage_handler.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/screen.h"
 #include "engine/world/camera.h"
 #include "engine/world/collider2d.h"
 #include "engine/world/physics2d.h"
@@ -139,8 +141,30 @@ void StorageMiniView::OnSearchClick() {
 }
 
 Engine::Transform* StorageMiniView::boardBottomPoint() const {
-    if (_boardBottomPoint) Engine::Canvas::ForceUpdateCanvases();
+    if (_boardBottomPoint) {
+        const_cast<StorageMiniView*>(this)->FitToHomeCanvas();
+        Engine::Canvas::ForceUpdateCanvases();
+    }
     return _boardBottomPoint.get();
+}
+
+void StorageMiniView::Start() { FitToHomeCanvas(); }
+
+void StorageMiniView::FitToHomeCanvas() {
+    auto* rect = dynamic_cast<Engine::RectTransform*>(transform());
+    const auto* own = gameObject()->GetComponentInParent<Engine::Canvas>();
+    const Engine::Canvas* canvas = own ? own->rootCanvas() : nullptr;
+    if (!rect || !canvas || homeReferenceResolution.x <= 0 || homeReferenceResolution.y <= 0) return;
+    Engine::Canvas::ForceUpdateCanvases();
+    const float scale = canvas->scaleFactor();
+    if (scale <= 0) return;
+    // The home canvas scales with the screen, matching width and height half each.
+    const float homeScale = std::sqrt(static_cast<float>(Engine::Screen::width()) / homeReferenceResolution.x *
+                                      static_cast<float>(Engine::Screen::height()) / homeReferenceResolution.y);
+    const float bottom = (homeBarHeight * homeScale - canvas->pixelRect().y) / scale;
+    Engine::Vector2 at = rect->anchoredPosition();
+    at.y = bottom + rect->rect().height * rect->pivot().y;
+    rect->SetAnchoredPosition(at);
 }
 
 MiniStorageSlotView* StorageMiniView::SlotUnder(const Engine::Vector2& screenPosition) const {

@@ -24,6 +24,10 @@ public:
     Engine::Ref<Engine::GameObject> emptyStorageGO;
     Engine::Ref<Engine::Transform> _slotParent;
     Engine::Ref<Engine::Transform> _boardBottomPoint;
+    // The home canvas's board bar under this one, in the home canvas's reference units: the
+    // bar rests on it wherever the camera's viewport (and so this canvas) starts.
+    float homeBarHeight = 0;
+    Engine::Vector2 homeReferenceResolution{1080, 1920};
     // Left edge of the first slot and the distance between slots, in the bar's units.
     float slotStart = 0;
     float slotPitch = 130;
@@ -43,6 +47,11 @@ public:
     void DeactivateSlot();
     void UpdateEmptyStorageVisibility();
     void OnSearchClick();
+    // Places the bar on the home canvas's board bar. The bar's canvas follows the camera's
+    // viewport, which the safe area and the banner move up, while the home canvas covers the
+    // whole screen.
+    void FitToHomeCanvas();
+    void Start() override;
     // The bar belongs to the board's screen: the back key leaves it standing.
     void OnBack() override {}
     std::int32_t CurrentSelectedSlot() const { return _currentSelectedSlot; }

@@ -124,6 +124,8 @@ StorageMiniView* StoragePrefabs::BuildBar(Engine::Transform* root, Engine::Camer
     barObject->SetLayer(StorageLayers::kStorageBar);
     barObject->AddComponent<Engine::BoxCollider2D>()->SetSize({1080, StoragePrefabs::kBarHeight});
     auto* bar = barObject->AddComponent<StorageMiniView>();
+    bar->homeBarHeight = StoragePrefabs::kBoardBarHeight;
+    bar->homeReferenceResolution = kReferenceSize;
     auto* mover = barObject->AddComponent<MiniStorageItemMover>();
     mover->parentTransform = dragLayer;
     mover->SetDragLayer(StorageLayers::SlotMask(), BoardLayers::CellMask() | StorageLayers::BarMask());

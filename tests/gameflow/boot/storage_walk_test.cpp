@@ -456,3 +456,30 @@ TEST_F(StorageScreenWalkTest, TheBarPagesToEverySlot) {
     EXPECT_EQ(ids[6], "1_Pizza");
     EXPECT_EQ(ids[7], "3_Honey");
 }
+
+namespace {
+
+// The safe area's band at the foot of the screen, in pixels.
+class StorageBarSafeAreaTest : public StorageWalkTest, public ::testing::WithParamInterface<float> {};
+
+}  // namespace
+
+// The bar rests on the home screen's board bar whether the safe area leaves the whole screen
+// or keeps a band at its foot (which moves the camera's viewport, and the bar's canvas, up).
+TEST_P(StorageBarSafeAreaTest, TheBarRestsOnTheBoardBar) {
+    const float inset = GetParam();
+    Engine::Screen::SetSize(1080, 1920);
+    Engine::Screen::SetSafeArea(Engine::Rect(0, inset, 1080, 1920 - inset));
+    BootToTheMap();
+    OpenTheBoard();
+    ASSERT_NE(Bar(), nullptr);
+    const Engine::DrawList frame = Engine::DrawListBuilder::Build();
+    const Engine::DrawCommand* bar = frame.Find("StorageBar");
+    const Engine::DrawCommand* boardBar = frame.Find("GameplayBar");
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(boardBar, nullptr);
+    // Rows counted from the top of the picture.
+    EXPECT_NEAR(bar->rect.yMax(), boardBar->rect.yMin(), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(StorageBar, StorageBarSafeAreaTest, ::testing::Values(0.0f, 132.0f));
