@@ -42,6 +42,8 @@ public:
     std::vector<Engine::Ref<BaseItem>> StorageBoardItemList() const override;
     // Removes and destroys every stored item with the id, then saves.
     void RemoveItemId(const std::string& itemId) override;
+    // Removes and destroys every stored item of the category, then saves.
+    void RemoveCategoryId(const std::string& categoryId) override;
 
     // ---- IGameStorageSlots ----
     void RemoveItem(BaseItem* item) override;
@@ -66,7 +68,6 @@ public:
     bool IsAnySourceItemAvailableForCategory(const std::string& categoryId) const;
     // Counted in the saved record, so an item lifted out by a drag still counts until the drop.
     std::int32_t GetItemCount(const std::string& itemId) const;
-    void RemoveCategoryId(const std::string& categoryId);
     bool CanGreenTickEnable(const IStorageItem* item) const;
     void SaveData();
     // The item a drag has just lifted out of a slot, put back there when its drop fails.

@@ -1,5 +1,7 @@
 #include "economy/storage/storage_mini_view.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "economy/storage/game_storage_handler.h"
@@ -9,6 +11,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/screen.h"
 #include "engine/world/camera.h"
 #include "engine/world/collider2d.h"
 #include "engine/world/physics2d.h"
@@ -36,6 +39,7 @@ MiniStorageSlotView* StorageMiniView::GenerateSlot(SlotData& slot) {
     view->gameObject()->SetName("Slot-" + std::to_string(slot.SlotIndex));
     view->Init(&slot);
     view->gameObject()->SetActive(false);
+    UpdatePage(_firstVisibleSlot);
     return view;
 }
 
@@ -47,6 +51,7 @@ void StorageMiniView::ClearSlots() {
         }
     storageSlotViewList.clear();
     _currentSelectedSlot = 0;
+    UpdatePage(0);
     UpdateEmptyStorageVisibility();
 }
 
@@ -82,6 +87,50 @@ void StorageMiniView::DeactivateSlot() {
 
 void StorageMiniView::UpdateEmptyStorageVisibility() {
     if (Engine::GameObject* empty = emptyStorageGO.get()) empty->SetActive(_currentSelectedSlot < 1);
+    UpdatePage(_firstVisibleSlot);
+}
+
+std::int32_t StorageMiniView::SlotsPerPage() const {
+    const auto* window = dynamic_cast<const Engine::RectTransform*>(_viewport.get());
+    if (!window || slotPitch <= 0) return static_cast<std::int32_t>(storageSlotViewList.size());
+    return std::max<std::int32_t>(1, static_cast<std::int32_t>((window->rect().width - slotStart) / slotPitch));
+}
+
+void StorageMiniView::OnPageLeft() {
+    if (auto* sound = FindOne<UI::SoundHandler>()) sound->PlaySound(UI::SoundType::ButtonClick);
+    UpdatePage(_firstVisibleSlot - SlotsPerPage());
+}
+
+void StorageMiniView::OnPageRight() {
+    if (auto* sound = FindOne<UI::SoundHandler>()) sound->PlaySound(UI::SoundType::ButtonClick);
+    UpdatePage(_firstVisibleSlot + SlotsPerPage());
+}
+
+void StorageMiniView::ScrollToSlot(std::int32_t position) {
+    const std::int32_t perPage = SlotsPerPage();
+    if (position < _firstVisibleSlot) UpdatePage(position);
+    else if (position >= _firstVisibleSlot + perPage) UpdatePage(position - perPage + 1);
+}
+
+void StorageMiniView::UpdatePage(std::int32_t first) {
+    const std::int32_t perPage = SlotsPerPage();
+    _firstVisibleSlot = std::clamp(first, 0, std::max(0, _currentSelectedSlot - perPage));
+    if (auto* content = dynamic_cast<Engine::RectTransform*>(_slotParent.get())) {
+        Engine::Vector2 at = content->anchoredPosition();
+        at.x = -slotPitch * static_cast<float>(_firstVisibleSlot);
+        content->SetAnchoredPosition(at);
+    }
+    // Slots outside the window are clipped from sight, but their colliders would still answer
+    // the movers' rays (over the arrows or the storage button).
+    for (std::size_t i = 0; i < storageSlotViewList.size(); ++i)
+        if (MiniStorageSlotView* view = storageSlotViewList[i].get())
+            if (auto* collider = view->gameObject()->GetComponent<Engine::Collider2D>()) {
+                const auto position = static_cast<std::int32_t>(i);
+                collider->SetEnabled(position >= _firstVisibleSlot && position < _firstVisibleSlot + perPage);
+            }
+    if (Engine::GameObject* left = pageLeftButton.get()) left->SetActive(_firstVisibleSlot > 0);
+    if (Engine::GameObject* right = pageRightButton.get())
+        right->SetActive(_firstVisibleSlot + perPage < _currentSelectedSlot);
 }
 
 void StorageMiniView::OnSearchClick() {
@@ -92,8 +141,30 @@ void StorageMiniView::OnSearchClick() {
 }
 
 Engine::Transform* StorageMiniView::boardBottomPoint() const {
-    if (_boardBottomPoint) Engine::Canvas::ForceUpdateCanvases();
+    if (_boardBottomPoint) {
+        const_cast<StorageMiniView*>(this)->FitToHomeCanvas();
+        Engine::Canvas::ForceUpdateCanvases();
+    }
     return _boardBottomPoint.get();
+}
+
+void StorageMiniView::Start() { FitToHomeCanvas(); }
+
+void StorageMiniView::FitToHomeCanvas() {
+    auto* rect = dynamic_cast<Engine::RectTransform*>(transform());
+    const auto* own = gameObject()->GetComponentInParent<Engine::Canvas>();
+    const Engine::Canvas* canvas = own ? own->rootCanvas() : nullptr;
+    if (!rect || !canvas || homeReferenceResolution.x <= 0 || homeReferenceResolution.y <= 0) return;
+    Engine::Canvas::ForceUpdateCanvases();
+    const float scale = canvas->scaleFactor();
+    if (scale <= 0) return;
+    // The home canvas scales with the screen, matching width and height half each.
+    const float homeScale = std::sqrt(static_cast<float>(Engine::Screen::width()) / homeReferenceResolution.x *
+                                      static_cast<float>(Engine::Screen::height()) / homeReferenceResolution.y);
+    const float bottom = (homeBarHeight * homeScale - canvas->pixelRect().y) / scale;
+    Engine::Vector2 at = rect->anchoredPosition();
+    at.y = bottom + rect->rect().height * rect->pivot().y;
+    rect->SetAnchoredPosition(at);
 }
 
 MiniStorageSlotView* StorageMiniView::SlotUnder(const Engine::Vector2& screenPosition) const {

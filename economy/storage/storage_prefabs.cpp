@@ -5,6 +5,7 @@
 #include "board/input/board_item_mover.h"
 #include "board/input/board_layers.h"
 #include "economy/storage/game_storage_handler.h"
+#include "economy/storage/main_storage_view_item_mover.h"
 #include "economy/storage/mini_storage_item_mover.h"
 #include "economy/storage/storage_layers.h"
 #include "economy/storage/storage_main_view.h"
@@ -123,16 +124,33 @@ StorageMiniView* StoragePrefabs::BuildBar(Engine::Transform* root, Engine::Camer
     barObject->SetLayer(StorageLayers::kStorageBar);
     barObject->AddComponent<Engine::BoxCollider2D>()->SetSize({1080, StoragePrefabs::kBarHeight});
     auto* bar = barObject->AddComponent<StorageMiniView>();
+    bar->homeBarHeight = StoragePrefabs::kBoardBarHeight;
+    bar->homeReferenceResolution = kReferenceSize;
     auto* mover = barObject->AddComponent<MiniStorageItemMover>();
     mover->parentTransform = dragLayer;
     mover->SetDragLayer(StorageLayers::SlotMask(), BoardLayers::CellMask() | StorageLayers::BarMask());
 
-    GameObject* viewport = Node("Slots", barObject->transform(), {0, 0.5f}, {460, 0}, {900, StoragePrefabs::kSlotSize + 20});
+    // Six slots in the window between the two page arrows; the arrows show only while more
+    // stored items lie on their side.
+    const float window = 6 * StoragePrefabs::kSlotPitch;
+    GameObject* viewport = Node("Slots", barObject->transform(), {0, 0.5f}, {80 + window / 2, 0},
+                                {window, StoragePrefabs::kSlotSize + 20});
     RectOf(viewport)->SetPivot({0.5f, 0.5f});
     viewport->AddComponent<Engine::RectMask2D>();
-    GameObject* content = Node("Content", viewport->transform(), {0, 0.5f}, {0, 0}, {900, StoragePrefabs::kSlotSize});
+    GameObject* content = Node("Content", viewport->transform(), {0, 0.5f}, {0, 0}, {window, StoragePrefabs::kSlotSize});
     RectOf(content)->SetPivot({0, 0.5f});
+    bar->_viewport = viewport->transform();
     bar->_slotParent = content->transform();
+    const auto arrow = [&](const char* name, float x, const char* text, void (StorageMiniView::*action)()) {
+        GameObject* button = Node(name, barObject->transform(), {0, 0.5f}, {x, 0}, {64, 120});
+        Paint(button, kButtonColour);
+        Clickable(button, bar, action);
+        Label(Stretch("Label", button->transform()), text, 44, {}, kWhite);
+        button->SetActive(false);
+        return button;
+    };
+    bar->pageLeftButton = arrow("PageLeftButton", 42, "<", &StorageMiniView::OnPageLeft);
+    bar->pageRightButton = arrow("PageRightButton", 80 + window + 36, ">", &StorageMiniView::OnPageRight);
     bar->slotStart = 0;
     bar->slotPitch = StoragePrefabs::kSlotPitch;
     bar->slotTemplate = [](Engine::Transform* parent) { return BuildSlotView<MiniStorageSlotView>(parent, true); };
@@ -171,7 +189,8 @@ StoragePackIapOfferView* StoragePrefabs::BuildPackPopup(Engine::Transform* root)
     return popup;
 }
 
-StorageMainView* StoragePrefabs::BuildScreen(Engine::Transform* root, StoragePackIapOfferView* pack) {
+StorageMainView* StoragePrefabs::BuildScreen(Engine::Transform* root, StoragePackIapOfferView* pack,
+                                             Engine::Transform* dragLayer) {
     GameObject* canvasObject = ScreenCanvas("StorageScreenCanvas", root, StoragePrefabs::kScreenSortingOrder);
     GameObject* object = Stretch("StorageMainView", canvasObject->transform());
     GameObject* panel = UI::PopupParts::PopupFrame(object, {1000, 1400}, "Storage");
@@ -185,6 +204,11 @@ StorageMainView* StoragePrefabs::BuildScreen(Engine::Transform* root, StoragePac
     layout->SetSpacing({12, 12});
     layout->SetConstraint(Engine::GridLayoutGroup::Constraint::FixedColumnCount);
     layout->SetConstraintCount(6);
+    // The grid's own (clear) picture takes the presses between and on the slots for its mover.
+    Paint(grid, Engine::Color(0, 0, 0, 0));
+    auto* mover = grid->AddComponent<MainStorageViewItemMover>();
+    mover->screen = screen;
+    mover->parentTransform = dragLayer;
     screen->slotTemplate = [](Engine::Transform* parent) {
         auto* view = BuildSlotView<MainStorageSlotView>(parent, false);
         GameObject* particle = Stretch("UnlockParticle", view->transform());
@@ -218,6 +242,12 @@ StorageMainView* StoragePrefabs::BuildScreen(Engine::Transform* root, StoragePac
     Paint(close, kCloseColour);
     Clickable(close, screen, &StorageMainView::OnClose);
     Label(Stretch("Label", close->transform()), "X", 44, {}, kWhite);
+    GameObject* picture = Node("DragPicture", object->transform(), {0.5f, 0.5f}, {0, 0},
+                               {StoragePrefabs::kSlotSize, StoragePrefabs::kSlotSize});
+    mover->dragPicture = Paint(picture, Engine::Color::white());
+    mover->dragPicture->SetPreserveAspect(true);
+    mover->dragPicture->SetRaycastTarget(false);
+    picture->SetActive(false);
     object->SetActive(false);
     return screen;
 }
@@ -235,7 +265,7 @@ GameStorageHandler* StoragePrefabs::Build(Engine::Transform* boardRoot, Engine::
                            "\"");
     object->AddComponent<StorageView>();
     BuildBar(boardRoot, camera, dragLayer);
-    BuildScreen(boardRoot, BuildPackPopup(boardRoot));
+    BuildScreen(boardRoot, BuildPackPopup(boardRoot), dragLayer);
     // A release over the bar reaches the board's mover's ray.
     if (boardMover)
         boardMover->SetDragLayer(boardMover->dragStartLayerMask, boardMover->dragEndLayerMask | StorageLayers::BarMask());

@@ -35,7 +35,8 @@ struct StoragePrefabs {
     // Each on a canvas of its own under the parent. Without a camera the bar is drawn on an
     // overlay canvas; without a pack popup the screen's icon opens nothing.
     static StorageMiniView* BuildBar(Engine::Transform* parent, Engine::Camera* camera, Engine::Transform* dragLayer);
-    static StorageMainView* BuildScreen(Engine::Transform* parent, StoragePackIapOfferView* pack);
+    static StorageMainView* BuildScreen(Engine::Transform* parent, StoragePackIapOfferView* pack,
+                                        Engine::Transform* dragLayer);
     static StoragePackIapOfferView* BuildPackPopup(Engine::Transform* parent);
 
     static GameStorageHandler* Build(Engine::Transform* boardRoot, Engine::Camera* camera, BoardItemMover* boardMover,

@@ -2,6 +2,7 @@
 
 #include "board/grid/board_manager.h"
 #include "economy/storage/game_storage_handler.h"
+#include "engine/input/pointer_event_data.h"
 #include "ui/sound/sound_handler.h"
 #include "ui/toasts/toast_message_animation.h"
 
@@ -35,7 +36,13 @@ IStorageItem* BaseStorageSlotView::RemoveStorageItem() {
     return storage && slotData ? storage->RemoveItemFromSlot(slotData) : nullptr;
 }
 
-void BaseStorageSlotView::OnPointerClick(Engine::PointerEventData&) { OnRemoveClick(); }
+void BaseStorageSlotView::OnPointerClick(Engine::PointerEventData& eventData) {
+    // A press a mover above the slot took is its tap: the mover clicks the slot itself at the
+    // release, and a second click would send the item that closed up into the slot as well.
+    const Engine::GameObject* pressed = eventData.pointerPress.get();
+    if (pressed && pressed != gameObject()) return;
+    OnRemoveClick();
+}
 
 void BaseStorageSlotView::ShowGridFull() const {
     if (auto* toast = FindOne<UI::ToastMessageAnimation>())

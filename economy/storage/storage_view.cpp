@@ -53,6 +53,8 @@ void StorageView::AddItemByIndex(std::int32_t target, BaseItem* item) {
         if (StorageMiniView* mini = MiniView()) item->transform()->SetPosition(mini->transform()->position());
     }
     storageSlotList[static_cast<std::size_t>(index)].SetItemView();
+    // The bar pages to the item just stored, so the player sees where it went.
+    if (StorageMiniView* mini = MiniView()) mini->ScrollToSlot(index);
 }
 
 void StorageView::RemoveItem(std::int32_t index) {

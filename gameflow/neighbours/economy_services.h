@@ -80,6 +80,8 @@ public:
     // Takes every stored item with the id out of the bar (a retired chain). A storage that
     // keeps nothing has nothing to take out.
     virtual void RemoveItemId(const std::string& itemId) { (void)itemId; }
+    // Takes every stored item of the category out of the bar (a served long order's chains).
+    virtual void RemoveCategoryId(const std::string& categoryId) { (void)categoryId; }
 };
 // Asked only when one is registered, so it has no placeholder.
 class ISourceEnergyMultiplierEventHandler {

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "board/grid/board_item_data_handler.h"
 #include "board/grid/item_handler.h"
 #include "content/orders/long_order/long_order_manager.h"
 #include "content/orders/long_order/order_completed_view.h"
@@ -63,16 +62,11 @@ void LongOrderHandler::RemoveItemFromData() {
     auto* items = FindOne<ItemHandler>();
     auto* gifts = FindOne<Persistence::CharacterDataHandler>();
     auto* storage = FindOne<IGameStorageHandler>();
-    const auto* catalogue = FindOne<BoardItemDataHandler>();
     for (const std::string& categoryId : itemsToRemove) {
         if (categoryId.empty()) continue;
         if (items) items->RemoveItemByCategoryId(categoryId);
         if (gifts) gifts->RemoveCategoryId(categoryId);
-        // The storage gives items up by id: every id of the chain.
-        if (storage && catalogue)
-            if (const auto chain = catalogue->GetCategoryDataSO(categoryId))
-                for (const auto& item : chain->ItemDatas())
-                    if (item) storage->RemoveItemId(item->itemId.stringId);
+        if (storage) storage->RemoveCategoryId(categoryId);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "analytics/events/sent_events.h"
 #include "content/orders/long_order/long_order_manager.h"
+#include "economy/storage/game_storage_handler.h"
 #include "content/orders/long_order/long_order_serve_animation_view.h"
 #include "content/orders/long_order/order_completed_view.h"
 #include "content/orders/long_order/order_invite_icon.h"
@@ -72,7 +73,13 @@ protected:
 
 TEST_F(LongOrderWalkTest, InvitationAcceptedOnTheMapIsServedOnTheBoardAfterARestart) {
     // The order asks for a layer cake and a slice of cake; a cupcake lies beside them.
-    SaveBoard(10, {{30, "3_Dessert"}, {31, "2_Dessert"}, {32, "1_Dessert"}, {33, "1_Pizza"}, {34, "1_Pizza"}});
+    // The storage keeps a cupcake between two honey jars.
+    SaveBoard(10, {{30, "3_Dessert"}, {31, "2_Dessert"}, {32, "1_Dessert"}, {33, "1_Pizza"}, {34, "1_Pizza"}}, "null", "null",
+              R"({"storageData":{"storageSlotDatas":[)"
+              R"({"itemId":"1_Honey","data":"{\"itemId\":\"1_Honey\"}"},)"
+              R"({"itemId":"1_Dessert","data":"{\"itemId\":\"1_Dessert\"}"},)"
+              R"({"itemId":"2_Honey","data":"{\"itemId\":\"2_Honey\"}"}]},)"
+              R"("CurrentSlotCount":5,"SingleSlotCostIndex":0,"IsOldItemGiven":true})");
     BootToTheMap();
     EXPECT_TRUE(IconShown()) << "the invitation waits on the map";
     EXPECT_EQ(SavedChain()["currentOrderIndex"], 0);
@@ -159,6 +166,16 @@ TEST_F(LongOrderWalkTest, InvitationAcceptedOnTheMapIsServedOnTheBoardAfterARest
     EXPECT_FALSE(AnyCakeOnTheBoard()) << "the order's chains stay on the board";
     EXPECT_FALSE(CabinetInTheGiftQueue()) << "the cabinet stays in the gift queue";
     EXPECT_EQ(IdAt(3, 3), "1_Pizza");
+    // The storage gives up the cupcake; the honey closes up and stays, on disk as well.
+    auto* storage = Find<StorageSystem::GameStorageHandler>();
+    ASSERT_NE(storage, nullptr);
+    EXPECT_FALSE(storage->IsItemInStorage("1_Dessert"));
+    EXPECT_EQ(storage->Slots().OccupiedCount(), 2);
+    const auto record = ReadGameData("CoreGamePlayDataManager");
+    ASSERT_TRUE(record.has_value());
+    nlohmann::json storedIds = nlohmann::json::array();
+    for (const auto& entry : (*record)["storageData"]["storageData"]["storageSlotDatas"]) storedIds.push_back(entry["itemId"]);
+    EXPECT_EQ(storedIds, nlohmann::json({"1_Honey", "2_Honey"}));
     const nlohmann::json chain = SavedChain();
     EXPECT_EQ(chain["servedOrderIndex"], 0);
     EXPECT_EQ(chain["currentOrderIndex"], -1);

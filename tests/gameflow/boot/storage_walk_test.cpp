@@ -355,3 +355,131 @@ TEST_F(StorageWalkTest, AStoredItemDroppedOnAnotherItemTradesPlacesWithIt) {
     EXPECT_EQ(Bar()->CurrentSelectedSlot(), 1);
     EXPECT_TRUE(Storage()->IsItemInStorage("1_Honey"));
 }
+
+namespace {
+
+// A saved storage record holding the ids in order, in `slots` slots.
+std::string StorageOf(const std::vector<std::string>& ids, int slots) {
+    std::string entries;
+    for (const std::string& id : ids)
+        entries += std::string(entries.empty() ? "" : ",") + R"({"itemId":")" + id + R"(","data":"{\"itemId\":\")" + id +
+                   R"(\"}"})";
+    return R"({"storageData":{"storageSlotDatas":[)" + entries + R"(]},"CurrentSlotCount":)" + std::to_string(slots) +
+           R"(,"SingleSlotCostIndex":0,"IsOldItemGiven":true})";
+}
+
+class StorageScreenWalkTest : public StorageWalkTest {
+protected:
+    StorageMainView* Screen() const { return game->FindObjectFromLibrary<StorageMainView>(); }
+    Engine::Vector2 ScreenSlotPoint(int index) const {
+        auto* slot = Screen()->slotViews.at(static_cast<std::size_t>(index)).get();
+        const std::optional<Engine::Vector2> centre = DrawnCentreOf(slot->gameObject());
+        EXPECT_TRUE(centre.has_value()) << "screen slot " << index << " is not drawn";
+        return centre.value_or(Engine::Vector2{});
+    }
+    void OpenTheScreen() {
+        Click(ButtonUnder(Bar(), "StorageButton"), kDt);
+        Seconds(1);
+        ASSERT_TRUE(Screen()->gameObject()->activeInHierarchy());
+    }
+};
+
+}  // namespace
+
+// On the storage screen a stored item dragged onto another slot moves there and the others
+// close up (saved at once); released over no slot it goes back; a tap sends one item, and
+// only that one, to the board.
+TEST_F(StorageScreenWalkTest, ScreenDragsMoveItemsBetweenSlots) {
+    SaveStorage(StorageOf({"1_Pizza", "2_Pizza", "3_Pizza", "1_Honey"}, 5));
+    BootToTheMap();
+    OpenTheBoard();
+    ASSERT_NE(Storage(), nullptr);
+    OpenTheScreen();
+
+    Drag(ScreenSlotPoint(0), ScreenSlotPoint(2));
+    Seconds(0.5);
+    EXPECT_EQ(SavedIds(), (std::vector<std::string>{"2_Pizza", "3_Pizza", "1_Pizza", "1_Honey"}));
+    ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("boot") / "storage_screen_drag.png"));
+
+    // Above the grid, in the screen's header.
+    Drag(ScreenSlotPoint(3), ScreenSlotPoint(0) + Engine::Vector2{0, 300});
+    Seconds(0.5);
+    EXPECT_EQ(SavedIds(), (std::vector<std::string>{"2_Pizza", "3_Pizza", "1_Pizza", "1_Honey"}));
+    EXPECT_EQ(Storage()->Slots().OccupiedCount(), 4);
+
+    const int pizzas = Items()->GetItemCountByItemId("2_Pizza");
+    Engine::InputInjector::Tap(ScreenSlotPoint(0));
+    Seconds(1);
+    EXPECT_EQ(SavedIds(), (std::vector<std::string>{"3_Pizza", "1_Pizza", "1_Honey"}));
+    EXPECT_EQ(Items()->GetItemCountByItemId("2_Pizza"), pizzas + 1);
+    EXPECT_EQ(Bar()->CurrentSelectedSlot(), 3);
+}
+
+// Nine stored items: the bar's window holds six and its arrow pages on, where the ninth is
+// dragged out to the board and a board item dropped on the eighth slot takes that place.
+TEST_F(StorageScreenWalkTest, TheBarPagesToEverySlot) {
+    const std::vector<std::string> stored{"1_Pizza", "2_Pizza", "3_Pizza", "4_Pizza", "5_Pizza",
+                                          "1_Honey", "2_Honey", "3_Honey", "4_Honey"};
+    SaveStorage(StorageOf(stored, 10));
+    BootToTheMap();
+    OpenTheBoard();
+    ASSERT_NE(Storage(), nullptr);
+    ASSERT_EQ(Bar()->CurrentSelectedSlot(), 9);
+    EXPECT_TRUE(DrawnCentreOf(Bar()->storageSlotViewList.at(5)->gameObject()).has_value());
+    EXPECT_FALSE(DrawnCentreOf(Bar()->storageSlotViewList.at(6)->gameObject()).has_value()) << "beyond the window";
+    EXPECT_FALSE(Drawn("PageLeftButton"));
+
+    // A tap on the first slot sends one item, not the one that closes up behind it as well.
+    Engine::InputInjector::Tap(SlotPoint(0));
+    Seconds(1);
+    EXPECT_EQ(SavedIds().size(), 8u);
+    EXPECT_EQ(SavedIds().front(), "2_Pizza");
+
+    Click(ButtonUnder(Bar(), "PageRightButton"), kDt);
+    Seconds(0.5);
+    EXPECT_EQ(Bar()->FirstVisibleSlot(), 2);
+    EXPECT_TRUE(Drawn("PageLeftButton"));
+    EXPECT_FALSE(DrawnCentreOf(Bar()->storageSlotViewList.at(1)->gameObject()).has_value());
+    const auto [emptyRow, emptyColumn] = EmptyCell();
+    Drag(SlotPoint(7), ScreenOf(emptyRow, emptyColumn));
+    Seconds(0.5);
+    EXPECT_EQ(IdAt(emptyRow, emptyColumn), "4_Honey");
+    EXPECT_EQ(SavedIds().size(), 7u);
+
+    // Seven shown now: the window still ends at the last, where the drop lands.
+    ASSERT_EQ(Bar()->FirstVisibleSlot(), 1);
+    const auto [row, column] = CellOf("1_Pizza");
+    Drag(ScreenOf(row, column), SlotPoint(6));
+    Seconds(0.5);
+    const std::vector<std::string> ids = SavedIds();
+    ASSERT_EQ(ids.size(), 8u);
+    EXPECT_EQ(ids[6], "1_Pizza");
+    EXPECT_EQ(ids[7], "3_Honey");
+}
+
+namespace {
+
+// The safe area's band at the foot of the screen, in pixels.
+class StorageBarSafeAreaTest : public StorageWalkTest, public ::testing::WithParamInterface<float> {};
+
+}  // namespace
+
+// The bar rests on the home screen's board bar whether the safe area leaves the whole screen
+// or keeps a band at its foot (which moves the camera's viewport, and the bar's canvas, up).
+TEST_P(StorageBarSafeAreaTest, TheBarRestsOnTheBoardBar) {
+    const float inset = GetParam();
+    Engine::Screen::SetSize(1080, 1920);
+    Engine::Screen::SetSafeArea(Engine::Rect(0, inset, 1080, 1920 - inset));
+    BootToTheMap();
+    OpenTheBoard();
+    ASSERT_NE(Bar(), nullptr);
+    const Engine::DrawList frame = Engine::DrawListBuilder::Build();
+    const Engine::DrawCommand* bar = frame.Find("StorageBar");
+    const Engine::DrawCommand* boardBar = frame.Find("GameplayBar");
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(boardBar, nullptr);
+    // Rows counted from the top of the picture.
+    EXPECT_NEAR(bar->rect.yMax(), boardBar->rect.yMin(), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(StorageBar, StorageBarSafeAreaTest, ::testing::Values(0.0f, 132.0f));

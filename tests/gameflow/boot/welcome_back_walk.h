@@ -27,14 +27,15 @@ protected:
 
     // The saved board: the level and items by cell id (row * 10 + column), each a simple item.
     static void SaveBoard(int level, const std::vector<std::pair<int, std::string>>& items,
-                          const std::string& sessionBatch = "null", const std::string& dayBatch = "null") {
+                          const std::string& sessionBatch = "null", const std::string& dayBatch = "null",
+                          const std::string& storage = "null") {
         std::string cells;
         for (const auto& [cell, id] : items)
             cells += (cells.empty() ? "\"" : ",\"") + std::to_string(cell) + R"(":{"itemType":1,"data":"{\"itemId\":\")" +
                      id + R"(\"}"})";
         WriteGameData("CoreGamePlayDataManager", R"({"levelData":{"levelNo":)" + std::to_string(level) +
                                                      R"(,"servedOrderIdList":[]},"boardData":{)" + cells +
-                                                     R"(},"storageData":null,"welcomeBackDayOrderData":)" + dayBatch +
+                                                     R"(},"storageData":)" + storage + R"(,"welcomeBackDayOrderData":)" + dayBatch +
                                                      R"(,"welcomeBackSessionOrderData":)" +
                                                      sessionBatch + "}");
     }
