@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/flash_sale/flash_sale_handler.h"
 #include "board/grid/board_item_data_handler.h"
 #include "board/guidance/discovery_handler.h"
 #include "board/guidance/discovery_view.h"
@@ -267,6 +268,9 @@ TEST_F(DiscoverySceneTest, AFlashSaleThatEndedBeforeTheTapTakesNoMoney) {
     SaveBoard({{1, 3, "1_Pizza", ItemType::Simple}});
     BootToTheMap();
     OpenTheBoard();
+    // The scripted sale stands in for the scene's own, which leaves the library.
+    for (const auto& real : game->FindAll<Orvyn::CoreGame::DailyDeals::FlashSaleHandler>())
+        if (real) game->DeCacheReference(real.get(), false);
     auto* sale = MainRoot("HomeCanvas")->AddComponent<ScriptedFlashSale>();
     sale->offeredId = "1_Pizza";
     sale->price = Orvyn::Foundation::RewardData{Orvyn::KestrunFramework::ComponentId("Coin"), 10};

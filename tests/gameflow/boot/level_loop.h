@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -79,10 +80,13 @@ protected:
         return (*record)["levelData"]["levelNo"].get<long>();
     }
 
-    void BootOnTheBoard(Orvyn::CoreGame::GameSceneOptions options) {
+    // beforeTheBoard runs on the map screen, before the board opens (stand-ins replacing the
+    // scene's own components, say).
+    void BootOnTheBoard(Orvyn::CoreGame::GameSceneOptions options, const std::function<void()>& beforeTheBoard = {}) {
         Boot(std::move(options));
         ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
         Seconds(2);
+        if (beforeTheBoard) beforeTheBoard();
         OpenTheBoard();
         ASSERT_NE(Levels(), nullptr);
         ASSERT_NE(Strip(), nullptr);

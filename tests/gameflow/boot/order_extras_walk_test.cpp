@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/flash_sale/flash_sale_handler.h"
 #include "content/formats/level_data.h"
 #include "content/orders/views/order_item_view.h"
 #include "content/orders/views/order_reward_container.h"
@@ -324,7 +325,13 @@ TEST_F(OrderExtrasWalkTest, AnItemOnFlashSaleIsBadgedWhileTheBoardLacksIt) {
         own(parts);
         sale->onSale = {"1_Pizza", "1_Honey"};
     };
-    BootOnTheBoard(options);
+    // The scripted sale stands in for the scene's own: the real handler leaves the library, so
+    // the cards ask the script.
+    BootOnTheBoard(options, [this] {
+        for (const auto& real : game->FindAll<Orvyn::CoreGame::DailyDeals::FlashSaleHandler>())
+            if (real) game->DeCacheReference(real.get(), false);
+        game->CacheReference(sale, false);
+    });
     NormalOrderView* honey = CardOf(OrderAsking("1_Honey"));
     NormalOrderView* pizza = CardOf(OrderAsking("1_Pizza"));
     ASSERT_NE(honey, nullptr);
