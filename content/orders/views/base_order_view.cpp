@@ -1,5 +1,8 @@
 #include "content/orders/views/base_order_view.h"
 
+#include "board/grid/servable_item_handler.h"
+#include "board/items/capabilities/i_servable_item.h"
+#include "content/orders/animations/order_item_serve_animation.h"
 #include "content/orders/customers/customer_data_so.h"
 #include "content/orders/customers/customer_skeleton_animation.h"
 #include "content/orders/views/game_order_view.h"
@@ -128,5 +131,32 @@ Engine::Transform* BaseOrderView::CompleteButtonTransform() const {
 }
 
 GameOrderView* BaseOrderView::Strip() const { return CustomBehaviour::FindOneInLibrary<GameOrderView>(); }
+
+void BaseOrderView::FlyServedItems(const std::string& who, std::function<void()> allLanded) {
+    auto* flights = CustomBehaviour::FindOneInLibrary<OrderItemServeAnimation>();
+    auto* servable = CustomBehaviour::FindOneInLibrary<ServableItemHandler>();
+    if (flights) flights->SetAnimationEndAction(allLanded);
+    bool anyFlight = false;
+    for (std::size_t i = 0; i < order->orderItems.size() && i < _orderItems.size(); ++i) {
+        BaseItem* item = servable ? servable->OnItemServe(order->orderItems[i].itemId) : nullptr;
+        auto* served = dynamic_cast<OrderSystem::IServableItem*>(item);
+        if (!served) {
+            Engine::Log::Error(who + ": no board item " + order->orderItems[i].itemId + " for order " + order->OrderId());
+            continue;
+        }
+        served->OnItemServed();
+        Engine::Ref<BaseItem> kept(item);
+        auto after = [kept] {
+            if (auto* landed = dynamic_cast<OrderSystem::IServableItem*>(kept.get())) landed->OnAfterItemServed();
+        };
+        if (flights) {
+            anyFlight = true;
+            flights->PlayAnimation(item->transform(), _orderItems[i]->transform(), after);
+        } else {
+            after();
+        }
+    }
+    if (!anyFlight && allLanded) allLanded();
+}
 
 }  // namespace Orvyn::CoreGame

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,10 @@ public:
 
 protected:
     GameOrderView* Strip() const;
+    // Takes the order's items off the board and flies each to its slot on the card; allLanded
+    // runs once the last has landed, or at once when nothing flies (else the serve would never
+    // end and input would stay locked). `who` names the card in the error line of a missing item.
+    void FlyServedItems(const std::string& who, std::function<void()> allLanded);
     Engine::SignalKey CallbackKey() const { return {this, 0}; }
 
 private:

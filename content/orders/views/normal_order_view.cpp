@@ -1,9 +1,6 @@
 #include "content/orders/views/normal_order_view.h"
 
-#include "board/grid/servable_item_handler.h"
-#include "board/items/capabilities/i_servable_item.h"
 #include "content/orders/animations/order_complete_animation.h"
-#include "content/orders/animations/order_item_serve_animation.h"
 #include "content/orders/customers/customer_skeleton_animation.h"
 #include "content/orders/normal_order_handler.h"
 #include "content/orders/views/game_order_view.h"
@@ -51,36 +48,10 @@ void NormalOrderView::OnCompleteClicked() {
 }
 
 void NormalOrderView::PlayItemsForAnimation() {
-    auto* flights = CustomBehaviour::FindOneInLibrary<OrderItemServeAnimation>();
-    auto* servable = CustomBehaviour::FindOneInLibrary<ServableItemHandler>();
     Engine::Ref<NormalOrderView> self(this);
-    auto landed = [self] {
+    FlyServedItems("NormalOrderView", [self] {
         if (self) self->OnItemAnimationComplete();
-    };
-    if (flights) flights->SetAnimationEndAction(landed);
-    bool anyFlight = false;
-    for (std::size_t i = 0; i < order->orderItems.size() && i < _orderItems.size(); ++i) {
-        BaseItem* item = servable ? servable->OnItemServe(order->orderItems[i].itemId) : nullptr;
-        auto* served = dynamic_cast<OrderSystem::IServableItem*>(item);
-        if (!served) {
-            Engine::Log::Error("NormalOrderView: no board item " + order->orderItems[i].itemId + " for order " +
-                               order->OrderId());
-            continue;
-        }
-        served->OnItemServed();
-        Engine::Ref<BaseItem> kept(item);
-        auto after = [kept] {
-            if (auto* landedItem = dynamic_cast<OrderSystem::IServableItem*>(kept.get())) landedItem->OnAfterItemServed();
-        };
-        if (flights) {
-            anyFlight = true;
-            flights->PlayAnimation(item->transform(), _orderItems[i]->transform(), after);
-        } else {
-            after();
-        }
-    }
-    // Without a flight nothing would ever end the serve and input would stay locked.
-    if (!anyFlight) OnItemAnimationComplete();
+    });
 }
 
 void NormalOrderView::OnItemAnimationComplete() {

@@ -1,9 +1,6 @@
 #include "content/orders/views/welcome_back_order_view.h"
 
-#include "board/grid/servable_item_handler.h"
-#include "board/items/capabilities/i_servable_item.h"
 #include "content/orders/animations/order_complete_animation.h"
-#include "content/orders/animations/order_item_serve_animation.h"
 #include "content/orders/customers/customer_skeleton_animation.h"
 #include "content/orders/views/game_order_view.h"
 #include "engine/core/log.h"
@@ -50,35 +47,10 @@ void WelcomeBackOrderView::OnCompleteClicked() {
 }
 
 void WelcomeBackOrderView::PlayItemsForAnimation() {
-    auto* flights = CustomBehaviour::FindOneInLibrary<OrderItemServeAnimation>();
-    auto* servable = CustomBehaviour::FindOneInLibrary<ServableItemHandler>();
     Engine::Ref<WelcomeBackOrderView> self(this);
-    if (flights)
-        flights->SetAnimationEndAction([self] {
-            if (self) self->OnItemAnimationComplete();
-        });
-    bool anyFlight = false;
-    for (std::size_t i = 0; i < order->orderItems.size() && i < _orderItems.size(); ++i) {
-        BaseItem* item = servable ? servable->OnItemServe(order->orderItems[i].itemId) : nullptr;
-        auto* served = dynamic_cast<OrderSystem::IServableItem*>(item);
-        if (!served) {
-            Engine::Log::Error("WelcomeBackOrderView: no board item " + order->orderItems[i].itemId + " for order " +
-                               order->OrderId());
-            continue;
-        }
-        served->OnItemServed();
-        Engine::Ref<BaseItem> kept(item);
-        auto after = [kept] {
-            if (auto* landed = dynamic_cast<OrderSystem::IServableItem*>(kept.get())) landed->OnAfterItemServed();
-        };
-        if (flights) {
-            anyFlight = true;
-            flights->PlayAnimation(item->transform(), _orderItems[i]->transform(), after);
-        } else {
-            after();
-        }
-    }
-    if (!anyFlight) OnItemAnimationComplete();
+    FlyServedItems("WelcomeBackOrderView", [self] {
+        if (self) self->OnItemAnimationComplete();
+    });
 }
 
 void WelcomeBackOrderView::OnItemAnimationComplete() {
