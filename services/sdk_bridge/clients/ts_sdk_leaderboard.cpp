@@ -35,15 +35,6 @@ void Post(std::function<void(TsSdkLeaderBoard&)> raise) {
     MainThreadExecutor::RunOnMainThread([raise = std::move(raise)] { raise(TsSdkLeaderBoard::Instance()); });
 }
 
-std::string Line(std::initializer_list<std::string> parts) {
-    std::string text;
-    for (const auto& part : parts) {
-        if (!text.empty()) text += ' ';
-        text += part;
-    }
-    return text;
-}
-
 }  // namespace
 
 // ---- The SDK's class ----
@@ -146,7 +137,7 @@ void TsSdkLeaderBoard::SetToLeaderboardVariantUserStatus() { _leaderboardOnFromS
 void TsSdkLeaderBoard::HandleAskToStartLeaderboard(std::int32_t leaderboardId) {
     _leaderboardOnFromSdk = true;
     Engine::Log::Info(std::string(kPrefix) + "HandleAskToStartLeaderboard: " +
-                      Line({std::to_string(_leaderboardStatus.load()), std::to_string(leaderboardId)}));
+                      Track::TrackText::Join({std::to_string(_leaderboardStatus.load()), std::to_string(leaderboardId)}, ' '));
     _leaderboardStatus = TsSdkConstants::LB_STATUS_READY_TO_START;
     Post([leaderboardId](TsSdkLeaderBoard& lb) { lb.OnAskToStartLeaderboard.Raise(leaderboardId); });
 }
@@ -154,8 +145,8 @@ void TsSdkLeaderBoard::HandleAskToStartLeaderboard(std::int32_t leaderboardId) {
 void TsSdkLeaderBoard::HandleLeaderboardReadyToStartStatus(std::int32_t leaderboardId, std::int64_t timeToStart) {
     _leaderboardOnFromSdk = true;
     Engine::Log::Info(std::string(kPrefix) + "HandleLeaderboardReadyToStartStatus: " +
-                      Line({std::to_string(_leaderboardStatus.load()), std::to_string(leaderboardId),
-                            std::to_string(timeToStart)}));
+                      Track::TrackText::Join({std::to_string(_leaderboardStatus.load()), std::to_string(leaderboardId),
+                            std::to_string(timeToStart)}, ' '));
     _leaderboardStatus = TsSdkConstants::LB_STATUS_READY_TO_START;
     Post([leaderboardId, timeToStart](TsSdkLeaderBoard& lb) {
         lb.OnLeaderboardReadyToStartStatusReceived.Raise(leaderboardId, timeToStart);
@@ -170,8 +161,8 @@ void TsSdkLeaderBoard::HandleLeaderboardRunningStatus(std::int32_t leaderboardId
     const std::string head = std::string(kPrefix) + "HandleLeaderboardRunningStatus: ";
     Engine::Log::Info(head + "playerScores: " + playerScores);
     Engine::Log::Info(head + "rewardsData: " + rewardsData);
-    Engine::Log::Info(head + Line({std::to_string(leaderboardId), std::to_string(timeRemaining), Flag(showRewardsAsGifts),
-                                   Flag(autoTriggerLB)}));
+    Engine::Log::Info(head + Track::TrackText::Join({std::to_string(leaderboardId), std::to_string(timeRemaining), Flag(showRewardsAsGifts),
+                                   Flag(autoTriggerLB)}, ' '));
     try {
         auto standings = ParseStandings(playerScores);
         auto table = ParseRewardTable(rewardsData);
@@ -191,8 +182,8 @@ void TsSdkLeaderBoard::HandleLeaderboardEndStatus(std::int32_t leaderboardId, co
     _leaderboardOnFromSdk = true;
     const std::string head = std::string(kPrefix) + "HandleLeaderboardEndStatus: ";
     Engine::Log::Info(head + "leaderboardStatus: " +
-                      Line({std::to_string(_leaderboardStatus.load()), std::to_string(leaderboardId), Flag(giveReward),
-                            Flag(forceShowLB), toGrantRewardValue}));
+                      Track::TrackText::Join({std::to_string(_leaderboardStatus.load()), std::to_string(leaderboardId), Flag(giveReward),
+                            Flag(forceShowLB), toGrantRewardValue}, ' '));
     Engine::Log::Info(head + "playerScores: " + playerScores);
     Engine::Log::Info(head + "rewardsData: " + rewardsData);
     Engine::Log::Info(head + "showRewardsAsGifts: " + Flag(showRewardsAsGifts));
@@ -225,8 +216,8 @@ void TsSdkLeaderBoard::HandleLeaderboardExpiryStatus(std::int32_t leaderboardId,
                                                      const std::string& toGrantRewardValue) {
     _leaderboardOnFromSdk = true;
     const std::string head = std::string(kPrefix) + "HandleLeaderboardExpiryStatus: ";
-    Engine::Log::Info(head + Line({std::to_string(_leaderboardStatus.load()), std::to_string(leaderboardId),
-                                   Flag(giveReward), toGrantRewardValue}));
+    Engine::Log::Info(head + Track::TrackText::Join({std::to_string(_leaderboardStatus.load()), std::to_string(leaderboardId),
+                                   Flag(giveReward), toGrantRewardValue}, ' '));
     if (_leaderboardStatus.exchange(TsSdkConstants::LB_STATUS_EXPIRED) == TsSdkConstants::LB_STATUS_EXPIRED) return;
     try {
         std::optional<LeaderboardRewardList> grant;

@@ -31,15 +31,6 @@ std::mutex& SlotLock() {
     return lock;
 }
 
-std::string Blanked(std::initializer_list<std::string> parts) {
-    std::string text;
-    for (const auto& part : parts) {
-        if (!text.empty()) text += ' ';
-        text += part;
-    }
-    return text;
-}
-
 }  // namespace
 
 // ---- The SDK's class ----
@@ -156,8 +147,8 @@ void TsSdkPuzzleMaster::HandlePuzzleMasterProgressUpdate(std::int32_t increment)
             break;
         }
         Engine::Log::Info(head + "goal completed: " +
-                          Blanked({std::to_string(remaining), std::to_string(_currentGoalProgress),
-                                   std::to_string(_currentGoalId), std::to_string(goal.Target)}));
+                          Track::TrackText::Join({std::to_string(remaining), std::to_string(_currentGoalProgress),
+                                   std::to_string(_currentGoalId), std::to_string(goal.Target)}, ' '));
         goal.ClaimStatus = TsSdkConstants::PUZZLE_MASTER_GOAL_READY_TO_CLAIM;
         remaining = reached - goal.Target;
         _currentGoalProgress = 0;
@@ -165,8 +156,8 @@ void TsSdkPuzzleMaster::HandlePuzzleMasterProgressUpdate(std::int32_t increment)
         TsSdkPuzzleMasterAndroid::Instance().OnGoalCompleted(_totalPuzzleMasterProgress, 0, _currentGoalId,
                                                              GetGoalsClaimedStatusAsString());
     }
-    Engine::Log::Info(head + Blanked({std::to_string(_totalPuzzleMasterProgress), std::to_string(_currentGoalProgress),
-                                      std::to_string(_currentGoalId)}));
+    Engine::Log::Info(head + Track::TrackText::Join({std::to_string(_totalPuzzleMasterProgress), std::to_string(_currentGoalProgress),
+                                      std::to_string(_currentGoalId)}, ' '));
 }
 
 void TsSdkPuzzleMaster::HandlePuzzleMasterData(std::int64_t midnightTime, bool showFtue, std::int32_t totalProgress,
@@ -189,8 +180,8 @@ void TsSdkPuzzleMaster::ApplyPuzzleMasterData(std::int64_t midnightTime, bool sh
     _isStartedForDay = currentGoalId >= 0;
     _goalsData.clear();
     const std::string head = std::string(kPrefix) + "HandlePuzzleMasterData: ";
-    Engine::Log::Info(head + Blanked({ClientText::Flag(showFtue), std::to_string(currentGoalProgress),
-                                      std::to_string(currentGoalId)}));
+    Engine::Log::Info(head + Track::TrackText::Join({ClientText::Flag(showFtue), std::to_string(currentGoalProgress),
+                                      std::to_string(currentGoalId)}, ' '));
     for (const auto& entry : SplitKeepEmpty(goals, '&')) {
         const auto fields = SplitKeepEmpty(entry, '@');
         if (fields.size() < 4) continue;
@@ -200,8 +191,8 @@ void TsSdkPuzzleMaster::ApplyPuzzleMasterData(std::int64_t midnightTime, bool sh
         goal.UIReveal = StringParseToDataType::ParseToInt(fields[2]);
         goal.ClaimStatus = StringParseToDataType::ParseToInt(fields[3]);
         Engine::Log::Info(head + "goals data: " +
-                          Blanked({std::to_string(goal.Target), goal.Reward, std::to_string(goal.UIReveal),
-                                   std::to_string(goal.ClaimStatus)}));
+                          Track::TrackText::Join({std::to_string(goal.Target), goal.Reward, std::to_string(goal.UIReveal),
+                                   std::to_string(goal.ClaimStatus)}, ' '));
         _goalsData.push_back(std::move(goal));
     }
 }
