@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace Orvyn::CoreGame {
 struct OrderData;
 }
@@ -16,9 +18,8 @@ enum class OrderCompleteTrackingType : int {
     InjectionSession = 5,
 };
 
-// The in-house SDK's analytics handler, not built yet: the events the game reports to it.
-// Found through the component library (or wired) on each use; a handler implements the
-// events it cares about.
+// The events the game reports to the in-house SDK's analytics handler. Found through the
+// component library on each use; a handler implements the events it cares about.
 class ITessaraSdkAnalyticsHandler {
 public:
     virtual ~ITessaraSdkAnalyticsHandler() = default;
@@ -33,6 +34,13 @@ public:
     virtual void OnEnterInCoreGame() {}
     virtual void OnPuzzleScreenView() {}
     virtual void OnHomeScreenView() {}
+    virtual void OnStoreScreenView() {}
+    // Coins or gems went up.
+    virtual void OnEarnAction() {}
+    // A new play session: the game's own session change at start, or the SDK's after a long pause.
+    virtual void OnSessionStart() {}
+    // A live event started or was found running; kept once per session.
+    virtual void AddRunningEventName(const std::string& /*eventName*/) {}
     // An order was served; `orderData` is null when the served id matched no open order.
     virtual void OnOrderCompleted(const CoreGame::OrderData* /*orderData*/, OrderCompleteTrackingType /*type*/) {}
 };
