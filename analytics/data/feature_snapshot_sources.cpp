@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "foundation/component/custom_behaviour.h"
+#include "analytics/data/library_lookup.h"
 
 namespace Orvyn::Analytics {
 
 CoreGameAnalyticsData* FindHeldCoreGameAnalyticsData() {
-    auto* holder = KestrunFramework::CustomBehaviour::FindOneInLibrary<ICoreGameAnalyticsDataHolder>();
+    auto* holder = FindInCurrentLibrary<ICoreGameAnalyticsDataHolder>();
     return holder == nullptr ? nullptr : holder->GetCoreGameAnalyticsData();
 }
 
 template <class Source>
 Source* FindSnapshotSource() {
-    return KestrunFramework::CustomBehaviour::FindOneInLibrary<Source>();
+    return FindInCurrentLibrary<Source>();
 }
 
 template ISlotMachineSnapshotSource* FindSnapshotSource<ISlotMachineSnapshotSource>();
