@@ -5,19 +5,19 @@
 
 #include "analytics/data/core_game_analytics_data_manager.h"
 #include "analytics/data/core_game_analytics_data_migrator.h"
-#include "analytics_data_scene.h"
+#include "snapshot_records_scene.h"
 #include "engine/core/log.h"
 #include "engine/json/json_full_profile.h"
 
 using namespace Orvyn::Analytics;
-using AnalyticsDataScene::AnalyticsDataTest;
+using SnapshotRecordsScene::SnapshotRecordsTest;
 using Json = nlohmann::ordered_json;
 using Storage = Orvyn::Persistence::GameDataStorage;
 using Migrator = CoreGameAnalyticsDataMigrator;
 
 namespace {
 
-class CoreGameAnalyticsStoreTest : public AnalyticsDataTest {
+class CoreGameAnalyticsStoreTest : public SnapshotRecordsTest {
 protected:
     static std::optional<std::string> StoredText() {
         return Storage::LoadData(CoreGameAnalyticsDataManager::DataFolderName, CoreGameAnalyticsDataManager::DataId);
@@ -176,7 +176,7 @@ TEST_F(CoreGameAnalyticsStoreTest, EveryLegacyPartReplacesItsPartAndABrokenEntry
     EXPECT_EQ(none.tessaraSDKPlayerData.lowestGemCountNsec, 15);
 }
 
-using CoreGameAnalyticsRecordTest = AnalyticsDataTest;
+using CoreGameAnalyticsRecordTest = SnapshotRecordsTest;
 
 TEST_F(CoreGameAnalyticsRecordTest, CurrencyMapsIgnoreEmptyIdsAndAddSignedQuantities) {
     CoreGameAnalyticsData data;

@@ -3,10 +3,10 @@
 
 #include "analytics/data/ad_pass_data_nsec_event.h"
 #include "analytics/data/core_game_analytics_data_manager.h"
-#include "analytics_data_scene.h"
+#include "snapshot_records_scene.h"
 
 using namespace Orvyn::Analytics;
-using namespace AnalyticsDataScene;
+using namespace SnapshotRecordsScene;
 using Orvyn::Foundation::RewardData;
 using Orvyn::Foundation::TaskState;
 
@@ -14,7 +14,7 @@ namespace {
 
 std::string Epoch(Engine::DateTime date) { return std::to_string(date.ToUnixTimeSeconds()); }
 
-class FeatureSnapshotTest : public AnalyticsDataTest {
+class FeatureSnapshotTest : public SnapshotRecordsTest {
 protected:
     Holder* holder = nullptr;
     SlotMachine* slot = nullptr;
@@ -27,7 +27,7 @@ protected:
     const Engine::DateTime playerStart = Engine::DateTime(2026, 2, 26, 6, 0, 0, Engine::DateTimeKind::Utc);
 
     void SetUp() override {
-        AnalyticsDataTest::SetUp();
+        SnapshotRecordsTest::SetUp();
         Build([this](Engine::GameObject* object) {
             holder = object->AddComponent<Holder>();
             slot = object->AddComponent<SlotMachine>();

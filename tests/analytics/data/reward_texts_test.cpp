@@ -3,21 +3,21 @@
 #include "analytics/data/analytics_reward_string_formatter.h"
 #include "analytics/data/hot_plate_shared_tracking_data.h"
 #include "analytics/data/nsec_counter_records.h"
-#include "analytics_data_scene.h"
+#include "snapshot_records_scene.h"
 #include "board/grid/board_item_data_handler.h"
 #include "board/items/data/board_item_data_assets.h"
 #include "board/items/data/collectable_item_data_so.h"
 #include "engine/assets/data_assets.h"
 
 using namespace Orvyn::Analytics;
-using AnalyticsDataScene::AnalyticsDataTest;
+using SnapshotRecordsScene::SnapshotRecordsTest;
 using Orvyn::Foundation::RewardData;
 using Formatter = AnalyticsRewardStringFormatter;
 using Rewards = std::vector<RewardData>;
 
 namespace {
 
-using RewardTextTest = AnalyticsDataTest;
+using RewardTextTest = SnapshotRecordsTest;
 
 TEST_F(RewardTextTest, RewardsAreSummedByRewardIdAndTierInKeyOrder) {
     struct Case {
@@ -45,15 +45,15 @@ TEST_F(RewardTextTest, RewardsAreSummedByRewardIdAndTierInKeyOrder) {
     EXPECT_EQ(totals, (Formatter::RewardTotals{{"Gem", 2}}));
 }
 
-class CollectableRewardTextTest : public AnalyticsDataTest {
+class CollectableRewardTextTest : public SnapshotRecordsTest {
 protected:
     void SetUp() override {
-        AnalyticsDataTest::SetUp();
+        SnapshotRecordsTest::SetUp();
         Engine::DataAssets::Clear();
         Orvyn::CoreGame::RegisterBoardItemDataAssets();
     }
     void TearDown() override {
-        AnalyticsDataTest::TearDown();
+        SnapshotRecordsTest::TearDown();
         Engine::DataAssets::Clear();
     }
 };

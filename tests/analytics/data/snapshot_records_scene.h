@@ -25,7 +25,7 @@
 #include "persistence/storage/game_data_storage.h"
 #include "support/engine_fixture.h"
 
-namespace AnalyticsDataScene {
+namespace SnapshotRecordsScene {
 
 namespace A = Orvyn::Analytics;
 
@@ -62,7 +62,7 @@ struct AdPass : Orvyn::KestrunFramework::CustomBehaviour, A::IAdPassSnapshotSour
 // A temporary data folder, a fixed clock (device and game clock, UTC offset 0) and a new
 // process's statics for every test; Build adds the components a test asks for to a scene
 // library.
-class AnalyticsDataTest : public EngineTest {
+class SnapshotRecordsTest : public EngineTest {
 protected:
     static Engine::DateTime Now() { return Engine::DateTime(2026, 3, 1, 12, 0, 0, Engine::DateTimeKind::Utc); }
 
@@ -107,4 +107,4 @@ protected:
     }
 };
 
-}  // namespace AnalyticsDataScene
+}  // namespace SnapshotRecordsScene
