@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "analytics/data/analytics_data_handler.h"
 #include "analytics/data/library_lookup.h"
 
 namespace Orvyn::Analytics {
 
 CoreGameAnalyticsData* FindHeldCoreGameAnalyticsData() {
-    auto* holder = FindInCurrentLibrary<ICoreGameAnalyticsDataHolder>();
-    return holder == nullptr ? nullptr : holder->GetCoreGameAnalyticsData();
+    auto* handler = FindInCurrentLibrary<AnalyticsDataHandler>();
+    return handler == nullptr ? nullptr : &handler->coreGameAnalyticsData;
 }
 
 template <class Source>

@@ -2,7 +2,9 @@
 // final text an ended event sends once.
 
 #include "analytics/data/ad_pass_data_nsec_event.h"
+#include "analytics/data/analytics_data_handler.h"
 #include "analytics/data/core_game_analytics_data_manager.h"
+#include "engine/scene/destroy.h"
 #include "snapshot_records_scene.h"
 
 using namespace Orvyn::Analytics;
@@ -16,7 +18,8 @@ std::string Epoch(Engine::DateTime date) { return std::to_string(date.ToUnixTime
 
 class FeatureSnapshotTest : public SnapshotRecordsTest {
 protected:
-    Holder* holder = nullptr;
+    // Not started: only its record is read here.
+    AnalyticsDataHandler* handler = nullptr;
     SlotMachine* slot = nullptr;
     TileBreaker* tiles = nullptr;
     DogRescue* dog = nullptr;
@@ -29,7 +32,7 @@ protected:
     void SetUp() override {
         SnapshotRecordsTest::SetUp();
         Build([this](Engine::GameObject* object) {
-            holder = object->AddComponent<Holder>();
+            handler = object->AddComponent<AnalyticsDataHandler>();
             slot = object->AddComponent<SlotMachine>();
             tiles = object->AddComponent<TileBreaker>();
             dog = object->AddComponent<DogRescue>();
@@ -37,7 +40,7 @@ protected:
             adPass = object->AddComponent<AdPass>();
         });
     }
-    TessaraSDKPlayerData& Sdk() { return holder->data->tessaraSDKPlayerData; }
+    TessaraSDKPlayerData& Sdk() { return handler->SdkData(); }
     static bool Saved() {
         return Orvyn::Persistence::GameDataStorage::LoadData("Analytics", "CoreGameAnalyticsData").has_value();
     }
@@ -64,7 +67,7 @@ protected:
     }
 };
 
-TEST_F(FeatureSnapshotTest, AbsentFeaturesOrAMissingRecordGiveEmptyTexts) {
+TEST_F(FeatureSnapshotTest, AbsentFeaturesOrAMissingDataHandlerGiveEmptyTexts) {
     EXPECT_EQ(SlotMachineDataNsecEvent::GetCurrentDataString(), "");
     EXPECT_EQ(TileBreakerDataNsecEvent::GetCurrentDataString(), "");
     EXPECT_EQ(DogRescueDataNsecEvent::GetCurrentDataString(), "");
@@ -72,7 +75,8 @@ TEST_F(FeatureSnapshotTest, AbsentFeaturesOrAMissingRecordGiveEmptyTexts) {
     EXPECT_EQ(AdPassDataNsecEvent::GetCurrentDataString(), "");
 
     slot->state = RunningSlotMachine();
-    holder->data.reset();
+    ASSERT_NE(SlotMachineDataNsecEvent::GetCurrentDataString(), "");
+    Engine::Destroy(handler);
     EXPECT_EQ(SlotMachineDataNsecEvent::GetCurrentDataString(), "");
     SlotMachineDataNsecEvent::CaptureFinalNsecData();
     EXPECT_EQ(SlotMachineDataNsecEvent::pendingFinalNsecData, "");

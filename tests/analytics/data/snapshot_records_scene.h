@@ -29,12 +29,6 @@ namespace SnapshotRecordsScene {
 
 namespace A = Orvyn::Analytics;
 
-// The analytics data handler's place: it holds the record the snapshot records work on.
-struct Holder : Orvyn::KestrunFramework::CustomBehaviour, A::ICoreGameAnalyticsDataHolder {
-    std::optional<A::CoreGameAnalyticsData> data = A::CoreGameAnalyticsData{};
-    A::CoreGameAnalyticsData* GetCoreGameAnalyticsData() override { return data ? &*data : nullptr; }
-};
-
 // The features as a test sets their state; nullopt reads as a manager without its data.
 struct SlotMachine : Orvyn::KestrunFramework::CustomBehaviour, A::ISlotMachineSnapshotSource {
     std::optional<A::SlotMachineSnapshotState> state;
