@@ -40,7 +40,7 @@ public:
 private:
     std::tuple<
         // analytics
-        PlaceholderAnalyticsDataHandler, PlaceholderTessaraSdkAnalyticsHandler,
+        PlaceholderTessaraSdkAnalyticsHandler,
         // purchases
         PlaceholderGameIAPHandler, PlaceholderRemoveAdIapHandler, PlaceholderGameAdManager, PlaceholderAdController,
         PlaceholderIAPOfferManager, PlaceholderIAPManager, PlaceholderAdPassManager,

@@ -37,7 +37,8 @@ public:
     virtual void Init() = 0;
 };
 
-// The board snapshots and the level timer of the analytics data handler.
+// The board snapshots and the level timer of the analytics data handler (analytics/data),
+// which the main scene always has.
 class IAnalyticsDataHandler {
 public:
     virtual ~IAnalyticsDataHandler() = default;
@@ -71,17 +72,9 @@ public:
 // The in-house SDK's screen counters and board-entry time are events of its one handler.
 using ITessaraSdkAnalyticsHandler = Foundation::ITessaraSdkAnalyticsHandler;
 
-class PlaceholderAnalyticsDataHandler final : public IAnalyticsDataHandler {
-public:
-    void OnCoreGamePlayStart() override {}
-    void OnCoreGamePlayExit() override {}
-    std::int32_t GetTotalIAPCount() const override { return 0; }
-    void UpdateEmptyCellTracking() override {}
-};
 // Every event of the handler already does nothing by default.
 class PlaceholderTessaraSdkAnalyticsHandler final : public ITessaraSdkAnalyticsHandler {};
 
-MZ_PLACEHOLDER_OF(IAnalyticsDataHandler, PlaceholderAnalyticsDataHandler);
 MZ_PLACEHOLDER_OF(ITessaraSdkAnalyticsHandler, PlaceholderTessaraSdkAnalyticsHandler);
 
 }  // namespace Orvyn::CoreGame
