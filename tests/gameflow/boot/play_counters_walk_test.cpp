@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analytics/data/analytics_data_handler.h"
+#include "analytics/events/analytics_currency_range_finder.h"
 #include "analytics/events/sent_events.h"
 #include "engine/io/data_path.h"
 #include "engine/prefs/preferences.h"
@@ -109,7 +110,8 @@ protected:
         Engine::SendApplicationPause(false);
         Engine::Step(kDt);
         const Engine::Preferences file(Engine::DataPath::Persistent());
-        return {file.GetInt("PlayerDayCount", -1), file.GetInt("PlayerSessionCount", -1),
+        // The install day never writes the day counter; the game reads it as 0 then.
+        return {file.GetInt("PlayerDayCount", 0), file.GetInt("PlayerSessionCount", -1),
                 file.GetInt("PlayerDaySessionCount", -1)};
     }
 };
