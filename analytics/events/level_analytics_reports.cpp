@@ -5,10 +5,13 @@
 #include "analytics/events/item_analytics_handler.h"
 #include "analytics/events/level_analytics_handlers.h"
 #include "analytics/events/marketing_analytics_handler.h"
+#include "analytics/events/time_based_analytics_handler.h"
 
 namespace Orvyn::Analytics {
 
 void LevelAnalyticsReports::OnLevelComplete(std::int32_t level) {
+    // First, while the level's spending is still the completed level's.
+    if (auto* time = FindOne<TimeBasedAnalyticsHandler>()) time->LevelChange(level);
     if (auto* levels = FindOne<LevelAnalyticsHandler>()) levels->Level_Complete(level);
     if (auto* marketing = FindOne<MarketingAnalyticsHandler>()) marketing->LevelClear(level);
     if (auto* ads = FindOne<AdsAnalyticsHandler>()) ads->RewardAd_Impression_Per_Level(level);

@@ -14,6 +14,7 @@
 #include "analytics/events/marketing_analytics_handler.h"
 #include "analytics/events/meta_analytics_handler.h"
 #include "analytics/events/miscellaneous_analytics_handler.h"
+#include "analytics/events/time_based_analytics_handler.h"
 #include "analytics/events/tutorial_analytics_handler.h"
 #include "analytics/events/weekly_event_analytics_handlers.h"
 #include "engine/assets/data_assets.h"
@@ -45,7 +46,10 @@ void AddAnalyticsServices(MainSceneParts& parts) {
     Service<AnalyticsCurrencyRangeFinder>(services, "AnalyticsCurrencyRangeFinder")->LoadShippedRanges();
 
     // The analytics record's keeper; time-based analytics loads and starts it.
-    Service<AnalyticsDataHandler>(services, "AnalyticsDataHandler");
+    auto* data = Service<AnalyticsDataHandler>(services, "AnalyticsDataHandler");
+    // The start's summaries and the only writer of the play counters.
+    Service<TimeBasedAnalyticsHandler>(services, "TimeBasedAnalyticsHandler")->analyticsDataHandler =
+        Engine::Ref<AnalyticsDataHandler>(data);
 
     Service<AdsAnalyticsHandler>(services, "AdsAnalyticsHandler")->_attributionAdRevenueDatas = kAdRevenueMilestones;
     Service<IAPAnalyticsHandler>(services, "IAPAnalyticsHandler");

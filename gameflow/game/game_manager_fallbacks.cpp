@@ -42,7 +42,10 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
 
         // Manager initialisation.
         {kTimeBasedAnalyticsHandlerInit,
-         [](GameManager& m, const FanOutContext&) { m.Neighbour<ITimeBasedAnalyticsHandler>().Init(); }},
+         [](GameManager& m, const FanOutContext&) {
+             // The only writer of the play counters: without it every start reads as the first.
+             if (auto* time = m.Required<ITimeBasedAnalyticsHandler>(kTimeBasedAnalyticsHandlerInit)) time->Init();
+         }},
         {kDailyDealsDataHandlerInit,
          [](GameManager& m, const FanOutContext&) {
              if (auto* deals = m.Required<IDailyDealsDataHandler>("DailyDealsDataHandler.Init")) deals->Init();

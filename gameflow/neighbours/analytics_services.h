@@ -23,7 +23,7 @@ public:
                            const std::string& leafRange) = 0;
 };
 
-// The day and session summaries, once per start.
+// The day and session summaries and the play counters, once per start (analytics/events).
 class ITimeBasedAnalyticsHandler {
 public:
     virtual ~ITimeBasedAnalyticsHandler() = default;
@@ -72,14 +72,9 @@ public:
 // The in-house SDK's screen counters and board-entry time are events of its one handler.
 using ITessaraSdkAnalyticsHandler = Foundation::ITessaraSdkAnalyticsHandler;
 
-class PlaceholderTimeBasedAnalyticsHandler final : public ITimeBasedAnalyticsHandler {
-public:
-    void Init() override {}
-};
 // Every event of the handler already does nothing by default.
 class PlaceholderTessaraSdkAnalyticsHandler final : public ITessaraSdkAnalyticsHandler {};
 
-MZ_PLACEHOLDER_OF(ITimeBasedAnalyticsHandler, PlaceholderTimeBasedAnalyticsHandler);
 MZ_PLACEHOLDER_OF(ITessaraSdkAnalyticsHandler, PlaceholderTessaraSdkAnalyticsHandler);
 
 }  // namespace Orvyn::CoreGame

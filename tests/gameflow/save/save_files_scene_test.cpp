@@ -12,6 +12,7 @@
 #include "../boot/boot_scene.h"
 #include "engine/io/data_path.h"
 #include "engine/io/files.h"
+#include "engine/prefs/preferences.h"
 #include "persistence/data/main_data_manager.h"
 #include "persistence/gameplay/core_game_play_data_manager.h"
 #include "persistence/rewards/reward_data_manager.h"
@@ -50,12 +51,23 @@ protected:
         return names;
     }
 
+    // The preferences text with the start of the same day counted: both session counters one up.
+    static nlohmann::ordered_json StartCountedOnce(const std::string& text) {
+        nlohmann::ordered_json prefs = nlohmann::ordered_json::parse(text, nullptr, false);
+        if (prefs.is_discarded() || !prefs.contains("entries")) return "unreadable preferences: " + text;
+        for (auto& entry : prefs["entries"])
+            if (entry["key"] == "PlayerSessionCount" || entry["key"] == "PlayerDaySessionCount")
+                entry["value"] = entry["value"].get<int>() + 1;
+        return prefs;
+    }
+
     static std::string Deep(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 };
 
 // A player who has bought something keeps the cloud account of the first start, so the
-// second start signs in to it and uploads what it already holds: no file is written. (One who
-// has neither bought nor signed in gets a new anonymous account at each start, deleted again.)
+// second start signs in to it and uploads what it already holds: no file is written but the
+// preferences, which count the start. (One who has neither bought nor signed in gets a new
+// anonymous account at each start, deleted again.)
 TEST_F(SaveFilesSceneTest, AReturningPlayersStartWritesNoFile) {
     ASSERT_TRUE(GameDataStorage::SaveData(
         MainDataManager::VersionDataManagerId,
@@ -92,10 +104,15 @@ TEST_F(SaveFilesSceneTest, AReturningPlayersStartWritesNoFile) {
         ASSERT_TRUE(fs::exists(file));
         // The analytics event log is appended to: each start is an event of its own.
         if (file.parent_path().filename() == "analytics") continue;
+        if (file.filename() == Engine::Preferences::kFileName) {
+            EXPECT_EQ(nlohmann::ordered_json::parse(Engine::Files::ReadAllText(file).value_or(""), nullptr, false),
+                      StartCountedOnce(seen.text));
+            continue;
+        }
         EXPECT_EQ(Engine::Files::ReadAllText(file).value_or(""), seen.text);
         EXPECT_EQ(fs::last_write_time(file), seen.written);
     }
-    EXPECT_EQ(Engine::Files::WritesMadeForTesting(), writesBefore);
+    EXPECT_EQ(Engine::Files::WritesMadeForTesting(), writesBefore + 1) << "the preferences alone";
     EXPECT_TRUE(KeptAside().empty());
     EXPECT_FALSE(log.Contains("did not fit"));
 }
