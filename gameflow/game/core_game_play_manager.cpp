@@ -39,7 +39,7 @@ void CoreGamePlayManager::Init(Action onBoardReady) {
         return;
     }
     Trace("TessaraSdkAnalyticsHandler.OnEnterInCoreGame");
-    manager->Neighbour<ITessaraSdkAnalyticsHandler>().OnEnterInCoreGame();
+    if (auto* sdk = manager->FindOne<ITessaraSdkAnalyticsHandler>()) sdk->OnEnterInCoreGame();
     gameObject()->SetActive(true);
     ClearCoreGameNotificationData();
     SetCameraInCanvas();

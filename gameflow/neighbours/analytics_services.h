@@ -68,7 +68,8 @@ public:
     virtual void LevelCompleteRewardCollect(std::int32_t level) = 0;
 };
 
-// The in-house SDK's screen counters and board-entry time are events of its one handler.
+// The in-house SDK's screen counters and board-entry time are events of its one handler
+// (analytics/data), which the main scene always has; found in the library on each use.
 using ITessaraSdkAnalyticsHandler = Foundation::ITessaraSdkAnalyticsHandler;
 
 class PlaceholderTimeBasedAnalyticsHandler final : public ITimeBasedAnalyticsHandler {
@@ -82,11 +83,8 @@ public:
     std::int32_t GetTotalIAPCount() const override { return 0; }
     void UpdateEmptyCellTracking() override {}
 };
-// Every event of the handler already does nothing by default.
-class PlaceholderTessaraSdkAnalyticsHandler final : public ITessaraSdkAnalyticsHandler {};
 
 MZ_PLACEHOLDER_OF(ITimeBasedAnalyticsHandler, PlaceholderTimeBasedAnalyticsHandler);
 MZ_PLACEHOLDER_OF(IAnalyticsDataHandler, PlaceholderAnalyticsDataHandler);
-MZ_PLACEHOLDER_OF(ITessaraSdkAnalyticsHandler, PlaceholderTessaraSdkAnalyticsHandler);
 
 }  // namespace Orvyn::CoreGame
