@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/json_record.h"
+
 namespace Orvyn::TessaraSdk::Track {
 
 // One currency's movement in a tracked window, every value already a text.
@@ -14,6 +16,8 @@ struct CurrencyInfo {
     std::string Spend;
     std::string FinalValue;
 };
+// The analytics record keeps its tracking tables of these across restarts.
+MZ_JSON_RECORD(CurrencyInfo, CurrencyName, StartValue, FreeEarn, Earn, Spend, FinalValue)
 
 using CurrencyList = std::vector<CurrencyInfo>;
 
