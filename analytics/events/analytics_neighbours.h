@@ -17,6 +17,11 @@ public:
     virtual void IncreaseAdRevenue(float adRevenue) = 0;
     // 0 while no build has been recorded.
     virtual std::int32_t LastBuildVersion() const = 0;
+    // The lifetime purchase and rewarded-advert counts; each increase saves the record.
+    virtual std::int32_t GetTotalIAPCount() const = 0;
+    virtual std::int32_t GetTotalRewardedAdCount() const = 0;
+    virtual void IncreaseIAPPurchaseCount() = 0;
+    virtual void IncreaseRewardedAdCount() = 0;
 };
 
 // One level's bubble counters of the core analytics record.

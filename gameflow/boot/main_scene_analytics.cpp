@@ -1,3 +1,4 @@
+#include "analytics/data/analytics_data_handler.h"
 #include "analytics/events/ad_impression_analytics_config.h"
 #include "analytics/events/ads_analytics_handler.h"
 #include "analytics/events/analytics_currency_range_finder.h"
@@ -42,6 +43,9 @@ void AddAnalyticsServices(MainSceneParts& parts) {
     Engine::GameObject* services = parts.services;
 
     Service<AnalyticsCurrencyRangeFinder>(services, "AnalyticsCurrencyRangeFinder")->LoadShippedRanges();
+
+    // The analytics record's keeper; time-based analytics loads and starts it.
+    Service<AnalyticsDataHandler>(services, "AnalyticsDataHandler");
 
     Service<AdsAnalyticsHandler>(services, "AdsAnalyticsHandler")->_attributionAdRevenueDatas = kAdRevenueMilestones;
     Service<IAPAnalyticsHandler>(services, "IAPAnalyticsHandler");

@@ -131,7 +131,8 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
          [](GameManager& m, const FanOutContext&) { m.Neighbour<IAutoPopupHandler>().SetCanShowAutoOpenPopup(false); }},
         {kTessaraSdkAnalyticsHandlerOnHomeScreenView,
          [](GameManager& m, const FanOutContext&) {
-             if (auto* sdk = m.FindOne<ITessaraSdkAnalyticsHandler>()) sdk->OnHomeScreenView();
+             if (auto* sdk = m.Required<ITessaraSdkAnalyticsHandler>(kTessaraSdkAnalyticsHandlerOnHomeScreenView))
+                 sdk->OnHomeScreenView();
          }},
         {kAutoPopupHandlerRemoveMissingRef,
          [](GameManager& m, const FanOutContext&) { m.Neighbour<IAutoPopupHandler>().RemoveMissingRef(); }},
@@ -204,7 +205,10 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
         {kTileBreakerManagerOnCoreGamePlayStart,
          [](GameManager& m, const FanOutContext&) { m.Neighbour<ITileBreakerManager>().OnCoreGamePlayStart(); }},
         {kAnalyticsDataHandlerOnCoreGamePlayStart,
-         [](GameManager& m, const FanOutContext&) { m.Neighbour<IAnalyticsDataHandler>().OnCoreGamePlayStart(); }},
+         [](GameManager& m, const FanOutContext&) {
+             if (auto* analytics = m.Required<IAnalyticsDataHandler>("AnalyticsDataHandler.OnCoreGamePlayStart"))
+                 analytics->OnCoreGamePlayStart();
+         }},
         {kRaveReviewsHandlerOnCoreGamePlayStart,
          [](GameManager& m, const FanOutContext&) { m.Neighbour<IRaveReviewsHandler>().OnCoreGamePlayStart(); }},
         {kTsSdkLBManagerOnCoreGamePlayStart,
@@ -230,7 +234,10 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
         {kWaveRushHandlerOnCoreGamePlayExit,
          [](GameManager& m, const FanOutContext&) { m.Neighbour<IWaveRushHandler>().OnCoreGamePlayExit(); }},
         {kAnalyticsDataHandlerOnCoreGamePlayExit,
-         [](GameManager& m, const FanOutContext&) { m.Neighbour<IAnalyticsDataHandler>().OnCoreGamePlayExit(); }},
+         [](GameManager& m, const FanOutContext&) {
+             if (auto* analytics = m.Required<IAnalyticsDataHandler>("AnalyticsDataHandler.OnCoreGamePlayExit"))
+                 analytics->OnCoreGamePlayExit();
+         }},
         {kTsSdkLBManagerOnCoreGamePlayExit,
          [](GameManager& m, const FanOutContext&) { m.Neighbour<ITsSdkLBManager>().OnCoreGamePlayExit(); }},
         {kMSBEventManagerOnCoreGamePlayExit,

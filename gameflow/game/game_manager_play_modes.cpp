@@ -62,7 +62,7 @@ void GameManager::OnCurtainShownForMergeBoard(Action onBoardReady) {
         }));
     }));
     TraceCall(kTessaraSdkAnalyticsHandlerOnPuzzleScreenView);
-    if (auto* sdk = FindOne<ITessaraSdkAnalyticsHandler>()) sdk->OnPuzzleScreenView();
+    if (auto* sdk = Required<ITessaraSdkAnalyticsHandler>(kTessaraSdkAnalyticsHandlerOnPuzzleScreenView)) sdk->OnPuzzleScreenView();
 }
 
 // ---- Entering the map screen ----

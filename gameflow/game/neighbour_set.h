@@ -40,7 +40,7 @@ public:
 private:
     std::tuple<
         // analytics
-        PlaceholderTimeBasedAnalyticsHandler, PlaceholderAnalyticsDataHandler,
+        PlaceholderTimeBasedAnalyticsHandler,
         // purchases
         PlaceholderGameIAPHandler, PlaceholderRemoveAdIapHandler, PlaceholderGameAdManager, PlaceholderAdController,
         PlaceholderIAPOfferManager, PlaceholderIAPManager, PlaceholderAdPassManager,

@@ -37,7 +37,8 @@ public:
     virtual void Init() = 0;
 };
 
-// The board snapshots and the level timer of the analytics data handler.
+// The board snapshots and the level timer of the analytics data handler (analytics/data),
+// which the main scene always has.
 class IAnalyticsDataHandler {
 public:
     virtual ~IAnalyticsDataHandler() = default;
@@ -76,15 +77,7 @@ class PlaceholderTimeBasedAnalyticsHandler final : public ITimeBasedAnalyticsHan
 public:
     void Init() override {}
 };
-class PlaceholderAnalyticsDataHandler final : public IAnalyticsDataHandler {
-public:
-    void OnCoreGamePlayStart() override {}
-    void OnCoreGamePlayExit() override {}
-    std::int32_t GetTotalIAPCount() const override { return 0; }
-    void UpdateEmptyCellTracking() override {}
-};
 
 MZ_PLACEHOLDER_OF(ITimeBasedAnalyticsHandler, PlaceholderTimeBasedAnalyticsHandler);
-MZ_PLACEHOLDER_OF(IAnalyticsDataHandler, PlaceholderAnalyticsDataHandler);
 
 }  // namespace Orvyn::CoreGame

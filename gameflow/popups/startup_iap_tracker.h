@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "analytics/data/i_startup_iap_view_tracker.h"
 #include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::CoreGame {
@@ -12,12 +13,12 @@ namespace Orvyn::CoreGame {
 // of the automatic popup queue to its first complete drain. When none was shown, the popup
 // rotation may open one offer. Tracking runs at most once per run of the application.
 // Nothing is saved.
-class StartupIAPTracker : public KestrunFramework::CustomBehaviour {
+class StartupIAPTracker : public KestrunFramework::CustomBehaviour, public Analytics::IStartupIapViewTracker {
 public:
     // The queue's switch was turned on; only the first call of a run starts tracking.
     void StartTracking();
     // A purchase view was shown; a name is counted once.
-    void AddIapView(const std::string& viewName);
+    void AddIapView(const std::string& viewName) override;
     // The queue has run completely dry.
     void OnAllPopupsComplete();
 

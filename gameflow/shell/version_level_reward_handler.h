@@ -60,11 +60,11 @@ public:
     const std::vector<Foundation::RewardData>& CollectedRewards() const { return rewardDatas; }
 
     // ---- Lifetime counters (each change is saved at once) ----
-    void IncreaseIAPPurchaseCount();
-    void IncreaseRewardedAdCount();
+    void IncreaseIAPPurchaseCount() override;
+    void IncreaseRewardedAdCount() override;
     void IncreaseAdRevenue(float adRevenue) override;
-    std::int32_t GetTotalIAPCount() const { return _versionPlayerData.totalIapPurchaseNumber; }
-    std::int32_t GetTotalRewardedAdCount() const { return _versionPlayerData.totalRewardedAdWatch; }
+    std::int32_t GetTotalIAPCount() const override { return _versionPlayerData.totalIapPurchaseNumber; }
+    std::int32_t GetTotalRewardedAdCount() const override { return _versionPlayerData.totalRewardedAdWatch; }
     float TotalAdRevenue() const override { return _versionPlayerData.totalAdRevenue; }
     std::int32_t LastBuildVersion() const override { return _versionPlayerData.lastBuildVersion; }
     const VersionPlayerData& PlayerData() const { return _versionPlayerData; }

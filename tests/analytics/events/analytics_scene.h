@@ -45,6 +45,12 @@ struct VersionFigures : Orvyn::KestrunFramework::CustomBehaviour, Orvyn::Analyti
     float TotalAdRevenue() const override { return total; }
     void IncreaseAdRevenue(float adRevenue) override { total += adRevenue; }
     std::int32_t LastBuildVersion() const override { return lastBuild; }
+    std::int32_t purchases = 0;
+    std::int32_t rewardedAds = 0;
+    std::int32_t GetTotalIAPCount() const override { return purchases; }
+    std::int32_t GetTotalRewardedAdCount() const override { return rewardedAds; }
+    void IncreaseIAPPurchaseCount() override { ++purchases; }
+    void IncreaseRewardedAdCount() override { ++rewardedAds; }
 };
 
 // The data handler's level counters as a test sets them.
