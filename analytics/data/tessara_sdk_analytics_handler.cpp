@@ -8,7 +8,6 @@
 #include "content/levels/game_content_handler.h"
 #include "economy/energy/game_energy_handler.h"
 #include "engine/core/log.h"
-#include "engine/routine/awaitables.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "foundation/time/custome_timer.h"
 #include "persistence/rewards/currency_constants.h"

@@ -80,8 +80,8 @@ std::string TessaraSdkAnalyticsHandler::RemainingOrdersText() const {
     const auto* longOrders = FindOne<CoreGame::LongOrderManager>();
     const auto* wave = FindOne<IWaveRushSnapshotSource>();
     const auto* pool = FindOne<IPoolPartySnapshotSource>();
-    const auto* day = FindOne<CoreGame::WelcomeBackDayOrderHandler>();
-    const auto* session = FindOne<CoreGame::WelcomeBackSessionOrderHandler>();
+    const auto* day = FindOne<CoreGame::OrderSystem::WelcomeBackDayOrderHandler>();
+    const auto* session = FindOne<CoreGame::OrderSystem::WelcomeBackSessionOrderHandler>();
     const std::size_t pending = levels ? levels->GetPendingOrders().size() : 0;
     const std::int32_t welcomeBack = (day ? day->GetRemainingOrderCount() : 0) + (session ? session->GetRemainingOrderCount() : 0);
     return std::to_string(pending) + "_" + std::to_string(longOrders ? longOrders->GetRemainingOrderCount() : 0) + "_" +
