@@ -2,6 +2,7 @@
 
 #include "content/formats/level_data.h"
 #include "engine/time/clock.h"
+#include "platform/phone/phone_services.h"
 #include "tessara_sdk_scene.h"
 
 namespace {
