@@ -160,8 +160,8 @@ MZ_JSON_RECORD(CoreGameAnalyticsData, dayCurrencyData, sessionCurrencyData, leve
 
 }  // namespace Orvyn::Analytics
 
-// The clicks by button, keyed by the button's name ("Gem"); a key that names no button, or
-// its number, reads too.
+// The clicks by button, keyed by the button's name ("Gem"); the button's number reads too, a
+// key that is neither fails the read.
 template <>
 struct Engine::FullJsonAdapter<Orvyn::Analytics::ButtonClickCounts> {
     static nlohmann::ordered_json Write(const Orvyn::Analytics::ButtonClickCounts& counts);

@@ -13,7 +13,8 @@ namespace Orvyn::Analytics {
 // The shape older versions stored their per-day, session, level and energy-event spend in;
 // read only by the one-time import of the analytics record.
 struct CurrencyData {
-    KestrunFramework::ComponentId currency;
+    // Empty, not "None", when a stored entry has no id, so the import can skip it.
+    KestrunFramework::ComponentId currency{std::string()};
     std::int32_t quantity = 0;
 
     void ResetData() { quantity = 0; }

@@ -27,6 +27,12 @@ public:
     virtual CoreGameAnalyticsData* GetCoreGameAnalyticsData() = 0;
 };
 
+// The record of the holder in the scene library; null without a holder or a loaded record.
+CoreGameAnalyticsData* FindHeldCoreGameAnalyticsData();
+// The source of a feature in the scene library, null when the feature is absent.
+template <class Source>
+Source* FindSnapshotSource();
+
 // ---- Slot machine ----
 
 struct SlotMachineSnapshotState {

@@ -1,0 +1,30 @@
+#include "analytics/data/feature_snapshot_sources.h"
+
+#include <algorithm>
+
+#include "foundation/component/custom_behaviour.h"
+
+namespace Orvyn::Analytics {
+
+CoreGameAnalyticsData* FindHeldCoreGameAnalyticsData() {
+    auto* holder = KestrunFramework::CustomBehaviour::FindOneInLibrary<ICoreGameAnalyticsDataHolder>();
+    return holder == nullptr ? nullptr : holder->GetCoreGameAnalyticsData();
+}
+
+template <class Source>
+Source* FindSnapshotSource() {
+    return KestrunFramework::CustomBehaviour::FindOneInLibrary<Source>();
+}
+
+template ISlotMachineSnapshotSource* FindSnapshotSource<ISlotMachineSnapshotSource>();
+template ITileBreakerSnapshotSource* FindSnapshotSource<ITileBreakerSnapshotSource>();
+template IDogRescueSnapshotSource* FindSnapshotSource<IDogRescueSnapshotSource>();
+template ISeasonPassSnapshotSource* FindSnapshotSource<ISeasonPassSnapshotSource>();
+template IAdPassSnapshotSource* FindSnapshotSource<IAdPassSnapshotSource>();
+
+std::int32_t SlotMachineSnapshotState::GetIndexPoint(std::int32_t index) const {
+    if (index < 0 || milestonePoints.empty()) return 0;
+    return milestonePoints[std::min<std::size_t>(static_cast<std::size_t>(index), milestonePoints.size() - 1)];
+}
+
+}  // namespace Orvyn::Analytics
