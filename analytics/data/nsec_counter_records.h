@@ -108,7 +108,7 @@ MZ_JSON_RECORD(PoolPartyDataNsecEvent, orderNumber, orderStatus, timeGivenMin, t
 // One purchase view of the window: its clicks and what it sold, in dollars.
 struct IapDataNsecEvent {
     std::string viewName;
-    std::int32_t iapPurchaseClickAmount = 0;
+    double iapPurchaseClickAmount = 0;
     double iapPurchaseAmount = 0;
 };
 MZ_JSON_RECORD(IapDataNsecEvent, viewName, iapPurchaseClickAmount, iapPurchaseAmount)
@@ -116,7 +116,7 @@ MZ_JSON_RECORD(IapDataNsecEvent, viewName, iapPurchaseClickAmount, iapPurchaseAm
 // One advert offer view of the window.
 struct AdViewDataNsecEvent {
     std::string viewName;
-    std::int32_t adViewShownCount = 0;
+    double adViewShownCount = 0;
     double adButtonClickCount = 0;
 };
 MZ_JSON_RECORD(AdViewDataNsecEvent, viewName, adViewShownCount, adButtonClickCount)
