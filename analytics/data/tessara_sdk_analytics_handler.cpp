@@ -1,6 +1,8 @@
 #include "analytics/data/tessara_sdk_analytics_handler.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "analytics/data/analytics_data_handler.h"
 #include "analytics/data/sdk_snapshot_sources.h"
@@ -130,9 +132,12 @@ void TessaraSdkAnalyticsHandler::OnSessionStart() {
         return;
     }
     const Engine::DateTime now = Foundation::CustomeTimer::GetCurrentTime();
-    const Engine::TimeSpan gap = now - sdk->sessionEndTime;
-    SetExtraParameter("ts_event_elapsed_days", static_cast<std::int32_t>(std::trunc(gap.TotalDays())));
-    SetExtraParameter("ts_event_time_from_last_session", static_cast<std::int32_t>(std::trunc(gap.TotalSeconds())));
+    // A record that never saw a session end (a stored text without the key) has no gap to
+    // report; measuring from the minimum date would overflow the tracker's integers.
+    const bool known = sdk->sessionEndTime != Engine::DateTime::MinValue();
+    const Engine::TimeSpan gap = known ? now - sdk->sessionEndTime : Engine::TimeSpan();
+    SetExtraParameter("ts_event_elapsed_days", TruncateToInt32(gap.TotalDays()));
+    SetExtraParameter("ts_event_time_from_last_session", TruncateToInt32(gap.TotalSeconds()));
 
     _totalTimeSpentOnPuzzleScreenBySesstion = 0.0f;
     sdk->lowestGemCountBySession = gems;
@@ -291,10 +296,16 @@ std::int32_t TessaraSdkAnalyticsHandler::CurrentCoreGameLevel() const {
     return level ? level->CurrentCoreGameLevel() : 0;
 }
 
+std::int32_t TruncateToInt32(double value) {
+    if (!(value == value)) return 0;
+    constexpr double kMax = static_cast<double>(std::numeric_limits<std::int32_t>::max());
+    constexpr double kMin = static_cast<double>(std::numeric_limits<std::int32_t>::min());
+    return static_cast<std::int32_t>(std::clamp(std::trunc(value), kMin, kMax));
+}
+
 std::int32_t MinutesLeftUntil(const Engine::DateTime& now, const Engine::DateTime& end) {
-    const float minutes = static_cast<float>((end - now).TotalMinutes());
-    const float whole = std::floor(minutes);
-    return whole <= 0.0f ? 0 : static_cast<std::int32_t>(whole);
+    const float whole = std::floor(static_cast<float>((end - now).TotalMinutes()));
+    return whole <= 0.0f ? 0 : TruncateToInt32(whole);
 }
 
 }  // namespace Orvyn::Analytics

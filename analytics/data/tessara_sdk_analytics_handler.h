@@ -114,6 +114,9 @@ private:
     bool _subscribed = false;
 };
 
+// Toward zero, held within the 32-bit range the trackers take (NaN gives 0).
+std::int32_t TruncateToInt32(double value);
+
 // Whole minutes left until `end`, rounded down from the minutes as a 32-bit float and never
 // below 0: the form every event slot sends its time left in.
 std::int32_t MinutesLeftUntil(const Engine::DateTime& now, const Engine::DateTime& end);

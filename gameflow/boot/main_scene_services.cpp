@@ -73,7 +73,7 @@ void AddServices(MainSceneParts& parts, const GameScenes::Options& options, Engi
     TessaraSdk::Track::TsSdkTracker::SetEndpoint(options.trackingUrl);
     // The SDK's leaderboard, puzzle master and main content messages reach their clients.
     TessaraSdk::SdkClients::Install();
-    Service<Analytics::TessaraSdkAnalyticsHandler>(services, "TessaraSdkAnalyticsHandler");
+    auto* sdkAnalytics = Service<Analytics::TessaraSdkAnalyticsHandler>(services, "TessaraSdkAnalyticsHandler");
     // The content handler's remote levels.
     Service<TsSdkMainContentService>(services, "TsSdkMainContent");
 
@@ -81,6 +81,7 @@ void AddServices(MainSceneParts& parts, const GameScenes::Options& options, Engi
     auto* checker = Service<Persistence::InternetChecker>(services, "InternetChecker");
     checker->_URL = options.connectivityUrl;
     checker->_networkErrorPopup = networkPopup;
+    checker->_sdkAnalyticsHandler = Engine::Ref<Foundation::ITessaraSdkAnalyticsHandler>(sdkAnalytics);
     if (options.connectivityUrl.empty())
         Engine::Log::Warning("GameScenes: no connectivity address; the start waits behind the network popup");
 

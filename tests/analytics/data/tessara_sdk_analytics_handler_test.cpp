@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "content/formats/level_data.h"
 #include "engine/time/clock.h"
 #include "platform/phone/phone_services.h"
@@ -162,6 +164,14 @@ TEST_F(TessaraSdkAnalyticsHandlerTest, SessionStartMeasuresTheGapFromTheLastPaus
     EXPECT_EQ(Sdk().noOfLevelCompletedInSession, 0);
     EXPECT_TRUE(Sdk().runningEventListBySession.empty());
     EXPECT_EQ(Sdk().lowestGemCountBySession, 17);
+
+    // A stored record without a session end: no gap, rather than one from year 1 that
+    // overflows the tracker's integers.
+    Sdk().sessionEndTime = Engine::DateTime::MinValue();
+    handler->OnSessionStart();
+    EXPECT_EQ(Session()->_lapsedDays, 0);
+    EXPECT_EQ(Session()->_timeFromLastSession, 0);
+    EXPECT_NE(Sdk().sessionEndTime, Engine::DateTime::MinValue());
 }
 
 TEST_F(TessaraSdkAnalyticsHandlerTest, AServedOrderSendsItsItemsAndTheRemainingOrders) {
@@ -248,12 +258,19 @@ TEST_F(TessaraSdkAnalyticsHandlerTest, TheSourceItemsTextIsKeptForASnapshotOnThe
 TEST_F(TessaraSdkAnalyticsHandlerTest, WhileDisabledTheSnapshotRequestDoesNotReachTheHandler) {
     Build();
     const std::string areaAndId = "_3_" + Platform::Services::Phone()->DeviceUniqueId();
+    // What the bridge has handed the SDK's native side, or still holds for it.
+    const auto handedOver = [&] {
+        sdk->WaitIdle();
+        std::string all = TrackingBridge::Instance().PendingTrackings();
+        for (const std::string& call : sdk->Calls()) all += call;
+        return all;
+    };
     handler->SetEnabled(false);
     TrackingBridge::Instance().UpdateAndFireSessionNSecTracking(false);
-    EXPECT_EQ(TrackingBridge::Instance().PendingTrackings().find(areaAndId), std::string::npos);
+    EXPECT_EQ(handedOver().find(areaAndId), std::string::npos);
     handler->SetEnabled(true);
     TrackingBridge::Instance().UpdateAndFireSessionNSecTracking(false);
-    EXPECT_NE(TrackingBridge::Instance().PendingTrackings().find(areaAndId), std::string::npos);
+    EXPECT_NE(handedOver().find(areaAndId), std::string::npos);
 }
 
 TEST(MinutesLeftUntil, RoundsDownAndNeverGoesBelowZero) {
@@ -265,6 +282,8 @@ TEST(MinutesLeftUntil, RoundsDownAndNeverGoesBelowZero) {
     for (const Case& c : {Case{0, 0}, Case{59, 0}, Case{60, 1}, Case{119.9, 1}, Case{-600, 0}, Case{86400, 1440}})
         EXPECT_EQ(Orvyn::Analytics::MinutesLeftUntil(now, now + Engine::TimeSpan::FromSeconds(c.seconds)), c.minutes)
             << c.seconds;
+    EXPECT_EQ(Orvyn::Analytics::MinutesLeftUntil(now, Engine::DateTime(9999, 12, 31, Engine::DateTimeKind::Utc)),
+              std::numeric_limits<std::int32_t>::max());
 }
 
 }  // namespace

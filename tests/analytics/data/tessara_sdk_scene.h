@@ -11,6 +11,7 @@
 #include "analytics/data/sdk_snapshot_sources.h"
 #include "analytics/data/tessara_sdk_analytics_handler.h"
 #include "board/guidance/i_ad_availability.h"
+#include "content/levels/game_content_handler.h"
 #include "economy/energy/game_energy_handler.h"
 #include "engine/io/temp_data_path.h"
 #include "engine/loop/engine.h"
@@ -99,6 +100,8 @@ protected:
         Orvyn::Foundation::CustomeTimer::SetTickTime();
         Platform::Sdk::EmbeddedSdkOptions options;
         options.callbackLatencySeconds = 0.0;
+        // The handler's shared records are all kept by the sampling.
+        options.trackingFractions = "1|order_complete=100:gameNSec=100:hot_plates=100";
         sdk = std::make_shared<Platform::Sdk::EmbeddedSdk>(options);
         Platform::Services::SetSdk(sdk);
     }
@@ -130,6 +133,7 @@ protected:
             services->AddComponent<Orvyn::Foundation::TimeHandler>();
             game = services->AddComponent<GameState>();
             services->AddComponent<Orvyn::CoreGame::Economy::GameEnergyHandler>();
+            services->AddComponent<Orvyn::CoreGame::GameContentHandler>();
             data = services->AddComponent<AnalyticsDataHandler>();
             handler = services->AddComponent<TessaraSdkAnalyticsHandler>();
             extra(services);

@@ -39,6 +39,7 @@ protected:
         LevelLoopTest::InstallServices();
         Platform::Sdk::EmbeddedSdkOptions options;
         options.callbackLatencySeconds = 0.0;
+        options.trackingFractions = "1|order_complete=100:gameNSec=100";
         sdk = std::make_shared<Platform::Sdk::EmbeddedSdk>(options);
         Platform::Services::SetSdk(sdk);
     }
