@@ -14,6 +14,7 @@
 #include "level_loop.h"
 #include "platform/phone/phone_services.h"
 #include "platform/sdk/embedded_sdk.h"
+#include "services/sdk_bridge/track/tracking_bridge.h"
 #include "services/sdk_bridge/track/ts_sdk_tracker.h"
 
 using namespace LevelLoop;
@@ -95,9 +96,9 @@ protected:
 };
 
 TEST_F(SdkAnalyticsWalkTest, APlaySessionReachesTheTrackersAndTheRecordFile) {
-    // Two honeys beside the shipped six to merge without touching what the orders need.
-    SaveBoardAtLevel(1, R"("36":{"itemType":1,"data":"{\"itemId\":\"1_Honey\"}"},)"
-                        R"("37":{"itemType":1,"data":"{\"itemId\":\"1_Honey\"}"})");
+    // Two pizzas beside the shipped six to merge without touching what the orders need.
+    SaveBoardAtLevel(1, R"("36":{"itemType":1,"data":"{\"itemId\":\"1_Pizza\"}"},)"
+                        R"("37":{"itemType":1,"data":"{\"itemId\":\"1_Pizza\"}"})");
     auto options = Options();
     auto own = options.extraMainSceneContent;
     options.extraMainSceneContent = [own](Orvyn::CoreGame::MainSceneParts& parts) {
@@ -121,17 +122,22 @@ TEST_F(SdkAnalyticsWalkTest, APlaySessionReachesTheTrackersAndTheRecordFile) {
     std::optional<std::pair<int, int>> first, second;
     for (int row = 0; row < 12 && !second; ++row)
         for (int column = 0; column < 12 && !second; ++column)
-            if (Board()->GetSellByRowAndColumn(row, column) && IdAt(row, column) == "1_Honey")
+            if (Board()->GetSellByRowAndColumn(row, column) && IdAt(row, column) == "1_Pizza")
                 (first ? second : first) = std::make_pair(row, column);
     ASSERT_TRUE(second);
     DragCell(first->first, first->second, second->first, second->second);
     Seconds(1);
 
-    // Both orders of level 1 served and the level claimed.
+    // Both orders of level 1 served and the level claimed. The saved game holds no open
+    // puzzle record, so the trackers' puzzle record starts with level 2, played through too.
     ServeEveryOrder();
     ClaimTheLevel();
-    const auto orders = Shared("order_complete");
+    auto orders = Shared("order_complete");
     ASSERT_EQ(orders.size(), 2u) << "one record per served order";
+    ServeEveryOrder();
+    ClaimTheLevel();
+    ASSERT_EQ(Levels()->GetCurrentLevelNo(), 3);
+    orders.resize(2);
     for (const auto& order : orders) {
         const auto fields = Fields(order);
         EXPECT_EQ(fields[1], "game_features");
@@ -155,15 +161,12 @@ TEST_F(SdkAnalyticsWalkTest, APlaySessionReachesTheTrackersAndTheRecordFile) {
     const auto puzzles = Starting(records, "puzzle:");
     ASSERT_FALSE(puzzles.empty()) << "the completed level's record";
     EXPECT_TRUE(Has(puzzles.back(), "main_puzzle")) << puzzles.back();
-    const auto sessions = Starting(records, "session:");
-    ASSERT_FALSE(sessions.empty());
-    EXPECT_TRUE(Has(sessions.back(), "1_0")) << "one level cleared, none failed: " << sessions.back();
 
     const auto windows = Starting(records, "shared:sessionNSec:");
     ASSERT_GE(windows.size(), 2u) << "the minute's window and the pause's";
     const std::string& window = windows[windows.size() - 2];
     const std::string installId = Platform::Services::Phone()->DeviceUniqueId();
-    EXPECT_TRUE(Has(window, "2_0_" + installId)) << "s29: level, area, install id: " << window;
+    EXPECT_TRUE(Has(window, "3_0_" + installId)) << "s29: level, area, install id: " << window;
     EXPECT_TRUE(Has(window, "0_0&0_0&0_0&0_0&0_0&0_0&0_0&0_0&0_0&0_0&0_0&0_0")) << "s23/s24";
     EXPECT_TRUE(Has(window, std::to_string(Reward("XP Level")) + "_" + std::to_string(Reward("XP Point")))) << "s34";
 
@@ -173,11 +176,25 @@ TEST_F(SdkAnalyticsWalkTest, APlaySessionReachesTheTrackersAndTheRecordFile) {
     EXPECT_EQ(Fields(features[0])[1], "gameNSec");
     EXPECT_FALSE(Fields(features[0])[8].empty()) << "S6 is the advert pass";
 
+    // Back after more than half an hour: the SDK closes the session the pause reported and
+    // opens a new one, which reaches the handler's session start.
+    const std::int32_t gems = static_cast<std::int32_t>(Reward("Gem"));
+    clock->Advance(Engine::TimeSpan::FromSeconds(1801));
     Engine::SendApplicationPause(false);
     EXPECT_TRUE(sdk->WaitIdle());
     const auto afterResume = sdk->Calls();
     EXPECT_TRUE(std::any_of(afterResume.begin(), afterResume.end(),
                             [](const std::string& c) { return c.starts_with("SdkManager.onResume("); }));
+    const auto* session = Orvyn::TessaraSdk::Track::TrackingBridge::Instance().LiveSessionTracker();
+    ASSERT_NE(session, nullptr);
+    EXPECT_EQ(session->_startWalletBalance, gems);
+    EXPECT_GE(session->_timeFromLastSession, 1801);
+    Seconds(1);
+    Engine::SendApplicationPause(true);
+    const auto sessions = Starting(NativeRecords(), "session:");
+    ASSERT_FALSE(sessions.empty()) << "the closed session's record";
+    EXPECT_TRUE(Has(sessions.front(), "2_0")) << "two levels cleared, none failed: " << sessions.front();
+    Engine::SendApplicationPause(false);
 
     // The record on the device holds what the handler wrote.
     const auto record = ReadGameData("Analytics/CoreGameAnalyticsData");
