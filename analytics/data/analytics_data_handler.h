@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analytics/data/core_game_analytics_data.h"
@@ -195,6 +197,40 @@ public:
                                           std::int32_t currentSegment, std::int32_t milestoneProgress,
                                           std::int32_t milestoneTokensEarned, std::int32_t miningToolBalance,
                                           std::int32_t totalDiscovered);
+
+    // The self-reporting records build their own texts; the handler only keeps the minutes
+    // left (and every number of the advert pass) from going below 0.
+    template <class... Rest>
+    std::string GetSeasonPassDataNsecEvent(std::int64_t configStartEpoch, std::int64_t playerStartEpoch,
+                                           std::int32_t minutesLeft, Rest&&... rest) {
+        EnsureSeasonPassDataNsecEvent();
+        return SdkData().seasonPassDataNsecEvent.GetDataString(configStartEpoch, playerStartEpoch,
+                                                               std::max(minutesLeft, 0), std::forward<Rest>(rest)...);
+    }
+    template <class... Rest>
+    std::string GetDogRescueDataNsecEvent(std::int64_t configStartEpoch, std::int64_t playerStartEpoch,
+                                          std::int32_t minutesLeft, Rest&&... rest) {
+        EnsureDogRescueDataNsecEvent();
+        return SdkData().dogRescueDataNsecEvent.GetDataString(configStartEpoch, playerStartEpoch,
+                                                              std::max(minutesLeft, 0), std::forward<Rest>(rest)...);
+    }
+    template <class... Rest>
+    std::string GetSlotMachineDataNsecEvent(std::int64_t configStartEpoch, std::int64_t playerStartEpoch,
+                                            std::int32_t minutesLeft, Rest&&... rest) {
+        EnsureSlotMachineDataNsecEvent();
+        return SdkData().slotMachineDataNsecEvent.GetDataString(configStartEpoch, playerStartEpoch,
+                                                                std::max(minutesLeft, 0), std::forward<Rest>(rest)...);
+    }
+    template <class... Rest>
+    std::string GetTileBreakerDataNsecEvent(std::int64_t configStartEpoch, std::int64_t playerStartEpoch,
+                                            std::int32_t minutesLeft, Rest&&... rest) {
+        EnsureTileBreakerDataNsecEvent();
+        return SdkData().tileBreakerDataNsecEvent.GetDataString(configStartEpoch, playerStartEpoch,
+                                                                std::max(minutesLeft, 0), std::forward<Rest>(rest)...);
+    }
+    std::string GetAdPassDataNsecEvent(std::int32_t minutesToDailyReset, std::int32_t minutesToWeeklyEnd,
+                                       std::int32_t lifetimePurchases, std::int32_t latestClaimedRewardIndex,
+                                       std::int32_t adsWatchedToday, std::int32_t totalAdsWatched);
 
     void EnsureDiceRollDataNsecEvent();
     void EnsureWaveRushDataNsecEvent();

@@ -315,6 +315,16 @@ void AnalyticsDataHandler::OnAdPassPurchaseNsec() {
     SaveData();
 }
 
+std::string AnalyticsDataHandler::GetAdPassDataNsecEvent(std::int32_t minutesToDailyReset,
+                                                         std::int32_t minutesToWeeklyEnd, std::int32_t lifetimePurchases,
+                                                         std::int32_t latestClaimedRewardIndex,
+                                                         std::int32_t adsWatchedToday, std::int32_t totalAdsWatched) {
+    EnsureAdPassDataNsecEvent();
+    return SdkData().adPassDataNsecEvent.GetDataString(
+        NotBelowZero(minutesToDailyReset), NotBelowZero(minutesToWeeklyEnd), NotBelowZero(lifetimePurchases),
+        NotBelowZero(latestClaimedRewardIndex), NotBelowZero(adsWatchedToday), NotBelowZero(totalAdsWatched));
+}
+
 // ---- Record care ----
 
 void AnalyticsDataHandler::EnsureDiceRollDataNsecEvent() {}

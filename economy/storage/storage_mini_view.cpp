@@ -17,6 +17,7 @@
 #include "engine/world/physics2d.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "ui/sound/sound_handler.h"
+#include "ui/xp/xp_neighbours.h"
 
 namespace Orvyn::CoreGame::StorageSystem {
 
@@ -137,6 +138,7 @@ void StorageMiniView::OnSearchClick() {
     if (auto* sound = FindOne<UI::SoundHandler>()) sound->PlaySound(UI::SoundType::ButtonClick);
     const auto* levels = FindOne<Foundation::ICoreGameLevelSource>();
     StorageSystemAnalytics::StorageClick(*this, levels ? levels->CurrentCoreGameLevel() : 0);
+    if (auto* clicks = FindOne<UI::IButtonClickAnalytics>()) clicks->OnButtonClick(UI::ButtonName::Storage);
     if (auto* view = FindOne<StorageView>()) view->OnSearchClick();
 }
 

@@ -75,26 +75,26 @@ TEST_F(AnalyticsDataHandlerTest, ListenersCountSpendsEarnActionsAndStarsOnceEven
 TEST_F(AnalyticsDataHandlerTest, ListenerEdgeCases) {
     struct Case {
         const char* name;
-        void (AnalyticsDataHandler::*listener)(std::int32_t, std::int32_t);
+        void (*listener)(AnalyticsDataHandler&, std::int32_t, std::int32_t);
         std::int32_t oldValue, newValue;
         bool saves;
         const char* currency;
         std::int32_t daySpend, resourceSpend;
     };
     const Case cases[] = {
-        {"energy unchanged", &AnalyticsDataHandler::AddEnergyData, 10, 10, false, "Energy", 0, 0},
-        {"energy up", &AnalyticsDataHandler::AddEnergyData, 10, 12, false, "Energy", 0, 0},
-        {"energy down", &AnalyticsDataHandler::AddEnergyData, 10, 5, true, "Energy", 5, 5},
-        {"coins unchanged", &AnalyticsDataHandler::AddCoinsData, 100, 100, true, "Coin", 0, 0},
-        {"gems down", &AnalyticsDataHandler::AddGemsData, 50, 30, true, "Gem", 20, 0},
-        {"leaf down", &AnalyticsDataHandler::AddLeafData, 9, 4, true, "Leaf", 5, 0},
+        {"energy unchanged", [](AnalyticsDataHandler& h, std::int32_t o, std::int32_t n) { h.AddEnergyData(o, n); }, 10, 10, false, "Energy", 0, 0},
+        {"energy up", [](AnalyticsDataHandler& h, std::int32_t o, std::int32_t n) { h.AddEnergyData(o, n); }, 10, 12, false, "Energy", 0, 0},
+        {"energy down", [](AnalyticsDataHandler& h, std::int32_t o, std::int32_t n) { h.AddEnergyData(o, n); }, 10, 5, true, "Energy", 5, 5},
+        {"coins unchanged", [](AnalyticsDataHandler& h, std::int32_t o, std::int32_t n) { h.AddCoinsData(o, n); }, 100, 100, true, "Coin", 0, 0},
+        {"gems down", [](AnalyticsDataHandler& h, std::int32_t o, std::int32_t n) { h.AddGemsData(o, n); }, 50, 30, true, "Gem", 20, 0},
+        {"leaf down", [](AnalyticsDataHandler& h, std::int32_t o, std::int32_t n) { h.AddLeafData(o, n); }, 9, 4, true, "Leaf", 5, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         handler->coreGameAnalyticsData.ResetDayCurrencyData();
         handler->coreGameAnalyticsData.ResetResourceEventCurrencyData();
         ForgetFile();
-        (handler->*c.listener)(c.oldValue, c.newValue);
+        c.listener(*handler, c.oldValue, c.newValue);
         EXPECT_EQ(Saved(), c.saves);
         EXPECT_EQ(handler->coreGameAnalyticsData.GetDayCurrencyQuantity(c.currency), c.daySpend);
         EXPECT_EQ(handler->coreGameAnalyticsData.GetResourceEventCurrencyQuantity(c.currency), c.resourceSpend);
