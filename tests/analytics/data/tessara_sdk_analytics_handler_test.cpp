@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "analytics/data/hot_plate_shared_tracking_data.h"
 #include "content/formats/level_data.h"
 #include "engine/time/clock.h"
 #include "platform/phone/phone_services.h"
@@ -199,6 +200,44 @@ TEST_F(TessaraSdkAnalyticsHandlerTest, AServedOrderSendsItsItemsAndTheRemainingO
     EXPECT_EQ(S(record, 7), "InjectionDay");
     EXPECT_FALSE(S(record, 8).empty());
     EXPECT_EQ(S(record, 9), "0_0_0_0_0");
+}
+
+TEST_F(TessaraSdkAnalyticsHandlerTest, AHotPlateRoundGoesOutFieldByFieldAndNothingWithoutData) {
+    Build();
+    handler->OnHotPlateSharedTracking(nullptr);
+    EXPECT_TRUE(SharedRecords("hot_plates").empty());
+
+    Orvyn::Analytics::HotPlateSharedTrackingData round;
+    round.entryType = "ticket";
+    round.entryEpoch = 1748768400;
+    round.ticketBalanceAtEntry = 3;
+    round.roundsAvailable = 4;
+    round.nextFreeEntryMins = 5;
+    round.roundIndex = 6;
+    round.roundType = "lucky";
+    round.roundOutcome = "fail";
+    round.roundPlates = 9;
+    round.gemBalanceAtRoundStart = 10;
+    round.roundReviveGemCost = 11;
+    round.roundReviveGemSpend = 12;
+    round.roundReviveAdAvailable = 1;
+    round.roundReviveAdWatched = 14;
+    round.roundFailConfirmationOpened = 15;
+    round.roundForfeitConfirmationOpened = 16;
+    round.miniShopOpenCount = 17;
+    round.miniShopPurchaseID = "pack18";
+    round.totalAdRevivals = 22;
+    round.totalGemRevivals = 23;
+    round.totalGemSpent = 24;
+    handler->OnHotPlateSharedTracking(&round);
+    const auto records = SharedRecords("hot_plates");
+    ASSERT_EQ(records.size(), 1u);
+    const std::vector<std::string> expected = {"ticket", "1748768400", "3",  "4",  "5",  "6",      "lucky", "fail",
+                                               "9",      "10",         "11", "12", "1",  "14",     "15",    "16",
+                                               "17",     "pack18",     "",   "",   "22", "23",     "24"};
+    for (int field = 2; field <= 24; ++field)
+        EXPECT_EQ(S(records[0], field), expected[static_cast<size_t>(field - 2)]) << "S" << field;
+    EXPECT_EQ(S(records[0], 25), "");
 }
 
 TEST_F(TessaraSdkAnalyticsHandlerTest, OrderItemTextsBeyondTheListOrWithoutAnIdAreEmpty) {
