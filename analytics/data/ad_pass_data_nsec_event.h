@@ -25,6 +25,7 @@ struct AdPassDataNsecEvent {
     void AddPurchase() { ++purchaseCount; }
     void AddPopupOpened(bool isAuto) { ++(isAuto ? popupOpenedAuto : popupOpenedManual); }
     void Reset();
+    // The maps are values that a stored null leaves empty; nothing is ever missing.
     void EnsureDictionaries() {}
 
     // The 11 "#"-joined fields.

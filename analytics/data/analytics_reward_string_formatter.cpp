@@ -9,7 +9,7 @@
 #include "board/items/data/collectable_item_data_so.h"
 #include "content/formats/common_reward_parser.h"
 #include "engine/culture/culture.h"
-#include "foundation/component/custom_behaviour.h"
+#include "analytics/data/library_lookup.h"
 
 namespace Orvyn::Analytics {
 
@@ -95,7 +95,7 @@ bool AnalyticsRewardStringFormatter::TryGetCollectableRewardId(const std::string
     rawRewardType = std::string(CommonRewardParser::DEFAULT_ID);
     tier = 0;
     if (itemId.empty()) return false;
-    auto* handler = KestrunFramework::CustomBehaviour::FindOneInLibrary<CoreGame::BoardItemDataHandler>();
+    auto* handler = FindInCurrentLibrary<CoreGame::BoardItemDataHandler>();
     if (handler == nullptr) return false;
     const Engine::Ref<CoreGame::BaseItemDataSO> asset = handler->GetBaseItemDataSO(itemId);
     const auto* collectable = dynamic_cast<const CoreGame::CollectableItemDataSO*>(asset.get());

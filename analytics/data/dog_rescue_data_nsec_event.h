@@ -25,6 +25,7 @@ struct DogRescueDataNsecEvent {
     bool AddRewards(const std::vector<Foundation::RewardData>& rewards);
     void ClearRewardsEarned();
     void Reset();
+    // The maps are values that a stored null leaves empty; nothing is ever missing.
     void EnsureDictionaries() {}
 
     // The 10 "#"-joined fields.

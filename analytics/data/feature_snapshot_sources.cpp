@@ -2,18 +2,19 @@
 
 #include <algorithm>
 
-#include "foundation/component/custom_behaviour.h"
+#include "analytics/data/analytics_data_handler.h"
+#include "analytics/data/library_lookup.h"
 
 namespace Orvyn::Analytics {
 
 CoreGameAnalyticsData* FindHeldCoreGameAnalyticsData() {
-    auto* holder = KestrunFramework::CustomBehaviour::FindOneInLibrary<ICoreGameAnalyticsDataHolder>();
-    return holder == nullptr ? nullptr : holder->GetCoreGameAnalyticsData();
+    auto* handler = FindInCurrentLibrary<AnalyticsDataHandler>();
+    return handler == nullptr ? nullptr : &handler->coreGameAnalyticsData;
 }
 
 template <class Source>
 Source* FindSnapshotSource() {
-    return KestrunFramework::CustomBehaviour::FindOneInLibrary<Source>();
+    return FindInCurrentLibrary<Source>();
 }
 
 template ISlotMachineSnapshotSource* FindSnapshotSource<ISlotMachineSnapshotSource>();

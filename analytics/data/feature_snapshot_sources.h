@@ -18,16 +18,7 @@ struct CoreGameAnalyticsData;
 // with none registered the feature reads as absent and its snapshot part is the empty text.
 // A source answers nullopt where the feature's manager lacks its save, event or board data.
 
-// The holder of the analytics record (the analytics data handler). Without it no feature
-// part is built or captured.
-class ICoreGameAnalyticsDataHolder {
-public:
-    virtual ~ICoreGameAnalyticsDataHolder() = default;
-    // Null until the record is loaded.
-    virtual CoreGameAnalyticsData* GetCoreGameAnalyticsData() = 0;
-};
-
-// The record of the holder in the scene library; null without a holder or a loaded record.
+// The record of the analytics data handler in the scene library; null without the handler.
 CoreGameAnalyticsData* FindHeldCoreGameAnalyticsData();
 // The source of a feature in the scene library, null when the feature is absent.
 template <class Source>

@@ -37,6 +37,7 @@ struct SeasonPassDataNsecEvent {
     bool AddPremiumRewards(const std::vector<Foundation::RewardData>& rewards);
     void ClearEarnedRewards();
     void Reset();
+    // The maps are values that a stored null leaves empty; nothing is ever missing.
     void EnsureDictionaries() {}
 
     // The daily tasks in the asked state, "{id}@{total progress}" joined by "&".

@@ -46,6 +46,7 @@ struct SlotMachineDataNsecEvent {
     void ClearNsecData();
     // After each snapshot.
     void Reset();
+    // The maps are values that a stored null leaves empty; nothing is ever missing.
     void EnsureDictionaries() {}
 
     // The 19 "#"-joined fields from the feature's values and this record's counters.

@@ -28,6 +28,7 @@ struct TileBreakerDataNsecEvent {
     bool AddRewards(const std::vector<Foundation::RewardData>& rewards);
     void ClearNsecData();
     void Reset();
+    // The maps are values that a stored null leaves empty; nothing is ever missing.
     void EnsureDictionaries() {}
 
     // The 21 "#"-joined fields.
