@@ -91,6 +91,7 @@ struct AnalyticsDataTest : RewardStoreTest {
             sdk = services->AddComponent<SdkEvents>();
             startup = services->AddComponent<StartupViews>();
             handler = services->AddComponent<AnalyticsDataHandler>();
+            AddServices(services);
             auto* library = Engine::GameObject::Create("Scene Library")
                                 ->AddComponent<Orvyn::KestrunFramework::StandardBehaviourLibrary>();
             library->_sceneId.id = "Main";
@@ -98,6 +99,9 @@ struct AnalyticsDataTest : RewardStoreTest {
         }
         ASSERT_TRUE(Start());
     }
+
+    // More of the scene, before the library scans it.
+    virtual void AddServices(Engine::GameObject*) {}
 
     // Empty cells count from the saved board while no board manager is in the scene.
     void SaveBoard(int emptyCells, int filledCells) {

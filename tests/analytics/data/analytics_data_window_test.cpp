@@ -6,6 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "analytics_data_scene.h"
+#include "board/grid/board_item_data_handler.h"
+#include "board/items/data/board_item_data_assets.h"
+#include "board/items/data/board_items_data_so.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/data_assets.h"
 
 namespace {
 
@@ -99,6 +104,55 @@ TEST_F(AnalyticsDataWindowTest, ANewWindowEmptiesItsCountsAndKeepsWhatOutlivesIt
     EXPECT_EQ(Sdk().nSecCurrencyTracking.at("Energy").StartValue, "93");
     EXPECT_EQ(Sdk().nSecCurrencyTracking.at("Energy").Spend, "0");
     EXPECT_EQ(Sdk().levelCurrencyTracking.at("Energy").Spend, "7");
+}
+
+// The shipped item catalogue, for item values and generator chains.
+class AnalyticsCatalogueTest : public AnalyticsDataWindowTest {
+protected:
+    void AddServices(Engine::GameObject* services) override {
+        Engine::Assets::SetRoot(MZ_SOURCE_ASSETS_DIR);
+        Engine::DataAssets::Clear();
+        Orvyn::CoreGame::RegisterBoardItemDataAssets();
+        auto catalogue = Engine::DataAssets::Load<Orvyn::CoreGame::BoardItemsDataSO>(Orvyn::CoreGame::kCoreBoardItemsDataAddress);
+        ASSERT_TRUE(catalogue);
+        services->AddComponent<Orvyn::CoreGame::BoardItemDataHandler>()->boardItemsDataSOs = {catalogue};
+    }
+    void TearDown() override {
+        AnalyticsDataWindowTest::TearDown();
+        Engine::DataAssets::Clear();
+    }
+    static Orvyn::Persistence::CellPlayerData Cell(Orvyn::Persistence::ItemType type, const std::string& itemId) {
+        return {type, nlohmann::json{{"itemId", itemId}}.dump()};
+    }
+};
+
+TEST_F(AnalyticsCatalogueTest, PlacedItemsAddTheirValueToTheBoardEntry) {
+    for (const char* id : {"1_Pizza", "3_Pizza", "5_Pizza"}) handler->OnItemSpawn(id);
+    handler->OnItemSpawn("NoSuchItem");
+    for (auto* table : {&Sdk().levelCurrencyTracking, &Sdk().orderCurrencyTracking, &Sdk().sessionCurrencyTracking,
+                        &Sdk().nSecCurrencyTracking})
+        EXPECT_EQ(table->at("CUSTOM").Earn, "21");
+}
+
+TEST_F(AnalyticsCatalogueTest, TheGeneratorTextCountsGeneratorsByTierAndSkipsWrappedOnes) {
+    using Orvyn::Persistence::ItemType;
+    Orvyn::Persistence::BoardCells cells;
+    cells[1] = Cell(ItemType::Source, "1_FoodTruck");
+    cells[2] = Cell(ItemType::Simple, "2_Pizza");
+    cells[3] = Cell(ItemType::Source, "3_FoodTruck");
+    cells[4] = std::nullopt;
+    cells[5] = Cell(ItemType::Source, "1_FoodTruck");
+    cells[6] = Cell(ItemType::Bubble, "1_FoodTruck");
+    cells[7] = Cell(ItemType::Wrapped, "2_FoodTruck");
+    cells[8] = Orvyn::Persistence::CellPlayerData{ItemType::Source, "not json"};
+    gameplay->SetBoardData(cells);
+    handler->RefreshSourceItemsOnBoardNsecData();
+    const std::string text = handler->GetSourceItemsOnBoardNsecData();
+    EXPECT_TRUE(text.ends_with("&2&0&1")) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '_'), 0) << "one chain: " << text;
+    ForgetFile();
+    handler->RefreshSourceItemsOnBoardNsecData();
+    EXPECT_FALSE(Saved()) << "an unchanged board saves nothing";
 }
 
 // ---- Live events ----
