@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "analytics/data/core_game_analytics_data.h"
-#include "analytics/data/feature_snapshot_sources.h"
 #include "analytics/data/nsec_event_sources.h"
 #include "analytics/events/analytics_neighbours.h"
 #include "engine/routine/routine.h"
@@ -39,8 +38,7 @@ class AnalyticsDataHandler : public KestrunFramework::CustomBehaviour,
                              public Persistence::IAnalyticsIapCount,
                              public UI::IButtonClickAnalytics,
                              public ILevelAnalyticsClock,
-                             public ICoreGameAnalyticsCounters,
-                             public ICoreGameAnalyticsDataHolder {
+                             public ICoreGameAnalyticsCounters {
 public:
     using CurrencyTable = decltype(TessaraSDKPlayerData::levelCurrencyTracking);
     using CurrencyList = std::vector<TessaraSdk::Track::CurrencyInfo>;
@@ -245,8 +243,6 @@ public:
 
     // ---- The record, for the analytics parts that read and reset it ----
     CoreGameAnalyticsData coreGameAnalyticsData;
-    // The self-reporting feature records read it through this to build the "gameNSec" texts.
-    CoreGameAnalyticsData* GetCoreGameAnalyticsData() override { return &coreGameAnalyticsData; }
     TessaraSDKPlayerData& SdkData();
     const TessaraSDKPlayerData& SdkData() const;
 
