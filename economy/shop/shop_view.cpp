@@ -6,6 +6,7 @@
 #include "economy/packages/package_view.h"
 #include "engine/core/log.h"
 #include "engine/ui/widgets/scrollbar.h"
+#include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
 #include "gameflow/home/home_lookups.h"
 #include "gameflow/home/home_neighbours.h"
 #include "persistence/levels/i_fx_item_factory.h"
@@ -16,6 +17,7 @@
 namespace Orvyn::CoreGame::Economy {
 
 void ShopView::ShowView() {
+    if (auto* sdk = Find<Foundation::ITessaraSdkAnalyticsHandler>(*this)) sdk->OnStoreScreenView();
     CheckForUnlockFeature();
     BaseView::ShowView();
     InitSections();

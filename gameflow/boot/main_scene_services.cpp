@@ -1,5 +1,6 @@
 #include <string>
 
+#include "analytics/data/tessara_sdk_analytics_handler.h"
 #include "engine/assets/data_assets.h"
 #include "engine/core/log.h"
 #include "engine/input/event_system.h"
@@ -13,8 +14,6 @@
 #include "gameflow/boot/main_scene_content.h"
 #include "gameflow/boot/network_error_popup.h"
 #include "gameflow/boot/phone_notice_toasts.h"
-#include "gameflow/boot/sdk_level_report_relay.h"
-#include "gameflow/boot/sdk_start_relay.h"
 #include "gameflow/boot/service_steps.h"
 #include "gameflow/boot/ts_sdk_main_content_service.h"
 #include "gameflow/boot/ts_sdk_runtimes_service.h"
@@ -74,8 +73,7 @@ void AddServices(MainSceneParts& parts, const GameScenes::Options& options, Engi
     TessaraSdk::Track::TsSdkTracker::SetEndpoint(options.trackingUrl);
     // The SDK's leaderboard, puzzle master and main content messages reach their clients.
     TessaraSdk::SdkClients::Install();
-    Service<SdkStartRelay>(services, "SdkStartRelay");
-    Service<SdkLevelReportRelay>(services, "SdkLevelReportRelay");
+    auto* sdkAnalytics = Service<Analytics::TessaraSdkAnalyticsHandler>(services, "TessaraSdkAnalyticsHandler");
     // The content handler's remote levels.
     Service<TsSdkMainContentService>(services, "TsSdkMainContent");
 
@@ -83,6 +81,7 @@ void AddServices(MainSceneParts& parts, const GameScenes::Options& options, Engi
     auto* checker = Service<Persistence::InternetChecker>(services, "InternetChecker");
     checker->_URL = options.connectivityUrl;
     checker->_networkErrorPopup = networkPopup;
+    checker->_sdkAnalyticsHandler = Engine::Ref<Foundation::ITessaraSdkAnalyticsHandler>(sdkAnalytics);
     if (options.connectivityUrl.empty())
         Engine::Log::Warning("GameScenes: no connectivity address; the start waits behind the network popup");
 

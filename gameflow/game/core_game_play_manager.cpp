@@ -39,7 +39,8 @@ void CoreGamePlayManager::Init(Action onBoardReady) {
         return;
     }
     Trace("TessaraSdkAnalyticsHandler.OnEnterInCoreGame");
-    manager->Neighbour<ITessaraSdkAnalyticsHandler>().OnEnterInCoreGame();
+    if (auto* sdk = manager->Required<ITessaraSdkAnalyticsHandler>("TessaraSdkAnalyticsHandler.OnEnterInCoreGame"))
+        sdk->OnEnterInCoreGame();
     gameObject()->SetActive(true);
     ClearCoreGameNotificationData();
     SetCameraInCanvas();

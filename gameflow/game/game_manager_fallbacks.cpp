@@ -133,7 +133,10 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
         {kAutoPopupHandlerBlockAutoOpen,
          [](GameManager& m, const FanOutContext&) { m.Neighbour<IAutoPopupHandler>().SetCanShowAutoOpenPopup(false); }},
         {kTessaraSdkAnalyticsHandlerOnHomeScreenView,
-         [](GameManager& m, const FanOutContext&) { m.Neighbour<ITessaraSdkAnalyticsHandler>().OnHomeScreenView(); }},
+         [](GameManager& m, const FanOutContext&) {
+             if (auto* sdk = m.Required<ITessaraSdkAnalyticsHandler>(kTessaraSdkAnalyticsHandlerOnHomeScreenView))
+                 sdk->OnHomeScreenView();
+         }},
         {kAutoPopupHandlerRemoveMissingRef,
          [](GameManager& m, const FanOutContext&) { m.Neighbour<IAutoPopupHandler>().RemoveMissingRef(); }},
         {kAreaEditModeEnableAreaCollider,

@@ -62,7 +62,7 @@ void GameManager::OnCurtainShownForMergeBoard(Action onBoardReady) {
         }));
     }));
     TraceCall(kTessaraSdkAnalyticsHandlerOnPuzzleScreenView);
-    Neighbour<ITessaraSdkAnalyticsHandler>().OnPuzzleScreenView();
+    if (auto* sdk = Required<ITessaraSdkAnalyticsHandler>(kTessaraSdkAnalyticsHandlerOnPuzzleScreenView)) sdk->OnPuzzleScreenView();
 }
 
 // ---- Entering the map screen ----

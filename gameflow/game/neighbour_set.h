@@ -39,8 +39,6 @@ public:
 
 private:
     std::tuple<
-        // analytics
-        PlaceholderTessaraSdkAnalyticsHandler,
         // purchases
         PlaceholderGameIAPHandler, PlaceholderRemoveAdIapHandler, PlaceholderGameAdManager, PlaceholderAdController,
         PlaceholderIAPOfferManager, PlaceholderIAPManager, PlaceholderAdPassManager,

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
-#include "gameflow/neighbours/neighbour.h"
 
 namespace Orvyn::CoreGame {
 
@@ -69,12 +68,8 @@ public:
     virtual void LevelCompleteRewardCollect(std::int32_t level) = 0;
 };
 
-// The in-house SDK's screen counters and board-entry time are events of its one handler.
+// The in-house SDK's screen counters and board-entry time are events of its one handler
+// (analytics/data), which the main scene always has; found in the library on each use.
 using ITessaraSdkAnalyticsHandler = Foundation::ITessaraSdkAnalyticsHandler;
-
-// Every event of the handler already does nothing by default.
-class PlaceholderTessaraSdkAnalyticsHandler final : public ITessaraSdkAnalyticsHandler {};
-
-MZ_PLACEHOLDER_OF(ITessaraSdkAnalyticsHandler, PlaceholderTessaraSdkAnalyticsHandler);
 
 }  // namespace Orvyn::CoreGame

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analytics/data/sdk_snapshot_sources.h"
 #include "gameflow/home/home_neighbours.h"
 #include "ui/xp/xp_neighbours.h"
 #include "engine/core/ref.h"
@@ -34,7 +35,8 @@ class AutoPopupHandler : public KestrunFramework::CustomBehaviour,
                          public Persistence::IAutoPopupHandler,
                          public CoreGame::IAutoPopupHandler,
                          public UI::IAutoPopupImmediateQueue,
-                         public IAutoPopupOpenCheck {
+                         public IAutoPopupOpenCheck,
+                         public Analytics::IPopupOpenState {
 public:
     using Action = std::function<void()>;
 
@@ -64,7 +66,7 @@ public:
     // Drops the queued entries whose view no longer exists.
     void RemoveMissingRef() override;
 
-    bool IsAnyPopupOpen() const { return !currentOpenPopupList.empty(); }
+    bool IsAnyPopupOpen() const override { return !currentOpenPopupList.empty(); }
     bool IsThisPopupAlreadyOpen(const UI::BaseView* baseView) const override;
     bool CanShowAutoOpenPopup() const { return canShowAutoOpenPopup; }
 
