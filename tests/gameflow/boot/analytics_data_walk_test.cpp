@@ -21,13 +21,6 @@ protected:
     Orvyn::Persistence::RewardDataManager* Store() const {
         return game->FindObjectFromLibrary<Orvyn::Persistence::RewardDataManager>();
     }
-    // Until time-based analytics starts it in the start-up sequence, the walk starts the
-    // handler as that start does: load, then listeners.
-    void StartAnalytics() {
-        ASSERT_NE(Handler(), nullptr) << "the main scene has no analytics data handler";
-        Handler()->LoadData();
-        Handler()->Init();
-    }
     static nlohmann::json Record() { return ReadGameData("Analytics/CoreGameAnalyticsData").value_or(nullptr); }
     static std::string Column(const nlohmann::json& record, const char* table, const char* entry, const char* column) {
         return record["tessaraSDKPlayerData"][table][entry][column].get<std::string>();
@@ -38,7 +31,7 @@ TEST_F(AnalyticsDataWalkTest, ABoardSessionFillsTheRecordAndARestartCarriesOn) {
     // Two spare pizzas to merge beside the level's own items.
     SaveBoardAtLevel(1, R"("13":{"itemType":1,"data":"{\"itemId\":\"1_Pizza\"}"},)"
                         R"("14":{"itemType":1,"data":"{\"itemId\":\"1_Pizza\"}"})");
-    BootOnTheBoard(Options(), [&] { StartAnalytics(); });
+    BootOnTheBoard(Options());
     const long coins = Reward("Coin");
 
     Store()->SubtractRewardValue("Coin", 10, true);
@@ -80,18 +73,17 @@ TEST_F(AnalyticsDataWalkTest, ABoardSessionFillsTheRecordAndARestartCarriesOn) {
 
     Restart();
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
-    StartAnalytics();
     Store()->SubtractRewardValue("Coin", 4, true);
     record = Record();
     EXPECT_EQ(record["dayCurrencyData"]["Coin"], 14) << "the day's spend goes on across the restart";
-    EXPECT_EQ(record["tessaraSDKPlayerData"]["noOfLevelCompletedInSession"], 1);
+    EXPECT_EQ(record["tessaraSDKPlayerData"]["noOfLevelCompletedInSession"], 0) << "a new run is a new session";
     EXPECT_EQ(Column(record, "levelCurrencyTracking", "Coin", "Spend"), "4");
 }
 
 // The board buttons count while the board is shown, not on the map screen.
 TEST_F(AnalyticsDataWalkTest, TheBoardBarsButtonsCountIntoTheWindow) {
     SaveBoardAtLevel(3);
-    BootOnTheBoard(Options(), [&] { StartAnalytics(); });
+    BootOnTheBoard(Options());
     auto* bar = game->FindObjectFromLibrary<Orvyn::CoreGame::StorageSystem::StorageMiniView>();
     ASSERT_NE(bar, nullptr);
     Click(ButtonUnder(bar, "StorageButton"), kDt);
