@@ -20,6 +20,9 @@
 // seams), as a new process finds it. Engine objects of the bridge go with the engine's reset.
 inline void ResetSdkBridge() {
     using namespace Orvyn::TessaraSdk;
+    // The stand-in's thread may still be delivering a callback into the objects reset below
+    // (the init answer comes after its latency): let it finish first.
+    if (auto sdk = std::dynamic_pointer_cast<Platform::Sdk::EmbeddedSdk>(Platform::Services::Sdk())) sdk->WaitIdle();
     MainThreadExecutor::ResetForTests();
     PeriodicRepeater::Instance().ResetForTests();
     Util::ResetForTests();
