@@ -66,38 +66,18 @@ struct AnalyticsDataTest : RewardStoreTest {
     StartupViews* startup = nullptr;
 
     void SetUp() override {
-        // The reward store's own set-up, without its recording stand-in for this handler.
-        EngineTest::SetUp();
-        ResetProcessState();
-        clock->SetMonotonicMs(3'600'000);
-        Orvyn::Foundation::CustomeTimer::startTime = AnchorTime();
-        Orvyn::Foundation::CustomeTimer::SetTickTime();
-        {
-            Engine::ConstructionScope scope;
-            Engine::GameObject::Create("Root Library")->AddComponent<Orvyn::KestrunFramework::RootLibrary>();
-            Engine::GameObject* root = Engine::GameObject::Create("RewardDataManager");
-            manager = root->AddComponent<RewardDataManager>();
-            manager->id = ComponentId("RewardDataManager");
-            currency = AddHandler<CurrencyDataHandler>(root, "Currency", true, *currencyIds);
-            energy = AddHandler<EnergyDataHandler>(root, "EnergySystemEnergy", true, *energyIds);
-            Engine::GameObject* services = Engine::GameObject::Create("Services");
-            ui = services->AddComponent<ScriptedUIRewardUpdater>();
-            shortage = services->AddComponent<ScriptedShortagePopups>();
-            services->AddComponent<Orvyn::Foundation::AnalyticsManager>();
-            tasks = services->AddComponent<Orvyn::Foundation::TaskEngine>();
-            gameplay = services->AddComponent<Orvyn::Persistence::CoreGamePlayDataManager>();
-            lifetime = services->AddComponent<LifetimeCounts>();
-            playMode = services->AddComponent<PlayMode>();
-            sdk = services->AddComponent<SdkEvents>();
-            startup = services->AddComponent<StartupViews>();
-            handler = services->AddComponent<AnalyticsDataHandler>();
-            AddServices(services);
-            auto* library = Engine::GameObject::Create("Scene Library")
-                                ->AddComponent<Orvyn::KestrunFramework::StandardBehaviourLibrary>();
-            library->_sceneId.id = "Main";
-            library->ScanScene();
-        }
+        RewardStoreTest::SetUp();
         ASSERT_TRUE(Start());
+    }
+    void AddAnalyticsServices(Engine::GameObject* services) override {
+        tasks = services->AddComponent<Orvyn::Foundation::TaskEngine>();
+        gameplay = services->AddComponent<Orvyn::Persistence::CoreGamePlayDataManager>();
+        lifetime = services->AddComponent<LifetimeCounts>();
+        playMode = services->AddComponent<PlayMode>();
+        sdk = services->AddComponent<SdkEvents>();
+        startup = services->AddComponent<StartupViews>();
+        handler = services->AddComponent<AnalyticsDataHandler>();
+        AddServices(services);
     }
 
     // More of the scene, before the library scans it.

@@ -109,8 +109,8 @@ struct RewardStoreTest : EngineTest {
         Engine::GameObject* services = Engine::GameObject::Create("Services");
         ui = services->AddComponent<ScriptedUIRewardUpdater>();
         shortage = services->AddComponent<ScriptedShortagePopups>();
-        analyticsData = services->AddComponent<ScriptedAnalyticsData>();
         services->AddComponent<Orvyn::Foundation::AnalyticsManager>();
+        AddAnalyticsServices(services);
         auto* library = Engine::GameObject::Create("Scene Library")->AddComponent<Orvyn::KestrunFramework::StandardBehaviourLibrary>();
         library->_sceneId.id = "Main";
         library->ScanScene();
@@ -120,6 +120,12 @@ struct RewardStoreTest : EngineTest {
         EngineTest::TearDown();
         ResetProcessState();
         Engine::SceneManager::ClearRegistry();
+    }
+
+    // What hears the store's earnings and spendings, before the library scans the scene: a
+    // recording stand-in unless a fixture brings the real handler.
+    virtual void AddAnalyticsServices(Engine::GameObject* services) {
+        analyticsData = services->AddComponent<ScriptedAnalyticsData>();
     }
 
     static void ResetProcessState() {
