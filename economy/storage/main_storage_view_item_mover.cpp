@@ -49,14 +49,6 @@ void MainStorageViewItemMover::OnPointerDown(Engine::PointerEventData& eventData
     _selectedItemTransform = slot ? slot->transform() : nullptr;
 }
 
-void MainStorageViewItemMover::OnPointerUp(Engine::PointerEventData&) {
-    if (DraggableItem()) return;
-    Engine::Transform* selected = SelectedItemTransform();
-    _selectedItemTransform = {};
-    if (auto* slot = selected ? selected->gameObject()->GetComponent<BaseStorageSlotView>() : nullptr)
-        slot->OnRemoveClick();
-}
-
 void MainStorageViewItemMover::OnBeginDrag(Engine::PointerEventData& eventData) {
     if (DraggableItem()) return;
     HoldItemForDrag();
@@ -65,9 +57,7 @@ void MainStorageViewItemMover::OnBeginDrag(Engine::PointerEventData& eventData) 
 }
 
 void MainStorageViewItemMover::HoldItemForDrag() {
-    Engine::Transform* selected = SelectedItemTransform();
-    _selectedItemTransform = {};
-    auto* slot = selected ? selected->gameObject()->GetComponent<BaseStorageSlotView>() : nullptr;
+    BaseStorageSlotView* slot = TakeSelectedSlot();
     if (!slot || !slot->slotData || slot->slotData->IsEmpty) return;
     if (auto* frame = FindOne<IItemFrameHandler>()) frame->ResetSelectedFrame();
     // Taken before the item leaves: the slot's picture moves on to the item that closes up.

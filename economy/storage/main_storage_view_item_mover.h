@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/input/base_item_mover.h"
+#include "economy/storage/storage_item_mover.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector2.h"
 #include "engine/ui/image.h"
@@ -15,7 +15,7 @@ class StorageMainView;
 // place; released anywhere else it goes back where it came from. The screen is drawn on an
 // overlay canvas, which the camera's 2D rays do not meet, so the slot under the finger is found
 // from the slots' drawn rectangles instead.
-class MainStorageViewItemMover : public BaseItemMover {
+class MainStorageViewItemMover : public StorageItemMover {
 public:
     // ---- Set by the builder ----
     Engine::Ref<StorageMainView> screen;
@@ -24,7 +24,6 @@ public:
     Engine::Ref<Engine::Image> dragPicture;
 
     void OnItemDrop(Engine::Collider2D* collider) override;
-    void OnPointerUp(Engine::PointerEventData& eventData) override;
     void OnEndDrag(Engine::PointerEventData& eventData) override;
     void OnPointerDown(Engine::PointerEventData& eventData) override;
     void OnBeginDrag(Engine::PointerEventData& eventData) override;

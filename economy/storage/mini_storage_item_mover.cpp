@@ -15,14 +15,6 @@
 
 namespace Orvyn::CoreGame::StorageSystem {
 
-void MiniStorageItemMover::OnPointerUp(Engine::PointerEventData&) {
-    if (DraggableItem()) return;
-    Engine::Transform* selected = SelectedItemTransform();
-    _selectedItemTransform = {};
-    if (auto* slot = selected ? selected->gameObject()->GetComponent<BaseStorageSlotView>() : nullptr)
-        slot->OnRemoveClick();
-}
-
 void MiniStorageItemMover::OnBeginDrag(Engine::PointerEventData& eventData) {
     if (DraggableItem()) return;
     HoldItemForDrag();
@@ -30,9 +22,7 @@ void MiniStorageItemMover::OnBeginDrag(Engine::PointerEventData& eventData) {
 }
 
 void MiniStorageItemMover::HoldItemForDrag() {
-    Engine::Transform* selected = SelectedItemTransform();
-    _selectedItemTransform = {};
-    auto* slot = selected ? selected->gameObject()->GetComponent<BaseStorageSlotView>() : nullptr;
+    BaseStorageSlotView* slot = TakeSelectedSlot();
     if (!slot) return;
     if (auto* frame = FindOne<IItemFrameHandler>()) frame->ResetSelectedFrame();
     IStorageItem* stored = slot->RemoveStorageItem();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/input/base_item_mover.h"
+#include "economy/storage/storage_item_mover.h"
 #include "engine/math/vector2.h"
 
 namespace Orvyn::CoreGame {
@@ -13,10 +13,9 @@ namespace Orvyn::CoreGame::StorageSystem {
 // item out of its slot. Released over the bar the item is stored again (at the slot under the
 // finger, else after the stored items); over a cell it merges, swaps with the cell's item,
 // which takes its slot, or lands in the empty cell; anywhere else it goes back to its slot.
-class MiniStorageItemMover : public BaseItemMover {
+class MiniStorageItemMover : public StorageItemMover {
 public:
     void OnItemDrop(Engine::Collider2D* collider) override;
-    void OnPointerUp(Engine::PointerEventData& eventData) override;
     void OnBeginDrag(Engine::PointerEventData& eventData) override;
     void OnEndDrag(Engine::PointerEventData& eventData) override;
 

@@ -25,6 +25,16 @@
 
 namespace Orvyn::CoreGame {
 
+void FtueTutorialBuilder::ChatWhileShown(TapTutotialStep* step, const ChatHooks& chat, std::string_view term,
+                                         Engine::Transform* location) {
+    if (chat.show) {
+        const Engine::Ref<Engine::Transform> where(location);
+        auto show = chat.show;
+        step->OnStartStep.Add([show, text = std::string(term), where] { show(text, where.get()); });
+    }
+    if (chat.hide) step->OnEndStep.Add(chat.hide);
+}
+
 void FtueTutorialBuilder::LiftWhileShown(TapTutotialStep* step, Engine::Transform* target) {
     if (!target) return;
     TutorialObject* lift = target->gameObject()->GetComponent<TutorialObject>();
@@ -78,13 +88,7 @@ TapTutotialStep* AddStep(Tutorial* tutorial, GameplayView* view, const char* but
     if (!target) Engine::Log::Warning(std::string("FtueTutorialBuilder: no ") + button + " on the heads-up bar");
     step->targetTransform = target;
     FtueTutorialBuilder::LiftWhileShown(step, target);
-    if (chat.show) {
-        Engine::Ref<Engine::Transform> where(ChatLocationAbove(target));
-        const std::string text(term);
-        auto show = chat.show;
-        step->OnStartStep.Add([show, text, where] { show(text, where.get()); });
-    }
-    if (chat.hide) step->OnEndStep.Add(chat.hide);
+    FtueTutorialBuilder::ChatWhileShown(step, chat, term, ChatLocationAbove(target));
     tutorial->tutorialSteps.emplace_back(step);
     return step;
 }

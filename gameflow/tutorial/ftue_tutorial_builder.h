@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 class Transform;
@@ -61,6 +62,9 @@ struct FtueTutorialBuilder {
     // The target draws above the dim while the step shows, and the UI highlighter over it takes
     // the tap (the lift closes the highlighter's cut, so only the target itself shows through).
     static void LiftWhileShown(TapTutotialStep* step, Engine::Transform* target);
+    // The step shows the chat's `term` at `location` and hides the chat when it ends.
+    static void ChatWhileShown(TapTutotialStep* step, const ChatHooks& chat, std::string_view term,
+                               Engine::Transform* location);
 };
 
 }  // namespace Orvyn::CoreGame

@@ -34,13 +34,7 @@ TapTutotialStep* AddStep(Tutorial* tutorial, const std::string& name, Engine::Tr
     if (!target) Engine::Log::Warning("OutOfEnergyTutorialBuilder: no " + name + " to point at");
     step->targetTransform = target;
     FtueTutorialBuilder::LiftWhileShown(step, target);
-    if (chat.show) {
-        Engine::Ref<Engine::Transform> where(ChatLocationBelow(target));
-        const std::string text(term);
-        auto show = chat.show;
-        step->OnStartStep.Add([show, text, where] { show(text, where.get()); });
-    }
-    if (chat.hide) step->OnEndStep.Add(chat.hide);
+    FtueTutorialBuilder::ChatWhileShown(step, chat, term, ChatLocationBelow(target));
     tutorial->tutorialSteps.emplace_back(step);
     return step;
 }

@@ -132,6 +132,17 @@ Engine::Transform* BaseOrderView::CompleteButtonTransform() const {
 
 GameOrderView* BaseOrderView::Strip() const { return CustomBehaviour::FindOneInLibrary<GameOrderView>(); }
 
+void BaseOrderView::PlayCustomerOut(std::function<void()> left) {
+    const Engine::Ref<BaseOrderView> self(this);
+    auto guarded = [self, left = std::move(left)] {
+        if (self && left) left();
+    };
+    if (_customerSkeletonAnimation)
+        _customerSkeletonAnimation->PlayCustomerOutAnimation(std::move(guarded));
+    else
+        guarded();
+}
+
 void BaseOrderView::FlyServedItems(const std::string& who, std::function<void()> allLanded) {
     auto* flights = CustomBehaviour::FindOneInLibrary<OrderItemServeAnimation>();
     auto* servable = CustomBehaviour::FindOneInLibrary<ServableItemHandler>();

@@ -65,6 +65,8 @@ protected:
     // runs once the last has landed, or at once when nothing flies (else the serve would never
     // end and input would stay locked). `who` names the card in the error line of a missing item.
     void FlyServedItems(const std::string& who, std::function<void()> allLanded);
+    // The customer figure walks off (none: at once); `left` runs afterwards while the card lives.
+    void PlayCustomerOut(std::function<void()> left);
     Engine::SignalKey CallbackKey() const { return {this, 0}; }
 
 private:

@@ -92,14 +92,7 @@ void LongOrderView::OnServeAnimationEnd(const std::vector<Engine::Ref<BaseItem>>
 }
 
 void LongOrderView::OnItemAnimationComplete() {
-    Engine::Ref<LongOrderView> self(this);
-    auto left = [self] {
-        if (self) self->OnCustomerOutAnimationComplete();
-    };
-    if (_customerSkeletonAnimation)
-        _customerSkeletonAnimation->PlayCustomerOutAnimation(left);
-    else
-        left();
+    PlayCustomerOut([this] { OnCustomerOutAnimationComplete(); });
 }
 
 void LongOrderView::OnCustomerOutAnimationComplete() {

@@ -56,14 +56,7 @@ void NormalOrderView::PlayItemsForAnimation() {
 
 void NormalOrderView::OnItemAnimationComplete() {
     if (_orderCompleteAnimation) _orderCompleteAnimation->PlayAnimation(_orderItems);
-    Engine::Ref<NormalOrderView> self(this);
-    auto left = [self] {
-        if (self) self->OnCustomerOutAnimationComplete();
-    };
-    if (_customerSkeletonAnimation)
-        _customerSkeletonAnimation->PlayCustomerOutAnimation(left);
-    else
-        left();
+    PlayCustomerOut([this] { OnCustomerOutAnimationComplete(); });
 }
 
 void NormalOrderView::OnCustomerOutAnimationComplete() {

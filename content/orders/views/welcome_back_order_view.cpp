@@ -55,14 +55,7 @@ void WelcomeBackOrderView::PlayItemsForAnimation() {
 
 void WelcomeBackOrderView::OnItemAnimationComplete() {
     if (_orderCompleteAnimation) _orderCompleteAnimation->PlayAnimation(_orderItems);
-    Engine::Ref<WelcomeBackOrderView> self(this);
-    auto left = [self] {
-        if (self) self->OnCustomerOutAnimationComplete();
-    };
-    if (_customerSkeletonAnimation)
-        _customerSkeletonAnimation->PlayCustomerOutAnimation(left);
-    else
-        left();
+    PlayCustomerOut([this] { OnCustomerOutAnimationComplete(); });
 }
 
 void WelcomeBackOrderView::OnCustomerOutAnimationComplete() {
