@@ -140,19 +140,9 @@ TEST_F(AnalyticsWalkTest, TheRateUsPopupReportsItsOpening) {
 }
 
 TEST_F(AnalyticsWalkTest, TheFirstTimeTutorialReportsItsFirstStep) {
-    newPlayer = true;
-    Boot();
-    ASSERT_TRUE(StepUntil([&] { return game != nullptr; }, 5.0));
-    auto* language = game->FindObjectFromLibrary<Orvyn::CoreGame::LanguageSelectionView>();
+    auto* language = BootToTheLanguagePicker();
     ASSERT_NE(language, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return language->gameObject()->activeInHierarchy(); }, 5.0));
-    Engine::Button* apply = nullptr;
-    for (Engine::Button* button : language->GetComponentsInChildren<Engine::Button>(true))
-        if (button->gameObject()->name() == "Apply") apply = button;
-    ASSERT_NE(apply, nullptr);
-    Engine::PointerEventData click;
-    click.button = Engine::PointerEventData::InputButton::Left;
-    apply->OnPointerClick(click);
+    Click(ButtonUnder(language, "Apply"), kDt);
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
     Seconds(2);
     const Lines steps = SentStartingWith("kv TutorialStep_Start");

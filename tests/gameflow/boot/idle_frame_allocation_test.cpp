@@ -12,9 +12,8 @@
 
 #include "analytics/data/analytics_data_handler.h"
 #include "boot_scene.h"
-#include "engine/input/pointer_event_data.h"
-#include "engine/ui/widgets/button.h"
 #include "gameflow/shell/language_selection_view.h"
+#include "scene_taps.h"
 
 namespace {
 
@@ -117,19 +116,9 @@ TEST_F(IdleFrameAllocationTest, IdleFramesOnTheMapScreenAllocateNothing) {
 
 // A new player ends the start on the merge board, the first tutorial step and its dim shown.
 TEST_F(IdleFrameAllocationTest, IdleFramesOnTheMergeBoardAllocateNothing) {
-    newPlayer = true;
-    Boot();
-    ASSERT_TRUE(StepUntil([&] { return game != nullptr; }, 5.0));
-    auto* language = game->FindObjectFromLibrary<Orvyn::CoreGame::LanguageSelectionView>();
+    auto* language = BootToTheLanguagePicker();
     ASSERT_NE(language, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return language->gameObject()->activeInHierarchy(); }, 5.0));
-    Engine::Button* apply = nullptr;
-    for (Engine::Button* button : language->GetComponentsInChildren<Engine::Button>(true))
-        if (button->gameObject()->name() == "Apply") apply = button;
-    ASSERT_NE(apply, nullptr);
-    Engine::PointerEventData click;
-    click.button = Engine::PointerEventData::InputButton::Left;
-    apply->OnPointerClick(click);
+    SceneTaps::Click(SceneTaps::ButtonUnder(language, "Apply"), kDt);
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
     ASSERT_TRUE(game->IsInCoreGame());
     auto* analytics = game->FindObjectFromLibrary<Orvyn::Analytics::AnalyticsDataHandler>();
