@@ -2,10 +2,24 @@
 # Builds the content formats' libFuzzer targets with clang (build/fuzz) and runs each for the
 # given number of seconds (30 by default), starting from the seeds in fuzz/seeds/<target>.
 # Fails at the first crash, sanitizer report or broken invariant; the input that did it is
-# left in build/fuzz/artifacts/.
+# left in build/fuzz/artifacts/. Prints a line per target with the inputs it ran.
+#
+# Usage: scripts/fuzz.sh [-j N] [--nice-build] [SECONDS]
+#   -j N          jobs for the build (ninja's default otherwise)
+#   --nice-build  builds at a low priority, for a build beside other work (the runs are not)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+build_jobs=()
+build_nice=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    -j) build_jobs=(-j "$2"); shift 2 ;;
+    -j*) build_jobs=(-j "${1#-j}"); shift ;;
+    --nice-build) build_nice=(nice -n 10); shift ;;
+    *) break ;;
+  esac
+done
 seconds="${1:-30}"
 # Every target of fuzz/CMakeLists.txt.
 targets=(reward_token_fuzz level_string_fuzz content_source_payload_fuzz)
@@ -13,7 +27,7 @@ targets=(reward_token_fuzz level_string_fuzz content_source_payload_fuzz)
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 build=build/fuzz
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DMZ_FUZZ=ON
-cmake --build "$build" --target "${targets[@]}"
+"${build_nice[@]}" cmake --build "$build" "${build_jobs[@]}" --target "${targets[@]}"
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
@@ -21,7 +35,11 @@ mkdir -p "$build/artifacts"
 for target in "${targets[@]}"; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus"
-  echo "fuzz: $target for ${seconds} s"
+  log="$build/$target.log"
+  echo "fuzzing $target for ${seconds} s"
   "$build/fuzz/$target" -max_total_time="$seconds" -max_len=8192 -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-" "$corpus" "fuzz/seeds/$target"
+    -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-" "$corpus" "fuzz/seeds/$target" \
+    2>&1 | tee "$log"
+  runs="$(sed -n 's/^stat::number_of_executed_runs: *//p' "$log")"
+  echo "fuzz: $target: ${runs:-?} inputs in ${seconds} s, no failure"
 done

@@ -1,8 +1,43 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs every test.
+# runs every test: each GoogleTest program through CTest, each benchmark once, the content
+# formats' fuzz targets, a headless boot and a new player's first start in a real window on
+# the Release executable.
+#
+# Usage: scripts/test.sh [-j N]
+#   -j N  how many jobs the builds and the tests run side by side (or MZ_JOBS=N); by default
+#         the cores the machine has free: nproc less the load average of the last minute,
+#         at least 1.
+#
+# Prints one line per step and per test program, and the full output of whatever fails
+# (a compiler's errors included); everything each step printed is in build/test-logs/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+usage() {
+  echo "usage: scripts/test.sh [-j N]   (or MZ_JOBS=N; default: the cores the machine has free)" >&2
+  exit 2
+}
+
+jobs="${MZ_JOBS:-}"
+while [ $# -gt 0 ]; do
+  case "$1" in
+    -j) [ $# -ge 2 ] || usage; jobs="$2"; shift 2 ;;
+    -j*) jobs="${1#-j}"; shift ;;
+    -h | --help) usage ;;
+    *) echo "test: unknown argument: $1" >&2; usage ;;
+  esac
+done
+if [ -z "$jobs" ]; then
+  jobs="$(awk -v cores="$(nproc)" '{ free = int(cores - $1); print (free < 1 ? 1 : free) }' /proc/loadavg)"
+fi
+case "$jobs" in
+  '' | *[!0-9]* | 0) echo "test: the job count must be a whole number above 0, not '$jobs'" >&2; usage ;;
+esac
+
+started=$SECONDS
+read -r load _ </proc/loadavg
+echo "test: $jobs jobs ($(nproc) cores, load average $load)"
 
 scripts/setup.sh
 
@@ -12,37 +47,115 @@ scripts/setup.sh
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 
 build=build/sanitize
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMZ_SANITIZE=ON -DMZ_BUILD_TESTS=ON -DMZ_BUILD_BENCH=ON
-cmake --build "$build"
+release=build/release
+logs=build/test-logs
+rm -rf "$logs"
+mkdir -p "$logs"
+data="$(mktemp -d)"
+
+# The steps that run beside the tests, each in a process group of its own so that a failure
+# or an interrupt ends all of what they started.
+set -m
+background=()
+cleanup() {
+  for pid in "${background[@]}"; do
+    kill -- -"$pid" 2>/dev/null || true
+  done
+  rm -rf "$data"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+since() { echo "$((SECONDS - $1)) s"; }
+
+# Runs a step with its output in its log; prints the log when the step fails, and stops.
+# With --build the log's progress lines are left out, which leaves the compiler's errors.
+step() {
+  local filter=cat
+  if [ "$1" = --build ]; then
+    filter="grep -v -E '^\[[0-9]+/[0-9]+\] '"
+    shift
+  fi
+  local name="$1" log="$logs/$1.log" start=$SECONDS
+  shift
+  if "$@" >"$log" 2>&1; then
+    echo "test: $name ok ($(since "$start"))"
+  else
+    echo "test: $name FAILED ($(since "$start")), its output ($log):" >&2
+    eval "$filter" <"$log" >&2 || true
+    exit 1
+  fi
+}
+
+# The Release executable for the window test and the fuzz targets' clang build start beside
+# the sanitizer build and go on beside the tests, at a lower priority: they take the cores
+# that the sanitizer build's links and the tests' tail leave idle, and slow neither down.
+release_build() {
+  cmake -S . -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMZ_BUILD_TESTS=OFF \
+    -DMZ_BUILD_BENCH=OFF && nice -n 10 cmake --build "$release" -j "$jobs" --target merge-zelkin
+}
+( step --build build-release release_build ) &
+background+=($!)
+# Every libFuzzer target of the content formats, 30 s each (at the normal priority: the runs
+# are timed).
+( step --build fuzz scripts/fuzz.sh -j "$jobs" --nice-build 30 && grep '^fuzz: ' "$logs/fuzz.log" ) &
+background+=($!)
+
+sanitize_configure() {
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMZ_SANITIZE=ON -DMZ_BUILD_TESTS=ON \
+    -DMZ_BUILD_BENCH=ON
+}
+step configure-sanitize sanitize_configure
+step --build build-sanitize cmake --build "$build" -j "$jobs"
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 # Tests never open a window or play sound.
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+
+# Every GoogleTest test in a process of its own; one line per program, then every failure.
+start=$SECONDS
+ctest --test-dir "$build" --show-only=json-v1 >"$logs/ctest-tests.json"
+ctest_rc=0
+ctest --test-dir "$build" -j "$jobs" --output-junit "$PWD/$logs/ctest.xml" >"$logs/ctest.log" 2>&1 \
+  || ctest_rc=$?
+report_rc=0
+scripts/test_report.py "$logs/ctest-tests.json" "$logs/ctest.xml" "$logs/slowest-tests.txt" \
+  || report_rc=$?
+if [ "$ctest_rc" -ne 0 ] || [ "$report_rc" -ne 0 ]; then
+  echo "test: ctest FAILED ($(since "$start")); its log: $logs/ctest.log" >&2
+  tail -n 40 "$logs/ctest.log" >&2
+  exit 1
+fi
+echo "test: ctest ok ($(since "$start")); the slowest tests: $logs/slowest-tests.txt"
 
 # Every benchmark once, briefly, so that one that no longer runs fails here; a benchmark
 # that reports an error (the start no longer reaching the board, say) fails too.
-bench_log="$(mktemp)"
-data="$(mktemp -d)"
-trap 'rm -rf "$data" "$bench_log"' EXIT
-"$build/bench/engine_bench" --benchmark_min_time=0.01 2>&1 | tee "$bench_log"
-if grep -q "ERROR OCCURRED" "$bench_log"; then
-  echo "test: a benchmark reported an error" >&2
+bench() {
+  "$build/bench/engine_bench" --benchmark_min_time=0.01 || return 1
+}
+step bench bench
+if grep -q "ERROR OCCURRED" "$logs/bench.log"; then
+  echo "test: a benchmark reported an error:" >&2
+  grep -B2 -A2 "ERROR OCCURRED" "$logs/bench.log" >&2
   exit 1
 fi
 
-# Every libFuzzer target of the content formats, 30 s each, on its own clang build.
-scripts/fuzz.sh 30
-
 # The executable boots and exits cleanly, headless, in a data folder of its own that goes
 # afterwards.
-"$build/merge-zelkin" --headless --frames 10 --data-dir "$data"
+step headless-boot "$build/merge-zelkin" --headless --frames 10 --data-dir "$data"
+
+for pid in "${background[@]}"; do
+  if ! wait "$pid"; then
+    exit 1
+  fi
+done
+background=()
 
 # A new player's first start in a real window under Xvfb, clicked through with real mouse
 # events, on the Release executable players get (it skips, saying why, where Xvfb cannot
 # start).
-release=build/release
-cmake -S . -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMZ_BUILD_TESTS=OFF -DMZ_BUILD_BENCH=OFF
-cmake --build "$release" --target merge-zelkin
-python3 tests/window/first_start_window_test.py "$release/merge-zelkin"
+step window python3 tests/window/first_start_window_test.py "$release/merge-zelkin"
+grep '^window: ' "$logs/window.log" || true
+
+echo "test: all passed in $(since "$started") with $jobs jobs"
