@@ -87,26 +87,27 @@ step() {
   fi
 }
 
-# The Release executable for the window test and the fuzz targets' clang build start beside
-# the sanitizer build and go on beside the tests, at a lower priority: they take the cores
-# that the sanitizer build's links and the tests' tail leave idle, and slow neither down.
-release_build() {
-  cmake -S . -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMZ_BUILD_TESTS=OFF \
-    -DMZ_BUILD_BENCH=OFF && nice -n 10 cmake --build "$release" -j "$jobs" --target merge-zelkin
-}
-( step --build build-release release_build ) &
-background+=($!)
-# Every libFuzzer target of the content formats, 30 s each (at the normal priority: the runs
-# are timed).
-( step --build fuzz scripts/fuzz.sh -j "$jobs" --nice-build 30 && grep '^fuzz: ' "$logs/fuzz.log" ) &
-background+=($!)
-
 sanitize_configure() {
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMZ_SANITIZE=ON -DMZ_BUILD_TESTS=ON \
     -DMZ_BUILD_BENCH=ON
 }
 step configure-sanitize sanitize_configure
 step --build build-sanitize cmake --build "$build" -j "$jobs"
+
+# The Release executable for the window test and the fuzz targets' clang build go on beside
+# the tests at a lower priority, so that they take the cores the tests leave idle (their
+# tail, above all) without slowing them down. They start after the sanitizer build, whose
+# compiles would otherwise share the memory with theirs.
+release_build() {
+  cmake -S . -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMZ_BUILD_TESTS=OFF \
+    -DMZ_BUILD_BENCH=OFF && nice -n 10 cmake --build "$release" -j "$jobs" --target merge-zelkin
+}
+( step --build build-release release_build ) &
+background+=($!)
+# Every libFuzzer target of the content formats, 30 s each (the runs at the normal priority:
+# they are timed).
+( step --build fuzz scripts/fuzz.sh -j "$jobs" --nice-build 30 && grep '^fuzz: ' "$logs/fuzz.log" ) &
+background+=($!)
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
