@@ -121,7 +121,8 @@ ctest_rc=0
 ctest --test-dir "$build" -j "$jobs" --output-junit "$PWD/$logs/ctest.xml" >"$logs/ctest.log" 2>&1 \
   || ctest_rc=$?
 report_rc=0
-scripts/test_report.py "$logs/ctest-tests.json" "$logs/ctest.xml" "$logs/slowest-tests.txt" \
+scripts/test_report.py "$logs/ctest-tests.json" "$logs/ctest.xml" "$logs/ctest.log" \
+  "$logs/slowest-tests.txt" \
   || report_rc=$?
 if [ "$ctest_rc" -ne 0 ] || [ "$report_rc" -ne 0 ]; then
   echo "test: ctest FAILED ($(since "$start")); its log: $logs/ctest.log" >&2

@@ -1,18 +1,20 @@
 #!/usr/bin/env python3
 """Sums up a CTest run of the GoogleTest programs, one line per program.
 
-Usage: test_report.py TESTS_JSON JUNIT_XML SLOWEST_TXT
+Usage: test_report.py TESTS_JSON JUNIT_XML CTEST_LOG SLOWEST_TXT
 
 TESTS_JSON is what `ctest --show-only=json-v1` printed (it says which program runs each test),
-JUNIT_XML what `ctest --output-junit` wrote. Prints, per program, how many of its tests passed
-and failed and the seconds its tests took together (CTest runs them side by side, so the sum is
-more than the time the run took), then the full output of every test that did not pass. Writes
-the slowest tests, with their times, to SLOWEST_TXT. Exits 1 when a test failed, did not run,
-or is missing from the results.
+JUNIT_XML what `ctest --output-junit` wrote and CTEST_LOG what CTest printed (it names why each
+failed test failed: a failed check, a timeout, a crash). Prints, per program, how many of its
+tests passed, failed and were skipped and the seconds its tests took together (CTest runs them
+side by side, so the sum is more than the time the run took), then the full output of every
+test that failed. Writes the slowest tests, with their times, to SLOWEST_TXT. Exits 1 when a
+test failed or is missing from the results.
 """
 
 import json
 import os
+import re
 import sys
 import xml.etree.ElementTree as ElementTree
 
@@ -23,7 +25,7 @@ def program_of(test):
 
 
 def main():
-    tests_json, junit_xml, slowest_txt = sys.argv[1:4]
+    tests_json, junit_xml, ctest_log, slowest_txt = sys.argv[1:5]
     with open(tests_json, encoding="utf-8") as f:
         listed = json.load(f).get("tests", [])
     program = {test["name"]: program_of(test) for test in listed}
@@ -39,25 +41,40 @@ def main():
             "output": (out.text or "") if out is not None else "",
         }
 
+    # CTest's closing list: "  12 - Suite.Name (Timeout)". A test it skipped (GTEST_SKIP, or
+    # disabled) is not in it.
+    reasons = {}
+    with open(ctest_log, encoding="utf-8", errors="replace") as f:
+        log = f.read()
+    if "The following tests FAILED:" in log:
+        for line in log.split("The following tests FAILED:", 1)[1].splitlines():
+            match = re.match(r"\s+\d+ - (\S+) \((.*)\)\s*$", line)
+            if match:
+                reasons[match.group(1)] = match.group(2)
+
     programs = {}
     failed = []
     for name, prog in program.items():
-        entry = programs.setdefault(prog, {"passed": 0, "failed": 0, "time": 0.0})
+        entry = programs.setdefault(prog, {"passed": 0, "failed": 0, "skipped": 0, "time": 0.0})
         result = results.get(name)
         if result is None:
             result = {"status": "missing", "time": 0.0, "message": "no result", "output": ""}
         entry["time"] += result["time"]
-        if result["status"] == "run":
+        if name in reasons or result["status"] in ("fail", "missing"):
+            entry["failed"] += 1
+            result["message"] = reasons.get(name) or result["message"]
+            failed.append((prog, name, result))
+        elif result["status"] == "run":
             entry["passed"] += 1
         else:
-            entry["failed"] += 1
-            failed.append((prog, name, result))
+            entry["skipped"] += 1
 
     width = max((len(p) for p in programs), default=0)
     for prog in sorted(programs):
         entry = programs[prog]
-        print(f"test: {prog:<{width}}  {entry['passed']:5d} passed  {entry['failed']:3d} failed"
-              f"  {entry['time']:8.1f} s")
+        skipped = f", {entry['skipped']} skipped" if entry["skipped"] else ""
+        print(f"test: {prog:<{width}}  {entry['passed']:4d} passed, {entry['failed']} failed{skipped},"
+              f" {entry['time']:.1f} s")
 
     for prog, name, result in failed:
         reason = result["message"] or result["status"]
