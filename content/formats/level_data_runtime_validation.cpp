@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "content/formats/text_pieces.h"
+#include "engine/assets/data_assets.h"
 
 namespace Orvyn::CoreGame {
 
@@ -89,6 +90,10 @@ bool LevelDataRuntimeValidationRules::CanIgnoreTier(std::string_view rewardId) c
 const LevelDataRuntimeValidationRules& LevelDataRuntimeValidationRules::BuiltIn() {
     static const LevelDataRuntimeValidationRules rules;
     return rules;
+}
+
+void LevelDataRuntimeValidationConfigSO::RegisterType() {
+    Engine::DataAssets::Register<LevelDataRuntimeValidationConfigSO>();
 }
 
 }  // namespace Orvyn::CoreGame

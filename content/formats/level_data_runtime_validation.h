@@ -73,7 +73,13 @@ MZ_JSON_RECORD(LevelDataRuntimeValidationRules, minValidCustomerId, maxValidCust
                validLevelRewardRanges, noTierCategories, noTierRanges, tierRequiredCategories, tierRequiredRanges)
 
 // The rules as the level manager's data asset holds them.
-class LevelDataRuntimeValidationConfigSO : public Engine::DataAsset, public LevelDataRuntimeValidationRules {};
+class LevelDataRuntimeValidationConfigSO : public Engine::DataAsset, public LevelDataRuntimeValidationRules {
+public:
+    // The shipped rules of the main board: the built-in ones, with experience points as a
+    // level reward.
+    static constexpr const char* kAddress = "levels/level_validation";
+    static void RegisterType();
+};
 
 MZ_JSON_RECORD_DERIVED(LevelDataRuntimeValidationConfigSO, LevelDataRuntimeValidationRules)
 

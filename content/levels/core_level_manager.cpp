@@ -55,6 +55,7 @@ void CoreLevelManager::Init() {
         // A record from before the first level was ever started reads as level 1.
         if (_levelPlayerData.levelNo < 1) _levelPlayerData.levelNo = 1;
         SetCurrentLevel();
+        if (!currentLevelDataSO) ReadLastReadableLevelBelowCurrent();
         return;
     }
     _levelPlayerData = LevelPlayerData{1, {}};
@@ -73,13 +74,15 @@ void CoreLevelManager::SaveLevelPlayerData() {
 
 // ---- Level data ----
 
-void CoreLevelManager::SetCurrentLevel() {
-    const std::int32_t level = _levelPlayerData.levelNo;
+void CoreLevelManager::SetCurrentLevel() { ReadLevelData(_levelPlayerData.levelNo, true); }
+
+bool CoreLevelManager::ReadLevelData(std::int32_t level, bool warnWithoutString) {
     std::string levelString;
     if (!TryGetLevelStringFromJson(level, levelString)) {
-        Engine::Log::Warning("CoreLevelManager: no level string for level " + std::to_string(level) +
-                             "; the previous level data stays");
-        return;
+        if (warnWithoutString)
+            Engine::Log::Warning("CoreLevelManager: no level string for level " + std::to_string(level) +
+                                 "; the previous level data stays");
+        return false;
     }
     auto read = std::make_shared<LevelDataSO>();
     read->levelNo = level;
@@ -87,7 +90,7 @@ void CoreLevelManager::SetCurrentLevel() {
     std::string error;
     if (!read->TrySetFromCompactLevelString(levelString, ValidationRules(), result, error)) {
         Engine::Log::Error("Failed to parse compact level data for level " + std::to_string(level) + ": " + error);
-        return;
+        return false;
     }
     currentLevelDataSO = std::move(read);
     _runtimeAutoCompletedOrderIds.clear();
@@ -101,6 +104,23 @@ void CoreLevelManager::SetCurrentLevel() {
         appended = true;
     }
     if (appended) SaveLevelPlayerData();
+    return true;
+}
+
+void CoreLevelManager::ReadLastReadableLevelBelowCurrent() {
+    const std::int32_t current = _levelPlayerData.levelNo;
+    // Past a short text every level lacks a string, so the walk starts at its last line.
+    std::int32_t level = current - 1;
+    const std::int32_t count = GetTotalLevelCountFromJson();
+    if (count > 0) level = std::min(level, count);
+    for (; level >= 1; --level) {
+        if (!ReadLevelData(level, false)) continue;
+        Engine::Log::Info("CoreLevelManager: level " + std::to_string(current) +
+                          " has no level data of its own; level " + std::to_string(level) +
+                          "'s stays current, as after its claim");
+        return;
+    }
+    Engine::Log::Error("CoreLevelManager: no level up to " + std::to_string(current) + " has level data");
 }
 
 void CoreLevelManager::SetCurrentLevel(std::int32_t currentLevel) {
@@ -265,9 +285,9 @@ void CoreLevelManager::CompleteLevel(int rewardTimes) {
     auto* reports = FindOne<ILevelAnalyticsReports>();
     if (reports) reports->OnLevelCompleteInSession();
 
-    // From the progress, not the level data: when a level had no string, the data of the level
-    // before stays, and counting from it would hand out the same level number for ever.
-    const std::int32_t next = _levelPlayerData.levelNo + 1;
+    // From the level data that was played: past the last level text the last readable level's
+    // data stays current, so its claim starts the same level number again and again.
+    const std::int32_t next = currentLevelDataSO->levelNo + 1;
     _levelPlayerData = LevelPlayerData{next, {}};
     _runtimeAutoCompletedOrderIds.clear();
     if (auto* analytics = FindOne<Foundation::AnalyticsManager>()) analytics->ProgressionEvent_LevelStart(next);

@@ -80,6 +80,12 @@ private:
     void Grant(const std::vector<Foundation::RewardData>& rewards, bool canUIUpdate, const char* sourceItemId) const;
     void PayServeExtras(const std::string& orderId, std::int32_t tierTotal) const;
     void CompleteLevel(int rewardTimes);
+    // Reads one level's string into the current data; false (and the data unchanged) when
+    // the level has no string or it does not read.
+    bool ReadLevelData(std::int32_t level, bool warnWithoutString);
+    // A start on a level past the content: the data of the last level below it that reads
+    // becomes current, as it would have stayed current since that level in the same run.
+    void ReadLastReadableLevelBelowCurrent();
 
     std::shared_ptr<LevelDataSO> currentLevelDataSO;
     LevelPlayerData _levelPlayerData{1, {}};

@@ -80,9 +80,10 @@ TEST_F(CoreLevelManagerTest, AClaimBeforeTheLastServeChangesNothing) {
     EXPECT_TRUE(log.Contains("claimed before its orders were all served", Engine::LogLevel::Error));
 }
 
-// Level 2 does not read and level 3 has no line: the number still moves on once per claim,
-// the last data that read stays, and each subscriber hears each change once.
-TEST_F(CoreLevelManagerTest, LevelsThatDoNotReadKeepThePreviousDataAndTheNumberStillMovesOn) {
+// Level 2 does not read and level 3 has no line: the claim moves on from the level data that
+// was played, so past the content the last data that read stays current and its claim starts
+// the same level again; each subscriber hears each change once.
+TEST_F(CoreLevelManagerTest, LevelsThatDoNotReadKeepThePreviousDataAndItsClaimCountsOnFromIt) {
     Build(std::nullopt);
     std::vector<std::int32_t> removed;
     levels->RegisterOnLevelChangeAction([&](std::int32_t level) { removed.push_back(level); }, {&removed, 1});
@@ -98,11 +99,37 @@ TEST_F(CoreLevelManagerTest, LevelsThatDoNotReadKeepThePreviousDataAndTheNumberS
     EXPECT_EQ(changes, (std::vector<std::int32_t>{2}));
     EXPECT_TRUE(removed.empty());
 
+    EXPECT_FALSE(levels->IsLevelCompleted()) << "the stale level's orders are to be served again";
     ServeAll();
     levels->OnLevelCompleteWithSingleReward();
-    EXPECT_EQ(levels->GetCurrentLevelNo(), 3) << "a stale level's claim must not hand out the same number again";
-    EXPECT_EQ(changes, (std::vector<std::int32_t>{2, 3}));
+    EXPECT_EQ(levels->GetCurrentLevelNo(), 2) << "level 1's data was played, so level 2 starts again";
+    EXPECT_EQ(levels->GetCurrentLevelDataSO()->levelNo, 1);
+    EXPECT_EQ(changes, (std::vector<std::int32_t>{2, 2}));
     EXPECT_TRUE(levels->GetUpcomingLevelOrders(1).empty()) << "past the content there are no orders";
+}
+
+// A start on a level past the content (saved there by a run that claimed on past it, or by
+// an older build) finds the data that run would have had: the last level below that reads.
+TEST_F(CoreLevelManagerTest, AStartPastTheContentMakesTheLastReadableLevelsDataCurrent) {
+    for (const std::int32_t start : {3, 40}) {
+        SCOPED_TRACE(start);
+        TearDown();
+        SetUp();
+        changes.clear();
+        Build(LevelPlayerData{start, {"L1_O2"}});
+        EXPECT_EQ(levels->GetCurrentLevelNo(), start);
+        ASSERT_NE(levels->GetCurrentLevelDataSO(), nullptr);
+        EXPECT_EQ(levels->GetCurrentLevelDataSO()->levelNo, 1);
+        EXPECT_EQ(levels->GetPendingOrders().size(), 1u) << "what was served of it stays served";
+        Engine::LogCapture log;
+        EXPECT_FALSE(levels->IsLevelCompleted());
+        ServeAll();
+        EXPECT_TRUE(levels->IsLevelCompleted());
+        EXPECT_FALSE(log.Contains("called before current level data is available", Engine::LogLevel::Error));
+        levels->OnLevelCompleteWithSingleReward();
+        EXPECT_EQ(levels->GetCurrentLevelNo(), 2);
+        EXPECT_EQ(changes, (std::vector<std::int32_t>{2}));
+    }
 }
 
 }  // namespace

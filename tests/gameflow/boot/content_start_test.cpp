@@ -3,11 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "board/grid/board_manager.h"
+#include "board/grid/item_handler.h"
 #include "content/formats/game_content_source_parser.h"
 #include "content/formats/level_data.h"
 #include "content/formats/level_data_runtime_validation.h"
 #include "content/formats/level_data_string_parser.h"
 #include "content/formats/scene_level_item_checks.h"
+#include "content/levels/core_level_manager.h"
 #include "content/levels/game_content_handler.h"
 #include "content/levels/level_text.h"
 #include "engine/assets/assets.h"
@@ -15,8 +18,6 @@
 #include "engine/render/render_system.h"
 #include "engine/ui/screen.h"
 #include "gameflow/boot/boot_scene.h"
-#include "board/grid/board_manager.h"
-#include "board/grid/item_handler.h"
 #include "gameflow/boot/saved_game.h"
 #include "gameflow/boot/scene_taps.h"
 #include "gameflow/home/home_view.h"
@@ -58,18 +59,25 @@ TEST_F(BootTest, TheShippedStartReadsTheSampleLevelText) {
     EXPECT_EQ(content->GetLevelString(static_cast<std::int32_t>(lines.size()) + 1), "")
         << "a short text has no levels past its end";
 
-    // With an empty CONTROL payload nothing was acted on.
+    // The first run takes the shipped CONTROL payload as what was acted on; it holds all three
+    // keys, so nothing counts as changed and nothing is written.
     EXPECT_FALSE(Engine::PlayerPrefs::HasKey(Orvyn::CoreGame::GameContentSourceParser::StatePrefsKey));
 
+    // The levels before the pastry cabinet is paid ask only for what the starting generators
+    // make (the shipped levels test reads the later ones with the cabinet).
+    auto* levels = game->FindObjectFromLibrary<Orvyn::CoreGame::CoreLevelManager>();
+    ASSERT_NE(levels, nullptr);
+    ASSERT_TRUE(levels->levelDataRuntimeValidationConfigSO) << "the shipped validation rules were not loaded";
     const Orvyn::CoreGame::SceneLevelItemChecks checks;
-    for (std::int32_t levelNo = 1; levelNo <= content->GetLevelCount(); ++levelNo) {
+    for (std::int32_t levelNo = 1; levelNo <= 50; ++levelNo) {
         SCOPED_TRACE("level " + std::to_string(levelNo));
         Orvyn::CoreGame::LevelDataSO level;
         level.levelNo = levelNo;
         Orvyn::CoreGame::LevelDataRuntimeValidationResult result;
         std::string error;
         ASSERT_TRUE(Orvyn::CoreGame::LevelDataStringParser::TryParseIntoLevelDataSO(
-            &level, content->GetLevelString(levelNo), nullptr, result, error, {&checks, nullptr}))
+            &level, content->GetLevelString(levelNo), levels->levelDataRuntimeValidationConfigSO.get(), result, error,
+            {&checks, nullptr}))
             << error;
         EXPECT_TRUE(result.warnings.empty()) << result.warnings.front();
         EXPECT_TRUE(result.autoCompletedOrderIds.empty());
