@@ -143,6 +143,9 @@ TEST_F(ItemKindsWalkTest, AnIceBoxBreaksIntoAMysteryBoxWhoseChosenMeadowDropsHon
     ASSERT_NE(meadow, nullptr) << "the choice does not offer the bee meadow";
     Click(ButtonUnder(meadow, "RewardButton"), kDt);
     EXPECT_TRUE(meadow->IsHighlighted());
+    // The meadow's first drop comes a second after it lands, into a free cell of its ring.
+    const std::vector<int> before = CellsOf("1_Honey");
+    const long energyBefore = Purse("Energy");
     Click(choice->_confirmButton.get(), kDt);
     Seconds(0.5);
     ASSERT_NE(KindAt<Orvyn::CoreGame::AutomaticStaticSourceItem>(30), nullptr)
@@ -156,10 +159,7 @@ TEST_F(ItemKindsWalkTest, AnIceBoxBreaksIntoAMysteryBoxWhoseChosenMeadowDropsHon
     Click(ButtonUnder(popup, "TapToClose"), kDt);
     Seconds(1);
 
-    // Its first drop comes a second after it lands, into a free cell of its ring.
-    const std::vector<int> before = CellsOf("1_Honey");
-    const long energyBefore = Purse("Energy");
-    Seconds(1.5);
+    Seconds(1);
     const std::vector<int> after = CellsOf("1_Honey");
     ASSERT_EQ(after.size(), before.size() + 1) << "the meadow dropped nothing by itself";
     EXPECT_EQ(Purse("Energy"), energyBefore) << "the meadow's drop cost energy";
