@@ -239,8 +239,8 @@ TEST_F(SpecialItemTest, PaidSkipOpensForGoodAndARefusedOneChangesNothing) {
 
     bar->OnUnlockButtonClick();
     EXPECT_EQ(Gems(), 2);
-    EXPECT_TRUE(chest->IsTimerOver());
     CloseTheClock();
+    EXPECT_TRUE(chest->IsTimerOver());
     EXPECT_FALSE(chest->IsTimerOpening());
     EXPECT_EQ(SavedChest(2, 2).clickedTime, Now() - 1800 - kCountdown);
     EXPECT_EQ(chestEvents->events.back(), "Gem_Spent 1_Chest");
