@@ -45,6 +45,7 @@ void CameraSizeHandler::InitializeSize() {
     const float viewLeft = world(0.0f, 0.0f).x;
     const float viewRight = world(view.x, 0.0f).x;
     const float halfWidth = eye->InverseTransformPoint(world(view.x, 0.0f)).x;
+    const float halfHeight = eye->InverseTransformPoint(world(0.0f, view.y)).y;
 
     if (halfWidth * 2.0f < required.width()) {
         const float aspect = camera->aspect();
@@ -53,9 +54,9 @@ void CameraSizeHandler::InitializeSize() {
         const float viewTop = world(0.0f, view.y).y;
         if (viewBottom >= maximum.bottom && viewTop <= maximum.top) return;
         Engine::Log::Error("2");
-        // The widened view, not the one before, decides whether any place inside the maximum
-        // area can hold it: a move could otherwise push its other edge out.
-        if (viewTop - viewBottom >= maximum.height()) {
+        // The height judged is the view's before widening: the widening is kept even when the
+        // move that follows cannot keep its other edge inside.
+        if (halfHeight * 2.0f >= maximum.height()) {
             Engine::Log::Error("Camera Position Cannot be Set to Cover Max Area In Height.. Please Increase Max Area.");
             return;
         }

@@ -16,7 +16,7 @@
 namespace Orvyn::CoreGame {
 
 void BreakableSourceItem::BuildTemplate(Engine::GameObject& root, BreakableSourceItem& item) {
-    item._timer = GeneratorSupport::AddClock(&root);
+    item._timer = GeneratorSupport::AddClock(&root, GeneratorSupport::ClockEffects::ClosingAndEnergy);
 }
 
 // ---- Set-up ----

@@ -66,10 +66,15 @@ struct GeneratorSupport {
     static void ReportSkipSink(const BaseItem& item, const Foundation::RewardData& price);
 
     static constexpr const char* kClockSprite = "board/cooldown_clock";
+    static constexpr const char* kEnergySprite = "items/Energy";
+
+    // What a clock does as it goes: vanish at once, play its closing effect, or also hand its
+    // place to the pulsing energy icon of a generator that is ready for a tap.
+    enum class ClockEffects { None, Closing, ClosingAndEnergy };
 
     // The clock a generator's template shows while it cools down: a hidden child of the root,
     // an hourglass in the item's upper corner, drawn above the item.
-    static Timer* AddClock(Engine::GameObject* root);
+    static Timer* AddClock(Engine::GameObject* root, ClockEffects effects = ClockEffects::None);
 };
 
 }  // namespace Orvyn::CoreGame

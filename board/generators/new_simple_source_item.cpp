@@ -31,7 +31,7 @@ Engine::SignalKey LevelKey(const NewSimpleSourceItem* item) { return Engine::Sig
 }  // namespace
 
 void NewSimpleSourceItem::BuildTemplate(Engine::GameObject& root, NewSimpleSourceItem& item) {
-    item._timer = GeneratorSupport::AddClock(&root);
+    item._timer = GeneratorSupport::AddClock(&root, GeneratorSupport::ClockEffects::ClosingAndEnergy);
 }
 
 bool NewSimpleSourceItem::AcceptsAsset(const CoreGame::BaseItemDataSO& asset) {

@@ -30,7 +30,7 @@ bool IsTutorialRunning(const BaseItem& item, TutorialType type) {
 }  // namespace
 
 void SimpleSourceItem::BuildTemplate(Engine::GameObject& root, SimpleSourceItem& item) {
-    item._timer = GeneratorSupport::AddClock(&root);
+    item._timer = GeneratorSupport::AddClock(&root, GeneratorSupport::ClockEffects::ClosingAndEnergy);
 }
 
 bool SimpleSourceItem::AcceptsAsset(const CoreGame::BaseItemDataSO& asset) {

@@ -62,6 +62,13 @@ void Decorate(Engine::GameObject* root, CollectableItem* item) {
         Overlay(root, "MaxTick", ItemTemplates::kMaxLevelSprite, {-0.3f, 0.3f, 0.0f}, ItemTemplates::kMarkerScale);
 }
 
+template <>
+void Decorate(Engine::GameObject* root, WrapedItem*) {
+    // Faded under its ribbon: it cannot be dragged until it is unwrapped.
+    if (auto* renderer = root->GetComponent<Engine::SpriteRenderer>()) renderer->SetColor({1.0f, 1.0f, 1.0f, 0.6f});
+    Overlay(root, "Wrapping", ItemTemplates::kWrappingSprite, {-0.28f, -0.28f, 0.0f}, 0.55f)->SetActive(true);
+}
+
 // The box drawing's one animation: it bursts open before it fades.
 std::shared_ptr<const Engine::SkeletonData> BoxSkeleton() {
     static const std::shared_ptr<const Engine::SkeletonData> skeleton = [] {

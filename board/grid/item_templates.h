@@ -22,6 +22,8 @@ struct ItemTemplates {
     static constexpr const char* kMaxLevelSprite = "board/item_max_level";
     // The closed box's drawing and the animation it opens with before it fades.
     static constexpr const char* kBoxSprite = "board/box";
+    // The ribbon a wrapped item is tied with, so it reads apart from the plain item.
+    static constexpr const char* kWrappingSprite = "board/wrapping";
     static constexpr const char* kBoxOutAnimation = "out";
     static constexpr float kBoxOutSeconds = 0.35f;
 

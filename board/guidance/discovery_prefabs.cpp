@@ -74,7 +74,16 @@ Engine::Ref<BoardItemsDataSO> Catalogue() {
     return Engine::DataAssets::Load<BoardItemsDataSO>(kCoreBoardItemsDataAddress);
 }
 
-DiscoveryItemView* BuildTile(Engine::Transform* page, const DiscoveryItemDataSO& entry, Vector2 position) {
+// The name a tile shows once its item is unlocked: the item's own, as the catalogue gives it.
+std::string ItemName(const CategoryDataSO* chain, const std::string& itemId) {
+    Engine::Ref<BaseItemDataSO> item = chain ? chain->GetBaseItemDataSO(itemId) : Engine::Ref<BaseItemDataSO>();
+    if (item && !item->itemName.empty()) return item->itemName;
+    Engine::Log::Warning("DiscoveryPrefabs: the catalogue names no item " + itemId + "; its tile shows the id");
+    return itemId;
+}
+
+DiscoveryItemView* BuildTile(Engine::Transform* page, const DiscoveryItemDataSO& entry, const std::string& itemName,
+                             Vector2 position) {
     GameObject* tile = Node("Tile " + entry.itemId.stringId, page, {0.5f, 1}, position, {kTile, kTile});
     Paint(tile, kTileColour);
     auto* view = tile->AddComponent<DiscoveryItemView>();
@@ -84,7 +93,7 @@ DiscoveryItemView* BuildTile(Engine::Transform* page, const DiscoveryItemDataSO&
     view->_itemImage->SetRaycastTarget(false);
     item->SetActive(false);
     GameObject* name = Node("Name", tile->transform(), {0.5f, 0}, {0, 18}, {kTile, 36});
-    view->_itemNameText = Label(name, entry.itemId.stringId, 20);
+    view->_itemNameText = Label(name, itemName, 20);
     name->SetActive(false);
     GameObject* lock = Stretch("Lock", tile->transform());
     Paint(lock, kLockColour)->SetRaycastTarget(false);
@@ -97,7 +106,7 @@ DiscoveryItemView* BuildTile(Engine::Transform* page, const DiscoveryItemDataSO&
 
 // One page: its title, its count, its tiles in rows; the height it takes.
 DiscoveryCategoryView* BuildPage(Engine::Transform* holder, const DiscoveryCategoryDataSO& page,
-                                 const std::string& displayName, float top) {
+                                 const std::string& displayName, const CategoryDataSO* chain, float top) {
     const std::size_t count = std::min(page.discoveryItemDataSOs.size(), std::size_t{DiscoveryCategoryDataSO::kMaxItems});
     const int rows = std::max(1, static_cast<int>((count + kTilesPerRow - 1) / kTilesPerRow));
     const float height = kPageHeader + rows * kTileStep;
@@ -118,7 +127,9 @@ DiscoveryCategoryView* BuildPage(Engine::Transform* holder, const DiscoveryCateg
     for (std::size_t i = 0; i < count; ++i) {
         const float x = (static_cast<float>(i % kTilesPerRow) - (kTilesPerRow - 1) / 2.0f) * kTileStep;
         const float y = -kPageHeader - kTileStep * static_cast<float>(i / kTilesPerRow) - kTileStep / 2;
-        view->discoveryItemViewList.emplace_back(BuildTile(object->transform(), page.discoveryItemDataSOs[i], {x, y}));
+        const DiscoveryItemDataSO& entry = page.discoveryItemDataSOs[i];
+        view->discoveryItemViewList.emplace_back(
+            BuildTile(object->transform(), entry, ItemName(chain, entry.itemId.stringId), {x, y}));
     }
     return view;
 }
@@ -253,7 +264,9 @@ DiscoveryView* BuildDiscoveryView(Engine::Transform* parent) {
     holder->_spacing = kPageSpacing;
     float top = 0;
     for (const auto& [page, name] : pages) {
-        DiscoveryCategoryView* pageView = BuildPage(holderObject->transform(), *page, name, top);
+        Engine::Ref<CategoryDataSO> chain =
+            catalogue ? catalogue->GetCategorySOByCategoryId(page->categoryId.stringId) : Engine::Ref<CategoryDataSO>();
+        DiscoveryCategoryView* pageView = BuildPage(holderObject->transform(), *page, name, chain.get(), top);
         holder->discoveryCategoryViewList.emplace_back(pageView);
         top -= pageView->RectHeight() + kPageSpacing;
     }

@@ -62,6 +62,10 @@ ItemInfoView* BuildBar(Engine::Transform* parent) {
     Engine::Transform* at = bar->transform();
 
     view->_winButton = ButtonAt("WinButton", at, {0, 0.5f}, {130, 0}, {200, 200}, kButtonColour, "");
+    GameObject* picture = Node("ItemImage", view->_winButton->transform(), {0.5f, 0.5f}, {0, 0}, {170, 170});
+    view->_itemImage = Paint(picture, Engine::Color::white());
+    view->_itemImage->SetRaycastTarget(false);
+    picture->SetActive(false);
     const LabelLook left{UI::PopupParts::kTextColour, Engine::TextAnchor::MiddleLeft, false};
     view->_titleText = Label(Node("Title", at, {0, 1}, {450, -45}, {380, 60}), "", 40, {}, left);
     view->_infoButton = ButtonAt("InfoButton", at, {0, 1}, {670, -45}, {60, 60}, kUndoColour, "i");

@@ -75,8 +75,18 @@ void ItemInfoView::SetView(BaseItem* baseItem) {
     const CoreGame::BaseItemDataSO* asset = baseItem ? baseItem->BaseItemDataSO() : nullptr;
     SetText(_titleText, asset ? asset->itemName : std::string());
     SetText(_descriptionText, asset ? asset->GetDescription() : std::string());
+    ShowItemImage(asset ? asset->itemId.stringId : std::string());
     ActiveInfoButton(true);
     _selectedItem = baseItem;
+}
+
+void ItemInfoView::ShowItemImage(const std::string& itemId) {
+    Engine::Image* image = _itemImage.get();
+    if (!image) return;
+    auto* sprites = itemId.empty() ? nullptr : FindOne<SpriteHandler>();
+    Engine::Sprite* sprite = sprites ? sprites->GetItemSprite(itemId) : nullptr;
+    if (sprite) image->SetSprite(sprite);
+    image->gameObject()->SetActive(sprite != nullptr);
 }
 
 void ItemInfoView::ShowView() {
@@ -110,6 +120,7 @@ void ItemInfoView::SetDefaultView() {
     ActiveTitleText(false);
     ActiveInfoButton(false);
     SetDescription(kDefaultDescription);
+    ShowItemImage({});
     if (auto* board = Board()) board->DestroySoldItem();
     ShowView();
     SetShown(_buttonSeparator, false);

@@ -65,6 +65,8 @@ public:
     Engine::Ref<Engine::Image> _sellingCostImage;
     Engine::Ref<Engine::Image> _unlockCostImage;
     Engine::Ref<Engine::Image> _bubblePopCostImage;
+    // The selected item's picture, in the square at the bar's left; off while nothing is selected.
+    Engine::Ref<Engine::Image> _itemImage;
     // Alpha per second of the title's and description's fade-in.
     float _speed = 4.0f;
     Engine::Ref<Engine::GameObject> _infoSeparator;
@@ -134,6 +136,8 @@ private:
     void PlayClickSound() const;
     void RunAndClick(Action action) const;
     void ShowCost(Engine::Text* text, Engine::Image* image, const Foundation::RewardData& cost) const;
+    // The item's picture in the square; "" hides it.
+    void ShowItemImage(const std::string& itemId);
     Engine::Routine FadeTexts();
     Engine::Routine ActionTextCountdown(std::int32_t seconds);
 

@@ -7,6 +7,7 @@
 #include "board/items/data/board_items_data_so.h"
 #include "board/items/data/category_data_so.h"
 #include "board/items/data/collectable_item_data_so.h"
+#include "board/items/data/package_category_data_so.h"
 #include "board/items/data/package_item_data_so.h"
 #include "board/items/data/reward_selection_item_data_so.h"
 #include "board/items/data/simple_item_data_so.h"
@@ -31,6 +32,7 @@ void RegisterBoardItemDataAssets() {
     Engine::DataAssets::Register<RewardSelectionItemDataSO>();
     Engine::DataAssets::Register<BlockerRemovalItemDataSO>();
     Engine::DataAssets::Register<CategoryDataSO>();
+    Engine::DataAssets::Register<PackageCategoryDataSO>();
     Engine::DataAssets::Register<BoardItemsDataSO>();
     Engine::DataAssets::Register<SpriteDataSO>();
     Engine::DataAssets::Register<AllSpriteDataSO>();

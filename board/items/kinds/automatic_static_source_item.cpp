@@ -10,7 +10,8 @@
 namespace Orvyn::CoreGame {
 
 void AutomaticStaticSourceItem::BuildTemplate(Engine::GameObject& root, AutomaticStaticSourceItem& item) {
-    StaticSimpleSourceItem::BuildTemplate(root, item);
+    // It spends no energy, so its clock hands its place to no energy icon.
+    item._timer = GeneratorSupport::AddClock(&root, GeneratorSupport::ClockEffects::Closing);
     item._miniCoolDownTimer = GeneratorSupport::AddClock(&root);
 }
 

@@ -32,7 +32,7 @@ namespace Orvyn::CoreGame {
 double SpecialItem::Now() { return GeneratorSupport::Now(); }
 
 void SpecialItem::BuildTemplate(Engine::GameObject& root, SpecialItem& item) {
-    item._timer = GeneratorSupport::AddClock(&root);
+    item._timer = GeneratorSupport::AddClock(&root, GeneratorSupport::ClockEffects::Closing);
 }
 
 // ---- Set-up ----

@@ -22,7 +22,7 @@
 namespace Orvyn::CoreGame {
 
 void StaticSimpleSourceItem::BuildTemplate(Engine::GameObject& root, StaticSimpleSourceItem& item) {
-    item._timer = GeneratorSupport::AddClock(&root);
+    item._timer = GeneratorSupport::AddClock(&root, GeneratorSupport::ClockEffects::ClosingAndEnergy);
 }
 
 Cell* StaticSimpleSourceItem::MyBoardCell() const { return GeneratorSupport::CellOf(*this); }

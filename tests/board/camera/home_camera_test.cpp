@@ -82,6 +82,7 @@ struct SizeCase {
     Box required, maximum;
     float x, y, size;
     std::vector<const char*> errors;
+    bool staysInside = true;  // the view ends within the maximum area
 };
 
 class CameraSizeCases : public HomeCameraTest, public ::testing::WithParamInterface<SizeCase> {};
@@ -106,7 +107,7 @@ TEST_P(CameraSizeCases, KeepsTheRequiredAreaInViewInsideTheMaximumArea) {
     const float left = World(0, 0).x, right = World(static_cast<float>(c.width), 0).x;
     const float bottom = World(0, 0).y, upper = World(0, top).y;
     const bool tooSmall = log.Contains("Please Increase Max Area.");
-    if (!tooSmall) {
+    if (!tooSmall && c.staysInside) {
         EXPECT_GE(right - left + kEps, c.required.width);
         EXPECT_GE(left + kEps, c.maximum.x - c.maximum.width / 2);
         EXPECT_LE(right - kEps, c.maximum.x + c.maximum.width / 2);
@@ -132,13 +133,26 @@ INSTANTIATE_TEST_SUITE_P(
                  8.889f,
                  {"2", "3"}},
         SizeCase{"TallWidenedInside", 1080, 1920, false, {0, 0, 10, 10}, {0, 0, 12, 20}, 0, 0, 8.889f, {}},
-        // The widened view (17.78 high) cannot fit a maximum area 17.5 high.
-        SizeCase{"TallWidenedTooHigh",
+        // The height judged is the view's before widening (10), which a maximum area 17.5 high
+        // holds: the widened view (17.78) is lifted 0.139 to the area's bottom and overhangs its top.
+        SizeCase{"TallJudgedByItsHeightBeforeWidening",
                  1080,
                  1920,
                  false,
                  {0, 0, 10, 10},
                  {0, 0, 12, 17.5f},
+                 0,
+                 0.139f,
+                 8.889f,
+                 {"2", "3"},
+                 false},
+        // A maximum area lower than the view before widening (9.5 against 10) cannot hold it.
+        SizeCase{"TallTooHighBeforeWidening",
+                 1080,
+                 1920,
+                 false,
+                 {0, 0, 10, 10},
+                 {0, 0, 12, 9.5f},
                  0,
                  0,
                  8.889f,

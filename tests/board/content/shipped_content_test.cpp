@@ -7,14 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "board/generators/breakable_source_item_data_so.h"
+#include "board/generators/new_simple_source_item_data_so.h"
+#include "board/guidance/gift_view_prefabs.h"
 #include "board/items/data/board_item_data_assets.h"
 #include "board/items/data/board_items_data_so.h"
 #include "board/items/data/collectable_item_data_so.h"
+#include "board/items/data/package_category_data_so.h"
 #include "board/items/data/package_item_data_so.h"
 #include "board/items/data/reward_selection_item_data_so.h"
-#include "board/guidance/gift_view_prefabs.h"
 #include "board/items/data/simple_item_data_so.h"
-#include "board/generators/new_simple_source_item_data_so.h"
 #include "board/items/data/simple_source_item_data_so.h"
 #include "board/items/data/special_item_data_so.h"
 #include "board/items/data/static_source_item_data_so.h"
@@ -85,7 +87,12 @@ bool IsOfItsKind(const BaseItemDataSO& item) {
         case ItemType::Collectable: return dynamic_cast<const CollectableItemDataSO*>(&item) != nullptr;
         case ItemType::Special: return dynamic_cast<const Orvyn::CoreGame::SpecialItemDataSO*>(&item) != nullptr;
         case ItemType::StaticSimpleSource:
+        case ItemType::StaticWrappedSource:
             return dynamic_cast<const Orvyn::CoreGame::StaticSourceItemDataSO*>(&item) != nullptr;
+        case ItemType::AutomaticStaticSimpleSource:
+            return dynamic_cast<const Orvyn::CoreGame::AutomaticSourceItemDataSO*>(&item) != nullptr;
+        case ItemType::Breakable:
+            return dynamic_cast<const Orvyn::CoreGame::BreakableSourceItemDataSO*>(&item) != nullptr;
         case ItemType::Package: return dynamic_cast<const Orvyn::CoreGame::PackageItemDataSO*>(&item) != nullptr;
         case ItemType::RewardSelection:
             return dynamic_cast<const Orvyn::CoreGame::RewardSelectionItemDataSO*>(&item) != nullptr;
@@ -102,13 +109,23 @@ TEST_F(ShippedContentTest, EveryChainLoadsWholeWithItsLevelsInOrderAndItsKind) {
         bool servable;
     };
     const std::vector<Chain> expected{
-        {"Food Truck", ItemType::Source, 3, true, false}, {"Pizza", ItemType::Simple, 5, false, true},
-        {"Apiary", ItemType::Source, 3, true, false},     {"Honey", ItemType::Simple, 7, false, true},
-        {"Gem", ItemType::Collectable, 3, false, false},  {"XP Point", ItemType::Collectable, 1, false, false},
-        {"Spiffy Chest", ItemType::Special, 1, false, false},    {"Fruit Supply Box", ItemType::StaticSimpleSource, 1, true, false},
-        {"Honey Pack", ItemType::Package, 1, false, false},  {"Mystery Box", ItemType::RewardSelection, 1, false, false},
+        {"Food Truck", ItemType::Source, 3, true, false},
+        {"Pizza", ItemType::Simple, 5, false, true},
+        {"Apiary", ItemType::Source, 3, true, false},
+        {"Honey", ItemType::Simple, 7, false, true},
+        {"Gem", ItemType::Collectable, 3, false, false},
+        {"XP Point", ItemType::Collectable, 1, false, false},
+        {"Spiffy Chest", ItemType::Special, 1, false, false},
+        {"Fruit Supply Box", ItemType::StaticSimpleSource, 1, true, false},
+        {"Honey Pack", ItemType::Package, 1, false, false},
+        {"Mystery Box", ItemType::RewardSelection, 1, false, false},
         // The long order's chain and its generator, granted by the order and taken back by its serve.
-        {"Dessert", ItemType::Simple, 3, false, true},       {"Cabinet", ItemType::Source, 1, true, false},
+        {"Dessert", ItemType::Simple, 3, false, true},
+        {"Cabinet", ItemType::Source, 1, true, false},
+        // The generators that break, that hand out wrapped items and that drop by themselves.
+        {"Fridge", ItemType::Breakable, 1, true, false},
+        {"Cold Storage", ItemType::StaticWrappedSource, 1, true, false},
+        {"Bee", ItemType::AutomaticStaticSimpleSource, 1, true, false},
     };
     Engine::LogCapture log;
     std::size_t itemCount = 0;
@@ -299,6 +316,72 @@ TEST_F(ShippedContentTest, ChestAndBasketHoldKnownItems) {
     for (const auto& id : basket->rewardItemsAtBreakSource) EXPECT_NE(Item(id.stringId), nullptr) << id.stringId;
 }
 
+// The bag generators (the basket, the wrapped-item store, the automatic meadow) and the
+// generator that breaks give known items from sound bags and stacks, and say what a skip costs.
+TEST_F(ShippedContentTest, BagAndBreakableGeneratorsHoldKnownItemsInSoundBagsAndStacks) {
+    std::set<ItemType> kinds;
+    for (const auto& [id, asset] : items) {
+        SCOPED_TRACE(id);
+        if (const auto* bag = dynamic_cast<const Orvyn::CoreGame::StaticSourceItemDataSO*>(asset.get())) {
+            kinds.insert(bag->itemType);
+            EXPECT_FALSE(bag->GetSpawnItems().empty());
+            EXPECT_GT(bag->CoolDownTime(), 0);
+            EXPECT_EQ(bag->RechargeCost().rewardId.stringId, "Gem");
+            EXPECT_GE(bag->totalStack, 0);
+            for (const std::string& dropped : bag->GetAllDropItemList()) EXPECT_NE(Item(dropped), nullptr) << dropped;
+            for (const auto& reward : bag->rewardItemsAtBreakSource)
+                EXPECT_NE(Item(reward.stringId), nullptr) << reward.stringId;
+            if (const auto* automatic = dynamic_cast<const Orvyn::CoreGame::AutomaticSourceItemDataSO*>(bag)) {
+                EXPECT_GT(automatic->itemSpwanTime, 0);
+            }
+        }
+        if (const auto* breakable = dynamic_cast<const Orvyn::CoreGame::BreakableSourceItemDataSO*>(asset.get())) {
+            kinds.insert(breakable->itemType);
+            EXPECT_EQ(breakable->sellingCost.rewardId.stringId, "Coin");
+            EXPECT_EQ(breakable->rechargeCost.rewardId.stringId, "Gem");
+            ASSERT_FALSE(breakable->sourceItemDataList.empty());
+            for (const SourceItemData& entry : breakable->sourceItemDataList) {
+                EXPECT_NE(Item(entry.itemId.stringId), nullptr) << entry.itemId.stringId;
+                EXPECT_GT(entry.probability, 0);
+            }
+            ASSERT_FALSE(breakable->sourceDropsDataList.empty());
+            for (std::size_t i = 0; i < breakable->sourceDropsDataList.size(); ++i) {
+                const SourceDropsData& stack = breakable->sourceDropsDataList[i];
+                EXPECT_GE(stack.DropCountRange.min, 1);
+                EXPECT_LE(stack.DropCountRange.min, stack.DropCountRange.max);
+                // Every stack after the first opens after a cool-down.
+                if (i > 0) {
+                    EXPECT_GT(stack.itemSpawnTime, 0);
+                }
+            }
+            for (const auto& reward : breakable->breakableSourceRewardDatas) {
+                EXPECT_NE(Item(reward.itemId.stringId), nullptr) << reward.itemId.stringId;
+                EXPECT_GT(reward.probability, 0);
+            }
+        }
+    }
+    EXPECT_EQ(kinds, (std::set<ItemType>{ItemType::StaticSimpleSource, ItemType::StaticWrappedSource,
+                                         ItemType::AutomaticStaticSimpleSource, ItemType::Breakable}));
+}
+
+// The package list names the shipped packages, each with the level it is offered from.
+TEST_F(ShippedContentTest, ThePackageListNamesTheShippedPackages) {
+    Engine::LogCapture log;
+    auto list = Engine::DataAssets::Load<Orvyn::CoreGame::PackageCategoryDataSO>("board/chains/packages");
+    ASSERT_TRUE(list);
+    EXPECT_FALSE(list->HoldsItems());
+    EXPECT_FALSE(list->categoryName.empty());
+    ASSERT_FALSE(list->packageItemDatas.empty());
+    ASSERT_EQ(list->packageItemDatas.size(), list->PackageItemDatas().size()) << "every listed package loads";
+    for (std::size_t i = 0; i < list->packageItemDatas.size(); ++i) {
+        const auto& package = list->PackageItemDatas()[i];
+        EXPECT_EQ(Item(package->itemId.stringId), package.get()) << "a package the catalogue does not hold";
+        EXPECT_GE(list->packageItemDatas[i].unlockAtLevel, 1);
+    }
+    EXPECT_EQ(list->PackageItemDatas().front()->itemId.stringId, "1_HoneyPack");
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning) + log.Count(Engine::LogLevel::Error), 0u);
+}
+
 TEST_F(ShippedContentTest, EveryItemHasAGlyphWithItsLevelInTheSpriteAtlas) {
     for (const auto& [id, asset] : items) {
         Engine::Ref<Engine::Sprite> sprite = Engine::Sprites::Get("items/" + id);
@@ -325,7 +408,29 @@ TEST_F(ShippedContentTest, StartingBoardCellsHoldKnownItemsOfTheirKindWithRecord
             ASSERT_TRUE(record);
             const BaseItemDataSO* item = Item(record->itemId);
             ASSERT_NE(item, nullptr) << record->itemId;
+            // A box and a wrapped item hold a chain's item, whatever kind its asset makes; the
+            // box opens into the wrapped item.
+            if (cell->itemType == ItemType::Box) {
+                const auto box =
+                    Orvyn::Persistence::DeserializeItemData<Orvyn::Persistence::BoxItemPlayerData>(cell->data);
+                ASSERT_TRUE(box);
+                EXPECT_EQ(box->spawnItemType, ItemType::Wrapped);
+                continue;
+            }
+            if (cell->itemType == ItemType::Wrapped) continue;
             EXPECT_EQ(cell->itemType, item->itemType);
+            if (const auto* breakable = dynamic_cast<const Orvyn::CoreGame::BreakableSourceItemDataSO*>(item)) {
+                // Stacks that match the definition, full: else loading draws them again.
+                const auto fresh =
+                    Orvyn::Persistence::DeserializeItemData<Orvyn::Persistence::BreakableSourcePlayerData>(cell->data);
+                ASSERT_TRUE(fresh);
+                EXPECT_EQ(fresh->currentStackIndex, 0);
+                ASSERT_EQ(fresh->stacksRemainCount.size(), breakable->sourceDropsDataList.size());
+                for (std::size_t i = 0; i < fresh->stacksRemainCount.size(); ++i)
+                    EXPECT_TRUE(
+                        breakable->sourceDropsDataList[i].DropCountRange.IsInRange(fresh->stacksRemainCount[i]));
+                continue;
+            }
             if (cell->itemType != ItemType::Source) continue;
 
             // A weighted generator's record holds no statistics yet, so it starts afresh.
@@ -373,6 +478,38 @@ TEST_F(ShippedContentTest, StartingBoardCellsHoldKnownItemsOfTheirKindWithRecord
         }
     }
     EXPECT_EQ(pairs, (std::set<std::string>{"Pizza", "Honey"}));
+
+    // It also meets a box beside a wrapped item (a merge or an unwrap opens it), a generator
+    // that breaks and one that hands out wrapped items.
+    std::map<std::int32_t, ItemType> kinds;
+    for (const auto& [key, cell] : boards->liveBuildData) kinds[key] = cell->itemType;
+    bool boxBesideWrapped = false;
+    for (const auto& [key, kind] : kinds) {
+        if (kind != ItemType::Box) continue;
+        for (const std::int32_t neighbour :
+             {key - 10, key + 10, key % 10 > 0 ? key - 1 : -1, key % 10 < 6 ? key + 1 : -1}) {
+            auto it = kinds.find(neighbour);
+            boxBesideWrapped = boxBesideWrapped || (it != kinds.end() && it->second == ItemType::Wrapped);
+        }
+    }
+    EXPECT_TRUE(boxBesideWrapped);
+    std::set<ItemType> presentKinds;
+    for (const auto& [key, kind] : kinds) presentKinds.insert(kind);
+    EXPECT_TRUE(presentKinds.count(ItemType::Breakable));
+    EXPECT_TRUE(presentKinds.count(ItemType::StaticWrappedSource));
+}
+
+// Each reward store's ids come with a start value each, so no start logs a missing one.
+TEST_F(ShippedContentTest, EveryRewardIdListHasAStartValuePerId) {
+    for (const char* address : {"rewards/currency_ids", "rewards/energy_ids", "rewards/experience_ids",
+                                "rewards/event_ticket_ids", "rewards/time_booster_ids", "gifts/character_gift_ids"}) {
+        SCOPED_TRACE(address);
+        Engine::LogCapture log;
+        auto asset = Engine::DataAssets::Load<Orvyn::Persistence::RewardIdsSO>(address);
+        ASSERT_TRUE(asset);
+        EXPECT_EQ(asset->defaultValue.size(), asset->rewardIds.size());
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+    }
 }
 
 TEST_F(ShippedContentTest, GiftRewardAndReplacementIdsNameShippedItems) {

@@ -27,6 +27,10 @@ protected:
         OpenBoard("{" + Cell(43, ItemType::Breakable, CrateRecord(stackIndex, std::move(left), lastSpawn)) + "}");
     }
     BreakableSourceItem* Crate() const { return KindAt<BreakableSourceItem>(); }
+    // The clock's closing effect plays out (well under a second) before the next stack opens.
+    static void CloseTheClock() {
+        for (int frame = 0; frame < 60; ++frame) Engine::Step(1.0 / 60);
+    }
 };
 
 // Stacks {3}, {2 after 600 s}: the third tap produces its item and starts the cooldown; the
@@ -49,8 +53,10 @@ TEST_F(BreakableSourceItemTest, StacksCoolDownAndTheLastTapBreaksTheCrate) {
         EXPECT_EQ(CountOf("1_Pizza"), 3);
 
         PassSeconds(600);
-        EXPECT_TRUE(crate->CanSpawn());
         EXPECT_EQ(events->Count("End 1_Crate"), 1);
+        EXPECT_FALSE(crate->CanSpawn()) << "ready before its clock has closed";
+        CloseTheClock();
+        EXPECT_TRUE(crate->CanSpawn());
         crate->OnPointerSecondClick();
         crate->OnPointerSecondClick();
         Engine::Step(0.1);
@@ -77,6 +83,7 @@ TEST_F(BreakableSourceItemTest, LoadingOpensTheNextStackWhenItsTimeHasCome) {
         if (!open) {
             EXPECT_EQ(crate->TotalRemainSeconds(), 2);
             PassSeconds(2);
+            CloseTheClock();
             EXPECT_TRUE(crate->CanSpawn());
         }
     }

@@ -51,7 +51,10 @@ TEST_F(DiscoveryHandlerLoadTest, SavedBitsStayAndNewCategoriesGetEmptyRecords) {
     EXPECT_EQ(handler->GetSaveData(),
               R"({"discoveryCategoryPlayerDatas":{"Pizza":{"dI":5,"cI":1},"Honey":{"dI":-2147483648,"cI":0},)"
               R"("Food Truck":{"dI":0,"cI":0},"Apiary":{"dI":0,"cI":0},"Gem":{"dI":0,"cI":0},)"
-              R"("XP Point":{"dI":0,"cI":0}}})");
+              R"("XP Point":{"dI":0,"cI":0},"Cabinet":{"dI":0,"cI":0},"Dessert":{"dI":0,"cI":0},)"
+              R"("Spiffy Chest":{"dI":0,"cI":0},"Fruit Supply Box":{"dI":0,"cI":0},"Honey Pack":{"dI":0,"cI":0},)"
+              R"("Mystery Box":{"dI":0,"cI":0},"Fridge":{"dI":0,"cI":0},"Cold Storage":{"dI":0,"cI":0},)"
+              R"("Bee":{"dI":0,"cI":0}}})");
 }
 
 TEST_F(DiscoveryHandlerLoadTest, AnUnreadableFileStartsTheBookEmpty) {

@@ -108,6 +108,10 @@ protected:
         return chest;
     }
     // Time passes on the game clock and on the frame loop alike.
+    // The clock's closing effect plays out (well under a second): only then is the chest open.
+    static void CloseTheClock() {
+        for (int frame = 0; frame < 60; ++frame) Engine::Step(1.0 / 60);
+    }
     void Pass(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += 0.25) {
             clock->Fake().Advance(Engine::TimeSpan::FromSeconds(0.25));
@@ -235,6 +239,7 @@ TEST_F(SpecialItemTest, PaidSkipOpensForGoodAndARefusedOneChangesNothing) {
 
     bar->OnUnlockButtonClick();
     EXPECT_EQ(Gems(), 2);
+    CloseTheClock();
     EXPECT_TRUE(chest->IsTimerOver());
     EXPECT_FALSE(chest->IsTimerOpening());
     EXPECT_EQ(SavedChest(2, 2).clickedTime, Now() - 1800 - kCountdown);
@@ -316,7 +321,7 @@ TEST_F(SpecialItemTest, EnergyBagSpendsOneAnItemAndNoneOnARefusal) {
 }
 
 // The clock over the chest hides while it is dragged and comes back after the drop only while
-// the countdown runs; the tutorial's free open ends it at once.
+// the countdown runs; the tutorial's free open ends it as soon as the clock has closed.
 TEST_F(SpecialItemTest, TheClockHidesWhileDraggedAndReturnsOnlyWhileCounting) {
     ChestScene(0);
     SpecialItem* chest = NewChest("1_Chest", 1, 1);
@@ -331,6 +336,7 @@ TEST_F(SpecialItemTest, TheClockHidesWhileDraggedAndReturnsOnlyWhileCounting) {
     EXPECT_TRUE(chest->_timer->IsTimerOn());
 
     chest->OnPurchaseItem();
+    CloseTheClock();
     EXPECT_TRUE(chest->IsTimerOver());
     EXPECT_FALSE(chest->IsTimerOpening());
     chest->OnStartDrag();

@@ -8,13 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "economy/flash_sale/flash_sale_handler.h"
 #include "board/grid/board_item_data_handler.h"
 #include "board/guidance/discovery_handler.h"
 #include "board/guidance/discovery_view.h"
 #include "board/guidance/info_popup.h"
 #include "board/guidance/new_discoverd_source_popup.h"
 #include "board_walk.h"
+#include "economy/flash_sale/flash_sale_handler.h"
+#include "engine/assets/sprites.h"
+#include "engine/core/log.h"
 #include "engine/input/input_injector.h"
 #include "gameflow/home/home_view.h"
 #include "gameflow/neighbours/economy_services.h"
@@ -172,6 +174,35 @@ TEST_F(DiscoverySceneTest, TheBookRecordsWhatTheBoardShowedAndPaysEachGiftOnce) 
     Seconds(2);
     EXPECT_FALSE(DotOn());
     EXPECT_TRUE(Tile("3_Pizza")->IsItemUnlocked());
+}
+
+// A claimed tile shows its item's own name and picture, a generator's as a chain item's, and
+// no claim misses its sprite.
+TEST_F(DiscoverySceneTest, AClaimedTileShowsItsItemsNameAndPicture) {
+    SaveBoard({{1, 3, "1_FoodTruck", ItemType::Source}, {1, 4, "1_Pizza", ItemType::Simple}});
+    Engine::LogCapture log;
+    BootToTheMap();
+    OpenTheBoard();
+    LeaveTheBoard();
+    Click(ButtonUnder(Home(), "DiscoveryButton"), kDt);
+    Seconds(1);
+    ASSERT_TRUE(Book()->gameObject()->activeInHierarchy());
+    const std::vector<std::pair<std::string, std::string>> claims{{"1_FoodTruck", "Pizza Cart"},
+                                                                  {"1_Pizza", "Pizza Slice"}};
+    for (const auto& [itemId, name] : claims) {
+        SCOPED_TRACE(itemId);
+        DiscoveryItemView* tile = Tile(itemId);
+        ASSERT_NE(tile, nullptr);
+        ASSERT_NE(tile->GiftboxButton(), nullptr);
+        Click(tile->GiftboxButton(), kDt);
+        Seconds(1);
+        ASSERT_TRUE(tile->IsItemUnlocked());
+        EXPECT_TRUE(tile->_itemNameText->gameObject()->activeInHierarchy());
+        EXPECT_EQ(tile->_itemNameText->text(), name);
+        ASSERT_TRUE(tile->_itemImage->gameObject()->activeInHierarchy());
+        EXPECT_EQ(tile->_itemImage->sprite(), Engine::Sprites::Get("items/" + itemId).get());
+    }
+    EXPECT_FALSE(log.Contains("SpriteHandler: no sprite")) << "a claim showed a stand-in picture";
 }
 
 // Two merges each make a second-level truck: the first opens the new-source popup, which

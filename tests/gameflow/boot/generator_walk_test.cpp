@@ -10,7 +10,10 @@
 
 #include "board/generators/new_simple_source_item.h"
 #include "board/generators/simple_source_item.h"
+#include "board/guidance/common_energy_animation.h"
+#include "board/guidance/cool_down_timer_effect.h"
 #include "board/guidance/recharge_panel_view.h"
+#include "board/guidance/timer.h"
 #include "board/input/item_frame_handler.h"
 #include "board_walk.h"
 #include "engine/input/input_injector.h"
@@ -167,8 +170,21 @@ TEST_F(GeneratorWalkTest, TheRechargePanelsSkipEndsTheCooldown) {
     const long gems = Purse("Gem");
     ASSERT_GE(gems, price);
 
+    // The cooling truck shows its clock in its energy icon's place.
+    Orvyn::CoreGame::Timer* clock = truck->_timer.get();
+    ASSERT_NE(clock, nullptr);
+    ASSERT_NE(clock->_coolDownTimerEffect, nullptr) << "the truck's clock has no closing effect";
+    ASSERT_NE(clock->_energyAnimation, nullptr) << "the truck has no energy icon";
+    EXPECT_TRUE(clock->IsTimerOn());
+    EXPECT_FALSE(clock->_energyAnimation->gameObject()->activeInHierarchy());
+
     Click(ButtonUnder(panel, "SkipButton"), kDt);
+    Engine::Step(kDt);
+    EXPECT_TRUE(clock->_coolDownTimerEffect->IsPlaying()) << "the clock went without its closing effect";
     Seconds(1);
+    EXPECT_FALSE(clock->_coolDownTimerEffect->IsPlaying());
+    EXPECT_FALSE(clock->IsTimerOn());
+    EXPECT_TRUE(clock->_energyAnimation->gameObject()->activeInHierarchy()) << "the energy icon did not come back";
     EXPECT_EQ(Purse("Gem"), gems - price);
     EXPECT_TRUE(truck->GetCanSpawn());
     EXPECT_GE(truck->PlayerData().remainingSpawnItemCount, 10);
