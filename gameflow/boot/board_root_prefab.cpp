@@ -49,6 +49,7 @@
 #include "persistence/gameplay/board_data_handler.h"
 #include "persistence/gameplay/starting_board_data_so.h"
 #include "persistence/gifts/character_data_handler.h"
+#include "ui/toasts/toast_message_animation.h"
 #include "persistence/gifts/item_id_replace_data_so.h"
 #include "ui/helpers/camera_ref_holder.h"
 
@@ -166,6 +167,20 @@ void AddBoardCamera(MainSceneParts& parts, Engine::Camera* camera, Engine::GameO
     }
 }
 
+namespace {
+
+// The board's notices (no free cell, full storage, a recharging source, a bubble the storage
+// refuses) rise from where the player tapped, slowly enough to be read.
+void BuildBoardToasts(Engine::Transform* parent) {
+    auto* toasts = Engine::GameObject::Create("ToastMessageAnimation", parent)->AddComponent<UI::ToastMessageAnimation>();
+    toasts->_speed = 1.0f / kBoardToastSeconds;
+    // Fully there for most of the rise, then gone over the last quarter.
+    toasts->_alphaCurve = Engine::AnimationCurve({{0, 1}, {0.75f, 1}, {1, 0}});
+    toasts->UseToastSprites();
+}
+
+}  // namespace
+
 Engine::GameObject* BuildBoardRoot() {
     Engine::GameObject* root = Engine::GameObject::Create("CoreGamePlay");
     auto* board = root->AddComponent<CoreGamePlayManager>();
@@ -209,6 +224,7 @@ Engine::GameObject* BuildBoardRoot() {
     // made on it, never for the load, so nothing waits on them.
     BoardAnimationPrefabs::Build(placed->transform());
     root->AddComponent<RuleManager>();
+    BuildBoardToasts(placed->transform());
     MergeHintPrefabs::Build(root->transform());
     // The movers are woken by the board session after the factory (CoreGamePlayManager).
     if (grid) {
