@@ -98,7 +98,8 @@ void ApplyAtlas(Sprite& sprite, const SpriteAtlasEntry& entry, std::string_view 
         else Log::Warning(where + ": level must be between 0 and " + std::to_string(detail::kMaxGlyphLevel));
     }
     if (entry.caption && entry.caption->size() > SpriteCaptions::kMaxBytes)
-        Log::Warning(where + ": caption is longer than " + std::to_string(SpriteCaptions::kMaxBytes) + " bytes; none is shown");
+        Log::Warning(where + ": caption is longer than " + std::to_string(SpriteCaptions::kMaxBytes) +
+                     " bytes; none is shown");
 }
 
 void AppendUtf8(std::string& out, uint32_t code) {

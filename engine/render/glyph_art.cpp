@@ -93,8 +93,8 @@ void PaintRounded(SDL_Surface* target, const SDL_Rect& badge, const Uint8 (&colo
                 const float under = static_cast<float>((p >> shift) & 0xFF);
                 return static_cast<Uint32>(std::lround((over * coverage + under * da * (1.0f - coverage)) / oa));
             };
-            row[x] = (static_cast<Uint32>(std::lround(oa * 255.0f)) << 24) | (mix(16, colour[0]) << 16) | (mix(8, colour[1]) << 8) |
-                     mix(0, colour[2]);
+            row[x] = (static_cast<Uint32>(std::lround(oa * 255.0f)) << 24) | (mix(16, colour[0]) << 16) |
+                     (mix(8, colour[1]) << 8) | mix(0, colour[2]);
         }
     }
 }

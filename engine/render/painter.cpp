@@ -163,7 +163,9 @@ Painter::Entry* Painter::GlyphTexture(const DrawTexture& texture, const Rect& re
                       std::to_string(width) + "x" + std::to_string(height);
     if (Entry* entry = textures_.Find(key)) return entry;
     if (!failedGlyphs_.count(texture.glyph)) {
-        if (Entry* made = Store(std::move(key), GlyphArt::Make(texture.glyph, texture.level, width, height, texture.caption))) return made;
+        if (Entry* made =
+                Store(std::move(key), GlyphArt::Make(texture.glyph, texture.level, width, height, texture.caption)))
+            return made;
         // A missing font was told once already (and may be set later); a glyph the font
         // lacks is a data mistake, told once.
         if (Fonts::GlyphFont()) {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/loop/time.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 
 namespace Orvyn::UI {
 

@@ -78,7 +78,9 @@ Engine::Vector3 ToastMessageAnimation::KeptInView(const Engine::SpriteRenderer& 
     const float width = size.x * std::abs(scale.x), height = size.y * std::abs(scale.y);
     const float left = width * sprite->pivot().x, right = width - left;
     const float below = height * sprite->pivot().y, above = height - below;
-    const auto within = [](float at, float from, float to) { return from > to ? (from + to) / 2 : std::clamp(at, from, to); };
+    const auto within = [](float at, float from, float to) {
+        return from > to ? (from + to) / 2 : std::clamp(at, from, to);
+    };
     start.x = within(start.x, std::min(low.x, high.x) + left, std::max(low.x, high.x) - right);
     start.y = within(start.y, std::min(low.y, high.y) + below, std::max(low.y, high.y) - above - kRise);
     return start;

@@ -72,8 +72,8 @@ protected:
                 if (TestDrawn::Inside(command.rect, screen)) continue;
                 if (life.offScreen.empty())
                     life.offScreen = command.name + " at x " + std::to_string(command.rect.x) + ", y " +
-                                     std::to_string(command.rect.y) + ", " + std::to_string(command.rect.width) + " by " +
-                                     std::to_string(command.rect.height);
+                                     std::to_string(command.rect.y) + ", " + std::to_string(command.rect.width) +
+                                     " by " + std::to_string(command.rect.height);
                 ++life.framesOffScreen;
             }
             if (!drawn && life.seconds > 0) break;
@@ -104,7 +104,9 @@ protected:
             count += command.name == name && command.texture.kind == Engine::DrawTexture::Kind::Glyph ? 1 : 0;
         return count;
     }
-    Orvyn::UI::ToastMessageManager* Toasts() const { return game->FindObjectFromLibrary<Orvyn::UI::ToastMessageManager>(); }
+    Orvyn::UI::ToastMessageManager* Toasts() const {
+        return game->FindObjectFromLibrary<Orvyn::UI::ToastMessageManager>();
+    }
 };
 
 // The player without coins taps the storage screen's slot price (drawn with its coin): the
@@ -132,7 +134,8 @@ TEST_F(ReadableScreensWalkTest, ATextToastStaysWhollyOnScreenForItsLife) {
 
     ASSERT_NE(Toasts(), nullptr);
     Toasts()->PlayCommonToastMessageAnimation({0, 0, 0}, "Downloading...");
-    const ToastLife corner = Follow({"ToastPanel", "ToastMessage"}, Content::kToastSeconds + 2, "text_toast_corner.png", 0.5);
+    const ToastLife corner =
+        Follow({"ToastPanel", "ToastMessage"}, Content::kToastSeconds + 2, "text_toast_corner.png", 0.5);
     EXPECT_NEAR(corner.seconds, Content::kToastSeconds, 3 * kDt);
     EXPECT_EQ(corner.framesOffScreen, 0) << corner.offScreen;
 }
@@ -169,7 +172,8 @@ TEST_F(ReadableScreensWalkTest, TheTopBarAndTheShopShowCurrencyPictures) {
     Click(ButtonUnder(top, "CoinView"), kDt);
     ASSERT_TRUE(StepUntil([&] { return Drawn("CoinSection"); }, 5.0)) << "the shop did not open";
     Seconds(1);
-    EXPECT_TRUE(Tiles({"Icon", "Currency", "Plus"}).empty()) << ::testing::PrintToString(Tiles({"Icon", "Currency", "Plus"}));
+    EXPECT_TRUE(Tiles({"Icon", "Currency", "Plus"}).empty())
+        << ::testing::PrintToString(Tiles({"Icon", "Currency", "Plus"}));
     ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("boot") / "shop.png"));
 }
 
@@ -191,7 +195,8 @@ TEST_F(ReadableScreensWalkTest, TheLevelCompletePopupKeepsTheTopBarOverItAndItsR
     ASSERT_TRUE(StepUntil([&] { return Drawn("Currency Icon(Clone)"); }, 3.0)) << "no currency icon flies";
     Seconds(0.15);
     EXPECT_GE(GlyphsNamed("Currency Icon(Clone)"), 1) << "the flying icons are not pictures";
-    EXPECT_TRUE(Tiles({"Currency Icon(Clone)", "Icon"}).empty()) << ::testing::PrintToString(Tiles({"Currency Icon(Clone)", "Icon"}));
+    EXPECT_TRUE(Tiles({"Currency Icon(Clone)", "Icon"}).empty())
+        << ::testing::PrintToString(Tiles({"Currency Icon(Clone)", "Icon"}));
     EXPECT_TRUE(Drawn("CoinView")) << "the coin counter is not shown for the coins flying to it";
     ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("boot") / "reward_flight.png"));
     ASSERT_TRUE(StepUntil([&] { return !PopupShown(); }, 8.0));
