@@ -19,7 +19,8 @@ namespace {
 using Persistence::CurrencyConstants;
 
 void Toast(const KestrunFramework::CustomBehaviour& from, const char* message) {
-    if (auto* toasts = Find<UI::ToastMessageManager>(from)) toasts->PlayCommonToastMessageAnimation({0, 0, 0}, message);
+    if (auto* toasts = Find<UI::ToastMessageManager>(from))
+        toasts->PlayCommonToastMessageAnimation(toasts->MainCanvasCentre(), message);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,8 @@ public:
     void AddSingleSlot();
     void UpdateSingleSlotPurchaseUI();
     void UpdatePurchaseCostUI() { UpdateSingleSlotPurchaseUI(); }
+    // The currency and amount the next slot costs; none when no slot is priced.
+    std::optional<Foundation::RewardData> NextSingleSlotCost() const;
     // Whether `count` more slots fit the capacity: the normal slots plus those of the paid
     // slot packs bought.
     bool CanSlotPurchaseAvailable(std::int32_t count) const;

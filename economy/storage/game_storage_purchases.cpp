@@ -31,6 +31,10 @@ bool GameStorageHandler::CanSlotPurchaseAvailable(std::int32_t count) const {
     return capacity >= _storagePlayerData.CurrentSlotCount + count;
 }
 
+std::optional<Foundation::RewardData> GameStorageHandler::NextSingleSlotCost() const {
+    return Config().singleSlotCostDataSO.GetSingleSlotData(_storagePlayerData.SingleSlotCostIndex);
+}
+
 void GameStorageHandler::UpdateSingleSlotPurchaseUI() {
     StorageView* view = View();
     if (!view) return;

@@ -4,12 +4,18 @@
 
 #include "economy/storage/game_storage_handler.h"
 #include "engine/scene/game_object.h"
+#include "ui/reward_fx/i_sprite_handler.h"
 #include "ui/sound/sound_handler.h"
 
 namespace Orvyn::CoreGame::StorageSystem {
 
 void SlotPurchaseView::UpdatePriceText(std::int32_t price) {
     if (Engine::Text* text = priceText.get()) text->SetText(std::to_string(price));
+    Engine::Image* icon = priceIcon.get();
+    auto* storage = icon ? FindOne<GameStorageHandler>() : nullptr;
+    const auto cost = storage ? storage->NextSingleSlotCost() : std::nullopt;
+    if (!cost) return;
+    if (auto* sprites = FindOne<UI::ISpriteHandler>()) icon->SetSprite(sprites->GetItemSprite(cost->rewardId.stringId));
 }
 
 void SlotPurchaseView::ShowButton() { gameObject()->SetActive(true); }

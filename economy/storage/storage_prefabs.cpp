@@ -222,7 +222,13 @@ StorageMainView* StoragePrefabs::BuildScreen(Engine::Transform* root, StoragePac
     Paint(buy, kButtonColour);
     auto* purchase = buy->AddComponent<SlotPurchaseView>();
     Clickable(buy, purchase, &SlotPurchaseView::OnPurchaseSlot);
-    purchase->priceText = Label(Stretch("Price", buy->transform()), "0", 40, {}, kWhite);
+    // The currency's picture over the amount, so the player sees what the slot costs.
+    purchase->priceIcon =
+        Paint(Node("PriceIcon", buy->transform(), {0.5f, 0.5f}, {0, 24}, {64, 64}), Engine::Color::white());
+    purchase->priceIcon->SetPreserveAspect(true);
+    purchase->priceIcon->SetRaycastTarget(false);
+    purchase->priceText =
+        Label(Node("Price", buy->transform(), {0.5f, 0.5f}, {0, -38}, {130, 50}), "0", 36, {}, kWhite);
     screen->_slotPurchaseView = purchase;
 
     for (int i = 0; i < StoragePrefabs::kSlotOfferViews; ++i) {

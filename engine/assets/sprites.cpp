@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/sprite_captions.h"
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "engine/json/json_full_profile.h"
@@ -25,8 +26,9 @@ struct SpriteAtlasEntry {
     std::optional<float> pixelsPerUnit;
     std::optional<std::string> glyph;
     std::optional<int> level;
+    std::optional<std::string> caption;
 };
-MZ_JSON_RECORD(SpriteAtlasEntry, width, height, pivot, border, pixelsPerUnit, glyph, level)
+MZ_JSON_RECORD(SpriteAtlasEntry, width, height, pivot, border, pixelsPerUnit, glyph, level, caption)
 
 struct SpriteAtlasFile {
     std::map<std::string, SpriteAtlasEntry> sprites;
@@ -95,6 +97,9 @@ void ApplyAtlas(Sprite& sprite, const SpriteAtlasEntry& entry, std::string_view 
         if (*entry.level >= 0 && *entry.level <= detail::kMaxGlyphLevel) sprite.SetLevel(*entry.level);
         else Log::Warning(where + ": level must be between 0 and " + std::to_string(detail::kMaxGlyphLevel));
     }
+    if (entry.caption && entry.caption->size() > SpriteCaptions::kMaxBytes)
+        Log::Warning(where + ": caption is longer than " + std::to_string(SpriteCaptions::kMaxBytes) +
+                     " bytes; none is shown");
 }
 
 void AppendUtf8(std::string& out, uint32_t code) {
@@ -235,6 +240,16 @@ Ref<Sprite> Sprites::Get(std::string_view id) {
     Sprite* raw = sprite.get();
     registry.sprites.emplace(key, std::move(sprite));
     return Ref<Sprite>(raw);
+}
+
+const std::string& SpriteCaptions::Of(const std::string& id) {
+    static const std::string kNone;
+    Registry& registry = State();
+    if (!registry.atlasRead) ReadAtlases(registry);
+    const auto entry = registry.atlas.find(id);
+    if (entry == registry.atlas.end() || !entry->second.caption) return kNone;
+    const std::string& caption = *entry->second.caption;
+    return caption.size() <= SpriteCaptions::kMaxBytes ? caption : kNone;
 }
 
 void Sprites::Clear() {

@@ -29,6 +29,8 @@ struct DrawTexture {
     // Set for Kind::Glyph: the glyph as UTF-8 and the number in its corner (0: none).
     std::string glyph;
     int level = 0;
+    // Set for Kind::Glyph with a caption: the line written beside the glyph.
+    std::string caption;
     // The window of the picture shown, in texture coordinates with (0, 0) at the top-left
     // corner of the picture (raw image uv rectangles and sprites inside a larger sheet).
     Rect source{0.0f, 0.0f, 1.0f, 1.0f};

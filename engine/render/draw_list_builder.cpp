@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/sprite_captions.h"
 #include "engine/assets/sprites.h"
 #include "engine/render/draw_list_internal.h"
 #include "engine/scene/game_object.h"
@@ -96,6 +97,7 @@ DrawTexture TextureOf(const Sprite& sprite) {
         texture.kind = DrawTexture::Kind::Glyph;
         texture.glyph = sprite.glyph();
         texture.level = sprite.level();
+        texture.caption = SpriteCaptions::Of(sprite.name());
     } else {
         texture.kind = DrawTexture::Kind::Placeholder;
     }

@@ -14,6 +14,9 @@ namespace Engine {
 namespace {
 
 const Uint8 kBadge[4] = {34, 30, 40, 225};  // r, g, b, a
+const Uint8 kCaptionPanel[4] = {26, 23, 40, 235};
+// The caption's panel corners, as a share of its height.
+constexpr float kPanelRadius = 0.3f;
 
 uint32_t FirstCodePoint(const std::string& text) {
     if (text.empty()) return 0;
@@ -71,9 +74,9 @@ void Resample(SDL_Surface* source, SDL_Surface* target, const SDL_Rect& into) {
     }
 }
 
-// The badge under the number: a pill, blended over the glyph's corner.
-void PaintBadge(SDL_Surface* target, const SDL_Rect& badge) {
-    const float radius = badge.h * 0.5f;
+// A rounded rectangle of the colour, blended over what is there (the badge under the level's
+// number is a pill: its radius is half its height).
+void PaintRounded(SDL_Surface* target, const SDL_Rect& badge, const Uint8 (&colour)[4], float radius) {
     for (int y = std::max(0, badge.y); y < std::min(target->h, badge.y + badge.h); ++y) {
         Uint32* row = Row(target, y);
         const float cy = static_cast<float>(y - badge.y) + 0.5f;
@@ -81,7 +84,7 @@ void PaintBadge(SDL_Surface* target, const SDL_Rect& badge) {
             const float cx = static_cast<float>(x - badge.x) + 0.5f;
             const float nearest = std::clamp(cx, radius, badge.w - radius);
             const float d = std::hypot(cx - nearest, cy - radius) - radius;
-            const float coverage = std::clamp(0.5f - d, 0.0f, 1.0f) * kBadge[3] / 255.0f;
+            const float coverage = std::clamp(0.5f - d, 0.0f, 1.0f) * colour[3] / 255.0f;
             if (coverage <= 0.0f) continue;
             const Uint32 p = row[x];
             const float da = (p >> 24) / 255.0f;
@@ -90,8 +93,8 @@ void PaintBadge(SDL_Surface* target, const SDL_Rect& badge) {
                 const float under = static_cast<float>((p >> shift) & 0xFF);
                 return static_cast<Uint32>(std::lround((over * coverage + under * da * (1.0f - coverage)) / oa));
             };
-            row[x] = (static_cast<Uint32>(std::lround(oa * 255.0f)) << 24) | (mix(16, kBadge[0]) << 16) | (mix(8, kBadge[1]) << 8) |
-                     mix(0, kBadge[2]);
+            row[x] = (static_cast<Uint32>(std::lround(oa * 255.0f)) << 24) | (mix(16, colour[0]) << 16) |
+                     (mix(8, colour[1]) << 8) | mix(0, colour[2]);
         }
     }
 }
@@ -106,11 +109,61 @@ void DrawLevel(SDL_Surface* target, int level) {
     const int height = std::min(target->h, TTF_FontHeight(font));
     const int width = std::min(target->w, std::max(height, text->w + height / 2));
     const SDL_Rect badge{target->w - width, target->h - height, width, height};
-    PaintBadge(target, badge);
+    PaintRounded(target, badge, kBadge, badge.h * 0.5f);
     SDL_Rect at{badge.x + (badge.w - text->w) / 2, badge.y + (badge.h - text->h) / 2, text->w, text->h};
     SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_BLEND);
     SDL_BlitSurface(text, nullptr, target, &at);
     SDL_FreeSurface(text);
+}
+
+// The glyph scaled to fit the box less its margin, centred in it; false when it cannot be
+// drawn.
+bool PaintGlyph(SDL_Surface* picture, const std::string& glyph, const SDL_Rect& box) {
+    SDL_Surface* drawn = TTF_RenderUTF8_Blended(Fonts::GlyphFont(), glyph.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!drawn) return false;
+    SDL_Surface* source = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(drawn);
+    if (!source) return false;
+    if (source->w < 1 || source->h < 1) {
+        SDL_FreeSurface(source);
+        return false;
+    }
+    const float margin = std::min(box.w, box.h) * GlyphArt::kMargin;
+    const float boxW = std::max(1.0f, box.w - 2 * margin), boxH = std::max(1.0f, box.h - 2 * margin);
+    const float scale = std::min(boxW / source->w, boxH / source->h);
+    SDL_Rect into;
+    into.w = std::clamp(static_cast<int>(std::lround(source->w * scale)), 1, box.w);
+    into.h = std::clamp(static_cast<int>(std::lround(source->h * scale)), 1, box.h);
+    into.x = box.x + (box.w - into.w) / 2;
+    into.y = box.y + (box.h - into.h) / 2;
+    SDL_LockSurface(picture);
+    SDL_LockSurface(source);
+    Resample(source, picture, into);
+    SDL_UnlockSurface(source);
+    SDL_UnlockSurface(picture);
+    SDL_FreeSurface(source);
+    return true;
+}
+
+// The caption in white, as large as fits the box (down to a small floor), centred in it.
+void PaintCaption(SDL_Surface* picture, const std::string& caption, const SDL_Rect& box) {
+    if (box.w < 1 || box.h < 1) return;
+    constexpr int kSmallest = 8;
+    for (int pixels = std::max(kSmallest, static_cast<int>(box.h * 0.45f)); pixels >= kSmallest; pixels -= 2) {
+        TTF_Font* font = Fonts::Get(Fonts::kDefaultFamily, FontStyle::Bold, pixels);
+        if (!font) return;  // no text font: the glyph on its panel still shows
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(font, caption.c_str(), &w, &h) != 0) return;
+        if (w > box.w && pixels - 2 >= kSmallest) continue;
+        SDL_Surface* text = TTF_RenderUTF8_Blended(font, caption.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!text) return;
+        SDL_Rect at{box.x + std::max(0, (box.w - text->w) / 2), box.y + (box.h - text->h) / 2, text->w, text->h};
+        SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_BLEND);
+        SDL_Rect clip{0, 0, std::min(text->w, box.w), text->h};
+        SDL_BlitSurface(text, &clip, picture, &at);
+        SDL_FreeSurface(text);
+        return;
+    }
 }
 
 }  // namespace
@@ -121,34 +174,27 @@ bool GlyphArt::Drawable(const std::string& glyph) {
     return font && first != 0 && TTF_GlyphIsProvided32(font, first) != 0;
 }
 
-SDL_Surface* GlyphArt::Make(const std::string& glyph, int level, int width, int height) {
+SDL_Surface* GlyphArt::Make(const std::string& glyph, int level, int width, int height, const std::string& caption) {
     if (width < 1 || height < 1 || !Drawable(glyph)) return nullptr;
-    SDL_Surface* drawn = TTF_RenderUTF8_Blended(Fonts::GlyphFont(), glyph.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!drawn) return nullptr;
-    SDL_Surface* source = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(drawn);
-    if (!source) return nullptr;
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!picture || source->w < 1 || source->h < 1) {
-        SDL_FreeSurface(source);
-        if (picture) SDL_FreeSurface(picture);
+    if (!picture) return nullptr;
+    SDL_FillRect(picture, nullptr, 0);
+    SDL_Rect glyphBox{0, 0, width, height};
+    if (!caption.empty()) {
+        PaintRounded(picture, SDL_Rect{0, 0, width, height}, kCaptionPanel, height * kPanelRadius);
+        // The glyph in a square at the left, a little inside the panel's edge.
+        const int inset = height / 8;
+        const int side = std::min(width, height) - 2 * inset;
+        glyphBox = SDL_Rect{inset, inset, std::max(1, side), std::max(1, side)};
+    }
+    if (!PaintGlyph(picture, glyph, glyphBox)) {
+        SDL_FreeSurface(picture);
         return nullptr;
     }
-    SDL_FillRect(picture, nullptr, 0);
-    const float margin = std::min(width, height) * kMargin;
-    const float boxW = std::max(1.0f, width - 2 * margin), boxH = std::max(1.0f, height - 2 * margin);
-    const float scale = std::min(boxW / source->w, boxH / source->h);
-    SDL_Rect into;
-    into.w = std::clamp(static_cast<int>(std::lround(source->w * scale)), 1, width);
-    into.h = std::clamp(static_cast<int>(std::lround(source->h * scale)), 1, height);
-    into.x = (width - into.w) / 2;
-    into.y = (height - into.h) / 2;
-    SDL_LockSurface(picture);
-    SDL_LockSurface(source);
-    Resample(source, picture, into);
-    SDL_UnlockSurface(source);
-    SDL_UnlockSurface(picture);
-    SDL_FreeSurface(source);
+    if (!caption.empty()) {
+        const int left = glyphBox.x + glyphBox.w + height / 8;
+        PaintCaption(picture, caption, SDL_Rect{left, 0, width - left - height / 4, height});
+    }
     if (level > 0) DrawLevel(picture, level);
     return picture;
 }

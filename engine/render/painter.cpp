@@ -159,11 +159,13 @@ Painter::Entry* Painter::PlaceholderTexture(const std::string& name, const Rect&
 Painter::Entry* Painter::GlyphTexture(const DrawTexture& texture, const Rect& rect) {
     int width = 0, height = 0;
     TileSize(rect, width, height);
-    std::string key = "glyph|" + texture.glyph + "|" + std::to_string(texture.level) + "|" + std::to_string(width) + "x" +
-                      std::to_string(height);
+    std::string key = "glyph|" + texture.glyph + "|" + std::to_string(texture.level) + "|" + texture.caption + "|" +
+                      std::to_string(width) + "x" + std::to_string(height);
     if (Entry* entry = textures_.Find(key)) return entry;
     if (!failedGlyphs_.count(texture.glyph)) {
-        if (Entry* made = Store(std::move(key), GlyphArt::Make(texture.glyph, texture.level, width, height))) return made;
+        if (Entry* made =
+                Store(std::move(key), GlyphArt::Make(texture.glyph, texture.level, width, height, texture.caption)))
+            return made;
         // A missing font was told once already (and may be set later); a glyph the font
         // lacks is a data mistake, told once.
         if (Fonts::GlyphFont()) {

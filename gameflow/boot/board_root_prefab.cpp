@@ -19,24 +19,24 @@
 #include "board/items/data/all_sprite_data_so.h"
 #include "board/items/data/board_item_data_assets.h"
 #include "board/items/data/board_items_data_so.h"
+#include "board/items/data/category_data_so.h"
+#include "board/items/data/collectable_item_config.h"
 #include "content/orders/customers/customer_data_so.h"
-#include "content/orders/views/game_order_view.h"
-#include "economy/storage/storage_iap_pack_config.h"
-#include "economy/storage/storage_prefabs.h"
-#include "content/orders/views/order_strip_prefabs.h"
 #include "content/orders/game_order_handler.h"
 #include "content/orders/long_order/long_order_handler.h"
 #include "content/orders/normal_order_handler.h"
+#include "content/orders/views/game_order_view.h"
+#include "content/orders/views/order_strip_prefabs.h"
 #include "content/orders/views/special_order_card_prefabs.h"
 #include "content/orders/welcome_back/welcome_back_day_order_handler.h"
 #include "content/orders/welcome_back/welcome_back_session_order_handler.h"
-#include "board/items/data/category_data_so.h"
-#include "board/items/data/collectable_item_config.h"
+#include "economy/storage/storage_iap_pack_config.h"
+#include "economy/storage/storage_prefabs.h"
 #include "engine/assets/data_assets.h"
 #include "engine/core/log.h"
-#include "engine/json/json_engine_profile.h"
 #include "engine/input/graphic_raycaster.h"
 #include "engine/input/physics2d_raycaster.h"
+#include "engine/json/json_engine_profile.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -51,6 +51,7 @@
 #include "persistence/gifts/character_data_handler.h"
 #include "persistence/gifts/item_id_replace_data_so.h"
 #include "ui/helpers/camera_ref_holder.h"
+#include "ui/toasts/toast_message_animation.h"
 
 namespace Orvyn::CoreGame::MainSceneContent {
 
@@ -166,6 +167,21 @@ void AddBoardCamera(MainSceneParts& parts, Engine::Camera* camera, Engine::GameO
     }
 }
 
+namespace {
+
+// The board's notices (no free cell, full storage, a recharging source, a bubble the storage
+// refuses) rise from where the player tapped, slowly enough to be read.
+void BuildBoardToasts(Engine::Transform* parent) {
+    auto* toasts =
+        Engine::GameObject::Create("ToastMessageAnimation", parent)->AddComponent<UI::ToastMessageAnimation>();
+    toasts->_speed = 1.0f / kBoardToastSeconds;
+    // Fully there for most of the rise, then gone over the last quarter.
+    toasts->_alphaCurve = Engine::AnimationCurve({{0, 1}, {0.75f, 1}, {1, 0}});
+    toasts->UseToastSprites();
+}
+
+}  // namespace
+
 Engine::GameObject* BuildBoardRoot() {
     Engine::GameObject* root = Engine::GameObject::Create("CoreGamePlay");
     auto* board = root->AddComponent<CoreGamePlayManager>();
@@ -209,6 +225,7 @@ Engine::GameObject* BuildBoardRoot() {
     // made on it, never for the load, so nothing waits on them.
     BoardAnimationPrefabs::Build(placed->transform());
     root->AddComponent<RuleManager>();
+    BuildBoardToasts(placed->transform());
     MergeHintPrefabs::Build(root->transform());
     // The movers are woken by the board session after the factory (CoreGamePlayManager).
     if (grid) {

@@ -65,6 +65,10 @@ void RegisterFeatureTemplates();
 // The toast templates the toast manager copies.
 inline constexpr const char* kCommonToastTemplate = "Boot/CommonToast";
 inline constexpr const char* kTokenToastTemplate = "Boot/EventTokenToast";
+// A text toast's life on screen, in seconds.
+inline constexpr float kToastSeconds = 2.5f;
+// A board toast's rise, in seconds.
+inline constexpr float kBoardToastSeconds = 2.0f;
 void RegisterToastTemplates();
 // The reward widget template the reward popups copy.
 void RegisterRewardWidgetTemplate();

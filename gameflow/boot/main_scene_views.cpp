@@ -59,6 +59,12 @@ constexpr int kGateCanvasOrder = 200;
 constexpr int kGiftBoxCanvasOrder = kPopupCanvasOrder + 5;
 constexpr int kFlightCanvasOrder = kPopupCanvasOrder + 10;
 static_assert(kFlightCanvasOrder > kGiftBoxCanvasOrder + 1 && kFlightCanvasOrder < kCurtainCanvasOrder);
+// Toasts explain a refusal over whatever is open, the flights included.
+constexpr int kToastCanvasOrder = kFlightCanvasOrder + 1;
+static_assert(kToastCanvasOrder < kCurtainCanvasOrder);
+const Vector2 kToastSize{820, 120};
+constexpr float kToastPadding = 30;
+const Engine::Color kToastPanel{0.10f, 0.09f, 0.16f, 0.90f};
 
 const Engine::Color kBackdrop{0.0f, 0.0f, 0.0f, 0.6f};
 const Engine::Color kPanel{0.22f, 0.27f, 0.52f, 1.0f};
@@ -370,18 +376,28 @@ void RegisterToastTemplates() {
     if (!Engine::Prefabs::Contains(kCommonToastTemplate))
         Engine::Prefabs::Register(kCommonToastTemplate, [] {
             GameObject* root = GameObject::CreateWith<RectTransform>("Toast");
-            RectOf(root)->SetSizeDelta({800, 90});
-            Engine::Text* text = Label(RectOf(root), "", 40);
+            RectOf(root)->SetSizeDelta(kToastSize);
+            // Over the popups that refuse what the toast explains (the shop it opens, too).
+            auto* canvas = root->AddComponent<Engine::Canvas>();
+            canvas->SetOverrideSorting(true);
+            canvas->SetSortingOrder(kToastCanvasOrder);
+            // A dark panel behind light text reads over the board, the map and any popup.
+            Paint(Stretch("ToastPanel", root->transform()), kToastPanel)->SetRaycastTarget(false);
+            RectTransform* message = Stretch("ToastMessage", root->transform());
+            message->SetOffsetMin({kToastPadding, 0});
+            message->SetOffsetMax({-kToastPadding, 0});
+            Engine::Text* text = Label(message, "", 40);
             text->SetHorizontalOverflow(Engine::HorizontalWrapMode::Wrap);
             auto* toast = root->AddComponent<UI::CommonToastMessageAnimation>();
             toast->objectToAnimate = root->transform();
-            toast->messageText = root->AddComponent<Engine::LocalisedText>();
-            toast->localizationParams = root->AddComponent<Engine::LocalisationParams>();
+            toast->messageText = message->gameObject()->AddComponent<Engine::LocalisedText>();
+            toast->localizationParams = message->gameObject()->AddComponent<Engine::LocalisationParams>();
             toast->canvasGroup = root->AddComponent<Engine::CanvasGroup>();
-            toast->animationTime = 1.0f;
-            toast->offsetVector = {0, 150, 0};
+            // Long enough to read a short sentence; it fades only over its last fifth.
+            toast->animationTime = kToastSeconds;
+            toast->offsetVector = {0, 120, 0};
             toast->colorGradient = Engine::Gradient({{Engine::Color::white(), 0}, {Engine::Color::white(), 1}},
-                                                    {{1, 0}, {1, 0.7f}, {0, 1}});
+                                                    {{1, 0}, {1, 0.8f}, {0, 1}});
             return root;
         });
     if (!Engine::Prefabs::Contains(kTokenToastTemplate))

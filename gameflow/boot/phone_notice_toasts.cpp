@@ -43,9 +43,7 @@ void PhoneNoticeToasts::Show(const Platform::PhoneNotice& notice) {
         return;
     }
     // The toast starts at the middle of the screen, where a phone puts its own.
-    Engine::Vector3 centre;
-    if (const auto* holder = FindObjectFromLibrary<UI::ICanvasRefHolder>(); holder && holder->mainCanvas())
-        centre = holder->mainCanvas()->transform()->position();
+    const Engine::Vector3 centre = manager->MainCanvasCentre();
     if (notice.kind == Platform::PhoneNotice::Kind::Link)
         manager->PlayCommonToastMessageAnimation(centre, kOpeningLinkTerm, std::vector<std::string>{LinkPlace(notice.text)});
     else

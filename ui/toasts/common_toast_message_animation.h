@@ -18,7 +18,9 @@
 namespace Orvyn::UI {
 
 // One text toast: a localised message that travels by offsetVector, scales and fades over
-// its life, then destroys its object. Every toast is its own copy of the template.
+// its life, then destroys its object. Every toast is its own copy of the template. A toast
+// asked for near an edge (a tap at the side, the canvas's corner) is moved in so that it
+// lies wholly inside its canvas for the whole of its travel.
 class CommonToastMessageAnimation : public KestrunFramework::CustomBehaviour {
 public:
     // The prefix of the numbered parameters a toast's term refers to: "{[Count1]}".
@@ -43,6 +45,9 @@ public:
     void SetLocalizeParameters(const std::vector<std::string>& parameters);
 
 private:
+    // `startPosition` moved so that the toast's rectangle stays inside its root canvas from
+    // the start to the end of its travel; unchanged without a canvas.
+    void KeepOnCanvas();
     Engine::Routine Animate();
 };
 

@@ -1,5 +1,8 @@
 #include "ui/toasts/toast_message_animation.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/assets/data_assets.h"
 #include "engine/assets/sprites.h"
 #include "engine/core/log.h"
@@ -7,6 +10,7 @@
 #include "engine/math/mathf.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
+#include "engine/world/camera.h"
 
 namespace Orvyn::UI {
 
@@ -50,16 +54,37 @@ void ToastMessageAnimation::PlayTextAnimation(MessageType messageType, const Eng
         Engine::Log::Error(MissingSpriteMessage(messageType));
         return;
     }
-    const Engine::Vector3 end(startPosition.x, startPosition.y + kRise, startPosition.z);
     if (!flag) return;
     flag = false;
     Engine::SpriteRenderer* toast = CopyUnder(*_spriteRenderer, transform());
     toast->gameObject()->SetActive(true);
-    StartCoroutine(Float(Engine::Ref<Engine::SpriteRenderer>(toast), startPosition, end));
+    const Engine::Vector3 start = KeptInView(*toast, startPosition);
+    const Engine::Vector3 end(start.x, start.y + kRise, start.z);
+    toast->transform()->SetPosition(start);
+    StartCoroutine(Float(Engine::Ref<Engine::SpriteRenderer>(toast), start, end));
     StartCoroutine(ReopenGate());
 }
 
 void ToastMessageAnimation::OnDisable() { flag = true; }
+
+Engine::Vector3 ToastMessageAnimation::KeptInView(const Engine::SpriteRenderer& toast, Engine::Vector3 start) {
+    const Engine::Camera* camera = Engine::Camera::main();
+    const Engine::Sprite* sprite = toast.sprite();
+    if (!camera || !sprite) return start;
+    const Engine::Vector3 low = camera->ViewportToWorldPoint({0, 0, 0});
+    const Engine::Vector3 high = camera->ViewportToWorldPoint({1, 1, 0});
+    const Engine::Vector3 scale = toast.transform()->lossyScale();
+    const Engine::Vector2 size = sprite->worldSize();
+    const float width = size.x * std::abs(scale.x), height = size.y * std::abs(scale.y);
+    const float left = width * sprite->pivot().x, right = width - left;
+    const float below = height * sprite->pivot().y, above = height - below;
+    const auto within = [](float at, float from, float to) {
+        return from > to ? (from + to) / 2 : std::clamp(at, from, to);
+    };
+    start.x = within(start.x, std::min(low.x, high.x) + left, std::max(low.x, high.x) - right);
+    start.y = within(start.y, std::min(low.y, high.y) + below, std::max(low.y, high.y) - above - kRise);
+    return start;
+}
 
 Engine::Routine ToastMessageAnimation::ReopenGate() {
     co_await Engine::NextFrame{};

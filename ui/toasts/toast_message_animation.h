@@ -43,6 +43,8 @@ public:
 
 // The board toast: a prepared sprite for a board message rises 1.5 units from a board point
 // and fades. A toast started less than one frame plus 0.2 s after the last one is dropped.
+// A point near the view's edge (a cell in the outer column) is moved in so that the picture
+// lies wholly inside the main camera's view for the whole rise.
 class ToastMessageAnimation : public KestrunFramework::CustomBehaviour {
 public:
     static constexpr float kRise = 1.5f;
@@ -71,6 +73,8 @@ public:
     void OnDisable() override;
 
 private:
+    // The start moved so that the picture stays in view from the start to `kRise` above it.
+    static Engine::Vector3 KeptInView(const Engine::SpriteRenderer& toast, Engine::Vector3 start);
     Engine::Routine Float(Engine::Ref<Engine::SpriteRenderer> toast, Engine::Vector3 start, Engine::Vector3 end);
     Engine::Routine ReopenGate();
 

@@ -26,6 +26,12 @@ CommonToastMessageAnimation* ToastMessageManager::PlayCommonToastMessageAnimatio
     return toast;
 }
 
+Engine::Vector3 ToastMessageManager::MainCanvasCentre() const {
+    if (const auto* holder = FindObjectFromLibrary<ICanvasRefHolder>(); holder && holder->mainCanvas())
+        return holder->mainCanvas()->transform()->position();
+    return {};
+}
+
 void ToastMessageManager::PlayEventTokenToastMessageAnimation(const Engine::Vector3& startPos, Engine::Sprite* image) {
     Engine::GameObject* copy = Engine::Instantiate(eventTokenToastMessageAnimation, transform());
     if (!copy) return;

@@ -33,6 +33,9 @@ public:
         const Engine::Vector3& startPos, std::string_view message,
         const std::optional<std::vector<std::string>>& parameters = std::nullopt);
     void PlayEventTokenToastMessageAnimation(const Engine::Vector3& startPos, Engine::Sprite* image);
+    // The middle of the main canvas, where a notice that belongs to no tapped object starts
+    // (the world origin of a screen-filling canvas); the origin without a canvas.
+    Engine::Vector3 MainCanvasCentre() const;
 };
 
 }  // namespace Orvyn::UI

@@ -35,6 +35,9 @@ struct CanvasHolder : Orvyn::KestrunFramework::CustomBehaviour, Orvyn::UI::ICanv
 };
 
 std::vector<std::string>* tokenJournal = nullptr;
+// The size of the text toasts the template makes: none unless a test gives one, so the paths
+// below are the requested ones (a toast with a size is kept inside the canvas).
+Engine::Vector2 toastSize{0, 0};
 
 struct TokenToast : Engine::Behaviour, Orvyn::UI::IEventTokenToastMessageAnimation {
     void PlayToastMessageAnimation(const Vector3& startPos, Engine::Sprite* image) override {
@@ -61,6 +64,7 @@ struct ToastTest : UiSceneTest {
 
         Engine::Prefab text = Engine::Prefabs::Register("tests/ui/text_toast", [] {
             GameObject* root = GameObject::CreateWith<Engine::RectTransform>("Text Toast");
+            static_cast<Engine::RectTransform*>(root->transform())->SetSizeDelta(toastSize);
             root->AddComponent<Engine::Text>();
             auto* localised = root->AddComponent<Engine::LocalisedText>();
             auto* params = root->AddComponent<Engine::LocalisationParams>();
@@ -97,6 +101,7 @@ struct ToastTest : UiSceneTest {
         Engine::Prefabs::Clear();
         Engine::Localisation::ReleaseMain();
         tokenJournal = nullptr;
+        toastSize = {0, 0};
     }
 
     static std::string Shown(CommonToastMessageAnimation* toast) {
@@ -120,6 +125,32 @@ TEST_F(ToastTest, NumberedParametersFillTheTermsPlaceholders) {
     // Without parameters the term shows as it is written.
     CommonToastMessageAnimation* bare = manager->PlayCommonToastMessageAnimation({0, 0, 0}, "Need {[Count1]} more, {[Count2]} left");
     EXPECT_EQ(Shown(bare), "Need {[Count1]} more, {[Count2]} left");
+}
+
+// A toast asked for at the canvas's corner or past its top right is moved in, so that its
+// rectangle lies inside the canvas from the start to the end of its travel; one inside stays.
+TEST_F(ToastTest, AToastNearTheCanvasEdgeIsMovedInsideForItsWholeTravel) {
+    toastSize = {200, 80};
+    const auto bounds = static_cast<Engine::RectTransform*>(canvas->transform())->GetWorldCorners();
+    ASSERT_GT(bounds[2].x - bounds[0].x, 200.0f);
+    ASSERT_GT(bounds[2].y - bounds[0].y, 80.0f + 2);
+    struct Case {
+        Vector3 asked;
+        Vector3 start;
+    };
+    const Vector3 middle = (bounds[0] + bounds[2]) * 0.5f;
+    const Case cases[] = {
+        {bounds[0], bounds[0] + Vector3(100, 40, 0)},
+        {bounds[2] + Vector3(50, 50, 0), bounds[2] - Vector3(100, 40 + 2, 0)},
+        {middle, middle},
+    };
+    for (const Case& c : cases) {
+        CommonToastMessageAnimation* toast = manager->PlayCommonToastMessageAnimation(c.asked, "Not enough Coins!");
+        ASSERT_NE(toast, nullptr);
+        EXPECT_NEAR(toast->startPosition.x, c.start.x, 1e-3);
+        EXPECT_NEAR(toast->startPosition.y, c.start.y, 1e-3);
+        EXPECT_NEAR(toast->endPosition.y, c.start.y + 2, 1e-3);
+    }
 }
 
 TEST_F(ToastTest, TwoToastsInOneFrameAnimateIndependentlyAndDestroyThemselves) {
