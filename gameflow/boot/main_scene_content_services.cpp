@@ -26,9 +26,9 @@ void AddContentServices(MainSceneParts& parts) {
     auto* content = Service<GameContentHandler>(parts.services, "GameContentHandler");
     content->controlLevelsJsonFile = kControlLevelsFile;
     content->ab1LevelsJsonFile = kAb1LevelsFile;
-    // No chain of the sample content retires or is granted by level, so CONTROL ships an
-    // empty content-source payload.
-    content->controlSourceContentData = "";
+    // The shop's packages follow their generators: the supply box comes with the food truck
+    // (5.1, from level 1), the honey pack with the apiary (5.6, from level 2).
+    content->controlSourceContentData = "SourceItemsGrantByLevel=5.1&1_1@5.6&2_1:RemoveItems=5.1&5.5@5.6&7.6";
     content->ab1SourceContentData = "";
     Service<GameContentSourceParser>(parts.services, "GameContentSourceParser");
     // The level manager holds no validation asset: the reader's built-in rules are the asset's
