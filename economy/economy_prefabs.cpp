@@ -2,14 +2,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <string>
 
 #include "economy/deals/daily_deal_view.h"
 #include "economy/deals/deal_prefabs.h"
 #include "economy/energy/energy_offer.h"
+#include "economy/energy/energy_purchase_view.h"
+#include "economy/energy/source_energy_multiplier_view.h"
 #include "economy/flash_sale/flash_sale_view.h"
 #include "economy/packages/package_view.h"
-#include "economy/energy/energy_purchase_view.h"
 #include "economy/shop/iap_based_purchase_button.h"
 #include "economy/shop/mini_shop.h"
 #include "economy/shop/open_feature.h"
@@ -155,6 +157,20 @@ std::vector<std::shared_ptr<const ShopIAPItemDataSO>> EnergyOfferPacks() {
                  {{C::ENERGY, 600}, {C::GEM, 100}, {C::COIN, 1000}})};
 }
 
+std::vector<std::shared_ptr<const ShopIAPItemDataSO>> OfferListPacks() {
+    using C = CurrencyConstants;
+    return {Pack("mz.offer.starter", {{C::COIN, 800}, {C::GEM, 40}, {C::ENERGY, 100}},
+                 {{C::COIN, 960}, {C::GEM, 48}, {C::ENERGY, 120}}, {{C::COIN, 1200}, {C::GEM, 60}, {C::ENERGY, 150}},
+                 {{C::COIN, 1600}, {C::GEM, 80}, {C::ENERGY, 200}}),
+            Pack("mz.offer.energy", {{C::ENERGY, 250}, {C::GEM, 30}}, {{C::ENERGY, 300}, {C::GEM, 36}},
+                 {{C::ENERGY, 375}, {C::GEM, 45}}, {{C::ENERGY, 500}, {C::GEM, 60}}),
+            Pack("mz.offer.gems", {{C::GEM, 150}, {C::COIN, 1000}}, {{C::GEM, 180}, {C::COIN, 1200}},
+                 {{C::GEM, 225}, {C::COIN, 1500}}, {{C::GEM, 300}, {C::COIN, 2000}}),
+            Pack("mz.offer.builder", {{C::COIN, 2500}, {C::GEM, 100}, {C::ENERGY, 300}},
+                 {{C::COIN, 3000}, {C::GEM, 120}, {C::ENERGY, 360}}, {{C::COIN, 3750}, {C::GEM, 150}, {C::ENERGY, 450}},
+                 {{C::COIN, 5000}, {C::GEM, 200}, {C::ENERGY, 600}})};
+}
+
 EnergyPurchaseView* BuildEnergyPurchaseView(Engine::Transform* parent) {
     Engine::Canvas* canvas = nullptr;
     GameObject* root = PopupRoot("EnergyPurchaseView", parent, canvas);
@@ -231,6 +247,67 @@ EnergyOffer* BuildEnergyOffer(Engine::Transform* parent) {
     }
     root->SetActive(false);
     return offer;
+}
+
+SourceEnergyMultiplierView* BuildSourceEnergyMultiplierView(Engine::Transform* parent) {
+    Engine::Canvas* canvas = nullptr;
+    GameObject* root = PopupRoot("SourceEnergyMultiplierView", parent, canvas);
+    Paint(root, UI::PopupParts::kShadeColour);
+    GameObject* panel = UI::PopupParts::PopupFrame(root, {860, 900}, "Energy Multiplier");
+    auto* popup = root->AddComponent<SourceEnergyMultiplierView>();
+    Engine::Transform* p = panel->transform();
+    CloseButton(p, popup, &SourceEnergyMultiplierView::OnCloseButtonClick);
+    // One face per multiplier; its texts are rewritten for the multiplier it shows.
+    for (auto& state : popup->_stateObjects) {
+        const SourceEnergyMultiplierType type = state->_multiplierType;
+        const std::string name = "x" + std::to_string(static_cast<int>(type));
+        GameObject* face = Node(name, p, {0.5f, 0.5f}, {0, 60}, {760, 460});
+        Paint(face, kCardColour);
+        Icon(face, CurrencyConstants::ENERGY, {-120, 110}, {160, 160});
+        Label(Node("Multiplier", face->transform(), {0.5f, 0.5f}, {110, 110}, {220, 140}), name, 96);
+        Label(Node("Description", face->transform(), {0.5f, 0.5f}, {0, -110}, {700, 160}),
+              SourceEnergyMultiplierUIUtility::GetDescriptionText(type), 34);
+        face->SetActive(false);
+        state->_stateObject = face;
+    }
+    GameObject* change = Button("SwitchButton", p, {0.5f, 0}, {0, 110}, {360, 110}, kGreen, popup,
+                                &SourceEnergyMultiplierView::OnSwitchStateButtonClick);
+    Label(Stretch("Label", change->transform()), "Switch", 40, "Switch", LabelLook{Engine::Color::white()});
+    root->SetActive(false);
+    return popup;
+}
+
+Offers* BuildOffers(Engine::Transform* parent) {
+    Engine::Canvas* canvas = nullptr;
+    GameObject* root = PopupRoot("Offers", parent, canvas);
+    Paint(root, UI::PopupParts::kShadeColour);
+    GameObject* panel = UI::PopupParts::PopupFrame(root, {900, 1460}, "Offers");
+    auto* offers = root->AddComponent<Offers>();
+    Engine::Transform* p = panel->transform();
+    CloseButton(p, offers, &Offers::Close);
+    const auto packs = OfferListPacks();
+    const char* names[] = {"Starter Pack", "Energy Pack", "Gem Pack", "Builder Pack"};
+    for (std::size_t i = 0; i < packs.size(); ++i) {
+        GameObject* card = Node("Offer" + std::to_string(i), p, {0.5f, 0.5f},
+                                {0, 460.0f - 270.0f * static_cast<float>(i)}, {800, 250});
+        Paint(card, kCardColour);
+        auto* offer = card->AddComponent<Offer>();
+        offer->offerName = names[i % std::size(names)];
+        offer->_shopIAPItemDataSO = packs[i];
+        Label(Node("Name", card->transform(), {0, 0.5f}, {150, 0}, {260, 80}), offer->offerName, 36, offer->offerName);
+        for (std::size_t r = 0; r < packs[i]->rewardDatas.size(); ++r)
+            offer->rewardItemViews.emplace_back(
+                RewardTile(card->transform(), static_cast<int>(r), {-20.0f + 150.0f * static_cast<float>(r), 0}));
+        // The first two show once the list opens; the rest wait for the more-offers button.
+        card->SetActive(false);
+        offers->offerList.emplace_back(offer);
+    }
+    GameObject* more = Button("MoreOffersButton", p, {0.5f, 0}, {0, 120}, {400, 110}, kPurple, offers,
+                              &Offers::OnMoreOffersButtonClick);
+    Label(Stretch("Label", more->transform()), "More Offers", 38, "More Offers", LabelLook{Engine::Color::white()});
+    offers->moreOffersButton = more;
+    root->SetActive(false);
+    return offers;
 }
 
 namespace {
@@ -383,6 +460,8 @@ using UI::ViewCatalogue;
     ViewCatalogue::Add(kEnergyOffer, &BuildEnergyOffer,
                        {{"canvas", &EnergyOffer::canvas}, {"_energyOfferCards", &EnergyOffer::_energyOfferCards}}),
     ViewCatalogue::Add(kMiniShop, &BuildMiniShop, {{"_canvas", &MiniShop::_canvas}}),
+    ViewCatalogue::Add(kSourceEnergyMultiplierView, &BuildSourceEnergyMultiplierView,
+                       {{"_stateObjects", &SourceEnergyMultiplierView::StateFaces}}),
     ViewCatalogue::Add(kShopView, &BuildShopView,
                        {{"_coinSection", &ShopView::_coinSection},
                         {"_gemSection", &ShopView::_gemSection},

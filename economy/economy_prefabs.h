@@ -11,7 +11,9 @@ namespace Orvyn::CoreGame::Economy {
 class EnergyOffer;
 class EnergyPurchaseView;
 class MiniShop;
+class Offers;
 class ShopView;
+class SourceEnergyMultiplierView;
 
 // The economy's popups as the editor lays them out, and the store packs they sell.
 namespace EconomyPrefabs {
@@ -20,6 +22,8 @@ inline constexpr const char* kEnergyPurchaseView = "economy/EnergyPurchaseView";
 inline constexpr const char* kEnergyOffer = "economy/EnergyOffer";
 inline constexpr const char* kShopView = "economy/ShopView";
 inline constexpr const char* kMiniShop = "economy/MiniShop";
+inline constexpr const char* kSourceEnergyMultiplierView = "economy/SourceEnergyMultiplierView";
+inline constexpr const char* kOffers = "economy/Offers";
 
 // Sorting order of the economy popups' own canvases: above the home screen, below the top bar's
 // resting order (each popup lifts the bar just above itself) and below the tutorial overlay,
@@ -34,12 +38,18 @@ inline constexpr int kDailyDealSectionLevel = 5;
 std::vector<std::shared_ptr<const ShopIAPItemDataSO>> CoinPacks();
 std::vector<std::shared_ptr<const ShopIAPItemDataSO>> GemPacks();
 std::vector<std::shared_ptr<const ShopIAPItemDataSO>> EnergyOfferPacks();
+// The home screen's offer list, in the order it shows them.
+std::vector<std::shared_ptr<const ShopIAPItemDataSO>> OfferListPacks();
 
 // Each returns the view on its root, inactive, under the parent (nullptr: a root object).
 EnergyPurchaseView* BuildEnergyPurchaseView(Engine::Transform* parent);
 EnergyOffer* BuildEnergyOffer(Engine::Transform* parent);
 ShopView* BuildShopView(Engine::Transform* parent);
 MiniShop* BuildMiniShop(Engine::Transform* parent);
+// The multiplier's introduction: one face per multiplier, a switch and a close button.
+SourceEnergyMultiplierView* BuildSourceEnergyMultiplierView(Engine::Transform* parent);
+// The offer list panel, closed: two offers show, the rest behind the more-offers button.
+Offers* BuildOffers(Engine::Transform* parent);
 
 }  // namespace EconomyPrefabs
 

@@ -142,15 +142,6 @@ std::shared_ptr<FlashSaleDataSO> FlashSaleData() {
     return data;
 }
 
-std::shared_ptr<Economy::PackagePurchaseDataSO> Packages() {
-    using C = CurrencyConstants;
-    auto packages = std::make_shared<Economy::PackagePurchaseDataSO>();
-    packages->normalPackagePurchaseDatas = {{KestrunFramework::ComponentId("1_HoneyPack"), 2, {C::COIN, 250}},
-                                            {KestrunFramework::ComponentId("1_FruitSupplyBox"), 2, {C::COIN, 200}},
-                                            {KestrunFramework::ComponentId("1_Timer Spiffy Chest"), 1, {C::GEM, 10}}};
-    return packages;
-}
-
 DailyDealView* FillDailyDealSection(GameObject* section) {
     auto* view = section->AddComponent<DailyDealView>();
     Engine::Transform* s = section->transform();

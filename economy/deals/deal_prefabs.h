@@ -33,7 +33,6 @@ inline constexpr int kFlashSaleItemCount = 3;
 // Slot 0 free, slot 1 by advert, then coins and gems.
 std::vector<std::shared_ptr<DailyDealsDataSO>> DailyDealSlots();
 std::shared_ptr<FlashSaleDataSO> FlashSaleData();
-std::shared_ptr<Economy::PackagePurchaseDataSO> Packages();
 
 // Each fills a shop section (already titled) with its view and returns the view.
 DailyDealView* FillDailyDealSection(Engine::GameObject* section);

@@ -1,5 +1,6 @@
 #include "economy/energy/currency_shortage_popup_handler.h"
 
+#include "analytics/events/miscellaneous_analytics_handler.h"
 #include "board/items/kinds/i_shop_view.h"
 #include "economy/energy/energy_offer.h"
 #include "economy/energy/energy_purchase_view.h"
@@ -17,6 +18,14 @@ namespace Orvyn::CoreGame::Economy {
 namespace {
 
 using Persistence::CurrencyConstants;
+
+void OutOfEnergyDisplayed(const KestrunFramework::CustomBehaviour& from, const char* popupName) {
+    if (auto* events = Find<Analytics::MiscellaneousAnalyticsHandler>(from)) events->Out_of_Energy_Displayed(popupName);
+}
+
+void OutOfGemDisplayed(const KestrunFramework::CustomBehaviour& from, const char* popupName) {
+    if (auto* events = Find<Analytics::MiscellaneousAnalyticsHandler>(from)) events->Out_of_Gem_Displayed(popupName);
+}
 
 void Toast(const KestrunFramework::CustomBehaviour& from, const char* message) {
     if (auto* toasts = Find<UI::ToastMessageManager>(from))
@@ -52,12 +61,12 @@ void CurrencyShortagePopupHandler::OnNotEnoughGems() {
     const bool shopOpen = shopView && shopView->IsActive();
     auto* offer = Find<IDiamondDashOfferHandler>(*this);
     if (offer && offer->IsDiamondDashOfferAvailable() && !shopOpen) {
-        Engine::Log::Info("Out_of_Gem_Displayed DiamondDash");
+        OutOfGemDisplayed(*this, "DiamondDash");
         offer->ActiveOffer();
         return;
     }
     if (shop) shop->OpenPopupOnContent(CurrencyConstants::GEM);
-    Engine::Log::Info("Out_of_Gem_Displayed Shop");
+    OutOfGemDisplayed(*this, "Shop");
     Toast(*this, kNotEnoughGems);
 }
 
@@ -80,7 +89,7 @@ void CurrencyShortagePopupHandler::OnNotEnoughEnergy() {
                 }
             });
             offer->ShowView();
-            Engine::Log::Info("Out_of_Energy_Displayed DecoyOffer");
+            OutOfEnergyDisplayed(*this, "DecoyOffer");
             return;
         }
         // The offer was switched off: straight to the purchase popup.
@@ -93,7 +102,7 @@ void CurrencyShortagePopupHandler::OnNotEnoughEnergy() {
             if (!handler) return;
             auto* offer = Find<EnergyOffer>(*handler);
             if (!offer) return;
-            Engine::Log::Info("Out_of_Energy_Displayed DecoyOffer");
+            OutOfEnergyDisplayed(*handler, "DecoyOffer");
             handler->CountAutoPopup();
             offer->ShowView();
         });
@@ -102,7 +111,7 @@ void CurrencyShortagePopupHandler::OnNotEnoughEnergy() {
 }
 
 void CurrencyShortagePopupHandler::ShowPurchasePopupWithInterstitial() {
-    Engine::Log::Info("Out_of_Energy_Displayed Default");
+    OutOfEnergyDisplayed(*this, "Default");
     const Engine::Ref<CurrencyShortagePopupHandler> self(this);
     auto openPopup = [self] {
         CurrencyShortagePopupHandler* handler = self.get();

@@ -96,6 +96,9 @@ public:
     void Start() override;
     void OnDisable() override;
     void OnMoreOffersButtonClick();
+    // The home screen's button opens the list and its close button puts it away.
+    void Open() { gameObject()->SetActive(true); }
+    void Close() { gameObject()->SetActive(false); }
 };
 
 }  // namespace Orvyn::CoreGame::Economy

@@ -1,16 +1,17 @@
 #include "economy/energy/energy_purchase_view.h"
 
+#include "analytics/events/economy_analytics_handlers.h"
+#include "board/items/data/i_tutorial_running_check.h"
 #include "board/items/kinds/i_shop_view.h"
 #include "economy/energy/game_energy_handler.h"
-#include "engine/culture/culture.h"
 #include "engine/core/log.h"
+#include "engine/culture/culture.h"
 #include "foundation/analytics/analytics_manager.h"
-#include "board/items/data/i_tutorial_running_check.h"
 #include "foundation/time/custome_timer.h"
 #include "foundation/time/time_handler.h"
-#include "gameflow/tutorial/tutorial_type.h"
 #include "gameflow/home/home_lookups.h"
 #include "gameflow/neighbours/purchase_services.h"
+#include "gameflow/tutorial/tutorial_type.h"
 #include "persistence/connectivity/internet_checker.h"
 #include "persistence/levels/i_fx_item_factory.h"
 #include "persistence/rewards/currency_constants.h"
@@ -157,6 +158,8 @@ void EnergyPurchaseView::OnBuyEnergy(bool isSuccess) {
         return;
     }
     _onHideAction = nullptr;
+    if (auto* events = Find<Analytics::EnergySystemAnalyticsHandler>(*this))
+        events->Out_Of_Energy_Gem_ButtonClick(_gemEnergyData.gemCount);
     ReportSource(*this, CurrencyConstants::ENERGY, _gemEnergyData.energyCount, "Energy purchase view By Gem");
     ReportSource(*this, CurrencyConstants::GEM, _gemEnergyData.gemCount, "Energy purchase view By Gem", true);
     if (auto* rewards = Find<Persistence::RewardDataManager>(*this))
@@ -196,6 +199,7 @@ void EnergyPurchaseView::OnAdCompleted() {
     _onHideAction = nullptr;
     GameEnergyHandler* energy = Energy();
     if (energy) energy->IsAdRunning = false;
+    if (auto* events = Find<Analytics::EnergySystemAnalyticsHandler>(*this)) events->Out_Of_Energy_Ad_ButtonClick();
     Adverts(*this).OnAdWatched(AdLocation::EnergyPopup);
     if (auto* rewards = Find<Persistence::RewardDataManager>(*this))
         rewards->AddRewardValue(CurrencyConstants::ENERGY, _adsEnergyData.energyCount, false,

@@ -218,6 +218,12 @@ bool IsMultiplierText(const std::string& text) {
 
 bool IsDescriptionText(const std::string& text) { return text.rfind("Generators will now cost", 0) == 0; }
 
+void SelectNextMultiplier(SourceEnergyMultiplierEventHandler& handler, const StateList& list) {
+    const Type next = GetNextMultiplierType(handler.SelectedMultiplierType(), list,
+                                            [&handler](Type type) { return handler.CanEnableMultiplier(type); });
+    handler.SelectMultiplier(next);
+}
+
 }  // namespace SourceEnergyMultiplierUIUtility
 
 // ---- Button ----
@@ -251,10 +257,7 @@ void SourceEnergyMultiplierButton::OnButtonClick() { SelectNextMultiplier(); }
 void SourceEnergyMultiplierButton::SelectNextMultiplier() {
     SourceEnergyMultiplierEventHandler* handler = Handler();
     if (!handler) return;
-    const Type current = handler->SelectedMultiplierType();
-    const Type next = SourceEnergyMultiplierUIUtility::GetNextMultiplierType(
-        current, _stateObjects, [handler](Type type) { return handler->CanEnableMultiplier(type); });
-    handler->SelectMultiplier(next);
+    SourceEnergyMultiplierUIUtility::SelectNextMultiplier(*handler, _stateObjects);
     RefreshView();
 }
 

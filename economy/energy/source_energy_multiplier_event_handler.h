@@ -92,6 +92,8 @@ void RefreshStateObjects(const StateList& list, Type type);
 std::string GetDescriptionText(Type type);
 bool IsMultiplierText(const std::string& text);
 bool IsDescriptionText(const std::string& text);
+// The next multiplier of the list's cycle that the stored energy can pay, selected.
+void SelectNextMultiplier(SourceEnergyMultiplierEventHandler& handler, const StateList& list);
 
 }  // namespace SourceEnergyMultiplierUIUtility
 

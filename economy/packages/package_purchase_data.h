@@ -18,6 +18,7 @@ struct PackagePurchaseData {
     std::int32_t purchaseCount = 0;
     Foundation::RewardData purchasePrice;
 };
+MZ_JSON_RECORD(PackagePurchaseData, packageId, purchaseCount, purchasePrice)
 
 // What one package sold today.
 struct PackagePurchasePlayerData {

@@ -1,5 +1,6 @@
 #include "economy/shop/mini_shop.h"
 
+#include "analytics/events/economy_analytics_handlers.h"
 #include "engine/core/log.h"
 #include "gameflow/home/home_lookups.h"
 #include "ui/gift_box/i_top_view.h"
@@ -24,7 +25,7 @@ void MiniShop::HideView() {
 
 void MiniShop::TriggerShopOpenEvent(const std::string& location) {
     ShopOpenLocation = location;
-    Engine::Log::Info("MiniShop: opened from \"" + location + "\"");
+    if (auto* events = Find<Analytics::PopUpAnalyticsHandler>(*this)) events->MiniShop_Open(location);
 }
 
 }  // namespace Orvyn::CoreGame::Economy

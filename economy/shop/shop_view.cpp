@@ -1,5 +1,6 @@
 #include "economy/shop/shop_view.h"
 
+#include "analytics/events/economy_analytics_handlers.h"
 #include "economy/deals/daily_deal_view.h"
 #include "economy/flash_sale/flash_sale_handler.h"
 #include "economy/flash_sale/flash_sale_view.h"
@@ -100,7 +101,7 @@ void ShopView::SetScrollToDailyDealForTutorial() {
 
 void ShopView::TriggerShopOpenEvent(const std::string& location) {
     ShopOpenLocation = location;
-    Engine::Log::Info("ShopView: opened from \"" + location + "\"");
+    if (auto* events = Find<Analytics::PopUpAnalyticsHandler>(*this)) events->Shop_Open(location);
 }
 
 void ShopView::PlayRewardPurchasedAnimation(const Foundation::RewardData& reward, Engine::Vector3 from,

@@ -50,10 +50,16 @@ void MainStorageViewItemMover::OnPointerDown(Engine::PointerEventData& eventData
 }
 
 void MainStorageViewItemMover::OnBeginDrag(Engine::PointerEventData& eventData) {
-    if (DraggableItem()) return;
+    if (DraggableItem() || scrolling_) return;
     HoldItemForDrag();
     heldPointerId_ = eventData.pointerId;
-    if (DraggableItem()) MovePicture(eventData.position);
+    if (DraggableItem()) {
+        MovePicture(eventData.position);
+    } else if (Engine::ScrollRect* scroll = scrollRect.get()) {
+        scrolling_ = true;
+        scroll->OnInitializePotentialDrag(eventData);
+        scroll->OnBeginDrag(eventData);
+    }
 }
 
 void MainStorageViewItemMover::HoldItemForDrag() {
@@ -84,12 +90,23 @@ void MainStorageViewItemMover::HoldItemForDrag() {
 }
 
 void MainStorageViewItemMover::OnDrag(Engine::PointerEventData& eventData) {
+    if (scrolling_) {
+        if (Engine::ScrollRect* scroll = scrollRect.get(); scroll && !IsOtherPointer(eventData))
+            scroll->OnDrag(eventData);
+        return;
+    }
     BaseItemMover::OnDrag(eventData);
     if (DraggableItem() && !IsOtherPointer(eventData)) MovePicture(eventData.position);
 }
 
 void MainStorageViewItemMover::OnEndDrag(Engine::PointerEventData& eventData) {
     if (IsOtherPointer(eventData)) return;
+    if (scrolling_) {
+        scrolling_ = false;
+        if (Engine::ScrollRect* scroll = scrollRect.get()) scroll->OnEndDrag(eventData);
+        ResetSelectedItem();
+        return;
+    }
     HidePicture();
     if (IDraggable* item = DraggableItem()) {
         if (auto* ending = dynamic_cast<IDragEnd*>(item)) ending->OnEndDrag();

@@ -4,6 +4,7 @@
 #include "engine/core/ref.h"
 #include "engine/math/vector2.h"
 #include "engine/ui/image.h"
+#include "engine/ui/widgets/scroll_rect.h"
 
 namespace Orvyn::CoreGame::StorageSystem {
 
@@ -22,6 +23,8 @@ public:
     // A picture of the held item on the screen's canvas, which follows the finger: the item
     // itself is on the board's drag layer, under the screen.
     Engine::Ref<Engine::Image> dragPicture;
+    // The grid's window: a drag that lifts no item scrolls it instead.
+    Engine::Ref<Engine::ScrollRect> scrollRect;
 
     void OnItemDrop(Engine::Collider2D* collider) override;
     void OnEndDrag(Engine::PointerEventData& eventData) override;
@@ -37,6 +40,8 @@ private:
     void DropOnSlot(MainStorageSlotView* slot);
     void MovePicture(const Engine::Vector2& screenPosition);
     void HidePicture();
+
+    bool scrolling_ = false;
 };
 
 }  // namespace Orvyn::CoreGame::StorageSystem

@@ -16,9 +16,12 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/widgets/scroll_rect.h"
+#include "engine/ui/widgets/scrollbar.h"
 #include "engine/world/camera.h"
 #include "engine/world/collider2d.h"
 #include "ui/helpers/popup_parts.h"
@@ -198,7 +201,14 @@ StorageMainView* StoragePrefabs::BuildScreen(Engine::Transform* root, StoragePac
     screen->_canvas = canvasObject->GetComponent<Engine::Canvas>();
     screen->_storagePackIapOfferView = pack;
 
-    GameObject* grid = Node("Grid", panel->transform(), {0.5f, 1}, {0, -560}, {900, 760});
+    // The grid scrolls in its window once the slots outgrow it: a drag that lifts no item, the
+    // wheel or the scrollbar move it.
+    GameObject* window = Node("GridViewport", panel->transform(), {0.5f, 1}, {0, -560}, {900, 760});
+    window->AddComponent<Engine::Mask>();
+    Paint(window, Engine::Color(0, 0, 0, 0));
+    GameObject* grid = Node("Grid", window->transform(), {0.5f, 1}, {0, 0}, {900, 760});
+    RectOf(grid)->SetPivot({0.5f, 1});
+    grid->AddComponent<Engine::ContentSizeFitter>()->SetVerticalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
     auto* layout = grid->AddComponent<Engine::GridLayoutGroup>();
     layout->SetCellSize({140, 140});
     layout->SetSpacing({12, 12});
@@ -209,6 +219,18 @@ StorageMainView* StoragePrefabs::BuildScreen(Engine::Transform* root, StoragePac
     auto* mover = grid->AddComponent<MainStorageViewItemMover>();
     mover->screen = screen;
     mover->parentTransform = dragLayer;
+    GameObject* bar = Node("GridScrollbar", panel->transform(), {0.5f, 1}, {465, -560}, {16, 760});
+    auto* scrollbar = bar->AddComponent<Engine::Scrollbar>();
+    scrollbar->SetDirection(Engine::Scrollbar::Direction::BottomToTop);
+    GameObject* handle = Stretch("Handle", bar->transform());
+    Paint(handle, kButtonColour);
+    scrollbar->SetHandleRect(RectOf(handle));
+    auto* scroll = window->AddComponent<Engine::ScrollRect>();
+    scroll->SetContent(RectOf(grid));
+    scroll->SetViewport(RectOf(window));
+    scroll->SetHorizontal(false);
+    scroll->SetVerticalScrollbar(scrollbar);
+    mover->scrollRect = scroll;
     screen->slotTemplate = [](Engine::Transform* parent) {
         auto* view = BuildSlotView<MainStorageSlotView>(parent, false);
         GameObject* particle = Stretch("UnlockParticle", view->transform());

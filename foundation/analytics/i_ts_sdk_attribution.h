@@ -4,7 +4,7 @@
 
 namespace Orvyn::Foundation {
 
-// The in-house SDK's attribution forwarder, not built yet: it hands an attribution event
+// The in-house SDK's attribution forwarder: it hands an attribution event
 // token to the SDK's native attribution bridge. Tokens are deployment secrets; nothing on
 // this path may write one to a log.
 class ITsSdkAttribution {

@@ -19,7 +19,9 @@
 #include "analytics/events/weekly_event_analytics_handlers.h"
 #include "engine/assets/data_assets.h"
 #include "engine/core/log.h"
+#include "foundation/analytics/analytics_manager.h"
 #include "gameflow/boot/main_scene_content.h"
+#include "services/sdk_bridge/reports/ts_sdk_attribution_forwarder.h"
 
 namespace Orvyn::CoreGame::MainSceneContent {
 
@@ -32,6 +34,20 @@ constexpr const char* kStreakAsset = "analytics/daily_puzzle_streaks";
 const std::vector<Analytics::AttributionAdRevenueData> kAdRevenueMilestones = {
     {"ar005x", 0.05f}, {"ar010x", 0.10f}, {"ar050x", 0.50f}, {"ar100x", 1.00f}};
 
+// The attribution service's token for a completed store purchase.
+constexpr const char* kIapRevenueToken = "iaptot";
+
+// The entry point's attribution events reach the in-house SDK's attribution bridge.
+void AddAttribution(Engine::GameObject* services) {
+    auto* attribution = Service<Foundation::AttributionAdapter>(services, "AttributionAdapter");
+    attribution->_iapRevenue = kIapRevenueToken;
+    attribution->SetSdkAttribution(std::make_shared<TessaraSdk::TsSdkAttributionForwarder>());
+    if (auto* analytics = services->GetComponentInChildren<Foundation::AnalyticsManager>(true))
+        analytics->attributionAdapter = attribution;
+    else
+        Engine::Log::Error("GameScenes: no analytics entry point for the attribution adapter");
+}
+
 }  // namespace
 
 void RegisterAnalyticsTypes() {
@@ -43,6 +59,7 @@ void AddAnalyticsServices(MainSceneParts& parts) {
     using namespace Analytics;
     Engine::GameObject* services = parts.services;
 
+    AddAttribution(services);
     Service<AnalyticsCurrencyRangeFinder>(services, "AnalyticsCurrencyRangeFinder")->LoadShippedRanges();
 
     // The analytics record's keeper; time-based analytics loads and starts it.

@@ -56,11 +56,12 @@ class Variant:
 
     def payload(self):
         # The cabinet is expected from the level that pays it and retires later with its
-        # desserts; the apiary is expected from the third level on and ties the honey pack to
-        # it, which the package shop shows from then.
+        # desserts. The food truck and the apiary, which every player owns from the start,
+        # tie the supply box and the honey pack to themselves, so the package shop shows them
+        # from the first level and the third.
         return (f"removeOnLevel=5.3&{self.dessert_retires_at}"
-                f":SourceItemsGrantByLevel=5.6&3_1@5.3&{CABINET_REWARD_LEVEL}_1"
-                f":RemoveItems=5.3&9.3@5.6&7.6")
+                f":SourceItemsGrantByLevel=5.1&1_1@5.6&3_1@5.3&{CABINET_REWARD_LEVEL}_1"
+                f":RemoveItems=5.1&5.5@5.3&9.3@5.6&7.6")
 
 
 VARIANTS = [

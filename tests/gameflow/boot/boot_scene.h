@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "economy/energy/source_energy_multiplier_data.h"
 #include "engine/assets/data_assets.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
@@ -21,6 +22,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/time/clock.h"
 #include "foundation/component/framework_state.h"
+#include "foundation/serialization/json_serialization_service.h"
 #include "foundation/time/custome_timer.h"
 #include "gameflow/boot/game_scenes.h"
 #include "gameflow/boot/start_up_reporter.h"
@@ -32,7 +34,6 @@
 #include "gameflow/shell/welcome_back_reward_data_manager.h"
 #include "gameflow/tutorial/tutorial_manager.h"
 #include "gameflow/tutorial/tutorial_player_data.h"
-#include "foundation/serialization/json_serialization_service.h"
 #include "persistence/storage/game_data_storage.h"
 #include "platform/http/scripted_http_client.h"
 #include "platform/services.h"
@@ -95,6 +96,7 @@ protected:
         Orvyn::Foundation::CustomeTimer::Reset();
         Orvyn::Persistence::GameDataStorage::ResetState();
         Orvyn::CoreGame::WelcomeBackRewardDataManager::ResetState();
+        Orvyn::CoreGame::Economy::SourceEnergyMultiplierDataManager::ResetState();
         ResetSdkBridge();
         Engine::PlayerPrefs::Reload();
     }
@@ -161,10 +163,24 @@ protected:
         ASSERT_TRUE(Orvyn::Persistence::GameDataStorage::SaveData(TutorialManager::DataId, json.Serialize(records)));
     }
 
+    // A returning player has met the energy multiplier's introduction, unless a test clears
+    // this to meet it; a record an earlier start saved stays as it was.
+    bool multiplierIntroSeen = true;
+    static void SaveMultiplierIntroSeen() {
+        using Orvyn::CoreGame::Economy::SourceEnergyMultiplierDataManager;
+        if (!Orvyn::Persistence::GameDataStorage::LoadData(SourceEnergyMultiplierDataManager::DataId)
+                 .value_or("")
+                 .empty())
+            return;
+        ASSERT_TRUE(Orvyn::Persistence::GameDataStorage::SaveData(
+            SourceEnergyMultiplierDataManager::DataId, R"({"selectedMultiplierType":1,"isIntroShown":true})"));
+    }
+
     // Registers the scenes and loads the loading scene, as the executable starts.
     void Boot(Orvyn::CoreGame::GameScenes::Options options) {
         if (!newPlayer) {
             SaveFtueCompleted();
+            if (multiplierIntroSeen) SaveMultiplierIntroSeen();
             Orvyn::CoreGame::LanguageSelectionView::MarkSelected();
         }
         Orvyn::CoreGame::GameScenes::Register(std::move(options));

@@ -1,20 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
-#include <optional>
 #include <cmath>
+#include <optional>
 #include <thread>
 
-#include "boot_scene.h"
+#include "analytics/events/tutorial_analytics_handler.h"
 #include "board/grid/board_manager.h"
-#include "ftue_merge.h"
-#include "saved_game.h"
-#include "scene_taps.h"
+#include "boot_scene.h"
 #include "devtools/development/development_manager.h"
-#include "engine/input/pointer_event_data.h"
 #include "engine/input/input_injector.h"
+#include "engine/input/pointer_event_data.h"
 #include "engine/scene/game_object.h"
 #include "foundation/development/i_development_manager.h"
+#include "ftue_merge.h"
 #include "gameflow/boot/network_error_popup.h"
 #include "gameflow/game/core_game_play_manager.h"
 #include "gameflow/home/gameplay_view.h"
@@ -22,15 +22,19 @@
 #include "gameflow/mail/mail_box_view.h"
 #include "gameflow/popups/popup_last_open_tracker_config.h"
 #include "gameflow/settings/quit_game_popup.h"
-#include "persistence/cloud/cloud_data_save_config.h"
 #include "gameflow/settings/setting_popup.h"
 #include "gameflow/shell/language_selection_view.h"
 #include "gameflow/tutorial/tutorial_manager.h"
 #include "gameflow/tutorial_visuals/tutorial_element_handler.h"
 #include "gameflow/tutorial_visuals/tutorial_hand_animation.h"
 #include "gameflow/tutorial_visuals/tutorial_highlighter_mask.h"
+#include "persistence/cloud/cloud_data_save_config.h"
 #include "platform/http/local_backend.h"
 #include "platform/http/network_http_client.h"
+#include "platform/sdk/embedded_sdk.h"
+#include "platform/services.h"
+#include "saved_game.h"
+#include "scene_taps.h"
 
 using namespace BootScene;
 using namespace SceneTaps;
@@ -275,6 +279,14 @@ TEST_F(NewPlayerBootTest, ANewPlayerTapsThroughTheFirstTutorialToTheMapScreen) {
     ASSERT_TRUE(StepUntil([&] { return game->IsInMeta() && Drawn("BottomBar"); }, 5.0));
     EXPECT_TRUE(tutorials->IsFTUECompleted());
     Seconds(1);
+    // The finished tutorial's attribution event reached the SDK's attribution bridge.
+    auto sdk = std::dynamic_pointer_cast<Platform::Sdk::EmbeddedSdk>(Platform::Services::Sdk());
+    ASSERT_NE(sdk, nullptr);
+    const auto calls = sdk->Calls();
+    const std::string attribution = std::string("AttributionBridge.triggerCustomEvent(") +
+                                    Orvyn::Analytics::TutorialAnalyticsHandler::kFtueToken + ")";
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), attribution), 1)
+        << "the tutorial's attribution event was not sent";
     // Saved as done, and the merge is on the saved board.
     const auto record = ReadGameData("TutorialManager");
     ASSERT_TRUE(record.has_value());

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "analytics/events/sent_events.h"
+#include "board/guidance/i_ad_availability.h"
 #include "board_walk.h"
 #include "economy/energy/energy_offer.h"
 #include "economy/energy/energy_purchase_view.h"
@@ -15,18 +18,40 @@
 #include "economy/shop/shop_view.h"
 #include "engine/render/render_system.h"
 #include "gameflow/home/bottom_bar_view.h"
+#include "gameflow/neighbours/purchase_services.h"
 #include "gameflow/tutorial/tutorial_manager.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "support/screenshot_folder.h"
 
 using namespace BoardWalk;
+using Lines = std::vector<std::string>;
 using Orvyn::CoreGame::Economy::EnergyOffer;
 using Orvyn::CoreGame::Economy::EnergyPurchaseView;
 using Orvyn::CoreGame::Economy::EnergyView;
 using Orvyn::CoreGame::Economy::GameEnergyHandler;
 using Orvyn::CoreGame::Economy::ShopView;
+using SentEvents::SentStartingWith;
 
 namespace {
+
+// The advert network as far as the energy popup needs it: every rewarded advert is watched to
+// its end at once.
+struct WatchedAdverts : Orvyn::KestrunFramework::CustomBehaviour,
+                        Orvyn::CoreGame::IEconomyAdverts,
+                        Orvyn::CoreGame::IAdAvailability {
+    bool IsRewardedAdAvailable() const override { return true; }
+    bool IsAdAvailable(Orvyn::CoreGame::AdLocation) const override { return true; }
+    void ShowRewardAd(Orvyn::CoreGame::RewardAdPlaceType, std::function<void()> onCompleted,
+                      std::function<void()>) override {
+        if (onCompleted) onCompleted();
+    }
+    void ShowInterstitialAd(Orvyn::CoreGame::InterstitialAdPlaceType, std::function<void()>,
+                            std::function<void()> onFailed) override {
+        if (onFailed) onFailed();
+    }
+    std::int32_t GetRemainingAdCount(Orvyn::CoreGame::AdLocation) const override { return 5; }
+    void OnAdWatched(Orvyn::CoreGame::AdLocation) override {}
+};
 
 class EnergyWalkTest : public BoardWalkTest {
 protected:
@@ -140,6 +165,7 @@ TEST_F(EnergyWalkTest, AnEmptyTapTakesTheShortageRoadAndGemsBuyEnergy) {
     EXPECT_EQ(Pizzas(), 0u);
     ASSERT_TRUE(Shown<EnergyOffer>()) << "the first shortage of the run does not show the energy offer";
     EXPECT_FALSE(Shown<EnergyPurchaseView>());
+    EXPECT_EQ(SentStartingWith("design Out_of_Energy"), (Lines{"design Out_of_Energy_Displayed:DecoyOffer"}));
     Screenshot("energy_offer");
 
     Click(ButtonUnder(View<EnergyOffer>(), "CloseButton"), kDt);
@@ -149,6 +175,8 @@ TEST_F(EnergyWalkTest, AnEmptyTapTakesTheShortageRoadAndGemsBuyEnergy) {
     auto* popup = View<EnergyPurchaseView>();
     EXPECT_EQ(popup->_gemsButtonText->text(), "10");
     EXPECT_EQ(popup->_energyByGemText->text(), "100");
+    EXPECT_EQ(SentStartingWith("design Out_of_Energy"),
+              (Lines{"design Out_of_Energy_Displayed:DecoyOffer", "design Out_of_Energy_Displayed:Default"}));
     Screenshot("energy_purchase");
 
     Click(ButtonUnder(popup, "GemsButton"), kDt);
@@ -161,6 +189,7 @@ TEST_F(EnergyWalkTest, AnEmptyTapTakesTheShortageRoadAndGemsBuyEnergy) {
     EXPECT_EQ(Saved("Currency", "Gem"), 20);
     EXPECT_EQ(View<GameEnergyHandler>()->GemEnergyPurchaseCount(), 1);
     EXPECT_EQ(View<EnergyView>()->energyCountText->text(), "100");
+    EXPECT_EQ(SentStartingWith("kv Out_Of_Energy"), (Lines{"kv Out_Of_Energy_Gem_ButtonClick(Gem=10)"}));
 
     TapCell(4, 3);
     Seconds(1);
@@ -194,6 +223,63 @@ TEST_F(EnergyWalkTest, ALaterShortageShowsThePurchasePopupFirstAndTheOfferAfter)
     Click(ButtonUnder(View<EnergyPurchaseView>(), "CloseButton"), kDt);
     Seconds(1);
     EXPECT_TRUE(Shown<EnergyOffer>()) << "closing the popup without buying does not show the offer";
+    EXPECT_EQ(SentStartingWith("design Out_of_Energy"),
+              (Lines{"design Out_of_Energy_Displayed:DecoyOffer", "design Out_of_Energy_Displayed:Default",
+                     "design Out_of_Energy_Displayed:Default", "design Out_of_Energy_Displayed:DecoyOffer"}));
+}
+
+// Too few gems on the purchase popup: the shop opens on its gem packs over the popup, which
+// stays; the shop's opening and the gem shortage are reported, and nothing is bought.
+TEST_F(EnergyWalkTest, TooFewGemsForEnergyOpenTheShopOnItsGems) {
+    alsoCompleted = {Orvyn::CoreGame::Tutorials::TutorialType::OutOFEnergy};
+    SaveBoard(40, 5);
+    BootToTheMap();
+    OpenTheBoard();
+    Click(ButtonUnder(View<EnergyView>(), "EnergyView"), kDt);
+    Seconds(1);
+    ASSERT_TRUE(Shown<EnergyPurchaseView>());
+    Click(ButtonUnder(View<EnergyPurchaseView>(), "GemsButton"), kDt);
+    Seconds(2);
+    ASSERT_TRUE(Shown<ShopView>()) << "too few gems did not open the shop";
+    EXPECT_TRUE(Shown<EnergyPurchaseView>()) << "the purchase popup must stay under the shop";
+    EXPECT_EQ(View<ShopView>()->ShopOpenLocation, "EnergyPurchase");
+    EXPECT_EQ(Purse("Gem"), 5);
+    EXPECT_EQ(Purse("Energy"), 40);
+    EXPECT_EQ(SentStartingWith("kv Shop_Open"), (Lines{"kv Shop_Open(Location=EnergyPurchase)"}));
+    EXPECT_EQ(SentStartingWith("design Out_of_Gem"), (Lines{"design Out_of_Gem_Displayed:Shop"}));
+    EXPECT_TRUE(SentStartingWith("kv Out_Of_Energy").empty());
+}
+
+// With an advert to watch, the purchase popup's advert pack grants its energy once the advert
+// has run to its end; the completed advert is reported.
+TEST_F(EnergyWalkTest, AWatchedAdvertBuysEnergyAndIsReported) {
+    alsoCompleted = {Orvyn::CoreGame::Tutorials::TutorialType::OutOFEnergy};
+    SaveBoard(40, 0);
+    auto options = Options();
+    auto own = options.extraMainSceneContent;
+    options.extraMainSceneContent = [own](Orvyn::CoreGame::MainSceneParts& parts) {
+        own(parts);
+        Engine::GameObject::Create("Adverts", parts.services->transform())->AddComponent<WatchedAdverts>();
+    };
+    Boot(options);
+    ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
+    Seconds(2);
+    OpenTheBoard();
+    Click(ButtonUnder(View<EnergyView>(), "EnergyView"), kDt);
+    Seconds(1);
+    auto* popup = View<EnergyPurchaseView>();
+    ASSERT_TRUE(Shown<EnergyPurchaseView>());
+    ASSERT_TRUE(popup->_adPurchaseGO->activeInHierarchy()) << "the advert pack does not show with an advert to watch";
+    const long energy = Purse("Energy");
+    const std::string pack = popup->_energyByAdsText->text();
+    Click(ButtonUnder(popup, "AdButton"), kDt);
+    Seconds(2);
+    EXPECT_FALSE(Shown<EnergyPurchaseView>());
+    EXPECT_EQ(Purse("Energy"), energy + std::stol(pack));
+    EXPECT_EQ(Saved("EnergySystemEnergy", "Energy"), energy + std::stol(pack));
+    EXPECT_EQ(View<GameEnergyHandler>()->AdWatchedCount(), 1);
+    EXPECT_EQ(SentStartingWith("kv Out_Of_Energy"), (Lines{"kv Out_Of_Energy_Ad_ButtonClick"}));
+    EXPECT_EQ(SentStartingWith("design Out_Of_Energy"), (Lines{"design Out_Of_Energy_Ad_ButtonClick"}));
 }
 
 // The top bar counts the stored energy with the refill countdown under it; its plus button
@@ -231,6 +317,8 @@ TEST_F(EnergyWalkTest, TheEnergyCounterAndTheShopOpenFromTheirButtons) {
     ASSERT_TRUE(Shown<ShopView>()) << "the shop button does not open the shop";
     auto* shop = View<ShopView>();
     EXPECT_EQ(shop->ShopOpenLocation, Orvyn::CoreGame::BottomBarView::kShopLocation);
+    EXPECT_EQ(SentStartingWith("kv Shop_Open"),
+              (Lines{std::string("kv Shop_Open(Location=") + Orvyn::CoreGame::BottomBarView::kShopLocation + ")"}));
     EXPECT_TRUE(shop->_coinSection->gameObject()->activeInHierarchy());
     EXPECT_TRUE(shop->_gemSection->gameObject()->activeInHierarchy());
     EXPECT_FALSE(shop->_dailyDealSection->gameObject()->activeInHierarchy()) << "level 2 has not opened the daily deals";
