@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <thread>
@@ -15,8 +16,10 @@
 #include "engine/app/command_line.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
+#include "engine/core/log_outputs.h"
 #include "engine/input/input_replay.h"
 #include "engine/input/sdl_input_source.h"
+#include "engine/io/data_folder_lock.h"
 #include "engine/io/data_path.h"
 #include "engine/io/files.h"
 #include "engine/loop/engine.h"
@@ -31,6 +34,7 @@
 #include "devtools/development/development_manager.h"
 #include "gameflow/boot/board_screen_report.h"
 #include "gameflow/boot/game_scenes.h"
+#include "gameflow/boot/shipped_build.h"
 #include "gameflow/loading/scene_names.h"
 #include "platform/http/network_http_client.h"
 #include "platform/platform_runtime.h"
@@ -41,16 +45,21 @@ namespace {
 
 constexpr const char* kLoadingScene = Orvyn::CoreGame::SceneNames::kLoadingScene;
 constexpr const char* kVersionText = "1.0.0";
-constexpr int kBuildVersion = 1;
+constexpr int kBuildVersion = Orvyn::CoreGame::kShippedBuildVersion;
 constexpr double kHeadlessFrame = 1.0 / 60.0;
+constexpr const char* kLogFileName = "merge-zelkin.log";
+// Another copy of the game runs on the data folder.
+constexpr int kExitFolderInUse = 3;
 
 // The channel is a property of this binary, fixed when it is compiled: a debug build is one
 // the team made for itself, a release build is what the stores ship. Nothing on the device
 // (the developer settings file included) may turn a release build into a development one.
 #ifdef NDEBUG
 constexpr Orvyn::DevTools::BuildChannel kBuildChannel = Orvyn::DevTools::BuildChannel::Production;
+constexpr Engine::LogLevel kConsoleLevel = Engine::LogLevel::Warning;
 #else
 constexpr Orvyn::DevTools::BuildChannel kBuildChannel = Orvyn::DevTools::BuildChannel::Development;
+constexpr Engine::LogLevel kConsoleLevel = Engine::LogLevel::Info;
 #endif
 
 // On the virtual clock the frames would outrun the network: the start's connectivity gate
@@ -128,6 +137,26 @@ int main(int argc, char** argv) {
         }
         Engine::DataPath::SetPersistent(*line->dataDir);
     }
+    // Two copies on one folder would each overwrite what the other saved: the second is
+    // refused before it touches anything there.
+    Engine::DataFolderLock folderLock;
+    {
+        std::error_code ec;
+        std::filesystem::create_directories(Engine::DataPath::Persistent(), ec);
+        std::string why;
+        switch (folderLock.Acquire(Engine::DataPath::Persistent(), why)) {
+            case Engine::DataFolderLock::Result::Locked: break;
+            case Engine::DataFolderLock::Result::InUse:
+                std::fprintf(stderr, "merge-zelkin: %s\n", why.c_str());
+                return kExitFolderInUse;
+            case Engine::DataFolderLock::Result::Failed:
+                std::fprintf(stderr, "merge-zelkin: %s\n", why.c_str());
+                return 2;
+        }
+    }
+    // A release build's console shows what needs attention; every line goes to the file.
+    Engine::LogOutputs::SetConsoleLevel(kConsoleLevel);
+    Engine::LogOutputs::OpenFile(Engine::DataPath::Persistent() / kLogFileName);
     Engine::Log::Info("Data folder: " + Engine::DataPath::Persistent().string());
 
     Engine::Window window;
@@ -209,5 +238,6 @@ int main(int argc, char** argv) {
         Engine::RenderSystem::Shutdown();
         Engine::ResetEngine();
     }
+    Engine::LogOutputs::CloseFile();
     return exitCode;
 }

@@ -1,7 +1,12 @@
 #include "engine/core/log.h"
 
+#include "engine/core/log_outputs.h"
+
 #include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <system_error>
 
 namespace Engine {
 
@@ -11,6 +16,21 @@ Log::Sink& CurrentSink() {
     return sink;
 }
 std::atomic<int> g_minimumLevel{static_cast<int>(LogLevel::Info)};
+std::atomic<int> g_consoleLevel{static_cast<int>(LogLevel::Info)};
+std::mutex g_fileMutex;
+std::FILE* g_file = nullptr;  // guarded by g_fileMutex
+
+// Local wall-clock time to the millisecond, so the file can be read beside other logs.
+void WriteTime(std::FILE* file) {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    std::fprintf(file, "%s.%03d ", text, static_cast<int>(millis));
+}
 }  // namespace
 
 const char* LogLevelName(LogLevel level) {
@@ -28,14 +48,50 @@ std::mutex& Log::Mutex() {
 }
 
 void Log::Write(LogLevel level, std::string_view message) {
+    {
+        std::lock_guard file(g_fileMutex);
+        if (g_file) {
+            WriteTime(g_file);
+            std::fprintf(g_file, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(message.size()), message.data());
+        }
+    }
     if (static_cast<int>(level) < g_minimumLevel.load(std::memory_order_relaxed)) return;
     std::lock_guard lock(Mutex());
     if (auto& sink = CurrentSink()) {
         sink(level, message);
         return;
     }
+    if (static_cast<int>(level) < g_consoleLevel.load(std::memory_order_relaxed)) return;
     std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(message.size()), message.data());
 }
+
+bool LogOutputs::OpenFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) {
+        std::filesystem::path previous = path;
+        previous.replace_filename(path.stem().string() + ".previous" + path.extension().string());
+        std::filesystem::rename(path, previous, ec);
+    }
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    if (!file) {
+        Log::Warning("The log file " + path.string() + " cannot be written; the log goes on without it");
+        return false;
+    }
+    // Line by line, so a crash loses at most the line being written.
+    std::setvbuf(file, nullptr, _IOLBF, 0);
+    std::lock_guard lock(g_fileMutex);
+    if (g_file) std::fclose(g_file);
+    g_file = file;
+    return true;
+}
+
+void LogOutputs::CloseFile() {
+    std::lock_guard lock(g_fileMutex);
+    if (g_file) std::fclose(g_file);
+    g_file = nullptr;
+}
+
+void LogOutputs::SetConsoleLevel(LogLevel level) { g_consoleLevel.store(static_cast<int>(level)); }
 
 Log::Sink Log::SetSink(Sink sink) {
     std::lock_guard lock(Mutex());

@@ -19,7 +19,7 @@ enum class FailureKind { Android, Other };
 // The "sdk" section of platform.json:
 //
 //   "sdk": {
-//     "initString": "1001|7|embedded-user|Orvyn Games|1|IN|1|330|100",
+//     "initString": "1001|7|embedded-user|Orvyn Games|1|IN|1|330|100|order_complete=100:...",
 //     "trackingFractions": "100|puzzle=100:session=100",   (absent: not sent)
 //     "experiments": {"game_it_ads_cd": 1}, "runtimes": {"name": "text"},
 //     "answersBeforeInit": true, "callbackLatencySeconds": 0.2,
@@ -34,7 +34,12 @@ enum class FailureKind { Android, Other };
 // A failure key is the class's last name segment, '.', the method name ("getInstance"
 // included). A value of the wrong kind keeps its default, with a warning.
 struct EmbeddedSdkOptions {
-    std::string initString = "1001|7|embedded-user|Orvyn Games|1|IN|1|330|100";
+    // The identity record; its tenth field is the tracking-fraction table, so the game's
+    // shared records (orders served, hot plates, main content, the N-second features) are
+    // sampled against the user's fraction of 100 and all go to the tracker queue.
+    std::string initString =
+        "1001|7|embedded-user|Orvyn Games|1|IN|1|330|100|"
+        "order_complete=100:hot_plates=100:main_content=100:gameNSec=100";
     std::optional<std::string> trackingFractions;
     std::map<std::string, int> experiments;
     std::map<std::string, std::string> runtimes;

@@ -40,7 +40,7 @@ void RemoteConfigManager::Init(std::function<void()> onCompleteInit) {
     Engine::Log::Error(Engine::Culture::Format("Remote Config Type: {0}", ConfigTypeName(ConfigType)));
 
     std::optional<Defaults> defaults = GetDefaultValues();
-    if (!defaults) return;  // no environment: no keys to read, and nothing to start with
+    if (!defaults) return;  // no environment or a key twice: nothing to start with
     auto service = Platform::Services::RemoteConfig();
     if (!service) {
         // Nothing to fetch from: the defaults serve, as after a failed first fetch.
@@ -56,11 +56,13 @@ void RemoteConfigManager::Init(std::function<void()> onCompleteInit) {
 std::optional<RemoteConfigManager::Defaults> RemoteConfigManager::GetDefaultValues() const {
     Defaults defaults;
     std::set<std::string> seen;
+    // A key of two configurations would hand both one value meant for one of them: the map
+    // refuses it, and the start goes no further.
+    std::optional<std::string> duplicate;
     auto add = [&](const Foundation::BaseConfig& config) {
         std::string key = config.GetRemoteId(ConfigType);
         if (!seen.insert(key).second) {
-            Engine::Log::Error("RemoteConfigManager: the remote key " + key +
-                               " belongs to two configurations; the first one's default stays");
+            if (!duplicate) duplicate = key;
             return;
         }
         defaults.emplace_back(std::move(key), config.defaultConfigString);
@@ -71,6 +73,11 @@ std::optional<RemoteConfigManager::Defaults> RemoteConfigManager::GetDefaultValu
             if (const Foundation::BaseConfig* live = config.get()) add(*live);
     } catch (const Foundation::RemoteConfigTypeNotSet& error) {
         Engine::Log::Error(std::string("RemoteConfigManager: ") + error.what());
+        return std::nullopt;
+    }
+    if (duplicate) {
+        Engine::Log::Error("RemoteConfigManager: the remote key " + *duplicate +
+                           " belongs to two configurations; the defaults cannot be set and the start stops here");
         return std::nullopt;
     }
     return defaults;

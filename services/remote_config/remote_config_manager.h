@@ -45,9 +45,9 @@ public:
     void FetchAndUpdateData() override;
     // The update configuration's value; nothing else.
     void UpdateApplicationVersionAndData();
-    // Remote key to default text: the update configuration's, then the list's in order. A
-    // key met twice keeps its first default and is logged as an error; nullopt (logged) when
-    // the environment is None, which has no keys.
+    // Remote key to default text: the update configuration's, then the list's in order;
+    // nullopt (logged) when the environment is None, which has no keys, or when two
+    // configurations share a key (the line names it).
     std::optional<Defaults> GetDefaultValues() const;
 
     void LogString(const std::string& key, const std::string& data) const;

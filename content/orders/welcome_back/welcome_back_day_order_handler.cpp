@@ -26,13 +26,9 @@ void WelcomeBackDayOrderHandler::Init() {
         currentBatchServeTypeIndex = 0;
         SaveData();
     } else {
+        // The cycle is set up with a new batch only: a batch running since an earlier start
+        // goes on with board-only orders.
         if (saveData->HasActiveOrders()) GenerateOrders(saveData->activeOrders);
-        // A batch running since an earlier start goes on with its serve types from the board
-        // it began on, where the orders made so far left the cycle.
-        if (saveData->isActive) {
-            SetupBatchServeTypes(saveData->boardEmptySpaceCount);
-            currentBatchServeTypeIndex = std::max(0, saveData->currentOrderId);
-        }
     }
     if (sessionOrdersOpen) {
         saveData->lastInitTime = Now();

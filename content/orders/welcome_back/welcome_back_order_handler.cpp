@@ -7,7 +7,6 @@
 #include "board/grid/board_manager.h"
 #include "board/grid/servable_item_handler.h"
 #include "board/guidance/discovery_handler.h"
-#include "content/orders/customers/customer_data_so.h"
 #include "content/orders/welcome_back/welcome_back_item_choice.h"
 #include "engine/core/log.h"
 #include "foundation/analytics/analytics_manager.h"
@@ -31,8 +30,8 @@ constexpr const char* kDogRescueSourceItemId = "Dog Rescue";
 
 // Customers 11 to 13 belong to the side boards' stories; the welcome-back orders never use them.
 bool IsWelcomeBackCustomer(std::int32_t type) { return type != 0 && (type < 11 || type > 13); }
-// The level strings' customers, for a board without a customer asset.
-constexpr std::int32_t kLevelCustomers = 10;
+// The highest customer type; every type from 1 up has a figure in the customer asset.
+constexpr std::int32_t kLastCustomerType = 15;
 
 bool Contains(const std::vector<KestrunFramework::ComponentId>& ids, const std::string& id) {
     return std::any_of(ids.begin(), ids.end(), [&](const auto& entry) { return entry.stringId == id; });
@@ -215,16 +214,9 @@ OrderPlayerData WelcomeBackOrderHandler::CreateOrderData(std::vector<std::string
 }
 
 std::int32_t WelcomeBackOrderHandler::GetRandomCharacter() {
-    // Only customers the board can draw: a type without a figure would show someone else.
     std::vector<std::int32_t> customers;
-    if (const auto* figures = FindOne<CustomerDataHandler>(); figures && figures->customerDataSO)
-        for (const CustomerData& data : figures->customerDataSO->customerDatas) {
-            const auto type = static_cast<std::int32_t>(data.customerType);
-            if (IsWelcomeBackCustomer(type) && std::find(customers.begin(), customers.end(), type) == customers.end())
-                customers.push_back(type);
-        }
-    if (customers.empty())
-        for (std::int32_t type = 1; type <= kLevelCustomers; ++type) customers.push_back(type);
+    for (std::int32_t type = 1; type <= kLastCustomerType; ++type)
+        if (IsWelcomeBackCustomer(type)) customers.push_back(type);
     return customers[static_cast<std::size_t>(Random().Range(0, static_cast<int>(customers.size())))];
 }
 

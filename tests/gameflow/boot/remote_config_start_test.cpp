@@ -9,6 +9,7 @@
 #include "gameflow/boot/scene_taps.h"
 #include "gameflow/update/application_update_popup.h"
 #include "platform/remote_config/embedded_remote_config_service.h"
+#include "services/remote_config/remote_config_manager.h"
 
 namespace {
 
@@ -33,13 +34,13 @@ protected:
         options.fetchDelaySeconds = 0.1;
         Platform::Services::SetRemoteConfig(std::make_shared<Platform::EmbeddedRemoteConfigService>(options));
     }
-    Orvyn::CoreGame::GameScenes::Options WithNotedConfig() {
+    Orvyn::CoreGame::GameScenes::Options WithNotedConfig(std::string key = "NotedConfig") {
         auto options = Options();
         auto extra = options.extraMainSceneContent;
-        options.extraMainSceneContent = [this, extra](Orvyn::CoreGame::MainSceneParts& parts) {
+        options.extraMainSceneContent = [this, extra, key](Orvyn::CoreGame::MainSceneParts& parts) {
             extra(parts);
             auto* config = Engine::GameObject::Create("NotedConfig", parts.services->transform())->AddComponent<NotedConfig>();
-            config->remoteConfingID = "NotedConfig";
+            config->remoteConfingID = key;
             config->defaultConfigString = "noted-default";
             config->received = &received;
         };
@@ -91,6 +92,31 @@ TEST_F(RemoteConfigStartTest, AForcedUpdateInTheRemoteValueStopsTheStartAndAnOpe
                 break;
         }
     }
+}
+
+// Every configuration of the shipped main scene has a key of its own, so the defaults are set
+// and the start arrives; one more configuration with a shipped key stops the start at the
+// defaults, and the log names the key.
+TEST_F(RemoteConfigStartTest, TheShippedKeysAreDistinctAndAKeyTakenTwiceStopsTheStartNamingIt) {
+    Boot();
+    ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
+    auto* manager = game->FindObjectFromLibrary<Orvyn::RemoteServices::RemoteConfigManager>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_FALSE(manager->baseConfigList.empty());
+    const auto defaults = manager->GetDefaultValues();
+    ASSERT_TRUE(defaults);
+    EXPECT_EQ(defaults->size(), manager->baseConfigList.size() + 1);
+    const std::string shipped = manager->baseConfigList.back()->remoteConfingID;
+
+    received.clear();
+    Engine::LogCapture log;
+    Restart(WithNotedConfig(shipped));
+    EXPECT_FALSE(StepUntil([&] { return Arrived(); }, 5.0));
+    EXPECT_TRUE(received.empty());
+    EXPECT_EQ(Count("TimeHandler.Init"), 0);
+    EXPECT_TRUE(log.Contains("the remote key", Engine::LogLevel::Error) &&
+                log.Contains(shipped + " belongs to two configurations"))
+        << shipped;
 }
 
 }  // namespace

@@ -4,9 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 #include "content/levels/core_level_manager.h"
+#include "content/orders/customers/customer_data_so.h"
+#include "content/orders/customers/customer_skeleton_animation.h"
+#include "content/orders/welcome_back/welcome_back_day_order_handler.h"
+#include "engine/random/random.h"
+#include "engine/scene/destroy.h"
 #include "engine/time/date_time.h"
 #include "welcome_back_walk.h"
 
@@ -100,23 +106,68 @@ const std::vector<std::pair<int, std::string>> kSecondLevelItems = {
     {40, "2_Honey"}, {41, "2_Honey"}, {42, "2_Honey"}, {43, "2_Honey"}, {44, "2_Honey"}, {45, "2_Honey"}};
 
 // A day batch begun this morning on a roomy board (easy and board-only orders in turn) with two
-// orders made: after a restart the next order is the batch's third, an easy one, not one more
-// board-only order.
-TEST_F(WelcomeBackWalkTest, RestartMidBatchKeepsTheServeTypeCycle) {
+// orders made: after a restart the batch has no serve-type cycle, so the rest of its orders ask
+// for board items only.
+TEST_F(WelcomeBackWalkTest, RestartMidBatchMakesTheRestOfTheBatchBoardOnly) {
     SaveBoard(3, kSecondLevelItems, "null",
               R"({"isActive":true,"lastInitTime":"2026-03-02T09:00:00","nextServeType":0,"currentOrderId":2,)"
               R"("activeOrderAtaTime":1,"totalOrder":4,"orderServed":2,"activeOrders":[],"boardEmptySpaceCount":50})");
     StartAt(Engine::DateTime(2026, 3, 2, 10, 0, 0, Engine::DateTimeKind::Utc), "Mon, 02 Mar 2026 10:00:00 GMT");
     BootOnTheBoard();
     ASSERT_EQ(Cards("wcd_"), std::vector<std::string>{"wcd_2"});
+    auto* day = game->FindObjectFromLibrary<Orvyn::CoreGame::OrderSystem::WelcomeBackDayOrderHandler>();
+    ASSERT_TRUE(day);
+    EXPECT_EQ(day->GetOrderServeType(), Orvyn::CoreGame::OrderSystem::OrderServeType::InstantServe);
+    EXPECT_EQ(day->GetOrderServeType(), Orvyn::CoreGame::OrderSystem::OrderServeType::InstantServe);
     std::vector<std::string> asked;
     for (const auto& view : Strip()->GetOrderViews())
         if (view && view->order && view->order->OrderId() == "wcd_2")
             for (const auto& slot : view->order->orderItems) asked.push_back(slot.itemId);
-    EXPECT_NE(std::find_if(asked.begin(), asked.end(), [](const std::string& id) { return id.rfind("1_", 0) == 0; }),
-              asked.end())
-        << "the third order of the batch is board-only";
+    ASSERT_FALSE(asked.empty());
+    for (const std::string& id : asked) EXPECT_EQ(id.rfind("2_", 0), 0u) << id << " is not on the board";
     EXPECT_EQ(SavedBatch("welcomeBackDayOrderData")["activeOrders"].size(), 1u);
+}
+
+// Welcome-back customers come from every customer type but the side boards' 11 to 13, each
+// as often as the others, and every one of them has its figure and its clips on the card.
+TEST_F(WelcomeBackWalkTest, WelcomeBackCustomersAreEveryTypeButTheSideBoardsOnesAndEachHasAFigure) {
+    SaveBoard(3, kPlentyOfItems);
+    StartAt(Engine::DateTime(2026, 3, 2, 10, 0, 0, Engine::DateTimeKind::Utc), "Mon, 02 Mar 2026 10:00:00 GMT");
+    BootOnTheBoard();
+    auto* day = game->FindObjectFromLibrary<Orvyn::CoreGame::OrderSystem::WelcomeBackDayOrderHandler>();
+    ASSERT_TRUE(day);
+    Engine::EngineRandom draws(44);
+    day->random = &draws;
+    std::map<int, int> seen;
+    for (int n = 0; n < 1200; ++n)
+        for (const auto& order : day->TryGenerateOrders(1)) ++seen[order.customerType];
+    day->random = nullptr;
+    std::vector<int> types;
+    for (const auto& [type, count] : seen) {
+        types.push_back(type);
+        EXPECT_GT(count, 60) << "customer " << type << " came " << count << " times of 1200";
+        EXPECT_LT(count, 140) << "customer " << type << " came " << count << " times of 1200";
+    }
+    EXPECT_EQ(types, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 14, 15}));
+
+    auto* figures = game->FindObjectFromLibrary<Orvyn::CoreGame::CustomerDataHandler>();
+    ASSERT_TRUE(figures && figures->customerDataSO);
+    Engine::LogCapture log;
+    for (int type : types) {
+        const auto* data =
+            figures->customerDataSO->GetSkeletonCustomer(static_cast<Orvyn::CoreGame::CustomerType>(type));
+        ASSERT_TRUE(data);
+        EXPECT_EQ(static_cast<int>(data->customerType), type);
+        EXPECT_FALSE(data->figureSprite.empty());
+        Engine::GameObject* holder = Engine::GameObject::Create("Holder");
+        auto* customer = figures->customerDataSO->Build(*data, holder->transform());
+        for (auto expression :
+             {Orvyn::CoreGame::CustomerExpression::InAnimation, Orvyn::CoreGame::CustomerExpression::OutAnimation})
+            EXPECT_GT(customer->GetAnimationTime(expression), 0.0f) << "customer " << type;
+        Engine::Destroy(holder);
+    }
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0u);
 }
 
 // Yesterday's batch still had an open card when today's first start set up the new day: the

@@ -88,14 +88,27 @@ TEST_F(RemoteConfigTest, AQaRunReadsAndRegistersEveryKeyWithTheQaPrefix) {
                                                          {"qa_B", "B-default"}}));
 }
 
-TEST_F(RemoteConfigTest, AKeyOfTwoConfigurationsIsAnErrorAndTheFirstDefaultStays) {
-    InstallService();
-    Build({"A", "A", "B"});
-    Engine::LogCapture log;
-    auto defaults = manager->GetDefaultValues();
-    ASSERT_TRUE(defaults);
-    EXPECT_EQ(defaults->size(), 3u);
-    EXPECT_TRUE(log.Contains("the remote key A belongs to two configurations", LogLevel::Error));
+// In a QA run the prefixed keys are the ones compared, so the line names the prefixed key.
+TEST_F(RemoteConfigTest, AKeyOfTwoConfigurationsFailsTheDefaultsStepAndTheLogNamesIt) {
+    for (ConfigType type : {ConfigType::Live, ConfigType::QA}) {
+        SCOPED_TRACE(type == ConfigType::QA ? "QA" : "Live");
+        Engine::ResetEngine();
+        Orvyn::KestrunFramework::FrameworkState::Reset();
+        trace.clear();
+        configs.clear();
+        continuations = 0;
+        WriteValues(kValues);
+        InstallService();
+        Build({"A", "B", "A"}, type);
+        Engine::LogCapture log;
+        EXPECT_FALSE(manager->GetDefaultValues());
+        Start();
+        Frames(1.0);
+        EXPECT_TRUE(trace.empty());
+        EXPECT_EQ(continuations, 0);
+        const std::string key = type == ConfigType::QA ? "qa_A" : "A";
+        EXPECT_TRUE(log.Contains("the remote key " + key + " belongs to two configurations", LogLevel::Error));
+    }
 }
 
 TEST_F(RemoteConfigTest, WithoutAnEnvironmentThereAreNoKeysAndNothingIsHandedOut) {
