@@ -9,14 +9,16 @@ game saved (the language choice in PlayerPrefs.json, the tutorial record under G
 from its screenshot. Then it clicks the map screen's play button, waits for the board to be
 drawn inside the screen, and drags one of the two pizzas the tutorial left onto the other,
 checking that they merged into the next pizza both on the screen (the board's cells that
---drawn reports) and in the saved board file. Last it clicks the serve button of a ready
+--drawn reports) and in the saved board file. Then it clicks the serve button of a ready
 customer on the order strip above the board and checks that the card goes and that the saved
 level records the served order, the saved board one item fewer. It finishes the first level:
-taps the food truck for what the other customers want and serves them, claims the level
-complete popup and checks that level 2 is saved and its customers are on the strip. Where to click and drag comes from the game
-itself: it keeps --drawn FILE up to date with where each object and each board cell is drawn,
-in screen points, and the mouse goes to the window pixels that show those points, the screen
-scaled to fit the window and centred, as the game draws it.
+it reads what the other customers want from the shipped level text and what is served from the
+saved level, makes the missing items with the mouse (the food truck or the apiary tapped where
+they are drawn, their drops dragged onto each other up the chain), serves them, claims the level
+complete popup and checks that level 2 is saved and its customers are on the strip. Where to
+click and drag comes from the game itself: it keeps --drawn FILE up to date with where each
+object and each board cell is drawn, in screen points, and the mouse goes to the window pixels
+that show those points, the screen scaled to fit the window and centred, as the game draws it.
 
 Usage: first_start_window_test.py [EXECUTABLE]   (default build/release/merge-zelkin)
 Skips, saying why, only where Xvfb cannot start.
@@ -434,25 +436,112 @@ def check_serve_saved(data, items_before, _cards_before):
         time.sleep(0.2)
 
 
-def finish_level(game, truck):
-    """Serves the level's other orders: taps the food truck for the pizza a customer waits for
-    until a serve button shows, clicks it and waits for the card to go, until the strip is empty;
-    then clicks the level complete popup's claim button and waits for the popup to close."""
-    for _ in range(4):
+# The level text the shipped game reads its levels from, one line a level.
+LEVEL_TEXT = os.path.join(ROOT, "assets", "data", "content", "control_levels.txt")
+# Order item reward ids of the chains a new player's board makes, and the source that drops each
+# chain's first item.
+ORDER_CHAINS = {"9.1": "Pizza", "9.11": "Honey"}
+CHAIN_SOURCES = {"Pizza": "1_FoodTruck", "Honey": "1_Apiary"}
+
+
+def level_orders(level):
+    """The level's orders as the level text writes them: each a list of board item ids, in the
+    order the game numbers them ("customer@item#item@reward", orders joined by '&', the orders
+    section before the first ';')."""
+    try:
+        with open(LEVEL_TEXT) as f:
+            lines = [line.strip() for line in f if line.strip()]
+    except OSError as error:
+        raise Failure(f"the level text cannot be read: {error}")
+    if len(lines) < level:
+        raise Failure(f"the level text has no line for level {level}")
+    orders = []
+    for order in lines[level - 1].split(";")[0].split("&"):
+        parts = order.split("@")
+        items = []
+        for token in (parts[1].split("#") if len(parts) > 1 else []):
+            reward_id, _, rest = token.strip().partition("_")
+            tier = rest.split("_")[0] if rest else "1"
+            if reward_id not in ORDER_CHAINS or not tier.isdigit():
+                raise Failure(f"level {level} asks for '{token}', which this test cannot make from the board")
+            items.append(f"{int(tier)}_{ORDER_CHAINS[reward_id]}")
+        orders.append(items)
+    return orders
+
+
+def served_orders(data):
+    record = read_json(os.path.join(data, "GameData", "CoreGamePlayDataManager.json"), "the saved level")
+    return set(((record.get("levelData") or {}).get("servedOrderIdList")) or [])
+
+
+def board_counts(frame):
+    counts = {}
+    for c in (frame or {}).get("cells", []):
+        if c["item"]:
+            counts[c["item"]] = counts.get(c["item"], 0) + 1
+    return counts
+
+
+def make_item(game, item_id, count=1, depth=0):
+    """Puts at least `count` of the item on the board with the mouse: a chain's first item from its
+    source's taps, a higher one by merging two of the one below (made first where missing)."""
+    tier, chain = item_id.split("_", 1)
+    tier = int(tier)
+    for _ in range(count * 4):
+        have = board_counts(game.drawn()).get(item_id, 0)
+        if have >= count:
+            return
+        if tier == 1:
+            sources = cells_holding(game.drawn(), CHAIN_SOURCES[chain])
+            if not sources:
+                raise Failure(f"the board shows no {CHAIN_SOURCES[chain]} to make {item_id}")
+            for _ in range(3):  # the first tap on a source only selects it
+                game.tap_cell(sources[0])
+                time.sleep(0.4)  # the drop lands before it is counted
+                if board_counts(game.drawn()).get(item_id, 0) > have:
+                    break
+            continue
+        lower = f"{tier - 1}_{chain}"
+        make_item(game, lower, 2, depth + 1)
+        source, target = cells_holding(game.drawn(), lower)[:2]
+        time.sleep(0.3)  # a dropped item's flight ends before it is picked up
+        game.drag(source, target)
+        game.wait_until(f"two {lower} merge into {item_id} at {target}",
+                        lambda f: {(c["row"], c["column"]): c["item"] for c in game.cells(f)}.get(target) == item_id,
+                        timeout=10)
+    if board_counts(game.drawn()).get(item_id, 0) < count:
+        raise Failure(f"the board could not be made to hold {count} {item_id}")
+
+
+def finish_level(game, level=1):
+    """Serves the level's other orders: reads what each customer still waits for from the level
+    text and the saved served orders, makes the missing items on the board with the mouse (the
+    sources tapped, their drops merged), clicks the serve button once it shows and waits for the
+    card to go, until the strip is empty; then clicks the level complete popup's claim button
+    and waits for the popup to close and the next level's customers."""
+    orders = level_orders(level)
+    for _ in range(len(orders) + 1):
         if not cards(game.drawn()):
             break
-        for tap in range(6):
-            if game.centre(game.drawn(), "CompleteButton"):
-                break
-            game.tap_cell(truck)
-            time.sleep(0.5)  # the dropped pizza lands before its slot turns ready
-        else:
-            raise Failure("six taps on the food truck made no order of the strip ready")
+        if not game.centre(game.drawn(), "CompleteButton"):
+            served = served_orders(game.data)
+            waiting = [items for n, items in enumerate(orders, 1) if f"L{level}_O{n}" not in served]
+            if not waiting:
+                raise Failure(f"the strip shows {len(cards(game.drawn()))} customers but every order of level "
+                              f"{level} is saved as served")
+            needed = {}
+            for item in waiting[0]:
+                needed[item] = needed.get(item, 0) + 1
+            print(f"window: the next customer waits for {waiting[0]}")
+            for item, count in needed.items():
+                make_item(game, item, count)
+            game.wait_until(f"the order for {waiting[0]} is ready to serve",
+                            lambda f: game.centre(f, "CompleteButton"), timeout=10)
         before = len(cards(game.drawn()))
         game.click("CompleteButton")
         game.wait_until("the served customer leaves the strip", lambda f: len(cards(f)) == before - 1, timeout=10)
     if cards(game.drawn()):
-        raise Failure(f"the strip still shows {len(cards(game.drawn()))} customers of level 1")
+        raise Failure(f"the strip still shows {len(cards(game.drawn()))} customers of level {level}")
     game.click("ClaimButton")
     game.wait_until("the level complete popup closes", lambda f: not game.centre(f, "ClaimButton"), timeout=10)
     game.wait_until("the strip shows the next level's customers", lambda f: len(cards(f)) > 0, timeout=10)
@@ -501,7 +590,7 @@ def run(executable, folder, env):
         truck_merge = tap_truck_until_pizzas_merge(game)
         served = serve_one(game)
         check_serve_saved(game.data, *served)
-        finish_level(game, cells_holding(game.drawn(), FOOD_TRUCK)[0])
+        finish_level(game)
         check_level_saved(game.data, 2)
         code = game.quit()
     finally:
