@@ -60,9 +60,11 @@ protected:
     // ids are board items.
     static std::vector<std::string> RewardIds() {
         std::vector<std::string> ids;
-        for (const auto& handler : ReadData("rewards/reward_handlers")["handlers"]) {
+        const auto handlers = ReadData("rewards/reward_handlers");
+        for (const auto& handler : handlers["handlers"]) {
             if (handler["handlerKey"] == "CharacterGift") continue;
-            for (const auto& id : ReadData(handler["rewardIds"].get<std::string>())["rewardIds"]) ids.push_back(id);
+            const auto table = ReadData(handler["rewardIds"].get<std::string>());
+            for (const auto& id : table["rewardIds"]) ids.push_back(id);
         }
         return ids;
     }
@@ -87,8 +89,10 @@ TEST_F(RewardPicturesTest, EveryCurrencyAndRewardKindHasAPictureInTheSpriteTable
 // The currency flights and the home screen's counters name their own sprites.
 TEST_F(RewardPicturesTest, TheFlightIconsAndTheTopBarIconsArePictures) {
     std::set<std::string> named;
-    for (const auto& set : ReadData("reward_fx/CurrencyAnimationSets")["sets"]) named.insert(set["iconSprite"]);
-    for (const auto& set : ReadData("home/HomeIconSets")["iconSets"])
+    const auto flights = ReadData("reward_fx/CurrencyAnimationSets");
+    for (const auto& set : flights["sets"]) named.insert(set["iconSprite"]);
+    const auto counters = ReadData("home/HomeIconSets");
+    for (const auto& set : counters["iconSets"])
         for (const char* field : {"icon", "plusIcon", "smallIcon"})
             if (!set[field].get<std::string>().empty()) named.insert(set[field]);
     ASSERT_GE(named.size(), 12u) << "the icon sets were not read";
@@ -100,7 +104,8 @@ TEST_F(RewardPicturesTest, TheFlightIconsAndTheTopBarIconsArePictures) {
 
 // The board's notices are pictures with their words beside the glyph.
 TEST_F(RewardPicturesTest, TheBoardToastsArePicturesThatSayTheirMessage) {
-    for (const auto& entry : ReadData("ui/ToastSprites")["sprites"]) {
+    const auto toasts = ReadData("ui/ToastSprites");
+    for (const auto& entry : toasts["sprites"]) {
         const std::string name = entry["spriteId"];
         SCOPED_TRACE(name);
         EXPECT_EQ(TileReason(Engine::Sprites::Get(name).get()), "");
