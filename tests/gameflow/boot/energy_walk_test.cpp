@@ -278,7 +278,7 @@ TEST_F(EnergyWalkTest, AWatchedAdvertBuysEnergyAndIsReported) {
     EXPECT_EQ(Purse("Energy"), energy + std::stol(pack));
     EXPECT_EQ(Saved("EnergySystemEnergy", "Energy"), energy + std::stol(pack));
     EXPECT_EQ(View<GameEnergyHandler>()->AdWatchedCount(), 1);
-    EXPECT_EQ(SentStartingWith("kv Out_Of_Energy"), (Lines{"kv Out_Of_Energy_Ad_ButtonClick"}));
+    EXPECT_EQ(SentStartingWith("kv Out_Of_Energy"), (Lines{"kv Out_Of_Energy_Ad_ButtonClick()"}));
     EXPECT_EQ(SentStartingWith("design Out_Of_Energy"), (Lines{"design Out_Of_Energy_Ad_ButtonClick"}));
 }
 
