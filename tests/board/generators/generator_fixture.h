@@ -151,6 +151,11 @@ protected:
             Engine::Step(1.0);
         }
     }
+    // A generator takes taps again once its clock's closing effect has played (well under a
+    // second of frames); the game clock stands still meanwhile.
+    void LetTheClockClose() {
+        for (int i = 0; i < 60; ++i) Engine::Step(1.0 / 60);
+    }
     // Time passes while the game is not running.
     void AwaySeconds(int seconds) { clock->Advance(Engine::TimeSpan(0, 0, seconds)); }
 

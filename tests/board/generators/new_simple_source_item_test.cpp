@@ -159,6 +159,7 @@ TEST_F(NewSimpleSourceItemTest, TapsFollowTheCoolDownTable) {
     PassSeconds(60);
     EXPECT_TRUE(hive->GetCanSpawn());
     EXPECT_EQ(events->Count("End 1_Hive"), 1);
+    LetTheClockClose();
     Tap(hive, 5);
     EXPECT_EQ(hive->TotalRemainSeconds(), 300);
     EXPECT_EQ(hive->GetSkipCost().rewardId.stringId, "Gem");
@@ -232,6 +233,7 @@ TEST_F(NewSimpleSourceItemTest, ACooldownsEndStopsOnlyItsOwnTutorial) {
     PassSeconds(60);
     ASSERT_TRUE(hive->GetCanSpawn());
     EXPECT_TRUE(tutorialRunning->stopped.empty());
+    LetTheClockClose();
 
     tutorialRunning->ftue = false;
     Tap(hive, 5);

@@ -200,6 +200,7 @@ TEST_F(SimpleSourceItemTest, AKilledProcessResumesTheCooldownWhereTheClockSays) 
         }
         ASSERT_FALSE(killed->GetCanSpawn());
         PassSeconds(away);
+        LetTheClockClose();
         const int expected = running->PlayerData().remainingSpawnItemCount;
         const bool expectedReady = running->GetCanSpawn();
 
@@ -224,6 +225,7 @@ TEST_F(SimpleSourceItemTest, ASkipWithoutTheCurrencyKeepsTheCooldown) {
     EXPECT_FALSE(truck->GetCanSpawn());
     EXPECT_EQ(truck->TotalRemainSeconds_UI(), left);
     truck->OnItemRecharge();
+    LetTheClockClose();
     EXPECT_TRUE(truck->GetCanSpawn());
     EXPECT_EQ(truck->PlayerData().remainingSpawnItemCount, 10);
 }
