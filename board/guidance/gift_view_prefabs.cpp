@@ -9,6 +9,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/helpers/popup_parts.h"
+#include "ui/views/view_catalogue.h"
 
 namespace Orvyn::CoreGame {
 
@@ -118,5 +119,20 @@ RewardSelectionView* GiftViewPrefabs::BuildRewardSelectionView(Engine::Transform
     root->SetActive(false);
     return view;
 }
+
+namespace {
+
+// Where the catalogue builds the popup alone: the order of the scene's popup canvas.
+constexpr int kCatalogueCanvasOrder = 41;
+
+[[maybe_unused]] const bool kCatalogued = UI::ViewCatalogue::Add(
+    "Board/RewardSelectionView",
+    [](Engine::Transform* parent) { return GiftViewPrefabs::BuildRewardSelectionView(parent, kCatalogueCanvasOrder); },
+    {{"_mysteryBoxImage", &RewardSelectionView::_mysteryBoxImage},
+     {"_rewardViews", &RewardSelectionView::_rewardViews},
+     {"_confirmButton", &RewardSelectionView::_confirmButton}},
+    UI::ViewCatalogue::BackKey::Ignored);
+
+}  // namespace
 
 }  // namespace Orvyn::CoreGame

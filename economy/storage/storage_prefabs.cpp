@@ -25,6 +25,7 @@
 #include "engine/world/camera.h"
 #include "engine/world/collider2d.h"
 #include "ui/helpers/popup_parts.h"
+#include "ui/views/view_catalogue.h"
 
 namespace Orvyn::CoreGame::StorageSystem {
 
@@ -299,5 +300,58 @@ GameStorageHandler* StoragePrefabs::Build(Engine::Transform* boardRoot, Engine::
         boardMover->SetDragLayer(boardMover->dragStartLayerMask, boardMover->dragEndLayerMask | StorageLayers::BarMask());
     return storage;
 }
+
+namespace {
+
+using UI::ViewCatalogue;
+
+// Where the catalogue builds the bar alone it has no camera and no board: an overlay canvas, no
+// drag layer. The screen is built with the pack popup its icon opens, as the board builds them.
+StorageMiniView* BuildBarAlone(Engine::Transform* parent) { return StoragePrefabs::BuildBar(parent, nullptr, nullptr); }
+StorageMainView* BuildScreenAlone(Engine::Transform* parent) {
+    return StoragePrefabs::BuildScreen(parent, StoragePrefabs::BuildPackPopup(parent), nullptr);
+}
+
+[[maybe_unused]] const bool kCatalogued[] = {
+    ViewCatalogue::Add("StorageSystem/StorageBar", &BuildBarAlone,
+                       {{"slotTemplate",
+                         [](const UI::BaseView& view, const ViewCatalogue::Built&) {
+                             const auto* bar = dynamic_cast<const StorageMiniView*>(&view);
+                             return bar && static_cast<bool>(bar->slotTemplate);
+                         }},
+                        {"emptyStorageGO", &StorageMiniView::emptyStorageGO},
+                        {"_slotParent", &StorageMiniView::_slotParent},
+                        {"_boardBottomPoint", &StorageMiniView::_boardBottomPoint},
+                        {"_viewport", &StorageMiniView::_viewport},
+                        {"pageLeftButton", &StorageMiniView::pageLeftButton},
+                        {"pageRightButton", &StorageMiniView::pageRightButton}},
+                       ViewCatalogue::BackKey::Ignored),
+    ViewCatalogue::Add("StorageSystem/StorageScreen", &BuildScreenAlone,
+                       {{"slotTemplate",
+                         [](const UI::BaseView& view, const ViewCatalogue::Built&) {
+                             const auto* screen = dynamic_cast<const StorageMainView*>(&view);
+                             return screen && static_cast<bool>(screen->slotTemplate);
+                         }},
+                        {"_storagePackIcon", &StorageMainView::_storagePackIcon},
+                        {"_slotOfferViews",
+                         [](const UI::BaseView& view, const ViewCatalogue::Built& built) {
+                             const auto* screen = dynamic_cast<const StorageMainView*>(&view);
+                             if (!screen || screen->_slotOfferViews.size() != StoragePrefabs::kSlotOfferViews) return false;
+                             for (const SlotOfferView& offer : screen->_slotOfferViews)
+                                 if (!offer.offerView || !offer.iapBasedPurchaseButton ||
+                                     !built.Owns(offer.offerView->transform()))
+                                     return false;
+                             return true;
+                         }},
+                        {"_slotPurchaseView", &StorageMainView::_slotPurchaseView},
+                        {"_storagePackIapOfferView", &StorageMainView::_storagePackIapOfferView},
+                        {"_canvas", &StorageMainView::_canvas}}),
+    ViewCatalogue::Add("StorageSystem/StoragePackPopup", &StoragePrefabs::BuildPackPopup,
+                       {{"_gemRewardText", &StoragePackIapOfferView::_gemRewardText},
+                        {"_storageSlotCountText", &StoragePackIapOfferView::_storageSlotCountText},
+                        {"_iAPBasedPurchaseButton", &StoragePackIapOfferView::_iAPBasedPurchaseButton}}),
+};
+
+}  // namespace
 
 }  // namespace Orvyn::CoreGame::StorageSystem

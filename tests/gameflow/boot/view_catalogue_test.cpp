@@ -6,6 +6,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "board/grid/board_manager.h"
 #include "boot_scene.h"
 #include "button_walk.h"
 #include "engine/core/log.h"
@@ -14,6 +15,7 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
+#include "gameflow/home/home_view.h"
 #include "gameflow/loading/scene_names.h"
 #include "saved_game.h"
 #include "support/screenshot_folder.h"
@@ -211,8 +213,9 @@ TEST_P(EveryCataloguedView, BuildsShowsTakesTapsAndCloses) {
 
 INSTANTIATE_TEST_SUITE_P(ViewCatalogue, EveryCataloguedView, ::testing::ValuesIn(CataloguedAddresses()), TestNameOf);
 
-// Every view the shipped scenes hold, while the loading screen stands and once the start has
-// arrived, is one a catalogue entry builds; a view of the scene that no entry builds is named.
+// Every view the shipped scenes hold, while the loading screen stands, once the start has
+// arrived and with the board open (the board root's storage bar and screens, the reward
+// choice), is one a catalogue entry builds; a view of the scene that no entry builds is named.
 TEST_F(ViewCatalogueTest, EveryViewOfTheShippedScenesComesFromTheCatalogue) {
     Boot();
     ASSERT_TRUE(StepUntil([&] { return SceneLoaded(SceneNames::kMainScene); }, 10.0));
@@ -220,6 +223,18 @@ TEST_F(ViewCatalogueTest, EveryViewOfTheShippedScenesComesFromTheCatalogue) {
     ASSERT_TRUE(SceneLoaded(SceneNames::kLoadingScene));
     std::vector<Engine::Ref<BaseView>> seen(views.begin(), views.end());
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
+    for (BaseView* view : ViewsOfTheScenes()) seen.emplace_back(view);
+    Seconds(2);
+    const std::size_t beforeTheBoard = ViewsOfTheScenes().size();
+    auto* home = game->FindObjectFromLibrary<Orvyn::CoreGame::HomeView>();
+    ASSERT_NE(home, nullptr);
+    Click(SceneTaps::ButtonUnder(home, "PlayButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return game->FindObjectFromLibrary<Orvyn::CoreGame::BoardManager>() &&
+                                       SceneTaps::Drawn("MapButton"); },
+                          5.0))
+        << "the board did not open";
+    // The board root's views: the storage bar, its screen and pack popup, the reward choice.
+    EXPECT_GE(ViewsOfTheScenes().size(), beforeTheBoard + 4) << "the board root's views were not found";
     for (BaseView* view : ViewsOfTheScenes()) seen.emplace_back(view);
 
     // What each entry builds, learnt by building it once on the booted scene.
