@@ -33,6 +33,10 @@ LEVEL_COUNT = 160
 CABINET_REWARD_LEVEL = 50
 CABINET_TOKEN = "5.3_1_1"
 
+# A mystery box, whose reward the player chooses on opening it, is the reward of this level.
+MYSTERY_BOX_REWARD_LEVEL = 60
+MYSTERY_BOX_TOKEN = "4.1_1"
+
 PIZZA = ("9.1", 5)
 HONEY = ("9.11", 7)
 DESSERT = ("9.3", 3)
@@ -115,6 +119,8 @@ def level_rewards(level):
     rewards = []
     if level == CABINET_REWARD_LEVEL:
         rewards.append(CABINET_TOKEN)
+    elif level == MYSTERY_BOX_REWARD_LEVEL:
+        rewards.append(MYSTERY_BOX_TOKEN)
     elif level % 5 == 0:
         rewards.append(f"1.1_{level // 5}")
     rewards += [f"1.3_{10 + 5 * level}", f"1.2_{10 + level // 2}", f"2.2_{experience(level)}"]
