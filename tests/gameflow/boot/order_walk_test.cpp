@@ -14,6 +14,7 @@
 #include "content/levels/game_content_handler.h"
 #include "content/orders/game_order_handler.h"
 #include "content/orders/normal_order_handler.h"
+#include "board/items/capabilities/i_servable_item.h"
 #include "gameflow/neighbours/content_services.h"
 #include "persistence/gameplay/core_game_play_data_manager.h"
 
@@ -87,7 +88,10 @@ protected:
         std::vector<Orvyn::CoreGame::Cell*> found;
         for (const auto& row : Board()->allCellList)
             for (const auto& cell : row.cellList)
-                if (cell->BaseItem() && cell->BaseItem()->ItemId() == itemId) found.push_back(cell.get());
+                // Only what an order can take: a boxed or wrapped item keeps the id it will open into.
+                if (cell->BaseItem() && cell->BaseItem()->ItemId() == itemId &&
+                    dynamic_cast<Orvyn::CoreGame::OrderSystem::IServableItem*>(cell->BaseItem()))
+                    found.push_back(cell.get());
         return found;
     }
     Orvyn::CoreGame::Cell* AnEmptyCell() const {
