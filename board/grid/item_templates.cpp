@@ -66,7 +66,7 @@ template <>
 void Decorate(Engine::GameObject* root, WrapedItem*) {
     // Faded under its ribbon: it cannot be dragged until it is unwrapped.
     if (auto* renderer = root->GetComponent<Engine::SpriteRenderer>()) renderer->SetColor({1.0f, 1.0f, 1.0f, 0.6f});
-    Overlay(root, "Wrapping", ItemTemplates::kWrappingSprite, {-0.28f, -0.28f, 0.0f}, 0.55f)->SetActive(true);
+    Overlay(root, "Wrapping", ItemTemplates::kWrappingSprite, {-0.22f, -0.22f, 0.0f}, 0.5f)->SetActive(true);
 }
 
 // The box drawing's one animation: it bursts open before it fades.
