@@ -488,7 +488,7 @@ TEST_F(BoardTouchWalkTest, TheScreenReportTellsWhereEachCellsItemIsDrawn) {
         EXPECT_EQ(cell.itemId, item ? item->ItemId() : std::string()) << cell.row << "," << cell.column;
         if (!item) continue;
         ++items;
-        const std::optional<Engine::Vector2> drawn = DrawnCentreOf(item->gameObject());
+        const std::optional<Engine::Vector2> drawn = DrawnCentreOf(ItemDrawing(item));
         ASSERT_TRUE(drawn) << item->ItemId() << " is not drawn";
         EXPECT_NEAR(cell.x, drawn->x, 1.0f) << item->ItemId();
         EXPECT_NEAR(cell.y, drawn->y, 1.0f) << item->ItemId();

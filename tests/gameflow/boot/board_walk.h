@@ -50,6 +50,14 @@ struct StartingCell {
     ItemType type = ItemType::None;
 };
 
+// The object whose drawing shows an item: the item itself, or for a closed box, whose own
+// picture stays hidden, the box drawing over it.
+inline Engine::GameObject* ItemDrawing(Orvyn::CoreGame::BaseItem* item) {
+    if (item->spriteRenderer && !item->spriteRenderer->enabled())
+        if (Engine::Transform* box = item->transform()->Find("Box")) return box->gameObject();
+    return item->gameObject();
+}
+
 class BoardWalkTest : public SavedGameBootTest {
 protected:
     void TearDown() override {

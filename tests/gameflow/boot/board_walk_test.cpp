@@ -23,6 +23,7 @@ TEST_F(BoardWalkTest, ThePlayButtonOpensTheStartingBoardWithEveryItemReadable) {
     const std::vector<StartingCell> cells = StartingCells();
     ASSERT_FALSE(cells.empty());
     std::map<std::string, int> counts;
+    std::map<std::string, int> servableCounts;
     int generators = 0;
     for (const StartingCell& cell : cells) {
         auto* at = board->GetSellByRowAndColumn(cell.row, cell.column);
@@ -31,6 +32,8 @@ TEST_F(BoardWalkTest, ThePlayButtonOpensTheStartingBoardWithEveryItemReadable) {
         EXPECT_EQ(at->BaseItem()->ItemId(), cell.itemId);
         EXPECT_EQ(at->BaseItem()->ItemType(), cell.type) << cell.itemId;
         ++counts[cell.itemId];
+        // A boxed or wrapped item keeps the id it opens into, but no order can take it.
+        if (cell.type != ItemType::Box && cell.type != ItemType::Wrapped) ++servableCounts[cell.itemId];
         generators += cell.type == ItemType::Source ? 1 : 0;
     }
     EXPECT_EQ(board->GetEmptySpaceCount(), board->RowCount() * board->ColumnCount() - static_cast<int>(cells.size()));
@@ -42,8 +45,8 @@ TEST_F(BoardWalkTest, ThePlayButtonOpensTheStartingBoardWithEveryItemReadable) {
     EXPECT_EQ(static_cast<int>(items->GetBoardItems().size()), static_cast<int>(cells.size()));
     auto* servable = game->FindObjectFromLibrary<Orvyn::CoreGame::ServableItemHandler>();
     ASSERT_NE(servable, nullptr);
-    EXPECT_EQ(servable->GetItemQuantityById("1_Pizza"), counts["1_Pizza"]);
-    EXPECT_EQ(servable->GetItemQuantityById("1_Honey"), counts["1_Honey"]);
+    EXPECT_EQ(servable->GetItemQuantityById("1_Pizza"), servableCounts["1_Pizza"]);
+    EXPECT_EQ(servable->GetItemQuantityById("1_Honey"), servableCounts["1_Honey"]);
     EXPECT_EQ(servable->GetItemQuantityById("1_FoodTruck"), 0) << "a generator is not servable";
 
     ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("boot") / "new_player_board.png"));
@@ -60,10 +63,11 @@ TEST_F(BoardWalkTest, ThePlayButtonOpensTheStartingBoardWithEveryItemReadable) {
         EXPECT_FALSE(sprite->glyph().empty()) << item->ItemId() << " shows no glyph";
         EXPECT_GT(sprite->level(), 0) << item->ItemId() << " shows no level";
         // Drawn under a name of its own for this frame, so its command is told from the others.
-        const std::string name = item->gameObject()->name();
-        item->gameObject()->SetName("Walked " + item->ItemId());
+        Engine::GameObject* drawing = ItemDrawing(item.get());
+        const std::string name = drawing->name();
+        drawing->SetName("Walked " + item->ItemId());
         const Engine::DrawList list = Engine::DrawListBuilder::Build();
-        item->gameObject()->SetName(name);
+        drawing->SetName(name);
         size_t index = list.commands.size();
         for (size_t i = list.commands.size(); i-- > 0;)
             if (list.commands[i].name == "Walked " + item->ItemId()) index = i;
