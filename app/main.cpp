@@ -34,7 +34,6 @@
 #include "devtools/development/development_manager.h"
 #include "gameflow/boot/board_screen_report.h"
 #include "gameflow/boot/game_scenes.h"
-#include "gameflow/boot/shipped_build.h"
 #include "gameflow/loading/scene_names.h"
 #include "platform/http/network_http_client.h"
 #include "platform/platform_runtime.h"
@@ -45,7 +44,7 @@ namespace {
 
 constexpr const char* kLoadingScene = Orvyn::CoreGame::SceneNames::kLoadingScene;
 constexpr const char* kVersionText = "1.0.0";
-constexpr int kBuildVersion = Orvyn::CoreGame::kShippedBuildVersion;
+constexpr int kBuildVersion = Orvyn::Foundation::kShippedApplicationVersion;
 constexpr double kHeadlessFrame = 1.0 / 60.0;
 constexpr const char* kLogFileName = "merge-zelkin.log";
 // Another copy of the game runs on the data folder.

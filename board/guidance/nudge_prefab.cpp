@@ -11,12 +11,6 @@
 
 namespace Orvyn::CoreGame {
 
-namespace {
-
-constexpr Engine::Color kHandColour{1.0f, 0.85f, 0.70f, 1.0f};
-
-}  // namespace
-
 NudgeHandler* NudgePrefab::Build(Engine::Transform* parent) {
     Engine::SortingLayers::Add(kSortingLayer);
     Engine::GameObject* root = Engine::GameObject::CreateWith<Engine::RectTransform>("NudgeCanvas", parent);
@@ -35,7 +29,6 @@ NudgeHandler* NudgePrefab::Build(Engine::Transform* parent) {
     rect->SetPivot({0.0f, 1.0f});
     rect->SetSizeDelta({kHandSize, kHandSize});
     auto* image = picture->AddComponent<Engine::Image>();
-    image->SetColor(kHandColour);
     image->SetRaycastTarget(false);
     hand->handTransform = picture->transform();
     hand->hand = image;

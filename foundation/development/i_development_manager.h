@@ -8,9 +8,12 @@ namespace Orvyn::Foundation {
 // as integers; there is no member 2.
 enum class ConfigType : std::int32_t { None = 0, QA = 1, Live = 3 };
 
-// The application version the shipped game answers while no developer-settings component
-// is present.
-inline constexpr std::int32_t kShippedApplicationVersion = 1;
+// The application version (build number) of this release: what the executable reports and
+// what the game answers while no developer-settings component is present. It stays above 51:
+// players whose last recorded build is 51 or lower count as old users for the marketing
+// milestones, so a new install of this build must record a higher one. The update bonus
+// table (assets/data/shell/VersionLevelRewardData.json) names it.
+inline constexpr std::int32_t kShippedApplicationVersion = 60;
 
 // What the game asks of the developer settings (DevTools::DevelopmentManager implements it).
 // Foundation code finds it through the component library (the game clock takes it through

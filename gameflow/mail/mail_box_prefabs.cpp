@@ -141,7 +141,7 @@ GameObject* MailBoxPrefabs::BuildMailInfoUiButton() {
     entry->timeText =
         Label(Node("Time", root->transform(), {0.5f, 0.5f}, {-30, -40}, {210, 40}), {}, 24, {}, kDarkLeft);
     GameObject* gift = Node("GiftBox", root->transform(), {0.5f, 0.5f}, {112, 26}, {56, 56});
-    Paint(gift, kGiftColour, "mail/gift")->SetRaycastTarget(false);
+    Paint(gift, Engine::Color::white(), "mail/gift")->SetRaycastTarget(false);
     entry->giftBoxButton = gift;
     return root;
 }

@@ -25,7 +25,6 @@ struct MailBoxPrefabs {
     static constexpr Engine::Color kListColour{0.89f, 0.80f, 0.64f, 1.0f};
     static constexpr Engine::Color kEntryColour{1.0f, 0.98f, 0.93f, 1.0f};
     static constexpr Engine::Color kSelectedColour{0.95f, 0.55f, 0.10f, 1.0f};
-    static constexpr Engine::Color kGiftColour{0.85f, 0.20f, 0.45f, 1.0f};
     static constexpr Engine::Color kDetailColour{1.0f, 0.99f, 0.96f, 1.0f};
     static constexpr Engine::Color kTitleColour{0.93f, 0.76f, 0.40f, 1.0f};
     static constexpr Engine::Color kRewardSlotColour{0.80f, 0.90f, 0.97f, 1.0f};

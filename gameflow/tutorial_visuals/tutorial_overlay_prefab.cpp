@@ -140,7 +140,6 @@ GameObject* TutorialOverlayPrefab::Build() {
     // The fingertip is the picture's top-left corner: the hand hangs below and beside its target.
     GameObject* handPicture = Node("HandImage", handRoot->transform(), {kHandSize, kHandSize}, {0.0f, 1.0f});
     auto* handImage = handPicture->AddComponent<Engine::Image>();
-    handImage->SetColor(kHandColour);
     handImage->SetRaycastTarget(false);
     hand->handTransform = handPicture->transform();
     hand->hand = handImage;

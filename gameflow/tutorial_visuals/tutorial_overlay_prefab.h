@@ -24,7 +24,6 @@ struct TutorialOverlayPrefab {
     static constexpr float kHighlighterSize = 100.0f;
 
     static constexpr Engine::Color kDimColour{0.0f, 0.0f, 0.0f, 0.8f};
-    static constexpr Engine::Color kHandColour{1.0f, 0.85f, 0.70f, 1.0f};
     static constexpr Engine::Color kChatColour{0.98f, 0.96f, 0.90f, 1.0f};
 
     // Adds the "Tutorial" sorting layer when the project lacks it.

@@ -45,6 +45,8 @@ MERGE_ROW, MERGE_FROM, MERGE_ONTO = 1, 3, 4
 # Drawn names of the board's items: each is a clone of its kind's template.
 # Board items are clones of their kind's template ("SimpleItem(Clone)", "SpecialItem(Clone)", ...).
 BOARD_ITEM_SUFFIX = "Item(Clone)"
+# A closed box hides the item inside it and is drawn as its box alone.
+BOX_DRAWING = "Box"
 # The new player's food truck: tapped once to select it, then each tap drops a pizza.
 FOOD_TRUCK = "1_FoodTruck"
 # An order card of the strip above the board, as --drawn names it.
@@ -306,12 +308,12 @@ def starting_board_size():
 
 
 def board_items_on_screen(frame):
-    """The board items drawn wholly inside the screen."""
+    """The board items drawn wholly inside the screen, a closed box as its box."""
     if not frame:
         return []
     inside = []
     for entry in frame.get("drawn", []):
-        if not entry["name"].endswith(BOARD_ITEM_SUFFIX):
+        if not entry["name"].endswith(BOARD_ITEM_SUFFIX) and entry["name"] != BOX_DRAWING:
             continue
         half_w, half_h = entry.get("width", 0) / 2, entry.get("height", 0) / 2
         if (half_w > 0 and entry["x"] - half_w >= 0 and entry["x"] + half_w <= frame["width"]

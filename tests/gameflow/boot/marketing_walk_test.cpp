@@ -9,7 +9,7 @@
 #include "analytics/events/sent_events.h"
 #include "engine/prefs/preferences.h"
 #include "engine/time/date_time.h"
-#include "gameflow/boot/shipped_build.h"
+#include "foundation/development/i_development_manager.h"
 #include "level_loop.h"
 
 using namespace LevelLoop;
@@ -30,7 +30,7 @@ protected:
     // The shipped build's own version, not the fixture's.
     Orvyn::CoreGame::GameSceneOptions ShippedBuild() {
         auto options = Options();
-        options.applicationVersion = Orvyn::CoreGame::kShippedBuildVersion;
+        options.applicationVersion = Orvyn::Foundation::kShippedApplicationVersion;
         return options;
     }
 };
@@ -38,12 +38,12 @@ protected:
 }  // namespace
 
 TEST_F(MarketingWalkTest, ANewInstallOfTheShippedBuildReportsTheFirstLevelClearAndTheNextDaysReturn) {
-    static_assert(Orvyn::CoreGame::kShippedBuildVersion > 51, "the shipped build would make old users");
+    static_assert(Orvyn::Foundation::kShippedApplicationVersion > 51, "the shipped build would make old users");
     SaveBoardAtLevel(1);
     StartAt(Engine::DateTime(2026, 3, 2, 10, 0, 0, Engine::DateTimeKind::Utc), "Mon, 02 Mar 2026 10:00:00 GMT");
     BootOnTheBoard(ShippedBuild());
     EXPECT_EQ(ReadGameData("VersionDataManager").value_or(nlohmann::json{})["lastBuildVersion"],
-              Orvyn::CoreGame::kShippedBuildVersion);
+              Orvyn::Foundation::kShippedApplicationVersion);
     const auto record = nlohmann::json::parse(Engine::PlayerPrefs::GetString("MarketingAnalyticsPlayerData", "{}"));
     EXPECT_EQ(record.value("isItOldUser", true), false) << record.dump();
     EXPECT_TRUE(SentStartingWith("kv Retained_").empty()) << "day 0 is no retention day";
