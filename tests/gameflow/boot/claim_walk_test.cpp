@@ -443,7 +443,12 @@ TEST_F(EconomyClaimWalkTest, APackageADealAndEnergyAreBoughtByTaps) {
     Click(ButtonUnder(free, "PurchaseButton"), kDt);
     WaitForTheFlight();
     EXPECT_EQ(Reward(reward.rewardId.stringId), before + reward.quantity);
+    EXPECT_EQ(StoredValue(reward.rewardId.stringId), before + reward.quantity) << "the free deal is not saved";
     EXPECT_TRUE(free->_outOfStockGO->activeInHierarchy());
+    // The free deal is drawn at random each day and pays coins more often than not, so the
+    // purse the restart must find counts it where it pays the package's currency.
+    const long purse = coins - price.quantity +
+                       (reward.rewardId.stringId == price.rewardId.stringId ? static_cast<long>(reward.quantity) : 0);
     Click(ButtonUnder(shop, "CloseButton"), kDt);
     Seconds(1);
 
@@ -464,7 +469,7 @@ TEST_F(EconomyClaimWalkTest, APackageADealAndEnergyAreBoughtByTaps) {
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
     Seconds(1);
     EXPECT_EQ(StoredValue("Gem"), gems - price10);
-    EXPECT_EQ(StoredValue(price.rewardId.stringId), coins - price.quantity);
+    EXPECT_EQ(StoredValue(price.rewardId.stringId), purse);
     const std::string bought = Engine::PlayerPrefs::GetString("PackagePurchaseData", "");
     EXPECT_NE(bought.find(R"({"itemId":")" + packageId + R"(","purchaseCount":1})"), std::string::npos) << bought;
     EXPECT_NE(Engine::PlayerPrefs::GetString("DailyDeals", "").find(R"("remainStock":0)"), std::string::npos);

@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "board/generators/simple_source_item.h"
 #include "economy/storage/storage_main_view.h"
 #include "economy/storage/storage_mini_view.h"
 #include "engine/render/draw_list_builder.h"
+#include "engine/time/clock.h"
+#include "foundation/time/utility.h"
 #include "gameflow/boot/main_scene_content.h"
 #include "gameflow/home/top_view.h"
 #include "level_loop.h"
@@ -33,10 +36,15 @@ void SaveEmptyPurse() {
 }
 
 // The truck at the board's left edge with its last charge, so that its second use refuses.
+// Its charges were spent just now (by the device's clock, as the game's has not started): a
+// truck last used long ago has refilled by the time the board opens.
 void SaveTruckAtTheEdge() {
-    const std::string truck = R"({"itemId":"1_FoodTruck","stacksLimit":[12],"lastItemSpawnTime":0.0,)"
-                              R"("remainingSpawnItemCount":1,"canSpawn":true,"aIPlayerData":"","timerData":"",)"
-                              R"("coolDownStartTime":0.0})";
+    const double now = Orvyn::CoreGame::Utility::GetTotalSeconds(Engine::Clocks::Device().UtcNow());
+    const std::string truck = nlohmann::json{{"itemId", "1_FoodTruck"},  {"stacksLimit", nlohmann::json::array({12})},
+                                             {"lastItemSpawnTime", now}, {"remainingSpawnItemCount", 1},
+                                             {"canSpawn", true},         {"aIPlayerData", ""},
+                                             {"timerData", ""},          {"coolDownStartTime", 0.0}}
+                                  .dump();
     nlohmann::json cells = nlohmann::json::object();
     cells["40"] = {{"itemType", 2}, {"data", truck}};
     const nlohmann::json record{{"levelData", {{"levelNo", 2}, {"servedOrderIdList", nlohmann::json::array()}}},
@@ -149,7 +157,9 @@ TEST_F(ReadableScreensWalkTest, ABoardToastShowsItsPictureWhollyOnScreen) {
     TapCell(4, 0);
     TapCell(4, 0);
     Seconds(1.5);
-    ASSERT_FALSE(CellAt(4, 0)->BaseItem() == nullptr);
+    auto* truck = dynamic_cast<Orvyn::CoreGame::SimpleSourceItem*>(CellAt(4, 0)->BaseItem());
+    ASSERT_NE(truck, nullptr);
+    ASSERT_FALSE(truck->GetCanSpawn()) << "the truck is not recharging after its last charge";
     Engine::InputInjector::Tap(ScreenOf(4, 0));
     Engine::Step(kDt);
     const std::string toast = "Toast " + Orvyn::UI::MessageTypeName(Orvyn::UI::MessageType::Recharging) + "(Clone)";
