@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -85,6 +86,19 @@ inline ::testing::AssertionResult ShownWhole(const Engine::DrawCommand& command)
     if (shown == whole) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "\"" << command.text << "\" of " << command.name << " shows as \"" << shown
                                          << "\" in a box " << command.rect.width << " wide";
+}
+
+// The drawings of this frame that have no picture and show as a tile lettered with their
+// sprite's initials ("HO" for a hand), as "object (sprite)"; of the named objects only, when
+// any are named. A player meets none of them on a shipped screen.
+inline std::vector<std::string> LetteredTiles(const std::vector<std::string>& among = {}) {
+    std::vector<std::string> tiles;
+    const Engine::DrawList frame = Engine::DrawListBuilder::Build();
+    for (const Engine::DrawCommand& command : frame.commands)
+        if (command.texture.kind == Engine::DrawTexture::Kind::Placeholder &&
+            (among.empty() || std::find(among.begin(), among.end(), command.name) != among.end()))
+            tiles.push_back(command.name + " (" + command.texture.name + ")");
+    return tiles;
 }
 
 }  // namespace TestDrawn

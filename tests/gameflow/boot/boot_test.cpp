@@ -227,6 +227,9 @@ TEST_F(NewPlayerBootTest, ANewPlayerTapsThroughTheFirstTutorialToTheMapScreen) {
 
     for (const char* button : {"TodoButton", "ShopButton"}) {
         ASSERT_TRUE(StepUntil([&] { return Drawn("HandImage"); }, 5.0)) << button;
+        // The hand, the guide beside the chat and the board behind are pictures, not tiles
+        // lettered with a sprite's initials.
+        EXPECT_EQ(TestDrawn::LetteredTiles(), std::vector<std::string>{}) << button;
         const auto where = DrawnCentreOf(button);
         ASSERT_TRUE(where.has_value()) << button;
         Engine::InputInjector::Tap(*where);
@@ -278,6 +281,7 @@ TEST_F(NewPlayerBootTest, ANewPlayerTapsThroughTheFirstTutorialToTheMapScreen) {
     }
     ASSERT_TRUE(StepUntil([&] { return game->IsInMeta() && Drawn("BottomBar"); }, 5.0));
     EXPECT_TRUE(tutorials->IsFTUECompleted());
+    EXPECT_EQ(TestDrawn::LetteredTiles(), std::vector<std::string>{}) << "on the map screen";
     Seconds(1);
     // The finished tutorial's attribution event reached the SDK's attribution bridge.
     auto sdk = std::dynamic_pointer_cast<Platform::Sdk::EmbeddedSdk>(Platform::Services::Sdk());

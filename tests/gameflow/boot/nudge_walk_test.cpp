@@ -212,6 +212,7 @@ TEST_P(NudgeChoiceTest, PointsAtTheRulesFirstTargetAfterTheIdleTime) {
     EXPECT_NEAR(tip.x, expected.x, 3.0f) << "the hand points elsewhere";
     EXPECT_NEAR(tip.y, expected.y, 3.0f) << "the hand points elsewhere";
     EXPECT_TRUE(Drawn("NudgeHandImage")) << "the hand is not drawn";
+    EXPECT_EQ(TestDrawn::LetteredTiles(), std::vector<std::string>{}) << "the board around the hand";
     const auto choice = Nudge()->ChooseTarget();
     ASSERT_TRUE(choice.has_value());
     EXPECT_EQ(choice->doubleTap, state.doubleTap);

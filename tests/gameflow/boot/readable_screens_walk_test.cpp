@@ -94,17 +94,6 @@ protected:
         }
         return life;
     }
-    // The objects of the frame drawn as lettered tiles in place of a picture, among those
-    // named (all when none is named).
-    static std::vector<std::string> Tiles(const std::vector<std::string>& among = {}) {
-        std::vector<std::string> tiles;
-        const Engine::DrawList frame = Engine::DrawListBuilder::Build();
-        for (const Engine::DrawCommand& command : frame.commands)
-            if (command.texture.kind == Engine::DrawTexture::Kind::Placeholder &&
-                (among.empty() || std::find(among.begin(), among.end(), command.name) != among.end()))
-                tiles.push_back(command.name + " (" + command.texture.name + ")");
-        return tiles;
-    }
     static int GlyphsNamed(const std::string& name) {
         int count = 0;
         const Engine::DrawList frame = Engine::DrawListBuilder::Build();
@@ -131,7 +120,7 @@ TEST_F(ReadableScreensWalkTest, ATextToastStaysWhollyOnScreenForItsLife) {
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(screen->gameObject()->activeInHierarchy());
     EXPECT_EQ(GlyphsNamed("PriceIcon"), 1) << "the slot's price shows no currency picture";
-    EXPECT_TRUE(Tiles({"PriceIcon"}).empty());
+    EXPECT_TRUE(TestDrawn::LetteredTiles({"PriceIcon"}).empty());
     ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("boot") / "storage_slot_price.png"));
 
     Engine::InputInjector::Tap(DrawnCentreOf(ButtonUnder(screen, "SlotPurchaseButton")->gameObject()).value());
@@ -174,7 +163,7 @@ TEST_F(ReadableScreensWalkTest, TheTopBarAndTheShopShowCurrencyPictures) {
     BootToTheMap();
     EXPECT_GE(GlyphsNamed("Icon"), 4) << "the counters' icons are not pictures";
     EXPECT_GE(GlyphsNamed("Star"), 1) << "the experience star is not a picture";
-    EXPECT_TRUE(Tiles({"Icon", "Star", "Plus"}).empty()) << ::testing::PrintToString(Tiles({"Icon", "Star", "Plus"}));
+    EXPECT_TRUE(TestDrawn::LetteredTiles({"Icon", "Star", "Plus"}).empty()) << ::testing::PrintToString(TestDrawn::LetteredTiles({"Icon", "Star", "Plus"}));
     ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("boot") / "top_bar.png"));
 
     auto* top = game->FindObjectFromLibrary<Orvyn::CoreGame::TopView>();
@@ -182,8 +171,8 @@ TEST_F(ReadableScreensWalkTest, TheTopBarAndTheShopShowCurrencyPictures) {
     Click(ButtonUnder(top, "CoinView"), kDt);
     ASSERT_TRUE(StepUntil([&] { return Drawn("CoinSection"); }, 5.0)) << "the shop did not open";
     Seconds(1);
-    EXPECT_TRUE(Tiles({"Icon", "Currency", "Plus"}).empty())
-        << ::testing::PrintToString(Tiles({"Icon", "Currency", "Plus"}));
+    EXPECT_TRUE(TestDrawn::LetteredTiles({"Icon", "Currency", "Plus"}).empty())
+        << ::testing::PrintToString(TestDrawn::LetteredTiles({"Icon", "Currency", "Plus"}));
     ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("boot") / "shop.png"));
 }
 
@@ -205,8 +194,8 @@ TEST_F(ReadableScreensWalkTest, TheLevelCompletePopupKeepsTheTopBarOverItAndItsR
     ASSERT_TRUE(StepUntil([&] { return Drawn("Currency Icon(Clone)"); }, 3.0)) << "no currency icon flies";
     Seconds(0.15);
     EXPECT_GE(GlyphsNamed("Currency Icon(Clone)"), 1) << "the flying icons are not pictures";
-    EXPECT_TRUE(Tiles({"Currency Icon(Clone)", "Icon"}).empty())
-        << ::testing::PrintToString(Tiles({"Currency Icon(Clone)", "Icon"}));
+    EXPECT_TRUE(TestDrawn::LetteredTiles({"Currency Icon(Clone)", "Icon"}).empty())
+        << ::testing::PrintToString(TestDrawn::LetteredTiles({"Currency Icon(Clone)", "Icon"}));
     EXPECT_TRUE(Drawn("CoinView")) << "the coin counter is not shown for the coins flying to it";
     ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("boot") / "reward_flight.png"));
     ASSERT_TRUE(StepUntil([&] { return !PopupShown(); }, 8.0));
