@@ -8,8 +8,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
-#include "engine/ui/widgets/scroll_rect.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/scroll_rect.h"
 #include "scene_taps.h"
 
 // Tapping every button of a shown view at its drawn centre, as a player would, and saying for

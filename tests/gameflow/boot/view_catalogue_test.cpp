@@ -129,9 +129,11 @@ protected:
         auto* home = game->FindObjectFromLibrary<Orvyn::CoreGame::HomeView>();
         ASSERT_NE(home, nullptr);
         Click(SceneTaps::ButtonUnder(home, "PlayButton"), kDt);
-        ASSERT_TRUE(StepUntil([&] { return game->FindObjectFromLibrary<Orvyn::CoreGame::BoardManager>() &&
-                                           SceneTaps::Drawn("MapButton"); },
-                              5.0))
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                return game->FindObjectFromLibrary<Orvyn::CoreGame::BoardManager>() && SceneTaps::Drawn("MapButton");
+            },
+            5.0))
             << "the board did not open";
     }
 
