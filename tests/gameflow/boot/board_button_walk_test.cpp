@@ -24,6 +24,8 @@
 #include "economy/storage/storage_pack_iap_offer_view.h"
 #include "economy/storage/storage_slot_views.h"
 #include "engine/core/log.h"
+#include "engine/time/clock.h"
+#include "foundation/time/utility.h"
 #include "gameflow/game/core_game_play_manager.h"
 #include "reward_items_walk.h"
 
@@ -48,15 +50,20 @@ class BoardButtonWalkTest : public RewardItemsWalkTest {
 protected:
     // A returning player's board with something in each of the board's views: the level's
     // pizzas and honey (so its customers are ready to serve), the truck on its last charge, a
-    // mystery box, a pizza in storage and two gifts on the stack.
+    // mystery box, a pizza in storage and two gifts on the stack. The truck dropped its
+    // second-last charge just now: a spent charge comes back after its interval from the last
+    // drop, so a truck saved long ago would have refilled by the time the board opens.
     static void SaveTheBoard() {
+        const std::string lastDrop =
+            std::to_string(Orvyn::CoreGame::Utility::GetTotalSeconds(Engine::Clocks::Device().UtcNow()));
         SaveGame({{30, "1_Pizza"},
                   {31, "1_Pizza"},
                   {32, "1_Honey"},
                   {33, "1_Honey"},
                   {kBoxCell, kBox, ItemType::RewardSelection},
                   {kTruckCell, "1_FoodTruck", ItemType::Source,
-                   R"(,"stacksLimit":[12],"remainingSpawnItemCount":1,"canSpawn":true,"coolDownStartTime":0.0)"}},
+                   R"(,"stacksLimit":[12],"remainingSpawnItemCount":1,"canSpawn":true,"coolDownStartTime":0.0,)"
+                   R"("lastItemSpawnTime":)" + lastDrop}},
                  {"1_Honey", "2_Gem"});
         auto record = ReadGameData("CoreGamePlayDataManager");
         ASSERT_TRUE(record.has_value());
