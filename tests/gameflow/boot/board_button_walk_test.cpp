@@ -50,11 +50,12 @@ class BoardButtonWalkTest : public RewardItemsWalkTest {
 protected:
     // A returning player's board with something in each of the board's views: the level's
     // pizzas and honey (so its customers are ready to serve), the truck on its last charge, a
-    // mystery box, a pizza in storage and two gifts on the stack. The truck's charges were spent
-    // just now (by the device's clock, as the game's has not started): one last used long ago
-    // has refilled by the time the board opens.
+    // mystery box, a pizza in storage and two gifts on the stack. The truck dropped its
+    // second-last charge just now: a spent charge comes back after its interval from the last
+    // drop, so a truck saved long ago would have refilled by the time the board opens.
     static void SaveTheBoard() {
-        const double now = Orvyn::CoreGame::Utility::GetTotalSeconds(Engine::Clocks::Device().UtcNow());
+        const std::string lastDrop =
+            std::to_string(Orvyn::CoreGame::Utility::GetTotalSeconds(Engine::Clocks::Device().UtcNow()));
         SaveGame({{30, "1_Pizza"},
                   {31, "1_Pizza"},
                   {32, "1_Honey"},
@@ -62,8 +63,7 @@ protected:
                   {kBoxCell, kBox, ItemType::RewardSelection},
                   {kTruckCell, "1_FoodTruck", ItemType::Source,
                    R"(,"stacksLimit":[12],"remainingSpawnItemCount":1,"canSpawn":true,"coolDownStartTime":0.0,)"
-                   R"("lastItemSpawnTime":)" +
-                       std::to_string(now)}},
+                   R"("lastItemSpawnTime":)" + lastDrop}},
                  {"1_Honey", "2_Gem"});
         auto record = ReadGameData("CoreGamePlayDataManager");
         ASSERT_TRUE(record.has_value());

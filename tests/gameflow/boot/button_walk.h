@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/scene/game_object.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/scroll_rect.h"
 #include "scene_taps.h"
 
 // Tapping every button of a shown view at its drawn centre, as a player would, and saying for
@@ -34,6 +36,32 @@ inline std::string WhyNotReached(Engine::Button* button, const Engine::Vector2& 
     return why;
 }
 
+// A button in the content of a scroll view lies where the player first scrolls to bring it
+// into the view's window, as a player would: the content is moved along the axes it scrolls on
+// until the button's centre is inside the window (left where it stands when it already is).
+inline void ScrollIntoView(Engine::GameObject* object) {
+    auto* scroll = object->GetComponentInParent<Engine::ScrollRect>();
+    auto* rect = dynamic_cast<Engine::RectTransform*>(object->transform());
+    if (!scroll || !rect || !scroll->content() || !object->transform()->IsChildOf(scroll->content())) return;
+    Engine::RectTransform* window = scroll->viewRect();
+    if (!window) return;
+    const auto inside = [&] {
+        const auto own = rect->GetWorldCorners();
+        const auto view = window->GetWorldCorners();
+        const Engine::Vector3 centre = (own[0] + own[2]) * 0.5f;
+        return centre.x >= view[0].x && centre.x <= view[2].x && centre.y >= view[0].y && centre.y <= view[2].y;
+    };
+    if (inside()) return;
+    const Engine::Vector2 start = scroll->normalizedPosition();
+    constexpr int kSteps = 40;
+    for (int step = 0; step <= kSteps; ++step) {
+        const float at = static_cast<float>(step) / kSteps;
+        scroll->SetNormalizedPosition({scroll->horizontal() ? at : start.x, scroll->vertical() ? at : start.y});
+        if (inside()) return;
+    }
+    scroll->SetNormalizedPosition(start);
+}
+
 // The buttons tapped so far, and one line for each that the tap did not reach.
 struct Walk {
     std::size_t tapped = 0;
@@ -46,6 +74,7 @@ inline void WalkButtons(Engine::GameObject* shown, const std::string& where, dou
     for (Engine::Button* button : shown->GetComponentsInChildren<Engine::Button>(false)) {
         if (!button->IsActive() || !button->IsInteractable()) continue;
         ++walk.tapped;
+        ScrollIntoView(button->gameObject());
         std::optional<Engine::Vector2> point = DrawnCentreOf(button->gameObject());
         const bool drawn = point.has_value();
         if (!point) point = RectCentreOf(button->gameObject());

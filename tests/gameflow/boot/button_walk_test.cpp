@@ -6,6 +6,7 @@
 
 #include "boot_scene.h"
 #include "button_walk.h"
+#include "economy/energy/source_energy_multiplier_event_handler.h"
 #include "engine/scene/game_object.h"
 #include "gameflow/loading/scene_names.h"
 #include "saved_game.h"
@@ -87,13 +88,18 @@ protected:
 // The map screen, then every view of the main scene shown in turn over it: each button that
 // a player can press takes a tap at the centre of its drawing through the event system. The
 // player has mail and a full experience bar, so the mail box lists its mails and the level-up
-// popup's collect button is live.
+// popup's collect button is live; they have reached the multiplier's unlock level, below which
+// its popup switches itself off.
 TEST_F(ButtonWalkTest, EveryButtonOfEveryMainSceneViewTakesATapAtItsDrawnCentre) {
     WriteSampleMails();
     SaveFullExperienceBar();
+    SaveLevel(kMultiplierUnlockLevel);
     Boot();
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
     Seconds(2);
+    auto* multiplier = game->FindObjectFromLibrary<Orvyn::CoreGame::Economy::SourceEnergyMultiplierEventHandler>();
+    ASSERT_NE(multiplier, nullptr);
+    ASSERT_TRUE(multiplier->IsEventActive()) << "the multiplier is still locked at level " << kMultiplierUnlockLevel;
 
     const std::vector<Shown> views = ViewsOf(SceneNames::kMainScene);
     ASSERT_GE(views.size(), 20u) << "the main scene's views were not found";

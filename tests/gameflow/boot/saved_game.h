@@ -52,6 +52,10 @@ inline void SaveLevel(int level) {
                       R"("welcomeBackDayOrderData":null,"welcomeBackSessionOrderData":null})");
 }
 
+// The level at which the shipped source energy multiplier opens; below it the multiplier's
+// popup switches itself off.
+constexpr int kMultiplierUnlockLevel = 3;
+
 // A reward store whose experience bar is full at level 1 (10 points of 10).
 inline void SaveFullExperienceBar() {
     WriteGameData("RewardDataManager",

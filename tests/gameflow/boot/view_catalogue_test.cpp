@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
 #include "board/grid/board_manager.h"
 #include "boot_scene.h"
 #include "button_walk.h"
+#include "economy/energy/source_energy_multiplier_event_handler.h"
 #include "engine/core/log.h"
 #include "engine/core/type_name.h"
 #include "engine/input/input_injector.h"
@@ -103,8 +106,37 @@ std::vector<std::string> Uncatalogued(const std::vector<BaseView*>& views, const
     return lines;
 }
 
+// Where a view is met by a player: the level the player must have reached for the view's
+// feature to be open, and whether the view belongs to the board (and so needs the board's
+// parts beside it: the item movers' handler, the board's camera).
+struct Meeting {
+    int level = 1;
+    bool onTheBoard = false;
+};
+const std::map<std::string, Meeting, std::less<>> kMeetings = {
+    {"economy/SourceEnergyMultiplierView", {kMultiplierUnlockLevel, false}},
+    {"StorageSystem/StorageBar", {1, true}},
+};
+Meeting MeetingOf(std::string_view address) {
+    const auto found = kMeetings.find(address);
+    return found == kMeetings.end() ? Meeting{} : found->second;
+}
+
 class ViewCatalogueTest : public SavedGameBootTest {
 protected:
+    // The player taps the map screen's play button and waits for the board.
+    void OpenTheBoard() {
+        auto* home = game->FindObjectFromLibrary<Orvyn::CoreGame::HomeView>();
+        ASSERT_NE(home, nullptr);
+        Click(SceneTaps::ButtonUnder(home, "PlayButton"), kDt);
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                return game->FindObjectFromLibrary<Orvyn::CoreGame::BoardManager>() && SceneTaps::Drawn("MapButton");
+            },
+            5.0))
+            << "the board did not open";
+    }
+
     Engine::Transform* PopupCanvas() {
         Engine::GameObject* canvas = MainRoot("Canvas");
         return canvas ? canvas->transform() : nullptr;
@@ -151,9 +183,20 @@ protected:
 TEST_P(EveryCataloguedView, BuildsShowsTakesTapsAndCloses) {
     const ViewCatalogue::Entry* entry = ViewCatalogue::Find(GetParam());
     ASSERT_NE(entry, nullptr);
+    const Meeting meeting = MeetingOf(entry->address);
+    if (meeting.level > 1) SaveLevel(meeting.level);
     Boot();
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
     Seconds(2);
+    if (entry->address == "economy/SourceEnergyMultiplierView") {
+        auto* multiplier = game->FindObjectFromLibrary<Orvyn::CoreGame::Economy::SourceEnergyMultiplierEventHandler>();
+        ASSERT_NE(multiplier, nullptr);
+        ASSERT_TRUE(multiplier->IsEventActive()) << "the multiplier is still locked at level " << meeting.level;
+    }
+    if (meeting.onTheBoard) {
+        ASSERT_NO_FATAL_FAILURE(OpenTheBoard());
+        Seconds(1);
+    }
     auto* back = game->FindObjectFromLibrary<Orvyn::UI::BackHandler>();
     ASSERT_NE(back, nullptr);
 
@@ -226,13 +269,7 @@ TEST_F(ViewCatalogueTest, EveryViewOfTheShippedScenesComesFromTheCatalogue) {
     for (BaseView* view : ViewsOfTheScenes()) seen.emplace_back(view);
     Seconds(2);
     const std::size_t beforeTheBoard = ViewsOfTheScenes().size();
-    auto* home = game->FindObjectFromLibrary<Orvyn::CoreGame::HomeView>();
-    ASSERT_NE(home, nullptr);
-    Click(SceneTaps::ButtonUnder(home, "PlayButton"), kDt);
-    ASSERT_TRUE(StepUntil([&] { return game->FindObjectFromLibrary<Orvyn::CoreGame::BoardManager>() &&
-                                       SceneTaps::Drawn("MapButton"); },
-                          5.0))
-        << "the board did not open";
+    ASSERT_NO_FATAL_FAILURE(OpenTheBoard());
     // The board root's views: the storage bar, its screen and pack popup, the reward choice.
     EXPECT_GE(ViewsOfTheScenes().size(), beforeTheBoard + 4) << "the board root's views were not found";
     for (BaseView* view : ViewsOfTheScenes()) seen.emplace_back(view);
