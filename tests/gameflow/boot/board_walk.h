@@ -10,11 +10,11 @@
 
 #include "board/camera/core_game_camera_helper.h"
 #include "board/grid/board_manager.h"
+#include "board/grid/item_handler.h"
+#include "board/grid/servable_item_handler.h"
 #include "board/guidance/item_info_view.h"
 #include "board/input/rule_manager.h"
 #include "board/items/capabilities/i_draggable.h"
-#include "board/grid/item_handler.h"
-#include "board/grid/servable_item_handler.h"
 #include "boot_scene.h"
 #include "engine/assets/data_assets.h"
 #include "engine/core/log.h"
@@ -34,6 +34,7 @@
 #include "scene_taps.h"
 #include "support/screenshot_folder.h"
 #include "ui/reward_fx/i_camera_ref_holder.h"
+#include "ui/reward_popup/reward_collection_popup.h"
 
 namespace BoardWalk {
 
@@ -108,6 +109,16 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
         ASSERT_TRUE(game->IsInMeta());
         Seconds(2);
+    }
+    // A returning player whose levels passed the update bonus's finds its popup over the map
+    // at the start, and taps to claim it before anything else.
+    void ClaimTheStartsUpdateBonus() {
+        auto* bonus = game->FindObjectFromLibrary<Orvyn::UI::RewardCollectionPopup>();
+        if (!bonus || !bonus->gameObject()->activeInHierarchy()) return;
+        TapOn(ButtonUnder(bonus, "TapToClaim"), kDt);
+        ASSERT_TRUE(StepUntil([&] { return !bonus->gameObject()->activeInHierarchy(); }, 5.0))
+            << "the update bonus popup did not close";
+        Seconds(1);
     }
     // The player taps the play button where it is drawn and waits for the curtain to lift.
     void OpenTheBoard() {

@@ -65,12 +65,14 @@ protected:
     }
     std::vector<std::string> CardIds() const {
         std::vector<std::string> ids;
+        if (!Strip()) return ids;
         for (const auto& view : Strip()->GetOrderViews())
             if (view && view->order) ids.push_back(view->order->OrderId());
         return ids;
     }
     std::vector<std::string> LevelOrderIds() const {
         std::vector<std::string> ids;
+        if (!Levels() || !Levels()->GetCurrentLevelDataSO()) return ids;
         for (const auto& order : Levels()->GetCurrentLevelDataSO()->orderDatas) ids.push_back(order.orderId);
         return ids;
     }
@@ -87,13 +89,15 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
         Seconds(2);
         if (beforeTheBoard) beforeTheBoard();
-        OpenTheBoard();
+        ASSERT_NO_FATAL_FAILURE(ClaimTheStartsUpdateBonus());
+        ASSERT_NO_FATAL_FAILURE(OpenTheBoard());
         ASSERT_NE(Levels(), nullptr);
         ASSERT_NE(Strip(), nullptr);
     }
     // Taps the drawn serve button of each ready card in turn, waiting for each customer to
     // leave, until the strip is empty.
     void ServeEveryOrder() {
+        ASSERT_NE(Strip(), nullptr) << "the board has no order strip";
         for (int guard = 0; guard < 8 && !Strip()->GetOrderViews().empty(); ++guard) {
             Engine::Ref<Orvyn::CoreGame::BaseOrderView> card;
             for (const auto& view : Strip()->GetOrderViews())
