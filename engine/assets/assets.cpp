@@ -5,6 +5,7 @@
 #include "engine/assets/data_assets.h"
 #include "engine/assets/sprites.h"
 #include "engine/core/log.h"
+#include "source_paths.h"
 
 namespace Engine {
 

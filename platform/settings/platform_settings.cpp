@@ -7,6 +7,7 @@
 #include "engine/io/files.h"
 #include "engine/json/json_detail.h"
 #include "platform/http/url.h"
+#include "source_paths.h"
 
 namespace Platform {
 

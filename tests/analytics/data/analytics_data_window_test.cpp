@@ -11,6 +11,7 @@
 #include "board/items/data/board_items_data_so.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/data_assets.h"
+#include "support/source_folders.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ TEST_F(AnalyticsDataWindowTest, ANewWindowEmptiesItsCountsAndKeepsWhatOutlivesIt
 class AnalyticsCatalogueTest : public AnalyticsDataWindowTest {
 protected:
     void AddServices(Engine::GameObject* services) override {
-        Engine::Assets::SetRoot(MZ_SOURCE_ASSETS_DIR);
+        Engine::Assets::SetRoot(TestSourceFolders::Assets());
         Engine::DataAssets::Clear();
         Orvyn::CoreGame::RegisterBoardItemDataAssets();
         auto catalogue = Engine::DataAssets::Load<Orvyn::CoreGame::BoardItemsDataSO>(Orvyn::CoreGame::kCoreBoardItemsDataAddress);

@@ -30,6 +30,7 @@
 #include "persistence/levels/xp_level_so.h"
 #include "persistence/rewards/reward_ids_so.h"
 #include "support/engine_fixture.h"
+#include "support/source_folders.h"
 
 using namespace Orvyn::CoreGame;
 using Orvyn::Persistence::BoardCells;
@@ -44,7 +45,7 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        Engine::Assets::SetRoot(MZ_SOURCE_ASSETS_DIR);
+        Engine::Assets::SetRoot(TestSourceFolders::Assets());
         Engine::DataAssets::Clear();
         Engine::Sprites::Clear();
         RegisterBoardItemDataAssets();

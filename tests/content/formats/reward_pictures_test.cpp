@@ -17,6 +17,7 @@
 #include "engine/assets/sprites.h"
 #include "engine/core/log.h"
 #include "engine/render/glyph_art.h"
+#include "support/source_folders.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ using Orvyn::CoreGame::AllSpriteDataSO;
 using Orvyn::CoreGame::SpriteHandler;
 
 nlohmann::json ReadData(const std::string& address) {
-    std::ifstream in(std::string(MZ_SOURCE_ASSETS_DIR) + "/data/" + address + ".json");
+    std::ifstream in(TestSourceFolders::Assets().string() + "/data/" + address + ".json");
     return nlohmann::json::parse(in, nullptr, false);
 }
 
@@ -43,7 +44,7 @@ protected:
 
     void SetUp() override {
         CatalogueTest::SetUp();
-        Engine::Assets::SetRoot(MZ_SOURCE_ASSETS_DIR);
+        Engine::Assets::SetRoot(TestSourceFolders::Assets());
         Engine::Sprites::Clear();
         BuildScene([&] {
             sprites = Add<SpriteHandler>("SpriteHandler");

@@ -8,6 +8,7 @@
 #include "content/formats/level_data_runtime_validation.h"
 #include "content/formats/level_data_string_parser.h"
 #include "engine/assets/assets.h"
+#include "support/source_folders.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ protected:
 
     void SetUp() override {
         CatalogueTest::SetUp();
-        Engine::Assets::SetRoot(MZ_SOURCE_ASSETS_DIR);
+        Engine::Assets::SetRoot(TestSourceFolders::Assets());
         BuildScene([&] {
             catalogue = Add<BoardItemDataHandler>("BoardItemDataHandler");
             catalogue->boardItemsDataSOs.push_back(Load<BoardItemsDataSO>(Orvyn::CoreGame::kCoreBoardItemsDataAddress));

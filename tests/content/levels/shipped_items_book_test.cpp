@@ -30,6 +30,7 @@
 #include "persistence/gameplay/item_player_data.h"
 #include "persistence/gameplay/starting_board_data_so.h"
 #include "persistence/rewards/reward_ids_so.h"
+#include "support/source_folders.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ protected:
 
     void SetUp() override {
         CatalogueTest::SetUp();
-        Engine::Assets::SetRoot(MZ_SOURCE_ASSETS_DIR);
+        Engine::Assets::SetRoot(TestSourceFolders::Assets());
         Engine::Sprites::Clear();
         Engine::DataAssets::Register<Orvyn::CoreGame::DiscoveryDataSO>();
         Engine::DataAssets::Register<Orvyn::Persistence::StartingBoardDataSO>();

@@ -29,6 +29,7 @@
 #include "foundation/remote_config/ab_test.h"
 #include "persistence/gifts/character_data_handler.h"
 #include "support/engine_fixture.h"
+#include "support/source_folders.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ protected:
         EngineTest::SetUp();
         Engine::PlayerPrefs::Reload();
         Orvyn::KestrunFramework::FrameworkState::Reset();
-        Engine::Assets::SetRoot(MZ_SOURCE_ASSETS_DIR);
+        Engine::Assets::SetRoot(TestSourceFolders::Assets());
         Engine::DataAssets::Clear();
         RegisterBoardItemDataAssets();
         LevelDataRuntimeValidationConfigSO::RegisterType();
@@ -192,7 +193,7 @@ TEST_F(ShippedLevelsTest, TheShippedPayloadsRetireGrantAndUnlockByLevel) {
 
 // The texts and payloads are the generator's output, not edited by hand.
 TEST_F(ShippedLevelsTest, TheShippedTextsAreWhatTheLevelScriptWrites) {
-    const std::string script = std::string(MZ_SOURCE_ASSETS_DIR) + "/../scripts/levels/make_levels.py";
+    const std::string script = TestSourceFolders::Assets().string() + "/../scripts/levels/make_levels.py";
     EXPECT_EQ(std::system(("python3 '" + script + "' --check").c_str()), 0)
         << "run scripts/levels/make_levels.py and check in what it writes";
 }

@@ -16,6 +16,7 @@
 #include "render_fixture.h"
 #include "support/pixels.h"
 #include "support/screenshot_folder.h"
+#include "support/source_folders.h"
 
 using namespace Engine;
 
@@ -176,7 +177,7 @@ TEST_F(GlyphSpriteTest, AGlyphTheFontLacksShowsTheTileAndOneWarning) {
 // a tile), laid out on one sheet kept for a look by eye.
 TEST_F(GlyphSpriteTest, EveryShippedGlyphIsDrawnByTheFont) {
     if (!Fonts::GlyphFont()) GTEST_SKIP() << "the colour glyph font is not installed";
-    Assets::SetRoot(MZ_SOURCE_ASSETS_DIR);
+    Assets::SetRoot(TestSourceFolders::Assets());
     Sprites::Clear();
     int shown = 0;
     for (const char* atlas : {"home.json", "items.json"}) {

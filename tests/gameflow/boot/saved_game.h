@@ -13,6 +13,7 @@
 #include "engine/io/files.h"
 #include "platform/remote_config/embedded_remote_config_service.h"
 #include "platform/services.h"
+#include "support/source_folders.h"
 
 // A player's saved game as the game writes it in the data folder, for starts that begin from
 // one and checks that read it back.
@@ -87,8 +88,7 @@ protected:
     // from the next start on).
     void WriteSampleMails() {
         const std::string mails =
-            Engine::Files::ReadAllText(std::filesystem::path(MZ_SOURCE_ASSETS_DIR) / "data/mail/MailBoxConfig.json")
-                .value_or("");
+            Engine::Files::ReadAllText(TestSourceFolders::Assets() / "data/mail/MailBoxConfig.json").value_or("");
         ASSERT_FALSE(mails.empty());
         std::ofstream(Engine::DataPath::Persistent() / "remote_config.json")
             << nlohmann::json{{"MailBoxConfig", nlohmann::json::parse(mails)}}.dump();

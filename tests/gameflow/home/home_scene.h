@@ -6,7 +6,6 @@
 
 #include "engine/io/files.h"
 #include "engine/localisation/localisation.h"
-#include "persistence/levels/xp_data_handler.h"
 #include "foundation/animation/animation_handler.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "gameflow/home/bottom_bar_view.h"
@@ -16,6 +15,8 @@
 #include "gameflow/home/not_enough_leaf_popup.h"
 #include "gameflow/home/top_view.h"
 #include "persistence/gameplay/persistence_scene_fixture.h"
+#include "persistence/levels/xp_data_handler.h"
+#include "support/source_folders.h"
 #include "ui/counters/counter_animation.h"
 #include "ui/views/base_view.h"
 #include "ui/xp/ui_reward_updater.h"
@@ -103,7 +104,7 @@ protected:
 
     // The home screen's content (animator states, icon sets and their glyphs) from the repository.
     void CopyContent(const std::string& relative) {
-        const auto source = std::filesystem::path(MZ_SOURCE_ASSETS_DIR) / relative;
+        const auto source = TestSourceFolders::Assets() / relative;
         ASSERT_TRUE(content->WriteFile(relative, Engine::Files::ReadAllText(source).value_or(""))) << relative;
     }
 
@@ -116,8 +117,7 @@ protected:
         RewardSceneFixture::SetUp();
         Engine::Localisation& terms = Engine::Localisation::ResetMain();
         terms.LoadLanguageText(
-            Engine::Files::ReadAllText(std::filesystem::path(MZ_SOURCE_ASSETS_DIR) / "localisation/home/English.json")
-                .value_or(""),
+            Engine::Files::ReadAllText(TestSourceFolders::Assets() / "localisation/home/English.json").value_or(""),
             "home/English.json");
         terms.SetCurrentLanguage("English");
         for (const char* file : {"data/anim/home/HomeView.json", "data/anim/home/TopBar.json",

@@ -10,6 +10,7 @@
 #include "gameflow/mail/mail_scene.h"
 #include "support/pixels.h"
 #include "support/screenshot_folder.h"
+#include "support/source_folders.h"
 
 using namespace MailScene;
 using Orvyn::CoreGame::MailBoxPrefabs;
@@ -33,7 +34,7 @@ protected:
 TEST_F(MailBoxScreenshotTest, TheSampleMailsInTheBox) {
     Orvyn::CoreGame::MailBoxView* view = nullptr;
     Start([&] { view = MailBoxPrefabs::BuildMailBoxView(canvas->transform()); });
-    const auto sample = Engine::Files::ReadAllText(std::filesystem::path(MZ_SOURCE_ASSETS_DIR) / "data/mail/MailBoxConfig.json");
+    const auto sample = Engine::Files::ReadAllText(TestSourceFolders::Assets() / "data/mail/MailBoxConfig.json");
     ASSERT_TRUE(sample.has_value());
     mail->Init(Parse(*sample));
     ASSERT_EQ(mail->Mails().MailConfigs.size(), 3u);

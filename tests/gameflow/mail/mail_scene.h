@@ -22,6 +22,7 @@
 #include "platform/cloud/result_delivery.h"
 #include "platform/phone/desktop_phone_services.h"
 #include "platform/services.h"
+#include "support/source_folders.h"
 
 namespace MailScene {
 
@@ -106,8 +107,7 @@ protected:
         Platform::Services::SetPhone(phone);
         Engine::Localisation& terms = Engine::Localisation::ResetMain();
         terms.LoadLanguageText(
-            Engine::Files::ReadAllText(std::filesystem::path(MZ_SOURCE_ASSETS_DIR) / "localisation/mail/English.json")
-                .value_or(""),
+            Engine::Files::ReadAllText(TestSourceFolders::Assets() / "localisation/mail/English.json").value_or(""),
             "mail/English.json");
         terms.SetCurrentLanguage("English");
     }

@@ -4,13 +4,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "engine/ui/canvas.h"
 #include "gameflow/home/gameplay_view.h"
 #include "gameflow/home/home_neighbours.h"
-#include "engine/core/log.h"
 #include "gameflow/tutorial/ftue_tutorial_builder.h"
 #include "gameflow/tutorial_visuals/tutorial_overlay_prefab.h"
+#include "support/source_folders.h"
 #include "tutorial_scene.h"
 
 using namespace TutorialScene;
@@ -26,7 +27,7 @@ public:
 };
 
 TEST(FtueTutorialContent, EveryChatTermHasItsEnglishText) {
-    auto text = Engine::Files::ReadAllText(std::filesystem::path(MZ_SOURCE_ASSETS_DIR) / "localisation/tutorial/English.json");
+    auto text = Engine::Files::ReadAllText(TestSourceFolders::Assets() / "localisation/tutorial/English.json");
     ASSERT_TRUE(text);
     const auto terms = nlohmann::json::parse(*text).at("terms");
     for (const char* term : {FtueTutorialBuilder::kTodoTerm, FtueTutorialBuilder::kShopTerm,

@@ -6,15 +6,16 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "foundation/development/i_development_manager.h"
 #include "foundation/serialization/json_serialization_service.h"
-#include "persistence/gameplay/persistence_scene_fixture.h"
 #include "persistence/data/main_data_manager.h"
 #include "persistence/gameplay/board_data_handler.h"
 #include "persistence/gameplay/core_game_play_data_manager.h"
-#include "foundation/development/i_development_manager.h"
 #include "persistence/gameplay/item_player_data.h"
+#include "persistence/gameplay/persistence_scene_fixture.h"
 #include "persistence/gameplay/starting_board_data_so.h"
 #include "persistence/legacy/player_game_data_manager.h"
+#include "support/source_folders.h"
 
 using namespace Orvyn::Persistence;
 
@@ -264,7 +265,7 @@ TEST_F(CoreGamePlayDataTest, PlayerOfTheOlderVersionKeepsBoardAndLevel) {
 }
 
 TEST_F(CoreGamePlayDataTest, ShippedStartingBoardReads) {
-    Engine::Assets::SetRoot(MZ_SOURCE_ASSETS_DIR);
+    Engine::Assets::SetRoot(TestSourceFolders::Assets());
     Engine::Ref<StartingBoardDataSO> boards = Engine::DataAssets::Load<StartingBoardDataSO>("gameplay/starting_board");
     ASSERT_TRUE(boards);
     // The developer's blank board keeps only the generators, so it can still be played.

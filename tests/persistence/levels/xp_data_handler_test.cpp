@@ -9,14 +9,15 @@
 #include "engine/scene/transform.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
-#include "platform/analytics/analytics_services.h"
-#include "platform/services.h"
+#include "persistence/gameplay/persistence_scene_fixture.h"
 #include "persistence/levels/i_auto_popup_handler.h"
 #include "persistence/levels/i_fx_item_factory.h"
 #include "persistence/levels/i_reputation_popup.h"
 #include "persistence/levels/xp_data_handler.h"
 #include "persistence/levels/xp_level_so.h"
-#include "persistence/gameplay/persistence_scene_fixture.h"
+#include "platform/analytics/analytics_services.h"
+#include "platform/services.h"
+#include "support/source_folders.h"
 
 using namespace Orvyn::Persistence;
 using Orvyn::KestrunFramework::CustomBehaviour;
@@ -247,7 +248,7 @@ TEST_F(XpDataHandlerTest, CheckAutoOpenPopupQueuesThePopupOnlyWhenTheLevelIsComp
 }
 
 TEST_F(XpLevelSOTest, ShippedLevelTableReads) {
-    Engine::Assets::SetRoot(MZ_SOURCE_ASSETS_DIR);
+    Engine::Assets::SetRoot(TestSourceFolders::Assets());
     Engine::Ref<XpLevelSO> table = Engine::DataAssets::Load<XpLevelSO>("levels/xp_levels");
     ASSERT_TRUE(table);
     EXPECT_GE(table->xpLevelDataSOs.size(), 3u);

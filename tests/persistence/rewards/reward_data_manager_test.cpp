@@ -6,6 +6,7 @@
 
 #include "engine/io/files.h"
 #include "reward_test_support.h"
+#include "support/source_folders.h"
 
 using namespace RewardTestSupport;
 using Engine::LogCapture;
@@ -14,7 +15,7 @@ using Engine::LogLevel;
 namespace {
 
 std::string Golden(const std::string& name) {
-    const std::filesystem::path path = std::filesystem::path(MZ_TESTS_DIR) / "persistence" / "rewards" / "golden" / name;
+    const std::filesystem::path path = TestSourceFolders::Tests() / "persistence" / "rewards" / "golden" / name;
     std::string text = Engine::Files::ReadAllText(path).value_or("<missing golden file " + name + ">");
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
     return text;

@@ -15,6 +15,7 @@
 #include "services/sdk_bridge/sdk_fixture.h"
 #include "services/sdk_bridge/sdk_manager.h"
 #include "services/sdk_bridge/track/track_text.h"
+#include "support/source_folders.h"
 
 namespace {
 
@@ -226,7 +227,7 @@ TEST_F(TsSdkTrackerTest, FractionsTableParsesLenientlyAndTheLaterEntryWins) {
 
 // The loopback backend takes the batch the way the service would.
 TEST_F(TsSdkTrackerTest, SyncsWithTheLoopbackBackend) {
-    Platform::LocalBackend backend(MZ_SOURCE_ASSETS_DIR);
+    Platform::LocalBackend backend(TestSourceFolders::Assets());
     ASSERT_TRUE(backend.Start());
     Platform::Services::SetHttp(std::make_shared<Platform::NetworkHttpClient>());
     TsSdkTracker::SetEndpoint(backend.BaseUrl());
