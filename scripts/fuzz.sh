@@ -40,6 +40,6 @@ for target in "${targets[@]}"; do
   "$build/fuzz/$target" -max_total_time="$seconds" -max_len=8192 -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-" "$corpus" "fuzz/seeds/$target" \
     2>&1 | tee "$log"
-  runs="$(sed -n 's/^stat::number_of_executed_runs: *//p' "$log")"
+  runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")"
   echo "fuzz: $target: ${runs:-?} inputs in ${seconds} s, no failure"
 done
