@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
@@ -219,6 +220,15 @@ TEST_F(LocalBackendLimitsTest, SlowClientsDoNotDelayTheGamesTimeRequest) {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         }
     });
+    // Stops the feeder on every way out of the test, a failed assertion included.
+    auto stopFeeding = [&] {
+        feeding = false;
+        if (feeder.joinable()) feeder.join();
+    };
+    struct Finally {
+        std::function<void()> run;
+        ~Finally() { run(); }
+    } finally{stopFeeding};
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
 
     httplib::Client game("127.0.0.1", backend.Port());
@@ -235,8 +245,7 @@ TEST_F(LocalBackendLimitsTest, SlowClientsDoNotDelayTheGamesTimeRequest) {
 
     // Still sending their headers when the whole request should have arrived: cut off.
     std::this_thread::sleep_until(slowStart + std::chrono::seconds(LocalBackend::kRequestSeconds + 1));
-    feeding = false;
-    feeder.join();
+    stopFeeding();
     for (size_t i = 0; i < slow.size(); ++i) {
         slow[i]->ReadUntilClosed(std::chrono::seconds(1));
         EXPECT_TRUE(slow[i]->ClosedByServer()) << "slow client " << i;
