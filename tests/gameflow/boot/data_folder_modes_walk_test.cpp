@@ -8,10 +8,12 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/io/files.h"
 #include "engine/io/temp_data_path.h"
@@ -30,8 +32,10 @@ mode_t ModeOf(const fs::path& path) {
 
 // The shipped executable started as a player's desktop would: headless, on the data folder,
 // under a common umask (022) that alone would leave every file readable by all.
-int StartTheGame(const fs::path& dataDir, const fs::path& output) {
-    std::vector<std::string> args = {MZ_GAME_BINARY, "--data-dir", dataDir.string(), "--headless", "--frames", "120"};
+int StartTheGame(const fs::path& dataDir, const fs::path& output,
+                 std::vector<std::string> extra = {"--frames", "120"}) {
+    std::vector<std::string> args = {MZ_GAME_BINARY, "--data-dir", dataDir.string(), "--headless"};
+    args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -84,7 +88,23 @@ void ExpectForTheUserAlone(const fs::path& root) {
             ++files;
         }
     }
-    EXPECT_GE(files, 3u);  // at least the lock, the log and the preferences
+    EXPECT_GE(files, 10u);
+}
+
+// The first start's language picker, its Apply pressed where the game drew it: the start
+// then goes on to the game's records, the sign-in id and the analytics files.
+void ApplyTheLanguage(const fs::path& data, const fs::path& work) {
+    const fs::path drawnFile = work / "drawn.json";
+    ASSERT_EQ(StartTheGame(data, work / "picker-start.txt", {"--drawn", drawnFile.string(), "--frames", "120"}), 0);
+    const nlohmann::json drawn = nlohmann::json::parse(*Engine::Files::ReadAllText(drawnFile));
+    nlohmann::json tap;
+    for (const auto& entry : drawn["drawn"])
+        if (entry["name"] == "Apply") tap = {{{"t", 1.0}, {"type", "tap"}, {"x", entry["x"]}, {"y", entry["y"]}}};
+    ASSERT_FALSE(tap.is_null()) << "the language picker's Apply is not drawn";
+    ASSERT_TRUE(Engine::Files::WriteAllText(work / "tap.json", tap.dump()));
+    ASSERT_EQ(
+        StartTheGame(data, work / "applied-start.txt", {"--seconds", "10", "--input", (work / "tap.json").string()}), 0)
+        << *Engine::Files::ReadAllText(work / "applied-start.txt");
 }
 
 TEST(DataFolderModesWalk, TheShippedStartMakesANewDataFolderForTheUserAlone) {
@@ -92,32 +112,29 @@ TEST(DataFolderModesWalk, TheShippedStartMakesANewDataFolderForTheUserAlone) {
     // A folder whose parent is new as well: both are made by the start.
     const fs::path parent = temp.Path() / "new-parent";
     const fs::path data = parent / "data";
-    ASSERT_EQ(StartTheGame(data, temp.Path() / "first-start.txt"), 0)
-        << *Engine::Files::ReadAllText(temp.Path() / "first-start.txt");
+    ASSERT_NO_FATAL_FAILURE(ApplyTheLanguage(data, temp.Path()));
     EXPECT_EQ(ModeOf(parent), 0700u);
-    EXPECT_TRUE(fs::is_regular_file(data / "merge-zelkin.lock"));
-    EXPECT_TRUE(fs::is_regular_file(data / "merge-zelkin.log"));
-    EXPECT_TRUE(fs::is_regular_file(data / "PlayerPrefs.json"));
+    for (const char* made : {"merge-zelkin.lock", "merge-zelkin.log", "merge-zelkin.previous.log", "PlayerPrefs.json",
+                             "install_id", "GameData/CoreGamePlayDataManager.json", "analytics/design_analytics.jsonl"})
+        EXPECT_TRUE(fs::is_regular_file(data / made)) << made;
     ExpectForTheUserAlone(data);
-    // Nothing was older than this start, so nothing needed narrowing.
+    // Nothing was older than these starts, so nothing needed narrowing.
     EXPECT_EQ(Engine::Files::ReadAllText(data / "merge-zelkin.log")->find("for this user alone"), std::string::npos);
 }
 
 TEST(DataFolderModesWalk, AnOlderVersionsOpenFolderIsNarrowedAtTheNextStart) {
     Engine::ScopedTempDataPath temp;
     const fs::path data = temp.Path() / "data";
-    ASSERT_EQ(StartTheGame(data, temp.Path() / "first-start.txt"), 0);
+    ASSERT_NO_FATAL_FAILURE(ApplyTheLanguage(data, temp.Path()));
+    const std::optional<std::string> installId = Engine::Files::ReadAllText(data / "install_id");
+    ASSERT_TRUE(installId);
     // As an older version left it: the umask's modes, the sign-in id readable by all.
-    const std::string installId = "3f6c1a2e-8d4b-4c1e-9a7f-2b5d6e8f0a1c";
-    std::ofstream(data / "install_id") << installId;
-    fs::create_directories(data / "analytics");
-    std::ofstream(data / "analytics" / "design_analytics.jsonl") << "{\"time\":\"2026-01-01T00:00:00Z\"}\n";
     for (const auto& [path, mode] : ModesUnder(data))
         fs::permissions(path, fs::is_directory(path) ? fs::perms(0755) : fs::perms(0644));
 
     ASSERT_EQ(StartTheGame(data, temp.Path() / "second-start.txt"), 0);
     ExpectForTheUserAlone(data);
-    EXPECT_EQ(Engine::Files::ReadAllText(data / "install_id"), installId);
+    EXPECT_EQ(Engine::Files::ReadAllText(data / "install_id"), *installId);
     const std::string log = *Engine::Files::ReadAllText(data / "merge-zelkin.log");
     const std::string narrowed = "The data folder is now for this user alone";
     const size_t line = log.find(narrowed);
