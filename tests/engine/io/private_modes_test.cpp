@@ -12,17 +12,12 @@
 #include "engine/io/data_folder_lock.h"
 #include "engine/io/files.h"
 #include "engine/io/temp_data_path.h"
+#include "support/file_modes.h"
 
 namespace Engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-mode_t ModeOf(const fs::path& path) {
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0) return 0;
-    return status.st_mode & 07777;
-}
 
 // Sets the umask for the test and puts the old one back.
 class ScopedUmask {
@@ -53,15 +48,15 @@ TEST_P(PrivateModesTest, WhatTheGameCreatesIsForTheUserAlone) {
         std::string why;
         ASSERT_EQ(lock.Acquire(root, why), DataFolderLock::Result::Locked) << why;
     }
-    EXPECT_EQ(ModeOf(root), 0700u);
-    EXPECT_EQ(ModeOf(root / "analytics"), 0700u);
-    EXPECT_EQ(ModeOf(root / "analytics" / "deep"), 0700u);
-    EXPECT_EQ(ModeOf(root / "install_id"), 0600u);
-    EXPECT_EQ(ModeOf(root / "analytics" / "events.jsonl"), 0600u);
-    EXPECT_EQ(ModeOf(root / DataFolderLock::kFileName), 0600u);
+    EXPECT_EQ(FileModeOf(root), 0700u);
+    EXPECT_EQ(FileModeOf(root / "analytics"), 0700u);
+    EXPECT_EQ(FileModeOf(root / "analytics" / "deep"), 0700u);
+    EXPECT_EQ(FileModeOf(root / "install_id"), 0600u);
+    EXPECT_EQ(FileModeOf(root / "analytics" / "events.jsonl"), 0600u);
+    EXPECT_EQ(FileModeOf(root / DataFolderLock::kFileName), 0600u);
     size_t copies = 0;
     for (const fs::path& copy : Files::ListFiles(root, "install_id.*.bad")) {
-        EXPECT_EQ(ModeOf(copy), 0600u) << copy;
+        EXPECT_EQ(FileModeOf(copy), 0600u) << copy;
         ++copies;
     }
     EXPECT_EQ(copies, 1u);
@@ -75,7 +70,7 @@ TEST(PrivateModes, AFolderThatExistsKeepsItsModeAndAFileInTheWayIsReported) {
     fs::create_directory(shared);
     ::chmod(shared.c_str(), 0750);
     EXPECT_TRUE(Files::CreateDirectories(shared));
-    EXPECT_EQ(ModeOf(shared), 0750u);
+    EXPECT_EQ(FileModeOf(shared), 0750u);
 
     std::ofstream(temp.Path() / "file") << "x";
     std::error_code error;
@@ -100,12 +95,12 @@ TEST(PrivateModes, AnOlderRunsFilesAreNarrowedOnceWithOneLine) {
 
     LogCapture log;
     EXPECT_EQ(Files::RestrictToOwner(root), 4u);
-    EXPECT_EQ(ModeOf(root), 0700u);
-    EXPECT_EQ(ModeOf(root / "analytics"), 0700u);
-    EXPECT_EQ(ModeOf(root / "install_id"), 0600u);
-    EXPECT_EQ(ModeOf(root / "analytics" / "design_analytics.jsonl"), 0600u);
+    EXPECT_EQ(FileModeOf(root), 0700u);
+    EXPECT_EQ(FileModeOf(root / "analytics"), 0700u);
+    EXPECT_EQ(FileModeOf(root / "install_id"), 0600u);
+    EXPECT_EQ(FileModeOf(root / "analytics" / "design_analytics.jsonl"), 0600u);
     // A link is not followed out of the folder.
-    EXPECT_EQ(ModeOf(outside), 0644u);
+    EXPECT_EQ(FileModeOf(outside), 0644u);
     EXPECT_EQ(log.Count(LogLevel::Info), 1u);
     EXPECT_TRUE(log.Contains("for this user alone", LogLevel::Info));
 

@@ -17,18 +17,13 @@
 
 #include "engine/io/files.h"
 #include "engine/io/temp_data_path.h"
+#include "support/file_modes.h"
 
 extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-mode_t ModeOf(const fs::path& path) {
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0) return 0;
-    return status.st_mode & 07777;
-}
 
 // The shipped executable started as a player's desktop would: headless, on the data folder,
 // under a common umask (022) that alone would leave every file readable by all.
@@ -72,9 +67,9 @@ int StartTheGame(const fs::path& dataDir, const fs::path& output,
 
 // Every folder and file under the data folder, the folder itself included, with its mode.
 std::vector<std::pair<fs::path, mode_t>> ModesUnder(const fs::path& root) {
-    std::vector<std::pair<fs::path, mode_t>> modes = {{root, ModeOf(root)}};
+    std::vector<std::pair<fs::path, mode_t>> modes = {{root, FileModeOf(root)}};
     for (const auto& entry : fs::recursive_directory_iterator(root))
-        modes.emplace_back(entry.path(), ModeOf(entry.path()));
+        modes.emplace_back(entry.path(), FileModeOf(entry.path()));
     return modes;
 }
 
@@ -113,7 +108,7 @@ TEST(DataFolderModesWalk, TheShippedStartMakesANewDataFolderForTheUserAlone) {
     const fs::path parent = temp.Path() / "new-parent";
     const fs::path data = parent / "data";
     ASSERT_NO_FATAL_FAILURE(ApplyTheLanguage(data, temp.Path()));
-    EXPECT_EQ(ModeOf(parent), 0700u);
+    EXPECT_EQ(FileModeOf(parent), 0700u);
     for (const char* made : {"merge-zelkin.lock", "merge-zelkin.log", "merge-zelkin.previous.log", "PlayerPrefs.json",
                              "install_id", "GameData/CoreGamePlayDataManager.json", "analytics/design_analytics.jsonl"})
         EXPECT_TRUE(fs::is_regular_file(data / made)) << made;
