@@ -262,7 +262,8 @@ bool Files::DirectoryExists(const fs::path& path) {
 bool Files::CreateDirectories(const fs::path& path) {
     std::error_code ec;
     if (CreateDirectories(path, ec)) return true;
-    LogFailure("Failed to create folder", path, ec ? ec.message() : "a file of that name is in the way");
+    const bool fileInTheWay = Exists(path) && !DirectoryExists(path);
+    LogFailure("Failed to create folder", path, fileInTheWay ? "a file of that name is in the way" : ec.message());
     return false;
 }
 
@@ -276,7 +277,7 @@ bool Files::CreateDirectories(const fs::path& path, std::error_code& error) {
     if (fs::is_directory(path, ec)) return true;
     // The missing folders, the innermost first, made from the outside in.
     std::vector<fs::path> missing;
-    for (fs::path at = path.lexically_normal(); !at.empty(); at = at.parent_path()) {
+    for (fs::path at = path; !at.empty(); at = at.parent_path()) {
         if (at.filename().empty()) at = at.parent_path();  // "a/b/" ends in an empty component
         if (at.empty() || fs::exists(fs::symlink_status(at, ec))) break;
         missing.push_back(at);
