@@ -140,8 +140,7 @@ int main(int argc, char** argv) {
     // refused before it touches anything there.
     Engine::DataFolderLock folderLock;
     {
-        std::error_code ec;
-        std::filesystem::create_directories(Engine::DataPath::Persistent(), ec);
+        Engine::Files::CreateDirectories(Engine::DataPath::Persistent());
         std::string why;
         switch (folderLock.Acquire(Engine::DataPath::Persistent(), why)) {
             case Engine::DataFolderLock::Result::Locked: break;
@@ -157,6 +156,9 @@ int main(int argc, char** argv) {
     Engine::LogOutputs::SetConsoleLevel(kConsoleLevel);
     Engine::LogOutputs::OpenFile(Engine::DataPath::Persistent() / kLogFileName);
     Engine::Log::Info("Data folder: " + Engine::DataPath::Persistent().string());
+    // What an older version left open to every local user (the sign-in id among it) is
+    // narrowed once here; everything made from now on is created for this user alone.
+    Engine::Files::RestrictToOwner(Engine::DataPath::Persistent());
 
     Engine::Window window;
     const bool windowed = !line->headless && window.Open("Merge Zelkin", 540, 960);

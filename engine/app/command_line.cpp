@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/io/files.h"
+
 namespace Engine {
 
 namespace fs = std::filesystem;
@@ -105,7 +107,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
 
 std::optional<std::string> CommandLine::CheckDataFolder(const std::filesystem::path& folder) {
     std::error_code ec;
-    fs::create_directories(folder, ec);
+    Files::CreateDirectories(folder, ec);
     // The non-throwing look-up: a name too long or a parent the user may not enter would
     // otherwise end the start with an uncaught exception instead of this message.
     std::error_code lookUp;

@@ -2,6 +2,10 @@
 
 #include "engine/core/log_outputs.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -72,7 +76,11 @@ bool LogOutputs::OpenFile(const std::filesystem::path& path) {
         previous.replace_filename(path.stem().string() + ".previous" + path.extension().string());
         std::filesystem::rename(path, previous, ec);
     }
-    std::FILE* file = std::fopen(path.c_str(), "w");
+    // For this user alone, whatever the umask: the log names the data folder's accounts.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd >= 0) ::fchmod(fd, 0600);
+    std::FILE* file = fd >= 0 ? ::fdopen(fd, "w") : nullptr;
+    if (fd >= 0 && !file) ::close(fd);
     if (!file) {
         Log::Warning("The log file " + path.string() + " cannot be written; the log goes on without it");
         return false;

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/io/files.h"
+
 namespace Engine {
 
 namespace {
@@ -25,7 +27,7 @@ std::string ReadHolder(int fd) {
 DataFolderLock::Result DataFolderLock::Acquire(const std::filesystem::path& folder, std::string& why) {
     Release();
     const std::filesystem::path path = folder / kFileName;
-    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const int fd = Files::OpenPrivate(path, O_RDWR);
     if (fd < 0) {
         why = "the data folder '" + folder.string() + "' cannot hold its lock file (" + std::strerror(errno) + ")";
         return Result::Failed;

@@ -1,6 +1,7 @@
 #include "engine/io/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -101,6 +102,20 @@ void SyncFolder(const fs::path& folder) {
     ::close(fd);
 }
 
+constexpr mode_t kFolderMode = static_cast<mode_t>(Files::kPrivateFolderMode);
+constexpr mode_t kFileMode = static_cast<mode_t>(Files::kPrivateFileMode);
+constexpr mode_t kGroupAndOthers = S_IRWXG | S_IRWXO;
+
+// The umask only takes rights away, so the mode asked at creation is set again afterwards;
+// a file an older version made with wider rights is narrowed the same way.
+int OpenWithMode(const fs::path& path, int flags) {
+    const int fd = ::open(path.c_str(), flags | O_CREAT | O_CLOEXEC, kFileMode);
+    if (fd < 0) return fd;
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && (status.st_mode & 07777) != kFileMode) ::fchmod(fd, kFileMode);
+    return fd;
+}
+
 }  // namespace
 
 fs::path Files::TemporaryPathFor(const fs::path& target) {
@@ -122,7 +137,7 @@ bool Files::WriteAllText(const fs::path& path, std::string_view text) {
     }
     if (!WriteFault() && HoldsText(path, text)) return true;
     const fs::path temporary = TemporaryPathFor(path);
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = OpenWithMode(temporary, O_WRONLY | O_TRUNC);
     if (fd < 0) {
         LogFailure("Failed to write file", path, ErrnoText(errno));
         return false;
@@ -204,6 +219,8 @@ std::optional<fs::path> Files::CopyAside(const fs::path& path, std::string_view 
         LogFailure("Failed to keep a copy of", path, ec.message());
         return std::nullopt;
     }
+    // The copy takes the original's mode, which an older version made with the umask's.
+    fs::permissions(target, kPrivateFileMode, ec);
     return target;
 }
 
@@ -244,17 +261,81 @@ bool Files::DirectoryExists(const fs::path& path) {
 
 bool Files::CreateDirectories(const fs::path& path) {
     std::error_code ec;
-    if (fs::is_directory(path, ec)) return true;
-    fs::create_directories(path, ec);
-    if (ec) {
-        LogFailure("Failed to create folder", path, ec.message());
+    if (CreateDirectories(path, ec)) return true;
+    const bool fileInTheWay = Exists(path) && !DirectoryExists(path);
+    LogFailure("Failed to create folder", path, fileInTheWay ? "a file of that name is in the way" : ec.message());
+    return false;
+}
+
+bool Files::CreateDirectories(const fs::path& path, std::error_code& error) {
+    error.clear();
+    std::error_code ec;
+    if (path.empty()) {
+        error = std::make_error_code(std::errc::invalid_argument);
         return false;
     }
+    if (fs::is_directory(path, ec)) return true;
+    // The missing folders, the innermost first, made from the outside in.
+    std::vector<fs::path> missing;
+    for (fs::path at = path; !at.empty(); at = at.parent_path()) {
+        if (at.filename().empty()) at = at.parent_path();  // "a/b/" ends in an empty component
+        if (at.empty() || fs::exists(fs::symlink_status(at, ec))) break;
+        missing.push_back(at);
+        if (at == at.parent_path()) break;
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        if (::mkdir(it->c_str(), kFolderMode) == 0) {
+            ::chmod(it->c_str(), kFolderMode);
+        } else if (errno != EEXIST) {
+            error = std::error_code(errno, std::generic_category());
+            return false;
+        }
+    }
     if (!fs::is_directory(path, ec)) {
-        LogFailure("Failed to create folder", path, "a file of that name is in the way");
+        error = ec ? ec : std::make_error_code(std::errc::not_a_directory);
         return false;
     }
     return true;
+}
+
+int Files::OpenPrivate(const fs::path& path, int flags) { return OpenWithMode(path, flags); }
+
+bool Files::AppendText(const fs::path& path, std::string_view text) {
+    const int fd = OpenWithMode(path, O_WRONLY | O_APPEND);
+    if (fd < 0) {
+        LogFailure("Failed to append to file", path, ErrnoText(errno));
+        return false;
+    }
+    const int error = WriteFully(fd, text.data(), text.size());
+    const bool closed = ::close(fd) == 0;
+    if (error != 0 || !closed) {
+        LogFailure("Failed to append to file", path, ErrnoText(error != 0 ? error : errno));
+        return false;
+    }
+    return true;
+}
+
+size_t Files::RestrictToOwner(const fs::path& folder) {
+    std::error_code ec;
+    if (!fs::is_directory(fs::symlink_status(folder, ec))) return 0;
+    const uid_t self = ::geteuid();
+    size_t changed = 0;
+    auto restrict = [&](const fs::path& entry) {
+        struct stat status {};
+        if (::lstat(entry.c_str(), &status) != 0 || status.st_uid != self) return;
+        if (!S_ISDIR(status.st_mode) && !S_ISREG(status.st_mode)) return;
+        if ((status.st_mode & kGroupAndOthers) == 0) return;
+        if (::chmod(entry.c_str(), status.st_mode & 07777 & ~kGroupAndOthers) == 0) ++changed;
+    };
+    restrict(folder);
+    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+    for (; !ec && it != end; it.increment(ec)) restrict(it->path());
+    if (ec) LogFailure("Failed to look through", folder, ec.message());
+    if (changed > 0)
+        Log::Info("The data folder is now for this user alone: " + std::to_string(changed) +
+                  " file(s) and folder(s) of an earlier version under '" + folder.string() +
+                  "' no longer open to others");
+    return changed;
 }
 
 bool Files::MatchesPattern(std::string_view name, std::string_view pattern) {

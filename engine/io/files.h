@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace Engine {
@@ -13,6 +14,12 @@ namespace Engine {
 // failures, logs them with the path and the reason, and reports them through its result;
 // nothing here throws.
 struct Files {
+    // What the game creates is for the player's account alone: the data folder holds the
+    // cloud sign-in id and the saves. These modes are set at creation whatever the umask.
+    static constexpr std::filesystem::perms kPrivateFolderMode = std::filesystem::perms::owner_all;
+    static constexpr std::filesystem::perms kPrivateFileMode =
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+
     // Writes the whole text so that the target holds either its old content or the complete
     // new one, whatever happens part-way: the text goes to "<name>.tmp" beside the target,
     // is flushed to the disk and then renamed over the target. The folder must exist.
@@ -39,8 +46,22 @@ struct Files {
 
     static bool Exists(const std::filesystem::path& path);
     static bool DirectoryExists(const std::filesystem::path& path);
-    // Creates the folder and its missing parents; true when the folder exists afterwards.
+    // Creates the folder and its missing parents, each new one kPrivateFolderMode; true when
+    // the folder exists afterwards. Folders already there keep their mode.
     static bool CreateDirectories(const std::filesystem::path& path);
+    // The same without a log line: the reason is left in `error`.
+    static bool CreateDirectories(const std::filesystem::path& path, std::error_code& error);
+
+    // Opens the file with the open(2) flags, O_CREAT added; a new file gets kPrivateFileMode,
+    // and one found with wider rights is narrowed to it. The descriptor, or -1 with errno set.
+    static int OpenPrivate(const std::filesystem::path& path, int flags);
+    // Appends the text to the file, creating it as OpenPrivate does; false (logged) on failure.
+    static bool AppendText(const std::filesystem::path& path, std::string_view text);
+
+    // Takes from the folder, and from every folder and file below it that this user owns,
+    // the rights of the group and of others: what an older version made with the umask's
+    // modes. Links are not followed. One info line when anything changed; the count.
+    static size_t RestrictToOwner(const std::filesystem::path& folder);
 
     // Regular files directly in the folder whose name matches the pattern: an exact name,
     // "*" for every file, or one star with a fixed prefix and/or suffix ("*.json", "log*").

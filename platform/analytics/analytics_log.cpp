@@ -1,6 +1,5 @@
 #include "platform/analytics/analytics_log.h"
 
-#include <fstream>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -36,6 +35,12 @@ std::filesystem::path AnalyticsLog::Path(AnalyticsStream stream) {
     return Engine::DataPath::Persistent() / kFolderName / FileName(stream);
 }
 
+std::filesystem::path AnalyticsLog::PreviousPath(AnalyticsStream stream) {
+    std::filesystem::path path = Path(stream);
+    path.replace_filename(path.stem().string() + ".previous" + path.extension().string());
+    return path;
+}
+
 bool AnalyticsLog::Append(AnalyticsStream stream, const nlohmann::ordered_json& event) {
     nlohmann::ordered_json line = nlohmann::ordered_json::object();
     line["time"] = Engine::Clocks::Device().UtcNow().ToIsoString();
@@ -48,10 +53,19 @@ bool AnalyticsLog::Append(AnalyticsStream stream, const nlohmann::ordered_json& 
     std::filesystem::path path = Path(stream);
     std::lock_guard lock(LogMutex());
     if (!Engine::Files::CreateDirectories(path.parent_path())) return false;
-    std::ofstream out(path, std::ios::binary | std::ios::app);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.flush();
-    if (!out) {
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec && size > 0 && size + text.size() > kMaxFileBytes) {
+        const std::filesystem::path previous = PreviousPath(stream);
+        std::filesystem::rename(path, previous, ec);
+        if (ec)
+            Engine::Log::Warning("Analytics: " + path.filename().string() + " could not become " +
+                                 previous.filename().string() + " (" + ec.message() + "); it grows on");
+        else
+            Engine::Log::Info("Analytics: " + path.filename().string() + " reached " + std::to_string(kMaxFileBytes) +
+                              " bytes; its lines so far are kept as " + previous.filename().string());
+    }
+    if (!Engine::Files::AppendText(path, text)) {
         Engine::Log::Error("Analytics: an event could not be written to " + path.filename().string());
         return false;
     }
@@ -87,6 +101,7 @@ std::vector<nlohmann::ordered_json> AnalyticsLog::Read(AnalyticsStream stream) {
 void AnalyticsLog::Clear(AnalyticsStream stream) {
     std::lock_guard lock(LogMutex());
     Engine::Files::DeleteFile(Path(stream));
+    Engine::Files::DeleteFile(PreviousPath(stream));
 }
 
 }  // namespace Platform

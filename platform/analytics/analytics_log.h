@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <filesystem>
 #include <vector>
 
@@ -14,14 +15,19 @@ enum class AnalyticsStream { Design, KeyValue, CrashReporter, Social };
 // Appends and reads those files. Safe from any thread: one lock covers every append and
 // read, so lines never interleave and a reader sees whole lines only. Lines are appended,
 // not rewritten atomically as saves are: a crash can at worst cut the last line, which
-// the reader skips.
+// the reader skips. A file that would grow past kMaxFileBytes becomes the stream's previous
+// file (the one before it goes) and the line starts a new one, so the folder never holds
+// more than two files of a stream however many starts there are.
 struct AnalyticsLog {
     static constexpr const char* kFolderName = "analytics";
+    static constexpr size_t kMaxFileBytes = 2 * 1024 * 1024;
 
     static std::filesystem::path Path(AnalyticsStream stream);
+    // "<name>.previous.jsonl" beside Path: the lines before the last rotation.
+    static std::filesystem::path PreviousPath(AnalyticsStream stream);
     // Adds "time" (the device clock's UTC time) in front of the event's own keys.
     static bool Append(AnalyticsStream stream, const nlohmann::ordered_json& event);
-    // Every readable line; unreadable ones are skipped with a warning.
+    // Every readable line of the current file; unreadable ones are skipped with a warning.
     static std::vector<nlohmann::ordered_json> Read(AnalyticsStream stream);
     static void Clear(AnalyticsStream stream);
 };

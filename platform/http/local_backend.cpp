@@ -3,9 +3,11 @@
 #include <httplib.h>
 
 #include <atomic>
-#include <iterator>
+#include <charconv>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
+#include <iterator>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -14,6 +16,8 @@
 #include "engine/culture/culture.h"
 #include "engine/io/files.h"
 #include "engine/time/clock.h"
+#include "platform/http/backend_workers.h"
+#include "platform/http/bounded_server.h"
 #include "platform/http/url.h"
 
 namespace Platform {
@@ -46,23 +50,53 @@ bool IsWithinFolder(const fs::path& root, const fs::path& inner) {
 }
 
 bool IsLoopbackHostHeader(std::string_view host) {
-    // The port goes; a bracketed IPv6 address loses its brackets with it.
+    // host [":" port], nothing else: a user part, a path, a second port or a stray character
+    // would let a header that is not ours pass for ours once the port is cut off.
+    std::string_view name = host;
+    std::string_view port;
+    bool hasPort = false;
     if (host.starts_with('[')) {
         const size_t close = host.find(']');
         if (close == std::string_view::npos) return false;
+        name = host.substr(1, close - 1);
         const std::string_view rest = host.substr(close + 1);
-        if (!rest.empty() && !rest.starts_with(':')) return false;
-        return IsLoopbackHost(host.substr(1, close - 1));
+        if (!rest.empty()) {
+            if (!rest.starts_with(':')) return false;
+            hasPort = true;
+            port = rest.substr(1);
+        }
+        // Only the loopback address, written the one way.
+        if (name != "::1") return false;
+    } else {
+        const size_t colon = host.find(':');
+        if (colon != std::string_view::npos) {
+            hasPort = true;
+            name = host.substr(0, colon);
+            port = host.substr(colon + 1);
+        }
+        for (char c : name) {
+            const bool allowed =
+                (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-';
+            if (!allowed) return false;
+        }
+        if (name.ends_with('.')) name.remove_suffix(1);
     }
-    host = host.substr(0, host.rfind(':'));
-    if (host.ends_with('.')) host.remove_suffix(1);
-    return IsLoopbackHost(host);
+    if (hasPort) {
+        if (port.empty() || port.size() > 5) return false;
+        int value = 0;
+        for (char c : port) {
+            if (c < '0' || c > '9') return false;
+            value = value * 10 + (c - '0');
+        }
+        if (value < 1 || value > 65535) return false;
+    }
+    return IsLoopbackHost(name);
 }
 
 struct LocalBackend::Impl {
     fs::path assetsRoot;
     fs::path remoteConfigFile;
-    std::unique_ptr<httplib::Server> server;
+    std::unique_ptr<BoundedServer> server;
     std::thread thread;
     int port = 0;
 
@@ -71,7 +105,8 @@ struct LocalBackend::Impl {
     bool stopping = false;
     LocalBackendBehaviour behaviour;
     std::atomic<size_t> requests{0};
-    std::vector<std::string> trackedRecords;  // guarded by mutex
+    std::deque<std::string> trackedRecords;  // guarded by mutex
+    bool droppedRecords = false;             // guarded by mutex
 
     // Applies the delay and the injected error; false when the reply is already made.
     bool Prelude(httplib::Response& res, LocalBackendBehaviour& snapshot) {
@@ -152,7 +187,7 @@ struct LocalBackend::Impl {
                 size_t end = td.find('^', start);
                 if (end == std::string::npos) end = td.size();
                 if (end > start) {
-                    trackedRecords.push_back(td.substr(start, end - start));
+                    Keep(td.substr(start, end - start));
                     ++taken;
                 }
                 start = end + 1;
@@ -161,6 +196,30 @@ struct LocalBackend::Impl {
         reply["s"] = true;
         reply["d"] = {{"sc", taken}, {"ls", Engine::Clocks::Device().UtcNow().ToUnixTimeSeconds()}};
         res.set_content(reply.dump(), "application/json");
+    }
+
+    // Under the mutex.
+    void Keep(std::string record) {
+        trackedRecords.push_back(std::move(record));
+        if (trackedRecords.size() <= kKeptTrackRecords) return;
+        trackedRecords.pop_front();
+        if (droppedRecords) return;
+        droppedRecords = true;
+        Engine::Log::Info("Local backend: " + std::to_string(kKeptTrackRecords) +
+                          " tracker records kept; from now on the oldest make room for the newest");
+    }
+
+    // Refuses from the headers alone a body that is too large or of unknown length, so that
+    // nothing of it is read; 0 when the request may go on.
+    static int BodyRefusal(const httplib::Request& req) {
+        if (req.has_header("Transfer-Encoding")) return 411;
+        if (!req.has_header("Content-Length")) return 0;
+        const std::string length = req.get_header_value("Content-Length");
+        size_t value = 0;
+        const auto [end, ec] = std::from_chars(length.data(), length.data() + length.size(), value);
+        if (length.empty() || ec == std::errc::invalid_argument || end != length.data() + length.size()) return 400;
+        if (ec == std::errc::result_out_of_range || value > kMaxRequestBodyBytes) return 413;
+        return 0;
     }
 
     void Catalogue(const std::string& relative, httplib::Response& res) {
@@ -207,18 +266,45 @@ bool LocalBackend::Start() {
         std::lock_guard lock(impl.mutex);
         impl.stopping = false;
     }
-    impl.server = std::make_unique<httplib::Server>();
-    httplib::Server& server = *impl.server;
+    BoundedServer::Limits limits;
+    limits.requestBytes = kMaxRequestBodyBytes + kMaxHeaderBytes;
+    limits.requestSeconds = kRequestSeconds;
+    limits.readTimeoutSeconds = kReadTimeoutSeconds;
     // Short keep-alive so that stopping never waits long on an idle connection.
-    server.set_keep_alive_timeout(1);
+    limits.keepAliveSeconds = 1;
+    impl.server = std::make_unique<BoundedServer>(limits);
+    httplib::Server& server = *impl.server;
+    server.new_task_queue = [] { return new BackendWorkers(kMaxWorkers); };
     // Any page the player opens can make the browser send requests here; with a name of its
     // own resolving to 127.0.0.1 it could read the answers too. Only our own names get one.
     server.set_pre_routing_handler([&impl](const httplib::Request& req, httplib::Response& res) {
-        if (IsLoopbackHostHeader(req.get_header_value("Host"))) return httplib::Server::HandlerResponse::Unhandled;
-        ++impl.requests;
-        Engine::Log::Warning("Local backend: refused a request for a host that is not this machine");
-        res.status = 421;
-        return httplib::Server::HandlerResponse::Handled;
+        if (!IsLoopbackHostHeader(req.get_header_value("Host"))) {
+            ++impl.requests;
+            Engine::Log::Warning("Local backend: refused a request for a host that is not this machine");
+            res.status = 421;
+            // Its body, if any, is never read, so the connection cannot carry another request.
+            BoundedServer::CloseAfterReply();
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        if (const int refusal = Impl::BodyRefusal(req)) {
+            ++impl.requests;
+            const char* why = refusal == 413   ? "larger than the limit of "
+                              : refusal == 411 ? "of unknown length (the limit is "
+                                               : "of an unreadable length (the limit is ";
+            Engine::Log::Warning(std::string("Local backend: refused a request body ") + why +
+                                 std::to_string(kMaxRequestBodyBytes) + (refusal == 413 ? " bytes" : " bytes)"));
+            res.status = refusal;
+            res.set_header("Connection", "close");
+            BoundedServer::CloseAfterReply();
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        // The library reads bodies of these methods only; any other body would be taken for
+        // the next request.
+        const bool bodyIsRead =
+            req.method == "POST" || req.method == "PUT" || req.method == "PATCH" || req.method == "DELETE";
+        if (!bodyIsRead && req.has_header("Content-Length") && req.get_header_value("Content-Length") != "0")
+            BoundedServer::CloseAfterReply();
+        return httplib::Server::HandlerResponse::Unhandled;
     });
     server.Get(kConnectivityPath, [&impl](const httplib::Request&, httplib::Response& res) { impl.Connectivity(res); });
     server.Get(kTimePath, [&impl](const httplib::Request&, httplib::Response& res) { impl.Time(res); });
@@ -228,7 +314,7 @@ bool LocalBackend::Start() {
         impl.Catalogue(req.matches[1].str(), res);
     });
 
-    const int port = server.bind_to_any_port(kHost);
+    const int port = impl.server->BindToAnyPort(kHost);
     if (port <= 0) {
         Engine::Log::Error("Local backend: could not listen on 127.0.0.1");
         impl.server.reset();
@@ -295,7 +381,7 @@ size_t LocalBackend::RequestCount() const { return impl_->requests; }
 
 std::vector<std::string> LocalBackend::TrackedRecords() const {
     std::lock_guard lock(impl_->mutex);
-    return impl_->trackedRecords;
+    return std::vector<std::string>(impl_->trackedRecords.begin(), impl_->trackedRecords.end());
 }
 
 }  // namespace Platform

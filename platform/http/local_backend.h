@@ -50,6 +50,21 @@ public:
     // a payload that is not one gets 400 with "s" false.
     static constexpr const char* kTrackPath = "/track/rest";
 
+    // Any local process can post here, so what the server keeps is bounded: the newest
+    // tracker records this many, the older dropped (logged once).
+    static constexpr size_t kKeptTrackRecords = 1000;
+    // A body above this is refused with 413 from its headers, before any of it is read, on
+    // every route; one of unknown length (chunked) gets 411. A tracker batch is a few KB.
+    static constexpr size_t kMaxRequestBodyBytes = 1024 * 1024;
+    // The request line and headers of one request together.
+    static constexpr size_t kMaxHeaderBytes = 64 * 1024;
+    // A client that sends nothing for this long loses its connection, and one whose request
+    // has not fully arrived after kRequestSeconds as well.
+    static constexpr int kReadTimeoutSeconds = 2;
+    static constexpr int kRequestSeconds = 5;
+    // Connections served at once; a slow client holds one worker, never the game's requests.
+    static constexpr size_t kMaxWorkers = 64;
+
     explicit LocalBackend(std::filesystem::path assetsRoot, LocalBackendBehaviour behaviour = {});
     // Stop().
     ~LocalBackend();
@@ -78,7 +93,7 @@ public:
     LocalBackendBehaviour Behaviour() const;
     // Requests received since the start (any path).
     size_t RequestCount() const;
-    // The tracker records taken since the start, oldest first.
+    // The newest tracker records taken (at most kKeptTrackRecords), oldest first.
     std::vector<std::string> TrackedRecords() const;
 
 private:

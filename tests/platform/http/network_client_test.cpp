@@ -186,6 +186,8 @@ TEST_F(LocalBackendTest, AnswersOnlyRequestsForThisMachinesNames) {
         {"attacker.example" + port, 421},   {"127.0.0.1.attacker.example", 421},
         {"localhost.attacker.example", 421}, {"128.0.0.1" + port, 421},   {"127.0.0.256", 421},
         {"[::2]" + port, 421},              {"[::1" + port, 421},          {"", 421},
+        {"127.0.0.1:80@evil.com", 421},     {"127.0.0.1" + port + "@attacker.example", 421},
+        {"localhost" + port + "/x", 421},
     };
     Engine::LogCapture log;
     for (const Case& c : cases) {

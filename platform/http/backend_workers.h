@@ -1,0 +1,45 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace Platform {
+
+// The loopback server's connection workers. The library's own pool has one thread a core,
+// and a connection holds its thread for as long as its client takes to send the headers, so
+// a few clients sending a byte now and then would leave the game's requests waiting. Here a
+// connection that finds no idle worker gets a thread of its own, up to the cap; only past the
+// cap do connections queue. Threads made stay until shutdown, so a burst costs them once.
+class BackendWorkers : public httplib::TaskQueue {
+public:
+    explicit BackendWorkers(size_t maxWorkers);
+    ~BackendWorkers() override;
+    BackendWorkers(const BackendWorkers&) = delete;
+    BackendWorkers& operator=(const BackendWorkers&) = delete;
+
+    void enqueue(std::function<void()> job) override;
+    // Runs what is queued, then joins every worker.
+    void shutdown() override;
+
+    size_t WorkerCount() const;
+
+private:
+    void Work();
+
+    const size_t maxWorkers_;
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> jobs_;
+    std::vector<std::thread> threads_;
+    size_t idle_ = 0;
+    bool shuttingDown_ = false;
+};
+
+}  // namespace Platform

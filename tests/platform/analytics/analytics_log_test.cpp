@@ -1,0 +1,71 @@
+#include "platform/analytics/analytics_log.h"
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/io/files.h"
+#include "engine/io/temp_data_path.h"
+
+namespace {
+
+using Platform::AnalyticsLog;
+using Platform::AnalyticsStream;
+namespace fs = std::filesystem;
+
+size_t SizeOf(const fs::path& path) {
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    return ec ? 0 : static_cast<size_t>(size);
+}
+
+TEST(AnalyticsLogTest, AFullFileBecomesThePreviousOneAndOnlyTwoAreKept) {
+    Engine::ScopedTempDataPath data;
+    Engine::LogCapture log;
+    const std::string padding(100 * 1024, 'p');
+    // Two full files and a few lines more: two rotations.
+    const int events = 2 * static_cast<int>(AnalyticsLog::kMaxFileBytes / padding.size()) + 3;
+    for (int i = 0; i < events; ++i)
+        ASSERT_TRUE(AnalyticsLog::Append(AnalyticsStream::Design, {{"n", i}, {"padding", padding}}));
+
+    const fs::path current = AnalyticsLog::Path(AnalyticsStream::Design);
+    const fs::path previous = AnalyticsLog::PreviousPath(AnalyticsStream::Design);
+    EXPECT_EQ(previous.filename(), "design_analytics.previous.jsonl");
+    EXPECT_LE(SizeOf(current), AnalyticsLog::kMaxFileBytes);
+    EXPECT_LE(SizeOf(previous), AnalyticsLog::kMaxFileBytes);
+    // Each file is filled before it rotates: the two hold more than a file's worth together.
+    EXPECT_GT(SizeOf(current) + SizeOf(previous), AnalyticsLog::kMaxFileBytes);
+    EXPECT_EQ(Engine::Files::ListFiles(current.parent_path(), "*").size(), 2u);
+
+    // The newest lines are in the current file, the ones just before them in the previous.
+    const auto lines = AnalyticsLog::Read(AnalyticsStream::Design);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back()["n"], events - 1);
+    const auto previousText = Engine::Files::ReadAllText(previous);
+    ASSERT_TRUE(previousText);
+    const int firstCurrent = lines.front()["n"].get<int>();
+    EXPECT_NE(previousText->find("\"n\":" + std::to_string(firstCurrent - 1) + ","), std::string::npos);
+    // The first file went with the second rotation.
+    EXPECT_EQ(previousText->find("\"n\":0,"), std::string::npos);
+
+    size_t rotations = 0;
+    for (const auto& entry : log.Entries())
+        if (entry.message.find("its lines so far are kept as design_analytics.previous.jsonl") != std::string::npos)
+            ++rotations;
+    EXPECT_EQ(rotations, 2u);
+
+    for (const fs::path& file : {current, previous}) {
+        struct stat status {};
+        ASSERT_EQ(::stat(file.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0600u) << file;
+    }
+
+    AnalyticsLog::Clear(AnalyticsStream::Design);
+    EXPECT_TRUE(Engine::Files::ListFiles(current.parent_path(), "*").empty());
+}
+
+}  // namespace
