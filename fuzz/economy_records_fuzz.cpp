@@ -1,7 +1,8 @@
 // The economy's saved records as a crash, a hand edit or another device may leave them: the
 // first byte picks the record, the rest is its saved text, read as its owner reads it (the
 // daily deals, flash sale and package preferences, the storage bar's record, the energy
-// multiplier's file and its older preferences key). A record that reads, written and read again, is the same record.
+// multiplier's file and its older preferences key). A record that reads, written and read
+// again, is the same record.
 #include <optional>
 #include <string>
 #include <vector>

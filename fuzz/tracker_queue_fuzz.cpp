@@ -1,6 +1,7 @@
 // The tracker's queue file ("tssdk/trkuni.json") as a crash or a hand edit may leave it: any
-// bytes as the file. The queue read never holds more than its cap, an empty record or one holding the separator, and a
-// record queued after it is written with the rest and read back at the next start.
+// bytes as the file. The queue read never holds more than its cap, an empty record or one
+// holding the separator, and a record queued after it is written with the rest and read back
+// at the next start.
 #include <string>
 #include <vector>
 
