@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the content formats' libFuzzer targets with clang (build/fuzz) and runs each for the
-# given number of seconds (30 by default), starting from the seeds in fuzz/seeds/<target>.
+# Builds the libFuzzer targets with clang (build/fuzz) and runs each for the given number of
+# seconds (30 by default), starting from the seeds in fuzz/seeds/<target> and the corpus the
+# long runs kept in fuzz/corpus/<target>; what a run adds stays in build/fuzz/corpus/<target>.
 # Fails at the first crash, sanitizer report or broken invariant; the input that did it is
 # left in build/fuzz/artifacts/. Prints a line per target with the inputs it ran.
 #
@@ -22,7 +23,13 @@ while [ $# -gt 0 ]; do
 done
 seconds="${1:-30}"
 # Every target of fuzz/CMakeLists.txt.
-targets=(reward_token_fuzz level_string_fuzz content_source_payload_fuzz)
+targets=(
+  reward_token_fuzz level_string_fuzz content_source_payload_fuzz
+  ab_test_data_fuzz analytics_data_fuzz cloud_account_store_fuzz core_game_play_data_fuzz
+  economy_records_fuzz input_replay_fuzz local_backend_fuzz notifications_fuzz
+  platform_settings_fuzz player_prefs_fuzz remote_config_fuzz remote_values_fuzz
+  reward_data_fuzz sdk_init_record_fuzz tracker_queue_fuzz tracker_reply_fuzz
+)
 
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 build=build/fuzz
@@ -35,11 +42,13 @@ mkdir -p "$build/artifacts"
 for target in "${targets[@]}"; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus"
+  inputs=("fuzz/seeds/$target")
+  if [ -d "fuzz/corpus/$target" ]; then inputs+=("fuzz/corpus/$target"); fi
   log="$build/$target.log"
   echo "fuzzing $target for ${seconds} s"
   "$build/fuzz/$target" -max_total_time="$seconds" -max_len=8192 -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-" "$corpus" "fuzz/seeds/$target" \
+    -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-" "$corpus" "${inputs[@]}" \
     2>&1 | tee "$log"
-  runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")"
+  runs="$(sed -n -E 's/^stat::number_of_executed_(runs|units): *//p' "$log")"
   echo "fuzz: $target: ${runs:-?} inputs in ${seconds} s, no failure"
 done

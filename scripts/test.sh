@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs every test: each GoogleTest program through CTest, each benchmark once, the content
-# formats' fuzz targets, a headless boot and a new player's first start in a real window on
+# runs every test: each GoogleTest program through CTest, each benchmark once, the fuzz
+# targets, a headless boot and a new player's first start in a real window on
 # the Release executable.
 #
 # Usage: scripts/test.sh [-j N]
@@ -104,9 +104,8 @@ release_build() {
 }
 ( step --build build-release release_build ) &
 background+=($!)
-# Every libFuzzer target of the content formats, 30 s each (the runs at the normal priority:
-# they are timed).
-( step --build fuzz scripts/fuzz.sh -j "$jobs" --nice-build 30 && grep '^fuzz: ' "$logs/fuzz.log" ) &
+# Every libFuzzer target, 10 s each (the runs at the normal priority: they are timed).
+( step --build fuzz scripts/fuzz.sh -j "$jobs" --nice-build 10 && grep '^fuzz: ' "$logs/fuzz.log" ) &
 background+=($!)
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"

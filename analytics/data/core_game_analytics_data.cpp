@@ -139,8 +139,9 @@ nlohmann::ordered_json Engine::FullJsonAdapter<Orvyn::Analytics::ButtonClickCoun
     const Orvyn::Analytics::ButtonClickCounts& counts) {
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
     for (const auto& [button, count] : counts) {
+        // Copied in by name: the fuzz build's clang cannot capture a structured binding.
         const auto named = std::find_if(Orvyn::Analytics::ButtonNames.begin(), Orvyn::Analytics::ButtonNames.end(),
-                                        [button](const auto& entry) { return entry.first == button; });
+                                        [button = button](const auto& entry) { return entry.first == button; });
         const std::string key = named != Orvyn::Analytics::ButtonNames.end()
                                     ? std::string(named->second)
                                     : Engine::Culture::FormatInteger(static_cast<std::int32_t>(button));

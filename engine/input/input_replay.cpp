@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <utility>
 #include <nlohmann/json.hpp>
 
@@ -74,6 +75,16 @@ std::optional<RecordedInputEvent> ReadEntry(const Json& entry, std::string& erro
         }
         return it->get<double>();
     };
+    // Positions and scroll steps are kept as floats: a number past a float's range would
+    // replay as an infinite coordinate and be written back as null.
+    auto coordinate = [&](const char* key, bool required) -> std::optional<double> {
+        auto value = number(key, required, 0);
+        if (value && std::abs(*value) > std::numeric_limits<float>::max()) {
+            error = std::string("has a \"") + key + "\" outside the range of a screen coordinate";
+            return std::nullopt;
+        }
+        return value;
+    };
 
     RecordedInputEvent e;
     auto typeIt = entry.find("type");
@@ -98,7 +109,7 @@ std::optional<RecordedInputEvent> ReadEntry(const Json& entry, std::string& erro
 
     std::vector<std::string_view> allowed{"t", "type"};
     if (IsPointerType(e.type) || e.type == Type::Scroll) {
-        auto x = number("x", true, 0), y = x ? number("y", true, 0) : std::nullopt;
+        auto x = coordinate("x", true), y = x ? coordinate("y", true) : std::nullopt;
         if (!x || !y) return std::nullopt;
         e.position = Vector2(static_cast<float>(*x), static_cast<float>(*y));
         allowed.insert(allowed.end(), {"x", "y"});
@@ -118,7 +129,7 @@ std::optional<RecordedInputEvent> ReadEntry(const Json& entry, std::string& erro
     }
     if (e.type == Type::Scroll) {
         e.pointer = InputInjector::kMouse;
-        auto dx = number("dx", false, 0), dy = dx ? number("dy", false, 0) : std::nullopt;
+        auto dx = coordinate("dx", false), dy = dx ? coordinate("dy", false) : std::nullopt;
         if (!dx || !dy) return std::nullopt;
         e.scroll = Vector2(static_cast<float>(*dx), static_cast<float>(*dy));
         allowed.insert(allowed.end(), {"dx", "dy"});

@@ -207,6 +207,11 @@ EmbeddedNotificationService::State EmbeddedNotificationService::Load() {
             std::optional<ScheduledNotification> parsed =
                 entry.is_object() ? NotificationFromJson(entry) : std::nullopt;
             if (!parsed) continue;
+            // An id held twice keeps its first notification: a cancel by id must reach the one
+            // notification it names. The later one counts as lost, so the file is kept aside.
+            if (std::any_of(state.scheduled.begin(), state.scheduled.end(),
+                            [&](const ScheduledNotification& kept) { return kept.id == parsed->id; }))
+                continue;
             // A hand-edited file must not hand out an id twice.
             state.nextId = std::max(state.nextId, NextAfter(parsed->id));
             state.scheduled.push_back(std::move(*parsed));

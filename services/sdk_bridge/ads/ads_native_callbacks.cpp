@@ -221,8 +221,9 @@ AdsNativeCallbacksAndroid::AdsNativeCallbacksAndroid() : NativeProxy(Platform::S
         {"onAppOpenAdDisplayFailed", &AdsNativeCallbacks::HandleAppOpenAdDisplayFailed},
         {"onAppOpenAdHidden", &AdsNativeCallbacks::HandleAppOpenAdHidden},
     };
+    // Each handler is copied in by name: the fuzz build's clang cannot capture a structured binding.
     for (const auto& [name, handler] : plain)
-        On(name, {}, [handler](const NativeArgs&) { (AdsNativeCallbacks::Instance().*handler)(); });
+        On(name, {}, [handler = handler](const NativeArgs&) { (AdsNativeCallbacks::Instance().*handler)(); });
     On("onVideoAdHidden", {K::Bool},
        [](const NativeArgs& a) { AdsNativeCallbacks::Instance().HandleVideoAdHidden(Arg<bool>(a, 0)); });
     On("updateAdsPlacementAvailability", {K::Bool, K::Bool}, [](const NativeArgs& a) {

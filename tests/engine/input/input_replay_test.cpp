@@ -97,6 +97,11 @@ TEST_F(InputReplayTest, AMalformedRecordingIsRefusedWhole) {
         {"[{\"t\": 0, \"type\": \"down\", \"x\": 1, \"y\": 2, \"pointer\": 18446744073709551615}]", "\"pointer\" that is not -1"},
         {"[{\"t\": 0, \"type\": \"down\", \"x\": 1, \"y\": 2, \"pointer\": 2147483648}]", "\"pointer\" that is not -1"},
         {"[{\"t\": 0, \"type\": \"down\", \"x\": 1, \"y\": 2, \"pointer\": -9223372036854775808}]", "\"pointer\" that is not -1"},
+        // Past a float's range (found by the replay file's fuzz target): it would replay as an
+        // infinite position and be written back as null.
+        {"[{\"t\": 0.25, \"type\": \"tap\", \"x\": 5.5e101, \"y\": 80}]",
+         "\"x\" outside the range of a screen coordinate"},
+        {"[{\"t\": 0, \"type\": \"scroll\", \"x\": 1, \"y\": 2, \"dy\": -3.5e38}]", "\"dy\" outside the range"},
         {"[{\"t\": 0, \"type\": \"key\", \"key\": \"Back\"}]", "unknown key \"Back\""},
         {"[{\"t\": 0, \"type\": \"key\", \"key\": \"Escape\", \"x\": 3}]", "the member \"x\", which a \"key\" event does not take"},
     };

@@ -164,6 +164,28 @@ TEST_F(NotificationsTest, AFileThatDoesNotReadWholeIsKeptAsideBeforeItIsWrittenO
     }
 }
 
+// Found by the notifications file's fuzz target: two entries under one id were both listed,
+// and a cancel by that id could not name the one it meant.
+TEST_F(NotificationsTest, AnIdHeldTwiceKeepsItsFirstNotificationAndTheFileIsKeptAside) {
+    const std::string text =
+        R"({"nextId":3,"permissionGranted":true,"channels":[],"scheduled":[)"
+        R"({"id":1,"title":"First","fireTicks":639026712000000000,"fireKind":"Utc"},)"
+        R"({"id":1,"title":"Second","fireTicks":639027576000000000,"fireKind":"Utc"}]})";
+    ASSERT_TRUE(Engine::Files::WriteAllText(EmbeddedNotificationService::File(), text));
+    Engine::LogCapture log;
+    EmbeddedNotificationService service(EmbeddedNotificationOptions{34, true, true, {}});
+    const auto scheduled = service.Scheduled();
+    ASSERT_EQ(scheduled.size(), 1u);
+    EXPECT_EQ(scheduled[0].notification.title, "First");
+    EXPECT_TRUE(log.Contains("the saved notifications held values that could not be read", Engine::LogLevel::Error));
+    const auto kept = Engine::Files::ListFiles(data.Path(), "notifications.json.*");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(Engine::Files::ReadAllText(kept[0]), text);
+
+    service.Cancel(1);
+    EXPECT_TRUE(service.Scheduled().empty());
+}
+
 TEST_F(NotificationsTest, IdsAtTheLargestIntStartAgainFromOneAndSkipThoseInUse) {
     const Engine::DateTime when(2024, 1, 1, Engine::DateTimeKind::Utc);
     {
