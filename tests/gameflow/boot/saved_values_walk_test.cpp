@@ -22,6 +22,7 @@
 #include "engine/core/log.h"
 #include "engine/prefs/preferences.h"
 #include "gameflow/shell/language_selection_view.h"
+#include "persistence/gifts/character_data_handler.h"
 #include "persistence/rewards/reward_data_manager.h"
 
 using namespace BoardWalk;
@@ -133,20 +134,13 @@ public:
         return ids;
     }
 
-    // The process ends with the player leaving, and the files are edited before the next start.
-    void EndAndEdit(const std::function<void()>& edit) {
-        Engine::SendApplicationPause(true);
-        Engine::RenderSystem::Shutdown();
-        Engine::Screen::Reset();
-        TearDownProcess();
-        edit();
-        EngineTest::SetUp();
-        ResetProcess();
-        Engine::Audio::ResetForTesting();
-        InstallServices();
-        game = nullptr;
-        reporter = nullptr;
-        trace.clear();
+    // The player leaves, the saved files are edited while no process runs, and the game starts
+    // again up to the map.
+    void RestartAfter(const std::function<void()>& edit) {
+        Restart(Options(), edit);
+        ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
+        ASSERT_TRUE(game->IsInMeta());
+        Seconds(2);
     }
 };
 
@@ -322,13 +316,17 @@ const std::vector<BadValue>& Cases() {
 TEST_P(SavedValuesWalkTest, TheStartRepairsOnlyTheBadValueAndKeepsACopy) {
     const BadValue& bad = GetParam();
     bad.write();
+    Engine::LogCapture log;
+    std::chrono::steady_clock::time_point started;
     if (bad.edit) {
         BootToTheMap();
-        EndAndEdit(bad.edit);
+        log.Clear();
+        started = std::chrono::steady_clock::now();
+        RestartAfter(bad.edit);
+    } else {
+        started = std::chrono::steady_clock::now();
+        BootToTheMap();
     }
-    Engine::LogCapture log;
-    const auto started = std::chrono::steady_clock::now();
-    BootToTheMap();
     if (bad.openBoard) OpenTheBoard();
     // The board opens at once, whatever count of slots the record claims.
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(60));
@@ -349,6 +347,35 @@ TEST_P(SavedValuesWalkTest, TheStartRepairsOnlyTheBadValueAndKeepsACopy) {
     EXPECT_GE(Currency("Gem"), 0);
     EXPECT_TRUE(Orvyn::CoreGame::LanguageSelectionView::IsSelected());
     if (bad.check) bad.check(*this);
+}
+
+// On a full board the item of a cell the grid does not have goes on the gift stack.
+TEST_F(SavedValuesWalkTest, OnAFullBoardAnOffGridItemGoesOnTheGiftStack) {
+    SaveRewards(), SaveBoard();
+    BootToTheMap();
+    OpenTheBoard();
+    std::vector<std::int32_t> gridIds;
+    for (const auto& row : Board()->allCellList)
+        for (const auto& cell : row.cellList) gridIds.push_back(cell->CellId());
+    ASSERT_FALSE(gridIds.empty());
+    Engine::LogCapture log;
+    RestartAfter([&] {
+        nlohmann::json record = ReadGameData("CoreGamePlayDataManager").value();
+        record["boardData"] = nlohmann::json::object();
+        for (const std::int32_t id : gridIds)
+            record["boardData"][std::to_string(id)] = {{"itemType", 1}, {"data", R"({"itemId":"1_Pizza"})"}};
+        record["boardData"]["999"] = {{"itemType", 1}, {"data", R"({"itemId":"3_Pizza"})"}};
+        WriteGameData("CoreGamePlayDataManager", record.dump());
+        log.Clear();
+    });
+    OpenTheBoard();
+    auto* gifts = game->FindObjectFromLibrary<Orvyn::Persistence::CharacterDataHandler>();
+    ASSERT_NE(gifts, nullptr);
+    EXPECT_EQ(gifts->GetItemCount("3_Pizza"), 1) << "the item waits on the gift stack";
+    EXPECT_TRUE(log.Contains("'boardData.999' that is no cell of the board; its item 3_Pizza is put on the gift stack",
+                             Engine::LogLevel::Error));
+    EXPECT_FALSE(ReadGameData("CoreGamePlayDataManager").value()["boardData"].contains("999"));
+    EXPECT_EQ(CopiesBeside(GameDataFile("CoreGamePlayDataManager")).size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(BadSavedValues, SavedValuesWalkTest, ::testing::ValuesIn(Cases()),
