@@ -22,7 +22,6 @@
 #include "persistence/gameplay/core_game_play_data_manager.h"
 #include "persistence/rewards/i_currency_shortage_popup_handler.h"
 #include "persistence/rewards/reward_data_manager.h"
-#include "persistence/storage/game_data_storage.h"
 #include "persistence/storage/repaired_values.h"
 
 namespace Orvyn::CoreGame {

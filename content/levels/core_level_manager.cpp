@@ -18,7 +18,6 @@
 #include "gameflow/neighbours/weekly_event_services.h"
 #include "persistence/gameplay/core_game_play_data_manager.h"
 #include "persistence/rewards/reward_data_manager.h"
-#include "persistence/storage/game_data_storage.h"
 #include "persistence/storage/repaired_values.h"
 #include "ui/xp/xp_neighbours.h"
 

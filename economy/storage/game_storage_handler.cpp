@@ -23,7 +23,6 @@
 #include "persistence/rewards/currency_earn_type.h"
 #include "persistence/rewards/reward_data.h"
 #include "persistence/rewards/reward_data_manager.h"
-#include "persistence/storage/game_data_storage.h"
 #include "persistence/storage/repaired_values.h"
 #include "ui/reward_popup/reward_collection_popup.h"
 
