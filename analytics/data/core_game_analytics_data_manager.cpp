@@ -3,7 +3,9 @@
 #include "analytics/data/core_game_analytics_data_migrator.h"
 #include "engine/core/log.h"
 #include "engine/culture/culture.h"
+#include "engine/io/files.h"
 #include "engine/json/json_detail.h"
+#include "engine/json/json_field_reader.h"
 #include "foundation/time/custome_timer.h"
 #include "persistence/storage/game_data_storage.h"
 
@@ -11,16 +13,57 @@ namespace Orvyn::Analytics {
 
 namespace {
 
+// No analytics record the game writes comes near this; a larger file is damage, and reading
+// it would cost every start the time to parse it and every save the time to write it back.
+constexpr std::size_t kMaxRecordBytes = 8u * 1024u * 1024u;
+
 void LogDeserializeFailure(std::string_view reason) {
     Engine::Log::Error(Engine::Culture::Format("Failed to deserialize CoreGameAnalyticsData: {0}", reason));
+}
+
+// Why a text that is there holds no record; nullopt when it holds one.
+std::optional<std::string> DamageOf(const std::optional<std::string>& text, const std::filesystem::path& file) {
+    if (!text) return Engine::Files::Exists(file) ? std::optional<std::string>("it cannot be read") : std::nullopt;
+    if (text->size() > kMaxRecordBytes)
+        return "it is " + std::to_string(text->size()) + " bytes, more than any record the game writes";
+    if (Engine::JsonDetail::IsBlank(*text)) return std::string("it is empty");
+    std::string parseError;
+    const std::optional<Engine::JsonDetail::Json> document = Engine::JsonDetail::TryParse(*text, false, parseError);
+    if (!document) return "it is not valid JSON (" + parseError + ")";
+    if (!document->is_object())
+        return "it is " + std::string(Engine::JsonDetail::KindName(*document)) + ", not a record";
+    return std::nullopt;
 }
 
 }  // namespace
 
 CoreGameAnalyticsData CoreGameAnalyticsDataManager::LoadData(std::int32_t currentGems) {
-    if (std::optional<CoreGameAnalyticsData> stored =
-            DeserializeData(Persistence::GameDataStorage::LoadData(DataFolderName, DataId))) {
+    using Persistence::GameDataStorage;
+    const std::optional<std::string> text = GameDataStorage::LoadData(DataFolderName, DataId);
+    const std::filesystem::path file = GameDataStorage::GetFilePath(DataFolderName, DataId);
+    if (const std::optional<std::string> damage = DamageOf(text, file)) {
+        // Kept as every other record that does not read is kept, before a fresh one replaces it.
+        const std::optional<std::filesystem::path> movedTo =
+            GameDataStorage::SetAsideDamagedFile(DataFolderName, DataId);
+        Engine::Log::Error(std::string("[CoreGameAnalyticsDataManager] The save file ") + DataFolderName + "/" +
+                           DataId + ".json could not be read: " + *damage +
+                           (movedTo ? "; kept as " + movedTo->filename().string() : std::string()) +
+                           ". The analytics record starts again.");
+    } else if (std::optional<CoreGameAnalyticsData> stored = DeserializeData(text)) {
         stored->EnsureData();
+        // Values that did not read were given their defaults: the file as it was is kept.
+        std::string error;
+        const auto before = Engine::JsonDetail::TryParse(*text, false, error);
+        const auto after = Engine::JsonDetail::TryParse(SerializeData(*stored), false, error);
+        if (before && after)
+            if (const std::optional<std::string> lostAt = Engine::JsonDetail::FirstLostValue(*before, *after)) {
+                const auto copy = Engine::Files::CopyAside(file, GameDataStorage::CorruptSuffix);
+                Engine::Log::Error(
+                    std::string("[CoreGameAnalyticsDataManager] The save file ") + DataFolderName + "/" + DataId +
+                    ".json held values that did not fit (first at '" + *lostAt + "'); they take their defaults" +
+                    (copy ? ", the original is kept as " + copy->filename().string() : std::string()) + ".");
+                SaveData(*stored);
+            }
         return *std::move(stored);
     }
     CoreGameAnalyticsData imported;
@@ -51,14 +94,15 @@ std::optional<CoreGameAnalyticsData> CoreGameAnalyticsDataManager::DeserializeDa
         return std::nullopt;
     }
     if (document->is_null()) return std::nullopt;
-    CoreGameAnalyticsData data;
-    try {
-        Engine::FullJsonDetail::ReadContext context;
-        Engine::FullJsonDetail::Read(*document, data, context);
-    } catch (const Engine::FullJsonDetail::ReadFailure& failure) {
-        LogDeserializeFailure(failure.what());
+    if (!document->is_object()) {
+        LogDeserializeFailure(std::string("the record is ") + Engine::JsonDetail::KindName(*document) +
+                              ", not an object");
         return std::nullopt;
     }
+    // Field by field: a value that does not read takes its default and the others stay.
+    CoreGameAnalyticsData data;
+    for (const Engine::FieldReadFailure& failed : Engine::ReadFieldByField(*document, data))
+        LogDeserializeFailure("'" + failed.field + "' does not read (" + failed.reason + "); it takes its default");
     return data;
 }
 

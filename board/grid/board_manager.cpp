@@ -1,5 +1,6 @@
 #include "board/grid/board_manager.h"
 
+#include <set>
 #include <sstream>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "board/items/i_item_frame_handler.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
+#include "engine/json/json_detail.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/world/camera.h"
@@ -17,8 +19,10 @@
 #include "gameflow/neighbours/content_services.h"
 #include "gameflow/neighbours/tutorial_services.h"
 #include "persistence/gameplay/board_data_handler.h"
+#include "persistence/gameplay/core_game_play_data_manager.h"
 #include "persistence/rewards/i_currency_shortage_popup_handler.h"
 #include "persistence/rewards/reward_data_manager.h"
+#include "persistence/storage/repaired_values.h"
 
 namespace Orvyn::CoreGame {
 
@@ -30,6 +34,48 @@ constexpr std::int32_t kStorageTutorialAfterLevel = 2;
 Engine::Vector3 AtZeroZ(Engine::Vector3 position) {
     position.z = 0.0f;
     return position;
+}
+
+// The item id a cell record's own data names; empty when it names none.
+std::string ItemIdOfRecord(const Persistence::CellPlayerData& record) {
+    const nlohmann::ordered_json data = Engine::JsonDetail::ParseOrDiscarded(record.data);
+    const nlohmann::ordered_json* id = data.is_object() ? Engine::JsonDetail::FindKey(data, "itemId", true) : nullptr;
+    return id && id->is_string() ? id->get<std::string>() : std::string();
+}
+
+// Saved cells whose id is no cell of the grid: their items go to free cells, or to the gift
+// stack when the board is full.
+void PlaceItemsOfCellsOffTheGrid(const std::vector<Row>& allCellList, Persistence::BoardDataHandler* board,
+                                 ItemsFactory* factory, Persistence::RewardDataManager* rewards,
+                                 const std::set<std::int32_t>& gridIds) {
+    std::vector<std::pair<std::int32_t, Persistence::CellPlayerData>> strays;
+    for (const auto& [key, record] : board->boardData)
+        if (!gridIds.contains(key) && record && record->itemType != Persistence::ItemType::None)
+            strays.emplace_back(key, *record);
+    if (strays.empty()) return;
+    for (const auto& [key, record] : strays) {
+        // Saved under a cell the grid does not have, the item would be kept but never shown.
+        board->boardData.erase(key);
+        Cell* free = nullptr;
+        for (const Row& row : allCellList)
+            for (const Engine::Ref<Cell>& handle : row.cellList)
+                if (Cell* cell = handle.get(); !free && cell && cell->IsEmpty()) free = cell;
+        BaseItem* item = free ? factory->LoadItem(record) : nullptr;
+        std::string placed;
+        if (item) {
+            free->AddItem(item);
+            item->SetPosition();
+            placed = "its item " + item->ItemId() + " is placed in the free cell " + std::to_string(free->CellId());
+        } else {
+            const std::string itemId = ItemIdOfRecord(record);
+            if (!itemId.empty() && rewards) rewards->AddRewardValue(itemId, 1, false);
+            placed = itemId.empty() ? "its item does not read and is left out"
+                                    : "its item " + itemId + " is put on the gift stack";
+        }
+        Persistence::ReportRepairedValue(Persistence::CoreGamePlayDataManager::DataId,
+                                         "boardData." + std::to_string(key), "is no cell of the board; " + placed);
+    }
+    board->SaveBoardData();
 }
 
 }  // namespace
@@ -103,10 +149,12 @@ void BoardManager::Init() {
     Persistence::BoardDataHandler* board = SavedBoard();
     ItemsFactory* factory = Factory();
     if (!board || !factory) return;
+    std::set<std::int32_t> gridIds;
     for (const Row& row : allCellList) {
         for (const Engine::Ref<Cell>& handle : row.cellList) {
             Cell* cell = handle.get();
             if (!cell) continue;
+            gridIds.insert(cell->CellId());
             std::optional<Persistence::CellPlayerData> record = board->GetData(cell->CellId());
             if (!record) continue;
             BaseItem* item = factory->LoadItem(*record);
@@ -115,6 +163,7 @@ void BoardManager::Init() {
             item->SetPosition();
         }
     }
+    PlaceItemsOfCellsOffTheGrid(allCellList, board, factory, Require<Persistence::RewardDataManager>(), gridIds);
 }
 
 // ---- Placing items ----

@@ -1,6 +1,7 @@
 #include "content/levels/core_level_manager.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "content/levels/game_content_handler.h"
@@ -17,6 +18,7 @@
 #include "gameflow/neighbours/weekly_event_services.h"
 #include "persistence/gameplay/core_game_play_data_manager.h"
 #include "persistence/rewards/reward_data_manager.h"
+#include "persistence/storage/repaired_values.h"
 #include "ui/xp/xp_neighbours.h"
 
 namespace Orvyn::CoreGame {
@@ -53,7 +55,21 @@ void CoreLevelManager::Init() {
     if (saved && saved->GetLevelData()) {
         _levelPlayerData = *saved->GetLevelData();
         // A record from before the first level was ever started reads as level 1.
-        if (_levelPlayerData.levelNo < 1) _levelPlayerData.levelNo = 1;
+        if (_levelPlayerData.levelNo == 0) _levelPlayerData.levelNo = 1;
+        // Past the content's levels is at most the level after the last one, where a player
+        // who claimed every level waits; anything else is no level the game ever saved.
+        const std::int32_t count = GetTotalLevelCountFromJson();
+        const std::int32_t highest = count > 0 ? count + 1 : std::numeric_limits<std::int32_t>::max();
+        if (_levelPlayerData.levelNo < 1 || _levelPlayerData.levelNo > highest) {
+            const std::int32_t was = _levelPlayerData.levelNo;
+            _levelPlayerData.levelNo = std::clamp(_levelPlayerData.levelNo, 1, highest);
+            if (_levelPlayerData.levelNo != was) _levelPlayerData.servedOrderIdList.clear();
+            Persistence::ReportRepairedValue(Persistence::CoreGamePlayDataManager::DataId, "levelData.levelNo",
+                                             "is " + std::to_string(was) + "; it is set to " +
+                                                 std::to_string(_levelPlayerData.levelNo) +
+                                                 ", within the levels of the game");
+            SaveLevelPlayerData();
+        }
         SetCurrentLevel();
         if (!currentLevelDataSO) ReadLastReadableLevelBelowCurrent();
         return;

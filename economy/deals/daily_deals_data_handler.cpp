@@ -1,7 +1,10 @@
 #include "economy/deals/daily_deals_data_handler.h"
 
+#include <algorithm>
+
 #include "economy/deals/daily_deal_view.h"
 #include "engine/core/log.h"
+#include "engine/prefs/preference_repairs.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "foundation/time/custome_timer.h"
 #include "foundation/time/time_handler.h"
@@ -32,6 +35,21 @@ void DailyDealsDataHandler::LoadData() {
         RefreshData();
         return;
     }
+    // A remaining stock outside 0 and the deal's stock would sell the deal beyond its stock;
+    // it is held within them.
+    bool repaired = false;
+    for (std::size_t i = 0; i < dealPlayerDatas.size(); ++i) {
+        DealPlayerData& deal = dealPlayerDatas[i];
+        const std::int32_t stock = std::max(0, currentDealsInfo[i].stock);
+        if (deal.remainStock >= 0 && deal.remainStock <= stock) continue;
+        const std::int32_t was = deal.remainStock;
+        deal.remainStock = std::clamp(deal.remainStock, 0, stock);
+        Engine::ReportRepairedPreference(PrefsKey, "holds the remaining stock " + std::to_string(was) +
+                                                       " of the deal \"" + deal.dealId + "\"; it is set to " +
+                                                       std::to_string(deal.remainStock) + ", within its stock");
+        repaired = true;
+    }
+    if (repaired) SaveData();
     dealsDay_ = Today();
 }
 

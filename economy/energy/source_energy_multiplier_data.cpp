@@ -4,6 +4,7 @@
 #include "engine/json/json_engine_profile.h"
 #include "engine/prefs/preferences.h"
 #include "persistence/storage/game_data_storage.h"
+#include "persistence/storage/repaired_values.h"
 
 namespace Orvyn::CoreGame::Economy {
 
@@ -17,6 +18,19 @@ std::optional<SourceEnergyMultiplierPlayerData> SourceEnergyMultiplierDataManage
 void SourceEnergyMultiplierDataManager::EnsureDataLoaded() {
     if (_isLoaded) return;
     _data = DeserializeData(Persistence::GameDataStorage::LoadData(DataId).value_or(""));
+    if (_data) {
+        // Only the multipliers the game offers: another value would multiply the energy a tap
+        // costs and the items it gives by a number no button shows.
+        const auto type = _data->selectedMultiplierType;
+        if (type != SourceEnergyMultiplierType::OneX && type != SourceEnergyMultiplierType::TwoX &&
+            type != SourceEnergyMultiplierType::FourX && type != SourceEnergyMultiplierType::EightX) {
+            Persistence::ReportRepairedValue(DataId, "selectedMultiplierType",
+                                             "is " + std::to_string(static_cast<std::int32_t>(type)) +
+                                                 ", no multiplier of the game; it is set to 1");
+            _data->selectedMultiplierType = SourceEnergyMultiplierType::OneX;
+            Persistence::GameDataStorage::SaveData(DataId, Engine::EngineJson::ToJson(*_data));
+        }
+    }
     if (!_data && Engine::PlayerPrefs::HasKey(LegacyPrefsKey)) {
         std::optional<SourceEnergyMultiplierPlayerData> legacy = DeserializeData(Engine::PlayerPrefs::GetString(LegacyPrefsKey));
         if (legacy) {

@@ -1,7 +1,11 @@
 #include "economy/packages/package_purchase_handler.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/log.h"
 #include "engine/json/json_full_profile.h"
+#include "engine/prefs/preference_repairs.h"
 #include "foundation/time/time_handler.h"
 
 namespace Orvyn::CoreGame::Economy {
@@ -26,6 +30,23 @@ void PackagePurchaseHandler::Init() {
         return;
     }
     _packagePlayerDatasList = std::move(*parsed);
+    // A count outside 0 and the package's daily limit would sell beyond the limit (a negative
+    // count raises it); it is held within them.
+    bool repaired = false;
+    for (PackagePurchasePlayerData& record : _packagePlayerDatasList) {
+        std::int32_t limit = std::numeric_limits<std::int32_t>::max();
+        if (_packagePurchaseDataSO)
+            for (const PackagePurchaseData& data : _packagePurchaseDataSO->normalPackagePurchaseDatas)
+                if (data.packageId.stringId == record.itemId) limit = std::max(0, data.purchaseCount);
+        if (record.purchaseCount >= 0 && record.purchaseCount <= limit) continue;
+        const std::int32_t was = record.purchaseCount;
+        record.purchaseCount = std::clamp(record.purchaseCount, 0, limit);
+        Engine::ReportRepairedPreference(
+            PrefsKey, "holds " + std::to_string(was) + " bought today of \"" + record.itemId + "\"; it is set to " +
+                          std::to_string(record.purchaseCount) + ", within the package's daily limit");
+        repaired = true;
+    }
+    if (repaired) SaveData();
 }
 
 void PackagePurchaseHandler::ResetPlayerData() {

@@ -1,6 +1,7 @@
 #include "economy/storage/game_storage_handler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "board/grid/board_item_data_handler.h"
 #include "board/grid/board_manager.h"
@@ -11,6 +12,7 @@
 #include "board/items/data/base_item_data_so.h"
 #include "economy/storage/storage_view.h"
 #include "engine/core/log.h"
+#include "engine/json/json_field_reader.h"
 #include "engine/json/json_full_profile.h"
 #include "engine/scene/game_object.h"
 #include "foundation/analytics/analytics_manager.h"
@@ -21,6 +23,7 @@
 #include "persistence/rewards/currency_earn_type.h"
 #include "persistence/rewards/reward_data.h"
 #include "persistence/rewards/reward_data_manager.h"
+#include "persistence/storage/repaired_values.h"
 #include "ui/reward_popup/reward_collection_popup.h"
 
 namespace Orvyn::CoreGame::StorageSystem {
@@ -67,16 +70,30 @@ void GameStorageHandler::Init() {
     UpdateSingleSlotPurchaseUI();
 }
 
+std::int32_t GameStorageHandler::MaxSlotCount() const {
+    std::int64_t most = std::max(0, Config().maxNormalSlotCount);
+    for (const StorageIAPSlotPurchaseDataSO& pack : Config().storageIAPSlotPurchaseDataSOs)
+        most += std::max(0, pack.noOfSlot);
+    return static_cast<std::int32_t>(std::min<std::int64_t>(most, std::numeric_limits<std::int32_t>::max()));
+}
+
 void GameStorageHandler::LoadPlayerData() {
+    const char* file = Persistence::CoreGamePlayDataManager::DataId;
     auto* data = ml() ? Require<Persistence::CoreGamePlayDataManager>() : nullptr;
     const auto& saved = data ? data->GetStorageData() : std::optional<nlohmann::ordered_json>{};
     if (saved && !saved->is_null()) {
-        if (auto record = Engine::FullJson::FromJson<StoragePlayerData>(saved->dump())) {
-            _storagePlayerData = std::move(*record);
+        if (saved->is_object()) {
+            // Field by field: one value that does not read leaves the stored items and the slots.
+            StoragePlayerData record;
+            for (const Engine::FieldReadFailure& failed : Engine::ReadFieldByField(*saved, record))
+                Persistence::ReportRepairedValue(file, "storageData." + failed.field,
+                                                 "does not read (" + failed.reason + "); it takes its default");
+            _storagePlayerData = std::move(record);
             hasPlayerData_ = true;
         } else {
-            Engine::Log::Error("[GameStorageHandler] The saved storage record cannot be read; the storage starts empty: " +
-                               saved->dump());
+            Persistence::ReportRepairedValue(file, "storageData",
+                                             std::string("is ") + Engine::JsonDetail::KindName(*saved) +
+                                                 ", not a storage record; the storage starts empty");
         }
     }
     if (hasPlayerData_) {
@@ -87,12 +104,23 @@ void GameStorageHandler::LoadPlayerData() {
         _storagePlayerData.CurrentSlotCount = Config().freeSlotCount;
         hasPlayerData_ = true;
     }
-    if (_storagePlayerData.SingleSlotCostIndex < 0) {
-        Engine::Log::Error("[GameStorageHandler] The saved slot price index " +
-                           std::to_string(_storagePlayerData.SingleSlotCostIndex) + " is below 0; it is set to 0.");
-        _storagePlayerData.SingleSlotCostIndex = 0;
-    }
-    if (_storagePlayerData.CurrentSlotCount < 0) _storagePlayerData.CurrentSlotCount = 0;
+    StoragePlayerData& record = _storagePlayerData;
+    const auto clamp = [&](std::int32_t& value, const char* field, std::int32_t low, std::int32_t high,
+                           const char* bound) {
+        if (value >= low && value <= high) return;
+        const std::int32_t was = value;
+        value = std::clamp(value, low, std::max(low, high));
+        Persistence::ReportRepairedValue(
+            file, std::string("storageData.") + field,
+            "is " + std::to_string(was) + "; it is set to " + std::to_string(value) + ", " + bound);
+    };
+    // Every start makes one slot per saved slot: a count past the most the storage can have
+    // would hold the board's opening for as long as it takes to make them.
+    clamp(record.CurrentSlotCount, "CurrentSlotCount", 0, MaxSlotCount(), "within the slots the storage can have");
+    clamp(record.SingleSlotCostIndex, "SingleSlotCostIndex", 0, std::max(0, Config().maxNormalSlotCount),
+          "within the slots sold for currency");
+    clamp(record.iapSlotPurchaseCount, "iapSlotPurchaseCount", 0,
+          static_cast<std::int32_t>(Config().storageIAPSlotPurchaseDataSOs.size()), "within the slot packs on sale");
 }
 
 void GameStorageHandler::GivenOldData() {

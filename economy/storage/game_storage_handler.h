@@ -83,6 +83,8 @@ public:
     // Whether `count` more slots fit the capacity: the normal slots plus those of the paid
     // slot packs bought.
     bool CanSlotPurchaseAvailable(std::int32_t count) const;
+    // The most slots the storage can have: the normal ones and those of every paid slot pack.
+    std::int32_t MaxSlotCount() const;
     bool CanIAPOfferEnable() const;
     void CheckForShowIAPPackIcon();
     bool CanAutoOpenIAPPack() const;

@@ -1,9 +1,12 @@
 #include "engine/prefs/preferences.h"
+#include "engine/prefs/preference_repairs.h"
 
 #include <bit>
+#include <map>
 #include <memory>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/io/data_path.h"
@@ -31,9 +34,36 @@ bool SameSlot(const std::variant<std::int32_t, float, std::string>& a,
     return a == b;
 }
 
+// The copy each open store made of its file: one a store, whatever number of entries were
+// repaired.
+std::map<const Preferences*, fs::path>& CopiesOfStores() {
+    static std::map<const Preferences*, fs::path> copies;
+    return copies;
+}
+
+std::optional<fs::path> KeepCopyOnce(const Preferences& store) {
+    auto& copies = CopiesOfStores();
+    if (const auto earlier = copies.find(&store); earlier != copies.end()) return earlier->second;
+    std::optional<fs::path> copy = Files::CopyAside(store.FilePath(), Preferences::kCorruptSuffix);
+    if (copy) copies.insert_or_assign(&store, *copy);
+    return copy;
+}
+
 }  // namespace
 
-Preferences::Preferences(fs::path folder) : folder_(std::move(folder)), file_(folder_ / kFileName) { Load(); }
+Preferences::Preferences(fs::path folder) : folder_(std::move(folder)), file_(folder_ / kFileName) {
+    // A store made where an earlier one lived has made no copy yet.
+    CopiesOfStores().erase(this);
+    Load();
+}
+
+void ReportRepairedPreference(std::string_view key, std::string_view repair) {
+    Preferences& store = PlayerPrefs::Instance();
+    const std::optional<fs::path> copy = KeepCopyOnce(store);
+    Log::Error("Preferences file '" + store.FilePath().string() + "': the entry '" + std::string(key) + "' " +
+               std::string(repair) +
+               (copy ? "; the original is kept as '" + copy->filename().string() + "'" : std::string()));
+}
 
 const Preferences::Slot* Preferences::Find(std::string_view key) const {
     auto it = entries_.find(std::string(key));
@@ -130,13 +160,18 @@ void Preferences::Load() {
         SetAside("it is not a preferences document of a known version");
         return;
     }
+    // Entry by entry: one that does not read is left out (its key reads as its default) and
+    // the others stay; the file as it was is copied aside once and the next save writes it
+    // without the bad entries.
+    std::vector<std::string> dropped;
     for (const Json& entry : *list) {
         const Json* key = entry.is_object() ? JsonDetail::FindKey(entry, "key", false) : nullptr;
         const Json* type = entry.is_object() ? JsonDetail::FindKey(entry, "type", false) : nullptr;
         const Json* value = entry.is_object() ? JsonDetail::FindKey(entry, "value", false) : nullptr;
         if (key == nullptr || !key->is_string() || type == nullptr || !type->is_string() || value == nullptr) {
-            SetAside("an entry lacks its key, type or value");
-            return;
+            dropped.push_back("an entry lacks its key, type or value (" + JsonDetail::Dump(entry, -1).substr(0, 200) +
+                              ")");
+            continue;
         }
         const std::string& kind = type->get_ref<const std::string&>();
         std::optional<Slot> slot;
@@ -148,11 +183,18 @@ void Preferences::Load() {
             if (value->is_string()) slot = Slot(value->get<std::string>());
         }
         if (!slot) {
-            SetAside("the entry '" + key->get<std::string>() + "' holds no valid " + kind + " value");
-            return;
+            dropped.push_back("the entry '" + key->get<std::string>() + "' holds no valid " + kind + " value (" +
+                              JsonDetail::Dump(*value, -1).substr(0, 200) + "); it reads as its default");
+            continue;
         }
         entries_.insert_or_assign(key->get<std::string>(), std::move(*slot));
     }
+    if (dropped.empty()) return;
+    dirty_ = true;
+    const std::optional<fs::path> copy = KeepCopyOnce(*this);
+    for (const std::string& reason : dropped)
+        Log::Error("Preferences file '" + file_.string() + "': " + reason +
+                   (copy ? "; the original is kept as '" + copy->filename().string() + "'" : std::string()));
 }
 
 void Preferences::SetAside(std::string_view reason) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/json/ordered_map.h"
 #include "foundation/values/reward_item_data.h"
@@ -26,10 +27,14 @@ public:
 
     // Blank text and JSON null give an empty map. Text that is not JSON, or not an object,
     // gives nullopt (logged). A member that is neither an integer nor an object with an
-    // integer "value" is skipped with an error, so one damaged value does not cost the others.
-    static std::optional<RewardValueMap> DeserializeRewardValues(std::string_view text);
+    // integer "value" is skipped with an error, so one damaged value does not cost the others;
+    // its id is added to `skipped` when one is given. A whole number beyond the 32-bit range
+    // is held at the nearest 32-bit value, with a warning, rather than lost.
+    static std::optional<RewardValueMap> DeserializeRewardValues(std::string_view text,
+                                                                 std::vector<std::string>* skipped = nullptr);
     // The same as new cells, without listeners, in the text's order.
-    static std::optional<RewardItemDataMap> Deserialize(std::string_view text);
+    static std::optional<RewardItemDataMap> Deserialize(std::string_view text,
+                                                        std::vector<std::string>* skipped = nullptr);
 };
 
 }  // namespace Orvyn::Persistence

@@ -109,7 +109,8 @@ void RewardValueDataHandler::Raise(const std::string& id, std::int32_t oldValue,
 }
 
 void RewardValueDataHandler::SetData(const std::string& data) {
-    std::optional<RewardItemDataMap> cells = RewardItemDataSaveUtility::Deserialize(data);
+    std::vector<std::string> skipped;
+    std::optional<RewardItemDataMap> cells = RewardItemDataSaveUtility::Deserialize(data, &skipped);
     if (!cells) {
         Engine::Log::Error(HandlerName() + " \"" + DataHandlerPrefsKey() +
                            "\": stored values cannot be read; starting values are used");
@@ -117,7 +118,24 @@ void RewardValueDataHandler::SetData(const std::string& data) {
         FillDefaults(false);
         return;
     }
+    const std::int32_t lowest = LowestValue();
+    for (auto& [id, cell] : *cells) {
+        if (cell.value >= lowest) continue;
+        Engine::Log::Warning(HandlerName() + " \"" + DataHandlerPrefsKey() + "\": the stored \"" + id + "\" is " +
+                             std::to_string(cell.value) + ", below " + std::to_string(lowest) + "; it is read as " +
+                             std::to_string(lowest));
+        cell.value = lowest;
+    }
     ReplaceCells(*cells);
+    // A value that did not read takes its starting value, not 0: the player keeps what a new
+    // game would give rather than losing the value outright.
+    const RewardIdsSO* ids = rewardIdHelperSO.get();
+    for (std::size_t i = 0; ids && i < ids->rewardIds.size(); ++i) {
+        const std::string& id = ids->rewardIds[i].stringId;
+        if (std::find(skipped.begin(), skipped.end(), id) == skipped.end() || _rewardItemDataDict.contains(id))
+            continue;
+        _rewardItemDataDict.insert_or_assign(id, std::make_shared<Foundation::RewardItemData>(ids->DefaultAt(i)));
+    }
 }
 
 std::string RewardValueDataHandler::GetData() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -41,6 +42,8 @@ public:
     RewardValueMap Values() const;
 
 protected:
+    // The least a stored value may be; one below it reads as this, with a warning.
+    virtual std::int32_t LowestValue() const { return std::numeric_limits<std::int32_t>::min(); }
     // How a change reaches the listeners after an add or subtract.
     virtual void RaiseChange(const std::string& id, std::int32_t oldValue, std::int32_t newValue) = 0;
     // Puts each id of the asset with its starting value; reports each to analytics when asked.
@@ -57,6 +60,8 @@ protected:
 // manager; grants and spends are reported to analytics by the manager.
 class CurrencyDataHandler : public RewardValueDataHandler {
 protected:
+    // A balance is never below 0: a saved negative one reads as 0.
+    std::int32_t LowestValue() const override { return 0; }
     void RaiseChange(const std::string& id, std::int32_t oldValue, std::int32_t newValue) override;
 };
 

@@ -1,5 +1,7 @@
 #include "persistence/storage/game_data_storage.h"
+#include "persistence/storage/repaired_values.h"
 
+#include <map>
 #include <system_error>
 #include <vector>
 
@@ -17,6 +19,12 @@ std::string Label(const std::string& folderName, const std::string& id) {
     return folderName.empty() ? id : folderName + "/" + id;
 }
 
+// The copies KeepCopyOfFile made in this process, by record id.
+std::map<std::string, fs::path>& CopiedAside() {
+    static std::map<std::string, fs::path> copies;
+    return copies;
+}
+
 }  // namespace
 
 GameDataStorageState& GameDataStorage::State() {
@@ -24,7 +32,10 @@ GameDataStorageState& GameDataStorage::State() {
     return state;
 }
 
-void GameDataStorage::ResetState() { State() = GameDataStorageState{}; }
+void GameDataStorage::ResetState() {
+    State() = GameDataStorageState{};
+    CopiedAside().clear();
+}
 
 bool GameDataStorage::CanDataSave() { return State().canDataSave; }
 
@@ -175,7 +186,21 @@ std::optional<fs::path> GameDataStorage::SetAsideDamagedFile(const std::string& 
 
 std::optional<fs::path> GameDataStorage::KeepCopyOfFile(const std::string& id) {
     if (id.empty()) return std::nullopt;
-    return Engine::Files::CopyAside(GetFilePath(id), CorruptSuffix);
+    // One copy a record a process: a record repaired in several places at one start keeps the
+    // file as the start found it.
+    if (const auto earlier = CopiedAside().find(id); earlier != CopiedAside().end()) return earlier->second;
+    std::optional<fs::path> copy = Engine::Files::CopyAside(GetFilePath(id), CorruptSuffix);
+    if (copy) CopiedAside().insert_or_assign(id, *copy);
+    return copy;
+}
+
+// At error level, as the loader's own lines: the line must reach the logs of release builds.
+void ReportRepairedValue(const std::string& id, const std::string& field, const std::string& repair) {
+    using Storage = GameDataStorage;
+    const std::optional<fs::path> copy = Storage::KeepCopyOfFile(id);
+    Engine::Log::Error("[GameDataStorage] The save file " + id + Storage::FileExtension + " holds '" + field +
+                       "' that " + repair +
+                       (copy ? "; the original is kept as " + copy->filename().string() : std::string()) + ".");
 }
 
 }  // namespace Orvyn::Persistence

@@ -1,5 +1,8 @@
 #include "content/orders/long_order/long_order_manager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "content/orders/long_order/story_services.h"
 #include "content/orders/long_order/order_invite_icon.h"
 #include "content/orders/long_order/order_request_start_view.h"
@@ -193,6 +196,17 @@ void LongOrderManager::SetLegacySyncData(const std::string& legacySyncData) {
 bool LongOrderManager::ReadPlayerData(const std::string& data) {
     std::optional<OrderSystem::LongOrderPlayerData> read = Engine::FullJson::FromJson<OrderSystem::LongOrderPlayerData>(data);
     if (!read) return false;
+    // An index outside the chain names no entry: it is held within -1 (none) and the chain's
+    // length (every entry served).
+    const std::int32_t length = ChainLength();
+    const std::int32_t highest = length > 0 ? length : std::numeric_limits<std::int32_t>::max();
+    for (std::int32_t* index : {&read->servedOrderIndex, &read->currentOrderIndex}) {
+        const std::int32_t held = std::clamp(*index, -1, highest);
+        if (held == *index) continue;
+        Engine::Log::Warning("LongOrderManager: the saved order index " + std::to_string(*index) +
+                             " is outside the chain; it is read as " + std::to_string(held));
+        *index = held;
+    }
     playerData = *read;
     return true;
 }

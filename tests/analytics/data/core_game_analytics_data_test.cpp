@@ -88,19 +88,47 @@ TEST_F(CoreGameAnalyticsStoreTest, KeysMissingFromAStoredTextKeepThePlainDefault
     EXPECT_EQ(data.tessaraSDKPlayerData.contentShownVariant, -1);
 }
 
-TEST_F(CoreGameAnalyticsStoreTest, ACorruptFileIsLoggedAndReplacedByAFreshRecord) {
-    for (const std::string text : {"{not json", R"({"levelWiseRewardedAdCount":"three"})"}) {
-        SCOPED_TRACE(text);
+// The copies kept beside the record's file.
+std::size_t CopiesKept() {
+    std::size_t copies = 0;
+    const auto file = Storage::GetFilePath("Analytics", "CoreGameAnalyticsData");
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+        copies += entry.path().filename().string().rfind("CoreGameAnalyticsData.json.", 0) == 0 ? 1 : 0;
+    return copies;
+}
+
+// A file that holds no record (not JSON, empty, of another kind, or far larger than any record)
+// is logged and kept aside before a fresh record replaces it.
+TEST_F(CoreGameAnalyticsStoreTest, ACorruptFileIsLoggedKeptAsideAndReplacedByAFreshRecord) {
+    for (const std::string& text : {std::string("{not json"), std::string(""), std::string("[1,2]"), std::string("7"),
+                                    R"({"pad":")" + std::string(9u * 1024u * 1024u, 'x') + R"("})"}) {
+        SCOPED_TRACE(text.substr(0, 20));
+        std::filesystem::remove_all(Storage::GetFilePath("Analytics", "x").parent_path());
         WriteFile(text);
         Engine::LogCapture log;
 
         const CoreGameAnalyticsData data = CoreGameAnalyticsDataManager::LoadData(11);
 
-        EXPECT_TRUE(log.Contains("Failed to deserialize CoreGameAnalyticsData: "));
+        EXPECT_TRUE(log.Contains("Analytics/CoreGameAnalyticsData.json could not be read", Engine::LogLevel::Error));
         EXPECT_EQ(data.levelWiseRewardedAdCount, 0);
         EXPECT_EQ(data.tessaraSDKPlayerData.lowestGemCountNsec, 11);
         EXPECT_EQ(*StoredText(), CoreGameAnalyticsDataManager::SerializeData(data));
+        EXPECT_EQ(CopiesKept(), 1u);
     }
+}
+
+// One value that does not read takes its default; the others stay and the file as it was is
+// kept beside it.
+TEST_F(CoreGameAnalyticsStoreTest, OneBadValueCostsOnlyItself) {
+    WriteFile(R"({"levelWiseRewardedAdCount":"three","tessaraSDKPlayerData":{"levelCompleteTime":9}})");
+    Engine::LogCapture log;
+
+    const CoreGameAnalyticsData data = CoreGameAnalyticsDataManager::LoadData(11);
+
+    EXPECT_EQ(data.levelWiseRewardedAdCount, 0);
+    EXPECT_EQ(data.tessaraSDKPlayerData.levelCompleteTime, 9);
+    EXPECT_TRUE(log.Contains("'levelWiseRewardedAdCount' does not read", Engine::LogLevel::Error));
+    EXPECT_EQ(CopiesKept(), 1u);
 }
 
 TEST_F(CoreGameAnalyticsStoreTest, WhileSavingIsHeldBackTheTextIsParkedAndReadBackFirst) {

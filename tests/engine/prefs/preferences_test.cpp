@@ -1,4 +1,5 @@
 #include "engine/prefs/preferences.h"
+#include "engine/prefs/preference_repairs.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/io/files.h"
@@ -136,11 +138,6 @@ TEST_F(PreferencesTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
         "{\"version\":1,\"entries\":[",
         "[]",
         "{\"version\":2,\"entries\":[]}",
-        R"({"version":1,"entries":[{"key":"a","type":"int","value":4294967296}]})",
-        R"({"version":1,"entries":[{"key":"a","type":"int","value":1.5}]})",
-        R"({"version":1,"entries":[{"key":"a","type":"string","value":3}]})",
-        R"({"version":1,"entries":[{"key":"a","type":"bool","value":true}]})",
-        R"({"version":1,"entries":[{"key":"a","value":1}]})",
     };
     for (const std::string& text : damaged) {
         SCOPED_TRACE(text);
@@ -168,6 +165,48 @@ TEST_F(PreferencesTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
     PlayerPrefs::HasKey("a");
     EXPECT_EQ(Files::ReadAllText(fs::path(File()) += ".corrupt"), damaged[std::size(damaged) - 1]);
     EXPECT_EQ(Files::ReadAllText(fs::path(File()) += ".corrupt.1"), "second");
+}
+
+// One entry that does not read costs only itself: it reads as its default, the others stay,
+// the file as it was is copied aside once and the next save writes it without the entry.
+TEST_F(PreferencesTest, AnEntryThatDoesNotReadCostsOnlyItself) {
+    const std::string bad[] = {
+        R"({"key":"a","type":"int","value":-4611686018427387904})",
+        R"({"key":"a","type":"int","value":1.5})",
+        R"({"key":"a","type":"string","value":3})",
+        R"({"key":"a","type":"bool","value":true})",
+        R"({"key":"a","value":1})",
+    };
+    for (const std::string& entry : bad) {
+        SCOPED_TRACE(entry);
+        PlayerPrefs::Reload();
+        for (const fs::path& file : Files::ListFiles(temp_.Path(), "*")) ASSERT_TRUE(Files::DeleteFile(file));
+        const std::string text = R"({"version":1,"entries":[{"key":"language","type":"string","value":"fr"},)" + entry +
+                                 R"(,{"key":"n","type":"int","value":7}]})";
+        ASSERT_TRUE(Files::WriteAllText(File(), text));
+
+        LogCapture log;
+        EXPECT_EQ(PlayerPrefs::GetInt("a", -1), -1);
+        EXPECT_EQ(PlayerPrefs::GetString("language"), "fr");
+        EXPECT_EQ(PlayerPrefs::GetInt("n"), 7);
+        EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+        EXPECT_TRUE(log.Contains(File().string(), LogLevel::Error));
+        std::vector<fs::path> copies;
+        for (const fs::path& file : Files::ListFiles(temp_.Path(), "*.corrupt")) copies.push_back(file);
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(Files::ReadAllText(copies[0]), text);
+
+        // A repair reported after the load keeps no second copy.
+        ReportRepairedPreference("n", "is 7; it is kept");
+        EXPECT_EQ(Files::ListFiles(temp_.Path(), "*.corrupt").size(), 1u);
+        EXPECT_TRUE(log.Contains("'n' is 7; it is kept", LogLevel::Error));
+
+        ASSERT_TRUE(PlayerPrefs::Save());
+        PlayerPrefs::Reload();
+        LogCapture again;
+        EXPECT_EQ(PlayerPrefs::GetString("language"), "fr");
+        EXPECT_EQ(again.Count(LogLevel::Error), 0u) << "the saved file no longer holds the entry";
+    }
 }
 
 TEST_F(PreferencesTest, TheFacadeFollowsThePersistentFolder) {

@@ -119,8 +119,13 @@ protected:
     // new process on the same data folder: the scenes and the process's state go, what was
     // written to the folder stays.
     void Restart(Orvyn::CoreGame::GameScenes::Options options) {
+        Restart(std::move(options), [] {});
+    }
+    // The same, with `betweenProcesses` run while no process runs (to edit the saved files).
+    void Restart(Orvyn::CoreGame::GameScenes::Options options, const std::function<void()>& betweenProcesses) {
         Engine::SendApplicationPause(true);
         TearDownProcess();
+        betweenProcesses();
         EngineTest::SetUp();
         ResetProcess();
         Engine::Audio::ResetForTesting();

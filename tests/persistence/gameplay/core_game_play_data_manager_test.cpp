@@ -293,3 +293,64 @@ TEST_F(CoreGamePlayDataTest, ShippedStartingBoardReads) {
     const auto& json = Orvyn::Foundation::JsonSerializationService::Service();
     EXPECT_EQ(json.Serialize(board->boardData), json.Serialize(boards->liveBuildData));
 }
+
+// A part or a field that does not read takes its default and the rest of the record stays:
+// the level, the board and the storage are never lost together for one bad value.
+TEST_F(CoreGamePlayDataTest, OneBadValueCostsOnlyItsOwnField) {
+    Build();
+    const std::string board = R"("boardData":{"12":{"itemType":1,"data":"{}"},"13":{"itemType":2,"data":"{}"}})";
+    const std::string storage = R"("storageData":{"CurrentSlotCount":7})";
+
+    // A level written as a text of digits reads as that level.
+    ASSERT_TRUE(
+        core->SetSaveData(R"({"levelData":{"levelNo":"8","servedOrderIdList":["a"]},)" + board + "," + storage + "}"));
+    EXPECT_EQ(core->GetCoreGameLevelNo(), 8);
+    EXPECT_EQ(core->GetBoardData()->size(), 2u);
+    EXPECT_EQ(core->GetStorageDataJson(), R"({"CurrentSlotCount":7})");
+
+    // A level that is no number takes its default; the served orders, the board and the
+    // storage stay.
+    ASSERT_TRUE(core->SetSaveData(R"({"levelData":{"levelNo":"eight","servedOrderIdList":["a"]},)" + board + "," +
+                                  storage + "}"));
+    EXPECT_EQ(core->GetCoreGameLevelNo(), 1);
+    ASSERT_TRUE(core->GetLevelData());
+    EXPECT_EQ(core->GetLevelData()->servedOrderIdList, std::vector<std::string>{"a"});
+    EXPECT_EQ(core->GetBoardData()->size(), 2u);
+    EXPECT_EQ(core->GetStorageDataJson(), R"({"CurrentSlotCount":7})");
+
+    // One cell that does not read is left out; the other cells stay.
+    ASSERT_TRUE(
+        core->SetSaveData(R"({"levelData":{"levelNo":4,"servedOrderIdList":[]},)"
+                          R"("boardData":{"12":{"itemType":"simple","data":"{}"},"13":{"itemType":2,"data":"{}"},)"
+                          R"("x":{"itemType":1,"data":"{}"}}})"));
+    EXPECT_EQ(core->GetCoreGameLevelNo(), 4);
+    ASSERT_TRUE(core->GetBoardData());
+    EXPECT_EQ(core->GetBoardData()->size(), 1u);
+    EXPECT_TRUE(core->GetBoardData()->contains(13));
+
+    // Welcome-back counts are held within the batch.
+    ASSERT_TRUE(core->SetSaveData(R"({"welcomeBackSessionOrderData":{"totalOrder":3,"orderServed":1000000000,)"
+                                  R"("activeOrderAtaTime":-2,"currentOrderId":-5}})"));
+    ASSERT_TRUE(core->GetWelcomeBackSessionOrderData());
+    EXPECT_EQ(core->GetWelcomeBackSessionOrderData()->orderServed, 3);
+    EXPECT_EQ(core->GetWelcomeBackSessionOrderData()->activeOrderAtaTime, 0);
+    EXPECT_EQ(core->GetWelcomeBackSessionOrderData()->currentOrderId, 0);
+}
+
+// At start, a record read with one value repaired is kept as a copy beside the file, once, and
+// the repaired record is written over it with the other values as they were.
+TEST_F(CoreGamePlayDataTest, ARepairedRecordKeepsOneCopyAndTheOtherValues) {
+    WriteFile("CoreGamePlayDataManager.json", R"({"levelData":{"levelNo":"8","servedOrderIdList":[]},)"
+                                              R"("boardData":{"12":{"itemType":1,"data":"{}"}},"storageData":null,)"
+                                              R"("welcomeBackDayOrderData":null,"welcomeBackSessionOrderData":null})");
+    Build();
+    Engine::LogCapture log;
+    main->Init();
+    EXPECT_EQ(core->GetCoreGameLevelNo(), 8);
+    int copies = 0;
+    for (const std::string& name : RootFiles()) copies += name.rfind("CoreGamePlayDataManager.json.", 0) == 0;
+    EXPECT_EQ(copies, 1);
+    EXPECT_TRUE(log.Contains("levelData.levelNo", Engine::LogLevel::Error));
+    EXPECT_NE(CoreFile().find(R"("levelNo":8)"), std::string::npos);
+    EXPECT_NE(CoreFile().find(R"("12")"), std::string::npos);
+}

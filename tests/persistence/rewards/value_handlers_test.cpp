@@ -113,7 +113,8 @@ TEST_F(ValueHandlersTest, DamagedValuesCostOnlyThemselves) {
     manager->Init();
     LogCapture log;
     currency->SetData(R"({"Coin":12.5,"Gem":"lots","Leaf":7})");
-    EXPECT_EQ(currency->Values(), (RewardValueMap{{"Leaf", 7}}));
+    // The values that did not read take their starting values rather than 0.
+    EXPECT_EQ(currency->Values(), (RewardValueMap{{"Leaf", 7}, {"Coin", 250}, {"Gem", 15}}));
     EXPECT_TRUE(log.Contains("value of \"Coin\" is not a 32-bit integer (12.5); skipped", LogLevel::Error));
 
     // Nothing readable at all: the handler keeps its starting values, without a second report.
@@ -121,6 +122,20 @@ TEST_F(ValueHandlersTest, DamagedValuesCostOnlyThemselves) {
     EXPECT_EQ(currency->Values(), (RewardValueMap{{"Coin", 250}, {"Gem", 15}, {"Leaf", 0}}));
     EXPECT_TRUE(log.Contains("stored values cannot be read; starting values are used", LogLevel::Error));
     EXPECT_TRUE(InitialCurrencyReports().empty());
+}
+
+// A balance is never read below 0, and a whole number past 32 bits is held at the limit
+// instead of being lost; values of other handlers keep their sign.
+TEST_F(ValueHandlersTest, StoredBalancesAreReadWithinTheirRange) {
+    manager->Init();
+    LogCapture log;
+    currency->SetData(R"({"Coin":-100,"Gem":1000000000000,"Leaf":{"value":-3e20}})");
+    EXPECT_EQ(currency->Values(),
+              (RewardValueMap{{"Coin", 0}, {"Gem", std::numeric_limits<std::int32_t>::max()}, {"Leaf", 0}}));
+    EXPECT_TRUE(log.Contains("\"Coin\" is -100, below 0; it is read as 0", LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("value of \"Gem\" is beyond the 32-bit range", LogLevel::Warning));
+    EXPECT_EQ(RewardItemDataSaveUtility::DeserializeRewardValues(R"({"E":-5,"F":-1e12})"),
+              (RewardValueMap{{"E", -5}, {"F", std::numeric_limits<std::int32_t>::min()}}));
 }
 
 TEST_F(ValueHandlersTest, TheSaveUtilityReadsBothFormsAndWritesIntegers) {

@@ -10,6 +10,7 @@
 #include "engine/time/clock.h"
 #include "persistence/data/i_game_data_manager.h"
 #include "persistence/storage/game_data_storage.h"
+#include "persistence/storage/repaired_values.h"
 
 using Orvyn::Persistence::GameDataStorage;
 namespace fs = std::filesystem;
@@ -261,6 +262,32 @@ TEST_F(GameDataStorageTest, DamagedFilesAreMovedAsideWithATimeStamp) {
     GameDataStorage::SaveData("Board", std::string("bad"));
     EXPECT_EQ(GameDataStorage::SetAsideDamagedFile("Board"), std::nullopt);
     EXPECT_EQ(GameDataStorage::LoadData("Board"), "good");
+}
+
+}  // namespace
+
+namespace {
+
+// A record repaired in several places at one start keeps one copy, the file as the start
+// found it, and each repair logs one warning naming the file and the field; a new process
+// copies again.
+TEST_F(GameDataStorageTest, ARepairedRecordIsCopiedOnceAProcess) {
+    ASSERT_TRUE(GameDataStorage::SaveData("Core", std::string(R"({"slots":1000000000})")));
+    Engine::LogCapture log;
+    Orvyn::Persistence::ReportRepairedValue("Core", "slots", "is 1000000000; it is set to 45");
+    ASSERT_TRUE(GameDataStorage::SaveData("Core", std::string(R"({"slots":45})")));
+    Orvyn::Persistence::ReportRepairedValue("Core", "level", "is -1; it is set to 1");
+
+    const auto copies = Engine::Files::ListFiles(Root(), "Core.json.*.corrupt");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(Engine::Files::ReadAllText(copies[0]), R"({"slots":1000000000})");
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 2u);
+    EXPECT_TRUE(log.Contains("Core.json holds 'slots' that is 1000000000; it is set to 45", Engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains(copies[0].filename().string(), Engine::LogLevel::Error));
+
+    GameDataStorage::ResetState();
+    EXPECT_TRUE(GameDataStorage::KeepCopyOfFile("Core").has_value());
+    EXPECT_EQ(Engine::Files::ListFiles(Root(), "Core.json.*.corrupt").size(), 2u);
 }
 
 }  // namespace

@@ -1,0 +1,60 @@
+#pragma once
+
+// Reads a saved record field by field, for records where one value that does not fit must not
+// cost the others: each field is read with the general reader's rules (json_full_profile.h),
+// and a field whose value does not read takes the value a default-made record has, while the
+// other fields keep what they read.
+
+#include <string>
+#include <vector>
+
+#include "engine/json/json_full_profile.h"
+
+namespace Engine {
+
+struct FieldReadFailure {
+    std::string field;   // the record's field name
+    std::string reason;  // the reader's message, naming the path and the value
+};
+
+// Reads one value over the target; false, with the target set to `fallback`, when it does not
+// read. `name` labels the path of the message.
+template <class T>
+bool ReadValueOrDefault(const nlohmann::ordered_json& json, std::string_view name, T& target, const T& fallback,
+                        std::string& reason) {
+    T read = target;
+    try {
+        FullJsonDetail::ReadContext context;
+        JsonDetail::JsonPathScope scope(context.path, name);
+        FullJsonDetail::Read(json, read, context);
+    } catch (const FullJsonDetail::ReadFailure& failure) {
+        target = fallback;
+        reason = failure.what();
+        return false;
+    }
+    target = std::move(read);
+    return true;
+}
+
+// The fields of the object over the record; the fields that did not read, in field order. A
+// missing key keeps the field as it was. The object must be a JSON object.
+template <JsonRecord T>
+std::vector<FieldReadFailure> ReadFieldByField(const nlohmann::ordered_json& object, T& record) {
+    std::vector<FieldReadFailure> failures;
+    const T defaults{};
+    // The default-made record's fields, visited in the same order.
+    std::vector<const void*> fallbacks;
+    VisitJsonFields(defaults, [&](const char*, const auto& field) { fallbacks.push_back(&field); });
+    std::size_t index = 0;
+    VisitJsonFields(record, [&](const char* name, auto& field) {
+        using Field = std::remove_cvref_t<decltype(field)>;
+        const Field& fallback = *static_cast<const Field*>(fallbacks[index++]);
+        const nlohmann::ordered_json* json = JsonDetail::FindKey(object, name, true);
+        if (json == nullptr) return;
+        std::string reason;
+        if (!ReadValueOrDefault(*json, name, field, fallback, reason)) failures.push_back({name, std::move(reason)});
+    });
+    return failures;
+}
+
+}  // namespace Engine
