@@ -10,11 +10,11 @@
 
 #include "board/camera/core_game_camera_helper.h"
 #include "board/grid/board_manager.h"
+#include "board/grid/item_handler.h"
+#include "board/grid/servable_item_handler.h"
 #include "board/guidance/item_info_view.h"
 #include "board/input/rule_manager.h"
 #include "board/items/capabilities/i_draggable.h"
-#include "board/grid/item_handler.h"
-#include "board/grid/servable_item_handler.h"
 #include "boot_scene.h"
 #include "engine/assets/data_assets.h"
 #include "engine/core/log.h"
@@ -30,6 +30,7 @@
 #include "persistence/gameplay/board_data_handler.h"
 #include "persistence/gameplay/starting_board_data_so.h"
 #include "persistence/gifts/character_data_handler.h"
+#include "persistence/rewards/reward_data_manager.h"
 #include "saved_game.h"
 #include "scene_taps.h"
 #include "support/screenshot_folder.h"
@@ -67,6 +68,15 @@ protected:
     }
 
     BoardManager* Board() const { return game ? game->FindObjectFromLibrary<BoardManager>() : nullptr; }
+    // The library's component of that kind, and a reward's value in the working store (-1 without one).
+    template <class T>
+    T* View() const {
+        return game ? game->FindObjectFromLibrary<T>() : nullptr;
+    }
+    long Purse(const std::string& currency) const {
+        auto* rewards = View<Orvyn::Persistence::RewardDataManager>();
+        return rewards ? rewards->GetRewardValue(currency) : -1;
+    }
     Orvyn::CoreGame::ItemHandler* Items() const {
         return game ? game->FindObjectFromLibrary<Orvyn::CoreGame::ItemHandler>() : nullptr;
     }

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "board/items/data/collectable_item_config.h"
 #include "board/items/kinds/bubble_item.h"
-#include "board_walk.h"
 #include "devtools/development/build_channel.h"
 #include "devtools/development/development_manager.h"
 #include "devtools/development/development_settings_data.h"
@@ -33,8 +33,8 @@
 #include "engine/json/json_full_profile.h"
 #include "foundation/time/utility.h"
 #include "gameflow/neighbours/purchase_services.h"
-#include "persistence/rewards/reward_data_manager.h"
 #include "ui/reward_popup/reward_collection_popup.h"
+#include "welcome_back_walk.h"
 
 using namespace BoardWalk;
 using Orvyn::CoreGame::Economy::EnergyPurchaseView;
@@ -79,7 +79,7 @@ public:
     }
 };
 
-class RemoteValueWalkTest : public BoardWalkTest, public ::testing::WithParamInterface<BadValue> {
+class RemoteValueWalkTest : public TimedBoardWalkTest, public ::testing::WithParamInterface<BadValue> {
 protected:
     // The remote configuration holds the configuration's default text with the bad value in
     // place; the next start reads it.
@@ -107,7 +107,7 @@ protected:
     // A team build with the debug log on, on the live configuration: a store build keeps
     // only errors, and the refusals are warnings for the team.
     void SetUp() override {
-        BoardWalkTest::SetUp();
+        TimedBoardWalkTest::SetUp();
         Orvyn::DevTools::BuildChannelSetting::Set(Orvyn::DevTools::BuildChannel::Development);
         Orvyn::DevTools::DevelopmentSettingsData settings(Orvyn::DevTools::BuildType::Production);
         settings.isDebugEnabled = true;
@@ -116,7 +116,7 @@ protected:
             << Engine::FullJson::ToJson(settings);
     }
     void TearDown() override {
-        BoardWalkTest::TearDown();
+        TimedBoardWalkTest::TearDown();
         Orvyn::DevTools::BuildChannelSetting::Set(Orvyn::DevTools::BuildChannel::Production);
     }
     // The start with a store that confirms, the log caught from the first frame on.
@@ -127,17 +127,12 @@ protected:
             own(parts);
             Engine::GameObject::Create("Store", parts.services->transform())->AddComponent<ConfirmingStore>();
         };
-        Boot(options);
+        if (game)
+            Restart(options);
+        else
+            Boot(options);
         ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0)) << "the start did not arrive";
         Seconds(2);
-    }
-    long Purse(const std::string& currency) const {
-        auto* rewards = game->FindObjectFromLibrary<Orvyn::Persistence::RewardDataManager>();
-        return rewards ? rewards->GetRewardValue(currency) : -1;
-    }
-    template <class T>
-    T* View() const {
-        return game->FindObjectFromLibrary<T>();
     }
     // The configuration's own lines: exactly one warning, naming the field, and no error (the
     // text was read).
@@ -435,6 +430,83 @@ INSTANTIATE_TEST_SUITE_P(FlashSaleConfig, FlashSaleRemoteValueTest,
                                                    {{"/coinPriceList/2", "coinPriceList[2]"},
                                                     {"/gemPriceList/1", "gemPriceList[1]"},
                                                     {"/itemQuantityList/0", "itemQuantityList[0]"}})),
+                         NameOf);
+
+// ---- The collectables: a gem pile tapped on the board ----
+
+using CollectableRemoteValueTest = RemoteValueWalkTest;
+
+// The first start shows the shipped quantities (the default text is made from the assets); on
+// the next, with the bad value, a single gem shard tapped twice pays its shipped quantity.
+TEST_P(CollectableRemoteValueTest, ATappedGemPaysItsShippedQuantity) {
+    Boot();
+    ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
+    auto* config = View<Orvyn::CoreGame::CollectableItemConfig>();
+    ASSERT_NE(config, nullptr);
+    const std::string shipped = config->defaultConfigString;
+    const int quantity = nlohmann::json::parse(shipped)["gemsQuantity"][0];
+    ASSERT_GE(quantity, 1);
+
+    const nlohmann::json shard{{"itemType", static_cast<int>(ItemType::Collectable)},
+                               {"data", R"({"itemId":"1_Gem"})"}};
+    SaveLevelAndBoard(2, {{"22", shard}});
+    SavePurse(15, 100);
+    WriteBadValue(shipped);
+    log.Clear();
+    Start();
+    ExpectOneWarning();
+    OpenTheBoard();
+    ASSERT_EQ(IdAt(2, 2), "1_Gem");
+    TapCell(2, 2);
+    TapCell(2, 2);
+    Seconds(1.5);
+    EXPECT_EQ(IdAt(2, 2), "") << "the shard was not collected";
+    EXPECT_EQ(Purse("Gem"), 15 + quantity) << "the shard paid nothing or took gems";
+    EXPECT_EQ(StoredValue("Gem"), 15 + quantity);
+}
+
+INSTANTIATE_TEST_SUITE_P(CollectableItemConfig, CollectableRemoteValueTest,
+                         ::testing::ValuesIn(Table("CollectableItemConfig", {{"/gemsQuantity/0", "gemsQuantity[0]"}})),
+                         NameOf);
+
+// ---- The welcome-back gift: claimed on the map after days away ----
+
+// The shipped tiers, sent back as the remote tiers with the bad value in place.
+constexpr const char* kWelcomeBackValue =
+    R"({"isEnable":true,"unlockLevel":3,"welcomeBackRewardSetDataList":[)"
+    R"({"minimumOfflineDay":3,"rewardDataList":[{"rewardId":"Coin","quantity":100,"duration":0},{"rewardId":"Energy","quantity":20,"duration":0}]},)"
+    R"({"minimumOfflineDay":7,"rewardDataList":[{"rewardId":"Coin","quantity":250,"duration":0},{"rewardId":"Gem","quantity":10,"duration":0},)"
+    R"({"rewardId":"Energy","quantity":50,"duration":0}]}]})";
+
+using WelcomeBackRewardRemoteValueTest = RemoteValueWalkTest;
+
+// Ten days away bring the seven-day tier: claimed by its tap, it pays the shipped 250 coins, 10
+// gems and 50 energy.
+TEST_P(WelcomeBackRewardRemoteValueTest, TheGiftPaysTheShippedTier) {
+    SaveBoard(3, {});
+    SavePurse(15, 40);
+    WriteBadValue(kWelcomeBackValue);
+    StartAt(Engine::DateTime(2026, 3, 2, 10, 0, 0, Engine::DateTimeKind::Utc), "Mon, 02 Mar 2026 10:00:00 GMT");
+    Start();
+    ExpectOneWarning();
+
+    log.Clear();
+    StartAt(Engine::DateTime(2026, 3, 12, 10, 0, 0, Engine::DateTimeKind::Utc), "Thu, 12 Mar 2026 10:00:00 GMT");
+    Start();
+    ExpectOneWarning();
+    auto* popup = View<Orvyn::UI::RewardCollectionPopup>();
+    ASSERT_TRUE(popup && popup->gameObject()->activeInHierarchy()) << "ten days away bring no gift";
+    const long coins = Purse("Coin"), gems = Purse("Gem"), energy = Purse("Energy");
+    ClaimTheWelcomeBackGift();
+    EXPECT_EQ(Purse("Coin"), coins + 250);
+    EXPECT_EQ(Purse("Gem"), gems + 10) << "the gift paid no gems or took them";
+    EXPECT_EQ(Purse("Energy"), energy + 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(WelcomeBackRewardConfig, WelcomeBackRewardRemoteValueTest,
+                         ::testing::ValuesIn(Table("WelcomeBackRewardConfig",
+                                                   {{"/welcomeBackRewardSetDataList/1/rewardDataList/1/quantity",
+                                                     "welcomeBackRewardSetDataList[1].rewardDataList[1].quantity"}})),
                          NameOf);
 
 }  // namespace
