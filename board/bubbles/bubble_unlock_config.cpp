@@ -1,6 +1,10 @@
 #include "board/bubbles/bubble_unlock_config.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/json/json_engine_profile.h"
+#include "foundation/remote_config/remote_value.h"
 
 namespace Orvyn::CoreGame {
 
@@ -23,11 +27,27 @@ void BubbleUnlockConfig::Init(const std::string& value) {
     for (std::size_t i = 0; i < data.bubbleUnlockDatas.size() && i < bubbleDataSOs.size(); ++i) {
         BubbleDataSO* step = bubbleDataSOs[i].get();
         if (!step) continue;
+        // A limit or a price below 1 is refused on its own: the step keeps its editor value there,
+        // so no bubble opens for nothing or pays the player for opening it.
         const BubbleUnlockData& row = data.bubbleUnlockDatas[i];
-        step->maxBlastedBubble = row.maxBlastedBubble;
+        const std::string prefix = "bubbleUnlockDatas[" + std::to_string(i) + "].";
+        // The last step applies without a limit, so its limit is never read.
+        const bool last = i + 1 == bubbleDataSOs.size();
+        step->maxBlastedBubble = last ? row.maxBlastedBubble
+                                      : Foundation::CheckedRemoteValue(remoteConfingID, prefix + "maxBlastedBubble",
+                                                                       row.maxBlastedBubble, step->maxBlastedBubble);
+        if (row.unlockCost.empty()) {
+            LogWarning(prefix + "unlockCost is empty; the step keeps its editor prices");
+            continue;
+        }
+        std::vector<std::int32_t> editorPrices, prices;
+        for (const Foundation::RewardData& cost : step->unlockCost) editorPrices.push_back(cost.quantity);
+        for (const BubbleUnlockRewardData& cost : row.unlockCost) prices.push_back(cost.quantity);
+        prices =
+            Foundation::CheckedRemoteValues(remoteConfingID, prefix + "unlockCost", std::move(prices), editorPrices);
         step->unlockCost.clear();
-        for (const BubbleUnlockRewardData& cost : row.unlockCost)
-            step->unlockCost.emplace_back(cost.currencyId, cost.quantity, 0);
+        for (std::size_t j = 0; j < row.unlockCost.size(); ++j)
+            step->unlockCost.emplace_back(row.unlockCost[j].currencyId, prices[j], 0);
     }
 }
 

@@ -35,7 +35,8 @@ struct BubbleUnlockConfigData {
 MZ_JSON_RECORD(BubbleUnlockConfigData, isEnable, bubbleUnlockDatas)
 
 // The bubble price steps: row i sets the limit and the prices of the i-th step asset (the
-// assets the item registry reads). Switched off, the assets keep their editor values.
+// assets the item registry reads). Switched off, the assets keep their editor values; a limit
+// or a price below 1 is refused with a warning and the step keeps its editor value for it.
 class BubbleUnlockConfig : public BubbleRemoteConfig {
 public:
     std::vector<Engine::Ref<BubbleDataSO>> bubbleDataSOs;

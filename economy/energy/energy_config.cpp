@@ -3,6 +3,7 @@
 #include "economy/energy/game_energy_handler.h"
 #include "engine/core/log.h"
 #include "engine/json/json_full_profile.h"
+#include "foundation/remote_config/remote_value.h"
 #include "gameflow/home/home_lookups.h"
 
 namespace Orvyn::CoreGame::Economy {
@@ -30,20 +31,42 @@ void EnergyConfig::Init(const std::string& value) {
 }
 
 void EnergyConfig::FillRemoteData(const EnergyConfigData& row) {
-    if (row.refillTime < 1 || row.adsEnergyDatas.empty() || row.gemEnergyDatas.empty()) {
-        Engine::Log::Error("EnergyConfig: variant \"" + row.ABTestType +
-                           "\" has no refill interval or an empty pack table; the editor settings stay");
-        return;
-    }
     auto* energy = Find<GameEnergyHandler>(*this);
     if (!energy) {
         Engine::Log::Warning("EnergyConfig: no energy component in the scene");
         return;
     }
-    energy->energyDataSO.refillTime = row.refillTime;
-    energy->energyDataSO.maxEnergyCount = row.maxEnergyCount;
-    energy->energyDataSO.adsEnergyDatas = row.adsEnergyDatas;
-    energy->energyDataSO.gemEnergyDatas = row.gemEnergyDatas;
+    // Each value is checked on its own: a bad one keeps the settings' value for that field, so
+    // a zero price can never make energy free nor a negative one pay the player.
+    EnergyDataSO& settings = energy->energyDataSO;
+    const auto checked = [this](const std::string& field, std::int32_t value, std::int32_t fallback) {
+        return Foundation::CheckedRemoteValue(remoteConfingID, field, value, fallback);
+    };
+    settings.refillTime = checked("refillTime", row.refillTime, settings.refillTime);
+    settings.maxEnergyCount = checked("maxEnergyCount", row.maxEnergyCount, settings.maxEnergyCount);
+    if (row.adsEnergyDatas.empty()) {
+        Engine::Log::Warning("[" + remoteConfingID + "] adsEnergyDatas is empty; the settings' advert packs stay");
+    } else {
+        std::vector<AdsEnergyData> packs = row.adsEnergyDatas;
+        for (std::size_t i = 0; i < packs.size(); ++i) {
+            const AdsEnergyData fallback = settings.GetLatestAdsEnergyData(static_cast<std::int32_t>(i));
+            packs[i].energyCount = checked("adsEnergyDatas[" + std::to_string(i) + "].energyCount",
+                                           packs[i].energyCount, fallback.energyCount);
+        }
+        settings.adsEnergyDatas = std::move(packs);
+    }
+    if (row.gemEnergyDatas.empty()) {
+        Engine::Log::Warning("[" + remoteConfingID + "] gemEnergyDatas is empty; the settings' gem packs stay");
+    } else {
+        std::vector<GemEnergyData> packs = row.gemEnergyDatas;
+        for (std::size_t i = 0; i < packs.size(); ++i) {
+            const GemEnergyData fallback = settings.GetLatestGemEnergyData(static_cast<std::int32_t>(i));
+            const std::string field = "gemEnergyDatas[" + std::to_string(i) + "].";
+            packs[i].gemCount = checked(field + "gemCount", packs[i].gemCount, fallback.gemCount);
+            packs[i].energyCount = checked(field + "energyCount", packs[i].energyCount, fallback.energyCount);
+        }
+        settings.gemEnergyDatas = std::move(packs);
+    }
 }
 
 }  // namespace Orvyn::CoreGame::Economy

@@ -27,8 +27,9 @@ public:
 
     std::vector<EnergyConfigData> _configDataList;
 
-    // A text that cannot be read, no rows, or a row that would break the refill (an interval
-    // below 1 s, an empty pack table) leaves the editor settings (logged).
+    // A text that cannot be read, or no rows, leaves the editor settings (logged). In the chosen
+    // row a refill interval, cap, price or amount below 1, or an empty pack table, is refused
+    // with a warning and the settings keep their own for that value alone.
     void Init(const std::string& value) override;
     std::optional<EnergyConfigData> GetConfigData() const { return _chosen; }
 

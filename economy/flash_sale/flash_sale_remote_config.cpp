@@ -3,6 +3,7 @@
 #include "economy/flash_sale/flash_sale_data_selector.h"
 #include "engine/core/log.h"
 #include "engine/json/json_full_profile.h"
+#include "foundation/remote_config/remote_value.h"
 
 namespace Orvyn::CoreGame::DailyDeals {
 
@@ -18,6 +19,16 @@ FlashSaleRemoteConfig::FlashSaleRemoteConfig() {
 
 void FlashSaleRemoteConfig::Init(const std::string& configString) {
     if (auto parsed = Engine::FullJson::FromJson<FlashSaleAB1Data>(configString)) {
+        // A price or a stock below 1 would sell a deal for nothing, pay the player, or offer
+        // nothing to buy: each such entry takes the default text's entry instead.
+        const FlashSaleAB1Data defaults =
+            Engine::FullJson::FromJson<FlashSaleAB1Data>(defaultConfigString).value_or(flashSaleAB1Data);
+        parsed->coinPriceList = Foundation::CheckedRemoteValues(
+            remoteConfingID, "coinPriceList", std::move(parsed->coinPriceList), defaults.coinPriceList);
+        parsed->gemPriceList = Foundation::CheckedRemoteValues(remoteConfingID, "gemPriceList",
+                                                               std::move(parsed->gemPriceList), defaults.gemPriceList);
+        parsed->itemQuantityList = Foundation::CheckedRemoteValues(
+            remoteConfingID, "itemQuantityList", std::move(parsed->itemQuantityList), defaults.itemQuantityList);
         flashSaleAB1Data = std::move(*parsed);
         if (std::optional<std::string> problem = flashSaleAB1Data.Problem())
             Engine::Log::Warning("[FlashSaleRemoteConfig] The AB1 settings do not fit (" + *problem +

@@ -22,7 +22,8 @@ public:
     // The selector to configure; the scene's one when none is set.
     Engine::Ref<FlashSaleDataSelector> selector;
 
-    // A text that is not such an object keeps the settings as they were, with an error line;
+    // A text that is not such an object keeps the settings as they were, with an error line; a
+    // price or stock below 1 is refused with a warning and the default text's entry used;
     // settings that do not fit are kept, with a warning, and the variant falls back to control
     // at each draw.
     void Init(const std::string& configString) override;

@@ -23,12 +23,14 @@ constexpr const char* kIapOfferItemId = "Iap Offer";
 
 bool GameStorageHandler::CanSlotPurchaseAvailable(std::int32_t count) const {
     const StoragePurchaseDataSO& config = Config();
-    std::int32_t capacity = config.maxNormalSlotCount;
+    // Counted wide: a pack's slot count comes from remote configuration, and a huge one must
+    // read as "does not fit" rather than wrap round.
+    std::int64_t capacity = config.maxNormalSlotCount;
     const auto& packs = config.storageIAPSlotPurchaseDataSOs;
     const auto bought = std::min<std::size_t>(static_cast<std::size_t>(std::max(0, _storagePlayerData.iapSlotPurchaseCount)),
                                               packs.size());
     for (std::size_t i = 0; i < bought; ++i) capacity += packs[i].noOfSlot;
-    return capacity >= _storagePlayerData.CurrentSlotCount + count;
+    return capacity >= static_cast<std::int64_t>(_storagePlayerData.CurrentSlotCount) + count;
 }
 
 std::optional<Foundation::RewardData> GameStorageHandler::NextSingleSlotCost() const {

@@ -2,12 +2,21 @@
 
 #include "engine/core/log.h"
 #include "engine/json/json_engine_profile.h"
+#include "foundation/remote_config/remote_value.h"
 
 namespace Orvyn::CoreGame::StorageSystem {
 
 void StorageIapIAPPackConfig::Init(const std::string& value) {
     if (auto parsed = Engine::EngineJson::FromJson<StorageIapIAPPackConfigData>(value)) {
-        configData = *parsed;
+        // A pack of no slots or of no gems (or one that takes gems) is refused value by value:
+        // the default text's own slots or gems take its place.
+        const StorageIapIAPPackConfigData defaults =
+            Engine::EngineJson::FromJson<StorageIapIAPPackConfigData>(defaultConfigString).value_or(configData);
+        configData.isEnable = parsed->isEnable;
+        configData.slotCount =
+            Foundation::CheckedRemoteValue(remoteConfingID, "slotCount", parsed->slotCount, defaults.slotCount);
+        configData.gemCount =
+            Foundation::CheckedRemoteValue(remoteConfingID, "gemCount", parsed->gemCount, defaults.gemCount);
         return;
     }
     Engine::Log::Error("[StorageIapIAPPackConfig] The value \"" + value +

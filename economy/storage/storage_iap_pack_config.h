@@ -26,7 +26,8 @@ public:
     }
     StorageIapIAPPackConfigData configData;
 
-    // A text that is not such an object keeps the settings as they were, with an error line.
+    // A text that is not such an object keeps the settings as they were, with an error line; a
+    // slot or gem count below 1 is refused with a warning and the default text's count used.
     void Init(const std::string& value) override;
 
     // Authoring: the settings written into the default text, and read back from it.

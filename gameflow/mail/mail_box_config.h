@@ -27,7 +27,8 @@ public:
     MailRemoteConfig mailRemoteConfig;
 
     // Reads the list and hands it to the manager. A text that is not a mail list is logged and
-    // hands over an empty list.
+    // hands over an empty list; a reward of a quantity below 1 is left out of its mail, with a
+    // warning.
     void Init(const std::string& configString) override;
 
     // Editor helpers: write the list into the default text; read it back. They use the

@@ -31,7 +31,9 @@ public:
     WelcomeBackRewardConfigData configData;
 
     // A text that cannot be read is logged and leaves the data asset as it was; an empty one
-    // (no remote value and no default) leaves it quietly.
+    // (no remote value and no default) leaves it quietly. A reward quantity below 1 is refused
+    // with a warning: the asset's own quantity of that reward in that tier is used, and without
+    // one the reward is left out.
     void Init(const std::string& configString) override;
 
     // Editor helpers.

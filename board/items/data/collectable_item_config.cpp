@@ -1,16 +1,24 @@
 #include "board/items/data/collectable_item_config.h"
 
+#include <string>
+
 #include "engine/core/log.h"
 #include "engine/json/json_engine_profile.h"
+#include "foundation/remote_config/remote_value.h"
 
 namespace Orvyn::CoreGame {
 
 namespace {
 
-void Fill(const std::vector<Engine::Ref<CollectableItemDataSO>>& assets, const std::vector<std::int32_t>& quantities) {
+// A quantity below 1 would make a collectable grant nothing, or take from the player when
+// tapped: that level keeps its editor quantity, the other levels take theirs.
+void Fill(const std::string& config, const char* field, const std::vector<Engine::Ref<CollectableItemDataSO>>& assets,
+          const std::vector<std::int32_t>& quantities) {
     if (assets.empty() || quantities.size() != assets.size()) return;
     for (std::size_t i = 0; i < assets.size(); ++i)
-        if (CollectableItemDataSO* asset = assets[i].get()) asset->quantity = quantities[i];
+        if (CollectableItemDataSO* asset = assets[i].get())
+            asset->quantity = Foundation::CheckedRemoteValue(config, std::string(field) + "[" + std::to_string(i) + "]",
+                                                             quantities[i], asset->quantity);
 }
 
 std::vector<std::int32_t> Quantities(const std::vector<Engine::Ref<CollectableItemDataSO>>& assets) {
@@ -34,10 +42,10 @@ void CollectableItemConfig::Init(const std::string& value) {
 }
 
 void CollectableItemConfig::FillRemoteData() {
-    Fill(coinsItemDataSOs, configData.coinsQuantity);
-    Fill(energyItemDataSOs, configData.energyQuantity);
-    Fill(gemsItemDataSOs, configData.gemsQuantity);
-    Fill(xpItemDataSOs, configData.xpQuantity);
+    Fill(remoteConfingID, "coinsQuantity", coinsItemDataSOs, configData.coinsQuantity);
+    Fill(remoteConfingID, "energyQuantity", energyItemDataSOs, configData.energyQuantity);
+    Fill(remoteConfingID, "gemsQuantity", gemsItemDataSOs, configData.gemsQuantity);
+    Fill(remoteConfingID, "xpQuantity", xpItemDataSOs, configData.xpQuantity);
 }
 
 CollectableItemConfigData CollectableItemConfig::AuthoredData() const {

@@ -24,7 +24,8 @@ MZ_JSON_RECORD(CollectableItemConfigData, coinsQuantity, energyQuantity, gemsQua
 
 // The remote configuration of the collectables' quantities. A currency whose array does not
 // hold exactly one entry per asset keeps the quantities its assets were authored with; a value
-// that cannot be read changes nothing.
+// that cannot be read changes nothing; a quantity below 1 is refused with a warning and that
+// level keeps its own.
 class CollectableItemConfig : public Foundation::BaseConfig {
 public:
     static constexpr const char* kDefaultRemoteKey = "CollectableItemConfig";

@@ -133,4 +133,32 @@ TEST_F(RewardItemDataTest, TheRemoteQuantitiesReplaceOnlyMatchingArrays) {
               R"({"coinsQuantity":[],"energyQuantity":[],"gemsQuantity":[4,9],"xpQuantity":[2]})");
 }
 
+// A remote quantity below 1 would make a collectable grant nothing or take from the player: that
+// level keeps its own quantity, with a warning naming it, and the other levels take theirs.
+TEST_F(RewardItemDataTest, ARemoteQuantityBelowOneKeepsTheLevelsOwn) {
+    Write(
+        "items/gem/1_gem",
+        R"({"$type":"CollectableItemDataSO","categoryId":"Gem","itemId":"1_Gem","itemType":6,"level":1,"quantity":1})");
+    Write(
+        "items/gem/2_gem",
+        R"({"$type":"CollectableItemDataSO","categoryId":"Gem","itemId":"2_Gem","itemType":6,"level":2,"quantity":3})");
+    Write(
+        "items/gem/3_gem",
+        R"({"$type":"CollectableItemDataSO","categoryId":"Gem","itemId":"3_Gem","itemType":6,"level":3,"quantity":6})");
+    auto gem1 = Engine::DataAssets::Load<CollectableItemDataSO>("items/gem/1_gem");
+    auto gem2 = Engine::DataAssets::Load<CollectableItemDataSO>("items/gem/2_gem");
+    auto gem3 = Engine::DataAssets::Load<CollectableItemDataSO>("items/gem/3_gem");
+    auto* config = Engine::GameObject::Create("CollectableItemConfig")->AddComponent<CollectableItemConfig>();
+    config->gemsItemDataSOs = {gem1, gem2, gem3};
+
+    Engine::LogCapture log;
+    config->Init(R"({"gemsQuantity":[0,-10,8]})");
+    EXPECT_EQ(gem1->quantity, 1);
+    EXPECT_EQ(gem2->quantity, 3);
+    EXPECT_EQ(gem3->quantity, 8);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 2u);
+    EXPECT_TRUE(log.Contains("[CollectableItemConfig] gemsQuantity[1] is -10, below 1; the default 3 is used",
+                             Engine::LogLevel::Warning));
+}
+
 }  // namespace

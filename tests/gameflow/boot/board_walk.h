@@ -30,6 +30,7 @@
 #include "persistence/gameplay/board_data_handler.h"
 #include "persistence/gameplay/starting_board_data_so.h"
 #include "persistence/gifts/character_data_handler.h"
+#include "persistence/rewards/reward_data_manager.h"
 #include "saved_game.h"
 #include "scene_taps.h"
 #include "support/screenshot_folder.h"
@@ -68,6 +69,15 @@ protected:
     }
 
     BoardManager* Board() const { return game ? game->FindObjectFromLibrary<BoardManager>() : nullptr; }
+    // The library's component of that kind, and a reward's value in the working store (-1 without one).
+    template <class T>
+    T* View() const {
+        return game ? game->FindObjectFromLibrary<T>() : nullptr;
+    }
+    long Purse(const std::string& currency) const {
+        auto* rewards = View<Orvyn::Persistence::RewardDataManager>();
+        return rewards ? rewards->GetRewardValue(currency) : -1;
+    }
     Orvyn::CoreGame::ItemHandler* Items() const {
         return game ? game->FindObjectFromLibrary<Orvyn::CoreGame::ItemHandler>() : nullptr;
     }

@@ -254,6 +254,34 @@ TEST_F(MailBoxManagerTest, TheConfigurationHandsItsListOverAndABadTextGivesNone)
     EXPECT_TRUE(log.Contains("cannot be read", Engine::LogLevel::Error));
 }
 
+// A remote mail reward of nothing, or one that would take from the player, is left out with a
+// warning naming it; the mail keeps its other rewards and the claim pays only those.
+TEST_F(MailBoxManagerTest, TheConfigurationLeavesOutRewardsBelowOne) {
+    Orvyn::CoreGame::MailBoxConfig* config = nullptr;
+    Start([&] { config = Add<Orvyn::CoreGame::MailBoxConfig>("MailBoxConfig"); });
+    Engine::LogCapture log;
+    config->Init(
+        List({Mail("taking", kOpen, kClose,
+                   CoinSlot(-10) + "," +
+                       Update("https://example.org/news", R"({"rewardPlayerDatas":[{"rewardId":"Coin","quantity":0},)"
+                                                          R"({"rewardId":"Gem","quantity":5}]})"))}));
+    std::size_t warnings = 0;
+    for (const auto& entry : log.Entries())
+        warnings += entry.level == Engine::LogLevel::Warning && entry.message.starts_with("[MailBoxConfig]");
+    EXPECT_EQ(warnings, 2u);
+    EXPECT_TRUE(
+        log.Contains(R"([MailBoxConfig] mail "taking" mailSlotConfigList[0].rewardPlayerDatas[0].quantity is -10)",
+                     Engine::LogLevel::Warning));
+    EXPECT_TRUE(log.Contains(R"(mailSlotConfigList[1].CurrencyMailRewards.rewardPlayerDatas[0].quantity is 0)",
+                             Engine::LogLevel::Warning));
+    ASSERT_EQ(ListedIds(), std::vector<std::string>{"taking"});
+    const std::int32_t coins = Coins();
+    const std::int32_t gems = Gems();
+    mail->ClaimMail(*mail->FindMail("taking"));
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(Gems(), gems + 5);
+}
+
 TEST_F(MailBoxManagerTest, WithTheRewardPopupInTheSceneTheRewardsShowThereInsteadOfFlyingAtOnce) {
     Orvyn::UI::RewardCollectionPopup* popup = nullptr;
     Start([&] {

@@ -159,4 +159,30 @@ TEST_F(WelcomeBackTest, TheSwitchOfTheConfigurationGatesTheGift) {
     EXPECT_EQ(tiers->welcomeBackRewardDataList.size(), 2u);  // left as it was
 }
 
+// A remote reward quantity below 1 takes the shipped tier's own quantity of that reward, and a
+// reward the shipped tier does not hold is left out; one warning each, the rest applies.
+TEST_F(WelcomeBackTest, ARewardBelowOneTakesTheShippedQuantityOrIsLeftOut) {
+    configText = R"({"isEnable":true,"unlockLevel":5,"welcomeBackRewardSetDataList":[)"
+                 R"({"minimumOfflineDay":3,"rewardDataList":[{"rewardId":"Coin","quantity":-10,"duration":0}]},)"
+                 R"({"minimumOfflineDay":7,"rewardDataList":[{"rewardId":"Coin","quantity":300,"duration":0},)"
+                 R"({"rewardId":"Gem","quantity":0,"duration":0},{"rewardId":"Leaf","quantity":-5,"duration":0}]}]})";
+    Engine::LogCapture log;
+    StartAfter(10);
+    std::size_t warnings = 0;
+    for (const auto& entry : log.Entries())
+        warnings += entry.level == Engine::LogLevel::Warning && entry.message.starts_with("[WelcomeBackRewardConfig]");
+    EXPECT_EQ(warnings, 3u);
+    EXPECT_TRUE(
+        log.Contains("[WelcomeBackRewardConfig] welcomeBackRewardSetDataList[0].rewardDataList[0].quantity is -10, "
+                     "below 1; the default 100 is used",
+                     Engine::LogLevel::Warning));
+    EXPECT_TRUE(
+        log.Contains("welcomeBackRewardSetDataList[1].rewardDataList[2].quantity is -5, below 1; the entry is left out",
+                     Engine::LogLevel::Warning));
+    ASSERT_EQ(tiers->welcomeBackRewardDataList.size(), 2u);
+    EXPECT_EQ(Names(tiers->welcomeBackRewardDataList[0].rewardDataList), "Coin100 ");
+    EXPECT_EQ(Names(tiers->welcomeBackRewardDataList[1].rewardDataList), "Coin300 Gem10 ");
+    EXPECT_EQ(tiers->unlockLevel, 5);
+}
+
 }  // namespace
