@@ -63,7 +63,9 @@ void CoreLevelManager::Init() {
         if (_levelPlayerData.levelNo < 1 || _levelPlayerData.levelNo > highest) {
             const std::int32_t was = _levelPlayerData.levelNo;
             _levelPlayerData.levelNo = std::clamp(_levelPlayerData.levelNo, 1, highest);
-            if (_levelPlayerData.levelNo != was) _levelPlayerData.servedOrderIdList.clear();
+            // Above the content the last readable level's data is played either way, so what
+            // was served of it stays served; below it no level's orders were served.
+            if (was < 1) _levelPlayerData.servedOrderIdList.clear();
             Persistence::ReportRepairedValue(Persistence::CoreGamePlayDataManager::DataId, "levelData.levelNo",
                                              "is " + std::to_string(was) + "; it is set to " +
                                                  std::to_string(_levelPlayerData.levelNo) +

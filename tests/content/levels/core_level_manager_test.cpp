@@ -110,6 +110,8 @@ TEST_F(CoreLevelManagerTest, LevelsThatDoNotReadKeepThePreviousDataAndItsClaimCo
 
 // A start on a level past the content (saved there by a run that claimed on past it, or by
 // an older build) finds the data that run would have had: the last level below that reads.
+// No claim goes past the level after the last one, so a level above it (an older build's,
+// or a damaged record's) is brought down to it.
 TEST_F(CoreLevelManagerTest, AStartPastTheContentMakesTheLastReadableLevelsDataCurrent) {
     for (const std::int32_t start : {3, 40}) {
         SCOPED_TRACE(start);
@@ -117,7 +119,7 @@ TEST_F(CoreLevelManagerTest, AStartPastTheContentMakesTheLastReadableLevelsDataC
         SetUp();
         changes.clear();
         Build(LevelPlayerData{start, {"L1_O2"}});
-        EXPECT_EQ(levels->GetCurrentLevelNo(), start);
+        EXPECT_EQ(levels->GetCurrentLevelNo(), 3) << "the level after the content's two";
         ASSERT_NE(levels->GetCurrentLevelDataSO(), nullptr);
         EXPECT_EQ(levels->GetCurrentLevelDataSO()->levelNo, 1);
         EXPECT_EQ(levels->GetPendingOrders().size(), 1u) << "what was served of it stays served";
