@@ -97,6 +97,11 @@ TElement* Counter(Engine::Transform* bar, const std::string& rewardId, float x, 
     icon->SetRaycastTarget(false);
     Target(object, rewardId, icon->transform());
     Engine::Text* amount = Label(Node("Amount", object->transform(), {0.5f, 0.5f}, {12, 0}, {80, 70}), "0", 34);
+    // A balance stays on one line, its digits smaller as it grows, instead of breaking in two.
+    amount->SetHorizontalOverflow(Engine::HorizontalWrapMode::Overflow);
+    amount->SetResizeTextForBestFit(true);
+    amount->SetResizeTextMinSize(14);
+    amount->SetResizeTextMaxSize(34);
     if constexpr (std::is_same_v<TElement, Economy::EnergyView>) {
         element->energyCountText = amount;
         // A running cap boost shows as a band along the counter's lower edge and the timer's.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -160,7 +161,25 @@ TEST_F(ReadableScreensWalkTest, ABoardToastShowsItsPictureWhollyOnScreen) {
 // The map's top bar and the shop opened from the coin counter's plus: every currency is a
 // picture.
 TEST_F(ReadableScreensWalkTest, TheTopBarAndTheShopShowCurrencyPictures) {
+    WriteGameData("RewardDataManager",
+                  R"({"sync":{"Currency":{"Coin":1234567,"Gem":30,"Leaf":0},"EnergySystemEnergy":{"Energy":100},)"
+                  R"("Experience":{"XP Level":1,"XP Point":0}}})");
     BootToTheMap();
+    // A balance of seven digits stays whole on one line inside its counter.
+    const Engine::DrawList bar = Engine::DrawListBuilder::Build();
+    int balances = 0;
+    for (const Engine::DrawCommand* amount : TestDrawn::All(bar, "Amount", Engine::Rect(0, 0, 1e5f, 1e5f))) {
+        if (TestDrawn::WithoutSpaces(amount->text).size() < 7) continue;
+        ++balances;
+        EXPECT_TRUE(TestDrawn::ShownWhole(*amount));
+        std::set<float> lines;
+        for (const Engine::TextSegment& segment :
+             Engine::TextLayout::Layout(amount->runs, Engine::TextLayout::BoxOf(*amount),
+                                        Engine::TextLayout::FontMeasure(amount->font)))
+            lines.insert(segment.baseline);
+        EXPECT_EQ(lines.size(), 1u) << "\"" << amount->text << "\" breaks over lines";
+    }
+    EXPECT_EQ(balances, 1) << "the coin counter does not show the seven-digit balance";
     EXPECT_GE(GlyphsNamed("Icon"), 4) << "the counters' icons are not pictures";
     EXPECT_GE(GlyphsNamed("Star"), 1) << "the experience star is not a picture";
     EXPECT_TRUE(TestDrawn::LetteredTiles({"Icon", "Star", "Plus"}).empty()) << ::testing::PrintToString(TestDrawn::LetteredTiles({"Icon", "Star", "Plus"}));
