@@ -15,6 +15,7 @@
 
 #include "fuzz/fuzz_support.h"
 #include "platform/http/local_backend.h"
+#include "source_paths.h"
 
 using FuzzSupport::Require;
 
