@@ -43,8 +43,9 @@ scripts/setup.sh
 
 # ccache (see CMakeLists.txt): its cache stays in the user's cache folder, paths are taken
 # relative to this checkout and the build folder is left out of the hash, so a fresh clone
-# elsewhere compiles from the cache.
-export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+# elsewhere compiles from the cache. The test run's three builds (sanitizer, Release, fuzz)
+# fill more than ccache's default 5 GB once a second version of the sources is beside them.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-12G}"
 
 build=build/sanitize
 release=build/release
