@@ -18,19 +18,6 @@ std::optional<SourceEnergyMultiplierPlayerData> SourceEnergyMultiplierDataManage
 void SourceEnergyMultiplierDataManager::EnsureDataLoaded() {
     if (_isLoaded) return;
     _data = DeserializeData(Persistence::GameDataStorage::LoadData(DataId).value_or(""));
-    if (_data) {
-        // Only the multipliers the game offers: another value would multiply the energy a tap
-        // costs and the items it gives by a number no button shows.
-        const auto type = _data->selectedMultiplierType;
-        if (type != SourceEnergyMultiplierType::OneX && type != SourceEnergyMultiplierType::TwoX &&
-            type != SourceEnergyMultiplierType::FourX && type != SourceEnergyMultiplierType::EightX) {
-            Persistence::ReportRepairedValue(DataId, "selectedMultiplierType",
-                                             "is " + std::to_string(static_cast<std::int32_t>(type)) +
-                                                 ", no multiplier of the game; it is set to 1");
-            _data->selectedMultiplierType = SourceEnergyMultiplierType::OneX;
-            Persistence::GameDataStorage::SaveData(DataId, Engine::EngineJson::ToJson(*_data));
-        }
-    }
     if (!_data && Engine::PlayerPrefs::HasKey(LegacyPrefsKey)) {
         std::optional<SourceEnergyMultiplierPlayerData> legacy = DeserializeData(Engine::PlayerPrefs::GetString(LegacyPrefsKey));
         if (legacy) {
@@ -39,6 +26,20 @@ void SourceEnergyMultiplierDataManager::EnsureDataLoaded() {
                 Engine::PlayerPrefs::DeleteKey(LegacyPrefsKey);
                 Engine::PlayerPrefs::Save();
             }
+        }
+    }
+    if (_data) {
+        // Only the multipliers the game offers, from the file or an older save's key alike:
+        // another value would multiply the energy a tap costs and the items it gives by a
+        // number no button shows.
+        const auto type = _data->selectedMultiplierType;
+        if (type != SourceEnergyMultiplierType::OneX && type != SourceEnergyMultiplierType::TwoX &&
+            type != SourceEnergyMultiplierType::FourX && type != SourceEnergyMultiplierType::EightX) {
+            Persistence::ReportRepairedValue(DataId, "selectedMultiplierType",
+                                             "is " + std::to_string(static_cast<std::int32_t>(type)) +
+                                                 ", no multiplier of the game; it is set to 1");
+            _data->selectedMultiplierType = SourceEnergyMultiplierType::OneX;
+            Persistence::GameDataStorage::SaveData(DataId, Engine::EngineJson::ToJson(*_data));
         }
     }
     _isLoaded = true;

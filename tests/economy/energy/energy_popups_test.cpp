@@ -15,6 +15,7 @@
 #include "economy/energy/game_energy_handler.h"
 #include "economy/energy/source_energy_multiplier_event_handler.h"
 #include "engine/core/log.h"
+#include "engine/prefs/preferences.h"
 #include "board/items/data/i_tutorial_running_check.h"
 #include "gameflow/neighbours/purchase_services.h"
 #include "gameflow/neighbours/tutorial_services.h"
@@ -271,6 +272,26 @@ TEST_F(EnergyPopupsTest, TheMultiplierFallsBackToTheHighestAffordableAndSavesIt)
     const auto saved = SourceEnergyMultiplierDataManager::GetData();
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->selectedMultiplierType, T::OneX);
+}
+
+}  // namespace
+
+namespace {
+
+// An older save keeps the multiplier under a preferences key; one the game does not offer is
+// read as 1 there too, as from the file, and the file written from it says so.
+TEST_F(EnergyPopupsTest, AnOlderSavesMultiplierTheGameDoesNotOfferReadsAsOne) {
+    Engine::PlayerPrefs::SetString(SourceEnergyMultiplierDataManager::LegacyPrefsKey,
+                                   R"({"selectedMultiplierType":3,"isIntroShown":true})");
+    SourceEnergyMultiplierDataManager::ResetState();
+    const auto read = SourceEnergyMultiplierDataManager::GetData();
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->selectedMultiplierType, SourceEnergyMultiplierType::OneX);
+    EXPECT_TRUE(read->isIntroShown);
+    SourceEnergyMultiplierDataManager::ResetState();
+    const auto again = SourceEnergyMultiplierDataManager::GetData();
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(again->selectedMultiplierType, SourceEnergyMultiplierType::OneX);
 }
 
 }  // namespace
