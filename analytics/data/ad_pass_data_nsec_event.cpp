@@ -14,16 +14,14 @@ std::string AdPassDataNsecEvent::GetCurrentDataString() {
     if (data == nullptr || source == nullptr) return {};
     const std::optional<AdPassSnapshotState> state = source->GetAdPassSnapshotState();
     if (!state) return {};
-    return data->tessaraSDKPlayerData.adPassDataNsecEvent.GetDataString(
-        MinutesOfSeconds(state->secondsToDailyReset), MinutesOfSeconds(state->secondsToWeeklyEnd),
-        state->lifetimePurchases, state->latestClaimedRewardIndex, state->adsWatchedToday, state->totalAdsWatched);
+    return HeldIn(*data).GetDataString(MinutesOfSeconds(state->secondsToDailyReset),
+                                       MinutesOfSeconds(state->secondsToWeeklyEnd), state->lifetimePurchases,
+                                       state->latestClaimedRewardIndex, state->adsWatchedToday, state->totalAdsWatched);
 }
 
-bool AdPassDataNsecEvent::AddRewards(const std::vector<Foundation::RewardData>& rewards) {
-    return AnalyticsRewardStringFormatter::AddRewards(rewardsEarned, rewards);
+AdPassDataNsecEvent& AdPassDataNsecEvent::HeldIn(CoreGameAnalyticsData& data) {
+    return data.tessaraSDKPlayerData.adPassDataNsecEvent;
 }
-
-void AdPassDataNsecEvent::Reset() { *this = AdPassDataNsecEvent{}; }
 
 std::string AdPassDataNsecEvent::GetDataString(std::int32_t minutesToDailyReset, std::int32_t minutesToWeeklyEnd,
                                                std::int32_t lifetimePurchases, std::int32_t latestClaimedRewardIndex,

@@ -5,13 +5,16 @@
 #include <vector>
 
 #include "analytics/data/nsec_counter_records.h"
+#include "analytics/data/nsec_snapshot_record.h"
 #include "engine/json/json_record.h"
 #include "foundation/values/reward_records.h"
 
 namespace Orvyn::Analytics {
 
 // The advert pass's part of the window's feature record; it has no final text.
-struct AdPassDataNsecEvent {
+struct AdPassDataNsecEvent : NsecSnapshotRecord<AdPassDataNsecEvent> {
+    static constexpr bool SendsFinalOnce = false;
+
     RewardTotals rewardsEarned;
     std::int32_t adsWatched = 0;
     std::int32_t purchaseCount = 0;
@@ -20,13 +23,12 @@ struct AdPassDataNsecEvent {
 
     static std::string GetCurrentDataString();
 
-    bool AddRewards(const std::vector<Foundation::RewardData>& rewards);
     void AddAdWatched() { ++adsWatched; }
     void AddPurchase() { ++purchaseCount; }
     void AddPopupOpened(bool isAuto) { ++(isAuto ? popupOpenedAuto : popupOpenedManual); }
-    void Reset();
-    // The maps are values that a stored null leaves empty; nothing is ever missing.
-    void EnsureDictionaries() {}
+    void Clear() { *this = AdPassDataNsecEvent{}; }
+    bool ClearsOnReset() const { return true; }
+    static AdPassDataNsecEvent& HeldIn(CoreGameAnalyticsData& data);
 
     // The 11 "#"-joined fields.
     std::string GetDataString(std::int32_t minutesToDailyReset, std::int32_t minutesToWeeklyEnd,

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "analytics/data/core_game_analytics_data.h"
-#include "analytics/data/core_game_analytics_data_manager.h"
 #include "analytics/data/feature_snapshot_sources.h"
 #include "analytics/data/snapshot_text_parts.h"
 
@@ -11,13 +10,10 @@ namespace Orvyn::Analytics {
 
 using namespace SnapshotTextParts;
 
-void DogRescueDataNsecEvent::ResetProcessState() { pendingFinalUnclaimedRewardsNsecData.clear(); }
-
 std::string DogRescueDataNsecEvent::GetCurrentDataString() { return GetCurrentDataString(false); }
 
 std::string DogRescueDataNsecEvent::GetCurrentDataString(bool ignorePendingFinalSnapshot) {
-    if (!ignorePendingFinalSnapshot && !pendingFinalUnclaimedRewardsNsecData.empty())
-        return pendingFinalUnclaimedRewardsNsecData;
+    if (const std::string* pending = PendingFinalText(ignorePendingFinalSnapshot)) return *pending;
     CoreGameAnalyticsData* data = FindHeldCoreGameAnalyticsData();
     auto* source = FindSnapshotSource<IDogRescueSnapshotSource>();
     if (data == nullptr || source == nullptr) return {};
@@ -31,34 +27,18 @@ std::string DogRescueDataNsecEvent::GetCurrentDataString(bool ignorePendingFinal
     const std::int32_t index = std::clamp(level, 0, goals - 1);
     const std::int32_t target = state->goalCounts[static_cast<std::size_t>(index)];
     const std::int32_t progress = level < goals ? state->actualProgress : target;
-    return data->tessaraSDKPlayerData.dogRescueDataNsecEvent.GetDataString(
-        Epoch(state->eventStartTime), Epoch(state->playerStartTime),
-        state->isEventRunning ? MinutesLeft(state->eventEndTime) : 0, state->tier1DogTokenBalance, level,
-        std::max(0, level - state->currentRewardIndex), index + 1, target, progress);
+    return HeldIn(*data).GetDataString(Epoch(state->eventStartTime), Epoch(state->playerStartTime),
+                                       state->isEventRunning ? MinutesLeft(state->eventEndTime) : 0,
+                                       state->tier1DogTokenBalance, level,
+                                       std::max(0, level - state->currentRewardIndex), index + 1, target, progress);
 }
 
 void DogRescueDataNsecEvent::CaptureFinalUnclaimedRewardsNsecData() {
-    CoreGameAnalyticsData* data = FindHeldCoreGameAnalyticsData();
-    if (data == nullptr) return;
-    const std::string text = GetCurrentDataString(true);
-    if (text.empty() || text == pendingFinalUnclaimedRewardsNsecData) return;
-    pendingFinalUnclaimedRewardsNsecData = text;
-    data->tessaraSDKPlayerData.dogRescueDataNsecEvent.ClearRewardsEarned();
-    CoreGameAnalyticsDataManager::SaveData(*data);
+    CaptureFinal([] { return GetCurrentDataString(true); });
 }
 
-bool DogRescueDataNsecEvent::AddRewards(const std::vector<Foundation::RewardData>& rewards) {
-    return AnalyticsRewardStringFormatter::AddRewards(rewardsEarned, rewards);
-}
-
-void DogRescueDataNsecEvent::ClearRewardsEarned() { rewardsEarned.clear(); }
-
-void DogRescueDataNsecEvent::Reset() {
-    if (!pendingFinalUnclaimedRewardsNsecData.empty()) {
-        pendingFinalUnclaimedRewardsNsecData.clear();
-        return;
-    }
-    ClearRewardsEarned();
+DogRescueDataNsecEvent& DogRescueDataNsecEvent::HeldIn(CoreGameAnalyticsData& data) {
+    return data.tessaraSDKPlayerData.dogRescueDataNsecEvent;
 }
 
 std::string DogRescueDataNsecEvent::GetDataString(std::int64_t configStartEpoch, std::int64_t playerStartEpoch,

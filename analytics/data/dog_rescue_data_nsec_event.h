@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analytics/data/nsec_counter_records.h"
+#include "analytics/data/nsec_snapshot_record.h"
 #include "engine/json/json_record.h"
 #include "foundation/values/reward_records.h"
 
@@ -12,21 +13,18 @@ namespace Orvyn::Analytics {
 
 // The dog rescue's part of the window's feature record. Claiming the remaining rewards after
 // the event keeps one final text, sent once.
-struct DogRescueDataNsecEvent {
-    RewardTotals rewardsEarned;
+struct DogRescueDataNsecEvent : NsecSnapshotRecord<DogRescueDataNsecEvent> {
+    static constexpr bool SendsFinalOnce = false;
 
-    static inline std::string pendingFinalUnclaimedRewardsNsecData;
-    static void ResetProcessState();
+    RewardTotals rewardsEarned;
 
     static std::string GetCurrentDataString();
     static std::string GetCurrentDataString(bool ignorePendingFinalSnapshot);
     static void CaptureFinalUnclaimedRewardsNsecData();
 
-    bool AddRewards(const std::vector<Foundation::RewardData>& rewards);
-    void ClearRewardsEarned();
-    void Reset();
-    // The maps are values that a stored null leaves empty; nothing is ever missing.
-    void EnsureDictionaries() {}
+    void Clear() { rewardsEarned.clear(); }
+    bool ClearsOnReset() const { return true; }
+    static DogRescueDataNsecEvent& HeldIn(CoreGameAnalyticsData& data);
 
     // The 10 "#"-joined fields.
     std::string GetDataString(std::int64_t configStartEpoch, std::int64_t playerStartEpoch, std::int32_t minutesLeft,

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "analytics/data/analytics_data_handler.h"
+#include "analytics/data/analytics_record.h"
 #include "analytics/data/library_lookup.h"
 
 namespace Orvyn::Analytics {
 
 CoreGameAnalyticsData* FindHeldCoreGameAnalyticsData() {
-    auto* handler = FindInCurrentLibrary<AnalyticsDataHandler>();
-    return handler == nullptr ? nullptr : &handler->coreGameAnalyticsData;
+    auto* record = FindInCurrentLibrary<AnalyticsRecord>();
+    return record == nullptr ? nullptr : &record->coreGameAnalyticsData;
 }
 
 template <class Source>

@@ -18,7 +18,7 @@ struct CoreGameAnalyticsData;
 // with none registered the feature reads as absent and its snapshot part is the empty text.
 // A source answers nullopt where the feature's manager lacks its save, event or board data.
 
-// The record of the analytics data handler in the scene library; null without the handler.
+// The analytics record held in the scene library; null without its keeper.
 CoreGameAnalyticsData* FindHeldCoreGameAnalyticsData();
 // The source of a feature in the scene library, null when the feature is absent.
 template <class Source>

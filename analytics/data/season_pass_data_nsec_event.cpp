@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "analytics/data/core_game_analytics_data.h"
-#include "analytics/data/core_game_analytics_data_manager.h"
 #include "analytics/data/feature_snapshot_sources.h"
 #include "analytics/data/snapshot_text_parts.h"
 #include "foundation/time/custome_timer.h"
@@ -54,8 +53,6 @@ std::string UnclaimedRewards(const SeasonPassSnapshotState& state) {
 
 }  // namespace
 
-void SeasonPassDataNsecEvent::ResetProcessState() { pendingFinalUnclaimedRewardsNsecData.clear(); }
-
 std::string SeasonPassDataNsecEvent::GetCurrentDataString() {
     auto* source = FindSnapshotSource<ISeasonPassSnapshotSource>();
     if (source == nullptr || !source->IsStarPassHandlerEnabled()) return {};
@@ -63,8 +60,7 @@ std::string SeasonPassDataNsecEvent::GetCurrentDataString() {
 }
 
 std::string SeasonPassDataNsecEvent::GetCurrentDataString(bool ignorePendingFinalSnapshot, bool clearUnclaimedRewards) {
-    if (!ignorePendingFinalSnapshot && !pendingFinalUnclaimedRewardsNsecData.empty())
-        return pendingFinalUnclaimedRewardsNsecData;
+    if (const std::string* pending = PendingFinalText(ignorePendingFinalSnapshot)) return *pending;
     CoreGameAnalyticsData* data = FindHeldCoreGameAnalyticsData();
     auto* source = FindSnapshotSource<ISeasonPassSnapshotSource>();
     if (data == nullptr || source == nullptr) return {};
@@ -81,14 +77,14 @@ std::string SeasonPassDataNsecEvent::GetCurrentDataString(bool ignorePendingFina
     const char* status = !state->isPremiumPassBought ? FREE : (state->isDailyTaskPremiumBought ? PLUS : VIP);
     const Milestone milestone = FindMilestone(*state);
     const bool premiumTasks = state->isDailyTaskPremiumBought;
-    return data->tessaraSDKPlayerData.seasonPassDataNsecEvent.GetDataString(
-        Epoch(state->passStartTime, true), Epoch(state->playerStartTime, true), minutesLeft, status,
-        static_cast<std::int32_t>(state->cards.size()), milestone.number, milestone.target, milestone.progress,
-        clearUnclaimedRewards ? std::string() : UnclaimedRewards(*state),
-        GetDailyTaskText(state->dailyTasks, premiumTasks, TaskState::Claimed),
-        GetDailyTaskText(state->dailyTasks, premiumTasks, TaskState::Running),
-        GetDailyTaskText(state->dailyTasks, premiumTasks, TaskState::Unclaimed), state->vipPassPurchases,
-        state->plusPassPurchases, state->supplementPurchases);
+    return HeldIn(*data).GetDataString(Epoch(state->passStartTime, true), Epoch(state->playerStartTime, true),
+                                       minutesLeft, status, static_cast<std::int32_t>(state->cards.size()),
+                                       milestone.number, milestone.target, milestone.progress,
+                                       clearUnclaimedRewards ? std::string() : UnclaimedRewards(*state),
+                                       GetDailyTaskText(state->dailyTasks, premiumTasks, TaskState::Claimed),
+                                       GetDailyTaskText(state->dailyTasks, premiumTasks, TaskState::Running),
+                                       GetDailyTaskText(state->dailyTasks, premiumTasks, TaskState::Unclaimed),
+                                       state->vipPassPurchases, state->plusPassPurchases, state->supplementPurchases);
 }
 
 std::string SeasonPassDataNsecEvent::GetDailyTaskText(
@@ -128,13 +124,11 @@ std::string SeasonPassDataNsecEvent::GetDailyTaskText(
 }
 
 void SeasonPassDataNsecEvent::CaptureFinalUnclaimedRewardsNsecData(bool clearUnclaimedRewards) {
-    CoreGameAnalyticsData* data = FindHeldCoreGameAnalyticsData();
-    if (data == nullptr) return;
-    const std::string text = GetCurrentDataString(true, clearUnclaimedRewards);
-    if (text.empty() || text == pendingFinalUnclaimedRewardsNsecData) return;
-    pendingFinalUnclaimedRewardsNsecData = text;
-    data->tessaraSDKPlayerData.seasonPassDataNsecEvent.ClearEarnedRewards();
-    CoreGameAnalyticsDataManager::SaveData(*data);
+    CaptureFinal([clearUnclaimedRewards] { return GetCurrentDataString(true, clearUnclaimedRewards); });
+}
+
+SeasonPassDataNsecEvent& SeasonPassDataNsecEvent::HeldIn(CoreGameAnalyticsData& data) {
+    return data.tessaraSDKPlayerData.seasonPassDataNsecEvent;
 }
 
 bool SeasonPassDataNsecEvent::AddFreeRewards(const std::vector<Foundation::RewardData>& rewards) {
@@ -145,17 +139,9 @@ bool SeasonPassDataNsecEvent::AddPremiumRewards(const std::vector<Foundation::Re
     return AnalyticsRewardStringFormatter::AddRewards(premiumRewardsEarned, rewards);
 }
 
-void SeasonPassDataNsecEvent::ClearEarnedRewards() {
+void SeasonPassDataNsecEvent::Clear() {
     freeRewardsEarned.clear();
     premiumRewardsEarned.clear();
-}
-
-void SeasonPassDataNsecEvent::Reset() {
-    if (!pendingFinalUnclaimedRewardsNsecData.empty()) {
-        pendingFinalUnclaimedRewardsNsecData.clear();
-        return;
-    }
-    ClearEarnedRewards();
 }
 
 std::string SeasonPassDataNsecEvent::GetDataString(

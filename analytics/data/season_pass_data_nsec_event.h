@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analytics/data/nsec_counter_records.h"
+#include "analytics/data/nsec_snapshot_record.h"
 #include "engine/json/json_record.h"
 #include "foundation/tasks/task_id.h"
 #include "foundation/values/reward_records.h"
@@ -16,16 +17,14 @@ struct SeasonPassDailyTask;
 
 // The season (star) pass's part of the window's feature record. Claiming the remaining
 // rewards after the end keeps one final text, sent once.
-struct SeasonPassDataNsecEvent {
+struct SeasonPassDataNsecEvent : NsecSnapshotRecord<SeasonPassDataNsecEvent> {
+    static constexpr bool SendsFinalOnce = false;
     static constexpr const char* FREE = "Free";
     static constexpr const char* PLUS = "Plus";
     static constexpr const char* VIP = "VIP";
 
     RewardTotals freeRewardsEarned;
     RewardTotals premiumRewardsEarned;
-
-    static inline std::string pendingFinalUnclaimedRewardsNsecData;
-    static void ResetProcessState();
 
     // Empty unless the star pass handler exists and is enabled.
     static std::string GetCurrentDataString();
@@ -35,10 +34,9 @@ struct SeasonPassDataNsecEvent {
 
     bool AddFreeRewards(const std::vector<Foundation::RewardData>& rewards);
     bool AddPremiumRewards(const std::vector<Foundation::RewardData>& rewards);
-    void ClearEarnedRewards();
-    void Reset();
-    // The maps are values that a stored null leaves empty; nothing is ever missing.
-    void EnsureDictionaries() {}
+    void Clear();
+    bool ClearsOnReset() const { return true; }
+    static SeasonPassDataNsecEvent& HeldIn(CoreGameAnalyticsData& data);
 
     // The daily tasks in the asked state, "{id}@{total progress}" joined by "&".
     static std::string GetDailyTaskText(const std::optional<std::vector<std::optional<SeasonPassDailyTask>>>& tasks,

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "analytics/data/core_game_analytics_data.h"
-#include "analytics/data/core_game_analytics_data_manager.h"
 #include "analytics/data/feature_snapshot_sources.h"
 #include "analytics/data/snapshot_text_parts.h"
 #include "engine/culture/culture.h"
@@ -23,8 +22,7 @@ std::optional<SlotMachineSnapshotState> FindState() {
 }  // namespace
 
 void SlotMachineDataNsecEvent::ResetProcessState() {
-    pendingFinalNsecData.clear();
-    isFinalNsecDataCaptured = false;
+    NsecSnapshotRecord::ResetProcessState();
     isLastChanceNsecTrackingActive = false;
     isLastChanceNsecTrackingStopped = false;
 }
@@ -37,7 +35,7 @@ bool SlotMachineDataNsecEvent::IsLastChanceRunning(const SlotMachineSnapshotStat
 std::string SlotMachineDataNsecEvent::GetCurrentDataString() { return GetCurrentDataString(false); }
 
 std::string SlotMachineDataNsecEvent::GetCurrentDataString(bool ignorePendingFinalSnapshot) {
-    if (!ignorePendingFinalSnapshot && !pendingFinalNsecData.empty()) return pendingFinalNsecData;
+    if (const std::string* pending = PendingFinalText(ignorePendingFinalSnapshot)) return *pending;
     CoreGameAnalyticsData* data = FindHeldCoreGameAnalyticsData();
     const std::optional<SlotMachineSnapshotState> state = FindState();
     if (data == nullptr || !state || state->milestoneRewards.empty()) return {};
@@ -68,21 +66,17 @@ std::string SlotMachineDataNsecEvent::GetCurrentDataString(bool ignorePendingFin
     if (index >= 0 && static_cast<std::size_t>(index) < state->milestoneRewards.size())
         milestoneRewards = AnalyticsRewardStringFormatter::GetRewardsDataString(state->milestoneRewards[index]);
 
-    return data->tessaraSDKPlayerData.slotMachineDataNsecEvent.GetDataString(
-        Epoch(state->eventStartDate), Epoch(state->playerStartTime), minutesLeft, target, progress,
-        state->totalSpinTokenSpent, state->spinBalance, state->currentMultiplier, milestoneRewards, 0, 0, 0, "");
+    return HeldIn(*data).GetDataString(Epoch(state->eventStartDate), Epoch(state->playerStartTime), minutesLeft, target,
+                                       progress, state->totalSpinTokenSpent, state->spinBalance,
+                                       state->currentMultiplier, milestoneRewards, 0, 0, 0, "");
 }
 
 void SlotMachineDataNsecEvent::CaptureFinalNsecData() {
-    if (isFinalNsecDataCaptured) return;
-    CoreGameAnalyticsData* data = FindHeldCoreGameAnalyticsData();
-    if (data == nullptr) return;
-    const std::string text = GetCurrentDataString(true);
-    if (text.empty() || text == pendingFinalNsecData) return;
-    pendingFinalNsecData = text;
-    isFinalNsecDataCaptured = true;
-    data->tessaraSDKPlayerData.slotMachineDataNsecEvent.ClearNsecData();
-    CoreGameAnalyticsDataManager::SaveData(*data);
+    CaptureFinal([] { return GetCurrentDataString(true); });
+}
+
+SlotMachineDataNsecEvent& SlotMachineDataNsecEvent::HeldIn(CoreGameAnalyticsData& data) {
+    return data.tessaraSDKPlayerData.slotMachineDataNsecEvent;
 }
 
 void SlotMachineDataNsecEvent::StartLastChanceNsecTrackingIfNeeded() {
@@ -101,21 +95,13 @@ bool SlotMachineDataNsecEvent::AddRewards(const std::vector<Foundation::RewardDa
     std::vector<Foundation::RewardData> counted;
     for (const Foundation::RewardData& reward : rewards)
         if (reward.rewardId.stringId != SpinPointRewardId) counted.push_back(reward);
-    return AnalyticsRewardStringFormatter::AddRewards(rewardsEarned, counted);
+    return NsecSnapshotRecord::AddRewards(counted);
 }
 
-void SlotMachineDataNsecEvent::ClearNsecData() { *this = SlotMachineDataNsecEvent{}; }
-
-void SlotMachineDataNsecEvent::Reset() {
-    if (!pendingFinalNsecData.empty()) {
-        // The final text went out with this snapshot.
-        pendingFinalNsecData.clear();
-        isFinalNsecDataCaptured = true;
-        return;
-    }
+bool SlotMachineDataNsecEvent::ClearsOnReset() const {
+    // The feature is asked whether or not the answer is known already, as it always was.
     const std::optional<SlotMachineSnapshotState> state = FindState();
-    // After a sent final text the counters wait for a last chance or a new event.
-    if (!isFinalNsecDataCaptured || (state && IsLastChanceRunning(*state))) ClearNsecData();
+    return !isFinalNsecDataCaptured || (state && IsLastChanceRunning(*state));
 }
 
 std::string SlotMachineDataNsecEvent::GetDataString(

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analytics/data/nsec_counter_records.h"
+#include "analytics/data/nsec_snapshot_record.h"
 #include "engine/json/json_record.h"
 #include "foundation/values/reward_records.h"
 
@@ -15,7 +16,8 @@ struct SlotMachineSnapshotState;
 // The slot machine's part of the window's feature record: its counters in the window plus
 // the event's live state. When the event ends a final text is kept and sent once in place of
 // a fresh one; a last chance after the end keeps fresh texts coming until its view closes.
-struct SlotMachineDataNsecEvent {
+struct SlotMachineDataNsecEvent : NsecSnapshotRecord<SlotMachineDataNsecEvent> {
+    static constexpr bool SendsFinalOnce = true;
     static constexpr const char* SpinPointRewardId = "SlotMachine_SpinPoint";
 
     std::int32_t milestonePointsEarned = 0;
@@ -25,9 +27,7 @@ struct SlotMachineDataNsecEvent {
     std::int32_t spinTokenEarnedIAP = 0;  // nothing counts bought tokens yet
     RewardTotals rewardsEarned;
 
-    // Per process, never saved: the pending final text and the last-chance flags.
-    static inline std::string pendingFinalNsecData;
-    static inline bool isFinalNsecDataCaptured = false;
+    // Per process, never saved, beside the pending final text: the last-chance flags.
     static inline bool isLastChanceNsecTrackingActive = false;
     static inline bool isLastChanceNsecTrackingStopped = false;
     // As a new process finds them.
@@ -43,11 +43,10 @@ struct SlotMachineDataNsecEvent {
 
     // False when nothing was added; the spin point reward is never counted.
     bool AddRewards(const std::vector<Foundation::RewardData>& rewards);
-    void ClearNsecData();
-    // After each snapshot.
-    void Reset();
-    // The maps are values that a stored null leaves empty; nothing is ever missing.
-    void EnsureDictionaries() {}
+    void Clear() { *this = SlotMachineDataNsecEvent{}; }
+    // After a sent final text the counters wait for a last chance or a new event.
+    bool ClearsOnReset() const;
+    static SlotMachineDataNsecEvent& HeldIn(CoreGameAnalyticsData& data);
 
     // The 19 "#"-joined fields from the feature's values and this record's counters.
     std::string GetDataString(std::int64_t configStartEpoch, std::int64_t playerStartEpoch, std::int32_t minutesLeft,

@@ -4,8 +4,11 @@
 #include <cmath>
 #include <limits>
 
-#include "analytics/data/analytics_data_handler.h"
+#include "analytics/data/analytics_record.h"
+#include "analytics/data/currency_tracking_tables.h"
+#include "analytics/data/live_event_window_data.h"
 #include "analytics/data/sdk_snapshot_sources.h"
+#include "analytics/data/snapshot_window_data.h"
 #include "board/guidance/i_ad_availability.h"
 #include "content/levels/game_content_handler.h"
 #include "economy/energy/game_energy_handler.h"
@@ -104,14 +107,14 @@ void TessaraSdkAnalyticsHandler::OnResumeGame() {
 }
 
 void TessaraSdkAnalyticsHandler::SendSessionParameters() {
-    AnalyticsDataHandler* data = DataHandler();
+    CurrencyTrackingTables* tables = Tables();
     TessaraSDKPlayerData* sdk = SdkData();
-    if (!data || !sdk) return;
+    if (!tables || !sdk) return;
     const std::int32_t gems = GemBalance();
     const std::int32_t lowest = sdk->lowestGemCountBySession;
     const std::int32_t completed = sdk->noOfLevelCompletedInSession;
-    data->UpdateSessionCurrencyFinalValues();
-    data->UpdateIAPCurrencyFinalValues();
+    tables->UpdateSessionCurrencyFinalValues();
+    tables->UpdateIAPCurrencyFinalValues();
     SaveData();
     SetExtraParameter("ts_event_time_spent_on_puzzle", PuzzleSecondsBySession());
     SetExtraParameter("ts_event_end_wallet_balance", gems);
@@ -119,8 +122,8 @@ void TessaraSdkAnalyticsHandler::SendSessionParameters() {
     SetExtraParameter("ts_event_num_puzzles_cleared_and_failed", std::to_string(completed) + "_0");
     SetExtraParameter("ts_event_total_earn_actions", sdk->noOfEarnActionsInSession);
     SetExtraParameter("ts_event_running_event_names", sdk->GetRunningEventNamesBySession());
-    SetExtraParameter("ts_event_game_currency_info", data->GetSessionCurrencyInfoList());
-    SetExtraParameter("ts_event_iap_currencies_earned", data->GetIAPCurrencyInfoList());
+    SetExtraParameter("ts_event_game_currency_info", tables->GetSessionCurrencyInfoList());
+    SetExtraParameter("ts_event_iap_currencies_earned", tables->GetIAPCurrencyInfoList());
 }
 
 void TessaraSdkAnalyticsHandler::OnSessionStart() {
@@ -145,9 +148,9 @@ void TessaraSdkAnalyticsHandler::OnSessionStart() {
     sdk->noOfEarnActionsInSession = 0;
     sdk->runningEventListBySession.clear();
     sdk->sessionEndTime = now;
-    if (AnalyticsDataHandler* data = DataHandler()) {
-        data->ResetSessionCurrencyTracking();
-        data->ResetIAPCurrencyTracking();
+    if (CurrencyTrackingTables* tables = Tables()) {
+        tables->ResetSessionCurrencyTracking();
+        tables->ResetIAPCurrencyTracking();
     }
     SaveData();
     RefreshContentInfraTracking(true);
@@ -168,19 +171,20 @@ void TessaraSdkAnalyticsHandler::OnLevelComplete(int levelNo, int timeToClearLev
 }
 
 void TessaraSdkAnalyticsHandler::SendPuzzleParameters() {
-    AnalyticsDataHandler* data = DataHandler();
-    TessaraSDKPlayerData* sdk = SdkData();
-    if (!data || !sdk) return;
-    const std::int32_t energySpent = data->coreGameAnalyticsData.GetLevelCurrencyQuantity(CurrencyConstants::ENERGY);
+    AnalyticsRecord* record = Record();
+    CurrencyTrackingTables* tables = Tables();
+    if (!record || !tables) return;
+    TessaraSDKPlayerData* sdk = &record->SdkData();
+    const std::int32_t energySpent = record->coreGameAnalyticsData.GetLevelCurrencyQuantity(CurrencyConstants::ENERGY);
     const std::int32_t stars = sdk->starEarnCountByLevel;
     const std::int32_t lowestGems = sdk->lowestGemCountByLevel;
     const std::string popups = std::to_string(sdk->manualOpenPopupCount) + "_" + std::to_string(sdk->autoOpenPopupCount);
-    data->UpdateLevelCurrencyFinalValues();
+    tables->UpdateLevelCurrencyFinalValues();
     SetExtraParameter("tp_event_puzzle_retry_count", 1);
     SetExtraParameter("tp_event_life_used_in_puzzle", energySpent);
     SetExtraParameter("tp_event_game_progression_score", stars);
     SetExtraParameter("tp_event_lowest_wallet_in_puzzle", lowestGems);
-    SetExtraParameter("tp_event_game_currency_info", data->GetLevelCurrencyInfoList());
+    SetExtraParameter("tp_event_game_currency_info", tables->GetLevelCurrencyInfoList());
     SetExtraParameter("tp_event_popup_surfaced_on_puzzle", popups);
 }
 
@@ -268,15 +272,18 @@ void TessaraSdkAnalyticsHandler::SetExtraParameter(std::string_view key, const T
 
 // ---- Look-ups ----
 
-AnalyticsDataHandler* TessaraSdkAnalyticsHandler::DataHandler() const { return FindOne<AnalyticsDataHandler>(); }
+AnalyticsRecord* TessaraSdkAnalyticsHandler::Record() const { return FindOne<AnalyticsRecord>(); }
+CurrencyTrackingTables* TessaraSdkAnalyticsHandler::Tables() const { return FindOne<CurrencyTrackingTables>(); }
+SnapshotWindowData* TessaraSdkAnalyticsHandler::Window() const { return FindOne<SnapshotWindowData>(); }
+LiveEventWindowData* TessaraSdkAnalyticsHandler::LiveEvents() const { return FindOne<LiveEventWindowData>(); }
 
 TessaraSDKPlayerData* TessaraSdkAnalyticsHandler::SdkData() const {
-    AnalyticsDataHandler* data = DataHandler();
-    return data ? &data->SdkData() : nullptr;
+    AnalyticsRecord* record = Record();
+    return record ? &record->SdkData() : nullptr;
 }
 
 void TessaraSdkAnalyticsHandler::SaveData() const {
-    if (AnalyticsDataHandler* data = DataHandler()) data->SaveData();
+    if (AnalyticsRecord* record = Record()) record->SaveData();
 }
 
 std::int32_t TessaraSdkAnalyticsHandler::RewardValue(const std::string& id) const {

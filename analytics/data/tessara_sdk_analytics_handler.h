@@ -18,7 +18,10 @@ class SharedTracker;
 
 namespace Orvyn::Analytics {
 
-class AnalyticsDataHandler;
+class AnalyticsRecord;
+class CurrencyTrackingTables;
+class LiveEventWindowData;
+class SnapshotWindowData;
 struct HotPlateSharedTrackingData;
 struct TessaraSDKPlayerData;
 
@@ -98,7 +101,11 @@ private:
     void SendGameNSecSharedTracking();
     std::string RemainingOrdersText() const;
 
-    AnalyticsDataHandler* DataHandler() const;
+    // The analytics record's keeper and the parts whose texts the trackers send.
+    AnalyticsRecord* Record() const;
+    CurrencyTrackingTables* Tables() const;
+    SnapshotWindowData* Window() const;
+    LiveEventWindowData* LiveEvents() const;
     TessaraSDKPlayerData* SdkData() const;
     void SaveData() const;
     std::int32_t GemBalance() const;

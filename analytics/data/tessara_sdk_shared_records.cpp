@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "analytics/data/analytics_data_handler.h"
+#include "analytics/data/currency_tracking_tables.h"
 #include "analytics/data/hot_plate_shared_tracking_data.h"
 #include "analytics/data/sdk_snapshot_sources.h"
 #include "analytics/data/tessara_sdk_analytics_handler.h"
@@ -64,15 +64,15 @@ void TessaraSdkAnalyticsHandler::OnOrderCompleted(const CoreGame::OrderData* ord
     record.S(2) = std::to_string(CurrentCoreGameLevel());
     for (std::size_t item = 0; item < 3; ++item) record.S(3 + static_cast<int>(item)) = GetOrderItemTrackingData(*orderData, item);
     record.S(7) = TrackingTypeName(orderType);
-    if (AnalyticsDataHandler* data = DataHandler()) {
-        data->UpdateEmptyCellTracking();
-        data->UpdateOrderCurrencyFinalValues();
-        record.S(8) = data->GetSerializedOrderCurrencyInfo();
+    if (CurrencyTrackingTables* tables = Tables()) {
+        tables->UpdateEmptyCellTracking();
+        tables->UpdateOrderCurrencyFinalValues();
+        record.S(8) = tables->GetSerializedOrderCurrencyInfo();
     }
     record.S(9) = RemainingOrdersText();
     record.SendTracking();
     LogSharedRecord(record);
-    if (AnalyticsDataHandler* data = DataHandler()) data->ResetOrderCurrencyTracking();
+    if (CurrencyTrackingTables* tables = Tables()) tables->ResetOrderCurrencyTracking();
 }
 
 std::string TessaraSdkAnalyticsHandler::RemainingOrdersText() const {

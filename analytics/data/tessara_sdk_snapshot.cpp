@@ -4,13 +4,15 @@
 #include <algorithm>
 
 #include "analytics/data/ad_pass_data_nsec_event.h"
-#include "analytics/data/analytics_data_handler.h"
+#include "analytics/data/currency_tracking_tables.h"
 #include "analytics/data/dog_rescue_data_nsec_event.h"
+#include "analytics/data/live_event_window_data.h"
+#include "analytics/data/sdk_snapshot_sources.h"
 #include "analytics/data/season_pass_data_nsec_event.h"
 #include "analytics/data/slot_machine_data_nsec_event.h"
-#include "analytics/data/tile_breaker_data_nsec_event.h"
-#include "analytics/data/sdk_snapshot_sources.h"
+#include "analytics/data/snapshot_window_data.h"
 #include "analytics/data/tessara_sdk_analytics_handler.h"
+#include "analytics/data/tile_breaker_data_nsec_event.h"
 #include "engine/core/log.h"
 #include "engine/time/clock.h"
 #include "foundation/time/custome_timer.h"
@@ -54,19 +56,20 @@ std::vector<std::string> TessaraSdkAnalyticsHandler::GetRunningEventNames() cons
 }
 
 void TessaraSdkAnalyticsHandler::OnSessionNSecTrackingDataNeeded() {
-    AnalyticsDataHandler* data = DataHandler();
+    CurrencyTrackingTables* tables = Tables();
+    SnapshotWindowData* window = Window();
     TessaraSDKPlayerData* sdk = SdkData();
-    if (!data || !sdk) {
+    if (!tables || !window || !LiveEvents() || !sdk) {
         Engine::Log::Warning("TessaraSdkAnalyticsHandler: no analytics record; the snapshot goes without the game's values");
         return;
     }
     if (sdk->runningEventListByNSec.empty()) sdk->runningEventListByNSec = GetRunningEventNames();
-    if (IsInCoreGame()) data->RefreshSourceItemsOnBoardNsecData();
-    data->UpdateNSecCurrencyFinalValues();
+    if (IsInCoreGame()) window->RefreshSourceItemsOnBoardNsecData();
+    tables->UpdateNSecCurrencyFinalValues();
 
     SetExtraParameter("tsNSec_event_time_spent_on_puzzle", PuzzleSecondsByNSec());
     SetExtraParameter("tsNSec_event_lowest_wallet_in_session", sdk->lowestGemCountNsec);
-    SetExtraParameter("tsNSec_event_game_currency_info", data->GetNSecCurrencyInfoList());
+    SetExtraParameter("tsNSec_event_game_currency_info", tables->GetNSecCurrencyInfoList());
     SetExtraParameter("tsNSec_event_running_event_names", sdk->GetRunningEventNamesByNSec());
 
     SetNSecSnapshotSlots(*sdk);
@@ -76,18 +79,20 @@ void TessaraSdkAnalyticsHandler::OnSessionNSecTrackingDataNeeded() {
     sdk->lowestGemCountNsec = GemBalance();
     sdk->runningEventListByNSec = GetRunningEventNames();
     _totalTimeSpentOnPuzzleScreenByNSec = 0.0f;
-    data->ResetNSecTracking();
+    window->ResetNSecTracking();
     SaveData();
 }
 
 void TessaraSdkAnalyticsHandler::SetNSecSnapshotSlots(TessaraSDKPlayerData& sdk) {
-    AnalyticsDataHandler* data = DataHandler();
+    // Both found by the request that fills the slots.
+    SnapshotWindowData* window = Window();
+    LiveEventWindowData* events = LiveEvents();
     SetExtraParameter(Slot(23), sdk.GetBubbleItemAdData());
     SetExtraParameter(Slot(24), sdk.GetBubbleItemGemData());
-    SetExtraParameter(Slot(25), data->GetIapDataNsecEvent());
-    SetExtraParameter(Slot(26), data->GetAdViewDataNsecEvent());
+    SetExtraParameter(Slot(25), window->GetIapDataNsecEvent());
+    SetExtraParameter(Slot(26), window->GetAdViewDataNsecEvent());
 
-    const std::string poolParty = data->GetPoolPartyDataNsecEvent();
+    const std::string poolParty = window->GetPoolPartyDataNsecEvent();
     if (!poolParty.empty()) {
         SetExtraParameter(Slot(28), poolParty);
         const auto* pool = FindOne<IPoolPartySnapshotSource>();
@@ -109,10 +114,11 @@ void TessaraSdkAnalyticsHandler::SetNSecSnapshotSlots(TessaraSDKPlayerData& sdk)
         const EventBoardState board = msb->MultiStageBoardState();
         if (EventBoardReportable(board)) {
             const EventBoardDiscoveries found = board.discoveries.value_or(EventBoardDiscoveries{});
-            SetExtraParameter(Slot(37), data->GetMSBDataNsecEvent(board.eventId, LocalUnixSeconds(*board.schedule->startDate),
-                                                                  MinutesLeftUntil(now, board.schedule->endDate),
-                                                                  board.currentStage, found.totalDiscovered,
-                                                                  found.mainChainDiscovered, found.subChainDiscovered));
+            SetExtraParameter(Slot(37),
+                              events->GetMSBDataNsecEvent(board.eventId, LocalUnixSeconds(*board.schedule->startDate),
+                                                          MinutesLeftUntil(now, board.schedule->endDate),
+                                                          board.currentStage, found.totalDiscovered,
+                                                          found.mainChainDiscovered, found.subChainDiscovered));
         }
     }
     if (const auto* dig = FindOne<IDigBoardSnapshotSource>()) {
@@ -120,7 +126,7 @@ void TessaraSdkAnalyticsHandler::SetNSecSnapshotSlots(TessaraSDKPlayerData& sdk)
         const EventBoardState& board = values.board;
         if (EventBoardReportable(board)) {
             const std::int32_t discovered = board.discoveries ? board.discoveries->totalDiscovered : 0;
-            SetExtraParameter(Slot(39), data->GetMineBoardDataNsecEvent(
+            SetExtraParameter(Slot(39), events->GetMineBoardDataNsecEvent(
                                             board.eventId, LocalUnixSeconds(*board.schedule->startDate),
                                             MinutesLeftUntil(now, board.schedule->endDate), board.currentStage,
                                             values.milestoneClaimedLevel, values.milestoneTokens,
@@ -128,20 +134,20 @@ void TessaraSdkAnalyticsHandler::SetNSecSnapshotSlots(TessaraSDKPlayerData& sdk)
         }
     }
     // The last generators' text stays between windows and goes again from the map screen.
-    const std::string sources = data->GetSourceItemsOnBoardNsecData();
+    const std::string sources = window->GetSourceItemsOnBoardNsecData();
     if (!sources.empty()) SetExtraParameter(Slot(35), sources);
     if (!sdk.contentInfraTrackingS36.empty()) SetExtraParameter(Slot(36), sdk.contentInfraTrackingS36);
 }
 
 void TessaraSdkAnalyticsHandler::SetEventSlots() {
-    AnalyticsDataHandler* data = DataHandler();
+    LiveEventWindowData* events = LiveEvents();
     const Engine::DateTime now = Foundation::CustomeTimer::GetCurrentTime();
     if (const auto* dice = FindOne<IDiceRollSnapshotSource>()) {
         const auto values = dice->DiceRollSnapshot();
         if (values && (values->runningNow || (values->over && values->canStillPlay)) && values->remoteDateEnd)
-            SetExtraParameter(Slot(31), data->GetDiceRollDataNsecEvent(values->eventId, MinutesLeftUntil(now, *values->remoteDateEnd),
-                                                                       values->currentStage, values->diceBalance,
-                                                                       values->notesBalance));
+            SetExtraParameter(Slot(31), events->GetDiceRollDataNsecEvent(
+                                            values->eventId, MinutesLeftUntil(now, *values->remoteDateEnd),
+                                            values->currentStage, values->diceBalance, values->notesBalance));
     }
     if (const auto* wave = FindOne<IWaveRushSnapshotSource>()) {
         const auto values = wave->IsEventRunningNow() ? wave->WaveRushSnapshot() : std::nullopt;
@@ -149,8 +155,8 @@ void TessaraSdkAnalyticsHandler::SetEventSlots() {
             const std::int32_t race = std::clamp(values->savedRaceCount, 1, std::max(1, values->racesPerEvent));
             const std::int32_t left = values->raceEndTime ? MinutesLeftUntil(now, *values->raceEndTime) : 0;
             const WaveRushRace scores = values->currentRace.value_or(WaveRushRace{});
-            SetExtraParameter(Slot(32), data->GetWaveRushDataNsecEvent(race, left, scores.playerServedOrders,
-                                                                       scores.botServedOrders));
+            SetExtraParameter(Slot(32), events->GetWaveRushDataNsecEvent(race, left, scores.playerServedOrders,
+                                                                         scores.botServedOrders));
         }
     }
 }

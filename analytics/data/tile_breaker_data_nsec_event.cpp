@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "analytics/data/core_game_analytics_data.h"
-#include "analytics/data/core_game_analytics_data_manager.h"
 #include "analytics/data/feature_snapshot_sources.h"
 #include "analytics/data/snapshot_text_parts.h"
 
@@ -27,15 +26,10 @@ std::int32_t CoveredTiles(const TileBreakerSnapshotState& state, const std::vect
 
 }  // namespace
 
-void TileBreakerDataNsecEvent::ResetProcessState() {
-    pendingFinalNsecData.clear();
-    isFinalNsecDataCaptured = false;
-}
-
 std::string TileBreakerDataNsecEvent::GetCurrentDataString() { return GetCurrentDataString(false); }
 
 std::string TileBreakerDataNsecEvent::GetCurrentDataString(bool ignorePendingFinalSnapshot) {
-    if (!ignorePendingFinalSnapshot && !pendingFinalNsecData.empty()) return pendingFinalNsecData;
+    if (const std::string* pending = PendingFinalText(ignorePendingFinalSnapshot)) return *pending;
     CoreGameAnalyticsData* data = FindHeldCoreGameAnalyticsData();
     auto* source = FindSnapshotSource<ITileBreakerSnapshotSource>();
     if (data == nullptr || source == nullptr) return {};
@@ -79,39 +73,20 @@ std::string TileBreakerDataNsecEvent::GetCurrentDataString(bool ignorePendingFin
         if (!purchaseIds.empty()) purchaseIds += '&';
         purchaseIds += id;
     }
-    return data->tessaraSDKPlayerData.tileBreakerDataNsecEvent.GetDataString(
-        Epoch(state->eventStartDate), Epoch(playerStart), active ? MinutesLeft(state->eventEndDate) : 0, boardCount,
-        index, tiles, emptyTiles, items, itemsFound, state->totalHammersSpent, hammersCurrentBoard,
-        state->hammersSpentPreviousBoard, state->hammerBalance,
-        AnalyticsRewardStringFormatter::GetRewardsDataString(board.giftRewards), 0, state->hammerOffersOpenedByPlayer,
-        state->hammerOfferPurchases, purchaseIds);
+    return HeldIn(*data).GetDataString(Epoch(state->eventStartDate), Epoch(playerStart),
+                                       active ? MinutesLeft(state->eventEndDate) : 0, boardCount, index, tiles,
+                                       emptyTiles, items, itemsFound, state->totalHammersSpent, hammersCurrentBoard,
+                                       state->hammersSpentPreviousBoard, state->hammerBalance,
+                                       AnalyticsRewardStringFormatter::GetRewardsDataString(board.giftRewards), 0,
+                                       state->hammerOffersOpenedByPlayer, state->hammerOfferPurchases, purchaseIds);
 }
 
 void TileBreakerDataNsecEvent::CaptureFinalNsecData() {
-    if (isFinalNsecDataCaptured) return;
-    CoreGameAnalyticsData* data = FindHeldCoreGameAnalyticsData();
-    if (data == nullptr) return;
-    const std::string text = GetCurrentDataString(true);
-    if (text.empty() || text == pendingFinalNsecData) return;
-    pendingFinalNsecData = text;
-    isFinalNsecDataCaptured = true;
-    data->tessaraSDKPlayerData.tileBreakerDataNsecEvent.ClearNsecData();
-    CoreGameAnalyticsDataManager::SaveData(*data);
+    CaptureFinal([] { return GetCurrentDataString(true); });
 }
 
-bool TileBreakerDataNsecEvent::AddRewards(const std::vector<Foundation::RewardData>& rewards) {
-    return AnalyticsRewardStringFormatter::AddRewards(rewardsEarned, rewards);
-}
-
-void TileBreakerDataNsecEvent::ClearNsecData() { *this = TileBreakerDataNsecEvent{}; }
-
-void TileBreakerDataNsecEvent::Reset() {
-    if (!pendingFinalNsecData.empty()) {
-        pendingFinalNsecData.clear();
-        isFinalNsecDataCaptured = true;
-        return;
-    }
-    if (!isFinalNsecDataCaptured) ClearNsecData();
+TileBreakerDataNsecEvent& TileBreakerDataNsecEvent::HeldIn(CoreGameAnalyticsData& data) {
+    return data.tessaraSDKPlayerData.tileBreakerDataNsecEvent;
 }
 
 std::string TileBreakerDataNsecEvent::GetDataString(

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analytics/data/nsec_counter_records.h"
+#include "analytics/data/nsec_snapshot_record.h"
 #include "engine/json/json_record.h"
 #include "foundation/values/reward_records.h"
 
@@ -12,24 +13,21 @@ namespace Orvyn::Analytics {
 
 // The tile breaker's part of the window's feature record. The event's end keeps one final
 // text, sent once; after it no text comes for the ended event.
-struct TileBreakerDataNsecEvent {
+struct TileBreakerDataNsecEvent : NsecSnapshotRecord<TileBreakerDataNsecEvent> {
+    static constexpr bool SendsFinalOnce = true;
+
     std::int32_t hammerEarnedFree = 0;
     std::int32_t hammerEarnedIAP = 0;
     RewardTotals rewardsEarned;
-
-    static inline std::string pendingFinalNsecData;
-    static inline bool isFinalNsecDataCaptured = false;
-    static void ResetProcessState();
 
     static std::string GetCurrentDataString();
     static std::string GetCurrentDataString(bool ignorePendingFinalSnapshot);
     static void CaptureFinalNsecData();
 
-    bool AddRewards(const std::vector<Foundation::RewardData>& rewards);
-    void ClearNsecData();
-    void Reset();
-    // The maps are values that a stored null leaves empty; nothing is ever missing.
-    void EnsureDictionaries() {}
+    void Clear() { *this = TileBreakerDataNsecEvent{}; }
+    // After a sent final text the counters wait for a new event.
+    bool ClearsOnReset() const { return !isFinalNsecDataCaptured; }
+    static TileBreakerDataNsecEvent& HeldIn(CoreGameAnalyticsData& data);
 
     // The 21 "#"-joined fields.
     std::string GetDataString(std::int64_t configStartEpoch, std::int64_t playerStartEpoch, std::int32_t minutesLeft,

@@ -111,7 +111,7 @@ void AdsAnalyticsHandler::Interstitial_Ad_Close(const std::string& location) {
 }
 
 void AdsAnalyticsHandler::RewardAd_Impression_Per_Level(std::int32_t level) {
-    const auto* counters = FindOne<ICoreGameAnalyticsCounters>();
+    const auto* counters = FindOne<ILevelAnalyticsCounters>();
     Design(DesignId("RewardAd_Impression_Per_Level", {Number(level)}),
            static_cast<float>(counters ? counters->LevelWiseRewardedAdCount() : 0));
 }

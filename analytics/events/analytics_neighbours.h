@@ -32,19 +32,32 @@ struct LevelBubbleCounts {
     std::int32_t claimedWithGem = 0;
 };
 
-// The per-level and per-view counters of the core analytics record, which the analytics data
-// handler keeps and resets when a level completes. The board reports to them through the item
-// handler, whose seams carry both the events and these counts.
-class ICoreGameAnalyticsCounters {
+// The current level's counters of the core analytics record (its level part), which reset when
+// a level completes.
+class ILevelAnalyticsCounters {
 public:
-    virtual ~ICoreGameAnalyticsCounters() = default;
+    virtual ~ILevelAnalyticsCounters() = default;
     virtual std::int32_t LevelWiseRewardedAdCount() const = 0;
     virtual LevelBubbleCounts LevelBubbleCounters() const = 0;
+};
+
+// What the board counts into the record's currency tracking tables: the value of a spawned item
+// and the bubbles spawned and claimed, by tier. The board reports through the item handler,
+// whose seams carry the events.
+class IBoardAnalyticsCounters {
+public:
+    virtual ~IBoardAnalyticsCounters() = default;
     virtual void BubbleItemSpawnWithGem(std::int32_t itemLevel) = 0;
     virtual void BubbleItemSpawnWithAd(std::int32_t itemLevel) = 0;
     virtual void BubbleItemClaimWithGem(std::int32_t itemLevel) = 0;
     virtual void BubbleItemClaimWithAd(std::int32_t itemLevel) = 0;
     virtual void OnItemSpawn(const std::string& itemId) = 0;
+};
+
+// The advert offer views of the record's snapshot window.
+class IAdViewAnalyticsCounters {
+public:
+    virtual ~IAdViewAnalyticsCounters() = default;
     virtual void OnAdViewShown(const std::string& viewName) = 0;
     virtual void OnAdButtonClickCount(const std::string& viewName) = 0;
 };

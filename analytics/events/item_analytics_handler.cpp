@@ -89,32 +89,32 @@ void ItemAnalyticsHandler::BubbleSummary(const char* name, std::int32_t level, s
 
 void ItemAnalyticsHandler::Bubble_By_Level(std::int32_t level) {
     if (level > kLastBubbleSummaryLevel) return;
-    const auto* counters = FindOne<ICoreGameAnalyticsCounters>();
+    const auto* counters = FindOne<ILevelAnalyticsCounters>();
     const LevelBubbleCounts counts = counters ? counters->LevelBubbleCounters() : LevelBubbleCounts{};
     BubbleSummary("Bubble_Spawned_By_Level", level, counts.spawnedWithAd, counts.spawnedWithGem);
     BubbleSummary("Bubble_Claimed_By_Level", level, counts.claimedByAd, counts.claimedWithGem);
 }
 
 void ItemAnalyticsHandler::OnItemSpawn(const std::string& itemId) {
-    if (auto* counters = FindOne<ICoreGameAnalyticsCounters>()) counters->OnItemSpawn(itemId);
+    if (auto* counters = FindOne<IBoardAnalyticsCounters>()) counters->OnItemSpawn(itemId);
 }
 void ItemAnalyticsHandler::OnAdViewShown(const std::string& viewName) {
-    if (auto* counters = FindOne<ICoreGameAnalyticsCounters>()) counters->OnAdViewShown(viewName);
+    if (auto* counters = FindOne<IAdViewAnalyticsCounters>()) counters->OnAdViewShown(viewName);
 }
 void ItemAnalyticsHandler::OnAdButtonClickCount(const std::string& viewName) {
-    if (auto* counters = FindOne<ICoreGameAnalyticsCounters>()) counters->OnAdButtonClickCount(viewName);
+    if (auto* counters = FindOne<IAdViewAnalyticsCounters>()) counters->OnAdButtonClickCount(viewName);
 }
 void ItemAnalyticsHandler::BubbleItemSpawnWithGem(std::int32_t itemLevel) {
-    if (auto* counters = FindOne<ICoreGameAnalyticsCounters>()) counters->BubbleItemSpawnWithGem(itemLevel);
+    if (auto* counters = FindOne<IBoardAnalyticsCounters>()) counters->BubbleItemSpawnWithGem(itemLevel);
 }
 void ItemAnalyticsHandler::BubbleItemSpawnWithAd(std::int32_t itemLevel) {
-    if (auto* counters = FindOne<ICoreGameAnalyticsCounters>()) counters->BubbleItemSpawnWithAd(itemLevel);
+    if (auto* counters = FindOne<IBoardAnalyticsCounters>()) counters->BubbleItemSpawnWithAd(itemLevel);
 }
 void ItemAnalyticsHandler::BubbleItemClaimWithGem(std::int32_t itemLevel) {
-    if (auto* counters = FindOne<ICoreGameAnalyticsCounters>()) counters->BubbleItemClaimWithGem(itemLevel);
+    if (auto* counters = FindOne<IBoardAnalyticsCounters>()) counters->BubbleItemClaimWithGem(itemLevel);
 }
 void ItemAnalyticsHandler::BubbleItemClaimWithAd(std::int32_t itemLevel) {
-    if (auto* counters = FindOne<ICoreGameAnalyticsCounters>()) counters->BubbleItemClaimWithAd(itemLevel);
+    if (auto* counters = FindOne<IBoardAnalyticsCounters>()) counters->BubbleItemClaimWithAd(itemLevel);
 }
 
 }  // namespace Orvyn::Analytics

@@ -1,6 +1,7 @@
 #include "analytics/events/time_based_analytics_handler.h"
 
-#include "analytics/data/analytics_data_handler.h"
+#include "analytics/data/analytics_record.h"
+#include "analytics/data/level_analytics_data.h"
 #include "analytics/events/analytics_currency_range_finder.h"
 #include "analytics/events/common_analytics_constants.h"
 #include "analytics/events/saved_play_counts.h"
@@ -19,7 +20,7 @@ using C = CommonAnalyticsConstants;
 
 namespace {
 
-CoreGameAnalyticsData* RecordOf(AnalyticsDataHandler* data) { return data ? &data->coreGameAnalyticsData : nullptr; }
+CoreGameAnalyticsData* RecordOf(AnalyticsRecord* data) { return data ? &data->coreGameAnalyticsData : nullptr; }
 
 constexpr const char* kEnergy = "Energy";
 constexpr const char* kCoin = "Coin";
@@ -31,7 +32,7 @@ constexpr const char* kGem = "Gem";
 
 void TimeBasedAnalyticsHandler::Init() {
     Manager();
-    if (AnalyticsDataHandler* data = Data()) {
+    if (AnalyticsRecord* data = Data()) {
         data->LoadData();
         data->Init();
     }
@@ -58,7 +59,7 @@ void TimeBasedAnalyticsHandler::Init() {
 void TimeBasedAnalyticsHandler::SendDaySummary() {
     const auto* time = FindOne<Foundation::TimeHandler>();
     const std::int32_t day = time ? time->CalendarDayCount - 1 : 0;
-    AnalyticsDataHandler* data = Data();
+    AnalyticsRecord* data = Data();
     CoreGameAnalyticsData* record = RecordOf(data);
     const auto spent = [record](const char* currency) { return record ? record->GetDayCurrencyQuantity(currency) : 0; };
     MaxXPLevelByDays(day, XpLevel());
@@ -74,7 +75,7 @@ void TimeBasedAnalyticsHandler::SendDaySummary() {
 
 void TimeBasedAnalyticsHandler::SendSessionSummary(std::int32_t session) {
     if (auto* sdk = FindOne<Foundation::ITessaraSdkAnalyticsHandler>()) sdk->OnSessionStart();
-    AnalyticsDataHandler* data = Data();
+    AnalyticsRecord* data = Data();
     CoreGameAnalyticsData* record = RecordOf(data);
     const auto spent = [&](const char* currency) {
         return RangeOf(currency, record ? record->GetSessionCurrencyQuantity(currency) : 0);
@@ -109,7 +110,7 @@ void TimeBasedAnalyticsHandler::SendSessionStartSnapshots(std::int32_t day, std:
 }
 
 void TimeBasedAnalyticsHandler::SendEnergyResourceEvent() {
-    AnalyticsDataHandler* data = Data();
+    AnalyticsRecord* data = Data();
     CoreGameAnalyticsData* record = RecordOf(data);
     if (!record) return;
     if (auto* manager = Manager())
@@ -122,7 +123,7 @@ void TimeBasedAnalyticsHandler::SendEnergyResourceEvent() {
 // ---- Level and area ----
 
 void TimeBasedAnalyticsHandler::LevelChange(std::int32_t level) {
-    AnalyticsDataHandler* data = Data();
+    AnalyticsRecord* data = Data();
     CoreGameAnalyticsData* record = RecordOf(data);
     const auto spent = [record](const char* currency) { return record ? record->GetLevelCurrencyQuantity(currency) : 0; };
     auto* rewards = FindOne<Persistence::RewardDataManager>();
@@ -130,14 +131,15 @@ void TimeBasedAnalyticsHandler::LevelChange(std::int32_t level) {
     EnergyStockByLevels(level, RangeOf(kEnergy, rewards ? rewards->GetRewardValue(kEnergy) : 0));
     CoinsSpentByLevels(level, spent(kCoin));
     GemsSpentByLevels(level, spent(kGem));
-    Total_IAP_Count_by_Level(level, data ? data->GetTotalIAPCount() : 0);
-    Total_RV_Count_by_Level(level, data ? data->GetTotalRewardedAdCount() : 0);
+    const auto* lifetime = data ? FindOne<LevelAnalyticsData>() : nullptr;
+    Total_IAP_Count_by_Level(level, lifetime ? lifetime->GetTotalIAPCount() : 0);
+    Total_RV_Count_by_Level(level, lifetime ? lifetime->GetTotalRewardedAdCount() : 0);
 }
 
 void TimeBasedAnalyticsHandler::AreaComplete(const std::string& areaId) {
-    AnalyticsDataHandler* data = Data();
-    Total_IAP_Count_by_Area(areaId, data ? data->GetTotalIAPCount() : 0);
-    Total_RV_Count_by_Area(areaId, data ? data->GetTotalRewardedAdCount() : 0);
+    const auto* lifetime = Data() ? FindOne<LevelAnalyticsData>() : nullptr;
+    Total_IAP_Count_by_Area(areaId, lifetime ? lifetime->GetTotalIAPCount() : 0);
+    Total_RV_Count_by_Area(areaId, lifetime ? lifetime->GetTotalRewardedAdCount() : 0);
 }
 
 // ---- Day change ----
@@ -273,8 +275,8 @@ void TimeBasedAnalyticsHandler::Total_RV_Count_by_Area(const std::string& areaId
 
 // ---- Reads ----
 
-AnalyticsDataHandler* TimeBasedAnalyticsHandler::Data() {
-    if (AnalyticsDataHandler* data = analyticsDataHandler.get()) return data;
+AnalyticsRecord* TimeBasedAnalyticsHandler::Data() {
+    if (AnalyticsRecord* data = analyticsRecord.get()) return data;
     if (!missingDataHandlerLogged_) {
         Engine::Log::Error("[TimeBasedAnalyticsHandler] No analytics data handler is set; the tallies read as 0");
         missingDataHandlerLogged_ = true;

@@ -9,7 +9,7 @@
 
 namespace Orvyn::Analytics {
 
-class AnalyticsDataHandler;
+class AnalyticsRecord;
 
 // The game's summaries by calendar day, play session, level and area, and the one writer of
 // the three play counters of the time handler. A session is one run of the game through the
@@ -22,7 +22,7 @@ class AnalyticsDataHandler;
 class TimeBasedAnalyticsHandler : public AnalyticsHandlerBase, public CoreGame::ITimeBasedAnalyticsHandler {
 public:
     // Set by the scene builder.
-    Engine::Ref<AnalyticsDataHandler> analyticsDataHandler;
+    Engine::Ref<AnalyticsRecord> analyticsRecord;
 
     void Init() override;
     // The level just completed; first of the level's reports, before its tallies are reset.
@@ -64,8 +64,8 @@ private:
     void SendSessionStartSnapshots(std::int32_t day, std::int32_t session);
     void SendEnergyResourceEvent();
 
-    // The data handler that owns the analytics record, or null (logged once) without one.
-    AnalyticsDataHandler* Data();
+    // The keeper of the analytics record, or null (logged once) without one.
+    AnalyticsRecord* Data();
     std::int32_t CurrentLevel() const;
     std::int32_t XpLevel() const;
     std::string RangeOf(const std::string& currencyId, std::int64_t amount) const;

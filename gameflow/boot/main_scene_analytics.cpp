@@ -1,4 +1,9 @@
-#include "analytics/data/analytics_data_handler.h"
+#include "analytics/data/analytics_record.h"
+#include "analytics/data/analytics_spend_tallies.h"
+#include "analytics/data/currency_tracking_tables.h"
+#include "analytics/data/level_analytics_data.h"
+#include "analytics/data/live_event_window_data.h"
+#include "analytics/data/snapshot_window_data.h"
 #include "analytics/events/ad_impression_analytics_config.h"
 #include "analytics/events/ads_analytics_handler.h"
 #include "analytics/events/analytics_currency_range_finder.h"
@@ -62,11 +67,18 @@ void AddAnalyticsServices(MainSceneParts& parts) {
     AddAttribution(services);
     Service<AnalyticsCurrencyRangeFinder>(services, "AnalyticsCurrencyRangeFinder")->LoadShippedRanges();
 
-    // The analytics record's keeper; time-based analytics loads and starts it.
-    auto* data = Service<AnalyticsDataHandler>(services, "AnalyticsDataHandler");
+    // The analytics record's keeper and its parts, in the order they complete a loaded record
+    // and start listening (the tallies' currency listeners before the tables' merges);
+    // time-based analytics loads and starts them.
+    auto* record = Service<AnalyticsRecord>(services, "AnalyticsRecord");
+    Service<AnalyticsSpendTallies>(services, "AnalyticsSpendTallies");
+    Service<LevelAnalyticsData>(services, "LevelAnalyticsData");
+    Service<CurrencyTrackingTables>(services, "CurrencyTrackingTables");
+    Service<SnapshotWindowData>(services, "SnapshotWindowData");
+    Service<LiveEventWindowData>(services, "LiveEventWindowData");
     // The start's summaries and the only writer of the play counters.
-    Service<TimeBasedAnalyticsHandler>(services, "TimeBasedAnalyticsHandler")->analyticsDataHandler =
-        Engine::Ref<AnalyticsDataHandler>(data);
+    Service<TimeBasedAnalyticsHandler>(services, "TimeBasedAnalyticsHandler")->analyticsRecord =
+        Engine::Ref<AnalyticsRecord>(record);
 
     Service<AdsAnalyticsHandler>(services, "AdsAnalyticsHandler")->_attributionAdRevenueDatas = kAdRevenueMilestones;
     Service<IAPAnalyticsHandler>(services, "IAPAnalyticsHandler");

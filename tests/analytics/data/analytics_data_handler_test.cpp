@@ -1,4 +1,4 @@
-// The handler's start, listeners, level timer and level completion, and the currency tracking
+// The analytics record's start, listeners, level timer and level completion, and the currency tracking
 // tables, through the real reward store and task engine.
 
 #include <gtest/gtest.h>
@@ -34,9 +34,9 @@ TEST_F(AnalyticsDataHandlerTest, FirstLoadFillsEveryTableFromTheBalancesAndTheBo
         return out;
     };
     // The trackers read the entries in the order the tables were filled.
-    EXPECT_EQ(names(handler->GetLevelCurrencyInfoList()),
+    EXPECT_EQ(names(tables->GetLevelCurrencyInfoList()),
               (std::vector<std::string>{"Energy", "Gem", "Leaf", "Coin", "BUBBLES-W2E", "BUBBLES-GEMS", "CUSTOM"}));
-    EXPECT_EQ(names(handler->GetIAPCurrencyInfoList()), (std::vector<std::string>{"Energy", "Gem", "Leaf", "Coin"}));
+    EXPECT_EQ(names(tables->GetIAPCurrencyInfoList()), (std::vector<std::string>{"Energy", "Gem", "Leaf", "Coin"}));
     const auto& coin = Sdk().sessionCurrencyTracking.at("Coin");
     EXPECT_EQ(coin.StartValue, "250");
     EXPECT_EQ(coin.FinalValue, "250");
@@ -49,12 +49,12 @@ TEST_F(AnalyticsDataHandlerTest, FirstLoadFillsEveryTableFromTheBalancesAndTheBo
 }
 
 TEST_F(AnalyticsDataHandlerTest, ListenersCountSpendsEarnActionsAndStarsOnceEvenAfterASecondInit) {
-    handler->Init();
+    keeper->Init();
     manager->SubtractRewardValue("Energy", 5, true);
     manager->SubtractRewardValue("Gem", 5, true);
     manager->AddRewardValue("Coin", 40, true, CurrencyEarnType::FreeEarn);
     manager->AddRewardValue("Leaf", 7, true, CurrencyEarnType::FreeEarn);
-    auto& record = handler->coreGameAnalyticsData;
+    auto& record = keeper->coreGameAnalyticsData;
     EXPECT_EQ(record.GetDayCurrencyQuantity("Energy"), 5);
     EXPECT_EQ(record.GetResourceEventCurrencyQuantity("Energy"), 5);
     EXPECT_EQ(record.GetLevelCurrencyQuantity("Gem"), 5);
@@ -69,35 +69,47 @@ TEST_F(AnalyticsDataHandlerTest, ListenersCountSpendsEarnActionsAndStarsOnceEven
         EXPECT_EQ(table->at("Coin").FreeEarn, "40");
     }
     Merge();
-    EXPECT_EQ(handler->LevelScore(), 1) << "one merge listener";
+    EXPECT_EQ(levelData->LevelScore(), 1) << "one merge listener";
 }
 
 TEST_F(AnalyticsDataHandlerTest, ListenerEdgeCases) {
     struct Case {
         const char* name;
-        void (*listener)(AnalyticsDataHandler&, std::int32_t, std::int32_t);
+        void (*listener)(Orvyn::Analytics::AnalyticsSpendTallies&, std::int32_t, std::int32_t);
         std::int32_t oldValue, newValue;
         bool saves;
         const char* currency;
         std::int32_t daySpend, resourceSpend;
     };
     const Case cases[] = {
-        {"energy unchanged", [](AnalyticsDataHandler& h, std::int32_t o, std::int32_t n) { h.AddEnergyData(o, n); }, 10, 10, false, "Energy", 0, 0},
-        {"energy up", [](AnalyticsDataHandler& h, std::int32_t o, std::int32_t n) { h.AddEnergyData(o, n); }, 10, 12, false, "Energy", 0, 0},
-        {"energy down", [](AnalyticsDataHandler& h, std::int32_t o, std::int32_t n) { h.AddEnergyData(o, n); }, 10, 5, true, "Energy", 5, 5},
-        {"coins unchanged", [](AnalyticsDataHandler& h, std::int32_t o, std::int32_t n) { h.AddCoinsData(o, n); }, 100, 100, true, "Coin", 0, 0},
-        {"gems down", [](AnalyticsDataHandler& h, std::int32_t o, std::int32_t n) { h.AddGemsData(o, n); }, 50, 30, true, "Gem", 20, 0},
-        {"leaf down", [](AnalyticsDataHandler& h, std::int32_t o, std::int32_t n) { h.AddLeafData(o, n); }, 9, 4, true, "Leaf", 5, 0},
+        {"energy unchanged",
+         [](Orvyn::Analytics::AnalyticsSpendTallies& h, std::int32_t o, std::int32_t n) { h.AddEnergyData(o, n); }, 10,
+         10, false, "Energy", 0, 0},
+        {"energy up",
+         [](Orvyn::Analytics::AnalyticsSpendTallies& h, std::int32_t o, std::int32_t n) { h.AddEnergyData(o, n); }, 10,
+         12, false, "Energy", 0, 0},
+        {"energy down",
+         [](Orvyn::Analytics::AnalyticsSpendTallies& h, std::int32_t o, std::int32_t n) { h.AddEnergyData(o, n); }, 10,
+         5, true, "Energy", 5, 5},
+        {"coins unchanged",
+         [](Orvyn::Analytics::AnalyticsSpendTallies& h, std::int32_t o, std::int32_t n) { h.AddCoinsData(o, n); }, 100,
+         100, true, "Coin", 0, 0},
+        {"gems down",
+         [](Orvyn::Analytics::AnalyticsSpendTallies& h, std::int32_t o, std::int32_t n) { h.AddGemsData(o, n); }, 50,
+         30, true, "Gem", 20, 0},
+        {"leaf down",
+         [](Orvyn::Analytics::AnalyticsSpendTallies& h, std::int32_t o, std::int32_t n) { h.AddLeafData(o, n); }, 9, 4,
+         true, "Leaf", 5, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        handler->coreGameAnalyticsData.ResetDayCurrencyData();
-        handler->coreGameAnalyticsData.ResetResourceEventCurrencyData();
+        keeper->coreGameAnalyticsData.ResetDayCurrencyData();
+        keeper->coreGameAnalyticsData.ResetResourceEventCurrencyData();
         ForgetFile();
-        c.listener(*handler, c.oldValue, c.newValue);
+        c.listener(*tallies, c.oldValue, c.newValue);
         EXPECT_EQ(Saved(), c.saves);
-        EXPECT_EQ(handler->coreGameAnalyticsData.GetDayCurrencyQuantity(c.currency), c.daySpend);
-        EXPECT_EQ(handler->coreGameAnalyticsData.GetResourceEventCurrencyQuantity(c.currency), c.resourceSpend);
+        EXPECT_EQ(keeper->coreGameAnalyticsData.GetDayCurrencyQuantity(c.currency), c.daySpend);
+        EXPECT_EQ(keeper->coreGameAnalyticsData.GetResourceEventCurrencyQuantity(c.currency), c.resourceSpend);
     }
     EXPECT_EQ(Sdk().noOfEarnActionsInSession, 0);
 }
@@ -106,51 +118,51 @@ TEST_F(AnalyticsDataHandlerTest, AStoredZeroLowestGemCountGivesWayAndALowerOneSt
     Sdk().lowestGemCountByLevel = 0;
     Sdk().lowestGemCountBySession = 20;
     Sdk().lowestGemCountNsec = 40;
-    handler->AddGemsData(50, 30);
+    tallies->AddGemsData(50, 30);
     EXPECT_EQ(Sdk().lowestGemCountByLevel, 30);
     EXPECT_EQ(Sdk().lowestGemCountBySession, 20);
     EXPECT_EQ(Sdk().lowestGemCountNsec, 30);
 }
 
 TEST_F(AnalyticsDataHandlerTest, TheLevelTimerSavesFromTheTenthSecondOnAndStopsWithTheBoard) {
-    handler->OnCoreGamePlayStart();
+    levelData->OnCoreGamePlayStart();
     ForgetFile();
     PassSeconds(9);
     EXPECT_EQ(Sdk().levelCompleteTime, 9);
     EXPECT_FALSE(Saved()) << "the first nine seconds wait for another save";
-    handler->OnCoreGamePlayExit();
+    levelData->OnCoreGamePlayExit();
     EXPECT_TRUE(Saved());
     EXPECT_EQ(SavedRecord()["tessaraSDKPlayerData"]["levelCompleteTime"], 9);
 
     PassSeconds(5);
     EXPECT_EQ(Sdk().levelCompleteTime, 9) << "a closed board counts nothing";
-    handler->OnCoreGamePlayStart();
+    levelData->OnCoreGamePlayStart();
     for (int expected : {10, 11, 12}) {
         ForgetFile();
         PassSeconds(1);
         EXPECT_EQ(Sdk().levelCompleteTime, expected);
         EXPECT_TRUE(Saved()) << "tick " << expected;
     }
-    handler->OnCoreGamePlayExit();
-    EXPECT_FALSE(handler->IsLevelTimerRunning());
+    levelData->OnCoreGamePlayExit();
+    EXPECT_FALSE(levelData->IsLevelTimerRunning());
 }
 
 TEST_F(AnalyticsDataHandlerTest, LevelCompletionScoresTheMergesAndStartsTheNextLevelFromZero) {
-    handler->Init();
+    keeper->Init();
     for (int i = 0; i < 12; ++i) Merge();
     manager->SubtractRewardValue("Gem", 5, true);
     manager->AddRewardValue("Leaf", 3, true, CurrencyEarnType::FreeEarn);
-    handler->IncreaseRewardedAdCount();
-    handler->BubbleItemSpawnWithGem(2);
+    levelData->IncreaseRewardedAdCount();
+    tables->BubbleItemSpawnWithGem(2);
     Sdk().levelCompleteTime = 42;
     Sdk().autoOpenPopupCount = 2;
 
-    EXPECT_EQ(handler->SaveLevelTime(), 42);
-    EXPECT_EQ(handler->LevelScore(), 12);
-    handler->ResetLevelWiseData();
+    EXPECT_EQ(levelData->SaveLevelTime(), 42);
+    EXPECT_EQ(levelData->LevelScore(), 12);
+    levelData->ResetLevelWiseData();
 
-    const auto& record = handler->coreGameAnalyticsData;
-    EXPECT_EQ(handler->LevelScore(), 0);
+    const auto& record = keeper->coreGameAnalyticsData;
+    EXPECT_EQ(levelData->LevelScore(), 0);
     EXPECT_EQ(Sdk().levelCompleteTime, 0);
     EXPECT_EQ(Sdk().starEarnCountByLevel, 0);
     EXPECT_EQ(Sdk().autoOpenPopupCount, 0);
@@ -163,34 +175,34 @@ TEST_F(AnalyticsDataHandlerTest, LevelCompletionScoresTheMergesAndStartsTheNextL
     EXPECT_EQ(Sdk().levelCurrencyTracking.at("Gem").StartValue, "10");
     EXPECT_EQ(Sdk().sessionCurrencyTracking.at("CUSTOM").Spend, "12");
 
-    handler->OnLevelComplete();
-    handler->OnLevelComplete();
+    levelData->OnLevelComplete();
+    levelData->OnLevelComplete();
     EXPECT_EQ(SavedRecord()["tessaraSDKPlayerData"]["noOfLevelCompletedInSession"], 2);
 }
 
 TEST_F(AnalyticsDataHandlerTest, ButtonClicksCountOnlyOnTheBoard) {
     playMode->onTheBoard = false;
     ForgetFile();
-    handler->OnButtonClick(ButtonName::Store);
+    window->OnButtonClick(ButtonName::Store);
     EXPECT_TRUE(Sdk().buttonClickTracking.empty());
     EXPECT_FALSE(Saved());
     playMode->onTheBoard = true;
-    handler->OnButtonClick(ButtonName::Store);
-    handler->OnButtonClick(ButtonName::Gem);
-    handler->OnButtonClick(ButtonName::Gem);
+    window->OnButtonClick(ButtonName::Store);
+    window->OnButtonClick(ButtonName::Gem);
+    window->OnButtonClick(ButtonName::Gem);
     EXPECT_EQ(Sdk().GetButtonClickCount(), "1_0_0_0_0_0_0_2");
     EXPECT_TRUE(Saved());
 }
 
 TEST_F(AnalyticsDataHandlerTest, LifetimeCountsLiveInTheVersionRecord) {
-    EXPECT_FALSE(handler->IsPayingUser());
-    handler->IncreaseIAPPurchaseCount();
-    EXPECT_TRUE(handler->IsPayingUser());
+    EXPECT_FALSE(levelData->IsPayingUser());
+    levelData->IncreaseIAPPurchaseCount();
+    EXPECT_TRUE(levelData->IsPayingUser());
     EXPECT_EQ(lifetime->purchases, 1);
-    handler->IncreaseRewardedAdCount();
-    handler->IncreaseRewardedAdCount();
-    EXPECT_EQ(handler->GetTotalRewardedAdCount(), 2);
-    EXPECT_EQ(handler->LevelWiseRewardedAdCount(), 2);
+    levelData->IncreaseRewardedAdCount();
+    levelData->IncreaseRewardedAdCount();
+    EXPECT_EQ(levelData->GetTotalRewardedAdCount(), 2);
+    EXPECT_EQ(levelData->LevelWiseRewardedAdCount(), 2);
 }
 
 // ---- Currency tracking tables ----
@@ -229,10 +241,10 @@ TEST_F(AnalyticsDataHandlerTest, EarnsGoToTheColumnOfTheirTypeAndPurchasesOnlyTo
 TEST_F(AnalyticsDataHandlerTest, EmptyCellsKeepTheirLowestAndHighestAndFinalisingLeavesTheBoardEntry) {
     for (int empty : {18, 25, 21}) {
         SaveBoard(empty, 5);
-        handler->UpdateEmptyCellTracking();
+        tables->UpdateEmptyCellTracking();
     }
     manager->SubtractRewardValue("Coin", 50, true);
-    handler->UpdateLevelCurrencyFinalValues();
+    tables->UpdateLevelCurrencyFinalValues();
     const auto& level = Sdk().levelCurrencyTracking;
     EXPECT_EQ(level.at("CUSTOM").StartValue, "18");
     EXPECT_EQ(level.at("CUSTOM").FreeEarn, "25");
@@ -243,9 +255,9 @@ TEST_F(AnalyticsDataHandlerTest, EmptyCellsKeepTheirLowestAndHighestAndFinalisin
 }
 
 TEST_F(AnalyticsDataHandlerTest, BubblesCountCreatedAndOpenedWithTheLowestTierOpened) {
-    handler->BubbleItemSpawnWithGem(4);
-    handler->BubbleItemSpawnWithAd(4);
-    for (int tier : {5, 3, 4}) handler->BubbleItemClaimWithAd(tier);
+    tables->BubbleItemSpawnWithGem(4);
+    tables->BubbleItemSpawnWithAd(4);
+    for (int tier : {5, 3, 4}) tables->BubbleItemClaimWithAd(tier);
     for (CurrencyTrackingTable* table : GameplayTables()) {
         const auto& ad = table->at("BUBBLES-W2E");
         EXPECT_EQ(ad.StartValue, "1");
@@ -255,7 +267,7 @@ TEST_F(AnalyticsDataHandlerTest, BubblesCountCreatedAndOpenedWithTheLowestTierOp
         EXPECT_EQ(ad.FinalValue, "3");
         EXPECT_EQ(table->at("BUBBLES-GEMS").StartValue, "1");
     }
-    const auto bubbles = handler->LevelBubbleCounters();
+    const auto bubbles = levelData->LevelBubbleCounters();
     EXPECT_EQ(bubbles.spawnedWithAd, 1);
     EXPECT_EQ(bubbles.claimedByAd, 3);
     EXPECT_EQ(bubbles.spawnedWithGem, 1);
@@ -266,7 +278,7 @@ TEST_F(AnalyticsDataHandlerTest, ATableWithoutItsBoardEntryIsRebuiltAtTheNextCel
     auto& level = Sdk().levelCurrencyTracking;
     level.at("Coin").Spend = "77";
     level.erase("CUSTOM");
-    handler->UpdateEmptyCellTracking();
+    tables->UpdateEmptyCellTracking();
     EXPECT_EQ(level.size(), 7u);
     EXPECT_EQ(level.at("Coin").Spend, "0") << "the old counts go with the rebuild";
     EXPECT_EQ(level.at("CUSTOM").StartValue, "20");
@@ -274,27 +286,27 @@ TEST_F(AnalyticsDataHandlerTest, ATableWithoutItsBoardEntryIsRebuiltAtTheNextCel
 
 TEST_F(AnalyticsDataHandlerTest, TheOrderTableSerialisesInFillOrderAfterAReset) {
     manager->SubtractRewardValue("Energy", 60, true);
-    handler->ResetOrderCurrencyTracking();
-    const std::string text = handler->GetSerializedOrderCurrencyInfo();
+    tables->ResetOrderCurrencyTracking();
+    const std::string text = tables->GetSerializedOrderCurrencyInfo();
     EXPECT_EQ(text.substr(0, text.find('@')), "Energy_40_0_0_0_40");
     EXPECT_EQ(text.substr(text.rfind('@') + 1), "CUSTOM_20_20_0_0_0");
 }
 
 TEST_F(AnalyticsDataHandlerTest, TheRecordComesBackAfterARestart) {
-    handler->Init();
+    keeper->Init();
     manager->SubtractRewardValue("Coin", 10, true);
     Merge();
     Sdk().levelCompleteTime = 33;
-    handler->SaveData();
+    keeper->SaveData();
 
-    AnalyticsDataHandler* next = nullptr;
+    Orvyn::Analytics::AnalyticsRecord* next = nullptr;
     {
         Engine::ConstructionScope scope;
-        next = Engine::GameObject::Create("Next Run")->AddComponent<AnalyticsDataHandler>();
+        next = Engine::GameObject::Create("Next Run")->AddComponent<Orvyn::Analytics::AnalyticsRecord>();
     }
     next->LoadData();
     EXPECT_EQ(next->SdkData().levelCompleteTime, 33);
-    EXPECT_EQ(next->LevelScore(), 1);
+    EXPECT_EQ(next->SdkData().levelCurrencyTracking.at("CUSTOM").Spend, "1") << "the level's score";
     EXPECT_EQ(next->coreGameAnalyticsData.GetDayCurrencyQuantity("Coin"), 10);
     EXPECT_EQ(next->SdkData().levelCurrencyTracking.at("Coin").StartValue, "250") << "fill-time balances stay";
 }

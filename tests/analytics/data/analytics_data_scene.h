@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "analytics/data/analytics_data_handler.h"
+#include "analytics/data/analytics_data_parts.h"
 #include "analytics/data/core_game_analytics_data_manager.h"
 #include "analytics/data/i_startup_iap_view_tracker.h"
 #include "analytics/events/analytics_neighbours.h"
@@ -22,7 +22,6 @@
 namespace AnalyticsDataScene {
 
 using namespace RewardTestSupport;
-using Orvyn::Analytics::AnalyticsDataHandler;
 using Orvyn::Analytics::CoreGameAnalyticsDataManager;
 
 // The version record's lifetime counts, held in memory.
@@ -55,11 +54,10 @@ struct StartupViews : CustomBehaviour, Orvyn::Analytics::IStartupIapViewTracker 
 
 // The reward store of the main scene with the task engine, the saved board (for the empty-cell
 // count) and stand-ins for the version record, the play mode, the SDK handler and the start-up
-// purchase views. The handler is loaded and started as the shipped start does it.
-struct AnalyticsDataTest : RewardStoreTest {
+// purchase views. The record is loaded and started as the shipped start does it.
+struct AnalyticsDataTest : RewardStoreTest, AnalyticsDataParts {
     Orvyn::Foundation::TaskEngine* tasks = nullptr;
     Orvyn::Persistence::CoreGamePlayDataManager* gameplay = nullptr;
-    AnalyticsDataHandler* handler = nullptr;
     LifetimeCounts* lifetime = nullptr;
     PlayMode* playMode = nullptr;
     SdkEvents* sdk = nullptr;
@@ -76,7 +74,7 @@ struct AnalyticsDataTest : RewardStoreTest {
         playMode = services->AddComponent<PlayMode>();
         sdk = services->AddComponent<SdkEvents>();
         startup = services->AddComponent<StartupViews>();
-        handler = services->AddComponent<AnalyticsDataHandler>();
+        AddParts(services);
         AddServices(services);
     }
 
@@ -94,11 +92,11 @@ struct AnalyticsDataTest : RewardStoreTest {
     }
 
     void StartHandler() {
-        handler->LoadData();
-        handler->Init();
+        keeper->LoadData();
+        keeper->Init();
     }
 
-    Orvyn::Analytics::TessaraSDKPlayerData& Sdk() { return handler->SdkData(); }
+    Orvyn::Analytics::TessaraSDKPlayerData& Sdk() { return keeper->SdkData(); }
     const Orvyn::Analytics::CurrencyInfo& Entry(const Orvyn::Analytics::CurrencyTrackingTable& table,
                                                 const std::string& name) {
         return table.at(name);

@@ -2,7 +2,7 @@
 // final text an ended event sends once.
 
 #include "analytics/data/ad_pass_data_nsec_event.h"
-#include "analytics/data/analytics_data_handler.h"
+#include "analytics/data/analytics_record.h"
 #include "analytics/data/core_game_analytics_data_manager.h"
 #include "engine/scene/destroy.h"
 #include "snapshot_records_scene.h"
@@ -19,7 +19,7 @@ std::string Epoch(Engine::DateTime date) { return std::to_string(date.ToUnixTime
 class FeatureSnapshotTest : public SnapshotRecordsTest {
 protected:
     // Not started: only its record is read here.
-    AnalyticsDataHandler* handler = nullptr;
+    Orvyn::Analytics::AnalyticsRecord* keeper = nullptr;
     SlotMachine* slot = nullptr;
     TileBreaker* tiles = nullptr;
     DogRescue* dog = nullptr;
@@ -32,7 +32,7 @@ protected:
     void SetUp() override {
         SnapshotRecordsTest::SetUp();
         Build([this](Engine::GameObject* object) {
-            handler = object->AddComponent<AnalyticsDataHandler>();
+            keeper = object->AddComponent<Orvyn::Analytics::AnalyticsRecord>();
             slot = object->AddComponent<SlotMachine>();
             tiles = object->AddComponent<TileBreaker>();
             dog = object->AddComponent<DogRescue>();
@@ -40,7 +40,7 @@ protected:
             adPass = object->AddComponent<AdPass>();
         });
     }
-    TessaraSDKPlayerData& Sdk() { return handler->SdkData(); }
+    TessaraSDKPlayerData& Sdk() { return keeper->SdkData(); }
     static bool Saved() {
         return Orvyn::Persistence::GameDataStorage::LoadData("Analytics", "CoreGameAnalyticsData").has_value();
     }
@@ -67,7 +67,7 @@ protected:
     }
 };
 
-TEST_F(FeatureSnapshotTest, AbsentFeaturesOrAMissingDataHandlerGiveEmptyTexts) {
+TEST_F(FeatureSnapshotTest, AbsentFeaturesOrAMissingRecordGiveEmptyTexts) {
     EXPECT_EQ(SlotMachineDataNsecEvent::GetCurrentDataString(), "");
     EXPECT_EQ(TileBreakerDataNsecEvent::GetCurrentDataString(), "");
     EXPECT_EQ(DogRescueDataNsecEvent::GetCurrentDataString(), "");
@@ -76,7 +76,7 @@ TEST_F(FeatureSnapshotTest, AbsentFeaturesOrAMissingDataHandlerGiveEmptyTexts) {
 
     slot->state = RunningSlotMachine();
     ASSERT_NE(SlotMachineDataNsecEvent::GetCurrentDataString(), "");
-    Engine::Destroy(handler);
+    Engine::Destroy(keeper);
     EXPECT_EQ(SlotMachineDataNsecEvent::GetCurrentDataString(), "");
     SlotMachineDataNsecEvent::CaptureFinalNsecData();
     EXPECT_EQ(SlotMachineDataNsecEvent::pendingFinalNsecData, "");
@@ -308,7 +308,7 @@ TEST_F(FeatureSnapshotTest, SeasonPassClaimedAfterTheEndSendsOneFinalTextWithout
     pass->state->isPassEnded = false;
     SeasonPassDataNsecEvent::CaptureFinalUnclaimedRewardsNsecData(true);
     const std::string final = head + "#0#1.3_5##VIP#3#2#20#5#####1#0#0";
-    EXPECT_EQ(SeasonPassDataNsecEvent::pendingFinalUnclaimedRewardsNsecData, final);
+    EXPECT_EQ(SeasonPassDataNsecEvent::pendingFinalNsecData, final);
     EXPECT_TRUE(record.freeRewardsEarned.empty());
 
     pass->state->isRewardRemainingToClaim = false;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "analytics/data/analytics_data_handler.h"
+#include "analytics/data/analytics_data_parts.h"
 #include "analytics/data/sdk_snapshot_sources.h"
 #include "analytics/data/tessara_sdk_analytics_handler.h"
 #include "board/guidance/i_ad_availability.h"
@@ -41,7 +41,6 @@
 
 namespace TessaraSdkScene {
 
-using Orvyn::Analytics::AnalyticsDataHandler;
 using Orvyn::Analytics::TessaraSdkAnalyticsHandler;
 using Orvyn::TessaraSdk::Track::TrackingBridge;
 
@@ -77,7 +76,7 @@ struct ScriptedEvent : Orvyn::KestrunFramework::CustomBehaviour, Orvyn::Analytic
     bool IsEventRunningNow() const override { return running; }
 };
 
-// The SDK handler over the real data handler, reward store and SDK bridge (with a stand-in SDK
+// The SDK handler over the real analytics record and its parts, reward store and SDK bridge (with a stand-in SDK
 // that answers at once), the game manager's answers scripted. The game clock stands at
 // 2025-06-01 09:00 UTC and follows the monotonic clock.
 class TessaraSdkSceneTest : public EngineTest {
@@ -85,7 +84,7 @@ protected:
     std::unique_ptr<Engine::ScopedTempDataPath> dataPath;
     Engine::ScopedClock clock{Engine::DateTime(2025, 6, 1, 9, 0, 0, Engine::DateTimeKind::Utc)};
     Orvyn::Persistence::RewardDataManager* rewards = nullptr;
-    AnalyticsDataHandler* data = nullptr;
+    AnalyticsDataScene::AnalyticsDataParts data;
     TessaraSdkAnalyticsHandler* handler = nullptr;
     GameState* game = nullptr;
     Engine::GameObject* services = nullptr;
@@ -134,7 +133,7 @@ protected:
             game = services->AddComponent<GameState>();
             services->AddComponent<Orvyn::CoreGame::Economy::GameEnergyHandler>();
             services->AddComponent<Orvyn::CoreGame::GameContentHandler>();
-            data = services->AddComponent<AnalyticsDataHandler>();
+            data.AddParts(services);
             handler = services->AddComponent<TessaraSdkAnalyticsHandler>();
             extra(services);
             auto* library =
@@ -144,8 +143,8 @@ protected:
         }
         rewards->Init();
         rewards->SetSaveData(Orvyn::Persistence::GameDataStorage::LoadData(rewards->GetId()).value_or(""));
-        data->LoadData();
-        data->Init();
+        data.keeper->LoadData();
+        data.keeper->Init();
         Frames(2);
         // The trackers' own session opens with the SDK; the game's session start follows.
         ASSERT_TRUE(TrackingBridge::Initialized());
@@ -171,7 +170,7 @@ protected:
         if (value > now) rewards->AddRewardValue(Orvyn::Persistence::CurrencyConstants::GEM, value - now, true);
         if (value < now) rewards->SubtractRewardValue(Orvyn::Persistence::CurrencyConstants::GEM, now - value, true);
     }
-    Orvyn::Analytics::TessaraSDKPlayerData& Sdk() { return data->SdkData(); }
+    Orvyn::Analytics::TessaraSDKPlayerData& Sdk() { return data.keeper->SdkData(); }
 
     // The shared records the SDK queue holds, as texts "shared:{parent}:{time}:S1:...".
     static std::vector<std::string> SharedRecords(const std::string& s1) {

@@ -54,7 +54,10 @@ struct VersionFigures : Orvyn::KestrunFramework::CustomBehaviour, Orvyn::Analyti
 };
 
 // The data handler's level counters as a test sets them.
-struct Counters : Orvyn::KestrunFramework::CustomBehaviour, Orvyn::Analytics::ICoreGameAnalyticsCounters {
+struct Counters : Orvyn::KestrunFramework::CustomBehaviour,
+                  Orvyn::Analytics::ILevelAnalyticsCounters,
+                  Orvyn::Analytics::IBoardAnalyticsCounters,
+                  Orvyn::Analytics::IAdViewAnalyticsCounters {
     std::int32_t rewardedAds = 0;
     Orvyn::Analytics::LevelBubbleCounts bubbles;
     std::vector<std::string> heard;

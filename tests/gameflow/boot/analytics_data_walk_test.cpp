@@ -4,20 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include "analytics/data/analytics_data_handler.h"
+#include "analytics/data/analytics_record.h"
 #include "economy/storage/storage_mini_view.h"
 #include "level_loop.h"
 #include "persistence/rewards/reward_data_manager.h"
 
 using namespace LevelLoop;
-using Orvyn::Analytics::AnalyticsDataHandler;
+using Orvyn::Analytics::AnalyticsRecord;
 using Orvyn::Persistence::CurrencyEarnType;
 
 namespace {
 
 class AnalyticsDataWalkTest : public LevelLoopTest {
 protected:
-    AnalyticsDataHandler* Handler() const { return game->FindObjectFromLibrary<AnalyticsDataHandler>(); }
+    AnalyticsRecord* Keeper() const { return game->FindObjectFromLibrary<AnalyticsRecord>(); }
     Orvyn::Persistence::RewardDataManager* Store() const {
         return game->FindObjectFromLibrary<Orvyn::Persistence::RewardDataManager>();
     }
@@ -88,7 +88,7 @@ TEST_F(AnalyticsDataWalkTest, TheBoardBarsButtonsCountIntoTheWindow) {
     ASSERT_NE(bar, nullptr);
     Click(ButtonUnder(bar, "StorageButton"), kDt);
     Seconds(1);
-    EXPECT_EQ(Handler()->SdkData().GetButtonClickCount(), "0_1_0_0_0_0_0_0");
+    EXPECT_EQ(Keeper()->SdkData().GetButtonClickCount(), "0_1_0_0_0_0_0_0");
 }
 
 }  // namespace

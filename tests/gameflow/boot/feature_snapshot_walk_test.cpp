@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "analytics/data/ad_pass_data_nsec_event.h"
-#include "analytics/data/analytics_data_handler.h"
+#include "analytics/data/analytics_record.h"
 #include "analytics/data/dog_rescue_data_nsec_event.h"
 #include "analytics/data/feature_snapshot_sources.h"
 #include "analytics/data/season_pass_data_nsec_event.h"
@@ -39,7 +39,9 @@ protected:
         SlotMachineDataNsecEvent::ResetProcessState();
         LevelLoopTest::TearDown();
     }
-    AnalyticsDataHandler* Handler() const { return game->FindObjectFromLibrary<AnalyticsDataHandler>(); }
+    Orvyn::Analytics::AnalyticsRecord* Record() const {
+        return game->FindObjectFromLibrary<Orvyn::Analytics::AnalyticsRecord>();
+    }
 };
 
 TEST_F(FeatureSnapshotWalkTest, AbsentFeaturesSendNothingAndAPresentOneReadsTheHandlersRecord) {
@@ -51,8 +53,8 @@ TEST_F(FeatureSnapshotWalkTest, AbsentFeaturesSendNothingAndAPresentOneReadsTheH
         parts.services->AddComponent<EndingSlotMachine>();
     };
     BootOnTheBoard(options, [&] {
-        ASSERT_NE(Handler(), nullptr);
-        Handler()->LoadData();
+        ASSERT_NE(Record(), nullptr);
+        Record()->LoadData();
     });
 
     EXPECT_EQ(TileBreakerDataNsecEvent::GetCurrentDataString(), "");
@@ -60,7 +62,7 @@ TEST_F(FeatureSnapshotWalkTest, AbsentFeaturesSendNothingAndAPresentOneReadsTheH
     EXPECT_EQ(SeasonPassDataNsecEvent::GetCurrentDataString(), "");
     EXPECT_EQ(AdPassDataNsecEvent::GetCurrentDataString(), "");
 
-    Handler()->SdkData().slotMachineDataNsecEvent.spinTokenSpent = 4;
+    Record()->SdkData().slotMachineDataNsecEvent.spinTokenSpent = 4;
     const std::string live = SlotMachineDataNsecEvent::GetCurrentDataString();
     ASSERT_NE(live, "");
     EXPECT_EQ(live.substr(live.find("#10#0#") + 6, 2), "4#") << live;

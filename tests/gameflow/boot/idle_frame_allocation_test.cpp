@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "analytics/data/analytics_data_handler.h"
+#include "analytics/data/analytics_record.h"
 #include "boot_scene.h"
 #include "gameflow/shell/language_selection_view.h"
 #include "scene_taps.h"
@@ -121,7 +121,7 @@ TEST_F(IdleFrameAllocationTest, IdleFramesOnTheMergeBoardAllocateNothing) {
     SceneTaps::Click(SceneTaps::ButtonUnder(language, "Apply"), kDt);
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
     ASSERT_TRUE(game->IsInCoreGame());
-    auto* analytics = game->FindObjectFromLibrary<Orvyn::Analytics::AnalyticsDataHandler>();
+    auto* analytics = game->FindObjectFromLibrary<Orvyn::Analytics::AnalyticsRecord>();
     ASSERT_NE(analytics, nullptr);
     EXPECT_EQ(AllocationsOverIdleFrames(&analytics->SdkData().levelCompleteTime), 0);
 }

@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "analytics/data/analytics_data_handler.h"
+#include "analytics/data/level_analytics_data.h"
 #include "analytics/events/analytics_currency_range_finder.h"
 #include "analytics/events/sent_events.h"
 #include "engine/io/data_path.h"
 #include "engine/prefs/preferences.h"
 #include "engine/time/date_time.h"
 #include "level_loop.h"
-#include "platform/analytics/analytics_log.h"
 #include "persistence/rewards/reward_data_manager.h"
+#include "platform/analytics/analytics_log.h"
 #include "welcome_back_walk.h"
 
 using namespace BoardWalk;
@@ -196,7 +196,7 @@ TEST_F(LevelSummaryWalkTest, ACompletedLevelSendsItsSpendingAndLifetimeCountsFir
     SaveBoardAtLevel(1);
     BootOnTheBoard(Options());
     auto* rewards = game->FindObjectFromLibrary<Orvyn::Persistence::RewardDataManager>();
-    auto* data = game->FindObjectFromLibrary<Orvyn::Analytics::AnalyticsDataHandler>();
+    auto* data = game->FindObjectFromLibrary<Orvyn::Analytics::LevelAnalyticsData>();
     ASSERT_NE(data, nullptr);
     rewards->AddRewardValue("Coin", 40, false);
     rewards->SubtractRewardValue("Energy", 7, false);

@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analytics/data/analytics_data_handler.h"
+#include "analytics/data/currency_tracking_tables.h"
 #include "analytics/data/i_startup_iap_view_tracker.h"
+#include "analytics/data/live_event_window_data.h"
+#include "analytics/data/snapshot_window_data.h"
 #include "board/grid/board_item_data_handler.h"
 #include "content/formats/common_reward_parser.h"
 #include "engine/core/log.h"
@@ -43,7 +45,7 @@ void DropTrailing(std::string& text, char separator) {
 
 // ---- Purchase views ----
 
-void AnalyticsDataHandler::OnIapPurchaseView(const std::string& viewName) {
+void SnapshotWindowData::OnIapPurchaseView(const std::string& viewName) {
     if (auto* startup = FindOne<IStartupIapViewTracker>()) startup->AddIapView(viewName);
     auto& views = SdkData().iapDataNsecEventList;
     if (HasEntry(views, viewName)) return;
@@ -51,26 +53,27 @@ void AnalyticsDataHandler::OnIapPurchaseView(const std::string& viewName) {
     SaveData();
 }
 
-void AnalyticsDataHandler::OnIapPurchaseButtonClick(const std::string& viewName, const std::string& price) {
+void SnapshotWindowData::OnIapPurchaseButtonClick(const std::string& viewName, const std::string& price) {
     const double dollars = Dollars(price);
     EntryOf(SdkData().iapDataNsecEventList, viewName).iapPurchaseClickAmount += dollars;
     SaveData();
 }
 
-void AnalyticsDataHandler::OnIapPurchaseSuccess(const std::string& viewName, const std::string& price) {
+void SnapshotWindowData::OnIapPurchaseSuccess(const std::string& viewName, const std::string& price) {
     const double dollars = Dollars(price);
     SdkData().lastIapPurchaseTime = Foundation::CustomeTimer::GetCurrentTime();
     EntryOf(SdkData().iapDataNsecEventList, viewName).iapPurchaseAmount += dollars;
     SaveData();
 }
 
-std::string AnalyticsDataHandler::GetIapDataNsecEvent() const {
+std::string SnapshotWindowData::GetIapDataNsecEvent() const {
     const TessaraSDKPlayerData& sdk = SdkData();
     // Both ends on the game clock: the purchase time was taken from it, and the device's own
     // clock can be set anywhere.
     std::int64_t days = -1;
     if (sdk.lastIapPurchaseTime != Engine::DateTime::MinValue())
-        days = static_cast<std::int64_t>((Foundation::CustomeTimer::GetCurrentTime() - sdk.lastIapPurchaseTime).TotalDays());
+        days = static_cast<std::int64_t>(
+            (Foundation::CustomeTimer::GetCurrentTime() - sdk.lastIapPurchaseTime).TotalDays());
     auto views = sdk.iapDataNsecEventList;
     std::stable_sort(views.begin(), views.end(),
                      [](const auto& a, const auto& b) { return a.iapPurchaseAmount > b.iapPurchaseAmount; });
@@ -82,20 +85,29 @@ std::string AnalyticsDataHandler::GetIapDataNsecEvent() const {
     return text;
 }
 
+// ---- Board buttons ----
+
+void SnapshotWindowData::OnButtonClick(UI::ButtonName buttonName) {
+    const auto* playMode = FindOne<UI::IGameManagerPlayMode>();
+    if (!playMode || !playMode->IsInCoreGame()) return;
+    SdkData().buttonClickTracking[buttonName] += 1;
+    SaveData();
+}
+
 // ---- Advert offers ----
 
-void AnalyticsDataHandler::OnAdViewShown(const std::string& viewName) {
+void SnapshotWindowData::OnAdViewShown(const std::string& viewName) {
     EntryOf(SdkData().adViewDataNsecEventList, viewName).adViewShownCount += 1;
     SaveData();
 }
 
-void AnalyticsDataHandler::OnAdButtonClickCount(const std::string& viewName) {
+void SnapshotWindowData::OnAdButtonClickCount(const std::string& viewName) {
     Engine::Log::Info("<color=red> OnAdButtonClickCount: " + viewName + "</color>");
     EntryOf(SdkData().adViewDataNsecEventList, viewName).adButtonClickCount += 1;
     SaveData();
 }
 
-std::string AnalyticsDataHandler::GetAdViewDataNsecEvent() const {
+std::string SnapshotWindowData::GetAdViewDataNsecEvent() const {
     auto views = SdkData().adViewDataNsecEventList;
     std::stable_sort(views.begin(), views.end(),
                      [](const auto& a, const auto& b) { return a.adViewShownCount > b.adViewShownCount; });
@@ -109,22 +121,22 @@ std::string AnalyticsDataHandler::GetAdViewDataNsecEvent() const {
 
 // ---- Generators on the board ----
 
-void AnalyticsDataHandler::RefreshSourceItemsOnBoardNsecData() {
+void SnapshotWindowData::RefreshSourceItemsOnBoardNsecData() {
     std::string text = BuildSourceItemsOnBoardNsecData(GetSourceTierCountsFromBoardData());
     if (text == SdkData().sourceItemsOnBoardNsecData) return;
     SdkData().sourceItemsOnBoardNsecData = std::move(text);
     SaveData();
 }
 
-std::string AnalyticsDataHandler::GetSourceItemsOnBoardNsecData() const { return SdkData().sourceItemsOnBoardNsecData; }
+std::string SnapshotWindowData::GetSourceItemsOnBoardNsecData() const { return SdkData().sourceItemsOnBoardNsecData; }
 
-std::optional<Persistence::BoardCells> AnalyticsDataHandler::TryGetBoardDataSnapshot() const {
+std::optional<Persistence::BoardCells> SnapshotWindowData::TryGetBoardDataSnapshot() const {
     const auto* gameplay = FindOne<Persistence::CoreGamePlayDataManager>();
     if (!gameplay || !gameplay->IsBoardDataExist()) return std::nullopt;
     return gameplay->GetBoardData();
 }
 
-AnalyticsDataHandler::SourceTierCounts AnalyticsDataHandler::GetSourceTierCountsFromBoardData() const {
+SnapshotWindowData::SourceTierCounts SnapshotWindowData::GetSourceTierCountsFromBoardData() const {
     SourceTierCounts counts;
     const std::optional<Persistence::BoardCells> board = TryGetBoardDataSnapshot();
     if (!board) return counts;
@@ -136,13 +148,13 @@ AnalyticsDataHandler::SourceTierCounts AnalyticsDataHandler::GetSourceTierCounts
     return counts;
 }
 
-bool AnalyticsDataHandler::IsNonCountableCellType(Persistence::ItemType itemType) {
+bool SnapshotWindowData::IsNonCountableCellType(Persistence::ItemType itemType) {
     using Persistence::ItemType;
     return itemType == ItemType::Wrapped || itemType == ItemType::Bubble || itemType == ItemType::Box;
 }
 
-bool AnalyticsDataHandler::TryExtractSourceIdAndTier(const std::optional<Persistence::CellPlayerData>& cell,
-                                                     std::string& sourceId, std::int32_t& tier) const {
+bool SnapshotWindowData::TryExtractSourceIdAndTier(const std::optional<Persistence::CellPlayerData>& cell,
+                                                   std::string& sourceId, std::int32_t& tier) const {
     if (!cell || IsNonCountableCellType(cell->itemType) || cell->data.empty()) return false;
     // A cell text that does not read is skipped; the snapshot must not stop on one bad cell.
     const auto item = Engine::EngineJson::FromJson<Persistence::BaseItemPlayerData>(cell->data);
@@ -162,9 +174,9 @@ bool AnalyticsDataHandler::TryExtractSourceIdAndTier(const std::optional<Persist
     return true;
 }
 
-void AnalyticsDataHandler::IncrementTierCount(SourceTierCounts& counts, const std::string& sourceId,
-                                              std::int32_t tier) {
-    auto source = std::find_if(counts.begin(), counts.end(), [&](const auto& entry) { return entry.first == sourceId; });
+void SnapshotWindowData::IncrementTierCount(SourceTierCounts& counts, const std::string& sourceId, std::int32_t tier) {
+    auto source =
+        std::find_if(counts.begin(), counts.end(), [&](const auto& entry) { return entry.first == sourceId; });
     if (source == counts.end()) {
         counts.emplace_back(sourceId, std::map<std::int32_t, std::int32_t>{});
         source = std::prev(counts.end());
@@ -172,8 +184,8 @@ void AnalyticsDataHandler::IncrementTierCount(SourceTierCounts& counts, const st
     source->second[tier] += 1;
 }
 
-std::string AnalyticsDataHandler::BuildSourceTierChunk(const std::string& sourceId,
-                                                       const std::map<std::int32_t, std::int32_t>& tierCounts) {
+std::string SnapshotWindowData::BuildSourceTierChunk(const std::string& sourceId,
+                                                     const std::map<std::int32_t, std::int32_t>& tierCounts) {
     if (sourceId.empty() || tierCounts.empty()) return {};
     const std::int32_t highest = tierCounts.rbegin()->first;
     if (highest <= 0) return {};
@@ -185,7 +197,7 @@ std::string AnalyticsDataHandler::BuildSourceTierChunk(const std::string& source
     return chunk;
 }
 
-std::string AnalyticsDataHandler::BuildSourceItemsOnBoardNsecData(const SourceTierCounts& counts) {
+std::string SnapshotWindowData::BuildSourceItemsOnBoardNsecData(const SourceTierCounts& counts) {
     std::string text;
     for (const auto& [sourceId, tiers] : counts) {
         const std::string chunk = BuildSourceTierChunk(sourceId, tiers);
@@ -198,8 +210,8 @@ std::string AnalyticsDataHandler::BuildSourceItemsOnBoardNsecData(const SourceTi
 
 // ---- Pool party ----
 
-void AnalyticsDataHandler::SetPoolPartyDataNsecEvent(std::int32_t orderNumber, const std::string& status,
-                                                     double timeGivenMin, double timeTakenMin) {
+void SnapshotWindowData::SetPoolPartyDataNsecEvent(std::int32_t orderNumber, const std::string& status,
+                                                   double timeGivenMin, double timeTakenMin) {
     PoolPartyDataNsecEvent record;
     record.orderNumber = orderNumber;
     record.orderStatus = status;
@@ -209,9 +221,9 @@ void AnalyticsDataHandler::SetPoolPartyDataNsecEvent(std::int32_t orderNumber, c
     SdkData().poolPartyDataNsecEvent = record;
 }
 
-void AnalyticsDataHandler::ResetPoolPartyDataNsecEvent() { SdkData().poolPartyDataNsecEvent.reset(); }
+void SnapshotWindowData::ResetPoolPartyDataNsecEvent() { SdkData().poolPartyDataNsecEvent.reset(); }
 
-std::string AnalyticsDataHandler::GetPoolPartyDataNsecEvent() const {
+std::string SnapshotWindowData::GetPoolPartyDataNsecEvent() const {
     const auto& record = SdkData().poolPartyDataNsecEvent;
     if (!record) return {};
     return "PoolParty_" + std::to_string(record->orderNumber) + "_" + record->orderStatus + "_" +
@@ -220,15 +232,14 @@ std::string AnalyticsDataHandler::GetPoolPartyDataNsecEvent() const {
 
 // ---- A new window ----
 
-void AnalyticsDataHandler::ResetNSecTracking() {
+void SnapshotWindowData::ResetNSecTracking() {
     TessaraSDKPlayerData& sdk = SdkData();
-    sdk.nSecCurrencyTracking.clear();
     sdk.iapDataNsecEventList.clear();
     sdk.adViewDataNsecEventList.clear();
     sdk.nSecBubbleItemDataList.clear();
     sdk.buttonClickTracking.clear();
-    ResetLiveEventNsecRecords();
-    FillTable(sdk.nSecCurrencyTracking, true);
+    if (auto* events = Require<LiveEventWindowData>()) events->ResetLiveEventNsecRecords();
+    if (auto* tables = Require<CurrencyTrackingTables>()) tables->RefillNSecCurrencyTracking();
     SaveData();
 }
 

@@ -2,10 +2,12 @@
 #include <charconv>
 #include <iterator>
 
-#include "analytics/data/analytics_data_handler.h"
+#include "analytics/data/currency_tracking_tables.h"
 #include "board/grid/board_item_data_handler.h"
 #include "board/grid/board_manager.h"
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
+#include "foundation/tasks/task_engine.h"
 #include "persistence/gameplay/core_game_play_data_manager.h"
 #include "platform/analytics/analytics_services.h"
 #include "platform/services.h"
@@ -44,7 +46,29 @@ void ReportNonFatal(const std::string& message) {
 
 // ---- Filling ----
 
-CurrencyInfo AnalyticsDataHandler::SetDefaultDataForCoreGameCurrencyTracking(const std::string& name) const {
+void CurrencyTrackingTables::OnRecordLoaded() {
+    TessaraSDKPlayerData& sdk = SdkData();
+    if (sdk.levelCurrencyTracking.empty()) InitializeLevelCurrencyTracking();
+    if (sdk.orderCurrencyTracking.empty()) InitializeOrderCurrencyTracking();
+    if (sdk.sessionCurrencyTracking.empty()) InitializeSessionCurrencyTracking();
+    if (sdk.iapCurrencyTracking.empty()) InitializeIAPCurrencyTracking();
+    if (sdk.nSecCurrencyTracking.empty()) InitializeNSecCurrencyTracking();
+}
+
+void CurrencyTrackingTables::Listen() {
+    // A second start must not count every merge twice.
+    if (_listening) return;
+    auto* tasks = FindOne<Foundation::TaskEngine>();
+    if (!tasks) {
+        Engine::Log::Error("AnalyticsDataHandler: no task engine; merges are not counted");
+        return;
+    }
+    tasks->RegisterAction(Foundation::TaskID::Merge, Engine::BindTo(this, &CurrencyTrackingTables::OnMergeItem),
+                          Engine::SignalKey{this, 0});
+    _listening = true;
+}
+
+CurrencyInfo CurrencyTrackingTables::SetDefaultDataForCoreGameCurrencyTracking(const std::string& name) const {
     CurrencyInfo info{name, "0", "0", "0", "0", "0"};
     if (name == kCustom) {
         const std::string emptyCells = std::to_string(GetCurrentEmptyCellCount());
@@ -58,7 +82,7 @@ CurrencyInfo AnalyticsDataHandler::SetDefaultDataForCoreGameCurrencyTracking(con
     return info;
 }
 
-std::int32_t AnalyticsDataHandler::GetCurrentEmptyCellCount() const {
+std::int32_t CurrencyTrackingTables::GetCurrentEmptyCellCount() const {
     if (const auto* board = FindOne<CoreGame::BoardManager>()) return board->GetEmptySpaceCount();
     const auto* gameplay = FindOne<Persistence::CoreGamePlayDataManager>();
     if (!gameplay || !gameplay->GetBoardData()) return 0;
@@ -68,74 +92,81 @@ std::int32_t AnalyticsDataHandler::GetCurrentEmptyCellCount() const {
     return empty;
 }
 
-void AnalyticsDataHandler::FillTable(CurrencyTable& table, bool withBoardEntries) {
+void CurrencyTrackingTables::FillTable(CurrencyTable& table, bool withBoardEntries) {
     for (const char* name : kCurrencyEntries) table[name] = SetDefaultDataForCoreGameCurrencyTracking(name);
     if (!withBoardEntries) return;
     for (const char* name : kBoardEntries) table[name] = SetDefaultDataForCoreGameCurrencyTracking(name);
 }
 
-void AnalyticsDataHandler::InitializeLevelCurrencyTracking() {
+void CurrencyTrackingTables::InitializeLevelCurrencyTracking() {
     Engine::Log::Info("InitializeLevelCurrencyTracking");
     FillTable(SdkData().levelCurrencyTracking, true);
-    Engine::Log::Info("InitializeLevelCurrencyTracking Done + " + std::to_string(SdkData().levelCurrencyTracking.size()));
+    Engine::Log::Info("InitializeLevelCurrencyTracking Done + " +
+                      std::to_string(SdkData().levelCurrencyTracking.size()));
     SaveData();
 }
 
-void AnalyticsDataHandler::InitializeOrderCurrencyTracking() {
+void CurrencyTrackingTables::InitializeOrderCurrencyTracking() {
     FillTable(SdkData().orderCurrencyTracking, true);
     SaveData();
 }
 
-void AnalyticsDataHandler::InitializeSessionCurrencyTracking() {
+void CurrencyTrackingTables::InitializeSessionCurrencyTracking() {
     FillTable(SdkData().sessionCurrencyTracking, true);
     SaveData();
 }
 
-void AnalyticsDataHandler::InitializeIAPCurrencyTracking() {
+void CurrencyTrackingTables::InitializeIAPCurrencyTracking() {
     FillTable(SdkData().iapCurrencyTracking, false);
     SaveData();
 }
 
-void AnalyticsDataHandler::InitializeNSecCurrencyTracking() {
+void CurrencyTrackingTables::InitializeNSecCurrencyTracking() {
     FillTable(SdkData().nSecCurrencyTracking, true);
     SaveData();
 }
 
-void AnalyticsDataHandler::ResetLevelCurrencyTracking() {
+void CurrencyTrackingTables::ResetLevelCurrencyTracking() {
     SdkData().levelCurrencyTracking.clear();
     InitializeLevelCurrencyTracking();
 }
 
-void AnalyticsDataHandler::ResetOrderCurrencyTracking() {
+void CurrencyTrackingTables::ResetOrderCurrencyTracking() {
     SdkData().orderCurrencyTracking.clear();
     InitializeOrderCurrencyTracking();
 }
 
-void AnalyticsDataHandler::ResetSessionCurrencyTracking() {
+void CurrencyTrackingTables::ResetSessionCurrencyTracking() {
     SdkData().sessionCurrencyTracking.clear();
     InitializeSessionCurrencyTracking();
 }
 
-void AnalyticsDataHandler::ResetIAPCurrencyTracking() {
+void CurrencyTrackingTables::ResetIAPCurrencyTracking() {
     SdkData().iapCurrencyTracking.clear();
     InitializeIAPCurrencyTracking();
 }
 
+void CurrencyTrackingTables::RefillNSecCurrencyTracking() {
+    CurrencyTable& table = SdkData().nSecCurrencyTracking;
+    table.clear();
+    FillTable(table, true);
+}
+
 // ---- Finalising and listing ----
 
-void AnalyticsDataHandler::FinaliseTable(CurrencyTable& table) {
+void CurrencyTrackingTables::FinaliseTable(CurrencyTable& table) {
     for (auto& [name, info] : table)
         if (IsCurrencyOrEnergy(name)) info.FinalValue = std::to_string(CurrentBalance(name));
     SaveData();
 }
 
-void AnalyticsDataHandler::UpdateLevelCurrencyFinalValues() { FinaliseTable(SdkData().levelCurrencyTracking); }
-void AnalyticsDataHandler::UpdateOrderCurrencyFinalValues() { FinaliseTable(SdkData().orderCurrencyTracking); }
-void AnalyticsDataHandler::UpdateSessionCurrencyFinalValues() { FinaliseTable(SdkData().sessionCurrencyTracking); }
-void AnalyticsDataHandler::UpdateIAPCurrencyFinalValues() { FinaliseTable(SdkData().iapCurrencyTracking); }
-void AnalyticsDataHandler::UpdateNSecCurrencyFinalValues() { FinaliseTable(SdkData().nSecCurrencyTracking); }
+void CurrencyTrackingTables::UpdateLevelCurrencyFinalValues() { FinaliseTable(SdkData().levelCurrencyTracking); }
+void CurrencyTrackingTables::UpdateOrderCurrencyFinalValues() { FinaliseTable(SdkData().orderCurrencyTracking); }
+void CurrencyTrackingTables::UpdateSessionCurrencyFinalValues() { FinaliseTable(SdkData().sessionCurrencyTracking); }
+void CurrencyTrackingTables::UpdateIAPCurrencyFinalValues() { FinaliseTable(SdkData().iapCurrencyTracking); }
+void CurrencyTrackingTables::UpdateNSecCurrencyFinalValues() { FinaliseTable(SdkData().nSecCurrencyTracking); }
 
-AnalyticsDataHandler::CurrencyList AnalyticsDataHandler::ListOf(const CurrencyTable& table) const {
+CurrencyTrackingTables::CurrencyList CurrencyTrackingTables::ListOf(const CurrencyTable& table) const {
     // The trackers read the entries in fill order, whatever order the table keeps its keys in;
     // a name outside the seven follows them.
     CurrencyList list;
@@ -150,20 +181,20 @@ AnalyticsDataHandler::CurrencyList AnalyticsDataHandler::ListOf(const CurrencyTa
     return list;
 }
 
-AnalyticsDataHandler::CurrencyList AnalyticsDataHandler::GetLevelCurrencyInfoList() const {
+CurrencyTrackingTables::CurrencyList CurrencyTrackingTables::GetLevelCurrencyInfoList() const {
     return ListOf(SdkData().levelCurrencyTracking);
 }
-AnalyticsDataHandler::CurrencyList AnalyticsDataHandler::GetSessionCurrencyInfoList() const {
+CurrencyTrackingTables::CurrencyList CurrencyTrackingTables::GetSessionCurrencyInfoList() const {
     return ListOf(SdkData().sessionCurrencyTracking);
 }
-AnalyticsDataHandler::CurrencyList AnalyticsDataHandler::GetIAPCurrencyInfoList() const {
+CurrencyTrackingTables::CurrencyList CurrencyTrackingTables::GetIAPCurrencyInfoList() const {
     return ListOf(SdkData().iapCurrencyTracking);
 }
-AnalyticsDataHandler::CurrencyList AnalyticsDataHandler::GetNSecCurrencyInfoList() const {
+CurrencyTrackingTables::CurrencyList CurrencyTrackingTables::GetNSecCurrencyInfoList() const {
     return ListOf(SdkData().nSecCurrencyTracking);
 }
 
-std::string AnalyticsDataHandler::GetSerializedOrderCurrencyInfo() {
+std::string CurrencyTrackingTables::GetSerializedOrderCurrencyInfo() {
     CurrencyTable& table = SdkData().orderCurrencyTracking;
     std::string text;
     auto write = [&](const char* name) {
@@ -181,13 +212,13 @@ std::string AnalyticsDataHandler::GetSerializedOrderCurrencyInfo() {
 
 // ---- Moving the tables ----
 
-std::vector<AnalyticsDataHandler::CurrencyTable*> AnalyticsDataHandler::GameplayTables() {
+std::vector<CurrencyTrackingTables::CurrencyTable*> CurrencyTrackingTables::GameplayTables() {
     TessaraSDKPlayerData& sdk = SdkData();
     return {&sdk.levelCurrencyTracking, &sdk.orderCurrencyTracking, &sdk.sessionCurrencyTracking,
             &sdk.nSecCurrencyTracking};
 }
 
-void AnalyticsDataHandler::UpdateEmptyCellTracking() {
+void CurrencyTrackingTables::UpdateEmptyCellTracking() {
     static constexpr const char* kRepairReports[] = {"ResetLevelCurrencyTracking", "ResetOrderCurrencyTracking",
                                                      "ResetSessionCurrencyTracking", "ResetNSecCurrencyTracking"};
     const std::vector<CurrencyTable*> tables = GameplayTables();
@@ -206,8 +237,8 @@ void AnalyticsDataHandler::UpdateEmptyCellTracking() {
     SaveData();
 }
 
-void AnalyticsDataHandler::OnCurrencyEarn(const std::string& currencyId, std::int32_t amount,
-                                          Persistence::CurrencyEarnType earnType) {
+void CurrencyTrackingTables::OnCurrencyEarn(const std::string& currencyId, std::int32_t amount,
+                                            Persistence::CurrencyEarnType earnType) {
     using Persistence::CurrencyEarnType;
     if (earnType == CurrencyEarnType::IapEarn) {
         auto& purchases = SdkData().iapCurrencyTracking;
@@ -222,13 +253,13 @@ void AnalyticsDataHandler::OnCurrencyEarn(const std::string& currencyId, std::in
     SaveData();
 }
 
-void AnalyticsDataHandler::OnCurrencySpend(const std::string& currencyId, std::int32_t amount) {
+void CurrencyTrackingTables::OnCurrencySpend(const std::string& currencyId, std::int32_t amount) {
     for (CurrencyTable* table : GameplayTables())
         if (auto entry = table->find(currencyId); entry != table->end()) Add(entry->second.Spend, amount);
     SaveData();
 }
 
-void AnalyticsDataHandler::OnItemSpawn(const std::string& itemId) {
+void CurrencyTrackingTables::OnItemSpawn(const std::string& itemId) {
     const auto* catalogue = FindOne<CoreGame::BoardItemDataHandler>();
     const auto definition = catalogue ? catalogue->GetBaseItemDataSO(itemId) : Engine::Ref<CoreGame::BaseItemDataSO>{};
     if (!definition) {
@@ -244,14 +275,14 @@ void AnalyticsDataHandler::OnItemSpawn(const std::string& itemId) {
     SaveData();
 }
 
-void AnalyticsDataHandler::OnMergeItem(const Foundation::BaseTaskTriggerData&) {
+void CurrencyTrackingTables::OnMergeItem(const Foundation::BaseTaskTriggerData&) {
     for (CurrencyTable* table : GameplayTables()) Add((*table)[kCustom].Spend, 1);
     SaveData();
 }
 
 // ---- Bubbles ----
 
-void AnalyticsDataHandler::BubbleTableStep(const char* entry, std::int32_t tier, bool claim) {
+void CurrencyTrackingTables::BubbleTableStep(const char* entry, std::int32_t tier, bool claim) {
     for (CurrencyTable* table : GameplayTables()) {
         auto found = table->find(entry);
         // A table that lost its bubble entry keeps counting the others rather than growing a
@@ -271,30 +302,30 @@ void AnalyticsDataHandler::BubbleTableStep(const char* entry, std::int32_t tier,
     SaveData();
 }
 
-void AnalyticsDataHandler::BubbleItemSpawnWithAd(std::int32_t itemTier) {
+void CurrencyTrackingTables::BubbleItemSpawnWithAd(std::int32_t itemTier) {
     BubbleTableStep(kBubblesAd, itemTier, false);
-    coreGameAnalyticsData.levelWiseBubbleItemData.bubbleItemSpawnWithAd += 1;
+    Data().levelWiseBubbleItemData.bubbleItemSpawnWithAd += 1;
     SdkData().GetBubbleItemData(itemTier).itemSpawnWithAd += 1;
     SaveData();
 }
 
-void AnalyticsDataHandler::BubbleItemSpawnWithGem(std::int32_t itemTier) {
+void CurrencyTrackingTables::BubbleItemSpawnWithGem(std::int32_t itemTier) {
     BubbleTableStep(kBubblesGem, itemTier, false);
-    coreGameAnalyticsData.levelWiseBubbleItemData.bubbleItemSpawnWithGem += 1;
+    Data().levelWiseBubbleItemData.bubbleItemSpawnWithGem += 1;
     SdkData().GetBubbleItemData(itemTier).itemSpawnWithGem += 1;
     SaveData();
 }
 
-void AnalyticsDataHandler::BubbleItemClaimWithAd(std::int32_t itemTier) {
+void CurrencyTrackingTables::BubbleItemClaimWithAd(std::int32_t itemTier) {
     BubbleTableStep(kBubblesAd, itemTier, true);
-    coreGameAnalyticsData.levelWiseBubbleItemData.bubbleItemClaimWithAd += 1;
+    Data().levelWiseBubbleItemData.bubbleItemClaimWithAd += 1;
     SdkData().GetBubbleItemData(itemTier).itemClaimWithAd += 1;
     SaveData();
 }
 
-void AnalyticsDataHandler::BubbleItemClaimWithGem(std::int32_t itemTier) {
+void CurrencyTrackingTables::BubbleItemClaimWithGem(std::int32_t itemTier) {
     BubbleTableStep(kBubblesGem, itemTier, true);
-    coreGameAnalyticsData.levelWiseBubbleItemData.bubbleItemClaimWithGem += 1;
+    Data().levelWiseBubbleItemData.bubbleItemClaimWithGem += 1;
     SdkData().GetBubbleItemData(itemTier).itemClaimWithGem += 1;
     SaveData();
 }

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "analytics/data/analytics_data_handler.h"
+#include "analytics/data/live_event_window_data.h"
 #include "engine/culture/culture.h"
 
 namespace Orvyn::Analytics {
@@ -28,8 +28,8 @@ std::string N(std::int64_t value) { return std::to_string(value); }
 
 }  // namespace
 
-bool AnalyticsDataHandler::AddRewardSum(std::map<std::string, std::int32_t>& sums,
-                                        const std::vector<Foundation::RewardData>& rewards, bool skipDiceTokens) {
+bool LiveEventWindowData::AddRewardSum(std::map<std::string, std::int32_t>& sums,
+                                       const std::vector<Foundation::RewardData>& rewards, bool skipDiceTokens) {
     bool added = false;
     for (const Foundation::RewardData& reward : rewards) {
         const std::string& id = reward.rewardId.stringId;
@@ -43,18 +43,18 @@ bool AnalyticsDataHandler::AddRewardSum(std::map<std::string, std::int32_t>& sum
 
 // ---- Wave rush ----
 
-void AnalyticsDataHandler::OnWaveRushPopupViewNsec() {
+void LiveEventWindowData::OnWaveRushPopupViewNsec() {
     SdkData().waveRushDataNsecEvent.popupViews += 1;
     SaveData();
 }
 
-void AnalyticsDataHandler::OnWaveRushRaceStartNsec() {
+void LiveEventWindowData::OnWaveRushRaceStartNsec() {
     SdkData().waveRushDataNsecEvent.raceStarts += 1;
     SaveData();
 }
 
-std::string AnalyticsDataHandler::GetWaveRushDataNsecEvent(std::int32_t raceNumber, std::int32_t minutesLeft,
-                                                           std::int32_t playerScore, std::int32_t botScore) {
+std::string LiveEventWindowData::GetWaveRushDataNsecEvent(std::int32_t raceNumber, std::int32_t minutesLeft,
+                                                          std::int32_t playerScore, std::int32_t botScore) {
     const WaveRushDataNsecEvent& record = SdkData().waveRushDataNsecEvent;
     return Joined({N(record.popupViews), N(record.raceStarts), N(raceNumber < 2 ? 1 : raceNumber),
                    N(NotBelowZero(minutesLeft)), N(NotBelowZero(playerScore)), N(NotBelowZero(botScore))});
@@ -62,24 +62,26 @@ std::string AnalyticsDataHandler::GetWaveRushDataNsecEvent(std::int32_t raceNumb
 
 // ---- Dice roll ----
 
-void AnalyticsDataHandler::OnDiceRollScreenViewNsec() {
+void LiveEventWindowData::OnDiceRollScreenViewNsec() {
     SdkData().diceRollDataNsecEvent.diceRollScreenViews += 1;
     SaveData();
 }
 
-void AnalyticsDataHandler::OnDiceRollOutOfDiceViewNsec() {
+void LiveEventWindowData::OnDiceRollOutOfDiceViewNsec() {
     SdkData().diceRollDataNsecEvent.outOfDiceViews += 1;
     SaveData();
 }
 
-void AnalyticsDataHandler::OnDiceRollIapOfferViewNsec(DiceRollIapOfferViewSource source) {
+void LiveEventWindowData::OnDiceRollIapOfferViewNsec(DiceRollIapOfferViewSource source) {
     DiceRollDataNsecEvent& record = SdkData().diceRollDataNsecEvent;
-    if (source == DiceRollIapOfferViewSource::OutOfDiceFlow) record.iapOfferViewsOutOfDiceFlow += 1;
-    else if (source == DiceRollIapOfferViewSource::UserTriggered) record.iapOfferViewsUserTriggered += 1;
+    if (source == DiceRollIapOfferViewSource::OutOfDiceFlow)
+        record.iapOfferViewsOutOfDiceFlow += 1;
+    else if (source == DiceRollIapOfferViewSource::UserTriggered)
+        record.iapOfferViewsUserTriggered += 1;
     SaveData();
 }
 
-void AnalyticsDataHandler::OnDiceRollDiceEarnedNsec(DiceRollDiceEarnSource source, std::int32_t quantity) {
+void LiveEventWindowData::OnDiceRollDiceEarnedNsec(DiceRollDiceEarnSource source, std::int32_t quantity) {
     if (quantity <= 0) return;
     DiceRollDataNsecEvent& record = SdkData().diceRollDataNsecEvent;
     switch (source) {
@@ -91,13 +93,13 @@ void AnalyticsDataHandler::OnDiceRollDiceEarnedNsec(DiceRollDiceEarnSource sourc
     SaveData();
 }
 
-void AnalyticsDataHandler::OnDiceRollDiceRolledNsec(std::int32_t quantity) {
+void LiveEventWindowData::OnDiceRollDiceRolledNsec(std::int32_t quantity) {
     if (quantity <= 0) return;
     SdkData().diceRollDataNsecEvent.dicesRolled += quantity;
     SaveData();
 }
 
-void AnalyticsDataHandler::OnDiceRollNotesEarnedNsec(DiceRollNotesEarnSource source, std::int32_t quantity) {
+void LiveEventWindowData::OnDiceRollNotesEarnedNsec(DiceRollNotesEarnSource source, std::int32_t quantity) {
     if (quantity <= 0) return;
     DiceRollDataNsecEvent& record = SdkData().diceRollDataNsecEvent;
     switch (source) {
@@ -109,19 +111,19 @@ void AnalyticsDataHandler::OnDiceRollNotesEarnedNsec(DiceRollNotesEarnSource sou
     SaveData();
 }
 
-void AnalyticsDataHandler::OnDiceRollNotesSpentNsec(std::int32_t quantity) {
+void LiveEventWindowData::OnDiceRollNotesSpentNsec(std::int32_t quantity) {
     if (quantity <= 0) return;
     SdkData().diceRollDataNsecEvent.notesSpent += quantity;
     SaveData();
 }
 
-void AnalyticsDataHandler::OnDiceRollRewardsEarnedNsec(const std::vector<Foundation::RewardData>& rewards) {
+void LiveEventWindowData::OnDiceRollRewardsEarnedNsec(const std::vector<Foundation::RewardData>& rewards) {
     if (AddRewardSum(SdkData().diceRollDataNsecEvent.rewardsEarned, rewards, true)) SaveData();
 }
 
-std::string AnalyticsDataHandler::GetDiceRollDataNsecEvent(std::int32_t eventId, std::int32_t minutesLeft,
-                                                           std::int32_t currentStage, std::int32_t diceBalance,
-                                                           std::int32_t notesBalance) {
+std::string LiveEventWindowData::GetDiceRollDataNsecEvent(std::int32_t eventId, std::int32_t minutesLeft,
+                                                          std::int32_t currentStage, std::int32_t diceBalance,
+                                                          std::int32_t notesBalance) {
     const DiceRollDataNsecEvent& record = SdkData().diceRollDataNsecEvent;
     return Joined({N(eventId), N(NotBelowZero(minutesLeft)), N(currentStage), N(record.diceRollScreenViews),
                    record.GetDiceEarnedDataString(), N(record.dicesRolled), N(diceBalance),
@@ -131,17 +133,17 @@ std::string AnalyticsDataHandler::GetDiceRollDataNsecEvent(std::int32_t eventId,
 
 // ---- Multi-stage board ----
 
-void AnalyticsDataHandler::OnMSBBoardViewNsec() {
+void LiveEventWindowData::OnMSBBoardViewNsec() {
     SdkData().msbDataNsecEvent.eventBoardViews += 1;
     SaveData();
 }
 
-void AnalyticsDataHandler::OnMSBIapViewOpenedNsec() {
+void LiveEventWindowData::OnMSBIapViewOpenedNsec() {
     SdkData().msbDataNsecEvent.iapViewOpenedCount += 1;
     SaveData();
 }
 
-void AnalyticsDataHandler::TrackMSBItemEarnedNsec(const Foundation::RewardData& reward, MSBItemEarnSource source) {
+void LiveEventWindowData::TrackMSBItemEarnedNsec(const Foundation::RewardData& reward, MSBItemEarnSource source) {
     const std::string& id = reward.rewardId.stringId;
     if (reward.quantity <= 0 || id.empty() || id.find("_MSB_") == std::string::npos) return;
     const std::string firstPiece = id.substr(0, id.find('_'));
@@ -150,7 +152,7 @@ void AnalyticsDataHandler::TrackMSBItemEarnedNsec(const Foundation::RewardData& 
     OnMSBItemEarnedNsec(source, *tier, reward.quantity);
 }
 
-void AnalyticsDataHandler::OnMSBItemEarnedNsec(MSBItemEarnSource source, std::int32_t tier, std::int32_t quantity) {
+void LiveEventWindowData::OnMSBItemEarnedNsec(MSBItemEarnSource source, std::int32_t tier, std::int32_t quantity) {
     if (tier <= 0 || quantity <= 0) return;
     const std::int64_t factor = std::int64_t{1} << std::min(tier - 1, kHighestMsbExponent);
     const auto earned = static_cast<std::int32_t>(std::min<std::int64_t>(factor * quantity, INT32_MAX));
@@ -163,20 +165,20 @@ void AnalyticsDataHandler::OnMSBItemEarnedNsec(MSBItemEarnSource source, std::in
     SaveData();
 }
 
-void AnalyticsDataHandler::OnMSBMergeOnEventBoardNsec(std::int32_t count) {
+void LiveEventWindowData::OnMSBMergeOnEventBoardNsec(std::int32_t count) {
     if (count <= 0) return;
     SdkData().msbDataNsecEvent.totalMergesOnEventBoard += count;
     SaveData();
 }
 
-void AnalyticsDataHandler::OnMSBRewardsEarnedNsec(const std::vector<Foundation::RewardData>& rewards) {
+void LiveEventWindowData::OnMSBRewardsEarnedNsec(const std::vector<Foundation::RewardData>& rewards) {
     if (AddRewardSum(SdkData().msbDataNsecEvent.rewardsEarned, rewards, false)) SaveData();
 }
 
-std::string AnalyticsDataHandler::GetMSBDataNsecEvent(const std::string& eventId, std::int64_t startDate,
-                                                      std::int32_t minutesLeft, std::int32_t currentStage,
-                                                      std::int32_t totalDiscovered, std::int32_t mainDiscovered,
-                                                      std::int32_t subDiscovered) {
+std::string LiveEventWindowData::GetMSBDataNsecEvent(const std::string& eventId, std::int64_t startDate,
+                                                     std::int32_t minutesLeft, std::int32_t currentStage,
+                                                     std::int32_t totalDiscovered, std::int32_t mainDiscovered,
+                                                     std::int32_t subDiscovered) {
     const MSBDataNsecEvent& record = SdkData().msbDataNsecEvent;
     return Joined({eventId, N(startDate), N(NotBelowZero(minutesLeft)), N(currentStage),
                    record.GetT1ItemsEarnedDataString(), N(totalDiscovered), N(mainDiscovered), N(subDiscovered),
@@ -186,17 +188,17 @@ std::string AnalyticsDataHandler::GetMSBDataNsecEvent(const std::string& eventId
 
 // ---- Dig board ----
 
-void AnalyticsDataHandler::OnMineBoardBoardViewNsec() {
+void LiveEventWindowData::OnMineBoardBoardViewNsec() {
     SdkData().mineBoardDataNsecEvent.eventBoardViews += 1;
     SaveData();
 }
 
-void AnalyticsDataHandler::OnMineBoardIapViewOpenedNsec() {
+void LiveEventWindowData::OnMineBoardIapViewOpenedNsec() {
     SdkData().mineBoardDataNsecEvent.iapViewOpenedCount += 1;
     SaveData();
 }
 
-void AnalyticsDataHandler::OnMineBoardToolEarnedNsec(MineBoardToolEarnSource source, std::int32_t quantity) {
+void LiveEventWindowData::OnMineBoardToolEarnedNsec(MineBoardToolEarnSource source, std::int32_t quantity) {
     if (quantity <= 0) return;
     MineBoardDataNsecEvent& record = SdkData().mineBoardDataNsecEvent;
     switch (source) {
@@ -207,22 +209,22 @@ void AnalyticsDataHandler::OnMineBoardToolEarnedNsec(MineBoardToolEarnSource sou
     SaveData();
 }
 
-void AnalyticsDataHandler::OnMineBoardToolSpentNsec(std::int32_t quantity) {
+void LiveEventWindowData::OnMineBoardToolSpentNsec(std::int32_t quantity) {
     if (quantity <= 0) return;
     SdkData().mineBoardDataNsecEvent.miningToolSpent += quantity;
     SaveData();
 }
 
-void AnalyticsDataHandler::OnMineBoardRewardsEarnedNsec(const std::vector<Foundation::RewardData>& rewards) {
+void LiveEventWindowData::OnMineBoardRewardsEarnedNsec(const std::vector<Foundation::RewardData>& rewards) {
     if (AddRewardSum(SdkData().mineBoardDataNsecEvent.rewardsEarned, rewards, false)) SaveData();
 }
 
-std::string AnalyticsDataHandler::GetMineBoardDataNsecEvent(const std::string& eventId, std::int64_t startDate,
-                                                            std::int32_t minutesLeft, std::int32_t currentSegment,
-                                                            std::int32_t milestoneProgress,
-                                                            std::int32_t milestoneTokensEarned,
-                                                            std::int32_t miningToolBalance,
-                                                            std::int32_t totalDiscovered) {
+std::string LiveEventWindowData::GetMineBoardDataNsecEvent(const std::string& eventId, std::int64_t startDate,
+                                                           std::int32_t minutesLeft, std::int32_t currentSegment,
+                                                           std::int32_t milestoneProgress,
+                                                           std::int32_t milestoneTokensEarned,
+                                                           std::int32_t miningToolBalance,
+                                                           std::int32_t totalDiscovered) {
     const MineBoardDataNsecEvent& record = SdkData().mineBoardDataNsecEvent;
     return Joined({eventId, N(startDate), N(NotBelowZero(minutesLeft)), N(currentSegment), N(milestoneProgress),
                    N(milestoneTokensEarned), record.GetMiningToolDataString(miningToolBalance), N(totalDiscovered),
@@ -231,111 +233,87 @@ std::string AnalyticsDataHandler::GetMineBoardDataNsecEvent(const std::string& e
 
 // ---- Records that build their own texts ----
 
-void AnalyticsDataHandler::OnSeasonPassFreeRewardsEarnedNsec(const std::vector<Foundation::RewardData>& rewards) {
-    EnsureSeasonPassDataNsecEvent();
+void LiveEventWindowData::OnSeasonPassFreeRewardsEarnedNsec(const std::vector<Foundation::RewardData>& rewards) {
     if (!rewards.empty() && SdkData().seasonPassDataNsecEvent.AddFreeRewards(rewards)) SaveData();
 }
 
-void AnalyticsDataHandler::OnSeasonPassPremiumRewardsEarnedNsec(const std::vector<Foundation::RewardData>& rewards) {
-    EnsureSeasonPassDataNsecEvent();
+void LiveEventWindowData::OnSeasonPassPremiumRewardsEarnedNsec(const std::vector<Foundation::RewardData>& rewards) {
     if (!rewards.empty() && SdkData().seasonPassDataNsecEvent.AddPremiumRewards(rewards)) SaveData();
 }
 
-void AnalyticsDataHandler::OnDogRescueRewardsEarnedNsec(const std::vector<Foundation::RewardData>& rewards) {
-    EnsureDogRescueDataNsecEvent();
+void LiveEventWindowData::OnDogRescueRewardsEarnedNsec(const std::vector<Foundation::RewardData>& rewards) {
     if (!rewards.empty() && SdkData().dogRescueDataNsecEvent.AddRewards(rewards)) SaveData();
 }
 
-void AnalyticsDataHandler::OnSlotMachineMilestonePointsEarnedNsec(std::int32_t quantity) {
-    EnsureSlotMachineDataNsecEvent();
+void LiveEventWindowData::OnSlotMachineMilestonePointsEarnedNsec(std::int32_t quantity) {
     SdkData().slotMachineDataNsecEvent.milestonePointsEarned += quantity;
     SaveData();
 }
 
-void AnalyticsDataHandler::OnSlotMachineSpinTokenSpentNsec(std::int32_t quantity) {
-    EnsureSlotMachineDataNsecEvent();
+void LiveEventWindowData::OnSlotMachineSpinTokenSpentNsec(std::int32_t quantity) {
     SdkData().slotMachineDataNsecEvent.spinTokenSpent += quantity;
     SaveData();
 }
 
-void AnalyticsDataHandler::OnSlotMachineSpinTokenEarnedCoreNsec(std::int32_t quantity) {
-    EnsureSlotMachineDataNsecEvent();
+void LiveEventWindowData::OnSlotMachineSpinTokenEarnedCoreNsec(std::int32_t quantity) {
     SdkData().slotMachineDataNsecEvent.spinTokenEarnedCore += quantity;
     SaveData();
 }
 
-void AnalyticsDataHandler::OnSlotMachineSpinTokenEarnedRewardNsec(std::int32_t quantity) {
-    EnsureSlotMachineDataNsecEvent();
+void LiveEventWindowData::OnSlotMachineSpinTokenEarnedRewardNsec(std::int32_t quantity) {
     SdkData().slotMachineDataNsecEvent.spinTokenEarnedReward += quantity;
     SaveData();
 }
 
-void AnalyticsDataHandler::OnSlotMachineRewardsEarnedNsec(const std::vector<Foundation::RewardData>& rewards) {
-    EnsureSlotMachineDataNsecEvent();
+void LiveEventWindowData::OnSlotMachineRewardsEarnedNsec(const std::vector<Foundation::RewardData>& rewards) {
     if (!rewards.empty() && SdkData().slotMachineDataNsecEvent.AddRewards(rewards)) SaveData();
 }
 
-void AnalyticsDataHandler::OnTileBreakerHammerEarnedFreeNsec(std::int32_t quantity) {
-    EnsureTileBreakerDataNsecEvent();
+void LiveEventWindowData::OnTileBreakerHammerEarnedFreeNsec(std::int32_t quantity) {
     SdkData().tileBreakerDataNsecEvent.hammerEarnedFree += quantity;
     SaveData();
 }
 
-void AnalyticsDataHandler::OnTileBreakerHammerEarnedIAPNsec(std::int32_t quantity) {
-    EnsureTileBreakerDataNsecEvent();
+void LiveEventWindowData::OnTileBreakerHammerEarnedIAPNsec(std::int32_t quantity) {
     SdkData().tileBreakerDataNsecEvent.hammerEarnedIAP += quantity;
     SaveData();
 }
 
-void AnalyticsDataHandler::OnTileBreakerRewardsEarnedNsec(const std::vector<Foundation::RewardData>& rewards) {
-    EnsureTileBreakerDataNsecEvent();
+void LiveEventWindowData::OnTileBreakerRewardsEarnedNsec(const std::vector<Foundation::RewardData>& rewards) {
     if (!rewards.empty() && SdkData().tileBreakerDataNsecEvent.AddRewards(rewards)) SaveData();
 }
 
-void AnalyticsDataHandler::OnAdPassRewardsEarnedNsec(const std::vector<Foundation::RewardData>& rewards) {
-    EnsureAdPassDataNsecEvent();
+void LiveEventWindowData::OnAdPassRewardsEarnedNsec(const std::vector<Foundation::RewardData>& rewards) {
     if (!rewards.empty() && SdkData().adPassDataNsecEvent.AddRewards(rewards)) SaveData();
 }
 
-void AnalyticsDataHandler::OnAdPassAdWatchedNsec() {
-    EnsureAdPassDataNsecEvent();
+void LiveEventWindowData::OnAdPassAdWatchedNsec() {
     SdkData().adPassDataNsecEvent.AddAdWatched();
     SaveData();
 }
 
-void AnalyticsDataHandler::OnAdPassPopupOpenedNsec(bool openedAutomatically) {
-    EnsureAdPassDataNsecEvent();
+void LiveEventWindowData::OnAdPassPopupOpenedNsec(bool openedAutomatically) {
     SdkData().adPassDataNsecEvent.AddPopupOpened(openedAutomatically);
     SaveData();
 }
 
-void AnalyticsDataHandler::OnAdPassPurchaseNsec() {
-    EnsureAdPassDataNsecEvent();
+void LiveEventWindowData::OnAdPassPurchaseNsec() {
     SdkData().adPassDataNsecEvent.AddPurchase();
     SaveData();
 }
 
-std::string AnalyticsDataHandler::GetAdPassDataNsecEvent(std::int32_t minutesToDailyReset,
-                                                         std::int32_t minutesToWeeklyEnd, std::int32_t lifetimePurchases,
-                                                         std::int32_t latestClaimedRewardIndex,
-                                                         std::int32_t adsWatchedToday, std::int32_t totalAdsWatched) {
-    EnsureAdPassDataNsecEvent();
+std::string LiveEventWindowData::GetAdPassDataNsecEvent(std::int32_t minutesToDailyReset,
+                                                        std::int32_t minutesToWeeklyEnd, std::int32_t lifetimePurchases,
+                                                        std::int32_t latestClaimedRewardIndex,
+                                                        std::int32_t adsWatchedToday, std::int32_t totalAdsWatched) {
     return SdkData().adPassDataNsecEvent.GetDataString(
         NotBelowZero(minutesToDailyReset), NotBelowZero(minutesToWeeklyEnd), NotBelowZero(lifetimePurchases),
         NotBelowZero(latestClaimedRewardIndex), NotBelowZero(adsWatchedToday), NotBelowZero(totalAdsWatched));
 }
 
-// ---- Record care ----
+// ---- A new window ----
 
-void AnalyticsDataHandler::EnsureDiceRollDataNsecEvent() {}
-void AnalyticsDataHandler::EnsureWaveRushDataNsecEvent() {}
-void AnalyticsDataHandler::EnsureSeasonPassDataNsecEvent() { SdkData().seasonPassDataNsecEvent.EnsureDictionaries(); }
-void AnalyticsDataHandler::EnsureDogRescueDataNsecEvent() { SdkData().dogRescueDataNsecEvent.EnsureDictionaries(); }
-void AnalyticsDataHandler::EnsureSlotMachineDataNsecEvent() { SdkData().slotMachineDataNsecEvent.EnsureDictionaries(); }
-void AnalyticsDataHandler::EnsureTileBreakerDataNsecEvent() { SdkData().tileBreakerDataNsecEvent.EnsureDictionaries(); }
-void AnalyticsDataHandler::EnsureAdPassDataNsecEvent() { SdkData().adPassDataNsecEvent.EnsureDictionaries(); }
-
-void AnalyticsDataHandler::ResetLiveEventNsecRecords() {
+void LiveEventWindowData::ResetLiveEventNsecRecords() {
     TessaraSDKPlayerData& sdk = SdkData();
     sdk.diceRollDataNsecEvent.Reset();
     sdk.waveRushDataNsecEvent.Reset();

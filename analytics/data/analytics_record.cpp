@@ -1,0 +1,52 @@
+#include "analytics/data/analytics_record.h"
+
+#include "analytics/data/analytics_record_part.h"
+#include "analytics/data/core_game_analytics_data_manager.h"
+#include "persistence/rewards/reward_data_manager.h"
+
+namespace Orvyn::Analytics {
+
+void AnalyticsRecord::LoadData() {
+    auto* rewards = FindOne<Persistence::RewardDataManager>();
+    coreGameAnalyticsData =
+        CoreGameAnalyticsDataManager::LoadData(rewards ? rewards->GetRewardValue(AnalyticsRecordPart::kGem) : 0);
+    for (const auto& part : FindAll<AnalyticsRecordPart>())
+        if (part) part->OnRecordLoaded();
+}
+
+void AnalyticsRecord::Init() {
+    for (const auto& part : FindAll<AnalyticsRecordPart>())
+        if (part) part->Listen();
+}
+
+void AnalyticsRecord::SaveData() { CoreGameAnalyticsDataManager::SaveData(coreGameAnalyticsData); }
+
+// ---- The parts' access ----
+
+AnalyticsRecord* AnalyticsRecordPart::Record() const { return Require<AnalyticsRecord>(); }
+
+CoreGameAnalyticsData& AnalyticsRecordPart::Data() {
+    AnalyticsRecord* record = Record();
+    return record ? record->coreGameAnalyticsData : _detached;
+}
+
+const CoreGameAnalyticsData& AnalyticsRecordPart::Data() const {
+    const AnalyticsRecord* record = Record();
+    return record ? record->coreGameAnalyticsData : _detached;
+}
+
+void AnalyticsRecordPart::SaveData() {
+    if (AnalyticsRecord* record = Record()) record->SaveData();
+}
+
+std::int32_t AnalyticsRecordPart::CurrentBalance(const std::string& currencyId) const {
+    auto* rewards = FindOne<Persistence::RewardDataManager>();
+    return rewards ? rewards->GetRewardValue(currencyId) : 0;
+}
+
+bool AnalyticsRecordPart::IsCurrencyOrEnergy(const std::string& id) const {
+    const auto* rewards = FindOne<Persistence::RewardDataManager>();
+    return rewards && rewards->IsItCurrencyOrEnergy(id);
+}
+
+}  // namespace Orvyn::Analytics

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "analytics/data/core_game_analytics_data.h"
+#include "foundation/component/custom_behaviour.h"
+
+namespace Orvyn::Analytics {
+
+// The keeper of the analytics record of the device: the one place that reads it from its file
+// and writes it back (whole, after every change of any part, as the record is all there is and
+// nothing is saved at exit). The parts (`AnalyticsRecordPart`) keep its fields; the SDK
+// analytics handler, the time-based analytics and the snapshot records read it here.
+class AnalyticsRecord : public KestrunFramework::CustomBehaviour {
+public:
+    // Reads the record (a fresh one at the gem balance when there is none), then lets each part
+    // complete what a stored record lacks, in the order the parts were added.
+    void LoadData();
+    // The parts start hearing what they count; a second call adds no listener.
+    void Init();
+    void SaveData();
+
+    CoreGameAnalyticsData coreGameAnalyticsData;
+    TessaraSDKPlayerData& SdkData() { return coreGameAnalyticsData.tessaraSDKPlayerData; }
+    const TessaraSDKPlayerData& SdkData() const { return coreGameAnalyticsData.tessaraSDKPlayerData; }
+};
+
+}  // namespace Orvyn::Analytics

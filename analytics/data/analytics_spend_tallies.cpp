@@ -1,0 +1,92 @@
+#include "analytics/data/analytics_spend_tallies.h"
+
+#include <string>
+
+#include "engine/core/bind_to.h"
+#include "engine/core/log.h"
+#include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
+#include "persistence/rewards/reward_data_manager.h"
+
+namespace Orvyn::Analytics {
+
+void AnalyticsSpendTallies::Listen() {
+    // A second start must not count every change twice.
+    if (_listening) return;
+    auto* rewards = FindOne<Persistence::RewardDataManager>();
+    if (!rewards) {
+        Engine::Log::Error("AnalyticsDataHandler: no reward data manager; currency changes are not counted");
+        return;
+    }
+    const Engine::SignalKey key{this, 0};
+    rewards->RegisterOnRewardItemChange(kEnergy, Engine::BindTo(this, &AnalyticsSpendTallies::AddEnergyData), key);
+    rewards->RegisterOnRewardItemChange(kCoin, Engine::BindTo(this, &AnalyticsSpendTallies::AddCoinsData), key);
+    rewards->RegisterOnRewardItemChange(kGem, Engine::BindTo(this, &AnalyticsSpendTallies::AddGemsData), key);
+    rewards->RegisterOnRewardItemChange(kLeaf, Engine::BindTo(this, &AnalyticsSpendTallies::AddLeafData), key);
+    _listening = true;
+}
+
+void AnalyticsSpendTallies::AddEnergyData(std::int32_t oldValue, std::int32_t newValue) {
+    if (newValue >= oldValue) return;
+    const std::int32_t spent = oldValue - newValue;
+    CoreGameAnalyticsData& data = Data();
+    data.AddDayCurrency(kEnergy, spent);
+    data.AddSessionCurrency(kEnergy, spent);
+    data.AddLevelCurrency(kEnergy, spent);
+    data.AddResourceEventCurrency(kEnergy, spent);
+    SaveData();
+}
+
+void AnalyticsSpendTallies::CountEarnAction(const char* currency) {
+    Engine::Log::Info(std::string("<color=red> TessaraSDK Earn Action of ") + currency + "</color>");
+    SdkData().noOfEarnActionsInSession += 1;
+    if (auto* sdk = FindOne<Foundation::ITessaraSdkAnalyticsHandler>()) sdk->OnEarnAction();
+}
+
+void AnalyticsSpendTallies::AddCoinsData(std::int32_t oldValue, std::int32_t newValue) {
+    if (newValue < oldValue) {
+        const std::int32_t spent = oldValue - newValue;
+        CoreGameAnalyticsData& data = Data();
+        data.AddDayCurrency(kCoin, spent);
+        data.AddSessionCurrency(kCoin, spent);
+        data.AddLevelCurrency(kCoin, spent);
+    } else if (newValue > oldValue) {
+        CountEarnAction(kCoin);
+    }
+    SaveData();
+}
+
+void AnalyticsSpendTallies::LowerLowestGems(std::int32_t newGems) {
+    TessaraSDKPlayerData& sdk = SdkData();
+    // 0 means not yet set, so a stored 0 always gives way.
+    for (std::int32_t* lowest : {&sdk.lowestGemCountByLevel, &sdk.lowestGemCountBySession, &sdk.lowestGemCountNsec})
+        if (*lowest == 0 || *lowest > newGems) *lowest = newGems;
+}
+
+void AnalyticsSpendTallies::AddGemsData(std::int32_t oldValue, std::int32_t newValue) {
+    if (newValue < oldValue) {
+        LowerLowestGems(newValue);
+        const std::int32_t spent = oldValue - newValue;
+        CoreGameAnalyticsData& data = Data();
+        data.AddDayCurrency(kGem, spent);
+        data.AddSessionCurrency(kGem, spent);
+        data.AddLevelCurrency(kGem, spent);
+    } else if (newValue > oldValue) {
+        CountEarnAction(kGem);
+    }
+    SaveData();
+}
+
+void AnalyticsSpendTallies::AddLeafData(std::int32_t oldValue, std::int32_t newValue) {
+    if (newValue < oldValue) {
+        const std::int32_t spent = oldValue - newValue;
+        CoreGameAnalyticsData& data = Data();
+        data.AddDayCurrency(kLeaf, spent);
+        data.AddSessionCurrency(kLeaf, spent);
+        data.AddLevelCurrency(kLeaf, spent);
+    } else if (newValue > oldValue) {
+        SdkData().starEarnCountByLevel += newValue - oldValue;
+    }
+    SaveData();
+}
+
+}  // namespace Orvyn::Analytics
