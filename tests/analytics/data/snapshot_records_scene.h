@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "analytics/data/ad_pass_data_nsec_event.h"
 #include "analytics/data/core_game_analytics_data.h"
 #include "analytics/data/dog_rescue_data_nsec_event.h"
 #include "analytics/data/feature_snapshot_sources.h"
@@ -87,6 +88,7 @@ protected:
         A::TileBreakerDataNsecEvent::ResetProcessState();
         A::DogRescueDataNsecEvent::ResetProcessState();
         A::SeasonPassDataNsecEvent::ResetProcessState();
+        A::AdPassDataNsecEvent::ResetProcessState();
     }
 
     template <class AddComponents>
