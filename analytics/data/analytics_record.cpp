@@ -21,32 +21,4 @@ void AnalyticsRecord::Init() {
 
 void AnalyticsRecord::SaveData() { CoreGameAnalyticsDataManager::SaveData(coreGameAnalyticsData); }
 
-// ---- The parts' access ----
-
-AnalyticsRecord* AnalyticsRecordPart::Record() const { return Require<AnalyticsRecord>(); }
-
-CoreGameAnalyticsData& AnalyticsRecordPart::Data() {
-    AnalyticsRecord* record = Record();
-    return record ? record->coreGameAnalyticsData : _detached;
-}
-
-const CoreGameAnalyticsData& AnalyticsRecordPart::Data() const {
-    const AnalyticsRecord* record = Record();
-    return record ? record->coreGameAnalyticsData : _detached;
-}
-
-void AnalyticsRecordPart::SaveData() {
-    if (AnalyticsRecord* record = Record()) record->SaveData();
-}
-
-std::int32_t AnalyticsRecordPart::CurrentBalance(const std::string& currencyId) const {
-    auto* rewards = FindOne<Persistence::RewardDataManager>();
-    return rewards ? rewards->GetRewardValue(currencyId) : 0;
-}
-
-bool AnalyticsRecordPart::IsCurrencyOrEnergy(const std::string& id) const {
-    const auto* rewards = FindOne<Persistence::RewardDataManager>();
-    return rewards && rewards->IsItCurrencyOrEnergy(id);
-}
-
 }  // namespace Orvyn::Analytics

@@ -28,12 +28,16 @@ void AnalyticsSpendTallies::Listen() {
 void AnalyticsSpendTallies::AddEnergyData(std::int32_t oldValue, std::int32_t newValue) {
     if (newValue >= oldValue) return;
     const std::int32_t spent = oldValue - newValue;
-    CoreGameAnalyticsData& data = Data();
-    data.AddDayCurrency(kEnergy, spent);
-    data.AddSessionCurrency(kEnergy, spent);
-    data.AddLevelCurrency(kEnergy, spent);
-    data.AddResourceEventCurrency(kEnergy, spent);
+    AddSpend(kEnergy, spent);
+    Data().AddResourceEventCurrency(kEnergy, spent);
     SaveData();
+}
+
+void AnalyticsSpendTallies::AddSpend(const char* currency, std::int32_t spent) {
+    CoreGameAnalyticsData& data = Data();
+    data.AddDayCurrency(currency, spent);
+    data.AddSessionCurrency(currency, spent);
+    data.AddLevelCurrency(currency, spent);
 }
 
 void AnalyticsSpendTallies::CountEarnAction(const char* currency) {
@@ -44,11 +48,7 @@ void AnalyticsSpendTallies::CountEarnAction(const char* currency) {
 
 void AnalyticsSpendTallies::AddCoinsData(std::int32_t oldValue, std::int32_t newValue) {
     if (newValue < oldValue) {
-        const std::int32_t spent = oldValue - newValue;
-        CoreGameAnalyticsData& data = Data();
-        data.AddDayCurrency(kCoin, spent);
-        data.AddSessionCurrency(kCoin, spent);
-        data.AddLevelCurrency(kCoin, spent);
+        AddSpend(kCoin, oldValue - newValue);
     } else if (newValue > oldValue) {
         CountEarnAction(kCoin);
     }
@@ -65,11 +65,7 @@ void AnalyticsSpendTallies::LowerLowestGems(std::int32_t newGems) {
 void AnalyticsSpendTallies::AddGemsData(std::int32_t oldValue, std::int32_t newValue) {
     if (newValue < oldValue) {
         LowerLowestGems(newValue);
-        const std::int32_t spent = oldValue - newValue;
-        CoreGameAnalyticsData& data = Data();
-        data.AddDayCurrency(kGem, spent);
-        data.AddSessionCurrency(kGem, spent);
-        data.AddLevelCurrency(kGem, spent);
+        AddSpend(kGem, oldValue - newValue);
     } else if (newValue > oldValue) {
         CountEarnAction(kGem);
     }
@@ -78,11 +74,7 @@ void AnalyticsSpendTallies::AddGemsData(std::int32_t oldValue, std::int32_t newV
 
 void AnalyticsSpendTallies::AddLeafData(std::int32_t oldValue, std::int32_t newValue) {
     if (newValue < oldValue) {
-        const std::int32_t spent = oldValue - newValue;
-        CoreGameAnalyticsData& data = Data();
-        data.AddDayCurrency(kLeaf, spent);
-        data.AddSessionCurrency(kLeaf, spent);
-        data.AddLevelCurrency(kLeaf, spent);
+        AddSpend(kLeaf, oldValue - newValue);
     } else if (newValue > oldValue) {
         SdkData().starEarnCountByLevel += newValue - oldValue;
     }

@@ -20,6 +20,8 @@ public:
     void AddLeafData(std::int32_t oldValue, std::int32_t newValue);
 
 private:
+    // To the day, session and level tallies.
+    void AddSpend(const char* currency, std::int32_t spent);
     void LowerLowestGems(std::int32_t newGems);
     void CountEarnAction(const char* currency);
 

@@ -32,6 +32,8 @@ struct SeasonPassDataNsecEvent : NsecSnapshotRecord<SeasonPassDataNsecEvent> {
     static std::string GetCurrentDataString(bool ignorePendingFinalSnapshot, bool clearUnclaimedRewards);
     static void CaptureFinalUnclaimedRewardsNsecData(bool clearUnclaimedRewards);
 
+    // The rewards count by kind; there is no common count.
+    bool AddRewards(const std::vector<Foundation::RewardData>& rewards) = delete;
     bool AddFreeRewards(const std::vector<Foundation::RewardData>& rewards);
     bool AddPremiumRewards(const std::vector<Foundation::RewardData>& rewards);
     void Clear();
