@@ -14,7 +14,7 @@ void AnalyticsSpendTallies::Listen() {
     if (_listening) return;
     auto* rewards = FindOne<Persistence::RewardDataManager>();
     if (!rewards) {
-        Engine::Log::Error("AnalyticsDataHandler: no reward data manager; currency changes are not counted");
+        Engine::Log::Error("AnalyticsSpendTallies: no reward data manager; currency changes are not counted");
         return;
     }
     const Engine::SignalKey key{this, 0};

@@ -38,7 +38,7 @@ bool IsTrackedEntry(const std::string& name) {
 void Add(std::string& column, std::int64_t amount) { column = std::to_string(Read(column) + amount); }
 
 void ReportNonFatal(const std::string& message) {
-    Engine::Log::Warning("AnalyticsDataHandler: " + message + ": table without its board entry rebuilt");
+    Engine::Log::Warning("CurrencyTrackingTables: " + message + ": table without its board entry rebuilt");
     if (auto crashes = Platform::Services::Crashes()) crashes->RecordException("NonFatal", message);
 }
 
@@ -60,7 +60,7 @@ void CurrencyTrackingTables::Listen() {
     if (_listening) return;
     auto* tasks = FindOne<Foundation::TaskEngine>();
     if (!tasks) {
-        Engine::Log::Error("AnalyticsDataHandler: no task engine; merges are not counted");
+        Engine::Log::Error("CurrencyTrackingTables: no task engine; merges are not counted");
         return;
     }
     tasks->RegisterAction(Foundation::TaskID::Merge, Engine::BindTo(this, &CurrencyTrackingTables::OnMergeItem),
@@ -264,7 +264,7 @@ void CurrencyTrackingTables::OnItemSpawn(const std::string& itemId) {
     const auto definition = catalogue ? catalogue->GetBaseItemDataSO(itemId) : Engine::Ref<CoreGame::BaseItemDataSO>{};
     if (!definition) {
         // Every caller passes an id it has just placed; one the catalogue lacks adds nothing.
-        Engine::Log::Warning("AnalyticsDataHandler: OnItemSpawn of \"" + itemId + "\", which no catalogue holds");
+        Engine::Log::Warning("CurrencyTrackingTables: OnItemSpawn of \"" + itemId + "\", which no catalogue holds");
         return;
     }
     const std::int32_t level = std::clamp(definition->level, 1, 31);

@@ -4,7 +4,7 @@
 
 namespace Orvyn::Analytics {
 
-// The start-up popups' record of the purchase views seen; the analytics data handler passes
+// The start-up popups' record of the purchase views seen; the snapshot window data passes
 // each purchase view on to it. Found in the scene library; without one the view is only
 // counted into the snapshot window.
 class IStartupIapViewTracker {

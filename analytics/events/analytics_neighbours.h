@@ -66,7 +66,7 @@ public:
 
 namespace Orvyn::Analytics {
 
-// The analytics data handler's level clock and per-level reset.
+// The analytics record's level clock and per-level reset (its level part).
 class ILevelAnalyticsClock {
 public:
     virtual ~ILevelAnalyticsClock() = default;

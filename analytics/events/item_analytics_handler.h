@@ -13,7 +13,7 @@ namespace Orvyn::Analytics {
 
 // The board items' events: special items, generator cool-downs, bubbles, wrapped items,
 // collectables and packages, and the per-level bubble summary. The counters the board reports
-// through the same seams go on to the analytics data handler.
+// through the same seams go on to the analytics record's parts.
 class ItemAnalyticsHandler : public AnalyticsHandlerBase,
                              public CoreGame::IGeneratorAnalytics,
                              public CoreGame::ISpecialItemAnalytics,
@@ -50,7 +50,7 @@ public:
     // Two key-value events and four design events with the level's bubble counts.
     void Bubble_By_Level(std::int32_t level);
 
-    // ---- Counters of the analytics data handler ----
+    // ---- Counters of the analytics record's parts ----
     void OnItemSpawn(const std::string& itemId) override;
     void OnAdViewShown(const std::string& viewName) override;
     void OnAdButtonClickCount(const std::string& viewName) override;

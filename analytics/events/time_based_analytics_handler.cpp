@@ -278,7 +278,7 @@ void TimeBasedAnalyticsHandler::Total_RV_Count_by_Area(const std::string& areaId
 AnalyticsRecord* TimeBasedAnalyticsHandler::Data() {
     if (AnalyticsRecord* data = analyticsRecord.get()) return data;
     if (!missingDataHandlerLogged_) {
-        Engine::Log::Error("[TimeBasedAnalyticsHandler] No analytics data handler is set; the tallies read as 0");
+        Engine::Log::Error("[TimeBasedAnalyticsHandler] No analytics record is set; the tallies read as 0");
         missingDataHandlerLogged_ = true;
     }
     return nullptr;

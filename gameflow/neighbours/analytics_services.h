@@ -36,8 +36,9 @@ public:
     virtual void Init() = 0;
 };
 
-// The board snapshots and the level timer of the analytics data handler (analytics/data),
-// which the main scene always has.
+// What the game flow and the board tell the analytics record's level part (analytics/data),
+// which the main scene always has: the board's entry and exit with the level timer, the
+// purchase count and the board's empty cells, which it passes to the tracking tables.
 class IAnalyticsDataHandler {
 public:
     virtual ~IAnalyticsDataHandler() = default;
@@ -50,7 +51,7 @@ public:
 };
 
 // The level reports of the analytics handlers (time based, level, marketing, adverts, items
-// and the data handler's level clock), as the level manager makes them. Found in the scene
+// and the analytics record's level clock), as the level manager makes them. Found in the scene
 // library; while none is there the level reports go to the analytics entry point alone.
 class ILevelAnalyticsReports {
 public:

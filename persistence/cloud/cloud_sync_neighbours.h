@@ -25,8 +25,8 @@ public:
     virtual bool IsFTUECompleted() const = 0;
 };
 
-// The analytics data handler's purchase count. Missing: the count is read from the lifetime
-// counters of the version record, which is where the handler reads it too.
+// The analytics record's purchase count (its level part). Missing: the count is read from the
+// lifetime counters of the version record, which is where the level part reads it too.
 class IAnalyticsIapCount {
 public:
     virtual ~IAnalyticsIapCount() = default;

@@ -7,7 +7,7 @@
 
 namespace Orvyn::Persistence {
 
-// What the reward store needs of the analytics data handler: the earnings and spendings of
+// What the reward store needs of the analytics record's tracking tables: the earnings and spendings of
 // currencies and energy. A component of the scene library that implements this interface.
 class IAnalyticsDataHandler {
 public:

@@ -45,10 +45,10 @@ public:
     virtual ~ILeaderBoardRankView() = default;
 };
 
-// The buttons whose clicks the analytics data handler counts while the merge board is shown.
+// The buttons whose clicks the analytics record's snapshot window counts while the merge board is shown.
 enum class ButtonName : std::int32_t { Store = 0, Storage = 1, Meta = 2, Reputation = 3, Star = 4, Energy = 5, Coin = 6, Gem = 7 };
 
-// What the top-bar elements need of the analytics data handler.
+// What the top-bar elements need of the analytics record's snapshot window.
 class IButtonClickAnalytics {
 public:
     virtual ~IButtonClickAnalytics() = default;

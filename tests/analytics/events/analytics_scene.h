@@ -53,7 +53,7 @@ struct VersionFigures : Orvyn::KestrunFramework::CustomBehaviour, Orvyn::Analyti
     void IncreaseRewardedAdCount() override { ++rewardedAds; }
 };
 
-// The data handler's level counters as a test sets them.
+// The analytics record parts' counters as a test sets them.
 struct Counters : Orvyn::KestrunFramework::CustomBehaviour,
                   Orvyn::Analytics::ILevelAnalyticsCounters,
                   Orvyn::Analytics::IBoardAnalyticsCounters,

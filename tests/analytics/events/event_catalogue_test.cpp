@@ -369,7 +369,7 @@ TEST_F(EventCatalogueTest, ALevelsEndReportsTheLevelTheAdvertsAndTheBubblesInTha
     reports->OnLevelComplete(201);
     // Past level 200 the bubble summary stays out; the rest still goes.
     EXPECT_EQ(Sent(), (Lines{"design Level_Complete:201", "design RewardAd_Impression_Per_Level:201=1.0"}));
-    // Without the analytics data handler's clock the level's time and score read as zero.
+    // Without the analytics record's level clock the level's time and score read as zero.
     EXPECT_EQ(reports->SaveLevelTime(), 0);
     EXPECT_EQ(reports->LevelScore(), 0);
 }

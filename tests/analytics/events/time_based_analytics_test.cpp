@@ -1,5 +1,5 @@
 // The time-based analytics outside the shipped start: the area summary, which has no caller
-// until the areas land, and a start without the analytics data handler, which still counts.
+// until the areas land, and a start without the analytics record, which still counts.
 
 #include "analytics_scene.h"
 #include "analytics/events/time_based_analytics_handler.h"
@@ -27,12 +27,12 @@ TEST_F(TimeBasedAnalyticsTest, AnAreaSendsItsLifetimeCountsWithoutDesignEvents) 
     handler->AreaComplete("Area_2");
     EXPECT_EQ(Sent(), (Lines{"kv Total_IAP_Count_by_Area(AreaId=Area_2,IAPCount=0)",
                              "kv Total_RV_Count_by_Area(AreaId=Area_2,RVCount=0)"}));
-    EXPECT_TRUE(log.Contains("No analytics data handler", Engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("No analytics record", Engine::LogLevel::Error));
 }
 
 // The counters matter to more features than the summaries do: a scene that lost its data
 // handler still counts every start.
-TEST_F(TimeBasedAnalyticsTest, WithoutTheDataHandlerEveryStartIsStillCounted) {
+TEST_F(TimeBasedAnalyticsTest, WithoutTheRecordEveryStartIsStillCounted) {
     time->CalendarDayCount = 1;
     handler->Init();
     EXPECT_TRUE(Sent().empty());

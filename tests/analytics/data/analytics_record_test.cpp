@@ -12,7 +12,7 @@ using Orvyn::Analytics::CurrencyTrackingTable;
 using Orvyn::Persistence::CurrencyEarnType;
 using Orvyn::UI::ButtonName;
 
-class AnalyticsDataHandlerTest : public AnalyticsDataTest {
+class AnalyticsRecordTest : public AnalyticsDataTest {
 protected:
     void SetUp() override {
         AnalyticsDataTest::SetUp();
@@ -27,7 +27,7 @@ protected:
     void Merge() { tasks->InvokeAction(Orvyn::Foundation::TaskID::Merge, 1); }
 };
 
-TEST_F(AnalyticsDataHandlerTest, FirstLoadFillsEveryTableFromTheBalancesAndTheBoard) {
+TEST_F(AnalyticsRecordTest, FirstLoadFillsEveryTableFromTheBalancesAndTheBoard) {
     const auto names = [](const std::vector<Orvyn::Analytics::CurrencyInfo>& list) {
         std::vector<std::string> out;
         for (const auto& info : list) out.push_back(info.CurrencyName);
@@ -48,7 +48,7 @@ TEST_F(AnalyticsDataHandlerTest, FirstLoadFillsEveryTableFromTheBalancesAndTheBo
     EXPECT_EQ(SavedRecord()["tessaraSDKPlayerData"]["levelCurrencyTracking"].size(), 7u);
 }
 
-TEST_F(AnalyticsDataHandlerTest, ListenersCountSpendsEarnActionsAndStarsOnceEvenAfterASecondInit) {
+TEST_F(AnalyticsRecordTest, ListenersCountSpendsEarnActionsAndStarsOnceEvenAfterASecondInit) {
     keeper->Init();
     manager->SubtractRewardValue("Energy", 5, true);
     manager->SubtractRewardValue("Gem", 5, true);
@@ -72,7 +72,7 @@ TEST_F(AnalyticsDataHandlerTest, ListenersCountSpendsEarnActionsAndStarsOnceEven
     EXPECT_EQ(levelData->LevelScore(), 1) << "one merge listener";
 }
 
-TEST_F(AnalyticsDataHandlerTest, ListenerEdgeCases) {
+TEST_F(AnalyticsRecordTest, ListenerEdgeCases) {
     struct Case {
         const char* name;
         void (*listener)(Orvyn::Analytics::AnalyticsSpendTallies&, std::int32_t, std::int32_t);
@@ -114,7 +114,7 @@ TEST_F(AnalyticsDataHandlerTest, ListenerEdgeCases) {
     EXPECT_EQ(Sdk().noOfEarnActionsInSession, 0);
 }
 
-TEST_F(AnalyticsDataHandlerTest, AStoredZeroLowestGemCountGivesWayAndALowerOneStays) {
+TEST_F(AnalyticsRecordTest, AStoredZeroLowestGemCountGivesWayAndALowerOneStays) {
     Sdk().lowestGemCountByLevel = 0;
     Sdk().lowestGemCountBySession = 20;
     Sdk().lowestGemCountNsec = 40;
@@ -124,7 +124,7 @@ TEST_F(AnalyticsDataHandlerTest, AStoredZeroLowestGemCountGivesWayAndALowerOneSt
     EXPECT_EQ(Sdk().lowestGemCountNsec, 30);
 }
 
-TEST_F(AnalyticsDataHandlerTest, TheLevelTimerSavesFromTheTenthSecondOnAndStopsWithTheBoard) {
+TEST_F(AnalyticsRecordTest, TheLevelTimerSavesFromTheTenthSecondOnAndStopsWithTheBoard) {
     levelData->OnCoreGamePlayStart();
     ForgetFile();
     PassSeconds(9);
@@ -147,7 +147,7 @@ TEST_F(AnalyticsDataHandlerTest, TheLevelTimerSavesFromTheTenthSecondOnAndStopsW
     EXPECT_FALSE(levelData->IsLevelTimerRunning());
 }
 
-TEST_F(AnalyticsDataHandlerTest, LevelCompletionScoresTheMergesAndStartsTheNextLevelFromZero) {
+TEST_F(AnalyticsRecordTest, LevelCompletionScoresTheMergesAndStartsTheNextLevelFromZero) {
     keeper->Init();
     for (int i = 0; i < 12; ++i) Merge();
     manager->SubtractRewardValue("Gem", 5, true);
@@ -180,7 +180,7 @@ TEST_F(AnalyticsDataHandlerTest, LevelCompletionScoresTheMergesAndStartsTheNextL
     EXPECT_EQ(SavedRecord()["tessaraSDKPlayerData"]["noOfLevelCompletedInSession"], 2);
 }
 
-TEST_F(AnalyticsDataHandlerTest, ButtonClicksCountOnlyOnTheBoard) {
+TEST_F(AnalyticsRecordTest, ButtonClicksCountOnlyOnTheBoard) {
     playMode->onTheBoard = false;
     ForgetFile();
     window->OnButtonClick(ButtonName::Store);
@@ -194,7 +194,7 @@ TEST_F(AnalyticsDataHandlerTest, ButtonClicksCountOnlyOnTheBoard) {
     EXPECT_TRUE(Saved());
 }
 
-TEST_F(AnalyticsDataHandlerTest, LifetimeCountsLiveInTheVersionRecord) {
+TEST_F(AnalyticsRecordTest, LifetimeCountsLiveInTheVersionRecord) {
     EXPECT_FALSE(levelData->IsPayingUser());
     levelData->IncreaseIAPPurchaseCount();
     EXPECT_TRUE(levelData->IsPayingUser());
@@ -207,7 +207,7 @@ TEST_F(AnalyticsDataHandlerTest, LifetimeCountsLiveInTheVersionRecord) {
 
 // ---- Currency tracking tables ----
 
-TEST_F(AnalyticsDataHandlerTest, EarnsGoToTheColumnOfTheirTypeAndPurchasesOnlyToThePurchaseTable) {
+TEST_F(AnalyticsRecordTest, EarnsGoToTheColumnOfTheirTypeAndPurchasesOnlyToThePurchaseTable) {
     struct Case {
         const char* currency;
         std::int32_t amount;
@@ -238,7 +238,7 @@ TEST_F(AnalyticsDataHandlerTest, EarnsGoToTheColumnOfTheirTypeAndPurchasesOnlyTo
     EXPECT_EQ(Sdk().iapCurrencyTracking.at("Energy").Spend, "0");
 }
 
-TEST_F(AnalyticsDataHandlerTest, EmptyCellsKeepTheirLowestAndHighestAndFinalisingLeavesTheBoardEntry) {
+TEST_F(AnalyticsRecordTest, EmptyCellsKeepTheirLowestAndHighestAndFinalisingLeavesTheBoardEntry) {
     for (int empty : {18, 25, 21}) {
         SaveBoard(empty, 5);
         tables->UpdateEmptyCellTracking();
@@ -254,7 +254,7 @@ TEST_F(AnalyticsDataHandlerTest, EmptyCellsKeepTheirLowestAndHighestAndFinalisin
     EXPECT_EQ(Sdk().sessionCurrencyTracking.at("Coin").FinalValue, "250") << "only the finalised table moves";
 }
 
-TEST_F(AnalyticsDataHandlerTest, BubblesCountCreatedAndOpenedWithTheLowestTierOpened) {
+TEST_F(AnalyticsRecordTest, BubblesCountCreatedAndOpenedWithTheLowestTierOpened) {
     tables->BubbleItemSpawnWithGem(4);
     tables->BubbleItemSpawnWithAd(4);
     for (int tier : {5, 3, 4}) tables->BubbleItemClaimWithAd(tier);
@@ -274,7 +274,7 @@ TEST_F(AnalyticsDataHandlerTest, BubblesCountCreatedAndOpenedWithTheLowestTierOp
     EXPECT_EQ(Sdk().GetBubbleItemAdData().substr(0, 19), "0_0&0_0&0_1&1_1&0_1");
 }
 
-TEST_F(AnalyticsDataHandlerTest, ATableWithoutItsBoardEntryIsRebuiltAtTheNextCellChange) {
+TEST_F(AnalyticsRecordTest, ATableWithoutItsBoardEntryIsRebuiltAtTheNextCellChange) {
     auto& level = Sdk().levelCurrencyTracking;
     level.at("Coin").Spend = "77";
     level.erase("CUSTOM");
@@ -284,7 +284,7 @@ TEST_F(AnalyticsDataHandlerTest, ATableWithoutItsBoardEntryIsRebuiltAtTheNextCel
     EXPECT_EQ(level.at("CUSTOM").StartValue, "20");
 }
 
-TEST_F(AnalyticsDataHandlerTest, TheOrderTableSerialisesInFillOrderAfterAReset) {
+TEST_F(AnalyticsRecordTest, TheOrderTableSerialisesInFillOrderAfterAReset) {
     manager->SubtractRewardValue("Energy", 60, true);
     tables->ResetOrderCurrencyTracking();
     const std::string text = tables->GetSerializedOrderCurrencyInfo();
@@ -292,7 +292,7 @@ TEST_F(AnalyticsDataHandlerTest, TheOrderTableSerialisesInFillOrderAfterAReset) 
     EXPECT_EQ(text.substr(text.rfind('@') + 1), "CUSTOM_20_20_0_0_0");
 }
 
-TEST_F(AnalyticsDataHandlerTest, TheRecordComesBackAfterARestart) {
+TEST_F(AnalyticsRecordTest, TheRecordComesBackAfterARestart) {
     keeper->Init();
     manager->SubtractRewardValue("Coin", 10, true);
     Merge();
