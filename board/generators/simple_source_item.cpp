@@ -29,10 +29,6 @@ bool IsTutorialRunning(const BaseItem& item, TutorialType type) {
 
 }  // namespace
 
-void SimpleSourceItem::BuildTemplate(Engine::GameObject& root, SimpleSourceItem& item) {
-    item._timer = GeneratorSupport::AddClock(&root, GeneratorSupport::ClockEffects::ClosingAndEnergy);
-}
-
 bool SimpleSourceItem::AcceptsAsset(const CoreGame::BaseItemDataSO& asset) {
     return dynamic_cast<const SimpleSourceItemDataSO*>(&asset) != nullptr;
 }
@@ -90,11 +86,6 @@ void SimpleSourceItem::AdjustPrefsData() {
         record_.remainingSpawnItemCount = clamped;
     }
     if (record_.remainingSpawnItemCount == 0 && record_.canSpawn) record_.canSpawn = false;
-}
-
-void SimpleSourceItem::SetSprite() {
-    RecordedCoreItem::SetSprite();
-    if (_maxTick) _maxTick->SetActive(asset_ && asset_->IsMaxLevel());
 }
 
 std::string SimpleSourceItem::GetItemName() const { return asset_ ? asset_->itemName : std::string(); }
@@ -431,114 +422,25 @@ void SimpleSourceItem::OnAdCompleted() {
     SetInfoView();
 }
 
-// ---- The info bar ----
+// ---- What the shared parts ask ----
 
-void SimpleSourceItem::SetInfoView() {
-    if (!ml()) return;
-    if (_totalRemainSeconds_UI > 0) {
-        if (auto* bar = FindOne<ItemInfoView>()) bar->HideView();
-        SetRechargeView();
-        return;
-    }
-    RecordedCoreItem::SetInfoView();
+const Foundation::RewardData* SimpleSourceItem::SellingCost() const {
     const SimpleSourceItemDataSO* data = SourceData();
-    if (!data) return;
-    GeneratorSupport::SetSellOrDeleteButton(*this, data->sellingCost, true,
-                                            Engine::BindTo(this, [this] { OnSellItem(); }),
-                                            Engine::BindTo(this, [this] { OnDeleteItem(); }));
+    return data ? &data->sellingCost : nullptr;
 }
 
-void SimpleSourceItem::SetRechargeView() {
-    auto* panel = FindOne<RechargePanelView>();
-    const SimpleSourceItemDataSO* data = SourceData();
-    if (!panel || !data) return;
-    panel->SetView(data->rechargeCost.rewardId, data->itemId);
-    panel->SetSkipButton(GetSkipCost(), Engine::BindTo(this, [this] { OnSkipButtonClick(); }));
-    panel->StartTimerForActionText(static_cast<std::int32_t>(_totalRemainSeconds_UI));
-    if (auto* tutorials = FindOne<ITutorialManager>()) tutorials->ActiveTutorial(TutorialType::SourceCoolDown);
-    if (IsTutorialRunning(*this, TutorialType::SourceCoolDown)) {
-        panel->SetTutorialFreeButton(Engine::BindTo(this, [this] {
-            OnItemRecharge();
-            GeneratorSupport::SaveItemAndBoard(*this);
-        }));
-        return;
-    }
-    GeneratorServices services(*this);
-    if (services.IsAdAvailable(AdLocation::SourceCooldown)) {
-        panel->SetAdButton(Engine::BindTo(this, [this] { OnAdButtonClick(); }));
-        services.Analytics().OnAdViewShown(kAdViewName);
-    } else {
-        panel->ActiveAdButtton(false);
-    }
+KestrunFramework::ComponentId SimpleSourceItem::RechargeCurrency() const { return SourceData()->rechargeCost.rewardId; }
+
+void SimpleSourceItem::OnTutorialRecharge() {
+    OnItemRecharge();
+    GeneratorSupport::SaveItemAndBoard(*this);
 }
 
-// ---- Life cycle ----
-
-void SimpleSourceItem::OnEnable() {
-    if (isItemDisable) RefreshTimer();
-}
-
-void SimpleSourceItem::OnDisable() {
-    isItemDisable = true;
-    StopTimer();
-}
-
-void SimpleSourceItem::OnApplicationPause(bool paused) {
-    if (paused) _isFromPause = true;
-}
-
-void SimpleSourceItem::OnApplicationFocus(bool focused) {
-    if (!focused) return;
-    if (isAdComplete) {
-        isAdComplete = false;
-        return;
-    }
-    if (!_isFromPause) return;
-    StopTimer();
-    RefreshTimer();
-    _isFromPause = false;
-}
-
-// ---- Sale, deletion, storage, drag ----
-
-void SimpleSourceItem::OnSellItem() {
-    if (const SimpleSourceItemDataSO* data = SourceData())
-        GeneratorSupport::RemoveForUndo(*this, data->sellingCost, true, true);
-}
-
-void SimpleSourceItem::OnUndoSellItem() {
-    if (const SimpleSourceItemDataSO* data = SourceData()) GeneratorSupport::UndoSale(*this, data->sellingCost);
-}
-
-void SimpleSourceItem::OnDeleteItem() { GeneratorSupport::RemoveForUndo(*this, {}, false, true); }
-
-void SimpleSourceItem::OnUndoDeleteItem() { GeneratorSupport::UndoDelete(*this); }
-
-void SimpleSourceItem::OnEnterStorage() { storage_.OnEnterStorage(*this); }
-
-void SimpleSourceItem::OnExitStorage() {
-    storage_.OnExitStorage(*this);
-    if (!_timer) return;
-    if (record_.canSpawn)
-        _timer->ActiveCommanEnergyFx(true);
-    else
-        ShowClockObject(true);
-}
-
-void SimpleSourceItem::OnWrongDrop() { GeneratorSupport::WrongDrop(*this); }
-
-void SimpleSourceItem::OnStartDrag() {
-    if (!_timer) return;
-    ShowClockObject(false);
-    _timer->ActiveCommanEnergyFx(false);
-}
-
-void SimpleSourceItem::OnEndDrag() {
-    if (!_timer) return;
-    if (record_.canSpawn)
-        _timer->ActiveCommanEnergyFx(true);
-    else
-        ShowClockObject(true);
+bool SimpleSourceItem::FocusBelongsToAdvert() {
+    // The advert's completion has cut the cooldown already; the pause it made is not counted.
+    if (!isAdComplete) return false;
+    isAdComplete = false;
+    return true;
 }
 
 }  // namespace Orvyn::CoreGame
