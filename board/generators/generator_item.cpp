@@ -1,5 +1,7 @@
 #include "board/generators/generator_item.h"
 
+#include <utility>
+
 #include "board/generators/generator_services.h"
 #include "board/generators/generator_support.h"
 #include "board/guidance/item_info_view.h"
@@ -8,6 +10,9 @@
 #include "board/items/data/i_tutorial_running_check.h"
 #include "engine/core/bind_to.h"
 #include "gameflow/neighbours/tutorial_services.h"
+#include "persistence/connectivity/internet_checker.h"
+#include "ui/guards/buffering_screen.h"
+#include "ui/views/i_nudge_handler.h"
 
 namespace Orvyn::CoreGame {
 
@@ -64,6 +69,36 @@ void GeneratorItem::OfferAdvert(RechargePanelView& panel) {
         panel.ActiveAdButtton(false);
     }
 }
+
+// ---- The advert ----
+
+void GeneratorItem::OnAdButtonClick() {
+    GeneratorServices(*this).Analytics().OnAdButtonClickCount(kAdViewName);
+    if (auto* buffering = FindOne<UI::BufferingScreen>()) buffering->ShowView();
+    if (auto* nudge = FindOne<UI::INudgeHandler>()) nudge->DeActivateNudgeForceFully();
+    auto show = Engine::BindTo(this, [this] {
+        GeneratorServices services(*this);
+        services.Adverts().ShowRewardAd(Engine::BindTo(this, [this] { OnAdCompleted(); }), Engine::BindTo(this, [this] {
+                                            if (auto* screen = FindOne<UI::BufferingScreen>()) screen->HideView();
+                                        }));
+        services.Analytics().Source_Cooldown_Ad_Attempt(GeneratorSupport::ItemTypeName(ItemType()), ItemId());
+    });
+    if (auto* internet = FindOne<Persistence::InternetChecker>())
+        internet->IsInternetAvailable(show);
+    else
+        show();
+}
+
+void GeneratorItem::AdvertWatched() {
+    if (auto* screen = FindOne<UI::BufferingScreen>()) screen->HideView();
+    if (auto* nudge = FindOne<UI::INudgeHandler>()) nudge->DeActivateNudgeForceFully();
+    GeneratorServices services(*this);
+    services.Adverts().OnAdWatched(AdLocation::SourceCooldown);
+    advertWatched_ = true;
+    services.Analytics().Source_Cooldown_Ad_Success(GeneratorSupport::ItemTypeName(ItemType()), ItemId());
+}
+
+bool GeneratorItem::FocusBelongsToAdvert() { return std::exchange(advertWatched_, false); }
 
 // ---- Life cycle ----
 

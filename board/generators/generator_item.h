@@ -69,8 +69,10 @@ public:
 
     virtual Foundation::RewardData GetSkipCost() const = 0;
     virtual void OnSkipButtonClick() = 0;
+    // The recharge panel's rewarded advert, once the internet answers, behind the buffering
+    // screen and with the idle hand put away (it must not point at a panel the advert covers).
     // Only the kinds that offer adverts (OffersAdverts) are asked.
-    virtual void OnAdButtonClick() {}
+    virtual void OnAdButtonClick();
 
 protected:
     // ---- What the kind tells the shared parts ----
@@ -96,8 +98,14 @@ protected:
     virtual void StopCooldownRoutine() = 0;
     // Back from a pause; false when the bar needs no drawing again (the kind drew it).
     virtual bool ResumeAfterPause();
-    // True when this focus belongs to the kind's own advert, which has set the cooldown itself.
-    virtual bool FocusBelongsToAdvert() { return false; }
+    // The advert was watched to its end: the kind's cut of its cooldown, begun with AdvertWatched.
+    virtual void OnAdCompleted() {}
+    // What every watched advert does first: the buffering screen and the idle hand put away, one
+    // advert of the allowance used up and the success counted.
+    void AdvertWatched();
+    // True when this focus belongs to the kind's own advert, which has set the cooldown itself:
+    // the first focus after a watched advert.
+    virtual bool FocusBelongsToAdvert();
     virtual void HideClockForDrag();
     virtual void ShowClockAfterDrag();
 
@@ -108,6 +116,7 @@ private:
     StorageInteractionBehaviour storage_;
     bool wasDisabled_ = false;
     bool fromPause_ = false;
+    bool advertWatched_ = false;
 };
 
 }  // namespace Orvyn::CoreGame

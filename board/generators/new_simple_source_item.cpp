@@ -3,7 +3,6 @@
 #include "board/generators/generator_services.h"
 #include "board/generators/generator_support.h"
 #include "board/generators/i_tutorial_stop.h"
-#include "board/guidance/item_info_view.h"
 #include "board/guidance/recharge_panel_view.h"
 #include "board/guidance/timer.h"
 #include "board/items/data/i_tutorial_running_check.h"
@@ -13,9 +12,6 @@
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "gameflow/neighbours/content_services.h"
 #include "gameflow/neighbours/tutorial_services.h"
-#include "persistence/connectivity/internet_checker.h"
-#include "ui/guards/buffering_screen.h"
-#include "ui/views/i_nudge_handler.h"
 
 namespace Orvyn::CoreGame {
 
@@ -271,32 +267,8 @@ void NewSimpleSourceItem::OnSkipButtonClick() {
     GeneratorSupport::SaveItemAndBoard(*this);
 }
 
-void NewSimpleSourceItem::OnAdButtonClick() {
-    GeneratorServices(*this).Analytics().OnAdButtonClickCount(kAdViewName);
-    if (auto* buffering = FindOne<UI::BufferingScreen>()) buffering->ShowView();
-    // The idle hand must not point at a panel covered by the advert.
-    if (auto* nudge = FindOne<UI::INudgeHandler>()) nudge->DeActivateNudgeForceFully();
-    auto show = Engine::BindTo(this, [this] {
-        GeneratorServices services(*this);
-        services.Adverts().ShowRewardAd(Engine::BindTo(this, [this] { OnAdCompleted(); }), Engine::BindTo(this, [this] {
-                                            if (auto* screen = FindOne<UI::BufferingScreen>()) screen->HideView();
-                                        }));
-        services.Analytics().Source_Cooldown_Ad_Attempt(GeneratorSupport::ItemTypeName(ItemType()), ItemId());
-    });
-    if (auto* internet = FindOne<Persistence::InternetChecker>())
-        internet->IsInternetAvailable(show);
-    else
-        show();
-}
-
 void NewSimpleSourceItem::OnAdCompleted() {
-    if (auto* screen = FindOne<UI::BufferingScreen>()) screen->HideView();
-    if (auto* nudge = FindOne<UI::INudgeHandler>()) nudge->DeActivateNudgeForceFully();
-    GeneratorServices services(*this);
-    // The watched advert uses up one of the allowance, as every generator's does.
-    services.Adverts().OnAdWatched(AdLocation::SourceCooldown);
-    isAdComplete = true;
-    services.Analytics().Source_Cooldown_Ad_Success(GeneratorSupport::ItemTypeName(ItemType()), ItemId());
+    AdvertWatched();
     const NewSimpleSourceItemDataSO* data = SourceData();
     const std::int32_t cut =
         _simpleSourceTimer.RunningCoolDownTime() * (data ? data->rechargePercentageForAd : 0) / 100;
@@ -330,13 +302,6 @@ bool NewSimpleSourceItem::ResumeAfterPause() {
     if (!countdown_) return false;
     StopCooldownRoutine();
     RefreshTimer();
-    return true;
-}
-
-bool NewSimpleSourceItem::FocusBelongsToAdvert() {
-    // The advert's completion has cut the cooldown already; the pause it made is not counted.
-    if (!isAdComplete) return false;
-    isAdComplete = false;
     return true;
 }
 

@@ -41,7 +41,6 @@ public:
     // totalCost × ((remainingTime − 1) / 60) + 1; the total time plays no part.
     static std::int32_t GetCurrentSkipCost(std::int32_t totalCost, std::int32_t totalTime, std::int32_t remainingTime);
     void OnSkipButtonClick() override;
-    void OnAdButtonClick() override;
     // The level's band changed: the statistics follow.
     void UpdateLevel(std::int32_t level);
 
@@ -64,7 +63,7 @@ protected:
     void StopCooldownRoutine() override;
     // Only a running countdown is worked out again.
     bool ResumeAfterPause() override;
-    bool FocusBelongsToAdvert() override;
+    void OnAdCompleted() override;
 
 private:
     std::int32_t CurrentLevel() const;
@@ -77,7 +76,6 @@ private:
     Engine::Routine Countdown();
     void StopTimer();
     void EndCooldown();
-    void OnAdCompleted();
     void UpdateClockFill();
     void HideClockAfterCooldown();
 
@@ -90,7 +88,6 @@ private:
     bool _isTimerRunning = false;
     // A saved record without its spawn state is set up afresh, but the generator is not new.
     bool _loadingFromSave = false;
-    bool isAdComplete = false;
 };
 
 }  // namespace Orvyn::CoreGame

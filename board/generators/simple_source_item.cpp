@@ -14,9 +14,6 @@
 #include "engine/core/log.h"
 #include "foundation/time/custome_timer.h"
 #include "gameflow/neighbours/tutorial_services.h"
-#include "persistence/connectivity/internet_checker.h"
-#include "ui/guards/buffering_screen.h"
-#include "ui/views/i_nudge_handler.h"
 
 namespace Orvyn::CoreGame {
 
@@ -380,35 +377,8 @@ void SimpleSourceItem::OnSkipButtonClick() {
     GeneratorSupport::SaveItemAndBoard(*this);
 }
 
-void SimpleSourceItem::OnAdButtonClick() {
-    GeneratorServices services(*this);
-    services.Analytics().OnAdButtonClickCount(kAdViewName);
-    auto* buffering = FindOne<UI::BufferingScreen>();
-    if (buffering) buffering->ShowView();
-    // The idle hand must not point at a panel covered by the advert.
-    if (auto* nudge = FindOne<UI::INudgeHandler>()) nudge->DeActivateNudgeForceFully();
-    auto show = Engine::BindTo(this, [this] {
-        GeneratorServices(*this).Adverts().ShowRewardAd(Engine::BindTo(this, [this] { OnAdCompleted(); }),
-                                                        Engine::BindTo(this, [this] {
-                                                            if (auto* screen = FindOne<UI::BufferingScreen>())
-                                                                screen->HideView();
-                                                        }));
-        GeneratorServices(*this).Analytics().Source_Cooldown_Ad_Attempt(GeneratorSupport::ItemTypeName(ItemType()),
-                                                                        ItemId());
-    });
-    if (auto* internet = FindOne<Persistence::InternetChecker>())
-        internet->IsInternetAvailable(show);
-    else
-        show();
-}
-
 void SimpleSourceItem::OnAdCompleted() {
-    if (auto* screen = FindOne<UI::BufferingScreen>()) screen->HideView();
-    if (auto* nudge = FindOne<UI::INudgeHandler>()) nudge->DeActivateNudgeForceFully();
-    GeneratorServices services(*this);
-    services.Adverts().OnAdWatched(AdLocation::SourceCooldown);
-    isAdComplete = true;
-    services.Analytics().Source_Cooldown_Ad_Success(GeneratorSupport::ItemTypeName(ItemType()), ItemId());
+    AdvertWatched();
     const SimpleSourceItemDataSO* data = SourceData();
     const std::int32_t cut = GetTotalSecondsOfFirstStack() * (data ? data->rechargePercentageForAd : 0) / 100;
     countDownTime += cut;
@@ -434,13 +404,6 @@ KestrunFramework::ComponentId SimpleSourceItem::RechargeCurrency() const { retur
 void SimpleSourceItem::OnTutorialRecharge() {
     OnItemRecharge();
     GeneratorSupport::SaveItemAndBoard(*this);
-}
-
-bool SimpleSourceItem::FocusBelongsToAdvert() {
-    // The advert's completion has cut the cooldown already; the pause it made is not counted.
-    if (!isAdComplete) return false;
-    isAdComplete = false;
-    return true;
 }
 
 }  // namespace Orvyn::CoreGame

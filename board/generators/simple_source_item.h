@@ -47,7 +47,6 @@ public:
     // One unit per started minute of the cooldown left.
     std::int32_t GetCurrentSkipCost() const;
     void OnSkipButtonClick() override;
-    void OnAdButtonClick() override;
     // The cooldown ends at once (a paid skip, the tutorial's free recharge).
     void OnItemRecharge();
     void OnItemAdd();
@@ -74,7 +73,7 @@ protected:
     void OnTutorialRecharge() override;
     void RefreshTimer() override;
     void StopCooldownRoutine() override { StopTimer(); }
-    bool FocusBelongsToAdvert() override;
+    void OnAdCompleted() override;
 
 private:
     std::int32_t FirstStackSize() const;
@@ -96,7 +95,6 @@ private:
     void CheckForUpdateSkipCost() const;
     std::int32_t UpdateRemainingSpawnItemCount(std::int32_t elapsed);
     void AdjustTimerUI(std::int32_t remainingTime);
-    void OnAdCompleted();
     void HideClock();
     void ShowClockObject(bool state);
 
@@ -106,7 +104,6 @@ private:
     std::int32_t countDownTime = 0;
     float _totalSeconds_UI = 0;
     float _totalRemainSeconds_UI = 0;
-    bool isAdComplete = false;
 };
 
 }  // namespace Orvyn::CoreGame

@@ -89,7 +89,7 @@ protected:
 
 private:
     Engine::Routine CoolDown();
-    void OnAdCompleted();
+    void OnAdCompleted() override;
 
     Engine::Coroutine coolDown_;
     bool coolingDown_ = false;

@@ -121,47 +121,49 @@ protected:
         Select(generator);
         return generator;
     }
+    // The check run on each kind's cooling, selected generator, each on a board of its own.
+    void ForEachCoolingKind(const std::function<void(const Kind&, GeneratorItem&)>& check) {
+        for (const Kind& kind : Kinds()) {
+            SCOPED_TRACE(kind.itemId);
+            TearDown();
+            SetUp();
+            GeneratorItem* generator = CoolingGenerator(kind);
+            if (!generator || !kind.cooling(generator)) {
+                ADD_FAILURE() << "no cooling generator";
+                continue;
+            }
+            check(kind, *generator);
+        }
+    }
 };
 
 // While the cooldown runs the recharge panel stands in the bar's place; a drag hides the clock
 // and its end brings it back.
 TEST_F(GeneratorItemTest, TheCooldownShowsThePanelAndTheClockGivesWayToADrag) {
-    for (const Kind& kind : Kinds()) {
-        SCOPED_TRACE(kind.itemId);
-        TearDown();
-        SetUp();
-        GeneratorItem* generator = CoolingGenerator(kind);
-        ASSERT_NE(generator, nullptr);
-        ASSERT_TRUE(kind.cooling(generator));
+    ForEachCoolingKind([this](const Kind&, GeneratorItem& generator) {
         EXPECT_TRUE(panel->IsShown());
         EXPECT_FALSE(bar->IsShown());
-        ASSERT_TRUE(generator->_timer);
-        EXPECT_TRUE(generator->_timer->gameObject()->activeSelf());
-        generator->OnStartDrag();
-        EXPECT_FALSE(generator->_timer->gameObject()->activeSelf());
-        generator->OnEndDrag();
-        EXPECT_TRUE(generator->_timer->gameObject()->activeSelf());
-    }
+        ASSERT_TRUE(generator._timer);
+        EXPECT_TRUE(generator._timer->gameObject()->activeSelf());
+        generator.OnStartDrag();
+        EXPECT_FALSE(generator._timer->gameObject()->activeSelf());
+        generator.OnEndDrag();
+        EXPECT_TRUE(generator._timer->gameObject()->activeSelf());
+    });
 }
 
 // A cooldown that ended while the game was paused ends on the return: the selected generator's
 // bar takes the panel's place at once instead of the panel counting time already gone.
 TEST_F(GeneratorItemTest, TheReturnFromAPauseEndsACooldownThatRanOutMeanwhile) {
-    for (const Kind& kind : Kinds()) {
-        SCOPED_TRACE(kind.itemId);
-        TearDown();
-        SetUp();
-        GeneratorItem* generator = CoolingGenerator(kind);
-        ASSERT_NE(generator, nullptr);
-        ASSERT_TRUE(kind.cooling(generator));
+    ForEachCoolingKind([this](const Kind& kind, GeneratorItem& generator) {
         ASSERT_TRUE(panel->IsShown());
-        generator->OnApplicationPause(true);
+        generator.OnApplicationPause(true);
         clock->Fake().Advance(Engine::TimeSpan::FromSeconds(3600));
-        generator->OnApplicationFocus(true);
-        EXPECT_FALSE(kind.cooling(generator));
+        generator.OnApplicationFocus(true);
+        EXPECT_FALSE(kind.cooling(&generator));
         EXPECT_FALSE(panel->IsShown());
         EXPECT_TRUE(bar->IsShown());
-    }
+    });
 }
 
 }  // namespace
