@@ -24,7 +24,9 @@
 #include "engine/ui/widgets/scroll_rect.h"
 #include "engine/ui/widgets/scrollbar.h"
 #include "persistence/rewards/currency_constants.h"
+#include "ui/helpers/palette.h"
 #include "ui/helpers/popup_parts.h"
+#include "ui/helpers/rect_of.h"
 #include "ui/layout/scroll_rect_ensure_visible.h"
 #include "ui/reward_popup/reward_item_view.h"
 #include "ui/views/view_catalogue.h"
@@ -48,13 +50,7 @@ using UI::PopupParts::Node;
 using UI::PopupParts::Paint;
 using UI::PopupParts::Stretch;
 
-const Engine::Color kCardColour{1.0f, 0.98f, 0.93f, 1.0f};
-const Engine::Color kGreen{0.36f, 0.70f, 0.32f, 1.0f};
-const Engine::Color kRed{0.85f, 0.30f, 0.25f, 1.0f};
-const Engine::Color kPurple{0.55f, 0.25f, 0.85f, 1.0f};
-const Engine::Color kSectionColour{0.90f, 0.85f, 0.74f, 1.0f};
-
-RectTransform* RectOf(GameObject* object) { return static_cast<RectTransform*>(object->transform()); }
+using UI::RectOf;
 
 // The currencies' pictures of the home screen's icon sets ("home/icons/coin" for "Coin").
 std::string IconOf(std::string rewardId) {
@@ -90,7 +86,7 @@ GameObject* Button(const std::string& name, Engine::Transform* parent, Vector2 a
 }
 
 GameObject* CloseButton(Engine::Transform* panel, auto* target, auto onClick) {
-    GameObject* close = Button("CloseButton", panel, {1, 1}, {-50, -50}, {80, 80}, kRed, target, onClick);
+    GameObject* close = Button("CloseButton", panel, {1, 1}, {-50, -50}, {80, 80}, UI::Palette::kRed, target, onClick);
     Label(Stretch("Label", close->transform()), "X", 44, {}, LabelLook{Engine::Color::white()});
     return close;
 }
@@ -98,7 +94,7 @@ GameObject* CloseButton(Engine::Transform* panel, auto* target, auto onClick) {
 // A store purchase button with its price text.
 IAPBasedPurchaseButton* PurchaseButton(Engine::Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
     GameObject* object = Node("PurchaseButton", parent, anchor, position, size);
-    Paint(object, kGreen);
+    Paint(object, UI::Palette::kShopGreen);
     auto* button = object->AddComponent<IAPBasedPurchaseButton>();
     Clickable(object, button, &IAPBasedPurchaseButton::OnClick, ClickOwner::TargetObject);
     button->_priceText = Label(Stretch("Price", object->transform()), "Buy", 34, {}, LabelLook{Engine::Color::white()});
@@ -182,29 +178,29 @@ EnergyPurchaseView* BuildEnergyPurchaseView(Engine::Transform* parent) {
 
     // The gem pack: its energy, and its price on the button.
     GameObject* gemPack = Node("GemPack", p, {0.5f, 0.5f}, {0, 200}, {760, 240});
-    Paint(gemPack, kCardColour);
+    Paint(gemPack, UI::Palette::kCardWhite);
     Icon(gemPack, CurrencyConstants::ENERGY, {-260, 0}, {120, 120});
     popup->_energyByGemText = Label(Node("Energy", gemPack->transform(), {0.5f, 0.5f}, {-80, 0}, {200, 80}), "", 48);
-    GameObject* gems = Button("GemsButton", gemPack->transform(), {0.5f, 0.5f}, {220, 0}, {260, 110}, kGreen, popup,
-                              &EnergyPurchaseView::OnGemsClicked);
+    GameObject* gems = Button("GemsButton", gemPack->transform(), {0.5f, 0.5f}, {220, 0}, {260, 110},
+                              UI::Palette::kShopGreen, popup, &EnergyPurchaseView::OnGemsClicked);
     Icon(gems, CurrencyConstants::GEM, {-80, 0}, {60, 60});
     popup->_gemsButtonText = Label(Node("Price", gems->transform(), {0.5f, 0.5f}, {30, 0}, {140, 80}), "", 40, {},
                                    LabelLook{Engine::Color::white()});
 
     // The advert pack, shown while an energy advert can be watched.
     GameObject* adPack = Node("AdPack", p, {0.5f, 0.5f}, {0, -80}, {760, 240});
-    Paint(adPack, kCardColour);
+    Paint(adPack, UI::Palette::kCardWhite);
     Icon(adPack, CurrencyConstants::ENERGY, {-260, 0}, {120, 120});
     popup->_energyByAdsText = Label(Node("Energy", adPack->transform(), {0.5f, 0.5f}, {-80, 20}, {200, 80}), "", 48);
     popup->_adWatchedText = Label(Node("AdsLeft", adPack->transform(), {0.5f, 0.5f}, {-80, -60}, {300, 50}), "", 28);
-    GameObject* ad = Button("AdButton", adPack->transform(), {0.5f, 0.5f}, {220, 0}, {260, 110}, kPurple, popup,
-                            &EnergyPurchaseView::OnAdClicked);
+    GameObject* ad = Button("AdButton", adPack->transform(), {0.5f, 0.5f}, {220, 0}, {260, 110}, UI::Palette::kPurple,
+                            popup, &EnergyPurchaseView::OnAdClicked);
     Label(Stretch("Label", ad->transform()), "Watch", 38, "Watch", LabelLook{Engine::Color::white()});
     popup->_adButton = ad->GetComponent<Engine::Button>();
     popup->_adPurchaseGO = adPack;
 
     // The out-of-energy tutorial's free pack.
-    GameObject* free = Button("FreeButton", p, {0.5f, 0}, {0, 120}, {400, 110}, kGreen, popup,
+    GameObject* free = Button("FreeButton", p, {0.5f, 0}, {0, 120}, {400, 110}, UI::Palette::kShopGreen, popup,
                               &EnergyPurchaseView::OnTutorialFreeButtonClick);
     Label(Stretch("Label", free->transform()), "Free", 40, "Free", LabelLook{Engine::Color::white()});
     free->SetActive(false);
@@ -212,7 +208,7 @@ EnergyPurchaseView* BuildEnergyPurchaseView(Engine::Transform* parent) {
 
     // The running cap boost: its extra capacity and the time left.
     GameObject* boost = Node("EnergyBoost", p, {0.5f, 0}, {0, 120}, {760, 110});
-    Paint(boost, kPurple);
+    Paint(boost, UI::Palette::kPurple);
     popup->_energyBoostCountText = Label(Node("Extra", boost->transform(), {0.5f, 0.5f}, {-200, 0}, {300, 80}), "", 40, {},
                                          LabelLook{Engine::Color::white()});
     popup->_energyBoostTimerText = Label(Node("Timer", boost->transform(), {0.5f, 0.5f}, {180, 0}, {320, 80}), "", 36, {},
@@ -237,7 +233,7 @@ EnergyOffer* BuildEnergyOffer(Engine::Transform* parent) {
     for (std::size_t i = 0; i < packs.size(); ++i) {
         GameObject* cardObject =
             Node("Card" + std::to_string(i), p, {0.5f, 0.5f}, {0, 210.0f - 400.0f * static_cast<float>(i)}, {800, 360});
-        Paint(cardObject, kCardColour);
+        Paint(cardObject, UI::Palette::kCardWhite);
         auto* card = cardObject->AddComponent<EnergyOfferCard>();
         card->shopIAPItemDataSO = packs[i];
         for (int r = 0; r < 3; ++r)
@@ -262,7 +258,7 @@ SourceEnergyMultiplierView* BuildSourceEnergyMultiplierView(Engine::Transform* p
         const SourceEnergyMultiplierType type = state->_multiplierType;
         const std::string name = "x" + std::to_string(static_cast<int>(type));
         GameObject* face = Node(name, p, {0.5f, 0.5f}, {0, 60}, {760, 460});
-        Paint(face, kCardColour);
+        Paint(face, UI::Palette::kCardWhite);
         Icon(face, CurrencyConstants::ENERGY, {-120, 110}, {160, 160});
         Label(Node("Multiplier", face->transform(), {0.5f, 0.5f}, {110, 110}, {220, 140}), name, 96);
         Label(Node("Description", face->transform(), {0.5f, 0.5f}, {0, -110}, {700, 160}),
@@ -270,7 +266,7 @@ SourceEnergyMultiplierView* BuildSourceEnergyMultiplierView(Engine::Transform* p
         face->SetActive(false);
         state->_stateObject = face;
     }
-    GameObject* change = Button("SwitchButton", p, {0.5f, 0}, {0, 110}, {360, 110}, kGreen, popup,
+    GameObject* change = Button("SwitchButton", p, {0.5f, 0}, {0, 110}, {360, 110}, UI::Palette::kShopGreen, popup,
                                 &SourceEnergyMultiplierView::OnSwitchStateButtonClick);
     Label(Stretch("Label", change->transform()), "Switch", 40, "Switch", LabelLook{Engine::Color::white()});
     root->SetActive(false);
@@ -290,7 +286,7 @@ Offers* BuildOffers(Engine::Transform* parent) {
     for (std::size_t i = 0; i < packs.size(); ++i) {
         GameObject* card = Node("Offer" + std::to_string(i), p, {0.5f, 0.5f},
                                 {0, 460.0f - 270.0f * static_cast<float>(i)}, {800, 250});
-        Paint(card, kCardColour);
+        Paint(card, UI::Palette::kCardWhite);
         auto* offer = card->AddComponent<Offer>();
         offer->offerName = names[i % std::size(names)];
         offer->_shopIAPItemDataSO = packs[i];
@@ -302,7 +298,7 @@ Offers* BuildOffers(Engine::Transform* parent) {
         card->SetActive(false);
         offers->offerList.emplace_back(offer);
     }
-    GameObject* more = Button("MoreOffersButton", p, {0.5f, 0}, {0, 120}, {400, 110}, kPurple, offers,
+    GameObject* more = Button("MoreOffersButton", p, {0.5f, 0}, {0, 120}, {400, 110}, UI::Palette::kPurple, offers,
                               &Offers::OnMoreOffersButtonClick);
     Label(Stretch("Label", more->transform()), "More Offers", 38, "More Offers", LabelLook{Engine::Color::white()});
     offers->moreOffersButton = more;
@@ -322,7 +318,7 @@ constexpr float kFloatingCloseRoom = 180;
 GameObject* Section(const std::string& name, Engine::Transform* content, float& top, float height,
                     const std::string& titleTerm) {
     GameObject* section = Node(name, content, {0.5f, 1}, {0, top - height / 2}, {kShopWidth - 40, height});
-    Paint(section, kSectionColour);
+    Paint(section, UI::Palette::kSectionSand);
     Label(Node("Title", section->transform(), {0.5f, 1}, {0, -40}, {kShopWidth - 80, 70}), titleTerm, 44, titleTerm);
     top -= height + kSectionGap;
     return section;
@@ -334,7 +330,7 @@ void PackCards(GameObject* section, const std::vector<std::shared_ptr<const Shop
     for (std::size_t i = 0; i < packs.size(); ++i) {
         const float x = -300.0f + 300.0f * static_cast<float>(i);
         GameObject* card = Node("Pack" + std::to_string(i), section->transform(), {0.5f, 0.5f}, {x, -30}, {270, 330});
-        Paint(card, kCardColour);
+        Paint(card, UI::Palette::kCardWhite);
         auto* view = card->AddComponent<TPackView>();
         view->_currencyShopItemDataSO = packs[i];
         Icon(card, rewardId, {0, 80}, {120, 120});
@@ -418,7 +414,8 @@ ShopView* BuildShopView(Engine::Transform* parent) {
     ensure->_content = RectOf(content);
     shop->_scrollRectEnsureVisible = ensure;
 
-    GameObject* floating = Button("ScrolledCloseButton", p, {0.5f, 0}, {0, 80}, {300, 90}, kRed, shop, &ShopView::OnCloseClick);
+    GameObject* floating = Button("ScrolledCloseButton", p, {0.5f, 0}, {0, 80}, {300, 90}, UI::Palette::kRed, shop,
+                                  &ShopView::OnCloseClick);
     Label(Stretch("Label", floating->transform()), "Close", 38, "Close", LabelLook{Engine::Color::white()});
     floating->SetActive(false);
     shop->_closeButton = floating;

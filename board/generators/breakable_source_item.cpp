@@ -15,10 +15,6 @@
 
 namespace Orvyn::CoreGame {
 
-void BreakableSourceItem::BuildTemplate(Engine::GameObject& root, BreakableSourceItem& item) {
-    item._timer = GeneratorSupport::AddClock(&root, GeneratorSupport::ClockEffects::ClosingAndEnergy);
-}
-
 // ---- Set-up ----
 
 void BreakableSourceItem::SetInitialPlayerData() {
@@ -81,11 +77,6 @@ void BreakableSourceItem::AssignCell(ICell* cell) {
 Engine::Routine BreakableSourceItem::BreakWhenPlaced() {
     co_await Engine::NextFrame();
     if (breakPending_ && MyCell()) PerformIfLastStackIsEmpty();
-}
-
-void BreakableSourceItem::SetSprite() {
-    RecordedCoreItem::SetSprite();
-    if (_maxTick) _maxTick->SetActive(asset_ && asset_->IsMaxLevel());
 }
 
 // ---- Quantities ----
@@ -229,6 +220,7 @@ void BreakableSourceItem::OpenNextStack() {
 }
 
 void BreakableSourceItem::RefreshTimer() {
+    if (breakPending_) return;
     if (_timer) _timer->gameObject()->SetActive(false);
     const std::int32_t remaining = _itemSpawnInterval - GetSessionTimeDifference();
     _canSpawn = record_.IsItemInCurrentStack();
@@ -242,6 +234,8 @@ void BreakableSourceItem::RefreshTimer() {
     }
     record_.IncreaseCurrentStackIndex();
     GeneratorServices(*this).Analytics().Source_Cooldown_End(GeneratorSupport::ItemTypeName(ItemType()), ItemId());
+    // A countdown stopped by a pause or a disable has left its seconds behind.
+    _totalRemainSeconds = 0;
     _canSpawn = true;
 }
 
@@ -258,73 +252,11 @@ void BreakableSourceItem::OnSkipButtonClick() {
     GeneratorSupport::SaveItemAndBoard(*this);
 }
 
-// ---- The info bar ----
+// ---- What the shared parts ask ----
 
-void BreakableSourceItem::SetInfoView() {
-    if (!ml()) return;
-    if (_totalRemainSeconds > 0) {
-        if (auto* bar = FindOne<ItemInfoView>()) bar->HideView();
-        SetRechargeView();
-        return;
-    }
-    RecordedCoreItem::SetInfoView();
+const Foundation::RewardData* BreakableSourceItem::SellingCost() const {
     const BreakableSourceItemDataSO* data = SourceData();
-    if (!data) return;
-    GeneratorSupport::SetSellOrDeleteButton(*this, data->sellingCost, false,
-                                            Engine::BindTo(this, [this] { OnSellItem(); }),
-                                            Engine::BindTo(this, [this] { OnDeleteItem(); }));
-}
-
-void BreakableSourceItem::SetRechargeView() {
-    auto* panel = FindOne<RechargePanelView>();
-    const BreakableSourceItemDataSO* data = SourceData();
-    if (!panel || !data) return;
-    panel->SetView(data->rechargeCost.rewardId, data->itemId);
-    panel->StartTimerForActionText(static_cast<std::int32_t>(_totalRemainSeconds));
-    panel->SetSkipButton(GetSkipCost(), Engine::BindTo(this, [this] { OnSkipButtonClick(); }));
-    panel->ActiveAdButtton(false);
-}
-
-// ---- Life cycle ----
-
-void BreakableSourceItem::OnEnable() {
-    if (isItemDisable && !breakPending_) RefreshTimer();
-}
-
-void BreakableSourceItem::OnDisable() {
-    isItemDisable = true;
-    StopCountdown();
-}
-
-// ---- Sale, deletion, drag ----
-
-void BreakableSourceItem::OnSellItem() {
-    if (const BreakableSourceItemDataSO* data = SourceData())
-        GeneratorSupport::RemoveForUndo(*this, data->sellingCost, true, false);
-}
-
-void BreakableSourceItem::OnUndoSellItem() {
-    if (const BreakableSourceItemDataSO* data = SourceData()) GeneratorSupport::UndoSale(*this, data->sellingCost);
-}
-
-void BreakableSourceItem::OnDeleteItem() { GeneratorSupport::RemoveForUndo(*this, {}, false, false); }
-
-void BreakableSourceItem::OnUndoDeleteItem() { GeneratorSupport::UndoDelete(*this); }
-
-void BreakableSourceItem::OnWrongDrop() { GeneratorSupport::WrongDrop(*this); }
-
-void BreakableSourceItem::OnStartDrag() {
-    if (!_timer) return;
-    _timer->gameObject()->SetActive(false);
-    _timer->ActiveCommanEnergyFx(false);
-}
-
-void BreakableSourceItem::OnEndDrag() {
-    if (!_timer) return;
-    if (_canSpawn)
-        _timer->ActiveCommanEnergyFx(true);
-    else
-        _timer->gameObject()->SetActive(true);
+    return data ? &data->sellingCost : nullptr;
 }
 
 }  // namespace Orvyn::CoreGame

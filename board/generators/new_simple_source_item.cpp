@@ -3,7 +3,6 @@
 #include "board/generators/generator_services.h"
 #include "board/generators/generator_support.h"
 #include "board/generators/i_tutorial_stop.h"
-#include "board/guidance/item_info_view.h"
 #include "board/guidance/recharge_panel_view.h"
 #include "board/guidance/timer.h"
 #include "board/items/data/i_tutorial_running_check.h"
@@ -13,9 +12,6 @@
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "gameflow/neighbours/content_services.h"
 #include "gameflow/neighbours/tutorial_services.h"
-#include "persistence/connectivity/internet_checker.h"
-#include "ui/guards/buffering_screen.h"
-#include "ui/views/i_nudge_handler.h"
 
 namespace Orvyn::CoreGame {
 
@@ -29,10 +25,6 @@ bool IsTutorialRunning(const BaseItem& item, TutorialType type) {
 Engine::SignalKey LevelKey(const NewSimpleSourceItem* item) { return Engine::SignalKey{item, 0x4e5353}; }
 
 }  // namespace
-
-void NewSimpleSourceItem::BuildTemplate(Engine::GameObject& root, NewSimpleSourceItem& item) {
-    item._timer = GeneratorSupport::AddClock(&root, GeneratorSupport::ClockEffects::ClosingAndEnergy);
-}
 
 bool NewSimpleSourceItem::AcceptsAsset(const CoreGame::BaseItemDataSO& asset) {
     return dynamic_cast<const NewSimpleSourceItemDataSO*>(&asset) != nullptr;
@@ -109,11 +101,6 @@ void NewSimpleSourceItem::SetTimerData() {
     _simpleSourceTimer.Init(data->itemTimerDatas, data->timerDataVersion);
     record_.canSpawn = true;
     GeneratorServices(*this).Analytics().Source_Cooldown_End(GeneratorSupport::ItemTypeName(ItemType()), ItemId());
-}
-
-void NewSimpleSourceItem::SetSprite() {
-    RecordedCoreItem::SetSprite();
-    if (_maxTick) _maxTick->SetActive(asset_ && asset_->IsMaxLevel());
 }
 
 void NewSimpleSourceItem::UpdateLevel(std::int32_t) {
@@ -280,32 +267,8 @@ void NewSimpleSourceItem::OnSkipButtonClick() {
     GeneratorSupport::SaveItemAndBoard(*this);
 }
 
-void NewSimpleSourceItem::OnAdButtonClick() {
-    GeneratorServices(*this).Analytics().OnAdButtonClickCount(kAdViewName);
-    if (auto* buffering = FindOne<UI::BufferingScreen>()) buffering->ShowView();
-    // The idle hand must not point at a panel covered by the advert.
-    if (auto* nudge = FindOne<UI::INudgeHandler>()) nudge->DeActivateNudgeForceFully();
-    auto show = Engine::BindTo(this, [this] {
-        GeneratorServices services(*this);
-        services.Adverts().ShowRewardAd(Engine::BindTo(this, [this] { OnAdCompleted(); }), Engine::BindTo(this, [this] {
-                                            if (auto* screen = FindOne<UI::BufferingScreen>()) screen->HideView();
-                                        }));
-        services.Analytics().Source_Cooldown_Ad_Attempt(GeneratorSupport::ItemTypeName(ItemType()), ItemId());
-    });
-    if (auto* internet = FindOne<Persistence::InternetChecker>())
-        internet->IsInternetAvailable(show);
-    else
-        show();
-}
-
 void NewSimpleSourceItem::OnAdCompleted() {
-    if (auto* screen = FindOne<UI::BufferingScreen>()) screen->HideView();
-    if (auto* nudge = FindOne<UI::INudgeHandler>()) nudge->DeActivateNudgeForceFully();
-    GeneratorServices services(*this);
-    // The watched advert uses up one of the allowance, as every generator's does.
-    services.Adverts().OnAdWatched(AdLocation::SourceCooldown);
-    isAdComplete = true;
-    services.Analytics().Source_Cooldown_Ad_Success(GeneratorSupport::ItemTypeName(ItemType()), ItemId());
+    AdvertWatched();
     const NewSimpleSourceItemDataSO* data = SourceData();
     const std::int32_t cut =
         _simpleSourceTimer.RunningCoolDownTime() * (data ? data->rechargePercentageForAd : 0) / 100;
@@ -318,115 +281,36 @@ void NewSimpleSourceItem::OnAdCompleted() {
     GeneratorSupport::SaveItemAndBoard(*this);
 }
 
-// ---- The info bar ----
+// ---- What the shared parts ask ----
 
-void NewSimpleSourceItem::SetInfoView() {
-    if (!ml()) return;
-    if (_totalRemainSeconds > 0) {
-        if (auto* bar = FindOne<ItemInfoView>()) bar->HideView();
-        SetRechargeView();
-        return;
-    }
-    RecordedCoreItem::SetInfoView();
+const Foundation::RewardData* NewSimpleSourceItem::SellingCost() const {
     const NewSimpleSourceItemDataSO* data = SourceData();
-    if (!data) return;
-    GeneratorSupport::SetSellOrDeleteButton(*this, data->sellingCost, true,
-                                            Engine::BindTo(this, [this] { OnSellItem(); }),
-                                            Engine::BindTo(this, [this] { OnDeleteItem(); }));
+    return data ? &data->sellingCost : nullptr;
 }
 
-void NewSimpleSourceItem::SetRechargeView() {
-    auto* panel = FindOne<RechargePanelView>();
-    const NewSimpleSourceItemDataSO* data = SourceData();
-    if (!panel || !data) return;
-    GeneratorServices services(*this);
-    panel->SetView(_simpleSourceTimer.RunningCoolDownCost().rewardId, data->itemId);
-    panel->SetSkipButton(GetSkipCost(), Engine::BindTo(this, [this] { OnSkipButtonClick(); }));
-    panel->StartTimerForActionText(static_cast<std::int32_t>(_totalRemainSeconds));
-    if (auto* tutorials = FindOne<ITutorialManager>()) tutorials->ActiveTutorial(TutorialType::SourceCoolDown);
-    if (IsTutorialRunning(*this, TutorialType::SourceCoolDown)) {
-        panel->SetTutorialFreeButton(Engine::BindTo(this, [this] { StopTimer(); }));
-        return;
-    }
-    // Offered only while the allowance has an advert left, so the allowance is really used.
-    if (services.IsAdAvailable(AdLocation::SourceCooldown)) {
-        services.Analytics().OnAdViewShown(kAdViewName);
-        panel->SetAdButton(Engine::BindTo(this, [this] { OnAdButtonClick(); }));
-    } else {
-        panel->ActiveAdButtton(false);
-    }
+KestrunFramework::ComponentId NewSimpleSourceItem::RechargeCurrency() const {
+    return _simpleSourceTimer.RunningCoolDownCost().rewardId;
+}
+
+void NewSimpleSourceItem::StopCooldownRoutine() {
+    if (!countdown_) return;
+    StopCoroutine(countdown_);
+    countdown_ = {};
+}
+
+bool NewSimpleSourceItem::ResumeAfterPause() {
+    if (!countdown_) return false;
+    StopCooldownRoutine();
+    RefreshTimer();
+    return true;
 }
 
 // ---- Life cycle ----
-
-void NewSimpleSourceItem::OnEnable() {
-    if (isItemDisable) RefreshTimer();
-}
-
-void NewSimpleSourceItem::OnDisable() {
-    isItemDisable = true;
-    if (countdown_) {
-        StopCoroutine(countdown_);
-        countdown_ = {};
-    }
-}
 
 void NewSimpleSourceItem::OnDestroy() {
     if (!levelSubscribed_ || !ml()) return;
     if (auto* levels = FindOne<ICoreLevelManager>()) levels->DeRegisterOnLevelChangeAction(LevelKey(this));
     levelSubscribed_ = false;
-}
-
-void NewSimpleSourceItem::OnApplicationPause(bool paused) {
-    if (paused) _isFromPause = true;
-}
-
-void NewSimpleSourceItem::OnApplicationFocus(bool focused) {
-    if (!focused) return;
-    if (isAdComplete) {
-        isAdComplete = false;
-        return;
-    }
-    if (!_isFromPause) return;
-    _isFromPause = false;
-    if (!countdown_) return;
-    StopCoroutine(countdown_);
-    countdown_ = {};
-    RefreshTimer();
-    if (GeneratorSupport::IsSelected(*this)) SetInfoView();
-}
-
-// ---- Sale, deletion, storage, drag ----
-
-void NewSimpleSourceItem::OnSellItem() {
-    if (const NewSimpleSourceItemDataSO* data = SourceData())
-        GeneratorSupport::RemoveForUndo(*this, data->sellingCost, true, true);
-}
-
-void NewSimpleSourceItem::OnUndoSellItem() {
-    if (const NewSimpleSourceItemDataSO* data = SourceData()) GeneratorSupport::UndoSale(*this, data->sellingCost);
-}
-
-void NewSimpleSourceItem::OnDeleteItem() { GeneratorSupport::RemoveForUndo(*this, {}, false, true); }
-
-void NewSimpleSourceItem::OnEnterStorage() { storage_.OnEnterStorage(*this); }
-
-void NewSimpleSourceItem::OnExitStorage() { storage_.OnExitStorage(*this); }
-
-void NewSimpleSourceItem::OnWrongDrop() { GeneratorSupport::WrongDrop(*this); }
-
-void NewSimpleSourceItem::OnStartDrag() {
-    if (!_timer) return;
-    _timer->gameObject()->SetActive(false);
-    _timer->ActiveCommanEnergyFx(false);
-}
-
-void NewSimpleSourceItem::OnEndDrag() {
-    if (!_timer) return;
-    if (record_.canSpawn)
-        _timer->ActiveCommanEnergyFx(true);
-    else
-        _timer->gameObject()->SetActive(true);
 }
 
 }  // namespace Orvyn::CoreGame

@@ -14,9 +14,6 @@
 #include "engine/core/log.h"
 #include "foundation/time/custome_timer.h"
 #include "gameflow/neighbours/tutorial_services.h"
-#include "persistence/connectivity/internet_checker.h"
-#include "ui/guards/buffering_screen.h"
-#include "ui/views/i_nudge_handler.h"
 
 namespace Orvyn::CoreGame {
 
@@ -28,10 +25,6 @@ bool IsTutorialRunning(const BaseItem& item, TutorialType type) {
 }
 
 }  // namespace
-
-void SimpleSourceItem::BuildTemplate(Engine::GameObject& root, SimpleSourceItem& item) {
-    item._timer = GeneratorSupport::AddClock(&root, GeneratorSupport::ClockEffects::ClosingAndEnergy);
-}
 
 bool SimpleSourceItem::AcceptsAsset(const CoreGame::BaseItemDataSO& asset) {
     return dynamic_cast<const SimpleSourceItemDataSO*>(&asset) != nullptr;
@@ -90,11 +83,6 @@ void SimpleSourceItem::AdjustPrefsData() {
         record_.remainingSpawnItemCount = clamped;
     }
     if (record_.remainingSpawnItemCount == 0 && record_.canSpawn) record_.canSpawn = false;
-}
-
-void SimpleSourceItem::SetSprite() {
-    RecordedCoreItem::SetSprite();
-    if (_maxTick) _maxTick->SetActive(asset_ && asset_->IsMaxLevel());
 }
 
 std::string SimpleSourceItem::GetItemName() const { return asset_ ? asset_->itemName : std::string(); }
@@ -389,35 +377,8 @@ void SimpleSourceItem::OnSkipButtonClick() {
     GeneratorSupport::SaveItemAndBoard(*this);
 }
 
-void SimpleSourceItem::OnAdButtonClick() {
-    GeneratorServices services(*this);
-    services.Analytics().OnAdButtonClickCount(kAdViewName);
-    auto* buffering = FindOne<UI::BufferingScreen>();
-    if (buffering) buffering->ShowView();
-    // The idle hand must not point at a panel covered by the advert.
-    if (auto* nudge = FindOne<UI::INudgeHandler>()) nudge->DeActivateNudgeForceFully();
-    auto show = Engine::BindTo(this, [this] {
-        GeneratorServices(*this).Adverts().ShowRewardAd(Engine::BindTo(this, [this] { OnAdCompleted(); }),
-                                                        Engine::BindTo(this, [this] {
-                                                            if (auto* screen = FindOne<UI::BufferingScreen>())
-                                                                screen->HideView();
-                                                        }));
-        GeneratorServices(*this).Analytics().Source_Cooldown_Ad_Attempt(GeneratorSupport::ItemTypeName(ItemType()),
-                                                                        ItemId());
-    });
-    if (auto* internet = FindOne<Persistence::InternetChecker>())
-        internet->IsInternetAvailable(show);
-    else
-        show();
-}
-
 void SimpleSourceItem::OnAdCompleted() {
-    if (auto* screen = FindOne<UI::BufferingScreen>()) screen->HideView();
-    if (auto* nudge = FindOne<UI::INudgeHandler>()) nudge->DeActivateNudgeForceFully();
-    GeneratorServices services(*this);
-    services.Adverts().OnAdWatched(AdLocation::SourceCooldown);
-    isAdComplete = true;
-    services.Analytics().Source_Cooldown_Ad_Success(GeneratorSupport::ItemTypeName(ItemType()), ItemId());
+    AdvertWatched();
     const SimpleSourceItemDataSO* data = SourceData();
     const std::int32_t cut = GetTotalSecondsOfFirstStack() * (data ? data->rechargePercentageForAd : 0) / 100;
     countDownTime += cut;
@@ -431,114 +392,18 @@ void SimpleSourceItem::OnAdCompleted() {
     SetInfoView();
 }
 
-// ---- The info bar ----
+// ---- What the shared parts ask ----
 
-void SimpleSourceItem::SetInfoView() {
-    if (!ml()) return;
-    if (_totalRemainSeconds_UI > 0) {
-        if (auto* bar = FindOne<ItemInfoView>()) bar->HideView();
-        SetRechargeView();
-        return;
-    }
-    RecordedCoreItem::SetInfoView();
+const Foundation::RewardData* SimpleSourceItem::SellingCost() const {
     const SimpleSourceItemDataSO* data = SourceData();
-    if (!data) return;
-    GeneratorSupport::SetSellOrDeleteButton(*this, data->sellingCost, true,
-                                            Engine::BindTo(this, [this] { OnSellItem(); }),
-                                            Engine::BindTo(this, [this] { OnDeleteItem(); }));
+    return data ? &data->sellingCost : nullptr;
 }
 
-void SimpleSourceItem::SetRechargeView() {
-    auto* panel = FindOne<RechargePanelView>();
-    const SimpleSourceItemDataSO* data = SourceData();
-    if (!panel || !data) return;
-    panel->SetView(data->rechargeCost.rewardId, data->itemId);
-    panel->SetSkipButton(GetSkipCost(), Engine::BindTo(this, [this] { OnSkipButtonClick(); }));
-    panel->StartTimerForActionText(static_cast<std::int32_t>(_totalRemainSeconds_UI));
-    if (auto* tutorials = FindOne<ITutorialManager>()) tutorials->ActiveTutorial(TutorialType::SourceCoolDown);
-    if (IsTutorialRunning(*this, TutorialType::SourceCoolDown)) {
-        panel->SetTutorialFreeButton(Engine::BindTo(this, [this] {
-            OnItemRecharge();
-            GeneratorSupport::SaveItemAndBoard(*this);
-        }));
-        return;
-    }
-    GeneratorServices services(*this);
-    if (services.IsAdAvailable(AdLocation::SourceCooldown)) {
-        panel->SetAdButton(Engine::BindTo(this, [this] { OnAdButtonClick(); }));
-        services.Analytics().OnAdViewShown(kAdViewName);
-    } else {
-        panel->ActiveAdButtton(false);
-    }
-}
+KestrunFramework::ComponentId SimpleSourceItem::RechargeCurrency() const { return SourceData()->rechargeCost.rewardId; }
 
-// ---- Life cycle ----
-
-void SimpleSourceItem::OnEnable() {
-    if (isItemDisable) RefreshTimer();
-}
-
-void SimpleSourceItem::OnDisable() {
-    isItemDisable = true;
-    StopTimer();
-}
-
-void SimpleSourceItem::OnApplicationPause(bool paused) {
-    if (paused) _isFromPause = true;
-}
-
-void SimpleSourceItem::OnApplicationFocus(bool focused) {
-    if (!focused) return;
-    if (isAdComplete) {
-        isAdComplete = false;
-        return;
-    }
-    if (!_isFromPause) return;
-    StopTimer();
-    RefreshTimer();
-    _isFromPause = false;
-}
-
-// ---- Sale, deletion, storage, drag ----
-
-void SimpleSourceItem::OnSellItem() {
-    if (const SimpleSourceItemDataSO* data = SourceData())
-        GeneratorSupport::RemoveForUndo(*this, data->sellingCost, true, true);
-}
-
-void SimpleSourceItem::OnUndoSellItem() {
-    if (const SimpleSourceItemDataSO* data = SourceData()) GeneratorSupport::UndoSale(*this, data->sellingCost);
-}
-
-void SimpleSourceItem::OnDeleteItem() { GeneratorSupport::RemoveForUndo(*this, {}, false, true); }
-
-void SimpleSourceItem::OnUndoDeleteItem() { GeneratorSupport::UndoDelete(*this); }
-
-void SimpleSourceItem::OnEnterStorage() { storage_.OnEnterStorage(*this); }
-
-void SimpleSourceItem::OnExitStorage() {
-    storage_.OnExitStorage(*this);
-    if (!_timer) return;
-    if (record_.canSpawn)
-        _timer->ActiveCommanEnergyFx(true);
-    else
-        ShowClockObject(true);
-}
-
-void SimpleSourceItem::OnWrongDrop() { GeneratorSupport::WrongDrop(*this); }
-
-void SimpleSourceItem::OnStartDrag() {
-    if (!_timer) return;
-    ShowClockObject(false);
-    _timer->ActiveCommanEnergyFx(false);
-}
-
-void SimpleSourceItem::OnEndDrag() {
-    if (!_timer) return;
-    if (record_.canSpawn)
-        _timer->ActiveCommanEnergyFx(true);
-    else
-        ShowClockObject(true);
+void SimpleSourceItem::OnTutorialRecharge() {
+    OnItemRecharge();
+    GeneratorSupport::SaveItemAndBoard(*this);
 }
 
 }  // namespace Orvyn::CoreGame

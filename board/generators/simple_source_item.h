@@ -4,25 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "board/generators/generator_item.h"
 #include "board/generators/generator_services.h"
 #include "board/items/capabilities/i_deleteable.h"
-#include "board/items/capabilities/i_drag_end.h"
-#include "board/items/capabilities/i_drag_start.h"
-#include "board/items/capabilities/i_draggable.h"
 #include "board/items/capabilities/i_mergeable_item.h"
-#include "board/items/capabilities/i_pointer_second_click.h"
-#include "board/items/capabilities/i_sellable_item.h"
-#include "board/items/capabilities/i_storage_item.h"
 #include "board/items/data/simple_source_item_data_so.h"
 #include "board/items/kinds/recorded_core_item.h"
-#include "board/items/kinds/storage_interaction_behaviour.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/game_object.h"
 #include "gameflow/notifications/notification_sources.h"
 
 namespace Orvyn::CoreGame {
-
-class Timer;
 
 // The timed generator: each tap on the selected generator spends energy and drops one item
 // into the nearest free cell. Its charges are split into stages, each refilling at its own
@@ -32,61 +24,29 @@ class Timer;
 // Charges come back on a once-a-second routine, but every saved moment is a stored time stamp,
 // so loading, re-enabling and coming back from a pause all recompute the charges from the
 // clock: a process killed at any moment resumes where the clock says it should be.
-class SimpleSourceItem : public RecordedCoreItem<Persistence::SimpleSourcePlayerData, CoreGame::ItemType::Source>,
-                         public StorageSystem::IStorageItem,
-                         public IDraggable,
-                         public IMergeableItem,
-                         public IPointerSecondClick,
-                         public ::ISellableItem,
-                         public IDragStart,
-                         public IDragEnd,
-                         public ::IDeleteable,
-                         public ICoolDownSourceItem {
+class SimpleSourceItem
+    : public RecordedCoreItem<Persistence::SimpleSourcePlayerData, CoreGame::ItemType::Source, GeneratorItem>,
+      public IMergeableItem,
+      public ::IDeleteable,
+      public ICoolDownSourceItem {
 public:
-    static constexpr const char* kAdViewName = "SourceTime";
-
-    // ---- Set on the template ----
-    Engine::Ref<Timer> _timer;
-    // Shown on the last generator of its chain.
-    Engine::Ref<Engine::GameObject> _maxTick;
-
-    static void BuildTemplate(Engine::GameObject& root, SimpleSourceItem& item);
     static bool AcceptsAsset(const CoreGame::BaseItemDataSO& asset);
 
     void Init(Engine::Ref<CoreGame::BaseItemDataSO> asset) override;
     void LoadItem(const std::string& data, Engine::Ref<CoreGame::BaseItemDataSO> asset) override;
-    std::string ItemId() const override { return BaseItem::ItemId(); }
-    std::string GetData() const override { return RecordedCoreItem::GetData(); }
-    void SetSprite() override;
-    void SetInfoView() override;
-
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnApplicationPause(bool paused) override;
-    void OnApplicationFocus(bool focused) override;
-
-    void OnEnterStorage() override;
-    void OnExitStorage() override;
-    Engine::Transform* Transform() override { return transform(); }
-    void OnWrongDrop() override;
     void OnPointerSecondClick() override;
-    void OnSellItem() override;
-    void OnUndoSellItem() override;
-    void OnStartDrag() override;
-    void OnEndDrag() override;
-    void OnDeleteItem() override;
-    void OnUndoDeleteItem() override;
+    void OnDeleteItem() override { GeneratorItem::OnDeleteItem(); }
+    void OnUndoDeleteItem() override { GeneratorItem::OnUndoDeleteItem(); }
     std::string GetItemName() const override;
 
     bool GetCanSpawn() const { return record_.canSpawn; }
     void SetCanSpawn(bool canSpawn) { record_.canSpawn = canSpawn; }
     std::int32_t GetEnergyCost();
     std::string GetEventSpawnItemId(const std::string& baseItemId);
-    Foundation::RewardData GetSkipCost() const;
+    Foundation::RewardData GetSkipCost() const override;
     // One unit per started minute of the cooldown left.
     std::int32_t GetCurrentSkipCost() const;
-    void OnSkipButtonClick();
-    void OnAdButtonClick();
+    void OnSkipButtonClick() override;
     // The cooldown ends at once (a paid skip, the tutorial's free recharge).
     void OnItemRecharge();
     void OnItemAdd();
@@ -102,6 +62,18 @@ public:
     float TotalSeconds_UI() const { return _totalSeconds_UI; }
     bool IsRefilling() const { return static_cast<bool>(refill_); }
     std::int32_t CountDownTime() const { return countDownTime; }
+
+protected:
+    float CooldownSecondsLeft() const override { return _totalRemainSeconds_UI; }
+    bool IsReadyForTap() const override { return record_.canSpawn; }
+    const Foundation::RewardData* SellingCost() const override;
+    KestrunFramework::ComponentId RechargeCurrency() const override;
+    bool OffersTutorialRecharge() const override { return true; }
+    // The tutorial's free recharge, saved at once.
+    void OnTutorialRecharge() override;
+    void RefreshTimer() override;
+    void StopCooldownRoutine() override { StopTimer(); }
+    void OnAdCompleted() override;
 
 private:
     std::int32_t FirstStackSize() const;
@@ -121,24 +93,17 @@ private:
     void CheckForHideTimer();
     void CheckForSetNotification();
     void CheckForUpdateSkipCost() const;
-    void RefreshTimer();
     std::int32_t UpdateRemainingSpawnItemCount(std::int32_t elapsed);
     void AdjustTimerUI(std::int32_t remainingTime);
-    void SetRechargeView();
-    void OnAdCompleted();
     void HideClock();
     void ShowClockObject(bool state);
 
-    StorageInteractionBehaviour storage_;
     Engine::Coroutine refill_;
     bool notificationSet_ = false;
     std::int32_t _itemSpawnInterval = 0;
     std::int32_t countDownTime = 0;
     float _totalSeconds_UI = 0;
     float _totalRemainSeconds_UI = 0;
-    bool isItemDisable = false;
-    bool _isFromPause = false;
-    bool isAdComplete = false;
 };
 
 }  // namespace Orvyn::CoreGame

@@ -16,7 +16,9 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/scroll_rect.h"
+#include "ui/helpers/palette.h"
 #include "ui/helpers/popup_parts.h"
+#include "ui/helpers/rect_of.h"
 #include "ui/views/view_catalogue.h"
 
 namespace Orvyn::CoreGame::DiscoveryPrefabs {
@@ -47,25 +49,16 @@ constexpr int kBottomTiles = 6;
 constexpr int kContainTiles = 6;
 constexpr const char* kLockedName = "???";
 
-const Engine::Color kTileColour{0.86f, 0.80f, 0.68f, 1.0f};
-const Engine::Color kLockColour{0.45f, 0.42f, 0.40f, 1.0f};
-const Engine::Color kGiftColour{0.90f, 0.30f, 0.35f, 1.0f};
-const Engine::Color kRibbonColour{1.0f, 0.82f, 0.25f, 1.0f};
-const Engine::Color kPageColour{0.92f, 0.87f, 0.76f, 1.0f};
-const Engine::Color kNewColour{0.45f, 0.80f, 0.35f, 1.0f};
-const Engine::Color kSaleColour{0.95f, 0.45f, 0.15f, 1.0f};
-const Engine::Color kClose{0.90f, 0.20f, 0.20f, 1.0f};
-const Engine::Color kClear{0, 0, 0, 0};
 const LabelLook kLight{.colour = {1, 1, 1, 1}};
 
-Engine::RectTransform* RectOf(GameObject* object) { return static_cast<Engine::RectTransform*>(object->transform()); }
+using UI::RectOf;
 
 // The close button in a panel's top right corner.
 template <class T>
 void CloseButton(GameObject* panel, Vector2 panelSize, T* view, void (T::*onClick)()) {
     GameObject* close = Node("CloseButton", panel->transform(), {0.5f, 0.5f},
                              {panelSize.x / 2 - 60, panelSize.y / 2 - 60}, {90, 90});
-    Paint(close, kClose);
+    Paint(close, UI::Palette::kCloseRed);
     Label(Stretch("Label", close->transform()), "X", 44, {}, kLight);
     Clickable(close, view, onClick, ClickOwner::TargetObject);
 }
@@ -85,7 +78,7 @@ std::string ItemName(const CategoryDataSO* chain, const std::string& itemId) {
 DiscoveryItemView* BuildTile(Engine::Transform* page, const DiscoveryItemDataSO& entry, const std::string& itemName,
                              Vector2 position) {
     GameObject* tile = Node("Tile " + entry.itemId.stringId, page, {0.5f, 1}, position, {kTile, kTile});
-    Paint(tile, kTileColour);
+    Paint(tile, UI::Palette::kTileSand);
     auto* view = tile->AddComponent<DiscoveryItemView>();
     view->_discoveryItemDataSO = entry;
     GameObject* item = Node("Item", tile->transform(), {0.5f, 0.5f}, {0, 12}, {110, 110});
@@ -96,7 +89,7 @@ DiscoveryItemView* BuildTile(Engine::Transform* page, const DiscoveryItemDataSO&
     view->_itemNameText = Label(name, itemName, 20);
     name->SetActive(false);
     GameObject* lock = Stretch("Lock", tile->transform());
-    Paint(lock, kLockColour)->SetRaycastTarget(false);
+    Paint(lock, UI::Palette::kLockGrey)->SetRaycastTarget(false);
     Label(Stretch("Mark", lock->transform()), "?", 64, {}, kLight);
     view->_lockItemImage = lock;
     view->_giftboxParent = Stretch("GiftboxParent", tile->transform())->transform();
@@ -112,7 +105,7 @@ DiscoveryCategoryView* BuildPage(Engine::Transform* holder, const DiscoveryCateg
     const float height = kPageHeader + rows * kTileStep;
     GameObject* object = Node("Page " + page.categoryId.stringId, holder, {0.5f, 1}, {0, top - height / 2},
                               {kPageWidth, height});
-    Paint(object, kPageColour);
+    Paint(object, UI::Palette::kPageCream);
     auto* view = object->AddComponent<DiscoveryCategoryView>();
     view->categoryId = page.categoryId;
     view->categoryName = displayName;
@@ -121,7 +114,7 @@ DiscoveryCategoryView* BuildPage(Engine::Transform* holder, const DiscoveryCateg
     view->_discoverdItemCountText =
         Label(Node("Count", object->transform(), {1, 1}, {-170, -50}, {200, 70}), "0/" + std::to_string(count), 38);
     GameObject* arrow = Node("Completed", object->transform(), {1, 1}, {-40, -50}, {50, 50});
-    Paint(arrow, kNewColour);
+    Paint(arrow, UI::Palette::kNewGreen);
     arrow->SetActive(false);
     view->_rightArrowImage = arrow;
     for (std::size_t i = 0; i < count; ++i) {
@@ -136,22 +129,22 @@ DiscoveryCategoryView* BuildPage(Engine::Transform* holder, const DiscoveryCateg
 
 InfoHolder* BuildInfoTile(const std::string& name, Engine::Transform* parent, Vector2 position, bool withSale) {
     GameObject* tile = Node(name, parent, {0.5f, 0.5f}, position, {110, 110});
-    Paint(tile, kTileColour);
+    Paint(tile, UI::Palette::kTileSand);
     auto* holder = tile->AddComponent<InfoHolder>();
     GameObject* image = Node("Item", tile->transform(), {0.5f, 0.5f}, {0, 0}, {90, 90});
     holder->_itemImage = Paint(image, {1, 1, 1, 1});
     holder->_itemImage->SetRaycastTarget(false);
     GameObject* arrow = Node("Next", tile->transform(), {1, 0.5f}, {8, 0}, {16, 30});
-    Paint(arrow, kLockColour)->SetRaycastTarget(false);
+    Paint(arrow, UI::Palette::kLockGrey)->SetRaycastTarget(false);
     holder->_nextArrowGO = arrow;
     GameObject* countBase = Node("Count", tile->transform(), {1, 1}, {-14, -14}, {40, 40});
-    Paint(countBase, kLockColour)->SetRaycastTarget(false);
+    Paint(countBase, UI::Palette::kLockGrey)->SetRaycastTarget(false);
     holder->_countText = Label(Stretch("Text", countBase->transform()), "", 24, {}, kLight);
     holder->_countBaseObject = countBase;
     countBase->SetActive(false);
     if (withSale) {
         GameObject* sale = Node("FlashSale", tile->transform(), {0.5f, 0}, {0, -40}, {110, 56});
-        Paint(sale, kSaleColour);
+        Paint(sale, UI::Palette::kSaleOrange);
         // Inactive while built, so the purchase button wires its own tap on waking, once: a
         // second listener here would take the price twice.
         sale->SetActive(false);
@@ -171,9 +164,9 @@ UI::RewardItemView* BuildContainTile(Engine::Transform* parent, int index) {
                             {(static_cast<float>(index) - (kContainTiles - 1) / 2.0f) * 130.0f, 0}, {116, 116});
     auto* view = tile->AddComponent<UI::RewardItemView>();
     GameObject* oldBg = Stretch("OldBG", tile->transform());
-    Paint(oldBg, kTileColour);
+    Paint(oldBg, UI::Palette::kTileSand);
     GameObject* newBg = Stretch("NewBG", tile->transform());
-    Paint(newBg, kNewColour);
+    Paint(newBg, UI::Palette::kNewGreen);
     newBg->SetActive(false);
     view->oldItemBG = oldBg;
     view->newItemBG = newBg;
@@ -214,9 +207,9 @@ void Register() {
             box->blastAnimationID = "Blast";
             // The box itself is what the player taps.
             GameObject* button = Stretch("Button", root->transform());
-            Paint(button, kGiftColour);
+            Paint(button, UI::Palette::kGiftRed);
             button->AddComponent<Engine::Button>();
-            Paint(Node("Ribbon", button->transform(), {0.5f, 0.5f}, {0, 0}, {24, 120}), kRibbonColour)
+            Paint(Node("Ribbon", button->transform(), {0.5f, 0.5f}, {0, 0}, {24, 120}), UI::Palette::kRibbonGold)
                 ->SetRaycastTarget(false);
             return root;
         });
@@ -237,7 +230,7 @@ DiscoveryView* BuildDiscoveryView(Engine::Transform* parent) {
     CloseButton(panel, kBookPanel, view, &DiscoveryView::OnCloseClick);
 
     GameObject* viewport = Node("Viewport", panel->transform(), {0.5f, 0.5f}, {0, -60}, kViewportSize);
-    Paint(viewport, kClear);
+    Paint(viewport, UI::Palette::kClear);
     viewport->AddComponent<Engine::Mask>();
 
     Engine::Ref<DiscoveryDataSO> book = Engine::DataAssets::Load<DiscoveryDataSO>(DiscoveryDataSO::kMainBookAddress);

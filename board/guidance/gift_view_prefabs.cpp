@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
+#include "ui/helpers/palette.h"
 #include "ui/helpers/popup_parts.h"
 #include "ui/views/view_catalogue.h"
 
@@ -30,10 +31,6 @@ constexpr Vector2 kGiftSize{160, 160};
 // Between the board bar's map and shop buttons, from the lower left corner.
 constexpr Vector2 kGiftPlace{330, 90};
 constexpr Vector2 kEntrySize{220, 220};
-const Engine::Color kBadgeColour{0.85f, 0.25f, 0.25f, 1.0f};
-const Engine::Color kGreen{0.35f, 0.80f, 0.35f, 1.0f};
-const Engine::Color kInfoColour{0.45f, 0.62f, 0.85f, 1.0f};
-const Engine::Color kCloseColour{0.85f, 0.30f, 0.25f, 1.0f};
 
 GameObject* ScreenCanvas(const std::string& name, Engine::Transform* parent, int sortingOrder) {
     GameObject* object = GameObject::CreateWith<Engine::RectTransform>(name, parent);
@@ -52,7 +49,7 @@ RewardView* BuildRewardEntry(Engine::Transform* parent, int index) {
     GameObject* root = Node("RewardView" + std::to_string(index), parent, {0.5f, 0.5f}, {x, -20}, kEntrySize);
     auto* entry = root->AddComponent<RewardView>();
     GameObject* green = Stretch("GreenBG", root->transform());
-    Paint(green, kGreen)->SetRaycastTarget(false);
+    Paint(green, UI::Palette::kGiftGreen)->SetRaycastTarget(false);
     green->SetActive(false);
     entry->_greenBG = green;
     GameObject* tap = Node("RewardButton", root->transform(), {0.5f, 0.5f}, {0, 0}, {190, 190});
@@ -61,7 +58,7 @@ RewardView* BuildRewardEntry(Engine::Transform* parent, int index) {
     entry->_rewardImage = Paint(Node("Icon", tap->transform(), {0.5f, 0.5f}, {0, 0}, {150, 150}), Engine::Color::white());
     entry->_rewardImage->SetRaycastTarget(false);
     GameObject* info = Node("InfoButton", root->transform(), {1, 1}, {-25, -25}, {50, 50});
-    Paint(info, kInfoColour);
+    Paint(info, UI::Palette::kInfoBlue);
     Clickable(info, entry, &RewardView::OnInfoClick);
     Label(Stretch("Label", info->transform()), "i", 30);
     root->SetActive(false);
@@ -82,7 +79,7 @@ CharacterGiftView* GiftViewPrefabs::BuildCharacterGiftView(Engine::Transform* pa
         Paint(Node("GiftImage", moving->transform(), {0.5f, 0.5f}, {0, 0}, {150, 150}), Engine::Color::white());
     view->_giftImage->SetRaycastTarget(false);
     GameObject* badge = Node("CountBadge", moving->transform(), {1, 1}, {-20, -20}, {64, 64});
-    Paint(badge, kBadgeColour)->SetRaycastTarget(false);
+    Paint(badge, UI::Palette::kBadgeRed)->SetRaycastTarget(false);
     view->_countBadge = badge;
     view->_giftCountText = Label(Stretch("Count", badge->transform()), "0", 36, {},
                                  {Engine::Color::white(), Engine::TextAnchor::MiddleCenter, false});
@@ -108,12 +105,12 @@ RewardSelectionView* GiftViewPrefabs::BuildRewardSelectionView(Engine::Transform
     for (int i = 0; i < kRewardSelectionEntries; ++i)
         view->_rewardViews.emplace_back(BuildRewardEntry(panel->transform(), i));
     GameObject* confirm = Node("ConfirmButton", panel->transform(), {0.5f, 0}, {0, 100}, {320, 110});
-    Paint(confirm, kGreen);
+    Paint(confirm, UI::Palette::kGiftGreen);
     view->_confirmButton = Clickable(confirm, view, &RewardSelectionView::OnConfirmClick);
     Label(Stretch("Label", confirm->transform()), "Confirm", 40);
     confirm->SetActive(false);
     GameObject* close = Node("CloseButton", panel->transform(), {1, 1}, {-50, -50}, {80, 80});
-    Paint(close, kCloseColour);
+    Paint(close, UI::Palette::kRed);
     Clickable(close, view, &RewardSelectionView::OnCloseClick);
     Label(Stretch("Label", close->transform()), "X", 40);
     root->SetActive(false);

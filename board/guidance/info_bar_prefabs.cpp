@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
+#include "ui/helpers/palette.h"
 #include "ui/helpers/popup_parts.h"
 
 namespace Orvyn::CoreGame {
@@ -31,9 +32,6 @@ constexpr Vector2 kActionPosition{-150, 20};
 constexpr Vector2 kActionSize{240, 100};
 constexpr Vector2 kAdPosition{-150, -80};
 constexpr Vector2 kAdSize{240, 70};
-const Engine::Color kSeparatorColour{0.55f, 0.45f, 0.35f, 1.0f};
-const Engine::Color kUndoColour{0.45f, 0.62f, 0.85f, 1.0f};
-const Engine::Color kAdColour{0.55f, 0.80f, 0.40f, 1.0f};
 
 Engine::Button* ButtonAt(const std::string& name, Engine::Transform* parent, Vector2 anchor, Vector2 position,
                          Vector2 size, Engine::Color colour, const std::string& caption) {
@@ -68,26 +66,27 @@ ItemInfoView* BuildBar(Engine::Transform* parent) {
     picture->SetActive(false);
     const LabelLook left{UI::PopupParts::kTextColour, Engine::TextAnchor::MiddleLeft, false};
     view->_titleText = Label(Node("Title", at, {0, 1}, {450, -45}, {380, 60}), "", 40, {}, left);
-    view->_infoButton = ButtonAt("InfoButton", at, {0, 1}, {670, -45}, {60, 60}, kUndoColour, "i");
+    view->_infoButton = ButtonAt("InfoButton", at, {0, 1}, {670, -45}, {60, 60}, UI::Palette::kInfoBlue, "i");
     GameObject* infoSeparator = Node("InfoSeparator", at, {0, 1}, {470, -82}, {420, 4});
-    Paint(infoSeparator, kSeparatorColour)->SetRaycastTarget(false);
+    Paint(infoSeparator, UI::Palette::kSeparatorBrown)->SetRaycastTarget(false);
     view->_infoSeparator = infoSeparator;
     view->_descriptionText = Label(Node("Description", at, {0, 0.5f}, {470, -30}, {420, 150}), "", 28, {}, left);
     GameObject* buttonSeparator = Node("ButtonSeparator", at, {1, 0.5f}, {-290, 0}, {4, 220});
-    Paint(buttonSeparator, kSeparatorColour)->SetRaycastTarget(false);
+    Paint(buttonSeparator, UI::Palette::kSeparatorBrown)->SetRaycastTarget(false);
     view->_buttonSeparator = buttonSeparator;
     view->_actionText = Label(Node("ActionText", at, {1, 0.5f}, {-150, 95}, {240, 40}), "", 30);
 
     view->_sellButton = CostButton("SellButton", at, view->_sellingCostText, view->_sellingCostImage);
     view->_deleteButton =
         ButtonAt("DeleteButton", at, {1, 0.5f}, kActionPosition, kActionSize, kButtonColour, "Delete");
-    view->_undoButton = ButtonAt("UndoButton", at, {1, 0.5f}, kActionPosition, kActionSize, kUndoColour, "Undo");
+    view->_undoButton =
+        ButtonAt("UndoButton", at, {1, 0.5f}, kActionPosition, kActionSize, UI::Palette::kInfoBlue, "Undo");
     view->_unlockButton = CostButton("UnlockButton", at, view->_unlockCostText, view->_unlockCostImage);
     view->_bubblePopButton = CostButton("BubblePopButton", at, view->_bubblePopCostText, view->_bubblePopCostImage);
     view->_openButton = ButtonAt("OpenButton", at, {1, 0.5f}, kActionPosition, kActionSize, kButtonColour, "Open");
     view->_freeTutorialButton =
-        ButtonAt("FreeTutorialButton", at, {1, 0.5f}, kActionPosition, kActionSize, kAdColour, "Free");
-    view->_adButton = ButtonAt("AdButton", at, {1, 0.5f}, kAdPosition, kAdSize, kAdColour, "Watch");
+        ButtonAt("FreeTutorialButton", at, {1, 0.5f}, kActionPosition, kActionSize, UI::Palette::kAdvertGreen, "Free");
+    view->_adButton = ButtonAt("AdButton", at, {1, 0.5f}, kAdPosition, kAdSize, UI::Palette::kAdvertGreen, "Watch");
 
     // The default view: nothing selected, no buttons.
     for (Engine::Button* button : {view->_infoButton.get(), view->_sellButton.get(), view->_deleteButton.get(),
@@ -110,14 +109,14 @@ RechargePanelView* BuildRechargePanel(Engine::Transform* parent) {
     view->_panel = panel;
     Engine::Transform* at = panel->transform();
     Label(Node("Title", at, {0, 1}, {300, -45}, {520, 60}), "Recharging", 40);
-    view->_infoButton = ButtonAt("InfoButton", at, {0, 1}, {600, -45}, {60, 60}, kUndoColour, "i");
+    view->_infoButton = ButtonAt("InfoButton", at, {0, 1}, {600, -45}, {60, 60}, UI::Palette::kInfoBlue, "i");
     view->_timerText = Label(Node("TimerText", at, {0, 0.5f}, {300, -30}, {520, 100}), "00 : 00", 56);
     view->_skipButton = CostButton("SkipButton", at, view->_skipCostText, view->_skipCostImage);
-    view->_adButton = ButtonAt("AdButton", at, {1, 0.5f}, kAdPosition, kAdSize, kAdColour, "Watch");
+    view->_adButton = ButtonAt("AdButton", at, {1, 0.5f}, kAdPosition, kAdSize, UI::Palette::kAdvertGreen, "Watch");
     view->_tutorialFreeButton =
-        ButtonAt("TutorialFreeButton", at, {1, 0.5f}, {-420, 20}, {200, 100}, kAdColour, "Free");
+        ButtonAt("TutorialFreeButton", at, {1, 0.5f}, {-420, 20}, {200, 100}, UI::Palette::kAdvertGreen, "Free");
     GameObject* marker = Node("TutorialMarker", view->_tutorialFreeButton->transform(), {0.5f, 1}, {0, 20}, {40, 40});
-    Paint(marker, kSeparatorColour)->SetRaycastTarget(false);
+    Paint(marker, UI::Palette::kSeparatorBrown)->SetRaycastTarget(false);
     view->_tutorialMarker = marker;
     view->_tutorialFreeButton->gameObject()->SetActive(false);
     view->_adButton->gameObject()->SetActive(false);

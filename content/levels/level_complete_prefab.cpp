@@ -8,6 +8,7 @@
 #include "engine/localisation/localised_text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "ui/helpers/palette.h"
 #include "ui/helpers/popup_parts.h"
 #include "ui/views/view_catalogue.h"
 
@@ -19,8 +20,6 @@ using UI::PopupParts::Node;
 using UI::PopupParts::Paint;
 using UI::PopupParts::Stretch;
 
-const Engine::Color kWidgetBackground{0.88f, 0.82f, 0.70f, 1.0f};
-const Engine::Color kClaimColour{0.25f, 0.70f, 0.30f, 1.0f};
 // Where the catalogue builds the popup alone: the order of the scene's popup canvas.
 constexpr int kCatalogueCanvasOrder = 41;
 
@@ -31,7 +30,7 @@ UI::RewardItemView* RewardWidget(Engine::Transform* parent, int index) {
     const float x = (static_cast<float>(index) - (LevelCompletePrefab::kRewardWidgetCount - 1) / 2.0f) * kSpacing;
     Engine::GameObject* root = Node("Reward" + std::to_string(index), parent, {0.5f, 0.5f}, {x, 0}, {150, 150});
     auto* widget = root->AddComponent<UI::RewardItemView>();
-    Paint(Stretch("Background", root->transform()), kWidgetBackground)->SetRaycastTarget(false);
+    Paint(Stretch("Background", root->transform()), UI::Palette::kWidgetSand)->SetRaycastTarget(false);
     widget->_rewardImage = Paint(Node("Icon", root->transform(), {0.5f, 0.5f}, {0, 12}, {100, 100}), Engine::Color::white());
     widget->_rewardImage->SetRaycastTarget(false);
     widget->_rewardText = UI::PopupParts::Label(Node("Amount", root->transform(), {0.5f, 0.5f}, {0, -55}, {150, 40}), "", 30);
@@ -66,9 +65,9 @@ LevelCompleteView* LevelCompletePrefab::Build(Engine::Transform* parent, int can
     for (int i = 0; i < kRewardWidgetCount; ++i) animation->items.emplace_back(RewardWidget(row->transform(), i));
     view->_levelCompleteRewardCollectAnimation = animation;
 
-    Engine::GameObject* claim = UI::PopupParts::LabelledButton("ClaimButton", panel->transform(), {0, -230}, {380, 110},
-                                                               "Claim", view, &LevelCompleteView::OnClaimReward,
-                                                               kClaimColour);
+    Engine::GameObject* claim =
+        UI::PopupParts::LabelledButton("ClaimButton", panel->transform(), {0, -230}, {380, 110}, "Claim", view,
+                                       &LevelCompleteView::OnClaimReward, UI::Palette::kConfirmGreen);
     view->_claimButton = claim->GetComponent<Engine::Button>();
     root->SetActive(false);
     return view;

@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/grid_layout_group.h"
 #include "persistence/rewards/currency_constants.h"
+#include "ui/helpers/palette.h"
 #include "ui/helpers/popup_parts.h"
 #include "ui/views/view_catalogue.h"
 
@@ -28,12 +29,6 @@ using UI::PopupParts::LabelLook;
 using UI::PopupParts::Node;
 using UI::PopupParts::Paint;
 using UI::PopupParts::Stretch;
-
-const Engine::Color kCardColour{1.0f, 0.98f, 0.93f, 1.0f};
-const Engine::Color kGreen{0.36f, 0.70f, 0.32f, 1.0f};
-const Engine::Color kGrey{0.62f, 0.60f, 0.58f, 1.0f};
-const Engine::Color kPurple{0.55f, 0.25f, 0.85f, 1.0f};
-const Engine::Color kRed{0.85f, 0.30f, 0.25f, 1.0f};
 
 DailyDealInfo Deal(std::string id, std::int32_t stock, RewardData reward, std::int32_t weight, RewardData price = {}) {
     DailyDealInfo info;
@@ -58,7 +53,7 @@ Engine::Image* Picture(GameObject* card, Vector2 position, Vector2 size) {
 // A currency price button: the currency's picture and the amount.
 CurrencyBasedPurchaseButton* PriceButton(Engine::Transform* parent, Vector2 position, Vector2 size) {
     GameObject* object = Node("PurchaseButton", parent, {0.5f, 0}, position, size);
-    Paint(object, kGreen);
+    Paint(object, UI::Palette::kShopGreen);
     auto* button = object->AddComponent<CurrencyBasedPurchaseButton>();
     button->_button = object->AddComponent<Engine::Button>();
     button->_currencyImage = Paint(Node("Currency", object->transform(), {0.5f, 0.5f}, {-50, 0}, {50, 50}), Engine::Color::white());
@@ -70,7 +65,7 @@ CurrencyBasedPurchaseButton* PriceButton(Engine::Transform* parent, Vector2 posi
 
 GameObject* SoldOut(Engine::Transform* parent, Vector2 position, Vector2 size) {
     GameObject* sold = Node("OutOfStock", parent, {0.5f, 0}, position, size);
-    Paint(sold, kGrey);
+    Paint(sold, UI::Palette::kWarmGrey);
     Label(Stretch("Label", sold->transform()), "Sold out", 32, "Sold out", LabelLook{Engine::Color::white()});
     sold->SetActive(false);
     return sold;
@@ -79,7 +74,7 @@ GameObject* SoldOut(Engine::Transform* parent, Vector2 position, Vector2 size) {
 template <class Item>
 Item* DealCard(Engine::Transform* parent, int index, float x) {
     GameObject* card = Node("Deal" + std::to_string(index), parent, {0.5f, 0.5f}, {x, -40}, {210, 320});
-    Paint(card, kCardColour);
+    Paint(card, UI::Palette::kCardWhite);
     auto* item = card->AddComponent<Item>();
     item->_itemImage = Picture(card, {0, 70}, {110, 110});
     item->_remainStockText = Label(Node("Stock", card->transform(), {0.5f, 0.5f}, {0, -10}, {200, 44}), "", 28);
@@ -152,10 +147,10 @@ DailyDealView* FillDailyDealSection(GameObject* section) {
 
     auto* free = DealCard<FreeShopItem>(s, 0, -345);
     free->purchaseType = PurchaseType::Free;
-    TapButton(free, "Free", kGreen);
+    TapButton(free, "Free", UI::Palette::kShopGreen);
     auto* ad = DealCard<AdBasedShopItem>(s, 1, -115);
     ad->purchaseType = PurchaseType::Ad;
-    TapButton(ad, "Watch", kPurple);
+    TapButton(ad, "Watch", UI::Palette::kPurple);
     std::vector<Engine::Ref<BaseShopItem>> items{free, ad};
     for (int i = 2; i < 4; ++i) {
         auto* paid = DealCard<CurrencyBasedShopItem>(s, i, -115 + 230.0f * static_cast<float>(i - 1));
@@ -179,7 +174,7 @@ FlashSaleView* FillFlashSaleSection(GameObject* section) {
     for (int i = 0; i < kFlashSaleItemCount; ++i) {
         GameObject* card = Node("Deal" + std::to_string(i), s, {0.5f, 0.5f}, {-290 + 290.0f * static_cast<float>(i), 10},
                                 {260, 320});
-        Paint(card, kCardColour);
+        Paint(card, UI::Palette::kCardWhite);
         auto* item = card->AddComponent<FlashSaleShopItem>();
         item->_itemImage = Picture(card, {0, 70}, {110, 110});
         item->_remainStockText = Label(Node("Stock", card->transform(), {0.5f, 0.5f}, {0, -10}, {240, 44}), "", 28);
@@ -188,7 +183,7 @@ FlashSaleView* FillFlashSaleSection(GameObject* section) {
         view->flashSaleShopItems.push_back(item);
     }
     GameObject* ad = Node("RefreshByAd", s, {0.5f, 0}, {-160, 60}, {280, 80});
-    Paint(ad, kPurple);
+    Paint(ad, UI::Palette::kPurple);
     Label(Stretch("Label", ad->transform()), "New deals", 30, "New deals", LabelLook{Engine::Color::white()});
     view->_adButton = Clickable(ad, view, &FlashSaleView::OnRefreshButtonClick, ClickOwner::TargetObject);
     view->_currencyButton = PriceButton(s, {160, 60}, {280, 80});
@@ -206,7 +201,7 @@ Economy::PackageView* FillPackageSection(GameObject* section) {
     view->_gridLayoutGroup = layout;
     for (int i = 0; i < 3; ++i) {
         GameObject* card = Node("Package" + std::to_string(i), grid->transform(), {0.5f, 0.5f}, {0, 0}, {260, 320});
-        Paint(card, kCardColour);
+        Paint(card, UI::Palette::kCardWhite);
         auto* item = card->AddComponent<Economy::PackageItemView>();
         item->_itemImage = Picture(card, {0, 70}, {110, 110});
         item->_remainStockText = Label(Node("Stock", card->transform(), {0.5f, 0.5f}, {0, -10}, {240, 44}), "", 28);
@@ -239,18 +234,18 @@ Economy::OneTimeOffer* BuildOneTimeOffer(Engine::Transform* parent) {
     for (std::size_t i = 0; i < pack->rewardDatas.size(); ++i) {
         const float x = -240.0f + 240.0f * static_cast<float>(i);
         GameObject* tile = Node("Reward" + std::to_string(i), p, {0.5f, 0.5f}, {x, 60}, {200, 220});
-        Paint(tile, kCardColour);
+        Paint(tile, UI::Palette::kCardWhite);
         Label(Node("Amount", tile->transform(), {0.5f, 0.5f}, {0, -60}, {190, 60}),
               std::to_string(pack->rewardDatas[i].quantity) + " " + pack->rewardDatas[i].rewardId.stringId, 30);
     }
     GameObject* buy = Node("PurchaseButton", p, {0.5f, 0}, {0, 120}, {320, 100});
-    Paint(buy, kGreen);
+    Paint(buy, UI::Palette::kShopGreen);
     auto* button = buy->AddComponent<Economy::IAPBasedPurchaseButton>();
     Clickable(buy, button, &Economy::IAPBasedPurchaseButton::OnClick, ClickOwner::TargetObject);
     button->_priceText = Label(Stretch("Price", buy->transform()), "Buy", 38, {}, LabelLook{Engine::Color::white()});
     offer->_iAPBasedPurchaseButton = button;
     GameObject* close = Node("CloseButton", p, {1, 1}, {-50, -50}, {80, 80});
-    Paint(close, kRed);
+    Paint(close, UI::Palette::kRed);
     Clickable(close, offer, &Economy::OneTimeOffer::OnCloseButtonClick, ClickOwner::TargetObject);
     Label(Stretch("Label", close->transform()), "X", 44, {}, LabelLook{Engine::Color::white()});
     root->SetActive(false);

@@ -24,7 +24,9 @@
 #include "engine/ui/widgets/scrollbar.h"
 #include "engine/world/camera.h"
 #include "engine/world/collider2d.h"
+#include "ui/helpers/palette.h"
 #include "ui/helpers/popup_parts.h"
+#include "ui/helpers/rect_of.h"
 #include "ui/views/view_catalogue.h"
 
 namespace Orvyn::CoreGame::StorageSystem {
@@ -42,16 +44,9 @@ using UI::PopupParts::Stretch;
 constexpr Vector2 kReferenceSize{1080, 1920};
 // The bar sits this far in front of the camera: within the movers' ray length.
 constexpr float kBarPlaneDistance = 10.0f;
-const Engine::Color kBarColour{0.42f, 0.30f, 0.22f, 1.0f};
-const Engine::Color kSlotColour{0.93f, 0.86f, 0.72f, 1.0f};
-const Engine::Color kTickColour{0.30f, 0.75f, 0.30f, 1.0f};
-const Engine::Color kMaxColour{0.95f, 0.75f, 0.20f, 1.0f};
-const Engine::Color kButtonColour{0.30f, 0.55f, 0.85f, 1.0f};
-const Engine::Color kCloseColour{0.85f, 0.30f, 0.25f, 1.0f};
-const Engine::Color kOfferColour{0.55f, 0.35f, 0.80f, 1.0f};
 const UI::PopupParts::LabelLook kWhite{.colour = Engine::Color::white()};
 
-Engine::RectTransform* RectOf(GameObject* object) { return static_cast<Engine::RectTransform*>(object->transform()); }
+using UI::RectOf;
 
 // The item picture of a slot, with its order tick and its end-of-chain crown.
 StorageSlotItemView* BuildItemView(Engine::Transform* slot) {
@@ -61,8 +56,9 @@ StorageSlotItemView* BuildItemView(Engine::Transform* slot) {
     view->imageItem = Paint(picture, Engine::Color::white());
     view->imageItem->SetPreserveAspect(true);
     view->imageItem->SetRaycastTarget(false);
-    view->imageGreenTick = Paint(Node("GreenTick", root->transform(), {1, 1}, {-18, -18}, {32, 32}), kTickColour);
-    view->imageMaxTick = Paint(Node("MaxTick", root->transform(), {0, 1}, {18, -18}, {32, 32}), kMaxColour);
+    view->imageGreenTick =
+        Paint(Node("GreenTick", root->transform(), {1, 1}, {-18, -18}, {32, 32}), UI::Palette::kTickGreen);
+    view->imageMaxTick = Paint(Node("MaxTick", root->transform(), {0, 1}, {18, -18}, {32, 32}), UI::Palette::kMaxGold);
     for (Engine::Image* image : {view->imageGreenTick.get(), view->imageMaxTick.get()}) image->SetRaycastTarget(false);
     view->OnExitStorage();
     return view;
@@ -72,7 +68,7 @@ template <class SlotView>
 SlotView* BuildSlotView(Engine::Transform* parent, bool withCollider) {
     const float size = StoragePrefabs::kSlotSize;
     GameObject* object = Node("Slot", parent, {0, 0.5f}, {0, 0}, {size, size});
-    Paint(object, kSlotColour);
+    Paint(object, UI::Palette::kStorageSlotSand);
     if (withCollider) {
         // The movers find the bar's slots with their ray; the collider covers the slot as drawn.
         object->SetLayer(StorageLayers::kStorageSlot);
@@ -124,7 +120,7 @@ StorageMiniView* StoragePrefabs::BuildBar(Engine::Transform* root, Engine::Camer
     GameObject* barObject = Node("StorageBar", canvasObject->transform(), {0.5f, 0},
                                  {0, StoragePrefabs::kBoardBarHeight + StoragePrefabs::kBarHeight / 2},
                                  {1080, StoragePrefabs::kBarHeight});
-    Paint(barObject, kBarColour);
+    Paint(barObject, UI::Palette::kBarBrown);
     barObject->SetLayer(StorageLayers::kStorageBar);
     barObject->AddComponent<Engine::BoxCollider2D>()->SetSize({1080, StoragePrefabs::kBarHeight});
     auto* bar = barObject->AddComponent<StorageMiniView>();
@@ -147,7 +143,7 @@ StorageMiniView* StoragePrefabs::BuildBar(Engine::Transform* root, Engine::Camer
     bar->_slotParent = content->transform();
     const auto arrow = [&](const char* name, float x, const char* text, void (StorageMiniView::*action)()) {
         GameObject* button = Node(name, barObject->transform(), {0, 0.5f}, {x, 0}, {64, 120});
-        Paint(button, kButtonColour);
+        Paint(button, UI::Palette::kButtonBlue);
         Clickable(button, bar, action);
         Label(Stretch("Label", button->transform()), text, 44, {}, kWhite);
         button->SetActive(false);
@@ -164,7 +160,7 @@ StorageMiniView* StoragePrefabs::BuildBar(Engine::Transform* root, Engine::Camer
     bar->emptyStorageGO = empty;
 
     GameObject* search = Node("StorageButton", barObject->transform(), {1, 0.5f}, {-80, 0}, {140, 130});
-    Paint(search, kButtonColour);
+    Paint(search, UI::Palette::kButtonBlue);
     Clickable(search, bar, &StorageMiniView::OnSearchClick);
     Label(Stretch("Label", search->transform()), "Storage", 30, {}, kWhite);
 
@@ -184,9 +180,9 @@ StoragePackIapOfferView* StoragePrefabs::BuildPackPopup(Engine::Transform* root)
     GameObject* slots = Node("SlotCount", panel->transform(), {0.5f, 0.5f}, {0, 0}, {600, 100});
     popup->_storageSlotCountText = Label(slots, "+0", 56);
     popup->_iAPBasedPurchaseButton =
-        BuildStoreButton("BuyButton", panel->transform(), {0, -180}, {420, 120}, "Buy", kOfferColour);
+        BuildStoreButton("BuyButton", panel->transform(), {0, -180}, {420, 120}, "Buy", UI::Palette::kOfferPurple);
     GameObject* close = Node("CloseButton", panel->transform(), {1, 1}, {-50, -60}, {90, 90});
-    Paint(close, kCloseColour);
+    Paint(close, UI::Palette::kRed);
     Clickable(close, popup, &StoragePackIapOfferView::OnCloseClick);
     Label(Stretch("Label", close->transform()), "X", 44, {}, kWhite);
     object->SetActive(false);
@@ -224,7 +220,7 @@ StorageMainView* StoragePrefabs::BuildScreen(Engine::Transform* root, StoragePac
     auto* scrollbar = bar->AddComponent<Engine::Scrollbar>();
     scrollbar->SetDirection(Engine::Scrollbar::Direction::BottomToTop);
     GameObject* handle = Stretch("Handle", bar->transform());
-    Paint(handle, kButtonColour);
+    Paint(handle, UI::Palette::kButtonBlue);
     scrollbar->SetHandleRect(RectOf(handle));
     auto* scroll = window->AddComponent<Engine::ScrollRect>();
     scroll->SetContent(RectOf(grid));
@@ -242,7 +238,7 @@ StorageMainView* StoragePrefabs::BuildScreen(Engine::Transform* root, StoragePac
     };
 
     GameObject* buy = Node("SlotPurchaseButton", grid->transform(), {0, 1}, {0, 0}, {140, 140});
-    Paint(buy, kButtonColour);
+    Paint(buy, UI::Palette::kButtonBlue);
     auto* purchase = buy->AddComponent<SlotPurchaseView>();
     Clickable(buy, purchase, &SlotPurchaseView::OnPurchaseSlot);
     // The currency's picture over the amount, so the player sees what the slot costs.
@@ -256,19 +252,19 @@ StorageMainView* StoragePrefabs::BuildScreen(Engine::Transform* root, StoragePac
 
     for (int i = 0; i < StoragePrefabs::kSlotOfferViews; ++i) {
         StoreProductButton* offer = BuildStoreButton("SlotOffer-" + std::to_string(i), panel->transform(), {-200, -560},
-                                                     {420, 120}, "More slots", kOfferColour);
+                                                     {420, 120}, "More slots", UI::Palette::kOfferPurple);
         offer->gameObject()->SetActive(false);
         screen->_slotOfferViews.push_back({offer->gameObject(), offer});
     }
 
     GameObject* icon = Node("StoragePackIcon", panel->transform(), {0.5f, 0.5f}, {250, -560}, {220, 120});
-    Paint(icon, kOfferColour);
+    Paint(icon, UI::Palette::kOfferPurple);
     Clickable(icon, screen, &StorageMainView::OnOfferPackClick);
     Label(Stretch("Label", icon->transform()), "Pack", 36, {}, kWhite);
     screen->_storagePackIcon = icon;
 
     GameObject* close = Node("CloseButton", panel->transform(), {1, 1}, {-50, -60}, {90, 90});
-    Paint(close, kCloseColour);
+    Paint(close, UI::Palette::kRed);
     Clickable(close, screen, &StorageMainView::OnClose);
     Label(Stretch("Label", close->transform()), "X", 44, {}, kWhite);
     GameObject* picture = Node("DragPicture", object->transform(), {0.5f, 0.5f}, {0, 0},

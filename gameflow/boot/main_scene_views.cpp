@@ -10,8 +10,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
-#include "engine/ui/image.h"
 #include "engine/ui/grid_layout_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/button.h"
@@ -27,6 +27,8 @@
 #include "ui/gift_box/giftbox_reward_animation.h"
 #include "ui/guards/buffering_screen.h"
 #include "ui/guards/purchase_fail_popup.h"
+#include "ui/helpers/palette.h"
+#include "ui/helpers/rect_of.h"
 #include "ui/layout/safe_area_bg_handler.h"
 #include "ui/reward_fx/currency_animation_sets_so.h"
 #include "ui/reward_fx/currency_collect_animation_handler.h"
@@ -64,16 +66,8 @@ constexpr int kToastCanvasOrder = kFlightCanvasOrder + 1;
 static_assert(kToastCanvasOrder < kCurtainCanvasOrder);
 const Vector2 kToastSize{820, 120};
 constexpr float kToastPadding = 30;
-const Engine::Color kToastPanel{0.10f, 0.09f, 0.16f, 0.90f};
 
-const Engine::Color kBackdrop{0.0f, 0.0f, 0.0f, 0.6f};
-const Engine::Color kPanel{0.22f, 0.27f, 0.52f, 1.0f};
-const Engine::Color kButton{0.25f, 0.70f, 0.30f, 1.0f};
-const Engine::Color kTrack{0.10f, 0.12f, 0.20f, 1.0f};
-const Engine::Color kFill{0.30f, 0.75f, 0.25f, 1.0f};
-const Engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
-
-RectTransform* RectOf(GameObject* object) { return static_cast<RectTransform*>(object->transform()); }
+using UI::RectOf;
 
 RectTransform* Node(const std::string& name, Engine::Transform* parent, Vector2 position, Vector2 size) {
     RectTransform* rect = RectOf(GameObject::CreateWith<RectTransform>(name, parent));
@@ -126,7 +120,7 @@ Engine::Button* Clickable(RectTransform* rect, T* target, void (T::*onClick)()) 
 template <class TView>
 TView* PopupRoot(const std::string& name, Engine::Transform* parent) {
     RectTransform* root = Stretch(name, parent);
-    Paint(root, kBackdrop);
+    Paint(root, UI::Palette::kBackdrop);
     auto* view = root->gameObject()->AddComponent<TView>();
     root->gameObject()->SetActive(false);
     return view;
@@ -157,13 +151,13 @@ template <class TPopup>
 TPopup* BuildRewardPopup(const std::string& name, Engine::Transform* parent, const char* claimTerm) {
     auto* popup = PopupRoot<TPopup>(name, parent);
     RectTransform* panel = Node("Panel", popup->transform(), {0, 0}, {820, 700});
-    Paint(panel, kPanel);
+    Paint(panel, UI::Palette::kDuskBlue);
     AddRewardGrid(popup, panel);
     Term(Node("Claim", panel, {0, -290}, {700, 70}), claimTerm, 36);
     // Above the panel and clear, so that a tap anywhere on the screen claims: the popup has
     // no other way out.
     RectTransform* tapArea = Stretch("TapToClaim", popup->transform());
-    Paint(tapArea, kClear);
+    Paint(tapArea, UI::Palette::kClear);
     Clickable(tapArea, static_cast<UI::BaseRewardPopup*>(popup), &UI::BaseRewardPopup::OnTapToClaimClick);
     return popup;
 }
@@ -192,17 +186,17 @@ UI::RewardCollectionPopup* BuildRewardCollectionPopup(Engine::Transform* parent)
 UI::ReputationPopup* BuildReputationPopup(Engine::Transform* parent) {
     auto* popup = PopupRoot<UI::ReputationPopup>("ReputationPopup", parent);
     RectTransform* panel = Node("Panel", popup->transform(), {0, 0}, {820, 760});
-    Paint(panel, kPanel);
+    Paint(panel, UI::Palette::kDuskBlue);
     Term(Node("Title", panel, {0, 300}, {760, 80}), "Level Up!", 52);
     popup->_levelNumber = Label(Node("LevelNumber", panel, {0, 200}, {200, 90}), "1", 64);
     RectTransform* track = Node("Progress", panel, {0, 100}, {600, 48});
-    Paint(track, kTrack);
+    Paint(track, UI::Palette::kTrackNavy);
     RectTransform* fill = RectOf(GameObject::CreateWith<RectTransform>("Fill", track));
     fill->SetAnchorMin({0, 0});
     fill->SetAnchorMax({0, 1});
     fill->SetPivot({0, 0.5f});
     fill->SetSizeDelta({0, 0});  // the track's height; the fill sets its own width
-    Paint(fill, kFill);
+    Paint(fill, UI::Palette::kFillGreen);
     auto* fillBar = fill->gameObject()->AddComponent<UI::UIPerfectFill>();
     fillBar->zero = 0;
     fillBar->totalWidth = 600;
@@ -217,7 +211,7 @@ UI::ReputationPopup* BuildReputationPopup(Engine::Transform* parent) {
         popup->_rewards.emplace_back(widget->GetComponent<UI::RewardItemView>());
     }
     RectTransform* collect = Node("CollectButton", panel, {0, -260}, {380, 110});
-    Paint(collect, kButton);
+    Paint(collect, UI::Palette::kConfirmGreen);
     popup->_collectButton = Clickable(collect, popup, &UI::ReputationPopup::OnCollectButtonClick);
     Term(Stretch("Label", collect), "Collect", 44);
     RectTransform* close = Node("CloseButton", panel, {370, 340}, {80, 80});
@@ -288,7 +282,7 @@ UI::GiftboxAnimationManager* BuildGiftBox(Engine::Transform* parent, Engine::Tra
     // Last and clear, so that a tap anywhere on the overlay (the box and its rewards too)
     // claims once the button is interactable.
     RectTransform* claim = Stretch("Claim", overlay);
-    Paint(claim, kClear);
+    Paint(claim, UI::Palette::kClear);
     box->_tapToClaimButton = Clickable(claim, box, &UI::GiftBoxAnimation::OnClaimClicked);
     overlay->gameObject()->SetActive(false);
 
@@ -382,7 +376,7 @@ void RegisterToastTemplates() {
             canvas->SetOverrideSorting(true);
             canvas->SetSortingOrder(kToastCanvasOrder);
             // A dark panel behind light text reads over the board, the map and any popup.
-            Paint(Stretch("ToastPanel", root->transform()), kToastPanel)->SetRaycastTarget(false);
+            Paint(Stretch("ToastPanel", root->transform()), UI::Palette::kToastNavy)->SetRaycastTarget(false);
             RectTransform* message = Stretch("ToastMessage", root->transform());
             message->SetOffsetMin({kToastPadding, 0});
             message->SetOffsetMax({-kToastPadding, 0});
@@ -444,12 +438,12 @@ NetworkErrorPopup* AddPopups(MainSceneParts& parts) {
     BuildGiftBox(canvas, parts.services->transform());
 
     RectTransform* buffering = Stretch("BufferingScreen", canvas);
-    Paint(buffering, kBackdrop);
+    Paint(buffering, UI::Palette::kBackdrop);
     Label(Node("Label", buffering, {0, 0}, {600, 80}), "...", 60);
     buffering->gameObject()->AddComponent<UI::BufferingScreen>();
     buffering->gameObject()->SetActive(false);
     RectTransform* purchaseFail = Stretch("PurchaseFailPopUp", canvas);
-    Paint(purchaseFail, kBackdrop);
+    Paint(purchaseFail, UI::Palette::kBackdrop);
     purchaseFail->gameObject()->AddComponent<UI::PurchaseFailPopUp>();
     purchaseFail->gameObject()->SetActive(false);
 

@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/button.h"
+#include "ui/helpers/palette.h"
 #include "ui/helpers/popup_parts.h"
 #include "ui/views/view_catalogue.h"
 
@@ -22,12 +23,6 @@ namespace {
 using UI::PopupParts::Node;
 using UI::PopupParts::Paint;
 using UI::PopupParts::Stretch;
-
-const Engine::Color kPanel(0.20f, 0.36f, 0.62f, 1.0f);
-const Engine::Color kColumn(0.14f, 0.26f, 0.48f, 1.0f);
-const Engine::Color kKeep(0.25f, 0.70f, 0.30f, 1.0f);
-const Engine::Color kCloud(0.95f, 0.62f, 0.18f, 1.0f);
-const Engine::Color kBack(0.45f, 0.45f, 0.50f, 1.0f);
 
 Engine::GameObject* FullScreen(const std::string& name, Engine::Transform* parent) {
     Engine::GameObject* root = Stretch(name, parent);
@@ -63,7 +58,7 @@ struct Column {
 
 Column MakeColumn(const std::string& name, Engine::GameObject* parent, float x, const char* title) {
     Engine::GameObject* column = Node(name, parent->transform(), {0.5f, 0.5f}, {x, 20}, {380, 560});
-    Paint(column, kColumn);
+    Paint(column, UI::Palette::kCloudColumnBlue);
     Term(Node("Title", column->transform(), {0.5f, 0.5f}, {0, 220}, {360, 80}), title, 46);
     Column texts{};
     texts.level = Term(Node("Level", column->transform(), {0.5f, 0.5f}, {0, 120}, {360, 70}), "Level {[Count1]}", 40);
@@ -121,7 +116,7 @@ ProgressOverrideView* CloudSyncPrefabs::BuildProgressOverrideView(Engine::Transf
     AddTerms();
     Engine::GameObject* root = FullScreen("ProgressOverrideView", parent);
     Engine::GameObject* panel = Node("Panel", root->transform(), {0.5f, 0.5f}, {0, 0}, {860, 700});
-    Paint(panel, kPanel);
+    Paint(panel, UI::Palette::kCloudPanelBlue);
     Term(Node("Title", panel->transform(), {0.5f, 0.5f}, {0, 250}, {780, 110}), "Are You Sure?", 60);
     Engine::GameObject* toServer = Node("LocalToServer", panel->transform(), {0.5f, 0.5f}, {0, 60}, {760, 220});
     Term(toServer, "Your cloud save will be replaced by the progress on this device.", 40);
@@ -132,10 +127,11 @@ ProgressOverrideView* CloudSyncPrefabs::BuildProgressOverrideView(Engine::Transf
     view->localToServerObject = Engine::Ref<Engine::GameObject>(toServer);
     view->serverToLocalObject = Engine::Ref<Engine::GameObject>(toLocal);
     Engine::Ref<ProgressOverrideView> handle(view);
-    MakeButton("Confirm", panel, {-210, -230}, kKeep, "Confirm")->onClick.AddListener(view, [handle] {
-        if (ProgressOverrideView* v = handle.get()) v->OnOverrideButton();
-    });
-    MakeButton("Back", panel, {210, -230}, kBack, "Back")->onClick.AddListener(view, [handle] {
+    MakeButton("Confirm", panel, {-210, -230}, UI::Palette::kConfirmGreen, "Confirm")
+        ->onClick.AddListener(view, [handle] {
+            if (ProgressOverrideView* v = handle.get()) v->OnOverrideButton();
+        });
+    MakeButton("Back", panel, {210, -230}, UI::Palette::kBackGrey, "Back")->onClick.AddListener(view, [handle] {
         if (ProgressOverrideView* v = handle.get()) v->OnClose();
     });
     root->SetActive(false);
@@ -146,7 +142,7 @@ DataSyncView* CloudSyncPrefabs::BuildDataSyncView(Engine::Transform* parent) {
     AddTerms();
     Engine::GameObject* root = FullScreen("DataSyncView", parent);
     Engine::GameObject* panel = Node("Panel", root->transform(), {0.5f, 0.5f}, {0, 0}, {900, 1100});
-    Paint(panel, kPanel);
+    Paint(panel, UI::Palette::kCloudPanelBlue);
     Term(Node("Title", panel->transform(), {0.5f, 0.5f}, {0, 470}, {820, 100}), "Choose Your Progress", 60);
     Term(Node("Message", panel->transform(), {0.5f, 0.5f}, {0, 360}, {820, 120}),
          "Your progress on this device differs from your cloud save. Which one do you want to keep?", 36);
@@ -165,12 +161,14 @@ DataSyncView* CloudSyncPrefabs::BuildDataSyncView(Engine::Transform* parent) {
     view->cloudEnergyText = Engine::Ref<Engine::LocalisationParams>(cloud.energy);
     view->cloudAreaText = Engine::Ref<Engine::LocalisationParams>(cloud.area);
     Engine::Ref<DataSyncView> handle(view);
-    MakeButton("KeepLocal", panel, {-210, -420}, kKeep, "Keep This Device")->onClick.AddListener(view, [handle] {
-        if (DataSyncView* v = handle.get()) v->OnSaveLocalChangeClick();
-    });
-    MakeButton("UseCloud", panel, {210, -420}, kCloud, "Use Cloud Save")->onClick.AddListener(view, [handle] {
-        if (DataSyncView* v = handle.get()) v->OnSaveCloudChangeClick();
-    });
+    MakeButton("KeepLocal", panel, {-210, -420}, UI::Palette::kConfirmGreen, "Keep This Device")
+        ->onClick.AddListener(view, [handle] {
+            if (DataSyncView* v = handle.get()) v->OnSaveLocalChangeClick();
+        });
+    MakeButton("UseCloud", panel, {210, -420}, UI::Palette::kCloudOrange, "Use Cloud Save")
+        ->onClick.AddListener(view, [handle] {
+            if (DataSyncView* v = handle.get()) v->OnSaveCloudChangeClick();
+        });
     view->progressOverrideView = Engine::Ref<ProgressOverrideView>(BuildProgressOverrideView(parent));
     root->SetActive(false);
     return view;

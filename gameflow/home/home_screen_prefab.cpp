@@ -22,7 +22,9 @@
 #include "gameflow/home/vignette_view.h"
 #include "persistence/rewards/currency_constants.h"
 #include "ui/helpers/event_button_view.h"
+#include "ui/helpers/palette.h"
 #include "ui/helpers/popup_parts.h"
+#include "ui/helpers/rect_of.h"
 #include "ui/reward_fx/reward_target_location.h"
 #include "ui/views/view_catalogue.h"
 
@@ -42,10 +44,7 @@ using UI::PopupParts::Node;
 using UI::PopupParts::Paint;
 using UI::PopupParts::Stretch;
 
-const Engine::Color kVignetteColour{0.0f, 0.0f, 0.0f, 0.15f};
-const Engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
-
-RectTransform* RectOf(GameObject* object) { return static_cast<RectTransform*>(object->transform()); }
+using UI::RectOf;
 
 GameObject* Dot(const std::string& name, Engine::Transform* parent) {
     GameObject* dot = Node(name, parent, {1, 1}, {-12, -12}, {36, 36});
@@ -186,7 +185,7 @@ void BuildTopBar(Engine::Transform* root, const HomeIconSetsSO* icons) {
     top->gemView = Counter<CurrencyView>(bar->transform(), CurrencyConstants::GEM, 385, icons, true);
 
     GameObject* blocker = Stretch("TouchBlocker", bar->transform());
-    Paint(blocker, kClear);
+    Paint(blocker, UI::Palette::kClear);
     blocker->SetActive(false);
     top->_touchBlocker = blocker;
 }
@@ -279,7 +278,7 @@ void BuildHomeOverlay(HomeView* home) {
     }
 
     GameObject* blocker = Stretch("TouchBlocker", overlay);
-    Paint(blocker, kClear);
+    Paint(blocker, UI::Palette::kClear);
     blocker->SetActive(false);
     home->_touchBlocker = blocker;
 }
@@ -360,11 +359,11 @@ GameObject* HomeScreenPrefab::Build() {
     root->AddComponent<Engine::GraphicRaycaster>();
 
     GameObject* vignetteObject = Stretch("Vignette", root->transform());
-    Engine::Image* shade = Paint(vignetteObject, kVignetteColour);
+    Engine::Image* shade = Paint(vignetteObject, UI::Palette::kVignette);
     shade->SetRaycastTarget(false);
     auto* vignette = vignetteObject->AddComponent<VignetteView>();
     vignette->shade = shade;
-    vignette->shownAlpha = kVignetteColour.a;
+    vignette->shownAlpha = UI::Palette::kVignette.a;
     vignette->PopUpAnimator = Animated(vignetteObject, "home/Vignette");
     vignette->inAnimation = "VignetteIn";
     vignette->outAnimation = "VignetteOut";

@@ -2,6 +2,7 @@
 
 #include "engine/math/color.h"
 #include "engine/scene/prefab.h"
+#include "ui/helpers/palette.h"
 
 namespace Orvyn::CoreGame {
 
@@ -19,13 +20,13 @@ struct HomeScreenPrefab {
     static constexpr const char* kAddress = "home/HomeScreen";
 
     // Colours of the bars, so that screenshots can be checked by pixel.
-    static constexpr Engine::Color kTopBarColour{0.13f, 0.20f, 0.36f, 1.0f};
-    static constexpr Engine::Color kBottomBarColour{0.36f, 0.22f, 0.12f, 1.0f};
-    static constexpr Engine::Color kCounterColour{0.95f, 0.90f, 0.75f, 1.0f};
-    static constexpr Engine::Color kXpFillColour{0.30f, 0.75f, 0.25f, 1.0f};
-    static constexpr Engine::Color kPlayButtonColour{0.20f, 0.65f, 0.25f, 1.0f};
-    static constexpr Engine::Color kDotColour{0.90f, 0.10f, 0.10f, 1.0f};
-    static constexpr Engine::Color kBoostColour{0.55f, 0.25f, 0.85f, 1.0f};
+    static constexpr Engine::Color kTopBarColour = UI::Palette::kNightBlue;
+    static constexpr Engine::Color kBottomBarColour = UI::Palette::kBottomBarBrown;
+    static constexpr Engine::Color kCounterColour = UI::Palette::kCounterCream;
+    static constexpr Engine::Color kXpFillColour = UI::Palette::kFillGreen;
+    static constexpr Engine::Color kPlayButtonColour = UI::Palette::kPlayGreen;
+    static constexpr Engine::Color kDotColour = UI::Palette::kDotRed;
+    static constexpr Engine::Color kBoostColour = UI::Palette::kPurple;
 
     // Registers the template (again, replacing an earlier one) and returns it.
     static Engine::Prefab Register();

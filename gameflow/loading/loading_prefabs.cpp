@@ -15,14 +15,15 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "gameflow/loading/scene_object_asset.h"
+#include "ui/helpers/palette.h"
 #include "ui/views/view_catalogue.h"
 
 namespace Orvyn::CoreGame {
 
-const Engine::Color LoadingPrefabs::kBackground(0.13f, 0.27f, 0.33f, 1.0f);
-const Engine::Color LoadingPrefabs::kBarBack(0.07f, 0.09f, 0.14f, 1.0f);
-const Engine::Color LoadingPrefabs::kBarFill(0.98f, 0.78f, 0.18f, 1.0f);
-const Engine::Color LoadingPrefabs::kCurtain(0.05f, 0.06f, 0.10f, 1.0f);
+const Engine::Color LoadingPrefabs::kBackground = UI::Palette::kLoadingTeal;
+const Engine::Color LoadingPrefabs::kBarBack = UI::Palette::kLoadingBarBack;
+const Engine::Color LoadingPrefabs::kBarFill = UI::Palette::kLoadingFill;
+const Engine::Color LoadingPrefabs::kCurtain = UI::Palette::kCurtain;
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "engine/math/color.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/prefab.h"
+#include "ui/helpers/palette.h"
 
 namespace Orvyn::CoreGame {
 
@@ -17,8 +18,8 @@ struct LoginPrefabs {
     static constexpr const char* kSocialId = "SocialLogin";
     static constexpr const char* kAppleId = "AppleLogin";
 
-    static constexpr Engine::Color kGameServicesColour{0.20f, 0.62f, 0.32f, 1.0f};
-    static constexpr Engine::Color kSignOutColour{0.72f, 0.25f, 0.22f, 1.0f};
+    static constexpr Engine::Color kGameServicesColour = UI::Palette::kServicesGreen;
+    static constexpr Engine::Color kSignOutColour = UI::Palette::kSignOutRed;
 
     static Engine::Prefab Register();
     // A stretched root "LoginScreens" under the parent (or at the scene root).

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/vertical_layout_group.h"
 #include "engine/ui/widgets/button.h"
+#include "ui/helpers/palette.h"
 #include "ui/helpers/popup_parts.h"
 #include "ui/views/view_catalogue.h"
 
@@ -25,11 +26,9 @@ using UI::PopupParts::Node;
 using UI::PopupParts::Paint;
 using UI::PopupParts::Stretch;
 
-const Engine::Color kTextColour{0.20f, 0.13f, 0.08f, 1.0f};
-const Engine::Color kLightText{1.0f, 1.0f, 1.0f, 1.0f};
-const LabelLook kDark{.colour = kTextColour};
-const LabelLook kLight{.colour = kLightText};
-const LabelLook kDarkLeft{.colour = kTextColour, .alignment = Engine::TextAnchor::MiddleLeft};
+const LabelLook kDark{.colour = UI::Palette::kMailText};
+const LabelLook kLight{.colour = UI::Palette::kWhite};
+const LabelLook kDarkLeft{.colour = UI::Palette::kMailText, .alignment = Engine::TextAnchor::MiddleLeft};
 
 // A coloured button with a localised label.
 GameObject* TermButton(const std::string& name, Engine::Transform* parent, Vector2 position, Engine::Color colour,
@@ -122,7 +121,7 @@ GameObject* MailBoxPrefabs::BuildTextComponent() {
     auto* component = root->AddComponent<MailOnlyTextUiComponent>();
     component->descriptionText =
         Label(Node("Description", root->transform(), {0.5f, 0.5f}, {0, 0}, {540, 230}), {}, 34, {},
-              {.colour = kTextColour, .alignment = Engine::TextAnchor::UpperLeft});
+              {.colour = UI::Palette::kMailText, .alignment = Engine::TextAnchor::UpperLeft});
     return root;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/math/color.h"
 #include "engine/scene/transform.h"
 #include "gameflow/mail/mail_box_view.h"
+#include "ui/helpers/palette.h"
 
 namespace Orvyn::CoreGame {
 
@@ -20,18 +21,18 @@ struct MailBoxPrefabs {
     static constexpr const char* kItemTextUiSet = "mail/ItemTextUiSet";
 
     // Colours of the parts, so that screenshots can be checked by pixel.
-    static constexpr Engine::Color kPanelColour{0.97f, 0.93f, 0.84f, 1.0f};
-    static constexpr Engine::Color kHeaderColour{0.55f, 0.33f, 0.18f, 1.0f};
-    static constexpr Engine::Color kListColour{0.89f, 0.80f, 0.64f, 1.0f};
-    static constexpr Engine::Color kEntryColour{1.0f, 0.98f, 0.93f, 1.0f};
-    static constexpr Engine::Color kSelectedColour{0.95f, 0.55f, 0.10f, 1.0f};
-    static constexpr Engine::Color kDetailColour{1.0f, 0.99f, 0.96f, 1.0f};
-    static constexpr Engine::Color kTitleColour{0.93f, 0.76f, 0.40f, 1.0f};
-    static constexpr Engine::Color kRewardSlotColour{0.80f, 0.90f, 0.97f, 1.0f};
-    static constexpr Engine::Color kTextSlotColour{0.93f, 0.93f, 0.90f, 1.0f};
-    static constexpr Engine::Color kClaimColour{0.25f, 0.68f, 0.30f, 1.0f};
-    static constexpr Engine::Color kUpdateColour{0.22f, 0.45f, 0.80f, 1.0f};
-    static constexpr Engine::Color kOkColour{0.55f, 0.55f, 0.60f, 1.0f};
+    static constexpr Engine::Color kPanelColour = UI::Palette::kMailPanelCream;
+    static constexpr Engine::Color kHeaderColour = UI::Palette::kHeaderBrown;
+    static constexpr Engine::Color kListColour = UI::Palette::kListTan;
+    static constexpr Engine::Color kEntryColour = UI::Palette::kCardWhite;
+    static constexpr Engine::Color kSelectedColour = UI::Palette::kSelectedOrange;
+    static constexpr Engine::Color kDetailColour = UI::Palette::kDetailWhite;
+    static constexpr Engine::Color kTitleColour = UI::Palette::kTitleGold;
+    static constexpr Engine::Color kRewardSlotColour = UI::Palette::kSkyBlue;
+    static constexpr Engine::Color kTextSlotColour = UI::Palette::kTextSlotGrey;
+    static constexpr Engine::Color kClaimColour = UI::Palette::kClaimGreen;
+    static constexpr Engine::Color kUpdateColour = UI::Palette::kBlue;
+    static constexpr Engine::Color kOkColour = UI::Palette::kGrey;
 
     // Registers every template (again, replacing earlier ones).
     static void Register();

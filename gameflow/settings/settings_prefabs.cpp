@@ -15,7 +15,9 @@
 #include "gameflow/settings/profile_item_ui.h"
 #include "gameflow/settings/quit_game_popup.h"
 #include "gameflow/settings/setting_popup.h"
+#include "ui/helpers/palette.h"
 #include "ui/helpers/popup_parts.h"
+#include "ui/helpers/rect_of.h"
 #include "ui/views/view_catalogue.h"
 
 namespace Orvyn::CoreGame {
@@ -24,10 +26,7 @@ using namespace UI::PopupParts;
 
 namespace {
 
-const Engine::Color kFieldColour{1.0f, 1.0f, 1.0f, 1.0f};
-const Engine::Color kDotColour{0.90f, 0.10f, 0.10f, 1.0f};
-
-Engine::RectTransform* RectOf(Engine::GameObject* object) { return static_cast<Engine::RectTransform*>(object->transform()); }
+using UI::RectOf;
 
 // A labelled on/off switch: a track showing "On" or "Off".
 constexpr Engine::Color kSwitchOffColour = SettingsPrefabs::kSwitchOffColour;
@@ -66,7 +65,7 @@ SettingPopup* BuildSettingPopup(Engine::Transform* parent, const SettingsContent
     popup->_profileImage = Paint(picture, Engine::Color::white());
     Clickable(picture, popup, &SettingPopup::OnProfileClick);
     Engine::GameObject* nameField = Node("UserName", p, {0.5f, 0.5f}, {110, 545}, {520, 80});
-    Paint(nameField, kFieldColour);
+    Paint(nameField, UI::Palette::kWhite);
     auto* field = nameField->AddComponent<Engine::InputField>();
     field->SetCharacterLimit(20);
     field->SetTextComponent(Label(Stretch("Text", nameField->transform()), "", 36));
@@ -96,7 +95,7 @@ SettingPopup* BuildSettingPopup(Engine::Transform* parent, const SettingsContent
     popup->_communityGO = LabelledButton("CommunityButton", p, {-200, -430}, {360, 100}, "Community", popup,
                                          &SettingPopup::OnCommunityButtonClick);
     Engine::GameObject* dot = Node("Dot", popup->_communityGO->transform(), {1, 1}, {-12, -12}, {36, 36});
-    Paint(dot, kDotColour)->SetRaycastTarget(false);
+    Paint(dot, UI::Palette::kDotRed)->SetRaycastTarget(false);
     dot->SetActive(false);
     popup->communityNotificationDot = dot;
     LabelledButton("PrivacyButton", p, {200, -430}, {360, 100}, "Privacy Policy", popup,
@@ -138,7 +137,7 @@ void BuildCreditsPopup(Engine::Transform* parent, const SettingsContentSO* conte
     auto* popup = root->AddComponent<CreditsPopup>();
     if (content) popup->_timeForFullScroll = content->timeForFullScroll;
     Engine::GameObject* viewport = Node("Viewport", panel->transform(), {0.5f, 0.5f}, {0, -20}, {760, 880});
-    Paint(viewport, kFieldColour);
+    Paint(viewport, UI::Palette::kWhite);
     viewport->AddComponent<Engine::Mask>();
     std::string text;
     if (content)

@@ -3,6 +3,7 @@
 #include "engine/math/color.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/prefab.h"
+#include "ui/helpers/palette.h"
 
 namespace Orvyn::CoreGame {
 
@@ -15,9 +16,9 @@ struct SettingsPrefabs {
     static constexpr const char* kProfileItemAddress = "settings/ProfileItem";
 
     // Colours of the switches, so that screenshots can be checked by pixel.
-    static constexpr Engine::Color kSwitchOnColour{0.25f, 0.70f, 0.30f, 1.0f};
-    static constexpr Engine::Color kSwitchOffColour{0.55f, 0.55f, 0.55f, 1.0f};
-    static constexpr Engine::Color kSelectFrameColour{0.98f, 0.80f, 0.15f, 1.0f};
+    static constexpr Engine::Color kSwitchOnColour = UI::Palette::kConfirmGreen;
+    static constexpr Engine::Color kSwitchOffColour = UI::Palette::kSwitchGrey;
+    static constexpr Engine::Color kSelectFrameColour = UI::Palette::kFrameYellow;
 
     // Registers both templates (again, replacing earlier ones) and returns the screens'.
     static Engine::Prefab Register();

@@ -15,6 +15,7 @@
 #include "gameflow/shell/privacy_policy_so.h"
 #include "gameflow/shell/version_level_reward_so.h"
 #include "gameflow/shell/welcome_back_reward_so.h"
+#include "ui/helpers/palette.h"
 #include "ui/helpers/popup_parts.h"
 #include "ui/views/view_catalogue.h"
 
@@ -32,17 +33,8 @@ using UI::PopupParts::Node;
 using UI::PopupParts::Paint;
 using UI::PopupParts::Stretch;
 
-const Engine::Color kBackdrop{0, 0, 0, 0.7f};
-const Engine::Color kPanel{0.96f, 0.90f, 0.78f, 1.0f};
-const Engine::Color kText{0.25f, 0.15f, 0.08f, 1.0f};
-const Engine::Color kWhite{1, 1, 1, 1};
-const Engine::Color kGreen{0.25f, 0.68f, 0.30f, 1.0f};
-const Engine::Color kGrey{0.55f, 0.55f, 0.60f, 1.0f};
-const Engine::Color kBlue{0.22f, 0.45f, 0.80f, 1.0f};
-const Engine::Color kRed{0.90f, 0.20f, 0.20f, 1.0f};
-
-const LabelLook kDark{.colour = kText};
-const LabelLook kLight{.colour = kWhite};
+const LabelLook kDark{.colour = UI::Palette::kShellText};
+const LabelLook kLight{.colour = UI::Palette::kWhite};
 
 GameObject* TermButton(const std::string& name, Engine::Transform* parent, Vector2 position, Vector2 size,
                        Engine::Color colour, const char* term) {
@@ -55,9 +47,9 @@ GameObject* TermButton(const std::string& name, Engine::Transform* parent, Vecto
 // The full-screen backdrop and the panel of a popup.
 GameObject* Frame(const char* name, Engine::Transform* parent, Vector2 panelSize, Engine::Transform*& panel) {
     GameObject* root = Stretch(name, parent);
-    Paint(root, kBackdrop);
+    Paint(root, UI::Palette::kDeepBackdrop);
     GameObject* panelObject = Node("Panel", root->transform(), {0.5f, 0.5f}, {0, 0}, panelSize);
-    Paint(panelObject, kPanel);
+    Paint(panelObject, UI::Palette::kShellPanelCream);
     panel = panelObject->transform();
     return root;
 }
@@ -116,12 +108,12 @@ RateUsPopup* ShellPrefabs::BuildRateUsPopup(Engine::Transform* parent) {
     for (int i = 0; i < 5; ++i)
         Paint(Node("Star", stars->transform(), {0.5f, 0.5f}, {-240.0f + 120.0f * i, 0}, {96, 96}),
               {1.0f, 0.80f, 0.15f, 1});
-    Clickable(TermButton("FiveStar", panel, {0, -140}, {460, 120}, kGreen, "Rate 5 Stars"), popup,
+    Clickable(TermButton("FiveStar", panel, {0, -140}, {460, 120}, UI::Palette::kClaimGreen, "Rate 5 Stars"), popup,
               &RateUsPopup::OnFiveStarButtonClick, ClickOwner::TargetObject);
-    Clickable(TermButton("Complain", panel, {0, -290}, {460, 110}, kGrey, "Tell Us Why"), popup,
+    Clickable(TermButton("Complain", panel, {0, -290}, {460, 110}, UI::Palette::kGrey, "Tell Us Why"), popup,
               &RateUsPopup::OnComplainbuttonClick, ClickOwner::TargetObject);
-    Clickable(TermButton("Close", panel, {380, 360}, {90, 90}, kRed, "X"), popup, &RateUsPopup::OnCloseButtonClick,
-              ClickOwner::TargetObject);
+    Clickable(TermButton("Close", panel, {380, 360}, {90, 90}, UI::Palette::kCloseRed, "X"), popup,
+              &RateUsPopup::OnCloseButtonClick, ClickOwner::TargetObject);
     root->SetActive(false);
     return popup;
 }
@@ -154,12 +146,13 @@ CommunityPopup* ShellPrefabs::BuildCommunityPopup(Engine::Transform* parent) {
     float y = 140;
     for (const Row& row : rows) {
         GameObject* button =
-            TermButton(std::string(row.name) + "Button", panel, {-120, y}, {460, 140}, kBlue, row.term);
+            TermButton(std::string(row.name) + "Button", panel, {-120, y}, {460, 140}, UI::Palette::kBlue, row.term);
         popup->*row.button = Clickable(button, popup, row.tap, ClickOwner::TargetObject);
         GameObject* dot = Node("NotificationDot", button->transform(), {0.5f, 0.5f}, {215, 55}, {40, 40});
-        Paint(dot, kRed)->SetRaycastTarget(false);
+        Paint(dot, UI::Palette::kCloseRed)->SetRaycastTarget(false);
         popup->*row.dot = dot;
-        Engine::Image* image = Paint(Node("RewardImage", panel, {0.5f, 0.5f}, {190, y + 15}, {90, 90}), kWhite);
+        Engine::Image* image =
+            Paint(Node("RewardImage", panel, {0.5f, 0.5f}, {190, y + 15}, {90, 90}), UI::Palette::kWhite);
         image->SetRaycastTarget(false);
         popup->*row.image = image;
         // Wide enough for "Claimed" once the reward is taken, not only for the amount.
@@ -167,8 +160,8 @@ CommunityPopup* ShellPrefabs::BuildCommunityPopup(Engine::Transform* parent) {
             Label(Node("RewardAmount", panel, {0.5f, 0.5f}, {335, y}, {190, 60}), {}, 40, {}, kDark);
         y -= 190;
     }
-    Clickable(TermButton("Close", panel, {400, 450}, {90, 90}, kRed, "X"), popup, &CommunityPopup::OnCloseButtonClick,
-              ClickOwner::TargetObject);
+    Clickable(TermButton("Close", panel, {400, 450}, {90, 90}, UI::Palette::kCloseRed, "X"), popup,
+              &CommunityPopup::OnCloseButtonClick, ClickOwner::TargetObject);
     root->SetActive(false);
     return popup;
 }
@@ -180,11 +173,11 @@ TermsAndConditionPopup* ShellPrefabs::BuildTermsPopup(Engine::Transform* parent)
     Label(Node("Title", panel, {0.5f, 0.5f}, {0, 280}, {780, 110}), {}, 56, "Terms and Privacy", kDark);
     Label(Node("Message", panel, {0.5f, 0.5f}, {0, 120}, {760, 200}), {}, 38,
           "Please read and accept our Terms of Service and Privacy Policy to play.", kDark);
-    Clickable(TermButton("Terms", panel, {-200, -60}, {340, 100}, kGrey, "Terms of Service"), popup,
+    Clickable(TermButton("Terms", panel, {-200, -60}, {340, 100}, UI::Palette::kGrey, "Terms of Service"), popup,
               &TermsAndConditionPopup::OnTermsClick, ClickOwner::TargetObject);
-    Clickable(TermButton("Privacy", panel, {200, -60}, {340, 100}, kGrey, "Privacy Policy"), popup,
+    Clickable(TermButton("Privacy", panel, {200, -60}, {340, 100}, UI::Palette::kGrey, "Privacy Policy"), popup,
               &TermsAndConditionPopup::OnPrivacyButtonClick, ClickOwner::TargetObject);
-    Clickable(TermButton("Agree", panel, {0, -240}, {460, 120}, kGreen, "Accept"), popup,
+    Clickable(TermButton("Agree", panel, {0, -240}, {460, 120}, UI::Palette::kClaimGreen, "Accept"), popup,
               &TermsAndConditionPopup::OnAgreeButtonClick, ClickOwner::TargetObject);
     root->SetActive(false);
     return popup;
@@ -203,11 +196,11 @@ LanguageSelectionView* ShellPrefabs::BuildLanguageSelectionView(Engine::Transfor
     for (const std::string& language : languages) {
         GameObject* rect = Node(language + "Button", panel, {0.5f, 0.5f}, {0, y}, {520, 110});
         auto* button = rect->AddComponent<LanguageButton>();
-        button->buttonImage = Paint(rect, kBlue);
+        button->buttonImage = Paint(rect, UI::Palette::kBlue);
         Label(Node("Label", rect->transform(), {0.5f, 0.5f}, {0, 0}, {520, 110}), language, 42, {}, kLight);
         GameObject* check = Node("Check", rect->transform(), {0.5f, 0.5f}, {220, 0}, {60, 60});
         auto* toggle = rect->AddComponent<Engine::Toggle>();
-        Engine::Image* tick = Paint(check, kGreen);
+        Engine::Image* tick = Paint(check, UI::Palette::kClaimGreen);
         tick->SetRaycastTarget(false);
         toggle->SetGraphic(tick);
         toggle->SetIsOnWithoutNotify(false);
@@ -223,9 +216,9 @@ LanguageSelectionView* ShellPrefabs::BuildLanguageSelectionView(Engine::Transfor
         view->languageButtons.emplace_back(button);
         y -= 130;
     }
-    Clickable(TermButton("Apply", panel, {0, -height / 2 + 90}, {420, 110}, kGreen, "Apply"), view,
+    Clickable(TermButton("Apply", panel, {0, -height / 2 + 90}, {420, 110}, UI::Palette::kClaimGreen, "Apply"), view,
               &LanguageSelectionView::OnApplyClick, ClickOwner::TargetObject);
-    GameObject* close = TermButton("Close", panel, {350, height / 2 - 50}, {80, 80}, kRed, "X");
+    GameObject* close = TermButton("Close", panel, {350, height / 2 - 50}, {80, 80}, UI::Palette::kCloseRed, "X");
     Clickable(close, view, &LanguageSelectionView::OnCloseClick, ClickOwner::TargetObject);
     view->_closeButton = close;
     return view;

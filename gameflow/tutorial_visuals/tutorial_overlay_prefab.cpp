@@ -20,6 +20,7 @@
 #include "gameflow/tutorial_visuals/tutorial_highlighter_input.h"
 #include "gameflow/tutorial_visuals/tutorial_highlighter_mask.h"
 #include "ui/guards/safe_area.h"
+#include "ui/helpers/rect_of.h"
 
 namespace Orvyn::CoreGame {
 
@@ -29,7 +30,7 @@ using Engine::GameObject;
 using Engine::RectTransform;
 using Engine::Vector2;
 
-RectTransform* RectOf(GameObject* object) { return static_cast<RectTransform*>(object->transform()); }
+using UI::RectOf;
 
 GameObject* Node(const std::string& name, Engine::Transform* parent, Vector2 size, Vector2 pivot = {0.5f, 0.5f}) {
     GameObject* object = GameObject::CreateWith<RectTransform>(name, parent);

@@ -2,6 +2,7 @@
 
 #include "engine/math/color.h"
 #include "engine/scene/prefab.h"
+#include "ui/helpers/palette.h"
 
 namespace Orvyn::CoreGame {
 
@@ -23,8 +24,8 @@ struct TutorialOverlayPrefab {
     static constexpr float kHandSize = 120.0f;
     static constexpr float kHighlighterSize = 100.0f;
 
-    static constexpr Engine::Color kDimColour{0.0f, 0.0f, 0.0f, 0.8f};
-    static constexpr Engine::Color kChatColour{0.98f, 0.96f, 0.90f, 1.0f};
+    static constexpr Engine::Color kDimColour = UI::Palette::kDim;
+    static constexpr Engine::Color kChatColour = UI::Palette::kChatCream;
 
     // Adds the "Tutorial" sorting layer when the project lacks it.
     static void EnsureSortingLayer();

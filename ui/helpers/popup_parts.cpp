@@ -3,12 +3,11 @@
 #include "engine/assets/sprites.h"
 #include "engine/localisation/localised_text.h"
 #include "engine/ui/rect_transform.h"
+#include "ui/helpers/rect_of.h"
 
 namespace Orvyn::UI::PopupParts {
 
-namespace {
-Engine::RectTransform* RectOf(Engine::GameObject* object) { return static_cast<Engine::RectTransform*>(object->transform()); }
-}  // namespace
+namespace {}  // namespace
 
 Engine::GameObject* Node(const std::string& name, Engine::Transform* parent, Engine::Vector2 anchor,
                          Engine::Vector2 position, Engine::Vector2 size) {

@@ -11,16 +11,17 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text_anchor.h"
 #include "engine/ui/widgets/button.h"
+#include "ui/helpers/palette.h"
 
 namespace Orvyn::UI::PopupParts {
 
 // The pieces the popup and screen templates are built from, placed as an editor would.
 
-inline constexpr Engine::Color kPanelColour{0.96f, 0.93f, 0.86f, 1.0f};
-inline constexpr Engine::Color kTitleColour{0.26f, 0.45f, 0.70f, 1.0f};
-inline constexpr Engine::Color kButtonColour{0.85f, 0.62f, 0.30f, 1.0f};
-inline constexpr Engine::Color kTextColour{0.12f, 0.10f, 0.08f, 1.0f};
-inline constexpr Engine::Color kShadeColour{0.0f, 0.0f, 0.0f, 0.55f};
+inline constexpr Engine::Color kPanelColour = Palette::kPanelCream;
+inline constexpr Engine::Color kTitleColour = Palette::kTitleBlue;
+inline constexpr Engine::Color kButtonColour = Palette::kButtonAmber;
+inline constexpr Engine::Color kTextColour = Palette::kText;
+inline constexpr Engine::Color kShadeColour = Palette::kShade;
 
 // A rectangle anchored at a point of its parent (0..1 on each axis), offset from it.
 Engine::GameObject* Node(const std::string& name, Engine::Transform* parent, Engine::Vector2 anchor,

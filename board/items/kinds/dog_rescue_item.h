@@ -1,31 +1,12 @@
 #pragma once
 
-#include "board/items/capabilities/i_collectable_item.h"
-#include "board/items/capabilities/i_draggable.h"
-#include "board/items/capabilities/i_mergeable_item.h"
-#include "board/items/capabilities/i_pointer_second_click.h"
-#include "board/items/capabilities/i_storage_item.h"
+#include "board/items/kinds/event_collectable_item.h"
 #include "board/items/kinds/recorded_core_item.h"
 
 namespace Orvyn::CoreGame {
 
-// The dog rescue event's collectable; what collecting it does arrives with that event.
-class DogRescueItem
-    : public RecordedCoreItem<Persistence::BaseItemPlayerData, CoreGame::ItemType::DogRescueCollectable>,
-      public StorageSystem::IStorageItem,
-      public IDraggable,
-      public IMergeableItem,
-      public ICollectableItem,
-      public IPointerSecondClick {
-public:
-    std::string ItemId() const override { return BaseItem::ItemId(); }
-    std::string GetData() const override { return RecordedCoreItem::GetData(); }
-    void OnEnterStorage() override {}
-    void OnExitStorage() override {}
-    Engine::Transform* Transform() override { return transform(); }
-    void OnWrongDrop() override {}
-    void CollectItem() override {}
-    void OnPointerSecondClick() override {}
-};
+// The dog rescue event's collectable.
+class DogRescueItem : public RecordedCoreItem<Persistence::BaseItemPlayerData, CoreGame::ItemType::DogRescueCollectable,
+                                              EventCollectableItem> {};
 
 }  // namespace Orvyn::CoreGame

@@ -10,9 +10,10 @@ namespace Orvyn::CoreGame {
 
 // A main-board kind that keeps one record of type Record: fresh from its asset in Init, read
 // from the cell's text in LoadItem, written back unchanged by GetData, so a loaded item that
-// has not acted saves the very text it was loaded from.
-template <class Record, CoreGame::ItemType kItemType>
-class RecordedCoreItem : public BaseCoreItem {
+// has not acted saves the very text it was loaded from. Base is BaseCoreItem or a shared base
+// of several kinds below it (GeneratorItem).
+template <class Record, CoreGame::ItemType kItemType, class Base = BaseCoreItem>
+class RecordedCoreItem : public Base {
 public:
     const CoreGame::BaseItemDataSO* BaseItemDataSO() const override { return asset_.get(); }
     CoreGame::ItemType ItemType() const override { return kItemType; }
@@ -20,14 +21,14 @@ public:
         asset_ = asset;
         record_ = Record{};
         record_.itemId = AssetItemId();
-        SetSprite();
-        JoinRegistries();
+        this->SetSprite();
+        this->JoinRegistries();
     }
     void LoadItem(const std::string& data, Engine::Ref<CoreGame::BaseItemDataSO> asset) override {
         asset_ = asset;
         record_ = ReadItemRecord<Record>(data, AssetItemId(), Engine::detail::UnqualifiedTypeName(typeid(*this)));
-        SetSprite();
-        JoinRegistries();
+        this->SetSprite();
+        this->JoinRegistries();
     }
     std::string GetData() const override { return Persistence::SerializeItemData(record_); }
 

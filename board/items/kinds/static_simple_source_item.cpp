@@ -21,10 +21,6 @@
 
 namespace Orvyn::CoreGame {
 
-void StaticSimpleSourceItem::BuildTemplate(Engine::GameObject& root, StaticSimpleSourceItem& item) {
-    item._timer = GeneratorSupport::AddClock(&root, GeneratorSupport::ClockEffects::ClosingAndEnergy);
-}
-
 Cell* StaticSimpleSourceItem::MyBoardCell() const { return GeneratorSupport::CellOf(*this); }
 
 // ---- Set-up ----
@@ -61,11 +57,6 @@ void StaticSimpleSourceItem::LoadItem(const std::string& data, Engine::Ref<CoreG
     JoinRegistries();
     if (auto* discovery = ml() ? FindOne<IItemDiscovery>() : nullptr) discovery->OnItemInstantiate(ItemId());
     RefreshTimer();
-}
-
-void StaticSimpleSourceItem::SetSprite() {
-    RecordedCoreItem::SetSprite();
-    if (_maxTick) _maxTick->SetActive(asset_ && asset_->IsMaxLevel());
 }
 
 // ---- The tap and the release ----
@@ -181,13 +172,13 @@ void StaticSimpleSourceItem::StopTimer() {
     _totalRemainSeconds = 0;
     if (_timer) _timer->HideTimer(nullptr);
     const bool selected = GeneratorSupport::IsSelected(*this);
-    StopCoolDownRoutine();
+    StopCooldownRoutine();
     record_.canSpawn = true;
     if (selected) SetInfoView();
     GeneratorSupport::SaveItemAndBoard(*this);
 }
 
-void StaticSimpleSourceItem::StopCoolDownRoutine() {
+void StaticSimpleSourceItem::StopCooldownRoutine() {
     if (coolingDown_ && coolDown_) StopCoroutine(coolDown_);
     coolDown_ = {};
     coolingDown_ = false;
@@ -290,100 +281,21 @@ void StaticSimpleSourceItem::OnAdCompleted() {
     _isAdShow = false;
 }
 
-// ---- The info bar ----
+// ---- What the shared parts ask ----
 
-void StaticSimpleSourceItem::SetInfoView() {
-    if (!ml()) return;
-    if (IsInCoolDown()) {
-        if (auto* bar = FindOne<ItemInfoView>()) bar->HideView();
-        SetRechargeView();
-        return;
-    }
-    RecordedCoreItem::SetInfoView();
+const Foundation::RewardData* StaticSimpleSourceItem::SellingCost() const {
     const StaticSourceItemDataSO* data = StaticData();
-    if (!data) return;
-    GeneratorSupport::SetSellOrDeleteButton(*this, data->sellingCost, true, Engine::BindTo(this, [this] { OnSellItem(); }),
-                                            Engine::BindTo(this, [this] { OnDeleteItem(); }));
+    return data ? &data->sellingCost : nullptr;
 }
 
-void StaticSimpleSourceItem::SetRechargeView() {
-    auto* panel = FindOne<RechargePanelView>();
-    const StaticSourceItemDataSO* data = StaticData();
-    if (!panel || !data) return;
-    panel->SetView(data->RechargeCost().rewardId, data->itemId);
-    panel->SetSkipButton(GetSkipCost(), Engine::BindTo(this, [this] { OnSkipButtonClick(); }));
-    GeneratorServices services(*this);
-    // Offered only while the location has an advert left, so the allowance is used up.
-    if (services.IsAdAvailable(AdLocation::SourceCooldown)) {
-        services.Analytics().OnAdViewShown(kAdViewName);
-        panel->SetAdButton(Engine::BindTo(this, [this] { OnAdButtonClick(); }));
-    } else {
-        panel->ActiveAdButtton(false);
-    }
-    panel->StartTimerForActionText(static_cast<std::int32_t>(_totalRemainSeconds));
-}
-
-// ---- Selling and deleting ----
-
-void StaticSimpleSourceItem::OnSellItem() {
-    if (const StaticSourceItemDataSO* data = StaticData()) GeneratorSupport::RemoveForUndo(*this, data->sellingCost, true, true);
-}
-
-void StaticSimpleSourceItem::OnUndoSellItem() {
-    if (const StaticSourceItemDataSO* data = StaticData()) GeneratorSupport::UndoSale(*this, data->sellingCost);
-}
-
-void StaticSimpleSourceItem::OnDeleteItem() {
-    GeneratorSupport::RemoveForUndo(*this, Foundation::RewardData(ItemInfoView::kNoReward, 0), false, true);
-}
-
-void StaticSimpleSourceItem::OnUndoDeleteItem() { GeneratorSupport::UndoDelete(*this); }
-
-// ---- Dragging, storage and the life cycle ----
-
-void StaticSimpleSourceItem::OnWrongDrop() { GeneratorSupport::WrongDrop(*this); }
-
-void StaticSimpleSourceItem::OnStartDrag() {
-    HideClock();
-    if (_timer) _timer->ActiveCommanEnergyFx(false);
-}
-
-void StaticSimpleSourceItem::OnEndDrag() {
-    if (!_timer) return;
-    if (record_.canSpawn)
-        _timer->ActiveCommanEnergyFx(true);
-    else if (IsInCoolDown())
-        _timer->ShowTimer();
-}
-
-void StaticSimpleSourceItem::OnEnterStorage() { storage_.OnEnterStorage(*this); }
-
-void StaticSimpleSourceItem::OnExitStorage() {
-    storage_.OnExitStorage(*this);
-    StaticSimpleSourceItem::OnEndDrag();
-}
-
-void StaticSimpleSourceItem::OnEnable() {
-    if (!isItemDisable) return;
-    isItemDisable = false;
+bool StaticSimpleSourceItem::ResumeAfterPause() {
+    StopCooldownRoutine();
     RefreshTimer();
+    return !IsInCoolDown();
 }
 
-void StaticSimpleSourceItem::OnDisable() {
-    isItemDisable = true;
-    StopCoolDownRoutine();
-}
-
-void StaticSimpleSourceItem::OnApplicationPause(bool paused) {
-    if (paused) _isFromPause = true;
-}
-
-void StaticSimpleSourceItem::OnApplicationFocus(bool focused) {
-    // Back from this generator's own advert: its completion has already set the cool-down.
-    if (!focused || !_isFromPause || _isAdShow) return;
-    StopCoolDownRoutine();
-    RefreshTimer();
-    _isFromPause = false;
+void StaticSimpleSourceItem::ShowClockAfterDrag() {
+    if (IsInCoolDown()) _timer->ShowTimer();
 }
 
 }  // namespace Orvyn::CoreGame

@@ -13,6 +13,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "ui/helpers/palette.h"
 #include "ui/helpers/popup_parts.h"
 #include "ui/views/view_catalogue.h"
 
@@ -26,9 +27,6 @@ using UI::PopupParts::LabelledButton;
 using UI::PopupParts::Node;
 using UI::PopupParts::Paint;
 using UI::PopupParts::Stretch;
-
-const Engine::Color kWidgetBackground{0.88f, 0.82f, 0.70f, 1.0f};
-const Engine::Color kIconColour{1.0f, 0.85f, 0.55f, 1.0f};
 
 // A popup's root: the screen under a shade, on its own sorted canvas, inactive.
 template <class View>
@@ -48,7 +46,7 @@ UI::RewardItemView* RewardWidget(Engine::Transform* parent, int index, float y) 
     const float x = (static_cast<float>(index) - (LongOrderPrefabs::kRewardWidgets - 1) / 2.0f) * kSpacing;
     GameObject* root = Node("Reward" + std::to_string(index), parent, {0.5f, 0.5f}, {x, y}, {150, 150});
     auto* widget = root->AddComponent<UI::RewardItemView>();
-    Paint(Stretch("Background", root->transform()), kWidgetBackground)->SetRaycastTarget(false);
+    Paint(Stretch("Background", root->transform()), UI::Palette::kWidgetSand)->SetRaycastTarget(false);
     widget->_rewardImage = Paint(Node("Icon", root->transform(), {0.5f, 0.5f}, {0, 12}, {100, 100}), Engine::Color::white());
     widget->_rewardImage->SetRaycastTarget(false);
     widget->_rewardText = Label(Node("Amount", root->transform(), {0.5f, 0.5f}, {0, -55}, {150, 40}), "", 30);
@@ -138,7 +136,7 @@ namespace {
 
 OrderInviteIcon* BuildIcon(Engine::Transform* parent) {
     GameObject* root = Node("OrderInviteIcon", parent, {0, 0.5f}, {110, 260}, {170, 170});
-    Paint(root, kIconColour);
+    Paint(root, UI::Palette::kIconApricot);
     auto* icon = root->AddComponent<OrderInviteIcon>();
     GameObject* holder = Node("Character", root->transform(), {0.5f, 0.5f}, {0, 10}, {140, 140});
     icon->charecterParentTransform = holder->transform();

@@ -5,8 +5,8 @@
 #include "content/orders/animations/customer_item_collect_animation.h"
 #include "content/orders/animations/order_complete_animation.h"
 #include "content/orders/animations/order_complete_highlight_animation.h"
-#include "content/orders/customers/customer_out_animation.h"
 #include "content/orders/animations/order_item_serve_animation.h"
+#include "content/orders/customers/customer_out_animation.h"
 #include "content/orders/views/game_order_view.h"
 #include "content/orders/views/normal_order_view.h"
 #include "content/orders/views/order_view_factory.h"
@@ -21,7 +21,9 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world/camera.h"
+#include "ui/helpers/palette.h"
 #include "ui/helpers/popup_parts.h"
+#include "ui/helpers/rect_of.h"
 
 namespace Orvyn::CoreGame {
 
@@ -37,14 +39,8 @@ using UI::PopupParts::Stretch;
 constexpr Vector2 kReferenceSize{1080, 1920};
 constexpr Vector2 kCardSize{330, 250};
 constexpr Vector2 kSlotSize{72, 72};
-const Engine::Color kStripColour{0.95f, 0.90f, 0.80f, 0.92f};
-const Engine::Color kCardColour{1.0f, 0.98f, 0.93f, 1.0f};
-const Engine::Color kPlateColour{0.62f, 0.85f, 0.45f, 1.0f};
-const Engine::Color kGlowColour{1.0f, 0.90f, 0.35f, 0.8f};
-const Engine::Color kSlotColour{0.90f, 0.85f, 0.75f, 1.0f};
-const Engine::Color kServeColour{0.30f, 0.70f, 0.35f, 1.0f};
 
-Engine::RectTransform* RectOf(GameObject* object) { return static_cast<Engine::RectTransform*>(object->transform()); }
+using UI::RectOf;
 
 Engine::Animator* Animated(GameObject* object) {
     auto* animator = object->AddComponent<Engine::Animator>();
@@ -54,7 +50,7 @@ Engine::Animator* Animated(GameObject* object) {
 
 OrderItemView* BuildSlot(Engine::Transform* parent, int index) {
     GameObject* slot = Node("Item" + std::to_string(index), parent, {0, 1}, {170.0f + 76.0f * index, -50}, kSlotSize);
-    Paint(slot, kSlotColour);
+    Paint(slot, UI::Palette::kOrderSlotSand);
     auto* view = slot->AddComponent<OrderItemView>();
     Engine::Image* picture = Paint(Stretch("Picture", slot->transform()), Engine::Color::white());
     view->_itemImage = picture;
@@ -106,17 +102,17 @@ GameObject* BuildNormalOrderView() {
     rect->SetAnchorMin({0, 0.5f});
     rect->SetAnchorMax({0, 0.5f});
     auto* group = root->AddComponent<Engine::CanvasGroup>();
-    Paint(root, kCardColour);
+    Paint(root, UI::Palette::kCardWhite);
     auto* view = root->AddComponent<NormalOrderView>();
     Engine::Transform* at = root->transform();
 
     GameObject* plate = Node("ReadyPlate", at, {0, 0}, {80, 30}, {140, 30});
-    Paint(plate, kPlateColour)->SetRaycastTarget(false);
+    Paint(plate, UI::Palette::kPlateGreen)->SetRaycastTarget(false);
     plate->SetActive(false);
     view->_orderReadyPlate = plate;
 
     GameObject* glow = Node("CustomerGlow", at, {0, 0.5f}, {80, 10}, {170, 170});
-    Engine::Image* glowImage = Paint(glow, kGlowColour, "orders/glow");
+    Engine::Image* glowImage = Paint(glow, UI::Palette::kGlowYellow, "orders/glow");
     glowImage->SetRaycastTarget(false);
     view->customerGlowAnimator = Animated(glow);
     auto* glowGroup = glow->AddComponent<Engine::CanvasGroup>();
@@ -151,7 +147,7 @@ GameObject* BuildNormalOrderView() {
     view->_orderRewardView = rewards;
 
     GameObject* serve = Node("CompleteButton", at, {1, 0}, {-85, 40}, {150, 64});
-    Paint(serve, kServeColour);
+    Paint(serve, UI::Palette::kServeGreen);
     Label(Stretch("Label", serve->transform()), "Serve", 34);
     Engine::Button* button = UI::PopupParts::Clickable(serve, view, &BaseOrderView::OnCompleteClicked);
     view->completeButton = button;
@@ -228,7 +224,7 @@ GameOrderView* OrderStripPrefabs::Build(Engine::Transform* parent, Engine::Camer
     GameObject* strip = Node("GameOrderView", canvasObject->transform(), {0.5f, 1},
                              {0, -kTopBarHeight - kStripHeight}, {1080, kStripHeight});
     RectOf(strip)->SetPivot({0.5f, 0});
-    Paint(strip, kStripColour);
+    Paint(strip, UI::Palette::kStripCream);
     auto* view = strip->AddComponent<GameOrderView>();
     view->id = KestrunFramework::ComponentId("GameOrderView");
     GameObject* start = Node("OrderViewStart", strip->transform(), {0.5f, 0}, {0, 0}, {10, 10});

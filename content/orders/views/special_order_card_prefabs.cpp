@@ -10,6 +10,7 @@
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/prefab.h"
+#include "ui/helpers/palette.h"
 #include "ui/helpers/popup_parts.h"
 
 namespace Orvyn::CoreGame {
@@ -23,9 +24,6 @@ using UI::PopupParts::Paint;
 using UI::PopupParts::Stretch;
 
 // A welcome-back card is tinted so the player tells it from the level's customers.
-const Engine::Color kWelcomeBackTint{0.86f, 0.95f, 1.0f, 1.0f};
-const Engine::Color kLongOrderTint{1.0f, 0.90f, 0.95f, 1.0f};
-const Engine::Color kPreviewColour{0.85f, 0.62f, 0.30f, 1.0f};
 
 // The level orders' card with the view of another kind in its place: the kinds share every
 // part of the card, so they keep looking alike whatever the level's card gains. The level
@@ -64,7 +62,7 @@ View* CardWithView(const char* name, const Engine::Color& tint) {
 }
 
 GameObject* BuildWelcomeBackOrderView() {
-    auto* view = CardWithView<WelcomeBackOrderView>("WelcomeBackOrderView", kWelcomeBackTint);
+    auto* view = CardWithView<WelcomeBackOrderView>("WelcomeBackOrderView", UI::Palette::kWelcomeBackTint);
     if (!view) return nullptr;
     GameObject* label = Node("OrderTypeText", view->transform(), {0, 1}, {70, -20}, {130, 30});
     view->_orderTypeText = Label(label, "", 22);
@@ -73,11 +71,11 @@ GameObject* BuildWelcomeBackOrderView() {
 }
 
 GameObject* BuildLongOrderView() {
-    auto* view = CardWithView<LongOrderView>("LongOrderView", kLongOrderTint);
+    auto* view = CardWithView<LongOrderView>("LongOrderView", UI::Palette::kLongOrderTint);
     if (!view) return nullptr;
     // The card shows no reward row; its button opens the preview of what the story pays.
     GameObject* preview = Node("RewardPreviewButton", view->transform(), {0, 1}, {60, -25}, {100, 40});
-    Paint(preview, kPreviewColour);
+    Paint(preview, UI::Palette::kButtonAmber);
     Label(Stretch("Label", preview->transform()), "Rewards", 24);
     UI::PopupParts::Clickable(preview, view, &LongOrderView::OnRewardPreviewClick);
     return view->gameObject();

@@ -1,0 +1,169 @@
+// What every generator kind does alike through their shared base: the recharge panel in the
+// bar's place while it cools down, the clock giving way to a drag, and the return from a pause.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/generators/breakable_source_item.h"
+#include "board/generators/new_simple_source_item.h"
+#include "board/generators/simple_source_item.h"
+#include "board/guidance/info_bar_fixture.h"
+#include "board/guidance/timer.h"
+#include "board/items/kinds/static_simple_source_item.h"
+#include "engine/time/clock.h"
+#include "foundation/time/custome_timer.h"
+
+namespace {
+
+using Orvyn::CoreGame::BaseItem;
+using Orvyn::CoreGame::GeneratorItem;
+
+struct Kind {
+    const char* itemId;
+    // Whether the generator's cooldown runs, as the kind keeps it.
+    std::function<bool(BaseItem*)> cooling;
+};
+
+const std::vector<Kind>& Kinds() {
+    static const std::vector<Kind> kinds = {
+        {"1_Truck",
+         [](BaseItem* item) {
+             return dynamic_cast<Orvyn::CoreGame::SimpleSourceItem*>(item)->TotalRemainSeconds_UI() > 0;
+         }},
+        {"1_Hive",
+         [](BaseItem* item) {
+             return dynamic_cast<Orvyn::CoreGame::NewSimpleSourceItem*>(item)->TotalRemainSeconds() > 0;
+         }},
+        {"1_Crate",
+         [](BaseItem* item) {
+             return dynamic_cast<Orvyn::CoreGame::BreakableSourceItem*>(item)->TotalRemainSeconds() > 0;
+         }},
+        {"1_Bag",
+         [](BaseItem* item) { return dynamic_cast<Orvyn::CoreGame::StaticSimpleSourceItem*>(item)->IsInCoolDown(); }},
+    };
+    return kinds;
+}
+
+// The info bar's board with one generator of each kind in its catalogue, each cooling down for
+// at most twenty minutes once its first charges are spent, on a fake clock.
+class GeneratorItemTest : public info_bar_test::InfoBarFixture {
+protected:
+    std::optional<Engine::ScopedClock> clock;
+
+    void SetUp() override {
+        InfoBarFixture::SetUp();
+        currencyIds = RewardTestSupport::Ids({"Coin", "Gem", "Energy"}, {0, 0, 0});
+        clock.emplace(Engine::DateTime(2025, 6, 1, 9, 0, 0, Engine::DateTimeKind::Utc));
+        Orvyn::Foundation::CustomeTimer::startTime = Engine::DateTime(2025, 6, 1, 9, 0, 0, Engine::DateTimeKind::Utc);
+        Orvyn::Foundation::CustomeTimer::SetTickTime();
+        const std::string common = R"("nextItemId":"None","level":1,"sellingCost":{"rewardId":"Coin","quantity":5},)";
+        Write(
+            "board/truck/1_Truck",
+            R"({"$type":"SimpleSourceItemDataSO","categoryId":"Truck","itemId":"1_Truck","itemType":2,)" + common +
+                R"("rechargeCost":{"rewardId":"Gem","quantity":0},"rechargePercentageForAd":25,)"
+                R"("sourceItemDataList":[{"itemId":"1_Pizza","probability":100}],)"
+                R"("sourceDropsDataList":[{"itemSpawnTime":60,"DropCountRange":{"min":3,"max":3},"staticItemIds":[]}]})");
+        Write("board/hive/1_Hive",
+              R"({"$type":"NewSimpleSourceItemDataSO","categoryId":"Hive","itemId":"1_Hive","itemType":2,)" + common +
+                  R"("rechargePercentageForAd":30,"energyCount":1,"timerDataVersion":1,"resetTimeGap":3600,)"
+                  R"("itemTimerDatas":[{"spawnCount":3,"seconds":60,"rechargeCost":{"rewardId":"Gem","quantity":1}}],)"
+                  R"("itemDataVersion":1,"itemProbabilityDatas":[{"levelRange":{"min":1,"max":5},"threshold":5,)"
+                  R"("itemInfos":[{"itemId":"1_Pizza","probability":100}]}]})");
+        Write(
+            "board/crate/1_Crate",
+            R"({"$type":"BreakableSourceItemDataSO","categoryId":"Crate","itemId":"1_Crate","itemType":10,)" + common +
+                R"("rechargeCost":{"rewardId":"Gem","quantity":0},"sourceItemDataList":[{"itemId":"1_Pizza","probability":100}],)"
+                R"("sourceDropsDataList":[{"itemSpawnTime":0,"DropCountRange":{"min":3,"max":3},"staticItemIds":[]},)"
+                R"({"itemSpawnTime":600,"DropCountRange":{"min":2,"max":2},"staticItemIds":[]}],)"
+                R"("breakableSourceRewardDatas":[{"itemId":"7_Pizza","probability":1}]})");
+        Write("board/bag/1_Bag",
+              R"({"$type":"StaticSourceItemDataSO","categoryId":"Bag","itemId":"1_Bag","itemType":11,)" + common +
+                  R"("rechargePercentageForAd":25,"totalStack":3,"rewardItemsAtBreakSource":["3_Pizza"],)"
+                  R"("_staticSourceItemData":{"cooldownTime":600,"rechargeCost":{"rewardId":"Gem","quantity":9},)"
+                  R"("itemDatas":[{"itemId":"1_Pizza","quantity":3}]}})");
+        std::string chains;
+        for (const char* chain : {"Truck", "Hive", "Crate", "Bag"}) {
+            std::string folder = chain;
+            folder[0] = static_cast<char>(folder[0] - 'A' + 'a');
+            Write("board/" + folder + "_chain", std::string(R"({"$type":"CategoryDataSO","categoryId":")") + chain +
+                                                    R"(","categoryName":")" + chain + R"(","baseItemDatas":["board/)" +
+                                                    folder + "/1_" + chain + "\"]}");
+            chains += ",\"board/" + folder + "_chain\"";
+        }
+        Write(
+            "board/catalogue",
+            R"({"$type":"BoardItemsDataSO","categoryDataSOs":["board/pizza_chain","board/xp_chain","board/gem_chain")" +
+                chains +
+                R"(],"sourceChainCatagoryList":["Truck","Hive","Crate","Bag"],"servableChainCatagoryList":["Pizza"]})");
+    }
+    void TearDown() override {
+        InfoBarFixture::TearDown();
+        Orvyn::Foundation::CustomeTimer::Reset();
+        clock.reset();
+    }
+    void Write(const std::string& address, const std::string& json) {
+        ASSERT_TRUE(content->WriteFile("data/" + address + ".json", json));
+    }
+
+    // The kind's generator on a fresh board, tapped until its cooldown runs, and selected.
+    GeneratorItem* CoolingGenerator(const Kind& kind) {
+        Scene(Orvyn::CoreGame::BoardPrefabs::kRows, "{}");
+        AddBar(0, 0, true);
+        rewards->AddRewardValue("Energy", 100, false);
+        Put(kind.itemId, 2, 2);
+        auto* generator = dynamic_cast<GeneratorItem*>(At(2, 2)->BaseItem());
+        if (!generator) return nullptr;
+        for (int tap = 0; tap < 10 && !kind.cooling(generator); ++tap) generator->OnPointerSecondClick();
+        Select(generator);
+        return generator;
+    }
+    // The check run on each kind's cooling, selected generator, each on a board of its own.
+    void ForEachCoolingKind(const std::function<void(const Kind&, GeneratorItem&)>& check) {
+        for (const Kind& kind : Kinds()) {
+            SCOPED_TRACE(kind.itemId);
+            TearDown();
+            SetUp();
+            GeneratorItem* generator = CoolingGenerator(kind);
+            if (!generator || !kind.cooling(generator)) {
+                ADD_FAILURE() << "no cooling generator";
+                continue;
+            }
+            check(kind, *generator);
+        }
+    }
+};
+
+// While the cooldown runs the recharge panel stands in the bar's place; a drag hides the clock
+// and its end brings it back.
+TEST_F(GeneratorItemTest, TheCooldownShowsThePanelAndTheClockGivesWayToADrag) {
+    ForEachCoolingKind([this](const Kind&, GeneratorItem& generator) {
+        EXPECT_TRUE(panel->IsShown());
+        EXPECT_FALSE(bar->IsShown());
+        ASSERT_TRUE(generator._timer);
+        EXPECT_TRUE(generator._timer->gameObject()->activeSelf());
+        generator.OnStartDrag();
+        EXPECT_FALSE(generator._timer->gameObject()->activeSelf());
+        generator.OnEndDrag();
+        EXPECT_TRUE(generator._timer->gameObject()->activeSelf());
+    });
+}
+
+// A cooldown that ended while the game was paused ends on the return: the selected generator's
+// bar takes the panel's place at once instead of the panel counting time already gone.
+TEST_F(GeneratorItemTest, TheReturnFromAPauseEndsACooldownThatRanOutMeanwhile) {
+    ForEachCoolingKind([this](const Kind& kind, GeneratorItem& generator) {
+        ASSERT_TRUE(panel->IsShown());
+        generator.OnApplicationPause(true);
+        clock->Fake().Advance(Engine::TimeSpan::FromSeconds(3600));
+        generator.OnApplicationFocus(true);
+        EXPECT_FALSE(kind.cooling(&generator));
+        EXPECT_FALSE(panel->IsShown());
+        EXPECT_TRUE(bar->IsShown());
+    });
+}
+
+}  // namespace
