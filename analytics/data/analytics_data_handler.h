@@ -14,7 +14,7 @@
 #include "engine/routine/routine.h"
 #include "foundation/component/custom_behaviour.h"
 #include "foundation/values/reward_records.h"
-#include "gameflow/neighbours/analytics_services.h"
+#include "contracts/neighbours/analytics_services.h"
 #include "persistence/cloud/cloud_sync_neighbours.h"
 #include "persistence/gameplay/core_game_play_data.h"
 #include "persistence/rewards/i_analytics_data_handler.h"

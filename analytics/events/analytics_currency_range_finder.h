@@ -8,7 +8,7 @@
 #include "engine/core/ref.h"
 #include "engine/json/json_record.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/home/home_neighbours.h"
+#include "contracts/neighbours/home_neighbours.h"
 
 namespace Orvyn::Analytics {
 

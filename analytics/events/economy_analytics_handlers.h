@@ -6,7 +6,7 @@
 #include "analytics/events/analytics_handler_base.h"
 #include "board/guidance/i_info_popup_handler.h"
 #include "economy/storage/i_storage_system_analytics_handler.h"
-#include "gameflow/shell/i_pop_up_analytics_handler.h"
+#include "contracts/analytics/i_pop_up_analytics_handler.h"
 
 // The economy screens' handlers: buying energy, the storage bar, daily deals and the flash
 // sale, and the popups and shop. "Level_No" is the current core level wherever it appears.

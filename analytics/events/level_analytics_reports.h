@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/analytics_services.h"
+#include "contracts/neighbours/analytics_services.h"
 
 namespace Orvyn::Analytics {
 

@@ -12,7 +12,7 @@
 #include "engine/time/date_time.h"
 #include "foundation/persistence/persistant_variable.h"
 #include "foundation/serialization/json_serialization_service.h"
-#include "gameflow/neighbours/analytics_services.h"
+#include "contracts/neighbours/analytics_services.h"
 
 namespace Orvyn::Analytics {
 

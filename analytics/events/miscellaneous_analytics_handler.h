@@ -5,7 +5,7 @@
 
 #include "analytics/events/analytics_handler_base.h"
 #include "foundation/assets/asset_operation_handles.h"
-#include "gameflow/neighbours/analytics_services.h"
+#include "contracts/neighbours/analytics_services.h"
 
 namespace Orvyn::Analytics {
 

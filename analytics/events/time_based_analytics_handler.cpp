@@ -2,7 +2,7 @@
 
 #include "analytics/data/analytics_data_handler.h"
 #include "analytics/events/analytics_currency_range_finder.h"
-#include "analytics/events/common_analytics_constants.h"
+#include "contracts/analytics/common_analytics_constants.h"
 #include "analytics/events/saved_play_counts.h"
 #include "board/grid/board_item_data_handler.h"
 #include "engine/core/log.h"

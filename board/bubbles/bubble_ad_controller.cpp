@@ -4,7 +4,7 @@
 
 #include "engine/time/clock.h"
 #include "foundation/time/time_handler.h"
-#include "gameflow/neighbours/analytics_services.h"
+#include "contracts/neighbours/analytics_services.h"
 
 namespace Orvyn::CoreGame {
 

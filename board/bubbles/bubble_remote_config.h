@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/remote_config/base_config.h"
-#include "gameflow/popups/i_ab_test_handler.h"
+#include "contracts/popups/i_ab_test_handler.h"
 
 namespace Orvyn::CoreGame {
 

@@ -6,7 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/world/camera.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/board_services.h"
+#include "contracts/neighbours/board_services.h"
 
 namespace Orvyn::CoreGame {
 class BoardManager;

@@ -18,7 +18,7 @@
 #include "board/items/kinds/storage_interaction_behaviour.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/game_object.h"
-#include "gameflow/notifications/notification_sources.h"
+#include "contracts/notifications/notification_sources.h"
 
 namespace Orvyn::CoreGame {
 

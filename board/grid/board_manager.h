@@ -18,7 +18,7 @@
 #include "engine/ui/rect_transform.h"
 #include "foundation/component/custom_behaviour.h"
 #include "foundation/values/reward_records.h"
-#include "gameflow/neighbours/board_services.h"
+#include "contracts/neighbours/board_services.h"
 #include "persistence/gameplay/core_game_play_data.h"
 
 namespace Orvyn::Persistence {

@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/world/collider2d.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/analytics_services.h"
+#include "contracts/neighbours/analytics_services.h"
 #include "persistence/gameplay/board_data_handler.h"
 
 namespace Orvyn::CoreGame {

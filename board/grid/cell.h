@@ -8,7 +8,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/game_object.h"
-#include "gameflow/tutorial/i_board_cell.h"
+#include "contracts/tutorial/i_board_cell.h"
 
 namespace Orvyn::CoreGame {
 

@@ -18,7 +18,7 @@
 #include "engine/routine/routine.h"
 #include "foundation/component/custom_behaviour.h"
 #include "foundation/persistence/persistant_variable.h"
-#include "gameflow/neighbours/board_services.h"
+#include "contracts/neighbours/board_services.h"
 
 namespace Orvyn::CoreGame {
 

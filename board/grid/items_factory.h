@@ -8,7 +8,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/prefab.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/board_services.h"
+#include "contracts/neighbours/board_services.h"
 #include "persistence/gameplay/core_game_play_data.h"
 #include "persistence/gifts/i_items_factory.h"
 #include "persistence/gifts/item_id_replace_data_so.h"

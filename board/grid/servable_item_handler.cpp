@@ -5,8 +5,8 @@
 #include "board/items/capabilities/i_servable_item.h"
 #include "board/items/i_item_frame_handler.h"
 #include "engine/core/log.h"
-#include "gameflow/neighbours/content_services.h"
-#include "gameflow/neighbours/economy_services.h"
+#include "contracts/neighbours/content_services.h"
+#include "contracts/neighbours/economy_services.h"
 
 namespace Orvyn::CoreGame {
 

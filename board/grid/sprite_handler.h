@@ -9,7 +9,7 @@
 #include "engine/core/ref.h"
 #include "foundation/component/component_id.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/board_services.h"
+#include "contracts/neighbours/board_services.h"
 #include "ui/reward_fx/i_sprite_handler.h"
 
 namespace Orvyn::CoreGame {

@@ -13,7 +13,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/button.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/board_services.h"
+#include "contracts/neighbours/board_services.h"
 #include "ui/reward_fx/i_flight_receivers.h"
 
 namespace Orvyn::Persistence {

@@ -9,7 +9,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/prefab.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/board_services.h"
+#include "contracts/neighbours/board_services.h"
 #include "persistence/data/i_cloud_sync_data_manager.h"
 #include "persistence/data/i_legacy_data_migration.h"
 

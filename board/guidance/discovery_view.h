@@ -19,7 +19,7 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_rect.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/home/home_neighbours.h"
+#include "contracts/neighbours/home_neighbours.h"
 #include "ui/views/base_view.h"
 
 namespace Orvyn::CoreGame {

@@ -10,7 +10,7 @@
 #include "engine/core/log.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "foundation/conditions/i_core_game_level_source.h"
-#include "gameflow/neighbours/economy_services.h"
+#include "contracts/neighbours/economy_services.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "ui/reward_fx/fx_item_factory.h"
 #include "ui/sound/sound_handler.h"

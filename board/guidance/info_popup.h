@@ -12,7 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/tutorial_visuals/tutorial_target_seams.h"
+#include "contracts/seams/tutorial_target_seams.h"
 #include "persistence/gameplay/core_game_play_data.h"
 #include "ui/views/base_view.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
-#include "gameflow/tutorial_visuals/tutorial_target_seams.h"
+#include "contracts/seams/tutorial_target_seams.h"
 #include "ui/reward_popup/scene_services.h"
 
 namespace Orvyn::CoreGame::NudgeViewTargets {

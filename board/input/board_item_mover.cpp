@@ -17,7 +17,7 @@
 #include "engine/core/bind_to.h"
 #include "engine/input/pointer_event_data.h"
 #include "engine/scene/game_object.h"
-#include "gameflow/neighbours/economy_services.h"
+#include "contracts/neighbours/economy_services.h"
 #include "ui/toasts/toast_message_animation.h"
 
 namespace Orvyn::CoreGame {

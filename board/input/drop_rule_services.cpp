@@ -10,7 +10,7 @@
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/economy_services.h"
+#include "contracts/neighbours/economy_services.h"
 #include "persistence/gameplay/board_data_handler.h"
 
 namespace Orvyn::CoreGame {

@@ -10,7 +10,7 @@
 #include "engine/json/json_engine_profile.h"
 #include "engine/prefs/preferences.h"
 #include "foundation/conditions/i_core_game_level_source.h"
-#include "gameflow/neighbours/economy_services.h"
+#include "contracts/neighbours/economy_services.h"
 #include "persistence/gifts/character_data_handler.h"
 #include "persistence/rewards/reward_data.h"
 #include "persistence/rewards/reward_data_manager.h"

@@ -11,7 +11,7 @@
 #include "engine/json/json_record.h"
 #include "foundation/component/custom_behaviour.h"
 #include "foundation/values/reward_records.h"
-#include "gameflow/neighbours/content_services.h"
+#include "contracts/neighbours/content_services.h"
 
 namespace Orvyn::CoreGame {
 

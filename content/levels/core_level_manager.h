@@ -10,7 +10,7 @@
 #include "content/formats/level_data_runtime_validation.h"
 #include "engine/core/signal.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/content_services.h"
+#include "contracts/neighbours/content_services.h"
 #include "persistence/gameplay/core_game_play_data.h"
 
 namespace Orvyn::CoreGame {

@@ -11,7 +11,7 @@
 #include "engine/io/files.h"
 #include "engine/time/clock.h"
 #include "foundation/conditions/i_core_game_level_source.h"
-#include "gameflow/popups/i_ab_test_handler.h"
+#include "contracts/popups/i_ab_test_handler.h"
 
 namespace Orvyn::CoreGame {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/content_services.h"
+#include "contracts/neighbours/content_services.h"
 
 namespace Orvyn::CoreGame {
 

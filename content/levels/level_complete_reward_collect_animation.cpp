@@ -7,7 +7,7 @@
 
 #include "engine/core/bind_to.h"
 #include "engine/loop/time.h"
-#include "gameflow/neighbours/board_services.h"
+#include "contracts/neighbours/board_services.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "ui/gift_box/i_top_view.h"
 #include "ui/reward_fx/i_flight_receivers.h"

@@ -6,7 +6,7 @@
 #include "engine/routine/routine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/widgets/button.h"
-#include "gameflow/neighbours/content_services.h"
+#include "contracts/neighbours/content_services.h"
 #include "ui/views/base_view.h"
 
 namespace Orvyn::CoreGame {

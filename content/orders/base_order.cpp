@@ -4,7 +4,7 @@
 
 #include "board/grid/servable_item_handler.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/content_services.h"
+#include "contracts/neighbours/content_services.h"
 
 namespace Orvyn::CoreGame::OrderSystem {
 

@@ -6,7 +6,7 @@
 #include "content/orders/base_order_handler.h"
 #include "engine/core/ref.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/content_services.h"
+#include "contracts/neighbours/content_services.h"
 
 namespace Orvyn::CoreGame::OrderSystem {
 

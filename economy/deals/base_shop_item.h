@@ -12,7 +12,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/button.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/purchase_services.h"
+#include "contracts/neighbours/purchase_services.h"
 #include "persistence/rewards/currency_earn_type.h"
 
 namespace Orvyn::CoreGame::DailyDeals {

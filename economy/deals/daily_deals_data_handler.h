@@ -11,7 +11,7 @@
 #include "engine/time/date_time.h"
 #include "engine/time/time_span.h"
 #include "foundation/persistence/persistant_variable.h"
-#include "gameflow/neighbours/economy_services.h"
+#include "contracts/neighbours/economy_services.h"
 
 namespace Orvyn::CoreGame::DailyDeals {
 

@@ -7,7 +7,7 @@
 #include "engine/ui/text.h"
 #include "foundation/component/custom_behaviour.h"
 #include "foundation/values/reward_records.h"
-#include "gameflow/neighbours/purchase_services.h"
+#include "contracts/neighbours/purchase_services.h"
 
 namespace Orvyn::CoreGame::DailyDeals {
 

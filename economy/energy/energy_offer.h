@@ -13,7 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/json/json_record.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/economy_services.h"
+#include "contracts/neighbours/economy_services.h"
 #include "ui/reward_popup/reward_item_view.h"
 #include "ui/views/base_view.h"
 

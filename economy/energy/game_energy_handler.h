@@ -9,8 +9,8 @@
 #include "engine/core/signal.h"
 #include "engine/routine/routine.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/economy_services.h"
-#include "gameflow/notifications/notification_sources.h"
+#include "contracts/neighbours/economy_services.h"
+#include "contracts/notifications/notification_sources.h"
 #include "persistence/rewards/time_boosters_data_handler.h"
 
 namespace Orvyn::Persistence {

@@ -14,7 +14,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/economy_services.h"
+#include "contracts/neighbours/economy_services.h"
 #include "ui/views/base_view.h"
 
 namespace Orvyn::CoreGame::Economy {

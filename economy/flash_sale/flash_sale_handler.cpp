@@ -10,7 +10,7 @@
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "foundation/time/custome_timer.h"
 #include "foundation/time/time_handler.h"
-#include "gameflow/neighbours/content_services.h"
+#include "contracts/neighbours/content_services.h"
 #include "persistence/rewards/reward_data_manager.h"
 
 namespace Orvyn::CoreGame::DailyDeals {

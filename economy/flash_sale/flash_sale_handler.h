@@ -15,7 +15,7 @@
 #include "engine/core/ref.h"
 #include "engine/time/date_time.h"
 #include "foundation/persistence/persistant_variable.h"
-#include "gameflow/neighbours/economy_services.h"
+#include "contracts/neighbours/economy_services.h"
 
 namespace Orvyn::CoreGame::DailyDeals {
 

@@ -10,7 +10,7 @@
 #include "engine/routine/routine.h"
 #include "engine/scene/game_object.h"
 #include "foundation/persistence/persistant_variable.h"
-#include "gameflow/neighbours/economy_services.h"
+#include "contracts/neighbours/economy_services.h"
 #include "ui/views/base_view.h"
 
 namespace Orvyn::CoreGame::Economy {

@@ -9,7 +9,7 @@
 #include "engine/core/connection.h"
 #include "foundation/component/custom_behaviour.h"
 #include "foundation/persistence/persistant_variable.h"
-#include "gameflow/neighbours/economy_services.h"
+#include "contracts/neighbours/economy_services.h"
 
 namespace Orvyn::CoreGame::Economy {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "gameflow/home/home_lookups.h"
-#include "gameflow/neighbours/purchase_services.h"
+#include "contracts/neighbours/purchase_services.h"
 #include "ui/toasts/toast_message_manager.h"
 
 namespace Orvyn::CoreGame::Economy {

@@ -9,7 +9,7 @@
 #include "engine/ui/widgets/scrollbar.h"
 #include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
 #include "gameflow/home/home_lookups.h"
-#include "gameflow/home/home_neighbours.h"
+#include "contracts/neighbours/home_neighbours.h"
 #include "persistence/levels/i_fx_item_factory.h"
 #include "persistence/rewards/currency_constants.h"
 #include "persistence/rewards/reward_data_manager.h"

@@ -15,7 +15,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/transform.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/economy_services.h"
+#include "contracts/neighbours/economy_services.h"
 
 namespace Orvyn::CoreGame::StorageSystem {
 

@@ -3,7 +3,7 @@
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
-#include "gameflow/neighbours/purchase_services.h"
+#include "contracts/neighbours/purchase_services.h"
 #include "ui/sound/sound_handler.h"
 
 namespace Orvyn::CoreGame::StorageSystem {

@@ -6,7 +6,7 @@
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "foundation/time/time_handler.h"
 #include "gameflow/home/home_lookups.h"
-#include "gameflow/home/home_neighbours.h"
+#include "contracts/neighbours/home_neighbours.h"
 #include "persistence/rewards/currency_constants.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "ui/toasts/toast_message_manager.h"

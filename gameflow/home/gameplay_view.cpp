@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
 #include "gameflow/home/home_lookups.h"
-#include "gameflow/home/home_neighbours.h"
+#include "contracts/neighbours/home_neighbours.h"
 #include "ui/guards/back_handler.h"
 #include "ui/xp/xp_neighbours.h"
 

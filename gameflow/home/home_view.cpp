@@ -4,7 +4,7 @@
 #include "foundation/animation/animation_handler.h"
 #include "gameflow/home/bottom_bar_view.h"
 #include "gameflow/home/home_lookups.h"
-#include "gameflow/home/home_neighbours.h"
+#include "contracts/neighbours/home_neighbours.h"
 #include "gameflow/home/vignette_view.h"
 
 namespace Orvyn::CoreGame {

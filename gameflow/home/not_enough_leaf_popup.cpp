@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "gameflow/home/bottom_bar_view.h"
 #include "gameflow/home/home_lookups.h"
-#include "gameflow/home/home_neighbours.h"
+#include "contracts/neighbours/home_neighbours.h"
 #include "gameflow/home/top_view.h"
 
 namespace Orvyn::CoreGame {

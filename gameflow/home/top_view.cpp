@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "foundation/animation/animation_handler.h"
 #include "gameflow/home/home_lookups.h"
-#include "gameflow/home/home_neighbours.h"
+#include "contracts/neighbours/home_neighbours.h"
 
 namespace Orvyn::CoreGame {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "gameflow/game/home_seams.h"
+#include "contracts/seams/home_seams.h"
 #include "ui/gift_box/i_top_view.h"
 #include "engine/anim/animator.h"
 #include "engine/core/ref.h"

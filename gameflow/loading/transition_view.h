@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/curves/gradient.h"
-#include "gameflow/game/loading_seams.h"
+#include "contracts/seams/loading_seams.h"
 #include "ui/views/base_view.h"
 
 namespace Orvyn::CoreGame {

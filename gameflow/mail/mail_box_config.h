@@ -4,7 +4,7 @@
 #include <string>
 
 #include "foundation/remote_config/base_config.h"
-#include "gameflow/popups/i_ab_test_handler.h"
+#include "contracts/popups/i_ab_test_handler.h"
 #include "gameflow/mail/mail_records.h"
 
 namespace Orvyn::CoreGame {

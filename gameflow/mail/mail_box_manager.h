@@ -7,7 +7,7 @@
 #include "engine/json/ordered_map.h"
 #include "engine/routine/routine.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/home/home_neighbours.h"
+#include "contracts/neighbours/home_neighbours.h"
 #include "gameflow/mail/i_cloud_save_service.h"
 #include "gameflow/mail/mail_records.h"
 #include "gameflow/mail/mail_reward_services.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "gameflow/notifications/notification_sources.h"
+#include "contracts/notifications/notification_sources.h"
 
 namespace Orvyn::CoreGame {
 

@@ -8,7 +8,7 @@
 #include "engine/json/json_record.h"
 #include "foundation/component/component_id.h"
 #include "foundation/remote_config/base_config.h"
-#include "gameflow/popups/i_ab_test_handler.h"
+#include "contracts/popups/i_ab_test_handler.h"
 
 namespace Orvyn::CoreGame {
 

@@ -5,7 +5,7 @@
 #include "gameflow/settings/credits_popup.h"
 #include "gameflow/settings/player_profile_handler.h"
 #include "gameflow/settings/profile_edit_view.h"
-#include "gameflow/settings/settings_seams.h"
+#include "contracts/seams/settings_seams.h"
 #include "gameflow/settings/support_mail.h"
 #include "persistence/login/i_cloud_sync_sign_in.h"
 #include "persistence/login/i_login_popups.h"

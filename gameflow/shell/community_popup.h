@@ -11,7 +11,7 @@
 #include "engine/ui/widgets/button.h"
 #include "foundation/persistence/persistant_variable.h"
 #include "foundation/values/reward_records.h"
-#include "gameflow/settings/settings_seams.h"
+#include "contracts/seams/settings_seams.h"
 #include "gameflow/shell/community_data_so.h"
 #include "ui/views/base_view.h"
 

@@ -6,8 +6,8 @@
 #include "engine/core/ref.h"
 #include "foundation/component/custom_behaviour.h"
 #include "foundation/persistence/persistant_variable.h"
-#include "gameflow/neighbours/shell_services.h"
-#include "gameflow/settings/settings_seams.h"
+#include "contracts/neighbours/shell_services.h"
+#include "contracts/seams/settings_seams.h"
 
 namespace Orvyn::CoreGame {
 

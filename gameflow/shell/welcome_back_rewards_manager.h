@@ -7,7 +7,7 @@
 #include "engine/time/date_time.h"
 #include "foundation/component/custom_behaviour.h"
 #include "foundation/values/reward_records.h"
-#include "gameflow/neighbours/shell_services.h"
+#include "contracts/neighbours/shell_services.h"
 #include "gameflow/shell/welcome_back_reward_data_manager.h"
 #include "gameflow/shell/welcome_back_reward_so.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/json/json_record.h"
-#include "gameflow/tutorial/tutorial_type.h"
+#include "contracts/tutorial/tutorial_type.h"
 
 namespace Orvyn::CoreGame {
 

@@ -4,7 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "ui/reward_popup/scene_services.h"
 #include "gameflow/tutorial_visuals/tutorial_target_finders.h"
-#include "gameflow/tutorial_visuals/tutorial_target_seams.h"
+#include "contracts/seams/tutorial_target_seams.h"
 
 namespace Orvyn::CoreGame {
 

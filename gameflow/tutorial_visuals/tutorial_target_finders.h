@@ -5,7 +5,7 @@
 
 #include "engine/core/signal.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/tutorial_visuals/tutorial_target_seams.h"
+#include "contracts/seams/tutorial_target_seams.h"
 
 namespace Engine {
 class Transform;

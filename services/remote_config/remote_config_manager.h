@@ -11,7 +11,7 @@
 #include "foundation/component/custom_behaviour.h"
 #include "foundation/development/i_development_manager.h"
 #include "foundation/remote_config/base_config.h"
-#include "gameflow/neighbours/remote_services.h"
+#include "contracts/neighbours/remote_services.h"
 #include "platform/remote_config/remote_config_service.h"
 
 namespace Orvyn::RemoteServices {

@@ -7,7 +7,7 @@
 #include "content/orders/long_order/order_completed_view.h"
 #include "engine/core/log.h"
 #include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
-#include "gameflow/neighbours/economy_services.h"
+#include "contracts/neighbours/economy_services.h"
 #include "persistence/gifts/character_data_handler.h"
 
 namespace Orvyn::CoreGame::OrderSystem {

@@ -7,7 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/transform.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/content_services.h"
+#include "contracts/neighbours/content_services.h"
 #include "persistence/data/i_cloud_sync_data_manager.h"
 #include "persistence/data/i_legacy_data_migration.h"
 

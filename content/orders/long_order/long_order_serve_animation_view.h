@@ -8,7 +8,7 @@
 #include "engine/routine/routine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widgets/button.h"
-#include "gameflow/neighbours/neighbour.h"
+#include "contracts/neighbours/neighbour.h"
 #include "ui/views/base_view.h"
 
 namespace Orvyn::CoreGame {

@@ -9,7 +9,7 @@
 #include "engine/core/log.h"
 #include "foundation/animation/animation_handler.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/tutorial_services.h"
+#include "contracts/neighbours/tutorial_services.h"
 
 namespace Orvyn::CoreGame {
 

@@ -9,7 +9,7 @@
 #include "engine/loop/time.h"
 #include "engine/math/mathf.h"
 #include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
-#include "gameflow/neighbours/tutorial_services.h"
+#include "contracts/neighbours/tutorial_services.h"
 
 namespace Orvyn::CoreGame {
 

@@ -10,7 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/scroll_rect.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/content_services.h"
+#include "contracts/neighbours/content_services.h"
 
 namespace Orvyn::CoreGame {
 

@@ -4,7 +4,7 @@
 #include "board/guidance/i_info_popup_handler.h"
 #include "content/orders/order_item.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/economy_services.h"
+#include "contracts/neighbours/economy_services.h"
 
 namespace Orvyn::CoreGame {
 

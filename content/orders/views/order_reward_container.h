@@ -8,7 +8,7 @@
 #include "content/orders/views/order_reward_item_view.h"
 #include "engine/core/ref.h"
 #include "engine/scene/behaviour.h"
-#include "gameflow/neighbours/order_extra_services.h"
+#include "contracts/neighbours/order_extra_services.h"
 #include "ui/reward_popup/reward_item_view.h"
 
 namespace Orvyn::CoreGame::OrderSystem {

@@ -15,7 +15,7 @@
 #include "board/grid/item_handler.h"
 #include "engine/time/clock.h"
 #include "foundation/time/time_handler.h"
-#include "gameflow/neighbours/analytics_services.h"
+#include "contracts/neighbours/analytics_services.h"
 #include "ui/sound/library_scene.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "foundation/time/custome_timer.h"
 #include "foundation/time/time_handler.h"
 #include "foundation/time/utility.h"
-#include "gameflow/neighbours/analytics_services.h"
+#include "contracts/neighbours/analytics_services.h"
 #include "registry_scene.h"
 
 using namespace Orvyn::CoreGame;

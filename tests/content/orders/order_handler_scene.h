@@ -16,9 +16,9 @@
 #include "foundation/component/root_library.h"
 #include "foundation/component/standard_behaviour_library.h"
 #include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
-#include "gameflow/home/home_neighbours.h"
-#include "gameflow/neighbours/progression_services.h"
-#include "gameflow/neighbours/tutorial_services.h"
+#include "contracts/neighbours/home_neighbours.h"
+#include "contracts/neighbours/progression_services.h"
+#include "contracts/neighbours/tutorial_services.h"
 #include "order_fixture.h"
 #include "support/engine_fixture.h"
 

@@ -17,8 +17,8 @@
 #include "engine/core/log.h"
 #include "engine/prefs/preferences.h"
 #include "board/items/data/i_tutorial_running_check.h"
-#include "gameflow/neighbours/purchase_services.h"
-#include "gameflow/neighbours/tutorial_services.h"
+#include "contracts/neighbours/purchase_services.h"
+#include "contracts/neighbours/tutorial_services.h"
 
 namespace {
 

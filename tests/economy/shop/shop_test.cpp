@@ -15,7 +15,7 @@
 #include "engine/core/log.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "foundation/remote_config/ab_test.h"
-#include "gameflow/neighbours/purchase_services.h"
+#include "contracts/neighbours/purchase_services.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "engine/io/data_path.h"
 #include "engine/time/clock.h"
 #include "foundation/time/utility.h"
-#include "gameflow/neighbours/content_services.h"
+#include "contracts/neighbours/content_services.h"
 #include "persistence/rewards/reward_data_manager.h"
 
 using namespace BoardWalk;

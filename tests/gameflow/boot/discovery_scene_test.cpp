@@ -19,7 +19,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input_injector.h"
 #include "gameflow/home/home_view.h"
-#include "gameflow/neighbours/economy_services.h"
+#include "contracts/neighbours/economy_services.h"
 #include "gameflow/tutorial_visuals/tutorial_target_finders.h"
 #include "persistence/rewards/reward_data_manager.h"
 

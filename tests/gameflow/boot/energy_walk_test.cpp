@@ -18,7 +18,7 @@
 #include "economy/shop/shop_view.h"
 #include "engine/render/render_system.h"
 #include "gameflow/home/bottom_bar_view.h"
-#include "gameflow/neighbours/purchase_services.h"
+#include "contracts/neighbours/purchase_services.h"
 #include "gameflow/tutorial/tutorial_manager.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "support/screenshot_folder.h"

@@ -15,7 +15,7 @@
 #include "engine/input/event_system.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "ui/guards/touch_blocker.h"
-#include "gameflow/neighbours/content_services.h"
+#include "contracts/neighbours/content_services.h"
 
 using namespace BoardWalk;
 using Orvyn::CoreGame::BaseOrderView;

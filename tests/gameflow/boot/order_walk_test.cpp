@@ -15,7 +15,7 @@
 #include "content/orders/game_order_handler.h"
 #include "content/orders/normal_order_handler.h"
 #include "board/items/capabilities/i_servable_item.h"
-#include "gameflow/neighbours/content_services.h"
+#include "contracts/neighbours/content_services.h"
 #include "persistence/gameplay/core_game_play_data_manager.h"
 
 using namespace BoardWalk;

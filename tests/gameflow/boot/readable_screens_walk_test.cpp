@@ -16,7 +16,7 @@
 #include "engine/render/draw_list_builder.h"
 #include "engine/time/clock.h"
 #include "foundation/time/utility.h"
-#include "gameflow/boot/main_scene_content.h"
+#include "scenes/main_scene_content.h"
 #include "gameflow/home/top_view.h"
 #include "level_loop.h"
 #include "ui/toasts/message_type.h"

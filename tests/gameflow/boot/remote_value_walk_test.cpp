@@ -32,7 +32,7 @@
 #include "engine/io/data_path.h"
 #include "engine/json/json_full_profile.h"
 #include "foundation/time/utility.h"
-#include "gameflow/neighbours/purchase_services.h"
+#include "contracts/neighbours/purchase_services.h"
 #include "ui/reward_popup/reward_collection_popup.h"
 #include "welcome_back_walk.h"
 

@@ -6,7 +6,7 @@
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "gameflow/cloud_sync/cloud_sync_game_bridge.h"
 #include "gameflow/cloud_sync/cloud_sync_prefabs.h"
-#include "gameflow/neighbours/meta_services.h"
+#include "contracts/neighbours/meta_services.h"
 #include "persistence/data/main_data_manager.h"
 #include "persistence/storage/game_data_storage.h"
 #include "ui/views/view_scene.h"

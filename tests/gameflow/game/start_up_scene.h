@@ -23,7 +23,7 @@
 #include "foundation/component/root_library.h"
 #include "foundation/component/standard_behaviour_library.h"
 #include "foundation/time/custome_timer.h"
-#include "gameflow/boot/service_steps.h"
+#include "scenes/service_steps.h"
 #include "gameflow/game/core_game_play_manager.h"
 #include "gameflow/game/game_manager.h"
 #include "gameflow/game/start_up_tables.h"

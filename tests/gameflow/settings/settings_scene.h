@@ -12,7 +12,7 @@
 #include "gameflow/settings/quit_game_popup.h"
 #include "gameflow/settings/setting_popup.h"
 #include "gameflow/settings/settings_prefabs.h"
-#include "gameflow/settings/settings_seams.h"
+#include "contracts/seams/settings_seams.h"
 #include "persistence/login/i_cloud_sync_sign_in.h"
 #include "platform/phone/desktop_phone_services.h"
 #include "platform/services.h"

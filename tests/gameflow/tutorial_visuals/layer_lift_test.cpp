@@ -7,7 +7,7 @@
 #include "gameflow/tutorial_visuals/reward_stack_layer_controller.h"
 #include "gameflow/tutorial_visuals/tutorial_target_finders.h"
 #include "gameflow/tutorial_visuals/tutorial_object.h"
-#include "gameflow/tutorial_visuals/tutorial_target_seams.h"
+#include "contracts/seams/tutorial_target_seams.h"
 #include "tutorial_visuals_scene.h"
 
 using namespace TutorialVisualsScene;
