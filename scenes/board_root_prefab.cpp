@@ -41,7 +41,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world/camera.h"
-#include "scenes/main_scene_content.h"
 #include "gameflow/game/core_game_play_manager.h"
 #include "gameflow/game/game_manager.h"
 #include "gameflow/home/gameplay_view.h"
@@ -50,6 +49,7 @@
 #include "persistence/gameplay/starting_board_data_so.h"
 #include "persistence/gifts/character_data_handler.h"
 #include "persistence/gifts/item_id_replace_data_so.h"
+#include "scenes/main_scene_content.h"
 #include "ui/helpers/camera_ref_holder.h"
 #include "ui/toasts/toast_message_animation.h"
 
@@ -156,7 +156,8 @@ void AddBoardCamera(MainSceneParts& parts, Engine::Camera* camera, Engine::GameO
             fit->bottomBar = static_cast<Engine::RectTransform*>(bottom->transform());
     }
     if (!fit->topBar || !fit->bottomBar)
-        Engine::Log::Warning("GameScenes: the home screen has no top bar or board bar; the board keeps a fixed band free");
+        Engine::Log::Warning(
+            "GameScenes: the home screen has no top bar or board bar; the board keeps a fixed band free");
     // Touches on the board go to the movers' touch area only: were items or cells seen here, a
     // press on an item would go to the item and never reach the mover.
     if (camera) {
@@ -229,7 +230,8 @@ Engine::GameObject* BuildBoardRoot() {
     MergeHintPrefabs::Build(root->transform());
     // The movers are woken by the board session after the factory (CoreGamePlayManager).
     if (grid) {
-        const BoardInputPrefabs::Parts input = BoardInputPrefabs::Build(*grid, placed->transform(), factory->transform());
+        const BoardInputPrefabs::Parts input =
+            BoardInputPrefabs::Build(*grid, placed->transform(), factory->transform());
         StorageSystem::StoragePrefabs::Build(root->transform(), Engine::Camera::main(), input.mover,
                                              input.mover ? input.mover->parentTransform.get() : nullptr);
         Engine::Canvas* infoBar = BuildInfoBarPanel(root->transform());

@@ -18,10 +18,6 @@
 #include "foundation/component/root_library.h"
 #include "foundation/component/standard_behaviour_library.h"
 #include "foundation/tasks/task_engine_data_so.h"
-#include "scenes/loading_hand_over.h"
-#include "scenes/main_scene_content.h"
-#include "scenes/network_error_popup.h"
-#include "scenes/start_up_reporter.h"
 #include "gameflow/game/game_manager.h"
 #include "gameflow/home/home_screen_prefab.h"
 #include "gameflow/loading/loading_prefabs.h"
@@ -32,6 +28,10 @@
 #include "persistence/gifts/item_id_replace_data_so.h"
 #include "persistence/levels/xp_level_so.h"
 #include "persistence/rewards/reward_data_manager_builder.h"
+#include "scenes/loading_hand_over.h"
+#include "scenes/main_scene_content.h"
+#include "scenes/network_error_popup.h"
+#include "scenes/start_up_reporter.h"
 #include "ui/animations/pop_up_animation_data_so.h"
 #include "ui/reward_fx/currency_animation_sets_so.h"
 #include "ui/sound/sound_list_so.h"
@@ -86,7 +86,8 @@ void GameScenes::RegisterTypesAndTemplates() {
     if (!Engine::Prefabs::Contains(BoardTemplateAddress()))
         Engine::Prefabs::Register(BoardTemplateAddress(), &MainSceneContent::BuildBoardRoot);
     if (!Engine::Prefabs::Contains(NetworkErrorPopup::kPrefab))
-        Engine::Prefabs::Register(NetworkErrorPopup::kPrefab, [] { return NetworkErrorPopup::Build(nullptr)->gameObject(); });
+        Engine::Prefabs::Register(NetworkErrorPopup::kPrefab,
+                                  [] { return NetworkErrorPopup::Build(nullptr)->gameObject(); });
     MainSceneContent::RegisterToastTemplates();
     MainSceneContent::RegisterRewardWidgetTemplate();
     MainSceneContent::RegisterFeatureTemplates();
@@ -121,7 +122,8 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     // Off until the bar is full (see LoadingHandOver).
     Engine::GameObject* homeCanvas = MainSceneContent::MakeCanvas("HomeCanvas", 0);
     homeCanvas->SetActive(false);
-    Engine::GameObject* home = Engine::Instantiate(Engine::Prefabs::Get(HomeScreenPrefab::kAddress), homeCanvas->transform(), false);
+    Engine::GameObject* home =
+        Engine::Instantiate(Engine::Prefabs::Get(HomeScreenPrefab::kAddress), homeCanvas->transform(), false);
     if (home) {
         // The template is a screen of its own; here it fills the scaled canvas.
         auto* rect = static_cast<Engine::RectTransform*>(home->transform());
@@ -131,7 +133,8 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
         Engine::Log::Error("GameScenes: the home screen template did not build; the map screen has no face");
     }
     Engine::GameObject* canvas = MainSceneContent::MakeCanvas("Canvas", MainSceneContent::kPopupCanvasOrder);
-    Engine::GameObject* curtain = MainSceneContent::MakeCanvas("TransitionCanvas", MainSceneContent::kCurtainCanvasOrder);
+    Engine::GameObject* curtain =
+        MainSceneContent::MakeCanvas("TransitionCanvas", MainSceneContent::kCurtainCanvasOrder);
     LoadingPrefabs::BuildTransitionView(curtain->transform());
 
     Engine::GameObject* services = Engine::GameObject::Create("Services");
@@ -165,7 +168,8 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     if (options.extraMainSceneContent) options.extraMainSceneContent(parts);
     MainSceneContent::AddRemoteServices(parts);
 
-    auto* library = Engine::GameObject::Create("Scene Library")->AddComponent<KestrunFramework::StandardBehaviourLibrary>();
+    auto* library =
+        Engine::GameObject::Create("Scene Library")->AddComponent<KestrunFramework::StandardBehaviourLibrary>();
     library->_sceneId.id = kLibrarySceneId;
     library->ScanScene();
     // The developer settings live in the loading scene and stay across loads; the main

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contracts/seams/loading_seams.h"
 #include "engine/core/ref.h"
 #include "engine/scene/game_object.h"
-#include "contracts/seams/loading_seams.h"
 
 namespace Orvyn::CoreGame {
 

@@ -36,10 +36,10 @@ Engine::Ref<T> LoadBubbleAsset(const char* address) {
 std::vector<Engine::Ref<BubbleDataSO>> PriceSteps() {
     std::vector<Engine::Ref<BubbleDataSO>> steps = Engine::DataAssets::LoadAll<BubbleDataSO>(kPriceStepFolder);
     std::erase_if(steps, [](const Engine::Ref<BubbleDataSO>& step) { return !step; });
-    std::stable_sort(steps.begin(), steps.end(), [](const auto& a, const auto& b) {
-        return a->maxBlastedBubble < b->maxBlastedBubble;
-    });
-    if (steps.empty()) Engine::Log::Error("GameScenes: no bubble price steps under \"" + std::string(kPriceStepFolder) + "\"");
+    std::stable_sort(steps.begin(), steps.end(),
+                     [](const auto& a, const auto& b) { return a->maxBlastedBubble < b->maxBlastedBubble; });
+    if (steps.empty())
+        Engine::Log::Error("GameScenes: no bubble price steps under \"" + std::string(kPriceStepFolder) + "\"");
     return steps;
 }
 

@@ -65,8 +65,8 @@ void AddLongOrders(MainSceneParts& parts, Engine::GameObject* homeScreen) {
     manager->longOrdersConfigData =
         Engine::DataAssets::Load<OrderSystem::LongOrdersConfigData>(OrderSystem::LongOrdersConfigData::kAddress);
     if (!manager->longOrdersConfigData)
-        Engine::Log::Error(std::string("GameScenes: no long-order chain at \"") + OrderSystem::LongOrdersConfigData::kAddress +
-                           "\"; the feature stays closed");
+        Engine::Log::Error(std::string("GameScenes: no long-order chain at \"") +
+                           OrderSystem::LongOrdersConfigData::kAddress + "\"; the feature stays closed");
     LongOrderPrefabs::Build(*manager, parts.canvas, kPopupCanvasOrder + 1,
                             homeScreen ? homeScreen->transform() : nullptr);
 }

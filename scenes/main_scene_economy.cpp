@@ -18,8 +18,8 @@
 #include "economy/packages/package_purchase_handler.h"
 #include "economy/shop/shop_config.h"
 #include "economy/shop/shop_view.h"
-#include "scenes/main_scene_content.h"
 #include "gameflow/home/home_view.h"
+#include "scenes/main_scene_content.h"
 #include "ui/helpers/popup_parts.h"
 
 namespace Orvyn::CoreGame::MainSceneContent {
@@ -43,7 +43,8 @@ void AddEconomy(MainSceneParts& parts) {
     Service<Economy::GameEnergyHandler>(services, "GameEnergyHandler");
     Service<Economy::EnergyConfig>(services, "EnergyConfig");
     Service<Economy::CurrencyShortagePopupHandler>(services, "CurrencyShortagePopupHandler");
-    auto* multiplier = Service<Economy::SourceEnergyMultiplierEventHandler>(services, "SourceEnergyMultiplierEventHandler");
+    auto* multiplier =
+        Service<Economy::SourceEnergyMultiplierEventHandler>(services, "SourceEnergyMultiplierEventHandler");
     multiplier->_sourceEnergyMultiplierDataSO = MultiplierSettings();
     Service<Economy::SourceEnergyMultiplierConfig>(services, "SourceEnergyMultiplierConfig");
     Service<Economy::ShopConfig>(services, "ShopConfig");

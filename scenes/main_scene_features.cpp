@@ -6,7 +6,6 @@
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/prefab.h"
-#include "scenes/main_scene_content.h"
 #include "gameflow/cloud_sync/cloud_sync_game_bridge.h"
 #include "gameflow/cloud_sync/cloud_sync_prefabs.h"
 #include "gameflow/home/gameplay_view.h"
@@ -34,6 +33,7 @@
 #include "persistence/cloud/cloud_data_save_config.h"
 #include "persistence/login/game_services_login.h"
 #include "persistence/login/social_login.h"
+#include "scenes/main_scene_content.h"
 
 namespace Orvyn::CoreGame::MainSceneContent {
 
@@ -98,7 +98,8 @@ void AddFeatureServices(MainSceneParts& parts) {
     auto* policy = Service<PrivacyPolicyManager>(services, "PrivacyPolicyManager");
     policy->_privacyPolicySO = Engine::DataAssets::Load<PrivacyPolicySO>(PrivacyPolicySO::kAddress);
     if (!policy->_privacyPolicySO)
-        Engine::Log::Warning("GameScenes: no privacy policy links at \"" + std::string(PrivacyPolicySO::kAddress) + "\"");
+        Engine::Log::Warning("GameScenes: no privacy policy links at \"" + std::string(PrivacyPolicySO::kAddress) +
+                             "\"");
     Service<WelcomeBackRewardsManager>(services, "WelcomeBackRewardsManager");
     Service<WelcomeBackRewardConfig>(services, "WelcomeBackRewardConfig");
     // Its saved record keeps the name the data had before the handler took it over.
@@ -125,7 +126,8 @@ void AddFeatureViews(MainSceneParts& parts, Engine::GameObject* homeScreen) {
     ShellPrefabs::BuildLanguageSelectionView(languageCanvas->transform());
 
     // The tutorial overlay draws on a canvas of its own above the game's popups.
-    Engine::GameObject* overlay = Engine::Instantiate(Engine::Prefabs::Get(TutorialOverlayPrefab::kAddress), nullptr, false);
+    Engine::GameObject* overlay =
+        Engine::Instantiate(Engine::Prefabs::Get(TutorialOverlayPrefab::kAddress), nullptr, false);
     if (!overlay) Engine::Log::Error("GameScenes: the tutorial overlay template did not build; tutorials show nothing");
     GameplayView* gameplay = homeScreen ? homeScreen->GetComponentInChildren<GameplayView>(true) : nullptr;
     if (!gameplay) Engine::Log::Error("GameScenes: no merge-board bar; the first-time tutorial points at nothing");

@@ -1,7 +1,7 @@
 #include "engine/core/log.h"
 #include "foundation/remote_config/base_config.h"
-#include "scenes/main_scene_content.h"
 #include "gameflow/update/application_update_config.h"
+#include "scenes/main_scene_content.h"
 #include "services/remote_config/ab_test_handler.h"
 #include "services/remote_config/remote_config_manager.h"
 #include "services/remote_config/remote_services_manager.h"

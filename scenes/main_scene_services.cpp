@@ -11,12 +11,6 @@
 #include "foundation/animation/animation_handler.h"
 #include "foundation/tasks/task_engine.h"
 #include "foundation/time/time_handler.h"
-#include "scenes/main_scene_content.h"
-#include "scenes/network_error_popup.h"
-#include "scenes/phone_notice_toasts.h"
-#include "scenes/service_steps.h"
-#include "scenes/ts_sdk_main_content_service.h"
-#include "scenes/ts_sdk_runtimes_service.h"
 #include "gameflow/loading/core_game_loader.h"
 #include "gameflow/loading/scene_loader.h"
 #include "gameflow/popups/auto_popup_handler.h"
@@ -26,16 +20,22 @@
 #include "gameflow/update/application_update_config.h"
 #include "gameflow/update/application_update_manager.h"
 #include "persistence/connectivity/internet_checker.h"
-#include "services/sdk_bridge/clients/sdk_clients.h"
-#include "services/sdk_bridge/track/ts_sdk_tracker.h"
 #include "persistence/data/main_data_manager.h"
 #include "persistence/gameplay/core_game_play_data_manager.h"
 #include "persistence/legacy/player_game_data_manager.h"
 #include "persistence/levels/xp_data_handler.h"
 #include "persistence/levels/xp_level_so.h"
 #include "persistence/rewards/reward_data_manager_builder.h"
+#include "scenes/main_scene_content.h"
+#include "scenes/network_error_popup.h"
+#include "scenes/phone_notice_toasts.h"
+#include "scenes/service_steps.h"
+#include "scenes/ts_sdk_main_content_service.h"
+#include "scenes/ts_sdk_runtimes_service.h"
 #include "services/remote_config/crash_reporter_adapter.h"
 #include "services/remote_config/key_value_analytics_adapter.h"
+#include "services/sdk_bridge/clients/sdk_clients.h"
+#include "services/sdk_bridge/track/ts_sdk_tracker.h"
 #include "ui/counters/counter_animation.h"
 #include "ui/guards/back_handler.h"
 #include "ui/guards/touch_blocker.h"
@@ -64,8 +64,8 @@ void AddServices(MainSceneParts& parts, const GameScenes::Options& options, Engi
     auto* analytics = Service<Foundation::AnalyticsManager>(services, "AnalyticsManager");
     analytics->analyticsServiceAdapter = adapter;
     // Key-value events go through the remote services' adapter, which they start.
-    analytics->keyValueAnalyticsAdapter =
-        Engine::Ref<Foundation::IKeyValueAnalyticsAdapter>(Service<RemoteServices::KeyValueAnalyticsAdapter>(services, "KeyValueAnalyticsAdapter"));
+    analytics->keyValueAnalyticsAdapter = Engine::Ref<Foundation::IKeyValueAnalyticsAdapter>(
+        Service<RemoteServices::KeyValueAnalyticsAdapter>(services, "KeyValueAnalyticsAdapter"));
     Service<RemoteServices::CrashReporterAdapter>(services, "CrashReporterAdapter");
     // The in-house SDK's runtime values, which the content source reads.
     Service<TsSdkRuntimesService>(services, "TsSdkRuntimes");
@@ -96,7 +96,8 @@ void AddServices(MainSceneParts& parts, const GameScenes::Options& options, Engi
         ->AddComponent<Persistence::CoreGamePlayDataManager>();
     auto* xp = Service<Persistence::XpDataHandler>(services, "XpDataHandler");
     xp->xpLevelSO = Engine::DataAssets::Load<Persistence::XpLevelSO>(kXpLevelsAsset);
-    if (!xp->xpLevelSO) Engine::Log::Error("GameScenes: no experience table at \"" + std::string(kXpLevelsAsset) + "\"");
+    if (!xp->xpLevelSO)
+        Engine::Log::Error("GameScenes: no experience table at \"" + std::string(kXpLevelsAsset) + "\"");
 
     // Time and the game-wide event bus.
     Service<Foundation::TimeHandler>(services, "TimeHandler");

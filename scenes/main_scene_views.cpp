@@ -10,16 +10,16 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
-#include "engine/ui/image.h"
 #include "engine/ui/grid_layout_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/world/sprite_renderer.h"
-#include "scenes/main_scene_content.h"
-#include "scenes/network_error_popup.h"
 #include "gameflow/update/application_update_prefabs.h"
 #include "persistence/gifts/gift_reward_data.h"
+#include "scenes/main_scene_content.h"
+#include "scenes/network_error_popup.h"
 #include "ui/bars/ui_perfect_fill.h"
 #include "ui/gift_box/gift_box_animation.h"
 #include "ui/gift_box/giftbox_animation_manager.h"
@@ -292,14 +292,14 @@ UI::GiftboxAnimationManager* BuildGiftBox(Engine::Transform* parent, Engine::Tra
     box->_tapToClaimButton = Clickable(claim, box, &UI::GiftBoxAnimation::OnClaimClicked);
     overlay->gameObject()->SetActive(false);
 
-    auto* manager = GameObject::Create("GiftboxAnimationManager", services)->AddComponent<UI::GiftboxAnimationManager>();
+    auto* manager =
+        GameObject::Create("GiftboxAnimationManager", services)->AddComponent<UI::GiftboxAnimationManager>();
     manager->id = KestrunFramework::ComponentId("GiftboxAnimationManager");
     manager->giftboxView = box;
-    manager->giftBoxSpriteDatas = {
-        {Persistence::GiftBoxType::Small, Engine::Sprites::Get("gift_box/small_top"),
-         Engine::Sprites::Get("gift_box/small_bottom")},
-        {Persistence::GiftBoxType::Large, Engine::Sprites::Get("gift_box/large_top"),
-         Engine::Sprites::Get("gift_box/large_bottom")}};
+    manager->giftBoxSpriteDatas = {{Persistence::GiftBoxType::Small, Engine::Sprites::Get("gift_box/small_top"),
+                                    Engine::Sprites::Get("gift_box/small_bottom")},
+                                   {Persistence::GiftBoxType::Large, Engine::Sprites::Get("gift_box/large_top"),
+                                    Engine::Sprites::Get("gift_box/large_bottom")}};
     return manager;
 }
 
@@ -331,7 +331,8 @@ UI::FxItemFactory* BuildRewardFlights(Engine::Transform* parent) {
 
     auto* rewards = Stretch("RewardFx", fx)->gameObject()->AddComponent<UI::RewardCollectionAnimation>();
     rewards->_rewardImage = Engine::Prefabs::Get(kFlightIconTemplate);
-    RectTransform* buttonParent = RectOf(GameObject::CreateWith<RectTransform>("PlayButtonParent", rewards->transform()));
+    RectTransform* buttonParent =
+        RectOf(GameObject::CreateWith<RectTransform>("PlayButtonParent", rewards->transform()));
     buttonParent->SetAnchorMin({0.5f, 0});
     buttonParent->SetAnchorMax({0.5f, 0});
     buttonParent->SetAnchoredPosition({0, 120});
@@ -404,7 +405,8 @@ void RegisterToastTemplates() {
         Engine::Prefabs::Register(kTokenToastTemplate, [] {
             GameObject* root = GameObject::Create("Token Toast");
             auto* toast = root->AddComponent<UI::EventTokenToastMessageAnimation>();
-            toast->eventTokenImage = GameObject::Create("Token", root->transform())->AddComponent<Engine::SpriteRenderer>();
+            toast->eventTokenImage =
+                GameObject::Create("Token", root->transform())->AddComponent<Engine::SpriteRenderer>();
             toast->textImage = GameObject::Create("Text", root->transform())->AddComponent<Engine::SpriteRenderer>();
             toast->colorGradient = Engine::Gradient({{Engine::Color::white(), 0}, {Engine::Color::white(), 1}},
                                                     {{1, 0}, {1, 0.7f}, {0, 1}});
@@ -423,7 +425,8 @@ NetworkErrorPopup* AddPopups(MainSceneParts& parts) {
     Engine::Transform* canvas = parts.canvas;
 
     // Background strips behind the banner and the notch.
-    auto* safeArea = GameObject::Create("SafeAreaBGHandler", parts.services->transform())->AddComponent<UI::SafeAreaBGHandler>();
+    auto* safeArea =
+        GameObject::Create("SafeAreaBGHandler", parts.services->transform())->AddComponent<UI::SafeAreaBGHandler>();
     RectTransform* bottom = RectOf(GameObject::CreateWith<RectTransform>("BannerBgBottom", canvas));
     bottom->SetAnchorMin({0, 0});
     bottom->SetAnchorMax({1, 0});

@@ -38,9 +38,9 @@ void AddTerms() {
 }
 
 // Only a successful check closes the gate.
-[[maybe_unused]] const bool kCatalogued = UI::ViewCatalogue::Add(NetworkErrorPopup::kPrefab, &NetworkErrorPopup::Build,
-                                                                 {{"_retryButton", &NetworkErrorPopup::RetryButton}},
-                                                                 UI::ViewCatalogue::BackKey::Ignored);
+[[maybe_unused]] const bool kCatalogued =
+    UI::ViewCatalogue::Add(NetworkErrorPopup::kPrefab, &NetworkErrorPopup::Build,
+                           {{"_retryButton", &NetworkErrorPopup::RetryButton}}, UI::ViewCatalogue::BackKey::Ignored);
 
 }  // namespace
 

@@ -45,7 +45,8 @@ void PhoneNoticeToasts::Show(const Platform::PhoneNotice& notice) {
     // The toast starts at the middle of the screen, where a phone puts its own.
     const Engine::Vector3 centre = manager->MainCanvasCentre();
     if (notice.kind == Platform::PhoneNotice::Kind::Link)
-        manager->PlayCommonToastMessageAnimation(centre, kOpeningLinkTerm, std::vector<std::string>{LinkPlace(notice.text)});
+        manager->PlayCommonToastMessageAnimation(centre, kOpeningLinkTerm,
+                                                 std::vector<std::string>{LinkPlace(notice.text)});
     else
         manager->PlayCommonToastMessageAnimation(centre, notice.text);
 }

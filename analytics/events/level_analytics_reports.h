@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "foundation/component/custom_behaviour.h"
 #include "contracts/neighbours/analytics_services.h"
+#include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::Analytics {
 

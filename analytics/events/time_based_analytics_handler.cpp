@@ -2,9 +2,9 @@
 
 #include "analytics/data/analytics_data_handler.h"
 #include "analytics/events/analytics_currency_range_finder.h"
-#include "contracts/analytics/common_analytics_constants.h"
 #include "analytics/events/saved_play_counts.h"
 #include "board/grid/board_item_data_handler.h"
+#include "contracts/analytics/common_analytics_constants.h"
 #include "engine/core/log.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "foundation/sdk/i_tessara_sdk_analytics_handler.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/remote_config/base_config.h"
 #include "contracts/popups/i_ab_test_handler.h"
+#include "foundation/remote_config/base_config.h"
 
 namespace Orvyn::CoreGame {
 

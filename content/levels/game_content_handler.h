@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/component/custom_behaviour.h"
 #include "contracts/neighbours/content_services.h"
+#include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::CoreGame {
 

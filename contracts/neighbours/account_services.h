@@ -19,5 +19,4 @@ public:
     virtual void Init(NeighbourAction onLoadComplete) = 0;
 };
 
-
 }  // namespace Orvyn::CoreGame

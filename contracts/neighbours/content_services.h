@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "contracts/neighbours/neighbour.h"
 #include "engine/core/signal.h"
 #include "foundation/values/reward_records.h"
-#include "contracts/neighbours/neighbour.h"
 
 namespace Orvyn::CoreGame {
 

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "board/items/base_item.h"
+#include "contracts/neighbours/neighbour.h"
 #include "engine/core/ref.h"
 #include "foundation/values/reward_records.h"
-#include "contracts/neighbours/neighbour.h"
 
 namespace Orvyn::CoreGame {
+
+// The board's item; the storage hands its stored items back as references only.
+class BaseItem;
 
 // Energy, storage, shop and deals.
 

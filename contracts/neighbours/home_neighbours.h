@@ -2,12 +2,12 @@
 
 // Beside these, the home screen uses the area, discovery, daily-deal and analytics
 // interfaces of gameflow/neighbours.
-#include "contracts/shop/i_shop_view.h"
 #include "contracts/neighbours/analytics_services.h"
 #include "contracts/neighbours/board_services.h"
 #include "contracts/neighbours/economy_services.h"
 #include "contracts/neighbours/meta_services.h"
 #include "contracts/neighbours/purchase_services.h"
+#include "contracts/shop/i_shop_view.h"
 
 #include <cstdint>
 #include <functional>
@@ -100,7 +100,6 @@ public:
     virtual ~ICollectionNotification() = default;
     virtual bool IsNotificationDotEnable() const = 0;
 };
-
 
 // RemoveAdPurchaseButton.
 class IRemoveAdPurchaseButton {

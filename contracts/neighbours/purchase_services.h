@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "board/guidance/i_ad_availability.h"
-#include "engine/core/log.h"
+#include "contracts/ads/ad_location.h"
 #include "contracts/neighbours/neighbour.h"
+#include "engine/core/log.h"
 
 namespace Orvyn::CoreGame {
 
@@ -62,14 +62,20 @@ public:
 };
 
 // The places adverts are shown for.
-enum class InterstitialAdPlaceType : std::int32_t { META_IT = 1, OUT_OF_ENERGY_IT = 2, ORDER_SERVE_IT = 3, ON_LEVEL_COMPLETE_IT = 4 };
+enum class InterstitialAdPlaceType : std::int32_t {
+    META_IT = 1,
+    OUT_OF_ENERGY_IT = 2,
+    ORDER_SERVE_IT = 3,
+    ON_LEVEL_COMPLETE_IT = 4
+};
 enum class RewardAdPlaceType : std::int32_t { OUT_OF_ENERGY = 4, FLASH_SELL_REFRESH = 5, DAILY_DEAL = 6 };
 
 // The store as the shops and offers buy through it: exactly one of the actions runs, later.
 class IStorePurchases {
 public:
     virtual ~IStorePurchases() = default;
-    virtual void Purchase(const std::string& productId, std::function<void()> onSuccess, std::function<void()> onFail) = 0;
+    virtual void Purchase(const std::string& productId, std::function<void()> onSuccess,
+                          std::function<void()> onFail) = 0;
 };
 // Rewarded and interstitial adverts with their outcome, and the daily advert quota by location
 // (its availability is IAdAvailability).
@@ -77,7 +83,8 @@ class IEconomyAdverts {
 public:
     virtual ~IEconomyAdverts() = default;
     virtual bool IsRewardedAdAvailable() const = 0;
-    virtual void ShowRewardAd(RewardAdPlaceType place, std::function<void()> onCompleted, std::function<void()> onFailed) = 0;
+    virtual void ShowRewardAd(RewardAdPlaceType place, std::function<void()> onCompleted,
+                              std::function<void()> onFailed) = 0;
     // Without an interstitial the failure action runs at once.
     virtual void ShowInterstitialAd(InterstitialAdPlaceType place, std::function<void()> onCompleted,
                                     std::function<void()> onFailed) = 0;

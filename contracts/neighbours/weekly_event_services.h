@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "foundation/values/reward_records.h"
 #include "contracts/neighbours/neighbour.h"
 #include "contracts/neighbours/order_extra_services.h"
+#include "foundation/values/reward_records.h"
 
 namespace Orvyn::CoreGame {
 

@@ -4,8 +4,8 @@
 
 namespace Orvyn::CoreGame {
 
-using Tutorials::TutorialType;
 using Tutorials::kTutorialTypeCount;
+using Tutorials::TutorialType;
 
 namespace {
 

@@ -2,9 +2,6 @@
 
 #include <tuple>
 
-#include "contracts/seams/home_seams.h"
-#include "contracts/seams/loading_seams.h"
-#include "contracts/seams/popup_seams.h"
 #include "contracts/neighbours/account_services.h"
 #include "contracts/neighbours/analytics_services.h"
 #include "contracts/neighbours/board_services.h"
@@ -25,6 +22,9 @@
 #include "contracts/neighbours/slot_machine_services.h"
 #include "contracts/neighbours/tutorial_services.h"
 #include "contracts/neighbours/weekly_event_services.h"
+#include "contracts/seams/home_seams.h"
+#include "contracts/seams/loading_seams.h"
+#include "contracts/seams/popup_seams.h"
 
 namespace Orvyn::CoreGame {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/curves/gradient.h"
 #include "contracts/seams/loading_seams.h"
+#include "engine/curves/gradient.h"
 #include "ui/views/base_view.h"
 
 namespace Orvyn::CoreGame {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/log.h"
 #include "contracts/notifications/notification_sources.h"
+#include "engine/core/log.h"
 
 namespace Orvyn::CoreGame {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/json/json_record.h"
 #include "contracts/tutorial/tutorial_type.h"
+#include "engine/json/json_record.h"
 
 namespace Orvyn::CoreGame {
 
