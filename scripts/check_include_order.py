@@ -9,8 +9,10 @@ folder may include only itself and the folders of the rows before its own. Every
 `#include "folder/..."` of every source and header of the listed folders is checked; an
 include of something that is not a listed folder (a system or generated header) is not. A
 folder with sources at the top of the tree that the table does not list fails as well, so
-that a new folder finds its place in the table. The tests, benchmarks and fuzz targets are
-not layered (they include what they test).
+that a new folder finds its place in the table. The libraries' link lines in the top
+CMakeLists.txt follow the same order (mz_<folder> links only the libraries of the folders
+below it). The tests, benchmarks and fuzz targets are not layered (they include what they
+test).
 
 Prints one line per climbing include (file, line, the include and the two folders) and
 exits 1, or prints a summary and exits 0.
@@ -59,6 +61,26 @@ def has_sources(folder):
     return False
 
 
+def link_problems(root, rank):
+    """The libraries' link lines of the top CMakeLists.txt follow the same order: mz_<folder>
+    links only the libraries of the folders below it."""
+    path = os.path.join(root, "CMakeLists.txt")
+    if not os.path.exists(path):
+        return []
+    with open(path, encoding="utf-8") as cmake:
+        text = cmake.read()
+    problems = []
+    for match in re.finditer(r"target_link_libraries\(\s*mz_([a-z_]+)\s+(?:PUBLIC|PRIVATE|INTERFACE)([^)]*)\)", text):
+        folder = match.group(1)
+        if folder not in rank:
+            continue
+        line = text.count("\n", 0, match.start()) + 1
+        for linked in re.findall(r"\bmz_([a-z_]+)", match.group(2)):
+            if linked in rank and rank[linked] > rank[folder]:
+                problems.append(f"CMakeLists.txt:{line}: mz_{folder} links mz_{linked}, whose folder is above it")
+    return problems
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
     root = os.path.normpath(root)
@@ -98,6 +120,8 @@ def main():
                             problems.append(
                                 f"{shown}:{number}: {line.strip()}: {folder}/ includes {included}/, "
                                 f"which is above it")
+
+    problems += link_problems(root, rank)
 
     for problem in problems:
         print(problem)

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The include-order check on small trees of its own: it passes where every include goes
 down the folder order, and fails, naming the file, the line and the include, where one climbs
-back up, where the engine includes game code and where a folder with sources is not in the
-table."""
+back up, where the engine includes game code, where a library links one above it and where a
+folder with sources is not in the table."""
 
 import os
 import subprocess
@@ -77,6 +77,15 @@ class IncludeOrderCheck(unittest.TestCase):
                 self.assertEqual(code, 1, out)
                 self.assertIn(f"{path}:{line}: {include}: {folders}, which is above it", out)
                 self.assertIn("1 problem(s)", out)
+
+    def test_a_library_linking_one_above_it_fails(self):
+        files = self.sound_tree()
+        files["CMakeLists.txt"] = ("target_link_libraries(mz_board PUBLIC mz_contracts mz_engine)\n"
+                                   "target_link_libraries(mz_contracts PUBLIC mz_board\n  mz_engine)\n")
+        code, out = self.run_check(self.tree(files))
+        self.assertEqual(code, 1, out)
+        self.assertIn("CMakeLists.txt:2: mz_contracts links mz_board, whose folder is above it", out)
+        self.assertIn("1 problem(s)", out)
 
     def test_a_folder_missing_from_the_table_fails(self):
         files = self.sound_tree()
