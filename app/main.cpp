@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "devtools/development/build_channel.h"
+#include "devtools/development/development_manager.h"
 #include "engine/app/command_line.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
@@ -30,15 +32,13 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/window/window.h"
-#include "devtools/development/build_channel.h"
-#include "devtools/development/development_manager.h"
-#include "gameflow/boot/board_screen_report.h"
-#include "gameflow/boot/game_scenes.h"
 #include "gameflow/loading/scene_names.h"
 #include "platform/http/network_http_client.h"
 #include "platform/platform_runtime.h"
 #include "platform/services.h"
 #include "platform/settings/platform_settings.h"
+#include "scenes/board_screen_report.h"
+#include "scenes/game_scenes.h"
 
 namespace {
 

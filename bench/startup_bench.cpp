@@ -20,6 +20,8 @@
 #include <thread>
 #include <vector>
 
+#include "bench_budget.h"
+#include "contracts/neighbours/tutorial_services.h"
 #include "engine/core/log.h"
 #include "engine/input/pointer_event_data.h"
 #include "engine/io/temp_data_path.h"
@@ -30,18 +32,16 @@
 #include "engine/ui/widgets/button.h"
 #include "foundation/component/framework_state.h"
 #include "foundation/time/custome_timer.h"
-#include "gameflow/boot/game_scenes.h"
-#include "gameflow/boot/start_up_reporter.h"
 #include "gameflow/game/game_manager.h"
 #include "gameflow/loading/scene_names.h"
-#include "gameflow/neighbours/tutorial_services.h"
 #include "gameflow/shell/language_selection_view.h"
 #include "persistence/storage/game_data_storage.h"
 #include "platform/http/network_http_client.h"
 #include "platform/platform_runtime.h"
 #include "platform/services.h"
 #include "platform/settings/platform_settings.h"
-#include "bench_budget.h"
+#include "scenes/game_scenes.h"
+#include "scenes/start_up_reporter.h"
 
 namespace {
 

@@ -88,6 +88,10 @@ step() {
   fi
 }
 
+# Each folder of the game includes only the folders below it (docs/architecture.md, "Layers"):
+# checked before anything builds, since a climbing include may well compile.
+step include-order python3 scripts/check_include_order.py
+
 sanitize_configure() {
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMZ_SANITIZE=ON -DMZ_BUILD_TESTS=ON \
     -DMZ_BUILD_BENCH=ON

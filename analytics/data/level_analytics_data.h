@@ -5,7 +5,7 @@
 #include "analytics/data/analytics_record_part.h"
 #include "analytics/events/analytics_neighbours.h"
 #include "engine/routine/routine.h"
-#include "gameflow/neighbours/analytics_services.h"
+#include "contracts/neighbours/analytics_services.h"
 #include "persistence/cloud/cloud_sync_neighbours.h"
 
 namespace Orvyn::Analytics {

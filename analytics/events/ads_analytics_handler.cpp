@@ -2,7 +2,7 @@
 
 #include "analytics/events/ad_impression_analytics_config.h"
 #include "analytics/events/analytics_neighbours.h"
-#include "analytics/events/common_analytics_constants.h"
+#include "contracts/analytics/common_analytics_constants.h"
 #include "engine/core/log.h"
 #include "engine/culture/culture.h"
 #include "foundation/time/time_handler.h"

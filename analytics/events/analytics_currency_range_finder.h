@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "contracts/neighbours/home_neighbours.h"
 #include "engine/assets/data_asset.h"
 #include "engine/core/ref.h"
 #include "engine/json/json_record.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/home/home_neighbours.h"
 
 namespace Orvyn::Analytics {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "analytics/events/common_analytics_constants.h"
+#include "contracts/analytics/common_analytics_constants.h"
 
 namespace Orvyn::Analytics {
 

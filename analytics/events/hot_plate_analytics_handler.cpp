@@ -1,6 +1,6 @@
 #include "analytics/events/hot_plate_analytics_handler.h"
 
-#include "analytics/events/common_analytics_constants.h"
+#include "contracts/analytics/common_analytics_constants.h"
 #include "engine/prefs/preferences.h"
 #include "foundation/time/custome_timer.h"
 

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "analytics/events/common_analytics_constants.h"
+#include "contracts/analytics/common_analytics_constants.h"
 #include "engine/core/log.h"
 #include "engine/culture/culture.h"
 #include "platform/analytics/analytics_services.h"

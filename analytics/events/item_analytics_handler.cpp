@@ -1,7 +1,7 @@
 #include "analytics/events/item_analytics_handler.h"
 
 #include "analytics/events/analytics_neighbours.h"
-#include "analytics/events/common_analytics_constants.h"
+#include "contracts/analytics/common_analytics_constants.h"
 
 namespace Orvyn::Analytics {
 

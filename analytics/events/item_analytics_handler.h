@@ -8,6 +8,7 @@
 #include "board/items/kinds/i_bubble_services.h"
 #include "board/items/kinds/i_item_analytics_handler.h"
 #include "board/items/kinds/i_special_item_analytics.h"
+#include "economy/packages/i_package_analytics_handler.h"
 
 namespace Orvyn::Analytics {
 
@@ -15,6 +16,7 @@ namespace Orvyn::Analytics {
 // collectables and packages, and the per-level bubble summary. The counters the board reports
 // through the same seams go on to the analytics record's parts.
 class ItemAnalyticsHandler : public AnalyticsHandlerBase,
+                             public CoreGame::Economy::IPackageAnalyticsHandler,
                              public CoreGame::IGeneratorAnalytics,
                              public CoreGame::ISpecialItemAnalytics,
                              public CoreGame::IItemAnalyticsHandler,
@@ -44,7 +46,7 @@ public:
     void WrappedItem_Spawned(const std::string& itemId);
     void WrappedItem_Gem_Spent(const std::string& itemId) override;
     void ColletableItem_Collect(const std::string& itemId, std::int32_t level);
-    void Package_Purchase(const std::string& itemId, std::int32_t level);
+    void Package_Purchase(const std::string& itemId, std::int32_t level) override;
     void Package_Empty(std::int32_t level, const std::string& itemId);
 
     // Two key-value events and four design events with the level's bubble counts.

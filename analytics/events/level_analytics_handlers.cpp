@@ -1,6 +1,6 @@
 #include "analytics/events/level_analytics_handlers.h"
 
-#include "analytics/events/common_analytics_constants.h"
+#include "contracts/analytics/common_analytics_constants.h"
 
 namespace Orvyn::Analytics {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "contracts/neighbours/analytics_services.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/analytics_services.h"
 
 namespace Orvyn::Analytics {
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analytics/events/analytics_handler_base.h"
+#include "contracts/neighbours/analytics_services.h"
 #include "engine/assets/data_asset.h"
 #include "engine/core/ref.h"
 #include "engine/json/json_record.h"
@@ -12,7 +13,6 @@
 #include "engine/time/date_time.h"
 #include "foundation/persistence/persistant_variable.h"
 #include "foundation/serialization/json_serialization_service.h"
-#include "gameflow/neighbours/analytics_services.h"
 
 namespace Orvyn::Analytics {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "analytics/events/analytics_handler_base.h"
-#include "gameflow/home/home_neighbours.h"
+#include "contracts/neighbours/home_neighbours.h"
 
 namespace Orvyn::Analytics {
 

@@ -4,14 +4,17 @@
 #include <string>
 
 #include "analytics/events/analytics_handler_base.h"
+#include "contracts/neighbours/analytics_services.h"
+#include "economy/energy/i_energy_analytics_handler.h"
 #include "foundation/assets/asset_operation_handles.h"
-#include "gameflow/neighbours/analytics_services.h"
 
 namespace Orvyn::Analytics {
 
 // General moments: the play button with the player's purse, connectivity at start, language,
 // the reward stack, out-of-currency popups and asset loading failures.
-class MiscellaneousAnalyticsHandler : public AnalyticsHandlerBase, public CoreGame::IMiscellaneousAnalyticsHandler {
+class MiscellaneousAnalyticsHandler : public AnalyticsHandlerBase,
+                                      public CoreGame::IMiscellaneousAnalyticsHandler,
+                                      public CoreGame::Economy::IShortageAnalyticsHandler {
 public:
     static constexpr const char* SESSION_NUMBER = "SessionNumber";
     static constexpr const char* STATUS = "status";
@@ -27,8 +30,8 @@ public:
     void NetworkStatusAtStart(bool connected);
     void LanguageSelected(const std::string& languageCode);
     void Reward_Stack_Click(const std::string& itemId, std::int32_t level);
-    void Out_of_Energy_Displayed(const std::string& popupName);
-    void Out_of_Gem_Displayed(const std::string& popupName);
+    void Out_of_Energy_Displayed(const std::string& popupName) override;
+    void Out_of_Gem_Displayed(const std::string& popupName) override;
     void Loading_Failed(Foundation::AssetLoadingFailure reason, const std::string& assetAddress);
     void FirstOpen() {}
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "analytics/events/analytics_handler_base.h"
+#include "contracts/neighbours/analytics_services.h"
 #include "engine/core/ref.h"
-#include "gameflow/neighbours/analytics_services.h"
 
 namespace Orvyn::Analytics {
 

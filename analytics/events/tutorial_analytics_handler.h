@@ -4,7 +4,7 @@
 #include <string>
 
 #include "analytics/events/analytics_handler_base.h"
-#include "gameflow/tutorial/i_tutorial_analytics_handler.h"
+#include "contracts/analytics/i_tutorial_analytics_handler.h"
 
 namespace Orvyn::Analytics {
 

@@ -1,6 +1,6 @@
 #include "analytics/events/weekly_event_analytics_handlers.h"
 
-#include "analytics/events/common_analytics_constants.h"
+#include "contracts/analytics/common_analytics_constants.h"
 #include "engine/core/log.h"
 
 namespace Orvyn::Analytics {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "contracts/neighbours/analytics_services.h"
 #include "engine/time/clock.h"
 #include "foundation/time/time_handler.h"
-#include "gameflow/neighbours/analytics_services.h"
 
 namespace Orvyn::CoreGame {
 

@@ -3,11 +3,11 @@
 #include <cstdint>
 
 #include "board/bubbles/bubble_ad_config_data_so.h"
+#include "contracts/neighbours/board_services.h"
 #include "engine/core/ref.h"
 #include "engine/json/json_record.h"
 #include "foundation/component/custom_behaviour.h"
 #include "foundation/persistence/persistant_variable.h"
-#include "gameflow/neighbours/board_services.h"
 
 namespace Orvyn::CoreGame {
 

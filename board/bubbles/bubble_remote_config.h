@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "contracts/popups/i_ab_test_handler.h"
 #include "foundation/remote_config/base_config.h"
-#include "gameflow/popups/i_ab_test_handler.h"
 
 namespace Orvyn::CoreGame {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "contracts/neighbours/board_services.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world/camera.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/board_services.h"
 
 namespace Orvyn::CoreGame {
 class BoardManager;

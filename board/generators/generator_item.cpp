@@ -9,7 +9,7 @@
 #include "board/guidance/timer.h"
 #include "board/items/data/i_tutorial_running_check.h"
 #include "engine/core/bind_to.h"
-#include "gameflow/neighbours/tutorial_services.h"
+#include "contracts/neighbours/tutorial_services.h"
 #include "persistence/connectivity/internet_checker.h"
 #include "ui/guards/buffering_screen.h"
 #include "ui/views/i_nudge_handler.h"

@@ -7,11 +7,16 @@
 #include "board/guidance/timer.h"
 #include "board/items/data/i_tutorial_running_check.h"
 #include "board/items/kinds/i_item_discovery.h"
+#include "contracts/neighbours/content_services.h"
+#include "contracts/neighbours/tutorial_services.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "foundation/conditions/i_core_game_level_source.h"
-#include "gameflow/neighbours/content_services.h"
-#include "gameflow/neighbours/tutorial_services.h"
+#include "contracts/neighbours/content_services.h"
+#include "contracts/neighbours/tutorial_services.h"
+#include "persistence/connectivity/internet_checker.h"
+#include "ui/guards/buffering_screen.h"
+#include "ui/views/i_nudge_handler.h"
 
 namespace Orvyn::CoreGame {
 

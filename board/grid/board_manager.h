@@ -12,13 +12,13 @@
 #include "board/grid/i_spiral_grid.h"
 #include "board/grid/row.h"
 #include "board/grid/spiral.h"
+#include "contracts/neighbours/board_services.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector3.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/component/custom_behaviour.h"
 #include "foundation/values/reward_records.h"
-#include "gameflow/neighbours/board_services.h"
 #include "persistence/gameplay/core_game_play_data.h"
 
 namespace Orvyn::Persistence {

@@ -3,10 +3,10 @@
 #include <cstdlib>
 
 #include "board/grid/cell_position.h"
+#include "contracts/neighbours/analytics_services.h"
 #include "engine/core/log.h"
 #include "engine/world/collider2d.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/analytics_services.h"
 #include "persistence/gameplay/board_data_handler.h"
 
 namespace Orvyn::CoreGame {

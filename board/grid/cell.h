@@ -5,10 +5,10 @@
 
 #include "board/items/base_item.h"
 #include "board/items/i_cell.h"
+#include "contracts/tutorial/i_board_cell.h"
 #include "engine/core/ref.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/game_object.h"
-#include "gameflow/tutorial/i_board_cell.h"
 
 namespace Orvyn::CoreGame {
 

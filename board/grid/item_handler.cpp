@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "board/grid/i_bubble_spawn_config.h"
+#include "contracts/neighbours/analytics_services.h"
+#include "contracts/neighbours/content_services.h"
+#include "contracts/neighbours/economy_services.h"
 #include "foundation/time/time_handler.h"
-#include "gameflow/neighbours/analytics_services.h"
-#include "gameflow/neighbours/content_services.h"
-#include "gameflow/neighbours/economy_services.h"
 #include "persistence/gifts/i_board_item_data_handler.h"
 
 namespace Orvyn::CoreGame {

@@ -12,13 +12,13 @@
 #include "board/items/base_item.h"
 #include "board/items/kinds/bubble_item.h"
 #include "board/items/kinds/special_item.h"
+#include "contracts/neighbours/board_services.h"
 #include "engine/core/ref.h"
 #include "engine/core/signal.h"
 #include "engine/random/random.h"
 #include "engine/routine/routine.h"
 #include "foundation/component/custom_behaviour.h"
 #include "foundation/persistence/persistant_variable.h"
-#include "gameflow/neighbours/board_services.h"
 
 namespace Orvyn::CoreGame {
 

@@ -5,10 +5,10 @@
 
 #include "board/items/base_item.h"
 #include "board/items/data/base_item_data_so.h"
+#include "contracts/neighbours/board_services.h"
 #include "engine/core/ref.h"
 #include "engine/scene/prefab.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/board_services.h"
 #include "persistence/gameplay/core_game_play_data.h"
 #include "persistence/gifts/i_items_factory.h"
 #include "persistence/gifts/item_id_replace_data_so.h"

@@ -4,9 +4,9 @@
 
 #include "board/items/capabilities/i_servable_item.h"
 #include "board/items/i_item_frame_handler.h"
+#include "contracts/neighbours/content_services.h"
+#include "contracts/neighbours/economy_services.h"
 #include "engine/core/log.h"
-#include "gameflow/neighbours/content_services.h"
-#include "gameflow/neighbours/economy_services.h"
 
 namespace Orvyn::CoreGame {
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "board/items/data/all_sprite_data_so.h"
+#include "contracts/neighbours/board_services.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/ref.h"
 #include "foundation/component/component_id.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/board_services.h"
 #include "ui/reward_fx/i_sprite_handler.h"
 
 namespace Orvyn::CoreGame {

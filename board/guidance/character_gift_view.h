@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/neighbours/board_services.h"
 #include "engine/core/ref.h"
 #include "engine/math/color.h"
 #include "engine/routine/routine.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/button.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/board_services.h"
 #include "ui/reward_fx/i_flight_receivers.h"
 
 namespace Orvyn::Persistence {

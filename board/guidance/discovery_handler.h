@@ -6,10 +6,10 @@
 
 #include "board/guidance/discovery_data.h"
 #include "board/items/kinds/i_item_discovery.h"
+#include "contracts/neighbours/board_services.h"
 #include "engine/core/ref.h"
 #include "engine/scene/prefab.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/board_services.h"
 #include "persistence/data/i_cloud_sync_data_manager.h"
 #include "persistence/data/i_legacy_data_migration.h"
 

@@ -4,11 +4,11 @@
 
 #include "board/grid/sprite_handler.h"
 #include "board/guidance/discovery_handler.h"
+#include "contracts/seams/home_seams.h"
 #include "engine/localisation/localisation_params.h"
 #include "engine/loop/time.h"
 #include "engine/random/random.h"
 #include "foundation/analytics/analytics_manager.h"
-#include "gameflow/game/home_seams.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "ui/gift_box/i_top_view.h"
 #include "ui/reward_fx/fx_item_factory.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/guidance/discovery_data.h"
+#include "contracts/neighbours/home_neighbours.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_system.h"
 #include "engine/core/ref.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_rect.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/home/home_neighbours.h"
 #include "ui/views/base_view.h"
 
 namespace Orvyn::CoreGame {

@@ -7,12 +7,12 @@
 #include "board/guidance/currency_based_purchase_button.h"
 #include "board/guidance/i_info_popup_handler.h"
 #include "board/items/data/base_item_data_so.h"
+#include "contracts/seams/tutorial_target_seams.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/tutorial_visuals/tutorial_target_seams.h"
 #include "persistence/gameplay/core_game_play_data.h"
 #include "ui/views/base_view.h"
 

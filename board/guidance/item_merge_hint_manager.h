@@ -4,10 +4,10 @@
 
 #include "board/guidance/base_item_finder.h"
 #include "board/input/i_merge_hint_blinker.h"
+#include "contracts/neighbours/board_services.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/board_services.h"
 
 namespace Orvyn::CoreGame {
 

@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "contracts/seams/tutorial_target_seams.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
-#include "gameflow/tutorial_visuals/tutorial_target_seams.h"
 #include "ui/reward_popup/scene_services.h"
 
 namespace Orvyn::CoreGame::NudgeViewTargets {

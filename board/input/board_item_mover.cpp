@@ -14,10 +14,10 @@
 #include "board/items/capabilities/i_pointer_second_click.h"
 #include "board/items/i_item_frame_handler.h"
 #include "board/items/kinds/bubble_item.h"
+#include "contracts/neighbours/economy_services.h"
 #include "engine/core/bind_to.h"
 #include "engine/input/pointer_event_data.h"
 #include "engine/scene/game_object.h"
-#include "gameflow/neighbours/economy_services.h"
 #include "ui/toasts/toast_message_animation.h"
 
 namespace Orvyn::CoreGame {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/input/base_item_mover.h"
-#include "gameflow/neighbours/board_services.h"
+#include "contracts/neighbours/board_services.h"
 
 namespace Orvyn::CoreGame {
 

@@ -7,10 +7,10 @@
 #include "board/grid/cell.h"
 #include "board/items/capabilities/i_draggable.h"
 #include "board/items/i_item_frame_handler.h"
+#include "contracts/neighbours/economy_services.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/economy_services.h"
 #include "persistence/gameplay/board_data_handler.h"
 
 namespace Orvyn::CoreGame {

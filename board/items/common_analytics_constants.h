@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analytics/events/common_analytics_constants.h"
+#include "contracts/analytics/common_analytics_constants.h"
 
 namespace Orvyn::CoreGame {
 

@@ -8,10 +8,10 @@
 
 #include "content/formats/content_source_payload.h"
 #include "content/formats/level_item_checks.h"
+#include "contracts/neighbours/content_services.h"
 #include "engine/json/json_record.h"
 #include "foundation/component/custom_behaviour.h"
 #include "foundation/values/reward_records.h"
-#include "gameflow/neighbours/content_services.h"
 
 namespace Orvyn::CoreGame {
 

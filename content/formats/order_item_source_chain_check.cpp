@@ -5,9 +5,9 @@
 #include <limits>
 
 #include "board/grid/item_handler.h"
+#include "contracts/neighbours/economy_services.h"
 #include "engine/json/json_engine_profile.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/economy_services.h"
 #include "persistence/gameplay/core_game_play_data_manager.h"
 #include "persistence/gameplay/item_player_data.h"
 #include "persistence/gifts/character_data_handler.h"

@@ -8,9 +8,9 @@
 
 #include "content/formats/level_data.h"
 #include "content/formats/level_data_runtime_validation.h"
+#include "contracts/neighbours/content_services.h"
 #include "engine/core/signal.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/content_services.h"
 #include "persistence/gameplay/core_game_play_data.h"
 
 namespace Orvyn::CoreGame {

@@ -6,12 +6,12 @@
 #include "content/levels/level_text.h"
 #include "content/levels/saved_sdk_level_store.h"
 #include "content/levels/ts_sdk_content.h"
+#include "contracts/popups/i_ab_test_handler.h"
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "engine/time/clock.h"
 #include "foundation/conditions/i_core_game_level_source.h"
-#include "gameflow/popups/i_ab_test_handler.h"
 
 namespace Orvyn::CoreGame {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "contracts/neighbours/content_services.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/content_services.h"
 
 namespace Orvyn::CoreGame {
 

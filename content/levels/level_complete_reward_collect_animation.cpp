@@ -5,9 +5,9 @@
 #include <string_view>
 #include <utility>
 
+#include "contracts/neighbours/board_services.h"
 #include "engine/core/bind_to.h"
 #include "engine/loop/time.h"
-#include "gameflow/neighbours/board_services.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "ui/gift_box/i_top_view.h"
 #include "ui/reward_fx/i_flight_receivers.h"

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "board/input/item_mover_handler.h"
+#include "contracts/neighbours/analytics_services.h"
+#include "contracts/neighbours/board_services.h"
+#include "contracts/neighbours/economy_services.h"
+#include "contracts/neighbours/tutorial_services.h"
 #include "engine/core/log.h"
 #include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
-#include "gameflow/neighbours/analytics_services.h"
-#include "gameflow/neighbours/board_services.h"
-#include "gameflow/neighbours/economy_services.h"
-#include "gameflow/neighbours/tutorial_services.h"
 #include "ui/gift_box/i_top_view.h"
 #include "ui/sound/sound_handler.h"
 #include "ui/xp/xp_neighbours.h"

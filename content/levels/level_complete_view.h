@@ -1,12 +1,12 @@
 #pragma once
 
 #include "content/levels/level_complete_reward_collect_animation.h"
+#include "contracts/neighbours/content_services.h"
 #include "engine/core/ref.h"
 #include "engine/localisation/localisation_params.h"
 #include "engine/routine/routine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/widgets/button.h"
-#include "gameflow/neighbours/content_services.h"
 #include "ui/views/base_view.h"
 
 namespace Orvyn::CoreGame {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "board/grid/servable_item_handler.h"
+#include "contracts/neighbours/content_services.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/content_services.h"
 
 namespace Orvyn::CoreGame::OrderSystem {
 

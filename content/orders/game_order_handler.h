@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "content/orders/base_order_handler.h"
+#include "contracts/neighbours/content_services.h"
 #include "engine/core/ref.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/content_services.h"
 
 namespace Orvyn::CoreGame::OrderSystem {
 

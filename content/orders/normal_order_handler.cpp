@@ -4,14 +4,14 @@
 #include <memory>
 #include <utility>
 
+#include "contracts/neighbours/content_services.h"
+#include "contracts/neighbours/dig_board_services.h"
+#include "contracts/neighbours/home_neighbours.h"
+#include "contracts/neighbours/multi_stage_board_services.h"
+#include "contracts/neighbours/progression_services.h"
+#include "contracts/neighbours/tutorial_services.h"
 #include "engine/core/log.h"
 #include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
-#include "gameflow/home/home_neighbours.h"
-#include "gameflow/neighbours/content_services.h"
-#include "gameflow/neighbours/dig_board_services.h"
-#include "gameflow/neighbours/multi_stage_board_services.h"
-#include "gameflow/neighbours/progression_services.h"
-#include "gameflow/neighbours/tutorial_services.h"
 
 namespace Orvyn::CoreGame::OrderSystem {
 

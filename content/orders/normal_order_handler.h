@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "content/orders/base_order_handler.h"
-#include "gameflow/tutorial/tutorial_type.h"
+#include "contracts/tutorial/tutorial_type.h"
 
 namespace Orvyn::CoreGame {
 class ICoreLevelManager;

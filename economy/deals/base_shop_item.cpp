@@ -1,15 +1,15 @@
 #include "economy/deals/base_shop_item.h"
 
-#include "analytics/events/economy_analytics_handlers.h"
 #include "board/guidance/i_info_popup_handler.h"
 #include "economy/deals/daily_deals_data_handler.h"
 #include "economy/deals/deal_view_support.h"
+#include "economy/deals/i_deal_analytics_handler.h"
 #include "engine/core/log.h"
 #include "foundation/analytics/analytics_manager.h"
-#include "gameflow/home/home_lookups.h"
 #include "persistence/connectivity/internet_checker.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "ui/guards/buffering_screen.h"
+#include "ui/sound/click_sound.h"
 
 namespace Orvyn::CoreGame::DailyDeals {
 
@@ -17,8 +17,8 @@ namespace {
 
 constexpr const char* kPurchaseItemId = "Daily Deal Purchase";
 
-Analytics::DealAnalyticsHandler* DealEvents(const KestrunFramework::CustomBehaviour& from) {
-    return from.FindOne<Analytics::DealAnalyticsHandler>();
+IDealAnalyticsHandler* DealEvents(const KestrunFramework::CustomBehaviour& from) {
+    return from.FindOne<IDealAnalyticsHandler>();
 }
 
 }  // namespace
@@ -91,7 +91,7 @@ void BaseShopItem::Grant() {
 
 void BaseShopItem::OnInfoButtonClick() {
     if (auto* popup = FindOne<IInfoPopupHandler>()) popup->ShowPopup(GetRewardItemId(), "BaseShopItem");
-    PlayClickSound(*this);
+    UI::PlayClickSound(*this);
 }
 
 void FreeShopItem::TriggerAnalyticsEvent() {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "board/guidance/currency_based_purchase_button.h"
+#include "contracts/neighbours/purchase_services.h"
 #include "economy/deals/deal_records.h"
 #include "economy/shop/iap_based_purchase_button.h"
 #include "engine/core/ref.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/button.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/purchase_services.h"
 #include "persistence/rewards/currency_earn_type.h"
 
 namespace Orvyn::CoreGame::DailyDeals {

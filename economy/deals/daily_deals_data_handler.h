@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "contracts/neighbours/economy_services.h"
 #include "economy/deals/base_deals_data_handler.h"
 #include "economy/deals/daily_deal_data_selector.h"
 #include "engine/core/connection.h"
@@ -11,7 +12,6 @@
 #include "engine/time/date_time.h"
 #include "engine/time/time_span.h"
 #include "foundation/persistence/persistant_variable.h"
-#include "gameflow/neighbours/economy_services.h"
 
 namespace Orvyn::CoreGame::DailyDeals {
 

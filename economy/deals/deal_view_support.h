@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
+#include "contracts/neighbours/purchase_services.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/component/custom_behaviour.h"
 #include "foundation/values/reward_records.h"
-#include "gameflow/neighbours/purchase_services.h"
 
 namespace Orvyn::CoreGame::DailyDeals {
 

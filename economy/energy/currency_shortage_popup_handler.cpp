@@ -1,15 +1,14 @@
 #include "economy/energy/currency_shortage_popup_handler.h"
 
-#include "analytics/events/miscellaneous_analytics_handler.h"
-#include "board/items/kinds/i_shop_view.h"
+#include "contracts/neighbours/analytics_services.h"
+#include "contracts/neighbours/home_neighbours.h"
+#include "contracts/neighbours/purchase_services.h"
+#include "contracts/shop/i_shop_view.h"
 #include "economy/energy/energy_offer.h"
 #include "economy/energy/energy_purchase_view.h"
+#include "economy/energy/i_energy_analytics_handler.h"
 #include "engine/core/log.h"
 #include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
-#include "gameflow/home/home_lookups.h"
-#include "gameflow/home/home_neighbours.h"
-#include "gameflow/neighbours/analytics_services.h"
-#include "gameflow/neighbours/purchase_services.h"
 #include "persistence/rewards/currency_constants.h"
 #include "ui/toasts/toast_message_manager.h"
 
@@ -20,22 +19,22 @@ namespace {
 using Persistence::CurrencyConstants;
 
 void OutOfEnergyDisplayed(const KestrunFramework::CustomBehaviour& from, const char* popupName) {
-    if (auto* events = Find<Analytics::MiscellaneousAnalyticsHandler>(from)) events->Out_of_Energy_Displayed(popupName);
+    if (auto* events = from.FindOne<IShortageAnalyticsHandler>()) events->Out_of_Energy_Displayed(popupName);
 }
 
 void OutOfGemDisplayed(const KestrunFramework::CustomBehaviour& from, const char* popupName) {
-    if (auto* events = Find<Analytics::MiscellaneousAnalyticsHandler>(from)) events->Out_of_Gem_Displayed(popupName);
+    if (auto* events = from.FindOne<IShortageAnalyticsHandler>()) events->Out_of_Gem_Displayed(popupName);
 }
 
 void Toast(const KestrunFramework::CustomBehaviour& from, const char* message) {
-    if (auto* toasts = Find<UI::ToastMessageManager>(from))
+    if (auto* toasts = from.FindOne<UI::ToastMessageManager>())
         toasts->PlayCommonToastMessageAnimation(toasts->MainCanvasCentre(), message);
 }
 
 }  // namespace
 
 void CurrencyShortagePopupHandler::CountAutoPopup() const {
-    if (auto* sdk = Find<Foundation::ITessaraSdkAnalyticsHandler>(*this)) sdk->OnPopupOpenInCoreGame(true);
+    if (auto* sdk = FindOne<Foundation::ITessaraSdkAnalyticsHandler>()) sdk->OnPopupOpenInCoreGame(true);
 }
 
 void CurrencyShortagePopupHandler::HandlePopup(const std::string& rewardName) {
@@ -51,15 +50,15 @@ void CurrencyShortagePopupHandler::HandlePopup(const std::string& rewardName) {
 }
 
 void CurrencyShortagePopupHandler::OnNotEnoughCoin() {
-    if (auto* shop = Find<IShopView>(*this)) shop->OpenPopupOnContent(CurrencyConstants::COIN);
+    if (auto* shop = FindOne<IShopView>()) shop->OpenPopupOnContent(CurrencyConstants::COIN);
     Toast(*this, kNotEnoughCoins);
 }
 
 void CurrencyShortagePopupHandler::OnNotEnoughGems() {
-    auto* shop = Find<IShopView>(*this);
+    auto* shop = FindOne<IShopView>();
     const auto* shopView = dynamic_cast<const UI::BaseView*>(shop);
     const bool shopOpen = shopView && shopView->IsActive();
-    auto* offer = Find<IDiamondDashOfferHandler>(*this);
+    auto* offer = FindOne<IDiamondDashOfferHandler>();
     if (offer && offer->IsDiamondDashOfferAvailable() && !shopOpen) {
         OutOfGemDisplayed(*this, "DiamondDash");
         offer->ActiveOffer();
@@ -71,7 +70,7 @@ void CurrencyShortagePopupHandler::OnNotEnoughGems() {
 }
 
 void CurrencyShortagePopupHandler::OnNotEnoughLeaf() {
-    if (auto* leaf = Find<INotEnoughLeafPopup>(*this))
+    if (auto* leaf = FindOne<INotEnoughLeafPopup>())
         leaf->ShowView();
     else
         Engine::Log::Warning("CurrencyShortagePopupHandler: no not-enough-leaf popup in the scene");
@@ -81,7 +80,7 @@ void CurrencyShortagePopupHandler::OnNotEnoughEnergy() {
     const Engine::Ref<CurrencyShortagePopupHandler> self(this);
     if (CanShowEnergyOfferFirst) {
         CanShowEnergyOfferFirst = false;
-        if (auto* offer = Find<EnergyOffer>(*this)) {
+        if (auto* offer = FindOne<EnergyOffer>()) {
             offer->OnHideAction([self] {
                 if (CurrencyShortagePopupHandler* handler = self.get()) {
                     handler->CountAutoPopup();
@@ -96,11 +95,11 @@ void CurrencyShortagePopupHandler::OnNotEnoughEnergy() {
         ShowPurchasePopupWithInterstitial();
         return;
     }
-    if (auto* popup = Find<EnergyPurchaseView>(*this)) {
+    if (auto* popup = FindOne<EnergyPurchaseView>()) {
         popup->OnHideAction([self] {
             CurrencyShortagePopupHandler* handler = self.get();
             if (!handler) return;
-            auto* offer = Find<EnergyOffer>(*handler);
+            auto* offer = handler->FindOne<EnergyOffer>();
             if (!offer) return;
             OutOfEnergyDisplayed(*handler, "DecoyOffer");
             handler->CountAutoPopup();
@@ -116,13 +115,13 @@ void CurrencyShortagePopupHandler::ShowPurchasePopupWithInterstitial() {
     auto openPopup = [self] {
         CurrencyShortagePopupHandler* handler = self.get();
         if (!handler) return;
-        if (auto* popup = Find<EnergyPurchaseView>(*handler))
+        if (auto* popup = handler->FindOne<EnergyPurchaseView>())
             popup->ShowView();
         else
             Engine::Log::Warning("CurrencyShortagePopupHandler: no energy purchase popup in the scene");
     };
     static PlaceholderEconomyAdverts placeholder;
-    IEconomyAdverts* adverts = Find<IEconomyAdverts>(*this);
+    IEconomyAdverts* adverts = FindOne<IEconomyAdverts>();
     (adverts ? *adverts : static_cast<IEconomyAdverts&>(placeholder))
         .ShowInterstitialAd(InterstitialAdPlaceType::OUT_OF_ENERGY_IT, openPopup, openPopup);
 }

@@ -4,7 +4,6 @@
 #include "engine/core/log.h"
 #include "engine/json/json_full_profile.h"
 #include "foundation/remote_config/remote_value.h"
-#include "gameflow/home/home_lookups.h"
 
 namespace Orvyn::CoreGame::Economy {
 
@@ -31,7 +30,7 @@ void EnergyConfig::Init(const std::string& value) {
 }
 
 void EnergyConfig::FillRemoteData(const EnergyConfigData& row) {
-    auto* energy = Find<GameEnergyHandler>(*this);
+    auto* energy = FindOne<GameEnergyHandler>();
     if (!energy) {
         Engine::Log::Warning("EnergyConfig: no energy component in the scene");
         return;

@@ -6,7 +6,6 @@
 #include "engine/json/json_engine_profile.h"
 #include "engine/scene/destroy.h"
 #include "foundation/analytics/analytics_manager.h"
-#include "gameflow/home/home_lookups.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "ui/gift_box/i_top_view.h"
 
@@ -17,7 +16,7 @@ namespace {
 Engine::Routine PlayRewardPurchaseAnimation(KestrunFramework::CustomBehaviour* host, std::vector<Foundation::RewardData> rewards,
                                             std::vector<Engine::Vector3> from, std::function<void()> endAction) {
     for (std::size_t i = 0; i < rewards.size(); ++i) {
-        if (auto* shop = Find<ShopView>(*host)) shop->PlayRewardPurchasedAnimation(rewards[i], from[i], nullptr);
+        if (auto* shop = host->FindOne<ShopView>()) shop->PlayRewardPurchasedAnimation(rewards[i], from[i], nullptr);
         co_await Engine::WaitForSeconds(EnergyOffer::kFlightGap);
     }
     if (endAction) endAction();
@@ -51,12 +50,12 @@ void EnergyOfferCard::SetEnergyOfferCard(std::function<void()> purchaseAction) {
 
 void EnergyOfferCard::AddRewardValue() {
     const std::vector<Foundation::RewardData> rewards = Rewards();
-    auto* store = Find<Persistence::RewardDataManager>(*this);
+    auto* store = FindOne<Persistence::RewardDataManager>();
     if (!store) {
         Engine::Log::Error("EnergyOfferCard: no reward store; the bundle grants nothing");
         return;
     }
-    auto* analytics = Find<Foundation::AnalyticsManager>(*this);
+    auto* analytics = FindOne<Foundation::AnalyticsManager>();
     for (const Foundation::RewardData& reward : rewards) {
         store->AddRewardValue(reward, false, Persistence::CurrencyEarnType::IapEarn);
         if (analytics && store->IsItCurrencyOrEnergy(reward.rewardId.stringId))
@@ -67,7 +66,7 @@ void EnergyOfferCard::AddRewardValue() {
         UI::RewardItemView* view = i < rewardItemViews.size() ? rewardItemViews[i].get() : nullptr;
         from.push_back(view ? view->transform()->position() : transform()->position());
     }
-    Engine::Ref<EnergyOffer> offer(Find<EnergyOffer>(*this));
+    Engine::Ref<EnergyOffer> offer(FindOne<EnergyOffer>());
     // On the reward store, which outlives the popup.
     store->StartCoroutine(PlayRewardPurchaseAnimation(store, rewards, std::move(from), [offer] {
         if (EnergyOffer* popup = offer.get()) popup->HideView();
@@ -85,7 +84,7 @@ void EnergyOffer::Start() {
 }
 
 void EnergyOffer::AfterHideFxComplete() {
-    if (auto* top = Find<UI::ITopView>(*this)) {
+    if (auto* top = FindOne<UI::ITopView>()) {
         top->ResetCanvasLayer();
         top->SetTopBarButtons(true, true, true, true, true);
         top->SetTopBarPlusButtons(true, true, true, true);

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "foundation/remote_config/base_config.h"
+#include "contracts/neighbours/economy_services.h"
 #include "economy/shop/iap_based_purchase_button.h"
 #include "economy/shop/shop_iap_item_data_so.h"
 #include "engine/core/ref.h"
+#include "engine/json/json_record.h"
 #include "engine/routine/routine.h"
 #include "engine/ui/canvas.h"
-#include "engine/json/json_record.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/economy_services.h"
+#include "foundation/remote_config/base_config.h"
 #include "ui/reward_popup/reward_item_view.h"
 #include "ui/views/base_view.h"
 

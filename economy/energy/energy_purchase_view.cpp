@@ -1,23 +1,23 @@
 #include "economy/energy/energy_purchase_view.h"
 
-#include "analytics/events/economy_analytics_handlers.h"
 #include "board/items/data/i_tutorial_running_check.h"
-#include "board/items/kinds/i_shop_view.h"
+#include "contracts/neighbours/purchase_services.h"
+#include "contracts/shop/i_shop_view.h"
+#include "contracts/tutorial/tutorial_type.h"
 #include "economy/energy/game_energy_handler.h"
+#include "economy/energy/i_energy_analytics_handler.h"
 #include "engine/core/log.h"
 #include "engine/culture/culture.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "foundation/time/custome_timer.h"
 #include "foundation/time/time_handler.h"
-#include "gameflow/home/home_lookups.h"
-#include "gameflow/neighbours/purchase_services.h"
-#include "gameflow/tutorial/tutorial_type.h"
 #include "persistence/connectivity/internet_checker.h"
 #include "persistence/levels/i_fx_item_factory.h"
 #include "persistence/rewards/currency_constants.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "ui/gift_box/i_top_view.h"
 #include "ui/guards/buffering_screen.h"
+#include "ui/sound/click_sound.h"
 
 namespace Orvyn::CoreGame::Economy {
 
@@ -29,13 +29,13 @@ constexpr const char* kShopItemType = "Shop";
 
 IEconomyAdverts& Adverts(const KestrunFramework::CustomBehaviour& from) {
     static PlaceholderEconomyAdverts placeholder;
-    if (auto* found = Find<IEconomyAdverts>(from)) return *found;
+    if (auto* found = from.FindOne<IEconomyAdverts>()) return *found;
     return placeholder;
 }
 
 void ReportSource(const KestrunFramework::CustomBehaviour& from, const char* currency, std::int32_t amount, const char* itemId,
                   bool sink = false) {
-    auto* analytics = Find<Foundation::AnalyticsManager>(from);
+    auto* analytics = from.FindOne<Foundation::AnalyticsManager>();
     if (!analytics) return;
     if (sink)
         analytics->ResourceEvent_Sink(currency, static_cast<float>(amount), kShopItemType, itemId);
@@ -45,7 +45,7 @@ void ReportSource(const KestrunFramework::CustomBehaviour& from, const char* cur
 
 }  // namespace
 
-GameEnergyHandler* EnergyPurchaseView::Energy() const { return Find<GameEnergyHandler>(*this); }
+GameEnergyHandler* EnergyPurchaseView::Energy() const { return FindOne<GameEnergyHandler>(); }
 
 void EnergyPurchaseView::ShowView() {
     if (GameEnergyHandler* energy = Energy()) energy->CheckForResetGemCost();
@@ -55,11 +55,11 @@ void EnergyPurchaseView::ShowView() {
     const bool canWatch = CanWatchAd();
     if (Engine::GameObject* block = _adPurchaseGO.get()) block->SetActive(canWatch);
     if (canWatch)
-        if (auto* ads = Find<IGeneratorAnalytics>(*this)) ads->OnAdViewShown(kAdViewName);
+        if (auto* ads = FindOne<IGeneratorAnalytics>()) ads->OnAdViewShown(kAdViewName);
 }
 
 void EnergyPurchaseView::ShowTopBar(bool forPopup) {
-    auto* top = Find<UI::ITopView>(*this);
+    auto* top = FindOne<UI::ITopView>();
     if (!top) return;
     if (forPopup) {
         const Engine::Canvas* canvas = _canvas.get();
@@ -88,19 +88,19 @@ void EnergyPurchaseView::OnShowPopupChangeValue() {
         text->SetText("Ads left: " + Engine::Culture::FormatInteger(Adverts(*this).GetRemainingAdCount(AdLocation::EnergyPopup)));
     // The free pack belongs to the out-of-energy tutorial.
     if (Engine::GameObject* free = _tutorialFreeButton.get()) {
-        auto* tutorials = Find<ITutorialRunningCheck>(*this);
+        auto* tutorials = FindOne<ITutorialRunningCheck>();
         free->SetActive(tutorials && tutorials->IsTutorialRunning(Tutorials::TutorialType::OutOFEnergy));
     }
 }
 
 bool EnergyPurchaseView::CanWatchAd() const {
-    const auto* ads = Find<IAdAvailability>(*this);
+    const auto* ads = FindOne<IAdAvailability>();
     return ads && ads->IsAdAvailable(AdLocation::EnergyPopup);
 }
 
 void EnergyPurchaseView::HideView() {
     ShowTopBar(false);
-    PlayClickSound(*this);
+    UI::PlayClickSound(*this);
     BaseView::HideView();
 }
 
@@ -114,7 +114,7 @@ void EnergyPurchaseView::AfterHideFxComplete() {
 void EnergyPurchaseView::OnEnable() {
     _boostToken = Persistence::TimeBoostersDataHandler::OnBoosterStatusChanged.Add(
         this, [this](Persistence::BoosterType type, bool isActive) { SetEnergyBoostPopup(type, isActive); });
-    auto* rewards = Find<Persistence::RewardDataManager>(*this);
+    auto* rewards = FindOne<Persistence::RewardDataManager>();
     auto* boosters = rewards ? rewards->HandlerOfType<Persistence::TimeBoostersDataHandler>() : nullptr;
     SetEnergyBoostPopup(Persistence::BoosterType::EnergyCapBoost,
                         boosters && boosters->IsBoosterActive(Persistence::BoosterType::EnergyCapBoost));
@@ -132,7 +132,7 @@ void EnergyPurchaseView::SetEnergyBoostPopup(Persistence::BoosterType type, bool
         if (panel) panel->SetActive(false);
         return;
     }
-    auto* rewards = Find<Persistence::RewardDataManager>(*this);
+    auto* rewards = FindOne<Persistence::RewardDataManager>();
     auto* boosters = rewards ? rewards->HandlerOfType<Persistence::TimeBoostersDataHandler>() : nullptr;
     const std::int32_t multiplier = boosters ? boosters->GetBoosterMultiplierValue(Persistence::BoosterType::EnergyCapBoost) : 1;
     if (Engine::Text* text = _energyBoostCountText.get()) text->SetText(Engine::Culture::FormatInteger(multiplier * 100 - 100));
@@ -145,24 +145,24 @@ void EnergyPurchaseView::SetEnergyBoostPopup(Persistence::BoosterType type, bool
 }
 
 void EnergyPurchaseView::OnGemsClicked() {
-    if (auto* rewards = Find<Persistence::RewardDataManager>(*this))
+    if (auto* rewards = FindOne<Persistence::RewardDataManager>())
         rewards->SubtractRewardValue(CurrencyConstants::GEM, _gemEnergyData.gemCount, true,
                                      [this](bool isSuccess) { OnBuyEnergy(isSuccess); });
-    PlayClickSound(*this);
+    UI::PlayClickSound(*this);
 }
 
 void EnergyPurchaseView::OnBuyEnergy(bool isSuccess) {
     if (!isSuccess) {
         // The store goes on to its gem shortage road; the popup stays open beneath it.
-        if (auto* shop = Find<IShopView>(*this)) shop->TriggerShopOpenEvent("EnergyPurchase");
+        if (auto* shop = FindOne<IShopView>()) shop->TriggerShopOpenEvent("EnergyPurchase");
         return;
     }
     _onHideAction = nullptr;
-    if (auto* events = Find<Analytics::EnergySystemAnalyticsHandler>(*this))
+    if (auto* events = FindOne<IEnergyAnalyticsHandler>())
         events->Out_Of_Energy_Gem_ButtonClick(_gemEnergyData.gemCount);
     ReportSource(*this, CurrencyConstants::ENERGY, _gemEnergyData.energyCount, "Energy purchase view By Gem");
     ReportSource(*this, CurrencyConstants::GEM, _gemEnergyData.gemCount, "Energy purchase view By Gem", true);
-    if (auto* rewards = Find<Persistence::RewardDataManager>(*this))
+    if (auto* rewards = FindOne<Persistence::RewardDataManager>())
         rewards->AddRewardValue(CurrencyConstants::ENERGY, _gemEnergyData.energyCount, false,
                                 Persistence::CurrencyEarnType::PaidEarn);
     if (GameEnergyHandler* energy = Energy()) energy->CountGemEnergyPurchase();
@@ -171,8 +171,8 @@ void EnergyPurchaseView::OnBuyEnergy(bool isSuccess) {
 }
 
 void EnergyPurchaseView::OnAdClicked() {
-    if (auto* ads = Find<IGeneratorAnalytics>(*this)) ads->OnAdButtonClickCount(kAdViewName);
-    auto* buffering = Find<UI::BufferingScreen>(*this);
+    if (auto* ads = FindOne<IGeneratorAnalytics>()) ads->OnAdButtonClickCount(kAdViewName);
+    auto* buffering = FindOne<UI::BufferingScreen>();
     if (buffering) buffering->ShowView();
     const Engine::Ref<EnergyPurchaseView> self(this);
     auto request = [self] {
@@ -188,20 +188,20 @@ void EnergyPurchaseView::OnAdClicked() {
                 if (EnergyPurchaseView* v = self.get()) v->OnAdFailed();
             });
     };
-    if (auto* internet = Find<Persistence::InternetChecker>(*this))
+    if (auto* internet = FindOne<Persistence::InternetChecker>())
         internet->IsInternetAvailable(request);
     else
         request();
 }
 
 void EnergyPurchaseView::OnAdCompleted() {
-    if (auto* buffering = Find<UI::BufferingScreen>(*this)) buffering->HideView();
+    if (auto* buffering = FindOne<UI::BufferingScreen>()) buffering->HideView();
     _onHideAction = nullptr;
     GameEnergyHandler* energy = Energy();
     if (energy) energy->IsAdRunning = false;
-    if (auto* events = Find<Analytics::EnergySystemAnalyticsHandler>(*this)) events->Out_Of_Energy_Ad_ButtonClick();
+    if (auto* events = FindOne<IEnergyAnalyticsHandler>()) events->Out_Of_Energy_Ad_ButtonClick();
     Adverts(*this).OnAdWatched(AdLocation::EnergyPopup);
-    if (auto* rewards = Find<Persistence::RewardDataManager>(*this))
+    if (auto* rewards = FindOne<Persistence::RewardDataManager>())
         rewards->AddRewardValue(CurrencyConstants::ENERGY, _adsEnergyData.energyCount, false,
                                 Persistence::CurrencyEarnType::PaidEarn);
     ReportSource(*this, CurrencyConstants::ENERGY, _adsEnergyData.energyCount, "Energy purchase view By Ad");
@@ -212,23 +212,23 @@ void EnergyPurchaseView::OnAdCompleted() {
 }
 
 void EnergyPurchaseView::OnAdFailed() {
-    if (auto* buffering = Find<UI::BufferingScreen>(*this)) buffering->HideView();
+    if (auto* buffering = FindOne<UI::BufferingScreen>()) buffering->HideView();
     if (GameEnergyHandler* energy = Energy()) energy->IsAdRunning = false;
     Engine::Log::Info("EnergyPurchaseView: the energy advert did not complete; nothing granted");
 }
 
 void EnergyPurchaseView::OnTutorialFreeButtonClick() {
     _onHideAction = nullptr;
-    PlayClickSound(*this);
+    UI::PlayClickSound(*this);
     FlyEnergy(_adButton.get() ? _adButton->transform() : transform());
-    if (auto* rewards = Find<Persistence::RewardDataManager>(*this))
+    if (auto* rewards = FindOne<Persistence::RewardDataManager>())
         rewards->AddRewardValue(CurrencyConstants::ENERGY, kTutorialEnergy, false, Persistence::CurrencyEarnType::FreeEarn);
     ReportSource(*this, CurrencyConstants::ENERGY, kTutorialEnergy, "Energy purchase view By Tutorial");
     HideView();
 }
 
 void EnergyPurchaseView::FlyEnergy(Engine::Transform* from) {
-    if (auto* fx = Find<Persistence::IFxItemFactory>(*this))
+    if (auto* fx = FindOne<Persistence::IFxItemFactory>())
         fx->PlayCurrencyCollectAnimation(CurrencyConstants::ENERGY, from->position(), kFlightIcons, 0.0f, nullptr, nullptr);
 }
 

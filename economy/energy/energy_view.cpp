@@ -3,16 +3,16 @@
 #include "economy/energy/energy_offer.h"
 #include "economy/energy/energy_purchase_view.h"
 #include "engine/assets/sprites.h"
-#include "engine/culture/culture.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
+#include "engine/culture/culture.h"
 #include "foundation/animation/animation_handler.h"
 #include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
 #include "foundation/time/time_handler.h"
-#include "gameflow/home/home_lookups.h"
 #include "persistence/rewards/currency_constants.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "ui/counters/counter_animation.h"
+#include "ui/sound/click_sound.h"
 #include "ui/xp/ui_reward_updater.h"
 #include "ui/xp/xp_neighbours.h"
 
@@ -23,26 +23,27 @@ constexpr uintptr_t kEnergyTag = 7;
 }
 
 void EnergyView::ShowStoredValue() {
-    auto* rewards = Find<Persistence::RewardDataManager>(*this);
+    auto* rewards = FindOne<Persistence::RewardDataManager>();
     if (Engine::Text* text = energyCountText.get())
         text->SetText(Engine::Culture::FormatInteger(rewards ? rewards->GetRewardValue(id.stringId) : 0));
 }
 
 void EnergyView::OnEnable() {
     ShowStoredValue();
-    if (auto* updater = Find<UI::UIRewardUpdater>(*this))
+    if (auto* updater = FindOne<UI::UIRewardUpdater>())
         updater->RegisterOnRewardChangeAction(id.stringId, Engine::BindTo(this, &EnergyView::OnChangeValue),
                                               Engine::SignalKey{this, kEnergyTag});
     _boostToken = Persistence::TimeBoostersDataHandler::OnBoosterStatusChanged.Add(
         this, [this](Persistence::BoosterType type, bool isActive) { SetEnergyView(type, isActive); });
-    auto* rewards = Find<Persistence::RewardDataManager>(*this);
+    auto* rewards = FindOne<Persistence::RewardDataManager>();
     auto* boosters = rewards ? rewards->HandlerOfType<Persistence::TimeBoostersDataHandler>() : nullptr;
     SetEnergyView(Persistence::BoosterType::EnergyCapBoost,
                   boosters && boosters->IsBoosterActive(Persistence::BoosterType::EnergyCapBoost));
 }
 
 void EnergyView::OnDisable() {
-    if (auto* updater = Find<UI::UIRewardUpdater>(*this))
+    // Disabled as its scene unloads, a view may outlive the scene's library: nothing to undo then.
+    if (auto* updater = ml() ? FindOne<UI::UIRewardUpdater>() : nullptr)
         updater->DeregisterOnRewardChangeAction(id.stringId, Engine::SignalKey{this, kEnergyTag});
     if (_boostToken) Persistence::TimeBoostersDataHandler::OnBoosterStatusChanged.Remove(_boostToken);
     _boostToken = 0;
@@ -52,7 +53,7 @@ void EnergyView::OnChangeValue(std::int32_t newValue) {
     Engine::Text* text = energyCountText.get();
     if (!text) return;
     const std::int32_t shown = Engine::Culture::ParseInt32(text->text()).value_or(0);
-    if (auto* counter = Find<UI::CounterAnimation>(*this))
+    if (auto* counter = FindOne<UI::CounterAnimation>())
         counter->PlayCounterAnimationBasedOnTimeNew(text, shown, newValue, nullptr);
     else
         text->SetText(Engine::Culture::FormatInteger(newValue));
@@ -89,7 +90,7 @@ void EnergyView::DeactivateTimerText() {
         if (Engine::GameObject* timer = timerBG.get()) timer->SetActive(false);
         if (Engine::GameObject* outline = boosterTimerBgOutlineGO.get()) outline->SetActive(false);
     });
-    auto* delayed = Find<Foundation::AnimationHandler>(*this);
+    auto* delayed = FindOne<Foundation::AnimationHandler>();
     if (!delayed) {
         hide();
         return;
@@ -111,33 +112,33 @@ void EnergyView::SetNormalEnergyVisibility(bool visible) {
 void EnergyView::HideView() { gameObject()->SetActive(false); }
 
 void EnergyView::OnEnergyPlusButtonClick() {
-    if (auto* sdk = Find<Foundation::ITessaraSdkAnalyticsHandler>(*this)) sdk->OnPopupOpenInCoreGame(false);
-    if (auto* clicks = Find<UI::IButtonClickAnalytics>(*this)) clicks->OnButtonClick(UI::ButtonName::Energy);
-    auto* popup = Find<EnergyPurchaseView>(*this);
+    if (auto* sdk = FindOne<Foundation::ITessaraSdkAnalyticsHandler>()) sdk->OnPopupOpenInCoreGame(false);
+    if (auto* clicks = FindOne<UI::IButtonClickAnalytics>()) clicks->OnButtonClick(UI::ButtonName::Energy);
+    auto* popup = FindOne<EnergyPurchaseView>();
     if (!popup) {
         Engine::Log::Warning("EnergyView: no energy purchase popup in the scene");
         return;
     }
-    auto* playMode = Find<UI::IGameManagerPlayMode>(*this);
+    auto* playMode = FindOne<UI::IGameManagerPlayMode>();
     if (playMode && playMode->IsInCoreGame()) {
         const Engine::Ref<EnergyView> self(this);
         popup->OnHideAction([self] {
             if (EnergyView* view = self.get())
-                if (auto* offer = Find<EnergyOffer>(*view)) offer->ShowView();
+                if (auto* offer = view->FindOne<EnergyOffer>()) offer->ShowView();
         });
     }
     popup->ShowView();
-    PlayClickSound(*this);
+    UI::PlayClickSound(*this);
 }
 
 void EnergyView::OnTutorialClick() {
-    if (auto* clicks = Find<UI::IButtonClickAnalytics>(*this)) clicks->OnButtonClick(UI::ButtonName::Energy);
-    auto* popup = Find<EnergyPurchaseView>(*this);
+    if (auto* clicks = FindOne<UI::IButtonClickAnalytics>()) clicks->OnButtonClick(UI::ButtonName::Energy);
+    auto* popup = FindOne<EnergyPurchaseView>();
     if (!popup) return;
-    auto* playMode = Find<UI::IGameManagerPlayMode>(*this);
+    auto* playMode = FindOne<UI::IGameManagerPlayMode>();
     if (playMode && playMode->IsInCoreGame()) popup->HideWithoutFx();
     popup->ShowView();
-    PlayClickSound(*this);
+    UI::PlayClickSound(*this);
 }
 
 }  // namespace Orvyn::CoreGame::Economy

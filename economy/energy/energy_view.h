@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <string>
 
+#include "contracts/neighbours/home_neighbours.h"
 #include "engine/anim/animator.h"
 #include "engine/core/ref.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/button.h"
-#include "gameflow/home/home_neighbours.h"
 #include "persistence/rewards/time_boosters_data_handler.h"
 #include "ui/xp/top_view_element.h"
 

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "board/items/data/i_tutorial_running_check.h"
+#include "contracts/neighbours/purchase_services.h"
+#include "contracts/neighbours/tutorial_services.h"
 #include "economy/energy/energy_view.h"
 #include "engine/core/log.h"
 #include "engine/prefs/preferences.h"
@@ -12,8 +14,6 @@
 #include "foundation/time/custome_timer.h"
 #include "foundation/time/time_handler.h"
 #include "foundation/time/utility.h"
-#include "gameflow/neighbours/purchase_services.h"
-#include "gameflow/neighbours/tutorial_services.h"
 #include "persistence/rewards/currency_constants.h"
 #include "persistence/rewards/i_currency_shortage_popup_handler.h"
 #include "persistence/rewards/reward_data_manager.h"

@@ -4,13 +4,13 @@
 #include <memory>
 
 #include "board/generators/generator_services.h"
+#include "contracts/neighbours/economy_services.h"
+#include "contracts/notifications/notification_sources.h"
 #include "economy/energy/energy_data_so.h"
 #include "economy/energy/energy_handler.h"
 #include "engine/core/signal.h"
 #include "engine/routine/routine.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/economy_services.h"
-#include "gameflow/notifications/notification_sources.h"
 #include "persistence/rewards/time_boosters_data_handler.h"
 
 namespace Orvyn::Persistence {

@@ -8,17 +8,16 @@
 #include "engine/json/json_full_profile.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
-#include "gameflow/home/home_lookups.h"
+#include "persistence/levels/i_auto_popup_handler.h"
 #include "persistence/rewards/currency_constants.h"
 #include "persistence/rewards/reward_data_manager.h"
-#include "persistence/levels/i_auto_popup_handler.h"
 
 namespace Orvyn::CoreGame::Economy {
 
 using Type = SourceEnergyMultiplierType;
 
 bool SourceEnergyMultiplierEventHandler::IsUnlocked() const {
-    const auto* levels = Find<Foundation::ICoreGameLevelSource>(*this);
+    const auto* levels = FindOne<Foundation::ICoreGameLevelSource>();
     return !levels || levels->CurrentCoreGameLevel() >= UnlockLevel();
 }
 
@@ -50,7 +49,7 @@ std::int32_t SourceEnergyMultiplierEventHandler::GetMinimumEnergyRequired(Type t
 
 bool SourceEnergyMultiplierEventHandler::HasMinimumEnergyRequired(Type type) const {
     if (!_sourceEnergyMultiplierDataSO) return true;
-    auto* rewards = Find<Persistence::RewardDataManager>(*this);
+    auto* rewards = FindOne<Persistence::RewardDataManager>();
     const std::int32_t energy = rewards ? rewards->GetRewardValue(Persistence::CurrencyConstants::ENERGY) : 0;
     return _sourceEnergyMultiplierDataSO->HasMinimumEnergyRequired(type, energy);
 }
@@ -104,7 +103,7 @@ std::string SourceEnergyMultiplierEventHandler::GetSpawnItemId(const std::string
 }
 
 std::string SourceEnergyMultiplierEventHandler::GetTierUpItemId(const std::string& itemId, std::int32_t offset) const {
-    const auto* catalogue = Find<BoardItemDataHandler>(*this);
+    const auto* catalogue = FindOne<BoardItemDataHandler>();
     if (!catalogue) return itemId;
     std::string current = itemId;
     for (std::int32_t i = 0; i < offset; ++i) {
@@ -120,7 +119,7 @@ std::string SourceEnergyMultiplierEventHandler::GetTierUpItemId(const std::strin
 void SourceEnergyMultiplierEventHandler::TryAutoOpenIntroView() {
     if (!IsEventActive() || _isIntroAutoOpenQueued || IsIntroShown()) return;
     UI::BaseView* view = introView.get();
-    auto* queue = Find<Persistence::IAutoPopupHandler>(*this);
+    auto* queue = FindOne<Persistence::IAutoPopupHandler>();
     if (!view || !queue) return;
     _isIntroAutoOpenQueued = true;
     const Engine::Ref<SourceEnergyMultiplierEventHandler> self(this);
@@ -130,7 +129,7 @@ void SourceEnergyMultiplierEventHandler::TryAutoOpenIntroView() {
         if (!handler) return;
         handler->_isIntroAutoOpenQueued = false;
         handler->SaveIntroShown();
-        if (auto* sdk = Find<Foundation::ITessaraSdkAnalyticsHandler>(*handler)) sdk->OnPopupOpenInCoreGame(true);
+        if (auto* sdk = handler->FindOne<Foundation::ITessaraSdkAnalyticsHandler>()) sdk->OnPopupOpenInCoreGame(true);
         if (UI::BaseView* v = popup.get()) v->ShowView();
     });
 }
@@ -229,7 +228,7 @@ void SelectNextMultiplier(SourceEnergyMultiplierEventHandler& handler, const Sta
 // ---- Button ----
 
 SourceEnergyMultiplierEventHandler* SourceEnergyMultiplierButton::Handler() const {
-    return Find<SourceEnergyMultiplierEventHandler>(*this);
+    return FindOne<SourceEnergyMultiplierEventHandler>();
 }
 
 void SourceEnergyMultiplierButton::OnEnable() {
@@ -286,7 +285,7 @@ void SourceEnergyMultiplierConfig::Init(const std::string& value) {
 }
 
 void SourceEnergyMultiplierConfig::SetEventConfigData() {
-    auto* handler = Find<SourceEnergyMultiplierEventHandler>(*this);
+    auto* handler = FindOne<SourceEnergyMultiplierEventHandler>();
     if (handler && _configData) handler->SetConfigData(*_configData);
 }
 

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "board/generators/generator_services.h"
-#include "foundation/remote_config/base_config.h"
+#include "contracts/neighbours/economy_services.h"
 #include "economy/energy/source_energy_multiplier_data.h"
 #include "engine/core/ref.h"
 #include "engine/core/signal.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/economy_services.h"
+#include "foundation/remote_config/base_config.h"
 #include "ui/views/base_view.h"
 
 namespace Orvyn::CoreGame::Economy {

@@ -1,11 +1,9 @@
 #include "economy/energy/source_energy_multiplier_view.h"
 
-#include "gameflow/home/home_lookups.h"
-
 namespace Orvyn::CoreGame::Economy {
 
 SourceEnergyMultiplierEventHandler* SourceEnergyMultiplierView::Handler() const {
-    return Find<SourceEnergyMultiplierEventHandler>(*this);
+    return FindOne<SourceEnergyMultiplierEventHandler>();
 }
 
 void SourceEnergyMultiplierView::OnEnable() {

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analytics/events/economy_analytics_handlers.h"
+#include "contracts/neighbours/content_services.h"
+#include "economy/deals/i_deal_analytics_handler.h"
 #include "economy/flash_sale/flash_sale_view.h"
 #include "engine/core/log.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "foundation/time/custome_timer.h"
 #include "foundation/time/time_handler.h"
-#include "gameflow/neighbours/content_services.h"
 #include "persistence/rewards/reward_data_manager.h"
 
 namespace Orvyn::CoreGame::DailyDeals {
@@ -200,7 +200,7 @@ bool FlashSaleHandler::PurchaseDeal(std::size_t index) {
     }
     const std::string& currency = deal.purchaseData.rewardId.stringId;
     if (currency == "Gem" || currency == "Coin") {
-        if (auto* events = FindOne<Analytics::DealAnalyticsHandler>()) {
+        if (auto* events = FindOne<IDealAnalyticsHandler>()) {
             if (currency == "Gem")
                 events->FlashSale_Gem_Spent(deal.rewardData.rewardId.stringId, CurrentLevel());
             else

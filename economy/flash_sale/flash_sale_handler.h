@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "contracts/neighbours/economy_services.h"
 #include "economy/deals/base_deals_data_handler.h"
 #include "economy/flash_sale/flash_sale_data_selector.h"
 #include "economy/flash_sale/flash_sale_records.h"
@@ -15,7 +16,6 @@
 #include "engine/core/ref.h"
 #include "engine/time/date_time.h"
 #include "foundation/persistence/persistant_variable.h"
-#include "gameflow/neighbours/economy_services.h"
 
 namespace Orvyn::CoreGame::DailyDeals {
 

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "analytics/events/economy_analytics_handlers.h"
 #include "board/guidance/i_info_popup_handler.h"
 #include "economy/deals/deal_view_support.h"
+#include "economy/deals/i_deal_analytics_handler.h"
 #include "economy/flash_sale/flash_sale_handler.h"
-#include "foundation/analytics/analytics_manager.h"
 #include "engine/tween/transform_tweens.h"
+#include "foundation/analytics/analytics_manager.h"
 #include "foundation/time/custome_timer.h"
-#include "gameflow/home/home_lookups.h"
 #include "persistence/connectivity/internet_checker.h"
 #include "ui/guards/buffering_screen.h"
+#include "ui/sound/click_sound.h"
 
 namespace Orvyn::CoreGame::DailyDeals {
 
@@ -66,7 +66,7 @@ void FlashSaleShopItem::OnInfoButtonClick() {
     if (handler && _index < handler->currentDealsInfo.size())
         if (auto* popup = FindOne<IInfoPopupHandler>())
             popup->ShowPopup(handler->currentDealsInfo[_index].rewardData.rewardId.stringId, "FlashSaleShopItem");
-    PlayClickSound(*this);
+    UI::PlayClickSound(*this);
 }
 
 void FlashSaleShopItem::PlayItemRefreshAnimation(std::size_t index) {
@@ -177,7 +177,7 @@ void FlashSaleView::OnRefreshByGemButtonClick() {
     if (!handler) return;
     if (auto* analytics = FindOne<Foundation::AnalyticsManager>())
         analytics->ResourceEvent_Sink(handler->refreshCost, "Shop", "Flash Sale Refresh");
-    if (auto* events = FindOne<Analytics::DealAnalyticsHandler>()) events->FlashSaleResetGem_Success(DealCoreLevel(*this));
+    if (auto* events = FindOne<IDealAnalyticsHandler>()) events->FlashSaleResetGem_Success(DealCoreLevel(*this));
     handler->RefreshAllData();
     if (CurrencyBasedPurchaseButton* gems = _currencyButton.get()) ButtonClickAnimation(gems->transform());
 }
@@ -185,13 +185,13 @@ void FlashSaleView::OnRefreshByGemButtonClick() {
 void FlashSaleView::OnRefreshButtonClick() {
     CountAdButtonClick(*this, kAdViewName);
     if (auto* buffering = FindOne<UI::BufferingScreen>()) buffering->ShowView();
-    PlayClickSound(*this);
+    UI::PlayClickSound(*this);
     if (Engine::Button* ad = _adButton.get()) ButtonClickAnimation(ad->transform());
     const Engine::Ref<FlashSaleView> self(this);
     auto request = [self] {
         FlashSaleView* view = self.get();
         if (!view) return;
-        if (auto* events = view->FindOne<Analytics::DealAnalyticsHandler>())
+        if (auto* events = view->FindOne<IDealAnalyticsHandler>())
             events->FlashSale_Refresh_AdAttempt(DealCoreLevel(*view));
         DealAdverts(*view).ShowRewardAd(
             RewardAdPlaceType::FLASH_SELL_REFRESH,
@@ -210,7 +210,7 @@ void FlashSaleView::OnRefreshAdCompleted() {
     DealAdverts(*this).OnAdWatched(AdLocation::FlashSale);
     CheckForCostButton();
     if (FlashSaleHandler* handler = _handler.get()) handler->RefreshAllData();
-    if (auto* events = FindOne<Analytics::DealAnalyticsHandler>()) events->FlashSale_Refresh_AdSuccess(DealCoreLevel(*this));
+    if (auto* events = FindOne<IDealAnalyticsHandler>()) events->FlashSale_Refresh_AdSuccess(DealCoreLevel(*this));
 }
 
 }  // namespace Orvyn::CoreGame::DailyDeals

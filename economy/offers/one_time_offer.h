@@ -4,13 +4,13 @@
 #include <memory>
 #include <string_view>
 
+#include "contracts/neighbours/economy_services.h"
 #include "economy/shop/iap_based_purchase_button.h"
 #include "economy/shop/shop_iap_item_data_so.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/game_object.h"
 #include "foundation/persistence/persistant_variable.h"
-#include "gameflow/neighbours/economy_services.h"
 #include "ui/views/base_view.h"
 
 namespace Orvyn::CoreGame::Economy {

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "contracts/neighbours/economy_services.h"
 #include "economy/packages/package_purchase_data.h"
 #include "engine/core/connection.h"
 #include "foundation/component/custom_behaviour.h"
 #include "foundation/persistence/persistant_variable.h"
-#include "gameflow/neighbours/economy_services.h"
 
 namespace Orvyn::CoreGame::Economy {
 

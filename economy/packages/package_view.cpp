@@ -1,14 +1,14 @@
 #include "economy/packages/package_view.h"
 
-#include "analytics/events/item_analytics_handler.h"
 #include "board/grid/board_item_data_handler.h"
 #include "board/guidance/i_info_popup_handler.h"
 #include "content/formats/game_content_source_parser.h"
 #include "economy/deals/deal_view_support.h"
+#include "economy/packages/i_package_analytics_handler.h"
 #include "economy/packages/package_purchase_handler.h"
 #include "foundation/analytics/analytics_manager.h"
-#include "gameflow/home/home_lookups.h"
 #include "persistence/rewards/reward_data_manager.h"
+#include "ui/sound/click_sound.h"
 
 namespace Orvyn::CoreGame::Economy {
 
@@ -58,7 +58,8 @@ void PackageItemView::RefreshStock() {
 
 void PackageItemView::OnPurchased() {
     const std::string& id = _packagePurchaseData.packageId.stringId;
-    if (auto* events = FindOne<Analytics::ItemAnalyticsHandler>()) events->Package_Purchase(id, DailyDeals::DealCoreLevel(*this));
+    if (auto* events = FindOne<IPackageAnalyticsHandler>())
+        events->Package_Purchase(id, DailyDeals::DealCoreLevel(*this));
     auto* analytics = FindOne<Foundation::AnalyticsManager>();
     if (analytics) analytics->ResourceEvent_Sink(_packagePurchaseData.purchasePrice, "Shop", kPurchaseItemId);
     const Foundation::RewardData package(id, 1);
@@ -73,7 +74,7 @@ void PackageItemView::OnPurchased() {
 
 void PackageItemView::OnInfoClicked() {
     if (auto* popup = FindOne<IInfoPopupHandler>()) popup->ShowPopup(_packagePurchaseData.packageId.stringId, "PackageItemView");
-    PlayClickSound(*this);
+    UI::PlayClickSound(*this);
 }
 
 // ---- PackageView ----

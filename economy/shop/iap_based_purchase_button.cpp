@@ -1,8 +1,8 @@
 #include "economy/shop/iap_based_purchase_button.h"
 
+#include "contracts/neighbours/purchase_services.h"
 #include "engine/core/log.h"
-#include "gameflow/home/home_lookups.h"
-#include "gameflow/neighbours/purchase_services.h"
+#include "ui/sound/click_sound.h"
 #include "ui/toasts/toast_message_manager.h"
 
 namespace Orvyn::CoreGame::Economy {
@@ -15,7 +15,7 @@ void IAPBasedPurchaseButton::SetData(const std::string& productId, Action onSucc
 }
 
 void IAPBasedPurchaseButton::OnClick() {
-    PlayClickSound(*this);
+    UI::PlayClickSound(*this);
     const Engine::Ref<IAPBasedPurchaseButton> self(this);
     auto succeeded = [self] {
         if (IAPBasedPurchaseButton* button = self.get(); button && button->_onSuccess) button->_onSuccess();
@@ -23,12 +23,12 @@ void IAPBasedPurchaseButton::OnClick() {
     auto failed = [self] {
         if (IAPBasedPurchaseButton* button = self.get(); button && button->_onFail) button->_onFail();
     };
-    if (auto* store = Find<IStorePurchases>(*this)) {
+    if (auto* store = FindOne<IStorePurchases>()) {
         store->Purchase(_productId, succeeded, failed);
         return;
     }
     PlaceholderStorePurchases().Purchase(_productId, succeeded, failed);
-    if (auto* toasts = Find<UI::ToastMessageManager>(*this))
+    if (auto* toasts = FindOne<UI::ToastMessageManager>())
         toasts->PlayCommonToastMessageAnimation(transform()->position(), kNotAvailableToast);
 }
 

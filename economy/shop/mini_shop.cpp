@@ -1,15 +1,14 @@
 #include "economy/shop/mini_shop.h"
 
-#include "analytics/events/economy_analytics_handlers.h"
+#include "economy/shop/i_shop_analytics_handler.h"
 #include "engine/core/log.h"
-#include "gameflow/home/home_lookups.h"
 #include "ui/gift_box/i_top_view.h"
 
 namespace Orvyn::CoreGame::Economy {
 
 void MiniShop::ShowView() {
     BaseView::ShowView();
-    if (auto* top = Find<UI::ITopView>(*this)) {
+    if (auto* top = FindOne<UI::ITopView>()) {
         const Engine::Canvas* canvas = _canvas.get();
         top->SetCanvasLayer((canvas ? canvas->sortingOrder() : 0) + kTopBarOrderAbove, true);
         top->SetTopBarButtons(false, false, false, false, true);
@@ -19,13 +18,13 @@ void MiniShop::ShowView() {
 }
 
 void MiniShop::HideView() {
-    if (auto* top = Find<UI::ITopView>(*this)) top->ResetCanvasLayer();
+    if (auto* top = FindOne<UI::ITopView>()) top->ResetCanvasLayer();
     BaseView::HideView();
 }
 
 void MiniShop::TriggerShopOpenEvent(const std::string& location) {
     ShopOpenLocation = location;
-    if (auto* events = Find<Analytics::PopUpAnalyticsHandler>(*this)) events->MiniShop_Open(location);
+    if (auto* events = FindOne<IShopAnalyticsHandler>()) events->MiniShop_Open(location);
 }
 
 }  // namespace Orvyn::CoreGame::Economy

@@ -1,12 +1,11 @@
 #include "economy/shop/open_feature.h"
 
 #include "foundation/conditions/i_core_game_level_source.h"
-#include "gameflow/home/home_lookups.h"
 
 namespace Orvyn::CoreGame::Economy {
 
 bool OpenFeature::CanSetToAvailable() const {
-    const auto* levels = Find<Foundation::ICoreGameLevelSource>(*this);
+    const auto* levels = FindOne<Foundation::ICoreGameLevelSource>();
     return (levels ? levels->CurrentCoreGameLevel() : 1) >= _unlockLevel;
 }
 

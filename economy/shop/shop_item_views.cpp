@@ -2,10 +2,9 @@
 
 #include "economy/shop/shop_config.h"
 #include "economy/shop/shop_view.h"
-#include "engine/culture/culture.h"
 #include "engine/core/log.h"
+#include "engine/culture/culture.h"
 #include "foundation/analytics/analytics_manager.h"
-#include "gameflow/home/home_lookups.h"
 #include "persistence/rewards/reward_data_manager.h"
 
 namespace Orvyn::CoreGame::Economy {
@@ -21,7 +20,7 @@ void BaseShopItemView::OnEnable() {
 
 void BaseShopItemView::AddRewardValue() {
     if (!_currencyShopItemDataSO) return;
-    KestrunFramework::CustomBehaviour* host = Find<Persistence::RewardDataManager>(*this);
+    KestrunFramework::CustomBehaviour* host = FindOne<Persistence::RewardDataManager>();
     if (!host) {
         Engine::Log::Error("BaseShopItemView: no reward store; the pack \"" + _currencyShopItemDataSO->PackId + "\" grants nothing");
         return;
@@ -32,8 +31,8 @@ void BaseShopItemView::AddRewardValue() {
 
 Engine::Routine GrantAndFlyRewards(KestrunFramework::CustomBehaviour* host, std::vector<Foundation::RewardData> rewards,
                                    Engine::Vector3 from, const char* itemId, double gap) {
-    auto* store = Find<Persistence::RewardDataManager>(*host);
-    auto* analytics = Find<Foundation::AnalyticsManager>(*host);
+    auto* store = host->FindOne<Persistence::RewardDataManager>();
+    auto* analytics = host->FindOne<Foundation::AnalyticsManager>();
     for (const Foundation::RewardData& reward : rewards) {
         if (!store) break;
         store->AddRewardValue(reward, false, Persistence::CurrencyEarnType::IapEarn);
@@ -41,7 +40,7 @@ Engine::Routine GrantAndFlyRewards(KestrunFramework::CustomBehaviour* host, std:
             analytics->ResourceEvent_Source(reward, "Shop", itemId);
     }
     for (const Foundation::RewardData& reward : rewards) {
-        if (auto* shop = Find<ShopView>(*host)) shop->PlayRewardPurchasedAnimation(reward, from, nullptr);
+        if (auto* shop = host->FindOne<ShopView>()) shop->PlayRewardPurchasedAnimation(reward, from, nullptr);
         co_await Engine::WaitForSeconds(gap);
     }
 }

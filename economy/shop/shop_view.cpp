@@ -1,29 +1,29 @@
 #include "economy/shop/shop_view.h"
 
-#include "analytics/events/economy_analytics_handlers.h"
+#include "contracts/neighbours/home_neighbours.h"
 #include "economy/deals/daily_deal_view.h"
 #include "economy/flash_sale/flash_sale_handler.h"
 #include "economy/flash_sale/flash_sale_view.h"
 #include "economy/packages/package_view.h"
+#include "economy/shop/i_shop_analytics_handler.h"
 #include "engine/core/log.h"
 #include "engine/ui/widgets/scrollbar.h"
 #include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
-#include "gameflow/home/home_lookups.h"
-#include "gameflow/home/home_neighbours.h"
 #include "persistence/levels/i_fx_item_factory.h"
 #include "persistence/rewards/currency_constants.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "ui/gift_box/i_top_view.h"
+#include "ui/sound/click_sound.h"
 
 namespace Orvyn::CoreGame::Economy {
 
 void ShopView::ShowView() {
-    if (auto* sdk = Find<Foundation::ITessaraSdkAnalyticsHandler>(*this)) sdk->OnStoreScreenView();
+    if (auto* sdk = FindOne<Foundation::ITessaraSdkAnalyticsHandler>()) sdk->OnStoreScreenView();
     CheckForUnlockFeature();
     BaseView::ShowView();
     InitSections();
     if (Engine::ScrollRect* scroll = _scrollRect.get()) scroll->SetNormalizedPosition({1, 1});
-    if (auto* top = Find<UI::ITopView>(*this)) {
+    if (auto* top = FindOne<UI::ITopView>()) {
         const Engine::Canvas* canvas = _canvas.get();
         top->SetCanvasLayer((canvas ? canvas->sortingOrder() : 0) + kTopBarOrderAbove, true);
         top->SetTopBarButtons(false, false, true, true, true);
@@ -39,7 +39,7 @@ void ShopView::InitSections() {
         deals && _dailyDealFeature && _dailyDealFeature->CanSetToAvailable())
         deals->ShowView();
     if (DailyDeals::FlashSaleView* sale = _flashSaleView.get()) {
-        const auto* handler = Find<DailyDeals::FlashSaleHandler>(*this);
+        const auto* handler = FindOne<DailyDeals::FlashSaleHandler>();
         if (handler && handler->IsSystemUnlock())
             sale->ShowView();
         else
@@ -62,12 +62,12 @@ void ShopView::Update() {
 }
 
 void ShopView::HideView() {
-    if (auto* top = Find<UI::ITopView>(*this)) top->ResetCanvasLayer();
+    if (auto* top = FindOne<UI::ITopView>()) top->ResetCanvasLayer();
     BaseView::HideView();
 }
 
 void ShopView::AfterHideFxComplete() {
-    if (auto* top = Find<UI::ITopView>(*this)) {
+    if (auto* top = FindOne<UI::ITopView>()) {
         top->SetTopBarButtons(true, true, true, true, true);
         top->SetTopBarPlusButtons(true, true, true, true);
         top->ShowTopBar(nullptr);
@@ -77,7 +77,7 @@ void ShopView::AfterHideFxComplete() {
 
 void ShopView::OnCloseClick() {
     HideView();
-    PlayClickSound(*this);
+    UI::PlayClickSound(*this);
 }
 
 void ShopView::OpenPopupOnContent(const std::string& itemId) {
@@ -101,13 +101,13 @@ void ShopView::SetScrollToDailyDealForTutorial() {
 
 void ShopView::TriggerShopOpenEvent(const std::string& location) {
     ShopOpenLocation = location;
-    if (auto* events = Find<Analytics::PopUpAnalyticsHandler>(*this)) events->Shop_Open(location);
+    if (auto* events = FindOne<IShopAnalyticsHandler>()) events->Shop_Open(location);
 }
 
 void ShopView::PlayRewardPurchasedAnimation(const Foundation::RewardData& reward, Engine::Vector3 from,
                                             std::function<void()> endAction) {
-    auto* fx = Find<Persistence::IFxItemFactory>(*this);
-    auto* rewards = Find<Persistence::RewardDataManager>(*this);
+    auto* fx = FindOne<Persistence::IFxItemFactory>();
+    auto* rewards = FindOne<Persistence::RewardDataManager>();
     if (!fx) {
         if (endAction) endAction();
         return;

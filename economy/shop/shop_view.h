@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "board/items/kinds/i_shop_view.h"
+#include "contracts/shop/i_shop_view.h"
 #include "economy/shop/open_feature.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector3.h"

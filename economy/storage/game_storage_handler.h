@@ -9,13 +9,13 @@
 #include "board/items/capabilities/i_draggable.h"
 #include "board/items/capabilities/i_storage_item.h"
 #include "board/items/kinds/i_game_storage_slots.h"
+#include "contracts/neighbours/economy_services.h"
 #include "economy/storage/storage_handler.h"
 #include "economy/storage/storage_player_data.h"
 #include "economy/storage/storage_purchase_data_so.h"
 #include "engine/core/ref.h"
 #include "engine/scene/transform.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/economy_services.h"
 
 namespace Orvyn::CoreGame::StorageSystem {
 

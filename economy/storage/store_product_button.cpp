@@ -1,9 +1,9 @@
 #include "economy/storage/store_product_button.h"
 
+#include "contracts/neighbours/purchase_services.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
-#include "gameflow/neighbours/purchase_services.h"
 #include "ui/sound/sound_handler.h"
 
 namespace Orvyn::CoreGame::StorageSystem {

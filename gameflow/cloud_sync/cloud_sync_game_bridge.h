@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contracts/neighbours/account_services.h"
 #include "foundation/component/custom_behaviour.h"
 #include "gameflow/mail/i_cloud_save_service.h"
-#include "gameflow/neighbours/account_services.h"
 #include "persistence/cloud/cloud_save_service.h"
 #include "persistence/cloud/cloud_sync_manager.h"
 #include "persistence/cloud/cloud_sync_neighbours.h"

@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "contracts/neighbours/meta_services.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "foundation/conditions/i_core_game_level_source.h"
-#include "gameflow/neighbours/meta_services.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "ui/xp/xp_neighbours.h"
 

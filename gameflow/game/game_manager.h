@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "contracts/neighbours/home_neighbours.h"
+#include "contracts/seams/update_seams.h"
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
 #include "engine/core/signal.h"
@@ -20,12 +22,10 @@
 #include "gameflow/game/fan_out_order.h"
 #include "gameflow/game/i_board_manager.h"
 #include "gameflow/game/neighbour_set.h"
-#include "gameflow/game/update_seams.h"
-#include "gameflow/home/home_neighbours.h"
 #include "gameflow/popups/i_popup_game_manager.h"
+#include "ui/guards/i_game_manager.h"
 #include "ui/reward_popup/i_play_mode_source.h"
 #include "ui/xp/xp_neighbours.h"
-#include "ui/guards/i_game_manager.h"
 
 namespace Orvyn::CoreGame {
 

@@ -1,14 +1,14 @@
 #include "gameflow/home/bottom_bar_view.h"
 
+#include "contracts/neighbours/home_neighbours.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/culture/culture.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "foundation/time/time_handler.h"
-#include "gameflow/home/home_lookups.h"
-#include "gameflow/home/home_neighbours.h"
 #include "persistence/rewards/currency_constants.h"
 #include "persistence/rewards/reward_data_manager.h"
+#include "ui/sound/click_sound.h"
 #include "ui/toasts/toast_message_manager.h"
 
 namespace Orvyn::CoreGame {
@@ -18,7 +18,7 @@ namespace {
 using Persistence::CurrencyConstants;
 
 std::int32_t CurrentLevel(const KestrunFramework::CustomBehaviour& from) {
-    auto* level = Find<Foundation::ICoreGameLevelSource>(from);
+    auto* level = from.FindOne<Foundation::ICoreGameLevelSource>();
     return level ? level->CurrentCoreGameLevel() : 0;
 }
 
@@ -27,7 +27,7 @@ std::int32_t CurrentLevel(const KestrunFramework::CustomBehaviour& from) {
 void BottomBarView::ShowView() {
     if (Engine::Text* text = _levelNumberText.get()) text->SetText(Engine::Culture::FormatInteger(CurrentLevel(*this)));
     gameObject()->SetActive(true);
-    auto* sprites = Find<IAreaSpriteHandler>(*this);
+    auto* sprites = FindOne<IAreaSpriteHandler>();
     Engine::GameObject* lock = areaLockButton.get();
     if (sprites && sprites->IsSpritesDownloaded()) {
         if (lock) lock->SetActive(false);
@@ -47,22 +47,22 @@ void BottomBarView::ActiveCollectionIcon() {
 }
 
 void BottomBarView::OnPlayButtonClick() {
-    if (auto* game = Find<IGameManagerFlow>(*this))
+    if (auto* game = FindOne<IGameManagerFlow>())
         game->StartMergeGamePlay(nullptr);
     else
         Engine::Log::Warning("BottomBarView: no game manager; the merge board does not start");
-    if (auto* sound = Find<UI::SoundHandler>(*this)) sound->PlayCoreBackgroundMusic();
-    PlayClickSound(*this);
+    if (auto* sound = FindOne<UI::SoundHandler>()) sound->PlayCoreBackgroundMusic();
+    UI::PlayClickSound(*this);
     ReportPlayClick();
 }
 
 void BottomBarView::ReportPlayClick() {
-    auto* analytics = Find<IMiscellaneousAnalyticsHandler>(*this);
+    auto* analytics = FindOne<IMiscellaneousAnalyticsHandler>();
     if (!analytics) return;
-    auto* ranges = Find<IAnalyticsCurrencyRangeFinder>(*this);
+    auto* ranges = FindOne<IAnalyticsCurrencyRangeFinder>();
     auto range = [ranges](const char* currency) { return ranges ? ranges->GetRangeOfCurrency(currency) : std::string(); };
-    auto* time = Find<Foundation::TimeHandler>(*this);
-    auto* rewards = Find<Persistence::RewardDataManager>(*this);
+    auto* time = FindOne<Foundation::TimeHandler>();
+    auto* rewards = FindOne<Persistence::RewardDataManager>();
     analytics->PlayClick(time ? time->playerSessionCount.Value() : 0,
                          rewards ? rewards->GetRewardValue(CurrencyConstants::XP_LEVEL) : 0, CurrentLevel(*this),
                          range(CurrencyConstants::ENERGY), range(CurrencyConstants::COIN), range(CurrencyConstants::GEM),
@@ -70,30 +70,30 @@ void BottomBarView::ReportPlayClick() {
 }
 
 void BottomBarView::OnShopButtonClicked() {
-    auto* shop = Find<IShopView>(*this);
+    auto* shop = FindOne<IShopView>();
     if (shop) shop->ShowView();
-    PlayClickSound(*this);
+    UI::PlayClickSound(*this);
     if (shop) shop->TriggerShopOpenEvent(kShopLocation);
 }
 
 void BottomBarView::OnDiscoveryButtonClicked() {
-    PlayClickSound(*this);
-    if (auto* discovery = Find<IDiscoveryView>(*this)) discovery->ShowView();
+    UI::PlayClickSound(*this);
+    if (auto* discovery = FindOne<IDiscoveryView>()) discovery->ShowView();
 }
 
 void BottomBarView::OnTaskButtonClicked() {
-    if (auto* tasks = Find<ITodoTaskPopup>(*this)) tasks->ShowView();
+    if (auto* tasks = FindOne<ITodoTaskPopup>()) tasks->ShowView();
 }
 
 void BottomBarView::OnAreaButtonClicked() {
-    auto* areas = Find<IAreasView>(*this);
-    auto* manager = Find<IAreaManager>(*this);
+    auto* areas = FindOne<IAreasView>();
+    auto* manager = FindOne<IAreaManager>();
     if (areas) areas->ShowView(manager ? manager->CurrentAreaId() : std::string());
-    PlayClickSound(*this);
+    UI::PlayClickSound(*this);
 }
 
 void BottomBarView::OnAreaLockButtonClicked() {
-    auto* toasts = Find<UI::ToastMessageManager>(*this);
+    auto* toasts = FindOne<UI::ToastMessageManager>();
     if (!toasts) {
         Engine::Log::Warning("BottomBarView: no toast manager for \"Downloading...\"");
         return;
@@ -103,7 +103,7 @@ void BottomBarView::OnAreaLockButtonClicked() {
 }
 
 void BottomBarView::OnCollectionButtonClick() {
-    if (auto* collection = Find<ICollectionView>(*this)) collection->ShowView();
+    if (auto* collection = FindOne<ICollectionView>()) collection->ShowView();
 }
 
 }  // namespace Orvyn::CoreGame

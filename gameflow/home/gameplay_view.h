@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameflow/game/home_seams.h"
+#include "contracts/seams/home_seams.h"
 #include "engine/core/ref.h"
 #include "engine/scene/game_object.h"
 #include "foundation/component/custom_behaviour.h"

@@ -1,10 +1,9 @@
 #include "gameflow/home/home_view.h"
 
+#include "contracts/neighbours/home_neighbours.h"
 #include "engine/core/log.h"
 #include "foundation/animation/animation_handler.h"
 #include "gameflow/home/bottom_bar_view.h"
-#include "gameflow/home/home_lookups.h"
-#include "gameflow/home/home_neighbours.h"
 #include "gameflow/home/vignette_view.h"
 
 namespace Orvyn::CoreGame {
@@ -19,13 +18,13 @@ void SetDot(const Engine::Ref<Engine::GameObject>& dot, bool on) {
 
 void HomeView::Init() {
     ShowView();
-    if (auto* bottomBar = Find<BottomBarView>(*this)) bottomBar->ShowView();
-    if (auto* removeAds = Find<IRemoveAdPurchaseButton>(*this)) removeAds->CheckShowIcon();
+    if (auto* bottomBar = FindOne<BottomBarView>()) bottomBar->ShowView();
+    if (auto* removeAds = FindOne<IRemoveAdPurchaseButton>()) removeAds->CheckShowIcon();
 }
 
 void HomeView::ShowView() {
     gameObject()->SetActive(true);
-    if (auto* vignette = Find<VignetteView>(*this)) vignette->ShowView();
+    if (auto* vignette = FindOne<VignetteView>()) vignette->ShowView();
     SetDiscoveryNotificationDotState();
     SetSettingsNotificationDotState();
     SetTodoTaskDiscoveryNotificationDotState();
@@ -39,7 +38,7 @@ void HomeView::ShowView() {
 
 void HomeView::HideView() {
     if (!gameObject()->activeInHierarchy()) return;
-    if (auto* vignette = Find<VignetteView>(*this)) vignette->HideView();
+    if (auto* vignette = FindOne<VignetteView>()) vignette->HideView();
     PlayState(outAnimationName);
     StopPendingWait();
     SetTouchBlockerState(true);
@@ -68,44 +67,44 @@ void HomeView::PlayState(const std::string& state) {
 void HomeView::SetTouchBlockerState(bool state) { SetDot(_touchBlocker, state); }
 
 void HomeView::SetDiscoveryNotificationDotState() {
-    auto* source = Find<IDiscoveryHandler>(*this);
+    auto* source = FindOne<IDiscoveryHandler>();
     SetDot(_discoveryNotificationDot, source && source->IsAnyItemDiscoverd());
 }
 
 void HomeView::SetTodoTaskDiscoveryNotificationDotState() {
-    auto* source = Find<ITaskManager>(*this);
+    auto* source = FindOne<ITaskManager>();
     SetDot(_todoTaskNotificationDot, source && source->IsEnoughLeafForTask());
 }
 
 void HomeView::SetShopNotificationDotState() {
-    auto* source = Find<IDailyDealsDataHandler>(*this);
+    auto* source = FindOne<IDailyDealsDataHandler>();
     SetDot(_shopNotificationDot, source && source->IsFreeDealAvailable());
 }
 
 void HomeView::SetSettingsNotificationDotState() {
-    auto* source = Find<ISettingPopup>(*this);
+    auto* source = FindOne<ISettingPopup>();
     SetDot(_settingsNotificationDot, source && source->IsNotificationDotEnable());
 }
 
 void HomeView::SetMailNotificationIcon() {
-    auto* source = Find<IMailBoxManager>(*this);
+    auto* source = FindOne<IMailBoxManager>();
     SetDot(_mailNotificationDot, source && source->IsNotificationDotEnable());
 }
 
 void HomeView::SetCollectionNotificationIcon() {
-    auto* source = Find<ICollectionNotification>(*this);
+    auto* source = FindOne<ICollectionNotification>();
     SetDot(_collectionNotificationDot, source && source->IsNotificationDotEnable());
 }
 
 void HomeView::OnSettingButtonClick() {
-    if (auto* settings = Find<ISettingPopup>(*this))
+    if (auto* settings = FindOne<ISettingPopup>())
         settings->ShowView();
     else
         Engine::Log::Warning("HomeView: no settings popup");
 }
 
 void HomeView::OnMailButtonClick() {
-    if (auto* mail = Find<IMailBoxView>(*this))
+    if (auto* mail = FindOne<IMailBoxView>())
         mail->ShowView();
     else
         Engine::Log::Warning("HomeView: no mail box");

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "gameflow/game/home_seams.h"
+#include "contracts/seams/home_seams.h"
 #include "engine/anim/animator.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"

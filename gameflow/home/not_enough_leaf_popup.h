@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contracts/neighbours/home_neighbours.h"
 #include "engine/core/ref.h"
 #include "engine/ui/canvas.h"
-#include "gameflow/home/home_neighbours.h"
 #include "ui/views/base_view.h"
 
 namespace Orvyn::CoreGame {

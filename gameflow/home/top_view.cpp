@@ -1,10 +1,9 @@
 #include "gameflow/home/top_view.h"
 
+#include "contracts/neighbours/home_neighbours.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "foundation/animation/animation_handler.h"
-#include "gameflow/home/home_lookups.h"
-#include "gameflow/home/home_neighbours.h"
 
 namespace Orvyn::CoreGame {
 
@@ -27,7 +26,7 @@ void TopView::PlayState(const std::string& state) {
 }
 
 void TopView::AfterClip(const std::string& state, Action action) {
-    auto* delayed = Find<Foundation::AnimationHandler>(*this);
+    auto* delayed = FindOne<Foundation::AnimationHandler>();
     if (!delayed) {
         Engine::Log::Warning("TopView: no delayed-call service; the bar's animation ends at once");
         action();

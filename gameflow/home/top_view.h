@@ -3,8 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "gameflow/game/home_seams.h"
-#include "ui/gift_box/i_top_view.h"
+#include "contracts/seams/home_seams.h"
 #include "engine/anim/animator.h"
 #include "engine/core/ref.h"
 #include "engine/input/graphic_raycaster.h"
@@ -13,6 +12,7 @@
 #include "foundation/component/custom_behaviour.h"
 #include "gameflow/home/currency_view.h"
 #include "gameflow/home/leaf_view.h"
+#include "ui/gift_box/i_top_view.h"
 #include "ui/xp/xp_view.h"
 
 namespace Orvyn::CoreGame {

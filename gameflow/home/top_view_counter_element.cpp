@@ -3,7 +3,6 @@
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/culture/culture.h"
-#include "gameflow/home/home_lookups.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "ui/counters/counter_animation.h"
 #include "ui/xp/ui_reward_updater.h"
@@ -15,10 +14,10 @@ constexpr uintptr_t kAmountTag = 1;
 }
 
 void TopViewCounterElement::OnEnable() {
-    auto* rewards = Find<Persistence::RewardDataManager>(*this);
+    auto* rewards = FindOne<Persistence::RewardDataManager>();
     if (Engine::Text* text = _amountText.get())
         text->SetText(Engine::Culture::FormatInteger(rewards ? rewards->GetRewardValue(ShownRewardId()) : 0));
-    auto* updater = Find<UI::UIRewardUpdater>(*this);
+    auto* updater = FindOne<UI::UIRewardUpdater>();
     if (!updater) {
         Engine::Log::Warning("TopView: no reward updater; " + ListenedRewardId() + " is not counted on screen");
         return;
@@ -28,7 +27,8 @@ void TopViewCounterElement::OnEnable() {
 }
 
 void TopViewCounterElement::OnDisable() {
-    if (auto* updater = Find<UI::UIRewardUpdater>(*this))
+    // Disabled as its scene unloads, a view may outlive the scene's library: nothing to undo then.
+    if (auto* updater = ml() ? FindOne<UI::UIRewardUpdater>() : nullptr)
         updater->DeregisterOnRewardChangeAction(ListenedRewardId(), Engine::SignalKey{this, kAmountTag});
 }
 
@@ -39,7 +39,7 @@ void TopViewCounterElement::CountTo(std::int32_t newValue) {
     if (!shown)
         Engine::Log::Warning("TopView: the amount of " + ListenedRewardId() + " reads \"" + text->text() +
                              "\"; counting from 0");
-    auto* counter = Find<UI::CounterAnimation>(*this);
+    auto* counter = FindOne<UI::CounterAnimation>();
     if (!counter) {
         Engine::Log::Warning("TopView: no counter animation; " + ListenedRewardId() + " jumps to its value");
         if (text->gameObject()->activeInHierarchy()) text->SetText(Engine::Culture::FormatInteger(newValue));

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "gameflow/game/loading_seams.h"
+#include "contracts/seams/loading_seams.h"
 #include "engine/core/ref.h"
 #include "engine/localisation/localised_text.h"
 #include "engine/routine/routine.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "contracts/seams/loading_seams.h"
 #include "engine/curves/gradient.h"
-#include "gameflow/game/loading_seams.h"
 #include "ui/views/base_view.h"
 
 namespace Orvyn::CoreGame {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "gameflow/neighbours/account_services.h"
+#include "contracts/neighbours/account_services.h"
 #include "persistence/login/login_manager.h"
 
 namespace Orvyn::CoreGame {

@@ -7,7 +7,6 @@
 #include "engine/core/log.h"
 #include "engine/json/json_full_profile.h"
 #include "foundation/remote_config/remote_value.h"
-#include "gameflow/home/home_lookups.h"
 #include "gameflow/mail/mail_box_manager.h"
 
 namespace Orvyn::CoreGame {
@@ -46,7 +45,7 @@ void MailBoxConfig::Init(const std::string& configString) {
     std::optional<MailRemoteConfig> parsed = ParseMailRemoteConfig(configString);
     mailRemoteConfig = parsed ? std::move(*parsed) : MailRemoteConfig{};
     LeaveOutEmptyRewards(remoteConfingID, mailRemoteConfig);
-    if (auto* manager = Find<MailBoxManager>(*this))
+    if (auto* manager = FindOne<MailBoxManager>())
         manager->Init(mailRemoteConfig);
     else
         Engine::Log::Error("MailBoxConfig: no MailBoxManager in the library; the mails are not shown");

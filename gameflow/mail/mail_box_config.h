@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "contracts/popups/i_ab_test_handler.h"
 #include "foundation/remote_config/base_config.h"
-#include "gameflow/popups/i_ab_test_handler.h"
 #include "gameflow/mail/mail_records.h"
 
 namespace Orvyn::CoreGame {

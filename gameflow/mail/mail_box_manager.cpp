@@ -10,7 +10,6 @@
 #include "foundation/analytics/analytics_manager.h"
 #include "foundation/persistence/persistant_variable.h"
 #include "foundation/serialization/json_serialization_service.h"
-#include "gameflow/home/home_lookups.h"
 #include "gameflow/home/home_view.h"
 #include "gameflow/mail/mail_links.h"
 #include "persistence/levels/i_fx_item_factory.h"
@@ -77,7 +76,7 @@ void MailBoxManager::RebuildList() {
 }
 
 void MailBoxManager::SetPersonalMailDataInMailList() {
-    auto* cloud = Find<ICloudSaveService>(*this);
+    auto* cloud = FindOne<ICloudSaveService>();
     if (!cloud) {
         Engine::Log::Warning("MailBox: no cloud save service; no personal mails");
         return;
@@ -180,7 +179,7 @@ void MailBoxManager::RemoveListedMails(const std::string& id, bool personal) {
 }
 
 void MailBoxManager::DeletePersonalMailObject(const std::string& id) {
-    auto* cloud = Find<ICloudSaveService>(*this);
+    auto* cloud = FindOne<ICloudSaveService>();
     if (!cloud) {
         Engine::Log::Warning("MailBox: no cloud save service; PersonalMail_" + id +
                              " stays on the account and is deleted at a later sign-in");
@@ -222,15 +221,15 @@ void MailBoxManager::SaveData() {
 }
 
 void MailBoxManager::RefreshMailDot() {
-    if (auto* home = Find<HomeView>(*this)) home->SetMailNotificationIcon();
+    if (auto* home = FindOne<HomeView>()) home->SetMailNotificationIcon();
 }
 
 MailRewardServices MailBoxManager::RewardServices(Engine::Transform* flightOrigin) const {
     MailRewardServices services;
-    services.rewards = Find<Persistence::RewardDataManager>(*this);
-    services.analytics = Find<Foundation::AnalyticsManager>(*this);
-    services.popup = Find<UI::RewardCollectionPopup>(*this);
-    services.flights = Find<Persistence::IFxItemFactory>(*this);
+    services.rewards = FindOne<Persistence::RewardDataManager>();
+    services.analytics = FindOne<Foundation::AnalyticsManager>();
+    services.popup = FindOne<UI::RewardCollectionPopup>();
+    services.flights = FindOne<Persistence::IFxItemFactory>();
     services.flightOrigin = flightOrigin;
     return services;
 }

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "contracts/neighbours/home_neighbours.h"
 #include "engine/json/ordered_map.h"
 #include "engine/routine/routine.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/home/home_neighbours.h"
 #include "gameflow/mail/i_cloud_save_service.h"
 #include "gameflow/mail/mail_records.h"
 #include "gameflow/mail/mail_reward_services.h"

@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/destroy.h"
-#include "gameflow/home/home_lookups.h"
 #include "gameflow/mail/mail_box_manager.h"
 
 namespace Orvyn::CoreGame {
@@ -17,7 +16,7 @@ void MailBoxView::HideView() {
     BaseView::HideView();
 }
 
-MailBoxManager* MailBoxView::Manager() const { return Find<MailBoxManager>(*this); }
+MailBoxManager* MailBoxView::Manager() const { return FindOne<MailBoxManager>(); }
 
 void MailBoxView::SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
     if (Engine::GameObject* o = object.get()) o->SetActive(active);

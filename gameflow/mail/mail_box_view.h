@@ -3,12 +3,12 @@
 #include <optional>
 #include <vector>
 
+#include "contracts/neighbours/home_neighbours.h"
 #include "engine/core/ref.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/text.h"
-#include "gameflow/home/home_neighbours.h"
 #include "gameflow/mail/mail_info_ui_button.h"
 #include "gameflow/mail/mail_records.h"
 #include "gameflow/mail/mail_ui_components.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gameflow/notifications/notification_sources.h"
+#include "contracts/notifications/notification_sources.h"
 
 namespace Orvyn::CoreGame {
 

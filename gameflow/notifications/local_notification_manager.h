@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "contracts/neighbours/shell_services.h"
+#include "contracts/seams/settings_seams.h"
 #include "engine/core/ref.h"
 #include "foundation/component/custom_behaviour.h"
 #include "foundation/persistence/persistant_variable.h"
-#include "gameflow/neighbours/shell_services.h"
 #include "gameflow/notifications/base_notification.h"
 #include "gameflow/notifications/base_notification_so.h"
-#include "gameflow/settings/settings_seams.h"
 
 namespace Orvyn::CoreGame {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "gameflow/notifications/notification_sources.h"
+#include "contracts/notifications/notification_sources.h"
 
 namespace Orvyn::CoreGame {
 

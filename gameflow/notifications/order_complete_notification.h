@@ -1,9 +1,9 @@
 #pragma once
 
+#include "contracts/neighbours/shell_services.h"
 #include "engine/core/ref.h"
 #include "foundation/persistence/persistant_variable.h"
 #include "foundation/serialization/json_serialization_service.h"
-#include "gameflow/neighbours/shell_services.h"
 #include "gameflow/notifications/base_notification.h"
 #include "gameflow/notifications/base_notification_so.h"
 

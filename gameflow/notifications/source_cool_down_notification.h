@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "board/generators/generator_services.h"
+#include "contracts/neighbours/shell_services.h"
+#include "contracts/notifications/notification_sources.h"
 #include "engine/core/ref.h"
 #include "engine/json/json_time.h"
 #include "engine/time/date_time.h"
 #include "foundation/persistence/persistant_variable.h"
 #include "foundation/serialization/json_serialization_service.h"
-#include "gameflow/neighbours/shell_services.h"
 #include "gameflow/notifications/base_notification.h"
 #include "gameflow/notifications/base_notification_so.h"
-#include "gameflow/notifications/notification_sources.h"
 
 namespace Orvyn::CoreGame {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "contracts/notifications/notification_sources.h"
 #include "engine/core/log.h"
-#include "gameflow/notifications/notification_sources.h"
 
 namespace Orvyn::CoreGame {
 

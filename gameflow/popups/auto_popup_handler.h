@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "analytics/data/sdk_snapshot_sources.h"
-#include "gameflow/home/home_neighbours.h"
-#include "ui/xp/xp_neighbours.h"
+#include "contracts/neighbours/home_neighbours.h"
+#include "contracts/seams/popup_seams.h"
 #include "engine/core/ref.h"
 #include "engine/scene/behaviour.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/game/popup_seams.h"
 #include "gameflow/popups/popup_data.h"
 #include "persistence/levels/i_auto_popup_handler.h"
 #include "ui/views/base_view.h"
 #include "ui/views/i_auto_popup_handler.h"
+#include "ui/xp/xp_neighbours.h"
 
 namespace Orvyn::CoreGame {
 

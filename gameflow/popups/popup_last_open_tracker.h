@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "contracts/seams/popup_seams.h"
 #include "engine/json/ordered_map.h"
 #include "engine/time/date_time.h"
 #include "foundation/component/custom_behaviour.h"
 #include "foundation/persistence/persistant_variable.h"
-#include "gameflow/game/popup_seams.h"
 #include "gameflow/popups/popup_last_open_player_data.h"
 
 namespace Orvyn::CoreGame {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "contracts/popups/i_ab_test_handler.h"
 #include "engine/json/json_record.h"
 #include "foundation/component/component_id.h"
 #include "foundation/remote_config/base_config.h"
-#include "gameflow/popups/i_ab_test_handler.h"
 
 namespace Orvyn::CoreGame {
 

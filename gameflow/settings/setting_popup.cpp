@@ -1,11 +1,11 @@
 #include "gameflow/settings/setting_popup.h"
 
+#include "contracts/seams/settings_seams.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "gameflow/settings/credits_popup.h"
 #include "gameflow/settings/player_profile_handler.h"
 #include "gameflow/settings/profile_edit_view.h"
-#include "gameflow/settings/settings_seams.h"
 #include "gameflow/settings/support_mail.h"
 #include "persistence/login/i_cloud_sync_sign_in.h"
 #include "persistence/login/i_login_popups.h"

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "contracts/neighbours/home_neighbours.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/ref.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/input_field.h"
-#include "gameflow/home/home_neighbours.h"
 #include "ui/layout/ui_toggle_smooth.h"
 #include "ui/views/base_view.h"
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "contracts/seams/settings_seams.h"
 #include "engine/core/ref.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/widgets/button.h"
 #include "foundation/persistence/persistant_variable.h"
 #include "foundation/values/reward_records.h"
-#include "gameflow/settings/settings_seams.h"
 #include "gameflow/shell/community_data_so.h"
 #include "ui/views/base_view.h"
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "contracts/neighbours/shell_services.h"
+#include "contracts/seams/settings_seams.h"
 #include "engine/core/ref.h"
 #include "engine/scene/game_object.h"
-#include "gameflow/neighbours/shell_services.h"
-#include "gameflow/settings/settings_seams.h"
 #include "ui/views/base_view.h"
 
 namespace Orvyn::CoreGame {

@@ -2,9 +2,9 @@
 
 #include <functional>
 
+#include "contracts/seams/settings_seams.h"
 #include "engine/core/ref.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/settings/settings_seams.h"
 #include "gameflow/shell/privacy_policy_so.h"
 
 namespace Orvyn::CoreGame {

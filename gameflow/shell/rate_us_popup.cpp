@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "contracts/analytics/i_pop_up_analytics_handler.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "gameflow/settings/player_profile_handler.h"
 #include "gameflow/settings/support_mail.h"
-#include "gameflow/shell/i_pop_up_analytics_handler.h"
 #include "gameflow/shell/rate_us_popup_manager.h"
 #include "platform/phone/phone_services.h"
 #include "platform/services.h"

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <functional>
 
+#include "contracts/neighbours/shell_services.h"
+#include "contracts/seams/settings_seams.h"
 #include "engine/core/ref.h"
 #include "foundation/component/custom_behaviour.h"
 #include "foundation/persistence/persistant_variable.h"
-#include "gameflow/neighbours/shell_services.h"
-#include "gameflow/settings/settings_seams.h"
 
 namespace Orvyn::CoreGame {
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "analytics/events/analytics_neighbours.h"
+#include "contracts/neighbours/shell_services.h"
 #include "engine/core/ref.h"
 #include "foundation/component/custom_behaviour.h"
 #include "foundation/values/reward_records.h"
-#include "gameflow/neighbours/shell_services.h"
 #include "gameflow/shell/version_level_reward_so.h"
 #include "gameflow/shell/version_player_data.h"
 #include "persistence/data/i_cloud_sync_data_manager.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "contracts/popups/i_ab_test_handler.h"
 #include "engine/core/ref.h"
 #include "foundation/remote_config/base_config.h"
-#include "gameflow/popups/i_ab_test_handler.h"
 #include "gameflow/shell/welcome_back_reward_config_data.h"
 #include "gameflow/shell/welcome_back_reward_so.h"
 

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "contracts/neighbours/shell_services.h"
 #include "engine/core/ref.h"
 #include "engine/time/date_time.h"
 #include "foundation/component/custom_behaviour.h"
 #include "foundation/values/reward_records.h"
-#include "gameflow/neighbours/shell_services.h"
 #include "gameflow/shell/welcome_back_reward_data_manager.h"
 #include "gameflow/shell/welcome_back_reward_so.h"
 

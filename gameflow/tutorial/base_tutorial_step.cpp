@@ -3,13 +3,12 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "gameflow/home/home_lookups.h"
 #include "gameflow/tutorial/i_tutorial_element_handler.h"
 #include "gameflow/tutorial/tutorial_manager.h"
 
 namespace Orvyn::CoreGame {
 
-ITutorialElementHandler* BaseTutorialStep::Elements() const { return Find<ITutorialElementHandler>(*this); }
+ITutorialElementHandler* BaseTutorialStep::Elements() const { return FindOne<ITutorialElementHandler>(); }
 
 void BaseTutorialStep::StartStep(Action responseToCompleteStep) {
     _responseToCompleteStep = std::move(responseToCompleteStep);
@@ -39,7 +38,7 @@ void BaseTutorialStep::EndStep() {
         response();
     }
     if (_canDataSave)
-        if (auto* manager = Find<TutorialManager>(*this)) manager->SaveData();
+        if (auto* manager = FindOne<TutorialManager>()) manager->SaveData();
 }
 
 void BaseTutorialStep::CompleteFourceFully() {

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "contracts/tutorial/i_board_cell.h"
 #include "engine/core/ref.h"
 #include "engine/core/signal.h"
 #include "gameflow/tutorial/base_tutorial_step.h"
-#include "gameflow/tutorial/i_board_cell.h"
 
 namespace Orvyn::CoreGame {
 

@@ -2,11 +2,10 @@
 
 #include <string>
 
+#include "contracts/analytics/i_tutorial_analytics_handler.h"
+#include "contracts/neighbours/account_services.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
-#include "gameflow/home/home_lookups.h"
-#include "gameflow/neighbours/account_services.h"
-#include "gameflow/tutorial/i_tutorial_analytics_handler.h"
 #include "gameflow/tutorial/i_tutorial_element_handler.h"
 #include "gameflow/tutorial/tutorial_manager.h"
 #include "persistence/data/main_data_manager.h"
@@ -37,7 +36,7 @@ Engine::Routine Tutorial::RegisterWhenManagerFound() {
     }
 }
 
-TutorialManager* Tutorial::Manager() const { return Find<TutorialManager>(*this); }
+TutorialManager* Tutorial::Manager() const { return FindOne<TutorialManager>(); }
 
 void Tutorial::LoadDefaultData() {
     TutorialManager* manager = Manager();
@@ -71,7 +70,7 @@ BaseTutorialStep* Tutorial::CurrentStep() const {
 }
 
 void Tutorial::SetCanDataSave(bool canDataSave) {
-    if (auto* data = Find<Persistence::MainDataManager>(*this))
+    if (auto* data = FindOne<Persistence::MainDataManager>())
         data->SetCanDataSave(canDataSave);
     else
         Persistence::GameDataStorage::SetCanDataSave(canDataSave);
@@ -99,7 +98,8 @@ void Tutorial::StartTutorial() {
 
 void Tutorial::StartNextStep() {
     const std::int32_t stepNo = _tutorialPlayerData->lastRunningStep + 1;
-    if (auto* analytics = Find<ITutorialAnalyticsHandler>(*this)) analytics->TutorialStep_Start(TutorialTypeName(type), stepNo);
+    if (auto* analytics = FindOne<ITutorialAnalyticsHandler>())
+        analytics->TutorialStep_Start(TutorialTypeName(type), stepNo);
     BaseTutorialStep* step = CurrentStep();
     if (!step) {
         // A destroyed step would hold the tutorial, and every popup with it, for the rest of
@@ -113,7 +113,7 @@ void Tutorial::StartNextStep() {
 }
 
 void Tutorial::ResponseToCompleteStep() {
-    if (auto* analytics = Find<ITutorialAnalyticsHandler>(*this))
+    if (auto* analytics = FindOne<ITutorialAnalyticsHandler>())
         analytics->TutorialStep_Complete(TutorialTypeName(type), _tutorialPlayerData->lastRunningStep + 1);
     _tutorialPlayerData->lastRunningStep += 1;
     if (_tutorialPlayerData->lastRunningStep < static_cast<std::int32_t>(tutorialSteps.size())) {
@@ -129,7 +129,7 @@ void Tutorial::FinishRun() {
     } else {
         _tutorialPlayerData->state = TutorialState::Completed;
         if (type == Tutorials::TutorialType::FTUE) {
-            if (auto* cloud = Find<ICloudSyncManager>(*this))
+            if (auto* cloud = FindOne<ICloudSyncManager>())
                 cloud->Init(nullptr);
             else
                 Engine::Log::Warning("Tutorial: no cloud sync; it is not started after FTUE");
@@ -138,8 +138,8 @@ void Tutorial::FinishRun() {
     SetCanDataSave(exitSaveData);
     _tutorialPlayerData->lastRunningStep = 0;
     _tutorialPlayerData->repeatedTime += 1;
-    if (auto* elements = Find<ITutorialElementHandler>(*this)) elements->SetActivateBackGround(false, 0.0f);
-    if (auto* analytics = Find<ITutorialAnalyticsHandler>(*this)) analytics->TutorialComplete(type);
+    if (auto* elements = FindOne<ITutorialElementHandler>()) elements->SetActivateBackGround(false, 0.0f);
+    if (auto* analytics = FindOne<ITutorialAnalyticsHandler>()) analytics->TutorialComplete(type);
     if (_onComplete) {
         // A copy: the callback may register the next one.
         Action onComplete = _onComplete;

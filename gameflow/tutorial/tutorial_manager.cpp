@@ -9,7 +9,6 @@
 #include "foundation/development/i_development_manager.h"
 #include "foundation/serialization/json_serialization_service.h"
 #include "gameflow/game/fan_out.h"
-#include "gameflow/home/home_lookups.h"
 #include "gameflow/popups/auto_popup_handler.h"
 #include "gameflow/tutorial/i_tutorial_element_handler.h"
 #include "persistence/storage/game_data_storage.h"
@@ -18,7 +17,7 @@ namespace Orvyn::CoreGame {
 
 void TutorialManager::Awake() {
     RegisterFanOutStep(*this, FanOutOrder::kTutorialManagerInit, [this](const FanOutContext&) { Init(); });
-    if (const auto* development = Find<Foundation::IDevelopmentManager>(*this))
+    if (const auto* development = FindOne<Foundation::IDevelopmentManager>())
         _canTutorialActive = development->IsTutorialEnabled();
     // The tutorials register only once Init has run, after the saved records arrived.
     gameObject()->SetActive(false);
@@ -41,7 +40,7 @@ void TutorialManager::ActiveTutorial(TutorialType type) {
     Tutorial* tutorial = GetTutorialByType(type);
     if (!tutorial || tutorial->IsTutorialCompleted()) return;
     if (!_canTutorialActive || _isTutorialRunning) {
-        if (auto* popups = Find<AutoPopupHandler>(*this)) popups->SetCanShowAutoOpenPopup(true);
+        if (auto* popups = FindOne<AutoPopupHandler>()) popups->SetCanShowAutoOpenPopup(true);
         return;
     }
     tutorial->RegisterOnTutorialComplete(Engine::BindTo(this, [this] { SetTutorialRunning(false); }));
@@ -73,11 +72,11 @@ void TutorialManager::WaitAndActiveTutorial(TutorialType type, float waitTime) {
 }
 
 Engine::Routine TutorialManager::DelayedStart(TutorialType type, float waitTime) {
-    if (auto* elements = Find<ITutorialElementHandler>(*this)) elements->SetActivateBackGround(true, 0.0f);
+    if (auto* elements = FindOne<ITutorialElementHandler>()) elements->SetActivateBackGround(true, 0.0f);
     co_await Engine::WaitForSeconds(waitTime);
     if (!GetTutorialByType(type)) {
         // The transparent background would otherwise block every touch for good.
-        if (auto* elements = Find<ITutorialElementHandler>(*this)) elements->SetActivateBackGround(false, 0.0f);
+        if (auto* elements = FindOne<ITutorialElementHandler>()) elements->SetActivateBackGround(false, 0.0f);
         co_return;
     }
     StartTutorial(type);
@@ -152,7 +151,7 @@ void TutorialManager::RemoveTutorialPlayerData(TutorialType type) {
 }
 
 void TutorialManager::StopTutorialForcefully(TutorialType type) {
-    if (auto* elements = Find<ITutorialElementHandler>(*this)) elements->StopTutorialFourceFully();
+    if (auto* elements = FindOne<ITutorialElementHandler>()) elements->StopTutorialFourceFully();
     SetTutorialRunning(false);
     for (const Engine::Ref<Tutorial>& tutorial : _tutorials) {
         if (!tutorial || tutorial->type != type || tutorial->IsTutorialCompleted()) continue;
@@ -165,7 +164,7 @@ void TutorialManager::StopTutorialForcefully(TutorialType type) {
 }
 
 void TutorialManager::StopAllActiveTutorial() {
-    if (auto* elements = Find<ITutorialElementHandler>(*this)) elements->SetActivateBackGround(false, 0.0f);
+    if (auto* elements = FindOne<ITutorialElementHandler>()) elements->SetActivateBackGround(false, 0.0f);
     const std::vector<Engine::Ref<Tutorial>> tutorials = _tutorials;
     for (const Engine::Ref<Tutorial>& tutorial : tutorials)
         if (tutorial && tutorial->State() == TutorialState::Running) tutorial->SetTutorialToComplete();
@@ -174,7 +173,7 @@ void TutorialManager::StopAllActiveTutorial() {
 void TutorialManager::SetTutorialRunning(bool value) {
     _isTutorialRunning = value;
     if (value) return;
-    if (auto* popups = Find<AutoPopupHandler>(*this)) popups->ShowAutoOpenPopup();
+    if (auto* popups = FindOne<AutoPopupHandler>()) popups->ShowAutoOpenPopup();
 }
 
 // ---- Registration and records ----

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "contracts/tutorial/tutorial_type.h"
 #include "engine/json/json_record.h"
-#include "gameflow/tutorial/tutorial_type.h"
 
 namespace Orvyn::CoreGame {
 

@@ -1,10 +1,10 @@
 #include "gameflow/tutorial_visuals/order_view_layer_controller.h"
 
+#include "contracts/seams/tutorial_target_seams.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
-#include "ui/reward_popup/scene_services.h"
 #include "gameflow/tutorial_visuals/tutorial_target_finders.h"
-#include "gameflow/tutorial_visuals/tutorial_target_seams.h"
+#include "ui/reward_popup/scene_services.h"
 
 namespace Orvyn::CoreGame {
 

@@ -1,10 +1,10 @@
 #include "gameflow/tutorial_visuals/reward_stack_layer_controller.h"
 
+#include "contracts/seams/tutorial_target_seams.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/world/renderer.h"
 #include "ui/reward_popup/scene_services.h"
-#include "gameflow/tutorial_visuals/tutorial_target_seams.h"
 
 namespace Orvyn::CoreGame {
 

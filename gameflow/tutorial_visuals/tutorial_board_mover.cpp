@@ -2,8 +2,8 @@
 
 #include "board/input/board_item_mover.h"
 #include "board/input/item_mover_handler.h"
+#include "contracts/seams/tutorial_target_seams.h"
 #include "engine/scene/game_object.h"
-#include "gameflow/tutorial_visuals/tutorial_target_seams.h"
 
 namespace Orvyn::CoreGame {
 

@@ -3,11 +3,11 @@
 #include <bit>
 #include <cstdint>
 
+#include "contracts/seams/tutorial_target_seams.h"
 #include "engine/core/log.h"
 #include "engine/input/pointer_event_data.h"
 #include "engine/scene/game_object.h"
 #include "ui/reward_popup/scene_services.h"
-#include "gameflow/tutorial_visuals/tutorial_target_seams.h"
 
 namespace Orvyn::CoreGame {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <functional>
 
+#include "contracts/seams/tutorial_target_seams.h"
 #include "engine/core/signal.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/tutorial_visuals/tutorial_target_seams.h"
 
 namespace Engine {
 class Transform;

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "contracts/popups/i_ab_test_handler.h"
+#include "contracts/seams/update_seams.h"
 #include "foundation/remote_config/base_config.h"
-#include "gameflow/popups/i_ab_test_handler.h"
-#include "gameflow/game/update_seams.h"
 #include "gameflow/update/application_update_config_data.h"
 
 namespace Orvyn::CoreGame {

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "contracts/seams/update_seams.h"
 #include "engine/core/log.h"
 #include "foundation/development/i_development_manager.h"
 #include "gameflow/update/application_update_popup.h"
-#include "gameflow/game/update_seams.h"
 
 namespace Orvyn::CoreGame {
 

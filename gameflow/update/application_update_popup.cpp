@@ -1,7 +1,7 @@
 #include "gameflow/update/application_update_popup.h"
 
+#include "contracts/seams/update_seams.h"
 #include "engine/core/log.h"
-#include "gameflow/game/update_seams.h"
 #include "platform/phone/phone_services.h"
 #include "platform/services.h"
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "contracts/neighbours/remote_services.h"
 #include "devtools/development/i_remote_config_manager.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
 #include "foundation/component/custom_behaviour.h"
 #include "foundation/development/i_development_manager.h"
 #include "foundation/remote_config/base_config.h"
-#include "gameflow/neighbours/remote_services.h"
 #include "platform/remote_config/remote_config_service.h"
 
 namespace Orvyn::RemoteServices {

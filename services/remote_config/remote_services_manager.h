@@ -2,10 +2,10 @@
 
 #include <functional>
 
+#include "contracts/neighbours/remote_services.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/remote_services.h"
 #include "platform/remote_config/remote_config_service.h"
 #include "services/remote_config/remote_config_manager.h"
 

@@ -9,6 +9,7 @@
 #include "board/items/data/board_item_data_assets.h"
 #include "content/formats/game_content_source_parser.h"
 #include "content/levels/game_content_handler.h"
+#include "contracts/neighbours/economy_services.h"
 #include "engine/assets/data_assets.h"
 #include "engine/assets/scoped_assets_root.h"
 #include "engine/io/temp_data_path.h"
@@ -20,7 +21,6 @@
 #include "foundation/component/root_library.h"
 #include "foundation/component/standard_behaviour_library.h"
 #include "foundation/conditions/i_core_game_level_source.h"
-#include "gameflow/neighbours/economy_services.h"
 #include "support/engine_fixture.h"
 
 namespace content_test {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameflow/tutorial/tutorial_type.h"
+#include "contracts/tutorial/tutorial_type.h"
 
 namespace Orvyn::CoreGame {
 

@@ -9,10 +9,10 @@
 #include "board/items/common_analytics_constants.h"
 #include "board/items/i_item_frame_handler.h"
 #include "board/items/kinds/i_item_analytics_handler.h"
-#include "board/items/kinds/i_shop_view.h"
+#include "contracts/neighbours/content_services.h"
+#include "contracts/shop/i_shop_view.h"
 #include "engine/core/bind_to.h"
 #include "foundation/analytics/analytics_manager.h"
-#include "gameflow/neighbours/content_services.h"
 #include "persistence/gameplay/board_data_handler.h"
 #include "persistence/rewards/reward_data_manager.h"
 

@@ -2,25 +2,25 @@
 
 #include <algorithm>
 
+#include "board/guidance/character_gift_view.h"
+#include "content/orders/views/game_order_view.h"
 #include "content/orders/views/order_item_view.h"
 #include "content/orders/views/order_reward_item_view.h"
+#include "contracts/neighbours/dice_roll_services.h"
+#include "contracts/neighbours/dig_board_services.h"
+#include "contracts/neighbours/multi_stage_board_services.h"
+#include "contracts/neighbours/progression_services.h"
+#include "contracts/neighbours/slot_machine_services.h"
+#include "contracts/neighbours/weekly_event_services.h"
+#include "contracts/seams/home_seams.h"
 #include "engine/loop/time.h"
 #include "engine/math/mathf.h"
-#include "content/orders/views/game_order_view.h"
-#include "board/guidance/character_gift_view.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/game/home_seams.h"
-#include "gameflow/neighbours/dice_roll_services.h"
-#include "gameflow/neighbours/dig_board_services.h"
-#include "gameflow/neighbours/multi_stage_board_services.h"
-#include "gameflow/neighbours/progression_services.h"
-#include "gameflow/neighbours/slot_machine_services.h"
-#include "gameflow/neighbours/weekly_event_services.h"
-#include "ui/xp/xp_neighbours.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "ui/reward_fx/fx_item_factory.h"
 #include "ui/xp/top_view_element.h"
 #include "ui/xp/ui_reward_updater.h"
+#include "ui/xp/xp_neighbours.h"
 
 namespace Orvyn::CoreGame {
 

@@ -5,9 +5,9 @@
 #include "board/grid/item_handler.h"
 #include "content/orders/long_order/long_order_manager.h"
 #include "content/orders/long_order/order_completed_view.h"
+#include "contracts/neighbours/economy_services.h"
 #include "engine/core/log.h"
 #include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
-#include "gameflow/neighbours/economy_services.h"
 #include "persistence/gifts/character_data_handler.h"
 
 namespace Orvyn::CoreGame::OrderSystem {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "content/orders/base_order_handler.h"
-#include "gameflow/neighbours/neighbour.h"
+#include "contracts/neighbours/neighbour.h"
 
 namespace Orvyn::CoreGame {
 class LongOrderManager;

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <limits>
 
-#include "content/orders/long_order/story_services.h"
 #include "content/orders/long_order/order_invite_icon.h"
 #include "content/orders/long_order/order_request_start_view.h"
+#include "content/orders/long_order/story_services.h"
+#include "contracts/neighbours/tutorial_services.h"
 #include "engine/core/log.h"
 #include "engine/json/json_full_profile.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "foundation/conditions/i_core_game_level_source.h"
-#include "gameflow/neighbours/tutorial_services.h"
 #include "persistence/levels/i_auto_popup_handler.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "persistence/storage/game_data_storage.h"

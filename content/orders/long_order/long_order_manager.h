@@ -4,10 +4,10 @@
 #include <string>
 
 #include "content/orders/long_order/long_order_config_data.h"
+#include "contracts/neighbours/content_services.h"
 #include "engine/core/ref.h"
 #include "engine/scene/transform.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/content_services.h"
 #include "persistence/data/i_cloud_sync_data_manager.h"
 #include "persistence/data/i_legacy_data_migration.h"
 

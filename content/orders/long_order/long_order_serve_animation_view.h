@@ -4,11 +4,11 @@
 
 #include "board/items/base_item.h"
 #include "content/orders/views/order_item_view.h"
+#include "contracts/neighbours/neighbour.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widgets/button.h"
-#include "gameflow/neighbours/neighbour.h"
 #include "ui/views/base_view.h"
 
 namespace Orvyn::CoreGame {

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "contracts/neighbours/neighbour.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/button.h"
-#include "gameflow/neighbours/neighbour.h"
 #include "ui/reward_popup/reward_item_view.h"
 #include "ui/views/base_view.h"
 

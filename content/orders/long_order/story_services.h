@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "gameflow/neighbours/neighbour.h"
+#include "contracts/neighbours/neighbour.h"
 
 namespace Engine {
 class Transform;

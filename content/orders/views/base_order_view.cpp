@@ -6,10 +6,10 @@
 #include "content/orders/customers/customer_data_so.h"
 #include "content/orders/customers/customer_skeleton_animation.h"
 #include "content/orders/views/game_order_view.h"
+#include "contracts/neighbours/tutorial_services.h"
 #include "engine/core/log.h"
 #include "foundation/animation/animation_handler.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/tutorial_services.h"
 
 namespace Orvyn::CoreGame {
 

@@ -5,11 +5,11 @@
 #include "content/orders/views/base_order_view.h"
 #include "content/orders/views/order_strip_ordering.h"
 #include "content/orders/views/order_view_factory.h"
+#include "contracts/neighbours/tutorial_services.h"
 #include "engine/core/log.h"
 #include "engine/loop/time.h"
 #include "engine/math/mathf.h"
 #include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
-#include "gameflow/neighbours/tutorial_services.h"
 
 namespace Orvyn::CoreGame {
 

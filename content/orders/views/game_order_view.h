@@ -5,12 +5,12 @@
 
 #include "board/camera/i_order_view_start_point.h"
 #include "content/orders/base_order.h"
+#include "contracts/neighbours/content_services.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/scroll_rect.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/content_services.h"
 
 namespace Orvyn::CoreGame {
 

@@ -3,8 +3,8 @@
 #include "board/grid/sprite_handler.h"
 #include "board/guidance/i_info_popup_handler.h"
 #include "content/orders/order_item.h"
+#include "contracts/neighbours/economy_services.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/economy_services.h"
 
 namespace Orvyn::CoreGame {
 

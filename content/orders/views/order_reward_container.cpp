@@ -5,14 +5,14 @@
 
 #include "content/formats/level_data.h"
 #include "content/orders/base_order.h"
+#include "contracts/neighbours/dice_roll_services.h"
+#include "contracts/neighbours/dig_board_services.h"
+#include "contracts/neighbours/multi_stage_board_services.h"
+#include "contracts/neighbours/progression_services.h"
+#include "contracts/neighbours/slot_machine_services.h"
+#include "contracts/neighbours/weekly_event_services.h"
 #include "engine/scene/game_object.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/neighbours/dice_roll_services.h"
-#include "gameflow/neighbours/dig_board_services.h"
-#include "gameflow/neighbours/multi_stage_board_services.h"
-#include "gameflow/neighbours/progression_services.h"
-#include "gameflow/neighbours/slot_machine_services.h"
-#include "gameflow/neighbours/weekly_event_services.h"
 #include "ui/xp/xp_neighbours.h"
 
 namespace Orvyn::CoreGame {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "content/orders/views/order_reward_item_view.h"
+#include "contracts/neighbours/order_extra_services.h"
 #include "engine/core/ref.h"
 #include "engine/scene/behaviour.h"
-#include "gameflow/neighbours/order_extra_services.h"
 #include "ui/reward_popup/reward_item_view.h"
 
 namespace Orvyn::CoreGame::OrderSystem {

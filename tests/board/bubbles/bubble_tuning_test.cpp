@@ -13,9 +13,9 @@
 #include "board/bubbles/bubble_spawn_config.h"
 #include "board/bubbles/bubble_unlock_config.h"
 #include "board/grid/item_handler.h"
+#include "contracts/neighbours/analytics_services.h"
 #include "engine/time/clock.h"
 #include "foundation/time/time_handler.h"
-#include "gameflow/neighbours/analytics_services.h"
 #include "ui/sound/library_scene.h"
 
 namespace {

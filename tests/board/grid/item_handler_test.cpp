@@ -4,18 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "board/generators/simple_source_item.h"
 #include "board/grid/i_bubble_spawn_config.h"
 #include "board/grid/item_handler.h"
 #include "board/items/data/special_item_data_so.h"
 #include "board/items/kinds/simple_item.h"
-#include "board/generators/simple_source_item.h"
 #include "board/items/kinds/special_item.h"
 #include "board/items/kinds/wraped_item.h"
+#include "contracts/neighbours/analytics_services.h"
 #include "engine/loop/engine.h"
 #include "foundation/time/custome_timer.h"
 #include "foundation/time/time_handler.h"
 #include "foundation/time/utility.h"
-#include "gameflow/neighbours/analytics_services.h"
 #include "registry_scene.h"
 
 using namespace Orvyn::CoreGame;

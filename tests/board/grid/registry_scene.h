@@ -14,9 +14,9 @@
 #include "board/items/data/simple_item_data_so.h"
 #include "board/items/i_item_frame_handler.h"
 #include "board/items/item_kinds.h"
+#include "contracts/neighbours/content_services.h"
+#include "contracts/neighbours/economy_services.h"
 #include "engine/scene/game_object.h"
-#include "gameflow/neighbours/content_services.h"
-#include "gameflow/neighbours/economy_services.h"
 #include "persistence/gifts/i_board_item_data_handler.h"
 #include "ui/sound/library_scene.h"
 

@@ -11,7 +11,7 @@
 #include "board/guidance/item_info_view.h"
 #include "board/guidance/recharge_panel_view.h"
 #include "board/input/drop_rules_fixture.h"
-#include "board/items/kinds/i_shop_view.h"
+#include "contracts/shop/i_shop_view.h"
 #include "engine/core/log.h"
 #include "engine/input/event_system.h"
 #include "engine/scene/construction_scope.h"

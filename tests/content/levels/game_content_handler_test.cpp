@@ -7,8 +7,8 @@
 #include "content/content_scene.h"
 #include "content/levels/saved_sdk_level_store.h"
 #include "content/levels/ts_sdk_content.h"
+#include "contracts/popups/i_ab_test_handler.h"
 #include "engine/json/json_engine_profile.h"
-#include "gameflow/popups/i_ab_test_handler.h"
 
 namespace content_test {
 namespace {

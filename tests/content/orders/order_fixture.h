@@ -6,7 +6,7 @@
 
 #include "content/formats/level_data.h"
 #include "content/orders/base_order.h"
-#include "gameflow/neighbours/content_services.h"
+#include "contracts/neighbours/content_services.h"
 
 namespace content_test {
 

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "board/items/data/i_tutorial_running_check.h"
+#include "contracts/neighbours/purchase_services.h"
+#include "contracts/neighbours/tutorial_services.h"
 #include "economy/economy_prefabs.h"
 #include "economy/energy/currency_shortage_popup_handler.h"
 #include "economy/energy/economy_scene.h"
@@ -16,9 +19,6 @@
 #include "economy/energy/source_energy_multiplier_event_handler.h"
 #include "engine/core/log.h"
 #include "engine/prefs/preferences.h"
-#include "board/items/data/i_tutorial_running_check.h"
-#include "gameflow/neighbours/purchase_services.h"
-#include "gameflow/neighbours/tutorial_services.h"
 
 namespace {
 

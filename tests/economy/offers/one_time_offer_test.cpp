@@ -7,10 +7,10 @@
 #include <string>
 
 #include "../energy/economy_scene.h"
+#include "contracts/neighbours/purchase_services.h"
 #include "economy/offers/one_time_offer.h"
 #include "economy/shop/iap_based_purchase_button.h"
 #include "foundation/conditions/i_core_game_level_source.h"
-#include "gameflow/neighbours/purchase_services.h"
 #include "persistence/levels/i_auto_popup_handler.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../energy/economy_scene.h"
+#include "contracts/neighbours/purchase_services.h"
 #include "economy/economy_prefabs.h"
 #include "economy/shop/iap_based_purchase_button.h"
 #include "economy/shop/shop_config.h"
@@ -15,7 +16,6 @@
 #include "engine/core/log.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "foundation/remote_config/ab_test.h"
-#include "gameflow/neighbours/purchase_services.h"
 
 namespace {
 

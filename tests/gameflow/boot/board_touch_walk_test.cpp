@@ -21,8 +21,8 @@
 #include "engine/ui/text.h"
 #include "foundation/tasks/task_engine.h"
 #include "foundation/tasks/task_trigger_data.h"
-#include "gameflow/boot/board_screen_report.h"
 #include "persistence/rewards/reward_data_manager.h"
+#include "scenes/board_screen_report.h"
 #include "ui/sound/sound_handler.h"
 
 using namespace BoardWalk;

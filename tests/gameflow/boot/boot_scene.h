@@ -24,8 +24,6 @@
 #include "foundation/component/framework_state.h"
 #include "foundation/serialization/json_serialization_service.h"
 #include "foundation/time/custome_timer.h"
-#include "gameflow/boot/game_scenes.h"
-#include "gameflow/boot/start_up_reporter.h"
 #include "gameflow/game/game_manager.h"
 #include "gameflow/game/start_up_tables.h"
 #include "gameflow/loading/loading_view.h"
@@ -37,6 +35,8 @@
 #include "persistence/storage/game_data_storage.h"
 #include "platform/http/scripted_http_client.h"
 #include "platform/services.h"
+#include "scenes/game_scenes.h"
+#include "scenes/start_up_reporter.h"
 #include "support/engine_fixture.h"
 #include "support/sdk_bridge_reset.h"
 

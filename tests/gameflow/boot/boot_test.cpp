@@ -15,7 +15,6 @@
 #include "engine/scene/game_object.h"
 #include "foundation/development/i_development_manager.h"
 #include "ftue_merge.h"
-#include "gameflow/boot/network_error_popup.h"
 #include "gameflow/game/core_game_play_manager.h"
 #include "gameflow/home/gameplay_view.h"
 #include "gameflow/home/home_view.h"
@@ -35,6 +34,7 @@
 #include "platform/services.h"
 #include "saved_game.h"
 #include "scene_taps.h"
+#include "scenes/network_error_popup.h"
 
 using namespace BootScene;
 using namespace SceneTaps;

@@ -17,11 +17,11 @@
 #include "board/items/kinds/i_bubble_services.h"
 #include "board_walk.h"
 #include "content/orders/game_order_handler.h"
+#include "contracts/neighbours/content_services.h"
 #include "engine/input/input_injector.h"
 #include "engine/io/data_path.h"
 #include "engine/time/clock.h"
 #include "foundation/time/utility.h"
-#include "gameflow/neighbours/content_services.h"
 #include "persistence/rewards/reward_data_manager.h"
 
 using namespace BoardWalk;

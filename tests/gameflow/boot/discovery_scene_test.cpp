@@ -14,12 +14,12 @@
 #include "board/guidance/info_popup.h"
 #include "board/guidance/new_discoverd_source_popup.h"
 #include "board_walk.h"
+#include "contracts/neighbours/economy_services.h"
 #include "economy/flash_sale/flash_sale_handler.h"
 #include "engine/assets/sprites.h"
 #include "engine/core/log.h"
 #include "engine/input/input_injector.h"
 #include "gameflow/home/home_view.h"
-#include "gameflow/neighbours/economy_services.h"
 #include "gameflow/tutorial_visuals/tutorial_target_finders.h"
 #include "persistence/rewards/reward_data_manager.h"
 

@@ -16,7 +16,7 @@
 #include "content/levels/level_complete_view.h"
 #include "content/orders/views/game_order_view.h"
 #include "content/orders/views/normal_order_view.h"
-#include "gameflow/neighbours/board_services.h"
+#include "contracts/neighbours/board_services.h"
 #include "gameflow/shell/rate_us_popup.h"
 #include "gameflow/shell/rate_us_popup_manager.h"
 #include "persistence/rewards/reward_data_manager.h"

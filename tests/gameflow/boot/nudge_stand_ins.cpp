@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "contracts/seams/tutorial_target_seams.h"
 #include "engine/scene/game_object.h"
 #include "foundation/component/custom_behaviour.h"
-#include "gameflow/tutorial_visuals/tutorial_target_seams.h"
 
 namespace NudgeStandIns {
 

@@ -13,17 +13,17 @@
 #include <string>
 #include <vector>
 
-#include "economy/flash_sale/flash_sale_handler.h"
+#include "board/grid/sprite_handler.h"
+#include "board/guidance/character_gift_view.h"
 #include "content/formats/level_data.h"
 #include "content/orders/views/order_item_view.h"
 #include "content/orders/views/order_reward_container.h"
-#include "gameflow/neighbours/economy_services.h"
-#include "gameflow/neighbours/multi_stage_board_services.h"
-#include "gameflow/neighbours/progression_services.h"
-#include "gameflow/neighbours/weekly_event_services.h"
-#include "board/grid/sprite_handler.h"
-#include "board/guidance/character_gift_view.h"
-#include "gameflow/neighbours/slot_machine_services.h"
+#include "contracts/neighbours/economy_services.h"
+#include "contracts/neighbours/multi_stage_board_services.h"
+#include "contracts/neighbours/progression_services.h"
+#include "contracts/neighbours/slot_machine_services.h"
+#include "contracts/neighbours/weekly_event_services.h"
+#include "economy/flash_sale/flash_sale_handler.h"
 #include "gameflow/home/leaf_view.h"
 #include "level_loop.h"
 

@@ -12,10 +12,10 @@
 #include "content/orders/customers/customer_skeleton_animation.h"
 #include "content/orders/views/game_order_view.h"
 #include "content/orders/views/normal_order_view.h"
+#include "contracts/neighbours/content_services.h"
 #include "engine/input/event_system.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "ui/guards/touch_blocker.h"
-#include "gameflow/neighbours/content_services.h"
 
 using namespace BoardWalk;
 using Orvyn::CoreGame::BaseOrderView;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "board/items/capabilities/i_servable_item.h"
 #include "board_walk.h"
 #include "content/formats/level_data.h"
 #include "content/formats/level_data_runtime_validation.h"
@@ -14,8 +15,7 @@
 #include "content/levels/game_content_handler.h"
 #include "content/orders/game_order_handler.h"
 #include "content/orders/normal_order_handler.h"
-#include "board/items/capabilities/i_servable_item.h"
-#include "gameflow/neighbours/content_services.h"
+#include "contracts/neighbours/content_services.h"
 #include "persistence/gameplay/core_game_play_data_manager.h"
 
 using namespace BoardWalk;

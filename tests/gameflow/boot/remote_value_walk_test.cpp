@@ -16,6 +16,7 @@
 
 #include "board/items/data/collectable_item_config.h"
 #include "board/items/kinds/bubble_item.h"
+#include "contracts/neighbours/purchase_services.h"
 #include "devtools/development/build_channel.h"
 #include "devtools/development/development_manager.h"
 #include "devtools/development/development_settings_data.h"
@@ -32,7 +33,6 @@
 #include "engine/io/data_path.h"
 #include "engine/json/json_full_profile.h"
 #include "foundation/time/utility.h"
-#include "gameflow/neighbours/purchase_services.h"
 #include "ui/reward_popup/reward_collection_popup.h"
 #include "welcome_back_walk.h"
 

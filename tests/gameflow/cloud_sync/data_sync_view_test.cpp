@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "contracts/neighbours/meta_services.h"
 #include "engine/localisation/localised_text.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "gameflow/cloud_sync/cloud_sync_game_bridge.h"
 #include "gameflow/cloud_sync/cloud_sync_prefabs.h"
-#include "gameflow/neighbours/meta_services.h"
 #include "persistence/data/main_data_manager.h"
 #include "persistence/storage/game_data_storage.h"
 #include "ui/views/view_scene.h"

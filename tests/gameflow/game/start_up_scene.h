@@ -23,7 +23,6 @@
 #include "foundation/component/root_library.h"
 #include "foundation/component/standard_behaviour_library.h"
 #include "foundation/time/custome_timer.h"
-#include "gameflow/boot/service_steps.h"
 #include "gameflow/game/core_game_play_manager.h"
 #include "gameflow/game/game_manager.h"
 #include "gameflow/game/start_up_tables.h"
@@ -34,6 +33,7 @@
 #include "persistence/storage/game_data_storage.h"
 #include "platform/http/scripted_http_client.h"
 #include "platform/services.h"
+#include "scenes/service_steps.h"
 #include "support/engine_fixture.h"
 
 namespace StartUpScene {

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "contracts/neighbours/home_neighbours.h"
 #include "engine/io/files.h"
 #include "engine/localisation/localisation.h"
 #include "foundation/animation/animation_handler.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "gameflow/home/bottom_bar_view.h"
-#include "gameflow/home/home_neighbours.h"
 #include "gameflow/home/home_screen_prefab.h"
 #include "gameflow/home/home_view.h"
 #include "gameflow/home/not_enough_leaf_popup.h"

@@ -4,7 +4,7 @@
 
 #include "engine/render/draw_list_builder.h"
 #include "gameflow/boot/boot_scene.h"
-#include "gameflow/boot/network_error_popup.h"
+#include "scenes/network_error_popup.h"
 #include "support/drawn.h"
 
 namespace {

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "contracts/notifications/notification_sources.h"
 #include "engine/assets/data_assets.h"
 #include "engine/localisation/localisation.h"
 #include "engine/time/clock.h"
 #include "foundation/time/custome_timer.h"
 #include "gameflow/notifications/local_notification_manager.h"
 #include "gameflow/notifications/local_notifications_prefab.h"
-#include "gameflow/notifications/notification_sources.h"
 #include "platform/notifications/notification_service.h"
 #include "platform/services.h"
 #include "ui/sound/library_scene.h"

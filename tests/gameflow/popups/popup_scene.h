@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "contracts/popups/i_ab_test_handler.h"
 #include "engine/scene/game_object.h"
 #include "engine/time/clock.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "foundation/time/custome_timer.h"
 #include "foundation/time/time_handler.h"
 #include "gameflow/popups/auto_popup_handler.h"
-#include "gameflow/popups/i_ab_test_handler.h"
 #include "gameflow/popups/i_popup_game_manager.h"
 #include "gameflow/popups/i_popup_tutorial_manager.h"
 #include "gameflow/popups/i_rotated_offer_features.h"

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "contracts/seams/settings_seams.h"
 #include "engine/assets/data_assets.h"
 #include "engine/prefs/preferences.h"
 #include "engine/ui/widgets/button.h"
@@ -12,7 +13,6 @@
 #include "gameflow/settings/quit_game_popup.h"
 #include "gameflow/settings/setting_popup.h"
 #include "gameflow/settings/settings_prefabs.h"
-#include "gameflow/settings/settings_seams.h"
 #include "persistence/login/i_cloud_sync_sign_in.h"
 #include "platform/phone/desktop_phone_services.h"
 #include "platform/services.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/analytics/i_pop_up_analytics_handler.h"
 #include "engine/assets/data_assets.h"
 #include "engine/core/log.h"
 #include "engine/io/temp_data_path.h"
@@ -28,7 +29,6 @@
 #include "foundation/time/time_handler.h"
 #include "gameflow/popups/auto_popup_handler.h"
 #include "gameflow/popups/i_popup_game_manager.h"
-#include "gameflow/shell/i_pop_up_analytics_handler.h"
 #include "gameflow/shell/welcome_back_reward_data_manager.h"
 #include "persistence/levels/i_fx_item_factory.h"
 #include "persistence/rewards/reward_data_manager.h"

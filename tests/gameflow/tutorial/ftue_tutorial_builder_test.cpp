@@ -4,11 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "contracts/neighbours/home_neighbours.h"
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "engine/ui/canvas.h"
 #include "gameflow/home/gameplay_view.h"
-#include "gameflow/home/home_neighbours.h"
 #include "gameflow/tutorial/ftue_tutorial_builder.h"
 #include "gameflow/tutorial_visuals/tutorial_overlay_prefab.h"
 #include "support/source_folders.h"

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "contracts/analytics/i_tutorial_analytics_handler.h"
+#include "contracts/neighbours/account_services.h"
+#include "contracts/tutorial/i_board_cell.h"
 #include "engine/input/event_handlers.h"
 #include "engine/input/event_system.h"
 #include "engine/input/graphic_raycaster.h"
@@ -28,11 +31,8 @@
 #include "foundation/component/root_library.h"
 #include "foundation/component/standard_behaviour_library.h"
 #include "foundation/time/custome_timer.h"
-#include "gameflow/neighbours/account_services.h"
 #include "gameflow/popups/auto_popup_handler.h"
 #include "gameflow/tutorial/base_tutorial_step.h"
-#include "gameflow/tutorial/i_board_cell.h"
-#include "gameflow/tutorial/i_tutorial_analytics_handler.h"
 #include "gameflow/tutorial/i_tutorial_element_handler.h"
 #include "gameflow/tutorial/tap_tutotial_step.h"
 #include "gameflow/tutorial/tutorial.h"

@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "contracts/seams/tutorial_target_seams.h"
 #include "engine/core/log.h"
 #include "engine/input/pointer_event_data.h"
 #include "gameflow/tutorial_visuals/tutorial_board_touch.h"
-#include "gameflow/tutorial_visuals/tutorial_target_seams.h"
 #include "tutorial_visuals_scene.h"
 
 using namespace TutorialVisualsScene;

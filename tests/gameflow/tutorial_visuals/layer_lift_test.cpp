@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "contracts/seams/tutorial_target_seams.h"
 #include "engine/core/log.h"
 #include "engine/scene/destroy.h"
 #include "engine/world/sprite_renderer.h"
 #include "gameflow/tutorial_visuals/order_view_layer_controller.h"
 #include "gameflow/tutorial_visuals/reward_stack_layer_controller.h"
-#include "gameflow/tutorial_visuals/tutorial_target_finders.h"
 #include "gameflow/tutorial_visuals/tutorial_object.h"
-#include "gameflow/tutorial_visuals/tutorial_target_seams.h"
+#include "gameflow/tutorial_visuals/tutorial_target_finders.h"
 #include "tutorial_visuals_scene.h"
 
 using namespace TutorialVisualsScene;

@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "contracts/seams/update_seams.h"
 #include "engine/core/log.h"
 #include "foundation/development/i_development_manager.h"
 #include "gameflow/update/application_update_config.h"
 #include "gameflow/update/application_update_manager.h"
 #include "gameflow/update/application_update_prefabs.h"
-#include "gameflow/game/update_seams.h"
 #include "platform/phone/desktop_phone_services.h"
 #include "platform/services.h"
 #include "ui/views/view_scene.h"

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "contracts/neighbours/neighbour.h"
+#include "contracts/neighbours/order_extra_services.h"
+
+namespace Orvyn::CoreGame {
+
+// The dice roll event.
+class IDiceRollEventManager : public IOrderExtraSource {
+public:
+    virtual ~IDiceRollEventManager() = default;
+    virtual void Init() = 0;
+    virtual void OnCoreGamePlayStart() = 0;
+    virtual void OnCoreGamePlayExit() = 0;
+    // A served order moves the player on by its tier total while the event runs for them.
+    virtual bool IsEventActiveAndNotCompletedByUser() const = 0;
+    virtual void OnOrderServe(std::int32_t tierTotal) = 0;
+};
+
+class PlaceholderDiceRollEventManager final : public IDiceRollEventManager {
+public:
+    void Init() override {}
+    void OnCoreGamePlayStart() override {}
+    void OnCoreGamePlayExit() override {}
+    bool IsEventActiveAndNotCompletedByUser() const override { return false; }
+    void OnOrderServe(std::int32_t) override {}
+};
+
+MZ_PLACEHOLDER_OF(IDiceRollEventManager, PlaceholderDiceRollEventManager);
+
+}  // namespace Orvyn::CoreGame

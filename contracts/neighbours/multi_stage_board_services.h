@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "contracts/neighbours/neighbour.h"
+#include "contracts/neighbours/order_extra_services.h"
+
+namespace Orvyn::CoreGame {
+
+struct OrderData;
+
+// The multi-stage board event.
+class IMSBEventManager : public IOrderExtraSource {
+public:
+    virtual ~IMSBEventManager() = default;
+    // Loads the event's theme bundle when it is due, then calls the action.
+    virtual void CheckForUpdateAndLoadThemeBundle(NeighbourAction onDone) = 0;
+    virtual void Init() = 0;
+    virtual void OnCoreGamePlayStart() = 0;
+    virtual void OnCoreGamePlayExit() = 0;
+    virtual void OnCoreLevelChange(std::int32_t level) = 0;
+    // Once per core level: picks which of the level's pending orders carry the event's rewards.
+    virtual void PrepareOrderRewardsForLevel(std::int32_t level, const std::vector<OrderData>& pendingOrders) = 0;
+    // A served order pays what the event attached to it; the event knows whether it runs.
+    virtual void GrantOrderRewardsForOrder(const std::string& orderId) = 0;
+};
+
+class PlaceholderMSBEventManager final : public IMSBEventManager {
+public:
+    void CheckForUpdateAndLoadThemeBundle(NeighbourAction onDone) override { CompleteAtOnce(onDone); }
+    void Init() override {}
+    void OnCoreGamePlayStart() override {}
+    void OnCoreGamePlayExit() override {}
+    void OnCoreLevelChange(std::int32_t) override {}
+    void PrepareOrderRewardsForLevel(std::int32_t, const std::vector<OrderData>&) override {}
+    void GrantOrderRewardsForOrder(const std::string&) override {}
+};
+
+MZ_PLACEHOLDER_OF(IMSBEventManager, PlaceholderMSBEventManager);
+
+}  // namespace Orvyn::CoreGame

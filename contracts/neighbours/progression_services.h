@@ -1,0 +1,101 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "contracts/neighbours/neighbour.h"
+
+namespace Engine {
+class Transform;
+}
+
+namespace Orvyn::CoreGame {
+
+// Daily features and progression.
+
+class IRaveReviewsHandler {
+public:
+    virtual ~IRaveReviewsHandler() = default;
+    virtual void Init() = 0;
+    virtual void OnCoreGamePlayStart() = 0;
+    // Counts the smileys the served order carried.
+    virtual void OnOrderServed(const std::string& orderId) = 0;
+    // The claimed level's successor became current.
+    virtual void OnLevelChanged(std::int32_t level) = 0;
+
+    // What the order cards ask: the smileys an order carries (0 for none), each new assignment
+    // (raised for every order; the card of that order shows it), where a served order's smileys
+    // fly (the rave reviews button; none skips the flight) and their landing there (the button's
+    // progress and its tooltip).
+    virtual std::int32_t SmileyCountForOrder(const std::string& orderId) const {
+        (void)orderId;
+        return 0;
+    }
+    virtual void RegisterOnSmileyAssignedToOrder(const void* key,
+                                                 std::function<void(const std::string&, std::int32_t)> onAssigned) {
+        (void)key;
+        (void)onAssigned;
+    }
+    virtual void UnRegisterOnSmileyAssignedToOrder(const void* key) { (void)key; }
+    virtual Engine::Transform* SmileyTarget() const { return nullptr; }
+    virtual void OnSmileyLanded() {}
+};
+class ICollectionManager {
+public:
+    virtual ~ICollectionManager() = default;
+    virtual void Initialize() = 0;
+};
+class IDailyRewardManager {
+public:
+    virtual ~IDailyRewardManager() = default;
+    virtual void Init() = 0;
+    virtual void OnLevelChange(std::int32_t level) = 0;
+};
+class IBonusBankHandler {
+public:
+    virtual ~IBonusBankHandler() = default;
+    virtual void Init() = 0;
+    virtual void OnLevelChange(std::int32_t level) = 0;
+};
+// The season pass.
+class IStarPassHandler {
+public:
+    virtual ~IStarPassHandler() = default;
+    virtual void Init() = 0;
+    virtual void OnLevelComplete(std::int32_t level) = 0;
+};
+
+class PlaceholderRaveReviewsHandler final : public IRaveReviewsHandler {
+public:
+    void Init() override {}
+    void OnCoreGamePlayStart() override {}
+    void OnOrderServed(const std::string&) override {}
+    void OnLevelChanged(std::int32_t) override {}
+};
+class PlaceholderCollectionManager final : public ICollectionManager {
+public:
+    void Initialize() override {}
+};
+class PlaceholderDailyRewardManager final : public IDailyRewardManager {
+public:
+    void Init() override {}
+    void OnLevelChange(std::int32_t) override {}
+};
+class PlaceholderBonusBankHandler final : public IBonusBankHandler {
+public:
+    void Init() override {}
+    void OnLevelChange(std::int32_t) override {}
+};
+class PlaceholderStarPassHandler final : public IStarPassHandler {
+public:
+    void Init() override {}
+    void OnLevelComplete(std::int32_t) override {}
+};
+
+MZ_PLACEHOLDER_OF(IRaveReviewsHandler, PlaceholderRaveReviewsHandler);
+MZ_PLACEHOLDER_OF(ICollectionManager, PlaceholderCollectionManager);
+MZ_PLACEHOLDER_OF(IDailyRewardManager, PlaceholderDailyRewardManager);
+MZ_PLACEHOLDER_OF(IBonusBankHandler, PlaceholderBonusBankHandler);
+MZ_PLACEHOLDER_OF(IStarPassHandler, PlaceholderStarPassHandler);
+
+}  // namespace Orvyn::CoreGame

@@ -1,0 +1,176 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "contracts/ads/ad_location.h"
+#include "contracts/neighbours/neighbour.h"
+#include "engine/core/log.h"
+
+namespace Orvyn::CoreGame {
+
+// Purchases, offers and adverts.
+
+// Connects the store; the action runs when the connection attempt ends.
+class IGameIAPHandler {
+public:
+    virtual ~IGameIAPHandler() = default;
+    virtual void Init(NeighbourAction onConnectionAttemptEnded) = 0;
+};
+// Loads the remove-ads state and asks the store about it.
+class IRemoveAdIapHandler {
+public:
+    virtual ~IRemoveAdIapHandler() = default;
+    virtual void Init(NeighbourAction onDone) = 0;
+};
+// The advert mediation and the banner.
+class IGameAdManager {
+public:
+    virtual ~IGameAdManager() = default;
+    virtual void Init(NeighbourAction onMediationInitialised) = 0;
+    virtual void ShowBannerAd() = 0;
+    virtual void OnLevelChange() = 0;
+};
+// The rewarded-advert quota.
+class IAdController {
+public:
+    virtual ~IAdController() = default;
+    virtual void Init() = 0;
+};
+// Downloadable in-app offers.
+class IIAPOfferManager {
+public:
+    virtual ~IIAPOfferManager() = default;
+    virtual void ValidateAndLoadOffers(NeighbourAction onLoaded) = 0;
+    virtual void Initialize() = 0;
+    virtual void OnLevelComplete() = 0;
+    virtual void OnMetaGameplayStart() = 0;
+};
+// The store's product catalogue.
+class IIAPManager {
+public:
+    virtual ~IIAPManager() = default;
+    virtual void FetchAllProducts(NeighbourAction onFetched) = 0;
+};
+// The advert pass.
+class IAdPassManager {
+public:
+    virtual ~IAdPassManager() = default;
+    virtual void Init() = 0;
+    virtual void OnMetaGameplayStart() = 0;
+};
+
+// The places adverts are shown for.
+enum class InterstitialAdPlaceType : std::int32_t {
+    META_IT = 1,
+    OUT_OF_ENERGY_IT = 2,
+    ORDER_SERVE_IT = 3,
+    ON_LEVEL_COMPLETE_IT = 4
+};
+enum class RewardAdPlaceType : std::int32_t { OUT_OF_ENERGY = 4, FLASH_SELL_REFRESH = 5, DAILY_DEAL = 6 };
+
+// The store as the shops and offers buy through it: exactly one of the actions runs, later.
+class IStorePurchases {
+public:
+    virtual ~IStorePurchases() = default;
+    virtual void Purchase(const std::string& productId, std::function<void()> onSuccess,
+                          std::function<void()> onFail) = 0;
+};
+// Rewarded and interstitial adverts with their outcome, and the daily advert quota by location
+// (its availability is IAdAvailability).
+class IEconomyAdverts {
+public:
+    virtual ~IEconomyAdverts() = default;
+    virtual bool IsRewardedAdAvailable() const = 0;
+    virtual void ShowRewardAd(RewardAdPlaceType place, std::function<void()> onCompleted,
+                              std::function<void()> onFailed) = 0;
+    // Without an interstitial the failure action runs at once.
+    virtual void ShowInterstitialAd(InterstitialAdPlaceType place, std::function<void()> onCompleted,
+                                    std::function<void()> onFailed) = 0;
+    virtual std::int32_t GetRemainingAdCount(AdLocation location) const = 0;
+    virtual void OnAdWatched(AdLocation location) = 0;
+};
+// The limited-time offers the shortage roads open in place of the shop.
+class ISuperChargeOfferHandler {
+public:
+    virtual ~ISuperChargeOfferHandler() = default;
+    virtual bool IsSuperChargeOfferAvailable() const = 0;
+    virtual void ActiveOffer() = 0;
+};
+class IDiamondDashOfferHandler {
+public:
+    virtual ~IDiamondDashOfferHandler() = default;
+    virtual bool IsDiamondDashOfferAvailable() const = 0;
+    virtual void ActiveOffer() = 0;
+};
+
+// Until the store lands every purchase is refused, and says so.
+class PlaceholderStorePurchases final : public IStorePurchases {
+public:
+    void Purchase(const std::string& productId, std::function<void()>, std::function<void()> onFail) override {
+        Engine::Log::Warning("Store: purchases are not available in this build; \"" + productId + "\" was not bought");
+        if (onFail) onFail();
+    }
+};
+// No advert is ever loaded.
+class PlaceholderEconomyAdverts final : public IEconomyAdverts {
+public:
+    bool IsRewardedAdAvailable() const override { return false; }
+    void ShowRewardAd(RewardAdPlaceType, std::function<void()>, std::function<void()> onFailed) override {
+        if (onFailed) onFailed();
+    }
+    void ShowInterstitialAd(InterstitialAdPlaceType, std::function<void()>, std::function<void()> onFailed) override {
+        Engine::Log::Info("Interstitial ad is not available.");
+        if (onFailed) onFailed();
+    }
+    std::int32_t GetRemainingAdCount(AdLocation) const override { return 0; }
+    void OnAdWatched(AdLocation) override {}
+};
+
+class PlaceholderGameIAPHandler final : public IGameIAPHandler {
+public:
+    void Init(NeighbourAction onConnectionAttemptEnded) override { CompleteAtOnce(onConnectionAttemptEnded); }
+};
+class PlaceholderRemoveAdIapHandler final : public IRemoveAdIapHandler {
+public:
+    void Init(NeighbourAction onDone) override { CompleteAtOnce(onDone); }
+};
+// No banner is ever shown, so it takes no room on screen.
+class PlaceholderGameAdManager final : public IGameAdManager {
+public:
+    void Init(NeighbourAction onMediationInitialised) override { CompleteAtOnce(onMediationInitialised); }
+    void ShowBannerAd() override {}
+    void OnLevelChange() override {}
+};
+class PlaceholderAdController final : public IAdController {
+public:
+    void Init() override {}
+};
+class PlaceholderIAPOfferManager final : public IIAPOfferManager {
+public:
+    void ValidateAndLoadOffers(NeighbourAction onLoaded) override { CompleteAtOnce(onLoaded); }
+    void Initialize() override {}
+    void OnLevelComplete() override {}
+    void OnMetaGameplayStart() override {}
+};
+class PlaceholderIAPManager final : public IIAPManager {
+public:
+    void FetchAllProducts(NeighbourAction onFetched) override { CompleteAtOnce(onFetched); }
+};
+class PlaceholderAdPassManager final : public IAdPassManager {
+public:
+    void Init() override {}
+    void OnMetaGameplayStart() override {}
+};
+
+// Without a store nothing can be bought: every purchase is refused with a line saying so.
+MZ_PLACEHOLDER_OF(IGameIAPHandler, PlaceholderGameIAPHandler);
+MZ_PLACEHOLDER_OF(IRemoveAdIapHandler, PlaceholderRemoveAdIapHandler);
+MZ_PLACEHOLDER_OF(IGameAdManager, PlaceholderGameAdManager);
+MZ_PLACEHOLDER_OF(IAdController, PlaceholderAdController);
+MZ_PLACEHOLDER_OF(IIAPOfferManager, PlaceholderIAPOfferManager);
+MZ_PLACEHOLDER_OF(IIAPManager, PlaceholderIAPManager);
+MZ_PLACEHOLDER_OF(IAdPassManager, PlaceholderAdPassManager);
+
+}  // namespace Orvyn::CoreGame

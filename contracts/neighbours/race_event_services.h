@@ -1,0 +1,59 @@
+#pragma once
+
+#include "contracts/neighbours/neighbour.h"
+
+namespace Orvyn::CoreGame {
+
+// Pool party, hot plate, wave rush and treasure hunt.
+
+class IHotPlateManager {
+public:
+    virtual ~IHotPlateManager() = default;
+    virtual void Init() = 0;
+    virtual void OnLevelChange(std::int32_t level) = 0;
+};
+class IPoolPartyManager {
+public:
+    virtual ~IPoolPartyManager() = default;
+    virtual void Init() = 0;
+    virtual void OnLevelComplete(std::int32_t level) = 0;
+};
+// Initialised at start and again on every level change.
+class ITreasureHuntHandler {
+public:
+    virtual ~ITreasureHuntHandler() = default;
+    virtual void Init(std::int32_t currentCoreLevel) = 0;
+};
+class IWaveRushHandler {
+public:
+    virtual ~IWaveRushHandler() = default;
+    virtual void Init() = 0;
+    virtual void OnCoreGamePlayExit() = 0;
+};
+
+class PlaceholderHotPlateManager final : public IHotPlateManager {
+public:
+    void Init() override {}
+    void OnLevelChange(std::int32_t) override {}
+};
+class PlaceholderPoolPartyManager final : public IPoolPartyManager {
+public:
+    void Init() override {}
+    void OnLevelComplete(std::int32_t) override {}
+};
+class PlaceholderTreasureHuntHandler final : public ITreasureHuntHandler {
+public:
+    void Init(std::int32_t) override {}
+};
+class PlaceholderWaveRushHandler final : public IWaveRushHandler {
+public:
+    void Init() override {}
+    void OnCoreGamePlayExit() override {}
+};
+
+MZ_PLACEHOLDER_OF(IHotPlateManager, PlaceholderHotPlateManager);
+MZ_PLACEHOLDER_OF(IPoolPartyManager, PlaceholderPoolPartyManager);
+MZ_PLACEHOLDER_OF(ITreasureHuntHandler, PlaceholderTreasureHuntHandler);
+MZ_PLACEHOLDER_OF(IWaveRushHandler, PlaceholderWaveRushHandler);
+
+}  // namespace Orvyn::CoreGame

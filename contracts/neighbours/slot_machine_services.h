@@ -1,0 +1,54 @@
+#pragma once
+
+#include "contracts/neighbours/neighbour.h"
+#include "contracts/neighbours/order_extra_services.h"
+
+namespace Orvyn::CoreGame {
+
+// Slot machine, puzzle master and leaderboard.
+
+class ISlotMachineEventManager : public IOrderExtraSource {
+public:
+    virtual ~ISlotMachineEventManager() = default;
+    virtual void CheckForEventInit() = 0;
+    virtual void OnCoreGamePlayStart() = 0;
+    virtual void OnCoreGamePlayExit() = 0;
+};
+class IPuzzleMasterManager {
+public:
+    virtual ~IPuzzleMasterManager() = default;
+    virtual void Init() = 0;
+    virtual void OnCoreGamePlayStart() = 0;
+    virtual void OnCoreGamePlayExit() = 0;
+};
+// The leaderboard manager.
+class ITsSdkLBManager {
+public:
+    virtual ~ITsSdkLBManager() = default;
+    virtual void OnCoreGamePlayStart() = 0;
+    virtual void OnCoreGamePlayExit() = 0;
+};
+
+class PlaceholderSlotMachineEventManager final : public ISlotMachineEventManager {
+public:
+    void CheckForEventInit() override {}
+    void OnCoreGamePlayStart() override {}
+    void OnCoreGamePlayExit() override {}
+};
+class PlaceholderPuzzleMasterManager final : public IPuzzleMasterManager {
+public:
+    void Init() override {}
+    void OnCoreGamePlayStart() override {}
+    void OnCoreGamePlayExit() override {}
+};
+class PlaceholderTsSdkLBManager final : public ITsSdkLBManager {
+public:
+    void OnCoreGamePlayStart() override {}
+    void OnCoreGamePlayExit() override {}
+};
+
+MZ_PLACEHOLDER_OF(ISlotMachineEventManager, PlaceholderSlotMachineEventManager);
+MZ_PLACEHOLDER_OF(IPuzzleMasterManager, PlaceholderPuzzleMasterManager);
+MZ_PLACEHOLDER_OF(ITsSdkLBManager, PlaceholderTsSdkLBManager);
+
+}  // namespace Orvyn::CoreGame

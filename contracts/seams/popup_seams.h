@@ -1,0 +1,39 @@
+#pragma once
+
+#include "contracts/neighbours/neighbour.h"
+
+namespace Orvyn::CoreGame {
+
+// What the game flow asks of the automatic popup queue.
+class IAutoPopupHandler {
+public:
+    virtual ~IAutoPopupHandler() = default;
+    virtual void SetCanShowAutoOpenPopup(bool canShow) = 0;
+    // Drops the entries whose views no longer exist.
+    virtual void RemoveMissingRef() = 0;
+};
+
+// The popup rotation's record of last openings.
+class IPopupLastOpenTracker {
+public:
+    virtual ~IPopupLastOpenTracker() = default;
+    virtual void LoadPlayerData() = 0;
+    virtual void RegisterAllPopups() = 0;
+};
+
+// Used while the scene has neither (a headless main scene).
+class AutoPopupHandlerStandIn final : public IAutoPopupHandler {
+public:
+    void SetCanShowAutoOpenPopup(bool) override {}
+    void RemoveMissingRef() override {}
+};
+class PopupLastOpenTrackerStandIn final : public IPopupLastOpenTracker {
+public:
+    void LoadPlayerData() override {}
+    void RegisterAllPopups() override {}
+};
+
+MZ_PLACEHOLDER_OF(IAutoPopupHandler, AutoPopupHandlerStandIn);
+MZ_PLACEHOLDER_OF(IPopupLastOpenTracker, PopupLastOpenTrackerStandIn);
+
+}  // namespace Orvyn::CoreGame

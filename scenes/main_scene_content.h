@@ -1,0 +1,116 @@
+#pragma once
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "foundation/component/component_id.h"
+#include "scenes/game_scenes.h"
+
+namespace Engine {
+class Camera;
+class EventSystem;
+}  // namespace Engine
+
+namespace Orvyn::CoreGame {
+
+class ItemHandler;
+class NetworkErrorPopup;
+
+// What the main scene holds, one function per group, in the order the scene builder
+// places them. Internal to the boot folder.
+namespace MainSceneContent {
+
+// Canvas sorting orders of the screens that overlap: the map screen below, the game's
+// popups, the curtain, the loading screen (in its own scene) and the gates above all.
+inline constexpr int kPopupCanvasOrder = 40;
+inline constexpr int kCurtainCanvasOrder = 60;
+inline constexpr int kLoadingCanvasOrder = 100;
+
+// The reference resolution of every screen-space canvas.
+inline constexpr float kReferenceWidth = 1080;
+inline constexpr float kReferenceHeight = 1920;
+
+// A component on its own object under the services, with the identifier the editor gives it:
+// its class name, unless the saved data knows it by another.
+template <class T>
+T* Service(Engine::GameObject* services, const char* name, const char* componentId = nullptr) {
+    auto* component = Engine::GameObject::Create(name, services->transform())->AddComponent<T>();
+    component->id = KestrunFramework::ComponentId(componentId ? componentId : name);
+    return component;
+}
+
+// A root canvas scaled from the reference resolution, with a raycaster for its buttons.
+Engine::GameObject* MakeCanvas(const std::string& name, int sortingOrder);
+
+// The managers without a face: data, rewards, time, tasks, analytics, sound, guards, the
+// popup queue and rotation, the update gate, loaders. The connectivity gate's popup is
+// handed in (it lives on the popup canvas).
+void AddServices(MainSceneParts& parts, const GameScenes::Options& options, Engine::Camera* camera,
+                 Engine::EventSystem* eventSystem, NetworkErrorPopup* networkPopup);
+
+// The views on the popup canvas: the update and network popups, the level-up and reward
+// popups, the gift box, the reward flights, the buffering screen and purchase failure.
+// Returns the network popup, which the connectivity gate needs.
+NetworkErrorPopup* AddPopups(MainSceneParts& parts);
+
+// The features' managers without a face: sign-in, the cloud copy, the mail box, the
+// tutorials, the shell's managers and the local notifications.
+void AddFeatureServices(MainSceneParts& parts);
+// The features' views: the cloud choice, sign-in, settings, mail box and shell popups on the
+// popup canvas, the tutorial overlay on its own canvas and the first-time tutorial, whose
+// steps point at the merge-board bar of the home screen.
+void AddFeatureViews(MainSceneParts& parts, Engine::GameObject* homeScreen);
+// The features' templates and data-asset classes; harmless to repeat.
+void RegisterFeatureTemplates();
+
+// The toast templates the toast manager copies.
+inline constexpr const char* kCommonToastTemplate = "Boot/CommonToast";
+inline constexpr const char* kTokenToastTemplate = "Boot/EventTokenToast";
+// A text toast's life on screen, in seconds.
+inline constexpr float kToastSeconds = 2.5f;
+// A board toast's rise, in seconds.
+inline constexpr float kBoardToastSeconds = 2.0f;
+void RegisterToastTemplates();
+// The reward widget template the reward popups copy.
+void RegisterRewardWidgetTemplate();
+
+// The analytics event handlers, the currency buckets, the level reports and the analytics'
+// remote configurations (main_scene_analytics.cpp); and their data-asset classes.
+void AddAnalyticsServices(MainSceneParts& parts);
+void RegisterAnalyticsTypes();
+
+// The economy around the board: energy and its refill, the energy multiplier, the shortage
+// road, the shop and the energy offers with their configurations, and their popups on the
+// popup canvas (main_scene_economy.cpp).
+void AddEconomy(MainSceneParts& parts);
+// The economy's buttons on the map screen (the one-time offer's).
+void AddEconomyHomeButtons(MainSceneParts& parts, Engine::GameObject* home);
+
+// The remote services: the A/B handler, the remote configuration with every configuration
+// component built so far in its list, and the services' start (main_scene_remote_config.cpp).
+// Called after every other group, so that it lists them all.
+void AddRemoteServices(MainSceneParts& parts);
+
+// The board's services of the whole scene: the item catalogue and the sprite table.
+void AddBoardServices(MainSceneParts& parts);
+// The bubbles' tuning assets, their remote configurations and the advert cap
+// (main_scene_bubbles.cpp); and the item registry's share of the same assets.
+void AddBubbleServices(MainSceneParts& parts);
+void ConfigureBubbles(ItemHandler& registry);
+// The long orders: their manager (saved as "LongOrderManager") with the shipped chain, their
+// popups on the popup canvas and the invite icon on the map screen.
+void AddLongOrders(MainSceneParts& parts, Engine::GameObject* homeScreen);
+// The level content: the content handler with the shipped level texts and content-source
+// payloads, the content-source parser, the level manager and, on the popup canvas, the level
+// complete popup (main_scene_content_services.cpp).
+void AddContentServices(MainSceneParts& parts);
+// The cameras' holder (the one main camera is the board's and the map screen's) and the
+// board camera's fit, bounded by the home screen's top bar and board bar.
+void AddBoardCamera(MainSceneParts& parts, Engine::Camera* camera, Engine::GameObject* homeScreen);
+// The merge-board root: the board's visit manager, its working cells, the item registry and
+// servable items, the grid, the item factory, the item animations and the drop rules
+// (board_root_prefab.cpp); the orders land with their own subsystem.
+Engine::GameObject* BuildBoardRoot();
+
+}  // namespace MainSceneContent
+
+}  // namespace Orvyn::CoreGame

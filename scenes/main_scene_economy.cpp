@@ -1,0 +1,102 @@
+#include "economy/deals/daily_deal_data_selector.h"
+#include "economy/deals/daily_deal_view.h"
+#include "economy/deals/daily_deals_data_handler.h"
+#include "economy/deals/deal_prefabs.h"
+#include "economy/economy_prefabs.h"
+#include "economy/energy/currency_shortage_popup_handler.h"
+#include "economy/energy/energy_config.h"
+#include "economy/energy/energy_offer.h"
+#include "economy/energy/game_energy_handler.h"
+#include "economy/energy/source_energy_multiplier_event_handler.h"
+#include "economy/energy/source_energy_multiplier_view.h"
+#include "economy/flash_sale/flash_sale_data_selector.h"
+#include "economy/flash_sale/flash_sale_handler.h"
+#include "economy/flash_sale/flash_sale_remote_config.h"
+#include "economy/flash_sale/flash_sale_view.h"
+#include "economy/offers/one_time_offer.h"
+#include "economy/packages/package_purchase_asset.h"
+#include "economy/packages/package_purchase_handler.h"
+#include "economy/shop/shop_config.h"
+#include "economy/shop/shop_view.h"
+#include "gameflow/home/home_view.h"
+#include "scenes/main_scene_content.h"
+#include "ui/helpers/popup_parts.h"
+
+namespace Orvyn::CoreGame::MainSceneContent {
+
+namespace {
+
+// How much energy each multiplier needs in store before it can be picked, and the level it
+// opens at until the remote configuration says otherwise.
+std::shared_ptr<Economy::SourceEnergyMultiplierDataSO> MultiplierSettings() {
+    using Type = Economy::SourceEnergyMultiplierType;
+    auto settings = std::make_shared<Economy::SourceEnergyMultiplierDataSO>();
+    settings->unlockLevel = 3;
+    settings->energyDataList = {{Type::OneX, 0}, {Type::TwoX, 20}, {Type::FourX, 40}, {Type::EightX, 80}};
+    return settings;
+}
+
+}  // namespace
+
+void AddEconomy(MainSceneParts& parts) {
+    Engine::GameObject* services = parts.services;
+    Service<Economy::GameEnergyHandler>(services, "GameEnergyHandler");
+    Service<Economy::EnergyConfig>(services, "EnergyConfig");
+    Service<Economy::CurrencyShortagePopupHandler>(services, "CurrencyShortagePopupHandler");
+    auto* multiplier =
+        Service<Economy::SourceEnergyMultiplierEventHandler>(services, "SourceEnergyMultiplierEventHandler");
+    multiplier->_sourceEnergyMultiplierDataSO = MultiplierSettings();
+    Service<Economy::SourceEnergyMultiplierConfig>(services, "SourceEnergyMultiplierConfig");
+    Service<Economy::ShopConfig>(services, "ShopConfig");
+
+    namespace Deals = DailyDeals;
+    auto* dealSelector = Service<Deals::DailyDealDataSelector>(services, "DailyDealDataSelector");
+    dealSelector->dealsDataSOs = Deals::DealPrefabs::DailyDealSlots();
+    auto* deals = Service<Deals::DailyDealsDataHandler>(services, "DailyDealsDataHandler");
+    deals->_dailyDealDataSelector = dealSelector;
+    auto* saleSelector = Service<Deals::FlashSaleDataSelector>(services, "FlashSaleDataSelector");
+    saleSelector->flashSaleDataSO = Deals::DealPrefabs::FlashSaleData();
+    auto* sale = Service<Deals::FlashSaleHandler>(services, "FlashSaleHandler");
+    sale->saleDataSelector = saleSelector;
+    Service<Deals::FlashSaleRemoteConfig>(services, "FlashSaleRemoteConfig")->selector = saleSelector;
+    Service<Economy::PackagePurchaseHandler>(services, "PackagePurchaseHandler")->_packagePurchaseDataSO =
+        Economy::PackagePurchaseAsset::LoadShipped();
+
+    Economy::ShopView* shop = Economy::EconomyPrefabs::BuildShopView(parts.canvas);
+    deals->_dailyDealView = shop->_dailyDealView;
+    shop->_dailyDealView->_handler = deals;
+    sale->flashSaleView = shop->_flashSaleView;
+    shop->_flashSaleView->_handler = sale;
+    Deals::DealPrefabs::BuildOneTimeOffer(parts.canvas);
+    Economy::EconomyPrefabs::BuildMiniShop(parts.canvas);
+    Economy::EconomyPrefabs::BuildEnergyPurchaseView(parts.canvas);
+    Economy::EnergyOffer* offer = Economy::EconomyPrefabs::BuildEnergyOffer(parts.canvas);
+    Service<Economy::EnergyOfferConfig>(services, "EnergyOfferConfig")->energyOffer = offer;
+    multiplier->introView = Economy::EconomyPrefabs::BuildSourceEnergyMultiplierView(parts.canvas);
+}
+
+void AddEconomyHomeButtons(MainSceneParts& parts, Engine::GameObject* home) {
+    auto* view = home ? home->GetComponentInChildren<HomeView>(true) : nullptr;
+    auto* offer = parts.canvas->gameObject()->GetComponentInChildren<Economy::OneTimeOffer>(true);
+    if (!view || !offer) return;
+    using namespace UI::PopupParts;
+    // Under the mail button of the home overlay's right side.
+    Engine::GameObject* button = Node("OneTimeOfferButton", view->transform(), {1, 1}, {-90, -610}, {120, 120});
+    Paint(button, kButtonColour);
+    Label(Node("Label", button->transform(), {0.5f, 0}, {0, -22}, {150, 40}), "Offer", 26, "Offer");
+    Clickable(button, offer, &Economy::OneTimeOffer::OnEventButtonClick);
+    button->SetActive(false);
+    offer->_eventAnnoucmentButton = button;
+
+    // The offer list opens from its button under the one-time offer's place.
+    Engine::GameObject* offersButton = Node("OffersButton", view->transform(), {1, 1}, {-90, -760}, {120, 120});
+    Paint(offersButton, kButtonColour);
+    Paint(Node("Icon", offersButton->transform(), {0.5f, 0.5f}, {0, 10}, {90, 90}), Engine::Color::white(),
+          "home/buttons/shop")
+        ->SetRaycastTarget(false);
+    Label(Node("Label", offersButton->transform(), {0.5f, 0}, {0, -22}, {150, 40}), "Offers", 26, "Offers");
+    Economy::Offers* offers = Economy::EconomyPrefabs::BuildOffers(parts.canvas);
+    Clickable(offersButton, offers, &Economy::Offers::Open);
+}
+
+}  // namespace Orvyn::CoreGame::MainSceneContent

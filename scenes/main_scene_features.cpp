@@ -1,0 +1,143 @@
+#include <string>
+
+#include "economy/energy/energy_purchase_view.h"
+#include "economy/energy/energy_view.h"
+#include "engine/assets/data_assets.h"
+#include "engine/core/log.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/prefab.h"
+#include "gameflow/cloud_sync/cloud_sync_game_bridge.h"
+#include "gameflow/cloud_sync/cloud_sync_prefabs.h"
+#include "gameflow/home/gameplay_view.h"
+#include "gameflow/login/game_login_manager.h"
+#include "gameflow/login/login_prefabs.h"
+#include "gameflow/mail/mail_box_config.h"
+#include "gameflow/mail/mail_box_manager.h"
+#include "gameflow/mail/mail_box_prefabs.h"
+#include "gameflow/notifications/local_notifications_prefab.h"
+#include "gameflow/settings/settings_prefabs.h"
+#include "gameflow/shell/privacy_policy_manager.h"
+#include "gameflow/shell/privacy_policy_so.h"
+#include "gameflow/shell/rate_us_popup_manager.h"
+#include "gameflow/shell/shell_prefabs.h"
+#include "gameflow/shell/version_level_reward_handler.h"
+#include "gameflow/shell/welcome_back_reward_config.h"
+#include "gameflow/shell/welcome_back_rewards_manager.h"
+#include "gameflow/tutorial/ftue_tutorial_builder.h"
+#include "gameflow/tutorial/out_of_energy_tutorial_builder.h"
+#include "gameflow/tutorial/tutorial_manager.h"
+#include "gameflow/tutorial_visuals/chat_description_controller.h"
+#include "gameflow/tutorial_visuals/tutorial_board_mover.h"
+#include "gameflow/tutorial_visuals/tutorial_element_handler.h"
+#include "gameflow/tutorial_visuals/tutorial_overlay_prefab.h"
+#include "persistence/cloud/cloud_data_save_config.h"
+#include "persistence/login/game_services_login.h"
+#include "persistence/login/social_login.h"
+#include "scenes/main_scene_content.h"
+
+namespace Orvyn::CoreGame::MainSceneContent {
+
+namespace {
+
+// Above the loading screen, below the update and connectivity gates.
+constexpr int kLanguageCanvasOrder = 150;
+
+// The first-time tutorial's chat: one description controller on the overlay, pointed at
+// the overlay's bubble, that each step's hooks fill and switch.
+FtueTutorialBuilder::ChatHooks ChatHooksOf(Engine::GameObject* overlay) {
+    if (!overlay) return {};
+    auto* handler = overlay->GetComponent<TutorialElementHandler>();
+    auto* chat = overlay->AddComponent<ChatDescriptionController>();
+    if (handler) chat->chatView = handler->tutorialChatView;
+    const Engine::Ref<ChatDescriptionController> controller(chat);
+    FtueTutorialBuilder::ChatHooks hooks;
+    hooks.show = [controller](const std::string& term, Engine::Transform* target) {
+        ChatDescriptionController* c = controller.get();
+        if (!c) return;
+        c->description = term;
+        c->_dialogueLocation = target;
+        c->ActivateChatView();
+    };
+    hooks.hide = [controller] {
+        if (ChatDescriptionController* c = controller.get()) c->DeactivateChatView();
+    };
+    return hooks;
+}
+
+}  // namespace
+
+void RegisterFeatureTemplates() {
+    MailBoxPrefabs::Register();
+    ShellPrefabs::RegisterDataAssetTypes();
+    ShellPrefabs::Register();
+    TutorialOverlayPrefab::Register();
+}
+
+void AddFeatureServices(MainSceneParts& parts) {
+    Engine::GameObject* services = parts.services;
+
+    // Sign-in and the cloud copy of the player's data.
+    Service<GameLoginManager>(services, "LoginManager");
+    Service<Persistence::GameServicesLogin>(services, LoginPrefabs::kGameServicesId);
+    Service<Persistence::SocialLogin>(services, LoginPrefabs::kSocialId);
+    Service<GameCloudSaveService>(services, "CloudSaveService");
+    Service<GameCloudSyncManager>(services, "CloudSyncManager");
+    Service<Persistence::CloudDataSaveConfig>(services, "CloudDataSaveConfig");
+    Service<CloudSyncSceneRestarter>(services, "CloudSyncSceneRestarter");
+
+    // The mail box.
+    Service<MailBoxManager>(services, "MailBoxManager");
+    Service<MailBoxConfig>(services, "MailBoxConfig");
+
+    // The tutorials' registry and records, and their way to the board's mover.
+    Service<TutorialManager>(services, TutorialManager::DataId);
+    TutorialBoardMovers::AddTo(services, "TutorialBoardMover");
+
+    // The shell around the game.
+    Service<RateUsPopupManager>(services, "RateUsPopupManager");
+    auto* policy = Service<PrivacyPolicyManager>(services, "PrivacyPolicyManager");
+    policy->_privacyPolicySO = Engine::DataAssets::Load<PrivacyPolicySO>(PrivacyPolicySO::kAddress);
+    if (!policy->_privacyPolicySO)
+        Engine::Log::Warning("GameScenes: no privacy policy links at \"" + std::string(PrivacyPolicySO::kAddress) +
+                             "\"");
+    Service<WelcomeBackRewardsManager>(services, "WelcomeBackRewardsManager");
+    Service<WelcomeBackRewardConfig>(services, "WelcomeBackRewardConfig");
+    // Its saved record keeps the name the data had before the handler took it over.
+    Service<VersionLevelRewardHandler>(services, "VersionLevelRewardHandler", "VersionDataManager");
+
+    LocalNotificationsPrefab::Build(services->transform());
+}
+
+void AddFeatureViews(MainSceneParts& parts, Engine::GameObject* homeScreen) {
+    Engine::Transform* canvas = parts.canvas;
+
+    CloudSyncPrefabs::BuildDataSyncView(canvas);
+    LoginPrefabs::Build(canvas);
+    SettingsPrefabs::Build(canvas);
+    MailBoxPrefabs::BuildMailBoxView(canvas);
+
+    RateUsPopup* rateUs = ShellPrefabs::BuildRateUsPopup(canvas);
+    if (auto* manager = parts.services->GetComponentInChildren<RateUsPopupManager>(true)) manager->rateUsPopup = rateUs;
+    ShellPrefabs::BuildCommunityPopup(canvas);
+    TermsAndConditionPopup* terms = ShellPrefabs::BuildTermsPopup(canvas);
+    if (auto* policy = parts.services->GetComponentInChildren<PrivacyPolicyManager>(true)) policy->termsPopup = terms;
+    // The start asks for the language before anything loads, over the loading screen.
+    Engine::GameObject* languageCanvas = MakeCanvas("LanguageCanvas", kLanguageCanvasOrder);
+    ShellPrefabs::BuildLanguageSelectionView(languageCanvas->transform());
+
+    // The tutorial overlay draws on a canvas of its own above the game's popups.
+    Engine::GameObject* overlay =
+        Engine::Instantiate(Engine::Prefabs::Get(TutorialOverlayPrefab::kAddress), nullptr, false);
+    if (!overlay) Engine::Log::Error("GameScenes: the tutorial overlay template did not build; tutorials show nothing");
+    GameplayView* gameplay = homeScreen ? homeScreen->GetComponentInChildren<GameplayView>(true) : nullptr;
+    if (!gameplay) Engine::Log::Error("GameScenes: no merge-board bar; the first-time tutorial points at nothing");
+    Engine::GameObject* tutorials = Engine::GameObject::Create("Tutorials");
+    const FtueTutorialBuilder::ChatHooks chat = ChatHooksOf(overlay);
+    FtueTutorialBuilder::Build(tutorials->transform(), gameplay, chat);
+    // The economy is built first: the out-of-energy tutorial points at its counter and popup.
+    OutOfEnergyTutorialBuilder::Build(
+        tutorials->transform(), homeScreen ? homeScreen->GetComponentInChildren<Economy::EnergyView>(true) : nullptr,
+        canvas->GetComponentInChildren<Economy::EnergyPurchaseView>(true), chat);
+}
+
+}  // namespace Orvyn::CoreGame::MainSceneContent

@@ -1,0 +1,78 @@
+#include "scenes/service_steps.h"
+
+#include "board/bubbles/bubble_ad_controller.h"
+#include "board/grid/item_handler.h"
+#include "board/grid/sprite_handler.h"
+#include "content/formats/game_content_source_parser.h"
+#include "content/levels/core_level_manager.h"
+#include "content/levels/game_content_handler.h"
+#include "foundation/analytics/analytics_service_adapter.h"
+#include "foundation/tasks/task_engine.h"
+#include "foundation/time/time_handler.h"
+#include "gameflow/game/fan_out.h"
+#include "persistence/connectivity/internet_checker.h"
+#include "persistence/data/main_data_manager.h"
+#include "persistence/rewards/reward_data_manager.h"
+#include "ui/helpers/camera_view_port_handler.h"
+#include "ui/layout/safe_area_bg_handler.h"
+#include "ui/sound/sound_handler.h"
+
+namespace Orvyn::CoreGame {
+
+namespace {
+
+// The step of the one service of type T in the scene, when there is one.
+template <class T, class Call>
+void Bind(const KestrunFramework::CustomBehaviour& from, FanOut& steps, std::string_view row, Call call) {
+    T* service = from.FindOne<T>();
+    if (!service) return;
+    // The fan-out runs the step only while the service lives, so the pointer is safe there.
+    steps.Register(row, service, [service, call](const FanOutContext&) { call(*service); });
+}
+
+}  // namespace
+
+void ServiceSteps::Awake() {
+    if (!ml()) return;
+    IFanOutHost* host = FindOne<IFanOutHost>();
+    if (!host) return;
+    FanOut& steps = host->Steps();
+    using namespace FanOutOrder;
+
+    Bind<Foundation::AnalyticsServiceAdapter>(*this, steps, kAnalyticsServiceAdapterInit, [](auto& s) { s.Init(); });
+    Bind<Persistence::RewardDataManager>(*this, steps, kRewardDataManagerInit, [](auto& s) { s.Init(); });
+    Bind<Persistence::MainDataManager>(*this, steps, kMainDataManagerInit, [](auto& s) { s.Init(); });
+    Bind<Foundation::TimeHandler>(*this, steps, kTimeHandlerInit, [](auto& s) { s.Init(); });
+    Bind<Persistence::InternetChecker>(*this, steps, kInternetCheckerCheckInternet,
+                                       [](auto& s) { s.StartInternetCheck(); });
+    Bind<Foundation::TaskEngine>(*this, steps, kTaskEngineInit, [](auto& s) { s.Init(); });
+    Bind<SpriteHandler>(*this, steps, kSpriteHandlerInit, [](auto& s) { s.Init(); });
+    Bind<BubbleAdController>(*this, steps, kBubbleAdControllerInit, [](auto& s) { s.Init(); });
+    // The registry lives in the board root, so it is there only while the board is open; a
+    // level change on the map screen has no bubble cap to set.
+    steps.Register(kItemHandlerOnLevelChange, this, [this](const FanOutContext& context) {
+        if (auto* items = FindOne<ItemHandler>()) items->OnLevelChange(context.level);
+    });
+    Bind<GameContentHandler>(*this, steps, kGameContentHandlerInit, [](auto& s) { s.Init(); });
+    steps.Register(kGameContentHandlerOnLevelComplete, this, [this](const FanOutContext& context) {
+        if (auto* content = FindOne<GameContentHandler>()) content->OnLevelComplete(context.level);
+    });
+    Bind<CoreLevelManager>(*this, steps, kCoreLevelManagerInit, [](auto& s) { s.Init(); });
+    Bind<GameContentSourceParser>(*this, steps, kGameContentSourceParserSyncFromRuntimeAndGrantAtInitManagers,
+                                  [](auto& s) { s.SyncFromRuntimeAndGrantAtInitManagers(); });
+    // One row in two phases: the board's start and the end of every level change.
+    Bind<GameContentSourceParser>(*this, steps, kGameContentSourceParserApplyPendingRemovals,
+                                  [](auto& s) { s.ApplyPendingRemovals(); });
+    Bind<UI::SoundHandler>(*this, steps, kSoundHandlerInit, [](auto& s) { s.Init(); });
+    Bind<UI::SoundHandler>(*this, steps, kSoundHandlerPlayMetaMusic, [](auto& s) { s.PlayMetaMusic(); });
+    Bind<UI::SafeAreaBGHandler>(*this, steps, kSafeAreaBGHandlerSetView, [](auto& s) { s.SetView(); });
+    // Every camera registered by the time loading completes fits the safe area, as the list
+    // stands then (a copy: a handler's work may register another); none is no fault.
+    steps.Register(kCameraViewPortHandlerApplySafeArea, this, [this](const FanOutContext&) {
+        const auto cameras = FindAll<UI::CameraViewPortHandler>();
+        for (const auto& camera : cameras)
+            if (camera) camera->ApplySafeArea();
+    });
+}
+
+}  // namespace Orvyn::CoreGame

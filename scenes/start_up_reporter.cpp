@@ -1,0 +1,37 @@
+#include "scenes/start_up_reporter.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/culture/culture.h"
+#include "engine/loop/time.h"
+#include "gameflow/game/game_manager.h"
+#include "gameflow/home/home_view.h"
+#include "gameflow/loading/transition_view.h"
+
+namespace Orvyn::CoreGame {
+
+void StartUpReporter::Start() { _startTime = Engine::Time::realtimeSinceStartupAsDouble(); }
+
+void StartUpReporter::Update() {
+    if (_reported) return;
+    GameManager* game = gameManager.get();
+    if (!game || !game->IsAllManagersInitialized()) return;
+    // Arrived: the curtain has gone from the open board, or from the map screen's overlay.
+    const auto* curtain = game->FindObjectFromLibrary<TransitionView>();
+    if (curtain && curtain->gameObject()->activeSelf()) return;
+    if (game->IsInCoreGame()) {
+        if (!game->CurrentOpenBoard()) return;
+    } else {
+        const auto* home = game->FindObjectFromLibrary<HomeView>();
+        if (!game->IsInMeta() || !home || !home->gameObject()->activeInHierarchy()) return;
+    }
+    _reported = true;
+    const std::string where = game->IsInCoreGame() ? kMergeBoardLine : kMapScreenLine;
+    const double seconds = Engine::Time::realtimeSinceStartupAsDouble() - _startTime;
+    // At error level, like the start-up's own trace lines: outside debug mode the developer
+    // settings let only errors into the log, and this line is what a run's log is read for.
+    Engine::Log::Error(where + Engine::Culture::Format(" ({0:0.00} s after the main scene loaded)", seconds));
+}
+
+}  // namespace Orvyn::CoreGame
