@@ -1,6 +1,7 @@
 #include "analytics/data/analytics_data_handler.h"
 
 #include "analytics/data/core_game_analytics_data_manager.h"
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
 #include "foundation/tasks/task_engine.h"
@@ -14,9 +15,9 @@ namespace {
 // not leave the store calling into freed memory.
 template <class Method>
 auto Listener(AnalyticsDataHandler* handler, Method method) {
-    return [self = Engine::Ref<AnalyticsDataHandler>(handler), method](std::int32_t oldValue, std::int32_t newValue) {
-        if (AnalyticsDataHandler* live = self.get()) (live->*method)(oldValue, newValue);
-    };
+    return Engine::BindTo(handler, [handler, method](std::int32_t oldValue, std::int32_t newValue) {
+        (handler->*method)(oldValue, newValue);
+    });
 }
 
 }  // namespace
@@ -68,9 +69,7 @@ void AnalyticsDataHandler::Init() {
     rewards->RegisterOnRewardItemChange(kLeaf, Listener(this, &AnalyticsDataHandler::AddLeafData), key);
     tasks->RegisterAction(
         Foundation::TaskID::Merge,
-        [self = Engine::Ref<AnalyticsDataHandler>(this)](const Foundation::BaseTaskTriggerData& data) {
-            if (AnalyticsDataHandler* live = self.get()) live->OnMergeItem(data);
-        },
+        Engine::BindTo(this, [this](const Foundation::BaseTaskTriggerData& data) { OnMergeItem(data); }),
         key);
     _listenersRegistered = true;
 }

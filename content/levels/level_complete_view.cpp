@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/input/item_mover_handler.h"
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
 #include "gameflow/neighbours/analytics_services.h"
@@ -56,16 +57,12 @@ void LevelCompleteView::OnClaimReward() {
     ICoreLevelManager* levels = LevelManager();
     const std::vector<Foundation::RewardData> rewards =
         levels ? levels->GetCurrentLevelRewardData() : std::vector<Foundation::RewardData>{};
-    Engine::Ref<LevelCompleteView> self(this);
-    auto endAction = [self] {
-        LevelCompleteView* view = self.get();
-        if (!view) return;
-        view->ClaimReward();
-        const auto* mode = view->FindOne<UI::IGameManagerPlayMode>();
+    auto endAction = Engine::BindTo(this, [this] {
+        ClaimReward();
+        const auto* mode = FindOne<UI::IGameManagerPlayMode>();
         if (mode && mode->IsInCoreGame())
-            if (auto* tutorials = view->FindOne<ITutorialManager>())
-                tutorials->ActiveTutorial(TutorialType::GiftBoxNonIntrusive);
-    };
+            if (auto* tutorials = FindOne<ITutorialManager>()) tutorials->ActiveTutorial(TutorialType::GiftBoxNonIntrusive);
+    });
     if (LevelCompleteRewardCollectAnimation* animation = _levelCompleteRewardCollectAnimation.get())
         animation->PlayRewardCollectAnimation(rewards, endAction);
     else

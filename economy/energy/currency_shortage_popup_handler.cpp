@@ -4,6 +4,7 @@
 #include "board/items/kinds/i_shop_view.h"
 #include "economy/energy/energy_offer.h"
 #include "economy/energy/energy_purchase_view.h"
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
 #include "gameflow/home/home_lookups.h"
@@ -78,16 +79,13 @@ void CurrencyShortagePopupHandler::OnNotEnoughLeaf() {
 }
 
 void CurrencyShortagePopupHandler::OnNotEnoughEnergy() {
-    const Engine::Ref<CurrencyShortagePopupHandler> self(this);
     if (CanShowEnergyOfferFirst) {
         CanShowEnergyOfferFirst = false;
         if (auto* offer = Find<EnergyOffer>(*this)) {
-            offer->OnHideAction([self] {
-                if (CurrencyShortagePopupHandler* handler = self.get()) {
-                    handler->CountAutoPopup();
-                    handler->ShowPurchasePopupWithInterstitial();
-                }
-            });
+            offer->OnHideAction(Engine::BindTo(this, [this] {
+                CountAutoPopup();
+                ShowPurchasePopupWithInterstitial();
+            }));
             offer->ShowView();
             OutOfEnergyDisplayed(*this, "DecoyOffer");
             return;
@@ -97,30 +95,25 @@ void CurrencyShortagePopupHandler::OnNotEnoughEnergy() {
         return;
     }
     if (auto* popup = Find<EnergyPurchaseView>(*this)) {
-        popup->OnHideAction([self] {
-            CurrencyShortagePopupHandler* handler = self.get();
-            if (!handler) return;
-            auto* offer = Find<EnergyOffer>(*handler);
+        popup->OnHideAction(Engine::BindTo(this, [this] {
+            auto* offer = Find<EnergyOffer>(*this);
             if (!offer) return;
-            OutOfEnergyDisplayed(*handler, "DecoyOffer");
-            handler->CountAutoPopup();
+            OutOfEnergyDisplayed(*this, "DecoyOffer");
+            CountAutoPopup();
             offer->ShowView();
-        });
+        }));
     }
     ShowPurchasePopupWithInterstitial();
 }
 
 void CurrencyShortagePopupHandler::ShowPurchasePopupWithInterstitial() {
     OutOfEnergyDisplayed(*this, "Default");
-    const Engine::Ref<CurrencyShortagePopupHandler> self(this);
-    auto openPopup = [self] {
-        CurrencyShortagePopupHandler* handler = self.get();
-        if (!handler) return;
-        if (auto* popup = Find<EnergyPurchaseView>(*handler))
+    auto openPopup = Engine::BindTo(this, [this] {
+        if (auto* popup = Find<EnergyPurchaseView>(*this))
             popup->ShowView();
         else
             Engine::Log::Warning("CurrencyShortagePopupHandler: no energy purchase popup in the scene");
-    };
+    });
     static PlaceholderEconomyAdverts placeholder;
     IEconomyAdverts* adverts = Find<IEconomyAdverts>(*this);
     (adverts ? *adverts : static_cast<IEconomyAdverts&>(placeholder))

@@ -4,6 +4,7 @@
 #include "board/items/data/i_tutorial_running_check.h"
 #include "board/items/kinds/i_shop_view.h"
 #include "economy/energy/game_energy_handler.h"
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/culture/culture.h"
 #include "foundation/analytics/analytics_manager.h"
@@ -174,20 +175,12 @@ void EnergyPurchaseView::OnAdClicked() {
     if (auto* ads = Find<IGeneratorAnalytics>(*this)) ads->OnAdButtonClickCount(kAdViewName);
     auto* buffering = Find<UI::BufferingScreen>(*this);
     if (buffering) buffering->ShowView();
-    const Engine::Ref<EnergyPurchaseView> self(this);
-    auto request = [self] {
-        EnergyPurchaseView* view = self.get();
-        if (!view) return;
-        if (GameEnergyHandler* energy = view->Energy()) energy->IsAdRunning = true;
-        Adverts(*view).ShowRewardAd(
-            RewardAdPlaceType::OUT_OF_ENERGY,
-            [self] {
-                if (EnergyPurchaseView* v = self.get()) v->OnAdCompleted();
-            },
-            [self] {
-                if (EnergyPurchaseView* v = self.get()) v->OnAdFailed();
-            });
-    };
+    auto request = Engine::BindTo(this, [this] {
+        if (GameEnergyHandler* energy = Energy()) energy->IsAdRunning = true;
+        Adverts(*this).ShowRewardAd(RewardAdPlaceType::OUT_OF_ENERGY,
+                                    Engine::BindTo(this, &EnergyPurchaseView::OnAdCompleted),
+                                    Engine::BindTo(this, &EnergyPurchaseView::OnAdFailed));
+    });
     if (auto* internet = Find<Persistence::InternetChecker>(*this))
         internet->IsInternetAvailable(request);
     else

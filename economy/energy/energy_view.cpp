@@ -120,11 +120,9 @@ void EnergyView::OnEnergyPlusButtonClick() {
     }
     auto* playMode = Find<UI::IGameManagerPlayMode>(*this);
     if (playMode && playMode->IsInCoreGame()) {
-        const Engine::Ref<EnergyView> self(this);
-        popup->OnHideAction([self] {
-            if (EnergyView* view = self.get())
-                if (auto* offer = Find<EnergyOffer>(*view)) offer->ShowView();
-        });
+        popup->OnHideAction(Engine::BindTo(this, [this] {
+            if (auto* offer = Find<EnergyOffer>(*this)) offer->ShowView();
+        }));
     }
     popup->ShowView();
     PlayClickSound(*this);

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/core/type_name.h"
 #include "engine/culture/culture.h"
@@ -174,19 +175,22 @@ void RewardDataManager::SubtractRewardValue(const std::string& rewardName, std::
             Engine::Log::Warning("RewardDataManager: no currency shortage handler for " + rewardName);
         return;
     }
-    const Engine::Ref<RewardDataManager> self(this);
+    // The caller's response may destroy this manager (or the handler); the spending happens only while both live.
+    auto spend = Engine::BindTo(this, [&] {
+        if (!handler) return;
+        handler->SubtractRewardById(rewardName, value);
+        if (canUIUpdate) UpdateUI(rewardName);
+        if (IsItCurrencyOrEnergy(rewardName)) {
+            if (IAnalyticsDataHandler* analytics = FindObjectFromLibrary<IAnalyticsDataHandler>())
+                analytics->OnCurrencySpend(rewardName, value);
+            else
+                Engine::Log::Warning("RewardDataManager: no analytics data handler; the spending of " + rewardName +
+                                     " goes unreported");
+        }
+    });
     // Before anything changes: the caller may still read the old balance.
     if (response) response(true);
-    if (!self || !handler) return;
-    handler->SubtractRewardById(rewardName, value);
-    if (canUIUpdate) UpdateUI(rewardName);
-    if (IsItCurrencyOrEnergy(rewardName)) {
-        if (IAnalyticsDataHandler* analytics = FindObjectFromLibrary<IAnalyticsDataHandler>())
-            analytics->OnCurrencySpend(rewardName, value);
-        else
-            Engine::Log::Warning("RewardDataManager: no analytics data handler; the spending of " + rewardName +
-                                 " goes unreported");
-    }
+    spend();
 }
 
 void RewardDataManager::RegisterOnRewardItemChange(const std::string& rewardId, RewardChangeListener onChange,

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
@@ -96,13 +97,16 @@ void FxItemFactory::RaiseCounter(const std::string& rewardId, std::int32_t value
 
 FxItemFactory::Action FxItemFactory::RaiseAfter(Action onFirst, std::string counterId,
                                                 std::optional<std::int32_t> fixedValue) {
-    Engine::Ref<FxItemFactory> self(this);
-    return [self, onFirst = std::move(onFirst), counterId = std::move(counterId), fixedValue] {
-        Run(onFirst);
-        if (!self || counterId.empty()) return;
+    // The caller's landing runs even when the factory is gone; only the counter's raise is bound to it.
+    auto raise = Engine::BindTo(this, [this, counterId = std::move(counterId), fixedValue] {
+        if (counterId.empty()) return;
         // Read at the landing, not at the start: the store holds the granted total by then.
-        const std::optional<std::int32_t> value = fixedValue ? fixedValue : self->StoredValue(counterId);
-        if (value) self->RaiseCounter(counterId, *value);
+        const std::optional<std::int32_t> value = fixedValue ? fixedValue : StoredValue(counterId);
+        if (value) RaiseCounter(counterId, *value);
+    });
+    return [raise = std::move(raise), onFirst = std::move(onFirst)]() mutable {
+        Run(onFirst);
+        raise();
     };
 }
 
@@ -198,10 +202,10 @@ void FxItemFactory::FlyReward(RewardCollectionAnimation* animation, const char* 
 void FxItemFactory::PlayRewardCollectionAnimation(const ComponentId& rewardId, Engine::Transform* itemTransform,
                                                   Action endAction) {
     RewardCollectionAnimation* main = rewardCollectionAnimation.get();
-    Engine::Ref<FxItemFactory> self(this);
-    const std::string id = rewardId.stringId;
-    Action done = [self, id, endAction = std::move(endAction)] {
-        if (self) self->SetLatestCharacterGift(id);
+    // The caller's end action runs even when the factory is gone; only the gift's record is bound to it.
+    Action done = [setGift = Engine::BindTo(this, [this, id = rewardId.stringId] { SetLatestCharacterGift(id); }),
+                   endAction = std::move(endAction)]() mutable {
+        setGift();
         Run(endAction);
     };
     FlyReward(main, "main", rewardId, StartOf(itemTransform), main ? main->RewardAnimationEndTransform() : nullptr,
@@ -227,10 +231,10 @@ void FxItemFactory::PlayCharacterRewardCollectionAnimation(const std::string& re
 void FxItemFactory::PlayCharacterRewardCollectionAnimation(const ComponentId& rewardId,
                                                            Engine::Transform* itemTransform, Action endAction) {
     const auto* giftView = ml() ? FindObjectFromLibrary<ICharacterGiftView>() : nullptr;
-    Engine::Ref<FxItemFactory> self(this);
-    const std::string id = rewardId.stringId;
-    Action done = [self, id, endAction = std::move(endAction)] {
-        if (self) self->SetLatestCharacterGift(id);
+    // The caller's end action runs even when the factory is gone; only the gift's record is bound to it.
+    Action done = [setGift = Engine::BindTo(this, [this, id = rewardId.stringId] { SetLatestCharacterGift(id); }),
+                   endAction = std::move(endAction)]() mutable {
+        setGift();
         Run(endAction);
     };
     FlyReward(rewardCollectionAnimation.get(), "main", rewardId, StartOf(itemTransform),
@@ -240,11 +244,13 @@ void FxItemFactory::PlayCharacterRewardCollectionAnimation(const ComponentId& re
 void FxItemFactory::PlayMiniGridGiftRewardCollectionAnimation(const ComponentId& rewardId,
                                                               Engine::Transform* itemTransform, Action endAction) {
     const auto* giftView = ml() ? FindObjectFromLibrary<IMiniGridGiftView>() : nullptr;
-    Engine::Ref<FxItemFactory> self(this);
-    const std::string id = rewardId.stringId;
-    Action done = [self, id, endAction = std::move(endAction)] {
-        if (self && self->ml())
-            if (auto* view = self->FindObjectFromLibrary<IMiniGridGiftView>()) view->SetLatestGiftReward(id);
+    // The caller's end action runs even when the factory is gone; only the gift's record is bound to it.
+    auto setGift = Engine::BindTo(this, [this, id = rewardId.stringId] {
+        if (!ml()) return;
+        if (auto* view = FindObjectFromLibrary<IMiniGridGiftView>()) view->SetLatestGiftReward(id);
+    });
+    Action done = [setGift = std::move(setGift), endAction = std::move(endAction)]() mutable {
+        setGift();
         Run(endAction);
     };
     FlyReward(miniGridRewardCollectionAnimation.get(), "mini-grid", rewardId, StartOf(itemTransform),
@@ -277,13 +283,15 @@ void FxItemFactory::PlayTileBreakerRewardCollectionAnimation(const ComponentId& 
 
 void FxItemFactory::PlayRewardCollectionAnimation(const std::string& eventId, const Foundation::RewardData& rewardData,
                                                   Engine::Transform* itemTransform, Action action) {
-    Engine::Ref<FxItemFactory> self(this);
-    const std::string rewardId = rewardData.rewardId.stringId;
-    Action done = [self, eventId, rewardId, action = std::move(action)] {
+    // The caller's action runs even when the factory is gone; only the gift's record is bound to it.
+    auto setGift = Engine::BindTo(this, [this, eventId, rewardId = rewardData.rewardId.stringId] {
+        if (!ml()) return;
+        const auto* store = FindObjectFromLibrary<Persistence::RewardDataManager>();
+        if (store && store->IsRewardManagedByEvent(eventId, rewardId)) SetLatestCharacterGift(rewardId);
+    });
+    Action done = [setGift = std::move(setGift), action = std::move(action)]() mutable {
         Run(action);
-        if (!self || !self->ml()) return;
-        const auto* store = self->FindObjectFromLibrary<Persistence::RewardDataManager>();
-        if (store && store->IsRewardManagedByEvent(eventId, rewardId)) self->SetLatestCharacterGift(rewardId);
+        setGift();
     };
     FlyReward(rewardCollectionAnimation.get(), "main", rewardData.rewardId, StartOf(itemTransform), LevelButton(),
               "level button", true, std::move(done));
