@@ -21,10 +21,8 @@ void LoginManager::Init(Action onSuccess) {
 }
 
 std::vector<Engine::Ref<ILoginClient>> LoginManager::GetAllLogins() const {
-    const auto* found = FindObjectsFromLibrary<ILoginClient>();
-    if (!found) return {};
     std::vector<Engine::Ref<ILoginClient>> clients;
-    for (const auto& client : *found)
+    for (const auto& client : FindAll<ILoginClient>())
         if (client) clients.push_back(client);
     return clients;
 }

@@ -112,7 +112,7 @@ void RewardDataManager::AddBase(const std::string& rewardName, std::int32_t valu
 
 void RewardDataManager::ReportEarn(const std::string& rewardName, std::int32_t value, CurrencyEarnType earnType) {
     if (!IsItCurrencyOrEnergy(rewardName)) return;
-    if (IAnalyticsDataHandler* analytics = FindObjectFromLibrary<IAnalyticsDataHandler>())
+    if (IAnalyticsDataHandler* analytics = FindOne<IAnalyticsDataHandler>())
         analytics->OnCurrencyEarn(rewardName, value, earnType);
     else
         Engine::Log::Warning("RewardDataManager: no analytics data handler; the earning of " + rewardName +
@@ -120,7 +120,7 @@ void RewardDataManager::ReportEarn(const std::string& rewardName, std::int32_t v
 }
 
 void RewardDataManager::UpdateUI(const std::string& rewardName) {
-    IUIRewardUpdater* updater = FindObjectFromLibrary<IUIRewardUpdater>();
+    IUIRewardUpdater* updater = FindOne<IUIRewardUpdater>();
     if (!updater) {
         Engine::Log::Warning("RewardDataManager: no UI reward updater; the counters of " + rewardName + " are not told");
         return;
@@ -169,7 +169,7 @@ void RewardDataManager::SubtractRewardValue(const std::string& rewardName, std::
     }
     if (handler->GetRewardValue(rewardName) < value) {
         if (response) response(false);
-        if (ICurrencyShortagePopupHandler* shortage = FindObjectFromLibrary<ICurrencyShortagePopupHandler>())
+        if (ICurrencyShortagePopupHandler* shortage = FindOne<ICurrencyShortagePopupHandler>())
             shortage->HandlePopup(rewardName);
         else
             Engine::Log::Warning("RewardDataManager: no currency shortage handler for " + rewardName);
@@ -181,7 +181,7 @@ void RewardDataManager::SubtractRewardValue(const std::string& rewardName, std::
         handler->SubtractRewardById(rewardName, value);
         if (canUIUpdate) UpdateUI(rewardName);
         if (IsItCurrencyOrEnergy(rewardName)) {
-            if (IAnalyticsDataHandler* analytics = FindObjectFromLibrary<IAnalyticsDataHandler>())
+            if (IAnalyticsDataHandler* analytics = FindOne<IAnalyticsDataHandler>())
                 analytics->OnCurrencySpend(rewardName, value);
             else
                 Engine::Log::Warning("RewardDataManager: no analytics data handler; the spending of " + rewardName +

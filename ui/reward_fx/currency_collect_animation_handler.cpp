@@ -46,12 +46,12 @@ bool CurrencyCollectAnimationHandler::PlayAnimation(const std::string& currencyI
     }
     Engine::Vector3 end(endPosition.x, endPosition.y, 0);
     bool toPlayButton = false;
-    const auto* bottomBar = ml() ? FindObjectFromLibrary<IBottomBarView>() : nullptr;
+    const auto* bottomBar = ml() ? FindOne<IBottomBarView>() : nullptr;
     if (const Engine::Transform* levelButton = bottomBar ? bottomBar->LevelButtonTransform() : nullptr) {
         const Engine::Vector3 button = levelButton->position();
         const Engine::Vector2 delta(button.x - endPosition.x, button.y - endPosition.y);
         if (delta.magnitude() < kSamePointDistance) {
-            if (auto* rewardAnimation = FindObjectFromLibrary<RewardCollectionAnimation>()) {
+            if (auto* rewardAnimation = FindOne<RewardCollectionAnimation>()) {
                 toPlayButton = true;
                 if (_playButtonFlights++ == 0) rewardAnimation->StartPlayButtonInAnimation();
                 const Engine::Vector2 rest = rewardAnimation->GetPlayButtonPosition();
@@ -66,7 +66,7 @@ bool CurrencyCollectAnimationHandler::PlayAnimation(const std::string& currencyI
     auto playButtonOut = Engine::BindTo(this, [this, toPlayButton] {
         if (!toPlayButton || _playButtonFlights <= 0) return;
         if (--_playButtonFlights > 0) return;
-        if (auto* rewardAnimation = ml() ? FindObjectFromLibrary<RewardCollectionAnimation>() : nullptr)
+        if (auto* rewardAnimation = ml() ? FindOne<RewardCollectionAnimation>() : nullptr)
             rewardAnimation->StartPlayButtonOutAnimation();
     });
     Action last = [playButtonOut = std::move(playButtonOut), onLast = std::move(onLastCoinReached)]() mutable {

@@ -47,15 +47,15 @@ Engine::Vector2 FxItemFactory::CanvasSize() const {
 // ---- Targets ----
 
 Engine::Transform* FxItemFactory::LevelButton() const {
-    const auto* bottomBar = ml() ? FindObjectFromLibrary<IBottomBarView>() : nullptr;
+    const auto* bottomBar = ml() ? FindOne<IBottomBarView>() : nullptr;
     Engine::Transform* button = bottomBar ? bottomBar->LevelButtonTransform() : nullptr;
     if (!button) Engine::Log::Error(std::string(kLog) + "no bottom bar level button to fly to");
     return button;
 }
 
 Engine::Transform* FxItemFactory::GetEndTransform(const ComponentId& itemId) const {
-    const auto* targets = ml() ? FindObjectsFromLibrary<RewardTargetLocation>() : nullptr;
-    if (!targets) {
+    const auto* targets = ml() ? &FindAll<RewardTargetLocation>() : nullptr;
+    if (!targets || targets->empty()) {
         Engine::Log::Error(std::string(kLog) + "no reward target locations to look up \"" + itemId.stringId +
                            "\"; the level button is used");
         return LevelButton();
@@ -82,7 +82,7 @@ Vector3 FxItemFactory::StartOf(const Engine::Transform* itemTransform) {
 // ---- Counters ----
 
 std::optional<std::int32_t> FxItemFactory::StoredValue(const std::string& rewardId) const {
-    auto* store = ml() ? FindObjectFromLibrary<Persistence::RewardDataManager>() : nullptr;
+    auto* store = ml() ? FindOne<Persistence::RewardDataManager>() : nullptr;
     if (!store) {
         Engine::Log::Warning(std::string(kLog) + "no reward store; the counter of " + rewardId + " is not raised");
         return std::nullopt;
@@ -91,7 +91,7 @@ std::optional<std::int32_t> FxItemFactory::StoredValue(const std::string& reward
 }
 
 void FxItemFactory::RaiseCounter(const std::string& rewardId, std::int32_t value) const {
-    if (auto* updater = ml() ? FindObjectFromLibrary<Persistence::IUIRewardUpdater>() : nullptr)
+    if (auto* updater = ml() ? FindOne<Persistence::IUIRewardUpdater>() : nullptr)
         updater->RaiseOnRewardChangeAction(rewardId, value);
 }
 
@@ -181,8 +181,7 @@ void FxItemFactory::PlayAdTokenCollectAnimation(const Vector3& itemPosition, con
 // ---- Reward icon flights ----
 
 void FxItemFactory::SetLatestCharacterGift(const std::string& rewardId) const {
-    if (auto* gifts = ml() ? FindObjectFromLibrary<Persistence::ICharacterGiftView>() : nullptr)
-        gifts->SetLatestGiftReward(rewardId);
+    if (auto* gifts = ml() ? FindOne<Persistence::ICharacterGiftView>() : nullptr) gifts->SetLatestGiftReward(rewardId);
 }
 
 void FxItemFactory::FlyReward(RewardCollectionAnimation* animation, const char* animationName,
@@ -230,7 +229,7 @@ void FxItemFactory::PlayCharacterRewardCollectionAnimation(const std::string& re
 
 void FxItemFactory::PlayCharacterRewardCollectionAnimation(const ComponentId& rewardId,
                                                            Engine::Transform* itemTransform, Action endAction) {
-    const auto* giftView = ml() ? FindObjectFromLibrary<ICharacterGiftView>() : nullptr;
+    const auto* giftView = ml() ? FindOne<ICharacterGiftView>() : nullptr;
     // The caller's end action runs even when the factory is gone; only the gift's record is bound to it.
     Action done = [setGift = Engine::BindTo(this, [this, id = rewardId.stringId] { SetLatestCharacterGift(id); }),
                    endAction = std::move(endAction)]() mutable {
@@ -243,11 +242,11 @@ void FxItemFactory::PlayCharacterRewardCollectionAnimation(const ComponentId& re
 
 void FxItemFactory::PlayMiniGridGiftRewardCollectionAnimation(const ComponentId& rewardId,
                                                               Engine::Transform* itemTransform, Action endAction) {
-    const auto* giftView = ml() ? FindObjectFromLibrary<IMiniGridGiftView>() : nullptr;
+    const auto* giftView = ml() ? FindOne<IMiniGridGiftView>() : nullptr;
     // The caller's end action runs even when the factory is gone; only the gift's record is bound to it.
     auto setGift = Engine::BindTo(this, [this, id = rewardId.stringId] {
         if (!ml()) return;
-        if (auto* view = FindObjectFromLibrary<IMiniGridGiftView>()) view->SetLatestGiftReward(id);
+        if (auto* view = FindOne<IMiniGridGiftView>()) view->SetLatestGiftReward(id);
     });
     Action done = [setGift = std::move(setGift), endAction = std::move(endAction)]() mutable {
         setGift();
@@ -259,7 +258,7 @@ void FxItemFactory::PlayMiniGridGiftRewardCollectionAnimation(const ComponentId&
 
 void FxItemFactory::PlayMiniGridRewardCollectionAnimation(const ComponentId& rewardId, Engine::Transform* itemTransform,
                                                           Action endAction) {
-    const auto* icon = ml() ? FindObjectFromLibrary<IMiniGridCoreIcon>() : nullptr;
+    const auto* icon = ml() ? FindOne<IMiniGridCoreIcon>() : nullptr;
     FlyReward(miniGridRewardCollectionAnimation.get(), "mini-grid", rewardId, StartOf(itemTransform),
               icon ? icon->IconTransform() : nullptr, "mini-grid icon", false, std::move(endAction));
 }
@@ -276,7 +275,7 @@ void FxItemFactory::PlayMSBGiftRewardCollectionAnimation(const ComponentId& rewa
 
 void FxItemFactory::PlayTileBreakerRewardCollectionAnimation(const ComponentId& rewardId,
                                                              Engine::Transform* itemTransform, Action endAction) {
-    const auto* icon = ml() ? FindObjectFromLibrary<ITileBreakerCoreIcon>() : nullptr;
+    const auto* icon = ml() ? FindOne<ITileBreakerCoreIcon>() : nullptr;
     FlyReward(tileBreakerRewardCollectionAnimation.get(), "tile-breaker", rewardId, StartOf(itemTransform),
               icon ? icon->hammerImageTransForm() : nullptr, "tile-breaker icon", false, std::move(endAction));
 }
@@ -286,7 +285,7 @@ void FxItemFactory::PlayRewardCollectionAnimation(const std::string& eventId, co
     // The caller's action runs even when the factory is gone; only the gift's record is bound to it.
     auto setGift = Engine::BindTo(this, [this, eventId, rewardId = rewardData.rewardId.stringId] {
         if (!ml()) return;
-        const auto* store = FindObjectFromLibrary<Persistence::RewardDataManager>();
+        const auto* store = FindOne<Persistence::RewardDataManager>();
         if (store && store->IsRewardManagedByEvent(eventId, rewardId)) SetLatestCharacterGift(rewardId);
     });
     Action done = [setGift = std::move(setGift), action = std::move(action)]() mutable {
@@ -300,12 +299,12 @@ void FxItemFactory::PlayRewardCollectionAnimation(const std::string& eventId, co
 // ---- Token and reward-set flights ----
 
 Engine::Transform* FxItemFactory::GetEndTransformForMergeMania() const {
-    const auto* bar = ml() ? FindObjectFromLibrary<IMergeManiaEventBarView>() : nullptr;
+    const auto* bar = ml() ? FindOne<IMergeManiaEventBarView>() : nullptr;
     return bar ? bar->goalImageTransform() : nullptr;
 }
 
 Engine::Transform* FxItemFactory::GetEndTransformForLeaderBoard() const {
-    const auto* icon = ml() ? FindObjectFromLibrary<ILeaderBoardMetaIcon>() : nullptr;
+    const auto* icon = ml() ? FindOne<ILeaderBoardMetaIcon>() : nullptr;
     return icon ? icon->IconTransform() : nullptr;
 }
 
@@ -371,7 +370,7 @@ void FxItemFactory::PlayRewardValueAnimation(const ComponentId& itemId, std::int
 }
 
 void FxItemFactory::PlayCollectionPacketAnimation(const ComponentId& rewardId, Action onAnimationComplete) {
-    auto* view = ml() ? FindObjectFromLibrary<IPacketUnlockView>() : nullptr;
+    auto* view = ml() ? FindOne<IPacketUnlockView>() : nullptr;
     if (!view) {
         Engine::Log::Error(std::string(kLog) + "no packet unlock view; the pack " + rewardId.stringId +
                            " is not shown");

@@ -39,7 +39,7 @@ protected:
         SlotMachineDataNsecEvent::ResetProcessState();
         LevelLoopTest::TearDown();
     }
-    AnalyticsDataHandler* Handler() const { return game->FindObjectFromLibrary<AnalyticsDataHandler>(); }
+    AnalyticsDataHandler* Handler() const { return game->FindOne<AnalyticsDataHandler>(); }
 };
 
 TEST_F(FeatureSnapshotWalkTest, AbsentFeaturesSendNothingAndAPresentOneReadsTheHandlersRecord) {
