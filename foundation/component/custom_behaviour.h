@@ -67,7 +67,7 @@ public:
         return found;
     }
 
-    // ---- The framework's own names for the look-ups above (the instance guard applies) ----
+    // ---- Old names of the look-ups above, left only for gameflow/home/home_lookups.h; do not use ----
     template <class T>
     T* FindObjectFromLibrary() const {
         return FindOne<T>();
@@ -109,7 +109,7 @@ public:
         return CheckedLibrary().GetPooled<T>();
     }
 
-    // ---- The same without a component at hand (the static guard applies) ----
+    // ---- Old static names, no caller left; they go with the names above ----
     template <class T>
     static T* FindObjFromLibrary() {
         return FindOneInLibrary<T>();
