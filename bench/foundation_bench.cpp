@@ -30,8 +30,8 @@ void LookUpByTypeIn5000(benchmark::State& state) {
         library->_sceneId.id = "Main";
         library->ScanScene();
     }
-    CustomBehaviour::FindObjFromLibrary<IWanted>();  // learn the key outside the measurement
-    for (auto _ : state) benchmark::DoNotOptimize(CustomBehaviour::FindObjFromLibrary<IWanted>());
+    CustomBehaviour::FindOneInLibrary<IWanted>();  // learn the key outside the measurement
+    for (auto _ : state) benchmark::DoNotOptimize(CustomBehaviour::FindOneInLibrary<IWanted>());
     Engine::ResetEngine();
     FrameworkState::Reset();
 }

@@ -90,7 +90,7 @@ void ResetProcess() {
 
 // Presses the language picker's Apply when the picker shows; whether it was pressed.
 bool ApplyLanguageIfAsked(Orvyn::CoreGame::GameManager& game) {
-    auto* picker = game.FindObjectFromLibrary<Orvyn::CoreGame::LanguageSelectionView>();
+    auto* picker = game.FindOne<Orvyn::CoreGame::LanguageSelectionView>();
     if (!picker || !picker->gameObject()->activeInHierarchy()) return false;
     for (Engine::Button* button : picker->GetComponentsInChildren<Engine::Button>(true)) {
         if (button->gameObject()->name() != "Apply") continue;

@@ -12,6 +12,7 @@
 #include "board/guidance/i_ad_availability.h"
 #include "content/levels/game_content_handler.h"
 #include "economy/energy/game_energy_handler.h"
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "foundation/time/custome_timer.h"
@@ -52,14 +53,10 @@ void TessaraSdkAnalyticsHandler::Awake() {
 void TessaraSdkAnalyticsHandler::OnEnable() {
     if (_subscribed) return;
     auto& bridge = TrackingBridge::Instance();
-    const Engine::Ref<TessaraSdkAnalyticsHandler> self(this);
-    // The bridge raises both on the main thread; the handle keeps a destroyed handler deaf.
-    _newSessionToken = bridge.OnNewSessionStart.Add([self] {
-        if (self) self->OnSessionStart();
-    });
-    _nSecDataToken = bridge.OnSessionNSecTrackingDataNeeded.Add([self] {
-        if (self) self->OnSessionNSecTrackingDataNeeded();
-    });
+    // The bridge raises both on the main thread; the bind keeps a destroyed handler deaf.
+    _newSessionToken = bridge.OnNewSessionStart.Add(Engine::BindTo(this, &TessaraSdkAnalyticsHandler::OnSessionStart));
+    _nSecDataToken = bridge.OnSessionNSecTrackingDataNeeded.Add(
+        Engine::BindTo(this, &TessaraSdkAnalyticsHandler::OnSessionNSecTrackingDataNeeded));
     _subscribed = true;
 }
 

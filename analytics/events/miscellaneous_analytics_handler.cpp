@@ -1,6 +1,8 @@
 #include "analytics/events/miscellaneous_analytics_handler.h"
 
 #include "contracts/analytics/common_analytics_constants.h"
+#include "contracts/analytics/common_analytics_constants.h"
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "persistence/connectivity/internet_checker.h"
 
@@ -14,12 +16,11 @@ void MiscellaneousAnalyticsHandler::TriggerNetworkCheckEvent() {
         Engine::Log::Warning("MiscellaneousAnalyticsHandler: no connectivity checker; the network status is not reported");
         return;
     }
-    Engine::Ref<MiscellaneousAnalyticsHandler> self(this);
     checker->CheckConnection(Persistence::InternetCheckHandle::Make(
         Engine::Ref<Engine::Object>(this),
-        [self](Persistence::InternetCheckHandle& query) {
-            if (auto* handler = self.get()) handler->NetworkStatusAtStart(query.IsConnectionAvailable());
-        },
+        Engine::BindTo(this, [this](Persistence::InternetCheckHandle& query) {
+            NetworkStatusAtStart(query.IsConnectionAvailable());
+        }),
         true));
 }
 

@@ -7,6 +7,7 @@
 #include "contracts/neighbours/board_services.h"
 #include "contracts/neighbours/economy_services.h"
 #include "contracts/neighbours/tutorial_services.h"
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
 #include "ui/gift_box/i_top_view.h"
@@ -56,16 +57,12 @@ void LevelCompleteView::OnClaimReward() {
     ICoreLevelManager* levels = LevelManager();
     const std::vector<Foundation::RewardData> rewards =
         levels ? levels->GetCurrentLevelRewardData() : std::vector<Foundation::RewardData>{};
-    Engine::Ref<LevelCompleteView> self(this);
-    auto endAction = [self] {
-        LevelCompleteView* view = self.get();
-        if (!view) return;
-        view->ClaimReward();
-        const auto* mode = view->FindOne<UI::IGameManagerPlayMode>();
+    auto endAction = Engine::BindTo(this, [this] {
+        ClaimReward();
+        const auto* mode = FindOne<UI::IGameManagerPlayMode>();
         if (mode && mode->IsInCoreGame())
-            if (auto* tutorials = view->FindOne<ITutorialManager>())
-                tutorials->ActiveTutorial(TutorialType::GiftBoxNonIntrusive);
-    };
+            if (auto* tutorials = FindOne<ITutorialManager>()) tutorials->ActiveTutorial(TutorialType::GiftBoxNonIntrusive);
+    });
     if (LevelCompleteRewardCollectAnimation* animation = _levelCompleteRewardCollectAnimation.get())
         animation->PlayRewardCollectAnimation(rewards, endAction);
     else

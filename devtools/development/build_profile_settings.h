@@ -51,7 +51,7 @@ public:
 
     // The shared instance: the first one created, or else the first found in the loaded
     // scenes; nullptr when there is none.
-    static BuildProfileSettings* Instance();
+    static BuildProfileSettings* Instance();  // Static: read at start-up, with no library yet.
 
     void Awake() override;
     void Start() override;

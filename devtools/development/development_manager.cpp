@@ -218,9 +218,7 @@ void DevelopmentManager::SetBannerAdEnabled(bool enabled) {
     SaveDevelopmentSettings();
 }
 
-ILogViewer* DevelopmentManager::LogViewer() const {
-    return ml() ? FindObjectFromLibrary<ILogViewer>() : nullptr;
-}
+ILogViewer* DevelopmentManager::LogViewer() const { return ml() ? FindOne<ILogViewer>() : nullptr; }
 
 bool DevelopmentManager::MayChange(std::string_view setting) const {
     if (!BuildChannelSetting::IsProduction()) return true;

@@ -47,7 +47,7 @@ public:
     std::int32_t applicationVersion = Foundation::kShippedApplicationVersion;
 
     // The registered instance, or nullptr.
-    static DevelopmentManager* Instance();
+    static DevelopmentManager* Instance();  // Static: the boot asks it before scenes have libraries.
     // "<data folder>/DevelopmentSettings.json".
     static std::filesystem::path SettingsPath();
 

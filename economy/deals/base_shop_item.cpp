@@ -4,6 +4,7 @@
 #include "economy/deals/daily_deals_data_handler.h"
 #include "economy/deals/deal_view_support.h"
 #include "economy/deals/i_deal_analytics_handler.h"
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "persistence/connectivity/internet_checker.h"
@@ -107,18 +108,10 @@ void AdBasedShopItem::OnSuccessAction() {
         return;
     }
     if (auto* buffering = FindOne<UI::BufferingScreen>()) buffering->ShowView();
-    const Engine::Ref<AdBasedShopItem> self(this);
-    auto request = [self] {
-        AdBasedShopItem* item = self.get();
-        if (!item) return;
-        DealAdverts(*item).ShowRewardAd(
-            item->rewardAdPlaceType,
-            [self] {
-                if (AdBasedShopItem* done = self.get()) done->Grant();
-            },
-            [] {});
-        if (auto* events = DealEvents(*item)) events->DailyDeal_AdAttempt(item->GetRewardItemId(), DealCoreLevel(*item));
-    };
+    auto request = Engine::BindTo(this, [this] {
+        DealAdverts(*this).ShowRewardAd(rewardAdPlaceType, Engine::BindTo(this, &AdBasedShopItem::Grant), [] {});
+        if (auto* events = DealEvents(*this)) events->DailyDeal_AdAttempt(GetRewardItemId(), DealCoreLevel(*this));
+    });
     if (auto* internet = FindOne<Persistence::InternetChecker>())
         internet->IsInternetAvailable(request);
     else
@@ -137,17 +130,8 @@ void CurrencyBasedShopItem::SetView(DailyDealsDataHandler* handler, int slotInde
     const DailyDealInfo* deal = Deal();
     CurrencyBasedPurchaseButton* button = _button.get();
     if (!deal || !button) return;
-    const Engine::Ref<CurrencyBasedShopItem> self(this);
-    button->SetData(
-        deal->purchaseDataSO.currencyData,
-        [self] {
-            if (CurrencyBasedShopItem* item = self.get()) item->OnSuccessAction();
-        },
-        nullptr,
-        [self] {
-            const CurrencyBasedShopItem* item = self.get();
-            return item && item->Record() && item->Record()->IsDealPurchasable();
-        });
+    button->SetData(deal->purchaseDataSO.currencyData, Engine::BindTo(this, &CurrencyBasedShopItem::OnSuccessAction),
+                    nullptr, Engine::BindTo(this, [this] { return Record() && Record()->IsDealPurchasable(); }));
 }
 
 void CurrencyBasedShopItem::TriggerAnalyticsEvent() {
@@ -163,10 +147,7 @@ void IAPBasedShopItem::SetView(DailyDealsDataHandler* handler, int slotIndex) {
     const DailyDealInfo* deal = Deal();
     Economy::IAPBasedPurchaseButton* button = _button.get();
     if (!deal || !button) return;
-    const Engine::Ref<IAPBasedShopItem> self(this);
-    button->SetData(deal->purchaseDataSO.PackId, [self] {
-        if (IAPBasedShopItem* item = self.get()) item->OnSuccessAction();
-    });
+    button->SetData(deal->purchaseDataSO.PackId, Engine::BindTo(this, &IAPBasedShopItem::OnSuccessAction));
 }
 
 }  // namespace Orvyn::CoreGame::DailyDeals

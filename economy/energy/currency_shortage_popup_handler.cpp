@@ -7,6 +7,7 @@
 #include "economy/energy/energy_offer.h"
 #include "economy/energy/energy_purchase_view.h"
 #include "economy/energy/i_energy_analytics_handler.h"
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
 #include "persistence/rewards/currency_constants.h"
@@ -77,16 +78,13 @@ void CurrencyShortagePopupHandler::OnNotEnoughLeaf() {
 }
 
 void CurrencyShortagePopupHandler::OnNotEnoughEnergy() {
-    const Engine::Ref<CurrencyShortagePopupHandler> self(this);
     if (CanShowEnergyOfferFirst) {
         CanShowEnergyOfferFirst = false;
         if (auto* offer = FindOne<EnergyOffer>()) {
-            offer->OnHideAction([self] {
-                if (CurrencyShortagePopupHandler* handler = self.get()) {
-                    handler->CountAutoPopup();
-                    handler->ShowPurchasePopupWithInterstitial();
-                }
-            });
+            offer->OnHideAction(Engine::BindTo(this, [this] {
+                CountAutoPopup();
+                ShowPurchasePopupWithInterstitial();
+            }));
             offer->ShowView();
             OutOfEnergyDisplayed(*this, "DecoyOffer");
             return;
@@ -96,30 +94,25 @@ void CurrencyShortagePopupHandler::OnNotEnoughEnergy() {
         return;
     }
     if (auto* popup = FindOne<EnergyPurchaseView>()) {
-        popup->OnHideAction([self] {
-            CurrencyShortagePopupHandler* handler = self.get();
-            if (!handler) return;
-            auto* offer = handler->FindOne<EnergyOffer>();
+        popup->OnHideAction(Engine::BindTo(this, [this] {
+            auto* offer = FindOne<EnergyOffer>();
             if (!offer) return;
-            OutOfEnergyDisplayed(*handler, "DecoyOffer");
-            handler->CountAutoPopup();
+            OutOfEnergyDisplayed(*this, "DecoyOffer");
+            CountAutoPopup();
             offer->ShowView();
-        });
+        }));
     }
     ShowPurchasePopupWithInterstitial();
 }
 
 void CurrencyShortagePopupHandler::ShowPurchasePopupWithInterstitial() {
     OutOfEnergyDisplayed(*this, "Default");
-    const Engine::Ref<CurrencyShortagePopupHandler> self(this);
-    auto openPopup = [self] {
-        CurrencyShortagePopupHandler* handler = self.get();
-        if (!handler) return;
-        if (auto* popup = handler->FindOne<EnergyPurchaseView>())
+    auto openPopup = Engine::BindTo(this, [this] {
+        if (auto* popup = FindOne<EnergyPurchaseView>())
             popup->ShowView();
         else
             Engine::Log::Warning("CurrencyShortagePopupHandler: no energy purchase popup in the scene");
-    };
+    });
     static PlaceholderEconomyAdverts placeholder;
     IEconomyAdverts* adverts = FindOne<IEconomyAdverts>();
     (adverts ? *adverts : static_cast<IEconomyAdverts&>(placeholder))

@@ -2,6 +2,7 @@
 
 #include "economy/shop/shop_config.h"
 #include "economy/shop/shop_view.h"
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/json/json_engine_profile.h"
 #include "engine/scene/destroy.h"
@@ -41,10 +42,11 @@ void EnergyOfferCard::SetEnergyOfferCard(std::function<void()> purchaseAction) {
     }
     IAPBasedPurchaseButton* button = iAPBasedPurchaseButton.get();
     if (!button || !shopIAPItemDataSO) return;
-    const Engine::Ref<EnergyOfferCard> self(this);
-    button->SetData(shopIAPItemDataSO->PackId, [self, purchaseAction = std::move(purchaseAction)] {
+    // The caller's purchase action runs even when this card is gone; only the grant is bound to it.
+    button->SetData(shopIAPItemDataSO->PackId, [grant = Engine::BindTo(this, &EnergyOfferCard::AddRewardValue),
+                                                purchaseAction = std::move(purchaseAction)]() mutable {
         if (purchaseAction) purchaseAction();
-        if (EnergyOfferCard* card = self.get()) card->AddRewardValue();
+        grant();
     });
 }
 
@@ -76,11 +78,8 @@ void EnergyOfferCard::AddRewardValue() {
 void EnergyOffer::Start() {
     if (_cardsSet) return;
     _cardsSet = true;
-    const Engine::Ref<EnergyOffer> self(this);
     for (const Engine::Ref<EnergyOfferCard>& card : _energyOfferCards)
-        if (EnergyOfferCard* c = card.get()) c->SetEnergyOfferCard([self] {
-            if (EnergyOffer* offer = self.get()) offer->OnPurchase();
-        });
+        if (EnergyOfferCard* c = card.get()) c->SetEnergyOfferCard(Engine::BindTo(this, &EnergyOffer::OnPurchase));
 }
 
 void EnergyOffer::AfterHideFxComplete() {

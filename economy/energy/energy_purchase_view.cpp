@@ -6,6 +6,7 @@
 #include "contracts/tutorial/tutorial_type.h"
 #include "economy/energy/game_energy_handler.h"
 #include "economy/energy/i_energy_analytics_handler.h"
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/culture/culture.h"
 #include "foundation/analytics/analytics_manager.h"
@@ -174,20 +175,12 @@ void EnergyPurchaseView::OnAdClicked() {
     if (auto* ads = FindOne<IGeneratorAnalytics>()) ads->OnAdButtonClickCount(kAdViewName);
     auto* buffering = FindOne<UI::BufferingScreen>();
     if (buffering) buffering->ShowView();
-    const Engine::Ref<EnergyPurchaseView> self(this);
-    auto request = [self] {
-        EnergyPurchaseView* view = self.get();
-        if (!view) return;
-        if (GameEnergyHandler* energy = view->Energy()) energy->IsAdRunning = true;
-        Adverts(*view).ShowRewardAd(
-            RewardAdPlaceType::OUT_OF_ENERGY,
-            [self] {
-                if (EnergyPurchaseView* v = self.get()) v->OnAdCompleted();
-            },
-            [self] {
-                if (EnergyPurchaseView* v = self.get()) v->OnAdFailed();
-            });
-    };
+    auto request = Engine::BindTo(this, [this] {
+        if (GameEnergyHandler* energy = Energy()) energy->IsAdRunning = true;
+        Adverts(*this).ShowRewardAd(RewardAdPlaceType::OUT_OF_ENERGY,
+                                    Engine::BindTo(this, &EnergyPurchaseView::OnAdCompleted),
+                                    Engine::BindTo(this, &EnergyPurchaseView::OnAdFailed));
+    });
     if (auto* internet = FindOne<Persistence::InternetChecker>())
         internet->IsInternetAvailable(request);
     else

@@ -121,11 +121,9 @@ void EnergyView::OnEnergyPlusButtonClick() {
     }
     auto* playMode = FindOne<UI::IGameManagerPlayMode>();
     if (playMode && playMode->IsInCoreGame()) {
-        const Engine::Ref<EnergyView> self(this);
-        popup->OnHideAction([self] {
-            if (EnergyView* view = self.get())
-                if (auto* offer = view->FindOne<EnergyOffer>()) offer->ShowView();
-        });
+        popup->OnHideAction(Engine::BindTo(this, [this] {
+            if (auto* offer = FindOne<EnergyOffer>()) offer->ShowView();
+        }));
     }
     popup->ShowView();
     UI::PlayClickSound(*this);

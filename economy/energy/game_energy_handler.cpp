@@ -37,14 +37,14 @@ std::int32_t GameEnergyHandler::NowGameSeconds() {
 }
 
 Persistence::RewardDataManager* GameEnergyHandler::Rewards() const {
-    return ml() ? FindObjectFromLibrary<Persistence::RewardDataManager>() : nullptr;
+    return ml() ? FindOne<Persistence::RewardDataManager>() : nullptr;
 }
 
-EnergyView* GameEnergyHandler::View() const { return ml() ? FindObjectFromLibrary<EnergyView>() : nullptr; }
+EnergyView* GameEnergyHandler::View() const { return ml() ? FindOne<EnergyView>() : nullptr; }
 
 void GameEnergyHandler::Init() {
     if (_isInitialize) return;
-    auto* time = ml() ? FindObjectFromLibrary<Foundation::TimeHandler>() : nullptr;
+    auto* time = ml() ? FindOne<Foundation::TimeHandler>() : nullptr;
     _isDayChange = time && time->IsDayChanged;
     if (!Engine::PlayerPrefs::HasKey(kRefillAnchorKey)) SetAnchor(NowGameSeconds());
     _energyHandler = std::make_unique<EnergyHandler>();
@@ -139,25 +139,25 @@ bool GameEnergyHandler::SpendEnergy(std::int32_t count) {
 }
 
 void GameEnergyHandler::NotHaveEnoughEnergy() {
-    auto* sdk = ml() ? FindObjectFromLibrary<Foundation::ITessaraSdkAnalyticsHandler>() : nullptr;
+    auto* sdk = ml() ? FindOne<Foundation::ITessaraSdkAnalyticsHandler>() : nullptr;
     if (sdk) sdk->OnOutOfEnergy();
-    auto* tutorials = ml() ? FindObjectFromLibrary<ITutorialManager>() : nullptr;
+    auto* tutorials = ml() ? FindOne<ITutorialManager>() : nullptr;
     if (tutorials && !tutorials->IsTutorialCompleted(TutorialType::OutOFEnergy)) {
         if (sdk) sdk->OnPopupOpenInCoreGame(true);
         tutorials->ActiveTutorial(TutorialType::OutOFEnergy);
         // A scene without that tutorial (or one already running another) must not leave the
         // player with no road at all.
-        auto* running = FindObjectFromLibrary<ITutorialRunningCheck>();
+        auto* running = FindOne<ITutorialRunningCheck>();
         if (!running || running->IsTutorialRunning(TutorialType::OutOFEnergy)) return;
         Engine::Log::Warning("GameEnergyHandler: the out-of-energy tutorial did not start; the shortage road opens instead");
     }
-    auto* superCharge = ml() ? FindObjectFromLibrary<ISuperChargeOfferHandler>() : nullptr;
+    auto* superCharge = ml() ? FindOne<ISuperChargeOfferHandler>() : nullptr;
     if (superCharge && superCharge->IsSuperChargeOfferAvailable()) {
         if (sdk) sdk->OnPopupOpenInCoreGame(true);
         superCharge->ActiveOffer();
         return;
     }
-    if (auto* shortage = ml() ? FindObjectFromLibrary<Persistence::ICurrencyShortagePopupHandler>() : nullptr)
+    if (auto* shortage = ml() ? FindOne<Persistence::ICurrencyShortagePopupHandler>() : nullptr)
         shortage->HandlePopup(CurrencyConstants::ENERGY);
     else
         Engine::Log::Warning("GameEnergyHandler: out of energy and no shortage handler in the scene");
@@ -205,7 +205,7 @@ void GameEnergyHandler::SetEnergy(std::int32_t lastUpdatedEnergy, std::int32_t c
 }
 
 void GameEnergyHandler::ReportAutoFill(std::int32_t amount) const {
-    if (auto* analytics = ml() ? FindObjectFromLibrary<Foundation::AnalyticsManager>() : nullptr)
+    if (auto* analytics = ml() ? FindOne<Foundation::AnalyticsManager>() : nullptr)
         analytics->ResourceEvent_Source(CurrencyConstants::ENERGY, static_cast<float>(amount), "Core", kAutoFillItemId);
 }
 

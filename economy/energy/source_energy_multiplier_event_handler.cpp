@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "board/grid/board_item_data_handler.h"
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/json/json_full_profile.h"
 #include "foundation/conditions/i_core_game_level_source.h"
@@ -122,16 +123,14 @@ void SourceEnergyMultiplierEventHandler::TryAutoOpenIntroView() {
     auto* queue = FindOne<Persistence::IAutoPopupHandler>();
     if (!view || !queue) return;
     _isIntroAutoOpenQueued = true;
-    const Engine::Ref<SourceEnergyMultiplierEventHandler> self(this);
     const Engine::Ref<UI::BaseView> popup(view);
-    queue->AddInAutoPopupList(Engine::Ref<Engine::Behaviour>(view), [self, popup] {
-        SourceEnergyMultiplierEventHandler* handler = self.get();
-        if (!handler) return;
-        handler->_isIntroAutoOpenQueued = false;
-        handler->SaveIntroShown();
-        if (auto* sdk = handler->FindOne<Foundation::ITessaraSdkAnalyticsHandler>()) sdk->OnPopupOpenInCoreGame(true);
-        if (UI::BaseView* v = popup.get()) v->ShowView();
-    });
+    queue->AddInAutoPopupList(Engine::Ref<Engine::Behaviour>(view), Engine::BindTo(this, [this, popup] {
+                                  _isIntroAutoOpenQueued = false;
+                                  SaveIntroShown();
+                                  if (auto* sdk = FindOne<Foundation::ITessaraSdkAnalyticsHandler>())
+                                      sdk->OnPopupOpenInCoreGame(true);
+                                  if (UI::BaseView* v = popup.get()) v->ShowView();
+                              }));
 }
 
 void SourceEnergyMultiplierEventHandler::SetConfigData(const SourceEnergyMultiplierConfigData& configData) {

@@ -6,6 +6,8 @@
 #include "economy/deals/deal_view_support.h"
 #include "economy/deals/i_deal_analytics_handler.h"
 #include "economy/flash_sale/flash_sale_handler.h"
+#include "engine/core/bind_to.h"
+#include "foundation/analytics/analytics_manager.h"
 #include "engine/tween/transform_tweens.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "foundation/time/custome_timer.h"
@@ -31,17 +33,8 @@ void FlashSaleShopItem::SetView(FlashSaleHandler* handler, std::size_t index) {
     ShowRewardSprite(*this, _itemImage.get(), deal.rewardData.rewardId.stringId);
     RefreshView();
     if (CurrencyBasedPurchaseButton* button = _currencyBasedPurchaseButton.get()) {
-        const Engine::Ref<FlashSaleShopItem> self(this);
-        button->SetData(
-            deal.purchaseData,
-            [self] {
-                if (FlashSaleShopItem* item = self.get()) item->OnSuccessAction();
-            },
-            nullptr,
-            [self] {
-                const FlashSaleShopItem* item = self.get();
-                return item && item->RemainStock() > 0;
-            });
+        button->SetData(deal.purchaseData, Engine::BindTo(this, &FlashSaleShopItem::OnSuccessAction), nullptr,
+                        Engine::BindTo(this, [this] { return RemainStock() > 0; }));
     }
 }
 
@@ -165,10 +158,7 @@ void FlashSaleView::CheckForCostButton() {
     }
     FlashSaleHandler* handler = _handler.get();
     if (CurrencyBasedPurchaseButton* gems = _currencyButton.get(); gems && handler) {
-        const Engine::Ref<FlashSaleView> self(this);
-        gems->SetData(handler->refreshCost, [self] {
-            if (FlashSaleView* view = self.get()) view->OnRefreshByGemButtonClick();
-        }, nullptr);
+        gems->SetData(handler->refreshCost, Engine::BindTo(this, &FlashSaleView::OnRefreshByGemButtonClick), nullptr);
     }
 }
 
@@ -187,19 +177,12 @@ void FlashSaleView::OnRefreshButtonClick() {
     if (auto* buffering = FindOne<UI::BufferingScreen>()) buffering->ShowView();
     UI::PlayClickSound(*this);
     if (Engine::Button* ad = _adButton.get()) ButtonClickAnimation(ad->transform());
-    const Engine::Ref<FlashSaleView> self(this);
-    auto request = [self] {
-        FlashSaleView* view = self.get();
-        if (!view) return;
-        if (auto* events = view->FindOne<IDealAnalyticsHandler>())
-            events->FlashSale_Refresh_AdAttempt(DealCoreLevel(*view));
-        DealAdverts(*view).ShowRewardAd(
-            RewardAdPlaceType::FLASH_SELL_REFRESH,
-            [self] {
-                if (FlashSaleView* v = self.get()) v->OnRefreshAdCompleted();
-            },
-            [] {});
-    };
+    auto request = Engine::BindTo(this, [this] {
+        if (auto* events = FindOne<IDealAnalyticsHandler>())
+            events->FlashSale_Refresh_AdAttempt(DealCoreLevel(*this));
+        DealAdverts(*this).ShowRewardAd(RewardAdPlaceType::FLASH_SELL_REFRESH,
+                                        Engine::BindTo(this, &FlashSaleView::OnRefreshAdCompleted), [] {});
+    });
     if (auto* internet = FindOne<Persistence::InternetChecker>())
         internet->IsInternetAvailable(request);
     else

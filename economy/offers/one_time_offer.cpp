@@ -2,6 +2,7 @@
 
 #include "economy/shop/shop_config.h"
 #include "economy/shop/shop_view.h"
+#include "engine/core/bind_to.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "foundation/time/time_handler.h"
@@ -23,23 +24,17 @@ void OneTimeOffer::Init() {
     const auto* time = FindOne<Foundation::TimeHandler>();
     if (!time || !time->IsDayChanged) return;
     if (auto* queue = FindOne<Persistence::IAutoPopupHandler>()) {
-        const Engine::Ref<OneTimeOffer> self(this);
-        queue->AddInAutoPopupList(Engine::Ref<Engine::Behaviour>(this), [self] {
-            if (OneTimeOffer* offer = self.get()) offer->ShowView();
-        });
+        queue->AddInAutoPopupList(Engine::Ref<Engine::Behaviour>(this), Engine::BindTo(this, [this] { ShowView(); }));
     }
 }
 
 void OneTimeOffer::OnEnable() {
     IAPBasedPurchaseButton* button = _iAPBasedPurchaseButton.get();
     if (!button || !_currencyShopItemDataSO) return;
-    const Engine::Ref<OneTimeOffer> self(this);
-    button->SetData(_currencyShopItemDataSO->PackId, [self] {
-        if (OneTimeOffer* offer = self.get()) {
-            offer->AddRewardValue();
-            offer->OnRewardPurchased();
-        }
-    });
+    button->SetData(_currencyShopItemDataSO->PackId, Engine::BindTo(this, [this] {
+                        AddRewardValue();
+                        OnRewardPurchased();
+                    }));
 }
 
 void OneTimeOffer::ShowView() {
@@ -74,14 +69,15 @@ void OneTimeOffer::AddRewardValue() {
 }
 
 Engine::Routine OneTimeOffer::PlayRewardPurchaseAnimation(std::vector<Foundation::RewardData> rewards) {
-    const Engine::Ref<OneTimeOffer> self(this);
+    // A routine, not a callback: between its waits it asks whether the offer still lives.
+    const Engine::Ref<OneTimeOffer> alive(this);
     for (const Foundation::RewardData& reward : rewards) {
-        OneTimeOffer* offer = self.get();
+        OneTimeOffer* offer = alive.get();
         if (!offer) co_return;
         if (auto* shop = offer->FindOne<ShopView>()) shop->PlayRewardPurchasedAnimation(reward, offer->transform()->position(), nullptr);
         co_await Engine::WaitForSeconds(kFlightGap);
     }
-    if (OneTimeOffer* offer = self.get()) offer->HideView();
+    if (OneTimeOffer* offer = alive.get()) offer->HideView();
 }
 
 void OneTimeOffer::OnRewardPurchased() {

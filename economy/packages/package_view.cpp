@@ -6,6 +6,7 @@
 #include "economy/deals/deal_view_support.h"
 #include "economy/packages/i_package_analytics_handler.h"
 #include "economy/packages/package_purchase_handler.h"
+#include "engine/core/bind_to.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "ui/sound/click_sound.h"
@@ -25,17 +26,8 @@ void PackageItemView::Init(const PackagePurchaseData& data, PackagePurchaseHandl
     _handler = handler;
     DailyDeals::ShowRewardSprite(*this, _itemImage.get(), data.packageId.stringId);
     if (CurrencyBasedPurchaseButton* button = _currencyBasedPurchaseButton.get()) {
-        const Engine::Ref<PackageItemView> self(this);
-        button->SetData(
-            data.purchasePrice,
-            [self] {
-                if (PackageItemView* view = self.get()) view->OnPurchased();
-            },
-            nullptr,
-            [self] {
-                const PackageItemView* view = self.get();
-                return view && view->CanPurchase();
-            });
+        button->SetData(data.purchasePrice, Engine::BindTo(this, &PackageItemView::OnPurchased), nullptr,
+                        Engine::BindTo(this, [this] { return CanPurchase(); }));
     }
     RefreshStock();
 }

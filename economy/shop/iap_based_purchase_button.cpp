@@ -1,6 +1,7 @@
 #include "economy/shop/iap_based_purchase_button.h"
 
 #include "contracts/neighbours/purchase_services.h"
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "ui/sound/click_sound.h"
 #include "ui/toasts/toast_message_manager.h"
@@ -16,13 +17,12 @@ void IAPBasedPurchaseButton::SetData(const std::string& productId, Action onSucc
 
 void IAPBasedPurchaseButton::OnClick() {
     UI::PlayClickSound(*this);
-    const Engine::Ref<IAPBasedPurchaseButton> self(this);
-    auto succeeded = [self] {
-        if (IAPBasedPurchaseButton* button = self.get(); button && button->_onSuccess) button->_onSuccess();
-    };
-    auto failed = [self] {
-        if (IAPBasedPurchaseButton* button = self.get(); button && button->_onFail) button->_onFail();
-    };
+    auto succeeded = Engine::BindTo(this, [this] {
+        if (_onSuccess) _onSuccess();
+    });
+    auto failed = Engine::BindTo(this, [this] {
+        if (_onFail) _onFail();
+    });
     if (auto* store = FindOne<IStorePurchases>()) {
         store->Purchase(_productId, succeeded, failed);
         return;

@@ -30,7 +30,7 @@ void ShopConfig::Init(const std::string& value) {
 }
 
 std::string ShopConfig::CurrentType(const KestrunFramework::CustomBehaviour& from) {
-    const auto* config = ml() ? from.FindObjectFromLibrary<ShopConfig>() : nullptr;
+    const auto* config = ml() ? from.FindOne<ShopConfig>() : nullptr;
     return config ? config->ShopConfigType() : kControl;
 }
 

@@ -2,6 +2,8 @@
 
 #include "economy/shop/shop_config.h"
 #include "economy/shop/shop_view.h"
+#include "engine/core/bind_to.h"
+#include "engine/culture/culture.h"
 #include "engine/core/log.h"
 #include "engine/culture/culture.h"
 #include "foundation/analytics/analytics_manager.h"
@@ -12,10 +14,7 @@ namespace Orvyn::CoreGame::Economy {
 void BaseShopItemView::OnEnable() {
     IAPBasedPurchaseButton* button = _iAPBasedPurchaseButton.get();
     if (!button || !_currencyShopItemDataSO) return;
-    const Engine::Ref<BaseShopItemView> self(this);
-    button->SetData(_currencyShopItemDataSO->PackId, [self] {
-        if (BaseShopItemView* view = self.get()) view->OnPurchased();
-    });
+    button->SetData(_currencyShopItemDataSO->PackId, Engine::BindTo(this, &BaseShopItemView::OnPurchased));
 }
 
 void BaseShopItemView::AddRewardValue() {

@@ -39,7 +39,7 @@ std::string PairsJson(const KeyValuePairs* keyValuePairs) {
 }  // namespace
 
 bool AnalyticsManager::IsProductionBuild() const {
-    const auto* settings = FindObjectFromLibrary<IDevelopmentManager>();
+    const auto* settings = FindOne<IDevelopmentManager>();
     return settings == nullptr || settings->IsProductionBuild();
 }
 
@@ -113,7 +113,7 @@ void AnalyticsManager::ResourceEvent(Platform::ResourceFlow flow, std::string_vi
 
 void AnalyticsManager::ProgressionEvent_LevelStart(int levelNo) {
     if (!IsProductionBuild()) Engine::Log::Info(Culture::Format("-- Progression_EVENT :  + {0}", levelNo));
-    if (auto* handler = FindObjectFromLibrary<ITessaraSdkAnalyticsHandler>()) {
+    if (auto* handler = FindOne<ITessaraSdkAnalyticsHandler>()) {
         handler->OnLevelStart(levelNo);
     } else {
         Engine::Log::Warning("[AnalyticsManager] No SDK analytics handler in the library; it missed the level start");
@@ -128,7 +128,7 @@ void AnalyticsManager::ProgressionEvent_LevelComplete(int levelNo, int levelComp
     if (!IsProductionBuild())
         Engine::Log::Info(Culture::Format("-- Progression_EVENT :  + {0}  levelCompleteTime {1} score {2}", levelNo,
                                           levelCompleteTime, score));
-    if (auto* handler = FindObjectFromLibrary<ITessaraSdkAnalyticsHandler>()) {
+    if (auto* handler = FindOne<ITessaraSdkAnalyticsHandler>()) {
         handler->OnLevelComplete(levelNo, levelCompleteTime, score);
     } else {
         Engine::Log::Warning("[AnalyticsManager] No SDK analytics handler in the library; it missed the level completion");

@@ -35,8 +35,7 @@ public:
     // cannot work without; when it is missing, one error line per calling class and missing
     // type for the whole run names both, so a look-up made every frame does not flood the log.
     // The instance forms go through the instance guard; the *InLibrary forms serve code with no
-    // component at hand and go through the static guard. (Not "Find": a member of that name
-    // would hide the free Find<T>(component) helpers of the game flow in every component.)
+    // component at hand and go through the static guard.
     template <class T>
     T* FindOne(const LookupScope& scope = {}) const {
         return FirstIn<T>(CheckedLibrary(), scope);
@@ -65,83 +64,6 @@ public:
         T* found = FindOneInLibrary<T>(scope);
         if (!found) ReportMissing(caller, typeid(T), scope);
         return found;
-    }
-
-    // ---- The framework's own names for the look-ups above (the instance guard applies) ----
-    template <class T>
-    T* FindObjectFromLibrary() const {
-        return FindOne<T>();
-    }
-    template <class T>
-    const TypeLookUp::List<T>* FindObjectsFromLibrary() const {
-        return NullWhenEmpty(FindAll<T>());
-    }
-    template <class T>
-    T* FindObjectFromLibraryById(const ComponentId& behaviourId) const {
-        return FindOne<T>(LookupScope::Id(behaviourId));
-    }
-    template <class T>
-    T* FindObjectFromOtherSceneLibrary(const std::string& sceneId) const {
-        return FindOne<T>(LookupScope::Scene(sceneId));
-    }
-    template <class T>
-    T* FindObjectFromOtherSceneLibraryById(const ComponentId& behaviourId, const std::string& sceneId) const {
-        return FindOne<T>(LookupScope::Scene(sceneId, behaviourId));
-    }
-    template <class T>
-    const TypeLookUp::List<T>* FindObjectsFromOtherSceneLibrary(const std::string& sceneId) const {
-        return NullWhenEmpty(FindAll<T>(LookupScope::Scene(sceneId)));
-    }
-    template <class T>
-    T* GetComponentFromMySceneObject() const {
-        return FindOne<T>(LookupScope::Object(id._goInsId));
-    }
-    template <class T>
-    const TypeLookUp::List<T>* GetComponentsFromMySceneObject() const {
-        return NullWhenEmpty(FindAll<T>(LookupScope::Object(id._goInsId)));
-    }
-    template <class T>
-    T* GetComponentFromOtherSceneObject(const Engine::GameObject* sceneObject) const {
-        return FindOne<T>(LookupScope::ObjectIfRegistered(sceneObject ? sceneObject->GetInstanceID() : 0));
-    }
-    template <class T>
-    T* GetPooled() const {
-        return CheckedLibrary().GetPooled<T>();
-    }
-
-    // ---- The same without a component at hand (the static guard applies) ----
-    template <class T>
-    static T* FindObjFromLibrary() {
-        return FindOneInLibrary<T>();
-    }
-    template <class T>
-    static const TypeLookUp::List<T>* FindObjsFromLibrary() {
-        return NullWhenEmpty(FindAllInLibrary<T>());
-    }
-    template <class T>
-    static T* FindObjFromLibraryById(const ComponentId& behaviourId) {
-        return FindOneInLibrary<T>(LookupScope::Id(behaviourId));
-    }
-    template <class T>
-    static T* FindObjFromOtherSceneLibrary(const std::string& sceneId) {
-        return FindOneInLibrary<T>(LookupScope::Scene(sceneId));
-    }
-    template <class T>
-    static T* FindObjFromOtherSceneLibraryById(const ComponentId& behaviourId, const std::string& sceneId) {
-        return FindOneInLibrary<T>(LookupScope::Scene(sceneId, behaviourId));
-    }
-    template <class T>
-    static const TypeLookUp::List<T>* FindObjsFromOtherSceneLibrary(const std::string& sceneId) {
-        return NullWhenEmpty(FindAllInLibrary<T>(LookupScope::Scene(sceneId)));
-    }
-    template <class T>
-    static T* GetComponentFromSceneObjectOf(const CustomBehaviour* targetBehaviour) {
-        return FindOneInLibrary<T>(LookupScope::Object(targetBehaviour ? targetBehaviour->id._goInsId : 0));
-    }
-    template <class T>
-    static const TypeLookUp::List<T>* GetComponentsFromSceneObjectOf(const CustomBehaviour* targetBehaviour) {
-        return NullWhenEmpty(
-            FindAllInLibrary<T>(LookupScope::Object(targetBehaviour ? targetBehaviour->id._goInsId : 0)));
     }
 
     // ---- Registered cloning: the clone and its whole hierarchy are registered at once ----
@@ -208,10 +130,6 @@ private:
     static const TypeLookUp::List<T>& ListOrEmpty(const TypeLookUp::List<T>* list) {
         static const TypeLookUp::List<T> none;
         return list ? *list : none;
-    }
-    template <class T>
-    static const TypeLookUp::List<T>* NullWhenEmpty(const TypeLookUp::List<T>& list) {
-        return list.empty() ? nullptr : &list;
     }
     void ReportMissing(const std::type_info& missing, const LookupScope& scope) const;
     static void ReportMissing(std::string_view caller, const std::type_info& missing, const LookupScope& scope);

@@ -14,9 +14,9 @@ class ILibrary;
 
 // Knows every scene library by its scene id. One for the whole run, made first; it survives
 // scene loads. A second one destroys itself and says so in the log.
-class RootLibrary : public Engine::Behaviour {
+class RootLibrary : public Engine::Behaviour {  // not a CustomBehaviour: it holds the libraries
 public:
-    static RootLibrary* Instance();
+    static RootLibrary* Instance();  // Static: a waking scene library, before any look-up.
 
     void Awake() override;
     void OnDestroy() override;
@@ -33,7 +33,7 @@ private:
 
 // Beside a scene library that must survive scene loads: keeps the first copy and merges the
 // components of every later copy into it.
-class LibraryDDOLHandle : public Engine::Behaviour {
+class LibraryDDOLHandle : public Engine::Behaviour {  // not a CustomBehaviour: part of the library
 public:
     void Awake() override;
 

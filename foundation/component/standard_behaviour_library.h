@@ -17,7 +17,7 @@ class RootLibrary;
 // A scene's library: files the scene's components (listed in `behaviours`) by type, by
 // scene object and by identifier, and registers itself in the root library under its scene
 // id. It wakes after the root library and the kept-library handle (see ExecutionOrder).
-class StandardBehaviourLibrary : public Engine::Behaviour, public ILibrary {
+class StandardBehaviourLibrary : public Engine::Behaviour, public ILibrary {  // no CustomBehaviour: the library
 public:
     SceneId _sceneId;
     // The scene's components as the editor's scan listed them; a builder fills it with

@@ -21,7 +21,7 @@ template <class T>
 class Manager : public KestrunFramework::CustomBehaviour {
 public:
     // The registered instance, or nullptr.
-    static T* Instance() { return InstanceRef().get(); }
+    static T* Instance() { return InstanceRef().get(); }  // Static: for code with no component (a task record).
 
     void Awake() override {
         static_assert(std::is_base_of_v<Manager<T>, T>, "Manager<T> is the base of T itself");

@@ -6,7 +6,7 @@
 namespace Orvyn::CoreGame {
 
 void CloudSyncSceneRestarter::RestartGame() {
-    if (auto* loader = FindObjectFromLibrary<SceneLoader>())
+    if (auto* loader = FindOne<SceneLoader>())
         loader->RestartGame();
     else
         Engine::Log::Error("CloudSyncSceneRestarter: no SceneLoader in the library; the game is not restarted");

@@ -25,7 +25,7 @@ void DataSyncView::Show(Action onCloudSave_, Action onLocalSave_, const Persiste
 }
 
 void DataSyncView::QueueNextAutoPopup(Action openAction) {
-    if (auto* queue = FindObjectFromLibrary<UI::IAutoPopupImmediateQueue>()) {
+    if (auto* queue = FindOne<UI::IAutoPopupImmediateQueue>()) {
         queue->AddImmediateNextInAutoPopupList(this, std::move(openAction));
         return;
     }
@@ -35,15 +35,15 @@ void DataSyncView::QueueNextAutoPopup(Action openAction) {
 
 void DataSyncView::SetLocalData() {
     std::int32_t level = 1;
-    if (auto* game = FindObjectFromLibrary<Foundation::ICoreGameLevelSource>()) level = game->CurrentCoreGameLevel();
+    if (auto* game = FindOne<Foundation::ICoreGameLevelSource>()) level = game->CurrentCoreGameLevel();
     std::int32_t coin = 0, gems = 0, energy = 0;
-    if (auto* rewards = FindObjectFromLibrary<Persistence::RewardDataManager>()) {
+    if (auto* rewards = FindOne<Persistence::RewardDataManager>()) {
         coin = rewards->GetRewardValue(keys.coinId);
         gems = rewards->GetRewardValue(keys.gemId);
         energy = rewards->GetRewardValue(keys.energyId);
     }
     std::string area = keys.defaultAreaId;
-    if (auto* areas = FindObjectFromLibrary<IAreaManager>()) {
+    if (auto* areas = FindOne<IAreaManager>()) {
         std::string current = areas->CurrentAreaId();
         if (!current.empty()) area = std::move(current);
     }

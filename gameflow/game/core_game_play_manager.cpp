@@ -91,7 +91,8 @@ void CoreGamePlayManager::FitCamera(Action onBoardReady) {
 void CoreGamePlayManager::BuildBoard(Action onBoardReady) {
     GameManager* manager = Manager();
     if (!manager) return;
-    Engine::Ref<CoreGamePlayManager> self(this);
+    // The board-ready action may end this manager's scene; the entry popups are queued only while it lives.
+    auto queueEntryPopups = Engine::BindTo(this, &CoreGamePlayManager::QueueEntryPopups);
     auto placeOrderStrip = Engine::BindTo(this, [this] {
         Trace("GameOrderView.SetOrderViewPos");
         if (auto* strip = FindOne<IGameOrderView>()) strip->SetOrderViewPos();
@@ -124,7 +125,7 @@ void CoreGamePlayManager::BuildBoard(Action onBoardReady) {
     if (auto* orders = Require<IGameOrderHandler>()) orders->OnServableItemUpdate();
     manager->OnCoreGamePlayStart();
     if (onBoardReady) onBoardReady();
-    if (self) QueueEntryPopups();
+    queueEntryPopups();
 }
 
 void CoreGamePlayManager::QueueEntryPopups() {

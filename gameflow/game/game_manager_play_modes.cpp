@@ -80,13 +80,14 @@ void GameManager::StartMetaGamePlay(Action behindCurtain, Action afterCurtain) {
     TraceCall(kTransitionViewShowView);
     Neighbour<ITransitionView>().ShowView(Engine::BindTo(
         this, [this, behindCurtain = std::move(behindCurtain), afterCurtain = std::move(afterCurtain)]() mutable {
-            // The work behind the curtain may end this manager's scene.
-            const Engine::Ref<GameManager> alive(this);
+            // The work behind the curtain may end this manager's scene; the curtain lifts only while it lives.
+            auto lift = Engine::BindTo(this, [this, &afterCurtain] {
+                TraceCall(kTransitionViewHideView);
+                Neighbour<ITransitionView>().HideView(std::move(afterCurtain));
+                LoadMetaGamePlay();
+            });
             if (behindCurtain) behindCurtain();
-            if (!alive) return;
-            TraceCall(kTransitionViewHideView);
-            Neighbour<ITransitionView>().HideView(std::move(afterCurtain));
-            LoadMetaGamePlay();
+            lift();
         }));
 }
 

@@ -35,7 +35,7 @@ void GameplayView::OnBackToMapClick() {
     if (auto* game = FindOne<IGameManagerFlow>()) {
         // The advert is asked for after the transition, when this bar may be gone.
         game->GotoMetaGameplay([] {
-            if (auto* ads = KestrunFramework::CustomBehaviour::FindObjFromLibrary<IInterstitialAdManager>())
+            if (auto* ads = KestrunFramework::CustomBehaviour::FindOneInLibrary<IInterstitialAdManager>())
                 ads->ShowInterstitialAd(InterstitialAdPlaceType::META_IT);
         });
     } else {

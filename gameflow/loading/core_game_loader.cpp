@@ -10,7 +10,7 @@ namespace Orvyn::CoreGame {
 
 void CoreGameLoader::LoadGame(Action onLoadComplete) {
     _onLoadComplete = std::move(onLoadComplete);
-    auto* loader = FindObjectFromLibrary<Foundation::ILoader>();
+    auto* loader = FindOne<Foundation::ILoader>();
     if (!loader) {
         Engine::Log::Error("CoreGameLoader: no asset loader in the library; the merge board cannot be loaded");
         return;

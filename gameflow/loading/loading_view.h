@@ -46,7 +46,7 @@ public:
     std::string mainSceneName = SceneNames::kMainScene;
 
     // The first loading view alive; a later one does not replace it.
-    static LoadingView* Instance();
+    static LoadingView* Instance();  // Static: the boot hands over to it before any library.
 
     void Awake() override;
     void Start() override;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/bind_to.h"
 #include "engine/core/ref.h"
 #include "engine/scene/game_object.h"
 
@@ -13,13 +14,14 @@ void TransitionView::ShowView(Action onAnimationComplete) {
 }
 
 void TransitionView::AfterShowFxComplete() {
-    Engine::Ref<TransitionView> self(this);
+    // The action may end this curtain's scene; the view's own completion runs only while it lives.
+    auto showComplete = Engine::BindTo(this, [this] { BaseView::AfterShowFxComplete(); });
     if (_onAnimationComplete) {
         // A copy: the action may show the curtain again with a new one.
         Action action = _onAnimationComplete;
         action();
     }
-    if (self) BaseView::AfterShowFxComplete();
+    showComplete();
 }
 
 void TransitionView::AfterHideFxComplete() {

@@ -15,11 +15,11 @@ std::string LocalTimeText() { return Foundation::CustomeTimer::GetCurrentTime().
 }  // namespace
 
 Persistence::LoginManager* LoginPopup::GetLoginManager() const {
-    return ml() ? FindObjectFromLibrary<Persistence::LoginManager>() : nullptr;
+    return ml() ? FindOne<Persistence::LoginManager>() : nullptr;
 }
 
 Persistence::ICloudSyncSignIn* LoginPopup::GetCloudSync() const {
-    return ml() ? FindObjectFromLibrary<Persistence::ICloudSyncSignIn>() : nullptr;
+    return ml() ? FindOne<Persistence::ICloudSyncSignIn>() : nullptr;
 }
 
 void LoginPopup::ShowView() {
@@ -82,7 +82,7 @@ void LoginPopup::OnLoginDone(bool success) {
 void LoginPopup::OnLoginSuccess() {
     SetButton();
     if (ml())
-        if (auto* fail = FindObjectFromLibrary<Persistence::ILoginFailPopUp>()) fail->HideView();
+        if (auto* fail = FindOne<Persistence::ILoginFailPopUp>()) fail->HideView();
     Persistence::ICloudSyncSignIn* cloud = GetCloudSync();
     // Without cloud sync the cloud never answers; the account is linked all the same.
     if (!cloud || !cloud->IsSyncEnable()) {
@@ -100,11 +100,11 @@ void LoginPopup::OnCloudLoginDone(bool success) {
         return;
     }
     if (ml())
-        if (auto* popup = FindObjectFromLibrary<Persistence::ILoginSuccessPopUp>()) popup->ShowView();
+        if (auto* popup = FindOne<Persistence::ILoginSuccessPopUp>()) popup->ShowView();
 }
 
 void LoginPopup::ShowFailure() {
-    auto* fail = ml() ? FindObjectFromLibrary<Persistence::ILoginFailPopUp>() : nullptr;
+    auto* fail = ml() ? FindOne<Persistence::ILoginFailPopUp>() : nullptr;
     if (!fail) {
         Engine::Log::Warning("[LoginPopup] the sign-in failed and there is no failure popup to tell it");
         return;

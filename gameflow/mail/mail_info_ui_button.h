@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/core/ref.h"
-#include "engine/scene/behaviour.h"
 #include "engine/scene/game_object.h"
 #include "engine/time/date_time.h"
 #include "engine/ui/text.h"
+#include "foundation/component/custom_behaviour.h"
 #include "gameflow/mail/mail_records.h"
 
 namespace Orvyn::CoreGame {
@@ -15,7 +15,7 @@ class MailBoxView;
 
 // One entry of the mail box's list: the mail's button text, how long ago it started, a gift
 // icon for mails that pay, and the selection marks.
-class MailInfoUiButton : public Engine::Behaviour {
+class MailInfoUiButton : public KestrunFramework::CustomBehaviour {
 public:
     Engine::Ref<Engine::GameObject> selectedGO;
     Engine::Ref<Engine::GameObject> cheakGO;

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "engine/scene/behaviour.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/component/custom_behaviour.h"
 #include "gameflow/mail/mail_records.h"
 
 namespace Engine {
@@ -19,7 +19,7 @@ class Sprite;
 namespace Orvyn::CoreGame {
 
 // One reward line of a mail: its icon and its count.
-class ItemTextUiSet : public Engine::Behaviour {
+class ItemTextUiSet : public KestrunFramework::CustomBehaviour {
 public:
     Engine::Ref<Engine::Image> iconImage;
     Engine::Ref<Engine::Text> countText;
@@ -29,7 +29,7 @@ public:
 };
 
 // A part of the mail's detail pane, made from the template of its slot's type.
-class BaseMailUIComponent : public Engine::Behaviour {
+class BaseMailUIComponent : public KestrunFramework::CustomBehaviour {
 public:
     // Shows the component; the kinds fill it from the slot's data (of their own kind; any
     // other leaves them empty).

@@ -6,9 +6,7 @@
 
 namespace Orvyn::CoreGame {
 
-LocalNotificationManager* BaseNotification::Manager() const {
-    return FindObjectFromLibrary<LocalNotificationManager>();
-}
+LocalNotificationManager* BaseNotification::Manager() const { return FindOne<LocalNotificationManager>(); }
 
 Engine::DateTime BaseNotification::Now() { return Foundation::CustomeTimer::GetCurrentTime(); }
 

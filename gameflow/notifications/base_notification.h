@@ -46,7 +46,7 @@ protected:
     // scene holds none: the generator then schedules nothing.
     template <class Source>
     const Source* FindSource(std::string_view feature) const {
-        const Source* found = FindObjectFromLibrary<Source>();
+        const Source* found = FindOne<Source>();
         if (!found) LogMissingSource(feature);
         return found;
     }

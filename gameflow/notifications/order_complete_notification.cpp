@@ -8,8 +8,7 @@ namespace Orvyn::CoreGame {
 
 void OrderCompleteNotification::GenerateNotification() {
     // Quiet when absent: the flag set through SetNotificationTime then decides alone.
-    if (const auto* orders = FindObjectFromLibrary<IOrderReadiness>())
-        SetNotificationTime(orders->IsAnyOrderReady());
+    if (const auto* orders = FindOne<IOrderReadiness>()) SetNotificationTime(orders->IsAnyOrderReady());
     if (!IsAnyOrderReady()) return;
     const std::int64_t delay =
         _fixHourNotificationSO ? _fixHourNotificationSO->delayHourOfNotification * SecondsPerHour : 0;

@@ -10,7 +10,7 @@ namespace Orvyn::CoreGame {
 void DailyDealNotification::GenerateNotification() {
     const Engine::DateTime now = Now();
     // Looked up quietly: without the deals component the refresh is still at midnight.
-    if (const auto* deals = FindObjectFromLibrary<IDailyDealsRefresh>())
+    if (const auto* deals = FindOne<IDailyDealsRefresh>())
         Post(_baseNotificationSO, WholeSeconds(deals->GetRemainingRefreshTime()));
     else
         Post(_baseNotificationSO, SecondsUntil(NextMidnight(now), now));

@@ -56,7 +56,7 @@ void AutoPopupHandler::SetCanShowAutoOpenPopup(bool value) {
     canShowAutoOpenPopup = value;
     Engine::Log::Info(std::string(LogPrefix) + "SetCanShowAutoOpenPopup : " + Engine::Culture::FormatBool(value));
     if (!value) return;
-    if (auto* tracker = FindObjectFromLibrary<StartupIAPTracker>()) tracker->StartTracking();
+    if (auto* tracker = FindOne<StartupIAPTracker>()) tracker->StartTracking();
     ShowAutoOpenPopup();
 }
 
@@ -158,12 +158,12 @@ void AutoPopupHandler::SortAutoOpenViewList() {
 
 bool AutoPopupHandler::IsTutorialRunning() const {
     // Until the tutorials are part of the scene, nothing holds the queue back.
-    const auto* tutorial = FindObjectFromLibrary<IPopupTutorialManager>();
+    const auto* tutorial = FindOne<IPopupTutorialManager>();
     return tutorial && tutorial->IsTutorialRunningForAutoPopup();
 }
 
 void AutoPopupHandler::NotifyQueueDry() {
-    if (auto* tracker = FindObjectFromLibrary<StartupIAPTracker>()) tracker->OnAllPopupsComplete();
+    if (auto* tracker = FindOne<StartupIAPTracker>()) tracker->OnAllPopupsComplete();
 }
 
 void AutoPopupHandler::RemoveFirst(std::vector<PopupData>& list, const UI::BaseView* view) {

@@ -147,7 +147,7 @@ TrackedPopupData* PopupLastOpenTracker::FindEntry(const std::string& popupId) co
 }
 
 bool PopupLastOpenTracker::IsSystemUnlocked() const {
-    const auto* config = FindObjectFromLibrary<PopupLastOpenTrackerConfig>();
+    const auto* config = FindOne<PopupLastOpenTrackerConfig>();
     const PopupLastOpenTrackerConfigData* row = config ? config->SelectedConfig() : nullptr;
     if (!row) {
         Engine::Log::Info(Line("Config is null - system disabled"));
@@ -157,14 +157,14 @@ bool PopupLastOpenTracker::IsSystemUnlocked() const {
         Engine::Log::Info(Line("System is disabled in config"));
         return false;
     }
-    const auto* levels = FindObjectFromLibrary<Foundation::ICoreGameLevelSource>();
+    const auto* levels = FindOne<Foundation::ICoreGameLevelSource>();
     const std::int32_t level = levels ? levels->CurrentCoreGameLevel() : 0;
     if (level < row->unlockLevel) {
         Engine::Log::Info(
             Engine::Culture::Format(Line("Level not reached. Current: {0}, Required: {1}"), level, row->unlockLevel));
         return false;
     }
-    const auto* time = FindObjectFromLibrary<Foundation::TimeHandler>();
+    const auto* time = FindOne<Foundation::TimeHandler>();
     const std::int32_t days = time ? time->CalendarDayCount : 0;
     if (days <= row->unlockAfterDays) {
         Engine::Log::Info(
@@ -175,21 +175,21 @@ bool PopupLastOpenTracker::IsSystemUnlocked() const {
 }
 
 bool PopupLastOpenTracker::CanShowBonusBankPopup() const {
-    const auto* bank = FindObjectFromLibrary<IBonusBankStatus>();
+    const auto* bank = FindOne<IBonusBankStatus>();
     return bank && bank->IsFeatureUnlocked() && bank->IsBankFull() && !bank->IsRewardFree();
 }
 
 bool PopupLastOpenTracker::CanShowStarPassOrChefPassOffer() const {
-    const auto* starPass = FindObjectFromLibrary<IStarPassStatus>();
+    const auto* starPass = FindOne<IStarPassStatus>();
     if (!starPass || !starPass->IsEnable() || !starPass->IsAnyPassActive()) return false;
-    const auto* dailyTasks = FindObjectFromLibrary<IDailyTaskPremiumStatus>();
+    const auto* dailyTasks = FindOne<IDailyTaskPremiumStatus>();
     // Without the daily tasks there is no chef pass to sell.
     const bool chefPassOpen = dailyTasks && !dailyTasks->IsPremiumTaskPurchased();
     return !starPass->IsPassPurchased() || chefPassOpen;
 }
 
 void PopupLastOpenTracker::OpenBonusBankPopup() const {
-    if (auto* popup = FindObjectFromLibrary<IBonusBankPopup>()) {
+    if (auto* popup = FindOne<IBonusBankPopup>()) {
         popup->ShowView();
     } else {
         Engine::Log::Warning(Line("no bonus bank popup in the scene"));
@@ -197,16 +197,16 @@ void PopupLastOpenTracker::OpenBonusBankPopup() const {
 }
 
 void PopupLastOpenTracker::OpenStarPassOrChefPassOffer() const {
-    const auto* starPass = FindObjectFromLibrary<IStarPassStatus>();
-    const auto* dailyTasks = FindObjectFromLibrary<IDailyTaskPremiumStatus>();
+    const auto* starPass = FindOne<IStarPassStatus>();
+    const auto* dailyTasks = FindOne<IDailyTaskPremiumStatus>();
     if (starPass && !starPass->IsPassPurchased()) {
-        if (auto* offer = FindObjectFromLibrary<IStarPassPurchaseOfferPopUp>()) {
+        if (auto* offer = FindOne<IStarPassPurchaseOfferPopUp>()) {
             offer->ShowView();
         } else {
             Engine::Log::Warning(Line("no star pass offer popup in the scene"));
         }
     } else if (dailyTasks && !dailyTasks->IsPremiumTaskPurchased()) {
-        if (auto* offer = FindObjectFromLibrary<IDailyTaskChefPassOffer>()) {
+        if (auto* offer = FindOne<IDailyTaskChefPassOffer>()) {
             offer->ShowView();
         } else {
             Engine::Log::Warning(Line("no chef pass offer popup in the scene"));

@@ -10,7 +10,7 @@ namespace {
 // The game manager is part of every game scene; without one the play mode is unknown and
 // no popup that depends on it may open.
 const IPopupGameManager* GameManagerOf(const KestrunFramework::CustomBehaviour& condition) {
-    const auto* gameManager = condition.FindObjectFromLibrary<IPopupGameManager>();
+    const auto* gameManager = condition.FindOne<IPopupGameManager>();
     if (!gameManager)
         Engine::Log::Warning("Popup open condition on " + condition.name() + ": no game manager; the condition does not hold");
     return gameManager;

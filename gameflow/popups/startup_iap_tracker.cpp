@@ -33,7 +33,7 @@ void StartupIAPTracker::OnAllPopupsComplete() {
     _isTracking = false;
     _hasTrackedThisSession = true;
     if (newCount < 1) {
-        if (auto* rotation = FindObjectFromLibrary<PopupLastOpenTracker>()) rotation->TryOpenOldestPopup();
+        if (auto* rotation = FindOne<PopupLastOpenTracker>()) rotation->TryOpenOldestPopup();
     }
 }
 

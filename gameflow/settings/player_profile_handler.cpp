@@ -45,7 +45,7 @@ void PlayerProfileHandler::SelectProfile(const ProfileData& selectedProfile) {
     _currentProfile = selectedProfile;
     _playerData.profileID = selectedProfile.ProfileID();
     if (ml())
-        if (auto* settings = FindObjectFromLibrary<SettingPopup>()) settings->SetProfileImage(selectedProfile.Image());
+        if (auto* settings = FindOne<SettingPopup>()) settings->SetProfileImage(selectedProfile.Image());
     SaveData();
 }
 
@@ -55,7 +55,7 @@ void PlayerProfileHandler::SetUserName(const std::string& userName) {
 }
 
 std::string PlayerProfileHandler::GetUserID() const {
-    auto* cloud = ml() ? FindObjectFromLibrary<Persistence::ICloudSaveAccount>() : nullptr;
+    auto* cloud = ml() ? FindOne<Persistence::ICloudSaveAccount>() : nullptr;
     if (cloud && cloud->IsLogin()) return cloud->GetUserId();
     return GetDeviceID();
 }

@@ -18,7 +18,7 @@ void ProfileItemUI::OnProfileSelected() {
 void ProfileEditView::Awake() { PopulateProfileList(); }
 
 void ProfileEditView::PopulateProfileList() {
-    auto* profiles = ml() ? FindObjectFromLibrary<PlayerProfileHandler>() : nullptr;
+    auto* profiles = ml() ? FindOne<PlayerProfileHandler>() : nullptr;
     if (!profiles) {
         Engine::Log::Warning("[ProfileEditView] there is no player profile; no pictures to choose from");
         return;
@@ -45,7 +45,7 @@ std::vector<ProfileItemUI*> ProfileEditView::ProfileItems() const {
 
 void ProfileEditView::ShowView() {
     BaseView::ShowView();
-    auto* profiles = ml() ? FindObjectFromLibrary<PlayerProfileHandler>() : nullptr;
+    auto* profiles = ml() ? FindOne<PlayerProfileHandler>() : nullptr;
     if (profiles && profiles->CurrentProfile())
         SelectProfileItem(*profiles->CurrentProfile());
     else if (!_profileItems.empty() && _profileItems.front())
@@ -71,7 +71,7 @@ void ProfileEditView::SelectProfileItem(const ProfileData& profile) {
 }
 
 void ProfileEditView::OnSaveButtonClicked() {
-    auto* profiles = ml() ? FindObjectFromLibrary<PlayerProfileHandler>() : nullptr;
+    auto* profiles = ml() ? FindOne<PlayerProfileHandler>() : nullptr;
     if (profiles && _selectedProfile) profiles->SelectProfile(*_selectedProfile);
     HideView();
 }

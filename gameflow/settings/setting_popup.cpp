@@ -29,16 +29,14 @@ std::string SettingPopup::AppVersion() const {
     return phone ? phone->VersionText() : std::string();
 }
 
-PlayerProfileHandler* SettingPopup::Profile() const {
-    return ml() ? FindObjectFromLibrary<PlayerProfileHandler>() : nullptr;
-}
+PlayerProfileHandler* SettingPopup::Profile() const { return ml() ? FindOne<PlayerProfileHandler>() : nullptr; }
 
 void SettingPopup::PlayClick() const {
     if (UI::SoundHandler* sound = GetSoundHandler()) sound->PlaySound(UI::SoundType::ButtonClick);
 }
 
 void SettingPopup::ShowView() {
-    auto* cloud = ml() ? FindObjectFromLibrary<Persistence::ICloudSyncSignIn>() : nullptr;
+    auto* cloud = ml() ? FindOne<Persistence::ICloudSyncSignIn>() : nullptr;
     if (_connectGO) _connectGO->SetActive(cloud && cloud->IsSyncEnable());
     if (communityNotificationDot) communityNotificationDot->SetActive(IsNotificationDotEnable());
     BaseView::ShowView();
@@ -46,7 +44,7 @@ void SettingPopup::ShowView() {
     UI::SoundHandler* sound = GetSoundHandler();
     if (_musicSlider) _musicSlider->Init(sound && sound->IsMusicSwitchOn());
     if (_sfxSlider) _sfxSlider->Init(sound && sound->IsSfxSwitchOn());
-    auto* notifications = ml() ? FindObjectFromLibrary<INotificationSwitch>() : nullptr;
+    auto* notifications = ml() ? FindOne<INotificationSwitch>() : nullptr;
     if (_notificationSlider) _notificationSlider->Init(notifications && notifications->IsNotificationOn());
 
     PlayerProfileHandler* profile = Profile();
@@ -56,7 +54,7 @@ void SettingPopup::ShowView() {
 }
 
 bool SettingPopup::IsNotificationDotEnable() const {
-    auto* community = ml() ? FindObjectFromLibrary<ICommunityPopup>() : nullptr;
+    auto* community = ml() ? FindOne<ICommunityPopup>() : nullptr;
     return community && !community->IsAllRewardClaim();
 }
 
@@ -84,7 +82,7 @@ void SettingPopup::OnSFXSlider() {
 void SettingPopup::OnNotificationSlider() {
     if (!_notificationSlider) return;
     _notificationSlider->Toggle();
-    if (auto* notifications = ml() ? FindObjectFromLibrary<INotificationSwitch>() : nullptr)
+    if (auto* notifications = ml() ? FindOne<INotificationSwitch>() : nullptr)
         notifications->SetNotificationStatus(_notificationSlider->isOn);
     else
         Engine::Log::Warning(std::string(kTag) + "there is no notification manager; the switch is not kept");
@@ -97,7 +95,7 @@ void SettingPopup::OnCloseButtonClick() {
 
 void SettingPopup::OnCreditsButtonClick() {
     PlayClick();
-    if (auto* credits = ml() ? FindObjectFromLibrary<CreditsPopup>() : nullptr) credits->ShowView();
+    if (auto* credits = ml() ? FindOne<CreditsPopup>() : nullptr) credits->ShowView();
 }
 
 void SettingPopup::OnHelpButtonClick() {
@@ -113,7 +111,7 @@ void SettingPopup::OnHelpButtonClick() {
 
 template <class T, class Open>
 void SettingPopup::HideAndOpen(const char* what, Open open) {
-    T* target = ml() ? FindObjectFromLibrary<T>() : nullptr;
+    T* target = ml() ? FindOne<T>() : nullptr;
     if (!target) {
         Engine::Log::Warning(std::string(kTag) + "there is no " + what + " to open");
         PlayClick();
@@ -149,7 +147,7 @@ void SettingPopup::OnPrivacyPolicyButtonClick() {
 }
 
 void SettingPopup::OnProfileClick() {
-    if (auto* editor = ml() ? FindObjectFromLibrary<ProfileEditView>() : nullptr) editor->ShowView();
+    if (auto* editor = ml() ? FindOne<ProfileEditView>() : nullptr) editor->ShowView();
 }
 
 void SettingPopup::OnUsedIdCopyButtonClick() {

@@ -21,7 +21,7 @@ void CommunityPopup::ShowView() {
     SetPhotoButton();
     SetVideoButton();
     BaseView::ShowView();
-    if (auto* top = FindObjectFromLibrary<UI::ITopView>()) {
+    if (auto* top = FindOne<UI::ITopView>()) {
         // Placed under the popup canvas, the view draws at that canvas's order.
         const Engine::Canvas* canvas = _canvas ? _canvas.get() : GetComponentInParent<Engine::Canvas>(true);
         top->SetCanvasLayer((canvas ? canvas->sortingOrder() : 0) + 1, true);
@@ -33,8 +33,8 @@ void CommunityPopup::ShowView() {
 
 void CommunityPopup::HideView() {
     BaseView::HideView();
-    if (auto* home = FindObjectFromLibrary<HomeView>()) home->SetSettingsNotificationDotState();
-    if (auto* top = FindObjectFromLibrary<UI::ITopView>()) {
+    if (auto* home = FindOne<HomeView>()) home->SetSettingsNotificationDotState();
+    if (auto* top = FindOne<UI::ITopView>()) {
         top->ResetCanvasLayer();
         top->SetTopBarButtons(true, true, true, true, true);
         top->SetTopBarPlusButtons(true, true, true, true);
@@ -54,14 +54,14 @@ bool CommunityPopup::IsAllRewardClaim() const {
 }
 
 void CommunityPopup::AddLikeReward(const Foundation::RewardData& likeRewardData, Engine::Transform* startTransform) {
-    if (auto* rewards = FindObjectFromLibrary<Persistence::RewardDataManager>())
+    if (auto* rewards = FindOne<Persistence::RewardDataManager>())
         rewards->AddRewardValue(likeRewardData, false, Persistence::CurrencyEarnType::FreeEarn);
     else
         Engine::Log::Error("CommunityPopup: no reward data manager; the reward of " + likeRewardData.rewardId.stringId +
                            " is not stored");
-    if (auto* analytics = FindObjectFromLibrary<Foundation::AnalyticsManager>())
+    if (auto* analytics = FindOne<Foundation::AnalyticsManager>())
         analytics->ResourceEvent_Source(likeRewardData, kAnalyticsItemType, kAnalyticsItemId);
-    if (auto* fx = FindObjectFromLibrary<Persistence::IFxItemFactory>()) {
+    if (auto* fx = FindOne<Persistence::IFxItemFactory>()) {
         const Engine::Vector3 from = startTransform ? startTransform->position() : transform()->position();
         fx->PlayCurrencyCollectAnimation(likeRewardData.rewardId.stringId, from, kFlightIcons, kFlightSpread, nullptr,
                                          nullptr);
@@ -97,7 +97,7 @@ void CommunityPopup::SetButton(const Network& network) {
         image->gameObject()->SetActive(!claimed);
         if (!claimed && network.reward) {
             const std::string& id = network.reward->rewardId.stringId;
-            auto* sprites = FindObjectFromLibrary<UI::ISpriteHandler>();
+            auto* sprites = FindOne<UI::ISpriteHandler>();
             image->SetSprite(sprites ? sprites->GetItemSprite(id) : Engine::Sprites::Get(id).get());
         }
     }

@@ -28,7 +28,7 @@ void RateUsPopup::OnFiveStarButtonClick() {
     if (auto* analytics = Analytics()) analytics->RateUs_FiveStar_Click(CurrentLevel());
     HideView();
     PlayClickSound();
-    if (auto* manager = FindObjectFromLibrary<RateUsPopupManager>()) manager->FiveStarClicked();
+    if (auto* manager = FindOne<RateUsPopupManager>()) manager->FiveStarClicked();
     if (auto phone = Platform::Services::Phone()) phone->OpenUrl(GetURL());
 }
 
@@ -48,16 +48,16 @@ void RateUsPopup::OnCloseButtonClick() {
 std::string RateUsPopup::ComplaintLink() const {
     auto phone = Platform::Services::Phone();
     const std::string version = phone ? phone->VersionText() : std::string();
-    const auto* profile = FindObjectFromLibrary<PlayerProfileHandler>();
+    const auto* profile = FindOne<PlayerProfileHandler>();
     return SupportMail::Link(supportAddress, version, profile ? profile->GetUserID() : std::string());
 }
 
 std::int32_t RateUsPopup::CurrentLevel() const {
-    const auto* level = FindObjectFromLibrary<Foundation::ICoreGameLevelSource>();
+    const auto* level = FindOne<Foundation::ICoreGameLevelSource>();
     return level ? level->CurrentCoreGameLevel() : 0;
 }
 
-IPopUpAnalyticsHandler* RateUsPopup::Analytics() const { return FindObjectFromLibrary<IPopUpAnalyticsHandler>(); }
+IPopUpAnalyticsHandler* RateUsPopup::Analytics() const { return FindOne<IPopUpAnalyticsHandler>(); }
 
 void RateUsPopup::PlayClickSound() const {
     if (auto* sound = GetSoundHandler()) sound->PlaySound(UI::SoundType::ButtonClick);

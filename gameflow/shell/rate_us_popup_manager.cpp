@@ -22,7 +22,7 @@ void RateUsPopupManager::UpdateCompleteLevel() {
     TotalLevelCompletePrefs.SetValue(completed);
     if (IsFiveStarGiven() || _everyLevel <= 0 || completed % _everyLevel != 0) return;
     RateUsPopup* popup = Popup();
-    auto* queue = FindObjectFromLibrary<Persistence::IAutoPopupHandler>();
+    auto* queue = FindOne<Persistence::IAutoPopupHandler>();
     if (!popup || !queue) {
         Engine::Log::Warning("RateUsPopupManager: no rate-us popup or popup queue in the scene; no prompt");
         return;
@@ -37,10 +37,10 @@ void RateUsPopupManager::OpenAutomaticRateUs() {
     if (IsFiveStarGiven()) {
         // Nothing opens, so nothing would ever report this entry's close.
         Engine::Log::Info("RateUsPopupManager: five stars already given; the queued prompt is dropped");
-        if (auto* queue = FindObjectFromLibrary<UI::IAutoPopupHandler>()) queue->OnPopupClose(popup);
+        if (auto* queue = FindOne<UI::IAutoPopupHandler>()) queue->OnPopupClose(popup);
         return;
     }
-    if (auto* sdk = FindObjectFromLibrary<Foundation::ITessaraSdkAnalyticsHandler>()) sdk->OnPopupOpenInCoreGame(true);
+    if (auto* sdk = FindOne<Foundation::ITessaraSdkAnalyticsHandler>()) sdk->OnPopupOpenInCoreGame(true);
     ShowRateUsPopUp(nullptr);
 }
 
@@ -65,7 +65,7 @@ void RateUsPopupManager::ShowRateUsPopUpFromSettings(Action popupCloseAction) {
 
 RateUsPopup* RateUsPopupManager::Popup() const {
     if (RateUsPopup* popup = rateUsPopup.get()) return popup;
-    return FindObjectFromLibrary<RateUsPopup>();
+    return FindOne<RateUsPopup>();
 }
 
 }  // namespace Orvyn::CoreGame

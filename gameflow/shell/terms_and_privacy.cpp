@@ -69,7 +69,7 @@ void PrivacyPolicyManager::OpenTermsOfServiceURL() {
 
 void PrivacyPolicyManager::ShowTermsPopup() {
     TermsAndConditionPopup* popup = termsPopup.get();
-    if (!popup) popup = FindObjectFromLibrary<TermsAndConditionPopup>();
+    if (!popup) popup = FindOne<TermsAndConditionPopup>();
     if (!popup) {
         // Without a way to agree the start would wait for good; the consent is asked again
         // at the next check.

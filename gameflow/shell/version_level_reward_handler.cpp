@@ -102,7 +102,7 @@ void VersionLevelRewardHandler::CheckForGiveReward() {
         }
     }
     if (!rewardDatas.empty()) {
-        if (auto* popup = FindObjectFromLibrary<UI::RewardCollectionPopup>()) {
+        if (auto* popup = FindOne<UI::RewardCollectionPopup>()) {
             _claimPending = true;
             popup->RegisterTapToClaimAction(Engine::BindTo(this, &VersionLevelRewardHandler::OnRewardClaim));
             popup->ShowPopup(kTitleTerm, rewardDatas);
@@ -122,8 +122,8 @@ void VersionLevelRewardHandler::OnRewardClaim() {
     _claimPending = false;
     _versionPlayerData.lastBuildVersion = std::max(_versionPlayerData.lastBuildVersion, CurrentVersion());
     SaveData();
-    auto* rewards = FindObjectFromLibrary<Persistence::RewardDataManager>();
-    auto* analytics = FindObjectFromLibrary<Foundation::AnalyticsManager>();
+    auto* rewards = FindOne<Persistence::RewardDataManager>();
+    auto* analytics = FindOne<Foundation::AnalyticsManager>();
     if (!rewards) Engine::Log::Error("VersionLevelRewardHandler: no reward data manager; the update bonus is not stored");
     for (const Foundation::RewardData& reward : rewardDatas) {
         if (rewards) rewards->AddRewardValue(reward, true, Persistence::CurrencyEarnType::FreeEarn);
@@ -152,12 +152,12 @@ void VersionLevelRewardHandler::IncreaseAdRevenue(float adRevenue) {
 }
 
 std::int32_t VersionLevelRewardHandler::CurrentVersion() const {
-    const auto* development = FindObjectFromLibrary<Foundation::IDevelopmentManager>();
+    const auto* development = FindOne<Foundation::IDevelopmentManager>();
     return development ? development->ApplicationVersion() : Foundation::kShippedApplicationVersion;
 }
 
 std::int32_t VersionLevelRewardHandler::CurrentLevel() const {
-    const auto* level = FindObjectFromLibrary<Foundation::ICoreGameLevelSource>();
+    const auto* level = FindOne<Foundation::ICoreGameLevelSource>();
     return level ? level->CurrentCoreGameLevel() : 0;
 }
 

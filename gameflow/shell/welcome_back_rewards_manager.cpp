@@ -44,8 +44,8 @@ void WelcomeBackRewardsManager::SetReward() {
     if (!tiers) return;
     const auto& eligible = tiers->GetEligibleRewards(GetOfflineDayCount());
     _currentRewardList.insert(_currentRewardList.end(), eligible.begin(), eligible.end());
-    auto* popup = FindObjectFromLibrary<UI::RewardCollectionPopup>();
-    auto* queue = FindObjectFromLibrary<Persistence::IAutoPopupHandler>();
+    auto* popup = FindOne<UI::RewardCollectionPopup>();
+    auto* queue = FindOne<Persistence::IAutoPopupHandler>();
     if (!popup || !queue) {
         // The login time stays, so the gift is offered again at the next start.
         Engine::Log::Warning("WelcomeBackRewardsManager: no reward popup or popup queue in the scene; the gift waits");
@@ -71,8 +71,8 @@ void WelcomeBackRewardsManager::OnRewardClaim() {
 }
 
 void WelcomeBackRewardsManager::GiveReward() {
-    auto* rewards = FindObjectFromLibrary<Persistence::RewardDataManager>();
-    auto* analytics = FindObjectFromLibrary<Foundation::AnalyticsManager>();
+    auto* rewards = FindOne<Persistence::RewardDataManager>();
+    auto* analytics = FindOne<Foundation::AnalyticsManager>();
     if (!rewards) Engine::Log::Error("WelcomeBackRewardsManager: no reward data manager; the gift is not stored");
     for (const Foundation::RewardData& reward : _currentRewardList) {
         if (rewards) rewards->AddRewardValue(reward, true, Persistence::CurrencyEarnType::FreeEarn);
@@ -86,12 +86,12 @@ const WelcomeBackRewardSO* WelcomeBackRewardsManager::Tiers() const {
 }
 
 std::int32_t WelcomeBackRewardsManager::CurrentLevel() const {
-    const auto* level = FindObjectFromLibrary<Foundation::ICoreGameLevelSource>();
+    const auto* level = FindOne<Foundation::ICoreGameLevelSource>();
     return level ? level->CurrentCoreGameLevel() : 0;
 }
 
 Engine::DateTime WelcomeBackRewardsManager::SessionStartTime() const {
-    if (const auto* time = FindObjectFromLibrary<Foundation::TimeHandler>()) return time->GetSessionStartTime();
+    if (const auto* time = FindOne<Foundation::TimeHandler>()) return time->GetSessionStartTime();
     Engine::Log::Warning("WelcomeBackRewardsManager: no time handler; the login is stamped with today");
     return Foundation::CustomeTimer::GetCurrentTime().Date();
 }

@@ -30,9 +30,9 @@ void FtueTutorialBuilder::ChatWhileShown(TapTutotialStep* step, const ChatHooks&
     if (chat.show) {
         const Engine::Ref<Engine::Transform> where(location);
         auto show = chat.show;
-        step->OnStartStep.Add([show, text = std::string(term), where] { show(text, where.get()); });
+        step->OnStartStep.Add(step, [show, text = std::string(term), where] { show(text, where.get()); });
     }
-    if (chat.hide) step->OnEndStep.Add(chat.hide);
+    if (chat.hide) step->OnEndStep.Add(step, chat.hide);
 }
 
 void FtueTutorialBuilder::LiftWhileShown(TapTutotialStep* step, Engine::Transform* target) {
@@ -46,7 +46,7 @@ void FtueTutorialBuilder::LiftWhileShown(TapTutotialStep* step, Engine::Transfor
     const Engine::Ref<TutorialObject> liftRef(lift);
     const Engine::Ref<HighlighterSizeController> highlightRef(highlight);
     const Engine::Ref<Engine::Transform> where(target);
-    step->OnStartStep.Add([liftRef, highlightRef, where] {
+    step->OnStartStep.Add(step, [liftRef, highlightRef, where] {
         if (TutorialObject* l = liftRef.get()) l->SetLayer();
         HighlighterSizeController* h = highlightRef.get();
         if (!h) return;
@@ -57,7 +57,7 @@ void FtueTutorialBuilder::LiftWhileShown(TapTutotialStep* step, Engine::Transfor
         }
         h->ActiveHighlighter();
     });
-    step->OnEndStep.Add([liftRef, highlightRef] {
+    step->OnEndStep.Add(step, [liftRef, highlightRef] {
         if (HighlighterSizeController* h = highlightRef.get()) h->DeactivateHighlighter();
         if (TutorialObject* l = liftRef.get()) l->ResetLayer();
     });
@@ -151,7 +151,7 @@ void AddMergeStep(Tutorial* tutorial, const FtueTutorialBuilder::ChatHooks& chat
     const Engine::Ref<Engine::Transform> placeRef(place->transform());
     const Engine::Ref<Engine::Transform> chatRef(chatLocation->transform());
     // The board is made anew each time it opens, so its cells are looked up as the step shows.
-    step->_onStartStep.Add([stepRef, highlightRef, placeRef, chatRef, show = chat.show] {
+    step->_onStartStep.Add(step, [stepRef, highlightRef, placeRef, chatRef, show = chat.show] {
         MergeTutorialStep* s = stepRef.get();
         if (!s) return;
         const BoardManager* board = UI::FindSceneService<BoardManager>();
@@ -168,7 +168,7 @@ void AddMergeStep(Tutorial* tutorial, const FtueTutorialBuilder::ChatHooks& chat
         }
         if (show) show(FtueTutorialBuilder::kMergeTerm, chatRef.get());
     });
-    step->_onEndStep.Add([highlightRef, hide = chat.hide] {
+    step->_onEndStep.Add(step, [highlightRef, hide = chat.hide] {
         if (HighlighterSizeController* h = highlightRef.get()) h->DeactivateHighlighter();
         if (hide) hide();
     });

@@ -22,9 +22,9 @@ public:
     Engine::OwnedSignal<HoldTutorialStep> OnEndStep;
 
     void SetTargetTransform(Engine::Transform* target) { targetTransform = target; }
-    void SetOnHoldCompleteAction(Action action) { OnHoldCompleteAction.Add(std::move(action)); }
-    void SetOnPointerDownAction(Action action) { OnPointerDownEvent.Add(std::move(action)); }
-    void SetOnPointerUpAction(Action action) { OnPointerUpEvent.Add(std::move(action)); }
+    void SetOnHoldCompleteAction(Action action) { OnHoldCompleteAction.Add(this, std::move(action)); }
+    void SetOnPointerDownAction(Action action) { OnPointerDownEvent.Add(this, std::move(action)); }
+    void SetOnPointerUpAction(Action action) { OnPointerUpEvent.Add(this, std::move(action)); }
 
     void OnPointerDown();
     void OnPointerUp();

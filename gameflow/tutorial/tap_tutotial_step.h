@@ -17,7 +17,7 @@ public:
     Engine::OwnedSignal<TapTutotialStep> OnEndStep;
 
     void SetTargetTransform(Engine::Transform* target) { targetTransform = target; }
-    void SetOnTapAction(Action action) { OnTapAction.Add(std::move(action)); }
+    void SetOnTapAction(Action action) { OnTapAction.Add(this, std::move(action)); }
 
     // The highlighter's tap: the tap action, then the end.
     void OnTap();

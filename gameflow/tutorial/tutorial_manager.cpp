@@ -26,10 +26,8 @@ void TutorialManager::Awake() {
 void TutorialManager::Init() {
     gameObject()->SetActive(true);
     if (!ml()) return;
-    const auto* tutorials = FindObjectsFromLibrary<Tutorial>();
-    if (!tutorials) return;
     // A copy: each activation registers, which must not disturb the walk.
-    const std::vector<Engine::Ref<Tutorial>> listed = *tutorials;
+    const std::vector<Engine::Ref<Tutorial>> listed = FindAll<Tutorial>();
     for (const Engine::Ref<Tutorial>& tutorial : listed)
         if (tutorial) tutorial->gameObject()->SetActive(true);
 }

@@ -22,7 +22,7 @@ void ApplicationUpdateConfig::Init(const std::string& configString) {
         }
     }
     configData = *data;
-    if (ApplicationUpdateManager* manager = FindObjFromLibrary<ApplicationUpdateManager>())
+    if (ApplicationUpdateManager* manager = FindOneInLibrary<ApplicationUpdateManager>())
         manager->Init(configData);
     else
         Engine::Log::Error("ApplicationUpdateConfig: no ApplicationUpdateManager in the library; the start cannot go on");

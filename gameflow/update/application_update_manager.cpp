@@ -36,18 +36,15 @@ void ApplicationUpdateManager::Init(const ApplicationUpdateConfigData& configDat
 }
 
 std::int32_t ApplicationUpdateManager::ApplicationVersion() const {
-    if (const auto* development = FindObjectFromLibrary<Foundation::IDevelopmentManager>())
-        return development->ApplicationVersion();
+    if (const auto* development = FindOne<Foundation::IDevelopmentManager>()) return development->ApplicationVersion();
     return Foundation::kShippedApplicationVersion;
 }
 
 ApplicationUpdatePopup* ApplicationUpdateManager::GetApplicationUpdatePopup() const {
-    return FindObjectFromLibrary<ApplicationUpdatePopup>();
+    return FindOne<ApplicationUpdatePopup>();
 }
 
-IStartUpGameManager* ApplicationUpdateManager::GetGameManager() const {
-    return FindObjectFromLibrary<IStartUpGameManager>();
-}
+IStartUpGameManager* ApplicationUpdateManager::GetGameManager() const { return FindOne<IStartUpGameManager>(); }
 
 void ApplicationUpdateManager::HandOutRemoteValues() const {
     IStartUpGameManager* gameManager = GetGameManager();

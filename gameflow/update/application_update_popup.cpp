@@ -34,8 +34,6 @@ void ApplicationUpdatePopup::OnBack() {}
 
 std::string ApplicationUpdatePopup::StoreLink() const { return "market://details?id=" + applicationStoreId; }
 
-IStartUpGameManager* ApplicationUpdatePopup::GetGameManager() const {
-    return FindObjectFromLibrary<IStartUpGameManager>();
-}
+IStartUpGameManager* ApplicationUpdatePopup::GetGameManager() const { return FindOne<IStartUpGameManager>(); }
 
 }  // namespace Orvyn::CoreGame

@@ -22,7 +22,7 @@ void CloudDataSaveConfig::Init(const std::string& configString) {
         }
     }
     configData = *data;
-    if (CloudSyncManager* sync = FindObjectFromLibrary<CloudSyncManager>())
+    if (CloudSyncManager* sync = FindOne<CloudSyncManager>())
         sync->SetConfigData(configData);
     else
         Engine::Log::Warning("CloudDataSaveConfig: no CloudSyncManager in the library");

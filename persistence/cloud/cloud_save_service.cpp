@@ -43,7 +43,7 @@ std::string CloudSaveService::RetriesExhaustedMessage(std::int32_t attempts, con
 
 std::shared_ptr<Platform::CloudService> CloudSaveService::Service() const { return Platform::Services::Cloud(); }
 
-ILoginManager* CloudSaveService::LoginManager() const { return FindObjectFromLibrary<ILoginManager>(); }
+ILoginManager* CloudSaveService::LoginManager() const { return FindOne<ILoginManager>(); }
 
 Platform::PlayerCombinedInfoRequest CloudSaveService::GetPlayerCombinedInfo() {
     Platform::PlayerCombinedInfoRequest request;
@@ -96,7 +96,7 @@ void CloudSaveService::ExpressLogIn(std::int64_t dataVariation, Action onLoginDo
     if (service && !service->HasSession() && client) {
         auto onSignedIn = Engine::BindTo(this, [this](bool success) {
             if (!success) return;
-            if (auto* mail = FindObjectFromLibrary<IMailBoxManager>()) mail->OnCloudServiceInit();
+            if (auto* mail = FindOne<IMailBoxManager>()) mail->OnCloudServiceInit();
         });
         LoginToCloud(client->LogInType().stringId, std::move(onSignedIn), nullptr, dataVariation, true);
     }
@@ -220,7 +220,7 @@ void CloudSaveService::OnLoginDone(const Platform::LoginResult& result, const st
     Engine::Log::Info("serverDataVariation : " + FloatText(variation) + " dataVariation " + std::to_string(dataVariation));
 
     const ResponseData response = MakeResponse(previous, dataVariation);
-    if (auto* sync = FindObjectFromLibrary<CloudSyncManager>())
+    if (auto* sync = FindOne<CloudSyncManager>())
         sync->FetchPlayerData(response);
     else
         Engine::Log::Warning("CloudSaveService: no CloudSyncManager in the library; the sign-in result is dropped");
@@ -561,7 +561,7 @@ void CloudSaveService::GetDataSuccess(const Platform::GetUserDataResult& result,
     const float previous = serverDataVersion;
     playerTitleData = result.data;
     serverDataVersion = static_cast<float>(result.dataVersion);
-    if (auto* sync = FindObjectFromLibrary<CloudSyncManager>()) sync->FetchPlayerData(MakeResponse(previous, dataVariation));
+    if (auto* sync = FindOne<CloudSyncManager>()) sync->FetchPlayerData(MakeResponse(previous, dataVariation));
 }
 
 ResponseData CloudSaveService::MakeResponse(float previousVersion, std::int64_t dataVariation) const {

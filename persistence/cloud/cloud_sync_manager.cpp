@@ -27,9 +27,9 @@ void CloudSyncManager::SetServerDataVersionPref(float version) {
     Engine::PlayerPrefs::Save();
 }
 
-ICloudService* CloudSyncManager::CloudServices() const { return FindObjectFromLibrary<ICloudService>(); }
-ILoginManager* CloudSyncManager::LoginManager() const { return FindObjectFromLibrary<ILoginManager>(); }
-MainDataManager* CloudSyncManager::MainData() const { return FindObjectFromLibrary<MainDataManager>(); }
+ICloudService* CloudSyncManager::CloudServices() const { return FindOne<ICloudService>(); }
+ILoginManager* CloudSyncManager::LoginManager() const { return FindOne<ILoginManager>(); }
+MainDataManager* CloudSyncManager::MainData() const { return FindOne<MainDataManager>(); }
 
 bool CloudSyncManager::IsAnyAccountLogin() const {
     ILoginManager* login = LoginManager();
@@ -66,13 +66,13 @@ void CloudSyncManager::Init(Action onLoadComplete) {
         AutoLogin();
         return;
     }
-    if (auto* tutorial = FindObjectFromLibrary<ITutorialManager>()) {
+    if (auto* tutorial = FindOne<ITutorialManager>()) {
         // The tutorial calls Init again when it completes.
         if (tutorial->canTutorialActive() && !tutorial->IsFTUECompleted()) return;
     }
     LoginWithDeviceId(CustomLoginType, Engine::BindTo(this, [this](bool success) {
                           if (!success) return;
-                          if (auto* mail = FindObjectFromLibrary<IMailBoxManager>()) mail->OnCloudServiceInit();
+                          if (auto* mail = FindOne<IMailBoxManager>()) mail->OnCloudServiceInit();
                       }));
 }
 
@@ -149,7 +149,7 @@ void CloudSyncManager::CheckForDataUpdate() {
     Engine::Log::Info("CheckForDataUpdate");
     if (responseData.dataSyncNeed) {
         Engine::Log::Info("responseData.dataSyncNeed");
-        auto* view = FindObjectFromLibrary<IDataSyncView>();
+        auto* view = FindOne<IDataSyncView>();
         if (!view) {
             // Pushing now would overwrite the cloud copy the player has not chosen against.
             Engine::Log::Error("CloudSyncManager: no data sync view in the library; nothing is pushed in this run");
@@ -181,7 +181,7 @@ std::optional<std::string> CloudSyncManager::LocalVersionRecord() const {
 }
 
 std::int32_t CloudSyncManager::GetTotalIAPCount() const {
-    if (auto* analytics = FindObjectFromLibrary<IAnalyticsIapCount>()) return analytics->GetTotalIAPCount();
+    if (auto* analytics = FindOne<IAnalyticsIapCount>()) return analytics->GetTotalIAPCount();
     return LifetimeCounters::PurchaseCount(LocalVersionRecord());
 }
 
@@ -210,9 +210,9 @@ void CloudSyncManager::SaveCloudDataToLocal() {
     }
     SetServerDataVersionPref(cloud->ServerDataVersion());
     std::string defaultRecord = kDefaultVersionRecord;
-    if (auto* version = FindObjectFromLibrary<IVersionLevelRewardHandler>()) defaultRecord = version->GetDefaultData();
+    if (auto* version = FindOne<IVersionLevelRewardHandler>()) defaultRecord = version->GetDefaultData();
     main->SetCloudData(LifetimeCounters::KeepLocalCounters(responseData.data, LocalVersionRecord(), defaultRecord));
-    if (auto* loader = FindObjectFromLibrary<ISceneLoader>())
+    if (auto* loader = FindOne<ISceneLoader>())
         loader->RestartGame();
     else
         Engine::Log::Error("CloudSyncManager: no scene loader in the library; the cloud copy loads at the next start");

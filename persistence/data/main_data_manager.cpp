@@ -31,9 +31,7 @@ std::string MainDataManager::NoLegacySupportMessage(const std::string& id) {
 void MainDataManager::BuildRegistry() {
     managerDict_.clear();
     cloudSyncManagerDict_.clear();
-    const auto* managers = FindObjectsFromLibrary<IGameDataManager>();
-    if (managers == nullptr) return;
-    for (const Engine::Ref<IGameDataManager>& ref : *managers) {
+    for (const Engine::Ref<IGameDataManager>& ref : FindAll<IGameDataManager>()) {
         IGameDataManager* manager = ref.get();
         if (manager == nullptr) continue;
         const std::string id = manager->GetId();
@@ -126,7 +124,7 @@ bool MainDataManager::IsStorableCloudId(const std::string& id) {
 }
 
 void MainDataManager::ReleaseLegacyCoreData() {
-    if (auto* legacy = FindObjectFromLibrary<PlayerGameDataManager>())
+    if (auto* legacy = FindOne<PlayerGameDataManager>())
         legacy->MarkLegacyGameDataTaken(PlayerGameDataManager::CoreGameId);
 }
 
@@ -142,7 +140,7 @@ std::optional<StringMap> MainDataManager::DeserializeLegacyData(const char* key,
 }
 
 bool MainDataManager::ApplyLegacyGamePlayData(const std::string& data, bool isSyncData) {
-    PlayerGameDataManager* legacy = FindObjectFromLibrary<PlayerGameDataManager>();
+    PlayerGameDataManager* legacy = FindOne<PlayerGameDataManager>();
     if (legacy == nullptr) {
         Engine::Log::Error(GamePlayOwnerMissingMessage);
         return false;
@@ -271,7 +269,7 @@ void MainDataManager::SetCloudData(const StringMap& playerServerData) {
     StringMap cloudData = playerServerData;
 
     if (!cloudData.contains(VersionDataManagerId) && managerDict_.contains(VersionDataManagerId)) {
-        if (auto* version = FindObjectFromLibrary<IVersionLevelRewardHandler>())
+        if (auto* version = FindOne<IVersionLevelRewardHandler>())
             cloudData.insert_or_assign(VersionDataManagerId, version->GetDefaultData());
         else
             Engine::Log::Warning("[MainDataManager] No version reward handler; the version record is left as it is.");

@@ -20,7 +20,7 @@ void BoardDataHandler::SetEditorBoards(const StartingBoardDataSO& boards) {
 }
 
 CoreGamePlayDataManager* BoardDataHandler::DataManager() const {
-    return ml() ? FindObjectFromLibrary<CoreGamePlayDataManager>() : nullptr;
+    return ml() ? FindOne<CoreGamePlayDataManager>() : nullptr;
 }
 
 void BoardDataHandler::LoadData() {
@@ -36,7 +36,7 @@ void BoardDataHandler::LoadData() {
 }
 
 BoardCells BoardDataHandler::ParseEditorBoard() const {
-    const Foundation::IDevelopmentManager* development = ml() ? FindObjectFromLibrary<Foundation::IDevelopmentManager>() : nullptr;
+    const Foundation::IDevelopmentManager* development = ml() ? FindOne<Foundation::IDevelopmentManager>() : nullptr;
     const bool blank = development && development->IsBlankGridEnabled();
     const std::string& text = blank ? defaultData : liveBuildData;
     if (Engine::JsonDetail::IsBlank(text)) {

@@ -211,7 +211,7 @@ CoreGamePlayDataManager::ApplyResult CoreGamePlayDataManager::ApplyData(const st
 CoreGamePlayData CoreGamePlayDataManager::DefaultOrLegacyData() {
     // A player of the older version has no file at the first start of this one: the board and
     // level come from the legacy import held by the legacy game data manager.
-    PlayerGameDataManager* legacy = ml() ? FindObjectFromLibrary<PlayerGameDataManager>() : nullptr;
+    PlayerGameDataManager* legacy = ml() ? FindOne<PlayerGameDataManager>() : nullptr;
     CoreGamePlayData legacyData = CoreGamePlayData::CreateDefault();
     if (legacy && legacy->TryGetCoreGamePlayData(legacyData)) {
         Engine::Log::Info(std::string(kLogPrefix) + "Taking the merge board of the legacy data.");

@@ -99,7 +99,7 @@ void CharacterDataHandler::RemoveItemId(const std::string& itemId) {
 }
 
 void CharacterDataHandler::RemoveCategoryId(const std::string& categoryId) {
-    const IItemsFactory* factory = ml() ? FindObjectFromLibrary<IItemsFactory>() : nullptr;
+    const IItemsFactory* factory = ml() ? FindOne<IItemsFactory>() : nullptr;
     if (!factory) {
         Engine::Log::Error("CharacterDataHandler: no item factory; the gifts of category [" + categoryId +
                            "] are not removed.");
@@ -147,12 +147,10 @@ bool CharacterDataHandler::IsAnySourceItemAvailableForCategory(const std::string
     return false;
 }
 
-ICharacterGiftView* CharacterDataHandler::GiftView() const {
-    return ml() ? FindObjectFromLibrary<ICharacterGiftView>() : nullptr;
-}
+ICharacterGiftView* CharacterDataHandler::GiftView() const { return ml() ? FindOne<ICharacterGiftView>() : nullptr; }
 
 const IBoardItemDataHandler* CharacterDataHandler::Catalogue() const {
-    return ml() ? FindObjectFromLibrary<IBoardItemDataHandler>() : nullptr;
+    return ml() ? FindOne<IBoardItemDataHandler>() : nullptr;
 }
 
 }  // namespace Orvyn::Persistence

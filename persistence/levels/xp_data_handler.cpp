@@ -25,12 +25,12 @@ std::string XpDataHandler::NotEnoughPointsMessage(std::int32_t level, std::int32
 }
 
 RewardDataManager* XpDataHandler::Rewards() const {
-    RewardDataManager* rewards = ml() ? FindObjectFromLibrary<RewardDataManager>() : nullptr;
+    RewardDataManager* rewards = ml() ? FindOne<RewardDataManager>() : nullptr;
     if (!rewards) Engine::Log::Error(std::string(kLogPrefix) + "no RewardDataManager");
     return rewards;
 }
 
-IReputationPopup* XpDataHandler::Popup() const { return ml() ? FindObjectFromLibrary<IReputationPopup>() : nullptr; }
+IReputationPopup* XpDataHandler::Popup() const { return ml() ? FindOne<IReputationPopup>() : nullptr; }
 
 void XpDataHandler::CheckAutoOpenPopup() {
     RewardDataManager* rewards = Rewards();
@@ -47,12 +47,12 @@ void XpDataHandler::CheckAutoOpenPopup() {
         Engine::Log::Warning(std::string(kLogPrefix) + "the level is complete but there is no level-up popup");
         return;
     }
-    auto* autoPopup = FindObjectFromLibrary<IAutoPopupHandler>();
+    auto* autoPopup = FindOne<IAutoPopupHandler>();
     if (!autoPopup) {
         Engine::Log::Warning(std::string(kLogPrefix) + "no automatic popup queue; the level-up popup is not offered");
         return;
     }
-    if (auto* sdk = FindObjectFromLibrary<Foundation::ITessaraSdkAnalyticsHandler>()) sdk->OnPopupOpenInCoreGame(true);
+    if (auto* sdk = FindOne<Foundation::ITessaraSdkAnalyticsHandler>()) sdk->OnPopupOpenInCoreGame(true);
     // The queue may run the action much later: the popup is looked up again through its handle.
     Engine::Ref<Engine::Behaviour> view(dynamic_cast<Engine::Behaviour*>(popup));
     autoPopup->AddInAutoPopupList(view, [view] {
@@ -86,7 +86,7 @@ Engine::Routine XpDataHandler::RewardRoutine(std::vector<RewardData> rewards) {
         if (RewardDataManager* store = Rewards()) {
             store->AddRewardValue(reward, false, CurrencyEarnType::FreeEarn);
             if (store->IsItCurrencyOrEnergy(reward.rewardId.stringId)) {
-                if (auto* analytics = FindObjectFromLibrary<Foundation::AnalyticsManager>())
+                if (auto* analytics = FindOne<Foundation::AnalyticsManager>())
                     analytics->ResourceEvent_Source(reward, AnalyticsItemType, AnalyticsItemId);
             }
         }
@@ -105,7 +105,7 @@ Engine::Routine XpDataHandler::RewardRoutine(std::vector<RewardData> rewards) {
 }
 
 void XpDataHandler::PlayRewardClaimAnimation(const RewardData& rewardData, Engine::Transform* startTransform) {
-    auto* fx = ml() ? FindObjectFromLibrary<IFxItemFactory>() : nullptr;
+    auto* fx = ml() ? FindOne<IFxItemFactory>() : nullptr;
     RewardDataManager* store = Rewards();
     if (!fx || !store) {
         if (!fx) Engine::Log::Warning(std::string(kLogPrefix) + "no reward fly factory; no flight for " +

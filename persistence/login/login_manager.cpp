@@ -21,10 +21,8 @@ void LoginManager::Init(Action onSuccess) {
 }
 
 std::vector<Engine::Ref<ILoginClient>> LoginManager::GetAllLogins() const {
-    const auto* found = FindObjectsFromLibrary<ILoginClient>();
-    if (!found) return {};
     std::vector<Engine::Ref<ILoginClient>> clients;
-    for (const auto& client : *found)
+    for (const auto& client : FindAll<ILoginClient>())
         if (client) clients.push_back(client);
     return clients;
 }
@@ -44,8 +42,14 @@ void LoginManager::FillLoginLookup() {
 }
 
 void LoginManager::InitializeAllLogins() {
-    Engine::Ref<LoginManager> self(this);
     const std::vector<Engine::Ref<ILoginClient>> clients = _clientOrder;
+    // A client's Init may destroy this manager; the fallback below runs only while it lives.
+    auto beginWithoutLastClient = Engine::BindTo(this, [this, hasClients = !clients.empty()] {
+        if (_expressLoginBegun) return;
+        if (hasClients)
+            Engine::Log::Warning("[LoginManager] the last login client did not finish Init; the silent sign-in begins without it");
+        BeginExpressLogin();
+    });
     for (size_t index = 0; index < clients.size(); ++index) {
         ILoginClient* client = clients[index].get();
         if (!client) continue;
@@ -54,11 +58,7 @@ void LoginManager::InitializeAllLogins() {
     // The silent sign-in waits for the last client's Init. A client that never answers
     // Init (the social stub does not) would hold the start-up for ever when it is last, or
     // when it is alone; the clients answer Init at once, so by now it is clear.
-    if (!_expressLoginBegun && self) {
-        if (!clients.empty())
-            Engine::Log::Warning("[LoginManager] the last login client did not finish Init; the silent sign-in begins without it");
-        BeginExpressLogin();
-    }
+    beginWithoutLastClient();
 }
 
 void LoginManager::TryBeginExpressLogin(size_t index) {
@@ -68,7 +68,6 @@ void LoginManager::TryBeginExpressLogin(size_t index) {
 void LoginManager::BeginExpressLogin() {
     if (_expressLoginBegun) return;
     _expressLoginBegun = true;
-    Engine::Ref<LoginManager> self(this);
     size_t asked = 0;
     const std::vector<Engine::Ref<ILoginClient>> clients = _clientOrder;
     for (const auto& handle : clients) {
@@ -78,7 +77,7 @@ void LoginManager::BeginExpressLogin() {
         ++asked;
         client->ExpressLogin(Engine::BindTo(this, &LoginManager::OnExpressLoginComplete));
     }
-    if (asked == 0 && self) {
+    if (asked == 0) {
         Engine::Log::Info("[LoginManager] no login client can sign in silently; the start-up goes on");
         CompleteStartUp();
     }

@@ -21,7 +21,7 @@ void BaseDataHandler::AttachTo(RewardDataManager* manager) { _rewardDataManager 
 RewardDataManager* BaseDataHandler::Manager() const {
     if (RewardDataManager* manager = _rewardDataManager.get()) return manager;
     try {
-        return FindObjFromLibrary<RewardDataManager>();
+        return FindOneInLibrary<RewardDataManager>();
     } catch (const std::exception& e) {
         Engine::Log::Error(HandlerName() + ": no reward data manager: " + e.what());
         return nullptr;

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/core/type_name.h"
 #include "engine/culture/culture.h"
@@ -111,7 +112,7 @@ void RewardDataManager::AddBase(const std::string& rewardName, std::int32_t valu
 
 void RewardDataManager::ReportEarn(const std::string& rewardName, std::int32_t value, CurrencyEarnType earnType) {
     if (!IsItCurrencyOrEnergy(rewardName)) return;
-    if (IAnalyticsDataHandler* analytics = FindObjectFromLibrary<IAnalyticsDataHandler>())
+    if (IAnalyticsDataHandler* analytics = FindOne<IAnalyticsDataHandler>())
         analytics->OnCurrencyEarn(rewardName, value, earnType);
     else
         Engine::Log::Warning("RewardDataManager: no analytics data handler; the earning of " + rewardName +
@@ -119,7 +120,7 @@ void RewardDataManager::ReportEarn(const std::string& rewardName, std::int32_t v
 }
 
 void RewardDataManager::UpdateUI(const std::string& rewardName) {
-    IUIRewardUpdater* updater = FindObjectFromLibrary<IUIRewardUpdater>();
+    IUIRewardUpdater* updater = FindOne<IUIRewardUpdater>();
     if (!updater) {
         Engine::Log::Warning("RewardDataManager: no UI reward updater; the counters of " + rewardName + " are not told");
         return;
@@ -168,25 +169,28 @@ void RewardDataManager::SubtractRewardValue(const std::string& rewardName, std::
     }
     if (handler->GetRewardValue(rewardName) < value) {
         if (response) response(false);
-        if (ICurrencyShortagePopupHandler* shortage = FindObjectFromLibrary<ICurrencyShortagePopupHandler>())
+        if (ICurrencyShortagePopupHandler* shortage = FindOne<ICurrencyShortagePopupHandler>())
             shortage->HandlePopup(rewardName);
         else
             Engine::Log::Warning("RewardDataManager: no currency shortage handler for " + rewardName);
         return;
     }
-    const Engine::Ref<RewardDataManager> self(this);
+    // The caller's response may destroy this manager (or the handler); the spending happens only while both live.
+    auto spend = Engine::BindTo(this, [&] {
+        if (!handler) return;
+        handler->SubtractRewardById(rewardName, value);
+        if (canUIUpdate) UpdateUI(rewardName);
+        if (IsItCurrencyOrEnergy(rewardName)) {
+            if (IAnalyticsDataHandler* analytics = FindOne<IAnalyticsDataHandler>())
+                analytics->OnCurrencySpend(rewardName, value);
+            else
+                Engine::Log::Warning("RewardDataManager: no analytics data handler; the spending of " + rewardName +
+                                     " goes unreported");
+        }
+    });
     // Before anything changes: the caller may still read the old balance.
     if (response) response(true);
-    if (!self || !handler) return;
-    handler->SubtractRewardById(rewardName, value);
-    if (canUIUpdate) UpdateUI(rewardName);
-    if (IsItCurrencyOrEnergy(rewardName)) {
-        if (IAnalyticsDataHandler* analytics = FindObjectFromLibrary<IAnalyticsDataHandler>())
-            analytics->OnCurrencySpend(rewardName, value);
-        else
-            Engine::Log::Warning("RewardDataManager: no analytics data handler; the spending of " + rewardName +
-                                 " goes unreported");
-    }
+    spend();
 }
 
 void RewardDataManager::RegisterOnRewardItemChange(const std::string& rewardId, RewardChangeListener onChange,

@@ -33,7 +33,7 @@ void RewardValueDataHandler::FillDefaults(bool reportToAnalytics) {
     }
     Foundation::AnalyticsManager* analytics = nullptr;
     if (reportToAnalytics) {
-        analytics = FindObjectFromLibrary<Foundation::AnalyticsManager>();
+        analytics = FindOne<Foundation::AnalyticsManager>();
         if (!analytics) Engine::Log::Warning(HandlerName() + ": no analytics manager; the initial currencies go unreported");
     }
     for (std::size_t i = 0; i < ids->rewardIds.size(); ++i) {

@@ -13,7 +13,7 @@ namespace Orvyn::TessaraSdk {
 // game state is posted to the main thread.
 class GameCallbacks {
 public:
-    static GameCallbacks& Instance();
+    static GameCallbacks& Instance();  // Static: the native side calls back with no component.
 
     // Accepts only the first record of the run, from the SDK or from the 5 s replay.
     void HandleTessaraSDKInitSuccess(std::string_view config);

@@ -12,7 +12,7 @@ namespace Orvyn::TessaraSdk {
 // GameCallbacks, the rest to the SDK clients (ISdkClientCallbacks).
 class GameCallbacksAndroid final : public Platform::Sdk::NativeProxy {
 public:
-    static std::shared_ptr<GameCallbacksAndroid> Instance();
+    static std::shared_ptr<GameCallbacksAndroid> Instance();  // Static: native calls, no component.
 
     GameCallbacksAndroid();
 };

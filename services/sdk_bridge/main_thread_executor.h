@@ -15,12 +15,12 @@ namespace Orvyn::TessaraSdk {
 // the main thread and outside the lock (an action may post more; those run a frame later).
 // An action that throws is logged and the next one runs. Lives on a hidden object kept
 // across scene loads, made on demand.
-class MainThreadExecutor final : public Engine::Behaviour {
+class MainThreadExecutor final : public Engine::Behaviour {  // not a CustomBehaviour: made on demand, in no library
 public:
     static constexpr const char* kObjectName = "MainThreadExecutor";
 
     static void InitialiseOnDemand();
-    static MainThreadExecutor* Instance();
+    static MainThreadExecutor* Instance();  // Static: SDK threads post to it with no component.
     // Any thread.
     static void RunOnMainThread(std::function<void()> action);
     // The once-a-frame step (Update calls it); a frame with nothing queued reads one flag.

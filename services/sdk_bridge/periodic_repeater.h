@@ -15,7 +15,7 @@ class PeriodicRepeater {
 public:
     static constexpr double kIntervalSeconds = 60.0;
 
-    static PeriodicRepeater& Instance();
+    static PeriodicRepeater& Instance();  // Static: the SDK bridge's plain classes schedule on it.
 
     // What each period runs; the tracking bridge installs its N-second update (not an
     // application pause). Without one a period does nothing.
@@ -34,7 +34,7 @@ public:
 
 private:
     // Runs the loop's routine on a hidden object kept across scene loads.
-    class Runner final : public Engine::Behaviour {
+    class Runner final : public Engine::Behaviour {  // made on demand, in no scene library
     public:
         Engine::Routine Loop();
         Engine::Coroutine loop;

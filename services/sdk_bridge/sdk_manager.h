@@ -15,7 +15,7 @@ namespace Orvyn::TessaraSdk {
 // record the SDK sends back (mirrored under the "TsSdk_" keys so the next start has it
 // before the SDK answers, and replayed after 5 s when the SDK is slow), and relays pause and
 // resume to the SDK and its trackers. A hidden object of its own, kept across scene loads.
-class SdkManager : public Engine::Behaviour {
+class SdkManager : public Engine::Behaviour {  // not a CustomBehaviour: made on demand, in no scene library
 public:
     static constexpr const char* kObjectName = "TsSdkManager";
     static constexpr const char* TSSDK_VERSION = "1.50.12";
@@ -33,7 +33,7 @@ public:
     static constexpr const char* kInstallTimeKey = "TSSdk_InstallTime";
 
     // The single manager, made on first use.
-    static SdkManager* Instance();
+    static SdkManager* Instance();  // Static: SDK callbacks, trackers and the analytics bridge.
 
     // Starts the bridge; the SDK analytics handler calls it once, when it is created.
     void OnAwake();

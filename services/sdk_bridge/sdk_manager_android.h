@@ -9,7 +9,7 @@ namespace Orvyn::TessaraSdk {
 // The game's handle on the SDK's manager ("com.ads.sdk.SdkManager"): start, pause, resume.
 class SdkManagerAndroid {
 public:
-    static SdkManagerAndroid& Instance();
+    static SdkManagerAndroid& Instance();  // Static: native calls, no component.
 
     // "initialiseManager" with the activity, the game's callback object, the SDK version and
     // the hard-coded experiments.

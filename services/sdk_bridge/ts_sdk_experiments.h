@@ -51,7 +51,7 @@ private:
 // Also the table of variants the identity record brings ("name:variant;name:variant").
 class TsSdkExperiments {
 public:
-    static TsSdkExperiments& Instance();
+    static TsSdkExperiments& Instance();  // Static: plain SDK code and the remote config, no component.
 
     int GetExperimentVariant(const std::string& expName, const std::string& codeVersion);
     // 0 for a name the table does not hold.
@@ -74,7 +74,7 @@ private:
 // text for 300 s, even if the SDK learns the value meanwhile.
 class TsSdkRuntimes {
 public:
-    static TsSdkRuntimes& Instance();
+    static TsSdkRuntimes& Instance();  // Static: the SDK bridge and the boot, no component at hand.
     std::string GetRuntimeData(const std::string& runtimeName);
     void ResetForTests() { _runtimesData.Clear(); }
 
@@ -85,7 +85,7 @@ private:
 // An e-mail address kept for the SDK's side.
 class TsSdkUser {
 public:
-    static TsSdkUser& Instance();
+    static TsSdkUser& Instance();  // Static: the SDK bridge's plain classes call it.
     void SetEmail(std::string email);
     std::string GetEmail() const;
 

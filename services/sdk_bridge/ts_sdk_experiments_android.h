@@ -11,7 +11,7 @@ namespace Orvyn::TessaraSdk {
 // the empty text.
 class TsSdkExperimentsAndroid {
 public:
-    static TsSdkExperimentsAndroid& Instance();
+    static TsSdkExperimentsAndroid& Instance();  // Static: native calls, no component.
     int GetExperimentVariant(std::string_view expName, std::string_view codeVersion);
 
 private:
@@ -21,7 +21,7 @@ private:
 
 class TsSdkRuntimesAndroid {
 public:
-    static TsSdkRuntimesAndroid& Instance();
+    static TsSdkRuntimesAndroid& Instance();  // Static: native calls, no component.
     std::string GetRuntimeData(std::string_view runtimeName);
 
 private:

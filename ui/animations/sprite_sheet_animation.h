@@ -5,8 +5,8 @@
 #include "engine/assets/sprite.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
-#include "engine/scene/behaviour.h"
 #include "engine/ui/image.h"
+#include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::UI {
 
@@ -14,7 +14,7 @@ namespace Orvyn::UI {
 // at once, then one every frameDuration seconds of game time. A change of frameDuration takes
 // effect at the next enable. An empty list or a missing image shows nothing and keeps
 // waiting.
-class SpriteSheetAnimation : public Engine::Behaviour {
+class SpriteSheetAnimation : public KestrunFramework::CustomBehaviour {
 public:
     std::vector<Engine::Ref<Engine::Sprite>> animationFrames;
     Engine::Ref<Engine::Image> uiImage;

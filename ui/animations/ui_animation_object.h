@@ -4,9 +4,9 @@
 
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
-#include "engine/scene/behaviour.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas_group.h"
+#include "foundation/component/custom_behaviour.h"
 #include "ui/animations/object_animation_data.h"
 
 namespace Orvyn::UI {
@@ -15,7 +15,7 @@ namespace Orvyn::UI {
 // motion waits its delay in game time, then runs on scaled time (it slows and stops with the
 // game's time scale). It runs on this component: deactivating the part stops it without a
 // callback.
-class UIAnimationObject : public Engine::Behaviour {
+class UIAnimationObject : public KestrunFramework::CustomBehaviour {
 public:
     using Action = std::function<void()>;
 

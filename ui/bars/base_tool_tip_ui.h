@@ -8,7 +8,7 @@
 #include "engine/localisation/localisation_params.h"
 #include "engine/localisation/localised_text.h"
 #include "engine/routine/routine.h"
-#include "engine/scene/behaviour.h"
+#include "foundation/component/custom_behaviour.h"
 #include "foundation/values/reward_records.h"
 #include "ui/bars/i_reward_item_view.h"
 #include "ui/effects/scale_with_curve.h"
@@ -17,7 +17,7 @@ namespace Orvyn::UI {
 
 // A tooltip: shows with a scale animation on its own object, hides on the next tap or
 // after a delay, and hides in reverse at four times the speed.
-class BaseToolTipUI : public Engine::Behaviour {
+class BaseToolTipUI : public KestrunFramework::CustomBehaviour {
 public:
     static constexpr float kHideSpeed = 4;
 

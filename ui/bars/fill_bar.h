@@ -5,15 +5,15 @@
 
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
-#include "engine/scene/behaviour.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/slider.h"
+#include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::UI {
 
 // A bar over a slider that counts up (or down) to a new value in steps of 1/8 s, writing
 // "value/max" as it goes: event goal roads, milestone bars.
-class FillBar : public Engine::Behaviour {
+class FillBar : public KestrunFramework::CustomBehaviour {
 public:
     using Action = std::function<void()>;
 

@@ -3,13 +3,15 @@
 #include "engine/core/ref.h"
 #include "engine/input/event_handlers.h"
 #include "engine/math/vector3.h"
-#include "engine/scene/behaviour.h"
 #include "engine/scene/transform.h"
+#include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::UI {
 
 // Squeezes a button while it is held and springs it back with a shake when released.
-class ButtonClickAnimation : public Engine::Behaviour, public Engine::IPointerDownHandler, public Engine::IPointerUpHandler {
+class ButtonClickAnimation : public KestrunFramework::CustomBehaviour,
+                             public Engine::IPointerDownHandler,
+                             public Engine::IPointerUpHandler {
 public:
     static constexpr float kPressedFactor = 0.8f;
     static constexpr float kTweenSeconds = 0.15f;

@@ -6,7 +6,7 @@ namespace Orvyn::UI {
 
 bool IsDevelopmentBuild() {
     if (!KestrunFramework::CustomBehaviour::ml()) return false;
-    const auto* settings = KestrunFramework::CustomBehaviour::FindObjFromLibrary<IDevelopmentBuild>();
+    const auto* settings = KestrunFramework::CustomBehaviour::FindOneInLibrary<IDevelopmentBuild>();
     return settings && settings->IsDevelopmentBuild();
 }
 

@@ -9,9 +9,9 @@
 #include "engine/curves/animation_curve.h"
 #include "engine/math/vector3.h"
 #include "engine/routine/routine.h"
-#include "engine/scene/behaviour.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/transform.h"
+#include "foundation/component/custom_behaviour.h"
 
 namespace Engine {
 class RandomSource;
@@ -23,7 +23,7 @@ namespace Orvyn::UI {
 // middle point, to the end) while they scale; on arrival a copy is destroyed, the target
 // can pulse and a burst can play. The completion callback runs when the last copy arrives.
 // Points, tokens, dice and cards flying to their counters use it.
-class MoveWithCurve : public Engine::Behaviour {
+class MoveWithCurve : public KestrunFramework::CustomBehaviour {
 public:
     using Action = std::function<void()>;
 

@@ -3,14 +3,14 @@
 #include "engine/core/ref.h"
 #include "engine/curves/animation_curve.h"
 #include "engine/routine/routine.h"
-#include "engine/scene/behaviour.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::UI {
 
 // Turns an hourglass icon by half a turn along a curve, pauses, and repeats; it starts by
 // itself whenever it is enabled.
-class RotationWithCurve : public Engine::Behaviour {
+class RotationWithCurve : public KestrunFramework::CustomBehaviour {
 public:
     Engine::Ref<Engine::RectTransform> hourGlassRect;
     Engine::AnimationCurve hourglassAnimationCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);

@@ -9,12 +9,12 @@
 #include "engine/core/ref.h"
 #include "engine/curves/animation_curve.h"
 #include "engine/routine/routine.h"
-#include "engine/scene/behaviour.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
+#include "foundation/component/custom_behaviour.h"
 #include "foundation/values/reward_records.h"
 #include "ui/gift_box/giftbox_reward_animation.h"
 #include "ui/views/i_back.h"
@@ -26,7 +26,7 @@ namespace Orvyn::UI {
 // rewards, and the overlay closes one second after the last has left. The top bar is drawn
 // above the overlay, with every counter and without its plus buttons, while it is open. The
 // back key does nothing meanwhile.
-class GiftBoxAnimation : public Engine::Behaviour, public IBack {
+class GiftBoxAnimation : public KestrunFramework::CustomBehaviour, public IBack {
 public:
     using Action = std::function<void()>;
 

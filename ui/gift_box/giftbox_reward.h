@@ -6,16 +6,16 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_system.h"
 #include "engine/core/ref.h"
-#include "engine/scene/behaviour.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/component/custom_behaviour.h"
 #include "foundation/values/reward_records.h"
 
 namespace Orvyn::UI {
 
 // One reward slot of the gift box: the icon with its amount, or for the two boosts the
 // boost ("2x", "+2") and how long it lasts; it bobs on its idle state and sparkles.
-class GiftboxReward : public Engine::Behaviour {
+class GiftboxReward : public KestrunFramework::CustomBehaviour {
 public:
     static constexpr float PuzzleMasterTurnDegrees = 35.0f;
 

@@ -140,10 +140,9 @@ Engine::Routine GiftboxRewardAnimation::Release() {
 bool GiftboxRewardAnimation::CharacterRewardFliesToPlayButton() const {
     if (const IPlayModeSource* game = FindSceneService<IPlayModeSource>())
         if (game->IsInMeta() || game->IsInMineBoardGameplay()) return true;
-    if (!KestrunFramework::CustomBehaviour::ml()) return false;
-    if (const auto* views = KestrunFramework::CustomBehaviour::FindObjsFromLibrary<IEventGamePlayView>())
-        for (const auto& view : *views)
-            if (view && view->IsGamePlayViewActive()) return true;
+    if (!ml()) return false;
+    for (const auto& view : FindAll<IEventGamePlayView>())
+        if (view && view->IsGamePlayViewActive()) return true;
     return false;
 }
 

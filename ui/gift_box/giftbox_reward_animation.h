@@ -8,7 +8,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
-#include "engine/scene/behaviour.h"
+#include "foundation/component/custom_behaviour.h"
 #include "foundation/values/reward_records.h"
 #include "ui/gift_box/giftbox_reward.h"
 
@@ -18,7 +18,7 @@ namespace Orvyn::UI {
 // the box waits, and released on the claim: card packs first, one opening of the pack view
 // per pack (each taking one pack out of the reward store), then every other reward to its
 // counter or receiver, one every 0.1 s, and the completion one second after the last.
-class GiftboxRewardAnimation : public Engine::Behaviour {
+class GiftboxRewardAnimation : public KestrunFramework::CustomBehaviour {
 public:
     using Action = std::function<void()>;
 

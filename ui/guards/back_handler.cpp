@@ -49,7 +49,7 @@ void BackHandler::SetCanBack(bool state) {
 
 void BackHandler::OnBackButtonClick() {
     if (_backList.empty()) {
-        if (IQuitGamePopup* quitPopup = FindObjectFromLibrary<IQuitGamePopup>())
+        if (IQuitGamePopup* quitPopup = FindOne<IQuitGamePopup>())
             quitPopup->ShowView();
         else
             Engine::Log::Warning("BackHandler: no quit game popup to show");
@@ -74,13 +74,13 @@ void BackHandler::Update() {
 
 bool BackHandler::CanHandleBackKey() const {
     if (!_canBack || _canBackBlockedByTouchBlocker) return false;
-    if (const ITutorialManager* tutorial = FindObjectFromLibrary<ITutorialManager>())
+    if (const ITutorialManager* tutorial = FindOne<ITutorialManager>())
         if (tutorial->IsAnyTutorialActive()) return false;
-    if (const BufferingScreen* buffering = FindObjectFromLibrary<BufferingScreen>())
+    if (const BufferingScreen* buffering = FindOne<BufferingScreen>())
         if (buffering->gameObject()->activeSelf()) return false;
-    if (const PurchaseFailPopUp* purchaseFail = FindObjectFromLibrary<PurchaseFailPopUp>())
+    if (const PurchaseFailPopUp* purchaseFail = FindOne<PurchaseFailPopUp>())
         if (purchaseFail->gameObject()->activeSelf()) return false;
-    if (const IGameManager* gameManager = FindObjectFromLibrary<IGameManager>())
+    if (const IGameManager* gameManager = FindOne<IGameManager>())
         if (!gameManager->IsLoadComplete()) return false;
     return true;
 }

@@ -9,7 +9,7 @@ namespace Orvyn::UI {
 
 void TouchBlocker::SetBlockerActive(bool isActive) {
     Engine::Log::Info(std::string("Set ---- BlockerActive: ") + (isActive ? "True" : "False"));
-    if (BackHandler* backHandler = FindObjFromLibrary<BackHandler>())
+    if (BackHandler* backHandler = FindOneInLibrary<BackHandler>())
         backHandler->SetCanBackBlockedByTouchBlocker(isActive);
     if (Engine::EventSystem* system = eventSystem.get())
         system->SetEnabled(!isActive);

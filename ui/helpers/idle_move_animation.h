@@ -5,8 +5,8 @@
 #include "engine/curves/animation_curve.h"
 #include "engine/math/vector3.h"
 #include "engine/routine/routine.h"
-#include "engine/scene/behaviour.h"
 #include "engine/scene/transform.h"
+#include "foundation/component/custom_behaviour.h"
 
 namespace Engine {
 class RandomSource;
@@ -28,7 +28,7 @@ public:
 };
 
 // Bobs an object idly between its start and start + Offset, squashing it as it goes.
-class IdleMoveAnimation : public Engine::Behaviour {
+class IdleMoveAnimation : public KestrunFramework::CustomBehaviour {
 public:
     Engine::Ref<Engine::Transform> SpriteObject;
     Engine::Vector3 Offset{0, 0, 0};

@@ -6,8 +6,8 @@
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
-#include "engine/scene/behaviour.h"
 #include "engine/world/renderer.h"
+#include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::UI {
 
@@ -15,7 +15,7 @@ namespace Orvyn::UI {
 // colour of skeletal animations, sprite colours and the "_Color" (or "_TintColor") of each
 // other renderer's property block. Particle effects fade by their own settings and are left
 // out: a renderer on a particle system's object is not collected.
-class SceneGroupAlpha : public Engine::Behaviour {
+class SceneGroupAlpha : public KestrunFramework::CustomBehaviour {
 public:
     float _alpha = 1;
     bool _affectChildren = true;

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/input/event_handlers.h"
-#include "engine/scene/behaviour.h"
 #include "engine/ui/widgets/ui_event.h"
+#include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::UI {
 
 // A button for world-space objects: pointer click, down and up raise their events.
-class WorldInputButton : public Engine::Behaviour,
+class WorldInputButton : public KestrunFramework::CustomBehaviour,
                          public Engine::IPointerClickHandler,
                          public Engine::IPointerDownHandler,
                          public Engine::IPointerUpHandler {

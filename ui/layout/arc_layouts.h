@@ -6,10 +6,10 @@
 #include "engine/core/ref.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
-#include "engine/scene/behaviour.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::UI {
 
@@ -58,7 +58,7 @@ public:
 
 // A fan of cards alternating left and right of the last one, which sits at 0; arranged
 // once, when the component starts.
-class CardCurveLayout : public Engine::Behaviour {
+class CardCurveLayout : public KestrunFramework::CustomBehaviour {
 public:
     std::vector<Engine::Ref<Engine::RectTransform>> cards;
     float spacing = 100;

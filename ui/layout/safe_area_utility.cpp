@@ -14,7 +14,7 @@ Engine::Vector2 SafeAreaUtility::GetResolution() {
 
 float BannerAdHeight() {
     if (!KestrunFramework::CustomBehaviour::ml()) return 0;
-    const auto* ads = KestrunFramework::CustomBehaviour::FindObjFromLibrary<IGameAdManager>();
+    const auto* ads = KestrunFramework::CustomBehaviour::FindOneInLibrary<IGameAdManager>();
     return ads ? ads->GetBannerAdHeight() : 0.0f;
 }
 

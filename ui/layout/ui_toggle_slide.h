@@ -4,15 +4,15 @@
 #include "engine/curves/animation_curve.h"
 #include "engine/math/vector2.h"
 #include "engine/routine/routine.h"
-#include "engine/scene/behaviour.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::UI {
 
 // An animated slider switch: the handle slides between the off and on points while a fill
 // follows it.
-class UIToggleSmooth : public Engine::Behaviour {
+class UIToggleSmooth : public KestrunFramework::CustomBehaviour {
 public:
     Engine::Ref<Engine::RectTransform> startPoint;
     Engine::Ref<Engine::RectTransform> endPoint;

@@ -18,7 +18,7 @@ void UIToggleSmooth::Toggle() {
     isOn = !isOn;
     UpdateUI();
     if (ml())
-        if (auto* sound = FindObjectFromLibrary<UI::SoundHandler>()) sound->PlaySound(UI::SoundType::ButtonClick);
+        if (auto* sound = FindOne<UI::SoundHandler>()) sound->PlaySound(UI::SoundType::ButtonClick);
 }
 
 }  // namespace Orvyn::CoreGame

@@ -58,8 +58,8 @@ Vector3 CurrencyCollectAnimation::GetCanvasPointFromWorldPoint(const Vector3& wo
     Engine::Camera* camera = nullptr;
     Engine::Vector2 canvasSize{0, 0};
     if (ml()) {
-        if (const auto* holder = FindObjectFromLibrary<ICameraRefHolder>()) camera = holder->gameplayCamera();
-        if (const auto* factory = FindObjectFromLibrary<FxItemFactory>()) canvasSize = factory->CanvasSize();
+        if (const auto* holder = FindOne<ICameraRefHolder>()) camera = holder->gameplayCamera();
+        if (const auto* factory = FindOne<FxItemFactory>()) canvasSize = factory->CanvasSize();
     }
     if (!camera || canvasSize.x <= 0 || canvasSize.y <= 0) return transform()->InverseTransformPoint(worldPoint);
     const Vector3 viewport = camera->WorldToViewportPoint(worldPoint);
@@ -150,7 +150,7 @@ Engine::Routine CurrencyCollectAnimation::Fly(Engine::Ref<Engine::Transform> ico
         co_await Engine::NextFrame{};
     }
     if (Engine::Transform* landed = icon.get()) {
-        if (auto* handler = ml() ? FindObjectFromLibrary<CurrencyCollectAnimationHandler>() : nullptr)
+        if (auto* handler = ml() ? FindOne<CurrencyCollectAnimationHandler>() : nullptr)
             handler->PlayCurrencyReachedParticle(landed->position());
     }
     // The counter must hear of the landing even when the icon was taken away mid-flight.

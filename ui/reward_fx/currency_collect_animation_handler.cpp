@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "ui/reward_fx/i_flight_receivers.h"
@@ -45,12 +46,12 @@ bool CurrencyCollectAnimationHandler::PlayAnimation(const std::string& currencyI
     }
     Engine::Vector3 end(endPosition.x, endPosition.y, 0);
     bool toPlayButton = false;
-    const auto* bottomBar = ml() ? FindObjectFromLibrary<IBottomBarView>() : nullptr;
+    const auto* bottomBar = ml() ? FindOne<IBottomBarView>() : nullptr;
     if (const Engine::Transform* levelButton = bottomBar ? bottomBar->LevelButtonTransform() : nullptr) {
         const Engine::Vector3 button = levelButton->position();
         const Engine::Vector2 delta(button.x - endPosition.x, button.y - endPosition.y);
         if (delta.magnitude() < kSamePointDistance) {
-            if (auto* rewardAnimation = FindObjectFromLibrary<RewardCollectionAnimation>()) {
+            if (auto* rewardAnimation = FindOne<RewardCollectionAnimation>()) {
                 toPlayButton = true;
                 if (_playButtonFlights++ == 0) rewardAnimation->StartPlayButtonInAnimation();
                 const Engine::Vector2 rest = rewardAnimation->GetPlayButtonPosition();
@@ -61,13 +62,16 @@ bool CurrencyCollectAnimationHandler::PlayAnimation(const std::string& currencyI
             }
         }
     }
-    Engine::Ref<CurrencyCollectAnimationHandler> self(this);
-    Action last = [self, toPlayButton, onLast = std::move(onLastCoinReached)] {
-        if (onLast) onLast();
-        if (!toPlayButton || !self || self->_playButtonFlights <= 0) return;
-        if (--self->_playButtonFlights > 0) return;
-        if (auto* rewardAnimation = self->ml() ? self->FindObjectFromLibrary<RewardCollectionAnimation>() : nullptr)
+    // The caller's landing runs even when this handler is gone; only the play button's part is bound to it.
+    auto playButtonOut = Engine::BindTo(this, [this, toPlayButton] {
+        if (!toPlayButton || _playButtonFlights <= 0) return;
+        if (--_playButtonFlights > 0) return;
+        if (auto* rewardAnimation = ml() ? FindOne<RewardCollectionAnimation>() : nullptr)
             rewardAnimation->StartPlayButtonOutAnimation();
+    });
+    Action last = [playButtonOut = std::move(playButtonOut), onLast = std::move(onLastCoinReached)]() mutable {
+        if (onLast) onLast();
+        playButtonOut();
     };
     animation->PlayAnimation(objectCount, startPosition, end, std::move(onFirstCoinReached), std::move(last));
     return true;

@@ -103,8 +103,8 @@ Engine::Routine CurrencyReductionAnimation::Fly(Engine::Ref<Engine::Transform> i
             if (shaken) Engine::Tweens::Scale(shaken.get(), 1.0f, 0.1f);
         });
     }
-    if (KestrunFramework::CustomBehaviour::ml())
-        if (auto* handler = KestrunFramework::CustomBehaviour::FindObjFromLibrary<CurrencyCollectAnimationHandler>())
+    if (ml())
+        if (auto* handler = FindOne<CurrencyCollectAnimationHandler>())
             handler->PlayCurrencyReachedParticle(icon->position());
     AddInPool(icon.get());
 }

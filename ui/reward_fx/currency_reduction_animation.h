@@ -8,9 +8,9 @@
 #include "engine/curves/animation_curve.h"
 #include "engine/math/vector3.h"
 #include "engine/routine/routine.h"
-#include "engine/scene/behaviour.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/transform.h"
+#include "foundation/component/custom_behaviour.h"
 #include "foundation/values/reward_records.h"
 
 namespace Orvyn::UI {
@@ -20,7 +20,7 @@ namespace Orvyn::UI {
 // request keeps its own points, spin and completion action, so a request that arrives while
 // another runs cannot make the first one's action run twice or not at all (the action is
 // where the caller spends).
-class CurrencyReductionAnimation : public Engine::Behaviour {
+class CurrencyReductionAnimation : public KestrunFramework::CustomBehaviour {
 public:
     using Action = std::function<void()>;
 

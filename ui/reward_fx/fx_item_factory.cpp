@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
@@ -46,15 +47,15 @@ Engine::Vector2 FxItemFactory::CanvasSize() const {
 // ---- Targets ----
 
 Engine::Transform* FxItemFactory::LevelButton() const {
-    const auto* bottomBar = ml() ? FindObjectFromLibrary<IBottomBarView>() : nullptr;
+    const auto* bottomBar = ml() ? FindOne<IBottomBarView>() : nullptr;
     Engine::Transform* button = bottomBar ? bottomBar->LevelButtonTransform() : nullptr;
     if (!button) Engine::Log::Error(std::string(kLog) + "no bottom bar level button to fly to");
     return button;
 }
 
 Engine::Transform* FxItemFactory::GetEndTransform(const ComponentId& itemId) const {
-    const auto* targets = ml() ? FindObjectsFromLibrary<RewardTargetLocation>() : nullptr;
-    if (!targets) {
+    const auto* targets = ml() ? &FindAll<RewardTargetLocation>() : nullptr;
+    if (!targets || targets->empty()) {
         Engine::Log::Error(std::string(kLog) + "no reward target locations to look up \"" + itemId.stringId +
                            "\"; the level button is used");
         return LevelButton();
@@ -81,7 +82,7 @@ Vector3 FxItemFactory::StartOf(const Engine::Transform* itemTransform) {
 // ---- Counters ----
 
 std::optional<std::int32_t> FxItemFactory::StoredValue(const std::string& rewardId) const {
-    auto* store = ml() ? FindObjectFromLibrary<Persistence::RewardDataManager>() : nullptr;
+    auto* store = ml() ? FindOne<Persistence::RewardDataManager>() : nullptr;
     if (!store) {
         Engine::Log::Warning(std::string(kLog) + "no reward store; the counter of " + rewardId + " is not raised");
         return std::nullopt;
@@ -90,19 +91,22 @@ std::optional<std::int32_t> FxItemFactory::StoredValue(const std::string& reward
 }
 
 void FxItemFactory::RaiseCounter(const std::string& rewardId, std::int32_t value) const {
-    if (auto* updater = ml() ? FindObjectFromLibrary<Persistence::IUIRewardUpdater>() : nullptr)
+    if (auto* updater = ml() ? FindOne<Persistence::IUIRewardUpdater>() : nullptr)
         updater->RaiseOnRewardChangeAction(rewardId, value);
 }
 
 FxItemFactory::Action FxItemFactory::RaiseAfter(Action onFirst, std::string counterId,
                                                 std::optional<std::int32_t> fixedValue) {
-    Engine::Ref<FxItemFactory> self(this);
-    return [self, onFirst = std::move(onFirst), counterId = std::move(counterId), fixedValue] {
-        Run(onFirst);
-        if (!self || counterId.empty()) return;
+    // The caller's landing runs even when the factory is gone; only the counter's raise is bound to it.
+    auto raise = Engine::BindTo(this, [this, counterId = std::move(counterId), fixedValue] {
+        if (counterId.empty()) return;
         // Read at the landing, not at the start: the store holds the granted total by then.
-        const std::optional<std::int32_t> value = fixedValue ? fixedValue : self->StoredValue(counterId);
-        if (value) self->RaiseCounter(counterId, *value);
+        const std::optional<std::int32_t> value = fixedValue ? fixedValue : StoredValue(counterId);
+        if (value) RaiseCounter(counterId, *value);
+    });
+    return [raise = std::move(raise), onFirst = std::move(onFirst)]() mutable {
+        Run(onFirst);
+        raise();
     };
 }
 
@@ -177,8 +181,7 @@ void FxItemFactory::PlayAdTokenCollectAnimation(const Vector3& itemPosition, con
 // ---- Reward icon flights ----
 
 void FxItemFactory::SetLatestCharacterGift(const std::string& rewardId) const {
-    if (auto* gifts = ml() ? FindObjectFromLibrary<Persistence::ICharacterGiftView>() : nullptr)
-        gifts->SetLatestGiftReward(rewardId);
+    if (auto* gifts = ml() ? FindOne<Persistence::ICharacterGiftView>() : nullptr) gifts->SetLatestGiftReward(rewardId);
 }
 
 void FxItemFactory::FlyReward(RewardCollectionAnimation* animation, const char* animationName,
@@ -198,10 +201,10 @@ void FxItemFactory::FlyReward(RewardCollectionAnimation* animation, const char* 
 void FxItemFactory::PlayRewardCollectionAnimation(const ComponentId& rewardId, Engine::Transform* itemTransform,
                                                   Action endAction) {
     RewardCollectionAnimation* main = rewardCollectionAnimation.get();
-    Engine::Ref<FxItemFactory> self(this);
-    const std::string id = rewardId.stringId;
-    Action done = [self, id, endAction = std::move(endAction)] {
-        if (self) self->SetLatestCharacterGift(id);
+    // The caller's end action runs even when the factory is gone; only the gift's record is bound to it.
+    Action done = [setGift = Engine::BindTo(this, [this, id = rewardId.stringId] { SetLatestCharacterGift(id); }),
+                   endAction = std::move(endAction)]() mutable {
+        setGift();
         Run(endAction);
     };
     FlyReward(main, "main", rewardId, StartOf(itemTransform), main ? main->RewardAnimationEndTransform() : nullptr,
@@ -226,11 +229,11 @@ void FxItemFactory::PlayCharacterRewardCollectionAnimation(const std::string& re
 
 void FxItemFactory::PlayCharacterRewardCollectionAnimation(const ComponentId& rewardId,
                                                            Engine::Transform* itemTransform, Action endAction) {
-    const auto* giftView = ml() ? FindObjectFromLibrary<ICharacterGiftView>() : nullptr;
-    Engine::Ref<FxItemFactory> self(this);
-    const std::string id = rewardId.stringId;
-    Action done = [self, id, endAction = std::move(endAction)] {
-        if (self) self->SetLatestCharacterGift(id);
+    const auto* giftView = ml() ? FindOne<ICharacterGiftView>() : nullptr;
+    // The caller's end action runs even when the factory is gone; only the gift's record is bound to it.
+    Action done = [setGift = Engine::BindTo(this, [this, id = rewardId.stringId] { SetLatestCharacterGift(id); }),
+                   endAction = std::move(endAction)]() mutable {
+        setGift();
         Run(endAction);
     };
     FlyReward(rewardCollectionAnimation.get(), "main", rewardId, StartOf(itemTransform),
@@ -239,12 +242,14 @@ void FxItemFactory::PlayCharacterRewardCollectionAnimation(const ComponentId& re
 
 void FxItemFactory::PlayMiniGridGiftRewardCollectionAnimation(const ComponentId& rewardId,
                                                               Engine::Transform* itemTransform, Action endAction) {
-    const auto* giftView = ml() ? FindObjectFromLibrary<IMiniGridGiftView>() : nullptr;
-    Engine::Ref<FxItemFactory> self(this);
-    const std::string id = rewardId.stringId;
-    Action done = [self, id, endAction = std::move(endAction)] {
-        if (self && self->ml())
-            if (auto* view = self->FindObjectFromLibrary<IMiniGridGiftView>()) view->SetLatestGiftReward(id);
+    const auto* giftView = ml() ? FindOne<IMiniGridGiftView>() : nullptr;
+    // The caller's end action runs even when the factory is gone; only the gift's record is bound to it.
+    auto setGift = Engine::BindTo(this, [this, id = rewardId.stringId] {
+        if (!ml()) return;
+        if (auto* view = FindOne<IMiniGridGiftView>()) view->SetLatestGiftReward(id);
+    });
+    Action done = [setGift = std::move(setGift), endAction = std::move(endAction)]() mutable {
+        setGift();
         Run(endAction);
     };
     FlyReward(miniGridRewardCollectionAnimation.get(), "mini-grid", rewardId, StartOf(itemTransform),
@@ -253,7 +258,7 @@ void FxItemFactory::PlayMiniGridGiftRewardCollectionAnimation(const ComponentId&
 
 void FxItemFactory::PlayMiniGridRewardCollectionAnimation(const ComponentId& rewardId, Engine::Transform* itemTransform,
                                                           Action endAction) {
-    const auto* icon = ml() ? FindObjectFromLibrary<IMiniGridCoreIcon>() : nullptr;
+    const auto* icon = ml() ? FindOne<IMiniGridCoreIcon>() : nullptr;
     FlyReward(miniGridRewardCollectionAnimation.get(), "mini-grid", rewardId, StartOf(itemTransform),
               icon ? icon->IconTransform() : nullptr, "mini-grid icon", false, std::move(endAction));
 }
@@ -270,20 +275,22 @@ void FxItemFactory::PlayMSBGiftRewardCollectionAnimation(const ComponentId& rewa
 
 void FxItemFactory::PlayTileBreakerRewardCollectionAnimation(const ComponentId& rewardId,
                                                              Engine::Transform* itemTransform, Action endAction) {
-    const auto* icon = ml() ? FindObjectFromLibrary<ITileBreakerCoreIcon>() : nullptr;
+    const auto* icon = ml() ? FindOne<ITileBreakerCoreIcon>() : nullptr;
     FlyReward(tileBreakerRewardCollectionAnimation.get(), "tile-breaker", rewardId, StartOf(itemTransform),
               icon ? icon->hammerImageTransForm() : nullptr, "tile-breaker icon", false, std::move(endAction));
 }
 
 void FxItemFactory::PlayRewardCollectionAnimation(const std::string& eventId, const Foundation::RewardData& rewardData,
                                                   Engine::Transform* itemTransform, Action action) {
-    Engine::Ref<FxItemFactory> self(this);
-    const std::string rewardId = rewardData.rewardId.stringId;
-    Action done = [self, eventId, rewardId, action = std::move(action)] {
+    // The caller's action runs even when the factory is gone; only the gift's record is bound to it.
+    auto setGift = Engine::BindTo(this, [this, eventId, rewardId = rewardData.rewardId.stringId] {
+        if (!ml()) return;
+        const auto* store = FindOne<Persistence::RewardDataManager>();
+        if (store && store->IsRewardManagedByEvent(eventId, rewardId)) SetLatestCharacterGift(rewardId);
+    });
+    Action done = [setGift = std::move(setGift), action = std::move(action)]() mutable {
         Run(action);
-        if (!self || !self->ml()) return;
-        const auto* store = self->FindObjectFromLibrary<Persistence::RewardDataManager>();
-        if (store && store->IsRewardManagedByEvent(eventId, rewardId)) self->SetLatestCharacterGift(rewardId);
+        setGift();
     };
     FlyReward(rewardCollectionAnimation.get(), "main", rewardData.rewardId, StartOf(itemTransform), LevelButton(),
               "level button", true, std::move(done));
@@ -292,12 +299,12 @@ void FxItemFactory::PlayRewardCollectionAnimation(const std::string& eventId, co
 // ---- Token and reward-set flights ----
 
 Engine::Transform* FxItemFactory::GetEndTransformForMergeMania() const {
-    const auto* bar = ml() ? FindObjectFromLibrary<IMergeManiaEventBarView>() : nullptr;
+    const auto* bar = ml() ? FindOne<IMergeManiaEventBarView>() : nullptr;
     return bar ? bar->goalImageTransform() : nullptr;
 }
 
 Engine::Transform* FxItemFactory::GetEndTransformForLeaderBoard() const {
-    const auto* icon = ml() ? FindObjectFromLibrary<ILeaderBoardMetaIcon>() : nullptr;
+    const auto* icon = ml() ? FindOne<ILeaderBoardMetaIcon>() : nullptr;
     return icon ? icon->IconTransform() : nullptr;
 }
 
@@ -363,7 +370,7 @@ void FxItemFactory::PlayRewardValueAnimation(const ComponentId& itemId, std::int
 }
 
 void FxItemFactory::PlayCollectionPacketAnimation(const ComponentId& rewardId, Action onAnimationComplete) {
-    auto* view = ml() ? FindObjectFromLibrary<IPacketUnlockView>() : nullptr;
+    auto* view = ml() ? FindOne<IPacketUnlockView>() : nullptr;
     if (!view) {
         Engine::Log::Error(std::string(kLog) + "no packet unlock view; the pack " + rewardId.stringId +
                            " is not shown");

@@ -62,7 +62,7 @@ Engine::Vector2 RewardCollectionAnimation::GetPlayButtonPosition() const {
 
 Engine::Sprite* RewardCollectionAnimation::RewardSprite(const std::string& rewardId) const {
     if (ml())
-        if (auto* sprites = FindObjectFromLibrary<ISpriteHandler>())
+        if (auto* sprites = FindOne<ISpriteHandler>())
             if (Engine::Sprite* sprite = sprites->GetItemSprite(rewardId)) return sprite;
     return Engine::Sprites::Get(rewardId).get();
 }
@@ -147,7 +147,7 @@ Engine::Routine RewardCollectionAnimation::Flight(Engine::Ref<Engine::Transform>
         } while (i < 1);
     }
     if (copy) {
-        if (auto* handler = ml() ? FindObjectFromLibrary<CurrencyCollectAnimationHandler>() : nullptr)
+        if (auto* handler = ml() ? FindOne<CurrencyCollectAnimationHandler>() : nullptr)
             handler->PlayCurrencyReachedParticle(copy->position());
         if (playButton) ShakePlayButton();
         const float rate = Rate(2 * _moveSpeed);
@@ -188,7 +188,7 @@ Engine::Routine RewardCollectionAnimation::SlideIn() {
     if (Engine::GameObject* blocker = _tapBlockingGO.get()) blocker->SetActive(true);
     if (!_playButton) co_return;
     if (Engine::Text* text = _levelNumberText.get()) {
-        const auto* level = ml() ? FindObjectFromLibrary<Foundation::ICoreGameLevelSource>() : nullptr;
+        const auto* level = ml() ? FindOne<Foundation::ICoreGameLevelSource>() : nullptr;
         text->SetText(std::to_string(level ? level->CurrentCoreGameLevel() : 0));
     }
     Engine::Ref<Engine::Transform> button(_playButton->transform());

@@ -159,11 +159,11 @@ void BaseRewardPopup::OnAnimationComplete() {
 }
 
 Persistence::RewardDataManager* BaseRewardPopup::GetRewardDataManager() const {
-    return FindObjectFromLibrary<Persistence::RewardDataManager>();
+    return FindOne<Persistence::RewardDataManager>();
 }
 
-IRewardFlights* BaseRewardPopup::GetFxItemFactory() const { return FindObjectFromLibrary<IRewardFlights>(); }
+IRewardFlights* BaseRewardPopup::GetFxItemFactory() const { return FindOne<IRewardFlights>(); }
 
-IPlayModeSource* BaseRewardPopup::GetGameManager() const { return FindObjectFromLibrary<IPlayModeSource>(); }
+IPlayModeSource* BaseRewardPopup::GetGameManager() const { return FindOne<IPlayModeSource>(); }
 
 }  // namespace Orvyn::UI

@@ -9,7 +9,7 @@ namespace Orvyn::UI {
 template <class T>
 T* FindSceneService() {
     if (!KestrunFramework::CustomBehaviour::ml()) return nullptr;
-    return KestrunFramework::CustomBehaviour::FindObjFromLibrary<T>();
+    return KestrunFramework::CustomBehaviour::FindOneInLibrary<T>();
 }
 
 }  // namespace Orvyn::UI

@@ -7,14 +7,14 @@
 #include "engine/curves/animation_curve.h"
 #include "engine/math/vector2.h"
 #include "engine/routine/routine.h"
-#include "engine/scene/behaviour.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::UI {
 
 // The two chests of a race: the golden one marks first place, the silver one second. They
 // swap places over two arcs as the player's rank changes.
-class ChestMover : public Engine::Behaviour {
+class ChestMover : public KestrunFramework::CustomBehaviour {
 public:
     using Action = std::function<void()>;
 

@@ -2,16 +2,16 @@
 
 #include <memory>
 
-#include "engine/scene/behaviour.h"
 #include "engine/ui/graphic.h"
 #include "engine/world/material.h"
+#include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::UI {
 
 // The material a UI graphic is drawn with. The engine's canvas draws without shaders, so
 // the shader values effects drive on a UI image live here, on the image's object, where
 // those effects (and a shader-backed canvas, later) find them.
-class GraphicMaterial : public Engine::Behaviour {
+class GraphicMaterial : public KestrunFramework::CustomBehaviour {
 public:
     // The graphic's material holder, added on first use; nullptr without a graphic.
     static GraphicMaterial* Of(Engine::Graphic* graphic);

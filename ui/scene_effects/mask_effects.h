@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "engine/scene/behaviour.h"
 #include "engine/scene/game_object.h"
 #include "engine/world/material.h"
 #include "engine/world/sprite_renderer.h"
+#include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::UI {
 
 // Switches of how groups of sprites meet a sprite mask, and of the masks themselves.
-class MaskInteraction : public Engine::Behaviour {
+class MaskInteraction : public KestrunFramework::CustomBehaviour {
 public:
     std::vector<Engine::Ref<Engine::SpriteRenderer>> spriteRenderersForInside;
     std::vector<Engine::Ref<Engine::SpriteRenderer>> spriteRenderersForOutside;
@@ -27,7 +27,7 @@ public:
 };
 
 // Gives a sprite mask the sprite of a renderer, when enabled and when started.
-class SpriteMaskAssign : public Engine::Behaviour {
+class SpriteMaskAssign : public KestrunFramework::CustomBehaviour {
 public:
     Engine::Ref<Engine::SpriteMask> spriteMask;
     Engine::Ref<Engine::SpriteRenderer> spriteRenderer;
@@ -40,7 +40,7 @@ private:
 };
 
 // Drives a float property of a sprite renderer's material every frame (fill effects).
-class MaterialFill : public Engine::Behaviour {
+class MaterialFill : public KestrunFramework::CustomBehaviour {
 public:
     Engine::Ref<Engine::SpriteRenderer> image;
     std::string variableName;

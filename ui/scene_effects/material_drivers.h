@@ -6,16 +6,16 @@
 
 #include "engine/core/ref.h"
 #include "engine/math/color.h"
-#include "engine/scene/behaviour.h"
 #include "engine/ui/image.h"
 #include "engine/world/material.h"
 #include "engine/world/sprite_renderer.h"
+#include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::UI {
 
 // Drives a float and a colour of a UI image's own material copy (fill effects), writing
 // each only when it changed.
-class MaterialInstanceValueChanger : public Engine::Behaviour {
+class MaterialInstanceValueChanger : public KestrunFramework::CustomBehaviour {
 public:
     Engine::Ref<Engine::Image> image;
     std::string variableName;
@@ -36,7 +36,7 @@ private:
 
 // Drives a float of a UI image's material, shared with whatever else uses it; writes only
 // when the value differs from the last one written (or found in the material at enable).
-class MaterialValueChanger : public Engine::Behaviour {
+class MaterialValueChanger : public KestrunFramework::CustomBehaviour {
 public:
     Engine::Ref<Engine::Image> image;
     std::string variableName;
@@ -52,7 +52,7 @@ private:
 };
 
 // Drives a float of the materials of its own sprite renderer every frame.
-class MaterialsFill : public Engine::Behaviour {
+class MaterialsFill : public KestrunFramework::CustomBehaviour {
 public:
     std::string variableName;
     std::vector<Engine::Ref<Engine::SpriteRenderer>> listSprites;

@@ -8,17 +8,17 @@
 #include "engine/curves/animation_curve.h"
 #include "engine/math/vector2.h"
 #include "engine/routine/routine.h"
-#include "engine/scene/behaviour.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/world/material.h"
+#include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::UI {
 
 // A shine that sweeps once over its object: a shader slide value driven along a curve,
 // with the shine's strength and distortion, on the object's own material copy. Sweeps run
 // on unscaled time, so they go on while the game is paused.
-class ObjectShineAnimation : public Engine::Behaviour {
+class ObjectShineAnimation : public KestrunFramework::CustomBehaviour {
 public:
     Engine::Ref<Engine::Transform> target;
     Engine::Ref<Engine::GameObject> parentObject;
@@ -56,7 +56,7 @@ struct BunchObjectShineAnimation {
 // Runs its bunches of shines in a loop: in each bunch, every shine whose object and parent
 // object are active starts, individualDelayTime apart; delayTime after each bunch and
 // waitTime after the last before it starts over.
-class CommonObjectShineAnimationGroup : public Engine::Behaviour {
+class CommonObjectShineAnimationGroup : public KestrunFramework::CustomBehaviour {
 public:
     std::vector<BunchObjectShineAnimation> bunchAnimList;
     float delayTime = 0;

@@ -5,8 +5,8 @@
 #include "engine/core/signal.h"
 #include "engine/math/vector3.h"
 #include "engine/routine/routine.h"
-#include "engine/scene/behaviour.h"
 #include "engine/scene/transform.h"
+#include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::UI {
 
@@ -16,7 +16,7 @@ namespace Orvyn::UI {
 // The engine's particle system keeps no particles of its own: the rotation they take, each
 // frame of a pass while the system has live particles, is raised on particlesRotated for
 // whatever draws them.
-class ParticleRotator : public Engine::Behaviour {
+class ParticleRotator : public KestrunFramework::CustomBehaviour {
 public:
     Engine::Ref<Engine::ParticleSystem> particleSystem;
     Engine::Ref<Engine::Transform> parentTransform;

@@ -2,13 +2,13 @@
 
 #include "engine/math/vector3.h"
 #include "engine/routine/routine.h"
-#include "engine/scene/behaviour.h"
+#include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::UI {
 
 // Shakes its object around where it stood, with smooth noise on each axis, and puts it
 // back exactly there.
-class ShakingObject : public Engine::Behaviour {
+class ShakingObject : public KestrunFramework::CustomBehaviour {
 public:
     float shakingRange = 0.1f;
     float shakeSpeed = 1;

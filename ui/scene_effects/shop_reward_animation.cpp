@@ -10,10 +10,6 @@
 
 namespace Orvyn::UI {
 
-void ShopRewardAnimation::OnDestroy() {
-    if (_instance.get() == this) _instance = {};
-}
-
 void ShopRewardAnimation::SetRewradData(Engine::Image* image) {
     if (!image) {
         Engine::Log::Warning("ShopRewardAnimation: no image to fly");

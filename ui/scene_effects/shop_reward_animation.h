@@ -3,19 +3,17 @@
 #include "engine/core/ref.h"
 #include "engine/curves/animation_curve.h"
 #include "engine/routine/routine.h"
-#include "engine/scene/behaviour.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/image.h"
+#include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::UI {
 
 // The shop's reward fly: a copy of a bought item's image flies to the counter, growing
-// on the way, and the counter bounces when it lands. The last one created is Instance.
-class ShopRewardAnimation : public Engine::Behaviour {
+// on the way, and the counter bounces when it lands.
+class ShopRewardAnimation : public KestrunFramework::CustomBehaviour {
 public:
-    static ShopRewardAnimation* Instance() { return _instance.get(); }
-
     float animationSpeed = 1;
     Engine::Ref<Engine::Transform> endPosition;
     Engine::Ref<Engine::Transform> endPosForScale;
@@ -28,16 +26,12 @@ public:
     // The template of the flying image (its root carries an Image).
     Engine::Prefab animImage;
 
-    void Awake() override { _instance = this; }
-    void OnDestroy() override;
-
     // Flies a copy of the image (its sprite, place and size) to the counter.
     void SetRewradData(Engine::Image* image);
 
 private:
     Engine::Routine Fly(Engine::Ref<Engine::Image> clone);
     Engine::Routine EndBounce();
-    static inline Engine::Ref<ShopRewardAnimation> _instance;
 };
 
 }  // namespace Orvyn::UI

@@ -4,16 +4,16 @@
 #include "engine/core/signal.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
-#include "engine/scene/behaviour.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/scroll_rect.h"
 #include "engine/ui/widgets/ui_event.h"
+#include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::UI {
 
 // Raises one event as its object becomes active and another as it becomes inactive.
-class ActiveStateEventRelay : public Engine::Behaviour {
+class ActiveStateEventRelay : public KestrunFramework::CustomBehaviour {
 public:
     Engine::UIEvent<ActiveStateEventRelay> objectEnabledAction;
     Engine::UIEvent<ActiveStateEventRelay> objectDisabledAction;
@@ -22,7 +22,7 @@ public:
 };
 
 // Turns about y at 100 degrees a second.
-class Rotate : public Engine::Behaviour {
+class Rotate : public KestrunFramework::CustomBehaviour {
 public:
     Engine::Vector3 angle{0, 0, 0};
     void Start() override;
@@ -30,7 +30,7 @@ public:
 };
 
 // Turns by direction x speed x 100 degrees a second, after the frame's updates.
-class Rotator : public Engine::Behaviour {
+class Rotator : public KestrunFramework::CustomBehaviour {
 public:
     Engine::Vector3 direction{0, 0, 1};
     float speed = 1;
@@ -39,7 +39,7 @@ public:
 
 // Moves a background against a vertical scroll so it travels its extra height over the
 // whole scroll.
-class ParallaxOnScroll : public Engine::Behaviour {
+class ParallaxOnScroll : public KestrunFramework::CustomBehaviour {
 public:
     Engine::Ref<Engine::ScrollRect> scrollRect;
     Engine::Ref<Engine::RectTransform> background;
@@ -50,7 +50,7 @@ public:
 };
 
 // Scrolls a raw image's texture by (_x, _y) texture units a second while enabled.
-class ImageScroller : public Engine::Behaviour {
+class ImageScroller : public KestrunFramework::CustomBehaviour {
 public:
     Engine::Ref<Engine::RawImage> _img;
     float _x = 0;

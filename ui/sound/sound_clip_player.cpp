@@ -10,7 +10,7 @@ namespace Orvyn::UI {
 
 SoundHandler* FindSoundHandler() {
     if (!KestrunFramework::CustomBehaviour::ml()) return nullptr;
-    return KestrunFramework::CustomBehaviour::FindObjFromLibrary<SoundHandler>();
+    return KestrunFramework::CustomBehaviour::FindOneInLibrary<SoundHandler>();
 }
 
 namespace {

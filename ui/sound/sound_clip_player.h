@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/behaviour.h"
+#include "foundation/component/custom_behaviour.h"
 #include "ui/sound/sound_type.h"
 
 namespace Orvyn::UI {
@@ -12,7 +12,7 @@ class SoundHandler;
 SoundHandler* FindSoundHandler();
 
 // Plays a chosen sound when an animation event or a button set up in the editor calls it.
-class SoundClipPlayer : public Engine::Behaviour {
+class SoundClipPlayer : public KestrunFramework::CustomBehaviour {
 public:
     SoundType soundType = SoundType::None;
     // Not used.
@@ -25,7 +25,7 @@ public:
 };
 
 // Makes the button on its own object click.
-class ButtonClickSound : public Engine::Behaviour {
+class ButtonClickSound : public KestrunFramework::CustomBehaviour {
 public:
     void Awake() override;
 };

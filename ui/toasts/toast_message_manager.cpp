@@ -13,7 +13,7 @@ namespace Orvyn::UI {
 CommonToastMessageAnimation* ToastMessageManager::PlayCommonToastMessageAnimation(
     const Engine::Vector3& startPos, std::string_view message, const std::optional<std::vector<std::string>>& parameters) {
     Engine::Transform* parent = nullptr;
-    if (const auto* holder = FindObjectFromLibrary<ICanvasRefHolder>(); holder && holder->mainCanvas())
+    if (const auto* holder = FindOne<ICanvasRefHolder>(); holder && holder->mainCanvas())
         parent = holder->mainCanvas()->transform();
     if (!parent) {
         Engine::Log::Warning("ToastMessageManager: no main canvas; the toast \"" + std::string(message) +
@@ -27,7 +27,7 @@ CommonToastMessageAnimation* ToastMessageManager::PlayCommonToastMessageAnimatio
 }
 
 Engine::Vector3 ToastMessageManager::MainCanvasCentre() const {
-    if (const auto* holder = FindObjectFromLibrary<ICanvasRefHolder>(); holder && holder->mainCanvas())
+    if (const auto* holder = FindOne<ICanvasRefHolder>(); holder && holder->mainCanvas())
         return holder->mainCanvas()->transform()->position();
     return {};
 }

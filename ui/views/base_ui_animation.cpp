@@ -19,7 +19,7 @@ void BaseUiAnimation::BlockInput(bool state) {
 
 BackHandler* BaseUiAnimation::GetBackHandler() {
     if (!KestrunFramework::CustomBehaviour::ml()) return nullptr;
-    return KestrunFramework::CustomBehaviour::FindObjFromLibrary<BackHandler>();
+    return KestrunFramework::CustomBehaviour::FindOneInLibrary<BackHandler>();
 }
 
 void BaseUiAnimation::Complete(Action& stored) {

@@ -115,12 +115,12 @@ void BaseView::PlayPopupSound() const {
     if (SoundHandler* sound = GetSoundHandler()) sound->PlaySound(SoundType::Popup);
 }
 
-BackHandler* BaseView::GetBackHandler() const { return FindObjectFromLibrary<BackHandler>(); }
+BackHandler* BaseView::GetBackHandler() const { return FindOne<BackHandler>(); }
 
-SoundHandler* BaseView::GetSoundHandler() const { return FindObjectFromLibrary<SoundHandler>(); }
+SoundHandler* BaseView::GetSoundHandler() const { return FindOne<SoundHandler>(); }
 
-IAutoPopupHandler* BaseView::GetAutoPopupHandler() const { return FindObjectFromLibrary<IAutoPopupHandler>(); }
+IAutoPopupHandler* BaseView::GetAutoPopupHandler() const { return FindOne<IAutoPopupHandler>(); }
 
-INudgeHandler* BaseView::GetNudgeHandler() const { return FindObjectFromLibrary<INudgeHandler>(); }
+INudgeHandler* BaseView::GetNudgeHandler() const { return FindOne<INudgeHandler>(); }
 
 }  // namespace Orvyn::UI

@@ -22,7 +22,7 @@ namespace {
 using Persistence::CurrencyConstants;
 
 const Persistence::XpLevelSO* LevelTable(const ReputationPopup& popup) {
-    auto* handler = popup.FindObjectFromLibrary<Persistence::XpDataHandler>();
+    auto* handler = popup.FindOne<Persistence::XpDataHandler>();
     return handler ? handler->xpLevelSO.get() : nullptr;
 }
 
@@ -48,7 +48,7 @@ void ReputationPopup::DisableRewardImages() {
 }
 
 void ReputationPopup::SetRewardImages() {
-    auto* rewards = FindObjectFromLibrary<Persistence::RewardDataManager>();
+    auto* rewards = FindOne<Persistence::RewardDataManager>();
     const Persistence::XpLevelSO* table = LevelTable(*this);
     if (!rewards || !table) {
         Engine::Log::Warning("ReputationPopup: no reward store or level table; no rewards shown");
@@ -70,13 +70,13 @@ void ReputationPopup::SetRewardImages() {
 
 void ReputationPopup::SetLevelText() {
     if (Engine::ParticleSystem* effect = _levelUpEffect.get()) effect->Play();
-    auto* rewards = FindObjectFromLibrary<Persistence::RewardDataManager>();
+    auto* rewards = FindOne<Persistence::RewardDataManager>();
     if (Engine::Text* text = _levelNumber.get())
         text->SetText(Engine::Culture::FormatInteger(rewards ? rewards->GetRewardValue(CurrencyConstants::XP_LEVEL) : 0));
 }
 
 void ReputationPopup::SetReputationPopupValues() {
-    auto* rewards = FindObjectFromLibrary<Persistence::RewardDataManager>();
+    auto* rewards = FindOne<Persistence::RewardDataManager>();
     currentXpLevel = rewards ? rewards->GetRewardValue(CurrencyConstants::XP_LEVEL) : 0;
     currentXp = rewards ? rewards->GetRewardValue(CurrencyConstants::XP_POINT) : 0;
     const Persistence::XpLevelSO* table = LevelTable(*this);
@@ -96,13 +96,13 @@ void ReputationPopup::OnCollectButtonClick() {
     // Reported before the level-up, so it names the level being collected.
     const ExperienceAnalytics report = ExperienceAnalytics::Of(*this);
     if (report.handler) report.handler->ChefHatReward_Collect(report.coreLevel, currentXpLevel, report.dayCount);
-    if (auto* handler = FindObjectFromLibrary<Persistence::XpDataHandler>())
+    if (auto* handler = FindOne<Persistence::XpDataHandler>())
         handler->LevelUp();
     else
         Engine::Log::Warning("ReputationPopup: no experience handler; nothing to collect");
-    if (auto* sound = FindObjectFromLibrary<SoundHandler>()) sound->PlaySound(SoundType::ButtonClick);
+    if (auto* sound = FindOne<SoundHandler>()) sound->PlaySound(SoundType::ButtonClick);
     Init();
-    if (auto* bar = FindObjectFromLibrary<XpView>()) bar->OnXpLevelUpdate();
+    if (auto* bar = FindOne<XpView>()) bar->OnXpLevelUpdate();
 }
 
 Engine::Transform* ReputationPopup::RewardImageTransform() {

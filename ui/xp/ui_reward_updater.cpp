@@ -59,11 +59,11 @@ void UIRewardUpdater::RaiseOnRewardChangeAction(const std::string& rewardId, std
 
 void UIRewardUpdater::TellGiftButton(const std::string& rewardId) {
     if (!ml()) return;
-    auto* gameManager = FindObjectFromLibrary<IGameManagerPlayMode>();
+    auto* gameManager = FindOne<IGameManagerPlayMode>();
     if (!gameManager || !gameManager->IsInCoreGame()) return;
-    auto* rewards = FindObjectFromLibrary<Persistence::RewardDataManager>();
+    auto* rewards = FindOne<Persistence::RewardDataManager>();
     if (!rewards || !rewards->IsIdManagedByCharacter(rewardId)) return;
-    if (auto* giftView = FindObjectFromLibrary<Persistence::ICharacterGiftView>()) giftView->SetLatestGiftReward(rewardId);
+    if (auto* giftView = FindOne<Persistence::ICharacterGiftView>()) giftView->SetLatestGiftReward(rewardId);
 }
 
 }  // namespace Orvyn::UI

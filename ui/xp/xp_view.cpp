@@ -32,7 +32,7 @@ bool ActiveInScene(const void* view, const Engine::Behaviour* behaviour) {
 }  // namespace
 
 Persistence::RewardDataManager* XpView::Rewards() const {
-    return ml() ? FindObjectFromLibrary<Persistence::RewardDataManager>() : nullptr;
+    return ml() ? FindOne<Persistence::RewardDataManager>() : nullptr;
 }
 
 std::int32_t XpView::Stored(const char* rewardId) const {
@@ -41,7 +41,7 @@ std::int32_t XpView::Stored(const char* rewardId) const {
 }
 
 std::int32_t XpView::RequiredXp(std::int32_t level) const {
-    auto* handler = ml() ? FindObjectFromLibrary<Persistence::XpDataHandler>() : nullptr;
+    auto* handler = ml() ? FindOne<Persistence::XpDataHandler>() : nullptr;
     const Persistence::XpLevelSO* table = handler ? handler->xpLevelSO.get() : nullptr;
     if (!table) {
         Engine::Log::Warning("XpView: no experience level table; the level cannot be completed");
@@ -63,7 +63,7 @@ void XpView::OnEnable() {
                                             Engine::BindTo(this, &XpView::OnXpPointPlayerDataChange),
                                             Engine::SignalKey{this, kPointsStore});
     }
-    if (auto* updater = ml() ? FindObjectFromLibrary<UIRewardUpdater>() : nullptr) {
+    if (auto* updater = ml() ? FindOne<UIRewardUpdater>() : nullptr) {
         updater->RegisterOnRewardChangeAction(CurrencyConstants::XP_POINT, Engine::BindTo(this, &XpView::OnXpPointChange),
                                               Engine::SignalKey{this, kPointsShown});
         updater->RegisterOnRewardChangeAction(CurrencyConstants::XP_LEVEL, Engine::BindTo(this, &XpView::OnXpLevelChange),
@@ -77,7 +77,7 @@ void XpView::OnDisable() {
     if (!ml()) return;
     if (Persistence::RewardDataManager* rewards = Rewards())
         rewards->DeregisterOnRewardItemChange(CurrencyConstants::XP_POINT, Engine::SignalKey{this, kPointsStore});
-    if (auto* updater = FindObjectFromLibrary<UIRewardUpdater>()) {
+    if (auto* updater = FindOne<UIRewardUpdater>()) {
         updater->DeregisterOnRewardChangeAction(CurrencyConstants::XP_POINT, Engine::SignalKey{this, kPointsShown});
         updater->DeregisterOnRewardChangeAction(CurrencyConstants::XP_LEVEL, Engine::SignalKey{this, kLevelShown});
     }
@@ -137,25 +137,25 @@ void XpView::SetXpPointFillBar(std::int32_t requiredXp, std::int32_t currentXpPo
 
 void XpView::CheckForStartTutorial(std::int32_t newValue, std::int32_t requiredXp) {
     if (newValue < requiredXp) return;
-    auto* tutorial = FindObjectFromLibrary<ITutorialManagerProgress>();
+    auto* tutorial = FindOne<ITutorialManagerProgress>();
     if (!tutorial) {
         Engine::Log::Warning("XpView: no tutorial manager; the experience tutorial does not start");
         return;
     }
     if (tutorial->IsTutorialCompleted(kXpTutorial)) return;
 
-    auto* puzzleMaster = FindObjectFromLibrary<IPuzzleMasterMainView>();
-    auto* rankView = FindObjectFromLibrary<ILeaderBoardRankView>();
+    auto* puzzleMaster = FindOne<IPuzzleMasterMainView>();
+    auto* rankView = FindOne<ILeaderBoardRankView>();
     const bool fullViewOpen = ActiveInScene(puzzleMaster, dynamic_cast<const Engine::Behaviour*>(puzzleMaster)) ||
                               ActiveInScene(rankView, dynamic_cast<const Engine::Behaviour*>(rankView));
     // Looked up again when the action runs: the queue may run it much later.
     auto start = [] {
-        if (auto* sdk = FindObjFromLibrary<Foundation::ITessaraSdkAnalyticsHandler>()) sdk->OnPopupOpenInCoreGame(true);
-        if (auto* manager = FindObjFromLibrary<ITutorialManagerProgress>()) manager->ActiveTutorial(kXpTutorial);
+        if (auto* sdk = FindOneInLibrary<Foundation::ITessaraSdkAnalyticsHandler>()) sdk->OnPopupOpenInCoreGame(true);
+        if (auto* manager = FindOneInLibrary<ITutorialManagerProgress>()) manager->ActiveTutorial(kXpTutorial);
     };
     if (fullViewOpen) {
-        auto* queue = FindObjectFromLibrary<IAutoPopupImmediateQueue>();
-        auto* popup = FindObjectFromLibrary<ReputationPopup>();
+        auto* queue = FindOne<IAutoPopupImmediateQueue>();
+        auto* popup = FindOne<ReputationPopup>();
         if (!queue || !popup) {
             Engine::Log::Warning("XpView: no popup queue or level-up popup; the experience tutorial waits");
             return;
@@ -175,15 +175,15 @@ void XpView::OnClick() { OpenPopup(true); }
 void XpView::OnTutorialClick() { OpenPopup(false); }
 
 void XpView::OpenPopup(bool countOpening) {
-    if (auto* clicks = FindObjectFromLibrary<IButtonClickAnalytics>()) clicks->OnButtonClick(ButtonName::Reputation);
+    if (auto* clicks = FindOne<IButtonClickAnalytics>()) clicks->OnButtonClick(ButtonName::Reputation);
     if (countOpening) {
-        if (auto* sdk = FindObjectFromLibrary<Foundation::ITessaraSdkAnalyticsHandler>()) sdk->OnPopupOpenInCoreGame(false);
+        if (auto* sdk = FindOne<Foundation::ITessaraSdkAnalyticsHandler>()) sdk->OnPopupOpenInCoreGame(false);
     }
-    if (auto* popup = FindObjectFromLibrary<ReputationPopup>())
+    if (auto* popup = FindOne<ReputationPopup>())
         popup->ShowView();
     else
         Engine::Log::Warning("XpView: no level-up popup to open");
-    if (auto* sound = FindObjectFromLibrary<SoundHandler>()) sound->PlaySound(SoundType::ButtonClick);
+    if (auto* sound = FindOne<SoundHandler>()) sound->PlaySound(SoundType::ButtonClick);
 }
 
 }  // namespace Orvyn::UI

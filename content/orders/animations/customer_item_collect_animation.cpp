@@ -6,6 +6,7 @@
 #include "board/grid/sprite_handler.h"
 #include "board/guidance/character_gift_view.h"
 #include "content/orders/game_order_handler.h"
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/loop/time.h"
 #include "engine/math/mathf.h"
@@ -41,18 +42,16 @@ void CustomerItemCollectAnimation::PlayOrderCompleteAnimation(std::function<void
 Engine::Routine CustomerItemCollectAnimation::PlayItemsAnimation(std::vector<Engine::Ref<Engine::Image>> items,
                                                                  std::vector<std::string> ids,
                                                                  std::function<void()> action) {
-    Engine::Ref<CustomerItemCollectAnimation> self(this);
+    // A routine, not a callback: between its waits it asks whether this animation still lives.
+    Engine::Ref<CustomerItemCollectAnimation> alive(this);
     const float delay = _delay;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (!self) co_return;
+        if (!alive) co_return;
         auto* host = CustomBehaviour::FindOneInLibrary<OrderSystem::GameOrderHandler>();
         if (!host || !items[i]) continue;
         items[i]->gameObject()->SetActive(true);
         std::function<void()> first;
-        if (i + 1 == items.size())
-            first = [self] {
-                if (self) self->ResetData();
-            };
+        if (i + 1 == items.size()) first = Engine::BindTo(this, &CustomerItemCollectAnimation::ResetData);
         host->StartCoroutine(PlayItemMoveAnimation(items[i], i < ids.size() ? ids[i] : std::string(), first, action));
         co_await Engine::WaitForSeconds(delay);
     }

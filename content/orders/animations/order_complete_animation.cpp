@@ -13,6 +13,7 @@
 #include "contracts/neighbours/slot_machine_services.h"
 #include "contracts/neighbours/weekly_event_services.h"
 #include "contracts/seams/home_seams.h"
+#include "engine/core/bind_to.h"
 #include "engine/loop/time.h"
 #include "engine/math/mathf.h"
 #include "foundation/component/custom_behaviour.h"
@@ -77,10 +78,8 @@ void OrderCompleteAnimation::CheckForRewardCollectAnimation() {
         OnRewardLanded(_starGO->RewardData, nullptr);
         return;
     }
-    Engine::Ref<OrderCompleteAnimation> self(this);
-    Fly(_starGO, end.get(), [self, end](const Foundation::RewardData& reward) {
-        if (self) self->OnRewardLanded(reward, end.get());
-    });
+    Fly(_starGO, end.get(),
+        Engine::BindTo(this, [this, end](const Foundation::RewardData& reward) { OnRewardLanded(reward, end.get()); }));
 }
 
 void OrderCompleteAnimation::CheckForDogRescueEventAnimation() {
@@ -124,12 +123,13 @@ void OrderCompleteAnimation::CheckForMineBoardReward() { FlyExtra<IMineBoardEven
 void OrderCompleteAnimation::Fly(const Engine::Ref<OrderRewardItemView>& view, Engine::Transform* end, Landed onComplete) {
     view->transform()->SetParent(transform(), true);
     const int id = Book(view->RewardData, std::move(onComplete));
-    Engine::Ref<OrderCompleteAnimation> self(this);
     Engine::Ref<OrderRewardItemView> flying(view);
-    StartCoroutine(PlayRewardCollectAnimation(view->transform(), end, [self, id, flying] {
-        if (flying) flying->HideView();
-        if (self) self->Land(id);
-    }));
+    // The flying view hides even when this animation is gone; only the landing is bound to it.
+    StartCoroutine(PlayRewardCollectAnimation(
+        view->transform(), end, [land = Engine::BindTo(this, [this, id] { Land(id); }), flying]() mutable {
+            if (flying) flying->HideView();
+            land();
+        }));
 }
 
 int OrderCompleteAnimation::Book(Foundation::RewardData reward, Landed land) {
@@ -151,10 +151,7 @@ void OrderCompleteAnimation::CheckForSmileyReward() {
         if (smiley) smiley->HideView();
         if (auto* landedOn = CustomBehaviour::FindOneInLibrary<IRaveReviewsHandler>()) landedOn->OnSmileyLanded();
     });
-    Engine::Ref<OrderCompleteAnimation> self(this);
-    StartCoroutine(PlayRewardCollectAnimation(face->transform(), end, [self, id] {
-        if (self) self->Land(id);
-    }));
+    StartCoroutine(PlayRewardCollectAnimation(face->transform(), end, Engine::BindTo(this, [this, id] { Land(id); })));
 }
 
 void OrderCompleteAnimation::Land(int flight) {

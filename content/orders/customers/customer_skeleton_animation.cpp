@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/bind_to.h"
 #include "foundation/animation/animation_handler.h"
 #include "foundation/component/custom_behaviour.h"
 
@@ -29,13 +30,11 @@ void CustomerSkeletonAnimation::PlayAnimation(CustomerExpression expression) {
     // The reset must come even while the customer is hidden, so it runs on the shared delay
     // service (or the customer itself when the scene has none).
     const double clipTime = GetAnimationTime(expression);
-    Engine::Ref<CustomerSkeletonAnimation> self(this);
     if (auto* delays = KestrunFramework::CustomBehaviour::FindOneInLibrary<Foundation::AnimationHandler>()) {
-        delays->WaitAndCall(static_cast<float>(clipTime), [self] {
-            if (self) self->currentCustomerExpression = CustomerExpression::None;
-        });
+        delays->WaitAndCall(static_cast<float>(clipTime),
+                            Engine::BindTo(this, [this] { currentCustomerExpression = CustomerExpression::None; }));
     } else if (gameObject()->activeInHierarchy()) {
-        StartCoroutine(ResetAfter(self, clipTime));
+        StartCoroutine(ResetAfter(Engine::Ref<CustomerSkeletonAnimation>(this), clipTime));
     }
 
     if (!CanPlay()) return;

@@ -7,6 +7,7 @@
 #include "content/orders/long_order/order_request_start_view.h"
 #include "content/orders/long_order/story_services.h"
 #include "contracts/neighbours/tutorial_services.h"
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/json/json_full_profile.h"
 #include "foundation/analytics/analytics_manager.h"
@@ -67,12 +68,10 @@ void LongOrderManager::InitOrderIcon() {
     if (!popups || !orderRequestStartView) return;
     // The queue counts the entry as an open popup until the view it names closes, so its
     // action shows that view: a tutorial that cannot run would otherwise hold every later popup.
-    Engine::Ref<LongOrderManager> self(this);
-    popups->AddInAutoPopupList(Engine::Ref<Engine::Behaviour>(orderRequestStartView.get()), [self] {
-        if (!self) return;
-        if (self->orderRequestStartView) self->orderRequestStartView->ShowView();
-        self->CheckForTutorial();
-    });
+    popups->AddInAutoPopupList(Engine::Ref<Engine::Behaviour>(orderRequestStartView.get()), Engine::BindTo(this, [this] {
+                                   if (orderRequestStartView) orderRequestStartView->ShowView();
+                                   CheckForTutorial();
+                               }));
 }
 
 void LongOrderManager::CheckForTutorial() {

@@ -14,6 +14,7 @@
 #include "contracts/neighbours/tutorial_services.h"
 #include "engine/assets/data_assets.h"
 #include "engine/assets/sprites.h"
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/localisation/localised_text.h"
 #include "engine/scene/game_object.h"
@@ -126,13 +127,12 @@ void OrderRequestStartView::OnStartClick() {
     const std::string conversation = current->orderStartConversation;
     const std::string picture = current->beforeStartDialogPictureView;
     manager->AcceptOrderRequest();
-    Engine::Ref<OrderRequestStartView> self(this);
+    auto conversationEnd = Engine::BindTo(this, &OrderRequestStartView::OnConversationEnd);
     HideView();
-    manager->ShowPictureView(picture, [self, conversation] {
+    // The conversation starts even when this view is gone; only its end is bound to the view.
+    manager->ShowPictureView(picture, [conversationEnd, conversation] {
         StoryService<IDialogsView>(CustomBehaviour::FindOneInLibrary<IDialogsView>())
-            .StartConversation(conversation, [self] {
-                if (self) self->OnConversationEnd();
-            });
+            .StartConversation(conversation, conversationEnd);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "content/orders/customers/customer_skeleton_animation.h"
 #include "content/orders/views/game_order_view.h"
 #include "contracts/neighbours/tutorial_services.h"
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "foundation/animation/animation_handler.h"
 #include "foundation/component/custom_behaviour.h"
@@ -46,13 +47,8 @@ void BaseOrderView::Init(OrderSystem::OrderPtr shown) {
 }
 
 void BaseOrderView::RegisterAction() {
-    Engine::Ref<BaseOrderView> self(this);
-    order->RegisterOrderReadyAction(CallbackKey(), [self](bool ready) {
-        if (self) self->OnOrderReady(ready);
-    });
-    order->RegisterOrderCompleteAction(CallbackKey(), [self] {
-        if (self) self->OnOrderServe();
-    });
+    order->RegisterOrderReadyAction(CallbackKey(), Engine::BindTo(this, &BaseOrderView::OnOrderReady));
+    order->RegisterOrderCompleteAction(CallbackKey(), Engine::BindTo(this, &BaseOrderView::OnOrderServe));
 }
 
 void BaseOrderView::OnDestroy() {
@@ -133,10 +129,9 @@ Engine::Transform* BaseOrderView::CompleteButtonTransform() const {
 GameOrderView* BaseOrderView::Strip() const { return CustomBehaviour::FindOneInLibrary<GameOrderView>(); }
 
 void BaseOrderView::PlayCustomerOut(std::function<void()> left) {
-    const Engine::Ref<BaseOrderView> self(this);
-    auto guarded = [self, left = std::move(left)] {
-        if (self && left) left();
-    };
+    auto guarded = Engine::BindTo(this, [left = std::move(left)] {
+        if (left) left();
+    });
     if (_customerSkeletonAnimation)
         _customerSkeletonAnimation->PlayCustomerOutAnimation(std::move(guarded));
     else

@@ -10,6 +10,7 @@
 #include "content/orders/long_order/order_reward_preview_view.h"
 #include "content/orders/long_order/story_services.h"
 #include "content/orders/views/game_order_view.h"
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "foundation/component/custom_behaviour.h"
 #include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
@@ -37,10 +38,7 @@ void LongOrderView::OnCompleteClicked() {
         return;
     }
     handler->OnOrderServe(order->OrderId());
-    Engine::Ref<LongOrderView> self(this);
-    handler->OrderServeAnimationComplete([self] {
-        if (self) self->PlayItemsForAnimation();
-    });
+    handler->OrderServeAnimationComplete(Engine::BindTo(this, &LongOrderView::PlayItemsForAnimation));
 }
 
 void LongOrderView::PlayItemsForAnimation() {
@@ -59,10 +57,7 @@ void LongOrderView::PlayItemsForAnimation() {
         else
             Engine::Log::Error("LongOrderView: no board item " + slot.itemId + " for order " + order->OrderId());
     }
-    Engine::Ref<LongOrderView> self(this);
-    auto end = [self, served] {
-        if (self) self->OnServeAnimationEnd(served);
-    };
+    auto end = Engine::BindTo(this, [this, served] { OnServeAnimationEnd(served); });
     if (auto* animation = CustomBehaviour::FindOneInLibrary<LongOrderServeAnimationView>())
         animation->ShowPopup(served, _orderItems, end);
     else

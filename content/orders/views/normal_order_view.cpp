@@ -4,6 +4,7 @@
 #include "content/orders/customers/customer_skeleton_animation.h"
 #include "content/orders/normal_order_handler.h"
 #include "content/orders/views/game_order_view.h"
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "foundation/component/custom_behaviour.h"
 #include "foundation/tasks/task_engine.h"
@@ -48,10 +49,7 @@ void NormalOrderView::OnCompleteClicked() {
 }
 
 void NormalOrderView::PlayItemsForAnimation() {
-    Engine::Ref<NormalOrderView> self(this);
-    FlyServedItems("NormalOrderView", [self] {
-        if (self) self->OnItemAnimationComplete();
-    });
+    FlyServedItems("NormalOrderView", Engine::BindTo(this, &NormalOrderView::OnItemAnimationComplete));
 }
 
 void NormalOrderView::OnItemAnimationComplete() {

@@ -4,6 +4,7 @@
 #include "board/guidance/i_info_popup_handler.h"
 #include "content/orders/order_item.h"
 #include "contracts/neighbours/economy_services.h"
+#include "engine/core/bind_to.h"
 #include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::CoreGame {
@@ -22,10 +23,7 @@ void OrderItemView::Init(OrderSystem::OrderItem& orderItem) {
         if (auto* sprites = CustomBehaviour::FindOneInLibrary<SpriteHandler>())
             _itemImage->SetSprite(sprites->GetItemSprite(orderItem.itemId));
     OnItemReady(false);
-    Engine::Ref<OrderItemView> self(this);
-    orderItem.RegisterOnItemReady([self](bool ready) {
-        if (self) self->OnItemReady(ready);
-    });
+    orderItem.RegisterOnItemReady(Engine::BindTo(this, &OrderItemView::OnItemReady));
     gameObject()->SetActive(true);
     CheckForFlashSaleAvalblity();
 }
@@ -46,10 +44,7 @@ void OrderItemView::CheckForFlashSaleAvalblity() {
 void OrderItemView::OnEnable() {
     auto* sale = CustomBehaviour::FindOneInLibrary<IFlashSaleHandler>();
     if (!sale || !_flashSellGO) return;
-    Engine::Ref<OrderItemView> self(this);
-    sale->RegisterOnUpdateData(this, [self] {
-        if (self) self->CheckForFlashSaleAvalblity();
-    });
+    sale->RegisterOnUpdateData(this, Engine::BindTo(this, &OrderItemView::CheckForFlashSaleAvalblity));
 }
 
 void OrderItemView::OnDisable() {

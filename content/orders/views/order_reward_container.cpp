@@ -11,6 +11,7 @@
 #include "contracts/neighbours/progression_services.h"
 #include "contracts/neighbours/slot_machine_services.h"
 #include "contracts/neighbours/weekly_event_services.h"
+#include "engine/core/bind_to.h"
 #include "engine/scene/game_object.h"
 #include "foundation/component/custom_behaviour.h"
 #include "ui/xp/xp_neighbours.h"
@@ -121,12 +122,10 @@ void OrderRewardContainer::HideMineBoardRewardView() { HideExtra(_mineBoardRewar
 void OrderRewardContainer::Subscribe(IOrderExtraSource* source, void (OrderRewardContainer::*onStart)(),
                                      void (OrderRewardContainer::*onEnd)()) {
     if (!source) return;
-    Engine::Ref<OrderRewardContainer> self(this);
-    source->RegisterOnOrderExtraMoment(this, [self, onStart, onEnd](IOrderExtraSource::Moment moment) {
-        if (!self) return;
+    source->RegisterOnOrderExtraMoment(this, Engine::BindTo(this, [this, onStart, onEnd](IOrderExtraSource::Moment moment) {
         auto react = moment == IOrderExtraSource::Moment::Started ? onStart : onEnd;
-        if (react) (self.get()->*react)();
-    });
+        if (react) (this->*react)();
+    }));
 }
 
 void OrderRewardContainer::OnEnable() {
@@ -139,10 +138,7 @@ void OrderRewardContainer::OnEnable() {
               &OrderRewardContainer::OnDiceRollEventEnd);
     Subscribe(CustomBehaviour::FindOneInLibrary<IMSBEventManager>(), nullptr, &OrderRewardContainer::HideMSBRewardView);
     if (auto* reviews = CustomBehaviour::FindOneInLibrary<IRaveReviewsHandler>(); reviews && _smileyReward) {
-        Engine::Ref<OrderRewardContainer> self(this);
-        reviews->RegisterOnSmileyAssignedToOrder(this, [self](const std::string& orderId, std::int32_t count) {
-            if (self) self->SetSmileyReward(orderId, count);
-        });
+        reviews->RegisterOnSmileyAssignedToOrder(this, Engine::BindTo(this, &OrderRewardContainer::SetSmileyReward));
     }
     Subscribe(CustomBehaviour::FindOneInLibrary<IMineBoardEventManager>(), nullptr,
               &OrderRewardContainer::HideMineBoardRewardView);

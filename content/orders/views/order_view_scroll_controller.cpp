@@ -1,6 +1,7 @@
 #include "content/orders/views/order_view_scroll_controller.h"
 
 #include "content/orders/views/game_order_view.h"
+#include "engine/core/bind_to.h"
 #include "engine/loop/time.h"
 #include "engine/math/mathf.h"
 #include "engine/tween/tweens.h"
@@ -11,22 +12,20 @@ namespace Orvyn::CoreGame {
 void OrderViewScrollController::SetScrollToReset(Engine::Transform* target) {
     if (_isScrolling || !_scrollRect) return;
     _isScrolling = true;
-    Engine::Ref<OrderViewScrollController> self(this);
     Engine::Ref<Engine::Transform> to(target);
-    Engine::Tweens::DelayedCall(kScrollDelay, [self, to] {
-        if (!self) return;
-        auto* rect = dynamic_cast<Engine::RectTransform*>(to.get());
-        if (!rect || !self->_scrollRect || !self->gameObject()->activeInHierarchy()) {
-            self->_isScrolling = false;
-            return;
-        }
-        const float value = GameOrderView::GetScrollValue(*self->_scrollRect, *rect);
-        if (value == self->_scrollRect->horizontalNormalizedPosition()) {
-            self->_isScrolling = false;
-            return;
-        }
-        self->StartCoroutine(self->PlayScrollViewAnimation(value));
-    });
+    Engine::Tweens::DelayedCall(kScrollDelay, Engine::BindTo(this, [this, to] {
+                                    auto* rect = dynamic_cast<Engine::RectTransform*>(to.get());
+                                    if (!rect || !_scrollRect || !gameObject()->activeInHierarchy()) {
+                                        _isScrolling = false;
+                                        return;
+                                    }
+                                    const float value = GameOrderView::GetScrollValue(*_scrollRect, *rect);
+                                    if (value == _scrollRect->horizontalNormalizedPosition()) {
+                                        _isScrolling = false;
+                                        return;
+                                    }
+                                    StartCoroutine(PlayScrollViewAnimation(value));
+                                }));
 }
 
 void OrderViewScrollController::FocusOnOrder(Engine::Transform* target) {

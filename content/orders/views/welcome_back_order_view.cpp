@@ -3,6 +3,7 @@
 #include "content/orders/animations/order_complete_animation.h"
 #include "content/orders/customers/customer_skeleton_animation.h"
 #include "content/orders/views/game_order_view.h"
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "foundation/component/custom_behaviour.h"
 #include "foundation/development/i_development_manager.h"
@@ -47,10 +48,7 @@ void WelcomeBackOrderView::OnCompleteClicked() {
 }
 
 void WelcomeBackOrderView::PlayItemsForAnimation() {
-    Engine::Ref<WelcomeBackOrderView> self(this);
-    FlyServedItems("WelcomeBackOrderView", [self] {
-        if (self) self->OnItemAnimationComplete();
-    });
+    FlyServedItems("WelcomeBackOrderView", Engine::BindTo(this, &WelcomeBackOrderView::OnItemAnimationComplete));
 }
 
 void WelcomeBackOrderView::OnItemAnimationComplete() {

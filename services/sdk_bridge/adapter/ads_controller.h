@@ -14,7 +14,7 @@ namespace Orvyn::TessaraSdk {
 // both availability questions answer false.
 class AdsController {
 public:
-    static AdsController& GetInstance();
+    static AdsController& GetInstance();  // Static: the SDK adapter is plain code, no component.
     static void ResetForTesting();
 
     // The advert manager is made: impression revenue also goes to the analytics service.
@@ -56,7 +56,7 @@ private:
 // Confirmed store purchases for the SDK.
 class IapController {
 public:
-    static IapController& GetInstance();
+    static IapController& GetInstance();  // Static: the SDK adapter is plain code, no component.
     void SendPurchaseInfo(const std::string& dollarValue, const std::string& currency, const std::string& productId,
                           const std::string& storeIdentifier, const std::string& orderId, const std::string& localPrice,
                           const std::string& localCurrencyCode);
@@ -65,7 +65,7 @@ public:
 // Level starts and completions for the SDK.
 class PuzzleController {
 public:
-    static PuzzleController& GetInstance();
+    static PuzzleController& GetInstance();  // Static: the SDK adapter and its analytics bridge, no component.
     void OnLevelStart(std::int32_t levelNumber);
     void OnLevelComplete(std::int32_t levelNumber, std::int32_t timeToClearLevel, std::int32_t score);
 };

@@ -10,7 +10,7 @@ namespace Orvyn::TessaraSdk::Mediation {
 // call is guarded: a failure writes its error line and answers false.
 class AdsNativeAndroid {
 public:
-    static AdsNativeAndroid& Instance();
+    static AdsNativeAndroid& Instance();  // Static: native calls, no component.
 
     void InitialiseMediationSDK(Platform::Sdk::NativeObjectRef callbacks, std::int64_t installTimestamp, bool testMode);
     void ShowMediationDebugger();
@@ -35,7 +35,7 @@ private:
 // the request; what became of it arrives later through AdsNativeCallbacks.
 class AdsNative {
 public:
-    static AdsNative& Instance();
+    static AdsNative& Instance();  // Static: the SDK ads adapter is plain code.
 
     // Hands the SDK the callback object and the settings {"installTimestamp", "test_mode"}.
     void InitialiseMediationSDK(std::int64_t installTimestamp, bool testMode);

@@ -14,7 +14,7 @@ namespace Orvyn::TessaraSdk::Mediation {
 // tracker update is moved to the main thread. Listeners may be added from any thread.
 class AdsNativeCallbacks {
 public:
-    static AdsNativeCallbacks& Instance();
+    static AdsNativeCallbacks& Instance();  // Static: the native ads side calls back, no component.
     static void ResetForTesting();
 
     SdkEvent<> OnMediationSdkInitialised;
@@ -62,7 +62,7 @@ private:
 // to its handler.
 class AdsNativeCallbacksAndroid final : public Platform::Sdk::NativeProxy {
 public:
-    static std::shared_ptr<AdsNativeCallbacksAndroid> Instance();
+    static std::shared_ptr<AdsNativeCallbacksAndroid> Instance();  // Static: native calls.
     AdsNativeCallbacksAndroid();
 };
 

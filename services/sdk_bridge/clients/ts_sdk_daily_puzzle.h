@@ -9,7 +9,7 @@ namespace Orvyn::TessaraSdk {
 
 class TsSdkDailyPuzzleAndroid {
 public:
-    static TsSdkDailyPuzzleAndroid& Instance();
+    static TsSdkDailyPuzzleAndroid& Instance();  // Static: native calls, no component.
     // "" when the SDK cannot answer.
     std::string GetDailyPuzzleData(bool useUtc);
 
@@ -25,13 +25,13 @@ public:
     static constexpr const char* kDataKey = "TSSdk_DailyPuzzleData";
     static constexpr const char* kDateKey = "TSSdk_DailyPuzzleDate";
 
-    static TsSdkDailyPuzzle& Instance();
+    static TsSdkDailyPuzzle& Instance();  // Static: the SDK clients are plain code.
     std::string GetDailyPuzzle(bool useUtc);
 };
 
 class TsSdkContentCatalogAndroid {
 public:
-    static TsSdkContentCatalogAndroid& Instance();
+    static TsSdkContentCatalogAndroid& Instance();  // Static: native calls, no component.
     std::string GetCatalogItem(const std::string& key, std::int32_t index);
 
 private:
@@ -42,7 +42,7 @@ private:
 // One item of a named content catalogue of the SDK, asked each time.
 class TsSdkContentCatalog {
 public:
-    static TsSdkContentCatalog& Instance();
+    static TsSdkContentCatalog& Instance();  // Static: the SDK clients are plain code.
     std::string GetCatalogItem(const std::string& key, std::int32_t index);
 };
 

@@ -19,7 +19,7 @@ struct GameMetric {
 
 class TsSdkHistoricDataAndroid {
 public:
-    static TsSdkHistoricDataAndroid& Instance();
+    static TsSdkHistoricDataAndroid& Instance();  // Static: native calls, no component.
     void TrackGameMetric(const std::string& line);
 
 private:
@@ -34,7 +34,7 @@ class TsSdkHistoricData {
 public:
     static constexpr std::array<char, 5> ReservedChars{'^', ',', '|', '\0', ';'};
 
-    static TsSdkHistoricData& Instance();
+    static TsSdkHistoricData& Instance();  // Static: the SDK clients are plain code.
 
     void TrackGameMetric(const GameMetric* metric);
     void TrackGameMetric(const GameMetric& metric) { TrackGameMetric(&metric); }

@@ -29,7 +29,7 @@ using LeaderboardStandings = std::vector<LeaderBoardPlayerData>;
 // The SDK's leaderboard class.
 class TsSdkLeaderboardAndroid {
 public:
-    static TsSdkLeaderboardAndroid& Instance();
+    static TsSdkLeaderboardAndroid& Instance();  // Static: native calls, no component.
     void OnLeaderboardScreenViewed();
     void CallToStartLeaderboardFromGame();
     void OnLeaderboardScoreUpdate(std::int32_t increment);
@@ -47,7 +47,7 @@ private:
 // not parse raises nothing (its status change stays). The game's actions go to the SDK.
 class TsSdkLeaderBoard {
 public:
-    static TsSdkLeaderBoard& Instance();
+    static TsSdkLeaderBoard& Instance();  // Static: the SDK clients are plain code.
     // A fresh client (tests; a process has one).
     static void ResetForTesting();
 

@@ -34,7 +34,7 @@ struct TsSdkGameMainContentData {
 // The SDK's main content class.
 class TsSdkMainContentAndroid {
 public:
-    static TsSdkMainContentAndroid& Instance();
+    static TsSdkMainContentAndroid& Instance();  // Static: native calls, no component.
     void FetchLevelData(std::int32_t levelNumber, std::int32_t currentLevelNumber);
     // "" when the SDK cannot answer.
     std::string GetDownloadedPathForAssets();
@@ -55,7 +55,7 @@ public:
     // After a batch, one level (the lowest) goes when the cache holds more than this.
     static constexpr size_t kCacheLevels = 3;
 
-    static TsSdkMainContent& Instance();
+    static TsSdkMainContent& Instance();  // Static: the SDK clients and the boot, no component.
     static void ResetForTesting();
 
     // Once, at the SDK's start: the saved cache, then the asset folder.

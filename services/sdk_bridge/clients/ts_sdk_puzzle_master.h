@@ -22,7 +22,7 @@ struct TsSdkPuzzleMasterGoalsData {
 // The SDK's puzzle master class.
 class TsSdkPuzzleMasterAndroid {
 public:
-    static TsSdkPuzzleMasterAndroid& Instance();
+    static TsSdkPuzzleMasterAndroid& Instance();  // Static: native calls, no component.
     void OnPuzzleMasterFtueViewed();
     void OnPuzzleMasterScreenViewed();
     void OnPuzzleMasterScreenClosed(std::int32_t total, std::int32_t goalProgress, std::int32_t goalId,
@@ -43,7 +43,7 @@ private:
 // and expiry flags are set on the SDK's thread. Everything else is main thread only.
 class TsSdkPuzzleMaster {
 public:
-    static TsSdkPuzzleMaster& Instance();
+    static TsSdkPuzzleMaster& Instance();  // Static: the SDK clients and reports are plain code.
     static void ResetForTesting();
 
     std::int64_t MidnightTime() const { return _midnightTime; }

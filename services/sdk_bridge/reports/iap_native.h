@@ -9,7 +9,7 @@ namespace Orvyn::TessaraSdk {
 // The SDK's purchase class.
 class IapNativeAndroid {
 public:
-    static IapNativeAndroid& Instance();
+    static IapNativeAndroid& Instance();  // Static: native calls, no component.
     void SubmitIapForVerification(double dollarValue, const std::string& currency, const std::string& productId,
                                   const std::string& storeIdentifier, const std::string& orderId, double localPrice,
                                   const std::string& localCurrencyCode);
@@ -24,7 +24,7 @@ private:
 // ("$4.99", "4,99 €"); one that does not read as a number counts 0.
 class IapNative {
 public:
-    static IapNative& Instance();
+    static IapNative& Instance();  // Static: the SDK reports and adapter are plain code.
     void SendPurchaseInfoVerified(const std::string& dollarValue, const std::string& currency,
                                   const std::string& productId, const std::string& storeIdentifier,
                                   const std::string& orderId, const std::string& localPrice,

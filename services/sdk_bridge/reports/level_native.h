@@ -10,7 +10,7 @@ namespace Orvyn::TessaraSdk {
 // The SDK's level class.
 class LevelNativeAndroid {
 public:
-    static LevelNativeAndroid& Instance();
+    static LevelNativeAndroid& Instance();  // Static: native calls, no component.
     void OnLevelStart(std::int32_t levelNum);
     void OnLevelComplete(std::int32_t levelNum, std::int32_t clearTimeInSeconds);
     void OnLevelComplete(std::int32_t levelNum, std::int32_t clearTimeInSeconds, std::int32_t score);
@@ -26,7 +26,7 @@ private:
 // tracker (and the goals' progress) move first, so a failing SDK call leaves them right.
 class LevelNative {
 public:
-    static LevelNative& Instance();
+    static LevelNative& Instance();  // Static: the SDK reports and adapter are plain code.
     void OnLevelStart(std::int32_t levelNum);
     void OnLevelComplete(std::int32_t levelNum, std::int32_t clearTimeInSeconds);
     void OnLevelComplete(std::int32_t levelNum, std::int32_t clearTimeInSeconds, std::int32_t score);

@@ -9,7 +9,7 @@ namespace Orvyn::TessaraSdk {
 // The SDK's attribution class.
 class TsSdkAttributionAndroid {
 public:
-    static TsSdkAttributionAndroid& Instance();
+    static TsSdkAttributionAndroid& Instance();  // Static: native calls, no component.
     void TriggerCustomEvent(const std::string& eventName);
 
 private:
@@ -21,7 +21,7 @@ private:
 // service.
 class TsSdkAttribution {
 public:
-    static TsSdkAttribution& Instance();
+    static TsSdkAttribution& Instance();  // Static: the SDK reports are plain code.
     void TriggerCustomEvent(const std::string& eventName) { TsSdkAttributionAndroid::Instance().TriggerCustomEvent(eventName); }
 };
 

@@ -39,7 +39,7 @@ public:
     static constexpr const char* kLiveSessionTrackingKey = "TSSdk_LiveSessionTracking";
     static constexpr const char* kDateFormat = "yyyy-MM-dd HH:mm:ss";
 
-    static TrackingBridge& Instance();
+    static TrackingBridge& Instance();  // Static: SDK reports and trackers are plain code.
     // A fresh bridge, not initialised (tests; a process has one run).
     static void ResetForTesting();
     static bool Initialized();

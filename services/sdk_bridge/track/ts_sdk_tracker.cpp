@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/io/data_path.h"
 #include "engine/io/files.h"
@@ -193,10 +194,9 @@ void TsSdkTracker::SyncPendingTracking() {
     // A redirect would hand the confirmation to another server's word.
     request.followRedirects = false;
     _reqInProgress = true;
-    Engine::Ref<TsSdkTracker> self(this);
-    _request = http->Send(std::move(request), [self, url](const Platform::HttpResponse& response) {
-        if (TsSdkTracker* tracker = self.get()) tracker->OnRequestDone(response, url);
-    });
+    _request = http->Send(std::move(request), Engine::BindTo(this, [this, url](const Platform::HttpResponse& response) {
+                              OnRequestDone(response, url);
+                          }));
 }
 
 void TsSdkTracker::OnRequestDone(const Platform::HttpResponse& response, const std::string& sentTo) {

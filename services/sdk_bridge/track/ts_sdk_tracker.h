@@ -51,7 +51,7 @@ MZ_JSON_RECORD(Payload, a, c, d)
 // to "/track/rest" of the tracking endpoint, dropping what the service confirms. Also holds
 // the sampling fraction of each shared tracker. A hidden object of its own, kept across
 // scene loads; everything runs on the main thread.
-class TsSdkTracker : public Engine::Behaviour {
+class TsSdkTracker : public Engine::Behaviour {  // not a CustomBehaviour: made on demand, in no library
 public:
     static constexpr const char* FileName = "trkuni.json";
     static constexpr const char* FolderName = "tssdk";
@@ -66,7 +66,7 @@ public:
     static constexpr int RequestTimeoutSeconds = 30;
 
     // The one uploader, made on first use.
-    static TsSdkTracker* Instance();
+    static TsSdkTracker* Instance();  // Static: the SDK manager and trackers, no component.
     // The tracking service's base address (the platform settings' endpoint). Records go
     // only to https addresses or, in plain http, to this machine (the loopback backend).
     static void SetEndpoint(std::string baseUrl);

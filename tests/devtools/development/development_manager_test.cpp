@@ -238,7 +238,7 @@ TEST_F(DevelopmentTest, TheGameFindsItThroughTheSceneLibrary) {
         library->_sceneId.id = "Main";
         library->ScanScene();
     }
-    const auto* seam = CustomBehaviour::FindObjFromLibrary<Orvyn::Foundation::IDevelopmentManager>();
+    const auto* seam = CustomBehaviour::FindOneInLibrary<Orvyn::Foundation::IDevelopmentManager>();
     ASSERT_NE(seam, nullptr);
     EXPECT_FALSE(seam->IsProductionBuild());
     EXPECT_EQ(seam->ApplicationVersion(), 9999);

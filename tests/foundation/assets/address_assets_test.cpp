@@ -157,9 +157,9 @@ TEST(AssetAddressTest, BuildersEqualityAndHash) {
 }
 
 TEST_F(AddressAssetsTest, TheComponentsAreFoundByInterface) {
-    EXPECT_EQ(manager->FindObjectFromLibrary<IAssetManager>(), manager);
-    EXPECT_EQ(manager->FindObjectFromLibrary<IDownloader>(), downloader);
-    EXPECT_EQ(manager->FindObjectFromLibrary<ILoader>(), loader);
+    EXPECT_EQ(manager->FindOne<IAssetManager>(), manager);
+    EXPECT_EQ(manager->FindOne<IDownloader>(), downloader);
+    EXPECT_EQ(manager->FindOne<ILoader>(), loader);
 }
 
 TEST_F(AddressAssetsTest, AddressChecksOfKnownUnknownAndCachedKeys) {

@@ -71,28 +71,30 @@ TEST_F(LibraryTest, LooksUpByClassInterfaceAndIntermediateBaseOnly) {
         generator = Add<Generator>("generator");
         manager = Add<Manager>("manager");
     });
-    EXPECT_EQ(manager->FindObjectFromLibrary<Generator>(), generator);
-    EXPECT_EQ(manager->FindObjectFromLibrary<IStorable>(), generator);
-    EXPECT_EQ(manager->FindObjectFromLibrary<IServable>(), core);  // first registered implementer
-    EXPECT_EQ(manager->FindObjectFromLibrary<BaseItem>(), core);
-    ASSERT_NE(manager->FindObjectsFromLibrary<CoreItem>(), nullptr);
-    EXPECT_EQ(manager->FindObjectsFromLibrary<CoreItem>()->size(), 2u);
-    EXPECT_EQ(manager->FindObjectsFromLibrary<CoreItem>()->at(1).get(), generator);
-    EXPECT_EQ(manager->FindObjectFromLibrary<CustomBehaviour>(), nullptr);
-    EXPECT_EQ(manager->FindObjectFromLibrary<Engine::Behaviour>(), nullptr);
-    EXPECT_EQ(CustomBehaviour::FindObjsFromLibrary<CustomBehaviour>(), nullptr);
-    EXPECT_EQ(CustomBehaviour::FindObjFromLibrary<Manager>(), manager);
+    EXPECT_EQ(manager->FindOne<Generator>(), generator);
+    EXPECT_EQ(manager->FindOne<IStorable>(), generator);
+    EXPECT_EQ(manager->FindOne<IServable>(), core);  // first registered implementer
+    EXPECT_EQ(manager->FindOne<BaseItem>(), core);
+    ASSERT_EQ(manager->FindAll<CoreItem>().size(), 2u);
+    EXPECT_EQ(manager->FindAll<CoreItem>().at(1).get(), generator);
+    EXPECT_EQ(manager->FindOne<CustomBehaviour>(), nullptr);
+    EXPECT_EQ(manager->FindOne<Engine::Behaviour>(), nullptr);
+    EXPECT_TRUE(CustomBehaviour::FindAllInLibrary<CustomBehaviour>().empty());
+    EXPECT_EQ(CustomBehaviour::FindOneInLibrary<Manager>(), manager);
     // Learnt keys stay current as components register.
     auto* late = Add<Generator>("late");
     library->AddBehaviour(late);
     library->AddBehaviour(late);  // twice: listed once
-    EXPECT_EQ(manager->FindObjectsFromLibrary<IStorable>()->size(), 2u);
-    EXPECT_EQ(manager->FindObjectsFromLibrary<BaseItem>()->size(), 3u);
+    EXPECT_EQ(manager->FindAll<IStorable>().size(), 2u);
+    EXPECT_EQ(manager->FindAll<BaseItem>().size(), 3u);
     // The object's own table.
-    EXPECT_EQ(generator->GetComponentFromMySceneObject<Generator>(), generator);
-    EXPECT_EQ(manager->GetComponentFromOtherSceneObject<Generator>(generator->gameObject()), generator);
-    EXPECT_EQ(manager->GetComponentFromOtherSceneObject<Generator>(GameObject::Create("unregistered")), nullptr);
-    EXPECT_EQ(CustomBehaviour::GetComponentFromSceneObjectOf<CoreItem>(core), core);
+    EXPECT_EQ(generator->FindOne<Generator>(LookupScope::Object(generator->id._goInsId)), generator);
+    EXPECT_EQ(manager->FindOne<Generator>(LookupScope::ObjectIfRegistered(generator->gameObject()->GetInstanceID())),
+              generator);
+    EXPECT_EQ(manager->FindOne<Generator>(
+                  LookupScope::ObjectIfRegistered(GameObject::Create("unregistered")->GetInstanceID())),
+              nullptr);
+    EXPECT_EQ(CustomBehaviour::FindOneInLibrary<CoreItem>(LookupScope::Object(core->id._goInsId)), core);
 }
 
 TEST_F(LibraryTest, IdentifierLookUps) {
@@ -101,10 +103,10 @@ TEST_F(LibraryTest, IdentifierLookUps) {
         coins = Add<Manager>("coins", "Coin");
         gems = Add<Manager>("gems", "Gem");
     });
-    EXPECT_EQ(coins->FindObjectFromLibraryById<Manager>(ComponentId("Gem")), gems);
-    EXPECT_EQ(coins->FindObjectFromLibraryById<Generator>(ComponentId("Gem")), nullptr);
+    EXPECT_EQ(coins->FindOne<Manager>(Orvyn::KestrunFramework::LookupScope::Id(ComponentId("Gem"))), gems);
+    EXPECT_EQ(coins->FindOne<Generator>(Orvyn::KestrunFramework::LookupScope::Id(ComponentId("Gem"))), nullptr);
     try {
-        coins->FindObjectFromLibraryById<Manager>(ComponentId("Star"));
+        coins->FindOne<Manager>(Orvyn::KestrunFramework::LookupScope::Id(ComponentId("Star")));
         FAIL();
     } catch (const FrameworkError& e) {
         EXPECT_STREQ(e.what(),
@@ -112,10 +114,11 @@ TEST_F(LibraryTest, IdentifierLookUps) {
     }
     // A new identifier moves the component; "None" takes it out of the identifier tables.
     gems->SetId(ComponentId("Star"));
-    EXPECT_EQ(coins->FindObjectFromLibraryById<Manager>(ComponentId("Star")), gems);
-    EXPECT_EQ(coins->FindObjectFromLibraryById<Manager>(ComponentId("Gem")), nullptr);  // emptied, not unknown
+    EXPECT_EQ(coins->FindOne<Manager>(Orvyn::KestrunFramework::LookupScope::Id(ComponentId("Star"))), gems);
+    EXPECT_EQ(coins->FindOne<Manager>(Orvyn::KestrunFramework::LookupScope::Id(ComponentId("Gem"))),
+              nullptr);  // emptied, not unknown
     gems->SetId(ComponentId());
-    EXPECT_EQ(coins->FindObjectFromLibraryById<Manager>(ComponentId("Star")), nullptr);
+    EXPECT_EQ(coins->FindOne<Manager>(Orvyn::KestrunFramework::LookupScope::Id(ComponentId("Star"))), nullptr);
 }
 
 TEST_F(LibraryTest, RegisteredAndPlainCloning) {
@@ -131,21 +134,21 @@ TEST_F(LibraryTest, RegisteredAndPlainCloning) {
     });
     CoreItem* plain = manager->PlainInstantiate<CoreItem>(prefab);
     ASSERT_NE(plain, nullptr);
-    EXPECT_EQ(manager->FindObjectFromLibrary<CoreItem>(), nullptr);
+    EXPECT_EQ(manager->FindOne<CoreItem>(), nullptr);
 
     CoreItem* registered = manager->Instantiate<CoreItem>(prefab, ComponentId("Special"));
-    EXPECT_EQ(manager->FindObjectFromLibrary<CoreItem>(), registered);
-    EXPECT_NE(manager->FindObjectFromLibrary<Generator>(), nullptr);  // inactive child too
-    EXPECT_EQ(manager->FindObjectFromLibraryById<CoreItem>(ComponentId("Special")), registered);
+    EXPECT_EQ(manager->FindOne<CoreItem>(), registered);
+    EXPECT_NE(manager->FindOne<Generator>(), nullptr);  // inactive child too
+    EXPECT_EQ(manager->FindOne<CoreItem>(Orvyn::KestrunFramework::LookupScope::Id(ComponentId("Special"))), registered);
 
     // Destroying the component alone leaves its object's others registered.
-    Generator* child = manager->FindObjectFromLibrary<Generator>();
+    Generator* child = manager->FindOne<Generator>();
     manager->Destroy(registered, false);
-    EXPECT_EQ(manager->FindObjectFromLibrary<Generator>(), child);
-    EXPECT_EQ(manager->FindObjectsFromLibrary<CoreItem>()->size(), 1u);  // the child generator
+    EXPECT_EQ(manager->FindOne<Generator>(), child);
+    EXPECT_EQ(manager->FindAll<CoreItem>().size(), 1u);  // the child generator
     // With the object: everything below goes from the tables first.
     manager->Destroy(child, true);
-    EXPECT_EQ(manager->FindObjectsFromLibrary<CoreItem>(), nullptr);
+    EXPECT_TRUE(manager->FindAll<CoreItem>().empty());
     try {
         manager->Destroy(nullptr, false);
         FAIL();
@@ -163,22 +166,22 @@ TEST_F(LibraryTest, DestroyedEntriesReadAsNoneUntilPurged) {
     });
     Engine::Destroy(first->gameObject());
     // Asked for the first time after the destruction: the same answer as if it had been asked before.
-    EXPECT_EQ(second->FindObjectFromLibrary<Manager>(), nullptr);
-    EXPECT_EQ(second->FindObjectsFromLibrary<Manager>()->size(), 2u);
+    EXPECT_EQ(second->FindOne<Manager>(), nullptr);
+    EXPECT_EQ(second->FindAll<Manager>().size(), 2u);
     library->PurgeLibrary();
-    EXPECT_EQ(second->FindObjectFromLibrary<Manager>(), second);
+    EXPECT_EQ(second->FindOne<Manager>(), second);
 }
 
 TEST_F(LibraryTest, GuardsAndSetUpFailures) {
     auto* lonely = GameObject::Create("Lonely Object")->AddComponent<Manager>();
     try {
-        lonely->FindObjectFromLibrary<Manager>();
+        lonely->FindOne<Manager>();
         FAIL();
     } catch (const FrameworkError& e) {
         EXPECT_EQ(std::string(e.what()), CustomBehaviour::InstanceGuardMessage("Lonely Object"));
         EXPECT_NE(std::string(e.what()).find("(Lonely Object)"), std::string::npos);
     }
-    EXPECT_THROW(CustomBehaviour::FindObjFromLibrary<Manager>(), FrameworkError);
+    EXPECT_THROW(CustomBehaviour::FindOneInLibrary<Manager>(), FrameworkError);
 
     Engine::LogCapture log;
     BuildScene("Main", [] {}, false);
@@ -206,10 +209,10 @@ TEST_F(LibraryTest, OtherScenesThroughTheRootLibrary) {
         lib->behaviours.emplace_back(mapGenerator);
     }
     // The newest library is current; the other scene is reached by its id.
-    EXPECT_EQ(mainManager->FindObjectFromLibrary<Manager>(), nullptr);
-    EXPECT_EQ(mainManager->FindObjectFromOtherSceneLibrary<Manager>("Main"), mainManager);
-    EXPECT_EQ(mainManager->FindObjectFromOtherSceneLibrary<IStorable>("Map"), mapGenerator);
-    EXPECT_THROW(mainManager->FindObjectFromOtherSceneLibrary<Manager>("Nowhere"), FrameworkError);
+    EXPECT_EQ(mainManager->FindOne<Manager>(), nullptr);
+    EXPECT_EQ(mainManager->FindOne<Manager>(Orvyn::KestrunFramework::LookupScope::Scene("Main")), mainManager);
+    EXPECT_EQ(mainManager->FindOne<IStorable>(Orvyn::KestrunFramework::LookupScope::Scene("Map")), mapGenerator);
+    EXPECT_THROW(mainManager->FindOne<Manager>(Orvyn::KestrunFramework::LookupScope::Scene("Nowhere")), FrameworkError);
 }
 
 TEST_F(LibraryTest, KeptLibraryAbsorbsTheNextCopyOfItsScene) {
@@ -226,16 +229,15 @@ TEST_F(LibraryTest, KeptLibraryAbsorbsTheNextCopyOfItsScene) {
     Engine::Step(0.1);
     ILibrary* kept = CustomBehaviour::ml();
     ASSERT_NE(kept, nullptr);
-    Manager* firstManager = CustomBehaviour::FindObjFromLibrary<Manager>();
+    Manager* firstManager = CustomBehaviour::FindOneInLibrary<Manager>();
 
     Engine::SceneManager::LoadScene("Shop");
     Engine::Step(0.1);
     EXPECT_EQ(CustomBehaviour::ml(), kept);  // the first library object stays
-    auto* managers = CustomBehaviour::FindObjsFromLibrary<Manager>();
-    ASSERT_NE(managers, nullptr);
+    const auto& managers = CustomBehaviour::FindAllInLibrary<Manager>();
     // The old scene's manager was unloaded and purged; the new one was merged in.
-    ASSERT_EQ(managers->size(), 1u);
-    EXPECT_NE(managers->front().get(), firstManager);
+    ASSERT_EQ(managers.size(), 1u);
+    EXPECT_NE(managers.front().get(), firstManager);
     EXPECT_EQ(Engine::SceneManager::GetActiveScene()->GetRootGameObjects().size(), 1u);  // the new library copy is gone
 }
 

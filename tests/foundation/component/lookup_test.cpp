@@ -117,9 +117,6 @@ TEST_F(LookupTest, FindAllOnAnEmptyLibraryIsAnEmptyList) {
     }
     EXPECT_TRUE(lonely->FindAll<Tile>().empty());
     EXPECT_TRUE(CustomBehaviour::FindAllInLibrary<Tile>().empty());
-    // The framework's own list forms keep answering none.
-    EXPECT_EQ(lonely->FindObjectsFromLibrary<Tile>(), nullptr);
-    EXPECT_EQ(CustomBehaviour::FindObjsFromLibrary<Tile>(), nullptr);
 }
 
 TEST_F(LookupTest, StaticFormsUseTheCurrentLibraryBehindTheStaticGuard) {

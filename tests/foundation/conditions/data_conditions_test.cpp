@@ -79,25 +79,36 @@ TEST_F(ConditionTest, CachedSubtreesAreFoundUntilReleased) {
     EXPECT_EQ((*activeOnly)[0].get(), rootView);
     EXPECT_EQ((*activeOnly)[1].get(), button);
     EXPECT_EQ(button->id._goInsId, shown->GetInstanceID());
-    EXPECT_EQ(CustomBehaviour::FindObjFromLibraryById<Plain>(Orvyn::KestrunFramework::ComponentId("EventButton")), button);
-    EXPECT_THROW(CustomBehaviour::FindObjFromLibraryById<Plain>(Orvyn::KestrunFramework::ComponentId("EventPopup")),
+    EXPECT_EQ(CustomBehaviour::FindOneInLibrary<Plain>(
+                  Orvyn::KestrunFramework::LookupScope::Id(Orvyn::KestrunFramework::ComponentId("EventButton"))),
+              button);
+    EXPECT_THROW(CustomBehaviour::FindOneInLibrary<Plain>(
+                     Orvyn::KestrunFramework::LookupScope::Id(Orvyn::KestrunFramework::ComponentId("EventPopup"))),
                  Orvyn::KestrunFramework::FrameworkError);  // never registered
 
     auto all = BehaviourReferenceCache::CacheBehaviours(root, true);
     ASSERT_TRUE(all);
     EXPECT_EQ(all->size(), 3u);
-    EXPECT_EQ(CustomBehaviour::FindObjFromLibraryById<Plain>(Orvyn::KestrunFramework::ComponentId("EventPopup")), popup);
+    EXPECT_EQ(CustomBehaviour::FindOneInLibrary<Plain>(
+                  Orvyn::KestrunFramework::LookupScope::Id(Orvyn::KestrunFramework::ComponentId("EventPopup"))),
+              popup);
 
     BehaviourReferenceCache::ReleaseBehaviours(*activeOnly);
     EXPECT_TRUE(activeOnly->empty());
-    EXPECT_EQ(CustomBehaviour::FindObjFromLibraryById<Plain>(Orvyn::KestrunFramework::ComponentId("EventButton")), nullptr);
-    EXPECT_EQ(CustomBehaviour::FindObjFromLibraryById<Plain>(Orvyn::KestrunFramework::ComponentId("EventPopup")), popup);
+    EXPECT_EQ(CustomBehaviour::FindOneInLibrary<Plain>(
+                  Orvyn::KestrunFramework::LookupScope::Id(Orvyn::KestrunFramework::ComponentId("EventButton"))),
+              nullptr);
+    EXPECT_EQ(CustomBehaviour::FindOneInLibrary<Plain>(
+                  Orvyn::KestrunFramework::LookupScope::Id(Orvyn::KestrunFramework::ComponentId("EventPopup"))),
+              popup);
 
     const Engine::Ref<Engine::GameObject> handle(root);
     BehaviourReferenceCache::ReleaseAndDestroy(handle);
     EXPECT_FALSE(handle);
-    EXPECT_EQ(CustomBehaviour::FindObjFromLibraryById<Plain>(Orvyn::KestrunFramework::ComponentId("EventPopup")), nullptr);
-    EXPECT_EQ(CustomBehaviour::FindObjFromLibrary<Plain>(), nullptr);
+    EXPECT_EQ(CustomBehaviour::FindOneInLibrary<Plain>(
+                  Orvyn::KestrunFramework::LookupScope::Id(Orvyn::KestrunFramework::ComponentId("EventPopup"))),
+              nullptr);
+    EXPECT_EQ(CustomBehaviour::FindOneInLibrary<Plain>(), nullptr);
     BehaviourReferenceCache::ReleaseBehaviours(*all);  // entries of the destroyed subtree are passed over
     BehaviourReferenceCache::ReleaseAndDestroy(handle);
 }

@@ -17,9 +17,9 @@ namespace {
 
 class AnalyticsDataWalkTest : public LevelLoopTest {
 protected:
-    AnalyticsRecord* Keeper() const { return game->FindObjectFromLibrary<AnalyticsRecord>(); }
+    AnalyticsRecord* Keeper() const { return game->FindOne<AnalyticsRecord>(); }
     Orvyn::Persistence::RewardDataManager* Store() const {
-        return game->FindObjectFromLibrary<Orvyn::Persistence::RewardDataManager>();
+        return game->FindOne<Orvyn::Persistence::RewardDataManager>();
     }
     static nlohmann::json Record() { return ReadGameData("Analytics/CoreGameAnalyticsData").value_or(nullptr); }
     static std::string Column(const nlohmann::json& record, const char* table, const char* entry, const char* column) {
@@ -84,7 +84,7 @@ TEST_F(AnalyticsDataWalkTest, ABoardSessionFillsTheRecordAndARestartCarriesOn) {
 TEST_F(AnalyticsDataWalkTest, TheBoardBarsButtonsCountIntoTheWindow) {
     SaveBoardAtLevel(3);
     BootOnTheBoard(Options());
-    auto* bar = game->FindObjectFromLibrary<Orvyn::CoreGame::StorageSystem::StorageMiniView>();
+    auto* bar = game->FindOne<Orvyn::CoreGame::StorageSystem::StorageMiniView>();
     ASSERT_NE(bar, nullptr);
     Click(ButtonUnder(bar, "StorageButton"), kDt);
     Seconds(1);

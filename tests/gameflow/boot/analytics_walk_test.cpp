@@ -47,10 +47,8 @@ protected:
                                                      R"(},"storageData":null,"welcomeBackDayOrderData":null,)"
                                                      R"("welcomeBackSessionOrderData":null})");
     }
-    Orvyn::CoreGame::GameOrderView* Strip() const { return game->FindObjectFromLibrary<Orvyn::CoreGame::GameOrderView>(); }
-    Orvyn::CoreGame::LevelCompleteView* Popup() const {
-        return game->FindObjectFromLibrary<Orvyn::CoreGame::LevelCompleteView>();
-    }
+    Orvyn::CoreGame::GameOrderView* Strip() const { return game->FindOne<Orvyn::CoreGame::GameOrderView>(); }
+    Orvyn::CoreGame::LevelCompleteView* Popup() const { return game->FindOne<Orvyn::CoreGame::LevelCompleteView>(); }
     bool PopupShown() const { return Popup() && Popup()->gameObject()->activeInHierarchy(); }
     void ServeEveryOrder() {
         for (int guard = 0; guard < 8 && !Strip()->GetOrderViews().empty(); ++guard) {
@@ -70,7 +68,7 @@ protected:
         Seconds(1);
     }
     std::string Bucket(const std::string& currency) const {
-        auto* ranges = game->FindObjectFromLibrary<Orvyn::Analytics::AnalyticsCurrencyRangeFinder>();
+        auto* ranges = game->FindOne<Orvyn::Analytics::AnalyticsCurrencyRangeFinder>();
         return ranges ? ranges->GetRangeOfCurrency(currency) : "no range finder";
     }
 };
@@ -82,8 +80,8 @@ TEST_F(AnalyticsWalkTest, TheStartReportsTheNetworkAndThePlayButtonThePlayersPur
     EXPECT_EQ(SentStartingWith("kv NetworkStatusAtStart"), (Lines{"kv NetworkStatusAtStart(status=ON)"}));
 
     OpenTheBoard();
-    auto* time = game->FindObjectFromLibrary<Orvyn::Foundation::TimeHandler>();
-    auto* rewards = game->FindObjectFromLibrary<Orvyn::Persistence::RewardDataManager>();
+    auto* time = game->FindOne<Orvyn::Foundation::TimeHandler>();
+    auto* rewards = game->FindOne<Orvyn::Persistence::RewardDataManager>();
     ASSERT_NE(time, nullptr);
     ASSERT_NE(rewards, nullptr);
     const std::string expected = "kv PlayClick(SessionNumber=" + std::to_string(time->playerSessionCount.Value()) +
@@ -133,7 +131,7 @@ TEST_F(AnalyticsWalkTest, TheRateUsPopupReportsItsOpening) {
     OpenTheBoard();
     ServeEveryOrder();
     ClaimTheLevel();
-    auto* rateUs = game->FindObjectFromLibrary<Orvyn::CoreGame::RateUsPopup>();
+    auto* rateUs = game->FindOne<Orvyn::CoreGame::RateUsPopup>();
     ASSERT_NE(rateUs, nullptr);
     ASSERT_TRUE(StepUntil([&] { return rateUs->gameObject()->activeInHierarchy(); }, 5.0));
     EXPECT_EQ(SentStartingWith("kv RateUs_Show"), (Lines{"kv RateUs_Show(Level_No=2)"}));
@@ -169,7 +167,7 @@ TEST_F(AnalyticsWalkTest, AMergeReportsTheNewItemAndTheInfoButtonItsPopup) {
     EXPECT_EQ(SentStartingWith("kv Item_Discovered(ItemId=2_Pizza"), (Lines{"kv Item_Discovered(ItemId=2_Pizza,Level_No=2)"}));
 
     TapCell(1, 4);
-    Click(ButtonUnder(game->FindObjectFromLibrary<Orvyn::CoreGame::ItemInfoView>(), "InfoButton"), kDt);
+    Click(ButtonUnder(game->FindOne<Orvyn::CoreGame::ItemInfoView>(), "InfoButton"), kDt);
     Seconds(1);
     EXPECT_EQ(SentStartingWith("kv InfoPopupShow"), (Lines{"kv InfoPopupShow(Location=MiniItemInfoView,Level_No=2,ItemId=2_Pizza)"}));
 }
@@ -180,11 +178,11 @@ TEST_F(AnalyticsWalkTest, TheStorageButtonIsReportedByTheStorageHandler) {
     BootToTheMap();
     OpenTheBoard();
     using Orvyn::CoreGame::StorageSystem::IStorageSystemAnalyticsHandler;
-    EXPECT_NE(dynamic_cast<Orvyn::Analytics::StorageSystemAnalyticsHandler*>(
-                  game->FindObjectFromLibrary<IStorageSystemAnalyticsHandler>()),
-              nullptr)
+    EXPECT_NE(
+        dynamic_cast<Orvyn::Analytics::StorageSystemAnalyticsHandler*>(game->FindOne<IStorageSystemAnalyticsHandler>()),
+        nullptr)
         << "the storage sends its events itself";
-    auto* bar = game->FindObjectFromLibrary<Orvyn::CoreGame::StorageSystem::StorageMiniView>();
+    auto* bar = game->FindOne<Orvyn::CoreGame::StorageSystem::StorageMiniView>();
     ASSERT_NE(bar, nullptr);
     Click(ButtonUnder(bar, "StorageButton"), kDt);
     Seconds(1);
@@ -196,11 +194,11 @@ TEST_F(AnalyticsWalkTest, TheStorageButtonIsReportedByTheStorageHandler) {
 TEST_F(AnalyticsWalkTest, TheLevelUpPopupReachesTheLevelHandlerAndSendsNoEventOfItsOwn) {
     SaveFullExperienceBar();
     BootToTheMap();
-    EXPECT_NE(dynamic_cast<Orvyn::Analytics::LevelAnalyticsHandler*>(
-                  game->FindObjectFromLibrary<Orvyn::UI::IExperienceAnalyticsHandler>()),
-              nullptr);
-    auto* popup = game->FindObjectFromLibrary<Orvyn::UI::ReputationPopup>();
-    auto* top = game->FindObjectFromLibrary<Orvyn::CoreGame::TopView>();
+    EXPECT_NE(
+        dynamic_cast<Orvyn::Analytics::LevelAnalyticsHandler*>(game->FindOne<Orvyn::UI::IExperienceAnalyticsHandler>()),
+        nullptr);
+    auto* popup = game->FindOne<Orvyn::UI::ReputationPopup>();
+    auto* top = game->FindOne<Orvyn::CoreGame::TopView>();
     ASSERT_NE(popup, nullptr);
     ASSERT_NE(top, nullptr);
     TapOn(ButtonUnder(top->xpView.get(), "Star"), kDt);
@@ -208,7 +206,7 @@ TEST_F(AnalyticsWalkTest, TheLevelUpPopupReachesTheLevelHandlerAndSendsNoEventOf
     ASSERT_TRUE(popup->gameObject()->activeInHierarchy());
     TapOn(popup->_collectButton.get(), kDt);
     Seconds(3);
-    EXPECT_EQ(game->FindObjectFromLibrary<Orvyn::Persistence::RewardDataManager>()->GetRewardValue("XP Level"), 2);
+    EXPECT_EQ(game->FindOne<Orvyn::Persistence::RewardDataManager>()->GetRewardValue("XP Level"), 2);
     EXPECT_TRUE(SentStartingWith("kv ChefHat").empty());
     EXPECT_TRUE(SentStartingWith("design ChefHat").empty());
 }

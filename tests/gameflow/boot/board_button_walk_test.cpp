@@ -75,12 +75,12 @@ protected:
     }
 
     Engine::GameObject* BoardRoot() const {
-        auto* board = game->FindObjectFromLibrary<Orvyn::CoreGame::CoreGamePlayManager>();
+        auto* board = game->FindOne<Orvyn::CoreGame::CoreGamePlayManager>();
         return board ? board->gameObject() : nullptr;
     }
     template <class T>
     T* Find() const {
-        return game->FindObjectFromLibrary<T>();
+        return game->FindOne<T>();
     }
     static bool Shown(const Engine::Component* view) { return view && view->gameObject()->activeInHierarchy(); }
     static bool Shown(const Engine::GameObject* object) { return object && object->activeInHierarchy(); }

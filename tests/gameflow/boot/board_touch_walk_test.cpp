@@ -80,13 +80,13 @@ protected:
         auto* item = ItemAt(row, column);
         return item ? item->ItemType() : ItemType::None;
     }
-    ItemInfoView* Bar() const { return game->FindObjectFromLibrary<ItemInfoView>(); }
+    ItemInfoView* Bar() const { return game->FindOne<ItemInfoView>(); }
     Orvyn::CoreGame::BaseItem* Selected() const {
-        auto* frame = game->FindObjectFromLibrary<Orvyn::CoreGame::ItemFrameHandler>();
+        auto* frame = game->FindOne<Orvyn::CoreGame::ItemFrameHandler>();
         return frame ? frame->currentFramedItem.get() : nullptr;
     }
     long Purse(const std::string& currency) const {
-        auto* rewards = game->FindObjectFromLibrary<Orvyn::Persistence::RewardDataManager>();
+        auto* rewards = game->FindOne<Orvyn::Persistence::RewardDataManager>();
         return rewards ? rewards->GetRewardValue(currency) : -1;
     }
 
@@ -156,7 +156,7 @@ protected:
         EXPECT_EQ(Shown(), shown) << "a new start shows another board";
     }
     bool Sounding(Orvyn::UI::SoundType type) const {
-        auto* sounds = game->FindObjectFromLibrary<Orvyn::UI::SoundHandler>();
+        auto* sounds = game->FindOne<Orvyn::UI::SoundHandler>();
         const auto* sound = sounds ? sounds->FindSound(type) : nullptr;
         if (!sound) return false;
         const auto state = sound->eventInstance().getPlaybackState();
@@ -186,7 +186,7 @@ TEST_F(BoardTouchWalkTest, ATapSelectsAndASecondTapPunchesTheFrameAgain) {
     EXPECT_TRUE(Showing("SellButton"));
     EXPECT_EQ(Bar()->_sellingCostText->text(), "1");
     EXPECT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("boot") / "board_selected_item.png"));
-    auto* frame = game->FindObjectFromLibrary<Orvyn::CoreGame::ItemFrameHandler>();
+    auto* frame = game->FindOne<Orvyn::CoreGame::ItemFrameHandler>();
     ASSERT_TRUE(frame->_currentFrameTransform->gameObject()->activeSelf());
     EXPECT_EQ(Engine::Vector2(frame->_currentFrameTransform->position()), Engine::Vector2(CellAt(1, 3)->WorldPosition()));
     Seconds(1);
@@ -227,7 +227,7 @@ TEST_P(MergeTouchWalkTest, DraggingAnItemOntoAnEqualOneMergesThem) {
     const MergeCase merge = GetParam();
     SaveBoard({{3, 2, merge.itemId, ItemType::Simple}, {3, 3, merge.itemId, ItemType::Simple}});
     OpenTheSavedBoard();
-    auto* tasks = game->FindObjectFromLibrary<Orvyn::Foundation::TaskEngine>();
+    auto* tasks = game->FindOne<Orvyn::Foundation::TaskEngine>();
     ASSERT_NE(tasks, nullptr);
     std::vector<Orvyn::Foundation::MergeItemTriggerData> merges;
     tasks->RegisterAction(Orvyn::Foundation::TaskID::Merge, [&](const Orvyn::Foundation::BaseTaskTriggerData& data) {
@@ -428,7 +428,7 @@ TEST_F(BoardTouchWalkTest, SellAndUndoDriveTheInfoBar) {
 TEST_F(BoardTouchWalkTest, DeleteAndUndoDriveTheInfoBar) {
     SaveBoard({{2, 2, "2_Honey", ItemType::Simple}, {0, 0, "1_Pizza", ItemType::Simple}});
     OpenTheSavedBoard();
-    auto* catalogue = game->FindObjectFromLibrary<Orvyn::CoreGame::BoardItemDataHandler>();
+    auto* catalogue = game->FindOne<Orvyn::CoreGame::BoardItemDataHandler>();
     ASSERT_NE(catalogue, nullptr);
     auto asset = catalogue->GetBaseItemDataSO("2_Honey");
     ASSERT_TRUE(asset);

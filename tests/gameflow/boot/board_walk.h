@@ -68,18 +68,18 @@ protected:
         SavedGameBootTest::TearDown();
     }
 
-    BoardManager* Board() const { return game ? game->FindObjectFromLibrary<BoardManager>() : nullptr; }
+    BoardManager* Board() const { return game ? game->FindOne<BoardManager>() : nullptr; }
     // The library's component of that kind, and a reward's value in the working store (-1 without one).
     template <class T>
     T* View() const {
-        return game ? game->FindObjectFromLibrary<T>() : nullptr;
+        return game ? game->FindOne<T>() : nullptr;
     }
     long Purse(const std::string& currency) const {
         auto* rewards = View<Orvyn::Persistence::RewardDataManager>();
         return rewards ? rewards->GetRewardValue(currency) : -1;
     }
     Orvyn::CoreGame::ItemHandler* Items() const {
-        return game ? game->FindObjectFromLibrary<Orvyn::CoreGame::ItemHandler>() : nullptr;
+        return game ? game->FindOne<Orvyn::CoreGame::ItemHandler>() : nullptr;
     }
     Orvyn::CoreGame::Cell* CellAt(std::int32_t row, std::int32_t column) const {
         return Board()->GetSellByRowAndColumn(row, column);
@@ -123,7 +123,7 @@ protected:
     // A returning player whose levels passed the update bonus's finds its popup over the map
     // at the start, and taps to claim it before anything else.
     void ClaimTheStartsUpdateBonus() {
-        auto* bonus = game->FindObjectFromLibrary<Orvyn::UI::RewardCollectionPopup>();
+        auto* bonus = game->FindOne<Orvyn::UI::RewardCollectionPopup>();
         if (!bonus || !bonus->gameObject()->activeInHierarchy()) return;
         TapOn(ButtonUnder(bonus, "TapToClaim"), kDt);
         ASSERT_TRUE(StepUntil([&] { return !bonus->gameObject()->activeInHierarchy(); }, 5.0))
@@ -132,7 +132,7 @@ protected:
     }
     // The player taps the play button where it is drawn and waits for the curtain to lift.
     void OpenTheBoard() {
-        auto* home = game->FindObjectFromLibrary<Orvyn::CoreGame::HomeView>();
+        auto* home = game->FindOne<Orvyn::CoreGame::HomeView>();
         ASSERT_NE(home, nullptr);
         Click(ButtonUnder(home, "PlayButton"), kDt);
         ASSERT_TRUE(StepUntil([&] { return Board() && Drawn("MapButton"); }, 5.0)) << "the board did not open";
@@ -174,7 +174,7 @@ protected:
         return Engine::Rect(0, top->rect.yMax(), static_cast<float>(frame.width), bar->rect.yMin() - top->rect.yMax());
     }
     std::string WorkingCells() const {
-        auto* cells = game->FindObjectFromLibrary<Orvyn::Persistence::BoardDataHandler>();
+        auto* cells = game->FindOne<Orvyn::Persistence::BoardDataHandler>();
         return cells ? Orvyn::Foundation::JsonSerializationService::Service().Serialize(cells->boardData) : std::string();
     }
 };

@@ -43,7 +43,7 @@ TEST_F(BoardWalkTest, ThePlayButtonOpensTheStartingBoardWithEveryItemReadable) {
     EXPECT_EQ(items->GetItemCountByItemId("1_Pizza"), counts["1_Pizza"]);
     EXPECT_EQ(static_cast<int>(items->GetBoardItemListByType(ItemType::Source).size()), generators);
     EXPECT_EQ(static_cast<int>(items->GetBoardItems().size()), static_cast<int>(cells.size()));
-    auto* servable = game->FindObjectFromLibrary<Orvyn::CoreGame::ServableItemHandler>();
+    auto* servable = game->FindOne<Orvyn::CoreGame::ServableItemHandler>();
     ASSERT_NE(servable, nullptr);
     EXPECT_EQ(servable->GetItemQuantityById("1_Pizza"), servableCounts["1_Pizza"]);
     EXPECT_EQ(servable->GetItemQuantityById("1_Honey"), servableCounts["1_Honey"]);
@@ -148,7 +148,7 @@ TEST_F(BoardWalkTest, TheGiftQueueChecksItsIdsAgainstTheShippedCatalogue) {
                                        R"("CharacterGift":{"giftRewardList":["2_Honey","Pizza_1","Mystery_9"]}}})");
     Engine::LogCapture log;
     BootToTheMap();
-    auto* gifts = game->FindObjectFromLibrary<Orvyn::Persistence::CharacterDataHandler>();
+    auto* gifts = game->FindOne<Orvyn::Persistence::CharacterDataHandler>();
     ASSERT_NE(gifts, nullptr);
     EXPECT_EQ(gifts->GetGiftRewardList(), (std::vector<std::string>{"2_Honey", "1_Pizza", "1_Gem"}));
     EXPECT_FALSE(log.Contains("no board item catalogue"));
@@ -178,7 +178,7 @@ TEST_P(BoardFitWalkTest, TheBoardIsFittedBetweenTheBars) {
     Engine::Screen::SetSize(shape.width, shape.height);
     BootToTheMap();
     OpenTheBoard();
-    auto* cameras = game->FindObjectFromLibrary<Orvyn::UI::ICameraRefHolder>();
+    auto* cameras = game->FindOne<Orvyn::UI::ICameraRefHolder>();
     ASSERT_NE(cameras, nullptr);
     EXPECT_EQ(cameras->gameplayCamera(), Engine::Camera::main());
 
@@ -207,14 +207,14 @@ TEST_P(BoardFitWalkTest, TheBoardIsFittedBetweenTheBars) {
     } else {
         // The rows and the info bar's band fill the height; the frame is half a cell wider
         // than the columns.
-        auto* fit = game->FindObjectFromLibrary<CoreGameCameraHelper>();
+        auto* fit = game->FindOne<CoreGameCameraHelper>();
         ASSERT_NE(fit, nullptr);
         ASSERT_GT(fit->infoHeight(), 0.0f) << "the fit leaves no room for the info bar";
         const float cell = board->rect.width / (Board()->ColumnCount() + 0.5f);
         EXPECT_NEAR(cell * (Board()->RowCount() + fit->infoHeight()), between->height, 2 * kPixel);
     }
     // The info bar rests on the frame's upper edge, inside the board's area and clear of it.
-    auto* infoBar = game->FindObjectFromLibrary<Orvyn::CoreGame::ItemInfoView>();
+    auto* infoBar = game->FindOne<Orvyn::CoreGame::ItemInfoView>();
     ASSERT_NE(infoBar, nullptr);
     Engine::GameObject* panel = infoBar->_bar.get();
     const std::string name = panel->name();
@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, BoardFitWalkTest,
 // still opens the board after a visit, and a second visit fits the board the same way.
 TEST_F(BoardWalkTest, TheFitLeavesTheScreensCanvasesWhereTheyWere) {
     BootToTheMap();
-    auto* home = game->FindObjectFromLibrary<Orvyn::CoreGame::HomeView>();
+    auto* home = game->FindOne<Orvyn::CoreGame::HomeView>();
     ASSERT_NE(home, nullptr);
     Engine::Button* playButton = ButtonUnder(home, "PlayButton");
     ASSERT_NE(playButton, nullptr);
@@ -279,9 +279,9 @@ TEST_F(BoardWalkTest, TheFitLeavesTheScreensCanvasesWhereTheyWere) {
 TEST_F(BoardWalkTest, TheBoardRootsDropRulesMergeTheStartingPizzas) {
     BootToTheMap();
     OpenTheBoard();
-    auto* rules = game->FindObjectFromLibrary<Orvyn::CoreGame::RuleManager>();
+    auto* rules = game->FindOne<Orvyn::CoreGame::RuleManager>();
     ASSERT_NE(rules, nullptr);
-    auto* root = game->FindObjectFromLibrary<Orvyn::CoreGame::CoreGamePlayManager>();
+    auto* root = game->FindOne<Orvyn::CoreGame::CoreGamePlayManager>();
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(rules->gameObject(), root->gameObject()) << "the rules are not the board root's";
 
@@ -293,7 +293,7 @@ TEST_F(BoardWalkTest, TheBoardRootsDropRulesMergeTheStartingPizzas) {
     const std::int32_t target = pizzas[1]->CellId();
     const std::int32_t source = pizzas[0]->CellId();
 
-    auto* tasks = game->FindObjectFromLibrary<Orvyn::Foundation::TaskEngine>();
+    auto* tasks = game->FindOne<Orvyn::Foundation::TaskEngine>();
     ASSERT_NE(tasks, nullptr);
     std::vector<Orvyn::Foundation::MergeItemTriggerData> merges;
     tasks->RegisterAction(Orvyn::Foundation::TaskID::Merge, [&](const Orvyn::Foundation::BaseTaskTriggerData& data) {

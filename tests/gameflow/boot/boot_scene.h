@@ -198,7 +198,7 @@ protected:
         newPlayer = true;
         Boot();
         if (!StepUntil([&] { return game != nullptr; }, 5.0)) return nullptr;
-        auto* language = game->FindObjectFromLibrary<Orvyn::CoreGame::LanguageSelectionView>();
+        auto* language = game->FindOne<Orvyn::CoreGame::LanguageSelectionView>();
         if (!language || !StepUntil([&] { return language->gameObject()->activeInHierarchy(); }, 5.0)) return nullptr;
         return language;
     }

@@ -57,7 +57,7 @@ const Trace kBootLoadComplete = [] {
 }();
 
 Orvyn::CoreGame::NetworkErrorPopup* NetworkPopup(GameManager* game) {
-    return game ? game->FindObjectFromLibrary<Orvyn::CoreGame::NetworkErrorPopup>() : nullptr;
+    return game ? game->FindOne<Orvyn::CoreGame::NetworkErrorPopup>() : nullptr;
 }
 
 // A new install: the very first start shows the language picker before anything loads.
@@ -82,7 +82,7 @@ TEST_F(BootTest, AReturningPlayerReachesTheMapScreenThroughTheTablesInOrder) {
     ASSERT_NE(game, nullptr);
     EXPECT_TRUE(game->IsInMeta());
     EXPECT_TRUE(game->IsLoadComplete());
-    auto* home = game->FindObjectFromLibrary<Orvyn::CoreGame::HomeView>();
+    auto* home = game->FindOne<Orvyn::CoreGame::HomeView>();
     ASSERT_NE(home, nullptr);
     EXPECT_TRUE(home->gameObject()->activeInHierarchy());
     EXPECT_FALSE(SceneLoaded(SceneNames::kLoadingScene));
@@ -120,10 +120,10 @@ TEST_F(BootTest, AReturningPlayerReachesTheMapScreenThroughTheTablesInOrder) {
 
     // Every configuration component was handed its value before the managers initialised
     // (there is no remote value here, so the default texts apply).
-    auto* rotation = game->FindObjectFromLibrary<Orvyn::CoreGame::PopupLastOpenTrackerConfig>();
+    auto* rotation = game->FindOne<Orvyn::CoreGame::PopupLastOpenTrackerConfig>();
     ASSERT_NE(rotation, nullptr);
     EXPECT_NE(rotation->SelectedConfig(), nullptr);
-    auto* cloud = game->FindObjectFromLibrary<Orvyn::Persistence::CloudDataSaveConfig>();
+    auto* cloud = game->FindOne<Orvyn::Persistence::CloudDataSaveConfig>();
     ASSERT_NE(cloud, nullptr);
     EXPECT_TRUE(cloud->configData.isEnable);
 
@@ -131,7 +131,7 @@ TEST_F(BootTest, AReturningPlayerReachesTheMapScreenThroughTheTablesInOrder) {
     auto* development = Orvyn::DevTools::DevelopmentManager::Instance();
     ASSERT_NE(development, nullptr);
     EXPECT_EQ(development->gameObject()->scene(), Engine::SceneManager::GetKeptScene());
-    EXPECT_EQ(game->FindObjectFromLibrary<Orvyn::Foundation::IDevelopmentManager>(), development);
+    EXPECT_EQ(game->FindOne<Orvyn::Foundation::IDevelopmentManager>(), development);
     EXPECT_EQ(development->ApplicationVersion(), 12);
 }
 
@@ -158,7 +158,7 @@ TEST_F(NewPlayerBootTest, ANewPlayerReachesTheMergeBoardAndSeesTheFirstTutorialS
     ASSERT_EQ(boardParent->transform()->childCount(), 1);
     EXPECT_NE(boardParent->transform()->GetChild(0)->gameObject()->GetComponent<Orvyn::CoreGame::CoreGamePlayManager>(),
               nullptr);
-    auto* gameplayBar = game->FindObjectFromLibrary<Orvyn::CoreGame::GameplayView>();
+    auto* gameplayBar = game->FindOne<Orvyn::CoreGame::GameplayView>();
     ASSERT_NE(gameplayBar, nullptr);
     EXPECT_TRUE(gameplayBar->gameObject()->activeInHierarchy());
     EXPECT_FALSE(SceneLoaded(SceneNames::kLoadingScene));
@@ -169,10 +169,10 @@ TEST_F(NewPlayerBootTest, ANewPlayerReachesTheMergeBoardAndSeesTheFirstTutorialS
     EXPECT_EQ(Count("MiniGridEventManager.Init"), 0);
     EXPECT_EQ(Count("SoundHandler.Init"), 1);
 
-    auto* tutorials = game->FindObjectFromLibrary<Orvyn::CoreGame::TutorialManager>();
+    auto* tutorials = game->FindOne<Orvyn::CoreGame::TutorialManager>();
     ASSERT_NE(tutorials, nullptr);
     EXPECT_TRUE(tutorials->IsTutorialRunning(Orvyn::CoreGame::Tutorials::TutorialType::FTUE));
-    auto* overlay = game->FindObjectFromLibrary<Orvyn::CoreGame::TutorialElementHandler>();
+    auto* overlay = game->FindOne<Orvyn::CoreGame::TutorialElementHandler>();
     ASSERT_NE(overlay, nullptr);
     Orvyn::CoreGame::TutorialHandAnimation* hand = overlay->tutorialHandAnimation.get();
     ASSERT_NE(hand, nullptr);
@@ -220,9 +220,9 @@ TEST_F(NewPlayerBootTest, ANewPlayerTapsThroughTheFirstTutorialToTheMapScreen) {
     ASSERT_NE(language, nullptr);
     Click(ButtonUnder(language, "Apply"), kDt);
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
-    auto* tutorials = game->FindObjectFromLibrary<Orvyn::CoreGame::TutorialManager>();
+    auto* tutorials = game->FindOne<Orvyn::CoreGame::TutorialManager>();
     ASSERT_NE(tutorials, nullptr);
-    auto* overlay = game->FindObjectFromLibrary<Orvyn::CoreGame::TutorialElementHandler>();
+    auto* overlay = game->FindOne<Orvyn::CoreGame::TutorialElementHandler>();
     ASSERT_NE(overlay, nullptr);
 
     for (const char* button : {"TodoButton", "ShopButton"}) {
@@ -238,7 +238,7 @@ TEST_F(NewPlayerBootTest, ANewPlayerTapsThroughTheFirstTutorialToTheMapScreen) {
 
     // The merge: the hand drags from one starting pizza to the other, over the board
     // highlighter's cut-out; only the intended direction takes a touch.
-    auto* board = game->FindObjectFromLibrary<Orvyn::CoreGame::BoardManager>();
+    auto* board = game->FindOne<Orvyn::CoreGame::BoardManager>();
     ASSERT_NE(board, nullptr);
     Orvyn::CoreGame::Cell* from = board->GetSellByRowAndColumn(1, 3);
     Orvyn::CoreGame::Cell* onto = board->GetSellByRowAndColumn(1, 4);
@@ -303,7 +303,7 @@ TEST_F(NewPlayerBootTest, ANewPlayerTapsThroughTheFirstTutorialToTheMapScreen) {
     EXPECT_FALSE(Drawn("Dim 0"));
 
     // With nothing open on the map screen the back key asks whether to quit.
-    auto* quit = game->FindObjectFromLibrary<Orvyn::CoreGame::QuitGamePopup>();
+    auto* quit = game->FindOne<Orvyn::CoreGame::QuitGamePopup>();
     ASSERT_NE(quit, nullptr);
     Engine::InputInjector::KeyPress(Engine::KeyCode::Escape);
     Seconds(1);
@@ -317,11 +317,11 @@ TEST_F(BootTest, APlayerWithTheFirstTutorialCompletedReachesTheMapScreen) {
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
     ASSERT_NE(game, nullptr);
     EXPECT_TRUE(game->IsInMeta());
-    auto* tutorials = game->FindObjectFromLibrary<Orvyn::CoreGame::TutorialManager>();
+    auto* tutorials = game->FindOne<Orvyn::CoreGame::TutorialManager>();
     ASSERT_NE(tutorials, nullptr);
     EXPECT_TRUE(tutorials->IsFTUECompleted());
     EXPECT_FALSE(tutorials->IsAnyTutorialActive());
-    auto* overlay = game->FindObjectFromLibrary<Orvyn::CoreGame::TutorialElementHandler>();
+    auto* overlay = game->FindOne<Orvyn::CoreGame::TutorialElementHandler>();
     ASSERT_NE(overlay, nullptr);
     Seconds(2);
     EXPECT_FALSE(overlay->tutorialHandAnimation->gameObject()->activeInHierarchy());
@@ -331,9 +331,9 @@ TEST_F(BootTest, APlayerWithTheFirstTutorialCompletedReachesTheMapScreen) {
 TEST_F(BootTest, TheHomeScreensButtonsOpenTheSettingsAndTheMailBox) {
     Boot();
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
-    auto* home = game->FindObjectFromLibrary<Orvyn::CoreGame::HomeView>();
-    auto* settings = game->FindObjectFromLibrary<Orvyn::CoreGame::SettingPopup>();
-    auto* mail = game->FindObjectFromLibrary<Orvyn::CoreGame::MailBoxView>();
+    auto* home = game->FindOne<Orvyn::CoreGame::HomeView>();
+    auto* settings = game->FindOne<Orvyn::CoreGame::SettingPopup>();
+    auto* mail = game->FindOne<Orvyn::CoreGame::MailBoxView>();
     ASSERT_NE(home, nullptr);
     ASSERT_NE(settings, nullptr);
     ASSERT_NE(mail, nullptr);

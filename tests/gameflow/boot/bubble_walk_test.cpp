@@ -115,7 +115,7 @@ protected:
         return found;
     }
     long Purse(const std::string& currency) const {
-        auto* rewards = game->FindObjectFromLibrary<Orvyn::Persistence::RewardDataManager>();
+        auto* rewards = game->FindOne<Orvyn::Persistence::RewardDataManager>();
         return rewards ? rewards->GetRewardValue(currency) : -1;
     }
     static nlohmann::json SavedCell(int cellId) {
@@ -163,7 +163,7 @@ TEST_F(BubbleWalkTest, AMergeSpawnsABubbleThatTheInfoBarsUnlockButtonBuys) {
     EXPECT_GT(bubble->RemainingSeconds(), 100.0f);
 
     TapCell(cell->rowIndex, cell->columnIndex);
-    auto* bar = game->FindObjectFromLibrary<Orvyn::CoreGame::ItemInfoView>();
+    auto* bar = game->FindOne<Orvyn::CoreGame::ItemInfoView>();
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(bar->SelectedItem(), bubble);
     Engine::Button* unlock = ButtonUnder(bar, "UnlockButton");
@@ -292,7 +292,7 @@ TEST_F(BubbleWalkTest, TheAdvertButtonOpensTheBubbleWithoutRaisingThePrice) {
     EXPECT_TRUE(nlohmann::json::parse(SavedCell(cell->CellId())["data"].get<std::string>()).value("canShowAd", false));
 
     TapCell(cell->rowIndex, cell->columnIndex);
-    auto* bar = game->FindObjectFromLibrary<Orvyn::CoreGame::ItemInfoView>();
+    auto* bar = game->FindOne<Orvyn::CoreGame::ItemInfoView>();
     const long gems = Purse("Gem");
     Click(ButtonUnder(bar, "AdButton"), kDt);
     Seconds(1);
@@ -302,7 +302,7 @@ TEST_F(BubbleWalkTest, TheAdvertButtonOpensTheBubbleWithoutRaisingThePrice) {
     EXPECT_EQ(SavedItemId(cell->CellId()), "3_Pizza");
     EXPECT_EQ(Purse("Gem"), gems);
     EXPECT_EQ(Items()->BubbleBlastCount(), 0);
-    auto* controller = game->FindObjectFromLibrary<Orvyn::CoreGame::BubbleAdController>();
+    auto* controller = game->FindOne<Orvyn::CoreGame::BubbleAdController>();
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(controller->PlayerData().dailyBubbleAdsWatched, 1);
 }
@@ -315,7 +315,7 @@ TEST_F(BubbleWalkTest, ASelectedBubbleWaitsUntilThePlayerLooksElsewhere) {
     BootToTheMap();
     OpenTheBoard();
     TapCell(2, 2);
-    auto* bar = game->FindObjectFromLibrary<Orvyn::CoreGame::ItemInfoView>();
+    auto* bar = game->FindOne<Orvyn::CoreGame::ItemInfoView>();
     ASSERT_NE(dynamic_cast<BubbleItem*>(bar->SelectedItem()), nullptr);
     Seconds(4);
     EXPECT_NE(dynamic_cast<BubbleItem*>(CellAt(2, 2)->BaseItem()), nullptr) << "burst while selected";

@@ -38,11 +38,11 @@ protected:
         return cell ? dynamic_cast<Kind*>(cell->BaseItem()) : nullptr;
     }
     std::int32_t Energy() const {
-        auto* rewards = game->FindObjectFromLibrary<Orvyn::Persistence::RewardDataManager>();
+        auto* rewards = game->FindOne<Orvyn::Persistence::RewardDataManager>();
         return rewards ? rewards->GetRewardValue("Energy") : -1;
     }
     Orvyn::CoreGame::ItemMergeHintManager* Hints() const {
-        return game->FindObjectFromLibrary<Orvyn::CoreGame::ItemMergeHintManager>();
+        return game->FindOne<Orvyn::CoreGame::ItemMergeHintManager>();
     }
 };
 

@@ -38,7 +38,7 @@ namespace {
 
 class ClaimWalkTest : public SavedGameBootTest {
 protected:
-    Orvyn::CoreGame::TopView* Top() const { return game->FindObjectFromLibrary<Orvyn::CoreGame::TopView>(); }
+    Orvyn::CoreGame::TopView* Top() const { return game->FindOne<Orvyn::CoreGame::TopView>(); }
     // The top bar's counter of the reward and the text of its number; none without one.
     std::pair<Engine::Component*, Engine::Text*> Counter(const std::string& rewardId) const {
         Orvyn::CoreGame::TopView* top = Top();
@@ -59,7 +59,7 @@ protected:
     std::vector<Engine::Vector2> flightSamples;
     // A reward icon is in flight; its place is noted.
     bool InFlight() {
-        auto* fx = game->FindObjectFromLibrary<Orvyn::UI::FxItemFactory>();
+        auto* fx = game->FindOne<Orvyn::UI::FxItemFactory>();
         if (!fx) return false;
         bool flying = false;
         for (Engine::Image* image : fx->GetComponentsInChildren<Engine::Image>(false))
@@ -116,9 +116,7 @@ protected:
         Seconds(1);
         for (const char* id : shown) EXPECT_EQ(CounterText(id), std::to_string(StoredValue(id))) << id;
     }
-    Orvyn::UI::RewardCollectionPopup* RewardPopup() const {
-        return game->FindObjectFromLibrary<Orvyn::UI::RewardCollectionPopup>();
-    }
+    Orvyn::UI::RewardCollectionPopup* RewardPopup() const { return game->FindOne<Orvyn::UI::RewardCollectionPopup>(); }
     void BootToTheMap() {
         Boot();
         ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
@@ -188,8 +186,8 @@ TEST_F(ClaimWalkTest, TheWelcomeBackGiftIsClaimedByATapAndNotOfferedAgain) {
 TEST_F(ClaimWalkTest, AMailIsClaimedByTapsAndIsGoneAfterARestart) {
     WriteSampleMails();
     BootToTheMap();
-    auto* home = game->FindObjectFromLibrary<Orvyn::CoreGame::HomeView>();
-    auto* mail = game->FindObjectFromLibrary<Orvyn::CoreGame::MailBoxView>();
+    auto* home = game->FindOne<Orvyn::CoreGame::HomeView>();
+    auto* mail = game->FindOne<Orvyn::CoreGame::MailBoxView>();
     ASSERT_NE(home, nullptr);
     ASSERT_NE(mail, nullptr);
     TapOn(ButtonUnder(home, "MailButton"), kDt);
@@ -212,8 +210,8 @@ TEST_F(ClaimWalkTest, AMailIsClaimedByTapsAndIsGoneAfterARestart) {
     ExpectFlightsAndCounters({"Coin", "Gem", "Energy"}, {"Coin", "Gem", "Energy"});
 
     RestartToTheMap();
-    mail = game->FindObjectFromLibrary<Orvyn::CoreGame::MailBoxView>();
-    TapOn(ButtonUnder(game->FindObjectFromLibrary<Orvyn::CoreGame::HomeView>(), "MailButton"), kDt);
+    mail = game->FindOne<Orvyn::CoreGame::MailBoxView>();
+    TapOn(ButtonUnder(game->FindOne<Orvyn::CoreGame::HomeView>(), "MailButton"), kDt);
     Seconds(1.5);
     ASSERT_TRUE(Open(mail));
     EXPECT_TRUE(!mail->currentMail || mail->currentMail->Id != claimed) << "the claimed mail is offered again";
@@ -225,9 +223,9 @@ TEST_F(ClaimWalkTest, AMailIsClaimedByTapsAndIsGoneAfterARestart) {
 // and a tap pays nothing more.
 TEST_F(ClaimWalkTest, ACommunityRewardIsClaimedByATapAndPaidOnce) {
     BootToTheMap();
-    auto* home = game->FindObjectFromLibrary<Orvyn::CoreGame::HomeView>();
-    auto* settings = game->FindObjectFromLibrary<Orvyn::CoreGame::SettingPopup>();
-    auto* community = game->FindObjectFromLibrary<Orvyn::CoreGame::CommunityPopup>();
+    auto* home = game->FindOne<Orvyn::CoreGame::HomeView>();
+    auto* settings = game->FindOne<Orvyn::CoreGame::SettingPopup>();
+    auto* community = game->FindOne<Orvyn::CoreGame::CommunityPopup>();
     ASSERT_NE(community, nullptr);
     TapOn(ButtonUnder(home, "SettingsButton"), kDt);
     Seconds(1.5);
@@ -252,10 +250,10 @@ TEST_F(ClaimWalkTest, ACommunityRewardIsClaimedByATapAndPaidOnce) {
     EXPECT_FALSE(Open(community));
 
     RestartToTheMap();
-    community = game->FindObjectFromLibrary<Orvyn::CoreGame::CommunityPopup>();
-    TapOn(ButtonUnder(game->FindObjectFromLibrary<Orvyn::CoreGame::HomeView>(), "SettingsButton"), kDt);
+    community = game->FindOne<Orvyn::CoreGame::CommunityPopup>();
+    TapOn(ButtonUnder(game->FindOne<Orvyn::CoreGame::HomeView>(), "SettingsButton"), kDt);
     Seconds(1.5);
-    TapOn(ButtonUnder(game->FindObjectFromLibrary<Orvyn::CoreGame::SettingPopup>(), "CommunityButton"), kDt);
+    TapOn(ButtonUnder(game->FindOne<Orvyn::CoreGame::SettingPopup>(), "CommunityButton"), kDt);
     Seconds(1.5);
     ASSERT_TRUE(Open(community));
     EXPECT_EQ(community->socialRewardAmount->text(), "Claimed");
@@ -271,7 +269,7 @@ TEST_F(ClaimWalkTest, ACommunityRewardIsClaimedByATapAndPaidOnce) {
 TEST_F(ClaimWalkTest, TheLevelUpRewardsAreCollectedByTapsAndNotOfferedAgain) {
     SaveFullExperienceBar();
     BootToTheMap();
-    auto* popup = game->FindObjectFromLibrary<Orvyn::UI::ReputationPopup>();
+    auto* popup = game->FindOne<Orvyn::UI::ReputationPopup>();
     ASSERT_NE(popup, nullptr);
     ASSERT_NE(Top(), nullptr);
     TapOn(ButtonUnder(Top()->xpView.get(), "Star"), kDt);
@@ -290,7 +288,7 @@ TEST_F(ClaimWalkTest, TheLevelUpRewardsAreCollectedByTapsAndNotOfferedAgain) {
     ExpectFlightsAndCounters({"Coin", "Energy"}, {"Coin", "Energy"});
 
     RestartToTheMap();
-    popup = game->FindObjectFromLibrary<Orvyn::UI::ReputationPopup>();
+    popup = game->FindOne<Orvyn::UI::ReputationPopup>();
     TapOn(ButtonUnder(Top()->xpView.get(), "Star"), kDt);
     Seconds(1.5);
     ASSERT_TRUE(Open(popup));
@@ -310,7 +308,7 @@ protected:
 
     template <class T>
     T* View() const {
-        return game->FindObjectFromLibrary<T>();
+        return game->FindOne<T>();
     }
     template <class T>
     bool Shown() const {

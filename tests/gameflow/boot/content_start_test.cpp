@@ -43,7 +43,7 @@ TEST_F(BootTest, TheShippedStartReadsTheSampleLevelText) {
     SaveStartingGeneratorsAtLevel20();
     Boot();
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
-    auto* content = game->FindObjectFromLibrary<GameContentHandler>();
+    auto* content = game->FindOne<GameContentHandler>();
     ASSERT_NE(content, nullptr);
     EXPECT_EQ(content->CurrentVariant(), "CONTROL");
     EXPECT_NE(std::find(trace.begin(), trace.end(), "GameContentHandler.Init"), trace.end());
@@ -65,7 +65,7 @@ TEST_F(BootTest, TheShippedStartReadsTheSampleLevelText) {
 
     // The levels before the pastry cabinet is paid ask only for what the starting generators
     // make (the shipped levels test reads the later ones with the cabinet).
-    auto* levels = game->FindObjectFromLibrary<Orvyn::CoreGame::CoreLevelManager>();
+    auto* levels = game->FindOne<Orvyn::CoreGame::CoreLevelManager>();
     ASSERT_NE(levels, nullptr);
     ASSERT_TRUE(levels->levelDataRuntimeValidationConfigSO) << "the shipped validation rules were not loaded";
     const Orvyn::CoreGame::SceneLevelItemChecks checks;
@@ -104,7 +104,7 @@ TEST_F(BootTest, ARaisedExpectationOfTheShippedPayloadGrantsTheMissingPiecesOnce
         return options;
     };
     const auto gifts = [this](const char* itemId) {
-        auto* queue = game->FindObjectFromLibrary<Orvyn::Persistence::CharacterDataHandler>();
+        auto* queue = game->FindOne<Orvyn::Persistence::CharacterDataHandler>();
         return queue ? queue->GetItemCount(itemId) : -1;
     };
     SaveLevel(3);
@@ -147,14 +147,14 @@ TEST_F(ContentBoardTest, ARetiredChainLeavesTheBoardWhenItOpens) {
     Boot(options);
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
     Seconds(2);
-    auto* home = game->FindObjectFromLibrary<Orvyn::CoreGame::HomeView>();
+    auto* home = game->FindOne<Orvyn::CoreGame::HomeView>();
     ASSERT_NE(home, nullptr);
     SceneTaps::Click(SceneTaps::ButtonUnder(home, "PlayButton"), kDt);
-    const auto board = [&] { return game->FindObjectFromLibrary<Orvyn::CoreGame::BoardManager>(); };
+    const auto board = [&] { return game->FindOne<Orvyn::CoreGame::BoardManager>(); };
     ASSERT_TRUE(StepUntil([&] { return board() && SceneTaps::Drawn("MapButton"); }, 5.0)) << "the board did not open";
     Seconds(1);
 
-    auto* items = game->FindObjectFromLibrary<Orvyn::CoreGame::ItemHandler>();
+    auto* items = game->FindOne<Orvyn::CoreGame::ItemHandler>();
     ASSERT_NE(items, nullptr);
     std::vector<std::string> left;
     for (const auto& item : items->GetBoardItems())

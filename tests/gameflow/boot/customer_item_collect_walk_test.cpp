@@ -21,12 +21,12 @@ TEST_F(CustomerItemCollectWalkTest, IconsFlyToTheGiftStackInTurnAndTheBatchEndsO
     SaveGame({{43, "1_FoodTruck", ItemType::Source}}, {"1_Pizza"});
     BootToTheMap();
     OpenTheBoard();
-    auto* strip = game->FindObjectFromLibrary<Orvyn::CoreGame::GameOrderView>();
+    auto* strip = game->FindOne<Orvyn::CoreGame::GameOrderView>();
     ASSERT_NE(strip, nullptr);
     ASSERT_FALSE(strip->GetOrderViews().empty());
     auto* icons = strip->GetOrderViews().front()->GetComponentInChildren<Orvyn::CoreGame::CustomerItemCollectAnimation>(true);
     ASSERT_NE(icons, nullptr);
-    auto* sprites = game->FindObjectFromLibrary<Orvyn::CoreGame::SpriteHandler>();
+    auto* sprites = game->FindOne<Orvyn::CoreGame::SpriteHandler>();
     ASSERT_NE(sprites, nullptr);
 
     int landed = 0;

@@ -42,12 +42,12 @@ protected:
                                            R"("EnergySystemEnergy":{"Energy":50},"Experience":{"XP Level":1,"XP Point":0}}})");
     }
     long Purse(const std::string& currency) const {
-        auto* rewards = game->FindObjectFromLibrary<Orvyn::Persistence::RewardDataManager>();
+        auto* rewards = game->FindOne<Orvyn::Persistence::RewardDataManager>();
         return rewards ? rewards->GetRewardValue(currency) : -1;
     }
     template <class T>
     T* View() const {
-        return game->FindObjectFromLibrary<T>();
+        return game->FindOne<T>();
     }
     void Screenshot(const std::string& name) {
         EXPECT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("economy") / (name + ".png")));
@@ -55,7 +55,7 @@ protected:
     // On the map, with the start's bonus popup (a level-8 player's version bonus) claimed.
     void ToTheMap() {
         BootToTheMap();
-        auto* bonus = game->FindObjectFromLibrary<Orvyn::UI::RewardCollectionPopup>();
+        auto* bonus = game->FindOne<Orvyn::UI::RewardCollectionPopup>();
         if (bonus && bonus->gameObject()->activeInHierarchy()) {
             TapOn(ButtonUnder(bonus, "TapToClaim"), kDt);
             ASSERT_TRUE(StepUntil([&] { return !bonus->gameObject()->activeInHierarchy(); }, 5.0));

@@ -83,15 +83,15 @@ protected:
         return {categories[categoryId]["dI"].get<long>(), categories[categoryId]["cI"].get<long>()};
     }
     long Purse(const std::string& currency) const {
-        auto* rewards = game->FindObjectFromLibrary<Orvyn::Persistence::RewardDataManager>();
+        auto* rewards = game->FindOne<Orvyn::Persistence::RewardDataManager>();
         return rewards ? rewards->GetRewardValue(currency) : -1;
     }
-    Orvyn::CoreGame::HomeView* Home() const { return game->FindObjectFromLibrary<Orvyn::CoreGame::HomeView>(); }
+    Orvyn::CoreGame::HomeView* Home() const { return game->FindOne<Orvyn::CoreGame::HomeView>(); }
     bool DotOn() const {
         Engine::GameObject* dot = Home()->_discoveryNotificationDot.get();
         return dot && dot->activeInHierarchy();
     }
-    DiscoveryView* Book() const { return game->FindObjectFromLibrary<DiscoveryView>(); }
+    DiscoveryView* Book() const { return game->FindOne<DiscoveryView>(); }
     DiscoveryItemView* Tile(const std::string& itemId) const {
         for (DiscoveryItemView* tile : Book()->GetComponentsInChildren<DiscoveryItemView>(true))
             if (tile->ItemID() == itemId) return tile;
@@ -214,7 +214,7 @@ TEST_F(DiscoverySceneTest, TheFirstCopyOfAGeneratorOpensTheNewSourcePopupOnce) {
                {2, 4, "1_FoodTruck", ItemType::Source}});
     BootToTheMap();
     OpenTheBoard();
-    auto* popup = game->FindObjectFromLibrary<NewDiscoverdSourcePopup>();
+    auto* popup = game->FindOne<NewDiscoverdSourcePopup>();
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->gameObject()->activeInHierarchy()) << "generators loaded from the save are not new";
 
@@ -242,10 +242,10 @@ TEST_F(DiscoverySceneTest, TheInfoButtonOpensTheSelectedItemsChain) {
     BootToTheMap();
     OpenTheBoard();
     TapCell(1, 3);
-    auto* bar = game->FindObjectFromLibrary<Orvyn::CoreGame::ItemInfoView>();
+    auto* bar = game->FindOne<Orvyn::CoreGame::ItemInfoView>();
     Click(ButtonUnder(bar, "InfoButton"), kDt);
     Seconds(1);
-    auto* popup = game->FindObjectFromLibrary<InfoPopup>();
+    auto* popup = game->FindOne<InfoPopup>();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(popup->gameObject()->activeInHierarchy()) << "the info button opened nothing";
     EXPECT_EQ(popup->_headerText->text(), "Pizza Slice");
@@ -277,7 +277,7 @@ TEST_F(DiscoverySceneTest, TheInfoButtonOpensTheSelectedItemsChain) {
     std::vector<Orvyn::CoreGame::TutorialAction> actions;
     finder->onAssignTransform.Add([&](Engine::Transform* target) { pointedAt.push_back(target); });
     finder->onAssignButtonClickActionAction.Add([&](Orvyn::CoreGame::TutorialAction a) { actions.push_back(std::move(a)); });
-    const std::string productName = game->FindObjectFromLibrary<Orvyn::CoreGame::BoardItemDataHandler>()
+    const std::string productName = game->FindOne<Orvyn::CoreGame::BoardItemDataHandler>()
                                         ->GetBaseItemDataSO(popup->_obtainInfoHolders[0]->ItemId())
                                         ->itemName;
     finder->_index = 0;
@@ -308,9 +308,9 @@ TEST_F(DiscoverySceneTest, AFlashSaleThatEndedBeforeTheTapTakesNoMoney) {
     game->CacheReference(sale, false);
 
     TapCell(1, 3);
-    Click(ButtonUnder(game->FindObjectFromLibrary<Orvyn::CoreGame::ItemInfoView>(), "InfoButton"), kDt);
+    Click(ButtonUnder(game->FindOne<Orvyn::CoreGame::ItemInfoView>(), "InfoButton"), kDt);
     Seconds(1);
-    auto* popup = game->FindObjectFromLibrary<InfoPopup>();
+    auto* popup = game->FindOne<InfoPopup>();
     ASSERT_TRUE(popup && popup->gameObject()->activeInHierarchy());
     Orvyn::CoreGame::InfoHolder* tile = popup->_itemInfoHolders[0].get();
     ASSERT_EQ(tile->ItemId(), "1_Pizza");

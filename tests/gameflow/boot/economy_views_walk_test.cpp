@@ -51,7 +51,7 @@ protected:
     }
     template <class T>
     T* View() const {
-        return game->FindObjectFromLibrary<T>();
+        return game->FindOne<T>();
     }
     template <class T>
     bool Shown() const {

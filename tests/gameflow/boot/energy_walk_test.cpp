@@ -74,7 +74,7 @@ protected:
     }
 
     long Purse(const std::string& currency) const {
-        auto* rewards = game->FindObjectFromLibrary<Orvyn::Persistence::RewardDataManager>();
+        auto* rewards = game->FindOne<Orvyn::Persistence::RewardDataManager>();
         return rewards ? rewards->GetRewardValue(currency) : -1;
     }
     static long Saved(const char* group, const char* currency) {
@@ -92,7 +92,7 @@ protected:
     }
     template <class T>
     T* View() const {
-        return game->FindObjectFromLibrary<T>();
+        return game->FindOne<T>();
     }
     template <class T>
     bool Shown() const {
@@ -114,7 +114,7 @@ TEST_F(EnergyWalkTest, TheFirstEmptyTapTeachesTheFreeEnergyByTaps) {
     OpenTheBoard();
     TapCell(4, 3);
     TapCell(4, 3);
-    auto* tutorials = game->FindObjectFromLibrary<Orvyn::CoreGame::TutorialManager>();
+    auto* tutorials = game->FindOne<Orvyn::CoreGame::TutorialManager>();
     ASSERT_NE(tutorials, nullptr);
     ASSERT_TRUE(StepUntil([&] { return tutorials->IsTutorialRunning(Orvyn::CoreGame::Tutorials::TutorialType::OutOFEnergy); }, 2.0))
         << "the empty tap did not start the out-of-energy tutorial";

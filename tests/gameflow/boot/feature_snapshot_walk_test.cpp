@@ -40,7 +40,7 @@ protected:
         LevelLoopTest::TearDown();
     }
     Orvyn::Analytics::AnalyticsRecord* Record() const {
-        return game->FindObjectFromLibrary<Orvyn::Analytics::AnalyticsRecord>();
+        return game->FindOne<Orvyn::Analytics::AnalyticsRecord>();
     }
 };
 

@@ -48,7 +48,7 @@ protected:
     }
 
     long Purse(const std::string& currency) const {
-        auto* rewards = game->FindObjectFromLibrary<Orvyn::Persistence::RewardDataManager>();
+        auto* rewards = game->FindOne<Orvyn::Persistence::RewardDataManager>();
         return rewards ? rewards->GetRewardValue(currency) : -1;
     }
     // Where the board holds each item id, once the drops have landed.
@@ -161,7 +161,7 @@ TEST_F(GeneratorWalkTest, TheRechargePanelsSkipEndsTheCooldown) {
     EXPECT_EQ(SavedRecord(43).value("remainingSpawnItemCount", -1), 0);
     EXPECT_FALSE(SavedRecord(43).value("canSpawn", true));
     ASSERT_FALSE(truck->GetCanSpawn());
-    auto* panel = game->FindObjectFromLibrary<Orvyn::CoreGame::RechargePanelView>();
+    auto* panel = game->FindOne<Orvyn::CoreGame::RechargePanelView>();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->IsShown());
     const int price = truck->GetCurrentSkipCost();

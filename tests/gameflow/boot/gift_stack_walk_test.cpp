@@ -69,7 +69,7 @@ TEST_F(GiftStackWalkTest, AFullBoardKeepsTheGift) {
 
     // The player sells a honey jar from the info bar to make room.
     TapCell(1);
-    Click(ButtonUnder(game->FindObjectFromLibrary<Orvyn::CoreGame::ItemInfoView>(), "SellButton"), kDt);
+    Click(ButtonUnder(game->FindOne<Orvyn::CoreGame::ItemInfoView>(), "SellButton"), kDt);
     Seconds(1);
     ASSERT_EQ(static_cast<int>(CellsOf("1_Honey").size()), honey - 1);
     TapGift();

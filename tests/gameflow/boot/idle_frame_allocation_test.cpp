@@ -121,7 +121,7 @@ TEST_F(IdleFrameAllocationTest, IdleFramesOnTheMergeBoardAllocateNothing) {
     SceneTaps::Click(SceneTaps::ButtonUnder(language, "Apply"), kDt);
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
     ASSERT_TRUE(game->IsInCoreGame());
-    auto* analytics = game->FindObjectFromLibrary<Orvyn::Analytics::AnalyticsRecord>();
+    auto* analytics = game->FindOne<Orvyn::Analytics::AnalyticsRecord>();
     ASSERT_NE(analytics, nullptr);
     EXPECT_EQ(AllocationsOverIdleFrames(&analytics->SdkData().levelCompleteTime), 0);
 }

@@ -78,7 +78,7 @@ TEST_F(ItemKindsWalkTest, AMergeBesideABoxOpensItAndAnUnwrapOpensTheNext) {
 
     const long gems = Purse("Gem");
     TapCell(80);
-    auto* bar = game->FindObjectFromLibrary<Orvyn::CoreGame::ItemInfoView>();
+    auto* bar = game->FindOne<Orvyn::CoreGame::ItemInfoView>();
     ASSERT_NE(bar, nullptr);
     // The bar's picture square shows the selected item.
     ASSERT_NE(bar->_itemImage, nullptr);
@@ -132,7 +132,7 @@ TEST_F(ItemKindsWalkTest, AnIceBoxBreaksIntoAMysteryBoxWhoseChosenMeadowDropsHon
     ASSERT_EQ(CellAt(30)->BaseItem()->ItemId(), "1_Mystery Box_Blue") << "the break left no mystery box";
     EXPECT_EQ(SavedRecord(30).value("itemId", std::string()), "1_Mystery Box_Blue");
 
-    auto* choice = game->FindObjectFromLibrary<Orvyn::CoreGame::RewardSelectionView>();
+    auto* choice = game->FindOne<Orvyn::CoreGame::RewardSelectionView>();
     ASSERT_NE(choice, nullptr);
     UseItemAt(30);
     Seconds(1);
@@ -152,7 +152,7 @@ TEST_F(ItemKindsWalkTest, AnIceBoxBreaksIntoAMysteryBoxWhoseChosenMeadowDropsHon
         << "the chosen meadow is not on the board";
     EXPECT_EQ(SavedType(30), static_cast<int>(ItemType::AutomaticStaticSimpleSource));
 
-    auto* popup = game->FindObjectFromLibrary<Orvyn::CoreGame::NewDiscoverdSourcePopup>();
+    auto* popup = game->FindOne<Orvyn::CoreGame::NewDiscoverdSourcePopup>();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(popup->gameObject()->activeInHierarchy()) << "the first meadow opened no new-source popup";
     EXPECT_EQ(popup->ShownSourceId(), "1_Bee");

@@ -62,8 +62,8 @@ TEST_F(LegacyUpgradeSceneTest, TheShippedScenesImportTheBoardLevelAndCoinsOnce) 
 
     EXPECT_FALSE(log.Contains("Failed to migrate"));
     EXPECT_EQ(game->CurrentCoreGameLevel(), 8);
-    auto* core = game->FindObjectFromLibrary<CoreGamePlayDataManager>();
-    auto* rewards = game->FindObjectFromLibrary<Orvyn::Persistence::RewardDataManager>();
+    auto* core = game->FindOne<CoreGamePlayDataManager>();
+    auto* rewards = game->FindOne<Orvyn::Persistence::RewardDataManager>();
     ASSERT_NE(core, nullptr);
     ASSERT_NE(rewards, nullptr);
     ASSERT_TRUE(core->GetBoardData().has_value());
@@ -82,7 +82,7 @@ TEST_F(LegacyUpgradeSceneTest, TheShippedScenesImportTheBoardLevelAndCoinsOnce) 
     EXPECT_NE(rewardFile.find(R"("Coin":1234)"), std::string::npos) << rewardFile;
     EXPECT_FALSE(Engine::PlayerPrefs::HasKey(MainDataManager::SyncDataKey));
     EXPECT_FALSE(Engine::PlayerPrefs::HasKey(MainDataManager::NotSyncDataKey));
-    auto* keeper = game->FindObjectFromLibrary<Orvyn::Persistence::PlayerGameDataManager>();
+    auto* keeper = game->FindOne<Orvyn::Persistence::PlayerGameDataManager>();
     ASSERT_NE(keeper, nullptr);
     EXPECT_FALSE(keeper->HasLegacyGameData(Orvyn::Persistence::PlayerGameDataManager::CoreGameId));
 
@@ -95,10 +95,10 @@ TEST_F(LegacyUpgradeSceneTest, TheShippedScenesImportTheBoardLevelAndCoinsOnce) 
     EXPECT_FALSE(second.Contains("migrate"));
     EXPECT_FALSE(second.Contains("legacy data"));
     EXPECT_EQ(game->CurrentCoreGameLevel(), 8);
-    rewards = game->FindObjectFromLibrary<Orvyn::Persistence::RewardDataManager>();
+    rewards = game->FindOne<Orvyn::Persistence::RewardDataManager>();
     ASSERT_NE(rewards, nullptr);
     EXPECT_EQ(rewards->GetRewardValue("Coin"), 1000);
-    core = game->FindObjectFromLibrary<CoreGamePlayDataManager>();
+    core = game->FindOne<CoreGamePlayDataManager>();
     ASSERT_NE(core, nullptr);
     ASSERT_TRUE(core->GetBoardData().has_value());
     EXPECT_EQ(core->GetBoardData()->size(), 3u);

@@ -55,12 +55,12 @@ protected:
                                                      R"("welcomeBackSessionOrderData":null})");
     }
 
-    CoreLevelManager* Levels() const { return game->FindObjectFromLibrary<CoreLevelManager>(); }
-    GameOrderView* Strip() const { return game->FindObjectFromLibrary<GameOrderView>(); }
-    LevelCompleteView* Popup() const { return game->FindObjectFromLibrary<LevelCompleteView>(); }
+    CoreLevelManager* Levels() const { return game->FindOne<CoreLevelManager>(); }
+    GameOrderView* Strip() const { return game->FindOne<GameOrderView>(); }
+    LevelCompleteView* Popup() const { return game->FindOne<LevelCompleteView>(); }
     bool PopupShown() const { return Popup() && Popup()->gameObject()->activeInHierarchy(); }
     long Reward(const std::string& id) const {
-        auto* store = game->FindObjectFromLibrary<Orvyn::Persistence::RewardDataManager>();
+        auto* store = game->FindOne<Orvyn::Persistence::RewardDataManager>();
         return store ? store->GetRewardValue(id) : -1;
     }
     std::vector<std::string> CardIds() const {

@@ -51,7 +51,7 @@ TEST_F(LevelLoopTest, TheLastServeQueuesThePopupAndItsClaimStartsTheNextLevelOnc
 TEST_F(LevelLoopTest, RateUsAsksEveryEveryLevelLevels) {
     SaveBoardAtLevel(1);
     BootOnTheBoard(WithRateUsEvery(2));
-    auto* rateUs = game->FindObjectFromLibrary<Orvyn::CoreGame::RateUsPopup>();
+    auto* rateUs = game->FindOne<Orvyn::CoreGame::RateUsPopup>();
     ASSERT_NE(rateUs, nullptr);
 
     ServeEveryOrder();
@@ -87,7 +87,7 @@ TEST_F(LevelLoopTest, MoreRewardsThanWidgetsAreAllGranted) {
     SaveBoardAtLevel(1);
     BootOnTheBoard(options);
     ASSERT_EQ(Levels()->GetCurrentLevelRewardData().size(), 5u);
-    auto* queue = game->FindObjectFromLibrary<Orvyn::Persistence::CharacterDataHandler>();
+    auto* queue = game->FindOne<Orvyn::Persistence::CharacterDataHandler>();
     ASSERT_NE(queue, nullptr);
     const long coins = Reward("Coin");
     const long gems = Reward("Gem");
@@ -105,7 +105,7 @@ TEST_F(LevelLoopTest, MoreRewardsThanWidgetsAreAllGranted) {
     EXPECT_EQ(queue->GetItemCount("2_Pizza"), 1);
     EXPECT_EQ(queue->GetItemCount("1_Honey"), 1) << "the reward without a widget is granted too";
     // Where the board brings a gift stack of its own, that one is told instead.
-    if (game->FindObjectFromLibrary<Orvyn::CoreGame::ICharacterGiftView>() == gifts) {
+    if (game->FindOne<Orvyn::CoreGame::ICharacterGiftView>() == gifts) {
         EXPECT_EQ(gifts->refreshedFromData, 1);
     }
     EXPECT_EQ(Levels()->GetCurrentLevelNo(), 2);

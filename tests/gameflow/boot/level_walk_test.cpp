@@ -69,14 +69,14 @@ protected:
     // rating, which the player closes, and the experience the claims pay raises the player's
     // level, whose rewards the player collects.
     void CloseWhatCoversTheBoard() {
-        if (auto* rateUs = game->FindObjectFromLibrary<Orvyn::CoreGame::RateUsPopup>();
+        if (auto* rateUs = game->FindOne<Orvyn::CoreGame::RateUsPopup>();
             rateUs && rateUs->gameObject()->activeInHierarchy()) {
             Click(ButtonUnder(rateUs, "Close"), kDt);
             ASSERT_TRUE(StepUntil([&] { return !rateUs->gameObject()->activeInHierarchy(); }, 5.0))
                 << "the rating popup did not close";
             Seconds(0.5);
         }
-        if (auto* levelUp = game->FindObjectFromLibrary<Orvyn::UI::ReputationPopup>();
+        if (auto* levelUp = game->FindOne<Orvyn::UI::ReputationPopup>();
             levelUp && levelUp->gameObject()->activeInHierarchy()) {
             // Each collect raises one level and shows the next one's progress.
             for (int guard = 0; guard < 10 && levelUp->_collectButton->IsInteractable(); ++guard) {
@@ -134,7 +134,7 @@ protected:
     }
     template <class View>
     bool Shown() const {
-        auto* view = game->FindObjectFromLibrary<View>();
+        auto* view = game->FindOne<View>();
         return view && view->gameObject()->activeInHierarchy();
     }
     // From the map at the start: the update bonus is claimed, and past the long order's unlock
@@ -149,11 +149,10 @@ protected:
             return;
         }
         Seconds(1);
-        Click(ButtonUnder(game->FindObjectFromLibrary<Orvyn::CoreGame::OrderRequestStartView>(), "StartButton"), kDt);
+        Click(ButtonUnder(game->FindOne<Orvyn::CoreGame::OrderRequestStartView>(), "StartButton"), kDt);
         ASSERT_TRUE(StepUntil([&] { return Shown<Orvyn::CoreGame::OrderRequestAcceptedView>(); }, 3.0));
         Seconds(1);
-        Click(ButtonUnder(game->FindObjectFromLibrary<Orvyn::CoreGame::OrderRequestAcceptedView>(), "LetsGoButton"),
-              kDt);
+        Click(ButtonUnder(game->FindOne<Orvyn::CoreGame::OrderRequestAcceptedView>(), "LetsGoButton"), kDt);
         ASSERT_TRUE(StepUntil([&] { return Board() && Drawn("MapButton"); }, 6.0)) << "the board did not open";
         Seconds(1);
     }

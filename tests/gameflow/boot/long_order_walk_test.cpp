@@ -29,7 +29,7 @@ class LongOrderWalkTest : public TimedBoardWalkTest {
 protected:
     template <class T>
     T* Find() const {
-        return game->FindObjectFromLibrary<T>();
+        return game->FindOne<T>();
     }
     template <class View>
     bool Shown() const {

@@ -74,7 +74,7 @@ protected:
                       R"("Experience":{"XP Level":1,"XP Point":0}}})");
     }
 
-    NudgeHandler* Nudge() const { return game->FindObjectFromLibrary<NudgeHandler>(); }
+    NudgeHandler* Nudge() const { return game->FindOne<NudgeHandler>(); }
     Orvyn::CoreGame::BaseItem* ItemAt(int row, int column) const {
         return Board()->GetSellByRowAndColumn(row, column)->BaseItem();
     }
@@ -115,7 +115,7 @@ protected:
     void CompletedFirstOrder() { NudgeStandIns::CompletedFirstOrder(*game, DrawnPicture("ScriptedServeButton", {-200, 500})); }
     void GiftWaiting() {
         NudgeStandIns::GiftBox(*game, DrawnPicture("ScriptedGiftBox", {250, -300}));
-        game->FindObjectFromLibrary<Orvyn::Persistence::CharacterDataHandler>()->AddRewardById("1_Pizza", 1);
+        game->FindOne<Orvyn::Persistence::CharacterDataHandler>()->AddRewardById("1_Pizza", 1);
     }
     // The truck selected with its last charge spent: the recharge panel with its skip shows.
     void ExhaustedTruckSelected() {
@@ -264,7 +264,7 @@ TEST_F(NudgeWalkTest, APopupKeepsTheHandAway) {
     Orders({"3_Pizza"});
     WaitIdle(NudgeHandler::kFirstWait + Nudge()->_wait + 0.5);
     ASSERT_TRUE(HandShown());
-    auto* popup = game->FindObjectFromLibrary<Orvyn::CoreGame::QuitGamePopup>();
+    auto* popup = game->FindOne<Orvyn::CoreGame::QuitGamePopup>();
     ASSERT_NE(popup, nullptr);
     popup->ShowView();
     Engine::Step(kDt);
@@ -286,7 +286,7 @@ TEST_F(NudgeWalkTest, TheTutorialHandKeepsTheNudgeAway) {
     BootToTheMap();
     OpenTheBoard();
     Orders({"3_Pizza"});
-    auto* tutorial = game->FindObjectFromLibrary<Orvyn::CoreGame::TutorialElementHandler>();
+    auto* tutorial = game->FindOne<Orvyn::CoreGame::TutorialElementHandler>();
     ASSERT_NE(tutorial, nullptr);
     Engine::Transform* cell = Board()->GetSellByRowAndColumn(0, 0)->transform();
     tutorial->SetActiveTapHand(true, cell);

@@ -231,7 +231,7 @@ TEST_F(OrderExtrasWalkTest, CardsShowTheEventsExtrasFollowTheirMomentsAndFlyThem
     // The ready card served by a tap on its drawn button: the extra lands on the event's counter.
     Engine::LogCapture log;
     // The order's leaves land on the top bar's leaf counter, which wobbles.
-    auto* leaves = game->FindObjectFromLibrary<Orvyn::CoreGame::LeafView>();
+    auto* leaves = game->FindOne<Orvyn::CoreGame::LeafView>();
     ASSERT_NE(leaves, nullptr);
     ASSERT_TRUE(leaves->animator);
     std::vector<std::string> states;
@@ -298,8 +298,8 @@ TEST_F(OrderExtrasWalkTest, TheDogRescueTokenShowsOnEveryCardAndFliesToTheGiftSt
     ASSERT_TRUE(Shown(second->_dogRescueReward));
     EXPECT_EQ(second->_dogRescueReward->_rewardText->text(), "x1");
 
-    auto* gifts = game->FindObjectFromLibrary<Orvyn::CoreGame::CharacterGiftView>();
-    auto* sprites = game->FindObjectFromLibrary<Orvyn::CoreGame::SpriteHandler>();
+    auto* gifts = game->FindOne<Orvyn::CoreGame::CharacterGiftView>();
+    auto* sprites = game->FindOne<Orvyn::CoreGame::SpriteHandler>();
     ASSERT_NE(gifts, nullptr);
     ASSERT_NE(sprites, nullptr);
     Engine::Ref<NormalOrderView> served(CardOf("L1_O1"));

@@ -38,11 +38,9 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
         Seconds(2);
     }
-    Orvyn::CoreGame::CoreLevelManager* Levels() const {
-        return game->FindObjectFromLibrary<Orvyn::CoreGame::CoreLevelManager>();
-    }
+    Orvyn::CoreGame::CoreLevelManager* Levels() const { return game->FindOne<Orvyn::CoreGame::CoreLevelManager>(); }
     long Reward(const std::string& id) const {
-        auto* store = game->FindObjectFromLibrary<Orvyn::Persistence::RewardDataManager>();
+        auto* store = game->FindOne<Orvyn::Persistence::RewardDataManager>();
         return store ? store->GetRewardValue(id) : -1;
     }
     std::string OrderAsking(const std::string& itemId) const {
@@ -51,7 +49,7 @@ protected:
                 if (id.stringId == itemId) return order.orderId;
         return {};
     }
-    GameOrderView* Strip() const { return game->FindObjectFromLibrary<GameOrderView>(); }
+    GameOrderView* Strip() const { return game->FindOne<GameOrderView>(); }
     std::vector<std::string> CardIds() const {
         std::vector<std::string> ids;
         for (const auto& view : Strip()->GetOrderViews())
@@ -110,7 +108,7 @@ TEST_F(OrderStripWalkTest, TheLevelsCustomersStandAboveTheBoardReadyOrderFirst) 
 TEST_F(OrderStripWalkTest, ATapOnTheDrawnServeButtonServesTheOrderAndTheCustomerLeaves) {
     BootOnTheFirstLevel();
     OpenTheBoard();
-    auto* tasks = game->FindObjectFromLibrary<Orvyn::Foundation::TaskEngine>();
+    auto* tasks = game->FindOne<Orvyn::Foundation::TaskEngine>();
     ASSERT_NE(tasks, nullptr);
     std::vector<std::string> servedTasks;
     tasks->RegisterAction(Orvyn::Foundation::TaskID::ServeOrder, [&](const Orvyn::Foundation::BaseTaskTriggerData& data) {
@@ -121,7 +119,7 @@ TEST_F(OrderStripWalkTest, ATapOnTheDrawnServeButtonServesTheOrderAndTheCustomer
         EXPECT_TRUE(trigger->animationStartPos);
     });
     const std::string pizza = OrderAsking("1_Pizza");
-    auto* servable = game->FindObjectFromLibrary<Orvyn::CoreGame::ServableItemHandler>();
+    auto* servable = game->FindOne<Orvyn::CoreGame::ServableItemHandler>();
     const int pizzas = servable->GetItemQuantityById("1_Pizza");
     ASSERT_GT(pizzas, 0);
 
@@ -135,7 +133,7 @@ TEST_F(OrderStripWalkTest, ATapOnTheDrawnServeButtonServesTheOrderAndTheCustomer
     EXPECT_TRUE(Levels()->IsOrderServed(pizza));
     EXPECT_EQ(Reward(pay.rewardId.stringId), before + pay.quantity) << "the order pays at the tap";
     EXPECT_EQ(servedTasks, (std::vector<std::string>{pizza}));
-    auto* blocker = game->FindObjectFromLibrary<Orvyn::UI::TouchBlocker>();
+    auto* blocker = game->FindOne<Orvyn::UI::TouchBlocker>();
     ASSERT_NE(blocker, nullptr);
     Engine::EventSystem* events = blocker->eventSystem.get();
     ASSERT_NE(events, nullptr);

@@ -32,8 +32,8 @@ public:
     std::vector<std::string> served;
 
     void Read() {
-        auto* saved = FindObjectFromLibrary<Orvyn::Persistence::CoreGamePlayDataManager>();
-        auto* content = FindObjectFromLibrary<Orvyn::CoreGame::GameContentHandler>();
+        auto* saved = FindOne<Orvyn::Persistence::CoreGamePlayDataManager>();
+        auto* content = FindOne<Orvyn::CoreGame::GameContentHandler>();
         ASSERT_TRUE(saved && saved->GetLevelData() && content);
         level.levelNo = saved->GetLevelData()->levelNo;
         served = saved->GetLevelData()->servedOrderIdList;
@@ -72,13 +72,12 @@ protected:
     // before the board opens, where the game's own would stand.
     void InstallLevels() {
         // The shipped manager steps aside, so that the orders ask this one.
-        if (auto* shipped = game->FindObjectFromLibrary<Orvyn::CoreGame::CoreLevelManager>())
-            game->DeCacheReference(shipped, false);
+        if (auto* shipped = game->FindOne<Orvyn::CoreGame::CoreLevelManager>()) game->DeCacheReference(shipped, false);
         levels = Engine::GameObject::Create("CoreLevelManager")->AddComponent<SavedProgressLevels>();
         game->CacheReference(levels, false);
         levels->Read();
     }
-    NormalOrderHandler* Normal() const { return game->FindObjectFromLibrary<NormalOrderHandler>(); }
+    NormalOrderHandler* Normal() const { return game->FindOne<NormalOrderHandler>(); }
     const Orvyn::CoreGame::OrderSystem::BaseOrder* Order(const std::string& orderId) const {
         for (const auto& order : Normal()->Orders())
             if (order->OrderId() == orderId) return order.get();
@@ -101,7 +100,7 @@ protected:
         return nullptr;
     }
     Orvyn::CoreGame::ServableItemHandler::ItemOrderState Wanted(const std::string& itemId) const {
-        auto* registry = game->FindObjectFromLibrary<Orvyn::CoreGame::ServableItemHandler>();
+        auto* registry = game->FindOne<Orvyn::CoreGame::ServableItemHandler>();
         auto it = registry->_servableItems.find(itemId);
         return it == registry->_servableItems.end() ? Orvyn::CoreGame::ServableItemHandler::ItemOrderState::None
                                                     : it->second.orderState;
@@ -114,7 +113,7 @@ TEST_F(OrderWalkTest, TheStartingItemsCoverTheFirstLevelsOrdersUntilTheyMergeAwa
     InstallLevels();
     OpenTheBoard();
     ASSERT_NE(Normal(), nullptr) << "the board root has no level order handler";
-    auto* facade = game->FindObjectFromLibrary<Orvyn::CoreGame::IGameOrderHandler>();
+    auto* facade = game->FindOne<Orvyn::CoreGame::IGameOrderHandler>();
     ASSERT_NE(dynamic_cast<Orvyn::CoreGame::OrderSystem::GameOrderHandler*>(facade), nullptr);
 
     // Level 1 of the shipped text: 1_Honey for customer 2, 1_Pizza for customer 7; the
@@ -132,7 +131,7 @@ TEST_F(OrderWalkTest, TheStartingItemsCoverTheFirstLevelsOrdersUntilTheyMergeAwa
     // Merged into a 2_Honey, the honeys no longer cover their order; the pizza's stays.
     const std::vector<Orvyn::CoreGame::Cell*> honeys = CellsHolding("1_Honey");
     ASSERT_EQ(honeys.size(), 2u);
-    auto* rules = game->FindObjectFromLibrary<Orvyn::CoreGame::RuleManager>();
+    auto* rules = game->FindOne<Orvyn::CoreGame::RuleManager>();
     rules->CheckOnDropRule(honeys[1], dynamic_cast<Orvyn::CoreGame::IDraggable*>(honeys[0]->BaseItem()));
     ASSERT_TRUE(CellsHolding("1_Honey").empty());
     EXPECT_FALSE(honey->IsReadyToServe());

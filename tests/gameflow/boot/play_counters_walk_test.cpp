@@ -95,7 +95,7 @@ protected:
     }
     // Coins earned and energy and coins spent through the reward store, as the features do.
     void Spend(int energy, int coins) {
-        auto* rewards = game->FindObjectFromLibrary<Orvyn::Persistence::RewardDataManager>();
+        auto* rewards = game->FindOne<Orvyn::Persistence::RewardDataManager>();
         ASSERT_NE(rewards, nullptr);
         rewards->AddRewardValue("Energy", energy, false);
         rewards->AddRewardValue("Coin", coins, false);
@@ -131,7 +131,8 @@ TEST_F(PlayCountersWalkTest, TheInstallDayTheSecondRunAndTheNextDay) {
     EXPECT_EQ(StoredCounters(), (Counters{0, 1, 1}));
 
     StartOn(2, 12);
-    const std::string xp = std::to_string(game->FindObjectFromLibrary<Orvyn::Persistence::RewardDataManager>()->GetRewardValue("XP Level"));
+    const std::string xp =
+        std::to_string(game->FindOne<Orvyn::Persistence::RewardDataManager>()->GetRewardValue("XP Level"));
     EXPECT_EQ(SentOf(kStartEvents),
               (Lines{"kv MaxXPLevelBySessions(SessionCount=1,Xp_Level_No=" + xp + ")",
                      "kv LevelProgressBySessions(SessionCount=1,Level_No=1)",
@@ -195,8 +196,8 @@ class LevelSummaryWalkTest : public LevelLoop::LevelLoopTest {};
 TEST_F(LevelSummaryWalkTest, ACompletedLevelSendsItsSpendingAndLifetimeCountsFirst) {
     SaveBoardAtLevel(1);
     BootOnTheBoard(Options());
-    auto* rewards = game->FindObjectFromLibrary<Orvyn::Persistence::RewardDataManager>();
-    auto* data = game->FindObjectFromLibrary<Orvyn::Analytics::LevelAnalyticsData>();
+    auto* rewards = game->FindOne<Orvyn::Persistence::RewardDataManager>();
+    auto* data = game->FindOne<Orvyn::Analytics::LevelAnalyticsData>();
     ASSERT_NE(data, nullptr);
     rewards->AddRewardValue("Coin", 40, false);
     rewards->SubtractRewardValue("Energy", 7, false);
@@ -207,7 +208,7 @@ TEST_F(LevelSummaryWalkTest, ACompletedLevelSendsItsSpendingAndLifetimeCountsFir
 
     ServeEveryOrder();
     ASSERT_TRUE(StepUntil([&] { return PopupShown(); }, 5.0));
-    auto* ranges = game->FindObjectFromLibrary<Orvyn::Analytics::AnalyticsCurrencyRangeFinder>();
+    auto* ranges = game->FindOne<Orvyn::Analytics::AnalyticsCurrencyRangeFinder>();
     ASSERT_NE(ranges, nullptr);
     EXPECT_EQ(SentOf({"kv EnergySpentByLevels", "kv EnergyStockByLevels", "kv CoinsSpentByLevels", "kv GemsSpentByLevels",
                       "kv Total_", "design EnergySpentByLevels", "design EnergyStockByLevels", "design CoinsSpentByLevels",

@@ -102,9 +102,7 @@ protected:
             count += command.name == name && command.texture.kind == Engine::DrawTexture::Kind::Glyph ? 1 : 0;
         return count;
     }
-    Orvyn::UI::ToastMessageManager* Toasts() const {
-        return game->FindObjectFromLibrary<Orvyn::UI::ToastMessageManager>();
-    }
+    Orvyn::UI::ToastMessageManager* Toasts() const { return game->FindOne<Orvyn::UI::ToastMessageManager>(); }
 };
 
 // The player without coins taps the storage screen's slot price (drawn with its coin): the
@@ -115,9 +113,9 @@ TEST_F(ReadableScreensWalkTest, ATextToastStaysWhollyOnScreenForItsLife) {
     SaveEmptyPurse();
     BootToTheMap();
     OpenTheBoard();
-    Click(ButtonUnder(game->FindObjectFromLibrary<StorageMiniView>(), "StorageButton"), kDt);
+    Click(ButtonUnder(game->FindOne<StorageMiniView>(), "StorageButton"), kDt);
     Seconds(1);
-    auto* screen = game->FindObjectFromLibrary<StorageMainView>();
+    auto* screen = game->FindOne<StorageMainView>();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(screen->gameObject()->activeInHierarchy());
     EXPECT_EQ(GlyphsNamed("PriceIcon"), 1) << "the slot's price shows no currency picture";
@@ -185,7 +183,7 @@ TEST_F(ReadableScreensWalkTest, TheTopBarAndTheShopShowCurrencyPictures) {
     EXPECT_TRUE(TestDrawn::LetteredTiles({"Icon", "Star", "Plus"}).empty()) << ::testing::PrintToString(TestDrawn::LetteredTiles({"Icon", "Star", "Plus"}));
     ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("boot") / "top_bar.png"));
 
-    auto* top = game->FindObjectFromLibrary<Orvyn::CoreGame::TopView>();
+    auto* top = game->FindOne<Orvyn::CoreGame::TopView>();
     ASSERT_NE(top, nullptr);
     Click(ButtonUnder(top, "CoinView"), kDt);
     ASSERT_TRUE(StepUntil([&] { return Drawn("CoinSection"); }, 5.0)) << "the shop did not open";

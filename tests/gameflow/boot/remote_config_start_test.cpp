@@ -67,7 +67,7 @@ TEST_F(RemoteConfigStartTest, AForcedUpdateInTheRemoteValueStopsTheStartAndAnOpe
         ASSERT_TRUE(Engine::Files::WriteAllText(Engine::DataPath::Persistent() / "remote_config.json", values.dump()));
         Restart(WithNotedConfig());
         const bool arrived = StepUntil([&] { return Arrived(); }, 10.0);
-        auto* popup = game->FindObjectFromLibrary<Orvyn::CoreGame::ApplicationUpdatePopup>();
+        auto* popup = game->FindOne<Orvyn::CoreGame::ApplicationUpdatePopup>();
         ASSERT_NE(popup, nullptr);
         const bool popupShown = popup->gameObject()->activeInHierarchy();
         switch (c.gate) {
@@ -100,7 +100,7 @@ TEST_F(RemoteConfigStartTest, AForcedUpdateInTheRemoteValueStopsTheStartAndAnOpe
 TEST_F(RemoteConfigStartTest, TheShippedKeysAreDistinctAndAKeyTakenTwiceStopsTheStartNamingIt) {
     Boot();
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
-    auto* manager = game->FindObjectFromLibrary<Orvyn::RemoteServices::RemoteConfigManager>();
+    auto* manager = game->FindOne<Orvyn::RemoteServices::RemoteConfigManager>();
     ASSERT_NE(manager, nullptr);
     ASSERT_FALSE(manager->baseConfigList.empty());
     const auto defaults = manager->GetDefaultValues();

@@ -64,8 +64,8 @@ protected:
         Boot();
         ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
         Seconds(1);
-        rewards = game->FindObjectFromLibrary<Orvyn::Persistence::RewardDataManager>();
-        top = game->FindObjectFromLibrary<Orvyn::CoreGame::TopView>();
+        rewards = game->FindOne<Orvyn::Persistence::RewardDataManager>();
+        top = game->FindOne<Orvyn::CoreGame::TopView>();
         ASSERT_NE(rewards, nullptr);
         ASSERT_NE(top, nullptr);
     }
@@ -121,11 +121,11 @@ protected:
     // Shows the named reward popup of the scene with the rewards; nullptr when it is missing.
     Orvyn::UI::BaseRewardPopup* ShowRewardPopup(const std::string& which, const std::vector<RewardData>& list) {
         if (which == "RewardCollectionPopup") {
-            auto* popup = game->FindObjectFromLibrary<Orvyn::UI::RewardCollectionPopup>();
+            auto* popup = game->FindOne<Orvyn::UI::RewardCollectionPopup>();
             if (popup) popup->ShowPopup("Update Bonus", list);
             return popup;
         }
-        auto* popup = game->FindObjectFromLibrary<Orvyn::UI::LevelUpdateRewardPopup>();
+        auto* popup = game->FindOne<Orvyn::UI::LevelUpdateRewardPopup>();
         if (popup) popup->ShowPopup(list);
         return popup;
     }
@@ -133,8 +133,8 @@ protected:
     // Opens the gift box from the play button with the chest; the claim grants it. The box
     // once it can be claimed; nullptr when it cannot.
     Orvyn::UI::GiftBoxAnimation* OpenGiftBox(const std::vector<RewardData>& chest, int& claimed, int& completed) {
-        auto* manager = game->FindObjectFromLibrary<Orvyn::UI::GiftboxAnimationManager>();
-        auto* home = game->FindObjectFromLibrary<Orvyn::CoreGame::HomeView>();
+        auto* manager = game->FindOne<Orvyn::UI::GiftboxAnimationManager>();
+        auto* home = game->FindOne<Orvyn::CoreGame::HomeView>();
         if (!manager || !manager->giftboxView || !home) return nullptr;
         manager->PlayGiftboxAnimation(
             Orvyn::Persistence::GiftBoxType::Small,

@@ -75,9 +75,7 @@ protected:
         return (*record)["boardData"][key].value("itemType", -1);
     }
 
-    Orvyn::CoreGame::CharacterGiftView* GiftView() const {
-        return game->FindObjectFromLibrary<Orvyn::CoreGame::CharacterGiftView>();
-    }
+    Orvyn::CoreGame::CharacterGiftView* GiftView() const { return game->FindOne<Orvyn::CoreGame::CharacterGiftView>(); }
     Cell* CellAt(int cellId) const { return Board()->GetSellByRowAndColumn(cellId / 10, cellId % 10); }
     // The player taps the cell where the camera draws it.
     void TapCell(int cellId) {
@@ -95,14 +93,14 @@ protected:
         return found;
     }
     long Purse(const std::string& currency) const {
-        auto* rewards = game->FindObjectFromLibrary<Orvyn::Persistence::RewardDataManager>();
+        auto* rewards = game->FindOne<Orvyn::Persistence::RewardDataManager>();
         return rewards ? rewards->GetRewardValue(currency) : -1;
     }
     // The most currency icons seen in flight at once over the time given.
     int MostIconsInFlight(double seconds) {
         int most = 0;
         for (double t = 0; t < seconds; t += kDt) {
-            auto* fx = game->FindObjectFromLibrary<Orvyn::UI::FxItemFactory>();
+            auto* fx = game->FindOne<Orvyn::UI::FxItemFactory>();
             int flying = 0;
             if (fx)
                 for (Engine::Image* image : fx->GetComponentsInChildren<Engine::Image>(false))

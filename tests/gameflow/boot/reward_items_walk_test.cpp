@@ -133,7 +133,7 @@ TEST_F(RewardItemsTapTest, AMysteryBoxIsReplacedByTheChosenReward) {
     SaveGame({{kTruckCell, "1_FoodTruck", ItemType::Source}, {31, "1_Mystery Box_Blue", ItemType::RewardSelection}}, {});
     BootToTheMap();
     OpenTheBoard();
-    auto* view = game->FindObjectFromLibrary<Orvyn::CoreGame::RewardSelectionView>();
+    auto* view = game->FindOne<Orvyn::CoreGame::RewardSelectionView>();
     ASSERT_NE(view, nullptr);
     UseItemAt(31);
     Seconds(1);
@@ -163,7 +163,7 @@ TEST_F(RewardItemsTapTest, ClosingTheChoiceKeepsTheBox) {
     SaveGame({{kTruckCell, "1_FoodTruck", ItemType::Source}, {31, "1_Mystery Box_Blue", ItemType::RewardSelection}}, {});
     BootToTheMap();
     OpenTheBoard();
-    auto* view = game->FindObjectFromLibrary<Orvyn::CoreGame::RewardSelectionView>();
+    auto* view = game->FindOne<Orvyn::CoreGame::RewardSelectionView>();
     UseItemAt(31);
     Seconds(1);
     Click(ButtonUnder(view->_rewardViews[2].get(), "RewardButton"), kDt);

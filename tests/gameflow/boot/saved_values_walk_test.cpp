@@ -116,13 +116,11 @@ struct BadValue {
 class SavedValuesWalkTest : public BoardWalkTest, public ::testing::WithParamInterface<BadValue> {
 public:
     Orvyn::CoreGame::GameManager* Game() const { return game; }
-    GameStorageHandler* Storage() const { return game->FindObjectFromLibrary<GameStorageHandler>(); }
+    GameStorageHandler* Storage() const { return game->FindOne<GameStorageHandler>(); }
     Orvyn::Persistence::RewardDataManager* Rewards() const {
-        return game->FindObjectFromLibrary<Orvyn::Persistence::RewardDataManager>();
+        return game->FindOne<Orvyn::Persistence::RewardDataManager>();
     }
-    Orvyn::CoreGame::CoreLevelManager* Levels() const {
-        return game->FindObjectFromLibrary<Orvyn::CoreGame::CoreLevelManager>();
-    }
+    Orvyn::CoreGame::CoreLevelManager* Levels() const { return game->FindOne<Orvyn::CoreGame::CoreLevelManager>(); }
     std::int32_t LevelCount() const { return Levels()->GetTotalLevelCountFromJson(); }
     long Currency(const char* id) const { return Rewards()->GetRewardValue(id); }
     // Items the board shows.
@@ -249,7 +247,7 @@ const std::vector<BadValue>& Cases() {
         {"DealStockAboveItsBound", "PlayerPrefs.json", "DailyDeals", [] { SaveRewards(), SaveBoard(); },
          [] { EditPrefList("DailyDeals", [](nlohmann::json& deals) { deals[0]["remainStock"] = 1000000000; }); }, false,
          [](SavedValuesWalkTest& t) {
-             auto* deals = t.Game()->FindObjectFromLibrary<Orvyn::CoreGame::DailyDeals::DailyDealsDataHandler>();
+             auto* deals = t.Game()->FindOne<Orvyn::CoreGame::DailyDeals::DailyDealsDataHandler>();
              ASSERT_NE(deals, nullptr);
              ASSERT_FALSE(deals->dealPlayerDatas.empty());
              for (std::size_t i = 0; i < deals->dealPlayerDatas.size(); ++i) {
@@ -261,7 +259,7 @@ const std::vector<BadValue>& Cases() {
          [] { EditPrefList("PackagePurchaseData", [](nlohmann::json& counts) { counts[0]["purchaseCount"] = -100; }); },
          false,
          [](SavedValuesWalkTest& t) {
-             auto* packages = t.Game()->FindObjectFromLibrary<Orvyn::CoreGame::Economy::PackagePurchaseHandler>();
+             auto* packages = t.Game()->FindOne<Orvyn::CoreGame::Economy::PackagePurchaseHandler>();
              ASSERT_NE(packages, nullptr);
              for (const auto& record : packages->PlayerDatas()) EXPECT_GE(record.purchaseCount, 0) << record.itemId;
          }},
@@ -369,7 +367,7 @@ TEST_F(SavedValuesWalkTest, OnAFullBoardAnOffGridItemGoesOnTheGiftStack) {
         log.Clear();
     });
     OpenTheBoard();
-    auto* gifts = game->FindObjectFromLibrary<Orvyn::Persistence::CharacterDataHandler>();
+    auto* gifts = game->FindOne<Orvyn::Persistence::CharacterDataHandler>();
     ASSERT_NE(gifts, nullptr);
     EXPECT_EQ(gifts->GetItemCount("3_Pizza"), 1) << "the item waits on the gift stack";
     EXPECT_TRUE(log.Contains("'boardData.999' that is no cell of the board; its item 3_Pizza is put on the gift stack",

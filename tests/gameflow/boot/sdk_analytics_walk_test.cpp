@@ -106,7 +106,7 @@ TEST_F(SdkAnalyticsWalkTest, APlaySessionReachesTheTrackersAndTheRecordFile) {
         Engine::GameObject::Create("AdPass", parts.services->transform())->AddComponent<RunningAdPass>();
     };
     BootOnTheBoard(options);
-    auto* handler = game->FindObjectFromLibrary<Orvyn::Analytics::TessaraSdkAnalyticsHandler>();
+    auto* handler = game->FindOne<Orvyn::Analytics::TessaraSdkAnalyticsHandler>();
     ASSERT_NE(handler, nullptr) << "the main scene has no SDK analytics handler";
     EXPECT_EQ(handler->gameObject()->name(), "TessaraSdkAnalyticsHandler");
     EXPECT_TRUE(sdk->WaitIdle());
@@ -117,7 +117,7 @@ TEST_F(SdkAnalyticsWalkTest, APlaySessionReachesTheTrackersAndTheRecordFile) {
         << "the SDK starts once";
 
     // A currency change and a merge on the board.
-    auto* store = game->FindObjectFromLibrary<Orvyn::Persistence::RewardDataManager>();
+    auto* store = game->FindOne<Orvyn::Persistence::RewardDataManager>();
     store->AddRewardValue("Gem", 5, true);
     std::optional<std::pair<int, int>> first, second;
     for (int row = 0; row < 12 && !second; ++row)

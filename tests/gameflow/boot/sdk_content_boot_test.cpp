@@ -37,7 +37,7 @@ protected:
         return std::any_of(calls.begin(), calls.end(), [&](const std::string& c) { return c.starts_with(prefix); });
     }
     Orvyn::CoreGame::GameContentHandler* Content() {
-        return game ? game->FindObjectFromLibrary<Orvyn::CoreGame::GameContentHandler>() : nullptr;
+        return game ? game->FindOne<Orvyn::CoreGame::GameContentHandler>() : nullptr;
     }
 };
 
@@ -87,7 +87,7 @@ TEST_F(SdkContentBootTest, TheLevelManagersReportsReachTheSdksPuzzleTracking) {
     EXPECT_TRUE(SdkCalled("PuzzleLevelBridge.onLevelStart(1)"));
     EXPECT_NE(Track::TrackingBridge::Instance().LivePuzzleTracker(), nullptr);
 
-    auto* levels = game->FindObjectFromLibrary<Orvyn::CoreGame::CoreLevelManager>();
+    auto* levels = game->FindOne<Orvyn::CoreGame::CoreLevelManager>();
     ASSERT_NE(levels, nullptr);
     levels->OnLevelCompleteAnalyticsEvent();
     EXPECT_TRUE(SdkCalled("PuzzleLevelBridge.onLevelComplete(1, "));

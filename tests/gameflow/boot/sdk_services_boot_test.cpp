@@ -16,12 +16,12 @@ using namespace BootScene;
 TEST_F(BootTest, TheMainSceneSendsKeyValueEventsThroughTheRemoteServicesAdapter) {
     Boot();
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
-    auto* analytics = game->FindObjectFromLibrary<Orvyn::Foundation::AnalyticsManager>();
-    auto* adapter = game->FindObjectFromLibrary<Orvyn::RemoteServices::KeyValueAnalyticsAdapter>();
+    auto* analytics = game->FindOne<Orvyn::Foundation::AnalyticsManager>();
+    auto* adapter = game->FindOne<Orvyn::RemoteServices::KeyValueAnalyticsAdapter>();
     ASSERT_NE(analytics, nullptr);
     ASSERT_NE(adapter, nullptr);
     EXPECT_EQ(analytics->keyValueAnalyticsAdapter.get(), adapter);
-    EXPECT_NE(game->FindObjectFromLibrary<Orvyn::RemoteServices::CrashReporterAdapter>(), nullptr);
+    EXPECT_NE(game->FindOne<Orvyn::RemoteServices::CrashReporterAdapter>(), nullptr);
 
     std::vector<std::string> written;
     for (const auto& event : Platform::AnalyticsLog::Read(Platform::AnalyticsStream::KeyValue))
@@ -41,7 +41,7 @@ TEST_F(BootTest, TheMainSceneAnswersRuntimeValuesFromTheSdk) {
     Orvyn::TessaraSdk::TsSdkRuntimes::Instance().ResetForTests();
     Boot();
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
-    const auto* runtimes = game->FindObjectFromLibrary<Orvyn::CoreGame::ITsSdkRuntimes>();
+    const auto* runtimes = game->FindOne<Orvyn::CoreGame::ITsSdkRuntimes>();
     ASSERT_NE(runtimes, nullptr);
     EXPECT_EQ(runtimes->GetRuntimeData("content_source"), "payload");
     EXPECT_EQ(runtimes->GetRuntimeData("unknown"), "");

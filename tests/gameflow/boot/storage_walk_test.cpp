@@ -45,8 +45,8 @@ public:
 
 class StorageWalkTest : public BoardWalkTest {
 protected:
-    GameStorageHandler* Storage() const { return game ? game->FindObjectFromLibrary<GameStorageHandler>() : nullptr; }
-    StorageMiniView* Bar() const { return game ? game->FindObjectFromLibrary<StorageMiniView>() : nullptr; }
+    GameStorageHandler* Storage() const { return game ? game->FindOne<GameStorageHandler>() : nullptr; }
+    StorageMiniView* Bar() const { return game ? game->FindOne<StorageMiniView>() : nullptr; }
 
     // A finger's drag between two screen points.
     void Drag(const Engine::Vector2& from, const Engine::Vector2& to) {
@@ -182,7 +182,7 @@ TEST_F(StorageWalkTest, TheStorageScreenSellsOneMoreSlotForCoins) {
     Platform::Services::SetKeyValueAnalytics(recorded);
     Click(ButtonUnder(Bar(), "StorageButton"), kDt);
     Seconds(1);
-    auto* screen = game->FindObjectFromLibrary<StorageMainView>();
+    auto* screen = game->FindOne<StorageMainView>();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(screen->gameObject()->activeInHierarchy());
     EXPECT_TRUE(recorded->Has("Storage_Click {Level_No=1,}"));
@@ -214,10 +214,10 @@ TEST_F(StorageWalkTest, AnOldSaveBeyondTheNormalSlotsIsConvertedOnce) {
     SaveCoins();
     SaveStorage(StorageRecord(31, 33, 28, false));
     BootToTheMap();
-    auto* home = game->FindObjectFromLibrary<Orvyn::CoreGame::HomeView>();
+    auto* home = game->FindOne<Orvyn::CoreGame::HomeView>();
     ASSERT_NE(home, nullptr);
     Click(ButtonUnder(home, "PlayButton"), kDt);
-    auto* popup = game->FindObjectFromLibrary<Orvyn::UI::RewardCollectionPopup>();
+    auto* popup = game->FindOne<Orvyn::UI::RewardCollectionPopup>();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(StepUntil([&] { return Board() && popup->gameObject()->activeInHierarchy(); }, 5.0))
         << "the given-back rewards are not shown";
@@ -237,7 +237,7 @@ TEST_F(StorageWalkTest, AnOldSaveBeyondTheNormalSlotsIsConvertedOnce) {
     EXPECT_EQ((*record)["storageData"]["CurrentSlotCount"], 30);
     EXPECT_EQ((*record)["storageData"]["SingleSlotCostIndex"], 25);
     EXPECT_EQ((*record)["storageData"]["IsOldItemGiven"], true);
-    auto* gifts = game->FindObjectFromLibrary<Orvyn::Persistence::CharacterDataHandler>();
+    auto* gifts = game->FindOne<Orvyn::Persistence::CharacterDataHandler>();
     ASSERT_NE(gifts, nullptr);
     const auto given = gifts->GetGiftRewardList();
     EXPECT_EQ(std::count(given.begin(), given.end(), "1_Pizza"), 1);
@@ -288,7 +288,7 @@ TEST_F(StorageWalkTest, PaidSlotPacksAddRoomOnlyForTheirOwnSlots) {
     ASSERT_NE(Storage(), nullptr);
     Click(ButtonUnder(Bar(), "StorageButton"), kDt);
     Seconds(1);
-    auto* screen = game->FindObjectFromLibrary<StorageMainView>();
+    auto* screen = game->FindOne<StorageMainView>();
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(screen->_slotPurchaseView->gameObject()->activeSelf());
     EXPECT_FALSE(screen->_storagePackIcon->activeSelf()) << "the storage pack's 5 slots do not fit";
@@ -318,7 +318,7 @@ TEST_F(StorageWalkTest, AFullStorageOffersThePackOnceADay) {
     OpenTheBoard();
     ASSERT_NE(Storage(), nullptr);
     ASSERT_FALSE(Storage()->IsSlotAvailable());
-    auto* screen = game->FindObjectFromLibrary<StorageMainView>();
+    auto* screen = game->FindOne<StorageMainView>();
     ASSERT_NE(screen, nullptr);
     auto* pack = screen->_storagePackIapOfferView.get();
     ASSERT_NE(pack, nullptr);
@@ -370,7 +370,7 @@ std::string StorageOf(const std::vector<std::string>& ids, int slots) {
 
 class StorageScreenWalkTest : public StorageWalkTest {
 protected:
-    StorageMainView* Screen() const { return game->FindObjectFromLibrary<StorageMainView>(); }
+    StorageMainView* Screen() const { return game->FindOne<StorageMainView>(); }
     Engine::Vector2 ScreenSlotPoint(int index) const {
         auto* slot = Screen()->slotViews.at(static_cast<std::size_t>(index)).get();
         const std::optional<Engine::Vector2> centre = DrawnCentreOf(slot->gameObject());

@@ -126,14 +126,11 @@ class ViewCatalogueTest : public SavedGameBootTest {
 protected:
     // The player taps the map screen's play button and waits for the board.
     void OpenTheBoard() {
-        auto* home = game->FindObjectFromLibrary<Orvyn::CoreGame::HomeView>();
+        auto* home = game->FindOne<Orvyn::CoreGame::HomeView>();
         ASSERT_NE(home, nullptr);
         Click(SceneTaps::ButtonUnder(home, "PlayButton"), kDt);
         ASSERT_TRUE(StepUntil(
-            [&] {
-                return game->FindObjectFromLibrary<Orvyn::CoreGame::BoardManager>() && SceneTaps::Drawn("MapButton");
-            },
-            5.0))
+            [&] { return game->FindOne<Orvyn::CoreGame::BoardManager>() && SceneTaps::Drawn("MapButton"); }, 5.0))
             << "the board did not open";
     }
 
@@ -189,7 +186,7 @@ TEST_P(EveryCataloguedView, BuildsShowsTakesTapsAndCloses) {
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
     Seconds(2);
     if (entry->address == "economy/SourceEnergyMultiplierView") {
-        auto* multiplier = game->FindObjectFromLibrary<Orvyn::CoreGame::Economy::SourceEnergyMultiplierEventHandler>();
+        auto* multiplier = game->FindOne<Orvyn::CoreGame::Economy::SourceEnergyMultiplierEventHandler>();
         ASSERT_NE(multiplier, nullptr);
         ASSERT_TRUE(multiplier->IsEventActive()) << "the multiplier is still locked at level " << meeting.level;
     }
@@ -197,7 +194,7 @@ TEST_P(EveryCataloguedView, BuildsShowsTakesTapsAndCloses) {
         ASSERT_NO_FATAL_FAILURE(OpenTheBoard());
         Seconds(1);
     }
-    auto* back = game->FindObjectFromLibrary<Orvyn::UI::BackHandler>();
+    auto* back = game->FindOne<Orvyn::UI::BackHandler>();
     ASSERT_NE(back, nullptr);
 
     ViewCatalogue::Built built;

@@ -55,14 +55,14 @@ protected:
     }
     // A player back after days away is greeted on the map by a gift to claim first.
     void ClaimTheWelcomeBackGift() {
-        auto* popup = game->FindObjectFromLibrary<Orvyn::UI::RewardCollectionPopup>();
+        auto* popup = game->FindOne<Orvyn::UI::RewardCollectionPopup>();
         if (!popup || !popup->gameObject()->activeInHierarchy()) return;
         TapOn(ButtonUnder(popup, "TapToClaim"), kDt);
         ASSERT_TRUE(StepUntil([&] { return !popup->gameObject()->activeInHierarchy(); }, 5.0));
         Seconds(2);
     }
 
-    Orvyn::CoreGame::GameOrderView* Strip() const { return game->FindObjectFromLibrary<Orvyn::CoreGame::GameOrderView>(); }
+    Orvyn::CoreGame::GameOrderView* Strip() const { return game->FindOne<Orvyn::CoreGame::GameOrderView>(); }
     // The ids of the strip's cards that start with the prefix.
     std::vector<std::string> Cards(const std::string& prefix) const {
         std::vector<std::string> ids;
@@ -80,7 +80,7 @@ protected:
         return nullptr;
     }
     long Reward(const std::string& id) const {
-        auto* store = game->FindObjectFromLibrary<Orvyn::Persistence::RewardDataManager>();
+        auto* store = game->FindOne<Orvyn::Persistence::RewardDataManager>();
         return store ? store->GetRewardValue(id) : -1;
     }
     static nlohmann::json SavedBatch(const char* key) {

@@ -56,7 +56,7 @@ TEST_F(WelcomeBackWalkTest, FiveDaysAwayBringTheBatchOfTheThreeDayBreak) {
     EXPECT_EQ(day["activeOrderAtaTime"], 2);
     EXPECT_EQ(day["activeOrders"].size(), 2u);
 
-    auto* levels = game->FindObjectFromLibrary<Orvyn::CoreGame::CoreLevelManager>();
+    auto* levels = game->FindOne<Orvyn::CoreGame::CoreLevelManager>();
     const long leaves = Reward("Leaf");
     Engine::Ref<Orvyn::CoreGame::BaseOrderView> card(ReadyCard("wcd_"));
     ASSERT_TRUE(card) << "no day card is ready";
@@ -115,7 +115,7 @@ TEST_F(WelcomeBackWalkTest, RestartMidBatchMakesTheRestOfTheBatchBoardOnly) {
     StartAt(Engine::DateTime(2026, 3, 2, 10, 0, 0, Engine::DateTimeKind::Utc), "Mon, 02 Mar 2026 10:00:00 GMT");
     BootOnTheBoard();
     ASSERT_EQ(Cards("wcd_"), std::vector<std::string>{"wcd_2"});
-    auto* day = game->FindObjectFromLibrary<Orvyn::CoreGame::OrderSystem::WelcomeBackDayOrderHandler>();
+    auto* day = game->FindOne<Orvyn::CoreGame::OrderSystem::WelcomeBackDayOrderHandler>();
     ASSERT_TRUE(day);
     EXPECT_EQ(day->GetOrderServeType(), Orvyn::CoreGame::OrderSystem::OrderServeType::InstantServe);
     EXPECT_EQ(day->GetOrderServeType(), Orvyn::CoreGame::OrderSystem::OrderServeType::InstantServe);
@@ -134,7 +134,7 @@ TEST_F(WelcomeBackWalkTest, WelcomeBackCustomersAreEveryTypeButTheSideBoardsOnes
     SaveBoard(3, kPlentyOfItems);
     StartAt(Engine::DateTime(2026, 3, 2, 10, 0, 0, Engine::DateTimeKind::Utc), "Mon, 02 Mar 2026 10:00:00 GMT");
     BootOnTheBoard();
-    auto* day = game->FindObjectFromLibrary<Orvyn::CoreGame::OrderSystem::WelcomeBackDayOrderHandler>();
+    auto* day = game->FindOne<Orvyn::CoreGame::OrderSystem::WelcomeBackDayOrderHandler>();
     ASSERT_TRUE(day);
     Engine::EngineRandom draws(44);
     day->random = &draws;
@@ -150,7 +150,7 @@ TEST_F(WelcomeBackWalkTest, WelcomeBackCustomersAreEveryTypeButTheSideBoardsOnes
     }
     EXPECT_EQ(types, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 14, 15}));
 
-    auto* figures = game->FindObjectFromLibrary<Orvyn::CoreGame::CustomerDataHandler>();
+    auto* figures = game->FindOne<Orvyn::CoreGame::CustomerDataHandler>();
     ASSERT_TRUE(figures && figures->customerDataSO);
     Engine::LogCapture log;
     for (int type : types) {

@@ -175,9 +175,9 @@ TEST_F(DataSyncViewTest, TakingTheCloudCopyWritesItAndRestarts) {
 // The game flow's start-up reaches the cloud sync through its neighbour interface, and the
 // mail box reaches the cloud save client through its own.
 TEST_F(DataSyncViewTest, StartUpAndMailBoxFindTheCloudComponents) {
-    auto* startUp = view->FindObjectFromLibrary<Orvyn::CoreGame::ICloudSyncManager>();
+    auto* startUp = view->FindOne<Orvyn::CoreGame::ICloudSyncManager>();
     ASSERT_EQ(startUp, static_cast<Orvyn::CoreGame::ICloudSyncManager*>(sync));
-    EXPECT_NE(view->FindObjectFromLibrary<Orvyn::CoreGame::ICloudSaveService>(), nullptr);
+    EXPECT_NE(view->FindOne<Orvyn::CoreGame::ICloudSaveService>(), nullptr);
     int counted = 0;
     startUp->Init([&counted] { ++counted; });  // sync is off until its configuration arrives
     EXPECT_EQ(counted, 1);

@@ -168,7 +168,7 @@ public:
     void Awake() override {
         Orvyn::CoreGame::RegisterFanOutStep(*this, Order::kWaveRushHandlerInit,
                                             [this](const FanOutContext&) { Note("registered.Init"); });
-        Orvyn::CoreGame::GameManager* game = FindObjectFromLibrary<Orvyn::CoreGame::GameManager>();
+        Orvyn::CoreGame::GameManager* game = FindOne<Orvyn::CoreGame::GameManager>();
         Engine::GameObject* helper = Engine::GameObject::Create("Wave Rush Exit");
         exitOwner = helper->AddComponent<Owner>();
         game->Steps().Register(Order::kWaveRushHandlerOnCoreGamePlayExit, exitOwner,

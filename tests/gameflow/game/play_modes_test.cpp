@@ -119,7 +119,7 @@ TEST_F(PlayModesTest, LeavingTheBoardDestroysItBehindTheCurtainAndLoadsTheMapScr
                                    {"curtain.gone", "after"}});
     EXPECT_EQ(trace, expected);
     EXPECT_EQ(game->CurrentOpenBoard(), nullptr);
-    EXPECT_EQ(game->FindObjectFromLibrary<CoreGamePlayManager>(), nullptr);
+    EXPECT_EQ(game->FindOne<CoreGamePlayManager>(), nullptr);
 
     // The level callback went with the board: a level change on the map screen fans nothing out.
     trace.clear();
@@ -138,7 +138,7 @@ TEST_F(PlayModesTest, LeavingTheBoardDestroysItBehindTheCurtainAndLoadsTheMapScr
     game->StartMergeGamePlay(Note("ready"));
     EXPECT_TRUE(game->IsInCoreGame());
     Seconds(0.5);
-    EXPECT_NE(game->FindObjectFromLibrary<CoreGamePlayManager>(), nullptr);
+    EXPECT_NE(game->FindOne<CoreGamePlayManager>(), nullptr);
     EXPECT_EQ(Filtered(kBoardStart), kBoardStart);
     EXPECT_EQ(Count("ready"), 1);
     EXPECT_LT(IndexOf("curtain.gone"), IndexOf("ready"));

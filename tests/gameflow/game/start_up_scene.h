@@ -153,7 +153,7 @@ public:
     }
     void Init(const std::string& configString) override {
         received = configString;
-        GameManager* manager = FindObjectFromLibrary<GameManager>();
+        GameManager* manager = FindOne<GameManager>();
         if (outcome == GateOutcome::Forced) return;
         manager->RemoteConfigManager()->FetchAndUpdateData();
         if (outcome == GateOutcome::Off) manager->InitManagers();
@@ -171,12 +171,12 @@ public:
 
     void Init(NeighbourAction onRemoteServicesReady) override {
         _kept = std::move(onRemoteServicesReady);
-        if (auto* gate = FindObjectFromLibrary<Orvyn::CoreGame::IApplicationUpdateConfig>()) {
+        if (auto* gate = FindOne<Orvyn::CoreGame::IApplicationUpdateConfig>()) {
             gate->Init(gate->DefaultConfigString());
             return;
         }
         FetchAndUpdateData();
-        if (GameManager* manager = FindObjectFromLibrary<GameManager>()) manager->InitManagers();
+        if (GameManager* manager = FindOne<GameManager>()) manager->InitManagers();
     }
     void FetchAndUpdateData() override {
         ++handOuts;

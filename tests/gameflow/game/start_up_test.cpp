@@ -67,8 +67,8 @@ TEST_F(StartUpTest, AReturningPlayerReachesTheMapScreenThroughTheTablesInOrder) 
     EXPECT_EQ(loadingView.targets, kEightTargets);
     EXPECT_EQ(loadingView.completions, 1);
     // The seams the toolkit and the conditions find the game manager through.
-    EXPECT_EQ(Orvyn::KestrunFramework::CustomBehaviour::FindObjFromLibrary<Orvyn::UI::IGameManager>(), game);
-    EXPECT_EQ(Orvyn::KestrunFramework::CustomBehaviour::FindObjFromLibrary<Orvyn::Foundation::ICoreGameLevelSource>()
+    EXPECT_EQ(Orvyn::KestrunFramework::CustomBehaviour::FindOneInLibrary<Orvyn::UI::IGameManager>(), game);
+    EXPECT_EQ(Orvyn::KestrunFramework::CustomBehaviour::FindOneInLibrary<Orvyn::Foundation::ICoreGameLevelSource>()
                   ->CurrentCoreGameLevel(),
               7);
 }
@@ -81,7 +81,7 @@ TEST_F(StartUpTest, ANewPlayerGoesStraightToTheMergeBoard) {
     EXPECT_TRUE(game->IsInCoreGame());
     EXPECT_EQ(game->CurrentCoreGameLevel(), 1);
     ASSERT_NE(game->CurrentOpenBoard(), nullptr);
-    EXPECT_NE(game->FindObjectFromLibrary<Orvyn::CoreGame::CoreGamePlayManager>(), nullptr);
+    EXPECT_NE(game->FindOne<Orvyn::CoreGame::CoreGamePlayManager>(), nullptr);
 
     const long entry = IndexOf("TutorialManager.IsTutorialCompleted");
     const Trace expectedEntry = {

@@ -34,7 +34,7 @@ TEST_F(LoadingUnderPopupsTest, TheNetworkPopupLeavesTheLoadingLabelAndBarInSight
     online = false;
     Boot();
     Seconds(4);
-    auto* popup = game ? game->FindObjectFromLibrary<Orvyn::CoreGame::NetworkErrorPopup>() : nullptr;
+    auto* popup = game ? game->FindOne<Orvyn::CoreGame::NetworkErrorPopup>() : nullptr;
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(popup->IsPopupActive());
     const Engine::DrawList frame = Engine::DrawListBuilder::Build();

@@ -204,7 +204,7 @@ TEST_F(LoginPopupsTest, WithSyncOffTheLinkEndsWithoutACloudSignIn) {
 }
 
 TEST_F(LoginPopupsTest, TheStartUpFindsTheSignInManagerAsItsNeighbour) {
-    auto* neighbour = Orvyn::KestrunFramework::CustomBehaviour::FindObjFromLibrary<Orvyn::CoreGame::ILoginManager>();
+    auto* neighbour = Orvyn::KestrunFramework::CustomBehaviour::FindOneInLibrary<Orvyn::CoreGame::ILoginManager>();
     ASSERT_EQ(neighbour, static_cast<Orvyn::CoreGame::ILoginManager*>(manager));
     int completions = 0;
     neighbour->Init([&completions] { ++completions; });

@@ -99,16 +99,15 @@ TEST_F(NotificationLifecycleTest, TheStatusSwitch) {
     Build();
     manager->Init();
     // The start-up and the settings find the manager; the board finds its two generators.
-    EXPECT_EQ(manager->FindObjectFromLibrary<ILocalNotificationManager>(), manager);
-    EXPECT_EQ(manager->FindObjectFromLibrary<INotificationSwitch>(), manager);
-    EXPECT_EQ(manager->FindObjectFromLibrary<ISourceCoolDownNotification>(),
-              manager->FindObjectFromLibrary<SourceCoolDownNotification>());
-    EXPECT_NE(manager->FindObjectFromLibrary<IOrderCompleteNotification>(), nullptr);
+    EXPECT_EQ(manager->FindOne<ILocalNotificationManager>(), manager);
+    EXPECT_EQ(manager->FindOne<INotificationSwitch>(), manager);
+    EXPECT_EQ(manager->FindOne<ISourceCoolDownNotification>(), manager->FindOne<SourceCoolDownNotification>());
+    EXPECT_NE(manager->FindOne<IOrderCompleteNotification>(), nullptr);
 
     EXPECT_TRUE(manager->IsNotificationOn());
     EXPECT_FALSE(Engine::PlayerPrefs::HasKey("Notification_Status"));
 
-    auto* toggle = manager->FindObjectFromLibrary<INotificationSwitch>();
+    auto* toggle = manager->FindOne<INotificationSwitch>();
     toggle->SetNotificationStatus(false);
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("Notification_Status", -1), 0);
     EXPECT_FALSE(toggle->IsNotificationOn());

@@ -125,7 +125,7 @@ TEST_F(NotificationRecordsTest, TheOrderFlag) {
     Restart();
     EXPECT_TRUE(order->IsAnyOrderReady());
     // The board starts.
-    manager->FindObjectFromLibrary<IOrderCompleteNotification>()->ClearPrefsData();
+    manager->FindOne<IOrderCompleteNotification>()->ClearPrefsData();
     EXPECT_EQ(Saved("OrderNotificationData"), "false");
     EXPECT_FALSE(order->IsAnyOrderReady());
 }

@@ -235,10 +235,9 @@ TEST_F(AutoPopupHandlerTest, AnEntryWhoseViewClosesAtOnceIsNotOpenedAgain) {
 TEST_F(AutoPopupHandlerTest, ServesTheLevelUpPopupThroughThePersistenceSeam) {
     JournalView* levelUp;
     BuildScene([&] { levelUp = MakeView("LevelUp"); }, false);
-    auto* seam = queue->FindObjectFromLibrary<Orvyn::Persistence::IAutoPopupHandler>();
+    auto* seam = queue->FindOne<Orvyn::Persistence::IAutoPopupHandler>();
     ASSERT_EQ(seam, static_cast<Orvyn::Persistence::IAutoPopupHandler*>(queue));
-    EXPECT_EQ(queue->FindObjectFromLibrary<Orvyn::UI::IAutoPopupHandler>(),
-              static_cast<Orvyn::UI::IAutoPopupHandler*>(queue));
+    EXPECT_EQ(queue->FindOne<Orvyn::UI::IAutoPopupHandler>(), static_cast<Orvyn::UI::IAutoPopupHandler*>(queue));
 
     queue->SetCanShowAutoOpenPopup(true);
     seam->AddInAutoPopupList(Engine::Ref<Engine::Behaviour>(levelUp), [levelUp] { levelUp->ShowView(); });

@@ -87,7 +87,7 @@ public:
     std::string popupId;
     using BaseView::ShowView;
     void ShowView() override {
-        if (auto* rotation = FindObjectFromLibrary<PopupLastOpenTracker>()) rotation->OnPopupOpened(popupId);
+        if (auto* rotation = FindOne<PopupLastOpenTracker>()) rotation->OnPopupOpened(popupId);
         JournalView::ShowView();
     }
 };

@@ -166,7 +166,7 @@ TEST_F(SaveFilesSceneTest, ARewardRecordWithValuesThatDoNotFitIsKeptAsideBeforeI
         long lines = 0;
         for (const auto& entry : log.Entries()) lines += entry.message.find("held values that did not fit") != std::string::npos;
         EXPECT_EQ(lines, 1);
-        auto* rewards = game->FindObjectFromLibrary<RewardDataManager>();
+        auto* rewards = game->FindOne<RewardDataManager>();
         ASSERT_NE(rewards, nullptr);
         EXPECT_EQ(rewards->GetRewardValue("Gem"), 40);
         fs::remove(Persistent() / kept[0]);

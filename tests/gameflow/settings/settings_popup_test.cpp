@@ -150,7 +150,7 @@ TEST_F(SettingsSceneTest, TheHelpButtonWritesToSupportWithTheVersionAndIdInTheSu
 TEST_F(SettingsSceneTest, TheCommunityDotAndButtonFollowTheCommunityPopup) {
     Build();
     // The home screen finds the settings for its button and dot.
-    EXPECT_EQ(Orvyn::KestrunFramework::CustomBehaviour::FindObjFromLibrary<Orvyn::CoreGame::ISettingPopup>(),
+    EXPECT_EQ(Orvyn::KestrunFramework::CustomBehaviour::FindOneInLibrary<Orvyn::CoreGame::ISettingPopup>(),
               static_cast<Orvyn::CoreGame::ISettingPopup*>(settings));
     settings->ShowView();
     EXPECT_TRUE(Shown(std::string(kPanel) + "CommunityButton/Dot"));

@@ -63,8 +63,8 @@ protected:
 TEST_F(SettingsReleaseNoticesTest, CopyIdHelpAndPrivacyPolicyEachShowTheirNoticeOnScreen) {
     Boot();
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
-    settings = game->FindObjectFromLibrary<Orvyn::CoreGame::SettingPopup>();
-    auto* profile = game->FindObjectFromLibrary<Orvyn::CoreGame::PlayerProfileHandler>();
+    settings = game->FindOne<Orvyn::CoreGame::SettingPopup>();
+    auto* profile = game->FindOne<Orvyn::CoreGame::PlayerProfileHandler>();
     ASSERT_NE(settings, nullptr);
     ASSERT_NE(profile, nullptr);
 
@@ -106,7 +106,7 @@ TEST(PhoneNoticeLinkPlaceTest, AWebPageShowsItsHostAndAMailItsAddress) {
 TEST_F(SettingsReleaseNoticesTest, HelpWithoutASupportAddressSaysSo) {
     Boot();
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
-    settings = game->FindObjectFromLibrary<Orvyn::CoreGame::SettingPopup>();
+    settings = game->FindOne<Orvyn::CoreGame::SettingPopup>();
     ASSERT_NE(settings, nullptr);
     settings->supportMailAddress.clear();
     OpenSettings();

@@ -43,8 +43,8 @@ protected:
                                                                   Engine::FullJson::ToJson(record)));
         Boot();
         ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
-        popup = game->FindObjectFromLibrary<Orvyn::UI::RewardCollectionPopup>();
-        rewards = game->FindObjectFromLibrary<Orvyn::Persistence::RewardDataManager>();
+        popup = game->FindOne<Orvyn::UI::RewardCollectionPopup>();
+        rewards = game->FindOne<Orvyn::Persistence::RewardDataManager>();
         ASSERT_NE(popup, nullptr);
         ASSERT_NE(rewards, nullptr);
     }
@@ -57,7 +57,7 @@ protected:
 TEST_F(WelcomeBackSceneTest, APlayerAwayThreeDaysOrMoreGetsTheGiftOfTheAssetsTier) {
     BootAfter(4);
     ASSERT_TRUE(StepUntil([&] { return popup->gameObject()->activeInHierarchy(); }, 5.0));
-    auto* manager = game->FindObjectFromLibrary<Orvyn::CoreGame::WelcomeBackRewardsManager>();
+    auto* manager = game->FindOne<Orvyn::CoreGame::WelcomeBackRewardsManager>();
     ASSERT_NE(manager, nullptr);
     ASSERT_EQ(manager->GetCurrentRewardList().size(), 2u);
     EXPECT_EQ(manager->GetCurrentRewardList()[0].rewardId.stringId, "Coin");

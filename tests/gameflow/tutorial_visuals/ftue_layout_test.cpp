@@ -73,7 +73,7 @@ TEST_F(FtueLayoutTest, EachStepsHandAndGuideStayOnTheScreenClearOfTheButtonsName
         if (std::string(target) != "ShopButton") continue;
         // The merge on the board comes between the shop and the map.
         ASSERT_TRUE(StepUntil([&] { return Engine::DrawListBuilder::Build().Find("HandImage") != nullptr; }, 5.0));
-        auto* overlay = game->FindObjectFromLibrary<Orvyn::CoreGame::TutorialElementHandler>();
+        auto* overlay = game->FindOne<Orvyn::CoreGame::TutorialElementHandler>();
         ASSERT_TRUE(overlay && overlay->tutorialHandAnimation);
         Seconds(0.2);
         ASSERT_TRUE(FtueMerge::DragAsTheHandShows(*overlay->tutorialHandAnimation, kDt));

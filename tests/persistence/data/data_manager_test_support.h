@@ -118,7 +118,7 @@ public:
         }
         record = "{}";
         Orvyn::Persistence::CoreGamePlayData legacy;
-        auto* keeper = FindObjectFromLibrary<Orvyn::Persistence::PlayerGameDataManager>();
+        auto* keeper = FindOne<Orvyn::Persistence::PlayerGameDataManager>();
         if (keeper && keeper->TryGetCoreGamePlayData(legacy)) record = Engine::FullJson::ToJson(legacy);
         return true;
     }

@@ -178,7 +178,7 @@ TEST_F(FxItemFactoryTest, EventScreenFlightsWithoutTheirScreenLogAndComplete) {
 
 TEST_F(FxItemFactoryTest, ImplementsTheSeamTheExperienceLevelsFind) {
     Build();
-    auto* seam = factory->FindObjectFromLibrary<Orvyn::Persistence::IFxItemFactory>();
+    auto* seam = factory->FindOne<Orvyn::Persistence::IFxItemFactory>();
     ASSERT_EQ(seam, static_cast<Orvyn::Persistence::IFxItemFactory*>(factory));
     seam->PlayCurrencyCollectAnimation("Coin", Vector3(0, 0, 0), 5, 0.0f, nullptr, Say("xp last"));
     StepUntil([&] { return lines.Has("xp last"); });

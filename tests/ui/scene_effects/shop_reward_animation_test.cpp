@@ -70,7 +70,6 @@ void ExpectNear(const Vector3& actual, const Vector3& expected) {
 }  // namespace
 
 TEST_F(ShopRewardTest, TheCopyWaitsFliesGrowingAndTheCounterBouncesAfterItLands) {
-    EXPECT_EQ(ShopRewardAnimation::Instance(), fly);
     fly->SetRewradData(item);
     Engine::Image* clone = Clone();
     ASSERT_NE(clone, nullptr);
