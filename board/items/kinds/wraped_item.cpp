@@ -13,7 +13,6 @@
 #include "engine/core/bind_to.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "gameflow/neighbours/content_services.h"
-#include "persistence/gameplay/board_data_handler.h"
 #include "persistence/rewards/reward_data_manager.h"
 
 namespace Orvyn::CoreGame {
@@ -73,7 +72,7 @@ void WrapedItem::OnItemPurchaseCurrency(bool status) {
     BaseItem* plain = cell->BaseItem();
     if (plain) plain->gameObject()->SetActive(true);
     if (selected && plain) frame->SetSelectedFrame(plain);
-    if (auto* saved = Require<Persistence::BoardDataHandler>()) saved->SaveBoardData();
+    if (auto* saved = Require<BoardManager>()) saved->SaveBoard();
 }
 
 Engine::Routine WrapedItem::PlayItemOpenAnimation(Engine::Ref<Cell> cell) {
@@ -86,7 +85,7 @@ void WrapedItem::SubtractRewardValueResponse(Cell* cell) {
     if (auto* rules = FindOne<RuleManager>(); rules && cell) rules->ClearNearbyBox(cell);
     if (auto* registry = FindOne<ItemHandler>()) registry->RemoveItem(this);
     if (auto* orders = FindOne<IGameOrderHandler>()) orders->OnServableItemUpdate();
-    if (auto* saved = Require<Persistence::BoardDataHandler>()) saved->SaveBoardData();
+    if (auto* saved = Require<BoardManager>()) saved->SaveBoard();
     DestroyItem();
 }
 
