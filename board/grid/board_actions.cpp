@@ -100,14 +100,14 @@ bool BoardManager::Drop(DropKind kind, Cell* target, BaseItem* item) {
             if (SwapWith(target, item, event)) return true;
             break;
         case DropKind::SendBack:
-            SendBack(item);
+            DropRuleServices::SendBack(item);
             SelectItem(item);
             onDropped.Invoke(event);
             return true;
         case DropKind::Return: break;
     }
     event.kind = DropKind::Return;
-    SendBack(item);
+    DropRuleServices::SendBack(item);
     onDropped.Invoke(event);
     return kind == DropKind::Return;
 }
@@ -161,8 +161,6 @@ bool BoardManager::SwapWith(Cell* target, BaseItem* item, DropEvent& event) {
     SaveBoard();
     return true;
 }
-
-void BoardManager::SendBack(BaseItem* item) { DropRuleServices::SendBack(item); }
 
 // ---- Spawn ----
 

@@ -191,7 +191,6 @@ private:
     bool MoveOnto(Cell* target, BaseItem* item, DropEvent& event);
     bool PushAside(Cell* target, BaseItem* item, DropEvent& event);
     bool SwapWith(Cell* target, BaseItem* item, DropEvent& event);
-    static void SendBack(BaseItem* item);
     void RaisePending();
     // Opens the shortage offer when the balance is below the kept sale price.
     bool CanRepaySalePrice() const;

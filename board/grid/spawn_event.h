@@ -14,10 +14,10 @@ class Cell;
 enum class SpawnSource : std::int32_t {
     // A generator's tap (every generator kind).
     Generator,
-    // An opened chest's rewards.
+    // A chest's next item.
     Chest,
-    // An opened bag's next item.
-    Bag,
+    // A package's next item, wrapped.
+    Package,
     // The bubble a merge may leave beside the new item.
     Bubble,
 };

@@ -40,7 +40,7 @@ void PackageItem::SpawnItemAtNearestCell(const std::string&) {
         const std::string next = record_.itemList.front();
         record_.itemList.erase(record_.itemList.begin());
         if (auto* board = FindOne<BoardManager>())
-            board->Spawn(next, cell, SpawnSource::Bag, ItemType::Wrapped, BoardManager::BoardWrite::ByCaller);
+            board->Spawn(next, cell, SpawnSource::Package, ItemType::Wrapped, BoardManager::BoardWrite::ByCaller);
     }
     SaveData();
     if (auto* saved = Require<BoardManager>()) saved->SaveBoard();

@@ -64,15 +64,7 @@ protected:
                        {"data", R"({"itemId":"1_FoodTruck","stacksLimit":[12],"lastItemSpawnTime":0.0,)"
                                 R"("remainingSpawnItemCount":12,"canSpawn":true,"aIPlayerData":"","timerData":"",)"
                                 R"("coolDownStartTime":0.0})"}};
-        const nlohmann::json record{{"levelData", {{"levelNo", 2}, {"servedOrderIdList", nlohmann::json::array()}}},
-                                    {"boardData", cells},
-                                    {"storageData", nullptr},
-                                    {"welcomeBackDayOrderData", nullptr},
-                                    {"welcomeBackSessionOrderData", nullptr}};
-        WriteGameData("CoreGamePlayDataManager", record.dump());
-        WriteGameData("RewardDataManager",
-                      R"({"sync":{"Currency":{"Coin":250,"Gem":15,"Leaf":0},"EnergySystemEnergy":{"Energy":100},)"
-                      R"("Experience":{"XP Level":1,"XP Point":0}}})");
+        SaveReturningPlayersBoard(cells);
     }
     void OpenTheSavedBoardAndListen() {
         SaveBoard();
