@@ -13,6 +13,7 @@
 #include "board/guidance/info_bar_prefabs.h"
 #include "board/guidance/merge_hint_prefabs.h"
 #include "board/guidance/nudge_prefab.h"
+#include "board/input/board_action_relays.h"
 #include "board/input/board_input_prefabs.h"
 #include "board/input/board_layers.h"
 #include "board/input/rule_manager.h"
@@ -226,6 +227,9 @@ Engine::GameObject* BuildBoardRoot() {
     // made on it, never for the load, so nothing waits on them.
     BoardAnimationPrefabs::Build(placed->transform());
     root->AddComponent<RuleManager>();
+    // After the item registry, so a merge's bubble check comes before the merge task, as the
+    // bubble roll's log line always has.
+    root->AddComponent<BoardActionRelays>();
     BuildBoardToasts(placed->transform());
     MergeHintPrefabs::Build(root->transform());
     // The movers are woken by the board session after the factory (CoreGamePlayManager).

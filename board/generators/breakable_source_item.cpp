@@ -11,7 +11,6 @@
 #include "board/items/kinds/i_item_discovery.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
-#include "persistence/gameplay/board_data_handler.h"
 
 namespace Orvyn::CoreGame {
 
@@ -160,13 +159,12 @@ bool BreakableSourceItem::PerformIfLastStackIsEmpty() {
     const std::string reward = data && data->IsRewardAvailable() ? data->GetRewardItem() : std::string();
     // Found before the item goes: a destroyed item asks the library nothing.
     auto* board = ml() ? FindOne<BoardManager>() : nullptr;
-    auto* saved = ml() ? FindOne<Persistence::BoardDataHandler>() : nullptr;
     DestroyItem();
     ResetCell();
-    if (saved) saved->SaveBoardData();
+    if (board) board->SaveBoard();
     if (!reward.empty() && board && cell) {
         board->GenerateMergedItemAtCell(reward, cell);
-        if (saved) saved->SaveBoardData();
+        board->SaveBoard();
     }
     return true;
 }

@@ -31,6 +31,7 @@
 #include "foundation/tasks/task_trigger_data.h"
 #include "foundation/time/custome_timer.h"
 #include "foundation/time/utility.h"
+#include "contracts/neighbours/content_services.h"
 #include "persistence/gameplay/board_data_handler.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "ui/reward_fx/fx_item_factory.h"
@@ -92,7 +93,7 @@ void GeneratorSupport::SaveItemAndBoard(BaseItem& item) {
 }
 
 void GeneratorSupport::SaveBoard(const BaseItem& item) {
-    if (auto* board = Find<Persistence::BoardDataHandler>(item)) board->SaveBoardData();
+    if (auto* board = Find<BoardManager>(item)) board->SaveBoard();
 }
 
 void GeneratorSupport::Toast(const BaseItem& item, UI::MessageType message) {
@@ -127,7 +128,10 @@ void GeneratorSupport::RaiseSpawnByEnergy(std::int32_t cost, Cell* cell) {
 }
 
 void GeneratorSupport::DropNearby(const BaseItem& item, const std::string& itemId, Cell* from) {
-    if (auto* board = Find<BoardManager>(item)) board->GenerateItemAtNearestCell(itemId, from);
+    // The tap writes the generator's own record and then the board once (SaveItemAndBoard or
+    // SaveBoard), which tells the spawn's listeners.
+    if (auto* board = Find<BoardManager>(item))
+        board->Spawn(itemId, from, SpawnSource::Generator, ItemType::None, BoardManager::BoardWrite::ByCaller);
 }
 
 void GeneratorSupport::ReportSpawn(const BaseItem& item, const std::string& itemId) {

@@ -30,7 +30,8 @@ struct GeneratorSupport {
 
     static Cell* CellOf(const BaseItem& item);
     static bool IsSelected(const BaseItem& item);
-    // The item's record into its cell, then the board's file.
+    // The item's record into its cell, then the board's file (through the board's one writer,
+    // which ends the tap's spawn).
     static void SaveItemAndBoard(BaseItem& item);
     static void SaveBoard(const BaseItem& item);
     static void Toast(const BaseItem& item, UI::MessageType message);
@@ -42,7 +43,8 @@ struct GeneratorSupport {
     static bool SpendEnergy(const BaseItem& item, std::int32_t cost);
     // The spawn-by-energy task, for the features that count spent energy.
     static void RaiseSpawnByEnergy(std::int32_t cost, Cell* cell);
-    // The item flies from the generator's cell into the nearest empty one.
+    // The board's spawn of the item from the generator's cell into the nearest empty one; the
+    // caller ends the tap with SaveItemAndBoard or SaveBoard, the one write of the tap.
     static void DropNearby(const BaseItem& item, const std::string& itemId, Cell* from);
     static void ReportSpawn(const BaseItem& item, const std::string& itemId);
     static void StopMergeHints(const BaseItem& item);

@@ -44,15 +44,15 @@ std::string ItemIdOfRecord(const Persistence::CellPlayerData& record) {
 }
 
 // Saved cells whose id is no cell of the grid: their items go to free cells, or to the gift
-// stack when the board is full.
-void PlaceItemsOfCellsOffTheGrid(const std::vector<Row>& allCellList, Persistence::BoardDataHandler* board,
+// stack when the board is full. Whether any was found (the board is then written).
+bool PlaceItemsOfCellsOffTheGrid(const std::vector<Row>& allCellList, Persistence::BoardDataHandler* board,
                                  ItemsFactory* factory, Persistence::RewardDataManager* rewards,
                                  const std::set<std::int32_t>& gridIds) {
     std::vector<std::pair<std::int32_t, Persistence::CellPlayerData>> strays;
     for (const auto& [key, record] : board->boardData)
         if (!gridIds.contains(key) && record && record->itemType != Persistence::ItemType::None)
             strays.emplace_back(key, *record);
-    if (strays.empty()) return;
+    if (strays.empty()) return false;
     for (const auto& [key, record] : strays) {
         // Saved under a cell the grid does not have, the item would be kept but never shown.
         board->boardData.erase(key);
@@ -75,7 +75,7 @@ void PlaceItemsOfCellsOffTheGrid(const std::vector<Row>& allCellList, Persistenc
         Persistence::ReportRepairedValue(Persistence::CoreGamePlayDataManager::DataId,
                                          "boardData." + std::to_string(key), "is no cell of the board; " + placed);
     }
-    board->SaveBoardData();
+    return true;
 }
 
 }  // namespace
@@ -114,10 +114,6 @@ IBoardItemAnimations& BoardManager::Animations() const {
     static PlaceholderBoardItemAnimations placeholder;
     if (auto* animations = FindOne<IBoardItemAnimations>()) return *animations;
     return placeholder;
-}
-
-void BoardManager::SaveBoardData() const {
-    if (auto* board = SavedBoard()) board->SaveBoardData();
 }
 
 void BoardManager::SelectItem(BaseItem* item) const {
@@ -163,7 +159,8 @@ void BoardManager::Init() {
             item->SetPosition();
         }
     }
-    PlaceItemsOfCellsOffTheGrid(allCellList, board, factory, Require<Persistence::RewardDataManager>(), gridIds);
+    if (PlaceItemsOfCellsOffTheGrid(allCellList, board, factory, Require<Persistence::RewardDataManager>(), gridIds))
+        SaveBoard();
 }
 
 // ---- Placing items ----
@@ -183,7 +180,7 @@ bool BoardManager::TrySpawnItemToEmptyCellWithoutAnimation(const std::string& it
     item = SpawnItemWithNoOrderSync(itemId, cell);
     if (!item) return false;
     item->SetPosition();
-    SaveBoardData();
+    SaveBoard();
     return true;
 }
 
@@ -223,26 +220,35 @@ void BoardManager::MoveNewItemToNearestCell(BaseItem* item, Cell* from, Cell* ta
                             }));
 }
 
-void BoardManager::GenerateItemAtNearestCell(const std::string& itemId, Cell* cell) {
-    if (!cell) return;
+Cell* BoardManager::NearestFreeCell(const std::string& itemId, Cell* cell) const {
+    if (!cell) return nullptr;
     Cell* target = CellAt(spiral_.GetNearestEmptyCell({cell->rowIndex, cell->columnIndex}));
-    if (!target) {
+    if (!target)
         Engine::Log::Warning("[BoardManager] No free cell near " + std::to_string(cell->CellId()) + " for " + itemId +
                              "; nothing is generated.");
-        return;
-    }
-    if (BaseItem* item = SpawnItemWithNoOrderSync(itemId, target)) MoveNewItemToNearestCell(item, cell, target, true);
+    return target;
+}
+
+BaseItem* BoardManager::PlaceAtNearestCell(const std::string& itemId, Cell* cell) {
+    Cell* target = NearestFreeCell(itemId, cell);
+    BaseItem* item = target ? SpawnItemWithNoOrderSync(itemId, target) : nullptr;
+    if (item) MoveNewItemToNearestCell(item, cell, target, true);
+    return item;
+}
+
+BaseItem* BoardManager::PlaceAtNearestCell(const std::string& itemId, ItemType type, Cell* cell) {
+    Cell* target = NearestFreeCell(itemId, cell);
+    BaseItem* item = target ? GenerateItemByType(itemId, type, target) : nullptr;
+    if (item) MoveNewItemToNearestCell(item, cell, target, false);
+    return item;
+}
+
+void BoardManager::GenerateItemAtNearestCell(const std::string& itemId, Cell* cell) {
+    PlaceAtNearestCell(itemId, cell);
 }
 
 void BoardManager::GenerateItemAtNearestCell(const std::string& itemId, ItemType type, Cell* cell) {
-    if (!cell) return;
-    Cell* target = CellAt(spiral_.GetNearestEmptyCell({cell->rowIndex, cell->columnIndex}));
-    if (!target) {
-        Engine::Log::Warning("[BoardManager] No free cell near " + std::to_string(cell->CellId()) + " for " + itemId +
-                             "; nothing is generated.");
-        return;
-    }
-    if (BaseItem* item = GenerateItemByType(itemId, type, target)) MoveNewItemToNearestCell(item, cell, target, false);
+    PlaceAtNearestCell(itemId, type, cell);
 }
 
 BaseItem* BoardManager::GenerateItemByType(const std::string& itemId, ItemType type, Cell* cell) {
@@ -289,7 +295,7 @@ void BoardManager::PlaceMiniStorageItemToBoard(BaseItem* item) {
         return;
     }
     cell->AddItem(item);
-    SaveBoardData();
+    SaveBoard();
     Animations().PlayItemIn(item, item->transform()->position(), cell->WorldPosition(),
                             WhileBoardAndItemLive(item, [this](BaseItem* moved) {
                                 SyncOrders();
@@ -307,7 +313,7 @@ void BoardManager::PlaceMainStorageItemToBoard(BaseItem* item) {
     cell->AddItem(item);
     item->SetPosition();
     SyncOrders();
-    SaveBoardData();
+    SaveBoard();
     SelectItem(item);
 }
 
@@ -318,7 +324,7 @@ void BoardManager::FlyPlacedItemIn(BaseItem* item, Cell* cell, const std::option
         from.y = start->y;
     }
     item->transform()->SetPosition(from);
-    SaveBoardData();
+    SaveBoard();
     Animations().PlayItemIn(item, from, cell->WorldPosition(), WhileBoardAndItemLive(item, [this](BaseItem* moved) {
                                 SelectItem(moved);
                                 if (auto* itemCell = dynamic_cast<Cell*>(moved->MyCell()))

@@ -8,7 +8,6 @@
 
 #include "board/bubbles/bubble_data_so.h"
 #include "board/bubbles/bubble_probability_data_so.h"
-#include "board/input/i_bubble_spawn_check.h"
 #include "board/items/base_item.h"
 #include "board/items/kinds/bubble_item.h"
 #include "board/items/kinds/special_item.h"
@@ -29,7 +28,7 @@ namespace Orvyn::CoreGame {
 //
 // Handles, so an item destroyed without leaving reads as none and is skipped by every query.
 // One on the main board, found through the component library. Main thread only.
-class ItemHandler : public KestrunFramework::CustomBehaviour, public IItemHandler, public IBubbleSpawnCheck {
+class ItemHandler : public KestrunFramework::CustomBehaviour, public IItemHandler {
 public:
     // A notification slot; nothing in the game raises it.
     Engine::OwnedSignal<ItemHandler> OnItemAddOnBoard;
@@ -89,11 +88,12 @@ public:
     bool CanBubbleSpawnForThisItem(const std::string& categoryId) const;
 
     // ---- Bubbles (item_handler_bubbles.cpp) ----
-    // The unlock level and the level's cap from the spawn configuration.
+    // The unlock level and the level's cap from the spawn configuration; from now on every
+    // merge on the main board is checked for a bubble.
     void Start() override;
     // After a merge made lastSpawnItem in the cell: the conditions, the roll, then a bubble of
-    // it flies from the cell to the nearest free one.
-    void CheckForBubbleSpawn(const std::string& lastSpawnItem, Cell* lastItemSpawnedcell) override;
+    // it flies from the cell to the nearest free one (a spawn of its own, which writes the board).
+    void CheckForBubbleSpawn(const std::string& lastSpawnItem, Cell* lastItemSpawnedcell);
     bool CanBubbleItemSpawn(const BaseItemDataSO& asset) const;
     bool CheckForBubbleSpawnChance(const BaseItemDataSO& asset) const;
     bool CheckForBubbleAdChance(const BaseItemDataSO& asset) const;

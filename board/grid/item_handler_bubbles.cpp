@@ -22,6 +22,9 @@ void ItemHandler::Start() {
     if (const auto* config = FindOne<BubbleSpawnConfig>())
         minGameplayLevelRequiredToSpawnBubble = config->GetUnlockAtLevel();
     OnLevelChange(CurrentCoreLevel());
+    if (auto* board = FindOne<BoardManager>())
+        board->onMerged.Add(
+            this, [this](const MergeEvent& merge) { CheckForBubbleSpawn(merge.mergedItemId, merge.cell.get()); });
 }
 
 std::int32_t ItemHandler::CurrentCoreLevel() const {
@@ -74,7 +77,7 @@ void ItemHandler::CheckForBubbleSpawn(const std::string& lastSpawnItem, Cell* la
     const std::optional<CellPosition> free =
         board->GetSpiral().GetNearestEmptyCell({lastItemSpawnedcell->rowIndex, lastItemSpawnedcell->columnIndex});
     if (!free) return;
-    board->GenerateItemAtNearestCell(lastSpawnItem, ItemType::Bubble, lastItemSpawnedcell);
+    board->Spawn(lastSpawnItem, lastItemSpawnedcell, SpawnSource::Bubble, ItemType::Bubble);
 }
 
 std::int32_t ItemHandler::GetBubbleSOIndexBasedOnBlastBubble() const {

@@ -1,5 +1,6 @@
 #include "board/guidance/item_merge_hint_manager.h"
 
+#include "board/grid/board_manager.h"
 #include "engine/input/input.h"
 #include "engine/loop/time.h"
 #include "ui/guards/i_tutorial_manager.h"
@@ -22,7 +23,11 @@ void ItemMergeHintManager::Init() {
     // The library builds a type's look-up list on its first question; asked here, the idle
     // frames that follow allocate nothing.
     (void)IsTutorialActive();
-    if (!loop_) loop_ = StartCoroutine(HintLoop());
+    if (loop_) return;
+    loop_ = StartCoroutine(HintLoop());
+    // A merge ends the hint running, whatever pair it showed.
+    if (auto* board = FindOne<BoardManager>())
+        board->onMerged.Add(this, [this](const MergeEvent&) { StopBlinkItems(); });
 }
 
 Engine::Routine ItemMergeHintManager::HintLoop() {

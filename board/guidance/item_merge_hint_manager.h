@@ -26,7 +26,8 @@ public:
     std::vector<Engine::Ref<BaseItemFinder>> _baseItemFinders;
     float _delayHint = kDefaultDelayHint;
 
-    // Starts the idle clock and the per-frame loop; once, when the board opens.
+    // Starts the idle clock and the per-frame loop, and from then on a merge on the board ends
+    // the hint; once, when the board opens.
     void Init() override;
     void StopBlinkItems() override;
     void SetIsItemHintRunning(bool status) { _isItemHintRunning = status; }

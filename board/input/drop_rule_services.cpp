@@ -11,6 +11,7 @@
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "foundation/component/custom_behaviour.h"
+#include "contracts/neighbours/economy_services.h"
 #include "persistence/gameplay/board_data_handler.h"
 
 namespace Orvyn::CoreGame {
@@ -47,14 +48,6 @@ void DropRuleServices::SendBack(BaseItem* item) {
     }
     // Only draggable items are ever dropped; anything else is put back onto its cell.
     if (item) item->ItemMoveAnimationEnd();
-}
-
-void DropRuleServices::Select(BaseItem* item) {
-    if (auto* frame = CustomBehaviour::FindOneInLibrary<IItemFrameHandler>()) frame->SetSelectedFrame(item);
-}
-
-void DropRuleServices::SaveBoard() {
-    if (auto* board = CustomBehaviour::RequireInLibrary<Persistence::BoardDataHandler>(kCaller)) board->SaveBoardData();
 }
 
 void DropRuleServices::DropOntoCell(BaseItem* item, Cell* cell) {

@@ -19,8 +19,6 @@ struct DropRuleServices {
     static bool IsStorageItem(const BaseItem* item);
     // The refused drop: the item goes back where it came from.
     static void SendBack(BaseItem* item);
-    static void Select(BaseItem* item);
-    static void SaveBoard();
     // The straight move of a dropped item onto its (new) cell, ending on the cell.
     static void DropOntoCell(BaseItem* item, Cell* cell);
     // The slide of an item from `start` onto the cell it now stands in, ending on the cell.

@@ -1,11 +1,10 @@
 #include "board/grid/board_manager.h"
 #include "board/grid/cell.h"
-#include "board/grid/items_factory.h"
 #include "board/input/drop_rule_services.h"
 #include "board/input/empty_cell_rule.h"
 #include "board/input/nearest_empty_cell_rule.h"
 
-// The rules that move items into other cells; each writes the board at its end.
+// The rules that move items into other cells; the board carries the move out and writes itself.
 
 namespace Orvyn::CoreGame {
 
@@ -14,11 +13,7 @@ bool EmptyCellRule::IsRulePassed(Cell* destinationSlot, BaseItem* sourceItem) {
 }
 
 void EmptyCellRule::ApplyRule(Cell* destinationSlot, BaseItem* sourceItem) {
-    sourceItem->ResetCell();
-    destinationSlot->AddItem(sourceItem);
-    DropRuleServices::DropOntoCell(sourceItem, destinationSlot);
-    DropRuleServices::Select(sourceItem);
-    DropRuleServices::SaveBoard();
+    if (BoardManager* board = DropRuleServices::Board()) board->Drop(DropKind::Move, destinationSlot, sourceItem);
 }
 
 bool NearestEmptyCellRule::IsRulePassed(Cell* destinationSlot, BaseItem* sourceItem) {
@@ -31,22 +26,7 @@ bool NearestEmptyCellRule::IsRulePassed(Cell* destinationSlot, BaseItem* sourceI
 }
 
 void NearestEmptyCellRule::ApplyRule(Cell* destinationSlot, BaseItem* sourceItem) {
-    BoardManager* board = DropRuleServices::Board();
-    BaseItem* occupant = destinationSlot->BaseItem();
-    sourceItem->ResetCell();
-    occupant->ResetCell();
-    destinationSlot->AddItem(sourceItem);
-    if (auto* factory = KestrunFramework::CustomBehaviour::FindOneInLibrary<ItemsFactory>())
-        sourceItem->transform()->SetParent(factory->transform());
-    const auto place =
-        board->GetSpiral().GetNearestEmptyCell({destinationSlot->rowIndex, destinationSlot->columnIndex});
-    Cell* aside = place ? board->GetSellByRowAndColumn(place->row, place->column) : nullptr;
-    // The test found a free cell and the drop freed another, so there is always one.
-    if (aside) aside->AddItem(occupant);
-    DropRuleServices::DropOntoCell(sourceItem, destinationSlot);
-    if (aside) DropRuleServices::SlideOntoCell(occupant, destinationSlot->transform(), aside);
-    DropRuleServices::Select(sourceItem);
-    DropRuleServices::SaveBoard();
+    if (BoardManager* board = DropRuleServices::Board()) board->Drop(DropKind::PushAside, destinationSlot, sourceItem);
 }
 
 }  // namespace Orvyn::CoreGame

@@ -12,7 +12,6 @@
 #include "board/input/source_and_drop_cell_same_rule.h"
 #include "board/input/storage_to_board_item_non_placeable_rule.h"
 #include "board/items/capabilities/i_draggable.h"
-#include "board/items/kinds/box_item.h"
 #include "engine/core/log.h"
 
 namespace Orvyn::CoreGame {
@@ -50,20 +49,7 @@ void RuleManager::CheckOnDropRule(Cell* cell, IDraggable* dropedItem) {
 
 void RuleManager::SwapItem(Cell* destinationSlot, BaseItem* sourceItem) {
     if (!destinationSlot || !sourceItem) return;
-    BaseItem* occupant = destinationSlot->BaseItem();
-    Cell* oldCell = DropRuleServices::CellOf(sourceItem);
-    // Without a cell to give the occupant (an item of the storage bar, an empty target) a trade
-    // would leave the occupant standing nowhere while still counted on the board.
-    if (!occupant || !oldCell) {
-        DropRuleServices::SendBack(sourceItem);
-        return;
-    }
-    destinationSlot->AddItem(sourceItem);
-    oldCell->AddItem(occupant);
-    DropRuleServices::SlideOntoCell(sourceItem, nullptr, destinationSlot);
-    DropRuleServices::SlideOntoCell(occupant, destinationSlot->transform(), oldCell);
-    DropRuleServices::Select(sourceItem);
-    DropRuleServices::SaveBoard();
+    if (BoardManager* board = DropRuleServices::Board()) board->Drop(DropKind::Swap, destinationSlot, sourceItem);
 }
 
 void RuleManager::EmptyCellRule(Cell* cell, IDraggable* dropedItem) {
@@ -81,13 +67,7 @@ bool RuleManager::CanStorageToBoardDropRulePass(Cell* cell, IDraggable* dropedIt
 }
 
 void RuleManager::ClearNearbyBox(Cell* destinationCell) {
-    BoardManager* board = DropRuleServices::Board();
-    if (!board || !destinationCell) return;
-    for (Cell* neighbour : board->GetNearbyCellList(destinationCell->rowIndex, destinationCell->columnIndex)) {
-        BaseItem* item = neighbour->BaseItem();
-        if (!item || item->ItemType() != ItemType::Box) continue;
-        if (auto* box = dynamic_cast<BoxItem*>(item)) box->OpenBox();
-    }
+    if (BoardManager* board = DropRuleServices::Board()) board->OpenNearbyBoxes(destinationCell);
 }
 
 }  // namespace Orvyn::CoreGame

@@ -13,7 +13,8 @@ class CoreGamePlayDataManager;
 class StartingBoardDataSO;
 
 // The board's working copy of its cells. The board changes cells here freely; they reach the
-// saved record only when SaveBoardData hands the whole map to the core gameplay data manager.
+// saved record only when SaveBoardData hands the whole map to the core gameplay data manager,
+// which the board's one writer does once per action.
 class BoardDataHandler : public KestrunFramework::CustomBehaviour {
 public:
     // Set in the editor: boards as JSON maps from cell key to cell. The blank board is used

@@ -5,7 +5,6 @@
 #include "board/grid/item_handler.h"
 #include "board/guidance/item_info_view.h"
 #include "board/input/i_box_open_animation.h"
-#include "persistence/gameplay/board_data_handler.h"
 
 namespace Orvyn::CoreGame {
 
@@ -44,7 +43,7 @@ Engine::Routine BoxItem::GenerateNewItem() {
         AssignCell(nullptr);
         if (auto* registry = FindOne<ItemHandler>()) registry->RemoveItem(this);
         board->GenerateItemAtCell(record_.itemId, record_.spawnItemType, cell);
-        if (auto* saved = Require<Persistence::BoardDataHandler>()) saved->SaveBoardData();
+        if (auto* saved = Require<BoardManager>()) saved->SaveBoard();
     }
     co_await Engine::WaitForSeconds(kDestroyDelaySeconds);
     BaseCoreItem::DestroyItem();

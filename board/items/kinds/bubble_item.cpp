@@ -27,7 +27,6 @@
 #include "foundation/analytics/analytics_manager.h"
 #include "foundation/tasks/task_engine.h"
 #include "persistence/connectivity/internet_checker.h"
-#include "persistence/gameplay/board_data_handler.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "ui/guards/buffering_screen.h"
 #include "ui/views/i_nudge_handler.h"
@@ -263,7 +262,7 @@ void BubbleItem::DropItem(const std::string& itemId) {
     if (dropped == this) dropped = nullptr;
     droppedItem_ = dropped;
     // Saved now, so a game closed during the burst finds the item in the cell.
-    if (auto* saved = FindOne<Persistence::BoardDataHandler>()) saved->SaveBoardData();
+    if (auto* saved = FindOne<BoardManager>()) saved->SaveBoard();
     cell->SetItem(this);
     if (dropped) dropped->gameObject()->SetActive(false);
 }
@@ -286,7 +285,7 @@ void BubbleItem::FinishExpiry() {
         ResetCell();
         DestroyItem();
         if (frame) frame->ResetSelectedFrame();
-        if (auto* saved = ml() ? FindOne<Persistence::BoardDataHandler>() : nullptr) saved->SaveBoardData();
+        if (auto* saved = ml() ? FindOne<BoardManager>() : nullptr) saved->SaveBoard();
         return;
     }
     const bool selected = IsSelected();

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "board/grid/board_manager.h"
 #include "board/items/common_analytics_constants.h"
 #include "board/items/i_item_frame_handler.h"
 #include "board/items/kinds/i_item_discovery.h"
 #include "foundation/analytics/analytics_manager.h"
-#include "persistence/gameplay/board_data_handler.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "ui/reward_fx/fx_item_factory.h"
 
@@ -50,7 +50,7 @@ void CollectableItem::OnPointerSecondClick() {
     ResetCell();
     if (ml()) {
         if (auto* frame = FindOne<IItemFrameHandler>()) frame->ResetSelectedFrame();
-        if (auto* board = Require<Persistence::BoardDataHandler>()) board->SaveBoardData();
+        if (auto* board = Require<BoardManager>()) board->SaveBoard();
         if (auto* flights = FindOne<UI::FxItemFactory>(); flights && asset_)
             flights->PlayCurrencyCollectAnimationFromCore(asset_->categoryId, transform()->position(),
                                                           FlyingIconCount(Quantity()), kIconSpread, nullptr, nullptr);

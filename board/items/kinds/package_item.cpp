@@ -5,7 +5,6 @@
 #include "board/items/i_item_frame_handler.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "foundation/conditions/i_core_game_level_source.h"
-#include "persistence/gameplay/board_data_handler.h"
 #include "ui/sound/sound_handler.h"
 #include "ui/toasts/toast_message_animation.h"
 
@@ -40,10 +39,11 @@ void PackageItem::SpawnItemAtNearestCell(const std::string&) {
         if (auto* sounds = FindOne<UI::SoundHandler>()) sounds->PlaySound(UI::SoundType::ItemDrop);
         const std::string next = record_.itemList.front();
         record_.itemList.erase(record_.itemList.begin());
-        if (auto* board = FindOne<BoardManager>()) board->GenerateItemAtNearestCell(next, ItemType::Wrapped, cell);
+        if (auto* board = FindOne<BoardManager>())
+            board->Spawn(next, cell, SpawnSource::Package, ItemType::Wrapped, BoardManager::BoardWrite::ByCaller);
     }
     SaveData();
-    if (auto* saved = Require<Persistence::BoardDataHandler>()) saved->SaveBoardData();
+    if (auto* saved = Require<BoardManager>()) saved->SaveBoard();
 }
 
 void PackageItem::CheckForDestroySpecialItem() {
@@ -59,7 +59,7 @@ void PackageItem::CheckForDestroySpecialItem() {
     }
     ResetCell();
     if (ml())
-        if (auto* saved = Require<Persistence::BoardDataHandler>()) saved->SaveBoardData();
+        if (auto* saved = Require<BoardManager>()) saved->SaveBoard();
     DestroyItem();
 }
 

@@ -8,7 +8,6 @@
 #include "board/items/kinds/i_item_discovery.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
-#include "persistence/gameplay/board_data_handler.h"
 
 namespace Orvyn::CoreGame {
 
@@ -38,7 +37,6 @@ void RewardSelectionItem::SpawnSelectedReward(const std::string& itemId) {
     if (!cell || !board) return;
     const auto* catalogue = FindOne<BoardItemDataHandler>();
     auto* analytics = FindOne<IItemAnalyticsHandler>();
-    auto* saved = Require<Persistence::BoardDataHandler>();
     ResetCell();
     DestroyItem();
     board->GenerateItemAtCell(itemId, cell);
@@ -46,7 +44,7 @@ void RewardSelectionItem::SpawnSelectedReward(const std::string& itemId) {
     if (analytics && chosen && chosen->itemType == ItemType::Simple &&
         !catalogue->IsSourceChainCategory(chosen->categoryId.stringId))
         analytics->OnItemSpawn(itemId);
-    if (saved) saved->SaveBoardData();
+    board->SaveBoard();
 }
 
 }  // namespace Orvyn::CoreGame

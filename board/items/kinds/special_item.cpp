@@ -22,6 +22,7 @@
 #include "engine/world/collider2d.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "foundation/conditions/i_core_game_level_source.h"
+#include "contracts/neighbours/tutorial_services.h"
 #include "persistence/gameplay/board_data_handler.h"
 #include "persistence/rewards/currency_constants.h"
 #include "persistence/rewards/reward_data_manager.h"
@@ -144,7 +145,7 @@ void SpecialItem::SpawnItem() {
                 rewards->SubtractRewardValue(Persistence::CurrencyConstants::ENERGY, 1, true);
         if (auto* sounds = FindOne<UI::SoundHandler>()) sounds->PlaySound(UI::SoundType::ItemDrop);
             const std::string id = record_.GetRandomItem();
-        board->GenerateItemAtNearestCell(id, cell);
+        board->Spawn(id, cell, SpawnSource::Chest, ItemType::None, BoardManager::BoardWrite::ByCaller);
         const auto* catalogue = FindOne<BoardItemDataHandler>();
         Engine::Ref<CoreGame::BaseItemDataSO> dropped;
         if (catalogue) dropped = catalogue->GetBaseItemDataSO(id);
@@ -161,7 +162,7 @@ void SpecialItem::CheckForDestroySpecialItem() {
     if (auto* cell = dynamic_cast<Cell*>(MyCell()))
         if (auto* effects = FindOne<CoreItemMergingAnimation>()) effects->PlayBreakableEffect(cell->transform());
     ResetCell();
-    if (auto* saved = Require<Persistence::BoardDataHandler>()) saved->SaveBoardData();
+    if (auto* saved = Require<BoardManager>()) saved->SaveBoard();
     // Off the board at once, so nothing points at or counts the broken chest while it goes.
     if (auto* registry = FindOne<ItemHandler>()) registry->RemoveItem(this);
     if (auto* analytics = FindOne<ISpecialItemAnalytics>()) analytics->SpecialItem_Empty(ItemId(), CurrentLevel());

@@ -6,7 +6,8 @@ namespace Orvyn::CoreGame {
 
 void StaticWrapedSourceItem::SpawnItemAtNearestCell(const std::string& itemId) {
     if (auto* board = ml() ? FindOne<BoardManager>() : nullptr)
-        board->GenerateItemAtNearestCell(itemId, CoreGame::ItemType::Wrapped, MyBoardCell());
+        board->Spawn(itemId, MyBoardCell(), SpawnSource::Generator, CoreGame::ItemType::Wrapped,
+                     BoardManager::BoardWrite::ByCaller);
 }
 
 }  // namespace Orvyn::CoreGame

@@ -1,5 +1,6 @@
 #include "board/items/kinds/storage_interaction_behaviour.h"
 
+#include "board/grid/board_manager.h"
 #include "board/grid/item_handler.h"
 #include "board/input/drop_rule_services.h"
 #include "board/items/i_cell.h"
@@ -7,7 +8,6 @@
 #include "engine/core/bind_to.h"
 #include "board/items/base_item.h"
 #include "board/items/i_item_frame_handler.h"
-#include "persistence/gameplay/board_data_handler.h"
 
 namespace Orvyn::CoreGame {
 
@@ -15,7 +15,7 @@ void StorageInteractionBehaviour::OnEnterStorage(BaseItem& item) const {
     if (auto* registry = item.FindOne<ItemHandler>()) registry->RemoveItem(&item);
     item.gameObject()->SetActive(false);
     if (auto* frame = item.FindOne<IItemFrameHandler>()) frame->ResetSelectedFrame();
-    if (auto* board = item.FindOne<Persistence::BoardDataHandler>()) board->SaveBoardData();
+    if (auto* board = item.FindOne<BoardManager>()) board->SaveBoard();
 }
 
 void StorageInteractionBehaviour::OnExitStorage(BaseItem& item) const {

@@ -13,6 +13,7 @@
 #include "contracts/shop/i_shop_view.h"
 #include "engine/core/bind_to.h"
 #include "foundation/analytics/analytics_manager.h"
+#include "contracts/neighbours/content_services.h"
 #include "persistence/gameplay/board_data_handler.h"
 #include "persistence/rewards/reward_data_manager.h"
 
@@ -73,7 +74,7 @@ void WrapedItem::OnItemPurchaseCurrency(bool status) {
     BaseItem* plain = cell->BaseItem();
     if (plain) plain->gameObject()->SetActive(true);
     if (selected && plain) frame->SetSelectedFrame(plain);
-    if (auto* saved = Require<Persistence::BoardDataHandler>()) saved->SaveBoardData();
+    if (auto* saved = Require<BoardManager>()) saved->SaveBoard();
 }
 
 Engine::Routine WrapedItem::PlayItemOpenAnimation(Engine::Ref<Cell> cell) {
@@ -86,7 +87,7 @@ void WrapedItem::SubtractRewardValueResponse(Cell* cell) {
     if (auto* rules = FindOne<RuleManager>(); rules && cell) rules->ClearNearbyBox(cell);
     if (auto* registry = FindOne<ItemHandler>()) registry->RemoveItem(this);
     if (auto* orders = FindOne<IGameOrderHandler>()) orders->OnServableItemUpdate();
-    if (auto* saved = Require<Persistence::BoardDataHandler>()) saved->SaveBoardData();
+    if (auto* saved = Require<BoardManager>()) saved->SaveBoard();
     DestroyItem();
 }
 

@@ -78,8 +78,6 @@ protected:
         blink = Add<Orvyn::CoreGame::ItemBlinkAnimation>(services);
         Add<Orvyn::CoreGame::TwoItemMergeIndicatAnimation>(services);
         tutorial = Add<TutorialActivity>(services);
-        // The spy of the drop rules' fixture gives way to the real manager.
-        board->DeCacheReference(hints, false);
         hintManager = Orvyn::CoreGame::MergeHintPrefabs::Build(nullptr);
         board->CacheReference(hintManager, true);
     }
@@ -195,7 +193,7 @@ TEST_F(MergeHintsTest, IdleClockTouchesAndTutorials) {
     Seconds(2.1);
     EXPECT_EQ(Hint(), "2_Honey(1) + 2_Honey(1)");
 
-    // A merge ends the hint through the drop rules' seam.
+    // A merge ends the hint: the manager listens to the board's merges.
     Drop(At(0, 0)->BaseItem(), 0, 1);
     EXPECT_EQ(Hint(), "none");
 }

@@ -16,13 +16,12 @@
 #include "board/grid/item_handler.h"
 #include "board/grid/registry_scene.h"
 #include "board/grid/servable_item_handler.h"
-#include "board/input/i_bubble_spawn_check.h"
-#include "board/input/i_merge_hint_blinker.h"
-#include "board/input/i_merge_mania_progress.h"
+#include "board/input/board_action_relays.h"
 #include "board/input/rule_manager.h"
 #include "board/items/capabilities/i_draggable.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
+#include "engine/loop/engine.h"
 #include "foundation/tasks/task_engine.h"
 #include "ui/sound/sound_handler.h"
 #include "ui/sound/sound_list_so.h"
@@ -31,40 +30,23 @@ namespace drop_rules_test {
 
 using Orvyn::KestrunFramework::CustomBehaviour;
 
-struct MergeManiaSpy : CustomBehaviour, Orvyn::CoreGame::IMergeManiaProgress {
-    struct Call {
-        Engine::Vector3 position;
-        Orvyn::CoreGame::EventGoalType goalType;
-        std::int32_t value;
-    };
-    std::vector<Call> calls;
-    void IncreaseRemainingProgress(const Engine::Vector3& position, Orvyn::CoreGame::EventGoalType goalType,
-                                   std::int32_t value) override {
-        calls.push_back({position, goalType, value});
+// A listener the board's core path does not know of: it only subscribes to the merges.
+struct MergeListener : CustomBehaviour {
+    std::vector<Orvyn::CoreGame::MergeEvent> events;
+    void Listen(Orvyn::CoreGame::BoardManager& board) {
+        board.onMerged.Add(this, [this](const Orvyn::CoreGame::MergeEvent& merge) { events.push_back(merge); });
     }
-};
-struct BubbleCheckSpy : CustomBehaviour, Orvyn::CoreGame::IBubbleSpawnCheck {
-    std::vector<std::pair<std::string, Orvyn::CoreGame::Cell*>> checks;
-    void CheckForBubbleSpawn(const std::string& lastSpawnItem, Orvyn::CoreGame::Cell* cell) override {
-        checks.emplace_back(lastSpawnItem, cell);
-    }
-};
-struct MergeHintSpy : CustomBehaviour, Orvyn::CoreGame::IMergeHintBlinker {
-    int stops = 0;
-    void StopBlinkItems() override { ++stops; }
 };
 
-// The board fixture's main board with the rule manager, the item registries, the sound
-// handler on the shipped sound list, the task bus and spies for the neighbours the merge tells.
+// The board fixture's main board with the rule manager, the item registries, the relays of the
+// board root, the sound handler on the shipped sound list, the task bus and a merge listener.
 class DropRulesFixture : public board_test::BoardFixture {
 protected:
     Orvyn::CoreGame::RuleManager* rules = nullptr;
     Orvyn::CoreGame::ItemHandler* registry = nullptr;
     Orvyn::UI::SoundHandler* sound = nullptr;
     Orvyn::Foundation::TaskEngine* tasks = nullptr;
-    MergeManiaSpy* mergeMania = nullptr;
-    BubbleCheckSpy* bubbles = nullptr;
-    MergeHintSpy* hints = nullptr;
+    MergeListener* listener = nullptr;
     std::vector<Orvyn::Foundation::MergeItemTriggerData> merges;
 
     void SetUp() override {
@@ -82,8 +64,6 @@ protected:
     void Scene(std::int32_t rows = Orvyn::CoreGame::BoardPrefabs::kRows, const std::string& savedBoard = "{}") {
         Build(rows, savedBoard);
         Engine::GameObject* services = Engine::GameObject::Create("Rules");
-        // Ahead of the registry, whose own bubble check the merge rule would find first.
-        bubbles = Add<BubbleCheckSpy>(services);
         registry = Add<Orvyn::CoreGame::ItemHandler>(services);
         Add<Orvyn::CoreGame::ServableItemHandler>(services);
         rules = Add<Orvyn::CoreGame::RuleManager>(services);
@@ -96,10 +76,14 @@ protected:
             ASSERT_NE(merge, nullptr);
             merges.push_back(*merge);
         });
-        mergeMania = Add<MergeManiaSpy>(services);
-        hints = Add<MergeHintSpy>(services);
+        Add<Orvyn::CoreGame::BoardActionRelays>(services);
+        listener = Add<MergeListener>(services);
+        listener->Listen(*board);
         saved->LoadData();
         board->Init();
+        // The components start, as on the board root's first frame: the registry and the relays
+        // listen to the board from then on.
+        Engine::Step(0.0);
     }
     // Between the cases of a table: a fresh engine, library, storage and board file.
     void NextCase() {

@@ -63,13 +63,14 @@ TEST_F(DropRulesTest, AMergeReplacesBothItemsWithTheNextOneAndTellsEveryListener
     EXPECT_EQ(merges[0].categoryId, "Pizza");
     EXPECT_EQ(merges[0].itemId, "4_Pizza");
     EXPECT_EQ(merges[0].itemLevel, 4);
-    ASSERT_EQ(mergeMania->calls.size(), 1u);
-    EXPECT_EQ(mergeMania->calls[0].value, 2);
-    EXPECT_EQ(mergeMania->calls[0].goalType, EventGoalType::MergeItem);
-    EXPECT_EQ(mergeMania->calls[0].position, At(4, 3)->WorldPosition());
-    ASSERT_EQ(bubbles->checks.size(), 1u);
-    EXPECT_EQ(bubbles->checks[0], std::make_pair(std::string("4_Pizza"), At(4, 3)));
-    EXPECT_EQ(hints->stops, 1);
+    ASSERT_EQ(listener->events.size(), 1u);
+    const MergeEvent& event = listener->events[0];
+    EXPECT_EQ(event.cell.get(), At(4, 3));
+    EXPECT_EQ(event.sourceCell.get(), At(4, 4));
+    EXPECT_EQ(event.pairItemId, "3_Pizza");
+    EXPECT_EQ(event.pairLevel, 3);
+    EXPECT_EQ(event.mergedItemId, "4_Pizza");
+    EXPECT_EQ(event.mergedItem.get(), merged);
     // The sound is the merged pair's level, not the new item's.
     EXPECT_TRUE(Sounding(SoundType::Merge_3Tier));
     EXPECT_FALSE(Sounding(SoundType::Merge_4Tier));

@@ -145,6 +145,20 @@ protected:
         Seconds(1);
     }
 
+    // A returning player of level 2 whose saved board holds the cells (cell key to record),
+    // with a purse to play with.
+    static void SaveReturningPlayersBoard(const nlohmann::json& cells) {
+        const nlohmann::json record{{"levelData", {{"levelNo", 2}, {"servedOrderIdList", nlohmann::json::array()}}},
+                                    {"boardData", cells},
+                                    {"storageData", nullptr},
+                                    {"welcomeBackDayOrderData", nullptr},
+                                    {"welcomeBackSessionOrderData", nullptr}};
+        WriteGameData("CoreGamePlayDataManager", record.dump());
+        WriteGameData("RewardDataManager",
+                      R"({"sync":{"Currency":{"Coin":250,"Gem":15,"Leaf":0},"EnergySystemEnergy":{"Energy":100},)"
+                      R"("Experience":{"XP Level":1,"XP Point":0}}})");
+    }
+
     // The starting board as the content ships it.
     static std::vector<StartingCell> StartingCells() {
         Engine::DataAssets::Register<Orvyn::Persistence::StartingBoardDataSO>();
