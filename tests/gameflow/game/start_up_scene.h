@@ -26,7 +26,6 @@
 #include "gameflow/boot/service_steps.h"
 #include "gameflow/game/core_game_play_manager.h"
 #include "gameflow/game/game_manager.h"
-#include "gameflow/game/start_up_tables.h"
 #include "persistence/connectivity/i_network_error_popup.h"
 #include "persistence/connectivity/internet_checker.h"
 #include "persistence/data/main_data_manager.h"
@@ -35,6 +34,7 @@
 #include "platform/http/scripted_http_client.h"
 #include "platform/services.h"
 #include "support/engine_fixture.h"
+#include "support/shipped_game/start_up_tables.h"
 
 namespace StartUpScene {
 

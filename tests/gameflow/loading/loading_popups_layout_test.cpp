@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/render/draw_list_builder.h"
-#include "gameflow/boot/boot_scene.h"
 #include "gameflow/boot/network_error_popup.h"
 #include "support/drawn.h"
+#include "support/shipped_game/boot_scene.h"
 
 namespace {
 
