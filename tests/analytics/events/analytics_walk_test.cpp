@@ -23,52 +23,20 @@
 #include "gameflow/shell/rate_us_popup.h"
 #include "gameflow/shell/rate_us_popup_manager.h"
 #include "persistence/rewards/reward_data_manager.h"
-#include "support/shipped_game/board_walk.h"
+#include "support/shipped_game/level_loop.h"
 #include "ui/xp/reputation_popup.h"
 #include "ui/xp/xp_neighbours.h"
 
-using namespace BoardWalk;
+using namespace LevelLoop;
 using Lines = std::vector<std::string>;
 using SentEvents::SentStartingWith;
 
 namespace {
 
-class AnalyticsWalkTest : public BoardWalkTest {
+// The level loop's player: a saved board at a level, the cards served and the level claimed by
+// taps on their drawn buttons.
+class AnalyticsWalkTest : public LevelLoop::LevelLoopTest {
 protected:
-    // Four pizzas and two honeys: what the first level's orders ask for.
-    static void SaveBoardAtLevel(int level) {
-        std::string cells;
-        const char* items[] = {"1_Pizza", "1_Pizza", "1_Pizza", "1_Pizza", "1_Honey", "1_Honey"};
-        for (int i = 0; i < 6; ++i)
-            cells += (i ? "," : "") + std::string("\"") + std::to_string(30 + i) +
-                     R"(":{"itemType":1,"data":"{\"itemId\":\")" + items[i] + R"(\"}"})";
-        WriteGameData("CoreGamePlayDataManager", R"({"levelData":{"levelNo":)" + std::to_string(level) +
-                                                     R"(,"servedOrderIdList":[]},"boardData":{)" + cells +
-                                                     R"(},"storageData":null,"welcomeBackDayOrderData":null,)"
-                                                     R"("welcomeBackSessionOrderData":null})");
-    }
-    Orvyn::CoreGame::GameOrderView* Strip() const { return game->FindObjectFromLibrary<Orvyn::CoreGame::GameOrderView>(); }
-    Orvyn::CoreGame::LevelCompleteView* Popup() const {
-        return game->FindObjectFromLibrary<Orvyn::CoreGame::LevelCompleteView>();
-    }
-    bool PopupShown() const { return Popup() && Popup()->gameObject()->activeInHierarchy(); }
-    void ServeEveryOrder() {
-        for (int guard = 0; guard < 8 && !Strip()->GetOrderViews().empty(); ++guard) {
-            Engine::Ref<Orvyn::CoreGame::BaseOrderView> card;
-            for (const auto& view : Strip()->GetOrderViews())
-                if (view && view->completeButton && view->completeButton->gameObject()->activeInHierarchy()) card = view;
-            ASSERT_TRUE(card) << "no card is ready to serve";
-            Click(card->completeButton.get(), kDt);
-            ASSERT_TRUE(StepUntil([&] { return !card; }, 8.0)) << "the served card stayed";
-        }
-    }
-    void ClaimTheLevel() {
-        ASSERT_TRUE(StepUntil([&] { return PopupShown(); }, 5.0)) << "the level complete popup did not open";
-        Seconds(1);
-        Click(Popup()->_claimButton.get(), kDt);
-        ASSERT_TRUE(StepUntil([&] { return !PopupShown(); }, 8.0)) << "the popup did not close";
-        Seconds(1);
-    }
     std::string Bucket(const std::string& currency) const {
         auto* ranges = game->FindObjectFromLibrary<Orvyn::Analytics::AnalyticsCurrencyRangeFinder>();
         return ranges ? ranges->GetRangeOfCurrency(currency) : "no range finder";
