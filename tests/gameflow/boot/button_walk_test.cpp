@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -10,35 +9,31 @@
 using namespace ButtonWalk;
 
 // Every view of the main scene, but for those that cannot be shown alone, is walked by the one
-// feature folder that declares it, and every declared view is one the scene holds: a view added
-// to the scene without a folder's declaration is named.
+// feature folder that declares it, and every declared view is one the scene holds; a view added
+// to the scene without a folder's declaration is named, and so is one that two folders declare.
 TEST_F(ButtonWalkTest, EveryMainSceneViewIsDeclaredByExactlyOneFolder) {
     Boot();
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
-    std::map<std::string, std::vector<std::string>> declarers;
+    ShippedGame::Declarations declared;
     std::size_t mapScreens = 0;
     for (const ShippedGame::FolderWalks* walks : ShippedGame::Declared()) {
-        for (const std::string& name : walks->mainSceneViews) declarers[name].push_back(walks->folder);
+        declared.emplace_back(walks->folder, walks->mainSceneViews);
         if (walks->mapScreen) ++mapScreens;
     }
     EXPECT_EQ(mapScreens, 1u) << "the map screen is walked by one folder";
     const std::vector<Shown> views = ViewsOf(SceneNames::kMainScene);
     ASSERT_GE(views.size(), 20u) << "the main scene's views were not found";
-    std::vector<std::string> wrong;
-    std::set<std::string> held;
-    for (const Shown& view : views) {
-        const std::string name = view.object()->name();
-        held.insert(name);
-        if (kNotShownAlone.count(name)) continue;
-        const auto found = declarers.find(name);
-        if (found == declarers.end())
-            wrong.push_back(PathOf(view.object()) + ": no folder declares it");
-        else if (found->second.size() > 1)
-            wrong.push_back(name + ": declared by " + found->second.front() + " and " + found->second.back());
-    }
-    for (const auto& [name, folders] : declarers)
-        if (!held.count(name)) wrong.push_back(name + " (" + folders.front() + "): not a view of the main scene");
+    std::vector<std::string> held;
+    for (const Shown& view : views)
+        if (!kNotShownAlone.count(view.object()->name())) held.push_back(view.object()->name());
+    const std::vector<std::string> wrong = ShippedGame::WronglyDeclared(held, declared);
     EXPECT_TRUE(wrong.empty()) << "button walks declared wrongly:" << Lines(wrong);
+
+    held.push_back("StrayView");
+    declared.emplace_back("feature", std::vector<std::string>{"MailBoxView"});
+    EXPECT_EQ(ShippedGame::WronglyDeclared(held, declared),
+              (std::vector<std::string>{"MailBoxView: declared by gameflow/mail and feature",
+                                        "StrayView: no folder declares it"}));
 }
 
 // While the start stands on the loading screen (here: behind the network popup, the endpoint

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -16,25 +15,26 @@ using namespace CatalogueWalk;
 using Orvyn::CoreGame::SceneNames;
 
 // Every catalogued view is walked by the one feature folder that declares it as its own, and
-// every declared address is one the catalogue lists: a view added to the catalogue without a
-// folder's declaration is named.
+// every declared address is one the catalogue lists; a view catalogued without a folder's
+// declaration is named, and so is one that two folders declare.
 TEST(ViewCatalogueWalks, EveryCataloguedViewIsDeclaredByExactlyOneFolder) {
-    std::map<std::string, std::vector<std::string>> declarers;
-    for (const ShippedGame::FolderWalks* walks : ShippedGame::Declared())
-        for (const ShippedGame::CataloguedView& view : walks->catalogue)
-            declarers[view.address].push_back(walks->folder);
-    std::vector<std::string> wrong;
-    for (const ViewCatalogue::Entry* entry : ViewCatalogue::Entries()) {
-        const auto found = declarers.find(entry->address);
-        if (found == declarers.end())
-            wrong.push_back(entry->address + ": no folder declares it");
-        else if (found->second.size() > 1)
-            wrong.push_back(entry->address + ": declared by " + found->second.front() + " and " + found->second.back());
+    std::vector<std::string> catalogued;
+    for (const ViewCatalogue::Entry* entry : ViewCatalogue::Entries()) catalogued.push_back(entry->address);
+    ShippedGame::Declarations declared;
+    for (const ShippedGame::FolderWalks* walks : ShippedGame::Declared()) {
+        std::vector<std::string> addresses;
+        for (const ShippedGame::CataloguedView& view : walks->catalogue) addresses.push_back(view.address);
+        declared.emplace_back(walks->folder, addresses);
     }
-    for (const auto& [address, folders] : declarers)
-        if (!ViewCatalogue::Find(address)) wrong.push_back(address + " (" + folders.front() + "): not catalogued");
-    EXPECT_GE(ViewCatalogue::Entries().size(), 40u) << "the catalogue's entries were not found";
+    EXPECT_GE(catalogued.size(), 40u) << "the catalogue's entries were not found";
+    const std::vector<std::string> wrong = ShippedGame::WronglyDeclared(catalogued, declared);
     EXPECT_TRUE(wrong.empty()) << "catalogue walks declared wrongly:" << Lines(wrong);
+
+    catalogued.push_back("feature/StrayView");
+    declared.emplace_back("feature", std::vector<std::string>{"Boot/NetworkErrorPopup"});
+    EXPECT_EQ(ShippedGame::WronglyDeclared(catalogued, declared),
+              (std::vector<std::string>{"Boot/NetworkErrorPopup: declared by gameflow/boot and feature",
+                                        "feature/StrayView: no folder declares it"}));
 }
 
 // Every view the shipped scenes hold, while the loading screen stands, once the start has

@@ -47,6 +47,24 @@ std::vector<const FolderWalks*> DeclaredForThisProgram() {
     return mine;
 }
 
+std::vector<std::string> WronglyDeclared(const std::vector<std::string>& held, const Declarations& declared) {
+    std::map<std::string, std::vector<std::string>, std::less<>> declarers;
+    for (const auto& [folder, names] : declared)
+        for (const std::string& name : names) declarers[name].push_back(folder);
+    std::vector<std::string> wrong;
+    for (const std::string& name : held) {
+        const auto found = declarers.find(name);
+        if (found == declarers.end())
+            wrong.push_back(name + ": no folder declares it");
+        else if (found->second.size() > 1)
+            wrong.push_back(name + ": declared by " + found->second.front() + " and " + found->second.back());
+    }
+    for (const auto& [name, folders] : declarers)
+        if (std::find(held.begin(), held.end(), name) == held.end())
+            wrong.push_back(name + " (" + folders.front() + "): declared, but not there");
+    return wrong;
+}
+
 std::string_view TopFolder(std::string_view folder) { return folder.substr(0, folder.find('/')); }
 
 std::string TestNameOf(std::string_view text) {

@@ -65,6 +65,12 @@ std::vector<const FolderWalks*> DeclaredForThisProgram();
 // The top folder under tests/ of a folder's name ("gameflow" of "gameflow/mail").
 std::string_view TopFolder(std::string_view folder);
 
+// One line for each held name (a catalogued address, a view of the main scene) that no folder
+// declares or that two do, and for each declared name that is not held; `declared` lists each
+// folder with the names it declares.
+using Declarations = std::vector<std::pair<std::string, std::vector<std::string>>>;
+std::vector<std::string> WronglyDeclared(const std::vector<std::string>& held, const Declarations& declared);
+
 // A test name of the address or folder: letters and digits kept, anything else an underscore.
 std::string TestNameOf(std::string_view text);
 
