@@ -45,15 +45,6 @@ protected:
                 if (cell->BaseItem() && cell->BaseItem()->ItemId() == itemId) found.emplace_back(cell->CellId(), itemId);
         return found;
     }
-    // The saved record of the cell, or none.
-    static nlohmann::json SavedRecord(int cellId) {
-        const auto record = ReadGameData("CoreGamePlayDataManager");
-        if (!record || !record->contains("boardData")) return {};
-        const auto& cells = (*record)["boardData"];
-        const std::string key = std::to_string(cellId);
-        if (!cells.contains(key) || !cells[key].is_object()) return {};
-        return nlohmann::json::parse(cells[key]["data"].get<std::string>(), nullptr, false);
-    }
     static int SavedCount(const std::string& itemId) {
         const auto record = ReadGameData("CoreGamePlayDataManager");
         int count = 0;
@@ -86,7 +77,7 @@ TEST_F(GeneratorWalkTest, TappingTheFoodTruckDropsPizzasThatMerge) {
     EXPECT_EQ(Purse("Energy"), energy - 1);
     EXPECT_EQ(truck->PlayerData().remainingSpawnItemCount, 11);
     EXPECT_EQ(Cells("1_Pizza").size() + Cells("2_Pizza").size(), 1u);
-    EXPECT_EQ(SavedRecord(43).value("remainingSpawnItemCount", -1), 11);
+    EXPECT_EQ(SavedCellData(43).value("remainingSpawnItemCount", -1), 11);
     EXPECT_EQ(SavedCount("1_Pizza") + SavedCount("2_Pizza"), 1);
 
     int taps = 1;
@@ -107,7 +98,7 @@ TEST_F(GeneratorWalkTest, TappingTheFoodTruckDropsPizzasThatMerge) {
     EXPECT_EQ(CellAt(to / 10, to % 10)->BaseItem()->ItemId(), "2_Pizza");
     EXPECT_EQ(static_cast<int>(Cells("2_Pizza").size()), before2 + 1);
     EXPECT_EQ(SavedCount("2_Pizza"), before2 + 1);
-    EXPECT_EQ(SavedRecord(43).value("remainingSpawnItemCount", -1), 12 - taps);
+    EXPECT_EQ(SavedCellData(43).value("remainingSpawnItemCount", -1), 12 - taps);
 }
 
 // The apiary is a weighted generator: its tap drops honey and saves its draw statistics and its
@@ -125,7 +116,7 @@ TEST_F(GeneratorWalkTest, TappingTheApiaryDropsHoneyAndSavesItsStatistics) {
     Seconds(1);
     EXPECT_EQ(Purse("Energy"), energy - 2);
     EXPECT_EQ(Cells("1_Honey").size() + Cells("2_Honey").size(), 2u);
-    const nlohmann::json saved = SavedRecord(45);
+    const nlohmann::json saved = SavedCellData(45);
     const auto statistics = nlohmann::json::parse(saved.value("aIPlayerData", std::string()), nullptr, false);
     EXPECT_EQ(statistics.value("totalSpawnCount", -1), 2);
     const auto timer = nlohmann::json::parse(saved.value("timerData", std::string()), nullptr, false);
@@ -144,8 +135,8 @@ TEST_F(GeneratorWalkTest, TheRechargePanelsSkipEndsTheCooldown) {
     TapCell(4, 3);
     for (int i = 0; i < 12; ++i) TapCell(4, 3);
     Seconds(1);
-    EXPECT_EQ(SavedRecord(43).value("remainingSpawnItemCount", -1), 0);
-    EXPECT_FALSE(SavedRecord(43).value("canSpawn", true));
+    EXPECT_EQ(SavedCellData(43).value("remainingSpawnItemCount", -1), 0);
+    EXPECT_FALSE(SavedCellData(43).value("canSpawn", true));
     ASSERT_FALSE(truck->GetCanSpawn());
     auto* panel = game->FindObjectFromLibrary<Orvyn::CoreGame::RechargePanelView>();
     ASSERT_NE(panel, nullptr);
@@ -178,5 +169,5 @@ TEST_F(GeneratorWalkTest, TheRechargePanelsSkipEndsTheCooldown) {
     TapCell(4, 3);
     Seconds(1);
     EXPECT_EQ(static_cast<int>(Cells("1_Pizza").size() + Cells("2_Pizza").size()), pizzas + 1);
-    EXPECT_TRUE(SavedRecord(43).value("canSpawn", false));
+    EXPECT_TRUE(SavedCellData(43).value("canSpawn", false));
 }

@@ -33,7 +33,7 @@ TEST_F(GiftStackWalkTest, GiftsComeOutNewestFirstAndTheEmptyStackHides) {
     ASSERT_EQ(CellsOf("2_Gem").size(), 1u);
     EXPECT_EQ(CellsOf("2_Gem")[0], 0) << "the gift did not take the first free cell";
     EXPECT_EQ(SavedGifts(), (std::vector<std::string>{"1_Pizza", "1_Honey"}));
-    EXPECT_EQ(SavedRecord(0).value("itemId", std::string()), "2_Gem");
+    EXPECT_EQ(SavedCellData(0).value("itemId", std::string()), "2_Gem");
     EXPECT_EQ(view->_giftCountText->text(), "2");
 
     TapGift();

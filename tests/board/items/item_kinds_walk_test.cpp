@@ -130,7 +130,7 @@ TEST_F(ItemKindsWalkTest, AnIceBoxBreaksIntoAMysteryBoxWhoseChosenMeadowDropsHon
     EXPECT_TRUE(CellsOf("1_Fridge").empty()) << "the ice box did not break on its last item";
     ASSERT_NE(CellAt(30)->BaseItem(), nullptr);
     ASSERT_EQ(CellAt(30)->BaseItem()->ItemId(), "1_Mystery Box_Blue") << "the break left no mystery box";
-    EXPECT_EQ(SavedRecord(30).value("itemId", std::string()), "1_Mystery Box_Blue");
+    EXPECT_EQ(SavedCellData(30).value("itemId", std::string()), "1_Mystery Box_Blue");
 
     auto* choice = game->FindObjectFromLibrary<Orvyn::CoreGame::RewardSelectionView>();
     ASSERT_NE(choice, nullptr);

@@ -55,14 +55,6 @@ protected:
             for (const auto& id : entry["giftRewardList"]) gifts.push_back(id.get<std::string>());
         return gifts;
     }
-    static nlohmann::json SavedRecord(int cellId) {
-        const auto record = ReadGameData("CoreGamePlayDataManager");
-        if (!record || !record->contains("boardData")) return {};
-        const auto& cells = (*record)["boardData"];
-        const std::string key = std::to_string(cellId);
-        if (!cells.contains(key) || !cells[key].is_object()) return {};
-        return nlohmann::json::parse(cells[key]["data"].get<std::string>(), nullptr, false);
-    }
     static int SavedType(int cellId) {
         const auto record = ReadGameData("CoreGamePlayDataManager");
         const std::string key = std::to_string(cellId);

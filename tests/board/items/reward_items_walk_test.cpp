@@ -41,7 +41,7 @@ TEST_F(RewardItemsTapTest, ACollectablePaysItsChainsCurrencyWithAtMostFiveIcons)
     Seconds(1.5);
     EXPECT_EQ(Purse("Gem"), gems + 8);
     EXPECT_EQ(CellAt(20)->BaseItem(), nullptr);
-    EXPECT_TRUE(SavedRecord(20).is_null()) << "the collected pile is still saved";
+    EXPECT_TRUE(SavedCellData(20).is_null()) << "the collected pile is still saved";
     EXPECT_EQ(StoredValue("Gem"), gems + 8);
 
     UseItemAt(22);
@@ -80,7 +80,7 @@ TEST_F(RewardItemsTapTest, APackageHoldsItsDrawAndReleasesItInOrder) {
         const auto pizzas = std::count(held.begin(), held.end(), "1_Pizza");
         EXPECT_TRUE(pizzas == 2 || pizzas == 3) << pizzas << " pizzas in the basket at " << cellId;
         EXPECT_EQ(std::count(held.begin(), held.end(), "1_Honey"), 4 - pizzas);
-        EXPECT_EQ(SavedRecord(cellId)["itemList"].get<std::vector<std::string>>(), held);
+        EXPECT_EQ(SavedCellData(cellId)["itemList"].get<std::vector<std::string>>(), held);
     }
 
     const int cellId = packages.front();
@@ -93,7 +93,7 @@ TEST_F(RewardItemsTapTest, APackageHoldsItsDrawAndReleasesItInOrder) {
         Seconds(1);
         EXPECT_EQ(Board()->GetEmptySpaceCount(), wrappedBefore - (i + 1 < held.size() ? 1 : 0));
         if (i + 1 < held.size()) {
-            EXPECT_EQ(SavedRecord(cellId)["itemList"].get<std::vector<std::string>>(),
+            EXPECT_EQ(SavedCellData(cellId)["itemList"].get<std::vector<std::string>>(),
                       std::vector<std::string>(held.begin() + static_cast<long>(i) + 1, held.end()));
         }
     }
@@ -120,7 +120,7 @@ TEST_F(RewardItemsTapTest, AReloadedPackageReleasesItsSavedList) {
     EXPECT_EQ(package->ItemsLeft(), (std::vector<std::string>{"1_Honey", "1_Pizza"}));
     UseItemAt(30);
     Seconds(1);
-    EXPECT_EQ(SavedRecord(30)["itemList"].get<std::vector<std::string>>(), std::vector<std::string>{"1_Pizza"});
+    EXPECT_EQ(SavedCellData(30)["itemList"].get<std::vector<std::string>>(), std::vector<std::string>{"1_Pizza"});
     const std::vector<int> honey = CellsOf("1_Honey");
     ASSERT_EQ(honey.size(), 1u);
     EXPECT_NE(dynamic_cast<Orvyn::CoreGame::WrapedItem*>(CellAt(honey[0])->BaseItem()), nullptr);
@@ -154,7 +154,7 @@ TEST_F(RewardItemsTapTest, AMysteryBoxIsReplacedByTheChosenReward) {
     EXPECT_FALSE(view->gameObject()->activeInHierarchy());
     ASSERT_NE(CellAt(31)->BaseItem(), nullptr);
     EXPECT_EQ(CellAt(31)->BaseItem()->ItemId(), "3_Honey");
-    EXPECT_EQ(SavedRecord(31).value("itemId", std::string()), "3_Honey");
+    EXPECT_EQ(SavedCellData(31).value("itemId", std::string()), "3_Honey");
     EXPECT_TRUE(CellsOf("1_Mystery Box_Blue").empty());
 }
 
@@ -171,7 +171,7 @@ TEST_F(RewardItemsTapTest, ClosingTheChoiceKeepsTheBox) {
     Seconds(1);
     EXPECT_FALSE(view->gameObject()->activeInHierarchy());
     EXPECT_EQ(CellsOf("1_Mystery Box_Blue"), std::vector<int>{31});
-    EXPECT_EQ(SavedRecord(31).value("itemId", std::string()), "1_Mystery Box_Blue");
+    EXPECT_EQ(SavedCellData(31).value("itemId", std::string()), "1_Mystery Box_Blue");
     EXPECT_TRUE(CellsOf("2_Gem").empty());
 }
 

@@ -45,13 +45,7 @@ protected:
         TearDownProcess();
         dataPath.reset();
         dataPath = std::make_unique<Engine::ScopedTempDataPath>();
-        EngineTest::SetUp();
-        ResetProcess();
-        Engine::Audio::ResetForTesting();
-        InstallServices();
-        game = nullptr;
-        reporter = nullptr;
-        trace.clear();
+        StartProcess();
     }
     // The player leaves the game: everything the pause writes is on disk.
     static void Leave() {

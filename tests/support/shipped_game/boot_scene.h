@@ -126,6 +126,12 @@ protected:
         Engine::SendApplicationPause(true);
         TearDownProcess();
         betweenProcesses();
+        StartProcess();
+        Boot(std::move(options));
+    }
+    // A new process's state, before its scenes are registered: the engine and the process's
+    // state fresh, the outside services installed.
+    void StartProcess() {
         EngineTest::SetUp();
         ResetProcess();
         Engine::Audio::ResetForTesting();
@@ -133,7 +139,6 @@ protected:
         game = nullptr;
         reporter = nullptr;
         trace.clear();
-        Boot(std::move(options));
     }
     void Restart() { Restart(Options()); }
 

@@ -64,6 +64,17 @@ inline void SaveLevelAndBoard(int level, const nlohmann::json& cells, const nloh
     WriteGameData("CoreGamePlayDataManager", record.dump());
 }
 
+// The data of a saved board cell (by its id, row * 10 + column), read as JSON; null when the
+// saved board holds nothing there.
+inline nlohmann::json SavedCellData(int cellId) {
+    const auto record = ReadGameData("CoreGamePlayDataManager");
+    if (!record || !record->contains("boardData")) return {};
+    const auto& cells = (*record)["boardData"];
+    const std::string key = std::to_string(cellId);
+    if (!cells.contains(key) || !cells[key].is_object()) return {};
+    return nlohmann::json::parse(cells[key]["data"].get<std::string>(), nullptr, false);
+}
+
 // The saved data of the food truck (a generator's cell, item type 2) with `charges` of its 12
 // drops left, last used at `lastSpawn` (game-clock seconds).
 inline std::string SavedFoodTruck(int charges = 12, double lastSpawn = 0.0) {
