@@ -3,7 +3,7 @@
 #include "board/guidance/info_bar_fixture.h"
 #include "board/input/mover_fixture.h"
 #include "board/items/kinds/simple_item.h"
-#include "gameflow/boot/scene_taps.h"
+#include "support/shipped_game/scene_taps.h"
 
 namespace {
 

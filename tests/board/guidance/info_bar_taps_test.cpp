@@ -3,8 +3,8 @@
 #include "board/guidance/info_bar_fixture.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/screen.h"
-#include "gameflow/boot/button_walk.h"
 #include "support/screenshot_folder.h"
+#include "support/shipped_game/button_walk.h"
 
 namespace {
 

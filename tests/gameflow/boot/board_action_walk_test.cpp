@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "board/grid/board_manager.h"
-#include "board_walk.h"
+#include "support/shipped_game/board_walk.h"
 #include "file_writes.h"
 #include "foundation/component/custom_behaviour.h"
 

@@ -8,13 +8,13 @@
 
 #include "analytics/events/tutorial_analytics_handler.h"
 #include "board/grid/board_manager.h"
-#include "boot_scene.h"
 #include "devtools/development/development_manager.h"
 #include "engine/input/input_injector.h"
 #include "engine/input/pointer_event_data.h"
 #include "engine/scene/game_object.h"
 #include "foundation/development/i_development_manager.h"
 #include "ftue_merge.h"
+#include "scenes/network_error_popup.h"
 #include "gameflow/game/core_game_play_manager.h"
 #include "gameflow/home/gameplay_view.h"
 #include "gameflow/home/home_view.h"
@@ -23,6 +23,7 @@
 #include "gameflow/settings/quit_game_popup.h"
 #include "gameflow/settings/setting_popup.h"
 #include "gameflow/shell/language_selection_view.h"
+#include "gameflow/tutorial/ftue_merge.h"
 #include "gameflow/tutorial/tutorial_manager.h"
 #include "gameflow/tutorial_visuals/tutorial_element_handler.h"
 #include "gameflow/tutorial_visuals/tutorial_hand_animation.h"
@@ -32,9 +33,9 @@
 #include "platform/http/network_http_client.h"
 #include "platform/sdk/embedded_sdk.h"
 #include "platform/services.h"
-#include "saved_game.h"
-#include "scene_taps.h"
-#include "scenes/network_error_popup.h"
+#include "support/shipped_game/saved_game.h"
+#include "support/shipped_game/scene_taps.h"
+#include "support/shipped_game/boot_scene.h"
 
 using namespace BootScene;
 using namespace SceneTaps;

@@ -10,10 +10,11 @@
 #include <cstdlib>
 #include <new>
 
+#include "analytics/data/analytics_data_handler.h"
 #include "analytics/data/analytics_record.h"
-#include "boot_scene.h"
+#include "support/shipped_game/boot_scene.h"
 #include "gameflow/shell/language_selection_view.h"
-#include "scene_taps.h"
+#include "support/shipped_game/scene_taps.h"
 
 namespace {
 

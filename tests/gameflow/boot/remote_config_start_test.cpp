@@ -5,11 +5,11 @@
 #include "engine/io/data_path.h"
 #include "engine/io/files.h"
 #include "foundation/remote_config/base_config.h"
-#include "gameflow/boot/boot_scene.h"
-#include "gameflow/boot/scene_taps.h"
 #include "gameflow/update/application_update_popup.h"
 #include "platform/remote_config/embedded_remote_config_service.h"
 #include "services/remote_config/remote_config_manager.h"
+#include "support/shipped_game/boot_scene.h"
+#include "support/shipped_game/scene_taps.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "boot_scene.h"
 #include "content/levels/core_level_manager.h"
 #include "content/levels/game_content_handler.h"
 #include "engine/prefs/preferences.h"
 #include "platform/sdk/embedded_sdk.h"
 #include "services/sdk_bridge/clients/ts_sdk_main_content.h"
 #include "services/sdk_bridge/track/tracking_bridge.h"
+#include "support/shipped_game/boot_scene.h"
 
 namespace {
 

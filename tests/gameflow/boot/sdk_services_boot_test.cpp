@@ -1,11 +1,11 @@
-#include "boot_scene.h"
+#include "content/levels/ts_sdk_content.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "platform/analytics/analytics_log.h"
+#include "platform/sdk/embedded_sdk.h"
 #include "services/remote_config/crash_reporter_adapter.h"
 #include "services/remote_config/key_value_analytics_adapter.h"
-#include "content/levels/ts_sdk_content.h"
-#include "platform/sdk/embedded_sdk.h"
 #include "services/sdk_bridge/ts_sdk_experiments.h"
+#include "support/shipped_game/boot_scene.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "boot_scene.h"
 #include "engine/io/files.h"
 #include "engine/json/json_engine_profile.h"
 #include "engine/prefs/preferences.h"
@@ -12,6 +11,7 @@
 #include "services/sdk_bridge/track/shared_tracker.h"
 #include "services/sdk_bridge/track/tracking_bridge.h"
 #include "services/sdk_bridge/track/ts_sdk_tracker.h"
+#include "support/shipped_game/boot_scene.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "../boot/boot_scene.h"
 #include "gameflow/game/fan_out_order.h"
+#include "support/shipped_game/boot_scene.h"
 
 using namespace BootScene;
 namespace Order = Orvyn::CoreGame::FanOutOrder;

@@ -25,7 +25,6 @@
 #include "foundation/time/custome_timer.h"
 #include "gameflow/game/core_game_play_manager.h"
 #include "gameflow/game/game_manager.h"
-#include "gameflow/game/start_up_tables.h"
 #include "persistence/connectivity/i_network_error_popup.h"
 #include "persistence/connectivity/internet_checker.h"
 #include "persistence/data/main_data_manager.h"
@@ -35,6 +34,7 @@
 #include "platform/services.h"
 #include "scenes/service_steps.h"
 #include "support/engine_fixture.h"
+#include "support/shipped_game/start_up_tables.h"
 
 namespace StartUpScene {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/render/draw_list_builder.h"
-#include "gameflow/boot/boot_scene.h"
+#include "support/shipped_game/boot_scene.h"
 #include "scenes/network_error_popup.h"
 #include "support/drawn.h"
 

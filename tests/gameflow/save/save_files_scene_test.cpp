@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "../boot/boot_scene.h"
 #include "engine/io/data_path.h"
 #include "engine/io/files.h"
 #include "engine/prefs/preferences.h"
@@ -17,6 +16,7 @@
 #include "persistence/gameplay/core_game_play_data_manager.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "support/sdk_bridge_reset.h"
+#include "support/shipped_game/boot_scene.h"
 
 using namespace BootScene;
 namespace fs = std::filesystem;

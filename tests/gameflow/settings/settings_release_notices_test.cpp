@@ -8,11 +8,11 @@
 #include "engine/input/input_injector.h"
 #include "engine/render/draw_list_builder.h"
 #include "engine/render/render_system.h"
-#include "gameflow/boot/boot_scene.h"
+#include "support/shipped_game/boot_scene.h"
+#include "scenes/phone_notice_toasts.h"
 #include "gameflow/settings/player_profile_handler.h"
 #include "gameflow/settings/setting_popup.h"
 #include "platform/phone/desktop_phone_services.h"
-#include "scenes/phone_notice_toasts.h"
 #include "support/drawn.h"
 #include "support/screenshot_folder.h"
 

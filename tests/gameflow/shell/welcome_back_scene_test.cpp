@@ -3,14 +3,14 @@
 #include <string>
 
 #include "engine/json/json_full_profile.h"
-#include "gameflow/boot/boot_scene.h"
-#include "gameflow/boot/scene_taps.h"
 #include "gameflow/shell/welcome_back_reward_data_manager.h"
 #include "gameflow/shell/welcome_back_reward_so.h"
 #include "gameflow/shell/welcome_back_rewards_manager.h"
 #include "persistence/gameplay/core_game_play_data.h"
 #include "persistence/gameplay/core_game_play_data_manager.h"
 #include "persistence/rewards/reward_data_manager.h"
+#include "support/shipped_game/boot_scene.h"
+#include "support/shipped_game/scene_taps.h"
 #include "ui/reward_popup/reward_collection_popup.h"
 
 using namespace BootScene;

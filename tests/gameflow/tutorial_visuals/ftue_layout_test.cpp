@@ -3,13 +3,13 @@
 #include <optional>
 #include <string>
 
-#include "gameflow/boot/ftue_merge.h"
-#include "gameflow/tutorial_visuals/tutorial_element_handler.h"
 #include "engine/input/input_injector.h"
 #include "engine/render/draw_list_builder.h"
 #include "engine/ui/widgets/button.h"
-#include "gameflow/boot/boot_scene.h"
+#include "gameflow/tutorial/ftue_merge.h"
+#include "gameflow/tutorial_visuals/tutorial_element_handler.h"
 #include "support/drawn.h"
+#include "support/shipped_game/boot_scene.h"
 
 namespace {
 

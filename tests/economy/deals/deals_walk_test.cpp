@@ -1,0 +1,132 @@
+// The shop's deals in the shipped game, with a finger: the free daily deal taken and sold out,
+// a flash-sale deal bought for its price and the sale redrawn for gems, the one-time offer
+// opened from its map-screen button; the stock read back from the saved preferences and kept
+// across a restart on the same day.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "economy/deals/base_shop_item.h"
+#include "economy/deals/daily_deal_view.h"
+#include "economy/deals/daily_deals_data_handler.h"
+#include "economy/flash_sale/flash_sale_handler.h"
+#include "economy/flash_sale/flash_sale_view.h"
+#include "economy/offers/one_time_offer.h"
+#include "economy/shop/shop_view.h"
+#include "engine/render/render_system.h"
+#include "persistence/rewards/reward_data_manager.h"
+#include "support/screenshot_folder.h"
+#include "support/shipped_game/board_walk.h"
+#include "ui/reward_popup/reward_collection_popup.h"
+
+using namespace BoardWalk;
+using Orvyn::CoreGame::DailyDeals::DailyDealsDataHandler;
+using Orvyn::CoreGame::DailyDeals::FlashSaleHandler;
+using Orvyn::CoreGame::Economy::OneTimeOffer;
+using Orvyn::CoreGame::Economy::ShopView;
+
+namespace {
+
+class DealsWalkTest : public BoardWalkTest {
+protected:
+    void Screenshot(const std::string& name) {
+        EXPECT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("economy") / (name + ".png")));
+    }
+    ShopView* OpenShop() {
+        Click(ButtonUnder(MainRoot("HomeCanvas")->transform(), "ShopButton"), kDt);
+        Seconds(1);
+        auto* shop = View<ShopView>();
+        return shop && shop->gameObject()->activeInHierarchy() ? shop : nullptr;
+    }
+    // The shop scrolled so the section's middle is in view.
+    static void ScrollTo(ShopView* shop, float normalised) {
+        shop->_scrollRect->SetNormalizedPosition({0, normalised});
+        Seconds(0.2);
+    }
+};
+
+}  // namespace
+
+TEST_F(DealsWalkTest, TheFreeDealAndAFlashSaleDealAreBoughtByTapsAndStaySoldOutOnTheSameDay) {
+    SaveRichPlayer();
+    ToTheMap();
+    ShopView* shop = OpenShop();
+    ASSERT_NE(shop, nullptr) << "the shop button does not open the shop";
+    ASSERT_TRUE(shop->_dailyDealSection->gameObject()->activeInHierarchy()) << "level 8 opens the daily deals";
+    auto* deals = View<DailyDealsDataHandler>();
+    ASSERT_NE(deals, nullptr);
+    ASSERT_EQ(deals->dealPlayerDatas.size(), 4u);
+    EXPECT_TRUE(deals->IsFreeDealAvailable());
+
+    shop->SetScrollToDailyDealForTutorial();
+    Seconds(0.3);
+    Screenshot("daily_deals");
+    auto* free = shop->_dailyDealView->baseShopItems[0].get();
+    ASSERT_TRUE(free->gameObject()->activeInHierarchy());
+    const std::string reward = deals->currentDealsInfo[0].rewardData.rewardId.stringId;
+    const long before = Purse(reward);
+    Click(ButtonUnder(free, "PurchaseButton"), kDt);
+    Seconds(0.5);
+    EXPECT_EQ(Purse(reward), before + deals->currentDealsInfo[0].rewardData.quantity);
+    EXPECT_TRUE(free->_outOfStockGO->activeInHierarchy());
+    EXPECT_FALSE(free->_basePurchaseButton->activeInHierarchy());
+    EXPECT_EQ(free->_remainStockText->text(), "0 left");
+    EXPECT_NE(Engine::PlayerPrefs::GetString("DailyDeals", "").find(R"("remainStock":0)"), std::string::npos);
+    EXPECT_FALSE(deals->IsFreeDealAvailable());
+
+    auto* sale = View<FlashSaleHandler>();
+    ASSERT_NE(sale, nullptr);
+    ASSERT_TRUE(sale->IsLoaded());
+    ASSERT_TRUE(shop->_flashSaleView->gameObject()->activeInHierarchy()) << "level 8 opens the flash sale";
+    ScrollTo(shop, 0.0f);
+    Screenshot("flash_sale");
+    auto* first = shop->_flashSaleView->flashSaleShopItems[0].get();
+    const auto deal = sale->currentDealsInfo[0];
+    const std::string currency = deal.purchaseData.rewardId.stringId;
+    const long purse = Purse(currency);
+    Click(ButtonUnder(first, "PurchaseButton"), kDt);
+    Seconds(0.5);
+    // A board item flies as a single reward behind a tap blocker; the next tap waits for it.
+    const auto blocker = [] { return MainRoot("Canvas")->transform()->Find("Fx/RewardFx/TapBlocker"); };
+    ASSERT_TRUE(StepUntil([&] { return !blocker() || !blocker()->gameObject()->activeInHierarchy(); }, 6.0));
+    EXPECT_EQ(Purse(currency), purse - deal.purchaseData.quantity);
+    EXPECT_EQ(sale->flashSalePlayerData.flashSaleDealInfos[0].stock, deal.stock - 1);
+    EXPECT_EQ(first->_remainStockText->text(), std::to_string(deal.stock - 1) + " left");
+
+    const long gems = Purse("Gem");
+    const std::int32_t window = sale->flashSalePlayerData.todayRefreshCount;
+    Click(ButtonUnder(shop->_flashSaleView.get(), "RefreshByGems"), kDt);
+    Seconds(0.5);
+    EXPECT_EQ(Purse("Gem"), gems - sale->refreshCost.quantity);
+    EXPECT_EQ(sale->flashSalePlayerData.todayRefreshCount, window);
+    for (std::size_t i = 0; i < sale->currentDealsInfo.size(); ++i)
+        EXPECT_EQ(sale->flashSalePlayerData.flashSaleDealInfos[i].stock, sale->currentDealsInfo[i].stock) << i;
+    Click(ButtonUnder(shop, "CloseButton"), kDt);
+    Seconds(1);
+
+    Restart();
+    ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
+    Seconds(1);
+    EXPECT_FALSE(View<DailyDealsDataHandler>()->IsFreeDealAvailable()) << "the same day keeps the free deal sold out";
+}
+
+TEST_F(DealsWalkTest, TheOneTimeOfferOpensFromItsMapButtonAndARefusedPurchaseChangesNothing) {
+    SaveRichPlayer();
+    ToTheMap();
+    auto* offer = View<OneTimeOffer>();
+    ASSERT_NE(offer, nullptr);
+    ASSERT_TRUE(offer->_eventAnnoucmentButton->activeInHierarchy()) << "level 8 shows the offer's button";
+    Click(offer->_eventAnnoucmentButton->GetComponent<Engine::Button>(), kDt);
+    Seconds(1);
+    ASSERT_TRUE(offer->gameObject()->activeInHierarchy());
+    Screenshot("one_time_offer");
+    const long gems = Purse("Gem");
+    Click(ButtonUnder(offer, "PurchaseButton"), kDt);  // the store of this build refuses
+    Seconds(0.5);
+    EXPECT_EQ(Purse("Gem"), gems);
+    EXPECT_TRUE(offer->CanOfferShow());
+    Click(ButtonUnder(offer, "CloseButton"), kDt);
+    Seconds(1);
+    EXPECT_FALSE(offer->gameObject()->activeInHierarchy());
+}

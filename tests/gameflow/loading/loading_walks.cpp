@@ -1,0 +1,13 @@
+#include "support/shipped_game/walk_lists.h"
+
+namespace {
+
+[[maybe_unused]] const bool kDeclared = ShippedGame::Declare({
+    .folder = "gameflow/loading",
+    .catalogue =
+        {
+            {"Loading/TransitionView"},
+        },
+});
+
+}  // namespace

@@ -1,0 +1,244 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "economy/energy/source_energy_multiplier_data.h"
+#include "engine/assets/data_assets.h"
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
+#include "engine/io/temp_data_path.h"
+#include "engine/localisation/localisation.h"
+#include "engine/loop/engine.h"
+#include "engine/prefs/preferences.h"
+#include "engine/scene/prefab.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/time/clock.h"
+#include "foundation/component/framework_state.h"
+#include "foundation/serialization/json_serialization_service.h"
+#include "foundation/time/custome_timer.h"
+#include "gameflow/game/game_manager.h"
+#include "gameflow/loading/loading_view.h"
+#include "gameflow/loading/scene_names.h"
+#include "gameflow/shell/language_selection_view.h"
+#include "gameflow/shell/welcome_back_reward_data_manager.h"
+#include "gameflow/tutorial/tutorial_manager.h"
+#include "gameflow/tutorial/tutorial_player_data.h"
+#include "persistence/storage/game_data_storage.h"
+#include "platform/http/scripted_http_client.h"
+#include "platform/services.h"
+#include "scenes/game_scenes.h"
+#include "scenes/start_up_reporter.h"
+#include "support/engine_fixture.h"
+#include "support/sdk_bridge_reset.h"
+#include "support/shipped_game/start_up_tables.h"
+
+namespace BootScene {
+
+using namespace StartUpTables;
+using Orvyn::CoreGame::GameManager;
+
+// A fresh process at the loading scene: the game's scenes registered as the executable
+// registers them, a new data folder, the device clock at a fixed time, and the connectivity
+// endpoint answered by a scripted client (online unless a test says otherwise). Unless a test
+// asks for a new player, the data folder holds a tutorial record with the first-time tutorial
+// completed and the language chosen. Frames run on the virtual clock.
+class BootTest : public EngineTest {
+protected:
+    static constexpr double kDt = 1.0 / 30.0;
+
+    Engine::ScopedClock clock{kServerNow};
+    std::unique_ptr<Engine::ScopedTempDataPath> dataPath;
+    std::shared_ptr<Platform::ScriptedHttpClient> http = std::make_shared<Platform::ScriptedHttpClient>();
+    bool online = true;
+    bool newPlayer = false;
+    // Tutorials a returning player has finished besides the first-time one.
+    std::vector<Orvyn::CoreGame::Tutorials::TutorialType> alsoCompleted;
+    Trace trace;
+    GameManager* game = nullptr;
+    Orvyn::CoreGame::StartUpReporter* reporter = nullptr;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        ResetProcess();
+        dataPath = std::make_unique<Engine::ScopedTempDataPath>();
+        Engine::Audio::ResetForTesting();
+        InstallServices();
+        http->SetResponder([this](const Platform::HttpRequest&) { return online ? Online() : Offline(); });
+    }
+    void TearDown() override {
+        TearDownProcess();
+        dataPath.reset();
+    }
+    void TearDownProcess() {
+        EngineTest::TearDown();
+        ResetProcess();
+        Engine::SceneManager::ClearRegistry();
+        Engine::Prefabs::Clear();
+        Engine::DataAssets::Clear();
+        Engine::Localisation::ReleaseMain();
+        Engine::Audio::ResetForTesting();
+        Platform::Services::Reset();
+        // The developer settings narrow the log to errors outside debug mode.
+        Engine::Log::SetMinimumLevel(Engine::LogLevel::Info);
+    }
+    // The outside services a process starts with: the scripted connectivity endpoint.
+    virtual void InstallServices() { Platform::Services::SetHttp(http); }
+    static void ResetProcess() {
+        Orvyn::KestrunFramework::FrameworkState::Reset();
+        Orvyn::Foundation::CustomeTimer::Reset();
+        Orvyn::Persistence::GameDataStorage::ResetState();
+        Orvyn::CoreGame::WelcomeBackRewardDataManager::ResetState();
+        Orvyn::CoreGame::Economy::SourceEnergyMultiplierDataManager::ResetState();
+        ResetSdkBridge();
+        Engine::PlayerPrefs::Reload();
+    }
+
+    // The process is killed where it stands: no pause reaches the scenes, the process's state
+    // goes, the data folder stays; the next Boot() is a new process's start.
+    void EndProcess() {
+        Engine::ResetEngine();
+        ResetProcess();
+        Engine::SceneManager::ClearRegistry();
+        Engine::Prefabs::Clear();
+        Engine::DataAssets::Clear();
+        Engine::Localisation::ReleaseMain();
+        game = nullptr;
+        reporter = nullptr;
+        trace.clear();
+    }
+
+    // The player leaves the game, the phone ends it in the background, and it starts again as a
+    // new process on the same data folder: the scenes and the process's state go, what was
+    // written to the folder stays.
+    void Restart(Orvyn::CoreGame::GameScenes::Options options) {
+        Restart(std::move(options), [] {});
+    }
+    // The same, with `betweenProcesses` run while no process runs (to edit the saved files).
+    void Restart(Orvyn::CoreGame::GameScenes::Options options, const std::function<void()>& betweenProcesses) {
+        Engine::SendApplicationPause(true);
+        TearDownProcess();
+        betweenProcesses();
+        StartProcess();
+        Boot(std::move(options));
+    }
+    // A new process's state, before its scenes are registered: the engine and the process's
+    // state fresh, the outside services installed.
+    void StartProcess() {
+        EngineTest::SetUp();
+        ResetProcess();
+        Engine::Audio::ResetForTesting();
+        InstallServices();
+        game = nullptr;
+        reporter = nullptr;
+        trace.clear();
+    }
+    void Restart() { Restart(Options()); }
+
+    Orvyn::CoreGame::GameScenes::Options Options(std::string url = kEndpoint) {
+        Orvyn::CoreGame::GameScenes::Options options;
+        options.applicationVersion = 12;
+        options.connectivityUrl = std::move(url);
+        options.extraMainSceneContent = [this](Orvyn::CoreGame::MainSceneParts& parts) {
+            game = parts.gameManager;
+            game->callTrace = [this](std::string_view call) { trace.emplace_back(call); };
+        };
+        return options;
+    }
+
+    // The saved tutorial record of a player who has finished the first-time tutorial and the
+    // tutorials listed in alsoCompleted; the records an earlier start saved stay as they were.
+    void SaveFtueCompleted() const {
+        using namespace Orvyn::CoreGame;
+        const auto& json = Orvyn::Foundation::JsonSerializationService::Service();
+        std::vector<TutorialPlayerData> records =
+            json.Deserialize<std::vector<TutorialPlayerData>>(
+                    Orvyn::Persistence::GameDataStorage::LoadData(TutorialManager::DataId).value_or(""))
+                .value_or(std::vector<TutorialPlayerData>{});
+        std::vector<Tutorials::TutorialType> completed{Tutorials::TutorialType::FTUE};
+        completed.insert(completed.end(), alsoCompleted.begin(), alsoCompleted.end());
+        for (const Tutorials::TutorialType type : completed) {
+            auto found = std::find_if(records.begin(), records.end(), [type](const auto& r) { return r.type == type; });
+            if (found == records.end()) found = records.insert(records.end(), TutorialPlayerData{});
+            found->type = type;
+            found->state = TutorialState::Completed;
+        }
+        ASSERT_TRUE(Orvyn::Persistence::GameDataStorage::SaveData(TutorialManager::DataId, json.Serialize(records)));
+    }
+
+    // A returning player has met the energy multiplier's introduction, unless a test clears
+    // this to meet it; a record an earlier start saved stays as it was.
+    bool multiplierIntroSeen = true;
+    static void SaveMultiplierIntroSeen() {
+        using Orvyn::CoreGame::Economy::SourceEnergyMultiplierDataManager;
+        if (!Orvyn::Persistence::GameDataStorage::LoadData(SourceEnergyMultiplierDataManager::DataId)
+                 .value_or("")
+                 .empty())
+            return;
+        ASSERT_TRUE(Orvyn::Persistence::GameDataStorage::SaveData(
+            SourceEnergyMultiplierDataManager::DataId, R"({"selectedMultiplierType":1,"isIntroShown":true})"));
+    }
+
+    // Registers the scenes and loads the loading scene, as the executable starts.
+    void Boot(Orvyn::CoreGame::GameScenes::Options options) {
+        if (!newPlayer) {
+            SaveFtueCompleted();
+            if (multiplierIntroSeen) SaveMultiplierIntroSeen();
+            Orvyn::CoreGame::LanguageSelectionView::MarkSelected();
+        }
+        Orvyn::CoreGame::GameScenes::Register(std::move(options));
+        Engine::SceneManager::LoadScene(Orvyn::CoreGame::SceneNames::kLoadingScene);
+    }
+    void Boot() { Boot(Options()); }
+    // A new install's first start, up to the language picker it shows before anything loads;
+    // the picker, or nullptr when it does not show.
+    Orvyn::CoreGame::LanguageSelectionView* BootToTheLanguagePicker() {
+        newPlayer = true;
+        Boot();
+        if (!StepUntil([&] { return game != nullptr; }, 5.0)) return nullptr;
+        auto* language = game->FindOne<Orvyn::CoreGame::LanguageSelectionView>();
+        if (!language || !StepUntil([&] { return language->gameObject()->activeInHierarchy(); }, 5.0)) return nullptr;
+        return language;
+    }
+
+    // Frames until the condition holds or the virtual time runs out; whether it held.
+    template <class Condition>
+    static bool StepUntil(Condition&& done, double limit) {
+        for (double t = 0; t < limit && !done(); t += kDt) Engine::Step(kDt);
+        return done();
+    }
+    static void Seconds(double seconds) { RunFor(seconds, kDt); }
+    // A root object of the main scene, by name.
+    static Engine::GameObject* MainRoot(const std::string& name) {
+        Engine::Scene* scene = Engine::SceneManager::GetSceneByName(Orvyn::CoreGame::SceneNames::kMainScene);
+        if (!scene) return nullptr;
+        for (Engine::GameObject* root : scene->GetRootGameObjects())
+            if (root->name() == name) return root;
+        return nullptr;
+    }
+    // The start has ended on one of the two screens.
+    bool Arrived() {
+        if (!reporter)
+            if (Engine::GameObject* object = MainRoot("StartUpReporter"))
+                reporter = object->GetComponent<Orvyn::CoreGame::StartUpReporter>();
+        return reporter && reporter->Reported();
+    }
+
+    static bool SceneLoaded(const char* name) {
+        Engine::Scene* scene = Engine::SceneManager::GetSceneByName(name);
+        return scene && scene->isLoaded();
+    }
+    // The helpers of start_up_tables.h over the boot's trace.
+    long Count(const std::string& call) const { return StartUpTables::Count(trace, call); }
+    long IndexOf(const std::string& call) const { return StartUpTables::IndexOf(trace, call); }
+    Trace FirstOf(const Trace& table) const { return StartUpTables::FirstOf(trace, table); }
+};
+
+}  // namespace BootScene

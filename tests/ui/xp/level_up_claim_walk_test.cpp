@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/shipped_game/claim_walk.h"
+#include "ui/xp/reputation_popup.h"
+#include "ui/xp/xp_view.h"
+
+using namespace ClaimWalk;
+
+// A player whose experience bar is full (10 points of 10 at level 1) taps the bar's star: the
+// level-up popup offers level 1's rewards (50 coins, 20 energy); Collect stores them and the
+// new level, flies them, and closes the popup; after a restart the popup has nothing to
+// collect.
+TEST_F(ClaimWalkTest, TheLevelUpRewardsAreCollectedByTapsAndNotOfferedAgain) {
+    SaveFullExperienceBar();
+    BootToTheMap();
+    auto* popup = game->FindObjectFromLibrary<Orvyn::UI::ReputationPopup>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(Top(), nullptr);
+    TapOn(ButtonUnder(Top()->xpView.get(), "Star"), kDt);
+    Seconds(1.5);
+    ASSERT_TRUE(Open(popup)) << "the experience bar's star does not open the level-up popup";
+    ASSERT_TRUE(popup->_collectButton && popup->_collectButton->IsInteractable());
+
+    TapOn(popup->_collectButton.get(), kDt);
+    const Followed claim = FollowClaim(popup);
+    ASSERT_TRUE(claim.closed) << "the level-up popup stays after Collect";
+    EXPECT_TRUE(claim.flew) << "no reward flew to its counter";
+    EXPECT_EQ(StoredValue("XP Level"), 2);
+    EXPECT_EQ(StoredValue("XP Point"), 0);
+    EXPECT_EQ(StoredValue("Coin"), 300);
+    EXPECT_EQ(StoredValue("Energy"), 120);
+    ExpectFlightsAndCounters({"Coin", "Energy"}, {"Coin", "Energy"});
+
+    RestartToTheMap();
+    popup = game->FindObjectFromLibrary<Orvyn::UI::ReputationPopup>();
+    TapOn(ButtonUnder(Top()->xpView.get(), "Star"), kDt);
+    Seconds(1.5);
+    ASSERT_TRUE(Open(popup));
+    EXPECT_FALSE(popup->_collectButton->IsInteractable()) << "the collected level is offered again";
+    EXPECT_EQ(StoredValue("XP Level"), 2);
+    EXPECT_EQ(StoredValue("Coin"), 300);
+}
