@@ -4,6 +4,7 @@
 #include "board/guidance/i_info_popup_handler.h"
 #include "economy/deals/daily_deals_data_handler.h"
 #include "economy/deals/deal_view_support.h"
+#include "economy/shop/currency_purchases.h"
 #include "engine/core/log.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "gameflow/home/home_lookups.h"
@@ -148,6 +149,10 @@ void CurrencyBasedShopItem::SetView(DailyDealsDataHandler* handler, int slotInde
             const CurrencyBasedShopItem* item = self.get();
             return item && item->Record() && item->Record()->IsDealPurchasable();
         });
+    button->PayThrough(Economy::PaymentFor(*this, {Economy::PurchaseEvent::kDailyDeal,
+                                                   deal->rewardData.rewardId.stringId,
+                                                   deal->purchaseDataSO.currencyData,
+                                                   {deal->rewardData}}));
 }
 
 void CurrencyBasedShopItem::TriggerAnalyticsEvent() {

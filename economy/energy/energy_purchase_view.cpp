@@ -4,6 +4,7 @@
 #include "board/items/data/i_tutorial_running_check.h"
 #include "board/items/kinds/i_shop_view.h"
 #include "economy/energy/game_energy_handler.h"
+#include "economy/shop/currency_purchases.h"
 #include "engine/core/log.h"
 #include "engine/culture/culture.h"
 #include "foundation/analytics/analytics_manager.h"
@@ -145,9 +146,13 @@ void EnergyPurchaseView::SetEnergyBoostPopup(Persistence::BoosterType type, bool
 }
 
 void EnergyPurchaseView::OnGemsClicked() {
-    if (auto* rewards = Find<Persistence::RewardDataManager>(*this))
-        rewards->SubtractRewardValue(CurrencyConstants::GEM, _gemEnergyData.gemCount, true,
-                                     [this](bool isSuccess) { OnBuyEnergy(isSuccess); });
+    if (Find<Persistence::RewardDataManager>(*this))
+        Buy(*this,
+            {PurchaseEvent::kEnergyPurchase,
+             CurrencyConstants::ENERGY,
+             Foundation::RewardData(CurrencyConstants::GEM, _gemEnergyData.gemCount),
+             {Foundation::RewardData(CurrencyConstants::ENERGY, _gemEnergyData.energyCount)}},
+            [this](bool isSuccess) { OnBuyEnergy(isSuccess); });
     PlayClickSound(*this);
 }
 

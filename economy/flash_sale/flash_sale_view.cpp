@@ -6,8 +6,9 @@
 #include "board/guidance/i_info_popup_handler.h"
 #include "economy/deals/deal_view_support.h"
 #include "economy/flash_sale/flash_sale_handler.h"
-#include "foundation/analytics/analytics_manager.h"
+#include "economy/shop/currency_purchases.h"
 #include "engine/tween/transform_tweens.h"
+#include "foundation/analytics/analytics_manager.h"
 #include "foundation/time/custome_timer.h"
 #include "gameflow/home/home_lookups.h"
 #include "persistence/connectivity/internet_checker.h"
@@ -42,6 +43,10 @@ void FlashSaleShopItem::SetView(FlashSaleHandler* handler, std::size_t index) {
                 const FlashSaleShopItem* item = self.get();
                 return item && item->RemainStock() > 0;
             });
+        button->PayThrough(Economy::PaymentFor(*this, {Economy::PurchaseEvent::kFlashSale,
+                                                       deal.rewardData.rewardId.stringId,
+                                                       deal.purchaseData,
+                                                       {deal.rewardData}}));
     }
 }
 
