@@ -6,6 +6,7 @@
 #include "economy/deals/deal_view_support.h"
 #include "economy/deals/i_deal_analytics_handler.h"
 #include "economy/flash_sale/flash_sale_handler.h"
+#include "economy/shop/currency_purchases.h"
 #include "engine/tween/transform_tweens.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "foundation/time/custome_timer.h"
@@ -42,6 +43,10 @@ void FlashSaleShopItem::SetView(FlashSaleHandler* handler, std::size_t index) {
                 const FlashSaleShopItem* item = self.get();
                 return item && item->RemainStock() > 0;
             });
+        button->PayThrough(Economy::PaymentFor(*this, {Economy::PurchaseEvent::kFlashSale,
+                                                       deal.rewardData.rewardId.stringId,
+                                                       deal.purchaseData,
+                                                       {deal.rewardData}}));
     }
 }
 

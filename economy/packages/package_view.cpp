@@ -6,6 +6,7 @@
 #include "economy/deals/deal_view_support.h"
 #include "economy/packages/i_package_analytics_handler.h"
 #include "economy/packages/package_purchase_handler.h"
+#include "economy/shop/currency_purchases.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "ui/sound/click_sound.h"
@@ -36,6 +37,10 @@ void PackageItemView::Init(const PackagePurchaseData& data, PackagePurchaseHandl
                 const PackageItemView* view = self.get();
                 return view && view->CanPurchase();
             });
+        button->PayThrough(PaymentFor(*this, {PurchaseEvent::kPackage,
+                                              data.packageId.stringId,
+                                              data.purchasePrice,
+                                              {Foundation::RewardData(data.packageId.stringId, 1)}}));
     }
     RefreshStock();
 }
