@@ -2,6 +2,7 @@
 #include "content/levels/core_level_manager.h"
 #include "content/levels/game_content_handler.h"
 #include "content/levels/level_complete_prefab.h"
+#include "content/levels/order_serve_extras.h"
 #include "content/orders/long_order/long_order_manager.h"
 #include "content/orders/long_order/long_order_prefabs.h"
 #include "content/orders/welcome_back/welcome_back_order_remote_config.h"
@@ -41,6 +42,8 @@ void AddContentServices(MainSceneParts& parts) {
     content->ab1SourceContentData = ShippedSourcePayload(kAb1SourcePayloadFile);
     Service<GameContentSourceParser>(parts.services, "GameContentSourceParser");
     auto* levels = Service<CoreLevelManager>(parts.services, "CoreLevelManager");
+    // The serve's share of the live events not built yet, beside the manager that raises it.
+    levels->gameObject()->AddComponent<OrderServeExtras>();
     LevelDataRuntimeValidationConfigSO::RegisterType();
     levels->levelDataRuntimeValidationConfigSO =
         Engine::DataAssets::Load<LevelDataRuntimeValidationConfigSO>(LevelDataRuntimeValidationConfigSO::kAddress);

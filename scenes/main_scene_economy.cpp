@@ -16,6 +16,7 @@
 #include "economy/offers/one_time_offer.h"
 #include "economy/packages/package_purchase_asset.h"
 #include "economy/packages/package_purchase_handler.h"
+#include "economy/shop/currency_purchases.h"
 #include "economy/shop/shop_config.h"
 #include "economy/shop/shop_view.h"
 #include "gameflow/home/home_view.h"
@@ -53,6 +54,8 @@ void AddEconomy(MainSceneParts& parts) {
     auto* dealSelector = Service<Deals::DailyDealDataSelector>(services, "DailyDealDataSelector");
     dealSelector->dealsDataSOs = Deals::DealPrefabs::DailyDealSlots();
     auto* deals = Service<Deals::DailyDealsDataHandler>(services, "DailyDealsDataHandler");
+    // The currency purchases of the shop, the deals, the packages and the energy popup.
+    deals->gameObject()->AddComponent<Economy::CurrencyPurchases>();
     deals->_dailyDealDataSelector = dealSelector;
     auto* saleSelector = Service<Deals::FlashSaleDataSelector>(services, "FlashSaleDataSelector");
     saleSelector->flashSaleDataSO = Deals::DealPrefabs::FlashSaleData();

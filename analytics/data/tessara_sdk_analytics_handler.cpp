@@ -16,6 +16,7 @@
 #include "engine/core/log.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "foundation/time/custome_timer.h"
+#include "contracts/neighbours/content_services.h"
 #include "persistence/rewards/currency_constants.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "services/sdk_bridge/adapter/ads_controller.h"
@@ -48,6 +49,15 @@ const std::vector<std::string>& TessaraSdkAnalyticsHandler::RunningEventOrder() 
 void TessaraSdkAnalyticsHandler::Awake() {
     TessaraSdk::SdkManager::Instance()->OnAwake();
     StartCoroutine(PuzzleTimeRoutine());
+}
+
+void TessaraSdkAnalyticsHandler::Start() {
+    // After the scene's Awake calls, so that the serve's own listeners (the events' extras,
+    // which pay first) are ahead of the record that reports what the order earned.
+    if (auto* levels = FindOne<CoreGame::ICoreLevelManager>())
+        levels->onServed.Add(this, [this](const CoreGame::ServeEvent& served) {
+            OnOrderCompleted(served.order, Foundation::OrderCompleteTrackingType::Normal);
+        });
 }
 
 void TessaraSdkAnalyticsHandler::OnEnable() {

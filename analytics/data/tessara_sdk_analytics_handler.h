@@ -88,6 +88,8 @@ public:
     std::int32_t PuzzleSecondsByNSec() const { return static_cast<std::int32_t>(_totalTimeSpentOnPuzzleScreenByNSec); }
 
     void Awake() override;
+    // Every serve of a level order sends its "order_complete" record.
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnApplicationPause(bool paused) override;

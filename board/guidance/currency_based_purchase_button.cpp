@@ -38,14 +38,18 @@ void CurrencyBasedPurchaseButton::OnClick() {
         if (_onFail) _onFail();
         return;
     }
-    rewards->SubtractRewardValue(_cost.rewardId.stringId, _cost.quantity, true, Engine::BindTo(this, [this](bool paid) {
+    auto answer = Engine::BindTo(this, [this](bool paid) {
         if (paid) {
             if (_onSuccess) _onSuccess();
             return;
         }
         if (auto* sound = FindOne<UI::SoundHandler>()) sound->PlaySound(UI::SoundType::ButtonClick);
         if (_onFail) _onFail();
-    }));
+    });
+    if (_pay)
+        _pay(_cost, std::move(answer));
+    else
+        rewards->SubtractRewardValue(_cost.rewardId.stringId, _cost.quantity, true, std::move(answer));
 }
 
 }  // namespace Orvyn::CoreGame

@@ -19,6 +19,8 @@ class CurrencyBasedPurchaseButton : public KestrunFramework::CustomBehaviour {
 public:
     using Action = std::function<void()>;
     using Check = std::function<bool()>;
+    // Takes the cost and answers whether it was paid; none: the reward store takes it directly.
+    using Payment = std::function<void(const Foundation::RewardData& cost, std::function<void(bool)> paid)>;
 
     Engine::Ref<Engine::Button> _button;
     Engine::Ref<Engine::Image> _currencyImage;
@@ -27,6 +29,8 @@ public:
     void Awake() override;
     void SetData(const Foundation::RewardData& cost, Action onSuccess, Action onFail, Check stillOnOffer = {},
                  Action onWithdrawn = {});
+    // The seller's purchase road (the economy's currency purchases), kept across SetData.
+    void PayThrough(Payment pay) { _pay = std::move(pay); }
     void OnClick();
     const Foundation::RewardData& Cost() const { return _cost; }
 
@@ -36,6 +40,7 @@ private:
     Action _onFail;
     Check _stillOnOffer;
     Action _onWithdrawn;
+    Payment _pay;
 };
 
 }  // namespace Orvyn::CoreGame

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "content/levels/game_content_handler.h"
 #include "content/levels/level_complete_view.h"
+#include "content/orders/normal_order_handler.h"
 #include "contracts/neighbours/analytics_services.h"
 #include "contracts/neighbours/dice_roll_services.h"
 #include "contracts/neighbours/dig_board_services.h"
@@ -16,6 +18,10 @@
 #include "engine/core/log.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "foundation/development/i_development_manager.h"
+#include "contracts/neighbours/analytics_services.h"
+#include "contracts/neighbours/economy_services.h"
+#include "contracts/neighbours/progression_services.h"
+#include "contracts/neighbours/weekly_event_services.h"
 #include "persistence/gameplay/core_game_play_data_manager.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "persistence/storage/repaired_values.h"
@@ -204,32 +210,25 @@ bool CoreLevelManager::IsOrderServed(const std::string& orderId) const {
     return Contains(_levelPlayerData.servedOrderIdList, orderId);
 }
 
-void CoreLevelManager::OnOrderServed(const std::string& orderId) {
+void CoreLevelManager::Serve(const std::string& orderId) {
+    auto* orders = FindOne<OrderSystem::NormalOrderHandler>();
+    const std::optional<OrderData> taken = orders ? orders->TakeServedOrder(orderId) : std::nullopt;
     if (_runtimeAutoCompletedOrderIds.contains(orderId) && IsOrderServed(orderId)) return;
     // A second report of the same serve must not pay twice.
     if (IsOrderServed(orderId)) {
         Engine::Log::Warning("CoreLevelManager: order " + orderId + " was already served; nothing is paid again");
         return;
     }
-    const std::int32_t tierTotal = currentLevelDataSO ? currentLevelDataSO->GetOrderDifficulty(orderId) : 0;
+    ServeEvent served;
+    served.orderId = orderId;
+    served.order = taken ? &*taken : nullptr;
+    served.tierTotal = currentLevelDataSO ? currentLevelDataSO->GetOrderDifficulty(orderId) : 0;
     _levelPlayerData.servedOrderIdList.push_back(orderId);
     SaveLevelPlayerData();
     if (currentLevelDataSO)
-        if (const auto* rewards = currentLevelDataSO->GetOrderCoreRewardData(orderId))
-            Grant(*rewards, false, kOrderSourceItemId);
-    PayServeExtras(orderId, tierTotal);
-}
-
-void CoreLevelManager::PayServeExtras(const std::string& orderId, std::int32_t tierTotal) const {
-    if (auto* dogRescue = FindOne<IDogRescueEventHandler>()) {
-        const auto* mode = FindOne<UI::IGameManagerPlayMode>();
-        if (dogRescue->IsEventStaredButNotEnded() && mode && mode->IsInCoreGame())
-            Grant(dogRescue->OrderServeReward(), false, kDogRescueSourceItemId);
-    }
-    if (auto* dice = FindOne<IDiceRollEventManager>())
-        if (dice->IsEventActiveAndNotCompletedByUser()) dice->OnOrderServe(tierTotal);
-    if (auto* msb = FindOne<IMSBEventManager>()) msb->GrantOrderRewardsForOrder(orderId);
-    if (auto* mine = FindOne<IMineBoardEventManager>()) mine->GrantOrderRewardsForOrder(orderId);
+        if (const auto* rewards = currentLevelDataSO->GetOrderCoreRewardData(orderId)) served.rewards = *rewards;
+    Grant(served.rewards, false, kOrderSourceItemId);
+    RaiseServed(served);
 }
 
 void CoreLevelManager::Grant(const std::vector<Foundation::RewardData>& rewards, bool canUIUpdate,
@@ -287,11 +286,7 @@ void CoreLevelManager::OnLevelCompleteAnalyticsEvent() {
     if (reports) reports->ResetLevelWiseData();
 }
 
-void CoreLevelManager::OnLevelCompleteWithSingleReward() { CompleteLevel(1); }
-
-void CoreLevelManager::OnLevelCompleteWithDoubleReward() { CompleteLevel(2); }
-
-void CoreLevelManager::CompleteLevel(int rewardTimes) {
+void CoreLevelManager::ClaimLevel(std::int32_t rewardTimes) {
     // Only a finished level is claimed, and only once: a second tap on the claim would
     // otherwise pay the rewards again and skip a level.
     if (!IsLevelCompleted()) {
@@ -299,7 +294,8 @@ void CoreLevelManager::CompleteLevel(int rewardTimes) {
                            " was claimed before its orders were all served; nothing is granted");
         return;
     }
-    for (int i = 0; i < rewardTimes; ++i) Grant(currentLevelDataSO->rewardDatas, true, kLevelSourceItemId);
+    const std::vector<Foundation::RewardData> rewards = currentLevelDataSO->rewardDatas;
+    for (std::int32_t i = 0; i < rewardTimes; ++i) Grant(rewards, true, kLevelSourceItemId);
     auto* reports = FindOne<ILevelAnalyticsReports>();
     if (reports) reports->OnLevelCompleteInSession();
 
@@ -317,6 +313,12 @@ void CoreLevelManager::CompleteLevel(int rewardTimes) {
     if (auto* orders = FindOne<IGameOrderHandler>()) orders->OnServableItemUpdate();
     if (reports) reports->OnLevelStart();
 
+    Foundation::ClaimEvent claimed;
+    claimed.road = Foundation::ClaimEvent::kLevelClaim;
+    claimed.level = next - 1;
+    claimed.rewardTimes = rewardTimes;
+    claimed.rewards = rewards;
+    RaiseClaimed(claimed);
     // The subscribers may open or close the board; this manager lives in the scene's services.
     _onLevelChange.Invoke(next);
     if (auto* reviews = FindOne<IRaveReviewsHandler>()) reviews->OnLevelChanged(next);

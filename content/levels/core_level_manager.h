@@ -24,9 +24,12 @@ using Persistence::LevelPlayerData;
 // is the level part of the core gameplay record, saved after every serve, after orders the
 // content left without items were counted as served, and at the claim.
 //
+// A serve (Serve) records, saves once and pays the order's rewards, then raises onServed, which
+// the live events' extras, the order analytics and the served card hear.
+//
 // The claim is the only way forward: it pays the level rewards, starts the next level, renews
-// the board's orders and raises the level change once to every subscriber (the game manager's
-// fan-out among them, registered while the board is open).
+// the board's orders, raises onClaimed and then the level change once to every subscriber (the
+// game manager's fan-out among them, registered while the board is open).
 class CoreLevelManager : public KestrunFramework::CustomBehaviour, public ICoreLevelManager {
 public:
     static constexpr const char* kOrderSourceItemType = "Core";
@@ -44,14 +47,13 @@ public:
     void DeRegisterOnLevelChangeAction(Engine::SignalKey key) override;
     bool IsLevelCompleted() override;
     bool IsOrderServed(const std::string& orderId) const override;
-    void OnOrderServed(const std::string& orderId) override;
+    void Serve(const std::string& orderId) override;
     std::int32_t GetCurrentLevelNo() const override { return _levelPlayerData.levelNo; }
     const LevelDataSO* GetCurrentLevelDataSO() const override { return currentLevelDataSO.get(); }
     void ShowLevelCompleteView() override;
     void OnLevelCompleteAnalyticsEvent() override;
     std::vector<Foundation::RewardData> GetCurrentLevelRewardData() const override;
-    void OnLevelCompleteWithSingleReward() override;
-    void OnLevelCompleteWithDoubleReward() override;
+    void ClaimLevel(std::int32_t rewardTimes) override;
 
     void SaveLevelPlayerData();
     // Reads the current level's data; without a string, or with one that does not read, the
@@ -76,10 +78,13 @@ public:
 private:
     GameContentHandler* ContentHandler() const;
     const LevelDataRuntimeValidationRules* ValidationRules() const;
-    // Grants through the reward store, free earn; a currency or energy is reported as income.
+
+public:
+    // Grants through the reward store, free earn; a currency or energy is reported as income
+    // from sourceItemId (kOrderSourceItemId, an event's extra).
     void Grant(const std::vector<Foundation::RewardData>& rewards, bool canUIUpdate, const char* sourceItemId) const;
-    void PayServeExtras(const std::string& orderId, std::int32_t tierTotal) const;
-    void CompleteLevel(int rewardTimes);
+
+private:
     // Reads one level's string into the current data; false (and the data unchanged) when
     // the level has no string or it does not read.
     bool ReadLevelData(std::int32_t level, bool warnWithoutString);

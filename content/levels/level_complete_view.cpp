@@ -81,7 +81,7 @@ void LevelCompleteView::ClaimReward() {
     // Asked before the claim: the claim moves to the next level's rewards.
     LevelCompleteRewardCollectAnimation* animation = _levelCompleteRewardCollectAnimation.get();
     const bool giftsWithoutFlight = animation && animation->HasCharacterRewardWithoutFlight();
-    levels->OnLevelCompleteWithSingleReward();
+    levels->ClaimLevel(1);
     // Gifts granted without a flight reach the gift stack through no landing: it shows the
     // queue as it now stands.
     if (giftsWithoutFlight)

@@ -84,21 +84,17 @@ bool NormalOrderHandler::IsOrderAvailable(const std::string& orderId) const {
     return false;
 }
 
-void NormalOrderHandler::OnOrderServe(const std::string& orderId) {
-    std::unique_ptr<OrderData> served;
+std::optional<OrderData> NormalOrderHandler::TakeServedOrder(const std::string& orderId) {
     for (auto it = _orders.begin(); it != _orders.end(); ++it) {
         if ((*it)->OrderId() != orderId) continue;
         const OrderPtr order = *it;
-        served = std::make_unique<OrderData>(order->orderData);
+        OrderData served = order->orderData;
         order->OrderServe();
         // The callback may have changed the list; find the order again.
         std::erase(_orders, order);
-        break;
+        return served;
     }
-    if (auto* reviews = FindOne<IRaveReviewsHandler>()) reviews->OnOrderServed(orderId);
-    if (ICoreLevelManager* levels = LevelManager()) levels->OnOrderServed(orderId);
-    if (auto* analytics = TessaraSdkAnalyticsHandler())
-        analytics->OnOrderCompleted(served.get(), Foundation::OrderCompleteTrackingType::Normal);
+    return std::nullopt;
 }
 
 void NormalOrderHandler::OrderServeAnimationComplete() {

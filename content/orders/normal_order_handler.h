@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ class IGameOrderView;
 namespace Orvyn::CoreGame::OrderSystem {
 
 // The current level's own orders: made from the level data, less those already served, and
-// served through the level manager, which records and pays them.
+// served through the level manager's Serve, which takes them off this list, records and pays them.
 class NormalOrderHandler : public BaseOrderHandler {
 public:
     // When set, only the first _numberOfOrder unserved orders are made; the rest come with a
@@ -30,9 +31,9 @@ public:
     std::vector<OrderData> GetFixOrderDatas() const;
     bool IsOrderAvailable(const std::string& orderId) const;
 
-    // The card's serve button: removes the order, then rave reviews, the level manager and
-    // analytics hear of it (also for an id no order has).
-    void OnOrderServe(const std::string& orderId);
+    // The level manager's serve takes the served order off the strip's list (its card hears
+    // OrderServe first); none when no order has the id.
+    std::optional<OrderData> TakeServedOrder(const std::string& orderId);
     // The card's customer has left: a completed level queues its popup.
     void OrderServeAnimationComplete();
     // After a serve on level 3 the meta tutorials start once; otherwise an advert may show.

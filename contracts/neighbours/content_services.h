@@ -6,11 +6,13 @@
 
 #include "contracts/neighbours/neighbour.h"
 #include "engine/core/signal.h"
+#include "foundation/values/claim_event.h"
 #include "foundation/values/reward_records.h"
 
 namespace Orvyn::CoreGame {
 
 class LevelDataSO;
+struct OrderData;
 namespace OrderSystem {
 class BaseOrder;
 }
@@ -26,10 +28,27 @@ public:
     virtual void OnLevelComplete(std::int32_t level) = 0;
 };
 
+// What a served order of the level did, as its listeners need it: the order, the sum of its
+// items' tiers, what it paid, and the order's record (null when the strip had no such order;
+// valid while the signal is raised).
+struct ServeEvent {
+    std::string orderId;
+    std::int32_t tierTotal = 0;
+    std::vector<Foundation::RewardData> rewards;
+    const OrderData* order = nullptr;
+};
+
 // The level manager, which raises the level changes the merge board root forwards. Built
 // (content/levels/CoreLevelManager): callers find it in the scene library.
 class ICoreLevelManager {
 public:
+    // Raised once per serve, after the level record was saved and the order's rewards paid:
+    // the live events' extras, the order analytics and the served card take part from here.
+    Engine::OwnedSignal<ICoreLevelManager, const ServeEvent&> onServed;
+    // Raised once per claim of a finished level, after its rewards were paid and the next level
+    // started (before the level change reaches its subscribers).
+    Engine::OwnedSignal<ICoreLevelManager, const Foundation::ClaimEvent&> onClaimed;
+
     virtual ~ICoreLevelManager() = default;
     virtual void Init() = 0;
     // Adds the action to the level-change callback; the key identifies it for removal.
@@ -41,8 +60,10 @@ public:
     // level data was read.
     virtual bool IsLevelCompleted() = 0;
     virtual bool IsOrderServed(const std::string& orderId) const = 0;
-    // Records the order as served, saves and pays its rewards and the events' extras.
-    virtual void OnOrderServed(const std::string& orderId) = 0;
+    // The serve of one of the level's orders, the one way a card's serve takes effect: takes the
+    // order off the strip's handler, records it as served, saves, pays its rewards and raises
+    // onServed. A second serve of the same order pays nothing and raises nothing.
+    virtual void Serve(const std::string& orderId) = 0;
     virtual std::int32_t GetCurrentLevelNo() const = 0;
     // Null until a level string was read.
     virtual const LevelDataSO* GetCurrentLevelDataSO() const = 0;
@@ -53,10 +74,14 @@ public:
     // What the level complete popup asks.
     // The current level's rewards; none before any level data was read.
     virtual std::vector<Foundation::RewardData> GetCurrentLevelRewardData() const = 0;
-    // The claim: pays the level rewards (twice for the double claim), moves to the next level,
-    // renews the orders and raises the level change.
-    virtual void OnLevelCompleteWithSingleReward() = 0;
-    virtual void OnLevelCompleteWithDoubleReward() = 0;
+    // The claim of a finished level, its one entry point: pays the level rewards rewardTimes
+    // times (2 for the double claim), moves to the next level, renews the orders, raises
+    // onClaimed and then the level change. Refused (logged) while an order is open.
+    virtual void ClaimLevel(std::int32_t rewardTimes) = 0;
+
+protected:
+    void RaiseServed(const ServeEvent& served) { onServed.Invoke(served); }
+    void RaiseClaimed(const Foundation::ClaimEvent& claimed) { onClaimed.Invoke(claimed); }
 };
 
 // The content-source payload: grants owed at start and removals due at the current level.

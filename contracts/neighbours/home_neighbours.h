@@ -1,7 +1,7 @@
 #pragma once
 
 // Beside these, the home screen uses the area, discovery, daily-deal and analytics
-// interfaces of gameflow/neighbours.
+// interfaces of contracts/neighbours.
 #include "contracts/neighbours/analytics_services.h"
 #include "contracts/neighbours/board_services.h"
 #include "contracts/neighbours/economy_services.h"

@@ -4,6 +4,7 @@
 #include "economy/deals/daily_deals_data_handler.h"
 #include "economy/deals/deal_view_support.h"
 #include "economy/deals/i_deal_analytics_handler.h"
+#include "economy/shop/currency_purchases.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "foundation/analytics/analytics_manager.h"
@@ -132,6 +133,10 @@ void CurrencyBasedShopItem::SetView(DailyDealsDataHandler* handler, int slotInde
     if (!deal || !button) return;
     button->SetData(deal->purchaseDataSO.currencyData, Engine::BindTo(this, &CurrencyBasedShopItem::OnSuccessAction),
                     nullptr, Engine::BindTo(this, [this] { return Record() && Record()->IsDealPurchasable(); }));
+    button->PayThrough(Economy::PaymentFor(*this, {Economy::PurchaseEvent::kDailyDeal,
+                                                   deal->rewardData.rewardId.stringId,
+                                                   deal->purchaseDataSO.currencyData,
+                                                   {deal->rewardData}}));
 }
 
 void CurrencyBasedShopItem::TriggerAnalyticsEvent() {

@@ -6,6 +6,7 @@
 #include "contracts/tutorial/tutorial_type.h"
 #include "economy/energy/game_energy_handler.h"
 #include "economy/energy/i_energy_analytics_handler.h"
+#include "economy/shop/currency_purchases.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/culture/culture.h"
@@ -146,9 +147,13 @@ void EnergyPurchaseView::SetEnergyBoostPopup(Persistence::BoosterType type, bool
 }
 
 void EnergyPurchaseView::OnGemsClicked() {
-    if (auto* rewards = FindOne<Persistence::RewardDataManager>())
-        rewards->SubtractRewardValue(CurrencyConstants::GEM, _gemEnergyData.gemCount, true,
-                                     [this](bool isSuccess) { OnBuyEnergy(isSuccess); });
+    if (FindOne<Persistence::RewardDataManager>())
+        Buy(*this,
+            {PurchaseEvent::kEnergyPurchase,
+             CurrencyConstants::ENERGY,
+             Foundation::RewardData(CurrencyConstants::GEM, _gemEnergyData.gemCount),
+             {Foundation::RewardData(CurrencyConstants::ENERGY, _gemEnergyData.energyCount)}},
+            [this](bool isSuccess) { OnBuyEnergy(isSuccess); });
     UI::PlayClickSound(*this);
 }
 

@@ -6,6 +6,7 @@
 #include "economy/deals/deal_view_support.h"
 #include "economy/deals/i_deal_analytics_handler.h"
 #include "economy/flash_sale/flash_sale_handler.h"
+#include "economy/shop/currency_purchases.h"
 #include "engine/core/bind_to.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "engine/tween/transform_tweens.h"
@@ -35,6 +36,10 @@ void FlashSaleShopItem::SetView(FlashSaleHandler* handler, std::size_t index) {
     if (CurrencyBasedPurchaseButton* button = _currencyBasedPurchaseButton.get()) {
         button->SetData(deal.purchaseData, Engine::BindTo(this, &FlashSaleShopItem::OnSuccessAction), nullptr,
                         Engine::BindTo(this, [this] { return RemainStock() > 0; }));
+    button->PayThrough(Economy::PaymentFor(*this, {Economy::PurchaseEvent::kFlashSale,
+                                                       deal.rewardData.rewardId.stringId,
+                                                       deal.purchaseData,
+                                                       {deal.rewardData}}));
     }
 }
 

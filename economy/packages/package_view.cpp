@@ -6,6 +6,7 @@
 #include "economy/deals/deal_view_support.h"
 #include "economy/packages/i_package_analytics_handler.h"
 #include "economy/packages/package_purchase_handler.h"
+#include "economy/shop/currency_purchases.h"
 #include "engine/core/bind_to.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "persistence/rewards/reward_data_manager.h"
@@ -28,6 +29,10 @@ void PackageItemView::Init(const PackagePurchaseData& data, PackagePurchaseHandl
     if (CurrencyBasedPurchaseButton* button = _currencyBasedPurchaseButton.get()) {
         button->SetData(data.purchasePrice, Engine::BindTo(this, &PackageItemView::OnPurchased), nullptr,
                         Engine::BindTo(this, [this] { return CanPurchase(); }));
+    button->PayThrough(PaymentFor(*this, {PurchaseEvent::kPackage,
+                                              data.packageId.stringId,
+                                              data.purchasePrice,
+                                              {Foundation::RewardData(data.packageId.stringId, 1)}}));
     }
     RefreshStock();
 }

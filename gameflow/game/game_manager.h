@@ -45,7 +45,7 @@ namespace Orvyn::CoreGame {
 //
 // Every manager is found through the component library when it is needed. The managers of
 // subsystems that have not landed yet are reached through the interfaces of
-// gameflow/neighbours/; while none is registered their placeholder answers.
+// contracts/neighbours/; while none is registered their placeholder answers.
 class GameManager : public KestrunFramework::CustomBehaviour,
                     public UI::IGameManager,
                     public Foundation::ICoreGameLevelSource,

@@ -9,7 +9,7 @@ namespace {
 
 // The multiplier opens by itself at its level; its view is met once it has.
 std::string MultiplierClosed(Orvyn::CoreGame::GameManager& game) {
-    auto* multiplier = game.FindObjectFromLibrary<Orvyn::CoreGame::Economy::SourceEnergyMultiplierEventHandler>();
+    auto* multiplier = game.FindOne<Orvyn::CoreGame::Economy::SourceEnergyMultiplierEventHandler>();
     if (!multiplier) return "the game has no multiplier";
     if (!multiplier->IsEventActive())
         return "the multiplier is still locked at level " + std::to_string(BootScene::kMultiplierUnlockLevel);

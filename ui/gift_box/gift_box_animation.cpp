@@ -26,6 +26,7 @@ void GiftBoxAnimation::PlayGiftBoxInAnimation(const std::vector<Foundation::Rewa
     if (BackHandler* back = FindSceneService<BackHandler>()) back->Add(this);
     _onRewardClaimed = std::move(onRewardClaimed);
     _onRewardClaimedAnimationCompleted = std::move(onRewardClaimedAnimationCompleted);
+    _unclaimed = rewardDatas;
     SetClaimInteractable(false);
     if (Engine::GameObject* hint = _tapToContinueGO.get()) hint->SetActive(true);
     if (Engine::Animator* rewards = _rewardAnimation.get()) rewards->Play(_rewardIdleAnimation);
@@ -84,16 +85,22 @@ void GiftBoxAnimation::PlayGiftBoxClaimAnimation() {
     if (Engine::Animator* rewards = _rewardAnimation.get()) rewards->Play(_rewardInAnimation);
 }
 
-void GiftBoxAnimation::OnClaimClicked() {
+void GiftBoxAnimation::Claim() {
     Action claimed = std::exchange(_onRewardClaimed, {});
     if (claimed) claimed();
     if (Engine::GameObject* hint = _tapToContinueGO.get()) hint->SetActive(false);
     SetClaimInteractable(false);
     auto done = Engine::BindTo(this, &GiftBoxAnimation::OnReleaseComplete);
+    std::optional<std::vector<Foundation::RewardData>> rewards = std::exchange(_unclaimed, std::nullopt);
     if (GiftboxRewardAnimation* layout = _giftboxRewardAnimation.get())
         layout->PlayRewardCollectionAnimation(done);
     else
         done();
+    if (!rewards) return;
+    Foundation::ClaimEvent event;
+    event.road = Foundation::ClaimEvent::kGiftBoxClaim;
+    event.rewards = std::move(*rewards);
+    onClaimed.Invoke(event);
 }
 
 void GiftBoxAnimation::OnReleaseComplete() {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/ref.h"
+#include "engine/core/signal.h"
 #include "engine/curves/animation_curve.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/game_object.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
 #include "foundation/component/custom_behaviour.h"
+#include "foundation/values/claim_event.h"
 #include "foundation/values/reward_records.h"
 #include "ui/gift_box/giftbox_reward_animation.h"
 #include "ui/views/i_back.h"
@@ -55,8 +58,13 @@ public:
                                 Engine::RectTransform* startTransform, Action onRewardClaimed,
                                 Action onRewardClaimedAnimationCompleted);
     void SetGiftBoxSprite(Engine::Sprite* topSprite, Engine::Sprite* buttomSprite);
-    // The claim button.
-    void OnClaimClicked();
+    // Raised once per opened box, at its claim, after the caller's grant and the first card
+    // pack's opening: road "GiftBox", the box's rewards.
+    Engine::OwnedSignal<GiftBoxAnimation, const Foundation::ClaimEvent&> onClaimed;
+    // The claim's one entry point: the caller's grant, then the release of the rewards.
+    void Claim();
+    // The claim button: forwards to Claim.
+    void OnClaimClicked() { Claim(); }
     // The box opens and the rewards come out of it.
     void PlayGiftBoxClaimAnimation();
     void OnBack() override {}
@@ -71,6 +79,8 @@ private:
 
     Action _onRewardClaimed;
     Action _onRewardClaimedAnimationCompleted;
+    // The open box's rewards until its claim is heard.
+    std::optional<std::vector<Foundation::RewardData>> _unclaimed;
     Engine::Ref<Engine::RectTransform> startGiftboxTransform;
     Engine::Coroutine _flyIn;
     Engine::Coroutine _open;

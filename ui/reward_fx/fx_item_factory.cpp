@@ -4,6 +4,8 @@
 
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
+#include "engine/loop/time.h"
+#include "engine/math/mathf.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "persistence/gifts/i_character_gift_view.h"
@@ -392,6 +394,34 @@ void FxItemFactory::AddCurrencyAnimationData(const CurrencyAnimationTemplate& cu
     }
     Engine::Log::Error(std::string(kLog) + "no currency collect animation handler; the icon set for " +
                        currencyAnimationData.currencyId.stringId + " is not registered");
+}
+
+// ---- Path flights ----
+
+void FxItemFactory::PlayPathFlight(Engine::Transform* moving, Engine::Transform* end, const PathFlight& path,
+                                   Action arrived) {
+    if (!moving || !end) return;
+    StartCoroutine(FlyAlongPath(moving, end, path, std::move(arrived)));
+}
+
+Engine::Routine FxItemFactory::FlyAlongPath(Engine::Ref<Engine::Transform> moving, Engine::Ref<Engine::Transform> end,
+                                            PathFlight path, Action arrived) {
+    const Vector3 start = moving->position();
+    const Vector3 s0 = moving->localScale();
+    const Vector3 big{1.5f, 1.5f, 1.0f};
+    float t = 0;
+    while (t < 1) {
+        t += Engine::Time::deltaTime() * path.speed;
+        if (!moving || !end) co_return;
+        const Vector3 target = end->position();
+        const float d = Engine::Mathf::Clamp01(path.speedCurve.Evaluate(t));
+        moving->SetPosition({start.x + (target.x - start.x) * d,
+                             (start.y + (target.y - start.y) * d) * path.heightCurve.Evaluate(t),
+                             start.z + (target.z - start.z) * d});
+        moving->SetLocalScale(s0 + (big - s0) * Engine::Mathf::Clamp01(2 * t));
+        co_await Engine::NextFrame{};
+    }
+    if (moving && arrived) arrived();
 }
 
 }  // namespace Orvyn::UI

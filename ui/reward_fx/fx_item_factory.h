@@ -5,10 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "ui/reward_popup/i_reward_flights.h"
 #include "engine/core/ref.h"
+#include "engine/curves/animation_curve.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "engine/routine/routine.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/transform.h"
 #include "foundation/component/component_id.h"
@@ -16,6 +17,7 @@
 #include "foundation/values/reward_records.h"
 #include "persistence/levels/i_fx_item_factory.h"
 #include "ui/reward_fx/currency_animation_data.h"
+#include "ui/reward_popup/i_reward_flights.h"
 
 namespace Engine {
 class RectTransform;
@@ -128,6 +130,18 @@ public:
     void PlayCurrencyReductionAnimation(const Foundation::RewardData& itemId, const Engine::Vector3& startPosition,
                                         Engine::Transform* endPosition, Action action, float itemRotation);
 
+    // ---- A card's own flights: the order's reward, the live events' extras and the smileys of a
+    // served order fly from the card's reward row to their counters, drawn where they are (the
+    // card's canvas). The path: eased towards the end (speedCurve over the flight), its height
+    // scaled by heightCurve, growing to 1.5 in its first half; `arrived` runs on landing, never
+    // when the moving icon or its end goes first. ----
+    struct PathFlight {
+        float speed = 1.5f;
+        Engine::AnimationCurve speedCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+        Engine::AnimationCurve heightCurve = Engine::AnimationCurve::Constant(0, 1, 1);
+    };
+    void PlayPathFlight(Engine::Transform* moving, Engine::Transform* end, const PathFlight& path, Action arrived);
+
     // ---- Others ----
     void PlayRewardValueAnimation(const ComponentId& itemId, std::int32_t newValue);
     void PlayCollectionPacketAnimation(const ComponentId& rewardId, Action onAnimationComplete);
@@ -162,6 +176,8 @@ private:
     void FlyTokens(Engine::Transform* end, const char* receiverName, const Engine::Vector3& itemPosition,
                    Engine::Sprite* image, std::int32_t tokenCount, Action action);
     void SetLatestCharacterGift(const std::string& rewardId) const;
+    static Engine::Routine FlyAlongPath(Engine::Ref<Engine::Transform> moving, Engine::Ref<Engine::Transform> end,
+                                        PathFlight path, Action arrived);
 };
 
 }  // namespace Orvyn::UI

@@ -68,12 +68,16 @@ void BaseRewardPopup::RewardsInAnimation() {
     }
 }
 
-void BaseRewardPopup::OnTapToClaimClick() {
+void BaseRewardPopup::Claim() {
     if (_isClaiming) return;
     _isClaiming = true;
+    Foundation::ClaimEvent claimed;
+    claimed.road = Foundation::ClaimEvent::kRewardPopupClaim;
+    claimed.rewards = _rewardDatas;
     FilterReward();
     AnimateReward();
     if (Engine::GridLayoutGroup* grid = gridLayout.get()) grid->SetEnabled(false);
+    onClaimed.Invoke(claimed);
 }
 
 void BaseRewardPopup::FilterReward() {

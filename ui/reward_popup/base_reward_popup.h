@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/core/signal.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/prefab.h"
 #include "engine/ui/grid_layout_group.h"
+#include "foundation/values/claim_event.h"
 #include "foundation/values/reward_records.h"
 #include "ui/reward_popup/reward_item_view.h"
 #include "ui/views/base_view.h"
@@ -44,8 +46,13 @@ public:
 
     // Replaces the action run at the end of the next claim.
     void RegisterTapToClaimAction(Action tapToClaimAction);
-    // The full-screen tap: starts the claim, unless one runs.
-    void OnTapToClaimClick();
+    // Raised once per claim, when it starts (the first card pack already taken out of the
+    // store): road "RewardPopup", the popup's rewards.
+    Engine::OwnedSignal<BaseRewardPopup, const Foundation::ClaimEvent&> onClaimed;
+    // The claim's one entry point: starts it, unless one runs.
+    void Claim();
+    // The full-screen tap: forwards to Claim.
+    void OnTapToClaimClick() { Claim(); }
 
     void OnBack() override {}
     void AfterShowFxComplete() override;

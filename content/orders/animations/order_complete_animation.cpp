@@ -17,6 +17,7 @@
 #include "engine/loop/time.h"
 #include "engine/math/mathf.h"
 #include "foundation/component/custom_behaviour.h"
+#include "contracts/seams/home_seams.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "ui/reward_fx/fx_item_factory.h"
 #include "ui/xp/top_view_element.h"
@@ -38,12 +39,7 @@ Engine::Routine OrderCompleteAnimation::Completion() {
     if (orderServeAnimator) orderServeAnimator->Play(kCompleteState);
     CheckForRewardCollectAnimation();
     co_await Engine::WaitForSeconds(kExtrasDelay);
-    CheckForDogRescueEventAnimation();
-    CheckForSlotMachineEvent();
-    CheckForDiceRollEventEvent();
-    CheckForMSBReward();
-    CheckForMineBoardReward();
-    CheckForSmileyReward();
+    onExtrasDue.Invoke(*this);
     co_await PlayOrderOutAnimation(kOutDelay);
 }
 
@@ -82,54 +78,24 @@ void OrderCompleteAnimation::CheckForRewardCollectAnimation() {
         Engine::BindTo(this, [this, end](const Foundation::RewardData& reward) { OnRewardLanded(reward, end.get()); }));
 }
 
-void OrderCompleteAnimation::CheckForDogRescueEventAnimation() {
-    auto* dogRescue = CustomBehaviour::FindOneInLibrary<IDogRescueEventHandler>();
-    const auto* mode = CustomBehaviour::FindOneInLibrary<UI::IGameManagerPlayMode>();
-    auto* gifts = CustomBehaviour::FindOneInLibrary<CharacterGiftView>();
-    if (!_dogRescueReward || !_dogRescueReward->gameObject()->activeInHierarchy() || !dogRescue ||
-        !dogRescue->IsEventStaredButNotEnded() || !mode || !mode->IsInCoreGame() || !gifts)
-        return;
-    // The token joins the gift stack: the box shows and takes no taps while it flies in.
-    gifts->SetInteractable(false);
-    gifts->EnableGift();
-    Engine::Ref<CharacterGiftView> stack(gifts);
-    Fly(_dogRescueReward, gifts->transform(), [stack](const Foundation::RewardData& token) {
-        if (stack) {
-            stack->SetLatestGiftReward(token.rewardId.stringId);
-            stack->SetInteractable(true);
-        }
-        RefreshTodoButton();
-    });
-}
-
-template <class Event>
-void OrderCompleteAnimation::FlyExtra(const Engine::Ref<OrderRewardItemView>& view) {
-    auto* event = CustomBehaviour::FindOneInLibrary<Event>();
-    if (!view || !view->gameObject()->activeInHierarchy() || !event) return;
-    Engine::Transform* end = event->OrderExtraTarget();
-    if (!end) return;
-    Fly(view, end, [](const Foundation::RewardData& extra) {
-        // Looked up again: the event may have gone while its extra flew.
-        if (auto* landedOn = CustomBehaviour::FindOneInLibrary<Event>()) landedOn->OnOrderExtraLanded(extra);
-        RefreshTodoButton();
-    });
-}
-
-void OrderCompleteAnimation::CheckForSlotMachineEvent() { FlyExtra<ISlotMachineEventManager>(slotMachineReward); }
-void OrderCompleteAnimation::CheckForDiceRollEventEvent() { FlyExtra<IDiceRollEventManager>(diceRollReward); }
-void OrderCompleteAnimation::CheckForMSBReward() { FlyExtra<IMSBEventManager>(_msbReward); }
-void OrderCompleteAnimation::CheckForMineBoardReward() { FlyExtra<IMineBoardEventManager>(_mineBoardReward); }
-
-void OrderCompleteAnimation::Fly(const Engine::Ref<OrderRewardItemView>& view, Engine::Transform* end, Landed onComplete) {
+void OrderCompleteAnimation::Fly(const Engine::Ref<OrderRewardItemView>& view, Engine::Transform* end, Landed land) {
+    if (!view || !end) return;
     view->transform()->SetParent(transform(), true);
-    const int id = Book(view->RewardData, std::move(onComplete));
+    const int id = Book(view->RewardData, std::move(land));
     Engine::Ref<OrderRewardItemView> flying(view);
-    // The flying view hides even when this animation is gone; only the landing is bound to it.
-    StartCoroutine(PlayRewardCollectAnimation(
-        view->transform(), end, [land = Engine::BindTo(this, [this, id] { Land(id); }), flying]() mutable {
-            if (flying) flying->HideView();
-            land();
-        }));
+    FlyPath(view->transform(), end, [this, flying, id] {
+        if (flying) flying->HideView();
+        Land(id);
+    });
+}
+
+void OrderCompleteAnimation::FlyFace(const Engine::Ref<UI::RewardItemView>& view, Engine::Transform* end, Landed land) {
+    Engine::Image* face = view ? view->RewardImage() : nullptr;
+    if (!face || !end) return;
+    // Only the face flies; the count stays on the card until it lands.
+    face->transform()->SetParent(transform(), true);
+    const int id = Book({}, std::move(land));
+    FlyPath(face->transform(), end, [this, id] { Land(id); });
 }
 
 int OrderCompleteAnimation::Book(Foundation::RewardData reward, Landed land) {
@@ -138,20 +104,17 @@ int OrderCompleteAnimation::Book(Foundation::RewardData reward, Landed land) {
     return id;
 }
 
-void OrderCompleteAnimation::CheckForSmileyReward() {
-    auto* reviews = CustomBehaviour::FindOneInLibrary<IRaveReviewsHandler>();
-    if (!_smileyReward || !_smileyReward->gameObject()->activeInHierarchy() || !reviews) return;
-    Engine::Image* face = _smileyReward->RewardImage();
-    Engine::Transform* end = reviews->SmileyTarget();
-    if (!face || !end) return;
-    // Only the smiley's face flies; its count stays on the card until it lands.
-    face->transform()->SetParent(transform(), true);
-    Engine::Ref<UI::RewardItemView> smiley(_smileyReward);
-    const int id = Book({}, [smiley](const Foundation::RewardData&) {
-        if (smiley) smiley->HideView();
-        if (auto* landedOn = CustomBehaviour::FindOneInLibrary<IRaveReviewsHandler>()) landedOn->OnSmileyLanded();
-    });
-    StartCoroutine(PlayRewardCollectAnimation(face->transform(), end, Engine::BindTo(this, [this, id] { Land(id); })));
+void OrderCompleteAnimation::FlyPath(Engine::Transform* moving, Engine::Transform* end, std::function<void()> arrived) {
+    auto* flights = CustomBehaviour::FindOneInLibrary<UI::FxItemFactory>();
+    if (!flights) {
+        arrived();
+        return;
+    }
+    UI::FxItemFactory::PathFlight path;
+    path.speed = _speed;
+    path.speedCurve = _speedCurve;
+    path.heightCurve = _animationCurve;
+    flights->PlayPathFlight(moving, end, path, Engine::BindTo(this, std::move(arrived)));
 }
 
 void OrderCompleteAnimation::Land(int flight) {
@@ -165,27 +128,6 @@ void OrderCompleteAnimation::Land(int flight) {
 void OrderCompleteAnimation::OnDestroy() {
     _landingAtOnce = true;
     while (!_flights.empty()) Land(_flights.front().id);
-}
-
-Engine::Routine OrderCompleteAnimation::PlayRewardCollectAnimation(Engine::Ref<Engine::Transform> moving,
-                                                                   Engine::Ref<Engine::Transform> end,
-                                                                   std::function<void()> arrived) {
-    const Engine::Vector3 start = moving->position();
-    const Engine::Vector3 s0 = moving->localScale();
-    const Engine::Vector3 big{1.5f, 1.5f, 1.0f};
-    float t = 0;
-    while (t < 1) {
-        t += Engine::Time::deltaTime() * _speed;
-        if (!moving || !end) co_return;
-        const Engine::Vector3 target = end->position();
-        const float d = Engine::Mathf::Clamp01(_speedCurve.Evaluate(t));
-        moving->SetPosition({start.x + (target.x - start.x) * d,
-                             (start.y + (target.y - start.y) * d) * _animationCurve.Evaluate(t),
-                             start.z + (target.z - start.z) * d});
-        moving->SetLocalScale(s0 + (big - s0) * Engine::Mathf::Clamp01(2 * t));
-        co_await Engine::NextFrame{};
-    }
-    if (moving && arrived) arrived();
 }
 
 void OrderCompleteAnimation::OnRewardLanded(const Foundation::RewardData& reward, Engine::Transform* end) {

@@ -4,15 +4,16 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
-#include "foundation/values/reward_records.h"
-#include "ui/reward_popup/reward_item_view.h"
 #include "engine/anim/particle_system.h"
 #include "engine/core/ref.h"
+#include "engine/core/signal.h"
 #include "engine/curves/animation_curve.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/behaviour.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/values/reward_records.h"
+#include "ui/reward_popup/reward_item_view.h"
 
 namespace Orvyn::CoreGame {
 
@@ -20,8 +21,9 @@ class OrderItemView;
 class OrderRewardItemView;
 
 // The end of a card's serve, once its items have landed: ticks pop on the slots, the order's
-// reward flies to its counter, the live events' extras fly to theirs, and the card fades and
-// shrinks so the strip closes the gap.
+// reward flies to its counter, the extras of the row fly to theirs (each live event's flight
+// listens to onExtrasDue), and the card fades and shrinks so the strip closes the gap. Every
+// flight of the card is flown by the reward flights' FxItemFactory.
 class OrderCompleteAnimation : public Engine::Behaviour {
 public:
     static constexpr const char* kCompleteState = "OrderCompleteAnim";
@@ -51,32 +53,32 @@ public:
     Engine::Ref<Engine::ParticleSystem> _leafPS;
     Engine::Ref<Engine::Animator> orderServeAnimator;
 
-    void PlayAnimation(const std::vector<Engine::Ref<OrderItemView>>& items);
-    void CheckForRewardCollectAnimation();
-    void CheckForDogRescueEventAnimation();
-    void CheckForSlotMachineEvent();
-    void CheckForDiceRollEventEvent();
-    void CheckForMSBReward();
-    void CheckForMineBoardReward();
-    void CheckForSmileyReward();
-    void SetGreenTick();
+    // Raised once per serve, 0.3 s after the order's reward set off: the row's extras fly from
+    // here, in the order their listeners were added.
+    Engine::OwnedSignal<OrderCompleteAnimation, OrderCompleteAnimation&> onExtrasDue;
 
-private:
     // What a landing does with the reward that flew (the view is already hidden).
     using Landed = std::function<void(const Foundation::RewardData&)>;
+
+    void PlayAnimation(const std::vector<Engine::Ref<OrderItemView>>& items);
+    void CheckForRewardCollectAnimation();
+    void SetGreenTick();
+    // The row's view flies to end; its landing runs land, also when the card goes first.
+    void Fly(const Engine::Ref<OrderRewardItemView>& view, Engine::Transform* end, Landed land);
+    // Only the face of a reward view flies; its landing runs land, also when the card goes first.
+    void FlyFace(const Engine::Ref<UI::RewardItemView>& view, Engine::Transform* end, Landed land);
+    // The to-do button of the board's interface shows what the landing changed.
+    static void RefreshTodoButton();
+
+private:
     Engine::Routine Completion();
-    Engine::Routine PlayRewardCollectAnimation(Engine::Ref<Engine::Transform> moving, Engine::Ref<Engine::Transform> end,
-                                               std::function<void()> arrived);
     // Keeps what a flight pays on landing, so that it is paid even when the flight is cut.
     int Book(Foundation::RewardData reward, Landed land);
+    // The path flight of the reward flights' factory; without the factory it arrives at once.
+    void FlyPath(Engine::Transform* moving, Engine::Transform* end, std::function<void()> arrived);
     Engine::Routine PlayScaleAnimation(Engine::Ref<Engine::Transform> tick);
     Engine::Routine PlayOrderOutAnimation(float delayTime);
-    void Fly(const Engine::Ref<OrderRewardItemView>& view, Engine::Transform* end, Landed onComplete);
-    // An event's extra flies to the event's counter, when the row shows it and the event has one.
-    template <class Event>
-    void FlyExtra(const Engine::Ref<OrderRewardItemView>& view);
     void OnRewardLanded(const Foundation::RewardData& reward, Engine::Transform* end);
-    static void RefreshTodoButton();
 
 public:
     // The card goes when its customer has left, which may be before a late extra has landed:

@@ -9,6 +9,7 @@
 #include "foundation/component/custom_behaviour.h"
 #include "foundation/tasks/task_engine.h"
 #include "foundation/tasks/task_trigger_data.h"
+#include "contracts/neighbours/content_services.h"
 #include "ui/guards/touch_blocker.h"
 #include "ui/sound/sound_handler.h"
 
@@ -25,6 +26,16 @@ void NormalOrderView::OnOrderReady(bool isReady) {
     BaseOrderView::OnOrderReady(isReady);
 }
 
+void NormalOrderView::Init(OrderSystem::OrderPtr shown) {
+    BaseOrderView::Init(std::move(shown));
+    auto* levels = CustomBehaviour::FindOneInLibrary<ICoreLevelManager>();
+    if (!levels || _hearsServes) return;
+    _hearsServes = true;
+    levels->onServed.Add(this, [this](const ServeEvent& served) {
+        if (order && served.orderId == order->OrderId()) OnServed();
+    });
+}
+
 void NormalOrderView::OnCompleteClicked() {
     // The button only shows while the order is complete; a stale press (a second tap in the
     // frame of the first) must not serve items the board no longer holds.
@@ -33,12 +44,18 @@ void NormalOrderView::OnCompleteClicked() {
         return;
     }
     BaseOrderView::OnCompleteClicked();
+    // The tap's own answer, before the serve takes effect: input waits for the card's serve.
     if (auto* blocker = CustomBehaviour::FindOneInLibrary<UI::TouchBlocker>()) blocker->SetBlockerActive(true);
-    if (auto* sounds = CustomBehaviour::FindOneInLibrary<UI::SoundHandler>()) sounds->PlaySound(UI::SoundType::OrderComplete);
-    if (auto* handler = CustomBehaviour::FindOneInLibrary<OrderSystem::NormalOrderHandler>())
-        handler->OnOrderServe(order->OrderId());
+    if (auto* sounds = CustomBehaviour::FindOneInLibrary<UI::SoundHandler>())
+        sounds->PlaySound(UI::SoundType::OrderComplete);
+    if (auto* levels = CustomBehaviour::FindOneInLibrary<ICoreLevelManager>())
+        levels->Serve(order->OrderId());
     else
-        Engine::Log::Error("NormalOrderView: no order handler; order " + order->OrderId() + " is not recorded as served");
+        Engine::Log::Error("NormalOrderView: no level manager; order " + order->OrderId() +
+                           " is not recorded as served");
+}
+
+void NormalOrderView::OnServed() {
     PlayItemsForAnimation();
     if (auto* tasks = Foundation::TaskEngine::Instance()) {
         Foundation::OrderServeTrigger trigger;

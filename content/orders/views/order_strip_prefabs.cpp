@@ -5,6 +5,7 @@
 #include "content/orders/animations/customer_item_collect_animation.h"
 #include "content/orders/animations/order_complete_animation.h"
 #include "content/orders/animations/order_complete_highlight_animation.h"
+#include "content/orders/animations/order_extra_flights.h"
 #include "content/orders/animations/order_item_serve_animation.h"
 #include "content/orders/customers/customer_out_animation.h"
 #include "content/orders/views/game_order_view.h"
@@ -167,6 +168,7 @@ GameObject* BuildNormalOrderView() {
     complete->_msbReward = rewards->_msbRewardView;
     complete->_mineBoardReward = rewards->_mineBoardRewardView;
     complete->_smileyReward = rewards->_smileyReward;
+    root->AddComponent<OrderExtraFlights>();
     // The leaves burst where the order's reward lands on its counter.
     GameObject* leaves = Node("LeafBurst", at, {0.5f, 0.5f}, {0, 0}, {90, 90});
     Paint(leaves, Engine::Color::white(), "orders/leaf_burst")->SetRaycastTarget(false);

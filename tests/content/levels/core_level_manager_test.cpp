@@ -37,7 +37,7 @@ protected:
         levels->RegisterOnLevelChangeAction([this](std::int32_t level) { changes.push_back(level); }, {this, 1});
     }
     void ServeAll() {
-        for (const auto& order : levels->GetCurrentLevelDataSO()->orderDatas) levels->OnOrderServed(order.orderId);
+        for (const auto& order : levels->GetCurrentLevelDataSO()->orderDatas) levels->Serve(order.orderId);
     }
 };
 
@@ -47,7 +47,7 @@ TEST_F(CoreLevelManagerTest, ANewPlayerStartsAtLevelOneAndAReturningOneKeepsTheS
     ASSERT_NE(levels->GetCurrentLevelDataSO(), nullptr);
     EXPECT_EQ(levels->GetCurrentLevelDataSO()->orderDatas.size(), 2u);
     EXPECT_FALSE(saved->GetLevelData()) << "a start that changed nothing saves nothing";
-    levels->OnOrderServed("L1_O1");
+    levels->Serve("L1_O1");
     ASSERT_TRUE(saved->GetLevelData());
     EXPECT_EQ(saved->GetLevelData()->levelNo, 1);
 
@@ -62,19 +62,19 @@ TEST_F(CoreLevelManagerTest, ANewPlayerStartsAtLevelOneAndAReturningOneKeepsTheS
 TEST_F(CoreLevelManagerTest, AServeIsRecordedOnceAndTheLastCompletesTheLevel) {
     Build(std::nullopt);
     EXPECT_FALSE(levels->IsLevelCompleted());
-    levels->OnOrderServed("L1_O1");
-    levels->OnOrderServed("L1_O1");
+    levels->Serve("L1_O1");
+    levels->Serve("L1_O1");
     EXPECT_EQ(saved->GetLevelData()->servedOrderIdList, (std::vector<std::string>{"L1_O1"}));
     EXPECT_FALSE(levels->IsLevelCompleted());
-    levels->OnOrderServed("L1_O2");
+    levels->Serve("L1_O2");
     EXPECT_TRUE(levels->IsLevelCompleted());
 }
 
 TEST_F(CoreLevelManagerTest, AClaimBeforeTheLastServeChangesNothing) {
     Build(std::nullopt);
-    levels->OnOrderServed("L1_O1");
+    levels->Serve("L1_O1");
     Engine::LogCapture log;
-    levels->OnLevelCompleteWithSingleReward();
+    levels->ClaimLevel(1);
     EXPECT_EQ(levels->GetCurrentLevelNo(), 1);
     EXPECT_TRUE(changes.empty());
     EXPECT_TRUE(log.Contains("claimed before its orders were all served", Engine::LogLevel::Error));
@@ -90,7 +90,7 @@ TEST_F(CoreLevelManagerTest, LevelsThatDoNotReadKeepThePreviousDataAndItsClaimCo
     levels->DeRegisterOnLevelChangeAction({&removed, 1});
     ServeAll();
     Engine::LogCapture log;
-    levels->OnLevelCompleteWithSingleReward();
+    levels->ClaimLevel(1);
     EXPECT_TRUE(log.Contains("Failed to parse compact level data for level 2: ", Engine::LogLevel::Error));
     EXPECT_EQ(levels->GetCurrentLevelNo(), 2);
     EXPECT_EQ(saved->GetLevelData()->levelNo, 2);
@@ -101,7 +101,7 @@ TEST_F(CoreLevelManagerTest, LevelsThatDoNotReadKeepThePreviousDataAndItsClaimCo
 
     EXPECT_FALSE(levels->IsLevelCompleted()) << "the stale level's orders are to be served again";
     ServeAll();
-    levels->OnLevelCompleteWithSingleReward();
+    levels->ClaimLevel(1);
     EXPECT_EQ(levels->GetCurrentLevelNo(), 2) << "level 1's data was played, so level 2 starts again";
     EXPECT_EQ(levels->GetCurrentLevelDataSO()->levelNo, 1);
     EXPECT_EQ(changes, (std::vector<std::int32_t>{2, 2}));
@@ -128,7 +128,7 @@ TEST_F(CoreLevelManagerTest, AStartPastTheContentMakesTheLastReadableLevelsDataC
         ServeAll();
         EXPECT_TRUE(levels->IsLevelCompleted());
         EXPECT_FALSE(log.Contains("called before current level data is available", Engine::LogLevel::Error));
-        levels->OnLevelCompleteWithSingleReward();
+        levels->ClaimLevel(1);
         EXPECT_EQ(levels->GetCurrentLevelNo(), 2);
         EXPECT_EQ(changes, (std::vector<std::int32_t>{2}));
     }

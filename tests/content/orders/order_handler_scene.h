@@ -50,17 +50,24 @@ public:
     bool IsOrderServed(const std::string& orderId) const override {
         return std::find(served.begin(), served.end(), orderId) != served.end();
     }
-    void OnOrderServed(const std::string& orderId) override {
+    // As the level manager's serve: the order leaves the strip's handler, is recorded, and
+    // onServed reaches the order's listeners.
+    void Serve(const std::string& orderId) override {
+        auto* orders = FindOne<Orvyn::CoreGame::OrderSystem::NormalOrderHandler>();
+        const auto taken = orders ? orders->TakeServedOrder(orderId) : std::nullopt;
         served.push_back(orderId);
         log->calls.push_back("levels.served " + orderId);
+        Orvyn::CoreGame::ServeEvent event;
+        event.orderId = orderId;
+        event.order = taken ? &*taken : nullptr;
+        RaiseServed(event);
     }
     std::int32_t GetCurrentLevelNo() const override { return level ? level->levelNo : 0; }
     const Orvyn::CoreGame::LevelDataSO* GetCurrentLevelDataSO() const override { return level.get(); }
     void ShowLevelCompleteView() override { log->calls.push_back("levels.complete view"); }
     void OnLevelCompleteAnalyticsEvent() override { log->calls.push_back("levels.complete analytics"); }
     std::vector<Orvyn::Foundation::RewardData> GetCurrentLevelRewardData() const override { return {}; }
-    void OnLevelCompleteWithSingleReward() override {}
-    void OnLevelCompleteWithDoubleReward() override {}
+    void ClaimLevel(std::int32_t) override {}
 };
 
 class StripComponent : public CustomBehaviour, public RecordingStrip {};

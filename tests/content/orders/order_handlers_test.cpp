@@ -89,35 +89,36 @@ TEST_F(OrderHandlerSceneTest, CompletedLevelQueuesItsPopupAndMakesNoOrder) {
     EXPECT_EQ(log.calls, std::vector<std::string>{"levels.complete view"});
 }
 
-TEST_F(OrderHandlerSceneTest, ServeRemovesTheOrderThenTellsReviewsLevelsAndAnalytics) {
+TEST_F(OrderHandlerSceneTest, ServeTakesTheOrderOffTheHandlerBeforeItIsRecorded) {
     BuildScene(12, kWorkedLevel);
     orders->Init();
+    levels->onServed.Add(levels, [this](const Orvyn::CoreGame::ServeEvent& served) {
+        log.calls.push_back("served " + served.orderId + (served.order ? " with its record" : " without a record"));
+    });
     int servedCalls = 0;
     normal->Orders()[0]->RegisterOrderCompleteAction({this, 1}, [&] { ++servedCalls; });
 
-    normal->OnOrderServe("L12_O1");
+    levels->Serve("L12_O1");
     EXPECT_EQ(servedCalls, 1);
     EXPECT_EQ(OrderIds(), std::vector<std::string>{"L12_O2"});
-    EXPECT_EQ(log.calls, (std::vector<std::string>{"reviews.served L12_O1", "levels.served L12_O1",
-                                                   "analytics.order L12_O1"}));
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"levels.served L12_O1", "served L12_O1 with its record"}));
 
-    // An id no order has still reaches them, without a record.
+    // An id no order has is still recorded and heard, without a record.
     log.calls.clear();
-    normal->OnOrderServe("L12_O9");
-    EXPECT_EQ(log.calls, (std::vector<std::string>{"reviews.served L12_O9", "levels.served L12_O9",
-                                                   "analytics.order none"}));
+    levels->Serve("L12_O9");
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"levels.served L12_O9", "served L12_O9 without a record"}));
     EXPECT_EQ(OrderIds(), std::vector<std::string>{"L12_O2"});
 }
 
 TEST_F(OrderHandlerSceneTest, LastServeOfALevelQueuesThePopupThenBothAdverts) {
     BuildScene(12, kWorkedLevel);
     orders->Init();
-    normal->OnOrderServe("L12_O1");
+    levels->Serve("L12_O1");
     log.calls.clear();
     normal->OrderServeAnimationComplete();
     EXPECT_EQ(log.calls, std::vector<std::string>{"ad 3"}) << "the level is still open";
 
-    normal->OnOrderServe("L12_O2");
+    levels->Serve("L12_O2");
     log.calls.clear();
     normal->OrderServeAnimationComplete();
     EXPECT_EQ(log.calls,
@@ -127,7 +128,7 @@ TEST_F(OrderHandlerSceneTest, LastServeOfALevelQueuesThePopupThenBothAdverts) {
 TEST_F(OrderHandlerSceneTest, ServeOnLevelThreeStartsTheMetaTutorialsOnce) {
     BuildScene(3, kWorkedLevel);
     orders->Init();
-    normal->OnOrderServe("L3_O1");
+    levels->Serve("L3_O1");
     log.calls.clear();
     normal->OrderServeAnimationComplete();
     EXPECT_EQ(log.calls, (std::vector<std::string>{"analytics.popup auto", "tutorials 3"}));

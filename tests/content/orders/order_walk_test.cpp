@@ -52,16 +52,24 @@ public:
     bool IsOrderServed(const std::string& orderId) const override {
         return std::find(served.begin(), served.end(), orderId) != served.end();
     }
-    void OnOrderServed(const std::string& orderId) override { served.push_back(orderId); }
+    // As the level manager's serve: the order leaves the strip's handler, is recorded, and its
+    // card hears onServed.
+    void Serve(const std::string& orderId) override {
+        auto* orders = FindOne<Orvyn::CoreGame::OrderSystem::NormalOrderHandler>();
+        const auto taken = orders ? orders->TakeServedOrder(orderId) : std::nullopt;
+        served.push_back(orderId);
+        Orvyn::CoreGame::ServeEvent event;
+        event.orderId = orderId;
+        event.order = taken ? &*taken : nullptr;
+        RaiseServed(event);
+    }
     std::int32_t GetCurrentLevelNo() const override { return level.levelNo; }
     const Orvyn::CoreGame::LevelDataSO* GetCurrentLevelDataSO() const override { return &level; }
     void ShowLevelCompleteView() override { ++completeViews; }
     void OnLevelCompleteAnalyticsEvent() override {}
     int completeViews = 0;
     std::vector<Orvyn::Foundation::RewardData> GetCurrentLevelRewardData() const override { return {}; }
-    void OnLevelCompleteWithSingleReward() override {}
-    void OnLevelCompleteWithDoubleReward() override {}
-
+    void ClaimLevel(std::int32_t) override {}
 };
 
 class OrderWalkTest : public BoardWalkTest {
@@ -149,7 +157,7 @@ TEST_F(OrderWalkTest, TheStartingItemsCoverTheFirstLevelsOrdersUntilTheyMergeAwa
     EXPECT_EQ(Wanted("1_Honey"), Orvyn::CoreGame::ServableItemHandler::ItemOrderState::InOrder);
 
     // Served, an order leaves the handler and the level manager records it; the level stays open.
-    Normal()->OnOrderServe("L1_O2");
+    levels->Serve("L1_O2");
     EXPECT_EQ(Order("L1_O2"), nullptr);
     EXPECT_EQ(levels->served, std::vector<std::string>{"L1_O2"});
     Normal()->OrderServeAnimationComplete();

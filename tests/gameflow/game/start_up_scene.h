@@ -126,14 +126,13 @@ public:
     void RaiseLevel(std::int32_t level) const { onLevelChange.Invoke(level); }
     bool IsLevelCompleted() override { return false; }
     bool IsOrderServed(const std::string&) const override { return false; }
-    void OnOrderServed(const std::string&) override {}
+    void Serve(const std::string&) override {}
     std::int32_t GetCurrentLevelNo() const override { return 1; }
     const Orvyn::CoreGame::LevelDataSO* GetCurrentLevelDataSO() const override { return nullptr; }
     void ShowLevelCompleteView() override {}
     void OnLevelCompleteAnalyticsEvent() override {}
     std::vector<Orvyn::Foundation::RewardData> GetCurrentLevelRewardData() const override { return {}; }
-    void OnLevelCompleteWithSingleReward() override {}
-    void OnLevelCompleteWithDoubleReward() override {}
+    void ClaimLevel(std::int32_t) override {}
 };
 
 // A finished level waiting to be claimed on the board.

@@ -14,8 +14,8 @@ using namespace ClaimWalk;
 TEST_F(ClaimWalkTest, AMailIsClaimedByTapsAndIsGoneAfterARestart) {
     WriteSampleMails();
     BootToTheMap();
-    auto* home = game->FindObjectFromLibrary<Orvyn::CoreGame::HomeView>();
-    auto* mail = game->FindObjectFromLibrary<Orvyn::CoreGame::MailBoxView>();
+    auto* home = game->FindOne<Orvyn::CoreGame::HomeView>();
+    auto* mail = game->FindOne<Orvyn::CoreGame::MailBoxView>();
     ASSERT_NE(home, nullptr);
     ASSERT_NE(mail, nullptr);
     TapOn(ButtonUnder(home, "MailButton"), kDt);
@@ -38,8 +38,8 @@ TEST_F(ClaimWalkTest, AMailIsClaimedByTapsAndIsGoneAfterARestart) {
     ExpectFlightsAndCounters({"Coin", "Gem", "Energy"}, {"Coin", "Gem", "Energy"});
 
     RestartToTheMap();
-    mail = game->FindObjectFromLibrary<Orvyn::CoreGame::MailBoxView>();
-    TapOn(ButtonUnder(game->FindObjectFromLibrary<Orvyn::CoreGame::HomeView>(), "MailButton"), kDt);
+    mail = game->FindOne<Orvyn::CoreGame::MailBoxView>();
+    TapOn(ButtonUnder(game->FindOne<Orvyn::CoreGame::HomeView>(), "MailButton"), kDt);
     Seconds(1.5);
     ASSERT_TRUE(Open(mail));
     EXPECT_TRUE(!mail->currentMail || mail->currentMail->Id != claimed) << "the claimed mail is offered again";

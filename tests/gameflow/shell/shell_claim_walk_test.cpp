@@ -38,9 +38,9 @@ TEST_F(ClaimWalkTest, TheWelcomeBackGiftIsClaimedByATapAndNotOfferedAgain) {
 // and a tap pays nothing more.
 TEST_F(ClaimWalkTest, ACommunityRewardIsClaimedByATapAndPaidOnce) {
     BootToTheMap();
-    auto* home = game->FindObjectFromLibrary<Orvyn::CoreGame::HomeView>();
-    auto* settings = game->FindObjectFromLibrary<Orvyn::CoreGame::SettingPopup>();
-    auto* community = game->FindObjectFromLibrary<Orvyn::CoreGame::CommunityPopup>();
+    auto* home = game->FindOne<Orvyn::CoreGame::HomeView>();
+    auto* settings = game->FindOne<Orvyn::CoreGame::SettingPopup>();
+    auto* community = game->FindOne<Orvyn::CoreGame::CommunityPopup>();
     ASSERT_NE(community, nullptr);
     TapOn(ButtonUnder(home, "SettingsButton"), kDt);
     Seconds(1.5);
@@ -65,10 +65,10 @@ TEST_F(ClaimWalkTest, ACommunityRewardIsClaimedByATapAndPaidOnce) {
     EXPECT_FALSE(Open(community));
 
     RestartToTheMap();
-    community = game->FindObjectFromLibrary<Orvyn::CoreGame::CommunityPopup>();
-    TapOn(ButtonUnder(game->FindObjectFromLibrary<Orvyn::CoreGame::HomeView>(), "SettingsButton"), kDt);
+    community = game->FindOne<Orvyn::CoreGame::CommunityPopup>();
+    TapOn(ButtonUnder(game->FindOne<Orvyn::CoreGame::HomeView>(), "SettingsButton"), kDt);
     Seconds(1.5);
-    TapOn(ButtonUnder(game->FindObjectFromLibrary<Orvyn::CoreGame::SettingPopup>(), "CommunityButton"), kDt);
+    TapOn(ButtonUnder(game->FindOne<Orvyn::CoreGame::SettingPopup>(), "CommunityButton"), kDt);
     Seconds(1.5);
     ASSERT_TRUE(Open(community));
     EXPECT_EQ(community->socialRewardAmount->text(), "Claimed");

@@ -94,12 +94,12 @@ class ViewCatalogueTest : public SavedGameBootTest {
 protected:
     // The player taps the map screen's play button and waits for the board.
     void OpenTheBoard() {
-        auto* home = game->FindObjectFromLibrary<Orvyn::CoreGame::HomeView>();
+        auto* home = game->FindOne<Orvyn::CoreGame::HomeView>();
         ASSERT_NE(home, nullptr);
         Click(SceneTaps::ButtonUnder(home, "PlayButton"), kDt);
         ASSERT_TRUE(StepUntil(
             [&] {
-                return game->FindObjectFromLibrary<Orvyn::CoreGame::BoardManager>() && SceneTaps::Drawn("MapButton");
+                return game->FindOne<Orvyn::CoreGame::BoardManager>() && SceneTaps::Drawn("MapButton");
             },
             5.0))
             << "the board did not open";

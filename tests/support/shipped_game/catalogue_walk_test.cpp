@@ -58,7 +58,7 @@ TEST_P(EveryCataloguedView, BuildsShowsTakesTapsAndCloses) {
         ASSERT_NO_FATAL_FAILURE(OpenTheBoard());
         Seconds(1);
     }
-    auto* back = game->FindObjectFromLibrary<Orvyn::UI::BackHandler>();
+    auto* back = game->FindOne<Orvyn::UI::BackHandler>();
     ASSERT_NE(back, nullptr);
 
     ViewCatalogue::Built built;

@@ -28,7 +28,7 @@ using namespace SceneTaps;
 // A returning player on the map screen, claiming with taps what the shipped scenes offer.
 class ClaimWalkTest : public SavedGameBootTest {
 protected:
-    Orvyn::CoreGame::TopView* Top() const { return game->FindObjectFromLibrary<Orvyn::CoreGame::TopView>(); }
+    Orvyn::CoreGame::TopView* Top() const { return game->FindOne<Orvyn::CoreGame::TopView>(); }
     // The top bar's counter of the reward and the text of its number; none without one.
     std::pair<Engine::Component*, Engine::Text*> Counter(const std::string& rewardId) const {
         Orvyn::CoreGame::TopView* top = Top();
@@ -50,7 +50,7 @@ protected:
     std::vector<Engine::Vector2> flightSamples;
     // A reward icon is in flight; its place is noted.
     bool InFlight() {
-        auto* fx = game->FindObjectFromLibrary<Orvyn::UI::FxItemFactory>();
+        auto* fx = game->FindOne<Orvyn::UI::FxItemFactory>();
         if (!fx) return false;
         bool flying = false;
         for (Engine::Image* image : fx->GetComponentsInChildren<Engine::Image>(false))
@@ -109,7 +109,7 @@ protected:
         for (const char* id : shown) EXPECT_EQ(CounterText(id), std::to_string(StoredValue(id))) << id;
     }
     Orvyn::UI::RewardCollectionPopup* RewardPopup() const {
-        return game->FindObjectFromLibrary<Orvyn::UI::RewardCollectionPopup>();
+        return game->FindOne<Orvyn::UI::RewardCollectionPopup>();
     }
     void BootToTheMap() {
         Boot();

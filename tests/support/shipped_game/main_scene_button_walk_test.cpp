@@ -43,7 +43,7 @@ TEST_P(FolderButtonWalk, EveryButtonOfTheFeaturesMainSceneViewsTakesATapAtItsDra
     Boot();
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
     Seconds(2);
-    auto* multiplier = game->FindObjectFromLibrary<Orvyn::CoreGame::Economy::SourceEnergyMultiplierEventHandler>();
+    auto* multiplier = game->FindOne<Orvyn::CoreGame::Economy::SourceEnergyMultiplierEventHandler>();
     ASSERT_NE(multiplier, nullptr);
     ASSERT_TRUE(multiplier->IsEventActive()) << "the multiplier is still locked at level " << kMultiplierUnlockLevel;
 

@@ -165,6 +165,9 @@ TEST_F(RewardClaimSceneTest, ATapOnAShownRewardPopupClaimsItAndClosesIt) {
         ASSERT_NE(popup, nullptr);
         int claimed = 0;
         popup->RegisterTapToClaimAction([&] { ++claimed; });
+        // A listener added from outside hears the claim once, with what it claimed.
+        std::vector<Orvyn::Foundation::ClaimEvent> heard;
+        popup->onClaimed.Add(popup, [&heard](const Orvyn::Foundation::ClaimEvent& claim) { heard.push_back(claim); });
         Seconds(1);
 
         const auto where = DrawnCentreOf(name);
@@ -177,6 +180,11 @@ TEST_F(RewardClaimSceneTest, ATapOnAShownRewardPopupClaimsItAndClosesIt) {
         EXPECT_EQ(claimed, 1);
         EXPECT_FALSE(popup->gameObject()->activeInHierarchy());
         EXPECT_EQ(Shown(rewardId), stored);
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_EQ(heard[0].road, Orvyn::Foundation::ClaimEvent::kRewardPopupClaim);
+        ASSERT_EQ(heard[0].rewards.size(), 1u);
+        EXPECT_EQ(heard[0].rewards[0].rewardId.stringId, rewardId);
+        EXPECT_EQ(heard[0].rewards[0].quantity, 40);
         Seconds(1);
     }
 }
@@ -189,6 +197,8 @@ TEST_F(RewardClaimSceneTest, ATapOnTheOpenGiftBoxClaimsIt) {
     Orvyn::UI::GiftBoxAnimation* box = OpenGiftBox(chest, claimed, completed);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(claimed, 0);
+    std::vector<Orvyn::Foundation::ClaimEvent> heard;
+    box->onClaimed.Add(box, [&heard](const Orvyn::Foundation::ClaimEvent& claim) { heard.push_back(claim); });
 
     const auto where = DrawnCentreOf("Bottom");
     ASSERT_TRUE(where.has_value());
@@ -204,6 +214,11 @@ TEST_F(RewardClaimSceneTest, ATapOnTheOpenGiftBoxClaimsIt) {
     EXPECT_FALSE(box->gameObject()->activeInHierarchy());
     EXPECT_EQ(Shown("Energy"), energy);
     EXPECT_EQ(Shown("Leaf"), leaf);
+    ASSERT_EQ(heard.size(), 1u) << "one event for the claim";
+    EXPECT_EQ(heard[0].road, Orvyn::Foundation::ClaimEvent::kGiftBoxClaim);
+    ASSERT_EQ(heard[0].rewards.size(), 2u);
+    EXPECT_EQ(heard[0].rewards[0].rewardId.stringId, "Energy");
+    EXPECT_EQ(heard[0].rewards[1].quantity, 12);
 }
 
 // The icons of a claim fly into the counters of their rewards on the top bar, and every frame

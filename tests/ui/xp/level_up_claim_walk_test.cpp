@@ -15,7 +15,7 @@ using namespace ClaimWalk;
 TEST_F(ClaimWalkTest, TheLevelUpRewardsAreCollectedByTapsAndNotOfferedAgain) {
     SaveFullExperienceBar();
     BootToTheMap();
-    auto* popup = game->FindObjectFromLibrary<Orvyn::UI::ReputationPopup>();
+    auto* popup = game->FindOne<Orvyn::UI::ReputationPopup>();
     ASSERT_NE(popup, nullptr);
     ASSERT_NE(Top(), nullptr);
     TapOn(ButtonUnder(Top()->xpView.get(), "Star"), kDt);
@@ -34,7 +34,7 @@ TEST_F(ClaimWalkTest, TheLevelUpRewardsAreCollectedByTapsAndNotOfferedAgain) {
     ExpectFlightsAndCounters({"Coin", "Energy"}, {"Coin", "Energy"});
 
     RestartToTheMap();
-    popup = game->FindObjectFromLibrary<Orvyn::UI::ReputationPopup>();
+    popup = game->FindOne<Orvyn::UI::ReputationPopup>();
     TapOn(ButtonUnder(Top()->xpView.get(), "Star"), kDt);
     Seconds(1.5);
     ASSERT_TRUE(Open(popup));
