@@ -13,7 +13,6 @@
 #include "engine/input/pointer_event_data.h"
 #include "engine/scene/game_object.h"
 #include "foundation/development/i_development_manager.h"
-#include "ftue_merge.h"
 #include "scenes/network_error_popup.h"
 #include "gameflow/game/core_game_play_manager.h"
 #include "gameflow/home/gameplay_view.h"

@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <new>
 
-#include "analytics/data/analytics_data_handler.h"
 #include "analytics/data/analytics_record.h"
 #include "support/shipped_game/boot_scene.h"
 #include "gameflow/shell/language_selection_view.h"

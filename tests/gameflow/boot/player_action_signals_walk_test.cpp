@@ -14,7 +14,7 @@
 #include "economy/flash_sale/flash_sale_view.h"
 #include "economy/shop/currency_purchases.h"
 #include "economy/shop/shop_view.h"
-#include "level_loop.h"
+#include "support/shipped_game/level_loop.h"
 #include "ui/reward_fx/fx_item_factory.h"
 #include "ui/reward_popup/reward_collection_popup.h"
 
