@@ -9,7 +9,7 @@
 
 #include "board/grid/board_manager.h"
 #include "support/shipped_game/board_walk.h"
-#include "file_writes.h"
+#include "support/file_writes.h"
 #include "foundation/component/custom_behaviour.h"
 
 using namespace BoardWalk;
