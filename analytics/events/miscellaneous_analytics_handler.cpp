@@ -1,7 +1,6 @@
 #include "analytics/events/miscellaneous_analytics_handler.h"
 
 #include "contracts/analytics/common_analytics_constants.h"
-#include "contracts/analytics/common_analytics_constants.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "persistence/connectivity/internet_checker.h"

@@ -31,8 +31,6 @@
 #include "foundation/tasks/task_trigger_data.h"
 #include "foundation/time/custome_timer.h"
 #include "foundation/time/utility.h"
-#include "contracts/neighbours/content_services.h"
-#include "persistence/gameplay/board_data_handler.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "ui/reward_fx/fx_item_factory.h"
 #include "ui/sound/sound_handler.h"

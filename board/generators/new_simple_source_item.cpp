@@ -12,8 +12,6 @@
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "foundation/conditions/i_core_game_level_source.h"
-#include "contracts/neighbours/content_services.h"
-#include "contracts/neighbours/tutorial_services.h"
 #include "persistence/connectivity/internet_checker.h"
 #include "ui/guards/buffering_screen.h"
 #include "ui/views/i_nudge_handler.h"

@@ -14,7 +14,6 @@
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "foundation/time/custome_timer.h"
-#include "contracts/neighbours/tutorial_services.h"
 #include "persistence/connectivity/internet_checker.h"
 #include "ui/guards/buffering_screen.h"
 #include "ui/views/i_nudge_handler.h"

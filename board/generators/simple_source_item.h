@@ -10,7 +10,6 @@
 #include "board/items/capabilities/i_mergeable_item.h"
 #include "board/items/data/simple_source_item_data_so.h"
 #include "board/items/kinds/recorded_core_item.h"
-#include "board/items/kinds/storage_interaction_behaviour.h"
 #include "contracts/notifications/notification_sources.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/game_object.h"

@@ -11,8 +11,6 @@
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "foundation/component/custom_behaviour.h"
-#include "contracts/neighbours/economy_services.h"
-#include "persistence/gameplay/board_data_handler.h"
 
 namespace Orvyn::CoreGame {
 

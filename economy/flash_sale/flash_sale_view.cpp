@@ -10,7 +10,6 @@
 #include "engine/core/bind_to.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "engine/tween/transform_tweens.h"
-#include "foundation/analytics/analytics_manager.h"
 #include "foundation/time/custome_timer.h"
 #include "persistence/connectivity/internet_checker.h"
 #include "ui/guards/buffering_screen.h"

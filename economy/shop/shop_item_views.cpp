@@ -5,7 +5,6 @@
 #include "engine/core/bind_to.h"
 #include "engine/culture/culture.h"
 #include "engine/core/log.h"
-#include "engine/culture/culture.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "persistence/rewards/reward_data_manager.h"
 

@@ -20,9 +20,6 @@
 #include "engine/core/bind_to.h"
 #include "engine/scene/destroy.h"
 #include "foundation/analytics/analytics_manager.h"
-#include "contracts/neighbours/content_services.h"
-#include "contracts/neighbours/economy_services.h"
-#include "persistence/gameplay/board_data_handler.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "ui/reward_fx/fx_item_factory.h"
 

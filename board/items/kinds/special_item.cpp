@@ -22,8 +22,6 @@
 #include "engine/world/collider2d.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "foundation/conditions/i_core_game_level_source.h"
-#include "contracts/neighbours/tutorial_services.h"
-#include "persistence/gameplay/board_data_handler.h"
 #include "persistence/rewards/currency_constants.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "ui/sound/sound_handler.h"

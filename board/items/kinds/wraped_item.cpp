@@ -13,8 +13,6 @@
 #include "contracts/shop/i_shop_view.h"
 #include "engine/core/bind_to.h"
 #include "foundation/analytics/analytics_manager.h"
-#include "contracts/neighbours/content_services.h"
-#include "persistence/gameplay/board_data_handler.h"
 #include "persistence/rewards/reward_data_manager.h"
 
 namespace Orvyn::CoreGame {

@@ -17,7 +17,6 @@
 #include "engine/loop/time.h"
 #include "engine/math/mathf.h"
 #include "foundation/component/custom_behaviour.h"
-#include "contracts/seams/home_seams.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "ui/reward_fx/fx_item_factory.h"
 #include "ui/xp/top_view_element.h"
