@@ -1,8 +1,8 @@
 #include "analytics/data/analytics_spend_tallies.h"
 
+#include <functional>
 #include <string>
 
-#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
 #include "persistence/rewards/reward_data_manager.h"
@@ -18,10 +18,11 @@ void AnalyticsSpendTallies::Listen() {
         return;
     }
     const Engine::SignalKey key{this, 0};
-    rewards->RegisterOnRewardItemChange(kEnergy, Engine::BindTo(this, &AnalyticsSpendTallies::AddEnergyData), key);
-    rewards->RegisterOnRewardItemChange(kCoin, Engine::BindTo(this, &AnalyticsSpendTallies::AddCoinsData), key);
-    rewards->RegisterOnRewardItemChange(kGem, Engine::BindTo(this, &AnalyticsSpendTallies::AddGemsData), key);
-    rewards->RegisterOnRewardItemChange(kLeaf, Engine::BindTo(this, &AnalyticsSpendTallies::AddLeafData), key);
+    rewards->RegisterOnRewardItemChange(kEnergy, this, std::bind_front(&AnalyticsSpendTallies::AddEnergyData, this),
+                                        key);
+    rewards->RegisterOnRewardItemChange(kCoin, this, std::bind_front(&AnalyticsSpendTallies::AddCoinsData, this), key);
+    rewards->RegisterOnRewardItemChange(kGem, this, std::bind_front(&AnalyticsSpendTallies::AddGemsData, this), key);
+    rewards->RegisterOnRewardItemChange(kLeaf, this, std::bind_front(&AnalyticsSpendTallies::AddLeafData, this), key);
     _listening = true;
 }
 

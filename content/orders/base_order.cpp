@@ -47,7 +47,7 @@ void BaseOrder::CheckForOrderAvailable() {
     }
 }
 
-void BaseOrder::OrderServe() { _actionOnOrderComplete.Invoke(); }
+void BaseOrder::OrderServe() { onCompleted.Invoke(); }
 
 bool BaseOrder::IsAllItemReadyToServe() {
     if (AllReady()) {
@@ -57,13 +57,13 @@ bool BaseOrder::IsAllItemReadyToServe() {
         }
         _orderState = OrderSystem::OrderState::RecentlyFullyComplete;
         _isOrderReady = true;
-        _isOrderReadyAction.Invoke(true);
+        onReady.Invoke(true);
         ArrangeStrip();
         return true;
     }
     if (_isOrderReady) {
         _isOrderReady = false;
-        _isOrderReadyAction.Invoke(false);
+        onReady.Invoke(false);
         ArrangeStrip();
     }
     return false;
@@ -79,28 +79,19 @@ void BaseOrder::UpdateOrderState(bool isStateChanged) {
                                 : OrderSystem::OrderState::PartiallyComplete;
     if (target == _orderState) return;
     _orderState = target;
-    _isOrderReadyAction.Invoke(all);
+    onReady.Invoke(all);
 }
 
 void BaseOrder::SetOrderState(OrderSystem::OrderState newState) {
     if (newState == _orderState) return;
     _orderState = newState;
-    _isOrderReadyAction.Invoke(newState == OrderSystem::OrderState::FullyComplete ||
-                               newState == OrderSystem::OrderState::RecentlyFullyComplete);
+    onReady.Invoke(newState == OrderSystem::OrderState::FullyComplete ||
+                   newState == OrderSystem::OrderState::RecentlyFullyComplete);
 }
 
 bool BaseOrder::IsItemAvailableInOrder(const std::string& itemId) const {
     return _orderItemDict.find(itemId) != _orderItemDict.end();
 }
-
-void BaseOrder::RegisterOrderReadyAction(Engine::SignalKey key, ReadyAction action) {
-    _isOrderReadyAction.Add(std::move(action), key);
-}
-void BaseOrder::UnRegisterOrderReadyAction(Engine::SignalKey key) { _isOrderReadyAction.RemoveFirst(key); }
-void BaseOrder::RegisterOrderCompleteAction(Engine::SignalKey key, CompleteAction action) {
-    _actionOnOrderComplete.Add(std::move(action), key);
-}
-void BaseOrder::UnRegisterOrderCompleteAction(Engine::SignalKey key) { _actionOnOrderComplete.RemoveFirst(key); }
 
 std::vector<std::string> BaseOrder::GetNotReadyItems() const {
     std::vector<std::string> ids;

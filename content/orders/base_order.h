@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,8 +19,8 @@ class IGameOrderView;
 namespace Orvyn::CoreGame::OrderSystem {
 
 // One customer's request for a few board items. For each requested slot it keeps whether the
-// board holds the item, derives the order's state from that and tells its view through the
-// ready and served callbacks.
+// board holds the item, derives the order's state from that and tells its view through
+// onReady and onCompleted.
 //
 // Orders neither own nor reserve board items: each compares its slots with the whole count the
 // registry has of an id, so two orders asking for one id both count the same item until a
@@ -31,13 +30,16 @@ namespace Orvyn::CoreGame::OrderSystem {
 // order leaves its handler at once while its view still animates it.
 class BaseOrder {
 public:
-    using ReadyAction = std::function<void(bool)>;
-    using CompleteAction = std::function<void()>;
-
     explicit BaseOrder(OrderData data);
     virtual ~BaseOrder() = default;
     BaseOrder(const BaseOrder&) = delete;
     BaseOrder& operator=(const BaseOrder&) = delete;
+
+    // Whether the order is complete, raised as its state changes. A card listens with itself as
+    // owner (`order->onReady.Add(this, ...)`), so a destroyed card is never called.
+    Engine::OwnedSignal<BaseOrder, bool> onReady;
+    // The order is served; raised by OrderServe.
+    Engine::OwnedSignal<BaseOrder> onCompleted;
 
     // One slot per requested id, in request order; an id asked twice has two slots.
     std::vector<OrderItem> orderItems;
@@ -65,12 +67,6 @@ public:
     void SetOrderState(OrderSystem::OrderState newState);
     bool IsItemAvailableInOrder(const std::string& itemId) const;
 
-    // A view adds its callbacks under its own key and removes them by it.
-    void RegisterOrderReadyAction(Engine::SignalKey key, ReadyAction action);
-    void UnRegisterOrderReadyAction(Engine::SignalKey key);
-    void RegisterOrderCompleteAction(Engine::SignalKey key, CompleteAction action);
-    void UnRegisterOrderCompleteAction(Engine::SignalKey key);
-
     // Ids of the slots not covered, in slot order, duplicates kept.
     std::vector<std::string> GetNotReadyItems() const;
     // The first uncovered slot's id, or "" when all are covered.
@@ -88,8 +84,6 @@ protected:
 
     // The slot indices of each id, ids in order of first request.
     Engine::OrderedMap<std::string, std::vector<std::size_t>> _orderItemDict;
-    Engine::Signal<bool> _isOrderReadyAction;
-    Engine::Signal<> _actionOnOrderComplete;
     bool _isOrderReady = false;
 
 private:

@@ -31,8 +31,9 @@ void EnergyView::ShowStoredValue() {
 void EnergyView::OnEnable() {
     ShowStoredValue();
     if (auto* updater = FindOne<UI::UIRewardUpdater>())
-        updater->RegisterOnRewardChangeAction(id.stringId, Engine::BindTo(this, &EnergyView::OnChangeValue),
-                                              Engine::SignalKey{this, kEnergyTag});
+        updater->RegisterOnRewardChangeAction(
+            id.stringId, this, [this](std::int32_t newValue) { OnChangeValue(newValue); },
+            Engine::SignalKey{this, kEnergyTag});
     _boostToken = Persistence::TimeBoostersDataHandler::OnBoosterStatusChanged.Add(
         this, [this](Persistence::BoosterType type, bool isActive) { SetEnergyView(type, isActive); });
     auto* rewards = FindOne<Persistence::RewardDataManager>();

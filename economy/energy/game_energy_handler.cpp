@@ -82,7 +82,8 @@ void GameEnergyHandler::RegisterEnergyListener() {
     if (_isEnergyListenerRegistered) return;
     if (auto* rewards = Rewards()) {
         rewards->RegisterOnRewardItemChange(
-            CurrencyConstants::ENERGY, [this](std::int32_t oldValue, std::int32_t newValue) { OnEnergyChange(oldValue, newValue); },
+            CurrencyConstants::ENERGY, this,
+            [this](std::int32_t oldValue, std::int32_t newValue) { OnEnergyChange(oldValue, newValue); },
             Engine::SignalKey{this, 0});
         _isEnergyListenerRegistered = true;
     }

@@ -18,9 +18,10 @@ public:
 
     virtual ~IRewardDataManager() = default;
 
-    // Appends a listener for the id; the key identifies it for removal.
-    virtual void RegisterOnRewardItemChange(const std::string& id, RewardChangeListener onChange,
-                                            Engine::SignalKey key) = 0;
+    // Appends the owner's listener for the id; it is never called once the owner is destroyed.
+    // The key identifies it for removal.
+    virtual void RegisterOnRewardItemChange(const std::string& id, const Engine::Object* owner,
+                                            RewardChangeListener onChange, Engine::SignalKey key) = 0;
     // Removes the first listener of the id added with this key; nothing when there is none.
     virtual void DeregisterOnRewardItemChange(const std::string& id, Engine::SignalKey key) = 0;
 };

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "engine/assets/sprites.h"
-#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 
 namespace Orvyn::Foundation {
@@ -44,11 +43,10 @@ void TaskEngine::Init(IRewardDataManager& rewardDataManager) {
     for (std::size_t i = 0; i < kCurrencyActions.size(); ++i) {
         const CurrencyActions actions = kCurrencyActions[i];
         rewardDataManager.RegisterOnRewardItemChange(
-            actions.rewardId,
-            Engine::BindTo(this,
-                           [this, actions](std::int32_t oldValue, std::int32_t newValue) {
-                               OnCurrencyChange(actions.earn, actions.spend, oldValue, newValue);
-                           }),
+            actions.rewardId, this,
+            [this, actions](std::int32_t oldValue, std::int32_t newValue) {
+                OnCurrencyChange(actions.earn, actions.spend, oldValue, newValue);
+            },
             Engine::SignalKey{this, i + 1});
     }
 }

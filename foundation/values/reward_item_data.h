@@ -27,10 +27,11 @@ public:
     RewardItemData() = default;
     explicit RewardItemData(std::int32_t startValue) : value(startValue) {}
 
-    // Appends a listener; the same one may be added more than once (then it is called once per
-    // entry). The key names the listener (owner and method) for RemoveDelegate.
-    Token AddDelegate(Listener onChange, Engine::SignalKey key = {}) {
-        return actionList.Add(std::move(onChange), key);
+    // Appends the owner's listener, never called once the owner is destroyed; the same one may
+    // be added more than once (then it is called once per entry). The key names the listener
+    // (owner and method) for RemoveDelegate. Nothing is added (token 0) for an owner gone.
+    Token AddDelegate(const Engine::Object* owner, Listener onChange, Engine::SignalKey key = {}) {
+        return actionList.Add(owner, std::move(onChange), key);
     }
     // Removes the first entry added with this key; false when there is none. An empty key
     // removes nothing (it would match every listener added without a key).

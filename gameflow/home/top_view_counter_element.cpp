@@ -1,6 +1,5 @@
 #include "gameflow/home/top_view_counter_element.h"
 
-#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/culture/culture.h"
 #include "persistence/rewards/reward_data_manager.h"
@@ -22,8 +21,9 @@ void TopViewCounterElement::OnEnable() {
         Engine::Log::Warning("TopView: no reward updater; " + ListenedRewardId() + " is not counted on screen");
         return;
     }
-    updater->RegisterOnRewardChangeAction(ListenedRewardId(), Engine::BindTo(this, &TopViewCounterElement::CountTo),
-                                          Engine::SignalKey{this, kAmountTag});
+    updater->RegisterOnRewardChangeAction(
+        ListenedRewardId(), this, [this](std::int32_t newValue) { CountTo(newValue); },
+        Engine::SignalKey{this, kAmountTag});
 }
 
 void TopViewCounterElement::OnDisable() {

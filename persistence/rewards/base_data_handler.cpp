@@ -12,7 +12,7 @@ namespace Orvyn::Persistence {
 void BaseDataHandler::AddRewardWithDuration(const std::string&, std::int32_t, std::int32_t) {}
 void BaseDataHandler::SubtractRewardById(const std::string&, std::int32_t) {}
 std::int32_t BaseDataHandler::GetRewardValue(const std::string&) { return 0; }
-void BaseDataHandler::AddDelegate(const std::string&, Listener, Engine::SignalKey) {}
+void BaseDataHandler::AddDelegate(const std::string&, const Engine::Object*, Listener, Engine::SignalKey) {}
 void BaseDataHandler::RemoveDelegate(const std::string&, Engine::SignalKey) {}
 void BaseDataHandler::Raise(const std::string&, std::int32_t, std::int32_t) {}
 

@@ -53,7 +53,8 @@ public:
     virtual void SetData(const std::string& data) = 0;
     virtual void SubtractRewardById(const std::string& rewardName, std::int32_t value);
     virtual std::int32_t GetRewardValue(const std::string& rewardName);
-    virtual void AddDelegate(const std::string& id, Listener onChange, Engine::SignalKey key);
+    virtual void AddDelegate(const std::string& id, const Engine::Object* owner, Listener onChange,
+                             Engine::SignalKey key);
     virtual void RemoveDelegate(const std::string& id, Engine::SignalKey key);
     virtual void Raise(const std::string& id, std::int32_t oldValue, std::int32_t newValue);
     // The handler's values as JSON text; the empty text leaves it out of the reward record.

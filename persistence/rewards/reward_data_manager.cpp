@@ -193,10 +193,10 @@ void RewardDataManager::SubtractRewardValue(const std::string& rewardName, std::
     spend();
 }
 
-void RewardDataManager::RegisterOnRewardItemChange(const std::string& rewardId, RewardChangeListener onChange,
-                                                   Engine::SignalKey key) {
+void RewardDataManager::RegisterOnRewardItemChange(const std::string& rewardId, const Engine::Object* owner,
+                                                   RewardChangeListener onChange, Engine::SignalKey key) {
     if (BaseDataHandler* handler = RequireHandler(rewardId, "RegisterOnRewardItemChange"))
-        handler->AddDelegate(rewardId, std::move(onChange), key);
+        handler->AddDelegate(rewardId, owner, std::move(onChange), key);
 }
 
 void RewardDataManager::DeregisterOnRewardItemChange(const std::string& rewardId, Engine::SignalKey key) {

@@ -66,9 +66,9 @@ public:
     void SubtractRewardValue(const std::string& rewardName, std::int32_t value, bool canUIUpdate,
                              const Response& response = nullptr);
 
-    // Listeners of one id's value: (old value, new value) after each change. The key names the
-    // listener for removal (the first one added with it goes).
-    void RegisterOnRewardItemChange(const std::string& id, RewardChangeListener onChange,
+    // Listeners of one id's value: (old value, new value) after each change, while their owner
+    // lives. The key names the listener for removal (the first one added with it goes).
+    void RegisterOnRewardItemChange(const std::string& id, const Engine::Object* owner, RewardChangeListener onChange,
                                     Engine::SignalKey key = {}) override;
     void DeregisterOnRewardItemChange(const std::string& id, Engine::SignalKey key) override;
     void RaiseOnRewardItemChange(const std::string& id, std::int32_t oldValue, std::int32_t newValue);

@@ -91,8 +91,9 @@ std::int32_t RewardValueDataHandler::GetRewardValue(const std::string& rewardNam
     return 0;
 }
 
-void RewardValueDataHandler::AddDelegate(const std::string& id, Listener onChange, Engine::SignalKey key) {
-    CellFor(id)->AddDelegate(std::move(onChange), key);
+void RewardValueDataHandler::AddDelegate(const std::string& id, const Engine::Object* owner, Listener onChange,
+                                         Engine::SignalKey key) {
+    CellFor(id)->AddDelegate(owner, std::move(onChange), key);
 }
 
 void RewardValueDataHandler::RemoveDelegate(const std::string& id, Engine::SignalKey key) {

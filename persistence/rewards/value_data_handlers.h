@@ -29,7 +29,8 @@ public:
     std::int32_t GetRewardValue(const std::string& rewardName) override;
     // Listeners live in the values' cells, in registration order; the same listener may be
     // added twice. Loading new data (SetData) replaces the cells and drops their listeners.
-    void AddDelegate(const std::string& id, Listener onChange, Engine::SignalKey key) override;
+    void AddDelegate(const std::string& id, const Engine::Object* owner, Listener onChange,
+                     Engine::SignalKey key) override;
     void RemoveDelegate(const std::string& id, Engine::SignalKey key) override;
     void Raise(const std::string& id, std::int32_t oldValue, std::int32_t newValue) override;
     // Stored text that cannot be read at all leaves the handler with its starting values

@@ -1,7 +1,7 @@
 #include "ui/xp/ui_reward_updater.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <utility>
 
 #include "persistence/gifts/i_character_gift_view.h"
 #include "persistence/rewards/reward_data_manager.h"
@@ -9,32 +9,31 @@
 
 namespace Orvyn::UI {
 
-UIRewardUpdater::Token UIRewardUpdater::RegisterOnRewardChangeAction(const std::string& rewardId, Listener action,
-                                                                      Engine::SignalKey key) {
-    std::vector<Entry>& list = uiUpdateAction[rewardId];
-    if (!action) return 0;
-    const Token token = ++_lastToken;
-    list.push_back({token, key, std::make_shared<Listener>(std::move(action))});
-    return token;
+void UIRewardUpdater::RegisterOnRewardChangeAction(const std::string& rewardId, const Engine::Object* owner,
+                                                   Listener action, Engine::SignalKey key) {
+    RewardSignal& signal = uiUpdateAction[rewardId];
+    if (!action) return;
+    auto listener = std::make_shared<const Listener>(std::move(action));
+    signal.Add(
+        owner,
+        [this, listener](std::int32_t newValue) {
+            // The signal walks a snapshot and the raise walks it again for newcomers: a listener
+            // the raise has called already sits this pass out.
+            if (!raising_ || std::find(raising_->begin(), raising_->end(), listener) != raising_->end()) return;
+            raising_->push_back(listener);
+            (*listener)(newValue);
+        },
+        key);
 }
 
 void UIRewardUpdater::DeregisterOnRewardChangeAction(const std::string& rewardId, Engine::SignalKey key) {
     auto it = uiUpdateAction.find(rewardId);
-    if (it == uiUpdateAction.end()) return;
-    auto& list = it->second;
-    auto first = std::find_if(list.begin(), list.end(), [&](const Entry& e) { return e.key == key; });
-    if (first != list.end()) list.erase(first);
-}
-
-void UIRewardUpdater::DeregisterOnRewardChangeAction(const std::string& rewardId, Token token) {
-    auto it = uiUpdateAction.find(rewardId);
-    if (it == uiUpdateAction.end()) return;
-    std::erase_if(it->second, [token](const Entry& e) { return e.token == token; });
+    if (it != uiUpdateAction.end()) it->second.RemoveFirst(key);
 }
 
 std::size_t UIRewardUpdater::ListenerCount(const std::string& rewardId) const {
     auto it = uiUpdateAction.find(rewardId);
-    return it == uiUpdateAction.end() ? 0 : it->second.size();
+    return it == uiUpdateAction.end() ? 0 : it->second.Count();
 }
 
 void UIRewardUpdater::RaiseOnRewardChangeAction(const std::string& rewardId, std::int32_t newValue) {
@@ -42,19 +41,21 @@ void UIRewardUpdater::RaiseOnRewardChangeAction(const std::string& rewardId, std
         TellGiftButton(rewardId);
         return;
     }
-    // Each step reads the list afresh (a listener may change it, or register other ids and
-    // so move the lists): the next listener is the first one not yet called in this raise.
-    std::unordered_set<Token> called;
-    while (true) {
+    Called called;
+    struct Restore {
+        Called*& slot;
+        Called* outer;
+        ~Restore() { slot = outer; }
+    } restore{raising_, std::exchange(raising_, &called)};
+    // Newcomers are appended, so each pass reaches those added during the one before; the
+    // signal is looked up afresh each pass, since a listener may register other ids.
+    std::size_t reached = 0;
+    do {
+        reached = called.size();
         auto it = uiUpdateAction.find(rewardId);
         if (it == uiUpdateAction.end()) return;
-        auto next = std::find_if(it->second.begin(), it->second.end(),
-                                 [&](const Entry& e) { return !called.contains(e.token); });
-        if (next == it->second.end()) return;
-        called.insert(next->token);
-        std::shared_ptr<Listener> listener = next->listener;
-        (*listener)(newValue);
-    }
+        it->second.Invoke(newValue);
+    } while (called.size() != reached);
 }
 
 void UIRewardUpdater::TellGiftButton(const std::string& rewardId) {

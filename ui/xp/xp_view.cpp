@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/culture/culture.h"
 #include "engine/scene/game_object.h"
@@ -59,15 +58,18 @@ void XpView::Awake() { Init(); }
 
 void XpView::OnEnable() {
     if (Persistence::RewardDataManager* rewards = Rewards()) {
-        rewards->RegisterOnRewardItemChange(CurrencyConstants::XP_POINT,
-                                            Engine::BindTo(this, &XpView::OnXpPointPlayerDataChange),
-                                            Engine::SignalKey{this, kPointsStore});
+        rewards->RegisterOnRewardItemChange(
+            CurrencyConstants::XP_POINT, this,
+            [this](std::int32_t oldValue, std::int32_t newValue) { OnXpPointPlayerDataChange(oldValue, newValue); },
+            Engine::SignalKey{this, kPointsStore});
     }
     if (auto* updater = ml() ? FindOne<UIRewardUpdater>() : nullptr) {
-        updater->RegisterOnRewardChangeAction(CurrencyConstants::XP_POINT, Engine::BindTo(this, &XpView::OnXpPointChange),
-                                              Engine::SignalKey{this, kPointsShown});
-        updater->RegisterOnRewardChangeAction(CurrencyConstants::XP_LEVEL, Engine::BindTo(this, &XpView::OnXpLevelChange),
-                                              Engine::SignalKey{this, kLevelShown});
+        updater->RegisterOnRewardChangeAction(
+            CurrencyConstants::XP_POINT, this, [this](std::int32_t points) { OnXpPointChange(points); },
+            Engine::SignalKey{this, kPointsShown});
+        updater->RegisterOnRewardChangeAction(
+            CurrencyConstants::XP_LEVEL, this, [this](std::int32_t level) { OnXpLevelChange(level); },
+            Engine::SignalKey{this, kLevelShown});
     }
     if (isAnimationRunning) PlayState(animationID);
 }

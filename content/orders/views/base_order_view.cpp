@@ -47,14 +47,10 @@ void BaseOrderView::Init(OrderSystem::OrderPtr shown) {
 }
 
 void BaseOrderView::RegisterAction() {
-    order->RegisterOrderReadyAction(CallbackKey(), Engine::BindTo(this, &BaseOrderView::OnOrderReady));
-    order->RegisterOrderCompleteAction(CallbackKey(), Engine::BindTo(this, &BaseOrderView::OnOrderServe));
-}
-
-void BaseOrderView::OnDestroy() {
-    if (!order) return;
-    order->UnRegisterOrderReadyAction(CallbackKey());
-    order->UnRegisterOrderCompleteAction(CallbackKey());
+    // Owned by the card: a served order outlives its card's animation, and a destroyed card
+    // is dropped from the order's listeners.
+    order->onReady.Add(this, [this](bool isReady) { OnOrderReady(isReady); });
+    order->onCompleted.Add(this, [this] { OnOrderServe(); });
 }
 
 void BaseOrderView::OnOrderReady(bool isReady) {

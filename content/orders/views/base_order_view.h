@@ -57,8 +57,6 @@ public:
     Engine::Transform* GetCustomerParent() const { return _primaryCustomerParent.get(); }
     Engine::Transform* CompleteButtonTransform() const;
 
-    void OnDestroy() override;
-
 protected:
     GameOrderView* Strip() const;
     // Takes the order's items off the board and flies each to its slot on the card; allLanded
@@ -67,7 +65,6 @@ protected:
     void FlyServedItems(const std::string& who, std::function<void()> allLanded);
     // The customer figure walks off (none: at once); `left` runs afterwards while the card lives.
     void PlayCustomerOut(std::function<void()> left);
-    Engine::SignalKey CallbackKey() const { return {this, 0}; }
 
 private:
     static Engine::Routine WaitForTutorialStart();

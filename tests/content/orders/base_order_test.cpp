@@ -96,7 +96,7 @@ TEST(BaseOrderTest, CompleteOrderMissesNothingAndServeTellsItsCardOnce) {
     order.OrderServe();  // no card yet: nothing to tell
     Listen(order, heard);
     order.OrderServe();
-    order.UnRegisterOrderCompleteAction({&heard, 2});
+    order.onCompleted.RemoveFirst({&heard, 2});
     order.OrderServe();
     EXPECT_EQ(heard.events, std::vector<std::string>{"served"});
     EXPECT_EQ(order.OrderState(), OrderState::RecentlyFullyComplete) << "serving leaves the state to the handler";

@@ -7,6 +7,7 @@
 #include "content/formats/level_data.h"
 #include "content/orders/base_order.h"
 #include "contracts/neighbours/content_services.h"
+#include "engine/core/object.h"
 
 namespace content_test {
 
@@ -24,6 +25,8 @@ inline OrderData MakeOrderData(const std::string& orderId, const std::vector<std
 
 // What a card hears, in order: "ready:1", "ready:0", "served", "strip" for a re-sort.
 struct Heard {
+    // Listens on the card's behalf.
+    Engine::Object owner;
     std::vector<std::string> events;
     void Clear() { events.clear(); }
 };
@@ -63,10 +66,8 @@ private:
 
 // Binds a card's two callbacks to the record.
 inline void Listen(BaseOrder& order, Heard& heard) {
-    order.RegisterOrderReadyAction({&heard, 1}, [&heard](bool ready) {
-        heard.events.push_back(ready ? "ready:1" : "ready:0");
-    });
-    order.RegisterOrderCompleteAction({&heard, 2}, [&heard] { heard.events.push_back("served"); });
+    order.onReady.Add(&heard.owner, [&heard](bool ready) { heard.events.push_back(ready ? "ready:1" : "ready:0"); });
+    order.onCompleted.Add(&heard.owner, [&heard] { heard.events.push_back("served"); }, {&heard, 2});
 }
 
 }  // namespace content_test

@@ -96,7 +96,8 @@ TEST_F(OrderHandlerSceneTest, ServeTakesTheOrderOffTheHandlerBeforeItIsRecorded)
         log.calls.push_back("served " + served.orderId + (served.order ? " with its record" : " without a record"));
     });
     int servedCalls = 0;
-    normal->Orders()[0]->RegisterOrderCompleteAction({this, 1}, [&] { ++servedCalls; });
+    Engine::Object card;
+    normal->Orders()[0]->onCompleted.Add(&card, [&] { ++servedCalls; });
 
     levels->Serve("L12_O1");
     EXPECT_EQ(servedCalls, 1);

@@ -125,6 +125,7 @@ TEST_F(OrderStripWalkTest, ATapOnTheDrawnServeButtonServesTheOrderAndTheCustomer
 
     Engine::Ref<BaseOrderView> card = Strip()->GetOrderViews().front();
     ASSERT_EQ(card->order->OrderId(), pizza);
+    const Orvyn::CoreGame::OrderSystem::OrderPtr served = card->order;
     Engine::Ref<Orvyn::CoreGame::CustomerSkeletonAnimation> customer = card->_customerSkeletonAnimation;
     const Orvyn::Foundation::RewardData pay = card->order->orderData.rewardDatas.at(0);
     const long before = Reward(pay.rewardId.stringId);
@@ -147,6 +148,7 @@ TEST_F(OrderStripWalkTest, ATapOnTheDrawnServeButtonServesTheOrderAndTheCustomer
     EXPECT_FALSE(events->enabled());
 
     ASSERT_TRUE(StepUntil([&] { return !card; }, 3.0)) << "the card stayed";
+    EXPECT_TRUE(served->onReady.Empty() && served->onCompleted.Empty()) << "the served order still calls its card";
     EXPECT_TRUE(events->enabled());
     EXPECT_EQ(CardIds(), (std::vector<std::string>{OrderAsking("1_Honey")}));
     EXPECT_TRUE(Strip()->GetOrderViews().front()->originalServeButton->interactable());

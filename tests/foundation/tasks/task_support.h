@@ -24,8 +24,9 @@ class ScriptedRewardDataManager : public Orvyn::KestrunFramework::CustomBehaviou
 public:
     std::map<std::string, RewardItemData> values;
 
-    void RegisterOnRewardItemChange(const std::string& id, RewardChangeListener onChange, Engine::SignalKey key) override {
-        values[id].AddDelegate(std::move(onChange), key);
+    void RegisterOnRewardItemChange(const std::string& id, const Engine::Object* owner, RewardChangeListener onChange,
+                                    Engine::SignalKey key) override {
+        values[id].AddDelegate(owner, std::move(onChange), key);
     }
     void DeregisterOnRewardItemChange(const std::string& id, Engine::SignalKey key) override {
         values[id].RemoveDelegate(key);

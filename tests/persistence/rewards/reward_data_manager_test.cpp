@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -86,7 +87,9 @@ TEST_F(RewardDataManagerTest, AnUnreadableRecordReportsFailureWithTheDefaults) {
 TEST_F(RewardDataManagerTest, SubtractingExactlyTheBalanceSucceedsAndOneMoreChangesNothing) {
     Start();
     std::vector<std::string> heard;
-    manager->RegisterOnRewardItemChange("Coin", [&](int o, int n) { heard.push_back(std::to_string(o) + ">" + std::to_string(n)); });
+    Engine::Object listener;
+    manager->RegisterOnRewardItemChange(
+        "Coin", &listener, [&](int o, int n) { heard.push_back(std::to_string(o) + ">" + std::to_string(n)); });
 
     std::vector<bool> responses;
     std::int32_t balanceSeenByResponse = -1;
@@ -117,9 +120,10 @@ TEST_F(RewardDataManagerTest, ListenersHearOldAndNewValuesBeforeTheRecordIsSaved
     Start();
     std::vector<std::string> heard;
     const Engine::SignalKey key{this, 1};
+    auto listener = std::make_unique<Engine::Object>();
     for (const char* id : {"Coin", "Energy", "HotPlateTicket"}) {
         manager->RegisterOnRewardItemChange(
-            id,
+            id, listener.get(),
             [&heard, id, this](int o, int n) {
                 // The file still holds the old value while listeners run.
                 const bool saved = SavedFile().find("\"" + std::string(id) + "\":" + std::to_string(n)) != std::string::npos;
@@ -135,6 +139,12 @@ TEST_F(RewardDataManagerTest, ListenersHearOldAndNewValuesBeforeTheRecordIsSaved
 
     manager->DeregisterOnRewardItemChange("Coin", key);
     manager->AddRewardValue("Coin", 1, false);
+    EXPECT_EQ(heard.size(), 4u);
+
+    // Once its owner is gone a listener is never called, though nobody deregistered it.
+    listener.reset();
+    manager->AddRewardValue("Energy", 1, false);
+    manager->AddRewardValue("HotPlateTicket", 1, false);
     EXPECT_EQ(heard.size(), 4u);
 }
 

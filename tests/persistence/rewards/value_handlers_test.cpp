@@ -61,8 +61,9 @@ TEST_F(ValueHandlersTest, IdsAddedAfterASaveStartAtTheirDefaultOnlyForTickets) {
 TEST_F(ValueHandlersTest, LoadingNewDataDropsTheListenersOfTheOldValues) {
     Start();
     int calls = 0;
-    manager->RegisterOnRewardItemChange("Coin", [&](int, int) { ++calls; });
-    manager->RegisterOnRewardItemChange("Energy", [&](int, int) { ++calls; });
+    Engine::Object listener;
+    manager->RegisterOnRewardItemChange("Coin", &listener, [&](int, int) { ++calls; });
+    manager->RegisterOnRewardItemChange("Energy", &listener, [&](int, int) { ++calls; });
     currency->SetData(R"({"Coin":5,"Gem":1,"Leaf":1})");
     energy->SetData(R"({"Energy":5})");
     manager->AddRewardValue("Coin", 1, false);
@@ -74,8 +75,9 @@ TEST_F(ValueHandlersTest, AListenerRegisteredTwiceIsCalledTwiceAndAddingZeroStil
     Start();
     std::vector<std::string> heard;
     auto note = [&](int o, int n) { heard.push_back(std::to_string(o) + ">" + std::to_string(n)); };
-    manager->RegisterOnRewardItemChange("Leaf", note, {this, 7});
-    manager->RegisterOnRewardItemChange("Leaf", note, {this, 7});
+    Engine::Object listener;
+    manager->RegisterOnRewardItemChange("Leaf", &listener, note, {this, 7});
+    manager->RegisterOnRewardItemChange("Leaf", &listener, note, {this, 7});
     manager->AddRewardValue("Leaf", 0, false);
     EXPECT_EQ(heard, (std::vector<std::string>{"0>0", "0>0"}));
     manager->DeregisterOnRewardItemChange("Leaf", {this, 7});
@@ -87,7 +89,8 @@ TEST_F(ValueHandlersTest, AListenerRegisteredTwiceIsCalledTwiceAndAddingZeroStil
 TEST_F(ValueHandlersTest, AListenerMayChangeValuesAgainInsideTheChange) {
     Start();
     std::vector<std::string> heard;
-    manager->RegisterOnRewardItemChange("Coin", [&](int o, int n) {
+    Engine::Object listener;
+    manager->RegisterOnRewardItemChange("Coin", &listener, [&](int o, int n) {
         heard.push_back(std::to_string(o) + ">" + std::to_string(n));
         if (n == 260) manager->AddRewardValue("Coin", 1, false);
         if (n == 261) currency->SetData(R"({"Coin":1})");  // replaces the cells mid-raise

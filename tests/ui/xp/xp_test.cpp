@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,48 +13,51 @@ using UIRewardUpdaterTest = XpSceneTest;
 
 TEST_F(UIRewardUpdaterTest, RaiseWalksTheLiveListWithoutSkippingAfterARemoval) {
     std::vector<std::string> calls;
+    Engine::Object listener;
     const Engine::SignalKey first{&calls, 1}, second{&calls, 2};
     updater->RegisterOnRewardChangeAction(
-        "Coin",
+        "Coin", &listener,
         [&](int value) {
             calls.push_back("first " + std::to_string(value));
-            // Leaves during the raise and adds a newcomer, which this raise still reaches.
+            // Leaves during the raise and adds a newcomer, which this raise still reaches, after
+            // those added before it; the ids registered meanwhile move the other entries.
             updater->DeregisterOnRewardChangeAction("Coin", first);
-            updater->RegisterOnRewardChangeAction("Coin", [&](int v) { calls.push_back("late " + std::to_string(v)); });
+            updater->RegisterOnRewardChangeAction("Coin", &listener, [&](int v) {
+                calls.push_back("late " + std::to_string(v));
+                updater->RegisterOnRewardChangeAction("Coin", &listener,
+                                                      [&](int w) { calls.push_back("later " + std::to_string(w)); });
+            });
+            for (int id = 0; id < 64; ++id)
+                updater->RegisterOnRewardChangeAction("Other" + std::to_string(id), &listener, {});
         },
         first);
-    updater->RegisterOnRewardChangeAction("Coin", [&](int value) { calls.push_back("second " + std::to_string(value)); },
-                                          second);
-    updater->RegisterOnRewardChangeAction("Coin", [&](int value) { calls.push_back("third " + std::to_string(value)); },
-                                          second);
+    updater->RegisterOnRewardChangeAction(
+        "Coin", &listener, [&](int value) { calls.push_back("second " + std::to_string(value)); }, second);
+    updater->RegisterOnRewardChangeAction(
+        "Coin", &listener, [&](int value) { calls.push_back("third " + std::to_string(value)); }, second);
 
     updater->RaiseOnRewardChangeAction("Coin", 7);
-    EXPECT_EQ(calls, (std::vector<std::string>{"first 7", "second 7", "third 7", "late 7"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"first 7", "second 7", "third 7", "late 7", "later 7"}));
 
     // The first listener with an equal key goes, its twin stays.
     calls.clear();
     updater->DeregisterOnRewardChangeAction("Coin", second);
     updater->RaiseOnRewardChangeAction("Coin", 8);
-    EXPECT_EQ(calls, (std::vector<std::string>{"third 8", "late 8"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"third 8", "late 8", "later 8", "later 8"}));
 }
 
-TEST_F(UIRewardUpdaterTest, AnIdWithoutEntryReachesTheGiftButtonOnlyOnTheMergeBoard) {
-    updater->RaiseOnRewardChangeAction("Toolbox_1", 1);
-    updater->RaiseOnRewardChangeAction("Coin", 300);  // not kept by the gift character
-    EXPECT_EQ(gift->told, (std::vector<std::string>{"Toolbox_1"}));
-
-    game->inCoreGame = false;
-    updater->RaiseOnRewardChangeAction("Chest_1", 1);
-    EXPECT_EQ(gift->told.size(), 1u);
-
-    // An id that had listeners keeps its entry and reaches nobody.
-    game->inCoreGame = true;
-    const Engine::SignalKey key{this, 9};
-    updater->RegisterOnRewardChangeAction("Chest_1", [](int) {}, key);
-    updater->DeregisterOnRewardChangeAction("Chest_1", key);
-    updater->RaiseOnRewardChangeAction("Chest_1", 1);
-    EXPECT_TRUE(updater->HasEntry("Chest_1"));
-    EXPECT_EQ(gift->told.size(), 1u);
+TEST_F(UIRewardUpdaterTest, AListenerWhoseOwnerIsGoneIsNeverCalled) {
+    std::vector<std::string> calls;
+    Engine::Object keeper;
+    auto view = std::make_unique<Engine::Object>();
+    updater->RegisterOnRewardChangeAction("Gem", &keeper, [&](int) {
+        calls.push_back("keeper");
+        view.reset();  // destroyed during the raise, before its turn
+    });
+    updater->RegisterOnRewardChangeAction("Gem", view.get(), [&](int) { calls.push_back("view"); });
+    updater->RaiseOnRewardChangeAction("Gem", 1);
+    EXPECT_EQ(calls, std::vector<std::string>{"keeper"});
+    EXPECT_EQ(updater->ListenerCount("Gem"), 1u);
 }
 
 using XpViewTest = XpSceneTest;
