@@ -33,7 +33,7 @@ TEST(ViewCatalogueWalks, EveryCataloguedViewIsDeclaredByExactlyOneFolder) {
     catalogued.push_back("feature/StrayView");
     declared.emplace_back("feature", std::vector<std::string>{"Boot/NetworkErrorPopup"});
     EXPECT_EQ(ShippedGame::WronglyDeclared(catalogued, declared),
-              (std::vector<std::string>{"Boot/NetworkErrorPopup: declared by gameflow/boot and feature",
+              (std::vector<std::string>{"Boot/NetworkErrorPopup: declared by scenes and feature",
                                         "feature/StrayView: no folder declares it"}));
 }
 

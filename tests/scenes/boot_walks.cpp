@@ -3,7 +3,7 @@
 namespace {
 
 [[maybe_unused]] const bool kDeclared = ShippedGame::Declare({
-    .folder = "gameflow/boot",
+    .folder = "scenes",
     .catalogue =
         {
             {"Boot/NetworkErrorPopup"},
