@@ -19,6 +19,7 @@
 #include "analytics/events/marketing_analytics_handler.h"
 #include "analytics/events/meta_analytics_handler.h"
 #include "analytics/events/miscellaneous_analytics_handler.h"
+#include "analytics/events/purchase_analytics_handler.h"
 #include "analytics/events/time_based_analytics_handler.h"
 #include "analytics/events/tutorial_analytics_handler.h"
 #include "analytics/events/weekly_event_analytics_handlers.h"
@@ -98,6 +99,7 @@ void AddAnalyticsServices(MainSceneParts& parts) {
     Service<EnergySystemAnalyticsHandler>(services, "EnergySystemAnalyticsHandler");
     Service<StorageSystemAnalyticsHandler>(services, "StorageSystemAnalyticsHandler");
     Service<DealAnalyticsHandler>(services, "DealAnalyticsHandler");
+    Service<PurchaseAnalyticsHandler>(services, "PurchaseAnalyticsHandler");
     Service<PopUpAnalyticsHandler>(services, "PopUpAnalyticsHandler");
     Service<MiscellaneousAnalyticsHandler>(services, "MiscellaneousAnalyticsHandler");
     Service<MetaAnalyticsHandler>(services, "MetaAnalyticsHandler");

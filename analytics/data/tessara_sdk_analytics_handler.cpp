@@ -34,6 +34,17 @@ using TessaraSdk::Track::TrackingBridge;
 
 constexpr const char* kLog = "TessaraSdkAnalyticsHandler: ";
 
+// The "order_complete" record names the welcome-back batches by the injection of their orders.
+Foundation::OrderCompleteTrackingType TrackingTypeOf(CoreGame::ServeKind kind) {
+    switch (kind) {
+        case CoreGame::ServeKind::Long: return Foundation::OrderCompleteTrackingType::Long;
+        case CoreGame::ServeKind::WelcomeBackDay: return Foundation::OrderCompleteTrackingType::InjectionDay;
+        case CoreGame::ServeKind::WelcomeBackSession: return Foundation::OrderCompleteTrackingType::InjectionSession;
+        case CoreGame::ServeKind::Normal: break;
+    }
+    return Foundation::OrderCompleteTrackingType::Normal;
+}
+
 }  // namespace
 
 const std::vector<std::string>& TessaraSdkAnalyticsHandler::RunningEventOrder() {
@@ -56,7 +67,7 @@ void TessaraSdkAnalyticsHandler::Start() {
     // which pay first) are ahead of the record that reports what the order earned.
     if (auto* levels = FindOne<CoreGame::ICoreLevelManager>())
         levels->onServed.Add(this, [this](const CoreGame::ServeEvent& served) {
-            OnOrderCompleted(served.order, Foundation::OrderCompleteTrackingType::Normal);
+            OnOrderCompleted(served.order, TrackingTypeOf(served.kind));
         });
 }
 

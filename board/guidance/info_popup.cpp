@@ -7,11 +7,10 @@
 #include "board/grid/sprite_handler.h"
 #include "board/guidance/discovery_handler.h"
 #include "contracts/neighbours/economy_services.h"
+#include "contracts/shop/currency_buy.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
-#include "foundation/analytics/analytics_manager.h"
 #include "foundation/conditions/i_core_game_level_source.h"
-#include "persistence/rewards/reward_data_manager.h"
 #include "ui/reward_fx/fx_item_factory.h"
 #include "ui/sound/sound_handler.h"
 
@@ -97,11 +96,27 @@ void InfoHolder::CheckForFlashSaleAvalblity() {
         return;
     }
     SetActive(_flashSellGO, true);
-    if (CurrencyBasedPurchaseButton* button = _currencyBasedPurchaseButton.get())
+    if (CurrencyBasedPurchaseButton* button = _currencyBasedPurchaseButton.get()) {
         button->SetData(
             *price, Engine::BindTo(this, [this] { OnPurchseSucess(); }),
             Engine::BindTo(this, [this] { OnPurchaseFail(); }), Engine::BindTo(this, [this] { return IsStillOnSale(); }),
             Engine::BindTo(this, [this] { CheckForFlashSaleAvalblity(); }));
+        const Engine::Ref<InfoHolder> holder(this);
+        button->PayThrough([holder](const Foundation::RewardData& cost, std::function<void(bool)> paid) {
+            if (InfoHolder* alive = holder.get())
+                alive->PayForSaleItem(cost, std::move(paid));
+            else if (paid)
+                paid(false);
+        });
+    }
+}
+
+void InfoHolder::PayForSaleItem(const Foundation::RewardData& price, std::function<void(bool)> paid) const {
+    const auto* sale = FindOne<IFlashSaleHandler>();
+    const std::optional<Foundation::RewardData> reward = sale ? sale->GetItemSaleReward(_itemId) : std::nullopt;
+    PurchaseEvent purchase{PurchaseEvent::kInfoPopupFlashSale, _itemId, price, {}};
+    if (reward) purchase.rewards.push_back(*reward);
+    Buy(*this, purchase, std::move(paid));
 }
 
 bool InfoHolder::IsStillOnSale() const {
@@ -117,10 +132,6 @@ void InfoHolder::OnPurchseSucess() {
         CheckForFlashSaleAvalblity();
         return;
     }
-    const auto* rewards = FindOne<Persistence::RewardDataManager>();
-    if (rewards && rewards->IsItCurrencyOrEnergy(price->rewardId.stringId))
-        if (auto* analytics = FindOne<Foundation::AnalyticsManager>())
-            analytics->ResourceEvent_Sink(*price, kSinkItemType, kSinkItemId);
     sale->PurchaseItem(_itemId);
     if (auto* flights = FindOne<UI::FxItemFactory>())
         flights->PlayRewardCollectionAnimation(KestrunFramework::ComponentId(_itemId), transform(), nullptr);

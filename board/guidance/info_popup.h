@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,8 +25,6 @@ namespace Orvyn::CoreGame {
 class InfoHolder : public KestrunFramework::CustomBehaviour, public IInfoHolder {
 public:
     static constexpr const char* kInfoLocation = "InfoHolder";
-    static constexpr const char* kSinkItemType = "Shop";
-    static constexpr const char* kSinkItemId = "Flash Sale Purchase";
     // Board items of these kinds are not the item itself yet, so they are not counted.
     static inline const std::set<Persistence::ItemType> CountExcludedItemTypes{
         Persistence::ItemType::Bubble, Persistence::ItemType::Wrapped, Persistence::ItemType::Box};
@@ -46,6 +45,8 @@ public:
     void CheckForFlashSaleAvalblity();
     // Asked on the tap, before the price is taken.
     bool IsStillOnSale() const;
+    // The sale button's payment: the item's deal bought through the currency purchases' Buy.
+    void PayForSaleItem(const Foundation::RewardData& price, std::function<void(bool)> paid) const;
     void OnPurchseSucess();
     void OnPurchaseFail();
     void OnInfoButtonClick() override;

@@ -7,7 +7,10 @@
 
 #include "content/levels/game_content_handler.h"
 #include "content/levels/level_complete_view.h"
+#include "content/orders/long_order/long_order_handler.h"
+#include "content/orders/long_order/long_order_manager.h"
 #include "content/orders/normal_order_handler.h"
+#include "content/orders/welcome_back/welcome_back_order_handler.h"
 #include "contracts/neighbours/analytics_services.h"
 #include "contracts/neighbours/dice_roll_services.h"
 #include "contracts/neighbours/dig_board_services.h"
@@ -206,7 +209,17 @@ bool CoreLevelManager::IsOrderServed(const std::string& orderId) const {
     return Contains(_levelPlayerData.servedOrderIdList, orderId);
 }
 
-void CoreLevelManager::Serve(const std::string& orderId) {
+void CoreLevelManager::Serve(const std::string& orderId, ServeKind kind) {
+    switch (kind) {
+        case ServeKind::Normal: ServeLevelOrder(orderId); return;
+        case ServeKind::Long: ServeLongOrder(orderId); return;
+        case ServeKind::WelcomeBackDay:
+        case ServeKind::WelcomeBackSession: ServeWelcomeBackOrder(orderId, kind); return;
+    }
+    Engine::Log::Error("CoreLevelManager: order " + orderId + " is of no kind a card serves; nothing is paid");
+}
+
+void CoreLevelManager::ServeLevelOrder(const std::string& orderId) {
     auto* orders = FindOne<OrderSystem::NormalOrderHandler>();
     const std::optional<OrderData> taken = orders ? orders->TakeServedOrder(orderId) : std::nullopt;
     if (_runtimeAutoCompletedOrderIds.contains(orderId) && IsOrderServed(orderId)) return;
@@ -224,6 +237,49 @@ void CoreLevelManager::Serve(const std::string& orderId) {
     if (currentLevelDataSO)
         if (const auto* rewards = currentLevelDataSO->GetOrderCoreRewardData(orderId)) served.rewards = *rewards;
     Grant(served.rewards, false, kOrderSourceItemId);
+    RaiseServed(served);
+}
+
+void CoreLevelManager::ServeWelcomeBackOrder(const std::string& orderId, ServeKind kind) {
+    OrderSystem::OrderPtr open;
+    for (const auto& handler : FindAll<OrderSystem::WelcomeBackOrderHandler>()) {
+        if (!handler || handler->Kind() != kind) continue;
+        for (const OrderSystem::OrderPtr& order : handler->Orders())
+            if (order && order->OrderId() == orderId) open = order;
+    }
+    if (!open) {
+        Engine::Log::Warning("CoreLevelManager: welcome-back order " + orderId + " is not open; nothing is paid");
+        return;
+    }
+    // The order leaves its handler in the serve; the event reads this copy.
+    const OrderData record = open->orderData;
+    open->OrderServe();
+    ServeEvent served;
+    served.orderId = orderId;
+    served.kind = kind;
+    served.order = &record;
+    served.tierTotal = record.GetOrderDifficulty();
+    served.rewards = record.rewardDatas;
+    RaiseServed(served);
+}
+
+void CoreLevelManager::ServeLongOrder(const std::string& orderId) {
+    auto* manager = FindOne<LongOrderManager>();
+    const OrderSystem::LongOrderConfigData* current = manager ? manager->CurrentOrderData() : nullptr;
+    if (!current || current->orderData.orderId != orderId) {
+        Engine::Log::Warning("CoreLevelManager: long order " + orderId + " is not the current one; nothing is paid");
+        return;
+    }
+    // The manager forgets its current entry in the serve; the event reads this copy.
+    const OrderData record = current->orderData;
+    manager->ServeCurrentOrder();
+    if (auto* handler = FindOne<OrderSystem::LongOrderHandler>()) handler->RemoveItemFromData();
+    ServeEvent served;
+    served.orderId = orderId;
+    served.kind = ServeKind::Long;
+    served.order = &record;
+    served.tierTotal = record.GetOrderDifficulty();
+    served.rewards = record.rewardDatas;
     RaiseServed(served);
 }
 

@@ -24,8 +24,10 @@ using Persistence::LevelPlayerData;
 // is the level part of the core gameplay record, saved after every serve, after orders the
 // content left without items were counted as served, and at the claim.
 //
-// A serve (Serve) records, saves once and pays the order's rewards, then raises onServed, which
-// the live events' extras, the order analytics and the served card hear.
+// A serve (Serve) of any order kind goes through here: a level order is recorded, saved once and
+// paid; a welcome-back or long order is settled by its own handler or manager, exactly as that
+// kind pays and saves. Then onServed is raised, which the live events' extras, the order
+// analytics and the served card hear.
 //
 // The claim is the only way forward: it pays the level rewards, starts the next level, renews
 // the board's orders, raises onClaimed and then the level change once to every subscriber (the
@@ -47,7 +49,7 @@ public:
     void DeRegisterOnLevelChangeAction(Engine::SignalKey key) override;
     bool IsLevelCompleted() override;
     bool IsOrderServed(const std::string& orderId) const override;
-    void Serve(const std::string& orderId) override;
+    void Serve(const std::string& orderId, ServeKind kind) override;
     std::int32_t GetCurrentLevelNo() const override { return _levelPlayerData.levelNo; }
     const LevelDataSO* GetCurrentLevelDataSO() const override { return currentLevelDataSO.get(); }
     void ShowLevelCompleteView() override;
@@ -85,6 +87,11 @@ public:
     void Grant(const std::vector<Foundation::RewardData>& rewards, bool canUIUpdate, const char* sourceItemId) const;
 
 private:
+    // The three serves of Serve, each raising onServed once it took effect.
+    void ServeLevelOrder(const std::string& orderId);
+    void ServeWelcomeBackOrder(const std::string& orderId, ServeKind kind);
+    void ServeLongOrder(const std::string& orderId);
+
     // Reads one level's string into the current data; false (and the data unchanged) when
     // the level has no string or it does not read.
     bool ReadLevelData(std::int32_t level, bool warnWithoutString);

@@ -18,7 +18,10 @@ void OrderServeExtras::Awake() {
 }
 
 void OrderServeExtras::OnServed(const ServeEvent& served) const {
-    if (auto* reviews = FindOne<IRaveReviewsHandler>()) reviews->OnOrderServed(served.orderId);
+    if (served.kind == ServeKind::Long) return;
+    const bool levelOrder = served.kind == ServeKind::Normal;
+    if (levelOrder)
+        if (auto* reviews = FindOne<IRaveReviewsHandler>()) reviews->OnOrderServed(served.orderId);
     if (auto* dogRescue = FindOne<IDogRescueEventHandler>()) {
         const auto* mode = FindOne<UI::IGameManagerPlayMode>();
         auto* levels = FindOne<CoreLevelManager>();
@@ -27,6 +30,7 @@ void OrderServeExtras::OnServed(const ServeEvent& served) const {
     }
     if (auto* dice = FindOne<IDiceRollEventManager>())
         if (dice->IsEventActiveAndNotCompletedByUser()) dice->OnOrderServe(served.tierTotal);
+    if (!levelOrder) return;
     if (auto* msb = FindOne<IMSBEventManager>()) msb->GrantOrderRewardsForOrder(served.orderId);
     if (auto* mine = FindOne<IMineBoardEventManager>()) mine->GrantOrderRewardsForOrder(served.orderId);
 }

@@ -28,22 +28,28 @@ public:
     virtual void OnLevelComplete(std::int32_t level) = 0;
 };
 
-// What a served order of the level did, as its listeners need it: the order, the sum of its
-// items' tiers, what it paid, and the order's record (null when the strip had no such order;
-// valid while the signal is raised).
+// The kinds of order a card serves: one of the level's own, the accepted long order, or a
+// welcome-back order of the day's or the session's batch. Each pays and saves in its own way;
+// only the level's own count towards the level.
+enum class ServeKind : std::int32_t { Normal, Long, WelcomeBackDay, WelcomeBackSession };
+
+// What a served order did, as its listeners need it: the order and its kind, the sum of its
+// items' tiers, what it paid, and the order's record (null when the strip had no such level
+// order; valid while the signal is raised).
 struct ServeEvent {
     std::string orderId;
     std::int32_t tierTotal = 0;
     std::vector<Foundation::RewardData> rewards;
     const OrderData* order = nullptr;
+    ServeKind kind = ServeKind::Normal;
 };
 
 // The level manager, which raises the level changes the merge board root forwards. Built
 // (content/levels/CoreLevelManager): callers find it in the scene library.
 class ICoreLevelManager {
 public:
-    // Raised once per serve, after the level record was saved and the order's rewards paid:
-    // the live events' extras, the order analytics and the served card take part from here.
+    // Raised once per serve of any kind, after the order was recorded, saved and paid: the live
+    // events' extras, the order analytics and the served card take part from here.
     Engine::OwnedSignal<ICoreLevelManager, const ServeEvent&> onServed;
     // Raised once per claim of a finished level, after its rewards were paid and the next level
     // started (before the level change reaches its subscribers).
@@ -60,10 +66,13 @@ public:
     // level data was read.
     virtual bool IsLevelCompleted() = 0;
     virtual bool IsOrderServed(const std::string& orderId) const = 0;
-    // The serve of one of the level's orders, the one way a card's serve takes effect: takes the
-    // order off the strip's handler, records it as served, saves, pays its rewards and raises
-    // onServed. A second serve of the same order pays nothing and raises nothing.
-    virtual void Serve(const std::string& orderId) = 0;
+    // The serve of an order of the strip, the one way a card's serve takes effect, then
+    // onServed. A level order (Normal) is taken off the strip's handler, recorded as served in
+    // the level, saved and paid; a welcome-back order is paid, taken off and saved by its
+    // batch's handler; the long order is paid and closed by its manager, and its chains leave
+    // the game. A serve of an order that is not open (a second serve) pays nothing and raises
+    // nothing.
+    virtual void Serve(const std::string& orderId, ServeKind kind) = 0;
     virtual std::int32_t GetCurrentLevelNo() const = 0;
     // Null until a level string was read.
     virtual const LevelDataSO* GetCurrentLevelDataSO() const = 0;

@@ -55,8 +55,13 @@ public:
         (void)itemId;
         return std::nullopt;
     }
-    // Buys the item's current deal (stock reduced, item granted, spend reported, saved); the
-    // price has been paid already.
+    // What the item's deal grants; none when the item is not on sale.
+    virtual std::optional<Foundation::RewardData> GetItemSaleReward(const std::string& itemId) const {
+        (void)itemId;
+        return std::nullopt;
+    }
+    // Buys the item's current deal (stock reduced, item granted, saved); the price has been paid
+    // already, through the currency purchases, whose listeners report the spend.
     virtual void PurchaseItem(const std::string& itemId) { (void)itemId; }
 };
 // Built in economy/energy (Offers).

@@ -139,14 +139,6 @@ void CurrencyBasedShopItem::SetView(DailyDealsDataHandler* handler, int slotInde
                                                    {deal->rewardData}}));
 }
 
-void CurrencyBasedShopItem::TriggerAnalyticsEvent() {
-    const DailyDealInfo* deal = Deal();
-    if (!deal || deal->purchaseDataSO.currencyData.rewardId.stringId != "Gem") return;
-    if (auto* events = DealEvents(*this)) events->DailyDeal_Purchase("Gem", GetRewardItemId(), DealCoreLevel(*this));
-    if (auto* analytics = FindOne<Foundation::AnalyticsManager>())
-        analytics->ResourceEvent_Sink(deal->purchaseDataSO.currencyData, "Shop", kPurchaseItemId);
-}
-
 void IAPBasedShopItem::SetView(DailyDealsDataHandler* handler, int slotIndex) {
     BaseShopItem::SetView(handler, slotIndex);
     const DailyDealInfo* deal = Deal();

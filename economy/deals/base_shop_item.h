@@ -76,7 +76,8 @@ class CurrencyBasedShopItem : public BaseShopItem {
 public:
     Engine::Ref<CurrencyBasedPurchaseButton> _button;
     void SetView(DailyDealsDataHandler* handler, int slotIndex) override;
-    void TriggerAnalyticsEvent() override;
+    // Its purchase is reported by the purchase analytics, which hear the currency purchases.
+    void TriggerAnalyticsEvent() override {}
 };
 
 // Paid through the store.

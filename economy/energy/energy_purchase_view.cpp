@@ -35,13 +35,9 @@ IEconomyAdverts& Adverts(const KestrunFramework::CustomBehaviour& from) {
     return placeholder;
 }
 
-void ReportSource(const KestrunFramework::CustomBehaviour& from, const char* currency, std::int32_t amount, const char* itemId,
-                  bool sink = false) {
-    auto* analytics = from.FindOne<Foundation::AnalyticsManager>();
-    if (!analytics) return;
-    if (sink)
-        analytics->ResourceEvent_Sink(currency, static_cast<float>(amount), kShopItemType, itemId);
-    else
+void ReportSource(const KestrunFramework::CustomBehaviour& from, const char* currency, std::int32_t amount,
+                  const char* itemId) {
+    if (auto* analytics = from.FindOne<Foundation::AnalyticsManager>())
         analytics->ResourceEvent_Source(currency, static_cast<float>(amount), kShopItemType, itemId);
 }
 
@@ -163,11 +159,9 @@ void EnergyPurchaseView::OnBuyEnergy(bool isSuccess) {
         if (auto* shop = FindOne<IShopView>()) shop->TriggerShopOpenEvent("EnergyPurchase");
         return;
     }
+    // The purchase and its energy are reported by the purchase analytics, which hear the
+    // currency purchases once the energy is granted.
     _onHideAction = nullptr;
-    if (auto* events = FindOne<IEnergyAnalyticsHandler>())
-        events->Out_Of_Energy_Gem_ButtonClick(_gemEnergyData.gemCount);
-    ReportSource(*this, CurrencyConstants::ENERGY, _gemEnergyData.energyCount, "Energy purchase view By Gem");
-    ReportSource(*this, CurrencyConstants::GEM, _gemEnergyData.gemCount, "Energy purchase view By Gem", true);
     if (auto* rewards = FindOne<Persistence::RewardDataManager>())
         rewards->AddRewardValue(CurrencyConstants::ENERGY, _gemEnergyData.energyCount, false,
                                 Persistence::CurrencyEarnType::PaidEarn);

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "contracts/neighbours/content_services.h"
-#include "economy/deals/i_deal_analytics_handler.h"
 #include "economy/flash_sale/flash_sale_view.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
@@ -171,6 +170,13 @@ std::optional<Foundation::RewardData> FlashSaleHandler::GetItemSalePrice(const s
     return currentDealsInfo[*index].purchaseData;
 }
 
+std::optional<Foundation::RewardData> FlashSaleHandler::GetItemSaleReward(const std::string& itemId) const {
+    if (!loaded_) return std::nullopt;
+    const std::optional<std::size_t> index = FirstDealFor(itemId);
+    if (!index) return std::nullopt;
+    return currentDealsInfo[*index].rewardData;
+}
+
 std::optional<std::size_t> FlashSaleHandler::GetDealPlayerData(const std::string& dealId) const {
     const auto& saved = flashSalePlayerData.flashSaleDealInfos;
     for (std::size_t i = 0; i < saved.size(); ++i)
@@ -197,16 +203,6 @@ bool FlashSaleHandler::PurchaseDeal(std::size_t index) {
         rewards->AddRewardValue(deal.rewardData, false, Persistence::CurrencyEarnType::FreeEarn);
         if (analytics && rewards->IsItCurrencyOrEnergy(deal.rewardData.rewardId.stringId))
             analytics->ResourceEvent_Source(deal.rewardData, kItemType, kPurchaseItemId);
-    }
-    const std::string& currency = deal.purchaseData.rewardId.stringId;
-    if (currency == "Gem" || currency == "Coin") {
-        if (auto* events = FindOne<IDealAnalyticsHandler>()) {
-            if (currency == "Gem")
-                events->FlashSale_Gem_Spent(deal.rewardData.rewardId.stringId, CurrentLevel());
-            else
-                events->FlashSale_Coin_Spent(deal.rewardData.rewardId.stringId, CurrentLevel());
-        }
-        if (analytics) analytics->ResourceEvent_Sink(deal.purchaseData, kItemType, kPurchaseItemId);
     }
     RaiseOnUpdateData();
     SaveData();

@@ -65,6 +65,7 @@ public:
     void UnRegisterOnUpdateData(const void* key) override;
     bool IsItemAvailableInSale(const std::string& itemId) const override;
     std::optional<Foundation::RewardData> GetItemSalePrice(const std::string& itemId) const override;
+    std::optional<Foundation::RewardData> GetItemSaleReward(const std::string& itemId) const override;
     void PurchaseItem(const std::string& itemId) override;
     // One unit of the deal at that position; the price has been paid already. False when the
     // position holds no deal or its stock is used up.

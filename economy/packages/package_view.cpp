@@ -4,7 +4,6 @@
 #include "board/guidance/i_info_popup_handler.h"
 #include "content/formats/game_content_source_parser.h"
 #include "economy/deals/deal_view_support.h"
-#include "economy/packages/i_package_analytics_handler.h"
 #include "economy/packages/package_purchase_handler.h"
 #include "economy/shop/currency_purchases.h"
 #include "engine/core/bind_to.h"
@@ -54,11 +53,10 @@ void PackageItemView::RefreshStock() {
 }
 
 void PackageItemView::OnPurchased() {
+    // The purchase itself is reported by the purchase analytics, which hear the currency
+    // purchases once the package is delivered.
     const std::string& id = _packagePurchaseData.packageId.stringId;
-    if (auto* events = FindOne<IPackageAnalyticsHandler>())
-        events->Package_Purchase(id, DailyDeals::DealCoreLevel(*this));
     auto* analytics = FindOne<Foundation::AnalyticsManager>();
-    if (analytics) analytics->ResourceEvent_Sink(_packagePurchaseData.purchasePrice, "Shop", kPurchaseItemId);
     const Foundation::RewardData package(id, 1);
     if (auto* rewards = FindOne<Persistence::RewardDataManager>()) {
         rewards->AddRewardValue(package, false, Persistence::CurrencyEarnType::PaidEarn);

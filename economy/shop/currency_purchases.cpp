@@ -3,41 +3,15 @@
 #include <memory>
 
 #include "engine/core/bind_to.h"
-#include "engine/core/log.h"
-#include "persistence/rewards/reward_data_manager.h"
 
 namespace Orvyn::CoreGame::Economy {
 
-namespace {
-
-void Pay(Persistence::RewardDataManager* store, const Foundation::RewardData& price, CurrencyPurchases::Answer paid) {
-    if (!store) {
-        Engine::Log::Warning("CurrencyPurchases: no reward store; the purchase of " + price.rewardId.stringId +
-                             " is refused");
-        if (paid) paid(false);
-        return;
-    }
-    store->SubtractRewardValue(price.rewardId.stringId, price.quantity, true, std::move(paid));
-}
-
-}  // namespace
-
 void CurrencyPurchases::Buy(const PurchaseEvent& purchase, Answer paid) {
     auto bought = std::make_shared<PurchaseEvent>(purchase);
-    Pay(FindOne<Persistence::RewardDataManager>(), purchase.price,
-        Engine::BindTo(this, [this, bought, paid = std::move(paid)](bool ok) {
-            if (paid) paid(ok);
-            if (ok) onBought.Invoke(*bought);
-        }));
-}
-
-void Buy(const KestrunFramework::CustomBehaviour& seller, const PurchaseEvent& purchase,
-         CurrencyPurchases::Answer paid) {
-    if (auto* purchases = seller.FindOne<CurrencyPurchases>()) {
-        purchases->Buy(purchase, std::move(paid));
-        return;
-    }
-    Pay(seller.FindOne<Persistence::RewardDataManager>(), purchase.price, std::move(paid));
+    PayFromRewardStore(*this, purchase.price, Engine::BindTo(this, [this, bought, paid = std::move(paid)](bool ok) {
+        if (paid) paid(ok);
+        if (ok) RaiseBought(*bought);
+    }));
 }
 
 CurrencyBasedPurchaseButton::Payment PaymentFor(KestrunFramework::CustomBehaviour& seller, PurchaseEvent purchase) {

@@ -75,6 +75,7 @@ public:
     void SetLastSelectedStorageItem(IStorageItem* item);
 
     // ---- Slot purchases ----
+    // One more slot at the next price, bought through the currency purchases.
     void AddSingleSlot();
     void UpdateSingleSlotPurchaseUI();
     void UpdatePurchaseCostUI() { UpdateSingleSlotPurchaseUI(); }
@@ -112,6 +113,8 @@ private:
     void GivenOldData();
     void LoadItems();
     std::int32_t CurrentLevel() const;
+    // The answer to a single slot's purchase: the slot is added and saved once paid.
+    void OnSingleSlotPaid(bool paid);
     void ListItem(IStorageItem* item);
     void UnlistItem(const IStorageItem* item);
     // Removes and destroys, from the front, each stored item that matches, then saves.

@@ -1,11 +1,12 @@
 // The slot purchases of the storage: one slot for currency, the paid slot packs and the
 // storage pack.
 
+#include "contracts/shop/currency_buy.h"
 #include "economy/storage/game_storage_handler.h"
 #include "economy/storage/storage_iap_pack_config.h"
 #include "economy/storage/storage_system_analytics.h"
 #include "economy/storage/storage_view.h"
-#include "board/items/common_analytics_constants.h"
+#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "foundation/time/custome_timer.h"
@@ -56,13 +57,15 @@ void GameStorageHandler::AddSingleSlot() {
         Engine::Log::Warning("[GameStorageHandler] No slot can be bought now; nothing is charged.");
         return;
     }
-    const std::int32_t level = CurrentLevel();
-    const std::int32_t slotsBefore = _storagePlayerData.CurrentSlotCount;
-    StorageSystemAnalytics::PurchaseAttempt(*this, level, slotsBefore + 1);
-    auto* rewards = Require<Persistence::RewardDataManager>();
-    if (!rewards) return;
-    bool paid = false;
-    rewards->SubtractRewardValue(cost->rewardId.stringId, cost->quantity, true, [&paid](bool success) { paid = success; });
+    StorageSystemAnalytics::PurchaseAttempt(*this, CurrentLevel(), _storagePlayerData.CurrentSlotCount + 1);
+    if (!Require<Persistence::RewardDataManager>()) return;
+    // The purchase's success and spend are reported by the purchase analytics, which hear the
+    // currency purchases once the slot is added.
+    Buy(*this, {PurchaseEvent::kStorageSlot, PurchaseEvent::kStorageSlot, *cost, {}},
+        Engine::BindTo(this, [this](bool paid) { OnSingleSlotPaid(paid); }));
+}
+
+void GameStorageHandler::OnSingleSlotPaid(bool paid) {
     if (!paid) {
         // The shortage offer for the currency has opened; the storage screen makes way for it.
         if (StorageView* view = View()) view->HideMainView();
@@ -71,9 +74,6 @@ void GameStorageHandler::AddSingleSlot() {
     AddNewSlot();
     ++_storagePlayerData.CurrentSlotCount;
     ++_storagePlayerData.SingleSlotCostIndex;
-    StorageSystemAnalytics::PurchaseSuccess(*this, level, slotsBefore);
-    if (auto* analytics = FindOne<Foundation::AnalyticsManager>())
-        analytics->ResourceEvent_Sink(*cost, CommonAnalyticsConstants::ResourceEventItemType::CORE, kAnalyticsItemId);
     UpdateSingleSlotPurchaseUI();
     SaveData();
     CheckForShowIAPPackIcon();

@@ -10,6 +10,7 @@
 #include "content/orders/long_order/order_reward_preview_view.h"
 #include "content/orders/long_order/story_services.h"
 #include "content/orders/views/game_order_view.h"
+#include "contracts/neighbours/content_services.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "foundation/component/custom_behaviour.h"
@@ -77,11 +78,10 @@ void LongOrderView::OnServeAnimationEnd(const std::vector<Engine::Ref<BaseItem>>
         beforeEndDialogPictureView = current->beforeEndDialogPictureView;
         afterEndDialogPictureView = current->afterEndDialogPictureView;
     }
-    const OrderData servedData = order->orderData;
-    if (manager) manager->ServeCurrentOrder();
-    if (auto* handler = CustomBehaviour::FindOneInLibrary<OrderSystem::LongOrderHandler>()) handler->RemoveItemFromData();
-    if (auto* analytics = CustomBehaviour::FindOneInLibrary<Foundation::ITessaraSdkAnalyticsHandler>())
-        analytics->OnOrderCompleted(&servedData, Foundation::OrderCompleteTrackingType::Long);
+    if (auto* levels = CustomBehaviour::FindOneInLibrary<ICoreLevelManager>())
+        levels->Serve(order->OrderId(), ServeKind::Long);
+    else
+        Engine::Log::Error("LongOrderView: no level manager; order " + order->OrderId() + " is not paid");
     // Last: without a customer figure the card is gone when this returns.
     OnItemAnimationComplete();
 }

@@ -13,8 +13,8 @@ class OrderCompleteAnimation;
 
 // The card of the accepted long order. It shows no rewards (its reward button opens the
 // preview); serving it opens the completion popup, gathers the served items in the middle of
-// the screen, flies them into the card, pays through the manager, removes the order's chains
-// and ends with the story's last conversation.
+// the screen, flies them into the card, serves it through the level manager's Serve (its
+// manager pays, its chains leave the game) and ends with the story's last conversation.
 class LongOrderView : public BaseOrderView {
 public:
     Engine::Ref<Engine::GameObject> _orderReadyPlate;

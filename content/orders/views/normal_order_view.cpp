@@ -32,7 +32,7 @@ void NormalOrderView::Init(OrderSystem::OrderPtr shown) {
     if (!levels || _hearsServes) return;
     _hearsServes = true;
     levels->onServed.Add(this, [this](const ServeEvent& served) {
-        if (order && served.orderId == order->OrderId()) OnServed();
+        if (served.kind == ServeKind::Normal && order && served.orderId == order->OrderId()) OnServed();
     });
 }
 
@@ -49,7 +49,7 @@ void NormalOrderView::OnCompleteClicked() {
     if (auto* sounds = CustomBehaviour::FindOneInLibrary<UI::SoundHandler>())
         sounds->PlaySound(UI::SoundType::OrderComplete);
     if (auto* levels = CustomBehaviour::FindOneInLibrary<ICoreLevelManager>())
-        levels->Serve(order->OrderId());
+        levels->Serve(order->OrderId(), ServeKind::Normal);
     else
         Engine::Log::Error("NormalOrderView: no level manager; order " + order->OrderId() +
                            " is not recorded as served");

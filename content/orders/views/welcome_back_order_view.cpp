@@ -3,6 +3,8 @@
 #include "content/orders/animations/order_complete_animation.h"
 #include "content/orders/customers/customer_skeleton_animation.h"
 #include "content/orders/views/game_order_view.h"
+#include "content/orders/welcome_back/welcome_back_order_handler.h"
+#include "contracts/neighbours/content_services.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "foundation/component/custom_behaviour.h"
@@ -41,8 +43,14 @@ void WelcomeBackOrderView::OnCompleteClicked() {
     if (!order || !IsOrderComplete()) return;
     BaseOrderView::OnCompleteClicked();
     if (auto* sounds = CustomBehaviour::FindOneInLibrary<UI::SoundHandler>()) sounds->PlaySound(UI::SoundType::OrderComplete);
-    const OrderSystem::OrderPtr served = order;
-    served->OrderServe();
+    const auto* welcomeBack = dynamic_cast<const OrderSystem::WelcomeBackOrder*>(order.get());
+    auto* levels = CustomBehaviour::FindOneInLibrary<ICoreLevelManager>();
+    if (!welcomeBack || !levels) {
+        Engine::Log::Error("WelcomeBackOrderView: no level manager or no welcome-back order; order " +
+                           order->OrderId() + " is not served");
+        return;
+    }
+    levels->Serve(order->OrderId(), welcomeBack->Kind());
     PlayItemsForAnimation();
     if (auto* tasks = Foundation::TaskEngine::Instance()) tasks->InvokeAction(Foundation::TaskID::ServeOrder, 1);
 }

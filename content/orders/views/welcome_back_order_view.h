@@ -9,9 +9,9 @@ namespace Orvyn::CoreGame {
 
 class OrderCompleteAnimation;
 
-// The card of a welcome-back order. Its serve goes through the order itself, so the
-// welcome-back handler pays it; the card then plays the flights and the customer's leaving
-// without locking input and without telling the level, so it never completes one.
+// The card of a welcome-back order. Its serve goes through the level manager's Serve, which has
+// the order's own handler pay it and counts nothing towards the level; the card then plays the
+// flights and the customer's leaving without locking input.
 class WelcomeBackOrderView : public BaseOrderView {
 public:
     Engine::Ref<Engine::GameObject> _orderReadyPlate;

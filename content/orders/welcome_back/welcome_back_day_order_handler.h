@@ -18,6 +18,7 @@ public:
     void Init() override;
     bool IsActiveAndUnlocked() const override;
     std::int32_t GetRemainingOrderCount() const override;
+    ServeKind Kind() const override { return ServeKind::WelcomeBackDay; }
     // True before the day record is loaded or while no day batch runs.
     bool CanSessionOrderInitilize() const { return !saveData || !saveData->isActive; }
     bool HasLoadedData() const { return saveData.has_value(); }
@@ -31,9 +32,6 @@ protected:
     void SaveData() override;
     OrderPtr MakeOrder(const OrderData& data) override;
     void OnOrderServedInSave(const std::string& orderId) override;
-    Foundation::OrderCompleteTrackingType TrackingType() const override {
-        return Foundation::OrderCompleteTrackingType::InjectionDay;
-    }
 
 private:
     void LoadData();

@@ -9,8 +9,6 @@
 #include "board/guidance/discovery_handler.h"
 #include "content/orders/welcome_back/welcome_back_item_choice.h"
 #include "contracts/neighbours/content_services.h"
-#include "contracts/neighbours/dice_roll_services.h"
-#include "contracts/neighbours/weekly_event_services.h"
 #include "engine/core/log.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "foundation/conditions/i_core_game_level_source.h"
@@ -18,7 +16,6 @@
 #include "foundation/time/time_handler.h"
 #include "persistence/gameplay/core_game_play_data_manager.h"
 #include "persistence/rewards/reward_data_manager.h"
-#include "ui/xp/xp_neighbours.h"
 
 namespace Orvyn::CoreGame::OrderSystem {
 
@@ -26,7 +23,6 @@ namespace {
 
 constexpr const char* kSourceItemType = "Core";
 constexpr const char* kSourceItemId = "Order";
-constexpr const char* kDogRescueSourceItemId = "Dog Rescue";
 
 // Customers 11 to 13 belong to the side boards' stories; the welcome-back orders never use them.
 bool IsWelcomeBackCustomer(std::int32_t type) { return type != 0 && (type < 11 || type > 13); }
@@ -43,6 +39,8 @@ void WelcomeBackOrder::OrderServe() {
     if (_handler) _handler->OnOrderServe(OrderId());
     BaseOrder::OrderServe();
 }
+
+ServeKind WelcomeBackOrder::Kind() const { return _handler ? _handler->Kind() : ServeKind::WelcomeBackDay; }
 
 void WelcomeBackOrderHandler::CheckForNewOrders() {
     if (!CanCheckForNewOrders()) return;
@@ -74,8 +72,6 @@ void WelcomeBackOrderHandler::GenerateOrderView(const OrderPtr& order) {
 }
 
 void WelcomeBackOrderHandler::OnOrderServe(const std::string& orderId) {
-    std::optional<OrderData> served;
-    if (const OrderData* data = GetOrderData(orderId)) served = *data;
     for (auto it = _orders.begin(); it != _orders.end(); ++it) {
         if ((*it)->OrderId() != orderId) continue;
         const OrderPtr order = *it;
@@ -85,8 +81,6 @@ void WelcomeBackOrderHandler::OnOrderServe(const std::string& orderId) {
     }
     OnOrderServedInSave(orderId);
     SaveData();
-    if (served)
-        if (auto* analytics = TessaraSdkAnalyticsHandler()) analytics->OnOrderCompleted(&*served, TrackingType());
     const float low = orderDataSO ? orderDataSO->MinDelayBetweenOrders : 1.0f;
     const float high = orderDataSO ? orderDataSO->MaxDelayBetweenOrders : 2.0f;
     StartCoroutine(DelayAndCheckForNewOrders(Random().Range(low, std::max(low, high))));
@@ -100,25 +94,15 @@ Engine::Routine WelcomeBackOrderHandler::DelayAndCheckForNewOrders(float seconds
 void WelcomeBackOrderHandler::PayServe(const BaseOrder& order) const {
     auto* store = FindOne<Persistence::RewardDataManager>();
     auto* analytics = FindOne<Foundation::AnalyticsManager>();
-    auto grant = [&](const std::vector<Foundation::RewardData>& rewards, const char* sourceItemId) {
-        if (!store) {
-            Engine::Log::Error("WelcomeBackOrderHandler: no reward store; order " + order.OrderId() + " pays nothing");
-            return;
-        }
-        for (const Foundation::RewardData& reward : rewards) {
-            store->AddRewardValue(reward, false, Persistence::CurrencyEarnType::FreeEarn);
-            if (analytics && store->IsItCurrencyOrEnergy(reward.rewardId.stringId))
-                analytics->ResourceEvent_Source(reward, kSourceItemType, sourceItemId);
-        }
-    };
-    grant(order.orderData.rewardDatas, kSourceItemId);
-    if (auto* dogRescue = FindOne<IDogRescueEventHandler>()) {
-        const auto* mode = FindOne<UI::IGameManagerPlayMode>();
-        if (dogRescue->IsEventStaredButNotEnded() && mode && mode->IsInCoreGame())
-            grant(dogRescue->OrderServeReward(), kDogRescueSourceItemId);
+    if (!store) {
+        Engine::Log::Error("WelcomeBackOrderHandler: no reward store; order " + order.OrderId() + " pays nothing");
+        return;
     }
-    if (auto* dice = FindOne<IDiceRollEventManager>())
-        if (dice->IsEventActiveAndNotCompletedByUser()) dice->OnOrderServe(order.orderData.GetOrderDifficulty());
+    for (const Foundation::RewardData& reward : order.orderData.rewardDatas) {
+        store->AddRewardValue(reward, false, Persistence::CurrencyEarnType::FreeEarn);
+        if (analytics && store->IsItCurrencyOrEnergy(reward.rewardId.stringId))
+            analytics->ResourceEvent_Source(reward, kSourceItemType, kSourceItemId);
+    }
 }
 
 // ---- Item choice ----

@@ -7,10 +7,10 @@
 
 #include "content/orders/base_order_handler.h"
 #include "content/orders/welcome_back/welcome_back_order_data_so.h"
+#include "contracts/neighbours/content_services.h"
 #include "engine/core/ref.h"
 #include "engine/random/random.h"
 #include "engine/routine/routine.h"
-#include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
 
 namespace Orvyn::Persistence {
 class CoreGamePlayDataManager;
@@ -22,8 +22,8 @@ class TimeHandler;
 namespace Orvyn::CoreGame::OrderSystem {
 
 // What the two welcome-back kinds share: which board items to ask for, the serve-type cycle,
-// the pay of a serve (one leaf and the events' extras, never a level's progress) and the
-// delayed refill of the batch after a serve.
+// the pay of a serve (its leaf, never a level's progress; the events' extras hear the level
+// manager's onServed) and the delayed refill of the batch after a serve.
 class WelcomeBackOrderHandler : public BaseOrderHandler {
 public:
     Engine::Ref<WelcomeBackOrderDataSO> orderDataSO;
@@ -32,9 +32,12 @@ public:
 
     // Generates and shows the orders the batch is missing.
     void CheckForNewOrders() override;
-    // Pays and removes the order, saves, and schedules the next check.
+    // Pays and removes the order, saves, and schedules the next check. Reached from the level
+    // manager's Serve, through the order's own serve.
     virtual void OnOrderServe(const std::string& orderId);
     virtual bool IsActiveAndUnlocked() const = 0;
+    // The kind of the batch's serves, which the level manager's Serve is told.
+    virtual ServeKind Kind() const = 0;
     virtual std::int32_t GetRemainingOrderCount() const = 0;
 
     // The orders the batch still misses, `count` at most; empty when nothing fits.
@@ -51,7 +54,6 @@ protected:
     virtual OrderPtr MakeOrder(const OrderData& data) = 0;
     // The save's part of a serve, after the base part paid and removed the order.
     virtual void OnOrderServedInSave(const std::string& orderId) = 0;
-    virtual Foundation::OrderCompleteTrackingType TrackingType() const = 0;
 
     void GenerateOrders(const std::vector<OrderPlayerData>& orders);
     void GenerateOrderView(const OrderPtr& order);
@@ -86,6 +88,8 @@ public:
     WelcomeBackOrder(OrderData data, WelcomeBackOrderHandler* handler) : BaseOrder(std::move(data)), _handler(handler) {}
     Orvyn::OrderType OrderType() const override { return Orvyn::OrderType::WelcomeBack; }
     void OrderServe() override;
+    // Its handler's kind; the day's when the handler is gone.
+    ServeKind Kind() const;
 
 private:
     Engine::Ref<WelcomeBackOrderHandler> _handler;

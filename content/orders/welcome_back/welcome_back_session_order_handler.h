@@ -18,6 +18,7 @@ public:
     void Init() override;
     bool IsActiveAndUnlocked() const override;
     std::int32_t GetRemainingOrderCount() const override;
+    ServeKind Kind() const override { return ServeKind::WelcomeBackSession; }
     // Loads the session record first when it is not loaded yet.
     bool HasActiveOrders();
     bool CanGiveSessionOrderThisSession() const { return _canGiveSessionOrderThisSession; }
@@ -31,9 +32,6 @@ protected:
     void SaveData() override;
     OrderPtr MakeOrder(const OrderData& data) override;
     void OnOrderServedInSave(const std::string& orderId) override;
-    Foundation::OrderCompleteTrackingType TrackingType() const override {
-        return Foundation::OrderCompleteTrackingType::InjectionSession;
-    }
 
 private:
     void LoadData();

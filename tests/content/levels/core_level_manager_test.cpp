@@ -11,6 +11,7 @@
 namespace content_test {
 namespace {
 
+using Orvyn::CoreGame::ServeKind;
 using Orvyn::Persistence::CoreGamePlayDataManager;
 using Orvyn::Persistence::LevelPlayerData;
 
@@ -37,7 +38,8 @@ protected:
         levels->RegisterOnLevelChangeAction([this](std::int32_t level) { changes.push_back(level); }, {this, 1});
     }
     void ServeAll() {
-        for (const auto& order : levels->GetCurrentLevelDataSO()->orderDatas) levels->Serve(order.orderId);
+        for (const auto& order : levels->GetCurrentLevelDataSO()->orderDatas)
+            levels->Serve(order.orderId, ServeKind::Normal);
     }
 };
 
@@ -47,7 +49,7 @@ TEST_F(CoreLevelManagerTest, ANewPlayerStartsAtLevelOneAndAReturningOneKeepsTheS
     ASSERT_NE(levels->GetCurrentLevelDataSO(), nullptr);
     EXPECT_EQ(levels->GetCurrentLevelDataSO()->orderDatas.size(), 2u);
     EXPECT_FALSE(saved->GetLevelData()) << "a start that changed nothing saves nothing";
-    levels->Serve("L1_O1");
+    levels->Serve("L1_O1", ServeKind::Normal);
     ASSERT_TRUE(saved->GetLevelData());
     EXPECT_EQ(saved->GetLevelData()->levelNo, 1);
 
@@ -62,17 +64,17 @@ TEST_F(CoreLevelManagerTest, ANewPlayerStartsAtLevelOneAndAReturningOneKeepsTheS
 TEST_F(CoreLevelManagerTest, AServeIsRecordedOnceAndTheLastCompletesTheLevel) {
     Build(std::nullopt);
     EXPECT_FALSE(levels->IsLevelCompleted());
-    levels->Serve("L1_O1");
-    levels->Serve("L1_O1");
+    levels->Serve("L1_O1", ServeKind::Normal);
+    levels->Serve("L1_O1", ServeKind::Normal);
     EXPECT_EQ(saved->GetLevelData()->servedOrderIdList, (std::vector<std::string>{"L1_O1"}));
     EXPECT_FALSE(levels->IsLevelCompleted());
-    levels->Serve("L1_O2");
+    levels->Serve("L1_O2", ServeKind::Normal);
     EXPECT_TRUE(levels->IsLevelCompleted());
 }
 
 TEST_F(CoreLevelManagerTest, AClaimBeforeTheLastServeChangesNothing) {
     Build(std::nullopt);
-    levels->Serve("L1_O1");
+    levels->Serve("L1_O1", ServeKind::Normal);
     Engine::LogCapture log;
     levels->ClaimLevel(1);
     EXPECT_EQ(levels->GetCurrentLevelNo(), 1);

@@ -52,7 +52,7 @@ public:
     }
     // As the level manager's serve: the order leaves the strip's handler, is recorded, and
     // onServed reaches the order's listeners.
-    void Serve(const std::string& orderId) override {
+    void Serve(const std::string& orderId, Orvyn::CoreGame::ServeKind) override {
         auto* orders = FindOne<Orvyn::CoreGame::OrderSystem::NormalOrderHandler>();
         const auto taken = orders ? orders->TakeServedOrder(orderId) : std::nullopt;
         served.push_back(orderId);

@@ -99,14 +99,14 @@ TEST_F(OrderHandlerSceneTest, ServeTakesTheOrderOffTheHandlerBeforeItIsRecorded)
     Engine::Object card;
     normal->Orders()[0]->onCompleted.Add(&card, [&] { ++servedCalls; });
 
-    levels->Serve("L12_O1");
+    levels->Serve("L12_O1", Orvyn::CoreGame::ServeKind::Normal);
     EXPECT_EQ(servedCalls, 1);
     EXPECT_EQ(OrderIds(), std::vector<std::string>{"L12_O2"});
     EXPECT_EQ(log.calls, (std::vector<std::string>{"levels.served L12_O1", "served L12_O1 with its record"}));
 
     // An id no order has is still recorded and heard, without a record.
     log.calls.clear();
-    levels->Serve("L12_O9");
+    levels->Serve("L12_O9", Orvyn::CoreGame::ServeKind::Normal);
     EXPECT_EQ(log.calls, (std::vector<std::string>{"levels.served L12_O9", "served L12_O9 without a record"}));
     EXPECT_EQ(OrderIds(), std::vector<std::string>{"L12_O2"});
 }
@@ -114,12 +114,12 @@ TEST_F(OrderHandlerSceneTest, ServeTakesTheOrderOffTheHandlerBeforeItIsRecorded)
 TEST_F(OrderHandlerSceneTest, LastServeOfALevelQueuesThePopupThenBothAdverts) {
     BuildScene(12, kWorkedLevel);
     orders->Init();
-    levels->Serve("L12_O1");
+    levels->Serve("L12_O1", Orvyn::CoreGame::ServeKind::Normal);
     log.calls.clear();
     normal->OrderServeAnimationComplete();
     EXPECT_EQ(log.calls, std::vector<std::string>{"ad 3"}) << "the level is still open";
 
-    levels->Serve("L12_O2");
+    levels->Serve("L12_O2", Orvyn::CoreGame::ServeKind::Normal);
     log.calls.clear();
     normal->OrderServeAnimationComplete();
     EXPECT_EQ(log.calls,
@@ -129,7 +129,7 @@ TEST_F(OrderHandlerSceneTest, LastServeOfALevelQueuesThePopupThenBothAdverts) {
 TEST_F(OrderHandlerSceneTest, ServeOnLevelThreeStartsTheMetaTutorialsOnce) {
     BuildScene(3, kWorkedLevel);
     orders->Init();
-    levels->Serve("L3_O1");
+    levels->Serve("L3_O1", Orvyn::CoreGame::ServeKind::Normal);
     log.calls.clear();
     normal->OrderServeAnimationComplete();
     EXPECT_EQ(log.calls, (std::vector<std::string>{"analytics.popup auto", "tutorials 3"}));

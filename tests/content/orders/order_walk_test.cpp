@@ -54,7 +54,7 @@ public:
     }
     // As the level manager's serve: the order leaves the strip's handler, is recorded, and its
     // card hears onServed.
-    void Serve(const std::string& orderId) override {
+    void Serve(const std::string& orderId, Orvyn::CoreGame::ServeKind) override {
         auto* orders = FindOne<Orvyn::CoreGame::OrderSystem::NormalOrderHandler>();
         const auto taken = orders ? orders->TakeServedOrder(orderId) : std::nullopt;
         served.push_back(orderId);
@@ -157,7 +157,7 @@ TEST_F(OrderWalkTest, TheStartingItemsCoverTheFirstLevelsOrdersUntilTheyMergeAwa
     EXPECT_EQ(Wanted("1_Honey"), Orvyn::CoreGame::ServableItemHandler::ItemOrderState::InOrder);
 
     // Served, an order leaves the handler and the level manager records it; the level stays open.
-    levels->Serve("L1_O2");
+    levels->Serve("L1_O2", Orvyn::CoreGame::ServeKind::Normal);
     EXPECT_EQ(Order("L1_O2"), nullptr);
     EXPECT_EQ(levels->served, std::vector<std::string>{"L1_O2"});
     Normal()->OrderServeAnimationComplete();

@@ -126,7 +126,7 @@ public:
     void RaiseLevel(std::int32_t level) const { onLevelChange.Invoke(level); }
     bool IsLevelCompleted() override { return false; }
     bool IsOrderServed(const std::string&) const override { return false; }
-    void Serve(const std::string&) override {}
+    void Serve(const std::string&, Orvyn::CoreGame::ServeKind) override {}
     std::int32_t GetCurrentLevelNo() const override { return 1; }
     const Orvyn::CoreGame::LevelDataSO* GetCurrentLevelDataSO() const override { return nullptr; }
     void ShowLevelCompleteView() override {}
