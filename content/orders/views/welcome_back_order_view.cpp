@@ -5,14 +5,11 @@
 #include "content/orders/views/game_order_view.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
-#include "foundation/component/custom_behaviour.h"
 #include "foundation/development/i_development_manager.h"
 #include "foundation/tasks/task_engine.h"
 #include "ui/sound/sound_handler.h"
 
 namespace Orvyn::CoreGame {
-
-using KestrunFramework::CustomBehaviour;
 
 void WelcomeBackOrderView::Init(OrderSystem::OrderPtr shown) {
     BaseOrderView::Init(std::move(shown));
@@ -21,7 +18,7 @@ void WelcomeBackOrderView::Init(OrderSystem::OrderPtr shown) {
 
 void WelcomeBackOrderView::SetOrderTypeText(const std::string& orderId) {
     if (!_orderTypeText) return;
-    const auto* development = CustomBehaviour::FindOneInLibrary<Foundation::IDevelopmentManager>();
+    const auto* development = FindOne<Foundation::IDevelopmentManager>();
     const bool production = !development || development->IsProductionBuild();
     _orderTypeText->SetText(orderId);
     _orderTypeText->gameObject()->SetActive(!production);
@@ -40,7 +37,7 @@ void WelcomeBackOrderView::OnCompleteClicked() {
     // A second tap in the frame of the first finds the order served and its items gone.
     if (!order || !IsOrderComplete()) return;
     BaseOrderView::OnCompleteClicked();
-    if (auto* sounds = CustomBehaviour::FindOneInLibrary<UI::SoundHandler>()) sounds->PlaySound(UI::SoundType::OrderComplete);
+    if (auto* sounds = FindOne<UI::SoundHandler>()) sounds->PlaySound(UI::SoundType::OrderComplete);
     const OrderSystem::OrderPtr served = order;
     served->OrderServe();
     PlayItemsForAnimation();
