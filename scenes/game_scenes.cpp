@@ -7,7 +7,6 @@
 #include "engine/assets/data_assets.h"
 #include "engine/core/log.h"
 #include "engine/input/event_system.h"
-#include "engine/scene/behaviour.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/scene_manager.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/world/camera.h"
 #include "foundation/assets/asset_address.h"
+#include "foundation/component/custom_behaviour.h"
 #include "foundation/component/root_library.h"
 #include "foundation/component/standard_behaviour_library.h"
 #include "foundation/tasks/task_engine_data_so.h"
@@ -44,7 +44,7 @@ constexpr const char* kLibrarySceneId = "Main";
 
 // Makes the main scene the active one once it has loaded, so that objects made at run time
 // without a parent join it rather than the loading scene, which is about to go.
-class MainSceneActivation : public Engine::Behaviour {
+class MainSceneActivation : public KestrunFramework::CustomBehaviour {
 public:
     void Start() override {
         if (Engine::Scene* own = gameObject()->scene()) Engine::SceneManager::SetActiveScene(own);

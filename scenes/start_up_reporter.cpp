@@ -18,12 +18,12 @@ void StartUpReporter::Update() {
     GameManager* game = gameManager.get();
     if (!game || !game->IsAllManagersInitialized()) return;
     // Arrived: the curtain has gone from the open board, or from the map screen's overlay.
-    const auto* curtain = game->FindOne<TransitionView>();
+    const auto* curtain = FindOne<TransitionView>();
     if (curtain && curtain->gameObject()->activeSelf()) return;
     if (game->IsInCoreGame()) {
         if (!game->CurrentOpenBoard()) return;
     } else {
-        const auto* home = game->FindOne<HomeView>();
+        const auto* home = FindOne<HomeView>();
         if (!game->IsInMeta() || !home || !home->gameObject()->activeInHierarchy()) return;
     }
     _reported = true;

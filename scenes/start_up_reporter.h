@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/ref.h"
-#include "engine/scene/behaviour.h"
+#include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::CoreGame {
 
@@ -10,7 +10,7 @@ class GameManager;
 // Writes one log line when the start has ended and says where it went ("the map
 // screen" or "the merge board") and after how long, so a run's log shows how far the start
 // got; until then it looks once a frame.
-class StartUpReporter : public Engine::Behaviour {
+class StartUpReporter : public KestrunFramework::CustomBehaviour {
 public:
     static constexpr const char* kMapScreenLine = "Start-up complete: the map screen";
     static constexpr const char* kMergeBoardLine = "Start-up complete: the merge board";

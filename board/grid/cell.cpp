@@ -6,18 +6,11 @@
 #include "contracts/neighbours/analytics_services.h"
 #include "engine/core/log.h"
 #include "engine/world/collider2d.h"
-#include "foundation/component/custom_behaviour.h"
 #include "persistence/gameplay/board_data_handler.h"
 
 namespace Orvyn::CoreGame {
 
-namespace {
-
-Persistence::BoardDataHandler* SavedBoard() {
-    return KestrunFramework::CustomBehaviour::RequireInLibrary<Persistence::BoardDataHandler>("Cell");
-}
-
-}  // namespace
+Persistence::BoardDataHandler* Cell::SavedBoard() const { return Require<Persistence::BoardDataHandler>(); }
 
 std::int32_t Cell::CellId() const { return CellIdOf(rowIndex, columnIndex); }
 
@@ -75,9 +68,8 @@ float Cell::GetX(std::int32_t j, std::int32_t columns) { return static_cast<floa
 
 float Cell::GetY(std::int32_t i, std::int32_t rows) { return static_cast<float>(i + 1 - std::abs(rows / 2)); }
 
-void Cell::UpdateEmptyCellTracking() {
-    if (auto* analytics = KestrunFramework::CustomBehaviour::FindOneInLibrary<IAnalyticsDataHandler>())
-        analytics->UpdateEmptyCellTracking();
+void Cell::UpdateEmptyCellTracking() const {
+    if (auto* analytics = FindOne<IAnalyticsDataHandler>()) analytics->UpdateEmptyCellTracking();
 }
 
 }  // namespace Orvyn::CoreGame

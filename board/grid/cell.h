@@ -7,8 +7,12 @@
 #include "board/items/i_cell.h"
 #include "contracts/tutorial/i_board_cell.h"
 #include "engine/core/ref.h"
-#include "engine/scene/behaviour.h"
 #include "engine/scene/game_object.h"
+#include "foundation/component/custom_behaviour.h"
+
+namespace Orvyn::Persistence {
+class BoardDataHandler;
+}
 
 namespace Orvyn::CoreGame {
 
@@ -16,7 +20,7 @@ namespace Orvyn::CoreGame {
 // lives in the saved board in memory under CellId (the board file is written by whoever moved
 // the items). Side boards subclass it to save into their own boards. Tutorials point at it and
 // watch its item.
-class Cell : public Engine::Behaviour, public ICell, public IBoardCell {
+class Cell : public KestrunFramework::CustomBehaviour, public ICell, public IBoardCell {
 public:
     // Set by the builder; both from 0. Columns stay below 10, so CellId is unique.
     std::int32_t rowIndex = 0;
@@ -54,7 +58,8 @@ public:
     static float GetY(std::int32_t i, std::int32_t rows);
 
 private:
-    static void UpdateEmptyCellTracking();
+    Persistence::BoardDataHandler* SavedBoard() const;
+    void UpdateEmptyCellTracking() const;
 
     Engine::Ref<CoreGame::BaseItem> _baseItem;
 };

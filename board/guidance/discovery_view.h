@@ -28,7 +28,7 @@ class DiscoveryCategoryView;
 class DiscoveryHandler;
 
 // The gift box on a discovered tile; the events' books play it too.
-class GiftboxAnimation : public Engine::Behaviour {
+class GiftboxAnimation : public KestrunFramework::CustomBehaviour {
 public:
     Engine::Ref<Engine::Animator> _giftboxAnimator;
     std::string blastAnimationID;

@@ -51,6 +51,15 @@ std::string MissingMessage(const std::string& caller, const std::type_info& miss
            ", and the component library holds none (reported once)";
 }
 
+// Unregisters the registered components of the object's hierarchy, inactive ones included. A
+// component added below a registered hierarchy without registering it (a board's order cards,
+// made by the engine's clone after the board was filed) has no entries to forget.
+void ForgetHierarchy(ILibrary& library, Engine::GameObject& root) {
+    const TypeLookUp& filed = library.TypeLookup();
+    for (CustomBehaviour* b : root.GetComponentsInChildren<CustomBehaviour>(true))
+        if (filed.Contains(b)) library.CleanReferencesExplicitlyOf(b);
+}
+
 }  // namespace
 
 void CustomBehaviour::ReportMissing(const std::type_info& missing, const LookupScope& scope) const {
@@ -86,16 +95,14 @@ void CustomBehaviour::DeCacheReference(CustomBehaviour* targetObject, bool deCac
         library.CleanReferencesExplicitlyOf(targetObject);
         return;
     }
-    for (CustomBehaviour* b : targetObject->gameObject()->GetComponentsInChildren<CustomBehaviour>(true))
-        library.CleanReferencesExplicitlyOf(b);
+    ForgetHierarchy(library, *targetObject->gameObject());
 }
 
 void CustomBehaviour::Destroy(CustomBehaviour* component, bool destorySceneObject) {
     if (!component || !component->IsAlive()) throw FrameworkError("Object you want to destory is null");
     ILibrary& library = CheckedLibrary();
     if (destorySceneObject) {
-        for (CustomBehaviour* b : component->gameObject()->GetComponentsInChildren<CustomBehaviour>(true))
-            library.CleanReferencesExplicitlyOf(b);
+        ForgetHierarchy(library, *component->gameObject());
         Engine::Destroy(component->gameObject());
         return;
     }

@@ -8,9 +8,9 @@
 #include "engine/core/ref.h"
 #include "engine/localisation/localised_text.h"
 #include "engine/routine/routine.h"
-#include "engine/scene/behaviour.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/text.h"
+#include "foundation/component/custom_behaviour.h"
 #include "gameflow/loading/scene_names.h"
 #include "gameflow/loading/tips_data_so.h"
 #include "ui/bars/ui_perfect_fill.h"
@@ -21,9 +21,9 @@ namespace Orvyn::CoreGame {
 // random tip and a bar that the game manager's counted start-up steps drive. When the bar is
 // full it removes the loading scene and hands control back through the completion action.
 //
-// It lives in the loading scene, outside the main scene's component library, so it is a
-// plain engine behaviour and the game manager reaches it through Instance().
-class LoadingView : public Engine::Behaviour, public ILoadingView {
+// It lives in the loading scene, outside the main scene's component library, so the game
+// manager reaches it through Instance().
+class LoadingView : public KestrunFramework::CustomBehaviour, public ILoadingView {
 public:
     using Action = std::function<void()>;
 

@@ -5,16 +5,16 @@
 #include "engine/core/ref.h"
 #include "engine/math/vector2.h"
 #include "engine/routine/routine.h"
-#include "engine/scene/behaviour.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::UI {
 
 // A bar that fills by moving the right (or top) edge of a rectangle, so a sliced image
 // stretches cleanly instead of being masked. `zero` is the edge offset of an empty bar,
 // `totalWidth` that of a full one, in the rectangle's offset units.
-class UIPerfectFill : public Engine::Behaviour {
+class UIPerfectFill : public KestrunFramework::CustomBehaviour {
 public:
     float totalWidth = 1;
     float fill = 0;
@@ -37,7 +37,7 @@ public:
 };
 
 // The same edge with an animated rise at a constant speed; a bar never animates down.
-class UIPerfectFillSmooth : public Engine::Behaviour {
+class UIPerfectFillSmooth : public KestrunFramework::CustomBehaviour {
 public:
     using Action = std::function<void()>;
 
@@ -67,7 +67,7 @@ private:
 };
 
 // A text beside a UIPerfectFill.
-class ProgressBarView : public Engine::Behaviour {
+class ProgressBarView : public KestrunFramework::CustomBehaviour {
 public:
     Engine::Ref<Engine::Text> _progressText;
     Engine::Ref<UIPerfectFill> _fill;

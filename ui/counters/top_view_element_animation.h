@@ -4,14 +4,14 @@
 
 #include "engine/anim/particle_system.h"
 #include "engine/core/ref.h"
-#include "engine/scene/behaviour.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/transform.h"
+#include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::UI {
 
 // The small landing burst of a top-bar element, with its own pool of particle effects.
-class TopViewElementAnimation : public Engine::Behaviour {
+class TopViewElementAnimation : public KestrunFramework::CustomBehaviour {
 public:
     static constexpr int kPoolSize = 5;
 

@@ -4,16 +4,16 @@
 #include "engine/curves/animation_curve.h"
 #include "engine/math/color.h"
 #include "engine/routine/routine.h"
-#include "engine/scene/behaviour.h"
 #include "engine/tween/tween_handle.h"
 #include "engine/ui/image.h"
 #include "engine/world/sprite_renderer.h"
+#include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::UI {
 
 // Fades a world sprite between two colours along a curve, on a tween that ignores the time
 // scale and is identified by the component.
-class ColorAnimation : public Engine::Behaviour {
+class ColorAnimation : public KestrunFramework::CustomBehaviour {
 public:
     Engine::Ref<Engine::SpriteRenderer> spriteRenderer;
     float time = 1;
@@ -37,7 +37,7 @@ private:
 };
 
 // Blinks a UI image between its own colour and another along a curve.
-class UIColorAnimation : public Engine::Behaviour {
+class UIColorAnimation : public KestrunFramework::CustomBehaviour {
 public:
     Engine::Ref<Engine::Image> ObjectImage;
     bool playOnAwake = false;

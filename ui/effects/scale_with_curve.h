@@ -6,14 +6,14 @@
 #include "engine/curves/animation_curve.h"
 #include "engine/math/vector3.h"
 #include "engine/routine/routine.h"
-#include "engine/scene/behaviour.h"
 #include "engine/scene/game_object.h"
+#include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::UI {
 
 // Scales an object along per-axis curves (a grow, a pulse, a pop), optionally looping, and
 // back out in reverse. The curves give the scale itself, not a factor.
-class ScaleWithCurve : public Engine::Behaviour {
+class ScaleWithCurve : public KestrunFramework::CustomBehaviour {
 public:
     using Action = std::function<void()>;
 

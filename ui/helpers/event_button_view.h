@@ -4,14 +4,14 @@
 
 #include "engine/core/ref.h"
 #include "engine/math/vector3.h"
-#include "engine/scene/behaviour.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::UI {
 
 // The home screen's container of event buttons.
-class EventButtonView : public Engine::Behaviour {
+class EventButtonView : public KestrunFramework::CustomBehaviour {
 public:
     Engine::Ref<Engine::Transform> _parentTransform;
     std::vector<Engine::Ref<Engine::GameObject>> _eventButtons;

@@ -6,14 +6,14 @@
 #include "engine/curves/animation_curve.h"
 #include "engine/math/vector2.h"
 #include "engine/routine/routine.h"
-#include "engine/scene/behaviour.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/scroll_rect.h"
+#include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::UI {
 
 // Brings an item of a scroll view into view, at once or with an eased scroll.
-class ScrollRectEnsureVisible : public Engine::Behaviour {
+class ScrollRectEnsureVisible : public KestrunFramework::CustomBehaviour {
 public:
     using Action = std::function<void()>;
 

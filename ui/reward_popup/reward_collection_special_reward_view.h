@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/core/ref.h"
-#include "engine/scene/behaviour.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/text.h"
+#include "foundation/component/custom_behaviour.h"
 #include "foundation/values/reward_records.h"
 
 namespace Orvyn::UI {
@@ -13,7 +13,7 @@ namespace Orvyn::UI {
 // A widget of the reward popup that shows a timed boost in place of the plain icon and
 // amount: it moves into the plain widget it stands in for while shown and goes back to
 // where the editor placed it when hidden.
-class RewardCollectionSpecialRewardView : public Engine::Behaviour {
+class RewardCollectionSpecialRewardView : public KestrunFramework::CustomBehaviour {
 public:
     Engine::Ref<Engine::Text> _durationText;
 

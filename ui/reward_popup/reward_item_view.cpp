@@ -1,9 +1,8 @@
 #include "ui/reward_popup/reward_item_view.h"
 
-#include "engine/math/quaternion.h"
 #include "engine/assets/sprites.h"
+#include "engine/math/quaternion.h"
 #include "ui/reward_fx/i_sprite_handler.h"
-#include "ui/reward_popup/scene_services.h"
 
 namespace Orvyn::UI {
 
@@ -37,8 +36,9 @@ void RewardItemView::Init(const Foundation::RewardPlayerData& rewardData) {
 void RewardItemView::SetRewardImage(const std::string& rewardId) {
     Engine::Image* image = _rewardImage.get();
     if (!image) return;
-    // Without the board's sprite table, the sprite registry's sprite of the same id.
-    ISpriteHandler* sprites = FindSceneService<ISpriteHandler>();
+    // Without the board's sprite table, the sprite registry's sprite of the same id; none
+    // while a scene is torn down and no library is current.
+    ISpriteHandler* sprites = ml() ? FindOne<ISpriteHandler>() : nullptr;
     image->SetSprite(sprites ? sprites->GetItemSprite(rewardId) : Engine::Sprites::Get(rewardId).get());
 }
 

@@ -6,10 +6,10 @@
 #include "engine/anim/particle_system.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/ref.h"
-#include "engine/scene/behaviour.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/component/custom_behaviour.h"
 #include "foundation/values/reward_records.h"
 #include "ui/bars/i_reward_item_view.h"
 
@@ -17,7 +17,7 @@ namespace Orvyn::UI {
 
 // The reward widget that popups and lists lay out: the reward's icon and its amount as
 // "x25". Popups hide it when the reward's flight starts.
-class RewardItemView : public Engine::Behaviour, public IRewardItemView {
+class RewardItemView : public KestrunFramework::CustomBehaviour, public IRewardItemView {
 public:
     // Set in the editor; the glow effect and the text may be absent.
     Engine::Ref<Engine::ParticleSystem> _glowEffect;

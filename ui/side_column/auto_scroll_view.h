@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/event_trigger.h"
 #include "engine/ui/widgets/scroll_rect.h"
+#include "foundation/component/custom_behaviour.h"
 #include "ui/layout/scroll_rect_ensure_visible.h"
 #include "ui/side_column/layout_element_with_max_values.h"
 
@@ -18,7 +19,7 @@ namespace Orvyn::UI {
 // A column of buttons that slides slowly end to end while it overflows, pausing at the
 // ends; any touch stops it and it resumes a while after the release. Its maximum height
 // grows on screens taller than 16:9 and shrinks while the merge-mania bar shows.
-class AutoScrollView : public Engine::Behaviour {
+class AutoScrollView : public KestrunFramework::CustomBehaviour {
 public:
     Engine::Ref<Engine::ScrollRect> scrollRect;
     float pixelsPerSecond = 200;

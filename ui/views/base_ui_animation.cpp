@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/scene/game_object.h"
-#include "foundation/component/custom_behaviour.h"
 #include "ui/guards/back_handler.h"
 
 namespace Orvyn::UI {
@@ -17,10 +16,7 @@ void BaseUiAnimation::BlockInput(bool state) {
     if (BackHandler* backHandler = GetBackHandler()) backHandler->SetCanBack(!state);
 }
 
-BackHandler* BaseUiAnimation::GetBackHandler() {
-    if (!KestrunFramework::CustomBehaviour::ml()) return nullptr;
-    return KestrunFramework::CustomBehaviour::FindOneInLibrary<BackHandler>();
-}
+BackHandler* BaseUiAnimation::GetBackHandler() const { return ml() ? FindOne<BackHandler>() : nullptr; }
 
 void BaseUiAnimation::Complete(Action& stored) {
     Action callback = std::exchange(stored, nullptr);

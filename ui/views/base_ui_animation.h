@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "engine/core/ref.h"
-#include "engine/scene/behaviour.h"
 #include "engine/ui/graphic.h"
+#include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::UI {
 
@@ -13,9 +13,7 @@ class BackHandler;
 // The show and hide effect of a view, attached to it in the editor. The view starts an
 // effect with a callback bound to its own completion step; every variant calls that
 // callback once, when its effect ends. The base only keeps the callbacks.
-//
-// A plain component: it is not registered in the component library.
-class BaseUiAnimation : public Engine::Behaviour {
+class BaseUiAnimation : public KestrunFramework::CustomBehaviour {
 public:
     using Action = std::function<void()>;
 
@@ -33,9 +31,9 @@ public:
     void BlockInput(bool state);
 
 protected:
-    // The back handler of the current library (static look-up); nullptr without one, so that
-    // an effect switched off while its scene is torn down does not fail.
-    static BackHandler* GetBackHandler();
+    // The back handler of the current library; nullptr without one, so that an effect
+    // switched off while its scene is torn down does not fail.
+    BackHandler* GetBackHandler() const;
 
     // Takes the stored callback and runs it: a callback stored while it runs waits for the
     // next end of an effect.

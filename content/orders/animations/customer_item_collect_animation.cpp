@@ -11,11 +11,8 @@
 #include "engine/loop/time.h"
 #include "engine/math/mathf.h"
 #include "engine/scene/game_object.h"
-#include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::CoreGame {
-
-using KestrunFramework::CustomBehaviour;
 
 void CustomerItemCollectAnimation::SetSprite(const std::string& itemId) {
     if (_currentItemCount >= _items.size() || !_items[_currentItemCount]) {
@@ -25,13 +22,13 @@ void CustomerItemCollectAnimation::SetSprite(const std::string& itemId) {
     }
     _rewardIdList.push_back(itemId);
     Engine::Image* image = _items[_currentItemCount].get();
-    if (auto* sprites = CustomBehaviour::FindOneInLibrary<SpriteHandler>()) image->SetSprite(sprites->GetItemSprite(itemId));
+    if (auto* sprites = FindOne<SpriteHandler>()) image->SetSprite(sprites->GetItemSprite(itemId));
     _currentItem.emplace_back(image);
     ++_currentItemCount;
 }
 
 void CustomerItemCollectAnimation::PlayOrderCompleteAnimation(std::function<void()> action) {
-    auto* host = CustomBehaviour::FindOneInLibrary<OrderSystem::GameOrderHandler>();
+    auto* host = FindOne<OrderSystem::GameOrderHandler>();
     if (!host) {
         Engine::Log::Error("CustomerItemCollectAnimation: no order handler to run the flights on");
         return;
@@ -47,7 +44,7 @@ Engine::Routine CustomerItemCollectAnimation::PlayItemsAnimation(std::vector<Eng
     const float delay = _delay;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (!alive) co_return;
-        auto* host = CustomBehaviour::FindOneInLibrary<OrderSystem::GameOrderHandler>();
+        auto* host = FindOne<OrderSystem::GameOrderHandler>();
         if (!host || !items[i]) continue;
         items[i]->gameObject()->SetActive(true);
         std::function<void()> first;
@@ -60,7 +57,7 @@ Engine::Routine CustomerItemCollectAnimation::PlayItemsAnimation(std::vector<Eng
 Engine::Routine CustomerItemCollectAnimation::PlayItemMoveAnimation(Engine::Ref<Engine::Image> item, std::string itemId,
                                                                     std::function<void()> action,
                                                                     std::function<void()> action1) {
-    auto* stack = CustomBehaviour::FindOneInLibrary<CharacterGiftView>();
+    auto* stack = FindOne<CharacterGiftView>();
     if (!stack) co_return;
     Engine::Ref<CharacterGiftView> gifts(stack);
     const Engine::Vector3 start = transform()->position();

@@ -7,15 +7,15 @@
 #include "engine/core/ref.h"
 #include "engine/curves/animation_curve.h"
 #include "engine/routine/routine.h"
-#include "engine/scene/behaviour.h"
 #include "engine/ui/image.h"
+#include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::CoreGame {
 
 // Item icons flying from a customer to the character gift stack, one after another, each shown
 // as the stack's latest gift when it lands. Its routines run on the board's order handler, so a
 // batch outlives the card that started it. Nothing in the game starts it yet.
-class CustomerItemCollectAnimation : public Engine::Behaviour {
+class CustomerItemCollectAnimation : public KestrunFramework::CustomBehaviour {
 public:
     std::vector<Engine::Ref<Engine::Image>> _items;
     float _speed = 1.5f;

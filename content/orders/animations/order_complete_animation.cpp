@@ -16,7 +16,6 @@
 #include "engine/core/bind_to.h"
 #include "engine/loop/time.h"
 #include "engine/math/mathf.h"
-#include "foundation/component/custom_behaviour.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "ui/reward_fx/fx_item_factory.h"
 #include "ui/xp/top_view_element.h"
@@ -24,8 +23,6 @@
 #include "ui/xp/xp_neighbours.h"
 
 namespace Orvyn::CoreGame {
-
-using KestrunFramework::CustomBehaviour;
 
 void OrderCompleteAnimation::PlayAnimation(const std::vector<Engine::Ref<OrderItemView>>& items) {
     orderItemViews = items;
@@ -65,7 +62,7 @@ Engine::Routine OrderCompleteAnimation::PlayScaleAnimation(Engine::Ref<Engine::T
 
 void OrderCompleteAnimation::CheckForRewardCollectAnimation() {
     if (!_starGO || !_starGO->gameObject()->activeInHierarchy()) return;
-    auto* flights = CustomBehaviour::FindOneInLibrary<UI::FxItemFactory>();
+    auto* flights = FindOne<UI::FxItemFactory>();
     Engine::Ref<Engine::Transform> end = flights ? flights->GetEndTransform(_starGO->RewardId()) : nullptr;
     if (!end) {
         // No counter shows this reward: it was paid all the same, so the row just lets it go.
@@ -104,7 +101,7 @@ int OrderCompleteAnimation::Book(Foundation::RewardData reward, Landed land) {
 }
 
 void OrderCompleteAnimation::FlyPath(Engine::Transform* moving, Engine::Transform* end, std::function<void()> arrived) {
-    auto* flights = CustomBehaviour::FindOneInLibrary<UI::FxItemFactory>();
+    auto* flights = FindOne<UI::FxItemFactory>();
     if (!flights) {
         arrived();
         return;
@@ -141,16 +138,16 @@ void OrderCompleteAnimation::OnRewardLanded(const Foundation::RewardData& reward
     if (end && !_landingAtOnce)
         if (auto* counter = end->GetComponentInParent<UI::TopViewElement>()) counter->PlayWobbleAnimation();
     RefreshTodoButton();
-    if (auto* gifts = CustomBehaviour::FindOneInLibrary<ICharacterGiftView>()) gifts->SetInteractable(true);
+    if (auto* gifts = FindOne<ICharacterGiftView>()) gifts->SetInteractable(true);
     // The counter shows what is stored now, the order's payment included.
-    auto* rewards = CustomBehaviour::FindOneInLibrary<Persistence::RewardDataManager>();
-    auto* updater = CustomBehaviour::FindOneInLibrary<UI::UIRewardUpdater>();
+    auto* rewards = FindOne<Persistence::RewardDataManager>();
+    auto* updater = FindOne<UI::UIRewardUpdater>();
     const std::string& id = reward.rewardId.stringId;
     if (rewards && updater) updater->RaiseOnRewardChangeAction(id, rewards->GetRewardValue(id));
 }
 
 void OrderCompleteAnimation::RefreshTodoButton() {
-    if (auto* hud = CustomBehaviour::FindOneInLibrary<IGameplayView>()) hud->SetActiveTodoButton();
+    if (auto* hud = FindOneInLibrary<IGameplayView>()) hud->SetActiveTodoButton();
 }
 
 Engine::Routine OrderCompleteAnimation::PlayOrderOutAnimation(float delayTime) {
@@ -167,7 +164,7 @@ Engine::Routine OrderCompleteAnimation::PlayOrderOutAnimation(float delayTime) {
             _orderRectTransform->SetLocalScale({s.x - s.x * shrink, s.y - s.y * shrink, 0});
         }
         // The neighbours slide into the shrinking gap.
-        if (auto* strip = CustomBehaviour::FindOneInLibrary<GameOrderView>()) strip->LayOutCards();
+        if (auto* strip = FindOne<GameOrderView>()) strip->LayOutCards();
         co_await Engine::NextFrame{};
     }
 }

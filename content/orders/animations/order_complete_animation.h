@@ -9,9 +9,9 @@
 #include "engine/core/signal.h"
 #include "engine/curves/animation_curve.h"
 #include "engine/routine/routine.h"
-#include "engine/scene/behaviour.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/component/custom_behaviour.h"
 #include "foundation/values/reward_records.h"
 #include "ui/reward_popup/reward_item_view.h"
 
@@ -24,7 +24,7 @@ class OrderRewardItemView;
 // reward flies to its counter, the extras of the row fly to theirs (each live event's flight
 // listens to onExtrasDue), and the card fades and shrinks so the strip closes the gap. Every
 // flight of the card is flown by the reward flights' FxItemFactory.
-class OrderCompleteAnimation : public Engine::Behaviour {
+class OrderCompleteAnimation : public KestrunFramework::CustomBehaviour {
 public:
     static constexpr const char* kCompleteState = "OrderCompleteAnim";
     static constexpr double kExtrasDelay = 0.3;
@@ -67,7 +67,8 @@ public:
     void Fly(const Engine::Ref<OrderRewardItemView>& view, Engine::Transform* end, Landed land);
     // Only the face of a reward view flies; its landing runs land, also when the card goes first.
     void FlyFace(const Engine::Ref<UI::RewardItemView>& view, Engine::Transform* end, Landed land);
-    // The to-do button of the board's interface shows what the landing changed.
+    // The to-do button of the board's interface shows what the landing changed. Static: the
+    // extras' landing steps call it with no component at hand.
     static void RefreshTodoButton();
 
 private:

@@ -7,16 +7,15 @@
 #include "engine/routine/routine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widgets/button.h"
-#include "engine/scene/behaviour.h"
+#include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::CoreGame {
 
 // The endless glow of a complete order: the glow grows in, turns and pulses its alpha, and the
 // serve button beats every few seconds. Its routines stop with the object (hidden when the
 // order stops being complete) and start again from the grow-in when it shows again.
-// A plain component: it lives on a template copied without the component library, which
-// would otherwise be asked to forget it when the copy goes.
-class OrderCompleteHighLightAnimation : public Engine::Behaviour {
+// It lives on a template copied without the component library, so it is never filed there.
+class OrderCompleteHighLightAnimation : public KestrunFramework::CustomBehaviour {
 public:
     float _speed = 1.0f;
     Engine::Ref<Engine::Image> _glowImage;

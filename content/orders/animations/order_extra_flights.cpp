@@ -22,9 +22,9 @@ namespace {
 bool Shown(const Engine::Ref<OrderRewardItemView>& view) { return view && view->gameObject()->activeInHierarchy(); }
 
 void FlyDogRescueToken(OrderCompleteAnimation& card) {
-    auto* dogRescue = CustomBehaviour::FindOneInLibrary<IDogRescueEventHandler>();
-    const auto* mode = CustomBehaviour::FindOneInLibrary<UI::IGameManagerPlayMode>();
-    auto* gifts = CustomBehaviour::FindOneInLibrary<CharacterGiftView>();
+    auto* dogRescue = card.FindOne<IDogRescueEventHandler>();
+    const auto* mode = card.FindOne<UI::IGameManagerPlayMode>();
+    auto* gifts = card.FindOne<CharacterGiftView>();
     if (!Shown(card._dogRescueReward) || !dogRescue || !dogRescue->IsEventStaredButNotEnded() || !mode ||
         !mode->IsInCoreGame() || !gifts)
         return;
@@ -44,7 +44,7 @@ void FlyDogRescueToken(OrderCompleteAnimation& card) {
 // An event's extra flies to the event's counter, when the row shows it and the event has one.
 template <class Event>
 void FlyExtra(OrderCompleteAnimation& card, const Engine::Ref<OrderRewardItemView>& view) {
-    auto* event = CustomBehaviour::FindOneInLibrary<Event>();
+    auto* event = card.FindOne<Event>();
     if (!Shown(view) || !event) return;
     Engine::Transform* end = event->OrderExtraTarget();
     if (!end) return;
@@ -56,7 +56,7 @@ void FlyExtra(OrderCompleteAnimation& card, const Engine::Ref<OrderRewardItemVie
 }
 
 void FlySmileys(OrderCompleteAnimation& card) {
-    auto* reviews = CustomBehaviour::FindOneInLibrary<IRaveReviewsHandler>();
+    auto* reviews = card.FindOne<IRaveReviewsHandler>();
     if (!card._smileyReward || !card._smileyReward->gameObject()->activeInHierarchy() || !reviews) return;
     Engine::Ref<UI::RewardItemView> smiley(card._smileyReward);
     card.FlyFace(card._smileyReward, reviews->SmileyTarget(), [smiley](const Foundation::RewardData&) {

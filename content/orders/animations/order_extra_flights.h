@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/behaviour.h"
+#include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::CoreGame {
 
@@ -11,7 +11,7 @@ class OrderCompleteAnimation;
 // dice roll's, the multi-stage and dig boards' extras to their counters, the rave reviews'
 // smileys to their button. Each flies only while the row shows it and the event answers; an
 // event that is built subscribes its own flight and leaves this list.
-class OrderExtraFlights : public Engine::Behaviour {
+class OrderExtraFlights : public KestrunFramework::CustomBehaviour {
 public:
     void Awake() override;
 

@@ -5,16 +5,16 @@
 #include "engine/core/ref.h"
 #include "engine/curves/animation_curve.h"
 #include "engine/routine/routine.h"
-#include "engine/scene/behaviour.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::CoreGame {
 
 // A card's leaving in three parts, one after the other: the customer (with its glow) fades and
 // flattens, then the order panel, then the card's background fades and narrows to nothing,
 // after which the action runs. A card binds it where it wants it; nothing starts it by itself.
-class CustomerOutAnimation : public Engine::Behaviour {
+class CustomerOutAnimation : public KestrunFramework::CustomBehaviour {
 public:
     Engine::Ref<Engine::CanvasGroup> _maincanvasGroup;
     Engine::Ref<Engine::RectTransform> _mainrect;

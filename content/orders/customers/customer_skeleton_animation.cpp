@@ -4,7 +4,6 @@
 
 #include "engine/core/bind_to.h"
 #include "foundation/animation/animation_handler.h"
-#include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::CoreGame {
 
@@ -30,7 +29,7 @@ void CustomerSkeletonAnimation::PlayAnimation(CustomerExpression expression) {
     // The reset must come even while the customer is hidden, so it runs on the shared delay
     // service (or the customer itself when the scene has none).
     const double clipTime = GetAnimationTime(expression);
-    if (auto* delays = KestrunFramework::CustomBehaviour::FindOneInLibrary<Foundation::AnimationHandler>()) {
+    if (auto* delays = FindOne<Foundation::AnimationHandler>()) {
         delays->WaitAndCall(static_cast<float>(clipTime),
                             Engine::BindTo(this, [this] { currentCustomerExpression = CustomerExpression::None; }));
     } else if (gameObject()->activeInHierarchy()) {

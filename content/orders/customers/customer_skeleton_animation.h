@@ -8,15 +8,15 @@
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
-#include "engine/scene/behaviour.h"
+#include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::CoreGame {
 
 // The customer of an order card: turns expression requests into clips of its skeleton,
 // chains each clip into its follow-up, lets the arrival play out before anything else shows,
-// and plays the leaving clip before the card goes. A plain component: cards are made after
-// their board has been registered, so nothing of a card is in the component library.
-class CustomerSkeletonAnimation : public Engine::Behaviour {
+// and plays the leaving clip before the card goes. Cards are made after their board has been
+// registered, so nothing of a card is in the component library.
+class CustomerSkeletonAnimation : public KestrunFramework::CustomBehaviour {
 public:
     using Action = std::function<void()>;
     static constexpr double kPlayDelay = 0.1;

@@ -59,7 +59,7 @@ void BaseOrderView::OnOrderReady(bool isReady) {
                                                           : CustomerExpression::IdelAnimation);
     if (isReady) {
         if (GameOrderView* strip = Strip()) strip->SetScrollToReset(order);
-        if (auto* tutorials = CustomBehaviour::FindOneInLibrary<ITutorialManager>())
+        if (auto* tutorials = FindOne<ITutorialManager>())
             if (auto* host = dynamic_cast<Engine::Behaviour*>(tutorials); host && host->gameObject()->activeInHierarchy())
                 host->StartCoroutine(WaitForTutorialStart());
     }
@@ -74,7 +74,7 @@ Engine::Routine BaseOrderView::WaitForTutorialStart() {
 }
 
 void BaseOrderView::GenerateSkeletonCustomer() {
-    auto* customers = CustomBehaviour::FindOneInLibrary<CustomerDataHandler>();
+    auto* customers = FindOne<CustomerDataHandler>();
     const CustomerDataSO* asset = customers ? customers->customerDataSO.get() : nullptr;
     const CustomerData* data = asset ? asset->GetSkeletonCustomer(order->orderData.customerType) : nullptr;
     if (!data) {
@@ -101,7 +101,7 @@ void BaseOrderView::HideAfterClip(Engine::Animator* animator, const std::string&
     auto hide = [hidden] {
         if (hidden) hidden->SetActive(false);
     };
-    auto* delays = CustomBehaviour::FindOneInLibrary<Foundation::AnimationHandler>();
+    auto* delays = FindOne<Foundation::AnimationHandler>();
     if (delays && animator)
         delays->WaitAndCall(animator, clip, hide);
     else
@@ -122,7 +122,7 @@ Engine::Transform* BaseOrderView::CompleteButtonTransform() const {
     return completeButton ? completeButton->transform() : nullptr;
 }
 
-GameOrderView* BaseOrderView::Strip() const { return CustomBehaviour::FindOneInLibrary<GameOrderView>(); }
+GameOrderView* BaseOrderView::Strip() const { return FindOne<GameOrderView>(); }
 
 void BaseOrderView::PlayCustomerOut(std::function<void()> left) {
     auto guarded = Engine::BindTo(this, [left = std::move(left)] {
@@ -135,8 +135,8 @@ void BaseOrderView::PlayCustomerOut(std::function<void()> left) {
 }
 
 void BaseOrderView::FlyServedItems(const std::string& who, std::function<void()> allLanded) {
-    auto* flights = CustomBehaviour::FindOneInLibrary<OrderItemServeAnimation>();
-    auto* servable = CustomBehaviour::FindOneInLibrary<ServableItemHandler>();
+    auto* flights = FindOne<OrderItemServeAnimation>();
+    auto* servable = FindOne<ServableItemHandler>();
     if (flights) flights->SetAnimationEndAction(allLanded);
     bool anyFlight = false;
     for (std::size_t i = 0; i < order->orderItems.size() && i < _orderItems.size(); ++i) {

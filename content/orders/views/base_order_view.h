@@ -10,9 +10,9 @@
 #include "engine/anim/animator.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
-#include "engine/scene/behaviour.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/widgets/button.h"
+#include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::CoreGame {
 
@@ -22,7 +22,7 @@ class GameOrderView;
 // One card of the order strip: the customer, the requested items and the rewards of one
 // order, and, while the order is complete, the glowing customer and the complete button.
 // Subclasses decide what a serve does.
-class BaseOrderView : public Engine::Behaviour {
+class BaseOrderView : public KestrunFramework::CustomBehaviour {
 public:
     // The tutorial raises it while it highlights the card.
     Engine::Ref<Engine::Canvas> canvas;

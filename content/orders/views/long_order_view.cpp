@@ -32,8 +32,8 @@ void LongOrderView::OnOrderReady(bool isReady) {
 void LongOrderView::OnCompleteClicked() {
     if (!order || !IsOrderComplete()) return;
     BaseOrderView::OnCompleteClicked();
-    if (auto* sounds = CustomBehaviour::FindOneInLibrary<UI::SoundHandler>()) sounds->PlaySound(UI::SoundType::OrderComplete);
-    auto* handler = CustomBehaviour::FindOneInLibrary<OrderSystem::LongOrderHandler>();
+    if (auto* sounds = FindOne<UI::SoundHandler>()) sounds->PlaySound(UI::SoundType::OrderComplete);
+    auto* handler = FindOne<OrderSystem::LongOrderHandler>();
     if (!handler) {
         Engine::Log::Error("LongOrderView: no long-order handler; order " + order->OrderId() + " is not served");
         return;
@@ -49,7 +49,7 @@ void LongOrderView::PlayItemsForAnimation() {
         trigger.animationStartPos = _primaryCustomerParent;
         tasks->InvokeAction(Foundation::TaskID::ServeOrder, trigger);
     }
-    auto* servable = CustomBehaviour::FindOneInLibrary<ServableItemHandler>();
+    auto* servable = FindOne<ServableItemHandler>();
     std::vector<Engine::Ref<BaseItem>> served;
     for (const OrderSystem::OrderItem& slot : order->orderItems) {
         BaseItem* item = servable ? servable->OnItemServe(slot.itemId) : nullptr;
@@ -59,26 +59,26 @@ void LongOrderView::PlayItemsForAnimation() {
             Engine::Log::Error("LongOrderView: no board item " + slot.itemId + " for order " + order->OrderId());
     }
     auto end = Engine::BindTo(this, [this, served] { OnServeAnimationEnd(served); });
-    if (auto* animation = CustomBehaviour::FindOneInLibrary<LongOrderServeAnimationView>())
+    if (auto* animation = FindOne<LongOrderServeAnimationView>())
         animation->ShowPopup(served, _orderItems, end);
     else
         end();
 }
 
 void LongOrderView::OnServeAnimationEnd(const std::vector<Engine::Ref<BaseItem>>& served) {
-    if (auto* blocker = CustomBehaviour::FindOneInLibrary<UI::TouchBlocker>()) blocker->SetBlockerActive(true);
+    if (auto* blocker = FindOne<UI::TouchBlocker>()) blocker->SetBlockerActive(true);
     for (const Engine::Ref<BaseItem>& item : served)
         if (auto* servable = dynamic_cast<OrderSystem::IServableItem*>(item.get())) {
             servable->OnItemServed();
             servable->OnAfterItemServed();
         }
-    auto* manager = CustomBehaviour::FindOneInLibrary<LongOrderManager>();
+    auto* manager = FindOne<LongOrderManager>();
     if (const OrderSystem::LongOrderConfigData* current = manager ? manager->CurrentOrderData() : nullptr) {
         conversationEndData = current->orderEndConversation;
         beforeEndDialogPictureView = current->beforeEndDialogPictureView;
         afterEndDialogPictureView = current->afterEndDialogPictureView;
     }
-    if (auto* levels = CustomBehaviour::FindOneInLibrary<ICoreLevelManager>())
+    if (auto* levels = FindOne<ICoreLevelManager>())
         levels->Serve(order->OrderId(), ServeKind::Long);
     else
         Engine::Log::Error("LongOrderView: no level manager; order " + order->OrderId() + " is not paid");
@@ -93,7 +93,8 @@ void LongOrderView::OnItemAnimationComplete() {
 void LongOrderView::OnCustomerOutAnimationComplete() {
     const std::string conversation = conversationEndData;
     const std::string after = afterEndDialogPictureView;
-    if (auto* manager = CustomBehaviour::FindOneInLibrary<LongOrderManager>())
+    if (auto* manager = FindOne<LongOrderManager>())
+        // The card is gone by the time the picture closes: these look up with no component.
         manager->ShowPictureView(beforeEndDialogPictureView, [conversation, after] {
             StoryService<IDialogsView>(CustomBehaviour::FindOneInLibrary<IDialogsView>())
                 .StartConversation(conversation, [after] {
@@ -101,7 +102,7 @@ void LongOrderView::OnCustomerOutAnimationComplete() {
                         later->ShowPictureView(after, nullptr);
                 });
         });
-    if (auto* blocker = CustomBehaviour::FindOneInLibrary<UI::TouchBlocker>()) blocker->SetBlockerActive(false);
+    if (auto* blocker = FindOne<UI::TouchBlocker>()) blocker->SetBlockerActive(false);
     if (GameOrderView* strip = Strip()) {
         strip->SetInteractable(true);
         strip->RemoveOrderView(this);
@@ -110,9 +111,8 @@ void LongOrderView::OnCustomerOutAnimationComplete() {
 }
 
 void LongOrderView::OnRewardPreviewClick() {
-    if (auto* analytics = CustomBehaviour::FindOneInLibrary<Foundation::ITessaraSdkAnalyticsHandler>())
-        analytics->OnPopupOpenInCoreGame(false);
-    if (auto* preview = CustomBehaviour::FindOneInLibrary<OrderRewardPreviewView>()) preview->ShowView();
+    if (auto* analytics = FindOne<Foundation::ITessaraSdkAnalyticsHandler>()) analytics->OnPopupOpenInCoreGame(false);
+    if (auto* preview = FindOne<OrderRewardPreviewView>()) preview->ShowView();
 }
 
 }  // namespace Orvyn::CoreGame

@@ -4,18 +4,15 @@
 #include "content/orders/customers/customer_skeleton_animation.h"
 #include "content/orders/normal_order_handler.h"
 #include "content/orders/views/game_order_view.h"
+#include "contracts/neighbours/content_services.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
-#include "foundation/component/custom_behaviour.h"
 #include "foundation/tasks/task_engine.h"
 #include "foundation/tasks/task_trigger_data.h"
-#include "contracts/neighbours/content_services.h"
 #include "ui/guards/touch_blocker.h"
 #include "ui/sound/sound_handler.h"
 
 namespace Orvyn::CoreGame {
-
-using KestrunFramework::CustomBehaviour;
 
 void NormalOrderView::SetRewardView() {
     if (_orderRewardView) _orderRewardView->SetView(order);
@@ -28,7 +25,7 @@ void NormalOrderView::OnOrderReady(bool isReady) {
 
 void NormalOrderView::Init(OrderSystem::OrderPtr shown) {
     BaseOrderView::Init(std::move(shown));
-    auto* levels = CustomBehaviour::FindOneInLibrary<ICoreLevelManager>();
+    auto* levels = FindOne<ICoreLevelManager>();
     if (!levels || _hearsServes) return;
     _hearsServes = true;
     levels->onServed.Add(this, [this](const ServeEvent& served) {
@@ -45,10 +42,9 @@ void NormalOrderView::OnCompleteClicked() {
     }
     BaseOrderView::OnCompleteClicked();
     // The tap's own answer, before the serve takes effect: input waits for the card's serve.
-    if (auto* blocker = CustomBehaviour::FindOneInLibrary<UI::TouchBlocker>()) blocker->SetBlockerActive(true);
-    if (auto* sounds = CustomBehaviour::FindOneInLibrary<UI::SoundHandler>())
-        sounds->PlaySound(UI::SoundType::OrderComplete);
-    if (auto* levels = CustomBehaviour::FindOneInLibrary<ICoreLevelManager>())
+    if (auto* blocker = FindOne<UI::TouchBlocker>()) blocker->SetBlockerActive(true);
+    if (auto* sounds = FindOne<UI::SoundHandler>()) sounds->PlaySound(UI::SoundType::OrderComplete);
+    if (auto* levels = FindOne<ICoreLevelManager>())
         levels->Serve(order->OrderId(), ServeKind::Normal);
     else
         Engine::Log::Error("NormalOrderView: no level manager; order " + order->OrderId() +
@@ -75,11 +71,10 @@ void NormalOrderView::OnItemAnimationComplete() {
 }
 
 void NormalOrderView::OnCustomerOutAnimationComplete() {
-    if (auto* blocker = CustomBehaviour::FindOneInLibrary<UI::TouchBlocker>()) blocker->SetBlockerActive(false);
+    if (auto* blocker = FindOne<UI::TouchBlocker>()) blocker->SetBlockerActive(false);
     GameOrderView* strip = Strip();
     if (strip) strip->SetInteractable(true);
-    if (auto* handler = CustomBehaviour::FindOneInLibrary<OrderSystem::NormalOrderHandler>())
-        handler->OrderServeAnimationComplete();
+    if (auto* handler = FindOne<OrderSystem::NormalOrderHandler>()) handler->OrderServeAnimationComplete();
     if (strip) strip->RemoveOrderView(this);
     Engine::Destroy(gameObject());
 }

@@ -5,11 +5,8 @@
 #include "content/orders/order_item.h"
 #include "contracts/neighbours/economy_services.h"
 #include "engine/core/bind_to.h"
-#include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::CoreGame {
-
-using KestrunFramework::CustomBehaviour;
 
 const std::string& OrderItemView::ItemId() const {
     static const std::string none;
@@ -20,8 +17,7 @@ void OrderItemView::Init(OrderSystem::OrderItem& orderItem) {
     _orderItem = &orderItem;
     _isItemReady = false;
     if (_itemImage)
-        if (auto* sprites = CustomBehaviour::FindOneInLibrary<SpriteHandler>())
-            _itemImage->SetSprite(sprites->GetItemSprite(orderItem.itemId));
+        if (auto* sprites = FindOne<SpriteHandler>()) _itemImage->SetSprite(sprites->GetItemSprite(orderItem.itemId));
     OnItemReady(false);
     orderItem.RegisterOnItemReady(Engine::BindTo(this, &OrderItemView::OnItemReady));
     gameObject()->SetActive(true);
@@ -36,25 +32,25 @@ void OrderItemView::OnItemReady(bool state) {
 
 void OrderItemView::CheckForFlashSaleAvalblity() {
     if (!_flashSellGO) return;
-    const auto* sale = CustomBehaviour::FindOneInLibrary<IFlashSaleHandler>();
+    const auto* sale = FindOne<IFlashSaleHandler>();
     // Once the board holds the item the player has no reason to buy it.
     _flashSellGO->SetActive(sale && _orderItem && !_isItemReady && sale->IsItemAvailableInSale(ItemId()));
 }
 
 void OrderItemView::OnEnable() {
-    auto* sale = CustomBehaviour::FindOneInLibrary<IFlashSaleHandler>();
+    auto* sale = FindOne<IFlashSaleHandler>();
     if (!sale || !_flashSellGO) return;
     sale->RegisterOnUpdateData(this, Engine::BindTo(this, &OrderItemView::CheckForFlashSaleAvalblity));
 }
 
 void OrderItemView::OnDisable() {
-    if (auto* sale = CustomBehaviour::FindOneInLibrary<IFlashSaleHandler>()) sale->UnRegisterOnUpdateData(this);
+    if (auto* sale = FindOne<IFlashSaleHandler>()) sale->UnRegisterOnUpdateData(this);
 }
 
 void OrderItemView::OnItemClick() { OnTutorialItemClick(); }
 
 void OrderItemView::OnTutorialItemClick() {
-    if (auto* popups = CustomBehaviour::FindOneInLibrary<IInfoPopupHandler>()) popups->ShowPopup(ItemId(), kOpenLocation);
+    if (auto* popups = FindOne<IInfoPopupHandler>()) popups->ShowPopup(ItemId(), kOpenLocation);
 }
 
 }  // namespace Orvyn::CoreGame

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/core/ref.h"
-#include "engine/scene/behaviour.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
+#include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::CoreGame::OrderSystem {
 class OrderItem;
@@ -15,7 +15,7 @@ namespace Orvyn::CoreGame {
 
 // One requested item on an order card: its picture, a tick while the board holds it, a badge
 // while the shop's flash sale offers the item, and a tap that opens the item's information.
-class OrderItemView : public Engine::Behaviour {
+class OrderItemView : public KestrunFramework::CustomBehaviour {
 public:
     static constexpr const char* kOpenLocation = "OrderItem";
 

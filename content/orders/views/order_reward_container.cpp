@@ -13,12 +13,9 @@
 #include "contracts/neighbours/weekly_event_services.h"
 #include "engine/core/bind_to.h"
 #include "engine/scene/game_object.h"
-#include "foundation/component/custom_behaviour.h"
 #include "ui/xp/xp_neighbours.h"
 
 namespace Orvyn::CoreGame {
-
-using KestrunFramework::CustomBehaviour;
 
 void OrderRewardContainer::SetView(std::shared_ptr<OrderSystem::BaseOrder> shown) {
     order = std::move(shown);
@@ -28,7 +25,7 @@ void OrderRewardContainer::SetView(std::shared_ptr<OrderSystem::BaseOrder> shown
     SetOrderRewards();
     SetMSBReward();
     SetMineBoardReward();
-    if (const auto* reviews = CustomBehaviour::FindOneInLibrary<IRaveReviewsHandler>(); reviews && order)
+    if (const auto* reviews = FindOne<IRaveReviewsHandler>(); reviews && order)
         if (const std::int32_t smileys = reviews->SmileyCountForOrder(order->OrderId()); smileys > 0)
             SetSmileyReward(order->OrderId(), smileys);
 }
@@ -70,8 +67,8 @@ void OrderRewardContainer::HideExtra(const Engine::Ref<OrderRewardItemView>& vie
 }
 
 void OrderRewardContainer::SetDogRescueReward() {
-    auto* dogRescue = CustomBehaviour::FindOneInLibrary<IDogRescueEventHandler>();
-    const auto* mode = CustomBehaviour::FindOneInLibrary<UI::IGameManagerPlayMode>();
+    auto* dogRescue = FindOne<IDogRescueEventHandler>();
+    const auto* mode = FindOne<UI::IGameManagerPlayMode>();
     if (!_dogRescueReward || !dogRescue || !dogRescue->IsEventStaredButNotEnded() || !mode || !mode->IsInCoreGame())
         return;
     // The token every serve pays while the event runs (the level manager grants the same).
@@ -79,19 +76,17 @@ void OrderRewardContainer::SetDogRescueReward() {
     if (!rewards.empty()) _dogRescueReward->SetView(rewards.front());
 }
 
-void OrderRewardContainer::SetSlotMachineReward() {
-    ShowExtra(slotMachineReward, CustomBehaviour::FindOneInLibrary<ISlotMachineEventManager>());
-}
+void OrderRewardContainer::SetSlotMachineReward() { ShowExtra(slotMachineReward, FindOne<ISlotMachineEventManager>()); }
 
 void OrderRewardContainer::SetDiceRollReward() {
     if (!diceRollReward) return;
     OnDiceRollEventEnd();
-    ShowExtra(diceRollReward, CustomBehaviour::FindOneInLibrary<IDiceRollEventManager>());
+    ShowExtra(diceRollReward, FindOne<IDiceRollEventManager>());
 }
 
 void OrderRewardContainer::SetMSBReward() {
     if (!_msbRewardView) return;
-    if (ShowExtra(_msbRewardView, CustomBehaviour::FindOneInLibrary<IMSBEventManager>()))
+    if (ShowExtra(_msbRewardView, FindOne<IMSBEventManager>()))
         activateRewardViews.push_back(_msbRewardView);
     else
         HideMSBRewardView();
@@ -99,7 +94,7 @@ void OrderRewardContainer::SetMSBReward() {
 
 void OrderRewardContainer::SetMineBoardReward() {
     if (!_mineBoardRewardView) return;
-    if (ShowExtra(_mineBoardRewardView, CustomBehaviour::FindOneInLibrary<IMineBoardEventManager>()))
+    if (ShowExtra(_mineBoardRewardView, FindOne<IMineBoardEventManager>()))
         activateRewardViews.push_back(_mineBoardRewardView);
     else
         HideMineBoardRewardView();
@@ -130,31 +125,29 @@ void OrderRewardContainer::Subscribe(IOrderExtraSource* source, void (OrderRewar
 
 void OrderRewardContainer::OnEnable() {
     Unsubscribe();
-    Subscribe(CustomBehaviour::FindOneInLibrary<IDogRescueEventHandler>(), nullptr,
-              &OrderRewardContainer::HideDogRescueReward);
-    Subscribe(CustomBehaviour::FindOneInLibrary<ISlotMachineEventManager>(), &OrderRewardContainer::SetSlotMachineReward,
+    Subscribe(FindOne<IDogRescueEventHandler>(), nullptr, &OrderRewardContainer::HideDogRescueReward);
+    Subscribe(FindOne<ISlotMachineEventManager>(), &OrderRewardContainer::SetSlotMachineReward,
               &OrderRewardContainer::OnSlotMachineEventEnd);
-    Subscribe(CustomBehaviour::FindOneInLibrary<IDiceRollEventManager>(), &OrderRewardContainer::SetDiceRollReward,
+    Subscribe(FindOne<IDiceRollEventManager>(), &OrderRewardContainer::SetDiceRollReward,
               &OrderRewardContainer::OnDiceRollEventEnd);
-    Subscribe(CustomBehaviour::FindOneInLibrary<IMSBEventManager>(), nullptr, &OrderRewardContainer::HideMSBRewardView);
-    if (auto* reviews = CustomBehaviour::FindOneInLibrary<IRaveReviewsHandler>(); reviews && _smileyReward) {
+    Subscribe(FindOne<IMSBEventManager>(), nullptr, &OrderRewardContainer::HideMSBRewardView);
+    if (auto* reviews = FindOne<IRaveReviewsHandler>(); reviews && _smileyReward) {
         reviews->RegisterOnSmileyAssignedToOrder(this, Engine::BindTo(this, &OrderRewardContainer::SetSmileyReward));
     }
-    Subscribe(CustomBehaviour::FindOneInLibrary<IMineBoardEventManager>(), nullptr,
-              &OrderRewardContainer::HideMineBoardRewardView);
+    Subscribe(FindOne<IMineBoardEventManager>(), nullptr, &OrderRewardContainer::HideMineBoardRewardView);
 }
 
 void OrderRewardContainer::OnDestroy() { Unsubscribe(); }
 
 void OrderRewardContainer::Unsubscribe() {
     // Asked of the events found now: an event that went with its scene took its listeners along.
-    for (IOrderExtraSource* source : {static_cast<IOrderExtraSource*>(CustomBehaviour::FindOneInLibrary<IDogRescueEventHandler>()),
-                                      static_cast<IOrderExtraSource*>(CustomBehaviour::FindOneInLibrary<ISlotMachineEventManager>()),
-                                      static_cast<IOrderExtraSource*>(CustomBehaviour::FindOneInLibrary<IDiceRollEventManager>()),
-                                      static_cast<IOrderExtraSource*>(CustomBehaviour::FindOneInLibrary<IMSBEventManager>()),
-                                      static_cast<IOrderExtraSource*>(CustomBehaviour::FindOneInLibrary<IMineBoardEventManager>())})
+    for (IOrderExtraSource* source : {static_cast<IOrderExtraSource*>(FindOne<IDogRescueEventHandler>()),
+                                      static_cast<IOrderExtraSource*>(FindOne<ISlotMachineEventManager>()),
+                                      static_cast<IOrderExtraSource*>(FindOne<IDiceRollEventManager>()),
+                                      static_cast<IOrderExtraSource*>(FindOne<IMSBEventManager>()),
+                                      static_cast<IOrderExtraSource*>(FindOne<IMineBoardEventManager>())})
         if (source) source->UnRegisterOnOrderExtraMoment(this);
-    if (auto* reviews = CustomBehaviour::FindOneInLibrary<IRaveReviewsHandler>()) reviews->UnRegisterOnSmileyAssignedToOrder(this);
+    if (auto* reviews = FindOne<IRaveReviewsHandler>()) reviews->UnRegisterOnSmileyAssignedToOrder(this);
 }
 
 }  // namespace Orvyn::CoreGame

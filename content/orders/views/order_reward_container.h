@@ -8,7 +8,7 @@
 #include "content/orders/views/order_reward_item_view.h"
 #include "contracts/neighbours/order_extra_services.h"
 #include "engine/core/ref.h"
-#include "engine/scene/behaviour.h"
+#include "foundation/component/custom_behaviour.h"
 #include "ui/reward_popup/reward_item_view.h"
 
 namespace Orvyn::CoreGame::OrderSystem {
@@ -20,7 +20,7 @@ namespace Orvyn::CoreGame {
 // The reward row of an order card: the order's own rewards, one per slot of the template, and
 // the extras that running live events put on the merge board's orders, each kept in step with
 // its event's start and end. A template without an extra's view never shows that extra.
-class OrderRewardContainer : public Engine::Behaviour {
+class OrderRewardContainer : public KestrunFramework::CustomBehaviour {
 public:
     // The views filled for the current order, in row order: the own rewards, then the
     // multi-stage and dig board views when they show.

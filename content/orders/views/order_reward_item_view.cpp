@@ -4,7 +4,6 @@
 
 #include "board/grid/sprite_handler.h"
 #include "engine/scene/game_object.h"
-#include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::CoreGame {
 
@@ -19,8 +18,7 @@ void OrderRewardItemView::SetViewMiniGridOrder(const Foundation::RewardData& rew
 void OrderRewardItemView::Show(const Foundation::RewardData& rewardData, std::string text) {
     RewardData = Foundation::RewardData(rewardData.rewardId, rewardData.quantity, rewardData.duration);
     if (_rewardImage)
-        if (auto* sprites = KestrunFramework::CustomBehaviour::FindOneInLibrary<SpriteHandler>())
-            _rewardImage->SetSprite(sprites->GetItemSprite(RewardId()));
+        if (auto* sprites = FindOne<SpriteHandler>()) _rewardImage->SetSprite(sprites->GetItemSprite(RewardId()));
     if (_rewardText) _rewardText->SetText(std::move(text));
     gameObject()->SetActive(true);
     if (_rewardText) _rewardText->gameObject()->SetActive(true);

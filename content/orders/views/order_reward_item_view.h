@@ -3,15 +3,15 @@
 #include <string>
 
 #include "engine/core/ref.h"
-#include "engine/scene/behaviour.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "foundation/component/custom_behaviour.h"
 #include "foundation/values/reward_records.h"
 
 namespace Orvyn::CoreGame {
 
 // One reward on an order card: the reward's picture and "x" with its quantity.
-class OrderRewardItemView : public Engine::Behaviour {
+class OrderRewardItemView : public KestrunFramework::CustomBehaviour {
 public:
     Foundation::RewardData RewardData;
     Engine::Ref<Engine::Image> _rewardImage;

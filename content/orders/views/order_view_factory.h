@@ -5,9 +5,9 @@
 
 #include "content/orders/base_order.h"
 #include "engine/core/ref.h"
-#include "engine/scene/behaviour.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/transform.h"
+#include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::CoreGame {
 
@@ -20,7 +20,7 @@ struct OrderViewData {
 };
 
 // Makes the order cards of the strip from their templates.
-class OrderViewFactory : public Engine::Behaviour {
+class OrderViewFactory : public KestrunFramework::CustomBehaviour {
 public:
     std::vector<OrderViewData> orderViewDataList;
     Engine::Ref<Engine::Transform> parentTransform;

@@ -5,15 +5,14 @@
 #include "engine/routine/routine.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/widgets/scroll_rect.h"
-#include "engine/scene/behaviour.h"
+#include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::CoreGame {
 
 // The strip's scrolling on its own, for a strip that binds it to its buttons: scroll a card into
-// sight (one scroll at a time), focus one at once, set or lock the scroll.
-// A plain component: it lives on a template copied without the component library, which
-// would otherwise be asked to forget it when the copy goes.
-class OrderViewScrollController : public Engine::Behaviour {
+// sight (one scroll at a time), focus one at once, set or lock the scroll. It lives on a
+// template copied without the component library, so it is never filed there.
+class OrderViewScrollController : public KestrunFramework::CustomBehaviour {
 public:
     static constexpr float kScrollDelay = 0.15f;
 

@@ -7,14 +7,11 @@
 #include "contracts/neighbours/content_services.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
-#include "foundation/component/custom_behaviour.h"
 #include "foundation/development/i_development_manager.h"
 #include "foundation/tasks/task_engine.h"
 #include "ui/sound/sound_handler.h"
 
 namespace Orvyn::CoreGame {
-
-using KestrunFramework::CustomBehaviour;
 
 void WelcomeBackOrderView::Init(OrderSystem::OrderPtr shown) {
     BaseOrderView::Init(std::move(shown));
@@ -23,7 +20,7 @@ void WelcomeBackOrderView::Init(OrderSystem::OrderPtr shown) {
 
 void WelcomeBackOrderView::SetOrderTypeText(const std::string& orderId) {
     if (!_orderTypeText) return;
-    const auto* development = CustomBehaviour::FindOneInLibrary<Foundation::IDevelopmentManager>();
+    const auto* development = FindOne<Foundation::IDevelopmentManager>();
     const bool production = !development || development->IsProductionBuild();
     _orderTypeText->SetText(orderId);
     _orderTypeText->gameObject()->SetActive(!production);
@@ -42,9 +39,9 @@ void WelcomeBackOrderView::OnCompleteClicked() {
     // A second tap in the frame of the first finds the order served and its items gone.
     if (!order || !IsOrderComplete()) return;
     BaseOrderView::OnCompleteClicked();
-    if (auto* sounds = CustomBehaviour::FindOneInLibrary<UI::SoundHandler>()) sounds->PlaySound(UI::SoundType::OrderComplete);
+    if (auto* sounds = FindOne<UI::SoundHandler>()) sounds->PlaySound(UI::SoundType::OrderComplete);
     const auto* welcomeBack = dynamic_cast<const OrderSystem::WelcomeBackOrder*>(order.get());
-    auto* levels = CustomBehaviour::FindOneInLibrary<ICoreLevelManager>();
+    auto* levels = FindOne<ICoreLevelManager>();
     if (!welcomeBack || !levels) {
         Engine::Log::Error("WelcomeBackOrderView: no level manager or no welcome-back order; order " +
                            order->OrderId() + " is not served");

@@ -158,6 +158,29 @@ TEST_F(LibraryTest, RegisteredAndPlainCloning) {
     Engine::Prefabs::Clear();
 }
 
+TEST_F(LibraryTest, ForgettingAHierarchyPassesOverComponentsAddedAfterItWasFiled) {
+    Manager* manager = nullptr;
+    library = BuildScene("Main", [&] { manager = Add<Manager>("manager"); });
+    Engine::Prefab prefab = Engine::Prefabs::Register("test/board", [] {
+        GameObject* root = GameObject::Create("Board");
+        root->AddComponent<CoreItem>();
+        return root;
+    });
+    for (const bool destroyObject : {false, true}) {
+        SCOPED_TRACE(destroyObject ? "Destroy" : "DeCacheReference");
+        CoreItem* board = manager->Instantiate<CoreItem>(prefab);
+        ASSERT_NE(board, nullptr);
+        // A card made later by the engine's clone below the filed board, and never filed itself.
+        GameObject::Create("Card", board->transform())->AddComponent<Generator>();
+        if (destroyObject)
+            EXPECT_NO_THROW(manager->Destroy(board, true));
+        else
+            EXPECT_NO_THROW(manager->DeCacheReference(board, true));
+        EXPECT_TRUE(manager->FindAll<CoreItem>().empty());
+    }
+    Engine::Prefabs::Clear();
+}
+
 TEST_F(LibraryTest, DestroyedEntriesReadAsNoneUntilPurged) {
     Manager *first = nullptr, *second = nullptr;
     library = BuildScene("Main", [&] {
