@@ -8,6 +8,7 @@
 #include "gameflow/game/game_manager.h"
 #include "gameflow/home/home_view.h"
 #include "gameflow/loading/transition_view.h"
+#include "gameflow/shell/language_selection_view.h"
 
 namespace Orvyn::CoreGame {
 
@@ -28,7 +29,11 @@ void StartUpReporter::Update() {
     }
     _reported = true;
     const std::string where = game->IsInCoreGame() ? kMergeBoardLine : kMapScreenLine;
-    const double seconds = Engine::Time::realtimeSinceStartupAsDouble() - _startTime;
+    // The start's own time: the first start's language picker waits for a person, which is
+    // no work of the start.
+    const auto* picker = FindOne<LanguageSelectionView>();
+    const double waited = picker ? picker->FirstStartWaitSeconds() : 0.0;
+    const double seconds = Engine::Time::realtimeSinceStartupAsDouble() - _startTime - waited;
     // At error level, like the start-up's own trace lines: outside debug mode the developer
     // settings let only errors into the log, and this line is what a run's log is read for.
     Engine::Log::Error(where + Engine::Culture::Format(" ({0:0.00} s after the main scene loaded)", seconds));

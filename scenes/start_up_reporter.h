@@ -9,7 +9,8 @@ class GameManager;
 
 // Writes one log line when the start has ended and says where it went ("the map
 // screen" or "the merge board") and after how long, so a run's log shows how far the start
-// got; until then it looks once a frame.
+// got; until then it looks once a frame. The time is the start's own, from the main scene's
+// load: the first start's language picker waiting for the player is left out.
 class StartUpReporter : public KestrunFramework::CustomBehaviour {
 public:
     static constexpr const char* kMapScreenLine = "Start-up complete: the map screen";

@@ -1,5 +1,6 @@
 #include "engine/render/fonts.h"
 
+#include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <cstdlib>
@@ -13,6 +14,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "engine/render/texture_cache.h"
 #include "engine/ui/text_metrics.h"
 
 namespace Engine {
@@ -22,6 +24,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr size_t kMaxOpenFonts = 96;
+// A glyph picture at the strike size is about 70 KB; the game names a few hundred glyphs.
+constexpr size_t kMaxGlyphPictures = 384;
+constexpr size_t kMaxGlyphPictureBytes = size_t(48) << 20;
 
 struct OpenFont {
     std::string key;
@@ -45,11 +50,21 @@ struct State {
     bool glyphTried = false;
     // Closing fonts does not repeat the warning; a new setting does.
     bool glyphWarned = false;
+    // The glyph font's pictures by glyph text; glyphs it could not draw are remembered apart.
+    TextureCache glyphPictures{kMaxGlyphPictures, kMaxGlyphPictureBytes};
+    std::set<std::string> undrawableGlyphs;
 
     ~State() {
         // Fonts are closed while SDL_ttf is still up: the library is never shut down here.
         for (OpenFont& f : open) TTF_CloseFont(f.font);
         if (glyphFont) TTF_CloseFont(glyphFont);
+    }
+
+    void CloseGlyphFont() {
+        if (glyphFont) TTF_CloseFont(glyphFont);
+        glyphFont = nullptr;
+        glyphPictures.Clear();
+        undrawableGlyphs.clear();
     }
 };
 
@@ -245,10 +260,29 @@ TTF_Font* Fonts::GlyphFont() {
     return s.glyphFont;
 }
 
+SDL_Surface* Fonts::GlyphPicture(const std::string& glyph) {
+    State& s = S();
+    if (TextureCache::Entry* kept = s.glyphPictures.Find(glyph)) return kept->surface;
+    TTF_Font* font = GlyphFont();
+    if (!font || glyph.empty() || s.undrawableGlyphs.count(glyph)) return nullptr;
+    SDL_Surface* drawn = TTF_RenderUTF8_Blended(font, glyph.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* picture = drawn ? SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (drawn) SDL_FreeSurface(drawn);
+    if (picture && (picture->w < 1 || picture->h < 1)) {
+        SDL_FreeSurface(picture);
+        picture = nullptr;
+    }
+    if (!picture) {
+        s.undrawableGlyphs.insert(glyph);
+        return nullptr;
+    }
+    TextureCache::Entry* kept = s.glyphPictures.PutSurface(glyph, picture);
+    return kept ? kept->surface : nullptr;
+}
+
 void Fonts::SetGlyphFontFile(std::optional<fs::path> file) {
     State& s = S();
-    if (s.glyphFont) TTF_CloseFont(s.glyphFont);
-    s.glyphFont = nullptr;
+    s.CloseGlyphFont();
     s.glyphTried = false;
     s.glyphWarned = false;
     s.glyphFile = std::move(file);
@@ -270,8 +304,7 @@ void Fonts::CloseAll() {
     for (OpenFont& f : s.open) TTF_CloseFont(f.font);
     s.open.clear();
     s.byKey.clear();
-    if (s.glyphFont) TTF_CloseFont(s.glyphFont);
-    s.glyphFont = nullptr;
+    s.CloseGlyphFont();
     s.glyphTried = false;
 }
 

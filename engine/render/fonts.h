@@ -2,12 +2,14 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/ui/text.h"
 
 struct _TTF_Font;
+struct SDL_Surface;
 
 namespace Engine {
 
@@ -48,6 +50,11 @@ public:
     static constexpr const char* kGlyphFontFile = "NotoColorEmoji.ttf";
     static constexpr int kGlyphStrikePixels = 109;
     static _TTF_Font* GlyphFont();
+    // The glyph as the glyph font draws it at its strike size (ARGB8888), drawn once and kept
+    // for every painter, the window's and the offscreen one, until the glyph font closes (the
+    // least recently used go first past a few hundred). Owned here: the caller neither frees
+    // nor keeps it past the next call. nullptr when the font is missing or cannot draw it.
+    static SDL_Surface* GlyphPicture(const std::string& glyph);
     // The glyph font's file; nullopt looks it up by name again. Closes the open one.
     static void SetGlyphFontFile(std::optional<std::filesystem::path> file);
 

@@ -119,15 +119,10 @@ void DrawLevel(SDL_Surface* target, int level) {
 // The glyph scaled to fit the box less its margin, centred in it; false when it cannot be
 // drawn.
 bool PaintGlyph(SDL_Surface* picture, const std::string& glyph, const SDL_Rect& box) {
-    SDL_Surface* drawn = TTF_RenderUTF8_Blended(Fonts::GlyphFont(), glyph.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!drawn) return false;
-    SDL_Surface* source = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(drawn);
+    // Drawing a colour glyph (decoding its bitmap) costs far more than scaling it: every
+    // size, level and caption of a glyph scales the one picture Fonts keeps.
+    SDL_Surface* source = Fonts::GlyphPicture(glyph);
     if (!source) return false;
-    if (source->w < 1 || source->h < 1) {
-        SDL_FreeSurface(source);
-        return false;
-    }
     const float margin = std::min(box.w, box.h) * GlyphArt::kMargin;
     const float boxW = std::max(1.0f, box.w - 2 * margin), boxH = std::max(1.0f, box.h - 2 * margin);
     const float scale = std::min(boxW / source->w, boxH / source->h);
@@ -141,7 +136,6 @@ bool PaintGlyph(SDL_Surface* picture, const std::string& glyph, const SDL_Rect& 
     Resample(source, picture, into);
     SDL_UnlockSurface(source);
     SDL_UnlockSurface(picture);
-    SDL_FreeSurface(source);
     return true;
 }
 

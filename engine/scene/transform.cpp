@@ -5,12 +5,28 @@
 #include "engine/core/log.h"
 #include "engine/scene/behaviour_access.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/hierarchy_notice.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene.h"
 
 namespace Engine {
 
 using GA = GameObjectAccess;
+
+namespace detail {
+namespace {
+HierarchyListener& Listener() {
+    static HierarchyListener listener = nullptr;
+    return listener;
+}
+}  // namespace
+
+void SetHierarchyListener(HierarchyListener listener) { Listener() = listener; }
+
+void HierarchyMoved() {
+    if (HierarchyListener listener = Listener()) listener();
+}
+}  // namespace detail
 
 namespace {
 float SafeDivide(float a, float b) { return b == 0.0f ? a : a / b; }
@@ -125,6 +141,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
             localPosition_ = worldPosition;
         }
     }
+    detail::HierarchyMoved();
     OnParentChanged();
     OnTransformChanged();
     detail::RefreshHierarchyActive(*self);
@@ -191,6 +208,7 @@ void Transform::SetSiblingIndex(int index) {
     std::unique_ptr<GameObject> owned = std::move(container[from]);
     container.erase(container.begin() + from);
     container.insert(container.begin() + to, std::move(owned));
+    detail::HierarchyMoved();
     OnParentChanged();
 }
 

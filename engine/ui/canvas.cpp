@@ -62,6 +62,8 @@ void Canvas::ForceUpdateCanvases() {
 // --- life cycle ------------------------------------------------------------------------
 
 void Canvas::OnEnable() {
+    // Even one refused below is found as the canvas of what is under it.
+    detail::ui::HierarchyChanged();
     if (!rectTransform()) {
         Log::Error("Canvas on '" + gameObject()->name() + "' needs a RectTransform: make its object with CreateWith<RectTransform>");
         return;
@@ -74,7 +76,10 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() {
-    if (!registered_) return;
+    if (!registered_) {
+        detail::ui::HierarchyChanged();
+        return;
+    }
     std::erase(Active(), this);
     registered_ = false;
     detail::ui::HierarchyChanged();
@@ -166,9 +171,19 @@ void Canvas::SetReferencePixelsPerUnit(float value) {
 // --- hierarchy -------------------------------------------------------------------------
 
 Canvas* Canvas::parentCanvas() const {
-    for (Transform* t = transform()->parent(); t; t = t->parent())
-        if (Canvas* c = EnabledCanvasOn(t->gameObject())) return c;
-    return nullptr;
+    // Asked many times a frame for every canvas (its root, render mode, scale, sorting), and
+    // each walk casts every component of every ancestor: the answer is kept until the
+    // hierarchy changes. Every change that can move the answer bumps the generation: a canvas
+    // switched on or off (destroying one switches it off first), any object moved to another
+    // parent or among its siblings (detail::HierarchyMoved covers plain transforms), so the
+    // kept canvas is still alive while the generation holds.
+    const uint64_t generation = detail::ui::HierarchyGeneration();
+    if (parentFor_ == generation) return parentCanvas_;
+    parentCanvas_ = nullptr;
+    for (Transform* t = transform()->parent(); t && !parentCanvas_; t = t->parent())
+        parentCanvas_ = EnabledCanvasOn(t->gameObject());
+    parentFor_ = generation;
+    return parentCanvas_;
 }
 
 bool Canvas::isRootCanvas() const { return parentCanvas() == nullptr; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,9 @@ public:
     bool isRootCanvas() const;
     // The topmost enabled canvas at or above this one.
     Canvas* rootCanvas() const;
-    // The nearest enabled canvas above this one; nullptr for a root.
+    // The nearest enabled canvas above this one; nullptr for a root. Kept for one state of the
+    // UI hierarchy: moving this object or any ancestor, or a canvas above switched on, off or
+    // destroyed, finds it again.
     Canvas* parentCanvas() const;
     // Drawn on its own: a root canvas, or a nested one that overrides sorting.
     bool isSortingRoot() const;
@@ -93,6 +96,9 @@ private:
     float scaleFactor_ = 1.0f;
     float referencePixelsPerUnit_ = 100.0f;
     bool registered_ = false;
+    // The parent canvas, valid while the UI hierarchy generation is parentFor_ (0: never found).
+    mutable Canvas* parentCanvas_ = nullptr;
+    mutable uint64_t parentFor_ = 0;
 };
 
 }  // namespace Engine

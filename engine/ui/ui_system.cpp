@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "engine/loop/engine.h"
+#include "engine/scene/hierarchy_notice.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_internal.h"
 
@@ -16,6 +17,9 @@ std::weak_ptr<int>& Token() {
 }  // namespace
 
 void EnsureFrameSystem() {
+    // A plain transform that moves says so here: what the UI keeps about ancestors (each
+    // canvas's parent canvas, each graphic's canvas and depth) is rebuilt from the generation.
+    SetHierarchyListener(&HierarchyChanged);
     if (!Token().expired()) return;
     auto token = std::make_shared<int>(0);
     Token() = token;

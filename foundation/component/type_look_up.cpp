@@ -1,7 +1,6 @@
 #include "foundation/component/type_look_up.h"
 
 #include <algorithm>
-#include <functional>
 #include <unordered_map>
 #include <utility>
 
@@ -13,63 +12,89 @@ namespace Orvyn::KestrunFramework {
 namespace {
 using TypeKey = TypeLookUp::TypeKey;
 
-struct PairHash {
-    size_t operator()(const std::pair<TypeKey, TypeKey>& p) const {
-        const size_t a = std::hash<TypeKey>{}(p.first), b = std::hash<TypeKey>{}(p.second);
-        return a ^ (b + 0x9e3779b97f4a7c15ULL + (a << 6) + (a >> 2));
-    }
-};
-
-// (concrete class, key) → filed. Shared by every table: the answer depends on classes only.
-std::unordered_map<std::pair<TypeKey, TypeKey>, bool, PairHash>& Filings() {
-    static std::unordered_map<std::pair<TypeKey, TypeKey>, bool, PairHash> filings;
-    return filings;
-}
-
 struct KnownKey {
     TypeKey key;
     bool (*test)(CustomBehaviour*);
 };
-std::vector<KnownKey>& KnownKeys() {
-    static std::vector<KnownKey> keys;
-    return keys;
+// Every key any table has been asked for, in the order they became known, by index. Shared
+// by every table: whether a class is filed under a key depends on the classes only.
+struct KnownKeys {
+    std::vector<KnownKey> keys;
+    std::unordered_map<TypeKey, size_t> index;
+};
+KnownKeys& Known() {
+    static KnownKeys known;
+    return known;
 }
-// How many of the known keys each concrete class has been tested against.
-std::unordered_map<TypeKey, size_t>& TestedUpTo() {
-    static std::unordered_map<TypeKey, size_t> tested;
-    return tested;
+
+// What a concrete class is filed under: the answer for each known key, by the key's index
+// (kUnknown until tested), and the keys it is filed under.
+constexpr signed char kUnknown = -1;
+struct ClassFilings {
+    std::vector<signed char> answers;
+    // Every key below this index has its answer.
+    size_t testedUpTo = 0;
+    std::vector<TypeKey> filed;
+
+    void Set(size_t index, TypeKey key, bool isFiled) {
+        if (answers.size() <= index) answers.resize(index + 1, kUnknown);
+        if (answers[index] != kUnknown) return;
+        answers[index] = isFiled ? 1 : 0;
+        if (isFiled) filed.push_back(key);
+    }
+};
+std::unordered_map<TypeKey, ClassFilings>& Classes() {
+    static std::unordered_map<TypeKey, ClassFilings> classes;
+    return classes;
+}
+
+// The keys the class is filed under, once it has been tested against every known key (each
+// key once per class, for the whole process).
+const std::vector<TypeKey>& FiledKeys(CustomBehaviour* behaviour, TypeKey concrete) {
+    ClassFilings& filings = Classes()[concrete];
+    const std::vector<KnownKey>& keys = Known().keys;
+    for (size_t& i = filings.testedUpTo; i < keys.size(); ++i)
+        if (i >= filings.answers.size() || filings.answers[i] == kUnknown)
+            filings.Set(i, keys[i].key, keys[i].test(behaviour));
+    return filings.filed;
 }
 }  // namespace
 
 void TypeLookUp::KnowKey(TypeKey key, KeyTest test) {
-    for (const auto& k : KnownKeys())
-        if (k.key == key) return;
-    KnownKeys().push_back({key, test});
+    KnownKeys& known = Known();
+    if (known.index.emplace(key, known.keys.size()).second) known.keys.push_back({key, test});
 }
 
-void TypeLookUp::LearnFilings(CustomBehaviour* behaviour, TypeKey concrete) {
-    size_t& done = TestedUpTo()[concrete];
-    const auto& keys = KnownKeys();
-    for (; done < keys.size(); ++done) RememberFiling(concrete, keys[done].key, keys[done].test(behaviour));
-}
+void TypeLookUp::LearnFilings(CustomBehaviour* behaviour, TypeKey concrete) { FiledKeys(behaviour, concrete); }
 
 bool TypeLookUp::FiledUnder(TypeKey concrete, TypeKey key) {
-    auto it = Filings().find({concrete, key});
-    return it != Filings().end() && it->second;
+    // Every registered class is filed under itself, even when that key became known only after
+    // its last instance was destroyed.
+    if (concrete == key) return true;
+    const auto filings = Classes().find(concrete);
+    if (filings == Classes().end()) return false;
+    const auto index = Known().index.find(key);
+    if (index == Known().index.end()) return false;
+    const std::vector<signed char>& answers = filings->second.answers;
+    return index->second < answers.size() && answers[index->second] == 1;
 }
 
 void TypeLookUp::RememberFiling(TypeKey concrete, TypeKey key, bool filed) {
-    Filings().insert_or_assign({concrete, key}, filed);
+    // Called with each cast a list makes when its key is first asked for; a class's answer is
+    // kept the first time it is seen.
+    if (const auto index = Known().index.find(key); index != Known().index.end())
+        Classes()[concrete].Set(index->second, key, filed);
 }
 
 void TypeLookUp::AddBehaviour(CustomBehaviour* behaviour) {
     if (!behaviour || !behaviour->IsAlive()) return;
     if (!members_.insert(behaviour->GetInstanceID()).second) return;  // filed once
-    Entry entry{Engine::Ref<CustomBehaviour>(behaviour), &typeid(*behaviour)};
-    RememberFiling(entry.concrete, entry.concrete, true);
-    LearnFilings(behaviour, entry.concrete);
+    const Entry entry{Engine::Ref<CustomBehaviour>(behaviour), &typeid(*behaviour)};
     registered_.push_back(entry);
-    for (const auto& key : order_) lists_.at(key)->TryAdd(entry);
+    // Only the lists of the keys the class is filed under: a table knows hundreds of keys, a
+    // class is filed under a handful, and which ones was learnt with its first instance.
+    for (TypeKey key : FiledKeys(behaviour, entry.concrete))
+        if (auto it = lists_.find(key); it != lists_.end()) it->second->TryAdd(entry);
 }
 
 void TypeLookUp::CleanReferencesExplicitlyOf(CustomBehaviour* behaviour) {

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <string>
 #include <utility>
 
 #include "engine/core/log.h"
 #include "engine/localisation/localisation.h"
+#include "engine/loop/time.h"
 #include "engine/prefs/preferences.h"
 #include "gameflow/shell/language_button.h"
 #include "gameflow/shell/language_selection_view.h"
@@ -68,6 +70,7 @@ void LanguageSelectionView::ApplyDeviceLanguage() {
 
 void LanguageSelectionView::ShowPopUpOnGameStart() {
     _gameStartForm = true;
+    if (_waitingSince < 0) _waitingSince = Engine::Time::realtimeSinceStartupAsDouble();
     if (Engine::GameObject* close = _closeButton.get()) close->SetActive(false);
     ShowView();
 }
@@ -107,7 +110,14 @@ void LanguageSelectionView::MarkCurrentLanguage() {
     }
 }
 
+double LanguageSelectionView::FirstStartWaitSeconds() const {
+    if (_waitingSince < 0) return _waited;
+    return _waited + std::max(0.0, Engine::Time::realtimeSinceStartupAsDouble() - _waitingSince);
+}
+
 void LanguageSelectionView::OnApplyClick() {
+    _waited = FirstStartWaitSeconds();
+    _waitingSince = -1.0;
     if (Action apply = std::exchange(OnLanguageSetAction, {})) apply();
     MarkSelected();
     _gameStartForm = false;

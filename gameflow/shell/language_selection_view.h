@@ -55,6 +55,9 @@ public:
 
     LanguageButton* CurrentSelectedButton() const;
     bool HasPendingLanguage() const { return static_cast<bool>(OnLanguageSetAction); }
+    // Real seconds the first start's picker has waited for the player's Apply (until now
+    // while it still shows): the start's own time leaves it out.
+    double FirstStartWaitSeconds() const;
 
 private:
     void MarkCurrentLanguage();
@@ -63,6 +66,9 @@ private:
     Action OnLanguageSetAction;
     Action _onCheckFinish;
     bool _gameStartForm = false;
+    // When the first-start form showed (negative: not waiting), and what earlier waits took.
+    double _waitingSince = -1.0;
+    double _waited = 0.0;
 };
 
 }  // namespace Orvyn::CoreGame

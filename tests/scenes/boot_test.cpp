@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include "analytics/events/tutorial_analytics_handler.h"
@@ -210,6 +212,29 @@ TEST_F(NewPlayerBootTest, ANewPlayerReachesTheMergeBoardAndSeesTheFirstTutorialS
         EXPECT_LE(box.xMax(), static_cast<float>(frame.width)) << cover;
         EXPECT_GE(box.yMin(), 0.0f) << cover;
     }
+}
+
+// The start-up line times the start only: the time a player spends on the first start's
+// language picker is not the start's.
+TEST_F(NewPlayerBootTest, TheStartUpLineLeavesOutTheTimeThePickerWaitedForThePlayer) {
+    Engine::LogCapture log;
+    auto* language = BootToTheLanguagePicker();
+    ASSERT_NE(language, nullptr);
+    Seconds(30);
+    EXPECT_GE(language->FirstStartWaitSeconds(), 30.0);
+    Click(ButtonUnder(language, "Apply"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
+    const std::string prefix = Orvyn::CoreGame::StartUpReporter::kMergeBoardLine;
+    const auto entries = log.Entries();
+    const auto line = std::find_if(entries.begin(), entries.end(),
+                                   [&](const auto& entry) { return entry.message.rfind(prefix, 0) == 0; });
+    ASSERT_NE(line, entries.end());
+    double seconds = -1;
+    ASSERT_EQ(std::sscanf(line->message.c_str() + prefix.size(), " (%lf s after the main scene loaded)", &seconds), 1)
+        << line->message;
+    // The start itself, on the virtual clock: its designed waits, a few seconds.
+    EXPECT_GT(seconds, 0.5);
+    EXPECT_LT(seconds, 15.0) << line->message;
 }
 
 // The first-time tutorial as a player makes it on the screen: the to-do button, the shop

@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -141,7 +142,13 @@ TEST_F(GlyphSpriteTest, TheLevelIsANumberOnABadgeInTheBottomRightCorner) {
 
 TEST_F(GlyphSpriteTest, WithoutTheGlyphFontTheSpriteShowsItsTileAndOneWarning) {
     LogCapture log;
+    // A glyph the font drew before is not kept past the font's change.
+    const std::string pizza = "\xF0\x9F\x8D\x95";
+    if (Fonts::GlyphFont()) {
+        ASSERT_NE(Fonts::GlyphPicture(pizza), nullptr);
+    }
     Fonts::SetGlyphFontFile(folder.Path() / "no_such_font.ttf");
+    EXPECT_EQ(Fonts::GlyphPicture(pizza), nullptr);
     Show("items/1_Pizza", 100, 150);
     Show("items/7_Pizza", 300, 150);
     SDL_Surface* frame = RenderSystem::RenderOffscreen();

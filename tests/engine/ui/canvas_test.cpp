@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "engine/core/log.h"
-#include "engine/scene/destroy.h"
 #include "engine/loop/engine.h"
+#include "engine/scene/destroy.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/world/camera.h"
 #include "ui_fixture.h"
@@ -133,6 +134,45 @@ TEST_F(CanvasTest, NestedCanvasesDrawWithTheirParentUnlessTheyOverrideSorting) {
     EXPECT_EQ(Canvas::ActiveCanvases().size(), 3u);
     Destroy(nested->gameObject());
     EXPECT_EQ(Canvas::ActiveCanvases().size(), 2u);
+}
+
+// The canvas above a canvas is kept between changes of the hierarchy; each change that can
+// move it is seen: an ancestor moved (a rect transform, or a plain transform between two
+// canvases), a canvas added, switched off, on and destroyed on an ancestor, the canvas moved.
+TEST_F(CanvasTest, TheCanvasAboveFollowsEveryChangeOfTheAncestors) {
+    Canvas* left = OverlayCanvas("Left");
+    Canvas* right = OverlayCanvas("Right");
+    RectTransform* panel = MakeRect("Panel", left->transform());
+    Transform* plain = GameObject::Create("Plain", panel)->transform();
+    auto* inner = GameObject::CreateWith<RectTransform>("Inner", plain)->AddComponent<Canvas>();
+    auto* image = GameObject::CreateWith<RectTransform>("Image", plain)->AddComponent<Image>();
+    EXPECT_EQ(inner->parentCanvas(), left);
+
+    panel->SetParent(right->transform());
+    EXPECT_EQ(inner->parentCanvas(), right);
+    EXPECT_EQ(inner->rootCanvas(), right);
+
+    plain->SetParent(left->transform());
+    EXPECT_EQ(inner->parentCanvas(), left);
+    EXPECT_EQ(image->canvas(), left);
+    plain->SetParent(panel);
+    EXPECT_EQ(inner->parentCanvas(), right);
+    EXPECT_EQ(image->canvas(), right);
+
+    auto* middle = panel->gameObject()->AddComponent<Canvas>();
+    EXPECT_EQ(inner->parentCanvas(), middle);
+    EXPECT_EQ(inner->rootCanvas(), right);
+    middle->SetEnabled(false);
+    EXPECT_EQ(inner->parentCanvas(), right);
+    middle->SetEnabled(true);
+    EXPECT_EQ(inner->parentCanvas(), middle);
+    Destroy(middle);
+    EXPECT_EQ(inner->parentCanvas(), right);
+    EXPECT_EQ(image->canvas(), right);
+
+    inner->transform()->SetParent(nullptr);
+    EXPECT_EQ(inner->parentCanvas(), nullptr);
+    EXPECT_TRUE(inner->isRootCanvas());
 }
 
 TEST_F(CanvasTest, CanvasGroupsMultiplyDownTheHierarchy) {
