@@ -121,11 +121,6 @@ public:
     bool IsAdAvailable(AdLocation location) const;
 
 private:
-    template <class T>
-    T* Find() const {
-        return asker_.ml() ? asker_.FindOne<T>() : nullptr;
-    }
-
     const KestrunFramework::CustomBehaviour& asker_;
     PlaceholderGeneratorEnergy energy_;
 };

@@ -1,8 +1,8 @@
 #include "board/items/kinds/automatic_static_source_item.h"
 
-#include "board/generators/generator_support.h"
 #include "board/grid/board_manager.h"
 #include "board/grid/cell.h"
+#include "board/guidance/clock_template.h"
 #include "board/guidance/item_info_view.h"
 #include "board/guidance/timer.h"
 #include "engine/loop/time.h"
@@ -11,15 +11,15 @@ namespace Orvyn::CoreGame {
 
 void AutomaticStaticSourceItem::BuildTemplate(Engine::GameObject& root, AutomaticStaticSourceItem& item) {
     // It spends no energy, so its clock hands its place to no energy icon.
-    item._timer = GeneratorSupport::AddClock(&root, GeneratorSupport::ClockEffects::Closing);
-    item._miniCoolDownTimer = GeneratorSupport::AddClock(&root);
+    item._timer = ClockTemplate::Add(&root, ClockTemplate::Effects::Closing);
+    item._miniCoolDownTimer = ClockTemplate::Add(&root);
 }
 
 void AutomaticStaticSourceItem::AssignCell(ICell* cell) {
     StaticSimpleSourceItem::AssignCell(cell);
     _nearestCellList.clear();
     auto* own = dynamic_cast<Cell*>(cell);
-    auto* board = own && ml() ? FindOne<BoardManager>() : nullptr;
+    auto* board = own ? FindOne<BoardManager>() : nullptr;
     if (!board) return;
     // The ring, starting above and going round counter-clockwise.
     static constexpr std::int32_t kRing[8][2] = {{-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}};
@@ -96,10 +96,10 @@ Engine::Routine AutomaticStaticSourceItem::AutoSpawn(std::uint32_t generation) {
 
 void AutomaticStaticSourceItem::OnPointerSecondClick() {
     if (!CanSpawnItem()) {
-        GeneratorSupport::Toast(*this, UI::MessageType::Recharging);
+        Toast(UI::MessageType::Recharging);
         return;
     }
-    if (GeneratorSupport::RefuseWhenBoardFull(*this)) return;
+    if (RefuseWhenBoardFull()) return;
     SpawnItem();
 }
 
