@@ -33,7 +33,7 @@ void BreakableSourceItem::Init(Engine::Ref<CoreGame::BaseItemDataSO> asset) {
     _itemSpawnInterval = GetIntervalForGenerateNextItem();
     SetSprite();
     JoinRegistries();
-    if (auto* discovery = FindOne<IItemDiscovery>()) {
+    if (auto* discovery = ml() ? FindOne<IItemDiscovery>() : nullptr) {
         discovery->ShowNewSourceDiscoverPopUp(ItemId());
         discovery->OnItemInstantiate(ItemId());
     }
@@ -64,7 +64,7 @@ void BreakableSourceItem::LoadItem(const std::string& data, Engine::Ref<CoreGame
     _itemSpawnInterval = GetIntervalForGenerateNextItem();
     RefreshTimer();
     JoinRegistries();
-    if (auto* discovery = FindOne<IItemDiscovery>()) discovery->OnItemInstantiate(ItemId());
+    if (auto* discovery = ml() ? FindOne<IItemDiscovery>() : nullptr) discovery->OnItemInstantiate(ItemId());
 }
 
 void BreakableSourceItem::AssignCell(ICell* cell) {
@@ -150,12 +150,12 @@ bool BreakableSourceItem::PerformIfLastStackIsEmpty() {
     if (!record_.IsLastStackEmpty()) return false;
     breakPending_ = false;
     Cell* cell = MyBoardCell();
-    if (cell)
+    if (ml() && cell)
         if (auto* effects = FindOne<CoreItemMergingAnimation>()) effects->PlayBreakableEffect(cell->transform());
     const BreakableSourceItemDataSO* data = SourceData();
     const std::string reward = data && data->IsRewardAvailable() ? data->GetRewardItem() : std::string();
     // Found before the item goes: a destroyed item asks the library nothing.
-    auto* board = Require<BoardManager>();
+    auto* board = ml() ? Require<BoardManager>() : nullptr;
     DestroyItem();
     ResetCell();
     if (!board) return true;

@@ -53,6 +53,7 @@ void GeneratorItem::SetSprite() {
 // ---- The info bar and the recharge panel ----
 
 void GeneratorItem::SetInfoView() {
+    if (!ml()) return;
     if (CooldownSecondsLeft() > 0) {
         if (auto* bar = FindOne<ItemInfoView>()) bar->HideView();
         SetRechargeView();
@@ -279,7 +280,7 @@ void GeneratorItem::DropNearby(const std::string& itemId, SpawnTracking tracking
 }
 
 bool GeneratorItem::IsTutorialRunning(Tutorials::TutorialType type) const {
-    const auto* tutorials = FindOne<ITutorialRunningCheck>();
+    const auto* tutorials = ml() ? FindOne<ITutorialRunningCheck>() : nullptr;
     return tutorials && tutorials->IsTutorialRunning(type);
 }
 

@@ -7,12 +7,12 @@
 namespace Orvyn::CoreGame {
 
 bool PlaceholderGeneratorEnergy::HaveEnoughEnergy(std::int32_t count) const {
-    auto* rewards = asker_.FindOne<Persistence::RewardDataManager>();
+    auto* rewards = asker_.ml() ? asker_.FindOne<Persistence::RewardDataManager>() : nullptr;
     return rewards && rewards->GetRewardValue(Foundation::TaskEngine::kEnergy) >= count;
 }
 
 bool PlaceholderGeneratorEnergy::SpendEnergy(std::int32_t count) {
-    auto* rewards = asker_.FindOne<Persistence::RewardDataManager>();
+    auto* rewards = asker_.ml() ? asker_.FindOne<Persistence::RewardDataManager>() : nullptr;
     if (!rewards) return false;
     bool paid = false;
     rewards->SubtractRewardValue(Foundation::TaskEngine::kEnergy, count, true, [&paid](bool ok) { paid = ok; });
@@ -26,32 +26,32 @@ void PlaceholderGeneratorEnergy::NotHaveEnoughEnergy() {
 GeneratorServices::GeneratorServices(const KestrunFramework::CustomBehaviour& asker) : asker_(asker), energy_(asker) {}
 
 IGeneratorEnergy& GeneratorServices::Energy() {
-    if (auto* found = asker_.FindOne<IGeneratorEnergy>()) return *found;
+    if (auto* found = Find<IGeneratorEnergy>()) return *found;
     return energy_;
 }
 
 ISourceEnergyMultiplier& GeneratorServices::Multiplier() {
     static PlaceholderSourceEnergyMultiplier placeholder;
-    if (auto* found = asker_.FindOne<ISourceEnergyMultiplier>()) return *found;
+    if (auto* found = Find<ISourceEnergyMultiplier>()) return *found;
     return placeholder;
 }
 
 IGeneratorAdverts& GeneratorServices::Adverts() {
     static PlaceholderGeneratorAdverts placeholder;
-    if (auto* found = asker_.FindOne<IGeneratorAdverts>()) return *found;
+    if (auto* found = Find<IGeneratorAdverts>()) return *found;
     return placeholder;
 }
 
 IGeneratorAnalytics& GeneratorServices::Analytics() {
     static PlaceholderGeneratorAnalytics placeholder;
-    if (auto* found = asker_.FindOne<IGeneratorAnalytics>()) return *found;
+    if (auto* found = Find<IGeneratorAnalytics>()) return *found;
     return placeholder;
 }
 
-ISourceCoolDownNotifier* GeneratorServices::Notifier() { return asker_.FindOne<ISourceCoolDownNotifier>(); }
+ISourceCoolDownNotifier* GeneratorServices::Notifier() { return Find<ISourceCoolDownNotifier>(); }
 
 bool GeneratorServices::IsAdAvailable(AdLocation location) const {
-    const auto* ads = asker_.FindOne<IAdAvailability>();
+    const auto* ads = Find<IAdAvailability>();
     return ads && ads->IsAdAvailable(location);
 }
 

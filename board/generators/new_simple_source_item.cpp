@@ -30,12 +30,12 @@ bool NewSimpleSourceItem::AcceptsAsset(const CoreGame::BaseItemDataSO& asset) {
 // ---- Set-up ----
 
 std::int32_t NewSimpleSourceItem::CurrentLevel() const {
-    const auto* levels = FindOne<Foundation::ICoreGameLevelSource>();
+    const auto* levels = ml() ? FindOne<Foundation::ICoreGameLevelSource>() : nullptr;
     return levels ? levels->CurrentCoreGameLevel() : 1;
 }
 
 void NewSimpleSourceItem::SubscribeLevelChanges() {
-    if (levelSubscribed_) return;
+    if (levelSubscribed_ || !ml()) return;
     if (auto* levels = FindOne<ICoreLevelManager>()) {
         levels->RegisterOnLevelChangeAction(Engine::BindTo(this, [this](std::int32_t level) { UpdateLevel(level); }),
                                             LevelKey(this));
@@ -59,7 +59,7 @@ void NewSimpleSourceItem::Init(Engine::Ref<CoreGame::BaseItemDataSO> asset) {
     if (data) _simpleSourceTimer.Init(data->itemTimerDatas, data->timerDataVersion);
     _simpleSourceTimer.onStartTimer = Engine::BindTo(this, [this](std::int32_t seconds) { OnStartTime(seconds); });
     JoinRegistries();
-    if (auto* discovery = FindOne<IItemDiscovery>()) {
+    if (auto* discovery = ml() ? FindOne<IItemDiscovery>() : nullptr) {
         if (!_loadingFromSave) discovery->ShowNewSourceDiscoverPopUp(ItemId());
         discovery->OnItemInstantiate(ItemId());
     }
@@ -81,7 +81,7 @@ void NewSimpleSourceItem::LoadItem(const std::string& data, Engine::Ref<CoreGame
     SetTimerData();
     SetSprite();
     JoinRegistries();
-    if (auto* discovery = FindOne<IItemDiscovery>()) discovery->OnItemInstantiate(ItemId());
+    if (auto* discovery = ml() ? FindOne<IItemDiscovery>() : nullptr) discovery->OnItemInstantiate(ItemId());
 }
 
 void NewSimpleSourceItem::SetTimerData() {

@@ -31,7 +31,7 @@ void SimpleSourceItem::Init(Engine::Ref<CoreGame::BaseItemDataSO> asset) {
     _itemSpawnInterval = GetIntervalForGenerateNextItem();
     SetSprite();
     JoinRegistries();
-    if (auto* discovery = FindOne<IItemDiscovery>()) {
+    if (auto* discovery = ml() ? FindOne<IItemDiscovery>() : nullptr) {
         discovery->ShowNewSourceDiscoverPopUp(ItemId());
         discovery->OnItemInstantiate(ItemId());
     }
@@ -44,7 +44,7 @@ void SimpleSourceItem::LoadItem(const std::string& data, Engine::Ref<CoreGame::B
     SetSprite();
     RefreshTimer();
     JoinRegistries();
-    if (auto* discovery = FindOne<IItemDiscovery>()) discovery->OnItemInstantiate(ItemId());
+    if (auto* discovery = ml() ? FindOne<IItemDiscovery>() : nullptr) discovery->OnItemInstantiate(ItemId());
 }
 
 void SimpleSourceItem::SetInitialPlayerData() {

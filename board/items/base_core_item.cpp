@@ -41,7 +41,7 @@ void BaseCoreItem::DestroyItem() {
 Cell* BaseCoreItem::MyBoardCell() const { return dynamic_cast<Cell*>(MyCell()); }
 
 bool BaseCoreItem::IsSelected() const {
-    const auto* frame = FindOne<IItemFrameHandler>();
+    const auto* frame = ml() ? FindOne<IItemFrameHandler>() : nullptr;
     return frame && frame->CurrentFramedItem() == this;
 }
 
@@ -51,18 +51,18 @@ void BaseCoreItem::SaveItemAndBoard() {
 }
 
 void BaseCoreItem::SaveBoard() {
-    if (auto* board = Require<BoardManager>()) board->SaveBoard();
+    if (auto* board = ml() ? Require<BoardManager>() : nullptr) board->SaveBoard();
 }
 
 void BaseCoreItem::Toast(UI::MessageType message) {
-    if (auto* toasts = FindOne<UI::ToastMessageAnimation>())
+    if (auto* toasts = ml() ? FindOne<UI::ToastMessageAnimation>() : nullptr)
         toasts->PlayTextAnimation(message, transform()->position());
 }
 
 void BaseCoreItem::ReturnAfterWrongDrop() {
     ICell* cell = MyCell();
     if (!cell) {
-        if (auto* slots = FindOne<IGameStorageSlots>()) slots->ResetToStorage();
+        if (auto* slots = ml() ? FindOne<IGameStorageSlots>() : nullptr) slots->ResetToStorage();
         return;
     }
     DropRuleServices::Animations().PlayWrongDropAnimation(this, cell->WorldPosition(),

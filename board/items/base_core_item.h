@@ -28,6 +28,8 @@ protected:
     // Called at the end of Init and LoadItem.
     virtual void JoinRegistries();
 
+    // Like the registries, these skip what needs the scene library where the item was made with
+    // none (a test, a side board).
     // The board cell the item stands in; none in the storage bar or off the board.
     Cell* MyBoardCell() const;
     // The selection frame is on this item.

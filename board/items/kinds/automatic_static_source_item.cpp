@@ -19,7 +19,7 @@ void AutomaticStaticSourceItem::AssignCell(ICell* cell) {
     StaticSimpleSourceItem::AssignCell(cell);
     _nearestCellList.clear();
     auto* own = dynamic_cast<Cell*>(cell);
-    auto* board = own ? FindOne<BoardManager>() : nullptr;
+    auto* board = own && ml() ? FindOne<BoardManager>() : nullptr;
     if (!board) return;
     // The ring, starting above and going round counter-clockwise.
     static constexpr std::int32_t kRing[8][2] = {{-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}};

@@ -40,7 +40,7 @@ void StaticSimpleSourceItem::Init(Engine::Ref<CoreGame::BaseItemDataSO> asset) {
     SetInitialPlayerData();
     SetSprite();
     JoinRegistries();
-    if (auto* discovery = FindOne<IItemDiscovery>()) {
+    if (auto* discovery = ml() ? FindOne<IItemDiscovery>() : nullptr) {
         discovery->ShowNewSourceDiscoverPopUp(ItemId());
         discovery->OnItemInstantiate(ItemId());
     }
@@ -53,7 +53,7 @@ void StaticSimpleSourceItem::LoadItem(const std::string& data, Engine::Ref<CoreG
     SetSprite();
     if (record_.remainingItemSpawn.empty()) SetInitialPlayerData();
     JoinRegistries();
-    if (auto* discovery = FindOne<IItemDiscovery>()) discovery->OnItemInstantiate(ItemId());
+    if (auto* discovery = ml() ? FindOne<IItemDiscovery>() : nullptr) discovery->OnItemInstantiate(ItemId());
     RefreshTimer();
 }
 

@@ -54,13 +54,13 @@ const std::vector<Kind>& Kinds() {
     return kinds;
 }
 
-// The item tracking's spawns as the board hands them on, each with how many records of the id
-// the board file held when it was heard.
+// The item tracking's spawns as the board hands them on, each with the board writes of the tap
+// that had landed when it was heard.
 struct ItemTrackingSpy : Orvyn::KestrunFramework::CustomBehaviour, Orvyn::CoreGame::IItemAnalyticsHandler {
-    std::function<int(const std::string&)> savedCount;
+    std::function<int()> landedWrites;
     std::vector<std::pair<std::string, int>> heard;
     void WrappedItem_Gem_Spent(const std::string&) override {}
-    void OnItemSpawn(const std::string& itemId) override { heard.emplace_back(itemId, savedCount(itemId)); }
+    void OnItemSpawn(const std::string& itemId) override { heard.emplace_back(itemId, landedWrites()); }
 };
 
 // The info bar's board with one generator of each kind in its catalogue, each cooling down for
@@ -209,21 +209,25 @@ TEST_F(GeneratorItemTest, ATapWritesTheBoardOnceAndItsTrackedDropIsHeardAfterThe
         AddBar(0, 0, true);
         rewards->AddRewardValue("Energy", 100, false);
         auto* tracking = Add<ItemTrackingSpy>(Engine::GameObject::Create("Tracking"));
-        tracking->savedCount = [this](const std::string& id) { return SavedCount(id); };
         Put(itemId, 2, 2);
         auto* generator = dynamic_cast<GeneratorItem*>(At(2, 2)->BaseItem());
         ASSERT_NE(generator, nullptr);
         board->SaveBoard();
         FileSaves saves(BoardFile().parent_path(), BoardFile().filename().string());
         ASSERT_TRUE(saves.Watching());
+        int landed = 0;
+        tracking->landedWrites = [&saves, &landed] { return landed += saves.Take(); };
 
         for (int tap = 1; tap <= 3; ++tap) {
+            landed = 0;
             generator->OnPointerSecondClick();
-            EXPECT_EQ(saves.Take(), 1) << "tap " << tap;
+            landed += saves.Take();
+            EXPECT_EQ(landed, 1) << "tap " << tap;
         }
+        tracking->landedWrites = [] { return -1; };
         EXPECT_EQ(SavedCount("1_Pizza"), 3);
         const std::vector<std::pair<std::string, int>> expected =
-            tracked ? std::vector<std::pair<std::string, int>>{{"1_Pizza", 1}, {"1_Pizza", 2}, {"1_Pizza", 3}}
+            tracked ? std::vector<std::pair<std::string, int>>{{"1_Pizza", 1}, {"1_Pizza", 1}, {"1_Pizza", 1}}
                     : std::vector<std::pair<std::string, int>>{};
         EXPECT_EQ(tracking->heard, expected);
     }
