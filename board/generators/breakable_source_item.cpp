@@ -2,12 +2,12 @@
 
 #include "board/animation/core_item_merging_animation.h"
 #include "board/generators/generator_services.h"
-#include "board/generators/generator_support.h"
 #include "board/grid/board_manager.h"
 #include "board/grid/cell.h"
 #include "board/guidance/item_info_view.h"
 #include "board/guidance/recharge_panel_view.h"
 #include "board/guidance/timer.h"
+#include "board/items/item_clock.h"
 #include "board/items/kinds/i_item_discovery.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
@@ -86,11 +86,11 @@ std::int32_t BreakableSourceItem::GetIntervalForGenerateNextItem() const {
 }
 
 std::int32_t BreakableSourceItem::GetSessionTimeDifference() const {
-    return GeneratorSupport::SecondsSince(record_.lastItemSpawnTime);
+    return ItemClock::SecondsSince(record_.lastItemSpawnTime);
 }
 
 std::int32_t BreakableSourceItem::GetCurrentSkipCost() const {
-    return GeneratorSupport::SkipMinutes(static_cast<std::int32_t>(_totalRemainSeconds));
+    return ItemClock::SkipMinutes(static_cast<std::int32_t>(_totalRemainSeconds));
 }
 
 Foundation::RewardData BreakableSourceItem::GetSkipCost() const {
@@ -113,59 +113,54 @@ void BreakableSourceItem::OnPointerSecondClick() {
         return;
     }
     if (!_canSpawn) {
-        GeneratorSupport::Toast(*this, UI::MessageType::Recharging);
+        Toast(UI::MessageType::Recharging);
         return;
     }
-    if (GeneratorSupport::RefuseWhenBoardFull(*this)) return;
-    if (!GeneratorSupport::SpendEnergy(*this, 1)) return;
-    Cell* cell = GeneratorSupport::CellOf(*this);
+    if (RefuseWhenBoardFull()) return;
+    if (!SpendEnergy(1)) return;
+    Cell* cell = MyBoardCell();
     SpawnItem();
-    GeneratorSupport::RaiseSpawnByEnergy(1, cell);
+    RaiseSpawnByEnergy(1, cell);
 }
 
 void BreakableSourceItem::SpawnItem() {
-    GeneratorSupport::PlaySpawnSound(*this);
+    PlaySpawnSound();
     record_.ReduceCurrentStackRemain();
     PerformIfCurrentStackIsEmpty();
     const std::string itemId =
         SourceData()->GetItemIdByIndex(record_.currentStackIndex, record_.RemainItemOfCurrentStack());
-    if (!itemId.empty()) {
-        GeneratorSupport::DropNearby(*this, itemId, GeneratorSupport::CellOf(*this));
-        GeneratorSupport::ReportSpawn(*this, itemId);
-    }
-    SaveData();
-    if (PerformIfLastStackIsEmpty()) return;
-    GeneratorSupport::SaveBoard(*this);
+    if (!itemId.empty()) DropNearby(itemId, SpawnTracking::Tracked);
+    // The spawn ends with its write; the break of an emptied generator is an action of its own.
+    SaveItemAndBoard();
+    PerformIfLastStackIsEmpty();
 }
 
 void BreakableSourceItem::PerformIfCurrentStackIsEmpty() {
     if (record_.IsItemInCurrentStack()) return;
     const auto stacks = static_cast<std::int32_t>(record_.stacksRemainCount.size());
     if (record_.currentStackIndex >= stacks - 1) return;
-    GeneratorServices(*this).Analytics().Source_Cooldown_Start(GeneratorSupport::ItemTypeName(ItemType()), ItemId());
+    GeneratorServices(*this).Analytics().Source_Cooldown_Start(ItemTypeName(ItemType()), ItemId());
     _itemSpawnInterval = GetIntervalForGenerateNextItem();
     ShowTimer();
-    record_.lastItemSpawnTime = GeneratorSupport::Now();
+    record_.lastItemSpawnTime = ItemClock::Now();
     if (!countdown_) countdown_ = StartCoroutine(Countdown());
 }
 
 bool BreakableSourceItem::PerformIfLastStackIsEmpty() {
     if (!record_.IsLastStackEmpty()) return false;
     breakPending_ = false;
-    Cell* cell = GeneratorSupport::CellOf(*this);
+    Cell* cell = MyBoardCell();
     if (ml() && cell)
         if (auto* effects = FindOne<CoreItemMergingAnimation>()) effects->PlayBreakableEffect(cell->transform());
     const BreakableSourceItemDataSO* data = SourceData();
     const std::string reward = data && data->IsRewardAvailable() ? data->GetRewardItem() : std::string();
     // Found before the item goes: a destroyed item asks the library nothing.
-    auto* board = ml() ? FindOne<BoardManager>() : nullptr;
+    auto* board = ml() ? Require<BoardManager>() : nullptr;
     DestroyItem();
     ResetCell();
-    if (board) board->SaveBoard();
-    if (!reward.empty() && board && cell) {
-        board->GenerateMergedItemAtCell(reward, cell);
-        board->SaveBoard();
-    }
+    if (!board) return true;
+    if (!reward.empty() && cell) board->GenerateMergedItemAtCell(reward, cell);
+    board->SaveBoard();
     return true;
 }
 
@@ -191,11 +186,11 @@ Engine::Routine BreakableSourceItem::Countdown() {
         _totalRemainSeconds -= 1;
         UpdateClockFill();
         const auto left = static_cast<std::int32_t>(_totalRemainSeconds);
-        if (left > 0 && left % 60 == 0 && GeneratorSupport::IsSelected(*this))
+        if (left > 0 && left % 60 == 0 && IsSelected())
             if (auto* panel = FindOne<RechargePanelView>()) panel->SetSkipCostText(GetCurrentSkipCost());
     }
     countdown_ = {};
-    GeneratorServices(*this).Analytics().Source_Cooldown_End(GeneratorSupport::ItemTypeName(ItemType()), ItemId());
+    GeneratorServices(*this).Analytics().Source_Cooldown_End(ItemTypeName(ItemType()), ItemId());
     OpenNextStack();
 }
 
@@ -231,7 +226,7 @@ void BreakableSourceItem::RefreshTimer() {
         return;
     }
     record_.IncreaseCurrentStackIndex();
-    GeneratorServices(*this).Analytics().Source_Cooldown_End(GeneratorSupport::ItemTypeName(ItemType()), ItemId());
+    GeneratorServices(*this).Analytics().Source_Cooldown_End(ItemTypeName(ItemType()), ItemId());
     // A countdown stopped by a pause or a disable has left its seconds behind.
     _totalRemainSeconds = 0;
     _canSpawn = true;
@@ -241,13 +236,12 @@ void BreakableSourceItem::RefreshTimer() {
 
 void BreakableSourceItem::OnSkipButtonClick() {
     const Foundation::RewardData price = GetSkipCost();
-    GeneratorSupport::PaySkip(*this, price, Engine::BindTo(this, [this](bool paid) {
-        if (!paid) return;
-        GeneratorServices(*this).Analytics().Source_Cooldown_Gem_Spent(GeneratorSupport::ItemTypeName(ItemType()),
-                                                                       ItemId());
-        OpenNextStack();
-    }));
-    GeneratorSupport::SaveItemAndBoard(*this);
+    PaySkip(price, Engine::BindTo(this, [this](bool paid) {
+                if (!paid) return;
+                GeneratorServices(*this).Analytics().Source_Cooldown_Gem_Spent(ItemTypeName(ItemType()), ItemId());
+                OpenNextStack();
+            }));
+    SaveItemAndBoard();
 }
 
 // ---- What the shared parts ask ----

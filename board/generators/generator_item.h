@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
+#include "board/grid/spawn_event.h"
 #include "board/items/base_core_item.h"
 #include "board/items/capabilities/i_drag_end.h"
 #include "board/items/capabilities/i_drag_start.h"
@@ -10,6 +13,7 @@
 #include "board/items/capabilities/i_sellable_item.h"
 #include "board/items/capabilities/i_storage_item.h"
 #include "board/items/kinds/storage_interaction_behaviour.h"
+#include "contracts/tutorial/tutorial_type.h"
 #include "engine/scene/game_object.h"
 #include "foundation/values/reward_records.h"
 
@@ -109,9 +113,37 @@ protected:
     virtual void HideClockForDrag();
     virtual void ShowClockAfterDrag();
 
+    // ---- The parts of a tap ----
+    // No empty cell: the GridFull toast at the generator and the board's shake, and true.
+    bool RefuseWhenBoardFull();
+    // The energy taken from the store with the counters updated; false when it could not be.
+    bool SpendEnergy(std::int32_t cost);
+    // The spawn-by-energy task, for the features that count spent energy.
+    void RaiseSpawnByEnergy(std::int32_t cost, Cell* cell) const;
+    void PlaySpawnSound();
+    // The board's spawn of the item from the generator's cell into the nearest empty one. The
+    // tap ends with SaveItemAndBoard or SaveBoard, its one write, which tells the spawn's
+    // listeners; a tracked spawn reaches the analytics data's item tracking that way.
+    void DropNearby(const std::string& itemId, SpawnTracking tracking);
+    bool IsTutorialRunning(Tutorials::TutorialType type) const;
+
+    // ---- The recharge panel's skip ----
+    // Asks the store for the price; the answer runs first with whether it was paid.
+    void PaySkip(const Foundation::RewardData& price, std::function<void(bool)> answer);
+    // The failed skip's shop-open location.
+    void RecordSkipShopOpen();
+    void ReportSkipSink(const Foundation::RewardData& price);
+
 private:
     void SetRechargeView();
     void OfferAdvert(RechargePanelView& panel);
+    // The bar's delete or sell button; for a generator of a merge chain only while another item
+    // of the chain stands above it (a sale must not end the chain's last generator).
+    void SetSellOrDeleteButton(const Foundation::RewardData& sellingCost);
+    // The sale or deletion that the info bar can still undo; the generator is destroyed.
+    void RemoveForUndo(const Foundation::RewardData& sellingCost, bool sold);
+    // Back in its cell after an undo, with the sale's price taken back when it was sold.
+    void ComeBackForUndo(const Foundation::RewardData* sellingCost);
 
     StorageInteractionBehaviour storage_;
     bool wasDisabled_ = false;

@@ -121,6 +121,8 @@ public:
     bool IsAdAvailable(AdLocation location) const;
 
 private:
+    // A generator loaded where there is no scene library (a test, a side board) gets the
+    // placeholders.
     template <class T>
     T* Find() const {
         return asker_.ml() ? asker_.FindOne<T>() : nullptr;

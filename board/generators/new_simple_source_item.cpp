@@ -1,11 +1,10 @@
 #include "board/generators/new_simple_source_item.h"
 
 #include "board/generators/generator_services.h"
-#include "board/generators/generator_support.h"
 #include "board/generators/i_tutorial_stop.h"
 #include "board/guidance/recharge_panel_view.h"
 #include "board/guidance/timer.h"
-#include "board/items/data/i_tutorial_running_check.h"
+#include "board/items/item_clock.h"
 #include "board/items/kinds/i_item_discovery.h"
 #include "contracts/neighbours/content_services.h"
 #include "contracts/neighbours/tutorial_services.h"
@@ -19,11 +18,6 @@
 namespace Orvyn::CoreGame {
 
 namespace {
-
-bool IsTutorialRunning(const BaseItem& item, TutorialType type) {
-    const auto* tutorials = item.ml() ? item.FindOne<ITutorialRunningCheck>() : nullptr;
-    return tutorials && tutorials->IsTutorialRunning(type);
-}
 
 Engine::SignalKey LevelKey(const NewSimpleSourceItem* item) { return Engine::SignalKey{item, 0x4e5353}; }
 
@@ -95,7 +89,7 @@ void NewSimpleSourceItem::SetTimerData() {
     _simpleSourceTimer = SimpleSourceTimer{};
     _simpleSourceTimer.onStartTimer = Engine::BindTo(this, [this](std::int32_t seconds) { OnStartTime(seconds); });
     if (!data) return;
-    const double sinceLastTap = GeneratorSupport::Now() - record_.lastItemSpawnTime;
+    const double sinceLastTap = ItemClock::Now() - record_.lastItemSpawnTime;
     if (record_.lastItemSpawnTime != 0 && sinceLastTap < data->resetTimeGap) {
         _simpleSourceTimer.LoadData(record_.timerData, data->itemTimerDatas, data->timerDataVersion);
         RefreshTimer();
@@ -103,7 +97,7 @@ void NewSimpleSourceItem::SetTimerData() {
     }
     _simpleSourceTimer.Init(data->itemTimerDatas, data->timerDataVersion);
     record_.canSpawn = true;
-    GeneratorServices(*this).Analytics().Source_Cooldown_End(GeneratorSupport::ItemTypeName(ItemType()), ItemId());
+    GeneratorServices(*this).Analytics().Source_Cooldown_End(ItemTypeName(ItemType()), ItemId());
 }
 
 void NewSimpleSourceItem::UpdateLevel(std::int32_t) {
@@ -126,7 +120,7 @@ void NewSimpleSourceItem::OnPointerSecondClick() {
         return;
     }
     if (cooling) {
-        GeneratorSupport::Toast(*this, UI::MessageType::Recharging);
+        Toast(UI::MessageType::Recharging);
         return;
     }
     // No band for the level: the generator waits, and nothing is spent, until one fits.
@@ -135,38 +129,40 @@ void NewSimpleSourceItem::OnPointerSecondClick() {
                              std::to_string(CurrentLevel()) + "; the tap produces nothing");
         return;
     }
-    if (GeneratorSupport::RefuseWhenBoardFull(*this)) return;
-    if (!GeneratorSupport::SpendEnergy(*this, data->energyCount)) return;
+    if (RefuseWhenBoardFull()) return;
+    if (!SpendEnergy(data->energyCount)) return;
     SpawnItem();
 }
 
 void NewSimpleSourceItem::SpawnItem() {
-    record_.lastItemSpawnTime = GeneratorSupport::Now();
-    GeneratorSupport::PlaySpawnSound(*this);
+    record_.lastItemSpawnTime = ItemClock::Now();
+    PlaySpawnSound();
     const std::string itemId = GetRandom();
-    if (!itemId.empty()) GeneratorSupport::DropNearby(*this, itemId, GeneratorSupport::CellOf(*this));
+    // The weighted generator's output is not counted by the item tracking.
+    if (!itemId.empty()) DropNearby(itemId, SpawnTracking::Untracked);
     record_.timerData = _simpleSourceTimer.GetTimerPlayerData();
     record_.aIPlayerData = _simpleSourceSpawnAI.GetAIPlayerData();
-    GeneratorSupport::SaveItemAndBoard(*this);
+    SaveItemAndBoard();
 }
 
 std::string NewSimpleSourceItem::GetRandom() {
     _simpleSourceTimer.OnItemSpawn();
-    return _simpleSourceSpawnAI.GetRandomItem(IsTutorialRunning(*this, TutorialType::FTUE));
+    return _simpleSourceSpawnAI.GetRandomItem(IsTutorialRunning(TutorialType::FTUE));
 }
 
 void NewSimpleSourceItem::SetCanSpawn(bool canSpawn) {
     record_.canSpawn = canSpawn;
-    GeneratorSupport::SaveItemAndBoard(*this);
+    SaveItemAndBoard();
 }
 
 // ---- The cooldown ----
 
 void NewSimpleSourceItem::OnStartTime(std::int32_t seconds) {
-    GeneratorServices(*this).Analytics().Source_Cooldown_Start(GeneratorSupport::ItemTypeName(ItemType()), ItemId());
-    record_.coolDownStartTime = GeneratorSupport::Now();
+    GeneratorServices(*this).Analytics().Source_Cooldown_Start(ItemTypeName(ItemType()), ItemId());
+    record_.coolDownStartTime = ItemClock::Now();
     _itemSpawnInterval = seconds;
-    SetCanSpawn(false);
+    // Only the tap starts a cooldown, and the tap ends with the one write of the record and the board.
+    record_.canSpawn = false;
     _totalRemainSeconds = static_cast<float>(seconds);
     UpdateClockFill();
     if (_timer) _timer->ShowTimer();
@@ -182,7 +178,7 @@ void NewSimpleSourceItem::UpdateClockFill() {
 
 void NewSimpleSourceItem::StartTimer() {
     if (countdown_) return;
-    if (record_.canSpawn) SetCanSpawn(false);
+    record_.canSpawn = false;
     if (_totalRemainSeconds <= 0) {
         EndCooldown();
         return;
@@ -196,7 +192,7 @@ Engine::Routine NewSimpleSourceItem::Countdown() {
         _totalRemainSeconds -= 1;
         UpdateClockFill();
         const auto left = static_cast<std::int32_t>(_totalRemainSeconds);
-        if (left > 0 && left % 60 == 0 && GeneratorSupport::IsSelected(*this))
+        if (left > 0 && left % 60 == 0 && IsSelected())
             if (auto* panel = FindOne<RechargePanelView>()) panel->SetSkipCostText(GetSkipCost().quantity);
     }
     countdown_ = {};
@@ -211,9 +207,9 @@ void NewSimpleSourceItem::StopTimer() {
 }
 
 void NewSimpleSourceItem::EndCooldown() {
-    GeneratorServices(*this).Analytics().Source_Cooldown_End(GeneratorSupport::ItemTypeName(ItemType()), ItemId());
+    GeneratorServices(*this).Analytics().Source_Cooldown_End(ItemTypeName(ItemType()), ItemId());
     // Only its own tutorial: stopping clears whatever tutorial runs, the first-time one included.
-    if (IsTutorialRunning(*this, TutorialType::SourceCoolDown))
+    if (IsTutorialRunning(TutorialType::SourceCoolDown))
         if (auto* tutorials = FindOne<ITutorialStop>()) tutorials->StopTutorialForcefully(TutorialType::SourceCoolDown);
     _totalRemainSeconds = 0;
     HideClockAfterCooldown();
@@ -231,8 +227,7 @@ void NewSimpleSourceItem::RefreshTimer() {
     if (record_.canSpawn) return;
     if (_timer) _timer->gameObject()->SetActive(false);
     _itemSpawnInterval = _simpleSourceTimer.RunningCoolDownTime();
-    const auto remaining =
-        _itemSpawnInterval - GeneratorSupport::SecondsSince(record_.coolDownStartTime);
+    const auto remaining = _itemSpawnInterval - ItemClock::SecondsSince(record_.coolDownStartTime);
     _totalRemainSeconds = static_cast<float>(remaining);
     if (remaining > 1) {
         countdown_ = StartCoroutine(Countdown());
@@ -257,17 +252,16 @@ Foundation::RewardData NewSimpleSourceItem::GetSkipCost() const {
 
 void NewSimpleSourceItem::OnSkipButtonClick() {
     const Foundation::RewardData price = GetSkipCost();
-    GeneratorSupport::PaySkip(*this, price, Engine::BindTo(this, [this, price](bool paid) {
-        if (!paid) {
-            GeneratorSupport::RecordSkipShopOpen(*this);
-            return;
-        }
-        GeneratorSupport::ReportSkipSink(*this, price);
-        GeneratorServices(*this).Analytics().Source_Cooldown_Gem_Spent(GeneratorSupport::ItemTypeName(ItemType()),
-                                                                       ItemId());
-        StopTimer();
-    }));
-    GeneratorSupport::SaveItemAndBoard(*this);
+    PaySkip(price, Engine::BindTo(this, [this, price](bool paid) {
+                if (!paid) {
+                    RecordSkipShopOpen();
+                    return;
+                }
+                ReportSkipSink(price);
+                GeneratorServices(*this).Analytics().Source_Cooldown_Gem_Spent(ItemTypeName(ItemType()), ItemId());
+                StopTimer();
+            }));
+    SaveItemAndBoard();
 }
 
 void NewSimpleSourceItem::OnAdCompleted() {
@@ -281,7 +275,7 @@ void NewSimpleSourceItem::OnAdCompleted() {
     UpdateClockFill();
     if (auto* panel = FindOne<RechargePanelView>())
         panel->SetSkipButton(GetSkipCost(), Engine::BindTo(this, [this] { OnSkipButtonClick(); }));
-    GeneratorSupport::SaveItemAndBoard(*this);
+    SaveItemAndBoard();
 }
 
 // ---- What the shared parts ask ----

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <numeric>
 
-#include "board/generators/generator_support.h"
 #include "board/generators/i_tutorial_stop.h"
 #include "board/guidance/item_info_view.h"
 #include "board/guidance/recharge_panel_view.h"
 #include "board/guidance/timer.h"
-#include "board/items/data/i_tutorial_running_check.h"
+#include "board/items/item_clock.h"
 #include "board/items/kinds/i_item_discovery.h"
 #include "contracts/neighbours/tutorial_services.h"
 #include "engine/core/bind_to.h"
@@ -19,15 +18,6 @@
 #include "ui/views/i_nudge_handler.h"
 
 namespace Orvyn::CoreGame {
-
-namespace {
-
-bool IsTutorialRunning(const BaseItem& item, TutorialType type) {
-    const auto* tutorials = item.ml() ? item.FindOne<ITutorialRunningCheck>() : nullptr;
-    return tutorials && tutorials->IsTutorialRunning(type);
-}
-
-}  // namespace
 
 bool SimpleSourceItem::AcceptsAsset(const CoreGame::BaseItemDataSO& asset) {
     return dynamic_cast<const SimpleSourceItemDataSO*>(&asset) != nullptr;
@@ -124,7 +114,7 @@ std::int32_t SimpleSourceItem::GetTotalSecondsOfFirstStack() const {
 }
 
 std::int32_t SimpleSourceItem::GetSessionTimeDifference() const {
-    return GeneratorSupport::SecondsSince(record_.lastItemSpawnTime);
+    return ItemClock::SecondsSince(record_.lastItemSpawnTime);
 }
 
 std::int32_t SimpleSourceItem::GetEnergyCost() { return GeneratorServices(*this).Multiplier().GetEnergyCost(); }
@@ -134,7 +124,7 @@ std::string SimpleSourceItem::GetEventSpawnItemId(const std::string& baseItemId)
 }
 
 std::int32_t SimpleSourceItem::GetCurrentSkipCost() const {
-    return GeneratorSupport::SkipMinutes(static_cast<std::int32_t>(_totalRemainSeconds_UI));
+    return ItemClock::SkipMinutes(static_cast<std::int32_t>(_totalRemainSeconds_UI));
 }
 
 Foundation::RewardData SimpleSourceItem::GetSkipCost() const {
@@ -157,29 +147,26 @@ void SimpleSourceItem::OnPointerSecondClick() {
         return;
     }
     if (!record_.canSpawn) {
-        GeneratorSupport::Toast(*this, UI::MessageType::Recharging);
+        Toast(UI::MessageType::Recharging);
         return;
     }
-    if (GeneratorSupport::RefuseWhenBoardFull(*this)) return;
-    if (!GeneratorSupport::SpendEnergy(*this, cost)) return;
-    Cell* cell = GeneratorSupport::CellOf(*this);
+    if (RefuseWhenBoardFull()) return;
+    if (!SpendEnergy(cost)) return;
+    Cell* cell = MyBoardCell();
     SpawnItem();
-    GeneratorSupport::RaiseSpawnByEnergy(cost, cell);
+    RaiseSpawnByEnergy(cost, cell);
 }
 
 void SimpleSourceItem::SpawnItem() {
-    GeneratorSupport::PlaySpawnSound(*this);
+    PlaySpawnSound();
     record_.remainingSpawnItemCount -= 1;
     CheckForUpdateStackRange();
     StartTimer(GetIntervalForGenerateNextItem());
     if (record_.remainingSpawnItemCount == 0) ShowTimer();
     std::string itemId = SourceData()->GetItemIdByIndex(record_.stacksLimit, record_.remainingSpawnItemCount);
     itemId = GetEventSpawnItemId(itemId);
-    if (!itemId.empty()) {
-        GeneratorSupport::DropNearby(*this, itemId, GeneratorSupport::CellOf(*this));
-        GeneratorSupport::ReportSpawn(*this, itemId);
-    }
-    GeneratorSupport::SaveItemAndBoard(*this);
+    if (!itemId.empty()) DropNearby(itemId, SpawnTracking::Tracked);
+    SaveItemAndBoard();
 }
 
 void SimpleSourceItem::CheckForUpdateStackRange() {
@@ -199,7 +186,7 @@ void SimpleSourceItem::CheckForUpdateStackRange() {
 
 void SimpleSourceItem::ShowTimer() {
     if (record_.remainingSpawnItemCount != 0) return;
-    GeneratorServices(*this).Analytics().Source_Cooldown_Start(GeneratorSupport::ItemTypeName(ItemType()), ItemId());
+    GeneratorServices(*this).Analytics().Source_Cooldown_Start(ItemTypeName(ItemType()), ItemId());
     record_.canSpawn = false;
     _totalSeconds_UI = static_cast<float>(GetTotalSecondsOfFirstStack());
     _totalRemainSeconds_UI = _totalSeconds_UI - static_cast<float>(countDownTime);
@@ -218,7 +205,7 @@ void SimpleSourceItem::UpdateTimerUI() {
 void SimpleSourceItem::StartTimer(std::int32_t secondsToNextCharge) {
     if (refill_) return;
     countDownTime = _itemSpawnInterval - secondsToNextCharge;
-    record_.lastItemSpawnTime = GeneratorSupport::Now() - countDownTime;
+    record_.lastItemSpawnTime = ItemClock::Now() - countDownTime;
     if (record_.remainingSpawnItemCount >= GetTotalDrops()) {
         StopTimer();
         return;
@@ -276,17 +263,17 @@ void SimpleSourceItem::UpdateSourcePlayerData() {
     GetIntervalForGenerateNextItem();
     // The seconds already spent toward the next charge stay counted (an advert's cut leaves
     // some), so a reload resumes the interval where it was.
-    record_.lastItemSpawnTime = GeneratorSupport::Now() - countDownTime;
-    GeneratorSupport::SaveItemAndBoard(*this);
+    record_.lastItemSpawnTime = ItemClock::Now() - countDownTime;
+    SaveItemAndBoard();
 }
 
 void SimpleSourceItem::CheckForHideTimer() {
     if (record_.remainingSpawnItemCount != FirstStackSize() || record_.canSpawn) return;
-    if (IsTutorialRunning(*this, TutorialType::SourceCoolDown))
+    if (IsTutorialRunning(TutorialType::SourceCoolDown))
         if (auto* tutorials = FindOne<ITutorialStop>()) tutorials->StopTutorialForcefully(TutorialType::SourceCoolDown);
-    GeneratorServices(*this).Analytics().Source_Cooldown_End(GeneratorSupport::ItemTypeName(ItemType()), ItemId());
+    GeneratorServices(*this).Analytics().Source_Cooldown_End(ItemTypeName(ItemType()), ItemId());
     HideClock();
-    if (GeneratorSupport::IsSelected(*this)) SetInfoView();
+    if (IsSelected()) SetInfoView();
 }
 
 void SimpleSourceItem::HideClock() {
@@ -313,7 +300,7 @@ void SimpleSourceItem::CheckForSetNotification() {
 }
 
 void SimpleSourceItem::CheckForUpdateSkipCost() const {
-    if (!GeneratorSupport::IsSelected(*this)) return;
+    if (!IsSelected()) return;
     if (auto* panel = FindOne<RechargePanelView>()) panel->SetSkipCostText(GetCurrentSkipCost());
 }
 
@@ -367,17 +354,16 @@ void SimpleSourceItem::OnItemRecharge() {
 
 void SimpleSourceItem::OnSkipButtonClick() {
     const Foundation::RewardData price = GetSkipCost();
-    GeneratorSupport::PaySkip(*this, price, Engine::BindTo(this, [this, price](bool paid) {
-        if (!paid) {
-            GeneratorSupport::RecordSkipShopOpen(*this);
-            return;
-        }
-        GeneratorSupport::ReportSkipSink(*this, price);
-        GeneratorServices(*this).Analytics().Source_Cooldown_Gem_Spent(GeneratorSupport::ItemTypeName(ItemType()),
-                                                                       ItemId());
-        OnItemRecharge();
-    }));
-    GeneratorSupport::SaveItemAndBoard(*this);
+    PaySkip(price, Engine::BindTo(this, [this, price](bool paid) {
+                if (!paid) {
+                    RecordSkipShopOpen();
+                    return;
+                }
+                ReportSkipSink(price);
+                GeneratorServices(*this).Analytics().Source_Cooldown_Gem_Spent(ItemTypeName(ItemType()), ItemId());
+                OnItemRecharge();
+            }));
+    SaveItemAndBoard();
 }
 
 void SimpleSourceItem::OnAdCompleted() {
@@ -391,7 +377,7 @@ void SimpleSourceItem::OnAdCompleted() {
     CheckForHideTimer();
     if (auto* panel = FindOne<RechargePanelView>())
         panel->SetSkipButton(GetSkipCost(), Engine::BindTo(this, [this] { OnSkipButtonClick(); }));
-    GeneratorSupport::SaveItemAndBoard(*this);
+    SaveItemAndBoard();
     SetInfoView();
 }
 
@@ -406,7 +392,7 @@ KestrunFramework::ComponentId SimpleSourceItem::RechargeCurrency() const { retur
 
 void SimpleSourceItem::OnTutorialRecharge() {
     OnItemRecharge();
-    GeneratorSupport::SaveItemAndBoard(*this);
+    SaveItemAndBoard();
 }
 
 }  // namespace Orvyn::CoreGame

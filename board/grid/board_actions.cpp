@@ -165,10 +165,10 @@ bool BoardManager::SwapWith(Cell* target, BaseItem* item, DropEvent& event) {
 // ---- Spawn ----
 
 BaseItem* BoardManager::Spawn(const std::string& itemId, Cell* from, SpawnSource source, ItemType type,
-                              BoardWrite write) {
+                              BoardWrite write, SpawnTracking tracking) {
     BaseItem* item = type == ItemType::None ? PlaceAtNearestCell(itemId, from) : PlaceAtNearestCell(itemId, type, from);
     if (!item) return nullptr;
-    pending_.emplace_back(SpawnEvent{source, itemId, from, dynamic_cast<Cell*>(item->MyCell()), item});
+    pending_.emplace_back(SpawnEvent{source, itemId, from, dynamic_cast<Cell*>(item->MyCell()), item, tracking});
     if (write == BoardWrite::Now) SaveBoard();
     return item;
 }

@@ -92,9 +92,10 @@ public:
     // A new item of the source flies from `from` into the free cell nearest to it (of the
     // given kind; ItemType::None for the catalogue's), with the spawn effect for a plain one.
     // None, with a warning, when no cell is free. With BoardWrite::ByCaller the caller ends the
-    // action with SaveBoard, which raises onSpawned after the write.
+    // action with SaveBoard, which raises onSpawned after the write; the event carries the
+    // tracking the caller asks for.
     BaseItem* Spawn(const std::string& itemId, Cell* from, SpawnSource source, ItemType type = ItemType::None,
-                    BoardWrite write = BoardWrite::Now);
+                    BoardWrite write = BoardWrite::Now, SpawnTracking tracking = SpawnTracking::Untracked);
     // The one writer of the board file: hands the working cells to the saved record, then
     // raises the signals of the actions the write ends.
     void SaveBoard();

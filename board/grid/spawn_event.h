@@ -22,6 +22,11 @@ enum class SpawnSource : std::int32_t {
     Bubble,
 };
 
+// Whether the economy tracking counts the new item as produced on the board. A generator's
+// plain output is counted; the weighted generators and the wrapped kind report nothing, and
+// the other sources report for themselves.
+enum class SpawnTracking : std::int32_t { Untracked, Tracked };
+
 // A new item dropped onto the board, as the board tells its listeners once the board file
 // holds it.
 struct SpawnEvent {
@@ -31,6 +36,7 @@ struct SpawnEvent {
     Engine::Ref<Cell> fromCell;
     Engine::Ref<Cell> cell;
     Engine::Ref<BaseItem> item;
+    SpawnTracking tracking = SpawnTracking::Untracked;
 };
 
 }  // namespace Orvyn::CoreGame

@@ -1,6 +1,7 @@
 #include "board/input/board_action_relays.h"
 
 #include "board/grid/board_manager.h"
+#include "board/items/kinds/i_item_analytics_handler.h"
 #include "foundation/tasks/task_engine.h"
 #include "foundation/tasks/task_id.h"
 #include "foundation/tasks/task_trigger_data.h"
@@ -9,8 +10,10 @@
 namespace Orvyn::CoreGame {
 
 void BoardActionRelays::Start() {
-    if (auto* board = FindOne<BoardManager>())
-        board->onMerged.Add(this, [this](const MergeEvent& merge) { OnMerged(merge); });
+    auto* board = FindOne<BoardManager>();
+    if (!board) return;
+    board->onMerged.Add(this, [this](const MergeEvent& merge) { OnMerged(merge); });
+    board->onSpawned.Add(this, [this](const SpawnEvent& spawn) { OnSpawned(spawn); });
 }
 
 void BoardActionRelays::OnMerged(const MergeEvent& merge) {
@@ -26,6 +29,11 @@ void BoardActionRelays::OnMerged(const MergeEvent& merge) {
     data.itemId = asset->itemId.stringId;
     data.itemLevel = asset->level;
     tasks->InvokeAction(Foundation::TaskID::Merge, data);
+}
+
+void BoardActionRelays::OnSpawned(const SpawnEvent& spawn) {
+    if (spawn.tracking != SpawnTracking::Tracked) return;
+    if (auto* analytics = FindOne<IItemAnalyticsHandler>()) analytics->OnItemSpawn(spawn.itemId);
 }
 
 }  // namespace Orvyn::CoreGame

@@ -1,9 +1,15 @@
 #include "board/items/base_core_item.h"
 
+#include "board/grid/board_manager.h"
+#include "board/grid/cell.h"
 #include "board/grid/item_handler.h"
 #include "board/guidance/item_info_view.h"
+#include "board/input/drop_rule_services.h"
 #include "board/items/i_item_frame_handler.h"
+#include "board/items/kinds/i_game_storage_slots.h"
+#include "engine/core/bind_to.h"
 #include "engine/scene/destroy.h"
+#include "ui/toasts/toast_message_animation.h"
 
 namespace Orvyn::CoreGame {
 
@@ -30,6 +36,37 @@ void BaseCoreItem::DestroyItem() {
         if (auto* registry = FindOne<ItemHandler>()) registry->RemoveItem(this);
     }
     Engine::Destroy(gameObject());
+}
+
+Cell* BaseCoreItem::MyBoardCell() const { return dynamic_cast<Cell*>(MyCell()); }
+
+bool BaseCoreItem::IsSelected() const {
+    const auto* frame = ml() ? FindOne<IItemFrameHandler>() : nullptr;
+    return frame && frame->CurrentFramedItem() == this;
+}
+
+void BaseCoreItem::SaveItemAndBoard() {
+    SaveData();
+    SaveBoard();
+}
+
+void BaseCoreItem::SaveBoard() {
+    if (auto* board = ml() ? Require<BoardManager>() : nullptr) board->SaveBoard();
+}
+
+void BaseCoreItem::Toast(UI::MessageType message) {
+    if (auto* toasts = ml() ? FindOne<UI::ToastMessageAnimation>() : nullptr)
+        toasts->PlayTextAnimation(message, transform()->position());
+}
+
+void BaseCoreItem::ReturnAfterWrongDrop() {
+    ICell* cell = MyCell();
+    if (!cell) {
+        if (auto* slots = ml() ? FindOne<IGameStorageSlots>() : nullptr) slots->ResetToStorage();
+        return;
+    }
+    DropRuleServices::Animations().PlayWrongDropAnimation(this, cell->WorldPosition(),
+                                                          Engine::BindTo(this, [this] { ItemMoveAnimationEnd(); }));
 }
 
 }  // namespace Orvyn::CoreGame

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "board/items/base_item.h"
+#include "ui/toasts/message_type.h"
 
 namespace Orvyn::CoreGame {
+
+class Cell;
 
 // Base of every main-board item kind.
 //
@@ -24,6 +27,23 @@ public:
 protected:
     // Called at the end of Init and LoadItem.
     virtual void JoinRegistries();
+
+    // Like the registries, these skip what needs the scene library where the item was made with
+    // none (a test, a side board).
+    // The board cell the item stands in; none in the storage bar or off the board.
+    Cell* MyBoardCell() const;
+    // The selection frame is on this item.
+    bool IsSelected() const;
+    // The item's record into its cell, then the board's file through the board's one writer
+    // (BoardManager::SaveBoard), which ends the action and tells the action's listeners.
+    void SaveItemAndBoard();
+    // The board's file alone, for an action whose cells already hold their records.
+    void SaveBoard();
+    // The message toast at the item.
+    void Toast(UI::MessageType message);
+    // A drop the rules refused: back onto its cell; lifted out of the storage bar, back to its
+    // slot.
+    void ReturnAfterWrongDrop();
 };
 
 }  // namespace Orvyn::CoreGame

@@ -1,8 +1,8 @@
 #include "board/items/kinds/automatic_static_source_item.h"
 
-#include "board/generators/generator_support.h"
 #include "board/grid/board_manager.h"
 #include "board/grid/cell.h"
+#include "board/guidance/clock_template.h"
 #include "board/guidance/item_info_view.h"
 #include "board/guidance/timer.h"
 #include "engine/loop/time.h"
@@ -11,8 +11,8 @@ namespace Orvyn::CoreGame {
 
 void AutomaticStaticSourceItem::BuildTemplate(Engine::GameObject& root, AutomaticStaticSourceItem& item) {
     // It spends no energy, so its clock hands its place to no energy icon.
-    item._timer = GeneratorSupport::AddClock(&root, GeneratorSupport::ClockEffects::Closing);
-    item._miniCoolDownTimer = GeneratorSupport::AddClock(&root);
+    item._timer = ClockTemplate::Add(&root, ClockTemplate::Effects::Closing);
+    item._miniCoolDownTimer = ClockTemplate::Add(&root);
 }
 
 void AutomaticStaticSourceItem::AssignCell(ICell* cell) {
@@ -96,10 +96,10 @@ Engine::Routine AutomaticStaticSourceItem::AutoSpawn(std::uint32_t generation) {
 
 void AutomaticStaticSourceItem::OnPointerSecondClick() {
     if (!CanSpawnItem()) {
-        GeneratorSupport::Toast(*this, UI::MessageType::Recharging);
+        Toast(UI::MessageType::Recharging);
         return;
     }
-    if (GeneratorSupport::RefuseWhenBoardFull(*this)) return;
+    if (RefuseWhenBoardFull()) return;
     SpawnItem();
 }
 

@@ -4,17 +4,18 @@
 
 #include "board/animation/core_item_merging_animation.h"
 #include "board/bubbles/bubble_ad_controller.h"
-#include "board/generators/generator_support.h"
 #include "board/generators/i_tutorial_stop.h"
 #include "board/grid/board_item_data_handler.h"
 #include "board/grid/board_manager.h"
 #include "board/grid/cell.h"
 #include "board/grid/item_handler.h"
+#include "board/guidance/clock_template.h"
 #include "board/guidance/item_info_view.h"
 #include "board/guidance/timer.h"
 #include "board/items/common_analytics_constants.h"
 #include "board/items/data/i_tutorial_running_check.h"
 #include "board/items/i_item_frame_handler.h"
+#include "board/items/item_clock.h"
 #include "board/items/kinds/i_bubble_services.h"
 #include "board/items/kinds/i_item_analytics_handler.h"
 #include "contracts/neighbours/content_services.h"
@@ -55,7 +56,7 @@ void BubbleItem::BuildTemplate(Engine::GameObject& root, BubbleItem& item) {
     adRenderer->SetSprite(Engine::Sprites::Get(kAdIconSprite).get());
     if (item.spriteRenderer) adRenderer->SetSortingOrder(item.spriteRenderer->sortingOrder() + 1);
     item.adIcon->SetActive(false);
-    item._timer = GeneratorSupport::AddClock(&root);
+    item._timer = ClockTemplate::Add(&root);
     item.itemCollider = root.GetComponent<Engine::Collider2D>();
 }
 
@@ -72,14 +73,14 @@ void BubbleItem::Init(Engine::Ref<CoreGame::BaseItemDataSO> asset) {
     SetUp(asset);
     record_ = Persistence::BubbleItemPlayerData{};
     record_.itemId = AssetItemId();
-    record_.startTime = GeneratorSupport::Now();
+    record_.startTime = ItemClock::Now();
     record_.canShowAd = CanAdShow();
     if (_timer) _timer->ShowTimer();
     StartCountdown(asset_ ? asset_->bubbleData.destoryTime : 0.0f);
     SetSprite();
     JoinRegistries();
     if (!ml()) return;
-    const std::string typeName = GeneratorSupport::ItemTypeName(asset_ ? asset_->itemType : ItemType::None);
+    const std::string typeName = ItemTypeName(asset_ ? asset_->itemType : ItemType::None);
     auto* analytics = FindOne<IBubbleAnalytics>();
     if (analytics) analytics->Bubble_Spawned(typeName, ItemId());
     const auto* tutorials = FindOne<ITutorialManager>();
@@ -110,17 +111,13 @@ void BubbleItem::LoadItem(const std::string& data, Engine::Ref<CoreGame::BaseIte
 std::int32_t BubbleItem::SecondsLeftFromStart() const {
     const auto lifetime = static_cast<std::int32_t>(asset_ ? asset_->bubbleData.destoryTime : 0.0f);
     // A start stamped ahead of the clock (the clock was set back) must not lengthen the life.
-    return std::min(lifetime, lifetime - GeneratorSupport::SecondsSince(record_.startTime));
+    return std::min(lifetime, lifetime - ItemClock::SecondsSince(record_.startTime));
 }
 
 void BubbleItem::SetSprite() {
     if (adIcon) adIcon->SetActive(record_.canShowAd && !opening_);
     RecordedCoreItem::SetSprite();
 }
-
-Cell* BubbleItem::MyBoardCell() const { return dynamic_cast<Cell*>(MyCell()); }
-
-bool BubbleItem::IsSelected() const { return GeneratorSupport::IsSelected(*this); }
 
 bool BubbleItem::CanAdShow() const {
     if (!adRollPassed_ || !ml()) return false;
@@ -150,7 +147,7 @@ void BubbleItem::OnPointerSecondClick() {
     if (auto* bar = ml() ? FindOne<ItemInfoView>() : nullptr) bar->PlayUnlockButtonHighlightAnimation();
 }
 
-void BubbleItem::OnWrongDrop() { GeneratorSupport::WrongDrop(*this); }
+void BubbleItem::OnWrongDrop() { ReturnAfterWrongDrop(); }
 
 void BubbleItem::SwitchBarButtonsOff() {
     // Only while the bar describes this bubble: the buttons of an item selected since are not
@@ -354,7 +351,7 @@ void BubbleItem::OnPurchaseCurrency(bool paid, const Foundation::RewardData& pri
     }
     // Bought twice in one frame (a double tap), the second payment would buy nothing.
     if (opening_) return;
-    const std::string typeName = GeneratorSupport::ItemTypeName(asset_ ? asset_->itemType : ItemType::None);
+    const std::string typeName = ItemTypeName(asset_ ? asset_->itemType : ItemType::None);
     const std::string itemId = ItemId();
     auto* analytics = FindOne<IBubbleAnalytics>();
     if (analytics) {
@@ -398,8 +395,7 @@ void BubbleItem::OnAdCompleted() {
     remaining_ = 0;
     adCompleted_ = true;
     if (auto* analytics = FindOne<IBubbleAnalytics>())
-        analytics->Bubble_Claimed(kAdPurchaseType,
-                                  GeneratorSupport::ItemTypeName(asset_ ? asset_->itemType : ItemType::None), ItemId());
+        analytics->Bubble_Claimed(kAdPurchaseType, ItemTypeName(asset_ ? asset_->itemType : ItemType::None), ItemId());
     OnPurchaseItem();
 }
 

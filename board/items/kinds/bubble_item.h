@@ -64,8 +64,6 @@ public:
 
 private:
     std::int32_t Level() const { return asset_ ? asset_->level : 0; }
-    Cell* MyBoardCell() const;
-    bool IsSelected() const;
     std::int32_t SecondsLeftFromStart() const;
     void SetUp(Engine::Ref<CoreGame::BaseItemDataSO> asset);
     void StartCountdown(float seconds);

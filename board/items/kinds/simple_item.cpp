@@ -9,7 +9,6 @@
 #include "board/grid/servable_item_handler.h"
 #include "board/guidance/item_info_view.h"
 #include "board/input/board_item_mover.h"
-#include "board/input/drop_rule_services.h"
 #include "board/input/i_merge_hint_blinker.h"
 #include "board/items/common_analytics_constants.h"
 #include "board/items/i_item_frame_handler.h"
@@ -26,10 +25,6 @@
 namespace Orvyn::CoreGame {
 
 namespace {
-
-void SaveBoard(const BaseItem& item) {
-    if (auto* board = item.Require<BoardManager>()) board->SaveBoard();
-}
 
 IBoardItemAnimations& Animations(const BaseItem& item) {
     static PlaceholderBoardItemAnimations placeholder;
@@ -99,7 +94,7 @@ void SimpleItem::OnItemServed() {
     ResetCell();
     if (ml()) {
         if (auto* registry = FindOne<ItemHandler>()) registry->RemoveItem(this);
-        SaveBoard(*this);
+        SaveBoard();
     }
 }
 
@@ -108,15 +103,7 @@ void SimpleItem::OnAfterItemServed() {
     if (auto* servable = ml() ? FindOne<ServableItemHandler>() : nullptr) servable->RemoveFromServableItemList(this);
 }
 
-void SimpleItem::OnWrongDrop() {
-    ICell* cell = MyCell();
-    if (!cell) {
-        if (auto* slots = ml() ? FindOne<IGameStorageSlots>() : nullptr) slots->ResetToStorage();
-        return;
-    }
-    DropRuleServices::Animations().PlayWrongDropAnimation(this, cell->WorldPosition(),
-                                                          Engine::BindTo(this, [this] { ItemMoveAnimationEnd(); }));
-}
+void SimpleItem::OnWrongDrop() { ReturnAfterWrongDrop(); }
 
 void SimpleItem::OnStartDrag() {
     if (ICell* cell = MyCell()) cell->SetGreenBG(false);
@@ -153,7 +140,7 @@ void SimpleItem::RemoveForUndo(bool sold) {
     if (auto* frame = FindOne<IItemFrameHandler>()) frame->HideFrame();
     if (cell) cell->SetGreenBG(false);
     ResetCell();
-    SaveBoard(*this);
+    SaveBoard();
     if (auto* servable = FindOne<ServableItemHandler>()) servable->RemoveFromServableItemList(this);
     if (auto* registry = FindOne<ItemHandler>()) registry->RemoveItem(this);
     auto* orders = FindOne<IGameOrderHandler>();
@@ -173,7 +160,7 @@ void SimpleItem::OnUndoSellItem() {
     SetGreenToReady();
     Animations(*this).PlaySpawn(this, nullptr);
     if (!ml()) return;
-    SaveBoard(*this);
+    SaveBoard();
     const Foundation::RewardData cost = SellingCost();
     if (auto* analytics = FindOne<Foundation::AnalyticsManager>())
         analytics->ResourceEvent_Sink(cost, CommonAnalyticsConstants::ResourceEventItemType::CORE,
@@ -184,7 +171,7 @@ void SimpleItem::OnUndoSellItem() {
 
 void SimpleItem::OnUndoDeleteItem() {
     Animations(*this).PlaySpawn(this, nullptr);
-    if (ml()) SaveBoard(*this);
+    if (ml()) SaveBoard();
 }
 
 void SimpleItem::DestroyItem() {

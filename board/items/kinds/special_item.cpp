@@ -5,14 +5,15 @@
 
 #include "board/animation/core_item_merging_animation.h"
 #include "board/generators/generator_services.h"
-#include "board/generators/generator_support.h"
 #include "board/generators/i_tutorial_stop.h"
 #include "board/grid/board_item_data_handler.h"
 #include "board/grid/board_manager.h"
 #include "board/grid/cell.h"
 #include "board/grid/item_handler.h"
+#include "board/guidance/clock_template.h"
 #include "board/guidance/item_info_view.h"
 #include "board/items/common_analytics_constants.h"
+#include "board/items/item_clock.h"
 #include "board/items/kinds/i_item_analytics_handler.h"
 #include "board/items/kinds/i_item_discovery.h"
 #include "board/items/kinds/i_special_item_analytics.h"
@@ -28,10 +29,8 @@
 
 namespace Orvyn::CoreGame {
 
-double SpecialItem::Now() { return GeneratorSupport::Now(); }
-
 void SpecialItem::BuildTemplate(Engine::GameObject& root, SpecialItem& item) {
-    item._timer = GeneratorSupport::AddClock(&root, GeneratorSupport::ClockEffects::Closing);
+    item._timer = ClockTemplate::Add(&root, ClockTemplate::Effects::Closing);
 }
 
 // ---- Set-up ----
@@ -70,10 +69,8 @@ void SpecialItem::SetSprite() {
 bool SpecialItem::IsTimerOpening() const {
     const SpecialItemDataSO* chest = Data();
     if (!chest || !chest->isTimerItem || record_.clickedTime == 0) return false;
-    return static_cast<std::int64_t>(Now() - record_.clickedTime) < chest->CoolDownTime;
+    return static_cast<std::int64_t>(ItemClock::Now() - record_.clickedTime) < chest->CoolDownTime;
 }
-
-bool SpecialItem::IsSelected() const { return GeneratorSupport::IsSelected(*this); }
 
 std::int32_t SpecialItem::CurrentLevel() const {
     const auto* levels = ml() ? FindOne<Foundation::ICoreGameLevelSource>() : nullptr;
@@ -124,7 +121,7 @@ void SpecialItem::OnPointerSecondClick() {
     auto* board = ml() ? Require<BoardManager>() : nullptr;
     if (!board) return;
     if (!board->IsEmptyCellAvailable()) {
-        GeneratorSupport::Toast(*this, UI::MessageType::GridFull);
+        Toast(UI::MessageType::GridFull);
         board->ShowBoardFullShakeAnimation();
         return;
     }
@@ -150,7 +147,7 @@ void SpecialItem::SpawnItem() {
         if (dropped && dropped->itemType == ItemType::Simple &&
             !catalogue->IsSourceChainCategory(dropped->categoryId.stringId))
             if (auto* analytics = FindOne<IItemAnalyticsHandler>()) analytics->OnItemSpawn(id);
-        SaveChestAndBoard();
+        SaveItemAndBoard();
     }
     CheckForDestroySpecialItem();
 }
@@ -176,14 +173,12 @@ Engine::Routine SpecialItem::DestroyLater() {
     DestroyItem();
 }
 
-void SpecialItem::SaveChestAndBoard() { GeneratorSupport::SaveItemAndBoard(*this); }
-
 // ---- Opening ----
 
 void SpecialItem::StartUnlockTimer() {
     if (countdown_) return;
     if (auto* registry = ml() ? FindOne<ItemHandler>() : nullptr; registry && registry->IsAnyTimerSpecialItemOpening(this)) {
-        GeneratorSupport::Toast(*this, UI::MessageType::Recharging);
+        Toast(UI::MessageType::Recharging);
         return;
     }
     if (auto* analytics = ml() ? FindOne<ISpecialItemAnalytics>() : nullptr)
@@ -196,8 +191,8 @@ void SpecialItem::StartUnlockTimer() {
 }
 
 void SpecialItem::SaveClickedTime() {
-    record_.clickedTime = Now();
-    SaveChestAndBoard();
+    record_.clickedTime = ItemClock::Now();
+    SaveItemAndBoard();
 }
 
 void SpecialItem::StartCountdown() {
@@ -217,7 +212,7 @@ Engine::Routine SpecialItem::Countdown() {
         if (_timer && total > 0) _timer->UpdateValue(static_cast<float>(_remainingTimeToUnlock) / static_cast<float>(total));
         co_await Engine::WaitForSeconds(1.0f);
         // A frame's lateness adds up over an hour; the saved moment never lags the game clock.
-        const auto byClock = total - static_cast<std::int64_t>(Now() - record_.clickedTime);
+        const auto byClock = total - static_cast<std::int64_t>(ItemClock::Now() - record_.clickedTime);
         _remainingTimeToUnlock = static_cast<std::int32_t>(std::min<std::int64_t>(_remainingTimeToUnlock - 1, byClock));
         CheckForUpdateSkipCost();
     }
@@ -242,7 +237,7 @@ void SpecialItem::LoadTimer() {
         return;
     }
     if (record_.clickedTime == 0) return;
-    const auto elapsed = static_cast<std::int64_t>(Now() - record_.clickedTime);
+    const auto elapsed = static_cast<std::int64_t>(ItemClock::Now() - record_.clickedTime);
     const std::int64_t remaining = data->CoolDownTime - elapsed;
     if (remaining < 1) {
         _canSpawn = true;
@@ -300,7 +295,7 @@ void SpecialItem::OnPurchaseItem() {
     record_.clickedTime -= total;
     StopCountdown();
     HideTimer();
-    SaveChestAndBoard();
+    SaveItemAndBoard();
 }
 
 // ---- The info bar ----
@@ -339,7 +334,7 @@ void SpecialItem::StopTutorial() {
 
 // ---- Dragging, storage and the life cycle ----
 
-void SpecialItem::OnWrongDrop() { GeneratorSupport::WrongDrop(*this); }
+void SpecialItem::OnWrongDrop() { ReturnAfterWrongDrop(); }
 
 void SpecialItem::OnEndDrag() {
     if (IsTimerItem() && !_canSpawn && countdown_) ShowClock();

@@ -94,15 +94,12 @@ public:
 
 private:
     const SpecialItemDataSO* Data() const { return dynamic_cast<const SpecialItemDataSO*>(asset_.get()); }
-    static double Now();
-    bool IsSelected() const;
     std::int32_t CurrentLevel() const;
     void SetInitialPlayerData();
     std::string GetRandomItem();
     void SpawnItem();
     void CheckForDestroySpecialItem();
     void SaveClickedTime();
-    void SaveChestAndBoard();
     void LoadTimer();
     void StopCountdown();
     void StartCountdown();

@@ -5,12 +5,12 @@
 
 #include "board/animation/core_item_merging_animation.h"
 #include "board/generators/generator_services.h"
-#include "board/generators/generator_support.h"
 #include "board/grid/board_manager.h"
 #include "board/grid/cell.h"
 #include "board/guidance/item_info_view.h"
 #include "board/guidance/recharge_panel_view.h"
 #include "board/guidance/timer.h"
+#include "board/items/item_clock.h"
 #include "board/items/kinds/i_item_discovery.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
@@ -20,8 +20,6 @@
 #include "ui/sound/sound_handler.h"
 
 namespace Orvyn::CoreGame {
-
-Cell* StaticSimpleSourceItem::MyBoardCell() const { return GeneratorSupport::CellOf(*this); }
 
 // ---- Set-up ----
 
@@ -68,11 +66,11 @@ void StaticSimpleSourceItem::OnPointerSecondClick() {
         return;
     }
     if (!record_.canSpawn) {
-        GeneratorSupport::Toast(*this, UI::MessageType::Recharging);
+        Toast(UI::MessageType::Recharging);
         return;
     }
-    if (GeneratorSupport::RefuseWhenBoardFull(*this)) return;
-    if (!GeneratorSupport::SpendEnergy(*this, 1)) return;
+    if (RefuseWhenBoardFull()) return;
+    if (!SpendEnergy(1)) return;
     SpawnItem();
 }
 
@@ -84,18 +82,16 @@ void StaticSimpleSourceItem::SpawnItem() {
         Engine::Log::Warning(Engine::detail::UnqualifiedTypeName(typeid(*this)) + ": " + ItemId() + " has an empty bag");
         return;
     }
-    if (auto* sounds = ml() ? FindOne<UI::SoundHandler>() : nullptr) sounds->PlaySound(UI::SoundType::ItemDrop);
+    if (auto* sounds = FindOne<UI::SoundHandler>()) sounds->PlaySound(UI::SoundType::ItemDrop);
     SpawnItemAtNearestCell(id);
     OnItemSpawn();
     // The smaller bag is written into the cell too, or a restart would hand the drawn item out
     // again. A broken generator has no cell left and writes nothing.
-    SaveData();
-    GeneratorSupport::SaveBoard(*this);
+    SaveItemAndBoard();
 }
 
 void StaticSimpleSourceItem::SpawnItemAtNearestCell(const std::string& itemId) {
-    GeneratorSupport::DropNearby(*this, itemId, MyBoardCell());
-    GeneratorSupport::ReportSpawn(*this, itemId);
+    DropNearby(itemId, SpawnTracking::Tracked);
 }
 
 bool StaticSimpleSourceItem::IsItLastStack() const {
@@ -110,7 +106,7 @@ void StaticSimpleSourceItem::OnItemSpawn() {
     if (IsItLastStack()) {
         Cell* cell = MyBoardCell();
         if (auto* collider = GetComponent<Engine::Collider2D>()) collider->SetEnabled(false);
-        if (auto* effects = ml() ? FindOne<CoreItemMergingAnimation>() : nullptr)
+        if (auto* effects = FindOne<CoreItemMergingAnimation>())
             effects->PlayItemDegradationEffect(cell ? cell->transform() : transform());
         // The cell is emptied first, so the first reward takes it.
         ResetCell();
@@ -120,7 +116,7 @@ void StaticSimpleSourceItem::OnItemSpawn() {
     }
     const std::int32_t coolDown = data ? data->CoolDownTime() : 0;
     _itemSpawnInterval = static_cast<float>(coolDown);
-    record_.coolDownStartTime = GeneratorSupport::Now();
+    record_.coolDownStartTime = ItemClock::Now();
     ++record_.coolDownCount;
     record_.remainingItemSpawn = data ? data->GetSpawnItems() : std::vector<std::string>{};
     _totalRemainSeconds = static_cast<float>(coolDown);
@@ -130,7 +126,7 @@ void StaticSimpleSourceItem::OnItemSpawn() {
 
 void StaticSimpleSourceItem::SpawnBreakableReward(Cell* cell) {
     const StaticSourceItemDataSO* data = StaticData();
-    auto* board = ml() ? FindOne<BoardManager>() : nullptr;
+    auto* board = Require<BoardManager>();
     if (!data || !board || !cell || data->rewardItemsAtBreakSource.empty()) return;
     const auto& rewards = data->rewardItemsAtBreakSource;
     board->GenerateItemAtCell(rewards.front().stringId, cell);
@@ -154,7 +150,8 @@ Engine::Routine StaticSimpleSourceItem::CoolDown() {
     while (_totalRemainSeconds > 0) {
         co_await Engine::WaitForSeconds(kSecond);
         // A frame's lateness adds up over a long cool-down; the saved start never lags the clock.
-        const double byClock = length - static_cast<double>(static_cast<std::int64_t>(GeneratorSupport::Now() - record_.coolDownStartTime));
+        const double byClock =
+            length - static_cast<double>(static_cast<std::int64_t>(ItemClock::Now() - record_.coolDownStartTime));
         _totalRemainSeconds = static_cast<float>(std::min<double>(_totalRemainSeconds - 1, byClock));
         UpdateTimerUI();
         CheckForUpdateSkipCost();
@@ -164,18 +161,17 @@ Engine::Routine StaticSimpleSourceItem::CoolDown() {
 
 void StaticSimpleSourceItem::OnRechargeItem() {
     StopTimer();
-    GeneratorSupport::SaveItemAndBoard(*this);
+    SaveItemAndBoard();
 }
 
 void StaticSimpleSourceItem::StopTimer() {
     if (!coolingDown_) return;
     _totalRemainSeconds = 0;
     if (_timer) _timer->HideTimer(nullptr);
-    const bool selected = GeneratorSupport::IsSelected(*this);
+    const bool selected = IsSelected();
     StopCooldownRoutine();
     record_.canSpawn = true;
     if (selected) SetInfoView();
-    GeneratorSupport::SaveItemAndBoard(*this);
 }
 
 void StaticSimpleSourceItem::StopCooldownRoutine() {
@@ -189,7 +185,7 @@ void StaticSimpleSourceItem::RefreshTimer() {
     _totalRemainSeconds = 0;
     if (record_.canSpawn) return;
     const std::int32_t length = StaticData() ? StaticData()->CoolDownTime() : 0;
-    const auto elapsed = static_cast<std::int64_t>(GeneratorSupport::Now() - record_.coolDownStartTime);
+    const auto elapsed = static_cast<std::int64_t>(ItemClock::Now() - record_.coolDownStartTime);
     _itemSpawnInterval = static_cast<float>(length);
     // A start stamped by a clock set far ahead is held to one whole cool-down.
     const std::int64_t remaining = std::min<std::int64_t>(length - elapsed, length);
@@ -204,7 +200,7 @@ void StaticSimpleSourceItem::RefreshTimer() {
 void StaticSimpleSourceItem::ShowTimer() {
     UpdateTimerUI();
     if (_timer) _timer->ShowTimer();
-    if (GeneratorSupport::IsSelected(*this)) SetInfoView();
+    if (IsSelected()) SetInfoView();
 }
 
 void StaticSimpleSourceItem::UpdateTimerUI() {
@@ -218,7 +214,7 @@ void StaticSimpleSourceItem::HideClock() {
 // ---- Skipping and the advert ----
 
 std::int32_t StaticSimpleSourceItem::GetCurrentSkipCost() const {
-    return GeneratorSupport::SkipMinutes(static_cast<std::int32_t>(_totalRemainSeconds));
+    return ItemClock::SkipMinutes(static_cast<std::int32_t>(_totalRemainSeconds));
 }
 
 Foundation::RewardData StaticSimpleSourceItem::GetSkipCost() const {
@@ -228,22 +224,22 @@ Foundation::RewardData StaticSimpleSourceItem::GetSkipCost() const {
 }
 
 void StaticSimpleSourceItem::OnSkipButtonClick() {
-    GeneratorSupport::PaySkip(*this, GetSkipCost(), Engine::BindTo(this, [this](bool paid) { RechargeItem(paid); }));
+    PaySkip(GetSkipCost(), Engine::BindTo(this, [this](bool paid) { RechargeItem(paid); }));
 }
 
 void StaticSimpleSourceItem::RechargeItem(bool paid) {
     if (!paid) {
-        GeneratorSupport::RecordSkipShopOpen(*this);
+        RecordSkipShopOpen();
         return;
     }
     // The store answers before it takes the price, so this is the price paid.
-    GeneratorSupport::ReportSkipSink(*this, GetSkipCost());
+    ReportSkipSink(GetSkipCost());
     OnRechargeItem();
 }
 
 void StaticSimpleSourceItem::CheckForUpdateSkipCost() const {
     const auto remaining = static_cast<std::int32_t>(_totalRemainSeconds);
-    if (remaining <= 0 || remaining % 60 != 0 || !GeneratorSupport::IsSelected(*this)) return;
+    if (remaining <= 0 || remaining % 60 != 0 || !IsSelected()) return;
     if (auto* panel = FindOne<RechargePanelView>()) panel->SetSkipCostText(GetCurrentSkipCost());
 }
 
@@ -277,7 +273,7 @@ void StaticSimpleSourceItem::OnAdCompleted() {
     UpdateTimerUI();
     if (auto* panel = FindOne<RechargePanelView>())
         panel->SetSkipButton(GetSkipCost(), Engine::BindTo(this, [this] { OnSkipButtonClick(); }));
-    GeneratorSupport::SaveItemAndBoard(*this);
+    SaveItemAndBoard();
     _isAdShow = false;
 }
 

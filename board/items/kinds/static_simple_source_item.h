@@ -42,6 +42,7 @@ public:
     virtual void SpawnItem();
     virtual void SpawnItemAtNearestCell(const std::string& itemId);
     virtual void StartTimer();
+    // Ends the cool-down; the recharge that calls it writes the record and the board.
     virtual void StopTimer();
     void OnPointerSecondClick() override;
 
@@ -85,7 +86,6 @@ protected:
     void UpdateTimerUI();
     void CheckForUpdateSkipCost() const;
     void HideClock();
-    Cell* MyBoardCell() const;
 
 private:
     Engine::Routine CoolDown();

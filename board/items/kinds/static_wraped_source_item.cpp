@@ -5,7 +5,8 @@
 namespace Orvyn::CoreGame {
 
 void StaticWrapedSourceItem::SpawnItemAtNearestCell(const std::string& itemId) {
-    if (auto* board = ml() ? FindOne<BoardManager>() : nullptr)
+    // Opened later, the wrapped item reports itself to the item tracking; its spawn is not counted.
+    if (auto* board = Require<BoardManager>())
         board->Spawn(itemId, MyBoardCell(), SpawnSource::Generator, CoreGame::ItemType::Wrapped,
                      BoardManager::BoardWrite::ByCaller);
 }

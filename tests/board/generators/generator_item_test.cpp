@@ -1,21 +1,27 @@
 // What every generator kind does alike through their shared base: the recharge panel in the
-// bar's place while it cools down, the clock giving way to a drag, and the return from a pause.
+// bar's place while it cools down, the clock giving way to a drag, the return from a pause, and
+// the one write of a tap, whose spawn reaches the item tracking after it.
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "board/generators/breakable_source_item.h"
 #include "board/generators/new_simple_source_item.h"
 #include "board/generators/simple_source_item.h"
 #include "board/guidance/info_bar_fixture.h"
 #include "board/guidance/timer.h"
+#include "board/items/kinds/i_item_analytics_handler.h"
 #include "board/items/kinds/static_simple_source_item.h"
 #include "engine/time/clock.h"
 #include "foundation/time/custome_timer.h"
+#include "support/file_writes.h"
 
 namespace {
 
@@ -47,6 +53,15 @@ const std::vector<Kind>& Kinds() {
     };
     return kinds;
 }
+
+// The item tracking's spawns as the board hands them on, each with the board writes of the tap
+// that had landed when it was heard.
+struct ItemTrackingSpy : Orvyn::KestrunFramework::CustomBehaviour, Orvyn::CoreGame::IItemAnalyticsHandler {
+    std::function<int()> landedWrites;
+    std::vector<std::pair<std::string, int>> heard;
+    void WrappedItem_Gem_Spent(const std::string&) override {}
+    void OnItemSpawn(const std::string& itemId) override { heard.emplace_back(itemId, landedWrites()); }
+};
 
 // The info bar's board with one generator of each kind in its catalogue, each cooling down for
 // at most twenty minutes once its first charges are spent, on a fake clock.
@@ -121,6 +136,20 @@ protected:
         Select(generator);
         return generator;
     }
+    // The records of the item id in the board file.
+    int SavedCount(const std::string& itemId) const {
+        int count = 0;
+        for (const auto& [cell, saved] : BoardFileCells())
+            if (saved) count += nlohmann::json::parse(saved->second).value("itemId", "") == itemId ? 1 : 0;
+        return count;
+    }
+    std::optional<nlohmann::json> SavedRecordAt(std::int32_t row, std::int32_t column) const {
+        const auto cells = BoardFileCells();
+        const auto found = cells.find(At(row, column)->CellId());
+        if (found == cells.end() || !found->second) return std::nullopt;
+        return nlohmann::json::parse(found->second->second);
+    }
+
     // The check run on each kind's cooling, selected generator, each on a board of its own.
     void ForEachCoolingKind(const std::function<void(const Kind&, GeneratorItem&)>& check) {
         for (const Kind& kind : Kinds()) {
@@ -164,6 +193,63 @@ TEST_F(GeneratorItemTest, TheReturnFromAPauseEndsACooldownThatRanOutMeanwhile) {
         EXPECT_FALSE(panel->IsShown());
         EXPECT_TRUE(bar->IsShown());
     });
+}
+
+// Each tap ends with one write of the board file, the tap that starts a cooldown as well. The
+// drop reaches the item tracking only after that write, as the board's spawn signal tells it;
+// the weighted generator's drops are not tracked.
+TEST_F(GeneratorItemTest, ATapWritesTheBoardOnceAndItsTrackedDropIsHeardAfterTheWrite) {
+    const std::vector<std::pair<std::string, bool>> kinds = {
+        {"1_Truck", true}, {"1_Hive", false}, {"1_Crate", true}, {"1_Bag", true}};
+    for (const auto& [itemId, tracked] : kinds) {
+        SCOPED_TRACE(itemId);
+        TearDown();
+        SetUp();
+        Scene(Orvyn::CoreGame::BoardPrefabs::kRows, "{}");
+        AddBar(0, 0, true);
+        rewards->AddRewardValue("Energy", 100, false);
+        auto* tracking = Add<ItemTrackingSpy>(Engine::GameObject::Create("Tracking"));
+        Put(itemId, 2, 2);
+        auto* generator = dynamic_cast<GeneratorItem*>(At(2, 2)->BaseItem());
+        ASSERT_NE(generator, nullptr);
+        board->SaveBoard();
+        FileSaves saves(BoardFile().parent_path(), BoardFile().filename().string());
+        ASSERT_TRUE(saves.Watching());
+        int landed = 0;
+        tracking->landedWrites = [&saves, &landed] { return landed += saves.Take(); };
+
+        for (int tap = 1; tap <= 3; ++tap) {
+            landed = 0;
+            generator->OnPointerSecondClick();
+            landed += saves.Take();
+            EXPECT_EQ(landed, 1) << "tap " << tap;
+        }
+        tracking->landedWrites = [] { return -1; };
+        EXPECT_EQ(SavedCount("1_Pizza"), 3);
+        const std::vector<std::pair<std::string, int>> expected =
+            tracked ? std::vector<std::pair<std::string, int>>{{"1_Pizza", 1}, {"1_Pizza", 1}, {"1_Pizza", 1}}
+                    : std::vector<std::pair<std::string, int>>{};
+        EXPECT_EQ(tracking->heard, expected);
+    }
+}
+
+// The skip that recharges a bag generator writes the board once, and the write holds the bag
+// ready again.
+TEST_F(GeneratorItemTest, TheBagsPaidRechargeWritesTheBoardOnce) {
+    const Kind& bag = Kinds()[3];
+    GeneratorItem* generator = CoolingGenerator(bag);
+    ASSERT_TRUE(generator && bag.cooling(generator));
+    rewards->AddRewardValue("Gem", 100, false);
+    FileSaves saves(BoardFile().parent_path(), BoardFile().filename().string());
+    ASSERT_TRUE(saves.Watching());
+
+    generator->OnSkipButtonClick();
+
+    EXPECT_FALSE(bag.cooling(generator));
+    EXPECT_EQ(saves.Take(), 1);
+    const auto record = SavedRecordAt(2, 2);
+    ASSERT_TRUE(record);
+    EXPECT_TRUE(record->value("canSpawn", false));
 }
 
 }  // namespace

@@ -3,12 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "board/generators/generator_support.h"
 #include "board/generators/simple_source_item.h"
+#include "board/items/item_clock.h"
 #include "generator_fixture.h"
 
 using namespace generator_test;
-using Orvyn::CoreGame::GeneratorSupport;
 using Orvyn::CoreGame::ItemType;
 using Orvyn::CoreGame::SimpleSourceItem;
 
@@ -146,7 +145,7 @@ TEST_F(SimpleSourceItemTest, AReadyTruckStartsNoRefillOnLoading) {
 TEST_F(SimpleSourceItemTest, SkipPricesCountStartedMinutes) {
     for (const auto& [seconds, price] : std::vector<std::pair<int, int>>{
              {0, 0}, {1, 1}, {59, 1}, {60, 1}, {61, 2}, {120, 2}, {121, 3}})
-        EXPECT_EQ(GeneratorSupport::SkipMinutes(seconds), price) << seconds;
+        EXPECT_EQ(Orvyn::CoreGame::ItemClock::SkipMinutes(seconds), price) << seconds;
 
     OpenWithTruck({10, 5}, 0, false, Now() - 1);
     SimpleSourceItem* truck = Truck();
