@@ -41,7 +41,6 @@ using Engine::Vector2;
 using Foundation::RewardData;
 using Persistence::CurrencyConstants;
 using UI::PopupParts::Clickable;
-using UI::PopupParts::ClickOwner;
 using UI::PopupParts::kButtonColour;
 using UI::PopupParts::kPanelColour;
 using UI::PopupParts::Label;
@@ -81,7 +80,7 @@ GameObject* Button(const std::string& name, Engine::Transform* parent, Vector2 a
                    Engine::Color colour, T* target, void (Owner::*onClick)()) {
     GameObject* button = Node(name, parent, anchor, position, size);
     Paint(button, colour);
-    Clickable(button, target, onClick, ClickOwner::TargetObject);
+    Clickable(button, target, onClick);
     return button;
 }
 
@@ -96,7 +95,7 @@ IAPBasedPurchaseButton* PurchaseButton(Engine::Transform* parent, Vector2 anchor
     GameObject* object = Node("PurchaseButton", parent, anchor, position, size);
     Paint(object, UI::Palette::kShopGreen);
     auto* button = object->AddComponent<IAPBasedPurchaseButton>();
-    Clickable(object, button, &IAPBasedPurchaseButton::OnClick, ClickOwner::TargetObject);
+    Clickable(object, button, &IAPBasedPurchaseButton::OnClick);
     button->_priceText = Label(Stretch("Price", object->transform()), "Buy", 34, {}, LabelLook{Engine::Color::white()});
     return button;
 }

@@ -5,7 +5,6 @@
 #include "analytics/data/currency_tracking_tables.h"
 #include "board/grid/board_item_data_handler.h"
 #include "board/grid/board_manager.h"
-#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "foundation/tasks/task_engine.h"
 #include "persistence/gameplay/core_game_play_data_manager.h"
@@ -63,8 +62,9 @@ void CurrencyTrackingTables::Listen() {
         Engine::Log::Error("CurrencyTrackingTables: no task engine; merges are not counted");
         return;
     }
-    tasks->RegisterAction(Foundation::TaskID::Merge, Engine::BindTo(this, &CurrencyTrackingTables::OnMergeItem),
-                          Engine::SignalKey{this, 0});
+    tasks->RegisterAction(
+        Foundation::TaskID::Merge, this, [this](const Foundation::BaseTaskTriggerData& data) { OnMergeItem(data); },
+        Engine::SignalKey{this, 0});
     _listening = true;
 }
 

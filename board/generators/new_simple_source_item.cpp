@@ -37,8 +37,8 @@ std::int32_t NewSimpleSourceItem::CurrentLevel() const {
 void NewSimpleSourceItem::SubscribeLevelChanges() {
     if (levelSubscribed_ || !ml()) return;
     if (auto* levels = FindOne<ICoreLevelManager>()) {
-        levels->RegisterOnLevelChangeAction(Engine::BindTo(this, [this](std::int32_t level) { UpdateLevel(level); }),
-                                            LevelKey(this));
+        levels->RegisterOnLevelChangeAction(
+            this, [this](std::int32_t level) { UpdateLevel(level); }, LevelKey(this));
         levelSubscribed_ = true;
     }
 }

@@ -27,7 +27,6 @@ namespace {
 
 using Engine::GameObject;
 using Engine::Vector2;
-using UI::PopupParts::ClickOwner;
 using UI::PopupParts::Clickable;
 using UI::PopupParts::Label;
 using UI::PopupParts::LabelLook;
@@ -60,7 +59,7 @@ void CloseButton(GameObject* panel, Vector2 panelSize, T* view, void (T::*onClic
                              {panelSize.x / 2 - 60, panelSize.y / 2 - 60}, {90, 90});
     Paint(close, UI::Palette::kCloseRed);
     Label(Stretch("Label", close->transform()), "X", 44, {}, kLight);
-    Clickable(close, view, onClick, ClickOwner::TargetObject);
+    Clickable(close, view, onClick);
 }
 
 Engine::Ref<BoardItemsDataSO> Catalogue() {
@@ -154,7 +153,7 @@ InfoHolder* BuildInfoTile(const std::string& name, Engine::Transform* parent, Ve
         holder->_flashSellGO = sale;
         holder->_currencyBasedPurchaseButton = purchase;
     } else {
-        Clickable(tile, holder, &InfoHolder::OnInfoButtonClick, ClickOwner::TargetObject);
+        Clickable(tile, holder, &InfoHolder::OnInfoButtonClick);
     }
     return holder;
 }
@@ -288,7 +287,7 @@ NewDiscoverdSourcePopup* BuildNewSourcePopup(Engine::Transform* parent) {
     GameObject* tap = Node("TapToClose", panel->transform(), {0.5f, 0.5f}, {0, -300}, {400, 90});
     Paint(tap, UI::PopupParts::kButtonColour);
     Label(Stretch("Label", tap->transform()), "Continue", 40, "Continue", kLight);
-    Clickable(tap, popup, &NewDiscoverdSourcePopup::OnTapToCloseClick, ClickOwner::TargetObject);
+    Clickable(tap, popup, &NewDiscoverdSourcePopup::OnTapToCloseClick);
     root->SetActive(false);
     return popup;
 }

@@ -378,8 +378,9 @@ void CoreLevelManager::ClaimLevel(std::int32_t rewardTimes) {
 
 // ---- Subscribers ----
 
-void CoreLevelManager::RegisterOnLevelChangeAction(LevelAction action, Engine::SignalKey key) {
-    _onLevelChange.Add(std::move(action), key);
+void CoreLevelManager::RegisterOnLevelChangeAction(const Engine::Object* owner, LevelAction action,
+                                                   Engine::SignalKey key) {
+    _onLevelChange.Add(owner, std::move(action), key);
 }
 
 void CoreLevelManager::DeRegisterOnLevelChangeAction(Engine::SignalKey key) { _onLevelChange.RemoveFirst(key); }

@@ -45,7 +45,7 @@ public:
 
     // ICoreLevelManager
     void Init() override;
-    void RegisterOnLevelChangeAction(LevelAction action, Engine::SignalKey key) override;
+    void RegisterOnLevelChangeAction(const Engine::Object* owner, LevelAction action, Engine::SignalKey key) override;
     void DeRegisterOnLevelChangeAction(Engine::SignalKey key) override;
     bool IsLevelCompleted() override;
     bool IsOrderServed(const std::string& orderId) const override;

@@ -57,8 +57,10 @@ public:
 
     virtual ~ICoreLevelManager() = default;
     virtual void Init() = 0;
-    // Adds the action to the level-change callback; the key identifies it for removal.
-    virtual void RegisterOnLevelChangeAction(LevelAction action, Engine::SignalKey key) = 0;
+    // Adds the action to the level-change callback; it is never called once the owner is gone.
+    // The key identifies it for removal.
+    virtual void RegisterOnLevelChangeAction(const Engine::Object* owner, LevelAction action,
+                                             Engine::SignalKey key) = 0;
     virtual void DeRegisterOnLevelChangeAction(Engine::SignalKey key) = 0;
 
     // What the order handlers ask.

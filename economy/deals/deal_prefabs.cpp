@@ -23,7 +23,6 @@ using Engine::Vector2;
 using Foundation::RewardData;
 using Persistence::CurrencyConstants;
 using UI::PopupParts::Clickable;
-using UI::PopupParts::ClickOwner;
 using UI::PopupParts::Label;
 using UI::PopupParts::LabelLook;
 using UI::PopupParts::Node;
@@ -81,7 +80,7 @@ Item* DealCard(Engine::Transform* parent, int index, float x) {
     GameObject* info = Node("Info", card->transform(), {1, 1}, {-26, -26}, {44, 44});
     Paint(info, UI::PopupParts::kTitleColour);
     Label(Stretch("Label", info->transform()), "i", 30, {}, LabelLook{Engine::Color::white()});
-    item->_infoButton = Clickable(info, item, &BaseShopItem::OnInfoButtonClick, ClickOwner::TargetObject);
+    item->_infoButton = Clickable(info, item, &BaseShopItem::OnInfoButtonClick);
     item->_outOfStockGO = SoldOut(card->transform(), {0, 55}, {180, 80});
     return item;
 }
@@ -89,7 +88,7 @@ Item* DealCard(Engine::Transform* parent, int index, float x) {
 void TapButton(BaseShopItem* item, const std::string& term, Engine::Color colour) {
     GameObject* object = Node("PurchaseButton", item->transform(), {0.5f, 0}, {0, 55}, {180, 80});
     Paint(object, colour);
-    Clickable(object, item, &BaseShopItem::OnSuccessAction, ClickOwner::TargetObject);
+    Clickable(object, item, &BaseShopItem::OnSuccessAction);
     Label(Stretch("Label", object->transform()), term, 32, term, LabelLook{Engine::Color::white()});
     item->_basePurchaseButton = object;
 }
@@ -185,7 +184,7 @@ FlashSaleView* FillFlashSaleSection(GameObject* section) {
     GameObject* ad = Node("RefreshByAd", s, {0.5f, 0}, {-160, 60}, {280, 80});
     Paint(ad, UI::Palette::kPurple);
     Label(Stretch("Label", ad->transform()), "New deals", 30, "New deals", LabelLook{Engine::Color::white()});
-    view->_adButton = Clickable(ad, view, &FlashSaleView::OnRefreshButtonClick, ClickOwner::TargetObject);
+    view->_adButton = Clickable(ad, view, &FlashSaleView::OnRefreshButtonClick);
     view->_currencyButton = PriceButton(s, {160, 60}, {280, 80});
     view->_currencyButton->gameObject()->SetName("RefreshByGems");
     return view;
@@ -241,12 +240,12 @@ Economy::OneTimeOffer* BuildOneTimeOffer(Engine::Transform* parent) {
     GameObject* buy = Node("PurchaseButton", p, {0.5f, 0}, {0, 120}, {320, 100});
     Paint(buy, UI::Palette::kShopGreen);
     auto* button = buy->AddComponent<Economy::IAPBasedPurchaseButton>();
-    Clickable(buy, button, &Economy::IAPBasedPurchaseButton::OnClick, ClickOwner::TargetObject);
+    Clickable(buy, button, &Economy::IAPBasedPurchaseButton::OnClick);
     button->_priceText = Label(Stretch("Price", buy->transform()), "Buy", 38, {}, LabelLook{Engine::Color::white()});
     offer->_iAPBasedPurchaseButton = button;
     GameObject* close = Node("CloseButton", p, {1, 1}, {-50, -50}, {80, 80});
     Paint(close, UI::Palette::kRed);
-    Clickable(close, offer, &Economy::OneTimeOffer::OnCloseButtonClick, ClickOwner::TargetObject);
+    Clickable(close, offer, &Economy::OneTimeOffer::OnCloseButtonClick);
     Label(Stretch("Label", close->transform()), "X", 44, {}, LabelLook{Engine::Color::white()});
     root->SetActive(false);
     return offer;

@@ -5,7 +5,6 @@
 
 #include "contracts/neighbours/content_services.h"
 #include "economy/flash_sale/flash_sale_view.h"
-#include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "foundation/conditions/i_core_game_level_source.h"
@@ -61,8 +60,8 @@ void FlashSaleHandler::ListenForUnlock(bool listen) {
     auto* levels = FindOne<ICoreLevelManager>();
     if (!levels) return;
     if (listen)
-        levels->RegisterOnLevelChangeAction(Engine::BindTo(this, &FlashSaleHandler::OnLevelChange),
-                                            Engine::SignalKey{this, 0});
+        levels->RegisterOnLevelChangeAction(
+            this, [this](std::int32_t level) { OnLevelChange(level); }, Engine::SignalKey{this, 0});
     else
         levels->DeRegisterOnLevelChangeAction(Engine::SignalKey{this, 0});
     listeningForUnlock_ = listen;

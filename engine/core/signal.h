@@ -23,8 +23,9 @@ struct SignalKey {
     explicit operator bool() const { return owner != nullptr || tag != 0; }
 };
 
-// A multicast delegate. Add returns a token for removal, Connect a handle (wrap it in a
-// ScopedConnection to disconnect with the holder). Invoke walks a snapshot, so a listener may
+// A multicast delegate. Add(owner, ...) returns a token for removal; Connect(owner, ...) a
+// handle, and Connect(handler) with no owner the ScopedConnection that holds the listener.
+// Invoke walks a snapshot, so a listener may
 // add or remove listeners (itself included), destroy an owner or the signal itself while the
 // signal is raised; a listener removed during the walk is not called afterwards.
 //
@@ -51,7 +52,6 @@ public:
     // Listeners still to come in a raise that outlives the signal are not called.
     ~Signal() { Reset(nullptr); }
 
-    Token Add(Handler handler, SignalKey key = {}) { return Insert(std::move(handler), key, nullptr); }
     // Bound to the owner: skipped and dropped once it is destroyed. Nothing is added (token 0)
     // for an owner that is already gone.
     Token Add(const Object* owner, Handler handler, SignalKey key = {}) {
@@ -61,7 +61,9 @@ public:
         }
         return Insert(std::move(handler), key, owner);
     }
-    Connection Connect(Handler handler) { return Handle(Add(std::move(handler))); }
+    // For a listener that is no engine object, or must stop before its owner dies: it lasts
+    // exactly as long as the returned handle, so dropping the handle cannot compile.
+    [[nodiscard]] ScopedConnection Connect(Handler handler) { return Handle(Insert(std::move(handler), {}, nullptr)); }
     Connection Connect(const Object* owner, Handler handler) { return Handle(Add(owner, std::move(handler))); }
 
     bool Remove(Token token) { return core_ && core_->Remove(token); }

@@ -68,11 +68,12 @@ void TaskEngine::OnCurrencyChange(TaskID earn, TaskID spend, std::int32_t oldVal
         InvokeAction(spend, BaseTaskTriggerData(ClampToInt32(-change)));
 }
 
-TaskEngine::Token TaskEngine::RegisterAction(TaskID taskID, Action action, Engine::SignalKey key) {
-    return _taskActionDict[taskID].Add(std::move(action), key);
+TaskEngine::Token TaskEngine::RegisterAction(TaskID taskID, const Engine::Object* owner, Action action,
+                                             Engine::SignalKey key) {
+    return _taskActionDict[taskID].Add(owner, std::move(action), key);
 }
 
-Engine::Connection TaskEngine::ConnectAction(TaskID taskID, Action action) {
+Engine::ScopedConnection TaskEngine::ConnectAction(TaskID taskID, Action action) {
     return _taskActionDict[taskID].Connect(std::move(action));
 }
 

@@ -44,11 +44,12 @@ public:
     void Init();
     void Init(IRewardDataManager& rewardDataManager);
 
-    // Appends a listener; the same listener may be added twice and is then called twice.
-    // The key (owner and method) is what DeregisterAction compares.
-    Token RegisterAction(TaskID taskID, Action action, Engine::SignalKey key = {});
-    // The same as a handle; held in a ScopedConnection, the listener goes with its holder.
-    Engine::Connection ConnectAction(TaskID taskID, Action action);
+    // Appends a listener, never called once its owner is gone; the same listener may be added
+    // twice and is then called twice. The key (owner and method) is what DeregisterAction
+    // compares.
+    Token RegisterAction(TaskID taskID, const Engine::Object* owner, Action action, Engine::SignalKey key = {});
+    // For a listener that is no engine object: it goes with the returned handle.
+    [[nodiscard]] Engine::ScopedConnection ConnectAction(TaskID taskID, Action action);
     // Removes the first listener of the id added with this key (an empty key removes
     // nothing), or the one with this token. False when there was none.
     bool DeregisterAction(TaskID taskID, Engine::SignalKey key);

@@ -103,7 +103,7 @@ void CoreGamePlayManager::BuildBoard(Action onBoardReady) {
     manager->Neighbour<IGameplayView>().ShowPopup();
     Trace("CoreLevelManager.RegisterOnLevelChangeAction");
     if (auto* levels = manager->Required<ICoreLevelManager>("CoreLevelManager.RegisterOnLevelChangeAction"))
-        levels->RegisterOnLevelChangeAction(Engine::BindTo(manager, &GameManager::OnCoreGameLevelChange),
+        levels->RegisterOnLevelChangeAction(this, Engine::BindTo(manager, &GameManager::OnCoreGameLevelChange),
                                             LevelCallbackKey(this));
     Trace("BoardDataHandler.LoadData");
     if (auto* cells = manager->Required<Persistence::BoardDataHandler>("BoardDataHandler.LoadData")) cells->LoadData();

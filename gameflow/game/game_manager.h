@@ -148,8 +148,10 @@ public:
     void OnCoreGamePlayExit();
 
     // Level listeners, called in registration order at every level change (duplicates are
-    // called twice). Removing by key removes the first listener added with that key.
-    LevelListenerToken RegisterCoreGameLevelCompleteAction(LevelAction action, Engine::SignalKey key = {});
+    // called twice) while their owners live. Removing by key removes the first listener
+    // added with that key.
+    LevelListenerToken RegisterCoreGameLevelCompleteAction(const Engine::Object* owner, LevelAction action,
+                                                           Engine::SignalKey key = {});
     bool DeRegisterCoreGameLevelCompleteAction(Engine::SignalKey key);
     bool DeRegisterCoreGameLevelCompleteAction(LevelListenerToken token);
 

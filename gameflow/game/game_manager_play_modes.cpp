@@ -112,9 +112,10 @@ void GameManager::DestroyCurrentBoard() {
 
 // ---- Level change ----
 
-GameManager::LevelListenerToken GameManager::RegisterCoreGameLevelCompleteAction(LevelAction action,
+GameManager::LevelListenerToken GameManager::RegisterCoreGameLevelCompleteAction(const Engine::Object* owner,
+                                                                                 LevelAction action,
                                                                                  Engine::SignalKey key) {
-    return _onCoreGameLevelChangeAction.Add(std::move(action), key);
+    return _onCoreGameLevelChangeAction.Add(owner, std::move(action), key);
 }
 
 bool GameManager::DeRegisterCoreGameLevelCompleteAction(Engine::SignalKey key) {

@@ -18,7 +18,6 @@ namespace {
 
 using Engine::GameObject;
 using Engine::Vector2;
-using UI::PopupParts::ClickOwner;
 using UI::PopupParts::Clickable;
 using UI::PopupParts::Label;
 using UI::PopupParts::LabelLook;
@@ -129,7 +128,7 @@ GameObject* MailBoxPrefabs::BuildMailInfoUiButton() {
     GameObject* root = Node("MailInfoUiButton", nullptr, {0.5f, 0.5f}, {0, 0}, {300, 140});
     Paint(root, kEntryColour);
     auto* entry = root->AddComponent<MailInfoUiButton>();
-    Clickable(root, entry, &MailInfoUiButton::OnButtonClick, ClickOwner::TargetObject);
+    Clickable(root, entry, &MailInfoUiButton::OnButtonClick);
     GameObject* selected = Node("Selected", root->transform(), {0.5f, 0.5f}, {-141, 0}, {18, 140});
     Paint(selected, kSelectedColour)->SetRaycastTarget(false);
     entry->selectedGO = selected;
@@ -159,7 +158,7 @@ MailBoxView* MailBoxPrefabs::BuildMailBoxView(Engine::Transform* parent) {
     GameObject* close = Node("Close", header->transform(), {0.5f, 0.5f}, {430, 0}, {100, 100});
     Paint(close, Engine::Color(0.80f, 0.25f, 0.20f, 1.0f));
     Label(Node("X", close->transform(), {0.5f, 0.5f}, {0, 0}, {100, 100}), "X", 56, {}, kLight);
-    Clickable<UI::BaseView>(close, view, &UI::BaseView::OnCloseButtonClick, ClickOwner::TargetObject);
+    Clickable<UI::BaseView>(close, view, &UI::BaseView::OnCloseButtonClick);
 
     GameObject* list = Node("MailList", panel->transform(), {0.5f, 0.5f}, {-320, -60}, {320, 1100});
     Paint(list, kListColour)->SetRaycastTarget(false);
@@ -184,13 +183,13 @@ MailBoxView* MailBoxPrefabs::BuildMailBoxView(Engine::Transform* parent) {
     view->rightNoMailText = rightEmpty;
 
     GameObject* claim = TermButton("ClaimButton", detail->transform(), {0, -460}, kClaimColour, "Claim");
-    Clickable(claim, view, &MailBoxView::OnClaimButtonClick, ClickOwner::TargetObject);
+    Clickable(claim, view, &MailBoxView::OnClaimButtonClick);
     view->claimButton = claim;
     GameObject* update = TermButton("UpdateButton", detail->transform(), {0, -460}, kUpdateColour, "Update");
-    Clickable(update, view, &MailBoxView::OnUpdateButtonClick, ClickOwner::TargetObject);
+    Clickable(update, view, &MailBoxView::OnUpdateButtonClick);
     view->updateButton = update;
     GameObject* ok = TermButton("OkButton", detail->transform(), {0, -460}, kOkColour, "OK");
-    Clickable(ok, view, &MailBoxView::OnOhkButtonClick, ClickOwner::TargetObject);
+    Clickable(ok, view, &MailBoxView::OnOhkButtonClick);
     view->ohkButton = ok;
     view->mailInfoUiButton = Engine::Prefabs::Get(kMailInfoUiButton);
     view->slots = {{MailSlotType::RewardItem, Engine::Prefabs::Get(kRewardComponent)},

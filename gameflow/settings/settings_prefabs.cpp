@@ -72,10 +72,7 @@ SettingPopup* BuildSettingPopup(Engine::Transform* parent, const SettingsContent
     Engine::Text* hint = Label(Stretch("Placeholder", nameField->transform()), "Your name", 36, "Your name");
     hint->SetColor(kSwitchOffColour);
     field->SetPlaceholder(hint);
-    Engine::Ref<SettingPopup> handle(popup);
-    field->onEndEdit.AddListener([handle](const std::string& text) {
-        if (SettingPopup* settings = handle.get()) settings->OnUserNameChange(text);
-    });
+    field->onEndEdit.AddListener(popup, [popup](const std::string& text) { popup->OnUserNameChange(text); });
     popup->_userNameText = field;
     popup->_userIdText = Label(Node("UserId", p, {0.5f, 0.5f}, {30, 455}, {360, 60}), "", 26);
     LabelledButton("CopyIdButton", p, {290, 455}, {150, 60}, "Copy", popup, &SettingPopup::OnUsedIdCopyButtonClick);

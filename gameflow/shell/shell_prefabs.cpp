@@ -25,7 +25,6 @@ namespace {
 
 using Engine::GameObject;
 using Engine::Vector2;
-using UI::PopupParts::ClickOwner;
 using UI::PopupParts::Clickable;
 using UI::PopupParts::Label;
 using UI::PopupParts::LabelLook;
@@ -109,11 +108,11 @@ RateUsPopup* ShellPrefabs::BuildRateUsPopup(Engine::Transform* parent) {
         Paint(Node("Star", stars->transform(), {0.5f, 0.5f}, {-240.0f + 120.0f * i, 0}, {96, 96}),
               {1.0f, 0.80f, 0.15f, 1});
     Clickable(TermButton("FiveStar", panel, {0, -140}, {460, 120}, UI::Palette::kClaimGreen, "Rate 5 Stars"), popup,
-              &RateUsPopup::OnFiveStarButtonClick, ClickOwner::TargetObject);
+              &RateUsPopup::OnFiveStarButtonClick);
     Clickable(TermButton("Complain", panel, {0, -290}, {460, 110}, UI::Palette::kGrey, "Tell Us Why"), popup,
-              &RateUsPopup::OnComplainbuttonClick, ClickOwner::TargetObject);
+              &RateUsPopup::OnComplainbuttonClick);
     Clickable(TermButton("Close", panel, {380, 360}, {90, 90}, UI::Palette::kCloseRed, "X"), popup,
-              &RateUsPopup::OnCloseButtonClick, ClickOwner::TargetObject);
+              &RateUsPopup::OnCloseButtonClick);
     root->SetActive(false);
     return popup;
 }
@@ -147,7 +146,7 @@ CommunityPopup* ShellPrefabs::BuildCommunityPopup(Engine::Transform* parent) {
     for (const Row& row : rows) {
         GameObject* button =
             TermButton(std::string(row.name) + "Button", panel, {-120, y}, {460, 140}, UI::Palette::kBlue, row.term);
-        popup->*row.button = Clickable(button, popup, row.tap, ClickOwner::TargetObject);
+        popup->*row.button = Clickable(button, popup, row.tap);
         GameObject* dot = Node("NotificationDot", button->transform(), {0.5f, 0.5f}, {215, 55}, {40, 40});
         Paint(dot, UI::Palette::kCloseRed)->SetRaycastTarget(false);
         popup->*row.dot = dot;
@@ -161,7 +160,7 @@ CommunityPopup* ShellPrefabs::BuildCommunityPopup(Engine::Transform* parent) {
         y -= 190;
     }
     Clickable(TermButton("Close", panel, {400, 450}, {90, 90}, UI::Palette::kCloseRed, "X"), popup,
-              &CommunityPopup::OnCloseButtonClick, ClickOwner::TargetObject);
+              &CommunityPopup::OnCloseButtonClick);
     root->SetActive(false);
     return popup;
 }
@@ -174,11 +173,11 @@ TermsAndConditionPopup* ShellPrefabs::BuildTermsPopup(Engine::Transform* parent)
     Label(Node("Message", panel, {0.5f, 0.5f}, {0, 120}, {760, 200}), {}, 38,
           "Please read and accept our Terms of Service and Privacy Policy to play.", kDark);
     Clickable(TermButton("Terms", panel, {-200, -60}, {340, 100}, UI::Palette::kGrey, "Terms of Service"), popup,
-              &TermsAndConditionPopup::OnTermsClick, ClickOwner::TargetObject);
+              &TermsAndConditionPopup::OnTermsClick);
     Clickable(TermButton("Privacy", panel, {200, -60}, {340, 100}, UI::Palette::kGrey, "Privacy Policy"), popup,
-              &TermsAndConditionPopup::OnPrivacyButtonClick, ClickOwner::TargetObject);
+              &TermsAndConditionPopup::OnPrivacyButtonClick);
     Clickable(TermButton("Agree", panel, {0, -240}, {460, 120}, UI::Palette::kClaimGreen, "Accept"), popup,
-              &TermsAndConditionPopup::OnAgreeButtonClick, ClickOwner::TargetObject);
+              &TermsAndConditionPopup::OnAgreeButtonClick);
     root->SetActive(false);
     return popup;
 }
@@ -217,9 +216,9 @@ LanguageSelectionView* ShellPrefabs::BuildLanguageSelectionView(Engine::Transfor
         y -= 130;
     }
     Clickable(TermButton("Apply", panel, {0, -height / 2 + 90}, {420, 110}, UI::Palette::kClaimGreen, "Apply"), view,
-              &LanguageSelectionView::OnApplyClick, ClickOwner::TargetObject);
+              &LanguageSelectionView::OnApplyClick);
     GameObject* close = TermButton("Close", panel, {350, height / 2 - 50}, {80, 80}, UI::Palette::kCloseRed, "X");
-    Clickable(close, view, &LanguageSelectionView::OnCloseClick, ClickOwner::TargetObject);
+    Clickable(close, view, &LanguageSelectionView::OnCloseClick);
     view->_closeButton = close;
     return view;
 }

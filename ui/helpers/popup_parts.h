@@ -44,23 +44,17 @@ Engine::Text* Label(Engine::GameObject* object, const std::string& text, int siz
 // title. Returns the panel.
 Engine::GameObject* PopupFrame(Engine::GameObject* root, Engine::Vector2 panelSize, const std::string& titleTerm);
 
-// Whom a click listener belongs to. Tied to the target's object, it is skipped once that
-// object is gone and is removed with RemoveListeners(object).
-enum class ClickOwner { None, TargetObject };
-
+// The button calls the target's handler. The listener is tied to the target's object: it is
+// skipped once that object is gone and is removed with RemoveListeners(object).
 template <class T, class Owner>
     requires std::is_base_of_v<Owner, T>
-Engine::Button* Clickable(Engine::GameObject* object, T* target, void (Owner::*onClick)(),
-                          ClickOwner owner = ClickOwner::None) {
+Engine::Button* Clickable(Engine::GameObject* object, T* target, void (Owner::*onClick)()) {
     auto* button = object->AddComponent<Engine::Button>();
+    // The target may be removed from a living object.
     Engine::Ref<T> handle(target);
-    auto listener = [handle, onClick] {
+    button->onClick.AddListener(target->gameObject(), [handle, onClick] {
         if (T* t = handle.get()) (t->*onClick)();
-    };
-    if (owner == ClickOwner::TargetObject)
-        button->onClick.AddListener(target->gameObject(), listener);
-    else
-        button->onClick.AddListener(listener);
+    });
     return button;
 }
 

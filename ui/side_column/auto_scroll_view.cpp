@@ -44,7 +44,7 @@ void AutoScrollView::SetupScrollViewEvents() {
 
 void AutoScrollView::AddEventTrigger(Engine::EventTrigger& trigger, Engine::EventTriggerType type,
                                      std::function<void()> action) {
-    trigger.AddEntry(type, [action = std::move(action)](Engine::BaseEventData&) { action(); });
+    trigger.AddEntry(type, this, [action = std::move(action)](Engine::BaseEventData&) { action(); });
 }
 
 void AutoScrollView::Init() {

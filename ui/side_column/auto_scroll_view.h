@@ -39,8 +39,8 @@ public:
     void OnDisable() override;
 
     void SetupScrollViewEvents();
-    static void AddEventTrigger(Engine::EventTrigger& trigger, Engine::EventTriggerType type,
-                                std::function<void()> action);
+    // The entry is this view's: the trigger outlives a view destroyed on its own.
+    void AddEventTrigger(Engine::EventTrigger& trigger, Engine::EventTriggerType type, std::function<void()> action);
     void Init();
     // Safe-area width, and its height less the banner advert.
     static Engine::Vector2 GetGameViewSize();

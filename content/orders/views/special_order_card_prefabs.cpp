@@ -51,12 +51,7 @@ View* CardWithView(const char* name, const Engine::Color& tint) {
     if constexpr (requires { view->_orderRewardView; }) view->_orderRewardView = normal->_orderRewardView;
     else if (normal->_orderRewardView) normal->_orderRewardView->gameObject()->SetActive(false);
     Engine::Destroy(normal);
-    if (view->completeButton) {
-        Engine::Ref<View> handle(view);
-        view->completeButton->onClick.AddListener([handle] {
-            if (handle) handle->OnCompleteClicked();
-        });
-    }
+    if (view->completeButton) view->completeButton->onClick.AddListener(view, [view] { view->OnCompleteClicked(); });
     if (auto* image = root->GetComponent<Engine::Image>()) image->SetColor(tint);
     return view;
 }

@@ -4,13 +4,6 @@
 
 namespace Engine {
 
-UIEvent<EventTrigger, BaseEventData&>& EventTrigger::AddEntry(EventTriggerType type, std::function<void(BaseEventData&)> callback) {
-    Entry& entry = triggers_.emplace_back();
-    entry.eventID = type;
-    entry.callback.AddListener(std::move(callback));
-    return entry.callback;
-}
-
 UIEvent<EventTrigger, BaseEventData&>& EventTrigger::AddEntry(EventTriggerType type, const Object* owner,
                                                 std::function<void(BaseEventData&)> callback) {
     Entry& entry = triggers_.emplace_back();

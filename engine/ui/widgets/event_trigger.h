@@ -59,10 +59,8 @@ public:
 
     std::vector<Entry>& triggers() { return triggers_; }
     const std::vector<Entry>& triggers() const { return triggers_; }
-    // Appends an entry for the kind with this callback. Returns the entry's callbacks, valid
-    // until the list next changes.
-    UIEvent<EventTrigger, BaseEventData&>& AddEntry(EventTriggerType type, std::function<void(BaseEventData&)> callback);
-    // The same, skipped once the owner is gone.
+    // Appends an entry for the kind with this callback, skipped once the owner is gone.
+    // Returns the entry's callbacks, valid until the list next changes.
     UIEvent<EventTrigger, BaseEventData&>& AddEntry(EventTriggerType type, const Object* owner,
                                       std::function<void(BaseEventData&)> callback);
 

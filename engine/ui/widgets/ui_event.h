@@ -16,9 +16,9 @@ namespace Engine {
 // were added, over a snapshot, so a listener may add or remove listeners, or destroy the
 // widget, while it runs.
 //
-// A listener that captures a component should be added with that component as its owner:
-// it is skipped once the owner is destroyed and can be removed with the owner
-// (RemoveListeners(owner)), so nothing it captured is touched after its death. A listener
+// Every listener is added with an owner, the component it captures: it is skipped once the
+// owner is destroyed and can be removed with the owner (RemoveListeners(owner)), so nothing
+// it captured is touched after its death. A listener
 // that throws is logged and the others still run. Only the Owner (the widget) raises it.
 template <class Owner, class... Args>
 class UIEvent {
@@ -26,9 +26,6 @@ public:
     using Token = typename Signal<Args...>::Token;
     using Handler = std::function<void(Args...)>;
 
-    Token AddListener(Handler handler) { return signal_.Add(Guard(std::move(handler))); }
-    // With an identity, for "remove the first equal listener".
-    Token AddListener(SignalKey key, Handler handler) { return signal_.Add(Guard(std::move(handler)), key); }
     // Tied to an object: skipped once the object is gone.
     Token AddListener(const Object* owner, Handler handler) {
         if (!owner || !owner->IsAlive()) {
@@ -39,8 +36,6 @@ public:
     }
 
     bool RemoveListener(Token token) { return signal_.Remove(token); }
-    // The first listener added with this key.
-    bool RemoveListener(SignalKey key) { return signal_.RemoveFirst(key); }
     // Every listener of this owner still held (those of a dead owner go at the next raise);
     // how many there were.
     size_t RemoveListeners(const Object* owner) {

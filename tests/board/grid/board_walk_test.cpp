@@ -296,10 +296,11 @@ TEST_F(BoardWalkTest, TheBoardRootsDropRulesMergeTheStartingPizzas) {
     auto* tasks = game->FindOne<Orvyn::Foundation::TaskEngine>();
     ASSERT_NE(tasks, nullptr);
     std::vector<Orvyn::Foundation::MergeItemTriggerData> merges;
-    tasks->RegisterAction(Orvyn::Foundation::TaskID::Merge, [&](const Orvyn::Foundation::BaseTaskTriggerData& data) {
-        if (const auto* merge = dynamic_cast<const Orvyn::Foundation::MergeItemTriggerData*>(&data))
-            merges.push_back(*merge);
-    });
+    const Engine::ScopedConnection heard =
+        tasks->ConnectAction(Orvyn::Foundation::TaskID::Merge, [&](const Orvyn::Foundation::BaseTaskTriggerData& data) {
+            if (const auto* merge = dynamic_cast<const Orvyn::Foundation::MergeItemTriggerData*>(&data))
+                merges.push_back(*merge);
+        });
 
     rules->CheckOnDropRule(pizzas[1], dynamic_cast<Orvyn::CoreGame::IDraggable*>(pizzas[0]->BaseItem()));
     ASSERT_NE(pizzas[1]->BaseItem(), nullptr);

@@ -219,10 +219,11 @@ TEST_P(MergeTouchWalkTest, DraggingAnItemOntoAnEqualOneMergesThem) {
     auto* tasks = game->FindOne<Orvyn::Foundation::TaskEngine>();
     ASSERT_NE(tasks, nullptr);
     std::vector<Orvyn::Foundation::MergeItemTriggerData> merges;
-    tasks->RegisterAction(Orvyn::Foundation::TaskID::Merge, [&](const Orvyn::Foundation::BaseTaskTriggerData& data) {
-        if (const auto* raised = dynamic_cast<const Orvyn::Foundation::MergeItemTriggerData*>(&data))
-            merges.push_back(*raised);
-    });
+    const Engine::ScopedConnection heard =
+        tasks->ConnectAction(Orvyn::Foundation::TaskID::Merge, [&](const Orvyn::Foundation::BaseTaskTriggerData& data) {
+            if (const auto* raised = dynamic_cast<const Orvyn::Foundation::MergeItemTriggerData*>(&data))
+                merges.push_back(*raised);
+        });
 
     DragCell(3, 2, 3, 3);
     ASSERT_NE(ItemAt(3, 3), nullptr);

@@ -71,7 +71,7 @@ protected:
         ASSERT_TRUE(sound->UseSoundList(Orvyn::UI::SoundListSO::kDefaultAddress));
         sound->Init();
         tasks = Add<Orvyn::Foundation::TaskEngine>(services);
-        tasks->RegisterAction(Orvyn::Foundation::TaskID::Merge, [this](const auto& data) {
+        tasks->RegisterAction(Orvyn::Foundation::TaskID::Merge, tasks, [this](const auto& data) {
             const auto* merge = dynamic_cast<const Orvyn::Foundation::MergeItemTriggerData*>(&data);
             ASSERT_NE(merge, nullptr);
             merges.push_back(*merge);

@@ -6,6 +6,8 @@
 #include "content/content_scene.h"
 #include "content/levels/core_level_manager.h"
 #include "engine/core/log.h"
+#include "engine/scene/destroy.h"
+#include "engine/scene/game_object.h"
 #include "persistence/gameplay/core_game_play_data_manager.h"
 
 namespace content_test {
@@ -35,7 +37,8 @@ protected:
         });
         content->Init();
         levels->Init();
-        levels->RegisterOnLevelChangeAction([this](std::int32_t level) { changes.push_back(level); }, {this, 1});
+        levels->RegisterOnLevelChangeAction(levels, [this](std::int32_t level) { changes.push_back(level); },
+                                            {this, 1});
     }
     void ServeAll() {
         for (const auto& order : levels->GetCurrentLevelDataSO()->orderDatas)
@@ -84,12 +87,16 @@ TEST_F(CoreLevelManagerTest, AClaimBeforeTheLastServeChangesNothing) {
 
 // Level 2 does not read and level 3 has no line: the claim moves on from the level data that
 // was played, so past the content the last data that read stays current and its claim starts
-// the same level again; each subscriber hears each change once.
+// the same level again; each subscriber hears each change once, and neither a removed one nor
+// one whose owner is gone hears any.
 TEST_F(CoreLevelManagerTest, LevelsThatDoNotReadKeepThePreviousDataAndItsClaimCountsOnFromIt) {
     Build(std::nullopt);
     std::vector<std::int32_t> removed;
-    levels->RegisterOnLevelChangeAction([&](std::int32_t level) { removed.push_back(level); }, {&removed, 1});
+    levels->RegisterOnLevelChangeAction(levels, [&](std::int32_t level) { removed.push_back(level); }, {&removed, 1});
     levels->DeRegisterOnLevelChangeAction({&removed, 1});
+    Engine::GameObject* gone = Engine::GameObject::Create("Gone");
+    levels->RegisterOnLevelChangeAction(gone, [&](std::int32_t level) { removed.push_back(level); }, {&removed, 2});
+    Engine::Destroy(gone);
     ServeAll();
     Engine::LogCapture log;
     levels->ClaimLevel(1);

@@ -39,7 +39,7 @@ public:
     std::vector<std::string> served;
 
     void Init() override {}
-    void RegisterOnLevelChangeAction(Orvyn::CoreGame::LevelAction, Engine::SignalKey) override {}
+    void RegisterOnLevelChangeAction(const Engine::Object*, Orvyn::CoreGame::LevelAction, Engine::SignalKey) override {}
     void DeRegisterOnLevelChangeAction(Engine::SignalKey) override {}
     bool IsLevelCompleted() override {
         if (!level) return false;

@@ -111,13 +111,14 @@ TEST_F(OrderStripWalkTest, ATapOnTheDrawnServeButtonServesTheOrderAndTheCustomer
     auto* tasks = game->FindOne<Orvyn::Foundation::TaskEngine>();
     ASSERT_NE(tasks, nullptr);
     std::vector<std::string> servedTasks;
-    tasks->RegisterAction(Orvyn::Foundation::TaskID::ServeOrder, [&](const Orvyn::Foundation::BaseTaskTriggerData& data) {
-        const auto* trigger = dynamic_cast<const Orvyn::Foundation::OrderServeTrigger*>(&data);
-        ASSERT_NE(trigger, nullptr);
-        const auto order = std::any_cast<Orvyn::CoreGame::OrderSystem::OrderPtr>(trigger->order);
-        servedTasks.push_back(order->OrderId());
-        EXPECT_TRUE(trigger->animationStartPos);
-    });
+    const Engine::ScopedConnection heard = tasks->ConnectAction(
+        Orvyn::Foundation::TaskID::ServeOrder, [&](const Orvyn::Foundation::BaseTaskTriggerData& data) {
+            const auto* trigger = dynamic_cast<const Orvyn::Foundation::OrderServeTrigger*>(&data);
+            ASSERT_NE(trigger, nullptr);
+            const auto order = std::any_cast<Orvyn::CoreGame::OrderSystem::OrderPtr>(trigger->order);
+            servedTasks.push_back(order->OrderId());
+            EXPECT_TRUE(trigger->animationStartPos);
+        });
     const std::string pizza = OrderAsking("1_Pizza");
     auto* servable = game->FindOne<Orvyn::CoreGame::ServableItemHandler>();
     const int pizzas = servable->GetItemQuantityById("1_Pizza");

@@ -43,7 +43,7 @@ public:
             << error;
     }
     void Init() override {}
-    void RegisterOnLevelChangeAction(Orvyn::CoreGame::LevelAction, Engine::SignalKey) override {}
+    void RegisterOnLevelChangeAction(const Engine::Object*, Orvyn::CoreGame::LevelAction, Engine::SignalKey) override {}
     void DeRegisterOnLevelChangeAction(Engine::SignalKey) override {}
     bool IsLevelCompleted() override {
         return std::all_of(level.orderDatas.begin(), level.orderDatas.end(),

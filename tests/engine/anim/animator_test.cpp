@@ -41,9 +41,10 @@ std::shared_ptr<AnimatorController> DoorController() {
 struct Journal {
     std::vector<std::string> lines;
     void Attach(Animator* animator) {
-        animator->stateEntered.Add([this](const std::string& s) { lines.push_back(At("enter " + s)); });
-        animator->stateCompleted.Add([this](const std::string& s) { lines.push_back(At("done " + s)); });
-        animator->animationEvent.Add([this](const AnimationEventInfo& e) { lines.push_back(At(e.functionName)); });
+        animator->stateEntered.Add(animator, [this](const std::string& s) { lines.push_back(At("enter " + s)); });
+        animator->stateCompleted.Add(animator, [this](const std::string& s) { lines.push_back(At("done " + s)); });
+        animator->animationEvent.Add(animator,
+                                     [this](const AnimationEventInfo& e) { lines.push_back(At(e.functionName)); });
     }
 };
 
@@ -58,7 +59,7 @@ struct PlayAndWait : Behaviour {
 
     void Update() override {
         if (Time::frameCount() != playFrame) return;
-        animator->stateCompleted.Add([this](const std::string&) {
+        animator->stateCompleted.Add(this, [this](const std::string&) {
             if (completed < 0) completed = Time::frameCount();
         });
         animator->Play(state);

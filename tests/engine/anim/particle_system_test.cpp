@@ -29,7 +29,7 @@ TEST_F(ParticleSystemTest, AOneShotStopsByItselfAfterDelayDurationAndLifetime) {
     ParticleSystem* ps = OneShot(object);
     ps->main.stopAction = ParticleSystemStopAction::Disable;
     double stoppedAt = -1;
-    ps->stopped.Add([&] { stoppedAt = Time::timeAsDouble(); });
+    ps->stopped.Add(ps, [&] { stoppedAt = Time::timeAsDouble(); });
     EXPECT_FLOAT_EQ(ps->totalDuration(), 1.75f);
 
     ps->Play();

@@ -36,15 +36,17 @@ std::string At(const std::string& what) {
 class SkeletonAnimationTest : public EngineTest {
 protected:
     std::vector<std::string> lines;
+    std::vector<ScopedConnection> listening;
     void Listen(SkeletonAnimationState& state) {
         auto note = [this](const char* what) {
             return [this, what](TrackEntry& e) { lines.push_back(At(std::string(what) + " " + e.animationName())); };
         };
-        state.Start.Add(note("start"));
-        state.Interrupt.Add(note("interrupt"));
-        state.End.Add(note("end"));
-        state.Complete.Add(note("complete"));
-        state.Event.Add([this](TrackEntry&, const SkeletonEventInfo& e) { lines.push_back(At("event " + e.name)); });
+        listening.push_back(state.Start.Connect(note("start")));
+        listening.push_back(state.Interrupt.Connect(note("interrupt")));
+        listening.push_back(state.End.Connect(note("end")));
+        listening.push_back(state.Complete.Connect(note("complete")));
+        listening.push_back(state.Event.Connect(
+            [this](TrackEntry&, const SkeletonEventInfo& e) { lines.push_back(At("event " + e.name)); }));
     }
 };
 
@@ -57,7 +59,7 @@ TEST_F(SkeletonAnimationTest, QueuedAnimationsHandOverAtTheEndOfTheirPredecessor
     auto idle = skeleton->AnimationState().AddAnimation(0, "idle", true, 0);
     ASSERT_TRUE(in && idle);
     int entryCompletes = 0;
-    in->Complete.Add([&](TrackEntry&) { ++entryCompletes; });
+    in->Complete.Add(skeleton, [&](TrackEntry&) { ++entryCompletes; });
     EXPECT_DOUBLE_EQ(idle->delay(), 1.0);
     StepFrames(8, 0.25);
 
@@ -90,7 +92,7 @@ struct Chainer : Behaviour {
     int64_t completed = -1;
     void Begin() {
         auto entry = skeleton->AnimationState().SetAnimation(0, "out", false);
-        entry->Complete.Add([this](TrackEntry&) { completed = Time::frameCount(); });
+        entry->Complete.Add(this, [this](TrackEntry&) { completed = Time::frameCount(); });
         StartCoroutine(Wait(skeleton->GetAnimationDuration("out")));
     }
     Routine Wait(float seconds) {
@@ -142,7 +144,7 @@ TEST_F(SkeletonAnimationTest, DataByNameSkinsColourAndBadRequests) {
     EXPECT_EQ(skeleton->AnimationState().GetCurrent(0)->animationName(), "in");  // unchanged
 
     // A listener may replace the entry from inside its own completion.
-    skeleton->AnimationState().Complete.Add([skeleton](TrackEntry& e) {
+    skeleton->AnimationState().Complete.Add(skeleton, [skeleton](TrackEntry& e) {
         if (e.animationName() == "in") skeleton->AnimationState().SetAnimation(0, "idle", true);
     });
     Step(1.0);

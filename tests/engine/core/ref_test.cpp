@@ -32,21 +32,21 @@ TEST_F(EngineTest, RefsToInterfacesAndConversions) {
     EXPECT_TRUE(component == Ref<Dish>());  // dead handles compare equal to none
 }
 
-TEST(SignalTest, SnapshotDispatchAndKeyedRemoval) {
+TEST_F(EngineTest, SignalsDispatchOverASnapshotAndRemoveByKey) {
     Signal<int> signal;
     std::vector<std::string> calls;
     Signal<int>::Token second = 0;
-    int owner = 0;
-    signal.Add([&](int v) {
+    GameObject* owner = GameObject::Create("owner");
+    signal.Add(owner, [&](int v) {
         calls.push_back("first " + std::to_string(v));
         signal.Remove(second);  // removed during the walk: not called afterwards
-        signal.Add([&](int) { calls.push_back("added"); });
+        signal.Add(owner, [&](int) { calls.push_back("added"); });
     });
-    second = signal.Add([&](int) { calls.push_back("second"); });
-    signal.Add([&](int) { calls.push_back("keyed"); }, {&owner, 1});
+    second = signal.Add(owner, [&](int) { calls.push_back("second"); });
+    signal.Add(owner, [&](int) { calls.push_back("keyed"); }, {owner, 1});
     signal.Invoke(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"first 1", "keyed"}));
-    EXPECT_TRUE(signal.Contains({&owner, 1}));
-    EXPECT_TRUE(signal.RemoveFirst({&owner, 1}));
-    EXPECT_FALSE(signal.RemoveFirst({&owner, 1}));
+    EXPECT_TRUE(signal.Contains({owner, 1}));
+    EXPECT_TRUE(signal.RemoveFirst({owner, 1}));
+    EXPECT_FALSE(signal.RemoveFirst({owner, 1}));
 }

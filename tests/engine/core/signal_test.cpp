@@ -49,7 +49,7 @@ TEST_F(EngineTest, BoundListenersStopWithTheirOwners) {
         Destroy(late->gameObject());
     });
     bell.rung.Add(late, [&calls](int) { calls.push_back("late"); });
-    bell.rung.Add([&calls](int) { calls.push_back("free"); });
+    const ScopedConnection free = bell.rung.Connect([&calls](int) { calls.push_back("free"); });
     bell.Ring(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"early", "free"}));
     EXPECT_EQ(bell.rung.Count(), 2u);  // the dead owner's listener is dropped
@@ -87,8 +87,8 @@ TEST_F(EngineTest, ScopedConnectionsOutliveOrPrecedeTheirSignal) {
 
     // A listener that destroys the signal it is raised on: those after it are not called.
     auto doomed = std::make_unique<Signal<int>>();
-    doomed->Add([&doomed](int) { doomed.reset(); });
-    doomed->Add([&calls](int) { ++calls; });
+    const ScopedConnection destroyer = doomed->Connect([&doomed](int) { doomed.reset(); });
+    const ScopedConnection after = doomed->Connect([&calls](int) { ++calls; });
     doomed->Invoke(1);
     EXPECT_EQ(calls, 1);
 }

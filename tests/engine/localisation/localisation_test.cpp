@@ -67,7 +67,7 @@ TEST_F(LocalisationTest, LanguagesMatchByNameOrCodeIgnoringRegionAndCase) {
 TEST_F(LocalisationTest, CurrentLanguageChangesRaiseOnceAndUnknownOnesAreRefused) {
     EXPECT_EQ(loc.CurrentLanguage(), "English");  // the default
     int changes = 0;
-    loc.languageChanged.Add([&] { ++changes; });
+    const ScopedConnection heard = loc.languageChanged.Connect([&] { ++changes; });
     EXPECT_TRUE(loc.SetCurrentLanguage("Arabic (Egypt)"));
     EXPECT_TRUE(loc.SetCurrentLanguage("ar"));
     EXPECT_EQ(changes, 1);

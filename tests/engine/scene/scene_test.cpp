@@ -75,7 +75,7 @@ TEST_F(SceneTest, SingleLoadReplacesScenesButKeepsMarkedObjects) {
     Ref<GameObject> keptRef = kept;
     Ref<GameObject> first = SceneManager::GetActiveScene()->GetRootGameObjects().front();
     Scene* unloadedScene = nullptr;
-    SceneManager::sceneUnloaded().Add([&](Scene* s) { unloadedScene = s; });
+    const ScopedConnection unloads = SceneManager::sceneUnloaded().Connect([&](Scene* s) { unloadedScene = s; });
 
     auto op = SceneManager::LoadSceneAsync("Second");
     StepFrames(3, 0.1);
@@ -94,7 +94,7 @@ TEST_F(SceneTest, AdditiveLoadAndAsyncUnload) {
     Step(0.1);
     Scene* first = SceneManager::GetActiveScene();
     std::vector<std::string> loaded;
-    SceneManager::sceneLoaded().Add([&](Scene* s, LoadSceneMode mode) {
+    const ScopedConnection loads = SceneManager::sceneLoaded().Connect([&](Scene* s, LoadSceneMode mode) {
         loaded.push_back(s->name() + (mode == LoadSceneMode::Additive ? "+" : ""));
     });
     auto op = SceneManager::LoadSceneAsync("Second", LoadSceneMode::Additive);

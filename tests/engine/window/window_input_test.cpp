@@ -77,7 +77,7 @@ protected:
             rect->SetSizeDelta({200, 120});
             rect->SetAnchoredPosition(offsets[i]);
             object->AddComponent<Engine::Image>();
-            object->AddComponent<Engine::Button>()->onClick.AddListener([this, i] { ++clicks[i]; });
+            object->AddComponent<Engine::Button>()->onClick.AddListener(object, [this, i] { ++clicks[i]; });
         }
         Frame();  // the first picture sets the renderer's fit
     }

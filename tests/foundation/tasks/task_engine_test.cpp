@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/destroy.h"
+#include "engine/scene/game_object.h"
 #include "task_support.h"
 
 using namespace Orvyn::Foundation;
@@ -24,11 +25,11 @@ struct TaskEngineTest : TaskSceneTest {
 }  // namespace
 
 TEST_F(TaskEngineTest, PublishesInRegistrationOrderWithTheSamePayload) {
-    engine->RegisterAction(TaskID::Merge, Note("a"));
-    engine->RegisterAction(TaskID::Merge, Note("b"));
-    engine->RegisterAction(TaskID::ServeOrder, Note("other"));
+    engine->RegisterAction(TaskID::Merge, engine, Note("a"));
+    engine->RegisterAction(TaskID::Merge, engine, Note("b"));
+    engine->RegisterAction(TaskID::ServeOrder, engine, Note("other"));
     const BaseTaskTriggerData* seen = nullptr;
-    engine->RegisterAction(TaskID::Merge, [&seen](const BaseTaskTriggerData& data) { seen = &data; });
+    engine->RegisterAction(TaskID::Merge, engine, [&seen](const BaseTaskTriggerData& data) { seen = &data; });
 
     MergeItemTriggerData merge;
     merge.value = 1;
@@ -46,9 +47,9 @@ TEST_F(TaskEngineTest, PublishesInRegistrationOrderWithTheSamePayload) {
 
 TEST_F(TaskEngineTest, DuplicateListenersAndDeregistrationByKey) {
     const Engine::SignalKey key{this, 7};
-    engine->RegisterAction(TaskID::Merge, Note("a"), key);
-    engine->RegisterAction(TaskID::Merge, Note("b"));
-    engine->RegisterAction(TaskID::Merge, Note("a"), key);
+    engine->RegisterAction(TaskID::Merge, engine, Note("a"), key);
+    engine->RegisterAction(TaskID::Merge, engine, Note("b"));
+    engine->RegisterAction(TaskID::Merge, engine, Note("a"), key);
     engine->InvokeAction(TaskID::Merge, 1);
     EXPECT_EQ(heard, (std::vector<std::string>{"a:1", "b:1", "a:1"}));
 
@@ -64,16 +65,29 @@ TEST_F(TaskEngineTest, DuplicateListenersAndDeregistrationByKey) {
     EXPECT_EQ(engine->ListenerCount(TaskID::Merge), 1u);
 }
 
+TEST_F(TaskEngineTest, ListenersEndWithTheirOwnerOrTheirHandle) {
+    Engine::GameObject* listener = Engine::GameObject::Create("Listener");
+    engine->RegisterAction(TaskID::Merge, listener, Note("owned"));
+    {
+        const Engine::ScopedConnection scoped = engine->ConnectAction(TaskID::Merge, Note("scoped"));
+        engine->InvokeAction(TaskID::Merge, 1);
+    }
+    Engine::Destroy(listener);
+    engine->InvokeAction(TaskID::Merge, 2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"owned:1", "scoped:1"}));
+    EXPECT_EQ(engine->ListenerCount(TaskID::Merge), 0u);
+}
+
 TEST_F(TaskEngineTest, ChangesDuringAPublicationTakeEffectForTheNextOne) {
     TaskEngine::Token self = 0, victim = 0;
-    self = engine->RegisterAction(TaskID::Merge, [&](const BaseTaskTriggerData&) {
+    self = engine->RegisterAction(TaskID::Merge, engine, [&](const BaseTaskTriggerData&) {
         heard.push_back("self");
         engine->DeregisterAction(TaskID::Merge, self);
         engine->DeregisterAction(TaskID::Merge, victim);
-        engine->RegisterAction(TaskID::Merge, Note("late"));
+        engine->RegisterAction(TaskID::Merge, engine, Note("late"));
     });
-    engine->RegisterAction(TaskID::Merge, Note("kept"));
-    victim = engine->RegisterAction(TaskID::Merge, Note("victim"));
+    engine->RegisterAction(TaskID::Merge, engine, Note("kept"));
+    victim = engine->RegisterAction(TaskID::Merge, engine, Note("victim"));
 
     engine->InvokeAction(TaskID::Merge, 1);
     // The one that removed itself ran once; the one it removed later in the list is skipped
@@ -85,9 +99,10 @@ TEST_F(TaskEngineTest, ChangesDuringAPublicationTakeEffectForTheNextOne) {
 }
 
 TEST_F(TaskEngineTest, AThrowingListenerEndsThePublicationThere) {
-    engine->RegisterAction(TaskID::Merge, Note("a"));
-    engine->RegisterAction(TaskID::Merge, [](const BaseTaskTriggerData&) { throw std::runtime_error("listener broke"); });
-    engine->RegisterAction(TaskID::Merge, Note("c"));
+    engine->RegisterAction(TaskID::Merge, engine, Note("a"));
+    engine->RegisterAction(TaskID::Merge, engine,
+                           [](const BaseTaskTriggerData&) { throw std::runtime_error("listener broke"); });
+    engine->RegisterAction(TaskID::Merge, engine, Note("c"));
     EXPECT_THROW(engine->InvokeAction(TaskID::Merge, 1), std::runtime_error);
     EXPECT_EQ(heard, (std::vector<std::string>{"a:1"}));
 }
@@ -96,7 +111,7 @@ TEST_F(TaskEngineTest, CurrencyChangesBecomeEarnAndSpendActions) {
     engine->Init();
     for (TaskID id : {TaskID::CoinEarn, TaskID::CoinSpend, TaskID::GemEarn, TaskID::GemSpend, TaskID::EnergyEarn,
                       TaskID::EnergySpend, TaskID::LeafEarn, TaskID::LeafSpend})
-        engine->RegisterAction(id, Note(std::string(TaskIDName(id))));
+        engine->RegisterAction(id, engine, Note(std::string(TaskIDName(id))));
 
     struct Case {
         const char* reward;
@@ -129,7 +144,7 @@ TEST_F(TaskEngineTest, InitTwiceDoesNotDoubleAndDestructionUnsubscribes) {
     engine->Init();
     engine->Init();
     EXPECT_EQ(rewards->ListenerCount("Coin"), 1u);
-    engine->RegisterAction(TaskID::CoinEarn, Note("earn"));
+    engine->RegisterAction(TaskID::CoinEarn, engine, Note("earn"));
     rewards->Set("Coin", 10);
     EXPECT_EQ(heard, (std::vector<std::string>{"earn:10"}));
 

@@ -22,11 +22,12 @@ const TimeSpan kIndia(5, 30, 0);
 struct TimeHandlerTest : GameClockTest {
     TimeHandler* handler = nullptr;
     int midnights = 0;
+    Engine::ScopedConnection midnightsHeard;
 
     void SetUp() override {
         GameClockTest::SetUp();
         clock->SetOffset(kIndia);
-        TimeHandler::onDayChanged.Add([this] { ++midnights; });
+        midnightsHeard = TimeHandler::onDayChanged.Connect([this] { ++midnights; });
     }
 
     // One start of the game at this local time: the connectivity check anchors the clock,

@@ -152,6 +152,7 @@ TEST_F(PlayModesTest, ALevelChangeFansOutToListenersThenFeaturesInOrder) {
     std::int32_t raised = 12;
     const Engine::SignalKey selfKey{this, 1};
     game->RegisterCoreGameLevelCompleteAction(
+        game,
         [&](std::int32_t) {
             ++selfRemoving;
             game->DeRegisterCoreGameLevelCompleteAction(selfKey);
@@ -162,9 +163,9 @@ TEST_F(PlayModesTest, ALevelChangeFansOutToListenersThenFeaturesInOrder) {
         EXPECT_EQ(game->CurrentCoreGameLevel(), raised);
         ++twice;
     };
-    game->RegisterCoreGameLevelCompleteAction(counted);
-    game->RegisterCoreGameLevelCompleteAction(counted);
-    game->RegisterCoreGameLevelCompleteAction([&](std::int32_t) {
+    game->RegisterCoreGameLevelCompleteAction(game, counted);
+    game->RegisterCoreGameLevelCompleteAction(game, counted);
+    game->RegisterCoreGameLevelCompleteAction(game, [&](std::int32_t) {
         ++last;
         EXPECT_EQ(trace.back(), "LevelListeners");  // before the rate-us count
     });

@@ -119,8 +119,9 @@ class ScriptedLevelManager : public Orvyn::KestrunFramework::CustomBehaviour, pu
 public:
     Engine::OwnedSignal<ScriptedLevelManager, std::int32_t> onLevelChange;
     void Init() override {}
-    void RegisterOnLevelChangeAction(Orvyn::CoreGame::LevelAction action, Engine::SignalKey key) override {
-        onLevelChange.Add(std::move(action), key);
+    void RegisterOnLevelChangeAction(const Engine::Object* owner, Orvyn::CoreGame::LevelAction action,
+                                     Engine::SignalKey key) override {
+        onLevelChange.Add(owner, std::move(action), key);
     }
     void DeRegisterOnLevelChangeAction(Engine::SignalKey key) override { onLevelChange.RemoveFirst(key); }
     void RaiseLevel(std::int32_t level) const { onLevelChange.Invoke(level); }

@@ -76,10 +76,11 @@ TEST_F(ShippedRewardStoreTest, CurrencyChangesReachTheTaskEngineAsEarnAndSpend) 
     store->SetSaveData("");
     tasks->Init();  // finds the store in the library through its task-engine interface
     std::vector<std::string> published;
+    std::vector<Engine::ScopedConnection> heard;
     for (TaskID id : {TaskID::CoinEarn, TaskID::CoinSpend, TaskID::EnergySpend, TaskID::LeafEarn})
-        tasks->RegisterAction(id, [&published, id](const BaseTaskTriggerData& data) {
+        heard.push_back(tasks->ConnectAction(id, [&published, id](const BaseTaskTriggerData& data) {
             published.push_back(std::string(Orvyn::Foundation::TaskIDName(id)) + " " + std::to_string(data.value));
-        });
+        }));
     store->AddRewardValue("Coin", 30, false, CurrencyEarnType::FreeEarn);
     store->SubtractRewardValue("Coin", 80, false);
     store->SubtractRewardValue("Energy", 7, false);

@@ -196,7 +196,8 @@ TEST_F(RewardDataManagerTest, NothingIsWrittenWhileARecordIsApplied) {
         R"({"type":1,"value":2,"endTime":1000.0,"isActive":true}]}}})";
     WriteSavedFile(stored);
     std::vector<std::string> seenInFile;
-    TimeBoostersDataHandler::OnBoosterStatusChanged.Add([&](BoosterType, bool) { seenInFile.push_back(SavedFile()); });
+    const Engine::ScopedConnection heard = TimeBoostersDataHandler::OnBoosterStatusChanged.Connect(
+        [&](BoosterType, bool) { seenInFile.push_back(SavedFile()); });
     std::swap(manager->_dataHandlers.front(), manager->_dataHandlers.back());  // the boosters load first
     EXPECT_TRUE(Start());
     EXPECT_EQ(seenInFile, std::vector<std::string>{stored});

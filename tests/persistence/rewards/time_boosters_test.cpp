@@ -14,15 +14,17 @@ namespace {
 
 struct TimeBoostersTest : RewardStoreTest {
     std::vector<std::string> heard;
+    Engine::ScopedConnection statusHeard, valueHeard;
 
     void SetUp() override {
         RewardStoreTest::SetUp();
-        TimeBoostersDataHandler::OnBoosterStatusChanged.Add([this](BoosterType type, bool started) {
+        statusHeard = TimeBoostersDataHandler::OnBoosterStatusChanged.Connect([this](BoosterType type, bool started) {
             heard.push_back(std::to_string(static_cast<int>(type)) + (started ? " started" : " ended"));
         });
-        TimeBoostersDataHandler::OnBoosterValueChanged.Add([this](BoosterType type, std::int32_t value) {
-            heard.push_back(std::to_string(static_cast<int>(type)) + " x" + std::to_string(value));
-        });
+        valueHeard =
+            TimeBoostersDataHandler::OnBoosterValueChanged.Connect([this](BoosterType type, std::int32_t value) {
+                heard.push_back(std::to_string(static_cast<int>(type)) + " x" + std::to_string(value));
+            });
     }
 
     const ActiveBooster& Boost(std::size_t index) const { return boosters->PlayerData()->activeBoosters.at(index); }

@@ -123,7 +123,7 @@ inline bool TapReaches(Engine::Button* button, const Engine::Vector2& point, dou
     auto own = button->onClick;
     button->onClick.RemoveAllListeners();
     bool clicked = false;
-    button->onClick.AddListener([&clicked] { clicked = true; });
+    button->onClick.AddListener(button, [&clicked] { clicked = true; });
     Engine::InputInjector::Tap(point);
     Engine::Step(dt);
     if (Engine::Button* alive = handle.get()) alive->onClick = own;

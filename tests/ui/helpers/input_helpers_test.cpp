@@ -38,9 +38,9 @@ struct DropdownScrollersTest : WidgetTest {
 TEST_F(WorldButtonTest, PressReleaseAndClickRaiseTheirEventsInOrder) {
     GameObject* box = WorldBox("Chest", 0, 0);
     auto* button = box->AddComponent<Orvyn::UI::WorldInputButton>();
-    button->onPointerDownEvent.AddListener([this] { journal.push_back("down"); });
-    button->onPointerUpEvent.AddListener([this] { journal.push_back("up"); });
-    button->onClickEvent.AddListener([this] { journal.push_back("click"); });
+    button->onPointerDownEvent.AddListener(button, [this] { journal.push_back("down"); });
+    button->onPointerUpEvent.AddListener(button, [this] { journal.push_back("up"); });
+    button->onClickEvent.AddListener(button, [this] { journal.push_back("click"); });
     Engine::InputInjector::Tap(Px(0, 0));
     Frame();
     EXPECT_EQ(journal, (std::vector<std::string>{"down", "up", "click"}));

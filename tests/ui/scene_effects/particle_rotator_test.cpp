@@ -36,7 +36,7 @@ struct ParticleRotatorTest : EngineTest {
         rotator->parentTransform = frame->transform();
         rotator->time = 0.5f;
         rotator->interval = 0.25f;
-        rotator->particlesRotated.Add([this](const Vector3& euler) { turns.push_back(euler); });
+        rotator->particlesRotated.Add(rotator, [this](const Vector3& euler) { turns.push_back(euler); });
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Engine::Step(kFrame);

@@ -33,8 +33,8 @@ RectTransform* MakeRect(const char* name, Engine::Transform* parent, Vector2 siz
 
 TEST_F(SimpleEffectsTest, TheRelayRaisesOneEventPerActivityChange) {
     auto* relay = GameObject::Create("Relay")->AddComponent<Orvyn::UI::ActiveStateEventRelay>();
-    relay->objectEnabledAction.AddListener([this] { journal.push_back("enabled"); });
-    relay->objectDisabledAction.AddListener([this] { journal.push_back("disabled"); });
+    relay->objectEnabledAction.AddListener(relay, [this] { journal.push_back("enabled"); });
+    relay->objectDisabledAction.AddListener(relay, [this] { journal.push_back("disabled"); });
     relay->gameObject()->SetActive(false);
     relay->gameObject()->SetActive(true);
     relay->gameObject()->SetActive(true);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/log.h"
 #include "engine/scene/destroy.h"
 #include "engine/ui/canvas_group.h"
@@ -13,12 +15,19 @@ using namespace Engine;
 
 namespace {
 
+// A widget listener always has an owner, so none outlives what it captured.
+template <class Event>
+concept ListensWithoutOwner = requires(Event& event) {
+    event.AddListener(std::function<void()>{});
+};
+static_assert(!ListensWithoutOwner<UIEvent<Button>>);
+
 class ButtonTest : public WidgetTest {
 protected:
     Button* MakeButton(const std::string& name, Vector2 offset = {}, Transform* parent = nullptr) {
         RectTransform* rect = Panel(name, {200, 100}, offset, parent);
         auto* button = rect->gameObject()->AddComponent<Button>();
-        button->onClick.AddListener([this, name] { journal.push_back(name + ".click"); });
+        button->onClick.AddListener(button, [this, name] { journal.push_back(name + ".click"); });
         return button;
     }
 };
@@ -81,12 +90,12 @@ TEST_F(ButtonTest, ListenersDieWithTheirOwnerAndMayRemoveThemselves) {
     int ownerCalls = 0, onceCalls = 0;
     button->onClick.AddListener(view, [&] { ++ownerCalls; });
     UIEvent<Button>::Token once = 0;
-    once = button->onClick.AddListener([&] {
+    once = button->onClick.AddListener(button, [&] {
         ++onceCalls;
         button->onClick.RemoveListener(once);
     });
-    button->onClick.AddListener([] { throw std::runtime_error("boom"); });
-    button->onClick.AddListener([this] { journal.push_back("after throw"); });
+    button->onClick.AddListener(button, [] { throw std::runtime_error("boom"); });
+    button->onClick.AddListener(button, [this] { journal.push_back("after throw"); });
     Frame();
 
     LogCapture log;
@@ -110,7 +119,7 @@ TEST_F(ButtonTest, ListenersDieWithTheirOwnerAndMayRemoveThemselves) {
 
 TEST_F(ButtonTest, AClickListenerMayDestroyTheButton) {
     Button* button = MakeButton("Close");
-    button->onClick.AddListener([button] { Destroy(button->gameObject()); });
+    button->onClick.AddListener(button, [button] { Destroy(button->gameObject()); });
     Frame();
     Tap(At(0, 0));
     Frame();
@@ -127,7 +136,8 @@ protected:
         toggle->SetGraphic(check);
         toggle->SetToggleTransition(Toggle::ToggleTransition::None);
         toggle->SetGroup(group);
-        toggle->onValueChanged.AddListener([this, name](bool on) { journal.push_back(name + (on ? ".on" : ".off")); });
+        toggle->onValueChanged.AddListener(toggle,
+                                           [this, name](bool on) { journal.push_back(name + (on ? ".on" : ".off")); });
         return toggle;
     }
     std::vector<bool> States(const std::vector<Toggle*>& toggles) {

@@ -31,7 +31,7 @@ protected:
         dropdown = rect->gameObject()->AddComponent<Dropdown>();
         dropdown->SetCaptionText(caption);
         dropdown->AddOptions({"Small", "Medium", "Large"});
-        dropdown->onValueChanged.AddListener([this](int v) { values.push_back(v); });
+        dropdown->onValueChanged.AddListener(dropdown, [this](int v) { values.push_back(v); });
         Frame();
     }
     Transform* Row(int index) const {
@@ -82,7 +82,7 @@ TEST_F(DropdownTest, AListOpensOnClickAndClosesOnAChoice) {
 TEST_F(DropdownTest, AClickOutsideClosesTheListAndReachesNothingBelow) {
     auto* below = Panel("Below", {200, 200}, {0, -500})->gameObject()->AddComponent<Button>();
     int clicks = 0;
-    below->onClick.AddListener([&] { ++clicks; });
+    below->onClick.AddListener(below, [&] { ++clicks; });
     Frame();
     Tap(At(0, 200));
     ASSERT_TRUE(dropdown->IsExpanded());
@@ -132,17 +132,17 @@ TEST_F(EventTriggerTest, EntriesReceiveTheirEventsBesideAScrollView) {
             positions.push_back(pointer->position);
         };
     };
-    trigger->AddEntry(EventTriggerType::BeginDrag, note("BeginDrag"));
-    trigger->AddEntry(EventTriggerType::EndDrag, note("EndDrag"));
-    trigger->AddEntry(EventTriggerType::PointerDown, note("PointerDown"));
-    trigger->AddEntry(EventTriggerType::PointerUp, note("PointerUp"));
-    trigger->AddEntry(EventTriggerType::Scroll, note("Scroll"));
-    trigger->AddEntry(EventTriggerType::PointerClick, note("PointerClick"));
+    trigger->AddEntry(EventTriggerType::BeginDrag, trigger, note("BeginDrag"));
+    trigger->AddEntry(EventTriggerType::EndDrag, trigger, note("EndDrag"));
+    trigger->AddEntry(EventTriggerType::PointerDown, trigger, note("PointerDown"));
+    trigger->AddEntry(EventTriggerType::PointerUp, trigger, note("PointerUp"));
+    trigger->AddEntry(EventTriggerType::Scroll, trigger, note("Scroll"));
+    trigger->AddEntry(EventTriggerType::PointerClick, trigger, note("PointerClick"));
     // A second entry of one kind runs after the first; one that adds entries does not
     // disturb the walk.
-    trigger->AddEntry(EventTriggerType::PointerDown, [&](BaseEventData&) {
+    trigger->AddEntry(EventTriggerType::PointerDown, trigger, [&](BaseEventData&) {
         journal.push_back("PointerDown2");
-        if (trigger->triggers().size() < 10) trigger->AddEntry(EventTriggerType::PointerDown, note("Late"));
+        if (trigger->triggers().size() < 10) trigger->AddEntry(EventTriggerType::PointerDown, trigger, note("Late"));
     });
     Frame();
 

@@ -25,8 +25,8 @@ protected:
         field = rect->gameObject()->AddComponent<InputField>();
         field->SetTextComponent(label);
         field->SetPlaceholder(hint);
-        field->onValueChanged.AddListener([this](const std::string& t) { changes.push_back(t); });
-        field->onEndEdit.AddListener([this](const std::string& t) { ends.push_back(t); });
+        field->onValueChanged.AddListener(field, [this](const std::string& t) { changes.push_back(t); });
+        field->onEndEdit.AddListener(field, [this](const std::string& t) { ends.push_back(t); });
         Frame();
     }
     static void Press(KeyCode key) {

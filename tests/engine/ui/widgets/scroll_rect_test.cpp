@@ -66,7 +66,7 @@ TEST_F(ScrollRectTest, DragMovesTheContentAndInertiaCarriesItOn) {
     item->SetRectValues({0.5f, 1}, {0.5f, 1}, {0, -200}, {200, 100});
     auto* button = item->gameObject()->AddComponent<Button>();
     int clicks = 0;
-    button->onClick.AddListener([&] { ++clicks; });
+    button->onClick.AddListener(button, [&] { ++clicks; });
     Frame();
 
     // The drag starts past the threshold (at +50) and moves the content with the pointer from there.
@@ -137,7 +137,7 @@ TEST_F(ScrollRectTest, ClampedAndElasticEdges) {
 TEST_F(ScrollRectTest, NormalizedPositionRoundTripsAndDrivesTheScrollbar) {
     MakeView(1200, ScrollRect::MovementType::Elastic);
     std::vector<Vector2> changes;
-    scroll->onValueChanged.AddListener([&](Vector2 v) { changes.push_back(v); });
+    scroll->onValueChanged.AddListener(scroll, [&](Vector2 v) { changes.push_back(v); });
 
     struct Case {
         float normalized;

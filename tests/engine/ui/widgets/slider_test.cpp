@@ -25,7 +25,7 @@ protected:
         slider = root->gameObject()->AddComponent<Slider>();
         slider->SetFillRect(fill);
         slider->SetHandleRect(handle);
-        slider->onValueChanged.AddListener([this](float v) { values.push_back(v); });
+        slider->onValueChanged.AddListener(slider, [this](float v) { values.push_back(v); });
         Frame();
     }
     static float X(float fraction) { return -200.0f + 400.0f * fraction; }
@@ -91,7 +91,7 @@ TEST_F(SliderTest, ScrollbarHandleDragsAndStepsAndPagesTowardThePress) {
     scrollbar->SetHandleRect(handle);
     scrollbar->SetSize(0.25f);
     std::vector<float> seen;
-    scrollbar->onValueChanged.AddListener([&](float v) { seen.push_back(v); });
+    scrollbar->onValueChanged.AddListener(scrollbar, [&](float v) { seen.push_back(v); });
     Frame();
     // The handle covers the first quarter: x -200 to -100.
     EXPECT_FLOAT_EQ(handle->anchorMax().x, 0.25f);
