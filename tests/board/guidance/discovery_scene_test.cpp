@@ -264,8 +264,10 @@ TEST_F(DiscoverySceneTest, TheInfoButtonOpensTheSelectedItemsChain) {
     auto* finder = MainRoot("HomeCanvas")->AddComponent<Orvyn::CoreGame::InfoPopupSlotFinderByIndex>();
     std::vector<Engine::Transform*> pointedAt;
     std::vector<Orvyn::CoreGame::TutorialAction> actions;
-    finder->onAssignTransform.Add([&](Engine::Transform* target) { pointedAt.push_back(target); });
-    finder->onAssignButtonClickActionAction.Add([&](Orvyn::CoreGame::TutorialAction a) { actions.push_back(std::move(a)); });
+    const Engine::ScopedConnection pointing =
+        finder->onAssignTransform.Connect([&](Engine::Transform* target) { pointedAt.push_back(target); });
+    const Engine::ScopedConnection acting = finder->onAssignButtonClickActionAction.Connect(
+        [&](Orvyn::CoreGame::TutorialAction a) { actions.push_back(std::move(a)); });
     const std::string productName = game->FindOne<Orvyn::CoreGame::BoardItemDataHandler>()
                                         ->GetBaseItemDataSO(popup->_obtainInfoHolders[0]->ItemId())
                                         ->itemName;

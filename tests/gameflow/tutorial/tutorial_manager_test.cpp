@@ -250,7 +250,7 @@ TEST_F(TutorialManagerTest, AForcedStopFromTheStepsOwnActionDoesNotAdvance) {
     });
     Start();
     int ends = 0;
-    step->OnEndStep.Add([&] { ++ends; });
+    step->OnEndStep.Add(step, [&] { ++ends; });
     step->SetOnTapAction([this] { manager->StopTutorialForcefully(Type::RewardChest); });
     manager->ActiveTutorial(Type::RewardChest);
     TapHighlighter();

@@ -42,7 +42,7 @@ TEST_F(TutorialStepsTest, AStepEndedDuringItsDelayNeverShows) {
     TapTutotialStep* step = nullptr;
     Scene(Type::XP, [&](Tutorial* t) { step = AddStep(t, "XP.1"); step->SetWaitTime(1.5f); });
     int shown = 0;
-    step->OnStartStep.Add([&] { ++shown; });
+    step->OnStartStep.Add(step, [&] { ++shown; });
     manager->ActiveTutorial(Type::XP);
     EXPECT_TRUE(elements->background);  // transparent, blocking touches meanwhile
     EXPECT_FLOAT_EQ(elements->alpha, 0.0f);
@@ -226,8 +226,8 @@ TEST_F(TutorialStepsTest, ANonIntrusiveTapOnTheHighlighterEndsAtOnceThenActs) {
     NonIntrusiveTapTutorialStep* step = nullptr;
     Scene(Type::GiftBoxNonIntrusive, [&](Tutorial* t) { step = AddStep<NonIntrusiveTapTutorialStep>(t, "Gift"); });
     Journal order;
-    step->_onEndStep.Add([&] { order.push_back("end"); });
-    step->_onTapAction.Add([&] { order.push_back("tap action"); });
+    step->_onEndStep.Add(step, [&] { order.push_back("end"); });
+    step->_onTapAction.Add(step, [&] { order.push_back("tap action"); });
     manager->ActiveTutorial(Type::GiftBoxNonIntrusive);
     Frames(3);
     Engine::InputInjector::Tap(kHighlighter);

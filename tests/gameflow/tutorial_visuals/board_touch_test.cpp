@@ -86,10 +86,10 @@ protected:
         });
         highlighter = Mask(TutorialHighliterType::BoardHighlighter)->gameObject();
         relay = highlighter->GetComponent<TutorialItemMovementHandler>();
-        relay->_onMouseDown.Add([this] { events.push_back("mouse down"); });
-        relay->_onMouseUp.Add([this] { events.push_back("mouse up"); });
-        relay->_onTap.Add([this] { events.push_back("tap"); });
-        relay->_onEndDrag.Add([this] { events.push_back("end drag"); });
+        relay->_onMouseDown.Add(relay, [this] { events.push_back("mouse down"); });
+        relay->_onMouseUp.Add(relay, [this] { events.push_back("mouse up"); });
+        relay->_onTap.Add(relay, [this] { events.push_back("tap"); });
+        relay->_onEndDrag.Add(relay, [this] { events.push_back("end drag"); });
         highlighter->SetActive(true);  // enabling takes the board's mover
     }
 

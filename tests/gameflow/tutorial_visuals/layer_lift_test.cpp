@@ -286,7 +286,7 @@ TEST_F(LayerLiftTest, TheMergeManiaHelperLiftsTheBarPointsAtItsFirstChildAndPass
     });
     auto* helper = overlay->AddComponent<MergeManiaTutorialHelper>();
     std::vector<Engine::Transform*> assigned;
-    helper->_assignMergeBarTransform.Add([&](Engine::Transform* t) { assigned.push_back(t); });
+    helper->_assignMergeBarTransform.Add(helper, [&](Engine::Transform* t) { assigned.push_back(t); });
 
     helper->AssignMergeBarTransform();
     EXPECT_EQ(assigned, std::vector<Engine::Transform*>{fill->transform()});
