@@ -82,8 +82,10 @@ struct Receiver {
     std::vector<std::string> targets;
     std::vector<TutorialAction> actions;
     void Bind(TutorialTargetFinder& finder) {
-        finder.onAssignTransform.Add(&finder, [this](Engine::Transform* t) { targets.push_back(t->gameObject()->name()); });
-        finder.onAssignButtonClickActionAction.Add(&finder, [this](TutorialAction a) { actions.push_back(std::move(a)); });
+        finder.onAssignTransform.Add(&finder,
+                                     [this](Engine::Transform* t) { targets.push_back(t->gameObject()->name()); });
+        finder.onAssignButtonClickActionAction.Add(&finder,
+                                                   [this](TutorialAction a) { actions.push_back(std::move(a)); });
     }
 };
 
