@@ -210,8 +210,8 @@ void GeneratorSupport::WrongDrop(BaseItem& item) {
         if (auto* slots = Find<IGameStorageSlots>(item)) slots->ResetToStorage();
         return;
     }
-    DropRuleServices::Animations().PlayWrongDropAnimation(&item, cell->WorldPosition(),
-                                                          Engine::BindTo(&item, [&item] { item.ItemMoveAnimationEnd(); }));
+    DropRuleServices::Animations().PlayWrongDropAnimation(
+        &item, cell->WorldPosition(), Engine::BindTo(&item, [&item] { item.ItemMoveAnimationEnd(); }));
 }
 
 void GeneratorSupport::PaySkip(const BaseItem& item, const Foundation::RewardData& price,

@@ -54,8 +54,7 @@ struct GeneratorSupport {
     static void SetSellOrDeleteButton(BaseCoreItem& item, const Foundation::RewardData& sellingCost, bool askRegistry,
                                       std::function<void()> onSell, std::function<void()> onDelete);
     // The sale or deletion that the info bar can still undo; the item is destroyed.
-    static void RemoveForUndo(BaseCoreItem& item, const Foundation::RewardData& sellingCost, bool sold,
-                              bool stopHints);
+    static void RemoveForUndo(BaseCoreItem& item, const Foundation::RewardData& sellingCost, bool sold, bool stopHints);
     static void UndoSale(BaseItem& item, const Foundation::RewardData& sellingCost);
     static void UndoDelete(BaseItem& item);
     // Back to its cell; lifted out of the storage bar, back to its slot.

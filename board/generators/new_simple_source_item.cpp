@@ -231,8 +231,7 @@ void NewSimpleSourceItem::RefreshTimer() {
     if (record_.canSpawn) return;
     if (_timer) _timer->gameObject()->SetActive(false);
     _itemSpawnInterval = _simpleSourceTimer.RunningCoolDownTime();
-    const auto remaining =
-        _itemSpawnInterval - GeneratorSupport::SecondsSince(record_.coolDownStartTime);
+    const auto remaining = _itemSpawnInterval - GeneratorSupport::SecondsSince(record_.coolDownStartTime);
     _totalRemainSeconds = static_cast<float>(remaining);
     if (remaining > 1) {
         countdown_ = StartCoroutine(Countdown());

@@ -16,7 +16,7 @@ namespace Orvyn::Persistence {
 // strings or as objects with a "value" member, and often kept JSON as strings within JSON.
 class RewardDataManagerDataMigrator {
 public:
-    using Json = nlohmann::ordered_json;
+    using Json = Engine::JsonDetail::Json;
 
     RewardDataManagerDataMigrator() = delete;
 

@@ -154,7 +154,9 @@ Engine::Routine StaticSimpleSourceItem::CoolDown() {
     while (_totalRemainSeconds > 0) {
         co_await Engine::WaitForSeconds(kSecond);
         // A frame's lateness adds up over a long cool-down; the saved start never lags the clock.
-        const double byClock = length - static_cast<double>(static_cast<std::int64_t>(GeneratorSupport::Now() - record_.coolDownStartTime));
+        const double byClock =
+            length -
+            static_cast<double>(static_cast<std::int64_t>(GeneratorSupport::Now() - record_.coolDownStartTime));
         _totalRemainSeconds = static_cast<float>(std::min<double>(_totalRemainSeconds - 1, byClock));
         UpdateTimerUI();
         CheckForUpdateSkipCost();
