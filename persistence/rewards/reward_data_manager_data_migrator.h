@@ -6,8 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/json/json_detail.h"
 #include "engine/json/ordered_map.h"
 
 namespace Orvyn::Persistence {
