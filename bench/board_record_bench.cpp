@@ -6,9 +6,9 @@
 #include <chrono>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
+#include "bench_budget.h"
 #include "engine/io/temp_data_path.h"
+#include "engine/json/json_detail.h"
 #include "engine/loop/engine.h"
 #include "engine/scene/construction_scope.h"
 #include "engine/scene/game_object.h"
@@ -19,7 +19,6 @@
 #include "persistence/gameplay/core_game_play_data_manager.h"
 #include "persistence/gameplay/item_player_data.h"
 #include "persistence/storage/game_data_storage.h"
-#include "bench_budget.h"
 
 namespace {
 
@@ -43,7 +42,7 @@ void FillFullRecord(CoreGamePlayDataManager& core, BoardDataHandler& board) {
         board.SaveCellData(MakeCellPlayerData(ItemType::Source, generator), key);
     }
 
-    nlohmann::ordered_json storage{{"CurrentSlotCount", 10}, {"items", nlohmann::ordered_json::array()}};
+    Engine::JsonDetail::Json storage{{"CurrentSlotCount", 10}, {"items", Engine::JsonDetail::Json::array()}};
     for (int i = 0; i < 10; ++i)
         storage["items"].push_back({{"itemType", 1}, {"data", R"({"itemId":"Wood_)" + std::to_string(i) + R"("})"}});
     core.SetStorageData(storage);

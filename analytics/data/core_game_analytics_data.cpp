@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/culture/culture.h"
+#include "engine/json/json_detail.h"
 
 namespace Orvyn::Analytics {
 
@@ -135,9 +136,9 @@ void CoreGameAnalyticsData::AddResourceEventCurrency(const std::string& id, std:
 
 }  // namespace Orvyn::Analytics
 
-nlohmann::ordered_json Engine::FullJsonAdapter<Orvyn::Analytics::ButtonClickCounts>::Write(
+Engine::JsonDetail::Json Engine::FullJsonAdapter<Orvyn::Analytics::ButtonClickCounts>::Write(
     const Orvyn::Analytics::ButtonClickCounts& counts) {
-    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    Engine::JsonDetail::Json object = Engine::JsonDetail::Json::object();
     for (const auto& [button, count] : counts) {
         // Copied in by name: the fuzz build's clang cannot capture a structured binding.
         const auto named = std::find_if(Orvyn::Analytics::ButtonNames.begin(), Orvyn::Analytics::ButtonNames.end(),
@@ -150,8 +151,8 @@ nlohmann::ordered_json Engine::FullJsonAdapter<Orvyn::Analytics::ButtonClickCoun
     return object;
 }
 
-bool Engine::FullJsonAdapter<Orvyn::Analytics::ButtonClickCounts>::Read(const nlohmann::ordered_json& json,
-                                                                         Orvyn::Analytics::ButtonClickCounts& counts) {
+bool Engine::FullJsonAdapter<Orvyn::Analytics::ButtonClickCounts>::Read(const Engine::JsonDetail::Json& json,
+                                                                        Orvyn::Analytics::ButtonClickCounts& counts) {
     if (!json.is_object()) return false;
     Orvyn::Analytics::ButtonClickCounts read;
     for (auto it = json.begin(); it != json.end(); ++it) {

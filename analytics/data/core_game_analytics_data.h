@@ -164,6 +164,6 @@ MZ_JSON_RECORD(CoreGameAnalyticsData, dayCurrencyData, sessionCurrencyData, leve
 // key that is neither fails the read.
 template <>
 struct Engine::FullJsonAdapter<Orvyn::Analytics::ButtonClickCounts> {
-    static nlohmann::ordered_json Write(const Orvyn::Analytics::ButtonClickCounts& counts);
-    static bool Read(const nlohmann::ordered_json& json, Orvyn::Analytics::ButtonClickCounts& counts);
+    static Engine::JsonDetail::Json Write(const Orvyn::Analytics::ButtonClickCounts& counts);
+    static bool Read(const Engine::JsonDetail::Json& json, Orvyn::Analytics::ButtonClickCounts& counts);
 };

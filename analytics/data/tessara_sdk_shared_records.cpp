@@ -2,7 +2,6 @@
 // round, and the debug line each record leaves.
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "analytics/data/currency_tracking_tables.h"
 #include "analytics/data/hot_plate_shared_tracking_data.h"
@@ -18,6 +17,7 @@
 #include "content/orders/welcome_back/welcome_back_day_order_handler.h"
 #include "content/orders/welcome_back/welcome_back_session_order_handler.h"
 #include "engine/core/log.h"
+#include "engine/json/json_detail.h"
 #include "services/sdk_bridge/track/shared_tracker.h"
 
 namespace Orvyn::Analytics {
@@ -46,7 +46,7 @@ bool IsValidBoardItemForGeneratorTier(CoreGame::ItemType type) {
 }  // namespace
 
 void LogSharedRecord(const TessaraSdk::Track::SharedTracker& record) {
-    nlohmann::ordered_json json;
+    Engine::JsonDetail::Json json;
     json["Parent"] = record.Parent;
     for (int s = 1; s <= SharedTracker::kTextCount; ++s)
         if (!record.S(s).empty()) json["S" + std::to_string(s)] = record.S(s);

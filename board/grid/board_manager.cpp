@@ -38,8 +38,8 @@ Engine::Vector3 AtZeroZ(Engine::Vector3 position) {
 
 // The item id a cell record's own data names; empty when it names none.
 std::string ItemIdOfRecord(const Persistence::CellPlayerData& record) {
-    const nlohmann::ordered_json data = Engine::JsonDetail::ParseOrDiscarded(record.data);
-    const nlohmann::ordered_json* id = data.is_object() ? Engine::JsonDetail::FindKey(data, "itemId", true) : nullptr;
+    const Engine::JsonDetail::Json data = Engine::JsonDetail::ParseOrDiscarded(record.data);
+    const Engine::JsonDetail::Json* id = data.is_object() ? Engine::JsonDetail::FindKey(data, "itemId", true) : nullptr;
     return id && id->is_string() ? id->get<std::string>() : std::string();
 }
 

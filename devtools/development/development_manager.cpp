@@ -47,9 +47,9 @@ private:
 
 // The record a file's text holds, or the reason it holds none.
 std::optional<DevelopmentSettingsData> ParseSettings(const std::string& text, std::string& failure) {
-    std::optional<nlohmann::ordered_json> parsed = Engine::JsonDetail::TryParse(text, false, failure);
+    std::optional<Engine::JsonDetail::Json> parsed = Engine::JsonDetail::TryParse(text, false, failure);
     if (!parsed) return std::nullopt;
-    nlohmann::ordered_json document = std::move(*parsed);
+    Engine::JsonDetail::Json document = std::move(*parsed);
     if (!document.is_object()) {
         failure = "the settings are not a JSON object";
         return std::nullopt;

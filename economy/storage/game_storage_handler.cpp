@@ -80,7 +80,7 @@ std::int32_t GameStorageHandler::MaxSlotCount() const {
 void GameStorageHandler::LoadPlayerData() {
     const char* file = Persistence::CoreGamePlayDataManager::DataId;
     auto* data = ml() ? Require<Persistence::CoreGamePlayDataManager>() : nullptr;
-    const auto& saved = data ? data->GetStorageData() : std::optional<nlohmann::ordered_json>{};
+    const auto& saved = data ? data->GetStorageData() : std::optional<Engine::JsonDetail::Json>{};
     if (saved && !saved->is_null()) {
         if (saved->is_object()) {
             // Field by field: one value that does not read leaves the stored items and the slots.
@@ -364,7 +364,7 @@ void GameStorageHandler::SaveData() {
     }
     auto* data = ml() ? Require<Persistence::CoreGamePlayDataManager>() : nullptr;
     if (!data) return;
-    data->SetStorageData(nlohmann::ordered_json::parse(Engine::FullJson::ToJson(_storagePlayerData)));
+    data->SetStorageData(Engine::JsonDetail::Json::parse(Engine::FullJson::ToJson(_storagePlayerData)));
 }
 
 }  // namespace Orvyn::CoreGame::StorageSystem

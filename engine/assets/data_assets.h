@@ -20,7 +20,7 @@ namespace Engine {
 
 namespace detail {
 
-using DataAssetJson = nlohmann::ordered_json;
+using DataAssetJson = Engine::JsonDetail::Json;
 
 // How to make and fill one data asset class.
 struct DataAssetFactory {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/json/json_detail.h"
 #include "engine/math/mathf.h"
 
 namespace Engine {
@@ -152,11 +153,11 @@ AnimationCurve AnimationCurve::Constant(float timeStart, float timeEnd, float va
     return AnimationCurve{Keyframe(timeStart, value), Keyframe(timeEnd, value)};
 }
 
-nlohmann::ordered_json FullJsonAdapter<AnimationCurve>::Write(const AnimationCurve& curve) {
+Engine::JsonDetail::Json FullJsonAdapter<AnimationCurve>::Write(const AnimationCurve& curve) {
     return FullJson::ToValue(AnimationCurveRecord{curve.keys(), curve.preWrapMode(), curve.postWrapMode()});
 }
 
-bool FullJsonAdapter<AnimationCurve>::Read(const nlohmann::ordered_json& json, AnimationCurve& curve) {
+bool FullJsonAdapter<AnimationCurve>::Read(const Engine::JsonDetail::Json& json, AnimationCurve& curve) {
     if (!json.is_object()) return false;
     AnimationCurveRecord record{curve.keys(), curve.preWrapMode(), curve.postWrapMode()};
     FullJsonDetail::ReadContext context;

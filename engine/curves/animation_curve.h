@@ -75,8 +75,8 @@ MZ_JSON_RECORD(AnimationCurveRecord, keys, preWrapMode, postWrapMode)
 // Reads through the record, so keys out of order in a file come back sorted.
 template <>
 struct FullJsonAdapter<AnimationCurve> {
-    static nlohmann::ordered_json Write(const AnimationCurve& curve);
-    static bool Read(const nlohmann::ordered_json& json, AnimationCurve& curve);
+    static Engine::JsonDetail::Json Write(const AnimationCurve& curve);
+    static bool Read(const Engine::JsonDetail::Json& json, AnimationCurve& curve);
 };
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/json/json_detail.h"
 #include "engine/math/mathf.h"
 
 namespace Engine {
@@ -60,7 +61,7 @@ Color Gradient::Evaluate(float time) const {
     return result;
 }
 
-nlohmann::ordered_json FullJsonAdapter<Gradient>::Write(const Gradient& gradient) {
+Engine::JsonDetail::Json FullJsonAdapter<Gradient>::Write(const Gradient& gradient) {
     GradientRecord record;
     for (const auto& key : gradient.colorKeys())
         record.colorKeys.push_back({{key.color.r, key.color.g, key.color.b, key.color.a}, key.time});
@@ -69,7 +70,7 @@ nlohmann::ordered_json FullJsonAdapter<Gradient>::Write(const Gradient& gradient
     return FullJson::ToValue(record);
 }
 
-bool FullJsonAdapter<Gradient>::Read(const nlohmann::ordered_json& json, Gradient& gradient) {
+bool FullJsonAdapter<Gradient>::Read(const Engine::JsonDetail::Json& json, Gradient& gradient) {
     if (!json.is_object()) return false;
     GradientRecord record;
     for (const auto& key : gradient.colorKeys())

@@ -72,8 +72,8 @@ MZ_JSON_RECORD(GradientRecord, colorKeys, alphaKeys, mode)
 
 template <>
 struct FullJsonAdapter<Gradient> {
-    static nlohmann::ordered_json Write(const Gradient& gradient);
-    static bool Read(const nlohmann::ordered_json& json, Gradient& gradient);
+    static Engine::JsonDetail::Json Write(const Gradient& gradient);
+    static bool Read(const Engine::JsonDetail::Json& json, Gradient& gradient);
 };
 
 }  // namespace Engine

@@ -17,11 +17,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/json_object_map.h"
 #include "engine/json/ordered_map.h"
 
 namespace Engine::JsonDetail {
 
-using Json = nlohmann::ordered_json;
+// The project's one JSON value: objects keep their members in insertion order and find them
+// in constant time (JsonObjectMap).
+using Json = nlohmann::basic_json<JsonObjectMap>;
 
 template <class>
 inline constexpr bool kDependentFalse = false;

@@ -20,7 +20,7 @@ struct FieldReadFailure {
 // Reads one value over the target; false, with the target set to `fallback`, when it does not
 // read. `name` labels the path of the message.
 template <class T>
-bool ReadValueOrDefault(const nlohmann::ordered_json& json, std::string_view name, T& target, const T& fallback,
+bool ReadValueOrDefault(const JsonDetail::Json& json, std::string_view name, T& target, const T& fallback,
                         std::string& reason) {
     T read = target;
     try {
@@ -39,7 +39,7 @@ bool ReadValueOrDefault(const nlohmann::ordered_json& json, std::string_view nam
 // The fields of the object over the record; the fields that did not read, in field order. A
 // missing key keeps the field as it was. The object must be a JSON object.
 template <JsonRecord T>
-std::vector<FieldReadFailure> ReadFieldByField(const nlohmann::ordered_json& object, T& record) {
+std::vector<FieldReadFailure> ReadFieldByField(const JsonDetail::Json& object, T& record) {
     std::vector<FieldReadFailure> failures;
     const T defaults{};
     // The default-made record's fields, visited in the same order.
@@ -49,7 +49,7 @@ std::vector<FieldReadFailure> ReadFieldByField(const nlohmann::ordered_json& obj
     VisitJsonFields(record, [&](const char* name, auto& field) {
         using Field = std::remove_cvref_t<decltype(field)>;
         const Field& fallback = *static_cast<const Field*>(fallbacks[index++]);
-        const nlohmann::ordered_json* json = JsonDetail::FindKey(object, name, true);
+        const JsonDetail::Json* json = JsonDetail::FindKey(object, name, true);
         if (json == nullptr) return;
         std::string reason;
         if (!ReadValueOrDefault(*json, name, field, fallback, reason)) failures.push_back({name, std::move(reason)});

@@ -37,8 +37,8 @@
 namespace Engine {
 
 // Specialise for a type with its own JSON form:
-//   static nlohmann::ordered_json Write(const T&);
-//   static bool Read(const nlohmann::ordered_json&, T&);   // false: the value does not fit
+//   static JsonDetail::Json Write(const T&);
+//   static bool Read(const JsonDetail::Json&, T&);   // false: the value does not fit
 template <class T>
 struct FullJsonAdapter;
 
@@ -253,7 +253,7 @@ void Read(const Json& json, T& value, ReadContext& context) {
 
 struct FullJson {
     template <class T>
-    static nlohmann::ordered_json ToValue(const T& value) {
+    static JsonDetail::Json ToValue(const T& value) {
         return FullJsonDetail::Write<T>(value);
     }
 
@@ -265,7 +265,7 @@ struct FullJson {
 
     // Reads the value over the target; on failure logs why and leaves the target as it was.
     template <class T>
-    static bool PopulateValue(const nlohmann::ordered_json& json, T& target) {
+    static bool PopulateValue(const JsonDetail::Json& json, T& target) {
         T read = target;
         try {
             FullJsonDetail::ReadContext context;
@@ -281,7 +281,7 @@ struct FullJson {
     // A default-made value read from the JSON. A null document gives nullopt (an empty
     // optional when T is itself optional), as the reader gives null for it.
     template <class T>
-    static std::optional<T> FromValue(const nlohmann::ordered_json& json) {
+    static std::optional<T> FromValue(const JsonDetail::Json& json) {
         if (json.is_null()) {
             if constexpr (JsonDetail::IsOptional<T>::value) return T{};
             return std::nullopt;
@@ -293,7 +293,7 @@ struct FullJson {
 
     template <class T>
     static std::optional<T> FromJson(std::string_view text) {
-        std::optional<nlohmann::ordered_json> document = FullJsonDetail::ParseDocument(text);
+        std::optional<JsonDetail::Json> document = FullJsonDetail::ParseDocument(text);
         if (!document) return std::nullopt;
         return FromValue<T>(*document);
     }
@@ -302,7 +302,7 @@ struct FullJson {
     // left as it was.
     template <class T>
     static bool Populate(std::string_view text, T& target) {
-        std::optional<nlohmann::ordered_json> document = FullJsonDetail::ParseDocument(text);
+        std::optional<JsonDetail::Json> document = FullJsonDetail::ParseDocument(text);
         if (!document) return false;
         return PopulateValue(*document, target);
     }

@@ -20,8 +20,8 @@ namespace Engine {
 
 template <>
 struct FullJsonAdapter<DateTime> {
-    static nlohmann::ordered_json Write(const DateTime& value) { return value.ToJsonString(); }
-    static bool Read(const nlohmann::ordered_json& json, DateTime& value) {
+    static JsonDetail::Json Write(const DateTime& value) { return value.ToJsonString(); }
+    static bool Read(const JsonDetail::Json& json, DateTime& value) {
         if (!json.is_string()) return false;
         std::optional<DateTime> parsed = DateTime::ParseIso(json.get_ref<const std::string&>());
         if (!parsed) return false;
@@ -32,8 +32,8 @@ struct FullJsonAdapter<DateTime> {
 
 template <>
 struct FullJsonAdapter<TimeSpan> {
-    static nlohmann::ordered_json Write(const TimeSpan& value) { return value.ToString(); }
-    static bool Read(const nlohmann::ordered_json& json, TimeSpan& value) {
+    static JsonDetail::Json Write(const TimeSpan& value) { return value.ToString(); }
+    static bool Read(const JsonDetail::Json& json, TimeSpan& value) {
         if (!json.is_string()) return false;
         std::optional<TimeSpan> parsed = TimeSpan::Parse(json.get_ref<const std::string&>());
         if (!parsed) return false;

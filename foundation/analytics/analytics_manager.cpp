@@ -1,9 +1,8 @@
 #include "foundation/analytics/analytics_manager.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/log.h"
 #include "engine/culture/culture.h"
+#include "engine/json/json_detail.h"
 #include "foundation/development/i_development_manager.h"
 #include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
 #include "platform/analytics/analytics_services.h"
@@ -31,9 +30,9 @@ void SendToKeyValueService(std::string_view eventName, const KeyValuePairs* keyV
 
 std::string PairsJson(const KeyValuePairs* keyValuePairs) {
     if (!keyValuePairs) return "null";
-    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    Engine::JsonDetail::Json json = Engine::JsonDetail::Json::object();
     for (const auto& [key, value] : *keyValuePairs) json[key] = value;
-    return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return json.dump(-1, ' ', false, Engine::JsonDetail::Json::error_handler_t::replace);
 }
 
 }  // namespace

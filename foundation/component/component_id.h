@@ -34,10 +34,10 @@ struct ComponentId {
 
 template <>
 struct Engine::FullJsonAdapter<Orvyn::KestrunFramework::ComponentId> {
-    static nlohmann::ordered_json Write(const Orvyn::KestrunFramework::ComponentId& id) {
-        return nlohmann::ordered_json{{"_goInsId", id._goInsId}, {"stringId", id.stringId}};
+    static Engine::JsonDetail::Json Write(const Orvyn::KestrunFramework::ComponentId& id) {
+        return Engine::JsonDetail::Json{{"_goInsId", id._goInsId}, {"stringId", id.stringId}};
     }
-    static bool Read(const nlohmann::ordered_json& json, Orvyn::KestrunFramework::ComponentId& id) {
+    static bool Read(const Engine::JsonDetail::Json& json, Orvyn::KestrunFramework::ComponentId& id) {
         if (json.is_string()) {
             id.stringId = json.get<std::string>();
             return true;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/json/json_detail.h"
 #include "foundation/component/custom_behaviour.h"
 #include "foundation/conditions/i_collection_manager.h"
 
@@ -45,14 +46,15 @@ std::shared_ptr<BaseDataConditions> DataConditionsFactory::Create(std::string_vi
 
 }  // namespace Orvyn::Foundation
 
-nlohmann::ordered_json Engine::FullJsonAdapter<std::shared_ptr<Orvyn::Foundation::BaseDataConditions>>::Write(
+Engine::JsonDetail::Json Engine::FullJsonAdapter<std::shared_ptr<Orvyn::Foundation::BaseDataConditions>>::Write(
     const std::shared_ptr<Orvyn::Foundation::BaseDataConditions>& condition) {
     if (!condition) return nullptr;
-    return nlohmann::ordered_json{{Orvyn::Foundation::DataConditionsFactory::kTypeKey, std::string(condition->TypeTag())}};
+    return Engine::JsonDetail::Json{
+        {Orvyn::Foundation::DataConditionsFactory::kTypeKey, std::string(condition->TypeTag())}};
 }
 
 bool Engine::FullJsonAdapter<std::shared_ptr<Orvyn::Foundation::BaseDataConditions>>::Read(
-    const nlohmann::ordered_json& json, std::shared_ptr<Orvyn::Foundation::BaseDataConditions>& condition) {
+    const Engine::JsonDetail::Json& json, std::shared_ptr<Orvyn::Foundation::BaseDataConditions>& condition) {
     if (!json.is_object()) return false;
     auto tag = json.find(Orvyn::Foundation::DataConditionsFactory::kTypeKey);
     if (tag == json.end() || !tag->is_string()) return false;

@@ -53,6 +53,7 @@ struct DataConditionsFactory {
 // A condition field of a data asset: null for none; a kind that is unknown fails the read.
 template <>
 struct Engine::FullJsonAdapter<std::shared_ptr<Orvyn::Foundation::BaseDataConditions>> {
-    static nlohmann::ordered_json Write(const std::shared_ptr<Orvyn::Foundation::BaseDataConditions>& condition);
-    static bool Read(const nlohmann::ordered_json& json, std::shared_ptr<Orvyn::Foundation::BaseDataConditions>& condition);
+    static Engine::JsonDetail::Json Write(const std::shared_ptr<Orvyn::Foundation::BaseDataConditions>& condition);
+    static bool Read(const Engine::JsonDetail::Json& json,
+                     std::shared_ptr<Orvyn::Foundation::BaseDataConditions>& condition);
 };

@@ -20,7 +20,7 @@ namespace Orvyn::Foundation {
 
 namespace ExtensionClassDetail {
 
-using Json = nlohmann::ordered_json;
+using Json = Engine::JsonDetail::Json;
 
 std::optional<bool> ToBool(const Json& value);
 std::optional<std::int64_t> ToInt64(const Json& value);
@@ -46,7 +46,7 @@ void LogFailedConversion(const char* operation, std::string_view key, const Json
 // and other target types do not convert. A conversion that fails is logged and gives the
 // default.
 struct ExtensionClass {
-    using Json = nlohmann::ordered_json;
+    using Json = Engine::JsonDetail::Json;
 
     // Each of x, y, z: below min gives min, else above max gives max.
     static Engine::Vector3 Clamp(Engine::Vector3 value, float min, float max);

@@ -9,7 +9,7 @@ namespace Orvyn::Persistence {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = Engine::JsonDetail::Json;
 
 std::optional<Json> ReadRecord(const std::optional<std::string>& text) {
     if (!text || text->empty()) return std::nullopt;

@@ -65,7 +65,7 @@ using BoardCells = Engine::OrderedMap<int32_t, std::optional<CellPlayerData>>;
 struct CoreGamePlayData {
     std::optional<LevelPlayerData> levelData;
     std::optional<BoardCells> boardData;
-    std::optional<nlohmann::ordered_json> storageData;
+    std::optional<Engine::JsonDetail::Json> storageData;
     TolerantPart<WelcomeBackDayOrderSaveData> welcomeBackDayOrderData;
     TolerantPart<WelcomeBackSessionOrderSaveData> welcomeBackSessionOrderData;
 

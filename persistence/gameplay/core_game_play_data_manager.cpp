@@ -20,14 +20,14 @@ constexpr const char* kLogPrefix = "[CoreGamePlayDataManager] ";
 // Reads one part of the record on its own; false, with the part left at its default, when it
 // does not read.
 template <class T>
-bool ReadPart(const nlohmann::ordered_json& document, const char* name, T& part, std::string& failure) {
-    const nlohmann::ordered_json* json = Engine::JsonDetail::FindKey(document, name, true);
+bool ReadPart(const Engine::JsonDetail::Json& document, const char* name, T& part, std::string& failure) {
+    const Engine::JsonDetail::Json* json = Engine::JsonDetail::FindKey(document, name, true);
     return json == nullptr || Engine::ReadValueOrDefault(*json, name, part, T{}, failure);
 }
 
 // The board's cells one by one: a cell that does not read is left out, the others stay.
-std::optional<BoardCells> ReadCells(const nlohmann::ordered_json& document) {
-    const nlohmann::ordered_json* json = Engine::JsonDetail::FindKey(document, "boardData", true);
+std::optional<BoardCells> ReadCells(const Engine::JsonDetail::Json& document) {
+    const Engine::JsonDetail::Json* json = Engine::JsonDetail::FindKey(document, "boardData", true);
     if (json == nullptr || json->is_null() || !json->is_object()) return std::nullopt;
     BoardCells cells;
     for (auto it = json->begin(); it != json->end(); ++it) {
@@ -75,7 +75,7 @@ std::optional<CoreGamePlayData> ReadRecord(const std::string& text, std::string&
         failure = "the text is blank";
         return std::nullopt;
     }
-    nlohmann::ordered_json document = Engine::JsonDetail::ParseOrDiscarded(text);
+    Engine::JsonDetail::Json document = Engine::JsonDetail::ParseOrDiscarded(text);
     if (document.is_discarded()) {
         failure = "the text is not valid JSON";
         return std::nullopt;
@@ -86,7 +86,7 @@ std::optional<CoreGamePlayData> ReadRecord(const std::string& text, std::string&
         failure = std::string("the record is ") + Engine::JsonDetail::KindName(document) + ", not an object";
         return std::nullopt;
     }
-    if (nlohmann::ordered_json* level = document.contains("levelData") ? &document["levelData"] : nullptr;
+    if (Engine::JsonDetail::Json* level = document.contains("levelData") ? &document["levelData"] : nullptr;
         level && level->is_object() && level->contains("levelNo") && (*level)["levelNo"].is_string()) {
         const std::string written = (*level)["levelNo"].get<std::string>();
         if (const auto number = Engine::JsonDetail::ParseInteger<std::int32_t>(written)) {
@@ -101,7 +101,7 @@ std::optional<CoreGamePlayData> ReadRecord(const std::string& text, std::string&
             Engine::Log::Warning(std::string(kLogPrefix) + "The saved part '" + name + "' does not read (" +
                                  partFailure + "); it starts from its default and the other parts stay.");
     };
-    const nlohmann::ordered_json* level = Engine::JsonDetail::FindKey(document, "levelData", true);
+    const Engine::JsonDetail::Json* level = Engine::JsonDetail::FindKey(document, "levelData", true);
     if (level && level->is_object()) {
         // Field by field: a level number that does not read leaves the served orders.
         LevelPlayerData levelData;
@@ -151,7 +151,7 @@ void CoreGamePlayDataManager::SetBoardData(std::optional<BoardCells>&& boardData
     SaveData();
 }
 
-void CoreGamePlayDataManager::SetStorageData(std::optional<nlohmann::ordered_json> storageData) {
+void CoreGamePlayDataManager::SetStorageData(std::optional<Engine::JsonDetail::Json> storageData) {
     _data.storageData = std::move(storageData);
     SaveData();
 }

@@ -44,8 +44,8 @@ public:
     // The stored map exists and has an entry (an emptied cell counts).
     bool IsBoardDataExist() const { return _data.boardData && !_data.boardData->empty(); }
 
-    const std::optional<nlohmann::ordered_json>& GetStorageData() const { return _data.storageData; }
-    void SetStorageData(std::optional<nlohmann::ordered_json> storageData);
+    const std::optional<Engine::JsonDetail::Json>& GetStorageData() const { return _data.storageData; }
+    void SetStorageData(std::optional<Engine::JsonDetail::Json> storageData);
     // The storage record as JSON text; "" when there is none.
     std::string GetStorageDataJson() const;
 
@@ -63,12 +63,12 @@ public:
     // the general JSON profile. Reading gives nullopt for an absent part or one that does not
     // fit the type (logged).
     template <class Record>
-    static std::optional<Record> ReadPart(const std::optional<nlohmann::ordered_json>& part) {
+    static std::optional<Record> ReadPart(const std::optional<Engine::JsonDetail::Json>& part) {
         if (!part) return std::nullopt;
         return Engine::FullJson::FromValue<Record>(*part);
     }
     template <class Record>
-    static nlohmann::ordered_json WritePart(const Record& record) {
+    static Engine::JsonDetail::Json WritePart(const Record& record) {
         return Engine::FullJson::ToValue(record);
     }
 

@@ -89,10 +89,10 @@ namespace Engine {
 
 template <class T>
 struct FullJsonAdapter<Orvyn::Persistence::TolerantPart<T>> {
-    static nlohmann::ordered_json Write(const Orvyn::Persistence::TolerantPart<T>& part) {
-        return part.value ? FullJson::ToValue(*part.value) : nlohmann::ordered_json(nullptr);
+    static Engine::JsonDetail::Json Write(const Orvyn::Persistence::TolerantPart<T>& part) {
+        return part.value ? FullJson::ToValue(*part.value) : Engine::JsonDetail::Json(nullptr);
     }
-    static bool Read(const nlohmann::ordered_json& json, Orvyn::Persistence::TolerantPart<T>& part) {
+    static bool Read(const Engine::JsonDetail::Json& json, Orvyn::Persistence::TolerantPart<T>& part) {
         part.value = json.is_object() ? FullJson::FromValue<T>(json) : std::nullopt;
         if (!part.value) Log::Error("CoreGamePlayData: a welcome-back batch that does not read was dropped");
         return true;

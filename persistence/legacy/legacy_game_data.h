@@ -17,8 +17,8 @@ struct GameData {
     std::string storageData;
     std::string BoardData;
     std::string levelData;
-    std::optional<nlohmann::ordered_json> welcomeBackDayOrderData;
-    std::optional<nlohmann::ordered_json> welcomeBackSessionOrderData;
+    std::optional<Engine::JsonDetail::Json> welcomeBackDayOrderData;
+    std::optional<Engine::JsonDetail::Json> welcomeBackSessionOrderData;
 
     // Whether any part holds something.
     bool HasGameData() const {

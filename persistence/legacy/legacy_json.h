@@ -20,9 +20,9 @@ struct LegacyJson {
     static std::optional<T> Read(std::string_view text, std::string& failure) {
         failure.clear();
         if (IsBlank(text)) return std::nullopt;
-        std::optional<nlohmann::ordered_json> parsed = Engine::JsonDetail::TryParse(text, true, failure);
+        std::optional<Engine::JsonDetail::Json> parsed = Engine::JsonDetail::TryParse(text, true, failure);
         if (!parsed) return std::nullopt;
-        const nlohmann::ordered_json& document = *parsed;
+        const Engine::JsonDetail::Json& document = *parsed;
         if (document.is_null()) return std::nullopt;
         T value{};
         try {

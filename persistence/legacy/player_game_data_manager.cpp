@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/culture/culture.h"
+#include "engine/json/json_detail.h"
 #include "foundation/serialization/json_serialization_service.h"
 #include "persistence/legacy/legacy_json.h"
 #include "persistence/storage/game_data_storage.h"
@@ -116,7 +117,7 @@ bool PlayerGameDataManager::TryGetCoreGamePlayData(CoreGamePlayData& coreGamePla
     result.levelData = ReadLegacy<LevelPlayerData>(game->levelData, "LevelPlayerData");
     if (auto texts = ReadBoardTexts<int32_t>(game->BoardData))
         result.boardData = DeserializeLegacyBoardData(*texts, [](int32_t) { return true; });
-    if (auto storage = ReadLegacy<nlohmann::ordered_json>(game->storageData, "StoragePlayerData")) {
+    if (auto storage = ReadLegacy<Engine::JsonDetail::Json>(game->storageData, "StoragePlayerData")) {
         if (storage->is_object())
             result.storageData = std::move(*storage);
         else

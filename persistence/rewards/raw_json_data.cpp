@@ -8,7 +8,7 @@ namespace Orvyn::Persistence {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = Engine::JsonDetail::Json;
 
 void AppendMap(std::string& out, const RawJsonMap& map) {
     out += '{';

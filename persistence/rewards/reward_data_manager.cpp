@@ -259,7 +259,7 @@ bool RewardDataManager::CanStoreData(std::string_view text) {
     if (Engine::JsonDetail::IsBlank(text)) return false;
     // The whole text, not its first value only: the text is inlined as it is, and anything
     // after a first value would break the whole record at its next load.
-    if (nlohmann::ordered_json::accept(text.begin(), text.end())) return true;
+    if (Engine::JsonDetail::Json::accept(text.begin(), text.end())) return true;
     Engine::Log::Error(std::string(InvalidHandlerDataPrefix) + std::string(text));
     return false;
 }

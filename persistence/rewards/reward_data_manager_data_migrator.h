@@ -6,8 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/json/json_detail.h"
 #include "engine/json/ordered_map.h"
 
 namespace Orvyn::Persistence {
@@ -16,7 +15,7 @@ namespace Orvyn::Persistence {
 // strings or as objects with a "value" member, and often kept JSON as strings within JSON.
 class RewardDataManagerDataMigrator {
 public:
-    using Json = nlohmann::ordered_json;
+    using Json = Engine::JsonDetail::Json;
 
     RewardDataManagerDataMigrator() = delete;
 

@@ -13,7 +13,7 @@ namespace Orvyn::Persistence {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = Engine::JsonDetail::Json;
 constexpr std::string_view kLogPrefix = "RewardItemDataSaveUtility: ";
 
 // A whole number, held at the 32-bit limits; nullopt for anything else.

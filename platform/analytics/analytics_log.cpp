@@ -41,13 +41,13 @@ std::filesystem::path AnalyticsLog::PreviousPath(AnalyticsStream stream) {
     return path;
 }
 
-bool AnalyticsLog::Append(AnalyticsStream stream, const nlohmann::ordered_json& event) {
-    nlohmann::ordered_json line = nlohmann::ordered_json::object();
+bool AnalyticsLog::Append(AnalyticsStream stream, const Engine::JsonDetail::Json& event) {
+    Engine::JsonDetail::Json line = Engine::JsonDetail::Json::object();
     line["time"] = Engine::Clocks::Device().UtcNow().ToIsoString();
     if (event.is_object())
         for (const auto& [key, value] : event.items()) line[key] = value;
     // Invalid UTF-8 in a parameter must not throw out of an analytics call.
-    std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    std::string text = line.dump(-1, ' ', false, Engine::JsonDetail::Json::error_handler_t::replace);
     text += '\n';
 
     std::filesystem::path path = Path(stream);
@@ -72,8 +72,8 @@ bool AnalyticsLog::Append(AnalyticsStream stream, const nlohmann::ordered_json& 
     return true;
 }
 
-std::vector<nlohmann::ordered_json> AnalyticsLog::Read(AnalyticsStream stream) {
-    std::vector<nlohmann::ordered_json> events;
+std::vector<Engine::JsonDetail::Json> AnalyticsLog::Read(AnalyticsStream stream) {
+    std::vector<Engine::JsonDetail::Json> events;
     std::filesystem::path path = Path(stream);
     std::optional<std::string> text;
     {
@@ -86,7 +86,7 @@ std::vector<nlohmann::ordered_json> AnalyticsLog::Read(AnalyticsStream stream) {
     int skipped = 0;
     while (std::getline(lines, line)) {
         if (line.empty()) continue;
-        nlohmann::ordered_json event = Engine::JsonDetail::ParseOrDiscarded(line);
+        Engine::JsonDetail::Json event = Engine::JsonDetail::ParseOrDiscarded(line);
         if (event.is_object())
             events.push_back(std::move(event));
         else

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <cstddef>
 #include <filesystem>
 #include <vector>
+
+#include "engine/json/json_detail.h"
 
 namespace Platform {
 
@@ -26,9 +26,9 @@ struct AnalyticsLog {
     // "<name>.previous.jsonl" beside Path: the lines before the last rotation.
     static std::filesystem::path PreviousPath(AnalyticsStream stream);
     // Adds "time" (the device clock's UTC time) in front of the event's own keys.
-    static bool Append(AnalyticsStream stream, const nlohmann::ordered_json& event);
+    static bool Append(AnalyticsStream stream, const Engine::JsonDetail::Json& event);
     // Every readable line of the current file; unreadable ones are skipped with a warning.
-    static std::vector<nlohmann::ordered_json> Read(AnalyticsStream stream);
+    static std::vector<Engine::JsonDetail::Json> Read(AnalyticsStream stream);
     static void Clear(AnalyticsStream stream);
 };
 

@@ -7,9 +7,11 @@
 #include <memory>
 #include <typeinfo>
 
+#include "engine/json/json_detail.h"
+
 namespace Platform {
 
-using Json = nlohmann::ordered_json;
+using Json = Engine::JsonDetail::Json;
 
 namespace {
 

@@ -13,7 +13,7 @@
 namespace Platform {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::ordered_json;
+using Json = Engine::JsonDetail::Json;
 
 namespace {
 

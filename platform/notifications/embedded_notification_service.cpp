@@ -16,7 +16,7 @@
 
 namespace Platform {
 
-using Json = nlohmann::ordered_json;
+using Json = Engine::JsonDetail::Json;
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 #include <mutex>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/json/json_detail.h"
 #include "platform/sdk/native_bridge.h"
 #include "platform/sdk/sdk_class_names.h"
 #include "services/sdk_bridge/clients/client_text.h"
@@ -168,7 +168,7 @@ void AdsNativeCallbacks::HandleAdRevenueReceived(const std::string& adPlacement,
 // ---- Impression revenue ----
 
 std::string AnalyticsServiceRevenueTracker::ToJson(const PrimaryMediationImpressionData& data) {
-    nlohmann::ordered_json json;
+    Engine::JsonDetail::Json json;
     json["country"] = data.country;
     json["network_name"] = data.network_name;
     json["adunit_id"] = data.adunit_id;

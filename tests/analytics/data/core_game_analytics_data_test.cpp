@@ -11,7 +11,7 @@
 
 using namespace Orvyn::Analytics;
 using SnapshotRecordsScene::SnapshotRecordsTest;
-using Json = nlohmann::ordered_json;
+using Json = Engine::JsonDetail::Json;
 using Storage = Orvyn::Persistence::GameDataStorage;
 using Migrator = CoreGameAnalyticsDataMigrator;
 

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "analytics/events/analytics_neighbours.h"
+#include "analytics/events/sent_events.h"
 #include "engine/io/temp_data_path.h"
+#include "engine/json/json_detail.h"
 #include "engine/prefs/preferences.h"
 #include "engine/scene/construction_scope.h"
 #include "engine/scene/game_object.h"
@@ -26,12 +26,11 @@
 #include "persistence/storage/game_data_storage.h"
 #include "platform/analytics/analytics_log.h"
 #include "platform/services.h"
-#include "analytics/events/sent_events.h"
 #include "support/engine_fixture.h"
 
 namespace AnalyticsScene {
 
-using Json = nlohmann::ordered_json;
+using Json = Engine::JsonDetail::Json;
 
 struct ScriptedAttribution : Orvyn::Foundation::ITsSdkAttribution {
     std::vector<std::string> tokens;

@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/json/json_detail.h"
 #include "platform/analytics/analytics_log.h"
 
 namespace SentEvents {
@@ -13,15 +12,15 @@ namespace SentEvents {
 // design file's other kinds (ad, business) are left to their own tests.
 inline std::vector<std::string> Sent() {
     std::vector<std::string> out;
-    for (const nlohmann::ordered_json& line : Platform::AnalyticsLog::Read(Platform::AnalyticsStream::KeyValue)) {
+    for (const Engine::JsonDetail::Json& line : Platform::AnalyticsLog::Read(Platform::AnalyticsStream::KeyValue)) {
         if (line.value("type", "") != "event") continue;
         std::string text = "kv " + line["name"].get<std::string>();
         if (line.contains("parameters")) {
             text += "(";
             bool first = true;
-            for (const nlohmann::ordered_json& parameter : line["parameters"]) {
+            for (const Engine::JsonDetail::Json& parameter : line["parameters"]) {
                 text += (first ? "" : ",") + parameter["name"].get<std::string>() + "=";
-                const nlohmann::ordered_json& value = parameter["value"];
+                const Engine::JsonDetail::Json& value = parameter["value"];
                 text += value.is_string() ? value.get<std::string>() : value.dump();
                 first = false;
             }
@@ -29,7 +28,7 @@ inline std::vector<std::string> Sent() {
         }
         out.push_back(text);
     }
-    for (const nlohmann::ordered_json& line : Platform::AnalyticsLog::Read(Platform::AnalyticsStream::Design)) {
+    for (const Engine::JsonDetail::Json& line : Platform::AnalyticsLog::Read(Platform::AnalyticsStream::Design)) {
         if (line.value("type", "") != "design") continue;
         std::string text = "design " + line["eventId"].get<std::string>();
         if (line.contains("value")) text += "=" + line["value"].dump();

@@ -6,6 +6,7 @@
 
 #include "board/items/data/simple_item_data_so.h"
 #include "engine/core/log.h"
+#include "engine/json/json_detail.h"
 #include "item_kinds.h"
 #include "persistence/gameplay/item_player_data.h"
 #include "support/engine_fixture.h"
@@ -92,7 +93,7 @@ TEST_F(ItemRecordTest, EveryKindSavesTheRecordItWasLoadedFromByteForByteInsideIt
         const std::string cellText =
             Orvyn::Persistence::SerializeItemData(Orvyn::Persistence::CellPlayerData{cell.savedType, cell.savedData});
         const std::string expected =
-            nlohmann::ordered_json{{"itemType", static_cast<int>(c.type)}, {"data", c.record}}.dump();
+            Engine::JsonDetail::Json{{"itemType", static_cast<int>(c.type)}, {"data", c.record}}.dump();
         EXPECT_EQ(cellText, expected);
 
         // The cell's record read back and loaded again gives the same text once more.

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <string>
 #include <vector>
 
-#include "devtools/development/development_manager.h"
 #include "development_fixture.h"
+#include "devtools/development/development_manager.h"
+#include "engine/json/json_detail.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/scene_manager.h"
 #include "foundation/component/root_library.h"
@@ -21,7 +20,7 @@ using Orvyn::DevTools::ConfigType;
 using Orvyn::DevTools::DevelopmentManager;
 using Orvyn::DevTools::DevelopmentSettingsData;
 using Orvyn::Foundation::CustomeTimer;
-using Json = nlohmann::ordered_json;
+using Json = Engine::JsonDetail::Json;
 
 namespace {
 

@@ -151,14 +151,15 @@ TEST(FullJsonTest, AnySupportedValueAtTheTopLevel) {
 
 struct Envelope {
     std::string kind;
-    nlohmann::ordered_json payload;
+    Engine::JsonDetail::Json payload;
     nlohmann::json sorted;
     friend bool operator==(const Envelope&, const Envelope&) = default;
 };
 MZ_JSON_RECORD(Envelope, kind, payload, sorted)
 
 TEST(FullJsonTest, RawJsonFieldsAreEmbeddedAsTheyAre) {
-    Envelope e{"k", nlohmann::ordered_json::parse(R"({"z":[1,{"y":null}],"a":"t"})"), nlohmann::json{{"b", 1}, {"a", 2}}};
+    Envelope e{"k", Engine::JsonDetail::Json::parse(R"({"z":[1,{"y":null}],"a":"t"})"),
+               nlohmann::json{{"b", 1}, {"a", 2}}};
     const std::string json = FullJson::ToJson(e);
     EXPECT_EQ(json, R"({"kind":"k","payload":{"z":[1,{"y":null}],"a":"t"},"sorted":{"a":2,"b":1}})");
     EXPECT_EQ(FullJson::FromJson<Envelope>(json), e);

@@ -5,23 +5,22 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/log.h"
 #include "engine/io/temp_data_path.h"
+#include "engine/json/json_detail.h"
 #include "engine/scene/construction_scope.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "foundation/analytics/analytics_service_adapter.h"
 #include "foundation/analytics/attribution_adapter.h"
-#include "foundation/development/i_development_manager.h"
-#include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
 #include "foundation/analytics/idfa_manager.h"
 #include "foundation/analytics/social_event_adapter.h"
 #include "foundation/component/framework_state.h"
 #include "foundation/component/root_library.h"
 #include "foundation/component/standard_behaviour_library.h"
+#include "foundation/development/i_development_manager.h"
+#include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
 #include "platform/analytics/analytics_log.h"
 #include "platform/services.h"
 #include "support/engine_fixture.h"
@@ -35,7 +34,7 @@ using Orvyn::KestrunFramework::RootLibrary;
 using Orvyn::KestrunFramework::StandardBehaviourLibrary;
 using Platform::AnalyticsLog;
 using Platform::AnalyticsStream;
-using Json = nlohmann::ordered_json;
+using Json = Engine::JsonDetail::Json;
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "foundation/utilities/extension_class.h"
 
 using Orvyn::Foundation::ExtensionClass;
-using Json = nlohmann::ordered_json;
+using Json = Engine::JsonDetail::Json;
 
 namespace {
 

@@ -11,6 +11,7 @@
 
 #include "engine/io/data_path.h"
 #include "engine/io/files.h"
+#include "engine/json/json_detail.h"
 #include "engine/prefs/preferences.h"
 #include "persistence/data/main_data_manager.h"
 #include "persistence/gameplay/core_game_play_data_manager.h"
@@ -52,8 +53,8 @@ protected:
     }
 
     // The preferences text with the start of the same day counted: both session counters one up.
-    static nlohmann::ordered_json StartCountedOnce(const std::string& text) {
-        nlohmann::ordered_json prefs = nlohmann::ordered_json::parse(text, nullptr, false);
+    static Engine::JsonDetail::Json StartCountedOnce(const std::string& text) {
+        Engine::JsonDetail::Json prefs = Engine::JsonDetail::Json::parse(text, nullptr, false);
         if (prefs.is_discarded() || !prefs.contains("entries")) return "unreadable preferences: " + text;
         for (auto& entry : prefs["entries"])
             if (entry["key"] == "PlayerSessionCount" || entry["key"] == "PlayerDaySessionCount")
@@ -105,7 +106,7 @@ TEST_F(SaveFilesSceneTest, AReturningPlayersStartWritesNoFile) {
         // The analytics event log is appended to: each start is an event of its own.
         if (file.parent_path().filename() == "analytics") continue;
         if (file.filename() == Engine::Preferences::kFileName) {
-            EXPECT_EQ(nlohmann::ordered_json::parse(Engine::Files::ReadAllText(file).value_or(""), nullptr, false),
+            EXPECT_EQ(Engine::JsonDetail::Json::parse(Engine::Files::ReadAllText(file).value_or(""), nullptr, false),
                       StartCountedOnce(seen.text));
             continue;
         }

@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "engine/json/json_detail.h"
 #include "foundation/development/i_development_manager.h"
 #include "foundation/serialization/json_serialization_service.h"
 #include "persistence/data/main_data_manager.h"
@@ -75,7 +74,7 @@ TEST_F(CoreGamePlayDataTest, RecordKeepsNullsAndIntegerKeysInFieldOrder) {
     EXPECT_FALSE(core->GetBoardData()->at(13).has_value());
 
     // Carried parts go through as their owners wrote them.
-    core->SetStorageData(nlohmann::ordered_json{{"slots", 4}, {"items", {"Wood_1"}}});
+    core->SetStorageData(Engine::JsonDetail::Json{{"slots", 4}, {"items", {"Wood_1"}}});
     EXPECT_EQ(core->GetStorageDataJson(), R"({"slots":4,"items":["Wood_1"]})");
     EXPECT_NE(CoreFile().find(R"("storageData":{"slots":4,"items":["Wood_1"]},)"), std::string::npos);
     core->SetStorageData(std::nullopt);
@@ -251,10 +250,12 @@ TEST_F(CoreGamePlayDataTest, UnreadableCloudRecordLeavesTheRecordAsItWas) {
 
 TEST_F(CoreGamePlayDataTest, PlayerOfTheOlderVersionKeepsBoardAndLevel) {
     Build();
-    const nlohmann::ordered_json cells{{"4", nlohmann::ordered_json{{"itemType", 1}, {"data", R"({"itemId":"Wood_2"})"}}.dump()}};
-    const nlohmann::ordered_json legacyRecord{
-        {"Core", {{"levelData", nlohmann::ordered_json{{"levelNo", 7}, {"servedOrderIdList", {"L7_O2"}}}.dump()},
-                  {"BoardData", cells.dump()}}}};
+    const Engine::JsonDetail::Json cells{
+        {"4", Engine::JsonDetail::Json{{"itemType", 1}, {"data", R"({"itemId":"Wood_2"})"}}.dump()}};
+    const Engine::JsonDetail::Json legacyRecord{
+        {"Core",
+         {{"levelData", Engine::JsonDetail::Json{{"levelNo", 7}, {"servedOrderIdList", {"L7_O2"}}}.dump()},
+          {"BoardData", cells.dump()}}}};
     legacy->SetLegacySyncData(legacyRecord.dump());
 
     ASSERT_TRUE(core->SetSaveData(std::string()));

@@ -5,10 +5,9 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/io/data_path.h"
 #include "engine/io/files.h"
+#include "engine/json/json_detail.h"
 #include "persistence/data/main_data_manager.h"
 #include "persistence/gameplay/core_game_play_data_manager.h"
 #include "persistence/legacy/player_game_data_manager.h"
@@ -26,20 +25,19 @@ namespace {
 // file that version wrote, its records nested as JSON texts.
 class LegacyUpgradeSceneTest : public BootTest {
 protected:
-    static std::string Text(const nlohmann::ordered_json& json) { return json.dump(); }
+    static std::string Text(const Engine::JsonDetail::Json& json) { return json.dump(); }
 
     static void WriteLegacyPreferences() {
-        const nlohmann::ordered_json board{
-            {"3", Text({{"itemType", 2}, {"data", R"({"itemId":"Gen_1"})"}})},
-            {"7", Text({{"itemType", 1}, {"data", R"({"itemId":"Cake_3"})"}})},
-            {"10", nullptr}};
-        const nlohmann::ordered_json gamePlay{
+        const Engine::JsonDetail::Json board{{"3", Text({{"itemType", 2}, {"data", R"({"itemId":"Gen_1"})"}})},
+                                             {"7", Text({{"itemType", 1}, {"data", R"({"itemId":"Cake_3"})"}})},
+                                             {"10", nullptr}};
+        const Engine::JsonDetail::Json gamePlay{
             {"Core",
              {{"levelData", Text({{"levelNo", 8}, {"servedOrderIdList", {"L8_O1"}}})}, {"BoardData", Text(board)}}}};
-        const nlohmann::ordered_json sync{
+        const Engine::JsonDetail::Json sync{
             {MainDataManager::LegacyGamePlayDataManagerId, Text(gamePlay)},
             {MainDataManager::RewardDataManagerId, Text({{"Currency", Text({{"Coin", "1234"}, {"Gem", 40}})}})}};
-        const nlohmann::ordered_json prefs{
+        const Engine::JsonDetail::Json prefs{
             {"version", 1},
             {"entries",
              {{{"key", MainDataManager::SyncDataKey}, {"type", "string"}, {"value", Text(sync)}},

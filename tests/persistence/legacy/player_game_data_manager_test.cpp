@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "../data/data_manager_test_support.h"
 #include "engine/core/log.h"
+#include "engine/json/json_detail.h"
 #include "engine/time/clock.h"
 
 using namespace DataTest;
@@ -20,7 +19,7 @@ using Orvyn::Persistence::PlayerGameDataManager;
 namespace {
 
 // A legacy text as the older version wrote it: every nested record is JSON text.
-std::string Text(const nlohmann::ordered_json& json) { return json.dump(); }
+std::string Text(const Engine::JsonDetail::Json& json) { return json.dump(); }
 
 std::string Cell(int itemType, const std::string& data) {
     return Text({{"itemType", itemType}, {"data", data}});
@@ -40,7 +39,7 @@ protected:
 };
 
 TEST_F(PlayerGameDataManagerTest, MergeBoardBecomesACurrentCoreRecord) {
-    const nlohmann::ordered_json board{{"3", Cell(2, R"({"itemId":"Gen_1"})")}, {"10", nullptr}};
+    const Engine::JsonDetail::Json board{{"3", Cell(2, R"({"itemId":"Gen_1"})")}, {"10", nullptr}};
     keeper->SetLegacySyncData(Text({{"Core",
                                      {{"levelData", Text({{"levelNo", 8}, {"servedOrderIdList", {"L8_O1"}}})},
                                       {"BoardData", Text(board)},
@@ -93,7 +92,7 @@ TEST_F(PlayerGameDataManagerTest, WrapperFillsBothMapsAndTheSyncedRecordWins) {
 }
 
 TEST_F(PlayerGameDataManagerTest, MultiStageBoardReadsItsStageAndCellsFromZeroUp) {
-    const nlohmann::ordered_json board{{"-1", "3"}, {"0", Cell(26, "door")}, {"1", Cell(25, "drop")}};
+    const Engine::JsonDetail::Json board{{"-1", "3"}, {"0", Cell(26, "door")}, {"1", Cell(25, "drop")}};
     keeper->SetLegacySyncData(Text({{"MultiStageBoardEvent", {{"BoardData", Text(board)}}}}));
     MultiStageBoardGamePlayData data;
     ASSERT_TRUE(keeper->TryGetMultiStageBoardGamePlayData(data));

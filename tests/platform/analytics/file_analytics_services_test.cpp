@@ -6,12 +6,13 @@
 
 #include "engine/core/log.h"
 #include "engine/io/temp_data_path.h"
+#include "engine/json/json_detail.h"
 #include "engine/time/clock.h"
 #include "platform/analytics/file_analytics_services.h"
 #include "platform/services.h"
 
 using namespace Platform;
-using Json = nlohmann::ordered_json;
+using Json = Engine::JsonDetail::Json;
 
 namespace {
 

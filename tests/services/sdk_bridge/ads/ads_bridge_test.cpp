@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "engine/culture/culture.h"
 
+#include "engine/json/json_detail.h"
 #include "engine/scene/construction_scope.h"
 #include "engine/scene/game_object.h"
 #include "foundation/component/custom_behaviour.h"
@@ -12,9 +12,9 @@
 #include "foundation/component/root_library.h"
 #include "foundation/component/standard_behaviour_library.h"
 #include "platform/analytics/analytics_services.h"
-#include "services/sdk_bridge/adapter/ad_revenue_analytics.h"
 #include "platform/sdk/native_bridge.h"
 #include "platform/sdk/sdk_class_names.h"
+#include "services/sdk_bridge/adapter/ad_revenue_analytics.h"
 #include "services/sdk_bridge/adapter/ads_controller.h"
 #include "services/sdk_bridge/ads/ads_native.h"
 #include "services/sdk_bridge/ads/ads_native_callbacks.h"
@@ -263,9 +263,11 @@ TEST_F(RevenueTest, ThePrimaryPlatformsImpressionGoesToTheAnalyticsServiceOnlyWh
     ASSERT_EQ(calls.size(), 2u);
     const std::string primaryPrefix = "ImpressionRevenue.trackPrimaryMediationImpression(sdk-9, ";
     ASSERT_TRUE(calls[0].starts_with(primaryPrefix)) << calls[0];
-    const auto json = nlohmann::ordered_json::parse(calls[0].substr(primaryPrefix.size(), calls[0].size() - primaryPrefix.size() - 1));
-    EXPECT_EQ(json.dump(), nlohmann::ordered_json::parse(R"({"country":"IN","network_name":"Net","adunit_id":"unit-1",
-        "adunit_format":"inter","placement":"level_end","creative_id":"cr-7","revenue":0.25})").dump());
+    const auto json = Engine::JsonDetail::Json::parse(
+        calls[0].substr(primaryPrefix.size(), calls[0].size() - primaryPrefix.size() - 1));
+    EXPECT_EQ(json.dump(), Engine::JsonDetail::Json::parse(R"({"country":"IN","network_name":"Net","adunit_id":"unit-1",
+        "adunit_format":"inter","placement":"level_end","creative_id":"cr-7","revenue":0.25})")
+                               .dump());
     EXPECT_EQ(calls[1], "ImpressionRevenue.trackSecondaryMediationImpression(sdk-9, " + six + ")");
 }
 
