@@ -156,6 +156,9 @@ std::int32_t TsSdkTracker::GetTrackingFractionForName(std::string_view name) con
 void TsSdkTracker::SyncPendingTracking() {
     if (!_initDone || _reqInProgress) return;
     if (Engine::Time::time() - _lastRequestAt < SyncInterval) return;
+    // An empty queue has nothing to send or report; it is asked every half minute of every
+    // screen, so it builds nothing.
+    if (_trackings.empty()) return;
     const size_t count = std::min<size_t>(MaxTrackingsToSyncInBatch, _trackings.size());
     std::string batch;
     batch.reserve(count * 200);
