@@ -29,6 +29,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr size_t kMaxOpenFonts = 96;
+constexpr size_t kMaxWidths = 16384;
 // A glyph picture at the strike size is about 70 KB; the game names a few hundred glyphs.
 constexpr size_t kMaxGlyphPictures = 384;
 constexpr size_t kMaxGlyphPictureBytes = size_t(48) << 20;
@@ -49,6 +50,9 @@ struct State {
     // Most recently used first.
     std::list<OpenFont> open;
     std::unordered_map<std::string, std::list<OpenFont>::iterator> byKey;
+    // Measured widths by font key and text: a layout measures word by word, and the same
+    // words and spaces come back in every label.
+    std::unordered_map<std::string, float> widths;
     std::optional<fs::path> glyphFile;
     TTF_Font* glyphFont = nullptr;
     // The same file opened a second time straight in FreeType, for glyphs of one code point:
@@ -262,9 +266,22 @@ bool Fonts::Available() {
 
 float Fonts::Width(std::string_view family, FontStyle style, int pixels, std::string_view text) {
     if (Available()) {
+        State& s = S();
+        std::string key(family);
+        key += '|';
+        key += std::to_string(static_cast<int>(style));
+        key += '|';
+        key += std::to_string(std::max(1, pixels));
+        key += '|';
+        key += text;
+        if (auto it = s.widths.find(key); it != s.widths.end()) return it->second;
         if (TTF_Font* ttf = Get(family, style, pixels)) {
             int w = 0, h = 0;
-            if (TTF_SizeUTF8(ttf, std::string(text).c_str(), &w, &h) == 0) return static_cast<float>(w);
+            if (TTF_SizeUTF8(ttf, std::string(text).c_str(), &w, &h) == 0) {
+                if (s.widths.size() >= kMaxWidths) s.widths.clear();
+                s.widths.emplace(std::move(key), static_cast<float>(w));
+                return static_cast<float>(w);
+            }
         }
     }
     return TextMetrics::LineWidth(text, static_cast<float>(pixels));
@@ -383,6 +400,7 @@ void Fonts::CloseAll() {
     for (OpenFont& f : s.open) TTF_CloseFont(f.font);
     s.open.clear();
     s.byKey.clear();
+    s.widths.clear();
     s.CloseGlyphFont();
     s.glyphTried = false;
 }
