@@ -61,6 +61,13 @@ void RenderFrameOffscreen(benchmark::State& state) {
     Engine::ResetEngine();
 }
 BENCHMARK(RenderFrameOffscreen)->Args({500, 200})->Unit(benchmark::kMillisecond);
+// The same frame's CPU time over every drawing thread: the work itself, which a loaded
+// machine's scheduling does not change as it changes the wall time above.
+BENCHMARK(RenderFrameOffscreen)
+    ->Args({500, 200})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The draw list alone, the part that walks the scene.
 void BuildDrawList(benchmark::State& state) {

@@ -2,8 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <list>
 #include <map>
 #include <set>
@@ -24,6 +29,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr size_t kMaxOpenFonts = 96;
+constexpr size_t kMaxWidths = 16384;
 // A glyph picture at the strike size is about 70 KB; the game names a few hundred glyphs.
 constexpr size_t kMaxGlyphPictures = 384;
 constexpr size_t kMaxGlyphPictureBytes = size_t(48) << 20;
@@ -44,8 +50,16 @@ struct State {
     // Most recently used first.
     std::list<OpenFont> open;
     std::unordered_map<std::string, std::list<OpenFont>::iterator> byKey;
+    // Measured widths by font key and text: a layout measures word by word, and the same
+    // words and spaces come back in every label.
+    std::unordered_map<std::string, float> widths;
     std::optional<fs::path> glyphFile;
     TTF_Font* glyphFont = nullptr;
+    // The same file opened a second time straight in FreeType, for glyphs of one code point:
+    // SDL_ttf loads such a glyph three times (advance, metrics, colour), each load decoding
+    // its embedded PNG, where one load gives the same picture.
+    FT_Library freeType = nullptr;
+    FT_Face glyphFace = nullptr;
     // Set once an open was tried, so a missing font costs one look-up and one warning.
     bool glyphTried = false;
     // Closing fonts does not repeat the warning; a new setting does.
@@ -58,11 +72,15 @@ struct State {
         // Fonts are closed while SDL_ttf is still up: the library is never shut down here.
         for (OpenFont& f : open) TTF_CloseFont(f.font);
         if (glyphFont) TTF_CloseFont(glyphFont);
+        if (glyphFace) FT_Done_Face(glyphFace);
+        if (freeType) FT_Done_FreeType(freeType);
     }
 
     void CloseGlyphFont() {
         if (glyphFont) TTF_CloseFont(glyphFont);
         glyphFont = nullptr;
+        if (glyphFace) FT_Done_Face(glyphFace);
+        glyphFace = nullptr;
         glyphPictures.Clear();
         undrawableGlyphs.clear();
     }
@@ -161,6 +179,67 @@ bool EnsureTtf() {
     return true;
 }
 
+// The glyph font's face in FreeType at its strike size; nullptr when it cannot be opened
+// (SDL_ttf then draws every glyph).
+FT_Face GlyphFace(const fs::path& file) {
+    State& s = S();
+    if (s.glyphFace) return s.glyphFace;
+    if (!s.freeType && FT_Init_FreeType(&s.freeType) != 0) s.freeType = nullptr;
+    if (!s.freeType || FT_New_Face(s.freeType, file.string().c_str(), 0, &s.glyphFace) != 0) {
+        s.glyphFace = nullptr;
+        return nullptr;
+    }
+    if (s.glyphFace->num_fixed_sizes < 1 || FT_Select_Size(s.glyphFace, 0) != 0) {
+        FT_Done_Face(s.glyphFace);
+        s.glyphFace = nullptr;
+    }
+    return s.glyphFace;
+}
+
+// The code point when the text is exactly one (UTF-8), else 0.
+uint32_t OnlyCodePoint(const std::string& text) {
+    if (text.empty()) return 0;
+    const auto byte = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(text[i])); };
+    const uint32_t lead = byte(0);
+    const size_t length = lead < 0x80           ? 1
+                          : (lead >> 5) == 0x6  ? 2
+                          : (lead >> 4) == 0xE  ? 3
+                          : (lead >> 3) == 0x1E ? 4
+                                                : 0;
+    if (length == 0 || text.size() != length) return 0;
+    uint32_t c = length == 1 ? lead : lead & (0x7Fu >> length);
+    for (size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+        c = (c << 6) | (byte(i) & 0x3F);
+    }
+    return c;
+}
+
+// A glyph of one code point as SDL_ttf would draw it, from one FreeType load: SDL_ttf copies
+// a colour bitmap as it is (BGRA, premultiplied, which is ARGB8888 in memory here) into a
+// picture as wide as the advance and as high as the font, the bitmap at the top left. Any
+// glyph that does not sit exactly so is left to SDL_ttf (nullptr).
+SDL_Surface* DecodeSingle(FT_Face face, TTF_Font* font, const std::string& glyph) {
+    if constexpr (std::endian::native != std::endian::little) return nullptr;
+    const uint32_t codePoint = OnlyCodePoint(glyph);
+    const FT_UInt index = codePoint ? FT_Get_Char_Index(face, codePoint) : 0;
+    if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_COLOR) != 0) return nullptr;
+    const FT_GlyphSlot slot = face->glyph;
+    const FT_Bitmap& bitmap = slot->bitmap;
+    const int width = static_cast<int>(bitmap.width), height = static_cast<int>(bitmap.rows);
+    if (slot->format != FT_GLYPH_FORMAT_BITMAP || bitmap.pixel_mode != FT_PIXEL_MODE_BGRA || width < 1 || height < 1 ||
+        bitmap.pitch < width * 4 || slot->bitmap_left != 0 || slot->bitmap_top != TTF_FontAscent(font) ||
+        height != TTF_FontHeight(font) || width != static_cast<int>(slot->advance.x >> 6))
+        return nullptr;
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!picture) return nullptr;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(static_cast<uint8_t*>(picture->pixels) + static_cast<size_t>(y) * picture->pitch,
+                    bitmap.buffer + static_cast<size_t>(y) * static_cast<size_t>(bitmap.pitch),
+                    static_cast<size_t>(width) * 4);
+    return picture;
+}
+
 }  // namespace
 
 std::optional<fs::path> Fonts::Find(std::string_view family, FontStyle style, bool& synthetic) {
@@ -187,9 +266,22 @@ bool Fonts::Available() {
 
 float Fonts::Width(std::string_view family, FontStyle style, int pixels, std::string_view text) {
     if (Available()) {
+        State& s = S();
+        std::string key(family);
+        key += '|';
+        key += std::to_string(static_cast<int>(style));
+        key += '|';
+        key += std::to_string(std::max(1, pixels));
+        key += '|';
+        key += text;
+        if (auto it = s.widths.find(key); it != s.widths.end()) return it->second;
         if (TTF_Font* ttf = Get(family, style, pixels)) {
             int w = 0, h = 0;
-            if (TTF_SizeUTF8(ttf, std::string(text).c_str(), &w, &h) == 0) return static_cast<float>(w);
+            if (TTF_SizeUTF8(ttf, std::string(text).c_str(), &w, &h) == 0) {
+                if (s.widths.size() >= kMaxWidths) s.widths.clear();
+                s.widths.emplace(std::move(key), static_cast<float>(w));
+                return static_cast<float>(w);
+            }
         }
     }
     return TextMetrics::LineWidth(text, static_cast<float>(pixels));
@@ -257,6 +349,7 @@ TTF_Font* Fonts::GlyphFont() {
     if (!s.glyphFont && !std::exchange(s.glyphWarned, true))
         Log::Error("The colour glyph font " + file.string() + " could not be opened (" + TTF_GetError() +
                    "); sprites that name a glyph show their tiles");
+    if (s.glyphFont) GlyphFace(file);
     return s.glyphFont;
 }
 
@@ -265,9 +358,12 @@ SDL_Surface* Fonts::GlyphPicture(const std::string& glyph) {
     if (TextureCache::Entry* kept = s.glyphPictures.Find(glyph)) return kept->surface;
     TTF_Font* font = GlyphFont();
     if (!font || glyph.empty() || s.undrawableGlyphs.count(glyph)) return nullptr;
-    SDL_Surface* drawn = TTF_RenderUTF8_Blended(font, glyph.c_str(), SDL_Color{255, 255, 255, 255});
-    SDL_Surface* picture = drawn ? SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    if (drawn) SDL_FreeSurface(drawn);
+    SDL_Surface* picture = s.glyphFace ? DecodeSingle(s.glyphFace, font, glyph) : nullptr;
+    if (!picture) {
+        SDL_Surface* drawn = TTF_RenderUTF8_Blended(font, glyph.c_str(), SDL_Color{255, 255, 255, 255});
+        picture = drawn ? SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        if (drawn) SDL_FreeSurface(drawn);
+    }
     if (picture && (picture->w < 1 || picture->h < 1)) {
         SDL_FreeSurface(picture);
         picture = nullptr;
@@ -304,6 +400,7 @@ void Fonts::CloseAll() {
     for (OpenFont& f : s.open) TTF_CloseFont(f.font);
     s.open.clear();
     s.byKey.clear();
+    s.widths.clear();
     s.CloseGlyphFont();
     s.glyphTried = false;
 }

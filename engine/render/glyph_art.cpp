@@ -4,8 +4,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "engine/render/fonts.h"
 
@@ -44,24 +46,50 @@ void Resample(SDL_Surface* source, SDL_Surface* target, const SDL_Rect& into) {
         return;
     }
     const double sx = static_cast<double>(source->w) / into.w, sy = static_cast<double>(source->h) / into.h;
+    // What each target column covers of the source columns, worked out once, not per row;
+    // the sums below add the same terms in the same order as a pixel-by-pixel walk would.
+    struct Span {
+        int first = 0;
+        int count = 0;
+        size_t weights = 0;  // into columnWeights
+    };
+    std::vector<Span> columns(static_cast<size_t>(into.w));
+    std::vector<double> columnWeights;
+    for (int x = 0; x < into.w; ++x) {
+        const double x0 = x * sx, x1 = (x + 1) * sx;
+        Span& span = columns[static_cast<size_t>(x)];
+        span.first = static_cast<int>(x0);
+        span.weights = columnWeights.size();
+        for (int px = span.first; px < std::min<int>(source->w, static_cast<int>(std::ceil(x1))); ++px)
+            columnWeights.push_back(std::min<double>(px + 1, x1) - std::max<double>(px, x0));
+        span.count = static_cast<int>(columnWeights.size() - span.weights);
+    }
+    static const std::array<double, 256> kUnit = [] {
+        std::array<double, 256> unit{};
+        for (size_t i = 0; i < unit.size(); ++i) unit[i] = static_cast<double>(i) / 255.0;
+        return unit;
+    }();
     for (int y = 0; y < into.h; ++y) {
         const double y0 = y * sy, y1 = (y + 1) * sy;
         Uint32* out = Row(target, into.y + y) + into.x;
         for (int x = 0; x < into.w; ++x) {
-            const double x0 = x * sx, x1 = (x + 1) * sx;
+            const Span& span = columns[static_cast<size_t>(x)];
+            const double* weights = columnWeights.data() + span.weights;
             double a = 0, r = 0, g = 0, b = 0, area = 0;
             for (int py = static_cast<int>(y0); py < std::min<int>(source->h, static_cast<int>(std::ceil(y1))); ++py) {
                 const double wy = std::min<double>(py + 1, y1) - std::max<double>(py, y0);
-                const Uint32* in = Row(source, py);
-                for (int px = static_cast<int>(x0); px < std::min<int>(source->w, static_cast<int>(std::ceil(x1))); ++px) {
-                    const double w = wy * (std::min<double>(px + 1, x1) - std::max<double>(px, x0));
-                    const Uint32 p = in[px];
-                    const double pa = (p >> 24) / 255.0 * w;
+                const Uint32* in = Row(source, py) + span.first;
+                for (int k = 0; k < span.count; ++k) {
+                    const double w = wy * weights[k];
+                    area += w;
+                    const Uint32 p = in[k];
+                    // A clear pixel adds nothing but its area.
+                    if ((p >> 24) == 0) continue;
+                    const double pa = kUnit[p >> 24] * w;
                     a += pa;
                     r += ((p >> 16) & 0xFF) * pa;
                     g += ((p >> 8) & 0xFF) * pa;
                     b += (p & 0xFF) * pa;
-                    area += w;
                 }
             }
             if (a <= 0 || area <= 0) {

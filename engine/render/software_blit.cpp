@@ -28,6 +28,11 @@ inline uint32_t Over(uint32_t source, uint32_t a, uint32_t destination) {
     return (outA << 24) | (rb & 0xff00ffu) | (Div255(g) << 8);
 }
 
+// Whether four pixels in a row are all opaque, or all clear: tiles and text lines are
+// mostly one or the other, so a row is walked four pixels a step through them.
+inline bool FourOpaque(const uint32_t* p) { return (p[0] & p[1] & p[2] & p[3]) >= 0xff000000u; }
+inline bool FourClear(const uint32_t* p) { return ((p[0] | p[1] | p[2] | p[3]) >> 24) == 0; }
+
 // An unscaled, untinted row: opaque runs are copied whole, clear ones skipped.
 void CopyRow(const uint32_t* source, uint32_t* out, int count) {
     int i = 0;
@@ -35,11 +40,13 @@ void CopyRow(const uint32_t* source, uint32_t* out, int count) {
         const uint32_t a = source[i] >> 24;
         if (a == 255) {
             int end = i + 1;
+            while (end + 4 <= count && FourOpaque(source + end)) end += 4;
             while (end < count && (source[end] >> 24) == 255) ++end;
             std::memcpy(out + i, source + i, static_cast<size_t>(end - i) * 4u);
             i = end;
         } else if (a == 0) {
             ++i;
+            while (i + 4 <= count && FourClear(source + i)) i += 4;
         } else {
             out[i] = Over(source[i], a, out[i]);
             ++i;

@@ -1,11 +1,13 @@
-// The SDL, SDL_ttf and SDL_image functions the game calls, defined here as calls through the
-// libraries opened on first use (engine/sdl/sdl_libraries.h), so that the executable links
-// none of them. Each definition is checked against the library's own declaration. When a
+// The SDL, SDL_ttf, SDL_image and FreeType functions the game calls, defined here as calls
+// through the libraries opened on first use (engine/sdl/sdl_libraries.h), so that the
+// executable links none of them. Each definition is checked against the library's own declaration. When a
 // library or a function is missing, the call answers as the library does on failure (a null
 // object, an error code, no event); a missing SDL makes SDL_GetError say why.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <type_traits>
 
@@ -26,6 +28,8 @@
     MZ_SDL_FORWARD(Ttf, FAILED, RESULT, NAME, PARAMETERS, ARGUMENTS)
 #define MZ_IMG(FAILED, RESULT, NAME, PARAMETERS, ARGUMENTS) \
     MZ_SDL_FORWARD(Image, FAILED, RESULT, NAME, PARAMETERS, ARGUMENTS)
+#define MZ_FT(FAILED, RESULT, NAME, PARAMETERS, ARGUMENTS) \
+    MZ_SDL_FORWARD(FreeType, FAILED, RESULT, NAME, PARAMETERS, ARGUMENTS)
 
 // Asking whether a part was started never opens the library: while it is not open, nothing is.
 Uint32 SDL_WasInit(Uint32 flags) {
@@ -122,4 +126,13 @@ MZ_TTF(nullptr, SDL_Surface*, TTF_RenderUTF8_Blended, (TTF_Font* font, const cha
 MZ_IMG(0, int, IMG_Init, (int flags), (flags))
 MZ_IMG(nullptr, SDL_Surface*, IMG_Load, (const char* file), (file))
 MZ_IMG(-1, int, IMG_SavePNG, (SDL_Surface* surface, const char* file), (surface, file))
+
+// Colour glyphs (a missing FreeType answers with its "cannot open resource" error)
+MZ_FT(FT_Err_Cannot_Open_Resource, FT_Error, FT_Init_FreeType, (FT_Library* library), (library))
+MZ_FT(FT_Err_Cannot_Open_Resource, FT_Error, FT_Done_FreeType, (FT_Library library), (library))
+MZ_FT(FT_Err_Cannot_Open_Resource, FT_Error, FT_New_Face, (FT_Library library, const char* filepathname, FT_Long face_index, FT_Face* aface), (library, filepathname, face_index, aface))
+MZ_FT(FT_Err_Cannot_Open_Resource, FT_Error, FT_Done_Face, (FT_Face face), (face))
+MZ_FT(FT_Err_Cannot_Open_Resource, FT_Error, FT_Select_Size, (FT_Face face, FT_Int strike_index), (face, strike_index))
+MZ_FT(0, FT_UInt, FT_Get_Char_Index, (FT_Face face, FT_ULong charcode), (face, charcode))
+MZ_FT(FT_Err_Cannot_Open_Resource, FT_Error, FT_Load_Glyph, (FT_Face face, FT_UInt glyph_index, FT_Int32 load_flags), (face, glyph_index, load_flags))
 // clang-format on

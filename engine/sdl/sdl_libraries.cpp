@@ -25,11 +25,12 @@ struct LibraryState {
 
 std::mutex g_mutex;
 
-std::array<LibraryState, 3>& States() {
-    static std::array<LibraryState, 3> states{{
+std::array<LibraryState, 4>& States() {
+    static std::array<LibraryState, 4> states{{
         {"SDL", {"libSDL2-2.0.so.0", "libSDL2-2.0.so", "libSDL2.so"}, nullptr, false, {}, {}},
         {"SDL_ttf", {"libSDL2_ttf-2.0.so.0", "libSDL2_ttf-2.0.so", "libSDL2_ttf.so"}, nullptr, false, {}, {}},
         {"SDL_image", {"libSDL2_image-2.0.so.0", "libSDL2_image-2.0.so", "libSDL2_image.so"}, nullptr, false, {}, {}},
+        {"FreeType", {"libfreetype.so.6", "libfreetype.so"}, nullptr, false, {}, {}},
     }};
     return states;
 }

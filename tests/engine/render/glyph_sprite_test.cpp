@@ -1,6 +1,8 @@
 #include <SDL.h>
+#include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -201,4 +203,40 @@ TEST_F(GlyphSpriteTest, EveryShippedGlyphIsDrawnByTheFont) {
         }
     }
     EXPECT_TRUE(RenderSystem::RenderToPng(TestScreenshots::Folder("glyphs") / "shipped_glyphs.png"));
+}
+
+// A glyph of one code point is loaded once, straight from the font, where a sequence goes
+// through the text library: both must give the picture the text library draws, to the byte.
+TEST_F(GlyphSpriteTest, EveryShippedGlyphPictureIsThePictureTheTextLibraryDraws) {
+    TTF_Font* font = Fonts::GlyphFont();
+    if (!font) GTEST_SKIP() << "the colour glyph font is not installed";
+    Assets::SetRoot(TestSourceFolders::Assets());
+    Sprites::Clear();
+    int compared = 0;
+    for (const char* atlas : {"home.json", "items.json"}) {
+        const auto text = Files::ReadAllText(Assets::SpritesFolder() / atlas);
+        ASSERT_TRUE(text) << atlas;
+        const nlohmann::json parsed = nlohmann::json::parse(*text);
+        for (const auto& [id, entry] : parsed.at("sprites").items()) {
+            const std::string glyph = Sprites::Get(id)->glyph();
+            SDL_Surface* drawn = TTF_RenderUTF8_Blended(font, glyph.c_str(), SDL_Color{255, 255, 255, 255});
+            ASSERT_NE(drawn, nullptr) << id;
+            SDL_Surface* expected = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(drawn);
+            SDL_Surface* picture = Fonts::GlyphPicture(glyph);
+            ASSERT_NE(picture, nullptr) << id;
+            EXPECT_EQ(picture->format->format, static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888)) << id;
+            ASSERT_EQ(picture->w, expected->w) << id;
+            ASSERT_EQ(picture->h, expected->h) << id;
+            int differing = 0;
+            for (int y = 0; y < picture->h; ++y)
+                differing += std::memcmp(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch,
+                                         static_cast<const Uint8*>(expected->pixels) + y * expected->pitch,
+                                         picture->w * 4u) != 0;
+            EXPECT_EQ(differing, 0) << id << ": rows that differ";
+            SDL_FreeSurface(expected);
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 50);
 }
