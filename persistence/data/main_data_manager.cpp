@@ -232,7 +232,8 @@ void MainDataManager::MigrateLegacyPreferencesData() {
         }
     }
 
-    if (!success) return;
+    // The legacy keys go only once the records that replace them are on the disk.
+    if (!success || !GameDataStorage::Flush()) return;
     PlayerPrefs::DeleteKey(SyncDataKey);
     PlayerPrefs::DeleteKey(NotSyncDataKey);
     PlayerPrefs::DeleteKey(LegacyImportDoneKey);

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/io/data_path.h"
 #include "engine/io/files.h"
+#include "engine/io/save_writer.h"
 
 namespace Orvyn::Persistence {
 
@@ -97,7 +98,7 @@ bool GameDataStorage::WriteData(const std::string& folderName, const std::string
     std::string failure;
     if (!Engine::Files::CreateDirectories(folder))
         failure = "could not create the folder " + folder.string();
-    else if (!Engine::Files::WriteAllText(file, data))
+    else if (!Engine::SaveWriter::Write(file, data))
         failure = "could not write " + file.string();
     if (failure.empty()) return true;
     Engine::Log::Error("Failed to save GameData file for " + Label(folderName, id) + ": " + failure);
@@ -120,6 +121,7 @@ void GameDataStorage::FlushPendingSaveData() {
 }
 
 std::optional<std::string> GameDataStorage::ReadFile(const fs::path& path, const std::string& label) {
+    if (std::optional<std::string> unwritten = Engine::SaveWriter::PendingText(path)) return unwritten;
     if (!Engine::Files::Exists(path)) return std::nullopt;
     std::optional<std::string> text = Engine::Files::ReadAllText(path);
     if (!text) Engine::Log::Error("Failed to load GameData file for " + label + ": could not read " + path.string());
@@ -135,7 +137,11 @@ std::optional<std::string> GameDataStorage::LoadData(const std::string& folderNa
     return ReadFile(GetFilePath(folderName, id), Label(folderName, id));
 }
 
+bool GameDataStorage::Flush() { return Engine::SaveWriter::Flush(); }
+
 Engine::OrderedMap<std::string, std::string> GameDataStorage::LoadAllData() {
+    // The listing reads the folder: records whose first write is still pending must be in it.
+    Flush();
     Engine::OrderedMap<std::string, std::string> all;
     const fs::path root = RootFolderPath();
     if (!Engine::Files::DirectoryExists(root)) return all;
@@ -151,6 +157,8 @@ Engine::OrderedMap<std::string, std::string> GameDataStorage::LoadAllData() {
 }
 
 void GameDataStorage::DeleteAllData() {
+    // A write still pending would bring a deleted record back.
+    Flush();
     const fs::path root = RootFolderPath();
     if (!Engine::Files::DirectoryExists(root)) return;
     if (!Engine::Files::DeleteDirectoryRecursive(root))
@@ -159,6 +167,7 @@ void GameDataStorage::DeleteAllData() {
 
 bool GameDataStorage::HasFile(const std::string& id) {
     if (id.empty()) return false;
+    if (Engine::SaveWriter::PendingText(GetFilePath(id))) return true;
     std::error_code error;
     return fs::is_regular_file(GetFilePath(id), error);
 }
@@ -172,6 +181,8 @@ std::optional<fs::path> GameDataStorage::SetAsideDamagedFile(const std::string& 
     // A parked text can only have come from this process; dropping it is enough, and the file
     // under it was not what failed to read.
     if (State().pending.erase(PendingKey(folderName, id)) > 0) return std::nullopt;
+    // What failed to read may be a text still on its way: the file set aside is the one read.
+    Flush();
     const fs::path file = GetFilePath(folderName, id);
     if (!Engine::Files::Exists(file)) return std::nullopt;
     const fs::path target = Engine::Files::AsidePath(file, CorruptSuffix);
@@ -189,6 +200,7 @@ std::optional<fs::path> GameDataStorage::KeepCopyOfFile(const std::string& id) {
     // One copy a record a process: a record repaired in several places at one start keeps the
     // file as the start found it.
     if (const auto earlier = CopiedAside().find(id); earlier != CopiedAside().end()) return earlier->second;
+    Flush();
     std::optional<fs::path> copy = Engine::Files::CopyAside(GetFilePath(id), CorruptSuffix);
     if (copy) CopiedAside().insert_or_assign(id, *copy);
     return copy;

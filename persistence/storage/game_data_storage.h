@@ -72,15 +72,19 @@ public:
     // The manager's GetSaveData under its GetId. False for a null manager or an empty id (the
     // data is then not asked for).
     static bool SaveData(IGameDataManager* dataManager);
-    // True only when the text reached the disk; false when the id is empty, the write failed
-    // (nothing is parked then) or saving is off (the text is parked). A null text is stored as
-    // the empty text.
+    // True when the text reached the disk or the save writer took it (Engine::SaveWriter; Flush
+    // puts it on the disk); false when the id is empty, the write failed (nothing is parked then)
+    // or saving is off (the text is parked). A null text is stored as the empty text.
     static bool SaveData(const std::string& id, const std::optional<std::string>& data);
     // A record in a sub-folder; an empty folder name means the root folder.
     static bool SaveData(const std::string& folderName, const std::string& id, const std::optional<std::string>& data);
 
-    // The parked text when there is one, else the file's whole text (possibly empty); nullopt
-    // for an empty id, a missing file (no log line) or a read failure (logged).
+    // Writes and syncs every text the save writer still holds; false when a write failed.
+    static bool Flush();
+
+    // The parked text when there is one, else the newest text written, on the disk or still with
+    // the save writer (possibly empty); nullopt for an empty id, a missing file (no log line) or a
+    // read failure (logged).
     static std::optional<std::string> LoadData(const std::string& id);
     static std::optional<std::string> LoadData(const std::string& folderName, const std::string& id);
 
@@ -95,7 +99,8 @@ public:
     // Called by the cloud sync after each upload; deliberately has no effect.
     static void MarkDataSynced() {}
 
-    // Whether the root record has a regular file on disk (parked texts do not count).
+    // Whether the root record has a regular file on disk or on its way there (parked texts do
+    // not count).
     static bool HasFile(const std::string& id);
 
     // Keeps an unreadable root record as evidence: renames its file to
