@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/io/files.h"
+#include "engine/io/save_writer.h"
 #include "engine/io/temp_data_path.h"
 #include "engine/time/clock.h"
 #include "persistence/data/i_game_data_manager.h"
@@ -291,3 +293,24 @@ TEST_F(GameDataStorageTest, ARepairedRecordIsCopiedOnceAProcess) {
 }
 
 }  // namespace
+
+// With the game's writer running, a save waits in memory: what reads the records must see it,
+// and what removes or sets aside files must not be undone by it later.
+TEST_F(GameDataStorageTest, RecordsWaitingForTheWriterAreReadListedAndNotBroughtBackAfterADelete) {
+    Engine::SaveWriter::Start(std::chrono::hours(1));
+    ASSERT_TRUE(GameDataStorage::SaveData("Coins", std::string("{\"Coin\":1}")));
+    ASSERT_TRUE(GameDataStorage::SaveData("Folder", "Gems", std::string("{\"Gem\":2}")));
+    EXPECT_FALSE(File("Coins.json")) << "the frame thread wrote nothing";
+    EXPECT_EQ(GameDataStorage::LoadData("Coins"), "{\"Coin\":1}");
+    EXPECT_EQ(GameDataStorage::LoadData("Folder", "Gems"), "{\"Gem\":2}");
+    EXPECT_TRUE(GameDataStorage::HasFile("Coins"));
+
+    const auto all = GameDataStorage::LoadAllData();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all.begin()->second, "{\"Coin\":1}");
+
+    ASSERT_TRUE(GameDataStorage::SaveData("Coins", std::string("{\"Coin\":3}")));
+    GameDataStorage::DeleteAllData();
+    Engine::SaveWriter::Stop();
+    EXPECT_FALSE(fs::exists(Root())) << "a pending write came back after the delete";
+}
