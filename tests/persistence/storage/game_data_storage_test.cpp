@@ -42,6 +42,7 @@ protected:
 
     void SetUp() override { GameDataStorage::ResetState(); }
     void TearDown() override {
+        Engine::SaveWriter::Stop();
         Engine::Files::SetWriteFaultForTesting(std::nullopt);
         GameDataStorage::ResetState();
     }
