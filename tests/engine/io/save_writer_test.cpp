@@ -133,7 +133,8 @@ TEST_F(SaveWriterTest, AThousandKillsLeaveEveryFileWhole) {
             const size_t comma = text->find(",\"pad\":\"");
             ASSERT_NE(comma, std::string::npos) << *text;
             const int frame = std::stoi(text->substr(9, comma - 9));
-            ASSERT_EQ(text->size(), comma + 10 + static_cast<size_t>(frame % 97) * 40) << name << " after kill " << kill;
+            ASSERT_EQ(text->size(), comma + 10 + static_cast<size_t>(frame % 97) * 40)
+                << name << " after kill " << kill;
             ASSERT_EQ(text->back(), '}');
         }
     }
