@@ -101,6 +101,7 @@ void SaveWriter::Start(std::chrono::milliseconds minimumGap) {
     s.running = true;
     s.stopping = false;
     s.gap = minimumGap;
+    s.lastBatch = {};
     s.thread = std::thread(RunThread);
 }
 
