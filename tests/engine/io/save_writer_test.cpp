@@ -122,6 +122,13 @@ TEST_F(SaveWriterTest, AThousandKillsLeaveEveryFileWhole) {
                 SaveWriter::EndFrame();
             }
         }
+        // The first process lives until its first batch is down (a busy disk makes the sync slow),
+        // so the later kills find files to tear.
+        if (kill == 0) {
+            const auto deadline = std::chrono::steady_clock::now() + 60s;
+            while (!Files::Exists(At(names.back())) && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(1ms);
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(wait(random)));
         ::kill(child, SIGKILL);
         int status = 0;
