@@ -107,6 +107,9 @@ struct Files {
     // How many writes of this process reached the disk (skipped unchanged texts do not
     // count), so tests can tell that a run wrote nothing.
     static size_t WritesMadeForTesting();
+    // Syncs of the disk (fsync of a file or folder, syncfs, sync) the calling thread asked for
+    // since it started: what a frame waits for when it writes on its own thread.
+    static size_t SyncsOnThisThreadForTesting();
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/io/save_writer.h"
 
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -34,6 +35,9 @@ struct WriterState {
     std::optional<fs::path> unsyncedFolder;  // renames since the last full sync
     size_t batches = 0;
     std::thread thread;
+    // Frame thread only, so they run outside `mutex` (a builder calls Write).
+    std::vector<std::function<void()>> builders;
+    bool building = false;
 };
 
 // Never destroyed: a process that ends without Stop must not join, or terminate on, the thread.
@@ -43,6 +47,15 @@ WriterState& S() {
 }
 
 // Moves the nodes across, so a frame's hand-over allocates nothing; a newer text replaces the one waiting.
+void BuildRecords() {
+    WriterState& s = S();
+    // A builder's save must not start another round of the builders.
+    if (s.building) return;
+    s.building = true;
+    for (const auto& build : s.builders) build();
+    s.building = false;
+}
+
 void MergeInto(Texts& into, Texts& from) {
     into.merge(from);
     for (auto& [path, text] : from) into.find(path)->second = std::move(text);
@@ -107,6 +120,7 @@ void SaveWriter::Start(std::chrono::milliseconds minimumGap) {
 
 void SaveWriter::Stop() {
     WriterState& s = S();
+    BuildRecords();
     {
         std::lock_guard lock(s.mutex);
         if (!s.running) return;
@@ -138,6 +152,13 @@ bool SaveWriter::Write(const fs::path& path, std::string text) {
     return Files::WriteAllText(path, text);
 }
 
+std::optional<std::string> SaveWriter::ReadText(const fs::path& path) {
+    if (std::optional<std::string> pending = PendingText(path)) return pending;
+    return Files::ReadAllText(path);
+}
+
+void SaveWriter::AddRecordBuilder(std::function<void()> build) { S().builders.push_back(std::move(build)); }
+
 std::optional<std::string> SaveWriter::PendingText(const fs::path& path) {
     WriterState& s = S();
     std::lock_guard lock(s.mutex);
@@ -148,6 +169,7 @@ std::optional<std::string> SaveWriter::PendingText(const fs::path& path) {
 
 void SaveWriter::EndFrame() {
     WriterState& s = S();
+    BuildRecords();
     {
         std::lock_guard lock(s.mutex);
         if (s.frame.empty()) return;
@@ -156,7 +178,10 @@ void SaveWriter::EndFrame() {
     s.wake.notify_all();
 }
 
-bool SaveWriter::Flush() { return WriteBatch(true, true); }
+bool SaveWriter::Flush() {
+    BuildRecords();
+    return WriteBatch(true, true);
+}
 
 size_t SaveWriter::BatchesWrittenForTesting() {
     WriterState& s = S();

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,7 +30,15 @@ public:
     // The newest text written for the path that may not be on the disk yet, so a read sees
     // what was written last.
     static std::optional<std::string> PendingText(const std::filesystem::path& path);
-    // The frame's texts become one batch for the thread.
+    // The pending text, else the file's (nullopt when there is neither): what a reader of a file
+    // this writer writes must use.
+    static std::optional<std::string> ReadText(const std::filesystem::path& path);
+    // Code that marks its records changed, rather than building their text at every change,
+    // registers once how it builds them. The builders run on the frame thread at every EndFrame,
+    // Flush and Stop, before the frame's texts are handed over, so each record changed in a frame
+    // is built once. They stay registered for the whole process.
+    static void AddRecordBuilder(std::function<void()> build);
+    // The records changed in the frame are built and its texts become one batch for the thread.
     static void EndFrame();
     // Writes what is pending on the calling thread and syncs the disk (pause, quit, a scene
     // change); returns once it is there. False when a write failed.

@@ -208,6 +208,8 @@ void SendApplicationQuit() {
 }
 
 void ResetEngine() {
+    // Records marked changed are built while their owners still live.
+    SaveWriter::EndFrame();
     detail::Runtime& r = detail::R();
     r.routines.Clear();
     detail::DestroyAllScenes();

@@ -71,9 +71,54 @@ PendingSaveKey GameDataStorage::PendingKey(const std::string& folderName, const 
 
 bool GameDataStorage::SaveData(IGameDataManager* dataManager) {
     if (dataManager == nullptr) return false;
-    const std::string id = dataManager->GetId();
+    std::string id = dataManager->GetId();
     if (id.empty()) return false;
+    if (auto* owner = dynamic_cast<Engine::Object*>(dataManager); owner && Engine::SaveWriter::Running())
+        return MarkChanged(std::string(), id, owner, [dataManager] { return dataManager->GetSaveData(); });
     return SaveData(id, dataManager->GetSaveData());
+}
+
+bool GameDataStorage::MarkChanged(const std::string& folderName, const std::string& id, Engine::Object* owner,
+                                  std::function<std::string()> build) {
+    if (id.empty()) return false;
+    if (!Engine::SaveWriter::Running() || owner == nullptr) return SaveData(folderName, id, build());
+    static const bool registered = (Engine::SaveWriter::AddRecordBuilder(&SaveChangedRecords), true);
+    (void)registered;
+    auto& changed = State().changed;
+    const PendingSaveKey key(folderName, id);
+    // The first mark keeps its place: a batch writes in the order the records first changed.
+    if (auto it = changed.find(key); it != changed.end())
+        it->second = ChangedRecord{Engine::Ref<Engine::Object>(owner), std::move(build)};
+    else
+        changed.insert_or_assign(key, ChangedRecord{Engine::Ref<Engine::Object>(owner), std::move(build)});
+    return State().canDataSave;
+}
+
+void GameDataStorage::SaveChangedRecords() {
+    // A build may mark another record: it is built in the next round.
+    while (!State().changed.empty()) {
+        auto changed = std::move(State().changed);
+        State().changed.clear();
+        for (auto& [key, record] : changed) SaveChangedRecord(key, record);
+    }
+}
+
+void GameDataStorage::SaveChangedRecord(const PendingSaveKey& key, const ChangedRecord& record) {
+    if (!record.owner) {
+        Engine::Log::Error("The GameData record " + Label(key.folderName, key.id) +
+                           " changed in the frame its owner was destroyed; that change is not saved");
+        return;
+    }
+    SaveData(key.folderName, key.id, record.build());
+}
+
+void GameDataStorage::SaveChangedRecord(const PendingSaveKey& key) {
+    auto& changed = State().changed;
+    const auto it = changed.find(key);
+    if (it == changed.end()) return;
+    const ChangedRecord record = std::move(it->second);
+    changed.erase(it);
+    SaveChangedRecord(key, record);
 }
 
 bool GameDataStorage::SaveData(const std::string& id, const std::optional<std::string>& data) {
@@ -132,12 +177,17 @@ std::optional<std::string> GameDataStorage::LoadData(const std::string& id) { re
 
 std::optional<std::string> GameDataStorage::LoadData(const std::string& folderName, const std::string& id) {
     if (id.empty()) return std::nullopt;
+    // A read sees the newest change.
+    SaveChangedRecord(PendingKey(folderName, id));
     const auto& pending = State().pending;
     if (auto it = pending.find(PendingKey(folderName, id)); it != pending.end()) return it->second.data;
     return ReadFile(GetFilePath(folderName, id), Label(folderName, id));
 }
 
-bool GameDataStorage::Flush() { return Engine::SaveWriter::Flush(); }
+bool GameDataStorage::Flush() {
+    SaveChangedRecords();
+    return Engine::SaveWriter::Flush();
+}
 
 Engine::OrderedMap<std::string, std::string> GameDataStorage::LoadAllData() {
     // The listing reads the folder: records whose first write is still pending must be in it.
@@ -167,6 +217,7 @@ void GameDataStorage::DeleteAllData() {
 
 bool GameDataStorage::HasFile(const std::string& id) {
     if (id.empty()) return false;
+    SaveChangedRecord(PendingKey(std::string(), id));
     if (Engine::SaveWriter::PendingText(GetFilePath(id))) return true;
     std::error_code error;
     return fs::is_regular_file(GetFilePath(id), error);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -110,9 +111,12 @@ TEST_F(SaveWriterTest, AThousandKillsLeaveEveryFileWhole) {
     std::uniform_int_distribution<int> wait(0, 4000);
     size_t sawWrites = 0;
     for (int kill = 0; kill < 1000; ++kill) {
+        int started[2];
+        ASSERT_EQ(::pipe(started), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            ::close(started[0]);
             SaveWriter::Start(0ms);
             for (int frame = 0;; ++frame) {
                 // Sizes change from frame to frame so a torn file shows as the wrong length.
@@ -120,8 +124,20 @@ TEST_F(SaveWriterTest, AThousandKillsLeaveEveryFileWhole) {
                 for (const std::string& name : names)
                     SaveWriter::Write(At(name), "{\"frame\":" + std::to_string(frame) + ",\"pad\":\"" + body + "\"}");
                 SaveWriter::EndFrame();
+                if (frame == 0) {
+                    const char ready = 1;
+                    (void)!::write(started[1], &ready, 1);
+                    ::close(started[1]);
+                }
             }
         }
+        ::close(started[1]);
+        // The kill's moment counts from the child's first frame, not from the fork: on a loaded
+        // machine the start of a process alone can outlast the longest wait, and the kills would
+        // all land before anything is written.
+        pollfd ready{started[0], POLLIN, 0};
+        ::poll(&ready, 1, 60'000);
+        ::close(started[0]);
         // The first process lives until its first batch is down (a busy disk makes the sync slow),
         // so the later kills find files to tear.
         if (kill == 0) {
