@@ -212,7 +212,7 @@ TEST(FullJsonTest, TheStreamedTextIsTheTreesTextToTheByte) {
         s.ratio = ratio;
         EXPECT_EQ(FullJson::ToJson(s), tree(s)) << ratio;
     }
-    for (const double exact : {0.1 + 0.2, 1e21, -1e-300, 5.0, INFINITY}) {
+    for (const double exact : {0.1 + 0.2, 1e21, -1e-300, 5.0, static_cast<double>(INFINITY)}) {
         s.exact = exact;
         EXPECT_EQ(FullJson::ToJson(s), tree(s)) << exact;
     }
