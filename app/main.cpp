@@ -24,6 +24,7 @@
 #include "engine/io/data_folder_lock.h"
 #include "engine/io/data_path.h"
 #include "engine/io/files.h"
+#include "engine/io/save_writer.h"
 #include "engine/loop/engine.h"
 #include "engine/render/draw_list_builder.h"
 #include "engine/render/render_system.h"
@@ -159,6 +160,8 @@ int main(int argc, char** argv) {
     // What an older version left open to every local user (the sign-in id among it) is
     // narrowed once here; everything made from now on is created for this user alone.
     Engine::Files::RestrictToOwner(Engine::DataPath::Persistent());
+    // Saves leave the frame thread from here on; pause, quit and the end below put them on the disk.
+    Engine::SaveWriter::Start();
 
     Engine::Window window;
     const bool windowed = !line->headless && window.Open("Merge Zelkin", 540, 960);
@@ -239,6 +242,7 @@ int main(int argc, char** argv) {
         Engine::RenderSystem::Shutdown();
         Engine::ResetEngine();
     }
+    Engine::SaveWriter::Stop();
     Engine::LogOutputs::CloseFile();
     return exitCode;
 }

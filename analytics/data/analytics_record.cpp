@@ -3,6 +3,7 @@
 #include "analytics/data/analytics_record_part.h"
 #include "analytics/data/core_game_analytics_data_manager.h"
 #include "persistence/rewards/reward_data_manager.h"
+#include "persistence/storage/game_data_storage.h"
 
 namespace Orvyn::Analytics {
 
@@ -19,6 +20,13 @@ void AnalyticsRecord::Init() {
         if (part) part->Listen();
 }
 
-void AnalyticsRecord::SaveData() { CoreGameAnalyticsDataManager::SaveData(coreGameAnalyticsData); }
+void AnalyticsRecord::SaveData() {
+    // Many changes of a frame (a merge's tallies, its spawn, its counters) make one text.
+    Persistence::GameDataStorage::MarkChanged(
+        CoreGameAnalyticsDataManager::DataFolderName, CoreGameAnalyticsDataManager::DataId, this, [this] {
+            coreGameAnalyticsData.EnsureData();
+            return CoreGameAnalyticsDataManager::SerializeData(coreGameAnalyticsData);
+        });
+}
 
 }  // namespace Orvyn::Analytics

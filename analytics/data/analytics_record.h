@@ -6,9 +6,10 @@
 namespace Orvyn::Analytics {
 
 // The keeper of the analytics record of the device: the one place that reads it from its file
-// and writes it back (whole, after every change of any part, as the record is all there is and
-// nothing is saved at exit). The parts (`AnalyticsRecordPart`) keep its fields; the SDK
-// analytics handler, the time-based analytics and the snapshot records read it here.
+// and writes it back (whole, after every change of any part, as the record is all there is;
+// only the level clock's seconds wait for the next save, a pause or the quit). The parts
+// (`AnalyticsRecordPart`) keep its fields; the SDK analytics handler, the time-based analytics
+// and the snapshot records read it here.
 class AnalyticsRecord : public KestrunFramework::CustomBehaviour {
 public:
     // Reads the record (a fresh one at the gem balance when there is none), then lets each part

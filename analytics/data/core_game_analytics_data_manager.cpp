@@ -70,7 +70,7 @@ CoreGameAnalyticsData CoreGameAnalyticsDataManager::LoadData(std::int32_t curren
     if (CoreGameAnalyticsDataMigrator::TryMigrateLegacyData(currentGems, imported)) {
         // The legacy entries go only once the record that replaces them is on disk; a parked
         // or failed save imports them again at the next start.
-        if (SaveData(imported)) CoreGameAnalyticsDataMigrator::DeleteLegacyData();
+        if (SaveData(imported) && GameDataStorage::Flush()) CoreGameAnalyticsDataMigrator::DeleteLegacyData();
         return imported;
     }
     CoreGameAnalyticsData fresh =

@@ -25,10 +25,18 @@ void LevelAnalyticsData::UpdateEmptyCellTracking() {
 Engine::Routine LevelAnalyticsData::LevelTimer() {
     while (true) {
         co_await Engine::WaitForSeconds(1.0);
-        std::int32_t& seconds = SdkData().levelCompleteTime;
-        seconds += 1;
-        if (seconds >= _saveLevelTimeThreshold) SaveLevelTime();
+        // Counted in memory only: the whole record would be rebuilt and written every second.
+        // The count goes to the disk with the record's next save, or at pause and quit.
+        SdkData().levelCompleteTime += 1;
     }
+}
+
+void LevelAnalyticsData::OnApplicationPause(bool paused) {
+    if (paused && _levelTimer) SaveData();
+}
+
+void LevelAnalyticsData::OnApplicationQuit() {
+    if (_levelTimer) SaveData();
 }
 
 void LevelAnalyticsData::OnCoreGamePlayExit() {

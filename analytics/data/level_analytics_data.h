@@ -20,14 +20,14 @@ class LevelAnalyticsData : public AnalyticsRecordPart,
                            public ILevelAnalyticsClock,
                            public ILevelAnalyticsCounters {
 public:
-    // Seconds of board time from which every tick saves.
-    static constexpr std::int32_t _saveLevelTimeThreshold = 10;
-
     // Entering the board also brings the tables' empty-cell range and the window's generator
     // counts up to date before the clock runs.
     void OnCoreGamePlayStart() override;
     void OnCoreGamePlayExit() override;
     bool IsLevelTimerRunning() const { return static_cast<bool>(_levelTimer); }
+    // The clock's seconds since the last save reach the disk while the board is open.
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
     // The board's empty cells go to the tracking tables, which keep them.
     void UpdateEmptyCellTracking() override;
 

@@ -13,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/io/data_path.h"
 #include "engine/io/files.h"
+#include "engine/io/save_writer.h"
 #include "engine/json/json_detail.h"
 #include "engine/json/json_full_profile.h"
 #include "engine/scene/destroy.h"
@@ -116,16 +117,18 @@ BuildType DevelopmentManager::DefaultBuildType() const {
 
 void DevelopmentManager::LoadDevelopmentSettings() {
     const std::filesystem::path path = SettingsPath();
+    // A text the save writer still holds counts as the file.
+    const bool saved = Engine::SaveWriter::PendingText(path) || Engine::Files::Exists(path);
     if (BuildChannelSetting::IsProduction()) {
         // The file is tester data; a store build takes nothing from it. It is still created
         // on the first start, as every build does, with the values in force.
         _currentRuntimeBuildType = BuildType::Production;
         _developmentSettingsData = DevelopmentSettingsData(BuildType::Production);
-        if (!Engine::Files::Exists(path)) SaveDevelopmentSettings();
+        if (!saved) SaveDevelopmentSettings();
         return;
     }
 
-    if (!Engine::Files::Exists(path)) {
+    if (!saved) {
         _currentRuntimeBuildType = DefaultBuildType();
         _developmentSettingsData = DevelopmentSettingsData(_currentRuntimeBuildType);
         SaveDevelopmentSettings();
@@ -134,7 +137,7 @@ void DevelopmentManager::LoadDevelopmentSettings() {
 
     std::string failure;
     std::optional<DevelopmentSettingsData> record;
-    if (std::optional<std::string> text = Engine::Files::ReadAllText(path)) {
+    if (std::optional<std::string> text = Engine::SaveWriter::ReadText(path)) {
         record = ParseSettings(*text, failure);
     } else {
         failure = "the file " + path.string() + " cannot be read";
@@ -155,7 +158,7 @@ void DevelopmentManager::LoadDevelopmentSettings() {
 
 void DevelopmentManager::SaveDevelopmentSettings() {
     const std::string text = Engine::FullJson::ToJson(_developmentSettingsData, true);
-    if (!Engine::Files::WriteAllText(SettingsPath(), text))
+    if (!Engine::SaveWriter::Write(SettingsPath(), text))
         Engine::Log::Error(std::string(kSaveFailedPrefix) + "the file " + SettingsPath().string() + " cannot be written");
 }
 

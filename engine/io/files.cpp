@@ -32,6 +32,12 @@ std::optional<size_t>& WriteFault() {
     return fault;
 }
 
+thread_local size_t tSyncs = 0;
+int Fsync(int fd) {
+    ++tSyncs;
+    return ::fsync(fd);
+}
+
 std::atomic<size_t>& WritesMade() {
     static std::atomic<size_t> count{0};
     return count;
@@ -98,7 +104,7 @@ int WriteFully(int fd, const char* data, size_t size) {
 void SyncFolder(const fs::path& folder) {
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
-    ::fsync(fd);
+    Fsync(fd);
     ::close(fd);
 }
 
@@ -146,7 +152,7 @@ bool Files::WriteAllText(const fs::path& path, std::string_view text) {
     if (const std::optional<size_t> fault = WriteFault()) {
         // A crash at this point leaves the partial temporary behind and the target as it was.
         (void)WriteFully(fd, text.data(), std::min(*fault, text.size()));
-        ::fsync(fd);
+        Fsync(fd);
         ::close(fd);
         LogFailure("Failed to write file", path, "simulated crash during the write");
         return false;
@@ -159,7 +165,7 @@ bool Files::WriteAllText(const fs::path& path, std::string_view text) {
         return false;
     };
     if (int error = WriteFully(fd, text.data(), text.size())) return fail(error);
-    if (::fsync(fd) != 0) return fail(errno);
+    if (Fsync(fd) != 0) return fail(errno);
     int closing = ::close(fd);
     fd = -1;
     if (closing != 0) return fail(errno);
@@ -169,7 +175,69 @@ bool Files::WriteAllText(const fs::path& path, std::string_view text) {
     return true;
 }
 
+bool Files::WriteAllTexts(const std::vector<TextWrite>& writes) {
+    std::lock_guard lock(WriteMutex());
+    bool allWritten = true;
+    std::vector<const TextWrite*> staged;
+    for (const TextWrite& write : writes) {
+        const fs::path& path = write.path;
+        if (path.empty() || !path.has_filename()) {
+            LogFailure("Failed to write file", path, "the path names no file");
+            allWritten = false;
+            continue;
+        }
+        if (!WriteFault() && HoldsText(path, write.text)) continue;
+        const fs::path temporary = TemporaryPathFor(path);
+        int fd = OpenWithMode(temporary, O_WRONLY | O_TRUNC);
+        if (fd < 0) {
+            LogFailure("Failed to write file", path, ErrnoText(errno));
+            allWritten = false;
+            continue;
+        }
+        if (const std::optional<size_t> fault = WriteFault()) {
+            (void)WriteFully(fd, write.text.data(), std::min(*fault, write.text.size()));
+            ::close(fd);
+            LogFailure("Failed to write file", path, "simulated crash during the write");
+            allWritten = false;
+            continue;
+        }
+        int error = WriteFully(fd, write.text.data(), write.text.size());
+        if (::close(fd) != 0 && error == 0) error = errno;
+        if (error != 0) {
+            ::unlink(temporary.c_str());
+            LogFailure("Failed to write file", path, ErrnoText(error));
+            allWritten = false;
+            continue;
+        }
+        staged.push_back(&write);
+    }
+    if (staged.empty()) return allWritten;
+    // The texts must be on the disk before any rename points a target at them.
+    SyncDisk(staged.front()->path.parent_path());
+    for (const TextWrite* write : staged) {
+        const fs::path temporary = TemporaryPathFor(write->path);
+        if (::rename(temporary.c_str(), write->path.c_str()) != 0) {
+            const int error = errno;
+            ::unlink(temporary.c_str());
+            LogFailure("Failed to write file", write->path, ErrnoText(error));
+            allWritten = false;
+            continue;
+        }
+        ++WritesMade();
+    }
+    return allWritten;
+}
+
+void Files::SyncDisk(const fs::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // One call for every file of the batch; where the folder cannot be opened, all disks.
+    ++tSyncs;
+    if (fd < 0 || ::syncfs(fd) != 0) ::sync();
+    if (fd >= 0) ::close(fd);
+}
+
 size_t Files::WritesMadeForTesting() { return WritesMade().load(); }
+size_t Files::SyncsOnThisThreadForTesting() { return tSyncs; }
 
 size_t Files::RemoveStaleTemporaries(const fs::path& folder) {
     // Under the write lock, so no temporary of a write in progress is taken.

@@ -28,6 +28,21 @@ struct Files {
     // is written: a start that changes nothing costs no disk writes.
     static bool WriteAllText(const std::filesystem::path& path, std::string_view text);
 
+    // One file of a batch: the target and its whole new text.
+    struct TextWrite {
+        std::filesystem::path path;
+        std::string_view text;
+    };
+    // Writes each text as WriteAllText does, but makes the disk durable once for the whole
+    // batch: every temporary is written, the file system holding them is synced once, then
+    // each is renamed over its target. A crash leaves every target with its old or its new
+    // complete text; the renames themselves are made durable by the next batch or SyncDisk.
+    // Folders must exist. False (each failure logged) when any write failed; the others stand.
+    static bool WriteAllTexts(const std::vector<TextWrite>& writes);
+    // Syncs the file system holding the folder: what was renamed into it stays after a power
+    // loss.
+    static void SyncDisk(const std::filesystem::path& folder);
+
     // Deletes every "*.json.tmp" and "*.png.tmp" file in the folder and below it: the
     // temporaries of the game's writes that a crash interrupted, which no reader ever looks
     // at. Other "*.tmp" files are not the game's and stay. Returns how many were removed.
@@ -92,6 +107,9 @@ struct Files {
     // How many writes of this process reached the disk (skipped unchanged texts do not
     // count), so tests can tell that a run wrote nothing.
     static size_t WritesMadeForTesting();
+    // Syncs of the disk (fsync of a file or folder, syncfs, sync) the calling thread asked for
+    // since it started: what a frame waits for when it writes on its own thread.
+    static size_t SyncsOnThisThreadForTesting();
 };
 
 }  // namespace Engine

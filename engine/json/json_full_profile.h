@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <concepts>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -105,6 +106,103 @@ void WriteFields(const T& record, Json& object) {
     VisitJsonFields(record, [&object](const char* name, const auto& field) {
         object[name] = Write<std::remove_cvref_t<decltype(field)>>(field);
     });
+}
+
+// The compact text Dump(value, -1) gives, appended: the pieces of the streamed writer below,
+// which writes a value's text without building its tree first.
+void AppendCompact(std::string& out, const Json& value);
+void AppendString(std::string& out, std::string_view text);
+void AppendDouble(std::string& out, double value);
+void AppendFloat(std::string& out, float value);
+void AppendInteger(std::string& out, std::int64_t value);
+void AppendUnsigned(std::string& out, std::uint64_t value);
+
+template <class T>
+void WriteText(const T& value, std::string& out);
+
+// A map key as its member name: integer keys as their decimal text, without a string of their own.
+template <class K>
+void AppendKey(std::string& out, const K& key) {
+    if constexpr (std::is_same_v<K, std::string>) {
+        AppendString(out, key);
+    } else {
+        out += '"';
+        if constexpr (std::is_signed_v<K>)
+            AppendInteger(out, static_cast<std::int64_t>(key));
+        else
+            AppendUnsigned(out, static_cast<std::uint64_t>(key));
+        out += '"';
+    }
+}
+
+// Writes the same text as Dump(Write(value), -1), member for member, in the same order: the
+// tree's objects keep their members in the order they were added, which is the order visited
+// here (records, maps and lists have no two members of one name).
+template <class T>
+void WriteText(const T& value, std::string& out) {
+    if constexpr (HasFullJsonAdapter<T> || JsonDetail::kIsJsonValue<T>) {
+        AppendCompact(out, Write<T>(value));
+    } else if constexpr (std::is_same_v<T, bool>) {
+        out += value ? "true" : "false";
+    } else if constexpr (JsonDetail::kIsInteger<T> || std::is_enum_v<T>) {
+        using Number = std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+        if constexpr (std::is_signed_v<Number>)
+            AppendInteger(out, static_cast<std::int64_t>(static_cast<Number>(value)));
+        else
+            AppendUnsigned(out, static_cast<std::uint64_t>(static_cast<Number>(value)));
+    } else if constexpr (std::is_same_v<T, float>) {
+        AppendFloat(out, value);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        AppendDouble(out, static_cast<double>(value));
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        AppendString(out, value);
+    } else if constexpr (JsonDetail::IsOptional<T>::value) {
+        if (value)
+            WriteText<typename T::value_type>(*value, out);
+        else
+            out += "null";
+    } else if constexpr (JsonDetail::IsVector<T>::value) {
+        out += '[';
+        bool first = true;
+        for (const auto& element : value) {
+            if (!std::exchange(first, false)) out += ',';
+            WriteText<typename T::value_type>(element, out);
+        }
+        out += ']';
+    } else if constexpr (JsonDetail::IsMap<T>::value) {
+        using Key = typename T::key_type;
+        using Mapped = typename T::mapped_type;
+        out += '{';
+        bool first = true;
+        auto member = [&out, &first](const Key& key, const Mapped& mapped) {
+            if (!std::exchange(first, false)) out += ',';
+            AppendKey(out, key);
+            out += ':';
+            WriteText<Mapped>(mapped, out);
+        };
+        if constexpr (JsonDetail::IsUnorderedMap<T>::value) {
+            std::vector<const typename T::value_type*> entries;
+            entries.reserve(value.size());
+            for (const auto& entry : value) entries.push_back(&entry);
+            std::sort(entries.begin(), entries.end(), [](auto* a, auto* b) { return a->first < b->first; });
+            for (const auto* entry : entries) member(entry->first, entry->second);
+        } else {
+            for (const auto& [key, mapped] : value) member(key, mapped);
+        }
+        out += '}';
+    } else if constexpr (JsonRecord<T>) {
+        out += '{';
+        bool first = true;
+        VisitJsonFields(value, [&out, &first](const char* name, const auto& field) {
+            if (!std::exchange(first, false)) out += ',';
+            AppendString(out, name);
+            out += ':';
+            WriteText<std::remove_cvref_t<decltype(field)>>(field, out);
+        });
+        out += '}';
+    } else {
+        AppendCompact(out, Write<T>(value));
+    }
 }
 
 template <class T>
@@ -260,7 +358,12 @@ struct FullJson {
     // Compact text, or indented by two spaces.
     template <class T>
     static std::string ToJson(const T& value, bool pretty = false) {
-        return JsonDetail::Dump(ToValue(value), pretty ? 2 : -1);
+        if (pretty) return JsonDetail::Dump(ToValue(value), 2);
+        // Streamed: records are saved at every change, and their trees cost an allocation a value.
+        std::string text;
+        text.reserve(256);
+        FullJsonDetail::WriteText<T>(value, text);
+        return text;
     }
 
     // Reads the value over the target; on failure logs why and leaves the target as it was.

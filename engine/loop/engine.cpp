@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/log.h"
+#include "engine/io/save_writer.h"
 #include "engine/loop/runtime.h"
 #include "engine/prefs/preferences.h"
 #include "engine/scene/behaviour_access.h"
@@ -155,6 +156,7 @@ void Step(double seconds) {
     r.routines.TickEndOfFrame();
     detail::FreeTheDead();
     r.insideFrame = false;
+    SaveWriter::EndFrame();
 }
 
 void StepFrames(int frames, double secondsPerFrame) {
@@ -191,7 +193,10 @@ void AddSystem(FramePhase phase, std::function<void()> system) {
 void SendApplicationPause(bool paused) {
     detail::SendToBehaviours("OnApplicationPause", [paused](Behaviour& b) { b.OnApplicationPause(paused); });
     // A paused phone app may be killed without another word: keep what was set so far.
-    if (paused) PlayerPrefs::SaveIfOpen();
+    if (paused) {
+        PlayerPrefs::SaveIfOpen();
+        SaveWriter::Flush();
+    }
 }
 void SendApplicationFocus(bool focused) {
     detail::SendToBehaviours("OnApplicationFocus", [focused](Behaviour& b) { b.OnApplicationFocus(focused); });
@@ -199,9 +204,12 @@ void SendApplicationFocus(bool focused) {
 void SendApplicationQuit() {
     detail::SendToBehaviours("OnApplicationQuit", [](Behaviour& b) { b.OnApplicationQuit(); });
     PlayerPrefs::SaveIfOpen();
+    SaveWriter::Flush();
 }
 
 void ResetEngine() {
+    // Records marked changed are built while their owners still live.
+    SaveWriter::EndFrame();
     detail::Runtime& r = detail::R();
     r.routines.Clear();
     detail::DestroyAllScenes();

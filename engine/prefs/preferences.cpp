@@ -6,11 +6,13 @@
 #include <memory>
 #include <optional>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/io/data_path.h"
 #include "engine/io/files.h"
+#include "engine/io/save_writer.h"
 #include "engine/json/json_detail.h"
 
 namespace Engine {
@@ -134,7 +136,7 @@ bool Preferences::Save() {
     document["version"] = kFileVersion;
     document["entries"] = std::move(entries);
     if (!Files::CreateDirectories(folder_)) return false;
-    if (!Files::WriteAllText(file_, JsonDetail::Dump(document, 2))) return false;
+    if (!SaveWriter::Write(file_, JsonDetail::Dump(document, 2))) return false;
     dirty_ = false;
     return true;
 }
@@ -142,8 +144,9 @@ bool Preferences::Save() {
 void Preferences::Load() {
     entries_.clear();
     dirty_ = false;
-    if (!Files::Exists(file_)) return;
-    std::optional<std::string> text = Files::ReadAllText(file_);
+    std::optional<std::string> text = SaveWriter::PendingText(file_);
+    if (!text && !Files::Exists(file_)) return;
+    if (!text) text = Files::ReadAllText(file_);
     if (!text) {
         SetAside("it cannot be read");
         return;
@@ -222,9 +225,30 @@ std::unique_ptr<Preferences>& CurrentPreferences() {
     static std::unique_ptr<Preferences> current;
     return current;
 }
+
+bool& SaveAtFrameEnd() {
+    static bool requested = false;
+    return requested;
+}
 }  // namespace
 
-void PlayerPrefs::Reload() { CurrentPreferences().reset(); }
+void PlayerPrefs::Reload() {
+    SaveAtFrameEnd() = false;
+    CurrentPreferences().reset();
+}
+
+bool PlayerPrefs::Save() {
+    if (!SaveWriter::Running()) return Instance().Save();
+    static const bool registered = (SaveWriter::AddRecordBuilder([] {
+                                        if (!std::exchange(SaveAtFrameEnd(), false)) return;
+                                        SaveIfOpen();
+                                    }),
+                                    true);
+    (void)registered;
+    Instance();
+    SaveAtFrameEnd() = true;
+    return true;
+}
 
 bool PlayerPrefs::SaveIfOpen() {
     auto& current = CurrentPreferences();

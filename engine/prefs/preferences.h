@@ -79,7 +79,9 @@ struct PlayerPrefs {
     static bool HasKey(std::string_view key) { return Instance().HasKey(key); }
     static void DeleteKey(std::string_view key) { Instance().DeleteKey(key); }
     static void DeleteAll() { Instance().DeleteAll(); }
-    static bool Save() { return Instance().Save(); }
+    // With the save writer started the store is only marked for saving: it is written once, at
+    // the end of the frame (or at a flush), however often the frame saves it; true then.
+    static bool Save();
     // Saves the store if one was opened; never opens (or creates) a data folder. The frame
     // loop calls it when the application pauses or quits.
     static bool SaveIfOpen();

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/core/log.h"
+#include "engine/io/save_writer.h"
 #include "engine/loop/runtime.h"
 #include "engine/scene/behaviour_access.h"
 #include "engine/scene/construction_scope.h"
@@ -106,6 +107,8 @@ void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+    // The player waits for a scene change anyway: what was saved so far goes to the disk then.
+    SaveWriter::Flush();
     if (!HasScene(name)) {
         Log::Error("Scene '" + name + "' couldn't be loaded because no scene of that name is registered");
         return nullptr;

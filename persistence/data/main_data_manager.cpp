@@ -124,6 +124,8 @@ bool MainDataManager::IsStorableCloudId(const std::string& id) {
 }
 
 void MainDataManager::ReleaseLegacyCoreData() {
+    // The legacy copy goes only once the record that replaces it is on the disk.
+    if (!GameDataStorage::Flush()) return;
     if (auto* legacy = FindOne<PlayerGameDataManager>())
         legacy->MarkLegacyGameDataTaken(PlayerGameDataManager::CoreGameId);
 }
@@ -164,6 +166,8 @@ bool MainDataManager::IsImportDone(const std::string& id) const {
 
 void MainDataManager::MarkImportDone(const std::string& id) {
     if (IsImportDone(id)) return;
+    // The mark tells the next start the imported record is on the disk: the writer must have put it there.
+    if (!GameDataStorage::Flush()) return;
     importDone_.push_back(id);
     PlayerPrefs::SetString(LegacyImportDoneKey, Foundation::JsonSerializationService::Service().Serialize(importDone_));
     PlayerPrefs::Save();
@@ -232,7 +236,8 @@ void MainDataManager::MigrateLegacyPreferencesData() {
         }
     }
 
-    if (!success) return;
+    // The legacy keys go only once the records that replace them are on the disk.
+    if (!success || !GameDataStorage::Flush()) return;
     PlayerPrefs::DeleteKey(SyncDataKey);
     PlayerPrefs::DeleteKey(NotSyncDataKey);
     PlayerPrefs::DeleteKey(LegacyImportDoneKey);

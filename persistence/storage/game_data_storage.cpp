@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/io/data_path.h"
 #include "engine/io/files.h"
+#include "engine/io/save_writer.h"
 
 namespace Orvyn::Persistence {
 
@@ -70,9 +71,54 @@ PendingSaveKey GameDataStorage::PendingKey(const std::string& folderName, const 
 
 bool GameDataStorage::SaveData(IGameDataManager* dataManager) {
     if (dataManager == nullptr) return false;
-    const std::string id = dataManager->GetId();
+    std::string id = dataManager->GetId();
     if (id.empty()) return false;
+    if (auto* owner = dynamic_cast<Engine::Object*>(dataManager); owner && Engine::SaveWriter::Running())
+        return MarkChanged(std::string(), id, owner, [dataManager] { return dataManager->GetSaveData(); });
     return SaveData(id, dataManager->GetSaveData());
+}
+
+bool GameDataStorage::MarkChanged(const std::string& folderName, const std::string& id, Engine::Object* owner,
+                                  std::function<std::string()> build) {
+    if (id.empty()) return false;
+    if (!Engine::SaveWriter::Running() || owner == nullptr) return SaveData(folderName, id, build());
+    static const bool registered = (Engine::SaveWriter::AddRecordBuilder(&SaveChangedRecords), true);
+    (void)registered;
+    auto& changed = State().changed;
+    const PendingSaveKey key(folderName, id);
+    // The first mark keeps its place: a batch writes in the order the records first changed.
+    if (auto it = changed.find(key); it != changed.end())
+        it->second = ChangedRecord{Engine::Ref<Engine::Object>(owner), std::move(build)};
+    else
+        changed.insert_or_assign(key, ChangedRecord{Engine::Ref<Engine::Object>(owner), std::move(build)});
+    return State().canDataSave;
+}
+
+void GameDataStorage::SaveChangedRecords() {
+    // A build may mark another record: it is built in the next round.
+    while (!State().changed.empty()) {
+        auto changed = std::move(State().changed);
+        State().changed.clear();
+        for (auto& [key, record] : changed) SaveChangedRecord(key, record);
+    }
+}
+
+void GameDataStorage::SaveChangedRecord(const PendingSaveKey& key, const ChangedRecord& record) {
+    if (!record.owner) {
+        Engine::Log::Error("The GameData record " + Label(key.folderName, key.id) +
+                           " changed in the frame its owner was destroyed; that change is not saved");
+        return;
+    }
+    SaveData(key.folderName, key.id, record.build());
+}
+
+void GameDataStorage::SaveChangedRecord(const PendingSaveKey& key) {
+    auto& changed = State().changed;
+    const auto it = changed.find(key);
+    if (it == changed.end()) return;
+    const ChangedRecord record = std::move(it->second);
+    changed.erase(it);
+    SaveChangedRecord(key, record);
 }
 
 bool GameDataStorage::SaveData(const std::string& id, const std::optional<std::string>& data) {
@@ -97,7 +143,7 @@ bool GameDataStorage::WriteData(const std::string& folderName, const std::string
     std::string failure;
     if (!Engine::Files::CreateDirectories(folder))
         failure = "could not create the folder " + folder.string();
-    else if (!Engine::Files::WriteAllText(file, data))
+    else if (!Engine::SaveWriter::Write(file, data))
         failure = "could not write " + file.string();
     if (failure.empty()) return true;
     Engine::Log::Error("Failed to save GameData file for " + Label(folderName, id) + ": " + failure);
@@ -120,6 +166,7 @@ void GameDataStorage::FlushPendingSaveData() {
 }
 
 std::optional<std::string> GameDataStorage::ReadFile(const fs::path& path, const std::string& label) {
+    if (std::optional<std::string> unwritten = Engine::SaveWriter::PendingText(path)) return unwritten;
     if (!Engine::Files::Exists(path)) return std::nullopt;
     std::optional<std::string> text = Engine::Files::ReadAllText(path);
     if (!text) Engine::Log::Error("Failed to load GameData file for " + label + ": could not read " + path.string());
@@ -130,12 +177,21 @@ std::optional<std::string> GameDataStorage::LoadData(const std::string& id) { re
 
 std::optional<std::string> GameDataStorage::LoadData(const std::string& folderName, const std::string& id) {
     if (id.empty()) return std::nullopt;
+    // A read sees the newest change.
+    SaveChangedRecord(PendingKey(folderName, id));
     const auto& pending = State().pending;
     if (auto it = pending.find(PendingKey(folderName, id)); it != pending.end()) return it->second.data;
     return ReadFile(GetFilePath(folderName, id), Label(folderName, id));
 }
 
+bool GameDataStorage::Flush() {
+    SaveChangedRecords();
+    return Engine::SaveWriter::Flush();
+}
+
 Engine::OrderedMap<std::string, std::string> GameDataStorage::LoadAllData() {
+    // The listing reads the folder: records whose first write is still pending must be in it.
+    Flush();
     Engine::OrderedMap<std::string, std::string> all;
     const fs::path root = RootFolderPath();
     if (!Engine::Files::DirectoryExists(root)) return all;
@@ -151,6 +207,8 @@ Engine::OrderedMap<std::string, std::string> GameDataStorage::LoadAllData() {
 }
 
 void GameDataStorage::DeleteAllData() {
+    // A write still pending would bring a deleted record back.
+    Flush();
     const fs::path root = RootFolderPath();
     if (!Engine::Files::DirectoryExists(root)) return;
     if (!Engine::Files::DeleteDirectoryRecursive(root))
@@ -159,6 +217,8 @@ void GameDataStorage::DeleteAllData() {
 
 bool GameDataStorage::HasFile(const std::string& id) {
     if (id.empty()) return false;
+    SaveChangedRecord(PendingKey(std::string(), id));
+    if (Engine::SaveWriter::PendingText(GetFilePath(id))) return true;
     std::error_code error;
     return fs::is_regular_file(GetFilePath(id), error);
 }
@@ -172,6 +232,8 @@ std::optional<fs::path> GameDataStorage::SetAsideDamagedFile(const std::string& 
     // A parked text can only have come from this process; dropping it is enough, and the file
     // under it was not what failed to read.
     if (State().pending.erase(PendingKey(folderName, id)) > 0) return std::nullopt;
+    // What failed to read may be a text still on its way: the file set aside is the one read.
+    Flush();
     const fs::path file = GetFilePath(folderName, id);
     if (!Engine::Files::Exists(file)) return std::nullopt;
     const fs::path target = Engine::Files::AsidePath(file, CorruptSuffix);
@@ -189,6 +251,7 @@ std::optional<fs::path> GameDataStorage::KeepCopyOfFile(const std::string& id) {
     // One copy a record a process: a record repaired in several places at one start keeps the
     // file as the start found it.
     if (const auto earlier = CopiedAside().find(id); earlier != CopiedAside().end()) return earlier->second;
+    Flush();
     std::optional<fs::path> copy = Engine::Files::CopyAside(GetFilePath(id), CorruptSuffix);
     if (copy) CopiedAside().insert_or_assign(id, *copy);
     return copy;

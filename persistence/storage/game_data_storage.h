@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/ref.h"
 #include "engine/json/ordered_map.h"
 #include "persistence/data/i_game_data_manager.h"
 
@@ -42,11 +43,19 @@ struct PendingSaveKeyHash {
     }
 };
 
+// A record marked changed, whose text its owner builds when the storage asks for it.
+struct ChangedRecord {
+    Engine::Ref<Engine::Object> owner;
+    std::function<std::string()> build;
+};
+
 // The storage's process-wide state. It lives in memory only: what is parked when the
 // process ends is lost. Tests reset it to simulate a new process.
 struct GameDataStorageState {
     bool canDataSave = true;
     Engine::OrderedMap<PendingSaveKey, PendingSaveData, PendingSaveKeyHash> pending;
+    // Marked changed and not built yet, in the order first marked.
+    Engine::OrderedMap<PendingSaveKey, ChangedRecord, PendingSaveKeyHash> changed;
 };
 
 // The one place where player progress touches the file system: opaque text under a string
@@ -70,17 +79,32 @@ public:
     static std::filesystem::path RootFolderPath();
 
     // The manager's GetSaveData under its GetId. False for a null manager or an empty id (the
-    // data is then not asked for).
+    // data is then not asked for). With the save writer started, the manager's record is only
+    // marked changed (see MarkChanged): however often a frame saves it, it is built once.
     static bool SaveData(IGameDataManager* dataManager);
-    // True only when the text reached the disk; false when the id is empty, the write failed
-    // (nothing is parked then) or saving is off (the text is parked). A null text is stored as
-    // the empty text.
+    // A change of the record whose text `build` makes. With the save writer started (the game)
+    // the text is built once, at the end of the frame, at a Flush or when the record is read or
+    // listed, and then saved as SaveData saves it; stopped, it is built and saved at once. The
+    // builder must stay callable while `owner` lives; a record whose owner is destroyed before
+    // the build is built no more (logged). Returns what SaveData would (started: true unless
+    // saving is off).
+    static bool MarkChanged(const std::string& folderName, const std::string& id, Engine::Object* owner,
+                            std::function<std::string()> build);
+    // Builds and saves every record marked changed.
+    static void SaveChangedRecords();
+    // True when the text reached the disk or the save writer took it (Engine::SaveWriter; Flush
+    // puts it on the disk); false when the id is empty, the write failed (nothing is parked then)
+    // or saving is off (the text is parked). A null text is stored as the empty text.
     static bool SaveData(const std::string& id, const std::optional<std::string>& data);
     // A record in a sub-folder; an empty folder name means the root folder.
     static bool SaveData(const std::string& folderName, const std::string& id, const std::optional<std::string>& data);
 
-    // The parked text when there is one, else the file's whole text (possibly empty); nullopt
-    // for an empty id, a missing file (no log line) or a read failure (logged).
+    // Writes and syncs every text the save writer still holds; false when a write failed.
+    static bool Flush();
+
+    // The parked text when there is one, else the newest text written, on the disk or still with
+    // the save writer (possibly empty); nullopt for an empty id, a missing file (no log line) or a
+    // read failure (logged).
     static std::optional<std::string> LoadData(const std::string& id);
     static std::optional<std::string> LoadData(const std::string& folderName, const std::string& id);
 
@@ -95,7 +119,8 @@ public:
     // Called by the cloud sync after each upload; deliberately has no effect.
     static void MarkDataSynced() {}
 
-    // Whether the root record has a regular file on disk (parked texts do not count).
+    // Whether the root record has a regular file on disk or on its way there (parked texts do
+    // not count).
     static bool HasFile(const std::string& id);
 
     // Keeps an unreadable root record as evidence: renames its file to
@@ -130,6 +155,9 @@ public:
 private:
     static PendingSaveKey PendingKey(const std::string& folderName, const std::string& id);
     static bool WriteData(const std::string& folderName, const std::string& id, const std::string& data);
+    // Builds and saves the record when it is marked changed.
+    static void SaveChangedRecord(const PendingSaveKey& key);
+    static void SaveChangedRecord(const PendingSaveKey& key, const ChangedRecord& record);
     static void QueuePendingSaveData(const std::string& folderName, const std::string& id, std::string data);
     static void FlushPendingSaveData();
     static std::optional<std::string> ReadFile(const std::filesystem::path& path, const std::string& label);

@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/io/data_path.h"
 #include "engine/io/files.h"
+#include "engine/io/save_writer.h"
 #include "engine/json/json_detail.h"
 
 namespace Platform {
@@ -185,7 +186,7 @@ std::filesystem::path EmbeddedNotificationService::File() { return Engine::DataP
 
 EmbeddedNotificationService::State EmbeddedNotificationService::Load() {
     State state;
-    std::optional<std::string> text = Engine::Files::ReadAllText(File());
+    std::optional<std::string> text = Engine::SaveWriter::ReadText(File());
     if (!text) return state;
     if (text->empty()) return state;
     Json json = Engine::JsonDetail::ParseOrDiscarded(*text);
@@ -223,7 +224,8 @@ EmbeddedNotificationService::State EmbeddedNotificationService::Load() {
 }
 
 bool EmbeddedNotificationService::Save(const State& state) {
-    return Engine::Files::WriteAllText(File(), Engine::JsonDetail::Dump(StateToJson(state), 2));
+    // The save writer takes it off the frame thread; Load reads what it still holds.
+    return Engine::SaveWriter::Write(File(), Engine::JsonDetail::Dump(StateToJson(state), 2));
 }
 
 bool EmbeddedNotificationService::GrantedLocked(const State& state) const {

@@ -11,10 +11,11 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "engine/random/random.h"
 #include "engine/io/data_path.h"
 #include "engine/io/files.h"
+#include "engine/io/save_writer.h"
 #include "engine/loop/engine.h"
+#include "engine/random/random.h"
 #include "engine/ui/screen.h"
 #include "platform/cloud/cloud_account_store.h"
 #include "platform/phone/link_policy.h"
@@ -199,19 +200,19 @@ void DesktopPhoneServices::Quit() {
 std::string DesktopPhoneServices::DeviceUniqueId() {
     std::lock_guard lock(mutex_);
     std::filesystem::path file = Engine::DataPath::Persistent() / kInstallIdFile;
-    if (std::optional<std::string> saved = Engine::Files::ReadAllText(file)) {
+    if (std::optional<std::string> saved = Engine::SaveWriter::ReadText(file)) {
         if (IsInstallId(*saved)) return *saved;
         std::string id = NormalisedInstallId(*saved);
         if (IsInstallId(id)) {
             Engine::Log::Info("Phone: the saved install id was written back in its plain form");
-            Engine::Files::WriteAllText(file, id);
+            Engine::SaveWriter::Write(file, id);
             return id;
         }
         Engine::Log::Warning("Phone: the saved install id was unreadable; it is kept aside and a new one was made");
         SetAsideDamagedFile(file);
     }
     std::string id = NewInstallId();
-    Engine::Files::WriteAllText(file, id);
+    Engine::SaveWriter::Write(file, id);
     return id;
 }
 

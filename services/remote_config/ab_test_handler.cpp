@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/io/data_path.h"
 #include "engine/io/files.h"
+#include "engine/io/save_writer.h"
 #include "foundation/serialization/json_serialization_service.h"
 #include "services/sdk_bridge/ts_sdk_experiments.h"
 
@@ -76,8 +77,8 @@ std::string ABTestHandler::GetRemoteConfigVariateFromTsSdkExperiment(const std::
 void ABTestHandler::LoadAbTestPlayerData() {
     _abTestSystemPlayerData = {};
     const std::filesystem::path path = FilePath();
-    if (!Engine::Files::Exists(path)) return;
-    const std::optional<std::string> text = Engine::Files::ReadAllText(path);
+    const std::optional<std::string> text = Engine::SaveWriter::ReadText(path);
+    if (!text && !Engine::Files::Exists(path)) return;
     std::optional<ABTestSystemPlayerData> parsed;
     // Text that is not JSON at all is refused here, so a torn file costs one line, not two.
     if (text && nlohmann::json::accept(*text))
@@ -93,7 +94,7 @@ void ABTestHandler::LoadAbTestPlayerData() {
 
 void ABTestHandler::SaveAbTestPlayerData() const {
     const std::string text = Foundation::JsonSerializationService::Service().Serialize(_abTestSystemPlayerData);
-    if (!Engine::Files::WriteAllText(FilePath(), text))
+    if (!Engine::SaveWriter::Write(FilePath(), text))
         Engine::Log::Error(std::string("ABTestHandler: ") + kFileName + " could not be written");
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/io/data_path.h"
 #include "engine/io/files.h"
+#include "engine/io/save_writer.h"
 #include "engine/json/json_engine_profile.h"
 #include "engine/loop/time.h"
 #include "engine/scene/destroy.h"
@@ -71,7 +72,7 @@ Engine::Routine TsSdkTracker::RepeatSync() {
 
 void TsSdkTracker::LoadData() {
     const std::filesystem::path path = QueuePath();
-    if (std::optional<std::string> text = Engine::Files::ReadAllText(path)) {
+    if (std::optional<std::string> text = Engine::SaveWriter::ReadText(path)) {
         std::optional<TrackData> data = Engine::EngineJson::FromJson<TrackData>(*text);
         if (data) {
             _trackingCounter = data->tc;
@@ -106,7 +107,7 @@ void TsSdkTracker::SaveData() {
     const std::filesystem::path path = QueuePath();
     // Written whole through a temporary file, so a write cut short leaves the last complete queue.
     if (!Engine::Files::CreateDirectories(path.parent_path()) ||
-        !Engine::Files::WriteAllText(path, Engine::EngineJson::ToJson(data)))
+        !Engine::SaveWriter::Write(path, Engine::EngineJson::ToJson(data)))
         Engine::Log::Error(std::string(kLog) + "SaveData: the queue could not be written; it stays in memory");
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "analytics_data_scene.h"
+#include "engine/loop/engine.h"
 
 namespace {
 
@@ -124,27 +125,35 @@ TEST_F(AnalyticsRecordTest, AStoredZeroLowestGemCountGivesWayAndALowerOneStays) 
     EXPECT_EQ(Sdk().lowestGemCountNsec, 30);
 }
 
-TEST_F(AnalyticsRecordTest, TheLevelTimerSavesFromTheTenthSecondOnAndStopsWithTheBoard) {
+TEST_F(AnalyticsRecordTest, TheLevelTimerCountsInMemoryAndReachesTheFileAtPauseQuitAndBoardExit) {
     levelData->OnCoreGamePlayStart();
     ForgetFile();
-    PassSeconds(9);
-    EXPECT_EQ(Sdk().levelCompleteTime, 9);
-    EXPECT_FALSE(Saved()) << "the first nine seconds wait for another save";
-    levelData->OnCoreGamePlayExit();
-    EXPECT_TRUE(Saved());
-    EXPECT_EQ(SavedRecord()["tessaraSDKPlayerData"]["levelCompleteTime"], 9);
+    PassSeconds(12);
+    EXPECT_EQ(Sdk().levelCompleteTime, 12);
+    EXPECT_FALSE(Saved()) << "a tick writes nothing";
+    Engine::SendApplicationPause(true);
+    ASSERT_TRUE(Saved());
+    EXPECT_EQ(SavedRecord()["tessaraSDKPlayerData"]["levelCompleteTime"], 12);
+    Engine::SendApplicationPause(false);
 
-    PassSeconds(5);
-    EXPECT_EQ(Sdk().levelCompleteTime, 9) << "a closed board counts nothing";
-    levelData->OnCoreGamePlayStart();
-    for (int expected : {10, 11, 12}) {
-        ForgetFile();
-        PassSeconds(1);
-        EXPECT_EQ(Sdk().levelCompleteTime, expected);
-        EXPECT_TRUE(Saved()) << "tick " << expected;
-    }
+    ForgetFile();
+    PassSeconds(3);
+    Engine::SendApplicationQuit();
+    ASSERT_TRUE(Saved());
+    EXPECT_EQ(SavedRecord()["tessaraSDKPlayerData"]["levelCompleteTime"], 15);
+
+    ForgetFile();
+    PassSeconds(2);
     levelData->OnCoreGamePlayExit();
+    ASSERT_TRUE(Saved());
+    EXPECT_EQ(SavedRecord()["tessaraSDKPlayerData"]["levelCompleteTime"], 17);
     EXPECT_FALSE(levelData->IsLevelTimerRunning());
+
+    ForgetFile();
+    PassSeconds(5);
+    Engine::SendApplicationPause(true);
+    EXPECT_EQ(Sdk().levelCompleteTime, 17) << "a closed board counts nothing";
+    EXPECT_FALSE(Saved()) << "nor saves at a pause";
 }
 
 TEST_F(AnalyticsRecordTest, LevelCompletionScoresTheMergesAndStartsTheNextLevelFromZero) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <unordered_map>
 
 #include "engine/core/log.h"
@@ -198,6 +201,41 @@ TEST(FullJsonTest, DatesAndDurationsRoundTripToTheTick) {
     EXPECT_FALSE(FullJson::FromJson<Timed>(R"({"span":90})").has_value());
     EXPECT_TRUE(log.Contains("'start'", LogLevel::Error));
     EXPECT_TRUE(log.Contains("'span'", LogLevel::Error));
+}
+
+// The compact text is streamed without building the tree; it must be the tree's text to the
+// byte, as saved files are compared with what earlier versions wrote.
+TEST(FullJsonTest, TheStreamedTextIsTheTreesTextToTheByte) {
+    auto tree = [](const auto& value) { return JsonDetail::Dump(FullJson::ToValue(value), -1); };
+    Sample s;
+    for (const float ratio : {0.1f, -0.0f, 1e-7f, 3.4e38f, 16777216.0f, std::nanf(""), -INFINITY}) {
+        s.ratio = ratio;
+        EXPECT_EQ(FullJson::ToJson(s), tree(s)) << ratio;
+    }
+    for (const double exact : {0.1 + 0.2, 1e21, -1e-300, 5.0, static_cast<double>(INFINITY)}) {
+        s.exact = exact;
+        EXPECT_EQ(FullJson::ToJson(s), tree(s)) << exact;
+    }
+    for (const char* name : {"", "q\"uote\\back/slash", "\b\f\n\r\t\x01\x1f\x7f", "caf\xc3\xa9 \xe2\x82\xac",
+                             "bad \xff\xfe utf-8", "\xe2\x82"}) {
+        s.name = name;
+        s.table = {{name, 1}};
+        s.note = name;
+        EXPECT_EQ(FullJson::ToJson(s), tree(s)) << name;
+    }
+    s.big = std::numeric_limits<long long>::min();
+    s.kind = static_cast<Kind>(-3);
+    s.grid = {{}, {std::numeric_limits<int>::max()}};
+    EXPECT_EQ(FullJson::ToJson(s), tree(s));
+    const Maps maps;
+    EXPECT_EQ(FullJson::ToJson(maps), tree(maps));
+    const Envelope e{"k", Engine::JsonDetail::Json::parse(R"({"z":[1,{"y":null}],"a":"\u00e9"})"), nullptr};
+    EXPECT_EQ(FullJson::ToJson(e), tree(e));
+    Timed t;
+    t.start = DateTime(2024, 3, 1, 10, 0, 0, DateTimeKind::Utc);
+    EXPECT_EQ(FullJson::ToJson(t), tree(t));
+    const std::vector<std::optional<std::uint64_t>> unsignedValues{std::numeric_limits<std::uint64_t>::max(), {}, 0};
+    EXPECT_EQ(FullJson::ToJson(unsignedValues), tree(unsignedValues));
 }
 
 }  // namespace

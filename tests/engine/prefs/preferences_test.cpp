@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -12,6 +13,7 @@
 
 #include "engine/core/log.h"
 #include "engine/io/files.h"
+#include "engine/io/save_writer.h"
 #include "engine/io/temp_data_path.h"
 
 namespace Engine {
@@ -30,6 +32,7 @@ class PreferencesTest : public ::testing::Test {
 protected:
     PreferencesTest() { PlayerPrefs::Reload(); }
     ~PreferencesTest() override {
+        SaveWriter::Stop();
         Files::SetWriteFaultForTesting(std::nullopt);
         PlayerPrefs::Reload();
     }
@@ -221,6 +224,27 @@ TEST_F(PreferencesTest, TheFacadeFollowsThePersistentFolder) {
     }
     EXPECT_EQ(PlayerPrefs::GetInt("outer"), 1);
     EXPECT_FALSE(PlayerPrefs::HasKey("inner"));
+}
+
+// In the game the store's saves wait for the frame's end and leave through the save writer:
+// a frame that saves often writes the file once, off the frame thread, and a restart's read
+// sees even what the writer still holds.
+TEST_F(PreferencesTest, WithTheWriterStartedAFramesSavesWriteTheStoreOnce) {
+    SaveWriter::Start(std::chrono::hours(1));
+    const size_t syncsBefore = Files::SyncsOnThisThreadForTesting();
+    for (int i = 0; i < 5; ++i) {
+        PlayerPrefs::SetInt("count", i);
+        ASSERT_TRUE(PlayerPrefs::Save());
+    }
+    EXPECT_FALSE(SaveWriter::PendingText(File())) << "nothing is dumped before the frame ends";
+    SaveWriter::EndFrame();
+    EXPECT_EQ(Files::SyncsOnThisThreadForTesting(), syncsBefore);
+    ASSERT_TRUE(SaveWriter::PendingText(File()));
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("count"), 4);
+    SaveWriter::Stop();
+    Preferences reread(temp_.Path());
+    EXPECT_EQ(reread.GetInt("count"), 4);
 }
 
 }  // namespace

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/io/files.h"
+#include "engine/io/save_writer.h"
 #include "engine/io/temp_data_path.h"
+#include "engine/loop/engine.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/destroy.h"
+#include "engine/scene/game_object.h"
 #include "engine/time/clock.h"
 #include "persistence/data/i_game_data_manager.h"
 #include "persistence/storage/game_data_storage.h"
@@ -40,6 +46,7 @@ protected:
 
     void SetUp() override { GameDataStorage::ResetState(); }
     void TearDown() override {
+        Engine::SaveWriter::Stop();
         Engine::Files::SetWriteFaultForTesting(std::nullopt);
         GameDataStorage::ResetState();
     }
@@ -288,6 +295,122 @@ TEST_F(GameDataStorageTest, ARepairedRecordIsCopiedOnceAProcess) {
     GameDataStorage::ResetState();
     EXPECT_TRUE(GameDataStorage::KeepCopyOfFile("Core").has_value());
     EXPECT_EQ(Engine::Files::ListFiles(Root(), "Core.json.*.corrupt").size(), 2u);
+}
+
+}  // namespace
+
+// With the game's writer running, a save waits in memory: what reads the records must see it,
+// and what removes or sets aside files must not be undone by it later.
+TEST_F(GameDataStorageTest, RecordsWaitingForTheWriterAreReadListedAndNotBroughtBackAfterADelete) {
+    Engine::SaveWriter::Start(std::chrono::hours(1));
+    ASSERT_TRUE(GameDataStorage::SaveData("Coins", std::string("{\"Coin\":1}")));
+    ASSERT_TRUE(GameDataStorage::SaveData("Folder", "Gems", std::string("{\"Gem\":2}")));
+    EXPECT_FALSE(File("Coins.json")) << "the frame thread wrote nothing";
+    EXPECT_EQ(GameDataStorage::LoadData("Coins"), "{\"Coin\":1}");
+    EXPECT_EQ(GameDataStorage::LoadData("Folder", "Gems"), "{\"Gem\":2}");
+    EXPECT_TRUE(GameDataStorage::HasFile("Coins"));
+
+    const auto all = GameDataStorage::LoadAllData();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all.begin()->second, "{\"Coin\":1}");
+
+    ASSERT_TRUE(GameDataStorage::SaveData("Coins", std::string("{\"Coin\":3}")));
+    GameDataStorage::DeleteAllData();
+    Engine::SaveWriter::Stop();
+    EXPECT_FALSE(fs::exists(Root())) << "a pending write came back after the delete";
+}
+
+namespace {
+
+// A data manager that lives on a scene object, as the game's do.
+class SceneRecordManager : public Engine::Behaviour, public Orvyn::Persistence::IGameDataManager {
+public:
+    std::string record;
+    int dataAsked = 0;
+    std::string GetId() override { return "Board"; }
+    std::string GetSaveData() override {
+        ++dataAsked;
+        return record;
+    }
+    bool SetSaveData(const std::string& data) override {
+        record = data;
+        return true;
+    }
+    bool SaveData() override { return GameDataStorage::SaveData(this); }
+};
+
+class ChangedRecordTest : public GameDataStorageTest {
+protected:
+    void SetUp() override {
+        Engine::ResetEngine();
+        GameDataStorageTest::SetUp();
+        manager = Engine::GameObject::Create("Board")->AddComponent<SceneRecordManager>();
+        Engine::SaveWriter::Start(std::chrono::hours(1));
+    }
+    void TearDown() override {
+        GameDataStorageTest::TearDown();
+        Engine::ResetEngine();
+    }
+    // A player's action: the record changes and is saved several times in one frame.
+    void ChangeThreeTimes(const std::string& last) {
+        for (const char* text : {"1", "2"}) {
+            manager->record = text;
+            ASSERT_TRUE(manager->SaveData());
+        }
+        manager->record = last;
+        ASSERT_TRUE(manager->SaveData());
+    }
+
+    SceneRecordManager* manager = nullptr;
+};
+
+TEST_F(ChangedRecordTest, AFramesSavesOfARecordBuildItOnceAtTheFramesEnd) {
+    ChangeThreeTimes("3");
+    EXPECT_EQ(manager->dataAsked, 0) << "a save only marks the record changed";
+    Engine::Step(1.0 / 60.0);
+    EXPECT_EQ(manager->dataAsked, 1);
+    EXPECT_EQ(Engine::SaveWriter::PendingText(Root() / "Board.json"), "3");
+    ASSERT_TRUE(GameDataStorage::Flush());
+    EXPECT_EQ(File("Board.json"), "3");
+    Engine::Step(1.0 / 60.0);
+    EXPECT_EQ(manager->dataAsked, 1) << "an unchanged record is not built again";
+}
+
+// Whatever asks for the record before the frame ends sees its newest change.
+TEST_F(ChangedRecordTest, ReadsListingsAndFlushesBuildTheChangedRecordFirst) {
+    ChangeThreeTimes("read");
+    EXPECT_EQ(GameDataStorage::LoadData("Board"), "read");
+    ChangeThreeTimes("has");
+    EXPECT_TRUE(GameDataStorage::HasFile("Board"));
+    EXPECT_EQ(GameDataStorage::LoadData("Board"), "has");
+    ChangeThreeTimes("listed");
+    EXPECT_EQ(GameDataStorage::LoadAllData().at("Board"), "listed");
+    ChangeThreeTimes("paused");
+    Engine::SendApplicationPause(true);
+    EXPECT_EQ(File("Board.json"), "paused");
+    EXPECT_EQ(manager->dataAsked, 4);
+}
+
+TEST_F(ChangedRecordTest, WhileSavingIsOffTheBuiltRecordIsParked) {
+    GameDataStorage::SetCanDataSave(false);
+    manager->record = "parked";
+    EXPECT_FALSE(manager->SaveData()) << "as a parked save answers";
+    Engine::Step(1.0 / 60.0);
+    ASSERT_TRUE(GameDataStorage::Flush());
+    EXPECT_FALSE(File("Board.json"));
+    GameDataStorage::SetCanDataSave(true);
+    ASSERT_TRUE(GameDataStorage::Flush());
+    EXPECT_EQ(File("Board.json"), "parked");
+}
+
+TEST_F(ChangedRecordTest, AChangeWhoseOwnerDiesBeforeTheBuildIsLoggedNotBuilt) {
+    Engine::LogCapture log;
+    manager->record = "lost";
+    ASSERT_TRUE(manager->SaveData());
+    Engine::Destroy(manager->gameObject());
+    ASSERT_TRUE(GameDataStorage::Flush());
+    EXPECT_FALSE(File("Board.json"));
+    EXPECT_TRUE(log.Contains("changed in the frame its owner was destroyed", Engine::LogLevel::Error));
 }
 
 }  // namespace

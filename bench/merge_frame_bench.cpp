@@ -1,0 +1,306 @@
+// The frame in which a player drops one item on its twin on a full board of the shipped game:
+// the scenes as the executable builds them, a returning player's saved game in a data folder on
+// the disk, the save writer started as the executable starts it. Everything the merge sets off
+// runs in that frame (the board's record, the analytics record, the discovery book, the
+// rewards, the tasks), and the frame thread's processor time, allocations and syncs of the disk
+// are what the player's frame pays; the writer's thread writes the files afterwards.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <new>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "bench_budget.h"
+#include "board/grid/board_manager.h"
+#include "board/input/rule_manager.h"
+#include "board/items/base_item.h"
+#include "board/items/capabilities/i_draggable.h"
+#include "economy/energy/source_energy_multiplier_data.h"
+#include "engine/core/log.h"
+#include "engine/input/pointer_event_data.h"
+#include "engine/io/data_path.h"
+#include "engine/io/files.h"
+#include "engine/io/save_writer.h"
+#include "engine/io/temp_data_path.h"
+#include "engine/loop/engine.h"
+#include "engine/prefs/preferences.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/widgets/button.h"
+#include "foundation/component/framework_state.h"
+#include "foundation/serialization/json_serialization_service.h"
+#include "foundation/time/custome_timer.h"
+#include "gameflow/game/game_manager.h"
+#include "gameflow/home/home_view.h"
+#include "gameflow/loading/scene_names.h"
+#include "gameflow/shell/language_selection_view.h"
+#include "gameflow/shell/welcome_back_reward_data_manager.h"
+#include "gameflow/tutorial/tutorial_manager.h"
+#include "gameflow/tutorial/tutorial_player_data.h"
+#include "persistence/storage/game_data_storage.h"
+#include "platform/platform_runtime.h"
+#include "platform/settings/platform_settings.h"
+#include "scenes/game_scenes.h"
+#include "scenes/start_up_reporter.h"
+
+namespace {
+
+// Allocations are counted by replacing the global allocation functions of the benchmark
+// program, on the thread that asks only: the writer's thread is not the frame's.
+thread_local bool tCounting = false;
+thread_local long tAllocations = 0;
+
+void* Allocate(std::size_t size) {
+    if (tCounting) ++tAllocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+
+void* AllocateAligned(std::size_t size, std::align_val_t align) {
+    if (tCounting) ++tAllocations;
+    const auto alignment = static_cast<std::size_t>(align);
+    const std::size_t rounded = (std::max<std::size_t>(size, 1) + alignment - 1) / alignment * alignment;
+    if (void* p = std::aligned_alloc(alignment, rounded)) return p;
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void* operator new(std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
+void* operator new[](std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
+void* operator new(std::size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
+    try {
+        return AllocateAligned(size, align);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, std::align_val_t align, const std::nothrow_t& tag) noexcept {
+    return operator new(size, align, tag);
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
+
+namespace {
+
+using namespace Orvyn::CoreGame;
+
+constexpr double kFrame = 1.0 / 60.0;
+
+double ThreadCpuUs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+void ResetProcess() {
+    Engine::ResetEngine();
+    Orvyn::KestrunFramework::FrameworkState::Reset();
+    Orvyn::Persistence::GameDataStorage::ResetState();
+    Orvyn::Foundation::CustomeTimer::Reset();
+    WelcomeBackRewardDataManager::ResetState();
+    Economy::SourceEnergyMultiplierDataManager::ResetState();
+    Engine::PlayerPrefs::Reload();
+}
+
+void WriteGameData(const std::string& id, const std::string& text) {
+    const std::filesystem::path file = Engine::DataPath::Persistent() / "GameData" / (id + ".json");
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+}
+
+// A returning player of level 2 past the first-time tutorial, with a purse to play with.
+void SaveReturningPlayer() {
+    const auto& json = Orvyn::Foundation::JsonSerializationService::Service();
+    TutorialPlayerData ftue;
+    ftue.type = Tutorials::TutorialType::FTUE;
+    ftue.state = TutorialState::Completed;
+    WriteGameData(TutorialManager::DataId, json.Serialize(std::vector<TutorialPlayerData>{ftue}));
+    WriteGameData(Economy::SourceEnergyMultiplierDataManager::DataId,
+                  R"({"selectedMultiplierType":1,"isIntroShown":true})");
+    WriteGameData("CoreGamePlayDataManager",
+                  R"({"levelData":{"levelNo":2,"servedOrderIdList":[]},"boardData":{},"storageData":null,)"
+                  R"("welcomeBackDayOrderData":null,"welcomeBackSessionOrderData":null})");
+    WriteGameData("RewardDataManager",
+                  R"({"sync":{"Currency":{"Coin":250,"Gem":15,"Leaf":0},"EnergySystemEnergy":{"Energy":100},)"
+                  R"("Experience":{"XP Level":1,"XP Point":0}}})");
+    LanguageSelectionView::MarkSelected();
+}
+
+bool PressButton(Engine::Component& under, const std::string& name) {
+    for (Engine::Button* button : under.GetComponentsInChildren<Engine::Button>(true)) {
+        if (button->gameObject()->name() != name || !button->gameObject()->activeInHierarchy()) continue;
+        Engine::PointerEventData click;
+        click.button = Engine::PointerEventData::InputButton::Left;
+        button->OnPointerClick(click);
+        return true;
+    }
+    return false;
+}
+
+template <class Condition>
+bool StepUntil(Condition&& done, int frames) {
+    for (int i = 0; i < frames && !done(); ++i) Engine::Step(kFrame);
+    return done();
+}
+
+// The shipped game on the merge board of a returning player, every cell filled.
+class FullBoardGame {
+public:
+    static constexpr int kRow = 4;
+    static constexpr int kColumn = 3;
+
+    FullBoardGame() {
+        Platform::PlatformRuntime::Options options;
+        options.dataDir = data_.Path();
+        runtime_.emplace(options);
+        ResetProcess();
+        SaveReturningPlayer();
+        Engine::SaveWriter::Start();
+        GameScenes::Options scenes;
+        scenes.connectivityUrl = runtime_->settings().Endpoints().connectivity;
+        scenes.extraMainSceneContent = [this](MainSceneParts& parts) {
+            reporter_ = parts.reporter;
+            game_ = parts.gameManager;
+        };
+        GameScenes::Register(std::move(scenes));
+        Engine::SceneManager::LoadScene(SceneNames::kLoadingScene);
+        if (!StepUntil([&] { return reporter_ && reporter_->Reported(); }, 60 * 60) || !game_->IsInMeta()) return;
+        StepUntil([] { return false; }, 120);
+        auto* home = game_->FindOne<HomeView>();
+        if (!home || !PressButton(*home, "PlayButton")) return;
+        if (!StepUntil([&] { return Board() != nullptr; }, 60 * 10)) return;
+        StepUntil([] { return false; }, 180);
+        board_ = Board();
+        rules_ = game_->FindOne<RuleManager>();
+        if (!rules_) return;
+        const char* fill[] = {"1_Pizza", "2_Pizza", "5_Pizza", "1_Honey", "2_Honey", "1_XP", "1_Gem"};
+        int next = 0;
+        for (const Row& row : board_->allCellList)
+            for (const auto& cell : row.cellList)
+                if (!IsPairCell(*cell) && !cell->BaseItem())
+                    board_->SpawnItemWithNoOrderSync(fill[next++ % 7], cell.get());
+        board_->SaveBoard();
+        StepUntil([] { return false; }, 60);
+        ready_ = true;
+    }
+    ~FullBoardGame() {
+        Engine::SaveWriter::Stop();
+        ResetProcess();
+        Engine::SceneManager::ClearRegistry();
+        Engine::Log::SetMinimumLevel(Engine::LogLevel::Info);
+    }
+
+    bool Ready() const { return ready_; }
+    RuleManager& Rules() const { return *rules_; }
+    Cell* Target() const { return board_->GetSellByRowAndColumn(kRow, kColumn); }
+
+    // Clears the pair's cells and puts a pair there; the dragged one. The level alternates so
+    // that every board record differs from the last one.
+    IDraggable* SetUpPair() {
+        for (int column : {kColumn, kColumn + 1}) {
+            Cell* cell = board_->GetSellByRowAndColumn(kRow, column);
+            if (BaseItem* item = cell->BaseItem()) {
+                item->ResetCell();
+                item->DestroyItem();
+            }
+        }
+        const char* pair = (pairs_++ % 2 == 0) ? "3_Pizza" : "2_Pizza";
+        board_->SpawnItemWithNoOrderSync(pair, Target());
+        return dynamic_cast<IDraggable*>(
+            board_->SpawnItemWithNoOrderSync(pair, board_->GetSellByRowAndColumn(kRow, kColumn + 1)));
+    }
+
+private:
+    BoardManager* Board() const { return game_ ? game_->FindOne<BoardManager>() : nullptr; }
+    static bool IsPairCell(const Cell& cell) {
+        return cell.rowIndex == kRow && (cell.columnIndex == kColumn || cell.columnIndex == kColumn + 1);
+    }
+
+    Engine::ScopedTempDataPath data_;
+    std::optional<Platform::PlatformRuntime> runtime_;
+    StartUpReporter* reporter_ = nullptr;
+    GameManager* game_ = nullptr;
+    BoardManager* board_ = nullptr;
+    RuleManager* rules_ = nullptr;
+    int pairs_ = 0;
+    bool ready_ = false;
+};
+
+// The drop and the rest of its frame; the pair is set up, and the frame before it written
+// away, outside the count.
+void MergeFrameOnAFullBoard(benchmark::State& state) {
+    FullBoardGame game;
+    if (!game.Ready()) {
+        state.SkipWithError("the game did not reach a full merge board");
+        return;
+    }
+    double cpuUs = 0;
+    long allocations = 0;
+    size_t syncs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        IDraggable* dragged = game.SetUpPair();
+        Engine::Step(kFrame);
+        Engine::SaveWriter::Flush();
+        state.ResumeTiming();
+        const size_t syncsBefore = Engine::Files::SyncsOnThisThreadForTesting();
+        const double before = ThreadCpuUs();
+        tAllocations = 0;
+        tCounting = true;
+        game.Rules().CheckOnDropRule(game.Target(), dragged);
+        Engine::Step(kFrame);
+        tCounting = false;
+        cpuUs += ThreadCpuUs() - before;
+        allocations += tAllocations;
+        syncs += Engine::Files::SyncsOnThisThreadForTesting() - syncsBefore;
+    }
+    const auto n = static_cast<double>(state.iterations());
+    if (n == 0) return;
+    state.counters["cpu_us"] = cpuUs / n;
+    state.counters["allocations"] = static_cast<double>(allocations) / n;
+    state.counters["frame_thread_syncs"] = static_cast<double>(syncs) / n;
+    // The figures go into the error too, as a failed run shows no counters.
+    const double perCpu = cpuUs / n;
+    const double perAllocations = static_cast<double>(allocations) / n;
+    static std::string failure;
+    failure = std::to_string(perCpu) + " µs of processor time, " + std::to_string(perAllocations) +
+              " allocations and " + std::to_string(static_cast<double>(syncs) / n) +
+              " syncs of the disk a merge's frame on the frame thread; the budget is 300 µs, 200 and none";
+    if (syncs > 0)
+        state.SkipWithError(failure.c_str());
+    else
+        FailOverBudget(state, perCpu > 300.0 || perAllocations > 200.0, failure.c_str());
+}
+BENCHMARK(MergeFrameOnAFullBoard)->Unit(benchmark::kMicrosecond)->Iterations(50);
+
+}  // namespace

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace Engine {
+
+// The one writer of the saved records. Stopped (the default, and what tests run with) a write
+// goes to the disk at once through Files::WriteAllText. Started (the game does it once the data
+// folder is known) a write only replaces the record's text in memory: the texts of a frame are
+// handed over together at its end, and a thread of the writer writes each record once, with
+// one sync of the disk for the whole batch, at most once every `minimumGap`. A kill at any
+// moment leaves every file whole and loses at most the batch not yet written.
+// Write, EndFrame, Flush and PendingText are called on the main thread.
+class SaveWriter {
+public:
+    static constexpr std::chrono::milliseconds kDefaultGap{1000};
+
+    static void Start(std::chrono::milliseconds minimumGap = kDefaultGap);
+    // Writes and syncs what is pending, then ends the thread; writes go to the disk at once again.
+    static void Stop();
+    static bool Running();
+
+    // Stopped: the result of the write. Started: true; a failure of the later write is logged.
+    static bool Write(const std::filesystem::path& path, std::string text);
+    // The newest text written for the path that may not be on the disk yet, so a read sees
+    // what was written last.
+    static std::optional<std::string> PendingText(const std::filesystem::path& path);
+    // The pending text, else the file's (nullopt when there is neither): what a reader of a file
+    // this writer writes must use.
+    static std::optional<std::string> ReadText(const std::filesystem::path& path);
+    // Code that marks its records changed, rather than building their text at every change,
+    // registers once how it builds them. The builders run on the frame thread at every EndFrame,
+    // Flush and Stop, before the frame's texts are handed over, so each record changed in a frame
+    // is built once. They stay registered for the whole process.
+    static void AddRecordBuilder(std::function<void()> build);
+    // The records changed in the frame are built and its texts become one batch for the thread.
+    static void EndFrame();
+    // Writes what is pending on the calling thread and syncs the disk (pause, quit, a scene
+    // change); returns once it is there. False when a write failed.
+    static bool Flush();
+
+    // Batches that reached the disk since the start of the process.
+    static size_t BatchesWrittenForTesting();
+};
+
+}  // namespace Engine

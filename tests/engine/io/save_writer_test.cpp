@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/io/files.h"
+#include "engine/io/save_writer.h"
+#include "engine/io/temp_data_path.h"
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+class SaveWriterTest : public ::testing::Test {
+protected:
+    void TearDown() override { SaveWriter::Stop(); }
+
+    fs::path At(const std::string& name) const { return temp_.Path() / name; }
+    // Waits for the thread's batch; false when none came within the time.
+    static bool WaitForBatches(size_t count) {
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (SaveWriter::BatchesWrittenForTesting() < count) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(1ms);
+        }
+        return true;
+    }
+
+    ScopedTempDataPath temp_;
+};
+
+TEST_F(SaveWriterTest, StoppedItWritesAtOnce) {
+    ASSERT_TRUE(SaveWriter::Write(At("a.json"), "{}"));
+    EXPECT_EQ(Files::ReadAllText(At("a.json")), "{}");
+    EXPECT_EQ(SaveWriter::PendingText(At("a.json")), std::nullopt);
+    EXPECT_FALSE(SaveWriter::Write(At("missing/a.json"), "{}"));
+}
+
+TEST_F(SaveWriterTest, AFramesWritesWaitForItsEndAndEachFileIsWrittenOnceWithItsNewestText) {
+    SaveWriter::Start(0ms);
+    const size_t writesBefore = Files::WritesMadeForTesting();
+    const size_t batchesBefore = SaveWriter::BatchesWrittenForTesting();
+    for (int i = 0; i < 8; ++i) SaveWriter::Write(At("a.json"), "a" + std::to_string(i));
+    SaveWriter::Write(At("b.json"), "b");
+    std::this_thread::sleep_for(20ms);
+    EXPECT_FALSE(Files::Exists(At("a.json"))) << "nothing leaves before the frame ends";
+    EXPECT_EQ(SaveWriter::PendingText(At("a.json")), "a7") << "a read sees the newest text";
+
+    SaveWriter::EndFrame();
+    ASSERT_TRUE(WaitForBatches(batchesBefore + 1));
+    EXPECT_EQ(Files::ReadAllText(At("a.json")), "a7");
+    EXPECT_EQ(Files::ReadAllText(At("b.json")), "b");
+    EXPECT_EQ(Files::WritesMadeForTesting() - writesBefore, 2u);
+    EXPECT_EQ(SaveWriter::PendingText(At("a.json")), std::nullopt);
+    EXPECT_FALSE(Files::Exists(Files::TemporaryPathFor(At("a.json"))));
+}
+
+TEST_F(SaveWriterTest, BatchesKeepTheirGapAndFlushOrStopPutEverythingOnTheDisk) {
+    SaveWriter::Start(1h);
+    const size_t batchesBefore = SaveWriter::BatchesWrittenForTesting();
+    SaveWriter::Write(At("a.json"), "first");
+    SaveWriter::EndFrame();
+    ASSERT_TRUE(WaitForBatches(batchesBefore + 1)) << "the first batch has no batch before it to wait for";
+    // Frames within the gap coalesce.
+    for (int frame = 0; frame < 5; ++frame) {
+        SaveWriter::Write(At("a.json"), "frame " + std::to_string(frame));
+        SaveWriter::EndFrame();
+    }
+    std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(Files::ReadAllText(At("a.json")), "first");
+    EXPECT_EQ(SaveWriter::PendingText(At("a.json")), "frame 4");
+
+    // A write of a frame not ended yet goes too: a pause comes between frames.
+    SaveWriter::Write(At("b.json"), "mid-frame");
+    ASSERT_TRUE(SaveWriter::Flush());
+    EXPECT_EQ(Files::ReadAllText(At("a.json")), "frame 4");
+    EXPECT_EQ(Files::ReadAllText(At("b.json")), "mid-frame");
+
+    SaveWriter::Write(At("a.json"), "at exit");
+    SaveWriter::Stop();
+    EXPECT_FALSE(SaveWriter::Running());
+    EXPECT_EQ(Files::ReadAllText(At("a.json")), "at exit");
+}
+
+TEST_F(SaveWriterTest, AFailedWriteIsLoggedAndTheRestOfTheBatchStands) {
+    SaveWriter::Start(1h);
+    LogCapture log;
+    SaveWriter::Write(At("missing/a.json"), "lost");
+    SaveWriter::Write(At("b.json"), "kept");
+    EXPECT_FALSE(SaveWriter::Flush());
+    EXPECT_EQ(Files::ReadAllText(At("b.json")), "kept");
+    EXPECT_TRUE(log.Contains("Failed to write file", LogLevel::Error));
+    EXPECT_TRUE(SaveWriter::Flush()) << "the failed text is not retried forever";
+}
+
+// A process saving three records every frame is killed at random moments, a thousand times:
+// each file is always missing (before the first batch) or one whole text, never a part.
+TEST_F(SaveWriterTest, AThousandKillsLeaveEveryFileWhole) {
+    const std::vector<std::string> names = {"a.json", "b.json", "c.json"};
+    std::mt19937 random(47);
+    std::uniform_int_distribution<int> wait(0, 4000);
+    size_t sawWrites = 0;
+    for (int kill = 0; kill < 1000; ++kill) {
+        int started[2];
+        ASSERT_EQ(::pipe(started), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(started[0]);
+            SaveWriter::Start(0ms);
+            for (int frame = 0;; ++frame) {
+                // Sizes change from frame to frame so a torn file shows as the wrong length.
+                const std::string body(static_cast<size_t>(frame % 97) * 40, 'x');
+                for (const std::string& name : names)
+                    SaveWriter::Write(At(name), "{\"frame\":" + std::to_string(frame) + ",\"pad\":\"" + body + "\"}");
+                SaveWriter::EndFrame();
+                if (frame == 0) {
+                    const char ready = 1;
+                    (void)!::write(started[1], &ready, 1);
+                    ::close(started[1]);
+                }
+            }
+        }
+        ::close(started[1]);
+        // The kill's moment counts from the child's first frame, not from the fork: on a loaded
+        // machine the start of a process alone can outlast the longest wait, and the kills would
+        // all land before anything is written.
+        pollfd ready{started[0], POLLIN, 0};
+        ::poll(&ready, 1, 60'000);
+        ::close(started[0]);
+        // The first process lives until its first batch is down (a busy disk makes the sync slow),
+        // so the later kills find files to tear.
+        if (kill == 0) {
+            const auto deadline = std::chrono::steady_clock::now() + 60s;
+            while (!Files::Exists(At(names.back())) && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(1ms);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(wait(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        for (const std::string& name : names) {
+            const std::optional<std::string> text = Files::ReadAllText(At(name));
+            if (!text) continue;
+            ++sawWrites;
+            const size_t comma = text->find(",\"pad\":\"");
+            ASSERT_NE(comma, std::string::npos) << *text;
+            const int frame = std::stoi(text->substr(9, comma - 9));
+            ASSERT_EQ(text->size(), comma + 10 + static_cast<size_t>(frame % 97) * 40)
+                << name << " after kill " << kill;
+            ASSERT_EQ(text->back(), '}');
+        }
+    }
+    EXPECT_GT(sawWrites, 0u) << "the kills all came before any batch";
+}
+
+}  // namespace
+}  // namespace Engine
