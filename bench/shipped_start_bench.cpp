@@ -123,7 +123,9 @@ void ExecToTheMergeBoard(benchmark::State& state) {
     // The budget is the regression guard of a loaded build machine, not the goal (30 ms).
     Report(state, cpuMs, arrived, 90.0);
 }
-BENCHMARK(ExecToTheMergeBoard)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(7);
+// Seven starts for a median; the sanitised build only sees that it still runs.
+constexpr int kStarts = kBudgetsApply ? 7 : 2;
+BENCHMARK(ExecToTheMergeBoard)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kStarts);
 
 void ExecToTheMap(benchmark::State& state) {
     ApplyInput input;
@@ -145,6 +147,6 @@ void ExecToTheMap(benchmark::State& state) {
     }
     Report(state, cpuMs, arrived, 80.0);
 }
-BENCHMARK(ExecToTheMap)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(7);
+BENCHMARK(ExecToTheMap)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kStarts);
 
 }  // namespace

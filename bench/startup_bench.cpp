@@ -223,7 +223,7 @@ void ReturningStartToTheMap(benchmark::State& state) {
     FailOverBudget(state, reached && meanCpuMs > 100.0,
                    "a returning player's start took over 100 ms of processor time");
 }
-BENCHMARK(ReturningStartToTheMap)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(ReturningStartToTheMap)->Unit(benchmark::kMillisecond)->Iterations(kBudgetsApply ? 10 : 2);
 
 // The same start in real time, at 60 frames a second on the real clock: the designed waits
 // now pass as they do on a device. Reports the longest single frame and the longest frame's
