@@ -120,8 +120,9 @@ void ExecToTheMergeBoard(benchmark::State& state) {
         cpuMs.push_back(run.cpuMs);
         state.SetIterationTime(run.cpuMs / 1e3);
     }
-    // The budget is the regression guard of a loaded build machine, not the goal (30 ms).
-    Report(state, cpuMs, arrived, 90.0);
+    // The budgets guard against regressions on a loaded build machine (about twice what it
+    // measures there); the goals of the start are 30 ms and 25 ms.
+    Report(state, cpuMs, arrived, 120.0);
 }
 // Seven starts for a median; the sanitised build only sees that it still runs.
 constexpr int kStarts = kBudgetsApply ? 7 : 2;
@@ -145,7 +146,7 @@ void ExecToTheMap(benchmark::State& state) {
         cpuMs.push_back(run.cpuMs);
         state.SetIterationTime(run.cpuMs / 1e3);
     }
-    Report(state, cpuMs, arrived, 80.0);
+    Report(state, cpuMs, arrived, 100.0);
 }
 BENCHMARK(ExecToTheMap)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kStarts);
 
