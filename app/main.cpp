@@ -40,6 +40,7 @@
 #include "platform/settings/platform_settings.h"
 #include "scenes/board_screen_report.h"
 #include "scenes/game_scenes.h"
+#include "scenes/start_up_reporter.h"
 
 namespace {
 
@@ -107,11 +108,22 @@ bool WriteDrawn(const std::string& path, std::string& last) {
     return true;
 }
 
+// Set once the main scene is built: tells when the start has arrived (--until-started).
+Engine::Ref<Orvyn::CoreGame::StartUpReporter> startUpReporter;
+
+bool StartArrived() {
+    const Orvyn::CoreGame::StartUpReporter* reporter = startUpReporter.get();
+    return reporter && reporter->Reported();
+}
+
 void RegisterScenes(const Platform::PlatformRuntime& platform) {
     Orvyn::CoreGame::GameScenes::Options options;
     options.applicationVersion = kBuildVersion;
     options.connectivityUrl = platform.settings().Endpoints().connectivity;
     options.trackingUrl = platform.settings().Endpoints().tracking;
+    options.extraMainSceneContent = [](Orvyn::CoreGame::MainSceneParts& parts) {
+        startUpReporter = Engine::Ref<Orvyn::CoreGame::StartUpReporter>(parts.reporter);
+    };
     Orvyn::CoreGame::GameScenes::Register(std::move(options));
     Engine::RegisterSampleScene();
 }
@@ -199,6 +211,7 @@ int main(int argc, char** argv) {
                 for (int64_t i = 0; (!frameLimit || i < *frameLimit) && !Engine::QuitRequested(); ++i) {
                     WaitForReplies();
                     Engine::Step(kHeadlessFrame);
+                    if (line->untilStarted && StartArrived()) break;
                 }
                 Engine::SendApplicationQuit();
             } else {
@@ -218,6 +231,7 @@ int main(int argc, char** argv) {
                 // developer settings', not the virtual clock's sixtieth of a second.
                 const auto started = std::chrono::steady_clock::now();
                 options.beforeFrame = [&] {
+                    if (line->untilStarted && StartArrived()) return false;
                     if (line->seconds) {
                         if (std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() >= *line->seconds)
                             return false;

@@ -1,7 +1,7 @@
 // The start of the game: from a fresh engine, through the loading scene, the connectivity
 // gate (over the loopback backend), the first start's language picker (its Apply pressed as
 // it shows), the player data and every manager's start, to the first frame of the merge
-// board of a new player.
+// board of a new player; and a returning player's start, to the map.
 //
 // The frames run on the virtual clock, so the waits the start is designed to have (the
 // pause before the load, the loading bar's travel, the curtain) cost nothing: what is left
@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,7 @@
 #include "platform/platform_runtime.h"
 #include "platform/services.h"
 #include "platform/settings/platform_settings.h"
+#include "returning_player.h"
 #include "scenes/game_scenes.h"
 #include "scenes/start_up_reporter.h"
 
@@ -102,17 +104,23 @@ bool ApplyLanguageIfAsked(Orvyn::CoreGame::GameManager& game) {
     return false;
 }
 
-// One start of a new player; `frame` runs each frame and tells the time it took. False when
-// the merge board was not reached within a minute of game time.
+// Where a start ends: a new player's on the merge board, a returning player's (the first-time
+// tutorial finished) on the map.
+enum class Arrival { MergeBoard, Map };
+
+// One start; `frame` runs each frame and tells the time it took. False when the start did not
+// arrive where it should within a minute of game time.
 template <class Frame>
-bool StartOnce(const std::string& url, Frame&& frame) {
+bool StartOnce(const std::string& url, Frame&& frame, Arrival arrival = Arrival::MergeBoard) {
     ResetProcess();
     Orvyn::CoreGame::StartUpReporter* reporter = nullptr;
     Orvyn::CoreGame::GameManager* game = nullptr;
     Orvyn::CoreGame::GameScenes::Options options;
     options.connectivityUrl = url;
-    options.extraMainSceneContent = [&reporter, &game](Orvyn::CoreGame::MainSceneParts& parts) {
-        Engine::GameObject::Create("TutorialManager", parts.services->transform())->AddComponent<NewPlayerTutorial>();
+    options.extraMainSceneContent = [&reporter, &game, arrival](Orvyn::CoreGame::MainSceneParts& parts) {
+        if (arrival == Arrival::MergeBoard)
+            Engine::GameObject::Create("TutorialManager", parts.services->transform())
+                ->AddComponent<NewPlayerTutorial>();
         reporter = parts.reporter;
         game = parts.gameManager;
     };
@@ -126,10 +134,17 @@ bool StartOnce(const std::string& url, Frame&& frame) {
         if (!languageChosen && game) languageChosen = ApplyLanguageIfAsked(*game);
         if (reporter && reporter->Reported()) {
             auto* game = reporter->gameManager.get();
-            return game && game->IsInCoreGame();
+            return game && game->IsInCoreGame() == (arrival == Arrival::MergeBoard);
         }
     }
     return false;
+}
+
+// A frame on the virtual clock; while the connectivity reply is on its way the device waits
+// and no frame runs.
+void VirtualFrame() {
+    while (RunServices::RequestsInFlight() > 0) std::this_thread::sleep_for(std::chrono::microseconds(50));
+    Engine::Step(kFrame);
 }
 
 void StartToTheMergeBoard(benchmark::State& state) {
@@ -146,12 +161,12 @@ void StartToTheMergeBoard(benchmark::State& state) {
         state.ResumeTiming();
         const double cpuBefore = ThreadCpuMs();
         long count = 0;
-        reached = StartOnce(url, [&] {
-            // The connectivity reply is on its way: the device waits, no frame runs.
-            while (RunServices::RequestsInFlight() > 0) std::this_thread::sleep_for(std::chrono::microseconds(50));
-            Engine::Step(kFrame);
-            ++count;
-        }) && reached;
+        reached = StartOnce(url,
+                            [&] {
+                                VirtualFrame();
+                                ++count;
+                            }) &&
+                  reached;
         frames = count;
         if (!firstStartCpuMs) firstStartCpuMs = ThreadCpuMs() - cpuBefore;
         state.PauseTiming();
@@ -165,6 +180,50 @@ void StartToTheMergeBoard(benchmark::State& state) {
     if (!reached) state.SkipWithError("the start did not reach the merge board");
 }
 BENCHMARK(StartToTheMergeBoard)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A returning player's start to the map, on the virtual clock: the data folder a new player's
+// first start left (it reached the merge board), with the first-time tutorial since finished,
+// copied afresh for each start.
+void ReturningStartToTheMap(benchmark::State& state) {
+    RunServices platform;
+    const std::string url = platform.ConnectivityUrl();
+    Engine::ScopedTempDataPath played;
+    bool reached = StartOnce(url, VirtualFrame);
+    ResetProcess();
+    reached = SaveFirstTimeTutorialFinished() && reached;
+    long frames = 0;
+    double cpuMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto data = std::make_unique<Engine::ScopedTempDataPath>();
+        std::filesystem::copy(played.Path(), data->Path(), std::filesystem::copy_options::recursive);
+        state.ResumeTiming();
+        const double cpuBefore = ThreadCpuMs();
+        long count = 0;
+        reached = StartOnce(
+                      url,
+                      [&] {
+                          VirtualFrame();
+                          ++count;
+                      },
+                      Arrival::Map) &&
+                  reached;
+        cpuMs += ThreadCpuMs() - cpuBefore;
+        frames = count;
+        state.PauseTiming();
+        ResetProcess();
+        data.reset();
+        state.ResumeTiming();
+    }
+    Engine::Log::SetMinimumLevel(Engine::LogLevel::Info);
+    const double meanCpuMs = cpuMs / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+    state.counters["frames_per_start"] = static_cast<double>(frames);
+    state.counters["cpu_ms"] = meanCpuMs;
+    if (!reached) state.SkipWithError("the returning player's start did not reach the map");
+    FailOverBudget(state, reached && meanCpuMs > 100.0,
+                   "a returning player's start took over 100 ms of processor time");
+}
+BENCHMARK(ReturningStartToTheMap)->Unit(benchmark::kMillisecond)->Iterations(kBudgetsApply ? 10 : 2);
 
 // The same start in real time, at 60 frames a second on the real clock: the designed waits
 // now pass as they do on a device. Reports the longest single frame and the longest frame's

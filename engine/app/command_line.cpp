@@ -24,7 +24,7 @@ bool ParseNumber(const std::string& text, T& out) {
 }  // namespace
 
 const char* CommandLine::Usage() {
-    return "usage: merge-zelkin [--data-dir DIR] [--headless] [--frames N | --seconds S]\n"
+    return "usage: merge-zelkin [--data-dir DIR] [--headless] [--frames N | --seconds S] [--until-started]\n"
            "                    [--screenshot FILE] [--drawn FILE] [--input FILE] [--config FILE]\n"
            "                    [--scene NAME]\n";
 }
@@ -46,6 +46,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             line.help = true;
         } else if (a == "--headless") {
             line.headless = true;
+        } else if (a == "--until-started") {
+            line.untilStarted = true;
         } else if (a == "--data-dir") {
             if (!value(v)) return std::nullopt;
             if (v.empty()) {

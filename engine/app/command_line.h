@@ -8,13 +8,16 @@
 
 namespace Engine {
 
-// merge-zelkin [--data-dir DIR] [--headless] [--frames N | --seconds S]
+// merge-zelkin [--data-dir DIR] [--headless] [--frames N | --seconds S] [--until-started]
 //              [--screenshot FILE] [--drawn FILE] [--input FILE] [--config FILE] [--scene NAME]
 struct CommandLine {
     std::optional<std::string> dataDir;
     bool headless = false;
     std::optional<int64_t> frames;
     std::optional<double> seconds;
+    // Ends the run after the frame in which the start arrived on the map or the merge board
+    // (the start's measurements time exactly that), or at the frame or second limit if sooner.
+    bool untilStarted = false;
     std::optional<std::string> screenshot;
     // Kept up to date with where each object is drawn (tests drive a window with it).
     std::optional<std::string> drawn;

@@ -1,6 +1,8 @@
 #include "engine/scene/lifecycle.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/log.h"
 #include "engine/core/type_name.h"
@@ -17,6 +19,22 @@ namespace Engine {
 
 using BA = BehaviourAccess;
 using GA = GameObjectAccess;
+
+namespace {
+
+// The component as a behaviour, or nullptr. Activation, construction and destruction ask it of
+// every component they pass, and a dynamic_cast that fails compares the class's bases by
+// name; each class's answer is kept (classes are of the one executable, so a type_info's
+// address names it). Main thread only, as the scene is.
+Behaviour* AsBehaviour(Component* component) {
+    if (!component) return nullptr;
+    static std::unordered_map<const std::type_info*, bool> isBehaviour;
+    const auto [known, added] = isBehaviour.try_emplace(&typeid(*component), false);
+    if (added) known->second = dynamic_cast<Behaviour*>(component) != nullptr;
+    return known->second ? static_cast<Behaviour*>(component) : nullptr;
+}
+
+}  // namespace
 
 namespace detail {
 
@@ -71,7 +89,7 @@ void PrepareBehaviour(Behaviour* behaviour, const std::type_info& type, bool upd
 }
 
 void OnComponentAdded(Component* component) {
-    auto* behaviour = dynamic_cast<Behaviour*>(component);
+    auto* behaviour = AsBehaviour(component);
     if (!behaviour) return;
     Runtime& r = R();
     if (r.constructionDepth > 0) {
@@ -126,7 +144,7 @@ void RefreshHierarchyActive(GameObject& root) {
     std::vector<Ref<Behaviour>> behaviours;
     for (GameObject* o : changed)
         for (auto& c : GA::components(*o))
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.emplace_back(b);
+            if (auto* b = AsBehaviour(c.get())) behaviours.emplace_back(b);
     const bool activating = changed.front()->activeInHierarchy();
     for (const auto& ref : behaviours) {
         Behaviour* b = ref.get();
@@ -175,7 +193,7 @@ ConstructionScope::~ConstructionScope() {
     batch.swap(r.constructed);
     std::vector<Behaviour*> behaviours;
     for (const auto& ref : batch)
-        if (auto* b = dynamic_cast<Behaviour*>(ref.get())) behaviours.push_back(b);
+        if (auto* b = AsBehaviour(ref.get())) behaviours.push_back(b);
     std::stable_sort(behaviours.begin(), behaviours.end(), [](Behaviour* a, Behaviour* b) {
         return BA::executionOrder(*a) < BA::executionOrder(*b);
     });
@@ -207,7 +225,7 @@ void DestroyComponent(Component* component) {
         return;
     }
     ComponentAccess::destroying(*component) = true;
-    if (auto* b = dynamic_cast<Behaviour*>(component)) {
+    if (auto* b = AsBehaviour(component)) {
         if (BA::enableCalled(*b)) {
             BA::enableCalled(*b) = false;
             detail::Guarded(b, "OnDisable", [b] { b->OnDisable(); });
@@ -233,7 +251,7 @@ void DestroyObject(GameObject* object) {
     for (GameObject* o : subtree) {
         GA::destroying(*o) = true;
         for (auto& c : GA::components(*o))
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.emplace_back(b);
+            if (auto* b = AsBehaviour(c.get())) behaviours.emplace_back(b);
     }
     for (const auto& ref : behaviours) {
         Behaviour* b = ref.get();
@@ -258,7 +276,7 @@ void DestroyObject(GameObject* object) {
         GA::destroying(*o) = true;
         for (auto& c : GA::components(*o)) {
             ComponentAccess::destroying(*c) = true;
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            if (auto* b = AsBehaviour(c.get())) {
                 BA::enableCalled(*b) = false;
                 detail::R().routines.StopAll(b);
             }

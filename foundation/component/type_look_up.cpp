@@ -27,10 +27,12 @@ KnownKeys& Known() {
     return known;
 }
 
+constexpr signed char kUnknown = -1;
+}  // namespace
+
 // What a concrete class is filed under: the answer for each known key, by the key's index
 // (kUnknown until tested), and the keys it is filed under.
-constexpr signed char kUnknown = -1;
-struct ClassFilings {
+struct TypeLookUp::ClassFilings {
     std::vector<signed char> answers;
     // Every key below this index has its answer.
     size_t testedUpTo = 0;
@@ -42,58 +44,48 @@ struct ClassFilings {
         answers[index] = isFiled ? 1 : 0;
         if (isFiled) filed.push_back(key);
     }
+
+    // The keys the class is filed under, once it has been tested against every known key
+    // (each key once per class, for the whole process).
+    const std::vector<TypeKey>& FiledKeys(CustomBehaviour* behaviour) {
+        const std::vector<KnownKey>& keys = Known().keys;
+        for (size_t& i = testedUpTo; i < keys.size(); ++i)
+            if (i >= answers.size() || answers[i] == kUnknown) Set(i, keys[i].key, keys[i].test(behaviour));
+        return filed;
+    }
 };
-std::unordered_map<TypeKey, ClassFilings>& Classes() {
+
+TypeLookUp::ClassFilings* TypeLookUp::FilingsOf(TypeKey concrete) {
+    // Node-based, and never emptied: an entry keeps a pointer to its class's filings.
     static std::unordered_map<TypeKey, ClassFilings> classes;
-    return classes;
+    return &classes[concrete];
 }
 
-// The keys the class is filed under, once it has been tested against every known key (each
-// key once per class, for the whole process).
-const std::vector<TypeKey>& FiledKeys(CustomBehaviour* behaviour, TypeKey concrete) {
-    ClassFilings& filings = Classes()[concrete];
-    const std::vector<KnownKey>& keys = Known().keys;
-    for (size_t& i = filings.testedUpTo; i < keys.size(); ++i)
-        if (i >= filings.answers.size() || filings.answers[i] == kUnknown)
-            filings.Set(i, keys[i].key, keys[i].test(behaviour));
-    return filings.filed;
+signed char TypeLookUp::Answer(const ClassFilings* filings, size_t index) {
+    return index < filings->answers.size() ? filings->answers[index] : kUnknown;
 }
-}  // namespace
 
-void TypeLookUp::KnowKey(TypeKey key, KeyTest test) {
+void TypeLookUp::Remember(ClassFilings* filings, size_t index, TypeKey key, bool filed) {
+    // A class's answer is kept the first time it is seen.
+    filings->Set(index, key, filed);
+}
+
+size_t TypeLookUp::KnowKey(TypeKey key, KeyTest test) {
     KnownKeys& known = Known();
-    if (known.index.emplace(key, known.keys.size()).second) known.keys.push_back({key, test});
-}
-
-void TypeLookUp::LearnFilings(CustomBehaviour* behaviour, TypeKey concrete) { FiledKeys(behaviour, concrete); }
-
-bool TypeLookUp::FiledUnder(TypeKey concrete, TypeKey key) {
-    // Every registered class is filed under itself, even when that key became known only after
-    // its last instance was destroyed.
-    if (concrete == key) return true;
-    const auto filings = Classes().find(concrete);
-    if (filings == Classes().end()) return false;
-    const auto index = Known().index.find(key);
-    if (index == Known().index.end()) return false;
-    const std::vector<signed char>& answers = filings->second.answers;
-    return index->second < answers.size() && answers[index->second] == 1;
-}
-
-void TypeLookUp::RememberFiling(TypeKey concrete, TypeKey key, bool filed) {
-    // Called with each cast a list makes when its key is first asked for; a class's answer is
-    // kept the first time it is seen.
-    if (const auto index = Known().index.find(key); index != Known().index.end())
-        Classes()[concrete].Set(index->second, key, filed);
+    const auto [place, added] = known.index.emplace(key, known.keys.size());
+    if (added) known.keys.push_back({key, test});
+    return place->second;
 }
 
 void TypeLookUp::AddBehaviour(CustomBehaviour* behaviour) {
     if (!behaviour || !behaviour->IsAlive()) return;
     if (!members_.insert(behaviour->GetInstanceID()).second) return;  // filed once
-    const Entry entry{Engine::Ref<CustomBehaviour>(behaviour), &typeid(*behaviour)};
+    const TypeKey concrete = &typeid(*behaviour);
+    const Entry entry{Engine::Ref<CustomBehaviour>(behaviour), concrete, FilingsOf(concrete)};
     registered_.push_back(entry);
     // Only the lists of the keys the class is filed under: a table knows hundreds of keys, a
     // class is filed under a handful, and which ones was learnt with its first instance.
-    for (TypeKey key : FiledKeys(behaviour, entry.concrete))
+    for (TypeKey key : entry.filings->FiledKeys(behaviour))
         if (auto it = lists_.find(key); it != lists_.end()) it->second->TryAdd(entry);
 }
 

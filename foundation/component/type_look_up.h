@@ -89,9 +89,13 @@ public:
     using TypeKey = const std::type_info*;
 
 private:
+    // What a concrete class is filed under, kept for the whole process (defined in the source).
+    struct ClassFilings;
     struct Entry {
         Engine::Ref<CustomBehaviour> behaviour;
         TypeKey concrete;
+        // The class's filings; they live as long as the process.
+        ClassFilings* filings;
     };
 
     struct ListBase {
@@ -104,12 +108,20 @@ private:
 
     template <class T>
     struct TypedList final : ListBase {
+        explicit TypedList(size_t index) : keyIndex(index) {}
+        // The key's place among the known keys.
+        size_t keyIndex;
         List<T> items;
         void TryAdd(const Entry& entry) override {
+            // A class already tested against this key (by any table, or an earlier instance)
+            // is not cast again: most classes are filed under few of the keys a table knows.
+            const signed char known = Answer(entry.filings, keyIndex);
+            if (known == 0) return;
             if (CustomBehaviour* b = entry.behaviour.get()) {
-                T* t = CastAndRemember<T>(b, entry.concrete);
+                T* t = dynamic_cast<T*>(b);
+                if (known < 0) Remember(entry.filings, keyIndex, &typeid(T), t != nullptr);
                 if (t) items.emplace_back(t);
-            } else if (FiledUnder(entry.concrete, &typeid(T))) {
+            } else if (known == 1 || entry.concrete == &typeid(T)) {
                 // Destroyed before this key was first asked for: keep its place, as a handle
                 // that reads as none, so the list looks as if it had been kept all along.
                 items.push_back(Engine::Ref<T>::Dead(entry.behaviour.slot(), entry.behaviour.generation()));
@@ -129,23 +141,22 @@ private:
     // a key is first asked for, from the live components. A key first asked for after every
     // instance of a class was destroyed cannot be learnt for that class: its dead entries
     // then read as already purged.
-    static bool FiledUnder(TypeKey concrete, TypeKey key);
-    static void RememberFiling(TypeKey concrete, TypeKey key, bool filed);
-    static void LearnFilings(CustomBehaviour* behaviour, TypeKey concrete);
+    // The class's answer for the key at `index`: 1 filed, 0 not, -1 not tested yet.
+    static signed char Answer(const ClassFilings* filings, size_t index);
+    static void Remember(ClassFilings* filings, size_t index, TypeKey key, bool filed);
+    static ClassFilings* FilingsOf(TypeKey concrete);
     using KeyTest = bool (*)(CustomBehaviour*);
-    static void KnowKey(TypeKey key, KeyTest test);
+    // The key's place among the known keys (added at the end the first time).
+    static size_t KnowKey(TypeKey key, KeyTest test);
     template <class T>
     static bool IsA(CustomBehaviour* behaviour);
-    template <class T>
-    static T* CastAndRemember(CustomBehaviour* behaviour, TypeKey concrete);
 
     template <class T>
     TypedList<T>& Lookup() const {
         const TypeKey key = &typeid(T);
         auto it = lists_.find(key);
         if (it != lists_.end()) return static_cast<TypedList<T>&>(*it->second);
-        KnowKey(key, &IsA<T>);
-        auto list = std::make_unique<TypedList<T>>();
+        auto list = std::make_unique<TypedList<T>>(KnowKey(key, &IsA<T>));
         TypedList<T>& ref = *list;
         for (const auto& entry : registered_) ref.TryAdd(entry);
         order_.push_back(key);
@@ -162,13 +173,6 @@ private:
 template <class T>
 bool TypeLookUp::IsA(CustomBehaviour* behaviour) {
     return dynamic_cast<T*>(behaviour) != nullptr;
-}
-
-template <class T>
-T* TypeLookUp::CastAndRemember(CustomBehaviour* behaviour, TypeKey concrete) {
-    T* t = dynamic_cast<T*>(behaviour);
-    RememberFiling(concrete, &typeid(T), t != nullptr);
-    return t;
 }
 
 template <class T>

@@ -13,9 +13,10 @@ using Engine::CommandLine;
 
 TEST(CommandLineTest, ParsesEveryOption) {
     std::string error;
-    auto line = CommandLine::Parse({"--data-dir", "/tmp/x", "--headless", "--frames", "30", "--screenshot", "s.png", "--input",
-                                    "in.json", "--config", "platform.json", "--drawn", "drawn.json"},
-                                   error);
+    auto line =
+        CommandLine::Parse({"--data-dir", "/tmp/x", "--headless", "--frames", "30", "--screenshot", "s.png", "--input",
+                            "in.json", "--config", "platform.json", "--drawn", "drawn.json", "--until-started"},
+                           error);
     ASSERT_TRUE(line) << error;
     EXPECT_EQ(*line->dataDir, "/tmp/x");
     EXPECT_TRUE(line->headless);
@@ -24,6 +25,8 @@ TEST(CommandLineTest, ParsesEveryOption) {
     EXPECT_EQ(*line->input, "in.json");
     EXPECT_EQ(*line->config, "platform.json");
     EXPECT_EQ(*line->drawn, "drawn.json");
+    EXPECT_TRUE(line->untilStarted);
+    EXPECT_FALSE(CommandLine::Parse({"--headless"}, error)->untilStarted);
     auto scene = CommandLine::Parse({"--scene", "Render Sample"}, error);
     ASSERT_TRUE(scene);
     EXPECT_EQ(*scene->scene, "Render Sample");

@@ -8,6 +8,7 @@
 #include "foundation/component/framework_state.h"
 #include "foundation/component/root_library.h"
 #include "foundation/component/standard_behaviour_library.h"
+#include "foundation/component/type_look_up.h"
 #include "support/engine_fixture.h"
 
 using namespace Orvyn::KestrunFramework;
@@ -25,6 +26,12 @@ struct BaseItem : CustomBehaviour {};
 struct CoreItem : BaseItem, IServable {};
 struct Generator : CoreItem, IStorable {};
 struct Manager : CustomBehaviour {};
+// Used by one test only, so that no other test has taught the process their answers.
+struct ILaterKey {
+    virtual ~ILaterKey() = default;
+};
+struct Keyed : CustomBehaviour, ILaterKey {};
+struct Unkeyed : CustomBehaviour {};
 
 struct LibraryTest : EngineTest {
     StandardBehaviourLibrary* library = nullptr;
@@ -193,6 +200,29 @@ TEST_F(LibraryTest, DestroyedEntriesReadAsNoneUntilPurged) {
     EXPECT_EQ(second->FindAll<Manager>().size(), 2u);
     library->PurgeLibrary();
     EXPECT_EQ(second->FindOne<Manager>(), second);
+}
+
+TEST_F(LibraryTest, ATableUsesWhatAnotherLearntOfAClassAndKeepsADestroyedEntrysPlace) {
+    TypeLookUp first;
+    first.AddBehaviour(Add<Keyed>("keyed"));
+    first.AddBehaviour(Add<Unkeyed>("unkeyed"));
+    ASSERT_NE(first.GetBehavioursFromContainer<ILaterKey>(), nullptr);
+    EXPECT_EQ(first.GetBehavioursFromContainer<ILaterKey>()->size(), 1u);
+    auto* doomed = Add<Keyed>("doomed");
+    auto* kept = Add<Keyed>("kept");
+    TypeLookUp second;
+    second.AddBehaviour(doomed);
+    second.AddBehaviour(Add<Unkeyed>("other"));
+    second.AddBehaviour(kept);
+    Engine::Destroy(doomed->gameObject());
+    // The key is first asked of this table after the destruction: the list reads as if it had
+    // been kept all along, the other class's instance left out.
+    const auto* list = second.GetBehavioursFromContainer<ILaterKey>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->size(), 2u);
+    EXPECT_FALSE(list->at(0));
+    EXPECT_EQ(list->at(1).get(), kept);
+    EXPECT_EQ(second.GetBehavioursFromContainer<Unkeyed>()->size(), 1u);
 }
 
 TEST_F(LibraryTest, GuardsAndSetUpFailures) {
