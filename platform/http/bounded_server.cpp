@@ -12,6 +12,7 @@
 
 #include "engine/core/log.h"
 #include "platform/http/backend_workers.h"
+#include "platform/http/socket_io.h"
 
 namespace Platform {
 

@@ -9,7 +9,8 @@
 
 #include "platform/http/http_message.h"
 #include "platform/http/http_types.h"
-#include "platform/http/socket_io.h"
+#include "platform/http/unique_fd.h"
+#include "platform/http/wake_signal.h"
 
 namespace Platform {
 

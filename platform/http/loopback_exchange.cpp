@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/http/http_message.h"
+#include "platform/http/socket_io.h"
 
 namespace Platform {
 

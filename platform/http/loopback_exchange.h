@@ -3,8 +3,8 @@
 #include <cstddef>
 
 #include "platform/http/http_types.h"
-#include "platform/http/socket_io.h"
 #include "platform/http/url.h"
+#include "platform/http/wake_signal.h"
 
 namespace Platform {
 

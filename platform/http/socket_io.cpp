@@ -1,9 +1,7 @@
 #include "platform/http/socket_io.h"
 
 #include <poll.h>
-#include <sys/eventfd.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -11,37 +9,6 @@
 #include <cstring>
 
 namespace Platform {
-
-UniqueFd& UniqueFd::operator=(UniqueFd&& other) noexcept {
-    if (this != &other) Reset(other.Release());
-    return *this;
-}
-
-int UniqueFd::Release() {
-    const int fd = fd_;
-    fd_ = -1;
-    return fd;
-}
-
-void UniqueFd::Reset(int fd) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = fd;
-}
-
-WakeSignal::WakeSignal() : fd_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
-
-void WakeSignal::Raise() {
-    if (!fd_.Valid()) return;
-    const uint64_t one = 1;
-    // Never read back: the descriptor stays readable, so every later wait ends at once too.
-    [[maybe_unused]] const ssize_t written = ::write(fd_.Get(), &one, sizeof one);
-}
-
-bool WakeSignal::Raised() const {
-    if (!fd_.Valid()) return false;
-    pollfd check{fd_.Get(), POLLIN, 0};
-    return ::poll(&check, 1, 0) > 0;
-}
 
 namespace SocketIo {
 

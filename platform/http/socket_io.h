@@ -7,42 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/http/wake_signal.h"
+
 namespace Platform {
-
-// An owned file descriptor: closed once, by its last owner.
-class UniqueFd {
-public:
-    UniqueFd() = default;
-    explicit UniqueFd(int fd) : fd_(fd) {}
-    ~UniqueFd() { Reset(); }
-    UniqueFd(UniqueFd&& other) noexcept : fd_(other.Release()) {}
-    UniqueFd& operator=(UniqueFd&& other) noexcept;
-    UniqueFd(const UniqueFd&) = delete;
-    UniqueFd& operator=(const UniqueFd&) = delete;
-
-    int Get() const { return fd_; }
-    bool Valid() const { return fd_ >= 0; }
-    int Release();
-    void Reset(int fd = -1);
-
-private:
-    int fd_ = -1;
-};
-
-// A flag other threads raise to end every wait that watches it: a stopping server, a
-// cancelled request. Once raised it stays raised.
-class WakeSignal {
-public:
-    WakeSignal();
-    void Raise();
-    bool Raised() const;
-    // For poll: readable once raised; -1 when no descriptor could be had (waits then only
-    // see the flag at their end).
-    int Fd() const { return fd_.Get(); }
-
-private:
-    UniqueFd fd_;
-};
 
 // Socket waits with deadlines, shared by the loopback server and client. Every wait also
 // ends when the wake signal is raised.
