@@ -8,9 +8,9 @@ namespace Platform {
 
 BackendWorkers::BackendWorkers(size_t maxWorkers) : maxWorkers_(maxWorkers > 0 ? maxWorkers : 1) {}
 
-BackendWorkers::~BackendWorkers() { shutdown(); }
+BackendWorkers::~BackendWorkers() { Shutdown(); }
 
-void BackendWorkers::enqueue(std::function<void()> job) {
+void BackendWorkers::Enqueue(std::function<void()> job) {
     std::unique_lock lock(mutex_);
     jobs_.push_back(std::move(job));
     if (!shuttingDown_ && jobs_.size() > idle_ && threads_.size() < maxWorkers_) {
@@ -32,7 +32,7 @@ void BackendWorkers::enqueue(std::function<void()> job) {
     wake_.notify_one();
 }
 
-void BackendWorkers::shutdown() {
+void BackendWorkers::Shutdown() {
     std::vector<std::thread> threads;
     {
         std::lock_guard lock(mutex_);

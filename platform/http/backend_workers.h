@@ -1,7 +1,5 @@
 #pragma once
 
-#include <httplib.h>
-
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -12,21 +10,21 @@
 
 namespace Platform {
 
-// The loopback server's connection workers. The library's own pool has one thread a core,
-// and a connection holds its thread for as long as its client takes to send the headers, so
-// a few clients sending a byte now and then would leave the game's requests waiting. Here a
-// connection that finds no idle worker gets a thread of its own, up to the cap; only past the
-// cap do connections queue. Threads made stay until shutdown, so a burst costs them once.
-class BackendWorkers : public httplib::TaskQueue {
+// The loopback server's connection workers. A connection holds its thread for as long as its
+// client takes to send the headers, so with a pool of one thread a core a few clients sending
+// a byte now and then would leave the game's requests waiting. Here a connection that finds no
+// idle worker gets a thread of its own, up to the cap; only past the cap do connections queue.
+// Threads made stay until shutdown, so a burst costs them once.
+class BackendWorkers {
 public:
     explicit BackendWorkers(size_t maxWorkers);
-    ~BackendWorkers() override;
+    ~BackendWorkers();
     BackendWorkers(const BackendWorkers&) = delete;
     BackendWorkers& operator=(const BackendWorkers&) = delete;
 
-    void enqueue(std::function<void()> job) override;
+    void Enqueue(std::function<void()> job);
     // Runs what is queued, then joins every worker.
-    void shutdown() override;
+    void Shutdown();
 
     size_t WorkerCount() const;
 

@@ -1,41 +1,88 @@
 #pragma once
 
-#include <httplib.h>
-
+#include <atomic>
 #include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "platform/http/http_message.h"
+#include "platform/http/http_types.h"
+#include "platform/http/unique_fd.h"
+#include "platform/http/wake_signal.h"
 
 namespace Platform {
 
-// An HTTP server whose connections cannot hold more than their share: each request must
-// arrive whole within a time limit and within a number of bytes, headers included. The
-// library alone waits for a request line or a header line for as long as bytes keep coming
-// and keeps all of it, so one client could take a worker for ever or memory without end.
-// A handler that refused a request without reading its body calls CloseAfterReply(), so
-// that the unread body is never taken for the next request.
-class BoundedServer : public httplib::Server {
+class BackendWorkers;
+
+struct ServerRequest : HttpWire::RequestHead {
+    std::string body;  // empty until the head check has let the request through
+};
+
+struct ServerReply {
+    int status = 200;
+    HttpHeaders headers;
+    std::string body;
+    std::string contentType;  // sent when the body is not empty
+    bool close = false;       // ends the connection after this reply
+
+    void SetContent(std::string content, std::string type) {
+        body = std::move(content);
+        contentType = std::move(type);
+    }
+};
+
+// An HTTP/1.1 server on a loopback socket whose connections cannot hold more than their
+// share: each request must arrive whole within a time limit and within a number of bytes,
+// headers included, and a client that falls silent loses its connection. Bodies come only
+// with a Content-Length (a body of unknown length gets 411, chunked included). A request the
+// head check answers is never read further, so its connection closes after the reply.
+class BoundedServer {
 public:
     struct Limits {
         size_t requestBytes = 1024 * 1024;  // request line, headers and body together
+        size_t headerBytes = 64 * 1024;     // request line and headers
         int requestSeconds = 5;             // from the first byte to the end of the body
         int readTimeoutSeconds = 2;         // the longest silence within a request
         int writeTimeoutSeconds = 5;
         int keepAliveSeconds = 1;  // how long an idle connection waits for the next request
         size_t requestsPerConnection = 100;
+        size_t maxWorkers = 64;  // connections served at once; the others queue
     };
+    // Sees each request once its head is in, before its body: true when it made the reply.
+    using HeadCheck = std::function<bool(const ServerRequest&, ServerReply&)>;
+    using Handler = std::function<void(const ServerRequest&, ServerReply&)>;
 
-    explicit BoundedServer(Limits limits);
+    // `name` begins the log lines about refused requests ("Local backend").
+    BoundedServer(std::string name, Limits limits, HeadCheck headCheck, Handler handler);
+    // Stop().
+    ~BoundedServer();
+    BoundedServer(const BoundedServer&) = delete;
+    BoundedServer& operator=(const BoundedServer&) = delete;
 
-    // bind_to_any_port with a longer queue of connections waiting to be accepted than the
-    // library's five, so a burst of clients does not make the next one retry its connect.
-    int BindToAnyPort(const std::string& host);
-
-    // Ends the connection of the request being handled on this thread after its reply.
-    static void CloseAfterReply();
+    // Listens on the IPv4 address at a port the system picks and starts accepting; the port,
+    // or 0 (logged) when there is no socket to be had.
+    int Start(const std::string& ipv4Address);
+    // Ends every wait of every connection, closes them after the request being handled, and
+    // joins the server's threads.
+    void Stop();
+    bool IsRunning() const { return running_; }
 
 private:
-    bool process_and_close_socket(socket_t sock) override;
+    struct Connection;
+    void Accept();
+    void Serve(int fd);
 
+    const std::string name_;
     const Limits limits_;
+    const HeadCheck headCheck_;
+    const Handler handler_;
+    std::unique_ptr<WakeSignal> stop_;
+    UniqueFd listener_;
+    std::unique_ptr<BackendWorkers> workers_;
+    std::thread acceptor_;
+    std::atomic<bool> running_{false};
 };
 
 }  // namespace Platform

@@ -108,6 +108,40 @@ void HttpOperation::Complete(HttpResponse response) {
     done_ = true;
 }
 
+std::optional<std::string> FormValue(std::string_view form, std::string_view name) {
+    auto hex = [](char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    auto decode = [&](std::string_view text) {
+        std::string out;
+        out.reserve(text.size());
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '+') {
+                out += ' ';
+            } else if (text[i] == '%' && i + 2 < text.size() && hex(text[i + 1]) >= 0 && hex(text[i + 2]) >= 0) {
+                out += static_cast<char>(hex(text[i + 1]) * 16 + hex(text[i + 2]));
+                i += 2;
+            } else {
+                out += text[i];
+            }
+        }
+        return out;
+    };
+    while (!form.empty()) {
+        const size_t end = form.find('&');
+        const std::string_view field = form.substr(0, end);
+        const size_t equals = field.find('=');
+        if (decode(field.substr(0, equals)) == name)
+            return equals == std::string_view::npos ? std::string() : decode(field.substr(equals + 1));
+        if (end == std::string_view::npos) break;
+        form.remove_prefix(end + 1);
+    }
+    return std::nullopt;
+}
+
 std::string UrlEncodeForm(const std::vector<std::pair<std::string, std::string>>& fields) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     auto encode = [](std::string& out, std::string_view text) {

@@ -113,6 +113,10 @@ using HttpCallback = std::function<void(const HttpResponse&)>;
 // everything else as %XX of its UTF-8 bytes.
 std::string UrlEncodeForm(const std::vector<std::pair<std::string, std::string>>& fields);
 
+// The value of the first field of that name in "application/x-www-form-urlencoded" text ('+'
+// as blank, %XX decoded, a broken escape kept as written); nullopt when there is none.
+std::optional<std::string> FormValue(std::string_view form, std::string_view name);
+
 // True when the bytes begin like a PNG, JPEG, GIF or WebP file.
 bool LooksLikeImage(std::string_view bytes);
 

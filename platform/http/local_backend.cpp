@@ -1,7 +1,5 @@
 #include "platform/http/local_backend.h"
 
-#include <httplib.h>
-
 #include <atomic>
 #include <charconv>
 #include <chrono>
@@ -16,7 +14,6 @@
 #include "engine/culture/culture.h"
 #include "engine/io/files.h"
 #include "engine/time/clock.h"
-#include "platform/http/backend_workers.h"
 #include "platform/http/bounded_server.h"
 #include "platform/http/url.h"
 
@@ -26,6 +23,14 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* kHost = "127.0.0.1";
+
+// A field of the form in the body (when it is one) or else of the query; empty when absent.
+std::string RequestField(const ServerRequest& req, std::string_view name) {
+    const bool form = req.headers.Get("Content-Type").value_or("").starts_with("application/x-www-form-urlencoded");
+    if (form)
+        if (auto value = FormValue(req.body, name)) return *value;
+    return FormValue(req.query, name).value_or("");
+}
 
 std::string ContentTypeFor(const fs::path& path) {
     const std::string ext = path.extension().string();
@@ -97,7 +102,6 @@ struct LocalBackend::Impl {
     fs::path assetsRoot;
     fs::path remoteConfigFile;
     std::unique_ptr<BoundedServer> server;
-    std::thread thread;
     int port = 0;
 
     mutable std::mutex mutex;
@@ -109,7 +113,7 @@ struct LocalBackend::Impl {
     bool droppedRecords = false;             // guarded by mutex
 
     // Applies the delay and the injected error; false when the reply is already made.
-    bool Prelude(httplib::Response& res, LocalBackendBehaviour& snapshot) {
+    bool Prelude(ServerReply& res, LocalBackendBehaviour& snapshot) {
         ++requests;
         std::unique_lock lock(mutex);
         snapshot = behaviour;
@@ -122,39 +126,39 @@ struct LocalBackend::Impl {
         }
         if (snapshot.errorStatus >= 400 && snapshot.errorStatus <= 599) {
             res.status = snapshot.errorStatus;
-            res.set_content("injected error", "text/plain");
+            res.SetContent("injected error", "text/plain");
             return false;
         }
         return true;
     }
 
-    static void ClockHeaders(httplib::Response& res, const LocalBackendBehaviour& snapshot, Engine::DateTime now) {
-        if (!snapshot.omitDate) res.set_header("Date", Engine::Culture::FormatDate(now, "r"));
-        if (snapshot.ageSeconds) res.set_header("Age", std::to_string(*snapshot.ageSeconds));
+    static void ClockHeaders(ServerReply& res, const LocalBackendBehaviour& snapshot, Engine::DateTime now) {
+        if (!snapshot.omitDate) res.headers.Set("Date", Engine::Culture::FormatDate(now, "r"));
+        if (snapshot.ageSeconds) res.headers.Set("Age", std::to_string(*snapshot.ageSeconds));
     }
 
-    void Connectivity(httplib::Response& res) {
+    void Connectivity(ServerReply& res) {
         LocalBackendBehaviour snapshot;
         if (!Prelude(res, snapshot)) return;
         ClockHeaders(res, snapshot, Engine::Clocks::Device().UtcNow());
-        res.set_content("ok", "text/plain");
+        res.SetContent("ok", "text/plain");
     }
 
-    void Time(httplib::Response& res) {
+    void Time(ServerReply& res) {
         LocalBackendBehaviour snapshot;
         if (!Prelude(res, snapshot)) return;
         const Engine::DateTime now = Engine::Clocks::Device().UtcNow();
         ClockHeaders(res, snapshot, now);
         nlohmann::json body = {{"utc", now.ToIsoString()}, {"unixTimeSeconds", now.ToUnixTimeSeconds()}};
-        res.set_content(body.dump(), "application/json");
+        res.SetContent(body.dump(), "application/json");
     }
 
-    void RemoteConfig(httplib::Response& res) {
+    void RemoteConfig(ServerReply& res) {
         LocalBackendBehaviour snapshot;
         if (!Prelude(res, snapshot)) return;
         std::error_code ec;
         if (remoteConfigFile.empty() || !fs::is_regular_file(remoteConfigFile, ec)) {
-            res.set_content("{}", "application/json");
+            res.SetContent("{}", "application/json");
             return;
         }
         auto content = Engine::Files::ReadAllText(remoteConfigFile);
@@ -162,20 +166,20 @@ struct LocalBackend::Impl {
             res.status = 500;
             return;
         }
-        res.set_content(std::move(*content), "application/json");
+        res.SetContent(std::move(*content), "application/json");
     }
 
-    void Track(const httplib::Request& req, httplib::Response& res) {
+    void Track(const ServerRequest& req, ServerReply& res) {
         LocalBackendBehaviour snapshot;
         if (!Prelude(res, snapshot)) return;
         nlohmann::json reply = {{"s", false}, {"a", "sync"}, {"c", "tracker"}};
-        const nlohmann::json payload = nlohmann::json::parse(req.get_param_value("data"), nullptr, false);
+        const nlohmann::json payload = nlohmann::json::parse(RequestField(req, "data"), nullptr, false);
         const bool valid = payload.is_object() && payload.value("a", "") == "sync" &&
                            payload.value("c", "") == "tracker" && payload.contains("d") && payload["d"].is_object() &&
                            payload["d"].contains("td") && payload["d"]["td"].is_string();
         if (!valid) {
             res.status = 400;
-            res.set_content(reply.dump(), "application/json");
+            res.SetContent(reply.dump(), "application/json");
             return;
         }
         const std::string td = payload["d"]["td"].get<std::string>();
@@ -195,7 +199,7 @@ struct LocalBackend::Impl {
         }
         reply["s"] = true;
         reply["d"] = {{"sc", taken}, {"ls", Engine::Clocks::Device().UtcNow().ToUnixTimeSeconds()}};
-        res.set_content(reply.dump(), "application/json");
+        res.SetContent(reply.dump(), "application/json");
     }
 
     // Under the mutex.
@@ -211,10 +215,10 @@ struct LocalBackend::Impl {
 
     // Refuses from the headers alone a body that is too large or of unknown length, so that
     // nothing of it is read; 0 when the request may go on.
-    static int BodyRefusal(const httplib::Request& req) {
-        if (req.has_header("Transfer-Encoding")) return 411;
-        if (!req.has_header("Content-Length")) return 0;
-        const std::string length = req.get_header_value("Content-Length");
+    static int BodyRefusal(const ServerRequest& req) {
+        if (req.headers.Has("Transfer-Encoding")) return 411;
+        if (!req.headers.Has("Content-Length")) return 0;
+        const std::string length = req.headers.Get("Content-Length").value_or("");
         size_t value = 0;
         const auto [end, ec] = std::from_chars(length.data(), length.data() + length.size(), value);
         if (length.empty() || ec == std::errc::invalid_argument || end != length.data() + length.size()) return 400;
@@ -222,7 +226,7 @@ struct LocalBackend::Impl {
         return 0;
     }
 
-    void Catalogue(const std::string& relative, httplib::Response& res) {
+    void Catalogue(const std::string& relative, ServerReply& res) {
         LocalBackendBehaviour snapshot;
         if (!Prelude(res, snapshot)) return;
         const fs::path rel(relative);
@@ -248,7 +252,7 @@ struct LocalBackend::Impl {
             res.status = 500;
             return;
         }
-        res.set_content(std::move(*content), ContentTypeFor(full).c_str());
+        res.SetContent(std::move(*content), ContentTypeFor(full).c_str());
     }
 };
 
@@ -268,23 +272,20 @@ bool LocalBackend::Start() {
     }
     BoundedServer::Limits limits;
     limits.requestBytes = kMaxRequestBodyBytes + kMaxHeaderBytes;
+    limits.headerBytes = kMaxHeaderBytes;
     limits.requestSeconds = kRequestSeconds;
     limits.readTimeoutSeconds = kReadTimeoutSeconds;
     // Short keep-alive so that stopping never waits long on an idle connection.
     limits.keepAliveSeconds = 1;
-    impl.server = std::make_unique<BoundedServer>(limits);
-    httplib::Server& server = *impl.server;
-    server.new_task_queue = [] { return new BackendWorkers(kMaxWorkers); };
+    limits.maxWorkers = kMaxWorkers;
     // Any page the player opens can make the browser send requests here; with a name of its
     // own resolving to 127.0.0.1 it could read the answers too. Only our own names get one.
-    server.set_pre_routing_handler([&impl](const httplib::Request& req, httplib::Response& res) {
-        if (!IsLoopbackHostHeader(req.get_header_value("Host"))) {
+    auto headCheck = [&impl](const ServerRequest& req, ServerReply& res) {
+        if (!IsLoopbackHostHeader(req.headers.Get("Host").value_or(""))) {
             ++impl.requests;
             Engine::Log::Warning("Local backend: refused a request for a host that is not this machine");
             res.status = 421;
-            // Its body, if any, is never read, so the connection cannot carry another request.
-            BoundedServer::CloseAfterReply();
-            return httplib::Server::HandlerResponse::Handled;
+            return true;
         }
         if (const int refusal = Impl::BodyRefusal(req)) {
             ++impl.requests;
@@ -294,40 +295,25 @@ bool LocalBackend::Start() {
             Engine::Log::Warning(std::string("Local backend: refused a request body ") + why +
                                  std::to_string(kMaxRequestBodyBytes) + (refusal == 413 ? " bytes" : " bytes)"));
             res.status = refusal;
-            res.set_header("Connection", "close");
-            BoundedServer::CloseAfterReply();
-            return httplib::Server::HandlerResponse::Handled;
+            return true;
         }
-        // The library reads bodies of these methods only; any other body would be taken for
-        // the next request.
-        const bool bodyIsRead =
-            req.method == "POST" || req.method == "PUT" || req.method == "PATCH" || req.method == "DELETE";
-        if (!bodyIsRead && req.has_header("Content-Length") && req.get_header_value("Content-Length") != "0")
-            BoundedServer::CloseAfterReply();
-        return httplib::Server::HandlerResponse::Unhandled;
-    });
-    server.Get(kConnectivityPath, [&impl](const httplib::Request&, httplib::Response& res) { impl.Connectivity(res); });
-    server.Get(kTimePath, [&impl](const httplib::Request&, httplib::Response& res) { impl.Time(res); });
-    server.Get(kRemoteConfigPath, [&impl](const httplib::Request&, httplib::Response& res) { impl.RemoteConfig(res); });
-    server.Post(kTrackPath, [&impl](const httplib::Request& req, httplib::Response& res) { impl.Track(req, res); });
-    server.Get(std::string(kCataloguePath) + "(.*)", [&impl](const httplib::Request& req, httplib::Response& res) {
-        impl.Catalogue(req.matches[1].str(), res);
-    });
-
-    const int port = impl.server->BindToAnyPort(kHost);
+        return false;
+    };
+    auto route = [&impl](const ServerRequest& req, ServerReply& res) {
+        // HEAD is GET without the body, which the server leaves out.
+        const bool get = req.method == "GET" || req.method == "HEAD";
+        if (get && req.path == kConnectivityPath) return impl.Connectivity(res);
+        if (get && req.path == kTimePath) return impl.Time(res);
+        if (get && req.path == kRemoteConfigPath) return impl.RemoteConfig(res);
+        if (req.method == "POST" && req.path == kTrackPath) return impl.Track(req, res);
+        const std::string_view catalogue = kCataloguePath;
+        if (get && req.path.starts_with(catalogue)) return impl.Catalogue(req.path.substr(catalogue.size()), res);
+        res.status = 404;
+    };
+    impl.server = std::make_unique<BoundedServer>("Local backend", limits, headCheck, route);
+    const int port = impl.server->Start(kHost);
     if (port <= 0) {
         Engine::Log::Error("Local backend: could not listen on 127.0.0.1");
-        impl.server.reset();
-        return false;
-    }
-    impl.thread = std::thread([&server] { server.listen_after_bind(); });
-    // Stopping before the accept loop runs would be lost, so wait for it.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!server.is_running() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (!server.is_running()) {
-        Engine::Log::Error("Local backend: the server did not start");
-        impl.thread.join();  // listen_after_bind has returned or will return with the socket closed
         impl.server.reset();
         return false;
     }
@@ -344,8 +330,7 @@ void LocalBackend::Stop() {
         impl.stopping = true;
     }
     impl.wake.notify_all();
-    impl.server->stop();
-    if (impl.thread.joinable()) impl.thread.join();
+    impl.server->Stop();
     impl.server.reset();
     impl.port = 0;
 }

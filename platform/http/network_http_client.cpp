@@ -1,36 +1,22 @@
 #include "platform/http/network_http_client.h"
 
-#include <httplib.h>
-
 #include <atomic>
-#include <chrono>
 #include <list>
 #include <mutex>
 #include <thread>
 
 #include "engine/core/log.h"
 #include "engine/loop/main_thread.h"
+#include "platform/http/https_module_loader.h"
+#include "platform/http/loopback_exchange.h"
 #include "platform/http/url.h"
 
 namespace Platform {
 
 namespace {
 constexpr const char* kUserAgent = "merge-zelkin";
-
-std::string DescribeError(httplib::Error error) {
-    switch (error) {
-        case httplib::Error::Connection: return "could not connect";
-        case httplib::Error::ConnectionTimeout: return "timed out while connecting";
-        case httplib::Error::Read: return "failed while reading the reply";
-        case httplib::Error::Write: return "failed while sending the request";
-        case httplib::Error::ExceedRedirectCount: return "too many redirects";
-        case httplib::Error::Canceled: return "cancelled";
-        case httplib::Error::SSLConnection: return "secure connection failed";
-        case httplib::Error::SSLLoadingCerts: return "could not load the trusted certificates";
-        case httplib::Error::SSLServerVerification: return "the server's certificate is not trusted";
-        default: return httplib::to_string(error);
-    }
-}
+// As many as the https module follows.
+constexpr int kMaxRedirects = 20;
 
 void PostCompletion(const std::shared_ptr<HttpOperation>& operation, HttpCallback onDone, HttpResponse response) {
     Engine::MainThread::Post([operation, onDone = std::move(onDone), response = std::move(response)]() mutable {
@@ -38,14 +24,32 @@ void PostCompletion(const std::shared_ptr<HttpOperation>& operation, HttpCallbac
         if (onDone) onDone(operation->Response());
     });
 }
+
+// Where a redirect leads: an absolute address, or a path on the same origin.
+std::optional<Url> Resolve(const Url& from, const std::string& location) {
+    if (location.starts_with("//")) return Url::Parse(from.scheme + ":" + location);
+    if (location.starts_with('/')) return Url::Parse(from.Origin() + location);
+    return Url::Parse(location);
+}
+
+bool UsesTheModule(const Url& url) { return url.IsHttps() || !IsLoopbackHost(url.host); }
 }  // namespace
 
 struct NetworkHttpClient::Shared {
     struct Job {
         std::thread thread;
         std::mutex mutex;
-        httplib::Client* client = nullptr;  // while the request runs
+        // While the request runs, what Shutdown stops.
+        LoopbackExchange* loopback = nullptr;
+        void* httpsClient = nullptr;
+        const HttpsModuleAbi::Functions* https = nullptr;
         std::atomic<bool> finished{false};
+
+        void Stop() {
+            std::lock_guard lock(mutex);
+            if (loopback) loopback->Cancel();
+            if (httpsClient) https->stop(httpsClient);
+        }
     };
 
     Options options;
@@ -67,65 +71,93 @@ struct NetworkHttpClient::Shared {
 
     void Run(Job& job, Url url, HttpRequest request, std::shared_ptr<HttpOperation> operation, HttpCallback onDone) {
         const int timeout = request.timeoutSeconds > 0 ? request.timeoutSeconds : options.defaultTimeoutSeconds;
-        HttpResponse response = Perform(job, url, request, timeout);
-        if (!shuttingDown) PostCompletion(operation, std::move(onDone), std::move(response));
-        job.finished = true;
-    }
-
-    HttpResponse Perform(Job& job, const Url& url, const HttpRequest& request, int timeout) {
-        httplib::Client client(url.Origin());
-        client.set_connection_timeout(timeout, 0);
-        client.set_read_timeout(timeout, 0);
-        client.set_write_timeout(timeout, 0);
-        client.set_follow_location(request.followRedirects);
-        client.set_url_encode(false);  // the caller's address goes out as it was written
-        client.set_keep_alive(false);
-        if (url.IsHttps()) {
-            client.enable_server_certificate_verification(true);
-            if (!options.caCertificatesFile.empty()) client.set_ca_cert_path(options.caCertificatesFile);
-        }
-        httplib::Headers headers;
-        for (const auto& [name, value] : request.headers.Fields()) headers.emplace(name, value);
-        if (!request.headers.Has("User-Agent")) headers.emplace("User-Agent", kUserAgent);
-
-        {
-            std::lock_guard lock(job.mutex);
-            if (shuttingDown) return HttpResponse::ConnectionFailure("cancelled");
-            job.client = &client;
-        }
-        const auto start = std::chrono::steady_clock::now();
-        httplib::Result result = [&] {
-            switch (request.method) {
-                case HttpMethod::Head: return client.Head(url.target, headers);
-                case HttpMethod::Post:
-                    return client.Post(url.target, headers, request.body,
-                                       request.contentType.empty() ? "application/octet-stream" : request.contentType);
-                case HttpMethod::Get: break;
-            }
-            return client.Get(url.target, headers);
-        }();
-        const auto elapsed = std::chrono::steady_clock::now() - start;
-        {
-            std::lock_guard lock(job.mutex);
-            job.client = nullptr;
-        }
-
-        if (!result) {
-            const httplib::Error error = result.error();
-            const bool waitedOut =
-                elapsed >= std::chrono::seconds(timeout) - std::chrono::milliseconds(50) &&
-                (error == httplib::Error::Read || error == httplib::Error::Write || error == httplib::Error::Connection);
-            const bool timedOut = error == httplib::Error::ConnectionTimeout || waitedOut;
-            return HttpResponse::ConnectionFailure(timedOut ? "timed out" : DescribeError(error), timedOut);
-        }
-        HttpHeaders replyHeaders;
-        for (const auto& [name, value] : result->headers) replyHeaders.Add(name, value);
-        HttpResponse response = HttpResponse::Status(result->status, std::move(result->body), std::move(replyHeaders));
+        HttpResponse response = Perform(job, std::move(url), request, timeout);
         if (response.Succeeded() && request.expectImage && !LooksLikeImage(response.body)) {
             response.outcome = HttpOutcome::DataError;
             response.error = "the reply is not a picture";
         }
+        if (!shuttingDown) PostCompletion(operation, std::move(onDone), std::move(response));
+        job.finished = true;
+    }
+
+    HttpResponse Perform(Job& job, Url url, HttpRequest request, int timeout) {
+        for (int redirects = 0;; ++redirects) {
+            // The module follows the redirects of what it fetches itself.
+            if (UsesTheModule(url)) return ThroughModule(job, url, request, timeout);
+            HttpResponse response = OverLoopback(job, url, request, timeout);
+            const bool redirect = response.status == 301 || response.status == 302 || response.status == 303 ||
+                                  response.status == 307 || response.status == 308;
+            const auto location = response.headers.Get("Location");
+            if (!request.followRedirects || !redirect || !location) return response;
+            if (redirects == kMaxRedirects) return HttpResponse::ConnectionFailure("too many redirects");
+            auto next = Resolve(url, *location);
+            if (!next) return HttpResponse::ConnectionFailure("a redirect to an address that is not http or https");
+            if (response.status == 303 && request.method == HttpMethod::Post) {
+                request.method = HttpMethod::Get;
+                request.body.clear();
+                request.contentType.clear();
+            }
+            url = std::move(*next);
+        }
+    }
+
+    HttpResponse OverLoopback(Job& job, const Url& url, const HttpRequest& request, int timeout) {
+        LoopbackExchange exchange;
+        {
+            std::lock_guard lock(job.mutex);
+            if (shuttingDown) return HttpResponse::ConnectionFailure("cancelled");
+            job.loopback = &exchange;
+        }
+        HttpResponse response = exchange.Perform(url, request, timeout);
+        std::lock_guard lock(job.mutex);
+        job.loopback = nullptr;
         return response;
+    }
+
+    HttpResponse ThroughModule(Job& job, const Url& url, const HttpRequest& request, int timeout) {
+        std::string why;
+        const auto* https = HttpsModuleLoader::Functions(options.httpsModuleFile.empty()
+                                                             ? HttpsModuleLoader::DefaultFile()
+                                                             : std::filesystem::path(options.httpsModuleFile),
+                                                         why);
+        if (!https) return HttpResponse::ConnectionFailure(why);
+
+        HttpsModuleAbi::Exchange exchange;
+        exchange.origin = url.Origin();
+        exchange.method = HttpMethodName(request.method);
+        exchange.target = url.target;
+        exchange.headers = request.headers.Fields();
+        if (!request.headers.Has("User-Agent")) exchange.headers.emplace_back("User-Agent", kUserAgent);
+        if (request.method == HttpMethod::Post) {
+            exchange.body = request.body;
+            exchange.contentType = request.contentType;
+        }
+        exchange.timeoutSeconds = timeout;
+        exchange.followRedirects = request.followRedirects;
+        exchange.caCertificatesFile = options.caCertificatesFile;
+
+        void* client = https->open(exchange);
+        if (!client) return HttpResponse::ConnectionFailure("could not connect");
+        {
+            std::lock_guard lock(job.mutex);
+            if (shuttingDown) {
+                https->close(client);
+                return HttpResponse::ConnectionFailure("cancelled");
+            }
+            job.httpsClient = client;
+            job.https = https;
+        }
+        https->perform(client, exchange);
+        {
+            std::lock_guard lock(job.mutex);
+            job.httpsClient = nullptr;
+        }
+        https->close(client);
+
+        if (!exchange.replied) return HttpResponse::ConnectionFailure(exchange.error, exchange.timedOut);
+        HttpHeaders replyHeaders;
+        for (auto& [name, value] : exchange.replyHeaders) replyHeaders.Add(std::move(name), std::move(value));
+        return HttpResponse::Status(exchange.status, std::move(exchange.replyBody), std::move(replyHeaders));
     }
 };
 
@@ -175,10 +207,7 @@ void NetworkHttpClient::Shutdown() {
         shared_->shuttingDown = true;
         jobs.swap(shared_->jobs);
     }
-    for (auto& job : jobs) {
-        std::lock_guard lock(job->mutex);
-        if (job->client) job->client->stop();
-    }
+    for (auto& job : jobs) job->Stop();
     for (auto& job : jobs) job->thread.join();
 }
 

@@ -7,15 +7,18 @@
 
 namespace Platform {
 
-// The real client: each request on its own worker thread, https with the server's
-// certificate and host name checked against the system's trusted authorities (or the
-// given file). Requests are not logged: the caller decides what a failure means, and
-// addresses and forms may carry tokens.
+// The real client: each request on its own worker thread. Plain http to this machine (the
+// loopback backend) goes over the client's own sockets; https, and http to any other host,
+// through the https module (HttpsModuleLoader), with the server's certificate and host name
+// checked against the system's trusted authorities (or the given file). Without the module
+// those requests fail as connection errors that say so. Requests are not logged: the caller
+// decides what a failure means, and addresses and forms may carry tokens.
 class NetworkHttpClient : public HttpClient {
 public:
     struct Options {
         int defaultTimeoutSeconds = 10;
-        std::string caCertificatesFile;  // empty: the system's store
+        std::string caCertificatesFile = {};  // empty: the system's store
+        std::string httpsModuleFile = {};     // empty: beside the executable
     };
 
     NetworkHttpClient();

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """What the shipped executable loads: a headless start opens no SDL library, nor the window,
-sound, codec and shaping libraries SDL brings (they cost a start more than its own work),
-while an offscreen screenshot, which draws through SDL and SDL_ttf, opens them and writes a
-PNG.
+sound, codec and shaping libraries SDL brings (they cost a start more than its own work), nor
+the HTTP, TLS and compression libraries of https (the game speaks plain http to its loopback
+backend), while an offscreen screenshot, which draws through SDL and SDL_ttf, opens them and
+writes a PNG.
 
 Usage: shipped_libraries_test.py EXECUTABLE
 """
@@ -19,6 +20,9 @@ EXECUTABLE = None
 # Libraries only a window, a picture, a font or sound needs.
 DRAWING = re.compile(r"lib(SDL2|X11|Xext|Xcursor|Xi|Xrandr|wayland|xkbcommon|decor|asound|pulse|gbm|drm|"
                      r"freetype|harfbuzz|jpeg|tiff|webp)[-_.]")
+# Libraries only https needs, in the module opened by the first https request. (zlib stays:
+# the PNG library links it.)
+HTTPS = re.compile(r"(lib(cpp-httplib|ssl|crypto|brotli(common|dec|enc))[-_.]|merge-zelkin-https)")
 
 
 def loaded_libraries(*args):
@@ -40,6 +44,7 @@ class ShippedLibraries(unittest.TestCase):
         self.assertEqual(code, 0)
         self.assertTrue(opened, "the loader reported nothing: LD_DEBUG had no effect")
         self.assertEqual(sorted(lib for lib in opened if DRAWING.search(lib)), [])
+        self.assertEqual(sorted(lib for lib in opened if HTTPS.search(lib)), [])
 
     def test_a_screenshot_opens_sdl_and_its_fonts_when_it_draws(self):
         folder = tempfile.mkdtemp()
