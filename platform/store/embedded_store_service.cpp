@@ -237,6 +237,8 @@ void EmbeddedStoreService::Decide(const std::string& productId, PurchaseOutcome 
         return FailPurchase(productId, PurchaseFailureReason::UserCancelled, "The player cancelled the purchase");
     if (outcome == PurchaseOutcome::Declined)
         return FailPurchase(productId, PurchaseFailureReason::PaymentDeclined, "The payment was declined");
+    // The sheet may have waited through a lost connection.
+    if (!connected_) return FailPurchase(productId, PurchaseFailureReason::PurchasingUnavailable, kNotConnected);
     const Product* product = Catalogue().Find(productId);
     if (!product)
         return FailPurchase(productId, PurchaseFailureReason::ProductUnavailable,

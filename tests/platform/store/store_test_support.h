@@ -11,6 +11,7 @@
 #include "engine/core/connection.h"
 #include "engine/io/temp_data_path.h"
 #include "engine/loop/engine.h"
+#include "engine/ui/screen.h"
 #include "platform/services.h"
 #include "platform/store/embedded_store_service.h"
 
@@ -31,6 +32,7 @@ protected:
     void TearDown() override {
         Platform::Services::Reset();
         Engine::ResetEngine();
+        Engine::Screen::Reset();
     }
 
     static Platform::StoreCatalogue TestCatalogue() {
