@@ -8,6 +8,7 @@
 #include "platform/remote_config/embedded_remote_config_service.h"
 #include "platform/sdk/embedded_sdk.h"
 #include "platform/services.h"
+#include "platform/store/embedded_store_service.h"
 
 namespace Platform {
 
@@ -55,6 +56,9 @@ PlatformRuntime::PlatformRuntime(const Options& options) : settings_(PlatformSet
     Services::SetPhone(std::make_shared<DesktopPhoneServices>(phone));
     Services::SetCloud(std::make_shared<EmbeddedCloudService>(CloudOptions(settings_.Section("cloud"))));
     Services::SetSdk(std::make_shared<Sdk::EmbeddedSdk>(Sdk::EmbeddedSdkOptions::FromJson(settings_.Section("sdk"))));
+    EmbeddedStoreOptions store = EmbeddedStoreOptions::FromJson(settings_.Section("store"));
+    store.windowed = options.windowed;
+    Services::SetStore(std::make_shared<EmbeddedStoreService>(std::move(store)));
 }
 
 PlatformRuntime::~PlatformRuntime() {

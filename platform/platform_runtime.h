@@ -14,7 +14,8 @@ class NetworkHttpClient;
 
 // The outside services of one run of the game: reads the platform settings, starts the
 // loopback backend when the settings ask for it (the default) and points the endpoints at
-// it, and installs the HTTP client, remote configuration and phone services in Services.
+// it, and installs the HTTP client, remote configuration, phone, cloud, SDK and store services
+// in Services.
 // Destroyed in the reverse order: services first, then the client's workers, then the
 // backend.
 class PlatformRuntime {
@@ -22,7 +23,8 @@ public:
     struct Options {
         std::filesystem::path dataDir;
         std::optional<std::filesystem::path> configFile;
-        // A desktop session: links may open in the desktop's browser.
+        // A desktop session: links may open in the desktop's browser, and the store asks the
+        // player on its own sheet.
         bool windowed = false;
         std::string versionText = "1.0.0";
         int buildVersion = 1;

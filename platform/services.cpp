@@ -9,6 +9,7 @@
 #include "platform/notifications/embedded_notification_service.h"
 #include "platform/phone/desktop_phone_services.h"
 #include "platform/sdk/embedded_sdk.h"
+#include "platform/store/embedded_store_service.h"
 
 namespace Platform {
 
@@ -24,6 +25,7 @@ struct Slots {
     std::shared_ptr<KeyValueAnalyticsService> keyValueAnalytics;
     std::shared_ptr<CrashReporter> crashes;
     std::shared_ptr<SocialAnalyticsService> socialAnalytics;
+    std::shared_ptr<StoreService> store;
     std::shared_ptr<Sdk::NativeRuntime> sdk;
     std::shared_ptr<HttpClient> http;
     std::shared_ptr<RemoteConfigService> remoteConfig;
@@ -107,6 +109,9 @@ void Services::SetSocialAnalytics(std::shared_ptr<SocialAnalyticsService> servic
     Put(&Slots::socialAnalytics, std::move(service));
 }
 
+std::shared_ptr<StoreService> Services::Store() { return Get<EmbeddedStoreService>(&Slots::store); }
+void Services::SetStore(std::shared_ptr<StoreService> service) { Put(&Slots::store, std::move(service)); }
+
 std::shared_ptr<Sdk::NativeRuntime> Services::Sdk() { return Get<Sdk::EmbeddedSdk>(&Slots::sdk); }
 void Services::SetSdk(std::shared_ptr<Sdk::NativeRuntime> runtime) { Put(&Slots::sdk, std::move(runtime)); }
 
@@ -131,6 +136,7 @@ void Services::Reset() {
         std::swap(replaced.keyValueAnalytics, s.keyValueAnalytics);
         std::swap(replaced.crashes, s.crashes);
         std::swap(replaced.socialAnalytics, s.socialAnalytics);
+        std::swap(replaced.store, s.store);
         std::swap(replaced.sdk, s.sdk);
         std::swap(replaced.http, s.http);
         std::swap(replaced.remoteConfig, s.remoteConfig);

@@ -14,6 +14,7 @@ class DesignAnalyticsService;
 class KeyValueAnalyticsService;
 class CrashReporter;
 class SocialAnalyticsService;
+class StoreService;
 namespace Sdk {
 class NativeRuntime;
 }
@@ -48,6 +49,10 @@ public:
 
     static std::shared_ptr<SocialAnalyticsService> SocialAnalytics();
     static void SetSocialAnalytics(std::shared_ptr<SocialAnalyticsService> service);
+
+    // The store purchase service; the embedded store by default.
+    static std::shared_ptr<StoreService> Store();
+    static void SetStore(std::shared_ptr<StoreService> service);
 
     // The other side of the bridge to the in-house SDK's classes; the embedded SDK by default.
     static std::shared_ptr<Sdk::NativeRuntime> Sdk();
