@@ -2,12 +2,15 @@
 // the scenes as the executable builds them, a returning player's saved game in a data folder on
 // the disk, the save writer started as the executable starts it. Everything the merge sets off
 // runs in that frame (the board's record, the analytics record, the discovery book, the
-// rewards, the tasks), and the frame thread's processor time, allocations and syncs of the disk
-// are what the player's frame pays; the writer's thread writes the files afterwards.
+// rewards, the tasks) but the records it changed, which are built in the first frame after the
+// writer's gap; that frame is measured apart. The frame thread's processor time, allocations and
+// syncs of the disk are what the player's frames pay; the writer's thread writes the files
+// afterwards.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -16,6 +19,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -115,6 +119,8 @@ namespace {
 using namespace Orvyn::CoreGame;
 
 constexpr double kFrame = 1.0 / 60.0;
+// Shorter than the game's second so the run stays short; the frames do the same work.
+constexpr std::chrono::milliseconds kWriterGap{100};
 
 double ThreadCpuUs() {
     timespec now{};
@@ -185,7 +191,7 @@ public:
         runtime_.emplace(options);
         ResetProcess();
         SaveReturningPlayer();
-        Engine::SaveWriter::Start();
+        Engine::SaveWriter::Start(kWriterGap);
         GameScenes::Options scenes;
         scenes.connectivityUrl = runtime_->settings().Endpoints().connectivity;
         scenes.extraMainSceneContent = [this](MainSceneParts& parts) {
@@ -256,50 +262,75 @@ private:
     bool ready_ = false;
 };
 
-// The drop and the rest of its frame; the pair is set up, and the frame before it written
-// away, outside the count.
+// What a measured stretch of the frame thread cost.
+struct FrameCost {
+    double cpuUs = 0;
+    long allocations = 0;
+    size_t syncs = 0;
+};
+
+template <class Work>
+void Measure(FrameCost& into, Work&& work) {
+    const size_t syncsBefore = Engine::Files::SyncsOnThisThreadForTesting();
+    const double before = ThreadCpuUs();
+    tAllocations = 0;
+    tCounting = true;
+    work();
+    tCounting = false;
+    into.cpuUs += ThreadCpuUs() - before;
+    into.allocations += tAllocations;
+    into.syncs += Engine::Files::SyncsOnThisThreadForTesting() - syncsBefore;
+}
+
+// The drop and the rest of its frame, then apart the frame after the writer's gap that builds
+// the records the merge changed; the pair is set up, and the frame before it written away,
+// outside the count.
 void MergeFrameOnAFullBoard(benchmark::State& state) {
     FullBoardGame game;
     if (!game.Ready()) {
         state.SkipWithError("the game did not reach a full merge board");
         return;
     }
-    double cpuUs = 0;
-    long allocations = 0;
-    size_t syncs = 0;
+    FrameCost drop;
+    FrameCost build;
     for (auto _ : state) {
         state.PauseTiming();
         IDraggable* dragged = game.SetUpPair();
         Engine::Step(kFrame);
         Engine::SaveWriter::Flush();
         state.ResumeTiming();
-        const size_t syncsBefore = Engine::Files::SyncsOnThisThreadForTesting();
-        const double before = ThreadCpuUs();
-        tAllocations = 0;
-        tCounting = true;
-        game.Rules().CheckOnDropRule(game.Target(), dragged);
-        Engine::Step(kFrame);
-        tCounting = false;
-        cpuUs += ThreadCpuUs() - before;
-        allocations += tAllocations;
-        syncs += Engine::Files::SyncsOnThisThreadForTesting() - syncsBefore;
+        Measure(drop, [&] {
+            game.Rules().CheckOnDropRule(game.Target(), dragged);
+            Engine::Step(kFrame);
+        });
+        state.PauseTiming();
+        std::this_thread::sleep_for(kWriterGap + std::chrono::milliseconds(5));
+        Measure(build, [] { Engine::Step(kFrame); });
+        state.ResumeTiming();
     }
     const auto n = static_cast<double>(state.iterations());
     if (n == 0) return;
-    state.counters["cpu_us"] = cpuUs / n;
-    state.counters["allocations"] = static_cast<double>(allocations) / n;
-    state.counters["frame_thread_syncs"] = static_cast<double>(syncs) / n;
+    const auto per = [n](double total) { return total / n; };
+    state.counters["cpu_us"] = per(drop.cpuUs);
+    state.counters["allocations"] = per(static_cast<double>(drop.allocations));
+    state.counters["frame_thread_syncs"] = per(static_cast<double>(drop.syncs));
+    state.counters["build_cpu_us"] = per(build.cpuUs);
+    state.counters["build_allocations"] = per(static_cast<double>(build.allocations));
+    state.counters["build_syncs"] = per(static_cast<double>(build.syncs));
     // The figures go into the error too, as a failed run shows no counters.
-    const double perCpu = cpuUs / n;
-    const double perAllocations = static_cast<double>(allocations) / n;
     static std::string failure;
-    failure = std::to_string(perCpu) + " µs of processor time, " + std::to_string(perAllocations) +
-              " allocations and " + std::to_string(static_cast<double>(syncs) / n) +
-              " syncs of the disk a merge's frame on the frame thread; the budget is 300 µs, 200 and none";
-    if (syncs > 0)
+    failure = std::to_string(per(drop.cpuUs)) + " µs of processor time, " +
+              std::to_string(per(static_cast<double>(drop.allocations))) + " allocations and " +
+              std::to_string(per(static_cast<double>(drop.syncs))) +
+              " syncs of the disk a merge's frame on the frame thread (the budget is 300 µs, 200 and none); "
+              "the next batch's build frame " +
+              std::to_string(per(build.cpuUs)) + " µs, " + std::to_string(per(static_cast<double>(build.allocations))) +
+              " allocations and " + std::to_string(per(static_cast<double>(build.syncs))) + " syncs (none allowed)";
+    if (drop.syncs > 0 || build.syncs > 0)
         state.SkipWithError(failure.c_str());
     else
-        FailOverBudget(state, perCpu > 300.0 || perAllocations > 200.0, failure.c_str());
+        FailOverBudget(state, per(drop.cpuUs) > 300.0 || per(static_cast<double>(drop.allocations)) > 200.0,
+                       failure.c_str());
 }
 BENCHMARK(MergeFrameOnAFullBoard)->Unit(benchmark::kMicrosecond)->Iterations(50);
 

@@ -55,7 +55,7 @@ bool PlaceItemsOfCellsOffTheGrid(const std::vector<Row>& allCellList, Persistenc
     if (strays.empty()) return false;
     for (const auto& [key, record] : strays) {
         // Saved under a cell the grid does not have, the item would be kept but never shown.
-        board->boardData.erase(key);
+        board->RemoveCellData(key);
         Cell* free = nullptr;
         for (const Row& row : allCellList)
             for (const Engine::Ref<Cell>& handle : row.cellList)

@@ -1,5 +1,6 @@
 #include "engine/io/save_writer.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -31,7 +32,8 @@ struct WriterState {
     bool running = false;
     bool stopping = false;
     std::chrono::milliseconds gap = SaveWriter::kDefaultGap;
-    Clock::time_point lastBatch{};
+    Clock::time_point lastBatch{};           // {} before the first batch
+    Clock::time_point lastHandOver{};        // frame thread only; {} before the first
     std::optional<fs::path> unsyncedFolder;  // renames since the last full sync
     size_t batches = 0;
     std::thread thread;
@@ -115,6 +117,7 @@ void SaveWriter::Start(std::chrono::milliseconds minimumGap) {
     s.stopping = false;
     s.gap = minimumGap;
     s.lastBatch = {};
+    s.lastHandOver = {};
     s.thread = std::thread(RunThread);
 }
 
@@ -167,13 +170,26 @@ std::optional<std::string> SaveWriter::PendingText(const fs::path& path) {
     return std::nullopt;
 }
 
+void SaveWriter::BuildChangedRecords() { BuildRecords(); }
+
 void SaveWriter::EndFrame() {
     WriterState& s = S();
+    {
+        std::lock_guard lock(s.mutex);
+        if (s.running) {
+            // The thread could not take a batch before the gap since the last one has passed, so
+            // building sooner only builds again what the next frames change: the records, and the
+            // texts, of a burst of frames wait and go as one batch.
+            const Clock::time_point last = std::max(s.lastBatch, s.lastHandOver);
+            if (last != Clock::time_point{} && Clock::now() < last + s.gap) return;
+        }
+    }
     BuildRecords();
     {
         std::lock_guard lock(s.mutex);
         if (s.frame.empty()) return;
         MergeInto(s.ready, s.frame);
+        s.lastHandOver = Clock::now();
     }
     s.wake.notify_all();
 }

@@ -11,10 +11,11 @@ namespace Engine {
 
 // The one writer of the saved records. Stopped (the default, and what tests run with) a write
 // goes to the disk at once through Files::WriteAllText. Started (the game does it once the data
-// folder is known) a write only replaces the record's text in memory: the texts of a frame are
-// handed over together at its end, and a thread of the writer writes each record once, with
-// one sync of the disk for the whole batch, at most once every `minimumGap`. A kill at any
-// moment leaves every file whole and loses at most the batch not yet written.
+// folder is known) a write only replaces the record's text in memory: the texts are handed over
+// together at the end of the first frame after the gap since the last batch (or hand-over) has
+// passed, and a thread of the writer writes each record once, with one sync of the disk for the
+// whole batch, at most once every `minimumGap`. A kill at any moment leaves every file whole and
+// loses at most the changes of the last gap and the batch not yet written.
 // Write, EndFrame, Flush and PendingText are called on the main thread.
 class SaveWriter {
 public:
@@ -34,11 +35,16 @@ public:
     // this writer writes must use.
     static std::optional<std::string> ReadText(const std::filesystem::path& path);
     // Code that marks its records changed, rather than building their text at every change,
-    // registers once how it builds them. The builders run on the frame thread at every EndFrame,
-    // Flush and Stop, before the frame's texts are handed over, so each record changed in a frame
-    // is built once. They stay registered for the whole process.
+    // registers once how it builds them. The builders run on the frame thread before texts are
+    // handed over (an EndFrame that hands over, Flush, Stop), so a record changed in many frames
+    // of a gap is built once. They stay registered for the whole process.
     static void AddRecordBuilder(std::function<void()> build);
-    // The records changed in the frame are built and its texts become one batch for the thread.
+    // Runs the builders now, whether or not a hand-over is due (a teardown, before the owners of
+    // the records go); the texts wait for the next hand-over, Flush or Stop.
+    static void BuildChangedRecords();
+    // Started, and the gap since the last batch or hand-over passed (or none yet): the changed
+    // records are built and the texts written since the last hand-over become one batch for the
+    // thread. Otherwise nothing happens; the texts wait. Stopped: the builders run.
     static void EndFrame();
     // Writes what is pending on the calling thread and syncs the disk (pause, quit, a scene
     // change); returns once it is there. False when a write failed.

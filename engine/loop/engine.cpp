@@ -209,6 +209,7 @@ void SendApplicationQuit() {
 
 void ResetEngine() {
     // Records marked changed are built while their owners still live.
+    SaveWriter::BuildChangedRecords();
     SaveWriter::EndFrame();
     detail::Runtime& r = detail::R();
     r.routines.Clear();

@@ -1,5 +1,7 @@
 #include "persistence/gameplay/board_data_handler.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/json/json_detail.h"
 #include "foundation/serialization/json_serialization_service.h"
@@ -27,12 +29,16 @@ void BoardDataHandler::LoadData() {
     if (CoreGamePlayDataManager* manager = DataManager()) {
         if (const std::optional<BoardCells>& stored = manager->GetBoardData()) {
             boardData = *stored;
+            unsavedKeys_.clear();
+            savedRevision_ = manager->BoardRevision();
             return;
         }
     } else {
         Engine::Log::Error(std::string(kLogPrefix) + "No CoreGamePlayDataManager; the board starts from the editor board.");
     }
     boardData = ParseEditorBoard();
+    unsavedKeys_.clear();
+    savedRevision_ = 0;
 }
 
 BoardCells BoardDataHandler::ParseEditorBoard() const {
@@ -61,10 +67,23 @@ std::optional<CellPlayerData> BoardDataHandler::GetData(std::int32_t cellKey) co
 
 void BoardDataHandler::SaveCellData(CellPlayerData cellData, std::int32_t cellKey) {
     boardData.insert_or_assign(cellKey, std::optional<CellPlayerData>(std::move(cellData)));
+    NoteUnsaved(cellKey);
 }
 
 void BoardDataHandler::DeleteCellData(std::int32_t cellKey) {
     boardData.insert_or_assign(cellKey, std::optional<CellPlayerData>());
+    NoteUnsaved(cellKey);
+}
+
+void BoardDataHandler::RemoveCellData(std::int32_t cellKey) {
+    if (boardData.erase(cellKey) > 0) savedRevision_ = 0;
+}
+
+void BoardDataHandler::NoteUnsaved(std::int32_t cellKey) {
+    // An action changes a few cells, so the search is short; a whole-map save follows anyway
+    // when the list grows with a whole board.
+    if (std::find(unsavedKeys_.begin(), unsavedKeys_.end(), cellKey) == unsavedKeys_.end())
+        unsavedKeys_.push_back(cellKey);
 }
 
 void BoardDataHandler::SaveBoardData() {
@@ -73,7 +92,8 @@ void BoardDataHandler::SaveBoardData() {
         Engine::Log::Error(std::string(kLogPrefix) + "No CoreGamePlayDataManager; the board is not saved.");
         return;
     }
-    manager->SetBoardData(boardData);
+    savedRevision_ = manager->SaveBoardCells(boardData, unsavedKeys_, savedRevision_);
+    unsavedKeys_.clear();
 }
 
 }  // namespace Orvyn::Persistence

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/component/custom_behaviour.h"
 #include "persistence/gameplay/core_game_play_data.h"
@@ -23,7 +24,8 @@ public:
     std::string liveBuildData;
     bool IsLiveBuild = false;
 
-    // The working map; filled by LoadData.
+    // The working map; filled by LoadData. Change it through the methods below, which note the
+    // cells that SaveBoardData must copy.
     BoardCells boardData;
 
     // Fills the two editor boards from the content asset.
@@ -39,12 +41,24 @@ public:
     void SaveCellData(CellPlayerData cellData, std::int32_t cellKey);
     // Empties the cell; the key stays, so the saved record keeps it with a null.
     void DeleteCellData(std::int32_t cellKey);
-    // Stores a copy of the working map and writes the record.
+    // Takes the key out of the working map (a cell the grid does not have).
+    void RemoveCellData(std::int32_t cellKey);
+    // Brings the stored map level with the working map and writes the record: only the cells
+    // changed since the last load or save are copied while the stored map is the one that
+    // load or save left, the whole map otherwise.
     void SaveBoardData();
 
 private:
+    void NoteUnsaved(std::int32_t cellKey);
+
     CoreGamePlayDataManager* DataManager() const;
     BoardCells ParseEditorBoard() const;
+
+    // In the order they first changed; kept allocated between saves.
+    std::vector<std::int32_t> unsavedKeys_;
+    // The stored map's revision at the last load or save; 0 when the stored map is not the
+    // working map's (the editor board was taken, a cell was removed).
+    std::uint64_t savedRevision_ = 0;
 };
 
 }  // namespace Orvyn::Persistence

@@ -143,12 +143,37 @@ std::int32_t CoreGamePlayDataManager::GetCoreGameLevelNo() const {
 
 void CoreGamePlayDataManager::SetBoardData(const std::optional<BoardCells>& boardData) {
     _data.boardData = boardData;
+    boardRevision_ = NextBoardRevision();
     SaveData();
 }
 
 void CoreGamePlayDataManager::SetBoardData(std::optional<BoardCells>&& boardData) {
     _data.boardData = std::move(boardData);
+    boardRevision_ = NextBoardRevision();
     SaveData();
+}
+
+std::uint64_t CoreGamePlayDataManager::SaveBoardCells(const BoardCells& cells,
+                                                      const std::vector<std::int32_t>& changedKeys,
+                                                      std::uint64_t basedOn) {
+    if (!_data.boardData || basedOn != boardRevision_) {
+        // Assigned into the stored map, which keeps its storage.
+        if (_data.boardData)
+            *_data.boardData = cells;
+        else
+            _data.boardData = cells;
+    } else {
+        for (std::int32_t key : changedKeys)
+            if (auto it = cells.find(key); it != cells.end()) _data.boardData->insert_or_assign(key, it->second);
+    }
+    boardRevision_ = NextBoardRevision();
+    SaveData();
+    return boardRevision_;
+}
+
+std::uint64_t CoreGamePlayDataManager::NextBoardRevision() {
+    static std::uint64_t last = 0;
+    return ++last;
 }
 
 void CoreGamePlayDataManager::SetStorageData(std::optional<Engine::JsonDetail::Json> storageData) {
@@ -189,18 +214,21 @@ CoreGamePlayDataManager::ApplyResult CoreGamePlayDataManager::ApplyData(const st
                                                                         bool defaultsWhenUnreadable) {
     if (data.empty()) {
         _data = DefaultOrLegacyData();
+        boardRevision_ = NextBoardRevision();
         return ApplyResult::Applied;
     }
     std::string failure;
     std::optional<CoreGamePlayData> record = ReadRecord(data, failure);
     if (record) {
         _data = std::move(*record);
+        boardRevision_ = NextBoardRevision();
         return ApplyResult::Applied;
     }
     if (defaultsWhenUnreadable) {
         Engine::Log::Error(std::string(kLogPrefix) + "Failed to deserialize CoreGamePlayData: " + failure +
                            ". Starting from the defaults.");
         _data = DefaultOrLegacyData();
+        boardRevision_ = NextBoardRevision();
     } else {
         Engine::Log::Error(std::string(kLogPrefix) + "Failed to deserialize CoreGamePlayData: " + failure +
                            ". The record is kept as it was.");

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -41,6 +42,15 @@ public:
     // Stores a copy of the map (or none) and saves.
     void SetBoardData(const std::optional<BoardCells>& boardData);
     void SetBoardData(std::optional<BoardCells>&& boardData);
+    // The board's save of its working map: when the stored map is still the one of `basedOn`
+    // (the revision the board's last load or save gave), only the cells under `changedKeys` are
+    // copied, in that order (the order they first changed, so new cells are appended as the
+    // working map appended them); otherwise the whole map. Saves, and gives the stored map's
+    // new revision.
+    std::uint64_t SaveBoardCells(const BoardCells& cells, const std::vector<std::int32_t>& changedKeys,
+                                 std::uint64_t basedOn);
+    // Changes whenever the stored map is replaced or saved; never 0.
+    std::uint64_t BoardRevision() const { return boardRevision_; }
     // The stored map exists and has an entry (an emptied cell counts).
     bool IsBoardDataExist() const { return _data.boardData && !_data.boardData->empty(); }
 
@@ -90,7 +100,11 @@ private:
     ApplyResult ApplyData(const std::string& data, bool defaultsWhenUnreadable);
     CoreGamePlayData DefaultOrLegacyData();
 
+    // Drawn from one counter for every manager, so a revision names one map of one manager.
+    static std::uint64_t NextBoardRevision();
+
     CoreGamePlayData _data = CoreGamePlayData::CreateDefault();
+    std::uint64_t boardRevision_ = NextBoardRevision();
 };
 
 }  // namespace Orvyn::Persistence

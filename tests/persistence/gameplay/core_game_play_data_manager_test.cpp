@@ -188,6 +188,43 @@ TEST_F(CoreGamePlayDataTest, CellsReachTheRecordOnlyThroughSaveBoardData) {
     EXPECT_EQ(board->boardData.keys(), std::vector<std::int32_t>{1});
 }
 
+// The board's save copies only the cells it changed while the stored map is the one its last
+// load or save left; whatever else replaced the stored map meanwhile gets the whole working map.
+TEST_F(CoreGamePlayDataTest, EverySaveOfTheBoardLeavesTheStoredMapEqualToTheWorkingMap) {
+    Build();
+    main->Init();
+    board->Init();
+    const auto& json = Orvyn::Foundation::JsonSerializationService::Service();
+    const auto expectStoredIsWorking = [&](const char* after) {
+        ASSERT_TRUE(core->GetBoardData()) << after;
+        EXPECT_EQ(json.Serialize(*core->GetBoardData()), json.Serialize(board->boardData)) << after;
+    };
+    board->SaveCellData(MakeCellPlayerData(ItemType::Source, BaseItemPlayerData{"Toolbox_1"}), 12);
+    board->SaveBoardData();
+    expectStoredIsWorking("the first save, from the editor board");
+
+    board->SaveCellData(MakeCellPlayerData(ItemType::Simple, BaseItemPlayerData{"Wood_2"}), 7);
+    board->SaveCellData(MakeCellPlayerData(ItemType::Simple, BaseItemPlayerData{"Wood_3"}), 3);
+    board->DeleteCellData(12);
+    board->SaveBoardData();
+    expectStoredIsWorking("a save of changed, new and emptied cells");
+    EXPECT_EQ(core->GetBoardData()->keys(), (std::vector<std::int32_t>{3, 12, 7}));
+
+    ASSERT_TRUE(core->SetCloudSyncData(kGolden));
+    board->SaveCellData(MakeCellPlayerData(ItemType::Simple, BaseItemPlayerData{"Wood_1"}), 3);
+    board->SaveBoardData();
+    expectStoredIsWorking("a save after the cloud replaced the stored map");
+
+    core->SetBoardData(BoardCells{{40, std::nullopt}});
+    board->SaveBoardData();
+    expectStoredIsWorking("a save after the map was set");
+
+    board->RemoveCellData(7);
+    board->SaveBoardData();
+    expectStoredIsWorking("a save after a cell was taken out");
+    EXPECT_EQ(CoreFile().find(R"("7":)"), std::string::npos);
+}
+
 TEST_F(CoreGamePlayDataTest, BoardExistsWhenTheStoredMapHasAnyEntry) {
     Build();
     struct Case {

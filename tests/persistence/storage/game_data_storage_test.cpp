@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/io/files.h"
@@ -374,6 +375,35 @@ TEST_F(ChangedRecordTest, AFramesSavesOfARecordBuildItOnceAtTheFramesEnd) {
     EXPECT_EQ(File("Board.json"), "3");
     Engine::Step(1.0 / 60.0);
     EXPECT_EQ(manager->dataAsked, 1) << "an unchanged record is not built again";
+}
+
+// The changes of a burst of frames within the writer's gap wait, and the first frame after it
+// builds the record once with the newest change.
+TEST_F(ChangedRecordTest, ChangesWithinTheGapAreBuiltOnceWhenTheNextBatchIsDue) {
+    using namespace std::chrono_literals;
+    Engine::SaveWriter::Stop();
+    constexpr auto kGap = 300ms;
+    Engine::SaveWriter::Start(kGap);
+    const size_t batchesBefore = Engine::SaveWriter::BatchesWrittenForTesting();
+    ChangeThreeTimes("first");
+    Engine::Step(1.0 / 60.0);
+    EXPECT_EQ(manager->dataAsked, 1) << "nothing was written yet, so the first frame hands over";
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (Engine::SaveWriter::BatchesWrittenForTesting() == batchesBefore &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(1ms);
+    for (int frame = 0; frame < 5; ++frame) {
+        ChangeThreeTimes("frame " + std::to_string(frame));
+        Engine::Step(1.0 / 60.0);
+    }
+    EXPECT_EQ(manager->dataAsked, 1) << "within the gap a change only marks the record";
+    EXPECT_EQ(File("Board.json"), "first");
+    std::this_thread::sleep_for(kGap + 20ms);
+    Engine::Step(1.0 / 60.0);
+    EXPECT_EQ(manager->dataAsked, 2);
+    ASSERT_TRUE(GameDataStorage::Flush());
+    EXPECT_EQ(File("Board.json"), "frame 4");
+    EXPECT_EQ(manager->dataAsked, 2);
 }
 
 // Whatever asks for the record before the frame ends sees its newest change.
