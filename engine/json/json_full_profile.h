@@ -145,7 +145,7 @@ void WriteText(const T& value, std::string& out) {
     } else if constexpr (std::is_same_v<T, bool>) {
         out += value ? "true" : "false";
     } else if constexpr (JsonDetail::kIsInteger<T> || std::is_enum_v<T>) {
-        using Number = std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+        using Number = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
         if constexpr (std::is_signed_v<Number>)
             AppendInteger(out, static_cast<std::int64_t>(static_cast<Number>(value)));
         else
