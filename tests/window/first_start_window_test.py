@@ -339,6 +339,20 @@ def saved_board(data):
     return cells
 
 
+def settled_saved_board(game, timeout=5):
+    """The saved board once it holds as many items as the board draws: the game writes its
+    records in batches about a second apart, so the last moves may not be on the disk yet."""
+    deadline = time.monotonic() + timeout
+    while True:
+        drawn = [c for c in game.cells(game.drawn()) if c.get("item")]
+        cells = saved_board(game.data)
+        if len([item for item in cells.values() if item]) == len(drawn):
+            return cells
+        if time.monotonic() > deadline:
+            raise Failure(f"the saved board does not settle on the {len(drawn)} items drawn: {cells}")
+        time.sleep(0.2)
+
+
 def merge_two(game, item_id, next_id):
     """Drags one of the board's two `item_id` onto the other and waits until the target cell
     shows `next_id` and the source cell is empty; the two cells (source, target)."""
@@ -416,7 +430,7 @@ def serve_one(game):
     game.wait_until("the order strip shows the level's customers", lambda f: len(cards(f)) > 0)
     game.wait_until("an order is ready to serve", lambda f: game.centre(f, "CompleteButton"))
     before = len(cards(game.drawn()))
-    items = saved_board(game.data)
+    items = settled_saved_board(game)
     game.click("CompleteButton")
     game.wait_until("the served customer leaves the strip", lambda f: len(cards(f)) == before - 1, timeout=10)
     return items, before
