@@ -75,6 +75,13 @@ fs::path DataPath::Persistent() {
     return path;
 }
 
+fs::path DataPath::Beside(std::string_view suffix) {
+    fs::path folder = Persistent().lexically_normal();
+    // "/data/" names the folder "data", not the empty name after its last separator.
+    if (!folder.has_filename()) folder = folder.parent_path();
+    return folder.parent_path() / (folder.filename().string() + std::string(suffix));
+}
+
 void DataPath::SetPersistent(fs::path path) {
     DataPathState& state = State();
     std::lock_guard lock(state.mutex);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 namespace Engine {
 
@@ -17,6 +18,10 @@ struct DataPath {
     static void SetPersistent(std::filesystem::path path);
     // The current override, if any.
     static std::optional<std::filesystem::path> Override();
+    // A folder beside the data folder, named after it with the suffix ("merge-zelkin.store"):
+    // what a platform service keeps for the device rather than for the player's saves, so that
+    // deleting the data folder leaves it. Not created here.
+    static std::filesystem::path Beside(std::string_view suffix);
     // "$XDG_DATA_HOME/merge-zelkin", or "$HOME/.local/share/merge-zelkin" when XDG_DATA_HOME
     // is unset, empty or relative (relative values are invalid by the XDG rules).
     static std::filesystem::path Default();

@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/io/data_path.h"
@@ -32,9 +33,11 @@ fs::path TemporaryBase() {
 
 bool ProcessEnded(pid_t pid) { return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH; }
 
-// What MakeTestFolder puts after "<pid>-": mkdtemp's six letters and digits, or its fallback.
-// Anything else of the same stem is not ours and is never removed.
+// What MakeTestFolder puts after "<pid>-": mkdtemp's six letters and digits, or its fallback,
+// and a folder a service keeps beside it ("<folder>.store", DataPath::Beside). Anything else of
+// the same stem is not ours and is never removed.
 bool MadeHere(std::string_view tail) {
+    if (const size_t dot = tail.find('.'); dot != std::string_view::npos) tail = tail.substr(0, dot);
     auto all = [](std::string_view text, int (*test)(int)) {
         return std::all_of(text.begin(), text.end(), [test](unsigned char c) { return test(c) != 0; });
     };
@@ -96,6 +99,13 @@ ScopedTempDataPath::ScopedTempDataPath() : path_(MakeTestFolder("mz-data")), pre
 ScopedTempDataPath::~ScopedTempDataPath() {
     DataPath::SetPersistent(previous_.value_or(fs::path()));
     Files::DeleteDirectoryRecursive(path_);
+    // The folders services kept beside it for this test's device go with it.
+    const std::string besides = path_.filename().string() + ".";
+    std::error_code ec;
+    std::vector<fs::path> found;
+    for (fs::directory_iterator it(path_.parent_path(), ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename().string().starts_with(besides)) found.push_back(it->path());
+    for (const fs::path& folder : found) Files::DeleteDirectoryRecursive(folder);
 }
 
 }  // namespace Engine

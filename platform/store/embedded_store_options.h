@@ -44,9 +44,12 @@ struct StoreProductBehaviour {
 //
 // A value of the wrong kind keeps its default, with a warning naming it.
 struct EmbeddedStoreOptions {
-    static constexpr const char* kFolderName = "store";
+    // The store's books are the device's, not the player's saves: they live beside the data
+    // folder ("merge-zelkin.store"), so a player who deletes the data folder still owns what
+    // they bought.
+    static constexpr const char* kFolderSuffix = ".store";
 
-    // Empty: DataPath::Persistent() / "store", looked up when first needed.
+    // Empty: DataPath::Beside(kFolderSuffix), looked up when first needed.
     std::filesystem::path folder;
     // Empty: the assets' "store/catalogue.json"; a relative path is below the assets folder.
     std::filesystem::path catalogueFile;

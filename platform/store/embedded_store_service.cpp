@@ -55,7 +55,7 @@ const StoreCatalogue& EmbeddedStoreService::Catalogue() {
 
 std::filesystem::path EmbeddedStoreService::Folder() const {
     if (!options_.folder.empty()) return options_.folder;
-    return Engine::DataPath::Persistent() / EmbeddedStoreOptions::kFolderName;
+    return Engine::DataPath::Beside(EmbeddedStoreOptions::kFolderSuffix);
 }
 
 LedgerRecord& EmbeddedStoreService::Ledger() {

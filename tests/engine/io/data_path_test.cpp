@@ -80,8 +80,14 @@ TEST(DataPathTest, ScopedTempDataPathIsFreshAndRestoresThePreviousSetting) {
         EXPECT_EQ(DataPath::Persistent(), innerPath);
         EXPECT_TRUE(Files::ListFiles(innerPath, "*").empty());
         ASSERT_TRUE(Files::WriteAllText(innerPath / "left.json", "{}"));
+        // A service's folder beside it is named after it, and goes with it.
+        const fs::path beside = DataPath::Beside(".store");
+        EXPECT_EQ(beside, innerPath.parent_path() / (innerPath.filename().string() + ".store"));
+        ASSERT_TRUE(Files::CreateDirectories(beside));
+        ASSERT_TRUE(Files::WriteAllText(beside / "ledger.json", "{}"));
     }
     EXPECT_FALSE(Files::Exists(innerPath));
+    EXPECT_FALSE(Files::Exists(innerPath.parent_path() / (innerPath.filename().string() + ".store")));
     EXPECT_EQ(DataPath::Persistent(), outer.Path());
 }
 
@@ -103,6 +109,7 @@ TEST(DataPathTest, TestFoldersLeftByEndedProcessesAreRemovedOnceQuiet) {
         return path;
     };
     const fs::path crashed = make(prefix + "-" + std::to_string(child) + "-aB3dE9", true);
+    const fs::path crashedBeside = make(prefix + "-" + std::to_string(child) + "-aB3dE9.store", true);
     const fs::path justCrashed = make(prefix + "-" + std::to_string(child) + "-fresh1", false);
     const fs::path running = make(prefix + "-" + std::to_string(::getpid()) + "-live12", true);
     const fs::path foreign = make(prefix + "-notapid-x", true);
@@ -113,6 +120,7 @@ TEST(DataPathTest, TestFoldersLeftByEndedProcessesAreRemovedOnceQuiet) {
     EXPECT_TRUE(fs::is_directory(mine));
     EXPECT_TRUE(mine.filename().string().starts_with(prefix + "-" + std::to_string(::getpid()) + "-"));
     EXPECT_FALSE(fs::exists(crashed));
+    EXPECT_FALSE(fs::exists(crashedBeside));
     EXPECT_TRUE(fs::exists(justCrashed));
     EXPECT_TRUE(fs::exists(running));
     EXPECT_TRUE(fs::exists(foreign));

@@ -290,7 +290,7 @@ TEST_F(StoreTest, EntitlementAnswersNameTheirProductAndFollowWhatWasBought) {
     EXPECT_EQ(events.After(), Lines{"failed test.no_ads AlreadyOwned"});
 }
 
-TEST_F(StoreTest, OwnershipLivesInTheStoresOwnFolderAndSurvivesClearingTheGamesSaves) {
+TEST_F(StoreTest, OwnershipLivesBesideTheDataFolderAndSurvivesDeletingIt) {
     {
         auto store = MakeStore();
         StoreEvents events(*store);
@@ -299,14 +299,13 @@ TEST_F(StoreTest, OwnershipLivesInTheStoresOwnFolderAndSurvivesClearingTheGamesS
         events.After();
         store->ConfirmPurchase(events.pending.at(0));
         EXPECT_EQ(events.After(), Lines{"confirmed test.no_ads"});
-        EXPECT_EQ(store->Folder(), data->Path() / EmbeddedStoreOptions::kFolderName);
+        EXPECT_EQ(store->Folder(), data->Path().parent_path() / (data->Path().filename().string() + ".store"));
     }
-    // The game's saves go: everything in the data folder but the store's own folder.
+    // The player deletes the data folder, everything in it.
     ASSERT_TRUE(Engine::Files::CreateDirectories(data->Path() / "GameData"));
     ASSERT_TRUE(Engine::Files::WriteAllText(data->Path() / "GameData" / "RewardDataManager.json", "{}"));
     ASSERT_TRUE(Engine::Files::WriteAllText(data->Path() / "PlayerPrefs.json", "{}"));
-    for (const auto& entry : std::filesystem::directory_iterator(data->Path()))
-        if (entry.path().filename() != EmbeddedStoreOptions::kFolderName) std::filesystem::remove_all(entry.path());
+    for (const auto& entry : std::filesystem::directory_iterator(data->Path())) std::filesystem::remove_all(entry.path());
     {
         auto store = MakeStore();
         StoreEvents events(*store);
@@ -316,7 +315,8 @@ TEST_F(StoreTest, OwnershipLivesInTheStoresOwnFolderAndSurvivesClearingTheGamesS
         EXPECT_EQ(events.After(), (Lines{"entitlement test.no_ads FullyEntitled", "failed test.no_ads AlreadyOwned"}));
     }
     // The store's books are what ownership is.
-    std::filesystem::remove_all(data->Path() / EmbeddedStoreOptions::kFolderName);
+    const std::filesystem::path books = MakeStore()->Folder();
+    std::filesystem::remove_all(books);
     auto store = MakeStore();
     StoreEvents events(*store);
     ASSERT_TRUE(ConnectNow(*store));
@@ -325,7 +325,7 @@ TEST_F(StoreTest, OwnershipLivesInTheStoresOwnFolderAndSurvivesClearingTheGamesS
 }
 
 TEST_F(StoreTest, ADamagedLedgerIsCopiedAsideAndWhatReadsOfItStays) {
-    const std::filesystem::path folder = data->Path() / EmbeddedStoreOptions::kFolderName;
+    const std::filesystem::path folder = MakeStore()->Folder();
     ASSERT_TRUE(Engine::Files::CreateDirectories(folder));
     ASSERT_TRUE(Engine::Files::WriteAllText(folder / StoreLedger::kFileName, R"({"format": 1,
         "pending": [{"productId": "test.gems", "type": "Consumable", "transactionId": "T1", "receipt": "{}"}, 7],
