@@ -19,6 +19,7 @@
 #include "economy/shop/currency_purchases.h"
 #include "economy/shop/shop_config.h"
 #include "economy/shop/shop_view.h"
+#include "gameflow/home/home_screen_prefab.h"
 #include "gameflow/home/home_view.h"
 #include "scenes/main_scene_content.h"
 #include "ui/helpers/popup_parts.h"
@@ -83,21 +84,17 @@ void AddEconomyHomeButtons(MainSceneParts& parts, Engine::GameObject* home) {
     auto* offer = parts.canvas->gameObject()->GetComponentInChildren<Economy::OneTimeOffer>(true);
     if (!view || !offer) return;
     using namespace UI::PopupParts;
-    // Under the mail button of the home overlay's right side.
-    Engine::GameObject* button = Node("OneTimeOfferButton", view->transform(), {1, 1}, {-90, -610}, {120, 120});
-    Paint(button, kButtonColour);
-    Label(Node("Label", button->transform(), {0.5f, 0}, {0, -22}, {150, 40}), "Offer", 26, "Offer");
+    // Under the mail button of the home overlay's right side, as the overlay's own buttons are
+    // built: an icon on the tile, and room for each name above the next tile.
+    Engine::GameObject* button = HomeScreenPrefab::BuildSideButton(
+        "OneTimeOfferButton", view->transform(), HomeScreenPrefab::SideButtonY(2), "Offer", "home/buttons/offer");
     Clickable(button, offer, &Economy::OneTimeOffer::OnEventButtonClick);
     button->SetActive(false);
     offer->_eventAnnoucmentButton = button;
 
     // The offer list opens from its button under the one-time offer's place.
-    Engine::GameObject* offersButton = Node("OffersButton", view->transform(), {1, 1}, {-90, -760}, {120, 120});
-    Paint(offersButton, kButtonColour);
-    Paint(Node("Icon", offersButton->transform(), {0.5f, 0.5f}, {0, 10}, {90, 90}), Engine::Color::white(),
-          "home/buttons/shop")
-        ->SetRaycastTarget(false);
-    Label(Node("Label", offersButton->transform(), {0.5f, 0}, {0, -22}, {150, 40}), "Offers", 26, "Offers");
+    Engine::GameObject* offersButton = HomeScreenPrefab::BuildSideButton(
+        "OffersButton", view->transform(), HomeScreenPrefab::SideButtonY(3), "Offers", "home/buttons/shop");
     Economy::Offers* offers = Economy::EconomyPrefabs::BuildOffers(parts.canvas);
     Clickable(offersButton, offers, &Economy::Offers::Open);
 }

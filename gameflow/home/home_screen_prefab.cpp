@@ -199,16 +199,6 @@ GameObject* BarButton(const std::string& name, Engine::Transform* bar, float x, 
     return button;
 }
 
-// A button of the home overlay's right side, its name under the icon.
-GameObject* SideButton(const std::string& name, Engine::Transform* overlay, float y, const std::string& term,
-                       const std::string& sprite) {
-    GameObject* button = Node(name, overlay, {1, 1}, {-90, y}, {120, 120});
-    Paint(button, kButtonColour);
-    Icon(button, sprite, {0, 0}, {96, 96});
-    Label(Node("Label", button->transform(), {0.5f, 0}, {0, -22}, {150, 40}), term, 26, term);
-    return button;
-}
-
 BottomBarView* BuildBottomBar(Engine::Transform* root, HomeView* home) {
     GameObject* bar = Node("BottomBar", root, {0.5f, 0}, {0, 110}, {1080, 220});
     Paint(bar, HomeScreenPrefab::kBottomBarColour);
@@ -258,11 +248,13 @@ void BuildHomeOverlay(HomeView* home) {
     home->inAnimationName = "HomeIn";
     home->outAnimationName = "HomeOut";
 
-    GameObject* settings = SideButton("SettingsButton", overlay, -270, "Settings", "home/buttons/settings");
+    GameObject* settings = HomeScreenPrefab::BuildSideButton(
+        "SettingsButton", overlay, HomeScreenPrefab::SideButtonY(0), "Settings", "home/buttons/settings");
     Clickable(settings, home, &HomeView::OnSettingButtonClick);
     home->_settingsNotificationDot = Dot("Dot", settings->transform());
     // "mail_box": a plain "mail" tile would show the same initials as the map button.
-    GameObject* mail = SideButton("MailButton", overlay, -440, "Mail", "home/buttons/mail_box");
+    GameObject* mail = HomeScreenPrefab::BuildSideButton("MailButton", overlay, HomeScreenPrefab::SideButtonY(1),
+                                                         "Mail", "home/buttons/mail_box");
     Clickable(mail, home, &HomeView::OnMailButtonClick);
     home->_mailNotificationDot = Dot("Dot", mail->transform());
 
@@ -346,6 +338,15 @@ NotEnoughLeafPopup* BuildLeafPopup(Engine::Transform* root) {
                                                                  {{"_canvas", &NotEnoughLeafPopup::_canvas}});
 
 }  // namespace
+
+GameObject* HomeScreenPrefab::BuildSideButton(const std::string& name, Engine::Transform* overlay, float y,
+                                              const std::string& term, const std::string& sprite) {
+    GameObject* button = Node(name, overlay, {1, 1}, {-90, y}, {120, 120});
+    Paint(button, kButtonColour);
+    Icon(button, sprite, {0, 0}, {96, 96});
+    Label(Node("Label", button->transform(), {0.5f, 0}, {0, -22}, {150, 40}), term, 26, term);
+    return button;
+}
 
 GameObject* HomeScreenPrefab::Build() {
     Engine::DataAssets::Register<HomeIconSetsSO>();

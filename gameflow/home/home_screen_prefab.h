@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/math/color.h"
 #include "engine/scene/prefab.h"
 #include "ui/helpers/palette.h"
@@ -27,6 +29,17 @@ struct HomeScreenPrefab {
     static constexpr Engine::Color kPlayButtonColour = UI::Palette::kPlayGreen;
     static constexpr Engine::Color kDotColour = UI::Palette::kDotRed;
     static constexpr Engine::Color kBoostColour = UI::Palette::kPurple;
+
+    // The buttons of the home overlay's right side stand in slots from the top, far enough apart
+    // that each one's name, written under its tile, clears the tile below: the settings (0) and
+    // the mail (1) of the overlay itself, then those other features add.
+    static constexpr float kSideButtonStep = 170;
+    static constexpr float SideButtonY(int slot) { return -270 - kSideButtonStep * static_cast<float>(slot); }
+
+    // A button of the home overlay's right side at `y` below the top: its tile, its icon and its
+    // name under the tile.
+    static Engine::GameObject* BuildSideButton(const std::string& name, Engine::Transform* overlay, float y,
+                                               const std::string& term, const std::string& sprite);
 
     // Registers the template (again, replacing an earlier one) and returns it.
     static Engine::Prefab Register();
