@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/assets/sprites.h"
-#include "engine/input/graphic_raycaster.h"
 #include "engine/localisation/localised_text.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/screen_overlay.h"
 #include "engine/ui/text.h"
 #include "engine/world/sorting_layers.h"
 #include "gameflow/tutorial_visuals/tutorial_bg_animation.h"
@@ -42,16 +42,6 @@ GameObject* Node(const std::string& name, Engine::Transform* parent, Vector2 siz
     return object;
 }
 
-GameObject* Stretch(const std::string& name, Engine::Transform* parent) {
-    GameObject* object = GameObject::CreateWith<RectTransform>(name, parent);
-    RectTransform* rect = RectOf(object);
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetOffsetMin({0, 0});
-    rect->SetOffsetMax({0, 0});
-    return object;
-}
-
 void OwnSorting(GameObject* object, int order) {
     auto* canvas = object->AddComponent<Engine::Canvas>();
     canvas->SetOverrideSorting(true);
@@ -79,15 +69,14 @@ void TutorialOverlayPrefab::EnsureSortingLayer() { Engine::SortingLayers::Add(kS
 
 GameObject* TutorialOverlayPrefab::Build() {
     EnsureSortingLayer();
-    GameObject* root = GameObject::CreateWith<RectTransform>("TutorialOverlay");
-    auto* canvas = root->AddComponent<Engine::Canvas>();
-    canvas->SetSortingLayerName(kSortingLayer);
-    canvas->SetSortingOrder(kOverlayOrder);
-    root->AddComponent<Engine::GraphicRaycaster>();
+    Engine::ScreenOverlay::Options overlay;
+    overlay.sortingOrder = kOverlayOrder;
+    overlay.sortingLayer = kSortingLayer;
+    GameObject* root = Engine::ScreenOverlay::Create("TutorialOverlay", overlay);
     auto* handler = root->AddComponent<TutorialElementHandler>();
     handler->handSidePaddingWorld = 20.0f;  // the overlay's world units are pixels
 
-    GameObject* dimObject = Stretch("Background", root->transform());
+    GameObject* dimObject = Engine::ScreenOverlay::FullScreen("Background", root->transform());
     dimObject->AddComponent<Engine::Image>();
     auto* dim = dimObject->AddComponent<TutorialDimBackground>();
     dim->SetColor(kDimColour);
@@ -128,7 +117,7 @@ GameObject* TutorialOverlayPrefab::Build() {
     auto* localised = textObject->AddComponent<Engine::LocalisedText>();
     auto* chat = chatObject->AddComponent<TutorialChatView>();
     chat->chatdialogText = localised;
-    GameObject* safeObject = Stretch("SafeArea", root->transform());
+    GameObject* safeObject = Engine::ScreenOverlay::FullScreen("SafeArea", root->transform());
     auto* safeArea = safeObject->AddComponent<UI::SafeArea>();
     safeArea->panelRect = RectOf(safeObject);
     chat->safeArea = safeArea;

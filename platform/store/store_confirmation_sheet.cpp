@@ -2,13 +2,11 @@
 
 #include <utility>
 
-#include "engine/input/graphic_raycaster.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/screen_overlay.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/button.h"
 
@@ -29,16 +27,6 @@ GameObject* Node(const std::string& name, Engine::Transform* parent, Vector2 pos
     rect->SetAnchorMax({0.5f, 0.5f});
     rect->SetAnchoredPosition(position);
     rect->SetSizeDelta(size);
-    return object;
-}
-
-GameObject* Stretch(const std::string& name, Engine::Transform* parent) {
-    GameObject* object = GameObject::CreateWith<RectTransform>(name, parent);
-    RectTransform* rect = RectOf(object);
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetOffsetMin({0, 0});
-    rect->SetOffsetMax({0, 0});
     return object;
 }
 
@@ -64,7 +52,7 @@ Engine::Button* SheetButton(const std::string& name, Engine::Transform* panel, V
                             void (StoreConfirmationSheet::*onClick)()) {
     GameObject* object = Node(name, panel, position, {340, 130});
     Paint(object, colour);
-    Label(Stretch("Label", object->transform()), text, 44, Engine::Color::white());
+    Label(Engine::ScreenOverlay::FullScreen("Label", object->transform()), text, 44, Engine::Color::white());
     auto* button = object->AddComponent<Engine::Button>();
     button->onClick.AddListener(sheet, [sheet, onClick] { (sheet->*onClick)(); });
     return button;
@@ -73,21 +61,17 @@ Engine::Button* SheetButton(const std::string& name, Engine::Transform* panel, V
 }  // namespace
 
 StoreConfirmationSheet* StoreConfirmationSheet::Show(const Product& product, OnChoice onChoice) {
-    GameObject* root = GameObject::CreateWith<RectTransform>(kObjectName);
-    auto* canvas = root->AddComponent<Engine::Canvas>();
-    canvas->SetSortingOrder(kSortingOrder);
-    auto* scaler = root->AddComponent<Engine::CanvasScaler>();
-    scaler->SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution(Vector2(kReferenceWidth, kReferenceHeight));
-    scaler->SetMatchWidthOrHeight(0.5f);
-    root->AddComponent<Engine::GraphicRaycaster>();
+    Engine::ScreenOverlay::Options overlay;
+    overlay.sortingOrder = kSortingOrder;
+    overlay.referenceResolution = Vector2(kReferenceWidth, kReferenceHeight);
+    GameObject* root = Engine::ScreenOverlay::Create(kObjectName, overlay);
     // The store's own window: scene loads of the game must not take it away mid-decision.
     Engine::DontDestroyOnLoad(root);
 
     auto* sheet = root->AddComponent<StoreConfirmationSheet>();
     sheet->onChoice_ = std::move(onChoice);
     // The shade takes the presses meant for the game below.
-    Paint(Stretch("Shade", root->transform()), kShadeColour);
+    Paint(Engine::ScreenOverlay::FullScreen("Shade", root->transform()), kShadeColour);
     GameObject* panel = Node("Panel", root->transform(), {0, 0}, {900, 620});
     Paint(panel, kPanelColour);
     Engine::Transform* p = panel->transform();

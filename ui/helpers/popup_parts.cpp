@@ -3,6 +3,7 @@
 #include "engine/assets/sprites.h"
 #include "engine/localisation/localised_text.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/screen_overlay.h"
 #include "ui/helpers/rect_of.h"
 
 namespace Orvyn::UI::PopupParts {
@@ -21,13 +22,7 @@ Engine::GameObject* Node(const std::string& name, Engine::Transform* parent, Eng
 }
 
 Engine::GameObject* Stretch(const std::string& name, Engine::Transform* parent) {
-    Engine::GameObject* object = Engine::GameObject::CreateWith<Engine::RectTransform>(name, parent);
-    Engine::RectTransform* rect = RectOf(object);
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetOffsetMin({0, 0});
-    rect->SetOffsetMax({0, 0});
-    return object;
+    return Engine::ScreenOverlay::FullScreen(name, parent);
 }
 
 Engine::Image* Paint(Engine::GameObject* object, Engine::Color colour, const std::string& sprite) {

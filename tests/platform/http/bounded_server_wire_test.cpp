@@ -4,10 +4,9 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/io/temp_data_path.h"
 #include "platform/http/local_backend.h"
+#include "platform/http/loopback_backend_fixture.h"
 #include "platform/http/raw_connection.h"
-#include "support/engine_fixture.h"
 
 namespace {
 
@@ -15,30 +14,16 @@ using Platform::LocalBackend;
 using PlatformTest::RawConnection;
 using PlatformTest::StatusOf;
 
-class BoundedServerWireTest : public EngineTest {
+class BoundedServerWireTest : public PlatformTest::LoopbackBackendTest {
 protected:
-    Engine::ScopedTempDataPath temp;
-    LocalBackend backend{temp.Path()};
-
-    void SetUp() override {
-        EngineTest::SetUp();
-        ASSERT_TRUE(backend.Start());
-    }
-    void TearDown() override {
-        backend.Stop();
-        EngineTest::TearDown();
-    }
-
     // The bytes on a connection of their own, its sending side then shut: what came back
     // until the server closed.
     std::string Exchange(const std::string& bytes) {
-        RawConnection connection(backend.Port());
-        EXPECT_TRUE(connection.Connected());
-        connection.Send(bytes);
-        connection.FinishSending();
-        std::string reply = connection.ReadUntilClosed(std::chrono::seconds(3));
-        EXPECT_TRUE(connection.ClosedByServer());
-        return reply;
+        const PlatformTest::RawExchange exchange =
+            PlatformTest::Exchange(backend.Port(), bytes, std::chrono::seconds(3));
+        EXPECT_TRUE(exchange.connected);
+        EXPECT_TRUE(exchange.closedByServer);
+        return exchange.reply;
     }
 };
 

@@ -1,13 +1,8 @@
-#include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
-#include <csignal>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -15,10 +10,9 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/io/temp_data_path.h"
 #include "platform/http/local_backend.h"
+#include "platform/http/loopback_backend_fixture.h"
 #include "platform/http/raw_connection.h"
-#include "support/engine_fixture.h"
 
 namespace {
 
@@ -27,20 +21,8 @@ using Clock = std::chrono::steady_clock;
 using PlatformTest::RawConnection;
 using PlatformTest::StatusOf;
 
-class LocalBackendLimitsTest : public EngineTest {
+class LocalBackendLimitsTest : public PlatformTest::LoopbackBackendTest {
 protected:
-    Engine::ScopedTempDataPath temp;
-    LocalBackend backend{temp.Path()};
-
-    void SetUp() override {
-        EngineTest::SetUp();
-        ASSERT_TRUE(backend.Start());
-    }
-    void TearDown() override {
-        backend.Stop();
-        EngineTest::TearDown();
-    }
-
     std::string Batch(int first, int count) const {
         std::string td;
         for (int i = first; i < first + count; ++i) {
@@ -103,16 +85,17 @@ TEST_F(LocalBackendLimitsTest, RefusesAHugeBodyFromItsHeadersOnEveryRoute) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.method) + " " + c.path + " " + c.lengthHeader);
-        RawConnection connection(backend.Port());
-        ASSERT_TRUE(connection.Connected());
-        // Only the headers: a server that waited for the body would answer after its read
-        // time-out at the earliest, and only once it had taken the body in.
+        // Only the headers, the connection left open: a server that waited for the body would
+        // answer after its read time-out at the earliest, and only once it had taken the body in.
         const auto start = Clock::now();
-        ASSERT_TRUE(connection.Send(std::string(c.method) + " " + c.path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
-                                    c.lengthHeader + "\r\n\r\n"));
-        const std::string reply = connection.ReadUntilClosed(std::chrono::milliseconds(1500));
-        EXPECT_EQ(StatusOf(reply), c.status) << reply;
-        EXPECT_TRUE(connection.ClosedByServer());
+        const PlatformTest::RawExchange exchange = PlatformTest::Exchange(
+            backend.Port(),
+            std::string(c.method) + " " + c.path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + c.lengthHeader + "\r\n\r\n",
+            std::chrono::milliseconds(1500), PlatformTest::AfterSending::KeepOpen);
+        ASSERT_TRUE(exchange.connected);
+        ASSERT_TRUE(exchange.sent);
+        EXPECT_EQ(StatusOf(exchange.reply), c.status) << exchange.reply;
+        EXPECT_TRUE(exchange.closedByServer);
         EXPECT_LT(Clock::now() - start, std::chrono::seconds(LocalBackend::kReadTimeoutSeconds));
     }
     EXPECT_TRUE(log.Contains("refused a request body", Engine::LogLevel::Warning));

@@ -2,31 +2,23 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/io/temp_data_path.h"
 #include "platform/http/http_test_support.h"
 #include "platform/http/local_backend.h"
+#include "platform/http/loopback_backend_fixture.h"
 #include "platform/http/network_http_client.h"
-#include "support/engine_fixture.h"
 
 namespace {
 
 using Platform::HttpRequest;
 using Platform::HttpResponse;
 
-class LocalBackendTrackTest : public EngineTest {
+class LocalBackendTrackTest : public PlatformTest::LoopbackBackendTest {
 protected:
-    Engine::ScopedTempDataPath temp;
-    Platform::LocalBackend backend{temp.Path()};
     Platform::NetworkHttpClient client;
 
-    void SetUp() override {
-        EngineTest::SetUp();
-        ASSERT_TRUE(backend.Start());
-    }
     void TearDown() override {
         client.Shutdown();
-        backend.Stop();
-        EngineTest::TearDown();
+        LoopbackBackendTest::TearDown();
     }
     HttpResponse Sync(const std::string& data) {
         auto operation = client.Send(HttpRequest::PostForm(backend.TrackUrl(), {{"data", data}}, 5));

@@ -73,6 +73,32 @@ private:
     bool closed_ = false;
 };
 
+// One request's bytes on a connection of their own, and what the server sent back until it
+// closed the connection or the time was up.
+struct RawExchange {
+    bool connected = false;
+    bool sent = false;  // every byte went out before the server closed its side
+    std::string reply;
+    bool closedByServer = false;
+};
+
+// Whether the sending side is shut once the bytes are out, so that the server sees the request
+// end where the bytes do; left open, the server only has what the bytes announce.
+enum class AfterSending { KeepOpen, Shut };
+
+inline RawExchange Exchange(int port, std::string_view bytes, std::chrono::milliseconds limit,
+                            AfterSending after = AfterSending::Shut) {
+    RawExchange exchange;
+    RawConnection connection(port);
+    exchange.connected = connection.Connected();
+    if (!exchange.connected) return exchange;
+    exchange.sent = connection.Send(bytes);
+    if (after == AfterSending::Shut) connection.FinishSending();
+    exchange.reply = connection.ReadUntilClosed(limit);
+    exchange.closedByServer = connection.ClosedByServer();
+    return exchange;
+}
+
 inline int StatusOf(const std::string& reply) {
     // "HTTP/1.1 413 Payload Too Large"
     if (reply.size() < 12 || !reply.starts_with("HTTP/1.")) return 0;
