@@ -15,45 +15,24 @@
 #include <chrono>
 #include <cstdint>
 #include <ctime>
-#include <memory>
-#include <optional>
-#include <string>
 #include <thread>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "analytics/data/analytics_record.h"
 #include "bench_budget.h"
 #include "board/grid/board_manager.h"
-#include "board/grid/board_prefabs.h"
-#include "economy/energy/source_energy_multiplier_data.h"
 #include "engine/core/log.h"
-#include "engine/input/pointer_event_data.h"
-#include "engine/io/temp_data_path.h"
 #include "engine/loop/engine.h"
-#include "engine/prefs/preferences.h"
-#include "engine/scene/game_object.h"
-#include "engine/scene/scene_manager.h"
-#include "engine/ui/widgets/button.h"
-#include "foundation/component/framework_state.h"
-#include "foundation/time/custome_timer.h"
 #include "gameflow/game/game_manager.h"
 #include "gameflow/home/home_view.h"
-#include "gameflow/loading/scene_names.h"
-#include "gameflow/shell/language_selection_view.h"
-#include "gameflow/tutorial/tutorial_manager.h"
-#include "persistence/storage/game_data_storage.h"
-#include "platform/http/network_http_client.h"
-#include "platform/platform_runtime.h"
-#include "platform/services.h"
-#include "scenes/game_scenes.h"
-#include "scenes/start_up_reporter.h"
+#include "support/returning_player.h"
+#include "support/shipped_game_on_disk.h"
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kIdleFrames = 3000;
+constexpr int kLevel = 8;
 
 double ThreadCpuUs() {
     timespec now{};
@@ -61,108 +40,19 @@ double ThreadCpuUs() {
     return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
 }
 
-void ResetProcess() {
-    Engine::ResetEngine();
-    Orvyn::KestrunFramework::FrameworkState::Reset();
-    Orvyn::Persistence::GameDataStorage::ResetState();
-    Orvyn::Foundation::CustomeTimer::Reset();
-    Engine::PlayerPrefs::Reload();
-}
-
-size_t RequestsInFlight() {
-    auto client = std::dynamic_pointer_cast<Platform::NetworkHttpClient>(Platform::Services::Http());
-    return client ? client->InFlight() : 0;
-}
-
-// A frame as the headless executable runs it: a reply on its way is waited for, not framed.
-void Frame() {
-    while (RequestsInFlight() > 0) std::this_thread::sleep_for(std::chrono::microseconds(50));
-    Engine::Step(kFrame);
-}
-
-// The saved game of a returning player at level 8 who has finished the first-time tutorial,
-// with a full board.
-void SaveReturningPlayerWithAFullBoard() {
-    using Orvyn::Persistence::GameDataStorage;
-    // The starting board as the content ships it, then the merge chains in the free cells.
-    nlohmann::json cells = nlohmann::json::object();
-    const char* shipped[][3] = {
-        {"3", "2",
-         R"({"itemId":"1_FoodTruck","stacksLimit":[12],"lastItemSpawnTime":0.0,"remainingSpawnItemCount":12,"canSpawn":true,"aIPlayerData":"","timerData":"","coolDownStartTime":0.0})"},
-        {"5", "2",
-         R"({"itemId":"1_Apiary","stacksLimit":[10],"lastItemSpawnTime":0.0,"remainingSpawnItemCount":10,"canSpawn":true,"aIPlayerData":"","timerData":"","coolDownStartTime":0.0})"},
-        {"40", "6", R"({"itemId":"1_Gem"})"},
-        {"60", "5", R"({"itemId":"1_Timer Spiffy Chest","clickedTime":0.0,"remainingItemSpawn":[]})"},
-        {"66", "11",
-         R"({"itemId":"1_FruitSupplyBox","remainingItemSpawn":[],"coolDownStartTime":0.0,"coolDownCount":0,"canSpawn":false})"},
-        {"70", "10",
-         R"({"itemId":"1_Fridge","currentStackIndex":0,"stacksRemainCount":[3,2],"lastItemSpawnTime":0.0})"},
-        {"76", "12",
-         R"({"itemId":"1_Cold Storage","remainingItemSpawn":[],"coolDownStartTime":0.0,"coolDownCount":0,"canSpawn":false})"},
-        {"80", "9", R"({"itemId":"1_Honey","spawnItemType":3})"},
-        {"81", "3", R"({"itemId":"1_Honey"})"},
-    };
-    for (const auto& cell : shipped) cells[cell[0]] = {{"itemType", std::stoi(cell[1])}, {"data", cell[2]}};
-    const char* chains[] = {"1_Pizza", "2_Pizza", "3_Pizza", "1_Honey", "2_Honey", "3_Honey", "1_XP", "1_Gem"};
-    int next = 0;
-    for (std::int32_t row = 0; row < Orvyn::CoreGame::BoardPrefabs::kRows; ++row) {
-        for (std::int32_t column = 0; column < Orvyn::CoreGame::BoardPrefabs::kColumns; ++column) {
-            const std::string key = std::to_string(row * 10 + column);
-            if (cells.contains(key)) continue;
-            const std::string item = chains[next++ % std::size(chains)];
-            const int kind = item == "1_XP" || item == "1_Gem" ? 6 : 1;
-            cells[key] = {{"itemType", kind}, {"data", nlohmann::json{{"itemId", item}}.dump()}};
-        }
-    }
-    const nlohmann::json board{{"levelData", {{"levelNo", 8}, {"servedOrderIdList", nlohmann::json::array()}}},
-                               {"boardData", cells},
-                               {"storageData", nullptr},
-                               {"welcomeBackDayOrderData", nullptr},
-                               {"welcomeBackSessionOrderData", nullptr}};
-    GameDataStorage::SaveData("CoreGamePlayDataManager", board.dump());
-    GameDataStorage::SaveData(
-        "RewardDataManager",
-        R"({"sync":{"Currency":{"Coin":5000,"Gem":200,"Leaf":0},"EnergySystemEnergy":{"Energy":100},)"
-        R"("Experience":{"XP Level":4,"XP Point":0}}})");
-    GameDataStorage::SaveData(Orvyn::CoreGame::TutorialManager::DataId,
-                              R"([{"type":1,"state":2,"lastRunningStep":0,"repeatedTime":0}])");
-    GameDataStorage::SaveData(Orvyn::CoreGame::Economy::SourceEnergyMultiplierDataManager::DataId,
-                              R"({"selectedMultiplierType":1,"isIntroShown":true})");
-    Orvyn::CoreGame::LanguageSelectionView::MarkSelected();
-}
-
-// Presses the map's play button; whether it was there to press.
-bool PressPlay(Orvyn::CoreGame::GameManager& game) {
-    auto* home = game.FindOne<Orvyn::CoreGame::HomeView>();
-    if (!home) return false;
-    for (Engine::Button* button : home->GetComponentsInChildren<Engine::Button>(true)) {
-        if (button->gameObject()->name() != "PlayButton") continue;
-        Engine::PointerEventData click;
-        click.button = Engine::PointerEventData::InputButton::Left;
-        button->OnPointerClick(click);
-        return true;
-    }
-    return false;
-}
+void Frame() { ShippedGameOnDisk::Frame(kFrame); }
 
 // The start to the map, the play button, and the board's first seconds (its entrance, and the
 // merge hint and the nudge the board starts once left alone); the game manager, or nullptr
 // when the full board was not reached.
-Orvyn::CoreGame::GameManager* OpenTheFullBoard(const std::string& url) {
-    Orvyn::CoreGame::StartUpReporter* reporter = nullptr;
-    Orvyn::CoreGame::GameManager* game = nullptr;
-    Orvyn::CoreGame::GameScenes::Options options;
-    options.connectivityUrl = url;
-    options.extraMainSceneContent = [&reporter, &game](Orvyn::CoreGame::MainSceneParts& parts) {
-        reporter = parts.reporter;
-        game = parts.gameManager;
-    };
-    Orvyn::CoreGame::GameScenes::Register(std::move(options));
-    Engine::SceneManager::LoadScene(Orvyn::CoreGame::SceneNames::kLoadingScene);
-    for (int i = 0; i < 3600 && !(reporter && reporter->Reported()); ++i) Frame();
-    if (!game || !reporter || !reporter->Reported() || !game->IsInMeta()) return nullptr;
+Orvyn::CoreGame::GameManager* OpenTheFullBoard(ShippedGameOnDisk& shipped) {
+    shipped.Start();
+    for (int i = 0; i < 3600 && !shipped.Arrived(); ++i) Frame();
+    Orvyn::CoreGame::GameManager* game = shipped.Game();
+    if (!game || !shipped.Arrived() || !game->IsInMeta()) return nullptr;
     for (int i = 0; i < 60; ++i) Frame();
-    if (!PressPlay(*game)) return nullptr;
+    auto* home = game->FindOne<Orvyn::CoreGame::HomeView>();
+    if (!home || !ShippedGameOnDisk::Press(*home, "PlayButton")) return nullptr;
     for (int i = 0; i < 600 && !game->IsInCoreGame(); ++i) Frame();
     for (int i = 0; i < 15 * 60; ++i) Frame();
     auto* board = game->FindOne<Orvyn::CoreGame::BoardManager>();
@@ -178,18 +68,16 @@ double Percentile(std::vector<double> values, double fraction) {
 }
 
 void IdleFrameOfAFullBoard(benchmark::State& state) {
-    Platform::PlatformRuntime::Options platformOptions;
-    Engine::ScopedTempDataPath folder;
-    platformOptions.dataDir = folder.Path();
-    std::optional<Platform::PlatformRuntime> runtime(std::in_place, platformOptions);
-    const std::string url = runtime->settings().Endpoints().connectivity;
-    ResetProcess();
-    SaveReturningPlayerWithAFullBoard();
-    Orvyn::CoreGame::GameManager* game = OpenTheFullBoard(url);
+    // A returning player at level 8 who has finished the first-time tutorial, with a full board.
+    ShippedGameOnDisk shipped;
+    ShippedGameOnDisk::ResetProcess();
+    ReturningPlayer::Save(kLevel, ReturningPlayer::FullBoardCells(),
+                          {.coins = 5000, .gems = 200, .energy = 100, .xpLevel = 4});
+    Orvyn::CoreGame::GameManager* game = OpenTheFullBoard(shipped);
     Engine::Log::SetMinimumLevel(Engine::LogLevel::Info);
     if (!game) {
         state.SkipWithError("the start did not reach a full merge board");
-        ResetProcess();
+        ShippedGameOnDisk::ResetProcess();
         return;
     }
     auto* analytics = game->FindOne<Orvyn::Analytics::AnalyticsRecord>();
@@ -203,7 +91,8 @@ void IdleFrameOfAFullBoard(benchmark::State& state) {
         wallUs.clear();
         recordCpuUs.clear();
         for (int i = 0; i < kIdleFrames; ++i) {
-            while (RequestsInFlight() > 0) std::this_thread::sleep_for(std::chrono::microseconds(50));
+            while (ShippedGameOnDisk::RequestsInFlight() > 0)
+                std::this_thread::sleep_for(std::chrono::microseconds(50));
             const std::int32_t before = levelSeconds ? *levelSeconds : 0;
             const auto wallBefore = std::chrono::steady_clock::now();
             const double cpuBefore = ThreadCpuUs();
@@ -229,7 +118,7 @@ void IdleFrameOfAFullBoard(benchmark::State& state) {
     state.counters["record_frame_p50_us"] = Percentile(recordCpuUs, 0.50);
     FailOverBudget(state, p50 > 20.0, "an idle frame of a full board takes over 20 µs at the median");
     FailOverBudget(state, p99 > 60.0, "an idle frame of a full board takes over 60 µs at the 99th percentile");
-    ResetProcess();
+    ShippedGameOnDisk::ResetProcess();
 }
 // One run of 3,000 frames (50 s of game time) is the measure; --benchmark_repetitions repeats it.
 BENCHMARK(IdleFrameOfAFullBoard)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -9,18 +9,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <ctime>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <new>
-#include <optional>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -29,90 +21,16 @@
 #include "board/input/rule_manager.h"
 #include "board/items/base_item.h"
 #include "board/items/capabilities/i_draggable.h"
-#include "economy/energy/source_energy_multiplier_data.h"
 #include "engine/core/log.h"
-#include "engine/input/pointer_event_data.h"
-#include "engine/io/data_path.h"
 #include "engine/io/files.h"
 #include "engine/io/save_writer.h"
-#include "engine/io/temp_data_path.h"
 #include "engine/loop/engine.h"
-#include "engine/prefs/preferences.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/ui/widgets/button.h"
-#include "foundation/component/framework_state.h"
-#include "foundation/serialization/json_serialization_service.h"
-#include "foundation/time/custome_timer.h"
 #include "gameflow/game/game_manager.h"
 #include "gameflow/home/home_view.h"
-#include "gameflow/loading/scene_names.h"
-#include "gameflow/shell/language_selection_view.h"
-#include "gameflow/shell/welcome_back_reward_data_manager.h"
-#include "gameflow/tutorial/tutorial_manager.h"
-#include "gameflow/tutorial/tutorial_player_data.h"
-#include "persistence/storage/game_data_storage.h"
-#include "platform/platform_runtime.h"
-#include "platform/settings/platform_settings.h"
-#include "scenes/game_scenes.h"
-#include "scenes/start_up_reporter.h"
-
-namespace {
-
-// Allocations are counted by replacing the global allocation functions of the benchmark
-// program, on the thread that asks only: the writer's thread is not the frame's.
-thread_local bool tCounting = false;
-thread_local long tAllocations = 0;
-
-void* Allocate(std::size_t size) {
-    if (tCounting) ++tAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-
-void* AllocateAligned(std::size_t size, std::align_val_t align) {
-    if (tCounting) ++tAllocations;
-    const auto alignment = static_cast<std::size_t>(align);
-    const std::size_t rounded = (std::max<std::size_t>(size, 1) + alignment - 1) / alignment * alignment;
-    if (void* p = std::aligned_alloc(alignment, rounded)) return p;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return Allocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void* operator new(std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
-void* operator new[](std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
-void* operator new(std::size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
-    try {
-        return AllocateAligned(size, align);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, std::align_val_t align, const std::nothrow_t& tag) noexcept {
-    return operator new(size, align, tag);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
+#include "support/allocation_count.h"
+#include "support/returning_player.h"
+#include "support/shipped_game_on_disk.h"
 
 namespace {
 
@@ -128,51 +46,6 @@ double ThreadCpuUs() {
     return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
 }
 
-void ResetProcess() {
-    Engine::ResetEngine();
-    Orvyn::KestrunFramework::FrameworkState::Reset();
-    Orvyn::Persistence::GameDataStorage::ResetState();
-    Orvyn::Foundation::CustomeTimer::Reset();
-    WelcomeBackRewardDataManager::ResetState();
-    Economy::SourceEnergyMultiplierDataManager::ResetState();
-    Engine::PlayerPrefs::Reload();
-}
-
-void WriteGameData(const std::string& id, const std::string& text) {
-    const std::filesystem::path file = Engine::DataPath::Persistent() / "GameData" / (id + ".json");
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << text;
-}
-
-// A returning player of level 2 past the first-time tutorial, with a purse to play with.
-void SaveReturningPlayer() {
-    const auto& json = Orvyn::Foundation::JsonSerializationService::Service();
-    TutorialPlayerData ftue;
-    ftue.type = Tutorials::TutorialType::FTUE;
-    ftue.state = TutorialState::Completed;
-    WriteGameData(TutorialManager::DataId, json.Serialize(std::vector<TutorialPlayerData>{ftue}));
-    WriteGameData(Economy::SourceEnergyMultiplierDataManager::DataId,
-                  R"({"selectedMultiplierType":1,"isIntroShown":true})");
-    WriteGameData("CoreGamePlayDataManager",
-                  R"({"levelData":{"levelNo":2,"servedOrderIdList":[]},"boardData":{},"storageData":null,)"
-                  R"("welcomeBackDayOrderData":null,"welcomeBackSessionOrderData":null})");
-    WriteGameData("RewardDataManager",
-                  R"({"sync":{"Currency":{"Coin":250,"Gem":15,"Leaf":0},"EnergySystemEnergy":{"Energy":100},)"
-                  R"("Experience":{"XP Level":1,"XP Point":0}}})");
-    LanguageSelectionView::MarkSelected();
-}
-
-bool PressButton(Engine::Component& under, const std::string& name) {
-    for (Engine::Button* button : under.GetComponentsInChildren<Engine::Button>(true)) {
-        if (button->gameObject()->name() != name || !button->gameObject()->activeInHierarchy()) continue;
-        Engine::PointerEventData click;
-        click.button = Engine::PointerEventData::InputButton::Left;
-        button->OnPointerClick(click);
-        return true;
-    }
-    return false;
-}
-
 template <class Condition>
 bool StepUntil(Condition&& done, int frames) {
     for (int i = 0; i < frames && !done(); ++i) Engine::Step(kFrame);
@@ -186,24 +59,17 @@ public:
     static constexpr int kColumn = 3;
 
     FullBoardGame() {
-        Platform::PlatformRuntime::Options options;
-        options.dataDir = data_.Path();
-        runtime_.emplace(options);
-        ResetProcess();
-        SaveReturningPlayer();
+        ShippedGameOnDisk::ResetProcess();
+        // A returning player of level 2 past the first-time tutorial, with a purse to play with.
+        ReturningPlayer::Save(2, nlohmann::json::object(), {});
         Engine::SaveWriter::Start(kWriterGap);
-        GameScenes::Options scenes;
-        scenes.connectivityUrl = runtime_->settings().Endpoints().connectivity;
-        scenes.extraMainSceneContent = [this](MainSceneParts& parts) {
-            reporter_ = parts.reporter;
-            game_ = parts.gameManager;
-        };
-        GameScenes::Register(std::move(scenes));
-        Engine::SceneManager::LoadScene(SceneNames::kLoadingScene);
-        if (!StepUntil([&] { return reporter_ && reporter_->Reported(); }, 60 * 60) || !game_->IsInMeta()) return;
+        shipped_.Start();
+        if (!StepUntil([&] { return shipped_.Arrived(); }, 60 * 60)) return;
+        game_ = shipped_.Game();
+        if (!game_ || !game_->IsInMeta()) return;
         StepUntil([] { return false; }, 120);
         auto* home = game_->FindOne<HomeView>();
-        if (!home || !PressButton(*home, "PlayButton")) return;
+        if (!home || !ShippedGameOnDisk::Press(*home, "PlayButton")) return;
         if (!StepUntil([&] { return Board() != nullptr; }, 60 * 10)) return;
         StepUntil([] { return false; }, 180);
         board_ = Board();
@@ -221,7 +87,7 @@ public:
     }
     ~FullBoardGame() {
         Engine::SaveWriter::Stop();
-        ResetProcess();
+        ShippedGameOnDisk::ResetProcess();
         Engine::SceneManager::ClearRegistry();
         Engine::Log::SetMinimumLevel(Engine::LogLevel::Info);
     }
@@ -252,9 +118,7 @@ private:
         return cell.rowIndex == kRow && (cell.columnIndex == kColumn || cell.columnIndex == kColumn + 1);
     }
 
-    Engine::ScopedTempDataPath data_;
-    std::optional<Platform::PlatformRuntime> runtime_;
-    StartUpReporter* reporter_ = nullptr;
+    ShippedGameOnDisk shipped_;
     GameManager* game_ = nullptr;
     BoardManager* board_ = nullptr;
     RuleManager* rules_ = nullptr;
@@ -273,12 +137,14 @@ template <class Work>
 void Measure(FrameCost& into, Work&& work) {
     const size_t syncsBefore = Engine::Files::SyncsOnThisThreadForTesting();
     const double before = ThreadCpuUs();
-    tAllocations = 0;
-    tCounting = true;
-    work();
-    tCounting = false;
+    long allocations = 0;
+    {
+        AllocationCount count;
+        work();
+        allocations = count.Value();
+    }
     into.cpuUs += ThreadCpuUs() - before;
-    into.allocations += tAllocations;
+    into.allocations += allocations;
     into.syncs += Engine::Files::SyncsOnThisThreadForTesting() - syncsBefore;
 }
 

@@ -25,8 +25,8 @@
 #include "bench_budget.h"
 #include "engine/io/files.h"
 #include "engine/io/temp_data_path.h"
-#include "returning_player.h"
 #include "scenes/start_up_reporter.h"
+#include "support/returning_player.h"
 
 extern char** environ;
 
@@ -131,7 +131,7 @@ BENCHMARK(ExecToTheMergeBoard)->Unit(benchmark::kMillisecond)->UseManualTime()->
 void ExecToTheMap(benchmark::State& state) {
     ApplyInput input;
     Engine::ScopedTempDataPath played;
-    bool arrived = RunGame(played.Path(), &input.file).exited && SaveFirstTimeTutorialFinished();
+    bool arrived = RunGame(played.Path(), &input.file).exited && ReturningPlayer::SaveFirstTimeTutorialFinished();
     std::vector<double> cpuMs;
     for (auto _ : state) {
         state.PauseTiming();

@@ -19,31 +19,17 @@
 #include <optional>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "bench_budget.h"
 #include "contracts/neighbours/tutorial_services.h"
 #include "engine/core/log.h"
-#include "engine/input/pointer_event_data.h"
 #include "engine/io/temp_data_path.h"
 #include "engine/loop/engine.h"
-#include "engine/prefs/preferences.h"
 #include "engine/scene/game_object.h"
-#include "engine/scene/scene_manager.h"
-#include "engine/ui/widgets/button.h"
-#include "foundation/component/framework_state.h"
-#include "foundation/time/custome_timer.h"
 #include "gameflow/game/game_manager.h"
-#include "gameflow/loading/scene_names.h"
 #include "gameflow/shell/language_selection_view.h"
-#include "persistence/storage/game_data_storage.h"
-#include "platform/http/network_http_client.h"
-#include "platform/platform_runtime.h"
-#include "platform/services.h"
-#include "platform/settings/platform_settings.h"
-#include "returning_player.h"
-#include "scenes/game_scenes.h"
-#include "scenes/start_up_reporter.h"
+#include "support/returning_player.h"
+#include "support/shipped_game_on_disk.h"
 
 namespace {
 
@@ -58,23 +44,6 @@ public:
     void ActiveTutorial(Orvyn::CoreGame::TutorialType) override {}
 };
 
-// The outside services of the run, as the executable starts them: settings, the loopback
-// backend and the real HTTP client.
-struct RunServices {
-    Engine::ScopedTempDataPath folder;
-    std::optional<Platform::PlatformRuntime> runtime;
-    RunServices() {
-        Platform::PlatformRuntime::Options options;
-        options.dataDir = folder.Path();
-        runtime.emplace(options);
-    }
-    std::string ConnectivityUrl() const { return runtime->settings().Endpoints().connectivity; }
-    static size_t RequestsInFlight() {
-        auto client = std::dynamic_pointer_cast<Platform::NetworkHttpClient>(Platform::Services::Http());
-        return client ? client->InFlight() : 0;
-    }
-};
-
 // This thread's processor time: a frame's own work, without the waits of the disk.
 double ThreadCpuMs() {
     timespec now{};
@@ -82,26 +51,11 @@ double ThreadCpuMs() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-void ResetProcess() {
-    Engine::ResetEngine();
-    Orvyn::KestrunFramework::FrameworkState::Reset();
-    Orvyn::Persistence::GameDataStorage::ResetState();
-    Orvyn::Foundation::CustomeTimer::Reset();
-    Engine::PlayerPrefs::Reload();
-}
-
 // Presses the language picker's Apply when the picker shows; whether it was pressed.
 bool ApplyLanguageIfAsked(Orvyn::CoreGame::GameManager& game) {
     auto* picker = game.FindOne<Orvyn::CoreGame::LanguageSelectionView>();
     if (!picker || !picker->gameObject()->activeInHierarchy()) return false;
-    for (Engine::Button* button : picker->GetComponentsInChildren<Engine::Button>(true)) {
-        if (button->gameObject()->name() != "Apply") continue;
-        Engine::PointerEventData click;
-        click.button = Engine::PointerEventData::InputButton::Left;
-        button->OnPointerClick(click);
-        return true;
-    }
-    return false;
+    return ShippedGameOnDisk::Press(*picker, "Apply");
 }
 
 // Where a start ends: a new player's on the merge board, a returning player's (the first-time
@@ -111,45 +65,31 @@ enum class Arrival { MergeBoard, Map };
 // One start; `frame` runs each frame and tells the time it took. False when the start did not
 // arrive where it should within a minute of game time.
 template <class Frame>
-bool StartOnce(const std::string& url, Frame&& frame, Arrival arrival = Arrival::MergeBoard) {
-    ResetProcess();
-    Orvyn::CoreGame::StartUpReporter* reporter = nullptr;
-    Orvyn::CoreGame::GameManager* game = nullptr;
-    Orvyn::CoreGame::GameScenes::Options options;
-    options.connectivityUrl = url;
-    options.extraMainSceneContent = [&reporter, &game, arrival](Orvyn::CoreGame::MainSceneParts& parts) {
+bool StartOnce(ShippedGameOnDisk& shipped, Frame&& frame, Arrival arrival = Arrival::MergeBoard) {
+    ShippedGameOnDisk::ResetProcess();
+    shipped.Start([arrival](Orvyn::CoreGame::MainSceneParts& parts) {
         if (arrival == Arrival::MergeBoard)
             Engine::GameObject::Create("TutorialManager", parts.services->transform())
                 ->AddComponent<NewPlayerTutorial>();
-        reporter = parts.reporter;
-        game = parts.gameManager;
-    };
-    Orvyn::CoreGame::GameScenes::Register(std::move(options));
-    Engine::SceneManager::LoadScene(Orvyn::CoreGame::SceneNames::kLoadingScene);
+    });
     bool languageChosen = false;
     for (int i = 0; i < 3600; ++i) {
         frame();
         // The first start waits at the language picker: the player takes the offered language
         // in the frame it shows.
-        if (!languageChosen && game) languageChosen = ApplyLanguageIfAsked(*game);
-        if (reporter && reporter->Reported()) {
-            auto* game = reporter->gameManager.get();
+        if (!languageChosen && shipped.Game()) languageChosen = ApplyLanguageIfAsked(*shipped.Game());
+        if (shipped.Arrived()) {
+            auto* game = shipped.Game();
             return game && game->IsInCoreGame() == (arrival == Arrival::MergeBoard);
         }
     }
     return false;
 }
 
-// A frame on the virtual clock; while the connectivity reply is on its way the device waits
-// and no frame runs.
-void VirtualFrame() {
-    while (RunServices::RequestsInFlight() > 0) std::this_thread::sleep_for(std::chrono::microseconds(50));
-    Engine::Step(kFrame);
-}
+void VirtualFrame() { ShippedGameOnDisk::Frame(kFrame); }
 
 void StartToTheMergeBoard(benchmark::State& state) {
-    RunServices platform;
-    const std::string url = platform.ConnectivityUrl();
+    ShippedGameOnDisk shipped;
     long frames = 0;
     bool reached = true;
     // The first start also reads what the process keeps afterwards (the languages, the
@@ -161,7 +101,7 @@ void StartToTheMergeBoard(benchmark::State& state) {
         state.ResumeTiming();
         const double cpuBefore = ThreadCpuMs();
         long count = 0;
-        reached = StartOnce(url,
+        reached = StartOnce(shipped,
                             [&] {
                                 VirtualFrame();
                                 ++count;
@@ -170,7 +110,7 @@ void StartToTheMergeBoard(benchmark::State& state) {
         frames = count;
         if (!firstStartCpuMs) firstStartCpuMs = ThreadCpuMs() - cpuBefore;
         state.PauseTiming();
-        ResetProcess();
+        ShippedGameOnDisk::ResetProcess();
         data.reset();
         state.ResumeTiming();
     }
@@ -185,12 +125,11 @@ BENCHMARK(StartToTheMergeBoard)->Unit(benchmark::kMillisecond)->Iterations(20);
 // first start left (it reached the merge board), with the first-time tutorial since finished,
 // copied afresh for each start.
 void ReturningStartToTheMap(benchmark::State& state) {
-    RunServices platform;
-    const std::string url = platform.ConnectivityUrl();
+    ShippedGameOnDisk shipped;
     Engine::ScopedTempDataPath played;
-    bool reached = StartOnce(url, VirtualFrame);
-    ResetProcess();
-    reached = SaveFirstTimeTutorialFinished() && reached;
+    bool reached = StartOnce(shipped, VirtualFrame);
+    ShippedGameOnDisk::ResetProcess();
+    reached = ReturningPlayer::SaveFirstTimeTutorialFinished() && reached;
     long frames = 0;
     double cpuMs = 0;
     for (auto _ : state) {
@@ -201,7 +140,7 @@ void ReturningStartToTheMap(benchmark::State& state) {
         const double cpuBefore = ThreadCpuMs();
         long count = 0;
         reached = StartOnce(
-                      url,
+                      shipped,
                       [&] {
                           VirtualFrame();
                           ++count;
@@ -211,7 +150,7 @@ void ReturningStartToTheMap(benchmark::State& state) {
         cpuMs += ThreadCpuMs() - cpuBefore;
         frames = count;
         state.PauseTiming();
-        ResetProcess();
+        ShippedGameOnDisk::ResetProcess();
         data.reset();
         state.ResumeTiming();
     }
@@ -233,8 +172,7 @@ BENCHMARK(ReturningStartToTheMap)->Unit(benchmark::kMillisecond)->Iterations(kBu
 // passes 16 ms now and then, which said nothing about the start's work (put TMPDIR on a memory
 // file system to see the game's frames alone).
 void StartInRealTime(benchmark::State& state) {
-    RunServices platform;
-    const std::string url = platform.ConnectivityUrl();
+    ShippedGameOnDisk shipped;
     double longestMs = 0;
     double longestCpuMs = 0;
     double startSeconds = 0;
@@ -244,19 +182,22 @@ void StartInRealTime(benchmark::State& state) {
         const auto begin = Clock::now();
         auto last = begin;
         auto next = begin;
-        reached = StartOnce(url, [&] {
-            std::this_thread::sleep_until(next);
-            const auto now = Clock::now();
-            const double dt = std::chrono::duration<double>(now - last).count();
-            last = now;
-            const double cpuBefore = ThreadCpuMs();
-            Engine::Step(std::max(dt, 1e-4));
-            longestCpuMs = std::max(longestCpuMs, ThreadCpuMs() - cpuBefore);
-            longestMs = std::max(longestMs, std::chrono::duration<double, std::milli>(Clock::now() - now).count());
-            next = now + std::chrono::microseconds(16'667);
-        }) && reached;
+        reached = StartOnce(shipped,
+                            [&] {
+                                std::this_thread::sleep_until(next);
+                                const auto now = Clock::now();
+                                const double dt = std::chrono::duration<double>(now - last).count();
+                                last = now;
+                                const double cpuBefore = ThreadCpuMs();
+                                Engine::Step(std::max(dt, 1e-4));
+                                longestCpuMs = std::max(longestCpuMs, ThreadCpuMs() - cpuBefore);
+                                longestMs = std::max(
+                                    longestMs, std::chrono::duration<double, std::milli>(Clock::now() - now).count());
+                                next = now + std::chrono::microseconds(16'667);
+                            }) &&
+                  reached;
         startSeconds = std::chrono::duration<double>(Clock::now() - begin).count();
-        ResetProcess();
+        ShippedGameOnDisk::ResetProcess();
     }
     Engine::Log::SetMinimumLevel(Engine::LogLevel::Info);
     state.counters["longest_frame_ms"] = longestMs;

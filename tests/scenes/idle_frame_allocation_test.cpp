@@ -1,141 +1,23 @@
 // Idle frames of the shipped screens allocate nothing: the tutorial's board, a full board of a
-// returning player with its orders shown, and the map screen with its panels. The count comes
-// from replacing the global allocation functions of this test executable: under
-// AddressSanitizer malloc is intercepted, but a user-defined operator new is still the one
-// called. Only allocations made on the thread that asked for the count are counted, so a
-// worker of another test cannot disturb it. The first few counted allocations of a run print
-// their stack, so a failure says where they come from.
+// returning player with its orders shown, and the map screen with its panels. The count
+// (support/allocation_count.h) is of the test's own thread, so a worker of another test cannot
+// disturb it. The first few counted allocations of a frame print their stack, so a failure says
+// where they come from.
 
 #include <gtest/gtest.h>
 
-#include <execinfo.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "analytics/data/analytics_record.h"
-#include "board/grid/board_prefabs.h"
 #include "content/orders/views/game_order_view.h"
 #include "gameflow/shell/language_selection_view.h"
 #include "persistence/connectivity/internet_checker.h"
+#include "support/allocation_count.h"
+#include "support/returning_player.h"
 #include "support/shipped_game/board_walk.h"
 #include "support/shipped_game/boot_scene.h"
 #include "support/shipped_game/scene_taps.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/common_interface_defs.h>
-#endif
-
-namespace {
-
-thread_local bool tCounting = false;
-thread_local long tAllocations = 0;
-
-// The stacks of the first allocations of a frame, taken as raw addresses (taking them
-// allocates nothing through operator new) and printed once the frame is known to count.
-constexpr int kStacksAFrame = 3;
-constexpr int kStackDepth = 24;
-thread_local void* tStacks[kStacksAFrame][kStackDepth];
-thread_local int tStackDepths[kStacksAFrame];
-thread_local int tStacksTaken = 0;
-thread_local bool tTaking = false;
-
-void TakeStack() {
-    if (tTaking || tStacksTaken >= kStacksAFrame) return;
-    tTaking = true;
-    tStackDepths[tStacksTaken] = backtrace(tStacks[tStacksTaken], kStackDepth);
-    ++tStacksTaken;
-    tTaking = false;
-}
-
-void PrintTakenStacks() {
-    for (int i = 0; i < tStacksTaken; ++i) {
-        std::fprintf(stderr, "An idle frame allocated here:\n");
-#if defined(__SANITIZE_ADDRESS__)
-        for (int frame = 0; frame < tStackDepths[i]; ++frame) {
-            char line[512];
-            __sanitizer_symbolize_pc(tStacks[i][frame], "    %F %L\n", line, sizeof(line));
-            std::fputs(line, stderr);
-        }
-#else
-        backtrace_symbols_fd(tStacks[i], tStackDepths[i], STDERR_FILENO);
-#endif
-    }
-}
-
-void Count() {
-    if (!tCounting || tTaking) return;
-    ++tAllocations;
-    TakeStack();
-}
-
-void* Allocate(std::size_t size) {
-    Count();
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* AllocateAligned(std::size_t size, std::align_val_t align) {
-    Count();
-    const auto alignment = static_cast<std::size_t>(align);
-    const std::size_t rounded = (std::max<std::size_t>(size, 1) + alignment - 1) / alignment * alignment;
-    if (void* p = std::aligned_alloc(alignment, rounded)) return p;
-    throw std::bad_alloc();
-}
-
-// Counts the allocations made on this thread while it lives.
-class AllocationCount {
-public:
-    AllocationCount() {
-        tAllocations = 0;
-        tStacksTaken = 0;
-        tCounting = true;
-    }
-    ~AllocationCount() { tCounting = false; }
-    long Value() const { return tAllocations; }
-};
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return Allocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void* operator new(std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
-void* operator new[](std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
-void* operator new(std::size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
-    try {
-        return AllocateAligned(size, align);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, std::align_val_t align, const std::nothrow_t& tag) noexcept {
-    return operator new(size, align, tag);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
@@ -165,13 +47,14 @@ long AllocationsOverIdleFrames(GameManager& game) {
         const bool checkedBefore = checking();
         long frameAllocations = 0;
         {
-            AllocationCount count;
+            AllocationCount count(AllocationCount::Stacks::Take);
             Engine::Step(kFrame);
             frameAllocations = count.Value();
         }
         if ((levelSeconds && *levelSeconds != before) || checkedBefore || checking()) continue;
         allocations += frameAllocations;
-        if (frameAllocations > 0 && framesToShow-- > 0) PrintTakenStacks();
+        if (frameAllocations > 0 && framesToShow-- > 0)
+            AllocationCount::PrintTakenStacks("An idle frame allocated here:");
     }
     return allocations;
 }
@@ -203,32 +86,8 @@ protected:
     static constexpr int kLevel = 8;
 
     static void SaveFullBoard() {
-        nlohmann::json cells = nlohmann::json::object();
-        for (const auto& [id, cell] : ShippedStartingBoard())
-            cells[std::to_string(id)] = {{"itemType", cell.first}, {"data", cell.second}};
-        const char* chains[] = {"1_Pizza", "2_Pizza", "3_Pizza", "1_Honey", "2_Honey", "3_Honey", "1_XP", "1_Gem"};
-        int next = 0;
-        for (std::int32_t row = 0; row < Orvyn::CoreGame::BoardPrefabs::kRows; ++row) {
-            for (std::int32_t column = 0; column < Orvyn::CoreGame::BoardPrefabs::kColumns; ++column) {
-                const std::string key = std::to_string(row * 10 + column);
-                if (cells.contains(key)) continue;
-                const std::string item = chains[next++ % std::size(chains)];
-                const ItemType type = item == "1_XP" || item == "1_Gem" ? ItemType::Collectable : ItemType::Simple;
-                cells[key] = {{"itemType", static_cast<int>(type)}, {"data", nlohmann::json{{"itemId", item}}.dump()}};
-            }
-        }
-        SaveLevelAndBoard(kLevel, cells);
+        SaveLevelAndBoard(kLevel, ReturningPlayer::FullBoardCells());
         SavePurse({.coins = 5000, .gems = 200, .energy = 100, .xpLevel = 4});
-    }
-    // The starting board's cells as the content ships them: cell id to kind and data.
-    static std::map<std::int32_t, std::pair<int, std::string>> ShippedStartingBoard() {
-        Engine::DataAssets::Register<Orvyn::Persistence::StartingBoardDataSO>();
-        auto asset = Engine::DataAssets::Load<Orvyn::Persistence::StartingBoardDataSO>("gameplay/starting_board");
-        std::map<std::int32_t, std::pair<int, std::string>> cells;
-        if (!asset) return cells;
-        for (const auto& [id, cell] : asset->liveBuildData)
-            if (cell) cells[id] = std::make_pair(static_cast<int>(cell->itemType), std::string(cell->data));
-        return cells;
     }
 };
 

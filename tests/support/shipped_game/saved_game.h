@@ -12,6 +12,7 @@
 #include "engine/io/files.h"
 #include "platform/remote_config/embedded_remote_config_service.h"
 #include "platform/services.h"
+#include "support/returning_player.h"
 #include "support/shipped_game/boot_scene.h"
 #include "support/source_folders.h"
 
@@ -19,14 +20,13 @@
 // one and checks that read it back.
 namespace BootScene {
 
-// A saved record under GameData, by its data id.
-inline std::filesystem::path GameDataFile(const std::string& id) {
-    return Engine::DataPath::Persistent() / "GameData" / (id + ".json");
-}
-inline void WriteGameData(const std::string& id, const std::string& text) {
-    std::filesystem::create_directories(GameDataFile(id).parent_path());
-    std::ofstream(GameDataFile(id)) << text;
-}
+// The records under GameData, the board and the purse, as the benchmarks write them too.
+using ReturningPlayer::GameDataFile;
+using ReturningPlayer::SavedPurse;
+using ReturningPlayer::SaveLevelAndBoard;
+using ReturningPlayer::SavePurse;
+using ReturningPlayer::WriteGameData;
+
 inline std::optional<nlohmann::json> ReadGameData(const std::string& id) {
     std::ifstream in(GameDataFile(id));
     if (!in) return std::nullopt;
@@ -53,17 +53,6 @@ inline void SaveLevel(int level) {
                       R"("welcomeBackDayOrderData":null,"welcomeBackSessionOrderData":null})");
 }
 
-// A returning player at a level of the map with the board's cells (by cell id, row * 10 +
-// column: {"itemType", "data"}) and the storage's record.
-inline void SaveLevelAndBoard(int level, const nlohmann::json& cells, const nlohmann::json& storage = nullptr) {
-    const nlohmann::json record{{"levelData", {{"levelNo", level}, {"servedOrderIdList", nlohmann::json::array()}}},
-                                {"boardData", cells},
-                                {"storageData", storage},
-                                {"welcomeBackDayOrderData", nullptr},
-                                {"welcomeBackSessionOrderData", nullptr}};
-    WriteGameData("CoreGamePlayDataManager", record.dump());
-}
-
 // The data of a saved board cell (by its id, row * 10 + column), read as JSON; null when the
 // saved board holds nothing there.
 inline nlohmann::json SavedCellData(int cellId) {
@@ -81,22 +70,6 @@ inline std::string SavedFoodTruck(int charges = 12, double lastSpawn = 0.0) {
     return R"({"itemId":"1_FoodTruck","stacksLimit":[12],"lastItemSpawnTime":)" + nlohmann::json(lastSpawn).dump() +
            R"(,"remainingSpawnItemCount":)" + std::to_string(charges) +
            R"(,"canSpawn":true,"aIPlayerData":"","timerData":"","coolDownStartTime":0.0})";
-}
-
-// A saved reward store: the purse, the energy and the experience bar.
-struct SavedPurse {
-    long coins = 250;
-    long gems = 15;
-    long energy = 100;
-    int xpLevel = 1;
-    int xpPoint = 0;
-};
-inline void SavePurse(const SavedPurse& purse = {}) {
-    WriteGameData("RewardDataManager",
-                  R"({"sync":{"Currency":{"Coin":)" + std::to_string(purse.coins) + R"(,"Gem":)" +
-                      std::to_string(purse.gems) + R"(,"Leaf":0},"EnergySystemEnergy":{"Energy":)" +
-                      std::to_string(purse.energy) + R"(},"Experience":{"XP Level":)" + std::to_string(purse.xpLevel) +
-                      R"(,"XP Point":)" + std::to_string(purse.xpPoint) + "}}}");
 }
 
 // A player at level 8 (the shop's packages, the daily deals, the flash sale and the offer

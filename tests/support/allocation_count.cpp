@@ -1,0 +1,123 @@
+#include "support/allocation_count.h"
+
+#include <execinfo.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+namespace {
+
+thread_local bool tCounting = false;
+thread_local long tAllocations = 0;
+
+// The stacks of the first counted allocations, taken as raw addresses (taking them allocates
+// nothing through operator new) and printed once the caller knows the count matters.
+constexpr int kStacksTaken = 3;
+constexpr int kStackDepth = 24;
+thread_local bool tTakeStacks = false;
+thread_local void* tStacks[kStacksTaken][kStackDepth];
+thread_local int tStackDepths[kStacksTaken];
+thread_local int tStacksTaken = 0;
+thread_local bool tTaking = false;
+
+void TakeStack() {
+    if (!tTakeStacks || tTaking || tStacksTaken >= kStacksTaken) return;
+    tTaking = true;
+    tStackDepths[tStacksTaken] = backtrace(tStacks[tStacksTaken], kStackDepth);
+    ++tStacksTaken;
+    tTaking = false;
+}
+
+void Count() {
+    // The first backtrace loads its unwinder, which allocates: not the caller's allocation.
+    if (!tCounting || tTaking) return;
+    ++tAllocations;
+    TakeStack();
+}
+
+void* Allocate(std::size_t size) {
+    Count();
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+
+void* AllocateAligned(std::size_t size, std::align_val_t align) {
+    Count();
+    const auto alignment = static_cast<std::size_t>(align);
+    const std::size_t rounded = (std::max<std::size_t>(size, 1) + alignment - 1) / alignment * alignment;
+    if (void* p = std::aligned_alloc(alignment, rounded)) return p;
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+AllocationCount::AllocationCount(Stacks stacks) {
+    tAllocations = 0;
+    tStacksTaken = 0;
+    tTakeStacks = stacks == Stacks::Take;
+    tCounting = true;
+}
+
+AllocationCount::~AllocationCount() {
+    tCounting = false;
+    tTakeStacks = false;
+}
+
+long AllocationCount::Value() const { return tAllocations; }
+
+void AllocationCount::PrintTakenStacks(const char* heading) {
+    for (int i = 0; i < tStacksTaken; ++i) {
+        std::fprintf(stderr, "%s\n", heading);
+#if defined(__SANITIZE_ADDRESS__)
+        for (int frame = 0; frame < tStackDepths[i]; ++frame) {
+            char line[512];
+            __sanitizer_symbolize_pc(tStacks[i][frame], "    %F %L\n", line, sizeof(line));
+            std::fputs(line, stderr);
+        }
+#else
+        backtrace_symbols_fd(tStacks[i], tStackDepths[i], STDERR_FILENO);
+#endif
+    }
+}
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void* operator new(std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
+void* operator new[](std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
+void* operator new(std::size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
+    try {
+        return AllocateAligned(size, align);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, std::align_val_t align, const std::nothrow_t& tag) noexcept {
+    return operator new(size, align, tag);
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }

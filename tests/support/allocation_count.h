@@ -1,0 +1,26 @@
+#pragma once
+
+// Counts the allocations made through operator new on the calling thread while an
+// AllocationCount lives. The count comes from replacing the global allocation functions, which
+// is done for a whole program: a program that counts is built with support/allocation_count.cpp
+// (tests/CMakeLists.txt and bench/CMakeLists.txt name those programs, and only they have this
+// class), every other keeps the standard ones. Under AddressSanitizer malloc is intercepted, but
+// the replaced operator new is still the one called. Allocations of other threads (a save
+// writer, a worker of another test) are never counted.
+class AllocationCount {
+public:
+    // Whether the first few counted allocations keep their stacks, for PrintTakenStacks.
+    enum class Stacks { Skip, Take };
+
+    explicit AllocationCount(Stacks stacks = Stacks::Skip);
+    ~AllocationCount();
+    AllocationCount(const AllocationCount&) = delete;
+    AllocationCount& operator=(const AllocationCount&) = delete;
+
+    // The allocations counted so far.
+    long Value() const;
+
+    // Prints to stderr the stacks taken by this thread's last count that took them, symbolised
+    // where the sanitiser can; a failure says where its allocations come from.
+    static void PrintTakenStacks(const char* heading);
+};
