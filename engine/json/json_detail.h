@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/json_instantiations.h"
 #include "engine/json/json_object_map.h"
 #include "engine/json/ordered_map.h"
 

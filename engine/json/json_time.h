@@ -20,26 +20,14 @@ namespace Engine {
 
 template <>
 struct FullJsonAdapter<DateTime> {
-    static JsonDetail::Json Write(const DateTime& value) { return value.ToJsonString(); }
-    static bool Read(const JsonDetail::Json& json, DateTime& value) {
-        if (!json.is_string()) return false;
-        std::optional<DateTime> parsed = DateTime::ParseIso(json.get_ref<const std::string&>());
-        if (!parsed) return false;
-        value = *parsed;
-        return true;
-    }
+    static JsonDetail::Json Write(const DateTime& value);
+    static bool Read(const JsonDetail::Json& json, DateTime& value);
 };
 
 template <>
 struct FullJsonAdapter<TimeSpan> {
-    static JsonDetail::Json Write(const TimeSpan& value) { return value.ToString(); }
-    static bool Read(const JsonDetail::Json& json, TimeSpan& value) {
-        if (!json.is_string()) return false;
-        std::optional<TimeSpan> parsed = TimeSpan::Parse(json.get_ref<const std::string&>());
-        if (!parsed) return false;
-        value = *parsed;
-        return true;
-    }
+    static JsonDetail::Json Write(const TimeSpan& value);
+    static bool Read(const JsonDetail::Json& json, TimeSpan& value);
 };
 
 template <>

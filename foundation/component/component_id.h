@@ -34,20 +34,6 @@ struct ComponentId {
 
 template <>
 struct Engine::FullJsonAdapter<Orvyn::KestrunFramework::ComponentId> {
-    static Engine::JsonDetail::Json Write(const Orvyn::KestrunFramework::ComponentId& id) {
-        return Engine::JsonDetail::Json{{"_goInsId", id._goInsId}, {"stringId", id.stringId}};
-    }
-    static bool Read(const Engine::JsonDetail::Json& json, Orvyn::KestrunFramework::ComponentId& id) {
-        if (json.is_string()) {
-            id.stringId = json.get<std::string>();
-            return true;
-        }
-        if (!json.is_object()) return false;
-        if (auto it = json.find("stringId"); it != json.end()) {
-            if (!it->is_string()) return false;
-            id.stringId = it->get<std::string>();
-        }
-        if (auto it = json.find("_goInsId"); it != json.end() && it->is_number_integer()) id._goInsId = it->get<int32_t>();
-        return true;
-    }
+    static Engine::JsonDetail::Json Write(const Orvyn::KestrunFramework::ComponentId& id);
+    static bool Read(const Engine::JsonDetail::Json& json, Orvyn::KestrunFramework::ComponentId& id);
 };
