@@ -83,8 +83,8 @@ void Resample(SDL_Surface* source, SDL_Surface* target, const SDL_Rect& into) {
                     const double w = wy * weights[k];
                     area += w;
                     const Uint32 p = in[k];
-                    // A clear pixel adds nothing but its area.
-                    if ((p >> 24) == 0) continue;
+                    // A clear pixel adds zeros (its weight is 0), which leaves every sum as it
+                    // was: no branch to mispredict along a glyph's edges.
                     const double pa = kUnit[p >> 24] * w;
                     a += pa;
                     r += ((p >> 16) & 0xFF) * pa;
