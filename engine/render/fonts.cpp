@@ -67,6 +67,7 @@ struct State {
     // The glyph font's pictures by glyph text; glyphs it could not draw are remembered apart.
     TextureCache glyphPictures{kMaxGlyphPictures, kMaxGlyphPictureBytes};
     std::set<std::string> undrawableGlyphs;
+    uint64_t glyphPicturesGeneration = 0;
 
     ~State() {
         // Fonts are closed while SDL_ttf is still up: the library is never shut down here.
@@ -83,6 +84,7 @@ struct State {
         glyphFace = nullptr;
         glyphPictures.Clear();
         undrawableGlyphs.clear();
+        ++glyphPicturesGeneration;
     }
 };
 
@@ -375,6 +377,8 @@ SDL_Surface* Fonts::GlyphPicture(const std::string& glyph) {
     TextureCache::Entry* kept = s.glyphPictures.PutSurface(glyph, picture);
     return kept ? kept->surface : nullptr;
 }
+
+uint64_t Fonts::GlyphPicturesGeneration() { return S().glyphPicturesGeneration; }
 
 void Fonts::SetGlyphFontFile(std::optional<fs::path> file) {
     State& s = S();

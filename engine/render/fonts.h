@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -55,6 +56,9 @@ public:
     // least recently used go first past a few hundred). Owned here: the caller neither frees
     // nor keeps it past the next call. nullptr when the font is missing or cannot draw it.
     static SDL_Surface* GlyphPicture(const std::string& glyph);
+    // Changes whenever the glyph font's pictures are dropped (the font closed or another
+    // chosen), so that what was made from them can be dropped too.
+    static uint64_t GlyphPicturesGeneration();
     // The glyph font's file; nullopt looks it up by name again. Closes the open one.
     static void SetGlyphFontFile(std::optional<std::filesystem::path> file);
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/fonts.h"
+#include "engine/render/texture_cache.h"
 
 namespace Engine {
 
@@ -19,6 +20,9 @@ const Uint8 kBadge[4] = {34, 30, 40, 225};  // r, g, b, a
 const Uint8 kCaptionPanel[4] = {26, 23, 40, 235};
 // The caption's panel corners, as a share of its height.
 constexpr float kPanelRadius = 0.3f;
+// A board's glyphs at a few sizes each, with room to spare.
+constexpr size_t kMaxScaledGlyphs = 512;
+constexpr size_t kMaxScaledGlyphBytes = size_t(32) << 20;
 
 uint32_t FirstCodePoint(const std::string& text) {
     if (text.empty()) return 0;
@@ -83,8 +87,8 @@ void Resample(SDL_Surface* source, SDL_Surface* target, const SDL_Rect& into) {
                     const double w = wy * weights[k];
                     area += w;
                     const Uint32 p = in[k];
-                    // A clear pixel adds nothing but its area.
-                    if ((p >> 24) == 0) continue;
+                    // A clear pixel adds zeros (its weight is 0), which leaves every sum as it
+                    // was: no branch to mispredict along a glyph's edges.
                     const double pa = kUnit[p >> 24] * w;
                     a += pa;
                     r += ((p >> 16) & 0xFF) * pa;
@@ -96,10 +100,56 @@ void Resample(SDL_Surface* source, SDL_Surface* target, const SDL_Rect& into) {
                 out[x] = 0;
                 continue;
             }
-            const auto channel = [](double v) { return static_cast<Uint32>(std::clamp(std::lround(v), 0L, 255L)); };
+            // std::lround's answer for every value that is not clamped away, without its
+            // library call (four a pixel): the sums are never negative, so truncating and
+            // adding the half is exact.
+            const auto channel = [](double v) {
+                if (!(v > 0.0)) return Uint32{0};
+                if (v >= 255.0) return Uint32{255};
+                const auto whole = static_cast<Uint32>(v);
+                return whole + (v - static_cast<double>(whole) >= 0.5 ? 1u : 0u);
+            };
             out[x] = (channel(a / area * 255.0) << 24) | (channel(r / a) << 16) | (channel(g / a) << 8) | channel(b / a);
         }
     }
+}
+
+// The glyphs at the sizes drawn, apart from their badges and captions: a glyph drawn at one
+// size with several levels or captions, or again by another painter, is scaled once. They are
+// dropped with the glyph font's pictures they were scaled from.
+struct ScaledGlyphs {
+    uint64_t generation = 0;
+    TextureCache pictures{kMaxScaledGlyphs, kMaxScaledGlyphBytes};
+};
+
+ScaledGlyphs& Scaled() {
+    static ScaledGlyphs scaled;
+    return scaled;
+}
+
+// The glyph's picture `source` scaled to width x height (ARGB8888, owned by the cache);
+// nullptr when no surface could be made.
+SDL_Surface* ScaledGlyph(const std::string& glyph, SDL_Surface* source, int width, int height) {
+    ScaledGlyphs& scaled = Scaled();
+    if (const uint64_t generation = Fonts::GlyphPicturesGeneration(); generation != scaled.generation) {
+        scaled.pictures.Clear();
+        scaled.generation = generation;
+    }
+    std::string key = glyph;
+    key += '|';
+    key += std::to_string(width);
+    key += 'x';
+    key += std::to_string(height);
+    if (TextureCache::Entry* kept = scaled.pictures.Find(key)) return kept->surface;
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!picture) return nullptr;
+    SDL_LockSurface(source);
+    SDL_LockSurface(picture);
+    Resample(source, picture, SDL_Rect{0, 0, width, height});
+    SDL_UnlockSurface(picture);
+    SDL_UnlockSurface(source);
+    TextureCache::Entry* kept = scaled.pictures.PutSurface(std::move(key), picture);
+    return kept ? kept->surface : nullptr;
 }
 
 // A rounded rectangle of the colour, blended over what is there (the badge under the level's
@@ -159,10 +209,12 @@ bool PaintGlyph(SDL_Surface* picture, const std::string& glyph, const SDL_Rect& 
     into.h = std::clamp(static_cast<int>(std::lround(source->h * scale)), 1, box.h);
     into.x = box.x + (box.w - into.w) / 2;
     into.y = box.y + (box.h - into.h) / 2;
+    // The scaled glyph replaces what is under it, clear pixels included, as scaling straight
+    // into the picture did.
+    SDL_Surface* scaled = ScaledGlyph(glyph, source, into.w, into.h);
+    if (!scaled) return false;
     SDL_LockSurface(picture);
-    SDL_LockSurface(source);
-    Resample(source, picture, into);
-    SDL_UnlockSurface(source);
+    for (int y = 0; y < into.h; ++y) std::copy_n(Row(scaled, y), into.w, Row(picture, into.y + y) + into.x);
     SDL_UnlockSurface(picture);
     return true;
 }

@@ -120,8 +120,12 @@ SDL_Surface* Painter::MakePlaceholderSurface(const std::string& name, int width,
 
 Painter::Entry* Painter::Store(std::string key, SDL_Surface* surface) {
     if (!surface) return nullptr;
-    // A new entry may push out pixels the batch still reads.
-    FlushBatch();
+    // A new entry may push out pixels the batch still reads; only then does the batch land
+    // first. A first frame makes hundreds of entries, and landing the batch for each one
+    // woke every drawing thread each time for a few rectangles.
+    if (textures_.WouldFree(
+            key, static_cast<size_t>(std::max(surface->w, 0)) * static_cast<size_t>(std::max(surface->h, 0)) * 4u))
+        FlushBatch();
     if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
         SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(surface);

@@ -1,7 +1,9 @@
 #include "engine/render/render_system.h"
 
 #include <SDL.h>
+#include <sys/mman.h>
 
+#include <cstdint>
 #include <memory>
 #include <system_error>
 
@@ -18,10 +20,49 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The offscreen picture's pixels, mapped in huge pages where the system grants them: a phone
+// screen is 8 MB, and touching it page by page cost about two thousand faults, more than
+// drawing it. Every frame paints the whole picture, so the pixels start as they come.
+class FramePixels {
+public:
+    FramePixels() = default;
+    FramePixels(const FramePixels&) = delete;
+    FramePixels& operator=(const FramePixels&) = delete;
+    ~FramePixels() { Free(); }
+
+    void* Allocate(size_t bytes) {
+        Free();
+        static constexpr size_t kHugePage = size_t(2) << 20;
+        mappedBytes_ = bytes + kHugePage;
+        void* mapped = mmap(nullptr, mappedBytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED) {
+            mappedBytes_ = 0;
+            return nullptr;
+        }
+        mapped_ = mapped;
+        const auto start = reinterpret_cast<uintptr_t>(mapped);
+        void* aligned = reinterpret_cast<void*>((start + kHugePage - 1) & ~(kHugePage - 1));
+#ifdef MADV_HUGEPAGE
+        madvise(aligned, bytes, MADV_HUGEPAGE);  // only advice: without it the pages are small
+#endif
+        return aligned;
+    }
+    void Free() {
+        if (mapped_) munmap(mapped_, mappedBytes_);
+        mapped_ = nullptr;
+        mappedBytes_ = 0;
+    }
+
+private:
+    void* mapped_ = nullptr;
+    size_t mappedBytes_ = 0;
+};
+
 struct Offscreen {
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<Painter> painter;
+    FramePixels pixels;
 
     void Free() {
         painter.reset();
@@ -29,6 +70,7 @@ struct Offscreen {
         if (surface) SDL_FreeSurface(surface);
         renderer = nullptr;
         surface = nullptr;
+        pixels.Free();
     }
 };
 
@@ -57,7 +99,11 @@ bool PrepareOffscreen(int width, int height) {
     Offscreen& o = S().offscreen;
     if (o.surface && o.surface->w == width && o.surface->h == height) return true;
     o.Free();
-    o.surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    const int pitch = width * 4;
+    if (void* pixels = o.pixels.Allocate(static_cast<size_t>(pitch) * static_cast<size_t>(height)))
+        o.surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+    else
+        o.surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (o.surface) o.renderer = SDL_CreateSoftwareRenderer(o.surface);
     if (!o.renderer) {
         Log::Error("Offscreen drawing at " + std::to_string(width) + " x " + std::to_string(height) +

@@ -59,6 +59,11 @@ TextureCache::Entry* TextureCache::Insert(std::string key, const Entry& entry) {
     return &entries_.front().entry;
 }
 
+bool TextureCache::WouldFree(std::string_view key, size_t bytes) const {
+    if (Contains(key)) return true;
+    return !entries_.empty() && (entries_.size() + 1 > maxEntries_ || bytes_ + bytes > maxBytes_);
+}
+
 void TextureCache::Evict() {
     // The newest entry stays even when it alone is over the budget: it is about to be drawn.
     while (entries_.size() > 1 && (entries_.size() > maxEntries_ || bytes_ > maxBytes_)) {

@@ -39,6 +39,9 @@ public:
     Entry* Put(std::string key, SDL_Texture* texture, int width, int height);
     // The same for pixels.
     Entry* PutSurface(std::string key, SDL_Surface* surface);
+    // Whether putting `bytes` of new pixels under the key would free an entry (the one under
+    // the key, or the least recently used to stay in budget).
+    bool WouldFree(std::string_view key, size_t bytes) const;
     void Clear();
     // Forgets every texture without destroying it: for a renderer that is already gone (and
     // took its textures with it). Surfaces are still freed.

@@ -74,6 +74,7 @@ MZ_SDL(void(), void, SDL_GetWindowSize, (SDL_Window* window, int* w, int* h), (w
 
 // Surfaces
 MZ_SDL(nullptr, SDL_Surface*, SDL_CreateRGBSurfaceWithFormat, (Uint32 flags, int width, int height, int depth, Uint32 format), (flags, width, height, depth, format))
+MZ_SDL(nullptr, SDL_Surface*, SDL_CreateRGBSurfaceWithFormatFrom, (void* pixels, int width, int height, int depth, int pitch, Uint32 format), (pixels, width, height, depth, pitch, format))
 MZ_SDL(nullptr, SDL_Surface*, SDL_ConvertSurfaceFormat, (SDL_Surface* src, Uint32 pixel_format, Uint32 flags), (src, pixel_format, flags))
 MZ_SDL(void(), void, SDL_FreeSurface, (SDL_Surface* surface), (surface))
 MZ_SDL(-1, int, SDL_LockSurface, (SDL_Surface* surface), (surface))

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -140,6 +141,38 @@ TEST_F(GlyphSpriteTest, TheLevelIsANumberOnABadgeInTheBottomRightCorner) {
     EXPECT_NEAR(InkIn(frame, {240, 90, 120, 80}).count, InkIn(frame, {40, 90, 120, 80}).count, 40);
     // Kept in the build folder under "screenshots/glyphs" for a look by eye.
     EXPECT_TRUE(RenderSystem::RenderToPng(TestScreenshots::Folder("glyphs") / "pizza_with_and_without_level.png"));
+}
+
+// A glyph is scaled once a size and kept apart from its badge: the kept one must give, at
+// every size and level, the picture a fresh scaling gives, whatever was made before it.
+TEST_F(GlyphSpriteTest, AKeptScaledGlyphGivesThePictureOfAFreshScaling) {
+    if (!Fonts::GlyphFont() || !Fonts::Available()) GTEST_SKIP() << "the colour glyph or text font is not installed";
+    const std::string pizza = "\U0001F355";
+    struct Case {
+        int level, width, height;
+    };
+    const Case cases[] = {{0, 90, 70}, {3, 90, 70}, {0, 70, 90}, {0, 90, 90}, {5, 90, 90}};
+    auto make = [&](const Case& c) {
+        SDL_Surface* picture = GlyphArt::Make(pizza, c.level, c.width, c.height);
+        std::vector<Uint32> pixels;
+        if (!picture) return pixels;
+        for (int y = 0; y < picture->h; ++y) {
+            const auto* row =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch);
+            pixels.insert(pixels.end(), row, row + picture->w);
+        }
+        SDL_FreeSurface(picture);
+        return pixels;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + " at " + std::to_string(c.width) + " x " + std::to_string(c.height));
+        // Choosing the font again drops every kept glyph.
+        Fonts::SetGlyphFontFile(std::nullopt);
+        const std::vector<Uint32> fresh = make(c);
+        ASSERT_EQ(fresh.size(), static_cast<size_t>(c.width * c.height));
+        for (const Case& before : cases) make(before);
+        EXPECT_EQ(make(c), fresh);
+    }
 }
 
 TEST_F(GlyphSpriteTest, WithoutTheGlyphFontTheSpriteShowsItsTileAndOneWarning) {

@@ -64,8 +64,13 @@ TEST(RenderPartsTest, TextureCacheEvictsTheLeastRecentlyUsed) {
     };
     {
         TextureCache cache(2, 1 << 20);
+        EXPECT_FALSE(cache.WouldFree("a", size_t(1) << 30));  // nothing to free yet
         cache.Put("a", make(4), 4, 4);
+        EXPECT_FALSE(cache.WouldFree("b", 64));
         cache.Put("b", make(4), 4, 4);
+        // The painter lands its batch before a put that would free pixels the batch reads.
+        EXPECT_TRUE(cache.WouldFree("c", 64));
+        EXPECT_TRUE(cache.WouldFree("a", 64));
         ASSERT_NE(cache.Find("a"), nullptr);  // a is now the most recent
         cache.Put("c", make(4), 4, 4);
         EXPECT_TRUE(cache.Contains("a"));
@@ -81,6 +86,8 @@ TEST(RenderPartsTest, TextureCacheEvictsTheLeastRecentlyUsed) {
     {
         TextureCache cache(100, 100 * 4);
         cache.Put("small", make(4), 4, 4);
+        EXPECT_FALSE(cache.WouldFree("more", 84 * 4));
+        EXPECT_TRUE(cache.WouldFree("big", 100 * 4));
         cache.Put("big", make(10), 10, 10);
         EXPECT_FALSE(cache.Contains("small"));
         EXPECT_NE(cache.Find("big"), nullptr);
