@@ -3,10 +3,6 @@
 #include <SDL.h>
 #include <zlib.h>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -105,47 +101,6 @@ size_t CommonLength(const uint8_t* a, const uint8_t* b, size_t limit) {
     return n;
 }
 
-// zlib's checksum of the stream's bytes, continued from `adler`: the same value as zlib's
-// adler32, which takes a byte at a step and was a third of the writer's time. Sixteen bytes
-// go at a step here: their sum, and their sum weighted by how many bytes of the step follow
-// each, give both halves of the checksum.
-uint32_t Adler32(uint32_t adler, const uint8_t* data, size_t size) {
-    constexpr uint32_t kBase = 65521;
-    uint64_t s1 = adler & 0xFFFFu, s2 = adler >> 16;
-#if defined(__SSE2__)
-    // Below 5552 bytes a block's sums cannot overflow their 32-bit lanes.
-    constexpr size_t kBlock = 5552 / 16 * 16;
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i firstHalf = _mm_setr_epi16(16, 15, 14, 13, 12, 11, 10, 9);
-    const __m128i secondHalf = _mm_setr_epi16(8, 7, 6, 5, 4, 3, 2, 1);
-    const auto total = [](__m128i v) {
-        alignas(16) uint32_t lanes[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(lanes), v);
-        return static_cast<uint64_t>(lanes[0]) + lanes[1] + lanes[2] + lanes[3];
-    };
-    while (size >= 16) {
-        const size_t n = std::min(size, kBlock) / 16 * 16;
-        __m128i sums = zero, sumsBefore = zero, weighted = zero;
-        for (size_t i = 0; i < n; i += 16) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-            sumsBefore = _mm_add_epi32(sumsBefore, sums);
-            sums = _mm_add_epi32(sums, _mm_sad_epu8(bytes, zero));
-            weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpacklo_epi8(bytes, zero), firstHalf));
-            weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpackhi_epi8(bytes, zero), secondHalf));
-        }
-        s2 = (s2 + n * s1 + 16 * total(sumsBefore) + total(weighted)) % kBase;
-        s1 = (s1 + total(sums)) % kBase;
-        data += n;
-        size -= n;
-    }
-#endif
-    for (size_t i = 0; i < size; ++i) {
-        s1 += data[i];
-        s2 += s1;
-    }
-    return static_cast<uint32_t>(((s2 % kBase) << 16) | (s1 % kBase));
-}
-
 class PngFile {
 public:
     explicit PngFile(std::FILE* file) : file_(file) {}
@@ -190,7 +145,7 @@ public:
 
     // `above` is the previous row or nullptr for the first.
     bool Row(const uint8_t* row, const uint8_t* above) {
-        adler_ = Adler32(adler_, row, rowBytes_);
+        adler_ = adler32(adler_, row, static_cast<uInt>(rowBytes_));
         const FixedCodes& codes = Codes();
         const bool useAbove = above && up_.length > 0;
         size_t i = 0;
@@ -224,7 +179,7 @@ public:
         bits_ = 0;
         bitCount_ = 0;
         uint8_t adler[4];
-        PngFile::PutBigEndian(adler, adler_);
+        PngFile::PutBigEndian(adler, static_cast<uint32_t>(adler_));
         out_.insert(out_.end(), adler, adler + 4);
         return Send();
     }
@@ -252,7 +207,7 @@ private:
     std::vector<uint8_t> out_;
     uint64_t bits_ = 0;
     int bitCount_ = 0;
-    uint32_t adler_ = 1;  // the checksum of no bytes
+    uLong adler_ = adler32(0L, nullptr, 0);
 };
 
 // A PNG row held so that its pixels sit on whole words: the filter byte is the last byte of
