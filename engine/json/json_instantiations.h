@@ -12,34 +12,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/json/json_object_map.h"
+#include "engine/json/plain_json_instantiations.h"
 
 namespace Engine::JsonInstantiations {
 
-// nlohmann::json, which the tests and a few records still use, and JsonDetail::Json.
-using PlainJson = nlohmann::json;
 using OrderedJson = nlohmann::basic_json<JsonObjectMap>;
-// What Json::parse reads from: a string, characters, a stream.
-using StringInput = nlohmann::detail::iterator_input_adapter<std::string::const_iterator>;
-using CharsInput = nlohmann::detail::iterator_input_adapter<const char*>;
-using StreamInput = nlohmann::detail::input_stream_adapter;
 
 }  // namespace Engine::JsonInstantiations
-
-extern template class nlohmann::basic_json<>;
-extern template class nlohmann::detail::iter_impl<const Engine::JsonInstantiations::PlainJson>;
-extern template class nlohmann::detail::serializer<Engine::JsonInstantiations::PlainJson>;
-extern template class nlohmann::detail::lexer<Engine::JsonInstantiations::PlainJson,
-                                              Engine::JsonInstantiations::StringInput>;
-extern template class nlohmann::detail::lexer<Engine::JsonInstantiations::PlainJson,
-                                              Engine::JsonInstantiations::CharsInput>;
-extern template class nlohmann::detail::lexer<Engine::JsonInstantiations::PlainJson,
-                                              Engine::JsonInstantiations::StreamInput>;
-extern template class nlohmann::detail::parser<Engine::JsonInstantiations::PlainJson,
-                                               Engine::JsonInstantiations::StringInput>;
-extern template class nlohmann::detail::parser<Engine::JsonInstantiations::PlainJson,
-                                               Engine::JsonInstantiations::CharsInput>;
-extern template class nlohmann::detail::parser<Engine::JsonInstantiations::PlainJson,
-                                               Engine::JsonInstantiations::StreamInput>;
 
 extern template class nlohmann::basic_json<Engine::JsonObjectMap>;
 extern template class nlohmann::detail::iter_impl<const Engine::JsonInstantiations::OrderedJson>;
