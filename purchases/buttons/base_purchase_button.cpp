@@ -12,12 +12,14 @@ void BasePurchaseButton::Awake() {
 
 void BasePurchaseButton::SetActive(bool value) { gameObject()->SetActive(value); }
 
+// The actions run from copies: a seller that prices its button again from its own action (a
+// sale showing its next deal) replaces them while they run.
 void BasePurchaseButton::OnSuccessAction() {
-    if (_successAction) _successAction();
+    if (Action action = _successAction) action();
 }
 
 void BasePurchaseButton::OnFailAction() {
-    if (_failAction) _failAction();
+    if (Action action = _failAction) action();
 }
 
 void BasePurchaseButton::OnButtonClick() {

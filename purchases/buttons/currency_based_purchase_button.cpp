@@ -57,7 +57,9 @@ void CurrencyBasedPurchaseButton::Pay(Answer answer) {
         return;
     }
     if (_pay) {
-        _pay(_costData, std::move(answer));
+        // A copy, as the answer may hand the button a new road while this one runs.
+        const Payment pay = _pay;
+        pay(_costData, std::move(answer));
         return;
     }
     auto* rewards = Require<Persistence::RewardDataManager>();

@@ -197,3 +197,25 @@ TEST_F(PurchaseButtonsTest, ASellerThatTakesTheButtonAwayInItsSuccessActionEndsT
     Seconds(0.6);
     EXPECT_EQ(manager->GetRewardValue("Gem"), 12);
 }
+
+TEST_F(PurchaseButtonsTest, ASellerThatPricesItsButtonAgainFromItsActionsKeepsTheRunningOnesWhole) {
+    // The sale of the chain popup does this: its success shows the next deal and its road.
+    const std::string sold(64, 's');
+    const std::string road(64, 'r');
+    currency->SetData(
+        RewardData("Gem", 2),
+        [&, sold] {
+            currency->SetData(RewardData("Gem", 4), Record("next"), nullptr);
+            actions.push_back(sold.substr(0, 4));
+        },
+        nullptr);
+    currency->PayThrough([&, road](const RewardData& cost, CurrencyBasedPurchaseButton::Answer paid) {
+        currency->PayThrough(nullptr);
+        manager->SubtractRewardValue(cost.rewardId.stringId, cost.quantity, true, std::move(paid));
+        actions.push_back(road.substr(0, 4));
+    });
+    currency->_button->Press();
+    EXPECT_EQ(actions, (std::vector<std::string>{"ssss", "rrrr"}));
+    EXPECT_EQ(manager->GetRewardValue("Gem"), 13);
+    EXPECT_EQ(currency->_costText->text(), "4");
+}
