@@ -24,6 +24,7 @@
 #include "engine/ui/widgets/scroll_rect.h"
 #include "engine/ui/widgets/scrollbar.h"
 #include "persistence/rewards/currency_constants.h"
+#include "purchases/buttons/purchase_button_parts.h"
 #include "ui/helpers/palette.h"
 #include "ui/helpers/popup_parts.h"
 #include "ui/helpers/rect_of.h"
@@ -180,11 +181,17 @@ EnergyPurchaseView* BuildEnergyPurchaseView(Engine::Transform* parent) {
     Paint(gemPack, UI::Palette::kCardWhite);
     Icon(gemPack, CurrencyConstants::ENERGY, {-260, 0}, {120, 120});
     popup->_energyByGemText = Label(Node("Energy", gemPack->transform(), {0.5f, 0.5f}, {-80, 0}, {200, 80}), "", 48);
-    GameObject* gems = Button("GemsButton", gemPack->transform(), {0.5f, 0.5f}, {220, 0}, {260, 110},
-                              UI::Palette::kShopGreen, popup, &EnergyPurchaseView::OnGemsClicked);
+    GameObject* gems = Node("GemsButton", gemPack->transform(), {0.5f, 0.5f}, {220, 0}, {260, 110});
+    Paint(gems, UI::Palette::kShopGreen);
+    auto* gemsButton = gems->AddComponent<CommonPurchaseSystem::CurrencyBasedPurchaseButton>();
+    gemsButton->_button = gems->AddComponent<Engine::Button>();
+    // The pack is always paid in gems: the home screen's gem picture stays, not wired as the
+    // button's currency picture.
     Icon(gems, CurrencyConstants::GEM, {-80, 0}, {60, 60});
-    popup->_gemsButtonText = Label(Node("Price", gems->transform(), {0.5f, 0.5f}, {30, 0}, {140, 80}), "", 40, {},
-                                   LabelLook{Engine::Color::white()});
+    gemsButton->_costText = Label(Node("Price", gems->transform(), {0.5f, 0.5f}, {30, 0}, {140, 80}), "", 40, {},
+                                  LabelLook{Engine::Color::white()});
+    popup->_gemsButton = gemsButton;
+    popup->_gemsButtonText = gemsButton->_costText;
 
     // The advert pack, shown while an energy advert can be watched.
     GameObject* adPack = Node("AdPack", p, {0.5f, 0.5f}, {0, -80}, {760, 240});
@@ -192,16 +199,14 @@ EnergyPurchaseView* BuildEnergyPurchaseView(Engine::Transform* parent) {
     Icon(adPack, CurrencyConstants::ENERGY, {-260, 0}, {120, 120});
     popup->_energyByAdsText = Label(Node("Energy", adPack->transform(), {0.5f, 0.5f}, {-80, 20}, {200, 80}), "", 48);
     popup->_adWatchedText = Label(Node("AdsLeft", adPack->transform(), {0.5f, 0.5f}, {-80, -60}, {300, 50}), "", 28);
-    GameObject* ad = Button("AdButton", adPack->transform(), {0.5f, 0.5f}, {220, 0}, {260, 110}, UI::Palette::kPurple,
-                            popup, &EnergyPurchaseView::OnAdClicked);
-    Label(Stretch("Label", ad->transform()), "Watch", 38, "Watch", LabelLook{Engine::Color::white()});
-    popup->_adButton = ad->GetComponent<Engine::Button>();
+    popup->_adButton =
+        CommonPurchaseSystem::PurchaseButtonParts::LabelledButton<CommonPurchaseSystem::AdBasedPurchaseButton>(
+            "AdButton", adPack->transform(), {0.5f, 0.5f}, {220, 0}, {260, 110}, "Watch", UI::Palette::kPurple, 38);
     popup->_adPurchaseGO = adPack;
 
     // The out-of-energy tutorial's free pack.
-    GameObject* free = Button("FreeButton", p, {0.5f, 0}, {0, 120}, {400, 110}, UI::Palette::kShopGreen, popup,
-                              &EnergyPurchaseView::OnTutorialFreeButtonClick);
-    Label(Stretch("Label", free->transform()), "Free", 40, "Free", LabelLook{Engine::Color::white()});
+    auto* free = CommonPurchaseSystem::PurchaseButtonParts::LabelledButton<CommonPurchaseSystem::FreePurchaseButton>(
+        "FreeButton", p, {0.5f, 0}, {0, 120}, {400, 110}, "Free", UI::Palette::kShopGreen, 40);
     free->SetActive(false);
     popup->_tutorialFreeButton = free;
 
@@ -442,7 +447,8 @@ using UI::ViewCatalogue;
 
 [[maybe_unused]] const bool kCatalogued[] = {
     ViewCatalogue::Add(kEnergyPurchaseView, &BuildEnergyPurchaseView,
-                       {{"_gemsButtonText", &EnergyPurchaseView::_gemsButtonText},
+                       {{"_gemsButton", &EnergyPurchaseView::_gemsButton},
+                        {"_gemsButtonText", &EnergyPurchaseView::_gemsButtonText},
                         {"_adWatchedText", &EnergyPurchaseView::_adWatchedText},
                         {"_adButton", &EnergyPurchaseView::_adButton},
                         {"_adPurchaseGO", &EnergyPurchaseView::_adPurchaseGO},

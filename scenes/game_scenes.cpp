@@ -28,6 +28,7 @@
 #include "persistence/gifts/item_id_replace_data_so.h"
 #include "persistence/levels/xp_level_so.h"
 #include "persistence/rewards/reward_data_manager_builder.h"
+#include "purchases/buy_one_get_one/buy_one_get_one_offer_data_so.h"
 #include "scenes/loading_hand_over.h"
 #include "scenes/main_scene_content.h"
 #include "scenes/network_error_popup.h"
@@ -74,6 +75,7 @@ void GameScenes::RegisterTypesAndTemplates() {
     Engine::DataAssets::Register<Persistence::ItemIdReplaceDataSO>();
     Engine::DataAssets::Register<Foundation::TaskEngineDataSO>();
     Engine::DataAssets::Register<UI::SoundListSO>();
+    Engine::DataAssets::Register<Events::IAPOffer::BuyOneGetOneOffer::BuyOneGetOneOfferDataSO>();
     UI::PopUpAnimationDataSO::RegisterType();
     UI::CurrencyAnimationSetsSO::RegisterType();
     Persistence::RewardDataManagerBuilder::RegisterDataAssetTypes();

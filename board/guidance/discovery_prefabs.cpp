@@ -16,6 +16,7 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/scroll_rect.h"
+#include "purchases/buttons/purchase_button_parts.h"
 #include "ui/helpers/palette.h"
 #include "ui/helpers/popup_parts.h"
 #include "ui/helpers/rect_of.h"
@@ -142,14 +143,12 @@ InfoHolder* BuildInfoTile(const std::string& name, Engine::Transform* parent, Ve
     holder->_countBaseObject = countBase;
     countBase->SetActive(false);
     if (withSale) {
-        GameObject* sale = Node("FlashSale", tile->transform(), {0.5f, 0}, {0, -40}, {110, 56});
-        Paint(sale, UI::Palette::kSaleOrange);
-        // Inactive while built, so the purchase button wires its own tap on waking, once: a
-        // second listener here would take the price twice.
+        // The button wires its own tap when it wakes: a second listener here would take the
+        // price twice.
+        auto* purchase = CommonPurchaseSystem::PurchaseButtonParts::CurrencyButton(
+            "FlashSale", tile->transform(), {0.5f, 0}, {0, -40}, {110, 56}, UI::Palette::kSaleOrange, 28);
+        GameObject* sale = purchase->gameObject();
         sale->SetActive(false);
-        auto* purchase = sale->AddComponent<CurrencyBasedPurchaseButton>();
-        purchase->_button = sale->AddComponent<Engine::Button>();
-        purchase->_priceText = Label(Stretch("Price", sale->transform()), "", 28, {}, kLight);
         holder->_flashSellGO = sale;
         holder->_currencyBasedPurchaseButton = purchase;
     } else {

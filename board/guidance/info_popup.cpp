@@ -96,7 +96,7 @@ void InfoHolder::CheckForFlashSaleAvalblity() {
         return;
     }
     SetActive(_flashSellGO, true);
-    if (CurrencyBasedPurchaseButton* button = _currencyBasedPurchaseButton.get()) {
+    if (CommonPurchaseSystem::CurrencyBasedPurchaseButton* button = _currencyBasedPurchaseButton.get()) {
         button->SetData(
             *price, Engine::BindTo(this, [this] { OnPurchseSucess(); }),
             Engine::BindTo(this, [this] { OnPurchaseFail(); }), Engine::BindTo(this, [this] { return IsStillOnSale(); }),

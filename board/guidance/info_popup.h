@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "board/guidance/currency_based_purchase_button.h"
 #include "board/guidance/i_info_popup_handler.h"
 #include "board/items/data/base_item_data_so.h"
 #include "contracts/seams/tutorial_target_seams.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "foundation/component/custom_behaviour.h"
 #include "persistence/gameplay/core_game_play_data.h"
+#include "purchases/buttons/currency_based_purchase_button.h"
 #include "ui/views/base_view.h"
 
 namespace Orvyn::CoreGame {
@@ -32,7 +32,7 @@ public:
     Engine::Ref<Engine::Image> _itemImage;
     Engine::Ref<Engine::GameObject> _nextArrowGO;
     Engine::Ref<Engine::GameObject> _flashSellGO;
-    Engine::Ref<CurrencyBasedPurchaseButton> _currencyBasedPurchaseButton;
+    Engine::Ref<CommonPurchaseSystem::CurrencyBasedPurchaseButton> _currencyBasedPurchaseButton;
     Engine::Ref<Engine::GameObject> _countBaseObject;
     Engine::Ref<Engine::Text> _countText;
 

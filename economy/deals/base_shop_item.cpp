@@ -96,8 +96,20 @@ void BaseShopItem::OnInfoButtonClick() {
     UI::PlayClickSound(*this);
 }
 
+void FreeShopItem::SetView(DailyDealsDataHandler* handler, int slotIndex) {
+    BaseShopItem::SetView(handler, slotIndex);
+    if (CommonPurchaseSystem::FreePurchaseButton* button = _button.get())
+        button->SetData(Engine::BindTo(this, &FreeShopItem::OnSuccessAction));
+}
+
 void FreeShopItem::TriggerAnalyticsEvent() {
     if (auto* events = DealEvents(*this)) events->DailyDeal_Purchase("Free", GetRewardItemId(), DealCoreLevel(*this));
+}
+
+void AdBasedShopItem::SetView(DailyDealsDataHandler* handler, int slotIndex) {
+    BaseShopItem::SetView(handler, slotIndex);
+    if (CommonPurchaseSystem::AdBasedPurchaseButton* button = _button.get())
+        button->SetData(Engine::BindTo(this, &AdBasedShopItem::OnSuccessAction));
 }
 
 void AdBasedShopItem::OnSuccessAction() {
@@ -129,7 +141,7 @@ void AdBasedShopItem::TriggerAnalyticsEvent() {
 void CurrencyBasedShopItem::SetView(DailyDealsDataHandler* handler, int slotIndex) {
     BaseShopItem::SetView(handler, slotIndex);
     const DailyDealInfo* deal = Deal();
-    CurrencyBasedPurchaseButton* button = _button.get();
+    CommonPurchaseSystem::CurrencyBasedPurchaseButton* button = _button.get();
     if (!deal || !button) return;
     button->SetData(deal->purchaseDataSO.currencyData, Engine::BindTo(this, &CurrencyBasedShopItem::OnSuccessAction),
                     nullptr, Engine::BindTo(this, [this] { return Record() && Record()->IsDealPurchasable(); }));

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 
-#include "board/guidance/currency_based_purchase_button.h"
 #include "contracts/neighbours/purchase_services.h"
 #include "economy/deals/deal_records.h"
 #include "economy/shop/iap_based_purchase_button.h"
@@ -14,6 +13,9 @@
 #include "engine/ui/widgets/button.h"
 #include "foundation/component/custom_behaviour.h"
 #include "persistence/rewards/currency_earn_type.h"
+#include "purchases/buttons/ad_based_purchase_button.h"
+#include "purchases/buttons/currency_based_purchase_button.h"
+#include "purchases/buttons/free_purchase_button.h"
 
 namespace Orvyn::CoreGame::DailyDeals {
 
@@ -58,6 +60,8 @@ protected:
 // Taken for nothing.
 class FreeShopItem : public BaseShopItem {
 public:
+    Engine::Ref<CommonPurchaseSystem::FreePurchaseButton> _button;
+    void SetView(DailyDealsDataHandler* handler, int slotIndex) override;
     void TriggerAnalyticsEvent() override;
 };
 
@@ -66,6 +70,8 @@ class AdBasedShopItem : public BaseShopItem {
 public:
     static constexpr const char* kAdViewName = "DailyDeal";
     RewardAdPlaceType rewardAdPlaceType = RewardAdPlaceType::DAILY_DEAL;
+    Engine::Ref<CommonPurchaseSystem::AdBasedPurchaseButton> _button;
+    void SetView(DailyDealsDataHandler* handler, int slotIndex) override;
     // The button's tap: the advert first, the grant when it completes.
     void OnSuccessAction() override;
     void TriggerAnalyticsEvent() override;
@@ -74,7 +80,7 @@ public:
 // Paid with a currency; the button takes the price first.
 class CurrencyBasedShopItem : public BaseShopItem {
 public:
-    Engine::Ref<CurrencyBasedPurchaseButton> _button;
+    Engine::Ref<CommonPurchaseSystem::CurrencyBasedPurchaseButton> _button;
     void SetView(DailyDealsDataHandler* handler, int slotIndex) override;
     // Its purchase is reported by the purchase analytics, which hear the currency purchases.
     void TriggerAnalyticsEvent() override {}

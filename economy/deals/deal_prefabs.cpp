@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/grid_layout_group.h"
 #include "persistence/rewards/currency_constants.h"
+#include "purchases/buttons/purchase_button_parts.h"
 #include "ui/helpers/palette.h"
 #include "ui/helpers/popup_parts.h"
 #include "ui/views/view_catalogue.h"
@@ -50,16 +51,10 @@ Engine::Image* Picture(GameObject* card, Vector2 position, Vector2 size) {
 }
 
 // A currency price button: the currency's picture and the amount.
-CurrencyBasedPurchaseButton* PriceButton(Engine::Transform* parent, Vector2 position, Vector2 size) {
-    GameObject* object = Node("PurchaseButton", parent, {0.5f, 0}, position, size);
-    Paint(object, UI::Palette::kShopGreen);
-    auto* button = object->AddComponent<CurrencyBasedPurchaseButton>();
-    button->_button = object->AddComponent<Engine::Button>();
-    button->_currencyImage = Paint(Node("Currency", object->transform(), {0.5f, 0.5f}, {-50, 0}, {50, 50}), Engine::Color::white());
-    button->_currencyImage->SetRaycastTarget(false);
-    button->_priceText = Label(Node("Price", object->transform(), {0.5f, 0.5f}, {25, 0}, {110, 60}), "", 34, {},
-                               LabelLook{Engine::Color::white()});
-    return button;
+CommonPurchaseSystem::CurrencyBasedPurchaseButton* PriceButton(Engine::Transform* parent, Vector2 position,
+                                                               Vector2 size) {
+    return CommonPurchaseSystem::PurchaseButtonParts::CurrencyButton("PurchaseButton", parent, {0.5f, 0}, position,
+                                                                     size, UI::Palette::kShopGreen);
 }
 
 GameObject* SoldOut(Engine::Transform* parent, Vector2 position, Vector2 size) {
@@ -85,12 +80,13 @@ Item* DealCard(Engine::Transform* parent, int index, float x) {
     return item;
 }
 
-void TapButton(BaseShopItem* item, const std::string& term, Engine::Color colour) {
-    GameObject* object = Node("PurchaseButton", item->transform(), {0.5f, 0}, {0, 55}, {180, 80});
-    Paint(object, colour);
-    Clickable(object, item, &BaseShopItem::OnSuccessAction);
-    Label(Stretch("Label", object->transform()), term, 32, term, LabelLook{Engine::Color::white()});
-    item->_basePurchaseButton = object;
+// The button of a deal paid without a price: a word on its face.
+template <class Button, class Item>
+void TapButton(Item* item, const std::string& term, Engine::Color colour) {
+    auto* button = CommonPurchaseSystem::PurchaseButtonParts::LabelledButton<Button>(
+        "PurchaseButton", item->transform(), {0.5f, 0}, {0, 55}, {180, 80}, term, colour);
+    item->_button = button;
+    item->_basePurchaseButton = button->gameObject();
 }
 
 }  // namespace
@@ -146,10 +142,10 @@ DailyDealView* FillDailyDealSection(GameObject* section) {
 
     auto* free = DealCard<FreeShopItem>(s, 0, -345);
     free->purchaseType = PurchaseType::Free;
-    TapButton(free, "Free", UI::Palette::kShopGreen);
+    TapButton<CommonPurchaseSystem::FreePurchaseButton>(free, "Free", UI::Palette::kShopGreen);
     auto* ad = DealCard<AdBasedShopItem>(s, 1, -115);
     ad->purchaseType = PurchaseType::Ad;
-    TapButton(ad, "Watch", UI::Palette::kPurple);
+    TapButton<CommonPurchaseSystem::AdBasedPurchaseButton>(ad, "Watch", UI::Palette::kPurple);
     std::vector<Engine::Ref<BaseShopItem>> items{free, ad};
     for (int i = 2; i < 4; ++i) {
         auto* paid = DealCard<CurrencyBasedShopItem>(s, i, -115 + 230.0f * static_cast<float>(i - 1));
@@ -181,10 +177,9 @@ FlashSaleView* FillFlashSaleSection(GameObject* section) {
         item->_outOfStockGO = SoldOut(card->transform(), {0, 55}, {200, 80});
         view->flashSaleShopItems.push_back(item);
     }
-    GameObject* ad = Node("RefreshByAd", s, {0.5f, 0}, {-160, 60}, {280, 80});
-    Paint(ad, UI::Palette::kPurple);
-    Label(Stretch("Label", ad->transform()), "New deals", 30, "New deals", LabelLook{Engine::Color::white()});
-    view->_adButton = Clickable(ad, view, &FlashSaleView::OnRefreshButtonClick);
+    view->_adButton =
+        CommonPurchaseSystem::PurchaseButtonParts::LabelledButton<CommonPurchaseSystem::AdBasedPurchaseButton>(
+            "RefreshByAd", s, {0.5f, 0}, {-160, 60}, {280, 80}, "New deals", UI::Palette::kPurple, 30);
     view->_currencyButton = PriceButton(s, {160, 60}, {280, 80});
     view->_currencyButton->gameObject()->SetName("RefreshByGems");
     return view;

@@ -5,11 +5,12 @@
 
 #include "engine/json/json_record.h"
 #include "foundation/values/reward_records.h"
+#include "purchases/purchase_data/purchase_type.h"
 
 namespace Orvyn::CoreGame::DailyDeals {
 
 // How a deal slot's item is paid for; decides the earn type of what it grants.
-enum class PurchaseType : std::int32_t { Free = 1, Ad = 2, Currency = 3, IAP = 4 };
+using CommonPurchaseSystem::PurchaseType;
 
 // The payment of a slot's kind: a store product (IAP slots) or a currency price (currency
 // slots); free and advert slots use neither.

@@ -79,14 +79,27 @@ void EnergyPurchaseView::OnShowPopupChangeValue() {
         _adsEnergyData = energy->GetCurrentAdsEnergyData();
     }
     if (Engine::Text* text = _energyByGemText.get()) text->SetText(Engine::Culture::FormatInteger(_gemEnergyData.energyCount));
-    if (Engine::Text* text = _gemsButtonText.get()) text->SetText(Engine::Culture::FormatInteger(_gemEnergyData.gemCount));
+    if (CommonPurchaseSystem::CurrencyBasedPurchaseButton* gems = _gemsButton.get()) {
+        const Foundation::RewardData price(CurrencyConstants::GEM, _gemEnergyData.gemCount);
+        gems->SetData(price, Engine::BindTo(this, [this] { OnBuyEnergy(true); }),
+                      Engine::BindTo(this, [this] { OnBuyEnergy(false); }));
+        gems->PayThrough(
+            PaymentFor(*this, {PurchaseEvent::kEnergyPurchase,
+                               CurrencyConstants::ENERGY,
+                               price,
+                               {Foundation::RewardData(CurrencyConstants::ENERGY, _gemEnergyData.energyCount)}}));
+    }
     if (Engine::Text* text = _energyByAdsText.get()) text->SetText(Engine::Culture::FormatInteger(_adsEnergyData.energyCount));
-    if (Engine::Button* button = _adButton.get()) button->SetInteractable(CanWatchAd());
+    if (CommonPurchaseSystem::AdBasedPurchaseButton* ad = _adButton.get()) {
+        ad->SetData(Engine::BindTo(this, &EnergyPurchaseView::OnAdClicked));
+        if (Engine::Button* button = ad->_button.get()) button->SetInteractable(CanWatchAd());
+    }
     if (Engine::Text* text = _adWatchedText.get())
         text->SetText("Ads left: " + Engine::Culture::FormatInteger(Adverts(*this).GetRemainingAdCount(AdLocation::EnergyPopup)));
     // The free pack belongs to the out-of-energy tutorial.
-    if (Engine::GameObject* free = _tutorialFreeButton.get()) {
+    if (CommonPurchaseSystem::FreePurchaseButton* free = _tutorialFreeButton.get()) {
         auto* tutorials = FindOne<ITutorialRunningCheck>();
+        free->SetData(Engine::BindTo(this, &EnergyPurchaseView::OnTutorialFreeButtonClick));
         free->SetActive(tutorials && tutorials->IsTutorialRunning(Tutorials::TutorialType::OutOFEnergy));
     }
 }
@@ -140,17 +153,6 @@ void EnergyPurchaseView::SetEnergyBoostPopup(Persistence::BoosterType type, bool
         text->SetText(Foundation::TimeHandler::FormatRemainingTimeString(left));
     }
     if (panel) panel->SetActive(true);
-}
-
-void EnergyPurchaseView::OnGemsClicked() {
-    if (FindOne<Persistence::RewardDataManager>())
-        Buy(*this,
-            {PurchaseEvent::kEnergyPurchase,
-             CurrencyConstants::ENERGY,
-             Foundation::RewardData(CurrencyConstants::GEM, _gemEnergyData.gemCount),
-             {Foundation::RewardData(CurrencyConstants::ENERGY, _gemEnergyData.energyCount)}},
-            [this](bool isSuccess) { OnBuyEnergy(isSuccess); });
-    UI::PlayClickSound(*this);
 }
 
 void EnergyPurchaseView::OnBuyEnergy(bool isSuccess) {
@@ -211,7 +213,6 @@ void EnergyPurchaseView::OnAdFailed() {
 
 void EnergyPurchaseView::OnTutorialFreeButtonClick() {
     _onHideAction = nullptr;
-    UI::PlayClickSound(*this);
     FlyEnergy(_adButton.get() ? _adButton->transform() : transform());
     if (auto* rewards = FindOne<Persistence::RewardDataManager>())
         rewards->AddRewardValue(CurrencyConstants::ENERGY, kTutorialEnergy, false, Persistence::CurrencyEarnType::FreeEarn);

@@ -9,6 +9,9 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/button.h"
 #include "persistence/rewards/time_boosters_data_handler.h"
+#include "purchases/buttons/ad_based_purchase_button.h"
+#include "purchases/buttons/currency_based_purchase_button.h"
+#include "purchases/buttons/free_purchase_button.h"
 #include "ui/views/base_view.h"
 
 namespace Orvyn::CoreGame::Economy {
@@ -25,9 +28,11 @@ public:
     static constexpr std::int32_t kTutorialEnergy = 100;
     static constexpr int kFlightIcons = 5;
 
+    // The gem pack's price button and its amount (the button's own cost label).
+    Engine::Ref<CommonPurchaseSystem::CurrencyBasedPurchaseButton> _gemsButton;
     Engine::Ref<Engine::Text> _gemsButtonText;
     Engine::Ref<Engine::Text> _adWatchedText;
-    Engine::Ref<Engine::Button> _adButton;
+    Engine::Ref<CommonPurchaseSystem::AdBasedPurchaseButton> _adButton;
     Engine::Ref<Engine::GameObject> _adPurchaseGO;
     Engine::Ref<Engine::GameObject> _energyBoostPopupGO;
     Engine::Ref<Engine::Text> _energyBoostTimerText;
@@ -36,7 +41,7 @@ public:
     Engine::Ref<Engine::Text> _energyByGemText;
     Engine::Ref<Engine::Text> _energyByAdsText;
     // The free pack's button, shown only while the out-of-energy tutorial runs.
-    Engine::Ref<Engine::GameObject> _tutorialFreeButton;
+    Engine::Ref<CommonPurchaseSystem::FreePurchaseButton> _tutorialFreeButton;
 
     using BaseView::HideView;
     using BaseView::ShowView;
@@ -50,7 +55,7 @@ public:
     void OnHideAction(std::function<void()> action) { _onHideAction = std::move(action); }
     bool HasHideAction() const { return static_cast<bool>(_onHideAction); }
 
-    void OnGemsClicked();
+    // The success actions of the advert and free buttons.
     void OnAdClicked();
     void OnTutorialFreeButtonClick();
     bool CanWatchAd() const;

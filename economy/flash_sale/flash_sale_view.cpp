@@ -32,7 +32,7 @@ void FlashSaleShopItem::SetView(FlashSaleHandler* handler, std::size_t index) {
     const FlashSaleDealInfo& deal = handler->currentDealsInfo[index];
     ShowRewardSprite(*this, _itemImage.get(), deal.rewardData.rewardId.stringId);
     RefreshView();
-    if (CurrencyBasedPurchaseButton* button = _currencyBasedPurchaseButton.get()) {
+    if (CommonPurchaseSystem::CurrencyBasedPurchaseButton* button = _currencyBasedPurchaseButton.get()) {
         button->SetData(deal.purchaseData, Engine::BindTo(this, &FlashSaleShopItem::OnSuccessAction), nullptr,
                         Engine::BindTo(this, [this] { return RemainStock() > 0; }));
     button->PayThrough(Economy::PaymentFor(*this, {Economy::PurchaseEvent::kFlashSale,
@@ -45,7 +45,8 @@ void FlashSaleShopItem::SetView(FlashSaleHandler* handler, std::size_t index) {
 void FlashSaleShopItem::RefreshView() {
     const std::int32_t stock = RemainStock();
     ShowRemainStock(_remainStockText.get(), stock);
-    if (CurrencyBasedPurchaseButton* button = _currencyBasedPurchaseButton.get()) button->gameObject()->SetActive(stock >= 1);
+    if (CommonPurchaseSystem::CurrencyBasedPurchaseButton* button = _currencyBasedPurchaseButton.get())
+        button->gameObject()->SetActive(stock >= 1);
     if (Engine::GameObject* sold = _outOfStockGO.get()) sold->SetActive(stock < 1);
 }
 
@@ -155,13 +156,14 @@ void FlashSaleView::ResetView() {
 }
 
 void FlashSaleView::CheckForCostButton() {
-    if (Engine::Button* ad = _adButton.get()) {
+    if (CommonPurchaseSystem::AdBasedPurchaseButton* ad = _adButton.get()) {
         const bool available = IsAdAvailable(*this, AdLocation::FlashSale);
-        ad->gameObject()->SetActive(available);
+        ad->SetData(Engine::BindTo(this, &FlashSaleView::OnRefreshButtonClick));
+        ad->SetActive(available);
         if (available) CountAdView(*this, kAdViewName);
     }
     FlashSaleHandler* handler = _handler.get();
-    if (CurrencyBasedPurchaseButton* gems = _currencyButton.get(); gems && handler) {
+    if (CommonPurchaseSystem::CurrencyBasedPurchaseButton* gems = _currencyButton.get(); gems && handler) {
         gems->SetData(handler->refreshCost, Engine::BindTo(this, &FlashSaleView::OnRefreshByGemButtonClick), nullptr);
     }
 }
@@ -173,14 +175,12 @@ void FlashSaleView::OnRefreshByGemButtonClick() {
         analytics->ResourceEvent_Sink(handler->refreshCost, "Shop", "Flash Sale Refresh");
     if (auto* events = FindOne<IDealAnalyticsHandler>()) events->FlashSaleResetGem_Success(DealCoreLevel(*this));
     handler->RefreshAllData();
-    if (CurrencyBasedPurchaseButton* gems = _currencyButton.get()) ButtonClickAnimation(gems->transform());
 }
 
 void FlashSaleView::OnRefreshButtonClick() {
     CountAdButtonClick(*this, kAdViewName);
     if (auto* buffering = FindOne<UI::BufferingScreen>()) buffering->ShowView();
-    UI::PlayClickSound(*this);
-    if (Engine::Button* ad = _adButton.get()) ButtonClickAnimation(ad->transform());
+    if (CommonPurchaseSystem::AdBasedPurchaseButton* ad = _adButton.get()) ButtonClickAnimation(ad->transform());
     auto request = Engine::BindTo(this, [this] {
         if (auto* events = FindOne<IDealAnalyticsHandler>())
             events->FlashSale_Refresh_AdAttempt(DealCoreLevel(*this));

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <vector>
 
-#include "board/guidance/currency_based_purchase_button.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/game_object.h"
@@ -12,6 +11,8 @@
 #include "engine/ui/widgets/button.h"
 #include "foundation/component/custom_behaviour.h"
 #include "foundation/time/remaining_timer_clock.h"
+#include "purchases/buttons/ad_based_purchase_button.h"
+#include "purchases/buttons/currency_based_purchase_button.h"
 
 namespace Orvyn::CoreGame::DailyDeals {
 
@@ -22,7 +23,7 @@ class FlashSaleShopItem : public KestrunFramework::CustomBehaviour {
 public:
     Engine::Ref<Engine::Image> _itemImage;
     Engine::Ref<Engine::Text> _remainStockText;
-    Engine::Ref<CurrencyBasedPurchaseButton> _currencyBasedPurchaseButton;
+    Engine::Ref<CommonPurchaseSystem::CurrencyBasedPurchaseButton> _currencyBasedPurchaseButton;
     Engine::Ref<Engine::GameObject> _outOfStockGO;
 
     virtual void SetView(FlashSaleHandler* handler, std::size_t index);
@@ -49,8 +50,8 @@ public:
 
     Engine::Ref<CoreGame::RemainingTimerClock> _remainingTimerClock;
     std::vector<Engine::Ref<FlashSaleShopItem>> flashSaleShopItems;
-    Engine::Ref<Engine::Button> _adButton;
-    Engine::Ref<CurrencyBasedPurchaseButton> _currencyButton;
+    Engine::Ref<CommonPurchaseSystem::AdBasedPurchaseButton> _adButton;
+    Engine::Ref<CommonPurchaseSystem::CurrencyBasedPurchaseButton> _currencyButton;
     Engine::Ref<FlashSaleHandler> _handler;
 
     void ShowView();
@@ -58,7 +59,7 @@ public:
     void CheckForCostButton();
     // After the gem button has taken the redraw price.
     void OnRefreshByGemButtonClick();
-    // The advert button.
+    // The advert button's success action: the advert is asked for here.
     void OnRefreshButtonClick();
     // Shows the items that have a deal; false (and the section hidden) when none has.
     bool TryPrepareVisibleDeals();

@@ -25,7 +25,7 @@ void PackageItemView::Init(const PackagePurchaseData& data, PackagePurchaseHandl
     _packagePurchaseData = data;
     _handler = handler;
     DailyDeals::ShowRewardSprite(*this, _itemImage.get(), data.packageId.stringId);
-    if (CurrencyBasedPurchaseButton* button = _currencyBasedPurchaseButton.get()) {
+    if (CommonPurchaseSystem::CurrencyBasedPurchaseButton* button = _currencyBasedPurchaseButton.get()) {
         button->SetData(data.purchasePrice, Engine::BindTo(this, &PackageItemView::OnPurchased), nullptr,
                         Engine::BindTo(this, [this] { return CanPurchase(); }));
     button->PayThrough(PaymentFor(*this, {PurchaseEvent::kPackage,
@@ -48,7 +48,8 @@ bool PackageItemView::CanPurchase() const { return BoughtToday() < _packagePurch
 void PackageItemView::RefreshStock() {
     DailyDeals::ShowRemainStock(_remainStockText.get(), GetRemainStock());
     const bool open = CanPurchase();
-    if (CurrencyBasedPurchaseButton* button = _currencyBasedPurchaseButton.get()) button->gameObject()->SetActive(open);
+    if (CommonPurchaseSystem::CurrencyBasedPurchaseButton* button = _currencyBasedPurchaseButton.get())
+        button->gameObject()->SetActive(open);
     if (Engine::GameObject* sold = _outOfStockButton.get()) sold->SetActive(!open);
 }
 

@@ -3,14 +3,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/guidance/currency_based_purchase_button.h"
 #include "economy/packages/package_purchase_data.h"
 #include "engine/core/ref.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/image.h"
 #include "engine/ui/grid_layout_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/component/custom_behaviour.h"
+#include "purchases/buttons/currency_based_purchase_button.h"
 
 namespace Orvyn::CoreGame::Economy {
 
@@ -22,7 +22,7 @@ class PackageItemView : public KestrunFramework::CustomBehaviour {
 public:
     Engine::Ref<Engine::Text> _remainStockText;
     Engine::Ref<Engine::Image> _itemImage;
-    Engine::Ref<CurrencyBasedPurchaseButton> _currencyBasedPurchaseButton;
+    Engine::Ref<CommonPurchaseSystem::CurrencyBasedPurchaseButton> _currencyBasedPurchaseButton;
     Engine::Ref<Engine::GameObject> _outOfStockButton;
 
     void Init(const PackagePurchaseData& data, PackagePurchaseHandler* handler);

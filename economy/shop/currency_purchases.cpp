@@ -14,7 +14,8 @@ void CurrencyPurchases::Buy(const PurchaseEvent& purchase, Answer paid) {
     }));
 }
 
-CurrencyBasedPurchaseButton::Payment PaymentFor(KestrunFramework::CustomBehaviour& seller, PurchaseEvent purchase) {
+CommonPurchaseSystem::CurrencyBasedPurchaseButton::Payment PaymentFor(KestrunFramework::CustomBehaviour& seller,
+                                                                      PurchaseEvent purchase) {
     const Engine::Ref<KestrunFramework::CustomBehaviour> from(&seller);
     return [from, purchase = std::move(purchase)](const Foundation::RewardData& cost, std::function<void(bool)> paid) {
         const KestrunFramework::CustomBehaviour* host = from.get();

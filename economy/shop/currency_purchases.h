@@ -1,10 +1,10 @@
 #pragma once
 
-#include "board/guidance/currency_based_purchase_button.h"
 #include "contracts/shop/currency_buy.h"
 #include "contracts/shop/i_currency_purchases.h"
 #include "contracts/shop/purchase_event.h"
 #include "foundation/component/custom_behaviour.h"
+#include "purchases/buttons/currency_based_purchase_button.h"
 
 namespace Orvyn::CoreGame::Economy {
 
@@ -23,6 +23,7 @@ public:
 };
 
 // The payment of a seller's currency button: Buy with this purchase at the button's cost.
-CurrencyBasedPurchaseButton::Payment PaymentFor(KestrunFramework::CustomBehaviour& seller, PurchaseEvent purchase);
+CommonPurchaseSystem::CurrencyBasedPurchaseButton::Payment PaymentFor(KestrunFramework::CustomBehaviour& seller,
+                                                                      PurchaseEvent purchase);
 
 }  // namespace Orvyn::CoreGame::Economy

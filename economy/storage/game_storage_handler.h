@@ -75,8 +75,12 @@ public:
     void SetLastSelectedStorageItem(IStorageItem* item);
 
     // ---- Slot purchases ----
-    // One more slot at the next price, bought through the currency purchases.
-    void AddSingleSlot();
+    // One more slot at the next price, sold by the slot purchase button: whether one can be
+    // bought now (asked on the tap, before anything is paid), the payment through the currency
+    // purchases, and the answer (the slot is added and saved once paid).
+    bool CanBuySingleSlot() const;
+    void PaySingleSlot(const Foundation::RewardData& cost, std::function<void(bool paid)> answer);
+    void OnSingleSlotPaid(bool paid);
     void UpdateSingleSlotPurchaseUI();
     void UpdatePurchaseCostUI() { UpdateSingleSlotPurchaseUI(); }
     // The currency and amount the next slot costs; none when no slot is priced.
@@ -113,8 +117,6 @@ private:
     void GivenOldData();
     void LoadItems();
     std::int32_t CurrentLevel() const;
-    // The answer to a single slot's purchase: the slot is added and saved once paid.
-    void OnSingleSlotPaid(bool paid);
     void ListItem(IStorageItem* item);
     void UnlistItem(const IStorageItem* item);
     // Removes and destroys, from the front, each stored item that matches, then saves.

@@ -51,18 +51,20 @@ void GameStorageHandler::AddNewSlot() {
     if (StorageView* view = View()) view->GenerateSlot(*slot);
 }
 
-void GameStorageHandler::AddSingleSlot() {
-    const auto cost = Config().singleSlotCostDataSO.GetSingleSlotData(_storagePlayerData.SingleSlotCostIndex);
-    if (!cost || !CanSlotPurchaseAvailable(1)) {
-        Engine::Log::Warning("[GameStorageHandler] No slot can be bought now; nothing is charged.");
+bool GameStorageHandler::CanBuySingleSlot() const {
+    return Config().singleSlotCostDataSO.GetSingleSlotData(_storagePlayerData.SingleSlotCostIndex).has_value() &&
+           CanSlotPurchaseAvailable(1);
+}
+
+void GameStorageHandler::PaySingleSlot(const Foundation::RewardData& cost, std::function<void(bool paid)> answer) {
+    StorageSystemAnalytics::PurchaseAttempt(*this, CurrentLevel(), _storagePlayerData.CurrentSlotCount + 1);
+    if (!Require<Persistence::RewardDataManager>()) {
+        if (answer) answer(false);
         return;
     }
-    StorageSystemAnalytics::PurchaseAttempt(*this, CurrentLevel(), _storagePlayerData.CurrentSlotCount + 1);
-    if (!Require<Persistence::RewardDataManager>()) return;
     // The purchase's success and spend are reported by the purchase analytics, which hear the
     // currency purchases once the slot is added.
-    Buy(*this, {PurchaseEvent::kStorageSlot, PurchaseEvent::kStorageSlot, *cost, {}},
-        Engine::BindTo(this, [this](bool paid) { OnSingleSlotPaid(paid); }));
+    Buy(*this, {PurchaseEvent::kStorageSlot, PurchaseEvent::kStorageSlot, cost, {}}, std::move(answer));
 }
 
 void GameStorageHandler::OnSingleSlotPaid(bool paid) {

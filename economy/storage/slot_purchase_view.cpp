@@ -1,30 +1,37 @@
 #include "economy/storage/slot_purchase_view.h"
 
-#include <string>
-
 #include "economy/storage/game_storage_handler.h"
+#include "engine/core/bind_to.h"
 #include "engine/scene/game_object.h"
-#include "ui/reward_fx/i_sprite_handler.h"
-#include "ui/sound/sound_handler.h"
 
 namespace Orvyn::CoreGame::StorageSystem {
 
 void SlotPurchaseView::UpdatePriceText(std::int32_t price) {
-    if (Engine::Text* text = priceText.get()) text->SetText(std::to_string(price));
-    Engine::Image* icon = priceIcon.get();
-    auto* storage = icon ? FindOne<GameStorageHandler>() : nullptr;
-    const auto cost = storage ? storage->NextSingleSlotCost() : std::nullopt;
-    if (!cost) return;
-    if (auto* sprites = FindOne<UI::ISpriteHandler>()) icon->SetSprite(sprites->GetItemSprite(cost->rewardId.stringId));
+    CommonPurchaseSystem::CurrencyBasedPurchaseButton* button = _button.get();
+    GameStorageHandler* storage = FindOne<GameStorageHandler>();
+    if (!button || !storage) return;
+    Foundation::RewardData cost = storage->NextSingleSlotCost().value_or(Foundation::RewardData{});
+    cost.quantity = price;
+    const Engine::Ref<GameStorageHandler> handler(storage);
+    button->SetData(
+        cost,
+        [handler] {
+            if (GameStorageHandler* h = handler.get()) h->OnSingleSlotPaid(true);
+        },
+        [handler] {
+            if (GameStorageHandler* h = handler.get()) h->OnSingleSlotPaid(false);
+        },
+        [handler] { return handler && handler->CanBuySingleSlot(); });
+    button->PayThrough([handler](const Foundation::RewardData& paid, std::function<void(bool)> answer) {
+        if (GameStorageHandler* h = handler.get())
+            h->PaySingleSlot(paid, std::move(answer));
+        else if (answer)
+            answer(false);
+    });
 }
 
 void SlotPurchaseView::ShowButton() { gameObject()->SetActive(true); }
 
 void SlotPurchaseView::HideButton() { gameObject()->SetActive(false); }
-
-void SlotPurchaseView::OnPurchaseSlot() {
-    if (auto* storage = FindOne<GameStorageHandler>()) storage->AddSingleSlot();
-    if (auto* sound = FindOne<UI::SoundHandler>()) sound->PlaySound(UI::SoundType::ButtonClick);
-}
 
 }  // namespace Orvyn::CoreGame::StorageSystem

@@ -3,24 +3,21 @@
 #include <cstdint>
 
 #include "engine/core/ref.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
 #include "foundation/component/custom_behaviour.h"
+#include "purchases/buttons/currency_based_purchase_button.h"
 
 namespace Orvyn::CoreGame::StorageSystem {
 
-// The button at the end of the storage screen's grid that buys one more slot for currency.
+// The button at the end of the storage screen's grid that buys one more slot for currency: a
+// currency purchase button with the next slot's price, paid through the storage.
 class SlotPurchaseView : public KestrunFramework::CustomBehaviour {
 public:
-    Engine::Ref<Engine::Text> priceText;
-    // The picture of the currency the slot costs, beside the amount.
-    Engine::Ref<Engine::Image> priceIcon;
+    Engine::Ref<CommonPurchaseSystem::CurrencyBasedPurchaseButton> _button;
 
-    // Writes the amount and shows the next slot's currency in the price icon.
+    // Shows the next slot's price (its currency's picture and the amount) on the button.
     void UpdatePriceText(std::int32_t price);
     void ShowButton();
     void HideButton();
-    void OnPurchaseSlot();
 };
 
 }  // namespace Orvyn::CoreGame::StorageSystem

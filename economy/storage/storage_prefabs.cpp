@@ -240,14 +240,15 @@ StorageMainView* StoragePrefabs::BuildScreen(Engine::Transform* root, StoragePac
     GameObject* buy = Node("SlotPurchaseButton", grid->transform(), {0, 1}, {0, 0}, {140, 140});
     Paint(buy, UI::Palette::kButtonBlue);
     auto* purchase = buy->AddComponent<SlotPurchaseView>();
-    Clickable(buy, purchase, &SlotPurchaseView::OnPurchaseSlot);
+    auto* button = buy->AddComponent<CommonPurchaseSystem::CurrencyBasedPurchaseButton>();
+    button->_button = buy->AddComponent<Engine::Button>();
     // The currency's picture over the amount, so the player sees what the slot costs.
-    purchase->priceIcon =
+    button->_currencyImage =
         Paint(Node("PriceIcon", buy->transform(), {0.5f, 0.5f}, {0, 24}, {64, 64}), Engine::Color::white());
-    purchase->priceIcon->SetPreserveAspect(true);
-    purchase->priceIcon->SetRaycastTarget(false);
-    purchase->priceText =
-        Label(Node("Price", buy->transform(), {0.5f, 0.5f}, {0, -38}, {130, 50}), "0", 36, {}, kWhite);
+    button->_currencyImage->SetPreserveAspect(true);
+    button->_currencyImage->SetRaycastTarget(false);
+    button->_costText = Label(Node("Price", buy->transform(), {0.5f, 0.5f}, {0, -38}, {130, 50}), "0", 36, {}, kWhite);
+    purchase->_button = button;
     screen->_slotPurchaseView = purchase;
 
     for (int i = 0; i < StoragePrefabs::kSlotOfferViews; ++i) {

@@ -188,6 +188,7 @@ RandomSource& Manager::random() {
     State& s = S();
     return s.random ? *s.random : Random::Source();
 }
+RandomSource* Manager::installedRandom() { return S().random; }
 void Manager::SetRandomSource(RandomSource* source) { S().random = source; }
 
 }  // namespace Engine::TweenDetail

@@ -41,6 +41,7 @@ public:
     static float timeScale();
     static void SetTimeScale(float scale);
     static RandomSource& random();
+    static RandomSource* installedRandom();
     static void SetRandomSource(RandomSource* source);
 };
 

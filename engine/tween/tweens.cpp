@@ -123,5 +123,6 @@ float timeScale() { return TweenDetail::Manager::timeScale(); }
 void SetTimeScale(float scale) { TweenDetail::Manager::SetTimeScale(scale); }
 void SetRandomSource(RandomSource* source) { TweenDetail::Manager::SetRandomSource(source); }
 RandomSource& randomSource() { return TweenDetail::Manager::random(); }
+RandomSource* installedRandomSource() { return TweenDetail::Manager::installedRandom(); }
 
 }  // namespace Engine::Tweens

@@ -75,6 +75,21 @@ void SetTimeScale(float scale);
 // keeps the source alive while it is installed.
 void SetRandomSource(RandomSource* source);
 RandomSource& randomSource();
+// The source installed with SetRandomSource; null while shakes use the engine's.
+RandomSource* installedRandomSource();
+
+// Installs a source for the shakes made while it lives and puts back what was installed
+// before: an effect that must not move the game's own draws shakes with a source of its own.
+class ScopedRandomSource {
+public:
+    explicit ScopedRandomSource(RandomSource& source) : previous_(installedRandomSource()) { SetRandomSource(&source); }
+    ~ScopedRandomSource() { SetRandomSource(previous_); }
+    ScopedRandomSource(const ScopedRandomSource&) = delete;
+    ScopedRandomSource& operator=(const ScopedRandomSource&) = delete;
+
+private:
+    RandomSource* previous_;
+};
 
 }  // namespace Tweens
 }  // namespace Engine

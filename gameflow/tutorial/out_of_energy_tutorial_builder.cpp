@@ -55,11 +55,13 @@ Tutorial* OutOfEnergyTutorialBuilder::Build(Engine::Transform* parent, Economy::
     open->SetOnTapAction([counterRef] {
         if (Economy::EnergyView* view = counterRef.get()) view->OnTutorialClick();
     });
-    Engine::GameObject* free = popup ? popup->_tutorialFreeButton.get() : nullptr;
+    CommonPurchaseSystem::FreePurchaseButton* free = popup ? popup->_tutorialFreeButton.get() : nullptr;
     TapTutotialStep* take = AddStep(tutorial, "FreeEnergy", free ? free->transform() : nullptr, kFreeTerm, chat);
-    const Engine::Ref<Economy::EnergyPurchaseView> popupRef(popup);
-    take->SetOnTapAction([popupRef] {
-        if (Economy::EnergyPurchaseView* view = popupRef.get()) view->OnTutorialFreeButtonClick();
+    // The tap goes through the button, as the player's own would: the popup handed it the pack
+    // when it showed the button for the tutorial.
+    const Engine::Ref<CommonPurchaseSystem::FreePurchaseButton> freeRef(free);
+    take->SetOnTapAction([freeRef] {
+        if (CommonPurchaseSystem::FreePurchaseButton* button = freeRef.get()) button->OnButtonClick();
     });
     return tutorial;
 }

@@ -306,7 +306,7 @@ TEST_F(DiscoverySceneTest, AFlashSaleThatEndedBeforeTheTapTakesNoMoney) {
     Orvyn::CoreGame::InfoHolder* tile = popup->_itemInfoHolders[0].get();
     ASSERT_EQ(tile->ItemId(), "1_Pizza");
     ASSERT_TRUE(tile->_flashSellGO->activeSelf()) << "the tile shows no offer";
-    EXPECT_EQ(tile->_currencyBasedPurchaseButton->_priceText->text(), "10");
+    EXPECT_EQ(tile->_currencyBasedPurchaseButton->_costText->text(), "10");
 
     const long coins = Purse("Coin");
     sale->offeredId.clear();

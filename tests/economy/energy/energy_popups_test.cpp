@@ -94,7 +94,7 @@ TEST_F(EnergyPopupsTest, APurchaseClearsTheHideActionAndClosingRunsItOnce) {
 
     openWithAction();
     EXPECT_EQ(popup->_gemsButtonText->text(), "10");
-    popup->OnGemsClicked();
+    popup->_gemsButton->_button->Press();
     Seconds(0.5);
     EXPECT_EQ(Energy(), 105);
     EXPECT_EQ(Gems(), 5);
@@ -103,7 +103,7 @@ TEST_F(EnergyPopupsTest, APurchaseClearsTheHideActionAndClosingRunsItOnce) {
 
     openWithAction();
     EXPECT_EQ(popup->_gemsButtonText->text(), "20") << "the second purchase of the day is priced by the second entry";
-    popup->OnGemsClicked();  // 5 gems do not pay 20
+    popup->_gemsButton->_button->Press();  // 5 gems do not pay 20
     Seconds(0.5);
     EXPECT_EQ(Energy(), 105);
     EXPECT_EQ(Gems(), 5);

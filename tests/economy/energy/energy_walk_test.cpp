@@ -104,7 +104,8 @@ TEST_F(EnergyWalkTest, TheFirstEmptyTapTeachesTheFreeEnergyByTaps) {
     Seconds(1);
     ASSERT_TRUE(Shown<EnergyPurchaseView>()) << "the counter's tap did not open the purchase popup";
     auto* popup = View<EnergyPurchaseView>();
-    ASSERT_TRUE(popup->_tutorialFreeButton->activeInHierarchy()) << "the free pack does not show during the tutorial";
+    ASSERT_TRUE(popup->_tutorialFreeButton->gameObject()->activeInHierarchy())
+        << "the free pack does not show during the tutorial";
     Screenshot("out_of_energy_free_pack");
     TapOn(popup->_tutorialFreeButton.get(), kDt);
     Seconds(2);
