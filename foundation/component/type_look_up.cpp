@@ -57,7 +57,8 @@ std::vector<size_t> HierarchyHashes(const std::type_info& concrete) {
         if (const auto* single = dynamic_cast<const abi::__si_class_type_info*>(type)) {
             pending.push_back(single->__base_type);
         } else if (const auto* multiple = dynamic_cast<const abi::__vmi_class_type_info*>(type)) {
-            for (unsigned i = 0; i < multiple->__base_count; ++i) pending.push_back(multiple->__base_info[i].__base_type);
+            for (unsigned i = 0; i < multiple->__base_count; ++i)
+                pending.push_back(multiple->__base_info[i].__base_type);
         }
     }
     std::sort(hashes.begin(), hashes.end());
