@@ -21,18 +21,28 @@ void LogDeserializeFailure(std::string_view reason) {
     Engine::Log::Error(Engine::Culture::Format("Failed to deserialize CoreGameAnalyticsData: {0}", reason));
 }
 
-// Why a text that is there holds no record; nullopt when it holds one.
-std::optional<std::string> DamageOf(const std::optional<std::string>& text, const std::filesystem::path& file) {
+// Why a text that is there holds no record; nullopt when it holds one, which is then parsed
+// into `document` (left empty when there is no text), so that a start parses the record once.
+std::optional<std::string> DamageOf(const std::optional<std::string>& text, const std::filesystem::path& file,
+                                    std::optional<Engine::JsonDetail::Json>& document) {
     if (!text) return Engine::Files::Exists(file) ? std::optional<std::string>("it cannot be read") : std::nullopt;
     if (text->size() > kMaxRecordBytes)
         return "it is " + std::to_string(text->size()) + " bytes, more than any record the game writes";
     if (Engine::JsonDetail::IsBlank(*text)) return std::string("it is empty");
     std::string parseError;
-    const std::optional<Engine::JsonDetail::Json> document = Engine::JsonDetail::TryParse(*text, false, parseError);
+    document = Engine::JsonDetail::TryParse(*text, false, parseError);
     if (!document) return "it is not valid JSON (" + parseError + ")";
     if (!document->is_object())
         return "it is " + std::string(Engine::JsonDetail::KindName(*document)) + ", not a record";
     return std::nullopt;
+}
+
+// Field by field: a value that does not read takes its default and the others stay.
+CoreGameAnalyticsData ReadRecord(const Engine::JsonDetail::Json& document) {
+    CoreGameAnalyticsData data;
+    for (const Engine::FieldReadFailure& failed : Engine::ReadFieldByField(document, data))
+        LogDeserializeFailure("'" + failed.field + "' does not read (" + failed.reason + "); it takes its default");
+    return data;
 }
 
 }  // namespace
@@ -41,7 +51,8 @@ CoreGameAnalyticsData CoreGameAnalyticsDataManager::LoadData(std::int32_t curren
     using Persistence::GameDataStorage;
     const std::optional<std::string> text = GameDataStorage::LoadData(DataFolderName, DataId);
     const std::filesystem::path file = GameDataStorage::GetFilePath(DataFolderName, DataId);
-    if (const std::optional<std::string> damage = DamageOf(text, file)) {
+    std::optional<Engine::JsonDetail::Json> document;
+    if (const std::optional<std::string> damage = DamageOf(text, file, document)) {
         // Kept as every other record that does not read is kept, before a fresh one replaces it.
         const std::optional<std::filesystem::path> movedTo =
             GameDataStorage::SetAsideDamagedFile(DataFolderName, DataId);
@@ -49,22 +60,22 @@ CoreGameAnalyticsData CoreGameAnalyticsDataManager::LoadData(std::int32_t curren
                            DataId + ".json could not be read: " + *damage +
                            (movedTo ? "; kept as " + movedTo->filename().string() : std::string()) +
                            ". The analytics record starts again.");
-    } else if (std::optional<CoreGameAnalyticsData> stored = DeserializeData(text)) {
-        stored->EnsureData();
+    } else if (document) {
+        CoreGameAnalyticsData stored = ReadRecord(*document);
+        stored.EnsureData();
         // Values that did not read were given their defaults: the file as it was is kept.
         std::string error;
-        const auto before = Engine::JsonDetail::TryParse(*text, false, error);
-        const auto after = Engine::JsonDetail::TryParse(SerializeData(*stored), false, error);
-        if (before && after)
-            if (const std::optional<std::string> lostAt = Engine::JsonDetail::FirstLostValue(*before, *after)) {
+        const auto after = Engine::JsonDetail::TryParse(SerializeData(stored), false, error);
+        if (after)
+            if (const std::optional<std::string> lostAt = Engine::JsonDetail::FirstLostValue(*document, *after)) {
                 const auto copy = Engine::Files::CopyAside(file, GameDataStorage::CorruptSuffix);
                 Engine::Log::Error(
                     std::string("[CoreGameAnalyticsDataManager] The save file ") + DataFolderName + "/" + DataId +
                     ".json held values that did not fit (first at '" + *lostAt + "'); they take their defaults" +
                     (copy ? ", the original is kept as " + copy->filename().string() : std::string()) + ".");
-                SaveData(*stored);
+                SaveData(stored);
             }
-        return *std::move(stored);
+        return stored;
     }
     CoreGameAnalyticsData imported;
     if (CoreGameAnalyticsDataMigrator::TryMigrateLegacyData(currentGems, imported)) {
@@ -99,11 +110,7 @@ std::optional<CoreGameAnalyticsData> CoreGameAnalyticsDataManager::DeserializeDa
                               ", not an object");
         return std::nullopt;
     }
-    // Field by field: a value that does not read takes its default and the others stay.
-    CoreGameAnalyticsData data;
-    for (const Engine::FieldReadFailure& failed : Engine::ReadFieldByField(*document, data))
-        LogDeserializeFailure("'" + failed.field + "' does not read (" + failed.reason + "); it takes its default");
-    return data;
+    return ReadRecord(*document);
 }
 
 std::string CoreGameAnalyticsDataManager::SerializeData(const CoreGameAnalyticsData& data) {

@@ -1,6 +1,10 @@
 #include "foundation/component/type_look_up.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <functional>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -15,6 +19,7 @@ using TypeKey = TypeLookUp::TypeKey;
 struct KnownKey {
     TypeKey key;
     bool (*test)(CustomBehaviour*);
+    size_t nameHash;
 };
 // Every key any table has been asked for, in the order they became known, by index. Shared
 // by every table: whether a class is filed under a key depends on the classes only.
@@ -28,15 +33,51 @@ KnownKeys& Known() {
 }
 
 constexpr signed char kUnknown = -1;
+
+// Hashed by the mangled name, as the run time compares classes: two copies of one class's
+// type_info carry the same name. A leading '*' only marks a name to be compared by address.
+size_t NameHash(const std::type_info& type) {
+    std::string_view name = type.name();
+    if (name.starts_with('*')) name.remove_prefix(1);
+    return std::hash<std::string_view>{}(name);
+}
+
+// The class and every class it derives from, by any path, as name hashes (sorted, once each).
+// A class holds a few keys of the hundreds a table learns, and a dynamic_cast that fails walks
+// the whole hierarchy comparing names: ruling a key out by its hash first leaves the cast to
+// the few keys that may answer yes, and the cast still decides those (a private or ambiguous
+// base is no filing).
+std::vector<size_t> HierarchyHashes(const std::type_info& concrete) {
+    std::vector<size_t> hashes;
+    std::vector<const std::type_info*> pending{&concrete};
+    while (!pending.empty()) {
+        const std::type_info* type = pending.back();
+        pending.pop_back();
+        hashes.push_back(NameHash(*type));
+        if (const auto* single = dynamic_cast<const abi::__si_class_type_info*>(type)) {
+            pending.push_back(single->__base_type);
+        } else if (const auto* multiple = dynamic_cast<const abi::__vmi_class_type_info*>(type)) {
+            for (unsigned i = 0; i < multiple->__base_count; ++i)
+                pending.push_back(multiple->__base_info[i].__base_type);
+        }
+    }
+    std::sort(hashes.begin(), hashes.end());
+    hashes.erase(std::unique(hashes.begin(), hashes.end()), hashes.end());
+    return hashes;
+}
 }  // namespace
 
 // What a concrete class is filed under: the answer for each known key, by the key's index
 // (kUnknown until tested), and the keys it is filed under.
 struct TypeLookUp::ClassFilings {
-    std::vector<signed char> answers;
+    explicit ClassFilings(const std::type_info& concrete) : hierarchy(HierarchyHashes(concrete)) {}
+
+    // Mutable: a "not filed" read off the hierarchy is an answer as well, kept as it is read.
+    mutable std::vector<signed char> answers;
     // Every key below this index has its answer.
     size_t testedUpTo = 0;
     std::vector<TypeKey> filed;
+    const std::vector<size_t> hierarchy;
 
     void Set(size_t index, TypeKey key, bool isFiled) {
         if (answers.size() <= index) answers.resize(index + 1, kUnknown);
@@ -45,12 +86,22 @@ struct TypeLookUp::ClassFilings {
         if (isFiled) filed.push_back(key);
     }
 
+    // The answer without an instance: "not filed" when the key is no class of the hierarchy,
+    // else unknown until an instance is cast.
+    signed char Read(size_t index) const {
+        if (index < answers.size() && answers[index] != kUnknown) return answers[index];
+        if (std::binary_search(hierarchy.begin(), hierarchy.end(), Known().keys[index].nameHash)) return kUnknown;
+        if (answers.size() <= index) answers.resize(index + 1, kUnknown);
+        answers[index] = 0;
+        return 0;
+    }
+
     // The keys the class is filed under, once it has been tested against every known key
     // (each key once per class, for the whole process).
     const std::vector<TypeKey>& FiledKeys(CustomBehaviour* behaviour) {
         const std::vector<KnownKey>& keys = Known().keys;
         for (size_t& i = testedUpTo; i < keys.size(); ++i)
-            if (i >= answers.size() || answers[i] == kUnknown) Set(i, keys[i].key, keys[i].test(behaviour));
+            if (Read(i) == kUnknown) Set(i, keys[i].key, keys[i].test(behaviour));
         return filed;
     }
 };
@@ -58,12 +109,10 @@ struct TypeLookUp::ClassFilings {
 TypeLookUp::ClassFilings* TypeLookUp::FilingsOf(TypeKey concrete) {
     // Node-based, and never emptied: an entry keeps a pointer to its class's filings.
     static std::unordered_map<TypeKey, ClassFilings> classes;
-    return &classes[concrete];
+    return &classes.try_emplace(concrete, *concrete).first->second;
 }
 
-signed char TypeLookUp::Answer(const ClassFilings* filings, size_t index) {
-    return index < filings->answers.size() ? filings->answers[index] : kUnknown;
-}
+signed char TypeLookUp::Answer(const ClassFilings* filings, size_t index) { return filings->Read(index); }
 
 void TypeLookUp::Remember(ClassFilings* filings, size_t index, TypeKey key, bool filed) {
     // A class's answer is kept the first time it is seen.
@@ -73,7 +122,7 @@ void TypeLookUp::Remember(ClassFilings* filings, size_t index, TypeKey key, bool
 size_t TypeLookUp::KnowKey(TypeKey key, KeyTest test) {
     KnownKeys& known = Known();
     const auto [place, added] = known.index.emplace(key, known.keys.size());
-    if (added) known.keys.push_back({key, test});
+    if (added) known.keys.push_back({key, test, NameHash(*key)});
     return place->second;
 }
 

@@ -32,6 +32,35 @@ struct ILaterKey {
 };
 struct Keyed : CustomBehaviour, ILaterKey {};
 struct Unkeyed : CustomBehaviour {};
+// The shapes a class hierarchy takes, used by one test only, so that its keys are first asked
+// for there.
+struct IRoot {
+    virtual ~IRoot() = default;
+};
+struct IBranch : IRoot {};
+struct IShared {
+    virtual ~IShared() = default;
+};
+struct LeftPath : virtual IShared {};
+struct RightPath : virtual IShared {};
+struct ITwice {
+    virtual ~ITwice() = default;
+};
+struct FirstCopy : ITwice {};
+struct SecondCopy : ITwice {};
+struct IHidden {
+    virtual ~IHidden() = default;
+};
+struct ISide {
+    virtual ~ISide() = default;
+};
+struct INobody {
+    virtual ~INobody() = default;
+};
+struct Shaped : CustomBehaviour, IBranch, LeftPath, RightPath, FirstCopy, SecondCopy, private IHidden {};
+struct DeepFirst : CustomBehaviour {};
+struct DeepSecond : DeepFirst, ISide {};
+struct DeepThird : DeepSecond {};
 
 struct LibraryTest : EngineTest {
     StandardBehaviourLibrary* library = nullptr;
@@ -102,6 +131,43 @@ TEST_F(LibraryTest, LooksUpByClassInterfaceAndIntermediateBaseOnly) {
                   LookupScope::ObjectIfRegistered(GameObject::Create("unregistered")->GetInstanceID())),
               nullptr);
     EXPECT_EQ(CustomBehaviour::FindOneInLibrary<CoreItem>(LookupScope::Object(core->id._goInsId)), core);
+}
+
+// A class is filed under every public, unambiguous class of its hierarchy, however far up or
+// by however many paths, and under nothing else, whether the key was first asked for before
+// or after the class registered.
+TEST_F(LibraryTest, FilesAClassUnderEachShapeOfItsHierarchy) {
+    Shaped* shaped = nullptr;
+    DeepThird* deep = nullptr;
+    Manager* manager = nullptr;
+    library = BuildScene("Main", [&] {
+        manager = Add<Manager>("manager");
+        shaped = Add<Shaped>("shaped");
+        deep = Add<DeepThird>("deep");
+    });
+    EXPECT_EQ(manager->FindOne<IRoot>(), static_cast<IRoot*>(shaped));
+    EXPECT_EQ(manager->FindOne<IBranch>(), static_cast<IBranch*>(shaped));
+    EXPECT_EQ(manager->FindOne<IShared>(), static_cast<IShared*>(shaped));
+    EXPECT_EQ(manager->FindOne<LeftPath>(), static_cast<LeftPath*>(shaped));
+    EXPECT_EQ(manager->FindOne<SecondCopy>(), static_cast<SecondCopy*>(shaped));
+    EXPECT_EQ(manager->FindOne<ITwice>(), nullptr) << "two copies: no answer";
+    EXPECT_EQ(manager->FindOne<IHidden>(), nullptr) << "a private base";
+    EXPECT_EQ(manager->FindOne<INobody>(), nullptr);
+    EXPECT_EQ(manager->FindOne<ISide>(), static_cast<ISide*>(deep));
+    EXPECT_EQ(manager->FindOne<DeepFirst>(), deep);
+    EXPECT_EQ(manager->FindOne<DeepSecond>(), deep);
+    // Registered after every key above was learnt.
+    auto* late = Add<Shaped>("late");
+    library->AddBehaviour(late);
+    auto* lateDeep = Add<DeepThird>("late deep");
+    library->AddBehaviour(lateDeep);
+    ASSERT_EQ(manager->FindAll<IShared>().size(), 2u);
+    EXPECT_EQ(manager->FindAll<IShared>().at(1).get(), static_cast<IShared*>(late));
+    EXPECT_EQ(manager->FindAll<IRoot>().size(), 2u);
+    EXPECT_EQ(manager->FindAll<ISide>().size(), 2u);
+    EXPECT_TRUE(manager->FindAll<ITwice>().empty());
+    EXPECT_TRUE(manager->FindAll<IHidden>().empty());
+    EXPECT_TRUE(manager->FindAll<INobody>().empty());
 }
 
 TEST_F(LibraryTest, IdentifierLookUps) {
