@@ -244,17 +244,20 @@ void StartInRealTime(benchmark::State& state) {
         const auto begin = Clock::now();
         auto last = begin;
         auto next = begin;
-        reached = StartOnce(url, [&] {
-            std::this_thread::sleep_until(next);
-            const auto now = Clock::now();
-            const double dt = std::chrono::duration<double>(now - last).count();
-            last = now;
-            const double cpuBefore = ThreadCpuMs();
-            Engine::Step(std::max(dt, 1e-4));
-            longestCpuMs = std::max(longestCpuMs, ThreadCpuMs() - cpuBefore);
-            longestMs = std::max(longestMs, std::chrono::duration<double, std::milli>(Clock::now() - now).count());
-            next = now + std::chrono::microseconds(16'667);
-        }) && reached;
+        reached = StartOnce(url,
+                            [&] {
+                                std::this_thread::sleep_until(next);
+                                const auto now = Clock::now();
+                                const double dt = std::chrono::duration<double>(now - last).count();
+                                last = now;
+                                const double cpuBefore = ThreadCpuMs();
+                                Engine::Step(std::max(dt, 1e-4));
+                                longestCpuMs = std::max(longestCpuMs, ThreadCpuMs() - cpuBefore);
+                                longestMs = std::max(
+                                    longestMs, std::chrono::duration<double, std::milli>(Clock::now() - now).count());
+                                next = now + std::chrono::microseconds(16'667);
+                            }) &&
+                  reached;
         startSeconds = std::chrono::duration<double>(Clock::now() - begin).count();
         ResetProcess();
     }

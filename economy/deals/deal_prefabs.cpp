@@ -55,7 +55,8 @@ CurrencyBasedPurchaseButton* PriceButton(Engine::Transform* parent, Vector2 posi
     Paint(object, UI::Palette::kShopGreen);
     auto* button = object->AddComponent<CurrencyBasedPurchaseButton>();
     button->_button = object->AddComponent<Engine::Button>();
-    button->_currencyImage = Paint(Node("Currency", object->transform(), {0.5f, 0.5f}, {-50, 0}, {50, 50}), Engine::Color::white());
+    button->_currencyImage =
+        Paint(Node("Currency", object->transform(), {0.5f, 0.5f}, {-50, 0}, {50, 50}), Engine::Color::white());
     button->_currencyImage->SetRaycastTarget(false);
     button->_priceText = Label(Node("Price", object->transform(), {0.5f, 0.5f}, {25, 0}, {110, 60}), "", 34, {},
                                LabelLook{Engine::Color::white()});

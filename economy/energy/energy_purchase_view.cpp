@@ -79,7 +79,8 @@ void EnergyPurchaseView::OnShowPopupChangeValue() {
         _adsEnergyData = energy->GetCurrentAdsEnergyData();
     }
     if (Engine::Text* text = _energyByGemText.get()) text->SetText(Engine::Culture::FormatInteger(_gemEnergyData.energyCount));
-    if (Engine::Text* text = _gemsButtonText.get()) text->SetText(Engine::Culture::FormatInteger(_gemEnergyData.gemCount));
+    if (Engine::Text* text = _gemsButtonText.get())
+        text->SetText(Engine::Culture::FormatInteger(_gemEnergyData.gemCount));
     if (Engine::Text* text = _energyByAdsText.get()) text->SetText(Engine::Culture::FormatInteger(_adsEnergyData.energyCount));
     if (Engine::Button* button = _adButton.get()) button->SetInteractable(CanWatchAd());
     if (Engine::Text* text = _adWatchedText.get())

@@ -45,7 +45,8 @@ void FlashSaleShopItem::SetView(FlashSaleHandler* handler, std::size_t index) {
 void FlashSaleShopItem::RefreshView() {
     const std::int32_t stock = RemainStock();
     ShowRemainStock(_remainStockText.get(), stock);
-    if (CurrencyBasedPurchaseButton* button = _currencyBasedPurchaseButton.get()) button->gameObject()->SetActive(stock >= 1);
+    if (CurrencyBasedPurchaseButton* button = _currencyBasedPurchaseButton.get())
+        button->gameObject()->SetActive(stock >= 1);
     if (Engine::GameObject* sold = _outOfStockGO.get()) sold->SetActive(stock < 1);
 }
 

@@ -7,8 +7,8 @@
 #include "economy/packages/package_purchase_data.h"
 #include "engine/core/ref.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/image.h"
 #include "engine/ui/grid_layout_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/component/custom_behaviour.h"
 

@@ -47,7 +47,8 @@ struct Engine::FullJsonAdapter<Orvyn::KestrunFramework::ComponentId> {
             if (!it->is_string()) return false;
             id.stringId = it->get<std::string>();
         }
-        if (auto it = json.find("_goInsId"); it != json.end() && it->is_number_integer()) id._goInsId = it->get<int32_t>();
+        if (auto it = json.find("_goInsId"); it != json.end() && it->is_number_integer())
+            id._goInsId = it->get<int32_t>();
         return true;
     }
 };
