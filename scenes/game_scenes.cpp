@@ -150,6 +150,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddContentServices(parts);
     MainSceneContent::AddBoardCamera(parts, camera, home);
     MainSceneContent::AddFeatureServices(parts);
+    MainSceneContent::AddPurchases(parts);
     MainSceneContent::AddEconomy(parts);
     MainSceneContent::AddEconomyHomeButtons(parts, home);
     MainSceneContent::AddFeatureViews(parts, home);

@@ -78,6 +78,10 @@ void RegisterRewardWidgetTemplate();
 void AddAnalyticsServices(MainSceneParts& parts);
 void RegisterAnalyticsTypes();
 
+// The store road: the store purchase service with the catalogue of store product assets, the
+// game purchase handler and the record of the orders it still owes (main_scene_purchases.cpp).
+void AddPurchases(MainSceneParts& parts);
+
 // The economy around the board: energy and its refill, the energy multiplier, the shortage
 // road, the shop and the energy offers with their configurations, and their popups on the
 // popup canvas (main_scene_economy.cpp).

@@ -447,7 +447,15 @@ NetworkErrorPopup* AddPopups(MainSceneParts& parts) {
     buffering->gameObject()->SetActive(false);
     RectTransform* purchaseFail = Stretch("PurchaseFailPopUp", canvas);
     Paint(purchaseFail, UI::Palette::kBackdrop);
-    purchaseFail->gameObject()->AddComponent<UI::PurchaseFailPopUp>();
+    auto* failPopup = purchaseFail->gameObject()->AddComponent<UI::PurchaseFailPopUp>();
+    // The backdrop takes every press while it is up: without its button nothing would close it.
+    RectTransform* failPanel = Node("Panel", purchaseFail, {0, 0}, {760, 420});
+    Paint(failPanel, UI::Palette::kPanelCream);
+    Label(Node("Message", failPanel, {0, 70}, {680, 120}), "Purchase failed", 56)->SetColor(UI::Palette::kText);
+    RectTransform* failOk = Node("OkButton", failPanel, {0, -110}, {320, 120});
+    Paint(failOk, UI::Palette::kButtonAmber);
+    Label(Stretch("Label", failOk), "OK", 48);
+    Clickable(failOk, failPopup, &UI::PurchaseFailPopUp::OnOkButtonClick);
     purchaseFail->gameObject()->SetActive(false);
 
     // The two gates of the start-up stop it while the loading screen is still up.

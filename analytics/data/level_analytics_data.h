@@ -4,9 +4,10 @@
 
 #include "analytics/data/analytics_record_part.h"
 #include "analytics/events/analytics_neighbours.h"
-#include "engine/routine/routine.h"
 #include "contracts/neighbours/analytics_services.h"
+#include "engine/routine/routine.h"
 #include "persistence/cloud/cloud_sync_neighbours.h"
+#include "purchases/iap/i_iap_purchase_count.h"
 
 namespace Orvyn::Analytics {
 
@@ -18,7 +19,8 @@ class LevelAnalyticsData : public AnalyticsRecordPart,
                            public CoreGame::IAnalyticsDataHandler,
                            public Persistence::IAnalyticsIapCount,
                            public ILevelAnalyticsClock,
-                           public ILevelAnalyticsCounters {
+                           public ILevelAnalyticsCounters,
+                           public Plugins_InAppPurchase::IIAPPurchaseCount {
 public:
     // Entering the board also brings the tables' empty-cell range and the window's generator
     // counts up to date before the clock runs.
@@ -46,7 +48,7 @@ public:
     bool IsPayingUser() const { return GetTotalIAPCount() > 0; }
     std::int32_t GetTotalIAPCount() const override;
     std::int32_t GetTotalRewardedAdCount() const;
-    void IncreaseIAPPurchaseCount();
+    void IncreaseIAPPurchaseCount() override;
     void IncreaseRewardedAdCount();
 
     std::int32_t LevelWiseRewardedAdCount() const override;

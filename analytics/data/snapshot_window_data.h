@@ -10,6 +10,7 @@
 #include "analytics/data/analytics_record_part.h"
 #include "analytics/events/analytics_neighbours.h"
 #include "persistence/gameplay/core_game_play_data.h"
+#include "purchases/iap/i_iap_purchase_view_analytics.h"
 #include "ui/xp/xp_neighbours.h"
 
 namespace Orvyn::Analytics {
@@ -20,11 +21,12 @@ namespace Orvyn::Analytics {
 // which also empties the N-second table, the window's bubble tiers and the live events' records.
 class SnapshotWindowData : public AnalyticsRecordPart,
                            public UI::IButtonClickAnalytics,
-                           public IAdViewAnalyticsCounters {
+                           public IAdViewAnalyticsCounters,
+                           public Plugins_InAppPurchase::IIAPPurchaseViewAnalytics {
 public:
-    void OnIapPurchaseView(const std::string& viewName);
-    void OnIapPurchaseButtonClick(const std::string& viewName, const std::string& price);
-    void OnIapPurchaseSuccess(const std::string& viewName, const std::string& price);
+    void OnIapPurchaseView(const std::string& viewName) override;
+    void OnIapPurchaseButtonClick(const std::string& viewName, const std::string& price) override;
+    void OnIapPurchaseSuccess(const std::string& viewName, const std::string& price) override;
     void OnAdViewShown(const std::string& viewName) override;
     void OnAdButtonClickCount(const std::string& viewName) override;
     void OnButtonClick(UI::ButtonName buttonName) override;

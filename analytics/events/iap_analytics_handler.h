@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "analytics/events/analytics_handler_base.h"
+#include "purchases/iap/i_iap_analytics_handler.h"
+#include "purchases/iap/purchase_receipt.h"
 
 namespace Orvyn::Analytics {
 
@@ -17,31 +19,22 @@ struct BusinessEventMapping {
     std::string cardType;
 };
 
-// The store's confirmation of a purchase, as the purchase flow hands it over.
-struct PurchaseReceipt {
-    std::string productId;
-    std::string storeIdentifier;
-    std::string orderIdValue;
-    std::string purchaseToken;
-    std::string isoCurrencyCode;
-    double localizedPrice = 0;
-    std::string receipt;
-};
+using Plugins_InAppPurchase::PurchaseReceipt;
 
 // The store purchase flow: attempt, success and failure per product, and the business event
 // carrying the store receipt once the store confirms a purchase.
-class IAPAnalyticsHandler : public AnalyticsHandlerBase {
+class IAPAnalyticsHandler : public AnalyticsHandlerBase, public Plugins_InAppPurchase::IIAPAnalyticsHandler {
 public:
     static constexpr const char* PRODUCT_ID = "Product_Id";
 
     std::vector<BusinessEventMapping> businessEventMappings;
 
-    void IAP_Attempt(const std::string& productId, const std::string& location);
-    void IAP_Success(const std::string& productId, const std::string& location);
-    void IAP_Fail(const std::string& productId, const std::string& location);
+    void IAP_Attempt(const std::string& productId, const std::string& location) override;
+    void IAP_Success(const std::string& productId, const std::string& location) override;
+    void IAP_Fail(const std::string& productId, const std::string& location) override;
 
     // An unmapped product sends no business event (an error line names it).
-    void IAPBusinessEvent(const PurchaseReceipt& receipt);
+    void IAPBusinessEvent(const PurchaseReceipt& receipt) override;
     const BusinessEventMapping* GetBusinessEventMapping(const std::string& productId) const;
     void LogBusinessEvent(const std::string& currency, std::int32_t amount, const std::string& itemType,
                           const std::string& itemId, const std::string& cardType, const std::string& receipt);

@@ -8,6 +8,10 @@
 #include "contracts/neighbours/neighbour.h"
 #include "engine/core/log.h"
 
+namespace Engine {
+class Object;
+}
+
 namespace Orvyn::CoreGame {
 
 // Purchases, offers and adverts.
@@ -70,12 +74,20 @@ enum class InterstitialAdPlaceType : std::int32_t {
 };
 enum class RewardAdPlaceType : std::int32_t { OUT_OF_ENERGY = 4, FLASH_SELL_REFRESH = 5, DAILY_DEAL = 6 };
 
-// The store as the shops and offers buy through it: exactly one of the actions runs, later.
+// The store as the shops and offers buy through it (the game purchase handler): at most one of
+// the actions runs, later; neither while the player is offline.
 class IStorePurchases {
 public:
     virtual ~IStorePurchases() = default;
     virtual void Purchase(const std::string& productId, std::function<void()> onSuccess,
                           std::function<void()> onFail) = 0;
+    // The seller's grant of the product, for a paid order that no purchase request waits for
+    // (one the store hands over again at a start); it lasts while the owner lives.
+    virtual void RegisterGrant(const std::string& productId, const Engine::Object* owner, std::function<void()> grant) {
+        (void)productId;
+        (void)owner;
+        (void)grant;
+    }
 };
 // Rewarded and interstitial adverts with their outcome, and the daily advert quota by location
 // (its availability is IAdAvailability).
@@ -105,14 +117,6 @@ public:
     virtual void ActiveOffer() = 0;
 };
 
-// Until the store lands every purchase is refused, and says so.
-class PlaceholderStorePurchases final : public IStorePurchases {
-public:
-    void Purchase(const std::string& productId, std::function<void()>, std::function<void()> onFail) override {
-        Engine::Log::Warning("Store: purchases are not available in this build; \"" + productId + "\" was not bought");
-        if (onFail) onFail();
-    }
-};
 // No advert is ever loaded.
 class PlaceholderEconomyAdverts final : public IEconomyAdverts {
 public:
@@ -128,10 +132,6 @@ public:
     void OnAdWatched(AdLocation) override {}
 };
 
-class PlaceholderGameIAPHandler final : public IGameIAPHandler {
-public:
-    void Init(NeighbourAction onConnectionAttemptEnded) override { CompleteAtOnce(onConnectionAttemptEnded); }
-};
 class PlaceholderRemoveAdIapHandler final : public IRemoveAdIapHandler {
 public:
     void Init(NeighbourAction onDone) override { CompleteAtOnce(onDone); }
@@ -154,23 +154,16 @@ public:
     void OnLevelComplete() override {}
     void OnMetaGameplayStart() override {}
 };
-class PlaceholderIAPManager final : public IIAPManager {
-public:
-    void FetchAllProducts(NeighbourAction onFetched) override { CompleteAtOnce(onFetched); }
-};
 class PlaceholderAdPassManager final : public IAdPassManager {
 public:
     void Init() override {}
     void OnMetaGameplayStart() override {}
 };
 
-// Without a store nothing can be bought: every purchase is refused with a line saying so.
-MZ_PLACEHOLDER_OF(IGameIAPHandler, PlaceholderGameIAPHandler);
 MZ_PLACEHOLDER_OF(IRemoveAdIapHandler, PlaceholderRemoveAdIapHandler);
 MZ_PLACEHOLDER_OF(IGameAdManager, PlaceholderGameAdManager);
 MZ_PLACEHOLDER_OF(IAdController, PlaceholderAdController);
 MZ_PLACEHOLDER_OF(IIAPOfferManager, PlaceholderIAPOfferManager);
-MZ_PLACEHOLDER_OF(IIAPManager, PlaceholderIAPManager);
 MZ_PLACEHOLDER_OF(IAdPassManager, PlaceholderAdPassManager);
 
 }  // namespace Orvyn::CoreGame

@@ -13,6 +13,9 @@ void IAPBasedPurchaseButton::SetData(const std::string& productId, Action onSucc
     _onSuccess = std::move(onSuccess);
     _onFail = std::move(onFail);
     if (Engine::Text* price = _priceText.get(); price && price->text().empty()) price->SetText("Buy");
+    // The seller's grant also answers an order of the product that no tap waits for.
+    if (auto* store = FindOne<IStorePurchases>(); store && _onSuccess)
+        store->RegisterGrant(_productId, this, _onSuccess);
 }
 
 void IAPBasedPurchaseButton::OnClick() {
@@ -27,7 +30,8 @@ void IAPBasedPurchaseButton::OnClick() {
         store->Purchase(_productId, succeeded, failed);
         return;
     }
-    PlaceholderStorePurchases().Purchase(_productId, succeeded, failed);
+    Engine::Log::Warning("Store: purchases are not available in this scene; \"" + _productId + "\" was not bought");
+    failed();
     if (auto* toasts = FindOne<UI::ToastMessageManager>())
         toasts->PlayCommonToastMessageAnimation(transform()->position(), kNotAvailableToast);
 }

@@ -10,9 +10,11 @@
 
 namespace Orvyn::CoreGame::Economy {
 
-// A button that buys a store product: a tap asks the store (the one in the scene library, else
-// the stand-in that refuses every purchase with a message) and runs the success action when the
-// store confirms it, the failure action when it does not.
+// A button that buys a store product: a tap asks the store purchases of the scene library (the
+// game purchase handler; without one the tap is refused with a message) and runs the success
+// action when the store confirms it, the failure action when it does not. The success action
+// is the seller's grant, which SetData also registers for the product, so that an order no
+// tap waits for (one the store hands over again at a start) is granted too.
 class IAPBasedPurchaseButton : public KestrunFramework::CustomBehaviour {
 public:
     using Action = std::function<void()>;

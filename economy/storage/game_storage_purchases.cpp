@@ -85,7 +85,7 @@ std::string GameStorageHandler::GetIapSlotPurchasePackId() const {
     const auto& packs = Config().storageIAPSlotPurchaseDataSOs;
     const std::int32_t next = _storagePlayerData.iapSlotPurchaseCount;
     if (next < 0 || next >= static_cast<std::int32_t>(packs.size())) return {};
-    return packs[static_cast<std::size_t>(next)].iAPPurchaseDataSO.PackId;
+    return packs[static_cast<std::size_t>(next)].iAPPurchaseDataSO.PackId();
 }
 
 void GameStorageHandler::OnSlotIapPurchase() {

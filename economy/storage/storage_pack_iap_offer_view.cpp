@@ -12,7 +12,7 @@ void StoragePackIapOfferView::SetPopup(const StoragePackIAPOfferSO& offer) {
     if (Engine::Text* gems = _gemRewardText.get()) gems->SetText(std::to_string(offer.GemReward().quantity));
     if (Engine::Text* slots = _storageSlotCountText.get()) slots->SetText("+" + std::to_string(offer.noOfSlot));
     if (StoreProductButton* button = _iAPBasedPurchaseButton.get())
-        button->SetData(offer.iAPPurchaseDataSO.PackId, Engine::BindTo(this, [this] { OnIAPSuccess(); }), nullptr);
+        button->SetData(offer.iAPPurchaseDataSO.PackId(), Engine::BindTo(this, [this] { OnIAPSuccess(); }), nullptr);
     if (auto* storage = FindOne<GameStorageHandler>()) storage->CheckForShowIAPPackIcon();
 }
 

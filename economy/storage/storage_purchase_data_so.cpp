@@ -1,5 +1,7 @@
 #include "economy/storage/storage_purchase_data_so.h"
 
+#include "purchases/purchase_data/purchase_data_assets.h"
+
 namespace Orvyn::CoreGame::StorageSystem {
 
 std::optional<Foundation::RewardData> SingleSlotCostDataSO::GetSingleSlotData(std::int32_t index) const {
@@ -13,6 +15,10 @@ std::int32_t SingleSlotCostDataSO::GetCost(std::int32_t index) const {
     return entry ? entry->quantity : 0;
 }
 
-void StoragePurchaseDataSO::Register() { Engine::DataAssets::Register<StoragePurchaseDataSO>(); }
+void StoragePurchaseDataSO::Register() {
+    Engine::DataAssets::Register<StoragePurchaseDataSO>();
+    // The packs name their store products' assets.
+    CommonPurchaseSystem::PurchaseDataAssets::Register();
+}
 
 }  // namespace Orvyn::CoreGame::StorageSystem

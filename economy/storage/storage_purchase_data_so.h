@@ -8,6 +8,7 @@
 #include "engine/assets/data_assets.h"
 #include "engine/json/json_record.h"
 #include "foundation/values/reward_records.h"
+#include "purchases/purchase_data/iap_purchase_data_ref.h"
 
 namespace Orvyn::CoreGame::StorageSystem {
 
@@ -22,15 +23,9 @@ struct SingleSlotCostDataSO {
 };
 MZ_JSON_RECORD(SingleSlotCostDataSO, singleSlotCostDatas)
 
-// A store product's id as the store knows it.
-struct IAPPurchaseDataSO {
-    std::string PackId;
-};
-MZ_JSON_RECORD(IAPPurchaseDataSO, PackId)
-
-// A paid slot pack of the storage screen.
+// A paid slot pack of the storage screen; its store product is named by the product's asset.
 struct StorageIAPSlotPurchaseDataSO {
-    IAPPurchaseDataSO iAPPurchaseDataSO;
+    CommonPurchaseSystem::IAPPurchaseDataRef iAPPurchaseDataSO;
     std::int32_t noOfSlot = 0;
 };
 MZ_JSON_RECORD(StorageIAPSlotPurchaseDataSO, iAPPurchaseDataSO, noOfSlot)
@@ -39,7 +34,7 @@ MZ_JSON_RECORD(StorageIAPSlotPurchaseDataSO, iAPPurchaseDataSO, noOfSlot)
 // replaced from remote configuration when the board is set up.
 struct StoragePackIAPOfferSO {
     bool isEnable = false;
-    IAPPurchaseDataSO iAPPurchaseDataSO;
+    CommonPurchaseSystem::IAPPurchaseDataRef iAPPurchaseDataSO;
     std::int32_t noOfSlot = 0;
     Foundation::RewardData gemReward;
 

@@ -12,6 +12,9 @@ void StoreProductButton::SetData(std::string productId, Action success, Action f
     productId_ = std::move(productId);
     successAction_ = std::move(success);
     failAction_ = std::move(failure);
+    // The seller's grant also answers an order of the product that no press waits for.
+    if (auto* store = FindOne<IStorePurchases>(); store && successAction_)
+        store->RegisterGrant(productId_, this, successAction_);
 }
 
 void StoreProductButton::OnPress() {
@@ -20,16 +23,21 @@ void StoreProductButton::OnPress() {
         Engine::Log::Warning("[StoreProductButton] No product is set on " + gameObject()->name() + "; nothing is bought.");
         return;
     }
-    static PlaceholderStorePurchases placeholder;
     IStorePurchases* store = FindOne<IStorePurchases>();
-    if (!store) store = &placeholder;
+    if (!store) {
+        Engine::Log::Warning("[StoreProductButton] No store in this scene; \"" + productId_ + "\" was not bought.");
+        if (failAction_) failAction_();
+        return;
+    }
     // The answer may come after the button is gone (the screen closed meanwhile).
-    store->Purchase(productId_, Engine::BindTo(this, [this] {
-                          if (successAction_) successAction_();
-                      }),
-                      Engine::BindTo(this, [this] {
-                          if (failAction_) failAction_();
-                      }));
+    store->Purchase(productId_,
+                    Engine::BindTo(this,
+                                   [this] {
+                                       if (successAction_) successAction_();
+                                   }),
+                    Engine::BindTo(this, [this] {
+                        if (failAction_) failAction_();
+                    }));
 }
 
 void StoreProductButton::SetActive(bool shown) { gameObject()->SetActive(shown); }

@@ -10,7 +10,8 @@
 namespace Orvyn::CoreGame::StorageSystem {
 
 // A button that buys one store product: a press starts the purchase, whose confirmation runs
-// the success action and whose failure the failure action (when set).
+// the success action and whose failure the failure action (when set). The success action is
+// the seller's grant, which SetData also registers for the product (see IStorePurchases).
 class StoreProductButton : public KestrunFramework::CustomBehaviour {
 public:
     using Action = std::function<void()>;

@@ -142,7 +142,7 @@ GameManager::Action GameManager::CountStep(const char* step) {
 }
 
 void GameManager::StartPurchaseChain() {
-    Neighbour<IGameIAPHandler>().Init(Engine::BindTo(this, [this] {
+    auto afterStore = Engine::BindTo(this, [this] {
         SetLoadingBar(kStepIap);
         TraceCall(kRemoveAdIapHandlerInit);
         Neighbour<IRemoveAdIapHandler>().Init(Engine::BindTo(this, [this] {
@@ -151,7 +151,12 @@ void GameManager::StartPurchaseChain() {
             TraceCall(kGameAdManagerInit);
             Neighbour<IGameAdManager>().Init(CountStep(kStepAds));
         }));
-    }));
+    });
+    // A scene without the store (a test scene) goes on, or the bar never fills.
+    if (auto* store = Required<IGameIAPHandler>(kGameIAPHandlerInit))
+        store->Init(afterStore);
+    else
+        afterStore();
 }
 
 // ---- The manager initialisation table ----

@@ -116,7 +116,9 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
         {kUtilityManagerOnLoadComplete,
          [](GameManager& m, const FanOutContext&) { m.Neighbour<IUtilityManager>().OnLoadComplete(); }},
         {kIAPManagerFetchAllProducts,
-         [](GameManager& m, const FanOutContext&) { m.Neighbour<IIAPManager>().FetchAllProducts(nullptr); }},
+         [](GameManager& m, const FanOutContext&) {
+             if (auto* store = m.Required<IIAPManager>(kIAPManagerFetchAllProducts)) store->FetchAllProducts(nullptr);
+         }},
 
         // The map screen.
         {kMiniGridEventManagerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IMiniGridEventManager>().Init(); }},

@@ -40,11 +40,10 @@ public:
 private:
     std::tuple<
         // purchases
-        PlaceholderGameIAPHandler, PlaceholderRemoveAdIapHandler, PlaceholderGameAdManager, PlaceholderAdController,
-        PlaceholderIAPOfferManager, PlaceholderIAPManager, PlaceholderAdPassManager,
+        PlaceholderRemoveAdIapHandler, PlaceholderGameAdManager, PlaceholderAdController, PlaceholderIAPOfferManager,
+        PlaceholderAdPassManager,
         // meta
-        PlaceholderAreaAssetStateHandler, PlaceholderAreaSpriteHandler, PlaceholderAreaManager,
-        PlaceholderAreaEditMode,
+        PlaceholderAreaAssetStateHandler, PlaceholderAreaSpriteHandler, PlaceholderAreaManager, PlaceholderAreaEditMode,
         // progression
         PlaceholderRaveReviewsHandler, PlaceholderCollectionManager, PlaceholderDailyRewardManager,
         PlaceholderBonusBankHandler, PlaceholderStarPassHandler,

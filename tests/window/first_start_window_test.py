@@ -409,14 +409,20 @@ def tap_truck_until_pizzas_merge(game):
     return next_id, target
 
 
-def check_merge_saved(data, source, target, item_id, next_id):
-    cells = saved_board(data)
+def check_merge_saved(data, source, target, item_id, next_id, timeout=5):
+    """The merge reaches the saved board with the writer's next batch, about a second later at most."""
     source_id, target_id = source[0] * 10 + source[1], target[0] * 10 + target[1]
-    if cells.get(target_id) != next_id or source_id in cells:
-        raise Failure(f"the saved board does not hold the merge: cell {target_id} holds {cells.get(target_id)}, "
-                      f"cell {source_id} holds {cells.get(source_id)}")
-    if item_id in cells.values():
-        raise Failure(f"the saved board still holds {item_id}: {cells}")
+    deadline = time.monotonic() + timeout
+    while True:
+        cells = saved_board(data)
+        if cells.get(target_id) == next_id and source_id not in cells and item_id not in cells.values():
+            return
+        if time.monotonic() > deadline:
+            if cells.get(target_id) != next_id or source_id in cells:
+                raise Failure(f"the saved board does not hold the merge: cell {target_id} holds "
+                              f"{cells.get(target_id)}, cell {source_id} holds {cells.get(source_id)}")
+            raise Failure(f"the saved board still holds {item_id}: {cells}")
+        time.sleep(0.2)
 
 
 def cards(frame):
@@ -600,7 +606,7 @@ def run(executable, folder, env):
         game.steady_centre("SimpleItem(Clone)")
         # Out of the tutorial: the two pizzas of the tutorial's row merge once more.
         merged = merge_two(game, "2_Pizza", "3_Pizza")
-        # A merge saves the board at once, before the truck's pizzas change it again.
+        # The merge is saved before the truck's pizzas change the board again.
         check_merge_saved(game.data, *merged, "2_Pizza", "3_Pizza")
         # The food truck, tapped with the mouse, drops pizzas that merge.
         truck_merge = tap_truck_until_pizzas_merge(game)

@@ -153,11 +153,10 @@ void IapController::SendPurchaseInfo(const std::string& dollarValue, const std::
                                      const std::string& productId, const std::string& storeIdentifier,
                                      const std::string& orderId, const std::string& localPrice,
                                      const std::string& localCurrencyCode) {
-    // Information, not an error, and the order id stays out of the log: logs leave the device
-    // with crash reports.
-    Engine::Log::Info("SendPurchaseInfo DollarValue " + dollarValue + " Currency " + currency + " ProductId " + productId +
-                      " StoreIdentifier " + storeIdentifier + " LocalPrice " + localPrice + " LocalCurrencyCode " +
-                      localCurrencyCode);
+    // Information, not an error, and the store identifier (the purchase token) and the order id
+    // stay out of the log: logs leave the device with crash reports.
+    Engine::Log::Info("SendPurchaseInfo DollarValue " + dollarValue + " Currency " + currency + " ProductId " +
+                      productId + " LocalPrice " + localPrice + " LocalCurrencyCode " + localCurrencyCode);
     IapNative::Instance().SendPurchaseInfoVerified(dollarValue, currency, productId, storeIdentifier, orderId, localPrice,
                                                    localCurrencyCode);
 }

@@ -103,7 +103,7 @@ TEST_F(StatefulHandlersTest, APurchaseSendsItsBusinessEventWithThePriceInCentsTr
     };
     for (const Price& price : {Price{4.99, 499}, Price{0.999, 99}, Price{0.29, 28}, Price{0, 0}}) {
         Platform::AnalyticsLog::Clear(Platform::AnalyticsStream::Design);
-        iap->IAPBusinessEvent({"pack_1", "store", "order", "token", "EUR", price.local, "receipt-text"});
+        iap->IAPBusinessEvent({"pack_1", "store", "order", "token", price.local, "EUR", "receipt-text"});
         const std::vector<Json> sent = Business();
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0]["amount"], price.cents) << price.local;
@@ -115,11 +115,11 @@ TEST_F(StatefulHandlersTest, APurchaseSendsItsBusinessEventWithThePriceInCentsTr
 
 TEST_F(StatefulHandlersTest, AnUnmappedProductSendsNoBusinessEventAndNeverLogsTheReceipt) {
     Engine::LogCapture log;
-    iap->IAPBusinessEvent({"unknown", "", "", "", "USD", 1.99, "secret-receipt"});
+    iap->IAPBusinessEvent({"unknown", "", "", "", 1.99, "USD", "secret-receipt"});
     EXPECT_TRUE(Business().empty());
     EXPECT_TRUE(log.Contains("unknown", Engine::LogLevel::Error));
     iap->businessEventMappings = {{"unknown", "", "Pack", "Id", "Card"}};
-    iap->IAPBusinessEvent({"unknown", "", "", "", "USD", 1.99, "secret-receipt"});
+    iap->IAPBusinessEvent({"unknown", "", "", "", 1.99, "USD", "secret-receipt"});
     for (const auto& entry : log.Entries()) EXPECT_EQ(entry.message.find("secret-receipt"), std::string::npos);
 }
 

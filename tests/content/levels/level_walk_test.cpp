@@ -36,6 +36,8 @@ protected:
                                              "Remote Config Type: ",
                                              "Variate Not Found: ",
                                              "RemoveAdIapHandler.Init",
+                                             "Connecting to store.",
+                                             "OnProductsFetched",
                                              "Start-up complete: ",
                                              "TessaraSDK: Kivra: TsSdkTracker: Sync: the tracking endpoint '' "};
         std::vector<std::string> errors;

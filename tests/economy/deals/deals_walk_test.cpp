@@ -16,8 +16,11 @@
 #include "economy/shop/shop_view.h"
 #include "engine/render/render_system.h"
 #include "persistence/rewards/reward_data_manager.h"
+#include "platform/services.h"
+#include "platform/store/embedded_store_service.h"
 #include "support/screenshot_folder.h"
 #include "support/shipped_game/board_walk.h"
+#include "ui/guards/purchase_fail_popup.h"
 #include "ui/reward_popup/reward_collection_popup.h"
 
 using namespace BoardWalk;
@@ -111,7 +114,9 @@ TEST_F(DealsWalkTest, TheFreeDealAndAFlashSaleDealAreBoughtByTapsAndStaySoldOutO
     EXPECT_FALSE(View<DailyDealsDataHandler>()->IsFreeDealAvailable()) << "the same day keeps the free deal sold out";
 }
 
-TEST_F(DealsWalkTest, TheOneTimeOfferOpensFromItsMapButtonAndARefusedPurchaseChangesNothing) {
+// The one-time offer opens from its map button; a purchase the player cancels on the store's side
+// changes nothing, and one the store confirms grants the offer once.
+TEST_F(DealsWalkTest, TheOneTimeOfferOpensFromItsMapButtonAndIsBoughtFromTheStore) {
     SaveRichPlayer();
     ToTheMap();
     auto* offer = View<OneTimeOffer>();
@@ -121,12 +126,26 @@ TEST_F(DealsWalkTest, TheOneTimeOfferOpensFromItsMapButtonAndARefusedPurchaseCha
     Seconds(1);
     ASSERT_TRUE(offer->gameObject()->activeInHierarchy());
     Screenshot("one_time_offer");
+    auto store = std::dynamic_pointer_cast<Platform::EmbeddedStoreService>(Platform::Services::Store());
+    ASSERT_TRUE(store);
+    Platform::EmbeddedStoreOptions options = store->Options();
+    options.outcome = Platform::PurchaseOutcome::Cancel;
+    store->SetOptions(options);
     const long gems = Purse("Gem");
-    Click(ButtonUnder(offer, "PurchaseButton"), kDt);  // the store of this build refuses
+    Click(ButtonUnder(offer, "PurchaseButton"), kDt);
     Seconds(0.5);
     EXPECT_EQ(Purse("Gem"), gems);
     EXPECT_TRUE(offer->CanOfferShow());
-    Click(ButtonUnder(offer, "CloseButton"), kDt);
+    auto* failed = View<Orvyn::UI::PurchaseFailPopUp>();
+    ASSERT_TRUE(failed && failed->gameObject()->activeInHierarchy()) << "the store's refusal is told";
+    Click(ButtonUnder(failed, "OkButton"), kDt);
+    Seconds(0.3);
+    EXPECT_FALSE(failed->gameObject()->activeInHierarchy());
+
+    options.outcome = Platform::PurchaseOutcome::Success;
+    store->SetOptions(options);
+    Click(ButtonUnder(offer, "PurchaseButton"), kDt);
     Seconds(1);
-    EXPECT_FALSE(offer->gameObject()->activeInHierarchy());
+    EXPECT_GT(Purse("Gem"), gems);
+    EXPECT_FALSE(offer->CanOfferShow()) << "offered once";
 }

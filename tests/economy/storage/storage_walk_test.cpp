@@ -268,7 +268,7 @@ TEST_F(StorageWalkTest, ARefundStopsAtTheFirstPrice) {
 }
 
 // At the normal limit the slot button is gone; paid slot packs add their slots and the same
-// room, so it stays gone. A pack's store button with no store says so and changes nothing.
+// room, so it stays gone. A pack's store button buys it from the store.
 TEST_F(StorageWalkTest, PaidSlotPacksAddRoomOnlyForTheirOwnSlots) {
     SaveStorage(R"({"storageData":{"storageSlotDatas":[]},"CurrentSlotCount":30,"SingleSlotCostIndex":25,"IsOldItemGiven":true})");
     BootToTheMap();
@@ -281,16 +281,11 @@ TEST_F(StorageWalkTest, PaidSlotPacksAddRoomOnlyForTheirOwnSlots) {
     EXPECT_FALSE(screen->_slotPurchaseView->gameObject()->activeSelf());
     EXPECT_FALSE(screen->_storagePackIcon->activeSelf()) << "the storage pack's 5 slots do not fit";
 
-    // The developer settings keep only errors outside debug mode; the warning is what is checked.
-    Engine::Log::SetMinimumLevel(Engine::LogLevel::Info);
-    Engine::LogCapture log;
+    EXPECT_EQ(screen->_slotOfferViews.at(0).iapBasedPurchaseButton->ProductId(), "mz_storage_slots_5");
     Click(screen->_slotOfferViews.at(0).iapBasedPurchaseButton->button.get(), kDt);
     Seconds(0.5);
-    EXPECT_TRUE(log.Contains("\"mz_storage_slots_5\" was not bought", Engine::LogLevel::Warning));
-    EXPECT_EQ(Storage()->Slots().SlotCount(), 30);
-
     for (int expected : {35, 45}) {
-        Storage()->OnSlotIapPurchase();
+        if (expected == 45) Storage()->OnSlotIapPurchase();
         EXPECT_EQ(Storage()->Slots().SlotCount(), expected);
         EXPECT_FALSE(Storage()->CanSlotPurchaseAvailable(1)) << expected << " slots fill the room the packs gave";
         EXPECT_FALSE(screen->_slotPurchaseView->gameObject()->activeSelf());

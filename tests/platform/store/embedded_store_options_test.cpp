@@ -108,7 +108,9 @@ TEST(StoreCatalogue, TheShippedCatalogueSellsEveryProductIdOfTheShippedContent) 
         "mz.coins.small", "mz.coins.medium",        "mz.coins.large",         "mz.gems.small",    "mz.gems.medium",
         "mz.gems.large",  "mz.energy.bundle.small", "mz.energy.bundle.large", "mz.offer.starter", "mz.offer.energy",
         "mz.offer.gems",  "mz.offer.builder",       "mz.offer.once"};
-    const std::regex packId(R"re("PackId[A-Za-z0-9]*"\s*:\s*"([^"]+)")re");
+    // The store product assets' variant ids ("_packIdAndroid", "_packIdAndroidAB1", ...) and the
+    // older "PackId".
+    const std::regex packId(R"re("(?:PackId|_packIdAndroid)[A-Za-z0-9]*"\s*:\s*"([^"]+)")re");
     for (const auto& entry : std::filesystem::recursive_directory_iterator(Engine::Assets::DataFolder())) {
         if (entry.path().extension() != ".json") continue;
         const std::string text = Engine::Files::ReadAllText(entry.path()).value_or("");

@@ -34,6 +34,7 @@
 #include "persistence/storage/game_data_storage.h"
 #include "platform/http/scripted_http_client.h"
 #include "platform/services.h"
+#include "purchases/iap/iap_store_state.h"
 #include "scenes/game_scenes.h"
 #include "scenes/start_up_reporter.h"
 #include "support/engine_fixture.h"
@@ -97,6 +98,7 @@ protected:
         Orvyn::Persistence::GameDataStorage::ResetState();
         Orvyn::CoreGame::WelcomeBackRewardDataManager::ResetState();
         Orvyn::CoreGame::Economy::SourceEnergyMultiplierDataManager::ResetState();
+        Orvyn::Plugins_InAppPurchase::IAPStoreState::Reset();
         ResetSdkBridge();
         Engine::PlayerPrefs::Reload();
     }

@@ -32,11 +32,15 @@ TEST_F(ReportsTest, APurchaseWithADecimalCommaIsReportedAsItsNumberToTheTrackers
                                                               "play, GPA.1234-5678, 399, INR)"});
 }
 
-TEST_F(ReportsTest, ThePurchaseLogLineIsNoErrorAndCarriesNoOrderId) {
-    IapController::GetInstance().SendPurchaseInfo("$1.99", "USD", "gems_1", "play", "GPA.1234-5678", "1.99", "USD");
+TEST_F(ReportsTest, ThePurchaseLogLineIsNoErrorAndCarriesNeitherTheTokenNorTheOrderId) {
+    IapController::GetInstance().SendPurchaseInfo("$1.99", "USD", "gems_1", "token-9f3a", "GPA.1234-5678", "1.99",
+                                                  "USD");
     EXPECT_EQ(log->Count(LogLevel::Error), 0u);
     EXPECT_TRUE(log->Contains("SendPurchaseInfo DollarValue $1.99 Currency USD ProductId gems_1", LogLevel::Info));
-    for (const auto& entry : log->Entries()) EXPECT_EQ(entry.message.find("GPA.1234-5678"), std::string::npos) << entry.message;
+    for (const auto& entry : log->Entries()) {
+        EXPECT_EQ(entry.message.find("GPA.1234-5678"), std::string::npos) << entry.message;
+        EXPECT_EQ(entry.message.find("token-9f3a"), std::string::npos) << entry.message;
+    }
 }
 
 TEST_F(ReportsTest, APriceThatIsNoNumberCountsZeroAndIsStillSubmitted) {

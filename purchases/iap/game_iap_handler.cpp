@@ -1,0 +1,227 @@
+#include "purchases/iap/game_iap_handler.h"
+
+#include <exception>
+#include <vector>
+
+#include "engine/core/bind_to.h"
+#include "engine/core/log.h"
+#include "persistence/cloud/cloud_sync_manager.h"
+#include "persistence/connectivity/internet_checker.h"
+#include "persistence/storage/game_data_storage.h"
+#include "platform/services.h"
+#include "platform/store/store_service.h"
+#include "purchases/iap/i_iap_analytics_handler.h"
+#include "purchases/iap/i_iap_purchase_count.h"
+#include "purchases/iap/iap_manager.h"
+#include "purchases/iap/iap_owed_grant_data_manager.h"
+#include "ui/guards/buffering_screen.h"
+
+namespace Orvyn::CoreGame::IAP {
+
+using Plugins_InAppPurchase::IIAPAnalyticsHandler;
+
+void GameIAPHandler::Awake() {
+    InitializeGamingService(
+        [] { Engine::Log::Info("GameIAPHandler: the gaming services are initialized"); },
+        [](const std::string& message) {
+            Engine::Log::Info("GameIAPHandler: the gaming services failed to initialize: " + message);
+        });
+}
+
+void GameIAPHandler::InitializeGamingService(Action onSuccess, std::function<void(const std::string&)> onError) {
+    try {
+        // Whatever the outcome, the start goes on: the success action runs after either answer.
+        Platform::Services::Store()->InitializeGamingServices(k_Environment, onSuccess,
+                                                              [onSuccess](const std::string&) {
+                                                                  if (onSuccess) onSuccess();
+                                                              });
+    } catch (const std::exception& error) {
+        if (onError) onError(error.what());
+    }
+}
+
+Plugins_InAppPurchase::IAPManager* GameIAPHandler::IAPManager() const {
+    return Require<Plugins_InAppPurchase::IAPManager>();
+}
+
+IAPOwedGrantDataManager* GameIAPHandler::OwedGrants() const { return Require<IAPOwedGrantDataManager>(); }
+
+void GameIAPHandler::Init(NeighbourAction onConnectionAttemptEnded) {
+    auto ended = [own = Engine::BindTo(this,
+                                       [this] {
+                                           _location = kDefaultLocation;
+                                           // Owed orders of an earlier run wait for the store's word.
+                                           if (Plugins_InAppPurchase::IAPManager::IsInitialized())
+                                               StartCoroutine(SettleRedeliveries());
+                                       }),
+                  onConnectionAttemptEnded]() mutable {
+        // The start goes on even when the handler is gone meanwhile.
+        own();
+        if (onConnectionAttemptEnded) onConnectionAttemptEnded();
+    };
+    if (auto* iap = IAPManager()) {
+        iap->Initialize(ended);
+        return;
+    }
+    ended();
+}
+
+Engine::Routine GameIAPHandler::SettleRedeliveries() {
+    Engine::Ref<GameIAPHandler> alive(this);
+    co_await Engine::WaitForSecondsRealtime(kRedeliverySeconds);
+    if (!alive) co_return;
+    IAPOwedGrantDataManager* owed = OwedGrants();
+    if (!owed) co_return;
+    // A pending order the store did not hand over again is one it finished: its confirmation
+    // was lost with the run that asked for it.
+    const std::vector<OwedGrant> records = owed->Owed();
+    for (const OwedGrant& record : records)
+        if (record.state == OwedGrantState::Pending && !seenPending_.contains(record.transactionId))
+            owed->Set(record.transactionId, record.productId, OwedGrantState::Unanswered);
+    GrantOwed();
+}
+
+// ---- The purchase road ----
+
+void GameIAPHandler::PurchaseProduct(const std::string& productId, Action onSuccess, Action onFail) {
+    if (purchaseRunning_) {
+        Engine::Log::Warning("[GameIAPHandler] A purchase of " + _packageId + " is with the store; " + productId +
+                             " is refused");
+        if (onFail) onFail();
+        return;
+    }
+    _packageId = productId;
+    if (auto* buffering = FindOne<UI::BufferingScreen>()) buffering->ShowView();
+    auto request =
+        Engine::BindTo(this, [this, productId, onSuccess = std::move(onSuccess), onFail = std::move(onFail)]() mutable {
+            if (purchaseRunning_) {
+                Engine::Log::Warning("[GameIAPHandler] A purchase is with the store; " + productId + " is refused");
+                if (onFail) onFail();
+                return;
+            }
+            purchaseRunning_ = true;
+            _onSuccessAction = std::move(onSuccess);
+            _onFailAction = std::move(onFail);
+            if (auto* analytics = FindOne<IIAPAnalyticsHandler>()) analytics->IAP_Attempt(productId, _location);
+            auto* iap = IAPManager();
+            if (!iap) return OnFail(Plugins_InAppPurchase::IAPManager::kNotInitialized);
+            iap->PurchaseProduct(productId, Engine::BindTo(this, &GameIAPHandler::OnSuccess),
+                                 Engine::BindTo(this, &GameIAPHandler::OnFail), nullptr);
+        });
+    if (auto* internet = FindOne<Persistence::InternetChecker>())
+        internet->IsInternetAvailable(std::move(request));
+    else
+        request();
+}
+
+void GameIAPHandler::ThrowAnalyticsEvent(const std::string& productId) {
+    if (auto* analytics = FindOne<IIAPAnalyticsHandler>()) analytics->IAP_Success(productId, _location);
+    if (auto* count = FindOne<Plugins_InAppPurchase::IIAPPurchaseCount>()) count->IncreaseIAPPurchaseCount();
+}
+
+void GameIAPHandler::OnSuccess() {
+    purchaseRunning_ = false;
+    Action grant = std::move(_onSuccessAction);
+    _onSuccessAction = nullptr;
+    _onFailAction = nullptr;
+    ThrowAnalyticsEvent(_packageId);
+    if (grant) grant();
+    PushToCloud();
+}
+
+void GameIAPHandler::OnFail(const std::string&) {
+    purchaseRunning_ = false;
+    Action failed = std::move(_onFailAction);
+    _onFailAction = nullptr;
+    _onSuccessAction = nullptr;
+    if (failed) failed();
+    HideBufferingScreen();
+    if (auto* analytics = FindOne<IIAPAnalyticsHandler>()) analytics->IAP_Fail(_packageId, _location);
+}
+
+void GameIAPHandler::HideBufferingScreen() {
+    if (auto* buffering = FindOne<UI::BufferingScreen>()) buffering->HideView();
+}
+
+void GameIAPHandler::PushToCloud() {
+    auto* cloud = FindOne<Persistence::CloudSyncManager>();
+    if (!cloud || !cloud->IsSyncEnable()) return;
+    if (cloud->IsLogin()) {
+        cloud->SyncData();
+        return;
+    }
+    cloud->LoginWithDeviceId(Persistence::CloudSyncManager::CustomLoginType,
+                             [](bool success) { Engine::Log::Error(success ? "Login Success" : "Login Failed"); });
+}
+
+// ---- Owed orders ----
+
+void GameIAPHandler::OnOrderPending(const std::string& transactionId, const std::string& productId) {
+    seenPending_.insert(transactionId);
+    IAPOwedGrantDataManager* owed = OwedGrants();
+    if (!owed || owed->Find(transactionId)) return;
+    owed->Set(transactionId, productId, OwedGrantState::Pending);
+}
+
+void GameIAPHandler::OnOrderConfirmed(const std::string& transactionId, const std::string& productId, bool granted) {
+    IAPOwedGrantDataManager* owed = OwedGrants();
+    if (!owed) return;
+    if (granted) {
+        // The grant's own records reach the disk before the order stops being owed.
+        Persistence::GameDataStorage::Flush();
+        owed->Remove(transactionId);
+        return;
+    }
+    const OwedGrant* record = owed->Find(transactionId);
+    if (record && record->state == OwedGrantState::Granted) {
+        // Granted at a start that no longer heard of it from the store; now the store is done too.
+        owed->Remove(transactionId);
+        return;
+    }
+    owed->Set(transactionId, productId, OwedGrantState::Confirmed);
+    GrantOwed();
+}
+
+void GameIAPHandler::RegisterGrant(const std::string& productId, const Engine::Object* owner, Action grant) {
+    if (productId.empty() || !grant || !owner) return;
+    grants_.insert_or_assign(productId,
+                             Grant{Engine::Ref<Engine::Object>(const_cast<Engine::Object*>(owner)), std::move(grant)});
+    GrantOwed();
+}
+
+bool GameIAPHandler::HasGrant(const std::string& productId) const {
+    auto it = grants_.find(productId);
+    return it != grants_.end() && it->second.owner && it->second.grant;
+}
+
+void GameIAPHandler::GrantOwed() {
+    // A grant that registers another grant comes back here; the outer walk goes on.
+    if (granting_) return;
+    IAPOwedGrantDataManager* owed = OwedGrants();
+    if (!owed) return;
+    granting_ = true;
+    bool grantedAny = true;
+    while (grantedAny) {
+        grantedAny = false;
+        const std::vector<OwedGrant> records = owed->Owed();
+        for (const OwedGrant& record : records) {
+            if (record.state != OwedGrantState::Confirmed && record.state != OwedGrantState::Unanswered) continue;
+            if (!HasGrant(record.productId)) continue;
+            Engine::Log::Info("[GameIAPHandler] A paid order of " + record.productId + " is granted now");
+            Action grant = grants_.find(record.productId)->second.grant;
+            ThrowAnalyticsEvent(record.productId);
+            grant();
+            Persistence::GameDataStorage::Flush();
+            if (record.state == OwedGrantState::Confirmed)
+                owed->Remove(record.transactionId);
+            else
+                owed->Set(record.transactionId, record.productId, OwedGrantState::Granted);
+            PushToCloud();
+            grantedAny = true;
+            break;
+        }
+    }
+    granting_ = false;
+}
+
+}  // namespace Orvyn::CoreGame::IAP

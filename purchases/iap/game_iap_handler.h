@@ -1,0 +1,101 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+#include "contracts/neighbours/purchase_services.h"
+#include "engine/core/ref.h"
+#include "engine/routine/routine.h"
+#include "foundation/component/custom_behaviour.h"
+#include "purchases/iap/i_iap_order_keeper.h"
+
+namespace Orvyn::Plugins_InAppPurchase {
+class IAPManager;
+}
+
+namespace Orvyn::CoreGame::IAP {
+
+class IAPOwedGrantDataManager;
+struct OwedGrant;
+
+// The one road every seller buys a store product through: the buffering overlay while it
+// runs, a connectivity check before the store is asked, the purchase analytics with the
+// view's location, the lifetime purchase count, the seller's grant and a cloud push right
+// after it. One purchase at a time: a request while one is with the store is refused with a
+// line saying so, and changes nothing of the one that runs.
+//
+// Each seller also registers its grant by product id (RegisterGrant), so that an order the
+// store confirms with no request waiting for it (one redelivered at start, or one whose grant
+// a kill cut off, kept in the owed record) is granted all the same, once, as soon as its
+// product's grant is registered.
+class GameIAPHandler : public KestrunFramework::CustomBehaviour,
+                       public IGameIAPHandler,
+                       public IStorePurchases,
+                       public Plugins_InAppPurchase::IIAPOrderKeeper {
+public:
+    using Action = std::function<void()>;
+
+    static constexpr const char* k_Environment = "production";
+    static constexpr const char* kDefaultLocation = "default";
+    // How long after a connection the store may still hand over the orders it holds pending.
+    static constexpr double kRedeliverySeconds = 1.0;
+
+    // Connects the store; the action runs when the attempt ends, connected or not.
+    void Init(NeighbourAction onConnectionAttemptEnded) override;
+    void SetViewLocation(const std::string& location) { _location = location; }
+    // The seller grants in onSuccess; either action may be none. Neither runs while the
+    // player is offline (the network popup's retry carries the request on).
+    void PurchaseProduct(const std::string& productId, Action onSuccess, Action onFail);
+    void Purchase(const std::string& productId, std::function<void()> onSuccess,
+                  std::function<void()> onFail) override {
+        PurchaseProduct(productId, std::move(onSuccess), std::move(onFail));
+    }
+    void InitializeGamingService(Action onSuccess, std::function<void(const std::string&)> onError);
+
+    // The grant of a product the seller sells, for orders no request waits for; replaces the
+    // product's earlier grant, and lasts while the owner lives. Owed orders of the product are
+    // granted at once.
+    void RegisterGrant(const std::string& productId, const Engine::Object* owner, Action grant);
+    bool HasGrant(const std::string& productId) const;
+
+    // A purchase is with the store.
+    bool IsPurchaseRunning() const { return purchaseRunning_; }
+    const std::string& PackageId() const { return _packageId; }
+    const std::string& Location() const { return _location; }
+
+    void OnOrderPending(const std::string& transactionId, const std::string& productId) override;
+    void OnOrderConfirmed(const std::string& transactionId, const std::string& productId, bool granted) override;
+
+    void Awake() override;
+
+private:
+    struct Grant {
+        Engine::Ref<Engine::Object> owner;
+        Action grant;
+    };
+
+    Plugins_InAppPurchase::IAPManager* IAPManager() const;
+    IAPOwedGrantDataManager* OwedGrants() const;
+    void OnSuccess();
+    void OnFail(const std::string& reason);
+    void ThrowAnalyticsEvent(const std::string& productId);
+    void PushToCloud();
+    void HideBufferingScreen();
+    // Grants every confirmed owed order whose product has a grant.
+    void GrantOwed();
+    Engine::Routine SettleRedeliveries();
+
+    Action _onSuccessAction;
+    Action _onFailAction;
+    std::string _packageId;
+    std::string _location = kDefaultLocation;
+    bool purchaseRunning_ = false;
+    bool granting_ = false;
+    std::map<std::string, Grant, std::less<>> grants_;
+    // The pending orders the store handed over in this run.
+    std::set<std::string, std::less<>> seenPending_;
+};
+
+}  // namespace Orvyn::CoreGame::IAP

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/json/json_record.h"
+#include "foundation/component/custom_behaviour.h"
+#include "persistence/data/i_game_data_manager.h"
+
+namespace Orvyn::CoreGame::IAP {
+
+// Where a paid order stands between the store and the grant.
+enum class OwedGrantState : std::int32_t {
+    // The store has taken the money; its confirmation has not been heard yet.
+    Pending = 0,
+    // The store confirmed it; the grant is owed.
+    Confirmed = 1,
+    // The store held it no more at a later start without saying it confirmed it: granted as
+    // confirmed, but kept (as Granted) in case the store hands it over again.
+    Unanswered = 2,
+    // Granted from an Unanswered record; a redelivery of it is confirmed without a grant.
+    Granted = 3,
+};
+
+// One paid order the game still owes a grant for. The transaction id is the player's secret:
+// it is saved here, never logged.
+struct OwedGrant {
+    std::string transactionId;
+    std::string productId;
+    OwedGrantState state = OwedGrantState::Pending;
+};
+MZ_JSON_RECORD(OwedGrant, transactionId, productId, state)
+
+struct IAPOwedGrantData {
+    std::vector<OwedGrant> owedGrants;
+};
+MZ_JSON_RECORD(IAPOwedGrantData, owedGrants)
+
+// The saved record of the orders owed ("IAPOwedGrantDataManager", on this device only: an
+// order is granted where it was bought). Every change reaches the disk before it returns,
+// since a kill right after it must not lose a paid order.
+class IAPOwedGrantDataManager : public KestrunFramework::CustomBehaviour, public Persistence::IGameDataManager {
+public:
+    static constexpr const char* kId = "IAPOwedGrantDataManager";
+
+    IAPOwedGrantDataManager() { id = KestrunFramework::ComponentId(kId); }
+
+    std::string GetId() override { return id.stringId; }
+    std::string GetSaveData() override;
+    bool SetSaveData(const std::string& data) override;
+    bool SaveData() override;
+
+    const std::vector<OwedGrant>& Owed() const { return data_.owedGrants; }
+    const OwedGrant* Find(const std::string& transactionId) const;
+    // Adds the order, or moves its record to the state; saved and flushed.
+    void Set(const std::string& transactionId, const std::string& productId, OwedGrantState state);
+    // Saved and flushed; nothing for an order not kept.
+    void Remove(const std::string& transactionId);
+
+private:
+    void SaveNow();
+
+    IAPOwedGrantData data_;
+};
+
+}  // namespace Orvyn::CoreGame::IAP

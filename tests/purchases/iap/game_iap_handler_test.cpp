@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "iap_scene.h"
+#include "platform/store/store_ledger.h"
+
+using namespace IAPScene;
+using Engine::LogCapture;
+using Engine::LogLevel;
+using Lines = std::vector<std::string>;
+
+class GameIAPHandlerTest : public IAPSceneTest {
+protected:
+    std::vector<std::string> grants;
+    // A seller's grant of the product, as the store buttons register theirs.
+    void RegisterGrant(const char* productId) {
+        handler->RegisterGrant(productId, handler, [this, productId] { grants.push_back(productId); });
+    }
+    Platform::LedgerRecord Ledger() const { return Platform::StoreLedger(options.folder).Load(); }
+};
+
+// A purchase: the overlay while it runs, then "IAP_Success" and the lifetime count before the
+// seller's grant, the cloud push (a sign-in with the device id when signed out), the overlay
+// hidden, and the reports with the receipt read out of the store's nested payload. The order
+// is owed only until it is granted, and no log line of the whole run holds a secret of it.
+TEST_F(GameIAPHandlerTest, APurchaseGrantsOnceCountsPushesTheCloudAndReports) {
+    LogCapture log;
+    for (bool signedIn : {false, true}) {
+        SCOPED_TRACE(signedIn);
+        NewProcess();
+        cloud->loggedIn = signedIn;
+        ConnectAndFetch();
+        analytics->lines.clear();
+        handler->SetViewLocation("ShopView");
+        Buy(kGems);
+        EXPECT_TRUE(BufferingShown());
+        EXPECT_TRUE(handler->IsPurchaseRunning());
+        Seconds(0.3);
+        EXPECT_EQ(outcomes, Lines{"granted test.gems"});
+        EXPECT_FALSE(BufferingShown());
+        EXPECT_FALSE(FailPopupShown());
+        EXPECT_EQ(analytics->lines,
+                  (Lines{"IAP_Attempt test.gems ShopView", "click Shop $0.99", "IAP_Success test.gems ShopView",
+                         "count 1", "bought Shop $0.99", "business test.gems"}));
+        EXPECT_EQ(cloud->calls, Lines{signedIn ? "push" : "login CustomId"});
+        ASSERT_EQ(analytics->receipts.size(), 1u);
+        const PurchaseReceipt& receipt = analytics->receipts.front();
+        EXPECT_EQ(receipt.isoCurrencyCode, "USD");
+        EXPECT_DOUBLE_EQ(receipt.localizedPrice, 0.99);
+        EXPECT_FALSE(receipt.purchaseToken.empty());
+        EXPECT_NE(receipt.storeIdentifier, receipt.orderIdValue);
+        EXPECT_TRUE(owed->Owed().empty());
+        EXPECT_TRUE(Ledger().pending.empty());
+        ExpectNoSecretsLogged(log, analytics->receipts);
+        outcomes.clear();
+    }
+    EXPECT_TRUE(log.Contains("Login Success", LogLevel::Error));
+}
+
+// Cancelled by the player, or a confirmation the store cannot finish: the seller's failure, the
+// overlay hidden, the failed popup shown, "IAP_Fail", nothing granted. The unfinished order
+// stays owed, and its grant comes when the store hands it over at the next start, once.
+TEST_F(GameIAPHandlerTest, ACancelOrAFailedConfirmationGrantsNothingAndAnUnfinishedOrderIsGrantedLater) {
+    options.products[kGems].outcome = Platform::PurchaseOutcome::Cancel;
+    options.products[kCoins].outcome = Platform::PurchaseOutcome::ConfirmationFails;
+    Build();
+    RegisterGrant(kGems);
+    RegisterGrant(kCoins);
+    ConnectAndFetch();
+    for (const char* id : {kGems, kCoins}) {
+        SCOPED_TRACE(id);
+        analytics->lines.clear();
+        outcomes.clear();
+        failPopup->gameObject()->SetActive(false);
+        Buy(id);
+        Seconds(0.3);
+        EXPECT_EQ(outcomes, Lines{std::string("failed ") + id});
+        EXPECT_FALSE(BufferingShown());
+        EXPECT_TRUE(FailPopupShown());
+        EXPECT_EQ(analytics->lines.back(), std::string("IAP_Fail ") + id + " default");
+        EXPECT_FALSE(handler->IsPurchaseRunning());
+    }
+    EXPECT_TRUE(grants.empty());
+    ASSERT_EQ(owed->Owed().size(), 1u);
+    EXPECT_EQ(owed->Owed()[0].productId, kCoins);
+    EXPECT_EQ(owed->Owed()[0].state, OwedGrantState::Pending);
+
+    options.products.clear();
+    NewProcess();
+    RegisterGrant(kCoins);
+    ASSERT_TRUE(Connect());
+    Seconds(2);
+    EXPECT_EQ(grants, Lines{kCoins});
+    EXPECT_TRUE(owed->Owed().empty());
+    EXPECT_TRUE(Ledger().pending.empty());
+    EXPECT_FALSE(FailPopupShown());
+}
+
+// While a purchase is with the store a second one is refused with its failure and changes
+// nothing: the product of the analytics, the stored actions and the events stay the first's.
+// An order the store hands over again meanwhile (an earlier run's) is granted through its
+// product's grant and never runs the grant of the purchase that waits.
+TEST_F(GameIAPHandlerTest, OnePurchaseAtATimeAndARedeliveredOrderGrantsItsOwnProduct) {
+    options.products[kCoins].outcome = Platform::PurchaseOutcome::PendingOnly;
+    Build();
+    ConnectAndFetch();
+    Buy(kCoins, "first run");
+    Seconds(0.3);
+    ASSERT_EQ(Ledger().pending.size(), 1u) << "left with the store, unconfirmed";
+    EXPECT_TRUE(outcomes.empty());
+
+    options.products.clear();
+    options.products[kCoins].latencySeconds = 1.0;
+    options.products[kGems].latencySeconds = 3.0;
+    NewProcess();
+    RegisterGrant(kCoins);
+    RegisterGrant(kGems);
+    ConnectAndFetch();
+    Buy(kGems);
+    const Lines eventsBefore = analytics->lines;
+    Buy(kCoins, "second tap");
+    EXPECT_EQ(outcomes, Lines{"failed second tap"});
+    EXPECT_EQ(handler->PackageId(), kGems);
+    EXPECT_EQ(analytics->lines, eventsBefore);
+
+    Seconds(1.5);
+    EXPECT_EQ(grants, Lines{kCoins}) << "the earlier run's order, through its product's grant";
+    EXPECT_EQ(outcomes, Lines{"failed second tap"}) << "the waiting purchase's grant did not run";
+    EXPECT_TRUE(BufferingShown()) << "the gems purchase still runs";
+    Seconds(6);
+    EXPECT_EQ(outcomes, (Lines{"failed second tap", "granted test.gems"}));
+    EXPECT_EQ(grants, Lines{kCoins});
+    EXPECT_TRUE(owed->Owed().empty());
+    EXPECT_TRUE(Ledger().pending.empty());
+}
+
+// A kill after the store has confirmed an order and before the game heard it: the next start
+// finds the order owed and no longer with the store, and grants it once its product's grant is
+// registered; a later start grants nothing more. No log line of it names a secret.
+TEST_F(GameIAPHandlerTest, AnOrderConfirmedJustBeforeAKillIsGrantedAtTheNextStartOnce) {
+    LogCapture log;
+    options.products[kGems].latencySeconds = 1.0;
+    Build();
+    ConnectAndFetch();
+    Buy(kGems);
+    Seconds(1.4);
+    ASSERT_TRUE(Ledger().pending.empty()) << "the store has confirmed it";
+    ASSERT_TRUE(outcomes.empty()) << "and the game has not heard it";
+    ASSERT_EQ(owed->Owed().size(), 1u);
+    const std::string transactionId = owed->Owed()[0].transactionId;
+    ASSERT_FALSE(transactionId.empty());
+
+    NewProcess();
+    ASSERT_TRUE(Connect());
+    Seconds(2);
+    EXPECT_TRUE(grants.empty()) << "owed until its product's grant is registered";
+    ASSERT_EQ(owed->Owed().size(), 1u);
+    RegisterGrant(kGems);
+    EXPECT_EQ(grants, Lines{kGems});
+    EXPECT_EQ(analytics->lines, (Lines{"IAP_Success test.gems default", "count 1"}));
+
+    for (int start = 0; start < 2; ++start) {
+        NewProcess();
+        grants.clear();
+        RegisterGrant(kGems);
+        ASSERT_TRUE(Connect());
+        Seconds(2);
+        EXPECT_TRUE(grants.empty());
+    }
+    for (const auto& entry : log.Entries()) EXPECT_EQ(entry.message.find(transactionId), std::string::npos);
+}
