@@ -69,7 +69,7 @@ public:
 class AdBasedShopItem : public BaseShopItem {
 public:
     static constexpr const char* kAdViewName = "DailyDeal";
-    RewardAdPlaceType rewardAdPlaceType = RewardAdPlaceType::DAILY_DEAL;
+    RewardAdPlaceType rewardAdPlaceType = RewardAdPlaceType::DAILY_DEAL_ITEM_PURCHASE;
     Engine::Ref<CommonPurchaseSystem::AdBasedPurchaseButton> _button;
     void SetView(DailyDealsDataHandler* handler, int slotIndex) override;
     // The button's tap: the advert first, the grant when it completes.

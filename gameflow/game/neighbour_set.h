@@ -40,8 +40,7 @@ public:
 private:
     std::tuple<
         // purchases
-        PlaceholderRemoveAdIapHandler, PlaceholderGameAdManager, PlaceholderAdController, PlaceholderIAPOfferManager,
-        PlaceholderAdPassManager,
+        PlaceholderRemoveAdIapHandler, PlaceholderAdController, PlaceholderIAPOfferManager, PlaceholderAdPassManager,
         // meta
         PlaceholderAreaAssetStateHandler, PlaceholderAreaSpriteHandler, PlaceholderAreaManager, PlaceholderAreaEditMode,
         // progression

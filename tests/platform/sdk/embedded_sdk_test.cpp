@@ -142,7 +142,8 @@ TEST_F(EmbeddedSdkTest, SettingsSectionConfiguresTheStandIn) {
     auto settings = Platform::PlatformSettings::FromText(R"({"sdk": {
         "initString": "1|2|x", "experiments": {"e": 3, "bad": "x"}, "runtimes": {"r": "v"},
         "callbackLatencySeconds": -1, "failures": {"Mediation.showBannerAd": "android"},
-        "ads": {"rewarded": "noFill", "interstitial": "sometimes"}}})");
+        "ads": {"rewarded": "noFill", "interstitial": "sometimes", "close": "closedEarly",
+                "mediationStart": "later", "mediationDelaySeconds": 4}}})");
     const auto options = EmbeddedSdkOptions::FromJson(settings.Section("sdk"));
     EXPECT_EQ(options.initString, "1|2|x");
     EXPECT_EQ(options.experiments, (std::map<std::string, int>{{"e", 3}}));
@@ -151,6 +152,10 @@ TEST_F(EmbeddedSdkTest, SettingsSectionConfiguresTheStandIn) {
     EXPECT_EQ(options.failures.at("Mediation.showBannerAd"), FailureKind::Android);
     EXPECT_EQ(options.ads.rewarded, AdFill::NoFill);
     EXPECT_EQ(options.ads.interstitial, AdFill::Fill);
+    EXPECT_EQ(options.ads.close, Platform::Sdk::AdClose::ClosedEarly);
+    EXPECT_EQ(options.ads.mediationStart, Platform::Sdk::MediationStart::Prompt);
+    EXPECT_EQ(options.ads.mediationDelaySeconds, 4.0);
+    EXPECT_TRUE(log.Contains("sdk.ads.mediationStart", Engine::LogLevel::Warning));
     EXPECT_TRUE(log.Contains("sdk.experiments.bad", Engine::LogLevel::Warning));
     EXPECT_TRUE(log.Contains("sdk.ads.interstitial", Engine::LogLevel::Warning));
     EXPECT_TRUE(log.Contains("sdk.callbackLatencySeconds", Engine::LogLevel::Warning));
