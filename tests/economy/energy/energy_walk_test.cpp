@@ -22,6 +22,7 @@
 #include "gameflow/tutorial/tutorial_manager.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "support/screenshot_folder.h"
+#include "support/shipped_game/quick_adverts.h"
 
 using namespace BoardWalk;
 using Lines = std::vector<std::string>;
@@ -34,23 +35,13 @@ using SentEvents::SentStartingWith;
 
 namespace {
 
-// The advert network as far as the energy popup needs it: every rewarded advert is watched to
-// its end at once.
-struct WatchedAdverts : Orvyn::KestrunFramework::CustomBehaviour,
-                        Orvyn::CoreGame::IEconomyAdverts,
-                        Orvyn::CoreGame::IAdAvailability {
-    bool IsRewardedAdAvailable() const override { return true; }
-    bool IsAdAvailable(Orvyn::CoreGame::AdLocation) const override { return true; }
-    void ShowRewardAd(Orvyn::CoreGame::RewardAdPlaceType, std::function<void()> onCompleted,
-                      std::function<void()>) override {
-        if (onCompleted) onCompleted();
+// The quota of the advert locations, which arrives with the advert controller: an advert may be
+// offered wherever one is loaded.
+struct AnyLoadedAdvert : Orvyn::KestrunFramework::CustomBehaviour, Orvyn::CoreGame::IAdAvailability {
+    bool IsAdAvailable(Orvyn::CoreGame::AdLocation) const override {
+        const auto* adverts = FindOne<Orvyn::CoreGame::IEconomyAdverts>();
+        return adverts && adverts->IsRewardedAdAvailable();
     }
-    void ShowInterstitialAd(Orvyn::CoreGame::InterstitialAdPlaceType, std::function<void()>,
-                            std::function<void()> onFailed) override {
-        if (onFailed) onFailed();
-    }
-    std::int32_t GetRemainingAdCount(Orvyn::CoreGame::AdLocation) const override { return 5; }
-    void OnAdWatched(Orvyn::CoreGame::AdLocation) override {}
 };
 
 class EnergyWalkTest : public BoardWalkTest {
@@ -238,11 +229,13 @@ TEST_F(EnergyWalkTest, AWatchedAdvertBuysEnergyAndIsReported) {
     auto own = options.extraMainSceneContent;
     options.extraMainSceneContent = [own](Orvyn::CoreGame::MainSceneParts& parts) {
         own(parts);
-        Engine::GameObject::Create("Adverts", parts.services->transform())->AddComponent<WatchedAdverts>();
+        Engine::GameObject::Create("AdvertQuota", parts.services->transform())->AddComponent<AnyLoadedAdvert>();
     };
+    // The shipped game's adverts, through the SDK's stand-in.
+    std::shared_ptr<Platform::Sdk::EmbeddedSdk> sdk = QuickAdverts::Install();
     Boot(options);
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
-    Seconds(2);
+    QuickAdverts::Seconds(*sdk, 2, kDt);
     OpenTheBoard();
     Click(ButtonUnder(View<EnergyView>(), "EnergyView"), kDt);
     Seconds(1);
@@ -252,7 +245,7 @@ TEST_F(EnergyWalkTest, AWatchedAdvertBuysEnergyAndIsReported) {
     const long energy = Purse("Energy");
     const std::string pack = popup->_energyByAdsText->text();
     Click(ButtonUnder(popup, "AdButton"), kDt);
-    Seconds(2);
+    QuickAdverts::Seconds(*sdk, 2, kDt);
     EXPECT_FALSE(Shown<EnergyPurchaseView>());
     EXPECT_EQ(Purse("Energy"), energy + std::stol(pack));
     EXPECT_EQ(Saved("EnergySystemEnergy", "Energy"), energy + std::stol(pack));

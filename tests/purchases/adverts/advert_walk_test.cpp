@@ -15,6 +15,7 @@
 #include "purchases/adverts/game_ad_manager.h"
 #include "purchases/adverts/no_ad_available_popup.h"
 #include "support/shipped_game/board_walk.h"
+#include "support/shipped_game/quick_adverts.h"
 
 using namespace BoardWalk;
 using Orvyn::CoreGame::Economy::EnergyPurchaseView;
@@ -44,22 +45,8 @@ protected:
         BoardWalkTest::InstallServices();
         InstallSdk();
     }
-    // Adverts that load and play at once, closing as sdkOptions say.
-    void InstallSdk() {
-        if (sdk) sdk->WaitIdle();
-        sdkOptions.callbackLatencySeconds = 0;
-        sdkOptions.ads.loadSeconds = 0;
-        sdkOptions.ads.playSeconds = 0;
-        sdk = std::make_shared<Platform::Sdk::EmbeddedSdk>(sdkOptions);
-        Platform::Services::SetSdk(sdk);
-    }
-    // Frames, each after the stand-in's thread has done its due work.
-    void AdvertSeconds(double seconds) {
-        for (double t = 0; t < seconds; t += kDt) {
-            sdk->WaitIdle(0.5);
-            Engine::Step(kDt);
-        }
-    }
+    void InstallSdk() { sdk = QuickAdverts::Install(sdkOptions); }
+    void AdvertSeconds(double seconds) { QuickAdverts::Seconds(*sdk, seconds, kDt); }
     void BootToTheBoardWithAnAdvert() {
         InstallSdk();
         alsoCompleted = {Orvyn::CoreGame::Tutorials::TutorialType::OutOFEnergy};
@@ -144,6 +131,8 @@ TEST_F(AdvertWalkTest, TheNoAdvertPopupCompensatesItsFirstOpeningsOfARun) {
         const bool compensates = popup->_currentRewardGrantCount < 2;
         EXPECT_EQ(popup->_rewardCompanSationObject->activeInHierarchy(), compensates);
         EXPECT_EQ(popup->_noAdAvailable->activeInHierarchy(), !compensates);
+        EXPECT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("purchases") /
+                                                      ("no_ad_available_" + std::to_string(popup->_currentRewardGrantCount) + ".png")));
         Click(ButtonUnder(popup, button), kDt);
         AdvertSeconds(2);
         EXPECT_FALSE(Shown<NoAdAvailablePopup>());
