@@ -1,5 +1,6 @@
 // The embedded SDK's advert mediation: adverts load after a while, show when asked and
-// close after their play time, or have no fill, or fail to display, as the settings say.
+// close after their play time (or early, twice, or never), or have no fill, or fail to
+// display, as the settings say. A show of an advert that is not loaded fails to display.
 #include "engine/culture/culture.h"
 #include "platform/sdk/embedded_sdk.h"
 #include "platform/sdk/embedded_sdk_core.h"
@@ -65,7 +66,14 @@ bool Available(const Core& c, const Format& f) {
 
 bool Show(Core& c, const Format& f) {
     std::lock_guard lock(c.mutex);
-    if (!Available(c, f)) return false;
+    if (!Available(c, f)) {
+        // Asked for an advert it has not loaded (or one still on screen), the mediation refuses
+        // and says so, as it does for an advert that fails to display.
+        if (c.mediationReady)
+            c.Deliver(c.mediationCallbacks, std::string(f.prefix) + "DisplayFailed", {},
+                      c.options.callbackLatencySeconds);
+        return false;
+    }
     auto& state = c.*f.state;
     state.showing = true;
     const std::string prefix = f.prefix;

@@ -27,8 +27,8 @@
 #include "support/shipped_game/quick_adverts.h"
 
 using namespace BoardWalk;
-using SentEvents::SentStartingWith;
 using Orvyn::CoreGame::BubbleItem;
+using SentEvents::SentStartingWith;
 
 namespace {
 

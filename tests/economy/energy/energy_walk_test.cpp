@@ -10,7 +10,6 @@
 
 #include "analytics/events/sent_events.h"
 #include "board/guidance/i_ad_availability.h"
-#include "support/shipped_game/board_walk.h"
 #include "contracts/neighbours/purchase_services.h"
 #include "economy/energy/energy_offer.h"
 #include "economy/energy/energy_purchase_view.h"
@@ -22,6 +21,7 @@
 #include "gameflow/tutorial/tutorial_manager.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "support/screenshot_folder.h"
+#include "support/shipped_game/board_walk.h"
 #include "support/shipped_game/quick_adverts.h"
 
 using namespace BoardWalk;

@@ -102,10 +102,12 @@ TEST_F(EmbeddedSdkTest, AdvertsFillHaveNoFillOrFailToDisplay) {
         "onAdRevenueReceived(rewarded_video, embedded_primary, EmbeddedNetwork, rewarded_video, embedded-rewarded, 0.01, "
         "USD, IN:EmbeddedNetwork:embedded-rewarded:rewarded_video:rewarded_video:embedded-creative, embedded-1.0)";
     const Case cases[] = {
-        {AdFill::Fill, true, true,
+        {AdFill::Fill,
+         true,
+         true,
          {"onVideoAdDisplayed()", revenue, "updateAdsPlacementAvailability(false, false)", "onVideoAdHidden(false)",
           "updateAdsPlacementAvailability(false, true)"}},
-        {AdFill::NoFill, false, false, {}},
+        {AdFill::NoFill, false, false, {"onVideoAdDisplayFailed()"}},
         {AdFill::Failure, true, true, {"onVideoAdDisplayFailed()"}},
     };
     for (const Case& c : cases) {

@@ -33,12 +33,28 @@ TEST_F(AdManagerTest, TheStartWaitsForTheMediationAndStartsTheComponents) {
     EXPECT_TRUE(manager->IsInitialized());
     EXPECT_TRUE(rewarded->IsInitialised());
     EXPECT_TRUE(banner->IsListening());
+    EXPECT_EQ(interstitial->inits, 1);
+    EXPECT_TRUE(ads->IsInterstitialAdActive());
     EXPECT_TRUE(ads->IsRewardedAdAvailable());
     EXPECT_TRUE(bubbles->IsRewardedAdAvailable());
     // Each later report of the mediation starts nothing twice.
     Orvyn::TessaraSdk::Mediation::AdsNativeCallbacks::Instance().HandleMediationSdkInitialised();
     Frames(0.2);
     EXPECT_EQ(started, 1);
+    EXPECT_EQ(interstitial->inits, 1);
+}
+
+// Without an interstitial component an interstitial request fails at once, so the road that
+// asked for it (the out-of-energy popup) goes on.
+TEST_F(AdManagerTest, WithoutAnInterstitialComponentARequestFailsAtOnce) {
+    withInterstitial = false;
+    Build();
+    StartAdverts();
+    int failed = 0;
+    ads->ShowInterstitialAd(Orvyn::CoreGame::InterstitialAdPlaceType::OUT_OF_ENERGY_IT, nullptr, [&] { ++failed; });
+    EXPECT_EQ(failed, 1);
+    EXPECT_FALSE(ads->IsInterstitialAdActive());
+    EXPECT_FALSE(ads->IsInterstitialAdAvailable());
 }
 
 // A mediation that does not report within 10 s of real time: the start goes on without adverts

@@ -81,6 +81,22 @@ public:
     bool IsRemoveAdPurchase() const override { return removalBought; }
 };
 
+// The interstitial component, which the advert manager reaches through its interface.
+class InterstitialSpy : public Orvyn::KestrunFramework::CustomBehaviour, public Ad::IInterstitialAd {
+public:
+    int inits = 0;
+    int rewardedClosed = 0;
+
+    void Init() override { ++inits; }
+    void ShowInterstitialAd(const Ad::InterstitialAdData& request) override {
+        if (request.adCompletedAction) request.adCompletedAction();
+    }
+    bool IsInterstitialAdAvailable() const override { return inits > 0; }
+    bool IsInterstitialAdActive() const override { return inits > 0; }
+    void OnRewardedAdShow() override { ++rewardedClosed; }
+    void OnLevelChange() override {}
+};
+
 // The advert components of the main scene over the SDK stand-in (adverts load and close at once
 // unless a test says otherwise), with the buffering screen, the rules and the analytics.
 class AdvertSceneTest : public ClientTest {
@@ -94,6 +110,9 @@ protected:
     Orvyn::UI::BufferingScreen* buffering = nullptr;
     AdvertAnalytics* analytics = nullptr;
     Rules* rules = nullptr;
+    // None when the scene has no interstitial component (the placeholder answers).
+    InterstitialSpy* interstitial = nullptr;
+    bool withInterstitial = true;
     int started = 0;
 
     void SetUp() override {
@@ -128,6 +147,7 @@ protected:
         ads = object->AddComponent<Ad::GameAdManager>();
         generators = object->AddComponent<Ad::GeneratorAdverts>();
         bubbles = object->AddComponent<Ad::BubbleAdverts>();
+        interstitial = withInterstitial ? object->AddComponent<InterstitialSpy>() : nullptr;
         buffering = Engine::GameObject::Create("BufferingScreen")->AddComponent<Orvyn::UI::BufferingScreen>();
         buffering->gameObject()->SetActive(false);
         auto* library = Engine::GameObject::Create("Scene Library")

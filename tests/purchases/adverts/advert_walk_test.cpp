@@ -131,8 +131,9 @@ TEST_F(AdvertWalkTest, TheNoAdvertPopupCompensatesItsFirstOpeningsOfARun) {
         const bool compensates = popup->_currentRewardGrantCount < 2;
         EXPECT_EQ(popup->_rewardCompanSationObject->activeInHierarchy(), compensates);
         EXPECT_EQ(popup->_noAdAvailable->activeInHierarchy(), !compensates);
-        EXPECT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("purchases") /
-                                                      ("no_ad_available_" + std::to_string(popup->_currentRewardGrantCount) + ".png")));
+        EXPECT_TRUE(Engine::RenderSystem::RenderToPng(
+            TestScreenshots::Folder("purchases") /
+            ("no_ad_available_" + std::to_string(popup->_currentRewardGrantCount) + ".png")));
         Click(ButtonUnder(popup, button), kDt);
         AdvertSeconds(2);
         EXPECT_FALSE(Shown<NoAdAvailablePopup>());

@@ -31,8 +31,8 @@ protected:
 }  // namespace
 
 // However the SDK ends the advert, a request is answered once: watched to its end (even with
-// the hidden report sent twice) it grants once; closed early or failing to display it fails,
-// as the economy's seam promises; never closed it is not answered. The buffering screen the
+// the hidden report sent twice) it grants once; closed early, failing to display or asked for
+// with none loaded it fails, as the economy's seam promises; never closed it is not answered. The buffering screen the
 // caller showed is gone in every case.
 TEST_F(RewardedAdTest, ARequestIsAnsweredExactlyOnce) {
     struct Case {
@@ -48,6 +48,7 @@ TEST_F(RewardedAdTest, ARequestIsAnsweredExactlyOnce) {
         {"duplicate hidden", AdFill::Fill, AdClose::DuplicateHidden, 1, 0, {"close OUT_OF_ENERGY"}},
         {"closed early", AdFill::Fill, AdClose::ClosedEarly, 0, 1, {"close OUT_OF_ENERGY"}},
         {"display failure", AdFill::Failure, AdClose::Watched, 0, 1, {}},
+        {"no advert loaded", AdFill::NoFill, AdClose::Watched, 0, 1, {}},
         {"never hidden", AdFill::Fill, AdClose::NeverHidden, 0, 0, {}},
     };
     for (const Case& c : cases) {
@@ -71,6 +72,8 @@ TEST_F(RewardedAdTest, ARequestIsAnsweredExactlyOnce) {
         EXPECT_EQ(analytics->Starting("displayed"), Lines{"displayed OUT_OF_ENERGY"});
         EXPECT_FALSE(buffering->gameObject()->activeSelf());
         EXPECT_EQ(rewarded->PlacementLocation(), "OUT_OF_ENERGY");
+        // The interstitial's pause starts again after each closed rewarded advert.
+        EXPECT_EQ(interstitial->rewardedClosed, static_cast<int>(c.closes.size()));
     }
 }
 
