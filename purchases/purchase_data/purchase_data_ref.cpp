@@ -42,7 +42,8 @@ template <class T>
 bool WriteIf(const BasePurchaseDataSO& asset, Json& object) {
     const auto* typed = dynamic_cast<const T*>(&asset);
     if (!typed) return false;
-    for (auto& [key, value] : Engine::FullJsonDetail::Write(*typed).items()) object[key] = value;
+    const Json fields = Engine::FullJsonDetail::Write(*typed);
+    for (const auto& [key, value] : fields.items()) object[key] = value;
     return true;
 }
 
