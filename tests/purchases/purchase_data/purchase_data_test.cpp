@@ -165,6 +165,17 @@ TEST_F(PurchaseDataTest, TheShippedAssetsLoadWithTheCataloguesPricesAndOlderFile
         EXPECT_EQ(asset->defaultPriceAndroid, product->metadata.localizedPriceString) << asset->address();
         EXPECT_EQ(asset->productType, product->definition.type) << asset->address();
         EXPECT_FALSE(asset->nsecEventLocationName.empty()) << asset->address();
+        // A player of any shop variant the shipped configuration draws buys a product the store
+        // sells, shown at its price until the store's own arrives.
+        const std::pair<const std::string*, const std::string*> variants[] = {
+            {&asset->_packIdAndroidAB1, &asset->defaultPriceAndroidAB1},
+            {&asset->_packIdAndroidAB2, &asset->defaultPriceAndroidAB2},
+            {&asset->_packIdAndroidAB3, &asset->defaultPriceAndroidAB3}};
+        for (const auto& [id, price] : variants) {
+            const Platform::Product* sold = catalogue.Find(*id);
+            ASSERT_NE(sold, nullptr) << asset->address() << " variant id \"" << *id << "\"";
+            EXPECT_EQ(*price, sold->metadata.localizedPriceString) << asset->address();
+        }
     }
 
     const std::string older =
