@@ -10,6 +10,7 @@
 #include "foundation/analytics/analytics_manager.h"
 #include "persistence/connectivity/internet_checker.h"
 #include "persistence/rewards/reward_data_manager.h"
+#include "purchases/iap/seller_grant.h"
 #include "ui/guards/buffering_screen.h"
 #include "ui/sound/click_sound.h"
 
@@ -154,9 +155,11 @@ void CurrencyBasedShopItem::SetView(DailyDealsDataHandler* handler, int slotInde
 void IAPBasedShopItem::SetView(DailyDealsDataHandler* handler, int slotIndex) {
     BaseShopItem::SetView(handler, slotIndex);
     const DailyDealInfo* deal = Deal();
-    Economy::IAPBasedPurchaseButton* button = _button.get();
+    CommonPurchaseSystem::IAPBasedPurchaseButton* button = _button.get();
     if (!deal || !button) return;
-    button->SetData(deal->purchaseDataSO.PackId, Engine::BindTo(this, &IAPBasedShopItem::OnSuccessAction));
+    auto grant = Engine::BindTo(this, &IAPBasedShopItem::OnSuccessAction);
+    button->SetData(deal->purchaseDataSO.PackId, grant);
+    IAP::RegisterSellerGrant(*this, deal->purchaseDataSO.PackId, std::move(grant));
 }
 
 }  // namespace Orvyn::CoreGame::DailyDeals

@@ -9,7 +9,6 @@
 #include "../energy/economy_scene.h"
 #include "contracts/neighbours/purchase_services.h"
 #include "economy/economy_prefabs.h"
-#include "economy/shop/iap_based_purchase_button.h"
 #include "economy/shop/shop_config.h"
 #include "economy/shop/shop_item_views.h"
 #include "economy/shop/shop_view.h"
@@ -19,7 +18,6 @@
 
 namespace {
 
-using Orvyn::CoreGame::Economy::IAPBasedPurchaseButton;
 using Orvyn::CoreGame::Economy::ShopConfig;
 using Orvyn::CoreGame::Economy::ShopCurrencyItemView;
 using Orvyn::CoreGame::Economy::ShopView;
