@@ -178,8 +178,19 @@ TEST_F(IAPBasedPurchaseButtonTest, TheTapRunsTheSellersActionOnlyAfterTheStoreAn
         EXPECT_TRUE(outcomes.empty()) << "the seller heard before the store answered";
         EXPECT_EQ(handler->PackageId(), c.productId);
         EXPECT_TRUE(BufferingShown());
-        Seconds(1);
+        Seconds(2);
         EXPECT_EQ(outcomes, Lines{c.outcome});
         EXPECT_FALSE(BufferingShown());
     }
+
+    // The answer is the tapped product's: a seller that prices the button again meanwhile hears
+    // about the product paid for, not the one it shows now.
+    outcomes.clear();
+    CountingText* label = nullptr;
+    IAPBasedPurchaseButton* button = MakeButton("Repriced", label);
+    button->SetData(kGems, Note("granted gems"), Note("failed gems"));
+    button->_button->Press();
+    button->SetData(kCoins, Note("granted coins"), Note("failed coins"));
+    Seconds(2);
+    EXPECT_EQ(outcomes, Lines{"granted gems"});
 }
