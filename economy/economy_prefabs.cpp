@@ -12,7 +12,6 @@
 #include "economy/energy/source_energy_multiplier_view.h"
 #include "economy/flash_sale/flash_sale_view.h"
 #include "economy/packages/package_view.h"
-#include "economy/shop/iap_based_purchase_button.h"
 #include "economy/shop/mini_shop.h"
 #include "economy/shop/open_feature.h"
 #include "economy/shop/shop_item_views.h"
@@ -92,13 +91,10 @@ GameObject* CloseButton(Engine::Transform* panel, auto* target, auto onClick) {
 }
 
 // A store purchase button with its price text.
-IAPBasedPurchaseButton* PurchaseButton(Engine::Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
-    GameObject* object = Node("PurchaseButton", parent, anchor, position, size);
-    Paint(object, UI::Palette::kShopGreen);
-    auto* button = object->AddComponent<IAPBasedPurchaseButton>();
-    Clickable(object, button, &IAPBasedPurchaseButton::OnClick);
-    button->_priceText = Label(Stretch("Price", object->transform()), "Buy", 34, {}, LabelLook{Engine::Color::white()});
-    return button;
+CommonPurchaseSystem::IAPBasedPurchaseButton* PurchaseButton(Engine::Transform* parent, Vector2 anchor,
+                                                             Vector2 position, Vector2 size) {
+    return CommonPurchaseSystem::PurchaseButtonParts::StoreButton("PurchaseButton", parent, anchor, position, size,
+                                                                  UI::Palette::kShopGreen);
 }
 
 UI::RewardItemView* RewardTile(Engine::Transform* parent, int index, Vector2 position) {

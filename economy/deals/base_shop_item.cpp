@@ -11,6 +11,7 @@
 #include "persistence/connectivity/internet_checker.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "purchases/buttons/purchase_button_picker.h"
+#include "purchases/iap/seller_grant.h"
 #include "purchases/purchase_data/currency_purchase_data_so.h"
 #include "purchases/purchase_data/iap_purchase_data_so.h"
 #include "ui/guards/buffering_screen.h"
@@ -189,9 +190,12 @@ void IAPBasedShopItem::SetView(DailyDealsDataHandler* handler, int slotIndex) {
     BaseShopItem::SetView(handler, slotIndex);
     const DailyDealInfo* deal = Deal();
     const auto* product = deal ? deal->purchaseDataSO.As<CommonPurchaseSystem::IAPPurchaseDataSO>() : nullptr;
-    Economy::IAPBasedPurchaseButton* button = _button.get();
+    CommonPurchaseSystem::IAPBasedPurchaseButton* button = _button.get();
     if (!product || !button) return;
-    button->SetData(product->PackId(), Engine::BindTo(this, &IAPBasedShopItem::OnSuccessAction));
+    const std::string productId = product->PackId();
+    auto grant = Engine::BindTo(this, &IAPBasedShopItem::OnSuccessAction);
+    button->SetData(productId, grant);
+    IAP::RegisterSellerGrant(*this, productId, std::move(grant));
 }
 
 }  // namespace Orvyn::CoreGame::DailyDeals

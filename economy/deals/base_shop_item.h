@@ -5,7 +5,6 @@
 
 #include "contracts/neighbours/purchase_services.h"
 #include "economy/deals/deal_records.h"
-#include "economy/shop/iap_based_purchase_button.h"
 #include "engine/core/ref.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
@@ -16,6 +15,7 @@
 #include "purchases/buttons/ad_based_purchase_button.h"
 #include "purchases/buttons/currency_based_purchase_button.h"
 #include "purchases/buttons/free_purchase_button.h"
+#include "purchases/buttons/iap_based_purchase_button.h"
 #include "purchases/buttons/out_of_stock_button.h"
 
 namespace Orvyn::CoreGame::DailyDeals {
@@ -97,10 +97,10 @@ public:
     void TriggerAnalyticsEvent() override {}
 };
 
-// Paid through the store, for the product of the deal's store purchase data.
+// Paid through the store; its grant is also the deal's for an order no tap waits for.
 class IAPBasedShopItem : public BaseShopItem {
 public:
-    Engine::Ref<Economy::IAPBasedPurchaseButton> _button;
+    Engine::Ref<CommonPurchaseSystem::IAPBasedPurchaseButton> _button;
     PurchaseType PaymentKind() const override { return PurchaseType::IAP; }
     void SetView(DailyDealsDataHandler* handler, int slotIndex) override;
     void TriggerAnalyticsEvent() override {}

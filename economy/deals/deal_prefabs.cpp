@@ -240,12 +240,8 @@ Economy::OneTimeOffer* BuildOneTimeOffer(Engine::Transform* parent) {
         Label(Node("Amount", tile->transform(), {0.5f, 0.5f}, {0, -60}, {190, 60}),
               std::to_string(pack->rewardDatas[i].quantity) + " " + pack->rewardDatas[i].rewardId.stringId, 30);
     }
-    GameObject* buy = Node("PurchaseButton", p, {0.5f, 0}, {0, 120}, {320, 100});
-    Paint(buy, UI::Palette::kShopGreen);
-    auto* button = buy->AddComponent<Economy::IAPBasedPurchaseButton>();
-    Clickable(buy, button, &Economy::IAPBasedPurchaseButton::OnClick);
-    button->_priceText = Label(Stretch("Price", buy->transform()), "Buy", 38, {}, LabelLook{Engine::Color::white()});
-    offer->_iAPBasedPurchaseButton = button;
+    offer->_iAPBasedPurchaseButton = CommonPurchaseSystem::PurchaseButtonParts::StoreButton(
+        "PurchaseButton", p, {0.5f, 0}, {0, 120}, {320, 100}, UI::Palette::kShopGreen, 38);
     GameObject* close = Node("CloseButton", p, {1, 1}, {-50, -50}, {80, 80});
     Paint(close, UI::Palette::kRed);
     Clickable(close, offer, &Economy::OneTimeOffer::OnCloseButtonClick);

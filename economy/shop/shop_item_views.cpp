@@ -3,17 +3,20 @@
 #include "economy/shop/shop_config.h"
 #include "economy/shop/shop_view.h"
 #include "engine/core/bind_to.h"
-#include "engine/culture/culture.h"
 #include "engine/core/log.h"
+#include "engine/culture/culture.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "persistence/rewards/reward_data_manager.h"
+#include "purchases/iap/seller_grant.h"
 
 namespace Orvyn::CoreGame::Economy {
 
 void BaseShopItemView::OnEnable() {
-    IAPBasedPurchaseButton* button = _iAPBasedPurchaseButton.get();
+    CommonPurchaseSystem::IAPBasedPurchaseButton* button = _iAPBasedPurchaseButton.get();
     if (!button || !_currencyShopItemDataSO) return;
-    button->SetData(_currencyShopItemDataSO->PackId, Engine::BindTo(this, &BaseShopItemView::OnPurchased));
+    auto grant = Engine::BindTo(this, &BaseShopItemView::OnPurchased);
+    button->SetData(_currencyShopItemDataSO->PackId, grant);
+    IAP::RegisterSellerGrant(*this, _currencyShopItemDataSO->PackId, std::move(grant));
 }
 
 void BaseShopItemView::AddRewardValue() {
