@@ -110,7 +110,7 @@ std::shared_ptr<const ShopIAPItemDataSO> Pack(std::string productId, std::vector
                                               std::vector<RewardData> ab1, std::vector<RewardData> ab2,
                                               std::vector<RewardData> ab3) {
     auto pack = std::make_shared<ShopIAPItemDataSO>();
-    pack->PackId = std::move(productId);
+    pack->iAPPurchaseDataSO = CommonPurchaseSystem::IAPPurchaseDataRef::OfProduct(productId);
     pack->rewardDatas = std::move(control);
     pack->rewardDatasShopAB1 = std::move(ab1);
     pack->rewardDatasShopAB2 = std::move(ab2);

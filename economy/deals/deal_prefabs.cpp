@@ -226,7 +226,7 @@ Economy::OneTimeOffer* BuildOneTimeOffer(Engine::Transform* parent) {
     offer->_unlockLevel = 4;
     using C = CurrencyConstants;
     auto pack = std::make_shared<Economy::ShopIAPItemDataSO>();
-    pack->PackId = "mz.offer.once";
+    pack->iAPPurchaseDataSO = CommonPurchaseSystem::IAPPurchaseDataRef::OfProduct("mz.offer.once");
     pack->rewardDatas = {{C::GEM, 80}, {C::COIN, 2000}, {C::ENERGY, 100}};
     pack->rewardDatasShopAB1 = {{C::GEM, 100}, {C::COIN, 2500}, {C::ENERGY, 120}};
     pack->rewardDatasShopAB2 = {{C::GEM, 120}, {C::COIN, 3000}, {C::ENERGY, 150}};

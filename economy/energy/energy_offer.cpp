@@ -49,8 +49,9 @@ void EnergyOfferCard::SetEnergyOfferCard(std::function<void()> purchaseAction) {
         if (purchaseAction) purchaseAction();
         grant();
     };
-    button->SetData(shopIAPItemDataSO->PackId, purchased);
-    IAP::RegisterSellerGrant(*this, shopIAPItemDataSO->PackId, std::move(purchased));
+    const std::string productId = shopIAPItemDataSO->PackId();
+    button->SetData(productId, purchased);
+    IAP::RegisterSellerGrant(*this, productId, std::move(purchased));
 }
 
 void EnergyOfferCard::AddRewardValue() {

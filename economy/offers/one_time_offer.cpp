@@ -36,8 +36,9 @@ void OneTimeOffer::OnEnable() {
         AddRewardValue();
         OnRewardPurchased();
     });
-    button->SetData(_currencyShopItemDataSO->PackId, purchased);
-    IAP::RegisterSellerGrant(*this, _currencyShopItemDataSO->PackId, std::move(purchased));
+    const std::string productId = _currencyShopItemDataSO->PackId();
+    button->SetData(productId, purchased);
+    IAP::RegisterSellerGrant(*this, productId, std::move(purchased));
 }
 
 void OneTimeOffer::ShowView() {

@@ -15,15 +15,17 @@ void BaseShopItemView::OnEnable() {
     CommonPurchaseSystem::IAPBasedPurchaseButton* button = _iAPBasedPurchaseButton.get();
     if (!button || !_currencyShopItemDataSO) return;
     auto grant = Engine::BindTo(this, &BaseShopItemView::OnPurchased);
-    button->SetData(_currencyShopItemDataSO->PackId, grant);
-    IAP::RegisterSellerGrant(*this, _currencyShopItemDataSO->PackId, std::move(grant));
+    const std::string productId = _currencyShopItemDataSO->PackId();
+    button->SetData(productId, grant);
+    IAP::RegisterSellerGrant(*this, productId, std::move(grant));
 }
 
 void BaseShopItemView::AddRewardValue() {
     if (!_currencyShopItemDataSO) return;
     KestrunFramework::CustomBehaviour* host = FindOne<Persistence::RewardDataManager>();
     if (!host) {
-        Engine::Log::Error("BaseShopItemView: no reward store; the pack \"" + _currencyShopItemDataSO->PackId + "\" grants nothing");
+        Engine::Log::Error("BaseShopItemView: no reward store; the pack \"" + _currencyShopItemDataSO->PackId() +
+                           "\" grants nothing");
         return;
     }
     host->StartCoroutine(GrantAndFlyRewards(host, _currencyShopItemDataSO->RewardDatas(ShopConfig::CurrentType(*this)),
@@ -56,7 +58,8 @@ void ShopCurrencyItemView::OnEnable() {
 
 void MiniShopCurrencyItemView::OnPurchased() {
     AddRewardValue();
-    Engine::Log::Info("MiniShop: bought \"" + (_currencyShopItemDataSO ? _currencyShopItemDataSO->PackId : std::string()) + "\"");
+    Engine::Log::Info("MiniShop: bought \"" +
+                      (_currencyShopItemDataSO ? _currencyShopItemDataSO->PackId() : std::string()) + "\"");
 }
 
 }  // namespace Orvyn::CoreGame::Economy

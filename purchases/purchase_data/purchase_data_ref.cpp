@@ -8,6 +8,7 @@
 #include "purchases/purchase_data/currency_purchase_data_so.h"
 #include "purchases/purchase_data/free_purchase_data_so.h"
 #include "purchases/purchase_data/iap_purchase_data_so.h"
+#include "purchases/purchase_data/purchase_data_assets.h"
 
 namespace Orvyn::CommonPurchaseSystem {
 
@@ -77,7 +78,10 @@ const BasePurchaseDataSO* PurchaseDataRef::get() const {
     if (address_.empty()) return nullptr;
     // Asked again while it is missing: the data assets remember a failed address and log it once,
     // and an asset unloaded meanwhile is read again.
-    if (!loaded_) loaded_ = Engine::DataAssets::Load<BasePurchaseDataSO>(address_);
+    if (!loaded_) {
+        PurchaseDataAssets::Register();
+        loaded_ = Engine::DataAssets::Load<BasePurchaseDataSO>(address_);
+    }
     return loaded_.get();
 }
 

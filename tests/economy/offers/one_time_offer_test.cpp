@@ -59,7 +59,10 @@ protected:
             offer->_unlockLevel = 4;
             offer->_eventAnnoucmentButton = homeButton;
             offer->_currencyShopItemDataSO = std::make_shared<ShopIAPItemDataSO>();
-            offer->_currencyShopItemDataSO->PackId = "one_time_pack";
+            auto product = std::make_shared<Orvyn::CommonPurchaseSystem::IAPPurchaseDataSO>();
+            product->_packIdAndroid = "one_time_pack";
+            offer->_currencyShopItemDataSO->iAPPurchaseDataSO =
+                Orvyn::CommonPurchaseSystem::IAPPurchaseDataRef::InPlace(std::move(product));
             offer->_currencyShopItemDataSO->rewardDatas = {{"Gem", 50}, {"Coin", 500}};
             button = Engine::GameObject::Create("Buy", popup->transform())->AddComponent<IAPBasedPurchaseButton>();
             offer->_iAPBasedPurchaseButton = button;
