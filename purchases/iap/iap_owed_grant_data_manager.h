@@ -19,7 +19,8 @@ enum class OwedGrantState : std::int32_t {
     // The store held it no more at a later start without saying it confirmed it: granted as
     // confirmed, but kept (as Granted) in case the store hands it over again.
     Unanswered = 2,
-    // Granted from an Unanswered record; a redelivery of it is confirmed without a grant.
+    // Granted from an Unanswered record; a redelivery of it is confirmed without a grant, and
+    // the record goes at the next start the store does not hand it over either.
     Granted = 3,
 };
 
