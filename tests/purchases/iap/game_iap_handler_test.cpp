@@ -157,6 +157,7 @@ TEST_F(GameIAPHandlerTest, AnOrderConfirmedJustBeforeAKillIsGrantedAtTheNextStar
     ASSERT_TRUE(Connect());
     Seconds(2);
     EXPECT_TRUE(grants.empty()) << "owed until its product's grant is registered";
+    EXPECT_TRUE(log.Contains("A paid order of test.gems waits for its seller's grant", LogLevel::Warning));
     ASSERT_EQ(owed->Owed().size(), 1u);
     RegisterGrant(kGems);
     EXPECT_EQ(grants, Lines{kGems});
@@ -171,6 +172,36 @@ TEST_F(GameIAPHandlerTest, AnOrderConfirmedJustBeforeAKillIsGrantedAtTheNextStar
         EXPECT_TRUE(grants.empty());
     }
     for (const auto& entry : log.Entries()) EXPECT_EQ(entry.message.find(transactionId), std::string::npos);
+}
+
+// Two orders of one product cut off by kills, the second in a start that could not grant the
+// first: both are granted once each when the product's grant is registered, and their records go
+// at the start after that.
+TEST_F(GameIAPHandlerTest, TwoOwedOrdersOfOneProductAreGrantedOnceEach) {
+    options.products[kGems].latencySeconds = 1.0;
+    for (int run = 0; run < 2; ++run) {
+        NewProcess();
+        ConnectAndFetch();
+        Buy(kGems);
+        Seconds(1.4);
+        ASSERT_TRUE(outcomes.empty());
+    }
+    ASSERT_EQ(owed->Owed().size(), 2u);
+
+    options.products.clear();
+    NewProcess();
+    ASSERT_TRUE(Connect());
+    Seconds(2);
+    RegisterGrant(kGems);
+    EXPECT_EQ(grants, (Lines{kGems, kGems}));
+    for (int start = 0; start < 2; ++start) {
+        NewProcess();
+        RegisterGrant(kGems);
+        ASSERT_TRUE(Connect());
+        Seconds(2);
+    }
+    EXPECT_EQ(grants, (Lines{kGems, kGems}));
+    EXPECT_TRUE(owed->Owed().empty());
 }
 
 // The first-time tutorial turns saving off; a paid order is the store's books, not the tutorial's
