@@ -8,6 +8,7 @@
 #include "economy/shop/shop_view.h"
 #include "engine/core/connection.h"
 #include "engine/render/draw_list_builder.h"
+#include "platform/analytics/analytics_log.h"
 #include "platform/services.h"
 #include "platform/store/embedded_store_service.h"
 #include "platform/store/store_confirmation_sheet.h"
@@ -98,8 +99,9 @@ protected:
 }  // namespace
 
 // A gem pack of the shop bought with a tap: the store confirms it, the gems are in the top bar
-// and in the saved purse, the purchase is in the analytics record and counted for life. No line
-// of the run's log holds the receipt, its token or its order id.
+// and in the saved purse, the purchase is in the analytics record and counted for life, and the
+// business event carries the pack's mapping row and the store's receipt. No line of the run's
+// log holds the receipt, its token or its order id.
 TEST_F(StorePurchaseWalkTest, AGemPackOfTheShopIsBoughtWithATap) {
     Engine::LogCapture log;
     BootToTheMap();
@@ -129,11 +131,23 @@ TEST_F(StorePurchaseWalkTest, AGemPackOfTheShopIsBoughtWithATap) {
     ASSERT_TRUE(owed.has_value());
     EXPECT_TRUE((*owed)["owedGrants"].empty()) << owed->dump();
 
+    std::vector<Engine::JsonDetail::Json> business;
+    for (auto& line : Platform::AnalyticsLog::Read(Platform::AnalyticsStream::Design))
+        if (line["type"] == "business") business.push_back(line);
+    ASSERT_EQ(business.size(), 1u);
+    EXPECT_EQ(business[0]["itemType"], "Gems");
+    EXPECT_EQ(business[0]["itemId"], "gems_small");
+    EXPECT_EQ(business[0]["cartType"], "Shop");
+    EXPECT_EQ(business[0]["currency"], "USD");
+    EXPECT_EQ(business[0]["amount"], 99);
+    EXPECT_EQ(business[0]["receipt"], receipts[0].receipt);
+    EXPECT_FALSE(log.Contains("BusinessEvent mapping missing"));
+
     ASSERT_FALSE(receipts[0].storeIdentifier.empty());
     ASSERT_FALSE(receipts[0].orderIdValue.empty());
     for (const auto& entry : log.Entries())
         for (const std::string& secret :
-             {receipts[0].storeIdentifier, receipts[0].orderIdValue, receipts[0].purchaseToken})
+             {receipts[0].storeIdentifier, receipts[0].orderIdValue, receipts[0].purchaseToken, receipts[0].receipt})
             EXPECT_EQ(entry.message.find(secret), std::string::npos) << entry.message;
 }
 
