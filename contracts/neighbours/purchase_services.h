@@ -81,6 +81,13 @@ public:
     virtual ~IStorePurchases() = default;
     virtual void Purchase(const std::string& productId, std::function<void()> onSuccess,
                           std::function<void()> onFail) = 0;
+    // The same, for a seller whose success action does nothing once the seller is gone: an
+    // order confirmed after that stays owed, to be granted through the product's registered grant.
+    virtual void PurchaseFor(const Engine::Object* seller, const std::string& productId,
+                             std::function<void()> onSuccess, std::function<void()> onFail) {
+        (void)seller;
+        Purchase(productId, std::move(onSuccess), std::move(onFail));
+    }
     // The seller's grant of the product, for a paid order that no purchase request waits for
     // (one the store hands over again at a start); it lasts while the owner lives.
     virtual void RegisterGrant(const std::string& productId, const Engine::Object* owner, std::function<void()> grant) {

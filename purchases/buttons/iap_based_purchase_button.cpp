@@ -67,8 +67,8 @@ void IAPBasedPurchaseButton::OnButtonClick() {
     // The seller's answer may take the button away with its view; the sound still belongs to the tap.
     auto sound = Engine::BindTo(this, [this] { PlayClickSound(); });
     // The answer belongs to the product tapped: the actions are the ones set with it, kept
-    // here, so a seller that shows another product meanwhile (or whose button is gone by the
-    // time the store answers) still hears about the one that was paid for.
+    // here, so a seller that shows another product meanwhile still hears about the one that
+    // was paid for.
     auto succeeded = [action = _successAction] {
         if (action) action();
     };
@@ -76,7 +76,9 @@ void IAPBasedPurchaseButton::OnButtonClick() {
         if (action) action();
     };
     if (auto* store = FindOne<CoreGame::IStorePurchases>()) {
-        store->Purchase(_packageId, std::move(succeeded), std::move(failed));
+        // The seller's actions are bound to its view, which this button is part of: an answer
+        // after the view is gone leaves the paid order owed rather than granted to nobody.
+        store->PurchaseFor(this, _packageId, std::move(succeeded), std::move(failed));
     } else {
         Engine::Log::Warning("IAPBasedPurchaseButton: purchases are not available in this scene; " + _packageId +
                              " is not bought");

@@ -93,7 +93,8 @@ Engine::Routine GameIAPHandler::SettleRedeliveries() {
 
 // ---- The purchase road ----
 
-void GameIAPHandler::PurchaseProduct(const std::string& productId, Action onSuccess, Action onFail) {
+void GameIAPHandler::PurchaseProduct(const std::string& productId, Action onSuccess, Action onFail,
+                                     const Engine::Object* seller) {
     if (purchaseRunning_) {
         Engine::Log::Warning("[GameIAPHandler] A purchase of " + _packageId + " is with the store; " + productId +
                              " is refused");
@@ -102,14 +103,19 @@ void GameIAPHandler::PurchaseProduct(const std::string& productId, Action onSucc
     }
     _packageId = productId;
     if (auto* buffering = FindOne<UI::BufferingScreen>()) buffering->ShowView();
+    Engine::Ref<Engine::Object> sellerRef(const_cast<Engine::Object*>(seller));
     auto request =
-        Engine::BindTo(this, [this, productId, onSuccess = std::move(onSuccess), onFail = std::move(onFail)]() mutable {
+        Engine::BindTo(this, [this, productId, onSuccess = std::move(onSuccess), onFail = std::move(onFail), sellerRef,
+                              named = seller != nullptr]() mutable {
             if (purchaseRunning_) {
                 Engine::Log::Warning("[GameIAPHandler] A purchase is with the store; " + productId + " is refused");
                 if (onFail) onFail();
                 return;
             }
             purchaseRunning_ = true;
+            seller_ = sellerRef;
+            sellerNamed_ = named;
+            sellerGone_ = false;
             _onSuccessAction = std::move(onSuccess);
             _onFailAction = std::move(onFail);
             if (auto* analytics = FindOne<IIAPAnalyticsHandler>()) analytics->IAP_Attempt(productId, _location);
@@ -134,6 +140,14 @@ void GameIAPHandler::OnSuccess() {
     Action grant = std::move(_onSuccessAction);
     _onSuccessAction = nullptr;
     _onFailAction = nullptr;
+    if (sellerNamed_ && !seller_) {
+        // Its grant would do nothing; the order stays owed for the product's registered grant,
+        // which counts and reports it when it runs.
+        sellerGone_ = true;
+        Engine::Log::Warning("[GameIAPHandler] The seller of " + _packageId +
+                             " is gone; its paid order waits for the product's grant");
+        return;
+    }
     ThrowAnalyticsEvent(_packageId);
     if (grant) grant();
     PushToCloud();
@@ -176,6 +190,10 @@ void GameIAPHandler::OnOrderPending(const std::string& transactionId, const std:
 void GameIAPHandler::OnOrderConfirmed(const std::string& transactionId, const std::string& productId, bool granted) {
     IAPOwedGrantDataManager* owed = OwedGrants();
     if (!owed) return;
+    if (granted && sellerGone_) {
+        sellerGone_ = false;
+        granted = false;
+    }
     if (granted) {
         // The grant's own records reach the disk before the order stops being owed.
         Persistence::GameDataStorage::Flush();

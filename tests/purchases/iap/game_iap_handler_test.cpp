@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/core/bind_to.h"
 #include "engine/io/files.h"
+#include "engine/scene/destroy.h"
+#include "engine/scene/game_object.h"
 #include "iap_scene.h"
 #include "platform/store/store_ledger.h"
 
@@ -172,6 +176,36 @@ TEST_F(GameIAPHandlerTest, AnOrderConfirmedJustBeforeAKillIsGrantedAtTheNextStar
         EXPECT_TRUE(grants.empty());
     }
     for (const auto& entry : log.Entries()) EXPECT_EQ(entry.message.find(transactionId), std::string::npos);
+}
+
+// A seller's view that goes while its purchase is with the store cannot grant it: the order is
+// neither granted to nobody nor counted, it stays owed, and the product's registered grant pays
+// it once, with the success report.
+TEST_F(GameIAPHandlerTest, AnOrderConfirmedAfterItsSellerIsGoneIsGrantedThroughTheProductsGrant) {
+    options.products[kGems].latencySeconds = 1.0;
+    Build();
+    ConnectAndFetch();
+    Engine::GameObject* seller = Engine::GameObject::Create("GemPackView");
+    handler->PurchaseFor(seller, kGems, Engine::BindTo(seller, [this] { outcomes.push_back("granted by the view"); }),
+                         nullptr);
+    Seconds(0.3);
+    Engine::Destroy(seller);
+    Seconds(3);
+    EXPECT_TRUE(outcomes.empty());
+    EXPECT_FALSE(handler->IsPurchaseRunning());
+    EXPECT_FALSE(BufferingShown());
+    ASSERT_EQ(owed->Owed().size(), 1u) << "the paid order was dropped";
+    EXPECT_EQ(owed->Owed()[0].state, OwedGrantState::Confirmed);
+    analytics->lines.erase(std::remove_if(analytics->lines.begin(), analytics->lines.end(),
+                                          [](const std::string& line) { return line.rfind("IAP_Success", 0) != 0; }),
+                           analytics->lines.end());
+    EXPECT_TRUE(analytics->lines.empty()) << "reported as a success before anything was granted";
+
+    RegisterGrant(kGems);
+    EXPECT_EQ(grants, Lines{kGems});
+    EXPECT_EQ(analytics->lines, (Lines{"IAP_Success test.gems default", "count 1"}));
+    Seconds(0.5);
+    EXPECT_TRUE(owed->Owed().empty());
 }
 
 // Two orders of one product cut off by kills, the second in a start that could not grant the
