@@ -135,6 +135,9 @@ TEST_F(AdControllerTest, ThreeWatchedAdvertsCloseTheWindowAndAnHourLaterThreeAre
         Orvyn::CoreGame::Utility::GetTotalSeconds(Engine::DateTime(2026, 3, 2, 9, 0, 0, Engine::DateTimeKind::Utc)));
     Run();
     EXPECT_FALSE(controller->IsAdAvailable(AdLocation::EnergyPopup)) << "a restart must not refill the window";
+    // An advert that ends after the last one of the window was used shows no negative count.
+    controller->OnAdWatched(AdLocation::EnergyPopup);
+    EXPECT_EQ(controller->GetRemainingAdCount(AdLocation::EnergyPopup), 0);
 
     Minutes(1);
     EXPECT_TRUE(controller->IsAdAvailable(AdLocation::EnergyPopup));
