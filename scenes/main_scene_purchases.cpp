@@ -17,6 +17,7 @@ void AddPurchases(MainSceneParts& parts) {
         Engine::DataAssets::LoadAll<CommonPurchaseSystem::IAPPurchaseDataSO>(PurchaseDataAssets::kStoreProductsFolder);
     Service<IAP::GameIAPHandler>(parts.services, "GameIAPHandler");
     Service<IAP::IAPOwedGrantDataManager>(parts.services, "IAPOwedGrantDataManager", IAP::IAPOwedGrantDataManager::kId);
+    AddAdvertQuotas(parts);
 }
 
 }  // namespace Orvyn::CoreGame::MainSceneContent

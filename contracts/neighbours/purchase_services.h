@@ -5,6 +5,7 @@
 #include <string>
 
 #include "contracts/ads/ad_location.h"
+#include "contracts/ads/i_ad_availability.h"
 #include "contracts/neighbours/neighbour.h"
 #include "engine/core/log.h"
 
@@ -36,11 +37,19 @@ public:
     virtual void ShowBannerAd() = 0;
     virtual void OnLevelChange() = 0;
 };
-// The rewarded-advert quota.
-class IAdController {
+// The rewarded-advert quotas by location, and whether the banner may run (the advert
+// controller). Every feature that offers an advert at a location asks IsAdAvailable before it
+// offers one and calls OnAdWatched once the player watched it to its end.
+class IAdController : public IAdAvailability {
 public:
-    virtual ~IAdController() = default;
+    // Loads the saved quotas and picks the player's rows for this run.
     virtual void Init() = 0;
+    // Adverts left at the location now; 0 where the location has no allowance.
+    virtual std::int32_t GetRemainingAdCount(AdLocation location) const = 0;
+    // Uses up one advert of the location and saves.
+    virtual void OnAdWatched(AdLocation location) = 0;
+    // The banner rules of the remote configuration allow the banner now.
+    virtual bool IsBannerAdActive() const = 0;
 };
 // Downloadable in-app offers.
 class IIAPOfferManager {
@@ -150,10 +159,6 @@ public:
     void ShowBannerAd() override {}
     void OnLevelChange() override {}
 };
-class PlaceholderAdController final : public IAdController {
-public:
-    void Init() override {}
-};
 class PlaceholderIAPOfferManager final : public IIAPOfferManager {
 public:
     void ValidateAndLoadOffers(NeighbourAction onLoaded) override { CompleteAtOnce(onLoaded); }
@@ -169,7 +174,6 @@ public:
 
 MZ_PLACEHOLDER_OF(IRemoveAdIapHandler, PlaceholderRemoveAdIapHandler);
 MZ_PLACEHOLDER_OF(IGameAdManager, PlaceholderGameAdManager);
-MZ_PLACEHOLDER_OF(IAdController, PlaceholderAdController);
 MZ_PLACEHOLDER_OF(IIAPOfferManager, PlaceholderIAPOfferManager);
 MZ_PLACEHOLDER_OF(IAdPassManager, PlaceholderAdPassManager);
 

@@ -40,8 +40,7 @@ public:
 private:
     std::tuple<
         // purchases
-        PlaceholderRemoveAdIapHandler, PlaceholderGameAdManager, PlaceholderAdController, PlaceholderIAPOfferManager,
-        PlaceholderAdPassManager,
+        PlaceholderRemoveAdIapHandler, PlaceholderGameAdManager, PlaceholderIAPOfferManager, PlaceholderAdPassManager,
         // meta
         PlaceholderAreaAssetStateHandler, PlaceholderAreaSpriteHandler, PlaceholderAreaManager, PlaceholderAreaEditMode,
         // progression

@@ -9,8 +9,6 @@
 #include <vector>
 
 #include "analytics/events/sent_events.h"
-#include "board/guidance/i_ad_availability.h"
-#include "support/shipped_game/board_walk.h"
 #include "contracts/neighbours/purchase_services.h"
 #include "economy/energy/energy_offer.h"
 #include "economy/energy/energy_purchase_view.h"
@@ -22,6 +20,8 @@
 #include "gameflow/tutorial/tutorial_manager.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "support/screenshot_folder.h"
+#include "support/shipped_game/board_walk.h"
+#include "support/shipped_game/watched_adverts.h"
 
 using namespace BoardWalk;
 using Lines = std::vector<std::string>;
@@ -33,25 +33,6 @@ using Orvyn::CoreGame::Economy::ShopView;
 using SentEvents::SentStartingWith;
 
 namespace {
-
-// The advert network as far as the energy popup needs it: every rewarded advert is watched to
-// its end at once.
-struct WatchedAdverts : Orvyn::KestrunFramework::CustomBehaviour,
-                        Orvyn::CoreGame::IEconomyAdverts,
-                        Orvyn::CoreGame::IAdAvailability {
-    bool IsRewardedAdAvailable() const override { return true; }
-    bool IsAdAvailable(Orvyn::CoreGame::AdLocation) const override { return true; }
-    void ShowRewardAd(Orvyn::CoreGame::RewardAdPlaceType, std::function<void()> onCompleted,
-                      std::function<void()>) override {
-        if (onCompleted) onCompleted();
-    }
-    void ShowInterstitialAd(Orvyn::CoreGame::InterstitialAdPlaceType, std::function<void()>,
-                            std::function<void()> onFailed) override {
-        if (onFailed) onFailed();
-    }
-    std::int32_t GetRemainingAdCount(Orvyn::CoreGame::AdLocation) const override { return 5; }
-    void OnAdWatched(Orvyn::CoreGame::AdLocation) override {}
-};
 
 class EnergyWalkTest : public BoardWalkTest {
 protected:
@@ -238,7 +219,7 @@ TEST_F(EnergyWalkTest, AWatchedAdvertBuysEnergyAndIsReported) {
     auto own = options.extraMainSceneContent;
     options.extraMainSceneContent = [own](Orvyn::CoreGame::MainSceneParts& parts) {
         own(parts);
-        Engine::GameObject::Create("Adverts", parts.services->transform())->AddComponent<WatchedAdverts>();
+        Engine::GameObject::Create("Adverts", parts.services->transform())->AddComponent<BootScene::WatchedAdverts>();
     };
     Boot(options);
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
