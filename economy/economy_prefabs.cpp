@@ -12,7 +12,6 @@
 #include "economy/energy/source_energy_multiplier_view.h"
 #include "economy/flash_sale/flash_sale_view.h"
 #include "economy/packages/package_view.h"
-#include "economy/shop/iap_based_purchase_button.h"
 #include "economy/shop/mini_shop.h"
 #include "economy/shop/open_feature.h"
 #include "economy/shop/shop_item_views.h"
@@ -92,13 +91,10 @@ GameObject* CloseButton(Engine::Transform* panel, auto* target, auto onClick) {
 }
 
 // A store purchase button with its price text.
-IAPBasedPurchaseButton* PurchaseButton(Engine::Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
-    GameObject* object = Node("PurchaseButton", parent, anchor, position, size);
-    Paint(object, UI::Palette::kShopGreen);
-    auto* button = object->AddComponent<IAPBasedPurchaseButton>();
-    Clickable(object, button, &IAPBasedPurchaseButton::OnClick);
-    button->_priceText = Label(Stretch("Price", object->transform()), "Buy", 34, {}, LabelLook{Engine::Color::white()});
-    return button;
+CommonPurchaseSystem::IAPBasedPurchaseButton* PurchaseButton(Engine::Transform* parent, Vector2 anchor,
+                                                             Vector2 position, Vector2 size) {
+    return CommonPurchaseSystem::PurchaseButtonParts::StoreButton("PurchaseButton", parent, anchor, position, size,
+                                                                  UI::Palette::kShopGreen);
 }
 
 UI::RewardItemView* RewardTile(Engine::Transform* parent, int index, Vector2 position) {
@@ -114,7 +110,7 @@ std::shared_ptr<const ShopIAPItemDataSO> Pack(std::string productId, std::vector
                                               std::vector<RewardData> ab1, std::vector<RewardData> ab2,
                                               std::vector<RewardData> ab3) {
     auto pack = std::make_shared<ShopIAPItemDataSO>();
-    pack->PackId = std::move(productId);
+    pack->iAPPurchaseDataSO = CommonPurchaseSystem::IAPPurchaseDataRef::OfProduct(productId);
     pack->rewardDatas = std::move(control);
     pack->rewardDatasShopAB1 = std::move(ab1);
     pack->rewardDatasShopAB2 = std::move(ab2);

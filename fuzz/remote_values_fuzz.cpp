@@ -30,6 +30,9 @@
 #include "gameflow/shell/welcome_back_reward_config.h"
 #include "gameflow/update/application_update_config.h"
 #include "persistence/cloud/cloud_data_save_config.h"
+#include "purchases/adverts/ad_controller_config.h"
+#include "purchases/adverts/ad_grant_condition_config.h"
+#include "purchases/adverts/banner_ad_controller_config.h"
 
 using Orvyn::Foundation::BaseConfig;
 
@@ -68,6 +71,10 @@ const std::vector<BaseConfig*>& Configs() {
             Make<CoreGame::WelcomeBackRewardConfig>(),
             Make<CoreGame::ApplicationUpdateConfig>(),
             Make<Persistence::CloudDataSaveConfig>(),
+            Make<NonPayingUserAdControllerConfig>(),
+            Make<PayingUserAdControllerConfig>(),
+            Make<BannerAdControllerConfig>(),
+            Make<AdGrantConditionConfig>(),
         };
         auto* library =
             Engine::GameObject::Create("Scene Library")->AddComponent<KestrunFramework::StandardBehaviourLibrary>();

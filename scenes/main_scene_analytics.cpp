@@ -59,6 +59,7 @@ void AddAttribution(Engine::GameObject* services) {
 void RegisterAnalyticsTypes() {
     Engine::DataAssets::Register<Analytics::AnalyticsCurrencyRangeDataSO>();
     Engine::DataAssets::Register<Analytics::MarketingAnalyticsDataSO>();
+    Engine::DataAssets::Register<Analytics::BusinessEventMappingDataSO>();
 }
 
 void AddAnalyticsServices(MainSceneParts& parts) {
@@ -82,7 +83,7 @@ void AddAnalyticsServices(MainSceneParts& parts) {
         Engine::Ref<AnalyticsRecord>(record);
 
     Service<AdsAnalyticsHandler>(services, "AdsAnalyticsHandler")->_attributionAdRevenueDatas = kAdRevenueMilestones;
-    Service<IAPAnalyticsHandler>(services, "IAPAnalyticsHandler");
+    Service<IAPAnalyticsHandler>(services, "IAPAnalyticsHandler")->LoadShippedMappings();
     Service<IAPOfferAnalyticsHandler>(services, "IAPOfferAnalyticsHandler");
     auto* marketing = Service<MarketingAnalyticsHandler>(services, "MarketingAnalyticsHandler");
     marketing->_marketingAnalyticsDataSO = Engine::DataAssets::Load<MarketingAnalyticsDataSO>(kMarketingAsset);

@@ -81,6 +81,9 @@ void RegisterAnalyticsTypes();
 // The store road: the store purchase service with the catalogue of store product assets, the
 // game purchase handler and the record of the orders it still owes (main_scene_purchases.cpp).
 void AddPurchases(MainSceneParts& parts);
+// The advert quotas: the advert controller and its remote configurations with their shipped
+// defaults (main_scene_ad_quotas.cpp).
+void AddAdvertQuotas(MainSceneParts& parts);
 
 // The economy around the board: energy and its refill, the energy multiplier, the shortage
 // road, the shop and the energy offers with their configurations, and their popups on the

@@ -23,6 +23,7 @@ void AddPurchases(MainSceneParts& parts) {
         Engine::DataAssets::LoadAll<CommonPurchaseSystem::IAPPurchaseDataSO>(PurchaseDataAssets::kStoreProductsFolder);
     Service<IAP::GameIAPHandler>(parts.services, "GameIAPHandler");
     Service<IAP::IAPOwedGrantDataManager>(parts.services, "IAPOwedGrantDataManager", IAP::IAPOwedGrantDataManager::kId);
+    AddAdvertQuotas(parts);
 
     // The adverts: the manager with its banner and rewarded components beside it (the
     // interstitial arrives with its own component), the facade the features call and the

@@ -13,6 +13,7 @@
 #include "persistence/connectivity/internet_checker.h"
 #include "persistence/data/main_data_manager.h"
 #include "persistence/rewards/reward_data_manager.h"
+#include "purchases/adverts/ad_controller.h"
 #include "purchases/adverts/game_ad_manager.h"
 #include "ui/helpers/camera_view_port_handler.h"
 #include "ui/layout/safe_area_bg_handler.h"
@@ -48,6 +49,7 @@ void ServiceSteps::Awake() {
                                        [](auto& s) { s.StartInternetCheck(); });
     Bind<Foundation::TaskEngine>(*this, steps, kTaskEngineInit, [](auto& s) { s.Init(); });
     Bind<SpriteHandler>(*this, steps, kSpriteHandlerInit, [](auto& s) { s.Init(); });
+    Bind<AdController>(*this, steps, kAdControllerInit, [](auto& s) { s.Init(); });
     Bind<BubbleAdController>(*this, steps, kBubbleAdControllerInit, [](auto& s) { s.Init(); });
     // The registry lives in the board root, so it is there only while the board is open; a
     // level change on the map screen has no bubble cap to set.

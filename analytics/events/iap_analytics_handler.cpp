@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "contracts/analytics/common_analytics_constants.h"
+#include "engine/assets/data_assets.h"
 #include "engine/core/log.h"
 #include "engine/culture/culture.h"
 #include "platform/analytics/analytics_services.h"
@@ -22,6 +23,24 @@ void IAPAnalyticsHandler::IAP_Success(const std::string& productId, const std::s
 
 void IAPAnalyticsHandler::IAP_Fail(const std::string& productId, const std::string& location) {
     Send("IAP_Fail", {{PRODUCT_ID, productId}, {C::LOCATION, location}});
+}
+
+void IAPAnalyticsHandler::LoadShippedMappings(std::string_view address) {
+    businessEventMappings.clear();
+    Engine::Ref<BusinessEventMappingDataSO> asset = Engine::DataAssets::Load<BusinessEventMappingDataSO>(address);
+    if (!asset) {
+        Engine::Log::Error("IAPAnalyticsHandler: no business event mappings at \"" + std::string(address) +
+                           "\"; purchases send no business event");
+        return;
+    }
+    for (const BusinessEventMapping& mapping : asset->businessEventMappings) {
+        if (mapping.IapId.empty()) {
+            Engine::Log::Warning("IAPAnalyticsHandler: a business event mapping of \"" + std::string(address) +
+                                 "\" names no product id (\"" + mapping.name + "\"); it is left out");
+            continue;
+        }
+        businessEventMappings.push_back(mapping);
+    }
 }
 
 const BusinessEventMapping* IAPAnalyticsHandler::GetBusinessEventMapping(const std::string& productId) const {

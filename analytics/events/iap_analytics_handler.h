@@ -2,22 +2,15 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analytics/events/analytics_handler_base.h"
+#include "analytics/events/business_event_mapping_data_so.h"
 #include "purchases/iap/i_iap_analytics_handler.h"
 #include "purchases/iap/purchase_receipt.h"
 
 namespace Orvyn::Analytics {
-
-// What the business event needs of one store product (editor data).
-struct BusinessEventMapping {
-    std::string IapId;
-    std::string name;
-    std::string itemType;
-    std::string itemId;
-    std::string cardType;
-};
 
 using Plugins_InAppPurchase::PurchaseReceipt;
 
@@ -28,6 +21,11 @@ public:
     static constexpr const char* PRODUCT_ID = "Product_Id";
 
     std::vector<BusinessEventMapping> businessEventMappings;
+
+    // The rows from the shipped asset (BusinessEventMappingDataSO::kAddress), or from the asset
+    // at `address`. A missing or unreadable asset leaves no rows, with an error line saying so;
+    // a row without a product id is dropped with a warning.
+    void LoadShippedMappings(std::string_view address = BusinessEventMappingDataSO::kAddress);
 
     void IAP_Attempt(const std::string& productId, const std::string& location) override;
     void IAP_Success(const std::string& productId, const std::string& location) override;

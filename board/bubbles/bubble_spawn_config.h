@@ -6,7 +6,7 @@
 
 #include "board/bubbles/bubble_remote_config.h"
 #include "board/grid/i_bubble_spawn_config.h"
-#include "board/items/ranges.h"
+#include "foundation/values/ranges.h"
 
 namespace Orvyn::CoreGame {
 

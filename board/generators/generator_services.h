@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "board/guidance/i_ad_availability.h"
+#include "contracts/ads/i_ad_availability.h"
 #include "contracts/ads/i_generator_adverts.h"
 #include "engine/time/date_time.h"
 #include "foundation/component/custom_behaviour.h"

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "board/generators/new_simple_source_item_data_so.h"
-#include "board/items/ranges.h"
 #include "engine/json/json_record.h"
 #include "engine/json/ordered_map.h"
 #include "engine/random/random.h"
+#include "foundation/values/ranges.h"
 
 namespace Orvyn::CoreGame {
 

@@ -4,9 +4,9 @@
 
 #include "board/grid/board_manager.h"
 #include "board/grid/sprite_handler.h"
-#include "board/guidance/i_ad_availability.h"
 #include "board/guidance/i_info_popup_handler.h"
 #include "board/guidance/item_info_view.h"
+#include "contracts/ads/i_ad_availability.h"
 #include "foundation/time/time_handler.h"
 #include "ui/sound/sound_handler.h"
 

@@ -6,6 +6,7 @@
 
 #include "contracts/ads/ad_location.h"
 #include "contracts/ads/reward_ad_place_type.h"
+#include "contracts/ads/i_ad_availability.h"
 #include "contracts/neighbours/neighbour.h"
 #include "engine/core/log.h"
 
@@ -41,17 +42,19 @@ public:
     virtual void ShowBannerAd() = 0;
     virtual void OnLevelChange() = 0;
 };
-// The rewarded-advert quota by location and the banner rule.
-class IAdController {
+// The rewarded-advert quotas by location, and whether the banner may run (the advert
+// controller). Every feature that offers an advert at a location asks IsAdAvailable before it
+// offers one and calls OnAdWatched once the player watched it to its end.
+class IAdController : public IAdAvailability {
 public:
-    virtual ~IAdController() = default;
+    // Loads the saved quotas and picks the player's rows for this run.
     virtual void Init() = 0;
-    // The banner rules of the remote configuration allow a banner now.
-    virtual bool IsBannerAdActive() const = 0;
-    // Adverts left for the location now; 0 when the location has no quota.
+    // Adverts left at the location now; 0 where the location has no allowance.
     virtual std::int32_t GetRemainingAdCount(AdLocation location) const = 0;
-    // One advert of the location is used up.
+    // Uses up one advert of the location and saves.
     virtual void OnAdWatched(AdLocation location) = 0;
+    // The banner rules of the remote configuration allow the banner now.
+    virtual bool IsBannerAdActive() const = 0;
 };
 // Downloadable in-app offers.
 class IIAPOfferManager {
@@ -91,6 +94,13 @@ public:
     virtual ~IStorePurchases() = default;
     virtual void Purchase(const std::string& productId, std::function<void()> onSuccess,
                           std::function<void()> onFail) = 0;
+    // The same, for a seller whose success action does nothing once the seller is gone: an
+    // order confirmed after that stays owed, to be granted through the product's registered grant.
+    virtual void PurchaseFor(const Engine::Object* seller, const std::string& productId,
+                             std::function<void()> onSuccess, std::function<void()> onFail) {
+        (void)seller;
+        Purchase(productId, std::move(onSuccess), std::move(onFail));
+    }
     // The seller's grant of the product, for a paid order that no purchase request waits for
     // (one the store hands over again at a start); it lasts while the owner lives.
     virtual void RegisterGrant(const std::string& productId, const Engine::Object* owner, std::function<void()> grant) {
@@ -136,14 +146,6 @@ public:
     void Init(NeighbourAction onDone) override { CompleteAtOnce(onDone); }
     bool IsRemoveAdPurchase() const override { return false; }
 };
-// No quota and no banner rule: no banner, and no location has an advert left.
-class PlaceholderAdController final : public IAdController {
-public:
-    void Init() override {}
-    bool IsBannerAdActive() const override { return false; }
-    std::int32_t GetRemainingAdCount(AdLocation) const override { return 0; }
-    void OnAdWatched(AdLocation) override {}
-};
 class PlaceholderIAPOfferManager final : public IIAPOfferManager {
 public:
     void ValidateAndLoadOffers(NeighbourAction onLoaded) override { CompleteAtOnce(onLoaded); }
@@ -158,7 +160,6 @@ public:
 };
 
 MZ_PLACEHOLDER_OF(IRemoveAdIapHandler, PlaceholderRemoveAdIapHandler);
-MZ_PLACEHOLDER_OF(IAdController, PlaceholderAdController);
 MZ_PLACEHOLDER_OF(IIAPOfferManager, PlaceholderIAPOfferManager);
 MZ_PLACEHOLDER_OF(IAdPassManager, PlaceholderAdPassManager);
 

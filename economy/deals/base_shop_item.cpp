@@ -10,6 +10,10 @@
 #include "foundation/analytics/analytics_manager.h"
 #include "persistence/connectivity/internet_checker.h"
 #include "persistence/rewards/reward_data_manager.h"
+#include "purchases/buttons/purchase_button_picker.h"
+#include "purchases/iap/seller_grant.h"
+#include "purchases/purchase_data/currency_purchase_data_so.h"
+#include "purchases/purchase_data/iap_purchase_data_so.h"
 #include "ui/guards/buffering_screen.h"
 #include "ui/sound/click_sound.h"
 
@@ -21,6 +25,16 @@ constexpr const char* kPurchaseItemId = "Daily Deal Purchase";
 
 IDealAnalyticsHandler* DealEvents(const KestrunFramework::CustomBehaviour& from) {
     return from.FindOne<IDealAnalyticsHandler>();
+}
+
+std::string KindName(PurchaseType type) {
+    switch (type) {
+        case PurchaseType::Free: return "free";
+        case PurchaseType::Ad: return "advert";
+        case PurchaseType::Currency: return "currency";
+        case PurchaseType::IAP: return "store";
+        default: return "no";
+    }
 }
 
 }  // namespace
@@ -42,12 +56,28 @@ std::string BaseShopItem::GetRewardItemId() const {
     return deal ? deal->rewardData.rewardId.stringId : std::string();
 }
 
+bool BaseShopItem::CanSell() const {
+    const DailyDealInfo* deal = Deal();
+    if (!deal) return false;
+    const CommonPurchaseSystem::PurchaseDataRef& data = deal->purchaseDataSO;
+    const PurchaseType kind = PaymentKind();
+    if (data.Empty()) return kind == PurchaseType::Free || kind == PurchaseType::Ad;
+    return data.Type() == kind;
+}
+
 void BaseShopItem::SetView(DailyDealsDataHandler* handler, int slotIndex) {
-    if (Engine::GameObject* button = _basePurchaseButton.get()) button->SetActive(true);
     if (Engine::Button* info = _infoButton.get()) info->gameObject()->SetActive(true);
     if (Engine::Text* text = _remainStockText.get()) text->gameObject()->SetActive(true);
     _handler = handler;
     _slotIndex = slotIndex;
+    if (const DailyDealInfo* deal = Deal(); deal && !CanSell()) {
+        const CommonPurchaseSystem::PurchaseDataRef& data = deal->purchaseDataSO;
+        const std::string held = data.get()
+                                     ? "is paid as a " + KindName(data.Type()) + " purchase (" + data.Describe() + ")"
+                                     : "names no purchase data that loads (" + data.Describe() + ")";
+        Engine::Log::Error("[BaseShopItem] The deal \"" + deal->dealId + "\" of slot " + std::to_string(slotIndex) +
+                           " " + held + " where a " + KindName(PaymentKind()) + " purchase is needed; it is not sold");
+    }
     ShowRewardSprite(*this, _itemImage.get(), GetRewardItemId());
     RefreshView();
 }
@@ -56,8 +86,10 @@ void BaseShopItem::RefreshView() {
     const DealPlayerData* record = Record();
     const std::int32_t stock = record ? record->remainStock : 0;
     ShowRemainStock(_remainStockText.get(), stock);
-    if (Engine::GameObject* button = _basePurchaseButton.get()) button->SetActive(stock >= 1);
-    if (Engine::GameObject* sold = _outOfStockGO.get()) sold->SetActive(stock < 1);
+    // One of the two buttons: the item's own while it sells, else the out-of-stock one.
+    const bool open = stock >= 1 && CanSell();
+    CommonPurchaseSystem::ShowPurchaseButton({_basePurchaseButton, _outOfStockGO},
+                                             open ? PaymentKind() : PurchaseType::None);
 }
 
 Persistence::CurrencyEarnType BaseShopItem::EarnType() const {
@@ -74,8 +106,9 @@ void BaseShopItem::OnSuccessAction() { Grant(); }
 void BaseShopItem::Grant() {
     DailyDealsDataHandler* handler = _handler.get();
     const DailyDealInfo* deal = Deal();
-    // A tap that arrives after the last unit went (or after a redraw emptied the slot) sells nothing.
-    if (!handler || !deal || !handler->UseStock(_slotIndex)) {
+    // A tap that arrives after the last unit went (or after a redraw emptied the slot or put a
+    // deal there that cannot be sold) sells nothing.
+    if (!handler || !deal || !CanSell() || !handler->UseStock(_slotIndex)) {
         RefreshView();
         return;
     }
@@ -140,22 +173,28 @@ void AdBasedShopItem::TriggerAnalyticsEvent() {
 void CurrencyBasedShopItem::SetView(DailyDealsDataHandler* handler, int slotIndex) {
     BaseShopItem::SetView(handler, slotIndex);
     const DailyDealInfo* deal = Deal();
+    const auto* price = deal ? deal->purchaseDataSO.As<CommonPurchaseSystem::CurrencyPurchaseDataSO>() : nullptr;
     CommonPurchaseSystem::CurrencyBasedPurchaseButton* button = _button.get();
-    if (!deal || !button) return;
-    button->SetData(deal->purchaseDataSO.currencyData, Engine::BindTo(this, &CurrencyBasedShopItem::OnSuccessAction),
-                    nullptr, Engine::BindTo(this, [this] { return Record() && Record()->IsDealPurchasable(); }));
+    // Without a price the button stays hidden (the binding said why).
+    if (!price || !button) return;
+    button->SetData(price->currencyData, Engine::BindTo(this, &CurrencyBasedShopItem::OnSuccessAction), nullptr,
+                    Engine::BindTo(this, [this] { return CanSell() && Record() && Record()->IsDealPurchasable(); }));
     button->PayThrough(Economy::PaymentFor(*this, {Economy::PurchaseEvent::kDailyDeal,
                                                    deal->rewardData.rewardId.stringId,
-                                                   deal->purchaseDataSO.currencyData,
+                                                   price->currencyData,
                                                    {deal->rewardData}}));
 }
 
 void IAPBasedShopItem::SetView(DailyDealsDataHandler* handler, int slotIndex) {
     BaseShopItem::SetView(handler, slotIndex);
     const DailyDealInfo* deal = Deal();
-    Economy::IAPBasedPurchaseButton* button = _button.get();
-    if (!deal || !button) return;
-    button->SetData(deal->purchaseDataSO.PackId, Engine::BindTo(this, &IAPBasedShopItem::OnSuccessAction));
+    const auto* product = deal ? deal->purchaseDataSO.As<CommonPurchaseSystem::IAPPurchaseDataSO>() : nullptr;
+    CommonPurchaseSystem::IAPBasedPurchaseButton* button = _button.get();
+    if (!product || !button) return;
+    const std::string productId = product->PackId();
+    auto grant = Engine::BindTo(this, &IAPBasedShopItem::OnSuccessAction);
+    button->SetData(productId, grant);
+    IAP::RegisterSellerGrant(*this, productId, std::move(grant));
 }
 
 }  // namespace Orvyn::CoreGame::DailyDeals

@@ -30,13 +30,19 @@ using UI::PopupParts::Node;
 using UI::PopupParts::Paint;
 using UI::PopupParts::Stretch;
 
-DailyDealInfo Deal(std::string id, std::int32_t stock, RewardData reward, std::int32_t weight, RewardData price = {}) {
+// The deals' purchase data assets: one for every free deal, one for every advert deal, one per
+// currency price.
+constexpr const char* kFreeDeal = "purchases/free";
+constexpr const char* kAdDeal = "purchases/ad";
+
+DailyDealInfo Deal(std::string id, std::int32_t stock, RewardData reward, std::int32_t weight,
+                   std::string purchaseData) {
     DailyDealInfo info;
     info.dealId = std::move(id);
     info.stock = stock;
     info.rewardData = std::move(reward);
     info.probability = weight;
-    info.purchaseDataSO.currencyData = std::move(price);
+    info.purchaseDataSO = CommonPurchaseSystem::PurchaseDataRef(std::move(purchaseData));
     return info;
 }
 
@@ -57,11 +63,11 @@ CommonPurchaseSystem::CurrencyBasedPurchaseButton* PriceButton(Engine::Transform
                                                                      size, UI::Palette::kShopGreen);
 }
 
-GameObject* SoldOut(Engine::Transform* parent, Vector2 position, Vector2 size) {
-    GameObject* sold = Node("OutOfStock", parent, {0.5f, 0}, position, size);
-    Paint(sold, UI::Palette::kWarmGrey);
-    Label(Stretch("Label", sold->transform()), "Sold out", 32, "Sold out", LabelLook{Engine::Color::white()});
-    sold->SetActive(false);
+// What stands in a sold-out deal's place: a button that only sounds, saying so.
+CommonPurchaseSystem::OutOfStockButton* SoldOut(Engine::Transform* parent, Vector2 position, Vector2 size) {
+    auto* sold = CommonPurchaseSystem::PurchaseButtonParts::LabelledButton<CommonPurchaseSystem::OutOfStockButton>(
+        "OutOfStock", parent, {0.5f, 0}, position, size, "Sold out", UI::Palette::kWarmGrey);
+    sold->gameObject()->SetActive(false);
     return sold;
 }
 
@@ -86,7 +92,7 @@ void TapButton(Item* item, const std::string& term, Engine::Color colour) {
     auto* button = CommonPurchaseSystem::PurchaseButtonParts::LabelledButton<Button>(
         "PurchaseButton", item->transform(), {0.5f, 0}, {0, 55}, {180, 80}, term, colour);
     item->_button = button;
-    item->_basePurchaseButton = button->gameObject();
+    item->_basePurchaseButton = button;
 }
 
 }  // namespace
@@ -99,13 +105,15 @@ std::vector<std::shared_ptr<DailyDealsDataSO>> DailyDealSlots() {
         asset->dailyDealInfos = std::move(deals);
         return asset;
     };
-    return {slot(5, {Deal("FreeCoins", 1, {C::COIN, 50}, 60), Deal("FreeEnergy", 1, {C::ENERGY, 10}, 30),
-                     Deal("FreeGems", 1, {C::GEM, 2}, 10)}),
-            slot(5, {Deal("AdEnergy", 3, {C::ENERGY, 20}, 50), Deal("AdCoins", 3, {C::COIN, 100}, 50)}),
-            slot(6, {Deal("CoinEnergy", 2, {C::ENERGY, 50}, 70, {C::COIN, 300}),
-                     Deal("CoinGems", 1, {C::GEM, 10}, 30, {C::COIN, 800})}),
-            slot(8, {Deal("GemEnergy", 2, {C::ENERGY, 100}, 60, {C::GEM, 20}),
-                     Deal("GemCoins", 2, {C::COIN, 1500}, 40, {C::GEM, 25})})};
+    return {
+        slot(5,
+             {Deal("FreeCoins", 1, {C::COIN, 50}, 60, kFreeDeal), Deal("FreeEnergy", 1, {C::ENERGY, 10}, 30, kFreeDeal),
+              Deal("FreeGems", 1, {C::GEM, 2}, 10, kFreeDeal)}),
+        slot(5, {Deal("AdEnergy", 3, {C::ENERGY, 20}, 50, kAdDeal), Deal("AdCoins", 3, {C::COIN, 100}, 50, kAdDeal)}),
+        slot(6, {Deal("CoinEnergy", 2, {C::ENERGY, 50}, 70, "purchases/currency/coin_300"),
+                 Deal("CoinGems", 1, {C::GEM, 10}, 30, "purchases/currency/coin_800")}),
+        slot(8, {Deal("GemEnergy", 2, {C::ENERGY, 100}, 60, "purchases/currency/gem_20"),
+                 Deal("GemCoins", 2, {C::COIN, 1500}, 40, "purchases/currency/gem_25")})};
 }
 
 std::shared_ptr<FlashSaleDataSO> FlashSaleData() {
@@ -151,7 +159,7 @@ DailyDealView* FillDailyDealSection(GameObject* section) {
         auto* paid = DealCard<CurrencyBasedShopItem>(s, i, -115 + 230.0f * static_cast<float>(i - 1));
         paid->purchaseType = PurchaseType::Currency;
         paid->_button = PriceButton(paid->transform(), {0, 55}, {180, 80});
-        paid->_basePurchaseButton = paid->_button->gameObject();
+        paid->_basePurchaseButton = paid->_button;
         items.push_back(paid);
     }
     for (const auto& item : items) item->gameObject()->SetActive(false);
@@ -218,7 +226,7 @@ Economy::OneTimeOffer* BuildOneTimeOffer(Engine::Transform* parent) {
     offer->_unlockLevel = 4;
     using C = CurrencyConstants;
     auto pack = std::make_shared<Economy::ShopIAPItemDataSO>();
-    pack->PackId = "mz.offer.once";
+    pack->iAPPurchaseDataSO = CommonPurchaseSystem::IAPPurchaseDataRef::OfProduct("mz.offer.once");
     pack->rewardDatas = {{C::GEM, 80}, {C::COIN, 2000}, {C::ENERGY, 100}};
     pack->rewardDatasShopAB1 = {{C::GEM, 100}, {C::COIN, 2500}, {C::ENERGY, 120}};
     pack->rewardDatasShopAB2 = {{C::GEM, 120}, {C::COIN, 3000}, {C::ENERGY, 150}};
@@ -232,12 +240,8 @@ Economy::OneTimeOffer* BuildOneTimeOffer(Engine::Transform* parent) {
         Label(Node("Amount", tile->transform(), {0.5f, 0.5f}, {0, -60}, {190, 60}),
               std::to_string(pack->rewardDatas[i].quantity) + " " + pack->rewardDatas[i].rewardId.stringId, 30);
     }
-    GameObject* buy = Node("PurchaseButton", p, {0.5f, 0}, {0, 120}, {320, 100});
-    Paint(buy, UI::Palette::kShopGreen);
-    auto* button = buy->AddComponent<Economy::IAPBasedPurchaseButton>();
-    Clickable(buy, button, &Economy::IAPBasedPurchaseButton::OnClick);
-    button->_priceText = Label(Stretch("Price", buy->transform()), "Buy", 38, {}, LabelLook{Engine::Color::white()});
-    offer->_iAPBasedPurchaseButton = button;
+    offer->_iAPBasedPurchaseButton = CommonPurchaseSystem::PurchaseButtonParts::StoreButton(
+        "PurchaseButton", p, {0.5f, 0}, {0, 120}, {320, 100}, UI::Palette::kShopGreen, 38);
     GameObject* close = Node("CloseButton", p, {1, 1}, {-50, -50}, {80, 80});
     Paint(close, UI::Palette::kRed);
     Clickable(close, offer, &Economy::OneTimeOffer::OnCloseButtonClick);

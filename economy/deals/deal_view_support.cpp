@@ -1,7 +1,7 @@
 #include "economy/deals/deal_view_support.h"
 
 #include "board/generators/generator_services.h"
-#include "board/guidance/i_ad_availability.h"
+#include "contracts/ads/i_ad_availability.h"
 #include "economy/shop/shop_view.h"
 #include "engine/core/log.h"
 #include "engine/culture/culture.h"

@@ -8,6 +8,7 @@
 #include "engine/scene/destroy.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "persistence/rewards/reward_data_manager.h"
+#include "purchases/iap/seller_grant.h"
 #include "ui/gift_box/i_top_view.h"
 
 namespace Orvyn::CoreGame::Economy {
@@ -40,14 +41,17 @@ void EnergyOfferCard::SetEnergyOfferCard(std::function<void()> purchaseAction) {
         view->SetRewardImage(rewards[i].rewardId.stringId);
         view->SetRewardText(rewards[i].quantity);
     }
-    IAPBasedPurchaseButton* button = iAPBasedPurchaseButton.get();
+    CommonPurchaseSystem::IAPBasedPurchaseButton* button = iAPBasedPurchaseButton.get();
     if (!button || !shopIAPItemDataSO) return;
     // The caller's purchase action runs even when this card is gone; only the grant is bound to it.
-    button->SetData(shopIAPItemDataSO->PackId, [grant = Engine::BindTo(this, &EnergyOfferCard::AddRewardValue),
-                                                purchaseAction = std::move(purchaseAction)]() mutable {
+    std::function<void()> purchased = [grant = Engine::BindTo(this, &EnergyOfferCard::AddRewardValue),
+                                       purchaseAction = std::move(purchaseAction)]() mutable {
         if (purchaseAction) purchaseAction();
         grant();
-    });
+    };
+    const std::string productId = shopIAPItemDataSO->PackId();
+    button->SetData(productId, purchased);
+    IAP::RegisterSellerGrant(*this, productId, std::move(purchased));
 }
 
 void EnergyOfferCard::AddRewardValue() {

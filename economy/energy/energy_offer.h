@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "contracts/neighbours/economy_services.h"
-#include "economy/shop/iap_based_purchase_button.h"
 #include "economy/shop/shop_iap_item_data_so.h"
 #include "engine/core/ref.h"
 #include "engine/json/json_record.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "foundation/component/custom_behaviour.h"
 #include "foundation/remote_config/base_config.h"
+#include "purchases/buttons/iap_based_purchase_button.h"
 #include "ui/reward_popup/reward_item_view.h"
 #include "ui/views/base_view.h"
 
@@ -23,7 +23,7 @@ namespace Orvyn::CoreGame::Economy {
 class EnergyOfferCard : public KestrunFramework::CustomBehaviour {
 public:
     std::vector<Engine::Ref<UI::RewardItemView>> rewardItemViews;
-    Engine::Ref<IAPBasedPurchaseButton> iAPBasedPurchaseButton;
+    Engine::Ref<CommonPurchaseSystem::IAPBasedPurchaseButton> iAPBasedPurchaseButton;
     std::shared_ptr<const ShopIAPItemDataSO> shopIAPItemDataSO;
 
     // Shows the pack's rewards (in the shop variant in force) and binds its product; a purchase

@@ -8,10 +8,11 @@
 #include "economy/flash_sale/flash_sale_handler.h"
 #include "economy/shop/currency_purchases.h"
 #include "engine/core/bind_to.h"
-#include "foundation/analytics/analytics_manager.h"
 #include "engine/tween/transform_tweens.h"
+#include "foundation/analytics/analytics_manager.h"
 #include "foundation/time/custome_timer.h"
 #include "persistence/connectivity/internet_checker.h"
+#include "purchases/buttons/purchase_button_picker.h"
 #include "ui/guards/buffering_screen.h"
 #include "ui/sound/click_sound.h"
 
@@ -45,9 +46,9 @@ void FlashSaleShopItem::SetView(FlashSaleHandler* handler, std::size_t index) {
 void FlashSaleShopItem::RefreshView() {
     const std::int32_t stock = RemainStock();
     ShowRemainStock(_remainStockText.get(), stock);
-    if (CommonPurchaseSystem::CurrencyBasedPurchaseButton* button = _currencyBasedPurchaseButton.get())
-        button->gameObject()->SetActive(stock >= 1);
-    if (Engine::GameObject* sold = _outOfStockGO.get()) sold->SetActive(stock < 1);
+    CommonPurchaseSystem::ShowPurchaseButton(
+        {_currencyBasedPurchaseButton, _outOfStockGO},
+        stock >= 1 ? CommonPurchaseSystem::PurchaseType::Currency : CommonPurchaseSystem::PurchaseType::None);
 }
 
 void FlashSaleShopItem::OnSuccessAction() {

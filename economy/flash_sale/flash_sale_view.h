@@ -13,6 +13,7 @@
 #include "foundation/time/remaining_timer_clock.h"
 #include "purchases/buttons/ad_based_purchase_button.h"
 #include "purchases/buttons/currency_based_purchase_button.h"
+#include "purchases/buttons/out_of_stock_button.h"
 
 namespace Orvyn::CoreGame::DailyDeals {
 
@@ -24,7 +25,8 @@ public:
     Engine::Ref<Engine::Image> _itemImage;
     Engine::Ref<Engine::Text> _remainStockText;
     Engine::Ref<CommonPurchaseSystem::CurrencyBasedPurchaseButton> _currencyBasedPurchaseButton;
-    Engine::Ref<Engine::GameObject> _outOfStockGO;
+    // Shown in the price's place once the deal's stock is gone.
+    Engine::Ref<CommonPurchaseSystem::OutOfStockButton> _outOfStockGO;
 
     virtual void SetView(FlashSaleHandler* handler, std::size_t index);
     void RefreshView();

@@ -8,6 +8,7 @@
 #include "foundation/time/time_handler.h"
 #include "persistence/levels/i_auto_popup_handler.h"
 #include "persistence/rewards/reward_data_manager.h"
+#include "purchases/iap/seller_grant.h"
 #include "ui/gift_box/i_top_view.h"
 
 namespace Orvyn::CoreGame::Economy {
@@ -29,12 +30,15 @@ void OneTimeOffer::Init() {
 }
 
 void OneTimeOffer::OnEnable() {
-    IAPBasedPurchaseButton* button = _iAPBasedPurchaseButton.get();
+    CommonPurchaseSystem::IAPBasedPurchaseButton* button = _iAPBasedPurchaseButton.get();
     if (!button || !_currencyShopItemDataSO) return;
-    button->SetData(_currencyShopItemDataSO->PackId, Engine::BindTo(this, [this] {
-                        AddRewardValue();
-                        OnRewardPurchased();
-                    }));
+    auto purchased = Engine::BindTo(this, [this] {
+        AddRewardValue();
+        OnRewardPurchased();
+    });
+    const std::string productId = _currencyShopItemDataSO->PackId();
+    button->SetData(productId, purchased);
+    IAP::RegisterSellerGrant(*this, productId, std::move(purchased));
 }
 
 void OneTimeOffer::ShowView() {

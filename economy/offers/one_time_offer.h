@@ -5,12 +5,12 @@
 #include <string_view>
 
 #include "contracts/neighbours/economy_services.h"
-#include "economy/shop/iap_based_purchase_button.h"
 #include "economy/shop/shop_iap_item_data_so.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/game_object.h"
 #include "foundation/persistence/persistant_variable.h"
+#include "purchases/buttons/iap_based_purchase_button.h"
 #include "ui/views/base_view.h"
 
 namespace Orvyn::CoreGame::Economy {
@@ -26,7 +26,7 @@ public:
     std::int32_t _unlockLevel = 0;
     Engine::Ref<Engine::GameObject> _eventAnnoucmentButton;
     std::shared_ptr<ShopIAPItemDataSO> _currencyShopItemDataSO;
-    Engine::Ref<IAPBasedPurchaseButton> _iAPBasedPurchaseButton;
+    Engine::Ref<CommonPurchaseSystem::IAPBasedPurchaseButton> _iAPBasedPurchaseButton;
 
     // When the map screen has loaded.
     void Init() override;

@@ -9,6 +9,7 @@
 #include "engine/core/bind_to.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "persistence/rewards/reward_data_manager.h"
+#include "purchases/buttons/purchase_button_picker.h"
 #include "ui/sound/click_sound.h"
 
 namespace Orvyn::CoreGame::Economy {
@@ -47,10 +48,9 @@ bool PackageItemView::CanPurchase() const { return BoughtToday() < _packagePurch
 
 void PackageItemView::RefreshStock() {
     DailyDeals::ShowRemainStock(_remainStockText.get(), GetRemainStock());
-    const bool open = CanPurchase();
-    if (CommonPurchaseSystem::CurrencyBasedPurchaseButton* button = _currencyBasedPurchaseButton.get())
-        button->gameObject()->SetActive(open);
-    if (Engine::GameObject* sold = _outOfStockButton.get()) sold->SetActive(!open);
+    CommonPurchaseSystem::ShowPurchaseButton(
+        {_currencyBasedPurchaseButton, _outOfStockButton},
+        CanPurchase() ? CommonPurchaseSystem::PurchaseType::Currency : CommonPurchaseSystem::PurchaseType::None);
 }
 
 void PackageItemView::OnPurchased() {

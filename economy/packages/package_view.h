@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "foundation/component/custom_behaviour.h"
 #include "purchases/buttons/currency_based_purchase_button.h"
+#include "purchases/buttons/out_of_stock_button.h"
 
 namespace Orvyn::CoreGame::Economy {
 
@@ -23,7 +24,7 @@ public:
     Engine::Ref<Engine::Text> _remainStockText;
     Engine::Ref<Engine::Image> _itemImage;
     Engine::Ref<CommonPurchaseSystem::CurrencyBasedPurchaseButton> _currencyBasedPurchaseButton;
-    Engine::Ref<Engine::GameObject> _outOfStockButton;
+    Engine::Ref<CommonPurchaseSystem::OutOfStockButton> _outOfStockButton;
 
     void Init(const PackagePurchaseData& data, PackagePurchaseHandler* handler);
     void RefreshStock();

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "foundation/values/reward_records.h"
+#include "purchases/purchase_data/iap_purchase_data_ref.h"
 
 namespace Orvyn::CoreGame::Economy {
 
 // One real-money pack: its store product and its rewards per shop variant.
 struct ShopIAPItemDataSO {
-    std::string PackId;
+    CommonPurchaseSystem::IAPPurchaseDataRef iAPPurchaseDataSO;
     std::vector<Foundation::RewardData> rewardDatas;
     std::vector<Foundation::RewardData> rewardDatasShopAB1;
     std::vector<Foundation::RewardData> rewardDatasShopAB2;
@@ -22,6 +23,8 @@ struct ShopIAPItemDataSO {
         if (shopConfigType == "AB3") return rewardDatasShopAB3;
         return rewardDatas;
     }
+    // The product id in effect for the player's shop variant; empty without a product.
+    std::string PackId() const { return iAPPurchaseDataSO.PackId(); }
 };
 
 }  // namespace Orvyn::CoreGame::Economy

@@ -3,24 +3,29 @@
 #include "economy/shop/shop_config.h"
 #include "economy/shop/shop_view.h"
 #include "engine/core/bind_to.h"
-#include "engine/culture/culture.h"
 #include "engine/core/log.h"
+#include "engine/culture/culture.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "persistence/rewards/reward_data_manager.h"
+#include "purchases/iap/seller_grant.h"
 
 namespace Orvyn::CoreGame::Economy {
 
 void BaseShopItemView::OnEnable() {
-    IAPBasedPurchaseButton* button = _iAPBasedPurchaseButton.get();
+    CommonPurchaseSystem::IAPBasedPurchaseButton* button = _iAPBasedPurchaseButton.get();
     if (!button || !_currencyShopItemDataSO) return;
-    button->SetData(_currencyShopItemDataSO->PackId, Engine::BindTo(this, &BaseShopItemView::OnPurchased));
+    auto grant = Engine::BindTo(this, &BaseShopItemView::OnPurchased);
+    const std::string productId = _currencyShopItemDataSO->PackId();
+    button->SetData(productId, grant);
+    IAP::RegisterSellerGrant(*this, productId, std::move(grant));
 }
 
 void BaseShopItemView::AddRewardValue() {
     if (!_currencyShopItemDataSO) return;
     KestrunFramework::CustomBehaviour* host = FindOne<Persistence::RewardDataManager>();
     if (!host) {
-        Engine::Log::Error("BaseShopItemView: no reward store; the pack \"" + _currencyShopItemDataSO->PackId + "\" grants nothing");
+        Engine::Log::Error("BaseShopItemView: no reward store; the pack \"" + _currencyShopItemDataSO->PackId() +
+                           "\" grants nothing");
         return;
     }
     host->StartCoroutine(GrantAndFlyRewards(host, _currencyShopItemDataSO->RewardDatas(ShopConfig::CurrentType(*this)),
@@ -53,7 +58,8 @@ void ShopCurrencyItemView::OnEnable() {
 
 void MiniShopCurrencyItemView::OnPurchased() {
     AddRewardValue();
-    Engine::Log::Info("MiniShop: bought \"" + (_currencyShopItemDataSO ? _currencyShopItemDataSO->PackId : std::string()) + "\"");
+    Engine::Log::Info("MiniShop: bought \"" +
+                      (_currencyShopItemDataSO ? _currencyShopItemDataSO->PackId() : std::string()) + "\"");
 }
 
 }  // namespace Orvyn::CoreGame::Economy

@@ -2,23 +2,24 @@
 
 #include <memory>
 
-#include "economy/shop/iap_based_purchase_button.h"
 #include "economy/shop/shop_iap_item_data_so.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
 #include "engine/ui/text.h"
 #include "foundation/component/custom_behaviour.h"
+#include "purchases/buttons/iap_based_purchase_button.h"
 
 namespace Orvyn::CoreGame::Economy {
 
 // A real-money pack of the shop: its purchase button sells the pack's product, and a purchase
-// grants every reward of the shop's variant at once and then flies them one by one.
+// grants every reward of the shop's variant at once and then flies them one by one. The grant is
+// also the pack's for an order of its product that no tap waits for.
 class BaseShopItemView : public KestrunFramework::CustomBehaviour {
 public:
     static constexpr double kFlightGap = 0.3;
 
     std::shared_ptr<const ShopIAPItemDataSO> _currencyShopItemDataSO;
-    Engine::Ref<IAPBasedPurchaseButton> _iAPBasedPurchaseButton;
+    Engine::Ref<CommonPurchaseSystem::IAPBasedPurchaseButton> _iAPBasedPurchaseButton;
 
     void OnEnable() override;
     // Grants and flies on a component that outlives the view (the shop may close meanwhile).

@@ -6,6 +6,7 @@
 #include "engine/core/bind_to.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
+#include "purchases/iap/seller_grant.h"
 #include "ui/gift_box/i_top_view.h"
 #include "ui/sound/sound_handler.h"
 
@@ -117,8 +118,12 @@ void StorageMainView::CheckForIapOffer() {
     SlotOfferView* offer = GetSlotViewData(storage->GetIapSlotPurchasedCount());
     if (!offer) return;
     if (Engine::GameObject* object = offer->offerView.get()) object->SetActive(true);
-    if (StoreProductButton* button = offer->iapBasedPurchaseButton.get())
-        button->SetData(storage->GetIapSlotPurchasePackId(), Engine::BindTo(this, [this] { OnIapPurchase(); }), nullptr);
+    if (CommonPurchaseSystem::IAPBasedPurchaseButton* button = offer->iapBasedPurchaseButton.get()) {
+        const std::string productId = storage->GetIapSlotPurchasePackId();
+        auto purchased = Engine::BindTo(this, [this] { OnIapPurchase(); });
+        button->SetData(productId, purchased);
+        IAP::RegisterSellerGrant(*this, productId, std::move(purchased));
+    }
 }
 
 void StorageMainView::OnIapPurchase() {

@@ -7,10 +7,10 @@
 #include "economy/storage/slot_purchase_view.h"
 #include "economy/storage/storage_pack_iap_offer_view.h"
 #include "economy/storage/storage_slot_views.h"
-#include "economy/storage/store_product_button.h"
 #include "engine/core/ref.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
+#include "purchases/buttons/iap_based_purchase_button.h"
 #include "ui/views/base_view.h"
 
 namespace Orvyn::CoreGame::StorageSystem {
@@ -18,7 +18,7 @@ namespace Orvyn::CoreGame::StorageSystem {
 // One paid slot pack on the storage screen: its offer and its store button.
 struct SlotOfferView {
     Engine::Ref<Engine::GameObject> offerView;
-    Engine::Ref<StoreProductButton> iapBasedPurchaseButton;
+    Engine::Ref<CommonPurchaseSystem::IAPBasedPurchaseButton> iapBasedPurchaseButton;
 };
 
 // The storage screen: every owned slot in a grid followed by the button that buys one more,

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "economy/storage/storage_purchase_data_so.h"
-#include "economy/storage/store_product_button.h"
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
+#include "purchases/buttons/iap_based_purchase_button.h"
 #include "ui/views/base_view.h"
 
 namespace Orvyn::CoreGame::StorageSystem {
@@ -15,7 +15,7 @@ public:
 
     Engine::Ref<Engine::Text> _gemRewardText;
     Engine::Ref<Engine::Text> _storageSlotCountText;
-    Engine::Ref<StoreProductButton> _iAPBasedPurchaseButton;
+    Engine::Ref<CommonPurchaseSystem::IAPBasedPurchaseButton> _iAPBasedPurchaseButton;
 
     void SetPopup(const StoragePackIAPOfferSO& offer);
     void OnIAPSuccess();

@@ -24,6 +24,7 @@
 #include "engine/ui/widgets/scrollbar.h"
 #include "engine/world/camera.h"
 #include "engine/world/collider2d.h"
+#include "purchases/buttons/purchase_button_parts.h"
 #include "ui/helpers/palette.h"
 #include "ui/helpers/popup_parts.h"
 #include "ui/helpers/rect_of.h"
@@ -91,14 +92,12 @@ GameObject* ScreenCanvas(const std::string& name, Engine::Transform* parent, int
     return object;
 }
 
-StoreProductButton* BuildStoreButton(const std::string& name, Engine::Transform* parent, Vector2 position, Vector2 size,
-                                     const std::string& text, Engine::Color colour) {
-    GameObject* object = Node(name, parent, {0.5f, 0.5f}, position, size);
-    Paint(object, colour);
-    auto* product = object->AddComponent<StoreProductButton>();
-    product->button = Clickable(object, product, &StoreProductButton::OnPress);
-    Label(Stretch("Label", object->transform()), text, 34, {}, kWhite);
-    return product;
+// A store product's button: its price, under a caption when one is given.
+CommonPurchaseSystem::IAPBasedPurchaseButton* BuildStoreButton(const std::string& name, Engine::Transform* parent,
+                                                               Vector2 position, Vector2 size,
+                                                               const std::string& caption, Engine::Color colour) {
+    return CommonPurchaseSystem::PurchaseButtonParts::StoreButton(name, parent, {0.5f, 0.5f}, position, size, colour,
+                                                                  40, caption);
 }
 
 }  // namespace
@@ -180,7 +179,7 @@ StoragePackIapOfferView* StoragePrefabs::BuildPackPopup(Engine::Transform* root)
     GameObject* slots = Node("SlotCount", panel->transform(), {0.5f, 0.5f}, {0, 0}, {600, 100});
     popup->_storageSlotCountText = Label(slots, "+0", 56);
     popup->_iAPBasedPurchaseButton =
-        BuildStoreButton("BuyButton", panel->transform(), {0, -180}, {420, 120}, "Buy", UI::Palette::kOfferPurple);
+        BuildStoreButton("BuyButton", panel->transform(), {0, -180}, {420, 120}, "", UI::Palette::kOfferPurple);
     GameObject* close = Node("CloseButton", panel->transform(), {1, 1}, {-50, -60}, {90, 90});
     Paint(close, UI::Palette::kRed);
     Clickable(close, popup, &StoragePackIapOfferView::OnCloseClick);
@@ -252,8 +251,9 @@ StorageMainView* StoragePrefabs::BuildScreen(Engine::Transform* root, StoragePac
     screen->_slotPurchaseView = purchase;
 
     for (int i = 0; i < StoragePrefabs::kSlotOfferViews; ++i) {
-        StoreProductButton* offer = BuildStoreButton("SlotOffer-" + std::to_string(i), panel->transform(), {-200, -560},
-                                                     {420, 120}, "More slots", UI::Palette::kOfferPurple);
+        CommonPurchaseSystem::IAPBasedPurchaseButton* offer =
+            BuildStoreButton("SlotOffer-" + std::to_string(i), panel->transform(), {-200, -560}, {420, 120},
+                             "More slots", UI::Palette::kOfferPurple);
         offer->gameObject()->SetActive(false);
         screen->_slotOfferViews.push_back({offer->gameObject(), offer});
     }

@@ -50,7 +50,6 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
          [](GameManager& m, const FanOutContext&) {
              if (auto* deals = m.Required<IDailyDealsDataHandler>("DailyDealsDataHandler.Init")) deals->Init();
          }},
-        {kAdControllerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IAdController>().Init(); }},
         {kGameEnergyHandlerInit,
          [](GameManager& m, const FanOutContext&) {
              if (auto* energy = m.Required<IGameEnergyHandler>("GameEnergyHandler.Init")) energy->Init();

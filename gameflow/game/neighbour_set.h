@@ -40,7 +40,7 @@ public:
 private:
     std::tuple<
         // purchases
-        PlaceholderRemoveAdIapHandler, PlaceholderAdController, PlaceholderIAPOfferManager, PlaceholderAdPassManager,
+        PlaceholderRemoveAdIapHandler, PlaceholderIAPOfferManager, PlaceholderAdPassManager,
         // meta
         PlaceholderAreaAssetStateHandler, PlaceholderAreaSpriteHandler, PlaceholderAreaManager, PlaceholderAreaEditMode,
         // progression

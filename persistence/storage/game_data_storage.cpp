@@ -43,8 +43,30 @@ bool GameDataStorage::CanDataSave() { return State().canDataSave; }
 void GameDataStorage::SetCanDataSave(bool canDataSave) {
     const bool wasOff = !State().canDataSave;
     State().canDataSave = canDataSave;
-    if (wasOff && canDataSave) FlushPendingSaveData();
+    if (!wasOff || !canDataSave) return;
+    FlushPendingSaveData();
+    State().savingResumed.Invoke();
 }
+
+void GameDataStorage::ExemptFromSaveSwitch(const std::string& id) {
+    if (id.empty()) return;
+    State().exempt.insert(PendingKey(std::string(), id));
+    auto& pending = State().pending;
+    if (auto it = pending.find(PendingKey(std::string(), id)); it != pending.end()) {
+        const PendingSaveData parked = it->second;
+        if (WriteData(parked.folderName, parked.id, parked.data)) pending.erase(PendingKey(std::string(), id));
+    }
+}
+
+bool GameDataStorage::IsExemptFromSaveSwitch(const std::string& folderName, const std::string& id) {
+    return State().exempt.contains(PendingKey(folderName, id));
+}
+
+void GameDataStorage::AddSavingResumedListener(const Engine::Object* owner, std::function<void()> listener) {
+    State().savingResumed.Add(owner, std::move(listener));
+}
+
+bool GameDataStorage::HasParkedWrites() { return !State().pending.empty(); }
 
 fs::path GameDataStorage::RootFolderPath() { return Engine::DataPath::Persistent() / RootFolderName; }
 
@@ -91,7 +113,7 @@ bool GameDataStorage::MarkChanged(const std::string& folderName, const std::stri
         it->second = ChangedRecord{Engine::Ref<Engine::Object>(owner), std::move(build)};
     else
         changed.insert_or_assign(key, ChangedRecord{Engine::Ref<Engine::Object>(owner), std::move(build)});
-    return State().canDataSave;
+    return State().canDataSave || IsExemptFromSaveSwitch(folderName, id);
 }
 
 void GameDataStorage::SaveChangedRecords() {
@@ -128,7 +150,7 @@ bool GameDataStorage::SaveData(const std::string& id, const std::optional<std::s
 bool GameDataStorage::SaveData(const std::string& folderName, const std::string& id,
                                const std::optional<std::string>& data) {
     if (id.empty()) return false;
-    if (!State().canDataSave) {
+    if (!State().canDataSave && !IsExemptFromSaveSwitch(folderName, id)) {
         QueuePendingSaveData(folderName, id, data.value_or(std::string()));
         return false;
     }

@@ -5,8 +5,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_set>
 
 #include "engine/core/ref.h"
+#include "engine/core/signal.h"
 #include "engine/json/ordered_map.h"
 #include "persistence/data/i_game_data_manager.h"
 
@@ -56,6 +58,10 @@ struct GameDataStorageState {
     Engine::OrderedMap<PendingSaveKey, PendingSaveData, PendingSaveKeyHash> pending;
     // Marked changed and not built yet, in the order first marked.
     Engine::OrderedMap<PendingSaveKey, ChangedRecord, PendingSaveKeyHash> changed;
+    // Records written whether or not saving is on.
+    std::unordered_set<PendingSaveKey, PendingSaveKeyHash> exempt;
+    // Raised once saving is back on and the parked texts have been written.
+    Engine::Signal<> savingResumed;
 };
 
 // The one place where player progress touches the file system: opaque text under a string
@@ -72,9 +78,19 @@ public:
     static constexpr const char* CorruptSuffix = ".corrupt";
 
     static bool CanDataSave();
-    // Turning saving on after it was off writes the parked texts; the same value again does
-    // nothing else.
+    // Turning saving on after it was off writes the parked texts, then tells the listeners of
+    // AddSavingResumedListener; the same value again does nothing else.
     static void SetCanDataSave(bool canDataSave);
+    // A record that is no player progress (the store's books of what the game owes for paid
+    // orders) is written whatever the switch says: it is never parked, and a text parked for it
+    // before is written now. For the rest of the process (ResetState forgets it).
+    static void ExemptFromSaveSwitch(const std::string& id);
+    static bool IsExemptFromSaveSwitch(const std::string& folderName, const std::string& id);
+    // The listener runs, while its owner lives, each time saving comes back on, after the parked
+    // texts went to the save writer (Flush puts them on the disk).
+    static void AddSavingResumedListener(const Engine::Object* owner, std::function<void()> listener);
+    // Texts parked while saving is off, or whose write when it came back on failed.
+    static bool HasParkedWrites();
 
     static std::filesystem::path RootFolderPath();
 

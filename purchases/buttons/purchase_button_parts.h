@@ -6,6 +6,7 @@
 #include "engine/math/vector2.h"
 #include "engine/scene/transform.h"
 #include "purchases/buttons/currency_based_purchase_button.h"
+#include "purchases/buttons/iap_based_purchase_button.h"
 #include "ui/helpers/popup_parts.h"
 
 namespace Orvyn::CommonPurchaseSystem::PurchaseButtonParts {
@@ -17,6 +18,13 @@ namespace Orvyn::CommonPurchaseSystem::PurchaseButtonParts {
 CurrencyBasedPurchaseButton* CurrencyButton(const std::string& name, Engine::Transform* parent, Engine::Vector2 anchor,
                                             Engine::Vector2 position, Engine::Vector2 size, Engine::Color face,
                                             int fontSize = 34);
+
+// A store product's price over the whole face; with a caption, the caption above the price, so
+// a player reads what the money buys. The price is the store's, written when the seller sets
+// the product.
+IAPBasedPurchaseButton* StoreButton(const std::string& name, Engine::Transform* parent, Engine::Vector2 anchor,
+                                    Engine::Vector2 position, Engine::Vector2 size, Engine::Color face,
+                                    int fontSize = 34, const std::string& caption = {});
 
 // A button of a kind that shows a word rather than a price (free, advert, sold out).
 template <class T>

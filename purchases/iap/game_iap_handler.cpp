@@ -72,18 +72,29 @@ Engine::Routine GameIAPHandler::SettleRedeliveries() {
     if (!alive) co_return;
     IAPOwedGrantDataManager* owed = OwedGrants();
     if (!owed) co_return;
-    // A pending order the store did not hand over again is one it finished: its confirmation
-    // was lost with the run that asked for it.
     const std::vector<OwedGrant> records = owed->Owed();
-    for (const OwedGrant& record : records)
-        if (record.state == OwedGrantState::Pending && !seenPending_.contains(record.transactionId))
+    for (const OwedGrant& record : records) {
+        if (seenPending_.contains(record.transactionId)) continue;
+        // A pending order the store did not hand over again is one it finished: its confirmation
+        // was lost with the run that asked for it.
+        if (record.state == OwedGrantState::Pending)
             owed->Set(record.transactionId, record.productId, OwedGrantState::Unanswered);
+        // Granted in an earlier run and not handed over in this one's either: the store is done with it.
+        else if (record.state == OwedGrantState::Granted && owed->WasGrantedBeforeThisRun(record.transactionId))
+            owed->Remove(record.transactionId);
+    }
     GrantOwed();
+    for (const OwedGrant& record : owed->Owed())
+        if ((record.state == OwedGrantState::Confirmed || record.state == OwedGrantState::Unanswered) &&
+            !record.grantedUnsaved && !HasGrant(record.productId))
+            Engine::Log::Warning("[GameIAPHandler] A paid order of " + record.productId +
+                                 " waits for its seller's grant to be registered");
 }
 
 // ---- The purchase road ----
 
-void GameIAPHandler::PurchaseProduct(const std::string& productId, Action onSuccess, Action onFail) {
+void GameIAPHandler::PurchaseProduct(const std::string& productId, Action onSuccess, Action onFail,
+                                     const Engine::Object* seller) {
     if (purchaseRunning_) {
         Engine::Log::Warning("[GameIAPHandler] A purchase of " + _packageId + " is with the store; " + productId +
                              " is refused");
@@ -92,14 +103,19 @@ void GameIAPHandler::PurchaseProduct(const std::string& productId, Action onSucc
     }
     _packageId = productId;
     if (auto* buffering = FindOne<UI::BufferingScreen>()) buffering->ShowView();
+    Engine::Ref<Engine::Object> sellerRef(const_cast<Engine::Object*>(seller));
     auto request =
-        Engine::BindTo(this, [this, productId, onSuccess = std::move(onSuccess), onFail = std::move(onFail)]() mutable {
+        Engine::BindTo(this, [this, productId, onSuccess = std::move(onSuccess), onFail = std::move(onFail), sellerRef,
+                              named = seller != nullptr]() mutable {
             if (purchaseRunning_) {
                 Engine::Log::Warning("[GameIAPHandler] A purchase is with the store; " + productId + " is refused");
                 if (onFail) onFail();
                 return;
             }
             purchaseRunning_ = true;
+            seller_ = sellerRef;
+            sellerNamed_ = named;
+            sellerGone_ = false;
             _onSuccessAction = std::move(onSuccess);
             _onFailAction = std::move(onFail);
             if (auto* analytics = FindOne<IIAPAnalyticsHandler>()) analytics->IAP_Attempt(productId, _location);
@@ -124,6 +140,14 @@ void GameIAPHandler::OnSuccess() {
     Action grant = std::move(_onSuccessAction);
     _onSuccessAction = nullptr;
     _onFailAction = nullptr;
+    if (sellerNamed_ && !seller_) {
+        // Its grant would do nothing; the order stays owed for the product's registered grant,
+        // which counts and reports it when it runs.
+        sellerGone_ = true;
+        Engine::Log::Warning("[GameIAPHandler] The seller of " + _packageId +
+                             " is gone; its paid order waits for the product's grant");
+        return;
+    }
     ThrowAnalyticsEvent(_packageId);
     if (grant) grant();
     PushToCloud();
@@ -166,16 +190,25 @@ void GameIAPHandler::OnOrderPending(const std::string& transactionId, const std:
 void GameIAPHandler::OnOrderConfirmed(const std::string& transactionId, const std::string& productId, bool granted) {
     IAPOwedGrantDataManager* owed = OwedGrants();
     if (!owed) return;
+    if (granted && sellerGone_) {
+        sellerGone_ = false;
+        granted = false;
+    }
     if (granted) {
         // The grant's own records reach the disk before the order stops being owed.
         Persistence::GameDataStorage::Flush();
-        owed->Remove(transactionId);
+        owed->MarkGranted(transactionId, productId, OwedGrantState::Confirmed);
         return;
     }
     const OwedGrant* record = owed->Find(transactionId);
     if (record && record->state == OwedGrantState::Granted) {
         // Granted at a start that no longer heard of it from the store; now the store is done too.
         owed->Remove(transactionId);
+        return;
+    }
+    if (record && record->grantedUnsaved) {
+        // Granted in this run already; it goes once that grant is saved.
+        owed->Set(transactionId, productId, OwedGrantState::Confirmed, true);
         return;
     }
     owed->Set(transactionId, productId, OwedGrantState::Confirmed);
@@ -206,16 +239,13 @@ void GameIAPHandler::GrantOwed() {
         const std::vector<OwedGrant> records = owed->Owed();
         for (const OwedGrant& record : records) {
             if (record.state != OwedGrantState::Confirmed && record.state != OwedGrantState::Unanswered) continue;
-            if (!HasGrant(record.productId)) continue;
+            if (record.grantedUnsaved || !HasGrant(record.productId)) continue;
             Engine::Log::Info("[GameIAPHandler] A paid order of " + record.productId + " is granted now");
             Action grant = grants_.find(record.productId)->second.grant;
             ThrowAnalyticsEvent(record.productId);
             grant();
             Persistence::GameDataStorage::Flush();
-            if (record.state == OwedGrantState::Confirmed)
-                owed->Remove(record.transactionId);
-            else
-                owed->Set(record.transactionId, record.productId, OwedGrantState::Granted);
+            owed->MarkGranted(record.transactionId, record.productId, record.state);
             PushToCloud();
             grantedAny = true;
             break;

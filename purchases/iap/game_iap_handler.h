@@ -47,10 +47,17 @@ public:
     void SetViewLocation(const std::string& location) { _location = location; }
     // The seller grants in onSuccess; either action may be none. Neither runs while the
     // player is offline (the network popup's retry carries the request on).
-    void PurchaseProduct(const std::string& productId, Action onSuccess, Action onFail);
+    // With a seller, a confirmation that comes once the seller is gone runs nothing of it and
+    // leaves the order owed, for the product's registered grant.
+    void PurchaseProduct(const std::string& productId, Action onSuccess, Action onFail,
+                         const Engine::Object* seller = nullptr);
     void Purchase(const std::string& productId, std::function<void()> onSuccess,
                   std::function<void()> onFail) override {
         PurchaseProduct(productId, std::move(onSuccess), std::move(onFail));
+    }
+    void PurchaseFor(const Engine::Object* seller, const std::string& productId, std::function<void()> onSuccess,
+                     std::function<void()> onFail) override {
+        PurchaseProduct(productId, std::move(onSuccess), std::move(onFail), seller);
     }
     void InitializeGamingService(Action onSuccess, std::function<void(const std::string&)> onError);
 
@@ -89,6 +96,11 @@ private:
 
     Action _onSuccessAction;
     Action _onFailAction;
+    // The running purchase's seller, when it named one, and whether its confirmation came once
+    // the seller was gone (the order then stays owed).
+    Engine::Ref<Engine::Object> seller_;
+    bool sellerNamed_ = false;
+    bool sellerGone_ = false;
     std::string _packageId;
     std::string _location = kDefaultLocation;
     bool purchaseRunning_ = false;

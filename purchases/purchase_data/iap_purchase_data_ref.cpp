@@ -2,6 +2,7 @@
 
 #include "engine/assets/data_assets.h"
 #include "engine/core/log.h"
+#include "purchases/purchase_data/purchase_data_assets.h"
 
 namespace Orvyn::CommonPurchaseSystem {
 
@@ -10,9 +11,21 @@ const IAPPurchaseDataSO* IAPPurchaseDataRef::get() const {
     if (address_.empty()) return nullptr;
     if (!resolved_) {
         resolved_ = true;
+        // A record that names a product reads it whoever loads the record first.
+        PurchaseDataAssets::Register();
         loaded_ = Engine::DataAssets::Load<IAPPurchaseDataSO>(address_);
     }
     return loaded_.get();
+}
+
+IAPPurchaseDataRef IAPPurchaseDataRef::OfProduct(const std::string& productId) {
+    return IAPPurchaseDataRef(std::string(PurchaseDataAssets::kStoreProductsFolder) + "/" + productId);
+}
+
+IAPPurchaseDataRef IAPPurchaseDataRef::InPlace(std::shared_ptr<IAPPurchaseDataSO> asset) {
+    IAPPurchaseDataRef reference;
+    reference.inPlace_ = std::move(asset);
+    return reference;
 }
 
 std::string IAPPurchaseDataRef::PackId() const {

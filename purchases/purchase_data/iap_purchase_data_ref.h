@@ -16,6 +16,10 @@ class IAPPurchaseDataRef {
 public:
     IAPPurchaseDataRef() = default;
     explicit IAPPurchaseDataRef(std::string address) : address_(std::move(address)) {}
+    // A store product asset of the shipped catalogue, by its product id.
+    static IAPPurchaseDataRef OfProduct(const std::string& productId);
+    // An asset built in place rather than read from the data folder.
+    static IAPPurchaseDataRef InPlace(std::shared_ptr<IAPPurchaseDataSO> asset);
 
     const std::string& Address() const { return address_; }
     // The asset, read when first asked for; null for an empty reference or an address that

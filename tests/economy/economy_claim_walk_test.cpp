@@ -126,7 +126,7 @@ TEST_F(EconomyClaimWalkTest, APackageADealAndEnergyAreBoughtByTaps) {
     WaitForTheFlight();
     EXPECT_EQ(Reward(reward.rewardId.stringId), before + reward.quantity);
     EXPECT_EQ(StoredValue(reward.rewardId.stringId), before + reward.quantity) << "the free deal is not saved";
-    EXPECT_TRUE(free->_outOfStockGO->activeInHierarchy());
+    EXPECT_TRUE(free->_outOfStockGO->gameObject()->activeInHierarchy());
     // The free deal is drawn at random each day and pays coins more often than not, so the
     // purse the restart must find counts it where it pays the package's currency.
     const long purse = coins - price.quantity +

@@ -236,7 +236,7 @@ TEST_P(StoragePackRemoteValueTest, ThePackGrantsTheDefaultSlotsAndGems) {
     ASSERT_TRUE(pack->gameObject()->activeInHierarchy()) << "the full storage did not open the pack";
     EXPECT_EQ(pack->_gemRewardText->text(), "50");
     EXPECT_NE(pack->_storageSlotCountText->text().find('5'), std::string::npos) << pack->_storageSlotCountText->text();
-    Click(pack->_iAPBasedPurchaseButton->button.get(), kDt);
+    Click(pack->_iAPBasedPurchaseButton->_button.get(), kDt);
     Seconds(2);
     EXPECT_EQ(Purse("Gem"), 65) << "the pack granted no gems or took them";
     EXPECT_EQ(View<GameStorageHandler>()->Slots().SlotCount(), 10);

@@ -15,7 +15,10 @@ level records the served order, the saved board one item fewer. It finishes the 
 it reads what the other customers want from the shipped level text and what is served from the
 saved level, makes the missing items with the mouse (the food truck or the apiary tapped where
 they are drawn, their drops dragged onto each other up the chain), serves them, claims the level
-complete popup and checks that level 2 is saved and its customers are on the strip. Where to
+complete popup and checks that level 2 is saved and its customers are on the strip. Last it buys
+a store pack with the mouse: it opens the shop from the board, clicks the first gem pack's price
+and then Buy on the store's own sheet drawn over the game, and checks the pack's gems in the
+saved reward record. Where to
 click and drag comes from the game itself: it keeps --drawn FILE up to date with where each
 object and each board cell is drawn, in screen points, and the mouse goes to the window pixels
 that show those points, the screen scaled to fit the window and centred, as the game draws it.
@@ -52,6 +55,13 @@ FOOD_TRUCK = "1_FoodTruck"
 # An order card of the strip above the board, as --drawn names it.
 ORDER_CARD = "NormalOrderView(Clone)"
 BOARD_ITEM_NAMES = {"SimpleItem(Clone)", "SimpleSourceItem(Clone)", "CollectableItem(Clone)"}
+# The shop's gem packs: a section of the shop's scroll content, each pack's store button drawn
+# after it; the first pack (the control variant's "mz.gems.small") gives this many gems.
+GEM_SECTION = "GemSection"
+STORE_BUTTON = "PurchaseButton"
+FIRST_GEM_PACK_GEMS = 50
+# The store's own sheet, drawn over everything of the game while the player decides.
+SHEET_BUY = "BuyButton"
 
 
 class Failure(Exception):
@@ -171,14 +181,16 @@ class Game:
             time.sleep(0.1)
         raise Failure(f"timed out waiting until {what}")
 
-    def steady_centre(self, name, timeout=20):
-        """The centre of the named drawing once it has stopped moving (popups grow in)."""
+    def steady_centre(self, name, timeout=20, locate=None):
+        """The centre of the named drawing once it has stopped moving (popups grow in); `locate`
+        picks it from a frame where the first drawing of that name is not the one meant."""
+        locate = locate or (lambda frame: self.centre(frame, name))
         deadline = time.monotonic() + timeout
         last = None
         while time.monotonic() < deadline:
             self.check_running()
             frame = self.drawn()
-            now = self.centre(frame, name)
+            now = locate(frame)
             if now is not None and now == last:
                 return frame, now
             last = now
@@ -195,8 +207,8 @@ class Game:
         offset_y = math.floor((height - math.floor(screen_h * scale)) / 2)
         return int(offset_x + point[0] * scale), int(offset_y + (screen_h - point[1]) * scale)
 
-    def click(self, name):
-        frame, point = self.steady_centre(name)
+    def click(self, name, locate=None):
+        frame, point = self.steady_centre(name, locate=locate)
         x, y = self.window_pixel(frame, point)
         print(f"window: clicking {name} at screen ({point[0]:.0f}, {point[1]:.0f}), window pixel ({x}, {y})")
         xdotool(self.env, "mousemove", "--window", self.window, str(x), str(y))
@@ -579,6 +591,71 @@ def check_level_saved(data, level):
         raise Failure(f"the saved game is not at level {level} with nothing served: {saved}")
 
 
+def drawn_after(frame, before, name):
+    """The centre of the first drawing named `name` drawn after the drawing named `before`."""
+    entries = (frame or {}).get("drawn", [])
+    starts = [i for i, e in enumerate(entries) if e["name"] == before]
+    if not starts:
+        return None
+    for entry in entries[starts[0] + 1:]:
+        if entry["name"] == name:
+            return entry["x"], entry["y"]
+    return None
+
+
+def last_drawn(frame, name):
+    """The centre of the last drawing of that name: the one drawn over the others."""
+    found = [(e["x"], e["y"]) for e in (frame or {}).get("drawn", []) if e["name"] == name]
+    return found[-1] if found else None
+
+
+def saved_gems(data):
+    """The gems of the saved reward record (None before it holds any)."""
+    record = read_json(os.path.join(data, "GameData", "RewardDataManager.json"), "the saved reward record")
+    for values in (record.get("sync") or {}).values():
+        if isinstance(values, dict) and isinstance(values.get("Gem"), (int, float)):
+            return values["Gem"]
+    return None
+
+
+def settled_saved_gems(data, timeout=10):
+    """The saved gems once two reads over a second apart agree: the game writes its records in
+    batches about a second apart, so the level's last rewards may not be on the disk yet."""
+    deadline = time.monotonic() + timeout
+    last = saved_gems(data)
+    while time.monotonic() < deadline:
+        time.sleep(1.2)
+        now = saved_gems(data)
+        if now is not None and now == last:
+            return now
+        last = now
+    raise Failure(f"the saved gems do not settle: {last}")
+
+
+def buy_gem_pack(game):
+    """Opens the shop from the board, clicks the first gem pack's price and then Buy on the
+    store's sheet, and waits until the saved reward record holds the pack's gems; the gems
+    before and after."""
+    before = settled_saved_gems(game.data)
+    game.click("ShopButton")
+    gem_pack = lambda f: drawn_after(f, GEM_SECTION, STORE_BUTTON)
+    game.wait_until("the shop shows its gem packs", gem_pack)
+    game.click(f"the first gem pack's {STORE_BUTTON}", locate=gem_pack)
+    game.wait_until("the store's sheet asks the player", lambda f: last_drawn(f, SHEET_BUY))
+    if saved_gems(game.data) != before:
+        raise Failure(f"the gems changed before the player chose on the store's sheet: {before} then "
+                      f"{saved_gems(game.data)}")
+    game.click(SHEET_BUY, locate=lambda f: last_drawn(f, SHEET_BUY))
+    game.wait_until("the store's sheet goes", lambda f: not last_drawn(f, SHEET_BUY), timeout=10)
+    deadline = time.monotonic() + 10
+    while saved_gems(game.data) != before + FIRST_GEM_PACK_GEMS:
+        if time.monotonic() > deadline:
+            raise Failure(f"the saved reward record does not hold the pack's {FIRST_GEM_PACK_GEMS} gems: "
+                          f"{before} then {saved_gems(game.data)}")
+        time.sleep(0.2)
+    return before, before + FIRST_GEM_PACK_GEMS
+
+
 def run(executable, folder, env):
     game = Game(executable, folder, env)
     try:
@@ -614,6 +691,7 @@ def run(executable, folder, env):
         check_serve_saved(game.data, *served)
         finish_level(game)
         check_level_saved(game.data, 2)
+        bought = buy_gem_pack(game)
         code = game.quit()
     finally:
         stop(game.process)
@@ -625,6 +703,8 @@ def run(executable, folder, env):
     if saved_board(game.data).get(target[0] * 10 + target[1]) != next_id:
         raise Failure(f"the saved board does not hold the truck's merged {next_id} at {target}")
     check_level_saved(game.data, 2)
+    if saved_gems(game.data) != bought[1]:
+        raise Failure(f"after the quit the saved gems are {saved_gems(game.data)}, not the {bought[1]} bought")
     size = png_size(game.screenshot)
     if size != (game.drawn()["width"], game.drawn()["height"]):
         raise Failure(f"the screenshot is {size[0]} x {size[1]}, not the screen's size")
@@ -660,7 +740,8 @@ def main():
     stop(server)
     print(f"window: a new player applied a language and finished the first tutorial in a window, then opened the board "
           f"and merged two pizzas with a mouse drag, then tapped the food truck for pizzas and merged them, "
-          f"then served every order of level 1 on the strip and claimed level 2 "
+          f"then served every order of level 1 on the strip and claimed level 2, "
+          f"then bought a gem pack on the store's sheet "
           f"({time.monotonic() - started:.1f} s)")
     if os.environ.get("MZ_KEEP_WINDOW_TEST"):
         print(f"window: kept {folder}")

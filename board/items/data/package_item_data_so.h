@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "board/items/data/base_item_data_so.h"
-#include "board/items/ranges.h"
 #include "engine/random/random.h"
+#include "foundation/values/ranges.h"
 
 namespace Orvyn::CoreGame {
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "board/items/data/base_item_data_so.h"
-#include "board/items/ranges.h"
 #include "engine/json/json_record.h"
 #include "engine/random/random.h"
 #include "foundation/component/component_id.h"
+#include "foundation/values/ranges.h"
 #include "foundation/values/reward_records.h"
 
 namespace Orvyn::CoreGame {

@@ -1,13 +1,23 @@
 // The handlers that keep a little state (hot plate revives and days, once-per-install
 // markers), the business event of a purchase and the analytics' remote switches.
 
+#include <gtest/gtest.h>
+
+#include <set>
+
 #include "analytics_scene.h"
 #include "analytics/events/analytics_service_configs.h"
 #include "analytics/events/hot_plate_analytics_handler.h"
 #include "analytics/events/iap_analytics_handler.h"
 #include "analytics/events/weekly_event_analytics_handlers.h"
 #include "devtools/development/i_remote_config_manager.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/data_assets.h"
+#include "engine/assets/scoped_assets_root.h"
 #include "engine/time/clock.h"
+#include "platform/store/store_catalogue.h"
+#include "purchases/purchase_data/iap_purchase_data_so.h"
+#include "purchases/purchase_data/purchase_data_assets.h"
 
 using namespace Orvyn::Analytics;
 using AnalyticsScene::AnalyticsSceneTest;
@@ -121,6 +131,61 @@ TEST_F(StatefulHandlersTest, AnUnmappedProductSendsNoBusinessEventAndNeverLogsTh
     iap->businessEventMappings = {{"unknown", "", "Pack", "Id", "Card"}};
     iap->IAPBusinessEvent({"unknown", "", "", "", 1.99, "USD", "secret-receipt"});
     for (const auto& entry : log.Entries()) EXPECT_EQ(entry.message.find("secret-receipt"), std::string::npos);
+}
+
+// Every product the shipped game sells (the store's catalogue, and every shop variant's id of
+// the store product assets) has its row, with the three values the business event passes on.
+TEST_F(StatefulHandlersTest, TheShippedMappingsGiveEveryProductOfTheGameItsRow) {
+    Engine::DataAssets::Register<BusinessEventMappingDataSO>();
+    Orvyn::CommonPurchaseSystem::PurchaseDataAssets::Register();
+    Engine::LogCapture log;
+    iap->LoadShippedMappings();
+    EXPECT_FALSE(log.Contains("business event mapping"));
+    std::set<std::string> ids;
+    const Platform::StoreCatalogue catalogue =
+        Platform::StoreCatalogue::Load(Engine::Assets::Root() / Platform::StoreCatalogue::kDefaultFile);
+    for (const Platform::Product& product : catalogue.Products()) ids.insert(product.definition.id);
+    const auto assets = Engine::DataAssets::LoadAll<Orvyn::CommonPurchaseSystem::IAPPurchaseDataSO>(
+        Orvyn::CommonPurchaseSystem::PurchaseDataAssets::kStoreProductsFolder);
+    for (const auto& asset : assets)
+        for (const std::string& id : {asset->PackIdAndroid(), asset->PackIdAndroidAB1(), asset->PackIdAndroidAB2(),
+                                      asset->PackIdAndroidAB3(), asset->iosPackId})
+            if (!id.empty()) ids.insert(id);
+    ASSERT_GE(assets.size(), 16u);
+    ASSERT_GE(ids.size(), 16u);
+    for (const std::string& id : ids) {
+        SCOPED_TRACE(id);
+        const BusinessEventMapping* mapping = iap->GetBusinessEventMapping(id);
+        ASSERT_NE(mapping, nullptr);
+        EXPECT_FALSE(mapping->itemType.empty());
+        EXPECT_FALSE(mapping->itemId.empty());
+        EXPECT_FALSE(mapping->cardType.empty());
+    }
+}
+
+// A missing or unreadable asset leaves no rows and says so; a row without a product id is
+// left out and the others stay.
+TEST_F(StatefulHandlersTest, ABadMappingAssetLeavesNoRowsAndSaysWhy) {
+    Engine::ScopedAssetsRoot root;
+    Engine::DataAssets::Register<BusinessEventMappingDataSO>();
+    ASSERT_TRUE(root.WriteFile("data/analytics/broken.json", "{\"businessEventMappings\": [{\"IapId\": "));
+    ASSERT_TRUE(root.WriteFile("data/analytics/wrong.json", "{\"businessEventMappings\": {\"IapId\": \"a\"}}"));
+    for (const char* address : {"analytics/none", "analytics/broken", "analytics/wrong"}) {
+        SCOPED_TRACE(address);
+        iap->businessEventMappings = {{"left", "", "Pack", "Id", "Card"}};
+        Engine::LogCapture log;
+        iap->LoadShippedMappings(address);
+        EXPECT_TRUE(iap->businessEventMappings.empty());
+        EXPECT_TRUE(log.Contains("no business event mappings", Engine::LogLevel::Error));
+    }
+    ASSERT_TRUE(root.WriteFile("data/analytics/partial.json",
+                               R"({"businessEventMappings": [{"name": "no id", "itemType": "Gems"},
+                                   {"IapId": "pack_1", "itemType": "Gems", "itemId": "gems_1", "cardType": "Shop"}]})"));
+    Engine::LogCapture log;
+    iap->LoadShippedMappings("analytics/partial");
+    ASSERT_EQ(iap->businessEventMappings.size(), 1u);
+    EXPECT_EQ(iap->businessEventMappings[0].itemId, "gems_1");
+    EXPECT_TRUE(log.Contains("no id", Engine::LogLevel::Warning));
 }
 
 TEST_F(StatefulHandlersTest, TheRemoteSwitchesReachTheirOwnersAndABadValueChangesNothing) {

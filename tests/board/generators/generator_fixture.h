@@ -7,16 +7,16 @@
 
 #include "board/generators/generator_services.h"
 #include "board/generators/i_tutorial_stop.h"
-#include "board/guidance/i_ad_availability.h"
+#include "board/grid/board_fixture.h"
 #include "board/guidance/recharge_panel_view.h"
-#include "engine/ui/widgets/button.h"
 #include "board/items/data/i_tutorial_running_check.h"
+#include "contracts/ads/i_ad_availability.h"
 #include "engine/random/random.h"
 #include "engine/time/clock.h"
+#include "engine/ui/widgets/button.h"
 #include "foundation/serialization/json_serialization_service.h"
 #include "foundation/time/custome_timer.h"
 #include "foundation/time/utility.h"
-#include "board/grid/board_fixture.h"
 
 namespace generator_test {
 

@@ -7,10 +7,10 @@
 #include "board/items/data/board_items_data_so.h"
 #include "board/items/data/collectable_item_data_so.h"
 #include "board/items/data/simple_item_data_so.h"
-#include "board/items/ranges.h"
 #include "engine/assets/data_assets.h"
 #include "engine/assets/scoped_assets_root.h"
 #include "engine/core/log.h"
+#include "foundation/values/ranges.h"
 #include "support/engine_fixture.h"
 
 using namespace Orvyn::CoreGame;

@@ -11,12 +11,12 @@
 #include <nlohmann/json.hpp>
 
 #include "board/generators/generator_services.h"
-#include "board/guidance/i_ad_availability.h"
 #include "board/guidance/info_bar_fixture.h"
 #include "board/items/kinds/automatic_static_source_item.h"
 #include "board/items/kinds/i_item_discovery.h"
 #include "board/items/kinds/static_simple_source_item.h"
 #include "board/items/kinds/static_wraped_source_item.h"
+#include "contracts/ads/i_ad_availability.h"
 #include "engine/random/random.h"
 #include "engine/time/clock.h"
 #include "foundation/time/custome_timer.h"

@@ -72,8 +72,8 @@ TEST_F(DealsWalkTest, TheFreeDealAndAFlashSaleDealAreBoughtByTapsAndStaySoldOutO
     Click(ButtonUnder(free, "PurchaseButton"), kDt);
     Seconds(0.5);
     EXPECT_EQ(Purse(reward), before + deals->currentDealsInfo[0].rewardData.quantity);
-    EXPECT_TRUE(free->_outOfStockGO->activeInHierarchy());
-    EXPECT_FALSE(free->_basePurchaseButton->activeInHierarchy());
+    EXPECT_TRUE(free->_outOfStockGO->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(free->_basePurchaseButton->gameObject()->activeInHierarchy());
     EXPECT_EQ(free->_remainStockText->text(), "0 left");
     EXPECT_NE(Engine::PlayerPrefs::GetString("DailyDeals", "").find(R"("remainStock":0)"), std::string::npos);
     EXPECT_FALSE(deals->IsFreeDealAvailable());

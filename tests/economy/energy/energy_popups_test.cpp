@@ -168,7 +168,7 @@ TEST_F(EnergyPopupsTest, ABundleBoughtOnTheOfferGrantsAtOnceAndEndsTheRoad) {
     EXPECT_EQ(card->rewardItemViews[0]->RewardText()->text(), "x" + std::to_string(bundle[0].quantity));
     EXPECT_FALSE(card->rewardItemViews[2]->gameObject()->activeSelf()) << "a tile without a reward shows";
 
-    card->iAPBasedPurchaseButton->OnClick();
+    card->iAPBasedPurchaseButton->OnButtonClick();
     EXPECT_EQ(Energy(), bundle[0].quantity);
     EXPECT_EQ(Gems(), bundle[1].quantity);
     EXPECT_TRUE(Shown(offer)) << "the offer hides only after the flights";

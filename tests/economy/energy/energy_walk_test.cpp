@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "analytics/events/sent_events.h"
-#include "board/guidance/i_ad_availability.h"
 #include "contracts/neighbours/purchase_services.h"
 #include "economy/energy/energy_offer.h"
 #include "economy/energy/energy_purchase_view.h"
@@ -34,15 +33,6 @@ using Orvyn::CoreGame::Economy::ShopView;
 using SentEvents::SentStartingWith;
 
 namespace {
-
-// The quota of the advert locations, which arrives with the advert controller: an advert may be
-// offered wherever one is loaded.
-struct AnyLoadedAdvert : Orvyn::KestrunFramework::CustomBehaviour, Orvyn::CoreGame::IAdAvailability {
-    bool IsAdAvailable(Orvyn::CoreGame::AdLocation) const override {
-        const auto* adverts = FindOne<Orvyn::CoreGame::IEconomyAdverts>();
-        return adverts && adverts->IsRewardedAdAvailable();
-    }
-};
 
 class EnergyWalkTest : public BoardWalkTest {
 protected:
@@ -226,11 +216,6 @@ TEST_F(EnergyWalkTest, AWatchedAdvertBuysEnergyAndIsReported) {
     alsoCompleted = {Orvyn::CoreGame::Tutorials::TutorialType::OutOFEnergy};
     SaveBoard(40, 0);
     auto options = Options();
-    auto own = options.extraMainSceneContent;
-    options.extraMainSceneContent = [own](Orvyn::CoreGame::MainSceneParts& parts) {
-        own(parts);
-        Engine::GameObject::Create("AdvertQuota", parts.services->transform())->AddComponent<AnyLoadedAdvert>();
-    };
     // The shipped game's adverts, through the SDK's stand-in.
     std::shared_ptr<Platform::Sdk::EmbeddedSdk> sdk = QuickAdverts::Install();
     Boot(options);

@@ -9,13 +9,14 @@
 #include "../energy/economy_scene.h"
 #include "contracts/neighbours/purchase_services.h"
 #include "economy/offers/one_time_offer.h"
-#include "economy/shop/iap_based_purchase_button.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "persistence/levels/i_auto_popup_handler.h"
+#include "purchases/buttons/iap_based_purchase_button.h"
 
 namespace {
 
 using namespace Orvyn::CoreGame::Economy;
+using Orvyn::CommonPurchaseSystem::IAPBasedPurchaseButton;
 
 class FixedLevel : public Orvyn::KestrunFramework::CustomBehaviour, public Orvyn::Foundation::ICoreGameLevelSource {
 public:
@@ -58,7 +59,10 @@ protected:
             offer->_unlockLevel = 4;
             offer->_eventAnnoucmentButton = homeButton;
             offer->_currencyShopItemDataSO = std::make_shared<ShopIAPItemDataSO>();
-            offer->_currencyShopItemDataSO->PackId = "one_time_pack";
+            auto product = std::make_shared<Orvyn::CommonPurchaseSystem::IAPPurchaseDataSO>();
+            product->_packIdAndroid = "one_time_pack";
+            offer->_currencyShopItemDataSO->iAPPurchaseDataSO =
+                Orvyn::CommonPurchaseSystem::IAPPurchaseDataRef::InPlace(std::move(product));
             offer->_currencyShopItemDataSO->rewardDatas = {{"Gem", 50}, {"Coin", 500}};
             button = Engine::GameObject::Create("Buy", popup->transform())->AddComponent<IAPBasedPurchaseButton>();
             offer->_iAPBasedPurchaseButton = button;
@@ -88,12 +92,12 @@ TEST_F(OneTimeOfferTest, OneConfirmedPurchaseGrantsThePackFliesItAndRetiresTheOf
     const std::int32_t coins = rewards->GetRewardValue("Coin");
 
     store->confirms = false;
-    button->OnClick();
+    button->OnButtonClick();
     EXPECT_EQ(rewards->GetRewardValue("Gem"), gems);
     EXPECT_TRUE(offer->CanOfferShow());
 
     store->confirms = true;
-    button->OnClick();
+    button->OnButtonClick();
     EXPECT_EQ(rewards->GetRewardValue("Gem"), gems + 50);
     EXPECT_EQ(rewards->GetRewardValue("Coin"), coins + 500);
     EXPECT_FALSE(homeButton->activeSelf());

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "../energy/economy_scene.h"
 #include "contracts/neighbours/purchase_services.h"
 #include "economy/economy_prefabs.h"
-#include "economy/shop/iap_based_purchase_button.h"
 #include "economy/shop/shop_config.h"
 #include "economy/shop/shop_item_views.h"
 #include "economy/shop/shop_view.h"
@@ -19,7 +19,6 @@
 
 namespace {
 
-using Orvyn::CoreGame::Economy::IAPBasedPurchaseButton;
 using Orvyn::CoreGame::Economy::ShopConfig;
 using Orvyn::CoreGame::Economy::ShopCurrencyItemView;
 using Orvyn::CoreGame::Economy::ShopView;
@@ -39,14 +38,19 @@ public:
     std::int32_t CurrentCoreGameLevel() const override { return level; }
 };
 
-// A store that confirms (or refuses) every purchase at once.
+// A store that confirms (or refuses) every purchase at once, and keeps the grants the sellers
+// register for orders no tap waits for.
 class StoreStandIn : public Orvyn::KestrunFramework::CustomBehaviour, public Orvyn::CoreGame::IStorePurchases {
 public:
     bool confirms = true;
     std::vector<std::string> asked;
+    std::map<std::string, std::function<void()>> grants;
     void Purchase(const std::string& productId, std::function<void()> onSuccess, std::function<void()> onFail) override {
         asked.push_back(productId);
         if (confirms ? onSuccess : onFail) (confirms ? onSuccess : onFail)();
+    }
+    void RegisterGrant(const std::string& productId, const Engine::Object*, std::function<void()> grant) override {
+        grants[productId] = std::move(grant);
     }
 };
 
@@ -140,6 +144,22 @@ TEST_F(ShopTest, WithoutAStoreAPurchaseIsRefusedAndSaysSo) {
     Buy(FirstCoinPack());
     EXPECT_EQ(rewards->GetRewardValue("Coin"), before);
     EXPECT_TRUE(log.Contains("not available", Engine::LogLevel::Warning));
+}
+
+// Shown, every pack registers its grant for its product, so an order the store hands over with
+// no tap waiting (one redelivered at a start) grants the pack all the same.
+TEST_F(ShopTest, EveryShownPackRegistersItsGrantForAnOrderNoTapWaitsFor) {
+    Build();
+    shop->ShowView();
+    Seconds(0.5);
+    std::vector<std::string> registered;
+    for (const auto& [productId, grant] : store->grants) registered.push_back(productId);
+    EXPECT_EQ(registered, (std::vector<std::string>{"mz.coins.large", "mz.coins.medium", "mz.coins.small",
+                                                    "mz.gems.large", "mz.gems.medium", "mz.gems.small"}));
+    const std::int32_t gems = rewards->GetRewardValue("Gem");
+    store->grants.at("mz.gems.medium")();
+    EXPECT_EQ(rewards->GetRewardValue("Gem"), gems + 120);
+    EXPECT_TRUE(store->asked.empty());
 }
 
 // The package and daily-deal sections show from their unlock levels, judged again at every

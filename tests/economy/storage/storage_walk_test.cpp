@@ -281,8 +281,8 @@ TEST_F(StorageWalkTest, PaidSlotPacksAddRoomOnlyForTheirOwnSlots) {
     EXPECT_FALSE(screen->_slotPurchaseView->gameObject()->activeSelf());
     EXPECT_FALSE(screen->_storagePackIcon->activeSelf()) << "the storage pack's 5 slots do not fit";
 
-    EXPECT_EQ(screen->_slotOfferViews.at(0).iapBasedPurchaseButton->ProductId(), "mz_storage_slots_5");
-    Click(screen->_slotOfferViews.at(0).iapBasedPurchaseButton->button.get(), kDt);
+    EXPECT_EQ(screen->_slotOfferViews.at(0).iapBasedPurchaseButton->PackageId(), "mz_storage_slots_5");
+    Click(screen->_slotOfferViews.at(0).iapBasedPurchaseButton->_button.get(), kDt);
     Seconds(0.5);
     for (int expected : {35, 45}) {
         if (expected == 45) Storage()->OnSlotIapPurchase();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/io/files.h"
@@ -135,6 +136,36 @@ TEST_F(GameDataStorageTest, SavingOffParksTheLastWriteUntilSavingComesBack) {
     ASSERT_TRUE(Engine::Files::WriteAllText(Root() / "Tutorial.json", "edited"));
     GameDataStorage::SetCanDataSave(true);
     EXPECT_EQ(File("Tutorial.json"), "edited");
+}
+
+// A record exempt from the switch (the store's books) is written while saving is off, a text
+// parked for it before goes to the disk when it is exempted, and the other records stay parked.
+// Listeners hear saving come back once the parked texts are written, and only while they live.
+TEST_F(GameDataStorageTest, AnExemptRecordIsWrittenWhileSavingIsOffAndListenersHearSavingResume) {
+    Engine::ResetEngine();
+    GameDataStorage::SetCanDataSave(false);
+    EXPECT_FALSE(GameDataStorage::SaveData("Books", std::string("parked")));
+    EXPECT_FALSE(GameDataStorage::SaveData("Tutorial", std::string("step")));
+    GameDataStorage::ExemptFromSaveSwitch("Books");
+    EXPECT_EQ(File("Books.json"), "parked");
+    EXPECT_TRUE(GameDataStorage::SaveData("Books", std::string("owed")));
+    EXPECT_EQ(File("Books.json"), "owed");
+    EXPECT_EQ(GameDataStorage::LoadData("Books"), "owed");
+    EXPECT_FALSE(File("Tutorial.json").has_value());
+    EXPECT_FALSE(GameDataStorage::SaveData("Shelf", "Books", std::string("x"))) << "only the root record is exempt";
+
+    std::vector<std::optional<std::string>> heard;
+    Engine::GameObject* listener = Engine::GameObject::Create("Listener");
+    GameDataStorage::AddSavingResumedListener(listener, [&] { heard.push_back(File("Tutorial.json")); });
+    GameDataStorage::SetCanDataSave(true);
+    GameDataStorage::SetCanDataSave(true);
+    EXPECT_EQ(heard, (std::vector<std::optional<std::string>>{"step"}));
+    Engine::Destroy(listener);
+    GameDataStorage::SetCanDataSave(false);
+    GameDataStorage::SetCanDataSave(true);
+    EXPECT_EQ(heard.size(), 1u);
+    GameDataStorage::ResetState();
+    Engine::ResetEngine();
 }
 
 TEST_F(GameDataStorageTest, ParkedWritesAreLostWhenTheProcessEnds) {

@@ -72,6 +72,7 @@ public:
     std::int32_t left = 3;
 
     void Init() override {}
+    bool IsAdAvailable(AdLocation) const override { return left > 0; }
     bool IsBannerAdActive() const override { return bannerAllowed; }
     std::int32_t GetRemainingAdCount(AdLocation) const override { return left; }
     void OnAdWatched(AdLocation) override { --left; }

@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "board/guidance/i_ad_availability.h"
 #include "contracts/tutorial/tutorial_type.h"
 #include "economy/energy/energy_purchase_view.h"
 #include "economy/energy/energy_view.h"
@@ -27,15 +26,6 @@ using Platform::Sdk::AdClose;
 
 namespace {
 
-// The quota of the advert locations, which arrives with the advert controller: an advert may
-// be offered wherever one is loaded.
-struct AnyLoadedAdvert : Orvyn::KestrunFramework::CustomBehaviour, Orvyn::CoreGame::IAdAvailability {
-    bool IsAdAvailable(Orvyn::CoreGame::AdLocation) const override {
-        const auto* ads = FindOne<GameAdManager>();
-        return ads && ads->IsRewardedAdAvailable();
-    }
-};
-
 class AdvertWalkTest : public BoardWalkTest {
 protected:
     Platform::Sdk::EmbeddedSdkOptions sdkOptions;
@@ -54,13 +44,7 @@ protected:
         cells["43"] = {{"itemType", 2}, {"data", SavedFoodTruck()}};
         SaveLevelAndBoard(2, cells);
         SavePurse({.gems = 0, .energy = 40});
-        auto options = Options();
-        auto own = options.extraMainSceneContent;
-        options.extraMainSceneContent = [own](Orvyn::CoreGame::MainSceneParts& parts) {
-            own(parts);
-            Engine::GameObject::Create("AdvertQuota", parts.services->transform())->AddComponent<AnyLoadedAdvert>();
-        };
-        Boot(options);
+        Boot(Options());
         ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
         AdvertSeconds(2);
         ASSERT_TRUE(View<GameAdManager>()->IsRewardedAdAvailable()) << "the stand-in's advert did not load";

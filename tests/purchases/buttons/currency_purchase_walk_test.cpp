@@ -119,3 +119,48 @@ TEST_F(CurrencyPurchaseWalkTest, APriceThePurseCannotPayChangesNothingButOpensTh
     EXPECT_NE(Engine::PlayerPrefs::GetString("DailyDeals", "").find(R"("remainStock":)" + std::to_string(stock)),
               std::string::npos);
 }
+
+// The currency deal bought down to its last unit gives its place to the sold-out sign: the player
+// reads "Sold out" where the price was, and a tap on it takes nothing, grants nothing and saves
+// nothing.
+TEST_F(CurrencyPurchaseWalkTest, ACurrencyDealBoughtOutShowsItsSoldOutSignWhoseTapChangesNothing) {
+    SaveRichPlayer();
+    BootToTheMap();
+    ShopView* shop = OpenTheDeals();
+    ASSERT_NE(shop, nullptr);
+    auto* deals = game->FindOne<DailyDealsDataHandler>();
+    auto* item = dynamic_cast<CurrencyBasedShopItem*>(shop->_dailyDealView->baseShopItems[2].get());
+    ASSERT_TRUE(deals && item && Open(item));
+    const Orvyn::Foundation::RewardData price = item->_button->CostData();
+    const std::string reward = deals->currentDealsInfo[2].rewardData.rewardId.stringId;
+    for (std::int32_t left = deals->dealPlayerDatas[2].remainStock; left > 0; --left) {
+        TapOn(item->_button.get(), kDt);
+        ASSERT_TRUE(StepUntil([&] { return !InFlight(); }, 6.0)) << "the deal's reward never landed";
+        Seconds(0.5);
+    }
+    ASSERT_EQ(deals->dealPlayerDatas[2].remainStock, 0);
+    auto* sign = item->_outOfStockGO.get();
+    ASSERT_TRUE(sign && Open(sign)) << "no sign where the price was";
+    EXPECT_FALSE(DrawnCentreOf(item->_button->gameObject())) << "the price of a sold-out deal is still drawn";
+    const Engine::DrawList frame = Engine::DrawListBuilder::Build();
+    bool read = false;
+    for (const Engine::DrawCommand& command : frame.commands) {
+        if (command.kind != Engine::DrawCommand::Kind::Text || TestDrawn::Shown(command) != "Soldout") continue;
+        const Engine::Vector2 at(command.rect.center().x, static_cast<float>(frame.height) - command.rect.center().y);
+        read = read || HitAt(at).clickHandler == sign->gameObject();
+    }
+    EXPECT_TRUE(read) << "\"Sold out\" is not drawn whole on the sign";
+
+    const long purse = StoredValue(price.rewardId.stringId);
+    const long owned = StoredValue(reward);
+    const std::string saved = Engine::PlayerPrefs::GetString("DailyDeals", "");
+    TapOn(sign, kDt);
+    Seconds(1);
+    EXPECT_FALSE(InFlight());
+    EXPECT_EQ(StoredValue(price.rewardId.stringId), purse);
+    EXPECT_EQ(CounterText(price.rewardId.stringId), std::to_string(purse));
+    EXPECT_EQ(StoredValue(reward), owned);
+    EXPECT_EQ(deals->dealPlayerDatas[2].remainStock, 0);
+    EXPECT_EQ(Engine::PlayerPrefs::GetString("DailyDeals", ""), saved);
+    EXPECT_TRUE(Open(sign));
+}

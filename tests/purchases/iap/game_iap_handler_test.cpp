@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/core/bind_to.h"
+#include "engine/io/files.h"
+#include "engine/scene/destroy.h"
+#include "engine/scene/game_object.h"
 #include "iap_scene.h"
 #include "platform/store/store_ledger.h"
 
@@ -156,6 +161,7 @@ TEST_F(GameIAPHandlerTest, AnOrderConfirmedJustBeforeAKillIsGrantedAtTheNextStar
     ASSERT_TRUE(Connect());
     Seconds(2);
     EXPECT_TRUE(grants.empty()) << "owed until its product's grant is registered";
+    EXPECT_TRUE(log.Contains("A paid order of test.gems waits for its seller's grant", LogLevel::Warning));
     ASSERT_EQ(owed->Owed().size(), 1u);
     RegisterGrant(kGems);
     EXPECT_EQ(grants, Lines{kGems});
@@ -170,4 +176,161 @@ TEST_F(GameIAPHandlerTest, AnOrderConfirmedJustBeforeAKillIsGrantedAtTheNextStar
         EXPECT_TRUE(grants.empty());
     }
     for (const auto& entry : log.Entries()) EXPECT_EQ(entry.message.find(transactionId), std::string::npos);
+}
+
+// A seller's view that goes while its purchase is with the store cannot grant it: the order is
+// neither granted to nobody nor counted, it stays owed, and the product's registered grant pays
+// it once, with the success report.
+TEST_F(GameIAPHandlerTest, AnOrderConfirmedAfterItsSellerIsGoneIsGrantedThroughTheProductsGrant) {
+    options.products[kGems].latencySeconds = 1.0;
+    Build();
+    ConnectAndFetch();
+    Engine::GameObject* seller = Engine::GameObject::Create("GemPackView");
+    handler->PurchaseFor(seller, kGems, Engine::BindTo(seller, [this] { outcomes.push_back("granted by the view"); }),
+                         nullptr);
+    Seconds(0.3);
+    Engine::Destroy(seller);
+    Seconds(3);
+    EXPECT_TRUE(outcomes.empty());
+    EXPECT_FALSE(handler->IsPurchaseRunning());
+    EXPECT_FALSE(BufferingShown());
+    ASSERT_EQ(owed->Owed().size(), 1u) << "the paid order was dropped";
+    EXPECT_EQ(owed->Owed()[0].state, OwedGrantState::Confirmed);
+    analytics->lines.erase(std::remove_if(analytics->lines.begin(), analytics->lines.end(),
+                                          [](const std::string& line) { return line.rfind("IAP_Success", 0) != 0; }),
+                           analytics->lines.end());
+    EXPECT_TRUE(analytics->lines.empty()) << "reported as a success before anything was granted";
+
+    RegisterGrant(kGems);
+    EXPECT_EQ(grants, Lines{kGems});
+    EXPECT_EQ(analytics->lines, (Lines{"IAP_Success test.gems default", "count 1"}));
+    Seconds(0.5);
+    EXPECT_TRUE(owed->Owed().empty());
+}
+
+// Two orders of one product cut off by kills, the second in a start that could not grant the
+// first: both are granted once each when the product's grant is registered, and their records go
+// at the start after that.
+TEST_F(GameIAPHandlerTest, TwoOwedOrdersOfOneProductAreGrantedOnceEach) {
+    options.products[kGems].latencySeconds = 1.0;
+    for (int run = 0; run < 2; ++run) {
+        NewProcess();
+        ConnectAndFetch();
+        Buy(kGems);
+        Seconds(1.4);
+        ASSERT_TRUE(outcomes.empty());
+    }
+    ASSERT_EQ(owed->Owed().size(), 2u);
+
+    options.products.clear();
+    NewProcess();
+    ASSERT_TRUE(Connect());
+    Seconds(2);
+    RegisterGrant(kGems);
+    EXPECT_EQ(grants, (Lines{kGems, kGems}));
+    for (int start = 0; start < 2; ++start) {
+        NewProcess();
+        RegisterGrant(kGems);
+        ASSERT_TRUE(Connect());
+        Seconds(2);
+    }
+    EXPECT_EQ(grants, (Lines{kGems, kGems}));
+    EXPECT_TRUE(owed->Owed().empty());
+}
+
+// The first-time tutorial turns saving off; a paid order is the store's books, not the tutorial's
+// progress. The purse stands for the grant's own records, which wait in memory while saving is off.
+class OwedWhileSavingIsOffTest : public GameIAPHandlerTest {
+protected:
+    using Storage = Orvyn::Persistence::GameDataStorage;
+    static constexpr const char* kPurse = "TestPurse";
+
+    void AddToPurse() {
+        Storage::SaveData(kPurse, std::to_string(std::stoi(Storage::LoadData(kPurse).value_or("0")) + 1));
+    }
+    void RegisterPurseGrant() {
+        handler->RegisterGrant(kGems, handler, [this] { AddToPurse(); });
+    }
+    static std::string OnDisk(const char* id) {
+        return Engine::Files::ReadAllText(Storage::GetFilePath(id)).value_or("");
+    }
+    static int PurseOnDisk() { return OnDisk(kPurse).empty() ? 0 : std::stoi(OnDisk(kPurse)); }
+    static bool OwedOnDisk(const std::string& transactionId) {
+        return OnDisk(IAPOwedGrantDataManager::kId).find(transactionId) != std::string::npos;
+    }
+};
+
+// A kill after the store confirmed the order and before the game heard it, while saving is off:
+// the owed record is on the disk all the same, the tutorial's own saves are not, and the next
+// start grants the order once; the start after it finds the record gone.
+TEST_F(OwedWhileSavingIsOffTest, AnOrderPaidWhileSavingIsOffIsGrantedOnceAfterAKill) {
+    options.products[kGems].latencySeconds = 1.0;
+    Build();
+    ConnectAndFetch();
+    Storage::SetCanDataSave(false);
+    Storage::SaveData("TutorialProgress", "step 3");
+    handler->PurchaseProduct(
+        kGems, [this] { AddToPurse(); }, nullptr);
+    Seconds(1.4);
+    ASSERT_TRUE(Ledger().pending.empty()) << "the store has confirmed it";
+    ASSERT_EQ(owed->Owed().size(), 1u);
+    const std::string transactionId = owed->Owed()[0].transactionId;
+    EXPECT_TRUE(OwedOnDisk(transactionId));
+    EXPECT_TRUE(OnDisk("TutorialProgress").empty());
+    EXPECT_EQ(Storage::LoadData(kPurse), std::nullopt);
+
+    options.products.clear();
+    NewProcess();
+    RegisterPurseGrant();
+    ASSERT_TRUE(Connect());
+    Seconds(2);
+    EXPECT_EQ(PurseOnDisk(), 1);
+    for (int start = 0; start < 2; ++start) {
+        NewProcess();
+        RegisterPurseGrant();
+        ASSERT_TRUE(Connect());
+        Seconds(2);
+        EXPECT_EQ(PurseOnDisk(), 1);
+    }
+    EXPECT_TRUE(owed->Owed().empty());
+    EXPECT_FALSE(OwedOnDisk(transactionId));
+}
+
+// A purchase granted while saving is off: its grant waits in memory with the rest, so the order
+// stays owed until saving is back on. A kill first loses the grant with the tutorial's progress,
+// and the next start grants it again, once; saving back on first settles it for good.
+TEST_F(OwedWhileSavingIsOffTest, AGrantMadeWhileSavingIsOffIsOwedUntilItIsSaved) {
+    for (bool savedBeforeTheKill : {false, true}) {
+        SCOPED_TRACE(savedBeforeTheKill);
+        NewProcess();
+        RegisterPurseGrant();
+        ConnectAndFetch();
+        Storage::SetCanDataSave(false);
+        handler->PurchaseProduct(
+            kGems, [this] { AddToPurse(); }, nullptr);
+        Seconds(0.3);
+        ASSERT_EQ(Storage::LoadData(kPurse), "1");
+        ASSERT_EQ(owed->Owed().size(), 1u) << "granted, not yet saved";
+        const std::string transactionId = owed->Owed()[0].transactionId;
+        EXPECT_TRUE(OwedOnDisk(transactionId));
+        if (savedBeforeTheKill) {
+            Storage::SetCanDataSave(true);
+            EXPECT_EQ(PurseOnDisk(), 1);
+            EXPECT_TRUE(owed->Owed().empty());
+            EXPECT_FALSE(OwedOnDisk(transactionId));
+        }
+
+        NewProcess();
+        RegisterPurseGrant();
+        ASSERT_TRUE(Connect());
+        Seconds(2);
+        EXPECT_EQ(PurseOnDisk(), 1);
+        EXPECT_TRUE(owed->Owed().empty());
+        NewProcess();
+        RegisterPurseGrant();
+        ASSERT_TRUE(Connect());
+        Seconds(2);
+        EXPECT_EQ(PurseOnDisk(), 1);
+        Engine::Files::DeleteFile(Storage::GetFilePath(kPurse));
+    }
 }

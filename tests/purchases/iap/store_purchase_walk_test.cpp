@@ -4,14 +4,21 @@
 #include <variant>
 #include <vector>
 
-#include "economy/shop/iap_based_purchase_button.h"
 #include "economy/shop/shop_item_views.h"
 #include "economy/shop/shop_view.h"
 #include "engine/core/connection.h"
+#include "engine/render/draw_list_builder.h"
+#include "platform/analytics/analytics_log.h"
 #include "platform/services.h"
+#include "platform/store/embedded_store_service.h"
+#include "platform/store/store_confirmation_sheet.h"
+#include "platform/store/store_ledger.h"
 #include "platform/store/store_service.h"
 #include "purchases/iap/iap_manager.h"
+#include "support/drawn.h"
 #include "support/shipped_game/claim_walk.h"
+#include "ui/guards/buffering_screen.h"
+#include "ui/guards/purchase_fail_popup.h"
 
 using namespace ClaimWalk;
 
@@ -37,13 +44,64 @@ protected:
     GemPack* FirstGemPack(ShopView* shop) const {
         return shop->_gemSection->gameObject()->GetComponentsInChildren<GemPack>(true).front();
     }
+
+    // A desktop session's store: a purchase asks the player on the store's own sheet.
+    std::shared_ptr<Platform::EmbeddedStoreService> store;
+    void AskOnTheStoresSheet() {
+        store = std::dynamic_pointer_cast<Platform::EmbeddedStoreService>(Platform::Services::Store());
+        ASSERT_TRUE(store);
+        Platform::EmbeddedStoreOptions options = store->Options();
+        options.windowed = true;
+        store->SetOptions(options);
+    }
+    // The shop opened from the map with a tap, at its first gem pack.
+    GemPack* OpenTheGemPacks() {
+        TapOn(ButtonUnder(MainRoot("HomeCanvas")->transform(), "ShopButton"), kDt);
+        Seconds(1);
+        auto* shop = game->FindOne<ShopView>();
+        if (!Open(shop)) return nullptr;
+        GemPack* pack = FirstGemPack(shop);
+        return Open(pack) ? pack : nullptr;
+    }
+    // The price as the player reads it on the pack's button this frame.
+    std::string DrawnPrice(GemPack* pack) const {
+        Engine::GameObject* label = pack->_iAPBasedPurchaseButton->_iapPriceText->gameObject();
+        const std::string name = label->name();
+        label->SetName("PriceUnderTest");
+        std::string shown;
+        for (const Engine::DrawCommand& command : Engine::DrawListBuilder::Build().commands)
+            if (command.name == "PriceUnderTest" && command.kind == Engine::DrawCommand::Kind::Text) {
+                EXPECT_TRUE(TestDrawn::ShownWhole(command));
+                shown = command.text;
+            }
+        label->SetName(name);
+        return shown;
+    }
+    // Taps the pack's drawn price; the store's sheet once it shows (none within two seconds).
+    Platform::StoreConfirmationSheet* TapThePrice(GemPack* pack) {
+        TapOn(pack->_iAPBasedPurchaseButton.get(), kDt);
+        StepUntil([&] { return store->Sheet() != nullptr; }, 2.0);
+        return store->Sheet();
+    }
+    bool BufferingShown() const {
+        auto* buffering = game->FindOne<Orvyn::UI::BufferingScreen>();
+        return buffering && buffering->gameObject()->activeInHierarchy();
+    }
+    static std::string SavedText(const std::string& id) {
+        return Engine::Files::ReadAllText(GameDataFile(id)).value_or("");
+    }
+    bool NothingOwed() const {
+        const auto owed = ReadGameData("IAPOwedGrantDataManager");
+        return !owed || (*owed)["owedGrants"].empty();
+    }
 };
 
 }  // namespace
 
 // A gem pack of the shop bought with a tap: the store confirms it, the gems are in the top bar
-// and in the saved purse, the purchase is in the analytics record and counted for life. No line
-// of the run's log holds the receipt, its token or its order id.
+// and in the saved purse, the purchase is in the analytics record and counted for life, and the
+// business event carries the pack's mapping row and the store's receipt. No line of the run's
+// log holds the receipt, its token or its order id.
 TEST_F(StorePurchaseWalkTest, AGemPackOfTheShopIsBoughtWithATap) {
     Engine::LogCapture log;
     BootToTheMap();
@@ -54,7 +112,7 @@ TEST_F(StorePurchaseWalkTest, AGemPackOfTheShopIsBoughtWithATap) {
     ASSERT_TRUE(shop && shop->gameObject()->activeInHierarchy());
     GemPack* pack = FirstGemPack(shop);
     ASSERT_TRUE(pack->gameObject()->activeInHierarchy());
-    const std::string productId = pack->_iAPBasedPurchaseButton->ProductId();
+    const std::string productId = pack->_iAPBasedPurchaseButton->PackageId();
     EXPECT_EQ(productId, "mz.gems.small");
     const long gems = StoredValue("Gem");
 
@@ -73,10 +131,91 @@ TEST_F(StorePurchaseWalkTest, AGemPackOfTheShopIsBoughtWithATap) {
     ASSERT_TRUE(owed.has_value());
     EXPECT_TRUE((*owed)["owedGrants"].empty()) << owed->dump();
 
+    std::vector<Engine::JsonDetail::Json> business;
+    for (auto& line : Platform::AnalyticsLog::Read(Platform::AnalyticsStream::Design))
+        if (line["type"] == "business") business.push_back(line);
+    ASSERT_EQ(business.size(), 1u);
+    EXPECT_EQ(business[0]["itemType"], "Gems");
+    EXPECT_EQ(business[0]["itemId"], "gems_small");
+    EXPECT_EQ(business[0]["cartType"], "Shop");
+    EXPECT_EQ(business[0]["currency"], "USD");
+    EXPECT_EQ(business[0]["amount"], 99);
+    EXPECT_EQ(business[0]["receipt"], receipts[0].receipt);
+    EXPECT_FALSE(log.Contains("BusinessEvent mapping missing"));
+
     ASSERT_FALSE(receipts[0].storeIdentifier.empty());
     ASSERT_FALSE(receipts[0].orderIdValue.empty());
     for (const auto& entry : log.Entries())
         for (const std::string& secret :
-             {receipts[0].storeIdentifier, receipts[0].orderIdValue, receipts[0].purchaseToken})
+             {receipts[0].storeIdentifier, receipts[0].orderIdValue, receipts[0].purchaseToken, receipts[0].receipt})
             EXPECT_EQ(entry.message.find(secret), std::string::npos) << entry.message;
+}
+
+// In a window the player decides on the store's own sheet, drawn over the game: the pack's
+// button shows the store's price, a tap on it brings the sheet up over the buffering screen and
+// grants nothing yet; Buy on the sheet buys the pack, its gems in the top bar and in the saved
+// purse, and nothing is left owed.
+TEST_F(StorePurchaseWalkTest, AStorePackIsBoughtByTapsOnItsDrawnPriceAndOnTheStoresSheet) {
+    BootToTheMap();
+    ASSERT_NO_FATAL_FAILURE(AskOnTheStoresSheet());
+    ListenToTheStore();
+    GemPack* pack = OpenTheGemPacks();
+    ASSERT_NE(pack, nullptr) << "the shop's first gem pack does not show";
+    EXPECT_EQ(DrawnPrice(pack), "$0.99") << "the pack's button does not show the store's price";
+    EXPECT_TRUE(TestDrawn::LetteredTiles({"PurchaseButton", "PriceUnderTest"}).empty());
+    const long gems = StoredValue("Gem");
+
+    Platform::StoreConfirmationSheet* sheet = TapThePrice(pack);
+    ASSERT_NE(sheet, nullptr) << "the store's sheet did not come up";
+    EXPECT_EQ(sheet->priceText->text(), "$0.99");
+    EXPECT_TRUE(BufferingShown());
+    Seconds(0.5);
+    EXPECT_EQ(StoredValue("Gem"), gems) << "granted before the player chose";
+    Click(sheet->buyButton, kDt);
+    Seconds(3);
+    ASSERT_EQ(receipts.size(), 1u) << "the store confirmed nothing";
+    EXPECT_EQ(StoredValue("Gem"), gems + 50);
+    EXPECT_EQ(CounterText("Gem"), std::to_string(gems + 50));
+    EXPECT_FALSE(BufferingShown());
+    EXPECT_TRUE(NothingOwed());
+}
+
+// Cancel on the store's sheet changes nothing: the purse and its saved file, the lifetime
+// count, no grant, nothing owed and nothing pending with the store. The buffering screen goes,
+// the failed popup closes with its button, and the same pack is bought afterwards.
+TEST_F(StorePurchaseWalkTest, CancelOnTheStoresSheetChangesNothingAndTheGameGoesOn) {
+    BootToTheMap();
+    ASSERT_NO_FATAL_FAILURE(AskOnTheStoresSheet());
+    ListenToTheStore();
+    GemPack* pack = OpenTheGemPacks();
+    ASSERT_NE(pack, nullptr);
+    Seconds(1.5);  // the writer's batches of the opening are on the disk
+    const long gems = StoredValue("Gem");
+    const std::string purse = SavedText("RewardDataManager");
+    const std::string version = SavedText("VersionDataManager");
+    ASSERT_FALSE(purse.empty());
+
+    Platform::StoreConfirmationSheet* sheet = TapThePrice(pack);
+    ASSERT_NE(sheet, nullptr);
+    Click(sheet->cancelButton, kDt);
+    Seconds(2);
+    EXPECT_TRUE(receipts.empty());
+    EXPECT_EQ(SavedText("RewardDataManager"), purse);
+    EXPECT_EQ(SavedText("VersionDataManager"), version);
+    EXPECT_EQ(CounterText("Gem"), std::to_string(gems));
+    EXPECT_TRUE(NothingOwed());
+    EXPECT_TRUE(Platform::StoreLedger(store->Folder()).Load().pending.empty());
+    EXPECT_FALSE(BufferingShown());
+    auto* failed = game->FindOne<Orvyn::UI::PurchaseFailPopUp>();
+    ASSERT_TRUE(Open(failed)) << "the cancel is not told";
+    Click(ButtonUnder(failed, "OkButton"), kDt);
+    Seconds(0.3);
+    EXPECT_FALSE(Open(failed));
+
+    sheet = TapThePrice(pack);
+    ASSERT_NE(sheet, nullptr) << "after the cancel the pack cannot be bought";
+    Click(sheet->buyButton, kDt);
+    Seconds(3);
+    EXPECT_EQ(receipts.size(), 1u);
+    EXPECT_EQ(StoredValue("Gem"), gems + 50);
 }

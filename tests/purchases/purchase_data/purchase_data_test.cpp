@@ -19,6 +19,7 @@
 #include "purchases/purchase_data/free_purchase_data_so.h"
 #include "purchases/purchase_data/iap_purchase_data_so.h"
 #include "purchases/purchase_data/purchase_data_assets.h"
+#include "purchases/purchase_data/purchase_data_ref.h"
 #include "support/engine_fixture.h"
 
 using Engine::LogCapture;
@@ -27,6 +28,7 @@ using Orvyn::CommonPurchaseSystem::CurrencyPurchaseDataSO;
 using Orvyn::CommonPurchaseSystem::FreePurchaseDataSO;
 using Orvyn::CommonPurchaseSystem::IAPPurchaseDataSO;
 using Orvyn::CommonPurchaseSystem::PurchaseDataAssets;
+using Orvyn::CommonPurchaseSystem::PurchaseDataRef;
 using Orvyn::CommonPurchaseSystem::PurchaseType;
 
 namespace {
@@ -163,6 +165,17 @@ TEST_F(PurchaseDataTest, TheShippedAssetsLoadWithTheCataloguesPricesAndOlderFile
         EXPECT_EQ(asset->defaultPriceAndroid, product->metadata.localizedPriceString) << asset->address();
         EXPECT_EQ(asset->productType, product->definition.type) << asset->address();
         EXPECT_FALSE(asset->nsecEventLocationName.empty()) << asset->address();
+        // A player of any shop variant the shipped configuration draws buys a product the store
+        // sells, shown at its price until the store's own arrives.
+        const std::pair<const std::string*, const std::string*> variants[] = {
+            {&asset->_packIdAndroidAB1, &asset->defaultPriceAndroidAB1},
+            {&asset->_packIdAndroidAB2, &asset->defaultPriceAndroidAB2},
+            {&asset->_packIdAndroidAB3, &asset->defaultPriceAndroidAB3}};
+        for (const auto& [id, price] : variants) {
+            const Platform::Product* sold = catalogue.Find(*id);
+            ASSERT_NE(sold, nullptr) << asset->address() << " variant id \"" << *id << "\"";
+            EXPECT_EQ(*price, sold->metadata.localizedPriceString) << asset->address();
+        }
     }
 
     const std::string older =
@@ -175,4 +188,53 @@ TEST_F(PurchaseDataTest, TheShippedAssetsLoadWithTheCataloguesPricesAndOlderFile
     std::string price;
     EXPECT_TRUE(read->TryToGetDefaultPrice("mz_old_pack", price));
     EXPECT_EQ(price, "$0.49");
+}
+
+// A record names its purchase data by address or in place: tagged, or in the older deal records'
+// form whose kind is what it names. Each form reads to the asset it means, an in-place asset writes
+// back to the same, and a value that reads to nothing leaves an empty reference with a line.
+TEST_F(PurchaseDataTest, APurchaseDataReferenceReadsEveryFormToTheAssetItMeans) {
+    PurchaseDataAssets::Register();
+    struct Case {
+        const char* json;
+        PurchaseType type;
+        const char* what;  // the currency and price, or the product id
+        bool logged;
+    };
+    const Case cases[] = {
+        {R"("purchases/currency/coin_300")", PurchaseType::Currency, "Coin 300", false},
+        {R"({"PackId": "", "currencyData": {"rewardId": "Coin", "quantity": 300, "duration": 0}})",
+         PurchaseType::Currency, "Coin 300", false},
+        {R"("purchases/iap/mz.offer.energy")", PurchaseType::IAP, "mz.offer.energy", false},
+        {R"({"PackId": "mz.offer.energy", "currencyData": {"rewardId": "", "quantity": 0}})", PurchaseType::IAP,
+         "mz.offer.energy", false},
+        {R"({"$type": "ADPurchaseDataSO"})", PurchaseType::Ad, "", false},
+        {R"({"$type": "CurrencyPurchaseDataSO", "currencyData": {"rewardId": "Gem", "quantity": 20}})",
+         PurchaseType::Currency, "Gem 20", false},
+        // What older free and advert deals held: neither a product nor a price.
+        {R"({"PackId": "", "currencyData": {"rewardId": "", "quantity": 0}})", PurchaseType::None, "", false},
+        {R"({"$type": "NoSuchPurchase"})", PurchaseType::None, "", true},
+        {R"({"PackId": 7, "currencyData": {"rewardId": "Coin", "quantity": "many"}})", PurchaseType::None, "", true},
+        {R"("purchases/currency/no_such_price")", PurchaseType::None, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        LogCapture log;
+        const auto read = Engine::FullJson::FromJson<PurchaseDataRef>(c.json);
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->Type(), c.type);
+        std::string what;
+        if (const auto* price = read->As<CurrencyPurchaseDataSO>())
+            what = price->currencyData.rewardId.stringId + " " + std::to_string(price->currencyData.quantity);
+        if (const auto* product = read->As<IAPPurchaseDataSO>()) what = product->PackIdAndroid();
+        EXPECT_EQ(what, c.what);
+        EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error) > 0, c.logged);
+
+        const auto again = Engine::FullJson::FromValue<PurchaseDataRef>(Engine::FullJson::ToValue(*read));
+        ASSERT_TRUE(again.has_value());
+        EXPECT_EQ(again->Type(), c.type) << "written back as " << Engine::FullJson::ToJson(*read);
+        EXPECT_EQ(again->Address(), read->Address());
+    }
+    LogCapture log;
+    EXPECT_FALSE(Engine::FullJson::FromJson<PurchaseDataRef>("[1]").has_value()) << "a list is no purchase data";
 }

@@ -4,8 +4,9 @@
 
 namespace Orvyn::CoreGame {
 
-// Whether a rewarded advert may be offered at a location, which arrives with the adverts (the
-// advert controller). Found in the scene library; without one no advert is available.
+// Whether a rewarded advert may be offered at a location: the advert controller's question
+// (IAdController), for the features that only ask it. Found in the scene library; without one
+// no advert is available.
 class IAdAvailability {
 public:
     virtual ~IAdAvailability() = default;
