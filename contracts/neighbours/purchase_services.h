@@ -5,8 +5,8 @@
 #include <string>
 
 #include "contracts/ads/ad_location.h"
-#include "contracts/ads/reward_ad_place_type.h"
 #include "contracts/ads/i_ad_availability.h"
+#include "contracts/ads/reward_ad_place_type.h"
 #include "contracts/neighbours/neighbour.h"
 #include "engine/core/log.h"
 
