@@ -1,4 +1,10 @@
 #include "engine/assets/data_assets.h"
+#include "purchases/adverts/ad_manager.h"
+#include "purchases/adverts/adverts_prefabs.h"
+#include "purchases/adverts/banner_ad_type.h"
+#include "purchases/adverts/board_adverts.h"
+#include "purchases/adverts/game_ad_manager.h"
+#include "purchases/adverts/rewarded_ad.h"
 #include "purchases/iap/game_iap_handler.h"
 #include "purchases/iap/iap_manager.h"
 #include "purchases/iap/iap_owed_grant_data_manager.h"
@@ -18,6 +24,19 @@ void AddPurchases(MainSceneParts& parts) {
     Service<IAP::GameIAPHandler>(parts.services, "GameIAPHandler");
     Service<IAP::IAPOwedGrantDataManager>(parts.services, "IAPOwedGrantDataManager", IAP::IAPOwedGrantDataManager::kId);
     AddAdvertQuotas(parts);
+
+    // The adverts: the manager with its banner and rewarded components beside it (the
+    // interstitial arrives with its own component), the facade the features call and the
+    // board's two advert places, and the popup for a missing advert.
+    namespace Ad = Plugin::Ad;
+    auto* adManager = Service<Ad::AdManager>(parts.services, "AdManager");
+    Engine::GameObject* ads = adManager->gameObject();
+    adManager->bannerAd = ads->AddComponent<MergeGame::BannerAdType>();
+    adManager->rewardedAd = ads->AddComponent<Ad::RewardedAd>();
+    ads->AddComponent<Ad::GameAdManager>()->id = KestrunFramework::ComponentId("GameAdManager");
+    ads->AddComponent<Ad::GeneratorAdverts>();
+    ads->AddComponent<Ad::BubbleAdverts>();
+    Ad::AdvertsPrefabs::BuildNoAdAvailablePopup(parts.canvas);
 }
 
 }  // namespace Orvyn::CoreGame::MainSceneContent

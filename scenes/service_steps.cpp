@@ -14,6 +14,7 @@
 #include "persistence/data/main_data_manager.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "purchases/adverts/ad_controller.h"
+#include "purchases/adverts/game_ad_manager.h"
 #include "ui/helpers/camera_view_port_handler.h"
 #include "ui/layout/safe_area_bg_handler.h"
 #include "ui/sound/sound_handler.h"
@@ -65,6 +66,8 @@ void ServiceSteps::Awake() {
     // One row in two phases: the board's start and the end of every level change.
     Bind<GameContentSourceParser>(*this, steps, kGameContentSourceParserApplyPendingRemovals,
                                   [](auto& s) { s.ApplyPendingRemovals(); });
+    Bind<Plugin::Ad::GameAdManager>(*this, steps, kGameAdManagerShowBannerAd, [](auto& s) { s.ShowBannerAd(); });
+    Bind<Plugin::Ad::GameAdManager>(*this, steps, kGameAdManagerOnLevelChange, [](auto& s) { s.OnLevelChange(); });
     Bind<UI::SoundHandler>(*this, steps, kSoundHandlerInit, [](auto& s) { s.Init(); });
     Bind<UI::SoundHandler>(*this, steps, kSoundHandlerPlayMetaMusic, [](auto& s) { s.PlayMetaMusic(); });
     Bind<UI::SafeAreaBGHandler>(*this, steps, kSafeAreaBGHandlerSetView, [](auto& s) { s.SetView(); });

@@ -7,6 +7,7 @@
 #include "contracts/neighbours/analytics_services.h"
 #include "engine/routine/routine.h"
 #include "persistence/cloud/cloud_sync_neighbours.h"
+#include "purchases/adverts/i_rewarded_ad_count.h"
 #include "purchases/iap/i_iap_purchase_count.h"
 
 namespace Orvyn::Analytics {
@@ -20,7 +21,8 @@ class LevelAnalyticsData : public AnalyticsRecordPart,
                            public Persistence::IAnalyticsIapCount,
                            public ILevelAnalyticsClock,
                            public ILevelAnalyticsCounters,
-                           public Plugins_InAppPurchase::IIAPPurchaseCount {
+                           public Plugins_InAppPurchase::IIAPPurchaseCount,
+                           public CoreGame::Plugin::Ad::IRewardedAdCount {
 public:
     // Entering the board also brings the tables' empty-cell range and the window's generator
     // counts up to date before the clock runs.
@@ -49,7 +51,7 @@ public:
     std::int32_t GetTotalIAPCount() const override;
     std::int32_t GetTotalRewardedAdCount() const;
     void IncreaseIAPPurchaseCount() override;
-    void IncreaseRewardedAdCount();
+    void IncreaseRewardedAdCount() override;
 
     std::int32_t LevelWiseRewardedAdCount() const override;
     LevelBubbleCounts LevelBubbleCounters() const override;

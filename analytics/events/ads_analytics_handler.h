@@ -7,6 +7,7 @@
 #include "analytics/events/ad_revenue_analytics_data_manager.h"
 #include "analytics/events/analytics_handler_base.h"
 #include "platform/analytics/analytics_types.h"
+#include "purchases/adverts/i_ads_analytics_handler.h"
 
 namespace Orvyn::Analytics {
 
@@ -19,7 +20,7 @@ struct AttributionAdRevenueData {
 // Adverts: paid impressions with their revenue (per impression and batched per format), early
 // revenue milestones during the first three calendar days, the advert life cycle and the
 // analytics service's own ad events.
-class AdsAnalyticsHandler : public AnalyticsHandlerBase {
+class AdsAnalyticsHandler : public AnalyticsHandlerBase, public CoreGame::Plugin::Ad::IAdsAnalyticsHandler {
 public:
     // The network name sent with the service's ad events: a setting of the mediation in use.
     static constexpr const char* kMediationNetworkName = "Mediation";
@@ -43,12 +44,12 @@ public:
     void SaveData() { AdRevenueAnalyticsDataManager::SaveData(); }
 
     void Rewarded_Ad_Requested() {}
-    void Rewarded_Ad_Loaded() {}
+    void Rewarded_Ad_Loaded() override {}
     void Rewarded_Ad_Failed_To_Load(const std::string& location, const std::string& mediation,
-                                    const std::string& responseCode);
-    void Rewarded_Ad_Displayed(const std::string& location);
-    void Rewarded_Ad_Close(const std::string& location);
-    void Rewarded_Ad_Completed(const std::string& location);
+                                    const std::string& responseCode) override;
+    void Rewarded_Ad_Displayed(const std::string& location) override;
+    void Rewarded_Ad_Close(const std::string& location) override;
+    void Rewarded_Ad_Completed(const std::string& location) override;
     void Interstitial_Ad_Requested() {}
     void Interstitial_Ad_Loaded() {}
     void Interstitial_Ad_Failed_To_Load(const std::string& location, const std::string& mediation,
@@ -56,12 +57,15 @@ public:
     void Interstitial_Ad_Displayed(const std::string& location);
     void Interstitial_Ad_Completed(const std::string& location);
     void Interstitial_Ad_Close(const std::string& location);
-    void Rewarded_Ad_Failed_Popup_Displayed() {}
+    void Rewarded_Ad_Failed_Popup_Displayed() override {}
     // The rewarded adverts watched during the level just completed, as the design value.
     void RewardAd_Impression_Per_Level(std::int32_t level);
 
     // The analytics service's own ad event; an empty placement goes as "NULL".
     void AdEvent(Platform::AdAction action, Platform::AdType type, const std::string& placement);
+    void AdGAEvent(Platform::AdAction action, Platform::AdType type, const std::string& placement) override {
+        AdEvent(action, type, placement);
+    }
 };
 
 }  // namespace Orvyn::Analytics

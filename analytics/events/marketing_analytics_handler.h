@@ -13,6 +13,7 @@
 #include "engine/time/date_time.h"
 #include "foundation/persistence/persistant_variable.h"
 #include "foundation/serialization/json_serialization_service.h"
+#include "purchases/adverts/i_rewarded_video_milestones.h"
 
 namespace Orvyn::Analytics {
 
@@ -55,7 +56,9 @@ MZ_JSON_RECORD(MarketingAnalyticsPlayerData, isItOldUser, noOfVideoWatched, last
 // Install-attribution milestones of new players: chosen levels cleared, adverts watched and
 // days come back. Each goes out as a parameterless event, a social event and an attribution
 // event. Players whose recorded build is at most 51 when it initialises never get one.
-class MarketingAnalyticsHandler : public AnalyticsHandlerBase, public CoreGame::IMarketingAnalyticsHandler {
+class MarketingAnalyticsHandler : public AnalyticsHandlerBase,
+                                  public CoreGame::IMarketingAnalyticsHandler,
+                                  public CoreGame::Plugin::Ad::IRewardedVideoMilestones {
 public:
     static constexpr const char* kPrefsKey = "MarketingAnalyticsPlayerData";
     static constexpr std::int32_t kLastOldUserBuild = 51;
@@ -65,7 +68,7 @@ public:
     void Init() override;
     void LevelClear(std::int32_t level);
     // Rewarded adverts and interstitials share the one count.
-    void RewardedVideoWatched();
+    void RewardedVideoWatched() override;
     void Retained();
 
     void LoadData();

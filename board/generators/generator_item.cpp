@@ -113,9 +113,13 @@ void GeneratorItem::OnAdButtonClick() {
     if (auto* nudge = FindOne<UI::INudgeHandler>()) nudge->DeActivateNudgeForceFully();
     auto show = Engine::BindTo(this, [this] {
         GeneratorServices services(*this);
-        services.Adverts().ShowRewardAd(Engine::BindTo(this, [this] { OnAdCompleted(); }), Engine::BindTo(this, [this] {
-                                            if (auto* screen = FindOne<UI::BufferingScreen>()) screen->HideView();
-                                        }));
+        auto failed = Engine::BindTo(this, [this] {
+            if (auto* screen = FindOne<UI::BufferingScreen>()) screen->HideView();
+        });
+        if (IGeneratorAdverts* adverts = services.Adverts())
+            adverts->ShowRewardAd(Engine::BindTo(this, [this] { OnAdCompleted(); }), failed);
+        else
+            failed();
         services.Analytics().Source_Cooldown_Ad_Attempt(ItemTypeName(ItemType()), ItemId());
     });
     if (auto* internet = FindOne<Persistence::InternetChecker>())
@@ -128,7 +132,7 @@ void GeneratorItem::AdvertWatched() {
     if (auto* screen = FindOne<UI::BufferingScreen>()) screen->HideView();
     if (auto* nudge = FindOne<UI::INudgeHandler>()) nudge->DeActivateNudgeForceFully();
     GeneratorServices services(*this);
-    services.Adverts().OnAdWatched(AdLocation::SourceCooldown);
+    if (IGeneratorAdverts* adverts = services.Adverts()) adverts->OnAdWatched(AdLocation::SourceCooldown);
     advertWatched_ = true;
     services.Analytics().Source_Cooldown_Ad_Success(ItemTypeName(ItemType()), ItemId());
 }

@@ -36,11 +36,7 @@ ISourceEnergyMultiplier& GeneratorServices::Multiplier() {
     return placeholder;
 }
 
-IGeneratorAdverts& GeneratorServices::Adverts() {
-    static PlaceholderGeneratorAdverts placeholder;
-    if (auto* found = Find<IGeneratorAdverts>()) return *found;
-    return placeholder;
-}
+IGeneratorAdverts* GeneratorServices::Adverts() { return Find<IGeneratorAdverts>(); }
 
 IGeneratorAnalytics& GeneratorServices::Analytics() {
     static PlaceholderGeneratorAnalytics placeholder;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "contracts/ads/i_ad_availability.h"
+#include "contracts/ads/i_generator_adverts.h"
 #include "engine/time/date_time.h"
 #include "foundation/component/custom_behaviour.h"
 
@@ -33,16 +34,6 @@ public:
     virtual ~ISourceEnergyMultiplier() = default;
     virtual std::int32_t GetEnergyCost() const = 0;
     virtual std::string GetSpawnItemId(const std::string& baseItemId) const = 0;
-};
-
-// The rewarded advert that shortens a cool-down.
-class IGeneratorAdverts {
-public:
-    virtual ~IGeneratorAdverts() = default;
-    // The advert of the generators' place; exactly one of the actions runs, later.
-    virtual void ShowRewardAd(std::function<void()> onCompleted, std::function<void()> onFailed) = 0;
-    // One advert of the location's allowance is used up.
-    virtual void OnAdWatched(AdLocation location) = 0;
 };
 
 // The generators' analytics events and counters.
@@ -86,15 +77,6 @@ public:
     std::string GetSpawnItemId(const std::string& baseItemId) const override { return baseItemId; }
 };
 
-// No advert ever completes.
-class PlaceholderGeneratorAdverts final : public IGeneratorAdverts {
-public:
-    void ShowRewardAd(std::function<void()>, std::function<void()> onFailed) override {
-        if (onFailed) onFailed();
-    }
-    void OnAdWatched(AdLocation) override {}
-};
-
 class PlaceholderGeneratorAnalytics final : public IGeneratorAnalytics {
 public:
     void Source_Cooldown_Start(const std::string&, const std::string&) override {}
@@ -113,7 +95,8 @@ public:
 
     IGeneratorEnergy& Energy();
     ISourceEnergyMultiplier& Multiplier();
-    IGeneratorAdverts& Adverts();
+    // None without an advert manager in the scene.
+    IGeneratorAdverts* Adverts();
     IGeneratorAnalytics& Analytics();
     // None without a reminder in the scene.
     ISourceCoolDownNotifier* Notifier();

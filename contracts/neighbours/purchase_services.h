@@ -6,6 +6,7 @@
 
 #include "contracts/ads/ad_location.h"
 #include "contracts/ads/i_ad_availability.h"
+#include "contracts/ads/reward_ad_place_type.h"
 #include "contracts/neighbours/neighbour.h"
 #include "engine/core/log.h"
 
@@ -28,11 +29,15 @@ class IRemoveAdIapHandler {
 public:
     virtual ~IRemoveAdIapHandler() = default;
     virtual void Init(NeighbourAction onDone) = 0;
+    // The player has bought the removal of banner and interstitial adverts.
+    virtual bool IsRemoveAdPurchase() const = 0;
 };
-// The advert mediation and the banner.
+// The advert mediation and the banner (the game advert manager of purchases/adverts/).
 class IGameAdManager {
 public:
     virtual ~IGameAdManager() = default;
+    // The action runs once the mediation reported itself initialised, or once the start
+    // stopped waiting for it.
     virtual void Init(NeighbourAction onMediationInitialised) = 0;
     virtual void ShowBannerAd() = 0;
     virtual void OnLevelChange() = 0;
@@ -81,7 +86,6 @@ enum class InterstitialAdPlaceType : std::int32_t {
     ORDER_SERVE_IT = 3,
     ON_LEVEL_COMPLETE_IT = 4
 };
-enum class RewardAdPlaceType : std::int32_t { OUT_OF_ENERGY = 4, FLASH_SELL_REFRESH = 5, DAILY_DEAL = 6 };
 
 // The store as the shops and offers buy through it (the game purchase handler): at most one of
 // the actions runs, later; neither while the player is offline.
@@ -106,11 +110,14 @@ public:
     }
 };
 // Rewarded and interstitial adverts with their outcome, and the daily advert quota by location
-// (its availability is IAdAvailability).
+// (its availability is IAdAvailability); the game advert manager answers it. Found in the scene
+// library; without one no advert is available.
 class IEconomyAdverts {
 public:
     virtual ~IEconomyAdverts() = default;
     virtual bool IsRewardedAdAvailable() const = 0;
+    // Exactly one of the actions runs, later: the advert was watched to its end, or it failed
+    // to display or was closed before its end.
     virtual void ShowRewardAd(RewardAdPlaceType place, std::function<void()> onCompleted,
                               std::function<void()> onFailed) = 0;
     // Without an interstitial the failure action runs at once.
@@ -133,31 +140,11 @@ public:
     virtual void ActiveOffer() = 0;
 };
 
-// No advert is ever loaded.
-class PlaceholderEconomyAdverts final : public IEconomyAdverts {
-public:
-    bool IsRewardedAdAvailable() const override { return false; }
-    void ShowRewardAd(RewardAdPlaceType, std::function<void()>, std::function<void()> onFailed) override {
-        if (onFailed) onFailed();
-    }
-    void ShowInterstitialAd(InterstitialAdPlaceType, std::function<void()>, std::function<void()> onFailed) override {
-        Engine::Log::Info("Interstitial ad is not available.");
-        if (onFailed) onFailed();
-    }
-    std::int32_t GetRemainingAdCount(AdLocation) const override { return 0; }
-    void OnAdWatched(AdLocation) override {}
-};
-
+// Adverts were never removed.
 class PlaceholderRemoveAdIapHandler final : public IRemoveAdIapHandler {
 public:
     void Init(NeighbourAction onDone) override { CompleteAtOnce(onDone); }
-};
-// No banner is ever shown, so it takes no room on screen.
-class PlaceholderGameAdManager final : public IGameAdManager {
-public:
-    void Init(NeighbourAction onMediationInitialised) override { CompleteAtOnce(onMediationInitialised); }
-    void ShowBannerAd() override {}
-    void OnLevelChange() override {}
+    bool IsRemoveAdPurchase() const override { return false; }
 };
 class PlaceholderIAPOfferManager final : public IIAPOfferManager {
 public:
@@ -173,7 +160,6 @@ public:
 };
 
 MZ_PLACEHOLDER_OF(IRemoveAdIapHandler, PlaceholderRemoveAdIapHandler);
-MZ_PLACEHOLDER_OF(IGameAdManager, PlaceholderGameAdManager);
 MZ_PLACEHOLDER_OF(IIAPOfferManager, PlaceholderIAPOfferManager);
 MZ_PLACEHOLDER_OF(IAdPassManager, PlaceholderAdPassManager);
 

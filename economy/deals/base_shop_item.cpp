@@ -147,15 +147,14 @@ void AdBasedShopItem::SetView(DailyDealsDataHandler* handler, int slotIndex) {
 
 void AdBasedShopItem::OnSuccessAction() {
     CountAdButtonClick(*this, kAdViewName);
-    IEconomyAdverts& adverts = DealAdverts(*this);
-    if (!adverts.IsRewardedAdAvailable()) {
-        // The popup for a missing advert arrives with the adverts; until then the tap says so.
+    if (!IsRewardedAdLoaded(*this)) {
         Engine::Log::Info("AdBasedShopItem: no rewarded advert is ready; the deal keeps its stock");
+        ShowNoAdAvailablePopup(*this);
         return;
     }
     if (auto* buffering = FindOne<UI::BufferingScreen>()) buffering->ShowView();
     auto request = Engine::BindTo(this, [this] {
-        DealAdverts(*this).ShowRewardAd(rewardAdPlaceType, Engine::BindTo(this, &AdBasedShopItem::Grant), [] {});
+        ShowDealAdvert(*this, rewardAdPlaceType, Engine::BindTo(this, &AdBasedShopItem::Grant), nullptr);
         if (auto* events = DealEvents(*this)) events->DailyDeal_AdAttempt(GetRewardItemId(), DealCoreLevel(*this));
     });
     if (auto* internet = FindOne<Persistence::InternetChecker>())

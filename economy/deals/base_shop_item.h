@@ -78,7 +78,7 @@ public:
 class AdBasedShopItem : public BaseShopItem {
 public:
     static constexpr const char* kAdViewName = "DailyDeal";
-    RewardAdPlaceType rewardAdPlaceType = RewardAdPlaceType::DAILY_DEAL;
+    RewardAdPlaceType rewardAdPlaceType = RewardAdPlaceType::DAILY_DEAL_ITEM_PURCHASE;
     Engine::Ref<CommonPurchaseSystem::AdBasedPurchaseButton> _button;
     PurchaseType PaymentKind() const override { return PurchaseType::Ad; }
     void SetView(DailyDealsDataHandler* handler, int slotIndex) override;

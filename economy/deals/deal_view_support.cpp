@@ -3,16 +3,39 @@
 #include "board/generators/generator_services.h"
 #include "contracts/ads/i_ad_availability.h"
 #include "economy/shop/shop_view.h"
+#include "engine/core/log.h"
 #include "engine/culture/culture.h"
 #include "foundation/conditions/i_core_game_level_source.h"
+#include "purchases/adverts/no_ad_available_popup.h"
+#include "ui/guards/buffering_screen.h"
 #include "ui/reward_fx/i_sprite_handler.h"
 
 namespace Orvyn::CoreGame::DailyDeals {
 
-IEconomyAdverts& DealAdverts(const KestrunFramework::CustomBehaviour& from) {
-    static PlaceholderEconomyAdverts placeholder;
-    if (auto* found = from.FindOne<IEconomyAdverts>()) return *found;
-    return placeholder;
+void ShowDealAdvert(const KestrunFramework::CustomBehaviour& from, RewardAdPlaceType place,
+                    std::function<void()> onCompleted, std::function<void()> onFailed) {
+    if (auto* adverts = from.FindOne<IEconomyAdverts>()) {
+        adverts->ShowRewardAd(place, std::move(onCompleted), std::move(onFailed));
+        return;
+    }
+    if (auto* buffering = from.FindOne<UI::BufferingScreen>()) buffering->HideView();
+    if (onFailed) onFailed();
+}
+
+void CountDealAdvertWatched(const KestrunFramework::CustomBehaviour& from, AdLocation location) {
+    if (auto* adverts = from.FindOne<IEconomyAdverts>()) adverts->OnAdWatched(location);
+}
+
+bool IsRewardedAdLoaded(const KestrunFramework::CustomBehaviour& from) {
+    const auto* adverts = from.FindOne<IEconomyAdverts>();
+    return adverts && adverts->IsRewardedAdAvailable();
+}
+
+void ShowNoAdAvailablePopup(const KestrunFramework::CustomBehaviour& from) {
+    if (auto* popup = from.FindOne<Plugin::Ad::NoAdAvailablePopup>())
+        popup->ShowView();
+    else
+        Engine::Log::Info("No rewarded advert is ready, and the scene has no popup to say so");
 }
 
 std::int32_t DealCoreLevel(const KestrunFramework::CustomBehaviour& from) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "contracts/neighbours/purchase_services.h"
@@ -11,9 +12,19 @@
 
 namespace Orvyn::CoreGame::DailyDeals {
 
-// What the deal views share: the adverts (a stand-in without adverts when the scene has
-// none), the player's core level, the reward's picture and the stock line.
-IEconomyAdverts& DealAdverts(const KestrunFramework::CustomBehaviour& from);
+// What the deal views share: the adverts, the player's core level, the reward's picture and
+// the stock line.
+//
+// A rewarded advert of the place; without adverts in the scene it fails at once (and hides the
+// buffering screen the caller showed). Exactly one of the actions runs.
+void ShowDealAdvert(const KestrunFramework::CustomBehaviour& from, RewardAdPlaceType place,
+                    std::function<void()> onCompleted, std::function<void()> onFailed);
+// The watched advert is counted on the location's quota (nothing without adverts).
+void CountDealAdvertWatched(const KestrunFramework::CustomBehaviour& from, AdLocation location);
+// Whether a rewarded advert is loaded (false without adverts in the scene).
+bool IsRewardedAdLoaded(const KestrunFramework::CustomBehaviour& from);
+// The popup for a missing advert, which may compensate the player.
+void ShowNoAdAvailablePopup(const KestrunFramework::CustomBehaviour& from);
 std::int32_t DealCoreLevel(const KestrunFramework::CustomBehaviour& from);
 void ShowRewardSprite(const KestrunFramework::CustomBehaviour& from, Engine::Image* image, const std::string& rewardId);
 // "Count" left, as the stock line shows it.

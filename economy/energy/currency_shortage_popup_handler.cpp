@@ -113,10 +113,11 @@ void CurrencyShortagePopupHandler::ShowPurchasePopupWithInterstitial() {
         else
             Engine::Log::Warning("CurrencyShortagePopupHandler: no energy purchase popup in the scene");
     });
-    static PlaceholderEconomyAdverts placeholder;
-    IEconomyAdverts* adverts = FindOne<IEconomyAdverts>();
-    (adverts ? *adverts : static_cast<IEconomyAdverts&>(placeholder))
-        .ShowInterstitialAd(InterstitialAdPlaceType::OUT_OF_ENERGY_IT, openPopup, openPopup);
+    // The popup opens after the interstitial, or at once without adverts in the scene.
+    if (auto* adverts = FindOne<IEconomyAdverts>())
+        adverts->ShowInterstitialAd(InterstitialAdPlaceType::OUT_OF_ENERGY_IT, openPopup, openPopup);
+    else
+        openPopup();
 }
 
 }  // namespace Orvyn::CoreGame::Economy

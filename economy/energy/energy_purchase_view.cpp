@@ -29,12 +29,6 @@ using Persistence::CurrencyConstants;
 
 constexpr const char* kShopItemType = "Shop";
 
-IEconomyAdverts& Adverts(const KestrunFramework::CustomBehaviour& from) {
-    static PlaceholderEconomyAdverts placeholder;
-    if (auto* found = from.FindOne<IEconomyAdverts>()) return *found;
-    return placeholder;
-}
-
 void ReportSource(const KestrunFramework::CustomBehaviour& from, const char* currency, std::int32_t amount,
                   const char* itemId) {
     if (auto* analytics = from.FindOne<Foundation::AnalyticsManager>())
@@ -95,13 +89,18 @@ void EnergyPurchaseView::OnShowPopupChangeValue() {
         if (Engine::Button* button = ad->_button.get()) button->SetInteractable(CanWatchAd());
     }
     if (Engine::Text* text = _adWatchedText.get())
-        text->SetText("Ads left: " + Engine::Culture::FormatInteger(Adverts(*this).GetRemainingAdCount(AdLocation::EnergyPopup)));
+        text->SetText("Ads left: " + Engine::Culture::FormatInteger(RemainingAdverts()));
     // The free pack belongs to the out-of-energy tutorial.
     if (CommonPurchaseSystem::FreePurchaseButton* free = _tutorialFreeButton.get()) {
         auto* tutorials = FindOne<ITutorialRunningCheck>();
         free->SetData(Engine::BindTo(this, &EnergyPurchaseView::OnTutorialFreeButtonClick));
         free->SetActive(tutorials && tutorials->IsTutorialRunning(Tutorials::TutorialType::OutOFEnergy));
     }
+}
+
+std::int32_t EnergyPurchaseView::RemainingAdverts() const {
+    const auto* adverts = FindOne<IEconomyAdverts>();
+    return adverts ? adverts->GetRemainingAdCount(AdLocation::EnergyPopup) : 0;
 }
 
 bool EnergyPurchaseView::CanWatchAd() const {
@@ -178,9 +177,12 @@ void EnergyPurchaseView::OnAdClicked() {
     if (buffering) buffering->ShowView();
     auto request = Engine::BindTo(this, [this] {
         if (GameEnergyHandler* energy = Energy()) energy->IsAdRunning = true;
-        Adverts(*this).ShowRewardAd(RewardAdPlaceType::OUT_OF_ENERGY,
-                                    Engine::BindTo(this, &EnergyPurchaseView::OnAdCompleted),
-                                    Engine::BindTo(this, &EnergyPurchaseView::OnAdFailed));
+        auto failed = Engine::BindTo(this, &EnergyPurchaseView::OnAdFailed);
+        if (auto* adverts = FindOne<IEconomyAdverts>())
+            adverts->ShowRewardAd(RewardAdPlaceType::OUT_OF_ENERGY,
+                                  Engine::BindTo(this, &EnergyPurchaseView::OnAdCompleted), failed);
+        else
+            failed();
     });
     if (auto* internet = FindOne<Persistence::InternetChecker>())
         internet->IsInternetAvailable(request);
@@ -194,7 +196,7 @@ void EnergyPurchaseView::OnAdCompleted() {
     GameEnergyHandler* energy = Energy();
     if (energy) energy->IsAdRunning = false;
     if (auto* events = FindOne<IEnergyAnalyticsHandler>()) events->Out_Of_Energy_Ad_ButtonClick();
-    Adverts(*this).OnAdWatched(AdLocation::EnergyPopup);
+    if (auto* adverts = FindOne<IEconomyAdverts>()) adverts->OnAdWatched(AdLocation::EnergyPopup);
     if (auto* rewards = FindOne<Persistence::RewardDataManager>())
         rewards->AddRewardValue(CurrencyConstants::ENERGY, _adsEnergyData.energyCount, false,
                                 Persistence::CurrencyEarnType::PaidEarn);

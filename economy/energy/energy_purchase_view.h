@@ -59,6 +59,8 @@ public:
     void OnAdClicked();
     void OnTutorialFreeButtonClick();
     bool CanWatchAd() const;
+    // The energy popup's adverts left in the quota (0 without adverts in the scene).
+    std::int32_t RemainingAdverts() const;
     void SetEnergyBoostPopup(Persistence::BoosterType type, bool isActive);
 
     const GemEnergyData& OfferedGemPack() const { return _gemEnergyData; }

@@ -180,13 +180,17 @@ void FlashSaleView::OnRefreshByGemButtonClick() {
 
 void FlashSaleView::OnRefreshButtonClick() {
     CountAdButtonClick(*this, kAdViewName);
-    if (auto* buffering = FindOne<UI::BufferingScreen>()) buffering->ShowView();
     if (CommonPurchaseSystem::AdBasedPurchaseButton* ad = _adButton.get()) ButtonClickAnimation(ad->transform());
+    if (!IsRewardedAdLoaded(*this)) {
+        ShowNoAdAvailablePopup(*this);
+        return;
+    }
+    if (auto* buffering = FindOne<UI::BufferingScreen>()) buffering->ShowView();
     auto request = Engine::BindTo(this, [this] {
         if (auto* events = FindOne<IDealAnalyticsHandler>())
             events->FlashSale_Refresh_AdAttempt(DealCoreLevel(*this));
-        DealAdverts(*this).ShowRewardAd(RewardAdPlaceType::FLASH_SELL_REFRESH,
-                                        Engine::BindTo(this, &FlashSaleView::OnRefreshAdCompleted), [] {});
+        ShowDealAdvert(*this, RewardAdPlaceType::FLASH_SELL_REFRESH,
+                       Engine::BindTo(this, &FlashSaleView::OnRefreshAdCompleted), nullptr);
     });
     if (auto* internet = FindOne<Persistence::InternetChecker>())
         internet->IsInternetAvailable(request);
@@ -195,7 +199,7 @@ void FlashSaleView::OnRefreshButtonClick() {
 }
 
 void FlashSaleView::OnRefreshAdCompleted() {
-    DealAdverts(*this).OnAdWatched(AdLocation::FlashSale);
+    CountDealAdvertWatched(*this, AdLocation::FlashSale);
     CheckForCostButton();
     if (FlashSaleHandler* handler = _handler.get()) handler->RefreshAllData();
     if (auto* events = FindOne<IDealAnalyticsHandler>()) events->FlashSale_Refresh_AdSuccess(DealCoreLevel(*this));

@@ -149,7 +149,11 @@ void GameManager::StartPurchaseChain() {
             // A trace of the chain's progress, not a failure.
             Engine::Log::Error(std::string(kRemoveAdIapHandlerInit));
             TraceCall(kGameAdManagerInit);
-            Neighbour<IGameAdManager>().Init(CountStep(kStepAds));
+            // A scene without adverts (a test scene) goes on, or the bar never fills.
+            if (auto* ads = Required<IGameAdManager>(kGameAdManagerInit))
+                ads->Init(CountStep(kStepAds));
+            else
+                SetLoadingBar(kStepAds);
         }));
     });
     // A scene without the store (a test scene) goes on, or the bar never fills.

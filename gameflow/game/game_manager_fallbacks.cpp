@@ -73,7 +73,6 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
         {kWaveRushHandlerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IWaveRushHandler>().Init(); }},
 
         // Load complete.
-        {kGameAdManagerShowBannerAd, [](GameManager& m, const FanOutContext&) { m.Neighbour<IGameAdManager>().ShowBannerAd(); }},
         {kTopViewInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<ITopView>().Init(); }},
         {kAreaSpriteHandlerEnsureAllAreaSpritesLoaded,
          [](GameManager& m, const FanOutContext&) { m.Neighbour<IAreaSpriteHandler>().EnsureAllAreaSpritesLoaded(nullptr); }},
@@ -161,7 +160,6 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
          [](GameManager& m, const FanOutContext&) { m.Neighbour<IIAPOfferManager>().OnMetaGameplayStart(); }},
 
         // Level change.
-        {kGameAdManagerOnLevelChange, [](GameManager& m, const FanOutContext&) { m.Neighbour<IGameAdManager>().OnLevelChange(); }},
         {kMergeManiaEventHandlerOnLevelChange,
          [](GameManager& m, const FanOutContext& c) { m.Neighbour<IMergeManiaEventHandler>().OnLevelChange(c.level); }},
         {kFoodTruckEventHandlerOnLevelChange,

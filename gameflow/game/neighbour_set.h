@@ -40,7 +40,7 @@ public:
 private:
     std::tuple<
         // purchases
-        PlaceholderRemoveAdIapHandler, PlaceholderGameAdManager, PlaceholderIAPOfferManager, PlaceholderAdPassManager,
+        PlaceholderRemoveAdIapHandler, PlaceholderIAPOfferManager, PlaceholderAdPassManager,
         // meta
         PlaceholderAreaAssetStateHandler, PlaceholderAreaSpriteHandler, PlaceholderAreaManager, PlaceholderAreaEditMode,
         // progression

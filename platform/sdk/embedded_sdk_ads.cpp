@@ -1,5 +1,6 @@
 // The embedded SDK's advert mediation: adverts load after a while, show when asked and
-// close after their play time, or have no fill, or fail to display, as the settings say.
+// close after their play time (or early, twice, or never), or have no fill, or fail to
+// display, as the settings say. A show of an advert that is not loaded fails to display.
 #include "engine/culture/culture.h"
 #include "platform/sdk/embedded_sdk.h"
 #include "platform/sdk/embedded_sdk_core.h"
@@ -65,7 +66,14 @@ bool Available(const Core& c, const Format& f) {
 
 bool Show(Core& c, const Format& f) {
     std::lock_guard lock(c.mutex);
-    if (!Available(c, f)) return false;
+    if (!Available(c, f)) {
+        // Asked for an advert it has not loaded (or one still on screen), the mediation refuses
+        // and says so, as it does for an advert that fails to display.
+        if (c.mediationReady)
+            c.Deliver(c.mediationCallbacks, std::string(f.prefix) + "DisplayFailed", {},
+                      c.options.callbackLatencySeconds);
+        return false;
+    }
     auto& state = c.*f.state;
     state.showing = true;
     const std::string prefix = f.prefix;
@@ -82,17 +90,24 @@ bool Show(Core& c, const Format& f) {
     c.Deliver(c.mediationCallbacks, prefix + "Displayed", {}, latency);
     SendRevenue(c, f.placement, f.placement, f.unit, latency);
     if (f.reportsAvailability) SendAvailability(c, latency);
-    const double closeAt = latency + c.options.ads.playSeconds;
-    // Closing: the hidden callback (a rewarded video says whether the reward is earned),
-    // then the next advert loads.
-    c.worker.Post(closeAt, [self, f] {
+    const AdClose close = c.options.ads.close;
+    // An advert that is never closed keeps the format busy: nothing more loads.
+    if (close == AdClose::NeverHidden) return true;
+    const bool early = close == AdClose::ClosedEarly;
+    const double closeAt = latency + (early ? c.options.ads.playSeconds / 2 : c.options.ads.playSeconds);
+    // Closing: the hidden callback (a rewarded video says whether the reward is earned; one
+    // closed early has not earned it), then the next advert loads.
+    c.worker.Post(closeAt, [self, f, close, early] {
         std::lock_guard lock(self->mutex);
         auto& s = self->*f.state;
         s.showing = false;
         s.loaded = false;
-        NativeArgs args;
-        if (f.state == &Core::rewarded) args.emplace_back(self->options.ads.grantReward);
-        self->Deliver(self->mediationCallbacks, std::string(f.prefix) + "Hidden", std::move(args), 0);
+        const int reports = close == AdClose::DuplicateHidden ? 2 : 1;
+        for (int i = 0; i < reports; ++i) {
+            NativeArgs args;
+            if (f.state == &Core::rewarded) args.emplace_back(!early && self->options.ads.grantReward);
+            self->Deliver(self->mediationCallbacks, std::string(f.prefix) + "Hidden", std::move(args), 0);
+        }
         Load(*self, f, self->options.ads.loadSeconds);
     });
     return true;
@@ -108,15 +123,22 @@ std::shared_ptr<TableObject> EmbeddedSdk::MakeMediation() {
                  K::Void, [](Core& c, const NativeArgs& args) {
                      std::lock_guard lock(c.mutex);
                      c.mediationCallbacks = Arg<NativeObjectRef>(args, 1);
-                     const double latency = c.options.callbackLatencySeconds;
+                     // A mediation that never starts reports nothing and loads nothing.
+                     if (c.options.ads.mediationStart == MediationStart::Never) return NativeValue{};
+                     // A prompt mediation reports at once, without the callback latency: the
+                     // game's start waits for this report, and headless frames would outrun
+                     // any wait on the wall clock.
+                     const double readyAt = c.options.ads.mediationStart == MediationStart::Delayed
+                                                ? c.options.ads.mediationDelaySeconds
+                                                : 0.0;
                      Core* self = &c;
-                     c.worker.Post(latency, [self] {
+                     c.worker.Post(readyAt, [self] {
                          std::lock_guard inner(self->mutex);
                          self->mediationReady = true;
                          self->Deliver(self->mediationCallbacks, "onSdkInitialised", {}, 0);
                      });
                      for (const Format* f : {&kInterstitial, &kRewarded, &kAppOpen})
-                         Load(c, *f, latency + c.options.ads.loadSeconds);
+                         Load(c, *f, readyAt + c.options.ads.loadSeconds);
                      return NativeValue{};
                  });
     AddReport(*mediation, core, "showMediationDebugger", {});

@@ -35,6 +35,25 @@ std::optional<AdFill> FillFrom(const Json& j) {
     if (text == "failure") return AdFill::Failure;
     return std::nullopt;
 }
+
+std::optional<AdClose> CloseFrom(const Json& j) {
+    if (!j.is_string()) return std::nullopt;
+    const auto text = j.get<std::string>();
+    if (text == "watched") return AdClose::Watched;
+    if (text == "closedEarly") return AdClose::ClosedEarly;
+    if (text == "duplicateHidden") return AdClose::DuplicateHidden;
+    if (text == "neverHidden") return AdClose::NeverHidden;
+    return std::nullopt;
+}
+
+std::optional<MediationStart> StartFrom(const Json& j) {
+    if (!j.is_string()) return std::nullopt;
+    const auto text = j.get<std::string>();
+    if (text == "prompt") return MediationStart::Prompt;
+    if (text == "delayed") return MediationStart::Delayed;
+    if (text == "never") return MediationStart::Never;
+    return std::nullopt;
+}
 }  // namespace
 
 EmbeddedSdkOptions EmbeddedSdkOptions::FromJson(const Json& section) {
@@ -88,6 +107,14 @@ EmbeddedSdkOptions EmbeddedSdkOptions::FromJson(const Json& section) {
         Read(ads, "network", p, IsString, [&](const Json& j) { o.ads.network = j.get<std::string>(); });
         Read(ads, "country", p, IsString, [&](const Json& j) { o.ads.country = j.get<std::string>(); });
         Read(ads, "consentDialog", p, IsBool, [&](const Json& j) { o.ads.consentDialog = j.get<bool>(); });
+        Read(
+            ads, "close", p, [](const Json& j) { return CloseFrom(j).has_value(); },
+            [&](const Json& j) { o.ads.close = *CloseFrom(j); });
+        Read(
+            ads, "mediationStart", p, [](const Json& j) { return StartFrom(j).has_value(); },
+            [&](const Json& j) { o.ads.mediationStart = *StartFrom(j); });
+        Read(ads, "mediationDelaySeconds", p, IsSeconds,
+             [&](const Json& j) { o.ads.mediationDelaySeconds = j.get<double>(); });
     });
     return o;
 }

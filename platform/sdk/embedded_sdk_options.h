@@ -12,6 +12,15 @@ namespace Platform::Sdk {
 // accepts a show and then fails to display.
 enum class AdFill { Fill, NoFill, Failure };
 
+// How a full-screen advert that displayed ends: watched to its end (a rewarded video earns its
+// reward), closed by the player before its end (no reward, after half the play time), closed
+// with its hidden report sent twice, or never closed (no hidden report at all).
+enum class AdClose { Watched, ClosedEarly, DuplicateHidden, NeverHidden };
+
+// When the advert mediation reports itself initialised: at once (without the callback
+// latency), after mediationDelaySeconds, or never (nothing loads then).
+enum class MediationStart { Prompt, Delayed, Never };
+
 // Which kind of error a failure switch raises: one from the SDK's side ("Android"), or any
 // other exception.
 enum class FailureKind { Android, Other };
@@ -28,7 +37,9 @@ enum class FailureKind { Android, Other };
 //     "ads": {"banner": "fill", "interstitial": "fill|noFill|failure", "rewarded": "fill",
 //             "appOpen": "noFill", "loadSeconds": 1, "playSeconds": 2, "grantReward": true,
 //             "revenue": 0.01, "currency": "USD", "platform": "embedded_primary",
-//             "network": "EmbeddedNetwork", "country": "IN", "consentDialog": false}
+//             "network": "EmbeddedNetwork", "country": "IN", "consentDialog": false,
+//             "close": "watched|closedEarly|duplicateHidden|neverHidden",
+//             "mediationStart": "prompt|delayed|never", "mediationDelaySeconds": 15}
 //   }
 //
 // A failure key is the class's last name segment, '.', the method name ("getInstance"
@@ -66,6 +77,10 @@ struct EmbeddedSdkOptions {
         std::string network = "EmbeddedNetwork";
         std::string country = "IN";
         bool consentDialog = false;
+        // Of interstitials and rewarded videos.
+        AdClose close = AdClose::Watched;
+        MediationStart mediationStart = MediationStart::Prompt;
+        double mediationDelaySeconds = 15.0;
     } ads;
 
     static EmbeddedSdkOptions FromJson(const nlohmann::json& section);

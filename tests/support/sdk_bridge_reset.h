@@ -42,9 +42,11 @@ inline void ResetSdkBridge() {
 // A stand-in SDK that answers at once. The stored identity is replayed after 5 s of real time,
 // which headless frames pass faster than the stand-in's usual latency: a test that compares
 // files across starts uses this one, so the SDK's own answer always comes first, as on a
-// device.
+// device. Its adverts load at once too, so their reports (which the advert analytics write)
+// come at the start of each run, not at a moment of the wall clock.
 inline void UseAPromptSdk() {
     Platform::Sdk::EmbeddedSdkOptions options;
     options.callbackLatencySeconds = 0.0;
+    options.ads.loadSeconds = 0.0;
     Platform::Services::SetSdk(std::make_shared<Platform::Sdk::EmbeddedSdk>(options));
 }

@@ -4,19 +4,12 @@
 #include <functional>
 #include <string>
 
+#include "contracts/ads/i_bubble_adverts.h"
+
 namespace Orvyn::CoreGame {
 
-// What a bubble asks of the adverts (the rewarded advert of the place UNLOCK_BUBBLE) and of
-// the analytics, which arrive with their subsystems. Found in the scene library; without one
-// no advert is available and nothing is reported.
-
-class IBubbleAdverts {
-public:
-    virtual ~IBubbleAdverts() = default;
-    virtual bool IsRewardedAdAvailable() const = 0;
-    // Exactly one of the actions runs, later: the advert was watched to its end, or not.
-    virtual void ShowRewardAd(std::function<void()> onCompleted, std::function<void()> onFailed) = 0;
-};
+// What a bubble asks of the analytics, which arrive with their subsystem; without one nothing
+// is reported. Its advert is IBubbleAdverts (contracts/ads/i_bubble_adverts.h).
 
 class IBubbleAnalytics {
 public:

@@ -248,12 +248,14 @@ void StaticSimpleSourceItem::OnAdButtonClick() {
     _isAdShow = true;
     if (auto* buffering = FindOne<UI::BufferingScreen>()) buffering->ShowView();
     auto show = Engine::BindTo(this, [this] {
-        GeneratorServices(*this).Adverts().ShowRewardAd(Engine::BindTo(this, [this] { OnAdCompleted(); }),
-                                                        Engine::BindTo(this, [this] {
-                                                            _isAdShow = false;
-                                                            if (auto* screen = FindOne<UI::BufferingScreen>())
-                                                                screen->HideView();
-                                                        }));
+        auto failed = Engine::BindTo(this, [this] {
+            _isAdShow = false;
+            if (auto* screen = FindOne<UI::BufferingScreen>()) screen->HideView();
+        });
+        if (IGeneratorAdverts* adverts = GeneratorServices(*this).Adverts())
+            adverts->ShowRewardAd(Engine::BindTo(this, [this] { OnAdCompleted(); }), failed);
+        else
+            failed();
     });
     if (auto* internet = FindOne<Persistence::InternetChecker>())
         internet->IsInternetAvailable(show);
@@ -264,7 +266,8 @@ void StaticSimpleSourceItem::OnAdButtonClick() {
 void StaticSimpleSourceItem::OnAdCompleted() {
     if (auto* screen = FindOne<UI::BufferingScreen>()) screen->HideView();
     // The allowance: one advert of the location is used up.
-    GeneratorServices(*this).Adverts().OnAdWatched(AdLocation::SourceCooldown);
+    if (IGeneratorAdverts* adverts = GeneratorServices(*this).Adverts())
+        adverts->OnAdWatched(AdLocation::SourceCooldown);
     const StaticSourceItemDataSO* data = StaticData();
     const std::int32_t cut = data ? data->CoolDownTime() * data->rechargePercentageForAd / 100 : 0;
     _totalRemainSeconds -= static_cast<float>(cut);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "analytics/events/sent_events.h"
 #include "board/bubbles/bubble_ad_controller.h"
 #include "board/bubbles/bubble_probability_data_so.h"
 #include "board/input/item_frame_handler.h"
@@ -23,9 +24,11 @@
 #include "foundation/time/utility.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "support/shipped_game/board_walk.h"
+#include "support/shipped_game/quick_adverts.h"
 
 using namespace BoardWalk;
 using Orvyn::CoreGame::BubbleItem;
+using SentEvents::SentStartingWith;
 
 namespace {
 
@@ -41,17 +44,6 @@ public:
     std::string GetFirstNotReadyItem() const override { return wanted.empty() ? std::string() : wanted.front(); }
     bool IsItemAvailableInOrder(const std::string& itemId) const override {
         return std::find(wanted.begin(), wanted.end(), itemId) != wanted.end();
-    }
-};
-
-// A rewarded advert always at hand, watched to its end as soon as it is shown.
-class ReadyAdverts : public Orvyn::KestrunFramework::CustomBehaviour, public Orvyn::CoreGame::IBubbleAdverts {
-public:
-    int shown = 0;
-    bool IsRewardedAdAvailable() const override { return true; }
-    void ShowRewardAd(std::function<void()> onCompleted, std::function<void()>) override {
-        ++shown;
-        onCompleted();
     }
 };
 
@@ -266,10 +258,12 @@ TEST_F(BubbleWalkTest, ABubbleThatRanOutWhileTheGameWasClosedDropsItsItemAtTheNe
 TEST_F(BubbleWalkTest, TheAdvertButtonOpensTheBubbleWithoutRaisingThePrice) {
     SaveBoard({{"22", Entry("2_Pizza")}, {"24", Entry("2_Pizza")}});
     RemoteSpawnPercentage(100, 100);
+    // The shipped game's bubble advert, through the SDK's stand-in.
+    std::shared_ptr<Platform::Sdk::EmbeddedSdk> sdk = QuickAdverts::Install();
     BootToTheMap();
     OrdersWaitingFor({"4_Pizza"});
-    auto* adverts = Engine::GameObject::Create("ReadyAdverts")->AddComponent<ReadyAdverts>();
-    adverts->CacheReference(adverts, false);
+    QuickAdverts::Seconds(*sdk, 0.5, kDt);
+    ASSERT_TRUE(game->FindOne<Orvyn::CoreGame::IBubbleAdverts>()->IsRewardedAdAvailable());
     OpenTheBoard();
     DragCell(2, 2, 2, 4);
     Seconds(1.5);
@@ -284,8 +278,9 @@ TEST_F(BubbleWalkTest, TheAdvertButtonOpensTheBubbleWithoutRaisingThePrice) {
     auto* bar = game->FindOne<Orvyn::CoreGame::ItemInfoView>();
     const long gems = Purse("Gem");
     Click(ButtonUnder(bar, "AdButton"), kDt);
-    Seconds(1);
-    EXPECT_EQ(adverts->shown, 1);
+    QuickAdverts::Seconds(*sdk, 1, kDt);
+    EXPECT_EQ(SentStartingWith("kv Rewarded_Ad_Completed"),
+              std::vector<std::string>{"kv Rewarded_Ad_Completed(Location=UNLOCK_BUBBLE)"});
     EXPECT_TRUE(Bubbles().empty());
     EXPECT_EQ(IdAt(cell->rowIndex, cell->columnIndex), "3_Pizza");
     EXPECT_EQ(SavedItemId(cell->CellId()), "3_Pizza");

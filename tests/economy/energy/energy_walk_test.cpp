@@ -21,7 +21,7 @@
 #include "persistence/rewards/reward_data_manager.h"
 #include "support/screenshot_folder.h"
 #include "support/shipped_game/board_walk.h"
-#include "support/shipped_game/watched_adverts.h"
+#include "support/shipped_game/quick_adverts.h"
 
 using namespace BoardWalk;
 using Lines = std::vector<std::string>;
@@ -216,14 +216,11 @@ TEST_F(EnergyWalkTest, AWatchedAdvertBuysEnergyAndIsReported) {
     alsoCompleted = {Orvyn::CoreGame::Tutorials::TutorialType::OutOFEnergy};
     SaveBoard(40, 0);
     auto options = Options();
-    auto own = options.extraMainSceneContent;
-    options.extraMainSceneContent = [own](Orvyn::CoreGame::MainSceneParts& parts) {
-        own(parts);
-        Engine::GameObject::Create("Adverts", parts.services->transform())->AddComponent<BootScene::WatchedAdverts>();
-    };
+    // The shipped game's adverts, through the SDK's stand-in.
+    std::shared_ptr<Platform::Sdk::EmbeddedSdk> sdk = QuickAdverts::Install();
     Boot(options);
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
-    Seconds(2);
+    QuickAdverts::Seconds(*sdk, 2, kDt);
     OpenTheBoard();
     Click(ButtonUnder(View<EnergyView>(), "EnergyView"), kDt);
     Seconds(1);
@@ -233,7 +230,7 @@ TEST_F(EnergyWalkTest, AWatchedAdvertBuysEnergyAndIsReported) {
     const long energy = Purse("Energy");
     const std::string pack = popup->_energyByAdsText->text();
     Click(ButtonUnder(popup, "AdButton"), kDt);
-    Seconds(2);
+    QuickAdverts::Seconds(*sdk, 2, kDt);
     EXPECT_FALSE(Shown<EnergyPurchaseView>());
     EXPECT_EQ(Purse("Energy"), energy + std::stol(pack));
     EXPECT_EQ(Saved("EnergySystemEnergy", "Energy"), energy + std::stol(pack));

@@ -102,10 +102,12 @@ TEST_F(EmbeddedSdkTest, AdvertsFillHaveNoFillOrFailToDisplay) {
         "onAdRevenueReceived(rewarded_video, embedded_primary, EmbeddedNetwork, rewarded_video, embedded-rewarded, 0.01, "
         "USD, IN:EmbeddedNetwork:embedded-rewarded:rewarded_video:rewarded_video:embedded-creative, embedded-1.0)";
     const Case cases[] = {
-        {AdFill::Fill, true, true,
+        {AdFill::Fill,
+         true,
+         true,
          {"onVideoAdDisplayed()", revenue, "updateAdsPlacementAvailability(false, false)", "onVideoAdHidden(false)",
           "updateAdsPlacementAvailability(false, true)"}},
-        {AdFill::NoFill, false, false, {}},
+        {AdFill::NoFill, false, false, {"onVideoAdDisplayFailed()"}},
         {AdFill::Failure, true, true, {"onVideoAdDisplayFailed()"}},
     };
     for (const Case& c : cases) {
@@ -142,7 +144,8 @@ TEST_F(EmbeddedSdkTest, SettingsSectionConfiguresTheStandIn) {
     auto settings = Platform::PlatformSettings::FromText(R"({"sdk": {
         "initString": "1|2|x", "experiments": {"e": 3, "bad": "x"}, "runtimes": {"r": "v"},
         "callbackLatencySeconds": -1, "failures": {"Mediation.showBannerAd": "android"},
-        "ads": {"rewarded": "noFill", "interstitial": "sometimes"}}})");
+        "ads": {"rewarded": "noFill", "interstitial": "sometimes", "close": "closedEarly",
+                "mediationStart": "later", "mediationDelaySeconds": 4}}})");
     const auto options = EmbeddedSdkOptions::FromJson(settings.Section("sdk"));
     EXPECT_EQ(options.initString, "1|2|x");
     EXPECT_EQ(options.experiments, (std::map<std::string, int>{{"e", 3}}));
@@ -151,6 +154,10 @@ TEST_F(EmbeddedSdkTest, SettingsSectionConfiguresTheStandIn) {
     EXPECT_EQ(options.failures.at("Mediation.showBannerAd"), FailureKind::Android);
     EXPECT_EQ(options.ads.rewarded, AdFill::NoFill);
     EXPECT_EQ(options.ads.interstitial, AdFill::Fill);
+    EXPECT_EQ(options.ads.close, Platform::Sdk::AdClose::ClosedEarly);
+    EXPECT_EQ(options.ads.mediationStart, Platform::Sdk::MediationStart::Prompt);
+    EXPECT_EQ(options.ads.mediationDelaySeconds, 4.0);
+    EXPECT_TRUE(log.Contains("sdk.ads.mediationStart", Engine::LogLevel::Warning));
     EXPECT_TRUE(log.Contains("sdk.experiments.bad", Engine::LogLevel::Warning));
     EXPECT_TRUE(log.Contains("sdk.ads.interstitial", Engine::LogLevel::Warning));
     EXPECT_TRUE(log.Contains("sdk.callbackLatencySeconds", Engine::LogLevel::Warning));

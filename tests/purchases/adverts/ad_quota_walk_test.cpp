@@ -10,11 +10,12 @@
 
 #include "economy/energy/energy_purchase_view.h"
 #include "economy/energy/energy_view.h"
+#include "economy/energy/game_energy_handler.h"
 #include "engine/prefs/preferences.h"
 #include "purchases/adverts/ad_controller.h"
 #include "support/drawn.h"
 #include "support/shipped_game/board_walk.h"
-#include "support/shipped_game/watched_adverts.h"
+#include "support/shipped_game/quick_adverts.h"
 
 using namespace BoardWalk;
 using Orvyn::CoreGame::Economy::EnergyPurchaseView;
@@ -24,23 +25,18 @@ namespace {
 
 class AdQuotaWalkTest : public BoardWalkTest {
 protected:
-    BootScene::WatchedAdverts* adverts = nullptr;
+    std::shared_ptr<Platform::Sdk::EmbeddedSdk> sdk;
 
-    // The start with an advert network whose adverts are always loaded and watched at once.
-    Orvyn::CoreGame::GameScenes::Options WithAdverts() {
-        auto options = Options();
-        auto own = options.extraMainSceneContent;
-        options.extraMainSceneContent = [this, own](Orvyn::CoreGame::MainSceneParts& parts) {
-            own(parts);
-            adverts = Engine::GameObject::Create("Adverts", parts.services->transform())
-                          ->AddComponent<BootScene::WatchedAdverts>();
-        };
-        return options;
+    // Every start with the game's adverts over the SDK's stand-in, whose adverts load and play
+    // at once.
+    void InstallServices() override {
+        BoardWalkTest::InstallServices();
+        sdk = QuickAdverts::Install();
     }
     void StartOnTheBoard() {
-        Boot(WithAdverts());
+        Boot(Options());
         ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
-        Seconds(2);
+        QuickAdverts::Seconds(*sdk, 2, kDt);
         OpenTheBoard();
     }
     EnergyPurchaseView* OpenThePopup() {
@@ -73,13 +69,13 @@ TEST_F(AdQuotaWalkTest, TheEnergyPopupDrawsTheAdvertsLeftAndTheNextStartKeepsThe
 
     const long energy = Purse("Energy");
     Click(ButtonUnder(popup, "AdButton"), kDt);
-    Seconds(2);
-    EXPECT_EQ(adverts->shown, 1);
+    QuickAdverts::Seconds(*sdk, 2, kDt);
+    EXPECT_EQ(View<Orvyn::CoreGame::Economy::GameEnergyHandler>()->AdWatchedCount(), 1);
     EXPECT_GT(Purse("Energy"), energy) << "the watched advert paid no energy";
     ASSERT_NE(OpenThePopup(), nullptr);
     EXPECT_EQ(DrawnAdsLeft(), "Ads left: 4");
 
-    Restart(WithAdverts());
+    Restart();
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
     const auto saved = nlohmann::json::parse(
         Engine::PlayerPrefs::GetString(Orvyn::AdController::kAdDataPlayerPrefKey, "null"), nullptr, false);
@@ -87,7 +83,7 @@ TEST_F(AdQuotaWalkTest, TheEnergyPopupDrawsTheAdvertsLeftAndTheNextStartKeepsThe
     ASSERT_EQ(saved["adPlayerDatas"].size(), 1u) << saved.dump();
     EXPECT_EQ(saved["adPlayerDatas"][0]["adLocation"], 2);
     EXPECT_EQ(saved["adPlayerDatas"][0]["remainingAdCount"], 4);
-    Seconds(2);
+    QuickAdverts::Seconds(*sdk, 2, kDt);
     OpenTheBoard();
     ASSERT_NE(OpenThePopup(), nullptr);
     EXPECT_EQ(DrawnAdsLeft(), "Ads left: 4");

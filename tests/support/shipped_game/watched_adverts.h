@@ -7,10 +7,11 @@
 
 namespace BootScene {
 
-// The advert network as far as the shipped game's advert buttons need it, for a walk that adds
-// it to the main scene with extraMainSceneContent: a rewarded advert is always loaded and every
-// one is watched to its end at once. What a location allows is the shipped advert controller's,
-// which it answers for, as the game's advert manager does.
+// The advert network as far as an advert button needs it, for a scene without the game's
+// advert manager (the shipped game's walks watch its adverts through the SDK's stand-in,
+// support/shipped_game/quick_adverts.h): a rewarded advert is always loaded and every one is
+// watched to its end at once. What a location allows is the advert controller's, which it
+// answers for, as the game's advert manager does.
 struct WatchedAdverts : Orvyn::KestrunFramework::CustomBehaviour, Orvyn::CoreGame::IEconomyAdverts {
     int shown = 0;
     bool IsRewardedAdAvailable() const override { return true; }

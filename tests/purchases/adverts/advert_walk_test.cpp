@@ -1,0 +1,126 @@
+// The adverts of the shipped game through the SDK's stand-in: the energy purchase popup's
+// advert watched to its end or closed early, and the popup for a missing advert.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "contracts/tutorial/tutorial_type.h"
+#include "economy/energy/energy_purchase_view.h"
+#include "economy/energy/energy_view.h"
+#include "economy/energy/game_energy_handler.h"
+#include "platform/sdk/embedded_sdk.h"
+#include "purchases/adverts/game_ad_manager.h"
+#include "purchases/adverts/no_ad_available_popup.h"
+#include "support/shipped_game/board_walk.h"
+#include "support/shipped_game/quick_adverts.h"
+
+using namespace BoardWalk;
+using Orvyn::CoreGame::Economy::EnergyPurchaseView;
+using Orvyn::CoreGame::Economy::EnergyView;
+using Orvyn::CoreGame::Economy::GameEnergyHandler;
+using Orvyn::CoreGame::Plugin::Ad::GameAdManager;
+using Orvyn::CoreGame::Plugin::Ad::NoAdAvailablePopup;
+using Platform::Sdk::AdClose;
+
+namespace {
+
+class AdvertWalkTest : public BoardWalkTest {
+protected:
+    Platform::Sdk::EmbeddedSdkOptions sdkOptions;
+    std::shared_ptr<Platform::Sdk::EmbeddedSdk> sdk;
+
+    void InstallServices() override {
+        BoardWalkTest::InstallServices();
+        InstallSdk();
+    }
+    void InstallSdk() { sdk = QuickAdverts::Install(sdkOptions); }
+    void AdvertSeconds(double seconds) { QuickAdverts::Seconds(*sdk, seconds, kDt); }
+    void BootToTheBoardWithAnAdvert() {
+        InstallSdk();
+        alsoCompleted = {Orvyn::CoreGame::Tutorials::TutorialType::OutOFEnergy};
+        nlohmann::json cells = nlohmann::json::object();
+        cells["43"] = {{"itemType", 2}, {"data", SavedFoodTruck()}};
+        SaveLevelAndBoard(2, cells);
+        SavePurse({.gems = 0, .energy = 40});
+        Boot(Options());
+        ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
+        AdvertSeconds(2);
+        ASSERT_TRUE(View<GameAdManager>()->IsRewardedAdAvailable()) << "the stand-in's advert did not load";
+        OpenTheBoard();
+    }
+    EnergyPurchaseView* OpenTheEnergyPopup() {
+        Click(ButtonUnder(View<EnergyView>(), "EnergyView"), kDt);
+        AdvertSeconds(1);
+        auto* popup = View<EnergyPurchaseView>();
+        EXPECT_TRUE(Shown<EnergyPurchaseView>());
+        EXPECT_TRUE(popup->_adPurchaseGO->activeInHierarchy()) << "the advert pack does not show";
+        return popup;
+    }
+};
+
+}  // namespace
+
+// The energy purchase popup's advert tapped and watched to its end pays the pack's energy once,
+// though the SDK reports the close twice; the purse is saved with it.
+TEST_F(AdvertWalkTest, TheEnergyPopupsAdvertWatchedToItsEndPaysOnce) {
+    sdkOptions.ads.close = AdClose::DuplicateHidden;
+    ASSERT_NO_FATAL_FAILURE(BootToTheBoardWithAnAdvert());
+    EnergyPurchaseView* popup = OpenTheEnergyPopup();
+    const long energy = Purse("Energy");
+    const long pack = std::stol(popup->_energyByAdsText->text());
+    Click(ButtonUnder(popup, "AdButton"), kDt);
+    AdvertSeconds(2);
+    EXPECT_FALSE(Shown<EnergyPurchaseView>());
+    EXPECT_EQ(Purse("Energy"), energy + pack);
+    EXPECT_EQ(View<GameEnergyHandler>()->AdWatchedCount(), 1);
+    const auto record = ReadGameData("RewardDataManager");
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ((*record)["sync"]["EnergySystemEnergy"]["Energy"].get<long>(), energy + pack) << record->dump();
+}
+
+// An advert closed before its end pays nothing and leaves the popup open, with the energy
+// handler no longer waiting for an advert.
+TEST_F(AdvertWalkTest, AnAdvertClosedEarlyPaysNothing) {
+    sdkOptions.ads.close = AdClose::ClosedEarly;
+    ASSERT_NO_FATAL_FAILURE(BootToTheBoardWithAnAdvert());
+    EnergyPurchaseView* popup = OpenTheEnergyPopup();
+    const long energy = Purse("Energy");
+    Click(ButtonUnder(popup, "AdButton"), kDt);
+    AdvertSeconds(2);
+    EXPECT_EQ(Purse("Energy"), energy);
+    EXPECT_EQ(View<GameEnergyHandler>()->AdWatchedCount(), 0);
+    EXPECT_FALSE(View<GameEnergyHandler>()->IsAdRunning);
+    EXPECT_TRUE(Shown<EnergyPurchaseView>());
+}
+
+// The popup for a missing advert compensates its first two openings of a run with energy,
+// whichever button closes it; the third only says that no advert is available.
+TEST_F(AdvertWalkTest, TheNoAdvertPopupCompensatesItsFirstOpeningsOfARun) {
+    SavePurse({.gems = 0, .energy = 40});
+    Boot(Options());
+    ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
+    AdvertSeconds(2);
+    auto* popup = View<NoAdAvailablePopup>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->noAdRewardCount, 2);
+    const long energy = Purse("Energy");
+    const long compensation = popup->_rewardEnergyData.quantity;
+    for (const char* button : {"OkButton", "CloseButton", "OkButton"}) {
+        SCOPED_TRACE(button);
+        popup->ShowView();
+        AdvertSeconds(1);
+        ASSERT_TRUE(Shown<NoAdAvailablePopup>());
+        const bool compensates = popup->_currentRewardGrantCount < 2;
+        EXPECT_EQ(popup->_rewardCompanSationObject->activeInHierarchy(), compensates);
+        EXPECT_EQ(popup->_noAdAvailable->activeInHierarchy(), !compensates);
+        EXPECT_TRUE(Engine::RenderSystem::RenderToPng(
+            TestScreenshots::Folder("purchases") /
+            ("no_ad_available_" + std::to_string(popup->_currentRewardGrantCount) + ".png")));
+        Click(ButtonUnder(popup, button), kDt);
+        AdvertSeconds(2);
+        EXPECT_FALSE(Shown<NoAdAvailablePopup>());
+    }
+    EXPECT_EQ(Purse("Energy"), energy + 2 * compensation);
+}

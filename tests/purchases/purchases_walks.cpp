@@ -1,0 +1,18 @@
+#include "support/shipped_game/walk_lists.h"
+
+namespace {
+
+[[maybe_unused]] const bool kDeclared = ShippedGame::Declare({
+    .folder = "purchases",
+    .catalogue =
+        {
+            {"purchases/NoAdAvailablePopup"},
+        },
+    .mainSceneViews =
+        {
+            "NoAdAvailablePopup",
+        },
+    .fewestTaps = 2,
+});
+
+}  // namespace
