@@ -80,7 +80,7 @@ AdvertScreen* AdvertScreen::Show(Kind kind, double seconds, OnClosed onClosed) {
     screen->seconds_ = seconds > 0 ? seconds : 0;
     screen->onClosed_ = std::move(onClosed);
     // The full-screen backdrop takes every press meant for the game below.
-    Paint(Engine::ScreenOverlay::FullScreen("Backdrop", root->transform()), kBackColour);
+    Paint(Engine::ScreenOverlay::FullScreen("AdvertBackdrop", root->transform()), kBackColour);
     Engine::Transform* r = root->transform();
     Paint(Node("Creative", r, {0, 120}, {900, 900}), kPanelColour);
     const std::string title = kind == Kind::Rewarded ? "Rewarded video advert" : "Advert";
