@@ -755,8 +755,8 @@ def main():
              f"({advert[0]} to {advert[2]})" if advert else "")
           + f" ({time.monotonic() - started:.1f} s)")
     if not advert:
-        print("window: SKIPPED the rewarded advert: the energy purchase popup offers none (the game answers no "
-              "advert location's quota yet)")
+        print("window: SKIPPED the rewarded advert: the energy purchase popup drew no advert pack within 5 s "
+              "(it shows one only where an advert location has a quota left, which the advert controller answers)")
     if os.environ.get("MZ_KEEP_WINDOW_TEST"):
         print(f"window: kept {folder}")
     else:
