@@ -77,18 +77,21 @@ void WaitForReplies() {
 // points from the bottom-left corner, the centre of each drawing in drawing order. A test
 // that drives the window reads its clicks from here, so they follow the game's own layout.
 // While the merge board is open, "cells" tells where each cell stands and what it holds, so a
-// test can drag one item onto another. Written only when it changed; false (logged) when it
+// test can drag one item onto another. A text's entry carries what it reads, so a test can read
+// a counter as the player does. Written only when it changed; false (logged) when it
 // cannot be written.
 bool WriteDrawn(const std::string& path, std::string& last) {
     const Engine::DrawList frame = Engine::DrawListBuilder::Build();
     nlohmann::json drawn = nlohmann::json::array();
     for (const Engine::DrawCommand& command : frame.commands) {
         if (command.name.empty()) continue;
-        drawn.push_back({{"name", command.name},
-                         {"x", command.rect.center().x},
-                         {"y", static_cast<float>(frame.height) - command.rect.center().y},
-                         {"width", command.rect.width},
-                         {"height", command.rect.height}});
+        nlohmann::json entry = {{"name", command.name},
+                                {"x", command.rect.center().x},
+                                {"y", static_cast<float>(frame.height) - command.rect.center().y},
+                                {"width", command.rect.width},
+                                {"height", command.rect.height}};
+        if (command.kind == Engine::DrawCommand::Kind::Text) entry["text"] = command.text;
+        drawn.push_back(std::move(entry));
     }
     nlohmann::json cells = nlohmann::json::array();
     for (const auto& cell : Orvyn::CoreGame::BoardScreenReport::Cells())

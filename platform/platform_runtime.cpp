@@ -1,5 +1,7 @@
 #include "platform/platform_runtime.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "platform/cloud/embedded_cloud_service.h"
 #include "platform/http/local_backend.h"
@@ -55,7 +57,9 @@ PlatformRuntime::PlatformRuntime(const Options& options) : settings_(PlatformSet
     phone.openLinksOnDesktop = options.windowed;
     Services::SetPhone(std::make_shared<DesktopPhoneServices>(phone));
     Services::SetCloud(std::make_shared<EmbeddedCloudService>(CloudOptions(settings_.Section("cloud"))));
-    Services::SetSdk(std::make_shared<Sdk::EmbeddedSdk>(Sdk::EmbeddedSdkOptions::FromJson(settings_.Section("sdk"))));
+    Sdk::EmbeddedSdkOptions sdk = Sdk::EmbeddedSdkOptions::FromJson(settings_.Section("sdk"));
+    sdk.windowed = options.windowed;
+    Services::SetSdk(std::make_shared<Sdk::EmbeddedSdk>(std::move(sdk)));
     EmbeddedStoreOptions store = EmbeddedStoreOptions::FromJson(settings_.Section("store"));
     store.windowed = options.windowed;
     Services::SetStore(std::make_shared<EmbeddedStoreService>(std::move(store)));

@@ -23,8 +23,8 @@ public:
     struct Options {
         std::filesystem::path dataDir;
         std::optional<std::filesystem::path> configFile;
-        // A desktop session: links may open in the desktop's browser, and the store asks the
-        // player on its own sheet.
+        // A desktop session: links may open in the desktop's browser, the store asks the
+        // player on its own sheet, and the SDK's adverts are drawn for the player to close.
         bool windowed = false;
         std::string versionText = "1.0.0";
         int buildVersion = 1;

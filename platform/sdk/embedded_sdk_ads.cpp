@@ -1,7 +1,12 @@
 // The embedded SDK's advert mediation: adverts load after a while, show when asked and
 // close after their play time (or early, twice, or never), or have no fill, or fail to
-// display, as the settings say. A show of an advert that is not loaded fails to display.
+// display, as the settings say. A show of an advert that is not loaded fails to display. In a
+// window the player sees the advert and closes it: a full-screen advert over the game, the
+// banner as a strip along the bottom of the screen.
 #include "engine/culture/culture.h"
+#include "engine/loop/main_thread.h"
+#include "platform/sdk/advert_screen.h"
+#include "platform/sdk/banner_strip.h"
 #include "platform/sdk/embedded_sdk.h"
 #include "platform/sdk/embedded_sdk_core.h"
 #include "platform/sdk/sdk_class_names.h"
@@ -22,14 +27,25 @@ struct Format {
     const char* unit;
     const char* prefix;     // of the callbacks: "onInterstitialAd", "onVideoAd", "onAppOpenAd"
     bool reportsAvailability;
+    AdvertScreen::Kind drawnAs;
 };
 
-const Format kInterstitial{&Core::interstitial, &EmbeddedSdkOptions::Ads::interstitial, "interstitial",
-                           "embedded-interstitial", "onInterstitialAd", true};
-const Format kRewarded{&Core::rewarded, &EmbeddedSdkOptions::Ads::rewarded, "rewarded_video", "embedded-rewarded",
-                       "onVideoAd", true};
-const Format kAppOpen{&Core::appOpen, &EmbeddedSdkOptions::Ads::appOpen, "app_open", "embedded-app-open",
-                      "onAppOpenAd", false};
+const Format kInterstitial{&Core::interstitial,
+                           &EmbeddedSdkOptions::Ads::interstitial,
+                           "interstitial",
+                           "embedded-interstitial",
+                           "onInterstitialAd",
+                           true,
+                           AdvertScreen::Kind::Interstitial};
+const Format kRewarded{&Core::rewarded,
+                       &EmbeddedSdkOptions::Ads::rewarded,
+                       "rewarded_video",
+                       "embedded-rewarded",
+                       "onVideoAd",
+                       true,
+                       AdvertScreen::Kind::Rewarded};
+const Format kAppOpen{&Core::appOpen, &EmbeddedSdkOptions::Ads::appOpen, "app_open", "embedded-app-open", "onAppOpenAd",
+                      false,          AdvertScreen::Kind::Interstitial};
 
 // Under the lock.
 void SendAvailability(Core& c, double delay) {
@@ -64,7 +80,36 @@ bool Available(const Core& c, const Format& f) {
     return c.mediationReady && state.loaded && !state.showing;
 }
 
-bool Show(Core& c, const Format& f) {
+// The advert has closed: the hidden callback (a rewarded video says whether the reward is
+// earned; one closed early has not earned it), then the next advert loads. Under the lock.
+void Closed(Core& c, const Format& f, AdClose close, bool early) {
+    auto& s = c.*f.state;
+    s.showing = false;
+    s.loaded = false;
+    const int reports = close == AdClose::DuplicateHidden ? 2 : 1;
+    for (int i = 0; i < reports; ++i) {
+        NativeArgs args;
+        if (f.state == &Core::rewarded) args.emplace_back(!early && c.options.ads.grantReward);
+        c.Deliver(c.mediationCallbacks, std::string(f.prefix) + "Hidden", std::move(args), 0);
+    }
+    Load(c, f, c.options.ads.loadSeconds);
+}
+
+// In a window the player watches the advert and closes it: whether it was watched to its end
+// is the player's doing; a duplicate or a missing hidden report is still the settings'.
+void Draw(const std::weak_ptr<Core>& core, const Format& f, AdClose close, double seconds) {
+    Engine::MainThread::Post([core, f, close, seconds] {
+        AdvertScreen::Show(f.drawnAs, seconds, [core, f, close](bool watched) {
+            const auto c = core.lock();
+            if (!c) return;
+            std::lock_guard lock(c->mutex);
+            if (close == AdClose::NeverHidden) return;
+            Closed(*c, f, close, !watched);
+        });
+    });
+}
+
+bool Show(Core& c, const Format& f, const std::weak_ptr<Core>& core) {
     std::lock_guard lock(c.mutex);
     if (!Available(c, f)) {
         // Asked for an advert it has not loaded (or one still on screen), the mediation refuses
@@ -91,24 +136,17 @@ bool Show(Core& c, const Format& f) {
     SendRevenue(c, f.placement, f.placement, f.unit, latency);
     if (f.reportsAvailability) SendAvailability(c, latency);
     const AdClose close = c.options.ads.close;
+    if (c.options.windowed) {
+        Draw(core, f, close, c.options.ads.playSeconds);
+        return true;
+    }
     // An advert that is never closed keeps the format busy: nothing more loads.
     if (close == AdClose::NeverHidden) return true;
     const bool early = close == AdClose::ClosedEarly;
     const double closeAt = latency + (early ? c.options.ads.playSeconds / 2 : c.options.ads.playSeconds);
-    // Closing: the hidden callback (a rewarded video says whether the reward is earned; one
-    // closed early has not earned it), then the next advert loads.
     c.worker.Post(closeAt, [self, f, close, early] {
         std::lock_guard lock(self->mutex);
-        auto& s = self->*f.state;
-        s.showing = false;
-        s.loaded = false;
-        const int reports = close == AdClose::DuplicateHidden ? 2 : 1;
-        for (int i = 0; i < reports; ++i) {
-            NativeArgs args;
-            if (f.state == &Core::rewarded) args.emplace_back(!early && self->options.ads.grantReward);
-            self->Deliver(self->mediationCallbacks, std::string(f.prefix) + "Hidden", std::move(args), 0);
-        }
-        Load(*self, f, self->options.ads.loadSeconds);
+        Closed(*self, f, close, early);
     });
     return true;
 }
@@ -147,6 +185,9 @@ std::shared_ptr<TableObject> EmbeddedSdk::MakeMediation() {
         if (!c.mediationReady || c.options.ads.banner == AdFill::Failure) return NativeValue{false};
         if (c.options.ads.banner == AdFill::Fill && !c.bannerShown) {
             c.bannerShown = true;
+            if (c.options.windowed)
+                Engine::MainThread::Post(
+                    [height = c.options.ads.bannerHeight] { BannerStrip::Show(static_cast<float>(height)); });
             const double latency = c.options.callbackLatencySeconds;
             c.Deliver(c.mediationCallbacks, "onBannerAdLoaded", {}, latency);
             SendRevenue(c, "banner", "banner", "embedded-banner", latency);
@@ -155,6 +196,7 @@ std::shared_ptr<TableObject> EmbeddedSdk::MakeMediation() {
     });
     AddSdkMethod(*mediation, core, "hideBannerAd", {}, K::Bool, [](Core& c, const NativeArgs&) {
         std::lock_guard lock(c.mutex);
+        if (c.bannerShown && c.options.windowed) Engine::MainThread::Post([] { BannerStrip::Hide(); });
         c.bannerShown = false;
         return NativeValue{c.mediationReady};
     });
@@ -167,7 +209,7 @@ std::shared_ptr<TableObject> EmbeddedSdk::MakeMediation() {
             return NativeValue{Available(c, *f)};
         });
         AddSdkMethod(*mediation, core, std::string("show") + name, {}, K::Bool,
-                     [f](Core& c, const NativeArgs&) { return NativeValue{Show(c, *f)}; });
+                     [f, core](Core& c, const NativeArgs&) { return NativeValue{Show(c, *f, core)}; });
     }
     AddSdkMethod(*mediation, core, "shouldShowGDPRConsentDialog", {}, K::Bool, [](Core& c, const NativeArgs&) {
         std::lock_guard lock(c.mutex);

@@ -115,6 +115,7 @@ EmbeddedSdkOptions EmbeddedSdkOptions::FromJson(const Json& section) {
             [&](const Json& j) { o.ads.mediationStart = *StartFrom(j); });
         Read(ads, "mediationDelaySeconds", p, IsSeconds,
              [&](const Json& j) { o.ads.mediationDelaySeconds = j.get<double>(); });
+        Read(ads, "bannerHeight", p, IsSeconds, [&](const Json& j) { o.ads.bannerHeight = j.get<double>(); });
     });
     return o;
 }

@@ -39,7 +39,8 @@ enum class FailureKind { Android, Other };
 //             "revenue": 0.01, "currency": "USD", "platform": "embedded_primary",
 //             "network": "EmbeddedNetwork", "country": "IN", "consentDialog": false,
 //             "close": "watched|closedEarly|duplicateHidden|neverHidden",
-//             "mediationStart": "prompt|delayed|never", "mediationDelaySeconds": 15}
+//             "mediationStart": "prompt|delayed|never", "mediationDelaySeconds": 15,
+//             "bannerHeight": 150}
 //   }
 //
 // A failure key is the class's last name segment, '.', the method name ("getInstance"
@@ -62,6 +63,8 @@ struct EmbeddedSdkOptions {
     bool unavailable = false;
     std::set<std::string> missingClasses;
     std::map<std::string, FailureKind> failures;
+    // A desktop session (not from the file): adverts are drawn and the player closes them.
+    bool windowed = false;
 
     struct Ads {
         AdFill banner = AdFill::Fill;
@@ -81,6 +84,9 @@ struct EmbeddedSdkOptions {
         AdClose close = AdClose::Watched;
         MediationStart mediationStart = MediationStart::Prompt;
         double mediationDelaySeconds = 15.0;
+        // The drawn banner's height in pixels of a 1920-pixel-high screen, scaled with the
+        // screen's height: the room the game keeps free for it.
+        double bannerHeight = 150.0;
     } ads;
 
     static EmbeddedSdkOptions FromJson(const nlohmann::json& section);

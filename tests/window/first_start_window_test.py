@@ -15,10 +15,13 @@ level records the served order, the saved board one item fewer. It finishes the 
 it reads what the other customers want from the shipped level text and what is served from the
 saved level, makes the missing items with the mouse (the food truck or the apiary tapped where
 they are drawn, their drops dragged onto each other up the chain), serves them, claims the level
-complete popup and checks that level 2 is saved and its customers are on the strip. Last it buys
+complete popup and checks that level 2 is saved and its customers are on the strip. Then it buys
 a store pack with the mouse: it opens the shop from the board, clicks the first gem pack's price
 and then Buy on the store's own sheet drawn over the game, and checks the pack's gems in the
-saved reward record. Where to
+saved reward record. Last it watches a rewarded advert with the mouse: back on the board, the top
+bar's energy counter opens the energy purchase popup, its advert button shows the SDK's advert
+drawn over the game with its countdown, the advert's close button, clicked once the countdown is
+over, pays the pack's energy, which the top bar shows and the saved purse holds. Where to
 click and drag comes from the game itself: it keeps --drawn FILE up to date with where each
 object and each board cell is drawn, in screen points, and the mouse goes to the window pixels
 that show those points, the screen scaled to fit the window and centred, as the game draws it.
@@ -656,6 +659,92 @@ def buy_gem_pack(game):
     return before, before + FIRST_GEM_PACK_GEMS
 
 
+# The top bar's energy counter (its "Amount" text reads the balance) and the SDK's drawn advert.
+ENERGY_COUNTER = "EnergyView"
+ADVERT_PACK = "AdPack"
+ADVERT_SKIP = "AdvertSkipButton"
+ADVERT_CLOSE = "AdvertCloseButton"
+
+
+def inside(entry, box):
+    return (abs(entry["x"] - box["x"]) <= box.get("width", 0) / 2
+            and abs(entry["y"] - box["y"]) <= box.get("height", 0) / 2)
+
+
+def text_in(frame, box_name, text_name):
+    """What the named text drawn inside the named box reads, or None."""
+    entries = (frame or {}).get("drawn", [])
+    boxes = [e for e in entries if e["name"] == box_name]
+    for entry in entries:
+        if entry["name"] == text_name and "text" in entry and any(inside(entry, box) for box in boxes):
+            return entry["text"]
+    return None
+
+
+def number_in(frame, box_name, text_name):
+    text = text_in(frame, box_name, text_name)
+    digits = (text or "").replace(",", "")
+    return int(digits) if digits.isdigit() else None
+
+
+def saved_energy(data):
+    record = read_json(os.path.join(data, "GameData", "RewardDataManager.json"), "the saved purse")
+    return ((record.get("sync") or {}).get("EnergySystemEnergy") or {}).get("Energy")
+
+
+def watch_energy_advert(game):
+    """Opens the energy purchase popup from the top bar's counter and watches its rewarded advert
+    to the end with the mouse; the top bar's energy before, the pack's energy and the energy
+    after. None where the game offers no advert on the popup (said why)."""
+    game.wait_until("the top bar shows the energy", lambda f: number_in(f, ENERGY_COUNTER, "Amount") is not None)
+    before = number_in(game.drawn(), ENERGY_COUNTER, "Amount")
+    game.click(ENERGY_COUNTER)
+    game.wait_until("the energy purchase popup opens", lambda f: game.centre(f, "GemsButton"), timeout=10)
+    try:
+        game.wait_until("the popup offers an energy advert", lambda f: number_in(f, ADVERT_PACK, "Energy"), timeout=5)
+    except Failure:
+        return None
+    pack = number_in(game.drawn(), ADVERT_PACK, "Energy")
+    frame, _ = game.steady_centre(ADVERT_PACK)
+    buttons = [e for e in frame["drawn"] if e["name"] == "AdButton"
+               and any(inside(e, box) for box in frame["drawn"] if box["name"] == ADVERT_PACK)]
+    if not buttons:
+        raise Failure("the energy popup's advert pack shows no advert button")
+    x, y = game.window_pixel(frame, (buttons[0]["x"], buttons[0]["y"]))
+    print(f"window: clicking the energy advert's AdButton at window pixel ({x}, {y}) for {pack} energy")
+    xdotool(game.env, "mousemove", "--window", game.window, str(x), str(y))
+    xdotool(game.env, "mousedown", "1")
+    time.sleep(0.1)
+    xdotool(game.env, "mouseup", "1")
+    game.wait_until("the SDK's advert is drawn with its countdown", lambda f: game.centre(f, ADVERT_SKIP)
+                    and (text_in(f, "AdvertBackdrop", "AdvertCountdown") or "").startswith("Reward in"), timeout=10)
+    countdown = text_in(game.drawn(), "AdvertBackdrop", "AdvertCountdown")
+    print(f"window: the advert is drawn, its countdown reads '{countdown}'")
+    if game.centre(game.drawn(), ADVERT_CLOSE):
+        raise Failure("the advert's close button shows before its countdown is over")
+    game.wait_until("the advert's countdown ends and its close button shows",
+                    lambda f: game.centre(f, ADVERT_CLOSE) and not game.centre(f, ADVERT_SKIP), timeout=15)
+    game.click(ADVERT_CLOSE)
+    game.wait_until("the advert goes", lambda f: not game.centre(f, ADVERT_CLOSE), timeout=10)
+    game.wait_until(f"the top bar shows {before} + {pack} energy",
+                    lambda f: number_in(f, ENERGY_COUNTER, "Amount") == before + pack, timeout=10)
+    return before, pack, before + pack
+
+
+def close_the_shop(game):
+    """Closes the shop with the close button drawn over it, back to the board."""
+    game.click("the shop's CloseButton", locate=lambda f: last_drawn(f, "CloseButton"))
+    game.wait_until("the shop closes", lambda f: not drawn_after(f, GEM_SECTION, STORE_BUTTON), timeout=10)
+
+
+def check_energy_saved(data, after, timeout=5):
+    deadline = time.monotonic() + timeout
+    while saved_energy(data) != after:
+        if time.monotonic() > deadline:
+            raise Failure(f"the saved purse holds {saved_energy(data)} energy, not the {after} the top bar shows")
+        time.sleep(0.2)
+
+
 def run(executable, folder, env):
     game = Game(executable, folder, env)
     try:
@@ -692,6 +781,12 @@ def run(executable, folder, env):
         finish_level(game)
         check_level_saved(game.data, 2)
         bought = buy_gem_pack(game)
+        close_the_shop(game)
+        advert = watch_energy_advert(game)
+        if not advert:
+            raise Failure("the energy purchase popup drew no advert pack within 5 s: no advert location has a "
+                          "quota left, or no rewarded advert is loaded")
+        check_energy_saved(game.data, advert[2])
         code = game.quit()
     finally:
         stop(game.process)
@@ -708,6 +803,9 @@ def run(executable, folder, env):
     size = png_size(game.screenshot)
     if size != (game.drawn()["width"], game.drawn()["height"]):
         raise Failure(f"the screenshot is {size[0]} x {size[1]}, not the screen's size")
+    if saved_energy(game.data) != advert[2]:
+        raise Failure(f"after the quit the saved purse holds {saved_energy(game.data)} energy, not {advert[2]}")
+    return advert
 
 
 def main():
@@ -726,7 +824,7 @@ def main():
     folder = tempfile.mkdtemp(prefix="mz-window-")
     started = time.monotonic()
     try:
-        run(executable, folder, env)
+        advert = run(executable, folder, env)
     except (Failure, OSError, subprocess.TimeoutExpired) as error:
         print(f"window: FAILED, {error}", file=sys.stderr)
         print(f"window: the game's log, drawn positions and screenshot are kept in {folder}", file=sys.stderr)
@@ -741,8 +839,9 @@ def main():
     print(f"window: a new player applied a language and finished the first tutorial in a window, then opened the board "
           f"and merged two pizzas with a mouse drag, then tapped the food truck for pizzas and merged them, "
           f"then served every order of level 1 on the strip and claimed level 2, "
-          f"then bought a gem pack on the store's sheet "
-          f"({time.monotonic() - started:.1f} s)")
+          f"then bought a gem pack on the store's sheet, "
+          f"then watched the energy popup's rewarded advert to its end for {advert[1]} energy "
+          f"({advert[0]} to {advert[2]}) ({time.monotonic() - started:.1f} s)")
     if os.environ.get("MZ_KEEP_WINDOW_TEST"):
         print(f"window: kept {folder}")
     else:
