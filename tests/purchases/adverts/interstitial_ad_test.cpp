@@ -171,13 +171,17 @@ TEST_F(InterstitialAdTest, TheUnlockLevelRemovalAndMissingRulesSwitchItOff) {
     EXPECT_EQ(Shown(), 0u);
 }
 
+// Without runtime data (not even the stand-in's sample) the rules stay unread and are asked for
+// again at the next use.
 TEST_F(InterstitialAdTest, WithoutRuntimeDataEveryMomentFails) {
-    Build();
+    auto options = Quick();
+    options.runtimes.clear();
+    Build(options);
     StartAdverts();
-    Engine::LogCapture log;
+    Frames(0.2);
     Ask(InterstitialAdPlaceType::META_IT);
     EXPECT_EQ(failed, 1);
-    EXPECT_TRUE(it->interstitialAdTriger.empty());
+    EXPECT_FALSE(it->_sdkRuntimeConfig.IsInitialized());
 }
 
 // The pauses run in real time: a game slowed to a tenth does not stretch them.
