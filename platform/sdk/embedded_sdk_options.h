@@ -60,7 +60,7 @@ struct EmbeddedSdkOptions {
          R"({"daysToWaitForInterstitial":0,"delayInSecondsBetweenInterstitialAds":90,)"
          R"("delayInSecondsBetweenRewardedVideoAndInterstitial":60,"delayInSecondsBeforeSessionFirstInterstitial":30,)"
          R"("triggerMeta":true,"triggerOrderServe":true,"triggerOutOfEnergy":true,"triggerLevelComplete":true,)"
-         R"("unlockLevel":3})"}};
+         R"("unlockLevel":2})"}};
     // Whether the user's variants and runtime values are known before the SDK finished its
     // initialisation (from an earlier run); otherwise they read 0 and "" until then.
     bool answersBeforeInit = true;
