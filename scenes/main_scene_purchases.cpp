@@ -1,9 +1,11 @@
+#include "content/formats/common_reward_parser.h"
 #include "engine/assets/data_assets.h"
 #include "purchases/adverts/ad_manager.h"
 #include "purchases/adverts/adverts_prefabs.h"
 #include "purchases/adverts/banner_ad_type.h"
 #include "purchases/adverts/board_adverts.h"
 #include "purchases/adverts/game_ad_manager.h"
+#include "purchases/adverts/interstitial_ad.h"
 #include "purchases/adverts/rewarded_ad.h"
 #include "purchases/iap/game_iap_handler.h"
 #include "purchases/iap/iap_manager.h"
@@ -25,18 +27,24 @@ void AddPurchases(MainSceneParts& parts) {
     Service<IAP::IAPOwedGrantDataManager>(parts.services, "IAPOwedGrantDataManager", IAP::IAPOwedGrantDataManager::kId);
     AddAdvertQuotas(parts);
 
-    // The adverts: the manager with its banner and rewarded components beside it (the
-    // interstitial arrives with its own component), the facade the features call and the
-    // board's two advert places, and the popup for a missing advert.
+    // The adverts: the manager with its banner, interstitial and rewarded components beside
+    // it, the facade the features call and the board's two advert places, the popup for a
+    // missing advert and the advert break popup.
     namespace Ad = Plugin::Ad;
     auto* adManager = Service<Ad::AdManager>(parts.services, "AdManager");
     Engine::GameObject* ads = adManager->gameObject();
     adManager->bannerAd = ads->AddComponent<MergeGame::BannerAdType>();
     adManager->rewardedAd = ads->AddComponent<Ad::RewardedAd>();
+    auto* interstitial = ads->AddComponent<Ad::InterstitialAd>();
+    // The advert break's reward is written in the content's reward tokens.
+    interstitial->_sdkRuntimeConfig.rewardParser = [](std::string_view text, char separator) {
+        return CommonRewardParser::ParseRewardStringToList(text, separator, true);
+    };
     ads->AddComponent<Ad::GameAdManager>()->id = KestrunFramework::ComponentId("GameAdManager");
     ads->AddComponent<Ad::GeneratorAdverts>();
     ads->AddComponent<Ad::BubbleAdverts>();
     Ad::AdvertsPrefabs::BuildNoAdAvailablePopup(parts.canvas);
+    Ad::AdvertsPrefabs::BuildAdBreakPopup(parts.canvas);
 }
 
 }  // namespace Orvyn::CoreGame::MainSceneContent

@@ -51,12 +51,12 @@ public:
     void Rewarded_Ad_Close(const std::string& location) override;
     void Rewarded_Ad_Completed(const std::string& location) override;
     void Interstitial_Ad_Requested() {}
-    void Interstitial_Ad_Loaded() {}
+    void Interstitial_Ad_Loaded() override {}
     void Interstitial_Ad_Failed_To_Load(const std::string& location, const std::string& mediation,
-                                        const std::string& responseCode);
-    void Interstitial_Ad_Displayed(const std::string& location);
-    void Interstitial_Ad_Completed(const std::string& location);
-    void Interstitial_Ad_Close(const std::string& location);
+                                        const std::string& responseCode) override;
+    void Interstitial_Ad_Displayed(const std::string& location) override;
+    void Interstitial_Ad_Completed(const std::string& location) override;
+    void Interstitial_Ad_Close(const std::string& location) override;
     void Rewarded_Ad_Failed_Popup_Displayed() override {}
     // The rewarded adverts watched during the level just completed, as the design value.
     void RewardAd_Impression_Per_Level(std::int32_t level);

@@ -31,6 +31,9 @@ public:
     virtual void Init(NeighbourAction onDone) = 0;
     // The player has bought the removal of banner and interstitial adverts.
     virtual bool IsRemoveAdPurchase() const = 0;
+    // After an interstitial closed: the offer to remove adverts, at most as often as its rule
+    // allows.
+    virtual void ShowRemoveAdOffer() {}
 };
 // The advert mediation and the banner (the game advert manager of purchases/adverts/).
 class IGameAdManager {
@@ -81,6 +84,7 @@ public:
 
 // The places adverts are shown for.
 enum class InterstitialAdPlaceType : std::int32_t {
+    None = 0,
     META_IT = 1,
     OUT_OF_ENERGY_IT = 2,
     ORDER_SERVE_IT = 3,

@@ -54,7 +54,14 @@ struct EmbeddedSdkOptions {
         "order_complete=100:hot_plates=100:main_content=100:gameNSec=100";
     std::optional<std::string> trackingFractions;
     std::map<std::string, int> experiments;
-    std::map<std::string, std::string> runtimes;
+    // Shipped with the interstitial rules of a new player: every moment on from the first day
+    // (a "runtimes" entry of platform.json of the same name replaces it).
+    std::map<std::string, std::string> runtimes{
+        {"game_it_ads_cd",
+         R"({"daysToWaitForInterstitial":0,"delayInSecondsBetweenInterstitialAds":90,)"
+         R"("delayInSecondsBetweenRewardedVideoAndInterstitial":60,"delayInSecondsBeforeSessionFirstInterstitial":30,)"
+         R"("triggerMeta":true,"triggerOrderServe":true,"triggerOutOfEnergy":true,"triggerLevelComplete":true,)"
+         R"("unlockLevel":2})"}};
     // Whether the user's variants and runtime values are known before the SDK finished its
     // initialisation (from an earlier run); otherwise they read 0 and "" until then.
     bool answersBeforeInit = true;

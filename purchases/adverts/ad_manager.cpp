@@ -62,15 +62,12 @@ void AdManager::OnLoadCompleted() {
     waiting_ = false;
     wait_ = {};
     if (MergeGame::BannerAdType* banner = bannerAd.get()) banner->Init();
-    Interstitial().Init();
+    if (IInterstitialAd* interstitial = Interstitial()) interstitial->Init();
     if (RewardedAd* rewarded = rewardedAd.get()) rewarded->Init();
     RunCompletion();
 }
 
-IInterstitialAd& AdManager::Interstitial() const {
-    if (auto* found = FindOne<IInterstitialAd>()) return *found;
-    return placeholderInterstitial_;
-}
+IInterstitialAd* AdManager::Interstitial() const { return FindOne<IInterstitialAd>(); }
 
 void AdManager::ShowBannerAd() {
     if (MergeGame::BannerAdType* banner = bannerAd.get()) banner->ShowBannerAd();
@@ -89,19 +86,36 @@ void AdManager::ShowRewardedAd(RewardAdData request) {
     if (request.adFailedAction) request.adFailedAction();
 }
 
-void AdManager::ShowInterstitialAd(const InterstitialAdData& request) { Interstitial().ShowInterstitialAd(request); }
+void AdManager::ShowInterstitialAd(const InterstitialAdData& request) {
+    if (IInterstitialAd* interstitial = Interstitial()) {
+        interstitial->ShowInterstitialAd(request);
+        return;
+    }
+    Engine::Log::Warning("[AdManager] There is no interstitial component; the advert fails");
+    if (request.adFailedAction) request.adFailedAction();
+}
 
 bool AdManager::IsRewardedAdAvailable() const {
     const RewardedAd* rewarded = rewardedAd.get();
     return rewarded && rewarded->IsRewardedAdAvailable();
 }
 
-bool AdManager::IsInterstitialAdAvailable() const { return Interstitial().IsInterstitialAdAvailable(); }
+bool AdManager::IsInterstitialAdAvailable() const {
+    const IInterstitialAd* interstitial = Interstitial();
+    return interstitial && interstitial->IsInterstitialAdAvailable();
+}
 
-bool AdManager::IsInterstitialAdActive() const { return Interstitial().IsInterstitialAdActive(); }
+bool AdManager::IsInterstitialAdActive() const {
+    const IInterstitialAd* interstitial = Interstitial();
+    return interstitial && interstitial->IsInterstitialAdActive();
+}
 
-void AdManager::OnRewardedAdShow() { Interstitial().OnRewardedAdShow(); }
+void AdManager::OnRewardedAdShow() {
+    if (IInterstitialAd* interstitial = Interstitial()) interstitial->OnRewardedAdShow();
+}
 
-void AdManager::OnLevelChange() { Interstitial().OnLevelChange(); }
+void AdManager::OnLevelChange() {
+    if (IInterstitialAd* interstitial = Interstitial()) interstitial->OnLevelChange();
+}
 
 }  // namespace Orvyn::CoreGame::Plugin::Ad

@@ -17,8 +17,8 @@ namespace Orvyn::CoreGame::Plugin::Ad {
 // reports itself initialised, the banner, the interstitial and the rewarded components, each
 // once. The start waits for that report for at most kMediationWaitSeconds of real time: then
 // the completion runs without adverts (one warning line), and a report that comes later still
-// initialises the components. The interstitial component is found in the scene library (the
-// placeholder answers while the game has none).
+// initialises the components. The interstitial component is found in the scene library;
+// without one no interstitial shows and a request fails at once.
 class AdManager : public KestrunFramework::CustomBehaviour {
 public:
     using Action = std::function<void()>;
@@ -51,14 +51,13 @@ public:
     void OnDisable() override;
 
 private:
-    IInterstitialAd& Interstitial() const;
+    IInterstitialAd* Interstitial() const;
     Engine::Routine WaitForMediation();
     void RunCompletion();
 
     bool initialised_ = false;
     bool waiting_ = false;
     Engine::Coroutine wait_;
-    mutable PlaceholderInterstitialAd placeholderInterstitial_;
 };
 
 }  // namespace Orvyn::CoreGame::Plugin::Ad

@@ -35,11 +35,17 @@ bool GameAdManager::IsRewardedAdAvailable() const {
 }
 
 void GameAdManager::ShowInterstitialAd(const InterstitialAdData& request) {
-    if (AdManager* manager = Manager()) {
+    AdManager* manager = Manager();
+    if (manager && manager->IsInterstitialAdAvailable()) {
         manager->ShowInterstitialAd(request);
         return;
     }
+    Engine::Log::Warning("Interstitial ad is not available.");
     if (request.adFailedAction) request.adFailedAction();
+}
+
+void GameAdManager::ShowInterstitialAd(InterstitialAdPlaceType adPlace) {
+    ShowInterstitialAd(InterstitialAdData{adPlace, nullptr, nullptr});
 }
 
 bool GameAdManager::IsInterstitialAdAvailable() const {
@@ -49,7 +55,9 @@ bool GameAdManager::IsInterstitialAdAvailable() const {
 
 bool GameAdManager::IsInterstitialAdActive() const {
     const AdManager* manager = Manager();
-    return manager && manager->IsInterstitialAdActive();
+    if (!manager || !manager->IsInterstitialAdActive()) return false;
+    const auto* removal = FindOne<IRemoveAdIapHandler>();
+    return !(removal && removal->IsRemoveAdPurchase());
 }
 
 bool GameAdManager::CanBannerAdActive() const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "contracts/neighbours/home_neighbours.h"
 #include "contracts/neighbours/purchase_services.h"
 #include "foundation/component/custom_behaviour.h"
 #include "purchases/adverts/interstitial_ad_data.h"
@@ -19,7 +20,8 @@ class AdManager;
 class GameAdManager : public KestrunFramework::CustomBehaviour,
                       public IGameAdManager,
                       public UI::IGameAdManager,
-                      public IEconomyAdverts {
+                      public IEconomyAdverts,
+                      public IInterstitialAdManager {
 public:
     // The banner's height on a screen of kReferenceScreenHeight pixels.
     static constexpr float kBannerHeight = 150.0f;
@@ -31,9 +33,13 @@ public:
     // Straight to the rewarded component: no availability check.
     void ShowRewardAd(RewardAdData request);
     bool IsRewardedAdAvailable() const override;
+    // Only once the SDK reported an interstitial loaded; otherwise the failure action runs.
     void ShowInterstitialAd(const InterstitialAdData& request);
     bool IsInterstitialAdAvailable() const;
+    // Interstitials are unlocked for the player and advert removal was not bought.
     bool IsInterstitialAdActive() const;
+    // The moments without actions of their own (the map, a serve, a level's end).
+    void ShowInterstitialAd(InterstitialAdPlaceType adPlace) override;
 
     // The developer switch, the banner rule and no removal of adverts bought, asked now.
     bool CanBannerAdActive() const;

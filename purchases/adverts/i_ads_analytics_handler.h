@@ -20,6 +20,12 @@ public:
     virtual void Rewarded_Ad_Close(const std::string& location) = 0;
     virtual void Rewarded_Ad_Completed(const std::string& location) = 0;
     virtual void Rewarded_Ad_Failed_Popup_Displayed() = 0;
+    virtual void Interstitial_Ad_Loaded() = 0;
+    virtual void Interstitial_Ad_Failed_To_Load(const std::string& location, const std::string& mediation,
+                                                const std::string& responseCode) = 0;
+    virtual void Interstitial_Ad_Displayed(const std::string& location) = 0;
+    virtual void Interstitial_Ad_Completed(const std::string& location) = 0;
+    virtual void Interstitial_Ad_Close(const std::string& location) = 0;
 };
 
 }  // namespace Orvyn::CoreGame::Plugin::Ad

@@ -7,10 +7,12 @@ namespace {
     .catalogue =
         {
             {"purchases/NoAdAvailablePopup"},
+            {"purchases/AdBreakPopup"},
         },
     .mainSceneViews =
         {
             "NoAdAvailablePopup",
+            "AdBreakPopup",
         },
     .fewestTaps = 2,
 });

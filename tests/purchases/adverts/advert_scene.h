@@ -53,6 +53,19 @@ public:
     void Rewarded_Ad_Failed_Popup_Displayed() override { lines.push_back("no advert popup"); }
     void IncreaseRewardedAdCount() override { lines.push_back("count"); }
     void RewardedVideoWatched() override { lines.push_back("milestone"); }
+    void Interstitial_Ad_Loaded() override {}
+    void Interstitial_Ad_Failed_To_Load(const std::string& location, const std::string&, const std::string&) override {
+        lines.push_back("interstitial failed to load " + location);
+    }
+    void Interstitial_Ad_Displayed(const std::string& location) override {
+        lines.push_back("interstitial displayed " + location);
+    }
+    void Interstitial_Ad_Completed(const std::string& location) override {
+        lines.push_back("interstitial completed " + location);
+    }
+    void Interstitial_Ad_Close(const std::string& location) override {
+        lines.push_back("interstitial close " + location);
+    }
 
     std::vector<std::string> Starting(const std::string& prefix) const {
         std::vector<std::string> found;
@@ -149,6 +162,7 @@ protected:
         generators = object->AddComponent<Ad::GeneratorAdverts>();
         bubbles = object->AddComponent<Ad::BubbleAdverts>();
         interstitial = withInterstitial ? object->AddComponent<InterstitialSpy>() : nullptr;
+        AddToScene(object);
         buffering = Engine::GameObject::Create("BufferingScreen")->AddComponent<Orvyn::UI::BufferingScreen>();
         buffering->gameObject()->SetActive(false);
         auto* library = Engine::GameObject::Create("Scene Library")
@@ -156,6 +170,9 @@ protected:
         library->_sceneId.id = "Main";
         library->ScanScene();
     }
+
+    // A test's own components beside the advert manager, before the library scans the scene.
+    virtual void AddToScene(Engine::GameObject* adverts) { (void)adverts; }
 
     // The start's call, then frames until the stand-in's answers have arrived.
     void StartAdverts() {

@@ -1,5 +1,6 @@
 // The adverts of the shipped game through the SDK's stand-in: the energy purchase popup's
-// advert watched to its end or closed early, and the popup for a missing advert.
+// advert watched to its end or closed early, the popup for a missing advert, and the
+// interstitial on leaving the board for the map.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,9 @@
 #include "economy/energy/game_energy_handler.h"
 #include "platform/sdk/embedded_sdk.h"
 #include "purchases/adverts/game_ad_manager.h"
+#include "purchases/adverts/interstitial_ad.h"
 #include "purchases/adverts/no_ad_available_popup.h"
+#include "services/sdk_bridge/ads/ads_native_callbacks.h"
 #include "support/shipped_game/board_walk.h"
 #include "support/shipped_game/quick_adverts.h"
 
@@ -21,6 +24,7 @@ using Orvyn::CoreGame::Economy::EnergyPurchaseView;
 using Orvyn::CoreGame::Economy::EnergyView;
 using Orvyn::CoreGame::Economy::GameEnergyHandler;
 using Orvyn::CoreGame::Plugin::Ad::GameAdManager;
+using Orvyn::CoreGame::Plugin::Ad::InterstitialAd;
 using Orvyn::CoreGame::Plugin::Ad::NoAdAvailablePopup;
 using Platform::Sdk::AdClose;
 
@@ -123,4 +127,27 @@ TEST_F(AdvertWalkTest, TheNoAdvertPopupCompensatesItsFirstOpeningsOfARun) {
         EXPECT_FALSE(Shown<NoAdAvailablePopup>());
     }
     EXPECT_EQ(Purse("Energy"), energy + 2 * compensation);
+}
+
+// With the stand-in's shipped rules, leaving the board for the map once the run's first pause
+// (30 s of real time) is over shows an interstitial; it closes, the next pause starts, and the
+// player goes back to the board.
+TEST_F(AdvertWalkTest, LeavingTheBoardForTheMapShowsAnInterstitialAndTheGameGoesOn) {
+    ASSERT_NO_FATAL_FAILURE(BootToTheBoardWithAnAdvert());
+    auto* interstitial = View<InterstitialAd>();
+    ASSERT_NE(interstitial, nullptr);
+    AdvertSeconds(31);
+    ASSERT_TRUE(interstitial->_canShowAd) << "the run's first pause is not over";
+    ASSERT_TRUE(View<GameAdManager>()->IsInterstitialAdAvailable()) << "the stand-in's interstitial did not load";
+    auto& callbacks = Orvyn::TessaraSdk::Mediation::AdsNativeCallbacks::Instance();
+    int hidden = 0;
+    const auto token = callbacks.OnInterstitialAdHidden.Add([&hidden] { ++hidden; });
+    ASSERT_NO_FATAL_FAILURE(LeaveTheBoard());
+    AdvertSeconds(1);
+    callbacks.OnInterstitialAdHidden.Remove(token);
+    EXPECT_EQ(interstitial->adLocation, "META_IT");
+    EXPECT_EQ(hidden, 1) << "the stand-in's interstitial did not close";
+    EXPECT_FALSE(interstitial->_interstitialAdData) << "the advert's request was not answered";
+    EXPECT_FALSE(interstitial->_canShowAd) << "the pause after the interstitial did not start";
+    ASSERT_NO_FATAL_FAILURE(OpenTheBoard());
 }
