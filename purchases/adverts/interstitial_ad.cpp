@@ -1,6 +1,5 @@
 #include "purchases/adverts/interstitial_ad.h"
 
-#include <exception>
 #include <utility>
 
 #include "engine/core/bind_to.h"
@@ -9,6 +8,7 @@
 #include "foundation/time/time_handler.h"
 #include "purchases/adverts/ad_break_popup.h"
 #include "purchases/adverts/game_ad_manager.h"
+#include "purchases/adverts/guarded_action.h"
 #include "purchases/adverts/i_ads_analytics_handler.h"
 #include "purchases/adverts/i_rewarded_video_milestones.h"
 #include "services/sdk_bridge/adapter/ads_controller.h"
@@ -23,22 +23,10 @@ using Platform::AdAction;
 using Platform::AdType;
 using TessaraSdk::Mediation::AdsNativeCallbacks;
 
-// A caller's action; one that throws is logged, and the advert's own steps go on.
-void RunGuarded(const std::function<void()>& action, const char* what) {
-    if (!action) return;
-    try {
-        action();
-    } catch (const std::exception& e) {
-        Engine::Log::Error(std::string("InterstitialAd: the ") + what + " failed: " + e.what());
-    } catch (...) {
-        Engine::Log::Error(std::string("InterstitialAd: the ") + what + " failed");
-    }
-}
-
 // The caller's action, then the component's own step (which does nothing once it is gone).
 std::function<void()> Then(std::function<void()> first, std::function<void()> own) {
     return [first = std::move(first), own = std::move(own)] {
-        RunGuarded(first, "caller's action");
+        RunGuarded("InterstitialAd", first, "caller's action");
         own();
     };
 }
@@ -129,11 +117,11 @@ void InterstitialAd::ShowInterstitialAd(const InterstitialAdData& request) {
         // Without an answer the out-of-energy road would stall; the refusal is a failure.
         Engine::Log::Info("InterstitialAd: a tutorial runs; no " + InterstitialAdPlaceTypeName(request.adPlace) +
                           " interstitial");
-        RunGuarded(request.adFailedAction, "failure action");
+        RunGuarded("InterstitialAd", request.adFailedAction, "failure action");
         return;
     }
     if (!_canShowAd || !IsTriggerOn(request.adPlace) || !IsActiveForGame()) {
-        RunGuarded(request.adFailedAction, "failure action");
+        RunGuarded("InterstitialAd", request.adFailedAction, "failure action");
         return;
     }
     _isInterstitialAdAvailable = false;
@@ -244,7 +232,7 @@ void InterstitialAd::OnInterstitialAdDisplayFailed() {
     // Answered: a later report of this advert finds no request.
     InterstitialAdData request = std::move(*_interstitialAdData);
     _interstitialAdData.reset();
-    RunGuarded(request.adFailedAction, "failure action");
+    RunGuarded("InterstitialAd", request.adFailedAction, "failure action");
 }
 
 void InterstitialAd::OnInterstitialAdHidden() {
@@ -256,7 +244,7 @@ void InterstitialAd::OnInterstitialAdHidden() {
     const std::string placement = Placement();
     InterstitialAdData request = std::move(*_interstitialAdData);
     _interstitialAdData.reset();
-    RunGuarded(request.adCompletedAction, "completed action");
+    RunGuarded("InterstitialAd", request.adCompletedAction, "completed action");
     if (auto* removal = FindOne<IRemoveAdIapHandler>()) removal->ShowRemoveAdOffer();
     auto* analytics = FindOne<IAdsAnalyticsHandler>();
     if (analytics) {

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "foundation/tasks/task_engine.h"
 #include "purchases/adverts/ad_manager.h"
+#include "purchases/adverts/guarded_action.h"
 #include "purchases/adverts/i_ads_analytics_handler.h"
 #include "purchases/adverts/i_rewarded_ad_count.h"
 #include "purchases/adverts/i_rewarded_video_milestones.h"
@@ -21,18 +22,6 @@ namespace {
 using Platform::AdAction;
 using Platform::AdType;
 using TessaraSdk::Mediation::AdsNativeCallbacks;
-
-// A caller's action; one that throws is logged, and the advert's own steps go on.
-void RunGuarded(const std::function<void()>& action, const char* what) {
-    if (!action) return;
-    try {
-        action();
-    } catch (const std::exception& e) {
-        Engine::Log::Error(std::string("RewardedAd: the ") + what + " failed: " + e.what());
-    } catch (...) {
-        Engine::Log::Error(std::string("RewardedAd: the ") + what + " failed");
-    }
-}
 
 }  // namespace
 
@@ -85,7 +74,7 @@ void RewardedAd::ShowRewardedAd(RewardAdData request) {
         Engine::Log::Warning("RewardedAd: the advert mediation has not started; the " +
                              RewardAdPlaceTypeName(request.rewardAdPlace) + " advert fails");
         HideBufferingScreen();
-        RunGuarded(request.adFailedAction, "failure action");
+        RunGuarded("RewardedAd", request.adFailedAction, "failure action");
         return;
     }
     if (_rewardedAdData)
@@ -129,7 +118,7 @@ void RewardedAd::OnRewardedAdDisplayFailed() {
     // Answered: a later report of this advert finds no request.
     RewardAdData request = std::move(*_rewardedAdData);
     _rewardedAdData.reset();
-    RunGuarded(request.adFailedAction, "failure action");
+    RunGuarded("RewardedAd", request.adFailedAction, "failure action");
 }
 
 void RewardedAd::OnRewardedAdHidden(bool grantReward) {
@@ -146,7 +135,7 @@ void RewardedAd::OnRewardedAdHidden(bool grantReward) {
         if (analytics) analytics->AdGAEvent(AdAction::RewardReceived, AdType::RewardedVideo, placement);
         GrantReward(request);
     } else {
-        RunGuarded(request.adClosedAction, "close action");
+        RunGuarded("RewardedAd", request.adClosedAction, "close action");
     }
     Engine::Log::Info("Rewarded Ad Hidden");
     HideBufferingScreen();
