@@ -153,6 +153,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddPurchases(parts);
     MainSceneContent::AddEconomy(parts);
     MainSceneContent::AddEconomyHomeButtons(parts, home);
+    MainSceneContent::AddPurchaseHomeButtons(parts, home);
     MainSceneContent::AddFeatureViews(parts, home);
     MainSceneContent::AddLongOrders(parts, home);
 

@@ -81,6 +81,8 @@ void RegisterAnalyticsTypes();
 // The store road: the store purchase service with the catalogue of store product assets, the
 // game purchase handler and the record of the orders it still owes (main_scene_purchases.cpp).
 void AddPurchases(MainSceneParts& parts);
+// The purchases' buttons on the map screen (the remove-ads offer's).
+void AddPurchaseHomeButtons(MainSceneParts& parts, Engine::GameObject* home);
 // The advert quotas: the advert controller and its remote configurations with their shipped
 // defaults (main_scene_ad_quotas.cpp).
 void AddAdvertQuotas(MainSceneParts& parts);

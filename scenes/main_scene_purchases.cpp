@@ -1,5 +1,7 @@
 #include "content/formats/common_reward_parser.h"
 #include "engine/assets/data_assets.h"
+#include "gameflow/home/home_screen_prefab.h"
+#include "gameflow/home/home_view.h"
 #include "purchases/adverts/ad_manager.h"
 #include "purchases/adverts/adverts_prefabs.h"
 #include "purchases/adverts/banner_ad_type.h"
@@ -12,9 +14,18 @@
 #include "purchases/iap/iap_owed_grant_data_manager.h"
 #include "purchases/purchase_data/iap_purchase_data_so.h"
 #include "purchases/purchase_data/purchase_data_assets.h"
+#include "purchases/remove_ads/remove_ad_iap_handler.h"
+#include "purchases/remove_ads/remove_ad_purchase_button.h"
+#include "purchases/remove_ads/remove_ads_prefabs.h"
 #include "scenes/main_scene_content.h"
+#include "ui/helpers/popup_parts.h"
 
 namespace Orvyn::CoreGame::MainSceneContent {
+
+namespace {
+// The store product that removes the banner and the interstitials.
+constexpr std::string_view kRemoveAdsProduct = "mz.removeads";
+}  // namespace
 
 void AddPurchases(MainSceneParts& parts) {
     using CommonPurchaseSystem::PurchaseDataAssets;
@@ -45,6 +56,28 @@ void AddPurchases(MainSceneParts& parts) {
     ads->AddComponent<Ad::BubbleAdverts>();
     Ad::AdvertsPrefabs::BuildNoAdAvailablePopup(parts.canvas);
     Ad::AdvertsPrefabs::BuildAdBreakPopup(parts.canvas);
+
+    // The removal of the banner and the interstitials, with its offer and its confirmation.
+    auto* removal = Service<IAP::RemoveAdIapHandler>(parts.services, "RemoveAdIapHandler");
+    removal->_removeAdIapData = CommonPurchaseSystem::IAPPurchaseDataRef::OfProduct(std::string(kRemoveAdsProduct));
+    removal->_removeAdPopup = IAP::RemoveAdsPrefabs::BuildRemoveAdPopup(parts.canvas);
+    removal->_removeAdSuccessPopup = IAP::RemoveAdsPrefabs::BuildRemoveAdSuccessPopup(parts.canvas);
+}
+
+void AddPurchaseHomeButtons(MainSceneParts& parts, Engine::GameObject* home) {
+    auto* view = home ? home->GetComponentInChildren<HomeView>(true) : nullptr;
+    auto* removal = parts.services->GetComponentInChildren<IAP::RemoveAdIapHandler>(true);
+    if (!view || !removal) return;
+    // Under the offers of the home overlay's right side; hidden until the handler knows
+    // whether the offer can be made.
+    Engine::GameObject* icon =
+        HomeScreenPrefab::BuildSideButton("RemoveAdsButton", view->transform(), HomeScreenPrefab::SideButtonY(4),
+                                          "No Ads", IAP::RemoveAdsPrefabs::kIconSprite);
+    icon->SetActive(false);
+    auto* button = view->gameObject()->AddComponent<IAP::RemoveAdPurchaseButton>();
+    button->_icon = icon;
+    UI::PopupParts::Clickable(icon, button, &IAP::RemoveAdPurchaseButton::OnClick);
+    removal->_removeAdPurchaseButton = button;
 }
 
 }  // namespace Orvyn::CoreGame::MainSceneContent

@@ -101,13 +101,6 @@ public:
     virtual bool IsNotificationDotEnable() const = 0;
 };
 
-// RemoveAdPurchaseButton.
-class IRemoveAdPurchaseButton {
-public:
-    virtual ~IRemoveAdPurchaseButton() = default;
-    virtual void CheckShowIcon() = 0;
-};
-
 // EnergyView, the energy element of the top bar (a behaviour the bar shows and hides).
 class IEnergyView {
 public:

@@ -24,7 +24,8 @@ public:
     virtual ~IGameIAPHandler() = default;
     virtual void Init(NeighbourAction onConnectionAttemptEnded) = 0;
 };
-// Loads the remove-ads state and asks the store about it.
+// Loads the remove-ads state and asks the store about it (the remove-ads handler of
+// purchases/remove_ads/; a scene without one starts with adverts).
 class IRemoveAdIapHandler {
 public:
     virtual ~IRemoveAdIapHandler() = default;
@@ -33,7 +34,7 @@ public:
     virtual bool IsRemoveAdPurchase() const = 0;
     // After an interstitial closed: the offer to remove adverts, at most as often as its rule
     // allows.
-    virtual void ShowRemoveAdOffer() {}
+    virtual void ShowRemoveAdOffer() = 0;
 };
 // The advert mediation and the banner (the game advert manager of purchases/adverts/).
 class IGameAdManager {
@@ -144,12 +145,6 @@ public:
     virtual void ActiveOffer() = 0;
 };
 
-// Adverts were never removed.
-class PlaceholderRemoveAdIapHandler final : public IRemoveAdIapHandler {
-public:
-    void Init(NeighbourAction onDone) override { CompleteAtOnce(onDone); }
-    bool IsRemoveAdPurchase() const override { return false; }
-};
 class PlaceholderIAPOfferManager final : public IIAPOfferManager {
 public:
     void ValidateAndLoadOffers(NeighbourAction onLoaded) override { CompleteAtOnce(onLoaded); }
@@ -163,7 +158,6 @@ public:
     void OnMetaGameplayStart() override {}
 };
 
-MZ_PLACEHOLDER_OF(IRemoveAdIapHandler, PlaceholderRemoveAdIapHandler);
 MZ_PLACEHOLDER_OF(IIAPOfferManager, PlaceholderIAPOfferManager);
 MZ_PLACEHOLDER_OF(IAdPassManager, PlaceholderAdPassManager);
 

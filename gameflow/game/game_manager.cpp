@@ -145,7 +145,7 @@ void GameManager::StartPurchaseChain() {
     auto afterStore = Engine::BindTo(this, [this] {
         SetLoadingBar(kStepIap);
         TraceCall(kRemoveAdIapHandlerInit);
-        Neighbour<IRemoveAdIapHandler>().Init(Engine::BindTo(this, [this] {
+        auto afterRemoveAds = Engine::BindTo(this, [this] {
             // A trace of the chain's progress, not a failure.
             Engine::Log::Error(std::string(kRemoveAdIapHandlerInit));
             TraceCall(kGameAdManagerInit);
@@ -154,7 +154,12 @@ void GameManager::StartPurchaseChain() {
                 ads->Init(CountStep(kStepAds));
             else
                 SetLoadingBar(kStepAds);
-        }));
+        });
+        // Before the adverts, which read whether their removal was bought.
+        if (auto* removal = Required<IRemoveAdIapHandler>(kRemoveAdIapHandlerInit))
+            removal->Init(afterRemoveAds);
+        else
+            afterRemoveAds();
     });
     // A scene without the store (a test scene) goes on, or the bar never fills.
     if (auto* store = Required<IGameIAPHandler>(kGameIAPHandlerInit))

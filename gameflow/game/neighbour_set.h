@@ -40,7 +40,7 @@ public:
 private:
     std::tuple<
         // purchases
-        PlaceholderRemoveAdIapHandler, PlaceholderIAPOfferManager, PlaceholderAdPassManager,
+        PlaceholderIAPOfferManager, PlaceholderAdPassManager,
         // meta
         PlaceholderAreaAssetStateHandler, PlaceholderAreaSpriteHandler, PlaceholderAreaManager, PlaceholderAreaEditMode,
         // progression

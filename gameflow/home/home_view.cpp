@@ -5,6 +5,7 @@
 #include "foundation/animation/animation_handler.h"
 #include "gameflow/home/bottom_bar_view.h"
 #include "gameflow/home/vignette_view.h"
+#include "purchases/remove_ads/remove_ad_purchase_button.h"
 
 namespace Orvyn::CoreGame {
 
@@ -19,7 +20,7 @@ void SetDot(const Engine::Ref<Engine::GameObject>& dot, bool on) {
 void HomeView::Init() {
     ShowView();
     if (auto* bottomBar = FindOne<BottomBarView>()) bottomBar->ShowView();
-    if (auto* removeAds = FindOne<IRemoveAdPurchaseButton>()) removeAds->CheckShowIcon();
+    if (auto* removeAds = FindOne<IAP::RemoveAdPurchaseButton>()) removeAds->CheckShowIcon();
 }
 
 void HomeView::ShowView() {

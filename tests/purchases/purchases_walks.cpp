@@ -8,11 +8,15 @@ namespace {
         {
             {"purchases/NoAdAvailablePopup"},
             {"purchases/AdBreakPopup"},
+            {"purchases/RemoveAdPopup"},
+            {"purchases/RemoveAdSuccessPopup"},
         },
     .mainSceneViews =
         {
             "NoAdAvailablePopup",
             "AdBreakPopup",
+            "RemoveAdPopup",
+            "RemoveAdSuccessPopup",
         },
     .fewestTaps = 2,
 });

@@ -93,6 +93,8 @@ public:
         if (onDone) onDone();
     }
     bool IsRemoveAdPurchase() const override { return removalBought; }
+    void ShowRemoveAdOffer() override { ++removalOffers; }
+    int removalOffers = 0;
 };
 
 // The interstitial component, which the advert manager reaches through its interface.

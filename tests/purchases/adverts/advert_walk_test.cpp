@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -11,10 +12,15 @@
 #include "economy/energy/energy_purchase_view.h"
 #include "economy/energy/energy_view.h"
 #include "economy/energy/game_energy_handler.h"
+#include "engine/io/data_path.h"
+#include "engine/prefs/preferences.h"
 #include "platform/sdk/embedded_sdk.h"
 #include "purchases/adverts/game_ad_manager.h"
 #include "purchases/adverts/interstitial_ad.h"
 #include "purchases/adverts/no_ad_available_popup.h"
+#include "purchases/remove_ads/remove_ad_iap_handler.h"
+#include "purchases/remove_ads/remove_ad_popup.h"
+#include "purchases/remove_ads/remove_ad_success_popup.h"
 #include "services/sdk_bridge/ads/ads_native_callbacks.h"
 #include "support/shipped_game/board_walk.h"
 #include "support/shipped_game/quick_adverts.h"
@@ -23,6 +29,9 @@ using namespace BoardWalk;
 using Orvyn::CoreGame::Economy::EnergyPurchaseView;
 using Orvyn::CoreGame::Economy::EnergyView;
 using Orvyn::CoreGame::Economy::GameEnergyHandler;
+using Orvyn::CoreGame::IAP::RemoveAdIapHandler;
+using Orvyn::CoreGame::IAP::RemoveAdPopup;
+using Orvyn::CoreGame::IAP::RemoveAdSuccessPopup;
 using Orvyn::CoreGame::Plugin::Ad::GameAdManager;
 using Orvyn::CoreGame::Plugin::Ad::InterstitialAd;
 using Orvyn::CoreGame::Plugin::Ad::NoAdAvailablePopup;
@@ -62,6 +71,15 @@ protected:
         EXPECT_TRUE(popup->_adPurchaseGO->activeInHierarchy()) << "the advert pack does not show";
         return popup;
     }
+    // Back on the map after the run's first pause: the interstitial shows and closes.
+    void WatchTheMapsInterstitial() {
+        AdvertSeconds(31);
+        ASSERT_TRUE(View<InterstitialAd>()->_canShowAd) << "the run's first pause is not over";
+        ASSERT_TRUE(View<GameAdManager>()->IsInterstitialAdAvailable()) << "the stand-in's interstitial did not load";
+        ASSERT_NO_FATAL_FAILURE(LeaveTheBoard());
+        AdvertSeconds(1);
+    }
+    static std::string SavedRemovalRecord() { return Engine::PlayerPrefs::GetString("RemoveAdIAPPlayerData", ""); }
 };
 
 }  // namespace
@@ -132,22 +150,67 @@ TEST_F(AdvertWalkTest, TheNoAdvertPopupCompensatesItsFirstOpeningsOfARun) {
 // With the stand-in's shipped rules, leaving the board for the map once the run's first pause
 // (30 s of real time) is over shows an interstitial; it closes, the next pause starts, and the
 // player goes back to the board.
+// The day's first interstitial is followed by the offer to remove adverts, which its close
+// button closes.
 TEST_F(AdvertWalkTest, LeavingTheBoardForTheMapShowsAnInterstitialAndTheGameGoesOn) {
     ASSERT_NO_FATAL_FAILURE(BootToTheBoardWithAnAdvert());
     auto* interstitial = View<InterstitialAd>();
     ASSERT_NE(interstitial, nullptr);
-    AdvertSeconds(31);
-    ASSERT_TRUE(interstitial->_canShowAd) << "the run's first pause is not over";
-    ASSERT_TRUE(View<GameAdManager>()->IsInterstitialAdAvailable()) << "the stand-in's interstitial did not load";
     auto& callbacks = Orvyn::TessaraSdk::Mediation::AdsNativeCallbacks::Instance();
     int hidden = 0;
     const auto token = callbacks.OnInterstitialAdHidden.Add([&hidden] { ++hidden; });
-    ASSERT_NO_FATAL_FAILURE(LeaveTheBoard());
-    AdvertSeconds(1);
+    ASSERT_NO_FATAL_FAILURE(WatchTheMapsInterstitial());
     callbacks.OnInterstitialAdHidden.Remove(token);
     EXPECT_EQ(interstitial->adLocation, "META_IT");
     EXPECT_EQ(hidden, 1) << "the stand-in's interstitial did not close";
     EXPECT_FALSE(interstitial->_interstitialAdData) << "the advert's request was not answered";
     EXPECT_FALSE(interstitial->_canShowAd) << "the pause after the interstitial did not start";
+    ASSERT_TRUE(Shown<RemoveAdPopup>()) << "the offer to remove adverts did not follow the interstitial";
+    Click(ButtonUnder(View<RemoveAdPopup>(), "CloseButton"), kDt);
+    AdvertSeconds(1);
+    EXPECT_FALSE(Shown<RemoveAdPopup>());
     ASSERT_NO_FATAL_FAILURE(OpenTheBoard());
+}
+
+// The offer after the interstitial bought with a tap on its drawn price: the confirmation's
+// button restarts the game, which starts without the banner and interstitials; after the
+// game's data folder is cleared (a reinstall), the store's entitlement still removes them.
+TEST_F(AdvertWalkTest, RemovingAdvertsIsBoughtFromTheOfferAndOutlivesARestartAndClearedData) {
+    ASSERT_NO_FATAL_FAILURE(BootToTheBoardWithAnAdvert());
+    ASSERT_TRUE(View<GameAdManager>()->IsInterstitialAdActive());
+    ASSERT_NO_FATAL_FAILURE(WatchTheMapsInterstitial());
+    ASSERT_TRUE(Shown<RemoveAdPopup>());
+    EXPECT_TRUE(Drawn("RemoveAdsButton")) << "the home screen does not offer the removal";
+    EXPECT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("purchases") / "remove_ads_offer.png"));
+    EXPECT_EQ(SavedRemovalRecord(), R"({"isPopupShownInDay":true,"isRemoveAdPurchased":false})");
+    auto* button = View<RemoveAdPopup>()->_purchaseButton.get();
+    EXPECT_EQ(button->_iapPriceText->text(), "$2.99");
+    TapOn(button, kDt);
+    AdvertSeconds(3);
+    EXPECT_FALSE(Shown<RemoveAdPopup>());
+    ASSERT_TRUE(Shown<RemoveAdSuccessPopup>()) << "the purchase was not confirmed";
+    EXPECT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("purchases") / "remove_ads_done.png"));
+    EXPECT_EQ(SavedRemovalRecord(), R"({"isPopupShownInDay":true,"isRemoveAdPurchased":true})");
+    auto* before = game;
+    Click(ButtonUnder(View<RemoveAdSuccessPopup>(), "OkButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return game != before; }, 10.0)) << "the game did not restart";
+    reporter = nullptr;  // the earlier main scene's, gone with it
+    ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
+    AdvertSeconds(1);
+    auto expectNoAdverts = [this] {
+        EXPECT_TRUE(View<RemoveAdIapHandler>()->IsRemoveAdPurchase());
+        EXPECT_FALSE(View<GameAdManager>()->IsBannerAdActive());
+        EXPECT_FALSE(View<GameAdManager>()->IsInterstitialAdActive());
+        EXPECT_FALSE(Drawn("RemoveAdsButton")) << "the home screen still offers the removal";
+    };
+    expectNoAdverts();
+
+    Restart(Options(), [] {
+        std::filesystem::remove_all(Engine::DataPath::Persistent());
+        std::filesystem::create_directories(Engine::DataPath::Persistent());
+    });
+    ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
+    AdvertSeconds(1);
+    expectNoAdverts();
+    EXPECT_EQ(SavedRemovalRecord(), R"({"isPopupShownInDay":false,"isRemoveAdPurchased":true})");
 }

@@ -176,6 +176,9 @@ protected:
         return assets.back().get();
     }
 
+    // What a test adds to the services of each process's scene, before the library scans it.
+    std::function<void(Engine::GameObject* services)> extraContent;
+
     // The scene of one process; its store over the books of earlier ones.
     void Build() {
         store = std::make_shared<Platform::EmbeddedStoreService>(options);
@@ -198,6 +201,7 @@ protected:
         cloud = services->AddComponent<CloudRecorder>();
         cloudSync = services->AddComponent<Orvyn::Persistence::CloudSyncManager>();
         cloudSync->SetConfigData({.isEnable = true});
+        if (extraContent) extraContent(services);
         buffering = Engine::GameObject::Create("BufferingScreen")->AddComponent<Orvyn::UI::BufferingScreen>();
         buffering->gameObject()->SetActive(false);
         failPopup = Engine::GameObject::Create("PurchaseFailPopUp")->AddComponent<Orvyn::UI::PurchaseFailPopUp>();
