@@ -67,10 +67,12 @@ protected:
             << "the strip misses orders of level " << Levels()->GetCurrentLevelNo() << ": "
             << ::testing::PrintToString(MissingCards());
     }
-    // What opens over the board between levels: every few claimed levels the game asks for a
+    // What opens over the board between levels: the day's offer to remove adverts after an
+    // interstitial, which the player closes; every few claimed levels the game asks for a
     // rating, which the player closes, and the experience the claims pay raises the player's
     // level, whose rewards the player collects.
     void CloseWhatCoversTheBoard() {
+        ASSERT_NO_FATAL_FAILURE(CloseTheDaysRemoveAdsOffer());
         if (auto* rateUs = game->FindOne<Orvyn::CoreGame::RateUsPopup>();
             rateUs && rateUs->gameObject()->activeInHierarchy()) {
             Click(ButtonUnder(rateUs, "Close"), kDt);
@@ -113,6 +115,7 @@ protected:
             Strip()->_scrollRect->SetHorizontalNormalizedPosition(
                 Orvyn::CoreGame::GameOrderView::GetScrollValue(*Strip()->_scrollRect, *target));
             Seconds(0.2);
+            ASSERT_NO_FATAL_FAILURE(CloseTheDaysRemoveAdsOffer());
             Click(card->completeButton.get(), kDt);
             ASSERT_TRUE(StepUntil([&] { return !card; }, 8.0)) << "the served card stayed";
         }

@@ -30,6 +30,7 @@
 #include "persistence/gameplay/starting_board_data_so.h"
 #include "persistence/gifts/character_data_handler.h"
 #include "persistence/rewards/reward_data_manager.h"
+#include "purchases/remove_ads/remove_ad_popup.h"
 #include "support/screenshot_folder.h"
 #include "support/shipped_game/boot_scene.h"
 #include "support/shipped_game/saved_game.h"
@@ -153,6 +154,15 @@ protected:
         Click(ButtonUnder(home, "PlayButton"), kDt);
         ASSERT_TRUE(StepUntil([&] { return Board() && Drawn("MapButton"); }, 5.0)) << "the board did not open";
         Seconds(1);
+    }
+    // The day's first interstitial brings the offer to remove adverts; whether one shows during
+    // a long walk hangs on when the SDK stand-in's advert has loaded, so a walk that taps on
+    // closes it, as a player who does not want it would.
+    void CloseTheDaysRemoveAdsOffer() {
+        if (!Shown<Orvyn::CoreGame::IAP::RemoveAdPopup>()) return;
+        Click(ButtonUnder(View<Orvyn::CoreGame::IAP::RemoveAdPopup>(), "CloseButton"), kDt);
+        ASSERT_TRUE(StepUntil([&] { return !Shown<Orvyn::CoreGame::IAP::RemoveAdPopup>(); }, 2.0))
+            << "the offer to remove adverts did not close";
     }
     // The player taps the board bar's map button and waits for the map screen.
     void LeaveTheBoard() {

@@ -103,6 +103,7 @@ protected:
             for (const auto& view : Strip()->GetOrderViews())
                 if (view && view->completeButton && view->completeButton->gameObject()->activeInHierarchy()) card = view;
             ASSERT_TRUE(card) << "no card is ready to serve";
+            ASSERT_NO_FATAL_FAILURE(CloseTheDaysRemoveAdsOffer());
             Click(card->completeButton.get(), kDt);
             ASSERT_TRUE(StepUntil([&] { return !card; }, 8.0)) << "the served card stayed";
         }
@@ -112,6 +113,7 @@ protected:
     void ClaimTheLevel() {
         ASSERT_TRUE(StepUntil([&] { return PopupShown(); }, 5.0)) << "the level complete popup did not open";
         Seconds(1);
+        ASSERT_NO_FATAL_FAILURE(CloseTheDaysRemoveAdsOffer());
         Click(Popup()->_claimButton.get(), kDt);
         ASSERT_TRUE(StepUntil([&] { return !PopupShown(); }, 8.0)) << "the popup did not close";
         Seconds(1);
