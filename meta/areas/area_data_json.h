@@ -29,7 +29,7 @@ struct AreaDataJson {
 
     // An integer that fits 32 bits, a number without a fraction, or the decimal text of one.
     static std::optional<std::int32_t> ToOptionIndex(const Json& value);
-    // The members of an object; null for any other value or a missing key.
+    // The object's member under the key; null for a missing key or a value that is no object.
     static const Json* Member(const Json& object, const char* key);
     static bool HasMember(const Json& object, const char* key) { return Member(object, key) != nullptr; }
 
