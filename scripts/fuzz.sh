@@ -28,7 +28,7 @@ targets=(
   ab_test_data_fuzz analytics_data_fuzz cloud_account_store_fuzz core_game_play_data_fuzz
   economy_records_fuzz input_replay_fuzz local_backend_fuzz http_wire_fuzz notifications_fuzz
   platform_settings_fuzz player_prefs_fuzz remote_config_fuzz remote_values_fuzz
-  reward_data_fuzz sdk_init_record_fuzz tracker_queue_fuzz tracker_reply_fuzz
+  reward_data_fuzz sdk_init_record_fuzz tracker_queue_fuzz tracker_reply_fuzz area_data_fuzz
 )
 
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
