@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "meta/animation/animator_play_behaviour.h"
 #include "meta/areas/area_fixture.h"
 
 namespace {
@@ -175,25 +176,29 @@ protected:
         manager->record.MarkTaskComplete("A1", "T1");
         manager->record.MarkTaskComplete("A1", "T2");
         manager->record.SetTaskSelectedOption("A1", "T3", 1);
+        // The second 2 s entry's reveal is shorter than the first's, so the entry that ends
+        // the sequence shows in its timing.
+        static_cast<Orvyn::MetaGame::Animation::AnimatorPlayBehaviour*>(
+            flowers->_decoreOptionObjects[1]->animatorPlayBehaviour.get())
+            ->animationID = "On";
         Load();
     }
     RevealTimes Watch(const std::function<bool()>& ended) {
         RevealTimes times;
         const double start = Engine::Time::time();
-        std::vector<Engine::Animator*> animators;
-        std::vector<Engine::ParticleSystem*> effects;
+        std::vector<Orvyn::MetaGame::Animation::AnimatorPlayBehaviour*> behaviours;
         for (auto* behaviour : {bench->animatorPlayBehaviour.get(), tree->animatorPlayBehaviour.get(),
-                                flowers->_decoreOptionObjects[1]->animatorPlayBehaviour.get()}) {
-            animators.push_back(behaviour->gameObject()->GetComponent<Engine::Animator>());
-            effects.push_back(EffectOf(behaviour));
-        }
+                                flowers->_decoreOptionObjects[1]->animatorPlayBehaviour.get()})
+            behaviours.push_back(static_cast<Orvyn::MetaGame::Animation::AnimatorPlayBehaviour*>(behaviour));
         for (int frame = 0; frame < 200 && !ended(); ++frame) {
             Engine::Step(kDt);
             const double now = Engine::Time::time() - start;
             for (size_t i = 0; i < 3; ++i) {
-                if (times.reveal[i] < 0 && animators[i]->GetCurrentAnimatorStateInfo().name == "Reveal")
+                auto* behaviour = behaviours[i];
+                if (times.reveal[i] < 0 &&
+                    behaviour->animator->GetCurrentAnimatorStateInfo().name == behaviour->animationID)
                     times.reveal[i] = now;
-                if (times.particles[i] < 0 && effects[i]->isPlaying()) times.particles[i] = now;
+                if (times.particles[i] < 0 && EffectOf(behaviour)->isPlaying()) times.particles[i] = now;
             }
         }
         times.end = Engine::Time::time() - start;
