@@ -1,20 +1,36 @@
 #include "meta/areas/area_player_data.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "meta/areas/completed_area_player_data.h"
 
 namespace Orvyn::MetaGame {
 
 void AreaPlayerData::EnsureData() {
-    std::vector<std::string> ids;
-    ids.reserve(completedTaskIds.size());
-    for (std::string& id : completedTaskIds)
-        if (!id.empty() && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(std::move(id));
-    completedTaskIds = std::move(ids);
-    for (const std::string& taskId : selectedOptionIndexesByTaskId.keys())
-        if (taskId.empty() || selectedOptionIndexesByTaskId.at(taskId) == 0)
-            selectedOptionIndexesByTaskId.erase(taskId);
+    // Runs before every query of the record: it changes nothing, and allocates nothing, unless
+    // something is wrong.
+    const auto misplaced = [this](std::size_t i) {
+        const std::string& id = completedTaskIds[i];
+        return id.empty() ||
+               std::find(completedTaskIds.begin(), completedTaskIds.begin() + static_cast<std::ptrdiff_t>(i), id) !=
+                   completedTaskIds.begin() + static_cast<std::ptrdiff_t>(i);
+    };
+    for (std::size_t i = 0; i < completedTaskIds.size();) {
+        if (misplaced(i))
+            completedTaskIds.erase(completedTaskIds.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            ++i;
+    }
+    DropUnstoredOptions(selectedOptionIndexesByTaskId);
+}
+
+void DropUnstoredOptions(Engine::OrderedMap<std::string, std::int32_t>& options) {
+    const bool any = std::any_of(options.begin(), options.end(),
+                                 [](const auto& entry) { return entry.first.empty() || entry.second == 0; });
+    if (!any) return;
+    for (const std::string& taskId : options.keys())
+        if (taskId.empty() || options.at(taskId) == 0) options.erase(taskId);
 }
 
 bool AreaPlayerData::IsTaskCompleted(const std::string& taskId) const {

@@ -44,6 +44,9 @@ public:
     friend bool operator==(const AreaPlayerData&, const AreaPlayerData&) = default;
 };
 
+// Removes the entries an option map never stores (an empty task id, option 0).
+void DropUnstoredOptions(Engine::OrderedMap<std::string, std::int32_t>& options);
+
 }  // namespace Orvyn::MetaGame
 
 // The saved form; reading is lenient (see area_data_json.h): a damaged part costs only itself.
