@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/log.h"
+
 namespace Orvyn::MetaGame {
 
 Engine::Routine PlaceDecor(Engine::Ref<Animation::BaseAnimatorPlayBehaviour> behaviour, std::function<void()> onEnd) {
@@ -14,6 +16,16 @@ Engine::Routine PlaceDecor(Engine::Ref<Animation::BaseAnimatorPlayBehaviour> beh
         co_await Engine::WaitForSeconds(behaviour->GetParticleTime());
     }
     if (onEnd) onEnd();
+}
+
+void StartPlacing(KestrunFramework::CustomBehaviour& host, Engine::Ref<Animation::BaseAnimatorPlayBehaviour> behaviour,
+                  std::function<void()> onEnd) {
+    if (!host.gameObject()->activeInHierarchy()) {
+        Engine::Log::Warning("[" + host.gameObject()->name() + "] is inactive; the decor is placed without animation");
+        if (onEnd) onEnd();
+        return;
+    }
+    host.StartCoroutine(PlaceDecor(std::move(behaviour), std::move(onEnd)));
 }
 
 }  // namespace Orvyn::MetaGame

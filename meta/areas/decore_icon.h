@@ -11,7 +11,7 @@ namespace Orvyn::MetaGame {
 // variant. It stays an engine behaviour, outside every scene library (icons come and go with
 // their areas); it reaches the area manager and area edit mode through the current library.
 // A press on its 2D collider hides the icons of edit mode and runs the click action.
-class DecoreIcon : public Engine::Behaviour, public Engine::IPointerDownHandler {
+class DecoreIcon : public Engine::Behaviour, public Engine::IPointerDownHandler {  // no CustomBehaviour: in no library
 public:
     using Action = std::function<void()>;
 

@@ -69,26 +69,27 @@ void DecoreItemWithOption::StartDecore() {
     RegisterIcon();
 }
 
+// Paid and saved before the placing starts, which ends at once where it cannot play.
 void DecoreItemWithOption::TaskComplete(std::int32_t index) {
+    AreaSeam<IDecorTaskManager>().UpdateCompleteTaskPlayerData();
+    SaveData(index);
+    if (_saveDataAction) _saveDataAction();
     if (DecoreOptionObject* option = OptionAt(index)) {
         option->PlayAnimation(Engine::BindTo(this, [this] {
             AreaSeam<IDecorTaskManager>().UpdateCompleteTaskUI();
             if (auto* editMode = FindOne<AreaEditMode>()) editMode->AreaEditModeOff();
         }));
     }
-    AreaSeam<IDecorTaskManager>().UpdateCompleteTaskPlayerData();
-    SaveData(index);
-    if (_saveDataAction) _saveDataAction();
 }
 
 void DecoreItemWithOption::SaveOptionSelection(std::int32_t index) {
+    SaveData(index);
+    if (_saveDataAction) _saveDataAction();
     if (DecoreOptionObject* option = OptionAt(index)) {
         option->PlayAnimation(Engine::BindTo(this, [this] {
             if (auto* editMode = FindOne<AreaEditMode>()) editMode->ShowIcons();
         }));
     }
-    SaveData(index);
-    if (_saveDataAction) _saveDataAction();
 }
 
 void DecoreItemWithOption::SaveData(std::int32_t index) {

@@ -28,11 +28,12 @@ void SimpleDecoreItem::StartDecore() {
     _isUnlocked = true;
     AreaSeam<IAreaDecorManager>().MarkTaskComplete(TaskId());
     if (_saveDataAction) _saveDataAction();
-    StartCoroutine(PlaceDecor(animatorPlayBehaviour, Engine::BindTo(this, [this] {
-                                  if (animatorPlayBehaviour) animatorPlayBehaviour->SetTaskStatus(true);
-                                  AreaSeam<IDecorTaskManager>().UpdateCompleteTaskUI();
-                              })));
+    // Paid before the placing starts, which ends at once where it cannot play.
     AreaSeam<IDecorTaskManager>().UpdateCompleteTaskPlayerData();
+    StartPlacing(*this, animatorPlayBehaviour, Engine::BindTo(this, [this] {
+        if (animatorPlayBehaviour) animatorPlayBehaviour->SetTaskStatus(true);
+        AreaSeam<IDecorTaskManager>().UpdateCompleteTaskUI();
+    }));
 }
 
 void SimpleDecoreItem::PlayRevealAnimation() {

@@ -81,6 +81,17 @@ TEST_F(AreaDecorTest, PlacingASimpleItemAnimatesThenCelebratesThenTellsTheTaskSy
     EXPECT_EQ(area->GetCompleteTaskIds(), (std::vector<std::string>{"T1"}));
 }
 
+TEST_F(AreaDecorTest, AnItemPlacedOnAHiddenAreaSkipsItsAnimationButCompletesItsTask) {
+    Load();
+    area->gameObject()->SetActive(false);
+    area->StartTask("T1");
+    EXPECT_EQ(journal, (std::vector<std::string>{"save", "task.paid", "task.ui"}));
+    EXPECT_TRUE(manager->record.GetCurrentAreaPlayerData()->IsTaskCompleted("T1"));
+    // Shown placed once the area is shown again.
+    area->gameObject()->SetActive(true);
+    EXPECT_TRUE(Shown(bench));
+}
+
 TEST_F(AreaDecorTest, AnOptionIsChosenWhenPlacedAndChangedLaterThroughItsIcon) {
     Load();
     int exits = 0;
