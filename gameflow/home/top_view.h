@@ -45,7 +45,7 @@ public:
     void Init() override;
     void ShowTopBar(Action onShowComplete) override;
     void ShowTopBar() { ShowTopBar(nullptr); }
-    void HideTopBar(Action onHideComplete = nullptr);
+    void HideTopBar(Action onHideComplete = nullptr) override;
     void SetTopBarButtons(bool isXpViewActive, bool isLeafViewActive, bool isEnergyViewActive, bool isCoinViewActive,
                           bool isGemViewActive) override;
     void SetTopBarPlusButtons(bool isEnergyPlus, bool isCoinPlus, bool isGemPlus, bool isXpClickable) override;

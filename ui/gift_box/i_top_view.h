@@ -10,6 +10,8 @@ class ITopView {
 public:
     virtual ~ITopView() = default;
     virtual void ShowTopBar(std::function<void()> onShowComplete) = 0;
+    // The action (none allowed) runs once the bar is out of sight.
+    virtual void HideTopBar(std::function<void()> onHideComplete) = 0;
     virtual void SetTopBarButtons(bool isXpViewActive, bool isLeafViewActive, bool isEnergyViewActive,
                                   bool isCoinViewActive, bool isGemViewActive) = 0;
     virtual void SetTopBarPlusButtons(bool isEnergyPlus, bool isCoinPlus, bool isGemPlus, bool isXpClickable) = 0;

@@ -33,6 +33,7 @@ public:
         return bits;
     }
     void ShowTopBar(std::function<void()>) override { note("top.ShowTopBar"); }
+    void HideTopBar(std::function<void()>) override { note("top.HideTopBar"); }
     void SetTopBarButtons(bool a, bool b, bool c, bool d, bool e) override {
         note("top.SetTopBarButtons " + Bits({a, b, c, d, e}));
     }

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "contracts/neighbours/neighbour.h"
+#include "foundation/component/custom_behaviour.h"
+
+namespace Orvyn::MetaGame {
+
+struct OptionData;
+
+// What the areas, their decor items and area edit mode ask of the parts of the map screen
+// that come after them: the area manager, the task system, the option selection view and the
+// meta camera. Each is found in the scene library on use; without one, its placeholder
+// completes the step at once and the decor goes on.
+
+using CoreGame::NeighbourAction;
+
+// The area manager as the decor reaches it: decor actions go to the area it shows (the
+// current one, or a completed one being visited), records go to the area record.
+class IAreaDecorManager {
+public:
+    virtual ~IAreaDecorManager() = default;
+    // To the shown area's MarkDecoreItemComplete.
+    virtual void MarkTaskComplete(const std::string& taskId) = 0;
+    // To the shown area's SetDecoreItemSelectedOption.
+    virtual void SetTaskSelectedOption(const std::string& taskId, std::int32_t selectedOptionIndex) = 0;
+    // Called back by an area: into the area record.
+    virtual void MarkAreaTaskComplete(const std::string& areaId, const std::string& taskId) = 0;
+    virtual void SetAreaTaskSelectedOption(const std::string& areaId, const std::string& taskId,
+                                           std::int32_t selectedOptionIndex) = 0;
+    // Writes the area record.
+    virtual void SaveData() = 0;
+    // Adds the actions to the shown area's icon events; the raises raise them on it.
+    virtual void RegisterIconActions(NeighbourAction showIconAction, NeighbourAction hideIconAction) = 0;
+    virtual void RaiseShowIconsAction() = 0;
+    virtual void RaiseHideIconsAction() = 0;
+    // Ends a visit to a completed area (nothing without one).
+    virtual void UnloadVisitedArea() = 0;
+};
+
+// The meta tasks as a decor item reports its placing.
+class IDecorTaskManager {
+public:
+    virtual ~IDecorTaskManager() = default;
+    // The player has confirmed the decor: the task is paid and done.
+    virtual void UpdateCompleteTaskPlayerData() = 0;
+    // The decor's placing animation has ended.
+    virtual void UpdateCompleteTaskUI() = 0;
+};
+
+// The strip of options a player chooses a decor variant from.
+class IOptionSelectionView {
+public:
+    using IndexAction = std::function<void(std::int32_t)>;
+    virtual ~IOptionSelectionView() = default;
+    virtual void RegisterActions(IndexAction onSuccess, NeighbourAction onClose, IndexAction onOptionChange) = 0;
+    // Opens on the option at the index; without canClose the player must choose.
+    virtual void SetView(const std::vector<OptionData>& optionDatas, std::int32_t selectedIndex, bool canClose) = 0;
+};
+
+// The map camera's size, which depends on the area shown.
+class IMetaCameraSizeController {
+public:
+    virtual ~IMetaCameraSizeController() = default;
+    virtual void SetCameraSizeAccordingAreaNo(std::int32_t areaNo) = 0;
+};
+
+// Nothing is recorded without an area manager.
+class PlaceholderAreaDecorManager final : public IAreaDecorManager {
+public:
+    void MarkTaskComplete(const std::string&) override {}
+    void SetTaskSelectedOption(const std::string&, std::int32_t) override {}
+    void MarkAreaTaskComplete(const std::string&, const std::string&) override {}
+    void SetAreaTaskSelectedOption(const std::string&, const std::string&, std::int32_t) override {}
+    void SaveData() override {}
+    void RegisterIconActions(NeighbourAction, NeighbourAction) override {}
+    void RaiseShowIconsAction() override {}
+    void RaiseHideIconsAction() override {}
+    void UnloadVisitedArea() override {}
+};
+class PlaceholderDecorTaskManager final : public IDecorTaskManager {
+public:
+    void UpdateCompleteTaskPlayerData() override {}
+    void UpdateCompleteTaskUI() override {}
+};
+// Without a view the shown option is taken at once: the one a placing starts on is
+// confirmed, and a browse from the icon closes with the stored option.
+class PlaceholderOptionSelectionView final : public IOptionSelectionView {
+public:
+    void RegisterActions(IndexAction onSuccess, NeighbourAction onClose, IndexAction) override {
+        onSuccess_ = std::move(onSuccess);
+        onClose_ = std::move(onClose);
+    }
+    void SetView(const std::vector<OptionData>&, std::int32_t selectedIndex, bool canClose) override {
+        IndexAction onSuccess = std::move(onSuccess_);
+        NeighbourAction onClose = std::move(onClose_);
+        if (!canClose && onSuccess)
+            onSuccess(selectedIndex);
+        else
+            CoreGame::CompleteAtOnce(onClose);
+    }
+
+private:
+    IndexAction onSuccess_;
+    NeighbourAction onClose_;
+};
+class PlaceholderMetaCameraSizeController final : public IMetaCameraSizeController {
+public:
+    void SetCameraSizeAccordingAreaNo(std::int32_t) override {}
+};
+
+}  // namespace Orvyn::MetaGame
+
+namespace Orvyn::CoreGame {
+MZ_PLACEHOLDER_OF(MetaGame::IAreaDecorManager, MetaGame::PlaceholderAreaDecorManager);
+MZ_PLACEHOLDER_OF(MetaGame::IDecorTaskManager, MetaGame::PlaceholderDecorTaskManager);
+MZ_PLACEHOLDER_OF(MetaGame::IOptionSelectionView, MetaGame::PlaceholderOptionSelectionView);
+MZ_PLACEHOLDER_OF(MetaGame::IMetaCameraSizeController, MetaGame::PlaceholderMetaCameraSizeController);
+}  // namespace Orvyn::CoreGame
+
+namespace Orvyn::MetaGame {
+
+// The registered part (in the current scene library), else its placeholder.
+template <class Interface>
+Interface& AreaSeam() {
+    static typename CoreGame::PlaceholderOf<Interface>::type placeholder;
+    if (!KestrunFramework::CustomBehaviour::ml()) return placeholder;
+    Interface* found = KestrunFramework::CustomBehaviour::FindOneInLibrary<Interface>();
+    return found ? *found : placeholder;
+}
+
+}  // namespace Orvyn::MetaGame
