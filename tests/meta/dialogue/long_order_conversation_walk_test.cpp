@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <string>
 #include <vector>
 
@@ -12,8 +14,14 @@
 #include "content/orders/long_order/order_request_accepted_view.h"
 #include "content/orders/long_order/order_request_start_view.h"
 #include "engine/render/draw_list_builder.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
 #include "meta/dialogue/character_dialog_view.h"
+#include "ui/helpers/palette.h"
 #include "support/drawn.h"
+#include "support/pixels.h"
+#include "support/screenshot_folder.h"
 #include "support/shipped_game/conversation_walk.h"
 #include "support/shipped_game/welcome_back_walk.h"
 
@@ -24,6 +32,7 @@ namespace {
 
 class LongOrderConversationWalkTest : public TimedBoardWalkTest {
 protected:
+
     // The drawn texts of the frame about to be shown that read exactly so.
     static std::vector<Engine::DrawCommand> DrawnTexts(const std::string& text) {
         std::vector<Engine::DrawCommand> found;
@@ -66,6 +75,25 @@ TEST_F(LongOrderConversationWalkTest, AcceptingTheRequestPlaysItsConversationThr
     ASSERT_EQ(thought.size(), 1u);
     EXPECT_TRUE(TestDrawn::ShownWhole(thought.front()));
     EXPECT_EQ(DrawnTexts("Felix").size(), 1u);
+    // The chat as the player sees it, kept for a look by eye: Rose's pink bubble on the left,
+    // Felix's sky-blue thought on the right.
+    ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("dialogue") / "long_order_conversation.png"));
+    SDL_Surface* picture = Engine::RenderSystem::RenderOffscreen();
+    ASSERT_NE(picture, nullptr);
+    const struct {
+        std::size_t line;
+        Engine::Color colour;
+    } bubbles[] = {{0, Orvyn::UI::Palette::kLongOrderTint}, {1, Orvyn::UI::Palette::kSkyBlue}};
+    for (const auto& bubble : bubbles) {
+        auto* chat = view->currentCharacterViewList[bubble.line]->chatView.get();
+        ASSERT_NE(chat, nullptr);
+        // Just inside the bubble's lower left corner, clear of its words.
+        const auto corners = static_cast<Engine::RectTransform*>(chat->transform())->GetWorldCorners();
+        const Engine::Vector2 corner = Engine::RectTransformUtility::WorldToScreenPoint(nullptr, corners[0]);
+        EXPECT_EQ(TestPixels::PixelAtFromBottom(picture, static_cast<int>(corner.x) + 6, static_cast<int>(corner.y) + 6),
+                  Engine::Color32(bubble.colour))
+            << "line " << bubble.line;
+    }
 
     EXPECT_EQ(ConversationWalk::ReadThrough(*game, kDt), "long_order_cake_start");
     ASSERT_TRUE(StepUntil([&] { return Shown<OrderRequestAcceptedView>(); }, 3.0))
