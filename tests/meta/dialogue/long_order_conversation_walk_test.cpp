@@ -95,6 +95,15 @@ TEST_F(LongOrderConversationWalkTest, AcceptingTheRequestPlaysItsConversationThr
             << "line " << bubble.line;
     }
 
+    // The last, longest line takes the large bubble and still shows whole.
+    TapOn(view->parentTransform->parent()->gameObject(), kDt);
+    Seconds(1);
+    EXPECT_TRUE(Drawn("ContinueButton"));
+    EXPECT_FALSE(Drawn("SkipButton"));
+    const auto last = DrawnTexts("Our chef, of course! Let's ask for a layer cake and a slice for the judges.");
+    ASSERT_EQ(last.size(), 1u);
+    EXPECT_TRUE(TestDrawn::ShownWhole(last.front()));
+
     EXPECT_EQ(ConversationWalk::ReadThrough(*game, kDt), "long_order_cake_start");
     ASSERT_TRUE(StepUntil([&] { return Shown<OrderRequestAcceptedView>(); }, 3.0))
         << "the conversation's end did not bring the accepted popup";
