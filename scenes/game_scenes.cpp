@@ -156,6 +156,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddPurchaseHomeButtons(parts, home);
     MainSceneContent::AddFeatureViews(parts, home);
     MainSceneContent::AddLongOrders(parts, home);
+    MainSceneContent::AddDialogue(parts);
 
     Engine::GameObject* boardParent = Engine::GameObject::Create("Board Parent");
     auto* game = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();

@@ -108,6 +108,10 @@ void ConfigureBubbles(ItemHandler& registry);
 // The long orders: their manager (saved as "LongOrderManager") with the shipped chain, their
 // popups on the popup canvas and the invite icon on the map screen.
 void AddLongOrders(MainSceneParts& parts, Engine::GameObject* homeScreen);
+// The dialogue system: its handler with the shipped characters and bubbles, and the
+// conversation player on the popup canvas, above the long orders' popups
+// (main_scene_dialogue.cpp).
+void AddDialogue(MainSceneParts& parts);
 // The level content: the content handler with the shipped level texts and content-source
 // payloads, the content-source parser, the level manager and, on the popup canvas, the level
 // complete popup (main_scene_content_services.cpp).

@@ -90,8 +90,7 @@ void OrderInviteIcon::HideIcon() { gameObject()->SetActive(false); }
 
 void OrderInviteIcon::SetView(std::int32_t characterId, std::int32_t expression) {
     ClearCharacter();
-    const std::string sprite =
-        StoryService<ICharacterRoster>(FindOne<ICharacterRoster>()).GetPortraitSprite(characterId, expression);
+    const std::string sprite = PortraitSprite("OrderInviteIcon", characterId, expression);
     if (portrait) portrait->SetSprite(Engine::Sprites::Get(sprite).get());
 }
 
@@ -131,8 +130,7 @@ void OrderRequestStartView::OnStartClick() {
     HideView();
     // The conversation starts even when this view is gone; only its end is bound to the view.
     manager->ShowPictureView(picture, [conversationEnd, conversation] {
-        StoryService<IDialogsView>(CustomBehaviour::FindOneInLibrary<IDialogsView>())
-            .StartConversation(conversation, conversationEnd);
+        PlayConversation("OrderRequestStartView", conversation, conversationEnd);
     });
 }
 

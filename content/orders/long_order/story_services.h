@@ -11,10 +11,12 @@ class Transform;
 
 namespace Orvyn::CoreGame {
 
-// The dialogue system's parts the long-order story uses, until that system lands. Each is found
-// in the scene library on use; without one, its step completes at once and the story goes on.
+// The parts of the story around a long order that live above the orders: the dialogue system's
+// conversation player and character roster (meta/dialogue/) and the story pictures, which have
+// not landed yet. Each is found in the scene library on use; without one, its step completes at
+// once and the story goes on.
 
-// Shows a conversation line by line and runs the action when it ends or is skipped.
+// Shows a conversation line by line and runs the action once the player has continued past it.
 class IDialogsView {
 public:
     virtual ~IDialogsView() = default;
@@ -35,11 +37,6 @@ public:
     virtual std::string GetPortraitSprite(std::int32_t characterId, std::int32_t expression) const = 0;
 };
 
-class PlaceholderDialogsView final : public IDialogsView {
-public:
-    void StartConversation(const std::string&, NeighbourAction onEnd) override { CompleteAtOnce(onEnd); }
-};
-
 class PlaceholderPictureViews final : public IPictureViews {
 public:
     void ShowPictureView(const std::string&, Engine::Transform*, NeighbourAction afterHide) override {
@@ -47,15 +44,14 @@ public:
     }
 };
 
-// Every character shows as the same placeholder portrait.
-class PlaceholderCharacterRoster final : public ICharacterRoster {
-public:
-    std::string GetPortraitSprite(std::int32_t, std::int32_t) const override { return "orders/long_order_portrait"; }
-};
-
-MZ_PLACEHOLDER_OF(IDialogsView, PlaceholderDialogsView);
 MZ_PLACEHOLDER_OF(IPictureViews, PlaceholderPictureViews);
-MZ_PLACEHOLDER_OF(ICharacterRoster, PlaceholderCharacterRoster);
+
+// Plays the conversation through the scene's conversation player. A scene without one (logged
+// once for the caller) runs the end action at once.
+void PlayConversation(const char* caller, const std::string& conversationId, NeighbourAction onEnd);
+// The sprite of the character's portrait from the scene's roster; a scene without one draws
+// every character as the same portrait.
+std::string PortraitSprite(const char* caller, std::int32_t characterId, std::int32_t expression);
 
 // The registered part, else its placeholder.
 template <class Interface>

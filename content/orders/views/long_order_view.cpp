@@ -96,11 +96,10 @@ void LongOrderView::OnCustomerOutAnimationComplete() {
     if (auto* manager = FindOne<LongOrderManager>())
         // The card is gone by the time the picture closes: these look up with no component.
         manager->ShowPictureView(beforeEndDialogPictureView, [conversation, after] {
-            StoryService<IDialogsView>(CustomBehaviour::FindOneInLibrary<IDialogsView>())
-                .StartConversation(conversation, [after] {
-                    if (auto* later = CustomBehaviour::FindOneInLibrary<LongOrderManager>())
-                        later->ShowPictureView(after, nullptr);
-                });
+            PlayConversation("LongOrderView", conversation, [after] {
+                if (auto* later = CustomBehaviour::FindOneInLibrary<LongOrderManager>())
+                    later->ShowPictureView(after, nullptr);
+            });
         });
     if (auto* blocker = FindOne<UI::TouchBlocker>()) blocker->SetBlockerActive(false);
     if (GameOrderView* strip = Strip()) {

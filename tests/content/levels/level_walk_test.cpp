@@ -15,6 +15,7 @@
 #include "engine/assets/assets.h"
 #include "engine/io/files.h"
 #include "gameflow/shell/rate_us_popup.h"
+#include "support/shipped_game/conversation_walk.h"
 #include "support/shipped_game/level_loop.h"
 #include "ui/xp/reputation_popup.h"
 
@@ -155,6 +156,8 @@ protected:
         }
         Seconds(1);
         Click(ButtonUnder(game->FindOne<Orvyn::CoreGame::OrderRequestStartView>(), "StartButton"), kDt);
+        ASSERT_TRUE(StepUntil([&] { return ConversationWalk::ShownConversation(*game) != nullptr; }, 3.0));
+        ConversationWalk::ReadThrough(*game, kDt);
         ASSERT_TRUE(StepUntil([&] { return Shown<Orvyn::CoreGame::OrderRequestAcceptedView>(); }, 3.0));
         Seconds(1);
         Click(ButtonUnder(game->FindOne<Orvyn::CoreGame::OrderRequestAcceptedView>(), "LetsGoButton"), kDt);

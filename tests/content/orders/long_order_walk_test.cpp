@@ -17,6 +17,7 @@
 #include "engine/world/camera.h"
 #include "gameflow/home/top_view.h"
 #include "gameflow/home/top_view_counter_element.h"
+#include "support/shipped_game/conversation_walk.h"
 #include "support/shipped_game/welcome_back_walk.h"
 #include "ui/helpers/camera_ref_holder.h"
 
@@ -90,7 +91,9 @@ TEST_F(LongOrderWalkTest, InvitationAcceptedOnTheMapIsServedOnTheBoardAfterARest
     }
     Seconds(1);
     Click(ButtonUnder(Find<OrderRequestStartView>(), "StartButton"), kDt);
-    // Without story pictures or conversations the accepted popup follows at once.
+    // The request's conversation, read through, brings the accepted popup.
+    ASSERT_TRUE(StepUntil([&] { return ConversationWalk::ShownConversation(*game) != nullptr; }, 3.0));
+    EXPECT_EQ(ConversationWalk::ReadThrough(*game, kDt), "long_order_cake_start");
     ASSERT_TRUE(StepUntil([&] { return Shown<OrderRequestAcceptedView>(); }, 3.0));
     EXPECT_TRUE(SavedChain()["isRequestAccepted"].get<bool>());
     EXPECT_FALSE(IconShown());

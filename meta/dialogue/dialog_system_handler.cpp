@@ -1,0 +1,40 @@
+#include "meta/dialogue/dialog_system_handler.h"
+
+#include "engine/core/bind_to.h"
+#include "meta/dialogue/dialogs_view.h"
+
+namespace Orvyn::MetaGame::DialogSystem {
+
+void DialogSystemHandler::Init(DailogEpisodeDataSO* episode, int conversationNumber) {
+    _currentDailogEpisodeDataSO = episode;
+    _currentDialogueNumber = conversationNumber;
+}
+
+void DialogSystemHandler::SetNewEpisodeData(DailogEpisodeDataSO* episode) { Init(episode, 0); }
+
+void DialogSystemHandler::ActiveDialog() {
+    const DailogEpisodeDataSO* episode = _currentDailogEpisodeDataSO.get();
+    Engine::Ref<ConversationDataSO> conversation =
+        episode ? episode->GetConversationSOById(_currentDialogueNumber) : Engine::Ref<ConversationDataSO>();
+    if (!conversation) return;
+    ++_currentDialogueNumber;
+    if (DialogsView* view = Require<DialogsView>())
+        view->StartConversation(conversation.get(), Engine::BindTo(this, &DialogSystemHandler::OnConversationEnd));
+}
+
+void DialogSystemHandler::RegisterOnCompleteAction(Action action) { _onCompleteAction = std::move(action); }
+
+void DialogSystemHandler::OnConversationEnd() {
+    if (_onCompleteAction) _onCompleteAction();
+}
+
+std::string DialogSystemHandler::GetPortraitSprite(std::int32_t characterId, std::int32_t expression) const {
+    const AllCharacterDataSO* characters = allCharacterDataSO.get();
+    const CharacterDataSO* character =
+        characters ? characters->GetDataByCharacterId(static_cast<CharacterId>(characterId)) : nullptr;
+    const CharacterExpressionSkeletalAnimationInfo* info =
+        character ? character->ExpressionOrDefault(static_cast<CharacaterExpression>(expression)) : nullptr;
+    return info && !info->sprite.empty() ? info->sprite : std::string(kNoPortraitSprite);
+}
+
+}  // namespace Orvyn::MetaGame::DialogSystem
