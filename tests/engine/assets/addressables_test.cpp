@@ -347,6 +347,39 @@ TEST_F(BundleCatalogueTest, DependenciesDownloadTogetherAndSpritesLoadFromTheCac
     EXPECT_FALSE(Files::DirectoryExists(Addressables::CacheFolder() / "builtin"));
 }
 
+// A key of its own speed takes its share out of the common budget, so a download watched
+// through its bar moves in even steps while the rest of the budget goes to the others.
+TEST_F(BundleCatalogueTest, AKeyOfItsOwnSpeedStepsItsDownloadAndLeavesTheRestOfTheBudget) {
+    ASSERT_TRUE(root.WriteBundle("slow", "1", {{"s.json", std::string(1000, ' ')}}, {{"Slow", "s.json", {}}}));
+    ASSERT_TRUE(root.WriteBundle("fast", "1", {{"f.json", std::string(1000, ' ')}}, {{"Fast", "f.json", {}}}));
+    Addressables::SetDownloadBytesPerFrame(300);
+    Addressables::SetDownloadBytesPerFrame("Slow", 250);
+
+    auto slow = Addressables::DownloadDependencies("Slow");
+    auto fast = Addressables::DownloadDependencies("Fast");
+    Frame();  // both find their bundles
+    std::vector<float> slowSteps;
+    std::vector<int64_t> fastBytes;
+    for (int frame = 0; frame < 4; ++frame) {
+        Frame();
+        slowSteps.push_back(slow.percentComplete());
+        fastBytes.push_back(fast.GetDownloadStatus().downloadedBytes);
+    }
+    EXPECT_EQ(slowSteps, (std::vector<float>{0.25f, 0.5f, 0.75f, 1.0f}));
+    EXPECT_EQ(fastBytes, (std::vector<int64_t>{50, 100, 150, 200}));
+    EXPECT_TRUE(slow.succeeded()) << slow.error();
+    Frame();
+    EXPECT_EQ(fast.GetDownloadStatus().downloadedBytes, 500);  // the whole budget again
+
+    // Reset forgets the speed of the key.
+    Addressables::Reset();
+    ASSERT_TRUE(Addressables::ClearCache());
+    Addressables::SetDownloadBytesPerFrame(1000);
+    auto again = Addressables::DownloadDependencies("Slow");
+    EXPECT_EQ(FramesUntilDone(again), 2);
+    EXPECT_TRUE(again.succeeded()) << again.error();
+}
+
 TEST_F(BundleCatalogueTest, ANewVersionDownloadsAgainAndReplacesTheOldOne) {
     ASSERT_TRUE(root.WriteBundle("offer", "1", {{"o.json", R"({"itemId": 1})"}}, {{"Offer", "o.json", {}}}));
     ASSERT_TRUE(Completed(Addressables::DownloadDependencies("Offer")).succeeded());
