@@ -301,6 +301,8 @@ public:
         std::vector<Ref<Object>> objects;
         std::vector<std::string> ids;
         for (const ResourceLocation& location : locations_) {
+            // Its bundle is on the device now, which is all an address without data asks.
+            if (location.file.empty()) continue;
             std::string error;
             Object* object = LoadedObject(s, location, error);
             if (!object) return Finish(*this, AsyncStatus::Failed, error);

@@ -43,6 +43,8 @@ public:
 
     // The asset at the key (a label's first asset), downloading its bundles first when they
     // are not cached. Each successful load holds one reference to the asset until released.
+    // An address without data (bundle_catalogue.h) succeeds with a null asset once its bundles
+    // are on the device; a load of many leaves it out.
     template <class T>
     static AsyncHandle<T> LoadAsset(std::string key) {
         static_assert(std::is_base_of_v<Object, T>, "addressable assets are engine objects (data assets, sprites)");

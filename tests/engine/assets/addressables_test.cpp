@@ -380,6 +380,35 @@ TEST_F(BundleCatalogueTest, AKeyOfItsOwnSpeedStepsItsDownloadAndLeavesTheRestOfT
     EXPECT_TRUE(again.succeeded()) << again.error();
 }
 
+// An address without data stands for its bundle as a whole: it is a location like any other,
+// it needs its bundle downloaded, and loading it completes with no asset once the bundle is on
+// the device; a load of many leaves it out.
+TEST_F(BundleCatalogueTest, AnAddressWithoutDataDownloadsItsBundleAndLoadsNothing) {
+    const std::string pictures = R"({"$type": "BaseItemTestSO", "itemId": 3})";
+    ASSERT_TRUE(root.WriteBundle("area", "1", {{"pictures.json", pictures}},
+                                 {{"Area", "", {"area"}}, {"AreaPictures", "pictures.json", {"area"}}}));
+
+    auto locations = Completed(Addressables::LoadResourceLocations("Area"));
+    ASSERT_EQ(locations.result().size(), 1u);
+    EXPECT_EQ(locations.result()[0].resourceType, "None");
+    EXPECT_EQ(Completed(Addressables::GetDownloadSize("Area")).result(), static_cast<int64_t>(pictures.size()));
+
+    auto area = Completed(Addressables::LoadAsset<DataAsset>("Area"));
+    ASSERT_TRUE(area.succeeded()) << area.error();
+    EXPECT_FALSE(area.result());
+    EXPECT_EQ(Completed(Addressables::GetDownloadSize("Area")).result(), 0);  // the load fetched the bundle
+    EXPECT_EQ(Addressables::LoadedAssetCount(), 0u);
+
+    auto all = Completed(Addressables::LoadAssets<DataAsset>("area"));
+    ASSERT_EQ(all.result().size(), 1u);
+    EXPECT_EQ(all.result()[0]->address(), "AreaPictures");
+
+    // A failure of its download still fails the load.
+    ASSERT_TRUE(Addressables::ClearCache());
+    Addressables::SetFailure("Area", FailureMode::Fail, AssetOperationKind::Load);
+    EXPECT_EQ(Completed(Addressables::LoadAsset<DataAsset>("Area")).status(), AsyncStatus::Failed);
+}
+
 TEST_F(BundleCatalogueTest, ANewVersionDownloadsAgainAndReplacesTheOldOne) {
     ASSERT_TRUE(root.WriteBundle("offer", "1", {{"o.json", R"({"itemId": 1})"}}, {{"Offer", "o.json", {}}}));
     ASSERT_TRUE(Completed(Addressables::DownloadDependencies("Offer")).succeeded());
