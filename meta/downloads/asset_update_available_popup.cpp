@@ -44,8 +44,6 @@ void AssetUpdateAvailablePopup::ShowPopup(const std::string& areaId, Action onDo
 
 void AssetUpdateAvailablePopup::OnDownaloadButtonClick() { StartDownload(); }
 
-void AssetUpdateAvailablePopup::HideView() { UI::BaseView::HideView(); }
-
 std::string AssetUpdateAvailablePopup::ProgressText(float progress) {
     return Engine::Culture::FormatValue(progress * 100.0f, "0.00") + "%";
 }

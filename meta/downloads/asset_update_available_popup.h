@@ -42,8 +42,6 @@ public:
     // The action runs once the area's template is on the device.
     void ShowPopup(const std::string& areaId, Action onDownload);
     void OnDownaloadButtonClick();
-    using UI::BaseView::HideView;
-    void HideView() override;
     void OnBack() override {}
 
     // The bar's text of a progress from 0 to 1: "45.67%" for 0.4567.

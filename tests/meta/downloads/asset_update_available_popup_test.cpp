@@ -152,16 +152,21 @@ TEST_F(PopupTest, AFailedCheckOrAnInvalidAreaOffersTheButton) {
     EXPECT_EQ(downloaded, 0);
 }
 
-// Hidden during a download, the popup keeps the handle; showing it again watches the same
-// download to its end.
+// Hidden during a download, the popup keeps the handle; showing it again without a connection
+// hides it, with one it watches the same download to its end.
 TEST_F(PopupTest, AShowingDuringAHeldDownloadWatchesItAgain) {
-    Engine::Addressables::SetDownloadBytesPerFrame("A1", 50);
+    Engine::Addressables::SetDownloadBytesPerFrame("A1", 20);
     Show();
     ASSERT_TRUE(StepUntil([&] { return popup->_downloadFillBar->fill > 0.2f; }));
     popup->HideView();
     Frames(5);
     EXPECT_TRUE(popup->IsDownloading());
     const float hiddenAt = popup->_downloadFillBar->fill;
+    online = false;
+    Show();
+    EXPECT_TRUE(StepUntil([&] { return !popup->IsActive(); }));
+    EXPECT_TRUE(popup->IsDownloading());
+    online = true;
     Show();
     ASSERT_TRUE(StepUntil([&] { return downloaded == 1; }));
     EXPECT_GT(hiddenAt, 0.2f);
