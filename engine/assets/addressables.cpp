@@ -60,6 +60,7 @@ struct Session {
     std::vector<std::shared_ptr<Transfer>> transfers;
     std::map<std::pair<std::string, AssetOperationKind>, FailureMode> failures;
     int64_t bytesPerFrame = Addressables::kDefaultDownloadBytesPerFrame;
+    std::map<std::string, int64_t, std::less<>> keyBytesPerFrame;
     // By bundle and file: two addresses of one file are one asset.
     std::map<std::string, LoadedAsset> loaded;
     detail::BundleCatalogue catalogue;
@@ -80,6 +81,7 @@ void ForgetRun(Session& s) {
     s.failures.clear();
     s.loaded.clear();
     s.bytesPerFrame = Addressables::kDefaultDownloadBytesPerFrame;
+    s.keyBytesPerFrame.clear();
 }
 
 // ResetEngine drops the frame systems, and with them the token our system holds: an expired
@@ -299,6 +301,8 @@ public:
         std::vector<Ref<Object>> objects;
         std::vector<std::string> ids;
         for (const ResourceLocation& location : locations_) {
+            // Its bundle is on the device now, which is all an address without data asks.
+            if (location.file.empty()) continue;
             std::string error;
             Object* object = LoadedObject(s, location, error);
             if (!object) return Finish(*this, AsyncStatus::Failed, error);
@@ -361,15 +365,27 @@ private:
     std::vector<std::string> held_;
 };
 
+// The most a transfer may move this frame: the common budget, or less where a key it serves
+// has a slower speed of its own.
+int64_t AllowanceFor(const Session& s, const std::string& key, int64_t allowance) {
+    auto it = s.keyBytesPerFrame.find(key);
+    return it == s.keyBytesPerFrame.end() ? allowance : std::min(allowance, it->second);
+}
+
 void AdvanceTransfers(Session& s) {
     int64_t budget = s.bytesPerFrame;
     for (const auto& transfer : s.transfers) {
         FailureMode injected = FailureFor(s, transfer->job->bundle().manifest.name, AssetOperationKind::Download);
+        int64_t allowance = AllowanceFor(s, transfer->job->bundle().manifest.name, budget);
         for (const Waiter& waiter : transfer->waiters) {
             auto op = waiter.operation.lock();
-            if (op && !op->released && !op->done) injected = Stronger(injected, FailureFor(s, op->key, waiter.kind));
+            if (!op || op->released || op->done) continue;
+            injected = Stronger(injected, FailureFor(s, op->key, waiter.kind));
+            allowance = AllowanceFor(s, op->key, allowance);
         }
-        transfer->job->Advance(budget, injected);
+        const int64_t granted = allowance;
+        transfer->job->Advance(allowance, injected);
+        budget -= granted - allowance;
     }
     std::erase_if(s.transfers, [](const auto& t) { return t->job->state() != BundleTransfer::State::Running; });
 }
@@ -470,6 +486,14 @@ std::vector<std::string> Addressables::BundleNames() {
 void Addressables::SetDownloadBytesPerFrame(int64_t bytes) { Sync().bytesPerFrame = std::max<int64_t>(1, bytes); }
 
 int64_t Addressables::DownloadBytesPerFrame() { return Sync().bytesPerFrame; }
+
+void Addressables::SetDownloadBytesPerFrame(std::string key, int64_t bytes) {
+    Session& s = Sync();
+    if (bytes <= 0)
+        s.keyBytesPerFrame.erase(key);
+    else
+        s.keyBytesPerFrame[std::move(key)] = bytes;
+}
 
 void Addressables::SetFailure(std::string key, FailureMode mode, AssetOperationKind operation) {
     Session& s = Sync();

@@ -43,6 +43,8 @@ public:
 
     // The asset at the key (a label's first asset), downloading its bundles first when they
     // are not cached. Each successful load holds one reference to the asset until released.
+    // An address without data (bundle_catalogue.h) succeeds with a null asset once its bundles
+    // are on the device; a load of many leaves it out.
     template <class T>
     static AsyncHandle<T> LoadAsset(std::string key) {
         static_assert(std::is_base_of_v<Object, T>, "addressable assets are engine objects (data assets, sprites)");
@@ -76,6 +78,12 @@ public:
     static void SetDownloadBytesPerFrame(int64_t bytes);
     static int64_t DownloadBytesPerFrame();
     static constexpr int64_t kDefaultDownloadBytesPerFrame = 32 * 1024;
+    // A slower speed for one key (an address, a label or a bundle name): the transfers an
+    // operation of the key waits for move at most this many bytes a frame, out of the common
+    // budget, so a download's progress can be watched step by step while the rest moves at the
+    // common speed. A transfer several keys wait for moves at the slowest of them. 0 or less
+    // clears the key's speed; Reset clears them all.
+    static void SetDownloadBytesPerFrame(std::string key, int64_t bytes);
 
     // Test switches. A switch on an address or label applies to operations asked with that
     // key: locations and download-size requests fail (on their first frame) or hang while it

@@ -11,7 +11,8 @@ struct ResourceLocation {
     std::string primaryKey;    // the address
     std::string bundle;
     std::string file;          // path inside the bundle
-    std::string resourceType;  // "DataAsset" (a .json file) or "Sprite" (a .png file)
+    // "DataAsset" (a .json file), "Sprite" (a .png file) or "None" (an address without data)
+    std::string resourceType;
     std::vector<std::string> labels;
     // The holding bundle first, then what it depends on, each once.
     std::vector<std::string> dependencies;

@@ -25,6 +25,7 @@ bool IsInsideFolder(const std::string& path) {
 }
 
 std::string ResourceTypeOf(const std::string& file) {
+    if (file.empty()) return "None";
     const std::string extension = fs::path(file).extension().string();
     if (extension == ".json") return "DataAsset";
     if (extension == ".png") return "Sprite";
@@ -81,6 +82,8 @@ std::shared_ptr<CatalogueBundle> ReadBundle(const fs::path& folder) {
     for (BundleAssetEntry& asset : m.assets) {
         if (asset.address.empty()) {
             Log::Warning(where + ": an asset entry has no address; it is left out");
+        } else if (asset.file.empty()) {
+            kept.push_back(std::move(asset));  // an address without data
         } else if (!seen.count(asset.file)) {
             Log::Warning(where + ": asset '" + asset.address + "' names file '" + asset.file + "', which the bundle does not list; it is left out");
         } else if (ResourceTypeOf(asset.file).empty()) {

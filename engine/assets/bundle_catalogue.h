@@ -20,7 +20,9 @@ namespace Engine {
 //      "assets": [{"address": "SampleTheme", "file": "theme.json", "labels": ["sample"]}]}
 //
 // "local": true marks a bundle that ships with the game: it is never downloaded and loads
-// in place.
+// in place. An asset entry without a "file" is an address without data: it stands for the
+// bundle's content as a whole (content the game builds itself once the bundle is on the device),
+// so it is checked and downloaded like any other, and loading it completes with no asset.
 struct BundleFileEntry {
     std::string path;
     std::string fnv1a64;

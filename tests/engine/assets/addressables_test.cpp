@@ -347,6 +347,68 @@ TEST_F(BundleCatalogueTest, DependenciesDownloadTogetherAndSpritesLoadFromTheCac
     EXPECT_FALSE(Files::DirectoryExists(Addressables::CacheFolder() / "builtin"));
 }
 
+// A key of its own speed takes its share out of the common budget, so a download watched
+// through its bar moves in even steps while the rest of the budget goes to the others.
+TEST_F(BundleCatalogueTest, AKeyOfItsOwnSpeedStepsItsDownloadAndLeavesTheRestOfTheBudget) {
+    ASSERT_TRUE(root.WriteBundle("slow", "1", {{"s.json", std::string(1000, ' ')}}, {{"Slow", "s.json", {}}}));
+    ASSERT_TRUE(root.WriteBundle("fast", "1", {{"f.json", std::string(1000, ' ')}}, {{"Fast", "f.json", {}}}));
+    Addressables::SetDownloadBytesPerFrame(300);
+    Addressables::SetDownloadBytesPerFrame("Slow", 250);
+
+    auto slow = Addressables::DownloadDependencies("Slow");
+    auto fast = Addressables::DownloadDependencies("Fast");
+    Frame();  // both find their bundles
+    std::vector<float> slowSteps;
+    std::vector<int64_t> fastBytes;
+    for (int frame = 0; frame < 4; ++frame) {
+        Frame();
+        slowSteps.push_back(slow.percentComplete());
+        fastBytes.push_back(fast.GetDownloadStatus().downloadedBytes);
+    }
+    EXPECT_EQ(slowSteps, (std::vector<float>{0.25f, 0.5f, 0.75f, 1.0f}));
+    EXPECT_EQ(fastBytes, (std::vector<int64_t>{50, 100, 150, 200}));
+    EXPECT_TRUE(slow.succeeded()) << slow.error();
+    Frame();
+    EXPECT_EQ(fast.GetDownloadStatus().downloadedBytes, 500);  // the whole budget again
+
+    // Reset forgets the speed of the key.
+    Addressables::Reset();
+    ASSERT_TRUE(Addressables::ClearCache());
+    Addressables::SetDownloadBytesPerFrame(1000);
+    auto again = Addressables::DownloadDependencies("Slow");
+    EXPECT_EQ(FramesUntilDone(again), 2);
+    EXPECT_TRUE(again.succeeded()) << again.error();
+}
+
+// An address without data stands for its bundle as a whole: it is a location like any other,
+// it needs its bundle downloaded, and loading it completes with no asset once the bundle is on
+// the device; a load of many leaves it out.
+TEST_F(BundleCatalogueTest, AnAddressWithoutDataDownloadsItsBundleAndLoadsNothing) {
+    const std::string pictures = R"({"$type": "BaseItemTestSO", "itemId": 3})";
+    ASSERT_TRUE(root.WriteBundle("area", "1", {{"pictures.json", pictures}},
+                                 {{"Area", "", {"area"}}, {"AreaPictures", "pictures.json", {"area"}}}));
+
+    auto locations = Completed(Addressables::LoadResourceLocations("Area"));
+    ASSERT_EQ(locations.result().size(), 1u);
+    EXPECT_EQ(locations.result()[0].resourceType, "None");
+    EXPECT_EQ(Completed(Addressables::GetDownloadSize("Area")).result(), static_cast<int64_t>(pictures.size()));
+
+    auto area = Completed(Addressables::LoadAsset<DataAsset>("Area"));
+    ASSERT_TRUE(area.succeeded()) << area.error();
+    EXPECT_FALSE(area.result());
+    EXPECT_EQ(Completed(Addressables::GetDownloadSize("Area")).result(), 0);  // the load fetched the bundle
+    EXPECT_EQ(Addressables::LoadedAssetCount(), 0u);
+
+    auto all = Completed(Addressables::LoadAssets<DataAsset>("area"));
+    ASSERT_EQ(all.result().size(), 1u);
+    EXPECT_EQ(all.result()[0]->address(), "AreaPictures");
+
+    // A failure of its download still fails the load.
+    ASSERT_TRUE(Addressables::ClearCache());
+    Addressables::SetFailure("Area", FailureMode::Fail, AssetOperationKind::Load);
+    EXPECT_EQ(Completed(Addressables::LoadAsset<DataAsset>("Area")).status(), AsyncStatus::Failed);
+}
+
 TEST_F(BundleCatalogueTest, ANewVersionDownloadsAgainAndReplacesTheOldOne) {
     ASSERT_TRUE(root.WriteBundle("offer", "1", {{"o.json", R"({"itemId": 1})"}}, {{"Offer", "o.json", {}}}));
     ASSERT_TRUE(Completed(Addressables::DownloadDependencies("Offer")).succeeded());
