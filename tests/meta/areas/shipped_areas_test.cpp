@@ -1,0 +1,255 @@
+// The sample areas shipped as bundles: the catalogue scan counts them, their pictures and
+// names load, each template builds an area whose placed decor reads by its glyphs, and each
+// area's episode plays its conversations.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/addressables.h"
+#include "engine/assets/data_assets.h"
+#include "engine/assets/sprites.h"
+#include "engine/io/temp_data_path.h"
+#include "engine/localisation/localisation.h"
+#include "engine/render/render_system.h"
+#include "engine/scene/construction_scope.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/prefab.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/screen.h"
+#include "engine/world/camera.h"
+#include "foundation/assets/address_asset_downloader.h"
+#include "foundation/assets/address_asset_loader.h"
+#include "foundation/assets/address_asset_manager.h"
+#include "foundation/component/framework_state.h"
+#include "foundation/component/root_library.h"
+#include "foundation/component/standard_behaviour_library.h"
+#include "meta/areas/area.h"
+#include "meta/areas/area_data.h"
+#include "meta/areas/area_template_content.h"
+#include "meta/areas/area_template_so.h"
+#include "meta/dialogue/dialog_system_handler.h"
+#include "meta/dialogue/dialogs_view.h"
+#include "meta/dialogue/dialogue_prefabs.h"
+#include "meta/downloads/area_asset_state_handler.h"
+#include "meta/sprites/area_sprite_handler.h"
+#include "support/engine_fixture.h"
+#include "support/screenshot_folder.h"
+#include "ui/helpers/popup_parts.h"
+
+namespace {
+
+using namespace Orvyn::MetaGame;
+using namespace Orvyn::MetaGame::DialogSystem;
+
+constexpr double kDt = 0.05;
+
+class ShippedAreasTest : public EngineTest {
+protected:
+    Engine::ScopedTempDataPath dataPath;
+    AreaAssetStateHandler* states = nullptr;
+    AreaSpriteHandler* sprites = nullptr;
+    Engine::Camera* camera = nullptr;
+    Engine::Transform* map = nullptr;
+    Engine::Transform* canvas = nullptr;
+    DialogSystemHandler* dialogue = nullptr;
+    DialogsView* view = nullptr;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        Orvyn::KestrunFramework::FrameworkState::Reset();
+        Engine::Addressables::Reset();
+        Engine::DataAssets::Clear();
+        AreaTemplateSO::RegisterType();
+        AreaExploreSpriteDataSO::RegisterType();
+        AllCharacterDataSO::RegisterType();
+        DialogChatViewVariationDataSO::RegisterType();
+        DailogEpisodeDataSO::RegisterType();
+        DialoguePrefabs::Register();
+        Engine::Localisation::ReleaseMain();
+        Engine::Localisation::Main().SetCurrentLanguage("English");
+        Engine::Screen::SetSize(720, 1280);
+
+        Engine::ConstructionScope scope;
+        Engine::GameObject::Create("Root Library")->AddComponent<Orvyn::KestrunFramework::RootLibrary>();
+        Engine::GameObject* assets = Engine::GameObject::Create("Assets");
+        assets->AddComponent<Orvyn::Foundation::AddressAssetManager>();
+        assets->AddComponent<Orvyn::Foundation::AddressAssetDownloader>();
+        assets->AddComponent<Orvyn::Foundation::AddressAssetLoader>();
+        states = Engine::GameObject::Create("Area Asset State Handler")->AddComponent<AreaAssetStateHandler>();
+        sprites = Engine::GameObject::Create("Area Sprite Handler")->AddComponent<AreaSpriteHandler>();
+        sprites->defaultSprite = Engine::Sprites::Get("meta/areas/default");
+        auto* eye = Engine::GameObject::Create("Main Camera");
+        eye->transform()->SetPosition({0.0f, 0.0f, -10.0f});
+        camera = eye->AddComponent<Engine::Camera>();
+        camera->SetTaggedMainCamera(true);
+        camera->SetOrthographicSize(5.0f);
+        map = Engine::GameObject::Create("Map")->transform();
+        Engine::GameObject* ui = Orvyn::UI::PopupParts::Stretch("Canvas", nullptr);
+        ui->AddComponent<Engine::Canvas>();
+        canvas = ui->transform();
+        dialogue = Engine::GameObject::Create("DialogSystemHandler")->AddComponent<DialogSystemHandler>();
+        dialogue->allCharacterDataSO = Engine::DataAssets::Load<AllCharacterDataSO>(AllCharacterDataSO::kAddress);
+        dialogue->dialogChatViewVariationDataSO =
+            Engine::DataAssets::Load<DialogChatViewVariationDataSO>(DialogChatViewVariationDataSO::kAddress);
+        view = DialoguePrefabs::Build(canvas, 1);
+        auto* library = Engine::GameObject::Create("Scene Library")
+                            ->AddComponent<Orvyn::KestrunFramework::StandardBehaviourLibrary>();
+        library->_sceneId.id = "Main";
+        library->ScanScene();
+    }
+    void TearDown() override {
+        Engine::RenderSystem::Shutdown();
+        EngineTest::TearDown();
+        Engine::Addressables::Reset();
+        Engine::DataAssets::Clear();
+        Engine::Prefabs::Clear();
+        Engine::Localisation::ReleaseMain();
+        Orvyn::KestrunFramework::FrameworkState::Reset();
+    }
+
+    static bool StepUntil(const std::function<bool()>& done, int limit = 2000) {
+        for (int frame = 0; frame < limit && !done(); ++frame) Engine::Step(kDt);
+        return done();
+    }
+    static Engine::Ref<AreaTemplateSO> LoadTemplate(const std::string& areaId) {
+        Engine::AsyncHandle<AreaTemplateSO> load = Engine::Addressables::LoadAsset<AreaTemplateSO>(areaId);
+        if (!StepUntil([&] { return load.isDone(); })) return {};
+        return load.result();
+    }
+    // The sprite ids of what the world pass draws as glyphs.
+    static std::vector<std::string> DrawnGlyphs() {
+        std::vector<std::string> ids;
+        for (const Engine::DrawCommand& command : Engine::RenderSystem::BuildDrawList().commands)
+            if (command.texture.kind == Engine::DrawTexture::Kind::Glyph) ids.push_back(command.texture.name);
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+};
+
+TEST_F(ShippedAreasTest, TheCatalogueScanCountsTheShippedAreasAndTheirPicturesAndNamesLoad) {
+    bool loaded = false;
+    sprites->EnsureAllAreaSpritesLoaded([&] { loaded = true; });
+    ASSERT_TRUE(StepUntil([&] { return loaded; }));
+    EXPECT_TRUE(states->IsFullScanComplete);
+    EXPECT_EQ(states->TotalAreaNo, 2);
+    EXPECT_TRUE(sprites->IsSpritesDownloaded());
+
+    const std::vector<std::string> names{"Rose Garden", "Harbour Walk"};
+    for (int n = 1; n <= 2; ++n) {
+        const std::string areaId = "A" + std::to_string(n);
+        SCOPED_TRACE(areaId);
+        const std::string prefix = "meta/areas/a" + std::to_string(n);
+        const Engine::Ref<Engine::Sprite> empty = sprites->GetAreaEmptySprite(areaId);
+        const Engine::Ref<Engine::Sprite> complete = sprites->GetAreaCompleteSprite(areaId);
+        EXPECT_EQ(empty->name(), prefix + "_empty");
+        EXPECT_EQ(complete->name(), prefix + "_complete");
+        EXPECT_FALSE(empty->glyph().empty());
+        EXPECT_FALSE(complete->glyph().empty());
+        EXPECT_NE(empty->glyph(), complete->glyph()) << "before and after read apart";
+        EXPECT_EQ(Engine::Localisation::Main().TryGetTranslation(AreaSpriteHandler::GetAreaName(areaId)), names[n - 1]);
+    }
+    EXPECT_FALSE(sprites->defaultSprite->glyph().empty());
+}
+
+// Every task placed (the fountain on its stone option): each item draws its glyph over its
+// shape. A1 is left as a picture for a look by eye.
+TEST_F(ShippedAreasTest, EachShippedTemplateBuildsAnAreaWhosePlacedDecorReadsByItsGlyphs) {
+    struct Case {
+        const char* areaId;
+        std::vector<std::string> glyphs;
+    };
+    const std::vector<Case> cases{
+        {"A1",
+         {"meta/decor/base_grass", "meta/decor/base_stone", "meta/decor/base_wood", "meta/decor/bench",
+          "meta/decor/fountain", "meta/decor/tree"}},
+        {"A2", {"meta/decor/base_grass", "meta/decor/base_stone", "meta/decor/bench", "meta/decor/palm"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.areaId);
+        Engine::Ref<AreaTemplateSO> areaTemplate = LoadTemplate(c.areaId);
+        ASSERT_TRUE(areaTemplate);
+        EXPECT_EQ(areaTemplate->AreaId(), c.areaId);
+        EXPECT_GT(areaTemplate->WorldSize().x, 0.0f);
+        ASSERT_FALSE(areaTemplate->revealSequenceDatas.empty());
+        for (const RevealSequenceData& entry : areaTemplate->revealSequenceDatas) EXPECT_GT(entry.delay, 0.0f);
+        for (const AreaDecorTemplate& item : areaTemplate->decoreItems) {
+            for (const DecorGlyphs& look : item.looks)
+                for (const std::string& sprite : {look.base, look.glyph})
+                    EXPECT_FALSE(Engine::Sprites::Get(sprite)->glyph().empty()) << sprite;
+            for (const OptionData& option : item.optionDatas)
+                EXPECT_FALSE(Engine::Sprites::Get(option.thumbnail)->glyph().empty()) << option.thumbnail;
+        }
+
+        Area* area = areaTemplate->Instantiate(map);
+        ASSERT_NE(area, nullptr);
+        AreaData record = AreaData::CreateDefault(c.areaId);
+        for (const AreaDecorTemplate& item : areaTemplate->decoreItems) {
+            if (item.withOptions)
+                record.SetTaskSelectedOption(c.areaId, item.taskId, 1);
+            else
+                record.MarkTaskComplete(c.areaId, item.taskId);
+        }
+        area->Init(record.GetCurrentAreaPlayerData());
+        area->gameObject()->SetActive(true);
+        area->LoadArea();
+        Engine::Step(kDt);
+        EXPECT_EQ(area->GetCompleteTaskIds().size(), areaTemplate->decoreItems.size());
+        EXPECT_EQ(DrawnGlyphs(), c.glyphs);
+        if (std::string(c.areaId) == "A1") {
+            ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("meta_areas") / "shipped_a1.png"));
+        }
+        Engine::Destroy(area->gameObject());
+        Engine::Step(kDt);
+    }
+}
+
+// Each area's episode: A1's task T1 starts with a conversation and T3 ends with one, A2's T1
+// starts with one; each plays line by line to its continue, in English, with Rose and Felix.
+TEST_F(ShippedAreasTest, EachShippedEpisodePlaysItsConversations) {
+    struct Case {
+        const char* areaId;
+        std::vector<std::string> conversations;
+    };
+    for (const Case& c : {Case{"A1", {"a1_t1_start", "a1_t3_end"}}, Case{"A2", {"a2_t1_start"}}}) {
+        SCOPED_TRACE(c.areaId);
+        Engine::Ref<AreaTemplateSO> areaTemplate = LoadTemplate(c.areaId);
+        ASSERT_TRUE(areaTemplate);
+        Engine::Ref<DailogEpisodeDataSO> episode =
+            Engine::DataAssets::Load<DailogEpisodeDataSO>(areaTemplate->dialogEpisode);
+        ASSERT_TRUE(episode);
+        EXPECT_EQ(episode->converdationDataSOs, c.conversations);
+        dialogue->SetNewEpisodeData(episode.get());
+        for (size_t i = 0; i < c.conversations.size(); ++i) {
+            SCOPED_TRACE(c.conversations[i]);
+            Engine::Ref<ConversationDataSO> conversation = episode->GetConversationSOById(static_cast<int>(i));
+            ASSERT_TRUE(conversation);
+            int ended = 0;
+            dialogue->ActiveDialog();
+            dialogue->RegisterOnCompleteAction([&] { ++ended; });
+            ASSERT_TRUE(view->gameObject()->activeSelf());
+            ASSERT_TRUE(view->_conversationDataSO);
+            EXPECT_EQ(view->_conversationDataSO->conversationId, c.conversations[i]);
+            for (const DialogData& line : conversation->dialogDatas) {
+                EXPECT_TRUE(line.characterId == CharacterId::ROSE || line.characterId == CharacterId::FELIX);
+                EXPECT_EQ(line.characaterExpression, CharacaterExpression::DEFAULT);
+                EXPECT_EQ(Engine::Localisation::Main().TryGetTranslation(line.dialogId), line.dialog);
+            }
+            for (size_t tap = 0; tap < conversation->dialogDatas.size() && !view->AllLinesShown(); ++tap)
+                view->OnClick();
+            EXPECT_EQ(view->currentCharacterViewList.size(), conversation->dialogDatas.size());
+            EXPECT_TRUE(view->AllLinesShown());
+            for (int frame = 0; frame < 5; ++frame) Engine::Step(kDt);
+            if (!view->_continueButton->gameObject()->activeSelf()) view->OnSkipButtonClick();
+            view->OnContinueButtonClicked();
+            for (int frame = 0; frame < 20; ++frame) Engine::Step(kDt);
+            EXPECT_EQ(ended, 1);
+            EXPECT_FALSE(view->gameObject()->activeSelf());
+        }
+    }
+}
+
+}  // namespace
