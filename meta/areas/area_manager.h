@@ -18,6 +18,7 @@
 #include "meta/areas/area_seams.h"
 #include "meta/areas/area_template_so.h"
 #include "meta/downloads/area_download_seams.h"
+#include "meta/sprites/sprite_seams.h"
 
 namespace Orvyn::MetaGame {
 
@@ -36,7 +37,8 @@ namespace Orvyn::MetaGame {
 class AreaManager : public AreaDataManager,
                     public CoreGame::IAreaManager,
                     public IAreaDecorManager,
-                    public IPlayerAreaSource {
+                    public IPlayerAreaSource,
+                    public IAreaProgressSource {
 public:
     using Action = std::function<void()>;
     using AreaNoAction = std::function<void(std::int32_t)>;
@@ -79,8 +81,8 @@ public:
     // With the finished load of the next area's template.
     void UnlockNewArea(const TemplateHandle& loadOperationHandle);
     std::vector<std::string> GetCurrentAreaCompleteTask() const;
-    bool IsAreaLocked(const std::string& areaId);
-    AreaState GetAreaState(const std::string& areaId);
+    bool IsAreaLocked(const std::string& areaId) override;
+    AreaState GetAreaState(const std::string& areaId) override;
     std::string GetLastCompleteAreaId();
 
     // ---- Decor actions, to the shown area ----
