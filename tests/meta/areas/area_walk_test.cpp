@@ -12,6 +12,7 @@
 #include "engine/render/render_system.h"
 #include "engine/world/camera.h"
 #include "foundation/assets/asset_interfaces.h"
+#include "gameflow/home/bottom_bar_view.h"
 #include "meta/areas/area_edit_mode.h"
 #include "meta/areas/area_manager.h"
 #include "meta/downloads/area_asset_state_handler.h"
@@ -84,6 +85,10 @@ TEST_F(AreaWalkTest, AFreshPlayersMapShowsA1DownloadedThroughThePopup) {
 
     ASSERT_NE(Areas()->CurrentArea(), nullptr);
     EXPECT_EQ(Areas()->CurrentAreaId(), "A1");
+    // The areas' pictures are in, so the lock over the areas button has gone.
+    auto* bar = View<Orvyn::CoreGame::BottomBarView>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(StepUntil([&] { return !bar->areaLockButton->activeSelf(); }, 5.0)) << "the areas button stays locked";
     EXPECT_TRUE(Areas()->CurrentArea()->gameObject()->activeInHierarchy());
     EXPECT_EQ(game->FindOne<AreaAssetStateHandler>()->GetAssetState("A1"), Orvyn::MetaGame::AssetState::DOWNLOADED);
     // The home camera fits the area's bounds, wider than the board's fixed view.
