@@ -201,6 +201,12 @@ Engine::Routine AreaSpriteHandler::LoadAreaData(std::string areaId) {
     ExploreDataHandle load =
         loader->LoadAsset<AreaExploreSpriteDataSO>(AssetAddress::GenerateAreaExploreSpriteDataAddress(areaId));
     while (!load->IsDone) co_await Engine::NextFrame{};
+    // A failed load is not kept: the area would count as loaded for good with the default
+    // pictures, and no later full load would try it again. Data loaded before stays.
+    if (!load->status) {
+        Engine::Log::Warning("[AreaSpriteHandler] The data of " + areaId + " did not load");
+        co_return;
+    }
     ExploreDataHandle replaced = std::exchange(_areaExploreSpriteDatas[areaId], load);
     // The replaced handle still holds its reference to the asset; the new one holds its own.
     if (replaced && replaced->status) {

@@ -47,7 +47,7 @@ public:
 
     // Retries used since the last Init.
     int _currentRetryCount = 0;
-    // The loaded data by area id.
+    // The loaded data by area id; only loads that succeeded are kept.
     std::map<std::string, ExploreDataHandle> _areaExploreSpriteDatas;
     // The area count the running full load took.
     int _totalAreaNo = 0;

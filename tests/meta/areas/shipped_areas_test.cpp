@@ -14,6 +14,8 @@
 #include "engine/assets/sprites.h"
 #include "engine/io/temp_data_path.h"
 #include "engine/localisation/localisation.h"
+#include "engine/render/fonts.h"
+#include "engine/render/glyph_art.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/construction_scope.h"
 #include "engine/scene/game_object.h"
@@ -120,6 +122,14 @@ protected:
         if (!StepUntil([&] { return load.isDone(); })) return {};
         return load.result();
     }
+    // The sprite names a glyph the colour glyph font draws (when the font is installed).
+    static void ExpectGlyph(const std::string& spriteId) {
+        const std::string glyph = Engine::Sprites::Get(spriteId)->glyph();
+        EXPECT_FALSE(glyph.empty()) << spriteId;
+        if (Engine::Fonts::GlyphFont()) {
+            EXPECT_TRUE(Engine::GlyphArt::Drawable(glyph)) << spriteId;
+        }
+    }
     // The sprite ids of what the world pass draws as glyphs.
     static std::vector<std::string> DrawnGlyphs() {
         std::vector<std::string> ids;
@@ -147,12 +157,12 @@ TEST_F(ShippedAreasTest, TheCatalogueScanCountsTheShippedAreasAndTheirPicturesAn
         const Engine::Ref<Engine::Sprite> complete = sprites->GetAreaCompleteSprite(areaId);
         EXPECT_EQ(empty->name(), prefix + "_empty");
         EXPECT_EQ(complete->name(), prefix + "_complete");
-        EXPECT_FALSE(empty->glyph().empty());
-        EXPECT_FALSE(complete->glyph().empty());
+        ExpectGlyph(empty->name());
+        ExpectGlyph(complete->name());
         EXPECT_NE(empty->glyph(), complete->glyph()) << "before and after read apart";
         EXPECT_EQ(Engine::Localisation::Main().TryGetTranslation(AreaSpriteHandler::GetAreaName(areaId)), names[n - 1]);
     }
-    EXPECT_FALSE(sprites->defaultSprite->glyph().empty());
+    ExpectGlyph(sprites->defaultSprite->name());
 }
 
 // Every task placed (the fountain on its stone option): each item draws its glyph over its
@@ -178,10 +188,8 @@ TEST_F(ShippedAreasTest, EachShippedTemplateBuildsAnAreaWhosePlacedDecorReadsByI
         for (const RevealSequenceData& entry : areaTemplate->revealSequenceDatas) EXPECT_GT(entry.delay, 0.0f);
         for (const AreaDecorTemplate& item : areaTemplate->decoreItems) {
             for (const DecorGlyphs& look : item.looks)
-                for (const std::string& sprite : {look.base, look.glyph})
-                    EXPECT_FALSE(Engine::Sprites::Get(sprite)->glyph().empty()) << sprite;
-            for (const OptionData& option : item.optionDatas)
-                EXPECT_FALSE(Engine::Sprites::Get(option.thumbnail)->glyph().empty()) << option.thumbnail;
+                for (const std::string& sprite : {look.base, look.glyph}) ExpectGlyph(sprite);
+            for (const OptionData& option : item.optionDatas) ExpectGlyph(option.thumbnail);
         }
 
         Area* area = areaTemplate->Instantiate(map);

@@ -199,10 +199,10 @@ TEST_F(SpriteHandlerTest, TheFullLoadFetchesTheCompletedAreasBeforeTheSpritesAre
     EXPECT_TRUE(sprites->IsSpritesDownloaded());
 }
 
-// Offline, or over a scan that could not finish, the full load ends without marking the
-// sprites ready and still calls its callers.
+// Offline, over a scan that could not finish, or with a load that failed, the full load ends
+// without marking the sprites ready and still calls its callers.
 TEST_F(SpriteHandlerTest, AFullLoadThatCannotFinishLeavesTheSpritesNotReady) {
-    Build(2);
+    Build(3);
     StartUp();
     int done = 0;
     int ready = 0;
@@ -220,7 +220,27 @@ TEST_F(SpriteHandlerTest, AFullLoadThatCannotFinishLeavesTheSpritesNotReady) {
     ASSERT_TRUE(StepUntil([&] { return done == 2; }, 3000));
     EXPECT_FALSE(handler->IsFullScanComplete);
     EXPECT_FALSE(sprites->IsSpritesDownloaded());
+
+    // A load that fails leaves its area without data (A3, which neither the start nor the
+    // incomplete scan reached), so the sprites are not ready and the next full load tries it
+    // again.
+    Engine::Addressables::ClearFailures();
+    Engine::Addressables::SetFailure("A3ExploreSpriteData", FailureMode::Fail, AssetOperationKind::Load);
+    sprites->EnsureAllAreaSpritesLoaded([&] { ++done; });
+    ASSERT_TRUE(StepUntil([&] { return done == 3; }, 3000));
+    EXPECT_TRUE(handler->IsFullScanComplete);
+    EXPECT_EQ(EmptyOf("A3"), "area/default");
+    EXPECT_EQ(EmptyOf("A1"), "area/a1/empty");
+    EXPECT_FALSE(sprites->AreAllAreaSpritesLoaded());
+    EXPECT_FALSE(sprites->IsSpritesDownloaded());
     EXPECT_EQ(ready, 0);
+
+    Engine::Addressables::ClearFailures();
+    sprites->EnsureAllAreaSpritesLoaded([&] { ++done; });
+    ASSERT_TRUE(StepUntil([&] { return done == 4; }, 3000));
+    EXPECT_EQ(EmptyOf("A3"), "area/a3/empty");
+    EXPECT_TRUE(sprites->IsSpritesDownloaded());
+    EXPECT_EQ(ready, 1);
 }
 
 TEST(AreaSpriteNameTest, TheNameTermIsAreaAndTheNumber) {
