@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "analytics/data/sdk_snapshot_sources.h"
@@ -8,6 +9,7 @@
 #include "engine/curves/animation_curve.h"
 #include "engine/scene/game_object.h"
 #include "engine/world/camera.h"
+#include "engine/world/collider2d.h"
 #include "engine/world/sprite_renderer.h"
 #include "foundation/assets/address_asset_downloader.h"
 #include "foundation/assets/address_asset_loader.h"
@@ -29,8 +31,10 @@ namespace {
 
 using MetaGame::AreaManager;
 
-// How much more of the map than the area itself the home camera may show.
+// How much more of the map than the area itself the home camera may show, and the height to
+// width of the tallest screen it is fitted on (a phone of 9 by 21 and a little more).
 constexpr float kMaximumBoundsScale = 1.5f;
+constexpr float kTallestViewRatio = 2.5f;
 // The home camera starts this much wider than its fit and zooms in to it.
 constexpr float kZoomStartScale = 1.4f;
 constexpr float kZoomSeconds = 1.0f;
@@ -55,8 +59,8 @@ public:
     }
 };
 
-// Fits the home camera to the area placed on the map and zooms in to it: the required bounds
-// are the area's gameplay bounds, the maximum ones a margin around them. It sits on area edit
+// Fits the home camera and edit mode's collider to the area placed on the map, and zooms in to
+// it: the required bounds are the area's gameplay bounds, the maximum ones a margin around them. It sits on area edit
 // mode's object, which the game manager switches on whenever the map comes back from the
 // board: the board's fit left the shared camera then, so the map's fit is made again.
 class HomeCameraFit : public KestrunFramework::CustomBehaviour {
@@ -86,9 +90,13 @@ private:
         required->SetLocalScale(Engine::Vector3(bounds.width, bounds.height, 1.0f));
         Engine::Transform* maximum = sizes->maximumGameplayBounds->transform();
         maximum->SetPosition(centre);
-        maximum->SetLocalScale(
-            Engine::Vector3(bounds.width * kMaximumBoundsScale, bounds.height * kMaximumBoundsScale, 1.0f));
+        // A tall screen fitted to the area's width sees more of the map above and below it.
+        const float maximumHeight = std::max(bounds.height * kMaximumBoundsScale, bounds.width * kTallestViewRatio);
+        maximum->SetLocalScale(Engine::Vector3(bounds.width * kMaximumBoundsScale, maximumHeight, 1.0f));
         sizes->InitializeSize();
+        // Edit mode's collider, on this object, covers the area's gameplay bounds.
+        if (auto* collider = gameObject()->GetComponent<Engine::BoxCollider2D>())
+            collider->SetSize(Engine::Vector2(bounds.width, bounds.height));
     }
     void Zoom() {
         if (!zoom || !sizes || !sizes->camera) return;
@@ -105,10 +113,10 @@ private:
 
 // A marker of bounds for the camera fit: only its transform counts, so it draws nothing. Until
 // an area is placed it marks a template's default size.
-Engine::SpriteRenderer* BoundsMarker(const char* name, Engine::Transform* parent, float scale) {
+Engine::SpriteRenderer* BoundsMarker(const char* name, Engine::Transform* parent, Engine::Vector2 scale) {
     Engine::GameObject* object = Engine::GameObject::Create(name, parent);
-    const float size = MetaGame::AreaTemplateSO::kDefaultWorldSize * scale;
-    object->transform()->SetLocalScale(Engine::Vector3(size, size, 1.0f));
+    const float size = MetaGame::AreaTemplateSO::kDefaultWorldSize;
+    object->transform()->SetLocalScale(Engine::Vector3(size * scale.x, size * scale.y, 1.0f));
     auto* marker = object->AddComponent<Engine::SpriteRenderer>();
     marker->SetEnabled(false);
     return marker;
@@ -161,8 +169,10 @@ void AddMeta(MainSceneParts& parts, Engine::Camera* camera, Engine::GameObject* 
     auto* sizes =
         Engine::GameObject::Create("CameraSizeHandler", world->transform())->AddComponent<CameraSizeHandler>();
     sizes->camera = camera;
-    sizes->requiredGameplayBounds = BoundsMarker("RequiredGameplayBounds", world->transform(), 1.0f);
-    sizes->maximumGameplayBounds = BoundsMarker("MaximumGameplayBounds", world->transform(), kMaximumBoundsScale);
+    sizes->requiredGameplayBounds = BoundsMarker("RequiredGameplayBounds", world->transform(), {1.0f, 1.0f});
+    sizes->maximumGameplayBounds =
+        BoundsMarker("MaximumGameplayBounds", world->transform(),
+                     {kMaximumBoundsScale, std::max(kMaximumBoundsScale, kTallestViewRatio)});
     auto* zoom = sizes->gameObject()->AddComponent<CameraLoadingAniamation>();
     zoom->_metaCamera = camera;
     zoom->_cameraAnimationTime = kZoomSeconds;
