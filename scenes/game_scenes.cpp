@@ -158,7 +158,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddFeatureViews(parts, home);
     MainSceneContent::AddLongOrders(parts, home);
     MainSceneContent::AddDialogue(parts);
-    MainSceneContent::AddMeta(parts, camera, home);
+    MainSceneContent::AddMeta(parts, camera);
 
     Engine::GameObject* boardParent = Engine::GameObject::Create("Board Parent");
     auto* game = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();

@@ -116,7 +116,7 @@ void AddDialogue(MainSceneParts& parts);
 // popups, the area pictures, the area manager (saved as "GameAreaDataManager") with the map's
 // world behind the home screen (the area on the map, a visited one, area edit mode) and the
 // home camera's fit to the placed area (main_scene_meta.cpp); and their data-asset classes.
-void AddMeta(MainSceneParts& parts, Engine::Camera* camera, Engine::GameObject* homeScreen);
+void AddMeta(MainSceneParts& parts, Engine::Camera* camera);
 void RegisterMetaTypes();
 // The level content: the content handler with the shipped level texts and content-source
 // payloads, the content-source parser, the level manager and, on the popup canvas, the level

@@ -130,7 +130,7 @@ void RegisterMetaTypes() {
     AssetManagement::AreaDownloadPrefabs::Register();
 }
 
-void AddMeta(MainSceneParts& parts, Engine::Camera* camera, Engine::GameObject* homeScreen) {
+void AddMeta(MainSceneParts& parts, Engine::Camera* camera) {
     Engine::GameObject* services = parts.services;
     // The bundle layer's three faces: which addresses exist, downloads and loads.
     Service<Foundation::AddressAssetManager>(services, "AddressAssetManager");
@@ -154,7 +154,8 @@ void AddMeta(MainSceneParts& parts, Engine::Camera* camera, Engine::GameObject* 
     areas->_currentAreaParentTransform = currentParent;
     areas->_visitedAreaParentTransform = visitedParent;
 
-    Engine::Transform* overlay = homeScreen ? homeScreen->transform() : parts.canvas;
+    // The toggle, the back button and the ring stay drawn while decoration hides the home view.
+    Engine::Transform* overlay = parts.canvas;
     const Engine::Vector2 areaSize(MetaGame::AreaTemplateSO::kDefaultWorldSize * 2.0f,
                                    MetaGame::AreaTemplateSO::kDefaultWorldSize * 2.0f);
     MetaGame::DecorPrefabs::EditModeParts edit =

@@ -785,8 +785,6 @@ def run(executable, folder, env):
                 game.drag((MERGE_ROW, MERGE_FROM), (MERGE_ROW, MERGE_ONTO))
                 game.wait_until("the tutorial's hand goes after the merge", lambda f: not game.centre(f, "HandImage"))
         game.wait_until("the map screen's bottom bar shows", lambda f: game.centre(f, "BottomBar"))
-        # The map's area behind the buttons: a long press enters area edit mode, its back button leaves.
-        long_press_into_edit_mode(game)
         game.click("PlayButton")
         # The tutorial's merge made one item of two.
         expected = starting_board_size() - 1
@@ -812,6 +810,12 @@ def run(executable, folder, env):
             raise Failure("the energy purchase popup drew no advert pack within 5 s: no advert location has a "
                           "quota left, or no rewarded advert is loaded")
         check_energy_saved(game.data, advert[2])
+        # Back on the map, out of the tutorial: a long press on the area behind the buttons enters
+        # area edit mode, and its back button leaves it.
+        game.click("MapButton")
+        game.wait_until("the map screen's bottom bar shows again", lambda f: game.centre(f, "BottomBar"))
+        time.sleep(1.0)
+        long_press_into_edit_mode(game)
         code = game.quit()
     finally:
         stop(game.process)
@@ -862,12 +866,13 @@ def main():
         finish(0, 1)
     stop(server)
     print(f"window: a new player applied a language and finished the first tutorial in a window, "
-          f"long-pressed the map into area edit mode and left it, then opened the board "
+          f"then opened the board "
           f"and merged two pizzas with a mouse drag, then tapped the food truck for pizzas and merged them, "
           f"then served every order of level 1 on the strip and claimed level 2, "
           f"then bought a gem pack on the store's sheet, "
           f"then watched the energy popup's rewarded advert to its end for {advert[1]} energy "
-          f"({advert[0]} to {advert[2]}) ({time.monotonic() - started:.1f} s)")
+          f"({advert[0]} to {advert[2]}), then long-pressed the map into area edit mode and left it "
+          f"({time.monotonic() - started:.1f} s)")
     if os.environ.get("MZ_KEEP_WINDOW_TEST"):
         print(f"window: kept {folder}")
     else:

@@ -126,7 +126,8 @@ TEST_F(AreaWalkTest, DecorRestoresFromTheSavedRecord) {
     Seconds(0.5);
     EXPECT_FALSE(edit->IsAreaColliderEnabled()) << "the long press did not reach the map";
     ASSERT_TRUE(edit->_backButton->gameObject()->activeInHierarchy());
-    EXPECT_TRUE(edit->_decoreIconToggle->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(Drawn("DecoreIconToggle")) << "decoration's toggle is not drawn";
+    EXPECT_TRUE(Drawn("BackButton")) << "decoration's back button is not drawn";
     Click(edit->_backButton.get(), kDt);
     Seconds(0.5);
     EXPECT_TRUE(edit->IsAreaColliderEnabled());
@@ -168,4 +169,26 @@ TEST_F(AreaWalkTest, TheUnlockOfA2AndAVisitToA1ReplaceTheInstancesAndSave) {
     EXPECT_EQ(areas->VisitedArea(), nullptr);
     EXPECT_TRUE(a2->gameObject()->activeSelf());
     EXPECT_EQ(areas->CurrentAreaId(), "A2");
+}
+
+// Back from the board, the map's area takes a long press again.
+TEST_F(AreaWalkTest, BackFromTheBoardALongPressStillEntersDecoration) {
+    BootToTheMap();
+    OpenTheBoard();
+    LeaveTheBoard();
+    CloseTheDaysRemoveAdsOffer();
+    Seconds(2);
+    auto* edit = View<Orvyn::MetaGame::AreaEditMode>();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(edit->IsAreaColliderEnabled());
+    const Engine::Vector3 at =
+        Engine::Camera::main()->WorldToScreenPoint(Areas()->CurrentArea()->transform()->position());
+    const SceneTaps::Hit hit = SceneTaps::HitAt({at.x, at.y});
+    EXPECT_EQ(hit.top, edit->gameObject()) << "the press lands on " << SceneTaps::PathOf(hit.top);
+    Engine::InputInjector::PointerDown({at.x, at.y});
+    Seconds(1.5);
+    Engine::InputInjector::PointerUp({at.x, at.y});
+    Seconds(0.5);
+    EXPECT_FALSE(edit->IsAreaColliderEnabled()) << "the long press did not reach the map";
 }
