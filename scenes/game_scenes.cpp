@@ -81,6 +81,7 @@ void GameScenes::RegisterTypesAndTemplates() {
     Persistence::RewardDataManagerBuilder::RegisterDataAssetTypes();
     Persistence::CharacterDataHandler::RegisterHandlerClass();
     MainSceneContent::RegisterAnalyticsTypes();
+    MainSceneContent::RegisterMetaTypes();
 
     LoadingPrefabs::Register();
     ApplicationUpdatePrefabs::Register();
@@ -157,6 +158,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddFeatureViews(parts, home);
     MainSceneContent::AddLongOrders(parts, home);
     MainSceneContent::AddDialogue(parts);
+    MainSceneContent::AddMeta(parts, camera);
 
     Engine::GameObject* boardParent = Engine::GameObject::Create("Board Parent");
     auto* game = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();

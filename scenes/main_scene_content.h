@@ -112,6 +112,12 @@ void AddLongOrders(MainSceneParts& parts, Engine::GameObject* homeScreen);
 // conversation player on the popup canvas, above the long orders' popups
 // (main_scene_dialogue.cpp).
 void AddDialogue(MainSceneParts& parts);
+// The map screen's areas: the bundle layer's asset components, the area downloads with their
+// popups, the area pictures, the area manager (saved as "GameAreaDataManager") with the map's
+// world behind the home screen (the area on the map, a visited one, area edit mode) and the
+// home camera's fit to the placed area (main_scene_meta.cpp); and their data-asset classes.
+void AddMeta(MainSceneParts& parts, Engine::Camera* camera);
+void RegisterMetaTypes();
 // The level content: the content handler with the shipped level texts and content-source
 // payloads, the content-source parser, the level manager and, on the popup canvas, the level
 // complete popup (main_scene_content_services.cpp).

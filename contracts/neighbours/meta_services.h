@@ -6,7 +6,8 @@
 
 namespace Orvyn::CoreGame {
 
-// The map screen's areas.
+// The map screen's areas (meta/): the area downloads, the area pictures, the area manager and
+// area edit mode. A scene without one (a test scene) goes on without it.
 
 // Determines the download state of the current and the next area.
 class IAreaAssetStateHandler {
@@ -39,33 +40,5 @@ public:
     virtual void EnableAreaCollider() = 0;
     virtual void DisableAreaCollider() = 0;
 };
-
-class PlaceholderAreaAssetStateHandler final : public IAreaAssetStateHandler {
-public:
-    void Init(NeighbourAction onDone) override { CompleteAtOnce(onDone); }
-};
-class PlaceholderAreaSpriteHandler final : public IAreaSpriteHandler {
-public:
-    void Init(NeighbourAction onDone) override { CompleteAtOnce(onDone); }
-    void EnsureAllAreaSpritesLoaded(NeighbourAction onDone) override { CompleteAtOnce(onDone); }
-    // There is no area to download.
-    bool IsSpritesDownloaded() const override { return true; }
-    void RegisterDownloadDoneAction(NeighbourAction action) override { CompleteAtOnce(action); }
-};
-class PlaceholderAreaManager final : public IAreaManager {
-public:
-    void InitData(NeighbourAction onDone) override { CompleteAtOnce(onDone); }
-    std::string CurrentAreaId() const override { return {}; }
-};
-class PlaceholderAreaEditMode final : public IAreaEditMode {
-public:
-    void EnableAreaCollider() override {}
-    void DisableAreaCollider() override {}
-};
-
-MZ_PLACEHOLDER_OF(IAreaAssetStateHandler, PlaceholderAreaAssetStateHandler);
-MZ_PLACEHOLDER_OF(IAreaSpriteHandler, PlaceholderAreaSpriteHandler);
-MZ_PLACEHOLDER_OF(IAreaManager, PlaceholderAreaManager);
-MZ_PLACEHOLDER_OF(IAreaEditMode, PlaceholderAreaEditMode);
 
 }  // namespace Orvyn::CoreGame

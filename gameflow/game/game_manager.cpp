@@ -115,13 +115,27 @@ void GameManager::ReadCoreGameLevel() {
 }
 
 void GameManager::StartAreaChain() {
-    Neighbour<IAreaAssetStateHandler>().Init(Engine::BindTo(this, [this] {
+    // A scene without a part of the areas (a test scene) goes on without it, or the bar never
+    // fills.
+    Action afterSprites = Engine::BindTo(this, [this] {
+        TraceCall(kAreaManagerInitData);
+        auto done = Engine::BindTo(this, [this] { SetLoadingBar(kStepAreaData); });
+        if (auto* areas = Required<IAreaManager>(kAreaManagerInitData))
+            areas->InitData(done);
+        else
+            done();
+    });
+    Action afterStates = Engine::BindTo(this, [this, afterSprites] {
         TraceCall(kAreaSpriteHandlerInit);
-        Neighbour<IAreaSpriteHandler>().Init(Engine::BindTo(this, [this] {
-            TraceCall(kAreaManagerInitData);
-            Neighbour<IAreaManager>().InitData(Engine::BindTo(this, [this] { SetLoadingBar(kStepAreaData); }));
-        }));
-    }));
+        if (auto* sprites = Required<IAreaSpriteHandler>(kAreaSpriteHandlerInit))
+            sprites->Init(afterSprites);
+        else
+            afterSprites();
+    });
+    if (auto* states = Required<IAreaAssetStateHandler>(kAreaAssetStateHandlerInit))
+        states->Init(afterStates);
+    else
+        afterStates();
 }
 
 // ---- The remote services ready table ----

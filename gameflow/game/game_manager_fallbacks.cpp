@@ -75,7 +75,7 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
         // Load complete.
         {kTopViewInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<ITopView>().Init(); }},
         {kAreaSpriteHandlerEnsureAllAreaSpritesLoaded,
-         [](GameManager& m, const FanOutContext&) { m.Neighbour<IAreaSpriteHandler>().EnsureAllAreaSpritesLoaded(nullptr); }},
+         [](GameManager& m, const FanOutContext&) { if (auto* sprites = m.FindOne<IAreaSpriteHandler>()) sprites->EnsureAllAreaSpritesLoaded(nullptr); }},
         {kFoodTruckEventHandlerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IFoodTruckEventHandler>().Init(); }},
         {kDogRescueEventHandlerInit,
          [](GameManager& m, const FanOutContext& c) { m.Neighbour<IDogRescueEventHandler>().Init(c.level); }},
@@ -142,7 +142,7 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
         {kAreaEditModeEnableAreaCollider,
          [](GameManager& m, const FanOutContext&) {
              m.SetAreaEditModeActive(true);
-             m.Neighbour<IAreaEditMode>().EnableAreaCollider();
+             if (auto* editMode = m.FindOne<IAreaEditMode>()) editMode->EnableAreaCollider();
          }},
         {kHomeViewInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IHomeView>().Init(); }},
         {kTopViewSetTopBarButtons,

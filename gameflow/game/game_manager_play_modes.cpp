@@ -16,7 +16,7 @@ bool GameManager::IsInMineBoardGameplay() const {
 
 void GameManager::SetAreaEditModeActive(bool active) {
     // The edit mode's scene object goes with its collider; a placeholder has no object.
-    if (auto* behaviour = dynamic_cast<Engine::Behaviour*>(&Neighbour<IAreaEditMode>()))
+    if (auto* behaviour = dynamic_cast<Engine::Behaviour*>(FindOne<IAreaEditMode>()))
         behaviour->gameObject()->SetActive(active);
 }
 
@@ -35,7 +35,7 @@ void GameManager::StartMergeGamePlay(Action onBoardReady) {
 void GameManager::OnCurtainShownForMergeBoard(Action onBoardReady) {
     TraceCall(kAreaEditModeDisableAreaCollider);
     SetAreaEditModeActive(false);
-    Neighbour<IAreaEditMode>().DisableAreaCollider();
+    if (auto* editMode = FindOne<IAreaEditMode>()) editMode->DisableAreaCollider();
 
     if (!_normalCoreGamePlayManager) {
         Engine::Log::Error("[GameManager] There is no merge board template; the merge board cannot open");

@@ -11,7 +11,6 @@
 #include "contracts/neighbours/dice_roll_services.h"
 #include "contracts/neighbours/dig_board_services.h"
 #include "contracts/neighbours/economy_services.h"
-#include "contracts/neighbours/meta_services.h"
 #include "contracts/neighbours/mini_grid_services.h"
 #include "contracts/neighbours/multi_stage_board_services.h"
 #include "contracts/neighbours/progression_services.h"
@@ -41,8 +40,6 @@ private:
     std::tuple<
         // purchases
         PlaceholderIAPOfferManager, PlaceholderAdPassManager,
-        // meta
-        PlaceholderAreaAssetStateHandler, PlaceholderAreaSpriteHandler, PlaceholderAreaManager, PlaceholderAreaEditMode,
         // progression
         PlaceholderRaveReviewsHandler, PlaceholderCollectionManager, PlaceholderDailyRewardManager,
         PlaceholderBonusBankHandler, PlaceholderStarPassHandler,

@@ -50,16 +50,19 @@ void Area::StartTask(const std::string& taskId) {
 
 void Area::MarkDecoreItemComplete(const std::string& taskId) {
     _areaPlayerData->MarkTaskCompleted(taskId);
-    AreaSeam<IAreaDecorManager>().MarkAreaTaskComplete(AreaId(), taskId);
+    if (IAreaDecorManager* decorManager = AreaDecorManager()) decorManager->MarkAreaTaskComplete(AreaId(), taskId);
 }
 
 void Area::SetDecoreItemSelectedOption(const std::string& taskId, std::int32_t selectedOptionIndex) {
     _areaPlayerData->MarkTaskCompleted(taskId);
     _areaPlayerData->SetSelectedOptionIndex(taskId, selectedOptionIndex);
-    AreaSeam<IAreaDecorManager>().SetAreaTaskSelectedOption(AreaId(), taskId, selectedOptionIndex);
+    if (IAreaDecorManager* decorManager = AreaDecorManager())
+        decorManager->SetAreaTaskSelectedOption(AreaId(), taskId, selectedOptionIndex);
 }
 
-void Area::SaveData() { AreaSeam<IAreaDecorManager>().SaveData(); }
+void Area::SaveData() {
+    if (IAreaDecorManager* decorManager = AreaDecorManager()) decorManager->SaveData();
+}
 
 std::vector<std::string> Area::GetCompleteTaskIds() const {
     std::vector<std::string> ids;

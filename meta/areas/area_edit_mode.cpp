@@ -24,7 +24,7 @@ void AreaEditMode::AreaEditModeOn(Action exitAction) {
 void AreaEditMode::AreaEditModeOff() {
     EnableAreaCollider();
     HideIcons();
-    AreaSeam<IAreaDecorManager>().UnloadVisitedArea();
+    if (IAreaDecorManager* decorManager = AreaDecorManager()) decorManager->UnloadVisitedArea();
     // A copy: the action may switch edit mode on again with another one.
     if (Action exit = _exitAction) exit();
 }
@@ -86,7 +86,7 @@ void AreaEditMode::EnterDecoration() {
     });
     DisableAreaCollider();
     ShowIcons();
-    AreaSeam<IAreaDecorManager>().RaiseShowIconsAction();
+    if (IAreaDecorManager* decorManager = AreaDecorManager()) decorManager->RaiseShowIconsAction();
 }
 
 }  // namespace Orvyn::MetaGame

@@ -21,7 +21,8 @@ struct OptionData;
 using CoreGame::NeighbourAction;
 
 // The area manager as the decor reaches it: decor actions go to the area it shows (the
-// current one, or a completed one being visited), records go to the area record.
+// current one, or a completed one being visited), records go to the area record. A scene
+// without one (a test of the decor alone) records nothing.
 class IAreaDecorManager {
 public:
     virtual ~IAreaDecorManager() = default;
@@ -33,8 +34,8 @@ public:
     virtual void MarkAreaTaskComplete(const std::string& areaId, const std::string& taskId) = 0;
     virtual void SetAreaTaskSelectedOption(const std::string& areaId, const std::string& taskId,
                                            std::int32_t selectedOptionIndex) = 0;
-    // Writes the area record.
-    virtual void SaveData() = 0;
+    // Writes the area record; false when it could not be written.
+    virtual bool SaveData() = 0;
     // Adds the actions to the shown area's icon events; the raises raise them on it.
     virtual void RegisterIconActions(NeighbourAction showIconAction, NeighbourAction hideIconAction) = 0;
     virtual void RaiseShowIconsAction() = 0;
@@ -70,19 +71,6 @@ public:
     virtual void SetCameraSizeAccordingAreaNo(std::int32_t areaNo) = 0;
 };
 
-// Nothing is recorded without an area manager.
-class PlaceholderAreaDecorManager final : public IAreaDecorManager {
-public:
-    void MarkTaskComplete(const std::string&) override {}
-    void SetTaskSelectedOption(const std::string&, std::int32_t) override {}
-    void MarkAreaTaskComplete(const std::string&, const std::string&) override {}
-    void SetAreaTaskSelectedOption(const std::string&, const std::string&, std::int32_t) override {}
-    void SaveData() override {}
-    void RegisterIconActions(NeighbourAction, NeighbourAction) override {}
-    void RaiseShowIconsAction() override {}
-    void RaiseHideIconsAction() override {}
-    void UnloadVisitedArea() override {}
-};
 class PlaceholderDecorTaskManager final : public IDecorTaskManager {
 public:
     void UpdateCompleteTaskPlayerData() override {}
@@ -117,13 +105,18 @@ public:
 }  // namespace Orvyn::MetaGame
 
 namespace Orvyn::CoreGame {
-MZ_PLACEHOLDER_OF(MetaGame::IAreaDecorManager, MetaGame::PlaceholderAreaDecorManager);
 MZ_PLACEHOLDER_OF(MetaGame::IDecorTaskManager, MetaGame::PlaceholderDecorTaskManager);
 MZ_PLACEHOLDER_OF(MetaGame::IOptionSelectionView, MetaGame::PlaceholderOptionSelectionView);
 MZ_PLACEHOLDER_OF(MetaGame::IMetaCameraSizeController, MetaGame::PlaceholderMetaCameraSizeController);
 }  // namespace Orvyn::CoreGame
 
 namespace Orvyn::MetaGame {
+
+// The area manager of the current scene library; null without one.
+inline IAreaDecorManager* AreaDecorManager() {
+    if (!KestrunFramework::CustomBehaviour::ml()) return nullptr;
+    return KestrunFramework::CustomBehaviour::FindOneInLibrary<IAreaDecorManager>();
+}
 
 // The registered part (in the current scene library), else its placeholder.
 template <class Interface>

@@ -2,8 +2,10 @@
 
 namespace Orvyn::MetaGame {
 
+// The effect is one system without child systems; asking for children would gather them into
+// a new list on every frame of every decor item.
 void DecorSparkles::LateUpdate() {
-    if (glyph) glyph->SetEnabled(effect && effect->IsAlive());
+    if (glyph) glyph->SetEnabled(effect && effect->IsAlive(false));
 }
 
 }  // namespace Orvyn::MetaGame

@@ -10,8 +10,9 @@ namespace Orvyn::MetaGame {
 
 void DecoreIcon::RegisterOnClickAction(Action onClickAction) {
     _onClickAction = std::move(onClickAction);
-    AreaSeam<IAreaDecorManager>().RegisterIconActions(Engine::BindTo(this, [this] { gameObject()->SetActive(true); }),
-                                                      Engine::BindTo(this, [this] { gameObject()->SetActive(false); }));
+    if (IAreaDecorManager* decorManager = AreaDecorManager())
+        decorManager->RegisterIconActions(Engine::BindTo(this, [this] { gameObject()->SetActive(true); }),
+                                          Engine::BindTo(this, [this] { gameObject()->SetActive(false); }));
 }
 
 void DecoreIcon::OnPointerDown(Engine::PointerEventData&) {

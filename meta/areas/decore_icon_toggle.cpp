@@ -22,10 +22,12 @@ void DecoreIconToggle::HideIcon() {
 
 void DecoreIconToggle::ToggleIcon() {
     UI::PlayClickSound(*this);
+    IAreaDecorManager* decorManager = AreaDecorManager();
+    if (!decorManager) return;
     if (_toggleIcons && _toggleIcons->isOn())
-        AreaSeam<IAreaDecorManager>().RaiseHideIconsAction();
+        decorManager->RaiseHideIconsAction();
     else
-        AreaSeam<IAreaDecorManager>().RaiseShowIconsAction();
+        decorManager->RaiseShowIconsAction();
 }
 
 }  // namespace Orvyn::MetaGame

@@ -54,7 +54,7 @@ void DecoreItemWithOption::LoadItem() {
 void DecoreItemWithOption::StartDecore() {
     _selectedOptionIndex = 0;
     _isUnlocked = true;
-    AreaSeam<IAreaDecorManager>().SetTaskSelectedOption(TaskId(), 0);
+    if (IAreaDecorManager* decorManager = AreaDecorManager()) decorManager->SetTaskSelectedOption(TaskId(), 0);
 
     _currentSelectedOption = OptionAt(0);
     if (auto* behaviour = CurrentBehaviour()) {
@@ -94,7 +94,8 @@ void DecoreItemWithOption::SaveOptionSelection(std::int32_t index) {
 
 void DecoreItemWithOption::SaveData(std::int32_t index) {
     _selectedOptionIndex = GetValidOptionIndex(index);
-    AreaSeam<IAreaDecorManager>().SetTaskSelectedOption(TaskId(), _selectedOptionIndex);
+    if (IAreaDecorManager* decorManager = AreaDecorManager())
+        decorManager->SetTaskSelectedOption(TaskId(), _selectedOptionIndex);
 }
 
 void DecoreItemWithOption::ChangeOption(std::int32_t index) {

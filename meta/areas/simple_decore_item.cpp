@@ -26,7 +26,7 @@ void SimpleDecoreItem::LoadItem() {
 
 void SimpleDecoreItem::StartDecore() {
     _isUnlocked = true;
-    AreaSeam<IAreaDecorManager>().MarkTaskComplete(TaskId());
+    if (IAreaDecorManager* decorManager = AreaDecorManager()) decorManager->MarkTaskComplete(TaskId());
     if (_saveDataAction) _saveDataAction();
     // Paid before the placing starts, which ends at once where it cannot play.
     AreaSeam<IDecorTaskManager>().UpdateCompleteTaskPlayerData();

@@ -6,8 +6,9 @@
 
 namespace Orvyn::MetaGame {
 
-// What the area downloads ask of the area manager, until it lands: the player's current area
-// of the area record. Found in the scene library on use; without one, the placeholder answers.
+// What the area downloads ask of the area manager: the player's current area of the area
+// record. Found in the scene library on use; a scene without the manager (a test of the
+// downloads alone) gets the placeholder's answer.
 class IPlayerAreaSource {
 public:
     virtual ~IPlayerAreaSource() = default;

@@ -1,14 +1,4 @@
-#include "meta/downloads/area_download_prefabs.h"
 #include "support/shipped_game/walk_lists.h"
-
-namespace MetaWalks {
-
-// No scene holds the area downloads' popups yet, so nothing else in a program would bring in
-// their builder: naming it here puts their catalogue entries into every program that walks.
-extern void (*const kAreaDownloadBuilders)();
-void (*const kAreaDownloadBuilders)() = &Orvyn::AssetManagement::AreaDownloadPrefabs::Register;
-
-}  // namespace MetaWalks
 
 namespace {
 
@@ -19,6 +9,9 @@ namespace {
             {"meta/AssetUpdateAvailablePopup"},
             {"meta/AssetDownloadFailedPopup"},
         },
+    // Area edit mode's toggle and back button show only while decorating; its walk finds none.
+    .mainSceneViews = {"AssetUpdateAvailablePopup", "AssetDownloadFailedPopup", "AreaEditMode"},
+    .fewestTaps = 1,
 });
 
 }  // namespace

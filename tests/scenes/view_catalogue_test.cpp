@@ -70,9 +70,7 @@ TEST_F(ViewCatalogueTest, EveryViewOfTheShippedScenesComesFromTheCatalogue) {
     views.clear();
     for (const Engine::Ref<BaseView>& view : seen)
         if (view && std::find(views.begin(), views.end(), view.get()) == views.end()) views.push_back(view.get());
-    // Not the catalogue's size: a feature's views may be catalogued before a scene holds them
-    // (the map screen's area downloads, until the area manager lands).
-    ASSERT_GE(views.size(), 40u) << "the scenes' views were not found";
+    ASSERT_GE(views.size(), catalogued.size()) << "the scenes' views were not found";
     EXPECT_TRUE(Uncatalogued(views, catalogued).empty())
         << "views no catalogue entry builds:" << Lines(Uncatalogued(views, catalogued));
 

@@ -63,6 +63,9 @@ BOARD_ITEM_NAMES = {"SimpleItem(Clone)", "SimpleSourceItem(Clone)", "Collectable
 GEM_SECTION = "GemSection"
 STORE_BUTTON = "PurchaseButton"
 FIRST_GEM_PACK_GEMS = 50
+# Area edit mode's parts on the map screen, drawn while decorating.
+EDIT_MODE_TOGGLE = "DecoreIconToggle"
+EDIT_MODE_BACK = "BackButton"
 # The store's own sheet, drawn over everything of the game while the player decides.
 SHEET_BUY = "BuyButton"
 
@@ -745,6 +748,26 @@ def check_energy_saved(data, after, timeout=5):
         time.sleep(0.2)
 
 
+def long_press_into_edit_mode(game):
+    """Holds the mouse down on the map, between its buttons, until area edit mode switches on
+    (its icon toggle and back button show), then clicks the back button and waits for it to go."""
+    frame = game.drawn()
+    if not frame:
+        raise Failure("nothing is reported as drawn on the map screen")
+    point = (frame["width"] / 2, frame["height"] / 2)
+    x, y = game.window_pixel(frame, point)
+    print(f"window: holding the mouse on the map at screen ({point[0]:.0f}, {point[1]:.0f}), window pixel ({x}, {y})")
+    xdotool(game.env, "mousemove", "--window", game.window, str(x), str(y))
+    xdotool(game.env, "mousedown", "1")
+    time.sleep(1.8)
+    xdotool(game.env, "mouseup", "1")
+    game.wait_until("area edit mode shows its icon toggle after the long press",
+                    lambda f: game.centre(f, EDIT_MODE_TOGGLE), timeout=5)
+    game.click(EDIT_MODE_BACK, locate=lambda f: last_drawn(f, EDIT_MODE_BACK))
+    game.wait_until("area edit mode goes after its back button", lambda f: not game.centre(f, EDIT_MODE_TOGGLE),
+                    timeout=5)
+
+
 def run(executable, folder, env):
     game = Game(executable, folder, env)
     try:
@@ -787,6 +810,12 @@ def run(executable, folder, env):
             raise Failure("the energy purchase popup drew no advert pack within 5 s: no advert location has a "
                           "quota left, or no rewarded advert is loaded")
         check_energy_saved(game.data, advert[2])
+        # Back on the map, out of the tutorial: a long press on the area behind the buttons enters
+        # area edit mode, and its back button leaves it.
+        game.click("MapButton")
+        game.wait_until("the map screen's bottom bar shows again", lambda f: game.centre(f, "BottomBar"))
+        time.sleep(1.0)
+        long_press_into_edit_mode(game)
         code = game.quit()
     finally:
         stop(game.process)
@@ -836,12 +865,14 @@ def main():
         stop(server)
         finish(0, 1)
     stop(server)
-    print(f"window: a new player applied a language and finished the first tutorial in a window, then opened the board "
+    print(f"window: a new player applied a language and finished the first tutorial in a window, "
+          f"then opened the board "
           f"and merged two pizzas with a mouse drag, then tapped the food truck for pizzas and merged them, "
           f"then served every order of level 1 on the strip and claimed level 2, "
           f"then bought a gem pack on the store's sheet, "
           f"then watched the energy popup's rewarded advert to its end for {advert[1]} energy "
-          f"({advert[0]} to {advert[2]}) ({time.monotonic() - started:.1f} s)")
+          f"({advert[0]} to {advert[2]}), then long-pressed the map into area edit mode and left it "
+          f"({time.monotonic() - started:.1f} s)")
     if os.environ.get("MZ_KEEP_WINDOW_TEST"):
         print(f"window: kept {folder}")
     else:

@@ -166,7 +166,8 @@ TEST_F(SdkAnalyticsWalkTest, APlaySessionReachesTheTrackersAndTheRecordFile) {
     ASSERT_GE(windows.size(), 2u) << "the minute's window and the pause's";
     const std::string& window = windows[windows.size() - 2];
     const std::string installId = Platform::Services::Phone()->DeviceUniqueId();
-    EXPECT_TRUE(Has(window, "3_0_" + installId)) << "s29: level, area, install id: " << window;
+    // The player restores area A1, the area manager's current area.
+    EXPECT_TRUE(Has(window, "3_1_" + installId)) << "s29: level, area, install id: " << window;
     EXPECT_TRUE(Has(window, "0_0&0_0&0_0&0_0&0_0&0_0&0_0&0_0&0_0&0_0&0_0&0_0")) << "s23/s24";
     EXPECT_TRUE(Has(window, std::to_string(Reward("XP Level")) + "_" + std::to_string(Reward("XP Point")))) << "s34";
 

@@ -72,9 +72,10 @@ public:
     void SetAreaTaskSelectedOption(const std::string& areaId, const std::string& taskId, std::int32_t index) override {
         record.SetTaskSelectedOption(areaId, taskId, index);
     }
-    void SaveData() override {
+    bool SaveData() override {
         ++saves;
         Note("save");
+        return true;
     }
     void RegisterIconActions(NeighbourAction show, NeighbourAction hide) override {
         shown->RegisterIconAction(std::move(show), std::move(hide));
