@@ -209,7 +209,7 @@ void AreaManager::UnloadVisitedArea() {
 
 void AreaManager::CompleteCurrentArea() {
     AreaData& record = Data();
-    AreaSeam<IAreaCompleteAnalytics>().AreaComplete(record.GetCurrentAreaId());
+    if (auto* analytics = FindOne<IAreaCompleteAnalytics>()) analytics->AreaComplete(record.GetCurrentAreaId());
     record.CompleteCurrentArea();
     SaveData();
 }
@@ -245,7 +245,7 @@ void AreaManager::UnlockNewArea(const TemplateHandle& loadOperationHandle) {
     if (_onNewAreaUnlock && _onNewAreaUnlockOwner) _onNewAreaUnlock(CurrentAreaNo());
     auto afterNextArea = Engine::BindTo(this, [this] {
         if (auto* sprites = FindOne<CoreGame::IAreaSpriteHandler>()) sprites->Init(nullptr);
-        AreaSeam<IAreaBottomBar>().ShowView();
+        if (auto* bottomBar = FindOne<IAreaBottomBar>()) bottomBar->ShowView();
     });
     if (auto* states = FindOne<AreaAssetStateHandler>())
         states->RefreshNextAreaStatus(afterNextArea);

@@ -57,20 +57,10 @@ class PlaceholderAreaListView final : public IAreaListView {
 public:
     void HideView() override {}
 };
-class PlaceholderAreaCompleteAnalytics final : public IAreaCompleteAnalytics {
-public:
-    void AreaComplete(const std::string&) override {}
-};
-class PlaceholderAreaBottomBar final : public IAreaBottomBar {
-public:
-    void ShowView() override {}
-};
 
 }  // namespace Orvyn::MetaGame
 
 namespace Orvyn::CoreGame {
 MZ_PLACEHOLDER_OF(MetaGame::IAreaTaskManager, MetaGame::PlaceholderAreaTaskManager);
 MZ_PLACEHOLDER_OF(MetaGame::IAreaListView, MetaGame::PlaceholderAreaListView);
-MZ_PLACEHOLDER_OF(MetaGame::IAreaCompleteAnalytics, MetaGame::PlaceholderAreaCompleteAnalytics);
-MZ_PLACEHOLDER_OF(MetaGame::IAreaBottomBar, MetaGame::PlaceholderAreaBottomBar);
 }  // namespace Orvyn::CoreGame

@@ -1,5 +1,7 @@
 #include "meta/downloads/area_asset_state_handler.h"
 
+#include "meta/areas/area_data.h"
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -74,9 +76,9 @@ void AreaAssetStateHandler::SetNextAreaUnavailable() {
 }
 
 std::string AreaAssetStateHandler::CurrentPlayerAreaId() const {
-    static const PlaceholderPlayerAreaSource placeholder;
+    // A scene without the area manager (the downloads alone) is a fresh player's.
     const IPlayerAreaSource* source = FindOne<IPlayerAreaSource>();
-    return (source ? *source : static_cast<const IPlayerAreaSource&>(placeholder)).CurrentPlayerAreaId();
+    return source ? source->CurrentPlayerAreaId() : std::string(AreaData::kDefaultAreaId);
 }
 
 void AreaAssetStateHandler::StartUpCheck() {

@@ -261,8 +261,9 @@ bool AreaSpriteHandler::AreCompletedAreaAssetsDownloaded() const {
 }
 
 bool AreaSpriteHandler::ShouldEnsureCompletedAreaAsset(const std::string& areaId) const {
-    IAreaProgressSource& areas = AreaSeam<IAreaProgressSource>();
-    return !areas.IsAreaLocked(areaId) && areas.GetAreaState(areaId) == AreaState::Complete;
+    // Without the area manager no area is completed (a fresh player's record).
+    IAreaProgressSource* areas = FindOne<IAreaProgressSource>();
+    return areas && !areas->IsAreaLocked(areaId) && areas->GetAreaState(areaId) == AreaState::Complete;
 }
 
 }  // namespace Orvyn::MetaGame
