@@ -38,7 +38,9 @@ constexpr Vector2 kUnlockPanelSize{860, 1160};
 constexpr Vector2 kComingSoonPanelSize{820, 640};
 constexpr float kRowWidth = 900;
 constexpr float kBarHeight = 50;
-constexpr float kListHeight = 1040;
+// The list fills the panel below the progress bar.
+constexpr float kListTop = 360;
+constexpr float kListHeight = 1100;
 
 const LabelLook kLeft{.alignment = Engine::TextAnchor::MiddleLeft};
 
@@ -88,7 +90,7 @@ Engine::LocalisedText* TermLabel(GameObject* object, int size, const LabelLook& 
 
 TaskProgressBar* BuildProgressBar(Engine::Transform* panel) {
     GameObject* bar =
-        Node("TaskProgressBar", panel, {0.5f, 1}, {0, -230}, {TaskViewsPrefabs::kProgressBarWidth, kBarHeight});
+        Node("TaskProgressBar", panel, {0.5f, 1}, {0, -300}, {TaskViewsPrefabs::kProgressBarWidth, kBarHeight});
     Paint(bar, TaskViewsPrefabs::kBarBackColour);
     auto* progress = bar->AddComponent<TaskProgressBar>();
     progress->_progressTransform = RectOf(bar);
@@ -143,7 +145,8 @@ TodoTaskPopup* TaskViewsPrefabs::BuildTodoTaskPopup(Engine::Transform* parent) {
           "Restore the area with Leaf");
     popup->taskProgressBar = BuildProgressBar(p);
 
-    GameObject* window = Node("TaskList", p, {0.5f, 0}, {0, 40 + kListHeight * 0.5f}, {kRowWidth + 40, kListHeight});
+    GameObject* window =
+        Node("TaskList", p, {0.5f, 1}, {0, -kListTop - kListHeight * 0.5f}, {kRowWidth + 40, kListHeight});
     window->AddComponent<Engine::RectMask2D>();
     Paint(window, UI::Palette::kClear);
     GameObject* content = Node("Content", window->transform(), {0.5f, 1}, {0, 0}, {kRowWidth + 40, kListHeight});
