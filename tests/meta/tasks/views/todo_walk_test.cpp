@@ -91,8 +91,21 @@ TEST_F(TodoWalkTest, TheTasksButtonOpensTheToDoPopupWithTheAreasRows) {
     EXPECT_NE(hit.clickHandler, close) << "the to-do popup's close button is above the shortage popup";
     ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("meta") / "todo_leaf_shortage.png"));
 
-    // The popup's close button hides it again.
     View<Orvyn::CoreGame::NotEnoughLeafPopup>()->OnCloseClicked();
+    Seconds(1);
+
+    // With a leaf the payment flies to the row: the popup stays until the flight is over, then
+    // hides (the task would start), and the input is back for the next tap.
+    rewards->AddRewardValue(Orvyn::Persistence::CurrencyConstants::LEAF, 1, true);
+    Click(popup->TaskViews()[0]->_taskButton.get(), kDt);
+    EXPECT_TRUE(popup->IsTaskAnimationRunning);
+    popup->OnCloseClick();
+    EXPECT_TRUE(Shown<TodoTaskPopup>()) << "the popup hid during the payment flight";
+    ASSERT_TRUE(StepUntil([&] { return !Shown<TodoTaskPopup>(); }, 3.0)) << "the popup did not hide after the flight";
+    EXPECT_FALSE(popup->IsTaskAnimationRunning);
+    Seconds(1);
+    Click(tasks, kDt);
+    ASSERT_TRUE(StepUntil([&] { return Shown<TodoTaskPopup>(); }, 3.0)) << "the input did not come back";
     Seconds(1);
     Click(ButtonUnder(popup, "CloseButton"), kDt);
     ASSERT_TRUE(StepUntil([&] { return !Shown<TodoTaskPopup>(); }, 3.0));
