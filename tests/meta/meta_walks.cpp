@@ -8,9 +8,13 @@ namespace {
         {
             {"meta/AssetUpdateAvailablePopup"},
             {"meta/AssetDownloadFailedPopup"},
+            {"meta/AreaUnlockView"},
+            {"meta/NewAreaComingSoonPopup"},
+            {"meta/TodoTaskPopup"},
         },
     // Area edit mode's toggle and back button show only while decorating; its walk finds none.
-    .mainSceneViews = {"AssetUpdateAvailablePopup", "AssetDownloadFailedPopup", "AreaEditMode"},
+    .mainSceneViews = {"AssetUpdateAvailablePopup", "AssetDownloadFailedPopup", "AreaEditMode", "TodoTaskPopup",
+                       "AreaUnlockView", "NewAreaComingSoonPopup"},
     .fewestTaps = 1,
 });
 
