@@ -121,6 +121,9 @@ void AddMeta(MainSceneParts& parts, Engine::Camera* camera);
 // coming-soon popup on the popup canvas (main_scene_task_views.cpp), called by AddMeta.
 void AddTaskViews(MainSceneParts& parts);
 void RegisterMetaTypes();
+// The meta tasks: the task manager (saved as "TaskManager") with the chests of the areas'
+// milestones (main_scene_tasks.cpp); called by AddMeta.
+void AddTasks(MainSceneParts& parts);
 // The level content: the content handler with the shipped level texts and content-source
 // payloads, the content-source parser, the level manager and, on the popup canvas, the level
 // complete popup (main_scene_content_services.cpp).

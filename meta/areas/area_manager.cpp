@@ -117,9 +117,10 @@ void AreaManager::OnCurrentAreaLoaded(const TemplateHandle& handle, Action onIni
         return;
     }
     _currentArea = area;
-    AreaSeam<IAreaTaskManager>().InitData(*areaTemplate);
+    IAreaTaskManager* tasks = FindOne<IAreaTaskManager>();
+    if (tasks) tasks->InitData(*areaTemplate);
     if (auto* dialogs = FindOne<DialogSystemHandler>())
-        dialogs->Init(EpisodeOf(*areaTemplate).get(), AreaSeam<IAreaTaskManager>().GetCurrentConversationIndex());
+        dialogs->Init(EpisodeOf(*areaTemplate).get(), tasks ? tasks->GetCurrentConversationIndex() : 0);
     area->LoadArea();
     onAreaPlaced.Invoke(areaTemplate->GameplayBounds());
     if (onInit) onInit();
@@ -226,7 +227,7 @@ void AreaManager::UnlockNewArea(const TemplateHandle& loadOperationHandle) {
     AreaData& record = Data();
     const AreaTemplateSO* areaTemplate = TemplateOf(loadOperationHandle);
     if (!areaTemplate) return;
-    AreaSeam<IAreaTaskManager>().UnlockNewArea(*areaTemplate);
+    if (auto* tasks = FindOne<IAreaTaskManager>()) tasks->UnlockNewArea(*areaTemplate);
     if (auto* dialogs = FindOne<DialogSystemHandler>()) dialogs->SetNewEpisodeData(EpisodeOf(*areaTemplate).get());
     record.MoveCurrentAreaToCompletedDataIfNeeded();
     record.SetCurrentArea(areaTemplate->AreaId());

@@ -19,6 +19,7 @@
 #include "meta/areas/area_template_so.h"
 #include "meta/downloads/area_download_seams.h"
 #include "meta/sprites/sprite_seams.h"
+#include "meta/tasks/i_task_area_manager.h"
 
 namespace Orvyn::MetaGame {
 
@@ -38,7 +39,8 @@ class AreaManager : public AreaDataManager,
                     public CoreGame::IAreaManager,
                     public IAreaDecorManager,
                     public IPlayerAreaSource,
-                    public IAreaProgressSource {
+                    public IAreaProgressSource,
+                    public TaskSystem::ITaskAreaManager {
 public:
     using Action = std::function<void()>;
     using AreaNoAction = std::function<void(std::int32_t)>;
@@ -76,17 +78,17 @@ public:
     void UnloadVisitedArea() override;
 
     // ---- Progress ----
-    void CompleteCurrentArea();
+    void CompleteCurrentArea() override;
     void OnAreaComplete(Action exitAction);
     // With the finished load of the next area's template.
     void UnlockNewArea(const TemplateHandle& loadOperationHandle);
-    std::vector<std::string> GetCurrentAreaCompleteTask() const;
+    std::vector<std::string> GetCurrentAreaCompleteTask() const override;
     bool IsAreaLocked(const std::string& areaId) override;
     AreaState GetAreaState(const std::string& areaId) override;
     std::string GetLastCompleteAreaId();
 
     // ---- Decor actions, to the shown area ----
-    void StartTask(const std::string& taskId);
+    void StartTask(const std::string& taskId) override;
     void MarkTaskComplete(const std::string& taskId) override;
     void SetTaskSelectedOption(const std::string& taskId, std::int32_t selectedOptionIndex) override;
     void MarkAreaTaskComplete(const std::string& areaId, const std::string& taskId) override;

@@ -13,7 +13,7 @@ class AreaTemplateSO;
 // is found in the scene library on use (AreaSeam of area_seams.h); without one its
 // placeholder answers and the area goes on without it.
 
-// The meta tasks of the area on the map.
+// The meta tasks of the area on the map; without them no conversation has been played.
 class IAreaTaskManager {
 public:
     virtual ~IAreaTaskManager() = default;
@@ -46,13 +46,6 @@ public:
     virtual void ShowView() = 0;
 };
 
-// Without the task system no conversation has been played.
-class PlaceholderAreaTaskManager final : public IAreaTaskManager {
-public:
-    void InitData(const AreaTemplateSO&) override {}
-    int GetCurrentConversationIndex() const override { return 0; }
-    void UnlockNewArea(const AreaTemplateSO&) override {}
-};
 class PlaceholderAreaListView final : public IAreaListView {
 public:
     void HideView() override {}
@@ -61,6 +54,5 @@ public:
 }  // namespace Orvyn::MetaGame
 
 namespace Orvyn::CoreGame {
-MZ_PLACEHOLDER_OF(MetaGame::IAreaTaskManager, MetaGame::PlaceholderAreaTaskManager);
 MZ_PLACEHOLDER_OF(MetaGame::IAreaListView, MetaGame::PlaceholderAreaListView);
 }  // namespace Orvyn::CoreGame

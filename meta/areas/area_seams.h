@@ -44,7 +44,8 @@ public:
     virtual void UnloadVisitedArea() = 0;
 };
 
-// The meta tasks as a decor item reports its placing.
+// The meta tasks as a decor item reports its placing; without them (the decor alone) the
+// placing is reported to nobody.
 class IDecorTaskManager {
 public:
     virtual ~IDecorTaskManager() = default;
@@ -71,11 +72,6 @@ public:
     virtual void SetCameraSizeAccordingAreaNo(std::int32_t areaNo) = 0;
 };
 
-class PlaceholderDecorTaskManager final : public IDecorTaskManager {
-public:
-    void UpdateCompleteTaskPlayerData() override {}
-    void UpdateCompleteTaskUI() override {}
-};
 // Without a view the shown option is taken at once: the one a placing starts on is
 // confirmed, and a browse from the icon closes with the stored option.
 class PlaceholderOptionSelectionView final : public IOptionSelectionView {
@@ -105,7 +101,6 @@ public:
 }  // namespace Orvyn::MetaGame
 
 namespace Orvyn::CoreGame {
-MZ_PLACEHOLDER_OF(MetaGame::IDecorTaskManager, MetaGame::PlaceholderDecorTaskManager);
 MZ_PLACEHOLDER_OF(MetaGame::IOptionSelectionView, MetaGame::PlaceholderOptionSelectionView);
 MZ_PLACEHOLDER_OF(MetaGame::IMetaCameraSizeController, MetaGame::PlaceholderMetaCameraSizeController);
 }  // namespace Orvyn::CoreGame

@@ -64,6 +64,9 @@ void AreaTemplateSO::OnLoaded() {
         entries.push_back(std::move(entry));
     }
     revealSequenceDatas = std::move(entries);
+
+    taskAreaData = TaskSystem::BuildTaskAreaData(AreaId(), baseTaskDatas, areaRewardDatas, taskIds,
+                                                 "[AreaTemplateSO] " + AreaId() + ": ");
 }
 
 Area* AreaTemplateSO::Instantiate(Engine::Transform* parent) const {

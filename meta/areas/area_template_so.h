@@ -11,6 +11,8 @@
 #include "meta/areas/decor_prefabs.h"
 #include "meta/areas/decore_option_data_so.h"
 #include "meta/areas/reveal_sequence_data.h"
+#include "meta/tasks/task_area_data.h"
+#include "meta/tasks/task_data_template.h"
 
 namespace Orvyn::MetaGame {
 
@@ -34,9 +36,9 @@ struct AreaDecorTemplate {
 MZ_JSON_RECORD(AreaDecorTemplate, taskId, x, y, withOptions, looks, optionDatas)
 
 // The downloadable template of one area (its bundle address is the area id, "A1"): the decor
-// items, the reveal sequence, the area's gameplay bounds and the address of the dialogue
-// episode its tasks play. Instantiate builds the area the template describes; the template
-// may be released afterwards, as the instance keeps what it needs.
+// items, the reveal sequence, the area's gameplay bounds, the address of the dialogue episode
+// its tasks play, and its tasks with their chest milestones. Instantiate builds the area the template describes; the
+// template may be released afterwards, as the instance keeps what it needs.
 class AreaTemplateSO : public Engine::DataAsset {
 public:
     static constexpr const char* kTypeTag = "AreaTemplateSO";
@@ -53,9 +55,17 @@ public:
     // The data asset address (under assets/data) of the area's DailogEpisodeDataSO; empty
     // when the area plays no conversations.
     std::string dialogEpisode;
+    // The tasks as the JSON lists them (element 0 the first task, follow-ups by id) and the
+    // chest milestones; OnLoaded builds taskAreaData from them.
+    std::vector<TaskSystem::TaskDataTemplate> baseTaskDatas;
+    std::vector<Orvyn::TaskSystem::AreaRewardData> areaRewardDatas;
 
     MZ_JSON_RECORD_INTRUSIVE(AreaTemplateSO, areaId, decoreItems, revealSequenceDatas, worldWidth, worldHeight,
-                             dialogEpisode)
+                             dialogEpisode, baseTaskDatas, areaRewardDatas)
+
+    // The area's tasks, what the task manager runs; its tasks are shared, so a copy outlives
+    // the template.
+    Orvyn::TaskSystem::TaskAreaData taskAreaData;
 
     const std::string& AreaId() const { return areaId.empty() ? address() : areaId; }
     Engine::Vector2 WorldSize() const { return {worldWidth, worldHeight}; }
@@ -72,7 +82,8 @@ public:
 
     // Repairs what a template cannot be built with, one log line each: missing or
     // non-positive bounds, items without a task id or a look, a task id used twice (the
-    // first item keeps it), reveal entries naming no item or with a negative delay.
+    // first item keeps it), reveal entries naming no item or with a negative delay; then
+    // builds taskAreaData, with the repairs of BuildTaskAreaData.
     void OnLoaded() override;
 
     static void RegisterType();

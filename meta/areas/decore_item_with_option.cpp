@@ -71,12 +71,12 @@ void DecoreItemWithOption::StartDecore() {
 
 // Paid and saved before the placing starts, which ends at once where it cannot play.
 void DecoreItemWithOption::TaskComplete(std::int32_t index) {
-    AreaSeam<IDecorTaskManager>().UpdateCompleteTaskPlayerData();
+    if (auto* tasks = FindOne<IDecorTaskManager>()) tasks->UpdateCompleteTaskPlayerData();
     SaveData(index);
     if (_saveDataAction) _saveDataAction();
     if (DecoreOptionObject* option = OptionAt(index)) {
         option->PlayAnimation(Engine::BindTo(this, [this] {
-            AreaSeam<IDecorTaskManager>().UpdateCompleteTaskUI();
+            if (auto* tasks = FindOne<IDecorTaskManager>()) tasks->UpdateCompleteTaskUI();
             if (auto* editMode = FindOne<AreaEditMode>()) editMode->AreaEditModeOff();
         }));
     }

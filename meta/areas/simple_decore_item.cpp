@@ -29,10 +29,10 @@ void SimpleDecoreItem::StartDecore() {
     if (IAreaDecorManager* decorManager = AreaDecorManager()) decorManager->MarkTaskComplete(TaskId());
     if (_saveDataAction) _saveDataAction();
     // Paid before the placing starts, which ends at once where it cannot play.
-    AreaSeam<IDecorTaskManager>().UpdateCompleteTaskPlayerData();
+    if (auto* tasks = FindOne<IDecorTaskManager>()) tasks->UpdateCompleteTaskPlayerData();
     StartPlacing(*this, animatorPlayBehaviour, Engine::BindTo(this, [this] {
         if (animatorPlayBehaviour) animatorPlayBehaviour->SetTaskStatus(true);
-        AreaSeam<IDecorTaskManager>().UpdateCompleteTaskUI();
+        if (auto* tasks = FindOne<IDecorTaskManager>()) tasks->UpdateCompleteTaskUI();
     }));
 }
 

@@ -1,6 +1,9 @@
 #include "meta/dialogue/dialog_system_handler.h"
 
+#include <string>
+
 #include "engine/core/bind_to.h"
+#include "engine/core/log.h"
 #include "meta/dialogue/dialogs_view.h"
 
 namespace Orvyn::MetaGame::DialogSystem {
@@ -16,16 +19,24 @@ void DialogSystemHandler::ActiveDialog() {
     const DailogEpisodeDataSO* episode = _currentDailogEpisodeDataSO.get();
     Engine::Ref<ConversationDataSO> conversation =
         episode ? episode->GetConversationSOById(_currentDialogueNumber) : Engine::Ref<ConversationDataSO>();
-    if (!conversation) return;
+    DialogsView* view = conversation ? Require<DialogsView>() : nullptr;
+    if (!view) {
+        // The task waiting on this conversation would never start or finish: it goes on at once.
+        Engine::Log::Warning("[DialogSystemHandler] No conversation to play at " +
+                             std::to_string(_currentDialogueNumber) + (episode ? "" : " (no episode)") +
+                             "; the task goes on without it");
+        OnConversationEnd();
+        return;
+    }
     ++_currentDialogueNumber;
-    if (DialogsView* view = Require<DialogsView>())
-        view->StartConversation(conversation.get(), Engine::BindTo(this, &DialogSystemHandler::OnConversationEnd));
+    view->StartConversation(conversation.get(), Engine::BindTo(this, &DialogSystemHandler::OnConversationEnd));
 }
 
 void DialogSystemHandler::RegisterOnCompleteAction(Action action) { _onCompleteAction = std::move(action); }
 
 void DialogSystemHandler::OnConversationEnd() {
-    if (_onCompleteAction) _onCompleteAction();
+    // A copy: the action may register the next one (a task's dialogue after its decor).
+    if (Action action = _onCompleteAction) action();
 }
 
 std::string DialogSystemHandler::GetPortraitSprite(std::int32_t characterId, std::int32_t expression) const {

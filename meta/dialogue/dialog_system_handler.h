@@ -35,7 +35,9 @@ public:
     void Init(DailogEpisodeDataSO* episode, int conversationNumber);
     // A new area: its episode from the start.
     void SetNewEpisodeData(DailogEpisodeDataSO* episode);
-    // Plays the conversation at the current number, if the episode has one, and moves on.
+    // Plays the conversation at the current number and moves on. Without one to play (past the
+    // episode's end, no episode, no conversation player) the completion action runs at once,
+    // with one warning, so register it first.
     void ActiveDialog();
     // The action the end of the conversations started here runs; it stays until replaced.
     void RegisterOnCompleteAction(Action action);

@@ -28,7 +28,9 @@ public:
     virtual const Orvyn::TaskSystem::TaskAreaData* CurrentTaskAreaData() const = 0;
     // The player has paid the task and the to-do popup has hidden.
     virtual void StartTask(const Orvyn::TaskSystem::BaseTaskData& task) = 0;
-    // A completed row has left the list: its follow-ups join the popup, then its entry goes.
+    // A completed row has left the list: its follow-ups join the popup, then its entry goes and
+    // its task's rewards are paid (the counters told), saved with the record in one step, so
+    // the row grants nothing itself.
     virtual void SetNextTask(const Orvyn::TaskSystem::BaseTaskData& task) = 0;
     virtual void DeleteTaskPlayerData(const Orvyn::TaskSystem::BaseTaskData& task) = 0;
     // A queued row has become visible (every entry of the id; not saved).

@@ -11,7 +11,6 @@
 #include "engine/loop/time.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/transform_tweens.h"
-#include "foundation/analytics/analytics_manager.h"
 #include "meta/tasks/task_system_interfaces.h"
 #include "meta/tasks/views/todo_task_popup.h"
 #include "persistence/rewards/reward_data_manager.h"
@@ -146,13 +145,12 @@ Engine::Routine TaskView::Remove() {
     // From here the row is gone whatever happens: it is no longer one to put back.
     removing_ = false;
     const BaseTaskData* task = Task;
+    // The task manager pays the row's rewards with the removal of its entry, so a grant and
+    // the record reach the disk together.
     if (auto* flow = FindOne<ITaskFlow>(); flow && task) {
         flow->SetNextTask(*task);
         flow->DeleteTaskPlayerData(*task);
     }
-    // Granted in the same frame as the record's removal of the entry, so both reach the save
-    // writer together.
-    if (task) GiveReward(task->rewardDatas);
     BlockInput(false);
     if (TodoTaskPopup* list = popup.get()) {
         list->RemoveTaskView(this);
@@ -169,17 +167,6 @@ void TaskView::UndoRemoval() {
     if (Engine::Animator* tick = _animator.get()) tick->gameObject()->SetActive(false);
     if (TodoTaskPopup* list = popup.get()) list->SetLayoutActive(true);
     BlockInput(false);
-}
-
-void TaskView::GiveReward(const std::vector<Foundation::RewardData>& rewards) {
-    auto* store = Require<Persistence::RewardDataManager>();
-    if (!store) return;
-    auto* analytics = FindOne<Foundation::AnalyticsManager>();
-    for (const Foundation::RewardData& reward : rewards) {
-        store->AddRewardValue(reward, true, Persistence::CurrencyEarnType::FreeEarn);
-        if (analytics && store->IsItCurrencyOrEnergy(reward.rewardId.stringId))
-            analytics->ResourceEvent_Source(reward, kRewardItemType, kRewardItemId);
-    }
 }
 
 void TaskView::SetInteractable(bool interactable) {

@@ -32,7 +32,7 @@ struct RewardViewData {
 // One row of the to-do popup: a task with its picture, text, cost and rewards, and the button
 // that pays for it. A queued row pops in whenever it becomes visible; a completed row plays its
 // tick, slides out, lets the rows below it move up and shrinks away, then hands its follow-ups
-// and its rewards over and destroys itself. A row hidden during its removal starts it again
+// and its entry (which pays its rewards) to the task manager and destroys itself. A row hidden during its removal starts it again
 // the next time it shows, so a half-done removal never leaves input blocked.
 class TaskView : public KestrunFramework::CustomBehaviour, public CoreGame::ITaskView {
 public:
@@ -42,8 +42,6 @@ public:
     static constexpr float kRowStep = 240.0f;
     static constexpr float kPopInSeconds = 0.25f;
     static constexpr float kItemRotation = 720.0f;
-    static constexpr const char* kRewardItemType = "Meta";
-    static constexpr const char* kRewardItemId = "Meta Task";
 
     TaskState taskState = TaskState::NOTCOMPLETED;
     // Owned by the area's task data; the popup rebuilds its rows whenever the area changes.
@@ -74,7 +72,6 @@ public:
     Engine::Transform* taskButton() const override;
     void OnTaskStartClick() override;
 
-    void GiveReward(const std::vector<Foundation::RewardData>& rewards);
     void SetInteractable(bool interactable);
     bool IsRemoving() const { return removing_; }
 

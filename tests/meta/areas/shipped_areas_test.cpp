@@ -261,3 +261,45 @@ TEST_F(ShippedAreasTest, EachShippedEpisodePlaysItsConversations) {
 }
 
 }  // namespace
+
+// Each template's tasks load without a repair as a tree from T1, one per decor item, each
+// paid in "Leaf" with one reward, with chests at 30, 60 and 100 %; its episode holds one
+// conversation for each dialogue flag of its tasks.
+TEST_F(ShippedAreasTest, EachShippedTemplateHoldsATreeOfTasksWithAConversationPerDialogueFlag) {
+    struct Case {
+        const char* areaId;
+        std::vector<std::string> firstFollowUps;
+    };
+    for (const Case& c : {Case{"A1", {"T2", "T3"}}, Case{"A2", {"T2"}}}) {
+        SCOPED_TRACE(c.areaId);
+        Engine::LogCapture log;
+        Engine::Ref<AreaTemplateSO> areaTemplate = LoadTemplate(c.areaId);
+        ASSERT_TRUE(areaTemplate);
+        EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0u);
+        const Orvyn::TaskSystem::TaskAreaData& tasks = areaTemplate->taskAreaData;
+        EXPECT_EQ(tasks.areaId.stringId, c.areaId);
+        ASSERT_EQ(tasks.baseTaskDatas.size(), areaTemplate->decoreItems.size());
+        EXPECT_EQ(tasks.baseTaskDatas.front()->TaskId(), "T1");
+        std::vector<std::string> followUps;
+        for (const auto* next : tasks.baseTaskDatas.front()->GetNextTaskDatas()) followUps.push_back(next->TaskId());
+        EXPECT_EQ(followUps, c.firstFollowUps);
+        std::size_t flags = 0;
+        for (const auto& task : tasks.baseTaskDatas) {
+            EXPECT_EQ(task->requiredCurrencyData.rewardId.stringId, "Leaf");
+            EXPECT_GE(task->requiredCurrencyData.quantity, 1);
+            EXPECT_LE(task->requiredCurrencyData.quantity, 3);
+            EXPECT_EQ(task->rewardDatas.size(), 1u);
+            EXPECT_TRUE(Engine::Localisation::Main().TryGetTranslation(task->description)) << task->description;
+            flags += (task->canDialougeBeforeTask ? 1 : 0) + (task->canDialougeAfterTask ? 1 : 0);
+        }
+        ASSERT_EQ(tasks.areaRewardDatas.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(tasks.areaRewardDatas[i].rewardClaimPercentage, std::vector<int>({30, 60, 100})[i]);
+            EXPECT_EQ(static_cast<int>(tasks.areaRewardDatas[i].chestType), static_cast<int>(i) + 1);
+        }
+        Engine::Ref<DailogEpisodeDataSO> episode =
+            Engine::DataAssets::Load<DailogEpisodeDataSO>(areaTemplate->dialogEpisode);
+        ASSERT_TRUE(episode);
+        EXPECT_EQ(episode->Count(), flags);
+    }
+}

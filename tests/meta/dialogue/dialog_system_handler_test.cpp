@@ -16,10 +16,10 @@ protected:
     Engine::Ref<DailogEpisodeDataSO> Episode() {
         return Engine::DataAssets::Load<DailogEpisodeDataSO>("episodes/test");
     }
-    // What the task manager does around a task's dialogue: play, then hear its end.
+    // What the task manager does around a task's dialogue: register its continuation, then play.
     void Play(std::vector<std::string>& ended, const std::string& mark) {
-        handler->ActiveDialog();
         handler->RegisterOnCompleteAction([&ended, mark] { ended.push_back(mark); });
+        handler->ActiveDialog();
     }
     std::string Playing() const {
         return view->_conversationDataSO ? view->_conversationDataSO->conversationId : std::string("none");
@@ -59,12 +59,16 @@ TEST_F(DialogSystemHandlerTest, TheEpisodeLoadsFromItsAssetAndPlaysInListOrderAc
     Continue();
     EXPECT_EQ(handler->_currentDialogueNumber, 4);
 
-    // Past the end nothing plays and the registered action does not run.
+    // Past the end nothing plays, and the task waiting on it goes on at once with one warning.
     ended.clear();
-    handler->ActiveDialog();
+    {
+        Engine::LogCapture log;
+        Play(ended, "T4 before");
+        EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1u);
+    }
     EXPECT_FALSE(Shown());
     EXPECT_EQ(handler->_currentDialogueNumber, 4);
-    EXPECT_TRUE(ended.empty());
+    EXPECT_EQ(ended, (std::vector<std::string>{"T4 before"}));
 
     // A new area starts its episode from the first conversation.
     handler->SetNewEpisodeData(episode.get());
@@ -72,10 +76,28 @@ TEST_F(DialogSystemHandlerTest, TheEpisodeLoadsFromItsAssetAndPlaysInListOrderAc
     EXPECT_EQ(Playing(), "c0");
 }
 
-TEST_F(DialogSystemHandlerTest, WithoutAnEpisodeNothingPlays) {
-    handler->ActiveDialog();
+TEST_F(DialogSystemHandlerTest, WithoutAnEpisodeNothingPlaysAndTheTaskGoesOn) {
+    std::vector<std::string> ended;
+    Play(ended, "T1 before");
     EXPECT_FALSE(Shown());
     EXPECT_EQ(handler->_currentDialogueNumber, 0);
+    EXPECT_EQ(ended, (std::vector<std::string>{"T1 before"}));
+}
+
+// A continuation that registers the next one (a task whose decor ends at once and plays its
+// dialogue after) replaces the action while it runs.
+TEST_F(DialogSystemHandlerTest, AContinuationMayRegisterTheNextOne) {
+    handler->SetNewEpisodeData(Episode().get());
+    std::vector<std::string> ended;
+    handler->RegisterOnCompleteAction([&] {
+        ended.push_back("before");
+        Play(ended, "after");
+    });
+    handler->ActiveDialog();
+    Continue();
+    EXPECT_EQ(Playing(), "c1");
+    Continue();
+    EXPECT_EQ(ended, (std::vector<std::string>{"before", "after"}));
 }
 
 TEST_F(DialogSystemHandlerTest, TheRosterGivesThePortraitOfTheExpressionOrItsDefault) {

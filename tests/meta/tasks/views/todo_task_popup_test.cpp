@@ -118,7 +118,7 @@ TEST_F(TaskViewsTest, AQueuedRowBecomesAvailableAndPopsInAtEveryShowing) {
 
 // The second of three rows completes: it ticks and slides out, the rows from the second on move
 // up one step, it shrinks, then the layout settles the third row where the second was; its
-// follow-ups and its entry go to the task manager and its reward is paid.
+// follow-ups and its entry go to the task manager, which pays its rewards with the entry.
 TEST_F(TaskViewsTest, RemovingTheSecondOfThreeRowsMovesTheRestUpAndTheLayoutSettles) {
     BuildScene();
     InitRows({{0, TaskState::NOTCOMPLETED}, {1, TaskState::NOTCOMPLETED}, {2, TaskState::NOTCOMPLETED}});
@@ -130,7 +130,6 @@ TEST_F(TaskViewsTest, RemovingTheSecondOfThreeRowsMovesTheRestUpAndTheLayoutSett
     const float y2 = Row(1)->transform()->localPosition().y;
     const float y3 = third->transform()->localPosition().y;
     ASSERT_NEAR(y2 - y3, TaskView::kRowStep, 0.01f);
-    const std::int32_t coins = rewards->GetRewardValue(CurrencyConstants::COIN);
 
     popup->HideWithoutFx();
     popup->CompleteTask(*area->baseTaskDatas[1]);
@@ -152,7 +151,6 @@ TEST_F(TaskViewsTest, RemovingTheSecondOfThreeRowsMovesTheRestUpAndTheLayoutSett
     EXPECT_TRUE(first->_taskButton->IsInteractable());
     const std::vector<std::string> tail(flow->calls.end() - 2, flow->calls.end());
     EXPECT_EQ(tail, (std::vector<std::string>{"SetNextTask T2", "DeleteTaskPlayerData T2"}));
-    EXPECT_EQ(rewards->GetRewardValue(CurrencyConstants::COIN), coins + 10);
 }
 
 // A completed row hidden before its removal is over keeps its state and is removed at the next

@@ -1,0 +1,265 @@
+// The task manager over an area of three tasks (T1 unlocking T2 and T3): its record and save
+// contract, the road of a task from payment to the row's removal, the chests at the milestones,
+// the end of the area, affordability, and the repairs of a record that does not fit the area.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/io/files.h"
+#include "meta/dialogue/dialog_system_handler.h"
+#include "meta/downloads/area_asset_state_handler.h"
+#include "task_scene.h"
+
+using namespace TaskScene;
+
+namespace {
+
+using TaskManagerTest = TaskSceneTest;
+
+bool Has(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// The warnings of one component, by the prefix of its lines.
+std::size_t Warnings(const Engine::LogCapture& log, const std::string& prefix) {
+    std::size_t count = 0;
+    for (const auto& entry : log.Entries())
+        if (entry.level == Engine::LogLevel::Warning && entry.message.rfind(prefix, 0) == 0) ++count;
+    return count;
+}
+
+}  // namespace
+
+// A fresh save is the default record, written in the record's four keys; a later text replaces
+// it whole; an unreadable save starts over, an unreadable cloud copy changes nothing.
+TEST_F(TaskManagerTest, TheRecordLoadsFromTheDefaultOrReplacesItWhole) {
+    Start(ThreeTasks("A1"));
+    EXPECT_EQ(Saved(TaskManager::kId),
+              R"({"areaid":"A1","runningTasks":[{"taskId":"T1","taskState":0}],"completedTaskCount":0,)"
+              R"("lastRewardClaimedPercentage":0})");
+    EXPECT_EQ(tasks->GetCloudSyncData(), tasks->GetSaveData());
+
+    const std::string later = R"({"areaid":"A1","runningTasks":[{"taskId":"T3","taskState":3}],"completedTaskCount":2,)"
+                              R"("lastRewardClaimedPercentage":66})";
+    EXPECT_TRUE(tasks->SetSaveData(later));
+    EXPECT_EQ(tasks->GetSaveData(), later);
+
+    EXPECT_FALSE(tasks->SetCloudSyncData("{broken"));
+    EXPECT_EQ(tasks->GetSaveData(), later);
+    tasks->SetLegacyNotSyncData("{}");
+    EXPECT_EQ(tasks->GetSaveData(), later);
+
+    EXPECT_FALSE(tasks->SetSaveData("[1, 2]"));
+    EXPECT_EQ(Entries(), "T1:0");
+    EXPECT_EQ(tasks->PlayerData().completedTaskCount, 0);
+}
+
+// Three tasks give 33, 66 and 100 %; the chests at 30, 60 and 100 are each paid when the row
+// of the task that reaches it leaves, and the last completes the area and opens its popup.
+TEST_F(TaskManagerTest, ThreeTasksPayTheirChestsInTurnAndTheLastCompletesTheArea) {
+    Start(ThreeTasks("A1"));
+    EXPECT_EQ(journal.back(), "todo.init A1 1");
+    journal.clear();
+
+    Perform("T1");
+    EXPECT_EQ(Balance("Leaf"), 9) << "the cost is taken at the decor's confirmation";
+    EXPECT_EQ(tasks->GetCompletedTaskPercentage(), 33);
+    // The follow-ups wait in order behind the completed task until its row leaves.
+    EXPECT_EQ(Entries(), "T1:2 T2:3 T3:3");
+    EXPECT_EQ(journal, (std::vector<std::string>{"area.start T1", "todo.complete T1"}));
+    EXPECT_EQ(analytics->sent, (std::vector<std::string>{"Complete A1 T1"}));
+    EXPECT_EQ(Balance("Coin"), 0) << "the rewards wait for the row";
+    EXPECT_EQ(tasks->GetTaskViewDatas().size(), 1u) << "queued entries show no row";
+
+    RowLeaves("T1");
+    EXPECT_EQ(Entries(), "T2:3 T3:3");
+    EXPECT_TRUE(Has(journal, "todo.new T2"));
+    EXPECT_LT(std::find(journal.begin(), journal.end(), "todo.new T2"),
+              std::find(journal.begin(), journal.end(), "todo.new T3"));
+    EXPECT_EQ(Balance("Coin"), 10);
+    EXPECT_EQ(Balance("Gem"), 1) << "the Small chest at 30 %";
+    EXPECT_EQ(tasks->LastRewardClaimedPercentage(), 33);
+    EXPECT_TRUE(todo->buttonsOn);
+
+    // The rows turning visible make their entries available.
+    tasks->ChangeTaskState("T2", TaskState::NOTCOMPLETED);
+    tasks->ChangeTaskState("T3", TaskState::NOTCOMPLETED);
+    Perform("T3");
+    RowLeaves("T3");
+    EXPECT_EQ(tasks->GetCompletedTaskPercentage(), 66);
+    EXPECT_EQ(Balance("Gem"), 3) << "the Medium chest at 60 %";
+    EXPECT_FALSE(areas->completed);
+
+    journal.clear();
+    Perform("T2");
+    EXPECT_TRUE(Has(journal, "todo.show")) << "the last task opens the to-do list again";
+    RowLeaves("T2");
+    EXPECT_EQ(tasks->GetCompletedTaskPercentage(), 100);
+    EXPECT_EQ(Balance("Gem"), 6) << "the Large chest at 100 %";
+    EXPECT_EQ(Balance("Leaf"), 4);
+    EXPECT_EQ(Balance("Coin"), 60);
+    EXPECT_TRUE(areas->completed);
+    EXPECT_TRUE(Has(journal, "completion.show"));
+    EXPECT_EQ(analytics->sent.back(), "Milestone A1 Large");
+
+    // Reopened after the final chest, the list gives way to the unlock view.
+    journal.clear();
+    tasks->OnOpenTodoTaskViewOpen();
+    EXPECT_EQ(journal, (std::vector<std::string>{"todo.hideNow", "unlock.show"}));
+}
+
+// With milestones at 20 and 30, the first completion (33 %) pays only the 20 one and claims 33,
+// so the chest at 30 is passed over for good.
+TEST_F(TaskManagerTest, ACompletionPastTwoMilestonesPaysOnlyTheFirst) {
+    Start(ThreeTasks("A1", {20, 30, 100}));
+    Perform("T1");
+    RowLeaves("T1");
+    EXPECT_EQ(Balance("Gem"), 1);
+    EXPECT_EQ(tasks->LastRewardClaimedPercentage(), 33);
+    tasks->ChangeTaskState("T2", TaskState::NOTCOMPLETED);
+    Perform("T2");
+    RowLeaves("T2");
+    EXPECT_EQ(Balance("Gem"), 1) << "the Medium chest at 30 % is never paid";
+    EXPECT_EQ(analytics->sent, (std::vector<std::string>{"Complete A1 T1", "Milestone A1 Small", "Complete A1 T2"}));
+}
+
+// The dot: no "Leaf" means no dot even for a free task; a balance of 1 with nothing open shows
+// it; otherwise the cheapest open task decides; after the last area's last task there is none.
+TEST_F(TaskManagerTest, TheDotFollowsTheCheapestOpenTaskAndTheBalance) {
+    Orvyn::MetaGame::AreaAssetStateHandler* states = nullptr;
+    TaskAreaData freeFirst = ThreeTasks("A1");
+    freeFirst.baseTaskDatas[0]->requiredCurrencyData.quantity = 0;
+    Start(freeFirst, [&] {
+        states = Engine::GameObject::Create("States")->AddComponent<Orvyn::MetaGame::AreaAssetStateHandler>();
+    });
+    struct Case {
+        const char* record;
+        int leaf;
+        bool dot;
+    };
+    const Case cases[] = {
+        {R"({"areaid":"A1","runningTasks":[{"taskId":"T1","taskState":0}]})", 0, false},
+        {R"({"areaid":"A1","runningTasks":[],"completedTaskCount":1})", 1, true},
+        {R"({"areaid":"A1","runningTasks":[{"taskId":"T2","taskState":0},{"taskId":"T3","taskState":3}]})", 2, true},
+        {R"({"areaid":"A1","runningTasks":[{"taskId":"T2","taskState":0},{"taskId":"T3","taskState":3}]})", 1, false},
+        {R"({"areaid":"A1","runningTasks":[{"taskId":"T3","taskState":2}]})", 1, true},
+        // State 1 shows a row but counts neither as open nor as completed.
+        {R"({"areaid":"A1","runningTasks":[{"taskId":"T3","taskState":1}]})", 1, true},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(tasks->SetSaveData(c.record));
+        rewards->SubtractRewardValue("Leaf", Balance("Leaf"), false);
+        rewards->AddRewardValue("Leaf", c.leaf, false);
+        EXPECT_EQ(tasks->IsEnoughLeafForTask(), c.dot) << c.record << " with " << c.leaf << " Leaf";
+    }
+    EXPECT_EQ(tasks->GetTaskViewDatas().size(), 1u);
+    EXPECT_FALSE(tasks->PlayerData().IsAnyCompletedTask());
+
+    ASSERT_TRUE(tasks->SetSaveData(R"({"areaid":"A1","runningTasks":[],"completedTaskCount":3,)"
+                                   R"("lastRewardClaimedPercentage":100})"));
+    states->IsNextAreaStatusReady = true;
+    states->HasNextArea = false;
+    EXPECT_FALSE(tasks->IsEnoughLeafForTask());
+    journal.clear();
+    tasks->OnOpenTodoTaskViewOpen();
+    EXPECT_EQ(journal, (std::vector<std::string>{"todo.hideNow", "soon.show"}));
+}
+
+// A task whose dialogue flag finds no conversation to play starts and ends all the same, with
+// one warning each way; the conversation count is that of the decorated tasks' flags.
+TEST_F(TaskManagerTest, ATaskWithADialogueFlagGoesOnWithoutAConversation) {
+    TaskAreaData areaData = ThreeTasks("A1");
+    areaData.baseTaskDatas[0]->canDialougeBeforeTask = true;
+    areaData.baseTaskDatas[0]->canDialougeAfterTask = true;
+    areaData.baseTaskDatas[2]->canDialougeAfterTask = true;
+    Start(areaData, [] {
+        Engine::GameObject::Create("Dialogues")->AddComponent<Orvyn::MetaGame::DialogSystem::DialogSystemHandler>();
+    });
+    journal.clear();
+    Engine::LogCapture log;
+    Perform("T1");
+    EXPECT_EQ(journal, (std::vector<std::string>{"area.start T1", "todo.complete T1"}));
+    EXPECT_EQ(Warnings(log, "[DialogSystemHandler]"), 2u);
+    EXPECT_EQ(tasks->CurrentTask(), nullptr);
+
+    areas->decorated = {"T1", "T3"};
+    EXPECT_EQ(tasks->GetCurrentConversationIndex(), 3);
+    areas->decorated = {};
+    EXPECT_EQ(tasks->GetCurrentConversationIndex(), 0);
+}
+
+// A record of another area (the unlock saved the task record, the game ended before the area
+// record followed) is rebuilt for the loaded area on load: the decorated T1 stays done, its
+// follow-ups open, one warning, and the old text is kept beside the file.
+TEST_F(TaskManagerTest, ARecordOfAnotherAreaIsRebuiltWithoutReopeningDecoratedTasks) {
+    const std::string other = R"({"areaid":"A2","runningTasks":[{"taskId":"T9","taskState":0}],"completedTaskCount":0,)"
+                              R"("lastRewardClaimedPercentage":0})";
+    ASSERT_TRUE(GameDataStorage::SaveData(TaskManager::kId, other));
+    Engine::LogCapture log;
+    Start(ThreeTasks("A1"), [&] { areas->decorated = {"T1"}; });
+    EXPECT_EQ(Warnings(log, "[TaskManager]"), 1u);
+    EXPECT_EQ(Saved(TaskManager::kId),
+              R"({"areaid":"A1","runningTasks":[{"taskId":"T2","taskState":0},{"taskId":"T3","taskState":0}],)"
+              R"("completedTaskCount":1,"lastRewardClaimedPercentage":33})");
+    EXPECT_TRUE(tasks->IsEnoughLeafForTask()) << "no \"No TaskId Found\": every open id is a task of A1";
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(GameDataStorage::RootFolderPath())) {
+        if (entry.path().filename().string().rfind("TaskManager.json.", 0) != 0) continue;
+        ++kept;
+        EXPECT_EQ(Engine::Files::ReadAllText(entry.path()).value_or(""), other);
+    }
+    EXPECT_EQ(kept, 1);
+}
+
+// A row's rewards and the record's change reach the disk together: at the moment the store
+// credits them, the record on the disk already has the row gone and the rewards owed, so a game
+// ended there pays them at its next start, and the files written after pay nothing twice.
+TEST_F(TaskManagerTest, ARowsRewardsSurviveAnEndBetweenTheRecordAndTheStore) {
+    Start(ThreeTasks("A1"));
+    Perform("T1");
+    std::string recordAtCredit, storeAtCredit;
+    rewards->RegisterOnRewardItemChange("Coin", tasks, [&](std::int32_t, std::int32_t) {
+        recordAtCredit = Saved(TaskManager::kId);
+        storeAtCredit = Saved("RewardDataManager");
+    });
+    RowLeaves("T1");
+    EXPECT_EQ(recordAtCredit,
+              R"({"areaid":"A1","runningTasks":[{"taskId":"T2","taskState":3},{"taskId":"T3","taskState":3}],)"
+              R"("completedTaskCount":1,"lastRewardClaimedPercentage":0,)"
+              R"("owedRewards":[{"rewardId":"Coin","quantity":10,"duration":0}]})");
+    EXPECT_EQ(Saved(TaskManager::kId).find("owedRewards"), std::string::npos) << "nothing owed once both are saved";
+    const std::string recordAfter = Saved(TaskManager::kId), storeAfter = Saved("RewardDataManager");
+
+    // Ended at the credit: the next start pays the row's coins once.
+    ASSERT_TRUE(GameDataStorage::SaveData(TaskManager::kId, recordAtCredit));
+    ASSERT_TRUE(GameDataStorage::SaveData("RewardDataManager", storeAtCredit));
+    Restart(ThreeTasks("A1"));
+    EXPECT_EQ(Balance("Coin"), 10);
+    EXPECT_EQ(Entries(), "T2:3 T3:3");
+    EXPECT_EQ(Saved(TaskManager::kId).find("owedRewards"), std::string::npos);
+    Restart(ThreeTasks("A1"));
+    EXPECT_EQ(Balance("Coin"), 10);
+
+    // Ended after both: nothing more.
+    ASSERT_TRUE(GameDataStorage::SaveData(TaskManager::kId, recordAfter));
+    ASSERT_TRUE(GameDataStorage::SaveData("RewardDataManager", storeAfter));
+    Restart(ThreeTasks("A1"));
+    EXPECT_EQ(Balance("Coin"), 10);
+    EXPECT_EQ(Balance("Gem"), 1);
+}
+
+// The next area starts at its first task with both counters at 0 and the list rebuilt.
+TEST_F(TaskManagerTest, UnlockingTheNextAreaStartsItsFirstTask) {
+    Start(ThreeTasks("A1"));
+    ASSERT_TRUE(tasks->SetSaveData(R"({"areaid":"A1","runningTasks":[],"completedTaskCount":3,)"
+                                   R"("lastRewardClaimedPercentage":100})"));
+    journal.clear();
+    tasks->UnlockNewArea(ThreeTasks("A2"));
+    EXPECT_EQ(Saved(TaskManager::kId),
+              R"({"areaid":"A2","runningTasks":[{"taskId":"T1","taskState":0}],"completedTaskCount":0,)"
+              R"("lastRewardClaimedPercentage":0})");
+    EXPECT_EQ(journal, (std::vector<std::string>{"todo.resetGift", "todo.init A2 1"}));
+}
