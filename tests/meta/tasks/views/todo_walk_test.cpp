@@ -1,12 +1,9 @@
 // The to-do popup in the shipped game: the home screen's tasks button, tapped where it is drawn,
-// opens it over the map with the area's rows (handed over as the task manager hands them when
-// the area loads), their costs beside the "Leaf" icon and their rewards; a row's button with too
+// opens it over the map with the area's open rows, their costs beside the "Leaf" icon and their rewards; a row's button with too
 // few leaves opens the leaf shortage popup above it.
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <vector>
 
 #include "engine/render/render_system.h"
 #include "gameflow/home/bottom_bar_view.h"
@@ -19,34 +16,9 @@
 #include "support/shipped_game/board_walk.h"
 
 using namespace BoardWalk;
-using Orvyn::MetaGame::TaskSystem::TaskState;
-using Orvyn::MetaGame::TaskSystem::TaskViewData;
 using Orvyn::MetaGame::TaskSystem::TodoTaskPopup;
 
 namespace {
-
-// A1's three tasks as its template lists them: the bench, the tree and the fountain.
-std::shared_ptr<Orvyn::TaskSystem::TaskAreaData> A1Tasks() {
-    auto area = std::make_shared<Orvyn::TaskSystem::TaskAreaData>();
-    area->areaId = Orvyn::KestrunFramework::ComponentId("A1");
-    const char* sprites[] = {"meta/decor/bench", "meta/decor/tree", "meta/decor/fountain"};
-    const char* texts[] = {"Place a bench", "Plant a tree", "Build the fountain"};
-    for (int i = 0; i < 3; ++i) {
-        auto task = std::make_shared<Orvyn::MetaGame::TaskSystem::SimpleTask>();
-        task->_taskId = Orvyn::KestrunFramework::ComponentId("T" + std::to_string(i + 1));
-        task->description = texts[i];
-        task->sprite = sprites[i];
-        task->requiredCurrencyData = Orvyn::Foundation::RewardData(
-            Orvyn::KestrunFramework::ComponentId(Orvyn::Persistence::CurrencyConstants::LEAF), i + 1);
-        task->rewardDatas = {Orvyn::Foundation::RewardData(
-            Orvyn::KestrunFramework::ComponentId(Orvyn::Persistence::CurrencyConstants::COIN), 50)};
-        area->baseTaskDatas.push_back(task);
-    }
-    area->areaRewardDatas = {{30, Orvyn::Persistence::GiftBoxType::Small, "meta/tasks/giftbox_open"},
-                             {60, Orvyn::Persistence::GiftBoxType::Medium, "meta/tasks/giftbox_open"},
-                             {100, Orvyn::Persistence::GiftBoxType::Large, "meta/tasks/giftbox_open"}};
-    return area;
-}
 
 class TodoWalkTest : public BoardWalkTest {};
 
@@ -56,10 +28,6 @@ TEST_F(TodoWalkTest, TheTasksButtonOpensTheToDoPopupWithTheAreasRows) {
     ToTheMap();
     auto* popup = View<TodoTaskPopup>();
     ASSERT_NE(popup, nullptr);
-    const auto area = A1Tasks();
-    std::vector<TaskViewData> rows;
-    for (const auto& task : area->baseTaskDatas) rows.push_back({task.get(), TaskState::NOTCOMPLETED});
-    popup->InitView(rows, *area);
 
     auto* rewards = game->FindOne<Orvyn::Persistence::RewardDataManager>();
     ASSERT_NE(rewards, nullptr);
@@ -71,13 +39,15 @@ TEST_F(TodoWalkTest, TheTasksButtonOpensTheToDoPopupWithTheAreasRows) {
     Click(tasks, kDt);
     ASSERT_TRUE(StepUntil([&] { return Shown<TodoTaskPopup>(); }, 3.0)) << "the tasks button did not open the popup";
     Seconds(1);
-    ASSERT_EQ(popup->TaskViews().size(), 3u);
+    // A fresh player's A1 has its first task open.
+    ASSERT_EQ(popup->TaskViews().size(), 1u);
     for (const char* part : {"LeafIcon", "CostText", "TaskImage", "Description", "ProgressText", "TaskButton"})
         EXPECT_TRUE(Drawn(part)) << part << " is not drawn";
-    EXPECT_EQ(popup->TaskViews()[2]->currencyText->text(), "3");
+    EXPECT_EQ(popup->TaskViews()[0]->currencyText->text(), "1");
+    EXPECT_EQ(popup->TaskViews()[0]->taskDescriptionText->text(), "Set up a garden bench");
     EXPECT_EQ(popup->TaskViews()[0]->rewardViewDatas[0].rewardText->text(), "x50");
     EXPECT_EQ(popup->taskProgressBar->progressText->text(), "0%");
-    // The to-do popup with its three rows, kept for a look by eye.
+    // The to-do popup with its row, kept for a look by eye.
     ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("meta") / "todo_popup.png"));
 
     // No leaf: the first row's button opens the shortage popup, over the to-do popup.
@@ -95,7 +65,7 @@ TEST_F(TodoWalkTest, TheTasksButtonOpensTheToDoPopupWithTheAreasRows) {
     Seconds(1);
 
     // With a leaf the payment flies to the row: the popup stays until the flight is over, then
-    // hides (the task would start), and the input is back for the next tap.
+    // hides and the task starts, which hands the map to the task's conversation and decor.
     rewards->AddRewardValue(Orvyn::Persistence::CurrencyConstants::LEAF, 1, true);
     Click(popup->TaskViews()[0]->_taskButton.get(), kDt);
     EXPECT_TRUE(popup->IsTaskAnimationRunning);
@@ -103,10 +73,6 @@ TEST_F(TodoWalkTest, TheTasksButtonOpensTheToDoPopupWithTheAreasRows) {
     EXPECT_TRUE(Shown<TodoTaskPopup>()) << "the popup hid during the payment flight";
     ASSERT_TRUE(StepUntil([&] { return !Shown<TodoTaskPopup>(); }, 3.0)) << "the popup did not hide after the flight";
     EXPECT_FALSE(popup->IsTaskAnimationRunning);
-    Seconds(1);
-    Click(tasks, kDt);
-    ASSERT_TRUE(StepUntil([&] { return Shown<TodoTaskPopup>(); }, 3.0)) << "the input did not come back";
-    Seconds(1);
-    Click(ButtonUnder(popup, "CloseButton"), kDt);
-    ASSERT_TRUE(StepUntil([&] { return !Shown<TodoTaskPopup>(); }, 3.0));
+    ASSERT_TRUE(StepUntil([&] { return !tasks->gameObject()->activeInHierarchy(); }, 3.0))
+        << "the task did not take the map: the home screen's buttons still show";
 }
