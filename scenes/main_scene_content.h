@@ -118,6 +118,9 @@ void AddDialogue(MainSceneParts& parts);
 // home camera's fit to the placed area (main_scene_meta.cpp); and their data-asset classes.
 void AddMeta(MainSceneParts& parts, Engine::Camera* camera);
 void RegisterMetaTypes();
+// The area completion popup on the popup canvas and the meta camera's size by area on the map
+// camera (main_scene_completion.cpp); called by AddMeta.
+void AddCompletion(MainSceneParts& parts, Engine::Camera* camera);
 // The level content: the content handler with the shipped level texts and content-source
 // payloads, the content-source parser, the level manager and, on the popup canvas, the level
 // complete popup (main_scene_content_services.cpp).
