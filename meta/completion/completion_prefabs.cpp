@@ -62,10 +62,12 @@ void BuildEffect(AreaCompletionPopup* popup, Engine::Transform* parent) {
         Engine::Vector2 position;
         const char* sprite;
     };
-    constexpr Spot kSpots[] = {{{-250, 300}, CompletionPrefabs::kConfettiSprite},
-                               {{250, 300}, CompletionPrefabs::kConfettiSprite},
-                               {{-260, -200}, CompletionPrefabs::kSparkleSprite},
-                               {{260, -200}, CompletionPrefabs::kSparkleSprite}};
+    // Beside the picture's upper corners and below its right one, clear of the text and the
+    // character.
+    constexpr Spot kSpots[] = {{{-330, 210}, CompletionPrefabs::kConfettiSprite},
+                               {{330, 210}, CompletionPrefabs::kConfettiSprite},
+                               {{330, -110}, CompletionPrefabs::kSparkleSprite},
+                               {{0, -250}, CompletionPrefabs::kSparkleSprite}};
     int index = 0;
     for (const Spot& spot : kSpots) {
         Engine::Image* image =
