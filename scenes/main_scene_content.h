@@ -124,6 +124,9 @@ void RegisterMetaTypes();
 // The meta tasks: the task manager (saved as "TaskManager") with the chests of the areas'
 // milestones (main_scene_tasks.cpp); called by AddMeta.
 void AddTasks(MainSceneParts& parts);
+// The area completion popup on the popup canvas and the meta camera's size by area on the map
+// camera (main_scene_completion.cpp); called by AddMeta.
+void AddCompletion(MainSceneParts& parts, Engine::Camera* camera);
 // The level content: the content handler with the shipped level texts and content-source
 // payloads, the content-source parser, the level manager and, on the popup canvas, the level
 // complete popup (main_scene_content_services.cpp).

@@ -8,6 +8,9 @@
 #include "board/input/board_layers.h"
 #include "engine/curves/animation_curve.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/screen.h"
 #include "engine/world/camera.h"
 #include "engine/world/collider2d.h"
 #include "engine/world/sprite_renderer.h"
@@ -15,10 +18,13 @@
 #include "foundation/assets/address_asset_loader.h"
 #include "foundation/assets/address_asset_manager.h"
 #include "gameflow/home/bottom_bar_view.h"
+#include "gameflow/home/top_view.h"
 #include "meta/areas/area_manager.h"
 #include "meta/areas/area_manager_seams.h"
 #include "meta/areas/area_template_so.h"
 #include "meta/areas/decor_prefabs.h"
+#include "meta/camera/meta_camera_size_controller.h"
+#include "meta/completion/completion_prefabs.h"
 #include "meta/downloads/area_asset_state_handler.h"
 #include "meta/downloads/area_download_prefabs.h"
 #include "meta/sprites/area_explore_sprite_data_so.h"
@@ -35,6 +41,10 @@ using MetaGame::AreaManager;
 // width of the tallest screen it is fitted on (a phone of 9 by 21 and a little more).
 constexpr float kMaximumBoundsScale = 1.5f;
 constexpr float kTallestViewRatio = 2.5f;
+// The maximum bounds hold the fitted view with this margin, so the size handler keeps it.
+constexpr float kMaximumViewMargin = 1.01f;
+// The free band between the bars is counted as at least this share of the screen's height.
+constexpr float kSmallestFreeShare = 0.25f;
 // The home camera starts this much wider than its fit and zooms in to it.
 constexpr float kZoomStartScale = 1.4f;
 constexpr float kZoomSeconds = 1.0f;
@@ -60,9 +70,21 @@ public:
 };
 
 // Fits the home camera and edit mode's collider to the area placed on the map, and zooms in to
-// it: the required bounds are the area's gameplay bounds, the maximum ones a margin around them. It sits on area edit
-// mode's object, which the game manager switches on whenever the map comes back from the
-// board: the board's fit left the shared camera then, so the map's fit is made again.
+// it. The area must lie in the free part of the screen, between the top bar and the map's
+// bottom bar: the required bounds are the area's bounds grown by the share of the screen's
+// height the bars cover (as a width, since the size handler fits the required width) and moved
+// so that the area's centre comes to the middle of the free band; the maximum bounds hold the
+// view, so the handler never moves or narrows it. It sits on area edit mode's object, which
+// the game manager switches on whenever the map comes back from the board: the board's fit left
+// the shared camera then, so the map's fit is made again.
+//
+// The meta camera size controller and this fit: the controller gives the camera its size for
+// the area first (its default for areas 1 to 13, the camera's size at its first frame, the
+// scene's starting size; its new size from area 14 on), and the fit then only widens that size
+// where the area needs more, as the size handler never narrows. The starting size lies below
+// the fit of a default-size area on every screen, so areas 1 to 13 show at their fit; the
+// later areas' size lies above it, so they show zoomed out, and never cut. The controller
+// resizes whenever an area becomes active (a visit too), and the fit follows each time.
 class HomeCameraFit : public KestrunFramework::CustomBehaviour {
 public:
     Engine::Ref<AreaManager> areas;
@@ -77,26 +99,65 @@ public:
                 Zoom();
             });
     }
+    void Start() override {
+        if (auto* controller = FindOne<MetaGame::MetaCameraSizeController>())
+            controller->onCameraSized.Add(this, [this](std::int32_t) {
+                if (placed_ && areas) Widen(areas->CurrentAreaBounds());
+            });
+    }
     void OnEnable() override {
         if (placed_ && areas) Fit(areas->CurrentAreaBounds());
     }
 
 private:
     void Fit(const Engine::Rect& bounds) {
+        if (auto* controller = FindOne<MetaGame::IMetaCameraSizeController>(); controller && areas)
+            controller->SetCameraSizeAccordingAreaNo(areas->CurrentAreaNo());
+        Widen(bounds);
+    }
+    void Widen(const Engine::Rect& bounds) {
         if (!sizes || !sizes->camera || !sizes->requiredGameplayBounds || !sizes->maximumGameplayBounds) return;
-        const Engine::Vector3 centre(bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f, 0.0f);
+        Engine::Camera* camera = sizes->camera.get();
+        const float viewHeight = std::max(1.0f, sizes->GetGameViewSize().y);
+        const float top = BarHeight(FindOne<TopView>());
+        const float bottom = BarHeight(FindOne<BottomBarView>());
+        const float free = std::max(viewHeight - top - bottom, viewHeight * kSmallestFreeShare);
+        const float aspect = camera->aspect();
+        // The view's height in which the area's height fills the free band, and the width of
+        // that view, which the size handler fits.
+        const float neededHeight = bounds.height * viewHeight / free;
+        const float neededWidth = std::max(bounds.width, neededHeight * aspect);
+        const float size = std::max(camera->orthographicSize(), neededWidth / aspect * 0.5f);
+        // The free band's middle lies (bottom - top) / 2 pixels above the screen's.
+        const float lift = (bottom - top) * size / viewHeight;
+        const Engine::Vector3 centre(bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f - lift, 0.0f);
         Engine::Transform* required = sizes->requiredGameplayBounds->transform();
         required->SetPosition(centre);
-        required->SetLocalScale(Engine::Vector3(bounds.width, bounds.height, 1.0f));
+        required->SetLocalScale(Engine::Vector3(neededWidth, neededHeight, 1.0f));
         Engine::Transform* maximum = sizes->maximumGameplayBounds->transform();
         maximum->SetPosition(centre);
-        // A tall screen fitted to the area's width sees more of the map above and below it.
-        const float maximumHeight = std::max(bounds.height * kMaximumBoundsScale, bounds.width * kTallestViewRatio);
-        maximum->SetLocalScale(Engine::Vector3(bounds.width * kMaximumBoundsScale, maximumHeight, 1.0f));
+        const float viewWidth = size * 2.0f * aspect * kMaximumViewMargin;
+        maximum->SetLocalScale(
+            Engine::Vector3(std::max(neededWidth * kMaximumBoundsScale, viewWidth),
+                            std::max(neededHeight * kMaximumBoundsScale, size * 2.0f * kMaximumViewMargin), 1.0f));
         sizes->InitializeSize();
         // Edit mode's collider, on this object, covers the area's gameplay bounds.
         if (auto* collider = gameObject()->GetComponent<Engine::BoxCollider2D>())
             collider->SetSize(Engine::Vector2(bounds.width, bounds.height));
+    }
+    // The bar's height in screen pixels, from its layout size and the scale its canvas takes on
+    // this screen, so that it is right before the home canvas has first been shown.
+    static float BarHeight(const KestrunFramework::CustomBehaviour* bar) {
+        if (!bar) return 0.0f;
+        const auto* rect = dynamic_cast<const Engine::RectTransform*>(bar->transform());
+        if (!rect) return 0.0f;
+        float scale = 1.0f;
+        if (const auto* scaler = bar->GetComponentInParent<Engine::CanvasScaler>(true))
+            scale = Engine::CanvasScaler::ScaleForScreen(Engine::Vector2(static_cast<float>(Engine::Screen::width()),
+                                                                         static_cast<float>(Engine::Screen::height())),
+                                                         scaler->referenceResolution(), scaler->screenMatchMode(),
+                                                         scaler->matchWidthOrHeight());
+        return rect->rect().height * scale;
     }
     void Zoom() {
         if (!zoom || !sizes || !sizes->camera) return;
@@ -128,6 +189,7 @@ void RegisterMetaTypes() {
     MetaGame::AreaTemplateSO::RegisterType();
     MetaGame::AreaExploreSpriteDataSO::RegisterType();
     AssetManagement::AreaDownloadPrefabs::Register();
+    MetaGame::CompletionPrefabs::Register();
 }
 
 void AddMeta(MainSceneParts& parts, Engine::Camera* camera) {
@@ -185,6 +247,8 @@ void AddMeta(MainSceneParts& parts, Engine::Camera* camera) {
     fit->areas = areas;
     fit->sizes = sizes;
     fit->zoom = zoom;
+
+    AddCompletion(parts, camera);
 }
 
 }  // namespace Orvyn::CoreGame::MainSceneContent

@@ -20,11 +20,15 @@ public:
     virtual ~ILocalNotificationManager() = default;
     virtual void Init() = 0;
 };
-// Counts completed levels for the rate-us popup.
+// Counts completed levels for the rate-us popup, and shows it where a feature asks (the area
+// completion).
 class IRateUsPopupManager {
 public:
     virtual ~IRateUsPopupManager() = default;
     virtual void UpdateCompleteLevel() = 0;
+    // Shows the popup, the close action (may be none) running when it closes; a player who has
+    // already rated sees nothing and the action runs at once.
+    virtual void ShowRateUsPopUp(NeighbourAction popupCloseAction) = 0;
 };
 class IVersionLevelRewardHandler {
 public:

@@ -46,7 +46,7 @@ public:
     void UpdateCompleteLevel() override;
     // Shows the popup with the close action unless five stars were given; then the action
     // runs at once and nothing shows.
-    void ShowRateUsPopUp(Action popupCloseAction);
+    void ShowRateUsPopUp(Action popupCloseAction) override;
     // Shows the popup whatever the flag.
     void ShowRateUsPopUpFromSettings(Action popupCloseAction) override;
     void FiveStarClicked() { RateUsClickedPrefs.SetValue(1); }

@@ -19,7 +19,13 @@ std::int32_t Area::AreaNumberOf(const std::string& areaId) {
     return error == std::errc() && rest == end && number > 0 ? number : 0;
 }
 
-void Area::OnEnable() { AreaSeam<IMetaCameraSizeController>().SetCameraSizeAccordingAreaNo(AreaNumberOf(AreaId())); }
+void Area::OnEnable() {
+    // A scene without the meta camera (or without a library, a test of the decor alone) keeps
+    // its camera's size.
+    if (!ml()) return;
+    if (auto* camera = FindOne<IMetaCameraSizeController>())
+        camera->SetCameraSizeAccordingAreaNo(AreaNumberOf(AreaId()));
+}
 
 void Area::Init(std::shared_ptr<AreaPlayerData> areaPlayerData) {
     _decoreMapDict.clear();

@@ -65,7 +65,8 @@ public:
     virtual void SetView(const std::vector<OptionData>& optionDatas, std::int32_t selectedIndex, bool canClose) = 0;
 };
 
-// The map camera's size, which depends on the area shown.
+// The map camera's size, which depends on the area shown (MetaCameraSizeController of
+// meta/camera/); a scene without one keeps its camera's size.
 class IMetaCameraSizeController {
 public:
     virtual ~IMetaCameraSizeController() = default;
@@ -93,16 +94,11 @@ private:
     IndexAction onSuccess_;
     NeighbourAction onClose_;
 };
-class PlaceholderMetaCameraSizeController final : public IMetaCameraSizeController {
-public:
-    void SetCameraSizeAccordingAreaNo(std::int32_t) override {}
-};
 
 }  // namespace Orvyn::MetaGame
 
 namespace Orvyn::CoreGame {
 MZ_PLACEHOLDER_OF(MetaGame::IOptionSelectionView, MetaGame::PlaceholderOptionSelectionView);
-MZ_PLACEHOLDER_OF(MetaGame::IMetaCameraSizeController, MetaGame::PlaceholderMetaCameraSizeController);
 }  // namespace Orvyn::CoreGame
 
 namespace Orvyn::MetaGame {

@@ -113,12 +113,14 @@ private:
     template <class T>
     static bool Live(T* pointer, const Built& built) {
         if (!pointer) return false;
+        // The object's own liveness: a component may hide IsAlive with one of its own (a
+        // particle system's is whether its effect still plays).
         if constexpr (std::is_base_of_v<Engine::Component, T>) {
-            return pointer->IsAlive() && Owned(pointer->transform(), built);
+            return pointer->Engine::Object::IsAlive() && Owned(pointer->transform(), built);
         } else if constexpr (std::is_base_of_v<Engine::GameObject, T>) {
-            return pointer->IsAlive() && Owned(pointer->transform(), built);
+            return pointer->Engine::Object::IsAlive() && Owned(pointer->transform(), built);
         } else if constexpr (std::is_base_of_v<Engine::Object, T>) {
-            return pointer->IsAlive();
+            return pointer->Engine::Object::IsAlive();
         } else {
             // An interface of a component: the component behind it.
             return Live(dynamic_cast<Engine::Component*>(pointer), built);
