@@ -117,6 +117,9 @@ void AddDialogue(MainSceneParts& parts);
 // world behind the home screen (the area on the map, a visited one, area edit mode) and the
 // home camera's fit to the placed area (main_scene_meta.cpp); and their data-asset classes.
 void AddMeta(MainSceneParts& parts, Engine::Camera* camera);
+// The area list with its cards, the decor option chooser (on the popup canvas) and the long
+// orders' story pictures.
+void AddAreaViews(MainSceneParts& parts);
 void RegisterMetaTypes();
 // The level content: the content handler with the shipped level texts and content-source
 // payloads, the content-source parser, the level manager and, on the popup canvas, the level

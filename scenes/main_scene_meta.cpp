@@ -165,6 +165,7 @@ void AddMeta(MainSceneParts& parts, Engine::Camera* camera) {
     BoardLayers::Register();
 
     Service<MetaSceneBridge>(services, "MetaSceneBridge");
+    AddAreaViews(parts);
 
     // The home camera fits the area once it is placed.
     auto* sizes =

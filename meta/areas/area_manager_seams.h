@@ -25,7 +25,8 @@ public:
     virtual void UnlockNewArea(const AreaTemplateSO& areaTemplate) = 0;
 };
 
-// The list of areas a visit is started from, which gives way to the visited area.
+// The list of areas a visit is started from, which gives way to the visited area (the area
+// views' AreasView; a scene without it has no list to hide).
 class IAreaListView {
 public:
     virtual ~IAreaListView() = default;
@@ -53,14 +54,9 @@ public:
     int GetCurrentConversationIndex() const override { return 0; }
     void UnlockNewArea(const AreaTemplateSO&) override {}
 };
-class PlaceholderAreaListView final : public IAreaListView {
-public:
-    void HideView() override {}
-};
 
 }  // namespace Orvyn::MetaGame
 
 namespace Orvyn::CoreGame {
 MZ_PLACEHOLDER_OF(MetaGame::IAreaTaskManager, MetaGame::PlaceholderAreaTaskManager);
-MZ_PLACEHOLDER_OF(MetaGame::IAreaListView, MetaGame::PlaceholderAreaListView);
 }  // namespace Orvyn::CoreGame

@@ -54,7 +54,8 @@ public:
     virtual void UpdateCompleteTaskUI() = 0;
 };
 
-// The strip of options a player chooses a decor variant from.
+// The strip of options a player chooses a decor variant from (the area views'
+// OptionSelectionView).
 class IOptionSelectionView {
 public:
     using IndexAction = std::function<void(std::int32_t)>;
@@ -76,27 +77,6 @@ public:
     void UpdateCompleteTaskPlayerData() override {}
     void UpdateCompleteTaskUI() override {}
 };
-// Without a view the shown option is taken at once: the one a placing starts on is
-// confirmed, and a browse from the icon closes with the stored option.
-class PlaceholderOptionSelectionView final : public IOptionSelectionView {
-public:
-    void RegisterActions(IndexAction onSuccess, NeighbourAction onClose, IndexAction) override {
-        onSuccess_ = std::move(onSuccess);
-        onClose_ = std::move(onClose);
-    }
-    void SetView(const std::vector<OptionData>&, std::int32_t selectedIndex, bool canClose) override {
-        IndexAction onSuccess = std::move(onSuccess_);
-        NeighbourAction onClose = std::move(onClose_);
-        if (!canClose && onSuccess)
-            onSuccess(selectedIndex);
-        else
-            CoreGame::CompleteAtOnce(onClose);
-    }
-
-private:
-    IndexAction onSuccess_;
-    NeighbourAction onClose_;
-};
 class PlaceholderMetaCameraSizeController final : public IMetaCameraSizeController {
 public:
     void SetCameraSizeAccordingAreaNo(std::int32_t) override {}
@@ -106,7 +86,6 @@ public:
 
 namespace Orvyn::CoreGame {
 MZ_PLACEHOLDER_OF(MetaGame::IDecorTaskManager, MetaGame::PlaceholderDecorTaskManager);
-MZ_PLACEHOLDER_OF(MetaGame::IOptionSelectionView, MetaGame::PlaceholderOptionSelectionView);
 MZ_PLACEHOLDER_OF(MetaGame::IMetaCameraSizeController, MetaGame::PlaceholderMetaCameraSizeController);
 }  // namespace Orvyn::CoreGame
 

@@ -8,9 +8,13 @@ namespace {
         {
             {"meta/AssetUpdateAvailablePopup"},
             {"meta/AssetDownloadFailedPopup"},
+            {"meta/AreasView"},
+            {"meta/OptionSelectionView"},
+            {"meta/PictureView"},
         },
     // Area edit mode's toggle and back button show only while decorating; its walk finds none.
-    .mainSceneViews = {"AssetUpdateAvailablePopup", "AssetDownloadFailedPopup", "AreaEditMode"},
+    .mainSceneViews = {"AssetUpdateAvailablePopup", "AssetDownloadFailedPopup", "AreaEditMode", "AreasView",
+                       "OptionSelectionView"},
     .fewestTaps = 1,
 });
 
