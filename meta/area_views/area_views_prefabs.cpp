@@ -53,7 +53,13 @@ constexpr Vector2 kStoryPanelSize{900, 1060};
                            UI::ViewCatalogue::BackKey::Ignored);
 
 [[maybe_unused]] const bool kPictureCatalogued = UI::ViewCatalogue::Add(
-    P::kPictureView, &P::BuildPictureView,
+    P::kPictureView,
+    [](Engine::Transform* parent) {
+        // The walk of every view shows it again after hiding it.
+        PictureView* view = P::BuildPictureView(parent);
+        if (view) view->destroyAfterHide = false;
+        return view;
+    },
     {{"_pictureImage", &PictureView::_pictureImage}, {"_captionText", &PictureView::_captionText}});
 
 // A bar filling from its left edge, its fill's right edge at the fill times its width.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/bind_to.h"
+#include "engine/core/log.h"
 #include "engine/scene/destroy.h"
 #include "meta/areas/area_edit_mode.h"
 #include "ui/guards/back_handler.h"
@@ -37,7 +38,10 @@ void OptionSelectionView::SetView(const std::vector<OptionData>& optionDatas, st
         }
     }
     if (_baseOptionViews.empty()) {
+        // Nothing to choose from: no chooser may stay behind on the back stack holding the key.
+        Engine::Log::Warning("OptionSelectionView: no options to show");
         gameObject()->SetActive(false);
+        ResetView();
         return;
     }
     const auto last = static_cast<std::int32_t>(_baseOptionViews.size()) - 1;

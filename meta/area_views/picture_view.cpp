@@ -29,7 +29,7 @@ void PictureView::OnTap() {
 
 void PictureView::AfterHideFxComplete() {
     BaseView::AfterHideFxComplete();
-    Engine::Destroy(gameObject());
+    if (destroyAfterHide) Engine::Destroy(gameObject());
 }
 
 }  // namespace Orvyn::MetaGame

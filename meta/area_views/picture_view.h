@@ -24,6 +24,9 @@ public:
     Engine::Ref<Engine::LocalisedText> _captionText;
 
     bool isAfterTapAnimationPlayed = false;
+    // Every showing is a fresh picture, so a hidden one goes; only a view shown again and
+    // again (the catalogue's walk of every view) keeps it.
+    bool destroyAfterHide = true;
 
     // Draws the picture of the sprite id (a sprite the catalogue does not know draws the
     // default story picture); the caption's term is the id.
