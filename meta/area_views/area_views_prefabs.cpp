@@ -242,7 +242,7 @@ OptionSelectionView* AreaViewsPrefabs::BuildOptionSelectionView(Engine::Transfor
     Register();
     // A strip along the bottom, so the map above shows the option being tried.
     GameObject* root = Node("OptionSelectionView", parent, {0.5f, 0}, {0, kStripHeight / 2}, {1080, kStripHeight});
-    Paint(root, kStripColour);
+    Paint(root, kChooserColour);
     auto* view = root->AddComponent<OptionSelectionView>();
     Engine::Transform* p = root->transform();
     Label(Node("Title", p, {0.5f, 1}, {0, -40}, {700, 70}), "Choose a look", 44, "Choose a look");

@@ -33,6 +33,8 @@ struct AreaViewsPrefabs {
     static constexpr Engine::Color kViewColour = UI::Palette::kClaimGreen;
     static constexpr Engine::Color kDownloadColour = UI::Palette::kButtonBlue;
     static constexpr Engine::Color kStripColour = UI::Palette::kStripCream;
+    // Opaque: the chooser covers the map's bottom bar.
+    static constexpr Engine::Color kChooserColour = UI::Palette::kPanelCream;
     static constexpr Engine::Color kSelectedColour = UI::Palette::kSelectedOrange;
     static constexpr Engine::Color kSaveColour = UI::Palette::kConfirmGreen;
     static constexpr Engine::Color kCloseColour = UI::Palette::kCloseRed;
