@@ -28,9 +28,11 @@
 #include "meta/areas/area_manager.h"
 #include "meta/areas/decor_prefabs.h"
 #include "meta/downloads/area_asset_state_handler.h"
+#include "meta/sprites/area_sprite_handler.h"
 #include "meta/tasks/task_system_interfaces.h"
 #include "support/engine_fixture.h"
 #include "ui/guards/back_handler.h"
+#include "ui/guards/buffering_screen.h"
 
 namespace AreaViewsScene {
 
@@ -90,8 +92,11 @@ protected:
     DecorPrefabs::EditModeParts edit;
     Engine::Transform* canvas = nullptr;
 
+    Engine::GameObject* buffering = nullptr;
+
     // The record is the area manager's saved text; `scanned` the areas the full scan counted.
-    void Build(const std::string& record, int scanned) {
+    // With `pictures`, the area pictures' handler and the buffering screen are in the scene.
+    void Build(const std::string& record, int scanned, bool pictures = false) {
         Orvyn::KestrunFramework::FrameworkState::Reset();
         Engine::Screen::SetSize(1080, 1920);
         Engine::ConstructionScope scope;
@@ -112,6 +117,12 @@ protected:
         downloader = services->AddComponent<DownloaderStandIn>();
         popups = services->AddComponent<AutoPopupsStandIn>();
         back = services->AddComponent<Orvyn::UI::BackHandler>();
+        if (pictures) {
+            services->AddComponent<AreaSpriteHandler>();
+            buffering = Engine::GameObject::Create("BufferingScreen");
+            buffering->AddComponent<Orvyn::UI::BufferingScreen>();
+            buffering->SetActive(false);
+        }
         edit = DecorPrefabs::BuildAreaEditMode(Engine::GameObject::Create("Map")->transform(), canvas, {8.0f, 8.0f});
 
         AreaViewsPrefabs::Register();

@@ -155,6 +155,22 @@ TEST_F(AreasViewTest, OpeningWithoutAnAreaRestoresTheLeftPositionAfterAFifthOfAS
     EXPECT_NEAR(Vertical(), 0.0f, 1e-3);
 }
 
+// Before the asset scan has counted the areas, the list waits for the scan and the pictures
+// (here a scan that fails at once, the test's catalogue holding nothing), then makes its cards
+// from the record's current area and lets the buffering screen go.
+TEST_F(AreasViewTest, BeforeTheScanTheListMakesItsCardsOnceThePicturesHaveLoaded) {
+    Build(R"({"currentAreaId":"A2"})", 0, true);
+    states->IsFullScanComplete = false;
+    Engine::LogCapture quiet;
+    list->ShowView("A2");
+    for (int frame = 0; frame < 400 && list->_isPreparingView; ++frame) Engine::Step(kDt);
+    EXPECT_FALSE(list->_isPreparingView);
+    EXPECT_FALSE(buffering->activeSelf());
+    EXPECT_EQ(Holder(), (std::vector<std::string>{"ComingSoonAreaView(Clone)", "A2", "A1"}));
+    list->ShowView("A2");
+    EXPECT_EQ(Holder().size(), 3u) << "a second opening makes the cards again";
+}
+
 // Edit mode from the current area's card: the list gives way with the automatic popups held,
 // and leaving edit mode reopens it and lets them show again.
 TEST_F(AreasViewTest, TheEditButtonEntersEditModeWhoseExitReopensTheList) {
