@@ -120,6 +120,9 @@ void AddMeta(MainSceneParts& parts, Engine::Camera* camera);
 // The task system's screens: the to-do popup with its rows, the area unlock view and the
 // coming-soon popup on the popup canvas (main_scene_task_views.cpp), called by AddMeta.
 void AddTaskViews(MainSceneParts& parts);
+// The area list with its cards, the decor option chooser (on the popup canvas) and the long
+// orders' story pictures.
+void AddAreaViews(MainSceneParts& parts);
 void RegisterMetaTypes();
 // The meta tasks: the task manager (saved as "TaskManager") with the chests of the areas'
 // milestones (main_scene_tasks.cpp); called by AddMeta.

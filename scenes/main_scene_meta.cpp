@@ -229,6 +229,7 @@ void AddMeta(MainSceneParts& parts, Engine::Camera* camera) {
     Service<MetaSceneBridge>(services, "MetaSceneBridge");
     AddTasks(parts);
     AddTaskViews(parts);
+    AddAreaViews(parts);
 
     // The home camera fits the area once it is placed.
     auto* sizes =

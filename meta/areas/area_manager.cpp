@@ -179,7 +179,7 @@ void AreaManager::VisitArea(const std::string& areaId, Action exitAction) {
 }
 
 void AreaManager::OnVisitAreaLoaded(const TemplateHandle& handle, Action exitAction) {
-    AreaSeam<IAreaListView>().HideView();
+    if (auto* list = FindOne<IAreaListView>()) list->HideView();
     if (auto* transition = FindOne<CoreGame::ITransitionView>()) transition->HideView(nullptr);
     const AreaTemplateSO* areaTemplate = TemplateOf(handle);
     if (!areaTemplate) {

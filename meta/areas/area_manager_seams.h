@@ -2,16 +2,13 @@
 
 #include <string>
 
-#include "contracts/neighbours/neighbour.h"
-
 namespace Orvyn::MetaGame {
 
 class AreaTemplateSO;
 
 // What the area manager asks of the parts of the map screen built after it, or above it: the
 // meta tasks, the area list, the analytics of a completed area and the map's bottom bar. Each
-// is found in the scene library on use (AreaSeam of area_seams.h); without one its
-// placeholder answers and the area goes on without it.
+// is found in the scene library on use; without one the area goes on without it.
 
 // The meta tasks of the area on the map; without them no conversation has been played.
 class IAreaTaskManager {
@@ -25,7 +22,8 @@ public:
     virtual void UnlockNewArea(const AreaTemplateSO& areaTemplate) = 0;
 };
 
-// The list of areas a visit is started from, which gives way to the visited area.
+// The list of areas a visit is started from, which gives way to the visited area (the area
+// views' AreasView; a scene without it has no list to hide).
 class IAreaListView {
 public:
     virtual ~IAreaListView() = default;
@@ -46,13 +44,4 @@ public:
     virtual void ShowView() = 0;
 };
 
-class PlaceholderAreaListView final : public IAreaListView {
-public:
-    void HideView() override {}
-};
-
 }  // namespace Orvyn::MetaGame
-
-namespace Orvyn::CoreGame {
-MZ_PLACEHOLDER_OF(MetaGame::IAreaListView, MetaGame::PlaceholderAreaListView);
-}  // namespace Orvyn::CoreGame

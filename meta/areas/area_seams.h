@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "contracts/neighbours/neighbour.h"
@@ -15,8 +14,8 @@ struct OptionData;
 
 // What the areas, their decor items and area edit mode ask of the parts of the map screen
 // that come after them: the area manager, the task system, the option selection view and the
-// meta camera. Each is found in the scene library on use; without one, its placeholder
-// completes the step at once and the decor goes on.
+// meta camera. Each is found in the scene library on use; a scene without one (a test of the
+// decor alone) skips the step, saying so where the player would miss it.
 
 using CoreGame::NeighbourAction;
 
@@ -55,7 +54,8 @@ public:
     virtual void UpdateCompleteTaskUI() = 0;
 };
 
-// The strip of options a player chooses a decor variant from.
+// The strip of options a player chooses a decor variant from (the area views'
+// OptionSelectionView).
 class IOptionSelectionView {
 public:
     using IndexAction = std::function<void(std::int32_t)>;
@@ -73,49 +73,10 @@ public:
     virtual void SetCameraSizeAccordingAreaNo(std::int32_t areaNo) = 0;
 };
 
-// Without a view the shown option is taken at once: the one a placing starts on is
-// confirmed, and a browse from the icon closes with the stored option.
-class PlaceholderOptionSelectionView final : public IOptionSelectionView {
-public:
-    void RegisterActions(IndexAction onSuccess, NeighbourAction onClose, IndexAction) override {
-        onSuccess_ = std::move(onSuccess);
-        onClose_ = std::move(onClose);
-    }
-    void SetView(const std::vector<OptionData>&, std::int32_t selectedIndex, bool canClose) override {
-        IndexAction onSuccess = std::move(onSuccess_);
-        NeighbourAction onClose = std::move(onClose_);
-        if (!canClose && onSuccess)
-            onSuccess(selectedIndex);
-        else
-            CoreGame::CompleteAtOnce(onClose);
-    }
-
-private:
-    IndexAction onSuccess_;
-    NeighbourAction onClose_;
-};
-
-}  // namespace Orvyn::MetaGame
-
-namespace Orvyn::CoreGame {
-MZ_PLACEHOLDER_OF(MetaGame::IOptionSelectionView, MetaGame::PlaceholderOptionSelectionView);
-}  // namespace Orvyn::CoreGame
-
-namespace Orvyn::MetaGame {
-
 // The area manager of the current scene library; null without one.
 inline IAreaDecorManager* AreaDecorManager() {
     if (!KestrunFramework::CustomBehaviour::ml()) return nullptr;
     return KestrunFramework::CustomBehaviour::FindOneInLibrary<IAreaDecorManager>();
-}
-
-// The registered part (in the current scene library), else its placeholder.
-template <class Interface>
-Interface& AreaSeam() {
-    static typename CoreGame::PlaceholderOf<Interface>::type placeholder;
-    if (!KestrunFramework::CustomBehaviour::ml()) return placeholder;
-    Interface* found = KestrunFramework::CustomBehaviour::FindOneInLibrary<Interface>();
-    return found ? *found : placeholder;
 }
 
 }  // namespace Orvyn::MetaGame

@@ -1,5 +1,6 @@
 #include "meta/areas/decor_prefabs.h"
 
+#include "board/input/board_layers.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_system.h"
 #include "engine/assets/sprites.h"
@@ -100,6 +101,9 @@ DecoreItemWithOption* DecorPrefabs::BuildOptionItem(Engine::Transform* parent, c
     icon->transform()->SetLocalPosition({kDecorSize * 0.6f, kDecorSize * 1.1f, 0.0f});
     Picture(icon, kIconSprite, kDecorSize * 0.5f, kIconOrder);
     icon->AddComponent<Engine::CircleCollider2D>();
+    // The map camera's event raycaster sees the touch areas' layer only, as for edit mode's
+    // collider, which is off while the icons show.
+    icon->SetLayer(CoreGame::BoardLayers::kBoardInput);
     item->_decoreIcon = icon->AddComponent<DecoreIcon>();
     icon->SetActive(false);
     return item;

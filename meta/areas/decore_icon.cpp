@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/bind_to.h"
+#include "meta/areas/area.h"
 #include "meta/areas/area_edit_mode.h"
 #include "meta/areas/area_seams.h"
 
@@ -10,9 +11,15 @@ namespace Orvyn::MetaGame {
 
 void DecoreIcon::RegisterOnClickAction(Action onClickAction) {
     _onClickAction = std::move(onClickAction);
-    if (IAreaDecorManager* decorManager = AreaDecorManager())
-        decorManager->RegisterIconActions(Engine::BindTo(this, [this] { gameObject()->SetActive(true); }),
-                                          Engine::BindTo(this, [this] { gameObject()->SetActive(false); }));
+    auto show = Engine::BindTo(this, [this] { gameObject()->SetActive(true); });
+    auto hide = Engine::BindTo(this, [this] { gameObject()->SetActive(false); });
+    // The icon's own area: an item restored while its area is being placed registers before the
+    // area manager shows that area, and would otherwise land on the area shown until then.
+    if (Area* area = GetComponentInParent<Area>(true)) {
+        area->RegisterIconAction(std::move(show), std::move(hide));
+        return;
+    }
+    if (IAreaDecorManager* decorManager = AreaDecorManager()) decorManager->RegisterIconActions(show, hide);
 }
 
 void DecoreIcon::OnPointerDown(Engine::PointerEventData&) {

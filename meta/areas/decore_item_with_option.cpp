@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/bind_to.h"
+#include "engine/core/log.h"
 #include "meta/areas/area_edit_mode.h"
 #include "meta/areas/area_seams.h"
 
@@ -61,12 +62,18 @@ void DecoreItemWithOption::StartDecore() {
         behaviour->SetTaskStatus(true);
         behaviour->PlayOnAnimation();
     }
-    IOptionSelectionView& view = AreaSeam<IOptionSelectionView>();
-    view.RegisterActions(Engine::BindTo(this, [this](std::int32_t index) { TaskComplete(index); }),
-                         Engine::BindTo(this, [this] { RevertDecore(); }),
-                         Engine::BindTo(this, [this](std::int32_t index) { ChangeOption(index); }));
-    view.SetView(OptionDatas(), _selectedOptionIndex, false);
     RegisterIcon();
+    auto* view = FindOne<IOptionSelectionView>();
+    if (!view) {
+        // Without a chooser the placing keeps the option it starts on.
+        Engine::Log::Warning("[DecoreItemWithOption] " + TaskId() + ": no option selection view; option 0 is kept");
+        TaskComplete(_selectedOptionIndex);
+        return;
+    }
+    view->RegisterActions(Engine::BindTo(this, [this](std::int32_t index) { TaskComplete(index); }),
+                          Engine::BindTo(this, [this] { RevertDecore(); }),
+                          Engine::BindTo(this, [this](std::int32_t index) { ChangeOption(index); }));
+    view->SetView(OptionDatas(), _selectedOptionIndex, false);
 }
 
 // Paid and saved before the placing starts, which ends at once where it cannot play.
@@ -115,11 +122,15 @@ void DecoreItemWithOption::ChangeOption(std::int32_t index) {
 void DecoreItemWithOption::RevertDecore() { ChangeOption(_selectedOptionIndex); }
 
 void DecoreItemWithOption::ShowOptionSelectionView() {
-    IOptionSelectionView& view = AreaSeam<IOptionSelectionView>();
-    view.RegisterActions(Engine::BindTo(this, [this](std::int32_t index) { SaveOptionSelection(index); }),
-                         Engine::BindTo(this, [this] { RevertDecore(); }),
-                         Engine::BindTo(this, [this](std::int32_t index) { ChangeOption(index); }));
-    view.SetView(OptionDatas(), _selectedOptionIndex, true);
+    auto* view = FindOne<IOptionSelectionView>();
+    if (!view) {
+        Engine::Log::Warning("[DecoreItemWithOption] " + TaskId() + ": no option selection view to choose from");
+        return;
+    }
+    view->RegisterActions(Engine::BindTo(this, [this](std::int32_t index) { SaveOptionSelection(index); }),
+                          Engine::BindTo(this, [this] { RevertDecore(); }),
+                          Engine::BindTo(this, [this](std::int32_t index) { ChangeOption(index); }));
+    view->SetView(OptionDatas(), _selectedOptionIndex, true);
 }
 
 void DecoreItemWithOption::PlayRevealAnimation() {

@@ -11,10 +11,13 @@ namespace {
             {"meta/AreaUnlockView"},
             {"meta/NewAreaComingSoonPopup"},
             {"meta/TodoTaskPopup"},
+            {"meta/AreasView"},
+            {"meta/OptionSelectionView"},
+            {"meta/PictureView"},
         },
     // Area edit mode's toggle and back button show only while decorating; its walk finds none.
     .mainSceneViews = {"AssetUpdateAvailablePopup", "AssetDownloadFailedPopup", "AreaEditMode", "TodoTaskPopup",
-                       "AreaUnlockView", "NewAreaComingSoonPopup"},
+                       "AreaUnlockView", "NewAreaComingSoonPopup", "AreasView", "OptionSelectionView"},
     .fewestTaps = 1,
 });
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/orders/long_order/story_services.h"
 #include "engine/core/log.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
@@ -53,6 +54,11 @@ TEST_F(ViewCatalogueTest, EveryViewOfTheShippedScenesComesFromTheCatalogue) {
     ASSERT_NO_FATAL_FAILURE(OpenTheBoard());
     // The board root's views: the storage bar, its screen and pack popup, the reward choice.
     EXPECT_GE(ViewsOfTheScenes().size(), beforeTheBoard + 4) << "the board root's views were not found";
+    // A long order's story picture, made from its template when the story shows it.
+    auto* pictures = game->FindOne<Orvyn::CoreGame::IPictureViews>();
+    ASSERT_NE(pictures, nullptr);
+    pictures->ShowPictureView("walk", nullptr, nullptr);
+    Seconds(0.5);
     for (BaseView* view : ViewsOfTheScenes()) seen.emplace_back(view);
 
     // What each entry builds, learnt by building it once on the booted scene.

@@ -142,7 +142,13 @@ void LongOrderManager::ShowPictureView(const std::string& pictureId, NeighbourAc
         CompleteAtOnce(action);
         return;
     }
-    StoryService<IPictureViews>(FindOne<IPictureViews>()).ShowPictureView(pictureId, pictureParent.get(), std::move(action));
+    auto* pictures = FindOne<IPictureViews>();
+    if (!pictures) {
+        Engine::Log::Warning("LongOrderManager: no story pictures; \"" + pictureId + "\" is not shown");
+        CompleteAtOnce(action);
+        return;
+    }
+    pictures->ShowPictureView(pictureId, pictureParent.get(), std::move(action));
 }
 
 void LongOrderManager::Grant(const Foundation::RewardData& reward, bool canUIUpdate) const {

@@ -12,9 +12,9 @@ class Transform;
 namespace Orvyn::CoreGame {
 
 // The parts of the story around a long order that live above the orders: the dialogue system's
-// conversation player and character roster (meta/dialogue/) and the story pictures, which have
-// not landed yet. Each is found in the scene library on use; without one, its step completes at
-// once and the story goes on.
+// conversation player and character roster (meta/dialogue/) and the story pictures
+// (meta/area_views/). Each is found in the scene library on use; without one, its step completes
+// at once and the story goes on.
 
 // Shows a conversation line by line and runs the action once the player has continued past it.
 class IDialogsView {
@@ -37,27 +37,11 @@ public:
     virtual std::string GetPortraitSprite(std::int32_t characterId, std::int32_t expression) const = 0;
 };
 
-class PlaceholderPictureViews final : public IPictureViews {
-public:
-    void ShowPictureView(const std::string&, Engine::Transform*, NeighbourAction afterHide) override {
-        CompleteAtOnce(afterHide);
-    }
-};
-
-MZ_PLACEHOLDER_OF(IPictureViews, PlaceholderPictureViews);
-
 // Plays the conversation through the scene's conversation player. A scene without one (logged
 // once for the caller) runs the end action at once.
 void PlayConversation(const char* caller, const std::string& conversationId, NeighbourAction onEnd);
 // The sprite of the character's portrait from the scene's roster; a scene without one draws
 // every character as the same portrait.
 std::string PortraitSprite(const char* caller, std::int32_t characterId, std::int32_t expression);
-
-// The registered part, else its placeholder.
-template <class Interface>
-Interface& StoryService(Interface* found) {
-    static typename PlaceholderOf<Interface>::type placeholder;
-    return found ? *found : placeholder;
-}
 
 }  // namespace Orvyn::CoreGame

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "engine/render/render_system.h"
 #include "gameflow/shell/rate_us_popup.h"
 #include "meta/areas/area_edit_mode.h"

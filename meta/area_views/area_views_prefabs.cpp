@@ -1,0 +1,293 @@
+#include "meta/area_views/area_views_prefabs.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/localisation/localisation_params.h"
+#include "engine/localisation/localised_text.h"
+#include "engine/scene/prefab.h"
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/horizontal_layout_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/vertical_layout_group.h"
+#include "engine/ui/widgets/scroll_rect.h"
+#include "ui/helpers/popup_parts.h"
+#include "ui/helpers/rect_of.h"
+#include "ui/views/view_catalogue.h"
+
+namespace Orvyn::MetaGame {
+
+namespace {
+
+using Engine::GameObject;
+using Engine::Vector2;
+using UI::PopupParts::Clickable;
+using UI::PopupParts::Label;
+using UI::PopupParts::LabelledButton;
+using UI::PopupParts::LabelLook;
+using UI::PopupParts::Node;
+using UI::PopupParts::Paint;
+using UI::PopupParts::Stretch;
+using P = AreaViewsPrefabs;
+
+constexpr Vector2 kListPanelSize{1000, 1640};
+constexpr Vector2 kViewportSize{940, 1380};
+constexpr Vector2 kPictureSize{280, 280};
+constexpr float kPictureX = -280;
+constexpr float kTextX = 150;
+constexpr float kBarHeight = 44;
+constexpr float kStripHeight = 440;
+constexpr Vector2 kThumbnailSize{220, 240};
+constexpr Vector2 kStoryPanelSize{900, 1060};
+
+[[maybe_unused]] const bool kCatalogued =
+    UI::ViewCatalogue::Add(P::kAreasView, &P::BuildAreasView,
+                           {{"_scrollRectEnsureVisible", &AreasView::_scrollRectEnsureVisible},
+                            {"_parentRectTransform", &AreasView::_parentRectTransform}});
+
+[[maybe_unused]] const bool kChooserCatalogued =
+    UI::ViewCatalogue::Add(P::kOptionSelectionView, &P::BuildOptionSelectionView,
+                           {{"_holderTransform", &OptionSelectionView::_holderTransform},
+                            {"_closeButtonGO", &OptionSelectionView::_closeButtonGO}},
+                           UI::ViewCatalogue::BackKey::Ignored);
+
+[[maybe_unused]] const bool kPictureCatalogued = UI::ViewCatalogue::Add(
+    P::kPictureView,
+    [](Engine::Transform* parent) {
+        // The walk of every view shows it again after hiding it.
+        PictureView* view = P::BuildPictureView(parent);
+        if (view) view->destroyAfterHide = false;
+        return view;
+    },
+    {{"_pictureImage", &PictureView::_pictureImage}, {"_captionText", &PictureView::_captionText}});
+
+// A bar filling from its left edge, its fill's right edge at the fill times its width.
+UI::UIPerfectFill* FillBar(GameObject* bar, float width) {
+    Paint(bar, P::kBarBackColour);
+    GameObject* fill = Stretch("Fill", bar->transform());
+    Engine::RectTransform* fillRect = UI::RectOf(fill);
+    fillRect->SetAnchorMax({0, 1});
+    fillRect->SetPivot({0, 0.5f});
+    fillRect->SetOffsetMin({0, 0});
+    fillRect->SetOffsetMax({0, 0});
+    Paint(fill, P::kBarFillColour)->SetRaycastTarget(false);
+    auto* fillBar = fill->AddComponent<UI::UIPerfectFill>();
+    fillBar->zero = 0;
+    fillBar->minusOne = 0;
+    fillBar->totalWidth = width;
+    fillBar->_rect = fillRect;
+    return fillBar;
+}
+
+Engine::Image* Picture(Engine::Transform* parent) {
+    Engine::Image* image =
+        Paint(Node("Picture", parent, {0.5f, 0.5f}, {kPictureX, -20}, kPictureSize), Engine::Color::white());
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+Engine::Text* Caption(Engine::Transform* parent, const char* name, Vector2 position, const std::string& text,
+                      int size) {
+    return Label(Node(name, parent, {0.5f, 0.5f}, position, {560, 70}), text, size, text);
+}
+
+void BuildLockedPanel(AreaView* card, Engine::Transform* p) {
+    GameObject* locked = Stretch("LockedAreaView", p);
+    card->_lockedImage = Picture(locked->transform());
+    card->_lockedImage->SetColor(P::kLockedColour);
+    Caption(locked->transform(), "LockedText", {kTextX, -40}, "Locked", 40);
+    locked->SetActive(false);
+    card->_lockedAreaViewGO = locked;
+}
+
+void BuildRunningPanel(AreaView* card, Engine::Transform* p) {
+    GameObject* running = Stretch("UnlockedAreaView", p);
+    Engine::Transform* r = running->transform();
+    card->_emptyImage = Picture(r);
+    GameObject* bar = Node("EditFillBar", r, {0.5f, 0.5f}, {kTextX - 60, -30}, {P::kBarWidth, kBarHeight});
+    card->_editFillBar = FillBar(bar, P::kBarWidth);
+    card->_progressText =
+        Label(Node("ProgressText", r, {0.5f, 0.5f}, {kTextX + 230, -30}, {140, kBarHeight}), "0%", 36);
+    LabelledButton("EditButton", r, {kTextX, -120}, {260, 90}, "Edit", card, &AreaView::OnEditButtonClick,
+                   P::kEditColour);
+    running->SetActive(false);
+    card->_unlockedAreaViewGO = running;
+}
+
+void BuildCompletePanel(AreaView* card, Engine::Transform* p) {
+    GameObject* complete = Stretch("CompleteAreaView", p);
+    Engine::Transform* c = complete->transform();
+    card->_completeImage = Picture(c);
+    Caption(c, "CompletedText", {kTextX, -10}, "Completed", 36);
+    GameObject* view = LabelledButton("ViewButton", c, {kTextX, -110}, {260, 90}, "View", card,
+                                      &AreaView::OnViewButtonClick, P::kViewColour);
+    view->SetActive(false);
+    card->_viewButtonGO = view;
+
+    GameObject* download = Node("DownloadView", c, {0.5f, 0.5f}, {kTextX, -110}, {P::kBarWidth + 80, 110});
+    GameObject* button = LabelledButton("DownloadButton", download->transform(), {0, 0}, {300, 90}, "Download", card,
+                                        &AreaView::OnDownloadButtonClick, P::kDownloadColour);
+    card->_downloadButton = button->GetComponent<Engine::Button>();
+    card->_downloadButtonAnimation = button->AddComponent<UI::ScaleWithCurve>();
+    GameObject* bar = Node("DownloadFillBar", download->transform(), {0.5f, 0.5f}, {0, 10}, {P::kBarWidth, kBarHeight});
+    card->_downloadFillBar = FillBar(bar, P::kBarWidth);
+    card->_downloadFillProgressText =
+        Label(Node("ProgressText", bar->transform(), {0.5f, 0.5f}, {0, -kBarHeight}, {P::kBarWidth, kBarHeight}),
+              AreaView::ProgressText(0), 30);
+    bar->SetActive(false);
+    card->_downloadFillBarGO = bar;
+    download->SetActive(false);
+    card->_downloadViewGO = download;
+    complete->SetActive(false);
+    card->_completeAreaViewGO = complete;
+}
+
+}  // namespace
+
+AreaView* AreaViewsPrefabs::BuildAreaView(Engine::Transform* parent) {
+    GameObject* root = Node("AreaView", parent, {0.5f, 1}, {0, 0}, {kCardWidth, kCardHeight});
+    Paint(root, kCardColour)->SetRaycastTarget(false);
+    auto* card = root->AddComponent<AreaView>();
+    Engine::Transform* p = root->transform();
+    // The name (the area's name term, "Area : <n>") and the number ("Area 3").
+    GameObject* header = Node("Header", p, {0.5f, 1}, {kTextX, -70}, {560, 80});
+    Label(header, {}, 48, {});
+    card->_headersText.emplace_back(header->AddComponent<Engine::LocalisedText>());
+    GameObject* number = Node("AreaNumber", p, {0.5f, 1}, {kTextX, -140}, {560, 60});
+    auto* params = number->AddComponent<Engine::LocalisationParams>();
+    Label(number, {}, 34, "Area {[Count]}");
+    card->_areasNumberText.emplace_back(params);
+    BuildLockedPanel(card, p);
+    BuildRunningPanel(card, p);
+    BuildCompletePanel(card, p);
+    root->SetActive(false);
+    return card;
+}
+
+GameObject* AreaViewsPrefabs::BuildComingSoonAreaView(Engine::Transform* parent) {
+    GameObject* root = Node("ComingSoonAreaView", parent, {0.5f, 1}, {0, 0}, {kCardWidth, 220});
+    Paint(root, kStripColour)->SetRaycastTarget(false);
+    Label(Node("Text", root->transform(), {0.5f, 0.5f}, {0, 0}, {kCardWidth - 40, 120}), "New areas coming soon!", 44,
+          "New areas coming soon!");
+    root->SetActive(false);
+    return root;
+}
+
+AreasView* AreaViewsPrefabs::BuildAreasView(Engine::Transform* parent) {
+    Register();
+    GameObject* root = Stretch("AreasView", parent);
+    GameObject* panel = UI::PopupParts::PopupFrame(root, kListPanelSize, "Areas");
+    auto* view = root->AddComponent<AreasView>();
+    Engine::Transform* p = panel->transform();
+    GameObject* close = LabelledButton("CloseButton", p, {kListPanelSize.x / 2 - 70, kListPanelSize.y / 2 - 60},
+                                       {100, 100}, "X", view, &AreasView::OnCloseClick, kCloseColour);
+    (void)close;
+
+    GameObject* viewport = Node("Viewport", p, {0.5f, 0.5f}, {0, -60}, kViewportSize);
+    Paint(viewport, UI::Palette::kClear);
+    viewport->AddComponent<Engine::Mask>();
+    // Pinned by its top edge, as the scroll centring measures cards from there.
+    GameObject* content = Node("Content", viewport->transform(), {0.5f, 1}, {0, 0}, {kViewportSize.x, 0});
+    UI::RectOf(content)->SetPivot({0.5f, 1});
+    auto* layout = content->AddComponent<Engine::VerticalLayoutGroup>();
+    layout->SetSpacing(24);
+    layout->SetPadding({20, 20, 20, 20});
+    layout->SetChildControlWidth(false);
+    layout->SetChildControlHeight(false);
+    layout->SetChildForceExpandWidth(false);
+    layout->SetChildForceExpandHeight(false);
+    layout->SetChildAlignment(Engine::TextAnchor::UpperCenter);
+    content->AddComponent<Engine::ContentSizeFitter>()->SetVerticalFit(
+        Engine::ContentSizeFitter::FitMode::PreferredSize);
+    auto* scroll = viewport->AddComponent<Engine::ScrollRect>();
+    scroll->SetContent(UI::RectOf(content));
+    scroll->SetViewport(UI::RectOf(viewport));
+    scroll->SetHorizontal(false);
+    auto* ensure = viewport->AddComponent<UI::ScrollRectEnsureVisible>();
+    ensure->_sr = scroll;
+    ensure->_viewportTransform = UI::RectOf(viewport);
+    ensure->_content = UI::RectOf(content);
+    view->_scrollRectEnsureVisible = ensure;
+    view->_parentRectTransform = content->transform();
+    view->_areaViewPrefab = Engine::Prefabs::Get(kAreaView);
+    view->_comingSoonAreaViewPrefab = Engine::Prefabs::Get(kComingSoonAreaView);
+    root->SetActive(false);
+    return view;
+}
+
+DecoreOptionView* AreaViewsPrefabs::BuildDecoreOptionView(Engine::Transform* parent) {
+    GameObject* root = Node("DecoreOptionView", parent, {0.5f, 0.5f}, {0, 0}, kThumbnailSize);
+    auto* option = root->AddComponent<DecoreOptionView>();
+    GameObject* effect = Stretch("SelectEffect", root->transform());
+    Paint(effect, kSelectedColour)->SetRaycastTarget(false);
+    effect->SetActive(false);
+    option->_selectEffectGO = effect;
+    GameObject* tile =
+        Node("Tile", root->transform(), {0.5f, 0.5f}, {0, 0}, {kThumbnailSize.x - 20, kThumbnailSize.y - 20});
+    Paint(tile, kCardColour);
+    Clickable(tile, option, &DecoreOptionView::OnSelectView);
+    Engine::Image* image =
+        Paint(Node("OptionImage", tile->transform(), {0.5f, 0.5f}, {0, 24}, {150, 150}), Engine::Color::white());
+    image->SetRaycastTarget(false);
+    option->_optionImage = image;
+    GameObject* caption = Node("Caption", tile->transform(), {0.5f, 0}, {0, 28}, {kThumbnailSize.x - 20, 50});
+    Label(caption, {}, 32, {});
+    option->_optionCaption = caption->AddComponent<Engine::LocalisedText>();
+    root->SetActive(false);
+    return option;
+}
+
+OptionSelectionView* AreaViewsPrefabs::BuildOptionSelectionView(Engine::Transform* parent) {
+    Register();
+    // A strip along the bottom, so the map above shows the option being tried.
+    GameObject* root = Node("OptionSelectionView", parent, {0.5f, 0}, {0, kStripHeight / 2}, {1080, kStripHeight});
+    Paint(root, kChooserColour);
+    auto* view = root->AddComponent<OptionSelectionView>();
+    Engine::Transform* p = root->transform();
+    Label(Node("Title", p, {0.5f, 1}, {0, -40}, {700, 70}), "Choose a look", 44, "Choose a look");
+    GameObject* holder = Node("Options", p, {0.5f, 0.5f}, {0, -10}, {1040, kThumbnailSize.y + 20});
+    auto* row = holder->AddComponent<Engine::HorizontalLayoutGroup>();
+    row->SetSpacing(30);
+    row->SetChildControlWidth(false);
+    row->SetChildControlHeight(false);
+    row->SetChildForceExpandWidth(false);
+    row->SetChildForceExpandHeight(false);
+    row->SetChildAlignment(Engine::TextAnchor::MiddleCenter);
+    view->_holderTransform = holder->transform();
+    LabelledButton("SaveButton", p, {300, -kStripHeight / 2 + 60}, {260, 90}, "Save", view,
+                   &OptionSelectionView::OnSaveButtonClick, kSaveColour);
+    view->_closeButtonGO = LabelledButton("CloseButton", p, {-300, -kStripHeight / 2 + 60}, {260, 90}, "Close", view,
+                                          &OptionSelectionView::OnCloseButtonClick, kCloseColour);
+    view->_decoreOptionViewPrefab = Engine::Prefabs::Get(kDecoreOptionView);
+    root->SetActive(false);
+    return view;
+}
+
+PictureView* AreaViewsPrefabs::BuildPictureView(Engine::Transform* parent) {
+    GameObject* root = Stretch("PictureView", parent);
+    GameObject* panel = UI::PopupParts::PopupFrame(root, kStoryPanelSize, "Story");
+    auto* view = root->AddComponent<PictureView>();
+    // A tap anywhere on the screen goes to the picture.
+    Clickable(root, view, &PictureView::OnTap);
+    Engine::Transform* p = panel->transform();
+    Engine::Image* image =
+        Paint(Node("Picture", p, {0.5f, 0.5f}, {0, 60}, {600, 600}), Engine::Color::white(), kDefaultStorySprite);
+    image->SetRaycastTarget(false);
+    view->_pictureImage = image;
+    GameObject* caption = Node("Caption", p, {0.5f, 0.5f}, {0, -330}, {800, 80});
+    Label(caption, {}, 44, {});
+    view->_captionText = caption->AddComponent<Engine::LocalisedText>();
+    Label(Node("Hint", p, {0.5f, 0}, {0, 60}, {800, 60}), "Tap to continue", 32, "Tap to continue");
+    root->SetActive(false);
+    return view;
+}
+
+void AreaViewsPrefabs::Register() {
+    Engine::Prefabs::Register(kAreaView, [] { return BuildAreaView(nullptr)->gameObject(); });
+    Engine::Prefabs::Register(kComingSoonAreaView, [] { return BuildComingSoonAreaView(nullptr); });
+    Engine::Prefabs::Register(kDecoreOptionView, [] { return BuildDecoreOptionView(nullptr)->gameObject(); });
+    Engine::Prefabs::Register(kPictureView, [] { return BuildPictureView(nullptr)->gameObject(); });
+}
+
+}  // namespace Orvyn::MetaGame
