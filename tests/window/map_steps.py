@@ -61,6 +61,9 @@ GIFT_BOX_PARTS = ("Top", "Bottom")
 # The payment's flight from the top bar's Leaf counter to the row, and that counter.
 PAYMENT_FLIGHT = "Flight Icon(Clone)"
 LEAF_COUNTER = "LeafView"
+# The top bar, above the to-do popup while it shows, and its counters' plus buttons.
+TOP_BAR = "TopBar"
+TOP_BAR_PLUS = "Plus"
 # A decor item on the map is drawn as its colour glyph over its base, once its task is done.
 DECOR_GLYPH = "Glyph"
 
@@ -234,6 +237,10 @@ def collect_first_row(game):
     click_at(game, frame, point)
     game.wait_until("the gift box goes after the tap and its rewards' flights",
                     lambda f: not any(game.centre(f, part) for part in (GIFT_BOX_TAP, *GIFT_BOX_PARTS)), timeout=15)
+    # The gift box gave the top bar its own layer back; the popup, still open, keeps it above itself
+    # with its plus buttons off.
+    game.wait_until("the top bar is drawn over the to-do popup again, without plus buttons, after the gift box",
+                    lambda f: drawn_after(f, TODO_POPUP, TOP_BAR) and not drawings(f, TOP_BAR_PLUS), timeout=5)
     for reward, amount in first_chest().items():
         paid[reward] = paid.get(reward, 0) + amount
     wait_saved(f"the saved balances do not hold the row's rewards and the chest's, {paid} (before: {before})",
