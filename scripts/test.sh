@@ -159,8 +159,8 @@ done
 background=()
 
 # A new player's first start in a real window under Xvfb, clicked through with real mouse
-# events, on the Release executable players get (it skips, saying why, where Xvfb cannot
-# start).
+# events up to the map's first task, on the Release executable players get (it skips, saying
+# why, where Xvfb cannot start).
 step window python3 tests/window/first_start_window_test.py "$release/merge-zelkin"
 grep '^window: ' "$logs/window.log" || true
 

@@ -21,7 +21,16 @@ and then Buy on the store's own sheet drawn over the game, and checks the pack's
 saved reward record. Last it watches a rewarded advert with the mouse: back on the board, the top
 bar's energy counter opens the energy purchase popup, its advert button shows the SDK's advert
 drawn over the game with its countdown, the advert's close button, clicked once the countdown is
-over, pays the pack's energy, which the top bar shows and the saved purse holds. Where to
+over, pays the pack's energy, which the top bar shows and the saved purse holds. Back on the
+map it long-presses the area into edit mode and leaves it by its back button. Then it plays the
+area's first task: the map's tasks button opens the to-do popup with A1's first task, whose Go
+button pays its Leaf (earned from level 1's orders) with a flight before the popup hides; the
+task's conversation is read through by clicks on the chat and its continue button, the bench is
+placed and the map comes back; the saved task record holds the task done and its follow-ups
+queued, the area record the task decorated, the reward record the Leaf less the cost. The
+reopened popup ticks the row away for its follow-ups and pays its rewards, and the chest of the
+first milestone is claimed on the gift box; the saved balances hold both and the popup's close
+button closes it. Where to
 click and drag comes from the game itself: it keeps --drawn FILE up to date with where each
 object and each board cell is drawn, in screen points, and the mouse goes to the window pixels
 that show those points, the screen scaled to fit the window and centred, as the game draws it.
@@ -42,7 +51,7 @@ from board_steps import (check_level_saved, check_merge_saved, check_serve_saved
                          board_items_on_screen, saved_board, serve_one, starting_board_size,
                          tap_truck_until_pizzas_merge)
 from shop_steps import buy_gem_pack, check_energy_saved, close_the_shop, saved_energy, saved_gems, watch_energy_advert
-from map_steps import long_press_into_edit_mode
+from map_steps import collect_first_row, long_press_into_edit_mode, play_first_task
 
 TUTORIAL_BUTTONS = ["TodoButton", "ShopButton", "MapButton"]
 # The tutorial's merge comes after this button: the starting board's pizzas of row 1, columns
@@ -99,6 +108,10 @@ def run(executable, folder, env):
         game.wait_until("the map screen's bottom bar shows again", lambda f: game.centre(f, "BottomBar"))
         time.sleep(1.0)
         long_press_into_edit_mode(game)
+        # A1's first task played with the mouse from the map's tasks button, paid with the Leaf
+        # of level 1's orders; then its row collected in the reopened to-do popup.
+        conversation = play_first_task(game)
+        collected = collect_first_row(game)
         code = game.quit()
     finally:
         stop(game.process)
@@ -110,14 +123,16 @@ def run(executable, folder, env):
     if saved_board(game.data).get(target[0] * 10 + target[1]) != next_id:
         raise Failure(f"the saved board does not hold the truck's merged {next_id} at {target}")
     check_level_saved(game.data, 2)
-    if saved_gems(game.data) != bought[1]:
-        raise Failure(f"after the quit the saved gems are {saved_gems(game.data)}, not the {bought[1]} bought")
+    # The first task's row and chest pay on top of what was bought and watched.
+    gems, energy = bought[1] + collected.get("Gem", 0), advert[2] + collected.get("Energy", 0)
+    if saved_gems(game.data) != gems:
+        raise Failure(f"after the quit the saved gems are {saved_gems(game.data)}, not the {gems} bought and collected")
     size = png_size(game.screenshot)
     if size != (game.drawn()["width"], game.drawn()["height"]):
         raise Failure(f"the screenshot is {size[0]} x {size[1]}, not the screen's size")
-    if saved_energy(game.data) != advert[2]:
-        raise Failure(f"after the quit the saved purse holds {saved_energy(game.data)} energy, not {advert[2]}")
-    return advert
+    if saved_energy(game.data) != energy:
+        raise Failure(f"after the quit the saved purse holds {saved_energy(game.data)} energy, not {energy}")
+    return advert, conversation, collected
 
 
 def main():
@@ -136,7 +151,7 @@ def main():
     folder = tempfile.mkdtemp(prefix="mz-window-")
     started = time.monotonic()
     try:
-        advert = run(executable, folder, env)
+        advert, conversation, collected = run(executable, folder, env)
     except (Failure, OSError, subprocess.TimeoutExpired) as error:
         print(f"window: FAILED, {error}", file=sys.stderr)
         print(f"window: the game's log, drawn positions and screenshot are kept in {folder}", file=sys.stderr)
@@ -154,7 +169,11 @@ def main():
           f"then served every order of level 1 on the strip and claimed level 2, "
           f"then bought a gem pack on the store's sheet, "
           f"then watched the energy popup's rewarded advert to its end for {advert[1]} energy "
-          f"({advert[0]} to {advert[2]}), then long-pressed the map into area edit mode and left it "
+          f"({advert[0]} to {advert[2]}), then long-pressed the map into area edit mode and left it, "
+          f"then opened the to-do popup from the map's tasks button and paid A1's first task with Leaf, read its "
+          f"{len(conversation)}-line conversation through and saw its bench placed, then reopened the popup, saw the "
+          f"row tick and leave for its follow-ups and collected "
+          f"{', '.join(f'{amount} {reward}' for reward, amount in collected.items())} with the milestone's gift box "
           f"({time.monotonic() - started:.1f} s)")
     if os.environ.get("MZ_KEEP_WINDOW_TEST"):
         print(f"window: kept {folder}")

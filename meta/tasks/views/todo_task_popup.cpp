@@ -23,26 +23,24 @@ constexpr float kArrangeRate = 5.0f;
 
 void TodoTaskPopup::ShowView() {
     if (Engine::ScrollRect* scroll = _scrollRect.get()) scroll->SetVerticalNormalizedPosition(1.0f);
+    hiding_ = false;
     BaseView::ShowView();
-    if (auto* top = FindOne<UI::ITopView>()) {
-        const Engine::Canvas* canvas = _canvas.get();
-        top->SetCanvasLayer((canvas ? canvas->sortingOrder() : 0) + 1, true);
-        top->SetTopBarButtons(true, true, true, true, true);
-        top->SetTopBarPlusButtons(false, false, false, false);
-        top->ShowTopBar(nullptr);
-    }
+    RaiseTopBar();
+    if (auto* top = FindOne<UI::ITopView>()) top->ShowTopBar(nullptr);
     if (auto* flow = FindOne<ITaskFlow>()) flow->OnOpenTodoTaskViewOpen();
 }
 
 void TodoTaskPopup::HideView() {
     // The flight's end hides the popup and starts the task it paid for.
     if (IsTaskAnimationRunning) return;
+    hiding_ = IsActive();
     BaseView::HideView();
 }
 
 void TodoTaskPopup::HideWithoutFx() { BaseView::HideWithoutFx(); }
 
 void TodoTaskPopup::AfterHideFxComplete() {
+    hiding_ = false;
     // Before the hide's actions, which may start a task that hides the bar.
     ResetTopBar();
     BaseView::AfterHideFxComplete();
@@ -51,6 +49,15 @@ void TodoTaskPopup::AfterHideFxComplete() {
 void TodoTaskPopup::OnCloseClick() {
     UI::PlayClickSound(*this);
     HideView();
+}
+
+void TodoTaskPopup::RaiseTopBar() {
+    auto* top = FindOne<UI::ITopView>();
+    if (!top) return;
+    const Engine::Canvas* canvas = _canvas.get();
+    top->SetCanvasLayer((canvas ? canvas->sortingOrder() : 0) + 1, true);
+    top->SetTopBarButtons(true, true, true, true, true);
+    top->SetTopBarPlusButtons(false, false, false, false);
 }
 
 void TodoTaskPopup::ResetTopBar() {
@@ -114,6 +121,11 @@ void TodoTaskPopup::SetGiftBoxSprite() {
     TaskProgressBar* bar = taskProgressBar.get();
     const auto* milestones = Milestones();
     if (bar && milestones) bar->SetGiftBoxSprite(*milestones);
+    // The task manager calls this once a milestone's chest has landed, and the gift box has
+    // just put the top bar back on its own layer, under this popup's backdrop with its plus
+    // buttons on: the bar comes back above the popup while it stays. A popup on its way out
+    // (the area's last chest) leaves the bar to its own hide and to what follows it.
+    if (IsActive() && !hiding_) RaiseTopBar();
 }
 
 void TodoTaskPopup::RemoveTaskView(TaskView* row) {

@@ -19,8 +19,10 @@ namespace Orvyn::MetaGame::TaskSystem {
 // The to-do popup: the current area's name, its progress bar with the chest milestones and a
 // row for every open or just completed task. The task manager builds and feeds it (InitView,
 // SetNewTask, CompleteTask); the home screen's and the board's to-do buttons open it. While it
-// shows, the top bar stands above it with all five counters and no plus buttons. It refuses to
-// hide while a payment flight runs, so the task the player paid for always starts.
+// shows, the top bar stands above it with all five counters and no plus buttons, taken back
+// from a milestone's gift box, which puts the bar back to its own layer when its rewards have
+// landed. It refuses to hide while a payment flight runs, so the task the player paid for
+// always starts.
 class TodoTaskPopup : public UI::BaseView, public ITodoTaskList {
 public:
     using BaseView::HideView;
@@ -66,10 +68,13 @@ public:
 private:
     TaskView* AddRow(const Orvyn::TaskSystem::BaseTaskData& task, TaskState state);
     void ClearRows();
+    void RaiseTopBar();
     void ResetTopBar();
     const std::vector<Orvyn::TaskSystem::AreaRewardData>* Milestones() const;
 
     std::vector<Engine::Ref<TaskView>> _taskViewList;
+    // From a hide that plays its effect to the effect's end.
+    bool hiding_ = false;
 };
 
 }  // namespace Orvyn::MetaGame::TaskSystem

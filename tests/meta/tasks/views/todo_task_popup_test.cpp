@@ -94,6 +94,23 @@ TEST_F(TaskViewsTest, ShowingAndHidingSetTheTopBarAndTellTheTaskManager) {
     EXPECT_FALSE(popup->IsActive());
 }
 
+// A milestone's gift box puts the top bar back on its own layer when its rewards land, under the
+// popup's backdrop; the popup, still shown, takes it back above itself. Hidden (the area's last
+// chest hides it first), it leaves the bar alone.
+TEST_F(TaskViewsTest, AChestLandingWhileThePopupShowsGivesTheTopBarBackToIt) {
+    BuildScene();
+    popup->ShowView();
+    topView->calls = {"ResetLayer", "Plus on"};
+    popup->SetGiftBoxSprite();
+    EXPECT_EQ(topView->calls,
+              (std::vector<std::string>{"ResetLayer", "Plus on", "Layer 26 clickable", "Buttons all", "Plus off"}));
+
+    popup->HideView();
+    topView->calls.clear();
+    popup->SetGiftBoxSprite();
+    EXPECT_TRUE(topView->calls.empty());
+}
+
 // A queued row becomes available each time it shows (saved), pops in, and the area tutorial
 // starts while a task is affordable.
 TEST_F(TaskViewsTest, AQueuedRowBecomesAvailableAndPopsInAtEveryShowing) {
