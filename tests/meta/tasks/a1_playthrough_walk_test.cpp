@@ -143,6 +143,16 @@ TEST_F(A1PlaythroughWalkTest, TheLastTasksOptionIsChosenAndTheAreaEndsWithTheUnl
     ASSERT_TRUE(StepUntil([&] { return Shown<OptionSelectionView>(); }, 5.0)) << "the placing opens no chooser";
     Seconds(1);
     ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("meta") / "playthrough_option_chooser.png"));
+    // Each thumbnail shows whole, none under the chooser's buttons.
+    for (const auto& option : Chooser()->OptionViews())
+        for (const char* part : {"Tile", "SelectEffect"}) {
+            const auto drawn = DrawnRect(option->transform()->Find(part)->gameObject());
+            if (!drawn) continue;
+            for (const char* name : {"SaveButton", "CloseButton"})
+                if (const auto button = DrawnRect(ButtonUnder(Chooser(), name)->gameObject())) {
+                    EXPECT_FALSE(TestDrawn::Overlap(*drawn, *button)) << "the " << name << " covers a thumbnail";
+                }
+        }
     TapThumbnail(1);
     ASSERT_NO_FATAL_FAILURE(SaveTheOption());
     EXPECT_EQ(ReadTheConversation(), "a1_t3_end");

@@ -11,9 +11,11 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/io/data_path.h"
 #include "engine/io/files.h"
+#include "engine/render/draw_list_builder.h"
 #include "gameflow/home/bottom_bar_view.h"
 #include "gameflow/home/not_enough_leaf_popup.h"
 #include "meta/areas/area_manager.h"
@@ -23,6 +25,7 @@
 #include "persistence/storage/game_data_storage.h"
 #include "platform/cloud/cloud_account_store.h"
 #include "platform/cloud/embedded_cloud_service.h"
+#include "support/drawn.h"
 #include "support/shipped_game/board_walk.h"
 #include "support/shipped_game/conversation_walk.h"
 #include "ui/gift_box/gift_box_animation.h"
@@ -147,10 +150,50 @@ protected:
         if (!box) return false;
         if (!StepUntil([&] { return box->gameObject()->activeInHierarchy() && box->IsClaimInteractable(); }, 10.0))
             return false;
+        // The box lands while the player looks at it.
+        Seconds(1);
+        EXPECT_NO_FATAL_FAILURE(TheGiftBoxIsReadable(*box));
         Click(box->_tapToClaimButton.get(), kDt);
         EXPECT_TRUE(StepUntil([&] { return !box->gameObject()->activeInHierarchy(); }, 15.0)) << "the gift box stays";
         Seconds(1);
         return true;
+    }
+    // Where the object is drawn, whatever its name shares with others (see SceneTaps::DrawnCentreOf).
+    static std::optional<Engine::Rect> DrawnRect(Engine::GameObject* object) {
+        const std::string name = object->name();
+        object->SetName(name + "\x1f" + std::to_string(object->GetInstanceID()));
+        const Engine::DrawList frame = Engine::DrawListBuilder::Build();
+        const Engine::DrawCommand* command = frame.Find(object->name());
+        std::optional<Engine::Rect> rect;
+        if (command) rect = command->rect;
+        object->SetName(name);
+        return rect;
+    }
+    // The open box waiting for its claim: drawn with its art, its rewards side by side, each
+    // with its icon and its count in a place of its own.
+    static void TheGiftBoxIsReadable(Orvyn::UI::GiftBoxAnimation& box) {
+        EXPECT_TRUE(TestDrawn::LetteredTiles().empty()) << "a part without art: " << TestDrawn::LetteredTiles().front();
+        std::vector<Engine::Rect> boxParts;
+        for (Engine::Image* part : {box._giftBoxTop.get(), box._giftBoxButtom.get()})
+            if (const auto drawn = DrawnRect(part->gameObject())) boxParts.push_back(*drawn);
+        EXPECT_EQ(boxParts.size(), 2u) << "the box is not drawn";
+        std::vector<Engine::Rect> icons, counts;
+        for (const Engine::Ref<Orvyn::UI::GiftboxReward>& slot : box._giftboxRewardAnimation->_giftboxRewards) {
+            if (!slot || !slot->gameObject()->activeInHierarchy()) continue;
+            const auto icon = DrawnRect(slot->rewardImage->gameObject());
+            const auto count = DrawnRect(slot->rewardCount->gameObject());
+            ASSERT_TRUE(icon && count) << "a reward of the box is not drawn";
+            for (const Engine::Rect& other : icons)
+                EXPECT_FALSE(TestDrawn::Overlap(*icon, other)) << "two rewards' icons overlap";
+            for (const Engine::Rect& other : counts)
+                EXPECT_FALSE(TestDrawn::Overlap(*count, other)) << "two rewards' counts overlap";
+            for (const Engine::Rect& part : boxParts)
+                EXPECT_FALSE(TestDrawn::Overlap(*icon, part) || TestDrawn::Overlap(*count, part))
+                    << "a reward is drawn over the box";
+            icons.push_back(*icon);
+            counts.push_back(*count);
+        }
+        EXPECT_FALSE(icons.empty()) << "the box shows no reward";
     }
     // The popup opened again: the done task's row ticks and leaves, which pays its rewards.
     void TheRowLeaves(const std::string& taskId) {
