@@ -1,3 +1,4 @@
+#include <array>
 #include <string>
 
 #include "engine/assets/data_assets.h"
@@ -252,6 +253,8 @@ using UI::ViewCatalogue;
 
 UI::GiftboxAnimationManager* BuildGiftBox(Engine::Transform* parent, Engine::Transform* services) {
     RectTransform* overlay = Stretch("GiftBox", parent);
+    // Dims the screen it opens over, so its rewards and their white counts read on any popup.
+    Paint(overlay, UI::Palette::kBackdrop);
     auto* overlayCanvas = overlay->gameObject()->AddComponent<Engine::Canvas>();
     overlayCanvas->SetOverrideSorting(true);
     overlayCanvas->SetSortingOrder(kGiftBoxCanvasOrder);
@@ -260,18 +263,22 @@ UI::GiftboxAnimationManager* BuildGiftBox(Engine::Transform* parent, Engine::Tra
     box->_canvas = overlayCanvas;
     RectTransform* flying = Node("Box", overlay, {0, 0}, {320, 320});
     box->objectToAnimate = flying;
-    box->_giftBoxButtom = Paint(Node("Bottom", flying, {0, -60}, {300, 180}), Engine::Color::white());
-    box->_giftBoxTop = Paint(Node("Top", flying, {0, 60}, {320, 120}), Engine::Color::white());
+    box->_giftBoxButtom = Paint(Node("Bottom", flying, {0, -30}, {260, 260}), Engine::Color::white());
+    box->_giftBoxTop = Paint(Node("Top", flying, {0, 120}, {160, 110}), Engine::Color::white());
     box->midTransform = Node("Mid", overlay, {-100, 100}, {10, 10});
     box->endTransform = Node("End", overlay, {0, 0}, {10, 10});
     RectTransform* tapToContinue = Node("TapToContinue", overlay, {0, -700}, {700, 80});
     Term(tapToContinue, "Tap to continue", 40);
     box->_tapToContinueGO = tapToContinue->gameObject();
-    RectTransform* rewardsRect = Node("Rewards", overlay, {0, 300}, {900, 400});
+    RectTransform* rewardsRect = Node("Rewards", overlay, {0, 420}, {900, 400});
     auto* layout = rewardsRect->gameObject()->AddComponent<UI::GiftboxRewardAnimation>();
     box->_giftboxRewardAnimation = layout;
+    // Two rows, four slots above three: a box's rewards take slots of one row (see
+    // GiftboxRewardAnimation::SlotsFor), side by side.
+    static constexpr std::array<Engine::Vector2, UI::GiftboxRewardAnimation::SlotCount> kSlotPositions{
+        {{-240, 90}, {-80, 90}, {80, 90}, {240, 90}, {-160, -90}, {0, -90}, {160, -90}}};
     for (std::size_t i = 0; i < UI::GiftboxRewardAnimation::SlotCount; ++i) {
-        RectTransform* slot = Node("Slot" + std::to_string(i), rewardsRect, {0, 0}, {140, 140});
+        RectTransform* slot = Node("Slot" + std::to_string(i), rewardsRect, kSlotPositions[i], {140, 140});
         auto* reward = slot->gameObject()->AddComponent<UI::GiftboxReward>();
         reward->rewardImage = Paint(Node("Icon", slot, {0, 10}, {100, 100}), Engine::Color::white());
         reward->rewardCount = Label(Node("Count", slot, {0, -55}, {140, 40}), "", 30);
@@ -292,6 +299,8 @@ UI::GiftboxAnimationManager* BuildGiftBox(Engine::Transform* parent, Engine::Tra
     manager->giftboxView = box;
     manager->giftBoxSpriteDatas = {{Persistence::GiftBoxType::Small, Engine::Sprites::Get("gift_box/small_top"),
                                     Engine::Sprites::Get("gift_box/small_bottom")},
+                                   {Persistence::GiftBoxType::Medium, Engine::Sprites::Get("gift_box/medium_top"),
+                                    Engine::Sprites::Get("gift_box/medium_bottom")},
                                    {Persistence::GiftBoxType::Large, Engine::Sprites::Get("gift_box/large_top"),
                                     Engine::Sprites::Get("gift_box/large_bottom")}};
     return manager;

@@ -37,7 +37,7 @@ constexpr Vector2 kPictureSize{280, 280};
 constexpr float kPictureX = -280;
 constexpr float kTextX = 150;
 constexpr float kBarHeight = 44;
-constexpr float kStripHeight = 440;
+constexpr float kStripHeight = 500;
 constexpr Vector2 kThumbnailSize{220, 240};
 constexpr Vector2 kStoryPanelSize{900, 1060};
 
@@ -246,7 +246,8 @@ OptionSelectionView* AreaViewsPrefabs::BuildOptionSelectionView(Engine::Transfor
     auto* view = root->AddComponent<OptionSelectionView>();
     Engine::Transform* p = root->transform();
     Label(Node("Title", p, {0.5f, 1}, {0, -40}, {700, 70}), "Choose a look", 44, "Choose a look");
-    GameObject* holder = Node("Options", p, {0.5f, 0.5f}, {0, -10}, {1040, kThumbnailSize.y + 20});
+    // Between the title and the buttons, so that no button covers a thumbnail, chosen or not.
+    GameObject* holder = Node("Options", p, {0.5f, 0.5f}, {0, 20}, {1040, kThumbnailSize.y + 20});
     auto* row = holder->AddComponent<Engine::HorizontalLayoutGroup>();
     row->SetSpacing(30);
     row->SetChildControlWidth(false);
@@ -255,9 +256,9 @@ OptionSelectionView* AreaViewsPrefabs::BuildOptionSelectionView(Engine::Transfor
     row->SetChildForceExpandHeight(false);
     row->SetChildAlignment(Engine::TextAnchor::MiddleCenter);
     view->_holderTransform = holder->transform();
-    LabelledButton("SaveButton", p, {300, -kStripHeight / 2 + 60}, {260, 90}, "Save", view,
+    LabelledButton("SaveButton", p, {300, -kStripHeight / 2 + 55}, {260, 90}, "Save", view,
                    &OptionSelectionView::OnSaveButtonClick, kSaveColour);
-    view->_closeButtonGO = LabelledButton("CloseButton", p, {-300, -kStripHeight / 2 + 60}, {260, 90}, "Close", view,
+    view->_closeButtonGO = LabelledButton("CloseButton", p, {-300, -kStripHeight / 2 + 55}, {260, 90}, "Close", view,
                                           &OptionSelectionView::OnCloseButtonClick, kCloseColour);
     view->_decoreOptionViewPrefab = Engine::Prefabs::Get(kDecoreOptionView);
     root->SetActive(false);
