@@ -68,6 +68,8 @@ public:
     virtual void Initialize() = 0;
     virtual void OnLevelComplete() = 0;
     virtual void OnMetaGameplayStart() = 0;
+    // The player has completed an area (offers may be triggered by areas).
+    virtual void OnAreaComplete() = 0;
 };
 // The store's product catalogue.
 class IIAPManager {
@@ -151,6 +153,7 @@ public:
     void Initialize() override {}
     void OnLevelComplete() override {}
     void OnMetaGameplayStart() override {}
+    void OnAreaComplete() override {}
 };
 class PlaceholderAdPassManager final : public IAdPassManager {
 public:

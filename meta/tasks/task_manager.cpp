@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "contracts/neighbours/purchase_services.h"
 #include "contracts/seams/home_seams.h"
 #include "contracts/seams/popup_seams.h"
 #include "engine/core/bind_to.h"
@@ -426,6 +427,7 @@ void TaskManager::OnChestClaimAnimationCompleted() {
         if (auto* top = FindOne<UI::ITopView>()) top->HideTopBar(nullptr);
         if (auto* editMode = FindOne<AreaEditMode>()) editMode->AreaEditModeOn(nullptr);
         if (auto* completion = FindOne<IAreaCompletionPopup>()) completion->ShowView();
+        if (auto* offers = FindOne<CoreGame::IIAPOfferManager>()) offers->OnAreaComplete();
     }
     if (popup) {
         popup->SetGiftBoxSprite();

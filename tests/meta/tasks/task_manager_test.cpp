@@ -103,6 +103,7 @@ TEST_F(TaskManagerTest, ThreeTasksPayTheirChestsInTurnAndTheLastCompletesTheArea
     EXPECT_EQ(Balance("Coin"), 60);
     EXPECT_TRUE(areas->completed);
     EXPECT_TRUE(Has(journal, "completion.show"));
+    EXPECT_TRUE(Has(journal, "offers.areaComplete")) << "the in-app offers did not hear of the area";
     EXPECT_EQ(analytics->sent.back(), "Milestone A1 Large");
 
     // Reopened after the final chest, the list gives way to the unlock view.

@@ -16,6 +16,7 @@
 #include "engine/io/temp_data_path.h"
 #include "engine/scene/construction_scope.h"
 #include "engine/scene/game_object.h"
+#include "contracts/neighbours/purchase_services.h"
 #include "foundation/component/framework_state.h"
 #include "foundation/component/root_library.h"
 #include "foundation/component/standard_behaviour_library.h"
@@ -121,6 +122,19 @@ using UnlockViewStandIn = ViewStandIn<IAreaUnlockView>;
 using ComingSoonStandIn = ViewStandIn<INewAreaComingSoonPopup>;
 using CompletionStandIn = ViewStandIn<IAreaCompletionPopup>;
 
+// The in-app offers, which hear of each completed area.
+class OffersStandIn : public CustomBehaviour, public Orvyn::CoreGame::IIAPOfferManager {
+public:
+    std::vector<std::string>* journal = nullptr;
+    void ValidateAndLoadOffers(Orvyn::CoreGame::NeighbourAction onLoaded) override {
+        Orvyn::CoreGame::CompleteAtOnce(onLoaded);
+    }
+    void Initialize() override {}
+    void OnLevelComplete() override {}
+    void OnMetaGameplayStart() override {}
+    void OnAreaComplete() override { journal->push_back("offers.areaComplete"); }
+};
+
 class AnalyticsStandIn : public CustomBehaviour, public IMetaTaskAnalytics {
 public:
     std::vector<std::string> sent;
@@ -209,6 +223,7 @@ protected:
             AddView<UnlockViewStandIn>(services, "unlock");
             AddView<ComingSoonStandIn>(services, "soon");
             AddView<CompletionStandIn>(services, "completion");
+            services->AddComponent<OffersStandIn>()->journal = &journal;
             analytics = services->AddComponent<AnalyticsStandIn>();
             if (beforeScan) beforeScan();
             auto* library = Engine::GameObject::Create("Scene Library")
