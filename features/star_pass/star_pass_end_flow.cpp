@@ -39,15 +39,20 @@ void StarPassHandler::StarTimer() {
 Engine::Routine StarPassHandler::EndTimer() {
     const Engine::Ref<StarPassHandler> alive(this);
     isPassFinishInQueue_ = false;
-    const Engine::DateTime end = curruntPassEndTime_;
+    // The end is a time of the game clock's local time, whose zone offset is fixed for the run:
+    // the ticks measure against the UTC clock moved by that offset, which costs an idle frame
+    // nothing (the local reading asks the preferences each time).
+    const Engine::TimeSpan offset =
+        Foundation::CustomeTimer::GetCurrentTime() - Foundation::CustomeTimer::GetCurrentUtcTime();
+    const std::int64_t end = (curruntPassEndTime_ - offset).Ticks();
     // Each tick tests the time left measured at the one before, so the end is noticed between
     // one and two seconds after it.
-    double left = (end - Foundation::CustomeTimer::GetCurrentTime()).TotalSeconds();
+    std::int64_t left = end - Foundation::CustomeTimer::GetCurrentUtcTime().Ticks();
     while (true) {
         co_await Engine::WaitForSecondsRealtime(1.0);
         if (!alive) co_return;
-        if (left <= 0.0) break;
-        left = (end - Foundation::CustomeTimer::GetCurrentTime()).TotalSeconds();
+        if (left <= 0) break;
+        left = end - Foundation::CustomeTimer::GetCurrentUtcTime().Ticks();
     }
     Engine::Log::Info("Star pass handler");
     co_await Engine::WaitForSecondsRealtime(kEndDelaySeconds);
