@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -15,6 +16,11 @@ namespace {
 
 using Feature::DailyTask::StarPassRemoteDatesConfig;
 constexpr const char* kLog = "[StarPassConfig] ";
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
 
 bool Has(const std::vector<std::string>& fields, const char* field) {
     return std::find(fields.begin(), fields.end(), field) != fields.end();
@@ -71,30 +77,25 @@ std::optional<std::vector<StarPassConfigData>> StarPassConfig::Parse(const std::
             badFields_.push_back({"ABTestType", "isEnable", "unlockLevel", "starPassRemoteDatesConfigs"});
             continue;
         }
-        // The schedule is read entry by entry below; the other fields one by one.
+        const auto keep = [&](const std::string& field, const std::string& why) {
+            Engine::Log::Warning(std::string(kLog) + "row " + std::to_string(i) + "'s " + field + " " + why +
+                                 "; the data asset's value is kept");
+            bad.push_back(field);
+        };
+        // The schedule is read entry by entry, the other fields one by one.
         Engine::JsonDetail::Json plain = rowJson;
-        std::string scheduleKey;
         if (const Engine::JsonDetail::Json* schedule =
                 Engine::JsonDetail::FindKey(rowJson, "starPassRemoteDatesConfigs", true)) {
             if (!ReadSchedule(*schedule, i, row.starPassRemoteDatesConfigs))
-                bad.emplace_back("starPassRemoteDatesConfigs");
-            for (auto it = plain.begin(); it != plain.end(); ++it) {
-                std::string key = it.key();
-                std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
-                if (key == "starpassremotedatesconfigs") scheduleKey = it.key();
-            }
-            if (!scheduleKey.empty()) plain.erase(scheduleKey);
+                keep("starPassRemoteDatesConfigs", "is no list");
+            std::vector<std::string> keys;
+            for (auto it = plain.begin(); it != plain.end(); ++it)
+                if (SameIgnoringCase(it.key(), "starPassRemoteDatesConfigs")) keys.push_back(it.key());
+            for (const std::string& key : keys) plain.erase(key);
         }
-        for (const Engine::FieldReadFailure& failed : Engine::ReadFieldByField(plain, row)) bad.push_back(failed.field);
-        if (row.unlockLevel < 0) {
-            Engine::Log::Warning(std::string(kLog) + "row " + std::to_string(i) + " has the unlock level " +
-                                 std::to_string(row.unlockLevel) + "; the data asset's is kept");
-            bad.emplace_back("unlockLevel");
-        }
-        for (const std::string& field : bad)
-            if (field != "unlockLevel" || row.unlockLevel >= 0)
-                Engine::Log::Warning(std::string(kLog) + "row " + std::to_string(i) + "'s " + field +
-                                     " does not read; the data asset's value is kept");
+        for (const Engine::FieldReadFailure& failed : Engine::ReadFieldByField(plain, row))
+            keep(failed.field, "does not read (" + failed.reason + ")");
+        if (row.unlockLevel < 0) keep("unlockLevel", "is " + std::to_string(row.unlockLevel));
         rows.push_back(std::move(row));
         badFields_.push_back(std::move(bad));
     }
