@@ -57,7 +57,8 @@ public:
     virtual void Init() = 0;
     virtual void OnLevelChange(std::int32_t level) = 0;
 };
-// The season pass.
+// The season pass (the star pass handler of features/star_pass/; a scene without one runs no
+// pass).
 class IStarPassHandler {
 public:
     virtual ~IStarPassHandler() = default;
@@ -86,16 +87,10 @@ public:
     void Init() override {}
     void OnLevelChange(std::int32_t) override {}
 };
-class PlaceholderStarPassHandler final : public IStarPassHandler {
-public:
-    void Init() override {}
-    void OnLevelComplete(std::int32_t) override {}
-};
 
 MZ_PLACEHOLDER_OF(IRaveReviewsHandler, PlaceholderRaveReviewsHandler);
 MZ_PLACEHOLDER_OF(ICollectionManager, PlaceholderCollectionManager);
 MZ_PLACEHOLDER_OF(IDailyRewardManager, PlaceholderDailyRewardManager);
 MZ_PLACEHOLDER_OF(IBonusBankHandler, PlaceholderBonusBankHandler);
-MZ_PLACEHOLDER_OF(IStarPassHandler, PlaceholderStarPassHandler);
 
 }  // namespace Orvyn::CoreGame

@@ -126,7 +126,10 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
          [](GameManager& m, const FanOutContext&) {
              if (auto* offer = m.Required<IOneTimeOffer>("OneTimeOffer.Init")) offer->Init();
          }},
-        {kStarPassHandlerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IStarPassHandler>().Init(); }},
+        {kStarPassHandlerInit,
+         [](GameManager& m, const FanOutContext&) {
+             if (auto* pass = m.Required<IStarPassHandler>(kStarPassHandlerInit)) pass->Init();
+         }},
         {kAdPassManagerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IAdPassManager>().Init(); }},
         {kAutoPopupHandlerAllowAutoOpen,
          [](GameManager& m, const FanOutContext&) { m.Neighbour<IAutoPopupHandler>().SetCanShowAutoOpenPopup(true); }},
@@ -179,7 +182,10 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
         {kTileBreakerManagerOnLevelChange,
          [](GameManager& m, const FanOutContext& c) { m.Neighbour<ITileBreakerManager>().OnLevelChange(c.level); }},
         {kStarPassHandlerOnLevelComplete,
-         [](GameManager& m, const FanOutContext& c) { m.Neighbour<IStarPassHandler>().OnLevelComplete(c.level); }},
+         [](GameManager& m, const FanOutContext& c) {
+             if (auto* pass = m.Required<IStarPassHandler>(kStarPassHandlerOnLevelComplete))
+                 pass->OnLevelComplete(c.level);
+         }},
         {kPoolPartyManagerOnLevelComplete,
          [](GameManager& m, const FanOutContext& c) { m.Neighbour<IPoolPartyManager>().OnLevelComplete(c.level); }},
         {kMSBEventManagerOnCoreLevelChange,

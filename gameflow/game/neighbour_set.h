@@ -42,7 +42,7 @@ private:
         PlaceholderIAPOfferManager, PlaceholderAdPassManager,
         // progression
         PlaceholderRaveReviewsHandler, PlaceholderCollectionManager, PlaceholderDailyRewardManager,
-        PlaceholderBonusBankHandler, PlaceholderStarPassHandler,
+        PlaceholderBonusBankHandler,
         // events
         PlaceholderFoodTruckEventHandler, PlaceholderDogRescueEventHandler, PlaceholderMergeManiaEventHandler,
         PlaceholderBalloonRiseHandler, PlaceholderHotPlateManager, PlaceholderPoolPartyManager,

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "contracts/popups/i_star_pass_purchase_offer_pop_up.h"
+#include "contracts/popups/i_star_pass_status.h"
+
 namespace Orvyn::CoreGame {
 
 // What the popup rotation needs of the features whose offers it opens: the state that
@@ -24,27 +27,14 @@ public:
     virtual void ShowView() = 0;
 };
 
-// The star pass handler.
-class IStarPassStatus {
-public:
-    virtual ~IStarPassStatus() = default;
-    virtual bool IsEnable() const = 0;
-    virtual bool IsAnyPassActive() const = 0;
-    virtual bool IsPassPurchased() const = 0;
-};
+// The star pass handler (IStarPassStatus) and its offer popup (IStarPassPurchaseOfferPopUp)
+// are answered from features/, below the game flow: contracts/popups/.
 
 // The daily task manager: whether its premium pass (the chef pass) is bought.
 class IDailyTaskPremiumStatus {
 public:
     virtual ~IDailyTaskPremiumStatus() = default;
     virtual bool IsPremiumTaskPurchased() const = 0;
-};
-
-// The star pass offer popup; stamps "StarPassOfferPopup" when it shows.
-class IStarPassPurchaseOfferPopUp {
-public:
-    virtual ~IStarPassPurchaseOfferPopUp() = default;
-    virtual void ShowView() = 0;
 };
 
 // The chef pass offer popup; stamps "StarPassOfferPopup" when it shows.
