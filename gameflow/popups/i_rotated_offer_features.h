@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contracts/popups/i_daily_task_premium_status.h"
+
 namespace Orvyn::CoreGame {
 
 // What the popup rotation needs of the features whose offers it opens: the state that
@@ -31,13 +33,6 @@ public:
     virtual bool IsEnable() const = 0;
     virtual bool IsAnyPassActive() const = 0;
     virtual bool IsPassPurchased() const = 0;
-};
-
-// The daily task manager: whether its premium pass (the chef pass) is bought.
-class IDailyTaskPremiumStatus {
-public:
-    virtual ~IDailyTaskPremiumStatus() = default;
-    virtual bool IsPremiumTaskPurchased() const = 0;
 };
 
 // The star pass offer popup; stamps "StarPassOfferPopup" when it shows.
