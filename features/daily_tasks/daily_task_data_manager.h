@@ -19,7 +19,8 @@ public:
     // Replaces the record and saves it; false while saving is deferred (first-time tutorial)
     // or when the write failed.
     static bool SetData(const std::optional<DailyTaskSystemPlayerData>& data);
-    // Saves the cached record as it is (the running set writes into it).
+    // The cached record, which the running set writes into; Save writes it as it is.
+    static std::optional<DailyTaskSystemPlayerData>& MutableData();
     static bool Save();
     // The record as its file text.
     static std::string ToText(const std::optional<DailyTaskSystemPlayerData>& data);

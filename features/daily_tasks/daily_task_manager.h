@@ -108,7 +108,8 @@ private:
     void OnTaskProgress(Foundation::TaskID taskID, std::int32_t current, std::int32_t total);
     void OnAllTaskRewardClaimed();
     // Each reward to the reward store, with the resource event for a currency or energy.
-    void Grant(const std::vector<Foundation::RewardData>& rewards, bool canUIUpdate, Persistence::CurrencyEarnType earnType);
+    void Grant(const std::vector<Foundation::RewardData>& rewards, bool canUIUpdate,
+               Persistence::CurrencyEarnType earnType);
 
     std::unique_ptr<DailyTaskVirtualSet> _dailyTaskSet;
     Engine::Coroutine dayTimer_;

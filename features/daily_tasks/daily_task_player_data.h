@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/json/json_record.h"
+#include "engine/json/json_time.h"
 #include "engine/time/date_time.h"
 #include "features/daily_tasks/daily_task_definitions.h"
 #include "foundation/tasks/task_records.h"
@@ -13,14 +13,14 @@
 
 namespace Orvyn::Feature::DailyTask {
 
-// One task of the day as saved. `task` is shared with the running task, which writes its
-// progress and state straight into it. starRewardPoint is the star reward in effect when the
+// One task of the day as saved. The running task writes its progress and state straight into
+// `task`. starRewardPoint is the star reward in effect when the
 // set was made (already the premium one when the premium pass was owned then).
 struct DailyTaskSingleTaskPlayerData {
     DailyTaskType dailyTaskType = DailyTaskType::NormalTask;
     Foundation::RewardData starRewardPoint;
     Foundation::RewardData superStarRewardPoint;
-    std::shared_ptr<Foundation::TaskPlayerData> task = std::make_shared<Foundation::TaskPlayerData>();
+    Foundation::TaskPlayerData task;
     std::int32_t recurringTaskCount = 0;
 
     DailyTaskSingleTaskPlayerData() = default;
