@@ -102,12 +102,14 @@ void DailyTaskManager::CreateNewSet() {
         record.dataId = family->dataId;
         const auto last = static_cast<std::int32_t>(family->dailyTaskSetDataList.size()) - 1;
         record.currentTaskSetIndex = previousIndex >= 0 && previousIndex < last ? previousIndex + 1 : 0;
-        const DailyTaskSetData& set = family->dailyTaskSetDataList[static_cast<std::size_t>(record.currentTaskSetIndex)];
+        const DailyTaskSetData& set =
+            family->dailyTaskSetDataList[static_cast<std::size_t>(record.currentTaskSetIndex)];
         record.grandRewardCollectCount = set.grandRewardCollectCount;
         const bool premium = IsPremiumTaskPurchased();
         for (const std::shared_ptr<BaseNormalTask>& definition : set.baseTasksList) {
             if (!definition) {
-                Engine::Log::Error(std::string(kLog) + ": an empty task entry in \"" + family->dataId + "\" is left out");
+                Engine::Log::Error(std::string(kLog) + ": an empty task entry in \"" + family->dataId +
+                                   "\" is left out");
                 continue;
             }
             record.dailyTaskOneTaskPlayerData.emplace_back(*definition, premium);
@@ -133,10 +135,11 @@ void DailyTaskManager::BuildSet() {
     _dailyTaskSet->onTaskComplete.Add(this, [this](const DailyTaskSingleVirtualTask& single) {
         const Foundation::TaskPlayerData& data = single.Data();
         if (data.totalRecurringCount >= 1) return;
-        const std::string text = std::string(Foundation::TaskIDName(data.taskID)) + "-" +
-                                 std::to_string(data.taskTotalProgress);
+        const std::string text =
+            std::string(Foundation::TaskIDName(data.taskID)) + "-" + std::to_string(data.taskTotalProgress);
         if (auto* analytics = FindOne<Foundation::AnalyticsManager>()) {
-            analytics->KeyPairValueEvent("Season_Daily_Task_Complete_By_Task", Foundation::KeyValuePairs{{"TaskID", text}});
+            analytics->KeyPairValueEvent("Season_Daily_Task_Complete_By_Task",
+                                         Foundation::KeyValuePairs{{"TaskID", text}});
             analytics->NodeBaseEvent("Season_Daily_Task_Complete_By_Task:" + text);
         }
     });
@@ -164,7 +167,8 @@ void DailyTaskManager::GiveOldDayRewards() {
     queue->AddInAutoPopupList(Engine::Ref<Engine::Behaviour>(popup), Engine::BindTo(this, [this, shown, merged] {
                                   if (auto* sdk = FindOne<Foundation::ITessaraSdkAnalyticsHandler>())
                                       sdk->OnPopupOpenInCoreGame(true);
-                                  if (UI::RewardCollectionPopup* view = shown.get()) view->ShowPopup(kRewardTitleTerm, merged);
+                                  if (UI::RewardCollectionPopup* view = shown.get())
+                                      view->ShowPopup(kRewardTitleTerm, merged);
                               }));
 }
 
@@ -291,7 +295,8 @@ std::int32_t DailyTaskManager::GetNumberOfUnclaimedTask() const {
     const bool premium = IsPremiumTaskPurchased();
     std::int32_t count = 0;
     for (const DailyTaskSingleTaskPlayerData& entry : record->dailyTaskOneTaskPlayerData)
-        if (entry.task.taskState == TaskState::Unclaimed && (entry.dailyTaskType != DailyTaskType::PremiumTask || premium))
+        if (entry.task.taskState == TaskState::Unclaimed &&
+            (entry.dailyTaskType != DailyTaskType::PremiumTask || premium))
             ++count;
     return count;
 }
