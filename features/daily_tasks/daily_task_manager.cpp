@@ -69,7 +69,7 @@ void DailyTaskManager::LoadData() {
 
 Engine::DateTime DailyTaskManager::DayEnd(Engine::DateTime start, Engine::DateTime end, Engine::DateTime now) {
     const double hours = (now - start).TotalHours();
-    const auto days = static_cast<std::int64_t>(hours);  // toward zero
+    const auto days = static_cast<std::int64_t>(hours / 24.0);  // whole days, toward zero
     const Engine::DateTime dayEnd = start.AddHours(static_cast<double>((days + 1) * 24));
     return end < dayEnd ? end : dayEnd;
 }
