@@ -35,6 +35,8 @@ TEST(DailyTaskDayEndTest, DaysRunTwentyFourHoursFromThePassStartAndTheLastEndsWi
         DateTime dayEnd;
     } cases[] = {
         {start, DateTime(2026, 12, 29, 10, 0, 0)},
+        // A clock before the start (not yet set) is in the first day.
+        {DateTime(1, 1, 1), DateTime(2026, 12, 29, 10, 0, 0)},
         {DateTime(2026, 12, 28, 23, 30, 0), DateTime(2026, 12, 29, 10, 0, 0)},
         // Fractional hours count: 23 h 59 min is still the first day.
         {DateTime(2026, 12, 29, 9, 59, 0), DateTime(2026, 12, 29, 10, 0, 0)},
