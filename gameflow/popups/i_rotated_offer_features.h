@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/popups/i_daily_task_premium_status.h"
 #include "contracts/popups/i_star_pass_purchase_offer_pop_up.h"
 #include "contracts/popups/i_star_pass_status.h"
 
@@ -27,15 +28,9 @@ public:
     virtual void ShowView() = 0;
 };
 
-// The star pass handler (IStarPassStatus) and its offer popup (IStarPassPurchaseOfferPopUp)
-// are answered from features/, below the game flow: contracts/popups/.
-
-// The daily task manager: whether its premium pass (the chef pass) is bought.
-class IDailyTaskPremiumStatus {
-public:
-    virtual ~IDailyTaskPremiumStatus() = default;
-    virtual bool IsPremiumTaskPurchased() const = 0;
-};
+// The star pass handler (IStarPassStatus), its offer popup (IStarPassPurchaseOfferPopUp) and
+// the daily task manager's premium (IDailyTaskPremiumStatus) are answered from features/,
+// below the game flow: contracts/popups/.
 
 // The chef pass offer popup; stamps "StarPassOfferPopup" when it shows.
 class IDailyTaskChefPassOffer {

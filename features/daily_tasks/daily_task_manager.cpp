@@ -1,0 +1,385 @@
+#include "features/daily_tasks/daily_task_manager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/bind_to.h"
+#include "engine/core/log.h"
+#include "features/daily_tasks/i_daily_task_popup.h"
+#include "features/daily_tasks/task_feedback_toast_message.h"
+#include "foundation/analytics/analytics_manager.h"
+#include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
+#include "foundation/tasks/task_engine.h"
+#include "foundation/time/custome_timer.h"
+#include "persistence/levels/i_auto_popup_handler.h"
+#include "persistence/rewards/reward_data.h"
+#include "persistence/rewards/reward_data_manager.h"
+#include "ui/reward_popup/reward_collection_popup.h"
+#include "ui/xp/xp_neighbours.h"
+
+namespace Orvyn::Feature::DailyTask {
+
+namespace {
+
+using Foundation::RewardData;
+using Foundation::TaskState;
+using Persistence::CurrencyEarnType;
+
+constexpr const char* kLog = "DailyTaskManager";
+
+bool IsPayable(const RewardData& reward) {
+    return !reward.rewardId.stringId.empty() && reward.rewardId.stringId != "None";
+}
+
+}  // namespace
+
+// ---- Start and the day ----
+
+void DailyTaskManager::Init() {
+    const IDailyTaskStarPass* pass = StarPass();
+    if (!pass || !pass->IsAnyPassActive()) {
+        isSystemActive_ = false;
+        return;
+    }
+    isSystemActive_ = true;
+    LoadData();
+    StartDayTimer();
+}
+
+void DailyTaskManager::LoadData() {
+    const std::optional<DailyTaskSystemPlayerData>& record = DailyTaskDataManager::GetData();
+    if (!record) {
+        Engine::Log::Info("DailyTaskManager LoadData 0 ");
+        CreateNewSet();
+        return;
+    }
+    Engine::Log::Info("DailyTaskManager LoadData 1 ");
+    // A saved day runs on its own task records, whatever the set assets say today.
+    BuildSet();
+    const Engine::DateTime now = Foundation::CustomeTimer::GetCurrentTime();
+    Engine::Log::Info("_dailyTaskSystemPlayerData.endDate " + record->endDate.ToIsoString() +
+                      "   CustomeTimer.GetCurrentTime().Date " + now.Date().ToIsoString());
+    if (record->endDate < now) {
+        Engine::Log::Info("DailyTaskManager LoadData 1 0");
+        GiveOldDayRewards();
+        return;
+    }
+    Engine::Log::Info("DailyTaskManager LoadData 1 1");
+    if (IDailyTaskPopup* popup = Popup()) popup->SetView(*_dailyTaskSet);
+}
+
+Engine::DateTime DailyTaskManager::DayEnd(Engine::DateTime start, Engine::DateTime end, Engine::DateTime now) {
+    // A clock before the pass start (not yet set at the game's start) is in the first day.
+    const double hours = std::max(0.0, (now - start).TotalHours());
+    const auto days = static_cast<std::int64_t>(hours / 24.0);  // whole days, toward zero
+    const Engine::DateTime dayEnd = start.AddHours(static_cast<double>((days + 1) * 24));
+    return end < dayEnd ? end : dayEnd;
+}
+
+void DailyTaskManager::CreateNewSet() {
+    std::optional<DailyTaskSystemPlayerData>& stored = DailyTaskDataManager::MutableData();
+    const std::int32_t previousIndex = stored ? stored->currentTaskSetIndex : -1;
+    // The running set writes into the record that is replaced here.
+    _dailyTaskSet.reset();
+
+    DailyTaskSystemPlayerData record;
+    const IDailyTaskStarPass* pass = StarPass();
+    const Engine::DateTime now = Foundation::CustomeTimer::GetCurrentTime();
+    record.endDate = pass ? DayEnd(pass->CurruntPassStarTime(), pass->CurruntPassEndTime(), now) : now;
+    if (auto* analytics = FindOne<Foundation::AnalyticsManager>()) analytics->NodeBaseEvent("Season_Daily_Task_Start");
+    Engine::Log::Info("Season_Daily_Task_Start");
+
+    Engine::Ref<DailyTaskSetDataSO> family;
+    if (DailyTaskDataSO* asset = _dailyTaskDataSO.get()) {
+        for (const Engine::Ref<DailyTaskSetDataSO>& candidate : asset->Families())
+            if (candidate->IsConditionPassed()) {
+                family = candidate;
+                break;
+            }
+        if (!family) family = asset->DefaultFamily();
+    }
+    if (!family || family->dailyTaskSetDataList.empty()) {
+        Engine::Log::Error(std::string(kLog) + ": no daily task set to use; the day runs without tasks");
+    } else {
+        record.dataId = family->dataId;
+        const auto last = static_cast<std::int32_t>(family->dailyTaskSetDataList.size()) - 1;
+        record.currentTaskSetIndex = previousIndex >= 0 && previousIndex < last ? previousIndex + 1 : 0;
+        const DailyTaskSetData& set =
+            family->dailyTaskSetDataList[static_cast<std::size_t>(record.currentTaskSetIndex)];
+        record.grandRewardCollectCount = set.grandRewardCollectCount;
+        const bool premium = IsPremiumTaskPurchased();
+        for (const std::shared_ptr<BaseNormalTask>& definition : set.baseTasksList) {
+            if (!definition) {
+                Engine::Log::Error(std::string(kLog) + ": an empty task entry in \"" + family->dataId +
+                                   "\" is left out");
+                continue;
+            }
+            record.dailyTaskOneTaskPlayerData.emplace_back(*definition, premium);
+        }
+        for (const RewardData& reward : set.grandRewards) record.grandRewards.emplace_back(reward);
+    }
+    stored = std::move(record);
+    BuildSet();
+    if (IDailyTaskPopup* popup = Popup()) popup->SetView(*_dailyTaskSet);
+    SaveData();
+}
+
+void DailyTaskManager::BuildSet() {
+    _dailyTaskSet.reset();
+    std::optional<DailyTaskSystemPlayerData>& record = DailyTaskDataManager::MutableData();
+    if (!record) return;
+    _dailyTaskSet = std::make_unique<DailyTaskVirtualSet>(
+        // The manager owns the set, so the set never outlives it.
+        *record, [this] { return IsPremiumTaskPurchased(); }, FindOne<Foundation::TaskEngine>());
+    _dailyTaskSet->onDataChanged.Add(this, [this] { SaveData(); });
+    _dailyTaskSet->updateTaskProgress.Add(this, [this](Foundation::TaskID id, std::int32_t current,
+                                                       std::int32_t total) { OnTaskProgress(id, current, total); });
+    _dailyTaskSet->onTaskComplete.Add(this, [this](const DailyTaskSingleVirtualTask& single) {
+        const Foundation::TaskPlayerData& data = single.Data();
+        if (data.totalRecurringCount >= 1) return;
+        const std::string text =
+            std::string(Foundation::TaskIDName(data.taskID)) + "-" + std::to_string(data.taskTotalProgress);
+        if (auto* analytics = FindOne<Foundation::AnalyticsManager>()) {
+            analytics->KeyPairValueEvent("Season_Daily_Task_Complete_By_Task",
+                                         Foundation::KeyValuePairs{{"TaskID", text}});
+            analytics->NodeBaseEvent("Season_Daily_Task_Complete_By_Task:" + text);
+        }
+    });
+    _dailyTaskSet->onAllTaskRewardClaimed.Add(this, [this] { OnAllTaskRewardClaimed(); });
+}
+
+void DailyTaskManager::GiveOldDayRewards() {
+    std::vector<RewardData> rewards;
+    if (_dailyTaskSet)
+        for (const RewardData& reward : _dailyTaskSet->GetUnClaimedRewards())
+            if (IsPayable(reward)) rewards.push_back(reward);
+    // The next day's record is saved before the leftovers are paid, so that a game ended
+    // between the two never pays them again.
+    CreateNewSet();
+    if (rewards.empty()) return;
+    const std::vector<RewardData> merged = Persistence::RewardDataUtility::MergeSameRewardDatas(rewards);
+    Grant(merged, false, CurrencyEarnType::FreeEarn);
+    auto* popup = FindOne<UI::RewardCollectionPopup>();
+    auto* queue = FindOne<Persistence::IAutoPopupHandler>();
+    if (!popup || !queue) {
+        Engine::Log::Warning(std::string(kLog) + ": no reward popup to show the day's leftovers; they are paid");
+        return;
+    }
+    const Engine::Ref<UI::RewardCollectionPopup> shown(popup);
+    queue->AddInAutoPopupList(Engine::Ref<Engine::Behaviour>(popup), Engine::BindTo(this, [this, shown, merged] {
+                                  if (auto* sdk = FindOne<Foundation::ITessaraSdkAnalyticsHandler>())
+                                      sdk->OnPopupOpenInCoreGame(true);
+                                  if (UI::RewardCollectionPopup* view = shown.get())
+                                      view->ShowPopup(kRewardTitleTerm, merged);
+                              }));
+}
+
+void DailyTaskManager::StartDayTimer() {
+    if (dayTimer_.IsRunning()) StopCoroutine(dayTimer_);
+    dayTimer_ = {};
+    const std::optional<DailyTaskSystemPlayerData>& record = DailyTaskDataManager::GetData();
+    const IDailyTaskStarPass* pass = StarPass();
+    if (!record || !pass) return;
+    // The last day ends with the pass, which ends the tasks itself.
+    const bool initAtEnd = record->endDate != pass->CurruntPassEndTime();
+    dayTimer_ = StartCoroutine(DayTimer(initAtEnd));
+}
+
+Engine::Routine DailyTaskManager::DayTimer(bool initAtEnd) {
+    Engine::Ref<DailyTaskManager> alive(this);
+    for (;;) {
+        const std::optional<DailyTaskSystemPlayerData>& record = DailyTaskDataManager::GetData();
+        if (!record) co_return;
+        if (record->endDate - Foundation::CustomeTimer::GetCurrentTime() > Engine::TimeSpan(0)) {
+            co_await Engine::WaitForSeconds(1.0);
+            if (!alive) co_return;
+            continue;
+        }
+        co_await Engine::WaitForSeconds(kDayEndGraceSeconds);
+        if (!alive) co_return;
+        // This routine ends here; the next day's timer is Init's.
+        dayTimer_ = {};
+        if (initAtEnd) Init();
+        co_return;
+    }
+}
+
+// ---- Progress and claims ----
+
+void DailyTaskManager::SaveData() { DailyTaskDataManager::Save(); }
+
+void DailyTaskManager::OnTaskProgress(Foundation::TaskID taskID, std::int32_t current, std::int32_t total) {
+    const auto* game = FindOne<UI::IGameManagerPlayMode>();
+    if (!game || !game->IsInCoreGame()) return;
+    auto* toast = FindOne<TaskFeedbackToastMessage>(KestrunFramework::LookupScope::Id(_feedbackToastMessageId));
+    if (!toast) return;
+    const auto* engine = FindOne<Foundation::TaskEngine>();
+    toast->ShowMessage(engine ? engine->GetTaskIcon(taskID) : Engine::Ref<Engine::Sprite>(), current, total);
+}
+
+std::vector<RewardData> DailyTaskManager::ClaimTask(std::size_t index) {
+    if (!_dailyTaskSet || index >= _dailyTaskSet->virtualSingletask.size()) return {};
+    DailyTaskSingleVirtualTask& single = _dailyTaskSet->virtualSingletask[index];
+    if (single.Data().taskState != TaskState::Unclaimed) return {};
+    const bool premiumTask = single.dailyTaskType == DailyTaskType::PremiumTask;
+    if (premiumTask && !IsPremiumTaskPurchased()) return {};
+    std::vector<RewardData> rewards = _dailyTaskSet->GetClaimRewards(single);
+    Engine::Log::Error("taskPlayerData.totalRecurringCount  " + std::to_string(single.Data().totalRecurringCount));
+    // The claim is recorded and saved first (the task's claim saves through onDataChanged), so
+    // the grant below can never be paid again by this task, a second claim or the day end.
+    single.task->Claim();
+    Grant(rewards, false, premiumTask ? CurrencyEarnType::PaidEarn : CurrencyEarnType::FreeEarn);
+    return rewards;
+}
+
+void DailyTaskManager::OnAllTaskRewardClaimed() { ClaimGrandReward(); }
+
+std::vector<RewardData> DailyTaskManager::ClaimGrandReward() {
+    if (!_dailyTaskSet || !_dailyTaskSet->IsRequiresRewardClaimed()) return {};
+    if (_dailyTaskSet->dailyTaskSystemPlayerData.isGrandClaimed) return {};
+    // Claimed and saved before anything is paid.
+    _dailyTaskSet->Claim();
+    std::vector<RewardData> rewards;
+    for (const auto& reward : _dailyTaskSet->dailyTaskSystemPlayerData.grandRewards)
+        if (RewardData grand(reward); IsPayable(grand)) rewards.push_back(grand);
+    Grant(rewards, false, CurrencyEarnType::FreeEarn);
+    return rewards;
+}
+
+void DailyTaskManager::Grant(const std::vector<RewardData>& rewards, bool canUIUpdate, CurrencyEarnType earnType) {
+    if (rewards.empty()) return;
+    auto* store = Require<Persistence::RewardDataManager>();
+    if (!store) return;
+    auto* analytics = FindOne<Foundation::AnalyticsManager>();
+    for (const RewardData& reward : rewards) {
+        Engine::Log::Error("GiveReward " + reward.rewardId.stringId);
+        store->AddRewardValue(reward, canUIUpdate, earnType);
+        if (analytics && store->IsItCurrencyOrEnergy(reward.rewardId.stringId))
+            analytics->ResourceEvent_Source(reward, kAnalyticsItemType, kAnalyticsItemId);
+    }
+}
+
+// ---- The premium pass and the pass end ----
+
+void DailyTaskManager::PurchasePremiumTask() {
+    if (IDailyTaskStarPass* pass = StarPass()) pass->PurchaseDailyTaskPremiumPass();
+    if (IDailyTaskPopup* popup = Popup()) popup->OnPremiumTaskPurchaseSucess();
+    if (_dailyTaskDataSO) Grant(_dailyTaskDataSO->IaprewardDatas, true, CurrencyEarnType::IapEarn);
+    if (DailyTaskDataManager::GetData()) SaveData();
+}
+
+void DailyTaskManager::OnStarPassEnd() {
+    if (dayTimer_.IsRunning()) StopCoroutine(dayTimer_);
+    dayTimer_ = {};
+    isSystemActive_ = false;
+    _dailyTaskSet.reset();
+    // The file holds the JSON null: the next pass starts a new record at set index 0.
+    DailyTaskDataManager::SetData(std::nullopt);
+    if (IDailyTaskPopup* popup = Popup()) popup->HideView();
+}
+
+void DailyTaskManager::OnDestroy() {
+    if (dayTimer_.IsRunning()) StopCoroutine(dayTimer_);
+    _dailyTaskSet.reset();
+    CustomBehaviour::OnDestroy();
+}
+
+// ---- Queries ----
+
+bool DailyTaskManager::IsPremiumTaskPurchased() const {
+    const IDailyTaskStarPass* pass = StarPass();
+    return pass && pass->IsDailyTaskPremiumPurchased();
+}
+
+std::int32_t DailyTaskManager::GetNumberOfUnclaimedTask() const {
+    const std::optional<DailyTaskSystemPlayerData>& record = Record();
+    if (!record) return 0;
+    const bool premium = IsPremiumTaskPurchased();
+    std::int32_t count = 0;
+    for (const DailyTaskSingleTaskPlayerData& entry : record->dailyTaskOneTaskPlayerData)
+        if (entry.task.taskState == TaskState::Unclaimed &&
+            (entry.dailyTaskType != DailyTaskType::PremiumTask || premium))
+            ++count;
+    return count;
+}
+
+std::int32_t DailyTaskManager::GetNumberOfRemainingTask() const {
+    const std::optional<DailyTaskSystemPlayerData>& record = Record();
+    if (!record) return 0;
+    std::int32_t count = 0;
+    for (const DailyTaskSingleTaskPlayerData& entry : record->dailyTaskOneTaskPlayerData)
+        if (entry.task.taskState == TaskState::Running) ++count;
+    return count;
+}
+
+Engine::TimeSpan DailyTaskManager::GetRemainingRefreshTime() const {
+    const std::optional<DailyTaskSystemPlayerData>& record = Record();
+    if (!record) return Engine::TimeSpan(0);
+    return record->endDate.Date().AddDays(1) - Foundation::CustomeTimer::GetCurrentTime();
+}
+
+bool DailyTaskManager::IsFinalRewardCollected() const {
+    const std::optional<DailyTaskSystemPlayerData>& record = Record();
+    return record && record->isGrandClaimed;
+}
+
+std::string DailyTaskManager::GetSuperPassIAPID() const {
+    return _dailyTaskDataSO ? _dailyTaskDataSO->iAPSuperPass.PackId() : std::string();
+}
+
+std::string DailyTaskManager::GetSuperPassOnlyDailyTaskIAPID() const {
+    return _dailyTaskDataSO ? _dailyTaskDataSO->iAPSuperPassOnlyDailyTask.PackId() : std::string();
+}
+
+Engine::DateTime DailyTaskManager::EndTime() const {
+    const std::optional<DailyTaskSystemPlayerData>& record = Record();
+    return record ? record->endDate : Engine::DateTime();
+}
+
+std::int32_t DailyTaskManager::CurrentTaskSetIndex() const {
+    const std::optional<DailyTaskSystemPlayerData>& record = Record();
+    return record ? record->currentTaskSetIndex : -1;
+}
+
+bool DailyTaskManager::IsGrandClaimed() const { return IsFinalRewardCollected(); }
+
+std::vector<Foundation::RewardPlayerData> DailyTaskManager::grandRewards() const {
+    const std::optional<DailyTaskSystemPlayerData>& record = Record();
+    return record ? record->grandRewards : std::vector<Foundation::RewardPlayerData>{};
+}
+
+std::int32_t DailyTaskManager::UnlockLevel() const {
+    const IDailyTaskStarPass* pass = StarPass();
+    return pass ? pass->UnlockLevel() : 0;
+}
+
+bool DailyTaskManager::IsEnable() const {
+    const IDailyTaskStarPass* pass = StarPass();
+    return pass && pass->IsEnable();
+}
+
+void DailyTaskManager::GetEndTime() const { Engine::Log::Info("EndTime " + EndTime().ToIsoString()); }
+
+// ---- The popup ----
+
+void DailyTaskManager::ShowDailyTaskPopup() {
+    if (IDailyTaskPopup* popup = Popup()) popup->ShowView();
+}
+
+void DailyTaskManager::HideDailyTaskPopup() {
+    if (IDailyTaskPopup* popup = Popup()) popup->HideView();
+}
+
+void DailyTaskManager::SetNotificationIcon(bool passDot, bool taskDot) {
+    if (IDailyTaskPopup* popup = Popup()) popup->SetNotificationIcon(passDot, taskDot);
+}
+
+IDailyTaskStarPass* DailyTaskManager::StarPass() const { return FindOne<IDailyTaskStarPass>(); }
+
+IDailyTaskPopup* DailyTaskManager::Popup() const {
+    auto* popup = FindOne<IDailyTaskPopup>();
+    if (!popup) Engine::Log::Info(std::string(kLog) + ": no daily task popup in the scene; the view is left out");
+    return popup;
+}
+
+}  // namespace Orvyn::Feature::DailyTask
