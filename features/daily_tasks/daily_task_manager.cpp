@@ -187,10 +187,15 @@ void DailyTaskManager::StartDayTimer() {
 
 Engine::Routine DailyTaskManager::DayTimer(bool initAtEnd) {
     Engine::Ref<DailyTaskManager> alive(this);
+    // The day's end is a local time of the game clock, whose zone offset is fixed for the run:
+    // the ticks measure against the UTC clock moved by that offset, which costs an idle frame
+    // nothing (the local reading asks the preferences each time).
+    const Engine::TimeSpan offset =
+        Foundation::CustomeTimer::GetCurrentTime() - Foundation::CustomeTimer::GetCurrentUtcTime();
     for (;;) {
         const std::optional<DailyTaskSystemPlayerData>& record = DailyTaskDataManager::GetData();
         if (!record) co_return;
-        if (record->endDate - Foundation::CustomeTimer::GetCurrentTime() > Engine::TimeSpan(0)) {
+        if ((record->endDate - offset).Ticks() > Foundation::CustomeTimer::GetCurrentUtcTime().Ticks()) {
             co_await Engine::WaitForSeconds(1.0);
             if (!alive) co_return;
             continue;
