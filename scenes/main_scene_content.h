@@ -127,6 +127,10 @@ void RegisterMetaTypes();
 // The meta tasks: the task manager (saved as "TaskManager") with the chests of the areas'
 // milestones (main_scene_tasks.cpp); called by AddMeta.
 void AddTasks(MainSceneParts& parts);
+
+// The star pass: its record's data handler, the handler, the data asset and its remote
+// configuration.
+void AddStarPass(MainSceneParts& parts);
 // The area completion popup on the popup canvas and the meta camera's size by area on the map
 // camera (main_scene_completion.cpp); called by AddMeta.
 void AddCompletion(MainSceneParts& parts, Engine::Camera* camera);

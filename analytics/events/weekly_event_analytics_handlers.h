@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analytics/events/analytics_handler_base.h"
+#include "features/star_pass/i_star_pass_analytics_handler.h"
 #include "foundation/persistence/persistant_variable.h"
 #include "foundation/tasks/task_id.h"
 
@@ -12,14 +13,14 @@
 
 namespace Orvyn::Analytics {
 
-class SeasonPassAnalyticManager : public AnalyticsHandlerBase {
+class SeasonPassAnalyticManager : public AnalyticsHandlerBase, public Feature::StarPass::IStarPassAnalyticsHandler {
 public:
     // Only a log line and a design event.
     void Season_Daily_Task_Start();
     void Season_Daily_Task_Complete_By_Task(Foundation::TaskID taskType, std::int32_t totalProgress);
-    void Season_Pass_Progression(const std::string& passId, std::int32_t slot);
+    void Season_Pass_Progression(const std::string& passId, std::int32_t slot) override;
     // Use type "Paid" when the premium track was bought, else "Free".
-    void Season_Pass_End_Progress(const std::string& passId, const std::string& useType, std::int32_t level);
+    void Season_Pass_End_Progress(const std::string& passId, const std::string& useType, std::int32_t level) override;
 };
 
 class BalloonRiseAnalyticsHandler : public AnalyticsHandlerBase {

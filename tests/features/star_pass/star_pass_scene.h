@@ -1,0 +1,306 @@
+#pragma once
+
+// The star pass in a small scene of its own on a scripted game clock: the reward store (coins,
+// gems, energy and "ChefPassPoint") saving to a data folder of the test, the data handler and
+// the handler over a data asset of two ladders, and stand-ins journaling what the handler
+// drives: the player's level and screen, the popup queue (which opens its entries when asked),
+// the window, the two end views, the daily tasks and the store.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "contracts/neighbours/purchase_services.h"
+#include "engine/io/temp_data_path.h"
+#include "engine/loop/engine.h"
+#include "engine/scene/construction_scope.h"
+#include "engine/scene/game_object.h"
+#include "engine/time/clock.h"
+#include "features/star_pass/i_star_pass_last_chance_view.h"
+#include "features/star_pass/i_star_pass_unclaimed_reward_view.h"
+#include "features/star_pass/i_star_pass_view.h"
+#include "features/star_pass/star_pass_data_handler.h"
+#include "features/star_pass/star_pass_handler.h"
+#include "foundation/component/framework_state.h"
+#include "foundation/component/root_library.h"
+#include "foundation/component/standard_behaviour_library.h"
+#include "foundation/conditions/i_core_game_level_source.h"
+#include "foundation/time/custome_timer.h"
+#include "persistence/levels/i_auto_popup_handler.h"
+#include "persistence/rewards/reward_data_manager.h"
+#include "persistence/rewards/reward_ids_so.h"
+#include "persistence/rewards/value_data_handlers.h"
+#include "persistence/storage/game_data_storage.h"
+#include "support/engine_fixture.h"
+#include "ui/reward_popup/i_play_mode_source.h"
+#include "ui/views/base_view.h"
+#include "ui/xp/xp_neighbours.h"
+
+namespace StarPassScene {
+
+using namespace Orvyn::Feature::StarPass;
+using Orvyn::Feature::DailyTask::SeasonPassPurchaseType;
+using Orvyn::Feature::DailyTask::StarPassRemoteDatesConfig;
+using Orvyn::KestrunFramework::ComponentId;
+using Orvyn::KestrunFramework::CustomBehaviour;
+using Orvyn::Persistence::GameDataStorage;
+
+inline StarPassCardData Card(int target, const char* freeId, int freeAmount, const char* premiumId, int premiumAmount) {
+    StarPassCardData card;
+    card.targetPoint = target;
+    card.freeRewardData = Orvyn::Foundation::RewardData(std::string(freeId), freeAmount);
+    card.premiumRewardData = Orvyn::Foundation::RewardData(std::string(premiumId), premiumAmount);
+    return card;
+}
+
+// Everything the handler asks of the scene around it, journaled as "<what> <detail>".
+class Surroundings : public CustomBehaviour,
+                     public Orvyn::Foundation::ICoreGameLevelSource,
+                     public Orvyn::UI::IGameManagerPlayMode,
+                     public Orvyn::UI::IPlayModeSource,
+                     public Orvyn::Persistence::IAutoPopupHandler,
+                     public Orvyn::Feature::DailyTask::IStarPassDailyTasks,
+                     public Orvyn::CoreGame::IStorePurchases {
+public:
+    std::vector<std::string>* journal = nullptr;
+    std::int32_t level = 1;
+    bool onBoard = false;
+    // Queued popups, opened by OpenQueued as the queue would.
+    std::vector<std::function<void()>> queued;
+    // The store's answer to the next purchase.
+    bool purchaseSucceeds = true;
+    std::vector<std::pair<std::string, std::function<void()>>> grants;
+
+    std::int32_t CurrentCoreGameLevel() const override { return level; }
+    bool IsInCoreGame() const override { return onBoard; }
+    bool IsInMeta() const override { return !onBoard; }
+    bool IsInMineBoardGameplay() const override { return false; }
+
+    void AddInAutoPopupList(Engine::Ref<Engine::Behaviour> view, std::function<void()> action) override {
+        Note("queue " + (view ? view->gameObject()->name() : std::string("?")));
+        queued.push_back(std::move(action));
+    }
+    void OpenQueued() {
+        while (!queued.empty()) {
+            auto action = std::move(queued.front());
+            queued.erase(queued.begin());
+            action();
+        }
+    }
+
+    void Init() override { Note("tasks.init"); }
+    void OnStarPassEnd() override { Note("tasks.end"); }
+    std::int32_t GetNumberOfUnclaimedTask() const override { return 0; }
+    std::string GetSuperPassIAPID() const override { return "mz.superpass"; }
+    void PurchasePremiumTask() override { Note("tasks.premium"); }
+    bool IsPremiumTaskPurchased() const override { return false; }
+    void ShowDailyTaskPopup() override {}
+    void HideDailyTaskPopup() override { Note("tasks.hidePopup"); }
+    void SetNotificationIcon(bool, bool) override {}
+
+    void Purchase(const std::string& productId, std::function<void()> onSuccess,
+                  std::function<void()> onFail) override {
+        Note("buy " + productId);
+        if (purchaseSucceeds && onSuccess) onSuccess();
+        if (!purchaseSucceeds && onFail) onFail();
+    }
+    void RegisterGrant(const std::string& productId, const Engine::Object*, std::function<void()> grant) override {
+        grants.emplace_back(productId, std::move(grant));
+    }
+    // An order the store hands over with no tap waiting.
+    void Redeliver(const std::string& productId) {
+        for (auto& [id, grant] : grants)
+            if (id == productId) grant();
+    }
+
+    void Note(const std::string& line) {
+        if (journal) journal->push_back(line);
+    }
+};
+
+// The window and the two end views, as views of the popup queue.
+class WindowStandIn : public Orvyn::UI::BaseView, public IStarPassView {
+public:
+    std::vector<std::string>* journal = nullptr;
+    void ShowView() override { journal->push_back("window.show"); }
+    void HideView() override { journal->push_back("window.hide"); }
+    void UnlockPremiumCards() override { journal->push_back("window.unlock"); }
+    void SetNotificationIcon(bool, bool) override {}
+};
+class LastChanceStandIn : public Orvyn::UI::BaseView, public IStarPassLastChanceView {
+public:
+    std::vector<std::string>* journal = nullptr;
+    std::function<void()> hideAction;
+    void SetData(const StarPassPlayerData&, std::function<void()> hide) override { hideAction = std::move(hide); }
+    void ShowView() override { journal->push_back("lastChance.show"); }
+    // The player closes it (or buys there): its hide runs the handler's next step.
+    void Close() {
+        if (auto action = std::exchange(hideAction, nullptr)) action();
+    }
+};
+class UnclaimedStandIn : public Orvyn::UI::BaseView, public IStarPassUnclaimedRewardView {
+public:
+    std::vector<std::string>* journal = nullptr;
+    std::function<void()> endPass;
+    void SetData(const StarPassPlayerData&, std::function<void()> end) override { endPass = std::move(end); }
+    void ShowView() override { journal->push_back("unclaimed.show"); }
+    void Claim() {
+        if (auto action = std::exchange(endPass, nullptr)) action();
+    }
+};
+
+class StarPassSceneTest : public EngineTest {
+protected:
+    // 1 May 2026, 12:00 on the game clock (zone offset 0).
+    static Engine::DateTime May(int day, int hour = 0, int minute = 0, int second = 0) {
+        return Engine::DateTime(2026, 5, day, hour, minute, second);
+    }
+
+    Engine::ScopedTempDataPath dataPath;
+    Engine::ScopedClock clock{Engine::DateTime(2026, 5, 1, 12, 0, 0, Engine::DateTimeKind::Utc)};
+    std::unique_ptr<Orvyn::Persistence::RewardIdsSO> currencyIds;
+    std::unique_ptr<StarPassDataSO> asset;
+    Orvyn::Persistence::RewardDataManager* rewards = nullptr;
+    StarPassDataHandler* data = nullptr;
+    StarPassHandler* pass = nullptr;
+    Surroundings* around = nullptr;
+    WindowStandIn* window = nullptr;
+    LastChanceStandIn* lastChance = nullptr;
+    UnclaimedStandIn* unclaimed = nullptr;
+    // The scene's level and views; without views the end flow goes on without them.
+    std::int32_t level = 6;
+    bool withViews = true;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        Orvyn::KestrunFramework::FrameworkState::Reset();
+        GameDataStorage::ResetState();
+        Orvyn::Foundation::CustomeTimer::Reset();
+        SetClock(May(1, 12));
+        currencyIds = std::make_unique<Orvyn::Persistence::RewardIdsSO>();
+        for (const char* id : {"Coin", "Gem", "Energy", "ChefPassPoint"}) currencyIds->rewardIds.emplace_back(id);
+        currencyIds->defaultValue = {0, 0, 0, 0};
+        asset = std::make_unique<StarPassDataSO>();
+        asset->isEnable = true;
+        asset->unlockLevel = 6;
+        asset->iapRewardData = {Orvyn::Foundation::RewardData(std::string("Gem"), 20)};
+        asset->starPassSlotDataSos = {
+            {"P1", {Card(10, "Coin", 10, "Gem", 1), Card(20, "Coin", 20, "Gem", 2), Card(30, "Coin", 30, "Gem", 3)}},
+            {"P2", {Card(10, "Coin", 5, "Gem", 5)}}};
+        asset->starPassRemoteDatesConfigs = {{"P1", May(1), May(8)}, {"P2", May(8), May(15)}};
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        Orvyn::KestrunFramework::FrameworkState::Reset();
+        GameDataStorage::ResetState();
+        Orvyn::Foundation::CustomeTimer::Reset();
+    }
+
+    // The game clock reads the moment (the scripted server anchors it there).
+    void SetClock(Engine::DateTime moment) {
+        Orvyn::Foundation::CustomeTimer::startTime = Engine::DateTime::SpecifyKind(moment, Engine::DateTimeKind::Utc);
+        Orvyn::Foundation::CustomeTimer::SetTickTime();
+    }
+
+    // The scene; its records loaded from the data folder as the start does; then Init, as the
+    // map screen's load does.
+    void Start(bool init = true) {
+        {
+            Engine::ConstructionScope scope;
+            Engine::GameObject::Create("Root Library")->AddComponent<Orvyn::KestrunFramework::RootLibrary>();
+            Engine::GameObject* store = Engine::GameObject::Create("RewardDataManager");
+            rewards = store->AddComponent<Orvyn::Persistence::RewardDataManager>();
+            rewards->id = ComponentId("RewardDataManager");
+            auto* handler = Engine::GameObject::Create("Currency", store->transform())
+                                ->AddComponent<Orvyn::Persistence::CurrencyDataHandler>();
+            handler->_prefsKeyString = ComponentId("Currency");
+            handler->isSyncWithCloud = true;
+            handler->rewardIdHelperSO = Engine::Ref<Orvyn::Persistence::RewardIdsSO>(currencyIds.get());
+            rewards->_dataHandlers.emplace_back(handler);
+            Engine::GameObject* services = Engine::GameObject::Create("Services");
+            data = services->AddComponent<StarPassDataHandler>();
+            data->starPassDataSO = Engine::Ref<StarPassDataSO>(asset.get());
+            pass = services->AddComponent<StarPassHandler>();
+            pass->starPassDataSO = Engine::Ref<StarPassDataSO>(asset.get());
+            pass->superPassIAPPurchaseData = Product("mz.superpass");
+            pass->dailyTaskPremiumIAPPurchaseData = Product("mz.dailytaskpremium");
+            asset->iAPPurchaseDataSO = Product("mz.chefpass");
+            around = services->AddComponent<Surroundings>();
+            around->journal = &journal;
+            around->level = level;
+            if (withViews) {
+                window = Engine::GameObject::Create("StarPassView")->AddComponent<WindowStandIn>();
+                window->journal = &journal;
+                lastChance = Engine::GameObject::Create("StarPassLastChanceView")->AddComponent<LastChanceStandIn>();
+                lastChance->journal = &journal;
+                unclaimed = Engine::GameObject::Create("StarPassUnclaimedRewardView")->AddComponent<UnclaimedStandIn>();
+                unclaimed->journal = &journal;
+            }
+            auto* library = Engine::GameObject::Create("Scene Library")
+                                ->AddComponent<Orvyn::KestrunFramework::StandardBehaviourLibrary>();
+            library->_sceneId.id = "Main";
+            library->ScanScene();
+        }
+        rewards->Init();
+        for (Orvyn::Persistence::IGameDataManager* manager :
+             std::vector<Orvyn::Persistence::IGameDataManager*>{rewards, data}) {
+            manager->SetSaveData(GameDataStorage::LoadData(manager->GetId()).value_or(""));
+            GameDataStorage::SaveData(manager);
+        }
+        Engine::Step(0.0);
+        if (init) pass->Init();
+    }
+    // A new process on the same data folder.
+    void Restart(bool init = true) {
+        Engine::ResetEngine();
+        Orvyn::KestrunFramework::FrameworkState::Reset();
+        GameDataStorage::ResetState();
+        journal.clear();
+        Start(init);
+    }
+
+    static Orvyn::CommonPurchaseSystem::IAPPurchaseDataRef Product(const std::string& id) {
+        auto product = std::make_shared<Orvyn::CommonPurchaseSystem::IAPPurchaseDataSO>();
+        product->_packIdAndroid = id;
+        product->_packIdAndroidAB1 = id;
+        product->_packIdAndroidAB2 = id;
+        product->_packIdAndroidAB3 = id;
+        product->OnLoaded();
+        return Orvyn::CommonPurchaseSystem::IAPPurchaseDataRef::InPlace(product);
+    }
+
+    // Star points arrive as the daily tasks pay them.
+    void EarnStars(int points) { rewards->AddRewardValue("ChefPassPoint", points, false); }
+    // The window's fill, as it applies pending points to levels.
+    void ApplyPending() {
+        const std::vector<StarPassCardData>& cards = data->Cards();
+        while (data->GetCurrentIndex() < static_cast<int>(cards.size())) {
+            const int need =
+                cards[static_cast<std::size_t>(data->GetCurrentIndex())].targetPoint - data->GetCurrentPoint();
+            if (data->GetRemainingPointToAdd() < need) break;
+            data->RemoveProgress(need);
+            data->IncrementLevel();
+            data->ResetCurrentPoint();
+        }
+        data->AddCurrentPoint(data->GetRemainingPointToAdd());
+        data->ResetProgress();
+    }
+    // Game time passes with one-second frames (the end timer ticks on real seconds).
+    void Pass(int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            clock->Advance(Engine::TimeSpan::FromSeconds(1));
+            Engine::Step(1.0);
+        }
+    }
+    std::int32_t Balance(const std::string& id) const { return rewards->GetRewardValue(id); }
+    static std::string Saved(const std::string& id) { return GameDataStorage::LoadData(id).value_or("<none>"); }
+    bool Journaled(const std::string& line) const {
+        return std::find(journal.begin(), journal.end(), line) != journal.end();
+    }
+};
+
+}  // namespace StarPassScene
