@@ -128,6 +128,9 @@ void StarPassView::SetView() {
             }
         }
         _isViewAlreadySet = true;
+    } else if (const std::vector<StarPassCardData>* cards = handler->GetStarPassCardDataList()) {
+        for (std::size_t i = 0; i < cards->size(); ++i)
+            if (StarPassSlotView* slot = Slot(static_cast<std::int32_t>(i))) slot->SetData((*cards)[i]);
     }
     if (data->IsPremiumPassPurchased()) {
         if (Engine::GameObject* label = _activeText.get()) label->SetActive(true);
@@ -317,6 +320,11 @@ void StarPassView::OnCloseClick() {
 void StarPassView::OnDailyTaskButtonClick() {
     if (auto* tasks = FindOne<DailyTask::IStarPassDailyTasks>()) tasks->ShowDailyTaskPopup();
     UI::BaseView::HideView();
+}
+
+void StarPassView::OnDisable() {
+    SetTapBlocker(false);
+    UI::BaseView::OnDisable();
 }
 
 void StarPassView::OnBack() {

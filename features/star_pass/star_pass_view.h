@@ -65,8 +65,12 @@ public:
 
     void AfterShowFxComplete() override;
     void OnBack() override;
+    // A fill cut short by the window's hide leaves no input blocked; the next showing picks
+    // up from the record.
+    void OnDisable() override;
 
-    // Builds the slots once a run of the game; later showings keep them.
+    // Builds the slots once a run of the game; later showings keep them and set each one
+    // from the record again.
     void SetView();
     void ClearPassSlot();
     void StartFillAnimation();
