@@ -38,6 +38,8 @@ protected:
     virtual void OnBecameActive() {}
 
 private:
+    void Register();
+
     bool registered_ = false;
 };
 

@@ -28,6 +28,21 @@ bool StarPassButton::IsShown() const {
 
 void StarPassButton::ShowFace() {
     if (Engine::GameObject* face = _button.get()) face->SetActive(true);
+    // The handler shows the map's button when a pass starts after the holder woke.
+    if (isActiveAndEnabled()) Register();
+}
+
+void StarPassButton::Register() {
+    auto* data = FindOne<StarPassDataHandler>();
+    if (!data) return;
+    if (!registered_) {
+        data->RagisterOnStarPointAdded(this, Engine::BindTo(this, &StarPassButton::OnStarPointAdded),
+                                       Engine::SignalKey{this, kPointsTag});
+        data->RagisterOnClaimReward(this, Engine::BindTo(this, &StarPassButton::OnStarPointAdded),
+                                    Engine::SignalKey{this, kClaimTag});
+        registered_ = true;
+    }
+    OnStarPointAdded(0);
 }
 
 void StarPassButton::HideFace() {
@@ -43,14 +58,7 @@ void StarPassButton::OnEnable() {
         return;
     }
     OnBecameActive();
-    if (!registered_) {
-        data->RagisterOnStarPointAdded(this, Engine::BindTo(this, &StarPassButton::OnStarPointAdded),
-                                       Engine::SignalKey{this, kPointsTag});
-        data->RagisterOnClaimReward(this, Engine::BindTo(this, &StarPassButton::OnStarPointAdded),
-                                    Engine::SignalKey{this, kClaimTag});
-        registered_ = true;
-    }
-    OnStarPointAdded(0);
+    Register();
 }
 
 void StarPassButton::DeRagisterEvent() {

@@ -50,8 +50,11 @@ void PassUIRewardItem::SetRewardItemUI(const Foundation::RewardData& rewardData)
 void StarPassPurchaseOfferPopUp::ShowView() {
     const auto* tasks = FindOne<DailyTask::IStarPassDailyTasks>();
     const auto* handler = FindOne<StarPassHandler>();
+    // The daily tasks name the super pass; without them it is the handler's own product.
+    std::string superPass = tasks ? tasks->GetSuperPassIAPID() : std::string();
+    if (superPass.empty() && handler) superPass = handler->superPassIAPPurchaseData.PackId();
     if (auto* button = _superPassPurchaseButton.get())
-        button->SetData(tasks ? tasks->GetSuperPassIAPID() : std::string(),
+        button->SetData(superPass,
                         Engine::BindTo(this, &StarPassPurchaseOfferPopUp::OnSuperPassSucess),
                         Engine::BindTo(this, &StarPassPurchaseOfferPopUp::OnSuperPassFail));
     if (auto* button = _chefPassPurchaseButton.get())

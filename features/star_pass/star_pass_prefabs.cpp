@@ -31,7 +31,7 @@ using UI::PopupParts::Paint;
 using UI::PopupParts::Stretch;
 
 constexpr Vector2 kWindowSize{1000, 1640};
-constexpr Vector2 kOfferSize{900, 1100};
+constexpr Vector2 kOfferSize{900, 1000};
 constexpr Vector2 kEndPopupSize{900, 900};
 constexpr float kSlotWidth = 920;
 constexpr float kSlotHeight = 230;
@@ -217,9 +217,11 @@ StarPassView* StarPassPrefabs::BuildStarPassView(Engine::Transform* parent) {
     view->starPassTabIcon = Picture(Node("TabIcon", p, {0, 1}, {80, -70}, {100, 100}), kButtonSprite)->transform();
 
     // The time left.
-    GameObject* timer = Node("TimeLeft", p, {0.5f, 1}, {0, -150}, {600, 60});
+    Label(Node("EndsIn", p, {0.5f, 1}, {-124, -150}, {220, 60}), "Ends in", 36, "Ends in",
+          {.alignment = Engine::TextAnchor::MiddleRight});
+    GameObject* timer = Node("TimeLeft", p, {0.5f, 1}, {124, -150}, {220, 60});
     auto* clock = timer->AddComponent<CoreGame::RemainingTimerClock>();
-    clock->_timerText = Label(timer, "Ends in --", 36);
+    clock->_timerText = Label(timer, "--", 36, {}, {.alignment = Engine::TextAnchor::MiddleLeft});
     view->_remainingTimerClock = clock;
 
     // The star bar of the level being filled: the level number at its left, "points/target" over it.
@@ -331,8 +333,8 @@ StarPassPurchaseOfferPopUp* StarPassPrefabs::BuildPurchaseOfferPopUp(Engine::Tra
         float y;
     };
     const Offer offers[] = {
-        {"SuperPass", "Super Pass", "Chef Pass rewards on every level\n+ premium daily tasks", 220},
-        {"ChefPass", "Chef Pass", "Chef Pass rewards on every level\n+ bonus gems and coins", -200},
+        {"SuperPass", "Super Pass", "Chef Pass rewards\non every level\n+ premium daily tasks", 150},
+        {"ChefPass", "Chef Pass", "Chef Pass rewards\non every level\n+ bonus gems", -250},
     };
     for (const Offer& offer : offers) {
         GameObject* box = Node(std::string(offer.name) + "Box", p, {0.5f, 0.5f}, {0, offer.y}, {800, 360});
@@ -341,8 +343,9 @@ StarPassPurchaseOfferPopUp* StarPassPrefabs::BuildPurchaseOfferPopUp(Engine::Tra
         Label(Node("What", box->transform(), {0.5f, 0.5f}, {-120, 10}, {520, 140}), offer.what, 32, offer.what);
         std::vector<Engine::Ref<Engine::Transform>>& flying =
             std::string(offer.name) == "SuperPass" ? popup->superPassAnimationObjct : popup->chefPassAnimationObjct;
-        const char* icons[] = {"star_pass/crown", "home/icons/gem", "home/icons/coin"};
-        for (int i = 0; i < 3; ++i) {
+        const bool super = std::string(offer.name) == "SuperPass";
+        const char* icons[] = {"star_pass/crown", super ? "star_pass/tasks" : "home/icons/gem"};
+        for (int i = 0; i < 2; ++i) {
             GameObject* icon = Node(std::string("Reward") + std::to_string(i), box->transform(), {0.5f, 0.5f},
                                     {220.0f + 90.0f * static_cast<float>(i % 2), 60.0f - 80.0f * static_cast<float>(i / 2)},
                                     {80, 80});

@@ -62,6 +62,8 @@ bool StarPassView::IsAnimating() const {
 
 void StarPassView::SetTapBlocker(bool on) {
     if (Engine::GameObject* blocker = _tapBlocker.get()) blocker->SetActive(on);
+    // The level-up sparkle lasts while the fill runs.
+    if (Engine::GameObject* particle = _fillBarParticle.get(); particle && !on) particle->SetActive(false);
 }
 
 // ---- Showing ----

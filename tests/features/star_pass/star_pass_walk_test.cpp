@@ -55,6 +55,7 @@ TEST_F(StarPassWalkTest, ThePassButtonOpensTheWindowWhichFillsPaysAndSellsTheChe
     DismissWhatTheStartOpens();
     auto* button = game->FindOne<StarPassMetaButton>();
     ASSERT_TRUE(button && button->IsShown());
+    ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("star_pass") / "map.png"));
     // Star points as the daily tasks pay them; nothing applies them before the window opens.
     game->FindOne<Orvyn::Persistence::RewardDataManager>()->AddRewardValue(StarPassHandler::kStarPointId, 15, true);
     Seconds(1);
@@ -74,6 +75,8 @@ TEST_F(StarPassWalkTest, ThePassButtonOpensTheWindowWhichFillsPaysAndSellsTheChe
     EXPECT_EQ(StoredValue("Coin"), coins + 50);
     EXPECT_EQ(CounterText("Coin"), std::to_string(coins + 50));
     EXPECT_EQ(Record()["claimedLevelForFree"], nlohmann::json::array({0}));
+    EXPECT_FALSE(window->passNotificationIcon->activeSelf()) << "nothing is left to claim";
+    EXPECT_FALSE(button->notificationIcon->activeSelf());
     ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("star_pass") / "window.png"));
 
     Click(ButtonUnder(window, "ActivateButton"), kDt);
