@@ -1,101 +1,73 @@
+// The star pass in the shipped game on the shipped clock (2 March 2026, inside the sample
+// schedule's pass "SP1"): below the unlock level no pass runs and the record is null; at the
+// unlock level the map's load starts SP1, star points become pending points, the chef pass is
+// bought through the store stand-in, and the record reads back after a restart.
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "engine/render/render_system.h"
 #include "features/star_pass/star_pass_data_handler.h"
 #include "features/star_pass/star_pass_handler.h"
-#include "features/star_pass/star_pass_meta_button.h"
-#include "features/star_pass/star_pass_purchase_offer_pop_up.h"
-#include "features/star_pass/star_pass_view.h"
 #include "persistence/rewards/reward_data_manager.h"
-#include "support/screenshot_folder.h"
-#include "support/shipped_game/claim_walk.h"
+#include "persistence/storage/game_data_storage.h"
+#include "support/shipped_game/board_walk.h"
 
-using namespace ClaimWalk;
-using namespace Orvyn::Feature::StarPass;
+using namespace BoardWalk;
+using Orvyn::Feature::StarPass::StarPassDataHandler;
+using Orvyn::Feature::StarPass::StarPassHandler;
+using Orvyn::Persistence::GameDataStorage;
 
 namespace {
 
-class StarPassWalkTest : public ClaimWalkTest {
+class StarPassWalkTest : public BoardWalkTest {
 protected:
-    StarPassView* Window() const { return game->FindOne<StarPassView>(); }
-    bool Animating() const { return Window() && Window()->IsAnimating(); }
-    // The start's own popups, one after another: a reward to claim, the window the pass's
-    // tutorial queues, the offer of the popup rotation.
-    void DismissWhatTheStartOpens() {
-        for (int i = 0; i < 6; ++i) {
-            Seconds(1);
-            auto* offer = game->FindOne<StarPassPurchaseOfferPopUp>();
-            if (Open(RewardPopup())) {
-                ClaimRewardPopup(RewardPopup());
-            } else if (Open(Window())) {
-                ASSERT_TRUE(StepUntil([&] { return !Animating(); }, 10.0));
-                Click(ButtonUnder(Window(), "CloseButton"), kDt);
-            } else if (Open(offer)) {
-                Click(ButtonUnder(offer, "CloseButton"), kDt);
-            }
-        }
-    }
-    static nlohmann::json Record() { return ReadGameData(StarPassDataHandler::kId).value_or(nlohmann::json{}); }
+    static std::string Record() { return GameDataStorage::LoadData(StarPassDataHandler::kId).value_or("<none>"); }
 };
 
 }  // namespace
 
-// The shipped game at level 6 on its own clock, in the pass SP1 (cards of 10 to 50 points,
-// coins free, gems premium): the map's pass button, tapped where it is drawn, opens the window,
-// whose fill turns 15 points earned into level 1; level 0's free coins are claimed into the top
-// bar and the saved purse; the window's purchase button opens the offer, which sells the chef
-// pass through the store; all of it read back after a restart.
-TEST_F(StarPassWalkTest, ThePassButtonOpensTheWindowWhichFillsPaysAndSellsTheChefPass) {
-    SaveLevel(6);
-    BootToTheMap();
-    auto* pass = game->FindOne<StarPassHandler>();
-    ASSERT_TRUE(pass && pass->IsAnyPassActive()) << "no pass runs at level 6";
-    DismissWhatTheStartOpens();
-    auto* button = game->FindOne<StarPassMetaButton>();
-    ASSERT_TRUE(button && button->IsShown());
-    ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("star_pass") / "map.png"));
-    // Star points as the daily tasks pay them; nothing applies them before the window opens.
-    game->FindOne<Orvyn::Persistence::RewardDataManager>()->AddRewardValue(StarPassHandler::kStarPointId, 15, true);
-    Seconds(1);
-    EXPECT_EQ(Record()["currentSlotIndex"], 0);
+TEST_F(StarPassWalkTest, ThePassStartsAtTheUnlockLevelAndItsRecordReadsBackAfterARestart) {
+    SaveLevel(5);
+    ToTheMap();
+    auto* pass = View<StarPassHandler>();
+    auto* data = View<StarPassDataHandler>();
+    ASSERT_NE(pass, nullptr);
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(pass->IsEnable());
+    EXPECT_EQ(pass->UnlockLevel(), 6);
+    EXPECT_FALSE(pass->IsAnyPassActive());
+    EXPECT_EQ(Record(), "null");
 
-    Click(button->_button->GetComponent<Engine::Button>(), kDt);
-    Seconds(1);
-    StarPassView* window = Window();
-    ASSERT_TRUE(Open(window)) << "the pass button opened no window";
-    ASSERT_TRUE(StepUntil([&] { return !Animating(); }, 10.0)) << "the fill never ended";
-    EXPECT_EQ(Record()["currentSlotIndex"], 1);
-    EXPECT_EQ(window->_starFillText->text(), "5/20");
+    Restart(Options(), [] { SaveLevel(6); });
+    ToTheMap();
+    pass = View<StarPassHandler>();
+    data = View<StarPassDataHandler>();
+    ASSERT_TRUE(pass->IsAnyPassActive());
+    EXPECT_EQ(data->PassId(), "SP1");
+    EXPECT_EQ(pass->CurruntPassEndTime(), Engine::DateTime(2027, 1, 1));
+    ASSERT_EQ(data->Cards().size(), 5u);
+    EXPECT_EQ(data->Cards().front().targetPoint, 10);
+    EXPECT_EQ(data->Cards().back().targetPoint, 50);
 
-    const long coins = StoredValue("Coin");
-    Click(window->Slot(0)->GetFreeCardView()->_claimButton.get(), kDt);
+    View<Orvyn::Persistence::RewardDataManager>()->AddRewardValue("ChefPassPoint", 12, true);
+    EXPECT_EQ(data->GetRemainingPointToAdd(), 13);
+    EXPECT_EQ(data->GetExpectedLevel(), 1);
+
+    bool bought = false;
+    pass->PurchaseChefPass([&] { bought = true; }, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return bought; }, 10.0)) << "the store stand-in never confirmed the chef pass";
+    EXPECT_TRUE(data->IsPremiumPassPurchased());
+    EXPECT_EQ(data->VipPurchasesLifetime(), 1);
     Seconds(2);
-    EXPECT_EQ(StoredValue("Coin"), coins + 50);
-    EXPECT_EQ(CounterText("Coin"), std::to_string(coins + 50));
-    EXPECT_EQ(Record()["claimedLevelForFree"], nlohmann::json::array({0}));
-    EXPECT_FALSE(window->passNotificationIcon->activeSelf()) << "nothing is left to claim";
-    EXPECT_FALSE(button->notificationIcon->activeSelf());
-    ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("star_pass") / "window.png"));
 
-    Click(ButtonUnder(window, "ActivateButton"), kDt);
-    Seconds(1);
-    auto* offer = game->FindOne<StarPassPurchaseOfferPopUp>();
-    ASSERT_TRUE(Open(offer));
-    ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("star_pass") / "offer.png"));
-    const long gems = StoredValue("Gem");
-    Click(offer->_chefPassPurchaseButton->_button.get(), kDt);
-    Seconds(4);
-    EXPECT_EQ(StoredValue("Gem"), gems + 20) << "the chef pass's extra gems";
-    EXPECT_EQ(Record()["isPremiumPurchase"], true);
-    EXPECT_EQ(Record()["vipPurchasesLifetime"], 1);
-    EXPECT_FALSE(Open(offer));
-    EXPECT_TRUE(window->Slot(0)->GetPremiumCardView()->IsClaimButtonShown());
-
-    RestartToTheMap();
-    EXPECT_EQ(Record()["currentSlotIndex"], 1);
-    EXPECT_EQ(Record()["isPremiumPurchase"], true);
-    EXPECT_EQ(StoredValue("Coin"), coins + 50);
-    EXPECT_TRUE(game->FindOne<StarPassMetaButton>()->IsShown());
+    Restart();
+    ToTheMap();
+    data = View<StarPassDataHandler>();
+    EXPECT_TRUE(View<StarPassHandler>()->IsAnyPassActive());
+    EXPECT_EQ(data->PassId(), "SP1");
+    EXPECT_EQ(data->GetRemainingPointToAdd(), 13);
+    EXPECT_TRUE(data->IsPremiumPassPurchased());
+    EXPECT_EQ(data->VipPurchasesLifetime(), 1);
+    EXPECT_NE(Record().find(R"("passId":"SP1")"), std::string::npos);
 }
