@@ -302,7 +302,8 @@ StarPassView* StarPassPrefabs::BuildStarPassView(Engine::Transform* parent) {
     blocker->SetActive(false);
     view->_tapBlocker = blocker;
 
-    view->_infoView = BuildStarPassInfoView(root->transform());
+    // Beside the window on the canvas, so it shows over it.
+    view->_infoView = BuildStarPassInfoView(parent);
     root->SetActive(false);
     return view;
 }

@@ -70,23 +70,23 @@ void StarPassView::SetTapBlocker(bool on) {
 
 void StarPassView::ShowView() {
     StarPassDataHandler* data = Data();
-    if (!data) {
-        Engine::Log::Warning(std::string(kLog) + "no pass record; the window stays closed");
-        return;
-    }
-    if (StarPassHandler* handler = Handler())
+    // Only the pass's buttons open it, and they show while a pass runs; without a record it
+    // shows empty rather than not at all.
+    if (!data) Engine::Log::Warning(std::string(kLog) + "no pass record; the window has no levels to show");
+    if (StarPassHandler* handler = Handler(); handler && data)
         handler->SetTutorialWaitTime(GetAnimationTime(data->GetCurrentIndex(), data->GetExpectedLevel()));
-    _oldIndex = data->GetCurrentIndex();
+    _oldIndex = data ? data->GetCurrentIndex() : 0;
     SetView();
     UI::BaseView::ShowView();
     if (CoreGame::RemainingTimerClock* clock = _remainingTimerClock.get()) {
-        if (const StarPassHandler* handler = Handler())
+        // Without a running pass there is no end to count to.
+        if (const StarPassHandler* handler = Handler(); handler && handler->IsAnyPassActive())
             clock->SetEndTime(handler->CurruntPassEndTime(),
                               Engine::BindTo(this, [this] { UI::BaseView::HideView(); }));
     }
     StartCoroutine(CenterLater(_oldIndex));
     const auto* tasks = FindOne<DailyTask::IStarPassDailyTasks>();
-    SetNotificationIcon(data->GetUnClaimRewardCount() > 0, tasks && tasks->GetNumberOfUnclaimedTask() > 0);
+    SetNotificationIcon(data && data->GetUnClaimRewardCount() > 0, tasks && tasks->GetNumberOfUnclaimedTask() > 0);
 }
 
 Engine::Routine StarPassView::CenterLater(std::int32_t index) {
