@@ -94,8 +94,9 @@ void StarPassBaseSlotView::OnClaimClick() {
         analytics->ResourceEvent_Source(_rewardData, "Feature", "Season Pass");
     // Recorded in the same step as the payment, so a kill after the tap pays it once.
     if (_onClaim) _onClaim();
-    Engine::Tweens::Scale(button->transform(), 0.0f, 0.3f).SetEase(Engine::Ease::InBack).OnComplete(
-        [object = Engine::Ref<Engine::GameObject>(button->gameObject())] {
+    Engine::Tweens::Scale(button->transform(), 0.0f, 0.3f)
+        .SetEase(Engine::Ease::InBack)
+        .OnComplete([object = Engine::Ref<Engine::GameObject>(button->gameObject())] {
             if (Engine::GameObject* o = object.get()) {
                 o->SetActive(false);
                 o->transform()->SetLocalScale({1, 1, 1});
@@ -118,8 +119,9 @@ void StarPassBaseSlotView::FlyOff() {
     holder->SetLocalPosition({0, 60, 0});
     holder->SetLocalScale({1, 1, 1});
     Engine::Tweens::PunchScale(holder, {0.1f, 0.1f, 0.1f}, 0.15f, 2, 1.0f);
-    Engine::Tweens::LocalMoveY(holder, 150, 0.7f).SetEase(Engine::Ease::OutCubic).OnComplete(
-        [object = Engine::Ref<Engine::GameObject>(copy)] { Engine::Destroy(object); });
+    Engine::Tweens::LocalMoveY(holder, 150, 0.7f)
+        .SetEase(Engine::Ease::OutCubic)
+        .OnComplete([object = Engine::Ref<Engine::GameObject>(copy)] { Engine::Destroy(object); });
 }
 
 void StarPassBaseSlotView::ShowTickAnimated() {
@@ -156,8 +158,9 @@ void StarPassPremiumCardView::DisableLock() { SetShown(_lockedGO, false); }
 void StarPassPremiumCardView::DisableLockWithAnimation() {
     Engine::GameObject* lock = _lockedGO.get();
     if (!lock || !lock->activeSelf()) return;
-    Engine::Tweens::Scale(lock->transform(), 0.0f, 0.3f).SetEase(Engine::Ease::InBack).OnComplete(
-        [object = Engine::Ref<Engine::GameObject>(lock)] {
+    Engine::Tweens::Scale(lock->transform(), 0.0f, 0.3f)
+        .SetEase(Engine::Ease::InBack)
+        .OnComplete([object = Engine::Ref<Engine::GameObject>(lock)] {
             if (Engine::GameObject* o = object.get()) {
                 o->SetActive(false);
                 o->transform()->SetLocalScale({1, 1, 1});

@@ -54,8 +54,7 @@ void StarPassPurchaseOfferPopUp::ShowView() {
     std::string superPass = tasks ? tasks->GetSuperPassIAPID() : std::string();
     if (superPass.empty() && handler) superPass = handler->superPassIAPPurchaseData.PackId();
     if (auto* button = _superPassPurchaseButton.get())
-        button->SetData(superPass,
-                        Engine::BindTo(this, &StarPassPurchaseOfferPopUp::OnSuperPassSucess),
+        button->SetData(superPass, Engine::BindTo(this, &StarPassPurchaseOfferPopUp::OnSuperPassSucess),
                         Engine::BindTo(this, &StarPassPurchaseOfferPopUp::OnSuperPassFail));
     if (auto* button = _chefPassPurchaseButton.get())
         button->SetData(handler ? handler->GetIAPPurchaseData().PackId() : std::string(),
@@ -143,8 +142,7 @@ void StarPassLastChanceView::GenerateUIItems() {
     if (!data || !data->HasRecord()) return;
     const std::vector<std::int32_t> free = data->GetUnClaimFreeRewardsIndex();
     const std::vector<std::int32_t> premium = data->GetUnClaimPremiumRewardsIndex();
-    Engine::Log::Info("freeReward " + std::to_string(free.size()) + "-------premium " +
-                      std::to_string(premium.size()));
+    Engine::Log::Info("freeReward " + std::to_string(free.size()) + "-------premium " + std::to_string(premium.size()));
     if (data->IsPremiumPassPurchased()) return;
     const std::vector<StarPassCardData>& cards = data->Cards();
     for (std::int32_t level : premium) {

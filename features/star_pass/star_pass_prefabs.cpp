@@ -6,9 +6,9 @@
 #include "engine/scene/prefab.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/content_size_fitter.h"
+#include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/vertical_layout_group.h"
-#include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/widgets/scroll_rect.h"
 #include "purchases/buttons/purchase_button_parts.h"
 #include "ui/helpers/popup_parts.h"
@@ -136,16 +136,14 @@ TCard* Card(const std::string& name, Engine::Transform* parent, float x, Engine:
     UI::ViewCatalogue::Add(StarPassPrefabs::kPurchaseOfferPopUp, &StarPassPrefabs::BuildPurchaseOfferPopUp,
                            {{"_chefPassPurchaseButton", &StarPassPurchaseOfferPopUp::_chefPassPurchaseButton},
                             {"_superPassPurchaseButton", &StarPassPurchaseOfferPopUp::_superPassPurchaseButton}});
-[[maybe_unused]] const bool kLastChanceCatalogued =
-    UI::ViewCatalogue::Add(StarPassPrefabs::kLastChanceView, &StarPassPrefabs::BuildLastChanceView,
-                           {{"_iapButton", &StarPassLastChanceView::_iapButton},
-                            {"_perent", &StarPassLastChanceView::_perent}},
-                           UI::ViewCatalogue::BackKey::Ignored);
-[[maybe_unused]] const bool kUnclaimedCatalogued =
-    UI::ViewCatalogue::Add(StarPassPrefabs::kUnclaimedRewardView, &StarPassPrefabs::BuildUnclaimedRewardView,
-                           {{"claimButton", &StarPassUnclaimedRewardView::claimButton},
-                            {"_perent", &StarPassUnclaimedRewardView::_perent}},
-                           UI::ViewCatalogue::BackKey::Ignored);
+[[maybe_unused]] const bool kLastChanceCatalogued = UI::ViewCatalogue::Add(
+    StarPassPrefabs::kLastChanceView, &StarPassPrefabs::BuildLastChanceView,
+    {{"_iapButton", &StarPassLastChanceView::_iapButton}, {"_perent", &StarPassLastChanceView::_perent}},
+    UI::ViewCatalogue::BackKey::Ignored);
+[[maybe_unused]] const bool kUnclaimedCatalogued = UI::ViewCatalogue::Add(
+    StarPassPrefabs::kUnclaimedRewardView, &StarPassPrefabs::BuildUnclaimedRewardView,
+    {{"claimButton", &StarPassUnclaimedRewardView::claimButton}, {"_perent", &StarPassUnclaimedRewardView::_perent}},
+    UI::ViewCatalogue::BackKey::Ignored);
 
 // A row of tiles centred in the panel.
 Engine::Transform* TileRow(Engine::Transform* panel, float y) {
@@ -177,8 +175,7 @@ GameObject* StarPassPrefabs::BuildSlot() {
     line->SetActive(false);
     slot->_goldenLineAnimation = line;
     slot->_freeCardView = Card<StarPassFreeCardView>("FreeCard", t, -(kSlotWidth - kCardWidth) / 2 + 5, kFreeColour);
-    auto* premium =
-        Card<StarPassPremiumCardView>("PremiumCard", t, (kSlotWidth - kCardWidth) / 2 - 5, kPremiumColour);
+    auto* premium = Card<StarPassPremiumCardView>("PremiumCard", t, (kSlotWidth - kCardWidth) / 2 - 5, kPremiumColour);
     GameObject* lock = Node("Lock", premium->transform(), {0.5f, 0.5f}, {95, 0}, {90, 90});
     Picture(lock, "star_pass/lock");
     premium->_lockedGO = lock;
@@ -228,9 +225,8 @@ StarPassView* StarPassPrefabs::BuildStarPassView(Engine::Transform* parent) {
     GameObject* barParent = Node("StarFillBarParent", p, {0.5f, 1}, {40, -250}, {kStarBarWidth, 70});
     view->_starFillBarParent = barParent->transform();
     view->_starFillBar = Bar("StarFillBar", barParent->transform(), {0.5f, 0.5f}, {0, 0}, {kStarBarWidth, 60});
-    view->_starFillText =
-        Label(Node("StarFillText", barParent->transform(), {0.5f, 0.5f}, {0, 0}, {kStarBarWidth, 60}), "0/0", 40, {},
-              kWhiteText);
+    view->_starFillText = Label(Node("StarFillText", barParent->transform(), {0.5f, 0.5f}, {0, 0}, {kStarBarWidth, 60}),
+                                "0/0", 40, {}, kWhiteText);
     Picture(Node("Star", barParent->transform(), {1, 0.5f}, {40, 0}, {80, 80}), "star_pass/star");
     GameObject* levelHolder = Node("LevelTextParent", barParent->transform(), {0, 0.5f}, {-70, 0}, {110, 110});
     Paint(levelHolder, kBlueNumber)->SetRaycastTarget(false);
@@ -258,7 +254,8 @@ StarPassView* StarPassPrefabs::BuildStarPassView(Engine::Transform* parent) {
     view->_activeText = active;
 
     // The slots, scrolled.
-    GameObject* window = Node("Slots", p, {0.5f, 1}, {0, -kListTop - kListHeight * 0.5f}, {kSlotWidth + 40, kListHeight});
+    GameObject* window =
+        Node("Slots", p, {0.5f, 1}, {0, -kListTop - kListHeight * 0.5f}, {kSlotWidth + 40, kListHeight});
     window->AddComponent<Engine::RectMask2D>();
     Paint(window, UI::Palette::kClear);
     GameObject* content = Node("Content", window->transform(), {0.5f, 1}, {0, 0}, {kSlotWidth + 40, kListHeight});
@@ -286,8 +283,8 @@ StarPassView* StarPassPrefabs::BuildStarPassView(Engine::Transform* parent) {
     view->_slotTemplate = Engine::Prefabs::Get(kSlotTemplate);
 
     // The daily tasks, the rules and the close button.
-    GameObject* tasks = LabelledButton("DailyTaskButton", p, {-260, -kWindowSize.y / 2 + 70}, {320, 100},
-                                       "Daily Tasks", view, &StarPassView::OnDailyTaskButtonClick);
+    GameObject* tasks = LabelledButton("DailyTaskButton", p, {-260, -kWindowSize.y / 2 + 70}, {320, 100}, "Daily Tasks",
+                                       view, &StarPassView::OnDailyTaskButtonClick);
     view->taskNotificationIcon = Dot("TaskDot", tasks->transform());
     LabelledButton("InfoButton", p, {260, -kWindowSize.y / 2 + 70}, {220, 100}, "Rules", view,
                    &StarPassView::OnInfoClick, UI::Palette::kInfoBlue);
@@ -347,9 +344,9 @@ StarPassPurchaseOfferPopUp* StarPassPrefabs::BuildPurchaseOfferPopUp(Engine::Tra
         const bool super = std::string(offer.name) == "SuperPass";
         const char* icons[] = {"star_pass/crown", super ? "star_pass/tasks" : "home/icons/gem"};
         for (int i = 0; i < 2; ++i) {
-            GameObject* icon = Node(std::string("Reward") + std::to_string(i), box->transform(), {0.5f, 0.5f},
-                                    {220.0f + 90.0f * static_cast<float>(i % 2), 60.0f - 80.0f * static_cast<float>(i / 2)},
-                                    {80, 80});
+            GameObject* icon =
+                Node(std::string("Reward") + std::to_string(i), box->transform(), {0.5f, 0.5f},
+                     {220.0f + 90.0f * static_cast<float>(i % 2), 60.0f - 80.0f * static_cast<float>(i / 2)}, {80, 80});
             Picture(icon, icons[i]);
             flying.emplace_back(icon->transform());
         }

@@ -51,9 +51,8 @@ protected:
             coreButton = StarPassPrefabs::BuildCoreButton(c, {0.5f, 0}, {0, 90});
         }
         pass->CacheReference(view, true);
-        for (Orvyn::KestrunFramework::CustomBehaviour* b :
-             std::vector<Orvyn::KestrunFramework::CustomBehaviour*>{offer, lastChanceView, unclaimedView, metaButton,
-                                                                  coreButton})
+        for (Orvyn::KestrunFramework::CustomBehaviour* b : std::vector<Orvyn::KestrunFramework::CustomBehaviour*>{
+                 offer, lastChanceView, unclaimedView, metaButton, coreButton})
             pass->CacheReference(b, true);
         // The buttons wake with the pass running, and the handler shows the map's at the start.
         coreButton->gameObject()->SetActive(false);
