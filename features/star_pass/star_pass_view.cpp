@@ -158,6 +158,7 @@ void StarPassView::AfterShowFxComplete() {
     StarPassDataHandler* data = Data();
     if (data && data->IsAllPassCompleted()) {
         ShowFull();
+        UI::BaseView::AfterShowFxComplete();
         return;
     }
     if (data && data->IsNeedToProgressAnimation()) StartFillAnimation();
