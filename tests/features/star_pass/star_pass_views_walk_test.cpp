@@ -19,6 +19,8 @@ namespace {
 
 class StarPassViewsWalkTest : public ClaimWalkTest {
 protected:
+    // The pass meets this player for the first time.
+    StarPassViewsWalkTest() { starPassIntroSeen = false; }
     StarPassView* Window() const { return game->FindOne<StarPassView>(); }
     bool Animating() const { return Window() && Window()->IsAnimating(); }
     // The start's own popups, one after another: a reward to claim, the window the pass's

@@ -22,6 +22,8 @@ namespace {
 
 class StarPassWalkTest : public BoardWalkTest {
 protected:
+    // The pass meets this player for the first time.
+    StarPassWalkTest() { starPassIntroSeen = false; }
     static std::string Record() { return GameDataStorage::LoadData(StarPassDataHandler::kId).value_or("<none>"); }
 };
 
