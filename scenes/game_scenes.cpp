@@ -156,6 +156,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddEconomyHomeButtons(parts, home);
     MainSceneContent::AddPurchaseHomeButtons(parts, home);
     MainSceneContent::AddFeatureViews(parts, home);
+    MainSceneContent::AddStarPassViews(parts, home);
     MainSceneContent::AddLongOrders(parts, home);
     MainSceneContent::AddDialogue(parts);
     MainSceneContent::AddMeta(parts, camera);

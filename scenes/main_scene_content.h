@@ -150,6 +150,11 @@ void AddBoardCamera(MainSceneParts& parts, Engine::Camera* camera, Engine::GameO
 // (board_root_prefab.cpp); the orders land with their own subsystem.
 Engine::GameObject* BuildBoardRoot();
 
+// The star pass's faces (main_scene_star_pass_views.cpp): the window, its purchase offer and
+// the two end popups on the popup canvas, the map's button in the home overlay's left column
+// and the board's on the merge-board bar.
+void AddStarPassViews(MainSceneParts& parts, Engine::GameObject* homeScreen);
+
 }  // namespace MainSceneContent
 
 }  // namespace Orvyn::CoreGame

@@ -190,11 +190,29 @@ protected:
             SourceEnergyMultiplierDataManager::DataId, R"({"selectedMultiplierType":1,"isIntroShown":true})"));
     }
 
+    // A returning player has taken part in the star pass running on the shipped clock ("SP1"),
+    // met its introduction (the window the pass's tutorial opens) and owns its chef pass, so
+    // the popup rotation has no pass to offer at the start; unless a test clears this to meet
+    // the pass. A record an earlier start saved stays as it was.
+    bool starPassIntroSeen = true;
+    static void SaveStarPassIntroSeen() {
+        constexpr const char* kId = "StarPassDataHandler";
+        const std::string saved = Orvyn::Persistence::GameDataStorage::LoadData(kId).value_or("");
+        if (!saved.empty() && saved != "null") return;
+        ASSERT_TRUE(Orvyn::Persistence::GameDataStorage::SaveData(
+            kId, R"({"passId":"SP1","playerStartTime":"2026-03-01T00:00:00","currentSlotIndex":0,)"
+                 R"("currentProgress":0,"remainingPointToAdd":0,"isPremiumPurchase":true,)"
+                 R"("isdailyTaskPremiumPurchased":false,"isPassEnded":false,"isTutorialComplete":true,)"
+                 R"("vipPurchasesLifetime":0,"plusPurchasesLifetime":0,"supplementPurchasesLifetime":0,)"
+                 R"("claimedLevelForFree":[],"claimedLevelForPremium":[]})"));
+    }
+
     // Registers the scenes and loads the loading scene, as the executable starts.
     void Boot(Orvyn::CoreGame::GameScenes::Options options) {
         if (!newPlayer) {
             SaveFtueCompleted();
             if (multiplierIntroSeen) SaveMultiplierIntroSeen();
+            if (starPassIntroSeen) SaveStarPassIntroSeen();
             Orvyn::CoreGame::LanguageSelectionView::MarkSelected();
         }
         Orvyn::CoreGame::GameScenes::Register(std::move(options));

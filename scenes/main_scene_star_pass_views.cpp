@@ -1,0 +1,40 @@
+#include "engine/core/log.h"
+#include "engine/scene/game_object.h"
+#include "features/star_pass/star_pass_prefabs.h"
+#include "gameflow/home/gameplay_view.h"
+#include "gameflow/home/home_view.h"
+#include "scenes/main_scene_content.h"
+
+namespace Orvyn::CoreGame::MainSceneContent {
+
+namespace {
+
+using Feature::StarPass::StarPassPrefabs;
+
+// The map's button heads the home overlay's left column, level with the settings button on the
+// right, clear of the top bar above and of the right column's buttons.
+constexpr Engine::Vector2 kMetaButtonAnchor{0, 1};
+constexpr Engine::Vector2 kMetaButtonPosition{90, -280};
+// The board's button sits on the merge-board bar in the gap between the map button and the
+// energy multiplier.
+constexpr Engine::Vector2 kCoreButtonPosition{-230, 0};
+
+}  // namespace
+
+void AddStarPassViews(MainSceneParts& parts, Engine::GameObject* homeScreen) {
+    StarPassPrefabs::RegisterTemplates();
+    StarPassPrefabs::BuildStarPassView(parts.canvas);
+    StarPassPrefabs::BuildPurchaseOfferPopUp(parts.canvas);
+    StarPassPrefabs::BuildLastChanceView(parts.canvas);
+    StarPassPrefabs::BuildUnclaimedRewardView(parts.canvas);
+    auto* home = homeScreen ? homeScreen->GetComponentInChildren<HomeView>(true) : nullptr;
+    auto* bar = homeScreen ? homeScreen->GetComponentInChildren<GameplayView>(true) : nullptr;
+    if (!home || !bar) {
+        Engine::Log::Error("GameScenes: no home screen; the star pass has no buttons");
+        return;
+    }
+    StarPassPrefabs::BuildMetaButton(home->transform(), kMetaButtonAnchor, kMetaButtonPosition);
+    StarPassPrefabs::BuildCoreButton(bar->transform(), {0.5f, 0.5f}, kCoreButtonPosition);
+}
+
+}  // namespace Orvyn::CoreGame::MainSceneContent
