@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "contracts/neighbours/neighbour.h"
 
 namespace Orvyn::CoreGame {
@@ -19,6 +21,9 @@ public:
     virtual ~IPopupLastOpenTracker() = default;
     virtual void LoadPlayerData() = 0;
     virtual void RegisterAllPopups() = 0;
+    // A rotated popup stamps its own opening, however it was opened. A scene without the
+    // rotation stamps nothing.
+    virtual void OnPopupOpened(const std::string& popupId) { (void)popupId; }
 };
 
 // Used while the scene has neither (a headless main scene).

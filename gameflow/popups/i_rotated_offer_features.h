@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/popups/i_daily_task_chef_pass_offer.h"
 #include "contracts/popups/i_daily_task_premium_status.h"
 
 namespace Orvyn::CoreGame {
@@ -39,13 +40,6 @@ public:
 class IStarPassPurchaseOfferPopUp {
 public:
     virtual ~IStarPassPurchaseOfferPopUp() = default;
-    virtual void ShowView() = 0;
-};
-
-// The chef pass offer popup; stamps "StarPassOfferPopup" when it shows.
-class IDailyTaskChefPassOffer {
-public:
-    virtual ~IDailyTaskChefPassOffer() = default;
     virtual void ShowView() = 0;
 };
 
