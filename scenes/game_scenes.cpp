@@ -159,6 +159,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddLongOrders(parts, home);
     MainSceneContent::AddDialogue(parts);
     MainSceneContent::AddMeta(parts, camera);
+    MainSceneContent::AddDailyTasks(parts, home);
     MainSceneContent::AddDailyTaskViews(parts);
 
     Engine::GameObject* boardParent = Engine::GameObject::Create("Board Parent");

@@ -17,12 +17,15 @@ Engine::Ref<DailyTaskSetDataSO> LoadFamily(const std::string& address) {
 }  // namespace
 
 std::vector<Engine::Ref<DailyTaskSetDataSO>> DailyTaskDataSO::Families() const {
-    std::vector<Engine::Ref<DailyTaskSetDataSO>> families;
+    if (!families.empty()) return families;
+    std::vector<Engine::Ref<DailyTaskSetDataSO>> loaded;
     for (const std::string& address : _dailyTaskDataSOs)
-        if (Engine::Ref<DailyTaskSetDataSO> family = LoadFamily(address)) families.push_back(family);
-    return families;
+        if (Engine::Ref<DailyTaskSetDataSO> family = LoadFamily(address)) loaded.push_back(family);
+    return loaded;
 }
 
-Engine::Ref<DailyTaskSetDataSO> DailyTaskDataSO::DefaultFamily() const { return LoadFamily(_defaultDailyTaskDataSO); }
+Engine::Ref<DailyTaskSetDataSO> DailyTaskDataSO::DefaultFamily() const {
+    return defaultFamily ? defaultFamily : LoadFamily(_defaultDailyTaskDataSO);
+}
 
 }  // namespace Orvyn::Feature::DailyTask

@@ -39,7 +39,8 @@ MZ_JSON_RECORD(DailyTaskSetDataSO, baseDataConditions, dataId, dailyTaskSetDataL
 // The daily tasks' asset: the set families in the order they are tried, the one used when no
 // condition passes, the two store products (the super pass buys the star-pass premium track
 // and the daily-task premium together; the other the daily-task premium alone) and what the
-// daily-task premium pays when bought. Families are other assets, named by their data address.
+// daily-task premium pays when bought. A file names the families by their data addresses; a
+// scene may wire them directly instead (families, defaultFamily), which then wins.
 class DailyTaskDataSO : public Engine::DataAsset {
 public:
     std::vector<std::string> _dailyTaskDataSOs;
@@ -48,7 +49,11 @@ public:
     CommonPurchaseSystem::IAPPurchaseDataRef iAPSuperPassOnlyDailyTask;
     std::vector<Foundation::RewardData> IaprewardDatas;
 
-    // The families, loaded on first use; an address that names none is logged and left out.
+    std::vector<Engine::Ref<DailyTaskSetDataSO>> families;
+    Engine::Ref<DailyTaskSetDataSO> defaultFamily;
+
+    // The wired families, else those of the addresses (an address that names none is logged
+    // and left out).
     std::vector<Engine::Ref<DailyTaskSetDataSO>> Families() const;
     Engine::Ref<DailyTaskSetDataSO> DefaultFamily() const;
 };

@@ -1,5 +1,6 @@
 #include "features/daily_tasks/daily_task_manager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/bind_to.h"
@@ -68,8 +69,9 @@ void DailyTaskManager::LoadData() {
 }
 
 Engine::DateTime DailyTaskManager::DayEnd(Engine::DateTime start, Engine::DateTime end, Engine::DateTime now) {
-    const double hours = (now - start).TotalHours();
-    const auto days = static_cast<std::int64_t>(hours);  // toward zero
+    // A clock before the pass start (not yet set at the game's start) is in the first day.
+    const double hours = std::max(0.0, (now - start).TotalHours());
+    const auto days = static_cast<std::int64_t>(hours / 24.0);  // whole days, toward zero
     const Engine::DateTime dayEnd = start.AddHours(static_cast<double>((days + 1) * 24));
     return end < dayEnd ? end : dayEnd;
 }

@@ -18,6 +18,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/widgets/button.h"
+#include "features/daily_tasks/daily_task_data_manager.h"
 #include "foundation/component/framework_state.h"
 #include "foundation/time/custome_timer.h"
 #include "gameflow/game/game_manager.h"
@@ -58,6 +59,7 @@ public:
         Orvyn::Foundation::CustomeTimer::Reset();
         Orvyn::CoreGame::WelcomeBackRewardDataManager::ResetState();
         Orvyn::CoreGame::Economy::SourceEnergyMultiplierDataManager::ResetState();
+        Orvyn::Feature::DailyTask::DailyTaskDataManager::ResetState();
         Engine::PlayerPrefs::Reload();
     }
 
