@@ -10,6 +10,7 @@
 #include "foundation/analytics/idfa_manager.h"
 #include "foundation/animation/animation_handler.h"
 #include "foundation/tasks/task_engine.h"
+#include "foundation/tasks/task_engine_data_so.h"
 #include "foundation/time/time_handler.h"
 #include "gameflow/loading/core_game_loader.h"
 #include "gameflow/loading/scene_loader.h"
@@ -51,6 +52,7 @@ namespace Orvyn::CoreGame::MainSceneContent {
 namespace {
 
 constexpr const char* kXpLevelsAsset = "levels/xp_levels";
+constexpr const char* kTaskEngineAsset = "tasks/task_engine";
 
 }  // namespace
 
@@ -101,7 +103,11 @@ void AddServices(MainSceneParts& parts, const GameScenes::Options& options, Engi
 
     // Time and the game-wide event bus.
     Service<Foundation::TimeHandler>(services, "TimeHandler");
-    Service<Foundation::TaskEngine>(services, "TaskEngine");
+    auto* taskEngine = Service<Foundation::TaskEngine>(services, "TaskEngine");
+    // The tasks' icons and titles, which the task lists and toasts show.
+    taskEngine->_taskEngineDataSO = Engine::DataAssets::Load<Foundation::TaskEngineDataSO>(kTaskEngineAsset);
+    if (!taskEngine->_taskEngineDataSO)
+        Engine::Log::Error("GameScenes: no task texts at \"" + std::string(kTaskEngineAsset) + "\"");
 
     // What the views look up: counters, delayed calls, sound, the back key, touch blocking.
     Service<UI::UIRewardUpdater>(services, "UIRewardUpdater");

@@ -54,8 +54,8 @@ void DailyTaskChefPassOffer::WriteFalsePrice() {
     if (store->TryGetLocalizedPriceString(_falsePriceProductId, localised) ||
         store->IsProductFetched(_falsePriceProductId))
         return;
-    store->RegisterProductFetchedAction(
-        _falsePriceProductId, this, Engine::BindTo(this, &DailyTaskChefPassOffer::WriteFalsePrice), PriceKey());
+    store->RegisterProductFetchedAction(_falsePriceProductId, this,
+                                        Engine::BindTo(this, &DailyTaskChefPassOffer::WriteFalsePrice), PriceKey());
 }
 
 void DailyTaskChefPassOffer::WithdrawPriceRefresh() {
@@ -89,6 +89,8 @@ void DailyTaskChefPassOffer::GrantPremium() {
 
 void DailyTaskChefPassOffer::OnChefPassSuccess() {
     GrantPremium();
+    // The store may answer after the player closed the offer: granted, with nothing to show.
+    if (!gameObject()->activeInHierarchy()) return;
     if (animation_.IsRunning()) StopCoroutine(animation_);
     animation_ = StartCoroutine(SuccessAnimation());
 }

@@ -41,17 +41,16 @@ void DailyTaskPopup::SetView(DailyTaskVirtualSet& set) {
     if (!set.onTaskStateChanged.Contains({this, kStateTag}))
         set.onTaskStateChanged.Add(this, [this] { SetProgress(); }, {this, kStateTag});
     if (!set.updateTaskProgress.Contains({this, kProgressTag}))
-        set.updateTaskProgress.Add(
-            this,
-            [this](Foundation::TaskID, std::int32_t, std::int32_t) {
-                for (const Engine::Ref<TaskView>& row : _taskViews)
-                    if (TaskView* view = row.get()) view->RefreshProgress();
-                if (TaskView* recurring = recurringTaskView.get()) recurring->RefreshProgress();
-            },
-            {this, kProgressTag});
+        set.updateTaskProgress.Add(this,
+                                   [this](Foundation::TaskID, std::int32_t, std::int32_t) {
+                                       for (const Engine::Ref<TaskView>& row : _taskViews)
+                                           if (TaskView* view = row.get()) view->RefreshProgress();
+                                       if (TaskView* recurring = recurringTaskView.get()) recurring->RefreshProgress();
+                                   },
+                                   {this, kProgressTag});
     if (!set.onTaskComplete.Contains({this, kCompleteTag}))
-        set.onTaskComplete.Add(
-            this, [this](const DailyTaskSingleVirtualTask&) { RefreshRows(); }, {this, kCompleteTag});
+        set.onTaskComplete.Add(this, [this](const DailyTaskSingleVirtualTask&) { RefreshRows(); },
+                               {this, kCompleteTag});
     if (!set.onAllTaskRewardClaimed.Contains({this, kGrandTag}))
         set.onAllTaskRewardClaimed.Add(this, [this] { OnAllTaskRewardClaimed(); }, {this, kGrandTag});
     if (CoreGame::RemainingTimerClock* clock = _remainingTimerClock.get())
@@ -130,8 +129,10 @@ void DailyTaskPopup::ShowView() {
     for (const Engine::Ref<TaskView>& row : _taskViews) {
         TaskView* view = row.get();
         if (!view) continue;
-        if (view->TaskState() == TaskState::Unclaimed) view->transform()->SetAsFirstSibling();
-        else if (view->TaskState() == TaskState::Claimed) view->transform()->SetAsLastSibling();
+        if (view->TaskState() == TaskState::Unclaimed)
+            view->transform()->SetAsFirstSibling();
+        else if (view->TaskState() == TaskState::Claimed)
+            view->transform()->SetAsLastSibling();
     }
     ReadRowsInChildOrder();
     BaseView::ShowView();
@@ -217,8 +218,8 @@ void DailyTaskPopup::ScrollTaskView(TaskView* row) {
         return;
     }
     if (scrollRoutine_.IsRunning()) StopCoroutine(scrollRoutine_);
-    scrollRoutine_ = StartCoroutine(row->GetDailyTaskType() == DailyTaskType::ReccuringTask ? SlideRow(row)
-                                                                                             : MoveRowToBottom(row));
+    scrollRoutine_ =
+        StartCoroutine(row->GetDailyTaskType() == DailyTaskType::ReccuringTask ? SlideRow(row) : MoveRowToBottom(row));
 }
 
 Engine::Routine DailyTaskPopup::SlideRow(TaskView* row) {
@@ -254,8 +255,8 @@ Engine::Routine DailyTaskPopup::MoveRowToBottom(TaskView* row) {
         t = std::min(1.0f, t + Engine::Time::deltaTime() / kSlideSeconds);
         TaskView* view = moving.get();
         if (!view) break;
-        view->transform()->SetLocalPosition(rest -
-                                            Engine::Vector3(kSlideDistance * view->scaleAnimationCurve.Evaluate(t), 0, 0));
+        view->transform()->SetLocalPosition(
+            rest - Engine::Vector3(kSlideDistance * view->scaleAnimationCurve.Evaluate(t), 0, 0));
         if (Engine::CanvasGroup* group = view->_cg.get()) group->SetAlpha(1.0f - view->colorAnimationCurve.Evaluate(t));
         co_await Engine::NextFrame{};
         if (!alive) co_return;
@@ -265,8 +266,10 @@ Engine::Routine DailyTaskPopup::MoveRowToBottom(TaskView* row) {
     bool after = false;
     for (const Engine::Ref<TaskView>& entry : _taskViews) {
         TaskView* view = entry.get();
-        if (view == row) after = true;
-        else if (after && view) below.emplace_back(entry, view->transform()->localPosition());
+        if (view == row)
+            after = true;
+        else if (after && view)
+            below.emplace_back(entry, view->transform()->localPosition());
     }
     for (float t = 0; t < 1.0f;) {
         t = std::min(1.0f, t + Engine::Time::deltaTime() / kMoveUpSeconds);
@@ -357,8 +360,10 @@ void DailyTaskPopup::OnGiftBoxClick() {
 }
 
 void DailyTaskPopup::OpenPremiumOffer() {
-    if (auto* offer = FindOne<CoreGame::IDailyTaskChefPassOffer>()) offer->ShowView();
-    else Engine::Log::Warning("DailyTaskPopup: no premium offer in the scene");
+    if (auto* offer = FindOne<CoreGame::IDailyTaskChefPassOffer>())
+        offer->ShowView();
+    else
+        Engine::Log::Warning("DailyTaskPopup: no premium offer in the scene");
 }
 
 void DailyTaskPopup::OnPremiumTaskPurchaseSucess() {

@@ -34,10 +34,9 @@ void TaskView::Init(DailyTaskVirtualSet& set, std::size_t index) {
 
 std::vector<BaseTaskView*> TaskView::Faces() const {
     std::vector<BaseTaskView*> faces;
-    for (BaseTaskView* face : {static_cast<BaseTaskView*>(_runningTaskView.get()),
-                               static_cast<BaseTaskView*>(_premiumRuningTask.get()),
-                               static_cast<BaseTaskView*>(_unClaimTaskView.get()),
-                               static_cast<BaseTaskView*>(_claimedTaskView.get())})
+    for (BaseTaskView* face :
+         {static_cast<BaseTaskView*>(_runningTaskView.get()), static_cast<BaseTaskView*>(_premiumRuningTask.get()),
+          static_cast<BaseTaskView*>(_unClaimTaskView.get()), static_cast<BaseTaskView*>(_claimedTaskView.get())})
         if (face) faces.push_back(face);
     return faces;
 }
@@ -101,8 +100,7 @@ void TaskView::OnClaim() {
     }
     if (unclaimed)
         for (std::size_t i = 0; i < paid.size() && i < unclaimed->listOfDailyTaskPanelRewardView.size(); ++i)
-            if (DailyTaskPanelRewardView* panel = unclaimed->listOfDailyTaskPanelRewardView[i].get())
-                FlyReward(*panel);
+            if (DailyTaskPanelRewardView* panel = unclaimed->listOfDailyTaskPanelRewardView[i].get()) FlyReward(*panel);
     // The popup holds the touches and frees them when the row has moved, or when it hides
     // first (the day end or the pass end can close it within this second).
     DailyTaskPopup* owner = popup.get();

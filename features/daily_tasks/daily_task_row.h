@@ -55,10 +55,14 @@ public:
 
     template <class T>
     T* GetTaskView() const {
-        if constexpr (std::is_same_v<T, RunningTaskView>) return _runningTaskView.get();
-        else if constexpr (std::is_same_v<T, UnClaimTaskView>) return _unClaimTaskView.get();
-        else if constexpr (std::is_same_v<T, ClaimedTaskView>) return _claimedTaskView.get();
-        else return nullptr;
+        if constexpr (std::is_same_v<T, RunningTaskView>)
+            return _runningTaskView.get();
+        else if constexpr (std::is_same_v<T, UnClaimTaskView>)
+            return _unClaimTaskView.get();
+        else if constexpr (std::is_same_v<T, ClaimedTaskView>)
+            return _claimedTaskView.get();
+        else
+            return nullptr;
     }
 
     Foundation::TaskState TaskState() const;

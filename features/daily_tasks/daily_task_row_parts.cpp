@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/culture/culture.h"
 #include "foundation/tasks/task_engine.h"
+#include "foundation/tasks/task_engine_data_so.h"
 #include "ui/reward_fx/i_sprite_handler.h"
 
 namespace Orvyn::Feature::DailyTask {
@@ -28,7 +29,8 @@ void DailyTaskPanelRewardView::Show(const Foundation::RewardData& reward, const 
     if (Engine::Image* image = _rewardImage.get()) {
         Engine::Sprite* sprite = spriteId.empty() ? nullptr : Engine::Sprites::Get(spriteId).get();
         if (!sprite)
-            if (auto* sprites = FindOne<UI::ISpriteHandler>()) sprite = sprites->GetItemSprite(reward.rewardId.stringId);
+            if (auto* sprites = FindOne<UI::ISpriteHandler>())
+                sprite = sprites->GetItemSprite(reward.rewardId.stringId);
         if (!sprite) sprite = Engine::Sprites::Get("items/" + reward.rewardId.stringId).get();
         image->SetSprite(sprite);
     }
@@ -54,12 +56,21 @@ bool BaseTaskView::PremiumOwned() const {
     return set && set->IsPremiumPassOwned();
 }
 
+const Foundation::TaskEngineData* BaseTaskView::EngineData(Foundation::TaskID id) {
+    const auto* engine = FindOneInLibrary<Foundation::TaskEngine>();
+    const Foundation::TaskEngineDataSO* data = engine ? engine->_taskEngineDataSO.get() : nullptr;
+    return data ? data->Find(id) : nullptr;
+}
+
 std::string BaseTaskView::TitleText(const Foundation::TaskPlayerData& task) {
     const std::string total = Engine::Culture::FormatInteger(task.taskTotalProgress);
-    const auto* engine = FindOneInLibrary<Foundation::TaskEngine>();
-    // Without the task engine's texts the task's own name stands in, so the row still reads.
-    if (!engine) return std::string(Foundation::TaskIDName(task.taskID)) + " " + total;
-    return engine->GetTaskPreFix(task.taskID) + " " + total + " " + engine->GetTaskPostFix(task.taskID);
+    // Without the task engine's texts for the id the task's own name stands in, so the row
+    // still reads.
+    const Foundation::TaskEngineData* entry = EngineData(task.taskID);
+    if (!entry) return std::string(Foundation::TaskIDName(task.taskID)) + " " + total;
+    std::string title = entry->titlePrefix + " " + total;
+    if (!entry->titlePostfix.empty()) title += " " + entry->titlePostfix;
+    return title;
 }
 
 void BaseTaskView::SetView() {
@@ -68,8 +79,11 @@ void BaseTaskView::SetView() {
     BuildRewardPanels();
     const Foundation::TaskPlayerData& data = single->Data();
     if (Engine::Image* icon = _taskIcon.get()) {
-        const auto* engine = FindOne<Foundation::TaskEngine>();
-        icon->SetSprite(engine ? engine->GetTaskIcon(data.taskID).get() : nullptr);
+        const Foundation::TaskEngineData* entry = EngineData(data.taskID);
+        Engine::Sprite* sprite = entry && !entry->icon.empty() ? Engine::Sprites::Get(entry->icon).get() : nullptr;
+        icon->SetSprite(sprite);
+        // No picture rather than a blank tile.
+        icon->SetEnabled(sprite != nullptr);
     }
     if (Engine::Text* title = _taskTitle.get()) title->SetText(TitleText(data));
     if (Engine::GameObject* lock = lockObject.get()) lock->SetActive(!PremiumOwned());

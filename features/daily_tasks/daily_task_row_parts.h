@@ -15,6 +15,7 @@
 #include "engine/ui/widgets/ui_event.h"
 #include "features/daily_tasks/daily_task_virtual_set.h"
 #include "foundation/component/custom_behaviour.h"
+#include "foundation/tasks/task_engine_data_so.h"
 #include "ui/bars/ui_perfect_fill.h"
 
 namespace Orvyn::Feature::DailyTask {
@@ -62,6 +63,8 @@ public:
     static std::string TitleText(const Foundation::TaskPlayerData& task);
 
 protected:
+    // The task engine's icon and title halves of the id; none without them (nothing logged).
+    static const Foundation::TaskEngineData* EngineData(Foundation::TaskID id);
     const DailyTaskSingleVirtualTask* Task() const;
     bool PremiumOwned() const;
 

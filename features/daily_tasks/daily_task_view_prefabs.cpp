@@ -159,8 +159,8 @@ Engine::GameObject* DailyTaskViewPrefabs::BuildOfferFlight() {
 }
 
 Engine::GameObject* DailyTaskViewPrefabs::BuildTaskRow(bool premium) {
-    GameObject* root = Node(premium ? "DailyTaskPremiumRow" : "DailyTaskRow", nullptr, {0.5f, 1}, {0, 0},
-                            {kRowWidth, kRowHeight});
+    GameObject* root =
+        Node(premium ? "DailyTaskPremiumRow" : "DailyTaskRow", nullptr, {0.5f, 1}, {0, 0}, {kRowWidth, kRowHeight});
     Paint(root, premium ? kPremiumRowColour : kRowColour)->SetRaycastTarget(false);
     auto* row = root->AddComponent<TaskView>();
     row->dailyTaskType = premium ? DailyTaskType::PremiumTask : DailyTaskType::NormalTask;
@@ -174,8 +174,8 @@ Engine::GameObject* DailyTaskViewPrefabs::BuildTaskRow(bool premium) {
         running->_progressBarView =
             ProgressBar("TaskProgress", running->transform(), {1, 0.5f}, {-130, 0}, 200, kBarHeight);
         // Over the progress while the premium pass is not owned.
-        running->ActivateButton = LabelledButton("UnlockButton", running->transform(), {320, 0}, {200, 90},
-                                                 kUnlockText, row, &TaskView::OnActivateButtonClick, kUnlockColour);
+        running->ActivateButton = LabelledButton("UnlockButton", running->transform(), {320, 0}, {200, 90}, kUnlockText,
+                                                 row, &TaskView::OnActivateButtonClick, kUnlockColour);
         row->_premiumRuningTask = running;
     } else {
         auto* running = Face("RunningTask", r)->AddComponent<RunningTaskView>();
