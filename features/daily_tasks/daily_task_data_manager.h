@@ -17,7 +17,8 @@ public:
 
     static const std::optional<DailyTaskSystemPlayerData>& GetData();
     // Replaces the record and saves it; false while saving is deferred (first-time tutorial)
-    // or when the write failed.
+    // or when the write failed. A running set writes into the record it replaces: drop the set
+    // first.
     static bool SetData(const std::optional<DailyTaskSystemPlayerData>& data);
     // The cached record, which the running set writes into; Save writes it as it is.
     static std::optional<DailyTaskSystemPlayerData>& MutableData();

@@ -45,7 +45,11 @@ void TaskFeedbackToastMessage::ShowMessage(Engine::Ref<Engine::Sprite> icon, std
     }
     if (!visible) {
         gameObject()->SetActive(true);
-        if (!gameObject()->activeInHierarchy()) return;
+        // Under a hidden board bar no routine could run to hide it again: it stays hidden.
+        if (!gameObject()->activeInHierarchy()) {
+            gameObject()->SetActive(false);
+            return;
+        }
         slideIn_ = StartCoroutine(SlideIn());
     }
     if (hide_.IsRunning()) StopCoroutine(hide_);

@@ -86,4 +86,18 @@ TEST_F(TaskFeedbackToastTest, AMessageDuringTheSlideOutUpdatesTheTextAndTheToast
     EXPECT_FALSE(Visible());
 }
 
+// The progress of a task counted while the board bar is hidden (a step of a board
+// transition) shows nothing and leaves the toast free for the next message.
+TEST_F(TaskFeedbackToastTest, AMessageUnderAHiddenBarLeavesTheToastHiddenAndFree) {
+    bar->SetActive(false);
+    toast->ShowMessage({}, 3, 10);
+    EXPECT_FALSE(Visible());
+    bar->SetActive(true);
+    toast->ShowMessage({}, 1, 2);
+    EXPECT_TRUE(Visible());
+    EXPECT_EQ(Progress(), "1/2");
+    Run(1.5);
+    EXPECT_FALSE(Visible());
+}
+
 }  // namespace
