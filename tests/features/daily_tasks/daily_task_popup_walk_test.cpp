@@ -134,7 +134,9 @@ TEST_F(DailyTaskPopupWalkTest, ADayTaskIsClaimedByATapAndThePremiumOfferSellsThr
     ASSERT_TRUE(StepUntil([&] { return Shown<DailyTaskChefPassOffer>(); }, 3.0)) << "the premium offer did not open";
     Seconds(1);
     auto* offer = View<DailyTaskChefPassOffer>();
-    EXPECT_EQ(offer->_chefPassPurchaseButton->_iapPriceText->text(), "$4.99");
+    EXPECT_EQ(offer->_chefPassPurchaseButton->_iapPriceText->text(), "$2.99");
+    // The super pass's price, which the daily-task premium is part of, struck through beside it.
+    EXPECT_EQ(offer->falsePriceText->text(), "$7.99");
     ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("features") / "daily_task_offer.png"));
     TapOn(offer->_chefPassPurchaseButton.get(), kDt);
     ASSERT_TRUE(StepUntil([&] { return passRecord.dailyTaskPremium; }, 5.0)) << "the purchase did not go through";
