@@ -21,8 +21,9 @@ public:
     virtual ~IPopupLastOpenTracker() = default;
     virtual void LoadPlayerData() = 0;
     virtual void RegisterAllPopups() = 0;
-    // A rotated popup shown by any road (its own button included) stamps its opening.
-    virtual void OnPopupOpened(const std::string& popupId) = 0;
+    // A rotated popup stamps its own opening, however it was opened. A scene without the
+    // rotation stamps nothing.
+    virtual void OnPopupOpened(const std::string& popupId) { (void)popupId; }
 };
 
 // Used while the scene has neither (a headless main scene).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/popups/i_daily_task_chef_pass_offer.h"
 #include "contracts/popups/i_daily_task_premium_status.h"
 #include "contracts/popups/i_star_pass_purchase_offer_pop_up.h"
 #include "contracts/popups/i_star_pass_status.h"
@@ -31,12 +32,5 @@ public:
 // The star pass handler (IStarPassStatus), its offer popup (IStarPassPurchaseOfferPopUp) and
 // the daily task manager's premium (IDailyTaskPremiumStatus) are answered from features/,
 // below the game flow: contracts/popups/.
-
-// The chef pass offer popup; stamps "StarPassOfferPopup" when it shows.
-class IDailyTaskChefPassOffer {
-public:
-    virtual ~IDailyTaskChefPassOffer() = default;
-    virtual void ShowView() = 0;
-};
 
 }  // namespace Orvyn::CoreGame
