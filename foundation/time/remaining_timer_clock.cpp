@@ -61,8 +61,12 @@ void RemainingTimerClock::WriteText(std::string_view text) {
 }
 
 Engine::Routine RemainingTimerClock::ShowRemainingTime() {
+    // The end is a local time of the game clock, whose zone offset is fixed for the run: each
+    // tick reads the UTC clock moved by that offset, which costs an idle frame nothing (the
+    // local reading asks the preferences each time).
+    const Engine::TimeSpan offset = CustomeTimer::GetCurrentTime() - CustomeTimer::GetCurrentUtcTime();
     while (true) {
-        const Engine::DateTime now = CustomeTimer::GetCurrentTime();
+        const Engine::DateTime now = CustomeTimer::GetCurrentUtcTime() + offset;
         if (now >= _endTime) break;
         WriteText(Utility::GetFormatTimeSpan(_endTime - now));
         co_await Engine::WaitForSeconds(1.0);
