@@ -1,24 +1,28 @@
-// The daily task popup in the shipped game, with a running pass: until the star pass lands in
-// the main scene, a stand-in of it starts the tasks as the pass does when it resumes, and the
-// popup is opened as the pass's buttons will open it. The popup shows the day's tasks; a
-// completed task claimed by a tap on its drawn Claim button pays its reward and star points,
-// which a restart reads back; the premium offer, opened from the premium row's prompt, sells
-// the daily-task premium through the store stand-in.
+// The star pass and its daily tasks in the shipped game, by taps on what is drawn: a player at
+// the pass's unlock level finds the map's pass button, its window leads to the day's tasks;
+// ten merges on the board complete the day's Merge task, each shown by the board's toast; the
+// map's button then opens the tasks, whose drawn Claim button pays the task's coins and star
+// points; the popup's pass button opens the window, whose fill turns the points into a level;
+// the level's free coins are claimed into the top bar; the premium row's prompt sells the
+// daily-task premium through the store stand-in. A restart reads all of it back.
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "engine/render/render_system.h"
+#include "features/daily_tasks/daily_task_chef_pass_offer.h"
 #include "features/daily_tasks/daily_task_data_manager.h"
 #include "features/daily_tasks/daily_task_manager.h"
 #include "features/daily_tasks/daily_task_popup.h"
-#include "features/daily_tasks/daily_task_view_prefabs.h"
-#include "foundation/tasks/task_engine.h"
-#include "gameflow/game/fan_out.h"
-#include "gameflow/game/fan_out_order.h"
-#include "persistence/rewards/reward_data_manager.h"
+#include "features/daily_tasks/daily_task_prefabs.h"
+#include "features/daily_tasks/task_feedback_toast_message.h"
+#include "features/star_pass/star_pass_data_handler.h"
+#include "features/star_pass/star_pass_handler.h"
+#include "features/star_pass/star_pass_meta_button.h"
+#include "features/star_pass/star_pass_view.h"
+#include "gameflow/home/top_view.h"
+#include "gameflow/home/top_view_counter_element.h"
 #include "support/drawn.h"
 #include "support/screenshot_folder.h"
 #include "support/shipped_game/board_walk.h"
@@ -28,108 +32,158 @@ using namespace BoardWalk;
 namespace {
 
 using namespace Orvyn::Feature::DailyTask;
+using Orvyn::Feature::StarPass::StarPassDataHandler;
+using Orvyn::Feature::StarPass::StarPassHandler;
+using Orvyn::Feature::StarPass::StarPassMetaButton;
+using Orvyn::Feature::StarPass::StarPassView;
 using Orvyn::Foundation::TaskID;
 using Orvyn::Foundation::TaskState;
 
-// What the stand-in pass was told, kept across a restart as the pass's own record would be.
-struct PassRecord {
-    bool dailyTaskPremium = false;
-    std::vector<SeasonPassPurchaseType> purchases;
-};
+nlohmann::json Simple(const std::string& itemId) {
+    return {{"itemType", static_cast<int>(ItemType::Simple)}, {"data", nlohmann::json{{"itemId", itemId}}.dump()}};
+}
 
-// A pass that started the day before the shipped clock's present and runs a week more, whose
-// premium track the player owns; it starts the tasks on the star pass's row of the game's start.
-class RunningPass : public Orvyn::KestrunFramework::CustomBehaviour, public IDailyTaskStarPass {
-public:
-    PassRecord* record = nullptr;
-
-    void Awake() override {
-        Orvyn::CoreGame::RegisterFanOutStep(*this, Orvyn::CoreGame::FanOutOrder::kStarPassHandlerInit,
-                                            [this](const Orvyn::CoreGame::FanOutContext&) {
-                                                if (auto* tasks = FindOne<IStarPassDailyTasks>()) tasks->Init();
-                                            });
-    }
-    bool IsEnable() const override { return true; }
-    std::int32_t UnlockLevel() const override { return 1; }
-    bool IsAnyPassActive() const override { return true; }
-    Engine::DateTime CurruntPassStarTime() const override { return Engine::DateTime(2026, 3, 1, 10, 0, 0); }
-    Engine::DateTime CurruntPassEndTime() const override { return Engine::DateTime(2026, 3, 9, 10, 0, 0); }
-    bool IsDailyTaskPremiumPurchased() const override { return record->dailyTaskPremium; }
-    void PurchaseDailyTaskPremiumPass() override { record->dailyTaskPremium = true; }
-    void IncrementPurchaseLifetime(SeasonPassPurchaseType type) override { record->purchases.push_back(type); }
-    bool IsAnyRewardRemainClaim() const override { return false; }
-    bool IsStarPassPurchased() const override { return true; }
-    void ShowStarPassView() override {}
-    void ShowStarPassPurchaseOffer() override {}
-};
+// Ten pairs of first pizzas, side by side in rows 1 to 5.
+nlohmann::json TenPairs() {
+    nlohmann::json cells = nlohmann::json::object();
+    for (int row = 1; row <= 5; ++row)
+        for (int column = 0; column < 4; ++column) cells[std::to_string(row * 10 + column)] = Simple("1_Pizza");
+    return cells;
+}
 
 class DailyTaskPopupWalkTest : public BoardWalkTest {
 protected:
-    PassRecord passRecord;
+    // The pass SP1 of the shipped clock met before, its chef pass owned, six points into its
+    // first level (of ten), the daily tasks' premium not bought.
+    DailyTaskPopupWalkTest() { starPassIntroSeen = false; }
+    static void SavePassSixPointsIn() {
+        WriteGameData(StarPassDataHandler::kId,
+                      R"({"passId":"SP1","playerStartTime":"2026-03-01T00:00:00","currentSlotIndex":0,)"
+                      R"("currentProgress":6,"remainingPointToAdd":0,"isPremiumPurchase":true,)"
+                      R"("isdailyTaskPremiumPurchased":false,"isPassEnded":false,"isTutorialComplete":true,)"
+                      R"("vipPurchasesLifetime":0,"plusPurchasesLifetime":0,"supplementPurchasesLifetime":0,)"
+                      R"("claimedLevelForFree":[],"claimedLevelForPremium":[]})");
+    }
+    static nlohmann::json PassRecord() { return ReadGameData(StarPassDataHandler::kId).value_or(nlohmann::json{}); }
 
-    Orvyn::CoreGame::GameScenes::Options WithRunningPass() {
-        Orvyn::CoreGame::GameScenes::Options options = Options();
-        options.extraMainSceneContent = [this,
-                                         base = options.extraMainSceneContent](Orvyn::CoreGame::MainSceneParts& parts) {
-            base(parts);
-            Engine::GameObject::Create("StarPass", parts.services->transform())->AddComponent<RunningPass>()->record =
-                &passRecord;
-        };
-        return options;
-    }
-    DailyTaskManager* Manager() const { return game ? game->FindOne<DailyTaskManager>() : nullptr; }
-    std::int32_t Balance(const std::string& id) const {
-        return game->FindOne<Orvyn::Persistence::RewardDataManager>()->GetRewardValue(id);
-    }
+    DailyTaskManager* Manager() const { return View<DailyTaskManager>(); }
+    StarPassView* Window() const { return View<StarPassView>(); }
     TaskView* RowOf(std::size_t index) const {
         for (const auto& row : View<DailyTaskPopup>()->TaskViews())
             if (row && row->Index() == index) return row.get();
         return nullptr;
     }
-    void OpenThePopup() {
-        // The star pass's map button (still to come) opens it this way.
-        Manager()->ShowDailyTaskPopup();
-        ASSERT_TRUE(StepUntil([&] { return Shown<DailyTaskPopup>(); }, 3.0)) << "the daily task popup did not open";
+    // The number the top bar shows for a currency.
+    std::string CounterText(const std::string& rewardId) const {
+        for (auto* counter : View<Orvyn::CoreGame::TopView>()->GetComponentsInChildren<Orvyn::CoreGame::TopViewCounterElement>(true))
+            if (counter->ShownRewardId() == rewardId) return counter->_amountText->text();
+        return "";
+    }
+    // What the start opens over the map, closed as a player who wants none of it: the update
+    // bonus is claimed, the rotation's offer of the daily tasks' premium closed.
+    void DismissWhatTheStartOpens() {
+        ASSERT_NO_FATAL_FAILURE(ClaimTheStartsUpdateBonus());
+        if (Shown<DailyTaskChefPassOffer>()) {
+            Click(ButtonUnder(View<DailyTaskChefPassOffer>(), "CloseButton"), kDt);
+            ASSERT_TRUE(StepUntil([&] { return !Shown<DailyTaskChefPassOffer>(); }, 3.0));
+        }
+        Seconds(1);
+    }
+    void TapThePassButton() {
+        auto* button = View<StarPassMetaButton>();
+        ASSERT_TRUE(button && button->IsShown()) << "no pass button on the map";
+        Click(button->_button->GetComponent<Engine::Button>(), kDt);
         Seconds(1);
     }
 };
 
-TEST_F(DailyTaskPopupWalkTest, ADayTaskIsClaimedByATapAndThePremiumOfferSellsThroughTheStore) {
-    Boot(WithRunningPass());
+TEST_F(DailyTaskPopupWalkTest, TasksDoneOnTheBoardAreClaimedAndTheirPointsFillThePass) {
+    ReturningPlayer::SaveLevelAndBoard(6, TenPairs());
+    SavePurse();
+    SavePassSixPointsIn();
+    Boot();
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
     Seconds(2);
-    ASSERT_NE(Manager(), nullptr);
-    ASSERT_NE(Manager()->GetDailyTaskSet(), nullptr);
-    ASSERT_NO_FATAL_FAILURE(OpenThePopup());
-    auto* popup = View<DailyTaskPopup>();
-    ASSERT_EQ(popup->TaskViews().size(), 3u);
+    ASSERT_TRUE(View<StarPassHandler>()->IsAnyPassActive());
+    ASSERT_NO_FATAL_FAILURE(DismissWhatTheStartOpens());
+
+    // The map's pass button opens the window; its daily task button the day's tasks.
+    ASSERT_NO_FATAL_FAILURE(TapThePassButton());
+    ASSERT_TRUE(Shown<StarPassView>()) << "the pass button opened no window";
+    EXPECT_EQ(Window()->_starFillText->text(), "6/10");
+    Click(ButtonUnder(Window(), "DailyTaskButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return Shown<DailyTaskPopup>(); }, 3.0)) << "the daily tasks did not open";
+    Seconds(1);
     TaskView* merge = RowOf(0);
     ASSERT_NE(merge, nullptr);
     EXPECT_EQ(merge->_runningTaskView->_taskTitle->text(), "Merge 10 items");
     EXPECT_EQ(merge->_runningTaskView->_progressBarView->_progressText->text(), "0/10");
-    for (const char* part : {"TaskTitle", "TaskIcon", "RewardAmount", "TaskProgress", "DayCountdown", "SetProgress",
-                             "ClosedGiftBox", "UnlockButton"})
-        EXPECT_TRUE(Drawn(part)) << part << " is not drawn";
-
-    // The day's Merge task counted to its end on the task bus, as ten merges would.
-    const std::int32_t coins = Balance("Coin");
-    const std::int32_t points = Balance("ChefPassPoint");
-    game->FindOne<Orvyn::Foundation::TaskEngine>()->InvokeAction(TaskID::Merge, 10);
-    Seconds(0.5);
-    ASSERT_TRUE(merge->_unClaimTaskView->gameObject()->activeInHierarchy());
-    EXPECT_TRUE(Drawn("ClaimButton"));
     ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("features") / "daily_task_popup.png"));
-    TapOn(merge->_unClaimTaskView->_button.get(), kDt);
-    EXPECT_EQ(Balance("Coin"), coins + 50);
-    EXPECT_EQ(Balance("ChefPassPoint"), points + 5);
+    Click(ButtonUnder(View<DailyTaskPopup>(), "CloseButton"), kDt);
+    Seconds(1);
+
+    // Ten merges on the board, each counted by the toast on the board bar.
+    OpenTheBoard();
+    CloseTheDaysRemoveAdsOffer();
+    auto* toast = game->FindOne<Orvyn::TaskFeedbackToastMessage>(Orvyn::KestrunFramework::LookupScope::Id(
+        Orvyn::KestrunFramework::ComponentId(DailyTaskPrefabs::kProgressToastId)));
+    ASSERT_NE(toast, nullptr);
+    int merges = 0;
+    for (int row = 1; row <= 5; ++row)
+        for (int column : {0, 2}) {
+            DragCell(row, column, row, column + 1);
+            Seconds(0.3);
+            ASSERT_EQ(IdAt(row, column + 1), "2_Pizza") << "no merge at row " << row << ", column " << column;
+            ++merges;
+            if (merges < 10) {
+                EXPECT_TRUE(toast->gameObject()->activeInHierarchy()) << "no toast after merge " << merges;
+                EXPECT_EQ(toast->progressText->text(), std::to_string(merges) + "/10");
+            }
+            CloseTheDaysRemoveAdsOffer();
+        }
+    EXPECT_EQ(Manager()->GetDailyTaskSet()->virtualSingletask[0].Data().taskState, TaskState::Unclaimed);
+    Seconds(2);
+    LeaveTheBoard();
+    CloseTheDaysRemoveAdsOffer();
+
+    // With a task to claim and no level reward, the pass button opens the day's tasks.
+    ASSERT_NO_FATAL_FAILURE(TapThePassButton());
+    ASSERT_TRUE(StepUntil([&] { return Shown<DailyTaskPopup>(); }, 3.0)) << "the pass button did not open the tasks";
+    Seconds(1);
+    merge = RowOf(0);
+    ASSERT_TRUE(merge->_unClaimTaskView->gameObject()->activeInHierarchy());
+    const long coins = Purse("Coin");
+    Click(merge->_unClaimTaskView->_button.get(), kDt);
+    EXPECT_EQ(Purse("Coin"), coins + 50);
+    EXPECT_EQ(Purse("ChefPassPoint"), 5);
+    EXPECT_EQ(DailyTaskDataManager::GetData()->dailyTaskOneTaskPlayerData[0].task.taskState, TaskState::Claimed)
+        << "the claim was not recorded in the press";
     Seconds(2);
     EXPECT_TRUE(merge->_claimedTaskView->gameObject()->activeInHierarchy());
-    EXPECT_EQ(popup->TaskViews().back().get(), merge);
-    EXPECT_EQ(popup->_progressBarView->_progressText->text(), "1/3");
     ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("features") / "daily_task_claimed.png"));
 
-    // The premium row's prompt opens the offer (the premium track is owned): bought with a tap
-    // on its drawn price.
+    // The popup's pass button opens the window, whose fill alone turns the points into level 1.
+    EXPECT_EQ(PassRecord()["currentSlotIndex"], 0);
+    Click(ButtonUnder(View<DailyTaskPopup>(), "StarPassButton"), kDt);
+    Seconds(1);
+    ASSERT_TRUE(Shown<StarPassView>());
+    ASSERT_TRUE(StepUntil([&] { return !Window()->IsAnimating(); }, 10.0)) << "the fill never ended";
+    EXPECT_EQ(PassRecord()["currentSlotIndex"], 1);
+    EXPECT_EQ(Window()->_starFillText->text(), "1/20");
+
+    // Level 0's free coins claimed into the top bar.
+    const long beforeLevel = Purse("Coin");
+    Click(Window()->Slot(0)->GetFreeCardView()->_claimButton.get(), kDt);
+    Seconds(2);
+    EXPECT_EQ(Purse("Coin"), beforeLevel + 50);
+    EXPECT_EQ(CounterText("Coin"), std::to_string(beforeLevel + 50));
+    EXPECT_EQ(PassRecord()["claimedLevelForFree"], nlohmann::json::array({0}));
+    ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("features") / "star_pass_filled.png"));
+
+    // Back to the tasks: the premium row's prompt sells the daily-task premium.
+    Click(ButtonUnder(Window(), "DailyTaskButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return Shown<DailyTaskPopup>(); }, 3.0));
+    Seconds(1);
     TapOn(ButtonUnder(RowOf(2), "UnlockButton"), kDt);
     ASSERT_TRUE(StepUntil([&] { return Shown<DailyTaskChefPassOffer>(); }, 3.0)) << "the premium offer did not open";
     Seconds(1);
@@ -139,22 +193,23 @@ TEST_F(DailyTaskPopupWalkTest, ADayTaskIsClaimedByATapAndThePremiumOfferSellsThr
     EXPECT_EQ(offer->falsePriceText->text(), "$7.99");
     ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("features") / "daily_task_offer.png"));
     TapOn(offer->_chefPassPurchaseButton.get(), kDt);
-    ASSERT_TRUE(StepUntil([&] { return passRecord.dailyTaskPremium; }, 5.0)) << "the purchase did not go through";
-    EXPECT_EQ(passRecord.purchases, (std::vector<SeasonPassPurchaseType>{SeasonPassPurchaseType::Supplement}));
+    ASSERT_TRUE(StepUntil([&] { return PassRecord()["isdailyTaskPremiumPurchased"] == true; }, 5.0))
+        << "the purchase did not go through";
+    EXPECT_EQ(PassRecord()["supplementPurchasesLifetime"], 1);
     ASSERT_TRUE(StepUntil([&] { return !Shown<DailyTaskChefPassOffer>(); }, 5.0)) << "the offer stayed open";
     EXPECT_FALSE(RowOf(2)->_premiumRuningTask->ActivateButton->activeSelf());
 
     // What was saved is what a restart reads.
-    Restart(WithRunningPass());
+    const long coinsAtEnd = Purse("Coin");
+    Restart(Options());
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
-    Seconds(1);
-    EXPECT_EQ(Balance("Coin"), coins + 50);
-    EXPECT_EQ(Balance("ChefPassPoint"), points + 5);
+    Seconds(2);
+    EXPECT_EQ(Purse("Coin"), coinsAtEnd);
+    EXPECT_EQ(PassRecord()["currentSlotIndex"], 1);
+    EXPECT_EQ(PassRecord()["claimedLevelForFree"], nlohmann::json::array({0}));
     const auto& saved = DailyTaskDataManager::GetData();
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->dailyTaskOneTaskPlayerData[0].task.taskState, TaskState::Claimed);
-    ASSERT_NO_FATAL_FAILURE(OpenThePopup());
-    EXPECT_EQ(View<DailyTaskPopup>()->TaskViews().back()->Index(), 0u);
 }
 
 }  // namespace

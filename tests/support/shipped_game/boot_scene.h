@@ -191,9 +191,9 @@ protected:
     }
 
     // A returning player has taken part in the star pass running on the shipped clock ("SP1"),
-    // met its introduction (the window the pass's tutorial opens) and owns its chef pass, so
-    // the popup rotation has no pass to offer at the start; unless a test clears this to meet
-    // the pass. A record an earlier start saved stays as it was.
+    // met its introduction (the window the pass's tutorial opens) and owns its chef pass and the
+    // daily tasks' premium, so the popup rotation has no pass to offer at the start; unless a
+    // test clears this to meet the pass. A record an earlier start saved stays as it was.
     bool starPassIntroSeen = true;
     static void SaveStarPassIntroSeen() {
         constexpr const char* kId = "StarPassDataHandler";
@@ -202,7 +202,7 @@ protected:
         ASSERT_TRUE(Orvyn::Persistence::GameDataStorage::SaveData(
             kId, R"({"passId":"SP1","playerStartTime":"2026-03-01T00:00:00","currentSlotIndex":0,)"
                  R"("currentProgress":0,"remainingPointToAdd":0,"isPremiumPurchase":true,)"
-                 R"("isdailyTaskPremiumPurchased":false,"isPassEnded":false,"isTutorialComplete":true,)"
+                 R"("isdailyTaskPremiumPurchased":true,"isPassEnded":false,"isTutorialComplete":true,)"
                  R"("vipPurchasesLifetime":0,"plusPurchasesLifetime":0,"supplementPurchasesLifetime":0,)"
                  R"("claimedLevelForFree":[],"claimedLevelForPremium":[]})"));
     }
