@@ -1,9 +1,13 @@
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "analytics/data/feature_snapshot_sources.h"
 #include "engine/assets/data_assets.h"
 #include "engine/core/log.h"
+#include "features/daily_tasks/daily_task_manager.h"
+#include "features/daily_tasks/daily_task_virtual_set.h"
 #include "features/star_pass/star_pass_config.h"
 #include "features/star_pass/star_pass_data_handler.h"
 #include "features/star_pass/star_pass_data_so.h"
@@ -54,6 +58,22 @@ public:
         state.isDailyTaskPremiumBought = data->IsDailyTaskPremiumPurchased();
         state.unclaimedFreeIndices = data->GetUnClaimFreeRewardsIndex();
         state.unclaimedPremiumIndices = data->GetUnClaimPremiumRewardsIndex();
+        // The day's tasks as they run, so the snapshot counts what was claimed, what is open
+        // and what waits for its claim.
+        if (const auto* tasks = FindOne<Feature::DailyTask::DailyTaskManager>()) {
+            if (const Feature::DailyTask::DailyTaskVirtualSet* set = tasks->GetDailyTaskSet()) {
+                std::vector<std::optional<Analytics::SeasonPassDailyTask>> entries;
+                for (const auto& entry : set->virtualSingletask) {
+                    if (!entry.task || !entry.task->taskPlayerData) {
+                        entries.emplace_back(std::nullopt);
+                        continue;
+                    }
+                    entries.push_back(Analytics::SeasonPassDailyTask{
+                        entry.Data(), static_cast<std::int32_t>(entry.dailyTaskType)});
+                }
+                state.dailyTasks = std::move(entries);
+            }
+        }
         return state;
     }
     bool IsStarPassHandlerEnabled() const override {

@@ -12,6 +12,8 @@
 #include "features/daily_tasks/daily_task_manager.h"
 #include "features/daily_tasks/daily_task_popup.h"
 #include "features/star_pass/star_pass_daily_task_links.h"
+#include "persistence/rewards/i_ui_reward_updater.h"
+#include "persistence/rewards/reward_data_manager.h"
 #include "ui/guards/touch_blocker.h"
 
 namespace Orvyn::Feature::DailyTask {
@@ -105,10 +107,21 @@ void TaskView::OnClaim() {
     // first (the day end or the pass end can close it within this second).
     DailyTaskPopup* owner = popup.get();
     if (owner) owner->HoldTouchesForClaim();
-    Engine::Tweens::DelayedCall(kClaimHoldSeconds, Engine::BindTo(this, [this] {
+    // The payout is granted without moving the top bar's counters, which the rise of the
+    // reward copies stands for; once they have risen the counters show what the purse holds.
+    Engine::Tweens::DelayedCall(kClaimHoldSeconds, Engine::BindTo(this, [this, paid] {
+                                    ShowPaidOnCounters(paid);
                                     Refresh();
                                     if (DailyTaskPopup* list = popup.get()) list->ScrollTaskView(this);
                                 }));
+}
+
+void TaskView::ShowPaidOnCounters(const std::vector<Foundation::RewardData>& paid) const {
+    auto* store = FindOne<Persistence::RewardDataManager>();
+    auto* updater = FindOne<Persistence::IUIRewardUpdater>();
+    if (!store || !updater) return;
+    for (const Foundation::RewardData& reward : paid)
+        updater->RaiseOnRewardChangeAction(reward.rewardId.stringId, store->GetRewardValue(reward.rewardId.stringId));
 }
 
 void TaskView::FlyReward(DailyTaskPanelRewardView& panel) {

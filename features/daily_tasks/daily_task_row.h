@@ -74,6 +74,7 @@ public:
 private:
     std::vector<BaseTaskView*> Faces() const;
     void FlyReward(DailyTaskPanelRewardView& panel);
+    void ShowPaidOnCounters(const std::vector<Foundation::RewardData>& paid) const;
 
     Engine::Ref<DailyTaskVirtualSet> set_;
     std::size_t index_ = 0;

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "analytics/data/season_pass_data_nsec_event.h"
 #include "engine/render/render_system.h"
 #include "features/daily_tasks/daily_task_chef_pass_offer.h"
 #include "features/daily_tasks/daily_task_data_manager.h"
@@ -160,6 +161,10 @@ TEST_F(DailyTaskPopupWalkTest, TasksDoneOnTheBoardAreClaimedAndTheirPointsFillTh
         << "the claim was not recorded in the press";
     Seconds(2);
     EXPECT_TRUE(merge->_claimedTaskView->gameObject()->activeInHierarchy());
+    EXPECT_EQ(CounterText("Coin"), std::to_string(coins + 50));
+    // The season pass's analytics snapshot counts the claimed Merge task (task 9 of 10).
+    const std::string snapshot = Orvyn::Analytics::SeasonPassDataNsecEvent::GetCurrentDataString();
+    EXPECT_NE(snapshot.find("9@10"), std::string::npos) << snapshot;
     ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("features") / "daily_task_claimed.png"));
 
     // The popup's pass button opens the window, whose fill alone turns the points into level 1.
