@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "contracts/neighbours/neighbour.h"
 
 namespace Orvyn::CoreGame {
@@ -19,6 +21,8 @@ public:
     virtual ~IPopupLastOpenTracker() = default;
     virtual void LoadPlayerData() = 0;
     virtual void RegisterAllPopups() = 0;
+    // A rotated popup shown by any road (its own button included) stamps its opening.
+    virtual void OnPopupOpened(const std::string& popupId) = 0;
 };
 
 // Used while the scene has neither (a headless main scene).
@@ -31,6 +35,7 @@ class PopupLastOpenTrackerStandIn final : public IPopupLastOpenTracker {
 public:
     void LoadPlayerData() override {}
     void RegisterAllPopups() override {}
+    void OnPopupOpened(const std::string&) override {}
 };
 
 MZ_PLACEHOLDER_OF(IAutoPopupHandler, AutoPopupHandlerStandIn);

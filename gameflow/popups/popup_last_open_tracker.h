@@ -40,7 +40,7 @@ public:
                        std::function<bool()> canShowCondition);
     void UnregisterPopup(const std::string& popupId);
     // Stamps the popup's last opening with the game clock's now and saves.
-    void OnPopupOpened(const std::string& popupId);
+    void OnPopupOpened(const std::string& popupId) override;
     // Opens the oldest showable popup; false when the rotation is locked or none qualifies.
     bool TryOpenOldestPopup();
     bool CanShowPopup(const std::string& popupId) const;
