@@ -30,6 +30,20 @@ using Orvyn::Feature::BonusBank::BonusBankPlayerData;
 using Orvyn::Feature::BonusBank::BonusBankPopup;
 using Orvyn::Foundation::TaskID;
 
+// The first paid vault of the shipped trades (100 gems, "mz.bonusvault.small"), full, its
+// window running for years.
+void SaveFullFirstPaidVault() {
+    BonusBankPlayerData record;
+    record.isFirstRewardClaime = true;
+    record.maxRewardCount = 100;
+    record.collectedRewardCount = 100;
+    record.taskPlayerData.taskID = TaskID::EnergySpend;
+    record.taskPlayerData.taskTotalProgress = 100;
+    record.taskPlayerData.rewardPlayerData = {"Gem", 10, 0};
+    record.endTime = Engine::DateTime(2040, 1, 1, 0, 0, 0);
+    ReturningPlayer::WriteGameData(BonusBankDataManager::kDataId, BonusBankDataManager::ToText(record));
+}
+
 // The free vault of the shipped trade (5 gems for every 100 energy, 50 at most) holding
 // `collected`, `progress` energy towards its next step.
 void SaveFreeVault(int collected, int progress) {
@@ -142,6 +156,47 @@ TEST_F(BonusBankClaimWalkTest, AFullFreeVaultComesByItselfAndItsClaimFliesTheGem
     EXPECT_EQ(Popup()->_totalGemsCount->text(), "100");
     EXPECT_EQ(Popup()->SuggestionTerm(), BonusBankPopup::kFillingTerm);
     ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("boot") / "bonus_bank_next.png"));
+}
+
+// The full paid vault is bought through the store stand-in by its popup's price button: the
+// gems are paid and saved with the next trade chosen, fly to the top bar, and the popup reopens
+// on the second paid vault.
+TEST_F(BonusBankClaimWalkTest, AFullPaidVaultIsBoughtByItsPriceButtonThroughTheStore) {
+    ReturningPlayer::SaveLevelAndBoard(6, nlohmann::json::object());
+    ReturningPlayer::SavePurse({.coins = 500, .gems = 20, .energy = 100});
+    SaveFullFirstPaidVault();
+    ASSERT_NO_FATAL_FAILURE(BootToTheMap());
+    for (int i = 0; i < 3 && !Open(Popup()); ++i) {
+        if (Open(RewardPopup())) {
+            ASSERT_NO_FATAL_FAILURE(ClaimRewardPopup(RewardPopup()));
+        }
+        StepUntil([&] { return Open(Popup()); }, 2.0);
+    }
+    if (!Open(Popup())) {
+        auto* button = game->FindOne<BonusBankButton>();
+        ASSERT_NE(button, nullptr);
+        TapOn(ButtonUnder(button, "VaultTile"), kDt);
+        ASSERT_TRUE(StepUntil([&] { return Open(Popup()); }, 2.0)) << "the vault's button opened nothing";
+    }
+    Seconds(1);
+    EXPECT_EQ(Popup()->SuggestionTerm(), BonusBankPopup::kFullTerm);
+    ASSERT_TRUE(Popup()->_IapClaimButton->gameObject()->activeInHierarchy()) << "no price button on a paid vault";
+    EXPECT_EQ(Popup()->_IapClaimButton->PackageId(), "mz.bonusvault.small");
+    EXPECT_TRUE(Popup()->_timer->gameObject()->activeInHierarchy()) << "no countdown of the claim window";
+    ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("boot") / "bonus_bank_paid.png"));
+
+    const long gems = StoredValue("Gem");
+    TapOn(Popup()->_IapClaimButton.get(), kDt);
+    ASSERT_TRUE(StepUntil([&] { return StoredValue("Gem") == gems + 100; }, 5.0)) << "the purchase paid no gems";
+    const auto saved = BootScene::ReadGameData(BonusBankDataManager::kDataId);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ((*saved)["iapPurchaseCount"], 1);
+    ASSERT_TRUE(StepUntil([&] { return InFlight(); }, 3.0)) << "no gems flew";
+    ASSERT_NO_FATAL_FAILURE(ExpectFlightsAndCounters({"Gem"}, {"Gem"}));
+    ASSERT_TRUE(StepUntil([&] { return Open(Popup()); }, 3.0)) << "the popup did not reopen on the next vault";
+    Seconds(1);
+    EXPECT_EQ(Popup()->_totalGemsCount->text(), "200");
+    EXPECT_EQ(Popup()->_collectedGemsCount->text(), "0");
 }
 
 }  // namespace
