@@ -30,6 +30,9 @@ public:
 
     bool IsShown() const;
 
+    // Back on the map screen: tells the handler, whose unlock on the board may wait for it.
+    void OnEnable() override;
+
 private:
     void OnTimerEnd();
 };

@@ -58,9 +58,11 @@ public:
     // starts the vault, listens for its task while it is not full, queues the popup when due,
     // and sets the popup and the button.
     void Init() override;
-    // Reaching the unlock level while the game runs: back to the map screen when on the
-    // board, then Init and the popup queued.
+    // Reaching the unlock level while the game runs: Init, and the popup queued (on the board,
+    // once the map screen shows again).
     void OnLevelChange(std::int32_t level) override;
+    // The map screen shows (its button woke): a popup the unlock left waiting is queued.
+    void OnMapShown();
 
     // ---- Queries ----
     bool IsFeatureUnlocked() const override;
@@ -131,6 +133,7 @@ private:
     std::optional<BonusBankPlayerData> _bonusBankPlayerData;
     bool _isPopupAddedInAutoPopupList = false;
     bool isInitComplete_ = false;
+    bool unlockPopupPending_ = false;
     bool fillRegistered_ = false;
     bool fullRegistered_ = false;
     // The task id the handlers listen on (the record's may change with the next vault).
