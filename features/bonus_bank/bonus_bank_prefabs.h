@@ -10,7 +10,7 @@
 
 namespace Orvyn::Feature::BonusBank {
 
-// The vault's pieces as an editor would have laid them out: its popup with the give-up
+// The vault's views as an editor would have laid them out: its popup with the give-up
 // confirmation beside it, and its button on the map screen.
 struct BonusBankPrefabs {
     static constexpr const char* kPopup = "bonus_bank/BonusBankPopup";
