@@ -163,6 +163,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddStarPass(parts);
     MainSceneContent::AddDailyTasks(parts, home);
     MainSceneContent::AddDailyTaskViews(parts);
+    MainSceneContent::AddBonusBank(parts, home);
 
     Engine::GameObject* boardParent = Engine::GameObject::Create("Board Parent");
     auto* game = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();

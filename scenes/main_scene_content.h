@@ -135,6 +135,10 @@ void AddTasks(MainSceneParts& parts);
 // The star pass: its record's data handler, the handler, the data asset and its remote
 // configuration.
 void AddStarPass(MainSceneParts& parts);
+// The bonus bank: its handler with the shipped data asset, its remote configuration with its
+// default value, its popup and give-up confirmation on the popup canvas and its button on the
+// map screen (main_scene_bonus_bank.cpp).
+void AddBonusBank(MainSceneParts& parts, Engine::GameObject* homeScreen);
 // The area completion popup on the popup canvas and the meta camera's size by area on the map
 // camera (main_scene_completion.cpp); called by AddMeta.
 void AddCompletion(MainSceneParts& parts, Engine::Camera* camera);

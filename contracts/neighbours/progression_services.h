@@ -51,6 +51,7 @@ public:
     virtual void Init() = 0;
     virtual void OnLevelChange(std::int32_t level) = 0;
 };
+// The bonus bank (the handler of features/bonus_bank/; a scene without one has no vault).
 class IBonusBankHandler {
 public:
     virtual ~IBonusBankHandler() = default;
@@ -82,15 +83,9 @@ public:
     void Init() override {}
     void OnLevelChange(std::int32_t) override {}
 };
-class PlaceholderBonusBankHandler final : public IBonusBankHandler {
-public:
-    void Init() override {}
-    void OnLevelChange(std::int32_t) override {}
-};
 
 MZ_PLACEHOLDER_OF(IRaveReviewsHandler, PlaceholderRaveReviewsHandler);
 MZ_PLACEHOLDER_OF(ICollectionManager, PlaceholderCollectionManager);
 MZ_PLACEHOLDER_OF(IDailyRewardManager, PlaceholderDailyRewardManager);
-MZ_PLACEHOLDER_OF(IBonusBankHandler, PlaceholderBonusBankHandler);
 
 }  // namespace Orvyn::CoreGame

@@ -91,7 +91,10 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
         {kCollectionManagerInitialize,
          [](GameManager& m, const FanOutContext&) { m.Neighbour<ICollectionManager>().Initialize(); }},
         {kDailyRewardManagerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IDailyRewardManager>().Init(); }},
-        {kBonusBankHandlerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IBonusBankHandler>().Init(); }},
+        {kBonusBankHandlerInit,
+         [](GameManager& m, const FanOutContext&) {
+             if (auto* bank = m.Required<IBonusBankHandler>(kBonusBankHandlerInit)) bank->Init();
+         }},
         {kTreasureHuntHandlerInit,
          [](GameManager& m, const FanOutContext& c) { m.Neighbour<ITreasureHuntHandler>().Init(c.level); }},
         {kMergeManiaEventHandlerOnSystemLoaded,
@@ -172,7 +175,9 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
         {kDailyRewardManagerOnLevelChange,
          [](GameManager& m, const FanOutContext& c) { m.Neighbour<IDailyRewardManager>().OnLevelChange(c.level); }},
         {kBonusBankHandlerOnLevelChange,
-         [](GameManager& m, const FanOutContext& c) { m.Neighbour<IBonusBankHandler>().OnLevelChange(c.level); }},
+         [](GameManager& m, const FanOutContext& c) {
+             if (auto* bank = m.Required<IBonusBankHandler>(kBonusBankHandlerOnLevelChange)) bank->OnLevelChange(c.level);
+         }},
         {kBalloonRiseHandlerOnLevelChange,
          [](GameManager& m, const FanOutContext& c) { m.Neighbour<IBalloonRiseHandler>().OnLevelChange(c.level); }},
         {kHotPlateManagerOnLevelChange,

@@ -42,7 +42,6 @@ private:
         PlaceholderIAPOfferManager, PlaceholderAdPassManager,
         // progression
         PlaceholderRaveReviewsHandler, PlaceholderCollectionManager, PlaceholderDailyRewardManager,
-        PlaceholderBonusBankHandler,
         // events
         PlaceholderFoodTruckEventHandler, PlaceholderDogRescueEventHandler, PlaceholderMergeManiaEventHandler,
         PlaceholderBalloonRiseHandler, PlaceholderHotPlateManager, PlaceholderPoolPartyManager,

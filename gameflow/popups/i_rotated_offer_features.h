@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contracts/popups/i_bonus_bank_popup.h"
+#include "contracts/popups/i_bonus_bank_status.h"
 #include "contracts/popups/i_daily_task_chef_pass_offer.h"
 #include "contracts/popups/i_daily_task_premium_status.h"
 #include "contracts/popups/i_star_pass_purchase_offer_pop_up.h"
@@ -12,25 +14,9 @@ namespace Orvyn::CoreGame {
 // feature's component in the scene library (the bonus bank handler, the star pass handler,
 // the daily task manager, the three popups); a missing one means its offer is not shown.
 
-// The bonus bank handler.
-class IBonusBankStatus {
-public:
-    virtual ~IBonusBankStatus() = default;
-    virtual bool IsFeatureUnlocked() const = 0;
-    virtual bool IsBankFull() const = 0;
-    // The first reward is still to be claimed (that claim is free).
-    virtual bool IsRewardFree() const = 0;
-};
-
-// The bonus bank popup; when it shows it stamps "BonusBankPopup" on the rotation itself.
-class IBonusBankPopup {
-public:
-    virtual ~IBonusBankPopup() = default;
-    virtual void ShowView() = 0;
-};
-
-// The star pass handler (IStarPassStatus), its offer popup (IStarPassPurchaseOfferPopUp) and
-// the daily task manager's premium (IDailyTaskPremiumStatus) are answered from features/,
-// below the game flow: contracts/popups/.
+// The bonus bank handler (IBonusBankStatus) and its popup (IBonusBankPopup), the star pass
+// handler (IStarPassStatus), its offer popup (IStarPassPurchaseOfferPopUp), the daily task
+// manager's premium (IDailyTaskPremiumStatus) and its offer (IDailyTaskChefPassOffer) are
+// answered from features/, below the game flow: contracts/popups/.
 
 }  // namespace Orvyn::CoreGame

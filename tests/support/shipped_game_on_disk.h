@@ -18,6 +18,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/widgets/button.h"
+#include "features/bonus_bank/bonus_bank_data_manager.h"
 #include "features/daily_tasks/daily_task_data_manager.h"
 #include "foundation/component/framework_state.h"
 #include "foundation/time/custome_timer.h"
@@ -60,6 +61,7 @@ public:
         Orvyn::CoreGame::WelcomeBackRewardDataManager::ResetState();
         Orvyn::CoreGame::Economy::SourceEnergyMultiplierDataManager::ResetState();
         Orvyn::Feature::DailyTask::DailyTaskDataManager::ResetState();
+        Orvyn::Feature::BonusBank::BonusBankDataManager::ResetState();
         Engine::PlayerPrefs::Reload();
     }
 

@@ -21,6 +21,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/clock.h"
+#include "features/bonus_bank/bonus_bank_data_manager.h"
 #include "features/daily_tasks/daily_task_data_manager.h"
 #include "foundation/component/framework_state.h"
 #include "foundation/serialization/json_serialization_service.h"
@@ -100,6 +101,7 @@ protected:
         Orvyn::CoreGame::WelcomeBackRewardDataManager::ResetState();
         Orvyn::CoreGame::Economy::SourceEnergyMultiplierDataManager::ResetState();
         Orvyn::Feature::DailyTask::DailyTaskDataManager::ResetState();
+        Orvyn::Feature::BonusBank::BonusBankDataManager::ResetState();
         Orvyn::Plugins_InAppPurchase::IAPStoreState::Reset();
         ResetSdkBridge();
         Engine::PlayerPrefs::Reload();

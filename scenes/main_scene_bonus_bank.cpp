@@ -1,0 +1,62 @@
+#include <string>
+
+#include "engine/assets/data_assets.h"
+#include "engine/core/log.h"
+#include "engine/io/files.h"
+#include "features/bonus_bank/bonus_bank_config.h"
+#include "features/bonus_bank/bonus_bank_data_so.h"
+#include "features/bonus_bank/bonus_bank_handler.h"
+#include "features/bonus_bank/bonus_bank_prefabs.h"
+#include "features/daily_tasks/daily_task_prefabs.h"
+#include "gameflow/home/home_view.h"
+#include "scenes/main_scene_content.h"
+
+namespace Orvyn::CoreGame::MainSceneContent {
+
+namespace {
+
+using Feature::BonusBank::BonusBankDataSO;
+using Feature::BonusBank::BonusBankHandler;
+using Feature::BonusBank::BonusBankPrefabs;
+
+// The remote configuration's default value: exactly the value the remote configuration would
+// hand over.
+constexpr const char* kDefaultConfigAddress = "bonus_bank/BonusBankConfig";
+// The map's button sits in the home overlay's left column, below the star pass's button and
+// clear of the top bar, the right column's buttons and the bottom bar.
+constexpr Engine::Vector2 kButtonAnchor{0, 1};
+constexpr Engine::Vector2 kButtonPosition{90, -480};
+
+}  // namespace
+
+void AddBonusBank(MainSceneParts& parts, Engine::GameObject* homeScreen) {
+    BonusBankDataSO::RegisterType();
+    const Engine::Ref<BonusBankDataSO> asset = Engine::DataAssets::Load<BonusBankDataSO>(BonusBankDataSO::kAddress);
+    if (!asset)
+        Engine::Log::Error(std::string("GameScenes: no bonus bank data at \"") + BonusBankDataSO::kAddress +
+                           "\"; no vault fills");
+    auto* handler = Service<BonusBankHandler>(parts.services, "BonusBankHandler");
+    handler->bonusBankDataSO = asset;
+    // The board bar's task toast, which the daily tasks built.
+    handler->_feedbackToastMessageId =
+        KestrunFramework::ComponentId(Feature::DailyTask::DailyTaskPrefabs::kProgressToastId);
+    // Found by the remote configuration manager with the other configurations of the scene.
+    auto* config = Service<RemoteConfig::BonusBankConfig>(parts.services, "BonusBankConfig");
+    config->_bonusBankDataSO = asset;
+    if (auto text = Engine::Files::ReadAllText(Engine::DataAssets::PathOf(kDefaultConfigAddress)))
+        config->defaultConfigString = std::move(*text);
+    else
+        Engine::Log::Error(std::string("GameScenes: no default value of ") + RemoteConfig::BonusBankConfig::kRemoteKey +
+                           " at \"" + kDefaultConfigAddress + "\"");
+
+    BonusBankPrefabs::BuildPopup(parts.canvas);
+    BonusBankPrefabs::BuildLeaveConfirmation(parts.canvas);
+    auto* home = homeScreen ? homeScreen->GetComponentInChildren<HomeView>(true) : nullptr;
+    if (!home) {
+        Engine::Log::Error("GameScenes: no home screen; the vault has no button");
+        return;
+    }
+    BonusBankPrefabs::BuildButton(home->transform(), kButtonAnchor, kButtonPosition);
+}
+
+}  // namespace Orvyn::CoreGame::MainSceneContent

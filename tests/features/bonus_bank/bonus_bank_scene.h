@@ -1,0 +1,192 @@
+#pragma once
+
+// The bonus bank handler in a small scene of its own, on a scripted game clock: the reward
+// store (gems and energy) saving to a data folder of the test, the task bus, a level source
+// and a shop group the test sets, and a data asset with a free trade and three paid ones. No
+// popup or button: the handler fills and saves the vault without them. A restart is a new
+// process on the same data folder.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "contracts/shop/i_shop_variant.h"
+#include "engine/io/temp_data_path.h"
+#include "engine/loop/engine.h"
+#include "engine/prefs/preferences.h"
+#include "engine/scene/construction_scope.h"
+#include "engine/scene/game_object.h"
+#include "engine/time/clock.h"
+#include "features/bonus_bank/bonus_bank_data_manager.h"
+#include "features/bonus_bank/bonus_bank_data_so.h"
+#include "features/bonus_bank/bonus_bank_handler.h"
+#include "foundation/component/framework_state.h"
+#include "foundation/component/root_library.h"
+#include "foundation/component/standard_behaviour_library.h"
+#include "foundation/conditions/i_core_game_level_source.h"
+#include "foundation/tasks/task_engine.h"
+#include "foundation/time/custome_timer.h"
+#include "persistence/rewards/reward_data_manager.h"
+#include "persistence/rewards/reward_ids_so.h"
+#include "persistence/rewards/value_data_handlers.h"
+#include "persistence/storage/game_data_storage.h"
+#include "support/engine_fixture.h"
+
+namespace BonusBankScene {
+
+using namespace Orvyn::Feature::BonusBank;
+using Orvyn::Foundation::TaskID;
+using Orvyn::KestrunFramework::ComponentId;
+using Orvyn::KestrunFramework::CustomBehaviour;
+using Orvyn::Persistence::GameDataStorage;
+
+class SceneFacts : public CustomBehaviour,
+                   public Orvyn::Foundation::ICoreGameLevelSource,
+                   public Orvyn::CoreGame::IShopVariant {
+public:
+    std::int32_t level = 10;
+    std::string shop = "CONTROL";
+    std::int32_t CurrentCoreGameLevel() const override { return level; }
+    std::string ShopConfigType() const override { return shop; }
+};
+
+inline TradeData Trade(std::int32_t size, std::int32_t total, std::int32_t step) {
+    TradeData trade;
+    trade.maxRewardCount = size;
+    trade.maxRewardCountShopAB1 = size + 1;
+    trade.maxRewardCountShopAB2 = size + 2;
+    trade.maxRewardCountShopAB3 = size + 3;
+    trade.taskData.taskID = TaskID::EnergySpend;
+    trade.taskData.taskTotalProgress = total;
+    trade.taskData.rewardData = Orvyn::Foundation::RewardData(std::string("Gem"), step);
+    return trade;
+}
+
+// The free vault of 50 gems, 5 for every 100 energy; three paid vaults of 100, 200 and 300
+// gems (20 a step of 10 energy) with windows of one, two and three hours, bought with
+// "mz.bonusvault.small", ".medium" and ".large".
+inline std::unique_ptr<BonusBankDataSO> TestAsset() {
+    auto asset = std::make_unique<BonusBankDataSO>();
+    asset->isBonusBankEnabled = true;
+    asset->unlockLevel = 5;
+    asset->taskIcon = "home/icons/gem";
+    asset->leaveConfirmationText = "Give up?";
+    asset->freeRewardData = Trade(50, 100, 5);
+    const char* products[] = {"mz.bonusvault.small", "mz.bonusvault.medium", "mz.bonusvault.large"};
+    for (int i = 0; i < 3; ++i) {
+        IAPTradeData paid;
+        static_cast<TradeData&>(paid) = Trade(100 * (i + 1), 10, 20);
+        paid.claimTimeInSeconds = 3600 * (i + 1);
+        paid.iAPPurchaseDataSO = Orvyn::CommonPurchaseSystem::IAPPurchaseDataRef::OfProduct(products[i]);
+        asset->iapTradeData.push_back(std::move(paid));
+    }
+    return asset;
+}
+
+class BonusBankSceneTest : public EngineTest {
+protected:
+    static Engine::DateTime Start() { return Engine::DateTime(2026, 12, 30, 10, 0, 0, Engine::DateTimeKind::Utc); }
+
+    Engine::ScopedTempDataPath dataPath;
+    Engine::ScopedClock clock{Start()};
+    std::unique_ptr<Orvyn::Persistence::RewardIdsSO> currencyIds;
+    std::unique_ptr<Orvyn::Persistence::RewardIdsSO> energyIds;
+    std::unique_ptr<BonusBankDataSO> asset = TestAsset();
+    Orvyn::Persistence::RewardDataManager* rewards = nullptr;
+    Orvyn::Foundation::TaskEngine* bus = nullptr;
+    SceneFacts* facts = nullptr;
+    BonusBankHandler* bank = nullptr;
+    std::int32_t level = 10;
+    std::string shop = "CONTROL";
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        ResetProcess();
+        clock->SetMonotonicMs(3'600'000);
+        currencyIds = Ids({"Coin", "Gem"}, {0, 0});
+        energyIds = Ids({"Energy"}, {100});
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        ResetProcess();
+    }
+    static void ResetProcess() {
+        Engine::PlayerPrefs::Reload();
+        Orvyn::Foundation::CustomeTimer::Reset();
+        Orvyn::KestrunFramework::FrameworkState::Reset();
+        GameDataStorage::ResetState();
+        BonusBankDataManager::ResetState();
+    }
+    static std::unique_ptr<Orvyn::Persistence::RewardIdsSO> Ids(std::vector<std::string> ids,
+                                                                std::vector<std::int32_t> defaults) {
+        auto made = std::make_unique<Orvyn::Persistence::RewardIdsSO>();
+        for (std::string& id : ids) made->rewardIds.emplace_back(std::move(id));
+        made->defaultValue = std::move(defaults);
+        return made;
+    }
+    template <class T>
+    void AddHandler(Engine::GameObject* root, const std::string& key, Orvyn::Persistence::RewardIdsSO& ids) {
+        T* handler = Engine::GameObject::Create(key, root->transform())->template AddComponent<T>();
+        handler->_prefsKeyString = ComponentId(key);
+        handler->rewardIdHelperSO = Engine::Ref<Orvyn::Persistence::RewardIdsSO>(&ids);
+        rewards->_dataHandlers.emplace_back(handler);
+    }
+
+    // The scene at the game clock's now, its records read from the data folder; the game flow's
+    // start-up calls Init.
+    void Boot() {
+        Orvyn::Foundation::CustomeTimer::startTime = clock->UtcNow();
+        Orvyn::Foundation::CustomeTimer::SetTickTime();
+        {
+            Engine::ConstructionScope scope;
+            Engine::GameObject::Create("Root Library")->AddComponent<Orvyn::KestrunFramework::RootLibrary>();
+            Engine::GameObject* store = Engine::GameObject::Create("RewardDataManager");
+            rewards = store->AddComponent<Orvyn::Persistence::RewardDataManager>();
+            rewards->id = ComponentId("RewardDataManager");
+            AddHandler<Orvyn::Persistence::CurrencyDataHandler>(store, "Currency", *currencyIds);
+            AddHandler<Orvyn::Persistence::EnergyDataHandler>(store, "Energy", *energyIds);
+            Engine::GameObject* services = Engine::GameObject::Create("Services");
+            bus = services->AddComponent<Orvyn::Foundation::TaskEngine>();
+            facts = services->AddComponent<SceneFacts>();
+            facts->level = level;
+            facts->shop = shop;
+            bank = services->AddComponent<BonusBankHandler>();
+            bank->bonusBankDataSO = Engine::Ref<BonusBankDataSO>(asset.get());
+            auto* library = Engine::GameObject::Create("Scene Library")
+                                ->AddComponent<Orvyn::KestrunFramework::StandardBehaviourLibrary>();
+            library->_sceneId.id = "Main";
+            library->ScanScene();
+        }
+        rewards->Init();
+        rewards->SetSaveData(GameDataStorage::LoadData(rewards->GetId()).value_or(""));
+        bank->Init();
+    }
+    // The game ends here (nothing more is written) and starts again at the same moment.
+    void Restart() {
+        Engine::ResetEngine();
+        ResetProcess();
+        Boot();
+    }
+    void Advance(Engine::TimeSpan span) { clock->Advance(span); }
+    Engine::DateTime Now() const { return Orvyn::Foundation::CustomeTimer::GetCurrentTime(); }
+
+    void SpendEnergy(int value) { bus->InvokeAction(TaskID::EnergySpend, value); }
+    // Events of exactly one fill step each until the vault is full.
+    void FillUp() {
+        for (int i = 0; i < 1000 && !bank->IsBankFull(); ++i)
+            SpendEnergy(bank->CurrentTaskPlayerData().taskTotalProgress);
+    }
+    std::int32_t Gems() const { return rewards->GetRewardValue("Gem"); }
+
+    // The record as its file holds it.
+    static std::optional<BonusBankPlayerData> Saved() {
+        const auto text = GameDataStorage::LoadData(BonusBankDataManager::kDataId);
+        if (!text) return std::nullopt;
+        return Engine::FullJson::FromJson<BonusBankPlayerData>(*text);
+    }
+};
+
+}  // namespace BonusBankScene
