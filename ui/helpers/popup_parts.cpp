@@ -32,6 +32,20 @@ Engine::Image* Paint(Engine::GameObject* object, Engine::Color colour, const std
     return image;
 }
 
+Engine::Image* Picture(Engine::GameObject* object, const std::string& sprite) {
+    Engine::Image* image = Paint(object, Palette::kWhite, sprite);
+    image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+Engine::GameObject* Dot(Engine::Transform* parent, Engine::Color colour, const DotLook& look) {
+    Engine::GameObject* dot = Node(look.name, parent, {1, 1}, {-look.inset, -look.inset}, {look.size, look.size});
+    Paint(dot, colour)->SetRaycastTarget(false);
+    dot->SetActive(false);
+    return dot;
+}
+
 Engine::Text* Label(Engine::GameObject* object, const std::string& text, int size, const std::string& term,
                     const LabelLook& look) {
     auto* label = object->AddComponent<Engine::Text>();

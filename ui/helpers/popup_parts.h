@@ -29,6 +29,9 @@ Engine::GameObject* Node(const std::string& name, Engine::Transform* parent, Eng
 // A rectangle covering its parent.
 Engine::GameObject* Stretch(const std::string& name, Engine::Transform* parent);
 Engine::Image* Paint(Engine::GameObject* object, Engine::Color colour, const std::string& sprite = {});
+// A sprite shown in its own colours, keeping its aspect; it takes no presses, so a press
+// reaches what lies under it.
+Engine::Image* Picture(Engine::GameObject* object, const std::string& sprite);
 
 // Where a label differs from the usual dark, centred text. Labels take no presses unless
 // asked, so a press on a button's label reaches the button.
@@ -40,6 +43,14 @@ struct LabelLook {
 // A text; with a term it is localised.
 Engine::Text* Label(Engine::GameObject* object, const std::string& text, int size, const std::string& term = {},
                     const LabelLook& look = {});
+// A notification dot in the parent's top right corner, hidden until its view shows it.
+struct DotLook {
+    std::string name = "NotificationDot";
+    float size = 30;
+    // From the parent's corner to the dot's centre, on each axis.
+    float inset = 8;
+};
+Engine::GameObject* Dot(Engine::Transform* parent, Engine::Color colour, const DotLook& look = {});
 // A view's root: covers the screen with a shade, inactive, with a centred panel and its
 // title. Returns the panel.
 Engine::GameObject* PopupFrame(Engine::GameObject* root, Engine::Vector2 panelSize, const std::string& titleTerm);
@@ -68,6 +79,19 @@ Engine::GameObject* LabelledButton(const std::string& name, Engine::Transform* p
     Paint(button, colour);
     Clickable(button, target, onClick);
     Label(Stretch("Label", button->transform()), term, 34, term);
+    return button;
+}
+
+// The panel's "CloseButton" in its top right corner with its "X"; the button walks find it by
+// that name.
+template <class T, class Owner>
+    requires std::is_base_of_v<Owner, T>
+Engine::Button* CloseButton(Engine::GameObject* panel, T* view, void (Owner::*onClick)(),
+                            Engine::Color colour = kButtonColour, const LabelLook& look = {}) {
+    Engine::GameObject* close = Node("CloseButton", panel->transform(), {1, 1}, {-60, -60}, {90, 90});
+    Paint(close, colour);
+    Engine::Button* button = Clickable(close, view, onClick);
+    Label(Stretch("Label", close->transform()), "X", 52, {}, look);
     return button;
 }
 

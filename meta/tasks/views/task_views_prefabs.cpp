@@ -26,11 +26,13 @@ using Engine::GameObject;
 using Engine::Vector2;
 using UI::RectOf;
 using UI::PopupParts::Clickable;
+using UI::PopupParts::CloseButton;
 using UI::PopupParts::Label;
 using UI::PopupParts::LabelledButton;
 using UI::PopupParts::LabelLook;
 using UI::PopupParts::Node;
 using UI::PopupParts::Paint;
+using UI::PopupParts::Picture;
 using UI::PopupParts::Stretch;
 
 constexpr Vector2 kTodoPanelSize{1000, 1500};
@@ -43,22 +45,6 @@ constexpr float kListTop = 360;
 constexpr float kListHeight = 1100;
 
 const LabelLook kLeft{.alignment = Engine::TextAnchor::MiddleLeft};
-
-Engine::Image* Picture(GameObject* object, const std::string& sprite) {
-    Engine::Image* image = Paint(object, UI::Palette::kWhite, sprite);
-    image->SetPreserveAspect(true);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
-// A close button in the panel's top right corner.
-template <class T, class Owner>
-void CloseButton(GameObject* panel, T* view, void (Owner::*onClick)()) {
-    GameObject* close = Node("CloseButton", panel->transform(), {1, 1}, {-60, -60}, {90, 90});
-    Paint(close, UI::PopupParts::kButtonColour);
-    Clickable(close, view, onClick);
-    Label(Stretch("Label", close->transform()), "X", 52);
-}
 
 // A localised text: the term is set when the view fills it.
 Engine::LocalisedText* TermLabel(GameObject* object, int size, const LabelLook& look = {}) {
