@@ -48,21 +48,11 @@ const LabelLook kWhiteText{.colour = UI::Palette::kWhite};
 UI::ProgressBarView* ProgressBar(const std::string& name, Engine::Transform* parent, Vector2 anchor, Vector2 position,
                                  float width, float height) {
     GameObject* bar = Node(name, parent, anchor, position, {width, height});
-    Paint(bar, DailyTaskViewPrefabs::kBarBackColour)->SetRaycastTarget(false);
+    UI::UIPerfectFill* fill = UI::PopupParts::FillBar(bar, {.back = DailyTaskViewPrefabs::kBarBackColour,
+                                                            .fill = DailyTaskViewPrefabs::kBarFillColour,
+                                                            .backTakesPresses = false});
     auto* view = bar->AddComponent<UI::ProgressBarView>();
-    GameObject* fill = Stretch("Fill", bar->transform());
-    Engine::RectTransform* fillRect = RectOf(fill);
-    fillRect->SetAnchorMax({0, 1});
-    fillRect->SetPivot({0, 0.5f});
-    fillRect->SetOffsetMin({0, 0});
-    fillRect->SetOffsetMax({0, 0});
-    Paint(fill, DailyTaskViewPrefabs::kBarFillColour)->SetRaycastTarget(false);
-    auto* perfect = fill->AddComponent<UI::UIPerfectFill>();
-    perfect->zero = 0;
-    perfect->minusOne = 0;
-    perfect->totalWidth = width;
-    perfect->_rect = fillRect;
-    view->_fill = perfect;
+    view->_fill = fill;
     view->_progressText = Label(Stretch("ProgressText", bar->transform()), "0/0", 30, {}, kWhiteText);
     return view;
 }

@@ -61,14 +61,8 @@ UI::UIPerfectFillSmooth* Bar(const std::string& name, Engine::Transform* parent,
                              Vector2 size) {
     GameObject* bar = Node(name, parent, anchor, position, size);
     Paint(bar, kBarBack)->SetRaycastTarget(false);
-    GameObject* fill = Stretch("Fill", bar->transform());
-    Engine::RectTransform* rect = RectOf(fill);
-    rect->SetAnchorMax({0, 1});
-    rect->SetPivot({0, 0.5f});
-    rect->SetOffsetMin({0, 0});
-    rect->SetOffsetMax({0, 0});
-    Paint(fill, kBarFill)->SetRaycastTarget(false);
-    auto* smooth = fill->AddComponent<UI::UIPerfectFillSmooth>();
+    Engine::RectTransform* rect = UI::PopupParts::LeftFill(bar, kBarFill);
+    auto* smooth = rect->gameObject()->AddComponent<UI::UIPerfectFillSmooth>();
     smooth->rect = rect;
     smooth->zero = 0;
     smooth->minusOne = 0;

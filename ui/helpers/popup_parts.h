@@ -8,10 +8,15 @@
 #include "engine/math/vector2.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_anchor.h"
 #include "engine/ui/widgets/button.h"
 #include "ui/helpers/palette.h"
+
+namespace Orvyn::UI {
+class UIPerfectFill;
+}
 
 namespace Orvyn::UI::PopupParts {
 
@@ -51,6 +56,17 @@ struct DotLook {
     float inset = 8;
 };
 Engine::GameObject* Dot(Engine::Transform* parent, Engine::Color colour, const DotLook& look = {});
+// A bar filling from its left edge over a node the caller placed: the fill's right edge sits
+// at the value (0..1) times the node's width, so the node has its size before this.
+struct FillBarLook {
+    Engine::Color back;
+    Engine::Color fill;
+    // Whether the background takes presses, keeping them from what lies under it.
+    bool backTakesPresses = true;
+};
+UIPerfectFill* FillBar(Engine::GameObject* bar, const FillBarLook& look);
+// The fill's rectangle alone, at no width, for a bar that moves its edge by other means.
+Engine::RectTransform* LeftFill(Engine::GameObject* bar, Engine::Color colour);
 // A view's root: covers the screen with a shade, inactive, with a centred panel and its
 // title. Returns the panel.
 Engine::GameObject* PopupFrame(Engine::GameObject* root, Engine::Vector2 panelSize, const std::string& titleTerm);

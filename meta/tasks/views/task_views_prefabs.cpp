@@ -77,23 +77,11 @@ Engine::LocalisedText* TermLabel(GameObject* object, int size, const LabelLook& 
 TaskProgressBar* BuildProgressBar(Engine::Transform* panel) {
     GameObject* bar =
         Node("TaskProgressBar", panel, {0.5f, 1}, {0, -300}, {TaskViewsPrefabs::kProgressBarWidth, kBarHeight});
-    Paint(bar, TaskViewsPrefabs::kBarBackColour);
+    UI::UIPerfectFill* fill = UI::PopupParts::FillBar(
+        bar, {.back = TaskViewsPrefabs::kBarBackColour, .fill = TaskViewsPrefabs::kBarFillColour});
     auto* progress = bar->AddComponent<TaskProgressBar>();
     progress->_progressTransform = RectOf(bar);
-    // The fill grows from the bar's left edge: its right edge is the fill times the width.
-    GameObject* fill = Stretch("Fill", bar->transform());
-    Engine::RectTransform* fillRect = RectOf(fill);
-    fillRect->SetAnchorMax({0, 1});
-    fillRect->SetPivot({0, 0.5f});
-    fillRect->SetOffsetMin({0, 0});
-    fillRect->SetOffsetMax({0, 0});
-    Paint(fill, TaskViewsPrefabs::kBarFillColour)->SetRaycastTarget(false);
-    auto* fillBar = fill->AddComponent<UI::UIPerfectFill>();
-    fillBar->zero = 0;
-    fillBar->minusOne = 0;
-    fillBar->totalWidth = TaskViewsPrefabs::kProgressBarWidth;
-    fillBar->_rect = fillRect;
-    progress->_fillBar = fillBar;
+    progress->_fillBar = fill;
     progress->progressText = Label(Stretch("ProgressText", bar->transform()), TaskProgressBar::ProgressText(0), 34, {},
                                    {.colour = UI::Palette::kWhite});
     // Above the bar, placed at their milestones when the area's data arrives.
