@@ -12,6 +12,7 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/vertical_layout_group.h"
 #include "engine/ui/widgets/scroll_rect.h"
+#include "meta/downloads/download_progress.h"
 #include "ui/helpers/popup_parts.h"
 #include "ui/helpers/rect_of.h"
 #include "ui/views/view_catalogue.h"
@@ -118,7 +119,7 @@ void BuildCompletePanel(AreaView* card, Engine::Transform* p) {
     card->_downloadFillBar = UI::PopupParts::FillBar(bar, kBar);
     card->_downloadFillProgressText =
         Label(Node("ProgressText", bar->transform(), {0.5f, 0.5f}, {0, -kBarHeight}, {P::kBarWidth, kBarHeight}),
-              AreaView::ProgressText(0), 30);
+              AssetManagement::DownloadProgress::Text(0), 30);
     bar->SetActive(false);
     card->_downloadFillBarGO = bar;
     download->SetActive(false);

@@ -4,6 +4,7 @@
 
 #include "engine/scene/prefab.h"
 #include "engine/ui/image.h"
+#include "meta/downloads/download_progress.h"
 #include "ui/helpers/popup_parts.h"
 #include "ui/helpers/rect_of.h"
 #include "ui/views/view_catalogue.h"
@@ -51,7 +52,7 @@ AssetUpdateAvailablePopup* AreaDownloadPrefabs::BuildAssetUpdateAvailablePopup(E
     popup->_downloadFillBar = UI::PopupParts::FillBar(bar, {.back = kBarBackColour, .fill = kBarFillColour});
     popup->_downloadFillBarText =
         Label(Node("ProgressText", bar->transform(), {0.5f, 0.5f}, {0, -kBarHeight}, {kBarWidth, kBarHeight}),
-              AssetUpdateAvailablePopup::ProgressText(0), 34);
+              DownloadProgress::Text(0), 34);
     bar->SetActive(false);
 
     GameObject* button = LabelledButton("DownloadButton", p, {0, -200}, {340, 110}, "Download", popup,

@@ -14,6 +14,7 @@
 #include "engine/ui/vertical_layout_group.h"
 #include "engine/ui/widgets/scroll_rect.h"
 #include "engine/ui/widgets/slider.h"
+#include "meta/downloads/download_progress.h"
 #include "ui/helpers/popup_parts.h"
 #include "ui/helpers/rect_of.h"
 #include "ui/views/view_catalogue.h"
@@ -215,7 +216,7 @@ AreaUnlockView* TaskViewsPrefabs::BuildAreaUnlockView(Engine::Transform* parent)
     view->_downloadFillBar = slider;
     view->_fillBarText =
         Label(Node("ProgressText", bar->transform(), {0.5f, 0.5f}, {0, -kBarHeight}, {600, kBarHeight}),
-              AreaUnlockView::ProgressText(0), 34);
+              AssetManagement::DownloadProgress::Text(0), 34);
     view->_downloadFillBarGO = bar;
     bar->SetActive(false);
 
