@@ -17,6 +17,13 @@ bool IsShownReward(const Foundation::RewardData& reward) {
     return !reward.rewardId.stringId.empty() && reward.rewardId.stringId != "None";
 }
 
+// A running row's bar: "current/total" and its fill.
+void ShowProgress(UI::ProgressBarView* bar, const DailyTaskSingleVirtualTask* single) {
+    if (!bar || !single) return;
+    bar->SetProgress(static_cast<float>(single->Data().taskCurrentProgress),
+                     static_cast<float>(single->Data().taskTotalProgress));
+}
+
 }  // namespace
 
 // ---- DailyTaskPanelRewardView ----
@@ -121,20 +128,14 @@ void BaseTaskView::BuildRewardPanels() {
 
 void RunningTaskView::SetView() {
     BaseTaskView::SetView();
-    const DailyTaskSingleVirtualTask* single = Task();
-    if (!single) return;
-    if (UI::ProgressBarView* bar = _progressBarView.get())
-        bar->SetProgress(static_cast<float>(single->Data().taskCurrentProgress),
-                         static_cast<float>(single->Data().taskTotalProgress));
+    ShowProgress(_progressBarView.get(), Task());
 }
 
 void PremiumRuningTask::SetView() {
     BaseTaskView::SetView();
     const DailyTaskSingleVirtualTask* single = Task();
     if (!single) return;
-    if (UI::ProgressBarView* bar = _progressBarView.get())
-        bar->SetProgress(static_cast<float>(single->Data().taskCurrentProgress),
-                         static_cast<float>(single->Data().taskTotalProgress));
+    ShowProgress(_progressBarView.get(), single);
     if (Engine::GameObject* prompt = ActivateButton.get()) prompt->SetActive(!PremiumOwned());
 }
 

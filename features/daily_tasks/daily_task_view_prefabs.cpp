@@ -24,11 +24,14 @@ using Engine::GameObject;
 using Engine::Vector2;
 using UI::RectOf;
 using UI::PopupParts::Clickable;
+using UI::PopupParts::CloseButton;
+using UI::PopupParts::Dot;
 using UI::PopupParts::Label;
 using UI::PopupParts::LabelledButton;
 using UI::PopupParts::LabelLook;
 using UI::PopupParts::Node;
 using UI::PopupParts::Paint;
+using UI::PopupParts::Picture;
 using UI::PopupParts::Stretch;
 
 constexpr Vector2 kPopupPanelSize{1000, 1640};
@@ -41,47 +44,15 @@ constexpr float kBarHeight = 50;
 const LabelLook kLeft{.alignment = Engine::TextAnchor::MiddleLeft};
 const LabelLook kWhiteText{.colour = UI::Palette::kWhite};
 
-Engine::Image* Picture(GameObject* object, const std::string& sprite) {
-    Engine::Image* image = Paint(object, UI::Palette::kWhite, sprite);
-    image->SetPreserveAspect(true);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
-template <class T, class Owner>
-void CloseButton(GameObject* panel, T* view, void (Owner::*onClick)()) {
-    GameObject* close = Node("CloseButton", panel->transform(), {1, 1}, {-60, -60}, {90, 90});
-    Paint(close, UI::PopupParts::kButtonColour);
-    Clickable(close, view, onClick);
-    Label(Stretch("Label", close->transform()), "X", 52);
-}
-
-GameObject* Dot(Engine::Transform* parent) {
-    GameObject* dot = Node("NotificationDot", parent, {1, 1}, {-8, -8}, {30, 30});
-    Paint(dot, DailyTaskViewPrefabs::kDotColour)->SetRaycastTarget(false);
-    dot->SetActive(false);
-    return dot;
-}
-
 // A bar whose fill grows from its left edge, with "current/total" over it.
 UI::ProgressBarView* ProgressBar(const std::string& name, Engine::Transform* parent, Vector2 anchor, Vector2 position,
                                  float width, float height) {
     GameObject* bar = Node(name, parent, anchor, position, {width, height});
-    Paint(bar, DailyTaskViewPrefabs::kBarBackColour)->SetRaycastTarget(false);
+    UI::UIPerfectFill* fill = UI::PopupParts::FillBar(bar, {.back = DailyTaskViewPrefabs::kBarBackColour,
+                                                            .fill = DailyTaskViewPrefabs::kBarFillColour,
+                                                            .backTakesPresses = false});
     auto* view = bar->AddComponent<UI::ProgressBarView>();
-    GameObject* fill = Stretch("Fill", bar->transform());
-    Engine::RectTransform* fillRect = RectOf(fill);
-    fillRect->SetAnchorMax({0, 1});
-    fillRect->SetPivot({0, 0.5f});
-    fillRect->SetOffsetMin({0, 0});
-    fillRect->SetOffsetMax({0, 0});
-    Paint(fill, DailyTaskViewPrefabs::kBarFillColour)->SetRaycastTarget(false);
-    auto* perfect = fill->AddComponent<UI::UIPerfectFill>();
-    perfect->zero = 0;
-    perfect->minusOne = 0;
-    perfect->totalWidth = width;
-    perfect->_rect = fillRect;
-    view->_fill = perfect;
+    view->_fill = fill;
     view->_progressText = Label(Stretch("ProgressText", bar->transform()), "0/0", 30, {}, kWhiteText);
     return view;
 }
@@ -227,11 +198,11 @@ DailyTaskPopup* DailyTaskViewPrefabs::BuildDailyTaskPopup(Engine::Transform* par
     Paint(passButton, UI::Palette::kTitleBlue, kStarPassIcon);
     Clickable(passButton, popup, &DailyTaskPopup::OnStarPassButtonClick);
     popup->starPassButtonIcon = passButton->transform();
-    popup->passNotificationIcon = Dot(passButton->transform());
+    popup->passNotificationIcon = Dot(passButton->transform(), kDotColour);
     GameObject* tab = Node("DailyTaskTab", p, {0, 1}, {230, -90}, {110, 110});
     Picture(tab, kTabIcon);
     popup->dailytaskdTabIcon = tab->transform();
-    popup->taskNotificationIcon = Dot(tab->transform());
+    popup->taskNotificationIcon = Dot(tab->transform(), kDotColour);
 
     // The set's progress toward the grand reward, and its gift box with the tooltip.
     popup->_progressBarView = ProgressBar("SetProgress", p, {0.5f, 1}, {-80, -250}, kBarWidth, kBarHeight);

@@ -23,11 +23,13 @@ using Engine::GameObject;
 using Engine::Vector2;
 using UI::RectOf;
 using UI::PopupParts::Clickable;
+using UI::PopupParts::CloseButton;
 using UI::PopupParts::Label;
 using UI::PopupParts::LabelledButton;
 using UI::PopupParts::LabelLook;
 using UI::PopupParts::Node;
 using UI::PopupParts::Paint;
+using UI::PopupParts::Picture;
 using UI::PopupParts::Stretch;
 
 constexpr Vector2 kWindowSize{1000, 1640};
@@ -50,18 +52,8 @@ constexpr Engine::Color kBarFill = UI::Palette::kFillGreen;
 
 const LabelLook kWhiteText{.colour = UI::Palette::kWhite};
 
-Engine::Image* Picture(GameObject* object, const std::string& sprite) {
-    Engine::Image* image = Paint(object, UI::Palette::kWhite, sprite);
-    image->SetPreserveAspect(true);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
 GameObject* Dot(const std::string& name, Engine::Transform* parent) {
-    GameObject* dot = Node(name, parent, {1, 1}, {-8, -8}, {34, 34});
-    Paint(dot, UI::Palette::kDotRed)->SetRaycastTarget(false);
-    dot->SetActive(false);
-    return dot;
+    return UI::PopupParts::Dot(parent, UI::Palette::kDotRed, {.name = name, .size = 34});
 }
 
 // A bar whose fill grows from its left edge over the given width.
@@ -69,14 +61,8 @@ UI::UIPerfectFillSmooth* Bar(const std::string& name, Engine::Transform* parent,
                              Vector2 size) {
     GameObject* bar = Node(name, parent, anchor, position, size);
     Paint(bar, kBarBack)->SetRaycastTarget(false);
-    GameObject* fill = Stretch("Fill", bar->transform());
-    Engine::RectTransform* rect = RectOf(fill);
-    rect->SetAnchorMax({0, 1});
-    rect->SetPivot({0, 0.5f});
-    rect->SetOffsetMin({0, 0});
-    rect->SetOffsetMax({0, 0});
-    Paint(fill, kBarFill)->SetRaycastTarget(false);
-    auto* smooth = fill->AddComponent<UI::UIPerfectFillSmooth>();
+    Engine::RectTransform* rect = UI::PopupParts::LeftFill(bar, kBarFill);
+    auto* smooth = rect->gameObject()->AddComponent<UI::UIPerfectFillSmooth>();
     smooth->rect = rect;
     smooth->zero = 0;
     smooth->minusOne = 0;
@@ -288,10 +274,7 @@ StarPassView* StarPassPrefabs::BuildStarPassView(Engine::Transform* parent) {
     view->taskNotificationIcon = Dot("TaskDot", tasks->transform());
     LabelledButton("InfoButton", p, {260, -kWindowSize.y / 2 + 70}, {220, 100}, "Rules", view,
                    &StarPassView::OnInfoClick, UI::Palette::kInfoBlue);
-    GameObject* close = Node("CloseButton", p, {1, 1}, {-60, -60}, {90, 90});
-    Paint(close, UI::Palette::kCloseRed);
-    Clickable(close, view, &StarPassView::OnCloseClick);
-    Label(Stretch("Label", close->transform()), "X", 52, {}, kWhiteText);
+    CloseButton(panel, view, &StarPassView::OnCloseClick, UI::Palette::kCloseRed, kWhiteText);
     view->passNotificationIcon = Dot("PassDot", view->starPassTabIcon->gameObject()->transform());
 
     GameObject* blocker = Stretch("TapBlocker", root->transform());
@@ -356,10 +339,7 @@ StarPassPurchaseOfferPopUp* StarPassPrefabs::BuildPurchaseOfferPopUp(Engine::Tra
         (std::string(offer.name) == "SuperPass" ? popup->_superPassPurchaseButton : popup->_chefPassPurchaseButton) =
             button;
     }
-    GameObject* close = Node("CloseButton", p, {1, 1}, {-60, -60}, {90, 90});
-    Paint(close, UI::Palette::kCloseRed);
-    Clickable(close, popup, &StarPassPurchaseOfferPopUp::OnCloseClick);
-    Label(Stretch("Label", close->transform()), "X", 52, {}, kWhiteText);
+    CloseButton(panel, popup, &StarPassPurchaseOfferPopUp::OnCloseClick, UI::Palette::kCloseRed, kWhiteText);
     root->SetActive(false);
     return popup;
 }
@@ -376,10 +356,7 @@ StarPassLastChanceView* StarPassPrefabs::BuildLastChanceView(Engine::Transform* 
     view->passUIRewardItem = Engine::Prefabs::Get(kRewardTileTemplate);
     view->_iapButton = CommonPurchaseSystem::PurchaseButtonParts::StoreButton(
         "PurchaseButton", p, {0.5f, 0.5f}, {0, -250}, {380, 120}, UI::Palette::kClaimGreen, 38, "Buy Chef Pass");
-    GameObject* close = Node("CloseButton", p, {1, 1}, {-60, -60}, {90, 90});
-    Paint(close, UI::Palette::kCloseRed);
-    Clickable(close, view, &StarPassLastChanceView::OnCloseButtonClick);
-    Label(Stretch("Label", close->transform()), "X", 52, {}, kWhiteText);
+    CloseButton(panel, view, &StarPassLastChanceView::OnCloseButtonClick, UI::Palette::kCloseRed, kWhiteText);
     root->SetActive(false);
     return view;
 }

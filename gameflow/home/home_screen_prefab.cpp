@@ -47,10 +47,7 @@ using UI::PopupParts::Stretch;
 using UI::RectOf;
 
 GameObject* Dot(const std::string& name, Engine::Transform* parent) {
-    GameObject* dot = Node(name, parent, {1, 1}, {-12, -12}, {36, 36});
-    Paint(dot, HomeScreenPrefab::kDotColour)->SetRaycastTarget(false);
-    dot->SetActive(false);
-    return dot;
+    return UI::PopupParts::Dot(parent, HomeScreenPrefab::kDotColour, {.name = name, .size = 36, .inset = 12});
 }
 
 Engine::Animator* Animated(GameObject* object, const char* controller) {

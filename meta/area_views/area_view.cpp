@@ -13,10 +13,9 @@
 #include "meta/areas/area_edit_mode.h"
 #include "meta/areas/area_manager.h"
 #include "meta/downloads/area_asset_state_handler.h"
+#include "meta/downloads/download_progress.h"
 #include "meta/sprites/area_sprite_handler.h"
 #include "meta/tasks/task_system_interfaces.h"
-#include "persistence/connectivity/internet_check_handle.h"
-#include "persistence/connectivity/internet_checker.h"
 #include "ui/gift_box/i_top_view.h"
 #include "ui/sound/click_sound.h"
 
@@ -41,7 +40,9 @@ void AllowAutoPopups(const KestrunFramework::CustomBehaviour& from, bool allow) 
 void AreaView::OnEnable() {
     if (!_currentDownloadHandle) return SetView();
     // A download started before the card was last hidden: watch it again.
-    CheckConnectionThen([this] { StartCoroutine(DownloadProgress()); }, nullptr);
+    AssetManagement::DownloadProgress::CheckConnection(*this, [this](bool online) {
+        if (online) StartCoroutine(DownloadProgress());
+    });
 }
 
 void AreaView::SetView() {
@@ -92,10 +93,6 @@ void AreaView::SetAreaNumberHeading(int index) {
 bool AreaView::IsRunningView() const {
     const Engine::GameObject* running = _unlockedAreaViewGO.get();
     return running && running->activeSelf();
-}
-
-std::string AreaView::ProgressText(float progress) {
-    return Engine::Culture::FormatValue(progress * 100.0f, "0.00") + "%";
 }
 
 AreasView* AreaView::List() const { return FindOne<AreasView>(); }
@@ -164,21 +161,12 @@ void AreaView::OnDownloadButtonClick() {
         else
             button->gameObject()->SetActive(false);
     }
-    CheckConnectionThen([this] { StartDownload(); }, [this] { ActivateDownloadButton(); });
-}
-
-void AreaView::CheckConnectionThen(std::function<void()> onConnected, std::function<void()> onOffline) {
-    auto* internet = FindOne<Persistence::InternetChecker>();
-    if (!internet) return onConnected();
-    auto onChecked = Engine::BindTo(this, [onConnected = std::move(onConnected),
-                                           onOffline = std::move(onOffline)](Persistence::InternetCheckHandle& query) {
-        if (query.IsConnectionAvailable())
-            onConnected();
-        else if (onOffline)
-            onOffline();
+    AssetManagement::DownloadProgress::CheckConnection(*this, [this](bool online) {
+        if (online)
+            StartDownload();
+        else
+            ActivateDownloadButton();
     });
-    internet->CheckConnection(
-        Persistence::InternetCheckHandle::Make(Engine::Ref<Engine::Object>(this), std::move(onChecked), true));
 }
 
 void AreaView::StartDownload() {
@@ -195,12 +183,14 @@ Engine::Routine AreaView::DownloadProgress() {
     if (!handle) co_return;
     if (Engine::Button* button = _downloadButton.get()) button->gameObject()->SetActive(false);
     SetActive(_downloadFillBarGO, true);
-    while (!handle->IsDone) {
-        if (UI::UIPerfectFill* fill = _downloadFillBar.get()) fill->Fill(handle->progress);
-        if (Engine::Text* text = _downloadFillProgressText.get()) text->SetText(ProgressText(handle->progress));
-        co_await Engine::WaitForSeconds(kProgressPollSeconds);
-        if (!alive) co_return;
-    }
+    Engine::Routine watch = AssetManagement::DownloadProgress::Watch(
+        Engine::Ref<Engine::Object>(this), handle, kProgressPollSeconds, [this](float progress) {
+            if (UI::UIPerfectFill* fill = _downloadFillBar.get()) fill->Fill(progress);
+            if (Engine::Text* text = _downloadFillProgressText.get())
+                text->SetText(AssetManagement::DownloadProgress::Text(progress));
+        });
+    co_await watch;
+    if (!alive) co_return;
     SetActive(_downloadFillBarGO, false);
     if (_currentDownloadHandle == handle) _currentDownloadHandle.reset();
     if (handle->downloadStatus) {

@@ -66,13 +66,10 @@ public:
     // The current-area panel is shown.
     bool IsRunningView() const;
     bool IsDownloading() const { return static_cast<bool>(_currentDownloadHandle); }
-    // The download panel's text of a progress from 0 to 1: "45.67%" for 0.4567.
-    static std::string ProgressText(float progress);
 
 private:
     AreasView* List() const;
     void SetDownloadView();
-    void CheckConnectionThen(std::function<void()> onConnected, std::function<void()> onOffline);
     void StartDownload();
     Engine::Routine DownloadProgress();
     void ActivateDownloadButton();

@@ -12,6 +12,7 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/vertical_layout_group.h"
 #include "engine/ui/widgets/scroll_rect.h"
+#include "meta/downloads/download_progress.h"
 #include "ui/helpers/popup_parts.h"
 #include "ui/helpers/rect_of.h"
 #include "ui/views/view_catalogue.h"
@@ -62,23 +63,7 @@ constexpr Vector2 kStoryPanelSize{900, 1060};
     },
     {{"_pictureImage", &PictureView::_pictureImage}, {"_captionText", &PictureView::_captionText}});
 
-// A bar filling from its left edge, its fill's right edge at the fill times its width.
-UI::UIPerfectFill* FillBar(GameObject* bar, float width) {
-    Paint(bar, P::kBarBackColour);
-    GameObject* fill = Stretch("Fill", bar->transform());
-    Engine::RectTransform* fillRect = UI::RectOf(fill);
-    fillRect->SetAnchorMax({0, 1});
-    fillRect->SetPivot({0, 0.5f});
-    fillRect->SetOffsetMin({0, 0});
-    fillRect->SetOffsetMax({0, 0});
-    Paint(fill, P::kBarFillColour)->SetRaycastTarget(false);
-    auto* fillBar = fill->AddComponent<UI::UIPerfectFill>();
-    fillBar->zero = 0;
-    fillBar->minusOne = 0;
-    fillBar->totalWidth = width;
-    fillBar->_rect = fillRect;
-    return fillBar;
-}
+const UI::PopupParts::FillBarLook kBar{.back = P::kBarBackColour, .fill = P::kBarFillColour};
 
 Engine::Image* Picture(Engine::Transform* parent) {
     Engine::Image* image =
@@ -106,7 +91,7 @@ void BuildRunningPanel(AreaView* card, Engine::Transform* p) {
     Engine::Transform* r = running->transform();
     card->_emptyImage = Picture(r);
     GameObject* bar = Node("EditFillBar", r, {0.5f, 0.5f}, {kTextX - 60, -30}, {P::kBarWidth, kBarHeight});
-    card->_editFillBar = FillBar(bar, P::kBarWidth);
+    card->_editFillBar = UI::PopupParts::FillBar(bar, kBar);
     card->_progressText =
         Label(Node("ProgressText", r, {0.5f, 0.5f}, {kTextX + 230, -30}, {140, kBarHeight}), "0%", 36);
     LabelledButton("EditButton", r, {kTextX, -120}, {260, 90}, "Edit", card, &AreaView::OnEditButtonClick,
@@ -131,10 +116,10 @@ void BuildCompletePanel(AreaView* card, Engine::Transform* p) {
     card->_downloadButton = button->GetComponent<Engine::Button>();
     card->_downloadButtonAnimation = button->AddComponent<UI::ScaleWithCurve>();
     GameObject* bar = Node("DownloadFillBar", download->transform(), {0.5f, 0.5f}, {0, 10}, {P::kBarWidth, kBarHeight});
-    card->_downloadFillBar = FillBar(bar, P::kBarWidth);
+    card->_downloadFillBar = UI::PopupParts::FillBar(bar, kBar);
     card->_downloadFillProgressText =
         Label(Node("ProgressText", bar->transform(), {0.5f, 0.5f}, {0, -kBarHeight}, {P::kBarWidth, kBarHeight}),
-              AreaView::ProgressText(0), 30);
+              AssetManagement::DownloadProgress::Text(0), 30);
     bar->SetActive(false);
     card->_downloadFillBarGO = bar;
     download->SetActive(false);

@@ -45,10 +45,7 @@ constexpr Engine::Vector2 kCharacterStart{-1400, -120};
 
 Engine::Image* Glyph(const std::string& name, Engine::Transform* parent, Engine::Vector2 position, Engine::Vector2 size,
                      const char* sprite) {
-    Engine::Image* image = Paint(Node(name, parent, kCentre, position, size), UI::Palette::kWhite, sprite);
-    image->SetRaycastTarget(false);
-    image->SetPreserveAspect(true);
-    return image;
+    return UI::PopupParts::Picture(Node(name, parent, kCentre, position, size), sprite);
 }
 
 void BuildEffect(AreaCompletionPopup* popup, Engine::Transform* parent) {

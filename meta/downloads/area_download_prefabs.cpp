@@ -4,6 +4,7 @@
 
 #include "engine/scene/prefab.h"
 #include "engine/ui/image.h"
+#include "meta/downloads/download_progress.h"
 #include "ui/helpers/popup_parts.h"
 #include "ui/helpers/rect_of.h"
 #include "ui/views/view_catalogue.h"
@@ -46,26 +47,12 @@ AssetUpdateAvailablePopup* AreaDownloadPrefabs::BuildAssetUpdateAvailablePopup(E
     Label(Node("Message", p, {0.5f, 0.5f}, {0, 110}, {720, 180}), "This area needs a download.\nKeep the game open.",
           38);
 
-    // The fill grows from the bar's left edge: its right edge is the bar's fill times its width.
     GameObject* bar = Node("DownloadFillBar", p, {0.5f, 0.5f}, {0, -30}, {kBarWidth, kBarHeight});
-    Paint(bar, kBarBackColour);
-    GameObject* fill = Stretch("Fill", bar->transform());
-    Engine::RectTransform* fillRect = UI::RectOf(fill);
-    fillRect->SetAnchorMax({0, 1});
-    fillRect->SetPivot({0, 0.5f});
-    fillRect->SetOffsetMin({0, 0});
-    fillRect->SetOffsetMax({0, 0});
-    Paint(fill, kBarFillColour);
-    auto* fillBar = fill->AddComponent<UI::UIPerfectFill>();
-    fillBar->zero = 0;
-    fillBar->minusOne = 0;
-    fillBar->totalWidth = kBarWidth;
-    fillBar->_rect = fillRect;
     popup->_downloadFillBarGO = bar;
-    popup->_downloadFillBar = fillBar;
+    popup->_downloadFillBar = UI::PopupParts::FillBar(bar, {.back = kBarBackColour, .fill = kBarFillColour});
     popup->_downloadFillBarText =
         Label(Node("ProgressText", bar->transform(), {0.5f, 0.5f}, {0, -kBarHeight}, {kBarWidth, kBarHeight}),
-              AssetUpdateAvailablePopup::ProgressText(0), 34);
+              DownloadProgress::Text(0), 34);
     bar->SetActive(false);
 
     GameObject* button = LabelledButton("DownloadButton", p, {0, -200}, {340, 110}, "Download", popup,

@@ -7,8 +7,7 @@
 #include "engine/culture/culture.h"
 #include "foundation/assets/asset_interfaces.h"
 #include "meta/downloads/area_asset_state_handler.h"
-#include "persistence/connectivity/internet_check_handle.h"
-#include "persistence/connectivity/internet_checker.h"
+#include "meta/downloads/download_progress.h"
 
 namespace Orvyn::AssetManagement {
 
@@ -43,10 +42,6 @@ void AssetUpdateAvailablePopup::ShowPopup(const std::string& areaId, Action onDo
 }
 
 void AssetUpdateAvailablePopup::OnDownaloadButtonClick() { StartDownload(); }
-
-std::string AssetUpdateAvailablePopup::ProgressText(float progress) {
-    return Engine::Culture::FormatValue(progress * 100.0f, "0.00") + "%";
-}
 
 AssetState AssetUpdateAvailablePopup::StoredState() const {
     const auto* handler = Require<AreaAssetStateHandler>();
@@ -84,14 +79,10 @@ void AssetUpdateAvailablePopup::StartDownload() {
         else
             animation->SetActive(false);
     }
-    auto* internet = FindOne<Persistence::InternetChecker>();
-    if (!internet) return RequestDownload();
-    auto onChecked = Engine::BindTo(this, [this](Persistence::InternetCheckHandle& query) {
-        if (!query.IsConnectionAvailable()) return Retry();
+    DownloadProgress::CheckConnection(*this, [this](bool online) {
+        if (!online) return Retry();
         RequestDownload();
     });
-    internet->CheckConnection(
-        Persistence::InternetCheckHandle::Make(Engine::Ref<Engine::Object>(this), std::move(onChecked), true));
 }
 
 void AssetUpdateAvailablePopup::RequestDownload() {
@@ -110,17 +101,10 @@ void AssetUpdateAvailablePopup::RequestDownload() {
 }
 
 void AssetUpdateAvailablePopup::WatchHeldDownload() {
-    auto* internet = FindOne<Persistence::InternetChecker>();
-    if (!internet) {
-        StartCoroutine(ShowProgress());
-        return;
-    }
-    auto onChecked = Engine::BindTo(this, [this](Persistence::InternetCheckHandle& query) {
-        if (!query.IsConnectionAvailable()) return HideView();
+    DownloadProgress::CheckConnection(*this, [this](bool online) {
+        if (!online) return HideView();
         StartCoroutine(ShowProgress());
     });
-    internet->CheckConnection(
-        Persistence::InternetCheckHandle::Make(Engine::Ref<Engine::Object>(this), std::move(onChecked), true));
 }
 
 Engine::Routine AssetUpdateAvailablePopup::ShowProgress() {
@@ -128,11 +112,10 @@ Engine::Routine AssetUpdateAvailablePopup::ShowProgress() {
     const std::shared_ptr<Foundation::DownloadOperationHandle> handle = _currentDownloadHandle;
     if (!handle) co_return;
     if (Engine::GameObject* bar = _downloadFillBarGO.get()) bar->SetActive(true);
-    while (!handle->IsDone) {
-        SetProgress(handle->progress);
-        co_await Engine::WaitForSeconds(kProgressPollSeconds);
-        if (!alive) co_return;
-    }
+    Engine::Routine watch = DownloadProgress::Watch(Engine::Ref<Engine::Object>(this), handle, kProgressPollSeconds,
+                                                    [this](float progress) { SetProgress(progress); });
+    co_await watch;
+    if (!alive) co_return;
     if (Engine::GameObject* bar = _downloadFillBarGO.get()) bar->SetActive(false);
     if (_currentDownloadHandle == handle) _currentDownloadHandle.reset();
     if (handle->downloadStatus)
@@ -143,7 +126,7 @@ Engine::Routine AssetUpdateAvailablePopup::ShowProgress() {
 
 void AssetUpdateAvailablePopup::SetProgress(float progress) {
     if (UI::UIPerfectFill* fill = _downloadFillBar.get()) fill->Fill(progress);
-    if (Engine::Text* text = _downloadFillBarText.get()) text->SetText(ProgressText(progress));
+    if (Engine::Text* text = _downloadFillBarText.get()) text->SetText(DownloadProgress::Text(progress));
 }
 
 void AssetUpdateAvailablePopup::ShowDownloadButton() {

@@ -44,9 +44,6 @@ public:
     void OnDownaloadButtonClick();
     void OnBack() override {}
 
-    // The bar's text of a progress from 0 to 1: "45.67%" for 0.4567.
-    static std::string ProgressText(float progress);
-
     const std::string& AreaId() const { return _areaId; }
     int RetryCount() const { return _retryCount; }
     bool IsDownloading() const { return static_cast<bool>(_currentDownloadHandle); }

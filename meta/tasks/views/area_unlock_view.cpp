@@ -10,9 +10,8 @@
 #include "meta/areas/area_manager.h"
 #include "meta/downloads/area_asset_state_handler.h"
 #include "meta/downloads/area_utility.h"
+#include "meta/downloads/download_progress.h"
 #include "meta/sprites/area_sprite_handler.h"
-#include "persistence/connectivity/internet_check_handle.h"
-#include "persistence/connectivity/internet_checker.h"
 #include "ui/guards/buffering_screen.h"
 #include "ui/sound/click_sound.h"
 
@@ -49,10 +48,6 @@ void AreaUnlockView::ShowView() {
 void AreaUnlockView::OnCloseClick() {
     UI::PlayClickSound(*this);
     HideView();
-}
-
-std::string AreaUnlockView::ProgressText(float progress) {
-    return Engine::Culture::FormatValue(progress * 100.0f, "0.00") + "%";
 }
 
 void AreaUnlockView::ShowComingSoon() {
@@ -101,16 +96,13 @@ void AreaUnlockView::StartDownload() {
     if (Engine::GameObject* shown = AnimatedObject(download); shown && shown->activeInHierarchy())
         HideButton(download, true);
     if (Engine::Button* button = _downloadButton.get()) button->SetInteractable(false);
-    auto* internet = FindOne<Persistence::InternetChecker>();
-    if (!internet) return RequestDownload();
-    ShowBuffering(true);
-    auto onChecked = Engine::BindTo(this, [this](Persistence::InternetCheckHandle& query) {
-        ShowBuffering(false);
-        if (!query.IsConnectionAvailable()) return Retry();
-        RequestDownload();
-    });
-    internet->CheckConnection(
-        Persistence::InternetCheckHandle::Make(Engine::Ref<Engine::Object>(this), std::move(onChecked), true));
+    AssetManagement::DownloadProgress::CheckConnection(
+        *this,
+        [this](bool online) {
+            if (!online) return Retry();
+            RequestDownload();
+        },
+        true);
 }
 
 void AreaUnlockView::RequestDownload() {
@@ -123,19 +115,13 @@ void AreaUnlockView::RequestDownload() {
 }
 
 void AreaUnlockView::ResumeDownload() {
-    auto* internet = FindOne<Persistence::InternetChecker>();
-    if (!internet) {
-        StartCoroutine(ShowProgress());
-        return;
-    }
-    ShowBuffering(true);
-    auto onChecked = Engine::BindTo(this, [this](Persistence::InternetCheckHandle& query) {
-        ShowBuffering(false);
-        if (!query.IsConnectionAvailable()) return HideView();
-        StartCoroutine(ShowProgress());
-    });
-    internet->CheckConnection(
-        Persistence::InternetCheckHandle::Make(Engine::Ref<Engine::Object>(this), std::move(onChecked), true));
+    AssetManagement::DownloadProgress::CheckConnection(
+        *this,
+        [this](bool online) {
+            if (!online) return HideView();
+            StartCoroutine(ShowProgress());
+        },
+        true);
 }
 
 Engine::Routine AreaUnlockView::ShowProgress() {
@@ -143,11 +129,10 @@ Engine::Routine AreaUnlockView::ShowProgress() {
     const std::shared_ptr<Foundation::DownloadOperationHandle> handle = _currentDownloadHandle;
     if (!handle) co_return;
     if (Engine::GameObject* bar = _downloadFillBarGO.get()) bar->SetActive(true);
-    while (!handle->IsDone) {
-        SetProgress(handle->progress);
-        co_await Engine::WaitForSeconds(kPollSeconds);
-        if (!alive) co_return;
-    }
+    Engine::Routine watch = AssetManagement::DownloadProgress::Watch(
+        Engine::Ref<Engine::Object>(this), handle, kPollSeconds, [this](float progress) { SetProgress(progress); });
+    co_await watch;
+    if (!alive) co_return;
     if (Engine::GameObject* bar = _downloadFillBarGO.get()) bar->SetActive(false);
     if (_currentDownloadHandle == handle) _currentDownloadHandle.reset();
     if (handle->downloadStatus) {
@@ -161,7 +146,7 @@ Engine::Routine AreaUnlockView::ShowProgress() {
 
 void AreaUnlockView::SetProgress(float progress) {
     if (Engine::Slider* slider = _downloadFillBar.get()) slider->SetValue(progress * 100.0f);
-    if (Engine::Text* text = _fillBarText.get()) text->SetText(ProgressText(progress));
+    if (Engine::Text* text = _fillBarText.get()) text->SetText(AssetManagement::DownloadProgress::Text(progress));
 }
 
 void AreaUnlockView::ShowDownloadButton() {

@@ -55,9 +55,6 @@ public:
     void OnUnlockClick();
     void OnCloseClick();
 
-    // "45.67%" for a progress of 0.4567.
-    static std::string ProgressText(float progress);
-
     int RetryCount() const { return _retryCount; }
     const std::string& NextAreaId() const { return _nextAreaId; }
     bool IsDownloading() const { return static_cast<bool>(_currentDownloadHandle); }

@@ -14,6 +14,7 @@
 #include "engine/ui/vertical_layout_group.h"
 #include "engine/ui/widgets/scroll_rect.h"
 #include "engine/ui/widgets/slider.h"
+#include "meta/downloads/download_progress.h"
 #include "ui/helpers/popup_parts.h"
 #include "ui/helpers/rect_of.h"
 #include "ui/views/view_catalogue.h"
@@ -26,11 +27,13 @@ using Engine::GameObject;
 using Engine::Vector2;
 using UI::RectOf;
 using UI::PopupParts::Clickable;
+using UI::PopupParts::CloseButton;
 using UI::PopupParts::Label;
 using UI::PopupParts::LabelledButton;
 using UI::PopupParts::LabelLook;
 using UI::PopupParts::Node;
 using UI::PopupParts::Paint;
+using UI::PopupParts::Picture;
 using UI::PopupParts::Stretch;
 
 constexpr Vector2 kTodoPanelSize{1000, 1500};
@@ -43,22 +46,6 @@ constexpr float kListTop = 360;
 constexpr float kListHeight = 1100;
 
 const LabelLook kLeft{.alignment = Engine::TextAnchor::MiddleLeft};
-
-Engine::Image* Picture(GameObject* object, const std::string& sprite) {
-    Engine::Image* image = Paint(object, UI::Palette::kWhite, sprite);
-    image->SetPreserveAspect(true);
-    image->SetRaycastTarget(false);
-    return image;
-}
-
-// A close button in the panel's top right corner.
-template <class T, class Owner>
-void CloseButton(GameObject* panel, T* view, void (Owner::*onClick)()) {
-    GameObject* close = Node("CloseButton", panel->transform(), {1, 1}, {-60, -60}, {90, 90});
-    Paint(close, UI::PopupParts::kButtonColour);
-    Clickable(close, view, onClick);
-    Label(Stretch("Label", close->transform()), "X", 52);
-}
 
 // A localised text: the term is set when the view fills it.
 Engine::LocalisedText* TermLabel(GameObject* object, int size, const LabelLook& look = {}) {
@@ -91,23 +78,11 @@ Engine::LocalisedText* TermLabel(GameObject* object, int size, const LabelLook& 
 TaskProgressBar* BuildProgressBar(Engine::Transform* panel) {
     GameObject* bar =
         Node("TaskProgressBar", panel, {0.5f, 1}, {0, -300}, {TaskViewsPrefabs::kProgressBarWidth, kBarHeight});
-    Paint(bar, TaskViewsPrefabs::kBarBackColour);
+    UI::UIPerfectFill* fill = UI::PopupParts::FillBar(
+        bar, {.back = TaskViewsPrefabs::kBarBackColour, .fill = TaskViewsPrefabs::kBarFillColour});
     auto* progress = bar->AddComponent<TaskProgressBar>();
     progress->_progressTransform = RectOf(bar);
-    // The fill grows from the bar's left edge: its right edge is the fill times the width.
-    GameObject* fill = Stretch("Fill", bar->transform());
-    Engine::RectTransform* fillRect = RectOf(fill);
-    fillRect->SetAnchorMax({0, 1});
-    fillRect->SetPivot({0, 0.5f});
-    fillRect->SetOffsetMin({0, 0});
-    fillRect->SetOffsetMax({0, 0});
-    Paint(fill, TaskViewsPrefabs::kBarFillColour)->SetRaycastTarget(false);
-    auto* fillBar = fill->AddComponent<UI::UIPerfectFill>();
-    fillBar->zero = 0;
-    fillBar->minusOne = 0;
-    fillBar->totalWidth = TaskViewsPrefabs::kProgressBarWidth;
-    fillBar->_rect = fillRect;
-    progress->_fillBar = fillBar;
+    progress->_fillBar = fill;
     progress->progressText = Label(Stretch("ProgressText", bar->transform()), TaskProgressBar::ProgressText(0), 34, {},
                                    {.colour = UI::Palette::kWhite});
     // Above the bar, placed at their milestones when the area's data arrives.
@@ -241,7 +216,7 @@ AreaUnlockView* TaskViewsPrefabs::BuildAreaUnlockView(Engine::Transform* parent)
     view->_downloadFillBar = slider;
     view->_fillBarText =
         Label(Node("ProgressText", bar->transform(), {0.5f, 0.5f}, {0, -kBarHeight}, {600, kBarHeight}),
-              AreaUnlockView::ProgressText(0), 34);
+              AssetManagement::DownloadProgress::Text(0), 34);
     view->_downloadFillBarGO = bar;
     bar->SetActive(false);
 

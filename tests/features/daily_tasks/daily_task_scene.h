@@ -34,6 +34,7 @@
 #include "persistence/rewards/value_data_handlers.h"
 #include "persistence/storage/game_data_storage.h"
 #include "support/engine_fixture.h"
+#include "support/reward_store.h"
 
 namespace DailyTaskScene {
 
@@ -151,9 +152,9 @@ protected:
         EngineTest::SetUp();
         ResetProcess();
         clock->SetMonotonicMs(3'600'000);
-        currencyIds = Ids({"Coin", "Gem"}, {0, 0});
-        energyIds = Ids({"Energy"}, {100});
-        ticketIds = Ids({"ChefPassPoint"}, {0});
+        currencyIds = RewardStore::Ids({"Coin", "Gem"}, {0, 0});
+        energyIds = RewardStore::Ids({"Energy"}, {100});
+        ticketIds = RewardStore::Ids({"ChefPassPoint"}, {0});
         asset->defaultFamily = Engine::Ref<DailyTaskSetDataSO>(family.get());
         asset->IaprewardDatas = {RewardData(std::string("Gem"), 50)};
     }
@@ -169,19 +170,12 @@ protected:
         DailyTaskDataManager::ResetState();
     }
 
-    static std::unique_ptr<Orvyn::Persistence::RewardIdsSO> Ids(std::vector<std::string> ids,
-                                                                std::vector<std::int32_t> defaults) {
-        auto made = std::make_unique<Orvyn::Persistence::RewardIdsSO>();
-        for (std::string& id : ids) made->rewardIds.emplace_back(std::move(id));
-        made->defaultValue = std::move(defaults);
-        return made;
-    }
-    template <class T>
-    void AddHandler(Engine::GameObject* root, const std::string& key, Orvyn::Persistence::RewardIdsSO& ids) {
-        T* handler = Engine::GameObject::Create(key, root->transform())->template AddComponent<T>();
-        handler->_prefsKeyString = ComponentId(key);
-        handler->rewardIdHelperSO = Engine::Ref<Orvyn::Persistence::RewardIdsSO>(&ids);
-        rewards->_dataHandlers.emplace_back(handler);
+    // The coins and gems, the energy and the pass points.
+    void AddRewardStore() {
+        rewards = RewardStore::Create();
+        RewardStore::AddHandler<Orvyn::Persistence::CurrencyDataHandler>(rewards, "Currency", *currencyIds);
+        RewardStore::AddHandler<Orvyn::Persistence::EnergyDataHandler>(rewards, "Energy", *energyIds);
+        RewardStore::AddHandler<Orvyn::Persistence::EventTicketDataHandler>(rewards, "EventTickets", *ticketIds);
     }
 
     // The scene at the game clock's now, its records read from the data folder, and the pass
@@ -192,12 +186,7 @@ protected:
         {
             Engine::ConstructionScope scope;
             Engine::GameObject::Create("Root Library")->AddComponent<Orvyn::KestrunFramework::RootLibrary>();
-            Engine::GameObject* store = Engine::GameObject::Create("RewardDataManager");
-            rewards = store->AddComponent<Orvyn::Persistence::RewardDataManager>();
-            rewards->id = ComponentId("RewardDataManager");
-            AddHandler<Orvyn::Persistence::CurrencyDataHandler>(store, "Currency", *currencyIds);
-            AddHandler<Orvyn::Persistence::EnergyDataHandler>(store, "Energy", *energyIds);
-            AddHandler<Orvyn::Persistence::EventTicketDataHandler>(store, "EventTickets", *ticketIds);
+            AddRewardStore();
             Engine::GameObject* services = Engine::GameObject::Create("Services");
             bus = services->AddComponent<Orvyn::Foundation::TaskEngine>();
             pass = services->AddComponent<FakeStarPass>();

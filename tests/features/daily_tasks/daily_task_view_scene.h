@@ -43,12 +43,7 @@ protected:
         {
             Engine::ConstructionScope scope;
             Engine::GameObject::Create("Root Library")->AddComponent<Orvyn::KestrunFramework::RootLibrary>();
-            Engine::GameObject* store = Engine::GameObject::Create("RewardDataManager");
-            rewards = store->AddComponent<Orvyn::Persistence::RewardDataManager>();
-            rewards->id = ComponentId("RewardDataManager");
-            AddHandler<Orvyn::Persistence::CurrencyDataHandler>(store, "Currency", *currencyIds);
-            AddHandler<Orvyn::Persistence::EnergyDataHandler>(store, "Energy", *energyIds);
-            AddHandler<Orvyn::Persistence::EventTicketDataHandler>(store, "EventTickets", *ticketIds);
+            AddRewardStore();
             Engine::GameObject* services = Engine::GameObject::Create("Services");
             bus = services->AddComponent<Orvyn::Foundation::TaskEngine>();
             starPass = services->AddComponent<ViewStarPass>();

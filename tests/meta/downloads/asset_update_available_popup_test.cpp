@@ -6,6 +6,7 @@
 #include "area_downloads_fixture.h"
 #include "engine/core/log.h"
 #include "meta/downloads/area_download_prefabs.h"
+#include "meta/downloads/download_progress.h"
 
 using namespace AreaDownloads;
 using Engine::AssetOperationKind;
@@ -15,6 +16,7 @@ using Engine::LogLevel;
 using Orvyn::AssetManagement::AreaDownloadPrefabs;
 using Orvyn::AssetManagement::AssetDownloadFailedPopup;
 using Orvyn::AssetManagement::AssetUpdateAvailablePopup;
+using Orvyn::AssetManagement::DownloadProgress;
 using Orvyn::MetaGame::AssetState;
 
 namespace {
@@ -48,10 +50,12 @@ struct PopupTest : AreaDownloadsTest {
 
 }  // namespace
 
-TEST(AssetUpdateAvailablePopupText, ProgressHasTwoDecimalsAndThePercentSign) {
-    EXPECT_EQ(AssetUpdateAvailablePopup::ProgressText(0.4567f), "45.67%");
-    EXPECT_EQ(AssetUpdateAvailablePopup::ProgressText(0.0f), "0.00%");
-    EXPECT_EQ(AssetUpdateAvailablePopup::ProgressText(1.0f), "100.00%");
+// The text every download bar shows.
+TEST(DownloadProgressText, ProgressHasTwoDecimalsAndThePercentSign) {
+    EXPECT_EQ(DownloadProgress::Text(0.4567f), "45.67%");
+    EXPECT_EQ(DownloadProgress::Text(0.125f), "12.50%");
+    EXPECT_EQ(DownloadProgress::Text(0.0f), "0.00%");
+    EXPECT_EQ(DownloadProgress::Text(1.0f), "100.00%");
 }
 
 // A first showing for an area not on the device downloads by itself, the bar following the
@@ -75,7 +79,7 @@ TEST_F(PopupTest, ANotDownloadedAreaDownloadsWithItsProgressAndRunsTheActionOnce
     const float middle = popup->_downloadFillBar->fill;
     EXPECT_GT(middle, 0.5f);
     EXPECT_LT(middle, 1.0f);
-    EXPECT_EQ(popup->_downloadFillBarText->text(), AssetUpdateAvailablePopup::ProgressText(middle));
+    EXPECT_EQ(popup->_downloadFillBarText->text(), DownloadProgress::Text(middle));
 
     EXPECT_EQ(downloaded, 1);
     EXPECT_FALSE(popup->IsActive());

@@ -28,6 +28,7 @@
 #include "persistence/rewards/value_data_handlers.h"
 #include "persistence/storage/game_data_storage.h"
 #include "support/engine_fixture.h"
+#include "support/reward_store.h"
 
 namespace TaskScene {
 
@@ -166,8 +167,8 @@ protected:
         EngineTest::SetUp();
         Orvyn::KestrunFramework::FrameworkState::Reset();
         GameDataStorage::ResetState();
-        currencyIds = Ids({"Coin", "Gem", "Leaf"}, {0, 0, 10});
-        energyIds = Ids({"Energy"}, {0});
+        currencyIds = RewardStore::Ids({"Coin", "Gem", "Leaf"}, {0, 0, 10});
+        energyIds = RewardStore::Ids({"Energy"}, {0});
         chests = std::make_unique<Orvyn::Persistence::ChestDataSO>();
         chests->chestDatas = {{GiftBoxType::Small, {{std::string("Gem"), 1}}},
                               {GiftBoxType::Medium, {{std::string("Gem"), 2}}},
@@ -177,22 +178,6 @@ protected:
         EngineTest::TearDown();
         Orvyn::KestrunFramework::FrameworkState::Reset();
         GameDataStorage::ResetState();
-    }
-
-    static std::unique_ptr<Orvyn::Persistence::RewardIdsSO> Ids(std::vector<std::string> ids,
-                                                                std::vector<std::int32_t> defaults) {
-        auto asset = std::make_unique<Orvyn::Persistence::RewardIdsSO>();
-        for (std::string& id : ids) asset->rewardIds.emplace_back(std::move(id));
-        asset->defaultValue = std::move(defaults);
-        return asset;
-    }
-    template <class T>
-    void AddHandler(Engine::GameObject* root, const std::string& key, Orvyn::Persistence::RewardIdsSO& ids) {
-        T* handler = Engine::GameObject::Create(key, root->transform())->template AddComponent<T>();
-        handler->_prefsKeyString = ComponentId(key);
-        handler->isSyncWithCloud = true;
-        handler->rewardIdHelperSO = Engine::Ref<Orvyn::Persistence::RewardIdsSO>(&ids);
-        rewards->_dataHandlers.emplace_back(handler);
     }
 
     template <class T>
@@ -208,11 +193,9 @@ protected:
         {
             Engine::ConstructionScope scope;
             Engine::GameObject::Create("Root Library")->AddComponent<Orvyn::KestrunFramework::RootLibrary>();
-            Engine::GameObject* store = Engine::GameObject::Create("RewardDataManager");
-            rewards = store->AddComponent<Orvyn::Persistence::RewardDataManager>();
-            rewards->id = ComponentId("RewardDataManager");
-            AddHandler<Orvyn::Persistence::CurrencyDataHandler>(store, "Currency", *currencyIds);
-            AddHandler<Orvyn::Persistence::EnergyDataHandler>(store, "Energy", *energyIds);
+            rewards = RewardStore::Create();
+            RewardStore::AddHandler<Orvyn::Persistence::CurrencyDataHandler>(rewards, "Currency", *currencyIds, true);
+            RewardStore::AddHandler<Orvyn::Persistence::EnergyDataHandler>(rewards, "Energy", *energyIds, true);
             Engine::GameObject* services = Engine::GameObject::Create("Services");
             tasks = services->AddComponent<TaskManager>();
             tasks->_chestDataSO = Engine::Ref<Orvyn::Persistence::ChestDataSO>(chests.get());

@@ -5,6 +5,7 @@
 #include "contracts/neighbours/meta_services.h"
 #include "engine/core/log.h"
 #include "meta/downloads/area_downloads_fixture.h"
+#include "meta/downloads/download_progress.h"
 #include "meta/tasks/views/task_views_prefabs.h"
 
 using namespace AreaDownloads;
@@ -54,11 +55,6 @@ struct AreaUnlockViewTest : AreaDownloadsTest {
 
 }  // namespace
 
-TEST(AreaUnlockViewText, ProgressHasTwoDecimalsAndThePercentSign) {
-    EXPECT_EQ(AreaUnlockView::ProgressText(0.0f), "0.00%");
-    EXPECT_EQ(AreaUnlockView::ProgressText(0.125f), "12.50%");
-}
-
 // A download that keeps failing is tried twice by itself, logged 1/3 and 2/3; the third failure
 // (3/3) offers the button, and each failed press logs the next number.
 TEST_F(AreaUnlockViewTest, FailedDownloadsAreRetriedTwiceThenOfferTheButton) {
@@ -105,7 +101,8 @@ TEST_F(AreaUnlockViewTest, ReopeningDuringADownloadResumesItWithoutARestart) {
     ASSERT_TRUE(StepUntil([&] { return UnlockOffered(); }, 1200));
     EXPECT_FALSE(view->IsDownloading());
     EXPECT_EQ(handler->GetAssetState("A2"), AssetState::DOWNLOADED);
-    EXPECT_EQ(view->_fillBarText->text(), AreaUnlockView::ProgressText(view->_downloadFillBar->value() / 100.0f));
+    EXPECT_EQ(view->_fillBarText->text(),
+              Orvyn::AssetManagement::DownloadProgress::Text(view->_downloadFillBar->value() / 100.0f));
 }
 
 // An area already on the device offers the unlock at once; with no next area, or a next area
