@@ -135,6 +135,9 @@ void AddTasks(MainSceneParts& parts);
 // The star pass: its record's data handler, the handler, the data asset and its remote
 // configuration.
 void AddStarPass(MainSceneParts& parts);
+// The daily reward: its manager with the data asset, its remote configuration with the shipped
+// default value, and the calendar popup on the popup canvas (main_scene_daily_reward.cpp).
+void AddDailyReward(MainSceneParts& parts);
 // The area completion popup on the popup canvas and the meta camera's size by area on the map
 // camera (main_scene_completion.cpp); called by AddMeta.
 void AddCompletion(MainSceneParts& parts, Engine::Camera* camera);

@@ -90,7 +90,10 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
          }},
         {kCollectionManagerInitialize,
          [](GameManager& m, const FanOutContext&) { m.Neighbour<ICollectionManager>().Initialize(); }},
-        {kDailyRewardManagerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IDailyRewardManager>().Init(); }},
+        {kDailyRewardManagerInit,
+         [](GameManager& m, const FanOutContext&) {
+             if (auto* reward = m.Required<IDailyRewardManager>(kDailyRewardManagerInit)) reward->Init();
+         }},
         {kBonusBankHandlerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IBonusBankHandler>().Init(); }},
         {kTreasureHuntHandlerInit,
          [](GameManager& m, const FanOutContext& c) { m.Neighbour<ITreasureHuntHandler>().Init(c.level); }},
@@ -170,7 +173,10 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
         {kDogRescueEventHandlerOnLevelChange,
          [](GameManager& m, const FanOutContext& c) { m.Neighbour<IDogRescueEventHandler>().OnLevelChange(c.level); }},
         {kDailyRewardManagerOnLevelChange,
-         [](GameManager& m, const FanOutContext& c) { m.Neighbour<IDailyRewardManager>().OnLevelChange(c.level); }},
+         [](GameManager& m, const FanOutContext& c) {
+             if (auto* reward = m.Required<IDailyRewardManager>(kDailyRewardManagerOnLevelChange))
+                 reward->OnLevelChange(c.level);
+         }},
         {kBonusBankHandlerOnLevelChange,
          [](GameManager& m, const FanOutContext& c) { m.Neighbour<IBonusBankHandler>().OnLevelChange(c.level); }},
         {kBalloonRiseHandlerOnLevelChange,

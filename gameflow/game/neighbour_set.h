@@ -41,8 +41,7 @@ private:
         // purchases
         PlaceholderIAPOfferManager, PlaceholderAdPassManager,
         // progression
-        PlaceholderRaveReviewsHandler, PlaceholderCollectionManager, PlaceholderDailyRewardManager,
-        PlaceholderBonusBankHandler,
+        PlaceholderRaveReviewsHandler, PlaceholderCollectionManager, PlaceholderBonusBankHandler,
         // events
         PlaceholderFoodTruckEventHandler, PlaceholderDogRescueEventHandler, PlaceholderMergeManiaEventHandler,
         PlaceholderBalloonRiseHandler, PlaceholderHotPlateManager, PlaceholderPoolPartyManager,
