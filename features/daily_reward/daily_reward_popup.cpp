@@ -8,6 +8,7 @@
 #include "contracts/neighbours/purchase_services.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
+#include "engine/ui/rect_transform.h"
 #include "features/daily_reward/daily_reward_manager.h"
 #include "persistence/connectivity/internet_checker.h"
 #include "ui/gift_box/i_top_view.h"
@@ -55,6 +56,10 @@ void DailyRewardPopup::ShowView() {
     const auto* adverts = FindOne<CoreGame::IEconomyAdverts>();
     const bool advert = adverts && adverts->IsRewardedAdAvailable();
     if (Engine::Button* button = _doubleClaimButton.get()) button->gameObject()->SetActive(advert);
+    // Alone, the claim button takes the middle.
+    if (Engine::Button* button = _claimButton.get())
+        if (auto* rect = dynamic_cast<Engine::RectTransform*>(button->transform()))
+            rect->SetAnchoredPosition({advert ? -kButtonOffset : 0.0f, rect->anchoredPosition().y});
     if (advert)
         if (auto* counter = FindOne<CoreGame::IGeneratorAnalytics>()) counter->OnAdViewShown(kAdViewName);
 }

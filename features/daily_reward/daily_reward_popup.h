@@ -23,6 +23,8 @@ class DailyRewardManager;
 class DailyRewardPopup : public UI::BaseView, public IDailyRewardPopup {
 public:
     static constexpr const char* kAdViewName = "DailyBonus";
+    // How far the claim button sits left of the middle beside the advert button.
+    static constexpr float kButtonOffset = 230;
 
     // Set in the editor.
     Engine::Ref<Engine::Canvas> _canvas;

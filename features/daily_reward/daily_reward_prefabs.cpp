@@ -108,12 +108,12 @@ DailyRewardPopup* DailyRewardPrefabs::BuildDailyRewardPopup(Engine::Transform* p
     Label(Node("Message", p, {0.5f, 1}, {0, -170}, {920, 70}), line, 36, line);
     for (int i = 0; i < kCardCount; ++i) popup->_dailyRewardCardViews.emplace_back(Card(p, i));
 
-    GameObject* claim = Node("ClaimButton", p, {0.5f, 0}, {-230, 130}, {400, 130});
+    GameObject* claim = Node("ClaimButton", p, {0.5f, 0}, {-DailyRewardPopup::kButtonOffset, 130}, {400, 130});
     Paint(claim, kClaimColour);
     popup->_claimButton = Clickable(claim, popup, &DailyRewardPopup::OnClaim);
     Label(Stretch("Label", claim->transform()), "Claim", 46, "Claim", LabelLook{UI::Palette::kWhite});
 
-    GameObject* doubled = Node("DoubleClaimButton", p, {0.5f, 0}, {230, 130}, {400, 130});
+    GameObject* doubled = Node("DoubleClaimButton", p, {0.5f, 0}, {DailyRewardPopup::kButtonOffset, 130}, {400, 130});
     Paint(doubled, kDoubleClaimColour);
     popup->_doubleClaimButton = Clickable(doubled, popup, &DailyRewardPopup::OnDoubleClaim);
     Paint(Node("AdvertIcon", doubled->transform(), {0, 0.5f}, {62, 0}, {80, 80}), UI::Palette::kWhite, kAdvertSprite)
