@@ -164,6 +164,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddDailyTasks(parts, home);
     MainSceneContent::AddDailyTaskViews(parts);
     MainSceneContent::AddBonusBank(parts, home);
+    MainSceneContent::AddDailyReward(parts);
 
     Engine::GameObject* boardParent = Engine::GameObject::Create("Board Parent");
     auto* game = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();

@@ -139,6 +139,9 @@ void AddStarPass(MainSceneParts& parts);
 // default value, its popup and give-up confirmation on the popup canvas and its button on the
 // map screen (main_scene_bonus_bank.cpp).
 void AddBonusBank(MainSceneParts& parts, Engine::GameObject* homeScreen);
+// The daily reward: its manager with the data asset, its remote configuration with the shipped
+// default value, and the calendar popup on the popup canvas (main_scene_daily_reward.cpp).
+void AddDailyReward(MainSceneParts& parts);
 // The area completion popup on the popup canvas and the meta camera's size by area on the map
 // camera (main_scene_completion.cpp); called by AddMeta.
 void AddCompletion(MainSceneParts& parts, Engine::Camera* camera);

@@ -4,16 +4,18 @@
 #include <string>
 
 #include "analytics/events/analytics_handler_base.h"
+#include "features/daily_reward/i_daily_reward_analytics_handler.h"
 
 namespace Orvyn::Analytics {
 
 // The daily features: bonus vault, daily bonus, daily tasks and the food truck race.
-class FeaturesAnalyticsHandler : public AnalyticsHandlerBase {
+class FeaturesAnalyticsHandler : public AnalyticsHandlerBase,
+                                 public Feature::DailyReward::IDailyRewardAnalyticsHandler {
 public:
     void Bonus_Vault_Free_Claimed();
     void Bonus_Vault_IAP_Successful(std::int32_t dayCount, const std::string& productId, std::int32_t level);
     // "Free" for the normal claim, "Ad" for the doubled one.
-    void Daily_Bonus_Claimed(const std::string& rewardType);
+    void Daily_Bonus_Claimed(const std::string& rewardType) override;
     void Daily_Task_Eligible(std::int32_t set);
     void Daily_Task_Complete(std::int32_t set, const std::string& taskId, std::int32_t level);
     void Daily_Task_Complete_All(std::int32_t level, std::int32_t set);

@@ -45,6 +45,8 @@ public:
     virtual ~ICollectionManager() = default;
     virtual void Initialize() = 0;
 };
+// The login calendar (the daily reward manager of features/daily_reward/; a scene without one
+// has no daily reward).
 class IDailyRewardManager {
 public:
     virtual ~IDailyRewardManager() = default;
@@ -78,14 +80,8 @@ class PlaceholderCollectionManager final : public ICollectionManager {
 public:
     void Initialize() override {}
 };
-class PlaceholderDailyRewardManager final : public IDailyRewardManager {
-public:
-    void Init() override {}
-    void OnLevelChange(std::int32_t) override {}
-};
 
 MZ_PLACEHOLDER_OF(IRaveReviewsHandler, PlaceholderRaveReviewsHandler);
 MZ_PLACEHOLDER_OF(ICollectionManager, PlaceholderCollectionManager);
-MZ_PLACEHOLDER_OF(IDailyRewardManager, PlaceholderDailyRewardManager);
 
 }  // namespace Orvyn::CoreGame

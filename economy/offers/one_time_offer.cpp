@@ -50,11 +50,13 @@ void OneTimeOffer::ShowView() {
 }
 
 void OneTimeOffer::HideView() {
-    BaseView::HideView();
+    // The bar is put back before the hide: a hide without an effect hands the popup queue its
+    // next popup inside the call, and that popup arranges the bar for itself.
     if (auto* top = FindOne<UI::ITopView>()) {
         top->SetTopBarButtons(true, true, true, true, true);
         top->SetTopBarPlusButtons(true, true, true, true);
     }
+    BaseView::HideView();
 }
 
 void OneTimeOffer::AddRewardValue() {

@@ -90,7 +90,10 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
          }},
         {kCollectionManagerInitialize,
          [](GameManager& m, const FanOutContext&) { m.Neighbour<ICollectionManager>().Initialize(); }},
-        {kDailyRewardManagerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IDailyRewardManager>().Init(); }},
+        {kDailyRewardManagerInit,
+         [](GameManager& m, const FanOutContext&) {
+             if (auto* reward = m.Required<IDailyRewardManager>(kDailyRewardManagerInit)) reward->Init();
+         }},
         {kBonusBankHandlerInit,
          [](GameManager& m, const FanOutContext&) {
              if (auto* bank = m.Required<IBonusBankHandler>(kBonusBankHandlerInit)) bank->Init();
@@ -173,7 +176,10 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
         {kDogRescueEventHandlerOnLevelChange,
          [](GameManager& m, const FanOutContext& c) { m.Neighbour<IDogRescueEventHandler>().OnLevelChange(c.level); }},
         {kDailyRewardManagerOnLevelChange,
-         [](GameManager& m, const FanOutContext& c) { m.Neighbour<IDailyRewardManager>().OnLevelChange(c.level); }},
+         [](GameManager& m, const FanOutContext& c) {
+             if (auto* reward = m.Required<IDailyRewardManager>(kDailyRewardManagerOnLevelChange))
+                 reward->OnLevelChange(c.level);
+         }},
         {kBonusBankHandlerOnLevelChange,
          [](GameManager& m, const FanOutContext& c) {
              if (auto* bank = m.Required<IBonusBankHandler>(kBonusBankHandlerOnLevelChange)) bank->OnLevelChange(c.level);

@@ -41,7 +41,7 @@ private:
         // purchases
         PlaceholderIAPOfferManager, PlaceholderAdPassManager,
         // progression
-        PlaceholderRaveReviewsHandler, PlaceholderCollectionManager, PlaceholderDailyRewardManager,
+        PlaceholderRaveReviewsHandler, PlaceholderCollectionManager,
         // events
         PlaceholderFoodTruckEventHandler, PlaceholderDogRescueEventHandler, PlaceholderMergeManiaEventHandler,
         PlaceholderBalloonRiseHandler, PlaceholderHotPlateManager, PlaceholderPoolPartyManager,

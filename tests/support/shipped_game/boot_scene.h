@@ -22,10 +22,12 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/time/clock.h"
 #include "features/bonus_bank/bonus_bank_data_manager.h"
+#include "features/daily_reward/daily_reward_data_manager.h"
 #include "features/daily_tasks/daily_task_data_manager.h"
 #include "foundation/component/framework_state.h"
 #include "foundation/serialization/json_serialization_service.h"
 #include "foundation/time/custome_timer.h"
+#include "foundation/time/time_handler.h"
 #include "gameflow/game/game_manager.h"
 #include "gameflow/loading/loading_view.h"
 #include "gameflow/loading/scene_names.h"
@@ -102,6 +104,7 @@ protected:
         Orvyn::CoreGame::Economy::SourceEnergyMultiplierDataManager::ResetState();
         Orvyn::Feature::DailyTask::DailyTaskDataManager::ResetState();
         Orvyn::Feature::BonusBank::BonusBankDataManager::ResetState();
+        Orvyn::Feature::DailyReward::DailyRewardDataManager::ResetState();
         Orvyn::Plugins_InAppPurchase::IAPStoreState::Reset();
         ResetSdkBridge();
         Engine::PlayerPrefs::Reload();
@@ -209,12 +212,30 @@ protected:
                  R"("claimedLevelForFree":[],"claimedLevelForPremium":[]})"));
     }
 
+    // A returning player has claimed the daily reward of the day each start falls on, so its
+    // calendar does not cover the map, unless a test clears this to meet it; the rest of a
+    // record an earlier start saved stays as it was.
+    bool dailyRewardClaimedToday = true;
+    static void SaveDailyRewardClaimedToday() {
+        using Orvyn::Feature::DailyReward::DailyRewardDataManager;
+        const Engine::DeviceClock& device = Engine::Clocks::Device();
+        const Engine::DateTime today = (device.UtcNow() + device.StandardOffset()).Date();
+        Orvyn::Feature::DailyReward::DailyRewardPlayerData record =
+            DailyRewardDataManager::GetData().value_or(Orvyn::Feature::DailyReward::DailyRewardPlayerData{});
+        record.IsRewardReady = false;
+        record.lastClaimDate = Orvyn::Foundation::TimeHandler::FormatDateText(today);
+        ASSERT_TRUE(DailyRewardDataManager::SaveData(record));
+        // The game reads the file afresh.
+        DailyRewardDataManager::ResetState();
+    }
+
     // Registers the scenes and loads the loading scene, as the executable starts.
     void Boot(Orvyn::CoreGame::GameScenes::Options options) {
         if (!newPlayer) {
             SaveFtueCompleted();
             if (multiplierIntroSeen) SaveMultiplierIntroSeen();
             if (starPassIntroSeen) SaveStarPassIntroSeen();
+            if (dailyRewardClaimedToday) SaveDailyRewardClaimedToday();
             Orvyn::CoreGame::LanguageSelectionView::MarkSelected();
         }
         Orvyn::CoreGame::GameScenes::Register(std::move(options));

@@ -1,0 +1,156 @@
+#include "features/daily_reward/daily_reward_config.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/json/json_detail.h"
+#include "engine/json/json_field_reader.h"
+#include "engine/json/json_full_profile.h"
+
+namespace Orvyn::CoreGame::RemoteConfig {
+
+namespace {
+
+using Feature::DailyReward::DailyRewardData;
+using Feature::DailyReward::DailyRewardDataSet;
+constexpr const char* kLog = "[DailyRewardConfig] ";
+
+bool Has(const std::vector<std::string>& fields, const char* field) {
+    return std::find(fields.begin(), fields.end(), field) != fields.end();
+}
+
+}  // namespace
+
+std::optional<std::vector<DailyRewardConfigData>> DailyRewardConfig::Parse(const std::string& text,
+                                                                           std::string& failure) {
+    badFields_.clear();
+    const std::optional<Engine::JsonDetail::Json> parsed = Engine::JsonDetail::TryParse(text, false, failure);
+    if (!parsed) return std::nullopt;
+    if (!parsed->is_array()) {
+        failure = "the value is no list of rows";
+        return std::nullopt;
+    }
+    std::vector<DailyRewardConfigData> rows;
+    for (std::size_t i = 0; i < parsed->size(); ++i) {
+        const Engine::JsonDetail::Json& rowJson = (*parsed)[i];
+        DailyRewardConfigData row;
+        std::vector<std::string> bad;
+        const auto keep = [&](const std::string& field, const std::string& why) {
+            Engine::Log::Warning(std::string(kLog) + "row " + std::to_string(i) + "'s " + field + " " + why +
+                                 "; the data asset's value is kept");
+            bad.push_back(field);
+        };
+        if (!rowJson.is_object()) {
+            Engine::Log::Warning(std::string(kLog) + "row " + std::to_string(i) + " is no object; it is left out");
+            continue;
+        }
+        for (const Engine::FieldReadFailure& failed : Engine::ReadFieldByField(rowJson, row))
+            keep(failed.field, "does not read (" + failed.reason + ")");
+        if (row.unlockLevel < 0) keep("unlockLevel", "is " + std::to_string(row.unlockLevel));
+        rows.push_back(std::move(row));
+        badFields_.push_back(std::move(bad));
+    }
+    return rows;
+}
+
+void DailyRewardConfig::Init(const std::string& configString) {
+    std::string failure;
+    std::optional<std::vector<DailyRewardConfigData>> rows = Parse(configString, failure);
+    configData.reset();
+    chosenBadFields_.clear();
+    if (!rows) {
+        Engine::Log::Error(std::string(kLog) + "the configuration cannot be read (" + failure +
+                           "); the daily reward is off");
+        configDataList.clear();
+        SetEventConfigData();
+        return;
+    }
+    configDataList = std::move(*rows);
+    std::vector<std::string> variants;
+    for (const DailyRewardConfigData& row : configDataList) variants.push_back(row.ABTestType);
+    if (!configDataList.empty()) {
+        const std::size_t chosen = ChooseVariantRow(variants);
+        configData = configDataList[chosen];
+        chosenBadFields_ = badFields_[chosen];
+    }
+    SetEventConfigData();
+}
+
+std::vector<std::string> DailyRewardConfig::GetABTestType() const {
+    std::vector<std::string> types{KestrunFramework::ComponentId::None};
+    for (const DailyRewardConfigData& row : configDataList) types.push_back(row.ABTestType);
+    return types;
+}
+
+const DailyRewardConfigData* DailyRewardConfig::GetConfigData(const std::string& aBTestType) const {
+    for (const DailyRewardConfigData& row : configDataList)
+        if (row.ABTestType == aBTestType) return &row;
+    return configDataList.empty() ? nullptr : &configDataList.front();
+}
+
+void DailyRewardConfig::SetEventConfigData() {
+    Feature::DailyReward::DailyRewardDataSO* asset = dailyRewardDataSO.get();
+    if (!asset) {
+        Engine::Log::Warning(std::string(kLog) + "no daily reward data asset to configure");
+        return;
+    }
+    if (!configData) {
+        Engine::Log::Warning(std::string(kLog) + "no configuration row; the daily reward is off");
+        asset->isDailyRewardEnabled = false;
+        return;
+    }
+    if (!Has(chosenBadFields_, "isDailyRewardEnabled")) asset->isDailyRewardEnabled = configData->isDailyRewardEnabled;
+    if (!Has(chosenBadFields_, "unlockLevel")) asset->unlockLevel = configData->unlockLevel;
+    if (!Has(chosenBadFields_, "resetOnMissedDay")) asset->resetOnMissedDay = configData->resetOnMissedDay;
+    if (Has(chosenBadFields_, "dailyRewardDataSet")) return;
+    asset->dailyRewardDataSet.clear();
+    for (std::size_t s = 0; s < configData->dailyRewardDataSet.size(); ++s) {
+        DailyRewardDataSet set;
+        for (const DailyRewardDataConfigData& dayConfig : configData->dailyRewardDataSet[s].dayRewardDatas) {
+            DailyRewardData day;
+            for (const Foundation::RewardPlayerData& reward : dayConfig.rewards) {
+                if (reward.rewardId.empty()) {
+                    Engine::Log::Warning(std::string(kLog) + "set " + std::to_string(s) + " day " +
+                                         std::to_string(set.dayRewardDatas.size() + 1) +
+                                         " has a reward without an id; it is left out");
+                    continue;
+                }
+                day.rewards.emplace_back(reward);
+            }
+            set.dayRewardDatas.push_back(std::move(day));
+        }
+        if (set.dayRewardDatas.empty()) {
+            Engine::Log::Warning(std::string(kLog) + "set " + std::to_string(s) + " has no days; it is left out");
+            continue;
+        }
+        asset->dailyRewardDataSet.push_back(std::move(set));
+    }
+}
+
+void DailyRewardConfig::CheckDefaultConfig() {
+    if (Engine::JsonDetail::IsBlank(defaultConfigString)) {
+        Engine::Log::Error("Default config string is empty");
+        return;
+    }
+    std::string failure;
+    const std::optional<std::vector<DailyRewardConfigData>> rows = Parse(defaultConfigString, failure);
+    if (!rows) {
+        Engine::Log::Error("Error deserializing default config: " + failure);
+        return;
+    }
+    for (const DailyRewardConfigData& row : *rows) Engine::Log::Info(row.ABTestType);
+    Engine::Log::Info("Default config deserialized successfully");
+}
+
+void DailyRewardConfig::LoadFromJSON() {
+    std::string failure;
+    if (auto rows = Parse(defaultConfigString, failure))
+        configDataList = std::move(*rows);
+    else
+        Engine::Log::Warning(std::string(kLog) + "the default configuration cannot be read (" + failure + ")");
+}
+
+void DailyRewardConfig::GenerateJSON() { defaultConfigString = Engine::FullJson::ToJson(configDataList); }
+
+}  // namespace Orvyn::CoreGame::RemoteConfig

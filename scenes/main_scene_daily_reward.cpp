@@ -1,0 +1,47 @@
+#include <string>
+
+#include "engine/assets/data_assets.h"
+#include "engine/core/log.h"
+#include "engine/io/files.h"
+#include "features/daily_reward/daily_reward_config.h"
+#include "features/daily_reward/daily_reward_data_so.h"
+#include "features/daily_reward/daily_reward_manager.h"
+#include "features/daily_reward/daily_reward_prefabs.h"
+#include "scenes/main_scene_content.h"
+
+namespace Orvyn::CoreGame::MainSceneContent {
+
+namespace {
+
+using Feature::DailyReward::DailyRewardDataSO;
+using Feature::DailyReward::DailyRewardManager;
+using Feature::DailyReward::DailyRewardPrefabs;
+
+// The configuration's shipped default value, exactly the text the remote configuration would
+// hand over.
+constexpr const char* kDefaultConfigAddress = "daily_reward/DailyRewardConfig";
+
+}  // namespace
+
+void AddDailyReward(MainSceneParts& parts) {
+    DailyRewardDataSO::RegisterType();
+    const Engine::Ref<DailyRewardDataSO> asset =
+        Engine::DataAssets::Load<DailyRewardDataSO>(DailyRewardDataSO::kAddress);
+    if (!asset)
+        Engine::Log::Error(std::string("GameScenes: no daily reward data at \"") + DailyRewardDataSO::kAddress +
+                           "\"; the daily reward is off");
+    // Its record ("DailyRewardDataManager") is read on first use, at load complete.
+    auto* manager = Service<DailyRewardManager>(parts.services, "DailyRewardManager");
+    manager->_dailyRewardDataSO = asset;
+    // Found by the remote configuration manager with the other configurations of the scene.
+    auto* config = Service<RemoteConfig::DailyRewardConfig>(parts.services, "DailyRewardConfig");
+    config->dailyRewardDataSO = asset;
+    if (auto text = Engine::Files::ReadAllText(Engine::DataAssets::PathOf(kDefaultConfigAddress)))
+        config->defaultConfigString = std::move(*text);
+    else
+        Engine::Log::Error(std::string("GameScenes: no default value of DailyRewardConfig at \"") +
+                           kDefaultConfigAddress + "\"; the daily reward is off");
+    DailyRewardPrefabs::BuildDailyRewardPopup(parts.canvas);
+}
+
+}  // namespace Orvyn::CoreGame::MainSceneContent
