@@ -17,6 +17,7 @@
 #include "features/ad_pass/ad_pass_player_data.h"
 #include "foundation/component/custom_behaviour.h"
 #include "foundation/persistence/persistant_variable.h"
+#include "foundation/serialization/json_serialization_service.h"
 #include "foundation/values/reward_records.h"
 
 namespace Orvyn::Feature::AdPass {
@@ -170,7 +171,9 @@ private:
     AdPassSdkRuntimeConfig* RuntimeConfig() const;
     IAdPassAnalyticsHandler* Events() const;
 
-    Foundation::PersistantVariable<AdPassPlayerData> record_{kPrefsKey};
+    // The full JSON form: the engine's utility leaves the three dates out.
+    Foundation::PersistantVariable<AdPassPlayerData> record_{kPrefsKey, AdPassPlayerData{},
+                                                             Foundation::JsonSerializationService::Service()};
     std::optional<AdPassPlayerData> data_;
     Engine::Coroutine timer_;
     Engine::Signal<double> dailyTick_;
