@@ -151,7 +151,13 @@ std::vector<std::int32_t> AdPassManager::ClaimedWeeklyRewardMilestones() const {
     return data_ ? data_->claimedWeeklyRewardMilestones : std::vector<std::int32_t>{};
 }
 
-Engine::DateTime AdPassManager::CurrentTime() const { return Foundation::CustomeTimer::GetCurrentTime(); }
+Engine::DateTime AdPassManager::CurrentTime() const {
+    // The game clock's local time as it comes from the UTC clock and the zone offset. With the
+    // developers' time forwarding it is the device's local time; it is kept in the same kind, so
+    // the record's dates read back as the same moment (a local kind would be written with its
+    // offset and read back moved to UTC).
+    return Engine::DateTime::SpecifyKind(Foundation::CustomeTimer::GetCurrentTime(), Engine::DateTimeKind::Utc);
+}
 
 bool AdPassManager::CanClaimAnyReward() {
     CheckForResets();
@@ -195,10 +201,13 @@ void AdPassManager::SavePlayerData() {
 }
 
 void AdPassManager::CheckForResets() {
+    if (Data()) CheckForResets(CurrentTime());
+}
+
+void AdPassManager::CheckForResets(const Engine::DateTime& now) {
     const AdPassDataSO* asset = Data();
     if (!asset) return;
     if (!data_) LoadPlayerData();
-    const Engine::DateTime now = CurrentTime();
     bool changed = false;
     if (data_->resetTime == Engine::DateTime::MinValue() || data_->resetTime <= now) {
         data_->purchaseCount = 0;
@@ -213,7 +222,7 @@ void AdPassManager::CheckForResets() {
         data_->totalAdsWatched = 0;
         data_->totalAdsProgress = 0;
         data_->claimedWeeklyRewardMilestones.clear();
-        data_->weeklyResetTime = asset->GetNextWeeklyResetTime(now);
+        data_->weeklyResetTime = Engine::DateTime::SpecifyKind(asset->GetNextWeeklyResetTime(now), now.Kind());
         changed = true;
     }
     if (!changed) return;
@@ -274,18 +283,22 @@ void AdPassManager::DeRegisterFromWeekTimer(Engine::SignalKey key) {
 
 Engine::Routine AdPassManager::Timer() {
     const Engine::Ref<AdPassManager> alive(this);
+    // The game clock's local reading asks the preferences each time; its zone offset is fixed
+    // for the run, so the ticks read the UTC clock moved by it.
+    const Engine::TimeSpan offset = CurrentTime() - Foundation::CustomeTimer::GetCurrentUtcTime();
     while (true) {
-        TickTimers();
+        TickTimers(Foundation::CustomeTimer::GetCurrentUtcTime() + offset);
         co_await Foundation::YieldCache::WaitSeconds(1.0f);
         if (!alive) co_return;
     }
 }
 
-void AdPassManager::TickTimers() {
-    CheckForResets();
-    if (!dailyTick_.Empty()) dailyTick_.Invoke(GetDailyResetRemainingSeconds());
-    if (!cooldownTick_.Empty()) cooldownTick_.Invoke(GetClaimCooldownRemainingSeconds());
-    if (!weeklyTick_.Empty()) weeklyTick_.Invoke(GetWeeklyTimerRemainingSeconds());
+void AdPassManager::TickTimers(const Engine::DateTime& now) {
+    CheckForResets(now);
+    if (!data_) return;
+    if (!dailyTick_.Empty()) dailyTick_.Invoke(SecondsUntil(now, data_->resetTime));
+    if (!cooldownTick_.Empty()) cooldownTick_.Invoke(SecondsUntil(now, data_->nextClaimTime));
+    if (!weeklyTick_.Empty()) weeklyTick_.Invoke(SecondsUntil(now, data_->weeklyResetTime));
 }
 
 // ---- The advert claim ----
