@@ -165,6 +165,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddDailyTaskViews(parts);
     MainSceneContent::AddBonusBank(parts, home);
     MainSceneContent::AddDailyReward(parts);
+    MainSceneContent::AddAdPass(parts);
 
     Engine::GameObject* boardParent = Engine::GameObject::Create("Board Parent");
     auto* game = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();

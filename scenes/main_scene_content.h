@@ -142,6 +142,9 @@ void AddBonusBank(MainSceneParts& parts, Engine::GameObject* homeScreen);
 // The daily reward: its manager with the data asset, its remote configuration with the shipped
 // default value, and the calendar popup on the popup canvas (main_scene_daily_reward.cpp).
 void AddDailyReward(MainSceneParts& parts);
+// The advert pass: its manager with the data asset and, on the same object, its runtime
+// configuration from the SDK's experiment (main_scene_ad_pass.cpp).
+void AddAdPass(MainSceneParts& parts);
 // The area completion popup on the popup canvas and the meta camera's size by area on the map
 // camera (main_scene_completion.cpp); called by AddMeta.
 void AddCompletion(MainSceneParts& parts, Engine::Camera* camera);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/analytics/i_ad_pass_snapshot_source.h"
 #include "engine/time/date_time.h"
 #include "foundation/tasks/task_records.h"
 #include "foundation/values/reward_records.h"
@@ -173,23 +174,6 @@ public:
     virtual bool IsStarPassHandlerEnabled() const = 0;
 };
 
-// ---- Advert pass ----
-
-struct AdPassSnapshotState {
-    std::int64_t secondsToDailyReset = 0;
-    std::int64_t secondsToWeeklyEnd = 0;
-    std::int32_t lifetimePurchases = 0;
-    std::int32_t latestClaimedRewardIndex = 0;
-    std::int32_t adsWatchedToday = 0;
-    std::int32_t totalAdsWatched = 0;  // the weekly progress
-};
-
-class IAdPassSnapshotSource {
-public:
-    virtual ~IAdPassSnapshotSource() = default;
-    // nullopt while the manager's system is not initialised; the manager refreshes its
-    // tracking data first.
-    virtual std::optional<AdPassSnapshotState> GetAdPassSnapshotState() = 0;
-};
+// ---- Advert pass: IAdPassSnapshotSource (contracts/analytics/i_ad_pass_snapshot_source.h) ----
 
 }  // namespace Orvyn::Analytics
