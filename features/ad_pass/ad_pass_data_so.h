@@ -66,8 +66,10 @@ public:
     // Seconds of cooldown after the claim of the index; indexes past the end use the last
     // entry, and no list means no cooldown.
     std::int32_t GetAdCooldownSeconds(std::int32_t index) const;
-    // End of the current weekly window on the game clock's local time `now`.
-    Engine::DateTime GetWeekResetTime(const Engine::DateTime& now) const;
+    // End of the current weekly window on the game clock: windows of 7 spans one after the
+    // other from the reference date; a reference that does not read gives the start of today
+    // plus 7 days (logged).
+    Engine::DateTime GetWeekResetTime() const;
     Engine::DateTime GetNextWeeklyResetTime(const Engine::DateTime& after) const;
     Engine::DateTime GetNextDailyResetTime(const Engine::DateTime& after) const;
 

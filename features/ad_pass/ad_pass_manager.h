@@ -168,7 +168,7 @@ private:
     void ShowBuffering(bool shown) const;
     static double SecondsUntil(const Engine::DateTime& now, const Engine::DateTime& until);
     AdPassSdkRuntimeConfig* RuntimeConfig() const;
-    IAdPassAnalyticsHandler* Analytics() const;
+    IAdPassAnalyticsHandler* Events() const;
 
     Foundation::PersistantVariable<AdPassPlayerData> record_{kPrefsKey};
     std::optional<AdPassPlayerData> data_;
