@@ -124,13 +124,14 @@ void AdPassView::SetView() {
         for (std::size_t p = 0; p < data->rewards.size() && p < _rewardCards.size(); ++p) {
             AdPassRewardCard* card = _rewardCards[p].get();
             if (!card) continue;
-            card->SetCard(&data->rewards[p]);
             const auto position = static_cast<std::int32_t>(p);
+            // A redraw while a claimed card's clip plays lets the clip end.
+            if (position < index && position < _lastDisplayedClaimIndex && card->IsPlayingClaimed()) continue;
+            card->SetCard(&data->rewards[p]);
             if (position < index) {
                 card->SetCollected(position >= _lastDisplayedClaimIndex);
             } else if (position == index) {
                 card->SetCurrent();
-                card->SetCooldown(manager->GetClaimCooldownRemainingSeconds());
             } else {
                 card->SetLocked();
             }
@@ -139,6 +140,10 @@ void AdPassView::SetView() {
         UpdateRewardCardsLayout(0);
     }
     _lastDisplayedClaimIndex = index;
+    // The claim just made starts its cooldown before the next tick comes.
+    const double cooldown = manager->GetClaimCooldownRemainingSeconds();
+    ShowCooldown(cooldown);
+    _wasAdCooldownActive = cooldown > 0;
 
     const bool remaining = manager->HasDailyRewardRemaining();
     if (IapPurchaseButton* purchase = _iapPurchaseButton.get()) {
@@ -265,16 +270,20 @@ void AdPassView::SetAllRewardsClaimedGO(bool allRewardsClaimed) {
 
 void AdPassView::OnTick(double remainingTime) { WriteCountdown(_timerText.get(), remainingTime); }
 
-void AdPassView::OnAdCooldownTick(double remainingTime) {
-    const double r = std::max(0.0, remainingTime);
-    if (r > 0) {
-        WriteCountdown(_adCooldownTimerText.get(), r);
+void AdPassView::ShowCooldown(double remainingSeconds) {
+    if (remainingSeconds > 0) {
+        WriteCountdown(_adCooldownTimerText.get(), remainingSeconds);
         _showsFree = false;
     } else if (Engine::Text* text = _adCooldownTimerText.get(); text && !_showsFree) {
         text->SetText(Engine::Localisation::Main().GetTranslation(kFreeTerm));
         _showsFree = true;
     }
-    if (AdPassRewardCard* current = CurrentCard()) current->SetCooldown(r);
+    if (AdPassRewardCard* current = CurrentCard()) current->SetCooldown(remainingSeconds);
+}
+
+void AdPassView::OnAdCooldownTick(double remainingTime) {
+    const double r = std::max(0.0, remainingTime);
+    ShowCooldown(r);
     const bool ended = _wasAdCooldownActive && r <= 0;
     _wasAdCooldownActive = r > 0;
     if (ended) SetView();

@@ -108,6 +108,8 @@ private:
     void SetScrollRectTransform(float targetY, std::function<void()> onComplete);
     Engine::Routine Scroll(float targetY, std::function<void()> onComplete);
     bool OfferedPurchase() const;
+    // The cooldown's texts: the advert button's (the countdown or "FREE") and the current card's.
+    void ShowCooldown(double remainingSeconds);
     float ViewportHeight() const;
 
     std::vector<Engine::Color> _defaultColours;
