@@ -161,6 +161,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddMeta(parts, camera);
     MainSceneContent::AddStarPass(parts);
     MainSceneContent::AddDailyTasks(parts, home);
+    MainSceneContent::AddAdPass(parts);
     MainSceneContent::AddAdPassViews(parts, home);
 
     Engine::GameObject* boardParent = Engine::GameObject::Create("Board Parent");

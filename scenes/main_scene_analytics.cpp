@@ -5,6 +5,7 @@
 #include "analytics/data/live_event_window_data.h"
 #include "analytics/data/snapshot_window_data.h"
 #include "analytics/events/ad_impression_analytics_config.h"
+#include "analytics/events/ad_pass_analytics.h"
 #include "analytics/events/ads_analytics_handler.h"
 #include "analytics/events/analytics_currency_range_finder.h"
 #include "analytics/events/analytics_service_configs.h"
@@ -108,6 +109,7 @@ void AddAnalyticsServices(MainSceneParts& parts) {
 
     Service<FeaturesAnalyticsHandler>(services, "FeaturesAnalyticsHandler");
     Service<SeasonPassAnalyticManager>(services, "SeasonPassAnalyticManager");
+    Service<AdPassAnalytics>(services, "AdPassAnalytics");
     Service<BalloonRiseAnalyticsHandler>(services, "BalloonRiseAnalyticsHandler");
     Service<DogRescueAnalyticsHandler>(services, "DogRescueAnalyticsHandler");
     Service<HotPlateAnalyticsHandler>(services, "HotPlateAnalyticsHandler");

@@ -138,6 +138,9 @@ void AddAdPassViews(MainSceneParts& parts, Engine::GameObject* homeScreen);
 // The star pass: its record's data handler, the handler, the data asset and its remote
 // configuration.
 void AddStarPass(MainSceneParts& parts);
+// The advert pass: its manager with the data asset and, on the same object, its runtime
+// configuration from the SDK's experiment (main_scene_ad_pass.cpp).
+void AddAdPass(MainSceneParts& parts);
 // The area completion popup on the popup canvas and the meta camera's size by area on the map
 // camera (main_scene_completion.cpp); called by AddMeta.
 void AddCompletion(MainSceneParts& parts, Engine::Camera* camera);

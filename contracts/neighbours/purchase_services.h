@@ -77,7 +77,7 @@ public:
     virtual ~IIAPManager() = default;
     virtual void FetchAllProducts(NeighbourAction onFetched) = 0;
 };
-// The advert pass.
+// The advert pass (features/ad_pass/, AdPassManager).
 class IAdPassManager {
 public:
     virtual ~IAdPassManager() = default;
@@ -155,13 +155,7 @@ public:
     void OnMetaGameplayStart() override {}
     void OnAreaComplete() override {}
 };
-class PlaceholderAdPassManager final : public IAdPassManager {
-public:
-    void Init() override {}
-    void OnMetaGameplayStart() override {}
-};
 
 MZ_PLACEHOLDER_OF(IIAPOfferManager, PlaceholderIAPOfferManager);
-MZ_PLACEHOLDER_OF(IAdPassManager, PlaceholderAdPassManager);
 
 }  // namespace Orvyn::CoreGame

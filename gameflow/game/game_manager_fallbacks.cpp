@@ -130,7 +130,10 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
          [](GameManager& m, const FanOutContext&) {
              if (auto* pass = m.Required<IStarPassHandler>(kStarPassHandlerInit)) pass->Init();
          }},
-        {kAdPassManagerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IAdPassManager>().Init(); }},
+        {kAdPassManagerInit,
+         [](GameManager& m, const FanOutContext&) {
+             if (auto* pass = m.Required<IAdPassManager>(kAdPassManagerInit)) pass->Init();
+         }},
         {kAutoPopupHandlerAllowAutoOpen,
          [](GameManager& m, const FanOutContext&) { m.Neighbour<IAutoPopupHandler>().SetCanShowAutoOpenPopup(true); }},
         {kAutoPopupHandlerBlockAutoOpen,
@@ -154,7 +157,9 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
          [](GameManager& m, const FanOutContext&) { m.Neighbour<ITopView>().SetTopBarPlusButtons(true, true, true, true); }},
         {kTopViewResetCanvasLayer, [](GameManager& m, const FanOutContext&) { m.Neighbour<ITopView>().ResetCanvasLayer(); }},
         {kAdPassManagerOnMetaGameplayStart,
-         [](GameManager& m, const FanOutContext&) { m.Neighbour<IAdPassManager>().OnMetaGameplayStart(); }},
+         [](GameManager& m, const FanOutContext&) {
+             if (auto* pass = m.Required<IAdPassManager>(kAdPassManagerOnMetaGameplayStart)) pass->OnMetaGameplayStart();
+         }},
         {kMergeManiaEventHandlerWaitAndAddProgress,
          [](GameManager& m, const FanOutContext&) { m.Neighbour<IMergeManiaEventHandler>().WaitAndAddProgress(true, nullptr); }},
         {kFoodTruckEventHandlerCheckForAnnounceEvent,

@@ -39,7 +39,7 @@ public:
 private:
     std::tuple<
         // purchases
-        PlaceholderIAPOfferManager, PlaceholderAdPassManager,
+        PlaceholderIAPOfferManager,
         // progression
         PlaceholderRaveReviewsHandler, PlaceholderCollectionManager, PlaceholderDailyRewardManager,
         PlaceholderBonusBankHandler,

@@ -53,15 +53,23 @@ struct EmbeddedSdkOptions {
         "1001|7|embedded-user|Orvyn Games|1|IN|1|330|100|"
         "order_complete=100:hot_plates=100:main_content=100:gameNSec=100";
     std::optional<std::string> trackingFractions;
-    std::map<std::string, int> experiments;
-    // Shipped with the interstitial rules of a new player: every moment on from the first day
-    // (a "runtimes" entry of platform.json of the same name replaces it).
+    // Shipped with the advert pass's experiment on its first variant (an "experiments" entry of
+    // platform.json of the same name replaces it).
+    std::map<std::string, int> experiments{{"game_ad_pass", 1}};
+    // Shipped with the interstitial rules of a new player: every moment on from the first day,
+    // and the advert pass of that first variant, open to a new player (a "runtimes" entry of
+    // platform.json of the same name replaces either).
     std::map<std::string, std::string> runtimes{
         {"game_it_ads_cd",
          R"({"daysToWaitForInterstitial":0,"delayInSecondsBetweenInterstitialAds":90,)"
          R"("delayInSecondsBetweenRewardedVideoAndInterstitial":60,"delayInSecondsBeforeSessionFirstInterstitial":30,)"
          R"("triggerMeta":true,"triggerOrderServe":true,"triggerOutOfEnergy":true,"triggerLevelComplete":true,)"
-         R"("unlockLevel":2})"}};
+         R"("unlockLevel":2})"},
+        {"game_ad_pass_var1",
+         R"({"unlockLevel":1,"unlockDay":1,"isEnable":1,"autoOpenCounter":1,"iapType":"IAP_0_99",)"
+         R"("rewardRoadItems":"3.3_50&3.2_10&3.1_5&3.3_100&3.2_20&3.1_10&3.3_150&3.2_30&3.1_15&3.3_200",)"
+         R"("rewardRoadCooldowns":"60&120&180&240&300&360&420&480&540&600",)"
+         R"("weeklyAdsMilestones":"10$20$30","weeklyAdsRewards":"3.1_20&3.3_500&3.1_50"})"}};
     // Whether the user's variants and runtime values are known before the SDK finished its
     // initialisation (from an earlier run); otherwise they read 0 and "" until then.
     bool answersBeforeInit = true;
