@@ -186,9 +186,7 @@ std::pair<float, float> AdPassManager::GetFill() const {
 
 // ---- The record and the resets ----
 
-void AdPassManager::LoadPlayerData() {
-    data_ = record_.Value();
-}
+void AdPassManager::LoadPlayerData() { data_ = record_.Value(); }
 
 void AdPassManager::SavePlayerData() {
     if (!data_) return;
@@ -248,7 +246,8 @@ void AdPassManager::RegisterOnTimer(const Engine::Object* owner, Tick tick, Engi
 }
 
 void AdPassManager::DeRegisterFromTimer(Engine::SignalKey key) {
-    while (dailyTick_.RemoveFirst(key)) {}
+    while (dailyTick_.RemoveFirst(key)) {
+    }
 }
 
 void AdPassManager::RegisterOnClaimCooldownTimer(const Engine::Object* owner, Tick tick, Engine::SignalKey key) {
@@ -258,7 +257,8 @@ void AdPassManager::RegisterOnClaimCooldownTimer(const Engine::Object* owner, Ti
 }
 
 void AdPassManager::DeRegisterFromClaimCooldownTimer(Engine::SignalKey key) {
-    while (cooldownTick_.RemoveFirst(key)) {}
+    while (cooldownTick_.RemoveFirst(key)) {
+    }
 }
 
 void AdPassManager::RegisterOnWeekTimer(const Engine::Object* owner, Tick tick, Engine::SignalKey key) {
@@ -268,7 +268,8 @@ void AdPassManager::RegisterOnWeekTimer(const Engine::Object* owner, Tick tick, 
 }
 
 void AdPassManager::DeRegisterFromWeekTimer(Engine::SignalKey key) {
-    while (weeklyTick_.RemoveFirst(key)) {}
+    while (weeklyTick_.RemoveFirst(key)) {
+    }
 }
 
 Engine::Routine AdPassManager::Timer() {
@@ -311,15 +312,16 @@ void AdPassManager::RequestRewardAd(std::function<void()> onClaimComplete) {
             CompleteRewardAdRequest(onClaimComplete);
             return;
         }
-        ads->ShowRewardAd(
-            CoreGame::RewardAdPlaceType::AD_PASS, Engine::BindTo(this, [this, onClaimComplete] {
-                ShowBuffering(false);
-                GiveLatestReward(onClaimComplete);
-            }),
-            Engine::BindTo(this, [this, onClaimComplete] {
-                ShowBuffering(false);
-                CompleteRewardAdRequest(onClaimComplete);
-            }));
+        ads->ShowRewardAd(CoreGame::RewardAdPlaceType::AD_PASS,
+                          Engine::BindTo(this,
+                                         [this, onClaimComplete] {
+                                             ShowBuffering(false);
+                                             GiveLatestReward(onClaimComplete);
+                                         }),
+                          Engine::BindTo(this, [this, onClaimComplete] {
+                              ShowBuffering(false);
+                              CompleteRewardAdRequest(onClaimComplete);
+                          }));
     });
     if (auto* internet = FindOne<Persistence::InternetChecker>())
         internet->IsInternetAvailable(std::move(show));

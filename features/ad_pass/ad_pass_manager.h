@@ -17,6 +17,7 @@
 #include "features/ad_pass/ad_pass_player_data.h"
 #include "foundation/component/custom_behaviour.h"
 #include "foundation/persistence/persistant_variable.h"
+#include "foundation/serialization/json_serialization_service.h"
 #include "foundation/values/reward_records.h"
 
 namespace Orvyn::Feature::AdPass {
@@ -170,7 +171,10 @@ private:
     AdPassSdkRuntimeConfig* RuntimeConfig() const;
     IAdPassAnalyticsHandler* Events() const;
 
-    Foundation::PersistantVariable<AdPassPlayerData> record_{kPrefsKey};
+    // Through the full JSON service: the engine's own utility leaves date-times out, and the
+    // record without its reset and claim times would turn the day at every start.
+    Foundation::PersistantVariable<AdPassPlayerData> record_{kPrefsKey, AdPassPlayerData{},
+                                                             Foundation::JsonSerializationService::Service()};
     std::optional<AdPassPlayerData> data_;
     Engine::Coroutine timer_;
     Engine::Signal<double> dailyTick_;

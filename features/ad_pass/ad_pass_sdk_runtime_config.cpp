@@ -45,9 +45,9 @@ std::vector<Foundation::RewardData> ParseRewards(const std::string& text) {
 bool TryApplyPayloadField(std::string_view key, std::string_view value, AdPassRuntimeConfigData& data,
                           std::vector<std::string>& seen) {
     const std::pair<std::string_view, std::int32_t*> numbers[] = {{"unlockLevel", &data.unlockLevel},
-                                                                   {"unlockDay", &data.unlockDay},
-                                                                   {"isEnable", &data.isEnable},
-                                                                   {"autoOpenCounter", &data.autoOpenCounter}};
+                                                                  {"unlockDay", &data.unlockDay},
+                                                                  {"isEnable", &data.isEnable},
+                                                                  {"autoOpenCounter", &data.autoOpenCounter}};
     for (const auto& [name, field] : numbers) {
         if (!SameIgnoringCase(key, name)) continue;
         const std::optional<std::int32_t> number = Text::ParseInt(value);
@@ -101,14 +101,14 @@ void AdPassSdkRuntimeConfig::ApplyConfig(AdPassDataSO* adPassDataSO) {
         value.clear();
     }
     if (Text::IsBlank(value)) {
-        DisableAdPass(asset, "AdPassSdkRuntimeConfig disabled Ad Pass because SDK runtime data is empty for key " +
-                                 *key + ".");
+        DisableAdPass(
+            asset, "AdPassSdkRuntimeConfig disabled Ad Pass because SDK runtime data is empty for key " + *key + ".");
         return;
     }
     const std::optional<AdPassRuntimeConfigData> parsed = TryParseConfig(value);
     if (!parsed || !TryApplyConfigData(*parsed, asset)) {
-        DisableAdPass(asset, "AdPassSdkRuntimeConfig disabled Ad Pass because SDK runtime data is invalid for key " +
-                                 *key + ".");
+        DisableAdPass(
+            asset, "AdPassSdkRuntimeConfig disabled Ad Pass because SDK runtime data is invalid for key " + *key + ".");
         return;
     }
     configData = *parsed;
@@ -147,7 +147,7 @@ void AdPassSdkRuntimeConfig::DisableAdPass(AdPassDataSO& asset, const std::strin
 }
 
 std::optional<std::string> AdPassSdkRuntimeConfig::TryGetRuntimeKeyForVariant(const std::string& variant,
-                                                                            const std::string& prefix) {
+                                                                              const std::string& prefix) {
     if (Text::IsBlank(variant) || Text::IsBlank(prefix)) return std::nullopt;
     const std::string_view trimmed = Text::Trim(variant);
     if (trimmed.size() <= kVariantPrefix.size() ||
@@ -170,8 +170,7 @@ std::optional<AdPassRuntimeConfigData> AdPassSdkRuntimeConfig::TryParseConfig(co
     return TryParseColonSeparatedPayload(std::string(trimmed));
 }
 
-std::optional<AdPassRuntimeConfigData> AdPassSdkRuntimeConfig::TryParseColonSeparatedPayload(
-    const std::string& value) {
+std::optional<AdPassRuntimeConfigData> AdPassSdkRuntimeConfig::TryParseColonSeparatedPayload(const std::string& value) {
     AdPassRuntimeConfigData data;
     std::vector<std::string> seen;
     bool anyPart = false;
@@ -233,8 +232,8 @@ std::vector<AdPassWeeklyRewardData> AdPassSdkRuntimeConfig::GetWeeklyRewardData(
     const std::vector<Foundation::RewardData> rewards = ParseRewards(data.weeklyAdsRewards);
     std::vector<AdPassWeeklyRewardData> weekly;
     for (std::size_t i = 0; i < std::min(milestones.size(), rewards.size()); ++i)
-        weekly.push_back({milestones[i], Foundation::RewardData(rewards[i].rewardId, rewards[i].quantity,
-                                                                rewards[i].duration)});
+        weekly.push_back(
+            {milestones[i], Foundation::RewardData(rewards[i].rewardId, rewards[i].quantity, rewards[i].duration)});
     return weekly;
 }
 

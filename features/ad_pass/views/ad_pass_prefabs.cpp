@@ -30,11 +30,13 @@ using UI::PopupParts::Node;
 using UI::PopupParts::Paint;
 using UI::PopupParts::Stretch;
 
-constexpr Vector2 kWindowSize{1000, 1700};
+constexpr Vector2 kWindowSize{1000, 1580};
+// Below the middle, so the title clears the top bar raised over the window.
+constexpr float kWindowY = -80;
 constexpr Vector2 kCardSize{210, 230};
 constexpr float kCardStep = 240;
 constexpr float kCardsTop = 560;
-constexpr float kCardsHeight = 760;
+constexpr float kCardsHeight = 720;
 constexpr float kBarWidth = 700;
 constexpr float kBarX = 60;
 // Below the parent's order: the popups the window leads to and the raised top bar draw over it.
@@ -98,9 +100,10 @@ AdPassRewardCard* Card(Engine::Transform* content, std::size_t index) {
         Label(Node("Time", cooldown->transform(), {0.5f, 0.5f}, {18, 0}, {140, 40}), "", 28, {}, kWhiteText);
     card->_cooldownCardObjects.emplace_back(cooldown);
 
+    // Dimmed with the lock in the corner, so the reward waiting there stays readable.
     GameObject* shade = Stretch("LockShade", t);
-    Paint(shade, UI::Palette::kShade)->SetRaycastTarget(false);
-    Picture(Node("Lock", shade->transform(), {0.5f, 0.5f}, {0, 20}, {70, 70}), "ad_pass/lock");
+    Paint(shade, UI::Palette::kVignette)->SetRaycastTarget(false);
+    Picture(Node("Lock", shade->transform(), {1, 1}, {-30, -30}, {48, 48}), "ad_pass/lock");
     card->_lockedCardObjects.emplace_back(shade);
 
     GameObject* collected = Stretch("Collected", t);
@@ -121,7 +124,7 @@ void WeeklyRoad(AdPassView* view, Engine::Transform* panel) {
           {.alignment = Engine::TextAnchor::MiddleLeft});
     Label(Node("EndsIn", b, {1, 1}, {-250, -36}, {180, 50}), "Ends in", 30, "Ends in",
           {.alignment = Engine::TextAnchor::MiddleRight});
-    road->_timerText = Label(Node("TimeLeft", b, {1, 1}, {-90, -36}, {140, 50}), "", 30, {},
+    road->_timerText = Label(Node("TimeLeft", b, {1, 1}, {-80, -36}, {140, 50}), "", 30, {},
                              {.alignment = Engine::TextAnchor::MiddleLeft});
 
     // The advert tokens land on this icon, with the adverts watched this week under it.
@@ -273,6 +276,7 @@ AdPassView* AdPassPrefabs::BuildAdPassView(Engine::Transform* parent) {
     RegisterTemplates();
     GameObject* root = Stretch("AdPassView", parent);
     GameObject* panel = UI::PopupParts::PopupFrame(root, kWindowSize, "Ad Pass");
+    RectOf(panel)->SetAnchoredPosition({0, kWindowY});
     const Engine::Canvas* parentCanvas =
         parent ? parent->gameObject()->GetComponentInParent<Engine::Canvas>() : nullptr;
     auto* canvas = root->AddComponent<Engine::Canvas>();
@@ -283,9 +287,9 @@ AdPassView* AdPassPrefabs::BuildAdPassView(Engine::Transform* parent) {
     view->_canvas = canvas;
     Engine::Transform* p = panel->transform();
 
-    Label(Node("ResetsIn", p, {0.5f, 1}, {-110, -160}, {240, 56}), "Resets in", 34, "Resets in",
+    Label(Node("ResetsIn", p, {0.5f, 1}, {-130, -160}, {240, 56}), "Resets in", 34, "Resets in",
           {.alignment = Engine::TextAnchor::MiddleRight});
-    view->_timerText = Label(Node("TimeLeft", p, {0.5f, 1}, {110, -160}, {240, 56}), "", 34, {},
+    view->_timerText = Label(Node("TimeLeft", p, {0.5f, 1}, {130, -160}, {240, 56}), "", 34, {},
                              {.alignment = Engine::TextAnchor::MiddleLeft});
 
     WeeklyRoad(view, p);
