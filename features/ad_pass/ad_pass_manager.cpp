@@ -151,7 +151,14 @@ std::vector<std::int32_t> AdPassManager::ClaimedWeeklyRewardMilestones() const {
     return data_ ? data_->claimedWeeklyRewardMilestones : std::vector<std::int32_t>{};
 }
 
-Engine::DateTime AdPassManager::CurrentTime() const { return Foundation::CustomeTimer::GetCurrentTime(); }
+Engine::DateTime AdPassManager::CurrentTime() const {
+    // The game clock's zone offset is fixed for the run: the timer's ticks measure the UTC clock
+    // moved by it, which costs an idle frame nothing (the local reading asks the preferences
+    // each time).
+    if (!zoneOffset_)
+        zoneOffset_ = Foundation::CustomeTimer::GetCurrentTime() - Foundation::CustomeTimer::GetCurrentUtcTime();
+    return Foundation::CustomeTimer::GetCurrentUtcTime() + *zoneOffset_;
+}
 
 bool AdPassManager::CanClaimAnyReward() {
     CheckForResets();

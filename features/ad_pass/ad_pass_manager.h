@@ -13,6 +13,7 @@
 #include "engine/core/signal.h"
 #include "engine/routine/routine.h"
 #include "engine/time/date_time.h"
+#include "engine/time/time_span.h"
 #include "features/ad_pass/ad_pass_data_so.h"
 #include "features/ad_pass/ad_pass_player_data.h"
 #include "foundation/component/custom_behaviour.h"
@@ -180,6 +181,8 @@ private:
     Engine::Signal<double> dailyTick_;
     Engine::Signal<double> cooldownTick_;
     Engine::Signal<double> weeklyTick_;
+    // The local time's offset from UTC, taken at the first reading of the run.
+    mutable std::optional<Engine::TimeSpan> zoneOffset_;
     bool _autoOpenCheckedThisSession = false;
     bool _isRewardAdRequestInProgress = false;
 };
