@@ -407,6 +407,8 @@ void AdPassManager::OnIAPPurchase() {
     const std::int32_t first = LatestClaimRewardIndex();
     const std::int32_t count = DailyRewardCount();
     const std::int32_t tokens = std::max(0, count - first);
+    if (tokens == 0)
+        Engine::Log::Warning(std::string(kLog) + "a paid order of the pass found nothing left of the day's road");
     std::vector<RewardData> granted(asset->rewards.begin() + first, asset->rewards.end());
     data_->claimedRewardIndex = count;
     ++data_->purchaseCount;

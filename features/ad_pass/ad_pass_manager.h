@@ -172,8 +172,7 @@ private:
     AdPassSdkRuntimeConfig* RuntimeConfig() const;
     IAdPassAnalyticsHandler* Events() const;
 
-    // Through the full JSON service: the engine's own utility leaves date-times out, and the
-    // record without its reset and claim times would turn the day at every start.
+    // The full JSON form: the engine's utility leaves the three dates out.
     Foundation::PersistantVariable<AdPassPlayerData> record_{kPrefsKey, AdPassPlayerData{},
                                                              Foundation::JsonSerializationService::Service()};
     std::optional<AdPassPlayerData> data_;

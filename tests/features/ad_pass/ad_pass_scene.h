@@ -1,0 +1,320 @@
+#pragma once
+
+// The advert pass in a small scene of its own on a scripted game clock: the reward store (coins,
+// gems, energy) saving to a data folder of the test, the manager over a data asset built here,
+// and stand-ins journaling what the manager drives: the player's level and screen, the popup
+// queue (which opens its entries when asked), the rewarded adverts, the store with its grant
+// table, the window (which holds its token flight until told), the reward popup (which holds
+// its tap) and the analytics.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "contracts/neighbours/purchase_services.h"
+#include "engine/io/temp_data_path.h"
+#include "engine/loop/engine.h"
+#include "engine/prefs/preferences.h"
+#include "engine/scene/construction_scope.h"
+#include "engine/scene/game_object.h"
+#include "engine/time/clock.h"
+#include "features/ad_pass/ad_pass_manager.h"
+#include "features/ad_pass/i_ad_pass_analytics_handler.h"
+#include "features/ad_pass/i_ad_pass_reward_popup.h"
+#include "features/ad_pass/i_ad_pass_view.h"
+#include "foundation/component/framework_state.h"
+#include "foundation/component/root_library.h"
+#include "foundation/component/standard_behaviour_library.h"
+#include "foundation/conditions/i_core_game_level_source.h"
+#include "foundation/persistence/persistant_variable.h"
+#include "foundation/time/custome_timer.h"
+#include "foundation/time/time_handler.h"
+#include "persistence/levels/i_auto_popup_handler.h"
+#include "persistence/rewards/reward_data_manager.h"
+#include "persistence/rewards/reward_ids_so.h"
+#include "persistence/rewards/value_data_handlers.h"
+#include "persistence/storage/game_data_storage.h"
+#include "purchases/purchase_data/iap_purchase_data_so.h"
+#include "support/engine_fixture.h"
+#include "ui/views/base_view.h"
+#include "ui/xp/xp_neighbours.h"
+
+namespace AdPassScene {
+
+using namespace Orvyn::Feature::AdPass;
+using Orvyn::Foundation::RewardData;
+using Orvyn::KestrunFramework::ComponentId;
+using Orvyn::KestrunFramework::CustomBehaviour;
+using Orvyn::Persistence::GameDataStorage;
+
+inline constexpr const char* kProduct = "mz.adpass";
+
+// Everything the manager asks of the scene around it, journaled as "<what> <detail>".
+class Surroundings : public CustomBehaviour,
+                     public Orvyn::Foundation::ICoreGameLevelSource,
+                     public Orvyn::UI::IGameManagerPlayMode,
+                     public Orvyn::Persistence::IAutoPopupHandler,
+                     public Orvyn::CoreGame::IStorePurchases,
+                     public Orvyn::CoreGame::IEconomyAdverts,
+                     public IAdPassAnalyticsHandler {
+public:
+    std::vector<std::string>* journal = nullptr;
+    std::int32_t level = 1;
+    bool onBoard = false;
+    std::vector<std::function<void()>> queued;
+    bool purchaseSucceeds = true;
+    std::vector<std::pair<std::string, std::function<void()>>> grants;
+    bool advertLoaded = true;
+    // The next advert is watched to its end (else closed early).
+    bool advertWatched = true;
+
+    std::int32_t CurrentCoreGameLevel() const override { return level; }
+    bool IsInCoreGame() const override { return onBoard; }
+
+    void AddInAutoPopupList(Engine::Ref<Engine::Behaviour> view, std::function<void()> action) override {
+        Note("queue " + (view ? view->gameObject()->name() : std::string("?")));
+        queued.push_back(std::move(action));
+    }
+    void OpenQueued() {
+        while (!queued.empty()) {
+            auto action = std::move(queued.front());
+            queued.erase(queued.begin());
+            action();
+        }
+    }
+
+    void Purchase(const std::string& productId, std::function<void()> onSuccess,
+                  std::function<void()> onFail) override {
+        Note("buy " + productId);
+        if (purchaseSucceeds && onSuccess) onSuccess();
+        if (!purchaseSucceeds && onFail) onFail();
+    }
+    void RegisterGrant(const std::string& productId, const Engine::Object*, std::function<void()> grant) override {
+        grants.emplace_back(productId, std::move(grant));
+    }
+    // An order the store hands over with no tap waiting.
+    void Redeliver(const std::string& productId) {
+        for (auto& [id, grant] : grants)
+            if (id == productId) grant();
+    }
+
+    bool IsRewardedAdAvailable() const override { return advertLoaded; }
+    void ShowRewardAd(Orvyn::CoreGame::RewardAdPlaceType place, std::function<void()> onCompleted,
+                      std::function<void()> onFailed) override {
+        Note("advert " + std::to_string(static_cast<int>(place)));
+        if (advertWatched)
+            onCompleted();
+        else
+            onFailed();
+    }
+    void ShowInterstitialAd(Orvyn::CoreGame::InterstitialAdPlaceType, std::function<void()>,
+                            std::function<void()> onFailed) override {
+        onFailed();
+    }
+    std::int32_t GetRemainingAdCount(Orvyn::CoreGame::AdLocation) const override { return 1; }
+    void OnAdWatched(Orvyn::CoreGame::AdLocation) override {}
+
+    void Ad_Claimed(std::int32_t index) override { Note("event Ad_Claimed " + std::to_string(index)); }
+    void IAP_Success(const std::string& iapId, std::int32_t index) override {
+        Note("event IAP_Success " + iapId + " " + std::to_string(index));
+    }
+    void OnAdPassPopupOpenedNsec(bool isAuto) override { Note(isAuto ? "nsec opened auto" : "nsec opened"); }
+    void OnAdPassAdWatchedNsec() override { Note("nsec watched"); }
+    void OnAdPassPurchaseNsec() override { Note("nsec purchase"); }
+    void OnAdPassRewardsEarnedNsec(const std::vector<RewardData>&) override {}
+    void OnAdViewShown(const std::string& viewName) override { Note("adView " + viewName); }
+    void OnAdButtonClickCount(const std::string& viewName) override { Note("adButton " + viewName); }
+
+    void Note(const std::string& line) {
+        if (journal) journal->push_back(line);
+    }
+};
+
+// The window: its token flight waits until Land, as a drawn flight would.
+class WindowStandIn : public Orvyn::UI::BaseView, public IAdPassView {
+public:
+    std::vector<std::string>* journal = nullptr;
+    std::function<void()> flight;
+    void ShowView() override { journal->push_back("window.show"); }
+    void HideView() override { journal->push_back("window.hide"); }
+    void PlayAdTokenRedirectAnimation(std::int32_t tokens, std::function<void()> onComplete) override {
+        journal->push_back("window.tokens " + std::to_string(tokens));
+        flight = std::move(onComplete);
+    }
+    void SetLastDisplayedClaimIndex(std::int32_t index) override {
+        journal->push_back("window.lastDisplayed " + std::to_string(index));
+    }
+    void Land() {
+        if (auto done = std::exchange(flight, nullptr)) done();
+    }
+};
+
+// The reward popup: it shows the merged rewards and waits for the player's tap.
+class RewardPopupStandIn : public CustomBehaviour, public IAdPassRewardPopup {
+public:
+    std::vector<std::string>* journal = nullptr;
+    std::vector<RewardData> shown;
+    std::function<void()> tap;
+    void ShowRewards(const std::string& title, const std::vector<RewardData>& rewards,
+                     std::function<void()> onClaimed) override {
+        std::string line = "popup " + title + ":";
+        for (const RewardData& reward : rewards)
+            line += " " + reward.rewardId.stringId + "x" + std::to_string(reward.quantity);
+        journal->push_back(line);
+        shown = rewards;
+        tap = std::move(onClaimed);
+    }
+    void Tap() {
+        if (auto done = std::exchange(tap, nullptr)) done();
+    }
+};
+
+class AdPassSceneTest : public EngineTest {
+protected:
+    static Engine::DateTime May(int day, int hour = 0, int minute = 0, int second = 0) {
+        return Engine::DateTime(2026, 5, day, hour, minute, second);
+    }
+
+    Engine::ScopedTempDataPath dataPath;
+    Engine::ScopedClock clock{Engine::DateTime(2026, 5, 1, 12, 0, 0, Engine::DateTimeKind::Utc)};
+    std::unique_ptr<Orvyn::Persistence::RewardIdsSO> currencyIds;
+    std::unique_ptr<AdPassDataSO> asset;
+    Orvyn::Persistence::RewardDataManager* rewards = nullptr;
+    AdPassManager* pass = nullptr;
+    Surroundings* around = nullptr;
+    WindowStandIn* window = nullptr;
+    RewardPopupStandIn* popup = nullptr;
+    std::vector<std::string> journal;
+    std::int32_t level = 3;
+    std::int32_t calendarDay = 1;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        Orvyn::KestrunFramework::FrameworkState::Reset();
+        GameDataStorage::ResetState();
+        Orvyn::Foundation::CustomeTimer::Reset();
+        // Friday 1 May 2026, 12:00; the weekly windows from Thursday 1 January end on Thursdays.
+        SetClock(May(1, 12));
+        currencyIds = std::make_unique<Orvyn::Persistence::RewardIdsSO>();
+        for (const char* id : {"Coin", "Gem", "Energy"}) currencyIds->rewardIds.emplace_back(id);
+        currencyIds->defaultValue = {0, 0, 0};
+        asset = std::make_unique<AdPassDataSO>();
+        asset->isEnable = true;
+        asset->unlockLevel = 2;
+        asset->unlockDay = 1;
+        asset->autoOpenCounter = 0;
+        asset->rewards = {{"Coin", 10}, {"Gem", 2}, {"Energy", 5}};
+        asset->adCooldownSeconds = {10, 20};
+        asset->weeklyRewardData = {{10, {"Gem", 50}}, {20, {"Coin", 500}}, {30, {"Gem", 100}}};
+        asset->iapPurchaseConfigBindings = {{"IAP_0_99", Product(kProduct)}};
+        asset->TrySelectIAPPurchaseDataSO("IAP_0_99");
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        Orvyn::KestrunFramework::FrameworkState::Reset();
+        GameDataStorage::ResetState();
+        Orvyn::Foundation::CustomeTimer::Reset();
+    }
+
+    void SetClock(Engine::DateTime moment) {
+        Orvyn::Foundation::CustomeTimer::startTime = Engine::DateTime::SpecifyKind(moment, Engine::DateTimeKind::Utc);
+        Orvyn::Foundation::CustomeTimer::SetTickTime();
+    }
+
+    // The scene, its reward records loaded from the data folder as the start does; then Init,
+    // as the map screen's load does. Starting the frame loop runs the manager's Start, which
+    // registers the product's grant.
+    void Start(bool init = true) {
+        {
+            Engine::ConstructionScope scope;
+            Engine::GameObject::Create("Root Library")->AddComponent<Orvyn::KestrunFramework::RootLibrary>();
+            Engine::GameObject* store = Engine::GameObject::Create("RewardDataManager");
+            rewards = store->AddComponent<Orvyn::Persistence::RewardDataManager>();
+            rewards->id = ComponentId("RewardDataManager");
+            auto* handler = Engine::GameObject::Create("Currency", store->transform())
+                                ->AddComponent<Orvyn::Persistence::CurrencyDataHandler>();
+            handler->_prefsKeyString = ComponentId("Currency");
+            handler->isSyncWithCloud = true;
+            handler->rewardIdHelperSO = Engine::Ref<Orvyn::Persistence::RewardIdsSO>(currencyIds.get());
+            rewards->_dataHandlers.emplace_back(handler);
+            Engine::GameObject* services = Engine::GameObject::Create("Services");
+            pass = Engine::GameObject::Create("AdPassManager", services->transform())->AddComponent<AdPassManager>();
+            pass->adPassRewardDataSO = Engine::Ref<AdPassDataSO>(asset.get());
+            around = services->AddComponent<Surroundings>();
+            around->journal = &journal;
+            around->level = level;
+            services->AddComponent<Orvyn::Foundation::TimeHandler>()->CalendarDayCount = calendarDay;
+            window = Engine::GameObject::Create("AdPassView")->AddComponent<WindowStandIn>();
+            window->journal = &journal;
+            popup = services->AddComponent<RewardPopupStandIn>();
+            popup->journal = &journal;
+            auto* library = Engine::GameObject::Create("Scene Library")
+                                ->AddComponent<Orvyn::KestrunFramework::StandardBehaviourLibrary>();
+            library->_sceneId.id = "Main";
+            library->ScanScene();
+        }
+        rewards->Init();
+        rewards->SetSaveData(GameDataStorage::LoadData(rewards->GetId()).value_or(""));
+        GameDataStorage::SaveData(rewards);
+        Engine::Step(0.0);
+        if (init) pass->Init();
+    }
+    // A new process on the same data folder: what was not saved is gone.
+    void Restart(bool init = true) {
+        Engine::ResetEngine();
+        Engine::PlayerPrefs::Reload();
+        Orvyn::KestrunFramework::FrameworkState::Reset();
+        GameDataStorage::ResetState();
+        journal.clear();
+        Start(init);
+    }
+
+    static Orvyn::CommonPurchaseSystem::IAPPurchaseDataRef Product(const std::string& id) {
+        auto product = std::make_shared<Orvyn::CommonPurchaseSystem::IAPPurchaseDataSO>();
+        product->_packIdAndroid = id;
+        product->_packIdAndroidAB1 = id;
+        product->_packIdAndroidAB2 = id;
+        product->_packIdAndroidAB3 = id;
+        product->OnLoaded();
+        return Orvyn::CommonPurchaseSystem::IAPPurchaseDataRef::InPlace(product);
+    }
+
+    // The record as saved in the preferences.
+    static Orvyn::Foundation::PersistantVariable<AdPassPlayerData> Record() {
+        return {AdPassManager::kPrefsKey, AdPassPlayerData{}, Orvyn::Foundation::JsonSerializationService::Service()};
+    }
+    static AdPassPlayerData Saved() { return Record().Value(); }
+    static void WriteRecord(const AdPassPlayerData& record) {
+        Record().SetValue(record);
+        Engine::PlayerPrefs::Save();
+    }
+
+    // Game time passes with one-second frames.
+    void Pass(int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            clock->Advance(Engine::TimeSpan::FromSeconds(1));
+            Engine::Step(1.0);
+        }
+    }
+    // An advert claim to its end: the advert, the token flight, the popup's tap.
+    void ClaimByAdvert() {
+        pass->RequestRewardAd();
+        window->Land();
+        popup->Tap();
+    }
+    std::int32_t Balance(const std::string& id) const { return rewards->GetRewardValue(id); }
+    bool Journaled(const std::string& line) const {
+        return std::find(journal.begin(), journal.end(), line) != journal.end();
+    }
+    std::size_t CountOf(const std::string& prefix) const {
+        return static_cast<std::size_t>(std::count_if(
+            journal.begin(), journal.end(), [&](const std::string& line) { return line.rfind(prefix, 0) == 0; }));
+    }
+};
+
+}  // namespace AdPassScene
