@@ -252,10 +252,7 @@ void AdPassManager::RegisterOnTimer(const Engine::Object* owner, Tick tick, Engi
     dailyTick_.Add(owner, std::move(tick), key);
 }
 
-void AdPassManager::DeRegisterFromTimer(Engine::SignalKey key) {
-    while (dailyTick_.RemoveFirst(key)) {
-    }
-}
+void AdPassManager::DeRegisterFromTimer(Engine::SignalKey key) { dailyTick_.Remove(key); }
 
 void AdPassManager::RegisterOnClaimCooldownTimer(const Engine::Object* owner, Tick tick, Engine::SignalKey key) {
     DeRegisterFromClaimCooldownTimer(key);
@@ -263,10 +260,7 @@ void AdPassManager::RegisterOnClaimCooldownTimer(const Engine::Object* owner, Ti
     cooldownTick_.Add(owner, std::move(tick), key);
 }
 
-void AdPassManager::DeRegisterFromClaimCooldownTimer(Engine::SignalKey key) {
-    while (cooldownTick_.RemoveFirst(key)) {
-    }
-}
+void AdPassManager::DeRegisterFromClaimCooldownTimer(Engine::SignalKey key) { cooldownTick_.Remove(key); }
 
 void AdPassManager::RegisterOnWeekTimer(const Engine::Object* owner, Tick tick, Engine::SignalKey key) {
     DeRegisterFromWeekTimer(key);
@@ -274,10 +268,7 @@ void AdPassManager::RegisterOnWeekTimer(const Engine::Object* owner, Tick tick, 
     weeklyTick_.Add(owner, std::move(tick), key);
 }
 
-void AdPassManager::DeRegisterFromWeekTimer(Engine::SignalKey key) {
-    while (weeklyTick_.RemoveFirst(key)) {
-    }
-}
+void AdPassManager::DeRegisterFromWeekTimer(Engine::SignalKey key) { weeklyTick_.Remove(key); }
 
 Engine::Routine AdPassManager::Timer() {
     const Engine::Ref<AdPassManager> alive(this);
