@@ -152,12 +152,14 @@ std::vector<std::int32_t> AdPassManager::ClaimedWeeklyRewardMilestones() const {
 }
 
 Engine::DateTime AdPassManager::CurrentTime() const {
-    // The game clock's zone offset is fixed for the run: the timer's ticks measure the UTC clock
-    // moved by it, which costs an idle frame nothing (the local reading asks the preferences
-    // each time).
+    // The game clock's zone offset is fixed for the run: the UTC clock moved by it reads the
+    // local time without asking the preferences each time, so the views' ticks cost an idle
+    // frame nothing. It keeps the UTC clock's kind, so the record's dates read back as the same
+    // moment (a local kind would be written with its offset and read back moved to UTC).
     if (!zoneOffset_)
         zoneOffset_ = Foundation::CustomeTimer::GetCurrentTime() - Foundation::CustomeTimer::GetCurrentUtcTime();
-    return Foundation::CustomeTimer::GetCurrentUtcTime() + *zoneOffset_;
+    return Engine::DateTime::SpecifyKind(Foundation::CustomeTimer::GetCurrentUtcTime() + *zoneOffset_,
+                                         Engine::DateTimeKind::Utc);
 }
 
 bool AdPassManager::CanClaimAnyReward() {
@@ -202,10 +204,13 @@ void AdPassManager::SavePlayerData() {
 }
 
 void AdPassManager::CheckForResets() {
+    if (Data()) CheckForResets(CurrentTime());
+}
+
+void AdPassManager::CheckForResets(const Engine::DateTime& now) {
     const AdPassDataSO* asset = Data();
     if (!asset) return;
     if (!data_) LoadPlayerData();
-    const Engine::DateTime now = CurrentTime();
     bool changed = false;
     if (data_->resetTime == Engine::DateTime::MinValue() || data_->resetTime <= now) {
         data_->purchaseCount = 0;
@@ -220,7 +225,7 @@ void AdPassManager::CheckForResets() {
         data_->totalAdsWatched = 0;
         data_->totalAdsProgress = 0;
         data_->claimedWeeklyRewardMilestones.clear();
-        data_->weeklyResetTime = asset->GetNextWeeklyResetTime(now);
+        data_->weeklyResetTime = Engine::DateTime::SpecifyKind(asset->GetNextWeeklyResetTime(now), now.Kind());
         changed = true;
     }
     if (!changed) return;
@@ -272,18 +277,22 @@ void AdPassManager::DeRegisterFromWeekTimer(Engine::SignalKey key) { weeklyTick_
 
 Engine::Routine AdPassManager::Timer() {
     const Engine::Ref<AdPassManager> alive(this);
+    // The game clock's local reading asks the preferences each time; its zone offset is fixed
+    // for the run, so the ticks read the UTC clock moved by it.
+    const Engine::TimeSpan offset = CurrentTime() - Foundation::CustomeTimer::GetCurrentUtcTime();
     while (true) {
-        TickTimers();
+        TickTimers(Foundation::CustomeTimer::GetCurrentUtcTime() + offset);
         co_await Foundation::YieldCache::WaitSeconds(1.0f);
         if (!alive) co_return;
     }
 }
 
-void AdPassManager::TickTimers() {
-    CheckForResets();
-    if (!dailyTick_.Empty()) dailyTick_.Invoke(GetDailyResetRemainingSeconds());
-    if (!cooldownTick_.Empty()) cooldownTick_.Invoke(GetClaimCooldownRemainingSeconds());
-    if (!weeklyTick_.Empty()) weeklyTick_.Invoke(GetWeeklyTimerRemainingSeconds());
+void AdPassManager::TickTimers(const Engine::DateTime& now) {
+    CheckForResets(now);
+    if (!data_) return;
+    if (!dailyTick_.Empty()) dailyTick_.Invoke(SecondsUntil(now, data_->resetTime));
+    if (!cooldownTick_.Empty()) cooldownTick_.Invoke(SecondsUntil(now, data_->nextClaimTime));
+    if (!weeklyTick_.Empty()) weeklyTick_.Invoke(SecondsUntil(now, data_->weeklyResetTime));
 }
 
 // ---- The advert claim ----

@@ -157,7 +157,10 @@ private:
     void LoadPlayerData();
     void SavePlayerData();
     Engine::Routine Timer();
-    void TickTimers();
+    // One tick at `now`; the timer passes the local time from the UTC clock and the run's zone
+    // offset, so an idle second allocates nothing.
+    void TickTimers(const Engine::DateTime& now);
+    void CheckForResets(const Engine::DateTime& now);
     void GiveLatestReward(std::function<void()> onClaimComplete);
     void CompleteRewardAdRequest(const std::function<void()>& onClaimComplete);
     std::vector<Foundation::RewardData> GetUnlockedWeeklyRewards();

@@ -1,6 +1,7 @@
-// The feature snapshot records in the shipped game: with no live feature built their parts are
-// empty, and a feature that answers its snapshot source gets its part from the analytics data
-// handler's record, whose final capture reaches "Analytics/CoreGameAnalyticsData.json".
+// The feature snapshot records in the shipped game: the parts of the live features not built are
+// empty, the advert pass's reads its manager, and a feature that answers its snapshot source
+// gets its part from the analytics data handler's record, whose final capture reaches
+// "Analytics/CoreGameAnalyticsData.json".
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,9 @@ TEST_F(FeatureSnapshotWalkTest, AbsentFeaturesSendNothingAndAPresentOneReadsTheH
     EXPECT_EQ(TileBreakerDataNsecEvent::GetCurrentDataString(), "");
     EXPECT_EQ(DogRescueDataNsecEvent::GetCurrentDataString(), "");
     EXPECT_EQ(SeasonPassDataNsecEvent::GetCurrentDataString(), "");
-    EXPECT_EQ(AdPassDataNsecEvent::GetCurrentDataString(), "");
+    // The advert pass runs in the shipped game: on Monday 09:30 of the shipped clock, 870 minutes
+    // to midnight and 3750 to Thursday's end of the week, nothing claimed or bought yet.
+    EXPECT_EQ(AdPassDataNsecEvent::GetCurrentDataString(), "870#3750#0#0#0#0##0#0#0#0");
 
     Record()->SdkData().slotMachineDataNsecEvent.spinTokenSpent = 4;
     const std::string live = SlotMachineDataNsecEvent::GetCurrentDataString();

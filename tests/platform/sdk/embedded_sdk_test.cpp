@@ -148,7 +148,8 @@ TEST_F(EmbeddedSdkTest, SettingsSectionConfiguresTheStandIn) {
                 "mediationStart": "later", "mediationDelaySeconds": 4}}})");
     const auto options = EmbeddedSdkOptions::FromJson(settings.Section("sdk"));
     EXPECT_EQ(options.initString, "1|2|x");
-    EXPECT_EQ(options.experiments, (std::map<std::string, int>{{"e", 3}}));
+    // The settings' experiments join the one the stand-in ships (the advert pass's).
+    EXPECT_EQ(options.experiments, (std::map<std::string, int>{{"e", 3}, {"game_ad_pass", 1}}));
     EXPECT_EQ(options.runtimes.at("r"), "v");
     EXPECT_EQ(options.callbackLatencySeconds, EmbeddedSdkOptions{}.callbackLatencySeconds);
     EXPECT_EQ(options.failures.at("Mediation.showBannerAd"), FailureKind::Android);
