@@ -39,8 +39,6 @@ constexpr const char* kLog = "AdPassManager: ";
 
 }  // namespace
 
-void AdPassManager::Start() { RegisterGrants(); }
-
 void AdPassManager::OnApplicationPause(bool paused) {
     // An advert that never reported back must not lock the claim for the rest of the run.
     _isRewardAdRequestInProgress = false;
@@ -65,6 +63,10 @@ void AdPassManager::OnMetaGameplayStart() {
 
 void AdPassManager::ApplyRuntimeConfig() {
     if (AdPassSdkRuntimeConfig* config = RuntimeConfig()) config->ApplyConfig(adPassRewardDataSO.get());
+    // The grant table hands an owed order to a grant as soon as it is registered: only once
+    // the configuration has given the day its road is there anything to grant it with.
+    const AdPassDataSO* asset = Data();
+    if (!grantsRegistered_ && asset && !asset->rewards.empty()) RegisterGrants();
 }
 
 void AdPassManager::TryInitializeUnlockedSystem() {
@@ -400,10 +402,14 @@ void AdPassManager::OnIAPPurchase() {
     const AdPassDataSO* asset = Data();
     if (!asset) return;
     CheckForResets();
-    if (!IsSystemInitialized() || !data_) {
-        Engine::Log::Warning(std::string(kLog) + "a paid order of the pass arrived while the pass does not run");
+    if (!data_ || asset->rewards.empty()) {
+        Engine::Log::Error(std::string(kLog) + "a paid order of the pass found no road to grant");
         return;
     }
+    // A paid order is honoured even where the pass no longer runs (one handed over again at a
+    // start); a new purchase is only offered while it runs (IsPurchaseOffered).
+    if (!IsSystemInitialized())
+        Engine::Log::Info(std::string(kLog) + "a paid order of the pass is granted though the pass does not run now");
     const std::int32_t first = LatestClaimRewardIndex();
     const std::int32_t count = DailyRewardCount();
     const std::int32_t tokens = std::max(0, count - first);
@@ -530,6 +536,7 @@ std::optional<Analytics::AdPassSnapshotState> AdPassManager::GetAdPassSnapshotSt
 void AdPassManager::RegisterGrants() {
     const AdPassDataSO* asset = Data();
     if (!asset) return;
+    grantsRegistered_ = true;
     for (const AdPassIAPPurchaseConfigBinding& binding : asset->iapPurchaseConfigBindings) {
         const std::string productId = binding.iapPurchaseDataSO.PackId();
         if (productId.empty()) continue;

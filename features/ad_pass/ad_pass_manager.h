@@ -57,7 +57,6 @@ public:
     // Set by the scene builder.
     Engine::Ref<AdPassDataSO> adPassRewardDataSO;
 
-    void Start() override;
     void OnApplicationPause(bool paused) override;
 
     // ---- The game flow (IAdPassManager) ----
@@ -112,7 +111,8 @@ public:
     void PurchaseRemainingRewards(std::function<void()> onSuccess = {}, std::function<void()> onFail = {});
     // The grant of a paid purchase: the rest of the day's road and the weekly points. A seller
     // whose own store button bought the product calls it from its success action; the grant
-    // table calls it for an order no tap waits for. Nothing is granted while not running.
+    // table calls it for an order no tap waits for (registered once the configuration has
+    // given the day its road), which is honoured even where the pass no longer runs.
     void OnIAPPurchase();
     // The view: counted for the snapshot, the advert offer counted when one can be claimed.
     void ShowAdPassView(bool isAuto);
@@ -188,6 +188,7 @@ private:
     mutable std::optional<Engine::TimeSpan> zoneOffset_;
     bool _autoOpenCheckedThisSession = false;
     bool _isRewardAdRequestInProgress = false;
+    bool grantsRegistered_ = false;
 };
 
 }  // namespace Orvyn::Feature::AdPass

@@ -152,6 +152,30 @@ TEST_F(AdPassManagerTest, APurchaseClaimsTheRestOfTheDay) {
     EXPECT_EQ(Balance("Energy"), 20);
 }
 
+// An order paid before a kill and handed over again at the next start waits for the grant,
+// which registers once the runtime configuration has given the day its road (the data asset's
+// own road is empty), and pays the day's road once.
+TEST_F(AdPassManagerTest, AnOrderOwedAtTheStartIsGrantedOnceTheConfigurationGaveTheRoad) {
+    asset->isEnable = false;
+    asset->rewards.clear();
+    withConfig = true;
+    runtimeData =
+        "unlockLevel=1:unlockDay=1:isEnable=1:iapType=IAP_0_99:rewardRoadItems=3.3_40&3.1_3:rewardRoadCooldowns=5:"
+        "weeklyAdsMilestones=10:weeklyAdsRewards=3.1_1";
+    owedAtStart = {kProduct};
+    Start(false);
+    Pass(1);
+    EXPECT_EQ(CountOf("grant "), 0u) << "nothing to grant with before the configuration";
+    pass->Init();
+    EXPECT_EQ(CountOf("grant "), 1u);
+    EXPECT_EQ(Balance("Coin"), 40);
+    EXPECT_EQ(Balance("Gem"), 3);
+    EXPECT_EQ(pass->PurchaseCountTotal(), 1);
+    EXPECT_EQ(Saved().claimedRewardIndex, 2);
+    pass->OnMetaGameplayStart();
+    EXPECT_EQ(CountOf("grant "), 1u) << "registered once";
+}
+
 // While the pass does not run (switched off, or below its unlock level or day) the purchase is
 // not offered and never reaches the store.
 TEST_F(AdPassManagerTest, APurchaseIsRefusedBeforeTheStoreWhileThePassDoesNotRun) {

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/levels/ts_sdk_content.h"
 #include "contracts/neighbours/purchase_services.h"
 #include "engine/io/temp_data_path.h"
 #include "engine/loop/engine.h"
@@ -24,6 +25,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/time/clock.h"
 #include "features/ad_pass/ad_pass_manager.h"
+#include "features/ad_pass/ad_pass_sdk_runtime_config.h"
 #include "features/ad_pass/i_ad_pass_analytics_handler.h"
 #include "features/ad_pass/i_ad_pass_reward_popup.h"
 #include "features/ad_pass/i_ad_pass_view.h"
@@ -61,6 +63,8 @@ class Surroundings : public CustomBehaviour,
                      public Orvyn::Persistence::IAutoPopupHandler,
                      public Orvyn::CoreGame::IStorePurchases,
                      public Orvyn::CoreGame::IEconomyAdverts,
+                     public Orvyn::Foundation::IABTestHandler,
+                     public Orvyn::CoreGame::ITsSdkRuntimes,
                      public IAdPassAnalyticsHandler {
 public:
     std::vector<std::string>* journal = nullptr;
@@ -69,6 +73,10 @@ public:
     std::vector<std::function<void()>> queued;
     bool purchaseSucceeds = true;
     std::vector<std::pair<std::string, std::function<void()>>> grants;
+    // Paid orders the store holds for a grant: handed to the product's grant when it registers.
+    std::vector<std::string> owed;
+    // The SDK's runtime data of the player's variant "AB1".
+    std::string runtimeData;
     bool advertLoaded = true;
     // The next advert is watched to its end (else closed early).
     bool advertWatched = true;
@@ -95,7 +103,9 @@ public:
         if (!purchaseSucceeds && onFail) onFail();
     }
     void RegisterGrant(const std::string& productId, const Engine::Object*, std::function<void()> grant) override {
+        Note("grant " + productId);
         grants.emplace_back(productId, std::move(grant));
+        if (std::erase(owed, productId) > 0) grants.back().second();
     }
     // An order the store hands over with no tap waiting.
     void Redeliver(const std::string& productId) {
@@ -118,6 +128,12 @@ public:
     }
     std::int32_t GetRemainingAdCount(Orvyn::CoreGame::AdLocation) const override { return 1; }
     void OnAdWatched(Orvyn::CoreGame::AdLocation) override {}
+
+    void AddABTest(const Orvyn::Foundation::ABTest&) override {}
+    std::string GetABTestType(const std::string&, Orvyn::Foundation::ABTestConfigIDType) override { return "AB1"; }
+    std::string GetRuntimeData(const std::string& key) const override {
+        return key == "game_ad_pass_var1" ? runtimeData : std::string();
+    }
 
     void Ad_Claimed(std::int32_t index) override { Note("event Ad_Claimed " + std::to_string(index)); }
     void IAP_Success(const std::string& iapId, std::int32_t index) override {
@@ -192,6 +208,11 @@ protected:
     std::vector<std::string> journal;
     std::int32_t level = 3;
     std::int32_t calendarDay = 1;
+    // With the runtime configuration on the manager's object, reading `runtimeData`, and the
+    // store's owed orders at the start.
+    bool withConfig = false;
+    std::string runtimeData;
+    std::vector<std::string> owedAtStart;
 
     void SetUp() override {
         EngineTest::SetUp();
@@ -227,8 +248,7 @@ protected:
     }
 
     // The scene, its reward records loaded from the data folder as the start does; then Init,
-    // as the map screen's load does. Starting the frame loop runs the manager's Start, which
-    // registers the product's grant.
+    // as the map screen's load does.
     void Start(bool init = true) {
         {
             Engine::ConstructionScope scope;
@@ -245,9 +265,12 @@ protected:
             Engine::GameObject* services = Engine::GameObject::Create("Services");
             pass = Engine::GameObject::Create("AdPassManager", services->transform())->AddComponent<AdPassManager>();
             pass->adPassRewardDataSO = Engine::Ref<AdPassDataSO>(asset.get());
+            if (withConfig) pass->gameObject()->AddComponent<AdPassSdkRuntimeConfig>();
             around = services->AddComponent<Surroundings>();
             around->journal = &journal;
             around->level = level;
+            around->runtimeData = runtimeData;
+            around->owed = owedAtStart;
             services->AddComponent<Orvyn::Foundation::TimeHandler>()->CalendarDayCount = calendarDay;
             window = Engine::GameObject::Create("AdPassView")->AddComponent<WindowStandIn>();
             window->journal = &journal;
