@@ -132,6 +132,9 @@ void RegisterMetaTypes();
 // milestones (main_scene_tasks.cpp); called by AddMeta.
 void AddTasks(MainSceneParts& parts);
 
+// The advert pass's window on the popup canvas and its button on the map screen's overlay
+// (main_scene_ad_pass_views.cpp).
+void AddAdPassViews(MainSceneParts& parts, Engine::GameObject* homeScreen);
 // The star pass: its record's data handler, the handler, the data asset and its remote
 // configuration.
 void AddStarPass(MainSceneParts& parts);

@@ -154,11 +154,14 @@ std::vector<std::int32_t> AdPassManager::ClaimedWeeklyRewardMilestones() const {
 }
 
 Engine::DateTime AdPassManager::CurrentTime() const {
-    // The game clock's local time as it comes from the UTC clock and the zone offset. With the
-    // developers' time forwarding it is the device's local time; it is kept in the same kind, so
-    // the record's dates read back as the same moment (a local kind would be written with its
-    // offset and read back moved to UTC).
-    return Engine::DateTime::SpecifyKind(Foundation::CustomeTimer::GetCurrentTime(), Engine::DateTimeKind::Utc);
+    // The game clock's zone offset is fixed for the run: the UTC clock moved by it reads the
+    // local time without asking the preferences each time, so the views' ticks cost an idle
+    // frame nothing. It keeps the UTC clock's kind, so the record's dates read back as the same
+    // moment (a local kind would be written with its offset and read back moved to UTC).
+    if (!zoneOffset_)
+        zoneOffset_ = Foundation::CustomeTimer::GetCurrentTime() - Foundation::CustomeTimer::GetCurrentUtcTime();
+    return Engine::DateTime::SpecifyKind(Foundation::CustomeTimer::GetCurrentUtcTime() + *zoneOffset_,
+                                         Engine::DateTimeKind::Utc);
 }
 
 bool AdPassManager::CanClaimAnyReward() {
@@ -256,10 +259,7 @@ void AdPassManager::RegisterOnTimer(const Engine::Object* owner, Tick tick, Engi
     dailyTick_.Add(owner, std::move(tick), key);
 }
 
-void AdPassManager::DeRegisterFromTimer(Engine::SignalKey key) {
-    while (dailyTick_.RemoveFirst(key)) {
-    }
-}
+void AdPassManager::DeRegisterFromTimer(Engine::SignalKey key) { dailyTick_.Remove(key); }
 
 void AdPassManager::RegisterOnClaimCooldownTimer(const Engine::Object* owner, Tick tick, Engine::SignalKey key) {
     DeRegisterFromClaimCooldownTimer(key);
@@ -267,10 +267,7 @@ void AdPassManager::RegisterOnClaimCooldownTimer(const Engine::Object* owner, Ti
     cooldownTick_.Add(owner, std::move(tick), key);
 }
 
-void AdPassManager::DeRegisterFromClaimCooldownTimer(Engine::SignalKey key) {
-    while (cooldownTick_.RemoveFirst(key)) {
-    }
-}
+void AdPassManager::DeRegisterFromClaimCooldownTimer(Engine::SignalKey key) { cooldownTick_.Remove(key); }
 
 void AdPassManager::RegisterOnWeekTimer(const Engine::Object* owner, Tick tick, Engine::SignalKey key) {
     DeRegisterFromWeekTimer(key);
@@ -278,10 +275,7 @@ void AdPassManager::RegisterOnWeekTimer(const Engine::Object* owner, Tick tick, 
     weeklyTick_.Add(owner, std::move(tick), key);
 }
 
-void AdPassManager::DeRegisterFromWeekTimer(Engine::SignalKey key) {
-    while (weeklyTick_.RemoveFirst(key)) {
-    }
-}
+void AdPassManager::DeRegisterFromWeekTimer(Engine::SignalKey key) { weeklyTick_.Remove(key); }
 
 Engine::Routine AdPassManager::Timer() {
     const Engine::Ref<AdPassManager> alive(this);

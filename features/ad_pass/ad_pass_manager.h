@@ -13,8 +13,10 @@
 #include "engine/core/signal.h"
 #include "engine/routine/routine.h"
 #include "engine/time/date_time.h"
+#include "engine/time/time_span.h"
 #include "features/ad_pass/ad_pass_data_so.h"
 #include "features/ad_pass/ad_pass_player_data.h"
+#include "features/ad_pass/ad_pass_tick_listeners.h"
 #include "foundation/component/custom_behaviour.h"
 #include "foundation/persistence/persistant_variable.h"
 #include "foundation/serialization/json_serialization_service.h"
@@ -179,9 +181,11 @@ private:
                                                              Foundation::JsonSerializationService::Service()};
     std::optional<AdPassPlayerData> data_;
     Engine::Coroutine timer_;
-    Engine::Signal<double> dailyTick_;
-    Engine::Signal<double> cooldownTick_;
-    Engine::Signal<double> weeklyTick_;
+    AdPassTickListeners dailyTick_;
+    AdPassTickListeners cooldownTick_;
+    AdPassTickListeners weeklyTick_;
+    // The local time's offset from UTC, taken at the first reading of the run.
+    mutable std::optional<Engine::TimeSpan> zoneOffset_;
     bool _autoOpenCheckedThisSession = false;
     bool _isRewardAdRequestInProgress = false;
     bool grantsRegistered_ = false;

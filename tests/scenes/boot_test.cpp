@@ -14,6 +14,7 @@
 #include "engine/input/input_injector.h"
 #include "engine/input/pointer_event_data.h"
 #include "engine/scene/game_object.h"
+#include "features/ad_pass/views/ad_pass_view.h"
 #include "foundation/development/i_development_manager.h"
 #include "scenes/network_error_popup.h"
 #include "gameflow/game/core_game_play_manager.h"
@@ -326,6 +327,14 @@ TEST_F(NewPlayerBootTest, ANewPlayerTapsThroughTheFirstTutorialToTheMapScreen) {
     EXPECT_NE(saved.find("2_Pizza"), std::string::npos) << saved;
     EXPECT_FALSE(Drawn("GameplayBar"));
     EXPECT_FALSE(Drawn("Dim 0"));
+
+    // The advert pass, open to a new player from the first level, opens by itself at the first
+    // arrival on the map; the player closes it.
+    auto* pass = game->FindOne<Orvyn::Feature::AdPass::AdPassView>();
+    ASSERT_NE(pass, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return pass->IsActive(); }, 3.0)) << "the advert pass did not open by itself";
+    Click(ButtonUnder(pass, "CloseButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !pass->IsActive(); }, 2.0)) << "the advert pass did not close";
 
     // With nothing open on the map screen the back key asks whether to quit.
     auto* quit = game->FindOne<Orvyn::CoreGame::QuitGamePopup>();

@@ -23,8 +23,11 @@
 #include "engine/time/clock.h"
 #include "features/bonus_bank/bonus_bank_data_manager.h"
 #include "features/daily_reward/daily_reward_data_manager.h"
+#include "features/ad_pass/ad_pass_manager.h"
+#include "features/ad_pass/ad_pass_player_data.h"
 #include "features/daily_tasks/daily_task_data_manager.h"
 #include "foundation/component/framework_state.h"
+#include "foundation/persistence/persistant_variable.h"
 #include "foundation/serialization/json_serialization_service.h"
 #include "foundation/time/custome_timer.h"
 #include "foundation/time/time_handler.h"
@@ -229,6 +232,32 @@ protected:
         DailyRewardDataManager::ResetState();
     }
 
+    // A returning player has met the advert pass today: the window the pass opens by itself
+    // once a day opened at an earlier start of the day, so it does not cover the map at this
+    // one; unless a test clears this to meet it. A record an earlier start saved stays as it
+    // was, its day turned as the pass turns it when the start is on a later day, and that day's
+    // opening seen as well.
+    bool adPassOpeningSeen = true;
+    void SaveAdPassOpeningSeen() {
+        using Orvyn::Feature::AdPass::AdPassManager;
+        using Orvyn::Feature::AdPass::AdPassPlayerData;
+        Orvyn::Foundation::PersistantVariable<AdPassPlayerData> record{
+            AdPassManager::kPrefsKey, AdPassPlayerData{}, Orvyn::Foundation::JsonSerializationService::Service()};
+        AdPassPlayerData data = record.Value();
+        const Engine::DateTime now = clock->LocalNow();
+        // The shipped pass turns its day at local midnight.
+        if (data.resetTime == Engine::DateTime::MinValue() || data.resetTime.Ticks() <= now.Ticks()) {
+            data.claimedRewardIndex = 0;
+            data.purchaseCount = 0;
+            data.dailyAdsWatched = 0;
+            data.nextClaimTime = now;
+            data.resetTime = now.Date().AddDays(1);
+        }
+        data.autoOpenCount = std::max(data.autoOpenCount, 1);
+        record.SetValue(data);
+        Engine::PlayerPrefs::Save();
+    }
+
     // Registers the scenes and loads the loading scene, as the executable starts.
     void Boot(Orvyn::CoreGame::GameScenes::Options options) {
         if (!newPlayer) {
@@ -236,6 +265,7 @@ protected:
             if (multiplierIntroSeen) SaveMultiplierIntroSeen();
             if (starPassIntroSeen) SaveStarPassIntroSeen();
             if (dailyRewardClaimedToday) SaveDailyRewardClaimedToday();
+            if (adPassOpeningSeen) SaveAdPassOpeningSeen();
             Orvyn::CoreGame::LanguageSelectionView::MarkSelected();
         }
         Orvyn::CoreGame::GameScenes::Register(std::move(options));
