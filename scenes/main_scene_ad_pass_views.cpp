@@ -14,7 +14,7 @@ using Feature::AdPass::AdPassPrefabs;
 // ends 365 below the top), clear of the long orders' invite icon further down and of the right
 // column's buttons.
 constexpr Engine::Vector2 kButtonAnchor{0, 1};
-constexpr Engine::Vector2 kButtonPosition{90, -450};
+constexpr Engine::Vector2 kButtonPosition{90, -470};
 
 }  // namespace
 

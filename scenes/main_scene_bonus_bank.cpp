@@ -22,10 +22,10 @@ using Feature::BonusBank::BonusBankPrefabs;
 // The remote configuration's default value: exactly the value the remote configuration would
 // hand over.
 constexpr const char* kDefaultConfigAddress = "bonus_bank/BonusBankConfig";
-// The map's button sits in the home overlay's left column, below the star pass's button and
-// clear of the top bar, the right column's buttons and the bottom bar.
+// The map's button sits in the home overlay's left column, below the star pass's and the advert
+// pass's buttons and clear of the top bar, the right column's buttons and the bottom bar.
 constexpr Engine::Vector2 kButtonAnchor{0, 1};
-constexpr Engine::Vector2 kButtonPosition{90, -480};
+constexpr Engine::Vector2 kButtonPosition{90, -670};
 
 }  // namespace
 

@@ -8,10 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "analytics/data/season_pass_data_nsec_event.h"
 #include "engine/render/render_system.h"
+#include "features/ad_pass/views/ad_pass_button.h"
+#include "features/bonus_bank/bonus_bank_button.h"
 #include "features/daily_tasks/daily_task_chef_pass_offer.h"
 #include "features/daily_tasks/daily_task_data_manager.h"
 #include "features/daily_tasks/daily_task_manager.h"
@@ -107,6 +111,22 @@ TEST_F(DailyTaskPopupWalkTest, TasksDoneOnTheBoardAreClaimedAndTheirPointsFillTh
     Seconds(2);
     ASSERT_TRUE(View<StarPassHandler>()->IsAnyPassActive());
     ASSERT_NO_FATAL_FAILURE(DismissWhatTheStartOpens());
+    // At this level the left column holds the star pass's, the advert pass's and the vault's
+    // buttons: each takes the taps at its own centre.
+    const std::pair<const char*, Engine::Component*> column[] = {
+        {"the star pass's", View<StarPassMetaButton>()},
+        {"the advert pass's", View<Orvyn::Feature::AdPass::AdPassButton>()},
+        {"the vault's", View<Orvyn::BonusBankButton>()}};
+    for (const auto& [name, button] : column) {
+        ASSERT_TRUE(button && button->gameObject()->activeInHierarchy()) << name << " button is not shown at level 6";
+        const auto buttons = button->GetComponentsInChildren<Engine::Button>(false);
+        ASSERT_FALSE(buttons.empty()) << name << " button takes no taps";
+        const std::optional<Engine::Vector2> centre = TapPointOf(buttons.front()->gameObject());
+        ASSERT_TRUE(centre.has_value()) << name;
+        EXPECT_EQ(HitAt(*centre).clickHandler, buttons.front()->gameObject())
+            << name << " button is covered by " << PathOf(HitAt(*centre).top);
+    }
+    ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("features") / "map_level_6.png"));
 
     // The map's pass button opens the window; its daily task button the day's tasks.
     ASSERT_NO_FATAL_FAILURE(TapThePassButton());
