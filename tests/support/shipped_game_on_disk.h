@@ -19,6 +19,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/widgets/button.h"
 #include "features/bonus_bank/bonus_bank_data_manager.h"
+#include "features/daily_reward/daily_reward_data_manager.h"
 #include "features/daily_tasks/daily_task_data_manager.h"
 #include "foundation/component/framework_state.h"
 #include "foundation/time/custome_timer.h"
@@ -62,6 +63,7 @@ public:
         Orvyn::CoreGame::Economy::SourceEnergyMultiplierDataManager::ResetState();
         Orvyn::Feature::DailyTask::DailyTaskDataManager::ResetState();
         Orvyn::Feature::BonusBank::BonusBankDataManager::ResetState();
+        Orvyn::Feature::DailyReward::DailyRewardDataManager::ResetState();
         Engine::PlayerPrefs::Reload();
     }
 
