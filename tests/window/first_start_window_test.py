@@ -6,7 +6,8 @@ the language picker in the 540 x 960 window and then, in the window resized to 8
 screen between bars), the first-time tutorial's three buttons with xdotool and, between them,
 drags the tutorial's pizza onto its pair on the board; it reads the result back from what the
 game saved (the language choice in PlayerPrefs.json, the tutorial record under GameData/) and
-from its screenshot. Then it clicks the map screen's play button, waits for the board to be
+from its screenshot. Then it closes the advert pass's window, which opens by itself on the day's
+first map screen, clicks the map screen's play button, waits for the board to be
 drawn inside the screen, and drags one of the two pizzas the tutorial left onto the other,
 checking that they merged into the next pizza both on the screen (the board's cells that
 --drawn reports) and in the saved board file. Then it clicks the serve button of a ready
@@ -48,12 +49,14 @@ import time
 
 from window_harness import ROOT, Failure, Game, check_saved, finish, png_size, start_xvfb, stop
 from board_steps import (check_level_saved, check_merge_saved, check_serve_saved, finish_level, merge_two,
-                         board_items_on_screen, saved_board, serve_one, starting_board_size,
+                         board_items_on_screen, drawn_after, saved_board, serve_one, starting_board_size,
                          tap_truck_until_pizzas_merge)
 from shop_steps import buy_gem_pack, check_energy_saved, close_the_shop, saved_energy, saved_gems, watch_energy_advert
 from map_steps import collect_first_row, long_press_into_edit_mode, play_first_task
 
 TUTORIAL_BUTTONS = ["TodoButton", "ShopButton", "MapButton"]
+# The advert pass's window, which opens by itself once a day.
+AD_PASS_VIEW = "AdPassView"
 # The tutorial's merge comes after this button: the starting board's pizzas of row 1, columns
 # 3 and 4, the first dragged onto the second.
 MERGE_AFTER = "ShopButton"
@@ -77,6 +80,11 @@ def run(executable, folder, env):
                 game.drag((MERGE_ROW, MERGE_FROM), (MERGE_ROW, MERGE_ONTO))
                 game.wait_until("the tutorial's hand goes after the merge", lambda f: not game.centre(f, "HandImage"))
         game.wait_until("the map screen's bottom bar shows", lambda f: game.centre(f, "BottomBar"))
+        # The advert pass opens by itself on the day's first map screen; the player closes it.
+        game.wait_until("the advert pass opens by itself on the day's first map screen",
+                        lambda f: game.centre(f, AD_PASS_VIEW), timeout=10)
+        game.click("CloseButton", locate=lambda f: drawn_after(f, AD_PASS_VIEW, "CloseButton"))
+        game.wait_until("the advert pass window closes", lambda f: not game.centre(f, AD_PASS_VIEW), timeout=5)
         game.click("PlayButton")
         # The tutorial's merge made one item of two.
         expected = starting_board_size() - 1
