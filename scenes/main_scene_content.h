@@ -142,6 +142,11 @@ void AddStarPass(MainSceneParts& parts);
 // default value, its popup and give-up confirmation on the popup canvas and its button on the
 // map screen (main_scene_bonus_bank.cpp).
 void AddBonusBank(MainSceneParts& parts, Engine::GameObject* homeScreen);
+// The out-of-energy and gem-shortage offers: the super charge's handler with its two store
+// products and its two popups, the diamond dash's handler with its two gem packs and its popup
+// (on the popup canvas), and their remote configurations with their shipped default values
+// (main_scene_charge_offers.cpp).
+void AddChargeOffers(MainSceneParts& parts);
 // The daily reward: its manager with the data asset, its remote configuration with the shipped
 // default value, and the calendar popup on the popup canvas (main_scene_daily_reward.cpp).
 void AddDailyReward(MainSceneParts& parts);

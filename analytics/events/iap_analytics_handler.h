@@ -7,6 +7,7 @@
 
 #include "analytics/events/analytics_handler_base.h"
 #include "analytics/events/business_event_mapping_data_so.h"
+#include "features/super_charge_offer/i_super_charge_offer_analytics_handler.h"
 #include "purchases/iap/i_iap_analytics_handler.h"
 #include "purchases/iap/purchase_receipt.h"
 
@@ -41,11 +42,12 @@ public:
 };
 
 // The super charge and ultra charge energy offers, told apart only by their product id.
-class IAPOfferAnalyticsHandler : public AnalyticsHandlerBase {
+class IAPOfferAnalyticsHandler : public AnalyticsHandlerBase,
+                                 public Events::IAPOffer::SuperChargeOffer::ISuperChargeOfferAnalyticsHandler {
 public:
     static constexpr const char* PRODUCT_ID = "Product_Id";
 
-    void SuperChargeIAPSuccessful(const std::string& productId, std::int32_t dayCount, std::int32_t level);
+    void SuperChargeIAPSuccessful(const std::string& productId, std::int32_t dayCount, std::int32_t level) override;
 };
 
 }  // namespace Orvyn::Analytics

@@ -1,0 +1,97 @@
+#include "features/super_charge_offer/super_charge_offer_prefabs.h"
+
+#include <string>
+
+#include "engine/scene/game_object.h"
+#include "foundation/component/component_id.h"
+#include "purchases/buttons/purchase_button_parts.h"
+#include "ui/helpers/popup_parts.h"
+#include "ui/views/view_catalogue.h"
+
+namespace Orvyn::Events::IAPOffer::SuperChargeOffer {
+
+namespace {
+
+using Engine::GameObject;
+using Engine::Vector2;
+using UI::PopupParts::Label;
+using UI::PopupParts::LabelledButton;
+using UI::PopupParts::LabelLook;
+using UI::PopupParts::Node;
+using UI::PopupParts::Paint;
+using UI::PopupParts::Picture;
+using UI::PopupParts::Stretch;
+
+constexpr Vector2 kPopupSize{900, 1050};
+const LabelLook kWhiteText{.colour = UI::Palette::kWhite};
+
+UI::ReConfirmationPopup* BuildLeaveConfirmation(Engine::Transform* parent, const std::string& name) {
+    GameObject* root = Stretch(name, parent);
+    GameObject* panel = UI::PopupParts::PopupFrame(root, {820, 600}, "Are you sure?");
+    auto* popup = root->AddComponent<UI::ReConfirmationPopup>();
+    Engine::Transform* p = panel->transform();
+    GameObject* message = Node("Message", p, {0.5f, 0.5f}, {0, 60}, {740, 200});
+    Label(message, "", 36);
+    popup->messageText = message->AddComponent<Engine::LocalisedText>();
+    LabelledButton("GiveUpButton", p, {-180, -170}, {300, 110}, "Give up", popup,
+                   &UI::ReConfirmationPopup::OnGiveUPClick, UI::Palette::kCloseRed);
+    LabelledButton("KeepButton", p, {180, -170}, {300, 110}, "Keep it", popup, &UI::ReConfirmationPopup::OnRethinkClick,
+                   UI::Palette::kClaimGreen);
+    root->SetActive(false);
+    return popup;
+}
+
+SuperChargeOfferPopup* BuildPopup(Engine::Transform* parent, const char* name, const char* id, const char* title,
+                                  Engine::Color colour) {
+    GameObject* root = Stretch(name, parent);
+    GameObject* panel = UI::PopupParts::PopupFrame(root, kPopupSize, title);
+    auto* popup = root->AddComponent<SuperChargeOfferPopup>();
+    popup->id = KestrunFramework::ComponentId(id);
+    Engine::Transform* p = panel->transform();
+
+    Label(Node("Tagline", p, {0.5f, 0.5f}, {0, 330}, {800, 110}), SuperChargeOfferPrefabs::kTagline, 38,
+          SuperChargeOfferPrefabs::kTagline);
+    // The pack: the energy bolt on the pack's colour, its amount under it.
+    GameObject* pack = Node("Pack", p, {0.5f, 0.5f}, {0, 40}, {420, 420});
+    Paint(pack, colour)->SetRaycastTarget(false);
+    GameObject* icon = Node("EnergyIcon", pack->transform(), {0.5f, 0.5f}, {0, 50}, {260, 260});
+    Picture(icon, SuperChargeOfferPrefabs::kEnergySprite);
+    popup->_energyIcon = icon;
+    GameObject* amount = Node("Amount", pack->transform(), {0.5f, 0}, {0, 70}, {380, 100});
+    popup->_energyText = Label(Stretch("EnergyText", amount->transform()), "0", 72, {}, kWhiteText);
+    Label(Node("Caption", p, {0.5f, 0.5f}, {0, -215}, {600, 60}), "Energy", 40, "Energy");
+
+    popup->_purchaseButton = CommonPurchaseSystem::PurchaseButtonParts::StoreButton(
+        "PurchaseButton", p, {0.5f, 0.5f}, {0, -360}, {440, 130}, SuperChargeOfferPrefabs::kPriceColour, 48);
+    UI::PopupParts::CloseButton(panel, popup, &SuperChargeOfferPopup::OnCloseClick, UI::Palette::kCloseRed, kWhiteText);
+
+    popup->_leaveConfirmationPopup = BuildLeaveConfirmation(parent, std::string(name) + "LeaveConfirmation");
+    root->SetActive(false);
+    return popup;
+}
+
+const std::vector<UI::ViewCatalogue::Field> kFields{
+    {"_purchaseButton", &SuperChargeOfferPopup::_purchaseButton},
+    {"_energyText", &SuperChargeOfferPopup::_energyText},
+    {"_energyIcon", &SuperChargeOfferPopup::_energyIcon},
+    {"_leaveConfirmationPopup", &SuperChargeOfferPopup::_leaveConfirmationPopup}};
+
+// The back key asks before the offer is given up, so the popup stays.
+[[maybe_unused]] const bool kSuperCatalogued =
+    UI::ViewCatalogue::Add(SuperChargeOfferPrefabs::kSuperChargePopup, &SuperChargeOfferPrefabs::BuildSuperChargePopup,
+                           kFields, UI::ViewCatalogue::BackKey::Ignored);
+[[maybe_unused]] const bool kUltraCatalogued =
+    UI::ViewCatalogue::Add(SuperChargeOfferPrefabs::kUltraChargePopup, &SuperChargeOfferPrefabs::BuildUltraChargePopup,
+                           kFields, UI::ViewCatalogue::BackKey::Ignored);
+
+}  // namespace
+
+SuperChargeOfferPopup* SuperChargeOfferPrefabs::BuildSuperChargePopup(Engine::Transform* parent) {
+    return BuildPopup(parent, "SuperChargeOfferPopup", kSuperChargeId, kSuperChargeTitle, kSuperChargeColour);
+}
+
+SuperChargeOfferPopup* SuperChargeOfferPrefabs::BuildUltraChargePopup(Engine::Transform* parent) {
+    return BuildPopup(parent, "UltraChargeOfferPopup", kUltraChargeId, kUltraChargeTitle, kUltraChargeColour);
+}
+
+}  // namespace Orvyn::Events::IAPOffer::SuperChargeOffer
