@@ -21,7 +21,7 @@ using UI::PopupParts::Paint;
 using UI::PopupParts::Picture;
 using UI::PopupParts::Stretch;
 
-constexpr Vector2 kPopupSize{960, 1050};
+constexpr Vector2 kPopupSize{960, 920};
 constexpr Vector2 kCardSize{400, 600};
 const LabelLook kWhiteText{.colour = UI::Palette::kWhite};
 
@@ -44,7 +44,7 @@ UI::ReConfirmationPopup* BuildLeaveConfirmation(Engine::Transform* parent) {
 // A pack's card: the gem over its count, the store button at its foot.
 GameObject* Card(Engine::Transform* panel, const char* name, float x, Engine::Text** gemText,
                  CommonPurchaseSystem::IAPBasedPurchaseButton** button) {
-    GameObject* card = Node(name, panel, {0.5f, 0.5f}, {x, -40}, kCardSize);
+    GameObject* card = Node(name, panel, {0.5f, 0.5f}, {x, -70}, kCardSize);
     Paint(card, DiamondDashOfferPrefabs::kPackColour)->SetRaycastTarget(false);
     Picture(Node("GemIcon", card->transform(), {0.5f, 1}, {0, -150}, {200, 200}), DiamondDashOfferPrefabs::kGemSprite);
     *gemText = Label(Node("GemText", card->transform(), {0.5f, 0.5f}, {0, -20}, {360, 90}), "0", 68, {}, kWhiteText);
@@ -73,7 +73,7 @@ DiamondDashOfferView* DiamondDashOfferPrefabs::BuildView(Engine::Transform* pare
     auto* view = root->AddComponent<DiamondDashOfferView>();
     Engine::Transform* p = panel->transform();
 
-    Label(Node("Tagline", p, {0.5f, 0.5f}, {0, 340}, {860, 100}), kTagline, 38, kTagline);
+    Label(Node("Tagline", p, {0.5f, 0.5f}, {0, 290}, {860, 100}), kTagline, 38, kTagline);
     Engine::Text* gems = nullptr;
     CommonPurchaseSystem::IAPBasedPurchaseButton* button = nullptr;
     Card(p, "PackOne", -215, &gems, &button);

@@ -22,7 +22,7 @@ using UI::PopupParts::Paint;
 using UI::PopupParts::Picture;
 using UI::PopupParts::Stretch;
 
-constexpr Vector2 kPopupSize{900, 1050};
+constexpr Vector2 kPopupSize{900, 960};
 const LabelLook kWhiteText{.colour = UI::Palette::kWhite};
 
 UI::ReConfirmationPopup* BuildLeaveConfirmation(Engine::Transform* parent, const std::string& name) {
@@ -49,7 +49,7 @@ SuperChargeOfferPopup* BuildPopup(Engine::Transform* parent, const char* name, c
     popup->id = KestrunFramework::ComponentId(id);
     Engine::Transform* p = panel->transform();
 
-    Label(Node("Tagline", p, {0.5f, 0.5f}, {0, 330}, {800, 110}), SuperChargeOfferPrefabs::kTagline, 38,
+    Label(Node("Tagline", p, {0.5f, 0.5f}, {0, 310}, {800, 110}), SuperChargeOfferPrefabs::kTagline, 38,
           SuperChargeOfferPrefabs::kTagline);
     // The pack: the energy bolt on the pack's colour, its amount under it.
     GameObject* pack = Node("Pack", p, {0.5f, 0.5f}, {0, 40}, {420, 420});
