@@ -25,22 +25,6 @@ constexpr Vector2 kPopupSize{960, 920};
 constexpr Vector2 kCardSize{400, 600};
 const LabelLook kWhiteText{.colour = UI::Palette::kWhite};
 
-UI::ReConfirmationPopup* BuildLeaveConfirmation(Engine::Transform* parent) {
-    GameObject* root = Stretch("DiamondDashOfferLeaveConfirmation", parent);
-    GameObject* panel = UI::PopupParts::PopupFrame(root, {820, 600}, "Are you sure?");
-    auto* popup = root->AddComponent<UI::ReConfirmationPopup>();
-    Engine::Transform* p = panel->transform();
-    GameObject* message = Node("Message", p, {0.5f, 0.5f}, {0, 60}, {740, 200});
-    Label(message, "", 36);
-    popup->messageText = message->AddComponent<Engine::LocalisedText>();
-    LabelledButton("GiveUpButton", p, {-180, -170}, {300, 110}, "Give up", popup,
-                   &UI::ReConfirmationPopup::OnGiveUPClick, UI::Palette::kCloseRed);
-    LabelledButton("KeepButton", p, {180, -170}, {300, 110}, "Keep it", popup, &UI::ReConfirmationPopup::OnRethinkClick,
-                   UI::Palette::kClaimGreen);
-    root->SetActive(false);
-    return popup;
-}
-
 // A pack's card: the gem over its count, the store button at its foot.
 GameObject* Card(Engine::Transform* panel, const char* name, float x, Engine::Text** gemText,
                  CommonPurchaseSystem::IAPBasedPurchaseButton** button) {
@@ -64,6 +48,9 @@ GameObject* Card(Engine::Transform* panel, const char* name, float x, Engine::Te
                             {"_leaveConfirmationPopup", &DiamondDashOfferView::_leaveConfirmationPopup}},
                            // The back key asks before the offer is given up, so the view stays.
                            UI::ViewCatalogue::BackKey::Ignored);
+[[maybe_unused]] const bool kLeaveCatalogued = UI::ViewCatalogue::Add(
+    DiamondDashOfferPrefabs::kLeaveConfirmation, &DiamondDashOfferPrefabs::BuildLeaveConfirmation,
+    {{"messageText", &UI::ReConfirmationPopup::messageText}});
 
 }  // namespace
 
@@ -94,6 +81,22 @@ DiamondDashOfferView* DiamondDashOfferPrefabs::BuildView(Engine::Transform* pare
     view->_leaveConfirmationPopup = BuildLeaveConfirmation(parent);
     root->SetActive(false);
     return view;
+}
+
+UI::ReConfirmationPopup* DiamondDashOfferPrefabs::BuildLeaveConfirmation(Engine::Transform* parent) {
+    GameObject* root = Stretch("DiamondDashOfferLeaveConfirmation", parent);
+    GameObject* panel = UI::PopupParts::PopupFrame(root, {820, 600}, "Are you sure?");
+    auto* popup = root->AddComponent<UI::ReConfirmationPopup>();
+    Engine::Transform* p = panel->transform();
+    GameObject* message = Node("Message", p, {0.5f, 0.5f}, {0, 60}, {740, 200});
+    Label(message, "", 36);
+    popup->messageText = message->AddComponent<Engine::LocalisedText>();
+    LabelledButton("GiveUpButton", p, {-180, -170}, {300, 110}, "Give up", popup,
+                   &UI::ReConfirmationPopup::OnGiveUPClick, UI::Palette::kCloseRed);
+    LabelledButton("KeepButton", p, {180, -170}, {300, 110}, "Keep it", popup, &UI::ReConfirmationPopup::OnRethinkClick,
+                   UI::Palette::kClaimGreen);
+    root->SetActive(false);
+    return popup;
 }
 
 }  // namespace Orvyn::Events::IAPOffer::DiamondDashOffer

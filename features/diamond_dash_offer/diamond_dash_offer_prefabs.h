@@ -11,6 +11,7 @@ namespace Orvyn::Events::IAPOffer::DiamondDashOffer {
 // beside it.
 struct DiamondDashOfferPrefabs {
     static constexpr const char* kView = "diamond_dash_offer/DiamondDashOfferView";
+    static constexpr const char* kLeaveConfirmation = "diamond_dash_offer/DiamondDashOfferLeaveConfirmation";
     static constexpr const char* kTitle = "Diamond Dash";
     static constexpr const char* kTagline = "Short on gems? Grab a pack and dash on!";
     static constexpr const char* kMoreTerm = "more";
@@ -20,6 +21,8 @@ struct DiamondDashOfferPrefabs {
     static constexpr Engine::Color kPriceColour = UI::Palette::kClaimGreen;
 
     static DiamondDashOfferView* BuildView(Engine::Transform* parent);
+    // The view builds its own beside it; this builds one alone.
+    static UI::ReConfirmationPopup* BuildLeaveConfirmation(Engine::Transform* parent);
 };
 
 }  // namespace Orvyn::Events::IAPOffer::DiamondDashOffer

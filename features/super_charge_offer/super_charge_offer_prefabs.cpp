@@ -83,6 +83,12 @@ const std::vector<UI::ViewCatalogue::Field> kFields{
 [[maybe_unused]] const bool kUltraCatalogued =
     UI::ViewCatalogue::Add(SuperChargeOfferPrefabs::kUltraChargePopup, &SuperChargeOfferPrefabs::BuildUltraChargePopup,
                            kFields, UI::ViewCatalogue::BackKey::Ignored);
+[[maybe_unused]] const bool kSuperLeaveCatalogued = UI::ViewCatalogue::Add(
+    SuperChargeOfferPrefabs::kSuperChargeLeaveConfirmation, &SuperChargeOfferPrefabs::BuildSuperChargeLeaveConfirmation,
+    {{"messageText", &UI::ReConfirmationPopup::messageText}});
+[[maybe_unused]] const bool kUltraLeaveCatalogued = UI::ViewCatalogue::Add(
+    SuperChargeOfferPrefabs::kUltraChargeLeaveConfirmation, &SuperChargeOfferPrefabs::BuildUltraChargeLeaveConfirmation,
+    {{"messageText", &UI::ReConfirmationPopup::messageText}});
 
 }  // namespace
 
@@ -92,6 +98,14 @@ SuperChargeOfferPopup* SuperChargeOfferPrefabs::BuildSuperChargePopup(Engine::Tr
 
 SuperChargeOfferPopup* SuperChargeOfferPrefabs::BuildUltraChargePopup(Engine::Transform* parent) {
     return BuildPopup(parent, "UltraChargeOfferPopup", kUltraChargeId, kUltraChargeTitle, kUltraChargeColour);
+}
+
+UI::ReConfirmationPopup* SuperChargeOfferPrefabs::BuildSuperChargeLeaveConfirmation(Engine::Transform* parent) {
+    return BuildLeaveConfirmation(parent, "SuperChargeOfferPopupLeaveConfirmation");
+}
+
+UI::ReConfirmationPopup* SuperChargeOfferPrefabs::BuildUltraChargeLeaveConfirmation(Engine::Transform* parent) {
+    return BuildLeaveConfirmation(parent, "UltraChargeOfferPopupLeaveConfirmation");
 }
 
 }  // namespace Orvyn::Events::IAPOffer::SuperChargeOffer

@@ -12,6 +12,10 @@ namespace Orvyn::Events::IAPOffer::SuperChargeOffer {
 struct SuperChargeOfferPrefabs {
     static constexpr const char* kSuperChargePopup = "super_charge_offer/SuperChargeOfferPopup";
     static constexpr const char* kUltraChargePopup = "super_charge_offer/UltraChargeOfferPopup";
+    static constexpr const char* kSuperChargeLeaveConfirmation =
+        "super_charge_offer/SuperChargeOfferPopupLeaveConfirmation";
+    static constexpr const char* kUltraChargeLeaveConfirmation =
+        "super_charge_offer/UltraChargeOfferPopupLeaveConfirmation";
     static constexpr const char* kSuperChargeId = "SuperChargeOfferPopup";
     static constexpr const char* kUltraChargeId = "UltraChargeOfferPopup";
     static constexpr const char* kSuperChargeTitle = "Super Charge";
@@ -24,6 +28,9 @@ struct SuperChargeOfferPrefabs {
 
     static SuperChargeOfferPopup* BuildSuperChargePopup(Engine::Transform* parent);
     static SuperChargeOfferPopup* BuildUltraChargePopup(Engine::Transform* parent);
+    // Each popup builds its own beside it; these build one alone.
+    static UI::ReConfirmationPopup* BuildSuperChargeLeaveConfirmation(Engine::Transform* parent);
+    static UI::ReConfirmationPopup* BuildUltraChargeLeaveConfirmation(Engine::Transform* parent);
 };
 
 }  // namespace Orvyn::Events::IAPOffer::SuperChargeOffer

@@ -7,7 +7,11 @@ constexpr int kUnlockLevel = 8;
 
 [[maybe_unused]] const bool kDeclared = ShippedGame::Declare({
     .folder = "features/diamond_dash_offer",
-    .catalogue = {{"diamond_dash_offer/DiamondDashOfferView", {kUnlockLevel}}},
+    .catalogue =
+        {
+            {"diamond_dash_offer/DiamondDashOfferView", {kUnlockLevel}},
+            {"diamond_dash_offer/DiamondDashOfferLeaveConfirmation", {kUnlockLevel}},
+        },
     .mainSceneViews = {"DiamondDashOfferView", "DiamondDashOfferLeaveConfirmation"},
     .fewestTaps = 1,
 });

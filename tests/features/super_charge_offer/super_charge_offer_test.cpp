@@ -151,7 +151,7 @@ TEST_F(SuperChargeOfferTest, GivingUpPlaysTheInterstitialThenThePurchasePopupThe
 }
 
 // Orders no popup waits for (redelivered at a start) are granted by the products' registered
-// grants, once the configuration has given the amounts.
+// grants, once the configuration has given the amounts; each pays its own product's energy.
 TEST_F(SuperChargeOfferTest, RedeliveredOrdersOfEitherProductAreGrantedThroughTheGrantTable) {
     chargeValue = "";
     Boot();
@@ -162,6 +162,9 @@ TEST_F(SuperChargeOfferTest, RedeliveredOrdersOfEitherProductAreGrantedThroughTh
     EXPECT_TRUE(Saved().isPurchased);
     ASSERT_TRUE(around->Redeliver(kUltraProduct));
     EXPECT_EQ(Energy(), 400);
+    // Each order pays what its own product sells, whatever was bought before it.
+    ASSERT_TRUE(around->Redeliver(kSuperProduct));
+    EXPECT_EQ(Energy(), 500) << "a super charge order paid the ultra charge's amount";
 }
 
 // A field that does not read or breaks its rule keeps the shipped default's value, logged; the

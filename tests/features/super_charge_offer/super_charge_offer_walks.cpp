@@ -10,8 +10,10 @@ constexpr int kUnlockLevel = 8;
     .folder = "features/super_charge_offer",
     .catalogue =
         {
-            {"super_charge_offer/SuperChargeOfferPopup", {kUnlockLevel, true}},
-            {"super_charge_offer/UltraChargeOfferPopup", {kUnlockLevel, true}},
+            {"super_charge_offer/SuperChargeOfferPopup", {kUnlockLevel}},
+            {"super_charge_offer/UltraChargeOfferPopup", {kUnlockLevel}},
+            {"super_charge_offer/SuperChargeOfferPopupLeaveConfirmation", {kUnlockLevel}},
+            {"super_charge_offer/UltraChargeOfferPopupLeaveConfirmation", {kUnlockLevel}},
         },
     .mainSceneViews = {"SuperChargeOfferPopup", "SuperChargeOfferPopupLeaveConfirmation", "UltraChargeOfferPopup",
                        "UltraChargeOfferPopupLeaveConfirmation"},
