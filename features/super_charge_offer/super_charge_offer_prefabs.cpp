@@ -49,7 +49,7 @@ SuperChargeOfferPopup* BuildPopup(Engine::Transform* parent, const char* name, c
     popup->id = KestrunFramework::ComponentId(id);
     Engine::Transform* p = panel->transform();
 
-    Label(Node("Tagline", p, {0.5f, 0.5f}, {0, 310}, {800, 110}), SuperChargeOfferPrefabs::kTagline, 38,
+    Label(Node("Tagline", p, {0.5f, 0.5f}, {0, 320}, {840, 90}), SuperChargeOfferPrefabs::kTagline, 34,
           SuperChargeOfferPrefabs::kTagline);
     // The pack: the energy bolt on the pack's colour, its amount under it.
     GameObject* pack = Node("Pack", p, {0.5f, 0.5f}, {0, 40}, {420, 420});

@@ -72,6 +72,30 @@ TEST_F(SuperChargeOfferWalkTest, AGeneratorTappedWithoutEnergyShowsTheSuperCharg
     EXPECT_TRUE(handler->IsSuperChargeOfferPurchased());
     EXPECT_TRUE(Engine::PlayerPrefs::HasKey("SuperChargeOfferPlayerData")) << "the record was not saved";
 
+    // The ultra charge, as every later day offers it, and its give-up road: the leave
+    // confirmation, then (after the interstitial, or at once without one) the energy purchase
+    // popup, whose closing shows the energy offer.
+    handler->ShowOnlyUltraChargeOffer();
+    Seconds(1);
+    SuperChargeOfferPopup* ultra = Popup(SuperChargeOfferPrefabs::kUltraChargeId);
+    ASSERT_TRUE(ultra->IsActive());
+    EXPECT_EQ(ultra->_energyText->text(), "300");
+    EXPECT_EQ(ultra->_purchaseButton->_iapPriceText->text(), "$1.99");
+    ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("boot") / "ultra_charge_offer.png"));
+    Click(ButtonUnder(ultra, "CloseButton"), kDt);
+    Seconds(1);
+    Orvyn::UI::ReConfirmationPopup* leave = ultra->_leaveConfirmationPopup.get();
+    ASSERT_TRUE(leave->IsActive()) << "leaving does not ask";
+    ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("boot") / "super_charge_leave.png"));
+    Click(ButtonUnder(leave, "GiveUpButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return Shown<EnergyPurchaseView>(); }, 5.0)) << "giving up did not lead on";
+    EXPECT_FALSE(ultra->IsActive());
+    Seconds(1);
+    Click(ButtonUnder(View<EnergyPurchaseView>(), "CloseButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return Shown<EnergyOffer>(); }, 3.0)) << "the energy offer did not follow";
+    Click(ButtonUnder(View<EnergyOffer>(), "CloseButton"), kDt);
+    Seconds(1);
+
     // Spent again the same day: the energy system's own road, not the ultra charge.
     View<Orvyn::Persistence::RewardDataManager>()->SubtractRewardValue("Energy", 150, true, [](bool) {});
     TapCell(4, 3);
