@@ -15,27 +15,21 @@
 
 namespace Orvyn::CoreGame::MainSceneContent {
 
-namespace {
-
 using Feature::IAPOffer::IAPOfferConfig;
 using Feature::IAPOffer::IAPOfferLoader;
 using Feature::IAPOffer::IAPOfferManager;
 using Feature::IAPOffer::IAPOfferRuntimeHandler;
 
-// The configuration's shipped default value, exactly the text the remote configuration would
-// hand over.
-constexpr const char* kDefaultConfigAddress = "iap_offer/IAPOfferConfig";
-
-}  // namespace
-
 void AddIAPOffers(MainSceneParts& parts, Engine::GameObject* homeScreen) {
     Feature::IAPOffer::RegisterIAPOfferDataAssets();
     // Found by the remote configuration manager with the other configurations of the scene.
+    // Its default value is the shipped text the remote configuration would hand over.
     auto* config = Service<IAPOfferConfig>(parts.services, "IAPOfferConfig");
-    if (auto text = Engine::Files::ReadAllText(Engine::DataAssets::PathOf(kDefaultConfigAddress)))
+    const char* address = IAPOfferConfig::kDefaultConfigAddress;
+    if (auto text = Engine::Files::ReadAllText(Engine::DataAssets::PathOf(address)))
         config->defaultConfigString = std::move(*text);
     else
-        Engine::Log::Error(std::string("GameScenes: no default value of IAPOfferConfig at \"") + kDefaultConfigAddress +
+        Engine::Log::Error(std::string("GameScenes: no default value of IAPOfferConfig at \"") + address +
                            "\"; the in-app offers are off");
     auto* manager = Service<IAPOfferManager>(parts.services, "IAPOfferManager");
     // The loader and the timers sit on the manager's own object, as its editor references do.
@@ -48,10 +42,9 @@ void AddIAPOffers(MainSceneParts& parts, Engine::GameObject* homeScreen) {
     manager->popupParent = parts.canvas;
     auto* home = homeScreen ? homeScreen->GetComponentInChildren<HomeView>(true) : nullptr;
     UI::AutoScrollView* column = home ? home->leftAutoScrollView.get() : nullptr;
-    if (column && column->ButtonParentTransform())
-        manager->iconParent = column->ButtonParentTransform();
-    else
-        Engine::Log::Error("GameScenes: no left button column on the home screen; the in-app offers have no icon");
+    // Without the home view's scrolling column the views' builder places a column of its own
+    // (main_scene_iap_offer_views.cpp).
+    if (column && column->ButtonParentTransform()) manager->iconParent = column->ButtonParentTransform();
 }
 
 }  // namespace Orvyn::CoreGame::MainSceneContent

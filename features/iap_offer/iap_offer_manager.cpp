@@ -180,8 +180,12 @@ void IAPOfferManager::Initialize() {
     _playerData = std::make_unique<IAPOfferPlayerData>(IAPOfferDataManager::GetData());
     const auto* calendar = FindOne<Foundation::TimeHandler>();
     if (calendar && calendar->IsDayChanged) {
+        const bool counted = std::any_of(_playerData->offerProgress.begin(), _playerData->offerProgress.end(),
+                                         [](const IAPOfferPlayerProgress& p) { return p.autoOpenCount != 0; });
         _playerData->ResetAllAutoOpenCounts();
-        SavePlayerData();
+        // A record with nothing counted stays as it is: a player who never met an offer gets
+        // no file of it.
+        if (counted) SavePlayerData();
     }
     CreateOfferViews();
     RegisterGrants();
