@@ -13,6 +13,34 @@ namespace {
 
 constexpr const char* kLog = "[IAPOfferConfig] ";
 
+// The key under which the object holds the value (its spelling may differ in case).
+std::string KeyOf(const Engine::JsonDetail::Json& object, const Engine::JsonDetail::Json* value) {
+    for (auto it = object.begin(); it != object.end(); ++it)
+        if (&*it == value) return it.key();
+    return {};
+}
+
+// The offers one by one: an entry that is no object is left out, a field that does not fit
+// keeps its default; a missing list is an empty one.
+void ReadOffers(const Engine::JsonDetail::Json& json, const std::string& where, std::vector<OfferConfigData>& offers) {
+    if (json.is_null()) return;
+    if (!json.is_array()) {
+        Engine::Log::Warning(std::string(kLog) + where + "'s offers are no list; the row has no offers");
+        return;
+    }
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const std::string entry = where + " offer " + std::to_string(i);
+        if (!json[i].is_object()) {
+            Engine::Log::Warning(std::string(kLog) + entry + " is no object; it is left out");
+            continue;
+        }
+        OfferConfigData& offer = offers.emplace_back();
+        for (const Engine::FieldReadFailure& bad : Engine::ReadFieldByField(json[i], offer))
+            Engine::Log::Warning(std::string(kLog) + entry + " (" + offer.offerId + ")'s " + bad.field +
+                                 " does not read (" + bad.reason + "); it keeps its default");
+    }
+}
+
 }  // namespace
 
 const OfferConfigData* IAPOffersConfigData::FindOfferConfigData(const std::string& offerId) const {
@@ -44,10 +72,16 @@ std::vector<IAPOffersConfigData> IAPOfferConfig::Parse(const std::string& text, 
             Engine::Log::Warning(std::string(kLog) + "row " + std::to_string(i) + " is no object; it reads as empty");
             continue;
         }
-        // One value that does not fit costs only that field of the row.
-        for (const Engine::FieldReadFailure& bad : Engine::ReadFieldByField(rowJson, row))
-            Engine::Log::Warning(std::string(kLog) + "row " + std::to_string(i) + "'s " + bad.field +
-                                 " does not read (" + bad.reason + "); it keeps its default");
+        const std::string where = "row " + std::to_string(i);
+        // One value that does not fit costs only that field of the row, or of that offer.
+        Engine::JsonDetail::Json plain = rowJson;
+        if (const Engine::JsonDetail::Json* offers = Engine::JsonDetail::FindKey(rowJson, "offers", true)) {
+            ReadOffers(*offers, where, row.offers);
+            plain.erase(KeyOf(rowJson, offers));
+        }
+        for (const Engine::FieldReadFailure& bad : Engine::ReadFieldByField(plain, row))
+            Engine::Log::Warning(std::string(kLog) + where + "'s " + bad.field + " does not read (" + bad.reason +
+                                 "); it keeps its default");
     }
     return rows;
 }

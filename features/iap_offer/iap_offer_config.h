@@ -14,8 +14,9 @@ namespace Orvyn::Feature::IAPOffer {
 // offer manager reads it after Init and applies each offer's row to its downloaded data asset.
 //
 // Bad input costs only itself: a text that is no JSON array, or an empty array, leaves the
-// empty record (the feature off), logged; a row that is no object or whose fields do not fit
-// reads as an empty row (logged); a missing offers list is an empty one.
+// empty record (the feature off); a row that is no object reads as an empty row; a field of a
+// row or of one of its offers that does not fit keeps its default; an offer entry that is no
+// object is left out; each is logged. A missing offers list is an empty one.
 class IAPOfferConfig : public Foundation::BaseConfig {
 public:
     static constexpr const char* kRemoteKey = "IAPOfferConfig";

@@ -8,14 +8,14 @@
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "features/iap_offer/iap_offer_config.h"
-#include "features/iap_offer/iap_offer_scene.h"
+#include "features/iap_offer/iap_offer_data_scene.h"
 #include "support/source_folders.h"
 
 namespace {
 
 using namespace Orvyn::Feature::IAPOffer;
 
-class IAPOfferConfigTest : public IAPOfferScene::OfferSceneTest {
+class IAPOfferConfigTest : public IAPOfferDataScene::OfferSceneTest {
 protected:
     IAPOfferConfig* config = nullptr;
 
@@ -82,6 +82,17 @@ TEST_F(IAPOfferConfigTest, AValueThatDoesNotReadLeavesTheFeatureOffAndABadFieldC
     EXPECT_TRUE(config->configData.offers.empty());
     EXPECT_TRUE(log.Contains("row 0 is no object", Engine::LogLevel::Warning));
     EXPECT_TRUE(log.Contains("levelDownloadOffset does not read", Engine::LogLevel::Warning));
+
+    // One bad offer value costs only that value; an entry that is no object only itself.
+    config->Init(R"([{"isEnable": true, "offers": [
+        {"offerId": "Kept", "isEnable": true, "unlockAtLevel": "ten", "durationHours": 24}, "junk",
+        {"offerId": "Next", "isEnable": true}]}])");
+    ASSERT_EQ(config->configData.offers.size(), 2u);
+    EXPECT_EQ(config->configData.offers[0].offerId, "Kept");
+    EXPECT_EQ(config->configData.offers[0].unlockAtLevel, 0);
+    EXPECT_EQ(config->configData.offers[0].durationHours, 24);
+    EXPECT_EQ(config->configData.offers[1].offerId, "Next");
+    EXPECT_TRUE(config->configData.isEnable);
 }
 
 TEST_F(IAPOfferConfigTest, TheShippedDefaultEnablesBothOffersTwoLevelsAhead) {

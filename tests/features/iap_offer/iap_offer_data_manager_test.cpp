@@ -11,7 +11,7 @@
 #include "engine/io/files.h"
 #include "engine/prefs/preferences.h"
 #include "features/iap_offer/iap_offer_data_manager.h"
-#include "features/iap_offer/iap_offer_scene.h"
+#include "features/iap_offer/iap_offer_data_scene.h"
 #include "persistence/storage/game_data_storage.h"
 
 namespace {
@@ -19,7 +19,7 @@ namespace {
 using namespace Orvyn::Feature::IAPOffer;
 using Orvyn::Persistence::GameDataStorage;
 
-class IAPOfferDataManagerTest : public IAPOfferScene::OfferSceneTest {
+class IAPOfferDataManagerTest : public IAPOfferDataScene::OfferSceneTest {
 protected:
     // A new process on the same data folder.
     static void Restart() {

@@ -11,9 +11,9 @@
 #include "engine/core/log.h"
 #include "engine/time/clock.h"
 #include "features/iap_offer/area_trigger_so.h"
+#include "features/iap_offer/iap_offer_data_scene.h"
 #include "features/iap_offer/iap_offer_data_so.h"
 #include "features/iap_offer/iap_offer_player_data.h"
-#include "features/iap_offer/iap_offer_scene.h"
 #include "features/iap_offer/level_day_trigger_so.h"
 #include "features/iap_offer/level_trigger_so.h"
 
@@ -130,7 +130,7 @@ TEST(IAPOfferRewardsTest, TheRemoteRowOverwritesTheTunablesTheTriggerAndTheRewar
                              Engine::LogLevel::Warning));
 }
 
-class IAPOfferTriggerTest : public IAPOfferScene::OfferSceneTest {};
+class IAPOfferTriggerTest : public IAPOfferDataScene::OfferSceneTest {};
 
 TEST_F(IAPOfferTriggerTest, EachTriggerReadsItsLevelDayOrArea) {
     Build();

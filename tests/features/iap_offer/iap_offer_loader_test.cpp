@@ -16,8 +16,8 @@
 #include "engine/core/log.h"
 #include "engine/loop/engine.h"
 #include "features/iap_offer/area_trigger_so.h"
+#include "features/iap_offer/iap_offer_data_scene.h"
 #include "features/iap_offer/iap_offer_loader.h"
-#include "features/iap_offer/iap_offer_scene.h"
 #include "foundation/assets/address_asset_downloader.h"
 #include "foundation/assets/address_asset_loader.h"
 #include "foundation/assets/address_asset_manager.h"
@@ -35,7 +35,7 @@ std::string OfferJson(const std::string& id, std::size_t padding = 0) {
            std::string(padding, 'x') + "\"}";
 }
 
-class IAPOfferLoaderTest : public IAPOfferScene::OfferSceneTest {
+class IAPOfferLoaderTest : public IAPOfferDataScene::OfferSceneTest {
 protected:
     std::unique_ptr<Engine::ScopedAssetsRoot> root;
     IAPOfferLoader* loader = nullptr;
@@ -157,7 +157,7 @@ TEST_F(IAPOfferLoaderTest, ABundleWithoutItsOfferDataIsAFailureAndLeftOut) {
 }
 
 // The shipped bundles from the source tree's assets folder, as the game finds them.
-class ShippedOfferBundlesTest : public IAPOfferScene::OfferSceneTest {
+class ShippedOfferBundlesTest : public IAPOfferDataScene::OfferSceneTest {
 protected:
     void TearDown() override {
         OfferSceneTest::TearDown();

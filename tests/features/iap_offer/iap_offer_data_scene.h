@@ -29,7 +29,7 @@
 #include "persistence/storage/game_data_storage.h"
 #include "support/engine_fixture.h"
 
-namespace IAPOfferScene {
+namespace IAPOfferDataScene {
 
 class OfferFacts : public Orvyn::KestrunFramework::CustomBehaviour,
                    public Orvyn::Foundation::ICoreGameLevelSource,
@@ -90,4 +90,4 @@ protected:
     }
 };
 
-}  // namespace IAPOfferScene
+}  // namespace IAPOfferDataScene
