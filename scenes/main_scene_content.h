@@ -153,6 +153,10 @@ void AddDailyReward(MainSceneParts& parts);
 // The advert pass: its manager with the data asset and, on the same object, its runtime
 // configuration from the SDK's experiment (main_scene_ad_pass.cpp).
 void AddAdPass(MainSceneParts& parts);
+// The in-app offers: the manager with its bundle loader and timers on its object, which makes
+// each loaded offer's popup on the popup canvas and its icon in the home screen's left column,
+// and its remote configuration with the shipped default value (main_scene_iap_offer.cpp).
+void AddIAPOffers(MainSceneParts& parts, Engine::GameObject* homeScreen);
 // The area completion popup on the popup canvas and the meta camera's size by area on the map
 // camera (main_scene_completion.cpp); called by AddMeta.
 void AddCompletion(MainSceneParts& parts, Engine::Camera* camera);

@@ -103,6 +103,11 @@ TEST_F(BootTest, AReturningPlayerReachesTheMapScreenThroughTheTablesInOrder) {
     EXPECT_LT(IndexOf("InternetChecker.IsInternetAvailable"), IndexOf("AnalyticsServiceAdapter.Init"));
     EXPECT_LT(IndexOf("RemoteServicesManager.Init"), IndexOf("GameIAPHandler.Init"));
     EXPECT_LT(IndexOf("IAPOfferManager.ValidateAndLoadOffers"), IndexOf("GameContentHandler.Init"));
+    // The offers are chosen and loaded (a counted step of the bar) before they are started.
+    EXPECT_LT(IndexOf("IAPOfferManager.ValidateAndLoadOffers"), IndexOf("IAPOfferManager.Initialize"));
+    EXPECT_NE(std::find(game->CountedSteps().begin(), game->CountedSteps().end(),
+                        std::string(Orvyn::CoreGame::GameManager::kStepOffers)),
+              game->CountedSteps().end());
     EXPECT_LT(IndexOf("GameContentSourceParser.SyncFromRuntimeAndGrantAtInitManagers"), IndexOf("SoundHandler.Init"));
     EXPECT_LT(IndexOf("TutorialManager.IsTutorialCompleted"), IndexOf("MiniGridEventManager.Init"));
 
