@@ -7,6 +7,7 @@
 #include "engine/localisation/localisation_params.h"
 #include "engine/scene/prefab.h"
 #include "engine/ui/content_size_fitter.h"
+#include "engine/ui/layout_element.h"
 #include "engine/ui/vertical_layout_group.h"
 #include "purchases/buttons/purchase_button_parts.h"
 #include "ui/helpers/popup_parts.h"
@@ -34,23 +35,13 @@ constexpr float kIconSpacing = 30;
 constexpr float kSlotWidth = 920;
 constexpr float kPaidSlotHeight = 250;
 constexpr float kFreeSlotHeight = 210;
-constexpr float kSlotGap = 24;
-// From the panel's top: the title (120) and the time left under it.
-constexpr float kSlotsTop = 250;
-constexpr float kFreeHeadingHeight = 70;
-constexpr float kBottomMargin = 50;
+constexpr float kSlotGap = 20;
 constexpr Vector2 kSlotButtonSize{280, 110};
 constexpr float kSlotButtonX = 300;
 
 const LabelLook kWhiteText{.colour = UI::Palette::kWhite};
 
-float PanelHeight(const IAPOfferPrefabs::OfferLayout& layout) {
-    const auto paid = static_cast<float>(layout.paidSlots);
-    const auto free = static_cast<float>(layout.freeSlots);
-    float height = kSlotsTop + paid * (kPaidSlotHeight + kSlotGap);
-    if (layout.freeSlots > 0) height += kFreeHeadingHeight + free * (kFreeSlotHeight + kSlotGap);
-    return height + kBottomMargin;
-}
+void StandAside(GameObject* object) { object->AddComponent<Engine::LayoutElement>()->SetIgnoreLayout(true); }
 
 // The pack's rewards in a row on the slot's left: each its picture with the quantity under it.
 RewardContainer* Rewards(Engine::Transform* slot, float slotHeight) {
@@ -67,9 +58,9 @@ RewardContainer* Rewards(Engine::Transform* slot, float slotHeight) {
     return container;
 }
 
-IAPOfferPurchasePackView* PaidSlot(Engine::Transform* panel, std::size_t index, float top) {
-    GameObject* slot = Node("PurchasePack" + std::to_string(index + 1), panel, {0.5f, 1},
-                            {0, -top - kPaidSlotHeight / 2}, {kSlotWidth, kPaidSlotHeight});
+IAPOfferPurchasePackView* PaidSlot(Engine::Transform* panel, std::size_t index) {
+    GameObject* slot =
+        Node("PurchasePack" + std::to_string(index + 1), panel, {0.5f, 1}, {0, 0}, {kSlotWidth, kPaidSlotHeight});
     Paint(slot, IAPOfferPrefabs::kPaidSlotColour)->SetRaycastTarget(false);
     auto* view = slot->AddComponent<IAPOfferPurchasePackView>();
     view->_rewardContainer = Rewards(slot->transform(), kPaidSlotHeight);
@@ -84,9 +75,9 @@ IAPOfferPurchasePackView* PaidSlot(Engine::Transform* panel, std::size_t index, 
     return view;
 }
 
-IAPOfferFreePackView* FreeSlot(Engine::Transform* panel, std::size_t index, float top) {
-    GameObject* slot = Node("FreePack" + std::to_string(index + 1), panel, {0.5f, 1}, {0, -top - kFreeSlotHeight / 2},
-                            {kSlotWidth, kFreeSlotHeight});
+IAPOfferFreePackView* FreeSlot(Engine::Transform* panel, std::size_t index) {
+    GameObject* slot =
+        Node("FreePack" + std::to_string(index + 1), panel, {0.5f, 1}, {0, 0}, {kSlotWidth, kFreeSlotHeight});
     Paint(slot, IAPOfferPrefabs::kFreeSlotColour)->SetRaycastTarget(false);
     auto* view = slot->AddComponent<IAPOfferFreePackView>();
     view->_rewardContainer = Rewards(slot->transform(), kFreeSlotHeight);
@@ -106,7 +97,7 @@ IAPOfferFreePackView* FreeSlot(Engine::Transform* panel, std::size_t index, floa
           kWhiteText);
     // The lock sits on the button, dimming it, so the rewards beside it stay readable.
     GameObject* locked = Stretch("Locked", claim->transform());
-    Paint(locked, UI::Palette::kLockGrey)->SetRaycastTarget(false);
+    Paint(locked, IAPOfferPrefabs::kLockColour)->SetRaycastTarget(false);
     Picture(Node("Lock", locked->transform(), {0.5f, 0.5f}, {0, 0}, {80, 80}), IAPOfferPrefabs::kLockSprite);
     view->_lockedOverlay = locked;
     view->_lockAnimator = claim->AddComponent<Engine::Animator>();
@@ -116,17 +107,20 @@ IAPOfferFreePackView* FreeSlot(Engine::Transform* panel, std::size_t index, floa
     return view;
 }
 
-// The popup's title with the offer's trigger value in its "Count".
-void Title(IAPOfferView* view, Engine::Transform* panel, const std::string& term) {
-    GameObject* title = Node("Title", panel, {0.5f, 1}, {0, -60}, {kPanelWidth, 120});
+// The popup's title: its term follows the offer's trigger, its "Count" the trigger's value.
+void Title(IAPOfferView* view, Engine::Transform* panel) {
+    GameObject* title = Node("Title", panel, {0.5f, 1}, {0, 0}, {kPanelWidth, 120});
     Paint(title, UI::PopupParts::kTitleColour);
     GameObject* text = Stretch("Text", title->transform());
     view->_offerNameParams = text->AddComponent<Engine::LocalisationParams>();
-    Label(text, term, 52, term, kWhiteText);
+    Label(text, IAPOfferPrefabs::kLevelTitleTerm, 52, IAPOfferPrefabs::kLevelTitleTerm, kWhiteText);
+    view->_offerNameText = text->GetComponent<Engine::LocalisedText>();
+    view->_offerNameTerms = {IAPOfferPrefabs::kLevelDayTitleTerm, IAPOfferPrefabs::kLevelTitleTerm,
+                             IAPOfferPrefabs::kAreaTitleTerm};
 }
 
 void TimeLeft(IAPOfferView* view, Engine::Transform* panel) {
-    GameObject* row = Node("TimeLeft", panel, {0.5f, 1}, {0, -175}, {600, 70});
+    GameObject* row = Node("TimeLeft", panel, {0.5f, 1}, {0, 0}, {600, 70});
     Picture(Node("Clock", row->transform(), {0, 0.5f}, {30, 0}, {56, 56}), IAPOfferPrefabs::kClockSprite);
     Label(Node("EndsIn", row->transform(), {0.5f, 0.5f}, {-70, 0}, {240, 60}), IAPOfferPrefabs::kEndsInTerm, 38,
           IAPOfferPrefabs::kEndsInTerm, {.alignment = Engine::TextAnchor::MiddleRight});
@@ -135,100 +129,66 @@ void TimeLeft(IAPOfferView* view, Engine::Transform* panel) {
 }
 
 // The undiscounted price over the first paid pack's store button, struck through.
-void FakePrice(IAPOfferView* view, Engine::Transform* panel) {
-    GameObject* price = Node("FakePrice", panel, {0.5f, 1}, {kSlotButtonX, -kSlotsTop - 30}, {240, 50});
-    view->_fakePriceText = Label(price, "", 36, {}, {.colour = UI::Palette::kSignOutRed});
-    GameObject* strike = Node("Strike", price->transform(), {0.5f, 0.5f}, {0, 0}, {150, 5});
+void FakePrice(IAPOfferView* view, Engine::Transform* firstSlot) {
+    GameObject* price =
+        Node("FakePrice", firstSlot, {0.5f, 0.5f}, {kSlotButtonX, kSlotButtonSize.y / 2 + 32}, {240, 50});
+    view->_fakePriceText = Label(price, "", 38, {}, {.colour = UI::Palette::kSignOutRed});
+    GameObject* strike = Node("Strike", price->transform(), {0.5f, 0.5f}, {0, 0}, {140, 5});
     Paint(strike, IAPOfferPrefabs::kStrikeColour)->SetRaycastTarget(false);
     price->SetActive(false);
 }
 
-void FreePacks(IAPOfferView* view, Engine::Transform* panel, const IAPOfferPrefabs::OfferLayout& layout, float top) {
-    GameObject* heading =
-        Node("FreeHeading", panel, {0.5f, 1}, {0, -top - kFreeHeadingHeight / 2}, {kSlotWidth, kFreeHeadingHeight});
+// The free packs' heading, under a lock while they wait for the full purchase.
+void FreeHeading(IAPOfferView* view, Engine::Transform* panel) {
+    GameObject* heading = Node("FreePacks", panel, {0.5f, 1}, {0, 0}, {kSlotWidth, 70});
     Label(Stretch("Label", heading->transform()), IAPOfferPrefabs::kFreeHeadingTerm, 38,
           IAPOfferPrefabs::kFreeHeadingTerm);
-    // Over the heading while the free packs wait for the full purchase.
     GameObject* banner = Stretch("LockedBanner", heading->transform());
-    Paint(banner, UI::Palette::kLockGrey)->SetRaycastTarget(false);
+    Paint(banner, IAPOfferPrefabs::kLockColour)->SetRaycastTarget(false);
     Picture(Node("Lock", banner->transform(), {0, 0.5f}, {50, 0}, {50, 50}), IAPOfferPrefabs::kLockSprite);
     Label(Stretch("Label", banner->transform()), IAPOfferPrefabs::kLockedBannerTerm, 36,
           IAPOfferPrefabs::kLockedBannerTerm, kWhiteText);
     view->_freePacksLockedOverlays.emplace_back(banner);
-    top += kFreeHeadingHeight;
-    for (std::size_t i = 0; i < layout.freeSlots; ++i) {
-        view->_freePackViews.emplace_back(FreeSlot(panel, i, top));
-        top += kFreeSlotHeight + kSlotGap;
-    }
+    view->_freePacksSection = heading;
 }
 
-const IAPOfferPrefabs::OfferLayout* LayoutOf(const std::string& offerId) {
-    for (const auto& layout : IAPOfferPrefabs::ShippedOffers())
-        if (layout.offerId == offerId) return &layout;
-    return nullptr;
+// The panel's parts stand one under another and the panel takes their height, so the slots an
+// offer does not use leave no gap.
+void Column(GameObject* panel) {
+    panel->AddComponent<Engine::ContentSizeFitter>()->SetVerticalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
+    auto* layout = panel->AddComponent<Engine::VerticalLayoutGroup>();
+    layout->SetSpacing(kSlotGap);
+    layout->SetPadding({0, 0, 0, 40});
+    layout->SetChildAlignment(Engine::TextAnchor::UpperCenter);
+    layout->SetChildControlWidth(false);
+    layout->SetChildControlHeight(false);
+    layout->SetChildForceExpandWidth(false);
+    layout->SetChildForceExpandHeight(false);
 }
 
-std::vector<UI::ViewCatalogue::Field> Fields(const IAPOfferPrefabs::OfferLayout& layout) {
-    std::vector<UI::ViewCatalogue::Field> fields{{"_purchasePackViews", &IAPOfferView::_purchasePackViews},
-                                                 {"_closeButtonObject", &IAPOfferView::_closeButtonObject},
-                                                 {"_offerNameParams", &IAPOfferView::_offerNameParams},
-                                                 {"_timerText", &IAPOfferView::_timerText},
-                                                 {"_fakePriceText", &IAPOfferView::_fakePriceText}};
-    if (layout.freeSlots > 0) {
-        fields.emplace_back("_freePackViews", &IAPOfferView::_freePackViews);
-        fields.emplace_back("_freePacksLockedOverlays", &IAPOfferView::_freePacksLockedOverlays);
-    }
-    return fields;
-}
-
-bool CatalogueShippedOffers() {
-    for (const auto& layout : IAPOfferPrefabs::ShippedOffers())
-        UI::ViewCatalogue::Add(
-            IAPOfferPrefabs::ViewAddress(layout.offerId),
-            [offerId = layout.offerId](Engine::Transform* parent) -> IAPOfferView* {
-                const IAPOfferPrefabs::OfferLayout* shipped = LayoutOf(offerId);
-                return shipped ? IAPOfferPrefabs::BuildView(parent, *shipped) : nullptr;
-            },
-            Fields(layout), UI::ViewCatalogue::BackKey::Ignored);
-    return true;
-}
-
-[[maybe_unused]] const bool kViewsCatalogued = CatalogueShippedOffers();
+[[maybe_unused]] const bool kViewCatalogued =
+    UI::ViewCatalogue::Add(IAPOfferPrefabs::kViewTemplate, &IAPOfferPrefabs::BuildView,
+                           {{"_purchasePackViews", &IAPOfferView::_purchasePackViews},
+                            {"_freePackViews", &IAPOfferView::_freePackViews},
+                            {"_freePacksLockedOverlays", &IAPOfferView::_freePacksLockedOverlays},
+                            {"_freePacksSection", &IAPOfferView::_freePacksSection},
+                            {"_closeButtonObject", &IAPOfferView::_closeButtonObject},
+                            {"_offerNameParams", &IAPOfferView::_offerNameParams},
+                            {"_offerNameText", &IAPOfferView::_offerNameText},
+                            {"_timerText", &IAPOfferView::_timerText},
+                            {"_fakePriceText", &IAPOfferView::_fakePriceText}},
+                           UI::ViewCatalogue::BackKey::Ignored);
 
 }  // namespace
 
-const std::vector<IAPOfferPrefabs::OfferLayout>& IAPOfferPrefabs::ShippedOffers() {
-    static const std::vector<OfferLayout> offers{
-        {.offerId = "LevelOffer", .titleTerm = "Level {[Count]} Offer", .paidSlots = 1, .freeSlots = 1},
-        {.offerId = "AreaOffer", .titleTerm = "Area {[Count]} Offer", .paidSlots = 2, .freeSlots = 0},
-    };
-    return offers;
-}
-
-std::string IAPOfferPrefabs::IconAddress(const std::string& offerId) { return kTemplateFolder + offerId + "Icon"; }
-
-std::string IAPOfferPrefabs::ViewAddress(const std::string& offerId) { return kTemplateFolder + offerId + "View"; }
-
 void IAPOfferPrefabs::RegisterTemplates() {
-    for (const OfferLayout& layout : ShippedOffers()) {
-        const std::string offerId = layout.offerId;
-        Engine::Prefabs::Register(IconAddress(offerId), [offerId]() -> GameObject* {
-            const OfferLayout* shipped = LayoutOf(offerId);
-            IAPOfferIcon* icon = shipped ? BuildIcon(nullptr, *shipped) : nullptr;
-            return icon ? icon->gameObject() : nullptr;
-        });
-        Engine::Prefabs::Register(ViewAddress(offerId), [offerId]() -> GameObject* {
-            const OfferLayout* shipped = LayoutOf(offerId);
-            IAPOfferView* view = shipped ? BuildView(nullptr, *shipped) : nullptr;
-            return view ? view->gameObject() : nullptr;
-        });
-    }
+    Engine::Prefabs::Register(kIconTemplate, []() -> GameObject* { return BuildIcon(nullptr)->gameObject(); });
+    Engine::Prefabs::Register(kViewTemplate, []() -> GameObject* { return BuildView(nullptr)->gameObject(); });
 }
 
-IAPOfferIcon* IAPOfferPrefabs::BuildIcon(Engine::Transform* parent, const OfferLayout& layout) {
-    GameObject* root = Node(layout.offerId + "Icon", parent, {0.5f, 1}, {0, -kIconSize.y / 2}, kIconSize);
+IAPOfferIcon* IAPOfferPrefabs::BuildIcon(Engine::Transform* parent) {
+    GameObject* root = Node("IAPOfferIcon", parent, {0.5f, 1}, {0, -kIconSize.y / 2}, kIconSize);
     auto* icon = root->AddComponent<IAPOfferIcon>();
-    icon->id = KestrunFramework::ComponentId(layout.offerId);
     GameObject* face = Node("Face", root->transform(), {0.5f, 0.5f}, {0, 15}, {130, 130});
     Paint(face, kIconColour);
     Clickable(face, icon, &IAPOfferIcon::OnButtonClick);
@@ -238,34 +198,28 @@ IAPOfferIcon* IAPOfferPrefabs::BuildIcon(Engine::Transform* parent, const OfferL
     icon->_timerText = Label(Stretch("Text", timer->transform()), "", 28, {}, kWhiteText);
     icon->_timerContainer = timer;
     icon->_button = face;
-    // Hidden until the offer's window starts.
     root->SetActive(false);
     return icon;
 }
 
-IAPOfferView* IAPOfferPrefabs::BuildView(Engine::Transform* parent, const OfferLayout& layout) {
-    GameObject* root = Stretch(layout.offerId + "View", parent);
+IAPOfferView* IAPOfferPrefabs::BuildView(Engine::Transform* parent) {
+    GameObject* root = Stretch("IAPOfferView", parent);
     Paint(root, UI::PopupParts::kShadeColour);
     auto* view = root->AddComponent<IAPOfferView>();
-    view->id = KestrunFramework::ComponentId(layout.offerId);
-    const float height = PanelHeight(layout);
-    GameObject* panel = Node("Panel", root->transform(), {0.5f, 0.5f}, {0, 0}, {kPanelWidth, height});
+    GameObject* panel = Node("Panel", root->transform(), {0.5f, 0.5f}, {0, 0}, {kPanelWidth, 1200});
     Paint(panel, UI::PopupParts::kPanelColour);
+    Column(panel);
     Engine::Transform* p = panel->transform();
-    Title(view, p, layout.titleTerm);
+    Title(view, p);
     TimeLeft(view, p);
-
-    float top = kSlotsTop;
-    for (std::size_t i = 0; i < layout.paidSlots; ++i) {
-        view->_purchasePackViews.emplace_back(PaidSlot(p, i, top));
-        top += kPaidSlotHeight + kSlotGap;
-    }
-    FakePrice(view, p);
-    if (layout.freeSlots > 0) FreePacks(view, p, layout, top);
-
-    view->_closeButtonObject =
-        UI::PopupParts::CloseButton(panel, view, &IAPOfferView::OnCloseButtonClick, UI::Palette::kCloseRed, kWhiteText)
-            ->gameObject();
+    for (std::size_t i = 0; i < kPaidSlots; ++i) view->_purchasePackViews.emplace_back(PaidSlot(p, i));
+    FakePrice(view, view->_purchasePackViews.front()->transform());
+    FreeHeading(view, p);
+    for (std::size_t i = 0; i < kFreeSlots; ++i) view->_freePackViews.emplace_back(FreeSlot(p, i));
+    Engine::Button* close =
+        UI::PopupParts::CloseButton(panel, view, &IAPOfferView::OnCloseButtonClick, UI::Palette::kCloseRed, kWhiteText);
+    StandAside(close->gameObject());
+    view->_closeButtonObject = close->gameObject();
     root->SetActive(false);
     return view;
 }

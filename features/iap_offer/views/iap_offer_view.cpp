@@ -55,6 +55,10 @@ void IAPOfferView::ShowOffer() {
     const IAPOfferDataSO* offer = _currentOffer.get();
     if (Engine::LocalisationParams* params = _offerNameParams.get(); params && offer)
         params->SetParameterValue(kCountParameter, std::to_string(offer->TriggerValue()), false);
+    if (Engine::LocalisedText* title = _offerNameText.get(); title && offer && offer->trigger) {
+        const auto type = static_cast<std::size_t>(offer->trigger->TriggerType());
+        if (type < _offerNameTerms.size() && !_offerNameTerms[type].empty()) title->SetTerm(_offerNameTerms[type]);
+    }
     UpdateDiscountRateUI();
     RefreshUI();
     UI::BaseView::ShowView();
@@ -126,6 +130,7 @@ void IAPOfferView::UpdateFreePacksUI() {
     const bool fullyPurchased = manager && manager->IsOfferFullyPurchased(OfferId());
     for (const auto& overlay : _freePacksLockedOverlays) SetActive(overlay, !fullyPurchased);
     const std::size_t packs = offer ? offer->freePacks.size() : 0;
+    SetActive(_freePacksSection, packs > 0);
     for (std::size_t i = 0; i < _freePackViews.size(); ++i) {
         IAPOfferFreePackView* slot = _freePackViews[i].get();
         if (!slot) continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/localisation/localisation_params.h"
+#include "engine/localisation/localised_text.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
@@ -44,6 +46,12 @@ public:
     Engine::Ref<Engine::GameObject> _closeButtonObject;
     // Optional: fills the title's "Count" with the offer's trigger value.
     Engine::Ref<Engine::LocalisationParams> _offerNameParams;
+    // Optional: the title, whose term follows the offer's trigger type (a level, a day, an area),
+    // so one template serves every offer.
+    Engine::Ref<Engine::LocalisedText> _offerNameText;
+    std::array<std::string, 3> _offerNameTerms;
+    // Optional: the free packs' heading and slots, shown only for an offer that has free packs.
+    Engine::Ref<Engine::GameObject> _freePacksSection;
     Engine::Ref<Engine::Text> _timerText;
     Engine::Ref<Engine::Text> _fakePriceText;
 
