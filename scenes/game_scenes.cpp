@@ -167,6 +167,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddDailyReward(parts);
     MainSceneContent::AddAdPass(parts);
     MainSceneContent::AddAdPassViews(parts, home);
+    MainSceneContent::AddIAPOffers(parts, home);
     MainSceneContent::AddIAPOfferViews(parts, home);
 
     Engine::GameObject* boardParent = Engine::GameObject::Create("Board Parent");

@@ -135,9 +135,9 @@ void AddTasks(MainSceneParts& parts);
 // The advert pass's window on the popup canvas and its button on the map screen's overlay
 // (main_scene_ad_pass_views.cpp).
 void AddAdPassViews(MainSceneParts& parts, Engine::GameObject* homeScreen);
-// The in-app offers' templates (icons and popups, made by the offer manager at start-up), and
-// where the manager makes them: the popup canvas and a column of the map screen's overlay
-// below the vault's button (main_scene_iap_offer_views.cpp). After the manager is placed.
+// The in-app offers' templates (icons and popups, made by the offer manager at start-up) and,
+// where the home view has no scrolling left column, a column of the map screen's overlay below
+// the vault's button for the icons (main_scene_iap_offer_views.cpp). After AddIAPOffers.
 void AddIAPOfferViews(MainSceneParts& parts, Engine::GameObject* homeScreen);
 // The star pass: its record's data handler, the handler, the data asset and its remote
 // configuration.
@@ -152,6 +152,10 @@ void AddDailyReward(MainSceneParts& parts);
 // The advert pass: its manager with the data asset and, on the same object, its runtime
 // configuration from the SDK's experiment (main_scene_ad_pass.cpp).
 void AddAdPass(MainSceneParts& parts);
+// The in-app offers: the manager with its bundle loader and timers on its object, which makes
+// each loaded offer's popup on the popup canvas and its icon in the home screen's left column,
+// and its remote configuration with the shipped default value (main_scene_iap_offer.cpp).
+void AddIAPOffers(MainSceneParts& parts, Engine::GameObject* homeScreen);
 // The area completion popup on the popup canvas and the meta camera's size by area on the map
 // camera (main_scene_completion.cpp); called by AddMeta.
 void AddCompletion(MainSceneParts& parts, Engine::Camera* camera);

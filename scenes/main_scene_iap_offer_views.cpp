@@ -26,8 +26,7 @@ void AddIAPOfferViews(MainSceneParts& parts, Engine::GameObject* homeScreen) {
         Engine::Log::Error("GameScenes: no in-app offer manager; the offers have no icon or popup");
         return;
     }
-    // The popups open over the map from the automatic popup queue, on the popup canvas.
-    manager->popupParent = parts.canvas;
+    if (manager->iconParent) return;
     auto* home = homeScreen ? homeScreen->GetComponentInChildren<HomeView>(true) : nullptr;
     if (!home) {
         Engine::Log::Error("GameScenes: no home screen; the in-app offers have no icons");

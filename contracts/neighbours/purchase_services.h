@@ -60,7 +60,7 @@ public:
     // The banner rules of the remote configuration allow the banner now.
     virtual bool IsBannerAdActive() const = 0;
 };
-// Downloadable in-app offers.
+// Downloadable in-app offers (features/iap_offer/, IAPOfferManager).
 class IIAPOfferManager {
 public:
     virtual ~IIAPOfferManager() = default;
@@ -146,16 +146,5 @@ public:
     virtual bool IsDiamondDashOfferAvailable() const = 0;
     virtual void ActiveOffer() = 0;
 };
-
-class PlaceholderIAPOfferManager final : public IIAPOfferManager {
-public:
-    void ValidateAndLoadOffers(NeighbourAction onLoaded) override { CompleteAtOnce(onLoaded); }
-    void Initialize() override {}
-    void OnLevelComplete() override {}
-    void OnMetaGameplayStart() override {}
-    void OnAreaComplete() override {}
-};
-
-MZ_PLACEHOLDER_OF(IIAPOfferManager, PlaceholderIAPOfferManager);
 
 }  // namespace Orvyn::CoreGame

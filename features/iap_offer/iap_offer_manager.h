@@ -122,6 +122,10 @@ private:
     void Enqueue(const std::string& offerId);
     void OnOfferCooldownOver(const std::string& offerId);
     void CreateOfferViews();
+    // A copy of the template at the address under the parent, its offer face filed in the
+    // scene library under the offer id; null (logged) when it cannot be made.
+    KestrunFramework::CustomBehaviour* MakeView(const std::string& address, Engine::Transform* parent,
+                                                const std::string& offerId, bool popup);
     void ShowUnclaimedRewards();
     void GrantUnclaimedRewards();
     void GrantReward(const Foundation::RewardData& reward, bool paid) const;

@@ -8,6 +8,8 @@
 #include "engine/core/object.h"
 #include "engine/core/signal.h"
 #include "engine/routine/routine.h"
+#include "engine/time/date_time.h"
+#include "features/iap_offer/iap_offer_listeners.h"
 #include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::Feature::IAPOffer {
@@ -71,6 +73,15 @@ public:
     void DeRegisterOnCooldownOver(const std::string& offerId, Engine::SignalKey key);
 
 private:
+    // The tests at a given moment: the timers pass the local time from the UTC clock and the
+    // run's zone offset, so an idle second allocates nothing.
+    bool InDuration(const std::string& offerId, const Engine::DateTime& now) const;
+    bool InCooldown(const std::string& offerId, const Engine::DateTime& now) const;
+    // The window's hours have run out, whatever the cooldown (false before it started).
+    bool WindowTimeOver(const std::string& offerId, const Engine::DateTime& now) const;
+    // A cooldown of no length: it is over the moment the window ends.
+    bool IsCooldownZero(const std::string& offerId) const;
+    std::int64_t RemainingSeconds(const std::string& offerId, const Engine::DateTime& now) const;
     Engine::Routine DurationTimer(std::string offerId);
     Engine::Routine CooldownTimer(std::string offerId);
     void StartDurationTimer(const std::string& offerId, const char* warning);
@@ -86,11 +97,11 @@ private:
 
     std::map<std::string, Engine::Coroutine> _durationTimerRoutines;
     std::map<std::string, Engine::Coroutine> _cooldownTimerRoutines;
-    std::map<std::string, Engine::Signal<const std::string&>> _onDurationTimerTickTextActions;
-    std::map<std::string, Engine::Signal<>> _onDurationStartActions;
-    std::map<std::string, Engine::Signal<>> _onDurationOverActions;
-    std::map<std::string, Engine::Signal<>> _onCooldownStartActions;
-    std::map<std::string, Engine::Signal<>> _onCooldownOverActions;
+    std::map<std::string, IAPOfferListeners<const std::string&>> _onDurationTimerTickTextActions;
+    std::map<std::string, IAPOfferListeners<>> _onDurationStartActions;
+    std::map<std::string, IAPOfferListeners<>> _onDurationOverActions;
+    std::map<std::string, IAPOfferListeners<>> _onCooldownStartActions;
+    std::map<std::string, IAPOfferListeners<>> _onCooldownOverActions;
 };
 
 }  // namespace Orvyn::Feature::IAPOffer

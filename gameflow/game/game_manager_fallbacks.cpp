@@ -34,7 +34,11 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
          }},
         {kIAPOfferManagerValidateAndLoadOffers,
          [](GameManager& m, const FanOutContext&) {
-             m.Neighbour<IIAPOfferManager>().ValidateAndLoadOffers(m.CountStep(kStepOffers));
+             // Without offers the step still counts on the loading bar.
+             if (auto* offers = m.Required<IIAPOfferManager>(kIAPOfferManagerValidateAndLoadOffers))
+                 offers->ValidateAndLoadOffers(m.CountStep(kStepOffers));
+             else
+                 m.CountStep(kStepOffers)();
          }},
         {kLoginManagerInit, [](GameManager& m, const FanOutContext&) { m.StartSignInChain(); }},
         {kLevelListeners,
@@ -112,7 +116,10 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
         {kTileBreakerManagerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<ITileBreakerManager>().Init(); }},
         {kPuzzleMasterManagerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IPuzzleMasterManager>().Init(); }},
         {kPoolPartyManagerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IPoolPartyManager>().Init(); }},
-        {kIAPOfferManagerInitialize, [](GameManager& m, const FanOutContext&) { m.Neighbour<IIAPOfferManager>().Initialize(); }},
+        {kIAPOfferManagerInitialize,
+         [](GameManager& m, const FanOutContext&) {
+             if (auto* offers = m.Required<IIAPOfferManager>(kIAPOfferManagerInitialize)) offers->Initialize();
+         }},
         {kPopupLastOpenTrackerLoadPlayerData,
          [](GameManager& m, const FanOutContext&) { m.Neighbour<IPopupLastOpenTracker>().LoadPlayerData(); }},
         {kPopupLastOpenTrackerRegisterAllPopups,
@@ -171,7 +178,10 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
         {kFoodTruckEventHandlerCheckForAnnounceEvent,
          [](GameManager& m, const FanOutContext&) { m.Neighbour<IFoodTruckEventHandler>().CheckForAnnounceEvent(); }},
         {kIAPOfferManagerOnMetaGameplayStart,
-         [](GameManager& m, const FanOutContext&) { m.Neighbour<IIAPOfferManager>().OnMetaGameplayStart(); }},
+         [](GameManager& m, const FanOutContext&) {
+             if (auto* offers = m.Required<IIAPOfferManager>(kIAPOfferManagerOnMetaGameplayStart))
+                 offers->OnMetaGameplayStart();
+         }},
 
         // Level change.
         {kMergeManiaEventHandlerOnLevelChange,
@@ -209,7 +219,9 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
         {kMineBoardEventManagerOnCoreLevelChange,
          [](GameManager& m, const FanOutContext& c) { m.Neighbour<IMineBoardEventManager>().OnCoreLevelChange(c.level); }},
         {kIAPOfferManagerOnLevelComplete,
-         [](GameManager& m, const FanOutContext&) { m.Neighbour<IIAPOfferManager>().OnLevelComplete(); }},
+         [](GameManager& m, const FanOutContext&) {
+             if (auto* offers = m.Required<IIAPOfferManager>(kIAPOfferManagerOnLevelComplete)) offers->OnLevelComplete();
+         }},
 
         // Board start.
         {kFoodTruckEventHandlerOnCoreGamePlayStart,

@@ -38,8 +38,6 @@ public:
 
 private:
     std::tuple<
-        // purchases
-        PlaceholderIAPOfferManager,
         // progression
         PlaceholderRaveReviewsHandler, PlaceholderCollectionManager,
         // events

@@ -1,0 +1,56 @@
+#include <string>
+
+#include "engine/assets/data_assets.h"
+#include "engine/core/log.h"
+#include "engine/io/files.h"
+#include "engine/scene/game_object.h"
+#include "features/iap_offer/base_trigger_so.h"
+#include "features/iap_offer/iap_offer_config.h"
+#include "features/iap_offer/iap_offer_loader.h"
+#include "features/iap_offer/iap_offer_manager.h"
+#include "features/iap_offer/iap_offer_runtime_handler.h"
+#include "gameflow/home/home_view.h"
+#include "scenes/main_scene_content.h"
+#include "ui/side_column/auto_scroll_view.h"
+
+namespace Orvyn::CoreGame::MainSceneContent {
+
+namespace {
+
+using Feature::IAPOffer::IAPOfferConfig;
+using Feature::IAPOffer::IAPOfferLoader;
+using Feature::IAPOffer::IAPOfferManager;
+using Feature::IAPOffer::IAPOfferRuntimeHandler;
+
+// The configuration's shipped default value, exactly the text the remote configuration would
+// hand over.
+constexpr const char* kDefaultConfigAddress = "iap_offer/IAPOfferConfig";
+
+}  // namespace
+
+void AddIAPOffers(MainSceneParts& parts, Engine::GameObject* homeScreen) {
+    Feature::IAPOffer::RegisterIAPOfferDataAssets();
+    // Found by the remote configuration manager with the other configurations of the scene.
+    auto* config = Service<IAPOfferConfig>(parts.services, "IAPOfferConfig");
+    if (auto text = Engine::Files::ReadAllText(Engine::DataAssets::PathOf(kDefaultConfigAddress)))
+        config->defaultConfigString = std::move(*text);
+    else
+        Engine::Log::Error(std::string("GameScenes: no default value of IAPOfferConfig at \"") + kDefaultConfigAddress +
+                           "\"; the in-app offers are off");
+    auto* manager = Service<IAPOfferManager>(parts.services, "IAPOfferManager");
+    // The loader and the timers sit on the manager's own object, as its editor references do.
+    auto* loader = manager->gameObject()->AddComponent<IAPOfferLoader>();
+    loader->id = KestrunFramework::ComponentId("IAPOfferLoader");
+    auto* timers = manager->gameObject()->AddComponent<IAPOfferRuntimeHandler>();
+    timers->id = KestrunFramework::ComponentId("IAPOfferRuntimeHandler");
+    manager->_offerLoader = loader;
+    manager->_runtimeHandler = timers;
+    manager->popupParent = parts.canvas;
+    auto* home = homeScreen ? homeScreen->GetComponentInChildren<HomeView>(true) : nullptr;
+    UI::AutoScrollView* column = home ? home->leftAutoScrollView.get() : nullptr;
+    // Without the home view's scrolling column the views' builder places a column of its own
+    // (main_scene_iap_offer_views.cpp).
+    if (column && column->ButtonParentTransform()) manager->iconParent = column->ButtonParentTransform();
+}
+
+}  // namespace Orvyn::CoreGame::MainSceneContent
