@@ -45,15 +45,11 @@ void IAPOfferIcon::OnDurationStart() {
     ShowIcon();
 }
 
-void IAPOfferIcon::ShowIcon() {
-    if (Engine::GameObject* face = _button.get()) face->SetActive(true);
-}
+void IAPOfferIcon::ShowIcon() { gameObject()->SetActive(true); }
 
-void IAPOfferIcon::HideIcon() {
-    if (Engine::GameObject* face = _button.get()) face->SetActive(false);
-}
+void IAPOfferIcon::HideIcon() { gameObject()->SetActive(false); }
 
-bool IAPOfferIcon::IsShown() const { return _button && _button->activeInHierarchy(); }
+bool IAPOfferIcon::IsShown() const { return gameObject()->activeInHierarchy(); }
 
 void IAPOfferIcon::OnTimerTick(const std::string& text) {
     if (Engine::Text* timer = _timerText.get()) timer->SetText(text);

@@ -16,8 +16,8 @@ class IAPOfferView;
 
 // An offer's button in the home screen's left column: shown while the offer's window runs
 // (unless the offer is bought up or its purchase limits hold), with the time left; a tap opens
-// the offer's popup. Its component id is the offer id. The icon's object stays in the column
-// and only its face follows the window, so the column keeps its place for it.
+// the offer's popup. Its component id is the offer id. The icon's own object shows and hides, so
+// the column it stands in closes up while the offer is away.
 class IAPOfferIcon : public KestrunFramework::CustomBehaviour, public IIAPOfferIcon {
 public:
     static constexpr std::uintptr_t kDurationStartTag = 1;

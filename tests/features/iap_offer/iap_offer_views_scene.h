@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "contracts/neighbours/purchase_services.h"
+#include "contracts/shop/i_shop_variant.h"
 #include "engine/io/temp_data_path.h"
 #include "engine/localisation/localised_text.h"
 #include "engine/loop/engine.h"
@@ -64,7 +65,8 @@ inline constexpr const char* kToastTemplate = "tests/iap_offer/toast";
 class Surroundings : public CustomBehaviour,
                      public Orvyn::Foundation::ICoreGameLevelSource,
                      public Orvyn::UI::IPlayModeSource,
-                     public Orvyn::CoreGame::IStorePurchases {
+                     public Orvyn::CoreGame::IStorePurchases,
+                     public Orvyn::CoreGame::IShopVariant {
 public:
     std::int32_t level = 10;
     std::vector<std::string> purchases;
@@ -72,6 +74,7 @@ public:
     std::int32_t CurrentCoreGameLevel() const override { return level; }
     bool IsInMeta() const override { return true; }
     bool IsInMineBoardGameplay() const override { return false; }
+    std::string ShopConfigType() const override { return "CONTROL"; }
     void Purchase(const std::string& productId, std::function<void()> onSuccess, std::function<void()>) override {
         purchases.push_back(productId);
         if (onSuccess) onSuccess();

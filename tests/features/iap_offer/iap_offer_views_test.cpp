@@ -62,7 +62,7 @@ TEST_F(IAPOfferViewsTest, ThePaidPackUnlocksTheFreePackWhoseClaimClosesTheOffer)
     EXPECT_FALSE(Shown(View())) << "the popup stays after the last claim";
     EXPECT_FALSE(Shown(Icon())) << "the icon stays after the last claim";
     EXPECT_TRUE(Progress().purchasedPackIds.empty()) << "the purchase cycle was not cleared after the hide";
-    EXPECT_TRUE(CloseShown());
+    EXPECT_TRUE(View()->_closeButtonObject->activeSelf()) << "the next opening would have no close button";
 }
 
 // An offer without free packs has nothing to claim once bought: its last purchase closes the
@@ -86,7 +86,7 @@ TEST_F(IAPOfferViewsTest, TheLastPurchaseOfAnOfferWithoutFreePacksClosesIt) {
     Frames(1);
     EXPECT_FALSE(Shown(View())) << "the fully bought offer's popup stays open";
     EXPECT_FALSE(Shown(Icon()));
-    EXPECT_TRUE(CloseShown());
+    EXPECT_TRUE(View()->_closeButtonObject->activeSelf());
 }
 
 }  // namespace
