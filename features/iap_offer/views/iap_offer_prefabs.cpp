@@ -53,6 +53,8 @@ RewardContainer* Rewards(Engine::Transform* slot, float slotHeight) {
         auto* view = entry->AddComponent<RewardView>();
         view->_rewardImage = Picture(Node("Icon", entry->transform(), {0.5f, 0.5f}, {0, 24}, {110, 110}), {});
         view->_rewardText = Label(Node("Quantity", entry->transform(), {0.5f, 0}, {0, 30}, {170, 50}), "", 40);
+        // Shown once a pack's reward fills it.
+        entry->SetActive(false);
         container->_rewardViews.emplace_back(view);
     }
     return container;
