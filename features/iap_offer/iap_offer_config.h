@@ -19,6 +19,9 @@ namespace Orvyn::Feature::IAPOffer {
 class IAPOfferConfig : public Foundation::BaseConfig {
 public:
     static constexpr const char* kRemoteKey = "IAPOfferConfig";
+    // The shipped default value (a data address), exactly as the remote configuration would
+    // hand it over.
+    static constexpr const char* kDefaultConfigAddress = "iap_offer/IAPOfferConfig";
 
     IAPOfferConfig() {
         remoteConfingID = kRemoteKey;

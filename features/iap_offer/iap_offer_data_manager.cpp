@@ -27,7 +27,12 @@ void IAPOfferDataManager::EnsureDataLoaded() {
     if (loaded_) return;
     loaded_ = true;
     const std::string text = Persistence::GameDataStorage::LoadData(kDataId).value_or("");
-    if (!text.empty()) data_ = Deserialize(text);
+    if (!text.empty()) {
+        data_ = Deserialize(text);
+        // The unreadable file is kept as evidence rather than silently written over by the
+        // fresh record.
+        if (!data_) Persistence::GameDataStorage::SetAsideDamagedFile(kDataId);
+    }
     if (data_ || !Engine::PlayerPrefs::HasKey(kLegacyPrefsKey)) return;
     const std::string legacy = Engine::PlayerPrefs::GetString(kLegacyPrefsKey);
     if (legacy.empty()) return;

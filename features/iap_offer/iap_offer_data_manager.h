@@ -9,7 +9,7 @@ namespace Orvyn::Feature::IAPOffer {
 
 // The saved offers' progress, read once per process: the file "IAPOfferDataManager", else
 // (once) the legacy preference "IAPOfferPlayerData", deleted only after its record was written.
-// A missing or unreadable record (logged) is none.
+// A missing or unreadable record is none; an unreadable file is logged and kept aside.
 class IAPOfferDataManager {
 public:
     static constexpr const char* kDataId = "IAPOfferDataManager";
