@@ -124,7 +124,8 @@ void Title(IAPOfferView* view, Engine::Transform* panel) {
 void TimeLeft(IAPOfferView* view, Engine::Transform* panel) {
     GameObject* row = Node("TimeLeft", panel, {0.5f, 1}, {0, 0}, {600, 70});
     Picture(Node("Clock", row->transform(), {0, 0.5f}, {30, 0}, {56, 56}), IAPOfferPrefabs::kClockSprite);
-    Label(Node("EndsIn", row->transform(), {0.5f, 0.5f}, {-70, 0}, {240, 60}), IAPOfferPrefabs::kEndsInTerm, 38,
+    // "Ends in" right of the clock and the time after it, each on its own side of the middle.
+    Label(Node("EndsIn", row->transform(), {0.5f, 0.5f}, {-130, 0}, {240, 60}), IAPOfferPrefabs::kEndsInTerm, 38,
           IAPOfferPrefabs::kEndsInTerm, {.alignment = Engine::TextAnchor::MiddleRight});
     view->_timerText = Label(Node("Time", row->transform(), {0.5f, 0.5f}, {130, 0}, {240, 60}), "", 38, {},
                              {.alignment = Engine::TextAnchor::MiddleLeft});

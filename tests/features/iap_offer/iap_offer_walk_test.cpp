@@ -80,26 +80,12 @@ protected:
             Seconds(1);
         }
     }
-    // The items the level's orders ask for, on the board's free cells, as the player's merges
-    // would leave them.
-    void PutTheOrderedItemsOnTheBoard() {
-        for (const auto& order : Levels()->GetCurrentLevelDataSO()->orderDatas)
-            for (const auto& item : order.itemIds) {
-                Orvyn::CoreGame::Cell* free = nullptr;
-                for (const auto& row : Board()->allCellList)
-                    for (const auto& cell : row.cellList)
-                        if (!free && cell->IsEmpty()) free = cell.get();
-                ASSERT_NE(free, nullptr) << "the board is full";
-                Board()->GenerateItemAtCellWithoutAnimation(item.stringId, free);
-            }
-        Seconds(1);
-    }
     // The level played on the board by taps and claimed; the map again.
     void PlayTheLevel() {
         ASSERT_NO_FATAL_FAILURE(OpenTheBoard());
         ASSERT_NO_FATAL_FAILURE(CloseTheDaysRemoveAdsOffer());
         ASSERT_NO_FATAL_FAILURE(PutTheOrderedItemsOnTheBoard());
-        ASSERT_NO_FATAL_FAILURE(ServeEveryOrder());
+        ASSERT_NO_FATAL_FAILURE(ServeTheLevelsOrders());
         ASSERT_NO_FATAL_FAILURE(ClaimTheLevel());
         ASSERT_NO_FATAL_FAILURE(CloseWhatCoversTheOffer());
         ASSERT_NO_FATAL_FAILURE(LeaveTheBoard());
@@ -172,12 +158,14 @@ TEST_F(IAPOfferWalkTest, ReachingTheLevelOpensTheOfferWhosePurchaseAndClaimAreSa
     ASSERT_TRUE(store);
     const long gems = StoredValue("Gem");
     const long energy = StoredValue("Energy");
+    Engine::LogCapture log;
     Platform::StoreConfirmationSheet* sheet = StoreSheet::TapThePrice(*store, paid._purchaseButton->_button.get(), kDt);
     ASSERT_NE(sheet, nullptr) << "the store's sheet did not come up";
     EXPECT_EQ(sheet->priceText->text(), "$1.99");
     Click(sheet->buyButton, kDt);
     ASSERT_TRUE(StepUntil([&] { return StoredValue("Gem") == gems + 100; }, 5.0)) << "the purchase paid no gems";
     EXPECT_EQ(StoredValue("Energy"), energy + 50);
+    EXPECT_FALSE(log.Contains("BusinessEvent mapping missing")) << "the purchase's business event has no row";
     EXPECT_EQ(Progress()["purchasedPackIds"], nlohmann::json::array({"LevelUpOffer_Paid"}));
     EXPECT_EQ(Owed().size(), 1u) << "the free pack is not owed with the purchase";
     EXPECT_FALSE(Open(ButtonUnder(Popup(), "CloseButton"))) << "the offer can be closed with its free pack waiting";
