@@ -50,7 +50,7 @@ void IAPOfferView::ReadProgress() {
         _currentProgress.reset();
 }
 
-void IAPOfferView::ShowOffer() {
+void IAPOfferView::ShowView() {
     ReadProgress();
     const IAPOfferDataSO* offer = _currentOffer.get();
     if (Engine::LocalisationParams* params = _offerNameParams.get(); params && offer)

@@ -60,7 +60,10 @@ public:
 
     // ---- What the manager drives (IIAPOfferView) ----
     void Initialize(const IAPOfferDataSO& offer) override;
-    void ShowOffer() override;
+    void ShowOffer() override { ShowView(); }
+    // Every opening (the icon's tap, the automatic queue, any caller of the view's show) draws
+    // the offer as its progress stands before the popup shows.
+    void ShowView() override;
 
     virtual void RefreshUI();
     void OnDestroy() override;

@@ -20,6 +20,8 @@
 #include "features/iap_offer/views/iap_offer_icon.h"
 #include "features/iap_offer/views/iap_offer_view.h"
 #include "features/star_pass/star_pass_meta_button.h"
+#include "meta/areas/area_data_manager.h"
+#include "meta/tasks/task_manager.h"
 #include "support/drawn.h"
 #include "support/screenshot_folder.h"
 #include "support/shipped_game/level_loop.h"
@@ -39,25 +41,28 @@ using Orvyn::Feature::IAPOffer::IAPOfferView;
 // energy) and one free pack of 1000 coins, one full purchase a window.
 constexpr const char* kOfferId = "LevelUpOffer";
 constexpr const char* kProduct = "mz.offer.levelup";
+// The shipped offer of area A2: two paid packs ($0.99: 60 gems and 500 coins; $1.99: 150 gems
+// and 100 energy), no free pack, a strike-through price of the first pack's doubled.
+constexpr const char* kAreaOfferId = "NewAreaOffer";
 
 class IAPOfferWalkTest : public LevelLoopTest {
 protected:
     IAPOfferManager* Offers() const { return game->FindOne<IAPOfferManager>(); }
-    IAPOfferView* Popup() const {
+    IAPOfferView* Popup(const char* offerId = kOfferId) const {
         auto* offers = Offers();
-        return offers ? dynamic_cast<IAPOfferView*>(offers->TryGetOfferView(kOfferId)) : nullptr;
+        return offers ? dynamic_cast<IAPOfferView*>(offers->TryGetOfferView(offerId)) : nullptr;
     }
-    IAPOfferIcon* Icon() const {
+    IAPOfferIcon* Icon(const char* offerId = kOfferId) const {
         auto* offers = Offers();
-        return offers ? dynamic_cast<IAPOfferIcon*>(offers->TryGetOfferIcon(kOfferId)) : nullptr;
+        return offers ? dynamic_cast<IAPOfferIcon*>(offers->TryGetOfferIcon(offerId)) : nullptr;
     }
     static bool Open(const Engine::GameObject* object) { return object && object->activeInHierarchy(); }
     static bool Open(const Engine::Component* view) { return view && Open(view->gameObject()); }
-    static nlohmann::json Progress() {
+    static nlohmann::json Progress(const char* offerId = kOfferId) {
         const auto record = ReadGameData(IAPOfferDataManager::kDataId);
         if (!record) return {};
         for (const auto& entry : (*record)["offerProgress"])
-            if (entry["offerId"] == kOfferId) return entry;
+            if (entry["offerId"] == offerId) return entry;
         return {};
     }
     static nlohmann::json Owed() {
@@ -194,6 +199,53 @@ TEST_F(IAPOfferWalkTest, ReachingTheLevelOpensTheOfferWhosePurchaseAndClaimAreSa
     EXPECT_FALSE(Open(Popup())) << "the bought offer opened again";
     EXPECT_FALSE(Open(Icon())) << "the bought offer's icon is back";
     EXPECT_EQ(StoredValue("Coin"), coins + 1000);
+}
+
+}  // namespace
+
+namespace {
+
+// A player who has come to area A2 (the offer opens by itself when an area is completed) finds
+// its icon in the left column; its tap opens the offer, with the store's prices on its two packs
+// and the first one's price doubled and struck through above it. The offer has no free
+// pack, so once both packs are bought nothing is left to claim: the popup closes by itself and
+// the icon goes, rather than standing without a close button.
+TEST_F(IAPOfferWalkTest, TheAreaOfferWithoutAFreePackClosesOnceBothPacksAreBought) {
+    WriteGameData(Orvyn::MetaGame::TaskSystem::TaskManager::kId,
+                  R"({"areaid":"A2","runningTasks":[{"taskId":"T1","taskState":0}],"completedTaskCount":0,)"
+                  R"("lastRewardClaimedPercentage":0})");
+    WriteGameData(Orvyn::MetaGame::AreaDataManager::kDataId,
+                  R"({"currentAreaId":"A2","currentAreaPlayerData":{},"completedAreaDataDict":{"A1":{}}})");
+    SaveLevel(5);
+    SavePurse({.coins = 500, .gems = 20, .energy = 100});
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    ASSERT_NO_FATAL_FAILURE(CloseWhatCoversTheOffer());
+    ASSERT_TRUE(Open(Icon(kAreaOfferId))) << "no icon of the area's offer";
+    Click(Icon(kAreaOfferId)->_button->GetComponent<Engine::Button>(), kDt);
+    ASSERT_TRUE(StepUntil([&] { return Open(Popup(kAreaOfferId)); }, 3.0)) << "the icon's tap opened no offer";
+    Seconds(1);
+    IAPOfferView* popup = Popup(kAreaOfferId);
+    EXPECT_EQ(popup->_offerNameText->text(), "Area 2 Offer");
+    EXPECT_EQ(popup->_purchasePackViews[0]->_purchaseButton->_iapPriceText->text(), "$0.99");
+    EXPECT_EQ(popup->_purchasePackViews[1]->_purchaseButton->_iapPriceText->text(), "$1.99");
+    EXPECT_FALSE(Open(popup->_purchasePackViews[2].get()));
+    ASSERT_TRUE(Open(popup->_fakePriceText.get())) << "no strike-through price on the discounted offer";
+    EXPECT_EQ(popup->_fakePriceText->text(), "$1.98");
+    EXPECT_FALSE(Open(popup->_freePacksSection.get()));
+    ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("features") / "iap_offer_area.png"));
+
+    const long gems = StoredValue("Gem");
+    TapOn(popup->_purchasePackViews[0]->_purchaseButton.get(), kDt);
+    ASSERT_TRUE(StepUntil([&] { return StoredValue("Gem") == gems + 60; }, 5.0)) << "the first pack paid nothing";
+    Seconds(1);
+    EXPECT_TRUE(Open(popup)) << "half the offer bought closed it";
+    EXPECT_TRUE(Open(ButtonUnder(popup, "CloseButton")));
+    TapOn(popup->_purchasePackViews[1]->_purchaseButton.get(), kDt);
+    ASSERT_TRUE(StepUntil([&] { return StoredValue("Gem") == gems + 210; }, 5.0)) << "the second pack paid nothing";
+    EXPECT_TRUE(StepUntil([&] { return !Open(popup); }, 3.0)) << "the bought offer's popup stays without a way out";
+    EXPECT_FALSE(Open(Icon(kAreaOfferId)));
+    EXPECT_EQ(Progress(kAreaOfferId)["purchaseLimitGlobal"], 1);
+    EXPECT_TRUE(Progress(kAreaOfferId)["purchasedPackIds"].empty()) << "the bought offer's cycle was not cleared";
 }
 
 }  // namespace
