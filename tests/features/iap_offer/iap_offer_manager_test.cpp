@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "features/iap_offer/iap_offer_manager.h"
-#include "iap_offer_scene.h"
+#include "iap_offer_manager_scene.h"
 
 namespace {
 
-using namespace IAPOfferScene;
+using namespace IAPOfferManagerScene;
 
 using IAPOfferManagerTest = IAPOfferSceneTest;
 

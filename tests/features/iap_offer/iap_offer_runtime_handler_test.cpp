@@ -3,11 +3,11 @@
 #include <string>
 
 #include "features/iap_offer/iap_offer_runtime_handler.h"
-#include "iap_offer_scene.h"
+#include "iap_offer_manager_scene.h"
 
 namespace {
 
-using namespace IAPOfferScene;
+using namespace IAPOfferManagerScene;
 
 using IAPOfferRuntimeHandlerTest = IAPOfferSceneTest;
 
