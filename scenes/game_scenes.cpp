@@ -169,6 +169,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddAdPassViews(parts, home);
     MainSceneContent::AddChargeOffers(parts);
     MainSceneContent::AddIAPOffers(parts, home);
+    MainSceneContent::AddIAPOfferViews(parts, home);
 
     Engine::GameObject* boardParent = Engine::GameObject::Create("Board Parent");
     auto* game = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();

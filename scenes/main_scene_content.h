@@ -135,6 +135,10 @@ void AddTasks(MainSceneParts& parts);
 // The advert pass's window on the popup canvas and its button on the map screen's overlay
 // (main_scene_ad_pass_views.cpp).
 void AddAdPassViews(MainSceneParts& parts, Engine::GameObject* homeScreen);
+// The in-app offers' templates (icons and popups, made by the offer manager at start-up) and,
+// where the home view has no scrolling left column, a column of the map screen's overlay below
+// the vault's button for the icons (main_scene_iap_offer_views.cpp). After AddIAPOffers.
+void AddIAPOfferViews(MainSceneParts& parts, Engine::GameObject* homeScreen);
 // The star pass: its record's data handler, the handler, the data asset and its remote
 // configuration.
 void AddStarPass(MainSceneParts& parts);

@@ -21,6 +21,7 @@
 #include "features/bonus_bank/bonus_bank_data_manager.h"
 #include "features/daily_reward/daily_reward_data_manager.h"
 #include "features/daily_tasks/daily_task_data_manager.h"
+#include "features/iap_offer/iap_offer_data_manager.h"
 #include "foundation/component/framework_state.h"
 #include "foundation/time/custome_timer.h"
 #include "gameflow/game/game_manager.h"
@@ -64,6 +65,7 @@ public:
         Orvyn::Feature::DailyTask::DailyTaskDataManager::ResetState();
         Orvyn::Feature::BonusBank::BonusBankDataManager::ResetState();
         Orvyn::Feature::DailyReward::DailyRewardDataManager::ResetState();
+        Orvyn::Feature::IAPOffer::IAPOfferDataManager::ResetState();
         Engine::PlayerPrefs::Reload();
     }
 

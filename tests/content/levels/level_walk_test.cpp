@@ -97,47 +97,6 @@ protected:
             Seconds(1);
         }
     }
-    // Taps the drawn serve button of each of the level's ready cards in turn, waiting for each
-    // customer to leave; a welcome-back customer's card is left standing.
-    void ServeTheLevelsOrders() {
-        const std::vector<std::string> level = LevelOrderIds();
-        const auto ofTheLevel = [&](const Engine::Ref<Orvyn::CoreGame::BaseOrderView>& view) {
-            return view && view->order && std::find(level.begin(), level.end(), view->order->OrderId()) != level.end();
-        };
-        for (std::size_t served = 0; served < level.size(); ++served) {
-            Engine::Ref<Orvyn::CoreGame::BaseOrderView> card;
-            for (const auto& view : Strip()->GetOrderViews())
-                if (ofTheLevel(view) && view->completeButton && view->completeButton->gameObject()->activeInHierarchy())
-                    card = view;
-            ASSERT_TRUE(card) << "no card of the level is ready to serve";
-            // The player drags the strip until the card is in sight.
-            auto* target = dynamic_cast<Engine::RectTransform*>(card->transform());
-            ASSERT_NE(target, nullptr);
-            Strip()->_scrollRect->SetHorizontalNormalizedPosition(
-                Orvyn::CoreGame::GameOrderView::GetScrollValue(*Strip()->_scrollRect, *target));
-            Seconds(0.2);
-            ASSERT_NO_FATAL_FAILURE(CloseTheDaysRemoveAdsOffer());
-            Click(card->completeButton.get(), kDt);
-            ASSERT_TRUE(StepUntil([&] { return !card; }, 8.0)) << "the served card stayed";
-        }
-        EXPECT_TRUE(std::none_of(Strip()->GetOrderViews().begin(), Strip()->GetOrderViews().end(), ofTheLevel));
-    }
-    Orvyn::CoreGame::Cell* AnEmptyCell() const {
-        for (const auto& row : Board()->allCellList)
-            for (const auto& cell : row.cellList)
-                if (cell->IsEmpty()) return cell.get();
-        return nullptr;
-    }
-    // What the player would merge for the level's orders, dropped on the board's free cells.
-    void PutTheOrderedItemsOnTheBoard() {
-        for (const auto& order : Levels()->GetCurrentLevelDataSO()->orderDatas)
-            for (const auto& item : order.itemIds) {
-                Orvyn::CoreGame::Cell* cell = AnEmptyCell();
-                ASSERT_NE(cell, nullptr) << "the board is full";
-                Board()->GenerateItemAtCellWithoutAnimation(item.stringId, cell);
-            }
-        Seconds(1);
-    }
     template <class View>
     bool Shown() const {
         auto* view = game->FindOne<View>();

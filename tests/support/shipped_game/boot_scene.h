@@ -21,11 +21,12 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/clock.h"
-#include "features/bonus_bank/bonus_bank_data_manager.h"
-#include "features/daily_reward/daily_reward_data_manager.h"
 #include "features/ad_pass/ad_pass_manager.h"
 #include "features/ad_pass/ad_pass_player_data.h"
+#include "features/bonus_bank/bonus_bank_data_manager.h"
+#include "features/daily_reward/daily_reward_data_manager.h"
 #include "features/daily_tasks/daily_task_data_manager.h"
+#include "features/iap_offer/iap_offer_data_manager.h"
 #include "foundation/component/framework_state.h"
 #include "foundation/persistence/persistant_variable.h"
 #include "foundation/serialization/json_serialization_service.h"
@@ -108,6 +109,7 @@ protected:
         Orvyn::Feature::DailyTask::DailyTaskDataManager::ResetState();
         Orvyn::Feature::BonusBank::BonusBankDataManager::ResetState();
         Orvyn::Feature::DailyReward::DailyRewardDataManager::ResetState();
+        Orvyn::Feature::IAPOffer::IAPOfferDataManager::ResetState();
         Orvyn::Plugins_InAppPurchase::IAPStoreState::Reset();
         ResetSdkBridge();
         Engine::PlayerPrefs::Reload();
