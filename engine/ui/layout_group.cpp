@@ -143,8 +143,12 @@ uint64_t LayoutGroup::ChildrenSignature() const {
 }
 
 void LayoutGroup::MarkGroupsWithChangedChildren() {
-    const std::vector<LayoutGroup*> groups = Groups();
-    for (LayoutGroup* g : groups) {
+    // Walked by index rather than over a copy: this runs every frame, and an idle frame with a
+    // group on screen allocates nothing. A mark only flags a rebuild, so the list holds still;
+    // were a group to leave it meanwhile, the next frame's walk sees the rest.
+    const std::vector<LayoutGroup*>& groups = Groups();
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        LayoutGroup* g = groups[i];
         if (!g->IsAlive()) continue;
         const uint64_t signature = g->ChildrenSignature();
         if (signature == g->signature_) continue;

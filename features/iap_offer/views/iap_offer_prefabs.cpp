@@ -209,6 +209,7 @@ IAPOfferView* IAPOfferPrefabs::BuildView(Engine::Transform* parent) {
     GameObject* root = Stretch("IAPOfferView", parent);
     Paint(root, UI::PopupParts::kShadeColour);
     auto* view = root->AddComponent<IAPOfferView>();
+    view->priorityToShow = kPriorityToShow;
     GameObject* panel = Node("Panel", root->transform(), {0.5f, 0.5f}, {0, 0}, {kPanelWidth, 1200});
     Paint(panel, UI::PopupParts::kPanelColour);
     Column(panel);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/math/color.h"
 #include "engine/scene/game_object.h"
@@ -24,6 +25,9 @@ struct IAPOfferPrefabs {
     static constexpr std::size_t kPaidSlots = 3;
     static constexpr std::size_t kFreeSlots = 2;
     static constexpr std::size_t kRewardSlots = 3;
+    // Queued with the game's own popups (a long order's request, the day's rewards), an offer
+    // waits until they have been seen.
+    static constexpr std::int32_t kPriorityToShow = 10;
 
     static constexpr const char* kLockController = "iap_offer/FreePackLock";
     static constexpr const char* kIdleState = "Idle";

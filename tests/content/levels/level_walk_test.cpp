@@ -69,11 +69,12 @@ protected:
             << ::testing::PrintToString(MissingCards());
     }
     // What opens over the board between levels: the day's offer to remove adverts after an
-    // interstitial, which the player closes; every few claimed levels the game asks for a
-    // rating, which the player closes, and the experience the claims pay raises the player's
-    // level, whose rewards the player collects.
+    // interstitial and an in-app offer that opened by itself, which the player closes; every few claimed levels the
+    // game asks for a rating, which the player closes, and the experience the claims pay raises the player's level,
+    // whose rewards the player collects.
     void CloseWhatCoversTheBoard() {
         ASSERT_NO_FATAL_FAILURE(CloseTheDaysRemoveAdsOffer());
+        OfferPopups::CloseTheOffers(*game, kDt);
         if (auto* rateUs = game->FindOne<Orvyn::CoreGame::RateUsPopup>();
             rateUs && rateUs->gameObject()->activeInHierarchy()) {
             Click(ButtonUnder(rateUs, "Close"), kDt);

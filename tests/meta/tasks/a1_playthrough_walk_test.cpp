@@ -28,6 +28,7 @@
 #include "meta/tasks/views/new_area_coming_soon_popup.h"
 #include "playthrough_walk.h"
 #include "support/screenshot_folder.h"
+#include "support/shipped_game/offer_popups.h"
 
 using namespace PlaythroughWalk;
 using Orvyn::MetaGame::AreaCompletionPopup;
@@ -285,6 +286,8 @@ TEST_F(A1PlaythroughWalkTest, A2IsPlayedToItsEndThenComingSoonShowsAndTheAreaLis
     ASSERT_TRUE(StepUntil([&] { return Shown<Orvyn::CoreGame::RateUsPopup>(); }, 20.0))
         << "no rate-us after the reveal";
     Seconds(0.5);
+    // The area's completion opened the offer of a new area as well; the player closes it.
+    OfferPopups::CloseTheOffers(*game, kDt);
     Click(ButtonUnder(View<Orvyn::CoreGame::RateUsPopup>(), "Close"), kDt);
 
     // No area after A2: "coming soon", whose continue closes it.

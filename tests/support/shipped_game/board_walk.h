@@ -33,6 +33,7 @@
 #include "purchases/remove_ads/remove_ad_popup.h"
 #include "support/screenshot_folder.h"
 #include "support/shipped_game/boot_scene.h"
+#include "support/shipped_game/offer_popups.h"
 #include "support/shipped_game/saved_game.h"
 #include "support/shipped_game/scene_taps.h"
 #include "ui/reward_fx/i_camera_ref_holder.h"
@@ -151,6 +152,9 @@ protected:
     void OpenTheBoard() {
         auto* home = game->FindOne<Orvyn::CoreGame::HomeView>();
         ASSERT_NE(home, nullptr);
+        // An offer that opened by itself over the map is closed first, as a player bound for the
+        // board would.
+        OfferPopups::CloseTheOffers(*game, kDt);
         Click(ButtonUnder(home, "PlayButton"), kDt);
         ASSERT_TRUE(StepUntil([&] { return Board() && Drawn("MapButton"); }, 5.0)) << "the board did not open";
         Seconds(1);
