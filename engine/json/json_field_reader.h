@@ -36,25 +36,31 @@ bool ReadValueOrDefault(const JsonDetail::Json& json, std::string_view name, T& 
     return true;
 }
 
-// The fields of the object over the record; the fields that did not read, in field order. A
-// missing key keeps the field as it was. The object must be a JSON object.
+// The fields of the object over the record; the fields that did not read, in field order, each
+// set to its value in `fallbacks`. A missing key keeps the field as it was. The object must be a
+// JSON object.
 template <JsonRecord T>
-std::vector<FieldReadFailure> ReadFieldByField(const JsonDetail::Json& object, T& record) {
+std::vector<FieldReadFailure> ReadFieldByField(const JsonDetail::Json& object, T& record, const T& fallbacks) {
     std::vector<FieldReadFailure> failures;
-    const T defaults{};
-    // The default-made record's fields, visited in the same order.
-    std::vector<const void*> fallbacks;
-    VisitJsonFields(defaults, [&](const char*, const auto& field) { fallbacks.push_back(&field); });
+    // The fallback record's fields, visited in the same order.
+    std::vector<const void*> fallbackFields;
+    VisitJsonFields(fallbacks, [&](const char*, const auto& field) { fallbackFields.push_back(&field); });
     std::size_t index = 0;
     VisitJsonFields(record, [&](const char* name, auto& field) {
         using Field = std::remove_cvref_t<decltype(field)>;
-        const Field& fallback = *static_cast<const Field*>(fallbacks[index++]);
+        const Field& fallback = *static_cast<const Field*>(fallbackFields[index++]);
         const JsonDetail::Json* json = JsonDetail::FindKey(object, name, true);
         if (json == nullptr) return;
         std::string reason;
         if (!ReadValueOrDefault(*json, name, field, fallback, reason)) failures.push_back({name, std::move(reason)});
     });
     return failures;
+}
+
+// The same, a field that does not read taking a default-made record's value.
+template <JsonRecord T>
+std::vector<FieldReadFailure> ReadFieldByField(const JsonDetail::Json& object, T& record) {
+    return ReadFieldByField(object, record, T{});
 }
 
 }  // namespace Engine

@@ -1,7 +1,6 @@
 #include "features/super_charge_offer/super_charge_offer_config.h"
 
 #include <cstdint>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -24,19 +23,6 @@ void KeepIf(bool bad, std::int32_t& value, std::int32_t fallback, const char* fi
     value = fallback;
 }
 
-// The named field of the record back to the base's value.
-template <class T>
-void RestoreField(T& record, const T& base, const std::string& field) {
-    std::vector<const void*> fallbacks;
-    Engine::VisitJsonFields(base, [&](const char*, const auto& value) { fallbacks.push_back(&value); });
-    std::size_t index = 0;
-    Engine::VisitJsonFields(record, [&](const char* name, auto& value) {
-        using Field = std::remove_cvref_t<decltype(value)>;
-        const Field& fallback = *static_cast<const Field*>(fallbacks[index++]);
-        if (field == name) value = fallback;
-    });
-}
-
 }  // namespace
 
 std::optional<SuperChargeOfferConfigData> SuperChargeOfferConfig::Parse(const std::string& text,
@@ -46,12 +32,10 @@ std::optional<SuperChargeOfferConfigData> SuperChargeOfferConfig::Parse(const st
     const std::optional<Engine::JsonDetail::Json> parsed = Engine::JsonDetail::TryParse(text, false, failure);
     if (!parsed || !parsed->is_object()) return std::nullopt;
     SuperChargeOfferConfigData data = base;
-    for (const Engine::FieldReadFailure& bad : Engine::ReadFieldByField(*parsed, data)) {
+    for (const Engine::FieldReadFailure& bad : Engine::ReadFieldByField(*parsed, data, base)) {
         if (log)
             Engine::Log::Warning(std::string(kLog) + bad.field + " does not read (" + bad.reason +
                                  "); the default is kept");
-        // The field took a fresh record's value; the default's is the one to keep.
-        RestoreField(data, base, bad.field);
     }
     KeepIf(data.unlockLevel < 0, data.unlockLevel, base.unlockLevel, "unlockLevel", "below 0", log);
     const std::pair<std::int32_t SuperChargeOfferConfigData::*, const char*> amounts[] = {
