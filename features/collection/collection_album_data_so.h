@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/json_record.h"
 #include "features/collection/album_card_data.h"
 #include "features/collection/base_album_unlock_condition.h"
+#include "features/collection/collection_json_adapters.h"
 #include "foundation/values/reward_records.h"
 
 namespace Orvyn::Collections {
@@ -27,5 +29,6 @@ struct CollectionAlbumDataSO {
     const AlbumCardData* GetCardData(const std::string& cardId) const;
     void AlbumToastMessage(std::string& text, std::vector<std::string>& parameters) const;
 };
+MZ_JSON_RECORD(CollectionAlbumDataSO, albumId, albumName, albumThumb, unlockCondition, albumCards, albumRewards)
 
 }  // namespace Orvyn::Collections

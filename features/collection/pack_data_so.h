@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/json_record.h"
 #include "features/collection/base_fix_card.h"
 #include "features/collection/card.h"
+#include "features/collection/collection_json_adapters.h"
 
 namespace Orvyn::Collections {
 
@@ -21,6 +23,8 @@ struct PackDataSO {
     // How many times one fixed entry is asked for a card not yet in the list before a
     // repeated card is taken, so data outside the limits cannot hang the opening.
     static constexpr int kMaxFixCardAttempts = 32;
+    // The card slots of the pack opening view: no pack holds more cards.
+    static constexpr int kMaxCardSlots = 6;
 
     std::string packId;
     // Text table term of the pack's name.
@@ -35,5 +39,7 @@ struct PackDataSO {
     // left out (logged).
     std::vector<Card> GetFixCardData(IStarCardSource& source) const;
 };
+MZ_JSON_RECORD(PackDataSO::StarProbability, star, probability)
+MZ_JSON_RECORD(PackDataSO, packId, packName, starProbabilities, noOfCardsInPack, baseFixCard)
 
 }  // namespace Orvyn::Collections

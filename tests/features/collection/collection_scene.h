@@ -1,0 +1,154 @@
+#pragma once
+
+// The collection in a small scene of its own: the reward store with the pack counts saving to a
+// data folder of the test, the collection manager with its pack drawer and analytics handler
+// over two albums (A1: stars 1, 1, 2, 3; A2: stars 1, 2, 3), and stand-ins for the map areas
+// (which areas are open) and the analytics side (journaled as "<event> <values>").
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/io/temp_data_path.h"
+#include "engine/random/random.h"
+#include "engine/scene/construction_scope.h"
+#include "engine/scene/game_object.h"
+#include "features/collection/all_collection_album_data_so.h"
+#include "features/collection/all_pack_data_so.h"
+#include "features/collection/area_album_unlock_condition.h"
+#include "features/collection/collection_analytics_handler.h"
+#include "features/collection/collection_manager.h"
+#include "features/collection/collection_packet_data_handler.h"
+#include "features/collection/i_collection_analytics.h"
+#include "features/collection/pack_card_handler.h"
+#include "foundation/component/framework_state.h"
+#include "foundation/component/root_library.h"
+#include "foundation/component/standard_behaviour_library.h"
+#include "meta/sprites/sprite_seams.h"
+#include "persistence/rewards/reward_data_manager.h"
+#include "persistence/rewards/reward_ids_so.h"
+#include "persistence/storage/game_data_storage.h"
+#include "support/engine_fixture.h"
+
+namespace CollectionScene {
+
+using namespace Orvyn::Collections;
+using Orvyn::KestrunFramework::ComponentId;
+using Orvyn::KestrunFramework::CustomBehaviour;
+using Orvyn::Persistence::GameDataStorage;
+
+inline AlbumCardData CardData(const char* id, int stars, int repeatPoints = 10) {
+    AlbumCardData card;
+    card.cardType = stars == 3 ? AlbumCardType::GoldCard : AlbumCardType::SilverCard;
+    card.cardId = id;
+    card.cardName = id;
+    card.stars = stars;
+    card.repeatPoints = repeatPoints;
+    return card;
+}
+
+inline CollectionAlbumDataSO Album(const char* id, const char* area, std::vector<AlbumCardData> cards) {
+    CollectionAlbumDataSO album;
+    album.albumId = id;
+    album.albumName = id;
+    album.unlockCondition = std::make_shared<AreaAlbumUnlockCondition>(area);
+    album.albumCards = std::move(cards);
+    album.albumRewards = {Orvyn::Foundation::RewardData(std::string("Coin"), 100)};
+    return album;
+}
+
+class Surroundings : public CustomBehaviour, public Orvyn::MetaGame::IAreaProgressSource, public ICollectionAnalytics {
+public:
+    std::set<std::string> openAreas{"A1"};
+    std::vector<std::string> events;
+
+    bool IsAreaLocked(const std::string& areaId) override { return !openAreas.contains(areaId); }
+    Orvyn::MetaGame::AreaState GetAreaState(const std::string&) override { return {}; }
+    void SendCollectionEvent(const std::string& eventName, const std::string&, const std::string& value1,
+                             const std::string&, const std::string& value2, bool) override {
+        events.push_back(eventName + " " + value1 + (value2.empty() ? "" : " " + value2));
+    }
+};
+
+class CollectionSceneTest : public EngineTest {
+protected:
+    Engine::ScopedTempDataPath dataPath;
+    Orvyn::Persistence::RewardIdsSO packIds;
+    AllCollectionAlbumDataSO albums;
+    AllPackDataSO packs;
+    Engine::ScriptedRandom random;
+    Orvyn::Persistence::RewardDataManager* rewards = nullptr;
+    CollectionPacketDataHandler* counts = nullptr;
+    CollectionManager* manager = nullptr;
+    PackCardHandler* drawer = nullptr;
+    Surroundings* around = nullptr;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        Orvyn::KestrunFramework::FrameworkState::Reset();
+        GameDataStorage::ResetState();
+        packIds.rewardIds = {ComponentId("CollectionPack1"), ComponentId("CollectionPack2")};
+        packIds.defaultValue = {0, 0};
+        albums.wildCardPointCost = 100;
+        albums.unlockAtAreaID = "A1";
+        albums.collectionAlbumsList = {
+            Album("Garden", "A1",
+                  {CardData("Ladybug", 1), CardData("Snail", 1), CardData("Tulip", 2, 25), CardData("Rainbow", 3, 50)}),
+            Album("Seaside", "A2", {CardData("Shell", 1), CardData("Turtle", 2, 25), CardData("Whale", 3, 50)})};
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        Orvyn::KestrunFramework::FrameworkState::Reset();
+        GameDataStorage::ResetState();
+    }
+
+    // The scene, its records loaded from the data folder as the start does.
+    void Start() {
+        {
+            Engine::ConstructionScope scope;
+            Engine::GameObject::Create("Root Library")->AddComponent<Orvyn::KestrunFramework::RootLibrary>();
+            Engine::GameObject* store = Engine::GameObject::Create("RewardDataManager");
+            rewards = store->AddComponent<Orvyn::Persistence::RewardDataManager>();
+            rewards->id = ComponentId("RewardDataManager");
+            counts =
+                Engine::GameObject::Create("Packs", store->transform())->AddComponent<CollectionPacketDataHandler>();
+            counts->isSyncWithCloud = true;
+            counts->rewardIdHelperSO = Engine::Ref<Orvyn::Persistence::RewardIdsSO>(&packIds);
+            rewards->_dataHandlers.emplace_back(counts);
+            Engine::GameObject* services = Engine::GameObject::Create("Collection");
+            manager = services->AddComponent<CollectionManager>();
+            manager->allCollectionAlbumDataSO = &albums;
+            drawer = services->AddComponent<PackCardHandler>();
+            drawer->allPackDataSO = &packs;
+            drawer->random = &random;
+            services->AddComponent<CollectionAnalyticsHandler>();
+            around = services->AddComponent<Surroundings>();
+            auto* library = Engine::GameObject::Create("Scene Library")
+                                ->AddComponent<Orvyn::KestrunFramework::StandardBehaviourLibrary>();
+            library->_sceneId.id = "Main";
+            library->ScanScene();
+        }
+        rewards->Init();
+        for (Orvyn::Persistence::IGameDataManager* data :
+             std::vector<Orvyn::Persistence::IGameDataManager*>{rewards, manager}) {
+            data->SetSaveData(GameDataStorage::LoadData(data->GetId()).value_or(""));
+            GameDataStorage::SaveData(data);
+        }
+        Engine::Step(0.0);
+    }
+    // A new process on the same data folder.
+    void Restart() {
+        Engine::ResetEngine();
+        Orvyn::KestrunFramework::FrameworkState::Reset();
+        GameDataStorage::ResetState();
+        Start();
+    }
+
+    static std::string Saved(const std::string& id) { return GameDataStorage::LoadData(id).value_or("<none>"); }
+};
+
+}  // namespace CollectionScene
