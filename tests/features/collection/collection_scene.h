@@ -57,7 +57,7 @@ inline CollectionAlbumDataSO Album(const char* id, const char* area, std::vector
     album.albumName = id;
     album.unlockCondition = std::make_shared<AreaAlbumUnlockCondition>(area);
     album.albumCards = std::move(cards);
-    album.albumRewards = {Orvyn::Foundation::RewardData(std::string("Coin"), 100)};
+    album.albumRewards = {Orvyn::Foundation::RewardData(std::string("CollectionPack2"), 1)};
     return album;
 }
 
