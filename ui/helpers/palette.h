@@ -48,6 +48,7 @@ inline constexpr Engine::Color kText{0.12f, 0.10f, 0.08f, 1.0f};
 // ---- Greys ----
 inline constexpr Engine::Color kWarmGrey{0.62f, 0.60f, 0.58f, 1.0f};
 inline constexpr Engine::Color kGrey{0.55f, 0.55f, 0.60f, 1.0f};
+inline constexpr Engine::Color kCardSilver{0.80f, 0.82f, 0.86f, 1.0f};
 inline constexpr Engine::Color kSwitchGrey{0.55f, 0.55f, 0.55f, 1.0f};
 inline constexpr Engine::Color kBackGrey{0.45f, 0.45f, 0.50f, 1.0f};
 inline constexpr Engine::Color kLockGrey{0.45f, 0.42f, 0.40f, 1.0f};

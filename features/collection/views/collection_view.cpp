@@ -1,0 +1,134 @@
+#include "features/collection/views/collection_view.h"
+
+#include <utility>
+
+#include "engine/core/bind_to.h"
+#include "engine/core/log.h"
+#include "engine/tween/tweens.h"
+#include "engine/tween/ui_tweens.h"
+#include "features/collection/collection_manager.h"
+#include "features/collection/views/collection_info_view.h"
+#include "features/collection/views/i_wild_card_views.h"
+#include "ui/views/base_ui_animation.h"
+
+namespace Orvyn::Collections {
+
+void CollectionView::ShowView() {
+    if (!generated_) GenerateAlbumThumbViews();
+    SetView();
+    UI::BaseView::ShowView();
+    if (Engine::ScrollRect* scroll = _scrollRect.get()) scroll->SetVerticalNormalizedPosition(1);
+}
+
+void CollectionView::AfterShowFxComplete() {
+    UI::BaseView::AfterShowFxComplete();
+    onShown.Invoke();
+    if (auto* wild = FindOne<IWildCardProgressView>()) wild->OnCollectionViewShown();
+}
+
+void CollectionView::GenerateAlbumThumbViews() {
+    auto* manager = Require<CollectionManager>();
+    Engine::Transform* parent = _albumThumbViewParent.get();
+    if (!manager || !parent) return;
+    generated_ = true;
+    for (int i = 0; i < manager->GetTotalAlbumCount(); ++i) {
+        auto* thumb = Engine::Instantiate<AlbumThumbView>(albumThumbTemplate, parent);
+        if (!thumb) {
+            Engine::Log::Error("[CollectionView] the album thumbnail template did not build");
+            break;
+        }
+        _albumThumbViews.emplace_back(thumb);
+    }
+    if (comingSoonTemplate) Engine::Instantiate(comingSoonTemplate, parent);
+}
+
+void CollectionView::SetView() {
+    if (auto* wild = FindOne<IWildCardProgressView>()) wild->SetView();
+    SetAlbumThumbViews();
+    SetTextValues();
+}
+
+void CollectionView::SetAlbumThumbViews() {
+    auto* manager = Require<CollectionManager>();
+    if (!manager) return;
+    const auto& albums = manager->GetCollectionAlbums();
+    for (std::size_t i = 0; i < _albumThumbViews.size() && i < albums.size(); ++i)
+        if (AlbumThumbView* thumb = _albumThumbViews[i].get()) thumb->SetAlbumThumb(albums[i]);
+}
+
+void CollectionView::SetTextValues() {
+    auto* manager = Require<CollectionManager>();
+    if (!manager) return;
+    const CollectionPlayerData& record = manager->PlayerData();
+    if (Engine::Text* albums = _unlockedAlbumsText.get())
+        albums->SetText(std::to_string(record.GetCompletedAlbumCount()) + "/" +
+                        std::to_string(manager->GetTotalAlbumCount()));
+    if (Engine::Text* cards = _unlockedCardText.get())
+        cards->SetText(std::to_string(record.GetUnlockedCardCount()) + "/" + std::to_string(GetTotalCardsCount()));
+}
+
+int CollectionView::GetTotalCardsCount() const {
+    auto* manager = FindOne<CollectionManager>();
+    int total = 0;
+    if (manager)
+        for (const CollectionAlbumDataSO& album : manager->GetCollectionAlbums())
+            total += static_cast<int>(album.albumCards.size());
+    return total;
+}
+
+AlbumThumbView* CollectionView::GetAlbumThumbView(const std::string& albumId) const {
+    const int index = GetAlbumIndex(albumId);
+    return index < 0 ? nullptr : _albumThumbViews[static_cast<std::size_t>(index)].get();
+}
+
+int CollectionView::GetAlbumIndex(const std::string& albumId) const {
+    for (std::size_t i = 0; i < _albumThumbViews.size(); ++i) {
+        const AlbumThumbView* thumb = _albumThumbViews[i].get();
+        if (thumb && thumb->AlbumId() == albumId) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void CollectionView::RefreshThumbnails(const std::string& albumId) {
+    if (AlbumThumbView* thumb = GetAlbumThumbView(albumId)) thumb->RefreshThumbnail();
+    SetTextValues();
+}
+
+void CollectionView::BlockInput(bool block) {
+    if (UI::BaseUiAnimation* effect = uiAnimation.get()) effect->BlockInput(block);
+}
+
+void CollectionView::DoContentFadeOutAnimation(std::function<void()> onEnd) {
+    Engine::CanvasGroup* content = _contentCG.get();
+    BlockInput(true);
+    // The caller's action runs even if the screen is gone by then; only the unblock is bound.
+    auto unblock = Engine::BindTo(this, [this] { BlockInput(false); });
+    auto finish = [unblock, onEnd = std::move(onEnd)]() mutable {
+        unblock();
+        if (onEnd) onEnd();
+    };
+    if (!content) {
+        finish();
+        return;
+    }
+    Engine::Tweens::Kill(content);
+    Engine::Tweens::Fade(content, 0.0f, kFadeSeconds).SetTarget(content).OnComplete(std::move(finish));
+}
+
+void CollectionView::DoContentFadeIn(float seconds) {
+    Engine::CanvasGroup* content = _contentCG.get();
+    if (!content) return;
+    Engine::Tweens::Kill(content);
+    Engine::Tweens::Fade(content, 1.0f, seconds).SetTarget(content);
+}
+
+void CollectionView::OnInfoClick() {
+    if (auto* info = FindOne<CollectionInfoView>()) info->ShowView(CollectionInfoType::Album);
+}
+
+void CollectionView::ResetToolTip() {
+    if (Engine::GameObject* tip = _albumToolTip.get()) tip->SetActive(false);
+    if (Engine::GameObject* tip = _cardToolTip.get()) tip->SetActive(false);
+}
+
+}  // namespace Orvyn::Collections
