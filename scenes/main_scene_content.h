@@ -3,6 +3,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "foundation/component/component_id.h"
+#include "gameflow/tutorial/ftue_tutorial_builder.h"
 #include "scenes/game_scenes.h"
 
 namespace Engine {
@@ -183,6 +184,13 @@ Engine::GameObject* BuildBoardRoot();
 // the two end popups on the popup canvas, the map's button in the home overlay's left column
 // and the board's on the merge-board bar.
 void AddStarPassViews(MainSceneParts& parts, Engine::GameObject* homeScreen);
+
+// The collection's screens, album page, focus view, set-complete popup, information pager and
+// pack opening view on the popup canvas, and its two tutorials, which point at the pack and at
+// the bottom bar's collection button (main_scene_collection_views.cpp).
+void AddCollectionViews(MainSceneParts& parts, Engine::GameObject* homeScreen);
+// The chat hooks of the tutorial overlay AddFeatureViews placed (none before it).
+FtueTutorialBuilder::ChatHooks TutorialChatHooks();
 
 }  // namespace MainSceneContent
 

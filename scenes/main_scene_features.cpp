@@ -42,6 +42,12 @@ namespace {
 // Above the loading screen, below the update and connectivity gates.
 constexpr int kLanguageCanvasOrder = 150;
 
+// The tutorial overlay of the main scene being built, for the chats of tutorials built later.
+Engine::Ref<Engine::GameObject>& TutorialOverlay() {
+    static Engine::Ref<Engine::GameObject> overlay;
+    return overlay;
+}
+
 // The first-time tutorial's chat: one description controller on the overlay, pointed at
 // the overlay's bubble, that each step's hooks fill and switch.
 FtueTutorialBuilder::ChatHooks ChatHooksOf(Engine::GameObject* overlay) {
@@ -65,6 +71,8 @@ FtueTutorialBuilder::ChatHooks ChatHooksOf(Engine::GameObject* overlay) {
 }
 
 }  // namespace
+
+FtueTutorialBuilder::ChatHooks TutorialChatHooks() { return ChatHooksOf(TutorialOverlay().get()); }
 
 void RegisterFeatureTemplates() {
     MailBoxPrefabs::Register();
@@ -129,6 +137,7 @@ void AddFeatureViews(MainSceneParts& parts, Engine::GameObject* homeScreen) {
     Engine::GameObject* overlay =
         Engine::Instantiate(Engine::Prefabs::Get(TutorialOverlayPrefab::kAddress), nullptr, false);
     if (!overlay) Engine::Log::Error("GameScenes: the tutorial overlay template did not build; tutorials show nothing");
+    TutorialOverlay() = Engine::Ref<Engine::GameObject>(overlay);
     GameplayView* gameplay = homeScreen ? homeScreen->GetComponentInChildren<GameplayView>(true) : nullptr;
     if (!gameplay) Engine::Log::Error("GameScenes: no merge-board bar; the first-time tutorial points at nothing");
     Engine::GameObject* tutorials = Engine::GameObject::Create("Tutorials");

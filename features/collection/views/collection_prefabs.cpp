@@ -148,6 +148,7 @@ GameObject* BuildAlbumThumb() {
     thumb->_lockedAreaName = lockedName->AddComponent<Engine::LocalisedText>();
     Label(Node("Hint", l, {0.5f, 0}, {0, 50}, {kThumbSize.x - 20, 44}), "Locked", 30, "Locked", kWhiteText);
     locked->SetActive(false);
+    thumb->_lockedObject = locked;
     return root;
 }
 

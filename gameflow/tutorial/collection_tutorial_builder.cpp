@@ -1,0 +1,74 @@
+#include "gameflow/tutorial/collection_tutorial_builder.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/rect_transform.h"
+#include "features/collection/views/packet_unlock_view.h"
+#include "gameflow/home/bottom_bar_view.h"
+#include "gameflow/tutorial/tap_tutotial_step.h"
+#include "gameflow/tutorial/tutorial.h"
+
+namespace Orvyn::CoreGame {
+
+namespace {
+
+Engine::Transform* ChatLocationAbove(Engine::Transform* target) {
+    if (!target) return nullptr;
+    auto* anchor = Engine::GameObject::CreateWith<Engine::RectTransform>(FtueTutorialBuilder::kChatLocationName, target);
+    auto* rect = static_cast<Engine::RectTransform*>(anchor->transform());
+    rect->SetAnchorMin({0.5f, 0.5f});
+    rect->SetAnchorMax({0.5f, 0.5f});
+    rect->SetSizeDelta({0.0f, 0.0f});
+    rect->SetAnchoredPosition({0.0f, CollectionTutorialBuilder::kChatRise});
+    return anchor->transform();
+}
+
+Tutorial* MakeTutorial(Engine::Transform* parent, const char* name, Tutorials::TutorialType type) {
+    auto* object = Engine::GameObject::Create(name, parent);
+    object->SetActive(false);
+    auto* tutorial = object->AddComponent<Tutorial>();
+    tutorial->id = KestrunFramework::ComponentId(std::string(name) + "Tutorial");
+    tutorial->type = type;
+    tutorial->repeatTime = 1;
+    return tutorial;
+}
+
+TapTutotialStep* AddStep(Tutorial* tutorial, const std::string& name, Engine::Transform* target, const char* term,
+                         const FtueTutorialBuilder::ChatHooks& chat) {
+    auto* object = Engine::GameObject::Create(name, tutorial->transform());
+    auto* step = object->AddComponent<TapTutotialStep>();
+    step->_canDataSave = true;
+    step->_waitForStartNextStep = FtueTutorialBuilder::kStepDelay;
+    if (!target) Engine::Log::Warning("CollectionTutorialBuilder: no " + name + " to point at");
+    step->targetTransform = target;
+    FtueTutorialBuilder::LiftWhileShown(step, target);
+    FtueTutorialBuilder::ChatWhileShown(step, chat, term, ChatLocationAbove(target));
+    tutorial->tutorialSteps.emplace_back(step);
+    return step;
+}
+
+}  // namespace
+
+void CollectionTutorialBuilder::Build(Engine::Transform* parent, Collections::PacketUnlockView* packView,
+                                      BottomBarView* bottomBar, FtueTutorialBuilder::ChatHooks chat) {
+    Tutorial* unlocked = MakeTutorial(parent, "CollectionPacketUnlocked", Tutorials::TutorialType::CollectionPacketUnlocked);
+    Engine::Transform* pack = packView ? packView->_packTransform.get() : nullptr;
+    TapTutotialStep* open = AddStep(unlocked, "CollectionPack", pack, kPackTerm, chat);
+    // The tap opens the pack as the player's own tap on it would.
+    const Engine::Ref<Collections::PacketUnlockView> packRef(packView);
+    open->SetOnTapAction([packRef] {
+        if (Collections::PacketUnlockView* view = packRef.get()) view->OnClick();
+    });
+
+    Tutorial* collection = MakeTutorial(parent, "CollectionOpen", Tutorials::TutorialType::CollectionOpen);
+    Engine::GameObject* button = bottomBar ? bottomBar->collectionIcon.get() : nullptr;
+    TapTutotialStep* show = AddStep(collection, "CollectionButton", button ? button->transform() : nullptr, kOpenTerm, chat);
+    const Engine::Ref<BottomBarView> barRef(bottomBar);
+    show->SetOnTapAction([barRef] {
+        if (BottomBarView* bar = barRef.get()) bar->OnCollectionButtonClick();
+    });
+}
+
+}  // namespace Orvyn::CoreGame
