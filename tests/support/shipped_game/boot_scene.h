@@ -70,6 +70,10 @@ protected:
     bool newPlayer = false;
     // Tutorials a returning player has finished besides the first-time one.
     std::vector<Orvyn::CoreGame::Tutorials::TutorialType> alsoCompleted;
+    // A returning player has opened the collection's first pack and been shown the collection
+    // (its two tutorials), so its conversation and pack do not cover the map at the start;
+    // unless a test clears this to meet them.
+    bool collectionTutorialSeen = true;
     Trace trace;
     GameManager* game = nullptr;
     Orvyn::CoreGame::StartUpReporter* reporter = nullptr;
@@ -167,8 +171,9 @@ protected:
         return options;
     }
 
-    // The saved tutorial record of a player who has finished the first-time tutorial and the
-    // tutorials listed in alsoCompleted; the records an earlier start saved stay as they were.
+    // The saved tutorial record of a player who has finished the first-time tutorial, the
+    // collection's two unless collectionTutorialSeen is cleared, and the tutorials listed in
+    // alsoCompleted; the records an earlier start saved stay as they were.
     void SaveFtueCompleted() const {
         using namespace Orvyn::CoreGame;
         const auto& json = Orvyn::Foundation::JsonSerializationService::Service();
@@ -177,6 +182,9 @@ protected:
                     Orvyn::Persistence::GameDataStorage::LoadData(TutorialManager::DataId).value_or(""))
                 .value_or(std::vector<TutorialPlayerData>{});
         std::vector<Tutorials::TutorialType> completed{Tutorials::TutorialType::FTUE};
+        if (collectionTutorialSeen)
+            completed.insert(completed.end(), {Tutorials::TutorialType::CollectionPacketUnlocked,
+                                               Tutorials::TutorialType::CollectionOpen});
         completed.insert(completed.end(), alsoCompleted.begin(), alsoCompleted.end());
         for (const Tutorials::TutorialType type : completed) {
             auto found = std::find_if(records.begin(), records.end(), [type](const auto& r) { return r.type == type; });
