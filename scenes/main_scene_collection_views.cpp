@@ -1,23 +1,64 @@
+#include <string>
+
+#include "engine/assets/data_assets.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
+#include "features/collection/views/collection_pack_purchase_data_so.h"
+#include "features/collection/views/collection_pack_purchase_handler.h"
 #include "features/collection/views/collection_prefabs.h"
+#include "features/collection/views/collection_shop_prefabs.h"
+#include "features/collection/views/wild_card_prefabs.h"
 #include "gameflow/home/bottom_bar_view.h"
 #include "gameflow/tutorial/collection_tutorial_builder.h"
 #include "scenes/main_scene_content.h"
 
 namespace Orvyn::CoreGame::MainSceneContent {
 
+namespace {
+
+using Collections::CollectionPackPurchaseDataSO;
+using Collections::CollectionPackPurchaseHandler;
 using Collections::CollectionPrefabs;
+using Collections::CollectionShopPrefabs;
+using Collections::WildCardPrefabs;
+
+// The packs of the shop, in its order.
+const std::vector<std::string> kShopPacks{"CollectionPack1", "CollectionPack2"};
+
+void AddPackShop(MainSceneParts& parts, Collections::CollectionView* screen) {
+    CollectionPackPurchaseDataSO::RegisterType();
+    const Engine::Ref<CollectionPackPurchaseDataSO> prices =
+        Engine::DataAssets::Load<CollectionPackPurchaseDataSO>(CollectionPackPurchaseDataSO::kAddress);
+    if (!prices)
+        Engine::Log::Error(std::string("GameScenes: no pack prices at \"") + CollectionPackPurchaseDataSO::kAddress +
+                           "\"; the pack shop sells nothing");
+    auto* seller = Service<CollectionPackPurchaseHandler>(parts.services, "CollectionPackPurchaseHandler");
+    seller->_collectionPackPurchaseDataSO = prices.get();
+    seller->_purchaseItems = kShopPacks;
+    seller->_collectionPackPurchaseView = Engine::Ref<Collections::CollectionPackPurchaseView>(
+        screen ? screen->GetComponentInChildren<Collections::CollectionPackPurchaseView>(true) : nullptr);
+}
+
+}  // namespace
 
 void AddCollectionViews(MainSceneParts& parts, Engine::GameObject* homeScreen) {
     Engine::Transform* canvas = parts.canvas;
     CollectionPrefabs::RegisterTemplates();
-    // In this order on the popup canvas: an album opens over the screen, the focus view and the
-    // set-complete popup over the album, the information pager over all of them.
-    CollectionPrefabs::BuildCollectionView(canvas);
+    WildCardPrefabs::RegisterTemplates();
+    // In this order on the popup canvas: an album opens over the screen, the focus view, the
+    // wild-card popups and the set-complete popup over the album, the information pagers over
+    // all of them.
+    Collections::CollectionView* screen = CollectionPrefabs::BuildCollectionView(canvas);
+    AddPackShop(parts, screen);
     CollectionPrefabs::BuildAlbumView(canvas);
     CollectionPrefabs::BuildCardSelectionView(canvas);
+    WildCardPrefabs::BuildWonView(canvas);
+    WildCardPrefabs::BuildUseView(canvas);
+    WildCardPrefabs::BuildWildCardView(canvas);
+    WildCardPrefabs::BuildRevelView(canvas);
+    WildCardPrefabs::BuildWildCardUI(canvas);
     CollectionPrefabs::BuildSetCompleteView(canvas);
+    CollectionShopPrefabs::BuildInfoView(canvas);
     CollectionPrefabs::BuildCollectionInfoView(canvas);
     Collections::PacketUnlockView* packs = CollectionPrefabs::BuildPacketUnlockView(canvas);
 

@@ -5,7 +5,7 @@
 #include "features/collection/collection_manager.h"
 #include "features/collection/views/album_view.h"
 #include "features/collection/views/card_selection_view.h"
-#include "features/collection/views/i_wild_card_views.h"
+#include "features/collection/views/wild_card_revel_view.h"
 #include "ui/toasts/toast_message_manager.h"
 
 namespace Orvyn::Collections {
@@ -89,7 +89,7 @@ void AlbumCardsView::OnClick() {
 
 void AlbumCardsView::OnWildCardButtonClick() {
     AlbumView* album = albumView.get();
-    if (auto* reveal = FindOne<IWildCardRevelView>()) reveal->ShowView(album ? album->AlbumId() : "", _albumCardData);
+    if (auto* reveal = FindOne<WildCardRevelView>()) reveal->ShowView(album ? album->AlbumId() : "", _albumCardData);
     if (album) album->HideView();
 }
 

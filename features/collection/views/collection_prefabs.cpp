@@ -11,6 +11,8 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/widgets/scroll_rect.h"
 #include "features/collection/views/album_thumb_view.h"
+#include "features/collection/views/collection_shop_prefabs.h"
+#include "features/collection/views/wild_card_prefabs.h"
 #include "ui/helpers/popup_parts.h"
 #include "ui/helpers/rect_of.h"
 
@@ -33,7 +35,9 @@ const LabelLook kWhiteText{.colour = UI::Palette::kWhite};
 
 constexpr Vector2 kScreenPanel{1020, 1640};
 constexpr Vector2 kThumbSize{440, 330};
-constexpr float kThumbsTop = 330;
+constexpr float kThumbsTop = 350;
+// The pack shop along the panel's bottom edge, under the albums.
+constexpr float kShopHeight = 460;
 
 // The star marks along the card's top edge, each a glyph shown while the card has that star.
 void Stars(BaseCardTypeView* face, Engine::Transform* parent, Vector2 size) {
@@ -215,11 +219,13 @@ CollectionView* CollectionPrefabs::BuildCollectionView(Engine::Transform* parent
     view->_unlockedCardText = Label(Node("Cards", t, {0.5f, 0.5f}, {310, 0}, {160, 60}), "0/0", 36, {},
                                     {.alignment = Engine::TextAnchor::MiddleLeft});
 
-    // Below the totals: the wild-card bar's place (filled by the wild-card views), then the
-    // albums in two columns.
-    GameObject* wildCards = Node("WildCardBar", c, {0.5f, 1}, {0, -265}, {kScreenPanel.x - 40, 90});
+    // Below the totals: the wild-card bar, then the albums in two columns, then the pack shop.
+    GameObject* wildCards = Node("WildCardBar", c, {0.5f, 1}, {0, -280}, {kScreenPanel.x - 40, 130});
     view->wildCardBarParent = wildCards->transform();
-    const float listHeight = kScreenPanel.y - kThumbsTop - 30;
+    WildCardPrefabs::BuildProgress(wildCards->transform());
+    GameObject* shop = Node("Shop", c, {0.5f, 0}, {0, kShopHeight / 2 + 10}, {kScreenPanel.x - 40, kShopHeight});
+    CollectionShopPrefabs::BuildShop(shop->transform());
+    const float listHeight = kScreenPanel.y - kThumbsTop - kShopHeight - 30;
     GameObject* window =
         Node("Albums", c, {0.5f, 1}, {0, -kThumbsTop - listHeight / 2}, {kScreenPanel.x - 40, listHeight});
     window->AddComponent<Engine::RectMask2D>();
@@ -241,6 +247,8 @@ CollectionView* CollectionPrefabs::BuildCollectionView(Engine::Transform* parent
     scroll->SetHorizontal(false);
     view->_scrollRect = scroll;
     view->_albumThumbViewParent = list->transform();
+    // Spent wild cards fly from the screen to their albums' thumbnails.
+    WildCardPrefabs::AddDistribution(root);
     root->SetActive(false);
     return view;
 }

@@ -1,5 +1,6 @@
 #include "features/collection/views/collection_view.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/bind_to.h"
@@ -8,7 +9,8 @@
 #include "engine/tween/ui_tweens.h"
 #include "features/collection/collection_manager.h"
 #include "features/collection/views/collection_info_view.h"
-#include "features/collection/views/i_wild_card_views.h"
+#include "features/collection/views/wild_card_progress_ui.h"
+#include "contracts/neighbours/home_neighbours.h"
 #include "ui/views/base_ui_animation.h"
 
 namespace Orvyn::Collections {
@@ -21,9 +23,15 @@ void CollectionView::ShowView() {
 }
 
 void CollectionView::AfterShowFxComplete() {
+    // Waiting points move into the wild-card bar first, the screen's taps held meanwhile.
+    if (auto* wild = FindOne<WildCardProgressUI>()) {
+        BlockInput(true);
+        wild->CheckForRemainAddPoints(Engine::BindTo(this, [this] {
+            if (auto* home = FindOne<CoreGame::ICollectionNotificationDot>()) home->SetCollectionNotificationIcon();
+            BlockInput(false);
+        }));
+    }
     UI::BaseView::AfterShowFxComplete();
-    onShown.Invoke();
-    if (auto* wild = FindOne<IWildCardProgressView>()) wild->OnCollectionViewShown();
 }
 
 void CollectionView::GenerateAlbumThumbViews() {
@@ -43,7 +51,7 @@ void CollectionView::GenerateAlbumThumbViews() {
 }
 
 void CollectionView::SetView() {
-    if (auto* wild = FindOne<IWildCardProgressView>()) wild->SetView();
+    if (auto* wild = FindOne<WildCardProgressUI>()) wild->SetView();
     SetAlbumThumbViews();
     SetTextValues();
 }
@@ -76,7 +84,7 @@ int CollectionView::GetTotalCardsCount() const {
     return total;
 }
 
-AlbumThumbView* CollectionView::GetAlbumThumbView(const std::string& albumId) const {
+AlbumThumbView* CollectionView::FindAlbumThumbView(const std::string& albumId) const {
     const int index = GetAlbumIndex(albumId);
     return index < 0 ? nullptr : _albumThumbViews[static_cast<std::size_t>(index)].get();
 }
@@ -90,12 +98,42 @@ int CollectionView::GetAlbumIndex(const std::string& albumId) const {
 }
 
 void CollectionView::RefreshThumbnails(const std::string& albumId) {
-    if (AlbumThumbView* thumb = GetAlbumThumbView(albumId)) thumb->RefreshThumbnail();
+    if (AlbumThumbView* thumb = FindAlbumThumbView(albumId)) thumb->RefreshThumbnail();
     SetTextValues();
 }
 
-void CollectionView::BlockInput(bool block) {
-    if (UI::BaseUiAnimation* effect = uiAnimation.get()) effect->BlockInput(block);
+std::vector<std::string> CollectionView::ThumbnailAlbumIds() const {
+    std::vector<std::string> ids;
+    for (const Engine::Ref<AlbumThumbView>& thumb : _albumThumbViews)
+        if (const AlbumThumbView* t = thumb.get()) ids.push_back(t->AlbumId());
+    return ids;
+}
+
+Engine::Transform* CollectionView::GetAlbumThumbView(const std::string& albumId) {
+    AlbumThumbView* thumb = FindAlbumThumbView(albumId);
+    return thumb ? thumb->transform() : nullptr;
+}
+
+void CollectionView::CenterOnThumbnail(int index, float seconds) {
+    Engine::ScrollRect* scroll = _scrollRect.get();
+    if (!scroll || _albumThumbViews.empty()) return;
+    // Two thumbnails a row; the top row is position 1, the bottom one 0.
+    const int rows = static_cast<int>((_albumThumbViews.size() + 1) / 2);
+    const float target =
+        rows <= 1 ? 1.0f : 1.0f - static_cast<float>(std::clamp(index / 2, 0, rows - 1)) / static_cast<float>(rows - 1);
+    const Engine::Ref<Engine::ScrollRect> handle(scroll);
+    Engine::Tweens::Kill(scroll);
+    Engine::Tweens::Virtual(scroll->verticalNormalizedPosition(), target, seconds, [handle](float value) {
+        if (Engine::ScrollRect* s = handle.get()) s->SetVerticalNormalizedPosition(value);
+    }).SetTarget(scroll);
+}
+
+void CollectionView::ShowWildCardInfo() {
+    if (auto* info = FindOne<CollectionInfoView>()) info->ShowView(CollectionInfoType::WildCard);
+}
+
+void CollectionView::BlockInput(bool blocked) {
+    if (UI::BaseUiAnimation* effect = uiAnimation.get()) effect->BlockInput(blocked);
 }
 
 void CollectionView::DoContentFadeOutAnimation(std::function<void()> onEnd) {

@@ -6,13 +6,13 @@
 
 #include "contracts/neighbours/home_neighbours.h"
 #include "engine/core/ref.h"
-#include "engine/core/signal.h"
 #include "engine/scene/prefab.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/scroll_rect.h"
 #include "features/collection/i_collection_views.h"
 #include "features/collection/views/album_thumb_view.h"
+#include "features/collection/views/i_wild_card_screen.h"
 #include "ui/views/base_view.h"
 
 namespace Orvyn::Collections {
@@ -20,7 +20,10 @@ namespace Orvyn::Collections {
 // The collection screen: a thumbnail for every album (made on the first show, then a "coming
 // soon" tile), the completed-album and owned-card totals and the wild-card bar. It opens from
 // the bottom bar's collection button; an album opens over its faded content.
-class CollectionView : public UI::BaseView, public CoreGame::ICollectionView, public ICollectionScreenView {
+class CollectionView : public UI::BaseView,
+                       public CoreGame::ICollectionView,
+                       public ICollectionScreenView,
+                       public IWildCardScreen {
 public:
     static constexpr float kFadeSeconds = 0.2f;
 
@@ -36,9 +39,6 @@ public:
     // Where the wild-card bar and counter stand, under the totals.
     Engine::Ref<Engine::Transform> wildCardBarParent;
 
-    // Raised when the show effect has ended, for the wild-card parts of the screen.
-    Engine::OwnedSignal<CollectionView> onShown;
-
     // ---- CoreGame::ICollectionView, and the view's own show ----
     void ShowView() override;
     using UI::BaseView::ShowView;
@@ -46,11 +46,12 @@ public:
     void AfterShowFxComplete() override;
 
     void GenerateAlbumThumbViews();
-    void SetView();
+    void SetView() override;
     void SetAlbumThumbViews();
-    void SetTextValues();
+    void SetTextValues() override;
     int GetTotalCardsCount() const;
-    AlbumThumbView* GetAlbumThumbView(const std::string& albumId) const;
+    // The album's thumbnail, or null.
+    AlbumThumbView* FindAlbumThumbView(const std::string& albumId) const;
     int GetAlbumIndex(const std::string& albumId) const;
     void OnInfoClick();
     void ResetToolTip();
@@ -60,6 +61,13 @@ public:
 
     // ---- ICollectionScreenView ----
     void RefreshThumbnails(const std::string& albumId) override;
+    // ---- IWildCardScreen ----
+    std::vector<std::string> ThumbnailAlbumIds() const override;
+    Engine::Transform* GetAlbumThumbView(const std::string& albumId) override;
+    void CenterOnThumbnail(int index, float seconds) override;
+    void ShowWildCardInfo() override;
+    // Input of the screen's effect: the tap blocker and the back key.
+    void BlockInput(bool blocked) override;
     // Input is blocked for the fade and unblocked before onEnd runs.
     void DoContentFadeOutAnimation(std::function<void()> onEnd) override;
     void DoContentFadeIn(float seconds) override;
@@ -68,8 +76,6 @@ public:
     const std::vector<Engine::Ref<AlbumThumbView>>& AlbumThumbViews() const { return _albumThumbViews; }
 
 private:
-    void BlockInput(bool block);
-
     std::vector<Engine::Ref<AlbumThumbView>> _albumThumbViews;
     bool generated_ = false;
 };

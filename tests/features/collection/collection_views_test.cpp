@@ -181,7 +181,7 @@ TEST_F(CollectionViewsTest, ACompleteAlbumPaysOnceThroughItsPopup) {
     EXPECT_EQ(counts->GetRewardValue("CollectionPack2"), 1) << "paid once";
     EXPECT_TRUE(manager->GetAlbumPlayerData("Garden").isRewardGiven);
     Run(1.0);
-    EXPECT_TRUE(Shown(screen->GetAlbumThumbView("Garden")->_completeText));
+    EXPECT_TRUE(Shown(screen->FindAlbumThumbView("Garden")->_completeText));
 
     album->HideView();
     manager->ShowAlbumView("Garden");
@@ -204,8 +204,8 @@ TEST_F(CollectionViewsTest, TheScreenShowsEveryAlbumAndItsTotals) {
     EXPECT_EQ(screen->GetAlbumIndex("Nowhere"), -1);
     EXPECT_EQ(TextOf(screen->_unlockedAlbumsText), "0/2");
     EXPECT_EQ(TextOf(screen->_unlockedCardText), "1/7");
-    AlbumThumbView* garden = screen->GetAlbumThumbView("Garden");
-    AlbumThumbView* seaside = screen->GetAlbumThumbView("Seaside");
+    AlbumThumbView* garden = screen->FindAlbumThumbView("Garden");
+    AlbumThumbView* seaside = screen->FindAlbumThumbView("Seaside");
     EXPECT_EQ(TextOf(garden->_albumStatusText), "1/4");
     EXPECT_EQ(TextOf(garden->_newCardCount), "1");
     EXPECT_TRUE(Shown(garden->_redDot));

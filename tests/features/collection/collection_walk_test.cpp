@@ -101,7 +101,7 @@ TEST_F(CollectionWalkTest, TheFirstPackOpensCardByCardAndTheCollectionShowsItsCa
     Seconds(0.5);
     TapOn(pack->_packTransform->gameObject(), kDt);
     EXPECT_EQ(pack->_remainCardText->text(), "0");
-    ASSERT_TRUE(StepUntil([&] { return Open(pack->_claimButtonGO.get()); }, 3.0));
+    ASSERT_TRUE(StepUntil([&] { return CollectionWalk::Shown(pack->_claimButtonGO.get()); }, 3.0));
     Seconds(0.5);
     Screenshot("collection_pack_opened.png");
     Click(pack->_claimButtonGO->GetComponent<Engine::Button>(), kDt);
@@ -126,7 +126,7 @@ TEST_F(CollectionWalkTest, TheFirstPackOpensCardByCardAndTheCollectionShowsItsCa
     EXPECT_EQ(screen->_unlockedAlbumsText->text(), "0/2");
     EXPECT_EQ(garden->_albumStatusText->text(), "3/" + std::to_string(7));
     EXPECT_EQ(garden->_newCardCount->text(), "3");
-    EXPECT_TRUE(Open(seaside->_lockedObject.get())) << "the second album opens at area A2";
+    EXPECT_TRUE(CollectionWalk::Shown(seaside->_lockedObject.get())) << "the second album opens at area A2";
     Screenshot("collection_screen.png");
 
     // The album: the three cards flip face up with their markers; the others show their backs.
@@ -138,7 +138,7 @@ TEST_F(CollectionWalkTest, TheFirstPackOpensCardByCardAndTheCollectionShowsItsCa
     int markers = 0;
     for (const auto& slot : album->ActiveAlbumCards()) {
         faceUp += slot->_cardView->gameObject()->activeSelf() ? 1 : 0;
-        markers += Open(slot->_newTag.get()) ? 1 : 0;
+        markers += CollectionWalk::Shown(slot->_newTag.get()) ? 1 : 0;
     }
     EXPECT_EQ(album->ActiveAlbumCards().size(), 7u);
     EXPECT_EQ(faceUp, 3);

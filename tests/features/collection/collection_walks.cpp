@@ -5,7 +5,8 @@ namespace {
 [[maybe_unused]] const bool kDeclared = ShippedGame::Declare({
     .folder = "features/collection",
     .mainSceneViews = {"CollectionView", "AlbumView", "CardSelectionView", "SetCompleteView", "CollectionInfoView",
-                       "PacketUnlockView"},
+                       "PacketUnlockView", "WildCardWonView", "WildCardUseView", "WildCardView", "WildCardRevelView",
+                       "PacketInfoView"},
     .fewestTaps = 1,
 });
 

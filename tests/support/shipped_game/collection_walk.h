@@ -25,7 +25,8 @@ using Orvyn::Collections::PacketUnlockView;
 using Orvyn::CoreGame::TutorialManager;
 using TutorialType = Orvyn::CoreGame::Tutorials::TutorialType;
 
-inline bool Shown(const Engine::Component* view) { return view && view->gameObject()->activeInHierarchy(); }
+inline bool Shown(const Engine::GameObject* object) { return object && object->activeInHierarchy(); }
+inline bool Shown(const Engine::Component* view) { return view && Shown(view->gameObject()); }
 
 inline bool StepUntil(const std::function<bool()>& done, double limit, double dt) {
     for (double t = 0; t < limit && !done(); t += dt) Engine::Step(dt);
