@@ -205,6 +205,8 @@ protected:
             GameDataStorage::SaveData(data);
         }
         Engine::Step(0.0);
+        // As the manager's start of an open system does.
+        if (auto* seller = manager->FindOne<CollectionPackPurchaseHandler>()) seller->Init();
     }
     void Restart() {
         Engine::ResetEngine();

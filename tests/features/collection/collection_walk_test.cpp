@@ -2,8 +2,9 @@
 // (where the collection unlocks) meets its conversation and first pack on the map; the pack
 // opens card by card and its count goes from 0 to -1; the collection tutorial points at the
 // bottom bar's button, which opens the collection screen with its albums; an album opens with
-// the pack's cards on it. The record and the count read back after a restart, and the
-// tutorials do not come again.
+// the pack's cards on it; the golden pack bought for gems in the screen's shop opens at once,
+// uncounted. The record and the count read back after a restart, and the tutorials do not
+// come again.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include "engine/render/render_system.h"
 #include "features/collection/collection_manager.h"
 #include "features/collection/views/album_view.h"
+#include "features/collection/views/collection_pack_purchase_item.h"
+#include "features/collection/views/collection_pack_purchase_view.h"
 #include "support/screenshot_folder.h"
 #include "support/shipped_game/claim_walk.h"
 #include "support/shipped_game/collection_walk.h"
@@ -34,6 +37,7 @@ protected:
         // This walk meets what the other walks' players have met already.
         collectionTutorialSeen = false;
         SaveLevel(4);
+        SavePurse({.coins = 500, .gems = 120, .energy = 100});
     }
     void TearDown() override {
         Engine::RenderSystem::Shutdown();
@@ -147,12 +151,34 @@ TEST_F(CollectionWalkTest, TheFirstPackOpensCardByCardAndTheCollectionShowsItsCa
     Screenshot("collection_album.png");
     Click(ButtonUnder(album, "CloseButton"), kDt);
     ASSERT_TRUE(StepUntil([&] { return !Open(album); }, 3.0));
+    Seconds(0.5);
+
+    // The golden pack bought in the shop for its gems opens at once, the counts untouched.
+    auto* shop = screen->GetComponentInChildren<Orvyn::Collections::CollectionPackPurchaseView>(false);
+    ASSERT_NE(shop, nullptr) << "no pack shop on the collection screen";
+    Orvyn::Collections::CollectionPackPurchaseItem* golden = nullptr;
+    for (const auto& item : shop->_collectionPackPurchaseItems)
+        if (item && item->Data().packId == "CollectionPack2") golden = item.get();
+    ASSERT_NE(golden, nullptr) << "the shop does not sell the golden pack";
+    EXPECT_EQ(golden->_purchaseButton->GetComponentInChildren<Engine::Text>(true)->text().empty(), false);
+    const long gems = StoredValue("Gem");
+    Click(ButtonUnder(golden, "PurchaseButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return Open(pack); }, 3.0)) << "the bought pack did not open";
+    EXPECT_EQ(pack->PackId(), "CollectionPack2");
+    EXPECT_EQ(StoredValue("Gem"), gems - 50);
+    EXPECT_EQ(SavedPackCount(), -1) << "a bought pack is not counted";
+    EXPECT_EQ(pack->Cards().size(), 4u);
+    Seconds(1);
+    EXPECT_EQ(CollectionWalk::OpenThePackByTaps(*game, kDt), 4);
+    EXPECT_GE(OwnedCards(), 4u);
+    Seconds(1);
     Click(ButtonUnder(screen, "CloseButton"), kDt);
     ASSERT_TRUE(StepUntil([&] { return !Open(screen); }, 3.0));
 
     // Read back: the cards, the count below 0, no tutorial again.
+    const std::size_t owned = OwnedCards();
     RestartToTheMap();
-    EXPECT_EQ(OwnedCards(), 3u);
+    EXPECT_EQ(OwnedCards(), owned);
     EXPECT_EQ(SavedPackCount(), -1);
     Seconds(3);
     EXPECT_FALSE(Open(View<PacketUnlockView>())) << "the tutorial's pack came again";
