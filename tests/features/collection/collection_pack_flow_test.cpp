@@ -165,9 +165,9 @@ TEST_F(CollectionPackFlowTest, BoughtPacksOpenAtOnceWithoutTouchingTheCounts) {
     EXPECT_EQ(around->events.back(), "Collection_Pack_Collect Shop CollectionPack2");
 }
 
-// Until the tutorial is complete: the conversation, then the tutorial's pack from the queue,
-// whose count of 0 becomes -1; the collection tutorial follows the view. Once complete,
-// nothing.
+// Until the tutorial is complete: at its turn in the queue the conversation, then the
+// tutorial's pack, whose count of 0 becomes -1; the collection tutorial follows the view. Once
+// complete, nothing.
 TEST_F(CollectionPackFlowTest, TheTutorialPackOpensAfterItsConversationAndItsCountGoesBelowZero) {
     addToScene = [this, fill = addToScene](Engine::GameObject* services) {
         fill(services);
@@ -175,9 +175,10 @@ TEST_F(CollectionPackFlowTest, TheTutorialPackOpensAfterItsConversationAndItsCou
     };
     StartWithDraws();
     manager->Initialize();
-    EXPECT_EQ(tutorials->conversations, (Ids{"CollectionIntro"}));
+    EXPECT_TRUE(tutorials->conversations.empty()) << "nothing covers the screen before the queue's turn";
     ASSERT_EQ(queue->waiting.size(), 1u);
     ASSERT_TRUE(queue->OpenNext());
+    EXPECT_EQ(tutorials->conversations, (Ids{"CollectionIntro"}));
     EXPECT_EQ(view->shown, (Ids{"CollectionPack1"}));
     EXPECT_EQ(Count("CollectionPack1"), -1);
     EXPECT_EQ(tutorials->activated, (std::vector<TutorialType>{TutorialType::CollectionPacketUnlocked}));
