@@ -61,6 +61,12 @@ void CollectionTutorialBuilder::Build(Engine::Transform* parent, Collections::Pa
     open->SetOnTapAction([packRef] {
         if (Collections::PacketUnlockView* view = packRef.get()) view->OnClick();
     });
+    // A tap that reaches the pack itself rather than the highlighter opens it all the same; the
+    // step ends with it, so the overlay never stays over an opened pack.
+    if (packView)
+        packView->onPackOpened.Add(open, [open] {
+            if (open->IsStepActive()) open->EndStep();
+        });
 
     Tutorial* collection = MakeTutorial(parent, "CollectionOpen", Tutorials::TutorialType::CollectionOpen);
     Engine::GameObject* button = bottomBar ? bottomBar->collectionIcon.get() : nullptr;

@@ -57,7 +57,7 @@ struct CollectionPrefabs {
     static AlbumView* BuildAlbumView(Engine::Transform* parent);
     static CardSelectionView* BuildCardSelectionView(Engine::Transform* parent);
     static SetCompleteView* BuildSetCompleteView(Engine::Transform* parent);
-    // On a canvas of its own above the parent's, so it opens over the reward popups.
+    // Built after the reward popups, so it opens over them.
     static PacketUnlockView* BuildPacketUnlockView(Engine::Transform* parent);
 };
 

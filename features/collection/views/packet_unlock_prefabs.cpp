@@ -1,7 +1,5 @@
 #include <string>
 
-#include "engine/input/graphic_raycaster.h"
-#include "engine/ui/canvas.h"
 #include "features/collection/pack_data_so.h"
 #include "features/collection/views/collection_prefabs.h"
 #include "ui/effects/move_with_curve.h"
@@ -96,13 +94,9 @@ PacketUnlockViewCard* Slot(Engine::Transform* spread, Engine::Transform* flights
 
 PacketUnlockView* CollectionPrefabs::BuildPacketUnlockView(Engine::Transform* parent) {
     RegisterTemplates();
+    // On the popup canvas, below the tutorial overlay whose hand points at the pack; built after
+    // the reward popups, so it draws over the one that opened it.
     GameObject* root = Stretch("PacketUnlockView", parent);
-    const Engine::Canvas* enclosing =
-        parent ? parent->gameObject()->GetComponentInParent<Engine::Canvas>(true) : nullptr;
-    auto* canvas = root->AddComponent<Engine::Canvas>();
-    canvas->SetOverrideSorting(true);
-    canvas->SetSortingOrder((enclosing ? enclosing->sortingOrder() : 0) + 1);
-    root->AddComponent<Engine::GraphicRaycaster>();
     Paint(root, UI::Palette::kDim);
     auto* view = root->AddComponent<PacketUnlockView>();
     // A tap anywhere opens the pack or reveals the next card.
@@ -110,7 +104,9 @@ PacketUnlockView* CollectionPrefabs::BuildPacketUnlockView(Engine::Transform* pa
     Engine::Transform* r = root->transform();
 
     GameObject* pack = Node("Pack", r, {0.5f, 0.5f}, kPackPosition, {300, 380});
-    Paint(pack, CollectionPrefabs::kGoldColour)->SetRaycastTarget(false);
+    Paint(pack, CollectionPrefabs::kGoldColour);
+    // The pack is a button of its own, so the tutorial's step can point at it.
+    Clickable(pack, view, &PacketUnlockView::OnClick);
     Paint(Node("Inner", pack->transform(), {0.5f, 0.5f}, {0, 0}, {270, 350}), UI::Palette::kTitleBlue)
         ->SetRaycastTarget(false);
     view->_packetImage = Picture(Node("Picture", pack->transform(), {0.5f, 0.5f}, {0, 30}, {200, 200}), {});

@@ -91,6 +91,7 @@ void PacketUnlockView::OnClick() {
             delays->WaitAndCall(this, kOpenSeconds, std::move(reveal));
         else
             Engine::Tweens::DelayedCall(kOpenSeconds, std::move(reveal), false);
+        onPackOpened.Invoke();
         return;
     }
     if (_animationCardIndex > 0 && _animationCardIndex < count) {

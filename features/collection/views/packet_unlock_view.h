@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/core/signal.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -28,6 +29,9 @@ public:
     static constexpr float kOpenSeconds = 0.9f;
     // The claim button comes this long after the last card, in unscaled time.
     static constexpr float kClaimButtonDelay = 1.0f;
+
+    // Raised when a tap opens the pack (its first card on the way), however the tap reached it.
+    Engine::OwnedSignal<PacketUnlockView> onPackOpened;
 
     std::vector<Engine::Ref<PacketUnlockViewCard>> _cardViews;
     // The pack itself: it pops on a tap and shrinks away when empty.
