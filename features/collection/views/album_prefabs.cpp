@@ -50,7 +50,8 @@ AlbumCardsView* Slot(AlbumView* album, Engine::Transform* parent, int index) {
     Paint(root, UI::Palette::kClear);
     slot->_lockedCardView = CollectionPrefabs::BuildCardBack(root->transform());
     slot->_cardView = CollectionPrefabs::BuildCardView(root->transform());
-    GameObject* tag = Node("NewTag", root->transform(), {0, 1}, {40, -10}, {90, 44});
+    // In the bottom corner, clear of the star marks and the name.
+    GameObject* tag = Node("NewTag", root->transform(), {1, 0}, {-30, 10}, {90, 44});
     Paint(tag, CollectionPrefabs::kNewColour)->SetRaycastTarget(false);
     Label(Stretch("Label", tag->transform()), "New", 28, "New", kWhiteText);
     slot->_newTag = tag;
@@ -73,7 +74,6 @@ AlbumView* CollectionPrefabs::BuildAlbumView(Engine::Transform* parent) {
     Paint(panel, UI::Palette::kPanelCream);
     auto* view = root->AddComponent<AlbumView>();
     Engine::Transform* p = panel->transform();
-    UI::PopupParts::CloseButton(panel, view, &AlbumView::OnCloseButtonClick);
 
     // The head: picture, name, progress.
     GameObject* head = Node("Head", p, {0.5f, 1}, {0, -110}, {kAlbumPanel.x, 220});
@@ -88,6 +88,8 @@ AlbumView* CollectionPrefabs::BuildAlbumView(Engine::Transform* parent) {
         UI::PopupParts::FillBar(bar, {.back = UI::Palette::kTrackNavy, .fill = UI::Palette::kFillGreen});
     view->_albumStatusText =
         Label(Node("Status", bar->transform(), {0.5f, 0.5f}, {0, 0}, {560, 50}), "0/0", 34, {}, kWhiteText);
+    // After the head, so it draws over it.
+    UI::PopupParts::CloseButton(panel, view, &AlbumView::OnCloseButtonClick);
 
     // The rewards of a complete album, or the stamp once it is complete.
     GameObject* rewards = Node("Rewards", p, {0.5f, 1}, {0, -330}, {kAlbumPanel.x - 40, 170});

@@ -145,7 +145,7 @@ GameObject* BuildAlbumThumb() {
     thumb->_lockedObjectIcon = Picture(icon, {});
     thumb->_lockedObjectIcon->SetColor(UI::Palette::kGrey);
     GameObject* lock = Node("Lock", l, {0.5f, 1}, {60, -160}, {80, 80});
-    Label(lock, "\xF0\x9F\x94\x92", 60, {}, kWhiteText);
+    Picture(lock, CollectionPrefabs::kLockSprite);
     thumb->_lockedObjectIconTransform = lock->transform();
     GameObject* lockedName = Node("Name", l, {0.5f, 0}, {0, 110}, {kThumbSize.x - 20, 50});
     Label(lockedName, "", 36, {}, kWhiteText);

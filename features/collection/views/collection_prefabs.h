@@ -28,6 +28,7 @@ struct CollectionPrefabs {
     static constexpr const char* kFlyingTokenTemplate = "Collection/FlyingToken";
     static constexpr const char* kStarSprite = "collection/star_gold";
     static constexpr const char* kWildCardSprite = "collection/wild_card";
+    static constexpr const char* kLockSprite = "home/buttons/lock";
 
     // As many slots as the largest shipped album has cards, and rewards an album pays.
     static constexpr int kAlbumCardSlots = 9;
