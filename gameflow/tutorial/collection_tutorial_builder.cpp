@@ -16,7 +16,8 @@ namespace {
 
 Engine::Transform* ChatLocationAbove(Engine::Transform* target) {
     if (!target) return nullptr;
-    auto* anchor = Engine::GameObject::CreateWith<Engine::RectTransform>(FtueTutorialBuilder::kChatLocationName, target);
+    auto* anchor =
+        Engine::GameObject::CreateWith<Engine::RectTransform>(FtueTutorialBuilder::kChatLocationName, target);
     auto* rect = static_cast<Engine::RectTransform*>(anchor->transform());
     rect->SetAnchorMin({0.5f, 0.5f});
     rect->SetAnchorMax({0.5f, 0.5f});
@@ -53,7 +54,8 @@ TapTutotialStep* AddStep(Tutorial* tutorial, const std::string& name, Engine::Tr
 
 void CollectionTutorialBuilder::Build(Engine::Transform* parent, Collections::PacketUnlockView* packView,
                                       BottomBarView* bottomBar, FtueTutorialBuilder::ChatHooks chat) {
-    Tutorial* unlocked = MakeTutorial(parent, "CollectionPacketUnlocked", Tutorials::TutorialType::CollectionPacketUnlocked);
+    Tutorial* unlocked =
+        MakeTutorial(parent, "CollectionPacketUnlocked", Tutorials::TutorialType::CollectionPacketUnlocked);
     Engine::Transform* pack = packView ? packView->_packTransform.get() : nullptr;
     TapTutotialStep* open = AddStep(unlocked, "CollectionPack", pack, kPackTerm, chat);
     // The tap opens the pack as the player's own tap on it would.
@@ -70,7 +72,8 @@ void CollectionTutorialBuilder::Build(Engine::Transform* parent, Collections::Pa
 
     Tutorial* collection = MakeTutorial(parent, "CollectionOpen", Tutorials::TutorialType::CollectionOpen);
     Engine::GameObject* button = bottomBar ? bottomBar->collectionIcon.get() : nullptr;
-    TapTutotialStep* show = AddStep(collection, "CollectionButton", button ? button->transform() : nullptr, kOpenTerm, chat);
+    TapTutotialStep* show =
+        AddStep(collection, "CollectionButton", button ? button->transform() : nullptr, kOpenTerm, chat);
     const Engine::Ref<BottomBarView> barRef(bottomBar);
     show->SetOnTapAction([barRef] {
         if (BottomBarView* bar = barRef.get()) bar->OnCollectionButtonClick();

@@ -41,8 +41,8 @@ UI::RewardItemView* RewardView(Engine::Transform* parent, const std::string& nam
 AlbumCardsView* Slot(AlbumView* album, Engine::Transform* parent, int index) {
     const float x = (static_cast<float>(index % 3) - 1) * kSlotStepX;
     const float y = -static_cast<float>(index / 3) * kSlotStepY;
-    GameObject* root =
-        Node("Card" + std::to_string(index + 1), parent, {0.5f, 1}, {x, y - kSlotStepY / 2}, CollectionPrefabs::kCardSize);
+    GameObject* root = Node("Card" + std::to_string(index + 1), parent, {0.5f, 1}, {x, y - kSlotStepY / 2},
+                            CollectionPrefabs::kCardSize);
     auto* slot = root->AddComponent<AlbumCardsView>();
     slot->albumView = album;
     Clickable(root, slot, &AlbumCardsView::OnClick);
@@ -107,8 +107,7 @@ AlbumView* CollectionPrefabs::BuildAlbumView(Engine::Transform* parent) {
     view->_albumCompleteView = complete;
 
     GameObject* cards = Node("Cards", p, {0.5f, 1}, {0, -440 - 3 * kSlotStepY / 2}, {kAlbumPanel.x, 3 * kSlotStepY});
-    for (int i = 0; i < kAlbumCardSlots; ++i)
-        view->_albumCardsViews.emplace_back(Slot(view, cards->transform(), i));
+    for (int i = 0; i < kAlbumCardSlots; ++i) view->_albumCardsViews.emplace_back(Slot(view, cards->transform(), i));
     root->SetActive(false);
     return view;
 }
@@ -149,8 +148,8 @@ SetCompleteView* CollectionPrefabs::BuildSetCompleteView(Engine::Transform* pare
     for (int i = 0; i < kAlbumCardSlots; ++i) {
         const float x = (static_cast<float>(i % 5) - 2) * 170;
         const float y = i < 5 ? 110 : -120;
-        GameObject* place = Node("Card" + std::to_string(i + 1), cards->transform(), {0.5f, 0.5f},
-                                 {i < 5 ? x : x + 85, y}, kSmallCard);
+        GameObject* place =
+            Node("Card" + std::to_string(i + 1), cards->transform(), {0.5f, 0.5f}, {i < 5 ? x : x + 85, y}, kSmallCard);
         CardView* card = BuildCardView(place->transform(), kSmallCard);
         card->HideCard();
         view->_cardViews.emplace_back(card);

@@ -43,7 +43,8 @@ void AlbumThumbView::SetLockedObject(bool unlocked) {
     SetActive(_lockedObject, !unlocked);
     if (unlocked) return;
     if (Engine::LocalisedText* name = _lockedAreaName.get()) name->SetTerm(_albumData.albumName);
-    if (Engine::Image* icon = _lockedObjectIcon.get()) icon->SetSprite(Engine::Sprites::Get(_albumData.albumThumb).get());
+    if (Engine::Image* icon = _lockedObjectIcon.get())
+        icon->SetSprite(Engine::Sprites::Get(_albumData.albumThumb).get());
 }
 
 void AlbumThumbView::SetNewCardCounts() {

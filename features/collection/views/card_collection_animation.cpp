@@ -42,9 +42,8 @@ void CardCollectionAnimation::TweenCardDistributionAnimation(Action action) {
     out.SetId("DistributeTween");
     out.Append(Engine::Tweens::Move(self, end ? end->position() : self->position(), duration).SetEase(ElasticCurve));
     out.Join(Engine::Tweens::Scale(self, 1.0f, duration).SetEase(ElasticScaleCurve));
-    out.AppendCallback(Engine::BindTo(this, [this, action = std::move(action)]() mutable {
-        DoCardFlipAnimation(std::move(action));
-    }));
+    out.AppendCallback(
+        Engine::BindTo(this, [this, action = std::move(action)]() mutable { DoCardFlipAnimation(std::move(action)); }));
     out.SetTarget(self);
 }
 

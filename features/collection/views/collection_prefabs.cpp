@@ -121,8 +121,8 @@ GameObject* BuildAlbumThumb() {
     fill->minusOne = 0;
     fill->totalWidth = 360;
     thumb->_perfectFill = fill;
-    thumb->_albumStatusText = Label(Node("Status", bar->transform(), {0.5f, 0.5f}, {0, 0}, {360, 44}), "0/0", 30, {},
-                                    kWhiteText);
+    thumb->_albumStatusText =
+        Label(Node("Status", bar->transform(), {0.5f, 0.5f}, {0, 0}, {360, 44}), "0/0", 30, {}, kWhiteText);
     GameObject* complete = Node("Complete", u, {0.5f, 0}, {0, 50}, {360, 50});
     Label(complete, "Complete!", 36, "Complete!", {.colour = CollectionPrefabs::kClaimColour});
     complete->SetActive(false);

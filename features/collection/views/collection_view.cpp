@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "contracts/neighbours/home_neighbours.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/tween/tweens.h"
@@ -10,7 +11,6 @@
 #include "features/collection/collection_manager.h"
 #include "features/collection/views/collection_info_view.h"
 #include "features/collection/views/wild_card_progress_ui.h"
-#include "contracts/neighbours/home_neighbours.h"
 #include "ui/views/base_ui_animation.h"
 
 namespace Orvyn::Collections {

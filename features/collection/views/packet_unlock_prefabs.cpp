@@ -71,8 +71,8 @@ PacketUnlockViewCard* Slot(Engine::Transform* spread, Engine::Transform* flights
     GameObject* token = Stretch("Token", m);
     Paint(token, CollectionPrefabs::kDuplicateColour)->SetRaycastTarget(false);
     Picture(Node("Icon", token->transform(), {0.5f, 0.5f}, {0, 30}, {130, 130}), CollectionPrefabs::kWildCardSprite);
-    slot->_wildCardToken = Label(Node("Points", token->transform(), {0.5f, 0}, {0, 50}, {190, 60}), "x0", 44, {},
-                                 kWhiteText);
+    slot->_wildCardToken =
+        Label(Node("Points", token->transform(), {0.5f, 0}, {0, 50}, {190, 60}), "x0", 44, {}, kWhiteText);
     animation->tokenGO = token;
     animation->startTransform = pack;
     animation->endTransform = place->transform();

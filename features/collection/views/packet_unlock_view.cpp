@@ -65,7 +65,8 @@ void PacketUnlockView::SetCards(const std::vector<Card>& cards) {
         manager->UnlockCard(card);
         if (!data) continue;
         if (i < _cardViews.size())
-            if (PacketUnlockViewCard* slot = _cardViews[i].get()) slot->SetCard(*data, !ownedBefore, data->repeatPoints);
+            if (PacketUnlockViewCard* slot = _cardViews[i].get())
+                slot->SetCard(*data, !ownedBefore, data->repeatPoints);
     }
 }
 

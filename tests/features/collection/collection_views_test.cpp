@@ -130,8 +130,8 @@ TEST_P(PackOpeningTest, OpensCardByCardAndClaimsWithTheIconsItNeeds) {
 
 INSTANTIATE_TEST_SUITE_P(Packs, PackOpeningTest,
                          ::testing::Values(PackCase{"AllNew", {}, {false, false}, 0, true, false},
-                                           PackCase{"AllDuplicates", {"Rainbow", "Tulip"}, {true, true}, 75, false,
-                                                    true},
+                                           PackCase{
+                                               "AllDuplicates", {"Rainbow", "Tulip"}, {true, true}, 75, false, true},
                                            PackCase{"Mixed", {"Tulip"}, {false, true}, 25, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 

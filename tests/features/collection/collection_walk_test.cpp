@@ -56,9 +56,7 @@ protected:
             if (values.is_object() && values.contains(kTutorialPack)) return values[kTutorialPack].get<long>();
         return 99;
     }
-    std::size_t OwnedCards() const {
-        return Manager()->PlayerData().GetUnlockedCardCount();
-    }
+    std::size_t OwnedCards() const { return Manager()->PlayerData().GetUnlockedCardCount(); }
     bool TutorialDone(TutorialType type) const {
         auto* tutorials = View<Orvyn::CoreGame::TutorialManager>();
         return tutorials && tutorials->IsTutorialCompleted(type);
@@ -83,9 +81,11 @@ TEST_F(CollectionWalkTest, TheFirstPackOpensCardByCardAndTheCollectionShowsItsCa
     auto* pack = View<PacketUnlockView>();
     ASSERT_TRUE(StepUntil([&] { return Open(pack); }, 5.0)) << "the tutorial's pack did not open";
     EXPECT_EQ(pack->PackId(), kTutorialPack);
-    ASSERT_TRUE(StepUntil([&] { return View<Orvyn::CoreGame::TutorialManager>()->IsTutorialRunning(
-                                           TutorialType::CollectionPacketUnlocked); },
-                          3.0));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return View<Orvyn::CoreGame::TutorialManager>()->IsTutorialRunning(TutorialType::CollectionPacketUnlocked);
+        },
+        3.0));
     Seconds(1);
     const int cards = static_cast<int>(pack->Cards().size());
     EXPECT_EQ(cards, 3);
@@ -113,9 +113,8 @@ TEST_F(CollectionWalkTest, TheFirstPackOpensCardByCardAndTheCollectionShowsItsCa
     EXPECT_TRUE(TutorialDone(TutorialType::CollectionPacketUnlocked));
 
     // The collection tutorial: the bottom bar's button opens the screen.
-    ASSERT_TRUE(StepUntil([&] { return View<Orvyn::CoreGame::TutorialManager>()->IsTutorialRunning(
-                                           TutorialType::CollectionOpen); },
-                          3.0))
+    ASSERT_TRUE(StepUntil(
+        [&] { return View<Orvyn::CoreGame::TutorialManager>()->IsTutorialRunning(TutorialType::CollectionOpen); }, 3.0))
         << "the collection tutorial did not follow the pack";
     Seconds(1);
     auto* screen = View<CollectionView>();

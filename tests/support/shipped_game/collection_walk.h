@@ -66,20 +66,18 @@ inline int OpenThePackByTaps(const Orvyn::KestrunFramework::CustomBehaviour& gam
 inline void MeetTheCollectionsFirstPack(const Orvyn::KestrunFramework::CustomBehaviour& game, double dt) {
     auto* tutorials = game.FindOne<TutorialManager>();
     if (tutorials && tutorials->IsTutorialCompleted(TutorialType::CollectionPacketUnlocked)) return;
-    StepUntil([&] { return ConversationWalk::ShownConversation(game) != nullptr ||
-                           Shown(game.FindOne<PacketUnlockView>()); },
-              5.0, dt);
+    StepUntil(
+        [&] { return ConversationWalk::ShownConversation(game) != nullptr || Shown(game.FindOne<PacketUnlockView>()); },
+        5.0, dt);
     if (ConversationWalk::ShownConversation(game)) ConversationWalk::ReadThrough(game, dt);
     if (!StepUntil([&] { return Shown(game.FindOne<PacketUnlockView>()); }, 5.0, dt)) return;
     Engine::Step(1.0);
     if (OpenThePackByTaps(game, dt) < 0) return;
-    if (!tutorials ||
-        !StepUntil([&] { return tutorials->IsTutorialRunning(TutorialType::CollectionOpen); }, 3.0, dt))
+    if (!tutorials || !StepUntil([&] { return tutorials->IsTutorialRunning(TutorialType::CollectionOpen); }, 3.0, dt))
         return;
     Engine::Step(1.0);
     auto* screen = game.FindOne<CollectionView>();
-    if (auto* bar = game.FindOne<Orvyn::CoreGame::BottomBarView>())
-        SceneTaps::TapOn(bar->collectionIcon.get(), dt);
+    if (auto* bar = game.FindOne<Orvyn::CoreGame::BottomBarView>()) SceneTaps::TapOn(bar->collectionIcon.get(), dt);
     EXPECT_TRUE(StepUntil([&] { return Shown(screen); }, 3.0, dt)) << "the collection button did not open the screen";
     Engine::Step(1.0);
     if (Shown(screen)) SceneTaps::Click(SceneTaps::ButtonUnder(screen, "CloseButton"), dt);
