@@ -52,7 +52,8 @@ from board_steps import (check_level_saved, check_merge_saved, check_serve_saved
                          board_items_on_screen, drawn_after, saved_board, serve_one, starting_board_size,
                          tap_truck_until_pizzas_merge)
 from shop_steps import buy_gem_pack, check_energy_saved, close_the_shop, saved_energy, saved_gems, watch_energy_advert
-from map_steps import collect_first_row, long_press_into_edit_mode, play_first_task
+from map_steps import (collect_first_row, collection_first_pack_showing, long_press_into_edit_mode, meet_the_collection,
+                       play_first_task)
 
 TUTORIAL_BUTTONS = ["TodoButton", "ShopButton", "MapButton"]
 # The advert pass's window, which opens by itself once a day.
@@ -80,11 +81,22 @@ def run(executable, folder, env):
                 game.drag((MERGE_ROW, MERGE_FROM), (MERGE_ROW, MERGE_ONTO))
                 game.wait_until("the tutorial's hand goes after the merge", lambda f: not game.centre(f, "HandImage"))
         game.wait_until("the map screen's bottom bar shows", lambda f: game.centre(f, "BottomBar"))
-        # The advert pass opens by itself on the day's first map screen; the player closes it.
+        # The advert pass opens by itself on the day's first map screen, and the collection, open
+        # from area A1, brings its conversation and first pack; one after the other, in the popup
+        # queue's order, the player closes the advert pass and opens the pack.
+        game.wait_until("the advert pass or the collection's first pack shows on the first map screen",
+                        lambda f: game.centre(f, AD_PASS_VIEW) or collection_first_pack_showing(game, f), timeout=10)
+        collection_first = collection_first_pack_showing(game, game.drawn())
+        if collection_first:
+            meet_the_collection(game)
         game.wait_until("the advert pass opens by itself on the day's first map screen",
                         lambda f: game.centre(f, AD_PASS_VIEW), timeout=10)
         game.click("CloseButton", locate=lambda f: drawn_after(f, AD_PASS_VIEW, "CloseButton"))
         game.wait_until("the advert pass window closes", lambda f: not game.centre(f, AD_PASS_VIEW), timeout=5)
+        if not collection_first:
+            game.wait_until("the collection's first pack shows after the advert pass",
+                            lambda f: collection_first_pack_showing(game, f), timeout=10)
+            meet_the_collection(game)
         game.click("PlayButton")
         # The tutorial's merge made one item of two.
         expected = starting_board_size() - 1

@@ -253,3 +253,44 @@ def collect_first_row(game):
     game.click(TODO_CLOSE, locate=lambda f: drawn_after(f, TODO_POPUP, TODO_CLOSE))
     game.wait_until("the to-do popup closes", lambda f: not popup_shown(game, f), timeout=5)
     return paid
+
+
+# The collection, open from area A1: on a new player's first map screen its conversation plays,
+# then its first pack opens over the map; the pack opening's pack, its claim button, the bottom
+# bar's collection button the tutorial then points at, and the collection screen it opens.
+PACK_VIEW = "PacketUnlockView"
+PACK = "Pack"
+PACK_CLAIM = "ClaimButton"
+COLLECTION_BUTTON = "CollectionButton"
+COLLECTION_VIEW = "CollectionView"
+
+
+def collection_first_pack_showing(game, frame):
+    return game.centre(frame, CONVERSATION) or game.centre(frame, PACK_VIEW)
+
+
+def meet_the_collection(game):
+    """Reads the collection's conversation, clicks its first pack until its three cards are out,
+    collects them with the claim button, then clicks the collection button the tutorial points at
+    and closes the collection screen it opens; the pack's cards."""
+    if game.centre(game.drawn(), CONVERSATION):
+        read_conversation(game)
+    game.wait_until("the collection's first pack opens", lambda f: game.centre(f, PACK_VIEW), timeout=10)
+    time.sleep(1.5)  # the tutorial's hand comes to the pack
+    cards = 3
+    for _ in range(cards):
+        game.click(PACK, locate=lambda f: drawn_after(f, PACK_VIEW, PACK))
+        time.sleep(1.5)  # the first click opens the pack, each card flies out and turns
+    game.wait_until("the pack's claim button shows", lambda f: drawn_after(f, PACK_VIEW, PACK_CLAIM), timeout=5)
+    time.sleep(0.5)
+    game.click(PACK_CLAIM, locate=lambda f: drawn_after(f, PACK_VIEW, PACK_CLAIM))
+    game.wait_until("the pack opening closes once its cards have flown", lambda f: not game.centre(f, PACK_VIEW),
+                    timeout=10)
+    time.sleep(1.5)  # the collection tutorial's hand comes to the bottom bar's button
+    game.click(COLLECTION_BUTTON, locate=lambda f: last_drawn(f, COLLECTION_BUTTON))
+    game.wait_until("the collection screen shows", lambda f: game.centre(f, COLLECTION_VIEW), timeout=5)
+    time.sleep(1.0)
+    game.click("CloseButton", locate=lambda f: drawn_after(f, COLLECTION_VIEW, "CloseButton"))
+    game.wait_until("the collection screen closes", lambda f: not game.centre(f, COLLECTION_VIEW), timeout=5)
+    print(f"window: the collection's first pack showed {cards} cards and the collection screen opened")
+    return cards
