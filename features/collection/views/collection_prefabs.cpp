@@ -15,6 +15,7 @@
 #include "features/collection/views/wild_card_prefabs.h"
 #include "ui/helpers/popup_parts.h"
 #include "ui/helpers/rect_of.h"
+#include "ui/views/view_catalogue.h"
 
 namespace Orvyn::Collections {
 
@@ -32,6 +33,32 @@ using UI::PopupParts::Picture;
 using UI::PopupParts::Stretch;
 
 const LabelLook kWhiteText{.colour = UI::Palette::kWhite};
+
+using Back = UI::ViewCatalogue::BackKey;
+
+// The collection's views, and those of its wild cards and pack shop, as the main scene builds
+// them on the popup canvas.
+[[maybe_unused]] const bool kCatalogued = [] {
+    using UI::ViewCatalogue;
+    ViewCatalogue::Add("Collection/CollectionView", &CollectionPrefabs::BuildCollectionView,
+                       {{"_contentCG", &CollectionView::_contentCG}, {"_scrollRect", &CollectionView::_scrollRect}});
+    ViewCatalogue::Add("Collection/AlbumView", &CollectionPrefabs::BuildAlbumView,
+                       {{"_albumCompleteView", &AlbumView::_albumCompleteView}});
+    ViewCatalogue::Add("Collection/CardSelectionView", &CollectionPrefabs::BuildCardSelectionView,
+                       {{"_cardView", &CardSelectionView::_cardView}});
+    ViewCatalogue::Add("Collection/SetCompleteView", &CollectionPrefabs::BuildSetCompleteView,
+                       {{"_canvas", &SetCompleteView::_canvas}}, Back::Ignored);
+    ViewCatalogue::Add("Collection/CollectionInfoView", &CollectionPrefabs::BuildCollectionInfoView,
+                       {{"_horizontalScrollSnap", &CollectionInfoView::_horizontalScrollSnap}});
+    ViewCatalogue::Add("Collection/PacketUnlockView", &CollectionPrefabs::BuildPacketUnlockView,
+                       {{"_claimButtonGO", &PacketUnlockView::_claimButtonGO}}, Back::Ignored);
+    ViewCatalogue::Add("Collection/WildCardWonView", &WildCardPrefabs::BuildWonView, {});
+    ViewCatalogue::Add("Collection/WildCardUseView", &WildCardPrefabs::BuildUseView, {});
+    ViewCatalogue::Add("Collection/WildCardView", &WildCardPrefabs::BuildWildCardView, {});
+    ViewCatalogue::Add("Collection/WildCardRevelView", &WildCardPrefabs::BuildRevelView, {}, Back::Ignored);
+    ViewCatalogue::Add("Collection/PacketInfoView", &CollectionShopPrefabs::BuildInfoView, {});
+    return true;
+}();
 
 constexpr Vector2 kScreenPanel{1020, 1640};
 constexpr Vector2 kThumbSize{440, 330};
