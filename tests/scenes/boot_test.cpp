@@ -35,6 +35,7 @@
 #include "platform/http/network_http_client.h"
 #include "platform/sdk/embedded_sdk.h"
 #include "platform/services.h"
+#include "support/shipped_game/collection_walk.h"
 #include "support/shipped_game/saved_game.h"
 #include "support/shipped_game/scene_taps.h"
 #include "support/shipped_game/boot_scene.h"
@@ -340,6 +341,11 @@ TEST_F(NewPlayerBootTest, ANewPlayerTapsThroughTheFirstTutorialToTheMapScreen) {
     ASSERT_TRUE(StepUntil([&] { return pass->IsActive(); }, 3.0)) << "the advert pass did not open by itself";
     Click(ButtonUnder(pass, "CloseButton"), kDt);
     ASSERT_TRUE(StepUntil([&] { return !pass->IsActive(); }, 2.0)) << "the advert pass did not close";
+    // The collection, open from the first area, brings its conversation and first pack next; the
+    // player opens the pack, collects its cards and looks at the collection it points to.
+    ASSERT_NO_FATAL_FAILURE(CollectionWalk::MeetTheCollectionsFirstPack(*game, kDt));
+    EXPECT_TRUE(game->FindOne<Orvyn::CoreGame::TutorialManager>()->IsTutorialCompleted(
+        Orvyn::CoreGame::Tutorials::TutorialType::CollectionOpen));
 
     // With nothing open on the map screen the back key asks whether to quit.
     auto* quit = game->FindOne<Orvyn::CoreGame::QuitGamePopup>();
