@@ -139,6 +139,12 @@ void AddAdPassViews(MainSceneParts& parts, Engine::GameObject* homeScreen);
 // where the home view has no scrolling left column, a column of the map screen's overlay below
 // the vault's button for the icons (main_scene_iap_offer_views.cpp). After AddIAPOffers.
 void AddIAPOfferViews(MainSceneParts& parts, Engine::GameObject* homeScreen);
+
+// The collection's pack shop seller with the shipped prices, and on the popup canvas the pack
+// information popup, the wild cards' won view, use popup, selection screen and one-card reveal,
+// with the wild-card counter over them (main_scene_collection_wild_cards.cpp). The collection
+// screen places the shop, the wild-card bar and the spending's flight with the same builders.
+void AddCollectionShopAndWildCards(MainSceneParts& parts);
 // The star pass: its record's data handler, the handler, the data asset and its remote
 // configuration.
 void AddStarPass(MainSceneParts& parts);

@@ -8,6 +8,9 @@
 namespace Orvyn::Collections {
 
 void CollectionPackPurchaseHandler::Init() {
+    // The shop belongs to the collection screen, which the scene may build after this seller.
+    if (!_collectionPackPurchaseView)
+        _collectionPackPurchaseView = Engine::Ref<CollectionPackPurchaseView>(FindOne<CollectionPackPurchaseView>());
     if (CollectionPackPurchaseView* view = _collectionPackPurchaseView.get()) view->SetView();
 }
 
