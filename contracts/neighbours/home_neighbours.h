@@ -100,6 +100,19 @@ public:
     virtual ~ICollectionNotification() = default;
     virtual bool IsNotificationDotEnable() const = 0;
 };
+// What CollectionManager refreshes on the map screen: the bottom bar's collection button,
+// hidden until the system unlocks (BottomBarView), and the home view's collection dot after a
+// card is granted or seen (HomeView).
+class ICollectionIconBar {
+public:
+    virtual ~ICollectionIconBar() = default;
+    virtual void ActiveCollectionIcon() = 0;
+};
+class ICollectionNotificationDot {
+public:
+    virtual ~ICollectionNotificationDot() = default;
+    virtual void SetCollectionNotificationIcon() = 0;
+};
 
 // EnergyView, the energy element of the top bar (a behaviour the bar shows and hides).
 class IEnergyView {

@@ -5,6 +5,7 @@
 #include "contracts/analytics/common_analytics_constants.h"
 #include "engine/core/log.h"
 #include "features/collection/collection_analytics_handler.h"
+#include "features/collection/i_collection_views.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "meta/areas/area_manager.h"
 #include "meta/downloads/area_utility.h"
@@ -30,6 +31,7 @@ void CollectionManager::Initialize() {
             if (auto* areas = FindOne<MetaGame::AreaManager>()) areas->DeregisterOnNewAreaUnlockAction(this);
             registeredForArea_ = false;
         }
+        if (auto* shop = FindOne<ICollectionPackPurchaseHandler>()) shop->Init();
         InitializeViews();
         CheckForPacketAutoUnlock();
         CheckForTutorial();
@@ -61,12 +63,6 @@ bool CollectionManager::IsNotificationDotEnable() const {
     return record_->IsAnyCardUnvisited() || record_->remainWildCardPointsToAdd > 0;
 }
 
-void CollectionManager::InitializeViews() {}
-
-void CollectionManager::CheckForPacketAutoUnlock() {}
-
-void CollectionManager::CheckForTutorial() {}
-
 // ---- Cards, albums and wild cards ----
 
 void CollectionManager::UnlockCard(const std::vector<Card>& cards) {
@@ -96,6 +92,7 @@ void CollectionManager::UnlockCard(const Card& card) {
         Save();
         if (completes) onAlbumCompleted.Invoke(card.albumId);
     }
+    RefreshNotificationDot();
     onCardGranted.Invoke(card, isNew);
 }
 
@@ -107,7 +104,10 @@ void CollectionManager::ConvertDuplicateCardToWildCardPoints(const Card& card) {
     onWildCardDataChanged.Invoke();
 }
 
-void CollectionManager::UnLockCardUsingWildCard(const Card& card) { UnlockCard(card); }
+void CollectionManager::UnLockCardUsingWildCard(const Card& card) {
+    UnlockCard(card);
+    if (auto* screen = FindOne<ICollectionScreenView>()) screen->RefreshThumbnails(card.albumId);
+}
 
 bool CollectionManager::IsAllUnlockCardOpen() {
     for (const CollectionAlbumDataSO& album : GetCollectionAlbums()) {
@@ -235,9 +235,9 @@ std::int32_t CollectionManager::GetUnVisitedCardCount(const std::string& albumId
 void CollectionManager::RemoveUnVisitedCard(const std::string& albumId) {
     GetAlbumPlayerData(albumId).unVisitedCards.clear();
     Save();
+    if (auto* screen = FindOne<ICollectionScreenView>()) screen->RefreshThumbnails(albumId);
+    RefreshNotificationDot();
 }
-
-void CollectionManager::ShowAlbumView(const std::string&) {}
 
 CollectionAnalyticsHandler* CollectionManager::Analytics() {
     if (analyticsHandler == nullptr) analyticsHandler = FindOne<CollectionAnalyticsHandler>();

@@ -64,7 +64,12 @@ public:
     bool IsNotificationDotEnable() const override;
     void InitializeViews();
     void InitIcon() { InitializeViews(); }
+    // Queues the opening of the first counted pack (count 1 or more) in the popup queue; when
+    // its view hides, the next one. Its count drops by one when its turn comes.
     void CheckForPacketAutoUnlock();
+    // Until the tutorial CollectionPacketUnlocked is complete: the conversation, then the
+    // tutorial's pack through the popup queue, its count dropping by one whatever it was (it
+    // may go below 0); the tutorial CollectionOpen follows the pack's view.
     void CheckForTutorial();
 
     // ---- Cards, albums and wild cards ----
@@ -96,7 +101,12 @@ public:
     std::int32_t GetAlbumUnlockedCardCount(const std::string& albumId) const;
     std::int32_t GetUnVisitedCardCount(const std::string& albumId) const;
     void RemoveUnVisitedCard(const std::string& albumId);
+    // Fades the collection screen's content out, shows the album, and fades the content back
+    // in once the album has hidden. An unknown album opens nothing (logged).
     void ShowAlbumView(const std::string& albumId);
+    // A pack bought in the shop: opens at once in the pack opening view, outside the popup
+    // queue and without touching the pack counts, and reports it as bought.
+    void OpenPurchasedPack(const std::string& packId);
 
     // ---- The record ----
     // The record (a new one is made on first ask when none was loaded).
@@ -129,9 +139,21 @@ private:
     void Save() { SaveData(); }
     void ImportLegacyPreference();
     CollectionAnalyticsHandler* Analytics();
+    CollectionPacketDataHandler* Counts();
+    PackCardHandler* Drawer();
+    // The home view's dot follows IsNotificationDotEnable.
+    void RefreshNotificationDot();
+    // The queued opening of a counted pack, when its turn comes.
+    void OpenCountedPack(const std::string& packId);
+    void OpenTutorialPack();
 
     std::optional<CollectionPlayerData> record_;
     bool registeredForArea_ = false;
+    // One counted pack waits in the popup queue or shows at a time; the next is queued once
+    // that one's view has hidden.
+    bool countedPackPending_ = false;
+    // The tutorial's pack is queued once per run.
+    bool tutorialPackPending_ = false;
 };
 
 }  // namespace Orvyn::Collections

@@ -35,6 +35,14 @@ public:
     virtual void RegisterAfterHideOnce(std::function<void()> afterHide) = 0;
 };
 
+// The pack shop's handler: the manager starts it whenever it initialises an unlocked system.
+// A bought pack goes through CollectionManager::OpenPurchasedPack.
+class ICollectionPackPurchaseHandler {
+public:
+    virtual ~ICollectionPackPurchaseHandler() = default;
+    virtual void Init() = 0;
+};
+
 // The popup of a complete album; it offers ClaimReward.
 class ISetCompletePopup {
 public:

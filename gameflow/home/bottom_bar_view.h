@@ -1,18 +1,19 @@
 #pragma once
 
-#include "ui/reward_fx/i_flight_receivers.h"
+#include "contracts/neighbours/home_neighbours.h"
 #include "engine/core/ref.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/text.h"
 #include "foundation/component/custom_behaviour.h"
+#include "ui/reward_fx/i_flight_receivers.h"
 
 namespace Orvyn::CoreGame {
 
 // The bottom bar of the map screen: play (with the current level), shop, discovery, tasks,
 // areas (locked until the area pictures are downloaded) and collection. The play button is
 // also where reward flights land when their own target is missing.
-class BottomBarView : public KestrunFramework::CustomBehaviour, public UI::IBottomBarView {
+class BottomBarView : public KestrunFramework::CustomBehaviour, public UI::IBottomBarView, public ICollectionIconBar {
 public:
     static constexpr const char* kShopLocation = "ShopButtonMap";
     static constexpr const char* kDownloadingTerm = "Downloading...";
@@ -23,7 +24,7 @@ public:
     Engine::Ref<Engine::GameObject> collectionIcon;
 
     void ShowView();
-    void ActiveCollectionIcon();
+    void ActiveCollectionIcon() override;
     Engine::Transform* GetPlayBottonPosition() const { return _levelButtonTransform.get(); }
     // Where flights aimed at the level button land.
     Engine::Transform* LevelButtonTransform() const override { return GetPlayBottonPosition(); }

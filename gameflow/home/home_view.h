@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "contracts/neighbours/home_neighbours.h"
 #include "contracts/seams/home_seams.h"
 #include "engine/anim/animator.h"
 #include "engine/core/ref.h"
@@ -20,7 +21,7 @@ namespace Orvyn::CoreGame {
 // Show and hide each end after their animator state's clip; a new request cancels the
 // pending end, so only the last request's end runs. The touch blocker is on from the start of
 // a hide until the next show has played its in state.
-class HomeView : public KestrunFramework::CustomBehaviour, public IHomeView {
+class HomeView : public KestrunFramework::CustomBehaviour, public IHomeView, public ICollectionNotificationDot {
 public:
     Engine::Ref<Engine::Animator> animator;
     std::string inAnimationName;
@@ -50,7 +51,7 @@ public:
     void SetShopNotificationDotState();
     void SetSettingsNotificationDotState();
     void SetMailNotificationIcon();
-    void SetCollectionNotificationIcon();
+    void SetCollectionNotificationIcon() override;
 
     void OnSettingButtonClick();
     void OnMailButtonClick();

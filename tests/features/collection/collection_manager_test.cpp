@@ -61,13 +61,15 @@ TEST_F(CollectionManagerTest, RepeatedCardsBecomeWaitingPointsAndTheLastNewCardC
     EXPECT_EQ(manager->GetRemainWildCardPointsToAdd(), 10 + 25 + 50) << "every change is saved";
 }
 
-// The claim pays only a complete album whose reward was not given: not before, not twice, and
-// not again after a restart during its popup.
+// The claim pays only a complete album whose reward was not given: not before, once after a
+// restart between the completion and the claim, not twice, and not again after a restart.
 TEST_F(CollectionManagerTest, ACompleteAlbumPaysOnceAlsoAfterARestart) {
     Start();
     EXPECT_FALSE(manager->ClaimReward("Garden")) << "not complete";
     EXPECT_EQ(counts->GetRewardValue("CollectionPack2"), 0);
     Grant({"Ladybug", "Snail", "Tulip", "Rainbow"});
+    Restart();
+    EXPECT_TRUE(manager->IsRewardClaimable("Garden")) << "killed during the set-complete popup, before the claim";
     EXPECT_TRUE(manager->ClaimReward("Garden"));
     EXPECT_FALSE(manager->ClaimReward("Garden"));
     EXPECT_EQ(counts->GetRewardValue("CollectionPack2"), 1);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -86,6 +87,8 @@ protected:
     CollectionManager* manager = nullptr;
     PackCardHandler* drawer = nullptr;
     Surroundings* around = nullptr;
+    // Adds further components to the collection's object while the scene is built.
+    std::function<void(Engine::GameObject*)> addToScene;
 
     void SetUp() override {
         EngineTest::SetUp();
@@ -127,6 +130,7 @@ protected:
             drawer->random = &random;
             services->AddComponent<CollectionAnalyticsHandler>();
             around = services->AddComponent<Surroundings>();
+            if (addToScene) addToScene(services);
             auto* library = Engine::GameObject::Create("Scene Library")
                                 ->AddComponent<Orvyn::KestrunFramework::StandardBehaviourLibrary>();
             library->_sceneId.id = "Main";
