@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "features/collection/i_collection_views.h"
 #include "features/collection/views/collection_pack_purchase_data_so.h"
 #include "foundation/component/custom_behaviour.h"
 
@@ -13,7 +14,7 @@ class CollectionPackPurchaseView;
 
 // The pack shop's seller: which packs it offers, at which prices, and what a bought pack does.
 // A bought pack is never counted: it opens at once in the pack opening view.
-class CollectionPackPurchaseHandler : public KestrunFramework::CustomBehaviour {
+class CollectionPackPurchaseHandler : public KestrunFramework::CustomBehaviour, public ICollectionPackPurchaseHandler {
 public:
     // The place a bought pack names in the currency purchases' event.
     static constexpr const char* kPurchasePlace = "CollectionPack";
@@ -26,13 +27,15 @@ public:
 
     // Fills the shop. The collection manager calls it whenever it starts an open system; the
     // handler also fills it at its own start, so a shop shown before that reads its prices.
-    void Init();
+    void Init() override;
     void Start() override { Init(); }
     // Null for a pack without a price.
     const CollectionPackPurchaseData* GetCollectionPackPurchaseData(const std::string& packId) const;
     const std::vector<std::string>& GetPurchaseItems() const { return _purchaseItems; }
-    // The price was taken: the pack opens in the pack opening view, then the shop's event.
+    // The price was taken: the manager opens the pack at once and reports it as bought.
     void OnPurchasePack(const std::string& packId);
+    // Whether a bought pack has a manager to open it; asked before the price is taken.
+    bool CanOpenPack() const;
 };
 
 }  // namespace Orvyn::Collections
