@@ -80,6 +80,7 @@ void GameScenes::RegisterTypesAndTemplates() {
     UI::CurrencyAnimationSetsSO::RegisterType();
     Persistence::RewardDataManagerBuilder::RegisterDataAssetTypes();
     Persistence::CharacterDataHandler::RegisterHandlerClass();
+    MainSceneContent::RegisterCollectionTypes();
     MainSceneContent::RegisterAnalyticsTypes();
     MainSceneContent::RegisterMetaTypes();
 
@@ -170,6 +171,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddChargeOffers(parts);
     MainSceneContent::AddIAPOffers(parts, home);
     MainSceneContent::AddIAPOfferViews(parts, home);
+    MainSceneContent::AddCollection(parts);
     MainSceneContent::AddCollectionShopAndWildCards(parts);
 
     Engine::GameObject* boardParent = Engine::GameObject::Create("Board Parent");

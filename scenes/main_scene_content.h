@@ -185,6 +185,13 @@ void AddBoardCamera(MainSceneParts& parts, Engine::Camera* camera, Engine::GameO
 // (board_root_prefab.cpp); the orders land with their own subsystem.
 Engine::GameObject* BuildBoardRoot();
 
+// The collection (main_scene_collection.cpp): the manager (saved as "CollectionManager") with
+// the shipped albums, its pack drawer with the shipped packs (both checked at load), and the
+// collection's analytics; and its data-asset classes with the pack counts' reward handler
+// class, registered before the reward store is built.
+void AddCollection(MainSceneParts& parts);
+void RegisterCollectionTypes();
+
 // The star pass's faces (main_scene_star_pass_views.cpp): the window, its purchase offer and
 // the two end popups on the popup canvas, the map's button in the home overlay's left column
 // and the board's on the merge-board bar.

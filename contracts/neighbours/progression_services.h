@@ -40,6 +40,8 @@ public:
     virtual Engine::Transform* SmileyTarget() const { return nullptr; }
     virtual void OnSmileyLanded() {}
 };
+// The collection (the collection manager of features/collection/; a scene without one has no
+// collection).
 class ICollectionManager {
 public:
     virtual ~ICollectionManager() = default;
@@ -76,12 +78,7 @@ public:
     void OnOrderServed(const std::string&) override {}
     void OnLevelChanged(std::int32_t) override {}
 };
-class PlaceholderCollectionManager final : public ICollectionManager {
-public:
-    void Initialize() override {}
-};
 
 MZ_PLACEHOLDER_OF(IRaveReviewsHandler, PlaceholderRaveReviewsHandler);
-MZ_PLACEHOLDER_OF(ICollectionManager, PlaceholderCollectionManager);
 
 }  // namespace Orvyn::CoreGame

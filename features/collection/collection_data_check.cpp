@@ -52,9 +52,11 @@ void CheckPacks(const AllPackDataSO& packs, const std::map<std::int32_t, int>& c
         if (!packIds.insert(pack.packId).second) problems.Add(name + " is not unique");
         if (packRewardIds && std::ranges::find(*packRewardIds, pack.packId) == packRewardIds->end())
             problems.Add(name + " is no reward id of the pack counts");
-        if (pack.noOfCardsInPack > PackDataSO::kMaxCardSlots)
-            problems.Add(name + " holds " + std::to_string(pack.noOfCardsInPack) +
-                         " cards; the opening shows at most " + std::to_string(PackDataSO::kMaxCardSlots));
+        // More fixed entries than noOfCardsInPack still give one card each.
+        const std::int32_t opened = std::max(pack.noOfCardsInPack, static_cast<std::int32_t>(pack.baseFixCard.size()));
+        if (opened > PackDataSO::kMaxCardSlots)
+            problems.Add(name + " holds " + std::to_string(opened) + " cards; the opening shows at most " +
+                         std::to_string(PackDataSO::kMaxCardSlots));
         std::map<std::int32_t, int> fixedByStar;
         for (const std::shared_ptr<BaseFixCard>& entry : pack.baseFixCard)
             if (const auto* star = dynamic_cast<const StarFixCard*>(entry.get())) ++fixedByStar[star->_starCount];

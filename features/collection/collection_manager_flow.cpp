@@ -89,24 +89,26 @@ void CollectionManager::CheckForTutorial() {
     auto* tutorials = FindOne<CoreGame::ITutorialManager>();
     if (!tutorials || tutorialPackPending_) return;
     if (tutorials->IsTutorialCompleted(CoreGame::TutorialType::CollectionPacketUnlocked)) return;
+    auto* view = FindOne<IPacketUnlockView>();
+    auto* behaviour = dynamic_cast<Engine::Behaviour*>(view);
+    auto* queue = FindOne<Persistence::IAutoPopupHandler>();
+    if (!behaviour || !queue) {
+        Engine::Log::Info(std::string(kLog) + "no pack opening view or popup queue for the tutorial's pack");
+        return;
+    }
     tutorialPackPending_ = true;
-    auto queuePack = Engine::BindTo(this, [this] {
-        auto* view = FindOne<IPacketUnlockView>();
-        auto* behaviour = dynamic_cast<Engine::Behaviour*>(view);
-        auto* queue = FindOne<Persistence::IAutoPopupHandler>();
-        if (!behaviour || !queue) {
-            Engine::Log::Info(std::string(kLog) + "no pack opening view or popup queue for the tutorial's pack");
-            tutorialPackPending_ = false;
-            return;
-        }
-        queue->AddInAutoPopupList(Engine::Ref<Engine::Behaviour>(behaviour),
-                                  Engine::BindTo(this, [this] { OpenTutorialPack(); }));
-    });
-    const std::string conversation = allCollectionAlbumDataSO ? allCollectionAlbumDataSO->conversationDataSO : "";
-    if (conversation.empty())
-        queuePack();
-    else
-        CoreGame::PlayConversation(kId, conversation, std::move(queuePack));
+    // The conversation waits for the pack's turn in the queue too: started at once, it would
+    // cover the first-time tutorial of a player whose collection is open from the first area.
+    queue->AddInAutoPopupList(Engine::Ref<Engine::Behaviour>(behaviour), Engine::BindTo(this, [this] {
+                                  const std::string conversation =
+                                      allCollectionAlbumDataSO ? allCollectionAlbumDataSO->conversationDataSO : "";
+                                  if (conversation.empty()) {
+                                      OpenTutorialPack();
+                                      return;
+                                  }
+                                  CoreGame::PlayConversation(kId, conversation,
+                                                             Engine::BindTo(this, [this] { OpenTutorialPack(); }));
+                              }));
 }
 
 void CollectionManager::OpenTutorialPack() {

@@ -2,11 +2,19 @@
 
 #include "features/collection/collection_analytics_handler.h"
 #include "persistence/rewards/reward_data_manager.h"
+#include "persistence/rewards/reward_data_manager_builder.h"
 
 namespace Orvyn::Collections {
 
 CollectionPacketDataHandler::CollectionPacketDataHandler() {
     _prefsKeyString = KestrunFramework::ComponentId(kPrefsKey);
+}
+
+void CollectionPacketDataHandler::RegisterHandlerClass() {
+    Persistence::RewardDataManagerBuilder::RegisterHandlerClass(
+        kHandlerClass, [](Engine::GameObject& owner) -> Persistence::BaseDataHandler* {
+            return owner.AddComponent<CollectionPacketDataHandler>();
+        });
 }
 
 void CollectionPacketDataHandler::InitBasicData() {

@@ -15,7 +15,13 @@ class CollectionPacketDataHandler : public Persistence::RewardValueDataHandler {
 public:
     static constexpr const char* kPrefsKey = "CollectionPacketDataHandler";
 
+    // The class name of the reward store's set-up (assets/data/rewards/reward_handlers.json).
+    static constexpr const char* kHandlerClass = "CollectionPacketDataHandler";
+
     CollectionPacketDataHandler();
+
+    // Makes the class known to the reward store's builder; call before the store is built.
+    static void RegisterHandlerClass();
 
     // The starting counts, not reported as a starting balance (packs are no currency).
     void InitBasicData() override;

@@ -93,7 +93,10 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
              if (auto* longOrders = m.Require<ILongOrderManager>()) longOrders->Initialize();
          }},
         {kCollectionManagerInitialize,
-         [](GameManager& m, const FanOutContext&) { m.Neighbour<ICollectionManager>().Initialize(); }},
+         [](GameManager& m, const FanOutContext&) {
+             if (auto* collection = m.Required<ICollectionManager>(kCollectionManagerInitialize))
+                 collection->Initialize();
+         }},
         {kDailyRewardManagerInit,
          [](GameManager& m, const FanOutContext&) {
              if (auto* reward = m.Required<IDailyRewardManager>(kDailyRewardManagerInit)) reward->Init();

@@ -13,6 +13,7 @@
 #include "engine/prefs/preferences.h"
 #include "features/collection/collection_data_check.h"
 #include "features/collection/star_fix_card.h"
+#include "meta/dialogue/conversation_data_so.h"
 
 using namespace CollectionScene;
 
@@ -203,6 +204,8 @@ TEST(CollectionShippedDataTest, TheShippedDataLoadsAndPassesTheCheckWhileBadData
     ASSERT_TRUE(shippedPacks);
     EXPECT_EQ(shipped->wildCardPointCost, 100);
     EXPECT_EQ(shipped->unlockAtAreaID, "A1");
+    EXPECT_TRUE(Orvyn::MetaGame::DialogSystem::ConversationDataSO::Load(shipped->conversationDataSO))
+        << "the tutorial's conversation " << shipped->conversationDataSO << " does not exist";
     ASSERT_EQ(shipped->collectionAlbumsList.size(), 2u);
     for (const CollectionAlbumDataSO& album : shipped->collectionAlbumsList) {
         EXPECT_GE(album.albumCards.size(), 6u);
@@ -228,7 +231,11 @@ TEST(CollectionShippedDataTest, TheShippedDataLoadsAndPassesTheCheckWhileBadData
     pack.noOfCardsInPack = 9;
     pack.starProbabilities = {{1, 10}, {3, 5}};
     pack.baseFixCard = {std::make_shared<StarFixCard>(2, "x"), std::make_shared<StarFixCard>(2, "x")};
-    badPacks.packDataSOs = {pack};
+    PackDataSO fixedOnly;
+    fixedOnly.packId = "CollectionPack1";
+    fixedOnly.noOfCardsInPack = 1;
+    fixedOnly.baseFixCard.assign(PackDataSO::kMaxCardSlots + 1, std::make_shared<StarFixCard>(1, "x"));
+    badPacks.packDataSOs = {pack, fixedOnly};
     badPacks.tutorialPackId = "Missing";
     EXPECT_EQ(
         CheckCollectionData(bad, badPacks, &packIds),
@@ -236,5 +243,8 @@ TEST(CollectionShippedDataTest, TheShippedDataLoadsAndPassesTheCheckWhileBadData
              "pack Huge is no reward id of the pack counts", "pack Huge holds 9 cards; the opening shows at most 6",
              "pack Huge has 2 fixed entries of 2 stars but the albums hold 1 such cards",
              "pack Huge weights 3 stars, of which no album has a card",
-             "pack Huge holds 9 cards but can draw only 2 distinct ones", "the tutorial pack Missing is no pack"}));
+             "pack Huge holds 9 cards but can draw only 2 distinct ones",
+             "pack CollectionPack1 holds 7 cards; the opening shows at most 6",
+             "pack CollectionPack1 has 7 fixed entries of 1 stars but the albums hold 1 such cards",
+             "the tutorial pack Missing is no pack"}));
 }

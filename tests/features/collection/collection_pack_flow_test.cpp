@@ -73,12 +73,29 @@ public:
     }
 };
 
+// The collection screen and the album page, journaled in one list.
+class AlbumPages : public CustomBehaviour, public ICollectionScreenView, public IAlbumView {
+public:
+    Ids steps;
+    std::function<void()> fadedOut;
+    std::function<void()> afterHide;
+    void RefreshThumbnails(const std::string& albumId) override { steps.push_back("refresh " + albumId); }
+    void DoContentFadeOutAnimation(std::function<void()> onEnd) override {
+        steps.push_back("fade out");
+        fadedOut = std::move(onEnd);
+    }
+    void DoContentFadeIn(float seconds) override { steps.push_back("fade in " + std::to_string(seconds).substr(0, 3)); }
+    void ShowView(const CollectionAlbumDataSO& album) override { steps.push_back("show " + album.albumId); }
+    void RegisterAfterHideOnce(std::function<void()> action) override { afterHide = std::move(action); }
+};
+
 class CollectionPackFlowTest : public CollectionSceneTest {
 protected:
     Engine::EngineRandom seeded{11};
     PopupQueue* queue = nullptr;
     PackView* view = nullptr;
     Tutorials* tutorials = nullptr;
+    AlbumPages* pages = nullptr;
 
     void SetUp() override {
         CollectionSceneTest::SetUp();
@@ -96,6 +113,7 @@ protected:
             queue = services->AddComponent<PopupQueue>();
             view = services->AddComponent<PackView>();
             tutorials = services->AddComponent<Tutorials>();
+            pages = services->AddComponent<AlbumPages>();
             tutorials->completed = {TutorialType::CollectionPacketUnlocked};
         };
     }
@@ -165,9 +183,9 @@ TEST_F(CollectionPackFlowTest, BoughtPacksOpenAtOnceWithoutTouchingTheCounts) {
     EXPECT_EQ(around->events.back(), "Collection_Pack_Collect Shop CollectionPack2");
 }
 
-// Until the tutorial is complete: the conversation, then the tutorial's pack from the queue,
-// whose count of 0 becomes -1; the collection tutorial follows the view. Once complete,
-// nothing.
+// Until the tutorial is complete: at its turn in the queue the conversation, then the
+// tutorial's pack, whose count of 0 becomes -1; the collection tutorial follows the view. Once
+// complete, nothing.
 TEST_F(CollectionPackFlowTest, TheTutorialPackOpensAfterItsConversationAndItsCountGoesBelowZero) {
     addToScene = [this, fill = addToScene](Engine::GameObject* services) {
         fill(services);
@@ -175,9 +193,10 @@ TEST_F(CollectionPackFlowTest, TheTutorialPackOpensAfterItsConversationAndItsCou
     };
     StartWithDraws();
     manager->Initialize();
-    EXPECT_EQ(tutorials->conversations, (Ids{"CollectionIntro"}));
+    EXPECT_TRUE(tutorials->conversations.empty()) << "nothing covers the screen before the queue's turn";
     ASSERT_EQ(queue->waiting.size(), 1u);
     ASSERT_TRUE(queue->OpenNext());
+    EXPECT_EQ(tutorials->conversations, (Ids{"CollectionIntro"}));
     EXPECT_EQ(view->shown, (Ids{"CollectionPack1"}));
     EXPECT_EQ(Count("CollectionPack1"), -1);
     EXPECT_EQ(tutorials->activated, (std::vector<TutorialType>{TutorialType::CollectionPacketUnlocked}));
@@ -192,4 +211,20 @@ TEST_F(CollectionPackFlowTest, TheTutorialPackOpensAfterItsConversationAndItsCou
     manager->Initialize();
     EXPECT_TRUE(tutorials->conversations.empty());
     EXPECT_TRUE(queue->waiting.empty());
+}
+
+// An album opens once the screen's content has faded out, and the content fades back in once
+// the album has hidden; an unknown album opens nothing.
+TEST_F(CollectionPackFlowTest, AnAlbumShowsAfterTheScreenFadesOutAndTheScreenFadesInAfterIt) {
+    Start();
+    manager->ShowAlbumView("Unknown");
+    EXPECT_TRUE(pages->steps.empty());
+    manager->ShowAlbumView("Seaside");
+    EXPECT_EQ(pages->steps, (Ids{"fade out"}));
+    std::exchange(pages->fadedOut, nullptr)();
+    EXPECT_EQ(pages->steps, (Ids{"fade out", "show Seaside"}));
+    std::exchange(pages->afterHide, nullptr)();
+    EXPECT_EQ(pages->steps, (Ids{"fade out", "show Seaside", "fade in 0.2"}));
+    manager->RemoveUnVisitedCard("Seaside");
+    EXPECT_EQ(pages->steps.back(), "refresh Seaside");
 }
