@@ -22,9 +22,6 @@ using Collections::CollectionPrefabs;
 using Collections::CollectionShopPrefabs;
 using Collections::WildCardPrefabs;
 
-// The packs of the shop, in its order.
-const std::vector<std::string> kShopPacks{"CollectionPack1", "CollectionPack2"};
-
 void AddPackShop(MainSceneParts& parts, Collections::CollectionView* screen) {
     CollectionPackPurchaseDataSO::RegisterType();
     const Engine::Ref<CollectionPackPurchaseDataSO> prices =
@@ -34,7 +31,10 @@ void AddPackShop(MainSceneParts& parts, Collections::CollectionView* screen) {
                            "\"; the pack shop sells nothing");
     auto* seller = Service<CollectionPackPurchaseHandler>(parts.services, "CollectionPackPurchaseHandler");
     seller->_collectionPackPurchaseDataSO = prices.get();
-    seller->_purchaseItems = kShopPacks;
+    // The shop offers every priced pack, in the prices' order.
+    if (prices)
+        for (const Collections::CollectionPackPurchaseData& price : prices->_collectionPackPurchaseDatas)
+            seller->_purchaseItems.push_back(price.packId);
     seller->_collectionPackPurchaseView = Engine::Ref<Collections::CollectionPackPurchaseView>(
         screen ? screen->GetComponentInChildren<Collections::CollectionPackPurchaseView>(true) : nullptr);
 }

@@ -140,6 +140,7 @@ void AddAdPassViews(MainSceneParts& parts, Engine::GameObject* homeScreen);
 // where the home view has no scrolling left column, a column of the map screen's overlay below
 // the vault's button for the icons (main_scene_iap_offer_views.cpp). After AddIAPOffers.
 void AddIAPOfferViews(MainSceneParts& parts, Engine::GameObject* homeScreen);
+
 // The star pass: its record's data handler, the handler, the data asset and its remote
 // configuration.
 void AddStarPass(MainSceneParts& parts);

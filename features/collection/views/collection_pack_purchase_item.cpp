@@ -12,7 +12,8 @@ void CollectionPackPurchaseItem::SetView(const CollectionPackPurchaseData& data)
     if (auto* button = _purchaseButton.get()) {
         button->PayThrough(PackPurchaseSupport::PaymentFor(*this, data.packId));
         // No fail action: a short purse has the reward store's shortage offer, nothing more.
-        button->SetData(data.purchaseCost, Engine::BindTo(this, &CollectionPackPurchaseItem::OnPurchaseSuccess), {});
+        button->SetData(data.purchaseCost, Engine::BindTo(this, &CollectionPackPurchaseItem::OnPurchaseSuccess), {},
+                        PackPurchaseSupport::StillOnOffer(*this));
     }
     if (auto* image = _packImage.get()) image->SetSprite(PackPurchaseSupport::PackSprite(*this, data.packId));
     if (auto* name = _packName.get()) name->SetTerm(PackPurchaseSupport::PackNameTerm(*this, data.packId));

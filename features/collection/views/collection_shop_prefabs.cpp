@@ -7,6 +7,7 @@
 #include "features/collection/views/collection_pack_purchase_item.h"
 #include "purchases/buttons/purchase_button_parts.h"
 #include "ui/helpers/popup_parts.h"
+#include "ui/views/view_catalogue.h"
 
 namespace Orvyn::Collections {
 
@@ -56,6 +57,14 @@ CollectionPackPurchaseItem* Entry(Engine::Transform* row, std::size_t index) {
     tile->SetActive(false);
     return item;
 }
+
+[[maybe_unused]] const bool kInfoCatalogued =
+    UI::ViewCatalogue::Add(CollectionShopPrefabs::kInfoView, &CollectionShopPrefabs::BuildInfoView,
+                           {{"_currencyBasedPurchaseButton", &PacketInfoView::_currencyBasedPurchaseButton},
+                            {"_packetImage", &PacketInfoView::_packetImage},
+                            {"_packetName", &PacketInfoView::_packetName},
+                            {"_packetCardCount", &PacketInfoView::_packetCardCount},
+                            {"_fixCardImages", &PacketInfoView::_fixCardImages}});
 
 }  // namespace
 

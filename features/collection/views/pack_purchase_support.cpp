@@ -29,6 +29,15 @@ void ReportPriceSpent(const KestrunFramework::CustomBehaviour& from, const Found
                                       Analytics::CommonAnalyticsConstants::ResourceEventItemId::COLLECTIONS);
 }
 
+CommonPurchaseSystem::CurrencyBasedPurchaseButton::Check StillOnOffer(KestrunFramework::CustomBehaviour& seller) {
+    const Engine::Ref<KestrunFramework::CustomBehaviour> from(&seller);
+    return [from] {
+        const KestrunFramework::CustomBehaviour* host = from.get();
+        const auto* handler = host ? host->FindOne<CollectionPackPurchaseHandler>() : nullptr;
+        return handler != nullptr && handler->CanOpenPack();
+    };
+}
+
 CommonPurchaseSystem::CurrencyBasedPurchaseButton::Payment PaymentFor(KestrunFramework::CustomBehaviour& seller,
                                                                       const std::string& packId) {
     return CoreGame::Economy::PaymentFor(seller, {CollectionPackPurchaseHandler::kPurchasePlace, packId, {}, {}});

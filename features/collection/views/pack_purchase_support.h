@@ -21,6 +21,9 @@ Engine::Sprite* PackSprite(const KestrunFramework::CustomBehaviour& from, const 
 std::string PackNameTerm(const KestrunFramework::CustomBehaviour& from, const std::string& packId);
 // The spend of the price for the analytics when it is a currency or energy.
 void ReportPriceSpent(const KestrunFramework::CustomBehaviour& from, const Foundation::RewardData& price);
+// Asked by the button before it takes the price: a scene without the collection manager could
+// not open the pack, so nothing is sold there.
+CommonPurchaseSystem::CurrencyBasedPurchaseButton::Check StillOnOffer(KestrunFramework::CustomBehaviour& seller);
 // The button's road for the price: the scene's currency purchases, whose reward store opens its
 // shortage offer when the purse is short.
 CommonPurchaseSystem::CurrencyBasedPurchaseButton::Payment PaymentFor(KestrunFramework::CustomBehaviour& seller,

@@ -30,6 +30,7 @@ void PacketInfoView::SetPacketInfo(const std::string& packId) {
     if (auto* button = _currencyBasedPurchaseButton.get()) {
         button->PayThrough(PackPurchaseSupport::PaymentFor(*this, packId));
         button->SetData(_price, Engine::BindTo(this, &PacketInfoView::OnPurchaseSuccess),
+                        Engine::BindTo(this, &PacketInfoView::OnPurchaseFail), PackPurchaseSupport::StillOnOffer(*this),
                         Engine::BindTo(this, &PacketInfoView::OnPurchaseFail));
     }
     for (std::size_t i = 0; i < pack->baseFixCard.size(); ++i) {

@@ -14,6 +14,7 @@
 #include "features/collection/views/wild_card_album_view.h"
 #include "ui/helpers/popup_parts.h"
 #include "ui/helpers/rect_of.h"
+#include "ui/views/view_catalogue.h"
 
 namespace Orvyn::Collections {
 
@@ -146,6 +147,27 @@ UI::MoveWithCurve* Flight(Engine::Transform* parent, const std::string& name, Ve
     return curve;
 }
 
+[[maybe_unused]] const bool kWonCatalogued =
+    UI::ViewCatalogue::Add(WildCardPrefabs::kWonView, &WildCardPrefabs::BuildWonView,
+                           {{"_totalWildCardCountText", &WildCardWonView::_totalWildCardCountText},
+                            {"_addedWildCardCountText", &WildCardWonView::_addedWildCardCountText}});
+[[maybe_unused]] const bool kUseCatalogued = UI::ViewCatalogue::Add(
+    WildCardPrefabs::kUseView, &WildCardPrefabs::BuildUseView, {{"_lockedButton", &WildCardUseView::_lockedButton}});
+[[maybe_unused]] const bool kScreenCatalogued =
+    UI::ViewCatalogue::Add(WildCardPrefabs::kWildCardView, &WildCardPrefabs::BuildWildCardView,
+                           {{"scrollRect", &WildCardView::scrollRect},
+                            {"_wildCardAlbumViewTemplate", &WildCardView::_wildCardAlbumViewTemplate},
+                            {"_wildCardAlbumViewParent", &WildCardView::_wildCardAlbumViewParent},
+                            {"_lockedUseButton", &WildCardView::_lockedUseButton},
+                            {"_useButton", &WildCardView::_useButton}});
+// The card is the player's once claimed: the back key leaves the reveal open.
+[[maybe_unused]] const bool kRevealCatalogued =
+    UI::ViewCatalogue::Add(WildCardPrefabs::kRevelView, &WildCardPrefabs::BuildRevelView,
+                           {{"_cardView", &WildCardRevelView::_cardView},
+                            {"_moveWithCurve", &WildCardRevelView::_moveWithCurve},
+                            {"_mainView", &WildCardRevelView::_mainView}},
+                           UI::ViewCatalogue::BackKey::Ignored);
+
 }  // namespace
 
 void WildCardPrefabs::RegisterTemplates() {
@@ -200,6 +222,7 @@ WildCardProgressUI* WildCardPrefabs::BuildProgress(Engine::Transform* parent) {
 }
 
 WildCardDistribution* WildCardPrefabs::AddDistribution(GameObject* screen) {
+    RegisterTemplates();
     auto* distribution = screen->AddComponent<WildCardDistribution>();
     distribution->_distributionCurve = Flight(screen->transform(), "DistributionFlight", {0, -600});
     return distribution;
@@ -248,6 +271,7 @@ WildCardUseView* WildCardPrefabs::BuildUseView(Engine::Transform* parent) {
 }
 
 WildCardView* WildCardPrefabs::BuildWildCardView(Engine::Transform* parent) {
+    RegisterTemplates();
     GameObject* root = Stretch("WildCardView", parent);
     GameObject* panel = UI::PopupParts::PopupFrame(root, {1000, 1640}, kChooseTitleTerm);
     auto* view = root->AddComponent<WildCardView>();
@@ -294,6 +318,7 @@ WildCardView* WildCardPrefabs::BuildWildCardView(Engine::Transform* parent) {
 }
 
 WildCardRevelView* WildCardPrefabs::BuildRevelView(Engine::Transform* parent) {
+    RegisterTemplates();
     GameObject* root = Stretch("WildCardRevelView", parent);
     Paint(root, UI::PopupParts::kShadeColour);
     auto* view = root->AddComponent<WildCardRevelView>();

@@ -17,6 +17,10 @@ namespace Orvyn::Collections {
 // The wild cards' bar, popups and screen as an editor would have laid them out. Cards are drawn
 // as their glyph on a tile framed silver or gold, with their name and a star mark a rank.
 struct WildCardPrefabs {
+    static constexpr const char* kWonView = "WildCardWonView";
+    static constexpr const char* kUseView = "WildCardUseView";
+    static constexpr const char* kWildCardView = "WildCardView";
+    static constexpr const char* kRevelView = "WildCardRevelView";
     static constexpr const char* kAlbumViewTemplate = "WildCardAlbumView";
     static constexpr const char* kAlbumCardTemplate = "WildCardAlbumCard";
     static constexpr const char* kFlyingCardTemplate = "WildCardFlyingCard";
@@ -46,6 +50,7 @@ struct WildCardPrefabs {
     static constexpr Engine::Color kBarFill = UI::Palette::kFillGreen;
 
     // Registers the album view's, the card's and the flying card's templates; harmless to repeat.
+    // The builders that use them register them first.
     static void RegisterTemplates();
 
     // The bar with its progress and the counter beside it, for the collection screen.

@@ -11,6 +11,7 @@
 #include "collection_views_scene.h"
 #include "engine/assets/data_assets.h"
 #include "engine/render/render_system.h"
+#include "engine/scene/destroy.h"
 #include "features/collection/views/collection_pack_purchase_item.h"
 #include "support/screenshot_folder.h"
 
@@ -67,6 +68,17 @@ INSTANTIATE_TEST_SUITE_P(Purses, CollectionShopPurchaseTest,
                                            PurchaseCase{"Exact", 50, {"CollectionPack2"}, 0, {}},
                                            PurchaseCase{"Short", 49, {}, 49, {"Gem"}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A scene where no manager could open the pack sells nothing: the price stays in the purse.
+TEST_F(CollectionShopTest, WithoutTheManagerNoPriceIsTaken) {
+    Start();
+    rewards->AddRewardValue("Gem", 60, false);
+    Engine::Destroy(manager);
+    Engine::Step(0.0);
+    Buy(1);
+    EXPECT_EQ(Gems(), 60);
+    EXPECT_TRUE(around->opened.empty());
+}
 
 TEST_F(CollectionShopTest, TheInformationPopupShowsTheFixedCardsAndClosesOnARefusedPayment) {
     Start();
