@@ -170,6 +170,8 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddChargeOffers(parts);
     MainSceneContent::AddIAPOffers(parts, home);
     MainSceneContent::AddIAPOfferViews(parts, home);
+    MainSceneContent::AddRaveReviews(parts);
+    MainSceneContent::AddRaveReviewViews(parts, home);
 
     Engine::GameObject* boardParent = Engine::GameObject::Create("Board Parent");
     auto* game = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();

@@ -39,7 +39,7 @@ public:
 private:
     std::tuple<
         // progression
-        PlaceholderRaveReviewsHandler, PlaceholderCollectionManager,
+        PlaceholderCollectionManager,
         // events
         PlaceholderFoodTruckEventHandler, PlaceholderDogRescueEventHandler, PlaceholderMergeManiaEventHandler,
         PlaceholderBalloonRiseHandler, PlaceholderHotPlateManager, PlaceholderPoolPartyManager,

@@ -1,0 +1,31 @@
+#include "engine/core/log.h"
+#include "engine/scene/game_object.h"
+#include "features/rave_reviews/views/rave_reviews_prefabs.h"
+#include "gameflow/home/gameplay_view.h"
+#include "scenes/main_scene_content.h"
+
+namespace Orvyn::CoreGame::MainSceneContent {
+
+namespace {
+
+using Feature::RaveReviews::RaveReviewsPrefabs;
+
+// The board's button sits on the merge-board bar in the gap between the energy multiplier and
+// the shop button.
+constexpr Engine::Vector2 kButtonPosition{80, 0};
+
+}  // namespace
+
+void AddRaveReviewViews(MainSceneParts& parts, Engine::GameObject* homeScreen) {
+    RaveReviewsPrefabs::RegisterTemplates();
+    RaveReviewsPrefabs::BuildPopup(parts.canvas);
+    RaveReviewsPrefabs::BuildGradingView(parts.canvas);
+    auto* bar = homeScreen ? homeScreen->GetComponentInChildren<GameplayView>(true) : nullptr;
+    if (!bar) {
+        Engine::Log::Error("GameScenes: no merge-board bar; the rave reviews have no button");
+        return;
+    }
+    RaveReviewsPrefabs::BuildButton(bar->transform(), {0.5f, 0.5f}, kButtonPosition);
+}
+
+}  // namespace Orvyn::CoreGame::MainSceneContent

@@ -1,0 +1,187 @@
+// Rave reviews in the shipped game, by taps on what is drawn: a player of level 2 (the shipped
+// configuration unlocks them there) finds smileys on the strip's orders and the board bar's
+// button counting the round; serving a smiley order flies its smileys into the button; the
+// complete round's popup comes by itself, and its claim drops the drawn items on the board's
+// free cells (into the gift queue when the board is full), starts the next round on the orders
+// still open and flies a smiley to each of them.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/grid/board_manager.h"
+#include "engine/render/render_system.h"
+#include "features/rave_reviews/rave_reviews_data_manager.h"
+#include "features/rave_reviews/rave_reviews_handler.h"
+#include "features/rave_reviews/views/rave_review_button.h"
+#include "features/rave_reviews/views/rave_review_grading_view.h"
+#include "features/rave_reviews/views/rave_review_view.h"
+#include "persistence/gifts/character_data_handler.h"
+#include "support/screenshot_folder.h"
+#include "support/shipped_game/level_loop.h"
+
+using namespace LevelLoop;
+using namespace Orvyn::Feature::RaveReviews;
+
+namespace {
+
+// A round of the shipped table in progress: `collected` of round `completed` + 1, no smileys on
+// orders yet, so the board's start shares the round out.
+void SaveRound(int collected, int completed = 0) {
+    RaveReviewsSavedData record;
+    record.isEventRunning = true;
+    record.currentCollectedsmileyCount = collected;
+    record.raveReviewsCompletedCount = completed;
+    ReturningPlayer::WriteGameData(RaveReviewsDataManager::kDataId, RaveReviewsDataManager::ToText(record));
+}
+
+class RaveReviewsWalkTest : public LevelLoopTest {
+protected:
+    RaveReviewsHandler* Handler() const { return game->FindOne<RaveReviewsHandler>(); }
+    RaveReviewButton* Button() const { return game->FindOne<RaveReviewButton>(); }
+    RaveReviewView* Popup() const { return game->FindOne<RaveReviewView>(); }
+    RaveReviewGradingView* Grading() const { return game->FindOne<RaveReviewGradingView>(); }
+    bool PopupOpen() const { return Popup() && Popup()->gameObject()->activeInHierarchy(); }
+    static bool Active(const Engine::Ref<Engine::GameObject>& object) { return object && object->activeInHierarchy(); }
+
+    // The cards whose rows show smileys, with the count they show.
+    std::vector<std::pair<std::string, std::string>> SmileyCards() const {
+        std::vector<std::pair<std::string, std::string>> cards;
+        for (const auto& view : Strip()->GetOrderViews()) {
+            auto* card = dynamic_cast<Orvyn::CoreGame::NormalOrderView*>(view.get());
+            if (!card || !card->order || !card->_orderRewardView) continue;
+            if (!card->_orderRewardView->GetSmileyRewardTransform()) continue;
+            cards.emplace_back(card->order->OrderId(), card->_orderRewardView->_smileyReward->RewardText()->text());
+        }
+        return cards;
+    }
+    Engine::Ref<Orvyn::CoreGame::BaseOrderView> ReadySmileyCard() const {
+        for (const auto& view : Strip()->GetOrderViews())
+            if (view && view->order && Handler()->IsThisOrderContainSmiley(view->order->OrderId()) &&
+                view->completeButton && view->completeButton->gameObject()->activeInHierarchy())
+                return view;
+        return {};
+    }
+    int ItemsOnTheBoard(const std::string& itemId) const {
+        int count = 0;
+        for (const auto& row : Board()->allCellList)
+            for (const auto& cell : row.cellList)
+                if (!cell->IsEmpty() && cell->BaseItem() && cell->BaseItem()->ItemId() == itemId) ++count;
+        return count;
+    }
+    int ItemsOnTheBoard(const std::vector<std::string>& itemIds) const {
+        int count = 0;
+        for (const std::string& id : itemIds) count += ItemsOnTheBoard(id);
+        return count;
+    }
+    // The round popup the claim tutorial queued, claimed by a tap on its drawn claim button.
+    void ClaimTheRound() {
+        ASSERT_TRUE(StepUntil([&] { return PopupOpen() && Active(Popup()->_claimButton); }, 5.0))
+            << "the complete round's popup did not come";
+        EXPECT_FALSE(Active(Popup()->_okButton));
+        EXPECT_EQ(Popup()->_descriptionText->term(), RaveReviewView::kCompleteTerm);
+        Seconds(0.5);
+        Click(Popup()->_claimButton->GetComponent<Engine::Button>(), kDt);
+        ASSERT_TRUE(StepUntil([&] { return !PopupOpen(); }, 5.0));
+    }
+};
+
+}  // namespace
+
+TEST_F(RaveReviewsWalkTest, SmileyOrdersFillTheButtonAndTheRoundsClaimDropsItsItemsOnTheBoard) {
+    SaveBoardAtLevel(2);
+    SaveRound(9);
+    BootOnTheBoard(Options());
+    ASSERT_NE(Handler(), nullptr);
+    ASSERT_TRUE(Handler()->IsEventRunningRightNow());
+
+    // The round's 10 smileys, 9 collected, shared out on the level's orders (one each for their
+    // easy items), and the bar's button counting them.
+    const auto cards = SmileyCards();
+    ASSERT_FALSE(cards.empty()) << "no order on the strip carries smileys";
+    for (const auto& [orderId, text] : cards) EXPECT_EQ(text, "+1") << orderId;
+    ASSERT_TRUE(Button() && Button()->IsShown());
+    EXPECT_EQ(Button()->_progressText->text(), "9/10");
+    EXPECT_TRUE(Active(Button()->_normalSmiley));
+    EXPECT_FALSE(Active(Button()->_excitedSmiley));
+
+    // The intro comes by itself once; the player reads it and taps OK.
+    ASSERT_TRUE(StepUntil([&] { return PopupOpen(); }, 5.0)) << "the intro popup did not come";
+    EXPECT_TRUE(Button()->IsIntroTutorialCalled());
+    EXPECT_FALSE(Active(Popup()->_claimButton));
+    EXPECT_EQ(Popup()->_progressText->text(), "9/10");
+    EXPECT_EQ(Popup()->_descriptionText->term(), RaveReviewView::kInProgressTerm);
+    ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("rave_reviews") / "intro.png"));
+    Click(Popup()->_okButton->GetComponent<Engine::Button>(), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !PopupOpen(); }, 3.0));
+    ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("rave_reviews") / "strip.png"));
+
+    // Serving a smiley order: its smiley flies into the button, which turns excited.
+    Engine::Ref<Orvyn::CoreGame::BaseOrderView> served = ReadySmileyCard();
+    ASSERT_TRUE(served) << "no smiley order is ready";
+    Click(served->completeButton.get(), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !served; }, 8.0)) << "the served card stayed";
+    ASSERT_TRUE(StepUntil([&] { return Button()->_progressText->text() == "10/10"; }, 5.0))
+        << Button()->_progressText->text();
+    EXPECT_TRUE(Active(Button()->_excitedSmiley));
+    EXPECT_TRUE(Active(Button()->_exclamationMark));
+    EXPECT_EQ(ReadGameData(RaveReviewsDataManager::kDataId).value_or(nlohmann::json{})["currentCollectedsmileyCount"],
+              10);
+
+    // The claim: the drawn items land on free cells, the next round (15) starts on the orders
+    // still open, and a smiley flies to each of them.
+    const std::vector<std::string> drawn = {"1_Pizza", "2_Pizza", "1_Honey", "2_Honey", "1_Dessert", "2_Dessert"};
+    const int before = ItemsOnTheBoard(drawn);
+    ClaimTheRound();
+    ASSERT_TRUE(StepUntil([&] { return Grading()->gameObject()->activeInHierarchy(); }, 5.0))
+        << "the smileys did not fly";
+    EXPECT_GE(ItemsOnTheBoard(drawn) - before, 3) << "the round's 3 or 4 items are on the board";
+    EXPECT_EQ(Handler()->RaveReviewsCompletedCount(), 1);
+    EXPECT_EQ(Button()->_progressText->text(), "0/15");
+    const auto next = SmileyCards();
+    ASSERT_FALSE(next.empty()) << "the new round put no smileys on the open orders";
+    Seconds(0.5);
+    ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("rave_reviews") / "flying.png"));
+    ASSERT_TRUE(StepUntil([&] { return !Grading()->gameObject()->activeInHierarchy(); }, 5.0));
+    // Each smiley ended where its order's row is drawn.
+    ASSERT_EQ(Grading()->SpawnedInstances().size(), next.size());
+    std::vector<Engine::Vector3> rows;
+    for (const auto& view : Strip()->GetOrderViews())
+        if (auto* card = dynamic_cast<Orvyn::CoreGame::NormalOrderView*>(view.get()))
+            if (Engine::Transform* row =
+                    card->_orderRewardView ? card->_orderRewardView->GetSmileyRewardTransform() : nullptr)
+                rows.push_back(RaveReviewGradingView::WhereDrawnHere(*row, *Grading()->transform()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Engine::Vector3 at = Grading()->SpawnedInstances()[i]->transform()->position();
+        EXPECT_NEAR(at.x, rows[i].x, 0.5f);
+        EXPECT_NEAR(at.y, rows[i].y, 0.5f);
+    }
+    ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("rave_reviews") / "claimed.png"));
+}
+
+TEST_F(RaveReviewsWalkTest, AFullBoardSendsTheRoundsItemsToTheGiftQueue) {
+    SaveBoardAtLevel(2);
+    SaveRound(10);
+    BootOnTheBoard(Options());
+    ASSERT_NE(Handler(), nullptr);
+    ASSERT_TRUE(Handler()->IsSmileyCompleted())
+        << Handler()->CurrentCollectedReviewsCount() << "/" << Handler()->GetTotalRequiredSmileyCount() << " "
+        << Handler()->RaveReviewsCompletedCount();
+    // The intro and the claim come one after the other; the player reads the first.
+    ASSERT_TRUE(StepUntil([&] { return PopupOpen(); }, 5.0));
+    if (!Active(Popup()->_claimButton)) FAIL() << "a complete round's popup offers the claim";
+    // Every free cell filled.
+    for (Orvyn::CoreGame::Cell* cell = AnEmptyCell(); cell; cell = AnEmptyCell())
+        Board()->GenerateItemAtCellWithoutAnimation("1_Gem", cell);
+    auto* gifts = game->FindOne<Orvyn::Persistence::CharacterDataHandler>();
+    ASSERT_NE(gifts, nullptr);
+    const int queued = gifts->GetGiftListCount();
+    ClaimTheRound();
+    Seconds(3);
+    const int granted = gifts->GetGiftListCount() - queued;
+    EXPECT_GE(granted, 3) << "the round's items wait at the gift character";
+    EXPECT_LE(granted, 4);
+    EXPECT_EQ(AnEmptyCell(), nullptr);
+    EXPECT_EQ(Handler()->RaveReviewsCompletedCount(), 1);
+}
