@@ -87,20 +87,21 @@ void RaveReviewButton::CheckForRewardClaimTutorial() {
 
 void RaveReviewButton::QueueTutorial(std::int32_t type) {
     if (auto* blocker = FindOne<UI::TouchBlocker>()) blocker->BlockInput();
-    Engine::Tweens::DelayedCall(kTutorialDelaySeconds, Engine::BindTo(this, [this, type] {
-                                    if (auto* blocker = FindOne<UI::TouchBlocker>()) blocker->UnblockInput();
-                                    auto* popup = FindOne<RaveReviewView>();
-                                    auto* queue = FindOne<Persistence::IAutoPopupHandler>();
-                                    if (!popup || !queue) return;
-                                    queue->AddInAutoPopupList(
-                                        Engine::Ref<Engine::Behaviour>(popup), Engine::BindTo(this, [this, type] {
-                                            if (auto* shown = FindOne<RaveReviewView>()) shown->ShowView();
-                                            if (auto* sdk = FindOne<Foundation::ITessaraSdkAnalyticsHandler>())
-                                                sdk->OnPopupOpenInCoreGame(true);
-                                            if (auto* tutorials = FindOne<CoreGame::ITutorialManager>())
-                                                tutorials->ActiveTutorial(static_cast<TutorialType>(type));
-                                        }));
-                                }));
+    Engine::Tweens::DelayedCall(kTutorialDelaySeconds, Engine::BindTo(this, [this, type] { OnTutorialDelay(type); }));
+}
+
+void RaveReviewButton::OnTutorialDelay(std::int32_t type) {
+    if (auto* blocker = FindOne<UI::TouchBlocker>()) blocker->UnblockInput();
+    auto* popup = FindOne<RaveReviewView>();
+    auto* queue = FindOne<Persistence::IAutoPopupHandler>();
+    if (!popup || !queue) return;
+    // The tutorial's one tap on this button opens the popup.
+    queue->AddInAutoPopupList(Engine::Ref<Engine::Behaviour>(popup), Engine::BindTo(this, [this, type] {
+                                  if (auto* sdk = FindOne<Foundation::ITessaraSdkAnalyticsHandler>())
+                                      sdk->OnPopupOpenInCoreGame(true);
+                                  if (auto* tutorials = FindOne<CoreGame::ITutorialManager>())
+                                      tutorials->ActiveTutorial(static_cast<TutorialType>(type));
+                              }));
 }
 
 }  // namespace Orvyn::Feature::RaveReviews

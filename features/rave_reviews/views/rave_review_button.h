@@ -51,6 +51,7 @@ private:
     void CheckForRewardClaimTutorial();
     // Blocks touches, and after the delay queues the popup with the tutorial.
     void QueueTutorial(std::int32_t type);
+    void OnTutorialDelay(std::int32_t type);
 
     bool _isIntroTutorialCalled = false;
     bool _isRewardClaimTutorialCalled = false;

@@ -17,6 +17,7 @@
 #include "features/rave_reviews/views/rave_review_button.h"
 #include "features/rave_reviews/views/rave_review_grading_view.h"
 #include "features/rave_reviews/views/rave_review_view.h"
+#include "gameflow/tutorial/tutorial_manager.h"
 #include "persistence/gifts/character_data_handler.h"
 #include "support/screenshot_folder.h"
 #include "support/shipped_game/level_loop.h"
@@ -75,10 +76,25 @@ protected:
         for (const std::string& id : itemIds) count += ItemsOnTheBoard(id);
         return count;
     }
-    // The round popup the claim tutorial queued, claimed by a tap on its drawn claim button.
+    // The tutorial comes by itself and points at the button; the player taps it, which opens the
+    // round popup.
+    void FollowTheTutorial(Orvyn::CoreGame::Tutorials::TutorialType type) {
+        auto* tutorials = game->FindOne<Orvyn::CoreGame::TutorialManager>();
+        ASSERT_NE(tutorials, nullptr);
+        ASSERT_TRUE(StepUntil([&] { return tutorials->IsTutorialRunning(type); }, 5.0))
+            << "the tutorial " << static_cast<int>(type) << " did not start";
+        Seconds(1);
+        ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("rave_reviews") /
+                                                      ("tutorial_" + std::to_string(static_cast<int>(type)) + ".png")));
+        TapOn(Button()->SmileyTarget()->gameObject(), kDt);
+        ASSERT_TRUE(StepUntil([&] { return PopupOpen(); }, 3.0)) << "the tap did not open the round popup";
+        Seconds(0.5);
+        EXPECT_TRUE(tutorials->IsTutorialCompleted(type));
+    }
+    // The round popup the claim tutorial opened, claimed by a tap on its drawn claim button.
     void ClaimTheRound() {
-        ASSERT_TRUE(StepUntil([&] { return PopupOpen() && Active(Popup()->_claimButton); }, 5.0))
-            << "the complete round's popup did not come";
+        ASSERT_NO_FATAL_FAILURE(FollowTheTutorial(Orvyn::CoreGame::Tutorials::TutorialType::HappyCustomerRewardClaim));
+        ASSERT_TRUE(Active(Popup()->_claimButton)) << "the complete round's popup offers no claim";
         EXPECT_FALSE(Active(Popup()->_okButton));
         EXPECT_EQ(Popup()->_descriptionText->term(), RaveReviewView::kCompleteTerm);
         Seconds(0.5);
@@ -106,8 +122,9 @@ TEST_F(RaveReviewsWalkTest, SmileyOrdersFillTheButtonAndTheRoundsClaimDropsItsIt
     EXPECT_TRUE(Active(Button()->_normalSmiley));
     EXPECT_FALSE(Active(Button()->_excitedSmiley));
 
-    // The intro comes by itself once; the player reads it and taps OK.
-    ASSERT_TRUE(StepUntil([&] { return PopupOpen(); }, 5.0)) << "the intro popup did not come";
+    // The intro tutorial comes by itself once; the player taps the button, reads the popup and
+    // taps OK.
+    ASSERT_NO_FATAL_FAILURE(FollowTheTutorial(Orvyn::CoreGame::Tutorials::TutorialType::HappyCustomerIntro));
     EXPECT_TRUE(Button()->IsIntroTutorialCalled());
     EXPECT_FALSE(Active(Popup()->_claimButton));
     EXPECT_EQ(Popup()->_progressText->text(), "9/10");
@@ -133,7 +150,7 @@ TEST_F(RaveReviewsWalkTest, SmileyOrdersFillTheButtonAndTheRoundsClaimDropsItsIt
     // still open, and a smiley flies to each of them.
     const std::vector<std::string> drawn = {"1_Pizza", "2_Pizza", "1_Honey", "2_Honey", "1_Dessert", "2_Dessert"};
     const int before = ItemsOnTheBoard(drawn);
-    ClaimTheRound();
+    ASSERT_NO_FATAL_FAILURE(ClaimTheRound());
     ASSERT_TRUE(StepUntil([&] { return Grading()->gameObject()->activeInHierarchy(); }, 5.0))
         << "the smileys did not fly";
     EXPECT_GE(ItemsOnTheBoard(drawn) - before, 3) << "the round's 3 or 4 items are on the board";
@@ -168,16 +185,13 @@ TEST_F(RaveReviewsWalkTest, AFullBoardSendsTheRoundsItemsToTheGiftQueue) {
     ASSERT_TRUE(Handler()->IsSmileyCompleted())
         << Handler()->CurrentCollectedReviewsCount() << "/" << Handler()->GetTotalRequiredSmileyCount() << " "
         << Handler()->RaveReviewsCompletedCount();
-    // The intro and the claim come one after the other; the player reads the first.
-    ASSERT_TRUE(StepUntil([&] { return PopupOpen(); }, 5.0));
-    if (!Active(Popup()->_claimButton)) FAIL() << "a complete round's popup offers the claim";
     // Every free cell filled.
     for (Orvyn::CoreGame::Cell* cell = AnEmptyCell(); cell; cell = AnEmptyCell())
         Board()->GenerateItemAtCellWithoutAnimation("1_Gem", cell);
     auto* gifts = game->FindOne<Orvyn::Persistence::CharacterDataHandler>();
     ASSERT_NE(gifts, nullptr);
     const int queued = gifts->GetGiftListCount();
-    ClaimTheRound();
+    ASSERT_NO_FATAL_FAILURE(ClaimTheRound());
     Seconds(3);
     const int granted = gifts->GetGiftListCount() - queued;
     EXPECT_GE(granted, 3) << "the round's items wait at the gift character";
