@@ -1,9 +1,8 @@
-// Rave reviews in the shipped game, by taps on what is drawn: a player of level 2 (the shipped
-// configuration unlocks them there) finds smileys on the strip's orders and the board bar's
-// button counting the round; serving a smiley order flies its smileys into the button; the
-// complete round's popup comes by itself, and its claim drops the drawn items on the board's
-// free cells (into the gift queue when the board is full), starts the next round on the orders
-// still open and flies a smiley to each of them.
+// Rave reviews in the shipped game, by taps on what is drawn: a player of level 2 on a later day
+// of play (the shipped configuration opens them at level 2 from the second day) finds smileys on the strip's orders and
+// the board bar's button counting the round; serving a smiley order flies its smileys into the button; the complete
+// round's popup comes by itself, and its claim drops the drawn items on the board's free cells (into the gift queue
+// when the board is full), starts the next round on the orders still open and flies a smiley to each of them.
 
 #include <gtest/gtest.h>
 
@@ -11,12 +10,14 @@
 #include <vector>
 
 #include "board/grid/board_manager.h"
+#include "engine/prefs/preferences.h"
 #include "engine/render/render_system.h"
 #include "features/rave_reviews/rave_reviews_data_manager.h"
 #include "features/rave_reviews/rave_reviews_handler.h"
 #include "features/rave_reviews/views/rave_review_button.h"
 #include "features/rave_reviews/views/rave_review_grading_view.h"
 #include "features/rave_reviews/views/rave_review_view.h"
+#include "foundation/time/time_handler.h"
 #include "gameflow/tutorial/tutorial_manager.h"
 #include "persistence/gifts/character_data_handler.h"
 #include "support/screenshot_folder.h"
@@ -30,6 +31,9 @@ namespace {
 // A round of the shipped table in progress: `collected` of round `completed` + 1, no smileys on
 // orders yet, so the board's start shares the round out.
 void SaveRound(int collected, int completed = 0) {
+    // The player started the day before the walk's (2 March 2026).
+    Engine::PlayerPrefs::SetString("DayCount", "01-03-2026 00:00:00");
+    Engine::PlayerPrefs::Save();
     RaveReviewsSavedData record;
     record.isEventRunning = true;
     record.currentCollectedsmileyCount = collected;
@@ -111,6 +115,8 @@ TEST_F(RaveReviewsWalkTest, SmileyOrdersFillTheButtonAndTheRoundsClaimDropsItsIt
     BootOnTheBoard(Options());
     ASSERT_NE(Handler(), nullptr);
     ASSERT_TRUE(Handler()->IsEventRunningRightNow());
+    auto* time = game->FindOne<Orvyn::Foundation::TimeHandler>();
+    ASSERT_TRUE(time && time->CalendarDayCount > 1);
 
     // The round's 10 smileys, 9 collected, shared out on the level's orders (one each for their
     // easy items), and the bar's button counting them.
@@ -175,6 +181,17 @@ TEST_F(RaveReviewsWalkTest, SmileyOrdersFillTheButtonAndTheRoundsClaimDropsItsIt
         EXPECT_NEAR(at.y, rows[i].y, 0.5f);
     }
     ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("rave_reviews") / "claimed.png"));
+}
+
+// A new player's first day has no smileys: the feature opens from the second day.
+TEST_F(RaveReviewsWalkTest, TheFirstDayOfPlayHasNone) {
+    SaveBoardAtLevel(2);
+    BootOnTheBoard(Options());
+    ASSERT_NE(Handler(), nullptr);
+    EXPECT_FALSE(Handler()->IsEventRunningRightNow());
+    EXPECT_TRUE(SmileyCards().empty());
+    EXPECT_FALSE(Button()->IsShown());
+    EXPECT_FALSE(ReadGameData(RaveReviewsDataManager::kDataId).has_value());
 }
 
 TEST_F(RaveReviewsWalkTest, AFullBoardSendsTheRoundsItemsToTheGiftQueue) {
