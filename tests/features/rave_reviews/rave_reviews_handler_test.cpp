@@ -205,10 +205,14 @@ TEST_F(RaveReviewsRoundTest, ServedSmileyOrdersCountOthersChangeNothing) {
     EXPECT_EQ(handler->SmileyCountForOrder("L5_O2"), 3);
     EXPECT_EQ(handler->GetRequiredSmileyCount(), 10 - 1 - 2 - 3);
 
+    Engine::LogCapture log;
     handler->OnOrderServed("L5_O9");
     handler->OnOrderServed("Long_1");
     EXPECT_EQ(handler->CurrentCollectedReviewsCount(), 1);
+    EXPECT_FALSE(log.Contains("Smiley_Served"));
     handler->OnOrderServed("L5_O2");
+    EXPECT_TRUE(log.Contains("-- KeyValue_EVENT : Smiley_Served {\"SmileyCount\":\"3\"}"));
+    EXPECT_TRUE(log.Contains("-- Design_EVENT : Smiley_Served:3"));
     EXPECT_EQ(handler->CurrentCollectedReviewsCount(), 4);
     EXPECT_FALSE(handler->IsThisOrderContainSmiley("L5_O2"));
     EXPECT_EQ(Saved()->currentCollectedsmileyCount, 4);
@@ -242,7 +246,10 @@ TEST_F(RaveReviewsRoundTest, ARoundEndThatFindsTheFeatureOffStopsItAndDropsTheOr
     RaveReviewsPayerWiseData off = Block(false);
     off.isEnable = false;
     config->Init(ConfigText({{"CONTROL", {Block(true), off}}}));
+    Engine::LogCapture log;
     handler->GiveSmileyReward();
+    EXPECT_TRUE(log.Contains("-- KeyValue_EVENT : Smiley_Round_Complete {\"Level_No\":\"5\"}"));
+    EXPECT_TRUE(log.Contains("-- Design_EVENT : Smiley_Round_Complete:5"));
     EXPECT_FALSE(handler->IsEventRunningRightNow());
     const auto saved = Saved();
     ASSERT_TRUE(saved);

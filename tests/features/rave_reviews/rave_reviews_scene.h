@@ -19,14 +19,17 @@
 #include "engine/prefs/preferences.h"
 #include "engine/scene/construction_scope.h"
 #include "engine/scene/game_object.h"
+#include "features/rave_reviews/rave_reviews_analytics_handler.h"
 #include "features/rave_reviews/rave_reviews_data_manager.h"
 #include "features/rave_reviews/rave_reviews_data_so.h"
 #include "features/rave_reviews/rave_reviews_handler.h"
 #include "features/rave_reviews/rave_reviews_remote_config.h"
+#include "foundation/analytics/analytics_manager.h"
 #include "foundation/component/framework_state.h"
 #include "foundation/component/root_library.h"
 #include "foundation/component/standard_behaviour_library.h"
 #include "foundation/conditions/i_core_game_level_source.h"
+#include "foundation/development/i_development_manager.h"
 #include "foundation/remote_config/ab_test.h"
 #include "foundation/time/custome_timer.h"
 #include "foundation/time/time_handler.h"
@@ -46,7 +49,8 @@ class SceneFacts : public Orvyn::KestrunFramework::CustomBehaviour,
                    public Orvyn::Foundation::ICoreGameLevelSource,
                    public Orvyn::Foundation::IABTestHandler,
                    public Orvyn::CoreGame::IAnalyticsDataHandler,
-                   public Orvyn::UI::IGameManagerPlayMode {
+                   public Orvyn::UI::IGameManagerPlayMode,
+                   public Orvyn::Foundation::IDevelopmentManager {
 public:
     std::int32_t level = 5;
     std::int32_t purchases = 0;
@@ -65,6 +69,8 @@ public:
     std::int32_t GetTotalIAPCount() const override { return purchases; }
     void UpdateEmptyCellTracking() override {}
     bool IsInCoreGame() const override { return onBoard; }
+    // A development build: the analytics entry point writes its events to the log.
+    bool IsProductionBuild() const override { return false; }
 };
 
 // Rounds of 10, 15 and 20 smileys; every difficulty asks for 2 at a round's start and 1 at a
@@ -133,6 +139,8 @@ protected:
             time->CalendarDayCount = day;
             config = services->AddComponent<RaveReviewsRemoteConfig>();
             config->raveReviewsDataSO = Engine::Ref<RaveReviewsDataSO>(asset.get());
+            services->AddComponent<Orvyn::Foundation::AnalyticsManager>();
+            services->AddComponent<RaveReviewsAnalyticsHandler>();
             handler = services->AddComponent<RaveReviewsHandler>();
             handler->raveReviewsDataSO = Engine::Ref<RaveReviewsDataSO>(asset.get());
             auto* library = Engine::GameObject::Create("Scene Library")
