@@ -181,10 +181,13 @@ void RaveReviewsHandler::OnRewardAnimationEnd() {
             if (Engine::Transform* smiley = card->_orderRewardView->GetSmileyRewardTransform())
                 targets.emplace_back(smiley);
         }
-    if (auto* grading = FindOne<RaveReviewGradingView>())
+    auto* grading = FindOne<RaveReviewGradingView>();
+    if (grading && !targets.empty()) {
         grading->PlaySequentialAnimation(std::move(targets));
-    else if (auto* popups = FindOne<CoreGame::IAutoPopupHandler>())
-        popups->SetCanShowAutoOpenPopup(true);
+        return;
+    }
+    // No smiley to fly (no open order took one): nothing holds the popups any longer.
+    if (auto* popups = FindOne<CoreGame::IAutoPopupHandler>()) popups->SetCanShowAutoOpenPopup(true);
 }
 
 void RaveReviewsHandler::DestroyEffects() {

@@ -38,13 +38,14 @@ void RaveReviewGradingView::PlaySequentialAnimation(std::vector<Engine::Ref<Engi
 
 void RaveReviewGradingView::AfterShowFxComplete() {
     Engine::Log::Info("AfterShowFxComplete  ::" + std::to_string(targets_.size()));
+    // Without a smiley or a target there is nothing to play: the overlay stays until it is
+    // hidden (the back key, HideView). The handler does not show it for no target.
+    if (!animationTemplate || targets_.empty()) {
+        UI::BaseView::AfterShowFxComplete();
+        return;
+    }
     StopAnimation();
-    // Without a smiley or a target nothing would end the overlay: it ends after the same tail,
-    // rather than hold the automatic popups for good.
-    if (!animationTemplate || targets_.empty())
-        routine_ = StartCoroutine(EndAfterTail());
-    else
-        routine_ = StartCoroutine(PlaySequenceRoutine());
+    routine_ = StartCoroutine(PlaySequenceRoutine());
     UI::BaseView::AfterShowFxComplete();
 }
 
@@ -92,14 +93,6 @@ Engine::Routine RaveReviewGradingView::PlaySequenceRoutine() {
     co_await Engine::WaitForSeconds(std::max(1.0f, moveDurationSeconds));
     if (!alive) co_return;
     Engine::Log::Info("PlaySequenceRoutine  over");
-    routine_ = {};
-    AfterHideFxComplete();
-}
-
-Engine::Routine RaveReviewGradingView::EndAfterTail() {
-    Engine::Ref<RaveReviewGradingView> alive(this);
-    co_await Engine::WaitForSeconds(1.0);
-    if (!alive) co_return;
     routine_ = {};
     AfterHideFxComplete();
 }

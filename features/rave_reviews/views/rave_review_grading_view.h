@@ -14,7 +14,8 @@ namespace Orvyn::Feature::RaveReviews {
 // The overlay after a round's reward: a smiley flies from the spawn point to each order that
 // now carries smileys, one after the other, and the overlay ends itself once the last one has
 // landed (a second after it started at the least). It holds the automatic popups until then.
-// Shown with no target or no smiley template it ends a second later, so nothing stays held.
+// Shown with no target or no smiley template it plays nothing and stays until it is hidden; the
+// handler does not show it for no target.
 class RaveReviewGradingView : public UI::BaseView {
 public:
     Engine::Prefab animationTemplate;
@@ -38,7 +39,6 @@ public:
 
 private:
     Engine::Routine PlaySequenceRoutine();
-    Engine::Routine EndAfterTail();
     Engine::Routine MoveOverTime(Engine::Ref<Engine::Transform> mover, Engine::Vector3 destination,
                                  float durationSeconds);
 
