@@ -3,31 +3,16 @@
 #include <algorithm>
 #include <utility>
 
-#include "board/grid/board_item_data_handler.h"
-#include "board/grid/board_manager.h"
-#include "board/items/base_item.h"
-#include "board/items/kinds/i_item_analytics_handler.h"
-#include "content/levels/core_level_manager.h"
 #include "content/orders/normal_order_handler.h"
-#include "content/orders/views/game_order_view.h"
-#include "content/orders/views/normal_order_view.h"
-#include "content/orders/views/order_reward_container.h"
 #include "contracts/neighbours/analytics_services.h"
-#include "contracts/seams/popup_seams.h"
 #include "engine/core/log.h"
-#include "engine/routine/routine.h"
-#include "engine/scene/prefab.h"
 #include "features/rave_reviews/rave_reviews_analytics_handler.h"
 #include "features/rave_reviews/rave_reviews_data_manager.h"
 #include "features/rave_reviews/rave_reviews_remote_config.h"
 #include "features/rave_reviews/views/rave_review_button.h"
-#include "features/rave_reviews/views/rave_review_grading_view.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
 #include "foundation/time/time_handler.h"
-#include "persistence/rewards/reward_data_manager.h"
-#include "ui/guards/touch_blocker.h"
-#include "ui/reward_popup/i_reward_flights.h"
 #include "ui/xp/xp_neighbours.h"
 
 namespace Orvyn::Feature::RaveReviews {
