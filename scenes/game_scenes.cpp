@@ -173,6 +173,8 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddIAPOfferViews(parts, home);
     MainSceneContent::AddCollection(parts);
     MainSceneContent::AddCollectionViews(parts, home);
+    MainSceneContent::AddRaveReviews(parts);
+    MainSceneContent::AddRaveReviewViews(parts, home);
 
     Engine::GameObject* boardParent = Engine::GameObject::Create("Board Parent");
     auto* game = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();

@@ -188,6 +188,14 @@ Engine::GameObject* BuildBoardRoot();
 void AddCollection(MainSceneParts& parts);
 void RegisterCollectionTypes();
 
+// The rave reviews: the handler with the shipped data asset, its analytics events, its entry in
+// the SDK's running events and its remote configuration with the shipped default value
+// (main_scene_rave_reviews.cpp); and their views: the round popup and the flying smileys'
+// overlay on the popup canvas and the button on the merge-board bar
+// (main_scene_rave_reviews_views.cpp).
+void AddRaveReviews(MainSceneParts& parts);
+void AddRaveReviewViews(MainSceneParts& parts, Engine::GameObject* homeScreen);
+
 // The star pass's faces (main_scene_star_pass_views.cpp): the window, its purchase offer and
 // the two end popups on the popup canvas, the map's button in the home overlay's left column
 // and the board's on the merge-board bar.

@@ -13,6 +13,8 @@ namespace Orvyn::CoreGame {
 
 // Daily features and progression.
 
+// Rave reviews (the handler of features/rave_reviews/; a scene without one puts no smileys on
+// orders).
 class IRaveReviewsHandler {
 public:
     virtual ~IRaveReviewsHandler() = default;
@@ -71,14 +73,5 @@ public:
     virtual void OnLevelComplete(std::int32_t level) = 0;
 };
 
-class PlaceholderRaveReviewsHandler final : public IRaveReviewsHandler {
-public:
-    void Init() override {}
-    void OnCoreGamePlayStart() override {}
-    void OnOrderServed(const std::string&) override {}
-    void OnLevelChanged(std::int32_t) override {}
-};
-
-MZ_PLACEHOLDER_OF(IRaveReviewsHandler, PlaceholderRaveReviewsHandler);
 
 }  // namespace Orvyn::CoreGame

@@ -66,7 +66,10 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
          [](GameManager& m, const FanOutContext&) {
              if (auto* packages = m.Required<IPackagePurchaseHandler>("PackagePurchaseHandler.Init")) packages->Init();
          }},
-        {kRaveReviewsHandlerInit, [](GameManager& m, const FanOutContext&) { m.Neighbour<IRaveReviewsHandler>().Init(); }},
+        {kRaveReviewsHandlerInit,
+         [](GameManager& m, const FanOutContext&) {
+             if (auto* reviews = m.Required<IRaveReviewsHandler>(kRaveReviewsHandlerInit)) reviews->Init();
+         }},
         {kFlashSaleHandlerInit,
          [](GameManager& m, const FanOutContext&) {
              if (auto* sale = m.Required<IFlashSaleHandler>("FlashSaleHandler.Init")) sale->Init();
@@ -249,7 +252,10 @@ void GameManager::RunFallback(std::string_view row, const FanOutContext& context
                  analytics->OnCoreGamePlayStart();
          }},
         {kRaveReviewsHandlerOnCoreGamePlayStart,
-         [](GameManager& m, const FanOutContext&) { m.Neighbour<IRaveReviewsHandler>().OnCoreGamePlayStart(); }},
+         [](GameManager& m, const FanOutContext&) {
+             if (auto* reviews = m.Required<IRaveReviewsHandler>(kRaveReviewsHandlerOnCoreGamePlayStart))
+                 reviews->OnCoreGamePlayStart();
+         }},
         {kTsSdkLBManagerOnCoreGamePlayStart,
          [](GameManager& m, const FanOutContext&) { m.Neighbour<ITsSdkLBManager>().OnCoreGamePlayStart(); }},
         {kMSBEventManagerOnCoreGamePlayStart,

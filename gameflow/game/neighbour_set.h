@@ -38,8 +38,6 @@ public:
 
 private:
     std::tuple<
-        // progression
-        PlaceholderRaveReviewsHandler,
         // events
         PlaceholderFoodTruckEventHandler, PlaceholderDogRescueEventHandler, PlaceholderMergeManiaEventHandler,
         PlaceholderBalloonRiseHandler, PlaceholderHotPlateManager, PlaceholderPoolPartyManager,

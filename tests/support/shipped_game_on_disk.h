@@ -22,6 +22,7 @@
 #include "features/daily_reward/daily_reward_data_manager.h"
 #include "features/daily_tasks/daily_task_data_manager.h"
 #include "features/iap_offer/iap_offer_data_manager.h"
+#include "features/rave_reviews/rave_reviews_data_manager.h"
 #include "foundation/component/framework_state.h"
 #include "foundation/time/custome_timer.h"
 #include "gameflow/game/game_manager.h"
@@ -66,6 +67,7 @@ public:
         Orvyn::Feature::BonusBank::BonusBankDataManager::ResetState();
         Orvyn::Feature::DailyReward::DailyRewardDataManager::ResetState();
         Orvyn::Feature::IAPOffer::IAPOfferDataManager::ResetState();
+        Orvyn::Feature::RaveReviews::RaveReviewsDataManager::ResetState();
         Engine::PlayerPrefs::Reload();
     }
 

@@ -259,7 +259,14 @@ TEST_F(OrderExtrasWalkTest, SmileysShowOnTheirOrdersCardAndFlyToTheButtonWhenSer
         own(parts);
         reviews->smileys["L1_O2"] = 2;
     };
-    BootOnTheBoard(options);
+    // The scripted reviews stand in for the scene's own: the real handler leaves the library, so
+    // the cards ask the script.
+    BootOnTheBoard(options, [this] {
+        const auto found = game->FindAll<Orvyn::CoreGame::IRaveReviewsHandler>();
+        for (const auto& real : found)
+            if (auto* own = dynamic_cast<Orvyn::KestrunFramework::CustomBehaviour*>(real.get()); own && own != reviews)
+                game->DeCacheReference(own, false);
+    });
     auto* first = CardOf("L1_O1")->_orderRewardView.get();
     auto* second = CardOf("L1_O2")->_orderRewardView.get();
     auto shows = [](Orvyn::CoreGame::OrderRewardContainer* row) { return row->GetSmileyRewardTransform() != nullptr; };

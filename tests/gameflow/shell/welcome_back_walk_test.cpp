@@ -14,6 +14,9 @@
 #include "engine/random/random.h"
 #include "engine/scene/destroy.h"
 #include "engine/time/date_time.h"
+#include "features/rave_reviews/views/rave_review_button.h"
+#include "features/rave_reviews/views/rave_review_view.h"
+#include "gameflow/tutorial/tutorial_manager.h"
 #include "support/shipped_game/welcome_back_walk.h"
 
 using namespace BoardWalk;
@@ -29,7 +32,26 @@ std::optional<Engine::DateTime> Moment(const nlohmann::json& text) {
     return text.is_string() ? Engine::DateTime::ParseIso(text.get<std::string>()) : std::nullopt;
 }
 
-class WelcomeBackWalkTest : public TimedBoardWalkTest {};
+class WelcomeBackWalkTest : public TimedBoardWalkTest {
+protected:
+    // Rave reviews open from the second day of play: on a later day their intro tutorial takes
+    // the board first, and the player taps through it and closes the round popup.
+    void MeetTheRaveReviews() {
+        using Orvyn::CoreGame::Tutorials::TutorialType;
+        auto* tutorials = game->FindOne<Orvyn::CoreGame::TutorialManager>();
+        auto* button = game->FindOne<Orvyn::Feature::RaveReviews::RaveReviewButton>();
+        auto* popup = game->FindOne<Orvyn::Feature::RaveReviews::RaveReviewView>();
+        ASSERT_TRUE(tutorials && button && popup);
+        ASSERT_TRUE(StepUntil([&] { return tutorials->IsTutorialRunning(TutorialType::HappyCustomerIntro); }, 5.0))
+            << "the rave reviews' intro did not come";
+        Seconds(1);
+        TapOn(button->SmileyTarget()->gameObject(), kDt);
+        ASSERT_TRUE(StepUntil([&] { return popup->gameObject()->activeInHierarchy(); }, 3.0));
+        Seconds(0.5);
+        Click(popup->_okButton->GetComponent<Engine::Button>(), kDt);
+        ASSERT_TRUE(StepUntil([&] { return !popup->gameObject()->activeInHierarchy(); }, 3.0));
+    }
+};
 
 }  // namespace
 
@@ -49,6 +71,7 @@ TEST_F(WelcomeBackWalkTest, FiveDaysAwayBringTheBatchOfTheThreeDayBreak) {
 
     StartAt(Engine::DateTime(2026, 3, 7, 10, 0, 0, Engine::DateTimeKind::Utc), "Sat, 07 Mar 2026 10:00:00 GMT");
     RestartOnTheBoard();
+    ASSERT_NO_FATAL_FAILURE(MeetTheRaveReviews());
     EXPECT_EQ(Cards("wcd_"), (std::vector<std::string>{"wcd_0", "wcd_1"}));
     day = SavedBatch("welcomeBackDayOrderData");
     EXPECT_TRUE(day["isActive"].get<bool>());

@@ -27,6 +27,7 @@
 #include "features/daily_reward/daily_reward_data_manager.h"
 #include "features/daily_tasks/daily_task_data_manager.h"
 #include "features/iap_offer/iap_offer_data_manager.h"
+#include "features/rave_reviews/rave_reviews_data_manager.h"
 #include "foundation/component/framework_state.h"
 #include "foundation/persistence/persistant_variable.h"
 #include "foundation/serialization/json_serialization_service.h"
@@ -114,6 +115,7 @@ protected:
         Orvyn::Feature::BonusBank::BonusBankDataManager::ResetState();
         Orvyn::Feature::DailyReward::DailyRewardDataManager::ResetState();
         Orvyn::Feature::IAPOffer::IAPOfferDataManager::ResetState();
+        Orvyn::Feature::RaveReviews::RaveReviewsDataManager::ResetState();
         Orvyn::Plugins_InAppPurchase::IAPStoreState::Reset();
         ResetSdkBridge();
         Engine::PlayerPrefs::Reload();
