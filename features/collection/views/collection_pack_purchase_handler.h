@@ -31,8 +31,10 @@ public:
     // Null for a pack without a price.
     const CollectionPackPurchaseData* GetCollectionPackPurchaseData(const std::string& packId) const;
     const std::vector<std::string>& GetPurchaseItems() const { return _purchaseItems; }
-    // The price was taken: the pack opens in the pack opening view, then the shop's event.
+    // The price was taken: the manager opens the pack at once and reports it as bought.
     void OnPurchasePack(const std::string& packId);
+    // Whether a bought pack has a manager to open it; asked before the price is taken.
+    bool CanOpenPack() const;
 };
 
 }  // namespace Orvyn::Collections

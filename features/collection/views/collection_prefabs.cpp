@@ -36,8 +36,8 @@ const LabelLook kWhiteText{.colour = UI::Palette::kWhite};
 
 using Back = UI::ViewCatalogue::BackKey;
 
-// The collection's views, and those of its wild cards and pack shop, as the main scene builds
-// them on the popup canvas.
+// The collection's views as the main scene builds them on the popup canvas (the wild cards' and
+// the pack shop's are catalogued beside their templates).
 [[maybe_unused]] const bool kCatalogued = [] {
     using UI::ViewCatalogue;
     ViewCatalogue::Add("Collection/CollectionView", &CollectionPrefabs::BuildCollectionView,
@@ -52,11 +52,6 @@ using Back = UI::ViewCatalogue::BackKey;
                        {{"_horizontalScrollSnap", &CollectionInfoView::_horizontalScrollSnap}});
     ViewCatalogue::Add("Collection/PacketUnlockView", &CollectionPrefabs::BuildPacketUnlockView,
                        {{"_claimButtonGO", &PacketUnlockView::_claimButtonGO}}, Back::Ignored);
-    ViewCatalogue::Add("Collection/WildCardWonView", &WildCardPrefabs::BuildWonView, {});
-    ViewCatalogue::Add("Collection/WildCardUseView", &WildCardPrefabs::BuildUseView, {});
-    ViewCatalogue::Add("Collection/WildCardView", &WildCardPrefabs::BuildWildCardView, {});
-    ViewCatalogue::Add("Collection/WildCardRevelView", &WildCardPrefabs::BuildRevelView, {}, Back::Ignored);
-    ViewCatalogue::Add("Collection/PacketInfoView", &CollectionShopPrefabs::BuildInfoView, {});
     return true;
 }();
 

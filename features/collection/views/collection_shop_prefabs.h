@@ -16,7 +16,7 @@ namespace Orvyn::Collections {
 // pack's name and picture, "x" and its card count, the pictures of its fixed cards under
 // "Always includes", the price button and the close button.
 struct CollectionShopPrefabs {
-    static constexpr const char* kInfoView = "PacketInfoView";
+    static constexpr const char* kInfoView = "Collection/PacketInfoView";
     static constexpr std::size_t kShopSlots = 3;
     static constexpr std::size_t kFixCardSlots = 3;
     static constexpr const char* kShopTitleTerm = "Pack Shop";

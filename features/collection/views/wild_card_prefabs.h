@@ -17,10 +17,10 @@ namespace Orvyn::Collections {
 // The wild cards' bar, popups and screen as an editor would have laid them out. Cards are drawn
 // as their glyph on a tile framed silver or gold, with their name and a star mark a rank.
 struct WildCardPrefabs {
-    static constexpr const char* kWonView = "WildCardWonView";
-    static constexpr const char* kUseView = "WildCardUseView";
-    static constexpr const char* kWildCardView = "WildCardView";
-    static constexpr const char* kRevelView = "WildCardRevelView";
+    static constexpr const char* kWonView = "Collection/WildCardWonView";
+    static constexpr const char* kUseView = "Collection/WildCardUseView";
+    static constexpr const char* kWildCardView = "Collection/WildCardView";
+    static constexpr const char* kRevelView = "Collection/WildCardRevelView";
     static constexpr const char* kAlbumViewTemplate = "WildCardAlbumView";
     static constexpr const char* kAlbumCardTemplate = "WildCardAlbumCard";
     static constexpr const char* kFlyingCardTemplate = "WildCardFlyingCard";
