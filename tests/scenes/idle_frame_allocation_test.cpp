@@ -6,13 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "analytics/data/analytics_record.h"
 #include "content/orders/views/game_order_view.h"
 #include "gameflow/shell/language_selection_view.h"
 #include "persistence/connectivity/internet_checker.h"
+#include "purchases/adverts/ad_manager.h"
 #include "support/allocation_count.h"
 #include "support/returning_player.h"
 #include "support/shipped_game/board_walk.h"
@@ -26,6 +29,19 @@ using namespace BoardWalk;
 constexpr int kIdleFrames = 600;
 constexpr double kFrame = 1.0 / 30.0;
 
+// The stand-in advert network loads the rewarded advert every player is offered on its own
+// thread, in wall-clock time: on a busy machine it may arrive after the settling frames, and its
+// arrival is not an idle frame's work. So the settling also waits for it, a while, its frames
+// paced as the wall clock runs. (The interstitial is loaded only for players who may see one.)
+void AwaitTheRewardedAdvert(GameManager& game) {
+    const auto* ads = game.FindOne<Orvyn::CoreGame::Plugin::Ad::AdManager>();
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (ads && !ads->IsRewardedAdAvailable() && std::chrono::steady_clock::now() < giveUp) {
+        Engine::Step(kFrame);
+        std::this_thread::sleep_for(std::chrono::duration<double>(kFrame));
+    }
+}
+
 // The allocations of the idle frames that follow, once the screen has settled: its entrance
 // tweens done, its first second's timers run, and on the merge board the merge hint and the
 // nudge started (they wait for the board to be left alone for a while, and their first start
@@ -36,6 +52,7 @@ constexpr double kFrame = 1.0 / 30.0;
 // check the game sends every half minute, while it is on its way.
 long AllocationsOverIdleFrames(GameManager& game) {
     for (int i = 0; i < 15 * 30; ++i) Engine::Step(kFrame);
+    AwaitTheRewardedAdvert(game);
     auto* analytics = game.FindOne<Orvyn::Analytics::AnalyticsRecord>();
     const std::int32_t* levelSeconds = analytics ? &analytics->SdkData().levelCompleteTime : nullptr;
     auto* checker = game.FindOne<Orvyn::Persistence::InternetChecker>();
