@@ -42,10 +42,11 @@ namespace {
 // Above the loading screen, below the update and connectivity gates.
 constexpr int kLanguageCanvasOrder = 150;
 
-// The tutorial overlay of the main scene being built, for the chats of tutorials built later.
-Engine::Ref<Engine::GameObject>& TutorialOverlay() {
-    static Engine::Ref<Engine::GameObject> overlay;
-    return overlay;
+// The chat of the main scene being built, shared by the tutorials built later: one description
+// controller on the tutorial overlay, so no tutorial's chat is left shown by another's.
+FtueTutorialBuilder::ChatHooks& SceneTutorialChat() {
+    static FtueTutorialBuilder::ChatHooks hooks;
+    return hooks;
 }
 
 // The first-time tutorial's chat: one description controller on the overlay, pointed at
@@ -72,7 +73,7 @@ FtueTutorialBuilder::ChatHooks ChatHooksOf(Engine::GameObject* overlay) {
 
 }  // namespace
 
-FtueTutorialBuilder::ChatHooks TutorialChatHooks() { return ChatHooksOf(TutorialOverlay().get()); }
+FtueTutorialBuilder::ChatHooks TutorialChatHooks() { return SceneTutorialChat(); }
 
 void RegisterFeatureTemplates() {
     MailBoxPrefabs::Register();
@@ -137,11 +138,11 @@ void AddFeatureViews(MainSceneParts& parts, Engine::GameObject* homeScreen) {
     Engine::GameObject* overlay =
         Engine::Instantiate(Engine::Prefabs::Get(TutorialOverlayPrefab::kAddress), nullptr, false);
     if (!overlay) Engine::Log::Error("GameScenes: the tutorial overlay template did not build; tutorials show nothing");
-    TutorialOverlay() = Engine::Ref<Engine::GameObject>(overlay);
     GameplayView* gameplay = homeScreen ? homeScreen->GetComponentInChildren<GameplayView>(true) : nullptr;
     if (!gameplay) Engine::Log::Error("GameScenes: no merge-board bar; the first-time tutorial points at nothing");
     Engine::GameObject* tutorials = Engine::GameObject::Create("Tutorials");
-    const FtueTutorialBuilder::ChatHooks chat = ChatHooksOf(overlay);
+    SceneTutorialChat() = ChatHooksOf(overlay);
+    const FtueTutorialBuilder::ChatHooks& chat = SceneTutorialChat();
     FtueTutorialBuilder::Build(tutorials->transform(), gameplay, chat);
     // The economy is built first: the out-of-energy tutorial points at its counter and popup.
     OutOfEnergyTutorialBuilder::Build(

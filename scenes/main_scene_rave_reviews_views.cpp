@@ -5,7 +5,6 @@
 #include "features/rave_reviews/views/rave_reviews_prefabs.h"
 #include "gameflow/home/gameplay_view.h"
 #include "gameflow/tutorial/happy_customer_tutorial_builder.h"
-#include "gameflow/tutorial_visuals/chat_description_controller.h"
 #include "scenes/main_scene_content.h"
 
 namespace Orvyn::CoreGame::MainSceneContent {
@@ -17,27 +16,6 @@ using Feature::RaveReviews::RaveReviewsPrefabs;
 // The board's button sits on the merge-board bar in the gap between the energy multiplier and
 // the shop button.
 constexpr Engine::Vector2 kButtonPosition{80, 0};
-
-// The tutorial overlay's chat, which the first-time tutorial's builder set up.
-FtueTutorialBuilder::ChatHooks ChatHooksOfTheScene(MainSceneParts& parts) {
-    ChatDescriptionController* found = nullptr;
-    for (Engine::GameObject* root : parts.scene->GetRootGameObjects())
-        if (!found) found = root->GetComponentInChildren<ChatDescriptionController>(true);
-    if (!found) return {};
-    const Engine::Ref<ChatDescriptionController> controller(found);
-    FtueTutorialBuilder::ChatHooks hooks;
-    hooks.show = [controller](const std::string& term, Engine::Transform* target) {
-        ChatDescriptionController* chat = controller.get();
-        if (!chat) return;
-        chat->description = term;
-        chat->_dialogueLocation = target;
-        chat->ActivateChatView();
-    };
-    hooks.hide = [controller] {
-        if (ChatDescriptionController* chat = controller.get()) chat->DeactivateChatView();
-    };
-    return hooks;
-}
 
 }  // namespace
 
@@ -53,7 +31,7 @@ void AddRaveReviewViews(MainSceneParts& parts, Engine::GameObject* homeScreen) {
     Feature::RaveReviews::RaveReviewButton* button =
         RaveReviewsPrefabs::BuildButton(bar->transform(), {0.5f, 0.5f}, kButtonPosition);
     Engine::GameObject* tutorials = Engine::GameObject::Create("HappyCustomerTutorials");
-    HappyCustomerTutorialBuilder::Build(tutorials->transform(), button, ChatHooksOfTheScene(parts));
+    HappyCustomerTutorialBuilder::Build(tutorials->transform(), button, TutorialChatHooks());
 }
 
 }  // namespace Orvyn::CoreGame::MainSceneContent

@@ -73,5 +73,4 @@ public:
     virtual void OnLevelComplete(std::int32_t level) = 0;
 };
 
-
 }  // namespace Orvyn::CoreGame
