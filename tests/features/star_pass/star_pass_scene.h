@@ -14,12 +14,14 @@
 #include <utility>
 #include <vector>
 
+#include "contracts/neighbours/board_services.h"
 #include "contracts/neighbours/purchase_services.h"
 #include "engine/io/temp_data_path.h"
 #include "engine/loop/engine.h"
 #include "engine/scene/construction_scope.h"
 #include "engine/scene/game_object.h"
 #include "engine/time/clock.h"
+#include "features/star_pass/i_star_pass_analytics_handler.h"
 #include "features/star_pass/i_star_pass_last_chance_view.h"
 #include "features/star_pass/i_star_pass_unclaimed_reward_view.h"
 #include "features/star_pass/i_star_pass_view.h"
@@ -37,6 +39,7 @@
 #include "persistence/storage/game_data_storage.h"
 #include "support/engine_fixture.h"
 #include "ui/reward_popup/i_play_mode_source.h"
+#include "ui/reward_popup/i_reward_flights.h"
 #include "ui/views/base_view.h"
 #include "ui/xp/xp_neighbours.h"
 
@@ -64,7 +67,10 @@ class Surroundings : public CustomBehaviour,
                      public Orvyn::UI::IPlayModeSource,
                      public Orvyn::Persistence::IAutoPopupHandler,
                      public Orvyn::Feature::DailyTask::IStarPassDailyTasks,
-                     public Orvyn::CoreGame::IStorePurchases {
+                     public Orvyn::CoreGame::IStorePurchases,
+                     public IStarPassAnalyticsHandler,
+                     public Orvyn::CoreGame::ICharacterGiftView,
+                     public Orvyn::UI::IRewardFlights {
 public:
     std::vector<std::string>* journal = nullptr;
     std::int32_t level = 1;
@@ -115,6 +121,46 @@ public:
     void Redeliver(const std::string& productId) {
         for (auto& [id, grant] : grants)
             if (id == productId) grant();
+    }
+
+    // The snapshot's reports: "free <id>x<amount>...", "premium ...", "capture <clear>".
+    std::vector<std::string> snapshot;
+    int giftRefreshes = 0;
+    // The flights asked for: "<kind> <id>".
+    std::vector<std::string> flights;
+
+    void Season_Pass_Progression(const std::string&, std::int32_t) override {}
+    void Season_Pass_End_Progress(const std::string&, const std::string&, std::int32_t) override {}
+    void OnSeasonPassFreeRewardsEarnedNsec(const std::vector<Orvyn::Foundation::RewardData>& rewards) override {
+        snapshot.push_back("free" + Rewards(rewards));
+    }
+    void OnSeasonPassPremiumRewardsEarnedNsec(const std::vector<Orvyn::Foundation::RewardData>& rewards) override {
+        snapshot.push_back("premium" + Rewards(rewards));
+    }
+    void CaptureFinalUnclaimedRewardsNsecData(bool clear) override {
+        snapshot.push_back(std::string("capture ") + (clear ? "cleared" : "kept"));
+    }
+    static std::string Rewards(const std::vector<Orvyn::Foundation::RewardData>& rewards) {
+        std::string text;
+        for (const auto& reward : rewards)
+            text += " " + reward.rewardId.stringId + "x" + std::to_string(reward.quantity);
+        return text;
+    }
+
+    void EnableGift() override {}
+    void SetInteractable(bool) override {}
+    void SetLatestGiftAccordingToData() override { ++giftRefreshes; }
+
+    void PlayCollectionPacketAnimation(const std::string& id, Action) override { flights.push_back("pack " + id); }
+    void PlayRewardCollectionAnimation(const std::string& id, Engine::Transform*, Action) override {
+        flights.push_back("play " + id);
+    }
+    void PlayCharacterRewardCollectionAnimation(const std::string& id, Engine::Transform*, Action) override {
+        flights.push_back("gift " + id);
+    }
+    void PlayCurrencyCollectAnimation(const std::string& id, Engine::Vector3, int count, float, Action,
+                                      Action) override {
+        flights.push_back("currency " + id + " " + std::to_string(count));
     }
 
     void Note(const std::string& line) {

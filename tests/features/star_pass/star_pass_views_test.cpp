@@ -207,6 +207,8 @@ TEST_F(StarPassViewsTest, ClaimsPayOnceAndRecordTheLevelAndThePurchaseUnlocksThe
     Tap(free->_claimButton.get());
     Tap(free->_claimButton.get());
     EXPECT_EQ(Balance("Coin"), coins + 10);
+    EXPECT_EQ(around->snapshot, (std::vector<std::string>{"free Coinx10"})) << "the snapshot missed the claim";
+    EXPECT_EQ(around->giftRefreshes, 1) << "the gift stack beside the board was not refreshed";
     EXPECT_TRUE(data->PlayerData()->claimedLevelForFree == Levels{0});
     EXPECT_NE(Saved(StarPassDataHandler::kId).find("\"claimedLevelForFree\":[0]"), std::string::npos);
     EXPECT_NE(Saved(rewards->GetId()).find("\"Coin\":" + std::to_string(coins + 10)), std::string::npos)
@@ -225,6 +227,7 @@ TEST_F(StarPassViewsTest, ClaimsPayOnceAndRecordTheLevelAndThePurchaseUnlocksThe
     const int gems = Balance("Gem");
     Tap(view->Slot(0)->GetPremiumCardView()->_claimButton.get());
     EXPECT_EQ(Balance("Gem"), gems + 1);
+    EXPECT_EQ(around->snapshot.back(), "premium Gemx1");
     EXPECT_TRUE(data->PlayerData()->claimedLevelForPremium == Levels{0});
 }
 
@@ -275,10 +278,18 @@ void StarPassViewsTest::EndWithPopups(bool buys) {
 
     const int coins = Balance("Coin");
     const int gems = Balance("Gem");
+    around->snapshot.clear();
+    around->flights.clear();
     Tap(unclaimedView->claimButton.get());
     Tap(unclaimedView->claimButton.get());
     EXPECT_EQ(Balance("Coin"), coins + 50);
     EXPECT_EQ(Balance("Gem"), gems + (buys ? 6 : 0));
+    // Both tracks reported (the premium one empty without the purchase), then the final text.
+    EXPECT_EQ(around->snapshot,
+              (std::vector<std::string>{"free Coinx20 Coinx30", buys ? "premium Gemx1 Gemx2 Gemx3" : "premium",
+                                        "capture cleared"}));
+    EXPECT_EQ(around->flights.size(), buys ? 5u : 2u);
+    EXPECT_EQ(around->flights.front(), "currency Coin 5");
     EXPECT_TRUE(data->IsPassEnded());
     EXPECT_TRUE(data->PlayerData()->claimedLevelForFree == Levels{0}) << "claims are not recorded";
     Engine::Step(2.0);
