@@ -60,6 +60,11 @@ inline StarPassCardData Card(int target, const char* freeId, int freeAmount, con
     return card;
 }
 
+// Counters the reward store files under the handlers of the gift queue and the card packs (it
+// knows them by their class names), so that rewards of those kinds can be paid in this scene.
+class CharacterDataHandler : public Orvyn::Persistence::CurrencyDataHandler {};
+class CollectionPacketDataHandler : public Orvyn::Persistence::CurrencyDataHandler {};
+
 // Everything the handler asks of the scene around it, journaled as "<what> <detail>".
 class Surroundings : public CustomBehaviour,
                      public Orvyn::Foundation::ICoreGameLevelSource,
@@ -209,6 +214,8 @@ protected:
     Engine::ScopedTempDataPath dataPath;
     Engine::ScopedClock clock{Engine::DateTime(2026, 5, 1, 12, 0, 0, Engine::DateTimeKind::Utc)};
     std::unique_ptr<Orvyn::Persistence::RewardIdsSO> currencyIds;
+    std::unique_ptr<Orvyn::Persistence::RewardIdsSO> giftIds;
+    std::unique_ptr<Orvyn::Persistence::RewardIdsSO> packIds;
     std::unique_ptr<StarPassDataSO> asset;
     Orvyn::Persistence::RewardDataManager* rewards = nullptr;
     StarPassDataHandler* data = nullptr;
@@ -230,6 +237,12 @@ protected:
         currencyIds = std::make_unique<Orvyn::Persistence::RewardIdsSO>();
         for (const char* id : {"Coin", "Gem", "Energy", "ChefPassPoint"}) currencyIds->rewardIds.emplace_back(id);
         currencyIds->defaultValue = {0, 0, 0, 0};
+        giftIds = std::make_unique<Orvyn::Persistence::RewardIdsSO>();
+        giftIds->rewardIds.emplace_back("1_Pizza");
+        giftIds->defaultValue = {0};
+        packIds = std::make_unique<Orvyn::Persistence::RewardIdsSO>();
+        packIds->rewardIds.emplace_back("Pack1");
+        packIds->defaultValue = {0};
         asset = std::make_unique<StarPassDataSO>();
         asset->isEnable = true;
         asset->unlockLevel = 6;
@@ -267,6 +280,16 @@ protected:
             handler->isSyncWithCloud = true;
             handler->rewardIdHelperSO = Engine::Ref<Orvyn::Persistence::RewardIdsSO>(currencyIds.get());
             rewards->_dataHandlers.emplace_back(handler);
+            const auto counter = [&](auto* kept, const char* key, Orvyn::Persistence::RewardIdsSO* ids) {
+                kept->_prefsKeyString = ComponentId(key);
+                kept->rewardIdHelperSO = Engine::Ref<Orvyn::Persistence::RewardIdsSO>(ids);
+                rewards->_dataHandlers.emplace_back(kept);
+            };
+            counter(Engine::GameObject::Create("Gifts", store->transform())->AddComponent<CharacterDataHandler>(),
+                    "Gifts", giftIds.get());
+            counter(Engine::GameObject::Create("Packs", store->transform())
+                        ->AddComponent<CollectionPacketDataHandler>(),
+                    "Packs", packIds.get());
             Engine::GameObject* services = Engine::GameObject::Create("Services");
             data = services->AddComponent<StarPassDataHandler>();
             data->starPassDataSO = Engine::Ref<StarPassDataSO>(asset.get());

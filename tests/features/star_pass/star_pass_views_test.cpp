@@ -304,6 +304,28 @@ void StarPassViewsTest::EndWithPopups(bool buys) {
 }
 
 TEST_F(StarPassViewsTest, TheEndPopupsPayTheFreeRewardsOnceWhenTheLastChanceIsClosed) { EndWithPopups(false); }
+
+// The unclaimed rewards' flights: a gift to the stack beside the board while the board shows,
+// else to the play button; a card pack to the pack view.
+TEST_F(StarPassViewsTest, TheUnclaimedGiftsFlyToWhereTheyAreKeptAndPacksToThePackView) {
+    asset->starPassSlotDataSos[0].starPassCardDatas[0] = Card(10, "1_Pizza", 1, "Pack1", 1);
+    StartWithViews();
+    pass->PurchasePremium(false);
+    EarnStars(10);
+    OpenWindow();
+    view->HideView();
+    for (const bool onBoard : {true, false}) {
+        SCOPED_TRACE(onBoard ? "on the board" : "on the map");
+        around->onBoard = onBoard;
+        around->flights.clear();
+        unclaimedView->SetData(*data->PlayerData(), {});
+        unclaimedView->ShowView();
+        Engine::Step(0.5);
+        Tap(unclaimedView->claimButton.get());
+        EXPECT_EQ(around->flights, (std::vector<std::string>{onBoard ? "gift 1_Pizza" : "play 1_Pizza", "pack Pack1"}));
+        Engine::Step(2.0);
+    }
+}
 TEST_F(StarPassViewsTest, TheEndPopupsPayBothTracksOnceWhenTheLastChanceSells) { EndWithPopups(true); }
 
 // The offer: the chef pass bought through the store adds the premium track, its extra gems and
