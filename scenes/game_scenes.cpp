@@ -163,7 +163,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddMeta(parts, camera);
     MainSceneContent::AddStarPass(parts);
     MainSceneContent::AddDailyTasks(parts, home);
-    MainSceneContent::AddDailyTaskViews(parts);
+    MainSceneContent::AddDailyTaskViews(parts, home);
     MainSceneContent::AddBonusBank(parts, home);
     MainSceneContent::AddDailyReward(parts);
     MainSceneContent::AddAdPass(parts);

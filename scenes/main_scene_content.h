@@ -166,9 +166,9 @@ void AddIAPOffers(MainSceneParts& parts, Engine::GameObject* homeScreen);
 // The area completion popup on the popup canvas and the meta camera's size by area on the map
 // camera (main_scene_completion.cpp); called by AddMeta.
 void AddCompletion(MainSceneParts& parts, Engine::Camera* camera);
-// The daily task popup with its rows and the daily-task premium offer on the popup canvas
-// (main_scene_daily_task_views.cpp).
-void AddDailyTaskViews(MainSceneParts& parts);
+// The daily task popup with its rows and the daily-task premium offer on the popup canvas, and
+// the tasks' icon in the home screen's left column (main_scene_daily_task_views.cpp).
+void AddDailyTaskViews(MainSceneParts& parts, Engine::GameObject* homeScreen);
 // The level content: the content handler with the shipped level texts and content-source
 // payloads, the content-source parser, the level manager and, on the popup canvas, the level
 // complete popup (main_scene_content_services.cpp).

@@ -2,6 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/prefab.h"
+#include "features/rave_reviews/rave_reviews_handler.h"
 #include "features/rave_reviews/views/rave_reviews_prefabs.h"
 #include "gameflow/home/gameplay_view.h"
 #include "gameflow/tutorial/happy_customer_tutorial_builder.h"
@@ -21,6 +23,8 @@ constexpr Engine::Vector2 kButtonPosition{80, 0};
 
 void AddRaveReviewViews(MainSceneParts& parts, Engine::GameObject* homeScreen) {
     RaveReviewsPrefabs::RegisterTemplates();
+    if (auto* handler = parts.services->GetComponentInChildren<Feature::RaveReviews::RaveReviewsHandler>(true))
+        handler->feedbackParticle = Engine::Prefabs::Get(RaveReviewsPrefabs::kFeedbackParticle);
     RaveReviewsPrefabs::BuildPopup(parts.canvas);
     RaveReviewsPrefabs::BuildGradingView(parts.canvas);
     auto* bar = homeScreen ? homeScreen->GetComponentInChildren<GameplayView>(true) : nullptr;

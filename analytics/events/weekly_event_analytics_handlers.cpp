@@ -1,5 +1,7 @@
 #include "analytics/events/weekly_event_analytics_handlers.h"
 
+#include "analytics/data/live_event_window_data.h"
+#include "analytics/data/season_pass_data_nsec_event.h"
 #include "contracts/analytics/common_analytics_constants.h"
 #include "engine/core/log.h"
 
@@ -36,6 +38,19 @@ void SeasonPassAnalyticManager::Season_Pass_End_Progress(const std::string& pass
                                                          std::int32_t level) {
     Send("Season_Pass_End_Progress", {{kPassId, passId}, {"Usetype", useType}, {kRewardPassNo, Number(level)}});
     Design(DesignId("Season_Pass_End_Progress", {passId, useType, Number(level)}));
+}
+
+void SeasonPassAnalyticManager::OnSeasonPassFreeRewardsEarnedNsec(const std::vector<Foundation::RewardData>& rewards) {
+    if (auto* live = FindOne<LiveEventWindowData>()) live->OnSeasonPassFreeRewardsEarnedNsec(rewards);
+}
+
+void SeasonPassAnalyticManager::OnSeasonPassPremiumRewardsEarnedNsec(
+    const std::vector<Foundation::RewardData>& rewards) {
+    if (auto* live = FindOne<LiveEventWindowData>()) live->OnSeasonPassPremiumRewardsEarnedNsec(rewards);
+}
+
+void SeasonPassAnalyticManager::CaptureFinalUnclaimedRewardsNsecData(bool clearUnclaimedRewards) {
+    SeasonPassDataNsecEvent::CaptureFinalUnclaimedRewardsNsecData(clearUnclaimedRewards);
 }
 
 void BalloonRiseAnalyticsHandler::BalloonFlight_Started(std::int32_t level) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "analytics/events/analytics_handler_base.h"
 #include "features/star_pass/i_star_pass_analytics_handler.h"
@@ -21,6 +22,10 @@ public:
     void Season_Pass_Progression(const std::string& passId, std::int32_t slot) override;
     // Use type "Paid" when the premium track was bought, else "Free".
     void Season_Pass_End_Progress(const std::string& passId, const std::string& useType, std::int32_t level) override;
+    // Into the record's live-event window, found on use; without it the counts are dropped.
+    void OnSeasonPassFreeRewardsEarnedNsec(const std::vector<Foundation::RewardData>& rewards) override;
+    void OnSeasonPassPremiumRewardsEarnedNsec(const std::vector<Foundation::RewardData>& rewards) override;
+    void CaptureFinalUnclaimedRewardsNsecData(bool clearUnclaimedRewards) override;
 };
 
 class BalloonRiseAnalyticsHandler : public AnalyticsHandlerBase {

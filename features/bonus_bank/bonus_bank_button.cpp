@@ -65,11 +65,6 @@ bool BonusBankButton::IsShown() const {
     return face && face->activeInHierarchy();
 }
 
-void BonusBankButton::OnEnable() {
-    if (!ml()) return;
-    if (auto* handler = FindOne<BonusBankHandler>()) handler->OnMapShown();
-}
-
 void BonusBankButton::OnButtonClick() {
     if (auto* popup = FindOne<BonusBankPopup>()) popup->ShowView();
 }

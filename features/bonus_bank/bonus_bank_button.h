@@ -30,9 +30,6 @@ public:
 
     bool IsShown() const;
 
-    // Back on the map screen: tells the handler, whose unlock on the board may wait for it.
-    void OnEnable() override;
-
 private:
     void OnTimerEnd();
 };

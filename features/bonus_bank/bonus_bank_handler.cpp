@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "contracts/neighbours/home_neighbours.h"
 #include "contracts/shop/i_shop_variant.h"
 #include "engine/assets/sprites.h"
 #include "engine/core/bind_to.h"
@@ -14,6 +15,7 @@
 #include "features/daily_tasks/task_feedback_toast_message.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "foundation/conditions/i_core_game_level_source.h"
+#include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
 #include "foundation/tasks/task_engine.h"
 #include "foundation/time/custome_timer.h"
 #include "foundation/time/time_handler.h"
@@ -168,24 +170,15 @@ void BonusBankHandler::Init() {
 void BonusBankHandler::OnLevelChange(std::int32_t level) {
     if (isInitComplete_ || !bonusBankDataSO || !bonusBankDataSO->isBonusBankEnabled) return;
     if (level < bonusBankDataSO->unlockLevel) return;
-    Init();
-    if (!isInitComplete_) return;
-    // Unlocked on the board, the vault starts filling at once and its popup waits for the map:
-    // taking the player off the board in the middle of a level's orders would end the board
-    // session the level reached for.
+    // Unlocked on the board: the vault's popup opens by itself on the map, where the game goes.
     const auto* mode = FindOne<UI::IGameManagerPlayMode>();
     if (mode && mode->IsInCoreGame()) {
-        unlockPopupPending_ = true;
-        return;
+        if (auto* sdk = FindOne<Foundation::ITessaraSdkAnalyticsHandler>()) sdk->OnPopupOpenInCoreGame(true);
+        if (auto* flow = FindOne<CoreGame::IGameManagerFlow>()) flow->GotoMetaGameplay(nullptr);
     }
+    Init();
     // The unlock's popup; a vault already full has queued its own.
-    if (!_isPopupAddedInAutoPopupList) QueuePopup();
-}
-
-void BonusBankHandler::OnMapShown() {
-    if (!unlockPopupPending_ || !isInitComplete_) return;
-    unlockPopupPending_ = false;
-    if (!_isPopupAddedInAutoPopupList) QueuePopup();
+    if (isInitComplete_ && !_isPopupAddedInAutoPopupList) QueuePopup();
 }
 
 // ---- The task bus ----

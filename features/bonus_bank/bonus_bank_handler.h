@@ -58,11 +58,9 @@ public:
     // starts the vault, listens for its task while it is not full, queues the popup when due,
     // and sets the popup and the button.
     void Init() override;
-    // Reaching the unlock level while the game runs: Init, and the popup queued (on the board,
-    // once the map screen shows again).
+    // Reaching the unlock level while the game runs: on the board the game leaves for the map
+    // (told to the SDK as an automatic popup), then Init, and the popup queued.
     void OnLevelChange(std::int32_t level) override;
-    // The map screen shows (its button woke): a popup the unlock left waiting is queued.
-    void OnMapShown();
 
     // ---- Queries ----
     bool IsFeatureUnlocked() const override;
@@ -133,7 +131,6 @@ private:
     std::optional<BonusBankPlayerData> _bonusBankPlayerData;
     bool _isPopupAddedInAutoPopupList = false;
     bool isInitComplete_ = false;
-    bool unlockPopupPending_ = false;
     bool fillRegistered_ = false;
     bool fullRegistered_ = false;
     // The task id the handlers listen on (the record's may change with the next vault).

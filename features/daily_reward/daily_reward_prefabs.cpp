@@ -1,7 +1,10 @@
 #include "features/daily_reward/daily_reward_prefabs.h"
 
 #include <string>
+#include <string_view>
 
+#include "engine/anim/animator.h"
+#include "engine/anim/skeleton_animation.h"
 #include "engine/input/graphic_raycaster.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/horizontal_layout_group.h"
@@ -54,6 +57,11 @@ UI::RewardItemView* RewardView(Engine::Transform* parent, int index) {
 DailyRewardCardView* Card(Engine::Transform* parent, int index) {
     GameObject* root = Node("Day" + std::to_string(index + 1), parent, {0.5f, 0.5f}, CardPosition(index), kCardSize);
     auto* card = root->AddComponent<DailyRewardCardView>();
+    card->rewardCardAnim = root->AddComponent<Engine::Animator>();
+    card->rewardCardAnim->SetController(DailyRewardPrefabs::kCardAnimator);
+    auto* flip = root->AddComponent<Engine::SkeletonAnimation>();
+    flip->SetSkeletonData(std::string_view(DailyRewardPrefabs::kCardFlip));
+    card->_cardAnimation = flip;
     Engine::Transform* r = root->transform();
     // Behind everything else of the card: today's frame shows around its edge.
     GameObject* frame = Node("TodayFrame", r, {0.5f, 0.5f}, {0, 0}, kCardSize + Vector2{18, 18});

@@ -15,6 +15,9 @@ struct DailyRewardPrefabs {
     static constexpr const char* kDailyRewardPopup = "features/DailyRewardPopup";
     static constexpr const char* kTickSprite = "daily_reward/tick";
     static constexpr const char* kAdvertSprite = "daily_reward/advert";
+    // A card's claim clips and its flip (data/anim/).
+    static constexpr const char* kCardAnimator = "daily_reward/RewardCard";
+    static constexpr const char* kCardFlip = "daily_reward/CardFlip";
     // As many cards as the longest shipped set has days, and rewards a day.
     static constexpr int kCardCount = 7;
     static constexpr int kRewardsPerCard = 2;

@@ -5,6 +5,7 @@
 
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
+#include "features/daily_tasks/daily_task_icon.h"
 #include "features/daily_tasks/i_daily_task_popup.h"
 #include "features/daily_tasks/task_feedback_toast_message.h"
 #include "foundation/analytics/analytics_manager.h"
@@ -39,11 +40,17 @@ void DailyTaskManager::Init() {
     const IDailyTaskStarPass* pass = StarPass();
     if (!pass || !pass->IsAnyPassActive()) {
         isSystemActive_ = false;
+        RefreshIcon();
         return;
     }
     isSystemActive_ = true;
     LoadData();
     StartDayTimer();
+    RefreshIcon();
+}
+
+void DailyTaskManager::RefreshIcon() const {
+    if (auto* icon = FindOne<DailyTaskIcon>()) icon->Refresh();
 }
 
 void DailyTaskManager::LoadData() {
@@ -146,6 +153,7 @@ void DailyTaskManager::BuildSet() {
         }
     });
     _dailyTaskSet->onAllTaskRewardClaimed.Add(this, [this] { OnAllTaskRewardClaimed(); });
+    _dailyTaskSet->onTaskStateChanged.Add(this, [this] { RefreshIcon(); });
 }
 
 void DailyTaskManager::GiveOldDayRewards() {
@@ -281,6 +289,7 @@ void DailyTaskManager::OnStarPassEnd() {
     // The file holds the JSON null: the next pass starts a new record at set index 0.
     DailyTaskDataManager::SetData(std::nullopt);
     if (IDailyTaskPopup* popup = Popup()) popup->HideView();
+    RefreshIcon();
 }
 
 void DailyTaskManager::OnDestroy() {

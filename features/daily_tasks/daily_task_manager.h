@@ -107,6 +107,8 @@ private:
     void SaveData();
     void OnTaskProgress(Foundation::TaskID taskID, std::int32_t current, std::int32_t total);
     void OnAllTaskRewardClaimed();
+    // The map's entry icon follows the running tasks and their claims.
+    void RefreshIcon() const;
     // Each reward to the reward store, with the resource event for a currency or energy.
     void Grant(const std::vector<Foundation::RewardData>& rewards, bool canUIUpdate,
                Persistence::CurrencyEarnType earnType);

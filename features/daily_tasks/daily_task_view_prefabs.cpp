@@ -271,6 +271,23 @@ DailyTaskPopup* DailyTaskViewPrefabs::BuildDailyTaskPopup(Engine::Transform* par
     return popup;
 }
 
+DailyTaskIcon* DailyTaskViewPrefabs::BuildIcon(Engine::Transform* parent, Vector2 anchor, Vector2 position) {
+    GameObject* holder = Node("DailyTaskIcon", parent, anchor, position, {150, 170});
+    auto* icon = holder->AddComponent<DailyTaskIcon>();
+    GameObject* face = Node("Face", holder->transform(), {0.5f, 0.5f}, {0, 15}, {130, 130});
+    Paint(face, kIconColour);
+    Clickable(face, icon, &DailyTaskIcon::OnButtonClick);
+    Picture(Node("Icon", face->transform(), {0.5f, 0.5f}, {0, 14}, {90, 90}), kTabIcon);
+    GameObject* caption = Node("Caption", face->transform(), {0.5f, 0}, {0, -20}, {184, 44});
+    Paint(caption, UI::Palette::kNightBlue)->SetRaycastTarget(false);
+    Label(Stretch("Text", caption->transform()), kIconText, 26, kIconText, kWhiteText);
+    icon->notificationIcon = Dot(face->transform(), kDotColour);
+    icon->notificationIcon->SetActive(false);
+    icon->_button = face;
+    face->SetActive(false);
+    return icon;
+}
+
 DailyTaskChefPassOffer* DailyTaskViewPrefabs::BuildChefPassOffer(Engine::Transform* parent) {
     Register();
     GameObject* root = Stretch("DailyTaskChefPassOffer", parent);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/math/color.h"
+#include "engine/math/vector2.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "features/daily_tasks/daily_task_chef_pass_offer.h"
+#include "features/daily_tasks/daily_task_icon.h"
 #include "features/daily_tasks/daily_task_popup.h"
 #include "ui/helpers/palette.h"
 
@@ -48,6 +50,8 @@ struct DailyTaskViewPrefabs {
     static constexpr Engine::Color kBarFillColour = UI::Palette::kFillGreen;
     static constexpr Engine::Color kDotColour = UI::Palette::kRed;
     static constexpr Engine::Color kBuyColour = UI::Palette::kClaimGreen;
+    static constexpr Engine::Color kIconColour = UI::Palette::kTitleBlue;
+    static constexpr const char* kIconText = "Daily Tasks";
 
     static constexpr float kRowWidth = 900;
     static constexpr float kRowHeight = 190;
@@ -58,6 +62,9 @@ struct DailyTaskViewPrefabs {
     // The views under the parent (a canvas), switched off until shown.
     static DailyTaskPopup* BuildDailyTaskPopup(Engine::Transform* parent);
     static DailyTaskChefPassOffer* BuildChefPassOffer(Engine::Transform* parent);
+    // The map's entry icon at the anchor point of the parent, offset by the position; its face
+    // hidden until the tasks run.
+    static DailyTaskIcon* BuildIcon(Engine::Transform* parent, Engine::Vector2 anchor, Engine::Vector2 position);
     // A row (premium or not), switched off until its popup fills it.
     static Engine::GameObject* BuildTaskRow(bool premium);
     static Engine::GameObject* BuildRewardPanel();

@@ -45,7 +45,7 @@ public:
 
     // Set in the editor.
     Engine::Ref<RaveReviewsDataSO> raveReviewsDataSO;
-    // Shown on each placed reward item until the flying smileys have landed; none shows none.
+    // Shown on each placed reward item until the items' arrival ends; none shows none.
     Engine::Prefab feedbackParticle;
     // Where the reward draw's numbers come from (tests script it).
     Engine::RandomSource* random = nullptr;
@@ -68,6 +68,8 @@ public:
     bool IsRaveReviewEnabled() const;
     bool IsRaveReviewsUnlocked() const;
     bool IsEventRunningRightNow() const { return isEventRunningRightNow_; }
+    // The feedback effects of the round reward now playing.
+    const std::vector<Engine::Ref<Engine::GameObject>>& FeedbackEffects() const { return effects_; }
     std::int32_t RaveReviewsCompletedCount() const;
     std::int32_t CurrentCollectedReviewsCount() const;
     std::int32_t GetTotalRequiredSmileyCount() const;

@@ -1,11 +1,13 @@
 #include <string>
 
+#include "contracts/neighbours/board_services.h"
 #include "engine/core/log.h"
 #include "engine/scene/destroy.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "features/star_pass/i_star_pass_analytics_handler.h"
 #include "features/star_pass/star_pass_base_slot_view.h"
 #include "features/star_pass/star_pass_data_handler.h"
 #include "features/star_pass/star_pass_premium_card_view.h"
@@ -89,9 +91,17 @@ void StarPassBaseSlotView::OnClaimClick() {
     const bool premium = SlotType() == StarPassSlotType::IAPSlot;
     rewards->AddRewardValue(_rewardData, true,
                             premium ? Persistence::CurrencyEarnType::IapEarn : Persistence::CurrencyEarnType::FreeEarn);
+    if (auto* snapshot = FindOne<IStarPassAnalyticsHandler>()) {
+        if (premium)
+            snapshot->OnSeasonPassPremiumRewardsEarnedNsec({_rewardData});
+        else
+            snapshot->OnSeasonPassFreeRewardsEarnedNsec({_rewardData});
+    }
     if (auto* analytics = FindOne<Foundation::AnalyticsManager>();
         analytics && rewards->IsItCurrencyOrEnergy(_rewardData.rewardId.stringId))
         analytics->ResourceEvent_Source(_rewardData, "Feature", "Season Pass");
+    // A character gift was queued without a flight: the stack beside the board shows it now.
+    if (auto* giftView = FindOne<CoreGame::ICharacterGiftView>()) giftView->SetLatestGiftAccordingToData();
     // Recorded in the same step as the payment, so a kill after the tap pays it once.
     if (_onClaim) _onClaim();
     Engine::Tweens::Scale(button->transform(), 0.0f, 0.3f)

@@ -10,6 +10,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "features/star_pass/i_star_pass_analytics_handler.h"
 #include "features/star_pass/pass_ui_reward_item.h"
 #include "features/star_pass/star_pass_daily_task_links.h"
 #include "features/star_pass/star_pass_data_handler.h"
@@ -23,6 +24,7 @@
 #include "ui/gift_box/i_top_view.h"
 #include "ui/reward_fx/i_sprite_handler.h"
 #include "ui/reward_popup/i_reward_flights.h"
+#include "ui/xp/xp_neighbours.h"
 
 namespace Orvyn::Feature::StarPass {
 
@@ -249,33 +251,57 @@ void StarPassUnclaimedRewardView::OnClaimButtonClick() {
     if (button) button->SetInteractable(false);
     const auto* data = FindOne<StarPassDataHandler>();
     auto* rewards = FindOne<Persistence::RewardDataManager>();
+    auto* snapshot = FindOne<IStarPassAnalyticsHandler>();
     // A pass already ended has handed its rewards out.
     const bool payable = data && data->HasRecord() && !data->IsPassEnded() && rewards;
     if (payable) {
         const std::vector<StarPassCardData>& cards = data->Cards();
-        std::vector<Foundation::RewardData> collected;
+        std::vector<Foundation::RewardData> free;
+        std::vector<Foundation::RewardData> premium;
         for (std::int32_t level : freeReward_)
             if (level >= 0 && static_cast<std::size_t>(level) < cards.size())
-                collected.push_back(cards[static_cast<std::size_t>(level)].freeRewardData);
+                free.push_back(cards[static_cast<std::size_t>(level)].freeRewardData);
         if (data->IsPremiumPassPurchased())
             for (std::int32_t level : premium_)
                 if (level >= 0 && static_cast<std::size_t>(level) < cards.size())
-                    collected.push_back(cards[static_cast<std::size_t>(level)].premiumRewardData);
+                    premium.push_back(cards[static_cast<std::size_t>(level)].premiumRewardData);
+        if (snapshot) {
+            snapshot->OnSeasonPassFreeRewardsEarnedNsec(free);
+            snapshot->OnSeasonPassPremiumRewardsEarnedNsec(premium);
+        }
+        std::vector<Foundation::RewardData> collected = std::move(free);
+        collected.insert(collected.end(), premium.begin(), premium.end());
         auto* analytics = FindOne<Foundation::AnalyticsManager>();
-        auto* flights = FindOne<UI::IRewardFlights>();
         for (const Foundation::RewardData& reward : collected) {
             // Premium ones too are counted as free earnings here.
             rewards->AddRewardValue(reward, true, Persistence::CurrencyEarnType::FreeEarn);
             if (analytics && rewards->IsItCurrencyOrEnergy(reward.rewardId.stringId))
                 analytics->ResourceEvent_Source(reward, "Feature", "Season Pass");
-            if (flights)
-                flights->PlayCurrencyCollectAnimation(reward.rewardId.stringId, transform()->position(), 5, 0, {}, {});
+            FlyReward(*rewards, reward.rewardId.stringId);
         }
     }
+    if (snapshot) snapshot->CaptureFinalUnclaimedRewardsNsecData(true);
     freeReward_.clear();
     premium_.clear();
     if (auto end = std::exchange(endPass_, nullptr)) end();
     StartCoroutine(HideLater());
+}
+
+void StarPassUnclaimedRewardView::FlyReward(const Persistence::RewardDataManager& rewards, const std::string& id) {
+    auto* flights = FindOne<UI::IRewardFlights>();
+    if (!flights) return;
+    if (rewards.IsIdManagedByCharacter(id)) {
+        // A gift goes to the stack beside the board while it is shown, else to the play button.
+        const auto* mode = FindOne<UI::IGameManagerPlayMode>();
+        if (mode && mode->IsInCoreGame())
+            flights->PlayCharacterRewardCollectionAnimation(id, transform(), {});
+        else
+            flights->PlayRewardCollectionAnimation(id, transform(), {});
+    } else if (rewards.IsIdManagedByCollection(id)) {
+        flights->PlayCollectionPacketAnimation(id, {});
+    } else {
+        flights->PlayCurrencyCollectAnimation(id, transform()->position(), 5, 0, {}, {});
+    }
 }
 
 Engine::Routine StarPassUnclaimedRewardView::HideLater() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/widgets/button.h"
 #include "features/star_pass/i_star_pass_unclaimed_reward_view.h"
 #include "features/star_pass/pass_ui_reward_item.h"
+#include "persistence/rewards/reward_data_manager.h"
 #include "ui/views/base_view.h"
 
 namespace Orvyn::Feature::StarPass {
@@ -41,6 +43,7 @@ public:
 private:
     Engine::Routine HideLater();
     void AddTile(const Foundation::RewardData& reward);
+    void FlyReward(const Persistence::RewardDataManager& rewards, const std::string& id);
 
     std::function<void()> endPass_;
     std::vector<std::int32_t> freeReward_;

@@ -88,9 +88,8 @@ Engine::Routine RaveReviewGradingView::PlaySequenceRoutine() {
         co_await Engine::WaitForSeconds(delayBetweenSpawnsSeconds);
         if (!alive) co_return;
     }
-    // A second after the last start would end the overlay, and stop the flights it runs, before
-    // a 1.5 s flight lands: the overlay stays until the last smiley has arrived.
-    co_await Engine::WaitForSeconds(std::max(1.0f, moveDurationSeconds));
+    // The overlay ends a second after the last smiley set off, whether or not it has landed.
+    co_await Engine::WaitForSeconds(kEndAfterLastStartSeconds);
     if (!alive) co_return;
     Engine::Log::Info("PlaySequenceRoutine  over");
     routine_ = {};

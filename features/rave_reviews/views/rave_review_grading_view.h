@@ -12,8 +12,9 @@
 namespace Orvyn::Feature::RaveReviews {
 
 // The overlay after a round's reward: a smiley flies from the spawn point to each order that
-// now carries smileys, one after the other, and the overlay ends itself once the last one has
-// landed (a second after it started at the least). It holds the automatic popups until then.
+// now carries smileys, one after the other, and the overlay ends itself a second after the last
+// one set off (a flight longer than that is cut short with it). It holds the automatic popups
+// until then.
 // Shown with no target or no smiley template it plays nothing and stays until it is hidden; the
 // handler does not show it for no target.
 class RaveReviewGradingView : public UI::BaseView {
@@ -23,6 +24,7 @@ public:
     Engine::Ref<Engine::Transform> parentForInstances;
     float moveDurationSeconds = 1.5f;
     float delayBetweenSpawnsSeconds = 0.05f;
+    static constexpr float kEndAfterLastStartSeconds = 1.0f;
 
     void PlaySequentialAnimation(std::vector<Engine::Ref<Engine::Transform>> targetTransforms);
     void AfterShowFxComplete() override;

@@ -2,10 +2,15 @@
 
 #include <string>
 
+#include "board/grid/item_templates.h"
+#include "engine/anim/particle_system.h"
+#include "engine/assets/sprites.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/prefab.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/world/sprite_renderer.h"
 #include "features/rave_reviews/rave_reviews_rules.h"
+#include "meta/areas/decor_sparkles.h"
 #include "ui/helpers/popup_parts.h"
 #include "ui/helpers/rect_of.h"
 #include "ui/views/view_catalogue.h"
@@ -77,6 +82,35 @@ void RaveReviewsPrefabs::RegisterTemplates() {
         Picture(root, kSmileySprite);
         return root;
     });
+    Engine::Prefabs::Register(kFeedbackParticle, [] { return BuildFeedbackParticle(); });
+}
+
+GameObject* RaveReviewsPrefabs::BuildFeedbackParticle() {
+    // A world object at a board cell: a one-shot burst, seen as sparkle glyphs around the item
+    // for as long as the burst lives.
+    GameObject* root = GameObject::Create("RaveReviewFeedback");
+    auto* burst = root->AddComponent<Engine::ParticleSystem>();
+    burst->main.loop = false;
+    burst->main.playOnAwake = true;
+    burst->main.duration = kFeedbackSeconds;
+    burst->main.startLifetime = Engine::MinMaxCurve(kFeedbackSeconds * 0.5f);
+    const Engine::Vector3 places[] = {{-0.32f, 0.3f, 0}, {0.34f, 0.18f, 0}, {0.02f, -0.36f, 0}};
+    for (const Engine::Vector3& place : places) {
+        GameObject* glyph = GameObject::Create("Sparkle", root->transform());
+        glyph->transform()->SetLocalPosition(place);
+        auto* renderer = glyph->AddComponent<Engine::SpriteRenderer>();
+        renderer->SetSprite(Engine::Sprites::Get(kSparkleSprite).get());
+        renderer->SetSortingOrder(CoreGame::ItemTemplates::kMarkerSortingOrder + 1);
+        if (const Engine::Sprite* picture = renderer->sprite()) {
+            const Engine::Vector2 drawn = picture->worldSize();
+            if (drawn.x > 0 && drawn.y > 0)
+                glyph->transform()->SetLocalScale({kSparkleSize / drawn.x, kSparkleSize / drawn.y, 1});
+        }
+        auto* shown = glyph->AddComponent<MetaGame::DecorSparkles>();
+        shown->effect = burst;
+        shown->glyph = renderer;
+    }
+    return root;
 }
 
 RaveReviewView* RaveReviewsPrefabs::BuildPopup(Engine::Transform* parent) {

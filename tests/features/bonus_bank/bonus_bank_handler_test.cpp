@@ -169,6 +169,24 @@ TEST_F(BonusBankHandlerTest, TheVaultWaitsForItsUnlockLevel) {
     EXPECT_EQ(bank->CollectedRewardCount(), 5) << "energy spent while locked counted";
 }
 
+// Unlocked on the board, the game tells the SDK of an automatic popup and leaves for the map.
+TEST_F(BonusBankHandlerTest, ReachingTheUnlockLevelOnTheBoardLeavesForTheMap) {
+    level = 3;
+    Boot();
+    facts->onBoard = true;
+    facts->level = 4;
+    bank->OnLevelChange(4);
+    EXPECT_EQ(facts->toTheMap, 0) << "left the board below the unlock level";
+    facts->level = 5;
+    bank->OnLevelChange(5);
+    EXPECT_EQ(facts->autoPopupsOnTheBoard, 1);
+    EXPECT_EQ(facts->toTheMap, 1);
+    EXPECT_TRUE(bank->IsInitComplete());
+    facts->level = 6;
+    bank->OnLevelChange(6);
+    EXPECT_EQ(facts->toTheMap, 1) << "a second level change left again";
+}
+
 // The older preference is read once: written as the file, then deleted.
 TEST_F(BonusBankHandlerTest, TheLegacyPreferenceIsImportedOnceAndDeleted) {
     BonusBankPlayerData legacy;

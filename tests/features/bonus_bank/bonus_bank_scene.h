@@ -8,11 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "contracts/neighbours/home_neighbours.h"
 #include "contracts/shop/i_shop_variant.h"
 #include "engine/io/temp_data_path.h"
 #include "engine/loop/engine.h"
@@ -27,6 +29,7 @@
 #include "foundation/component/root_library.h"
 #include "foundation/component/standard_behaviour_library.h"
 #include "foundation/conditions/i_core_game_level_source.h"
+#include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
 #include "foundation/tasks/task_engine.h"
 #include "foundation/time/custome_timer.h"
 #include "persistence/rewards/reward_data_manager.h"
@@ -34,6 +37,7 @@
 #include "persistence/rewards/value_data_handlers.h"
 #include "persistence/storage/game_data_storage.h"
 #include "support/engine_fixture.h"
+#include "ui/xp/xp_neighbours.h"
 
 namespace BonusBankScene {
 
@@ -45,12 +49,27 @@ using Orvyn::Persistence::GameDataStorage;
 
 class SceneFacts : public CustomBehaviour,
                    public Orvyn::Foundation::ICoreGameLevelSource,
-                   public Orvyn::CoreGame::IShopVariant {
+                   public Orvyn::CoreGame::IShopVariant,
+                   public Orvyn::UI::IGameManagerPlayMode,
+                   public Orvyn::CoreGame::IGameManagerFlow,
+                   public Orvyn::Foundation::ITessaraSdkAnalyticsHandler {
 public:
     std::int32_t level = 10;
     std::string shop = "CONTROL";
+    bool onBoard = false;
+    int toTheMap = 0;
+    int autoPopupsOnTheBoard = 0;
     std::int32_t CurrentCoreGameLevel() const override { return level; }
     std::string ShopConfigType() const override { return shop; }
+    bool IsInCoreGame() const override { return onBoard; }
+    void StartMergeGamePlay(std::function<void()>) override { onBoard = true; }
+    void GotoMetaGameplay(std::function<void()>) override {
+        ++toTheMap;
+        onBoard = false;
+    }
+    void OnPopupOpenInCoreGame(bool isItAutoPopup) override {
+        if (isItAutoPopup && onBoard) ++autoPopupsOnTheBoard;
+    }
 };
 
 inline TradeData Trade(std::int32_t size, std::int32_t total, std::int32_t step) {

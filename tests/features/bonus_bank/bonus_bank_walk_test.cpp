@@ -16,6 +16,7 @@
 #include "support/screenshot_folder.h"
 #include "support/shipped_game/board_walk.h"
 #include "support/shipped_game/claim_walk.h"
+#include "support/shipped_game/level_loop.h"
 
 using namespace BoardWalk;
 using namespace BootScene;
@@ -110,6 +111,44 @@ TEST_F(BonusBankWalkTest, GeneratorTapsOnTheBoardFillTheVaultThatItsButtonShowsA
     const auto saved = BootScene::ReadGameData(BonusBankDataManager::kDataId);
     ASSERT_TRUE(saved);
     EXPECT_EQ((*saved)["collectedRewardCount"], 25);
+}
+
+class BonusBankUnlockWalkTest : public LevelLoop::LevelLoopTest {
+protected:
+    BonusBankHandler* Bank() const { return View<BonusBankHandler>(); }
+    BonusBankPopup* Popup() const { return View<BonusBankPopup>(); }
+    bool Open(const Engine::Component* view) const { return view && view->gameObject()->activeInHierarchy(); }
+};
+
+// Level 5 played to its end on the board: the claim reaches the vault's unlock level (6), which
+// takes the player from the board to the map, where the vault's popup opens by itself.
+TEST_F(BonusBankUnlockWalkTest, ReachingTheUnlockLevelOnTheBoardEndsOnTheMapWithTheVaultsPopup) {
+    SaveBoardAtLevel(5);
+    ReturningPlayer::SavePurse({.coins = 500, .gems = 20, .energy = 100});
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    ASSERT_NE(Bank(), nullptr);
+    EXPECT_FALSE(Bank()->IsFeatureUnlocked());
+    ASSERT_NO_FATAL_FAILURE(OpenTheBoard());
+    ASSERT_NO_FATAL_FAILURE(CloseTheDaysRemoveAdsOffer());
+    ASSERT_NO_FATAL_FAILURE(PutTheOrderedItemsOnTheBoard());
+    ASSERT_NO_FATAL_FAILURE(ServeTheLevelsOrders());
+    ASSERT_NO_FATAL_FAILURE(ClaimTheLevel());
+    EXPECT_TRUE(Bank()->IsFeatureUnlocked());
+    ASSERT_TRUE(StepUntil([&] { return game->IsInMeta() && !Board(); }, 8.0))
+        << "the unlock left the player on the board";
+    // The popups of the new level come one at a time; the vault's is among them.
+    bool vault = false;
+    for (int guard = 0; guard < 20 && !vault; ++guard) {
+        Seconds(0.5);
+        vault = Open(Popup());
+        if (vault) break;
+        ASSERT_NO_FATAL_FAILURE(CloseTheDaysRemoveAdsOffer());
+        OfferPopups::CloseTheOffers(*game, kDt);
+    }
+    ASSERT_TRUE(vault) << "the vault's popup did not open on the map";
+    Seconds(1);
+    EXPECT_EQ(Popup()->SuggestionTerm(), BonusBankPopup::kFillingTerm);
+    ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("boot") / "bonus_bank_unlocked.png"));
 }
 
 class BonusBankClaimWalkTest : public ClaimWalk::ClaimWalkTest {

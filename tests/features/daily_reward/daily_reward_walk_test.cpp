@@ -11,6 +11,7 @@
 #include "economy/offers/one_time_offer.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/text.h"
+#include "features/daily_reward/daily_reward_card_view.h"
 #include "features/daily_reward/daily_reward_data_manager.h"
 #include "features/daily_reward/daily_reward_manager.h"
 #include "features/daily_reward/daily_reward_popup.h"
@@ -22,6 +23,7 @@ namespace {
 
 using namespace ClaimWalk;
 using Orvyn::CoreGame::Economy::OneTimeOffer;
+using Orvyn::Feature::DailyReward::DailyRewardCardView;
 using Orvyn::Feature::DailyReward::DailyRewardDataManager;
 using Orvyn::Feature::DailyReward::DailyRewardManager;
 using Orvyn::Feature::DailyReward::DailyRewardPopup;
@@ -85,6 +87,23 @@ TEST_F(DailyRewardWalkTest, TheCalendarShowsAtTheFirstStartOfTheDayIsClaimedByAT
     // Its picture, looked at: the title, seven cards with their icons and amounts, today framed,
     // and the claim button.
     EXPECT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("features") / "daily_reward_popup.png"));
+
+    // Today's card plays its claim animation: lifted, then flipped edge-on, its closed face gone
+    // at the claim clip's end, and back at rest.
+    DailyRewardCardView* today = calendar->_dailyRewardCardViews[0].get();
+    ASSERT_TRUE(today->IsClaimAnimationPlaying()) << "today's card plays no claim animation";
+    EXPECT_GT(today->transform()->localScale().y, 1.05f) << "the card did not lift";
+    EXPECT_TRUE(today->IsHiderShown());
+    ASSERT_TRUE(StepUntil([&] { return today->transform()->localScale().x < 0.6f; }, 2.0)) << "the card never flipped";
+    const auto flip = today->_cardAnimation->AnimationState().GetCurrent(0);
+    ASSERT_NE(flip, nullptr) << "the flip's skeletal animation did not play";
+    EXPECT_EQ(flip->animationName(), DailyRewardCardView::kCardFlipAnim);
+    EXPECT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("features") / "daily_reward_flip.png"));
+    ASSERT_TRUE(StepUntil([&] { return !today->IsHiderShown(); }, 1.0)) << "the flip did not reveal the rewards";
+    ASSERT_TRUE(StepUntil([&] { return !today->IsClaimAnimationPlaying(); }, 1.0));
+    Seconds(1);
+    EXPECT_FLOAT_EQ(today->transform()->localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(today->transform()->localScale().y, 1.0f);
 
     const long coins = StoredValue("Coin");
     Click(ButtonUnder(calendar, "ClaimButton"), kDt);

@@ -18,9 +18,11 @@
 #include "features/bonus_bank/bonus_bank_button.h"
 #include "features/daily_tasks/daily_task_chef_pass_offer.h"
 #include "features/daily_tasks/daily_task_data_manager.h"
+#include "features/daily_tasks/daily_task_icon.h"
 #include "features/daily_tasks/daily_task_manager.h"
 #include "features/daily_tasks/daily_task_popup.h"
 #include "features/daily_tasks/daily_task_prefabs.h"
+#include "features/daily_tasks/daily_task_view_prefabs.h"
 #include "features/daily_tasks/task_feedback_toast_message.h"
 #include "features/star_pass/star_pass_data_handler.h"
 #include "features/star_pass/star_pass_handler.h"
@@ -111,10 +113,11 @@ TEST_F(DailyTaskPopupWalkTest, TasksDoneOnTheBoardAreClaimedAndTheirPointsFillTh
     Seconds(2);
     ASSERT_TRUE(View<StarPassHandler>()->IsAnyPassActive());
     ASSERT_NO_FATAL_FAILURE(DismissWhatTheStartOpens());
-    // At this level the left column holds the star pass's, the advert pass's and the vault's
-    // buttons: each takes the taps at its own centre.
+    // At this level the left column holds the star pass's, the daily tasks', the advert pass's
+    // and the vault's buttons: each takes the taps at its own centre.
     const std::pair<const char*, Engine::Component*> column[] = {
         {"the star pass's", View<StarPassMetaButton>()},
+        {"the daily tasks'", View<DailyTaskIcon>()},
         {"the advert pass's", View<Orvyn::Feature::AdPass::AdPassButton>()},
         {"the vault's", View<Orvyn::BonusBankButton>()}};
     for (const auto& [name, button] : column) {
@@ -167,6 +170,26 @@ TEST_F(DailyTaskPopupWalkTest, TasksDoneOnTheBoardAreClaimedAndTheirPointsFillTh
     LeaveTheBoard();
     CloseTheDaysRemoveAdsOffer();
 
+    // The tasks' own icon on the map shows the task waiting for its claim, and its tap opens
+    // the day's tasks.
+    auto* icon = View<DailyTaskIcon>();
+    ASSERT_TRUE(icon && icon->IsShown()) << "no daily tasks icon on the map";
+    EXPECT_TRUE(icon->IsNotificationShown()) << "the icon shows no dot for the task to claim";
+    bool captioned = false;
+    for (const Engine::DrawCommand& command : Engine::DrawListBuilder::Build().commands)
+        if (command.text == DailyTaskViewPrefabs::kIconText) {
+            captioned = true;
+            EXPECT_TRUE(TestDrawn::ShownWhole(command));
+        }
+    EXPECT_TRUE(captioned) << "the icon's caption is not drawn";
+    ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("features") / "daily_task_icon.png"));
+    Click(icon->_button->GetComponent<Engine::Button>(), kDt);
+    ASSERT_TRUE(StepUntil([&] { return Shown<DailyTaskPopup>(); }, 3.0)) << "the icon did not open the tasks";
+    Seconds(1);
+    Click(ButtonUnder(View<DailyTaskPopup>(), "CloseButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !Shown<DailyTaskPopup>(); }, 3.0));
+    Seconds(1);
+
     // With a task to claim and no level reward, the pass button opens the day's tasks.
     ASSERT_NO_FATAL_FAILURE(TapThePassButton());
     ASSERT_TRUE(StepUntil([&] { return Shown<DailyTaskPopup>(); }, 3.0)) << "the pass button did not open the tasks";
@@ -181,6 +204,7 @@ TEST_F(DailyTaskPopupWalkTest, TasksDoneOnTheBoardAreClaimedAndTheirPointsFillTh
         << "the claim was not recorded in the press";
     Seconds(2);
     EXPECT_TRUE(merge->_claimedTaskView->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(icon->IsNotificationShown()) << "the icon's dot stayed after the claim";
     EXPECT_EQ(CounterText("Coin"), std::to_string(coins + 50));
     // The season pass's analytics snapshot counts the claimed Merge task (task 9 of 10).
     const std::string snapshot = Orvyn::Analytics::SeasonPassDataNsecEvent::GetCurrentDataString();

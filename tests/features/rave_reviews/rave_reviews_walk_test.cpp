@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,12 @@ TEST_F(RaveReviewsWalkTest, SmileyOrdersFillTheButtonAndTheRoundsClaimDropsItsIt
     const std::vector<std::string> drawn = {"1_Pizza", "2_Pizza", "1_Honey", "2_Honey", "1_Dessert", "2_Dessert"};
     const int before = ItemsOnTheBoard(drawn);
     ASSERT_NO_FATAL_FAILURE(ClaimTheRound());
+    // Each placed item sparkles where it lands while the items arrive.
+    ASSERT_TRUE(StepUntil([&] { return !Handler()->FeedbackEffects().empty(); }, 3.0)) << "no feedback effect";
+    Seconds(0.2);
+    EXPECT_GE(Handler()->FeedbackEffects().size(), 3u);
+    EXPECT_TRUE(Drawn("Sparkle")) << "the feedback effect is not drawn";
+    ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("rave_reviews") / "feedback.png"));
     ASSERT_TRUE(StepUntil([&] { return Grading()->gameObject()->activeInHierarchy(); }, 5.0))
         << "the smileys did not fly";
     EXPECT_GE(ItemsOnTheBoard(drawn) - before, 3) << "the round's 3 or 4 items are on the board";
@@ -164,10 +171,24 @@ TEST_F(RaveReviewsWalkTest, SmileyOrdersFillTheButtonAndTheRoundsClaimDropsItsIt
     EXPECT_EQ(Button()->_progressText->text(), "0/15");
     const auto next = SmileyCards();
     ASSERT_FALSE(next.empty()) << "the new round put no smileys on the open orders";
-    Seconds(0.5);
-    ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("rave_reviews") / "flying.png"));
-    ASSERT_TRUE(StepUntil([&] { return !Grading()->gameObject()->activeInHierarchy(); }, 5.0));
-    // Each smiley ended where its order's row is drawn.
+    // On the game clock: the overlay ends a second after the last smiley set off (and the
+    // pause after it), cutting the 1.5 s flights short.
+    ASSERT_TRUE(StepUntil([&] { return Grading()->SpawnedInstances().size() == next.size(); }, 3.0));
+    const Engine::Vector3 spawn = Grading()->GetSpawnPosition();
+    double shown = 0;
+    bool shot = false;
+    while (Grading()->gameObject()->activeInHierarchy() && shown < 3.0) {
+        Engine::Step(kDt);
+        shown += kDt;
+        if (!shot && shown >= 0.5) {
+            ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("rave_reviews") / "flying.png"));
+            shot = true;
+        }
+    }
+    const double expected = Grading()->delayBetweenSpawnsSeconds + RaveReviewGradingView::kEndAfterLastStartSeconds;
+    EXPECT_NEAR(shown, expected, 2 * kDt) << "the overlay did not end a second after the last smiley set off";
+    ASSERT_FALSE(Grading()->gameObject()->activeInHierarchy());
+    // Each smiley was on its way to where its order's row is drawn.
     ASSERT_EQ(Grading()->SpawnedInstances().size(), next.size());
     std::vector<Engine::Vector3> rows;
     for (const auto& view : Strip()->GetOrderViews())
@@ -175,10 +196,10 @@ TEST_F(RaveReviewsWalkTest, SmileyOrdersFillTheButtonAndTheRoundsClaimDropsItsIt
             if (Engine::Transform* row =
                     card->_orderRewardView ? card->_orderRewardView->GetSmileyRewardTransform() : nullptr)
                 rows.push_back(RaveReviewGradingView::WhereDrawnHere(*row, *Grading()->transform()));
+    const auto distance = [](Engine::Vector3 a, Engine::Vector3 b) { return std::hypot(a.x - b.x, a.y - b.y); };
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Engine::Vector3 at = Grading()->SpawnedInstances()[i]->transform()->position();
-        EXPECT_NEAR(at.x, rows[i].x, 0.5f);
-        EXPECT_NEAR(at.y, rows[i].y, 0.5f);
+        EXPECT_LT(distance(at, rows[i]), 0.5f * distance(spawn, rows[i])) << "smiley " << i;
     }
     ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("rave_reviews") / "claimed.png"));
 }

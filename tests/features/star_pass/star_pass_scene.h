@@ -14,12 +14,14 @@
 #include <utility>
 #include <vector>
 
+#include "contracts/neighbours/board_services.h"
 #include "contracts/neighbours/purchase_services.h"
 #include "engine/io/temp_data_path.h"
 #include "engine/loop/engine.h"
 #include "engine/scene/construction_scope.h"
 #include "engine/scene/game_object.h"
 #include "engine/time/clock.h"
+#include "features/star_pass/i_star_pass_analytics_handler.h"
 #include "features/star_pass/i_star_pass_last_chance_view.h"
 #include "features/star_pass/i_star_pass_unclaimed_reward_view.h"
 #include "features/star_pass/i_star_pass_view.h"
@@ -37,6 +39,7 @@
 #include "persistence/storage/game_data_storage.h"
 #include "support/engine_fixture.h"
 #include "ui/reward_popup/i_play_mode_source.h"
+#include "ui/reward_popup/i_reward_flights.h"
 #include "ui/views/base_view.h"
 #include "ui/xp/xp_neighbours.h"
 
@@ -57,6 +60,11 @@ inline StarPassCardData Card(int target, const char* freeId, int freeAmount, con
     return card;
 }
 
+// Counters the reward store files under the handlers of the gift queue and the card packs (it
+// knows them by their class names), so that rewards of those kinds can be paid in this scene.
+class CharacterDataHandler : public Orvyn::Persistence::CurrencyDataHandler {};
+class CollectionPacketDataHandler : public Orvyn::Persistence::CurrencyDataHandler {};
+
 // Everything the handler asks of the scene around it, journaled as "<what> <detail>".
 class Surroundings : public CustomBehaviour,
                      public Orvyn::Foundation::ICoreGameLevelSource,
@@ -64,7 +72,10 @@ class Surroundings : public CustomBehaviour,
                      public Orvyn::UI::IPlayModeSource,
                      public Orvyn::Persistence::IAutoPopupHandler,
                      public Orvyn::Feature::DailyTask::IStarPassDailyTasks,
-                     public Orvyn::CoreGame::IStorePurchases {
+                     public Orvyn::CoreGame::IStorePurchases,
+                     public IStarPassAnalyticsHandler,
+                     public Orvyn::CoreGame::ICharacterGiftView,
+                     public Orvyn::UI::IRewardFlights {
 public:
     std::vector<std::string>* journal = nullptr;
     std::int32_t level = 1;
@@ -117,6 +128,46 @@ public:
             if (id == productId) grant();
     }
 
+    // The snapshot's reports: "free <id>x<amount>...", "premium ...", "capture <clear>".
+    std::vector<std::string> snapshot;
+    int giftRefreshes = 0;
+    // The flights asked for: "<kind> <id>".
+    std::vector<std::string> flights;
+
+    void Season_Pass_Progression(const std::string&, std::int32_t) override {}
+    void Season_Pass_End_Progress(const std::string&, const std::string&, std::int32_t) override {}
+    void OnSeasonPassFreeRewardsEarnedNsec(const std::vector<Orvyn::Foundation::RewardData>& rewards) override {
+        snapshot.push_back("free" + Rewards(rewards));
+    }
+    void OnSeasonPassPremiumRewardsEarnedNsec(const std::vector<Orvyn::Foundation::RewardData>& rewards) override {
+        snapshot.push_back("premium" + Rewards(rewards));
+    }
+    void CaptureFinalUnclaimedRewardsNsecData(bool clear) override {
+        snapshot.push_back(std::string("capture ") + (clear ? "cleared" : "kept"));
+    }
+    static std::string Rewards(const std::vector<Orvyn::Foundation::RewardData>& rewards) {
+        std::string text;
+        for (const auto& reward : rewards)
+            text += " " + reward.rewardId.stringId + "x" + std::to_string(reward.quantity);
+        return text;
+    }
+
+    void EnableGift() override {}
+    void SetInteractable(bool) override {}
+    void SetLatestGiftAccordingToData() override { ++giftRefreshes; }
+
+    void PlayCollectionPacketAnimation(const std::string& id, Action) override { flights.push_back("pack " + id); }
+    void PlayRewardCollectionAnimation(const std::string& id, Engine::Transform*, Action) override {
+        flights.push_back("play " + id);
+    }
+    void PlayCharacterRewardCollectionAnimation(const std::string& id, Engine::Transform*, Action) override {
+        flights.push_back("gift " + id);
+    }
+    void PlayCurrencyCollectAnimation(const std::string& id, Engine::Vector3, int count, float, Action,
+                                      Action) override {
+        flights.push_back("currency " + id + " " + std::to_string(count));
+    }
+
     void Note(const std::string& line) {
         if (journal) journal->push_back(line);
     }
@@ -163,6 +214,8 @@ protected:
     Engine::ScopedTempDataPath dataPath;
     Engine::ScopedClock clock{Engine::DateTime(2026, 5, 1, 12, 0, 0, Engine::DateTimeKind::Utc)};
     std::unique_ptr<Orvyn::Persistence::RewardIdsSO> currencyIds;
+    std::unique_ptr<Orvyn::Persistence::RewardIdsSO> giftIds;
+    std::unique_ptr<Orvyn::Persistence::RewardIdsSO> packIds;
     std::unique_ptr<StarPassDataSO> asset;
     Orvyn::Persistence::RewardDataManager* rewards = nullptr;
     StarPassDataHandler* data = nullptr;
@@ -184,6 +237,12 @@ protected:
         currencyIds = std::make_unique<Orvyn::Persistence::RewardIdsSO>();
         for (const char* id : {"Coin", "Gem", "Energy", "ChefPassPoint"}) currencyIds->rewardIds.emplace_back(id);
         currencyIds->defaultValue = {0, 0, 0, 0};
+        giftIds = std::make_unique<Orvyn::Persistence::RewardIdsSO>();
+        giftIds->rewardIds.emplace_back("1_Pizza");
+        giftIds->defaultValue = {0};
+        packIds = std::make_unique<Orvyn::Persistence::RewardIdsSO>();
+        packIds->rewardIds.emplace_back("Pack1");
+        packIds->defaultValue = {0};
         asset = std::make_unique<StarPassDataSO>();
         asset->isEnable = true;
         asset->unlockLevel = 6;
@@ -221,6 +280,16 @@ protected:
             handler->isSyncWithCloud = true;
             handler->rewardIdHelperSO = Engine::Ref<Orvyn::Persistence::RewardIdsSO>(currencyIds.get());
             rewards->_dataHandlers.emplace_back(handler);
+            const auto counter = [&](auto* kept, const char* key, Orvyn::Persistence::RewardIdsSO* ids) {
+                kept->_prefsKeyString = ComponentId(key);
+                kept->rewardIdHelperSO = Engine::Ref<Orvyn::Persistence::RewardIdsSO>(ids);
+                rewards->_dataHandlers.emplace_back(kept);
+            };
+            counter(Engine::GameObject::Create("Gifts", store->transform())->AddComponent<CharacterDataHandler>(),
+                    "Gifts", giftIds.get());
+            counter(Engine::GameObject::Create("Packs", store->transform())
+                        ->AddComponent<CollectionPacketDataHandler>(),
+                    "Packs", packIds.get());
             Engine::GameObject* services = Engine::GameObject::Create("Services");
             data = services->AddComponent<StarPassDataHandler>();
             data->starPassDataSO = Engine::Ref<StarPassDataSO>(asset.get());

@@ -207,6 +207,8 @@ TEST_F(StarPassViewsTest, ClaimsPayOnceAndRecordTheLevelAndThePurchaseUnlocksThe
     Tap(free->_claimButton.get());
     Tap(free->_claimButton.get());
     EXPECT_EQ(Balance("Coin"), coins + 10);
+    EXPECT_EQ(around->snapshot, (std::vector<std::string>{"free Coinx10"})) << "the snapshot missed the claim";
+    EXPECT_EQ(around->giftRefreshes, 1) << "the gift stack beside the board was not refreshed";
     EXPECT_TRUE(data->PlayerData()->claimedLevelForFree == Levels{0});
     EXPECT_NE(Saved(StarPassDataHandler::kId).find("\"claimedLevelForFree\":[0]"), std::string::npos);
     EXPECT_NE(Saved(rewards->GetId()).find("\"Coin\":" + std::to_string(coins + 10)), std::string::npos)
@@ -225,6 +227,7 @@ TEST_F(StarPassViewsTest, ClaimsPayOnceAndRecordTheLevelAndThePurchaseUnlocksThe
     const int gems = Balance("Gem");
     Tap(view->Slot(0)->GetPremiumCardView()->_claimButton.get());
     EXPECT_EQ(Balance("Gem"), gems + 1);
+    EXPECT_EQ(around->snapshot.back(), "premium Gemx1");
     EXPECT_TRUE(data->PlayerData()->claimedLevelForPremium == Levels{0});
 }
 
@@ -275,10 +278,18 @@ void StarPassViewsTest::EndWithPopups(bool buys) {
 
     const int coins = Balance("Coin");
     const int gems = Balance("Gem");
+    around->snapshot.clear();
+    around->flights.clear();
     Tap(unclaimedView->claimButton.get());
     Tap(unclaimedView->claimButton.get());
     EXPECT_EQ(Balance("Coin"), coins + 50);
     EXPECT_EQ(Balance("Gem"), gems + (buys ? 6 : 0));
+    // Both tracks reported (the premium one empty without the purchase), then the final text.
+    EXPECT_EQ(around->snapshot,
+              (std::vector<std::string>{"free Coinx20 Coinx30", buys ? "premium Gemx1 Gemx2 Gemx3" : "premium",
+                                        "capture cleared"}));
+    EXPECT_EQ(around->flights.size(), buys ? 5u : 2u);
+    EXPECT_EQ(around->flights.front(), "currency Coin 5");
     EXPECT_TRUE(data->IsPassEnded());
     EXPECT_TRUE(data->PlayerData()->claimedLevelForFree == Levels{0}) << "claims are not recorded";
     Engine::Step(2.0);
@@ -293,6 +304,28 @@ void StarPassViewsTest::EndWithPopups(bool buys) {
 }
 
 TEST_F(StarPassViewsTest, TheEndPopupsPayTheFreeRewardsOnceWhenTheLastChanceIsClosed) { EndWithPopups(false); }
+
+// The unclaimed rewards' flights: a gift to the stack beside the board while the board shows,
+// else to the play button; a card pack to the pack view.
+TEST_F(StarPassViewsTest, TheUnclaimedGiftsFlyToWhereTheyAreKeptAndPacksToThePackView) {
+    asset->starPassSlotDataSos[0].starPassCardDatas[0] = Card(10, "1_Pizza", 1, "Pack1", 1);
+    StartWithViews();
+    pass->PurchasePremium(false);
+    EarnStars(10);
+    OpenWindow();
+    view->HideView();
+    for (const bool onBoard : {true, false}) {
+        SCOPED_TRACE(onBoard ? "on the board" : "on the map");
+        around->onBoard = onBoard;
+        around->flights.clear();
+        unclaimedView->SetData(*data->PlayerData(), {});
+        unclaimedView->ShowView();
+        Engine::Step(0.5);
+        Tap(unclaimedView->claimButton.get());
+        EXPECT_EQ(around->flights, (std::vector<std::string>{onBoard ? "gift 1_Pizza" : "play 1_Pizza", "pack Pack1"}));
+        Engine::Step(2.0);
+    }
+}
 TEST_F(StarPassViewsTest, TheEndPopupsPayBothTracksOnceWhenTheLastChanceSells) { EndWithPopups(true); }
 
 // The offer: the chef pass bought through the store adds the premium track, its extra gems and

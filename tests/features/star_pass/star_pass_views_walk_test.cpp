@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "analytics/data/analytics_reward_string_formatter.h"
+#include "analytics/data/season_pass_data_nsec_event.h"
 #include "engine/render/render_system.h"
 #include "features/star_pass/star_pass_data_handler.h"
 #include "features/star_pass/star_pass_handler.h"
@@ -77,6 +80,22 @@ TEST_F(StarPassViewsWalkTest, ThePassButtonOpensTheWindowWhichFillsPaysAndSellsT
     EXPECT_EQ(StoredValue("Coin"), coins + 50);
     EXPECT_EQ(CounterText("Coin"), std::to_string(coins + 50));
     EXPECT_EQ(Record()["claimedLevelForFree"], nlohmann::json::array({0}));
+    // The season pass's analytics snapshot holds the claim among the window's free rewards
+    // (its fourth field).
+    const std::string snapshot = Orvyn::Analytics::SeasonPassDataNsecEvent::GetCurrentDataString();
+    std::vector<std::string> fields(1);
+    for (char c : snapshot) {
+        if (c == '#')
+            fields.emplace_back();
+        else
+            fields.back().push_back(c);
+    }
+    ASSERT_EQ(fields.size(), 17u) << snapshot;
+    const std::string claimed = Orvyn::Analytics::AnalyticsRewardStringFormatter::GetRewardsDataString(
+        std::vector<Orvyn::Foundation::RewardData>{Orvyn::Foundation::RewardData(std::string("Coin"), 50)});
+    ASSERT_FALSE(claimed.empty());
+    EXPECT_EQ(fields[3], claimed) << snapshot;
+    EXPECT_EQ(fields[4], "") << "no premium reward was claimed";
     EXPECT_FALSE(window->passNotificationIcon->activeSelf()) << "nothing is left to claim";
     EXPECT_FALSE(button->notificationIcon->activeSelf());
     ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("star_pass") / "window.png"));
