@@ -137,7 +137,9 @@ SetCompleteView* CollectionPrefabs::BuildSetCompleteView(Engine::Transform* pare
         parent ? parent->gameObject()->GetComponentInParent<Engine::Canvas>(true) : nullptr;
     auto* canvas = root->AddComponent<Engine::Canvas>();
     canvas->SetOverrideSorting(true);
-    canvas->SetSortingOrder(enclosing ? enclosing->sortingOrder() : 0);
+    // Above the album page on the popup canvas: at the same order the page's graphics took
+    // the taps meant for the claim.
+    canvas->SetSortingOrder((enclosing ? enclosing->sortingOrder() : 0) + 1);
     root->AddComponent<Engine::GraphicRaycaster>();
     GameObject* panel = UI::PopupParts::PopupFrame(root, {960, 1240}, "Set Complete!");
     auto* view = root->AddComponent<SetCompleteView>();

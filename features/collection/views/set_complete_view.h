@@ -33,8 +33,9 @@ public:
     using UI::BaseView::ShowView;
     void OnClick();
     void AfterHideFxComplete() override;
-    // The back key leaves the popup open: its button is the only way on.
-    void OnBack() override {}
+    // The back key closes the popup unpaid: the album stays complete and unpaid, so its
+    // thumbnail offers the claim again and its next opening shows this popup once more.
+    void OnBack() override { HideView(); }
 
     const std::string& AlbumId() const { return _collectionAlbum.albumId; }
 
