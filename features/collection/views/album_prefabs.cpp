@@ -51,7 +51,7 @@ AlbumCardsView* Slot(AlbumView* album, Engine::Transform* parent, int index) {
     slot->_lockedCardView = CollectionPrefabs::BuildCardBack(root->transform());
     slot->_cardView = CollectionPrefabs::BuildCardView(root->transform());
     // In the bottom corner, clear of the star marks and the name.
-    GameObject* tag = Node("NewTag", root->transform(), {1, 0}, {-30, 10}, {90, 44});
+    GameObject* tag = Node("NewTag", root->transform(), {1, 0}, {-30, 4}, {90, 44});
     Paint(tag, CollectionPrefabs::kNewColour)->SetRaycastTarget(false);
     Label(Stretch("Label", tag->transform()), "New", 28, "New", kWhiteText);
     slot->_newTag = tag;

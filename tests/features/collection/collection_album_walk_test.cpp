@@ -3,19 +3,29 @@
 // from the bottom bar and the album from its thumbnail. "Set Complete!" comes up over the album
 // page and takes every tap while it shows; the back key closes it unpaid, its claim pays the
 // album's rewards once, and the saved record reads back after a restart. The screen's totals
-// follow a pack bought while it is open.
+// follow a pack bought while it is open. The screen's totals, the cards' names and the wild-card
+// counter of "Choose Cards" are drawn where they can be read.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/input/input_injector.h"
+#include "engine/localisation/localised_text.h"
+#include "engine/render/draw_list_builder.h"
+#include "engine/render/text_layout.h"
 #include "engine/render/render_system.h"
 #include "features/collection/collection_manager.h"
 #include "features/collection/views/album_view.h"
 #include "features/collection/views/collection_pack_purchase_item.h"
 #include "features/collection/views/collection_pack_purchase_view.h"
 #include "features/collection/views/set_complete_view.h"
+#include "features/collection/views/wild_card_progress_ui.h"
+#include "features/collection/views/wild_card_ui.h"
+#include "features/collection/views/wild_card_use_view.h"
+#include "features/collection/views/wild_card_view.h"
 #include "support/screenshot_folder.h"
 #include "support/shipped_game/claim_walk.h"
 #include "support/shipped_game/collection_walk.h"
@@ -181,6 +191,107 @@ TEST_F(CollectionAlbumWalkTest, TheScreensCountsFollowAPackBoughtWhileItIsOpen) 
         shownOnThumbs += std::stoi(status.substr(0, status.find('/')));
     }
     EXPECT_EQ(shownOnThumbs, static_cast<int>(owned)) << "the thumbnails kept their count from before the pack";
+}
+
+}  // namespace
+
+namespace {
+
+// The drawing of this one object in the frame about to be shown (an empty command when it is
+// not drawn): the object is drawn under a name no other has for the one frame built.
+Engine::DrawCommand CommandOf(Engine::GameObject* object) {
+    const std::string name = object->name();
+    object->SetName(name + "\x1f" + std::to_string(object->GetInstanceID()));
+    const Engine::DrawList frame = Engine::DrawListBuilder::Build();
+    Engine::DrawCommand found;
+    for (const Engine::DrawCommand& command : frame.commands)
+        if (command.name == object->name()) {
+            found = command;
+            break;
+        }
+    object->SetName(name);
+    return found;
+}
+
+// Where a text's letters are laid out across the screen: left and right edge.
+std::pair<float, float> InkOf(const Engine::DrawCommand& text) {
+    float left = 1e9f, right = -1e9f;
+    for (const Engine::TextSegment& segment :
+         Engine::TextLayout::Layout(text.runs, Engine::TextLayout::BoxOf(text), Engine::TextLayout::FontMeasure(text.font))) {
+        left = std::min(left, text.rect.x + segment.x);
+        right = std::max(right, text.rect.x + segment.x + segment.width);
+    }
+    return {left, right};
+}
+
+class CollectionLayoutWalkTest : public CollectionAlbumWalkTest {};
+
+TEST_F(CollectionLayoutWalkTest, TotalsNamesAndTheWildCardCounterAreReadable) {
+    ASSERT_NO_FATAL_FAILURE(BootToTheMap());
+    CollectionManager* manager = Manager();
+    for (const char* card : {"Ladybug", "Snail", "Butterfly"}) manager->UnlockCard(Card(kGarden, card));
+    manager->AddWildCard(1);
+    ASSERT_NO_FATAL_FAILURE(OpenTheScreen());
+    auto* screen = View<CollectionView>();
+    Screenshot("collection_screen_totals.png");
+
+    // Each total's number stands a space apart from its label.
+    for (const char* total : {"Albums", "Cards"}) {
+        Engine::Transform* row = screen->_unlockedCardText->transform()->parent();
+        const Engine::DrawCommand label = CommandOf(row->Find(std::string(total) + "Label")->gameObject());
+        const Engine::DrawCommand value = CommandOf(row->Find(total)->gameObject());
+        ASSERT_FALSE(label.text.empty() || value.text.empty()) << total;
+        const float gap = InkOf(value).first - InkOf(label).second;
+        EXPECT_GE(gap, std::max(8.0f, 0.25f * label.fontPixels))
+            << "\"" << label.text << "\" and \"" << value.text << "\" run together";
+    }
+
+    // The album's cards show their whole names, clear of the new-card markers.
+    TapOn(screen->AlbumThumbViews()[0].get(), kDt);
+    auto* album = View<AlbumView>();
+    ASSERT_TRUE(StepUntil([&] { return Open(album); }, 3.0));
+    Seconds(1.5);
+    Screenshot("collection_album_names.png");
+    int names = 0;
+    for (const auto& slot : album->ActiveAlbumCards()) {
+        for (Engine::LocalisedText* name : slot->GetComponentsInChildren<Engine::LocalisedText>(false)) {
+            if (name->gameObject()->name() != "Name") continue;
+            const Engine::DrawCommand drawn = CommandOf(name->gameObject());
+            ASSERT_FALSE(drawn.text.empty()) << PathOf(name->gameObject());
+            ++names;
+            EXPECT_TRUE(TestDrawn::ShownWhole(drawn));
+            if (!CollectionWalk::Shown(slot->_newTag.get())) continue;
+            const Engine::DrawCommand tag = CommandOf(slot->_newTag.get());
+            EXPECT_FALSE(TestDrawn::Overlap(drawn.rect, tag.rect))
+                << "the marker covers the name \"" << drawn.text << "\"";
+        }
+    }
+    EXPECT_EQ(names, 7);
+    ASSERT_NO_FATAL_FAILURE(CloseTheAlbum());
+
+    // "Choose Cards", reached through the wild-card counter: its counter stands clear of the
+    // top bar's counters.
+    auto* progress = screen->GetComponentInChildren<Orvyn::Collections::WildCardProgressUI>(false);
+    ASSERT_NE(progress, nullptr);
+    TapOn(progress->transform()->Find("Counter")->gameObject(), kDt);
+    auto* use = View<Orvyn::Collections::WildCardUseView>();
+    ASSERT_TRUE(StepUntil([&] { return Open(use); }, 3.0)) << "the wild-card counter opened nothing";
+    Seconds(0.5);
+    Click(ButtonUnder(use, "UseButton"), kDt);
+    auto* chooser = View<Orvyn::Collections::WildCardView>();
+    ASSERT_TRUE(StepUntil([&] { return Open(chooser); }, 3.0)) << "Choose Cards did not open";
+    Seconds(1);
+    Screenshot("collection_choose_cards.png");
+    auto* counter = View<Orvyn::Collections::WildCardUI>();
+    ASSERT_TRUE(CollectionWalk::Shown(counter));
+    const Engine::DrawCommand icon = CommandOf(counter->transform()->Find("WildCardIcon")->gameObject());
+    ASSERT_GT(icon.rect.width, 0.0f) << "the wild-card counter is not drawn";
+    const Engine::DrawList frame = Engine::DrawListBuilder::Build();
+    const auto bars = TestDrawn::All(frame, "TopBar", {0, 0, static_cast<float>(frame.width), static_cast<float>(frame.height)});
+    ASSERT_FALSE(bars.empty()) << "no top bar drawn over Choose Cards";
+    EXPECT_FALSE(TestDrawn::Overlap(icon.rect, bars.front()->rect)) << "the wild-card counter is drawn over the top bar";
+    Engine::GameObject* title = chooser->transform()->Find("Panel")->Find("Title")->Find("Text")->gameObject();
+    EXPECT_GT(icon.rect.xMin(), InkOf(CommandOf(title)).second) << "the wild-card counter covers the title";
 }
 
 }  // namespace
