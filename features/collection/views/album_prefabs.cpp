@@ -3,6 +3,7 @@
 #include "engine/input/graphic_raycaster.h"
 #include "engine/ui/canvas.h"
 #include "features/collection/views/collection_prefabs.h"
+#include "features/collection/views/collection_shop_prefabs.h"
 #include "ui/helpers/popup_parts.h"
 #include "ui/helpers/rect_of.h"
 
@@ -157,6 +158,8 @@ SetCompleteView* CollectionPrefabs::BuildSetCompleteView(Engine::Transform* pare
         view->_cardViews.emplace_back(card);
     }
     GameObject* rewards = Node("Rewards", p, {0.5f, 0}, {0, 380}, {900, 170});
+    // As many rewards as the album pays, centred.
+    CollectionShopPrefabs::CentredRow(rewards, 30);
     for (int i = 0; i < kAlbumRewardSlots; ++i)
         view->_rewardViews.emplace_back(
             RewardView(rewards->transform(), "Reward" + std::to_string(i + 1), {(i - 1) * 160.0f, 0}));
