@@ -47,7 +47,7 @@ using Back = UI::ViewCatalogue::BackKey;
     ViewCatalogue::Add("Collection/CardSelectionView", &CollectionPrefabs::BuildCardSelectionView,
                        {{"_cardView", &CardSelectionView::_cardView}});
     ViewCatalogue::Add("Collection/SetCompleteView", &CollectionPrefabs::BuildSetCompleteView,
-                       {{"_canvas", &SetCompleteView::_canvas}});
+                       {{"_canvas", &SetCompleteView::_canvas}}, Back::Ignored);
     ViewCatalogue::Add("Collection/CollectionInfoView", &CollectionPrefabs::BuildCollectionInfoView,
                        {{"_horizontalScrollSnap", &CollectionInfoView::_horizontalScrollSnap}});
     ViewCatalogue::Add("Collection/PacketUnlockView", &CollectionPrefabs::BuildPacketUnlockView,

@@ -33,9 +33,8 @@ public:
     using UI::BaseView::ShowView;
     void OnClick();
     void AfterHideFxComplete() override;
-    // The back key closes the popup unpaid: the album stays complete and unpaid, so its
-    // thumbnail offers the claim again and its next opening shows this popup once more.
-    void OnBack() override { HideView(); }
+    // The back key leaves the popup open: its claim is the way on, and it takes every tap.
+    void OnBack() override {}
 
     const std::string& AlbumId() const { return _collectionAlbum.albumId; }
 

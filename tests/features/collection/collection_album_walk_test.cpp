@@ -1,7 +1,7 @@
 // A complete album in the shipped game, by taps on what is drawn: the player owns every card of
 // the garden album (granted through the manager, as packs would), opens the collection screen
 // from the bottom bar and the album from its thumbnail. "Set Complete!" comes up over the album
-// page and takes every tap while it shows; the back key closes it unpaid, its claim pays the
+// page and takes every tap while it shows; the back key leaves it open, its claim pays the
 // album's rewards once, and the saved record reads back after a restart. The screen's totals
 // follow a pack bought while it is open. The screen's totals, the cards' names and the wild-card
 // counter of "Choose Cards" are drawn where they can be read.
@@ -94,7 +94,7 @@ protected:
     }
 };
 
-TEST_F(CollectionAlbumWalkTest, SetCompleteTakesTheTapsClosesOnBackAndPaysItsClaimOnce) {
+TEST_F(CollectionAlbumWalkTest, SetCompleteTakesTheTapsStaysOnBackAndPaysItsClaimOnce) {
     ASSERT_NO_FATAL_FAILURE(BootToTheMap());
     CollectionManager* manager = Manager();
     ASSERT_NE(manager, nullptr);
@@ -124,17 +124,14 @@ TEST_F(CollectionAlbumWalkTest, SetCompleteTakesTheTapsClosesOnBackAndPaysItsCla
     const Hit hit = HitAt(*underneath);
     EXPECT_TRUE(hit.top && hit.top->transform()->IsChildOf(popup->transform())) << "lands on " << PathOf(hit.top);
 
-    // The back key closes it without paying; the thumbnail still offers the claim.
+    // The back key leaves it open and unpaid: its claim is the way on.
     Engine::InputInjector::KeyPress(Engine::KeyCode::Escape);
-    ASSERT_TRUE(StepUntil([&] { return !Open(popup); }, 3.0)) << "the back key did not close Set Complete!";
-    EXPECT_TRUE(Open(album));
+    Seconds(1);
+    EXPECT_TRUE(Open(popup)) << "the back key closed Set Complete!";
     EXPECT_FALSE(manager->GetAlbumPlayerData(kGarden).isRewardGiven);
     EXPECT_EQ(StoredValue("Coin"), coins);
-    ASSERT_NO_FATAL_FAILURE(CloseTheAlbum());
-    EXPECT_TRUE(CollectionWalk::Shown(screen->AlbumThumbViews()[0]->_claimButton.get()));
 
-    // Opened again, its claim button takes the tap and pays once.
-    ASSERT_NO_FATAL_FAILURE(OpenTheGardenUntilSetComplete());
+    // Its claim button takes the tap and pays once.
     Click(ButtonUnder(popup, "ClaimButton"), kDt);
     ASSERT_TRUE(StepUntil([&] { return !Open(popup); }, 3.0)) << "the claim did not close Set Complete!";
     EXPECT_TRUE(manager->GetAlbumPlayerData(kGarden).isRewardGiven);
