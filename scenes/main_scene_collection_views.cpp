@@ -2,7 +2,9 @@
 
 #include "engine/assets/data_assets.h"
 #include "engine/core/log.h"
+#include "engine/input/graphic_raycaster.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
 #include "features/collection/views/collection_pack_purchase_data_so.h"
 #include "features/collection/views/collection_pack_purchase_handler.h"
 #include "features/collection/views/collection_prefabs.h"
@@ -39,6 +41,18 @@ void AddPackShop(MainSceneParts& parts, Collections::CollectionView* screen) {
         screen ? screen->GetComponentInChildren<Collections::CollectionPackPurchaseView>(true) : nullptr);
 }
 
+// A chest's pack opens from the gift box, whose canvas (popup + 5) and the top bar it raises
+// over itself (+ 6) would cover the pack and take its taps; the reward flights (+ 10) still go
+// over it. The tutorial's hand on the pack is on a sorting layer of its own, above all these.
+constexpr int kPackCanvasOrder = kPopupCanvasOrder + 7;
+
+void OverTheGiftBox(Engine::GameObject* view) {
+    auto* own = view->AddComponent<Engine::Canvas>();
+    own->SetOverrideSorting(true);
+    own->SetSortingOrder(kPackCanvasOrder);
+    view->AddComponent<Engine::GraphicRaycaster>();
+}
+
 }  // namespace
 
 void AddCollectionViews(MainSceneParts& parts, Engine::GameObject* homeScreen) {
@@ -61,6 +75,7 @@ void AddCollectionViews(MainSceneParts& parts, Engine::GameObject* homeScreen) {
     CollectionShopPrefabs::BuildInfoView(canvas);
     CollectionPrefabs::BuildCollectionInfoView(canvas);
     Collections::PacketUnlockView* packs = CollectionPrefabs::BuildPacketUnlockView(canvas);
+    if (packs) OverTheGiftBox(packs->gameObject());
 
     auto* bottomBar = homeScreen ? homeScreen->GetComponentInChildren<BottomBarView>(true) : nullptr;
     if (!bottomBar) Engine::Log::Error("GameScenes: no bottom bar; the collection's tutorial points at nothing");

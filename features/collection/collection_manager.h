@@ -67,9 +67,10 @@ public:
     // Queues the opening of the first counted pack (count 1 or more) in the popup queue; when
     // its view hides, the next one. Its count drops by one when its turn comes.
     void CheckForPacketAutoUnlock();
-    // Until the tutorial CollectionPacketUnlocked is complete: when its turn in the popup queue
-    // comes, the conversation and then the tutorial's pack, its count dropping by one whatever
-    // it was (it may go below 0); the tutorial CollectionOpen follows the pack's view.
+    // Until the tutorial CollectionPacketUnlocked is complete: the conversation at once (after
+    // one already on screen; in the popup queue while the first-time tutorial runs), then the
+    // tutorial's pack in its turn of the popup queue, its count dropping by one whatever it
+    // was (it may go below 0); the tutorial CollectionOpen follows the pack's view.
     void CheckForTutorial();
 
     // ---- Cards, albums and wild cards ----

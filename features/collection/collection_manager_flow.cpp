@@ -97,18 +97,36 @@ void CollectionManager::CheckForTutorial() {
         return;
     }
     tutorialPackPending_ = true;
-    // The conversation waits for the pack's turn in the queue too: started at once, it would
-    // cover the first-time tutorial of a player whose collection is open from the first area.
-    queue->AddInAutoPopupList(Engine::Ref<Engine::Behaviour>(behaviour), Engine::BindTo(this, [this] {
-                                  const std::string conversation =
-                                      allCollectionAlbumDataSO ? allCollectionAlbumDataSO->conversationDataSO : "";
-                                  if (conversation.empty()) {
-                                      OpenTutorialPack();
-                                      return;
-                                  }
-                                  CoreGame::PlayConversation(kId, conversation,
-                                                             Engine::BindTo(this, [this] { OpenTutorialPack(); }));
-                              }));
+    // The pack takes its turn in the popup queue once the conversation has ended, so it opens
+    // on a free screen: never over another conversation or popup.
+    auto queuePack = Engine::BindTo(this, [this] {
+        auto* packs = dynamic_cast<Engine::Behaviour*>(FindOne<IPacketUnlockView>());
+        auto* popups = FindOne<Persistence::IAutoPopupHandler>();
+        if (!packs || !popups) {
+            Engine::Log::Info(std::string(kLog) + "no pack opening view or popup queue for the tutorial's pack");
+            tutorialPackPending_ = false;
+            return;
+        }
+        popups->AddInAutoPopupList(Engine::Ref<Engine::Behaviour>(packs),
+                                   Engine::BindTo(this, [this] { OpenTutorialPack(); }));
+    });
+    const std::string conversation = allCollectionAlbumDataSO ? allCollectionAlbumDataSO->conversationDataSO : "";
+    if (conversation.empty()) {
+        queuePack();
+        return;
+    }
+    // A player still in the first-time tutorial would have it covered: the conversation waits
+    // for its turn in the popup queue, which holds while that tutorial runs.
+    auto* chat = dynamic_cast<Engine::Behaviour*>(FindOne<CoreGame::IDialogsView>());
+    if (chat && !tutorials->IsTutorialCompleted(CoreGame::TutorialType::FTUE)) {
+        queue->AddInAutoPopupList(Engine::Ref<Engine::Behaviour>(chat),
+                                  Engine::BindTo(this, [conversation, queuePack] {
+                                      CoreGame::PlayConversation(kId, conversation, queuePack);
+                                  }));
+        return;
+    }
+    // Another conversation on screen keeps this one waiting for its continue.
+    CoreGame::PlayConversation(kId, conversation, std::move(queuePack));
 }
 
 void CollectionManager::OpenTutorialPack() {

@@ -127,11 +127,13 @@ void OrderRequestStartView::OnStartClick() {
     const std::string picture = current->beforeStartDialogPictureView;
     manager->AcceptOrderRequest();
     auto conversationEnd = Engine::BindTo(this, &OrderRequestStartView::OnConversationEnd);
-    HideView();
     // The conversation starts even when this view is gone; only its end is bound to the view.
     manager->ShowPictureView(picture, [conversationEnd, conversation] {
         PlayConversation("OrderRequestStartView", conversation, conversationEnd);
     });
+    // Hidden once the story's next screen shows: the popup queue, told of the close, must find
+    // the screen taken rather than open a waiting popup under the conversation.
+    HideView();
 }
 
 void OrderRequestStartView::OnConversationEnd() {

@@ -3,6 +3,7 @@
 #include "engine/input/graphic_raycaster.h"
 #include "engine/ui/canvas.h"
 #include "features/collection/views/collection_prefabs.h"
+#include "features/collection/views/collection_shop_prefabs.h"
 #include "ui/helpers/popup_parts.h"
 #include "ui/helpers/rect_of.h"
 
@@ -51,7 +52,7 @@ AlbumCardsView* Slot(AlbumView* album, Engine::Transform* parent, int index) {
     slot->_lockedCardView = CollectionPrefabs::BuildCardBack(root->transform());
     slot->_cardView = CollectionPrefabs::BuildCardView(root->transform());
     // In the bottom corner, clear of the star marks and the name.
-    GameObject* tag = Node("NewTag", root->transform(), {1, 0}, {-30, 10}, {90, 44});
+    GameObject* tag = Node("NewTag", root->transform(), {1, 0}, {-30, 4}, {90, 44});
     Paint(tag, CollectionPrefabs::kNewColour)->SetRaycastTarget(false);
     Label(Stretch("Label", tag->transform()), "New", 28, "New", kWhiteText);
     slot->_newTag = tag;
@@ -137,7 +138,9 @@ SetCompleteView* CollectionPrefabs::BuildSetCompleteView(Engine::Transform* pare
         parent ? parent->gameObject()->GetComponentInParent<Engine::Canvas>(true) : nullptr;
     auto* canvas = root->AddComponent<Engine::Canvas>();
     canvas->SetOverrideSorting(true);
-    canvas->SetSortingOrder(enclosing ? enclosing->sortingOrder() : 0);
+    // Above the album page on the popup canvas: at the same order the page's graphics took
+    // the taps meant for the claim.
+    canvas->SetSortingOrder((enclosing ? enclosing->sortingOrder() : 0) + 1);
     root->AddComponent<Engine::GraphicRaycaster>();
     GameObject* panel = UI::PopupParts::PopupFrame(root, {960, 1240}, "Set Complete!");
     auto* view = root->AddComponent<SetCompleteView>();
@@ -155,6 +158,8 @@ SetCompleteView* CollectionPrefabs::BuildSetCompleteView(Engine::Transform* pare
         view->_cardViews.emplace_back(card);
     }
     GameObject* rewards = Node("Rewards", p, {0.5f, 0}, {0, 380}, {900, 170});
+    // As many rewards as the album pays, centred.
+    CollectionShopPrefabs::CentredRow(rewards, 30);
     for (int i = 0; i < kAlbumRewardSlots; ++i)
         view->_rewardViews.emplace_back(
             RewardView(rewards->transform(), "Reward" + std::to_string(i + 1), {(i - 1) * 160.0f, 0}));

@@ -73,9 +73,14 @@ void Stars(BaseCardTypeView* face, Engine::Transform* parent, Vector2 size) {
     }
 }
 
+// Between the picture and the card's foot, where the new-card marker sits: a longer name
+// shrinks to the width of the card rather than losing its letters.
 Engine::LocalisedText* NameLabel(Engine::Transform* parent, Vector2 size, const LabelLook& look = {}) {
-    GameObject* name = Node("Name", parent, {0.5f, 0}, {0, size.y * 0.12f}, {size.x - 10, size.y * 0.2f});
-    Label(name, "", static_cast<int>(size.y / 10), {}, look);
+    GameObject* name = Node("Name", parent, {0.5f, 0}, {0, size.y * 0.2f}, {size.x - 20, size.y * 0.14f});
+    Engine::Text* text = Label(name, "", static_cast<int>(size.y / 10), {}, look);
+    text->SetResizeTextForBestFit(true);
+    text->SetResizeTextMinSize(static_cast<int>(size.y / 20));
+    text->SetResizeTextMaxSize(static_cast<int>(size.y / 10));
     return name->AddComponent<Engine::LocalisedText>();
 }
 
@@ -232,14 +237,17 @@ CollectionView* CollectionPrefabs::BuildCollectionView(Engine::Transform* parent
     GameObject* totals = Node("Totals", c, {0.5f, 1}, {0, -175}, {kScreenPanel.x - 40, 70});
     Paint(totals, UI::Palette::kPageCream)->SetRaycastTarget(false);
     Engine::Transform* t = totals->transform();
-    Label(Node("AlbumsLabel", t, {0, 0.5f}, {120, 0}, {220, 60}), "Albums", 32, "Albums",
-          {.alignment = Engine::TextAnchor::MiddleRight});
-    view->_unlockedAlbumsText = Label(Node("Albums", t, {0, 0.5f}, {300, 0}, {120, 60}), "0/0", 36, {},
-                                      {.alignment = Engine::TextAnchor::MiddleLeft});
-    Label(Node("CardsLabel", t, {0.5f, 0.5f}, {120, 0}, {220, 60}), "Cards", 32, "Cards",
-          {.alignment = Engine::TextAnchor::MiddleRight});
-    view->_unlockedCardText = Label(Node("Cards", t, {0.5f, 0.5f}, {310, 0}, {160, 60}), "0/0", 36, {},
-                                    {.alignment = Engine::TextAnchor::MiddleLeft});
+    // Each label ends where its number starts, a space's width apart.
+    constexpr float kLabelWidth = 220;
+    constexpr float kLabelGap = 14;
+    const auto total = [&](const char* name, Vector2 anchor, float left, float width) {
+        Label(Node(std::string(name) + "Label", t, anchor, {left + kLabelWidth / 2, 0}, {kLabelWidth, 60}), name, 32,
+              name, {.alignment = Engine::TextAnchor::MiddleRight});
+        return Label(Node(name, t, anchor, {left + kLabelWidth + kLabelGap + width / 2, 0}, {width, 60}), "0/0", 36, {},
+                     {.alignment = Engine::TextAnchor::MiddleLeft});
+    };
+    view->_unlockedAlbumsText = total("Albums", {0, 0.5f}, 10, 120);
+    view->_unlockedCardText = total("Cards", {0.5f, 0.5f}, 10, 160);
 
     // Below the totals: the wild-card bar, then the albums in two columns, then the pack shop.
     GameObject* wildCards = Node("WildCardBar", c, {0.5f, 1}, {0, -280}, {kScreenPanel.x - 40, 130});

@@ -29,17 +29,6 @@ constexpr float kEntryStep = 310;
 constexpr Vector2 kPriceSize{220, 80};
 const LabelLook kWhiteText{.colour = UI::Palette::kWhite};
 
-// A centred row of the node's children that closes up over the inactive ones.
-void CentredRow(GameObject* row, float spacing) {
-    auto* layout = row->AddComponent<Engine::HorizontalLayoutGroup>();
-    layout->SetSpacing(spacing);
-    layout->SetChildAlignment(Engine::TextAnchor::MiddleCenter);
-    layout->SetChildControlWidth(false);
-    layout->SetChildControlHeight(false);
-    layout->SetChildForceExpandWidth(false);
-    layout->SetChildForceExpandHeight(false);
-}
-
 CollectionPackPurchaseItem* Entry(Engine::Transform* row, std::size_t index) {
     GameObject* tile = Node("PackEntry" + std::to_string(index + 1), row, {0.5f, 0.5f}, {0, 0}, kEntrySize);
     Paint(tile, CollectionShopPrefabs::kEntryColour)->SetRaycastTarget(false);
@@ -68,6 +57,16 @@ CollectionPackPurchaseItem* Entry(Engine::Transform* row, std::size_t index) {
 
 }  // namespace
 
+void CollectionShopPrefabs::CentredRow(GameObject* row, float spacing) {
+    auto* layout = row->AddComponent<Engine::HorizontalLayoutGroup>();
+    layout->SetSpacing(spacing);
+    layout->SetChildAlignment(Engine::TextAnchor::MiddleCenter);
+    layout->SetChildControlWidth(false);
+    layout->SetChildControlHeight(false);
+    layout->SetChildForceExpandWidth(false);
+    layout->SetChildForceExpandHeight(false);
+}
+
 CollectionPackPurchaseView* CollectionShopPrefabs::BuildShop(Engine::Transform* parent) {
     GameObject* root = Node("CollectionPackShop", parent, {0.5f, 0.5f}, {0, 0}, kShopSize);
     Paint(root, UI::Palette::kPageCream)->SetRaycastTarget(false);
@@ -76,7 +75,7 @@ CollectionPackPurchaseView* CollectionShopPrefabs::BuildShop(Engine::Transform* 
     Paint(title, UI::PopupParts::kTitleColour)->SetRaycastTarget(false);
     Label(Stretch("Text", title->transform()), kShopTitleTerm, 40, kShopTitleTerm, kWhiteText);
     GameObject* row = Node("Entries", root->transform(), {0.5f, 0.5f}, {0, -30}, {kShopSize.x, kEntrySize.y});
-    CentredRow(row, kEntryStep - kEntrySize.x);
+    CollectionShopPrefabs::CentredRow(row, kEntryStep - kEntrySize.x);
     for (std::size_t i = 0; i < kShopSlots; ++i)
         view->_collectionPackPurchaseItems.emplace_back(Entry(row->transform(), i));
     root->SetActive(false);
@@ -104,7 +103,7 @@ PacketInfoView* CollectionShopPrefabs::BuildInfoView(Engine::Transform* parent) 
     view->_packetCardCount = Label(Node("Count", p, {0.5f, 0.5f}, {150, 160}, {240, 80}), "", 56);
     Label(Node("Includes", p, {0.5f, 0.5f}, {0, 30}, {760, 60}), kIncludesTerm, 36, kIncludesTerm);
     GameObject* row = Node("FixCards", p, {0.5f, 0.5f}, {0, -110}, {760, 160});
-    CentredRow(row, 30);
+    CollectionShopPrefabs::CentredRow(row, 30);
     for (std::size_t i = 0; i < kFixCardSlots; ++i) {
         GameObject* slot = Node("FixCard" + std::to_string(i + 1), row->transform(), {0.5f, 0.5f}, {0, 0}, {160, 160});
         Engine::Image* image = Picture(slot, {});

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "engine/math/color.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "features/collection/views/collection_pack_purchase_view.h"
 #include "features/collection/views/packet_info_view.h"
@@ -32,6 +33,8 @@ struct CollectionShopPrefabs {
     static CollectionPackPurchaseView* BuildShop(Engine::Transform* parent);
     // The popup under the parent (a canvas), switched off until shown.
     static PacketInfoView* BuildInfoView(Engine::Transform* parent);
+    // Lays the object's children out as a centred row that closes up over the inactive ones.
+    static void CentredRow(Engine::GameObject* row, float spacing);
 };
 
 }  // namespace Orvyn::Collections

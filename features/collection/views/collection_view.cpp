@@ -16,10 +16,24 @@
 namespace Orvyn::Collections {
 
 void CollectionView::ShowView() {
+    ListenForCards();
     if (!generated_) GenerateAlbumThumbViews();
     SetView();
     UI::BaseView::ShowView();
     if (Engine::ScrollRect* scroll = _scrollRect.get()) scroll->SetVerticalNormalizedPosition(1);
+}
+
+void CollectionView::ListenForCards() {
+    if (listening_) return;
+    auto* manager = Require<CollectionManager>();
+    if (!manager) return;
+    listening_ = true;
+    manager->onCardGranted.Add(this, [this](const Card& card, bool) { OnCardGranted(card); });
+}
+
+void CollectionView::OnCardGranted(const Card& card) {
+    if (!generated_ || !gameObject()->activeInHierarchy()) return;
+    RefreshThumbnails(card.albumId);
 }
 
 void CollectionView::AfterShowFxComplete() {

@@ -76,8 +76,14 @@ public:
     const std::vector<Engine::Ref<AlbumThumbView>>& AlbumThumbViews() const { return _albumThumbViews; }
 
 private:
+    // A card granted while the screen shows (a pack bought in its shop, a reward's pack opened
+    // over it) refreshes that album's thumbnail and the totals at once.
+    void ListenForCards();
+    void OnCardGranted(const Card& card);
+
     std::vector<Engine::Ref<AlbumThumbView>> _albumThumbViews;
     bool generated_ = false;
+    bool listening_ = false;
 };
 
 }  // namespace Orvyn::Collections

@@ -28,6 +28,8 @@ constexpr float kSpreadStepX = 250;
 constexpr float kSpreadTopY = 560;
 constexpr float kSpreadStepY = 320;
 constexpr Vector2 kPackPosition{0, -330};
+// Between the story's popups (0) and the offers (10).
+constexpr std::int32_t kQueuePriority = 5;
 
 UI::MoveWithCurve* Flight(Engine::Transform* parent, const std::string& name, const char* address, int copies) {
     GameObject* object = Node(name, parent, {0.5f, 0.5f}, {0, 0}, {1, 1});
@@ -99,6 +101,9 @@ PacketUnlockView* CollectionPrefabs::BuildPacketUnlockView(Engine::Transform* pa
     GameObject* root = Stretch("PacketUnlockView", parent);
     Paint(root, UI::Palette::kDim);
     auto* view = root->AddComponent<PacketUnlockView>();
+    // In the popup queue a pack waits for the story's popups (a long order's request, whose
+    // start plays its conversation) and opens before the offers.
+    view->priorityToShow = kQueuePriority;
     // A tap anywhere opens the pack or reveals the next card.
     Clickable(root, view, &PacketUnlockView::OnClick);
     Engine::Transform* r = root->transform();

@@ -33,7 +33,7 @@ public:
     using UI::BaseView::ShowView;
     void OnClick();
     void AfterHideFxComplete() override;
-    // The back key leaves the popup open: its button is the only way on.
+    // The back key leaves the popup open: its claim is the way on, and it takes every tap.
     void OnBack() override {}
 
     const std::string& AlbumId() const { return _collectionAlbum.albumId; }

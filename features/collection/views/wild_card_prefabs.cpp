@@ -229,9 +229,11 @@ WildCardDistribution* WildCardPrefabs::AddDistribution(GameObject* screen) {
 }
 
 WildCardUI* WildCardPrefabs::BuildWildCardUI(Engine::Transform* parent) {
-    GameObject* root = Node("WildCardUI", parent, {0.5f, 1}, {0, -70}, {130, 130});
+    // Under the top bar (180 high), at the right of "Choose Cards"'s title, clear of its close
+    // button; over the use popup it stands on the shade above it.
+    GameObject* root = Node("WildCardUI", parent, {0.5f, 1}, {300, -228}, {90, 90});
     auto* counter = root->AddComponent<WildCardUI>();
-    counter->wildCardCountText = WildCardBadge(root->transform(), {0, 0}, 120);
+    counter->wildCardCountText = WildCardBadge(root->transform(), {0, 0}, 90);
     root->SetActive(false);
     return counter;
 }

@@ -64,12 +64,17 @@ public:
     std::set<TutorialType> completed;
     std::vector<TutorialType> activated;
     Ids conversations;
+    // The end action of the conversation on screen, until the player continues.
+    Orvyn::CoreGame::NeighbourAction onEnd;
     void Init() override {}
     bool IsTutorialCompleted(TutorialType type) const override { return completed.contains(type); }
     void ActiveTutorial(TutorialType type) override { activated.push_back(type); }
-    void StartConversation(const std::string& id, Orvyn::CoreGame::NeighbourAction onEnd) override {
+    void StartConversation(const std::string& id, Orvyn::CoreGame::NeighbourAction end) override {
         conversations.push_back(id);
-        if (onEnd) onEnd();
+        onEnd = std::move(end);
+    }
+    void Continue() {
+        if (auto end = std::exchange(onEnd, nullptr)) end();
     }
 };
 
@@ -183,35 +188,54 @@ TEST_F(CollectionPackFlowTest, BoughtPacksOpenAtOnceWithoutTouchingTheCounts) {
     EXPECT_EQ(around->events.back(), "Collection_Pack_Collect Shop CollectionPack2");
 }
 
-// Until the tutorial is complete: at its turn in the queue the conversation, then the
-// tutorial's pack, whose count of 0 becomes -1; the collection tutorial follows the view. Once
-// complete, nothing.
-TEST_F(CollectionPackFlowTest, TheTutorialPackOpensAfterItsConversationAndItsCountGoesBelowZero) {
-    addToScene = [this, fill = addToScene](Engine::GameObject* services) {
-        fill(services);
-        tutorials->completed.clear();
-    };
-    StartWithDraws();
-    manager->Initialize();
-    EXPECT_TRUE(tutorials->conversations.empty()) << "nothing covers the screen before the queue's turn";
-    ASSERT_EQ(queue->waiting.size(), 1u);
-    ASSERT_TRUE(queue->OpenNext());
-    EXPECT_EQ(tutorials->conversations, (Ids{"CollectionIntro"}));
-    EXPECT_EQ(view->shown, (Ids{"CollectionPack1"}));
-    EXPECT_EQ(Count("CollectionPack1"), -1);
-    EXPECT_EQ(tutorials->activated, (std::vector<TutorialType>{TutorialType::CollectionPacketUnlocked}));
-    view->Hide();
-    EXPECT_EQ(tutorials->activated,
-              (std::vector<TutorialType>{TutorialType::CollectionPacketUnlocked, TutorialType::CollectionOpen}));
-    EXPECT_TRUE(queue->waiting.empty()) << "a count below 1 is no counted pack";
+// Until the tutorial is complete: the conversation at the start (in the popup queue's turn
+// while the first-time tutorial runs), then the tutorial's pack in its own turn of the queue
+// once the conversation has ended, its count of 0 becoming -1; the collection tutorial follows
+// the view. Once complete, nothing.
+class CollectionTutorialPackTest : public CollectionPackFlowTest, public ::testing::WithParamInterface<bool> {};
 
-    Restart();
-    EXPECT_EQ(Count("CollectionPack1"), -1);
-    tutorials->completed = {TutorialType::CollectionPacketUnlocked};
-    manager->Initialize();
-    EXPECT_TRUE(tutorials->conversations.empty());
-    EXPECT_TRUE(queue->waiting.empty());
+TEST_P(CollectionTutorialPackTest, TheTutorialPackOpensAfterItsConversationAndItsCountGoesBelowZero) {
+    const bool inFirstTutorial = GetParam();
+    {
+        addToScene = [this, inFirstTutorial, fill = addToScene](Engine::GameObject* services) {
+            fill(services);
+            tutorials->completed.clear();
+            if (!inFirstTutorial) tutorials->completed.insert(TutorialType::FTUE);
+        };
+        StartWithDraws();
+        manager->Initialize();
+        if (inFirstTutorial) {
+            EXPECT_TRUE(tutorials->conversations.empty()) << "the conversation covers the first-time tutorial";
+            ASSERT_EQ(queue->waiting.size(), 1u);
+            ASSERT_TRUE(queue->OpenNext());
+        }
+        EXPECT_EQ(tutorials->conversations, (Ids{"CollectionIntro"}));
+        EXPECT_TRUE(queue->waiting.empty()) << "the pack waits in the queue while its conversation shows";
+        tutorials->Continue();
+        ASSERT_EQ(queue->waiting.size(), 1u);
+        EXPECT_TRUE(view->shown.empty());
+        ASSERT_TRUE(queue->OpenNext());
+        EXPECT_EQ(view->shown, (Ids{"CollectionPack1"}));
+        EXPECT_EQ(Count("CollectionPack1"), -1);
+        EXPECT_EQ(tutorials->activated, (std::vector<TutorialType>{TutorialType::CollectionPacketUnlocked}));
+        view->Hide();
+        EXPECT_EQ(tutorials->activated,
+                  (std::vector<TutorialType>{TutorialType::CollectionPacketUnlocked, TutorialType::CollectionOpen}));
+        EXPECT_TRUE(queue->waiting.empty()) << "a count below 1 is no counted pack";
+
+        Restart();
+        EXPECT_EQ(Count("CollectionPack1"), -1);
+        tutorials->completed = {TutorialType::CollectionPacketUnlocked};
+        manager->Initialize();
+        EXPECT_TRUE(tutorials->conversations.empty());
+        EXPECT_TRUE(queue->waiting.empty());
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(FirstTutorial, CollectionTutorialPackTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("During") : std::string("After");
+                         });
 
 // An album opens once the screen's content has faded out, and the content fades back in once
 // the album has hidden; an unknown album opens nothing.

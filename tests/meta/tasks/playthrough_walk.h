@@ -27,6 +27,7 @@
 #include "platform/cloud/embedded_cloud_service.h"
 #include "support/drawn.h"
 #include "support/shipped_game/board_walk.h"
+#include "support/shipped_game/collection_walk.h"
 #include "support/shipped_game/conversation_walk.h"
 #include "ui/gift_box/gift_box_animation.h"
 
@@ -154,6 +155,14 @@ protected:
         Seconds(1);
         EXPECT_NO_FATAL_FAILURE(TheGiftBoxIsReadable(*box));
         Click(box->_tapToClaimButton.get(), kDt);
+        // A collection pack of the chest opens card by card before the box goes.
+        auto* pack = View<Orvyn::Collections::PacketUnlockView>();
+        if (StepUntil([&] { return Shown<Orvyn::Collections::PacketUnlockView>() || !box->gameObject()->activeInHierarchy(); },
+                      15.0) &&
+            pack && pack->gameObject()->activeInHierarchy()) {
+            Seconds(1);
+            EXPECT_GT(CollectionWalk::OpenThePackByTaps(*game, kDt), 0) << "the chest's pack did not open by taps";
+        }
         EXPECT_TRUE(StepUntil([&] { return !box->gameObject()->activeInHierarchy(); }, 15.0)) << "the gift box stays";
         Seconds(1);
         return true;

@@ -1,7 +1,8 @@
 // The task manager in the shipped game: a returning player's start loads A1's tasks, the home
 // screen's to-do dot follows what the "Leaf" balance pays for, A1's first task plays its
 // conversation before its bench is placed and is paid, and its row's rewards and the Small
-// chest at 33 % are paid through the gift box; the record reads back after each restart.
+// chest at 33 % are paid through the gift box, the chest's collection pack opened card by card;
+// the record reads back after each restart.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "meta/tasks/task_manager.h"
 #include "persistence/storage/game_data_storage.h"
 #include "support/shipped_game/board_walk.h"
+#include "support/shipped_game/collection_walk.h"
 #include "support/shipped_game/conversation_walk.h"
 #include "ui/gift_box/gift_box_animation.h"
 
@@ -91,6 +93,11 @@ TEST_F(TaskWalkTest, AOnesFirstTaskIsPaidPlacedAndRewardedAndItsRecordReadsBack)
     ASSERT_TRUE(StepUntil([&] { return box->gameObject()->activeInHierarchy() && box->IsClaimInteractable(); }, 10.0))
         << "no gift box to claim";
     Click(box->_tapToClaimButton.get(), kDt);
+    // Its collection pack opens card by card first.
+    ASSERT_TRUE(StepUntil([&] { return Shown<Orvyn::Collections::PacketUnlockView>(); }, 10.0))
+        << "the Small chest's pack did not open";
+    Seconds(1);
+    EXPECT_EQ(CollectionWalk::OpenThePackByTaps(*game, kDt), 3);
     ASSERT_TRUE(StepUntil([&] { return !box->gameObject()->activeInHierarchy(); }, 15.0)) << "the gift box stays";
     EXPECT_EQ(Purse("Coin"), coins + 50 + 40);
     EXPECT_EQ(Purse("Energy"), energy + 10);
