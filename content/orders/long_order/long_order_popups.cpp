@@ -127,10 +127,15 @@ void OrderRequestStartView::OnStartClick() {
     const std::string picture = current->beforeStartDialogPictureView;
     manager->AcceptOrderRequest();
     auto conversationEnd = Engine::BindTo(this, &OrderRequestStartView::OnConversationEnd);
-    HideView();
-    // The conversation starts even when this view is gone; only its end is bound to the view.
-    manager->ShowPictureView(picture, [conversationEnd, conversation] {
-        PlayConversation("OrderRequestStartView", conversation, conversationEnd);
+    // The story starts from the hide's own callback, so its first view is on screen before the
+    // popup queue hears of this close: no automatic popup comes between the request and its
+    // story. The conversation starts even when this view is gone by then; only its end is
+    // bound to the view.
+    HideView([owner = Engine::Ref<LongOrderManager>(manager), picture, conversationEnd, conversation] {
+        if (LongOrderManager* story = owner.get())
+            story->ShowPictureView(picture, [conversationEnd, conversation] {
+                PlayConversation("OrderRequestStartView", conversation, conversationEnd);
+            });
     });
 }
 
