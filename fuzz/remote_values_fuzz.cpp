@@ -33,6 +33,7 @@
 #include "purchases/adverts/ad_controller_config.h"
 #include "purchases/adverts/ad_grant_condition_config.h"
 #include "purchases/adverts/banner_ad_controller_config.h"
+#include "purchases/adverts/interstitial_ad_controller_config.h"
 
 using Orvyn::Foundation::BaseConfig;
 
@@ -75,6 +76,7 @@ const std::vector<BaseConfig*>& Configs() {
             Make<PayingUserAdControllerConfig>(),
             Make<BannerAdControllerConfig>(),
             Make<AdGrantConditionConfig>(),
+            Make<InterstitialAdControllerConfig>(),
         };
         auto* library =
             Engine::GameObject::Create("Scene Library")->AddComponent<KestrunFramework::StandardBehaviourLibrary>();

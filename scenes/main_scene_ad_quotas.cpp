@@ -12,6 +12,7 @@
 #include "purchases/adverts/ad_controller_config.h"
 #include "purchases/adverts/ad_grant_condition_config.h"
 #include "purchases/adverts/banner_ad_controller_config.h"
+#include "purchases/adverts/interstitial_ad_controller_config.h"
 #include "scenes/main_scene_content.h"
 
 namespace Orvyn::CoreGame::MainSceneContent {
@@ -39,6 +40,7 @@ void AddAdvertQuotas(MainSceneParts& parts) {
     AddConfig<PayingUserAdControllerConfig>(parts, "PayingUserAdControllerConfig");
     AddConfig<BannerAdControllerConfig>(parts, "BannerAdControllerConfig");
     AddConfig<AdGrantConditionConfig>(parts, "AdGrantConditionConfig");
+    AddConfig<InterstitialAdControllerConfig>(parts, "InterstitialAdControllerConfig");
     Service<AdController>(parts.services, "AdController");
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "features/daily_tasks/daily_task_view_prefabs.h"
+#include "features/star_pass/star_pass_purchase_offer_pop_up.h"
 #include "gameflow/home/home_view.h"
 #include "scenes/main_scene_content.h"
 
@@ -18,9 +19,14 @@ constexpr Engine::Vector2 kIconPosition{270, -280};
 void AddDailyTaskViews(MainSceneParts& parts, Engine::GameObject* homeScreen) {
     using namespace Feature::DailyTask;
     DailyTaskViewPrefabs::Register();
-    // Both on the popup canvas; the offer after the popup, so that it opens above it from a
-    // premium row's prompt.
+    // On the popup canvas, drawn in the order built. A premium row's Unlock opens one of two
+    // offers over the popup: the star pass's (for a player without its premium track, built
+    // with the star pass's views before) moves after the popup, and the daily tasks' own offer
+    // is built after it.
     DailyTaskViewPrefabs::BuildDailyTaskPopup(parts.canvas);
+    if (auto* passOffer =
+            parts.canvas->gameObject()->GetComponentInChildren<Feature::StarPass::StarPassPurchaseOfferPopUp>(true))
+        passOffer->transform()->SetAsLastSibling();
     DailyTaskViewPrefabs::BuildChefPassOffer(parts.canvas);
     auto* home = homeScreen ? homeScreen->GetComponentInChildren<HomeView>(true) : nullptr;
     if (!home) {

@@ -11,7 +11,6 @@
 #include "economy/storage/storage_system_analytics.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "foundation/conditions/i_core_game_level_source.h"
-#include "persistence/rewards/reward_data_manager.h"
 
 namespace Orvyn::Analytics {
 
@@ -25,15 +24,9 @@ void PurchaseAnalyticsHandler::Start() {
 void PurchaseAnalyticsHandler::OnBought(const PurchaseEvent& bought) {
     const std::string& place = bought.place;
     if (place == PurchaseEvent::kDailyDeal) return DailyDealBought(bought);
-    if (place == PurchaseEvent::kFlashSale) return FlashSaleBought(bought);
-    if (place == PurchaseEvent::kInfoPopupFlashSale) {
-        // The chain popup reports the spend of a currency once before the sale's own report.
-        const auto* rewards = FindOne<Persistence::RewardDataManager>();
-        if (rewards && rewards->IsItCurrencyOrEnergy(bought.price.rewardId.stringId))
-            if (auto* analytics = FindOne<Foundation::AnalyticsManager>())
-                analytics->ResourceEvent_Sink(bought.price, kShopItemType, kFlashSaleItemId);
+    // One purchase is one spend, wherever the deal was bought: the sale's own report is it.
+    if (place == PurchaseEvent::kFlashSale || place == PurchaseEvent::kInfoPopupFlashSale)
         return FlashSaleBought(bought);
-    }
     if (place == PurchaseEvent::kPackage) return PackageBought(bought);
     if (place == PurchaseEvent::kEnergyPurchase) return EnergyBought(bought);
     if (place == PurchaseEvent::kStorageSlot) return StorageSlotBought(bought);

@@ -8,6 +8,7 @@
 #include "contracts/ads/i_ad_availability.h"
 #include "contracts/ads/reward_ad_place_type.h"
 #include "contracts/neighbours/neighbour.h"
+#include "engine/core/connection.h"
 #include "engine/core/log.h"
 
 namespace Engine {
@@ -123,10 +124,17 @@ class IEconomyAdverts {
 public:
     virtual ~IEconomyAdverts() = default;
     virtual bool IsRewardedAdAvailable() const = 0;
-    // Exactly one of the actions runs, later: the advert was watched to its end, or it failed
-    // to display or was closed before its end.
+    // At most one of the actions runs, later: the advert was watched to its end, or it failed
+    // to display. An advert closed before its end runs neither: a caller that waits for the
+    // advert stops waiting when it is hidden (ConnectRewardedAdHidden).
     virtual void ShowRewardAd(RewardAdPlaceType place, std::function<void()> onCompleted,
                               std::function<void()> onFailed) = 0;
+    // The handler runs each time a rewarded advert has been hidden, after its grant when it
+    // was watched, for as long as the returned handle lives. Without adverts it never runs.
+    [[nodiscard]] virtual Engine::ScopedConnection ConnectRewardedAdHidden(std::function<void()> handler) {
+        (void)handler;
+        return {};
+    }
     // Without an interstitial the failure action runs at once.
     virtual void ShowInterstitialAd(InterstitialAdPlaceType place, std::function<void()> onCompleted,
                                     std::function<void()> onFailed) = 0;

@@ -233,12 +233,16 @@ Economy::OneTimeOffer* BuildOneTimeOffer(Engine::Transform* parent) {
     pack->rewardDatasShopAB3 = {{C::GEM, 150}, {C::COIN, 4000}, {C::ENERGY, 200}};
     offer->_currencyShopItemDataSO = pack;
     Engine::Transform* p = panel->transform();
+    // A tile per reward: the picture and the amount are the player's shop variant's, written
+    // each time the popup opens.
     for (std::size_t i = 0; i < pack->rewardDatas.size(); ++i) {
         const float x = -240.0f + 240.0f * static_cast<float>(i);
         GameObject* tile = Node("Reward" + std::to_string(i), p, {0.5f, 0.5f}, {x, 60}, {200, 220});
         Paint(tile, UI::Palette::kCardWhite);
-        Label(Node("Amount", tile->transform(), {0.5f, 0.5f}, {0, -60}, {190, 60}),
-              std::to_string(pack->rewardDatas[i].quantity) + " " + pack->rewardDatas[i].rewardId.stringId, 30);
+        offer->_rewardTiles.emplace_back(tile);
+        offer->_rewardImages.emplace_back(Picture(tile, {0, 25}, {130, 130}));
+        offer->_rewardTexts.emplace_back(
+            Label(Node("Amount", tile->transform(), {0.5f, 0.5f}, {0, -70}, {190, 60}), "", 40));
     }
     offer->_iAPBasedPurchaseButton = CommonPurchaseSystem::PurchaseButtonParts::StoreButton(
         "PurchaseButton", p, {0.5f, 0}, {0, 120}, {320, 100}, UI::Palette::kShopGreen, 38);
@@ -254,7 +258,10 @@ namespace {
 
 [[maybe_unused]] const bool kCatalogued =
     UI::ViewCatalogue::Add(kOneTimeOffer, &BuildOneTimeOffer,
-                           {{"_iAPBasedPurchaseButton", &Economy::OneTimeOffer::_iAPBasedPurchaseButton}});
+                           {{"_iAPBasedPurchaseButton", &Economy::OneTimeOffer::_iAPBasedPurchaseButton},
+                            {"_rewardTiles", &Economy::OneTimeOffer::_rewardTiles},
+                            {"_rewardImages", &Economy::OneTimeOffer::_rewardImages},
+                            {"_rewardTexts", &Economy::OneTimeOffer::_rewardTexts}});
 
 }  // namespace
 

@@ -178,11 +178,13 @@ void EnergyPurchaseView::OnAdClicked() {
     auto request = Engine::BindTo(this, [this] {
         if (GameEnergyHandler* energy = Energy()) energy->IsAdRunning = true;
         auto failed = Engine::BindTo(this, &EnergyPurchaseView::OnAdFailed);
-        if (auto* adverts = FindOne<IEconomyAdverts>())
+        if (auto* adverts = FindOne<IEconomyAdverts>()) {
+            adHidden_ = adverts->ConnectRewardedAdHidden(Engine::BindTo(this, &EnergyPurchaseView::OnAdHidden));
             adverts->ShowRewardAd(RewardAdPlaceType::OUT_OF_ENERGY,
                                   Engine::BindTo(this, &EnergyPurchaseView::OnAdCompleted), failed);
-        else
+        } else {
             failed();
+        }
     });
     if (auto* internet = FindOne<Persistence::InternetChecker>())
         internet->IsInternetAvailable(request);
@@ -205,6 +207,16 @@ void EnergyPurchaseView::OnAdCompleted() {
     FlyEnergy(_gemsButtonText.get() ? _gemsButtonText->transform() : transform());
     HideView();
     OnShowPopupChangeValue();
+}
+
+void EnergyPurchaseView::OnAdHidden() {
+    adHidden_.Disconnect();
+    GameEnergyHandler* energy = Energy();
+    // Watched: the completion has ended the wait already.
+    if (!energy || !energy->IsAdRunning) return;
+    energy->IsAdRunning = false;
+    if (auto* buffering = FindOne<UI::BufferingScreen>()) buffering->HideView();
+    Engine::Log::Info("EnergyPurchaseView: the energy advert closed before its end; nothing granted");
 }
 
 void EnergyPurchaseView::OnAdFailed() {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "economy/energy/energy_data_so.h"
+#include "engine/core/connection.h"
 #include "engine/core/ref.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
@@ -72,6 +73,8 @@ private:
     void OnBuyEnergy(bool isSuccess);
     void OnAdCompleted();
     void OnAdFailed();
+    // An advert closed before its end answers neither action: its hiding ends the wait.
+    void OnAdHidden();
     void FlyEnergy(Engine::Transform* from);
     void ShowTopBar(bool forPopup);
 
@@ -79,6 +82,7 @@ private:
     AdsEnergyData _adsEnergyData;
     std::function<void()> _onHideAction;
     std::uint64_t _boostToken = 0;
+    Engine::ScopedConnection adHidden_;
 };
 
 }  // namespace Orvyn::CoreGame::Economy

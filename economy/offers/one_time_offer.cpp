@@ -3,6 +3,7 @@
 #include "economy/shop/shop_config.h"
 #include "economy/shop/shop_view.h"
 #include "engine/core/bind_to.h"
+#include "engine/culture/culture.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "foundation/time/time_handler.h"
@@ -10,6 +11,7 @@
 #include "persistence/rewards/reward_data_manager.h"
 #include "purchases/iap/seller_grant.h"
 #include "ui/gift_box/i_top_view.h"
+#include "ui/reward_fx/i_sprite_handler.h"
 
 namespace Orvyn::CoreGame::Economy {
 
@@ -29,7 +31,28 @@ void OneTimeOffer::Init() {
     }
 }
 
+std::vector<Foundation::RewardData> OneTimeOffer::Rewards() const {
+    if (!_currencyShopItemDataSO) return {};
+    return _currencyShopItemDataSO->RewardDatas(ShopConfig::CurrentType(*this));
+}
+
+void OneTimeOffer::ShowRewards() {
+    const std::vector<Foundation::RewardData> rewards = Rewards();
+    auto* sprites = FindOne<UI::ISpriteHandler>();
+    for (std::size_t i = 0; i < _rewardTiles.size(); ++i) {
+        Engine::GameObject* tile = _rewardTiles[i].get();
+        if (!tile) continue;
+        tile->SetActive(i < rewards.size());
+        if (i >= rewards.size()) continue;
+        if (Engine::Image* picture = i < _rewardImages.size() ? _rewardImages[i].get() : nullptr; picture && sprites)
+            picture->SetSprite(sprites->GetItemSprite(rewards[i].rewardId.stringId));
+        if (Engine::Text* amount = i < _rewardTexts.size() ? _rewardTexts[i].get() : nullptr)
+            amount->SetText(Engine::Culture::FormatInteger(rewards[i].quantity));
+    }
+}
+
 void OneTimeOffer::OnEnable() {
+    ShowRewards();
     CommonPurchaseSystem::IAPBasedPurchaseButton* button = _iAPBasedPurchaseButton.get();
     if (!button || !_currencyShopItemDataSO) return;
     auto purchased = Engine::BindTo(this, [this] {
@@ -61,7 +84,7 @@ void OneTimeOffer::HideView() {
 
 void OneTimeOffer::AddRewardValue() {
     if (!_currencyShopItemDataSO) return;
-    const std::vector<Foundation::RewardData> rewards = _currencyShopItemDataSO->RewardDatas(ShopConfig::CurrentType(*this));
+    const std::vector<Foundation::RewardData> rewards = Rewards();
     auto* store = FindOne<Persistence::RewardDataManager>();
     auto* analytics = FindOne<Foundation::AnalyticsManager>();
     for (const Foundation::RewardData& reward : rewards) {

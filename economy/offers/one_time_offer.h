@@ -9,6 +9,8 @@
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "foundation/persistence/persistant_variable.h"
 #include "purchases/buttons/iap_based_purchase_button.h"
 #include "ui/views/base_view.h"
@@ -27,6 +29,10 @@ public:
     Engine::Ref<Engine::GameObject> _eventAnnoucmentButton;
     std::shared_ptr<ShopIAPItemDataSO> _currencyShopItemDataSO;
     Engine::Ref<CommonPurchaseSystem::IAPBasedPurchaseButton> _iAPBasedPurchaseButton;
+    // The pack's reward tiles, in reward order: each with the reward's picture and its amount.
+    std::vector<Engine::Ref<Engine::GameObject>> _rewardTiles;
+    std::vector<Engine::Ref<Engine::Image>> _rewardImages;
+    std::vector<Engine::Ref<Engine::Text>> _rewardTexts;
 
     // When the map screen has loaded.
     void Init() override;
@@ -35,6 +41,8 @@ public:
     void OnCloseButtonClick() override { HideView(); }
     void AddRewardValue();
     void OnRewardPurchased();
+    // The rewards of the player's shop variant, the ones a purchase grants.
+    std::vector<Foundation::RewardData> Rewards() const;
 
     using BaseView::HideView;
     using BaseView::ShowView;
@@ -43,6 +51,8 @@ public:
     void OnEnable() override;
 
 private:
+    // Fills the tiles from Rewards(); a tile past the pack's rewards hides.
+    void ShowRewards();
     Engine::Routine PlayRewardPurchaseAnimation(std::vector<Foundation::RewardData> rewards);
 
     Foundation::PersistantVariable<bool> _canOfferShow{std::string(OFFER_PLAYERDATA_KEY), true};

@@ -321,13 +321,23 @@ void AdPassManager::RequestRewardAd(std::function<void()> onClaimComplete) {
             CompleteRewardAdRequest(onClaimComplete);
             return;
         }
+        adAnswered_ = false;
+        adHidden_ = ads->ConnectRewardedAdHidden(Engine::BindTo(this, [this, onClaimComplete] {
+            adHidden_.Disconnect();
+            if (adAnswered_ || !_isRewardAdRequestInProgress) return;
+            Engine::Log::Info(std::string(kLog) + "the advert closed before its end; nothing granted");
+            ShowBuffering(false);
+            CompleteRewardAdRequest(onClaimComplete);
+        }));
         ads->ShowRewardAd(CoreGame::RewardAdPlaceType::AD_PASS,
                           Engine::BindTo(this,
                                          [this, onClaimComplete] {
+                                             adAnswered_ = true;
                                              ShowBuffering(false);
                                              GiveLatestReward(onClaimComplete);
                                          }),
                           Engine::BindTo(this, [this, onClaimComplete] {
+                              adAnswered_ = true;
                               ShowBuffering(false);
                               CompleteRewardAdRequest(onClaimComplete);
                           }));

@@ -9,6 +9,7 @@
 
 #include "contracts/analytics/i_ad_pass_snapshot_source.h"
 #include "contracts/neighbours/purchase_services.h"
+#include "engine/core/connection.h"
 #include "engine/core/ref.h"
 #include "engine/core/signal.h"
 #include "engine/routine/routine.h"
@@ -188,6 +189,10 @@ private:
     mutable std::optional<Engine::TimeSpan> zoneOffset_;
     bool _autoOpenCheckedThisSession = false;
     bool _isRewardAdRequestInProgress = false;
+    // Whether the advert of the request in progress has answered (watched or failed); one
+    // closed before its end answers nothing, and its hiding ends the request.
+    bool adAnswered_ = false;
+    Engine::ScopedConnection adHidden_;
     bool grantsRegistered_ = false;
 };
 

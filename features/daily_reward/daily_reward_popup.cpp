@@ -111,11 +111,14 @@ void DailyRewardPopup::OnDoubleClaim() {
     SetButtonsInteractable(false);
     auto request = Engine::BindTo(this, [this] {
         auto failed = Engine::BindTo(this, &DailyRewardPopup::OnAdFailed);
-        if (auto* adverts = FindOne<CoreGame::IEconomyAdverts>())
+        awaitingAd_ = true;
+        if (auto* adverts = FindOne<CoreGame::IEconomyAdverts>()) {
+            adHidden_ = adverts->ConnectRewardedAdHidden(Engine::BindTo(this, &DailyRewardPopup::OnAdHidden));
             adverts->ShowRewardAd(CoreGame::RewardAdPlaceType::DAILY_BONUS,
                                   Engine::BindTo(this, &DailyRewardPopup::OnAdCompleted), failed);
-        else
+        } else {
             failed();
+        }
     });
     if (auto* internet = FindOne<Persistence::InternetChecker>())
         internet->IsInternetAvailable(request);
@@ -124,12 +127,23 @@ void DailyRewardPopup::OnDoubleClaim() {
 }
 
 void DailyRewardPopup::OnAdCompleted() {
+    awaitingAd_ = false;
     if (auto* buffering = FindOne<UI::BufferingScreen>()) buffering->HideView();
     DailyRewardManager* manager = Manager();
     ShowClaimed(manager ? manager->ClaimDoubleRewards() : std::vector<Foundation::RewardData>{});
 }
 
+void DailyRewardPopup::OnAdHidden() {
+    adHidden_.Disconnect();
+    if (!awaitingAd_) return;
+    awaitingAd_ = false;
+    if (auto* buffering = FindOne<UI::BufferingScreen>()) buffering->HideView();
+    Engine::Log::Info(std::string(kLog) + "the advert closed before its end; the plain claim stays");
+    SetButtonsInteractable(true);
+}
+
 void DailyRewardPopup::OnAdFailed() {
+    awaitingAd_ = false;
     if (auto* buffering = FindOne<UI::BufferingScreen>()) buffering->HideView();
     Engine::Log::Info(std::string(kLog) + "the advert did not complete; the plain claim stays");
     SetButtonsInteractable(true);

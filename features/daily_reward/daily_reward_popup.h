@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/connection.h"
 #include "engine/core/ref.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/widgets/button.h"
@@ -54,12 +55,17 @@ private:
     DailyRewardManager* Manager() const;
     void OnAdCompleted();
     void OnAdFailed();
+    // An advert closed before its end answers neither action: its hiding gives the buttons back.
+    void OnAdHidden();
     // Closes the calendar, then the common reward popup shows what the claim paid.
     void ShowClaimed(std::vector<Foundation::RewardData> rewards);
     void SetButtonsInteractable(bool interactable);
     // Lifts the top bar above the popup with only its energy, coin and gem counters (none of
     // their plus buttons), or puts it back.
     void ArrangeTopBar(bool overPopup);
+    // The double claim's advert has been asked for and not answered yet.
+    bool awaitingAd_ = false;
+    Engine::ScopedConnection adHidden_;
 };
 
 }  // namespace Orvyn::Feature::DailyReward

@@ -23,6 +23,11 @@ void GeneratorAdverts::ShowRewardAd(std::function<void()> onCompleted, std::func
                 std::move(onFailed));
 }
 
+Engine::ScopedConnection GeneratorAdverts::ConnectRewardedAdHidden(std::function<void()> handler) {
+    auto* ads = FindOne<GameAdManager>();
+    return ads ? ads->ConnectRewardedAdHidden(std::move(handler)) : Engine::ScopedConnection();
+}
+
 void GeneratorAdverts::OnAdWatched(AdLocation location) {
     if (auto* ads = FindOne<GameAdManager>()) ads->OnAdWatched(location);
 }
@@ -35,6 +40,11 @@ bool BubbleAdverts::IsRewardedAdAvailable() const {
 void BubbleAdverts::ShowRewardAd(std::function<void()> onCompleted, std::function<void()> onFailed) {
     ShowThrough(FindOne<GameAdManager>(), RewardAdPlaceType::UNLOCK_BUBBLE, std::move(onCompleted),
                 std::move(onFailed));
+}
+
+Engine::ScopedConnection BubbleAdverts::ConnectRewardedAdHidden(std::function<void()> handler) {
+    auto* ads = FindOne<GameAdManager>();
+    return ads ? ads->ConnectRewardedAdHidden(std::move(handler)) : Engine::ScopedConnection();
 }
 
 }  // namespace Orvyn::CoreGame::Plugin::Ad

@@ -9,14 +9,15 @@
 namespace Orvyn::CoreGame::Plugin::Ad {
 
 // The board's two rewarded adverts, each with its placement, through the game advert manager
-// of the scene (without one no advert is available and a request fails at once). Their
-// callers are promised one of their two actions, so an advert closed early fails.
+// of the scene (without one no advert is available and a request fails at once). An advert
+// closed early runs neither action; the callers hear its hiding instead.
 
 // The generators' cool-down advert (RECHARGE_SOURCE); the watched advert is counted on the
 // quota of the location the generator names.
 class GeneratorAdverts : public KestrunFramework::CustomBehaviour, public IGeneratorAdverts {
 public:
     void ShowRewardAd(std::function<void()> onCompleted, std::function<void()> onFailed) override;
+    [[nodiscard]] Engine::ScopedConnection ConnectRewardedAdHidden(std::function<void()> handler) override;
     void OnAdWatched(AdLocation location) override;
 };
 
@@ -25,6 +26,7 @@ class BubbleAdverts : public KestrunFramework::CustomBehaviour, public IBubbleAd
 public:
     bool IsRewardedAdAvailable() const override;
     void ShowRewardAd(std::function<void()> onCompleted, std::function<void()> onFailed) override;
+    [[nodiscard]] Engine::ScopedConnection ConnectRewardedAdHidden(std::function<void()> handler) override;
 };
 
 }  // namespace Orvyn::CoreGame::Plugin::Ad

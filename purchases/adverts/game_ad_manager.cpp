@@ -5,6 +5,7 @@
 #include "devtools/development/development_manager.h"
 #include "engine/core/log.h"
 #include "purchases/adverts/ad_manager.h"
+#include "purchases/adverts/rewarded_ad.h"
 #include "ui/layout/safe_area_utility.h"
 
 namespace Orvyn::CoreGame::Plugin::Ad {
@@ -92,9 +93,15 @@ void GameAdManager::ShowRewardAd(RewardAdPlaceType place, std::function<void()> 
     RewardAdData request;
     request.rewardAdPlace = place;
     request.adCompletedAction = std::move(onCompleted);
-    request.adFailedAction = onFailed;
-    request.adClosedAction = std::move(onFailed);
+    request.adFailedAction = std::move(onFailed);
     ShowRewardAd(std::move(request));
+}
+
+Engine::ScopedConnection GameAdManager::ConnectRewardedAdHidden(std::function<void()> handler) {
+    AdManager* manager = Manager();
+    RewardedAd* rewarded = manager ? manager->rewardedAd.get() : nullptr;
+    if (!rewarded) return {};
+    return rewarded->onAdHidden.Connect(std::move(handler));
 }
 
 void GameAdManager::ShowInterstitialAd(InterstitialAdPlaceType place, std::function<void()> onCompleted,

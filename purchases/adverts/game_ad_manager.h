@@ -51,9 +51,11 @@ public:
     // Screen pixels: screen height x 150 / 1920 while the banner permission holds, else 0.
     float GetBannerAdHeight() const override;
 
-    // The economy's adverts. The failure action also runs when the advert closes early.
+    // The economy's adverts: an advert closed early runs neither action.
     void ShowRewardAd(RewardAdPlaceType place, std::function<void()> onCompleted,
                       std::function<void()> onFailed) override;
+    // The rewarded component's hidden announcement; an empty handle without one.
+    [[nodiscard]] Engine::ScopedConnection ConnectRewardedAdHidden(std::function<void()> handler) override;
     void ShowInterstitialAd(InterstitialAdPlaceType place, std::function<void()> onCompleted,
                             std::function<void()> onFailed) override;
     std::int32_t GetRemainingAdCount(AdLocation location) const override;

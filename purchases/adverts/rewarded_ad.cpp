@@ -134,13 +134,12 @@ void RewardedAd::OnRewardedAdHidden(bool grantReward) {
     if (grantReward) {
         if (analytics) analytics->AdGAEvent(AdAction::RewardReceived, AdType::RewardedVideo, placement);
         GrantReward(request);
-    } else {
-        RunGuarded("RewardedAd", request.adClosedAction, "close action");
     }
     Engine::Log::Info("Rewarded Ad Hidden");
     HideBufferingScreen();
     if ((analytics = FindOne<IAdsAnalyticsHandler>())) analytics->Rewarded_Ad_Close(_location);
     if (auto* manager = FindOne<AdManager>()) manager->OnRewardedAdShow();
+    onAdHidden.Invoke();
 }
 
 void RewardedAd::GrantReward(const RewardAdData& request) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/signal.h"
 #include "foundation/component/custom_behaviour.h"
 #include "purchases/adverts/reward_ad_data.h"
 
@@ -13,7 +14,8 @@ namespace Orvyn::CoreGame::Plugin::Ad {
 // events. The request waits from the show until the advert is hidden or fails to display, and
 // only a waiting request is answered: a second hidden report, or one for an advert this
 // request did not start, grants nothing. A grant that throws is logged and the advert still
-// closes.
+// closes. An advert closed before its reward runs neither of the request's actions; every
+// hidden advert of a request is announced after its close steps, watched or not.
 class RewardedAd : public KestrunFramework::CustomBehaviour {
 public:
     static constexpr const char* kPreLoaded = "Pre Loaded";
@@ -23,6 +25,9 @@ public:
     bool _isRewardAdAvailable = false;
     // The placement of the latest request.
     std::string _location = kPreLoaded;
+    // Raised once the advert of a request was hidden, after its grant when it was watched:
+    // where a caller that waits on it stops waiting.
+    Engine::OwnedSignal<RewardedAd> onAdHidden;
 
     const std::string& PlacementLocation() const { return _location; }
     bool IsRewardedAdAvailable() const { return _isRewardAdAvailable; }

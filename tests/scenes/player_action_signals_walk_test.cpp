@@ -212,8 +212,8 @@ TEST_F(PlayerActionSignalsWalkTest, AFlashSaleDealBoughtInTheShopReachesANewList
 
 // The chain popup's offer of a flash-sale deal and a slot of the storage bought on the board:
 // both go through the one purchase entry point, so the new listener hears each once, and the
-// purchase analytics write what the two sellers wrote themselves (the popup reports the spend
-// before the sale does).
+// purchase analytics write what the two sellers wrote themselves (one purchase of a deal is one
+// spend, the sale's own, whether it was bought in the shop or from the popup).
 TEST_F(PlayerActionSignalsWalkTest, TheChainPopupsSaleAndAStorageSlotReachANewListenerOnce) {
     const nlohmann::json record{{"levelData", {{"levelNo", 8}, {"servedOrderIdList", nlohmann::json::array()}}},
                                 {"boardData",
@@ -261,7 +261,8 @@ TEST_F(PlayerActionSignalsWalkTest, TheChainPopupsSaleAndAStorageSlotReachANewLi
     ASSERT_EQ(bought.rewards.size(), 1u);
     EXPECT_EQ(bought.rewards[0].rewardId.stringId, offered);
     const std::string spend = "Sink " + currency + " " + std::to_string(deal.purchaseData.quantity) + " Shop";
-    EXPECT_EQ(ResourceEvents("Flash Sale Purchase"), (std::vector<std::string>{spend, spend}));
+    EXPECT_EQ(ResourceEvents("Flash Sale Purchase"), (std::vector<std::string>{spend}))
+        << "one purchase of a deal is one currency spend";
     EXPECT_EQ(SentEvents::SentStartingWith("kv FlashSale_").size(), 1u);
 
     // The bought item flies behind a tap blocker first.

@@ -252,10 +252,15 @@ void StaticSimpleSourceItem::OnAdButtonClick() {
             _isAdShow = false;
             if (auto* screen = FindOne<UI::BufferingScreen>()) screen->HideView();
         });
-        if (IGeneratorAdverts* adverts = GeneratorServices(*this).Adverts())
+        if (IGeneratorAdverts* adverts = GeneratorServices(*this).Adverts()) {
+            adHidden_ = adverts->ConnectRewardedAdHidden(Engine::BindTo(this, [this] {
+                adHidden_.Disconnect();
+                _isAdShow = false;
+            }));
             adverts->ShowRewardAd(Engine::BindTo(this, [this] { OnAdCompleted(); }), failed);
-        else
+        } else {
             failed();
+        }
     });
     if (auto* internet = FindOne<Persistence::InternetChecker>())
         internet->IsInternetAvailable(show);

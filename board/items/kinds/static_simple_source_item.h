@@ -9,6 +9,7 @@
 #include "board/items/data/static_source_item_data_so.h"
 #include "board/items/kinds/recorded_core_item.h"
 #include "board/items/kinds/static_source_player_data.h"
+#include "engine/core/connection.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/game_object.h"
 #include "foundation/values/reward_records.h"
@@ -96,6 +97,8 @@ private:
     float _totalRemainSeconds = 0;
     float _itemSpawnInterval = 0;
     bool _isAdShow = false;
+    // An advert closed before its end answers neither action: its hiding ends the wait.
+    Engine::ScopedConnection adHidden_;
 };
 
 }  // namespace Orvyn::CoreGame

@@ -129,6 +129,7 @@ void TimeLeft(IAPOfferView* view, Engine::Transform* panel) {
           IAPOfferPrefabs::kEndsInTerm, {.alignment = Engine::TextAnchor::MiddleRight});
     view->_timerText = Label(Node("Time", row->transform(), {0.5f, 0.5f}, {130, 0}, {240, 60}), "", 38, {},
                              {.alignment = Engine::TextAnchor::MiddleLeft});
+    view->_timerRow = row;
 }
 
 // The undiscounted price over the first paid pack's store button, struck through.
@@ -179,6 +180,7 @@ void Column(GameObject* panel) {
                             {"_offerNameParams", &IAPOfferView::_offerNameParams},
                             {"_offerNameText", &IAPOfferView::_offerNameText},
                             {"_timerText", &IAPOfferView::_timerText},
+                            {"_timerRow", &IAPOfferView::_timerRow},
                             {"_fakePriceText", &IAPOfferView::_fakePriceText}},
                            UI::ViewCatalogue::BackKey::Ignored);
 

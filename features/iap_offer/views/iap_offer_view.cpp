@@ -61,6 +61,7 @@ void IAPOfferView::ShowView() {
     }
     UpdateDiscountRateUI();
     RefreshUI();
+    UpdateTimerUI();
     UI::BaseView::ShowView();
     // While a bought offer has a free pack left, the player leaves by claiming it; an offer
     // with nothing left to claim keeps its close button, so no popup is ever left without a way
@@ -72,6 +73,24 @@ void IAPOfferView::ShowView() {
 void IAPOfferView::RefreshUI() {
     UpdatePurchasePacksUI();
     UpdateFreePacksUI();
+}
+
+void IAPOfferView::UpdateTimerUI() {
+    IAPOfferManager* manager = Manager();
+    IAPOfferRuntimeHandler* timers = manager ? manager->RuntimeHandler() : nullptr;
+    if (!timers) return;
+    const bool running = timers->IsOfferInDuration(OfferId());
+    // The ticks come a second apart: until the first, the text would be blank or a past value.
+    if (Engine::Text* timer = _timerText.get())
+        timer->SetText(running ? IAPOfferRuntimeHandler::GetFormattedTime(timers->GetRemainingSeconds(OfferId()))
+                               : std::string(kTimeOverText));
+    SetActive(_timerRow, running || !manager->IsOfferFullyPurchased(OfferId()));
+}
+
+bool IAPOfferView::IsFakePricePackPurchased() const {
+    const IAPOfferDataSO* offer = _currentOffer.get();
+    return offer && !offer->purchasePacks.empty() && _currentProgress &&
+           _currentProgress->HasPurchasedPack(offer->purchasePacks.front().packId);
 }
 
 void IAPOfferView::SetCloseButton(bool shown) { SetActive(_closeButtonObject, shown); }
@@ -93,7 +112,7 @@ void IAPOfferView::UpdateDiscountRateUI() {
     _fakePriceProductId = GetFakePriceProductId();
     std::string text;
     const IAPOfferManager* manager = Manager();
-    const bool shown = manager && manager->TryGetFakePrice(OfferId(), text);
+    const bool shown = manager && manager->TryGetFakePrice(OfferId(), text) && !IsFakePricePackPurchased();
     if (Engine::Text* fake = _fakePriceText.get()) {
         fake->gameObject()->SetActive(shown);
         if (shown) fake->SetText(text);
@@ -122,6 +141,8 @@ void IAPOfferView::UpdatePurchasePacksUI() {
         slot->SetData(pack, purchased,
                       Engine::BindTo(this, [this, packId = pack.packId] { OnPurchasePackSuccess(packId); }));
     }
+    if (IsFakePricePackPurchased())
+        if (Engine::Text* fake = _fakePriceText.get()) fake->gameObject()->SetActive(false);
 }
 
 void IAPOfferView::UpdateFreePacksUI() {
@@ -150,6 +171,10 @@ void IAPOfferView::OnTimerTick(const std::string& text) {
 
 void IAPOfferView::OnOfferDurationOver() {
     if (Engine::Text* timer = _timerText.get()) timer->SetText(kTimeOverText);
+    // A purchase that reached the window's limit closed the window: what is left, the free
+    // packs' claim, does not end, so no time is shown rather than a window run out.
+    const IAPOfferManager* manager = Manager();
+    if (manager && manager->IsOfferFullyPurchased(OfferId())) SetActive(_timerRow, false);
 }
 
 void IAPOfferView::OnPurchasePackSuccess(const std::string& packId) {

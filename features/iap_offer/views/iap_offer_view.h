@@ -53,6 +53,9 @@ public:
     // Optional: the free packs' heading and slots, shown only for an offer that has free packs.
     Engine::Ref<Engine::GameObject> _freePacksSection;
     Engine::Ref<Engine::Text> _timerText;
+    // Optional: the row of the time left, which hides once a purchase has closed the window
+    // (then only the free packs' claim is left, and it does not end).
+    Engine::Ref<Engine::GameObject> _timerRow;
     Engine::Ref<Engine::Text> _fakePriceText;
 
     using UI::BaseView::HideView;
@@ -88,6 +91,11 @@ private:
     const std::string& OfferId() const { return id.stringId; }
     void ReadProgress();
     void UpdateDiscountRateUI();
+    // The strike-through price stands over paid pack 0's button: it goes once that pack is bought.
+    bool IsFakePricePackPurchased() const;
+    // The time left written at once from the clock, and its row shown while the window runs
+    // or nothing is bought yet.
+    void UpdateTimerUI();
     void DropFakePriceCallback();
     void UpdatePurchasePacksUI();
     void UpdateFreePacksUI();

@@ -25,6 +25,7 @@
 #include "persistence/rewards/reward_data_manager.h"
 #include "support/shipped_game/board_walk.h"
 #include "support/shipped_game/quick_adverts.h"
+#include "ui/guards/buffering_screen.h"
 
 using namespace BoardWalk;
 using Orvyn::CoreGame::BubbleItem;
@@ -289,6 +290,39 @@ TEST_F(BubbleWalkTest, TheAdvertButtonOpensTheBubbleWithoutRaisingThePrice) {
     auto* controller = game->FindOne<Orvyn::CoreGame::BubbleAdController>();
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(controller->PlayerData().dailyBubbleAdsWatched, 1);
+}
+
+// An advert closed before its end opens nothing: the bubble stays with its advert button, the
+// buffering screen is gone, and a second tap plays the next advert.
+TEST_F(BubbleWalkTest, AnAdvertClosedEarlyLeavesTheBubbleAndItsAdvertButton) {
+    SaveBoard({{"22", Entry("2_Pizza")}, {"24", Entry("2_Pizza")}});
+    RemoteSpawnPercentage(100, 100);
+    Platform::Sdk::EmbeddedSdkOptions options;
+    options.ads.close = Platform::Sdk::AdClose::ClosedEarly;
+    std::shared_ptr<Platform::Sdk::EmbeddedSdk> sdk = QuickAdverts::Install(options);
+    BootToTheMap();
+    OrdersWaitingFor({"4_Pizza"});
+    QuickAdverts::Seconds(*sdk, 0.5, kDt);
+    ASSERT_TRUE(game->FindOne<Orvyn::CoreGame::IBubbleAdverts>()->IsRewardedAdAvailable());
+    OpenTheBoard();
+    DragCell(2, 2, 2, 4);
+    Seconds(1.5);
+    ASSERT_EQ(Bubbles().size(), 1u);
+    auto* cell = dynamic_cast<Orvyn::CoreGame::Cell*>(Bubbles()[0]->MyCell());
+    ASSERT_NE(cell, nullptr);
+    TapCell(cell->rowIndex, cell->columnIndex);
+    auto* bar = game->FindOne<Orvyn::CoreGame::ItemInfoView>();
+    for (int tap = 1; tap <= 2; ++tap) {
+        SCOPED_TRACE(tap);
+        Click(ButtonUnder(bar, "AdButton"), kDt);
+        QuickAdverts::Seconds(*sdk, 1, kDt);
+        EXPECT_EQ(SentStartingWith("kv Rewarded_Ad_Displayed").size(), static_cast<std::size_t>(tap));
+        EXPECT_TRUE(SentStartingWith("kv Rewarded_Ad_Completed").empty());
+        ASSERT_EQ(Bubbles().size(), 1u) << "an advert closed early opened the bubble";
+        EXPECT_FALSE(Shown<Orvyn::UI::BufferingScreen>()) << "the buffering screen waits for the closed advert";
+        ASSERT_TRUE(ButtonUnder(bar, "AdButton") && ButtonUnder(bar, "AdButton")->gameObject()->activeInHierarchy());
+    }
+    EXPECT_EQ(game->FindOne<Orvyn::CoreGame::BubbleAdController>()->PlayerData().dailyBubbleAdsWatched, 0);
 }
 
 // A selected bubble whose time is up waits while it stays selected, and bursts into its drop

@@ -45,12 +45,17 @@ struct BagDraws final : Engine::RandomSource {
 
 struct AdvertsSpy : CustomBehaviour, Orvyn::CoreGame::IGeneratorAdverts, Orvyn::CoreGame::IAdAvailability {
     bool available = true;
+    // Else the advert is closed before its end: neither action runs, only its hiding is told.
     bool completes = true;
     int watched = 0;
+    Engine::Signal<> hidden;
     bool IsAdAvailable(AdLocation location) const override { return available && location == AdLocation::SourceCooldown; }
-    void ShowRewardAd(std::function<void()> onCompleted, std::function<void()> onFailed) override {
+    void ShowRewardAd(std::function<void()> onCompleted, std::function<void()>) override {
         if (completes && onCompleted) onCompleted();
-        if (!completes && onFailed) onFailed();
+        hidden.Invoke();
+    }
+    Engine::ScopedConnection ConnectRewardedAdHidden(std::function<void()> handler) override {
+        return hidden.Connect(std::move(handler));
     }
     void OnAdWatched(AdLocation location) override {
         if (location == AdLocation::SourceCooldown) ++watched;
@@ -268,6 +273,30 @@ TEST_F(StaticSourceTest, AdvertCutIsSavedAndGatedOnTheAllowance) {
     adverts->available = false;
     Select(Source(1, 1));
     EXPECT_FALSE(Shown(panel->_adButton));
+}
+
+// An advert closed before its end cuts nothing and leaves the generator waiting for no advert:
+// the next return from a pause catches the cool-down up with the clock, and the advert button
+// is offered again.
+TEST_F(StaticSourceTest, AnAdvertClosedEarlyCutsNothingAndLeavesNothingWaiting) {
+    SourceScene(0, 10);
+    Put("1_Hive", 1, 1);
+    StaticSimpleSourceItem* hive = Source(1, 1);
+    for (int tap = 0; tap < 3; ++tap) hive->OnPointerSecondClick();
+    const double start = SavedRecord(1, 1)["coolDownStartTime"];
+    Select(hive);
+    adverts->completes = false;
+    panel->OnAdButtonClick();
+    EXPECT_EQ(adverts->watched, 0);
+    EXPECT_FLOAT_EQ(hive->TotalRemainSeconds(), kCoolDown);
+    EXPECT_EQ(SavedRecord(1, 1)["coolDownStartTime"], start);
+
+    hive->OnApplicationPause(true);
+    clock->Fake().Advance(Engine::TimeSpan::FromSeconds(100));
+    hive->OnApplicationFocus(true);
+    EXPECT_FLOAT_EQ(hive->TotalRemainSeconds(), kCoolDown - 100) << "the generator still waits for the closed advert";
+    Select(hive);
+    EXPECT_TRUE(Shown(panel->_adButton));
 }
 
 // Killed at any moment, the generator comes back as its saved start says.

@@ -9,9 +9,15 @@
 #include "../energy/economy_scene.h"
 #include "contracts/neighbours/purchase_services.h"
 #include "economy/offers/one_time_offer.h"
+#include "economy/shop/shop_config.h"
+#include "engine/assets/sprite.h"
+#include "engine/assets/sprites.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "persistence/levels/i_auto_popup_handler.h"
 #include "purchases/buttons/iap_based_purchase_button.h"
+#include "ui/reward_fx/i_sprite_handler.h"
 
 namespace {
 
@@ -38,6 +44,12 @@ public:
     }
 };
 
+// Each reward's picture is named after it.
+class NamedSprites : public Orvyn::KestrunFramework::CustomBehaviour, public Orvyn::UI::ISpriteHandler {
+public:
+    Engine::Sprite* GetItemSprite(const std::string& id) override { return Engine::Sprites::Get("offer/" + id).get(); }
+};
+
 class OneTimeOfferTest : public EconomyScene::EconomySceneTest {
 protected:
     OneTimeOffer* offer = nullptr;
@@ -47,8 +59,13 @@ protected:
     IAPBasedPurchaseButton* button = nullptr;
     Engine::GameObject* homeButton = nullptr;
 
+    // The remote shop rows of the player: a single row is the player's variant.
+    std::string shopRows;
+
     void Start(std::int32_t playerLevel, bool newDay) {
         BuildScene([&](Engine::GameObject* services) {
+            if (!shopRows.empty()) services->AddComponent<ShopConfig>();
+            services->AddComponent<NamedSprites>();
             level = services->AddComponent<FixedLevel>();
             level->level = playerLevel;
             queue = services->AddComponent<Queue>();
@@ -64,10 +81,20 @@ protected:
             offer->_currencyShopItemDataSO->iAPPurchaseDataSO =
                 Orvyn::CommonPurchaseSystem::IAPPurchaseDataRef::InPlace(std::move(product));
             offer->_currencyShopItemDataSO->rewardDatas = {{"Gem", 50}, {"Coin", 500}};
+            offer->_currencyShopItemDataSO->rewardDatasShopAB1 = {{"Gem", 70}, {"Coin", 1500}};
+            for (int i = 0; i < 3; ++i) {
+                Engine::GameObject* tile = Engine::GameObject::Create("Reward" + std::to_string(i), popup->transform());
+                offer->_rewardTiles.emplace_back(tile);
+                offer->_rewardImages.emplace_back(
+                    Engine::GameObject::Create("Icon", tile->transform())->AddComponent<Engine::Image>());
+                offer->_rewardTexts.emplace_back(
+                    Engine::GameObject::Create("Amount", tile->transform())->AddComponent<Engine::Text>());
+            }
             button = Engine::GameObject::Create("Buy", popup->transform())->AddComponent<IAPBasedPurchaseButton>();
             offer->_iAPBasedPurchaseButton = button;
             popup->SetActive(false);
         });
+        if (auto* shop = offer->FindOne<ShopConfig>()) shop->Init(shopRows);
         StartStore();
         timeHandler->IsDayChanged = newDay;
         offer->Init();
@@ -115,4 +142,35 @@ TEST_F(OneTimeOfferTest, TheSameDayShowsTheButtonWithoutQueueingThePopup) {
     Start(5, false);
     EXPECT_TRUE(homeButton->activeSelf());
     EXPECT_TRUE(queue->queued.empty());
+}
+
+// The tiles show what a purchase grants: the pictures and amounts of the player's own shop
+// variant (here AB1), a tile past the pack's rewards hidden, and the purchase grants exactly
+// those amounts; a player on the control variant sees and gets the control pack.
+TEST_F(OneTimeOfferTest, TheTilesShowAndThePurchaseGrantsThePlayersShopVariant) {
+    struct Case {
+        const char* rows;
+        std::int32_t gems, coins;
+    };
+    for (const Case& c : {Case{R"([{"ABTestType":"AB1"}])", 70, 1500}, Case{"", 50, 500}}) {
+        SCOPED_TRACE(c.rows);
+        ResetProcess();
+        shopRows = c.rows;
+        Start(4, false);
+        offer->OnEventButtonClick();
+        ASSERT_TRUE(offer->gameObject()->activeSelf());
+        EXPECT_EQ(offer->_rewardTexts[0]->text(), std::to_string(c.gems));
+        EXPECT_EQ(offer->_rewardTexts[1]->text(), std::to_string(c.coins));
+        ASSERT_NE(offer->_rewardImages[0]->sprite(), nullptr);
+        EXPECT_EQ(offer->_rewardImages[0]->sprite()->name(), "offer/Gem");
+        EXPECT_EQ(offer->_rewardImages[1]->sprite()->name(), "offer/Coin");
+        EXPECT_TRUE(offer->_rewardTiles[1]->activeSelf());
+        EXPECT_FALSE(offer->_rewardTiles[2]->activeSelf()) << "a tile with no reward of the pack";
+
+        const std::int32_t gems = rewards->GetRewardValue("Gem");
+        const std::int32_t coins = rewards->GetRewardValue("Coin");
+        button->OnButtonClick();
+        EXPECT_EQ(rewards->GetRewardValue("Gem"), gems + c.gems);
+        EXPECT_EQ(rewards->GetRewardValue("Coin"), coins + c.coins);
+    }
 }

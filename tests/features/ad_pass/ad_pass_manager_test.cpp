@@ -56,7 +56,8 @@ TEST_F(AdPassManagerTest, TheResetTimesFollowTheReferenceDate) {
 
 // Claims by advert go in order, each after the cooldown of the index just claimed (the last
 // cooldown serves the indexes past the end); a request during a cooldown, during another request
-// or after the road's end is ignored, and a failed advert grants and counts nothing.
+// or after the road's end is ignored, and an advert closed before its end grants and counts
+// nothing and leaves no request waiting: its hiding ends the request, and the next one is shown.
 TEST_F(AdPassManagerTest, AdvertClaimsFollowTheCooldownOfEachIndex) {
     Start();
     ClaimByAdvert();
@@ -72,6 +73,7 @@ TEST_F(AdPassManagerTest, AdvertClaimsFollowTheCooldownOfEachIndex) {
     bool completed = false;
     pass->RequestRewardAd([&] { completed = true; });
     EXPECT_TRUE(completed);
+    EXPECT_FALSE(pass->IsRewardAdRequestInProgress());
     EXPECT_EQ(Balance("Gem"), 0);
     EXPECT_EQ(pass->LatestClaimRewardIndex(), 1);
     around->advertWatched = true;

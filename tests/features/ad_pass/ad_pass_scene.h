@@ -78,8 +78,10 @@ public:
     // The SDK's runtime data of the player's variant "AB1".
     std::string runtimeData;
     bool advertLoaded = true;
-    // The next advert is watched to its end (else closed early).
+    // The next advert is watched to its end (else closed early: neither action runs, and only
+    // its hiding is announced).
     bool advertWatched = true;
+    Engine::Signal<> advertHidden;
 
     std::int32_t CurrentCoreGameLevel() const override { return level; }
     bool IsInCoreGame() const override { return onBoard; }
@@ -117,10 +119,12 @@ public:
     void ShowRewardAd(Orvyn::CoreGame::RewardAdPlaceType place, std::function<void()> onCompleted,
                       std::function<void()> onFailed) override {
         Note("advert " + std::to_string(static_cast<int>(place)));
-        if (advertWatched)
-            onCompleted();
-        else
-            onFailed();
+        (void)onFailed;
+        if (advertWatched) onCompleted();
+        advertHidden.Invoke();
+    }
+    Engine::ScopedConnection ConnectRewardedAdHidden(std::function<void()> handler) override {
+        return advertHidden.Connect(std::move(handler));
     }
     void ShowInterstitialAd(Orvyn::CoreGame::InterstitialAdPlaceType, std::function<void()>,
                             std::function<void()> onFailed) override {

@@ -194,3 +194,39 @@ TEST_F(DailyRewardWalkTest, TheAdvertButtonDoublesTheClaimThroughTheSdkStandIn) 
 }
 
 }  // namespace
+
+namespace {
+
+// An advert closed before its end doubles nothing: the calendar stays open with both of its
+// buttons usable, and the plain claim still pays the day once.
+TEST_F(DailyRewardWalkTest, AnAdvertClosedEarlyLeavesThePlainClaimUsable) {
+    Platform::Sdk::EmbeddedSdkOptions options;
+    options.ads.close = Platform::Sdk::AdClose::ClosedEarly;
+    std::shared_ptr<Platform::Sdk::EmbeddedSdk> sdk = QuickAdverts::Install(options);
+    ASSERT_NO_FATAL_FAILURE(BootToTheMap());
+    QuickAdverts::Seconds(*sdk, 2, kDt);
+    if (Open(RewardPopup())) {
+        ASSERT_NO_FATAL_FAILURE(ClaimRewardPopup(RewardPopup()));
+    }
+    ASSERT_TRUE(StepUntil([&] { return Open(Calendar()); }, 5.0));
+    Seconds(1);
+    const long coins = StoredValue("Coin");
+    Click(ButtonUnder(Calendar(), "DoubleClaimButton"), kDt);
+    QuickAdverts::Seconds(*sdk, 2, kDt);
+    EXPECT_FALSE(Open(RewardPopup())) << "an advert closed early paid the doubled reward";
+    EXPECT_EQ(StoredValue("Coin"), coins);
+    ASSERT_TRUE(Open(Calendar()));
+    EXPECT_TRUE(Calendar()->_claimButton->IsInteractable()) << "the claim still waits for the advert";
+    EXPECT_TRUE(Calendar()->_doubleClaimButton->IsInteractable());
+    EXPECT_TRUE(Manager()->IsRewardReady());
+
+    Click(ButtonUnder(Calendar(), "ClaimButton"), kDt);
+    QuickAdverts::Seconds(*sdk, 2, kDt);
+    ASSERT_TRUE(Open(RewardPopup()));
+    EXPECT_EQ(RewardPopupShows(), "Coin 50");
+    ASSERT_NO_FATAL_FAILURE(ClaimRewardPopup(RewardPopup()));
+    EXPECT_EQ(StoredValue("Coin"), coins + 50);
+    EXPECT_FALSE(Manager()->IsRewardReady());
+}
+
+}  // namespace

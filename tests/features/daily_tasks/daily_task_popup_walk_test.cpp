@@ -27,6 +27,7 @@
 #include "features/star_pass/star_pass_data_handler.h"
 #include "features/star_pass/star_pass_handler.h"
 #include "features/star_pass/star_pass_meta_button.h"
+#include "features/star_pass/star_pass_purchase_offer_pop_up.h"
 #include "features/star_pass/star_pass_view.h"
 #include "gameflow/home/top_view.h"
 #include "gameflow/home/top_view_counter_element.h"
@@ -259,6 +260,54 @@ TEST_F(DailyTaskPopupWalkTest, TasksDoneOnTheBoardAreClaimedAndTheirPointsFillTh
     const auto& saved = DailyTaskDataManager::GetData();
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->dailyTaskOneTaskPlayerData[0].task.taskState, TaskState::Claimed);
+}
+
+}  // namespace
+
+namespace {
+
+// A player without the star pass's premium taps a premium row's Unlock in the daily tasks: the
+// star pass's offer, with its chef pass, opens in front of the tasks, and its buy buttons take
+// the taps at their drawn centres.
+TEST_F(DailyTaskPopupWalkTest, TheUnlockOfAFreePlayerOpensThePassOfferInFrontOfTheTasks) {
+    ReturningPlayer::SaveLevelAndBoard(6, TenPairs());
+    SavePurse();
+    WriteGameData(StarPassDataHandler::kId,
+                  R"({"passId":"SP1","playerStartTime":"2026-03-01T00:00:00","currentSlotIndex":0,)"
+                  R"("currentProgress":6,"remainingPointToAdd":0,"isPremiumPurchase":false,)"
+                  R"("isdailyTaskPremiumPurchased":false,"isPassEnded":false,"isTutorialComplete":true,)"
+                  R"("vipPurchasesLifetime":0,"plusPurchasesLifetime":0,"supplementPurchasesLifetime":0,)"
+                  R"("claimedLevelForFree":[],"claimedLevelForPremium":[]})");
+    Boot();
+    ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
+    Seconds(2);
+    ASSERT_NO_FATAL_FAILURE(DismissWhatTheStartOpens());
+    using Orvyn::Feature::StarPass::StarPassPurchaseOfferPopUp;
+    if (Shown<StarPassPurchaseOfferPopUp>()) {
+        Click(ButtonUnder(View<StarPassPurchaseOfferPopUp>(), "CloseButton"), kDt);
+        ASSERT_TRUE(StepUntil([&] { return !Shown<StarPassPurchaseOfferPopUp>(); }, 3.0));
+        Seconds(1);
+    }
+    ASSERT_NO_FATAL_FAILURE(TapThePassButton());
+    Click(ButtonUnder(Window(), "DailyTaskButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return Shown<DailyTaskPopup>(); }, 3.0));
+    Seconds(1);
+    ASSERT_NE(RowOf(2), nullptr);
+    TapOn(ButtonUnder(RowOf(2), "UnlockButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return Shown<StarPassPurchaseOfferPopUp>(); }, 3.0)) << "the Unlock opened no offer";
+    Seconds(1);
+    auto* offer = View<StarPassPurchaseOfferPopUp>();
+    ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("features") / "daily_task_unlock_offer.png"));
+    for (Engine::Component* button : {static_cast<Engine::Component*>(offer->_chefPassPurchaseButton.get()),
+                                      static_cast<Engine::Component*>(offer->_superPassPurchaseButton.get())}) {
+        ASSERT_NE(button, nullptr);
+        const auto taps = button->GetComponentsInChildren<Engine::Button>(false);
+        ASSERT_FALSE(taps.empty());
+        const std::optional<Engine::Vector2> centre = TapPointOf(taps.front()->gameObject());
+        ASSERT_TRUE(centre.has_value()) << button->gameObject()->name();
+        EXPECT_EQ(HitAt(*centre).clickHandler, taps.front()->gameObject())
+            << button->gameObject()->name() << " is covered by " << PathOf(HitAt(*centre).top);
+    }
 }
 
 }  // namespace

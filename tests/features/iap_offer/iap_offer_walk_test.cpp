@@ -16,6 +16,7 @@
 #include "features/bonus_bank/bonus_bank_button.h"
 #include "features/iap_offer/iap_offer_data_manager.h"
 #include "features/iap_offer/iap_offer_manager.h"
+#include "features/iap_offer/iap_offer_runtime_handler.h"
 #include "features/iap_offer/views/iap_offer_free_pack_view.h"
 #include "features/iap_offer/views/iap_offer_icon.h"
 #include "features/iap_offer/views/iap_offer_view.h"
@@ -134,6 +135,11 @@ TEST_F(IAPOfferWalkTest, ReachingTheLevelOpensTheOfferWhosePurchaseAndClaimAreSa
     ASSERT_NO_FATAL_FAILURE(PlayTheLevel());
     ASSERT_EQ(Levels()->GetCurrentLevelNo(), 10);
     ASSERT_TRUE(StepUntil([&] { return Open(Popup()); }, 5.0)) << "the offer did not open by itself at its level";
+    // The time left is the window's from the popup's first frame, before the timer's first tick.
+    ASSERT_NE(Offers()->RuntimeHandler(), nullptr);
+    EXPECT_EQ(Popup()->_timerText->text(), Orvyn::Feature::IAPOffer::IAPOfferRuntimeHandler::GetFormattedTime(
+                                               Offers()->RuntimeHandler()->GetRemainingSeconds(kOfferId)));
+    EXPECT_NE(Popup()->_timerText->text(), "00:00");
     Seconds(1);
     EXPECT_TRUE(Open(Icon()));
     EXPECT_EQ(Popup()->_offerNameText->text(), "Level 10 Offer");
@@ -142,7 +148,7 @@ TEST_F(IAPOfferWalkTest, ReachingTheLevelOpensTheOfferWhosePurchaseAndClaimAreSa
     EXPECT_EQ(paid._purchaseButton->PackageId(), kProduct);
     EXPECT_EQ(paid._purchaseButton->_iapPriceText->text(), "$1.99");
     EXPECT_TRUE(Open(free._lockedOverlay.get())) << "the free pack is not locked before the purchase";
-    EXPECT_FALSE(Popup()->_timerText->text().empty()) << "the popup shows no time left";
+    EXPECT_EQ(Popup()->_timerText->text(), "48:00:00") << "the popup shows no time left";
     ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("features") / "iap_offer_locked.png"));
 
     // Closed and opened again from its icon, which takes its taps beside the other buttons.
@@ -177,6 +183,9 @@ TEST_F(IAPOfferWalkTest, ReachingTheLevelOpensTheOfferWhosePurchaseAndClaimAreSa
     ASSERT_TRUE(StepUntil([&] { return free.IsInteractable() && !Open(free._lockedOverlay.get()); }, 3.0))
         << "the free pack did not unlock";
     Seconds(0.5);
+    // The purchase closed the window (one full purchase a window): only the claim is left, which
+    // does not run out, so the popup shows no time rather than a window run down to nothing.
+    EXPECT_FALSE(Open(Popup()->_timerRow.get())) << "the bought offer shows " << Popup()->_timerText->text();
     ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("features") / "iap_offer_unlocked.png"));
 
     // The free pack's claim pays, the popup closes and the icon goes.
@@ -240,6 +249,10 @@ TEST_F(IAPOfferWalkTest, TheAreaOfferWithoutAFreePackClosesOnceBothPacksAreBough
     Seconds(1);
     EXPECT_TRUE(Open(popup)) << "half the offer bought closed it";
     EXPECT_TRUE(Open(ButtonUnder(popup, "CloseButton")));
+    // The bought pack reads as bought: no price of it is left, struck through or not.
+    EXPECT_TRUE(Open(popup->_purchasePackViews[0]->transform()->Find("Purchased")->gameObject()));
+    EXPECT_FALSE(Open(popup->_fakePriceText.get())) << "the bought pack keeps its strike-through price";
+    ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("features") / "iap_offer_area_half.png"));
     TapOn(popup->_purchasePackViews[1]->_purchaseButton.get(), kDt);
     ASSERT_TRUE(StepUntil([&] { return StoredValue("Gem") == gems + 210; }, 5.0)) << "the second pack paid nothing";
     EXPECT_TRUE(StepUntil([&] { return !Open(popup); }, 3.0)) << "the bought offer's popup stays without a way out";

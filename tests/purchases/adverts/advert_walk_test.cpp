@@ -17,6 +17,7 @@
 #include "platform/sdk/embedded_sdk.h"
 #include "purchases/adverts/game_ad_manager.h"
 #include "purchases/adverts/interstitial_ad.h"
+#include "purchases/adverts/interstitial_ad_controller_config.h"
 #include "purchases/adverts/no_ad_available_popup.h"
 #include "purchases/remove_ads/remove_ad_iap_handler.h"
 #include "purchases/remove_ads/remove_ad_popup.h"
@@ -115,6 +116,25 @@ TEST_F(AdvertWalkTest, AnAdvertClosedEarlyPaysNothing) {
     EXPECT_EQ(View<GameEnergyHandler>()->AdWatchedCount(), 0);
     EXPECT_FALSE(View<GameEnergyHandler>()->IsAdRunning);
     EXPECT_TRUE(Shown<EnergyPurchaseView>());
+}
+
+// The interstitials' key of remote configuration is part of the shipped scene and receives its
+// value at the start, and the rules stay the SDK's: whatever the value says, the moments the
+// SDK's rules switch on stay on.
+TEST_F(AdvertWalkTest, TheInterstitialKeyReceivesItsValueAndTheRulesStayTheSdks) {
+    ASSERT_NO_FATAL_FAILURE(BootToTheBoardWithAnAdvert());
+    auto* config = View<Orvyn::InterstitialAdControllerConfig>();
+    ASSERT_NE(config, nullptr) << "the shipped scene has no interstitial configuration";
+    EXPECT_EQ(config->ReceivedCount(), 1) << "the start handed the key no value";
+    EXPECT_EQ(config->defaultConfigString, "{}\n") << "the shipped default file was not read";
+    auto* interstitial = View<InterstitialAd>();
+    ASSERT_NE(interstitial, nullptr);
+    const auto triggers = interstitial->interstitialAdTriger;
+    config->Init(R"({"triggerMeta":false,"triggerOrderServe":false,"unlockLevel":999})");
+    interstitial->OnLevelChange();
+    EXPECT_EQ(interstitial->interstitialAdTriger, triggers);
+    EXPECT_TRUE(interstitial->interstitialAdTriger[Orvyn::CoreGame::InterstitialAdPlaceType::META_IT]);
+    EXPECT_TRUE(interstitial->IsInterstitialAdActive());
 }
 
 // The popup for a missing advert compensates its first two openings of a run with energy,

@@ -30,10 +30,11 @@ protected:
 
 }  // namespace
 
-// However the SDK ends the advert, a request is answered once: watched to its end (even with
-// the hidden report sent twice) it grants once; closed early, failing to display or asked for
-// with none loaded it fails, as the economy's seam promises; never closed it is not answered. The buffering screen the
-// caller showed is gone in every case.
+// However the SDK ends the advert, a request is answered at most once: watched to its end (even
+// with the hidden report sent twice) it grants once; failing to display or asked for with none
+// loaded it fails; closed early or never closed it is not answered. Every advert that was hidden
+// is announced once, after its grant, which is where a caller of a closed-early advert stops
+// waiting. The buffering screen the caller showed is gone in every case.
 TEST_F(RewardedAdTest, ARequestIsAnsweredExactlyOnce) {
     struct Case {
         const char* name;
@@ -46,7 +47,7 @@ TEST_F(RewardedAdTest, ARequestIsAnsweredExactlyOnce) {
     const Case cases[] = {
         {"watched", AdFill::Fill, AdClose::Watched, 1, 0, {"close OUT_OF_ENERGY"}},
         {"duplicate hidden", AdFill::Fill, AdClose::DuplicateHidden, 1, 0, {"close OUT_OF_ENERGY"}},
-        {"closed early", AdFill::Fill, AdClose::ClosedEarly, 0, 1, {"close OUT_OF_ENERGY"}},
+        {"closed early", AdFill::Fill, AdClose::ClosedEarly, 0, 0, {"close OUT_OF_ENERGY"}},
         {"display failure", AdFill::Failure, AdClose::Watched, 0, 1, {}},
         {"no advert loaded", AdFill::NoFill, AdClose::Watched, 0, 1, {}},
         {"never hidden", AdFill::Fill, AdClose::NeverHidden, 0, 0, {}},
@@ -61,11 +62,21 @@ TEST_F(RewardedAdTest, ARequestIsAnsweredExactlyOnce) {
         Build(options);
         StartAdverts();
         completed = failed = 0;
+        int hidden = 0;
+        int completedWhenHidden = -1;
+        const Engine::ScopedConnection watch = ads->ConnectRewardedAdHidden([&] {
+            ++hidden;
+            completedWhenHidden = completed;
+        });
         buffering->ShowView();
         Request();
         Frames(0.5);
         EXPECT_EQ(completed, c.completed);
         EXPECT_EQ(failed, c.failed);
+        EXPECT_EQ(hidden, static_cast<int>(c.closes.size()));
+        if (hidden > 0) {
+            EXPECT_EQ(completedWhenHidden, c.completed) << "announced before the grant";
+        }
         EXPECT_EQ(analytics->Starting("completed"), Lines(c.completed, "completed OUT_OF_ENERGY"));
         EXPECT_EQ(analytics->Starting("milestone").size(), static_cast<std::size_t>(c.completed));
         EXPECT_EQ(analytics->Starting("close"), c.closes);
@@ -77,8 +88,7 @@ TEST_F(RewardedAdTest, ARequestIsAnsweredExactlyOnce) {
     }
 }
 
-// A request of the advert record itself (no close action) runs neither action when the advert
-// is closed early.
+// A request of the advert record itself runs neither action when the advert is closed early.
 TEST_F(RewardedAdTest, AnAdvertClosedEarlyRunsNeitherActionOfTheRecord) {
     auto options = Quick();
     options.ads.close = AdClose::ClosedEarly;
