@@ -14,6 +14,7 @@
 #include "content/orders/long_order/order_request_start_view.h"
 #include "engine/assets/assets.h"
 #include "engine/io/files.h"
+#include "features/bonus_bank/bonus_bank_popup.h"
 #include "gameflow/shell/rate_us_popup.h"
 #include "support/shipped_game/conversation_walk.h"
 #include "support/shipped_game/level_loop.h"
@@ -136,8 +137,34 @@ protected:
         log.emplace();
         ASSERT_NO_FATAL_FAILURE(FromTheMapToTheBoard());
     }
+    // Reaching the vault's unlock level takes the player from the board to the map, where the
+    // vault's popup opens by itself among the new level's; the player closes what opened and
+    // plays on from the map's play button.
+    void BackToTheBoardFromTheVaultsUnlock() {
+        ASSERT_TRUE(StepUntil([&] { return game->IsInMeta() && !Board(); }, 8.0)) << "the map did not open";
+        bool vaultSeen = false;
+        for (int quiet = 0, guard = 0; quiet < 3 && guard < 30; ++guard) {
+            Seconds(0.5);
+            if (auto* vault = game->FindOne<Orvyn::Feature::BonusBank::BonusBankPopup>();
+                vault && vault->gameObject()->activeInHierarchy()) {
+                vaultSeen = true;
+                quiet = 0;
+                Click(ButtonUnder(vault, "OkButton"), kDt);
+                ASSERT_TRUE(StepUntil([&] { return !vault->gameObject()->activeInHierarchy(); }, 3.0))
+                    << "OK did not close the vault's popup";
+                continue;
+            }
+            ASSERT_NO_FATAL_FAILURE(CloseWhatCoversTheBoard());
+            ++quiet;
+        }
+        EXPECT_TRUE(vaultSeen) << "the map opened without the vault's popup";
+        ASSERT_NO_FATAL_FAILURE(OpenTheBoard());
+    }
     void PlayTheLevelByTaps(std::optional<int> dataLevel = std::nullopt) {
         SCOPED_TRACE(Levels()->GetCurrentLevelNo());
+        if (game->IsInMeta() || !Board()) {
+            ASSERT_NO_FATAL_FAILURE(BackToTheBoardFromTheVaultsUnlock());
+        }
         ASSERT_NO_FATAL_FAILURE(CloseWhatCoversTheBoard());
         ASSERT_NO_FATAL_FAILURE(ExpectTheOrdersOnTheStrip(dataLevel));
         ASSERT_NO_FATAL_FAILURE(PutTheOrderedItemsOnTheBoard());
