@@ -56,6 +56,8 @@ using Engine::Vector2;
 
 constexpr const char* kRewardWidgetTemplate = "Boot/RewardItemView";
 constexpr const char* kFlightIconTemplate = "Boot/FlightIcon";
+// There is no art for a close button: the cross is the glyph of the home screen's close.
+constexpr const char* kCloseGlyph = "home/buttons/close";
 // Above the loading screen: the update and connectivity gates stop the start behind it.
 constexpr int kGateCanvasOrder = 200;
 // Above the gift box and the top bar it raises over itself, below the curtain.
@@ -216,7 +218,11 @@ UI::ReputationPopup* BuildReputationPopup(Engine::Transform* parent) {
     popup->_collectButton = Clickable(collect, popup, &UI::ReputationPopup::OnCollectButtonClick);
     Term(Stretch("Label", collect), "Collect", 44);
     RectTransform* close = Node("CloseButton", panel, {370, 340}, {80, 80});
-    Paint(close, Engine::Color(0.85f, 0.30f, 0.25f, 1.0f));
+    Paint(close, UI::Palette::kButtonAmber);
+    Engine::Image* cross = Paint(Node("Icon", close, {0, 0}, {60, 60}), Engine::Color::white());
+    cross->SetSprite(Engine::Sprites::Get(kCloseGlyph).get());
+    cross->SetPreserveAspect(true);
+    cross->SetRaycastTarget(false);
     Clickable(close, popup, &UI::ReputationPopup::OnCloseClicked);
     return popup;
 }
