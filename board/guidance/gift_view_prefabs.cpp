@@ -78,11 +78,16 @@ CharacterGiftView* GiftViewPrefabs::BuildCharacterGiftView(Engine::Transform* pa
     view->_giftImage =
         Paint(Node("GiftImage", moving->transform(), {0.5f, 0.5f}, {0, 0}, {150, 150}), Engine::Color::white());
     view->_giftImage->SetRaycastTarget(false);
-    GameObject* badge = Node("CountBadge", moving->transform(), {1, 1}, {-20, -20}, {64, 64});
+    // Wide enough for three digits at full size; longer counts shrink to fit rather than lose
+    // their last digits.
+    GameObject* badge = Node("CountBadge", moving->transform(), {1, 1}, {-36, -20}, {96, 64});
     Paint(badge, UI::Palette::kBadgeRed)->SetRaycastTarget(false);
     view->_countBadge = badge;
     view->_giftCountText = Label(Stretch("Count", badge->transform()), "0", 36, {},
                                  {Engine::Color::white(), Engine::TextAnchor::MiddleCenter, false});
+    view->_giftCountText->SetResizeTextForBestFit(true);
+    view->_giftCountText->SetResizeTextMinSize(18);
+    view->_giftCountText->SetResizeTextMaxSize(36);
     GameObject* arrow = Node("Arrow", moving->transform(), {0.5f, 0}, {0, -20}, {40, 40});
     Paint(arrow, kButtonColour)->SetRaycastTarget(false);
     view->_arrowObject = arrow;
