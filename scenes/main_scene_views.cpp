@@ -273,7 +273,9 @@ UI::GiftboxAnimationManager* BuildGiftBox(Engine::Transform* parent, Engine::Tra
     box->_giftBoxTop = Paint(Node("Top", flying, {0, 120}, {160, 110}), Engine::Color::white());
     box->midTransform = Node("Mid", overlay, {-100, 100}, {10, 10});
     box->endTransform = Node("End", overlay, {0, 0}, {10, 10});
-    RectTransform* tapToContinue = Node("TapToContinue", overlay, {0, -700}, {700, 80});
+    // At the foot of the screen, under the panels the box opens over (the daily tasks' rows
+    // reach 140 units above it), so it never lies on a row of the screen beneath.
+    RectTransform* tapToContinue = Node("TapToContinue", overlay, {0, -870}, {700, 80});
     Term(tapToContinue, "Tap to continue", 40);
     box->_tapToContinueGO = tapToContinue->gameObject();
     RectTransform* rewardsRect = Node("Rewards", overlay, {0, 420}, {900, 400});
