@@ -8,7 +8,9 @@
 
 #include "board/items/reward_items_walk.h"
 #include "engine/render/draw_list_builder.h"
+#include "engine/render/render_system.h"
 #include "support/drawn.h"
+#include "support/screenshot_folder.h"
 
 using namespace RewardItemsWalk;
 
@@ -66,6 +68,8 @@ TEST_F(GiftStackWalkTest, ALongQueuesCountReadsWhole) {
     const Engine::DrawCommand& count = TestDrawn::One(list, "Count", list.commands[static_cast<size_t>(index)].rect);
     EXPECT_EQ(count.text, "284");
     EXPECT_TRUE(TestDrawn::ShownWhole(count));
+    // Kept in the build folder under "screenshots/board" for a look by eye.
+    EXPECT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("board") / "gift_stack_284.png"));
 }
 
 // On a full board the tap places nothing and the gift stays on top of the saved queue; once a
