@@ -166,6 +166,9 @@ TEST_F(DailyTaskPopupWalkTest, TasksDoneOnTheBoardAreClaimedAndTheirPointsFillTh
             CloseTheDaysRemoveAdsOffer();
         }
     EXPECT_EQ(Manager()->GetDailyTaskSet()->virtualSingletask[0].Data().taskState, TaskState::Unclaimed);
+    // The tenth merge's toast reads "Complete!", kept for a look by eye.
+    EXPECT_TRUE(toast->fullText->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("features") / "daily_task_toast_complete.png"));
     Seconds(2);
     LeaveTheBoard();
     CloseTheDaysRemoveAdsOffer();
