@@ -195,8 +195,8 @@ TEST_F(DrawnTermsWalkTest, EveryNameTheContentDrawsHasAnEntryInEveryLanguage) {
     Boot();
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
     const Terms terms = ContentTerms();
-    for (const char* name : {"Ladybug", "Card Pack", "Tip_Storage", "a1_t1_start_1", "Task : A1 : T1", "Area : 2",
-                             "Time to relax!"})
+    for (const char* name :
+         {"Ladybug", "Card Pack", "Tip_Storage", "a1_t1_start_1", "Task : A1 : T1", "Area : 2", "Time to relax!"})
         EXPECT_TRUE(terms.contains(name)) << name << ": the content's names were not found";
     const std::vector<std::string> untranslated = Untranslated(terms);
     EXPECT_TRUE(untranslated.empty()) << untranslated.size() << " content names untranslated:" << Lines(untranslated);

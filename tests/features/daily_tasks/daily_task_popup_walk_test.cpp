@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "analytics/data/season_pass_data_nsec_event.h"
+#include "engine/render/draw_list_builder.h"
 #include "engine/render/render_system.h"
 #include "features/ad_pass/views/ad_pass_button.h"
 #include "features/bonus_bank/bonus_bank_button.h"
@@ -29,11 +30,10 @@
 #include "features/star_pass/star_pass_view.h"
 #include "gameflow/home/top_view.h"
 #include "gameflow/home/top_view_counter_element.h"
-#include "engine/render/draw_list_builder.h"
-#include "ui/gift_box/giftbox_animation_manager.h"
 #include "support/drawn.h"
 #include "support/screenshot_folder.h"
 #include "support/shipped_game/board_walk.h"
+#include "ui/gift_box/giftbox_animation_manager.h"
 
 using namespace BoardWalk;
 
@@ -168,7 +168,8 @@ TEST_F(DailyTaskPopupWalkTest, TasksDoneOnTheBoardAreClaimedAndTheirPointsFillTh
     EXPECT_EQ(Manager()->GetDailyTaskSet()->virtualSingletask[0].Data().taskState, TaskState::Unclaimed);
     // The tenth merge's toast reads "Complete!", kept for a look by eye.
     EXPECT_TRUE(toast->fullText->gameObject()->activeInHierarchy());
-    ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("features") / "daily_task_toast_complete.png"));
+    ASSERT_TRUE(
+        Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("features") / "daily_task_toast_complete.png"));
     Seconds(2);
     LeaveTheBoard();
     CloseTheDaysRemoveAdsOffer();
@@ -262,9 +263,10 @@ TEST_F(DailyTaskPopupWalkTest, TheGiftBoxsTapToContinueStandsClearOfTheTaskRows)
     auto* boxes = game->FindOne<Orvyn::UI::GiftboxAnimationManager>();
     ASSERT_NE(boxes, nullptr);
     // What the popup does once the set's grand reward is paid.
-    boxes->PlayGiftboxAnimation(Orvyn::Persistence::GiftBoxType::Small, popup->startTransformForGiftboxAnimation.get(),
-                                {Orvyn::Foundation::RewardData(std::string("Coin"), 100), Orvyn::Foundation::RewardData(std::string("Gem"), 5)},
-                                {}, {});
+    boxes->PlayGiftboxAnimation(
+        Orvyn::Persistence::GiftBoxType::Small, popup->startTransformForGiftboxAnimation.get(),
+        {Orvyn::Foundation::RewardData(std::string("Coin"), 100), Orvyn::Foundation::RewardData(std::string("Gem"), 5)},
+        {}, {});
     ASSERT_TRUE(StepUntil([&] { return TestDrawn::Drawn("TapToContinue"); }, 6.0)) << "no \"Tap to continue\"";
     Seconds(0.5);
     ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("features") / "daily_task_gift_box.png"));
@@ -279,8 +281,10 @@ TEST_F(DailyTaskPopupWalkTest, TheGiftBoxsTapToContinueStandsClearOfTheTaskRows)
         ++rows;
         Engine::Rect shown = command.rect;
         if (command.clip) {
-            const float left = std::max(shown.xMin(), command.clip->xMin()), top = std::max(shown.yMin(), command.clip->yMin());
-            const float right = std::min(shown.xMax(), command.clip->xMax()), bottom = std::min(shown.yMax(), command.clip->yMax());
+            const float left = std::max(shown.xMin(), command.clip->xMin()),
+                        top = std::max(shown.yMin(), command.clip->yMin());
+            const float right = std::min(shown.xMax(), command.clip->xMax()),
+                        bottom = std::min(shown.yMax(), command.clip->yMax());
             if (right <= left || bottom <= top) continue;
             shown = Engine::Rect(left, top, right - left, bottom - top);
         }

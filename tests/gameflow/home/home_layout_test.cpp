@@ -90,9 +90,8 @@ TEST_F(HomeLayoutTest, AnAmountLeavesAGapBeforeItsPlusButton) {
         const DrawCommand& plus = One(list, "Plus", counter.rect);
         const DrawCommand& icon = One(list, "Icon", counter.rect);
         float left = amount.rect.xMax(), right = amount.rect.x;
-        for (const Engine::TextSegment& segment :
-             Engine::TextLayout::Layout(amount.runs, Engine::TextLayout::BoxOf(amount),
-                                        Engine::TextLayout::FontMeasure(amount.font))) {
+        for (const Engine::TextSegment& segment : Engine::TextLayout::Layout(
+                 amount.runs, Engine::TextLayout::BoxOf(amount), Engine::TextLayout::FontMeasure(amount.font))) {
             left = std::min(left, amount.rect.x + segment.x);
             right = std::max(right, amount.rect.x + segment.x + segment.width);
         }
