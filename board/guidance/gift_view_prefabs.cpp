@@ -103,7 +103,7 @@ RewardSelectionView* GiftViewPrefabs::BuildRewardSelectionView(Engine::Transform
     auto* view = root->AddComponent<RewardSelectionView>();
     GameObject* panel = Node("Panel", root->transform(), {0.5f, 0.5f}, {0, 0}, {900, 760});
     Paint(panel, kPanelColour);
-    Label(Node("Title", panel->transform(), {0.5f, 1}, {0, -60}, {700, 70}), "Pick a reward", 48);
+    Label(Node("Title", panel->transform(), {0.5f, 1}, {0, -60}, {700, 70}), "Pick a reward", 48, "Pick a reward");
     view->_mysteryBoxImage =
         Paint(Node("MysteryBox", panel->transform(), {0.5f, 1}, {0, -190}, {160, 160}), Engine::Color::white());
     view->_mysteryBoxImage->SetRaycastTarget(false);
@@ -112,7 +112,7 @@ RewardSelectionView* GiftViewPrefabs::BuildRewardSelectionView(Engine::Transform
     GameObject* confirm = Node("ConfirmButton", panel->transform(), {0.5f, 0}, {0, 100}, {320, 110});
     Paint(confirm, UI::Palette::kGiftGreen);
     view->_confirmButton = Clickable(confirm, view, &RewardSelectionView::OnConfirmClick);
-    Label(Stretch("Label", confirm->transform()), "Confirm", 40);
+    Label(Stretch("Label", confirm->transform()), "Confirm", 40, "Confirm");
     confirm->SetActive(false);
     GameObject* close = Node("CloseButton", panel->transform(), {1, 1}, {-50, -50}, {80, 80});
     Paint(close, UI::Palette::kRed);
