@@ -56,6 +56,8 @@ using Engine::Vector2;
 
 constexpr const char* kRewardWidgetTemplate = "Boot/RewardItemView";
 constexpr const char* kFlightIconTemplate = "Boot/FlightIcon";
+// There is no art for a close button: the cross is the glyph of the home screen's close.
+constexpr const char* kCloseGlyph = "home/buttons/close";
 // Above the loading screen: the update and connectivity gates stop the start behind it.
 constexpr int kGateCanvasOrder = 200;
 // Above the gift box and the top bar it raises over itself, below the curtain.
@@ -216,7 +218,11 @@ UI::ReputationPopup* BuildReputationPopup(Engine::Transform* parent) {
     popup->_collectButton = Clickable(collect, popup, &UI::ReputationPopup::OnCollectButtonClick);
     Term(Stretch("Label", collect), "Collect", 44);
     RectTransform* close = Node("CloseButton", panel, {370, 340}, {80, 80});
-    Paint(close, Engine::Color(0.85f, 0.30f, 0.25f, 1.0f));
+    Paint(close, UI::Palette::kButtonAmber);
+    Engine::Image* cross = Paint(Node("Icon", close, {0, 0}, {60, 60}), Engine::Color::white());
+    cross->SetSprite(Engine::Sprites::Get(kCloseGlyph).get());
+    cross->SetPreserveAspect(true);
+    cross->SetRaycastTarget(false);
     Clickable(close, popup, &UI::ReputationPopup::OnCloseClicked);
     return popup;
 }
@@ -267,7 +273,9 @@ UI::GiftboxAnimationManager* BuildGiftBox(Engine::Transform* parent, Engine::Tra
     box->_giftBoxTop = Paint(Node("Top", flying, {0, 120}, {160, 110}), Engine::Color::white());
     box->midTransform = Node("Mid", overlay, {-100, 100}, {10, 10});
     box->endTransform = Node("End", overlay, {0, 0}, {10, 10});
-    RectTransform* tapToContinue = Node("TapToContinue", overlay, {0, -700}, {700, 80});
+    // At the foot of the screen, under the panels the box opens over (the daily tasks' rows
+    // reach 140 units above it), so it never lies on a row of the screen beneath.
+    RectTransform* tapToContinue = Node("TapToContinue", overlay, {0, -870}, {700, 80});
     Term(tapToContinue, "Tap to continue", 40);
     box->_tapToContinueGO = tapToContinue->gameObject();
     RectTransform* rewardsRect = Node("Rewards", overlay, {0, 420}, {900, 400});

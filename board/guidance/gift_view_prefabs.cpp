@@ -78,11 +78,16 @@ CharacterGiftView* GiftViewPrefabs::BuildCharacterGiftView(Engine::Transform* pa
     view->_giftImage =
         Paint(Node("GiftImage", moving->transform(), {0.5f, 0.5f}, {0, 0}, {150, 150}), Engine::Color::white());
     view->_giftImage->SetRaycastTarget(false);
-    GameObject* badge = Node("CountBadge", moving->transform(), {1, 1}, {-20, -20}, {64, 64});
+    // Wide enough for three digits at full size; longer counts shrink to fit rather than lose
+    // their last digits.
+    GameObject* badge = Node("CountBadge", moving->transform(), {1, 1}, {-36, -20}, {96, 64});
     Paint(badge, UI::Palette::kBadgeRed)->SetRaycastTarget(false);
     view->_countBadge = badge;
     view->_giftCountText = Label(Stretch("Count", badge->transform()), "0", 36, {},
                                  {Engine::Color::white(), Engine::TextAnchor::MiddleCenter, false});
+    view->_giftCountText->SetResizeTextForBestFit(true);
+    view->_giftCountText->SetResizeTextMinSize(18);
+    view->_giftCountText->SetResizeTextMaxSize(36);
     GameObject* arrow = Node("Arrow", moving->transform(), {0.5f, 0}, {0, -20}, {40, 40});
     Paint(arrow, kButtonColour)->SetRaycastTarget(false);
     view->_arrowObject = arrow;
@@ -98,7 +103,7 @@ RewardSelectionView* GiftViewPrefabs::BuildRewardSelectionView(Engine::Transform
     auto* view = root->AddComponent<RewardSelectionView>();
     GameObject* panel = Node("Panel", root->transform(), {0.5f, 0.5f}, {0, 0}, {900, 760});
     Paint(panel, kPanelColour);
-    Label(Node("Title", panel->transform(), {0.5f, 1}, {0, -60}, {700, 70}), "Pick a reward", 48);
+    Label(Node("Title", panel->transform(), {0.5f, 1}, {0, -60}, {700, 70}), "Pick a reward", 48, "Pick a reward");
     view->_mysteryBoxImage =
         Paint(Node("MysteryBox", panel->transform(), {0.5f, 1}, {0, -190}, {160, 160}), Engine::Color::white());
     view->_mysteryBoxImage->SetRaycastTarget(false);
@@ -107,7 +112,7 @@ RewardSelectionView* GiftViewPrefabs::BuildRewardSelectionView(Engine::Transform
     GameObject* confirm = Node("ConfirmButton", panel->transform(), {0.5f, 0}, {0, 100}, {320, 110});
     Paint(confirm, UI::Palette::kGiftGreen);
     view->_confirmButton = Clickable(confirm, view, &RewardSelectionView::OnConfirmClick);
-    Label(Stretch("Label", confirm->transform()), "Confirm", 40);
+    Label(Stretch("Label", confirm->transform()), "Confirm", 40, "Confirm");
     confirm->SetActive(false);
     GameObject* close = Node("CloseButton", panel->transform(), {1, 1}, {-50, -50}, {80, 80});
     Paint(close, UI::Palette::kRed);

@@ -155,13 +155,13 @@ StorageMiniView* StoragePrefabs::BuildBar(Engine::Transform* root, Engine::Camer
     bar->slotTemplate = [](Engine::Transform* parent) { return BuildSlotView<MiniStorageSlotView>(parent, true); };
 
     GameObject* empty = Node("EmptyStorage", barObject->transform(), {0, 0.5f}, {460, 0}, {880, 100});
-    Label(empty, "Drag items here to keep them off the board", 36, {}, kWhite);
+    Label(empty, "Drag items here to keep them off the board", 36, "Drag items here to keep them off the board", kWhite);
     bar->emptyStorageGO = empty;
 
     GameObject* search = Node("StorageButton", barObject->transform(), {1, 0.5f}, {-80, 0}, {140, 130});
     Paint(search, UI::Palette::kButtonBlue);
     Clickable(search, bar, &StorageMiniView::OnSearchClick);
-    Label(Stretch("Label", search->transform()), "Storage", 30, {}, kWhite);
+    Label(Stretch("Label", search->transform()), "Storage", 30, "Storage", kWhite);
 
     // The board's lower edge rests on the bar's upper edge.
     GameObject* bottom = Node("BoardBottomPoint", barObject->transform(), {0.5f, 1}, {0, 0}, {10, 10});

@@ -14,11 +14,19 @@ TaskFeedbackToastMessage* DailyTaskPrefabs::BuildProgressToast(Engine::Transform
     Paint(root, kToastColour);
     Engine::GameObject* icon = Node("TaskIcon", root->transform(), {0.0f, 0.5f}, {56.0f, 0.0f}, {72.0f, 72.0f});
     Engine::Image* iconImage = Paint(icon, UI::Palette::kWhite);
-    Engine::GameObject* progress =
-        Node("ProgressText", root->transform(), {0.0f, 0.5f}, {170.0f, 0.0f}, {150.0f, 72.0f});
+    // The texts take the toast's width right of the icon.
+    constexpr float kTextLeft = 100.0f;
+    constexpr Engine::Vector2 kTextSize{kToastSize.x - kTextLeft - 10.0f, 72.0f};
+    constexpr Engine::Vector2 kTextPlace{kTextLeft + kTextSize.x * 0.5f, 0.0f};
+    Engine::GameObject* progress = Node("ProgressText", root->transform(), {0.0f, 0.5f}, kTextPlace, kTextSize);
     Engine::Text* progressText = Label(progress, "0/0", 40, {}, LabelLook{kToastTextColour});
-    Engine::GameObject* full = Node("FullText", root->transform(), {0.0f, 0.5f}, {170.0f, 0.0f}, {150.0f, 72.0f});
-    Engine::Text* fullText = Label(full, kFullText, 32, {}, LabelLook{kToastTextColour});
+    Engine::GameObject* full = Node("FullText", root->transform(), {0.0f, 0.5f}, kTextPlace, kTextSize);
+    Engine::Text* fullText = Label(full, kFullText, 32, kFullText, LabelLook{kToastTextColour});
+    // One word: shrunk to fit, never broken between its letters.
+    fullText->SetHorizontalOverflow(Engine::HorizontalWrapMode::Overflow);
+    fullText->SetResizeTextForBestFit(true);
+    fullText->SetResizeTextMinSize(20);
+    fullText->SetResizeTextMaxSize(32);
     full->SetActive(false);
 
     auto* toast = root->AddComponent<TaskFeedbackToastMessage>();

@@ -16,7 +16,7 @@ struct DailyTaskPrefabs {
     static constexpr const char* kFullText = "Complete!";
     static constexpr Engine::Color kToastColour = UI::Palette::kPanelCream;
     static constexpr Engine::Color kToastTextColour = UI::Palette::kText;
-    static constexpr Engine::Vector2 kToastSize{260.0f, 96.0f};
+    static constexpr Engine::Vector2 kToastSize{300.0f, 96.0f};
 
     // The toast under the parent (the board bar), switched off until a message comes; at the
     // parent's left edge, `lift` above its top.

@@ -88,11 +88,13 @@ TElement* Counter(Engine::Transform* bar, const std::string& rewardId, float x, 
     element->id.stringId = rewardId;
     element->animator = Animated(object, "home/Counter");
     element->wobbleAnimationID = "Wobble";
-    Engine::Image* icon = Paint(Node("Icon", object->transform(), {0, 0.5f}, {36, 0}, {60, 60}), Engine::Color::white(),
+    Engine::Image* icon = Paint(Node("Icon", object->transform(), {0, 0.5f}, {33, 0}, {54, 54}), Engine::Color::white(),
                                 IconOf(icons, rewardId, &HomeIconSet::icon));
     icon->SetRaycastTarget(false);
     Target(object, rewardId, icon->transform());
-    Engine::Text* amount = Label(Node("Amount", object->transform(), {0.5f, 0.5f}, {12, 0}, {80, 70}), "0", 34);
+    // Narrower than the room between the icon and the plus: the fit measures digits narrower
+    // than the font draws them, and the amount must keep clear of both.
+    Engine::Text* amount = Label(Node("Amount", object->transform(), {0.5f, 0.5f}, {8, 0}, {74, 70}), "0", 34);
     // A balance stays on one line, its digits smaller as it grows, instead of breaking in two.
     amount->SetHorizontalOverflow(Engine::HorizontalWrapMode::Overflow);
     amount->SetResizeTextForBestFit(true);
@@ -130,7 +132,7 @@ TElement* Counter(Engine::Transform* bar, const std::string& rewardId, float x, 
         colours.disabledColor = colours.normalColor;
         button->SetColors(colours);
         element->baseButton = button;
-        GameObject* plus = Node("Plus", object->transform(), {1, 0.5f}, {-22, 0}, {36, 36});
+        GameObject* plus = Node("Plus", object->transform(), {1, 0.5f}, {-20, 0}, {32, 32});
         Paint(plus, Engine::Color::white(), IconOf(icons, rewardId, &HomeIconSet::plusIcon))->SetRaycastTarget(false);
         element->plusGO = plus;
         plus->SetActive(withPlus);

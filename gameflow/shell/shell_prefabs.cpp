@@ -105,8 +105,8 @@ RateUsPopup* ShellPrefabs::BuildRateUsPopup(Engine::Transform* parent) {
           kDark);
     GameObject* stars = Node("Stars", panel, {0.5f, 0.5f}, {0, 10}, {600, 110});
     for (int i = 0; i < 5; ++i)
-        Paint(Node("Star", stars->transform(), {0.5f, 0.5f}, {-240.0f + 120.0f * i, 0}, {96, 96}),
-              {1.0f, 0.80f, 0.15f, 1});
+        UI::PopupParts::Picture(Node("Star", stars->transform(), {0.5f, 0.5f}, {-240.0f + 120.0f * i, 0}, {96, 96}),
+                                ShellPrefabs::kStarSprite);
     Clickable(TermButton("FiveStar", panel, {0, -140}, {460, 120}, UI::Palette::kClaimGreen, "Rate 5 Stars"), popup,
               &RateUsPopup::OnFiveStarButtonClick);
     Clickable(TermButton("Complain", panel, {0, -290}, {460, 110}, UI::Palette::kGrey, "Tell Us Why"), popup,

@@ -16,6 +16,8 @@ struct ShellPrefabs {
     static constexpr const char* kCommunityPopup = "shell/CommunityPopup";
     static constexpr const char* kTermsPopup = "shell/TermsAndConditionPopup";
     static constexpr const char* kLanguageSelectionView = "shell/LanguageSelectionView";
+    // The rate-us popup's five stars: the experience star's glyph, as there is no art.
+    static constexpr const char* kStarSprite = "home/icons/xp_star";
 
     // Registers every template (again, replacing earlier ones) and the data asset types.
     static void Register();

@@ -71,8 +71,10 @@ void ReputationPopup::SetRewardImages() {
 void ReputationPopup::SetLevelText() {
     if (Engine::ParticleSystem* effect = _levelUpEffect.get()) effect->Play();
     auto* rewards = FindOne<Persistence::RewardDataManager>();
-    if (Engine::Text* text = _levelNumber.get())
-        text->SetText(Engine::Culture::FormatInteger(rewards ? rewards->GetRewardValue(CurrencyConstants::XP_LEVEL) : 0));
+    // Under "Level Up!" the player reads the level the collect reaches, not the one they are
+    // leaving (which the top bar's star already shows).
+    const std::int32_t stored = rewards ? rewards->GetRewardValue(CurrencyConstants::XP_LEVEL) : 0;
+    if (Engine::Text* text = _levelNumber.get()) text->SetText(Engine::Culture::FormatInteger(stored + 1));
 }
 
 void ReputationPopup::SetReputationPopupValues() {

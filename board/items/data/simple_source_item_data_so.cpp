@@ -97,7 +97,7 @@ std::string SimpleSourceItemDataSO::GetItemIdByIndex(const std::vector<std::int3
     return GetRandomItem(random);
 }
 
-std::string SimpleSourceItemDataSO::GetDescription() const { return ChainLevelText() + ".Tap to produce items."; }
+std::string SimpleSourceItemDataSO::GetDescription() const { return ChainLevelText() + ". Tap to produce items."; }
 
 SourceDataExport SimpleSourceItemDataSO::GetData() const {
     SourceDataExport data;

@@ -89,7 +89,7 @@ public:
     std::string GetItemIdByIndex(const std::vector<std::int32_t>& stackSizes, std::int32_t k,
                                  Engine::RandomSource& random = Engine::Random::Source()) const;
 
-    // "Food Truck Level 2.Tap to produce items." (the game's text has no blank after the stop).
+    // "Food Truck Level 2. Tap to produce items."
     std::string GetDescription() const override;
 
     SourceDataExport GetData() const;

@@ -10,6 +10,7 @@
 #include "content/orders/long_order/order_request_start_view.h"
 #include "content/orders/long_order/order_reward_preview_view.h"
 #include "engine/input/graphic_raycaster.h"
+#include "engine/localisation/localised_text.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -62,7 +63,10 @@ std::vector<Engine::Ref<UI::RewardItemView>> RewardRow(Engine::Transform* panel,
 
 Engine::Text* BodyText(Engine::Transform* panel, float y) {
     GameObject* text = Node("Text", panel, {0.5f, 0.5f}, {0, y}, {700, 120});
-    return Label(text, "", 36, " ");
+    Engine::Text* label = Label(text, "", 36);
+    // Localised, with no term until the popup gives it the order's text.
+    text->AddComponent<Engine::LocalisedText>();
+    return label;
 }
 
 }  // namespace

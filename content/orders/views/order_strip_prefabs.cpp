@@ -149,7 +149,7 @@ GameObject* BuildNormalOrderView() {
 
     GameObject* serve = Node("CompleteButton", at, {1, 0}, {-85, 40}, {150, 64});
     Paint(serve, UI::Palette::kServeGreen);
-    Label(Stretch("Label", serve->transform()), "Serve", 34);
+    Label(Stretch("Label", serve->transform()), "Serve", 34, "Serve");
     Engine::Button* button = UI::PopupParts::Clickable(serve, view, &BaseOrderView::OnCompleteClicked);
     view->completeButton = button;
     view->originalServeButton = button;

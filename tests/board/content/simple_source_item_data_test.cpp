@@ -147,7 +147,7 @@ TEST_F(SimpleSourceItemDataTest, StagesGiveTheMostChargesASizeInTheirRangeTheDes
     EXPECT_TRUE(log.Contains("drop count range 5..3 is reversed", Engine::LogLevel::Warning));
 
     truck.SetCategoryName("Food Truck");
-    EXPECT_EQ(truck.GetDescription(), "Food Truck Level 2.Tap to produce items.");
+    EXPECT_EQ(truck.GetDescription(), "Food Truck Level 2. Tap to produce items.");
 
     const SourceDataExport data = truck.GetData();
     EXPECT_EQ(data.itemId, "2_FoodTruck");

@@ -3,7 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "board/items/reward_items_walk.h"
+#include "engine/render/draw_list_builder.h"
+#include "engine/render/render_system.h"
+#include "support/drawn.h"
+#include "support/screenshot_folder.h"
 
 using namespace RewardItemsWalk;
 
@@ -46,6 +53,23 @@ TEST_F(GiftStackWalkTest, GiftsComeOutNewestFirstAndTheEmptyStackHides) {
     EXPECT_EQ(CellsOf("1_Pizza"), std::vector<int>{2});
     EXPECT_TRUE(SavedGifts().empty());
     EXPECT_FALSE(view->gameObject()->activeInHierarchy()) << "the empty stack is still shown";
+}
+
+// A long queue's count reads whole on its badge: 284 gifts show "284", not its first digits.
+TEST_F(GiftStackWalkTest, ALongQueuesCountReadsWhole) {
+    SaveGame({}, std::vector<std::string>(284, "1_Pizza"));
+    BootToTheMap();
+    OpenTheBoard();
+    ASSERT_NE(GiftView(), nullptr);
+    ASSERT_EQ(GiftView()->_giftCountText->text(), "284");
+    const Engine::DrawList list = Engine::DrawListBuilder::Build();
+    const int index = list.IndexOf("CountBadge");
+    ASSERT_GE(index, 0) << "the badge is not drawn";
+    const Engine::DrawCommand& count = TestDrawn::One(list, "Count", list.commands[static_cast<size_t>(index)].rect);
+    EXPECT_EQ(count.text, "284");
+    EXPECT_TRUE(TestDrawn::ShownWhole(count));
+    // Kept in the build folder under "screenshots/board" for a look by eye.
+    EXPECT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("board") / "gift_stack_284.png"));
 }
 
 // On a full board the tap places nothing and the gift stays on top of the saved queue; once a

@@ -8,11 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "analytics/data/season_pass_data_nsec_event.h"
+#include "engine/render/draw_list_builder.h"
 #include "engine/render/render_system.h"
 #include "features/ad_pass/views/ad_pass_button.h"
 #include "features/bonus_bank/bonus_bank_button.h"
@@ -34,6 +36,7 @@
 #include "support/drawn.h"
 #include "support/screenshot_folder.h"
 #include "support/shipped_game/board_walk.h"
+#include "ui/gift_box/giftbox_animation_manager.h"
 
 using namespace BoardWalk;
 
@@ -167,6 +170,10 @@ TEST_F(DailyTaskPopupWalkTest, TasksDoneOnTheBoardAreClaimedAndTheirPointsFillTh
             CloseTheDaysRemoveAdsOffer();
         }
     EXPECT_EQ(Manager()->GetDailyTaskSet()->virtualSingletask[0].Data().taskState, TaskState::Unclaimed);
+    // The tenth merge's toast reads "Complete!", kept for a look by eye.
+    EXPECT_TRUE(toast->fullText->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(
+        Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("features") / "daily_task_toast_complete.png"));
     Seconds(2);
     LeaveTheBoard();
     CloseTheDaysRemoveAdsOffer();
@@ -308,6 +315,57 @@ TEST_F(DailyTaskPopupWalkTest, TheUnlockOfAFreePlayerOpensThePassOfferInFrontOfT
         EXPECT_EQ(HitAt(*centre).clickHandler, taps.front()->gameObject())
             << button->gameObject()->name() << " is covered by " << PathOf(HitAt(*centre).top);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The set's grand reward opens the gift box over the day's tasks: its "Tap to continue" stands
+// clear of every task row the popup draws under it.
+TEST_F(DailyTaskPopupWalkTest, TheGiftBoxsTapToContinueStandsClearOfTheTaskRows) {
+    ReturningPlayer::SaveLevelAndBoard(6, nlohmann::json::object());
+    SavePurse();
+    SavePassSixPointsIn();
+    Boot();
+    ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
+    Seconds(2);
+    ASSERT_NO_FATAL_FAILURE(DismissWhatTheStartOpens());
+    auto* popup = View<DailyTaskPopup>();
+    ASSERT_NE(popup, nullptr);
+    popup->ShowView();
+    Seconds(1);
+    auto* boxes = game->FindOne<Orvyn::UI::GiftboxAnimationManager>();
+    ASSERT_NE(boxes, nullptr);
+    // What the popup does once the set's grand reward is paid.
+    boxes->PlayGiftboxAnimation(
+        Orvyn::Persistence::GiftBoxType::Small, popup->startTransformForGiftboxAnimation.get(),
+        {Orvyn::Foundation::RewardData(std::string("Coin"), 100), Orvyn::Foundation::RewardData(std::string("Gem"), 5)},
+        {}, {});
+    ASSERT_TRUE(StepUntil([&] { return TestDrawn::Drawn("TapToContinue"); }, 6.0)) << "no \"Tap to continue\"";
+    Seconds(0.5);
+    ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("features") / "daily_task_gift_box.png"));
+    const Engine::DrawList list = Engine::DrawListBuilder::Build();
+    const int tap = list.IndexOf("TapToContinue");
+    ASSERT_GE(tap, 0);
+    const Engine::Rect tapRect = list.commands[static_cast<size_t>(tap)].rect;
+    int rows = 0;
+    for (const Engine::DrawCommand& command : list.commands) {
+        // The day's rows, the premium ones and the recurring one under the list.
+        if (!command.name.ends_with("TaskRow")) continue;
+        ++rows;
+        Engine::Rect shown = command.rect;
+        if (command.clip) {
+            const float left = std::max(shown.xMin(), command.clip->xMin()),
+                        top = std::max(shown.yMin(), command.clip->yMin());
+            const float right = std::min(shown.xMax(), command.clip->xMax()),
+                        bottom = std::min(shown.yMax(), command.clip->yMax());
+            if (right <= left || bottom <= top) continue;
+            shown = Engine::Rect(left, top, right - left, bottom - top);
+        }
+        EXPECT_FALSE(TestDrawn::Overlap(tapRect, shown)) << command.name << " lies under \"Tap to continue\"";
+    }
+    EXPECT_GT(rows, 0) << "no task row is drawn";
 }
 
 }  // namespace

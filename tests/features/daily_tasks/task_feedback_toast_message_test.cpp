@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/loop/engine.h"
+#include "engine/render/draw_list_builder.h"
+#include "engine/render/text_layout.h"
 #include "engine/scene/construction_scope.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "features/daily_tasks/daily_task_prefabs.h"
 #include "foundation/component/framework_state.h"
+#include "support/drawn.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -101,3 +104,21 @@ TEST_F(TaskFeedbackToastTest, AMessageUnderAHiddenBarLeavesTheToastHiddenAndFree
 }
 
 }  // namespace
+
+// The full text reads "Complete!" on one line, drawn with the font's real widths: the word is
+// never broken between its letters ("Complet" / "e!").
+TEST_F(TaskFeedbackToastTest, TheFullTextReadsWholeOnOneLine) {
+    toast->ShowMessage({}, 10, 10);
+    ASSERT_TRUE(FullShown());
+    const Engine::DrawList list = Engine::DrawListBuilder::Build();
+    const int index = list.IndexOf("FullText");
+    ASSERT_GE(index, 0) << "the full text is not drawn";
+    const Engine::DrawCommand& full = list.commands[static_cast<size_t>(index)];
+    EXPECT_EQ(full.text, "Complete!");
+    EXPECT_TRUE(TestDrawn::ShownWhole(full));
+    const auto segments = Engine::TextLayout::Layout(full.runs, Engine::TextLayout::BoxOf(full),
+                                                     Engine::TextLayout::FontMeasure(full.font));
+    ASSERT_FALSE(segments.empty());
+    for (const Engine::TextSegment& segment : segments)
+        EXPECT_EQ(segment.baseline, segments.front().baseline) << "\"" << segment.text << "\" is on a line of its own";
+}

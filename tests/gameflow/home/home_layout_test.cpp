@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/assets/sprites.h"
 #include "engine/render/draw_list_builder.h"
 #include "engine/render/render_system.h"
+#include "engine/render/text_layout.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen.h"
 #include "gameflow/home/home_scene.h"
@@ -71,6 +73,32 @@ TEST_F(HomeLayoutTest, EachCounterShowsItsCurrencyGlyphBesideItsAmount) {
     }
     const std::string coins = One(list, "Amount", One(list, "CoinView", bar).rect).text;
     EXPECT_NE(coins, "0");
+}
+
+// An amount, drawn with the real widths of its digits, keeps clear of the icon before it and of
+// the plus button after it: "1155" never reads as "1155+".
+TEST_F(HomeLayoutTest, AnAmountLeavesAGapBeforeItsPlusButton) {
+    store.manager->AddRewardValue("Coin", 1155 - store.manager->GetRewardValue("Coin"), true);
+    store.manager->AddRewardValue("Gem", 99999 - store.manager->GetRewardValue("Gem"), true);
+    Frames(60);
+    const DrawList list = DrawListBuilder::Build();
+    const Rect bar = TopBar(list).rect;
+    constexpr float kGap = 6;
+    for (const char* name : {"EnergyView", "CoinView", "GemView"}) {
+        const DrawCommand& counter = One(list, name, bar);
+        const DrawCommand& amount = One(list, "Amount", counter.rect);
+        const DrawCommand& plus = One(list, "Plus", counter.rect);
+        const DrawCommand& icon = One(list, "Icon", counter.rect);
+        float left = amount.rect.xMax(), right = amount.rect.x;
+        for (const Engine::TextSegment& segment : Engine::TextLayout::Layout(
+                 amount.runs, Engine::TextLayout::BoxOf(amount), Engine::TextLayout::FontMeasure(amount.font))) {
+            left = std::min(left, amount.rect.x + segment.x);
+            right = std::max(right, amount.rect.x + segment.x + segment.width);
+        }
+        EXPECT_LE(right + kGap, plus.rect.x) << name << " \"" << amount.text << "\" runs into its plus";
+        EXPECT_GE(left, icon.rect.xMax()) << name << " \"" << amount.text << "\" runs over its icon";
+    }
+    EXPECT_EQ(One(list, "Amount", One(list, "CoinView", bar).rect).text, "1155");
 }
 
 TEST_F(HomeLayoutTest, CountersLookTheSameWhileAPopupSwitchesTheirPlusButtonsOff) {

@@ -58,6 +58,11 @@ TEST_F(SettingsScreenshotTest, TheSettingsPopupShowsItsPanelAndTheStoredSwitches
     EXPECT_EQ(at(170, 320), Engine::Color32(SettingsPrefabs::kSwitchOnColour)) << "music on";
     EXPECT_EQ(at(170, 210), Engine::Color32(SettingsPrefabs::kSwitchOffColour)) << "sound off";
     EXPECT_EQ(at(-330, -30), Engine::Color32(Parts::kTitleColour)) << "the sign-in button while sync is on";
+    // The player's picture is a picture, not a tile lettered with its sprite's initials.
+    const Engine::DrawList list = Engine::DrawListBuilder::Build();
+    const Engine::Rect screen(0, 0, 1080, 1920);
+    EXPECT_EQ(TestDrawn::One(list, "ProfileImage", screen).texture.kind, Engine::DrawTexture::Kind::Glyph);
+    EXPECT_TRUE(TestDrawn::LetteredTiles({"ProfileImage"}).empty());
 }
 
 // The picture picker as the player sees it after choosing the third picture: the frame is a

@@ -1,6 +1,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/sprite.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/image.h"
 #include "gameflow/shell/rate_us_popup.h"
 #include "gameflow/shell/rate_us_popup_manager.h"
 #include "gameflow/shell/shell_prefabs.h"
@@ -129,3 +132,17 @@ TEST_F(RateUsTest, TheComplaintMailsSupportWithVersionAndPlayerAndKeepsThePrompt
 }
 
 }  // namespace
+
+// The prompt's five stars are pictures of stars (the emoji font's glyph), not plain squares.
+TEST_F(RateUsTest, TheFiveStarsAreStarGlyphs) {
+    Build();
+    Engine::Transform* stars = popup->transform()->Find("Panel/Stars");
+    ASSERT_NE(stars, nullptr);
+    ASSERT_EQ(stars->childCount(), 5);
+    for (int i = 0; i < stars->childCount(); ++i) {
+        const auto* image = stars->GetChild(i)->gameObject()->GetComponent<Engine::Image>();
+        ASSERT_NE(image, nullptr);
+        ASSERT_NE(image->sprite(), nullptr) << "star " << i << " is a plain square";
+        EXPECT_EQ(image->sprite()->glyph(), "\u2B50") << "star " << i;
+    }
+}

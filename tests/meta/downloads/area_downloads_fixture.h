@@ -11,6 +11,7 @@
 #include "engine/assets/data_assets.h"
 #include "engine/assets/scoped_assets_root.h"
 #include "engine/io/temp_data_path.h"
+#include "engine/localisation/localisation.h"
 #include "engine/loop/engine.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/construction_scope.h"
@@ -98,6 +99,8 @@ protected:
         EngineTest::TearDown();
         Engine::Addressables::Reset();
         Engine::DataAssets::Clear();
+        // The popups' texts read the languages of the scratch assets folder, which goes now.
+        Engine::Localisation::ReleaseMain();
         root.reset();
         Platform::Services::Reset();
         Orvyn::Foundation::CustomeTimer::Reset();

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/assets/sprite.h"
+#include "engine/ui/image.h"
 #include "support/shipped_game/claim_walk.h"
 #include "ui/xp/reputation_popup.h"
 #include "ui/xp/xp_view.h"
@@ -22,6 +24,16 @@ TEST_F(ClaimWalkTest, TheLevelUpRewardsAreCollectedByTapsAndNotOfferedAgain) {
     Seconds(1.5);
     ASSERT_TRUE(Open(popup)) << "the experience bar's star does not open the level-up popup";
     ASSERT_TRUE(popup->_collectButton && popup->_collectButton->IsInteractable());
+    // "Level Up!" over the level the collect reaches, and a close button that shows its cross.
+    ASSERT_NE(popup->_levelNumber, nullptr);
+    EXPECT_EQ(popup->_levelNumber->text(), "2");
+    Engine::Button* close = ButtonUnder(popup, "CloseButton");
+    ASSERT_NE(close, nullptr);
+    bool crossDrawn = false;
+    for (Engine::Image* image : close->GetComponentsInChildren<Engine::Image>(true))
+        if (image->gameObject() != close->gameObject() && image->sprite() && !image->sprite()->glyph().empty())
+            crossDrawn = true;
+    EXPECT_TRUE(crossDrawn) << "the close button is a plain square";
 
     TapOn(popup->_collectButton.get(), kDt);
     const Followed claim = FollowClaim(popup);

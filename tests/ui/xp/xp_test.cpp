@@ -163,7 +163,8 @@ TEST_F(ReputationPopupTest, ShowsTheLevelsValuesCappedAtTheRequirement) {
         EXPECT_EQ(popup->_collectButton->interactable(), c.collect) << c.points;
         EXPECT_EQ(popup->_xpPogressText->text(), c.text) << c.points;
         EXPECT_FLOAT_EQ(popup->_xpProgressImage->fill, c.fill) << c.points;
-        EXPECT_EQ(popup->_levelNumber->text(), "1");
+        // The level the collect reaches.
+        EXPECT_EQ(popup->_levelNumber->text(), "2");
         EXPECT_EQ(popup->requiredXp, 40);
     }
     EXPECT_EQ(items[0]->shown, "Coinx10");
@@ -180,8 +181,9 @@ TEST_F(ReputationPopupTest, CollectingLevelsUpAndShowsTheRemainingPoints) {
     EXPECT_EQ(store.manager->GetRewardValue("XP Level"), 2);
     EXPECT_EQ(store.manager->GetRewardValue("XP Point"), 15);
     EXPECT_EQ(store.manager->GetRewardValue("Coin"), 260);
-    // The popup shows level 2 with its reward; 15 meets its requirement, so it can collect again.
-    EXPECT_EQ(popup->_levelNumber->text(), "2");
+    // The popup offers level 2's reward, on the way to level 3; 15 meets its requirement, so it
+    // can collect again.
+    EXPECT_EQ(popup->_levelNumber->text(), "3");
     EXPECT_EQ(popup->_xpPogressText->text(), "15/15");
     EXPECT_TRUE(popup->_collectButton->interactable());
     EXPECT_EQ(items[0]->shown, "Coinx20");
