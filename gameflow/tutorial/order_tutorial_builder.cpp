@@ -1,7 +1,8 @@
 #include "gameflow/tutorial/order_tutorial_builder.h"
 
 #include "board/guidance/character_gift_view.h"
-#include "contracts/seams/tutorial_target_seams.h"
+#include "content/orders/views/base_order_view.h"
+#include "content/orders/views/game_order_view.h"
 #include "economy/deals/base_shop_item.h"
 #include "economy/deals/daily_deal_view.h"
 #include "engine/core/log.h"
@@ -10,10 +11,7 @@
 #include "engine/ui/widgets/button.h"
 #include "gameflow/home/gameplay_view.h"
 #include "gameflow/tutorial/run_time_tutorial_steps.h"
-#include "gameflow/tutorial/tap_tutotial_step.h"
 #include "gameflow/tutorial/tutorial.h"
-#include "gameflow/tutorial_visuals/order_view_layer_controller.h"
-#include "gameflow/tutorial_visuals/tutorial_target_finders.h"
 #include "purchases/buttons/free_purchase_button.h"
 #include "ui/reward_popup/scene_services.h"
 
@@ -24,31 +22,29 @@ namespace {
 using Tutorials::TutorialType;
 using Steps = RunTimeTutorialSteps;
 
-IBaseOrderView* FirstCompletedOrder() {
-    return TutorialTargets::FirstCompletedOrderView(UI::FindSceneService<IGameOrderStrip>());
+// The serve button of the first ready order of the board's strip.
+Engine::Button* FirstReadyServeButton() {
+    const auto* strip = UI::FindSceneService<GameOrderView>();
+    if (!strip) return nullptr;
+    for (const Engine::Ref<BaseOrderView>& view : strip->GetOrderViews())
+        if (view && view->IsOrderComplete() && view->completeButton &&
+            view->completeButton->gameObject()->activeInHierarchy())
+            return view->completeButton.get();
+    return nullptr;
 }
 
 void BuildFirstOrder(Engine::Transform* parent, const FtueTutorialBuilder::ChatHooks& chat) {
     Tutorial* tutorial = Steps::NewTutorial(parent, "FirstOrder", TutorialType::FirstOrder);
-    // The whole card is lifted (its items show what is served); the strip's serve buttons are
-    // held meanwhile, so the tap reaches the order through the highlighter alone.
-    auto* lift = tutorial->gameObject()->AddComponent<OrderViewLayerController>();
-    const Engine::Ref<OrderViewLayerController> liftRef(lift);
-    TapTutotialStep* serve = Steps::AddTap(
+    Steps::AddTap(
         tutorial, "Serve",
-        [liftRef]() -> Engine::Transform* {
-            IBaseOrderView* order = FirstCompletedOrder();
-            if (!order) return nullptr;
-            if (OrderViewLayerController* l = liftRef.get()) l->SetLayer();
-            return order->CompleteButtonTransform();
+        []() -> Engine::Transform* {
+            Engine::Button* serve = FirstReadyServeButton();
+            return serve ? serve->transform() : nullptr;
         },
         [] {
-            if (IBaseOrderView* order = FirstCompletedOrder()) order->OnCompleteClicked();
+            if (Engine::Button* serve = FirstReadyServeButton()) serve->Press();
         },
-        OrderTutorialBuilder::kFirstOrderTerm, OrderTutorialBuilder::kChatDrop, chat, false);
-    serve->OnEndStep.Add(serve, [liftRef] {
-        if (OrderViewLayerController* l = liftRef.get(); l && l->isLifted()) l->RestoreSortingLayer();
-    });
+        OrderTutorialBuilder::kFirstOrderTerm, OrderTutorialBuilder::kChatDrop, chat);
 }
 
 void BuildGiftBox(Engine::Transform* parent, const FtueTutorialBuilder::ChatHooks& chat) {

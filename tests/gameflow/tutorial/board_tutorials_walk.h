@@ -80,12 +80,15 @@ protected:
         EXPECT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("tutorials") / (shot + ".png")));
     }
 
-    // The tutorial is Completed, in the manager and in the saved records, and its hand is gone.
-    void ExpectCompletedAndSaved(TutorialType type) {
+    // The tutorial is Completed, in the manager and in the saved records, and its hand is gone;
+    // unless a chain goes on with its next tutorial, none runs.
+    void ExpectCompletedAndSaved(TutorialType type, bool chainGoesOn = false) {
         ASSERT_TRUE(StepUntil([&] { return Tutorials()->IsTutorialCompleted(type); }, 3.0))
             << TutorialTypeName(type) << " did not complete";
-        EXPECT_TRUE(StepUntil([&] { return !TestDrawn::Drawn("HandImage"); }, 2.0)) << TutorialTypeName(type);
-        EXPECT_FALSE(Tutorials()->IsAnyTutorialActive());
+        if (!chainGoesOn) {
+            EXPECT_TRUE(StepUntil([&] { return !TestDrawn::Drawn("HandImage"); }, 2.0)) << TutorialTypeName(type);
+            EXPECT_FALSE(Tutorials()->IsAnyTutorialActive());
+        }
         const auto records = ReadGameData(TutorialManager::DataId);
         ASSERT_TRUE(records && records->is_array());
         bool saved = false;
