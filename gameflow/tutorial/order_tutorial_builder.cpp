@@ -22,29 +22,31 @@ namespace {
 using Tutorials::TutorialType;
 using Steps = RunTimeTutorialSteps;
 
-// The serve button of the first ready order of the board's strip.
-Engine::Button* FirstReadyServeButton() {
+// The first ready order of the board's strip.
+BaseOrderView* FirstReadyOrder() {
     const auto* strip = UI::FindSceneService<GameOrderView>();
     if (!strip) return nullptr;
     for (const Engine::Ref<BaseOrderView>& view : strip->GetOrderViews())
         if (view && view->IsOrderComplete() && view->completeButton &&
             view->completeButton->gameObject()->activeInHierarchy())
-            return view->completeButton.get();
+            return view.get();
     return nullptr;
 }
 
 void BuildFirstOrder(Engine::Transform* parent, const FtueTutorialBuilder::ChatHooks& chat) {
     Tutorial* tutorial = Steps::NewTutorial(parent, "FirstOrder", TutorialType::FirstOrder);
+    // Lifted, the strip's card still draws under the dim: the serve button is left where it is
+    // and shows through the highlighter's cut-out, which takes the tap.
     Steps::AddTap(
         tutorial, "Serve",
         []() -> Engine::Transform* {
-            Engine::Button* serve = FirstReadyServeButton();
-            return serve ? serve->transform() : nullptr;
+            BaseOrderView* order = FirstReadyOrder();
+            return order ? order->completeButton->transform() : nullptr;
         },
         [] {
-            if (Engine::Button* serve = FirstReadyServeButton()) serve->Press();
+            if (BaseOrderView* order = FirstReadyOrder()) order->completeButton->Press();
         },
-        OrderTutorialBuilder::kFirstOrderTerm, OrderTutorialBuilder::kChatDrop, chat);
+        OrderTutorialBuilder::kFirstOrderTerm, OrderTutorialBuilder::kChatDrop, chat, false);
 }
 
 void BuildGiftBox(Engine::Transform* parent, const FtueTutorialBuilder::ChatHooks& chat) {

@@ -11,8 +11,8 @@ namespace Orvyn::CoreGame {
 class GameplayView;
 
 // The tutorials of the orders and of the level's end, each started by what it teaches:
-// - FirstOrder (an order becomes ready to serve): the order is lifted and a tap on its serve
-//   button serves it.
+// - FirstOrder (an order becomes ready to serve): a tap on the first ready order's serve button,
+//   shown through the dim, serves it.
 // - GiftBoxNonIntrusive (the level's rewards are claimed on the board): the hand points at the
 //   gift box without dimming; the player's own tap opens it.
 // - DailyDeals then ClickOnFreeItem (the level-complete popup closes with a free daily deal
