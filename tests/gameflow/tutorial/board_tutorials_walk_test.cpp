@@ -196,3 +196,23 @@ TEST_F(BoardItemTutorialsWalkTest, TheFirstFullExperienceBarLeadsToTheLevelUp) {
     ASSERT_NO_FATAL_FAILURE(ExpectCompletedAndSaved(TutorialType::XP));
     EXPECT_TRUE(StepUntil([&] { return Purse("XP Level") == 2; }, 3.0)) << "the collect tap did not level up";
 }
+
+// A new player's first start opens the board with its orders ready and a chest on it, under the
+// first-time tutorial: every tutorial the board, the orders and the level's end ask for is
+// there, so none is reported missing (they wait while the first-time tutorial runs).
+TEST_F(BoardItemTutorialsWalkTest, ANewPlayersFirstStartFindsEveryTutorialItAsksFor) {
+    Engine::LogCapture log;
+    auto* language = BootToTheLanguagePicker();
+    ASSERT_NE(language, nullptr);
+    Click(ButtonUnder(language, "Apply"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
+    ASSERT_TRUE(StepUntil([&] { return TestDrawn::Drawn("HandImage"); }, 5.0))
+        << "the first-time tutorial did not show";
+    Seconds(3);
+    for (const TutorialType type : BoardTutorials())
+        EXPECT_FALSE(log.Contains(std::string(TutorialManager::kNotFoundLog) + TutorialTypeName(type)))
+            << TutorialTypeName(type);
+    EXPECT_TRUE(Tutorials()->IsTutorialRunning(TutorialType::FTUE));
+    for (const TutorialType type : BoardTutorials())
+        EXPECT_FALSE(Tutorials()->IsTutorialRunning(type)) << TutorialTypeName(type);
+}
