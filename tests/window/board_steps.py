@@ -11,6 +11,8 @@ from window_harness import ROOT, Failure, read_json
 BOARD_ITEM_SUFFIX = "Item(Clone)"
 # A closed box hides the item inside it and is drawn as its box alone.
 BOX_DRAWING = "Box"
+# How the board's report lists a wrapped item: this, then the id of the item under the wrapping.
+WRAPPED = "Wrapped "
 # The new player's food truck: tapped once to select it, then each tap drops a pizza.
 FOOD_TRUCK = "1_FoodTruck"
 # An order card of the strip above the board, as --drawn names it.
@@ -89,10 +91,11 @@ def merge_two(game, item_id, next_id):
 
 
 def pizza_pairs(frame):
-    """Pizzas that stand at least twice on the board: item id to its cells."""
+    """Plain pizzas that stand at least twice on the board: item id to its cells (a wrapped
+    pizza, listed as wrapped, cannot be dragged)."""
     held = {}
     for c in (frame or {}).get("cells", []):
-        if c["item"].endswith("_Pizza"):
+        if c["item"].endswith("_Pizza") and not c["item"].startswith(WRAPPED):
             held.setdefault(c["item"], []).append((c["row"], c["column"]))
     return {item: cells for item, cells in held.items() if len(cells) >= 2}
 
