@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/routine/routine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/rect_transform.h"
@@ -10,6 +11,7 @@
 #include "gameflow/tutorial/non_intrusive_tap_tutorial_step.h"
 #include "gameflow/tutorial/tap_tutotial_step.h"
 #include "gameflow/tutorial/tutorial.h"
+#include "gameflow/tutorial/tutorial_manager.h"
 #include "gameflow/tutorial_visuals/highlighter_size_controller.h"
 #include "gameflow/tutorial_visuals/tutorial_object.h"
 #include "gameflow/tutorial_visuals/tutorial_overlay_prefab.h"
@@ -47,8 +49,25 @@ TutorialObject* LiftOf(Engine::Transform* target) {
 
 Engine::Transform* FindLogged(const RunTimeTutorialSteps::Find& find, const std::string& name) {
     Engine::Transform* target = find ? find() : nullptr;
-    if (!target) Engine::Log::Warning("RunTimeTutorialSteps: no target for the step " + name);
+    // What the player cannot see is nothing to point at.
+    if (target && !target->gameObject()->activeInHierarchy()) target = nullptr;
+    if (!target) Engine::Log::Warning("RunTimeTutorialSteps: no target for the step " + name + "; the tutorial stops");
     return target;
+}
+
+// A step with nothing to point at would hold the dim over the game with nothing to tap. The
+// tutorial is stopped on the next frame (the step is still being shown now), not completed, so
+// that it comes again when its caller next asks for it.
+Engine::Routine StopOnTheNextFrame(Engine::Ref<Tutorial> tutorial) {
+    co_await Engine::NextFrame{};
+    Tutorial* stopped = tutorial.get();
+    if (!stopped) co_return;
+    if (auto* manager = KestrunFramework::CustomBehaviour::FindOneInLibrary<TutorialManager>())
+        manager->StopTutorialForcefully(stopped->type);
+}
+
+void StopWithoutTarget(BaseTutorialStep* step, Tutorial* tutorial) {
+    if (step && tutorial) step->StartCoroutine(StopOnTheNextFrame(Engine::Ref<Tutorial>(tutorial)));
 }
 
 }  // namespace
@@ -94,32 +113,36 @@ TapTutotialStep* RunTimeTutorialSteps::AddTap(Tutorial* tutorial, const std::str
     const Engine::Ref<TapTutotialStep> stepRef(step);
     const Engine::Ref<HighlighterSizeController> highlightRef(highlight);
     // The tap step points its hand at targetTransform right after raising OnStartStep.
-    step->OnStartStep.Add(
-        step, [stepRef, highlightRef, shown, find = std::move(find), name, lift, term, chatRise, show = chat.show] {
-            Engine::Transform* target = FindLogged(find, name);
-            shown->target = target;
-            if (TapTutotialStep* s = stepRef.get()) s->targetTransform = target;
-            if (!target) return;
-            // A popup's canvas may take touches before the overlay does: the player's tap then
-            // reaches the target's button itself, and its press ends the step.
-            if (auto* button = target->gameObject()->GetComponent<Engine::Button>()) {
-                const Engine::Ref<Engine::Transform> pressed(target);
-                button->onClick.AddListener(stepRef.get(), [stepRef, shown, pressed] {
-                    TapTutotialStep* s = stepRef.get();
-                    if (s && s->IsStepActive() && !shown->tapping && shown->target == pressed) s->EndStep();
-                });
-            }
-            if (lift) {
-                TutorialObject* lifted = LiftOf(target);
-                lifted->SetLayer();
-                shown->lift = lifted;
-            }
-            if (HighlighterSizeController* h = highlightRef.get()) {
-                SizeHighlighter(*h, target);
-                h->ActiveHighlighter();
-            }
-            if (show && term) show(term, ChatAnchorOn(target, chatRise));
-        });
+    const Engine::Ref<Tutorial> tutorialRef(tutorial);
+    step->OnStartStep.Add(step, [stepRef, highlightRef, shown, tutorialRef, find = std::move(find), name, lift, term,
+                                 chatRise, show = chat.show] {
+        Engine::Transform* target = FindLogged(find, name);
+        shown->target = target;
+        if (TapTutotialStep* s = stepRef.get()) s->targetTransform = target;
+        if (!target) {
+            StopWithoutTarget(stepRef.get(), tutorialRef.get());
+            return;
+        }
+        // A popup's canvas may take touches before the overlay does: the player's tap then
+        // reaches the target's button itself, and its press ends the step.
+        if (auto* button = target->gameObject()->GetComponent<Engine::Button>()) {
+            const Engine::Ref<Engine::Transform> pressed(target);
+            button->onClick.AddListener(stepRef.get(), [stepRef, shown, pressed] {
+                TapTutotialStep* s = stepRef.get();
+                if (s && s->IsStepActive() && !shown->tapping && shown->target == pressed) s->EndStep();
+            });
+        }
+        if (lift) {
+            TutorialObject* lifted = LiftOf(target);
+            lifted->SetLayer();
+            shown->lift = lifted;
+        }
+        if (HighlighterSizeController* h = highlightRef.get()) {
+            SizeHighlighter(*h, target);
+            h->ActiveHighlighter();
+        }
+        if (show && term) show(term, ChatAnchorOn(target, chatRise));
+    });
     step->OnEndStep.Add(step, [highlightRef, shown, hide = chat.hide] {
         if (HighlighterSizeController* h = highlightRef.get()) h->DeactivateHighlighter();
         if (TutorialObject* l = shown->lift.get()) l->ResetLayer();
@@ -145,11 +168,17 @@ NonIntrusiveTapTutorialStep* RunTimeTutorialSteps::AddNonIntrusiveTap(Tutorial* 
     step->_canDataSave = true;
     step->_waitForStartNextStep = FtueTutorialBuilder::kStepDelay;
     const Engine::Ref<NonIntrusiveTapTutorialStep> stepRef(step);
-    step->_onStartStep.Add(step, [stepRef, find = std::move(find), name, term, chatRise, show = chat.show] {
-        Engine::Transform* target = FindLogged(find, name);
-        if (NonIntrusiveTapTutorialStep* s = stepRef.get()) s->_targetTransform = target;
-        if (target && show && term) show(term, ChatAnchorOn(target, chatRise));
-    });
+    const Engine::Ref<Tutorial> tutorialRef(tutorial);
+    step->_onStartStep.Add(step,
+                           [stepRef, tutorialRef, find = std::move(find), name, term, chatRise, show = chat.show] {
+                               Engine::Transform* target = FindLogged(find, name);
+                               if (NonIntrusiveTapTutorialStep* s = stepRef.get()) s->_targetTransform = target;
+                               if (!target) {
+                                   StopWithoutTarget(stepRef.get(), tutorialRef.get());
+                                   return;
+                               }
+                               if (show && term) show(term, ChatAnchorOn(target, chatRise));
+                           });
     if (chat.hide) step->_onEndStep.Add(step, chat.hide);
     tutorial->tutorialSteps.emplace_back(step);
     return step;

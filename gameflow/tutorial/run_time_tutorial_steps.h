@@ -31,13 +31,16 @@ struct RunTimeTutorialSteps {
     static Tutorial* NewTutorial(Engine::Transform* parent, const std::string& name, Tutorials::TutorialType type);
 
     // A tap step: the highlighter's tap runs `tap` (the target's own action, as the player's
-    // tap would run it). The bubble's centre sits `chatRise` canvas units above the target's
-    // centre (below it when negative). `lift` off leaves the target's sorting alone (a view that
-    // lifts itself). A step with no target shows the dim without a hand; it is logged.
+    // tap would run it); a press of the target's own button ends the step as well. The bubble's
+    // centre sits `chatRise` canvas units above the target's centre (below it when negative).
+    // `lift` off leaves the target under the dim, seen through the highlighter's cut-out (a
+    // target whose canvas a lift does not raise, or on a popup that takes touches before the
+    // overlay does). A step that finds no target is logged and stops its tutorial on the next
+    // frame without completing it.
     static TapTutotialStep* AddTap(Tutorial* tutorial, const std::string& name, Find find, Action tap, const char* term,
                                    float chatRise, const FtueTutorialBuilder::ChatHooks& chat, bool lift = true);
     // A non-intrusive tap step: the hand and the chat, no dim; the first touch anywhere ends it,
-    // and the touch itself reaches the game.
+    // and the touch itself reaches the game. Without a target it stops as a tap step does.
     static NonIntrusiveTapTutorialStep* AddNonIntrusiveTap(Tutorial* tutorial, const std::string& name, Find find,
                                                            const char* term, float chatRise,
                                                            const FtueTutorialBuilder::ChatHooks& chat);

@@ -115,3 +115,18 @@ TEST_F(OrderTutorialsWalkTest, TheFreeDailyDealIsTakenThroughTheShop) {
     ASSERT_NE(handler, nullptr);
     EXPECT_FALSE(handler->IsFreeDealAvailable()) << "the free deal was not taken";
 }
+
+// A level claimed with nothing waiting in the gift box: the gift box's tutorial has nothing to
+// point at, so it stops without dimming the board and is not saved as done; the board plays on.
+TEST_F(OrderTutorialsWalkTest, AClaimWithAnEmptyGiftBoxLeavesItsTutorialForLater) {
+    stillToMeet = {TutorialType::GiftBoxNonIntrusive};
+    SaveBoardAtLevel(1);
+    BootOnTheBoard(Options());
+    ASSERT_NO_FATAL_FAILURE(ServeTheLevelsOrders());
+    ASSERT_NO_FATAL_FAILURE(ClaimTheLevel());
+    Seconds(2);
+    EXPECT_FALSE(Tutorials()->IsTutorialCompleted(TutorialType::GiftBoxNonIntrusive));
+    EXPECT_FALSE(Tutorials()->IsAnyTutorialActive());
+    EXPECT_FALSE(TestDrawn::Drawn("Dim 0"));
+    EXPECT_FALSE(TestDrawn::Drawn("HandImage"));
+}
