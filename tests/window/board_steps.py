@@ -18,6 +18,12 @@ FOOD_TRUCK = "1_FoodTruck"
 # An order card of the strip above the board, as --drawn names it.
 ORDER_CARD = "NormalOrderView(Clone)"
 BOARD_ITEM_NAMES = {"SimpleItem(Clone)", "SimpleSourceItem(Clone)", "CollectableItem(Clone)"}
+# The tutorial's pointing hand and the first drawing of its dim, as --drawn names them.
+TUTORIAL_HAND = "HandImage"
+TUTORIAL_DIM = "Dim 0"
+# The new player's chest, on the starting board: its tutorial opens it with the info bar's free
+# button the first time the board opens after the first-time tutorial.
+CHEST_FREE_BUTTON = "FreeTutorialButton"
 
 
 def starting_board_size():
@@ -315,3 +321,66 @@ def last_drawn(frame, name):
     """The centre of the last drawing of that name: the one drawn over the others."""
     found = [(e["x"], e["y"]) for e in (frame or {}).get("drawn", []) if e["name"] == name]
     return found[-1] if found else None
+
+
+def entry(frame, name):
+    for drawn in (frame or {}).get("drawn", []):
+        if drawn["name"] == name:
+            return drawn
+    return None
+
+
+def button_under_hand(frame, hand):
+    """The smallest drawn button (or the experience bar's star) under a corner of the hand's
+    picture: the fingertip, as the hand hangs or stands beside its target and may be mirrored."""
+    corners = [(hand["x"] + dx * hand["width"] / 2, hand["y"] + dy * hand["height"] / 2)
+               for dx in (-1, 1) for dy in (-1, 1)]
+    best = None
+    for drawn in (frame or {}).get("drawn", []):
+        if not (drawn["name"].endswith("Button") or drawn["name"] == "Star"):
+            continue
+        if any(abs(x - drawn["x"]) <= drawn["width"] / 2 and abs(y - drawn["y"]) <= drawn["height"] / 2
+               for x, y in corners):
+            if best is None or drawn["width"] * drawn["height"] < best["width"] * best["height"]:
+                best = drawn
+    return best
+
+
+def follow_tutorials(game, clicking=None, rounds=4):
+    """While a tutorial dims the screen with its hand on a button, clicks that button as a
+    player would, until none does: the board's own tutorials a new player meets after the
+    first-time one (the first order's serve, the experience bar's level-up). A click meant for
+    the very button the hand points at is left to the caller, whose click the tutorial takes."""
+    for _ in range(rounds):
+        frame = game.drawn()
+        hand = entry(frame, TUTORIAL_HAND)
+        if not hand or not entry(frame, TUTORIAL_DIM):
+            return
+        # The hand grows in over its button first.
+        time.sleep(1.0)
+        frame = game.drawn()
+        hand = entry(frame, TUTORIAL_HAND)
+        if not hand or not entry(frame, TUTORIAL_DIM):
+            return
+        target = button_under_hand(frame, hand)
+        if not target:
+            raise Failure(f"a tutorial's hand at ({hand['x']:.0f}, {hand['y']:.0f}) points at no drawn button")
+        if target["name"] == clicking:
+            return
+        at = (hand["x"], hand["y"])
+        print(f"window: following the tutorial's hand onto {target['name']}")
+        game.click_now(target["name"], locate=lambda f, t=target: (t["x"], t["y"]))
+        game.wait_until(f"the tutorial's hand leaves {target['name']}",
+                        lambda f: not entry(f, TUTORIAL_HAND)
+                        or (entry(f, TUTORIAL_HAND)["x"], entry(f, TUTORIAL_HAND)["y"]) != at, timeout=5)
+
+
+def meet_the_chest_tutorial(game):
+    """The board's first opening after the first-time tutorial: the chest's tutorial points at
+    the info bar's free button, whose click opens the chest without paying; from then on every
+    tutorial that comes over the board is followed."""
+    game.wait_until("the chest's tutorial points at the free button",
+                    lambda f: entry(f, TUTORIAL_HAND) and entry(f, CHEST_FREE_BUTTON), timeout=10)
+    game.click_now(CHEST_FREE_BUTTON)
+    game.wait_until("the chest's tutorial ends", lambda f: not entry(f, TUTORIAL_HAND), timeout=5)
+    game.before_input = lambda clicking: follow_tutorials(game, clicking)
