@@ -156,27 +156,33 @@ def cards(frame):
     return [e for e in (frame or {}).get("drawn", []) if e["name"] == ORDER_CARD]
 
 
+def saved_served(data):
+    record = read_json(os.path.join(data, "GameData", "CoreGamePlayDataManager.json"), "the saved level")
+    return ((record.get("levelData") or {}).get("servedOrderIdList")) or []
+
+
 def serve_one(game):
     """Clicks the first drawn serve button of the order strip and waits until its card has
-    gone; the board's items before the serve, and the number of cards before it."""
+    gone; the board's items before the serve, and the number of orders served before it (the
+    first order's tutorial may have had one served already)."""
     game.wait_until("the order strip shows the level's customers", lambda f: len(cards(f)) > 0)
     game.wait_until("an order is ready to serve", lambda f: game.centre(f, "CompleteButton"))
     before = len(cards(game.drawn()))
     items = settled_saved_board(game)
+    served = len(saved_served(game.data))
     game.click("CompleteButton")
     game.wait_until("the served customer leaves the strip", lambda f: len(cards(f)) == before - 1, timeout=10)
-    return items, before
+    return items, served
 
 
-def check_serve_saved(data, items_before, _cards_before):
+def check_serve_saved(data, items_before, served_before):
     """The serve is saved at once: the level records the served order, the board one item fewer."""
     deadline = time.monotonic() + 5
     while True:
-        record = read_json(os.path.join(data, "GameData", "CoreGamePlayDataManager.json"), "the saved level")
-        served = ((record.get("levelData") or {}).get("servedOrderIdList")) or []
+        served = saved_served(data)
         items_after = saved_board(data)
         # Each order of the first level asks for one item.
-        if len(served) == 1 and len(items_after) == len(items_before) - 1:
+        if len(served) == served_before + 1 and len(items_after) == len(items_before) - 1:
             return
         if time.monotonic() > deadline:
             raise Failure(f"the saved game does not hold one served order and one item fewer: served {served}, "
