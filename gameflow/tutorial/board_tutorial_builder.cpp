@@ -11,6 +11,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/widgets/button.h"
 #include "gameflow/tutorial/run_time_tutorial_steps.h"
+#include "gameflow/tutorial/tap_tutotial_step.h"
 #include "gameflow/tutorial/tutorial.h"
 #include "ui/reward_popup/scene_services.h"
 #include "ui/xp/reputation_popup.h"
@@ -52,41 +53,47 @@ Item* FirstOnBoard(ItemType type, Test test) {
     return nullptr;
 }
 
-void PressFreeButtonOnce() {
-    auto* bar = UI::FindSceneService<ItemInfoView>();
-    if (!bar) return;
-    Press(bar->_freeTutorialButton);
-    bar->SetFreeTutorialButtonState(false);
+void PressFreeButton() {
+    if (auto* bar = UI::FindSceneService<ItemInfoView>()) Press(bar->_freeTutorialButton);
+}
+
+// The free button is the tutorial's alone: it goes with the step, however the step ended.
+void HideFreeButtonAtTheEnd(TapTutotialStep* step) {
+    step->OnEndStep.Add(step, [] {
+        if (auto* bar = UI::FindSceneService<ItemInfoView>()) bar->SetFreeTutorialButtonState(false);
+    });
 }
 
 void BuildRewardChest(Engine::Transform* parent, const FtueTutorialBuilder::ChatHooks& chat) {
     Tutorial* tutorial = Steps::NewTutorial(parent, "RewardChest", TutorialType::RewardChest);
-    Steps::AddTap(
+    TapTutotialStep* step = Steps::AddTap(
         tutorial, "FreeOpen",
         [] {
             return ShowFreeButtonFor(FirstOnBoard<SpecialItem>(ItemType::Special, [](const SpecialItem& chest) {
                 return chest.IsTimerItem() && !chest.IsTimerOver() && !chest.IsCountingDown();
             }));
         },
-        PressFreeButtonOnce, BoardTutorialBuilder::kRewardChestTerm, FtueTutorialBuilder::kChatRise, chat);
+        PressFreeButton, BoardTutorialBuilder::kRewardChestTerm, FtueTutorialBuilder::kChatRise, chat);
+    HideFreeButtonAtTheEnd(step);
 }
 
 void BuildBubbleBlast(Engine::Transform* parent, const FtueTutorialBuilder::ChatHooks& chat) {
     Tutorial* tutorial = Steps::NewTutorial(parent, "BubbleBlast", TutorialType::BubbleBlast);
-    Steps::AddTap(
+    TapTutotialStep* step = Steps::AddTap(
         tutorial, "FreePop",
         [] {
             return ShowFreeButtonFor(FirstOnBoard<BubbleItem>(
                 ItemType::Bubble, [](const BubbleItem& bubble) { return !bubble.IsOpening(); }));
         },
-        PressFreeButtonOnce, BoardTutorialBuilder::kBubbleBlastTerm, FtueTutorialBuilder::kChatRise, chat);
+        PressFreeButton, BoardTutorialBuilder::kBubbleBlastTerm, FtueTutorialBuilder::kChatRise, chat);
+    HideFreeButtonAtTheEnd(step);
 }
 
 void BuildSourceCoolDown(Engine::Transform* parent, const FtueTutorialBuilder::ChatHooks& chat) {
     Tutorial* tutorial = Steps::NewTutorial(parent, "SourceCoolDown", TutorialType::SourceCoolDown);
     // The generator hands the panel the free recharge when its tutorial runs; the button
     // itself shows only while the step points at it.
-    Steps::AddTap(
+    TapTutotialStep* step = Steps::AddTap(
         tutorial, "FreeRecharge",
         []() -> Engine::Transform* {
             auto* panel = UI::FindSceneService<RechargePanelView>();
@@ -96,12 +103,13 @@ void BuildSourceCoolDown(Engine::Transform* parent, const FtueTutorialBuilder::C
             return panel->_tutorialFreeButton->transform();
         },
         [] {
-            auto* panel = UI::FindSceneService<RechargePanelView>();
-            if (!panel) return;
-            Press(panel->_tutorialFreeButton);
-            if (panel->_tutorialFreeButton) panel->_tutorialFreeButton->gameObject()->SetActive(false);
+            if (auto* panel = UI::FindSceneService<RechargePanelView>()) Press(panel->_tutorialFreeButton);
         },
         BoardTutorialBuilder::kSourceCoolDownTerm, FtueTutorialBuilder::kChatRise, chat);
+    step->OnEndStep.Add(step, [] {
+        auto* panel = UI::FindSceneService<RechargePanelView>();
+        if (panel && panel->_tutorialFreeButton) panel->_tutorialFreeButton->gameObject()->SetActive(false);
+    });
 }
 
 void BuildStorage(Engine::Transform* parent, const FtueTutorialBuilder::ChatHooks& chat) {
