@@ -204,14 +204,19 @@ TEST_F(BoardItemTutorialsWalkTest, ANewPlayersFirstStartFindsEveryTutorialItAsks
     Engine::LogCapture log;
     auto* language = BootToTheLanguagePicker();
     ASSERT_NE(language, nullptr);
+    // The developer settings narrow the log to errors outside debug mode; a missing tutorial is
+    // a warning.
+    Engine::Log::SetMinimumLevel(Engine::LogLevel::Info);
     Click(ButtonUnder(language, "Apply"), kDt);
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
     ASSERT_TRUE(StepUntil([&] { return TestDrawn::Drawn("HandImage"); }, 5.0))
         << "the first-time tutorial did not show";
     Seconds(3);
-    for (const TutorialType type : BoardTutorials())
+    for (const TutorialType type : BoardTutorials()) {
         EXPECT_FALSE(log.Contains(std::string(TutorialManager::kNotFoundLog) + TutorialTypeName(type)))
             << TutorialTypeName(type);
+        EXPECT_NE(Tutorials()->GetTutorialByType(type), nullptr) << TutorialTypeName(type) << " is not registered";
+    }
     EXPECT_TRUE(Tutorials()->IsTutorialRunning(TutorialType::FTUE));
     for (const TutorialType type : BoardTutorials())
         EXPECT_FALSE(Tutorials()->IsTutorialRunning(type)) << TutorialTypeName(type);
