@@ -76,8 +76,8 @@ void WaitForReplies() {
 // Where each named object is drawn in the current frame, as input takes positions: screen
 // points from the bottom-left corner, the centre of each drawing in drawing order. A test
 // that drives the window reads its clicks from here, so they follow the game's own layout.
-// While the merge board is open, "cells" tells where each cell stands and what it holds, so a
-// test can drag one item onto another. A text's entry carries what it reads, so a test can read
+// While the merge board is open, "cells" tells where each cell stands and what the player sees
+// in it (a closed box, a wrapped item, an item's id), so a test can drag one item onto another. A text's entry carries what it reads, so a test can read
 // a counter as the player does. Written only when it changed; false (logged) when it
 // cannot be written.
 bool WriteDrawn(const std::string& path, std::string& last) {
@@ -95,7 +95,7 @@ bool WriteDrawn(const std::string& path, std::string& last) {
     }
     nlohmann::json cells = nlohmann::json::array();
     for (const auto& cell : Orvyn::CoreGame::BoardScreenReport::Cells())
-        cells.push_back({{"row", cell.row}, {"column", cell.column}, {"x", cell.x}, {"y", cell.y}, {"item", cell.itemId}});
+        cells.push_back({{"row", cell.row}, {"column", cell.column}, {"x", cell.x}, {"y", cell.y}, {"item", cell.shown}});
     const std::string text = nlohmann::json{{"width", frame.width},
                                             {"height", frame.height},
                                             {"drawn", std::move(drawn)},

@@ -11,6 +11,19 @@
 
 namespace Orvyn::CoreGame {
 
+namespace {
+
+std::string ShownIn(const BaseItem* item) {
+    if (!item) return {};
+    switch (item->ItemType()) {
+        case ItemType::Box: return BoardScreenReport::kBox;
+        case ItemType::Wrapped: return BoardScreenReport::kWrapped + item->ItemId();
+        default: return item->ItemId();
+    }
+}
+
+}  // namespace
+
 std::vector<BoardScreenReport::CellOnScreen> BoardScreenReport::Cells() {
     std::vector<CellOnScreen> cells;
     Engine::Scene* scene = Engine::SceneManager::GetSceneByName(SceneNames::kMainScene);
@@ -24,8 +37,7 @@ std::vector<BoardScreenReport::CellOnScreen> BoardScreenReport::Cells() {
         for (const auto& cell : row.cellList) {
             if (!cell) continue;
             const Engine::Vector3 at = camera->WorldToScreenPoint(cell->WorldPosition());
-            const BaseItem* item = cell->BaseItem();
-            cells.push_back({cell->rowIndex, cell->columnIndex, at.x, at.y, item ? item->ItemId() : std::string()});
+            cells.push_back({cell->rowIndex, cell->columnIndex, at.x, at.y, ShownIn(cell->BaseItem())});
         }
     return cells;
 }

@@ -15,9 +15,13 @@ struct BoardScreenReport {
         std::int32_t column = 0;
         float x = 0.0f;
         float y = 0.0f;
-        // Empty for an empty cell.
-        std::string itemId;
+        // What the player sees there: the item's id; kBox for a closed box (whose item is
+        // hidden), kWrapped and the id for a wrapped item; empty for an empty cell.
+        std::string shown;
     };
+
+    static constexpr const char* kBox = "Box";
+    static constexpr const char* kWrapped = "Wrapped ";
 
     // Nothing while no board is open.
     static std::vector<CellOnScreen> Cells();

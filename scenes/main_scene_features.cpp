@@ -23,7 +23,9 @@
 #include "gameflow/shell/version_level_reward_handler.h"
 #include "gameflow/shell/welcome_back_reward_config.h"
 #include "gameflow/shell/welcome_back_rewards_manager.h"
+#include "gameflow/tutorial/board_tutorial_builder.h"
 #include "gameflow/tutorial/ftue_tutorial_builder.h"
+#include "gameflow/tutorial/order_tutorial_builder.h"
 #include "gameflow/tutorial/out_of_energy_tutorial_builder.h"
 #include "gameflow/tutorial/tutorial_manager.h"
 #include "gameflow/tutorial_visuals/chat_description_controller.h"
@@ -148,6 +150,10 @@ void AddFeatureViews(MainSceneParts& parts, Engine::GameObject* homeScreen) {
     OutOfEnergyTutorialBuilder::Build(
         tutorials->transform(), homeScreen ? homeScreen->GetComponentInChildren<Economy::EnergyView>(true) : nullptr,
         canvas->GetComponentInChildren<Economy::EnergyPurchaseView>(true), chat);
+
+    // The board's and the orders' tutorials: their targets are found as each step shows.
+    BoardTutorialBuilder::Build(tutorials->transform(), chat);
+    OrderTutorialBuilder::Build(tutorials->transform(), gameplay, chat);
 }
 
 }  // namespace Orvyn::CoreGame::MainSceneContent

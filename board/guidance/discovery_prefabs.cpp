@@ -283,10 +283,12 @@ NewDiscoverdSourcePopup* BuildNewSourcePopup(Engine::Transform* parent) {
     Label(Node("Produces", panel->transform(), {0.5f, 0.5f}, {0, -60}, {760, 50}), "Produces", 34, "Produces");
     GameObject* row = Node("Contains", panel->transform(), {0.5f, 0.5f}, {0, -160}, {820, 130});
     for (int i = 0; i < kContainTiles; ++i) popup->_containItemImage.emplace_back(BuildContainTile(row->transform(), i));
-    GameObject* tap = Node("TapToClose", panel->transform(), {0.5f, 0.5f}, {0, -300}, {400, 90});
-    Paint(tap, UI::PopupParts::kButtonColour);
-    Label(Stretch("Label", tap->transform()), "Continue", 40, "Continue", kLight);
-    Clickable(tap, popup, &NewDiscoverdSourcePopup::OnTapToCloseClick);
+    // Named as the game's other buttons are, so that what lists the drawn objects (and the
+    // button walks) meet it as a button, not only as its label.
+    GameObject* next = Node(kContinueButton, panel->transform(), {0.5f, 0.5f}, {0, -300}, {400, 90});
+    Paint(next, UI::PopupParts::kButtonColour);
+    Label(Stretch("Label", next->transform()), "Continue", 40, "Continue", kLight);
+    Clickable(next, popup, &NewDiscoverdSourcePopup::OnTapToCloseClick);
     root->SetActive(false);
     return popup;
 }

@@ -19,6 +19,8 @@ inline constexpr const char* kNewSourcePopup = "Board/NewDiscoverdSourcePopup";
 inline constexpr const char* kInfoPopup = "Board/InfoPopup";
 inline constexpr const char* kGiftBoxTemplate = "Board/DiscoveryGiftBox";
 inline constexpr const char* kClaimEffectTemplate = "Board/DiscoveryClaimEffect";
+// The new-source popup's button that closes it.
+inline constexpr const char* kContinueButton = "ContinueButton";
 // The record's component identifier: its save file's name and its cloud key.
 inline constexpr const char* kDiscoveryHandlerId = "DiscoveryHandler";
 

@@ -11,11 +11,19 @@ from window_harness import ROOT, Failure, read_json
 BOARD_ITEM_SUFFIX = "Item(Clone)"
 # A closed box hides the item inside it and is drawn as its box alone.
 BOX_DRAWING = "Box"
+# How the board's report lists a wrapped item: this, then the id of the item under the wrapping.
+WRAPPED = "Wrapped "
 # The new player's food truck: tapped once to select it, then each tap drops a pizza.
 FOOD_TRUCK = "1_FoodTruck"
 # An order card of the strip above the board, as --drawn names it.
 ORDER_CARD = "NormalOrderView(Clone)"
 BOARD_ITEM_NAMES = {"SimpleItem(Clone)", "SimpleSourceItem(Clone)", "CollectableItem(Clone)"}
+# The tutorial's pointing hand and the first drawing of its dim, as --drawn names them.
+TUTORIAL_HAND = "HandImage"
+TUTORIAL_DIM = "Dim 0"
+# The new player's chest, on the starting board: its tutorial opens it with the info bar's free
+# button the first time the board opens after the first-time tutorial.
+CHEST_FREE_BUTTON = "FreeTutorialButton"
 
 
 def starting_board_size():
@@ -89,10 +97,11 @@ def merge_two(game, item_id, next_id):
 
 
 def pizza_pairs(frame):
-    """Pizzas that stand at least twice on the board: item id to its cells."""
+    """Plain pizzas that stand at least twice on the board: item id to its cells (a wrapped
+    pizza, listed as wrapped, cannot be dragged)."""
     held = {}
     for c in (frame or {}).get("cells", []):
-        if c["item"].endswith("_Pizza"):
+        if c["item"].endswith("_Pizza") and not c["item"].startswith(WRAPPED):
             held.setdefault(c["item"], []).append((c["row"], c["column"]))
     return {item: cells for item, cells in held.items() if len(cells) >= 2}
 
@@ -147,27 +156,33 @@ def cards(frame):
     return [e for e in (frame or {}).get("drawn", []) if e["name"] == ORDER_CARD]
 
 
+def saved_served(data):
+    record = read_json(os.path.join(data, "GameData", "CoreGamePlayDataManager.json"), "the saved level")
+    return ((record.get("levelData") or {}).get("servedOrderIdList")) or []
+
+
 def serve_one(game):
     """Clicks the first drawn serve button of the order strip and waits until its card has
-    gone; the board's items before the serve, and the number of cards before it."""
+    gone; the board's items before the serve, and the number of orders served before it (the
+    first order's tutorial may have had one served already)."""
     game.wait_until("the order strip shows the level's customers", lambda f: len(cards(f)) > 0)
     game.wait_until("an order is ready to serve", lambda f: game.centre(f, "CompleteButton"))
     before = len(cards(game.drawn()))
     items = settled_saved_board(game)
+    served = len(saved_served(game.data))
     game.click("CompleteButton")
     game.wait_until("the served customer leaves the strip", lambda f: len(cards(f)) == before - 1, timeout=10)
-    return items, before
+    return items, served
 
 
-def check_serve_saved(data, items_before, _cards_before):
+def check_serve_saved(data, items_before, served_before):
     """The serve is saved at once: the level records the served order, the board one item fewer."""
     deadline = time.monotonic() + 5
     while True:
-        record = read_json(os.path.join(data, "GameData", "CoreGamePlayDataManager.json"), "the saved level")
-        served = ((record.get("levelData") or {}).get("servedOrderIdList")) or []
+        served = saved_served(data)
         items_after = saved_board(data)
         # Each order of the first level asks for one item.
-        if len(served) == 1 and len(items_after) == len(items_before) - 1:
+        if len(served) == served_before + 1 and len(items_after) == len(items_before) - 1:
             return
         if time.monotonic() > deadline:
             raise Failure(f"the saved game does not hold one served order and one item fewer: served {served}, "
@@ -312,3 +327,66 @@ def last_drawn(frame, name):
     """The centre of the last drawing of that name: the one drawn over the others."""
     found = [(e["x"], e["y"]) for e in (frame or {}).get("drawn", []) if e["name"] == name]
     return found[-1] if found else None
+
+
+def entry(frame, name):
+    for drawn in (frame or {}).get("drawn", []):
+        if drawn["name"] == name:
+            return drawn
+    return None
+
+
+def button_under_hand(frame, hand):
+    """The smallest drawn button (or the experience bar's star) under a corner of the hand's
+    picture: the fingertip, as the hand hangs or stands beside its target and may be mirrored."""
+    corners = [(hand["x"] + dx * hand["width"] / 2, hand["y"] + dy * hand["height"] / 2)
+               for dx in (-1, 1) for dy in (-1, 1)]
+    best = None
+    for drawn in (frame or {}).get("drawn", []):
+        if not (drawn["name"].endswith("Button") or drawn["name"] == "Star"):
+            continue
+        if any(abs(x - drawn["x"]) <= drawn["width"] / 2 and abs(y - drawn["y"]) <= drawn["height"] / 2
+               for x, y in corners):
+            if best is None or drawn["width"] * drawn["height"] < best["width"] * best["height"]:
+                best = drawn
+    return best
+
+
+def follow_tutorials(game, clicking=None, rounds=4):
+    """While a tutorial dims the screen with its hand on a button, clicks that button as a
+    player would, until none does: the board's own tutorials a new player meets after the
+    first-time one (the first order's serve, the experience bar's level-up). A click meant for
+    the very button the hand points at is left to the caller, whose click the tutorial takes."""
+    for _ in range(rounds):
+        frame = game.drawn()
+        hand = entry(frame, TUTORIAL_HAND)
+        if not hand or not entry(frame, TUTORIAL_DIM):
+            return
+        # The hand grows in over its button first.
+        time.sleep(1.0)
+        frame = game.drawn()
+        hand = entry(frame, TUTORIAL_HAND)
+        if not hand or not entry(frame, TUTORIAL_DIM):
+            return
+        target = button_under_hand(frame, hand)
+        if not target:
+            raise Failure(f"a tutorial's hand at ({hand['x']:.0f}, {hand['y']:.0f}) points at no drawn button")
+        if target["name"] == clicking:
+            return
+        at = (hand["x"], hand["y"])
+        print(f"window: following the tutorial's hand onto {target['name']}")
+        game.click_now(target["name"], locate=lambda f, t=target: (t["x"], t["y"]))
+        game.wait_until(f"the tutorial's hand leaves {target['name']}",
+                        lambda f: not entry(f, TUTORIAL_HAND)
+                        or (entry(f, TUTORIAL_HAND)["x"], entry(f, TUTORIAL_HAND)["y"]) != at, timeout=5)
+
+
+def meet_the_chest_tutorial(game):
+    """The board's first opening after the first-time tutorial: the chest's tutorial points at
+    the info bar's free button, whose click opens the chest without paying; from then on every
+    tutorial that comes over the board is followed."""
+    game.wait_until("the chest's tutorial points at the free button",
+                    lambda f: entry(f, TUTORIAL_HAND) and entry(f, CHEST_FREE_BUTTON), timeout=10)
+    game.click_now(CHEST_FREE_BUTTON)
+    game.wait_until("the chest's tutorial ends", lambda f: not entry(f, TUTORIAL_HAND), timeout=5)
+    game.before_input = lambda clicking: follow_tutorials(game, clicking)

@@ -8,7 +8,9 @@ drags the tutorial's pizza onto its pair on the board; it reads the result back 
 game saved (the language choice in PlayerPrefs.json, the tutorial record under GameData/) and
 from its screenshot. Then it closes the advert pass's window, which opens by itself on the day's
 first map screen, clicks the map screen's play button, waits for the board to be
-drawn inside the screen, and drags one of the two pizzas the tutorial left onto the other,
+drawn inside the screen, clicks the free button the starting chest's tutorial points at (every
+later tutorial that dims the board is followed the same way, by a click on what its hand points
+at), and drags one of the two pizzas the tutorial left onto the other,
 checking that they merged into the next pizza both on the screen (the board's cells that
 --drawn reports) and in the saved board file. Then it clicks the serve button of a ready
 customer on the order strip above the board and checks that the card goes and that the saved
@@ -48,9 +50,9 @@ import tempfile
 import time
 
 from window_harness import ROOT, Failure, Game, check_saved, finish, png_size, start_xvfb, stop
-from board_steps import (check_level_saved, check_merge_saved, check_serve_saved, finish_level, merge_two,
-                         board_items_on_screen, drawn_after, saved_board, serve_one, starting_board_size,
-                         tap_truck_until_pizzas_merge)
+from board_steps import (check_level_saved, check_merge_saved, check_serve_saved, finish_level,
+                         meet_the_chest_tutorial, merge_two, board_items_on_screen, drawn_after, saved_board, serve_one,
+                         starting_board_size, tap_truck_until_pizzas_merge)
 from shop_steps import buy_gem_pack, check_energy_saved, close_the_shop, saved_energy, saved_gems, watch_energy_advert
 from map_steps import (collect_first_row, collection_first_pack_showing, long_press_into_edit_mode, meet_the_collection,
                        play_first_task)
@@ -105,6 +107,9 @@ def run(executable, folder, env):
                         lambda f: len(board_items_on_screen(f)) == expected and not game.centre(f, "PlayButton"))
         # The board's items land once the curtain has lifted; a drag before would press on nothing.
         game.steady_centre("SimpleItem(Clone)")
+        # The starting board's chest brings its tutorial first; the board's later ones are
+        # followed as they come.
+        meet_the_chest_tutorial(game)
         # Out of the tutorial: the two pizzas of the tutorial's row merge once more.
         merged = merge_two(game, "2_Pizza", "3_Pizza")
         # The merge is saved before the truck's pizzas change the board again.

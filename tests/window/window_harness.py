@@ -97,6 +97,10 @@ class Game:
                 [executable, "--data-dir", self.data, "--drawn", self.drawn_file, "--screenshot", self.screenshot,
                  "--seconds", "120"], env=env, stdout=log, stderr=subprocess.STDOUT)
         self.window = None
+        # Run before each click, tap and drag with the name of the button about to be clicked
+        # (None for a board cell): a step file sets it to meet what may come over the screen
+        # first, as the board's tutorials do.
+        self.before_input = None
 
     def find_window(self):
         deadline = time.monotonic() + 30
@@ -163,6 +167,12 @@ class Game:
         return int(offset_x + point[0] * scale), int(offset_y + (screen_h - point[1]) * scale)
 
     def click(self, name, locate=None):
+        if self.before_input:
+            self.before_input(name)
+        self.click_now(name, locate)
+
+    def click_now(self, name, locate=None):
+        """The click itself, with no before_input."""
         frame, point = self.steady_centre(name, locate=locate)
         x, y = self.window_pixel(frame, point)
         print(f"window: clicking {name} at screen ({point[0]:.0f}, {point[1]:.0f}), window pixel ({x}, {y})")
@@ -173,6 +183,8 @@ class Game:
 
     def tap_cell(self, cell):
         """A real mouse click on a board cell, (row, column), where --drawn reports it."""
+        if self.before_input:
+            self.before_input(None)
         frame = self.drawn()
         at = {(c["row"], c["column"]): c for c in self.cells(frame)}
         if cell not in at:
@@ -207,6 +219,8 @@ class Game:
     def drag(self, source, target):
         """A real mouse drag from one board cell to another; `source` and `target` are
         (row, column), their screen points as --drawn reports them."""
+        if self.before_input:
+            self.before_input(None)
         frame = self.drawn()
         at = {(c["row"], c["column"]): c for c in self.cells(frame)}
         if source not in at or target not in at:

@@ -10,6 +10,7 @@
 
 #include "board/grid/board_item_data_handler.h"
 #include "board/guidance/discovery_handler.h"
+#include "board/guidance/discovery_prefabs.h"
 #include "board/guidance/discovery_view.h"
 #include "board/guidance/info_popup.h"
 #include "board/guidance/new_discoverd_source_popup.h"
@@ -19,6 +20,8 @@
 #include "engine/assets/sprites.h"
 #include "engine/core/log.h"
 #include "engine/input/input_injector.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/draw_list_builder.h"
 #include "gameflow/home/home_view.h"
 #include "gameflow/tutorial_visuals/tutorial_target_finders.h"
 #include "persistence/rewards/reward_data_manager.h"
@@ -214,7 +217,20 @@ TEST_F(DiscoverySceneTest, TheFirstCopyOfAGeneratorOpensTheNewSourcePopupOnce) {
     EXPECT_EQ(popup->_discoverdSourceNameText->text(), "Pizza Van");
     EXPECT_EQ(SavedMasks("Food Truck").first, 3L);
 
-    Click(ButtonUnder(popup, "TapToClose"), kDt);
+    // What lists the drawn objects lists the popup's button as one, with its own place and
+    // size, its label inside it.
+    Seconds(1);
+    const Engine::DrawList frame = Engine::DrawListBuilder::Build();
+    const Engine::DrawCommand* button = frame.Find(Orvyn::CoreGame::DiscoveryPrefabs::kContinueButton);
+    ASSERT_NE(button, nullptr) << "the Continue button is not drawn as a button";
+    EXPECT_GT(button->rect.width, 100.0f);
+    EXPECT_GT(button->rect.height, 20.0f);
+    bool labelInside = false;
+    for (const Engine::DrawCommand& command : frame.commands)
+        labelInside = labelInside || (command.text == "Continue" && button->rect.Contains(command.rect.center()));
+    EXPECT_TRUE(labelInside) << "the Continue label is not on its button";
+
+    Click(ButtonUnder(popup, Orvyn::CoreGame::DiscoveryPrefabs::kContinueButton), kDt);
     Seconds(1);
     EXPECT_FALSE(popup->gameObject()->activeInHierarchy());
 

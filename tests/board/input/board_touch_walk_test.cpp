@@ -465,7 +465,7 @@ TEST_F(BoardTouchWalkTest, TheInfoBarsButtonsTakeTapsWhereTheyAreDrawn) {
 }
 
 // What the executable reports for a driver from outside (--drawn): each cell of the open board
-// where its item is drawn, with the item's id; nothing once the board is closed.
+// where its item is drawn, with what the player sees there; nothing once the board is closed.
 TEST_F(BoardTouchWalkTest, TheScreenReportTellsWhereEachCellsItemIsDrawn) {
     BootToTheMap();
     EXPECT_TRUE(Orvyn::CoreGame::BoardScreenReport::Cells().empty()) << "a report of a board that is not open";
@@ -475,7 +475,11 @@ TEST_F(BoardTouchWalkTest, TheScreenReportTellsWhereEachCellsItemIsDrawn) {
     int items = 0;
     for (const auto& cell : cells) {
         Orvyn::CoreGame::BaseItem* item = ItemAt(cell.row, cell.column);
-        EXPECT_EQ(cell.itemId, item ? item->ItemId() : std::string()) << cell.row << "," << cell.column;
+        EXPECT_EQ(cell.shown, !item                                 ? std::string()
+                              : item->ItemType() == ItemType::Box     ? std::string(Orvyn::CoreGame::BoardScreenReport::kBox)
+                              : item->ItemType() == ItemType::Wrapped ? Orvyn::CoreGame::BoardScreenReport::kWrapped + item->ItemId()
+                                                                      : item->ItemId())
+            << cell.row << "," << cell.column;
         if (!item) continue;
         ++items;
         const std::optional<Engine::Vector2> drawn = DrawnCentreOf(ItemDrawing(item));

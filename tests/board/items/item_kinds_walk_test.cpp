@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "board/guidance/discovery_prefabs.h"
 #include "board/guidance/item_info_view.h"
 #include "board/guidance/new_discoverd_source_popup.h"
 #include "board/guidance/reward_selection_view.h"
@@ -20,6 +21,7 @@
 #include "board/items/kinds/wraped_item.h"
 #include "board/items/reward_items_walk.h"
 #include "engine/assets/sprites.h"
+#include "scenes/board_screen_report.h"
 
 using namespace RewardItemsWalk;
 
@@ -66,6 +68,16 @@ TEST_F(ItemKindsWalkTest, AMergeBesideABoxOpensItAndAnUnwrapOpensTheNext) {
     OpenTheBoard();
     ASSERT_NE(KindAt<Orvyn::CoreGame::BoxItem>(80), nullptr);
     ASSERT_NE(KindAt<Orvyn::CoreGame::WrapedItem>(81), nullptr);
+    // The report for a driver from outside (--drawn) names what the player sees: the closed box,
+    // whose honey is hidden, as a box, and the wrapped honey as wrapped.
+    const auto reported = [](int cellId) {
+        for (const auto& cell : Orvyn::CoreGame::BoardScreenReport::Cells())
+            if (cell.row * 10 + cell.column == cellId) return cell.shown;
+        return std::string("no cell");
+    };
+    EXPECT_EQ(reported(80), Orvyn::CoreGame::BoardScreenReport::kBox);
+    EXPECT_EQ(reported(81), std::string(Orvyn::CoreGame::BoardScreenReport::kWrapped) + "1_Honey");
+    EXPECT_EQ(reported(83), "1_Honey");
 
     Drag(83, 81);
     EXPECT_EQ(CellAt(81)->BaseItem()->ItemId(), "2_Honey") << "the honey did not merge with the wrapped honey";
@@ -74,6 +86,7 @@ TEST_F(ItemKindsWalkTest, AMergeBesideABoxOpensItAndAnUnwrapOpensTheNext) {
     ASSERT_NE(opened, nullptr) << "the merge beside the box did not open it";
     EXPECT_EQ(opened->ItemId(), "1_Honey");
     EXPECT_EQ(SavedType(80), static_cast<int>(ItemType::Wrapped));
+    EXPECT_EQ(reported(80), std::string(Orvyn::CoreGame::BoardScreenReport::kWrapped) + "1_Honey");
     EXPECT_NE(KindAt<Orvyn::CoreGame::BoxItem>(70), nullptr) << "a box two cells away opened too";
 
     const long gems = Purse("Gem");
@@ -156,7 +169,7 @@ TEST_F(ItemKindsWalkTest, AnIceBoxBreaksIntoAMysteryBoxWhoseChosenMeadowDropsHon
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(popup->gameObject()->activeInHierarchy()) << "the first meadow opened no new-source popup";
     EXPECT_EQ(popup->ShownSourceId(), "1_Bee");
-    Click(ButtonUnder(popup, "TapToClose"), kDt);
+    Click(ButtonUnder(popup, Orvyn::CoreGame::DiscoveryPrefabs::kContinueButton), kDt);
     Seconds(1);
 
     Seconds(1);

@@ -75,6 +75,11 @@ protected:
     // (its two tutorials), so its conversation and pack do not cover the map at the start;
     // unless a test clears this to meet them.
     bool collectionTutorialSeen = true;
+    // A returning player has met the tutorials of the board's items, of the orders and of the
+    // level's end, so none of them dims the board a test plays; unless a test clears this (or
+    // names the ones it meets in stillToMeet) to meet them.
+    bool boardTutorialsSeen = true;
+    std::vector<Orvyn::CoreGame::Tutorials::TutorialType> stillToMeet;
     Trace trace;
     GameManager* game = nullptr;
     Orvyn::CoreGame::StartUpReporter* reporter = nullptr;
@@ -173,8 +178,17 @@ protected:
         return options;
     }
 
+    // The tutorials boardTutorialsSeen stands for.
+    static std::vector<Orvyn::CoreGame::Tutorials::TutorialType> BoardTutorials() {
+        using Orvyn::CoreGame::Tutorials::TutorialType;
+        return {TutorialType::XP,          TutorialType::RewardChest,     TutorialType::SourceCoolDown,
+                TutorialType::FirstOrder,  TutorialType::Storage,         TutorialType::DailyDeals,
+                TutorialType::ClickOnFreeItem, TutorialType::GiftBoxNonIntrusive, TutorialType::BubbleBlast};
+    }
+
     // The saved tutorial record of a player who has finished the first-time tutorial, the
-    // collection's two unless collectionTutorialSeen is cleared, and the tutorials listed in
+    // collection's two unless collectionTutorialSeen is cleared, the board's unless
+    // boardTutorialsSeen is cleared or stillToMeet names them, and the tutorials listed in
     // alsoCompleted; the records an earlier start saved stay as they were.
     void SaveFtueCompleted() const {
         using namespace Orvyn::CoreGame;
@@ -187,6 +201,9 @@ protected:
         if (collectionTutorialSeen)
             completed.insert(completed.end(), {Tutorials::TutorialType::CollectionPacketUnlocked,
                                                Tutorials::TutorialType::CollectionOpen});
+        if (boardTutorialsSeen)
+            for (const Tutorials::TutorialType type : BoardTutorials())
+                if (std::find(stillToMeet.begin(), stillToMeet.end(), type) == stillToMeet.end()) completed.push_back(type);
         completed.insert(completed.end(), alsoCompleted.begin(), alsoCompleted.end());
         for (const Tutorials::TutorialType type : completed) {
             auto found = std::find_if(records.begin(), records.end(), [type](const auto& r) { return r.type == type; });
