@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "contracts/neighbours/purchase_services.h"
 #include "contracts/seams/loading_seams.h"
 #include "engine/assets/data_assets.h"
 #include "engine/core/bind_to.h"
@@ -204,6 +205,11 @@ void AreaManager::UnloadVisitedArea() {
     if (_currentArea) _currentArea->gameObject()->SetActive(true);
     DestroyArea(_currentVisitArea);
     UnloadHandle(_visitAreaLoadOperationHandle);
+}
+
+void AreaManager::SetAreasShown(bool shown) {
+    for (Engine::Transform* parent : {_currentAreaParentTransform.get(), _visitedAreaParentTransform.get()})
+        if (parent) parent->gameObject()->SetActive(shown);
 }
 
 // ---- Progress ----
