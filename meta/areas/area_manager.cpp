@@ -250,6 +250,10 @@ void AreaManager::UnlockNewArea(const TemplateHandle& loadOperationHandle) {
     onAreaPlaced.Invoke(areaTemplate->GameplayBounds());
 
     if (_onNewAreaUnlock && _onNewAreaUnlockOwner) _onNewAreaUnlock(CurrentAreaNo());
+    // The offers of an area trigger on the area on the map: at the last chest's claim that is
+    // still the finished one, so they are told again once the next one is placed, and the new
+    // area's offer opens with its icon in this run.
+    if (auto* offers = FindOne<CoreGame::IIAPOfferManager>()) offers->OnAreaComplete();
     auto afterNextArea = Engine::BindTo(this, [this] {
         if (auto* sprites = FindOne<CoreGame::IAreaSpriteHandler>()) sprites->Init(nullptr);
         if (auto* bottomBar = FindOne<IAreaBottomBar>()) bottomBar->ShowView();
