@@ -161,6 +161,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddLongOrders(parts, home);
     MainSceneContent::AddDialogue(parts);
     MainSceneContent::AddMeta(parts, camera);
+    MainSceneContent::AddAreaName(parts, home);
     MainSceneContent::AddStarPass(parts);
     MainSceneContent::AddDailyTasks(parts, home);
     MainSceneContent::AddDailyTaskViews(parts, home);

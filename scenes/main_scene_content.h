@@ -118,6 +118,8 @@ void AddDialogue(MainSceneParts& parts);
 // world behind the home screen (the area on the map, a visited one, area edit mode) and the
 // home camera's fit to the placed area (main_scene_meta.cpp); and their data-asset classes.
 void AddMeta(MainSceneParts& parts, Engine::Camera* camera);
+// The name of the area on the map, over the home view (main_scene_meta.cpp).
+void AddAreaName(MainSceneParts& parts, Engine::GameObject* homeScreen);
 // The daily tasks of the star pass: their manager with the shipped set asset, and the task
 // progress toast at the left edge of the home screen's board bar (main_scene_daily_tasks.cpp);
 // and their data-asset classes.

@@ -10,6 +10,7 @@
 #include "engine/assets/data_assets.h"
 #include "engine/core/log.h"
 #include "engine/io/files.h"
+#include "gameflow/home/home_view.h"
 #include "scenes/main_scene_content.h"
 
 namespace Orvyn::CoreGame::MainSceneContent {
@@ -70,8 +71,10 @@ void AddLongOrders(MainSceneParts& parts, Engine::GameObject* homeScreen) {
     if (!manager->longOrdersConfigData)
         Engine::Log::Error(std::string("GameScenes: no long-order chain at \"") +
                            OrderSystem::LongOrdersConfigData::kAddress + "\"; the feature stays closed");
-    LongOrderPrefabs::Build(*manager, parts.canvas, kPopupCanvasOrder + 1,
-                            homeScreen ? homeScreen->transform() : nullptr);
+    // The invite is the map's: it stands on the home view, which the board and the views that
+    // take the screen hide.
+    auto* home = homeScreen ? homeScreen->GetComponentInChildren<HomeView>(true) : nullptr;
+    LongOrderPrefabs::Build(*manager, parts.canvas, kPopupCanvasOrder + 1, home ? home->transform() : nullptr);
 }
 
 }  // namespace Orvyn::CoreGame::MainSceneContent

@@ -17,8 +17,12 @@
 #include "foundation/assets/address_asset_downloader.h"
 #include "foundation/assets/address_asset_loader.h"
 #include "foundation/assets/address_asset_manager.h"
+#include "engine/core/log.h"
+#include "engine/localisation/localised_text.h"
 #include "gameflow/home/bottom_bar_view.h"
+#include "gameflow/home/home_view.h"
 #include "gameflow/home/top_view.h"
+#include "meta/area_views/area_name_label.h"
 #include "meta/areas/area_manager.h"
 #include "meta/areas/area_manager_seams.h"
 #include "meta/areas/area_template_so.h"
@@ -29,7 +33,11 @@
 #include "meta/downloads/area_download_prefabs.h"
 #include "meta/sprites/area_explore_sprite_data_so.h"
 #include "meta/sprites/area_sprite_handler.h"
+#include "meta/tasks/next_decor_markers.h"
+#include "meta/tasks/task_manager.h"
 #include "scenes/main_scene_content.h"
+#include "ui/helpers/palette.h"
+#include "ui/helpers/popup_parts.h"
 
 namespace Orvyn::CoreGame::MainSceneContent {
 
@@ -49,6 +57,10 @@ constexpr float kSmallestFreeShare = 0.25f;
 constexpr float kZoomStartScale = 1.4f;
 constexpr float kZoomSeconds = 1.0f;
 constexpr int kAreaDownloadCanvasOrder = kLoadingCanvasOrder + 10;
+// The area's name on the map: under the top bar (180 high), above the home view's top area.
+constexpr Engine::Vector2 kAreaNamePosition{0, -212};
+constexpr Engine::Vector2 kAreaNameSize{460, 52};
+constexpr int kAreaNameFontSize = 34;
 
 // What the area manager reports to the layers above it: the analytics' area number and
 // completed areas, and the bottom bar shown again after an unlock.
@@ -228,6 +240,9 @@ void AddMeta(MainSceneParts& parts, Engine::Camera* camera) {
 
     Service<MetaSceneBridge>(services, "MetaSceneBridge");
     AddTasks(parts);
+    auto* markers = Service<MetaGame::TaskSystem::NextDecorMarkers>(services, "NextDecorMarkers");
+    markers->tasks = services->GetComponentInChildren<MetaGame::TaskSystem::TaskManager>();
+    markers->areas = areas;
     AddTaskViews(parts);
     AddAreaViews(parts);
 
@@ -250,6 +265,25 @@ void AddMeta(MainSceneParts& parts, Engine::Camera* camera) {
     fit->zoom = zoom;
 
     AddCompletion(parts, camera);
+}
+
+void AddAreaName(MainSceneParts& parts, Engine::GameObject* homeScreen) {
+    auto* home = homeScreen ? homeScreen->GetComponentInChildren<HomeView>(true) : nullptr;
+    auto* areas = parts.services->GetComponentInChildren<AreaManager>(true);
+    if (!home || !areas) {
+        Engine::Log::Error("GameScenes: no home screen or area manager; the map shows no area name");
+        return;
+    }
+    // On a plate under the top bar, between the left column's head and the settings button; it
+    // goes with the home view, so the board and the views that take the screen hide it.
+    Engine::GameObject* plate = UI::PopupParts::Node("AreaName", home->transform(), {0.5f, 1}, kAreaNamePosition,
+                                                     kAreaNameSize);
+    UI::PopupParts::Paint(plate, UI::Palette::kNightBlue)->SetRaycastTarget(false);
+    Engine::GameObject* name = UI::PopupParts::Stretch("Name", plate->transform());
+    UI::PopupParts::Label(name, "", kAreaNameFontSize, {}, {.colour = UI::Palette::kWhite});
+    auto* label = Service<MetaGame::AreaNameLabel>(parts.services, "AreaNameLabel");
+    label->areas = areas;
+    label->nameText = name->AddComponent<Engine::LocalisedText>();
 }
 
 }  // namespace Orvyn::CoreGame::MainSceneContent

@@ -15,9 +15,11 @@ using Feature::StarPass::StarPassPrefabs;
 // right, clear of the top bar above and of the right column's buttons.
 constexpr Engine::Vector2 kMetaButtonAnchor{0, 1};
 constexpr Engine::Vector2 kMetaButtonPosition{90, -280};
-// The board's button sits on the merge-board bar in the gap between the map button and the
-// energy multiplier.
-constexpr Engine::Vector2 kCoreButtonPosition{-230, 0};
+// The board's button goes with the merge-board bar, whose width the map, the shop and the to-do
+// buttons, the energy multiplier, the rave reviews' button and the character's gift (between
+// the map button and the multiplier) fill: it stands above the bar's right end, over the
+// storage strip, in the margin right of the board.
+constexpr Engine::Vector2 kCoreButtonPosition{460, 360};
 
 }  // namespace
 

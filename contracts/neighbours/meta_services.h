@@ -32,6 +32,9 @@ public:
     virtual ~IAreaManager() = default;
     virtual void InitData(NeighbourAction onDone) = 0;
     virtual std::string CurrentAreaId() const = 0;
+    // The areas on the map drawn or not: the merge board covers the same world, so the map's
+    // decor is put away while the board is open and comes back with the map.
+    virtual void SetAreasShown(bool /*shown*/) {}
 };
 // The map's touch collider. The game manager also switches the component's scene object.
 class IAreaEditMode {

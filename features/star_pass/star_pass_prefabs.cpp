@@ -384,7 +384,8 @@ template <class TButton>
 TButton* EntryButton(const char* name, Engine::Transform* parent, Vector2 anchor, Vector2 position) {
     GameObject* holder = Node(name, parent, anchor, position, {150, 170});
     auto* button = holder->AddComponent<TButton>();
-    GameObject* face = Node("Face", holder->transform(), {0.5f, 0.5f}, {0, 15}, {130, 130});
+    // Named for the pass, so that a test driving the window finds it among what is drawn.
+    GameObject* face = Node(StarPassPrefabs::kButtonFaceName, holder->transform(), {0.5f, 0.5f}, {0, 15}, {130, 130});
     Paint(face, UI::Palette::kOfferPurple);
     Clickable(face, button, &StarPassButton::OnStarPassViewClick);
     Picture(Node("Icon", face->transform(), {0.5f, 0.5f}, {0, 10}, {96, 96}), StarPassPrefabs::kButtonSprite);

@@ -27,6 +27,8 @@ struct StarPassPrefabs {
     static constexpr const char* kLastChanceView = "star_pass/StarPassLastChanceView";
     static constexpr const char* kUnclaimedRewardView = "star_pass/StarPassUnclaimedRewardView";
     static constexpr const char* kButtonSprite = "star_pass/button";
+    // The tappable face of the map's and the board's entry buttons.
+    static constexpr const char* kButtonFaceName = "StarPassFace";
 
     // The templates copied at run time; harmless to repeat.
     static void RegisterTemplates();

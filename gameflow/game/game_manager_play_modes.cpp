@@ -18,6 +18,8 @@ void GameManager::SetAreaEditModeActive(bool active) {
     // The edit mode's scene object goes with its collider; a placeholder has no object.
     if (auto* behaviour = dynamic_cast<Engine::Behaviour*>(FindOne<IAreaEditMode>()))
         behaviour->gameObject()->SetActive(active);
+    // The map's decor goes with it: the board is drawn in the same world.
+    if (auto* areas = FindOne<IAreaManager>()) areas->SetAreasShown(active);
 }
 
 // ---- Entering the merge board ----

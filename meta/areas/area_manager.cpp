@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "contracts/neighbours/purchase_services.h"
 #include "contracts/seams/loading_seams.h"
 #include "engine/assets/data_assets.h"
 #include "engine/core/bind_to.h"
@@ -206,6 +207,11 @@ void AreaManager::UnloadVisitedArea() {
     UnloadHandle(_visitAreaLoadOperationHandle);
 }
 
+void AreaManager::SetAreasShown(bool shown) {
+    for (Engine::Transform* parent : {_currentAreaParentTransform.get(), _visitedAreaParentTransform.get()})
+        if (parent) parent->gameObject()->SetActive(shown);
+}
+
 // ---- Progress ----
 
 void AreaManager::CompleteCurrentArea() {
@@ -244,6 +250,10 @@ void AreaManager::UnlockNewArea(const TemplateHandle& loadOperationHandle) {
     onAreaPlaced.Invoke(areaTemplate->GameplayBounds());
 
     if (_onNewAreaUnlock && _onNewAreaUnlockOwner) _onNewAreaUnlock(CurrentAreaNo());
+    // The offers of an area trigger on the area on the map: at the last chest's claim that is
+    // still the finished one, so they are told again once the next one is placed, and the new
+    // area's offer opens with its icon in this run.
+    if (auto* offers = FindOne<CoreGame::IIAPOfferManager>()) offers->OnAreaComplete();
     auto afterNextArea = Engine::BindTo(this, [this] {
         if (auto* sprites = FindOne<CoreGame::IAreaSpriteHandler>()) sprites->Init(nullptr);
         if (auto* bottomBar = FindOne<IAreaBottomBar>()) bottomBar->ShowView();

@@ -70,6 +70,9 @@ public:
     std::int32_t CurrentAreaNo() const;
     // The record's current area ("A1" while no record is held), known before any load.
     std::string CurrentPlayerAreaId() const override;
+    // Switches the current and the visited area's parents; the areas keep their state, and a
+    // placed decor shows its placed look again when it comes back.
+    void SetAreasShown(bool shown) override;
 
     // ---- Visits ----
     // Shows the completed area instead of the current one and plays its reveal; exitAction

@@ -18,7 +18,7 @@ namespace Orvyn::MetaGame {
 
 class Area;
 
-MZ_JSON_RECORD(DecorGlyphs, base, glyph)
+MZ_JSON_RECORD(DecorGlyphs, base, glyph, skeleton)
 MZ_JSON_RECORD(RevealSequenceData, taskId, delay)
 
 // One decor item of an area template: the task that places it, where it stands (world units

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/ref.h"
+#include "engine/scene/game_object.h"
 #include "foundation/component/custom_behaviour.h"
 #include "meta/areas/area_player_data.h"
 
@@ -33,6 +35,14 @@ public:
     virtual bool IsItemDecore() const = 0;
 
     const std::string& TaskId() const { return id.stringId; }
+
+    // The shadow of the decor to come, where it will stand: shown while the item's task is one
+    // the player can do next and the item is not placed yet. May be none.
+    Engine::Ref<Engine::GameObject> _placeholder;
+    void ShowPlaceholder(bool next) {
+        if (Engine::GameObject* shadow = _placeholder.get()) shadow->SetActive(next && !IsItemDecore());
+    }
+    bool IsPlaceholderShown() const { return _placeholder && _placeholder->activeSelf(); }
 };
 
 }  // namespace Orvyn::MetaGame

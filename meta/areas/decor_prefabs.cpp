@@ -3,12 +3,16 @@
 #include "board/input/board_layers.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_system.h"
+#include "engine/anim/skeleton_animation.h"
 #include "engine/assets/sprites.h"
+#include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/widgets/toggle.h"
 #include "engine/world/collider2d.h"
 #include "engine/world/sprite_renderer.h"
+#include "meta/animation/skeletal_animation_play_behaviour.h"
 #include "meta/areas/decor_look.h"
+#include "meta/areas/decor_skeleton_look.h"
 #include "meta/areas/decor_sparkles.h"
 #include "ui/helpers/popup_parts.h"
 
@@ -30,22 +34,54 @@ Engine::SpriteRenderer* Picture(Engine::GameObject* object, const std::string& s
     return renderer;
 }
 
+// The decor to come drawn as its shadow, where it will stand; off until its task is next.
+Engine::GameObject* Placeholder(Engine::Transform* parent, const DecorGlyphs& glyphs) {
+    Engine::GameObject* shadow = Engine::GameObject::Create(DecorPrefabs::kPlaceholderName, parent);
+    const Engine::Color tint = DecorPrefabs::kPlaceholderTint;
+    Picture(Engine::GameObject::Create("NextDecorBase", shadow->transform()), glyphs.base, DecorPrefabs::kDecorSize,
+            DecorPrefabs::kDecorOrder - 2)
+        ->SetColor(tint);
+    Engine::GameObject* glyph = Engine::GameObject::Create(DecorPrefabs::kPlaceholderGlyphName, shadow->transform());
+    glyph->transform()->SetLocalPosition({0.0f, DecorPrefabs::kDecorSize * 0.35f, 0.0f});
+    Picture(glyph, glyphs.glyph, DecorPrefabs::kDecorSize, DecorPrefabs::kDecorOrder - 1)->SetColor(tint);
+    shadow->SetActive(false);
+    return shadow;
+}
+
 }  // namespace
 
-Animation::AnimatorPlayBehaviour* DecorPrefabs::BuildDecorObject(Engine::Transform* parent, const std::string& name,
-                                                                 const DecorGlyphs& glyphs) {
+Animation::BaseAnimatorPlayBehaviour* DecorPrefabs::BuildDecorObject(Engine::Transform* parent, const std::string& name,
+                                                                     const DecorGlyphs& glyphs) {
     Engine::GameObject* object = Engine::GameObject::Create(name, parent);
-    auto* animator = object->AddComponent<Engine::Animator>();
-    animator->SetController(kDecorController);
+    const bool skeletal = !glyphs.skeleton.empty();
+    Engine::Animator* animator = nullptr;
+    Engine::SkeletonAnimation* skeleton = nullptr;
+    if (skeletal) {
+        skeleton = object->AddComponent<Engine::SkeletonAnimation>();
+        if (!skeleton->SetSkeletonData(std::string_view(glyphs.skeleton)))
+            Engine::Log::Warning("DecorPrefabs: no skeleton \"" + glyphs.skeleton + "\" for " + glyphs.glyph +
+                                 "; the decor shows without its animations");
+    } else {
+        animator = object->AddComponent<Engine::Animator>();
+        animator->SetController(kDecorController);
+    }
 
     Engine::GameObject* look = Engine::GameObject::Create("Look", object->transform());
     Picture(Engine::GameObject::Create("Base", look->transform()), glyphs.base, kDecorSize, kDecorOrder);
     Engine::GameObject* glyph = Engine::GameObject::Create("Glyph", look->transform());
     glyph->transform()->SetLocalPosition({0.0f, kDecorSize * 0.35f, 0.0f});
     Picture(glyph, glyphs.glyph, kDecorSize, kDecorOrder + 1);
-    auto* drawn = object->AddComponent<DecorLook>();
-    drawn->animator = animator;
-    drawn->look = look->transform();
+    if (skeletal) {
+        auto* drawn = object->AddComponent<DecorSkeletonLook>();
+        drawn->skeleton = skeleton;
+        drawn->look = look->transform();
+        // Out of sight until the skeleton plays: an item not placed shows nothing.
+        look->SetActive(false);
+    } else {
+        auto* drawn = object->AddComponent<DecorLook>();
+        drawn->animator = animator;
+        drawn->look = look->transform();
+    }
 
     Engine::GameObject* sparkles = Engine::GameObject::Create("Sparkles", object->transform());
     sparkles->transform()->SetLocalPosition({0.0f, kDecorSize * 0.9f, 0.0f});
@@ -60,6 +96,17 @@ Animation::AnimatorPlayBehaviour* DecorPrefabs::BuildDecorObject(Engine::Transfo
     shown->glyph = Picture(sparkleGlyph, kSparklesSprite, kDecorSize * 0.6f, kDecorOrder + 2);
     shown->glyph->SetEnabled(false);
 
+    if (skeletal) {
+        auto* behaviour = object->AddComponent<Animation::SkeletalAnimationPlayBehaviour>();
+        behaviour->animator = skeleton;
+        behaviour->animationID = kSkeletonReveal;
+        behaviour->onAnimationID = kSkeletonOn;
+        behaviour->offAnimationID = kSkeletonOff;
+        behaviour->isIdelAnimation = true;
+        behaviour->idelAnimationID = kSkeletonIdle;
+        behaviour->_taskCompletionEffects.emplace_back(effect);
+        return behaviour;
+    }
     auto* behaviour = object->AddComponent<Animation::AnimatorPlayBehaviour>();
     behaviour->animator = animator;
     behaviour->animationID = "Reveal";
@@ -79,6 +126,7 @@ SimpleDecoreItem* DecorPrefabs::BuildSimpleItem(Engine::Transform* parent, const
     auto* item = object->AddComponent<SimpleDecoreItem>();
     item->id = KestrunFramework::ComponentId(taskId);
     item->animatorPlayBehaviour = BuildDecorObject(object->transform(), "Decor", glyphs);
+    item->_placeholder = Placeholder(object->transform(), glyphs);
     return item;
 }
 
@@ -106,6 +154,8 @@ DecoreItemWithOption* DecorPrefabs::BuildOptionItem(Engine::Transform* parent, c
     icon->SetLayer(CoreGame::BoardLayers::kBoardInput);
     item->_decoreIcon = icon->AddComponent<DecoreIcon>();
     icon->SetActive(false);
+    // The option every item starts with.
+    if (!options.empty()) item->_placeholder = Placeholder(object->transform(), options.front());
     return item;
 }
 

@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/math/color.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/scene/transform.h"
 #include "meta/animation/animator_play_behaviour.h"
+#include "meta/animation/base_animator_play_behaviour.h"
 #include "meta/areas/area_edit_mode.h"
 #include "meta/areas/decore_item_with_option.h"
 #include "meta/areas/simple_decore_item.h"
@@ -19,6 +21,9 @@ namespace Orvyn::MetaGame {
 struct DecorGlyphs {
     std::string base;   // sprite id of the shape under it
     std::string glyph;  // sprite id of the object
+    // The skeleton (by name in the animation library) that animates the object; empty for the
+    // decor controller's clips.
+    std::string skeleton;
 };
 
 // Builds the parts of an area as its template would hold them: decor objects animated by
@@ -36,12 +41,24 @@ struct DecorPrefabs {
     static constexpr float kDecorSize = 1.2f;
     static constexpr int kDecorOrder = 20;
     static constexpr int kIconOrder = 40;
+    // The shadow of a decor whose task is next: its look, dark and see-through, under where
+    // the placed decor draws.
+    static constexpr const char* kPlaceholderName = "NextDecor";
+    static constexpr const char* kPlaceholderGlyphName = "NextDecorShadow";
+    static constexpr Engine::Color kPlaceholderTint{0.12f, 0.14f, 0.2f, 0.45f};
     // Seconds the completion sparkles emit, and how long the last may live on.
     static constexpr float kSparkleDuration = 0.6f;
     static constexpr float kSparkleLifetime = 0.4f;
 
-    // A decor object under the parent: its animator, look, behaviour and completion effect.
-    static Animation::AnimatorPlayBehaviour* BuildDecorObject(Engine::Transform* parent, const std::string& name,
+    // The animations a decor skeleton has: "reveal", "on", "off", "idle" (looping).
+    static constexpr const char* kSkeletonReveal = "reveal";
+    static constexpr const char* kSkeletonOn = "on";
+    static constexpr const char* kSkeletonOff = "off";
+    static constexpr const char* kSkeletonIdle = "idle";
+
+    // A decor object under the parent: its animator (or the look's skeleton), look, behaviour
+    // and completion effect.
+    static Animation::BaseAnimatorPlayBehaviour* BuildDecorObject(Engine::Transform* parent, const std::string& name,
                                                               const DecorGlyphs& glyphs);
     static SimpleDecoreItem* BuildSimpleItem(Engine::Transform* parent, const std::string& taskId,
                                              Engine::Vector3 position, const DecorGlyphs& glyphs);

@@ -76,7 +76,11 @@ std::string TaskManager::GetSaveData() {
     return text;
 }
 
-bool TaskManager::SaveData() { return Persistence::GameDataStorage::SaveData(this); }
+bool TaskManager::SaveData() {
+    const bool saved = Persistence::GameDataStorage::SaveData(this);
+    onRecordSaved.Invoke();
+    return saved;
+}
 
 bool TaskManager::ReadRecord(const std::string& text) {
     std::string failure;

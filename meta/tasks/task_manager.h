@@ -7,6 +7,7 @@
 
 #include "contracts/neighbours/home_neighbours.h"
 #include "engine/core/ref.h"
+#include "engine/core/signal.h"
 #include "foundation/component/custom_behaviour.h"
 #include "meta/areas/area_manager_seams.h"
 #include "meta/areas/area_seams.h"
@@ -59,6 +60,8 @@ public:
     // The empty text gives _defaultData; an unreadable one gives it too, and false.
     bool SetSaveData(const std::string& data) override;
     bool SaveData() override;
+    // Raised after every save of the record, so views of the tasks' progress follow it.
+    Engine::OwnedSignal<TaskManager> onRecordSaved;
     std::string GetCloudSyncData() override { return GetSaveData(); }
     // An unreadable text leaves the record as it was, and false.
     bool SetCloudSyncData(const std::string& cloudSyncData) override { return ApplyCloudSyncData(cloudSyncData); }
@@ -105,6 +108,8 @@ public:
     bool IsAllAreaCompleted() const;
     bool IsEnoughLeafForTask() const override;
     int GetCurrentConversationIndex() const override;
+    // The to-do record as it stands.
+    const AreaPlayerData& TaskRecord() const { return Record(); }
 
 private:
     AreaPlayerData& Record();

@@ -33,7 +33,9 @@ placed and the map comes back; the saved task record holds the task done and its
 queued, the area record the task decorated, the reward record the Leaf less the cost. The
 reopened popup ticks the row away for its follow-ups and pays its rewards, and the chest of the
 first milestone is claimed on the gift box; the saved balances hold both and the popup's close
-button closes it. Where to
+button closes it. Last the game starts again on the saved game with its level raised to 6, where
+the star pass and the vault open: the map's star pass button and vault tile and then the board's
+star pass button are clicked, each opening its own window, which its close button closes. Where to
 click and drag comes from the game itself: it keeps --drawn FILE up to date with where each
 object and each board cell is drawn, in screen points, and the mouse goes to the window pixels
 that show those points, the screen scaled to fit the window and centred, as the game draws it.
@@ -56,6 +58,7 @@ from board_steps import (check_level_saved, check_merge_saved, check_serve_saved
 from shop_steps import buy_gem_pack, check_energy_saved, close_the_shop, saved_energy, saved_gems, watch_energy_advert
 from map_steps import (collect_first_row, collection_first_pack_showing, long_press_into_edit_mode, meet_the_collection,
                        play_first_task)
+from pass_steps import PASS_LEVEL, raise_saved_level, visit_the_passes
 
 TUTORIAL_BUTTONS = ["TodoButton", "ShopButton", "MapButton"]
 # The advert pass's window, which opens by itself once a day.
@@ -157,6 +160,11 @@ def run(executable, folder, env):
         raise Failure(f"the screenshot is {size[0]} x {size[1]}, not the screen's size")
     if saved_energy(game.data) != energy:
         raise Failure(f"after the quit the saved purse holds {saved_energy(game.data)} energy, not {energy}")
+    # A returning player at the level of the star pass and the vault taps their buttons.
+    raise_saved_level(game.data, PASS_LEVEL)
+    code = visit_the_passes(executable, folder, env, {AD_PASS_VIEW: "CloseButton"})
+    if code != 0:
+        raise Failure(f"the game at level {PASS_LEVEL} exited with code {code}")
     return advert, conversation, collected
 
 
@@ -198,8 +206,9 @@ def main():
           f"then opened the to-do popup from the map's tasks button and paid A1's first task with Leaf, read its "
           f"{len(conversation)}-line conversation through and saw its bench placed, then reopened the popup, saw the "
           f"row tick and leave for its follow-ups and collected "
-          f"{', '.join(f'{amount} {reward}' for reward, amount in collected.items())} with the milestone's gift box "
-          f"({time.monotonic() - started:.1f} s)")
+          f"{', '.join(f'{amount} {reward}' for reward, amount in collected.items())} with the milestone's gift box, "
+          f"then, back at level {PASS_LEVEL}, clicked the star pass's buttons on the map and the board and the "
+          f"vault's tile, each opening its window ({time.monotonic() - started:.1f} s)")
     if os.environ.get("MZ_KEEP_WINDOW_TEST"):
         print(f"window: kept {folder}")
     else:

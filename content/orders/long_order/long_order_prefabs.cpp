@@ -138,8 +138,14 @@ LongOrderServeAnimationView* LongOrderPrefabs::BuildServeAnimation(Engine::Trans
 
 namespace {
 
+// On the home overlay's right side, under its five slots of buttons (the lowest, the remove-ads
+// offer's, ends with its name about 1055 below the top), clear of the left column, whose
+// feature buttons and offer icons run down from the top, and of the bottom bar.
+constexpr Engine::Vector2 kIconAnchor{1, 1};
+constexpr Engine::Vector2 kIconPosition{-100, -1145};
+
 OrderInviteIcon* BuildIcon(Engine::Transform* parent) {
-    GameObject* root = Node("OrderInviteIcon", parent, {0, 0.5f}, {110, 260}, {170, 170});
+    GameObject* root = Node("OrderInviteIcon", parent, kIconAnchor, kIconPosition, {170, 170});
     Paint(root, UI::Palette::kIconApricot);
     auto* icon = root->AddComponent<OrderInviteIcon>();
     GameObject* holder = Node("Character", root->transform(), {0.5f, 0.5f}, {0, 10}, {140, 140});

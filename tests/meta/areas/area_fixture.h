@@ -200,13 +200,13 @@ protected:
         area = root->AddComponent<Area>();
         area->id = Orvyn::KestrunFramework::ComponentId("A1");
         bench = DecorPrefabs::BuildSimpleItem(root->transform(), "T1", {-2.0f, 1.0f, 0.0f},
-                                              {"meta/decor/base_wood", "meta/decor/bench"});
+                                              {"meta/decor/base_wood", "meta/decor/bench", ""});
         tree = DecorPrefabs::BuildSimpleItem(root->transform(), "T2", {2.0f, 1.0f, 0.0f},
-                                             {"meta/decor/base_grass", "meta/decor/tree"});
+                                             {"meta/decor/base_grass", "meta/decor/tree", ""});
         flowers = DecorPrefabs::BuildOptionItem(root->transform(), "T3", {0.0f, -2.0f, 0.0f},
-                                                {{"meta/decor/base_grass", "meta/decor/tulips"},
-                                                 {"meta/decor/base_grass", "meta/decor/sunflowers"},
-                                                 {"meta/decor/base_grass", "meta/decor/roses"}},
+                                                {{"meta/decor/base_grass", "meta/decor/tulips", ""},
+                                                 {"meta/decor/base_grass", "meta/decor/sunflowers", ""},
+                                                 {"meta/decor/base_grass", "meta/decor/roses", ""}},
                                                 flowerOptions.get());
         area->_baseDecoreItems = {bench, tree, flowers};
         area->_revealSequenceDatas = {{Orvyn::KestrunFramework::ComponentId("T1"), 0.5f},

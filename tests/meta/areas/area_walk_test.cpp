@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/assets/addressables.h"
 #include "engine/input/input_injector.h"
+#include "engine/render/draw_list_builder.h"
 #include "engine/render/render_system.h"
 #include "engine/world/camera.h"
 #include "foundation/assets/asset_interfaces.h"
@@ -40,6 +43,13 @@ protected:
         auto handle = loader->LoadAsset<AreaTemplateSO>(Orvyn::Foundation::AssetAddress(areaId));
         EXPECT_TRUE(StepUntil([&] { return handle->IsDone; }, 5.0));
         return handle;
+    }
+    // The decor pictures the frame about to be shown draws (their sprite ids), in draw order.
+    static std::vector<std::string> DrawnDecor() {
+        std::vector<std::string> ids;
+        for (const Engine::DrawCommand& command : Engine::DrawListBuilder::Build().commands)
+            if (command.texture.name.rfind("meta/decor/", 0) == 0) ids.push_back(command.texture.name);
+        return ids;
     }
     static bool Decorated(const Area& area, const std::string& taskId) {
         Orvyn::MetaGame::BaseDecoreItem* item = area.ItemOf(taskId);
@@ -191,4 +201,30 @@ TEST_F(AreaWalkTest, BackFromTheBoardALongPressStillEntersDecoration) {
     Engine::InputInjector::PointerUp({at.x, at.y});
     Seconds(0.5);
     EXPECT_FALSE(edit->IsAreaColliderEnabled()) << "the long press did not reach the map";
+}
+
+// A1's bench and tree placed: the board, opened over the same world, draws none of the map's
+// decor (neither over its cells nor over its generators); back on the map they are drawn again.
+TEST_F(AreaWalkTest, TheBoardDrawsNoneOfTheMapsDecor) {
+    ASSERT_TRUE(GameDataStorage::SaveData(
+        AreaManager::kDataId, R"({"currentAreaId":"A1","currentAreaPlayerData":{"completedTaskIds":["T1","T2"]}})"));
+    BootToTheMap();
+    ASSERT_NE(Areas()->CurrentArea(), nullptr);
+    const std::vector<std::string> onTheMap = DrawnDecor();
+    ASSERT_NE(std::find(onTheMap.begin(), onTheMap.end(), "meta/decor/bench"), onTheMap.end()) << "no bench on the map";
+    ASSERT_NE(std::find(onTheMap.begin(), onTheMap.end(), "meta/decor/tree"), onTheMap.end()) << "no tree on the map";
+
+    OpenTheBoard();
+    CloseTheDaysRemoveAdsOffer();
+    EXPECT_TRUE(DrawnDecor().empty()) << "the board draws the map's " << DrawnDecor().front();
+    EXPECT_FALSE(Areas()->CurrentArea()->gameObject()->activeInHierarchy()) << "the area is live under the board";
+    // The board with the map's decor put away, for a look by eye.
+    ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("meta") / "board_after_decor.png"));
+
+    LeaveTheBoard();
+    CloseTheDaysRemoveAdsOffer();
+    Seconds(1);
+    EXPECT_EQ(DrawnDecor(), onTheMap) << "the map's decor is not drawn as before the board";
+    EXPECT_TRUE(Decorated(*Areas()->CurrentArea(), "T1"));
+    EXPECT_TRUE(Decorated(*Areas()->CurrentArea(), "T2"));
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/addressables.h"
@@ -29,10 +30,13 @@
 #include "foundation/component/framework_state.h"
 #include "foundation/component/root_library.h"
 #include "foundation/component/standard_behaviour_library.h"
+#include "meta/animation/skeletal_animation_play_behaviour.h"
 #include "meta/areas/area.h"
 #include "meta/areas/area_data.h"
 #include "meta/areas/area_template_content.h"
 #include "meta/areas/area_template_so.h"
+#include "meta/areas/decor_skeleton_look.h"
+#include "meta/areas/simple_decore_item.h"
 #include "meta/dialogue/dialog_system_handler.h"
 #include "meta/dialogue/dialogs_view.h"
 #include "meta/dialogue/dialogue_prefabs.h"
@@ -175,7 +179,7 @@ TEST_F(ShippedAreasTest, EachShippedTemplateBuildsAnAreaWhosePlacedDecorReadsByI
     const std::vector<Case> cases{
         {"A1",
          {"meta/decor/base_grass", "meta/decor/base_stone", "meta/decor/base_wood", "meta/decor/bench",
-          "meta/decor/fountain", "meta/decor/tree"}},
+          "meta/decor/fountain_urn", "meta/decor/tree"}},
         {"A2", {"meta/decor/base_grass", "meta/decor/base_stone", "meta/decor/bench", "meta/decor/palm"}},
     };
     for (const Case& c : cases) {
@@ -190,6 +194,18 @@ TEST_F(ShippedAreasTest, EachShippedTemplateBuildsAnAreaWhosePlacedDecorReadsByI
             for (const DecorGlyphs& look : item.looks)
                 for (const std::string& sprite : {look.base, look.glyph}) ExpectGlyph(sprite);
             for (const OptionData& option : item.optionDatas) ExpectGlyph(option.thumbnail);
+            // The chooser tells the options apart by their thumbnails: each draws its own
+            // option's object, and no two alike.
+            ASSERT_LE(item.optionDatas.size(), item.looks.size()) << item.taskId;
+            std::vector<std::string> pictures;
+            for (std::size_t i = 0; i < item.optionDatas.size(); ++i) {
+                const std::string thumbnail = Engine::Sprites::Get(item.optionDatas[i].thumbnail)->glyph();
+                EXPECT_EQ(thumbnail, Engine::Sprites::Get(item.looks[i].glyph)->glyph())
+                    << item.taskId << " option " << i << "'s thumbnail is not its object";
+                EXPECT_EQ(std::count(pictures.begin(), pictures.end(), thumbnail), 0)
+                    << item.taskId << " option " << i << "'s thumbnail is another option's";
+                pictures.push_back(thumbnail);
+            }
         }
 
         Area* area = areaTemplate->Instantiate(map);
@@ -210,6 +226,61 @@ TEST_F(ShippedAreasTest, EachShippedTemplateBuildsAnAreaWhosePlacedDecorReadsByI
         if (std::string(c.areaId) == "A1") {
             ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("meta_areas") / "shipped_a1.png"));
         }
+        Engine::Destroy(area->gameObject());
+        Engine::Step(kDt);
+    }
+}
+
+// A1's tree and A2's palm are animated by their skeletons: placed, each sways on its looping
+// idle animation; hidden for the area's reveal, it is out of sight, then grows in over the
+// reveal animation and sways again.
+TEST_F(ShippedAreasTest, TheShippedTreeAndPalmSwayOnTheirSkeletons) {
+    const std::pair<const char*, const char*> cases[] = {{"A1", "T2"}, {"A2", "T1"}};
+    for (const auto& [areaId, taskId] : cases) {
+        SCOPED_TRACE(areaId);
+        Engine::Ref<AreaTemplateSO> areaTemplate = LoadTemplate(areaId);
+        ASSERT_TRUE(areaTemplate);
+        Area* area = areaTemplate->Instantiate(map);
+        ASSERT_NE(area, nullptr);
+        AreaData record = AreaData::CreateDefault(areaId);
+        record.MarkTaskComplete(areaId, taskId);
+        area->Init(record.GetCurrentAreaPlayerData());
+        area->gameObject()->SetActive(true);
+        area->LoadArea();
+        Engine::Step(kDt);
+
+        auto* item = dynamic_cast<SimpleDecoreItem*>(area->ItemOf(taskId));
+        ASSERT_NE(item, nullptr);
+        auto* behaviour = dynamic_cast<Animation::SkeletalAnimationPlayBehaviour*>(item->animatorPlayBehaviour.get());
+        ASSERT_NE(behaviour, nullptr) << taskId << " is not animated by a skeleton";
+        ASSERT_TRUE(behaviour->animator && behaviour->animator->valid()) << "its skeleton has no data";
+        auto* look = behaviour->GetComponent<DecorSkeletonLook>();
+        ASSERT_NE(look, nullptr);
+        const auto current = [&] {
+            const auto entry = behaviour->animator->AnimationState().GetCurrent(0);
+            return entry ? entry->animationName() : std::string();
+        };
+        EXPECT_EQ(current(), "idle");
+        EXPECT_TRUE(look->IsShown());
+        float least = 0.0f, most = 0.0f;
+        for (int frame = 0; frame < 60; ++frame) {
+            Engine::Step(kDt);
+            least = std::min(least, look->Lean());
+            most = std::max(most, look->Lean());
+        }
+        EXPECT_LT(least, -1.0f) << "the placed decor does not sway";
+        EXPECT_GT(most, 1.0f) << "the placed decor does not sway";
+
+        item->HideItem();
+        Engine::Step(kDt);
+        EXPECT_FALSE(look->IsShown()) << "hidden for the reveal, it still shows";
+        item->PlayRevealAnimation();
+        Engine::Step(kDt);
+        Engine::Step(kDt);
+        EXPECT_EQ(current(), "reveal");
+        EXPECT_TRUE(look->IsShown());
+        ASSERT_TRUE(StepUntil([&] { return current() == "idle"; }, 100)) << "the reveal does not end in the idle sway";
+
         Engine::Destroy(area->gameObject());
         Engine::Step(kDt);
     }

@@ -10,12 +10,16 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 #include "meta/downloads/area_asset_state_handler.h"
 
 #include "engine/assets/addressables.h"
 #include "engine/input/input_injector.h"
 #include "engine/render/render_system.h"
 #include "engine/world/camera.h"
+#include "features/iap_offer/iap_offer_manager.h"
+#include "features/iap_offer/views/iap_offer_icon.h"
+#include "features/iap_offer/views/iap_offer_view.h"
 #include "gameflow/home/bottom_bar_view.h"
 #include "gameflow/shell/rate_us_popup.h"
 #include "meta/area_views/area_view.h"
@@ -66,6 +70,22 @@ protected:
             << "no list";
         Seconds(1.5);
     }
+    // The shadows of the decor to come show at exactly these tasks' items, drawn where the
+    // item stands; the other items show none.
+    void ExpectShadowsOf(const std::vector<std::string>& next) {
+        Orvyn::MetaGame::Area* area = Areas()->CurrentArea();
+        ASSERT_NE(area, nullptr);
+        for (const auto& item : area->_baseDecoreItems) {
+            const bool expected = std::find(next.begin(), next.end(), item->TaskId()) != next.end();
+            EXPECT_EQ(item->IsPlaceholderShown(), expected) << item->TaskId();
+            if (!expected) continue;
+            Engine::GameObject* shadow = item->_placeholder->transform()->Find("NextDecorShadow")->gameObject();
+            const auto drawn = DrawnRect(shadow);
+            ASSERT_TRUE(drawn.has_value()) << item->TaskId() << "'s shadow is not drawn";
+            const Engine::Vector3 at = Engine::Camera::main()->WorldToScreenPoint(item->transform()->position());
+            EXPECT_NEAR(drawn->center().x, at.x, drawn->width) << item->TaskId() << "'s shadow is not at its place";
+        }
+    }
     void SaveTheOption() {
         Click(ButtonUnder(Chooser(), "SaveButton"), kDt);
         ASSERT_TRUE(StepUntil([&] { return !Shown<OptionSelectionView>(); }, 3.0)) << "the chooser stays";
@@ -77,6 +97,9 @@ protected:
 TEST_F(A1PlaythroughWalkTest, TheFirstTwoTasksArePaidPlayedPlacedAndRewardedWithTheirChests) {
     ASSERT_NO_FATAL_FAILURE(ToTheMap());
     ASSERT_EQ(Tasks()->CurrentTaskAreaData()->areaId.stringId, "A1");
+    // Where the first decor will go: the bench's shadow at its place, nothing of the others.
+    ASSERT_NO_FATAL_FAILURE(ExpectShadowsOf({"T1"}));
+    ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("meta") / "playthrough_next_decor.png"));
     SetLeaf(0);
 
     // No leaf: the shortage road; then one leaf pays T1, whose conversation plays before its bench.
@@ -93,6 +116,8 @@ TEST_F(A1PlaythroughWalkTest, TheFirstTwoTasksArePaidPlayedPlacedAndRewardedWith
               R"({"areaid":"A1","runningTasks":[{"taskId":"T1","taskState":2},{"taskId":"T2","taskState":3},)"
               R"({"taskId":"T3","taskState":3}],"completedTaskCount":1,"lastRewardClaimedPercentage":0})");
     EXPECT_NE(AreaRecord().find(R"("completedTaskIds":["T1"])"), std::string::npos) << AreaRecord();
+    // The bench stands; its follow-ups wait in the queue until its row has left.
+    ASSERT_NO_FATAL_FAILURE(ExpectShadowsOf({}));
     ASSERT_NO_FATAL_FAILURE(RestartAndReadBack());
 
     // T1's row leaves at the next opening: its 50 coins, then the Small chest at 33 %.
@@ -106,6 +131,8 @@ TEST_F(A1PlaythroughWalkTest, TheFirstTwoTasksArePaidPlayedPlacedAndRewardedWith
               R"("completedTaskCount":1,"lastRewardClaimedPercentage":33})");
     EXPECT_EQ(Todo()->TaskViews().size(), 2u) << "T1's follow-ups are not listed";
     ASSERT_NO_FATAL_FAILURE(CloseTheTodoPopup());
+    // The tree and the fountain, open now, show where they will go.
+    ASSERT_NO_FATAL_FAILURE(ExpectShadowsOf({"T2", "T3"}));
     ASSERT_NO_FATAL_FAILURE(RestartAndReadBack());
     EXPECT_EQ(Purse("Coin"), coins + 90);
 
@@ -240,6 +267,29 @@ TEST_F(A1PlaythroughWalkTest, TheLastTasksOptionIsChosenAndTheAreaEndsWithTheUnl
     EXPECT_EQ(TaskRecord(), R"({"areaid":"A2","runningTasks":[{"taskId":"T1","taskState":0}],"completedTaskCount":0,)"
                             R"("lastRewardClaimedPercentage":0})");
     EXPECT_NE(AreaRecord().find(R"("currentAreaId":"A2")"), std::string::npos) << AreaRecord();
+
+    // A2's offer comes with A2, in this run: it opens by itself and its icon stands in the home
+    // screen's left column, drawn and taking taps once the popup is closed.
+    auto* offers = game->FindOne<Orvyn::Feature::IAPOffer::IAPOfferManager>();
+    ASSERT_NE(offers, nullptr);
+    auto* areaOffer = dynamic_cast<Orvyn::Feature::IAPOffer::IAPOfferView*>(offers->TryGetOfferView("NewAreaOffer"));
+    auto* areaIcon = dynamic_cast<Orvyn::Feature::IAPOffer::IAPOfferIcon*>(offers->TryGetOfferIcon("NewAreaOffer"));
+    ASSERT_NE(areaOffer, nullptr) << "A2's offer was not loaded";
+    ASSERT_NE(areaIcon, nullptr);
+    EXPECT_TRUE(StepUntil([&] { return areaOffer->gameObject()->activeInHierarchy(); }, 10.0))
+        << "A2's offer did not open by itself at A2's unlock";
+    OfferPopups::CloseTheOffers(*game, kDt);
+    Seconds(1);
+    ASSERT_TRUE(areaIcon->IsShown()) << "no icon of A2's offer before a restart";
+    ASSERT_TRUE(offers->iconParent);
+    EXPECT_TRUE(areaIcon->transform()->IsChildOf(offers->iconParent.get()))
+        << "the offer's icon is not in the left column's offers";
+    const auto tap = TapPointOf(areaIcon->_button.get());
+    ASSERT_TRUE(tap.has_value()) << "the offer's icon is not drawn";
+    EXPECT_EQ(HitAt(*tap).clickHandler, areaIcon->_button.get())
+        << "the offer's icon is covered by " << PathOf(HitAt(*tap).top);
+    ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("meta") / "playthrough_a2_offer_icon.png"));
+
     ASSERT_NO_FATAL_FAILURE(RestartAndReadBack());
     EXPECT_EQ(Areas()->CurrentAreaId(), "A2");
 }
