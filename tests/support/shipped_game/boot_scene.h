@@ -75,6 +75,12 @@ protected:
     // (its two tutorials), so its conversation and pack do not cover the map at the start;
     // unless a test clears this to meet them.
     bool collectionTutorialSeen = true;
+    // A returning player has been led from the board to the first paid task (the chain a serve
+    // on level 3 starts, and the to-do list's own) and through the long orders' invitation, so
+    // their tutorials do not cover the screens a walk meets; unless a test clears these to meet
+    // them.
+    bool metaTutorialsSeen = true;
+    bool longOrderTutorialsSeen = true;
     Trace trace;
     GameManager* game = nullptr;
     Orvyn::CoreGame::StartUpReporter* reporter = nullptr;
@@ -174,7 +180,8 @@ protected:
     }
 
     // The saved tutorial record of a player who has finished the first-time tutorial, the
-    // collection's two unless collectionTutorialSeen is cleared, and the tutorials listed in
+    // collection's two unless collectionTutorialSeen is cleared, the map's and the long orders'
+    // unless metaTutorialsSeen and longOrderTutorialsSeen are, and the tutorials listed in
     // alsoCompleted; the records an earlier start saved stay as they were.
     void SaveFtueCompleted() const {
         using namespace Orvyn::CoreGame;
@@ -187,6 +194,13 @@ protected:
         if (collectionTutorialSeen)
             completed.insert(completed.end(), {Tutorials::TutorialType::CollectionPacketUnlocked,
                                                Tutorials::TutorialType::CollectionOpen});
+        if (metaTutorialsSeen)
+            completed.insert(completed.end(),
+                             {Tutorials::TutorialType::ToDo, Tutorials::TutorialType::ClickOnToDoButtonInMeta,
+                              Tutorials::TutorialType::Area});
+        if (longOrderTutorialsSeen)
+            completed.insert(completed.end(), {Tutorials::TutorialType::LongOrder, Tutorials::TutorialType::LongOrder1,
+                                               Tutorials::TutorialType::LongOrder2});
         completed.insert(completed.end(), alsoCompleted.begin(), alsoCompleted.end());
         for (const Tutorials::TutorialType type : completed) {
             auto found = std::find_if(records.begin(), records.end(), [type](const auto& r) { return r.type == type; });
