@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/rect_transform.h"
@@ -13,6 +14,7 @@
 #include "gameflow/tutorial/tap_tutotial_step.h"
 #include "gameflow/tutorial/tutorial.h"
 #include "gameflow/tutorial_visuals/highlighter_size_controller.h"
+#include "gameflow/tutorial_visuals/tutorial_highlighter_input.h"
 #include "gameflow/tutorial_visuals/tutorial_object.h"
 #include "gameflow/tutorial_visuals/tutorial_overlay_prefab.h"
 #include "gameflow/tutorial_visuals/tutorial_screen_space.h"
@@ -74,7 +76,8 @@ TapTutotialStep* TutorialBuildParts::AddTapStep(Tutorial* tutorial, const TapSte
     // end undoes exactly that.
     auto lifted = std::make_shared<Engine::Ref<TutorialObject>>();
     auto heard = std::make_shared<std::vector<Engine::Ref<Engine::Button>>>();
-    step->OnStartStep.Add(step, [stepRef, highlightRef, lifted, heard, spec, show = chat.show] {
+    auto relay = std::make_shared<Engine::Ref<TutorialHighlighterInput>>();
+    step->OnStartStep.Add(step, [stepRef, highlightRef, lifted, heard, relay, spec, show = chat.show] {
         TapTutotialStep* s = stepRef.get();
         if (!s) return;
         Engine::Transform* target = spec.target ? spec.target() : nullptr;
@@ -93,6 +96,9 @@ TapTutotialStep* TutorialBuildParts::AddTapStep(Tutorial* tutorial, const TapSte
                     if (s->IsStepActive() && !s->IsWaitingToShow()) s->EndStep();
                 });
             }
+        } else if (!spec.lift && !target->gameObject()->GetComponent<TutorialHighlighterInput>()) {
+            // Any other drawing of a popup hands its tap to the step as the highlighter would.
+            *relay = target->gameObject()->AddComponent<TutorialHighlighterInput>();
         }
         if (spec.lift) {
             TutorialObject* lift = LiftOf(target);
@@ -111,7 +117,9 @@ TapTutotialStep* TutorialBuildParts::AddTapStep(Tutorial* tutorial, const TapSte
         }
         if (show) show(spec.term, ChatLocationAbove(target, spec.chatRise));
     });
-    step->OnEndStep.Add(step, [highlightRef, lifted, hide = chat.hide] {
+    step->OnEndStep.Add(step, [highlightRef, lifted, relay, hide = chat.hide] {
+        if (TutorialHighlighterInput* input = relay->get()) Engine::Destroy(input);
+        *relay = {};
         if (HighlighterSizeController* h = highlightRef.get()) h->DeactivateHighlighter();
         if (TutorialObject* l = lifted->get()) l->ResetLayer();
         *lifted = {};
