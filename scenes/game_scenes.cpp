@@ -161,6 +161,8 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddLongOrders(parts, home);
     MainSceneContent::AddDialogue(parts);
     MainSceneContent::AddMeta(parts, camera);
+    // The tutorials from the board to the first paid task, over the bars and the to-do list.
+    MainSceneContent::AddMetaTutorials(parts, home);
     MainSceneContent::AddStarPass(parts);
     MainSceneContent::AddDailyTasks(parts, home);
     MainSceneContent::AddDailyTaskViews(parts);
