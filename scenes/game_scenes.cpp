@@ -162,6 +162,8 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddDialogue(parts);
     MainSceneContent::AddMeta(parts, camera);
     MainSceneContent::AddAreaName(parts, home);
+    // The tutorials from the board to the first paid task, over the bars and the to-do list.
+    MainSceneContent::AddMetaTutorials(parts, home);
     MainSceneContent::AddStarPass(parts);
     MainSceneContent::AddDailyTasks(parts, home);
     MainSceneContent::AddDailyTaskViews(parts, home);

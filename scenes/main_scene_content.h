@@ -210,6 +210,11 @@ void AddCollectionViews(MainSceneParts& parts, Engine::GameObject* homeScreen);
 // The chat hooks of the tutorial overlay AddFeatureViews placed (none before it).
 FtueTutorialBuilder::ChatHooks TutorialChatHooks();
 
+// The tutorials from the board to the first paid task: the board bar's to-do button, the map's
+// tasks button and the to-do list's pay button (main_scene_meta_tutorials.cpp); after AddMeta,
+// which builds the list.
+void AddMetaTutorials(MainSceneParts& parts, Engine::GameObject* homeScreen);
+
 }  // namespace MainSceneContent
 
 }  // namespace Orvyn::CoreGame

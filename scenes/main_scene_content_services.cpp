@@ -5,12 +5,16 @@
 #include "content/levels/order_serve_extras.h"
 #include "content/orders/long_order/long_order_manager.h"
 #include "content/orders/long_order/long_order_prefabs.h"
+#include "content/orders/long_order/order_request_accepted_view.h"
+#include "content/orders/long_order/order_request_start_view.h"
 #include "content/orders/welcome_back/welcome_back_order_remote_config.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/data_assets.h"
 #include "engine/core/log.h"
 #include "engine/io/files.h"
+#include "engine/scene/game_object.h"
 #include "gameflow/home/home_view.h"
+#include "gameflow/tutorial/long_order_tutorial_builder.h"
 #include "scenes/main_scene_content.h"
 
 namespace Orvyn::CoreGame::MainSceneContent {
@@ -75,6 +79,11 @@ void AddLongOrders(MainSceneParts& parts, Engine::GameObject* homeScreen) {
     // take the screen hide.
     auto* home = homeScreen ? homeScreen->GetComponentInChildren<HomeView>(true) : nullptr;
     LongOrderPrefabs::Build(*manager, parts.canvas, kPopupCanvasOrder + 1, home ? home->transform() : nullptr);
+    // The story's tutorials point at the invite icon, the two popups and the card.
+    Engine::GameObject* tutorials = Engine::GameObject::Create("LongOrderTutorials");
+    LongOrderTutorialBuilder::Build(
+        tutorials->transform(), parts.canvas->GetComponentInChildren<OrderRequestStartView>(true),
+        parts.canvas->GetComponentInChildren<OrderRequestAcceptedView>(true), TutorialChatHooks());
 }
 
 }  // namespace Orvyn::CoreGame::MainSceneContent

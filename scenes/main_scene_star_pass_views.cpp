@@ -1,8 +1,11 @@
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
+#include "features/star_pass/star_pass_meta_button.h"
 #include "features/star_pass/star_pass_prefabs.h"
+#include "features/star_pass/star_pass_view.h"
 #include "gameflow/home/gameplay_view.h"
 #include "gameflow/home/home_view.h"
+#include "gameflow/tutorial/star_pass_tutorial_builder.h"
 #include "scenes/main_scene_content.h"
 
 namespace Orvyn::CoreGame::MainSceneContent {
@@ -25,7 +28,7 @@ constexpr Engine::Vector2 kCoreButtonPosition{460, 360};
 
 void AddStarPassViews(MainSceneParts& parts, Engine::GameObject* homeScreen) {
     StarPassPrefabs::RegisterTemplates();
-    StarPassPrefabs::BuildStarPassView(parts.canvas);
+    Feature::StarPass::StarPassView* window = StarPassPrefabs::BuildStarPassView(parts.canvas);
     StarPassPrefabs::BuildPurchaseOfferPopUp(parts.canvas);
     StarPassPrefabs::BuildLastChanceView(parts.canvas);
     StarPassPrefabs::BuildUnclaimedRewardView(parts.canvas);
@@ -35,7 +38,11 @@ void AddStarPassViews(MainSceneParts& parts, Engine::GameObject* homeScreen) {
         Engine::Log::Error("GameScenes: no home screen; the star pass has no buttons");
         return;
     }
-    StarPassPrefabs::BuildMetaButton(home->transform(), kMetaButtonAnchor, kMetaButtonPosition);
+    Feature::StarPass::StarPassMetaButton* button =
+        StarPassPrefabs::BuildMetaButton(home->transform(), kMetaButtonAnchor, kMetaButtonPosition);
+    // The pass's tutorial opens the window from the map's button and points into it.
+    Engine::GameObject* tutorials = Engine::GameObject::Create("StarPassTutorials");
+    StarPassTutorialBuilder::Build(tutorials->transform(), button, window, TutorialChatHooks());
     StarPassPrefabs::BuildCoreButton(bar->transform(), {0.5f, 0.5f}, kCoreButtonPosition);
 }
 

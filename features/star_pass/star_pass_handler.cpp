@@ -2,9 +2,11 @@
 
 #include <utility>
 
+#include "board/items/data/i_tutorial_running_check.h"
 #include "contracts/neighbours/home_neighbours.h"
 #include "contracts/neighbours/tutorial_services.h"
 #include "contracts/popups/i_star_pass_purchase_offer_pop_up.h"
+#include "contracts/tutorial/i_tutorial_step_setup.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/culture/culture.h"
@@ -254,10 +256,15 @@ void StarPassHandler::CheckForActiveTutorial() {
         if (!window) Engine::Log::Warning(std::string(kLog) + "no star pass window in the scene; no tutorial");
         return;
     }
+    // The window shown for the tutorial gives its second step the fill's time as its wait.
+    ActiveTutorial = CoreGame::Tutorials::TutorialType::StarPass;
+    // The tutorial opens the window from the map's button. The queue counts the entry as open
+    // until the window closes, so when the tutorial cannot run the window opens at once.
     auto openWindow = Engine::BindTo(this, [this] {
-        ShowStarPassView();
         if (auto* tutorials = FindOne<CoreGame::ITutorialManager>())
             tutorials->ActiveTutorial(CoreGame::Tutorials::TutorialType::StarPass);
+        const auto* running = FindOne<CoreGame::ITutorialRunningCheck>();
+        if (!running || !running->IsTutorialRunning(CoreGame::Tutorials::TutorialType::StarPass)) ShowStarPassView();
     });
     Queue(window, Engine::BindTo(this, [this, openWindow]() mutable {
               const auto* mode = FindOne<UI::IGameManagerPlayMode>();
@@ -271,11 +278,9 @@ void StarPassHandler::CheckForActiveTutorial() {
 }
 
 void StarPassHandler::SetTutorialWaitTime(float waitTime) {
-    // No tutorial of the game waits for the window's fill: nothing sets ActiveTutorial, and a
-    // tutorial's steps are the game flow's, out of reach here.
     if (ActiveTutorial == CoreGame::Tutorials::TutorialType::None) return;
-    Engine::Log::Info(std::string(kLog) + "the tutorial's wait of " + std::to_string(waitTime) +
-                      " s is left to its own steps");
+    // The second step points into the window once its fill has played.
+    if (auto* steps = FindOne<CoreGame::ITutorialStepSetup>()) steps->SetStepWaitTime(ActiveTutorial, 1, waitTime);
 }
 
 }  // namespace Orvyn::Feature::StarPass

@@ -50,7 +50,8 @@ public:
     CommonPurchaseSystem::IAPPurchaseDataRef superPassIAPPurchaseData;
     CommonPurchaseSystem::IAPPurchaseDataRef dailyTaskPremiumIAPPurchaseData;
 
-    // The tutorial whose second step waits for the window's fill animation; None unless set.
+    // The tutorial whose second step waits for the window's fill animation: the pass's own once
+    // it has queued it, None before.
     CoreGame::Tutorials::TutorialType ActiveTutorial = CoreGame::Tutorials::TutorialType::None;
 
     // The three products' grants join the purchase road's table.

@@ -9,6 +9,7 @@
 #include "board/generators/i_tutorial_stop.h"
 #include "board/items/data/i_tutorial_running_check.h"
 #include "contracts/neighbours/tutorial_services.h"
+#include "contracts/tutorial/i_tutorial_step_setup.h"
 #include "contracts/tutorial/tutorial_type.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
@@ -41,6 +42,7 @@ class TutorialManager : public KestrunFramework::CustomBehaviour,
                         public Persistence::ILegacyDataMigration,
                         public ITutorialManager,
                         public ITutorialChain,
+                        public ITutorialStepSetup,
                         public ITutorialRunningCheck,
                         public ITutorialStop,
                         public IPopupTutorialManager,
@@ -70,6 +72,11 @@ public:
     void WaitAndActiveTutorial(TutorialType type, float waitTime);
     // Starts the tutorial of that type without any check.
     void StartTutorial(TutorialType type);
+
+    // ---- Setting up steps (tutorial_step_setup.cpp) ----
+    // The target of a tap, hold or non-intrusive tap step; false for another kind.
+    bool SetStepTarget(TutorialType type, std::size_t stepIndex, Engine::Transform* target) override;
+    bool SetStepWaitTime(TutorialType type, std::size_t stepIndex, float seconds) override;
 
     // ---- Questions ----
     // The first registered tutorial of the type; logged when there is none.

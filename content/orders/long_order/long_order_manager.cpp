@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "board/items/data/i_tutorial_running_check.h"
 #include "content/orders/long_order/order_invite_icon.h"
 #include "content/orders/long_order/order_request_start_view.h"
 #include "content/orders/long_order/story_services.h"
 #include "contracts/neighbours/tutorial_services.h"
+#include "contracts/tutorial/i_tutorial_step_setup.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/json/json_full_profile.h"
@@ -66,16 +68,22 @@ void LongOrderManager::InitOrderIcon() {
     if (tutorials && tutorials->IsTutorialCompleted(TutorialType::LongOrder2)) return;
     auto* popups = FindOne<Persistence::IAutoPopupHandler>();
     if (!popups || !orderRequestStartView) return;
-    // The queue counts the entry as an open popup until the view it names closes, so its
-    // action shows that view: a tutorial that cannot run would otherwise hold every later popup.
-    popups->AddInAutoPopupList(Engine::Ref<Engine::Behaviour>(orderRequestStartView.get()), Engine::BindTo(this, [this] {
-                                   if (orderRequestStartView) orderRequestStartView->ShowView();
+    // The queue counts the entry as an open popup until the view it names closes. The tutorial
+    // leads the player to that view from the icon; when it cannot run, the view opens at once,
+    // or it would hold every later popup.
+    popups->AddInAutoPopupList(Engine::Ref<Engine::Behaviour>(orderRequestStartView.get()),
+                               Engine::BindTo(this, [this] {
                                    CheckForTutorial();
+                                   auto* running = FindOne<ITutorialRunningCheck>();
+                                   if (running && running->IsTutorialRunning(TutorialType::LongOrder)) return;
+                                   if (orderRequestStartView) orderRequestStartView->ShowView();
                                }));
 }
 
 void LongOrderManager::CheckForTutorial() {
     Engine::Log::Info("Long Order Tutorial Start");
+    if (auto* steps = FindOne<ITutorialStepSetup>())
+        steps->SetStepTarget(TutorialType::LongOrder, 0, orderInviteIcon ? orderInviteIcon->transform() : nullptr);
     if (auto* tutorials = FindOne<ITutorialManager>()) tutorials->ActiveTutorial(TutorialType::LongOrder);
 }
 

@@ -1,6 +1,8 @@
 // The long-order chain of the shipped game from the invitation on the map screen to the serve
 // on the board, across restarts of the process: the accepted order waits on disk, its card
-// comes back at every board start, and its serve takes the order's chains out of the game.
+// comes back at every board start, and its serve takes the order's chains out of the game. The
+// first time, the long orders' tutorials lead the way: the hand on the invitation, the request's
+// start button, the accepted popup's go button and the card on the board.
 
 #include <gtest/gtest.h>
 
@@ -14,10 +16,13 @@
 #include "content/orders/long_order/order_request_accepted_view.h"
 #include "content/orders/long_order/order_request_start_view.h"
 #include "economy/storage/game_storage_handler.h"
+#include "engine/core/log.h"
 #include "engine/world/camera.h"
 #include "gameflow/home/top_view.h"
 #include "gameflow/home/top_view_counter_element.h"
+#include "gameflow/tutorial/tutorial_manager.h"
 #include "support/shipped_game/conversation_walk.h"
+#include "support/shipped_game/tutorial_walk.h"
 #include "support/shipped_game/welcome_back_walk.h"
 #include "ui/helpers/camera_ref_holder.h"
 
@@ -73,6 +78,8 @@ protected:
 }  // namespace
 
 TEST_F(LongOrderWalkTest, InvitationAcceptedOnTheMapIsServedOnTheBoardAfterARestart) {
+    // A player who meets the long orders for the first time: their tutorials lead the way.
+    longOrderTutorialsSeen = false;
     // The order asks for a layer cake and a slice of cake; a cupcake lies beside them.
     // The storage keeps a cupcake between two honey jars.
     SaveBoard(10, {{30, "3_Dessert"}, {31, "2_Dessert"}, {32, "1_Dessert"}, {33, "1_Pizza"}, {34, "1_Pizza"}}, "null", "null",
@@ -81,20 +88,35 @@ TEST_F(LongOrderWalkTest, InvitationAcceptedOnTheMapIsServedOnTheBoardAfterARest
               R"({"itemId":"1_Dessert","data":"{\"itemId\":\"1_Dessert\"}"},)"
               R"({"itemId":"2_Honey","data":"{\"itemId\":\"2_Honey\"}"}]},)"
               R"("CurrentSlotCount":5,"SingleSlotCostIndex":0,"IsOldItemGiven":true})");
-    BootToTheMap();
+    Engine::LogCapture log;
+    ToTheMap();
     EXPECT_TRUE(IconShown()) << "the invitation waits on the map";
     EXPECT_EQ(SavedChain()["currentOrderIndex"], 0);
-    // The popup queue opens the request by itself; the icon opens it too.
-    if (!StepUntil([&] { return Shown<OrderRequestStartView>(); }, 5.0)) {
-        TapOn(Find<OrderInviteIcon>(), kDt);
-        ASSERT_TRUE(StepUntil([&] { return Shown<OrderRequestStartView>(); }, 3.0)) << "the request did not open";
-    }
-    Seconds(1);
-    Click(ButtonUnder(Find<OrderRequestStartView>(), "StartButton"), kDt);
+    // The popup queue starts the invitation's tutorial: the hand on the icon, the map still
+    // usable; the icon's tap opens the request.
+    auto* tutorials = Find<TutorialManager>();
+    ASSERT_NE(tutorials, nullptr);
+    ASSERT_TRUE(
+        StepUntil([&] { return tutorials->IsTutorialRunning(TutorialType::LongOrder) && Drawn("HandImage"); }, 5.0))
+        << "the invitation's tutorial did not show";
+    EXPECT_FALSE(Shown<OrderRequestStartView>()) << "the request opened before the icon was tapped";
+    Seconds(0.5);
+    EXPECT_TRUE(TutorialWalk::ShownOver(Find<OrderInviteIcon>()->gameObject(), false));
+    TutorialWalk::Screenshot("long_order_invite");
+    TapOn(Find<OrderInviteIcon>(), kDt);
+    ASSERT_TRUE(StepUntil([&] { return Shown<OrderRequestStartView>(); }, 3.0)) << "the request did not open";
+    // Then the hand on the request's start button, over the dim.
+    Engine::Button* start = ButtonUnder(Find<OrderRequestStartView>(), "StartButton");
+    ASSERT_TRUE(StepUntil([&] { return TutorialWalk::ShownOver(start->gameObject(), true, false); }, 3.0))
+        << TutorialWalk::ShownOver(start->gameObject(), true, false).message();
+    Seconds(0.5);
+    TutorialWalk::Screenshot("long_order_start");
+    TutorialWalk::TapTarget(start->gameObject(), kDt);
     // The request's conversation, read through, brings the accepted popup.
     ASSERT_TRUE(StepUntil([&] { return ConversationWalk::ShownConversation(*game) != nullptr; }, 3.0));
     EXPECT_EQ(ConversationWalk::ReadThrough(*game, kDt), "long_order_cake_start");
     ASSERT_TRUE(StepUntil([&] { return Shown<OrderRequestAcceptedView>(); }, 3.0));
+    EXPECT_EQ(TutorialWalk::SavedState(TutorialType::LongOrder), 2) << "the invitation's tutorial is not saved as done";
     EXPECT_TRUE(SavedChain()["isRequestAccepted"].get<bool>());
     EXPECT_FALSE(IconShown());
     EXPECT_TRUE(CabinetInTheGiftQueue()) << "accepting hands over the cabinet";
@@ -103,12 +125,35 @@ TEST_F(LongOrderWalkTest, InvitationAcceptedOnTheMapIsServedOnTheBoardAfterARest
     EXPECT_EQ(SentEvents::SentStartingWith("design Long_Order_"),
               (std::vector<std::string>{"design Long_Order_Accepted:0:10"}));
 
-    // Its go button takes the player to the board, where the card waits.
-    Seconds(1);
-    Click(ButtonUnder(Find<OrderRequestAcceptedView>(), "LetsGoButton"), kDt);
+    // The accepted popup's tutorial points at its go button, which takes the player to the
+    // board, where the card waits.
+    Engine::Button* letsGo = ButtonUnder(Find<OrderRequestAcceptedView>(), "LetsGoButton");
+    ASSERT_TRUE(StepUntil([&] { return TutorialWalk::ShownOver(letsGo->gameObject(), true, false); }, 3.0))
+        << TutorialWalk::ShownOver(letsGo->gameObject(), true, false).message();
+    Seconds(0.5);
+    TutorialWalk::Screenshot("long_order_lets_go");
+    TutorialWalk::TapTarget(letsGo->gameObject(), kDt);
     ASSERT_TRUE(StepUntil([&] { return Board() && Drawn("MapButton"); }, 6.0)) << "the board did not open";
-    Seconds(1);
+    EXPECT_EQ(TutorialWalk::SavedState(TutorialType::LongOrder1), 2);
     EXPECT_EQ(Cards("long_"), std::vector<std::string>{"long_cake"});
+    // On the board the last of them points at the first item the card asks for, seen through the
+    // dim.
+    ASSERT_TRUE(
+        StepUntil([&] { return tutorials->IsTutorialRunning(TutorialType::LongOrder2) && Drawn("HandImage"); }, 5.0))
+        << "the card's tutorial did not show";
+    Seconds(0.5);
+    Engine::GameObject* longCard = nullptr;
+    for (const auto& view : Strip()->GetOrderViews())
+        if (view && view->order && view->order->OrderId() == "long_cake" && !view->GetOrderItemsViews().empty())
+            longCard = view->GetOrderItemsViews().front()->gameObject();
+    ASSERT_NE(longCard, nullptr);
+    EXPECT_TRUE(TutorialWalk::ShownOver(longCard, true, false));
+    TutorialWalk::Screenshot("long_order_card");
+    TutorialWalk::TapTarget(longCard, kDt);
+    ASSERT_TRUE(StepUntil([&] { return !Drawn("HandImage") && !tutorials->IsAnyTutorialActive(); }, 3.0));
+    EXPECT_EQ(TutorialWalk::SavedState(TutorialType::LongOrder2), 2);
+    for (const auto& entry : log.Entries())
+        EXPECT_EQ(entry.message.find("Tutorial not found for type :LongOrder"), std::string::npos) << entry.message;
 
     // A new process: the accepted order is read back and its card shows again.
     RestartOnTheBoard();

@@ -22,8 +22,12 @@ namespace {
 
 class StarPassViewsWalkTest : public ClaimWalkTest {
 protected:
-    // The pass meets this player for the first time.
-    StarPassViewsWalkTest() { starPassIntroSeen = false; }
+    // The pass meets this player for the first time; its tutorial, met in its own walk, is
+    // done, so the start opens the window itself.
+    StarPassViewsWalkTest() {
+        starPassIntroSeen = false;
+        alsoCompleted = {Orvyn::CoreGame::Tutorials::TutorialType::StarPass};
+    }
     StarPassView* Window() const { return game->FindOne<StarPassView>(); }
     bool Animating() const { return Window() && Window()->IsAnimating(); }
     // The start's own popups, one after another: a reward to claim, the window the pass's

@@ -4,6 +4,8 @@
 #include "board/items/data/simple_source_item_data_so.h"
 #include "engine/core/log.h"
 #include "engine/random/random.h"
+#include "gameflow/tutorial/merge_tutorial_step.h"
+#include "gameflow/tutorial/non_intrusive_tap_tutorial_step.h"
 #include "tutorial_scene.h"
 
 using namespace TutorialScene;
@@ -330,6 +332,37 @@ TEST_F(TutorialManagerTest, AMissingTutorialIsLoggedAndNothingStarts) {
     EXPECT_TRUE(elements->background);
     Frame();
     EXPECT_FALSE(elements->background);
+}
+
+// A feature reaches into a tutorial's steps by index before it starts it: a step that takes a
+// target gets it, a wait goes to any step, and a missing tutorial, a step past the list or a
+// step without a target sets nothing.
+TEST_F(TutorialManagerTest, FeaturesSetAStepsTargetOrWaitOnlyWhereTheStepTakesIt) {
+    Orvyn::CoreGame::TapTutotialStep* tap = nullptr;
+    Orvyn::CoreGame::NonIntrusiveTapTutorialStep* nonIntrusive = nullptr;
+    Orvyn::CoreGame::MergeTutorialStep* merge = nullptr;
+    BuildScene([&] {
+        Tutorial* tutorial = MakeTutorial(Type::LongOrder);
+        nonIntrusive = AddStep<Orvyn::CoreGame::NonIntrusiveTapTutorialStep>(tutorial, "LongOrder.1");
+        tap = AddStep(tutorial, "LongOrder.2");
+        merge = AddStep<Orvyn::CoreGame::MergeTutorialStep>(tutorial, "LongOrder.3");
+    });
+    Start();
+    Orvyn::CoreGame::ITutorialStepSetup& steps = *manager;
+    auto* icon = Engine::GameObject::Create("Icon")->transform();
+    EXPECT_TRUE(steps.SetStepTarget(Type::LongOrder, 0, icon));
+    EXPECT_EQ(nonIntrusive->_targetTransform.get(), icon);
+    EXPECT_TRUE(steps.SetStepTarget(Type::LongOrder, 1, icon));
+    EXPECT_EQ(tap->targetTransform.get(), icon);
+    EXPECT_TRUE(steps.SetStepWaitTime(Type::LongOrder, 2, 1.75f));
+    EXPECT_FLOAT_EQ(merge->_waitForStartNextStep, 1.75f);
+
+    Engine::LogCapture log;
+    EXPECT_FALSE(steps.SetStepTarget(Type::LongOrder, 2, icon)) << "a merge step takes no target";
+    EXPECT_FALSE(steps.SetStepTarget(Type::LongOrder, 3, icon));
+    EXPECT_FALSE(steps.SetStepWaitTime(Type::LongOrder, 3, 1.0f));
+    EXPECT_FALSE(steps.SetStepWaitTime(Type::StarPass, 1, 1.0f));
+    EXPECT_TRUE(log.Contains("Tutorial not found for type :StarPass", Engine::LogLevel::Warning));
 }
 
 TEST(TutorialTypeNames, EveryValueHasItsNameAndBack) {

@@ -44,8 +44,12 @@ protected:
 
 TEST_F(LongOrderConversationWalkTest, AcceptingTheRequestPlaysItsConversationThroughToTheAcceptedPopup) {
     SaveBoard(10, {{30, "1_Pizza"}});
-    BootToTheMap();
+    // The player has met the long orders' tutorials (their own walk leads through them), so the
+    // request opens from the icon once the start's update bonus and offers are out of the way.
+    ToTheMap();
     if (!StepUntil([&] { return Shown<OrderRequestStartView>(); }, 5.0)) {
+        // An offer that opened by itself over the map is closed first.
+        OfferPopups::CloseTheOffers(*game, kDt);
         TapOn(View<OrderInviteIcon>(), kDt);
         ASSERT_TRUE(StepUntil([&] { return Shown<OrderRequestStartView>(); }, 3.0)) << "the request did not open";
     }

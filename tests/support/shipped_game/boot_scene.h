@@ -80,6 +80,12 @@ protected:
     // names the ones it meets in stillToMeet) to meet them.
     bool boardTutorialsSeen = true;
     std::vector<Orvyn::CoreGame::Tutorials::TutorialType> stillToMeet;
+    // A returning player has been led from the board to the first paid task (the chain a serve
+    // on level 3 starts, and the to-do list's own) and through the long orders' invitation, so
+    // their tutorials do not cover the screens a walk meets; unless a test clears these to meet
+    // them.
+    bool metaTutorialsSeen = true;
+    bool longOrderTutorialsSeen = true;
     Trace trace;
     GameManager* game = nullptr;
     Orvyn::CoreGame::StartUpReporter* reporter = nullptr;
@@ -188,7 +194,8 @@ protected:
 
     // The saved tutorial record of a player who has finished the first-time tutorial, the
     // collection's two unless collectionTutorialSeen is cleared, the board's unless
-    // boardTutorialsSeen is cleared or stillToMeet names them, and the tutorials listed in
+    // boardTutorialsSeen is cleared or stillToMeet names them, the map's and the long orders'
+    // unless metaTutorialsSeen and longOrderTutorialsSeen are, and the tutorials listed in
     // alsoCompleted; the records an earlier start saved stay as they were.
     void SaveFtueCompleted() const {
         using namespace Orvyn::CoreGame;
@@ -204,6 +211,13 @@ protected:
         if (boardTutorialsSeen)
             for (const Tutorials::TutorialType type : BoardTutorials())
                 if (std::find(stillToMeet.begin(), stillToMeet.end(), type) == stillToMeet.end()) completed.push_back(type);
+        if (metaTutorialsSeen)
+            completed.insert(completed.end(),
+                             {Tutorials::TutorialType::ToDo, Tutorials::TutorialType::ClickOnToDoButtonInMeta,
+                              Tutorials::TutorialType::Area});
+        if (longOrderTutorialsSeen)
+            completed.insert(completed.end(), {Tutorials::TutorialType::LongOrder, Tutorials::TutorialType::LongOrder1,
+                                               Tutorials::TutorialType::LongOrder2});
         completed.insert(completed.end(), alsoCompleted.begin(), alsoCompleted.end());
         for (const Tutorials::TutorialType type : completed) {
             auto found = std::find_if(records.begin(), records.end(), [type](const auto& r) { return r.type == type; });

@@ -1,0 +1,132 @@
+#include "gameflow/tutorial/tutorial_build_parts.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/scene/destroy.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/widgets/button.h"
+#include "gameflow/tutorial/tap_tutotial_step.h"
+#include "gameflow/tutorial/tutorial.h"
+#include "gameflow/tutorial_visuals/highlighter_size_controller.h"
+#include "gameflow/tutorial_visuals/tutorial_highlighter_input.h"
+#include "gameflow/tutorial_visuals/tutorial_object.h"
+#include "gameflow/tutorial_visuals/tutorial_overlay_prefab.h"
+#include "gameflow/tutorial_visuals/tutorial_screen_space.h"
+
+namespace Orvyn::CoreGame {
+
+namespace {
+
+// The bubble's anchor above the target, made on first use and kept under it; a target of the
+// board keeps its bubble the same way.
+Engine::Transform* ChatLocationAbove(Engine::Transform* target, float rise) {
+    if (!target) return nullptr;
+    if (Engine::Transform* made = target->Find(FtueTutorialBuilder::kChatLocationName)) return made;
+    auto* anchor =
+        Engine::GameObject::CreateWith<Engine::RectTransform>(FtueTutorialBuilder::kChatLocationName, target);
+    auto* rect = static_cast<Engine::RectTransform*>(anchor->transform());
+    rect->SetAnchorMin({0.5f, 0.5f});
+    rect->SetAnchorMax({0.5f, 0.5f});
+    rect->SetSizeDelta({0.0f, 0.0f});
+    rect->SetAnchoredPosition({0.0f, rise});
+    return anchor->transform();
+}
+
+TutorialObject* LiftOf(Engine::Transform* target) {
+    TutorialObject* lift = target->gameObject()->GetComponent<TutorialObject>();
+    if (!lift) lift = target->gameObject()->AddComponent<TutorialObject>();
+    lift->sortingLayerTutorial = TutorialOverlayPrefab::kSortingLayer;
+    lift->sortingOrderTutorial = TutorialOverlayPrefab::kLiftOrder;
+    return lift;
+}
+
+}  // namespace
+
+Tutorial* TutorialBuildParts::MakeTutorial(Engine::Transform* parent, const std::string& name,
+                                           Tutorials::TutorialType type) {
+    auto* object = Engine::GameObject::Create(name, parent);
+    object->SetActive(false);
+    auto* tutorial = object->AddComponent<Tutorial>();
+    tutorial->id = KestrunFramework::ComponentId(name + "Tutorial");
+    tutorial->type = type;
+    tutorial->repeatTime = 1;
+    return tutorial;
+}
+
+TutorialBuildParts::TargetFinder TutorialBuildParts::Fixed(Engine::Transform* target) {
+    return [where = Engine::Ref<Engine::Transform>(target)] { return where.get(); };
+}
+
+TapTutotialStep* TutorialBuildParts::AddTapStep(Tutorial* tutorial, const TapStep& spec,
+                                                const FtueTutorialBuilder::ChatHooks& chat) {
+    auto* object = Engine::GameObject::Create(spec.name, tutorial->transform());
+    auto* step = object->AddComponent<TapTutotialStep>();
+    step->_canDataSave = true;
+    step->_waitForStartNextStep = spec.delay;
+    auto* highlight = object->AddComponent<HighlighterSizeController>();
+    const Engine::Ref<TapTutotialStep> stepRef(step);
+    const Engine::Ref<HighlighterSizeController> highlightRef(highlight);
+    // Each showing finds its target anew and lifts, cuts out and talks over what it found; the
+    // end undoes exactly that.
+    auto lifted = std::make_shared<Engine::Ref<TutorialObject>>();
+    auto heard = std::make_shared<std::vector<Engine::Ref<Engine::Button>>>();
+    auto relay = std::make_shared<Engine::Ref<TutorialHighlighterInput>>();
+    step->OnStartStep.Add(step, [stepRef, highlightRef, lifted, heard, relay, spec, show = chat.show] {
+        TapTutotialStep* s = stepRef.get();
+        if (!s) return;
+        Engine::Transform* target = spec.target ? spec.target() : nullptr;
+        if (!target) Engine::Log::Warning("TutorialBuildParts: " + spec.name + " finds nothing to point at");
+        s->SetTargetTransform(target);
+        if (!target) return;
+        // A popup's canvas takes touches before the overlay's highlighter does: the player's tap
+        // reaches the button itself, which does its own work, and the step ends with it.
+        if (Engine::Button* button = target->gameObject()->GetComponent<Engine::Button>()) {
+            const bool known =
+                std::any_of(heard->begin(), heard->end(),
+                            [button](const Engine::Ref<Engine::Button>& b) { return b.get() == button; });
+            if (!known) {
+                heard->emplace_back(button);
+                button->onClick.AddListener(s, [s] {
+                    if (s->IsStepActive() && !s->IsWaitingToShow()) s->EndStep();
+                });
+            }
+        } else if (!spec.lift && !target->gameObject()->GetComponent<TutorialHighlighterInput>()) {
+            // Any other drawing of a popup hands its tap to the step as the highlighter would.
+            *relay = target->gameObject()->AddComponent<TutorialHighlighterInput>();
+        }
+        if (spec.lift) {
+            TutorialObject* lift = LiftOf(target);
+            lift->SetLayer();
+            *lifted = lift;
+        }
+        if (HighlighterSizeController* h = highlightRef.get()) {
+            h->SetHighlighterTransform(target);
+            // The overlay's units are screen pixels: the cut-out is scaled to the target's size.
+            if (const auto box = TutorialScreenSpace::ScreenRectOf(target);
+                box && box->width > 0.0f && box->height > 0.0f) {
+                h->_width = box->width / TutorialOverlayPrefab::kHighlighterSize;
+                h->_height = box->height / TutorialOverlayPrefab::kHighlighterSize;
+            }
+            h->ActiveHighlighter();
+        }
+        if (show) show(spec.term, ChatLocationAbove(target, spec.chatRise));
+    });
+    step->OnEndStep.Add(step, [highlightRef, lifted, relay, hide = chat.hide] {
+        if (TutorialHighlighterInput* input = relay->get()) Engine::Destroy(input);
+        *relay = {};
+        if (HighlighterSizeController* h = highlightRef.get()) h->DeactivateHighlighter();
+        if (TutorialObject* l = lifted->get()) l->ResetLayer();
+        *lifted = {};
+        if (hide) hide();
+    });
+    tutorial->tutorialSteps.emplace_back(step);
+    return step;
+}
+
+}  // namespace Orvyn::CoreGame

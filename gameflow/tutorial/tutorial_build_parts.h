@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "contracts/tutorial/tutorial_type.h"
+#include "gameflow/tutorial/ftue_tutorial_builder.h"
+
+namespace Engine {
+class Transform;
+}
+
+namespace Orvyn::CoreGame {
+
+class TapTutotialStep;
+class Tutorial;
+
+// The pieces the tutorials of the map screen, the long orders and the star pass are built
+// from: an inactive tutorial object, a tap step on a target that may exist only when the step
+// shows, and the chat bubble's anchor above that target.
+struct TutorialBuildParts {
+    // What a step points at, asked when the step shows (a row made at run time, a card of the
+    // board that opened after the scene was built); nullptr when there is nothing to point at.
+    using TargetFinder = std::function<Engine::Transform*()>;
+
+    struct TapStep {
+        std::string name;
+        TargetFinder target;
+        std::string term;
+        // How far above the target's centre the bubble's centre sits, in its canvas's units.
+        float chatRise = FtueTutorialBuilder::kChatRise;
+        // A target of the map's or the board's bars draws above the dim while the step shows.
+        // A popup's (whose canvas takes touches before the overlay, and whose lifted button
+        // would take none) and a card of the board are seen through the highlighter's cut.
+        bool lift = true;
+        float delay = FtueTutorialBuilder::kStepDelay;
+    };
+
+    // One run, saving its record as each step ends; left inactive: the tutorial manager's
+    // Init activates it, which registers it.
+    static Tutorial* MakeTutorial(Engine::Transform* parent, const std::string& name, Tutorials::TutorialType type);
+    // A tap step appended to the tutorial; a step that finds no target when it shows is logged
+    // and points at nothing.
+    static TapTutotialStep* AddTapStep(Tutorial* tutorial, const TapStep& spec,
+                                       const FtueTutorialBuilder::ChatHooks& chat);
+    // A finder for a target known when the scene is built.
+    static TargetFinder Fixed(Engine::Transform* target);
+};
+
+}  // namespace Orvyn::CoreGame
