@@ -55,9 +55,6 @@ Engine::Transform* FindLogged(const RunTimeTutorialSteps::Find& find, const std:
     return target;
 }
 
-// A step with nothing to point at would hold the dim over the game with nothing to tap. The
-// tutorial is stopped on the next frame (the step is still being shown now), not completed, so
-// that it comes again when its caller next asks for it.
 Engine::Routine StopOnTheNextFrame(Engine::Ref<Tutorial> tutorial) {
     co_await Engine::NextFrame{};
     Tutorial* stopped = tutorial.get();
@@ -66,11 +63,11 @@ Engine::Routine StopOnTheNextFrame(Engine::Ref<Tutorial> tutorial) {
         manager->StopTutorialForcefully(stopped->type);
 }
 
-void StopWithoutTarget(BaseTutorialStep* step, Tutorial* tutorial) {
+}  // namespace
+
+void RunTimeTutorialSteps::StopWithoutTarget(BaseTutorialStep* step, Tutorial* tutorial) {
     if (step && tutorial) step->StartCoroutine(StopOnTheNextFrame(Engine::Ref<Tutorial>(tutorial)));
 }
-
-}  // namespace
 
 Tutorial* RunTimeTutorialSteps::NewTutorial(Engine::Transform* parent, const std::string& name,
                                             Tutorials::TutorialType type) {

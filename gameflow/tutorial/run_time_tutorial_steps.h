@@ -12,6 +12,7 @@ class Transform;
 
 namespace Orvyn::CoreGame {
 
+class BaseTutorialStep;
 class NonIntrusiveTapTutorialStep;
 class TapTutotialStep;
 class Tutorial;
@@ -47,6 +48,11 @@ struct RunTimeTutorialSteps {
 
     // The bubble's anchor on the target, made once and kept.
     static Engine::Transform* ChatAnchorOn(Engine::Transform* target, float rise);
+
+    // A step with nothing to point at would hold the dim over the game with nothing to tap:
+    // its tutorial is stopped on the next frame (the step is still being shown now), not
+    // completed, so that it comes again when its caller next asks for it.
+    static void StopWithoutTarget(BaseTutorialStep* step, Tutorial* tutorial);
 };
 
 }  // namespace Orvyn::CoreGame

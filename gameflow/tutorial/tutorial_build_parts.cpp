@@ -11,6 +11,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
+#include "gameflow/tutorial/run_time_tutorial_steps.h"
 #include "gameflow/tutorial/tap_tutotial_step.h"
 #include "gameflow/tutorial/tutorial.h"
 #include "gameflow/tutorial_visuals/highlighter_size_controller.h"
@@ -77,13 +78,20 @@ TapTutotialStep* TutorialBuildParts::AddTapStep(Tutorial* tutorial, const TapSte
     auto lifted = std::make_shared<Engine::Ref<TutorialObject>>();
     auto heard = std::make_shared<std::vector<Engine::Ref<Engine::Button>>>();
     auto relay = std::make_shared<Engine::Ref<TutorialHighlighterInput>>();
-    step->OnStartStep.Add(step, [stepRef, highlightRef, lifted, heard, relay, spec, show = chat.show] {
+    const Engine::Ref<Tutorial> tutorialRef(tutorial);
+    step->OnStartStep.Add(step, [stepRef, tutorialRef, highlightRef, lifted, heard, relay, spec, show = chat.show] {
         TapTutotialStep* s = stepRef.get();
         if (!s) return;
         Engine::Transform* target = spec.target ? spec.target() : nullptr;
-        if (!target) Engine::Log::Warning("TutorialBuildParts: " + spec.name + " finds nothing to point at");
+        // What the player cannot see is nothing to point at: a popup the player closed while the
+        // step waited to show (its button pressed before the hand came) leaves none.
+        if (target && !target->gameObject()->activeInHierarchy()) target = nullptr;
         s->SetTargetTransform(target);
-        if (!target) return;
+        if (!target) {
+            Engine::Log::Warning("TutorialBuildParts: " + spec.name + " finds nothing to point at; the tutorial stops");
+            RunTimeTutorialSteps::StopWithoutTarget(s, tutorialRef.get());
+            return;
+        }
         // A popup's canvas takes touches before the overlay's highlighter does: the player's tap
         // reaches the button itself, which does its own work, and the step ends with it.
         if (Engine::Button* button = target->gameObject()->GetComponent<Engine::Button>()) {

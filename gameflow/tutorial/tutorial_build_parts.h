@@ -39,8 +39,8 @@ struct TutorialBuildParts {
     // One run, saving its record as each step ends; left inactive: the tutorial manager's
     // Init activates it, which registers it.
     static Tutorial* MakeTutorial(Engine::Transform* parent, const std::string& name, Tutorials::TutorialType type);
-    // A tap step appended to the tutorial; a step that finds no target when it shows is logged
-    // and points at nothing.
+    // A tap step appended to the tutorial; a step that finds no target shown when it shows is
+    // logged and stops its tutorial without completing it.
     static TapTutotialStep* AddTapStep(Tutorial* tutorial, const TapStep& spec,
                                        const FtueTutorialBuilder::ChatHooks& chat);
     // A finder for a target known when the scene is built.

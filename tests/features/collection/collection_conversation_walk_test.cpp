@@ -16,6 +16,7 @@
 #include "content/orders/long_order/order_request_start_view.h"
 #include "features/collection/views/packet_unlock_view.h"
 #include "gameflow/popups/auto_popup_handler.h"
+#include "gameflow/tutorial/tutorial_manager.h"
 #include "support/shipped_game/collection_walk.h"
 #include "support/shipped_game/conversation_walk.h"
 #include "support/shipped_game/welcome_back_walk.h"
@@ -29,13 +30,21 @@ using Orvyn::CoreGame::OrderInviteIcon;
 using Orvyn::CoreGame::OrderRequestAcceptedView;
 using Orvyn::CoreGame::OrderRequestStartView;
 
+using Orvyn::CoreGame::Tutorials::TutorialType;
+
 class CollectionConversationWalkTest : public TimedBoardWalkTest {
 protected:
     void SetUp() override {
         TimedBoardWalkTest::SetUp();
         collectionTutorialSeen = false;
+        // The player meets the long order here for the first time, its tutorials with it.
+        longOrderTutorialsSeen = false;
     }
     bool PackShown() const { return Shown<PacketUnlockView>(); }
+    bool LongOrderTutorialRunning(TutorialType type = TutorialType::LongOrder) const {
+        auto* tutorials = game->FindOne<Orvyn::CoreGame::TutorialManager>();
+        return tutorials && tutorials->IsTutorialRunning(type);
+    }
     // The overlays on screen now, by name.
     std::vector<std::string> Overlays() const {
         std::vector<std::string> open;
@@ -72,10 +81,17 @@ TEST_F(CollectionConversationWalkTest, ThePackWaitsForALongOrdersConversationAnd
 
     // The long order's request comes first; its start plays the order's conversation just as
     // the pack's turn in the queue would come.
-    ASSERT_TRUE(StepWatching([&] { return Shown<OrderRequestStartView>() || PackShown(); }, 5.0));
+    // The long order's tutorial points at the invitation; its tap opens the request.
+    ASSERT_TRUE(StepWatching(
+        [&] { return Shown<OrderRequestStartView>() || PackShown() || LongOrderTutorialRunning(); }, 5.0));
+    if (!Shown<OrderRequestStartView>() && !PackShown()) {
+        Seconds(1);
+        TapOn(View<OrderInviteIcon>(), kDt);
+        StepWatching([&] { return Shown<OrderRequestStartView>() || PackShown(); }, 3.0);
+    }
     ASSERT_TRUE(Shown<OrderRequestStartView>()) << "the pack came before the long order's request";
     Seconds(1);
-    Click(ButtonUnder(View<OrderRequestStartView>(), "StartButton"), kDt);
+    TapOn(ButtonUnder(View<OrderRequestStartView>(), "StartButton"), kDt);
     ASSERT_TRUE(StepWatching([&] { return ConversationWalk::ShownConversation(*game) != nullptr; }, 3.0))
         << "no conversation after the start";
     auto* chat = ConversationWalk::ShownConversation(*game);
@@ -99,7 +115,21 @@ TEST_F(CollectionConversationWalkTest, ThePackWaitsForALongOrdersConversationAnd
 
     // The order's popup closed, the pack opens on a free screen and card by card.
     Seconds(1);
-    Click(ButtonUnder(View<OrderRequestAcceptedView>(), "LetsGoButton"), kDt);
+    TapOn(ButtonUnder(View<OrderRequestAcceptedView>(), "LetsGoButton"), kDt);
+    // On the board the story's last tutorial points at the card's first item; the pack waits
+    // for its tap, as every automatic popup waits for a running tutorial.
+    if (StepWatching([&] { return PackShown() || (LongOrderTutorialRunning(TutorialType::LongOrder2) && Drawn("HandImage")); },
+                     6.0) &&
+        !PackShown()) {
+        EXPECT_FALSE(PackShown()) << "the pack opened over the card's tutorial";
+        Seconds(0.5);
+        Engine::GameObject* firstItem = nullptr;
+        for (const auto& view : Strip()->GetOrderViews())
+            if (view && view->order && view->order->OrderId() == "long_cake" && !view->GetOrderItemsViews().empty())
+                firstItem = view->GetOrderItemsViews().front()->gameObject();
+        ASSERT_NE(firstItem, nullptr) << "no card of the long order on the board";
+        TapOn(firstItem, kDt);
+    }
     ASSERT_TRUE(StepWatching([&] { return PackShown(); }, 6.0)) << "the pack did not open after the order's story";
     EXPECT_EQ(pack->PackId(), "CollectionPack1");
     Seconds(1);

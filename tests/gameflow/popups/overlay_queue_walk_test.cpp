@@ -15,6 +15,7 @@
 #include "features/iap_offer/iap_offer_manager.h"
 #include "features/iap_offer/views/iap_offer_view.h"
 #include "gameflow/popups/auto_popup_handler.h"
+#include "gameflow/tutorial/tutorial_manager.h"
 #include "meta/area_views/picture_view.h"
 #include "support/screenshot_folder.h"
 #include "support/shipped_game/conversation_walk.h"
@@ -63,15 +64,19 @@ protected:
 };
 
 TEST_F(OverlayQueueWalkTest, TheLevelsOfferWaitsUntilTheLongOrdersStoryHasLeftTheScreen) {
+    // The player meets the long order here for the first time, its tutorials with it: the
+    // first points at the invitation, whose tap opens the request.
+    longOrderTutorialsSeen = false;
     SaveBoard(10, {{30, "1_Pizza"}});
     BootToTheMap();
+    ASSERT_NO_FATAL_FAILURE(ClaimTheStartsUpdateBonus());
     if (!StepWatching([&] { return Shown<OrderRequestStartView>(); }, 5.0)) {
         TapOn(View<OrderInviteIcon>(), kDt);
         ASSERT_TRUE(StepWatching([&] { return Shown<OrderRequestStartView>(); }, 3.0)) << "the request did not open";
     }
     StepWatching([] { return false; }, 1.0);
     ASSERT_NE(Offer(), nullptr) << "the offer of level 10 was not loaded";
-    Click(ButtonUnder(View<OrderRequestStartView>(), "StartButton"), kDt);
+    TapOn(ButtonUnder(View<OrderRequestStartView>(), "StartButton"), kDt);
     ASSERT_TRUE(StepWatching([&] { return ConversationWalk::ShownConversation(*game) != nullptr; }, 3.0))
         << "no conversation after the start";
     StepWatching([] { return false; }, 1.0);
@@ -80,8 +85,24 @@ TEST_F(OverlayQueueWalkTest, TheLevelsOfferWaitsUntilTheLongOrdersStoryHasLeftTh
     ASSERT_TRUE(StepWatching([&] { return Shown<OrderRequestAcceptedView>(); }, 5.0))
         << "the conversation's end did not bring the accepted popup";
     StepWatching([] { return false; }, 1.0);
-    Click(ButtonUnder(View<OrderRequestAcceptedView>(), "LetsGoButton"), kDt);
+    TapOn(ButtonUnder(View<OrderRequestAcceptedView>(), "LetsGoButton"), kDt);
     ASSERT_TRUE(StepWatching([&] { return StoryShown().empty(); }, 5.0)) << StoryShown() << " stayed";
+    // On the board the story's last tutorial points at the card's first item: the offer waits
+    // for its tap, as every automatic popup waits for a running tutorial.
+    auto* tutorials = game->FindOne<Orvyn::CoreGame::TutorialManager>();
+    ASSERT_NE(tutorials, nullptr);
+    using Orvyn::CoreGame::Tutorials::TutorialType;
+    if (StepWatching([&] { return OfferShown() || (tutorials->IsTutorialRunning(TutorialType::LongOrder2) && Drawn("HandImage")); }, 6.0) &&
+        !OfferShown()) {
+        Seconds(0.5);
+        Engine::GameObject* firstItem = nullptr;
+        for (const auto& view : Strip()->GetOrderViews())
+            if (view && view->order && view->order->OrderId() == "long_cake" && !view->GetOrderItemsViews().empty())
+                firstItem = view->GetOrderItemsViews().front()->gameObject();
+        ASSERT_NE(firstItem, nullptr) << "no card of the long order on the board";
+        TapOn(firstItem, kDt);
+        EXPECT_TRUE(StepUntil([&] { return !tutorials->IsAnyTutorialActive(); }, 3.0)) << "the card's tutorial stayed";
+    }
     ASSERT_TRUE(StepUntil([&] { return OfferShown(); }, 5.0)) << "the level's offer never opened after the story";
     Seconds(1);
     ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("gameflow") / "level_offer_after_story.png"));
