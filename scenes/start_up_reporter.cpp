@@ -34,9 +34,9 @@ void StartUpReporter::Update() {
     const auto* picker = FindOne<LanguageSelectionView>();
     const double waited = picker ? picker->FirstStartWaitSeconds() : 0.0;
     const double seconds = Engine::Time::realtimeSinceStartupAsDouble() - _startTime - waited;
-    // At error level, like the start-up's own trace lines: outside debug mode the developer
-    // settings let only errors into the log, and this line is what a run's log is read for.
-    Engine::Log::Error(where + Engine::Culture::Format(" ({0:0.00} s after the main scene loaded)", seconds));
+    // A trace, not a failure: the log file keeps every line whatever the console shows, and this
+    // line is what a run's log is read for.
+    Engine::Log::Info(where + Engine::Culture::Format(" ({0:0.00} s after the main scene loaded)", seconds));
 }
 
 }  // namespace Orvyn::CoreGame

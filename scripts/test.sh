@@ -7,12 +7,13 @@
 # Usage: scripts/test.sh [-j N]
 #   -j N  how many jobs the builds and the tests run side by side (or MZ_JOBS=N); by default
 #         the cores the machine has free: nproc less the load average of the last minute,
-#         at least 1.
+#         but at least half the cores (scripts/jobs.sh).
 #
 # Prints one line per step and per test program, and the full output of whatever fails
 # (a compiler's errors included); everything each step printed is in build/test-logs/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/jobs.sh
 
 usage() {
   echo "usage: scripts/test.sh [-j N]   (or MZ_JOBS=N; default: the cores the machine has free)" >&2
@@ -28,12 +29,8 @@ while [ $# -gt 0 ]; do
     *) echo "test: unknown argument: $1" >&2; usage ;;
   esac
 done
-if [ -z "$jobs" ]; then
-  jobs="$(awk -v cores="$(nproc)" '{ free = int(cores - $1); print (free < 1 ? 1 : free) }' /proc/loadavg)"
-fi
-case "$jobs" in
-  '' | *[!0-9]* | 0) echo "test: the job count must be a whole number above 0, not '$jobs'" >&2; usage ;;
-esac
+[ -n "$jobs" ] || jobs="$(default_jobs)"
+check_jobs "$jobs" test || usage
 
 started=$SECONDS
 read -r load _ </proc/loadavg

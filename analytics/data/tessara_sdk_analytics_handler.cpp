@@ -306,7 +306,10 @@ void TessaraSdkAnalyticsHandler::SaveData() const {
 
 std::int32_t TessaraSdkAnalyticsHandler::RewardValue(const std::string& id) const {
     auto* rewards = FindOne<Persistence::RewardDataManager>();
-    return rewards ? rewards->GetRewardValue(id) : 0;
+    // The SDK asks for its snapshots from its own start on, also while the language picker or the
+    // connectivity gate holds the game's start, before the store's handlers are set up: there is
+    // no balance yet, and none to ask for.
+    return rewards && rewards->HandlerOf(id) ? rewards->GetRewardValue(id) : 0;
 }
 
 std::int32_t TessaraSdkAnalyticsHandler::GemBalance() const { return RewardValue(CurrencyConstants::GEM); }

@@ -60,12 +60,12 @@ void IAPAnalyticsHandler::IAPBusinessEvent(const PurchaseReceipt& receipt) {
         return;
     }
     // The receipt itself never reaches the log.
-    Engine::Log::Error("BusinessEvent ISOCode " + receipt.isoCurrencyCode);
-    Engine::Log::Error("BusinessEvent IAPPrice " + Engine::Culture::FormatDouble(receipt.localizedPrice));
-    Engine::Log::Error("BusinessEvent productId " + receipt.productId);
-    Engine::Log::Error("BusinessEvent ItemType " + mapping->itemType);
-    Engine::Log::Error("BusinessEvent ItemID " + mapping->itemId);
-    Engine::Log::Error("BusinessEvent CardType " + mapping->cardType);
+    Engine::Log::Info("BusinessEvent ISOCode " + receipt.isoCurrencyCode);
+    Engine::Log::Info("BusinessEvent IAPPrice " + Engine::Culture::FormatDouble(receipt.localizedPrice));
+    Engine::Log::Info("BusinessEvent productId " + receipt.productId);
+    Engine::Log::Info("BusinessEvent ItemType " + mapping->itemType);
+    Engine::Log::Info("BusinessEvent ItemID " + mapping->itemId);
+    Engine::Log::Info("BusinessEvent CardType " + mapping->cardType);
     LogBusinessEvent(receipt.isoCurrencyCode, AmountInCents(receipt.localizedPrice), mapping->itemType, mapping->itemId,
                      mapping->cardType, receipt.receipt);
 }

@@ -1,5 +1,6 @@
 #include "board/bubbles/bubble_probability_config.h"
 
+#include "engine/core/log.h"
 #include "foundation/serialization/json_serialization_service.h"
 
 namespace Orvyn::CoreGame {
@@ -24,10 +25,10 @@ void BubbleProbabilityConfig::Init(const std::string& value) {
         LogWarning("configuration text could not be read; the editor tables stay");
         return;
     }
-    // Emptied tables would stop every bubble for good; an empty value is more likely a
-    // mistake of the dashboard than a wish.
+    // Emptied tables would stop every bubble for good, so an empty value leaves them. It is what
+    // the game ships as the default, so it is no fault either.
     if (rows->empty()) {
-        LogWarning("configuration holds no variant; the editor tables stay");
+        Engine::Log::Info("[" + remoteConfingID + "] configuration holds no variant; the editor tables stay");
         return;
     }
     bubbleProbabilityConfigDatas = std::move(*rows);

@@ -49,12 +49,12 @@ const LevelDataRuntimeValidationRules* CoreLevelManager::ValidationRules() const
 // ---- Start ----
 
 void CoreLevelManager::Init() {
-    // At error level on purpose: the line must reach the logs of release builds.
+    // A trace of the build the player runs, for the log file.
     const auto* development = FindOne<Foundation::IDevelopmentManager>();
     const std::int32_t version =
         development ? development->ApplicationVersion() : Foundation::kShippedApplicationVersion;
     // No package of the phone's store holds this build, so there is no version code to read.
-    Engine::Log::Error("CoreLevelManager: Init Version:" + std::to_string(version) + " BundleVersionCode:N/A");
+    Engine::Log::Info("CoreLevelManager: Init Version:" + std::to_string(version) + " BundleVersionCode:N/A");
     GetTotalLevelCountFromJson();
     auto* saved = FindOne<Persistence::CoreGamePlayDataManager>();
     if (saved && saved->GetLevelData()) {

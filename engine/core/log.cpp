@@ -35,6 +35,43 @@ void WriteTime(std::FILE* file) {
     std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
     std::fprintf(file, "%s.%03d ", text, static_cast<int>(millis));
 }
+// The markup of the screen's texts (<color=red>, </color>, <b>, <i>, <size=N> and their
+// closing tags) that some lines carry: a tag is the name alone, or the name, "=" and a value
+// without spaces.
+bool IsMarkupTag(std::string_view body) {
+    const bool closing = !body.empty() && body.front() == '/';
+    if (closing) body.remove_prefix(1);
+    const size_t equals = body.find('=');
+    const std::string_view name = body.substr(0, equals);
+    if (name != "b" && name != "i" && name != "size" && name != "color") return false;
+    if (equals == std::string_view::npos) return name == "b" || name == "i" || closing;
+    const std::string_view value = body.substr(equals + 1);
+    return !closing && (name == "size" || name == "color") && !value.empty() &&
+           value.find_first_of(" \t\n") == std::string_view::npos;
+}
+
+// The line as the console and the file show it: its text without the tags. A "<" that opens
+// no tag stays.
+std::string_view WithoutMarkup(std::string_view message, std::string& plain) {
+    if (message.find('<') == std::string_view::npos) return message;
+    plain.clear();
+    plain.reserve(message.size());
+    size_t i = 0;
+    while (i < message.size()) {
+        const size_t lt = message.find('<', i);
+        const size_t gt = lt == std::string_view::npos ? lt : message.find('>', lt + 1);
+        if (gt == std::string_view::npos) break;
+        plain.append(message.substr(i, lt - i));
+        if (IsMarkupTag(message.substr(lt + 1, gt - lt - 1))) {
+            i = gt + 1;
+        } else {
+            plain.push_back('<');
+            i = lt + 1;
+        }
+    }
+    if (i < message.size()) plain.append(message.substr(i));
+    return plain;
+}
 }  // namespace
 
 const char* LogLevelName(LogLevel level) {
@@ -52,11 +89,13 @@ std::mutex& Log::Mutex() {
 }
 
 void Log::Write(LogLevel level, std::string_view message) {
+    std::string buffer;
+    const std::string_view plain = WithoutMarkup(message, buffer);
     {
         std::lock_guard file(g_fileMutex);
         if (g_file) {
             WriteTime(g_file);
-            std::fprintf(g_file, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(message.size()), message.data());
+            std::fprintf(g_file, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(plain.size()), plain.data());
         }
     }
     if (static_cast<int>(level) < g_minimumLevel.load(std::memory_order_relaxed)) return;
@@ -66,7 +105,7 @@ void Log::Write(LogLevel level, std::string_view message) {
         return;
     }
     if (static_cast<int>(level) < g_consoleLevel.load(std::memory_order_relaxed)) return;
-    std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(message.size()), message.data());
+    std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(plain.size()), plain.data());
 }
 
 bool LogOutputs::OpenFile(const std::filesystem::path& path) {

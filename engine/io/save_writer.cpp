@@ -99,9 +99,12 @@ void RunThread() {
             std::unique_lock lock(s.mutex);
             s.wake.wait(lock, [&] { return s.stopping || !s.ready.empty(); });
             if (s.stopping) return;
-            // Frames ended meanwhile join the batch.
-            s.wake.wait_until(lock, s.lastBatch + s.gap, [&] { return s.stopping; });
-            if (s.stopping) return;
+            // Frames ended meanwhile join the batch. The first batch has none before it to keep
+            // its gap from: the clock's zero is the machine's boot, not a batch.
+            if (s.lastBatch != Clock::time_point{}) {
+                s.wake.wait_until(lock, s.lastBatch + s.gap, [&] { return s.stopping; });
+                if (s.stopping) return;
+            }
         }
         WriteBatch(false, false);
     }

@@ -35,14 +35,14 @@ bool IAPOfferDataSO::IsTriggered(OfferTriggerType triggerType) const {
 }
 
 void IAPOfferDataSO::UpdateOfferData(const OfferConfigData& configData) {
-    Engine::Log::Warning(std::string(kLog) + "Updating Offer Data " + OfferId() +
-                         " with config data \n durationHours: " + std::to_string(configData.durationHours) +
-                         " \n cooldownHours: " + std::to_string(configData.cooldownHours) +
-                         " \n cooldownLevels: " + std::to_string(configData.cooldownLevels) +
-                         " \n purchaseLimitDuration: " + std::to_string(configData.purchaseLimitDuration) +
-                         " \n purchaseLimitGlobal: " + std::to_string(configData.purchaseLimitGlobal) +
-                         " \n autoOpenPerDay: " + std::to_string(configData.autoOpenPerDay) +
-                         " \n discountRate: " + std::to_string(configData.discountRate));
+    Engine::Log::Info(std::string(kLog) + "Updating Offer Data " + OfferId() +
+                      " with config data \n durationHours: " + std::to_string(configData.durationHours) +
+                      " \n cooldownHours: " + std::to_string(configData.cooldownHours) +
+                      " \n cooldownLevels: " + std::to_string(configData.cooldownLevels) +
+                      " \n purchaseLimitDuration: " + std::to_string(configData.purchaseLimitDuration) +
+                      " \n purchaseLimitGlobal: " + std::to_string(configData.purchaseLimitGlobal) +
+                      " \n autoOpenPerDay: " + std::to_string(configData.autoOpenPerDay) +
+                      " \n discountRate: " + std::to_string(configData.discountRate));
     if (trigger) trigger->UpdateTriggerData(configData);
     isEnable = configData.isEnable;
     durationHours = configData.durationHours;

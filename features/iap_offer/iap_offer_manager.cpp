@@ -44,7 +44,10 @@ using Persistence::CurrencyEarnType;
 
 constexpr const char* kLog = "[IAPOfferManager] ";
 
+// What needs attention: an offer that cannot be shown, loaded or paid as configured.
 void Warn(const std::string& text) { Engine::Log::Warning(kLog + text); }
+// The offers' normal course (loads, timers, showings, purchases), for the log file.
+void Trace(const std::string& text) { Engine::Log::Info(kLog + text); }
 
 const char* TriggerName(OfferTriggerType type) {
     switch (type) {
@@ -118,7 +121,7 @@ void IAPOfferManager::ValidateAndLoadOffers(CoreGame::NeighbourAction onLoaded) 
     const auto* config = FindOne<IAPOfferConfig>();
     _configData = std::make_unique<IAPOffersConfigData>(config ? config->configData : IAPOffersConfigData{});
     if (!IsEnabled()) {
-        Warn("IAP Offers are disabled, skipping validation and load");
+        Trace("IAP Offers are disabled, skipping validation and load");
         CoreGame::CompleteAtOnce(onLoaded);
         return;
     }
@@ -134,11 +137,14 @@ void IAPOfferManager::ValidateAndLoadOffers(CoreGame::NeighbourAction onLoaded) 
     }
     IAPOfferLoader* loader = _offerLoader.get();
     if (ids.empty() || !loader) {
-        Warn(ids.empty() ? "No offers to download" : "No offer loader, nothing downloaded");
+        if (ids.empty())
+            Trace("No offers to download");
+        else
+            Warn("No offer loader, nothing downloaded");
         CoreGame::CompleteAtOnce(onLoaded);
         return;
     }
-    Warn(Engine::Culture::Format("Downloading {0} offers", static_cast<std::int64_t>(ids.size())));
+    Trace(Engine::Culture::Format("Downloading {0} offers", static_cast<std::int64_t>(ids.size())));
     // The step completes once: after the last load, or at the first failure. The loader's
     // callbacks are not bound to this manager: the loading bar waits for them whatever happens.
     loader->DownloadAndLoadOfferBundles(ids, onLoaded, onLoaded);
@@ -172,10 +178,10 @@ void IAPOfferManager::Initialize() {
     for (const OfferConfigData& row : _configData->offers)
         if (IAPOfferDataSO* offer = const_cast<IAPOfferDataSO*>(TryGetOffer(row.offerId))) offer->UpdateOfferData(row);
     if (!IsEnabled()) {
-        Warn("IAP Offers are disabled, skipping initialization");
+        Trace("IAP Offers are disabled, skipping initialization");
         return;
     }
-    Warn("Initializing IAP Offers system");
+    Trace("Initializing IAP Offers system");
 
     _playerData = std::make_unique<IAPOfferPlayerData>(IAPOfferDataManager::GetData());
     const auto* calendar = FindOne<Foundation::TimeHandler>();
@@ -258,7 +264,7 @@ KestrunFramework::CustomBehaviour* IAPOfferManager::MakeView(const std::string& 
 void IAPOfferManager::ShowUnclaimedRewards() {
     if (!_playerData || _playerData->unclaimedOfferRewards.empty()) return;
     const std::vector<RewardData> rewards = _playerData->GetAllUnclaimedRewards();
-    Warn(Engine::Culture::Format("Found {0} unclaimed rewards", static_cast<std::int64_t>(rewards.size())));
+    Trace(Engine::Culture::Format("Found {0} unclaimed rewards", static_cast<std::int64_t>(rewards.size())));
     auto* popup = FindOne<UI::RewardCollectionPopup>();
     auto* queue = FindOne<Persistence::IAutoPopupHandler>();
     if (!popup || !queue) {
@@ -279,7 +285,7 @@ void IAPOfferManager::ShowUnclaimedRewards() {
 void IAPOfferManager::GrantUnclaimedRewards() {
     if (!_playerData) return;
     const std::vector<RewardData> rewards = _playerData->GetAllUnclaimedRewards();
-    Warn(Engine::Culture::Format("Granting {0} unclaimed rewards", static_cast<std::int64_t>(rewards.size())));
+    Trace(Engine::Culture::Format("Granting {0} unclaimed rewards", static_cast<std::int64_t>(rewards.size())));
     for (const RewardData& reward : rewards) GrantReward(reward, false);
     _playerData->ClearMissingRewards();
     SavePlayerData();
@@ -305,16 +311,16 @@ void IAPOfferManager::ValidateOffersState() {
 
 void IAPOfferManager::ValidateOfferRuntime(const IAPOfferDataSO& offer) {
     const std::string offerId = offer.OfferId();
-    Warn("Validating offer runtime: " + offerId);
+    Trace("Validating offer runtime: " + offerId);
     if (IsOfferFullyPurchased(offerId) && !IsDurationPurchaseLimitReached(offerId) &&
         !IsGlobalPurchaseLimitReached(offerId)) {
-        Warn("Clearing purchase state for fully purchased offer: " + offerId);
+        Trace("Clearing purchase state for fully purchased offer: " + offerId);
         GetOfferProgress(offerId).ClearPurchaseState();
         owedRecordedInCycle_.erase(offerId);
         SavePlayerData();
     }
     if (IsGlobalPurchaseLimitReached(offerId)) {
-        Warn("Skipping validation - global purchase limit reached for offer: " + offerId);
+        Trace("Skipping validation - global purchase limit reached for offer: " + offerId);
         return;
     }
     IAPOfferRuntimeHandler* timers = RuntimeHandler();
@@ -324,10 +330,10 @@ void IAPOfferManager::ValidateOfferRuntime(const IAPOfferDataSO& offer) {
         return;
     }
     if (!started && IsInMeta()) {
-        Warn("Fresh start detected, enqueueing offer: " + offerId);
+        Trace("Fresh start detected, enqueueing offer: " + offerId);
         Enqueue(offerId);
     }
-    Warn("Resetting offer runtime data: " + offerId);
+    Trace("Resetting offer runtime data: " + offerId);
     GetOfferProgress(offerId).ResetOfferRuntimeData();
     owedRecordedInCycle_.erase(offerId);
     SavePlayerData();
@@ -344,14 +350,14 @@ void IAPOfferManager::CheckAutoShowOffers(std::int32_t triggerType) {
         if (_offersShownInSession.count(offerId) > 0) continue;
         if (timers && (timers->IsOfferInCooldown(offerId) ||
                        (timers->IsTimeOverCooldownTime(*offer) && timers->IsOfferInLevelCooldown(offerId)))) {
-            Warn("Skipping auto-show - offer in cooldown: " + offerId);
+            Trace("Skipping auto-show - offer in cooldown: " + offerId);
             continue;
         }
         if (IsDurationPurchaseLimitReached(offerId) || IsGlobalPurchaseLimitReached(offerId)) {
-            Warn("Skipping auto-show - purchase limit reached: " + offerId);
+            Trace("Skipping auto-show - purchase limit reached: " + offerId);
             continue;
         }
-        Warn(Engine::Culture::Format("Auto-showing offer: {0} for trigger: {1}", offerId, TriggerName(type)));
+        Trace(Engine::Culture::Format("Auto-showing offer: {0} for trigger: {1}", offerId, TriggerName(type)));
         _offersShownInSession.insert(offerId);
         Enqueue(offerId);
     }
@@ -377,7 +383,7 @@ void IAPOfferManager::TryShowNextOffer() {
         Warn("Failed to show offer: " + offerId + " - no popup queue");
         return;
     }
-    Warn("Showing offer: " + offerId);
+    Trace("Showing offer: " + offerId);
     const Engine::Ref<UI::BaseView> shown(popup);
     queue->AddInAutoPopupList(
         Engine::Ref<Engine::Behaviour>(popup), Engine::BindTo(this, [this, shown, offerId] {
@@ -398,7 +404,7 @@ void IAPOfferManager::OnOfferCooldownOver(const std::string& offerId) {
     IAPOfferRuntimeHandler* timers = RuntimeHandler();
     if (!offer || !timers || !_playerData) return;
     if (!GetOfferProgress(offerId).HasDurationStarted() || !timers->IsCooldownPassed(*offer)) return;
-    Warn("Resetting offer runtime data after cooldown: " + offerId);
+    Trace("Resetting offer runtime data after cooldown: " + offerId);
     GetOfferProgress(offerId).ResetOfferRuntimeData();
     owedRecordedInCycle_.erase(offerId);
     SavePlayerData();
@@ -480,7 +486,7 @@ bool IAPOfferManager::IsDurationPurchaseLimitReached(const std::string& offerId)
     if (!offer || offer->purchaseLimitDuration == -1) return false;
     const IAPOfferPlayerProgress* progress = _playerData ? _playerData->FindProgress(offerId) : nullptr;
     const bool reached = (progress ? progress->purchaseLimitDuration : 0) >= offer->purchaseLimitDuration;
-    if (reached) Warn("Duration purchase limit reached for offer: " + offerId);
+    if (reached) Trace("Duration purchase limit reached for offer: " + offerId);
     return reached;
 }
 
@@ -489,7 +495,7 @@ bool IAPOfferManager::IsGlobalPurchaseLimitReached(const std::string& offerId) c
     if (!offer || offer->purchaseLimitGlobal == -1) return false;
     const IAPOfferPlayerProgress* progress = _playerData ? _playerData->FindProgress(offerId) : nullptr;
     const bool reached = (progress ? progress->purchaseLimitGlobal : 0) >= offer->purchaseLimitGlobal;
-    if (reached) Warn("Global purchase limit reached for offer: " + offerId);
+    if (reached) Trace("Global purchase limit reached for offer: " + offerId);
     return reached;
 }
 
@@ -507,18 +513,18 @@ void IAPOfferManager::OnPurchaseSuccess(const std::string& offerId, const std::s
         Warn("Pack already purchased: " + packId + " for offer: " + offerId);
         return;
     }
-    Warn("Purchase success: " + packId + " for offer: " + offerId);
+    Trace("Purchase success: " + packId + " for offer: " + offerId);
     GetOfferProgress(offerId).purchasedPackIds.push_back(packId);
     for (const RewardData& reward : pack->rewards) GrantReward(reward, true);
     if (IsOfferFullyPurchased(offerId)) {
-        Warn("Incrementing purchase limit " + offerId);
+        Trace("Incrementing purchase limit " + offerId);
         _offersPurchasedInSession.insert(offerId);
         GetOfferProgress(offerId).IncrementPurchaseLimit();
         // The free packs become owed in the same save as the purchase that unlocked them, so an
         // end of the game before they are claimed cannot lose them.
         AppendOwedRewards(*offer);
         if (IsDurationPurchaseLimitReached(offerId)) {
-            Warn("Duration purchase limit reached, resetting offer runtime data: " + offerId);
+            Trace("Duration purchase limit reached, resetting offer runtime data: " + offerId);
             GetOfferProgress(offerId).durationStartTime =
                 Foundation::CustomeTimer::GetCurrentTime() -
                 Engine::TimeSpan(offer->durationHours * Engine::TimeSpan::TicksPerHour +
@@ -543,7 +549,7 @@ void IAPOfferManager::OnFreeClaimSuccess(const std::string& offerId, const std::
         Warn("Free pack already claimed: " + packId + " for offer: " + offerId);
         return;
     }
-    Warn("Free claim success: " + packId + " for offer: " + offerId);
+    Trace("Free claim success: " + packId + " for offer: " + offerId);
     GetOfferProgress(offerId).claimedFreePackIds.push_back(packId);
     for (const RewardData& reward : pack->rewards) GrantReward(reward, false);
     _playerData->RemoveMissingRewards(Persistence::RewardDataUtility::MergeSameRewardDatas(pack->rewards));
@@ -596,7 +602,7 @@ void IAPOfferManager::GrantRedeliveredPack(const std::string& offerId, const std
     const IAPOfferDataSO* offer = TryGetOffer(offerId);
     const IAPOfferPackDataSO* pack = offer ? FindPack(offer->purchasePacks, packId) : nullptr;
     if (!pack) return;
-    Warn("A paid order of pack " + packId + " for offer " + offerId + " is granted");
+    Trace("A paid order of pack " + packId + " for offer " + offerId + " is granted");
     if (!GetOfferProgress(offerId).HasPurchasedPack(packId)) {
         OnPurchaseSuccess(offerId, packId);
         return;

@@ -19,6 +19,8 @@ namespace {
 
 constexpr const char* kLog = "[IAPOfferRuntimeHandler] ";
 
+// The timers' course is logged at info level, for the log file; an offer they cannot find or
+// time is a warning.
 std::string Line(const char* text, const std::string& offerId) { return std::string(kLog) + text + offerId; }
 
 // The window and cooldown bounds of a started offer whose hours are sound (C >= 0, D >= 1).
@@ -198,17 +200,17 @@ void IAPOfferRuntimeHandler::StartTimer(const std::string& offerId, bool freshSt
     } else {
         // A window whose hours are over (a cooldown of 0 or below) gets no new timer: the timer
         // would end at once and start again, and the icon would count a window that is gone.
-        Engine::Log::Warning(Line("Window over and no cooldown running, no timer for offer: ", offerId));
+        Engine::Log::Info(Line("Window over and no cooldown running, no timer for offer: ", offerId));
     }
 }
 
-void IAPOfferRuntimeHandler::StartDurationTimer(const std::string& offerId, const char* warning) {
+void IAPOfferRuntimeHandler::StartDurationTimer(const std::string& offerId, const char* trace) {
     auto it = _durationTimerRoutines.find(offerId);
     if (it != _durationTimerRoutines.end()) {
         if (it->second.IsRunning()) StopCoroutine(it->second);
         _durationTimerRoutines.erase(it);
     }
-    Engine::Log::Warning(Line(warning, offerId));
+    Engine::Log::Info(Line(trace, offerId));
     Engine::Coroutine routine = StartCoroutine(DurationTimer(offerId));
     // A routine that ended at once has already taken itself out of the map.
     if (routine.IsRunning()) _durationTimerRoutines[offerId] = std::move(routine);
@@ -220,13 +222,13 @@ void IAPOfferRuntimeHandler::StartCooldownTimer(const std::string& offerId) {
         if (it->second.IsRunning()) StopCoroutine(it->second);
         _cooldownTimerRoutines.erase(it);
     }
-    Engine::Log::Warning(Line("Starting cooldown timer for offer: ", offerId));
+    Engine::Log::Info(Line("Starting cooldown timer for offer: ", offerId));
     Engine::Coroutine routine = StartCoroutine(CooldownTimer(offerId));
     if (routine.IsRunning()) _cooldownTimerRoutines[offerId] = std::move(routine);
 }
 
 Engine::Routine IAPOfferRuntimeHandler::DurationTimer(std::string offerId) {
-    Engine::Log::Warning(Line("Duration timer routine started for offer: ", offerId));
+    Engine::Log::Info(Line("Duration timer routine started for offer: ", offerId));
     RaiseDurationStart(offerId);
     // The local time's offset from UTC is fixed for the run: the ticks read the UTC clock moved
     // by it, which asks no preference.
@@ -241,7 +243,7 @@ Engine::Routine IAPOfferRuntimeHandler::DurationTimer(std::string offerId) {
         RaiseTickText(offerId, GetFormattedTime(
                                    RemainingSeconds(offerId, Foundation::CustomeTimer::GetCurrentUtcTime() + offset)));
     }
-    Engine::Log::Warning(Line("Duration timer routine ended for offer: ", offerId));
+    Engine::Log::Info(Line("Duration timer routine ended for offer: ", offerId));
     RaiseDurationOver(offerId);
     _durationTimerRoutines.erase(offerId);
     const Engine::DateTime now = Foundation::CustomeTimer::GetCurrentTime();
@@ -252,13 +254,13 @@ Engine::Routine IAPOfferRuntimeHandler::DurationTimer(std::string offerId) {
 }
 
 Engine::Routine IAPOfferRuntimeHandler::CooldownTimer(std::string offerId) {
-    Engine::Log::Warning(Line("Cooldown timer routine started for offer: ", offerId));
+    Engine::Log::Info(Line("Cooldown timer routine started for offer: ", offerId));
     RaiseCooldownStart(offerId);
     const Engine::TimeSpan offset =
         Foundation::CustomeTimer::GetCurrentTime() - Foundation::CustomeTimer::GetCurrentUtcTime();
     while (InCooldown(offerId, Foundation::CustomeTimer::GetCurrentUtcTime() + offset))
         co_await Foundation::YieldCache::WaitSeconds(1.0f);
-    Engine::Log::Warning(Line("Cooldown timer routine ended for offer: ", offerId));
+    Engine::Log::Info(Line("Cooldown timer routine ended for offer: ", offerId));
     RaiseCooldownOver(offerId);
     _cooldownTimerRoutines.erase(offerId);
     StartTimer(offerId, false);
@@ -272,22 +274,22 @@ bool IAPOfferRuntimeHandler::IsCooldownZero(const std::string& offerId) const {
 // ---- Events ----
 
 void IAPOfferRuntimeHandler::RaiseDurationStart(const std::string& offerId) {
-    Engine::Log::Warning(Line("Offer duration start: ", offerId));
+    Engine::Log::Info(Line("Offer duration start: ", offerId));
     if (auto it = _onDurationStartActions.find(offerId); it != _onDurationStartActions.end()) it->second.Invoke();
 }
 
 void IAPOfferRuntimeHandler::RaiseDurationOver(const std::string& offerId) {
-    Engine::Log::Warning(Line("Offer duration over: ", offerId));
+    Engine::Log::Info(Line("Offer duration over: ", offerId));
     if (auto it = _onDurationOverActions.find(offerId); it != _onDurationOverActions.end()) it->second.Invoke();
 }
 
 void IAPOfferRuntimeHandler::RaiseCooldownStart(const std::string& offerId) {
-    Engine::Log::Warning(Line("Offer cooldown start: ", offerId));
+    Engine::Log::Info(Line("Offer cooldown start: ", offerId));
     if (auto it = _onCooldownStartActions.find(offerId); it != _onCooldownStartActions.end()) it->second.Invoke();
 }
 
 void IAPOfferRuntimeHandler::RaiseCooldownOver(const std::string& offerId) {
-    Engine::Log::Warning(Line("Offer cooldown over: ", offerId));
+    Engine::Log::Info(Line("Offer cooldown over: ", offerId));
     if (auto it = _onCooldownOverActions.find(offerId); it != _onCooldownOverActions.end()) it->second.Invoke();
 }
 

@@ -84,7 +84,7 @@ private:
     std::int64_t RemainingSeconds(const std::string& offerId, const Engine::DateTime& now) const;
     Engine::Routine DurationTimer(std::string offerId);
     Engine::Routine CooldownTimer(std::string offerId);
-    void StartDurationTimer(const std::string& offerId, const char* warning);
+    void StartDurationTimer(const std::string& offerId, const char* trace);
     void StartCooldownTimer(const std::string& offerId);
     void RaiseDurationStart(const std::string& offerId);
     void RaiseDurationOver(const std::string& offerId);

@@ -193,14 +193,17 @@ void StarPassHandler::RegisterStarListener() {
         return;
     }
     // Once: a second start or resume in the same run must not count every point twice.
-    rewards->DeregisterOnRewardItemChange(kStarPointId, Engine::SignalKey{this, kStarListenerTag});
+    if (starListenerRegistered_)
+        rewards->DeregisterOnRewardItemChange(kStarPointId, Engine::SignalKey{this, kStarListenerTag});
     rewards->RegisterOnRewardItemChange(
         kStarPointId, this, [this](std::int32_t oldStar, std::int32_t newStar) { OnStarUpdate(oldStar, newStar); },
         Engine::SignalKey{this, kStarListenerTag});
+    starListenerRegistered_ = true;
 }
 
 void StarPassHandler::DeregisterStarListener() {
-    if (!ml()) return;
+    if (!starListenerRegistered_ || !ml()) return;
+    starListenerRegistered_ = false;
     if (auto* rewards = FindOne<Foundation::IRewardDataManager>())
         rewards->DeregisterOnRewardItemChange(kStarPointId, Engine::SignalKey{this, kStarListenerTag});
 }

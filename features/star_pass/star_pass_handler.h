@@ -159,6 +159,9 @@ private:
 
     bool isAnyPassActive_ = false;
     bool isPassFinishInQueue_ = false;
+    // The listener on the star points is on: a game that ends before the pass started (at the
+    // language picker) has nothing to take off a store whose handlers were never set up.
+    bool starListenerRegistered_ = false;
     // The end flow's popups are queued and the pass not ended yet: a second end is not queued.
     bool endFlowRunning_ = false;
     Engine::DateTime curruntPassStarTime_;

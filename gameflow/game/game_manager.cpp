@@ -160,8 +160,8 @@ void GameManager::StartPurchaseChain() {
         SetLoadingBar(kStepIap);
         TraceCall(kRemoveAdIapHandlerInit);
         auto afterRemoveAds = Engine::BindTo(this, [this] {
-            // A trace of the chain's progress, not a failure.
-            Engine::Log::Error(std::string(kRemoveAdIapHandlerInit));
+            // A trace of the chain's progress, not a failure: the log file keeps it.
+            Engine::Log::Info(std::string(kRemoveAdIapHandlerInit));
             TraceCall(kGameAdManagerInit);
             // A scene without adverts (a test scene) goes on, or the bar never fills.
             if (auto* ads = Required<IGameAdManager>(kGameAdManagerInit))
@@ -225,8 +225,8 @@ void GameManager::SetLoadingBar(const std::string& stepName) {
         Engine::Log::Warning("[GameManager] SetLoadingBar " + stepName + " was counted already; ignored");
         return;
     }
-    Engine::Log::Error("SetLoadingBar " + stepName + " " + std::to_string(asyncInitCompleteCount()) + " / " +
-                       std::to_string(asyncInitTotalCount));
+    Engine::Log::Info("SetLoadingBar " + stepName + " " + std::to_string(asyncInitCompleteCount()) + " / " +
+                      std::to_string(asyncInitTotalCount));
     _countedSteps.push_back(stepName);
     LoadingView().SetLoadingPercentage(static_cast<float>(asyncInitCompleteCount()) /
                                        static_cast<float>(asyncInitTotalCount));

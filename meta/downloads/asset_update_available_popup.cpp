@@ -58,7 +58,9 @@ void AssetUpdateAvailablePopup::OnStateReady(AssetState state) {
 
 void AssetUpdateAvailablePopup::Retry() {
     ++_retryCount;
-    Engine::Log::Warning(Engine::Culture::Format(kRetryWarning, _retryCount, MAX_RETRY_COUNT));
+    // The first try is the download itself; only a try after a failed one is worth a warning.
+    Engine::Log::Write(_retryCount > 1 ? Engine::LogLevel::Warning : Engine::LogLevel::Info,
+                       Engine::Culture::Format(kRetryWarning, _retryCount, MAX_RETRY_COUNT));
     if (_retryCount < MAX_RETRY_COUNT)
         StartDownload();
     else

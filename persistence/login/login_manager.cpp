@@ -46,8 +46,9 @@ void LoginManager::InitializeAllLogins() {
     // A client's Init may destroy this manager; the fallback below runs only while it lives.
     auto beginWithoutLastClient = Engine::BindTo(this, [this, hasClients = !clients.empty()] {
         if (_expressLoginBegun) return;
+        // The social client never answers Init, so this is every start's road, not a fault.
         if (hasClients)
-            Engine::Log::Warning("[LoginManager] the last login client did not finish Init; the silent sign-in begins without it");
+            Engine::Log::Info("[LoginManager] the last login client did not finish Init; the silent sign-in begins without it");
         BeginExpressLogin();
     });
     for (size_t index = 0; index < clients.size(); ++index) {

@@ -41,7 +41,8 @@ void GameAdManager::ShowInterstitialAd(const InterstitialAdData& request) {
         manager->ShowInterstitialAd(request);
         return;
     }
-    Engine::Log::Warning("Interstitial ad is not available.");
+    // No interstitial filled (or none is loaded for this player): the ordinary outcome of a show.
+    Engine::Log::Info("Interstitial ad is not available.");
     if (request.adFailedAction) request.adFailedAction();
 }
 

@@ -195,7 +195,7 @@ void InterstitialAdSdkRuntimeConfig::EnsureRead(const KestrunFramework::CustomBe
     const std::string key = RuntimeConfigId;
     const std::string variant = Variant(from);
     const std::string text = TessaraSdk::TsSdkRuntimes::Instance().GetRuntimeData(key);
-    Engine::Log::Warning(std::string(kLogPrefix) + "runtimeConfigString " + text);
+    Engine::Log::Info(std::string(kLogPrefix) + "runtimeConfigString " + text);
     std::optional<Data> data;
     if (text.empty())
         Engine::Log::Warning(std::string(kLogPrefix) + "SDK runtime data is empty for key " + key + ".");

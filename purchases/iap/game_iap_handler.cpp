@@ -175,7 +175,12 @@ void GameIAPHandler::PushToCloud() {
         return;
     }
     cloud->LoginWithDeviceId(Persistence::CloudSyncManager::CustomLoginType,
-                             [](bool success) { Engine::Log::Error(success ? "Login Success" : "Login Failed"); });
+                             [](bool success) {
+                                 if (success)
+                                     Engine::Log::Info("Login Success");
+                                 else
+                                     Engine::Log::Error("Login Failed");
+                             });
 }
 
 // ---- Owed orders ----

@@ -97,7 +97,7 @@ void IAPManager::Initialize(Action onComplete) {
     IAPStoreState& state = State();
     if (!state.m_StoreController) state.m_StoreController = Platform::Services::Store();
     TakeStoreEvents();
-    Engine::Log::Error("Connecting to store.");
+    Engine::Log::Info("Connecting to store.");
     auto connected = Engine::BindTo(this, [this] {
         IAPStoreState& connectedState = State();
         connectedState.fetchedProducts.clear();
@@ -272,7 +272,7 @@ void IAPManager::StoreFetched(const std::vector<Product>& fetched) {
 }
 
 void IAPManager::OnProductsFetched(const std::vector<Product>& fetched) {
-    Engine::Log::Error("OnProductsFetched");
+    Engine::Log::Info("OnProductsFetched");
     Engine::Log::Info("Products fetched successfully for " + std::to_string(fetched.size()) + " products.");
     StoreFetched(fetched);
     if (State().failedProductIds.empty() && retryRoutine) {
@@ -455,7 +455,7 @@ bool IAPManager::IsRunningPurchase(const Platform::Cart& cart, const std::string
 }
 
 void IAPManager::OnPurchasePending(const Platform::PendingOrder& order) {
-    Engine::Log::Error("OnPurchasePending");
+    Engine::Log::Info("OnPurchasePending");
     if (!order.cart.productId) {
         Engine::Log::Info("Could not find product in order.");
         return;
@@ -470,7 +470,7 @@ void IAPManager::OnPurchasePending(const Platform::PendingOrder& order) {
 }
 
 void IAPManager::OnPurchaseConfirmed(const Platform::ConfirmationResult& result) {
-    Engine::Log::Error("OnPurchaseConfirmed");
+    Engine::Log::Info("OnPurchaseConfirmed");
     if (const auto* confirmed = std::get_if<Platform::ConfirmedOrder>(&result))
         OnConfirmedOrder(*confirmed);
     else if (const auto* failed = std::get_if<Platform::FailedOrder>(&result))
@@ -484,7 +484,7 @@ void IAPManager::OnConfirmedOrder(const Platform::ConfirmedOrder& order) {
         Engine::Log::Error("Could not find product in purchase confirmation.");
     else
         Engine::Log::Info("Purchase confirmed- Product: " + *order.cart.productId);
-    Engine::Log::Error("OnPurchaseConfirmed");
+    Engine::Log::Info("OnPurchaseConfirmed");
     const bool matched = !order.info.transactionId.empty() && IsRunningPurchase(order.cart, order.info.transactionId);
     if (matched) {
         std::optional<RunningPurchase> running = TakeRunningPurchase();
@@ -542,7 +542,8 @@ PurchaseReceipt IAPManager::BuildReceipt(const std::string& productId, const Pla
 }
 
 void IAPManager::OnPurchaseFailed(const Platform::FailedOrder& order) {
-    Engine::Log::Error("OnPurchaseFailed");
+    // A cancel comes here too: the reason follows in the order's own line.
+    Engine::Log::Info("OnPurchaseFailed");
     OnFailedOrder(order, false);
 }
 

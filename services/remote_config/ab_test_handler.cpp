@@ -63,7 +63,8 @@ std::string ABTestHandler::GetABTestType(const std::string& remoteConfigID, Foun
     Engine::Log::Info("aBTestType: " + chosen);
     if (chosen != kNone) return chosen;
     if (type == Foundation::ABTestConfigIDType::TSSDK) return GetRemoteConfigVariateFromTsSdkExperiment(remoteConfigID);
-    Engine::Log::Error("Variate Not Found: RemoteConfigID: " + remoteConfigID + " Running Default Variate: CONTROL");
+    // No variant chosen for the configuration: the default is the normal case, not a fault.
+    Engine::Log::Info("Variate Not Found: RemoteConfigID: " + remoteConfigID + " Running Default Variate: CONTROL");
     return kControl;
 }
 

@@ -37,7 +37,7 @@ void RemoteConfigManager::Init(std::function<void()> onCompleteInit) {
     Foundation::IDevelopmentManager* development = Development();
     ConfigType = development ? development->GetConfigType() : Foundation::ConfigType::Live;
     _onCompleteInit = std::move(onCompleteInit);
-    Engine::Log::Error(Engine::Culture::Format("Remote Config Type: {0}", ConfigTypeName(ConfigType)));
+    Engine::Log::Info(Engine::Culture::Format("Remote Config Type: {0}", ConfigTypeName(ConfigType)));
 
     std::optional<Defaults> defaults = GetDefaultValues();
     if (!defaults) return;  // no environment or a key twice: nothing to start with

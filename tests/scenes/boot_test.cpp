@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <thread>
@@ -11,8 +12,10 @@
 #include "analytics/events/tutorial_analytics_handler.h"
 #include "board/grid/board_manager.h"
 #include "devtools/development/development_manager.h"
+#include "engine/core/log_outputs.h"
 #include "engine/input/input_injector.h"
 #include "engine/input/pointer_event_data.h"
+#include "engine/io/files.h"
 #include "engine/scene/game_object.h"
 #include "features/ad_pass/views/ad_pass_view.h"
 #include "foundation/development/i_development_manager.h"
@@ -223,25 +226,28 @@ TEST_F(NewPlayerBootTest, ANewPlayerReachesTheMergeBoardAndSeesTheFirstTutorialS
 
 // The start-up line times the start only: the time a player spends on the first start's
 // language picker is not the start's.
+// The line is an info line, which the developer settings hold back from the log's readers outside
+// debug mode: it is read from the log file, which keeps every line.
 TEST_F(NewPlayerBootTest, TheStartUpLineLeavesOutTheTimeThePickerWaitedForThePlayer) {
-    Engine::LogCapture log;
+    const std::filesystem::path file = dataPath->Path() / "boot.log";
+    ASSERT_TRUE(Engine::LogOutputs::OpenFile(file));
     auto* language = BootToTheLanguagePicker();
     ASSERT_NE(language, nullptr);
     Seconds(30);
     EXPECT_GE(language->FirstStartWaitSeconds(), 30.0);
     Click(ButtonUnder(language, "Apply"), kDt);
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
-    const std::string prefix = Orvyn::CoreGame::StartUpReporter::kMergeBoardLine;
-    const auto entries = log.Entries();
-    const auto line = std::find_if(entries.begin(), entries.end(),
-                                   [&](const auto& entry) { return entry.message.rfind(prefix, 0) == 0; });
-    ASSERT_NE(line, entries.end());
+    Engine::LogOutputs::CloseFile();
+    const std::string text = Engine::Files::ReadAllText(file).value_or("");
+    const std::string prefix = std::string("[info] ") + Orvyn::CoreGame::StartUpReporter::kMergeBoardLine;
+    const size_t at = text.find(prefix);
+    ASSERT_NE(at, std::string::npos) << text;
+    const std::string line = text.substr(at, text.find('\n', at) - at);
     double seconds = -1;
-    ASSERT_EQ(std::sscanf(line->message.c_str() + prefix.size(), " (%lf s after the main scene loaded)", &seconds), 1)
-        << line->message;
+    ASSERT_EQ(std::sscanf(line.c_str() + prefix.size(), " (%lf s after the main scene loaded)", &seconds), 1) << line;
     // The start itself, on the virtual clock: its designed waits, a few seconds.
     EXPECT_GT(seconds, 0.5);
-    EXPECT_LT(seconds, 15.0) << line->message;
+    EXPECT_LT(seconds, 15.0) << line;
 }
 
 // The first-time tutorial as a player makes it on the screen: the to-do button, the shop

@@ -214,13 +214,28 @@ def level_orders(level):
         parts = order.split("@")
         items = []
         for token in (parts[1].split("#") if len(parts) > 1 else []):
-            reward_id, _, rest = token.strip().partition("_")
-            tier = rest.split("_")[0] if rest else "1"
-            if reward_id not in ORDER_CHAINS or not tier.isdigit():
+            item = order_item_id(token)
+            if item is None:
                 raise Failure(f"level {level} asks for '{token}', which this test cannot make from the board")
-            items.append(f"{int(tier)}_{ORDER_CHAINS[reward_id]}")
+            items.append(item)
         orders.append(items)
     return orders
+
+
+def order_item_id(token):
+    """The board item id an order item token asks for ("9.11_1_2" is the reward id, the quantity
+    and the tier: 2_Honey; a token without its tier asks for tier 1, as the game reads it), or
+    None for a chain this test cannot make."""
+    pieces = [piece.strip() for piece in token.strip().split("_")]
+    tier = pieces[2] if len(pieces) > 2 else "1"
+    if pieces[0] not in ORDER_CHAINS or not tier.isdigit() or int(tier) < 1:
+        return None
+    return f"{int(tier)}_{ORDER_CHAINS[pieces[0]]}"
+
+
+# The tier is the token's third number, never its quantity.
+assert order_item_id("9.11_1_2") == "2_Honey" and order_item_id("9.1_1_3") == "3_Pizza"
+assert order_item_id("9.1_1") == "1_Pizza" and order_item_id("9.6_1_2") is None
 
 
 def served_orders(data):

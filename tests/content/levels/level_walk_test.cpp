@@ -28,20 +28,10 @@ class LevelWalkTest : public LevelLoopTest {
 protected:
     std::optional<Engine::LogCapture> log;
 
-    // The start writes its traces at error level on purpose, so that release logs hold them:
-    // the version, the loading steps, the configuration type and the variants that fell back to
-    // the default. The walk's process is handed no tracking endpoint (the executable hands in
-    // the platform's), so the tracker's uploads wait with an error line of their own.
+    // The walk's process is handed no tracking endpoint (the executable hands in the
+    // platform's), so the tracker's uploads wait with an error line of their own.
     std::vector<std::string> ErrorLines() const {
-        static const char* const traces[] = {"CoreLevelManager: Init Version:",
-                                             "SetLoadingBar ",
-                                             "Remote Config Type: ",
-                                             "Variate Not Found: ",
-                                             "RemoveAdIapHandler.Init",
-                                             "Connecting to store.",
-                                             "OnProductsFetched",
-                                             "Start-up complete: ",
-                                             "TessaraSDK: Kivra: TsSdkTracker: Sync: the tracking endpoint '' "};
+        static const char* const traces[] = {"TessaraSDK: Kivra: TsSdkTracker: Sync: the tracking endpoint '' "};
         std::vector<std::string> errors;
         for (const auto& entry : log->Entries())
             if (entry.level == Engine::LogLevel::Error &&

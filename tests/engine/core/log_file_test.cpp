@@ -59,6 +59,33 @@ TEST_F(LogFileTest, EachOpenStartsEmptyAndKeepsOnlyTheRunBefore) {
     EXPECT_EQ(Read("game.previous.log").find("first run"), std::string::npos);
 }
 
+// The screen's markup some lines carry is no use in a terminal or a file: the text stays, the
+// tags go, and a "<" that opens no tag is kept as written.
+TEST_F(LogFileTest, TheConsoleAndTheFileShowALineWithoutItsMarkup) {
+    struct Case {
+        const char* written;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {" <color=red>Error in GetPackId: bad id</color>", " Error in GetPackId: bad id"},
+        {"AddToSaveQueue-<color=red>key : </color>Coins<color=\"#FF0000\">\nvalue : </color>3",
+         "AddToSaveQueue-key : Coins\nvalue : 3"},
+        {"<b>bold</b> <i>tilted</i> <size=40>big</size>", "bold tilted big"},
+        {"level < 5 and <3 <color> <colour=red> <b", "level < 5 and <3 <color> <colour=red> <b"},
+    };
+    ASSERT_TRUE(LogOutputs::OpenFile(temp_.Path() / "game.log"));
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        Log::Error(c.written);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string("[error] ") + c.shown + "\n");
+    }
+    LogOutputs::CloseFile();
+    const std::string text = Read("game.log");
+    for (const Case& c : cases)
+        EXPECT_NE(text.find(std::string("[error] ") + c.shown + "\n"), std::string::npos) << c.shown << " in\n" << text;
+    EXPECT_EQ(text.find("color=red"), std::string::npos) << text;
+}
+
 TEST_F(LogFileTest, AFileThatCannotBeOpenedIsAWarningAndTheLogGoesOn) {
     LogCapture capture;
     EXPECT_FALSE(LogOutputs::OpenFile(temp_.Path() / "missing" / "game.log"));

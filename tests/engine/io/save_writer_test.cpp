@@ -66,7 +66,10 @@ TEST_F(SaveWriterTest, AFramesWritesWaitForItsEndAndEachFileIsWrittenOnceWithIts
 }
 
 TEST_F(SaveWriterTest, BatchesKeepTheirGapAndFlushOrStopPutEverythingOnTheDisk) {
-    SaveWriter::Start(1h);
+    // Longer than any machine has been up, so a first batch that kept its gap from the clock's
+    // zero (the boot) would wait on every machine, not only on one just booted.
+    constexpr auto kLongerThanAnyUptime = std::chrono::hours(24 * 365 * 50);
+    SaveWriter::Start(kLongerThanAnyUptime);
     const size_t batchesBefore = SaveWriter::BatchesWrittenForTesting();
     SaveWriter::Write(At("a.json"), "first");
     SaveWriter::EndFrame();

@@ -127,7 +127,7 @@ TEST(IAPOfferRewardsTest, TheRemoteRowOverwritesTheTunablesTheTriggerAndTheRewar
     EXPECT_EQ(offer->discountRate, 100);
     EXPECT_EQ(Describe(offer->purchasePacks[0].rewards), "Gem 50");
     EXPECT_TRUE(log.Contains("[IAPOfferDataSO] Updating Offer Data TestOffer with config data \n durationHours: 24",
-                             Engine::LogLevel::Warning));
+                             Engine::LogLevel::Info));
 }
 
 class IAPOfferTriggerTest : public IAPOfferDataScene::OfferSceneTest {};

@@ -158,7 +158,7 @@ TEST_F(StartUpTest, TheBarCountsDistinctStepsAndTheLoadCompletesOnce) {
     {
         LogCapture log;
         cloudSync->Release();
-        EXPECT_TRUE(log.Contains("SetLoadingBar CloudSyncManager.Init 7 / 8", LogLevel::Error));
+        EXPECT_TRUE(log.Contains("SetLoadingBar CloudSyncManager.Init 7 / 8", LogLevel::Info));
     }
     EXPECT_EQ(loadingView.targets, kEightTargets);
     EXPECT_TRUE(game->IsLoadComplete());

@@ -40,7 +40,7 @@ struct PopupTest : AreaDownloadsTest {
     static int Tries(const LogCapture& log) {
         int tries = 0;
         for (const auto& line : log.Entries())
-            if (line.level == LogLevel::Warning && line.message.starts_with("Area Update Download try [")) ++tries;
+            if (line.message.starts_with("Area Update Download try [")) ++tries;
         return tries;
     }
     static bool InCache(const std::string& bundle) {
@@ -106,7 +106,8 @@ TEST_F(PopupTest, ThreeFailedTriesOfferTheButtonAndAPressTriesAgain) {
     LogCapture log;
     Show();
     ASSERT_TRUE(StepUntil([&] { return ButtonOffered(); }));
-    EXPECT_TRUE(log.Contains("Area Update Download try [1/3]", LogLevel::Warning));
+    // The first try is the download itself; the ones after a failure are warnings.
+    EXPECT_TRUE(log.Contains("Area Update Download try [1/3]", LogLevel::Info));
     EXPECT_TRUE(log.Contains("Area Update Download try [2/3]", LogLevel::Warning));
     EXPECT_TRUE(log.Contains("Area Update Download try [3/3]", LogLevel::Warning));
     EXPECT_EQ(popup->RetryCount(), 3);

@@ -127,7 +127,7 @@ TEST_F(LoginManagerTest, AFirstRunSkipsTheSilentSignInAndStartsCloudSyncOnce) {
     Start();
     // The social stub never finishes Init, yet the start-up goes on.
     EXPECT_EQ(startUps, 1);
-    EXPECT_TRUE(log.Contains("did not finish Init", Engine::LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("did not finish Init", Engine::LogLevel::Info)) << "every start's road, no fault";
     Frames();
     EXPECT_EQ(startUps, 1);
     EXPECT_FALSE(manager->IsAnyAccountLogin());

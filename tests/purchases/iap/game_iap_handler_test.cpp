@@ -61,7 +61,7 @@ TEST_F(GameIAPHandlerTest, APurchaseGrantsOnceCountsPushesTheCloudAndReports) {
         ExpectNoSecretsLogged(log, analytics->receipts);
         outcomes.clear();
     }
-    EXPECT_TRUE(log.Contains("Login Success", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("Login Success", LogLevel::Info));
 }
 
 // Cancelled by the player, or a confirmation the store cannot finish: the seller's failure, the

@@ -53,7 +53,7 @@ TEST_F(ABTestHandlerTest, VariantAnswersFollowTheOverrideThenTheSdkThenTheContro
 
     Engine::LogCapture log;
     abTests->GetABTestType("Energy", ABTestConfigIDType::None);
-    EXPECT_TRUE(log.Contains("Variate Not Found: RemoteConfigID: Energy Running Default Variate: CONTROL", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("Variate Not Found: RemoteConfigID: Energy Running Default Variate: CONTROL", LogLevel::Info));
 }
 
 TEST_F(ABTestHandlerTest, AVariantWithoutItsOwnRowRunsRowZero) {
