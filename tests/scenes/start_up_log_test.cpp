@@ -26,14 +26,6 @@
 
 namespace {
 
-// Lines that other changes are taking out of the start at the same time: the missing
-// translations and the tutorials the tutorial manager does not hold. Empty this list once they
-// are in; any other warning or error of a normal start is a fault.
-const std::vector<std::string_view> kBeingRemovedElsewhere = {
-    "Localisation: no translation of ",
-    "Tutorial not found for type ",
-};
-
 constexpr double kFrame = 1.0 / 60.0;
 
 class StartUpLogTest : public ::testing::Test {
@@ -53,8 +45,8 @@ protected:
     }
     std::filesystem::path LogFile() const { return shipped.DataFolder() / "merge-zelkin.log"; }
 
-    // The warnings and errors the file holds ("2026-12-31 14:00:00.000 [error] text"), but for
-    // those other changes are removing.
+    // The warnings and errors the file holds ("2026-12-31 14:00:00.000 [error] text"): any of a
+    // normal start is a fault.
     std::vector<std::string> Complaints() const {
         std::vector<std::string> complaints;
         std::ifstream file(LogFile());
@@ -63,10 +55,7 @@ protected:
             if (line.size() < 24 || line.compare(23, 2, " [") != 0) continue;
             const std::string_view rest = std::string_view(line).substr(24);
             if (!rest.starts_with("[warning] ") && !rest.starts_with("[error] ")) continue;
-            const std::string_view text = rest.substr(rest.find("] ") + 2);
-            if (std::none_of(kBeingRemovedElsewhere.begin(), kBeingRemovedElsewhere.end(),
-                             [&](std::string_view other) { return text.starts_with(other); }))
-                complaints.push_back(line);
+            complaints.push_back(line);
         }
         return complaints;
     }
