@@ -86,7 +86,9 @@ TEST_F(OrderTutorialsWalkTest, TheLevelsClaimPointsAtTheGiftBox) {
 // free deal is pointed at next; its tap takes the deal, and both tutorials are saved as done.
 TEST_F(OrderTutorialsWalkTest, TheFreeDailyDealIsTakenThroughTheShop) {
     stillToMeet = {TutorialType::DailyDeals, TutorialType::ClickOnFreeItem};
-    SaveBoardAtLevel(Orvyn::CoreGame::Economy::EconomyPrefabs::kDailyDealSectionLevel);
+    // Two levels past the deals' first: that level's claim reaches the vault's unlock level,
+    // which takes the player to the map, away from the board's shop button.
+    SaveBoardAtLevel(Orvyn::CoreGame::Economy::EconomyPrefabs::kDailyDealSectionLevel + 2);
     BootOnTheBoard(Options());
     ASSERT_NO_FATAL_FAILURE(PutTheOrderedItemsOnTheBoard());
     ASSERT_NO_FATAL_FAILURE(ServeTheLevelsOrders());
