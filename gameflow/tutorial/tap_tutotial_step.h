@@ -13,6 +13,8 @@ class TapTutotialStep : public BaseTutorialStep {
 public:
     Engine::Ref<Engine::Transform> targetTransform;
     Engine::OwnedSignal<TapTutotialStep> OnTapAction;
+    // Raised when the tutorial starts the step, before its wait; OnStartStep when it shows.
+    Engine::OwnedSignal<TapTutotialStep> OnStepBegin;
     Engine::OwnedSignal<TapTutotialStep> OnStartStep;
     Engine::OwnedSignal<TapTutotialStep> OnEndStep;
 
@@ -24,6 +26,7 @@ public:
     void EndStep() override;
 
 protected:
+    void OnStepStarting() override { OnStepBegin.Invoke(); }
     void OnStartStep1() override;
 };
 

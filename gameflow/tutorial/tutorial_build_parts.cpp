@@ -79,7 +79,29 @@ TapTutotialStep* TutorialBuildParts::AddTapStep(Tutorial* tutorial, const TapSte
     auto heard = std::make_shared<std::vector<Engine::Ref<Engine::Button>>>();
     auto relay = std::make_shared<Engine::Ref<TutorialHighlighterInput>>();
     const Engine::Ref<Tutorial> tutorialRef(tutorial);
-    step->OnStartStep.Add(step, [stepRef, tutorialRef, highlightRef, lifted, heard, relay, spec, show = chat.show] {
+    // A popup's canvas takes touches before the overlay's highlighter does: the player's tap
+    // reaches the button itself, which does its own work, and the step ends with it. The press
+    // is heard from the step's start on: a player quicker than the hand has done what the step
+    // asks, and the step ends before it shows rather than point at a button already used.
+    auto hear = [stepRef, heard](Engine::Transform* target) {
+        TapTutotialStep* s = stepRef.get();
+        Engine::Button* button = target && s ? target->gameObject()->GetComponent<Engine::Button>() : nullptr;
+        if (!button) return false;
+        const bool known = std::any_of(heard->begin(), heard->end(),
+                                       [button](const Engine::Ref<Engine::Button>& b) { return b.get() == button; });
+        if (!known) {
+            heard->emplace_back(button);
+            button->onClick.AddListener(s, [s] {
+                if (s->IsStepActive()) s->EndStep();
+            });
+        }
+        return true;
+    };
+    step->OnStepBegin.Add(step, [hear, spec] {
+        Engine::Transform* target = spec.target ? spec.target() : nullptr;
+        if (target && target->gameObject()->activeInHierarchy()) hear(target);
+    });
+    step->OnStartStep.Add(step, [stepRef, tutorialRef, highlightRef, lifted, relay, hear, spec, show = chat.show] {
         TapTutotialStep* s = stepRef.get();
         if (!s) return;
         Engine::Transform* target = spec.target ? spec.target() : nullptr;
@@ -92,20 +114,8 @@ TapTutotialStep* TutorialBuildParts::AddTapStep(Tutorial* tutorial, const TapSte
             RunTimeTutorialSteps::StopWithoutTarget(s, tutorialRef.get());
             return;
         }
-        // A popup's canvas takes touches before the overlay's highlighter does: the player's tap
-        // reaches the button itself, which does its own work, and the step ends with it.
-        if (Engine::Button* button = target->gameObject()->GetComponent<Engine::Button>()) {
-            const bool known =
-                std::any_of(heard->begin(), heard->end(),
-                            [button](const Engine::Ref<Engine::Button>& b) { return b.get() == button; });
-            if (!known) {
-                heard->emplace_back(button);
-                button->onClick.AddListener(s, [s] {
-                    if (s->IsStepActive() && !s->IsWaitingToShow()) s->EndStep();
-                });
-            }
-        } else if (!spec.lift && !target->gameObject()->GetComponent<TutorialHighlighterInput>()) {
-            // Any other drawing of a popup hands its tap to the step as the highlighter would.
+        // Any other drawing of a popup hands its tap to the step as the highlighter would.
+        if (!hear(target) && !spec.lift && !target->gameObject()->GetComponent<TutorialHighlighterInput>()) {
             *relay = target->gameObject()->AddComponent<TutorialHighlighterInput>();
         }
         if (spec.lift) {

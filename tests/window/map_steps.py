@@ -84,11 +84,13 @@ def a1_task(task_id):
 
 
 def first_chest():
-    """The rewards {id: quantity} of the chest at A1's first milestone, from the chest table."""
+    """The balances' rewards {id: quantity} of the chest at A1's first milestone, from the chest
+    table; its card packs are opened, not kept in the balances."""
     chest_type = read_json(A1_TEMPLATE, "A1's template")["areaRewardDatas"][0]["chestType"]
     for chest in read_json(CHEST_TABLE, "the chest table").get("chestDatas", []):
         if chest.get("chestType") == chest_type:
-            return {r["rewardId"]: r["quantity"] for r in chest.get("rewards", [])}
+            return {r["rewardId"]: r["quantity"] for r in chest.get("rewards", [])
+                    if not r["rewardId"].startswith("CollectionPack")}
     raise Failure(f"the chest table has no chest of type {chest_type}")
 
 
@@ -235,6 +237,13 @@ def collect_first_row(game):
     frame, point = game.steady_centre(GIFT_BOX_TAP)
     print(f"window: claiming the gift box at screen ({point[0]:.0f}, {point[1]:.0f})")
     click_at(game, frame, point)
+    # The first milestone's chest holds a card pack: it opens in the pack opening over the gift
+    # box, card by card.
+    game.wait_until("the chest's card pack opens, or the gift box goes",
+                    lambda f: game.centre(f, PACK_VIEW)
+                    or not any(game.centre(f, part) for part in (GIFT_BOX_TAP, *GIFT_BOX_PARTS)), timeout=15)
+    if game.centre(game.drawn(), PACK_VIEW):
+        print(f"window: the chest's card pack opened with {open_pack_by_clicks(game)} cards")
     game.wait_until("the gift box goes after the tap and its rewards' flights",
                     lambda f: not any(game.centre(f, part) for part in (GIFT_BOX_TAP, *GIFT_BOX_PARTS)), timeout=15)
     # The gift box gave the top bar its own layer back; the popup, still open, keeps it above itself
@@ -265,6 +274,20 @@ COLLECTION_BUTTON = "CollectionButton"
 COLLECTION_VIEW = "CollectionView"
 
 
+def open_pack_by_clicks(game, cards=3):
+    """Clicks the open pack opening's pack until its cards are out, then collects them with
+    its claim button; the cards shown."""
+    for _ in range(cards):
+        game.click(PACK, locate=lambda f: drawn_after(f, PACK_VIEW, PACK))
+        time.sleep(1.5)  # the first click opens the pack, each card flies out and turns
+    game.wait_until("the pack's claim button shows", lambda f: drawn_after(f, PACK_VIEW, PACK_CLAIM), timeout=5)
+    time.sleep(0.5)
+    game.click(PACK_CLAIM, locate=lambda f: drawn_after(f, PACK_VIEW, PACK_CLAIM))
+    game.wait_until("the pack opening closes once its cards have flown", lambda f: not game.centre(f, PACK_VIEW),
+                    timeout=10)
+    return cards
+
+
 def collection_first_pack_showing(game, frame):
     return game.centre(frame, CONVERSATION) or game.centre(frame, PACK_VIEW)
 
@@ -277,15 +300,7 @@ def meet_the_collection(game):
         read_conversation(game)
     game.wait_until("the collection's first pack opens", lambda f: game.centre(f, PACK_VIEW), timeout=10)
     time.sleep(1.5)  # the tutorial's hand comes to the pack
-    cards = 3
-    for _ in range(cards):
-        game.click(PACK, locate=lambda f: drawn_after(f, PACK_VIEW, PACK))
-        time.sleep(1.5)  # the first click opens the pack, each card flies out and turns
-    game.wait_until("the pack's claim button shows", lambda f: drawn_after(f, PACK_VIEW, PACK_CLAIM), timeout=5)
-    time.sleep(0.5)
-    game.click(PACK_CLAIM, locate=lambda f: drawn_after(f, PACK_VIEW, PACK_CLAIM))
-    game.wait_until("the pack opening closes once its cards have flown", lambda f: not game.centre(f, PACK_VIEW),
-                    timeout=10)
+    cards = open_pack_by_clicks(game)
     time.sleep(1.5)  # the collection tutorial's hand comes to the bottom bar's button
     game.click(COLLECTION_BUTTON, locate=lambda f: last_drawn(f, COLLECTION_BUTTON))
     game.wait_until("the collection screen shows", lambda f: game.centre(f, COLLECTION_VIEW), timeout=5)
