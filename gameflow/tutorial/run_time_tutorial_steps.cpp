@@ -39,14 +39,6 @@ void SizeHighlighter(HighlighterSizeController& highlight, Engine::Transform* ta
     }
 }
 
-TutorialObject* LiftOf(Engine::Transform* target) {
-    TutorialObject* lift = target->gameObject()->GetComponent<TutorialObject>();
-    if (!lift) lift = target->gameObject()->AddComponent<TutorialObject>();
-    lift->sortingLayerTutorial = TutorialOverlayPrefab::kSortingLayer;
-    lift->sortingOrderTutorial = TutorialOverlayPrefab::kLiftOrder;
-    return lift;
-}
-
 Engine::Transform* FindLogged(const RunTimeTutorialSteps::Find& find, const std::string& name) {
     Engine::Transform* target = find ? find() : nullptr;
     // What the player cannot see is nothing to point at.
@@ -78,6 +70,14 @@ Tutorial* RunTimeTutorialSteps::NewTutorial(Engine::Transform* parent, const std
     tutorial->type = type;
     tutorial->repeatTime = 1;
     return tutorial;
+}
+
+TutorialObject* RunTimeTutorialSteps::LiftOf(Engine::Transform* target) {
+    TutorialObject* lift = target->gameObject()->GetComponent<TutorialObject>();
+    if (!lift) lift = target->gameObject()->AddComponent<TutorialObject>();
+    lift->sortingLayerTutorial = TutorialOverlayPrefab::kSortingLayer;
+    lift->sortingOrderTutorial = TutorialOverlayPrefab::kLiftOrder;
+    return lift;
 }
 
 Engine::Transform* RunTimeTutorialSteps::ChatAnchorOn(Engine::Transform* target, float rise) {

@@ -16,6 +16,7 @@ class BaseTutorialStep;
 class NonIntrusiveTapTutorialStep;
 class TapTutotialStep;
 class Tutorial;
+class TutorialObject;
 
 // The steps of the tutorials whose targets exist only while the game runs (an item on the
 // board, an order's serve button, a slot of a popup): each step finds its target when it shows,
@@ -48,6 +49,9 @@ struct RunTimeTutorialSteps {
 
     // The bubble's anchor on the target, made once and kept.
     static Engine::Transform* ChatAnchorOn(Engine::Transform* target, float rise);
+    // The target's lift above the dim, on the tutorial's layer, made once and kept; its
+    // SetLayer raises it, ResetLayer puts it back.
+    static TutorialObject* LiftOf(Engine::Transform* target);
 
     // A step with nothing to point at would hold the dim over the game with nothing to tap:
     // its tutorial is stopped on the next frame (the step is still being shown now), not

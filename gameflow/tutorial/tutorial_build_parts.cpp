@@ -22,42 +22,9 @@
 
 namespace Orvyn::CoreGame {
 
-namespace {
-
-// The bubble's anchor above the target, made on first use and kept under it; a target of the
-// board keeps its bubble the same way.
-Engine::Transform* ChatLocationAbove(Engine::Transform* target, float rise) {
-    if (!target) return nullptr;
-    if (Engine::Transform* made = target->Find(FtueTutorialBuilder::kChatLocationName)) return made;
-    auto* anchor =
-        Engine::GameObject::CreateWith<Engine::RectTransform>(FtueTutorialBuilder::kChatLocationName, target);
-    auto* rect = static_cast<Engine::RectTransform*>(anchor->transform());
-    rect->SetAnchorMin({0.5f, 0.5f});
-    rect->SetAnchorMax({0.5f, 0.5f});
-    rect->SetSizeDelta({0.0f, 0.0f});
-    rect->SetAnchoredPosition({0.0f, rise});
-    return anchor->transform();
-}
-
-TutorialObject* LiftOf(Engine::Transform* target) {
-    TutorialObject* lift = target->gameObject()->GetComponent<TutorialObject>();
-    if (!lift) lift = target->gameObject()->AddComponent<TutorialObject>();
-    lift->sortingLayerTutorial = TutorialOverlayPrefab::kSortingLayer;
-    lift->sortingOrderTutorial = TutorialOverlayPrefab::kLiftOrder;
-    return lift;
-}
-
-}  // namespace
-
 Tutorial* TutorialBuildParts::MakeTutorial(Engine::Transform* parent, const std::string& name,
                                            Tutorials::TutorialType type) {
-    auto* object = Engine::GameObject::Create(name, parent);
-    object->SetActive(false);
-    auto* tutorial = object->AddComponent<Tutorial>();
-    tutorial->id = KestrunFramework::ComponentId(name + "Tutorial");
-    tutorial->type = type;
-    tutorial->repeatTime = 1;
-    return tutorial;
+    return RunTimeTutorialSteps::NewTutorial(parent, name, type);
 }
 
 TutorialBuildParts::TargetFinder TutorialBuildParts::Fixed(Engine::Transform* target) {
@@ -119,7 +86,7 @@ TapTutotialStep* TutorialBuildParts::AddTapStep(Tutorial* tutorial, const TapSte
             *relay = target->gameObject()->AddComponent<TutorialHighlighterInput>();
         }
         if (spec.lift) {
-            TutorialObject* lift = LiftOf(target);
+            TutorialObject* lift = RunTimeTutorialSteps::LiftOf(target);
             lift->SetLayer();
             *lifted = lift;
         }
@@ -133,7 +100,7 @@ TapTutotialStep* TutorialBuildParts::AddTapStep(Tutorial* tutorial, const TapSte
             }
             h->ActiveHighlighter();
         }
-        if (show) show(spec.term, ChatLocationAbove(target, spec.chatRise));
+        if (show) show(spec.term, RunTimeTutorialSteps::ChatAnchorOn(target, spec.chatRise));
     });
     step->OnEndStep.Add(step, [highlightRef, lifted, relay, hide = chat.hide] {
         if (TutorialHighlighterInput* input = relay->get()) Engine::Destroy(input);
