@@ -31,12 +31,12 @@ TutorialBuildParts::TargetFinder TutorialBuildParts::Fixed(Engine::Transform* ta
     return [where = Engine::Ref<Engine::Transform>(target)] { return where.get(); };
 }
 
-TapTutotialStep* TutorialBuildParts::AddTapStep(Tutorial* tutorial, const TapStep& spec,
+TapTutotialStep* TutorialBuildParts::AddTapStep(Tutorial* tutorial, const TapStep& wanted,
                                                 const FtueTutorialBuilder::ChatHooks& chat) {
-    auto* object = Engine::GameObject::Create(spec.name, tutorial->transform());
+    auto* object = Engine::GameObject::Create(wanted.name, tutorial->transform());
     auto* step = object->AddComponent<TapTutotialStep>();
     step->_canDataSave = true;
-    step->_waitForStartNextStep = spec.delay;
+    step->_waitForStartNextStep = wanted.delay;
     auto* highlight = object->AddComponent<HighlighterSizeController>();
     const Engine::Ref<TapTutotialStep> stepRef(step);
     const Engine::Ref<HighlighterSizeController> highlightRef(highlight);
@@ -64,28 +64,28 @@ TapTutotialStep* TutorialBuildParts::AddTapStep(Tutorial* tutorial, const TapSte
         }
         return true;
     };
-    step->OnStepBegin.Add(step, [hear, spec] {
-        Engine::Transform* target = spec.target ? spec.target() : nullptr;
+    step->OnStepBegin.Add(step, [hear, wanted] {
+        Engine::Transform* target = wanted.target ? wanted.target() : nullptr;
         if (target && target->gameObject()->activeInHierarchy()) hear(target);
     });
-    step->OnStartStep.Add(step, [stepRef, tutorialRef, highlightRef, lifted, relay, hear, spec, show = chat.show] {
+    step->OnStartStep.Add(step, [stepRef, tutorialRef, highlightRef, lifted, relay, hear, wanted, show = chat.show] {
         TapTutotialStep* s = stepRef.get();
         if (!s) return;
-        Engine::Transform* target = spec.target ? spec.target() : nullptr;
+        Engine::Transform* target = wanted.target ? wanted.target() : nullptr;
         // What the player cannot see is nothing to point at: a popup the player closed while the
         // step waited to show (its button pressed before the hand came) leaves none.
         if (target && !target->gameObject()->activeInHierarchy()) target = nullptr;
         s->SetTargetTransform(target);
         if (!target) {
-            Engine::Log::Warning("TutorialBuildParts: " + spec.name + " finds nothing to point at; the tutorial stops");
+            Engine::Log::Warning("TutorialBuildParts: " + wanted.name + " finds nothing to point at; the tutorial stops");
             RunTimeTutorialSteps::StopWithoutTarget(s, tutorialRef.get());
             return;
         }
         // Any other drawing of a popup hands its tap to the step as the highlighter would.
-        if (!hear(target) && !spec.lift && !target->gameObject()->GetComponent<TutorialHighlighterInput>()) {
+        if (!hear(target) && !wanted.lift && !target->gameObject()->GetComponent<TutorialHighlighterInput>()) {
             *relay = target->gameObject()->AddComponent<TutorialHighlighterInput>();
         }
-        if (spec.lift) {
+        if (wanted.lift) {
             TutorialObject* lift = RunTimeTutorialSteps::LiftOf(target);
             lift->SetLayer();
             *lifted = lift;
@@ -100,7 +100,7 @@ TapTutotialStep* TutorialBuildParts::AddTapStep(Tutorial* tutorial, const TapSte
             }
             h->ActiveHighlighter();
         }
-        if (show) show(spec.term, RunTimeTutorialSteps::ChatAnchorOn(target, spec.chatRise));
+        if (show) show(wanted.term, RunTimeTutorialSteps::ChatAnchorOn(target, wanted.chatRise));
     });
     step->OnEndStep.Add(step, [highlightRef, lifted, relay, hide = chat.hide] {
         if (TutorialHighlighterInput* input = relay->get()) Engine::Destroy(input);

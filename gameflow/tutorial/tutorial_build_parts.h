@@ -41,7 +41,7 @@ struct TutorialBuildParts {
     static Tutorial* MakeTutorial(Engine::Transform* parent, const std::string& name, Tutorials::TutorialType type);
     // A tap step appended to the tutorial; a step that finds no target shown when it shows is
     // logged and stops its tutorial without completing it.
-    static TapTutotialStep* AddTapStep(Tutorial* tutorial, const TapStep& spec,
+    static TapTutotialStep* AddTapStep(Tutorial* tutorial, const TapStep& wanted,
                                        const FtueTutorialBuilder::ChatHooks& chat);
     // A finder for a target known when the scene is built.
     static TargetFinder Fixed(Engine::Transform* target);
