@@ -142,10 +142,7 @@ TEST_F(LongOrderWalkTest, InvitationAcceptedOnTheMapIsServedOnTheBoardAfterARest
         StepUntil([&] { return tutorials->IsTutorialRunning(TutorialType::LongOrder2) && Drawn("HandImage"); }, 5.0))
         << "the card's tutorial did not show";
     Seconds(0.5);
-    Engine::GameObject* longCard = nullptr;
-    for (const auto& view : Strip()->GetOrderViews())
-        if (view && view->order && view->order->OrderId() == "long_cake" && !view->GetOrderItemsViews().empty())
-            longCard = view->GetOrderItemsViews().front()->gameObject();
+    Engine::GameObject* longCard = TutorialWalk::FirstItemOfTheCard(*Strip(), "long_cake");
     ASSERT_NE(longCard, nullptr);
     EXPECT_TRUE(TutorialWalk::ShownOver(longCard, true, false));
     TutorialWalk::Screenshot("long_order_card");

@@ -19,6 +19,7 @@
 #include "gameflow/tutorial/tutorial_manager.h"
 #include "support/shipped_game/collection_walk.h"
 #include "support/shipped_game/conversation_walk.h"
+#include "support/shipped_game/tutorial_walk.h"
 #include "support/shipped_game/welcome_back_walk.h"
 
 using namespace BoardWalk;
@@ -123,10 +124,7 @@ TEST_F(CollectionConversationWalkTest, ThePackWaitsForALongOrdersConversationAnd
         !PackShown()) {
         EXPECT_FALSE(PackShown()) << "the pack opened over the card's tutorial";
         Seconds(0.5);
-        Engine::GameObject* firstItem = nullptr;
-        for (const auto& view : Strip()->GetOrderViews())
-            if (view && view->order && view->order->OrderId() == "long_cake" && !view->GetOrderItemsViews().empty())
-                firstItem = view->GetOrderItemsViews().front()->gameObject();
+        Engine::GameObject* firstItem = TutorialWalk::FirstItemOfTheCard(*Strip(), "long_cake");
         ASSERT_NE(firstItem, nullptr) << "no card of the long order on the board";
         TapOn(firstItem, kDt);
     }

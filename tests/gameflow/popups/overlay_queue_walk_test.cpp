@@ -19,6 +19,7 @@
 #include "meta/area_views/picture_view.h"
 #include "support/screenshot_folder.h"
 #include "support/shipped_game/conversation_walk.h"
+#include "support/shipped_game/tutorial_walk.h"
 #include "support/shipped_game/welcome_back_walk.h"
 
 using namespace BoardWalk;
@@ -95,10 +96,7 @@ TEST_F(OverlayQueueWalkTest, TheLevelsOfferWaitsUntilTheLongOrdersStoryHasLeftTh
     if (StepWatching([&] { return OfferShown() || (tutorials->IsTutorialRunning(TutorialType::LongOrder2) && Drawn("HandImage")); }, 6.0) &&
         !OfferShown()) {
         Seconds(0.5);
-        Engine::GameObject* firstItem = nullptr;
-        for (const auto& view : Strip()->GetOrderViews())
-            if (view && view->order && view->order->OrderId() == "long_cake" && !view->GetOrderItemsViews().empty())
-                firstItem = view->GetOrderItemsViews().front()->gameObject();
+        Engine::GameObject* firstItem = TutorialWalk::FirstItemOfTheCard(*Strip(), "long_cake");
         ASSERT_NE(firstItem, nullptr) << "no card of the long order on the board";
         TapOn(firstItem, kDt);
         EXPECT_TRUE(StepUntil([&] { return !tutorials->IsAnyTutorialActive(); }, 3.0)) << "the card's tutorial stayed";

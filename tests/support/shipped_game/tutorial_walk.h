@@ -69,6 +69,16 @@ inline void Screenshot(const std::string& name) {
 // The player taps where the target is drawn.
 inline void TapTarget(Engine::GameObject* target, double dt) { SceneTaps::TapOn(target, dt); }
 
+// The first item the strip's card of the order asks for, which the long order's last tutorial
+// points at on the board; nullptr when no card of that order shows an item.
+template <class OrderStrip>
+Engine::GameObject* FirstItemOfTheCard(OrderStrip& strip, const std::string& orderId) {
+    for (const auto& view : strip.GetOrderViews())
+        if (view && view->order && view->order->OrderId() == orderId && !view->GetOrderItemsViews().empty())
+            return view->GetOrderItemsViews().front()->gameObject();
+    return nullptr;
+}
+
 // The state the saved tutorial record holds for the type; -1 without a record.
 inline int SavedState(Orvyn::CoreGame::Tutorials::TutorialType type) {
     const auto records = BootScene::ReadGameData("TutorialManager");
