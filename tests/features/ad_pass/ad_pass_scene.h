@@ -18,31 +18,24 @@
 
 #include "content/levels/ts_sdk_content.h"
 #include "contracts/neighbours/purchase_services.h"
-#include "engine/io/temp_data_path.h"
 #include "engine/loop/engine.h"
 #include "engine/prefs/preferences.h"
-#include "engine/scene/construction_scope.h"
 #include "engine/scene/game_object.h"
-#include "engine/time/clock.h"
 #include "features/ad_pass/ad_pass_manager.h"
 #include "features/ad_pass/ad_pass_sdk_runtime_config.h"
 #include "features/ad_pass/i_ad_pass_analytics_handler.h"
 #include "features/ad_pass/i_ad_pass_reward_popup.h"
 #include "features/ad_pass/i_ad_pass_view.h"
-#include "foundation/component/framework_state.h"
-#include "foundation/component/root_library.h"
-#include "foundation/component/standard_behaviour_library.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "foundation/persistence/persistant_variable.h"
 #include "foundation/time/custome_timer.h"
 #include "foundation/time/time_handler.h"
 #include "persistence/levels/i_auto_popup_handler.h"
-#include "persistence/rewards/reward_data_manager.h"
 #include "persistence/rewards/reward_ids_so.h"
 #include "persistence/rewards/value_data_handlers.h"
 #include "persistence/storage/game_data_storage.h"
 #include "purchases/purchase_data/iap_purchase_data_so.h"
-#include "support/engine_fixture.h"
+#include "support/feature_scene.h"
 #include "ui/views/base_view.h"
 #include "ui/xp/xp_neighbours.h"
 
@@ -194,22 +187,19 @@ public:
     }
 };
 
-class AdPassSceneTest : public EngineTest {
+class AdPassSceneTest : public FeatureSceneTest {
 protected:
     static Engine::DateTime May(int day, int hour = 0, int minute = 0, int second = 0) {
         return Engine::DateTime(2026, 5, day, hour, minute, second);
     }
+    AdPassSceneTest() : FeatureSceneTest(Engine::DateTime(2026, 5, 1, 12, 0, 0, Engine::DateTimeKind::Utc)) {}
 
-    Engine::ScopedTempDataPath dataPath;
-    Engine::ScopedClock clock{Engine::DateTime(2026, 5, 1, 12, 0, 0, Engine::DateTimeKind::Utc)};
     std::unique_ptr<Orvyn::Persistence::RewardIdsSO> currencyIds;
     std::unique_ptr<AdPassDataSO> asset;
-    Orvyn::Persistence::RewardDataManager* rewards = nullptr;
     AdPassManager* pass = nullptr;
     Surroundings* around = nullptr;
     WindowStandIn* window = nullptr;
     RewardPopupStandIn* popup = nullptr;
-    std::vector<std::string> journal;
     std::int32_t level = 3;
     std::int32_t calendarDay = 1;
     // With the runtime configuration on the manager's object, reading `runtimeData`, and the
@@ -219,15 +209,10 @@ protected:
     std::vector<std::string> owedAtStart;
 
     void SetUp() override {
-        EngineTest::SetUp();
-        Orvyn::KestrunFramework::FrameworkState::Reset();
-        GameDataStorage::ResetState();
-        Orvyn::Foundation::CustomeTimer::Reset();
+        FeatureSceneTest::SetUp();
         // Friday 1 May 2026, 12:00; the weekly windows from Thursday 1 January end on Thursdays.
         SetClock(May(1, 12));
-        currencyIds = std::make_unique<Orvyn::Persistence::RewardIdsSO>();
-        for (const char* id : {"Coin", "Gem", "Energy"}) currencyIds->rewardIds.emplace_back(id);
-        currencyIds->defaultValue = {0, 0, 0};
+        currencyIds = RewardStore::Ids({"Coin", "Gem", "Energy"}, {0, 0, 0});
         asset = std::make_unique<AdPassDataSO>();
         asset->isEnable = true;
         asset->unlockLevel = 2;
@@ -236,36 +221,18 @@ protected:
         asset->rewards = {{"Coin", 10}, {"Gem", 2}, {"Energy", 5}};
         asset->adCooldownSeconds = {10, 20};
         asset->weeklyRewardData = {{10, {"Gem", 50}}, {20, {"Coin", 500}}, {30, {"Gem", 100}}};
-        asset->iapPurchaseConfigBindings = {{"IAP_0_99", Product(kProduct)}};
+        asset->iapPurchaseConfigBindings = {{"IAP_0_99", FeatureScene::Product(kProduct)}};
         asset->TrySelectIAPPurchaseDataSO("IAP_0_99");
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-        Orvyn::KestrunFramework::FrameworkState::Reset();
-        GameDataStorage::ResetState();
-        Orvyn::Foundation::CustomeTimer::Reset();
-    }
 
-    void SetClock(Engine::DateTime moment) {
-        Orvyn::Foundation::CustomeTimer::startTime = Engine::DateTime::SpecifyKind(moment, Engine::DateTimeKind::Utc);
-        Orvyn::Foundation::CustomeTimer::SetTickTime();
-    }
+    static void SetClock(Engine::DateTime moment) { AnchorGameClock(moment); }
 
     // The scene, its reward records loaded from the data folder as the start does; then Init,
     // as the map screen's load does.
     void Start(bool init = true) {
-        {
-            Engine::ConstructionScope scope;
-            Engine::GameObject::Create("Root Library")->AddComponent<Orvyn::KestrunFramework::RootLibrary>();
-            Engine::GameObject* store = Engine::GameObject::Create("RewardDataManager");
-            rewards = store->AddComponent<Orvyn::Persistence::RewardDataManager>();
-            rewards->id = ComponentId("RewardDataManager");
-            auto* handler = Engine::GameObject::Create("Currency", store->transform())
-                                ->AddComponent<Orvyn::Persistence::CurrencyDataHandler>();
-            handler->_prefsKeyString = ComponentId("Currency");
-            handler->isSyncWithCloud = true;
-            handler->rewardIdHelperSO = Engine::Ref<Orvyn::Persistence::RewardIdsSO>(currencyIds.get());
-            rewards->_dataHandlers.emplace_back(handler);
+        BuildScene([&] {
+            AddRewardStore();
+            AddRewards<Orvyn::Persistence::CurrencyDataHandler>("Currency", *currencyIds, true);
             Engine::GameObject* services = Engine::GameObject::Create("Services");
             pass = Engine::GameObject::Create("AdPassManager", services->transform())->AddComponent<AdPassManager>();
             pass->adPassRewardDataSO = Engine::Ref<AdPassDataSO>(asset.get());
@@ -280,35 +247,18 @@ protected:
             window->journal = &journal;
             popup = services->AddComponent<RewardPopupStandIn>();
             popup->journal = &journal;
-            auto* library = Engine::GameObject::Create("Scene Library")
-                                ->AddComponent<Orvyn::KestrunFramework::StandardBehaviourLibrary>();
-            library->_sceneId.id = "Main";
-            library->ScanScene();
-        }
-        rewards->Init();
-        rewards->SetSaveData(GameDataStorage::LoadData(rewards->GetId()).value_or(""));
-        GameDataStorage::SaveData(rewards);
+        });
+        LoadRecords({rewards}, true);
         Engine::Step(0.0);
         if (init) pass->Init();
     }
-    // A new process on the same data folder: what was not saved is gone.
+    // A new process on the same data folder: what was not saved is gone. The scripted server
+    // anchors its game clock where the last one stood.
     void Restart(bool init = true) {
-        Engine::ResetEngine();
-        Engine::PlayerPrefs::Reload();
-        Orvyn::KestrunFramework::FrameworkState::Reset();
-        GameDataStorage::ResetState();
-        journal.clear();
+        const Engine::DateTime now = Orvyn::Foundation::CustomeTimer::GetCurrentUtcTime();
+        NewProcess();
+        SetClock(now);
         Start(init);
-    }
-
-    static Orvyn::CommonPurchaseSystem::IAPPurchaseDataRef Product(const std::string& id) {
-        auto product = std::make_shared<Orvyn::CommonPurchaseSystem::IAPPurchaseDataSO>();
-        product->_packIdAndroid = id;
-        product->_packIdAndroidAB1 = id;
-        product->_packIdAndroidAB2 = id;
-        product->_packIdAndroidAB3 = id;
-        product->OnLoaded();
-        return Orvyn::CommonPurchaseSystem::IAPPurchaseDataRef::InPlace(product);
     }
 
     // The record as saved in the preferences.
@@ -321,22 +271,11 @@ protected:
         Engine::PlayerPrefs::Save();
     }
 
-    // Game time passes with one-second frames.
-    void Pass(int seconds) {
-        for (int i = 0; i < seconds; ++i) {
-            clock->Advance(Engine::TimeSpan::FromSeconds(1));
-            Engine::Step(1.0);
-        }
-    }
     // An advert claim to its end: the advert, the token flight, the popup's tap.
     void ClaimByAdvert() {
         pass->RequestRewardAd();
         window->Land();
         popup->Tap();
-    }
-    std::int32_t Balance(const std::string& id) const { return rewards->GetRewardValue(id); }
-    bool Journaled(const std::string& line) const {
-        return std::find(journal.begin(), journal.end(), line) != journal.end();
     }
     std::size_t CountOf(const std::string& prefix) const {
         return static_cast<std::size_t>(std::count_if(

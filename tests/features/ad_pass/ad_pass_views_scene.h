@@ -17,28 +17,21 @@
 #include <vector>
 
 #include "contracts/neighbours/purchase_services.h"
-#include "engine/io/temp_data_path.h"
 #include "engine/loop/engine.h"
 #include "engine/prefs/preferences.h"
-#include "engine/scene/construction_scope.h"
 #include "engine/scene/game_object.h"
-#include "engine/time/clock.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "features/ad_pass/ad_pass_manager.h"
 #include "features/ad_pass/i_ad_pass_reward_popup.h"
 #include "features/ad_pass/views/ad_pass_prefabs.h"
 #include "foundation/animation/animation_handler.h"
-#include "foundation/component/framework_state.h"
-#include "foundation/component/root_library.h"
-#include "foundation/component/standard_behaviour_library.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "foundation/time/custome_timer.h"
-#include "persistence/rewards/reward_data_manager.h"
 #include "persistence/rewards/reward_ids_so.h"
 #include "persistence/rewards/value_data_handlers.h"
 #include "persistence/storage/game_data_storage.h"
-#include "support/engine_fixture.h"
+#include "support/feature_scene.h"
 
 namespace AdPassViewsScene {
 
@@ -100,13 +93,12 @@ public:
     }
 };
 
-class AdPassViewsSceneTest : public EngineTest {
+class AdPassViewsSceneTest : public FeatureSceneTest {
 protected:
-    Engine::ScopedTempDataPath dataPath;
-    Engine::ScopedClock clock{Engine::DateTime(2026, 5, 4, 12, 0, 0, Engine::DateTimeKind::Utc)};
+    AdPassViewsSceneTest() : FeatureSceneTest(Engine::DateTime(2026, 5, 4, 12, 0, 0, Engine::DateTimeKind::Utc)) {}
+
     std::unique_ptr<Orvyn::Persistence::RewardIdsSO> currencyIds;
     std::unique_ptr<AdPassDataSO> asset;
-    Orvyn::Persistence::RewardDataManager* rewards = nullptr;
     AdPassManager* manager = nullptr;
     Surroundings* around = nullptr;
     AdPassView* view = nullptr;
@@ -116,16 +108,9 @@ protected:
     bool withProduct = true;
 
     void SetUp() override {
-        EngineTest::SetUp();
-        Orvyn::KestrunFramework::FrameworkState::Reset();
-        Orvyn::Persistence::GameDataStorage::ResetState();
-        Orvyn::Foundation::CustomeTimer::Reset();
-        Engine::PlayerPrefs::DeleteAll();
-        Orvyn::Foundation::CustomeTimer::startTime = Engine::DateTime(2026, 5, 4, 12, 0, 0, Engine::DateTimeKind::Utc);
-        Orvyn::Foundation::CustomeTimer::SetTickTime();
-        currencyIds = std::make_unique<Orvyn::Persistence::RewardIdsSO>();
-        for (const char* id : {"Coin", "Gem", "Energy"}) currencyIds->rewardIds.emplace_back(id);
-        currencyIds->defaultValue = {0, 0, 0};
+        FeatureSceneTest::SetUp();
+        AnchorGameClock(clock->UtcNow());
+        currencyIds = RewardStore::Ids({"Coin", "Gem", "Energy"}, {0, 0, 0});
         asset = std::make_unique<AdPassDataSO>();
         asset->isEnable = true;
         asset->unlockLevel = 5;
@@ -134,42 +119,16 @@ protected:
         asset->adCooldownSeconds = {60, 120};
         asset->weeklyRewardData = {{2, RewardData(std::string("Gem"), 5)}, {4, RewardData(std::string("Coin"), 100)}};
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-        Orvyn::KestrunFramework::FrameworkState::Reset();
-        Orvyn::Persistence::GameDataStorage::ResetState();
-        Orvyn::Foundation::CustomeTimer::Reset();
-        Engine::PlayerPrefs::DeleteAll();
-    }
-
-    static Orvyn::CommonPurchaseSystem::IAPPurchaseDataRef Product(const std::string& id) {
-        auto product = std::make_shared<Orvyn::CommonPurchaseSystem::IAPPurchaseDataSO>();
-        product->_packIdAndroid = id;
-        product->_packIdAndroidAB1 = id;
-        product->_packIdAndroidAB2 = id;
-        product->_packIdAndroidAB3 = id;
-        product->defaultPriceAndroid = "$ 0.99";
-        product->OnLoaded();
-        return Orvyn::CommonPurchaseSystem::IAPPurchaseDataRef::InPlace(product);
-    }
 
     // The scene, then the manager's Init as the map's load calls it.
     void Start() {
         if (withProduct) {
-            asset->iapPurchaseConfigBindings = {{"IAP_0_99", Product(kProduct)}};
+            asset->iapPurchaseConfigBindings = {{"IAP_0_99", FeatureScene::Product(kProduct, "$ 0.99")}};
             asset->TrySelectIAPPurchaseDataSO("IAP_0_99");
         }
-        {
-            Engine::ConstructionScope scope;
-            Engine::GameObject::Create("Root Library")->AddComponent<Orvyn::KestrunFramework::RootLibrary>();
-            Engine::GameObject* store = Engine::GameObject::Create("RewardDataManager");
-            rewards = store->AddComponent<Orvyn::Persistence::RewardDataManager>();
-            rewards->id = ComponentId("RewardDataManager");
-            auto* handler = Engine::GameObject::Create("Currency", store->transform())
-                                ->AddComponent<Orvyn::Persistence::CurrencyDataHandler>();
-            handler->_prefsKeyString = ComponentId("Currency");
-            handler->rewardIdHelperSO = Engine::Ref<Orvyn::Persistence::RewardIdsSO>(currencyIds.get());
-            rewards->_dataHandlers.emplace_back(handler);
+        BuildScene([&] {
+            AddRewardStore();
+            AddRewards<Orvyn::Persistence::CurrencyDataHandler>("Currency", *currencyIds);
             Engine::GameObject* services = Engine::GameObject::Create("Services");
             manager = services->AddComponent<AdPassManager>();
             manager->adPassRewardDataSO = Engine::Ref<AdPassDataSO>(asset.get());
@@ -181,27 +140,14 @@ protected:
             canvas->AddComponent<Engine::Canvas>()->SetSortingOrder(40);
             view = AdPassPrefabs::BuildAdPassView(canvas->transform());
             button = AdPassPrefabs::BuildButton(canvas->transform(), {0, 1}, {90, -450});
-            auto* library = Engine::GameObject::Create("Scene Library")
-                                ->AddComponent<Orvyn::KestrunFramework::StandardBehaviourLibrary>();
-            library->_sceneId.id = "Main";
-            library->ScanScene();
-        }
-        rewards->Init();
+        });
+        LoadRecords({});
         Engine::Step(0.0);
         manager->Init();
     }
 
-    // Game time passes in one-second frames.
-    void Pass(int seconds) {
-        for (int i = 0; i < seconds; ++i) {
-            clock->Advance(Engine::TimeSpan::FromSeconds(1));
-            Engine::Step(1.0);
-        }
-    }
     // Frames of a tenth of a second (the scroll, the claimed clip).
-    static void Frames(double seconds) {
-        for (double t = 0; t < seconds; t += 0.1) Engine::Step(0.1);
-    }
+    static void Frames(double seconds) { FeatureSceneTest::Frames(seconds, 0.1); }
     void Open() {
         view->ShowView();
         Frames(1);
@@ -213,12 +159,6 @@ protected:
         around->TapPopup();
     }
     AdPassRewardCard& Card(std::size_t index) const { return *view->_rewardCards[index]; }
-    std::int32_t Balance(const std::string& id) const { return rewards->GetRewardValue(id); }
-    static bool Shown(const Engine::GameObject* object) { return object && object->activeInHierarchy(); }
-    static bool Shown(const Engine::Component* component) { return component && Shown(component->gameObject()); }
-    bool Journaled(const std::string& line) const {
-        return std::find(journal.begin(), journal.end(), line) != journal.end();
-    }
 };
 
 }  // namespace AdPassViewsScene

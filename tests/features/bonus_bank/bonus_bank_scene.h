@@ -16,27 +16,18 @@
 
 #include "contracts/neighbours/home_neighbours.h"
 #include "contracts/shop/i_shop_variant.h"
-#include "engine/io/temp_data_path.h"
-#include "engine/loop/engine.h"
-#include "engine/prefs/preferences.h"
-#include "engine/scene/construction_scope.h"
 #include "engine/scene/game_object.h"
-#include "engine/time/clock.h"
 #include "features/bonus_bank/bonus_bank_data_manager.h"
 #include "features/bonus_bank/bonus_bank_data_so.h"
 #include "features/bonus_bank/bonus_bank_handler.h"
-#include "foundation/component/framework_state.h"
-#include "foundation/component/root_library.h"
-#include "foundation/component/standard_behaviour_library.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
 #include "foundation/tasks/task_engine.h"
 #include "foundation/time/custome_timer.h"
-#include "persistence/rewards/reward_data_manager.h"
 #include "persistence/rewards/reward_ids_so.h"
 #include "persistence/rewards/value_data_handlers.h"
 #include "persistence/storage/game_data_storage.h"
-#include "support/engine_fixture.h"
+#include "support/feature_scene.h"
 #include "ui/xp/xp_neighbours.h"
 
 namespace BonusBankScene {
@@ -105,16 +96,14 @@ inline std::unique_ptr<BonusBankDataSO> TestAsset() {
     return asset;
 }
 
-class BonusBankSceneTest : public EngineTest {
+class BonusBankSceneTest : public FeatureSceneTest {
 protected:
     static Engine::DateTime Start() { return Engine::DateTime(2026, 12, 30, 10, 0, 0, Engine::DateTimeKind::Utc); }
+    BonusBankSceneTest() : FeatureSceneTest(Start()) {}
 
-    Engine::ScopedTempDataPath dataPath;
-    Engine::ScopedClock clock{Start()};
     std::unique_ptr<Orvyn::Persistence::RewardIdsSO> currencyIds;
     std::unique_ptr<Orvyn::Persistence::RewardIdsSO> energyIds;
     std::unique_ptr<BonusBankDataSO> asset = TestAsset();
-    Orvyn::Persistence::RewardDataManager* rewards = nullptr;
     Orvyn::Foundation::TaskEngine* bus = nullptr;
     SceneFacts* facts = nullptr;
     BonusBankHandler* bank = nullptr;
@@ -122,51 +111,24 @@ protected:
     std::string shop = "CONTROL";
 
     void SetUp() override {
-        EngineTest::SetUp();
-        ResetProcess();
+        FeatureSceneTest::SetUp();
         clock->SetMonotonicMs(3'600'000);
-        currencyIds = Ids({"Coin", "Gem"}, {0, 0});
-        energyIds = Ids({"Energy"}, {100});
+        currencyIds = RewardStore::Ids({"Coin", "Gem"}, {0, 0});
+        energyIds = RewardStore::Ids({"Energy"}, {100});
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-        ResetProcess();
-    }
-    static void ResetProcess() {
-        Engine::PlayerPrefs::Reload();
-        Orvyn::Foundation::CustomeTimer::Reset();
-        Orvyn::KestrunFramework::FrameworkState::Reset();
-        GameDataStorage::ResetState();
+    void ResetProcess() override {
+        FeatureSceneTest::ResetProcess();
         BonusBankDataManager::ResetState();
-    }
-    static std::unique_ptr<Orvyn::Persistence::RewardIdsSO> Ids(std::vector<std::string> ids,
-                                                                std::vector<std::int32_t> defaults) {
-        auto made = std::make_unique<Orvyn::Persistence::RewardIdsSO>();
-        for (std::string& id : ids) made->rewardIds.emplace_back(std::move(id));
-        made->defaultValue = std::move(defaults);
-        return made;
-    }
-    template <class T>
-    void AddHandler(Engine::GameObject* root, const std::string& key, Orvyn::Persistence::RewardIdsSO& ids) {
-        T* handler = Engine::GameObject::Create(key, root->transform())->template AddComponent<T>();
-        handler->_prefsKeyString = ComponentId(key);
-        handler->rewardIdHelperSO = Engine::Ref<Orvyn::Persistence::RewardIdsSO>(&ids);
-        rewards->_dataHandlers.emplace_back(handler);
     }
 
     // The scene at the game clock's now, its records read from the data folder; the game flow's
     // start-up calls Init.
     void Boot() {
-        Orvyn::Foundation::CustomeTimer::startTime = clock->UtcNow();
-        Orvyn::Foundation::CustomeTimer::SetTickTime();
-        {
-            Engine::ConstructionScope scope;
-            Engine::GameObject::Create("Root Library")->AddComponent<Orvyn::KestrunFramework::RootLibrary>();
-            Engine::GameObject* store = Engine::GameObject::Create("RewardDataManager");
-            rewards = store->AddComponent<Orvyn::Persistence::RewardDataManager>();
-            rewards->id = ComponentId("RewardDataManager");
-            AddHandler<Orvyn::Persistence::CurrencyDataHandler>(store, "Currency", *currencyIds);
-            AddHandler<Orvyn::Persistence::EnergyDataHandler>(store, "Energy", *energyIds);
+        AnchorGameClock(clock->UtcNow());
+        BuildScene([&] {
+            AddRewardStore();
+            AddRewards<Orvyn::Persistence::CurrencyDataHandler>("Currency", *currencyIds);
+            AddRewards<Orvyn::Persistence::EnergyDataHandler>("Energy", *energyIds);
             Engine::GameObject* services = Engine::GameObject::Create("Services");
             bus = services->AddComponent<Orvyn::Foundation::TaskEngine>();
             facts = services->AddComponent<SceneFacts>();
@@ -174,19 +136,13 @@ protected:
             facts->shop = shop;
             bank = services->AddComponent<BonusBankHandler>();
             bank->bonusBankDataSO = Engine::Ref<BonusBankDataSO>(asset.get());
-            auto* library = Engine::GameObject::Create("Scene Library")
-                                ->AddComponent<Orvyn::KestrunFramework::StandardBehaviourLibrary>();
-            library->_sceneId.id = "Main";
-            library->ScanScene();
-        }
-        rewards->Init();
-        rewards->SetSaveData(GameDataStorage::LoadData(rewards->GetId()).value_or(""));
+        });
+        LoadRecords({rewards});
         bank->Init();
     }
     // The game ends here (nothing more is written) and starts again at the same moment.
     void Restart() {
-        Engine::ResetEngine();
-        ResetProcess();
+        NewProcess();
         Boot();
     }
     void Advance(Engine::TimeSpan span) { clock->Advance(span); }
@@ -198,13 +154,11 @@ protected:
         for (int i = 0; i < 1000 && !bank->IsBankFull(); ++i)
             SpendEnergy(bank->CurrentTaskPlayerData().taskTotalProgress);
     }
-    std::int32_t Gems() const { return rewards->GetRewardValue("Gem"); }
+    std::int32_t Gems() const { return Balance("Gem"); }
 
     // The record as its file holds it.
     static std::optional<BonusBankPlayerData> Saved() {
-        const auto text = GameDataStorage::LoadData(BonusBankDataManager::kDataId);
-        if (!text) return std::nullopt;
-        return Engine::FullJson::FromJson<BonusBankPlayerData>(*text);
+        return SavedAs<BonusBankPlayerData>(BonusBankDataManager::kDataId);
     }
 };
 

@@ -14,9 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/io/temp_data_path.h"
+#include "engine/prefs/preferences.h"
 #include "engine/random/random.h"
-#include "engine/scene/construction_scope.h"
 #include "engine/scene/game_object.h"
 #include "features/collection/all_collection_album_data_so.h"
 #include "features/collection/all_pack_data_so.h"
@@ -26,14 +25,10 @@
 #include "features/collection/collection_packet_data_handler.h"
 #include "features/collection/i_collection_analytics.h"
 #include "features/collection/pack_card_handler.h"
-#include "foundation/component/framework_state.h"
-#include "foundation/component/root_library.h"
-#include "foundation/component/standard_behaviour_library.h"
 #include "meta/sprites/sprite_seams.h"
-#include "persistence/rewards/reward_data_manager.h"
 #include "persistence/rewards/reward_ids_so.h"
 #include "persistence/storage/game_data_storage.h"
-#include "support/engine_fixture.h"
+#include "support/feature_scene.h"
 
 namespace CollectionScene {
 
@@ -75,14 +70,33 @@ public:
     }
 };
 
-class CollectionSceneTest : public EngineTest {
+// The pack counts as the main scene's reward store keeps them: filed under no preference key.
+inline CollectionPacketDataHandler* AddPackCounts(Orvyn::Persistence::RewardDataManager* rewards,
+                                                  Orvyn::Persistence::RewardIdsSO& packIds) {
+    auto* counts = Engine::GameObject::Create("Packs", rewards->gameObject()->transform())
+                       ->AddComponent<CollectionPacketDataHandler>();
+    counts->isSyncWithCloud = true;
+    counts->rewardIdHelperSO = Engine::Ref<Orvyn::Persistence::RewardIdsSO>(&packIds);
+    rewards->_dataHandlers.emplace_back(counts);
+    return counts;
+}
+
+// The two albums of the collection's scenes.
+inline void FillAlbums(AllCollectionAlbumDataSO& albums) {
+    albums.wildCardPointCost = 100;
+    albums.unlockAtAreaID = "A1";
+    albums.collectionAlbumsList = {
+        Album("Garden", "A1",
+              {CardData("Ladybug", 1), CardData("Snail", 1), CardData("Tulip", 2, 25), CardData("Rainbow", 3, 50)}),
+        Album("Seaside", "A2", {CardData("Shell", 1), CardData("Turtle", 2, 25), CardData("Whale", 3, 50)})};
+}
+
+class CollectionSceneTest : public FeatureSceneTest {
 protected:
-    Engine::ScopedTempDataPath dataPath;
     Orvyn::Persistence::RewardIdsSO packIds;
     AllCollectionAlbumDataSO albums;
     AllPackDataSO packs;
     Engine::ScriptedRandom random;
-    Orvyn::Persistence::RewardDataManager* rewards = nullptr;
     CollectionPacketDataHandler* counts = nullptr;
     CollectionManager* manager = nullptr;
     PackCardHandler* drawer = nullptr;
@@ -91,37 +105,16 @@ protected:
     std::function<void(Engine::GameObject*)> addToScene;
 
     void SetUp() override {
-        EngineTest::SetUp();
-        Orvyn::KestrunFramework::FrameworkState::Reset();
-        GameDataStorage::ResetState();
+        FeatureSceneTest::SetUp();
         packIds.rewardIds = {ComponentId("CollectionPack1"), ComponentId("CollectionPack2")};
         packIds.defaultValue = {0, 0};
-        albums.wildCardPointCost = 100;
-        albums.unlockAtAreaID = "A1";
-        albums.collectionAlbumsList = {
-            Album("Garden", "A1",
-                  {CardData("Ladybug", 1), CardData("Snail", 1), CardData("Tulip", 2, 25), CardData("Rainbow", 3, 50)}),
-            Album("Seaside", "A2", {CardData("Shell", 1), CardData("Turtle", 2, 25), CardData("Whale", 3, 50)})};
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        Orvyn::KestrunFramework::FrameworkState::Reset();
-        GameDataStorage::ResetState();
+        FillAlbums(albums);
     }
 
     // The scene, its records loaded from the data folder as the start does.
     void Start() {
-        {
-            Engine::ConstructionScope scope;
-            Engine::GameObject::Create("Root Library")->AddComponent<Orvyn::KestrunFramework::RootLibrary>();
-            Engine::GameObject* store = Engine::GameObject::Create("RewardDataManager");
-            rewards = store->AddComponent<Orvyn::Persistence::RewardDataManager>();
-            rewards->id = ComponentId("RewardDataManager");
-            counts =
-                Engine::GameObject::Create("Packs", store->transform())->AddComponent<CollectionPacketDataHandler>();
-            counts->isSyncWithCloud = true;
-            counts->rewardIdHelperSO = Engine::Ref<Orvyn::Persistence::RewardIdsSO>(&packIds);
-            rewards->_dataHandlers.emplace_back(counts);
+        BuildScene([&] {
+            counts = AddPackCounts(AddRewardStore(), packIds);
             Engine::GameObject* services = Engine::GameObject::Create("Collection");
             manager = services->AddComponent<CollectionManager>();
             manager->allCollectionAlbumDataSO = &albums;
@@ -131,28 +124,19 @@ protected:
             services->AddComponent<CollectionAnalyticsHandler>();
             around = services->AddComponent<Surroundings>();
             if (addToScene) addToScene(services);
-            auto* library = Engine::GameObject::Create("Scene Library")
-                                ->AddComponent<Orvyn::KestrunFramework::StandardBehaviourLibrary>();
-            library->_sceneId.id = "Main";
-            library->ScanScene();
-        }
-        rewards->Init();
-        for (Orvyn::Persistence::IGameDataManager* data :
-             std::vector<Orvyn::Persistence::IGameDataManager*>{rewards, manager}) {
-            data->SetSaveData(GameDataStorage::LoadData(data->GetId()).value_or(""));
-            GameDataStorage::SaveData(data);
-        }
+        });
+        LoadRecords({rewards, manager}, true);
         Engine::Step(0.0);
     }
-    // A new process on the same data folder.
+    // A new process on the same data folder, with the preferences as the run left them (where
+    // the tests write an older build's).
     void Restart() {
-        Engine::ResetEngine();
-        Orvyn::KestrunFramework::FrameworkState::Reset();
-        GameDataStorage::ResetState();
+        Engine::PlayerPrefs::Save();
+        NewProcess();
         Start();
     }
 
-    static std::string Saved(const std::string& id) { return GameDataStorage::LoadData(id).value_or("<none>"); }
+    static std::string Saved(const std::string& id) { return SavedFile(id).value_or("<none>"); }
 };
 
 }  // namespace CollectionScene

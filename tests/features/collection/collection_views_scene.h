@@ -16,9 +16,8 @@
 #include <vector>
 
 #include "collection_scene.h"
-#include "engine/io/temp_data_path.h"
 #include "engine/loop/engine.h"
-#include "engine/scene/construction_scope.h"
+#include "engine/prefs/preferences.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -34,16 +33,12 @@
 #include "features/collection/views/collection_shop_prefabs.h"
 #include "features/collection/views/i_wild_card_screen.h"
 #include "features/collection/views/wild_card_prefabs.h"
-#include "foundation/component/framework_state.h"
-#include "foundation/component/root_library.h"
-#include "foundation/component/standard_behaviour_library.h"
 #include "meta/sprites/sprite_seams.h"
 #include "persistence/rewards/i_currency_shortage_popup_handler.h"
-#include "persistence/rewards/reward_data_manager.h"
 #include "persistence/rewards/reward_ids_so.h"
 #include "persistence/rewards/value_data_handlers.h"
 #include "persistence/storage/game_data_storage.h"
-#include "support/engine_fixture.h"
+#include "support/feature_scene.h"
 #include "ui/helpers/rect_of.h"
 
 namespace CollectionViewsScene {
@@ -88,16 +83,14 @@ public:
     void HandlePopup(const std::string& rewardName) override { shortages.push_back(rewardName); }
 };
 
-class CollectionViewsSceneTest : public EngineTest {
+class CollectionViewsSceneTest : public FeatureSceneTest {
 protected:
-    Engine::ScopedTempDataPath dataPath;
     Orvyn::Persistence::RewardIdsSO packIds;
     Orvyn::Persistence::RewardIdsSO currencyIds;
     AllCollectionAlbumDataSO albums;
     AllPackDataSO packs;
     CollectionPackPurchaseDataSO prices;
     Engine::ScriptedRandom random;
-    Orvyn::Persistence::RewardDataManager* rewards = nullptr;
     CollectionManager* manager = nullptr;
     Surroundings* around = nullptr;
     CollectionPackPurchaseView* shop = nullptr;
@@ -110,20 +103,13 @@ protected:
     Engine::GameObject* canvas = nullptr;
 
     void SetUp() override {
-        EngineTest::SetUp();
-        Orvyn::KestrunFramework::FrameworkState::Reset();
-        GameDataStorage::ResetState();
+        FeatureSceneTest::SetUp();
         WildCardPrefabs::RegisterTemplates();
         packIds.rewardIds = {ComponentId("CollectionPack1"), ComponentId("CollectionPack2")};
         packIds.defaultValue = {0, 0};
         currencyIds.rewardIds = {ComponentId("Gem")};
         currencyIds.defaultValue = {0};
-        albums.wildCardPointCost = 100;
-        albums.unlockAtAreaID = "A1";
-        albums.collectionAlbumsList = {
-            Album("Garden", "A1",
-                  {CardData("Ladybug", 1), CardData("Snail", 1), CardData("Tulip", 2, 25), CardData("Rainbow", 3, 50)}),
-            Album("Seaside", "A2", {CardData("Shell", 1), CardData("Turtle", 2, 25), CardData("Whale", 3, 50)})};
+        CollectionScene::FillAlbums(albums);
         for (CollectionAlbumDataSO& album : albums.collectionAlbumsList)
             for (AlbumCardData& card : album.albumCards) card.objectSprite = "collection/cards/Garden_" + card.cardId;
         PackDataSO small;
@@ -144,29 +130,11 @@ protected:
             {"CollectionPack1", Orvyn::Foundation::RewardData(std::string("Gem"), 20)},
             {"CollectionPack2", Orvyn::Foundation::RewardData(std::string("Gem"), 50)}};
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-        Orvyn::KestrunFramework::FrameworkState::Reset();
-        GameDataStorage::ResetState();
-    }
 
     void Start() {
-        {
-            Engine::ConstructionScope scope;
-            Engine::GameObject::Create("Root Library")->AddComponent<Orvyn::KestrunFramework::RootLibrary>();
-            Engine::GameObject* store = Engine::GameObject::Create("RewardDataManager");
-            rewards = store->AddComponent<Orvyn::Persistence::RewardDataManager>();
-            rewards->id = ComponentId("RewardDataManager");
-            auto* counts =
-                Engine::GameObject::Create("Packs", store->transform())->AddComponent<CollectionPacketDataHandler>();
-            counts->isSyncWithCloud = true;
-            counts->rewardIdHelperSO = Engine::Ref<Orvyn::Persistence::RewardIdsSO>(&packIds);
-            rewards->_dataHandlers.emplace_back(counts);
-            auto* gems = Engine::GameObject::Create("Currency", store->transform())
-                             ->AddComponent<Orvyn::Persistence::CurrencyDataHandler>();
-            gems->_prefsKeyString = ComponentId("Currency");
-            gems->rewardIdHelperSO = Engine::Ref<Orvyn::Persistence::RewardIdsSO>(&currencyIds);
-            rewards->_dataHandlers.emplace_back(gems);
+        BuildScene([&] {
+            CollectionScene::AddPackCounts(AddRewardStore(), packIds);
+            AddRewards<Orvyn::Persistence::CurrencyDataHandler>("Currency", currencyIds);
             Engine::GameObject* services = Engine::GameObject::Create("Collection");
             manager = services->AddComponent<CollectionManager>();
             manager->allCollectionAlbumDataSO = &albums;
@@ -193,32 +161,21 @@ protected:
             chooser = WildCardPrefabs::BuildWildCardView(canvas->transform());
             reveal = WildCardPrefabs::BuildRevelView(canvas->transform());
             WildCardPrefabs::BuildWildCardUI(canvas->transform());
-            auto* library = Engine::GameObject::Create("Scene Library")
-                                ->AddComponent<Orvyn::KestrunFramework::StandardBehaviourLibrary>();
-            library->_sceneId.id = "Main";
-            library->ScanScene();
-        }
-        rewards->Init();
-        for (Orvyn::Persistence::IGameDataManager* data :
-             std::vector<Orvyn::Persistence::IGameDataManager*>{rewards, manager}) {
-            data->SetSaveData(GameDataStorage::LoadData(data->GetId()).value_or(""));
-            GameDataStorage::SaveData(data);
-        }
+        });
+        LoadRecords({rewards, manager}, true);
         Engine::Step(0.0);
         // As the manager's start of an open system does.
         if (auto* seller = manager->FindOne<CollectionPackPurchaseHandler>()) seller->Init();
     }
+    // A new process on the same data folder, with the preferences as the run left them.
     void Restart() {
-        Engine::ResetEngine();
-        Orvyn::KestrunFramework::FrameworkState::Reset();
-        GameDataStorage::ResetState();
+        Engine::PlayerPrefs::Save();
+        NewProcess();
         WildCardPrefabs::RegisterTemplates();
         Start();
     }
-    static void Frames(double seconds) {
-        for (double t = 0; t < seconds; t += 1.0 / 30) Engine::Step(1.0 / 30);
-    }
-    std::int32_t Gems() { return rewards->GetRewardValue("Gem"); }
+    static void Frames(double seconds) { FeatureSceneTest::Frames(seconds, 1.0 / 30); }
+    std::int32_t Gems() { return Balance("Gem"); }
 };
 
 }  // namespace CollectionViewsScene

@@ -15,28 +15,20 @@
 #include <vector>
 
 #include "contracts/neighbours/home_neighbours.h"
-#include "engine/io/temp_data_path.h"
-#include "engine/loop/engine.h"
 #include "engine/prefs/preferences.h"
-#include "engine/scene/construction_scope.h"
 #include "engine/scene/game_object.h"
-#include "engine/time/clock.h"
 #include "features/daily_reward/daily_reward_data_manager.h"
 #include "features/daily_reward/daily_reward_data_so.h"
 #include "features/daily_reward/daily_reward_manager.h"
 #include "features/daily_reward/i_daily_reward_popup.h"
-#include "foundation/component/framework_state.h"
-#include "foundation/component/root_library.h"
-#include "foundation/component/standard_behaviour_library.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "foundation/time/custome_timer.h"
 #include "foundation/time/time_handler.h"
 #include "persistence/levels/i_auto_popup_handler.h"
-#include "persistence/rewards/reward_data_manager.h"
 #include "persistence/rewards/reward_ids_so.h"
 #include "persistence/rewards/value_data_handlers.h"
 #include "persistence/storage/game_data_storage.h"
-#include "support/engine_fixture.h"
+#include "support/feature_scene.h"
 #include "ui/views/base_view.h"
 #include "ui/xp/xp_neighbours.h"
 
@@ -126,20 +118,18 @@ inline std::unique_ptr<DailyRewardDataSO> TestAsset(bool resetOnMissedDay) {
     return asset;
 }
 
-class DailyRewardSceneTest : public EngineTest {
+class DailyRewardSceneTest : public FeatureSceneTest {
 public:
     static Engine::DateTime At(int day, int hour, int minute = 0) {
         return Engine::DateTime(2027, 3, day, hour, minute, 0, Engine::DateTimeKind::Utc);
     }
 
 protected:
-    Engine::ScopedTempDataPath dataPath;
-    Engine::ScopedClock clock{At(1, 10)};
+    DailyRewardSceneTest() : FeatureSceneTest(At(1, 10)) {}
+
     std::unique_ptr<Orvyn::Persistence::RewardIdsSO> currencyIds;
     std::unique_ptr<Orvyn::Persistence::RewardIdsSO> energyIds;
     std::unique_ptr<DailyRewardDataSO> asset = TestAsset(true);
-    std::vector<std::string> journal;
-    Orvyn::Persistence::RewardDataManager* rewards = nullptr;
     Orvyn::Foundation::TimeHandler* time = nullptr;
     FakeGame* fakeGame = nullptr;
     FakeQueue* queue = nullptr;
@@ -148,51 +138,24 @@ protected:
     std::int32_t level = 10;
 
     void SetUp() override {
-        EngineTest::SetUp();
-        ResetProcess();
+        FeatureSceneTest::SetUp();
         clock->SetMonotonicMs(3'600'000);
-        currencyIds = Ids({"Coin", "Gem"}, {0, 0});
-        energyIds = Ids({"Energy"}, {100});
+        currencyIds = RewardStore::Ids({"Coin", "Gem"}, {0, 0});
+        energyIds = RewardStore::Ids({"Energy"}, {100});
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-        ResetProcess();
-    }
-    static void ResetProcess() {
-        Engine::PlayerPrefs::Reload();
-        Orvyn::Foundation::CustomeTimer::Reset();
-        Orvyn::KestrunFramework::FrameworkState::Reset();
-        GameDataStorage::ResetState();
+    void ResetProcess() override {
+        FeatureSceneTest::ResetProcess();
         DailyRewardDataManager::ResetState();
-    }
-    static std::unique_ptr<Orvyn::Persistence::RewardIdsSO> Ids(std::vector<std::string> ids,
-                                                                std::vector<std::int32_t> defaults) {
-        auto made = std::make_unique<Orvyn::Persistence::RewardIdsSO>();
-        for (std::string& id : ids) made->rewardIds.emplace_back(std::move(id));
-        made->defaultValue = std::move(defaults);
-        return made;
-    }
-    template <class T>
-    void AddHandler(Engine::GameObject* root, const std::string& key, Orvyn::Persistence::RewardIdsSO& ids) {
-        T* handler = Engine::GameObject::Create(key, root->transform())->template AddComponent<T>();
-        handler->_prefsKeyString = ComponentId(key);
-        handler->rewardIdHelperSO = Engine::Ref<Orvyn::Persistence::RewardIdsSO>(&ids);
-        rewards->_dataHandlers.emplace_back(handler);
     }
 
     // The scene at the game clock's now, its records read from the data folder, started as the
     // game starts: the day's bookkeeping, the start counted, then the daily reward's Init.
     void Start() {
-        Orvyn::Foundation::CustomeTimer::startTime = clock->UtcNow();
-        Orvyn::Foundation::CustomeTimer::SetTickTime();
-        {
-            Engine::ConstructionScope scope;
-            Engine::GameObject::Create("Root Library")->AddComponent<Orvyn::KestrunFramework::RootLibrary>();
-            Engine::GameObject* store = Engine::GameObject::Create("RewardDataManager");
-            rewards = store->AddComponent<Orvyn::Persistence::RewardDataManager>();
-            rewards->id = ComponentId("RewardDataManager");
-            AddHandler<Orvyn::Persistence::CurrencyDataHandler>(store, "Currency", *currencyIds);
-            AddHandler<Orvyn::Persistence::EnergyDataHandler>(store, "Energy", *energyIds);
+        AnchorGameClock(clock->UtcNow());
+        BuildScene([&] {
+            AddRewardStore();
+            AddRewards<Orvyn::Persistence::CurrencyDataHandler>("Currency", *currencyIds);
+            AddRewards<Orvyn::Persistence::EnergyDataHandler>("Energy", *energyIds);
             Engine::GameObject* services = Engine::GameObject::Create("Services");
             time = services->AddComponent<Orvyn::Foundation::TimeHandler>();
             fakeGame = services->AddComponent<FakeGame>();
@@ -204,13 +167,8 @@ protected:
             popup->journal = &journal;
             manager = services->AddComponent<DailyRewardManager>();
             manager->_dailyRewardDataSO = Engine::Ref<DailyRewardDataSO>(asset.get());
-            auto* library = Engine::GameObject::Create("Scene Library")
-                                ->AddComponent<Orvyn::KestrunFramework::StandardBehaviourLibrary>();
-            library->_sceneId.id = "Main";
-            library->ScanScene();
-        }
-        rewards->Init();
-        rewards->SetSaveData(GameDataStorage::LoadData(rewards->GetId()).value_or(""));
+        });
+        LoadRecords({rewards});
         time->Init();
         time->AdvanceSessionCounters();
         manager->Init();
@@ -220,9 +178,7 @@ protected:
     void Restart(bool keepPreferences = true) {
         if (keepPreferences) Engine::PlayerPrefs::Save();
         level = fakeGame->level;
-        Engine::ResetEngine();
-        ResetProcess();
-        journal.clear();
+        NewProcess();
         Start();
     }
     // The game starts again later: the clock moves to that moment while it is not running.
@@ -232,10 +188,8 @@ protected:
         Restart();
     }
 
-    std::int32_t Balance(const std::string& id) const { return rewards->GetRewardValue(id); }
     static std::optional<DailyRewardPlayerData> Saved() {
-        return Engine::FullJson::FromJson<DailyRewardPlayerData>(
-            GameDataStorage::LoadData(DailyRewardDataManager::kDataId).value_or(""));
+        return SavedAs<DailyRewardPlayerData>(DailyRewardDataManager::kDataId);
     }
 };
 

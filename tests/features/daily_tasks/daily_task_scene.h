@@ -14,27 +14,19 @@
 #include <utility>
 #include <vector>
 
-#include "engine/io/temp_data_path.h"
 #include "engine/loop/engine.h"
 #include "engine/prefs/preferences.h"
-#include "engine/scene/construction_scope.h"
 #include "engine/scene/game_object.h"
-#include "engine/time/clock.h"
 #include "features/daily_tasks/daily_task_data_manager.h"
 #include "features/daily_tasks/daily_task_data_so.h"
 #include "features/daily_tasks/daily_task_manager.h"
 #include "features/daily_tasks/i_daily_task_popup.h"
-#include "foundation/component/framework_state.h"
-#include "foundation/component/root_library.h"
-#include "foundation/component/standard_behaviour_library.h"
 #include "foundation/tasks/task_engine.h"
 #include "foundation/time/custome_timer.h"
-#include "persistence/rewards/reward_data_manager.h"
 #include "persistence/rewards/reward_ids_so.h"
 #include "persistence/rewards/value_data_handlers.h"
 #include "persistence/storage/game_data_storage.h"
-#include "support/engine_fixture.h"
-#include "support/reward_store.h"
+#include "support/feature_scene.h"
 
 namespace DailyTaskScene {
 
@@ -128,20 +120,18 @@ inline std::unique_ptr<DailyTaskSetDataSO> TestFamily() {
     return family;
 }
 
-class DailyTaskSceneTest : public EngineTest {
+class DailyTaskSceneTest : public FeatureSceneTest {
 protected:
     // The pass starts at 10:00 and ends at 18:00 on its fifth day.
     static Engine::DateTime PassStart() { return Engine::DateTime(2026, 12, 28, 10, 0, 0, Engine::DateTimeKind::Utc); }
     static Engine::DateTime PassEnd() { return Engine::DateTime(2027, 1, 1, 18, 0, 0, Engine::DateTimeKind::Utc); }
+    DailyTaskSceneTest() : FeatureSceneTest(PassStart()) {}
 
-    Engine::ScopedTempDataPath dataPath;
-    Engine::ScopedClock clock{PassStart()};
     std::unique_ptr<Orvyn::Persistence::RewardIdsSO> currencyIds;
     std::unique_ptr<Orvyn::Persistence::RewardIdsSO> energyIds;
     std::unique_ptr<Orvyn::Persistence::RewardIdsSO> ticketIds;
     std::unique_ptr<DailyTaskSetDataSO> family = TestFamily();
     std::unique_ptr<DailyTaskDataSO> asset = std::make_unique<DailyTaskDataSO>();
-    Orvyn::Persistence::RewardDataManager* rewards = nullptr;
     Orvyn::Foundation::TaskEngine* bus = nullptr;
     FakeStarPass* pass = nullptr;
     PopupStandIn* popup = nullptr;
@@ -149,8 +139,7 @@ protected:
     bool premiumOwned = false;
 
     void SetUp() override {
-        EngineTest::SetUp();
-        ResetProcess();
+        FeatureSceneTest::SetUp();
         clock->SetMonotonicMs(3'600'000);
         currencyIds = RewardStore::Ids({"Coin", "Gem"}, {0, 0});
         energyIds = RewardStore::Ids({"Energy"}, {100});
@@ -158,61 +147,48 @@ protected:
         asset->defaultFamily = Engine::Ref<DailyTaskSetDataSO>(family.get());
         asset->IaprewardDatas = {RewardData(std::string("Gem"), 50)};
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-        ResetProcess();
-    }
-    static void ResetProcess() {
-        Engine::PlayerPrefs::Reload();
-        Orvyn::Foundation::CustomeTimer::Reset();
-        Orvyn::KestrunFramework::FrameworkState::Reset();
-        GameDataStorage::ResetState();
+    void ResetProcess() override {
+        FeatureSceneTest::ResetProcess();
         DailyTaskDataManager::ResetState();
     }
 
     // The coins and gems, the energy and the pass points.
-    void AddRewardStore() {
-        rewards = RewardStore::Create();
-        RewardStore::AddHandler<Orvyn::Persistence::CurrencyDataHandler>(rewards, "Currency", *currencyIds);
-        RewardStore::AddHandler<Orvyn::Persistence::EnergyDataHandler>(rewards, "Energy", *energyIds);
-        RewardStore::AddHandler<Orvyn::Persistence::EventTicketDataHandler>(rewards, "EventTickets", *ticketIds);
+    void AddTaskRewardStore() {
+        AddRewardStore();
+        AddRewards<Orvyn::Persistence::CurrencyDataHandler>("Currency", *currencyIds);
+        AddRewards<Orvyn::Persistence::EnergyDataHandler>("Energy", *energyIds);
+        AddRewards<Orvyn::Persistence::EventTicketDataHandler>("EventTickets", *ticketIds);
+    }
+    // The pass the tasks run in, journaling into the scene's journal.
+    void RunPass(FakeStarPass* running) {
+        pass = running;
+        pass->start = PassStart();
+        pass->end = PassEnd();
+        pass->premium = premiumOwned;
+        pass->journal = &journal;
     }
 
     // The scene at the game clock's now, its records read from the data folder, and the pass
     // running (the star pass starts the tasks).
     void Start() {
-        Orvyn::Foundation::CustomeTimer::startTime = clock->UtcNow();
-        Orvyn::Foundation::CustomeTimer::SetTickTime();
-        {
-            Engine::ConstructionScope scope;
-            Engine::GameObject::Create("Root Library")->AddComponent<Orvyn::KestrunFramework::RootLibrary>();
-            AddRewardStore();
+        AnchorGameClock(clock->UtcNow());
+        BuildScene([&] {
+            AddTaskRewardStore();
             Engine::GameObject* services = Engine::GameObject::Create("Services");
             bus = services->AddComponent<Orvyn::Foundation::TaskEngine>();
-            pass = services->AddComponent<FakeStarPass>();
-            pass->start = PassStart();
-            pass->end = PassEnd();
-            pass->premium = premiumOwned;
-            pass->journal = &journal;
+            RunPass(services->AddComponent<FakeStarPass>());
             popup = services->AddComponent<PopupStandIn>();
             popup->journal = &journal;
             manager = services->AddComponent<DailyTaskManager>();
             manager->_dailyTaskDataSO = Engine::Ref<DailyTaskDataSO>(asset.get());
-            auto* library = Engine::GameObject::Create("Scene Library")
-                                ->AddComponent<Orvyn::KestrunFramework::StandardBehaviourLibrary>();
-            library->_sceneId.id = "Main";
-            library->ScanScene();
-        }
-        rewards->Init();
-        rewards->SetSaveData(GameDataStorage::LoadData(rewards->GetId()).value_or(""));
+        });
+        LoadRecords({rewards});
         manager->Init();
     }
     // The game ends here (nothing more is written) and starts again at the same moment.
     void Restart() {
         premiumOwned = pass->premium;
-        Engine::ResetEngine();
-        ResetProcess();
-        journal.clear();
+        NewProcess();
         Start();
     }
     // The game clock moves on without the game running.
@@ -220,7 +196,6 @@ protected:
     Engine::DateTime Now() const { return Orvyn::Foundation::CustomeTimer::GetCurrentTime(); }
 
     void Publish(TaskID id, int value) { bus->InvokeAction(id, value); }
-    std::int32_t Balance(const std::string& id) const { return rewards->GetRewardValue(id); }
     DailyTaskVirtualSet& Set() const { return *manager->GetDailyTaskSet(); }
     const Orvyn::Foundation::TaskPlayerData& TaskOf(std::size_t row) const {
         return Set().virtualSingletask[row].Data();
@@ -228,12 +203,9 @@ protected:
 
     // The daily task record as its file holds it.
     static std::optional<DailyTaskSystemPlayerData> SavedRecord() {
-        const std::string text = GameDataStorage::LoadData(DailyTaskDataManager::kDataId).value_or("");
-        return Engine::FullJson::FromJson<DailyTaskSystemPlayerData>(text);
+        return SavedAs<DailyTaskSystemPlayerData>(DailyTaskDataManager::kDataId);
     }
-    static std::string SavedText() {
-        return GameDataStorage::LoadData(DailyTaskDataManager::kDataId).value_or("<none>");
-    }
+    static std::string SavedText() { return SavedFile(DailyTaskDataManager::kDataId).value_or("<none>"); }
 };
 
 }  // namespace DailyTaskScene

@@ -38,20 +38,13 @@ protected:
 
     // As DailyTaskSceneTest::Start, with the real views.
     void StartWithViews() {
-        Orvyn::Foundation::CustomeTimer::startTime = clock->UtcNow();
-        Orvyn::Foundation::CustomeTimer::SetTickTime();
-        {
-            Engine::ConstructionScope scope;
-            Engine::GameObject::Create("Root Library")->AddComponent<Orvyn::KestrunFramework::RootLibrary>();
-            AddRewardStore();
+        AnchorGameClock(clock->UtcNow());
+        BuildScene([&] {
+            AddTaskRewardStore();
             Engine::GameObject* services = Engine::GameObject::Create("Services");
             bus = services->AddComponent<Orvyn::Foundation::TaskEngine>();
             starPass = services->AddComponent<ViewStarPass>();
-            pass = starPass;
-            pass->start = PassStart();
-            pass->end = PassEnd();
-            pass->premium = premiumOwned;
-            pass->journal = &journal;
+            RunPass(starPass);
             events = services->AddComponent<Engine::EventSystem>();
             services->AddComponent<Orvyn::UI::TouchBlocker>()->eventSystem = events;
             manager = services->AddComponent<DailyTaskManager>();
@@ -59,13 +52,8 @@ protected:
             Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
             view = DailyTaskViewPrefabs::BuildDailyTaskPopup(canvas->transform());
             offer = DailyTaskViewPrefabs::BuildChefPassOffer(canvas->transform());
-            auto* library = Engine::GameObject::Create("Scene Library")
-                                ->AddComponent<Orvyn::KestrunFramework::StandardBehaviourLibrary>();
-            library->_sceneId.id = "Main";
-            library->ScanScene();
-        }
-        rewards->Init();
-        rewards->SetSaveData(GameDataStorage::LoadData(rewards->GetId()).value_or(""));
+        });
+        LoadRecords({rewards});
         manager->Init();
     }
 

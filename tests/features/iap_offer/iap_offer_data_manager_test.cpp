@@ -22,7 +22,7 @@ using Orvyn::Persistence::GameDataStorage;
 class IAPOfferDataManagerTest : public IAPOfferDataScene::OfferSceneTest {
 protected:
     // A new process on the same data folder.
-    static void Restart() {
+    void Restart() {
         Engine::PlayerPrefs::Save();
         ResetProcess();
     }

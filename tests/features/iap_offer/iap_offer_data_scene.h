@@ -13,21 +13,16 @@
 #include <vector>
 
 #include "contracts/neighbours/meta_services.h"
-#include "engine/io/temp_data_path.h"
 #include "engine/prefs/preferences.h"
-#include "engine/scene/construction_scope.h"
 #include "engine/scene/game_object.h"
 #include "features/iap_offer/iap_offer_data_manager.h"
 #include "foundation/component/custom_behaviour.h"
-#include "foundation/component/framework_state.h"
-#include "foundation/component/root_library.h"
-#include "foundation/component/standard_behaviour_library.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "foundation/remote_config/ab_test.h"
 #include "foundation/time/custome_timer.h"
 #include "foundation/time/time_handler.h"
 #include "persistence/storage/game_data_storage.h"
-#include "support/engine_fixture.h"
+#include "support/feature_scene.h"
 
 namespace IAPOfferDataScene {
 
@@ -53,40 +48,24 @@ public:
     bool HasABTest(const std::string&) const override { return !registered.empty(); }
 };
 
-class OfferSceneTest : public EngineTest {
+class OfferSceneTest : public FeatureSceneTest {
 protected:
-    Engine::ScopedTempDataPath dataPath;
     OfferFacts* facts = nullptr;
     Orvyn::Foundation::TimeHandler* time = nullptr;
 
-    void SetUp() override {
-        EngineTest::SetUp();
-        ResetProcess();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        ResetProcess();
-    }
-    static void ResetProcess() {
-        Engine::PlayerPrefs::Reload();
-        Orvyn::Foundation::CustomeTimer::Reset();
-        Orvyn::KestrunFramework::FrameworkState::Reset();
-        Orvyn::Persistence::GameDataStorage::ResetState();
+    void ResetProcess() override {
+        FeatureSceneTest::ResetProcess();
         Orvyn::Feature::IAPOffer::IAPOfferDataManager::ResetState();
     }
 
     void Build(const std::function<void(Engine::GameObject*)>& addMore = {}) {
-        Engine::ConstructionScope scope;
-        Engine::GameObject::Create("Root Library")->AddComponent<Orvyn::KestrunFramework::RootLibrary>();
-        Engine::GameObject* services = Engine::GameObject::Create("Services");
-        facts = services->AddComponent<OfferFacts>();
-        time = services->AddComponent<Orvyn::Foundation::TimeHandler>();
-        time->CalendarDayCount = 1;
-        if (addMore) addMore(services);
-        auto* library = Engine::GameObject::Create("Scene Library")
-                            ->AddComponent<Orvyn::KestrunFramework::StandardBehaviourLibrary>();
-        library->_sceneId.id = "Main";
-        library->ScanScene();
+        BuildScene([&] {
+            Engine::GameObject* services = Engine::GameObject::Create("Services");
+            facts = services->AddComponent<OfferFacts>();
+            time = services->AddComponent<Orvyn::Foundation::TimeHandler>();
+            time->CalendarDayCount = 1;
+            if (addMore) addMore(services);
+        });
     }
 };
 

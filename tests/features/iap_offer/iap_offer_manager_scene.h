@@ -17,13 +17,10 @@
 #include <vector>
 
 #include "contracts/neighbours/purchase_services.h"
-#include "engine/io/temp_data_path.h"
 #include "engine/loop/engine.h"
 #include "engine/prefs/preferences.h"
-#include "engine/scene/construction_scope.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/prefab.h"
-#include "engine/time/clock.h"
 #include "features/iap_offer/i_iap_offer_icon.h"
 #include "features/iap_offer/i_iap_offer_view.h"
 #include "features/iap_offer/iap_offer_config.h"
@@ -35,20 +32,16 @@
 #include "features/iap_offer/level_day_trigger_so.h"
 #include "features/iap_offer/level_trigger_so.h"
 #include "foundation/assets/asset_interfaces.h"
-#include "foundation/component/framework_state.h"
-#include "foundation/component/root_library.h"
-#include "foundation/component/standard_behaviour_library.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "foundation/time/custome_timer.h"
 #include "foundation/time/time_handler.h"
 #include "persistence/levels/i_auto_popup_handler.h"
-#include "persistence/rewards/reward_data_manager.h"
 #include "persistence/rewards/reward_ids_so.h"
 #include "persistence/rewards/value_data_handlers.h"
 #include "persistence/storage/game_data_storage.h"
 #include "purchases/iap/iap_manager.h"
 #include "purchases/purchase_data/iap_purchase_data_so.h"
-#include "support/engine_fixture.h"
+#include "support/feature_scene.h"
 #include "ui/reward_popup/i_play_mode_source.h"
 #include "ui/reward_popup/reward_collection_popup.h"
 #include "ui/views/base_view.h"
@@ -173,39 +166,30 @@ public:
     }
 };
 
-class IAPOfferSceneTest : public EngineTest {
+class IAPOfferSceneTest : public FeatureSceneTest {
 protected:
     static Engine::DateTime May(int day, int hour = 0, int minute = 0, int second = 0) {
         return Engine::DateTime(2026, 5, day, hour, minute, second);
     }
+    IAPOfferSceneTest() : FeatureSceneTest(Engine::DateTime(2026, 5, 1, 10, 0, 0, Engine::DateTimeKind::Utc)) {}
 
-    Engine::ScopedTempDataPath dataPath;
-    Engine::ScopedClock clock{Engine::DateTime(2026, 5, 1, 10, 0, 0, Engine::DateTimeKind::Utc)};
     std::unique_ptr<Orvyn::Persistence::RewardIdsSO> currencyIds;
     std::vector<std::unique_ptr<IAPOfferDataSO>> offers;
     std::vector<std::shared_ptr<Orvyn::CommonPurchaseSystem::IAPPurchaseDataSO>> products;
     IAPOffersConfigData configRow;
-    Orvyn::Persistence::RewardDataManager* rewards = nullptr;
     IAPOfferManager* manager = nullptr;
     IAPOfferRuntimeHandler* timers = nullptr;
     Surroundings* around = nullptr;
     Orvyn::UI::RewardCollectionPopup* rewardPopup = nullptr;
     Engine::GameObject* canvas = nullptr;
-    std::vector<std::string> journal;
     std::int32_t level = 10;
     std::int32_t calendarDay = 2;
     bool dayChanged = false;
 
     void SetUp() override {
-        EngineTest::SetUp();
-        Orvyn::KestrunFramework::FrameworkState::Reset();
-        GameDataStorage::ResetState();
-        IAPOfferDataManager::ResetState();
-        Orvyn::Foundation::CustomeTimer::Reset();
+        FeatureSceneTest::SetUp();
         SetClock(May(1, 10));
-        currencyIds = std::make_unique<Orvyn::Persistence::RewardIdsSO>();
-        for (const char* id : {"Coin", "Gem", "Energy"}) currencyIds->rewardIds.emplace_back(id);
-        currencyIds->defaultValue = {0, 0, 0};
+        currencyIds = RewardStore::Ids({"Coin", "Gem", "Energy"}, {0, 0, 0});
         configRow.ABTestType = "CONTROL";
         configRow.isEnable = true;
         IconStandIn::journal = &journal;
@@ -223,19 +207,16 @@ protected:
         });
     }
     void TearDown() override {
-        EngineTest::TearDown();
-        Orvyn::KestrunFramework::FrameworkState::Reset();
-        GameDataStorage::ResetState();
-        IAPOfferDataManager::ResetState();
-        Orvyn::Foundation::CustomeTimer::Reset();
+        FeatureSceneTest::TearDown();
         IconStandIn::journal = nullptr;
         PopupStandIn::journal = nullptr;
     }
-
-    void SetClock(Engine::DateTime moment) {
-        Orvyn::Foundation::CustomeTimer::startTime = Engine::DateTime::SpecifyKind(moment, Engine::DateTimeKind::Utc);
-        Orvyn::Foundation::CustomeTimer::SetTickTime();
+    void ResetProcess() override {
+        FeatureSceneTest::ResetProcess();
+        IAPOfferDataManager::ResetState();
     }
+
+    static void SetClock(Engine::DateTime moment) { AnchorGameClock(moment); }
 
     // The remote row of an offer triggered by a level, with one paid pack ("<id>.paid", 100 gems,
     // product "mz.<id>") and the given free packs ("<id>.free<k>", 1000 coins each).
@@ -277,36 +258,18 @@ protected:
         return configRow.offers.back();
     }
 
+    // A product of the offers, kept for the store's catalogue.
     Orvyn::CommonPurchaseSystem::IAPPurchaseDataRef Product(const std::string& id, const std::string& price) {
-        auto product = std::make_shared<Orvyn::CommonPurchaseSystem::IAPPurchaseDataSO>();
-        product->_packIdAndroid = id;
-        product->_packIdAndroidAB1 = id;
-        product->_packIdAndroidAB2 = id;
-        product->_packIdAndroidAB3 = id;
-        product->defaultPriceAndroid = price;
-        product->defaultPriceAndroidAB1 = price;
-        product->defaultPriceAndroidAB2 = price;
-        product->defaultPriceAndroidAB3 = price;
-        product->OnLoaded();
-        products.push_back(product);
-        return Orvyn::CommonPurchaseSystem::IAPPurchaseDataRef::InPlace(product);
+        products.push_back(FeatureScene::ProductAsset(id, price));
+        return Orvyn::CommonPurchaseSystem::IAPPurchaseDataRef::InPlace(products.back());
     }
 
     // The scene, its reward records loaded from the data folder as the start does. With
     // `initialize` the offers count as loaded and Initialize runs, as at load complete.
     void Start(bool initialize = true) {
-        {
-            Engine::ConstructionScope scope;
-            Engine::GameObject::Create("Root Library")->AddComponent<Orvyn::KestrunFramework::RootLibrary>();
-            Engine::GameObject* store = Engine::GameObject::Create("RewardDataManager");
-            rewards = store->AddComponent<Orvyn::Persistence::RewardDataManager>();
-            rewards->id = ComponentId("RewardDataManager");
-            auto* handler = Engine::GameObject::Create("Currency", store->transform())
-                                ->AddComponent<Orvyn::Persistence::CurrencyDataHandler>();
-            handler->_prefsKeyString = ComponentId("Currency");
-            handler->isSyncWithCloud = true;
-            handler->rewardIdHelperSO = Engine::Ref<Orvyn::Persistence::RewardIdsSO>(currencyIds.get());
-            rewards->_dataHandlers.emplace_back(handler);
+        BuildScene([&] {
+            AddRewardStore();
+            AddRewards<Orvyn::Persistence::CurrencyDataHandler>("Currency", *currencyIds, true);
             Engine::GameObject* services = Engine::GameObject::Create("Services");
             manager =
                 Engine::GameObject::Create("IAPOfferManager", services->transform())->AddComponent<IAPOfferManager>();
@@ -324,42 +287,27 @@ protected:
             auto* time = services->AddComponent<Orvyn::Foundation::TimeHandler>();
             time->CalendarDayCount = calendarDay;
             time->IsDayChanged = dayChanged;
-            auto* store2 = services->AddComponent<Orvyn::Plugins_InAppPurchase::IAPManager>();
-            for (const auto& product : products) store2->products.emplace_back(product.get());
+            auto* store = services->AddComponent<Orvyn::Plugins_InAppPurchase::IAPManager>();
+            for (const auto& product : products) store->products.emplace_back(product.get());
             auto* popupObject = Engine::GameObject::Create("RewardCollectionPopup");
             rewardPopup = popupObject->AddComponent<Orvyn::UI::RewardCollectionPopup>();
             popupObject->SetActive(false);
-            auto* library = Engine::GameObject::Create("Scene Library")
-                                ->AddComponent<Orvyn::KestrunFramework::StandardBehaviourLibrary>();
-            library->_sceneId.id = "Main";
-            library->ScanScene();
-        }
-        rewards->Init();
-        rewards->SetSaveData(GameDataStorage::LoadData(rewards->GetId()).value_or(""));
-        GameDataStorage::SaveData(rewards);
+        });
+        LoadRecords({rewards}, true);
         Engine::Step(0.0);
         if (!initialize) return;
         for (const auto& offer : offers) manager->_offerLoader->LoadedOffers.emplace_back(offer.get());
         manager->Initialize();
     }
-    // A new process on the same data folder: what was not saved is gone.
+    // A new process on the same data folder: what was not saved is gone. The scripted server
+    // anchors its game clock where the last one stood.
     void Restart(bool initialize = true) {
-        Engine::ResetEngine();
-        Engine::PlayerPrefs::Reload();
-        Orvyn::KestrunFramework::FrameworkState::Reset();
-        GameDataStorage::ResetState();
-        IAPOfferDataManager::ResetState();
-        journal.clear();
+        const Engine::DateTime now = Orvyn::Foundation::CustomeTimer::GetCurrentUtcTime();
+        NewProcess();
+        SetClock(now);
         Start(initialize);
     }
 
-    // Game time passes with one-second frames.
-    void Pass(int seconds) {
-        for (int i = 0; i < seconds; ++i) {
-            clock->Advance(Engine::TimeSpan::FromSeconds(1));
-            Engine::Step(1.0);
-        }
-    }
     IconStandIn* Icon(const std::string& offerId) const {
         return dynamic_cast<IconStandIn*>(manager->TryGetOfferIcon(offerId));
     }
@@ -373,10 +321,6 @@ protected:
         IAPOfferDataManager::ResetState();
         const IAPOfferPlayerProgress* progress = data.FindProgress(offerId);
         return progress ? *progress : IAPOfferPlayerProgress(offerId);
-    }
-    std::int32_t Balance(const std::string& id) const { return rewards->GetRewardValue(id); }
-    bool Journaled(const std::string& line) const {
-        return std::find(journal.begin(), journal.end(), line) != journal.end();
     }
     std::size_t CountOf(const std::string& line) const {
         return static_cast<std::size_t>(std::count(journal.begin(), journal.end(), line));

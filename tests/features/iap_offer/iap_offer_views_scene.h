@@ -17,14 +17,11 @@
 
 #include "contracts/neighbours/purchase_services.h"
 #include "contracts/shop/i_shop_variant.h"
-#include "engine/io/temp_data_path.h"
 #include "engine/localisation/localised_text.h"
 #include "engine/loop/engine.h"
 #include "engine/prefs/preferences.h"
-#include "engine/scene/construction_scope.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/prefab.h"
-#include "engine/time/clock.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -37,16 +34,12 @@
 #include "features/iap_offer/level_trigger_so.h"
 #include "features/iap_offer/views/iap_offer_prefabs.h"
 #include "foundation/animation/animation_handler.h"
-#include "foundation/component/framework_state.h"
-#include "foundation/component/root_library.h"
-#include "foundation/component/standard_behaviour_library.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "foundation/time/custome_timer.h"
-#include "persistence/rewards/reward_data_manager.h"
 #include "persistence/rewards/reward_ids_so.h"
 #include "persistence/rewards/value_data_handlers.h"
 #include "persistence/storage/game_data_storage.h"
-#include "support/engine_fixture.h"
+#include "support/feature_scene.h"
 #include "ui/reward_popup/i_play_mode_source.h"
 #include "ui/toasts/common_toast_message_animation.h"
 #include "ui/toasts/toast_message_manager.h"
@@ -91,15 +84,9 @@ inline std::unique_ptr<IAPOfferDataSO> Offer(std::size_t paid, std::size_t free)
     trigger->triggerLevel = 10;
     offer->trigger = trigger;
     for (std::size_t i = 0; i < paid; ++i) {
-        auto product = std::make_shared<Orvyn::CommonPurchaseSystem::IAPPurchaseDataSO>();
-        const std::string id = "mz.test.paid" + std::to_string(i + 1);
-        product->_packIdAndroid = product->_packIdAndroidAB1 = product->_packIdAndroidAB2 = product->_packIdAndroidAB3 =
-            id;
-        product->defaultPriceAndroid = "$ 0.99";
-        product->OnLoaded();
         offer->purchasePacks.push_back({"Paid" + std::to_string(i + 1),
                                         {RewardData(std::string("Gem"), 100)},
-                                        Orvyn::CommonPurchaseSystem::IAPPurchaseDataRef::InPlace(product)});
+                                        FeatureScene::Product("mz.test.paid" + std::to_string(i + 1), "$ 0.99")});
     }
     for (std::size_t i = 0; i < free; ++i)
         offer->freePacks.push_back({"Free" + std::to_string(i + 1), {RewardData(std::string("Coin"), 1000)}, {}});
@@ -113,29 +100,20 @@ inline std::unique_ptr<IAPOfferDataSO> Offer(std::size_t paid, std::size_t free)
     return offer;
 }
 
-class IAPOfferViewsSceneTest : public EngineTest {
+class IAPOfferViewsSceneTest : public FeatureSceneTest {
 protected:
-    Engine::ScopedTempDataPath dataPath;
-    Engine::ScopedClock clock{Engine::DateTime(2026, 5, 4, 12, 0, 0, Engine::DateTimeKind::Utc)};
+    IAPOfferViewsSceneTest() : FeatureSceneTest(Engine::DateTime(2026, 5, 4, 12, 0, 0, Engine::DateTimeKind::Utc)) {}
+
     std::unique_ptr<Orvyn::Persistence::RewardIdsSO> currencyIds;
     std::unique_ptr<IAPOfferDataSO> offer;
-    Orvyn::Persistence::RewardDataManager* rewards = nullptr;
     IAPOfferManager* manager = nullptr;
     Surroundings* around = nullptr;
     Engine::GameObject* toasts = nullptr;
 
     void SetUp() override {
-        EngineTest::SetUp();
-        Orvyn::KestrunFramework::FrameworkState::Reset();
-        Orvyn::Persistence::GameDataStorage::ResetState();
-        IAPOfferDataManager::ResetState();
-        Orvyn::Foundation::CustomeTimer::Reset();
-        Engine::PlayerPrefs::DeleteAll();
-        Orvyn::Foundation::CustomeTimer::startTime = Engine::DateTime(2026, 5, 4, 12, 0, 0, Engine::DateTimeKind::Utc);
-        Orvyn::Foundation::CustomeTimer::SetTickTime();
-        currencyIds = std::make_unique<Orvyn::Persistence::RewardIdsSO>();
-        for (const char* id : {"Coin", "Gem", "Energy"}) currencyIds->rewardIds.emplace_back(id);
-        currencyIds->defaultValue = {0, 0, 0};
+        FeatureSceneTest::SetUp();
+        AnchorGameClock(clock->UtcNow());
+        currencyIds = RewardStore::Ids({"Coin", "Gem", "Energy"}, {0, 0, 0});
         IAPOfferPrefabs::RegisterTemplates();
         Engine::Prefabs::Register(kToastTemplate, [] {
             Engine::GameObject* root = Engine::GameObject::CreateWith<Engine::RectTransform>("Toast");
@@ -146,30 +124,18 @@ protected:
             return root;
         });
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-        Orvyn::KestrunFramework::FrameworkState::Reset();
-        Orvyn::Persistence::GameDataStorage::ResetState();
+    void ResetProcess() override {
+        FeatureSceneTest::ResetProcess();
         IAPOfferDataManager::ResetState();
-        Orvyn::Foundation::CustomeTimer::Reset();
-        Engine::PlayerPrefs::DeleteAll();
     }
 
     // The scene with the offer loaded, then the manager's start-up as loading's end calls it;
     // the offer's first window starts at once.
     void Start(std::size_t paid, std::size_t free) {
         offer = Offer(paid, free);
-        {
-            Engine::ConstructionScope scope;
-            Engine::GameObject::Create("Root Library")->AddComponent<Orvyn::KestrunFramework::RootLibrary>();
-            Engine::GameObject* store = Engine::GameObject::Create("RewardDataManager");
-            rewards = store->AddComponent<Orvyn::Persistence::RewardDataManager>();
-            rewards->id = ComponentId("RewardDataManager");
-            auto* handler = Engine::GameObject::Create("Currency", store->transform())
-                                ->AddComponent<Orvyn::Persistence::CurrencyDataHandler>();
-            handler->_prefsKeyString = ComponentId("Currency");
-            handler->rewardIdHelperSO = Engine::Ref<Orvyn::Persistence::RewardIdsSO>(currencyIds.get());
-            rewards->_dataHandlers.emplace_back(handler);
+        BuildScene([&] {
+            AddRewardStore();
+            AddRewards<Orvyn::Persistence::CurrencyDataHandler>("Currency", *currencyIds);
             Engine::GameObject* services = Engine::GameObject::Create("Services");
             auto* config = services->AddComponent<IAPOfferConfig>();
             config->configData.isEnable = true;
@@ -188,36 +154,19 @@ protected:
             manager->popupParent = canvas->transform();
             manager->iconParent =
                 IAPOfferPrefabs::BuildIconColumn(canvas->transform(), {0, 1}, {90, -785})->transform();
-            auto* library = Engine::GameObject::Create("Scene Library")
-                                ->AddComponent<Orvyn::KestrunFramework::StandardBehaviourLibrary>();
-            library->_sceneId.id = "Main";
-            library->ScanScene();
-        }
-        rewards->Init();
+        });
+        LoadRecords({});
         Engine::Step(0.0);
         manager->Initialize();
         Frames(1.5);
     }
 
     // Frames of a tenth of a second, the game clock keeping pace.
-    void Frames(double seconds) {
-        for (double t = 0; t < seconds; t += 0.1) {
-            clock->Advance(Engine::TimeSpan::FromSeconds(0.1));
-            Engine::Step(0.1);
-        }
-    }
+    void Frames(double seconds) { Pass(seconds, 0.1); }
     IAPOfferView* View() const { return dynamic_cast<IAPOfferView*>(manager->TryGetOfferView(kOfferId)); }
     IAPOfferIcon* Icon() const { return dynamic_cast<IAPOfferIcon*>(manager->TryGetOfferIcon(kOfferId)); }
     IAPOfferPurchasePackView& Paid(std::size_t index) const { return *View()->_purchasePackViews[index]; }
     IAPOfferFreePackView& Free(std::size_t index) const { return *View()->_freePackViews[index]; }
-    std::int32_t Balance(const std::string& id) const { return rewards->GetRewardValue(id); }
-    static bool Shown(const Engine::GameObject* object) { return object && object->activeInHierarchy(); }
-    static bool Shown(const Engine::Component* component) { return component && Shown(component->gameObject()); }
-    static bool Shown(const Engine::Component& component) { return Shown(&component); }
-    template <class T>
-    static bool Shown(const Engine::Ref<T>& ref) {
-        return Shown(ref.get());
-    }
     bool CloseShown() const { return Shown(View()->_closeButtonObject); }
     // The icon's tap, as a player's.
     void OpenFromTheIcon() {

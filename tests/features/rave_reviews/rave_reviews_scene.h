@@ -14,10 +14,7 @@
 #include <vector>
 
 #include "contracts/neighbours/analytics_services.h"
-#include "engine/io/temp_data_path.h"
-#include "engine/json/json_full_profile.h"
 #include "engine/prefs/preferences.h"
-#include "engine/scene/construction_scope.h"
 #include "engine/scene/game_object.h"
 #include "features/rave_reviews/rave_reviews_analytics_handler.h"
 #include "features/rave_reviews/rave_reviews_data_manager.h"
@@ -25,16 +22,12 @@
 #include "features/rave_reviews/rave_reviews_handler.h"
 #include "features/rave_reviews/rave_reviews_remote_config.h"
 #include "foundation/analytics/analytics_manager.h"
-#include "foundation/component/framework_state.h"
-#include "foundation/component/root_library.h"
-#include "foundation/component/standard_behaviour_library.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "foundation/development/i_development_manager.h"
 #include "foundation/remote_config/ab_test.h"
-#include "foundation/time/custome_timer.h"
 #include "foundation/time/time_handler.h"
 #include "persistence/storage/game_data_storage.h"
-#include "support/engine_fixture.h"
+#include "support/feature_scene.h"
 #include "ui/xp/xp_neighbours.h"
 
 namespace RaveReviewsScene {
@@ -90,9 +83,8 @@ inline RaveReviewsPayerWiseData Block(bool paying, std::int32_t firstRound = 10)
 
 inline std::string ConfigText(const std::vector<RaveReviewsConfigData>& rows) { return Engine::FullJson::ToJson(rows); }
 
-class RaveReviewsSceneTest : public EngineTest {
+class RaveReviewsSceneTest : public FeatureSceneTest {
 protected:
-    Engine::ScopedTempDataPath dataPath;
     std::unique_ptr<RaveReviewsDataSO> asset = std::make_unique<RaveReviewsDataSO>();
     SceneFacts* facts = nullptr;
     Orvyn::Foundation::TimeHandler* time = nullptr;
@@ -108,27 +100,14 @@ protected:
     // On the merge board the start-up's Init assigns smileys and saves; on the map it only loads.
     bool onBoard = true;
 
-    void SetUp() override {
-        EngineTest::SetUp();
-        ResetProcess();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        ResetProcess();
-    }
-    static void ResetProcess() {
-        Engine::PlayerPrefs::Reload();
-        Orvyn::Foundation::CustomeTimer::Reset();
-        Orvyn::KestrunFramework::FrameworkState::Reset();
-        GameDataStorage::ResetState();
+    void ResetProcess() override {
+        FeatureSceneTest::ResetProcess();
         RaveReviewsDataManager::ResetState();
     }
 
     // The scene, its configuration handed the remote value; the game flow's start-up calls Init.
     void Boot() {
-        {
-            Engine::ConstructionScope scope;
-            Engine::GameObject::Create("Root Library")->AddComponent<Orvyn::KestrunFramework::RootLibrary>();
+        BuildScene([&] {
             Engine::GameObject* services = Engine::GameObject::Create("Services");
             facts = services->AddComponent<SceneFacts>();
             facts->level = level;
@@ -143,25 +122,18 @@ protected:
             services->AddComponent<RaveReviewsAnalyticsHandler>();
             handler = services->AddComponent<RaveReviewsHandler>();
             handler->raveReviewsDataSO = Engine::Ref<RaveReviewsDataSO>(asset.get());
-            auto* library = Engine::GameObject::Create("Scene Library")
-                                ->AddComponent<Orvyn::KestrunFramework::StandardBehaviourLibrary>();
-            library->_sceneId.id = "Main";
-            library->ScanScene();
-        }
+        });
         config->Init(remoteValue);
         handler->Init();
     }
     // The game ends here and starts again.
     void Restart() {
         Engine::PlayerPrefs::Save();
-        Engine::ResetEngine();
-        ResetProcess();
+        NewProcess();
         Boot();
     }
     static std::optional<RaveReviewsSavedData> Saved() {
-        const auto text = GameDataStorage::LoadData(RaveReviewsDataManager::kDataId);
-        if (!text) return std::nullopt;
-        return Engine::FullJson::FromJson<RaveReviewsSavedData>(*text);
+        return SavedAs<RaveReviewsSavedData>(RaveReviewsDataManager::kDataId);
     }
 };
 

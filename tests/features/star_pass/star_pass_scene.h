@@ -16,28 +16,22 @@
 
 #include "contracts/neighbours/board_services.h"
 #include "contracts/neighbours/purchase_services.h"
-#include "engine/io/temp_data_path.h"
 #include "engine/loop/engine.h"
-#include "engine/scene/construction_scope.h"
+#include "engine/prefs/preferences.h"
 #include "engine/scene/game_object.h"
-#include "engine/time/clock.h"
 #include "features/star_pass/i_star_pass_analytics_handler.h"
 #include "features/star_pass/i_star_pass_last_chance_view.h"
 #include "features/star_pass/i_star_pass_unclaimed_reward_view.h"
 #include "features/star_pass/i_star_pass_view.h"
 #include "features/star_pass/star_pass_data_handler.h"
 #include "features/star_pass/star_pass_handler.h"
-#include "foundation/component/framework_state.h"
-#include "foundation/component/root_library.h"
-#include "foundation/component/standard_behaviour_library.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "foundation/time/custome_timer.h"
 #include "persistence/levels/i_auto_popup_handler.h"
-#include "persistence/rewards/reward_data_manager.h"
 #include "persistence/rewards/reward_ids_so.h"
 #include "persistence/rewards/value_data_handlers.h"
 #include "persistence/storage/game_data_storage.h"
-#include "support/engine_fixture.h"
+#include "support/feature_scene.h"
 #include "ui/reward_popup/i_play_mode_source.h"
 #include "ui/reward_popup/i_reward_flights.h"
 #include "ui/views/base_view.h"
@@ -204,20 +198,18 @@ public:
     }
 };
 
-class StarPassSceneTest : public EngineTest {
+class StarPassSceneTest : public FeatureSceneTest {
 protected:
     // 1 May 2026, 12:00 on the game clock (zone offset 0).
     static Engine::DateTime May(int day, int hour = 0, int minute = 0, int second = 0) {
         return Engine::DateTime(2026, 5, day, hour, minute, second);
     }
+    StarPassSceneTest() : FeatureSceneTest(Engine::DateTime(2026, 5, 1, 12, 0, 0, Engine::DateTimeKind::Utc)) {}
 
-    Engine::ScopedTempDataPath dataPath;
-    Engine::ScopedClock clock{Engine::DateTime(2026, 5, 1, 12, 0, 0, Engine::DateTimeKind::Utc)};
     std::unique_ptr<Orvyn::Persistence::RewardIdsSO> currencyIds;
     std::unique_ptr<Orvyn::Persistence::RewardIdsSO> giftIds;
     std::unique_ptr<Orvyn::Persistence::RewardIdsSO> packIds;
     std::unique_ptr<StarPassDataSO> asset;
-    Orvyn::Persistence::RewardDataManager* rewards = nullptr;
     StarPassDataHandler* data = nullptr;
     StarPassHandler* pass = nullptr;
     Surroundings* around = nullptr;
@@ -229,20 +221,11 @@ protected:
     bool withViews = true;
 
     void SetUp() override {
-        EngineTest::SetUp();
-        Orvyn::KestrunFramework::FrameworkState::Reset();
-        GameDataStorage::ResetState();
-        Orvyn::Foundation::CustomeTimer::Reset();
+        FeatureSceneTest::SetUp();
         SetClock(May(1, 12));
-        currencyIds = std::make_unique<Orvyn::Persistence::RewardIdsSO>();
-        for (const char* id : {"Coin", "Gem", "Energy", "ChefPassPoint"}) currencyIds->rewardIds.emplace_back(id);
-        currencyIds->defaultValue = {0, 0, 0, 0};
-        giftIds = std::make_unique<Orvyn::Persistence::RewardIdsSO>();
-        giftIds->rewardIds.emplace_back("1_Pizza");
-        giftIds->defaultValue = {0};
-        packIds = std::make_unique<Orvyn::Persistence::RewardIdsSO>();
-        packIds->rewardIds.emplace_back("Pack1");
-        packIds->defaultValue = {0};
+        currencyIds = RewardStore::Ids({"Coin", "Gem", "Energy", "ChefPassPoint"}, {0, 0, 0, 0});
+        giftIds = RewardStore::Ids({"1_Pizza"}, {0});
+        packIds = RewardStore::Ids({"Pack1"}, {0});
         asset = std::make_unique<StarPassDataSO>();
         asset->isEnable = true;
         asset->unlockLevel = 6;
@@ -252,52 +235,26 @@ protected:
             {"P2", {Card(10, "Coin", 5, "Gem", 5)}}};
         asset->starPassRemoteDatesConfigs = {{"P1", May(1), May(8)}, {"P2", May(8), May(15)}};
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-        Orvyn::KestrunFramework::FrameworkState::Reset();
-        GameDataStorage::ResetState();
-        Orvyn::Foundation::CustomeTimer::Reset();
-    }
 
     // The game clock reads the moment (the scripted server anchors it there).
-    void SetClock(Engine::DateTime moment) {
-        Orvyn::Foundation::CustomeTimer::startTime = Engine::DateTime::SpecifyKind(moment, Engine::DateTimeKind::Utc);
-        Orvyn::Foundation::CustomeTimer::SetTickTime();
-    }
+    static void SetClock(Engine::DateTime moment) { AnchorGameClock(moment); }
 
     // The scene; its records loaded from the data folder as the start does; then Init, as the
     // map screen's load does.
     void Start(bool init = true) {
-        {
-            Engine::ConstructionScope scope;
-            Engine::GameObject::Create("Root Library")->AddComponent<Orvyn::KestrunFramework::RootLibrary>();
-            Engine::GameObject* store = Engine::GameObject::Create("RewardDataManager");
-            rewards = store->AddComponent<Orvyn::Persistence::RewardDataManager>();
-            rewards->id = ComponentId("RewardDataManager");
-            auto* handler = Engine::GameObject::Create("Currency", store->transform())
-                                ->AddComponent<Orvyn::Persistence::CurrencyDataHandler>();
-            handler->_prefsKeyString = ComponentId("Currency");
-            handler->isSyncWithCloud = true;
-            handler->rewardIdHelperSO = Engine::Ref<Orvyn::Persistence::RewardIdsSO>(currencyIds.get());
-            rewards->_dataHandlers.emplace_back(handler);
-            const auto counter = [&](auto* kept, const char* key, Orvyn::Persistence::RewardIdsSO* ids) {
-                kept->_prefsKeyString = ComponentId(key);
-                kept->rewardIdHelperSO = Engine::Ref<Orvyn::Persistence::RewardIdsSO>(ids);
-                rewards->_dataHandlers.emplace_back(kept);
-            };
-            counter(Engine::GameObject::Create("Gifts", store->transform())->AddComponent<CharacterDataHandler>(),
-                    "Gifts", giftIds.get());
-            counter(Engine::GameObject::Create("Packs", store->transform())
-                        ->AddComponent<CollectionPacketDataHandler>(),
-                    "Packs", packIds.get());
+        BuildScene([&] {
+            AddRewardStore();
+            AddRewards<Orvyn::Persistence::CurrencyDataHandler>("Currency", *currencyIds, true);
+            AddRewards<CharacterDataHandler>("Gifts", *giftIds);
+            AddRewards<CollectionPacketDataHandler>("Packs", *packIds);
             Engine::GameObject* services = Engine::GameObject::Create("Services");
             data = services->AddComponent<StarPassDataHandler>();
             data->starPassDataSO = Engine::Ref<StarPassDataSO>(asset.get());
             pass = services->AddComponent<StarPassHandler>();
             pass->starPassDataSO = Engine::Ref<StarPassDataSO>(asset.get());
-            pass->superPassIAPPurchaseData = Product("mz.superpass");
-            pass->dailyTaskPremiumIAPPurchaseData = Product("mz.dailytaskpremium");
-            asset->iAPPurchaseDataSO = Product("mz.chefpass");
+            pass->superPassIAPPurchaseData = FeatureScene::Product("mz.superpass");
+            pass->dailyTaskPremiumIAPPurchaseData = FeatureScene::Product("mz.dailytaskpremium");
+            asset->iAPPurchaseDataSO = FeatureScene::Product("mz.chefpass");
             around = services->AddComponent<Surroundings>();
             around->journal = &journal;
             around->level = level;
@@ -309,37 +266,20 @@ protected:
                 unclaimed = Engine::GameObject::Create("StarPassUnclaimedRewardView")->AddComponent<UnclaimedStandIn>();
                 unclaimed->journal = &journal;
             }
-            auto* library = Engine::GameObject::Create("Scene Library")
-                                ->AddComponent<Orvyn::KestrunFramework::StandardBehaviourLibrary>();
-            library->_sceneId.id = "Main";
-            library->ScanScene();
-        }
-        rewards->Init();
-        for (Orvyn::Persistence::IGameDataManager* manager :
-             std::vector<Orvyn::Persistence::IGameDataManager*>{rewards, data}) {
-            manager->SetSaveData(GameDataStorage::LoadData(manager->GetId()).value_or(""));
-            GameDataStorage::SaveData(manager);
-        }
+        });
+        LoadRecords({rewards, data}, true);
         Engine::Step(0.0);
         if (init) pass->Init();
     }
-    // A new process on the same data folder.
+    // A new process on the same data folder, with the preferences as the run left them (where
+    // the tests write an older build's); the scripted server anchors its game clock where the
+    // last one stood.
     void Restart(bool init = true) {
-        Engine::ResetEngine();
-        Orvyn::KestrunFramework::FrameworkState::Reset();
-        GameDataStorage::ResetState();
-        journal.clear();
+        const Engine::DateTime now = Orvyn::Foundation::CustomeTimer::GetCurrentUtcTime();
+        Engine::PlayerPrefs::Save();
+        NewProcess();
+        SetClock(now);
         Start(init);
-    }
-
-    static Orvyn::CommonPurchaseSystem::IAPPurchaseDataRef Product(const std::string& id) {
-        auto product = std::make_shared<Orvyn::CommonPurchaseSystem::IAPPurchaseDataSO>();
-        product->_packIdAndroid = id;
-        product->_packIdAndroidAB1 = id;
-        product->_packIdAndroidAB2 = id;
-        product->_packIdAndroidAB3 = id;
-        product->OnLoaded();
-        return Orvyn::CommonPurchaseSystem::IAPPurchaseDataRef::InPlace(product);
     }
 
     // Star points arrive as the daily tasks pay them.
@@ -358,18 +298,7 @@ protected:
         data->AddCurrentPoint(data->GetRemainingPointToAdd());
         data->ResetProgress();
     }
-    // Game time passes with one-second frames (the end timer ticks on real seconds).
-    void Pass(int seconds) {
-        for (int i = 0; i < seconds; ++i) {
-            clock->Advance(Engine::TimeSpan::FromSeconds(1));
-            Engine::Step(1.0);
-        }
-    }
-    std::int32_t Balance(const std::string& id) const { return rewards->GetRewardValue(id); }
-    static std::string Saved(const std::string& id) { return GameDataStorage::LoadData(id).value_or("<none>"); }
-    bool Journaled(const std::string& line) const {
-        return std::find(journal.begin(), journal.end(), line) != journal.end();
-    }
+    static std::string Saved(const std::string& id) { return SavedFile(id).value_or("<none>"); }
 };
 
 }  // namespace StarPassScene

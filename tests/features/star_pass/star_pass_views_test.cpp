@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/construction_scope.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "features/star_pass/star_pass_prefabs.h"

@@ -20,12 +20,9 @@
 #include "economy/energy/energy_offer.h"
 #include "economy/energy/energy_purchase_view.h"
 #include "economy/energy/i_energy_analytics_handler.h"
-#include "engine/io/temp_data_path.h"
 #include "engine/loop/engine.h"
 #include "engine/prefs/preferences.h"
-#include "engine/scene/construction_scope.h"
 #include "engine/scene/game_object.h"
-#include "engine/time/clock.h"
 #include "engine/ui/widgets/button.h"
 #include "features/diamond_dash_offer/diamond_dash_offer_config.h"
 #include "features/diamond_dash_offer/diamond_dash_offer_handler.h"
@@ -34,19 +31,15 @@
 #include "features/super_charge_offer/super_charge_offer_config.h"
 #include "features/super_charge_offer/super_charge_offer_handler.h"
 #include "features/super_charge_offer/super_charge_offer_prefabs.h"
-#include "foundation/component/framework_state.h"
-#include "foundation/component/root_library.h"
-#include "foundation/component/standard_behaviour_library.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
 #include "foundation/time/custome_timer.h"
 #include "foundation/time/time_handler.h"
-#include "persistence/rewards/reward_data_manager.h"
 #include "persistence/rewards/reward_ids_so.h"
 #include "persistence/rewards/value_data_handlers.h"
 #include "persistence/storage/game_data_storage.h"
 #include "purchases/purchase_data/iap_purchase_data_so.h"
-#include "support/engine_fixture.h"
+#include "support/feature_scene.h"
 
 namespace ChargeOfferScene {
 
@@ -161,17 +154,15 @@ public:
     void ShowView() override { journal->push_back("energy offer"); }
 };
 
-class ChargeOfferSceneTest : public EngineTest {
+class ChargeOfferSceneTest : public FeatureSceneTest {
 protected:
     static Engine::DateTime Moment(int day, int hour, int minute = 0) {
         return Engine::DateTime(2026, 12, day, hour, minute, 0, Engine::DateTimeKind::Utc);
     }
+    ChargeOfferSceneTest() : FeatureSceneTest(Moment(30, 10)) {}
 
-    Engine::ScopedTempDataPath dataPath;
-    Engine::ScopedClock clock{Moment(30, 10)};
     std::unique_ptr<Orvyn::Persistence::RewardIdsSO> currencyIds;
     std::unique_ptr<Orvyn::Persistence::RewardIdsSO> energyIds;
-    Orvyn::Persistence::RewardDataManager* rewards = nullptr;
     Surroundings* around = nullptr;
     Charge::SuperChargeOfferHandler* charge = nullptr;
     Charge::SuperChargeOfferConfig* chargeConfig = nullptr;
@@ -181,7 +172,6 @@ protected:
     Dash::DiamondDashOfferConfig* dashConfig = nullptr;
     Dash::DiamondDashOfferView* dashView = nullptr;
     EnergyPurchaseStandIn* purchasePopup = nullptr;
-    std::vector<std::string> journal;
     std::int32_t level = 10;
     std::string shop = "CONTROL";
     // The values the configurations hand over at the start; empty leaves them unapplied.
@@ -189,58 +179,19 @@ protected:
     std::string dashValue = kDashValue;
 
     void SetUp() override {
-        EngineTest::SetUp();
-        ResetProcess();
-        currencyIds = Ids({"Coin", "Gem"}, {0, 0});
-        energyIds = Ids({"Energy"}, {0});
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        ResetProcess();
-    }
-    static void ResetProcess() {
-        Engine::PlayerPrefs::Reload();
-        Orvyn::Foundation::CustomeTimer::Reset();
-        Orvyn::KestrunFramework::FrameworkState::Reset();
-        GameDataStorage::ResetState();
-    }
-    static std::unique_ptr<Orvyn::Persistence::RewardIdsSO> Ids(std::vector<std::string> ids,
-                                                                std::vector<std::int32_t> defaults) {
-        auto made = std::make_unique<Orvyn::Persistence::RewardIdsSO>();
-        for (std::string& id : ids) made->rewardIds.emplace_back(std::move(id));
-        made->defaultValue = std::move(defaults);
-        return made;
-    }
-    template <class T>
-    void AddHandler(Engine::GameObject* root, const std::string& key, Orvyn::Persistence::RewardIdsSO& ids) {
-        T* handler = Engine::GameObject::Create(key, root->transform())->template AddComponent<T>();
-        handler->_prefsKeyString = ComponentId(key);
-        handler->rewardIdHelperSO = Engine::Ref<Orvyn::Persistence::RewardIdsSO>(&ids);
-        rewards->_dataHandlers.emplace_back(handler);
-    }
-    static Orvyn::CommonPurchaseSystem::IAPPurchaseDataRef Product(const std::string& id) {
-        auto product = std::make_shared<Orvyn::CommonPurchaseSystem::IAPPurchaseDataSO>();
-        product->_packIdAndroid = id;
-        product->_packIdAndroidAB1 = id;
-        product->_packIdAndroidAB2 = id;
-        product->_packIdAndroidAB3 = id;
-        product->OnLoaded();
-        return Orvyn::CommonPurchaseSystem::IAPPurchaseDataRef::InPlace(product);
+        FeatureSceneTest::SetUp();
+        currencyIds = RewardStore::Ids({"Coin", "Gem"}, {0, 0});
+        energyIds = RewardStore::Ids({"Energy"}, {0});
     }
 
     // The scene at the game clock's now, its records read from the data folder; the remote
     // configuration hands both values over, as the start does.
     void Boot() {
-        Orvyn::Foundation::CustomeTimer::startTime = clock->UtcNow();
-        Orvyn::Foundation::CustomeTimer::SetTickTime();
-        {
-            Engine::ConstructionScope scope;
-            Engine::GameObject::Create("Root Library")->AddComponent<Orvyn::KestrunFramework::RootLibrary>();
-            Engine::GameObject* store = Engine::GameObject::Create("RewardDataManager");
-            rewards = store->AddComponent<Orvyn::Persistence::RewardDataManager>();
-            rewards->id = ComponentId("RewardDataManager");
-            AddHandler<Orvyn::Persistence::CurrencyDataHandler>(store, "Currency", *currencyIds);
-            AddHandler<Orvyn::Persistence::EnergyDataHandler>(store, "Energy", *energyIds);
+        AnchorGameClock(clock->UtcNow());
+        BuildScene([&] {
+            AddRewardStore();
+            AddRewards<Orvyn::Persistence::CurrencyDataHandler>("Currency", *currencyIds);
+            AddRewards<Orvyn::Persistence::EnergyDataHandler>("Energy", *energyIds);
             Engine::GameObject* services = Engine::GameObject::Create("Services");
             around = services->AddComponent<Surroundings>();
             around->journal = &journal;
@@ -250,14 +201,14 @@ protected:
             charge = services->AddComponent<Charge::SuperChargeOfferHandler>();
             charge->_superChargeOfferId = ComponentId(Charge::SuperChargeOfferPrefabs::kSuperChargeId);
             charge->_ultraChargeOfferId = ComponentId(Charge::SuperChargeOfferPrefabs::kUltraChargeId);
-            charge->_superChargeIAPPurchaseDataSO = Product(kSuperProduct);
-            charge->_ultraChargeIAPPurchaseDataSO = Product(kUltraProduct);
+            charge->_superChargeIAPPurchaseDataSO = FeatureScene::Product(kSuperProduct);
+            charge->_ultraChargeIAPPurchaseDataSO = FeatureScene::Product(kUltraProduct);
             chargeConfig = services->AddComponent<Charge::SuperChargeOfferConfig>();
             chargeConfig->defaultConfigString = kChargeValue;
             dash = services->AddComponent<Dash::DiamondDashOfferHandler>();
             dash->leaveConfirmationText = "Leave?";
-            dash->_packOne.IAPPurchaseDataSO = Product(kDashSmall);
-            dash->_packTwo.IAPPurchaseDataSO = Product(kDashLarge);
+            dash->_packOne.IAPPurchaseDataSO = FeatureScene::Product(kDashSmall);
+            dash->_packTwo.IAPPurchaseDataSO = FeatureScene::Product(kDashLarge);
             dashConfig = services->AddComponent<Dash::DiamondDashOfferConfig>();
             dashConfig->defaultConfigString = kDashValue;
             superPopup = Charge::SuperChargeOfferPrefabs::BuildSuperChargePopup(nullptr);
@@ -266,36 +217,24 @@ protected:
             purchasePopup = Engine::GameObject::Create("EnergyPurchaseView")->AddComponent<EnergyPurchaseStandIn>();
             purchasePopup->journal = &journal;
             Engine::GameObject::Create("EnergyOffer")->AddComponent<EnergyOfferStandIn>()->journal = &journal;
-            auto* library = Engine::GameObject::Create("Scene Library")
-                                ->AddComponent<Orvyn::KestrunFramework::StandardBehaviourLibrary>();
-            library->_sceneId.id = "Main";
-            library->ScanScene();
-        }
-        rewards->Init();
-        rewards->SetSaveData(GameDataStorage::LoadData(rewards->GetId()).value_or(""));
+        });
+        LoadRecords({rewards});
         Engine::Step(0.0);
         if (!chargeValue.empty()) chargeConfig->Init(chargeValue);
         if (!dashValue.empty()) dashConfig->Init(dashValue);
     }
     // The game ends here (nothing more is written) and starts again at the same moment.
     void Restart() {
-        Engine::ResetEngine();
-        ResetProcess();
-        journal.clear();
+        NewProcess();
         Boot();
     }
-    // Game time passes with one-second frames, moving the game clock.
-    void Pass(double seconds) {
-        for (double done = 0; done < seconds; done += 0.25) {
-            clock->Advance(Engine::TimeSpan::FromSeconds(0.25));
-            Engine::Step(0.25);
-        }
-    }
+    // Game time passes with frames of a quarter second, moving the game clock.
+    void Pass(double seconds) { FeatureSceneTest::Pass(seconds, 0.25); }
     // The clock jumps (a night away) between two starts.
     void Jump(Engine::TimeSpan span) { clock->Advance(span); }
 
-    std::int32_t Energy() const { return rewards->GetRewardValue("Energy"); }
-    std::int32_t Gems() const { return rewards->GetRewardValue("Gem"); }
+    std::int32_t Energy() const { return Balance("Energy"); }
+    std::int32_t Gems() const { return Balance("Gem"); }
     static Engine::DateTime Today() { return Orvyn::Foundation::CustomeTimer::GetCurrentTime().Date(); }
     std::vector<std::string> Take() { return std::exchange(journal, {}); }
 
