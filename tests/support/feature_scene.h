@@ -40,8 +40,8 @@ protected:
     void TearDown() override;
 
     // Back to what a new process starts with: the preferences as last saved, no game clock
-    // anchor, empty component libraries and no save pending. A feature whose records keep
-    // process-wide state adds its own reset.
+    // anchor, empty component libraries and the storage with saving on and nothing parked. A
+    // feature whose records keep process-wide state adds its own reset.
     virtual void ResetProcess();
     // The game is killed where it stands (nothing more is written) and its process starts
     // over; the journal starts empty. The fixture's start then builds the scene again.

@@ -19,6 +19,7 @@
 #include "economy/energy/source_energy_multiplier_event_handler.h"
 #include "engine/core/log.h"
 #include "engine/prefs/preferences.h"
+#include "support/signal_watch.h"
 
 namespace {
 
@@ -250,8 +251,7 @@ TEST_F(EnergyPopupsTest, TheMultiplierFallsBackToTheHighestAffordableAndSavesIt)
         multiplier->_sourceEnergyMultiplierDataSO = settings;
     });
     StartStore();
-    std::vector<SourceEnergyMultiplierType> announced;
-    multiplier->onMultiplierChanged.Add(multiplier, [&](SourceEnergyMultiplierType t) { announced.push_back(t); });
+    SignalWatch announced(multiplier->onMultiplierChanged);
     SetEnergy(100);
     multiplier->SelectMultiplier(SourceEnergyMultiplierType::EightX);
     EXPECT_EQ(multiplier->GetEnergyCost(), 8);
@@ -264,7 +264,7 @@ TEST_F(EnergyPopupsTest, TheMultiplierFallsBackToTheHighestAffordableAndSavesIt)
         EXPECT_EQ(multiplier->GetEnergyCost(), c.cost) << "with " << c.energy << " energy";
     }
     using T = SourceEnergyMultiplierType;
-    EXPECT_EQ(announced, (std::vector<T>{T::EightX, T::FourX, T::TwoX, T::OneX}));
+    EXPECT_EQ(announced.Raises(), (std::vector<T>{T::EightX, T::FourX, T::TwoX, T::OneX}));
     multiplier->SelectMultiplier(T::FourX);
     EXPECT_EQ(multiplier->GetEnergyCost(), 1) << "an unaffordable multiplier was picked";
 

@@ -19,6 +19,7 @@
 #include "persistence/rewards/reward_data_manager.h"
 #include "support/drawn.h"
 #include "support/shipped_game/boot_scene.h"
+#include "support/signal_watch.h"
 #include "ui/gift_box/gift_box_animation.h"
 #include "ui/gift_box/giftbox_animation_manager.h"
 #include "ui/reward_popup/level_update_reward_popup.h"
@@ -166,8 +167,7 @@ TEST_F(RewardClaimSceneTest, ATapOnAShownRewardPopupClaimsItAndClosesIt) {
         int claimed = 0;
         popup->RegisterTapToClaimAction([&] { ++claimed; });
         // A listener added from outside hears the claim once, with what it claimed.
-        std::vector<Orvyn::Foundation::ClaimEvent> heard;
-        popup->onClaimed.Add(popup, [&heard](const Orvyn::Foundation::ClaimEvent& claim) { heard.push_back(claim); });
+        SignalWatch heard(popup->onClaimed);
         Seconds(1);
 
         const auto where = DrawnCentreOf(name);
@@ -180,11 +180,11 @@ TEST_F(RewardClaimSceneTest, ATapOnAShownRewardPopupClaimsItAndClosesIt) {
         EXPECT_EQ(claimed, 1);
         EXPECT_FALSE(popup->gameObject()->activeInHierarchy());
         EXPECT_EQ(Shown(rewardId), stored);
-        ASSERT_EQ(heard.size(), 1u);
-        EXPECT_EQ(heard[0].road, Orvyn::Foundation::ClaimEvent::kRewardPopupClaim);
-        ASSERT_EQ(heard[0].rewards.size(), 1u);
-        EXPECT_EQ(heard[0].rewards[0].rewardId.stringId, rewardId);
-        EXPECT_EQ(heard[0].rewards[0].quantity, 40);
+        ASSERT_EQ(heard.Count(), 1u);
+        EXPECT_EQ(heard.Last().road, Orvyn::Foundation::ClaimEvent::kRewardPopupClaim);
+        ASSERT_EQ(heard.Last().rewards.size(), 1u);
+        EXPECT_EQ(heard.Last().rewards[0].rewardId.stringId, rewardId);
+        EXPECT_EQ(heard.Last().rewards[0].quantity, 40);
         Seconds(1);
     }
 }
@@ -197,8 +197,7 @@ TEST_F(RewardClaimSceneTest, ATapOnTheOpenGiftBoxClaimsIt) {
     Orvyn::UI::GiftBoxAnimation* box = OpenGiftBox(chest, claimed, completed);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(claimed, 0);
-    std::vector<Orvyn::Foundation::ClaimEvent> heard;
-    box->onClaimed.Add(box, [&heard](const Orvyn::Foundation::ClaimEvent& claim) { heard.push_back(claim); });
+    SignalWatch heard(box->onClaimed);
 
     const auto where = DrawnCentreOf("Bottom");
     ASSERT_TRUE(where.has_value());
@@ -214,11 +213,11 @@ TEST_F(RewardClaimSceneTest, ATapOnTheOpenGiftBoxClaimsIt) {
     EXPECT_FALSE(box->gameObject()->activeInHierarchy());
     EXPECT_EQ(Shown("Energy"), energy);
     EXPECT_EQ(Shown("Leaf"), leaf);
-    ASSERT_EQ(heard.size(), 1u) << "one event for the claim";
-    EXPECT_EQ(heard[0].road, Orvyn::Foundation::ClaimEvent::kGiftBoxClaim);
-    ASSERT_EQ(heard[0].rewards.size(), 2u);
-    EXPECT_EQ(heard[0].rewards[0].rewardId.stringId, "Energy");
-    EXPECT_EQ(heard[0].rewards[1].quantity, 12);
+    ASSERT_EQ(heard.Count(), 1u) << "one event for the claim";
+    EXPECT_EQ(heard.Last().road, Orvyn::Foundation::ClaimEvent::kGiftBoxClaim);
+    ASSERT_EQ(heard.Last().rewards.size(), 2u);
+    EXPECT_EQ(heard.Last().rewards[0].rewardId.stringId, "Energy");
+    EXPECT_EQ(heard.Last().rewards[1].quantity, 12);
 }
 
 // The icons of a claim fly into the counters of their rewards on the top bar, and every frame

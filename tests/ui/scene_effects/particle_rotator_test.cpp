@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <vector>
+#include <optional>
 
 #include "engine/anim/particle_system.h"
 #include "engine/loop/engine.h"
 #include "engine/math/quaternion.h"
 #include "engine/scene/game_object.h"
 #include "support/engine_fixture.h"
+#include "support/signal_watch.h"
 #include "ui/scene_effects/particle_rotator.h"
 
 using Engine::GameObject;
@@ -22,7 +23,7 @@ struct ParticleRotatorTest : EngineTest {
     GameObject* frame = nullptr;
     Engine::ParticleSystem* sand = nullptr;
     Orvyn::UI::ParticleRotator* rotator = nullptr;
-    std::vector<Vector3> turns;
+    std::optional<SignalWatch<const Vector3&>> turns;
 
     void SetUp() override {
         EngineTest::SetUp();
@@ -36,7 +37,7 @@ struct ParticleRotatorTest : EngineTest {
         rotator->parentTransform = frame->transform();
         rotator->time = 0.5f;
         rotator->interval = 0.25f;
-        rotator->particlesRotated.Add(rotator, [this](const Vector3& euler) { turns.push_back(euler); });
+        turns.emplace(rotator->particlesRotated);
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Engine::Step(kFrame);
@@ -47,35 +48,35 @@ struct ParticleRotatorTest : EngineTest {
 
 TEST_F(ParticleRotatorTest, APassTurnsTheParticlesEveryFrameForItsTimeThenWaitsTheInterval) {
     rotator->gameObject()->SetActive(true);
-    ASSERT_EQ(turns.size(), 1u) << "the pass starts on enable";
-    EXPECT_NEAR(turns[0].z, 30, 1e-3f);
+    ASSERT_EQ(turns->Count(), 1u) << "the pass starts on enable";
+    EXPECT_NEAR(turns->Last().z, 30, 1e-3f);
     Frames(3);
-    EXPECT_EQ(turns.size(), 4u) << "0.5 s at 1/8 s a frame";
+    EXPECT_EQ(turns->Count(), 4u) << "0.5 s at 1/8 s a frame";
     Frames(2);
-    EXPECT_EQ(turns.size(), 4u) << "the interval";
+    EXPECT_EQ(turns->Count(), 4u) << "the interval";
     Frames(1);
-    EXPECT_EQ(turns.size(), 5u) << "looping: the next pass";
+    EXPECT_EQ(turns->Count(), 5u) << "looping: the next pass";
 
     rotator->StopAnimation();
     Frames(10);
-    EXPECT_EQ(turns.size(), 5u);
+    EXPECT_EQ(turns->Count(), 5u);
 }
 
 TEST_F(ParticleRotatorTest, OneShotPassesNeedLiveParticlesAndAnActiveObject) {
     rotator->isLooping = false;
     rotator->isPlayOnEnable = false;
     rotator->gameObject()->SetActive(true);
-    EXPECT_TRUE(turns.empty());
+    EXPECT_EQ(turns->Count(), 0u);
     rotator->StartHourGlassAnimation();
     Frames(10);
-    EXPECT_EQ(turns.size(), 4u) << "one pass only";
+    EXPECT_EQ(turns->Count(), 4u) << "one pass only";
     EXPECT_FALSE(rotator->isRunning());
 
-    turns.clear();
+    turns->Take();
     sand->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
     rotator->StartHourGlassAnimation();
     Frames(4);
-    EXPECT_TRUE(turns.empty()) << "no live particles, nothing to turn";
+    EXPECT_EQ(turns->Count(), 0u) << "no live particles, nothing to turn";
 
     rotator->gameObject()->SetActive(false);
     rotator->StartHourGlassAnimation();
