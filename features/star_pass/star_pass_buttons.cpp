@@ -1,10 +1,10 @@
 #include <string>
 
+#include "contracts/progression/star_pass_daily_task_links.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "features/star_pass/i_star_pass_view.h"
 #include "features/star_pass/star_pass_core_button.h"
-#include "features/star_pass/star_pass_daily_task_links.h"
 #include "features/star_pass/star_pass_data_handler.h"
 #include "features/star_pass/star_pass_handler.h"
 #include "features/star_pass/star_pass_meta_button.h"

@@ -6,12 +6,12 @@
 #include <utility>
 
 #include "contracts/popups/i_star_pass_purchase_offer_pop_up.h"
+#include "contracts/progression/star_pass_daily_task_links.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/scene/destroy.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/rect_transform.h"
-#include "features/star_pass/star_pass_daily_task_links.h"
 #include "features/star_pass/star_pass_data_handler.h"
 #include "features/star_pass/star_pass_handler.h"
 #include "persistence/rewards/reward_data_manager.h"
