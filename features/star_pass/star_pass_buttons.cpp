@@ -106,6 +106,11 @@ void StarPassMetaButton::HideButton() {
     HideFace();
 }
 
+Engine::Transform* StarPassMetaButton::TutorialTarget() const {
+    Engine::GameObject* face = _button.get();
+    return face ? face->transform() : nullptr;
+}
+
 // ---- The board's ----
 
 void StarPassCoreButton::OnBecameActive() { ShowButton(); }

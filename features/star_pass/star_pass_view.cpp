@@ -298,6 +298,12 @@ StarPassSlotView* StarPassView::GetStarPassCardByTutorialType() const {
     return reached > 0 ? Slot(reached - 1) : nullptr;
 }
 
+CoreGame::IStarPassTutorialCard* StarPassView::TutorialRewardCard() const {
+    StarPassSlotView* slot = GetStarPassCardByTutorialType();
+    if (!slot && !_starPassSlotViews.empty()) slot = _starPassSlotViews.front().get();
+    return slot ? slot->_freeCardView.get() : nullptr;
+}
+
 void StarPassView::AddPoint(std::int32_t point) {
     Engine::Log::Info("AddPoint " + std::to_string(point));
     if (auto* rewards = FindOne<Persistence::RewardDataManager>())
