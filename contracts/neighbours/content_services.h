@@ -9,6 +9,10 @@
 #include "foundation/values/claim_event.h"
 #include "foundation/values/reward_records.h"
 
+namespace Engine {
+class Transform;
+}
+
 namespace Orvyn::CoreGame {
 
 class LevelDataSO;
@@ -133,6 +137,15 @@ public:
     // Sorts the cards, then applies the new order to the strip.
     virtual void ArrangeOrderListData() = 0;
     virtual void SetSiblingIndexOfOrderViews() = 0;
+
+    // Where a level order's card shows its smiley reward (what a smiley flies to).
+    struct SmileyRewardPlace {
+        std::string orderId;
+        Engine::Transform* smiley = nullptr;
+    };
+    // One place for each card of a level order whose reward row shows a smiley, in the
+    // strip's order.
+    virtual std::vector<SmileyRewardPlace> GetSmileyRewardPlaces() const = 0;
 };
 
 // The level complete popup. The board root only asks whether its scene object is active;

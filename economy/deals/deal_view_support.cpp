@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/culture/culture.h"
 #include "foundation/conditions/i_core_game_level_source.h"
-#include "purchases/adverts/no_ad_available_popup.h"
+#include "purchases/adverts/i_no_ad_available_popup.h"
 #include "ui/guards/buffering_screen.h"
 #include "ui/reward_fx/i_sprite_handler.h"
 
@@ -32,8 +32,8 @@ bool IsRewardedAdLoaded(const KestrunFramework::CustomBehaviour& from) {
 }
 
 void ShowNoAdAvailablePopup(const KestrunFramework::CustomBehaviour& from) {
-    if (auto* popup = from.FindOne<Plugin::Ad::NoAdAvailablePopup>())
-        popup->ShowView();
+    if (auto* popup = from.FindOne<Plugin::Ad::INoAdAvailablePopup>())
+        popup->ShowNoAdAvailable();
     else
         Engine::Log::Info("No rewarded advert is ready, and the scene has no popup to say so");
 }

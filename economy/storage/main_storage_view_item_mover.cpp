@@ -1,6 +1,6 @@
 #include "economy/storage/main_storage_view_item_mover.h"
 
-#include "board/guidance/item_info_view.h"
+#include "board/input/i_item_info_view.h"
 #include "board/items/capabilities/i_drag_end.h"
 #include "board/items/capabilities/i_drag_start.h"
 #include "board/items/i_item_frame_handler.h"
@@ -75,7 +75,7 @@ void MainStorageViewItemMover::HoldItemForDrag() {
     if (!item) return;
     if (auto* storage = FindOne<GameStorageHandler>()) storage->SetLastSelectedStorageItem(stored);
     SetDraggableItem(item);
-    if (auto* info = FindOne<ItemInfoView>()) info->SetDefaultView();
+    if (auto* info = FindOne<IItemInfoView>()) info->SetDefaultView();
     SetHeldColliderEnabled(false);
     if (parentTransform) {
         item->Transform()->SetParent(parentTransform.get());

@@ -1,7 +1,7 @@
 #include "economy/storage/mini_storage_item_mover.h"
 
 #include "board/grid/cell.h"
-#include "board/guidance/item_info_view.h"
+#include "board/input/i_item_info_view.h"
 #include "board/input/merge_rule.h"
 #include "board/input/rule_manager.h"
 #include "board/items/base_item.h"
@@ -30,7 +30,7 @@ void MiniStorageItemMover::HoldItemForDrag() {
     if (!item) return;
     if (auto* storage = FindOne<GameStorageHandler>()) storage->SetLastSelectedStorageItem(stored);
     SetDraggableItem(item);
-    if (auto* info = FindOne<ItemInfoView>()) info->SetDefaultView();
+    if (auto* info = FindOne<IItemInfoView>()) info->SetDefaultView();
     SetHeldColliderEnabled(false);
     if (parentTransform) {
         item->Transform()->SetParent(parentTransform.get());

@@ -23,7 +23,7 @@
 #include "persistence/rewards/currency_earn_type.h"
 #include "persistence/rewards/reward_data.h"
 #include "persistence/rewards/reward_data_manager.h"
-#include "purchases/adverts/no_ad_available_popup.h"
+#include "purchases/adverts/i_no_ad_available_popup.h"
 #include "purchases/iap/seller_grant.h"
 #include "ui/guards/buffering_screen.h"
 #include "ui/reward_popup/reward_collection_popup.h"
@@ -304,8 +304,8 @@ void AdPassManager::RequestRewardAd(std::function<void()> onClaimComplete) {
     if (IAdPassAnalyticsHandler* analytics = Events()) analytics->OnAdButtonClickCount(kViewName);
     auto* adverts = FindOne<CoreGame::IEconomyAdverts>();
     if (!adverts || !adverts->IsRewardedAdAvailable()) {
-        if (auto* popup = FindOne<CoreGame::Plugin::Ad::NoAdAvailablePopup>())
-            popup->ShowView();
+        if (auto* popup = FindOne<CoreGame::Plugin::Ad::INoAdAvailablePopup>())
+            popup->ShowNoAdAvailable();
         else
             Engine::Log::Info(std::string(kLog) + "no rewarded advert is ready, and no popup to say so");
         return;

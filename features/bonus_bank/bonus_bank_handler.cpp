@@ -12,7 +12,6 @@
 #include "features/bonus_bank/bonus_bank_button.h"
 #include "features/bonus_bank/bonus_bank_data_manager.h"
 #include "features/bonus_bank/bonus_bank_popup.h"
-#include "features/daily_tasks/task_feedback_toast_message.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
@@ -22,6 +21,7 @@
 #include "persistence/levels/i_auto_popup_handler.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "purchases/iap/seller_grant.h"
+#include "ui/toasts/task_feedback_toast_message.h"
 #include "ui/xp/xp_neighbours.h"
 
 namespace Orvyn::Feature::BonusBank {

@@ -1,5 +1,6 @@
 #include "features/daily_tasks/daily_task_chef_pass_offer.h"
 
+#include "contracts/progression/star_pass_daily_task_links.h"
 #include "contracts/seams/popup_seams.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "features/daily_tasks/daily_task_manager.h"
-#include "features/star_pass/star_pass_daily_task_links.h"
 #include "purchases/iap/i_iap_purchase_view_analytics.h"
 #include "purchases/iap/iap_manager.h"
 #include "purchases/iap/seller_grant.h"

@@ -7,7 +7,6 @@
 #include "engine/core/log.h"
 #include "features/daily_tasks/daily_task_icon.h"
 #include "features/daily_tasks/i_daily_task_popup.h"
-#include "features/daily_tasks/task_feedback_toast_message.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
 #include "foundation/tasks/task_engine.h"
@@ -16,6 +15,7 @@
 #include "persistence/rewards/reward_data.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "ui/reward_popup/reward_collection_popup.h"
+#include "ui/toasts/task_feedback_toast_message.h"
 #include "ui/xp/xp_neighbours.h"
 
 namespace Orvyn::Feature::DailyTask {

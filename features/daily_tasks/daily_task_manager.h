@@ -8,6 +8,7 @@
 
 #include "contracts/notifications/notification_sources.h"
 #include "contracts/popups/i_daily_task_premium_status.h"
+#include "contracts/progression/star_pass_daily_task_links.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
 #include "engine/time/date_time.h"
@@ -16,7 +17,6 @@
 #include "features/daily_tasks/daily_task_data_so.h"
 #include "features/daily_tasks/daily_task_player_data.h"
 #include "features/daily_tasks/daily_task_virtual_set.h"
-#include "features/star_pass/star_pass_daily_task_links.h"
 #include "foundation/component/component_id.h"
 #include "foundation/component/custom_behaviour.h"
 #include "persistence/rewards/currency_earn_type.h"

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "contracts/popups/i_daily_task_chef_pass_offer.h"
+#include "contracts/progression/star_pass_daily_task_links.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/loop/time.h"
@@ -13,7 +14,6 @@
 #include "engine/tween/tweens.h"
 #include "features/daily_tasks/daily_task_chef_pass_offer.h"
 #include "features/daily_tasks/daily_task_manager.h"
-#include "features/star_pass/star_pass_daily_task_links.h"
 #include "persistence/rewards/reward_data.h"
 #include "ui/gift_box/giftbox_animation_manager.h"
 #include "ui/guards/touch_blocker.h"

@@ -3,8 +3,8 @@
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
 #include "engine/scene/transform.h"
-#include "features/daily_tasks/task_feedback_toast_message.h"
 #include "ui/helpers/palette.h"
+#include "ui/toasts/task_feedback_toast_message.h"
 
 namespace Orvyn::Feature::DailyTask {
 

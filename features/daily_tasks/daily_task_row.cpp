@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "contracts/progression/star_pass_daily_task_links.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/scene/destroy.h"
@@ -11,7 +12,6 @@
 #include "engine/tween/ui_tweens.h"
 #include "features/daily_tasks/daily_task_manager.h"
 #include "features/daily_tasks/daily_task_popup.h"
-#include "features/star_pass/star_pass_daily_task_links.h"
 #include "persistence/rewards/i_ui_reward_updater.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "ui/guards/touch_blocker.h"

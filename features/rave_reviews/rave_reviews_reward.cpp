@@ -10,9 +10,7 @@
 #include "board/items/kinds/i_item_analytics_handler.h"
 #include "content/levels/core_level_manager.h"
 #include "content/orders/normal_order_handler.h"
-#include "content/orders/views/game_order_view.h"
-#include "content/orders/views/normal_order_view.h"
-#include "content/orders/views/order_reward_container.h"
+#include "contracts/neighbours/content_services.h"
 #include "contracts/seams/popup_seams.h"
 #include "engine/core/log.h"
 #include "engine/routine/routine.h"
@@ -173,14 +171,9 @@ void RaveReviewsHandler::OnRewardAnimationEnd() {
     }
     if (RaveReviewButton* button = Button()) button->SetProgress();
     std::vector<Engine::Ref<Engine::Transform>> targets;
-    if (const auto* strip = FindOne<CoreGame::GameOrderView>())
-        for (const auto& view : strip->GetOrderViews()) {
-            auto* card = dynamic_cast<CoreGame::NormalOrderView*>(view.get());
-            if (!card || !card->order || !IsThisOrderContainSmiley(card->order->OrderId()) || !card->_orderRewardView)
-                continue;
-            if (Engine::Transform* smiley = card->_orderRewardView->GetSmileyRewardTransform())
-                targets.emplace_back(smiley);
-        }
+    if (const auto* strip = FindOne<CoreGame::IGameOrderView>())
+        for (const CoreGame::IGameOrderView::SmileyRewardPlace& place : strip->GetSmileyRewardPlaces())
+            if (IsThisOrderContainSmiley(place.orderId)) targets.emplace_back(place.smiley);
     auto* grading = FindOne<RaveReviewGradingView>();
     if (grading && !targets.empty()) {
         grading->PlaySequentialAnimation(std::move(targets));

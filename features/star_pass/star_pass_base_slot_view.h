@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "contracts/tutorial/i_star_pass_tutorial_card.h"
 #include "engine/core/ref.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -22,7 +23,7 @@ enum class StarPassSlotType : std::int32_t {
 // One reward card of a level: the reward with its icon and amount, the claim button while the
 // level is applied and unclaimed, and the tick once claimed. The claim pays the reward into the
 // reward store first and only then records the level (the slot's callback), both in the tap.
-class StarPassBaseSlotView : public KestrunFramework::CustomBehaviour {
+class StarPassBaseSlotView : public KestrunFramework::CustomBehaviour, public CoreGame::IStarPassTutorialCard {
 public:
     using Action = std::function<void()>;
 
@@ -44,6 +45,13 @@ public:
     const Foundation::RewardData& RewardData() const { return _rewardData; }
     bool IsClaimButtonShown() const;
     bool IsTickShown() const;
+
+    // IStarPassTutorialCard
+    Engine::Transform* TutorialTarget() const override { return transform(); }
+    Engine::Button* TutorialClaimButton() const override { return _claimButton.get(); }
+    void OnTutorialTap() override {
+        if (IsClaimButtonShown()) OnClaimClick();
+    }
 
 protected:
     void ShowClaimButton(bool animated);

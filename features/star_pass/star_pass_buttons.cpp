@@ -1,10 +1,10 @@
 #include <string>
 
+#include "contracts/progression/star_pass_daily_task_links.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "features/star_pass/i_star_pass_view.h"
 #include "features/star_pass/star_pass_core_button.h"
-#include "features/star_pass/star_pass_daily_task_links.h"
 #include "features/star_pass/star_pass_data_handler.h"
 #include "features/star_pass/star_pass_handler.h"
 #include "features/star_pass/star_pass_meta_button.h"
@@ -104,6 +104,11 @@ void StarPassMetaButton::ShowButton(const Engine::DateTime& endTime) {
 void StarPassMetaButton::HideButton() {
     if (CoreGame::RemainingTimerClock* clock = _remainingTimerClock.get()) clock->StopTimer();
     HideFace();
+}
+
+Engine::Transform* StarPassMetaButton::TutorialTarget() const {
+    Engine::GameObject* face = _button.get();
+    return face ? face->transform() : nullptr;
 }
 
 // ---- The board's ----

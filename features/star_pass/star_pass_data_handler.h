@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "contracts/progression/star_pass_daily_task_links.h"
 #include "engine/core/ref.h"
 #include "engine/core/signal.h"
 #include "engine/time/date_time.h"
 #include "features/star_pass/star_pass_card_data.h"
-#include "features/star_pass/star_pass_daily_task_links.h"
 #include "features/star_pass/star_pass_data_so.h"
 #include "features/star_pass/star_pass_player_data.h"
 #include "foundation/component/custom_behaviour.h"

@@ -7,11 +7,11 @@
 
 #include "contracts/neighbours/progression_services.h"
 #include "contracts/popups/i_star_pass_status.h"
+#include "contracts/progression/star_pass_daily_task_links.h"
 #include "contracts/tutorial/tutorial_type.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
 #include "engine/time/date_time.h"
-#include "features/star_pass/star_pass_daily_task_links.h"
 #include "features/star_pass/star_pass_data_so.h"
 #include "foundation/component/custom_behaviour.h"
 #include "purchases/purchase_data/iap_purchase_data_ref.h"

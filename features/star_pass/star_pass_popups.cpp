@@ -1,6 +1,7 @@
 #include <string>
 #include <utility>
 
+#include "contracts/progression/star_pass_daily_task_links.h"
 #include "contracts/seams/popup_seams.h"
 #include "engine/assets/sprites.h"
 #include "engine/core/bind_to.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/rect_transform.h"
 #include "features/star_pass/i_star_pass_analytics_handler.h"
 #include "features/star_pass/pass_ui_reward_item.h"
-#include "features/star_pass/star_pass_daily_task_links.h"
 #include "features/star_pass/star_pass_data_handler.h"
 #include "features/star_pass/star_pass_handler.h"
 #include "features/star_pass/star_pass_last_chance_view.h"

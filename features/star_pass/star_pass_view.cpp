@@ -6,12 +6,12 @@
 #include <utility>
 
 #include "contracts/popups/i_star_pass_purchase_offer_pop_up.h"
+#include "contracts/progression/star_pass_daily_task_links.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/scene/destroy.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/rect_transform.h"
-#include "features/star_pass/star_pass_daily_task_links.h"
 #include "features/star_pass/star_pass_data_handler.h"
 #include "features/star_pass/star_pass_handler.h"
 #include "persistence/rewards/reward_data_manager.h"
@@ -296,6 +296,12 @@ StarPassSlotView* StarPassView::GetStarPassCardByTutorialType() const {
     const StarPassDataHandler* data = Data();
     const std::int32_t reached = data ? data->GetExpectedLevel() : 0;
     return reached > 0 ? Slot(reached - 1) : nullptr;
+}
+
+CoreGame::IStarPassTutorialCard* StarPassView::TutorialRewardCard() const {
+    StarPassSlotView* slot = GetStarPassCardByTutorialType();
+    if (!slot && !_starPassSlotViews.empty()) slot = _starPassSlotViews.front().get();
+    return slot ? slot->_freeCardView.get() : nullptr;
 }
 
 void StarPassView::AddPoint(std::int32_t point) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "contracts/tutorial/i_star_pass_tutorial_window.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/game_object.h"
@@ -27,7 +28,7 @@ class StarPassHandler;
 // and the two dots. It alone turns pending points into levels: whenever it has been shown with
 // points pending, its fill animation applies them level by level, and the last level is
 // completed as soon as the animation reaches it, whatever the points.
-class StarPassView : public UI::BaseView, public IStarPassView {
+class StarPassView : public UI::BaseView, public IStarPassView, public CoreGame::IStarPassTutorialWindow {
 public:
     using UI::BaseView::HideView;
     using UI::BaseView::ShowView;
@@ -81,6 +82,8 @@ public:
     void PurchasePremium();
     // The slot of the reached level - 1, for the tutorial to point at; none at level 0.
     StarPassSlotView* GetStarPassCardByTutorialType() const;
+    // IStarPassTutorialWindow
+    CoreGame::IStarPassTutorialCard* TutorialRewardCard() const override;
     void AddPoint(std::int32_t point);
 
     void OnActivateClick();

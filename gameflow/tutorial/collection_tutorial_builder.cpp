@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "contracts/tutorial/i_collection_pack_tutorial_target.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
-#include "features/collection/views/packet_unlock_view.h"
 #include "gameflow/home/bottom_bar_view.h"
 #include "gameflow/tutorial/tap_tutotial_step.h"
 #include "gameflow/tutorial/tutorial.h"
@@ -52,21 +52,21 @@ TapTutotialStep* AddStep(Tutorial* tutorial, const std::string& name, Engine::Tr
 
 }  // namespace
 
-void CollectionTutorialBuilder::Build(Engine::Transform* parent, Collections::PacketUnlockView* packView,
+void CollectionTutorialBuilder::Build(Engine::Transform* parent, ICollectionPackTutorialTarget* packView,
                                       BottomBarView* bottomBar, FtueTutorialBuilder::ChatHooks chat) {
     Tutorial* unlocked =
         MakeTutorial(parent, "CollectionPacketUnlocked", Tutorials::TutorialType::CollectionPacketUnlocked);
-    Engine::Transform* pack = packView ? packView->_packTransform.get() : nullptr;
+    Engine::Transform* pack = packView ? packView->TutorialTarget() : nullptr;
     TapTutotialStep* open = AddStep(unlocked, "CollectionPack", pack, kPackTerm, chat);
     // The tap opens the pack as the player's own tap on it would.
-    const Engine::Ref<Collections::PacketUnlockView> packRef(packView);
+    const Engine::Ref<ICollectionPackTutorialTarget> packRef(packView);
     open->SetOnTapAction([packRef] {
-        if (Collections::PacketUnlockView* view = packRef.get()) view->OnClick();
+        if (ICollectionPackTutorialTarget* view = packRef.get()) view->OnTutorialTap();
     });
     // A tap that reaches the pack itself rather than the highlighter opens it all the same; the
     // step ends with it, so the overlay never stays over an opened pack.
     if (packView)
-        packView->onPackOpened.Add(open, [open] {
+        packView->ListenToPackOpened(open, [open] {
             if (open->IsStepActive()) open->EndStep();
         });
 

@@ -6,13 +6,10 @@ namespace Engine {
 class Transform;
 }
 
-namespace Orvyn::Collections {
-class PacketUnlockView;
-}
-
 namespace Orvyn::CoreGame {
 
 class BottomBarView;
+class ICollectionPackTutorialTarget;
 
 // The collection's two tutorials: CollectionPacketUnlocked (a tap on the first pack, which the
 // collection manager shows once its conversation ends) and CollectionOpen (after that pack's
@@ -26,7 +23,7 @@ struct CollectionTutorialBuilder {
     static constexpr float kChatRise = 330.0f;
 
     // A missing view or button is logged and its step points at nothing.
-    static void Build(Engine::Transform* parent, Collections::PacketUnlockView* packView, BottomBarView* bottomBar,
+    static void Build(Engine::Transform* parent, ICollectionPackTutorialTarget* packView, BottomBarView* bottomBar,
                       FtueTutorialBuilder::ChatHooks chat = {});
 };
 

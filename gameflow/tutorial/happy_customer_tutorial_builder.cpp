@@ -2,18 +2,16 @@
 
 #include <string>
 
+#include "contracts/tutorial/i_rave_reviews_tutorial_button.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
-#include "features/rave_reviews/views/rave_review_button.h"
 #include "gameflow/tutorial/tap_tutotial_step.h"
 #include "gameflow/tutorial/tutorial.h"
 
 namespace Orvyn::CoreGame {
 
 namespace {
-
-using Feature::RaveReviews::RaveReviewButton;
 
 Engine::Transform* ChatLocationAbove(Engine::Transform* target) {
     if (!target) return nullptr;
@@ -28,7 +26,7 @@ Engine::Transform* ChatLocationAbove(Engine::Transform* target) {
 }
 
 void BuildOne(Engine::Transform* parent, const char* name, Tutorials::TutorialType type, const char* term,
-              RaveReviewButton* button, const FtueTutorialBuilder::ChatHooks& chat) {
+              IRaveReviewsTutorialButton* button, const FtueTutorialBuilder::ChatHooks& chat) {
     auto* object = Engine::GameObject::Create(name, parent);
     object->SetActive(false);
     auto* tutorial = object->AddComponent<Tutorial>();
@@ -36,7 +34,7 @@ void BuildOne(Engine::Transform* parent, const char* name, Tutorials::TutorialTy
     tutorial->type = type;
     tutorial->repeatTime = 1;
 
-    Engine::Transform* target = button ? button->SmileyTarget() : nullptr;
+    Engine::Transform* target = button ? button->TutorialTarget() : nullptr;
     if (!target) Engine::Log::Warning("HappyCustomerTutorialBuilder: no rave reviews button to point at");
     auto* stepObject = Engine::GameObject::Create(std::string(name) + "_Button", object->transform());
     auto* step = stepObject->AddComponent<TapTutotialStep>();
@@ -45,16 +43,16 @@ void BuildOne(Engine::Transform* parent, const char* name, Tutorials::TutorialTy
     step->targetTransform = target;
     FtueTutorialBuilder::LiftWhileShown(step, target);
     FtueTutorialBuilder::ChatWhileShown(step, chat, term, ChatLocationAbove(target));
-    const Engine::Ref<RaveReviewButton> buttonRef(button);
+    const Engine::Ref<IRaveReviewsTutorialButton> buttonRef(button);
     step->SetOnTapAction([buttonRef] {
-        if (RaveReviewButton* tapped = buttonRef.get()) tapped->OnClick_RaveReviewButtonTutorial();
+        if (IRaveReviewsTutorialButton* tapped = buttonRef.get()) tapped->OnTutorialTap();
     });
     tutorial->tutorialSteps.emplace_back(step);
 }
 
 }  // namespace
 
-void HappyCustomerTutorialBuilder::Build(Engine::Transform* parent, RaveReviewButton* button,
+void HappyCustomerTutorialBuilder::Build(Engine::Transform* parent, IRaveReviewsTutorialButton* button,
                                          FtueTutorialBuilder::ChatHooks chat) {
     BuildOne(parent, "HappyCustomerIntro", Tutorials::TutorialType::HappyCustomerIntro, kIntroTerm, button, chat);
     BuildOne(parent, "HappyCustomerRewardClaim", Tutorials::TutorialType::HappyCustomerRewardClaim, kClaimTerm, button,

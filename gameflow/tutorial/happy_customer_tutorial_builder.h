@@ -2,11 +2,9 @@
 
 #include "gameflow/tutorial/ftue_tutorial_builder.h"
 
-namespace Orvyn::Feature::RaveReviews {
-class RaveReviewButton;
-}
-
 namespace Orvyn::CoreGame {
+
+class IRaveReviewsTutorialButton;
 
 // The rave reviews' two tutorials, each one tap on the board bar's rave reviews button, which
 // opens the round popup: the intro the first time the button shows, the reward claim the first
@@ -18,7 +16,7 @@ struct HappyCustomerTutorialBuilder {
     static constexpr const char* kClaimTerm = "HC_Claim";
 
     // A missing button is logged and the steps point at nothing.
-    static void Build(Engine::Transform* parent, Feature::RaveReviews::RaveReviewButton* button,
+    static void Build(Engine::Transform* parent, IRaveReviewsTutorialButton* button,
                       FtueTutorialBuilder::ChatHooks chat = {});
 };
 

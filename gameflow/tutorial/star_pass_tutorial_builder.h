@@ -6,12 +6,10 @@ namespace Engine {
 class Transform;
 }
 
-namespace Orvyn::Feature::StarPass {
-class StarPassMetaButton;
-class StarPassView;
-}  // namespace Orvyn::Feature::StarPass
-
 namespace Orvyn::CoreGame {
+
+class IStarPassTutorialButton;
+class IStarPassTutorialWindow;
 
 // The star pass's tutorial, which the pass starts on the map in place of opening its window: a
 // tap on the map's star pass button, which opens the window, then, once the window's fill has
@@ -27,8 +25,8 @@ struct StarPassTutorialBuilder {
     static constexpr float kChatRise = 300.0f;
 
     // A missing button or window is logged and its step points at nothing.
-    static void Build(Engine::Transform* parent, Feature::StarPass::StarPassMetaButton* button,
-                      Feature::StarPass::StarPassView* window, FtueTutorialBuilder::ChatHooks chat = {});
+    static void Build(Engine::Transform* parent, IStarPassTutorialButton* button, IStarPassTutorialWindow* window,
+                      FtueTutorialBuilder::ChatHooks chat = {});
 };
 
 }  // namespace Orvyn::CoreGame

@@ -5,6 +5,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/game_object.h"
 #include "foundation/values/reward_records.h"
+#include "purchases/adverts/i_no_ad_available_popup.h"
 #include "ui/views/base_view.h"
 
 namespace Orvyn::CoreGame::Plugin::Ad {
@@ -13,7 +14,7 @@ namespace Orvyn::CoreGame::Plugin::Ad {
 // openings of a run compensate the player with _rewardEnergyData (granted by either button);
 // later ones only say that no advert is available. The count is not saved. The back key does
 // nothing here.
-class NoAdAvailablePopup : public UI::BaseView {
+class NoAdAvailablePopup : public UI::BaseView, public INoAdAvailablePopup {
 public:
     // Editor data.
     Foundation::RewardData _rewardEnergyData{"Energy", 10};
@@ -33,6 +34,7 @@ public:
 
     using UI::BaseView::ShowView;
     void ShowView() override;
+    void ShowNoAdAvailable() override { ShowView(); }
     void OnOkClick();
     void OnCloseClick();
     void OnBack() override {}

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "content/orders/views/base_order_view.h"
+#include "content/orders/views/normal_order_view.h"
+#include "content/orders/views/order_reward_container.h"
 #include "content/orders/views/order_strip_ordering.h"
 #include "content/orders/views/order_view_factory.h"
 #include "contracts/neighbours/tutorial_services.h"
@@ -55,6 +57,17 @@ void GameOrderView::ArrangeOrderListData() {
         [](const Engine::Ref<BaseOrderView>& v) {
             return v->order ? v->order->OrderState() : OrderSystem::OrderState::None;
         });
+}
+
+std::vector<IGameOrderView::SmileyRewardPlace> GameOrderView::GetSmileyRewardPlaces() const {
+    std::vector<SmileyRewardPlace> places;
+    for (const Engine::Ref<BaseOrderView>& view : _orderViews) {
+        auto* card = dynamic_cast<NormalOrderView*>(view.get());
+        if (!card || !card->order || !card->_orderRewardView) continue;
+        if (Engine::Transform* smiley = card->_orderRewardView->GetSmileyRewardTransform())
+            places.push_back({card->order->OrderId(), smiley});
+    }
+    return places;
 }
 
 void GameOrderView::SetSiblingIndexOfOrderViews() {

@@ -39,6 +39,7 @@ public:
     void GenerateOrderView(const OrderSystem::OrderPtr& order) override;
     void ArrangeOrderListData() override;
     void SetSiblingIndexOfOrderViews() override;
+    std::vector<SmileyRewardPlace> GetSmileyRewardPlaces() const override;
 
     // IOrderViewStartPoint
     Engine::Transform* OrderViewStartTransform() const override;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/tutorial/i_collection_pack_tutorial_target.h"
 #include "engine/core/ref.h"
 #include "engine/core/signal.h"
 #include "engine/scene/game_object.h"
@@ -23,7 +24,10 @@ namespace Orvyn::Collections {
 // each further tap reveals the next card, the last brings the claim button, and the claim
 // turns duplicates into their tokens, flies new cards to the collection icon and tokens to the
 // token icon, and hides the view. The back key does nothing while it shows.
-class PacketUnlockView : public UI::BaseView, public IPacketUnlockView, public UI::IPacketUnlockView {
+class PacketUnlockView : public UI::BaseView,
+                         public IPacketUnlockView,
+                         public UI::IPacketUnlockView,
+                         public CoreGame::ICollectionPackTutorialTarget {
 public:
     // After the opening tap the first card comes out when the pack has opened.
     static constexpr float kOpenSeconds = 0.9f;
@@ -49,6 +53,13 @@ public:
     }
     void RegisterAfterHideFXAction(std::function<void()> action) override {
         UI::BaseView::RegisterAfterHideFXAction(std::move(action));
+    }
+
+    // ---- ICollectionPackTutorialTarget ----
+    Engine::Transform* TutorialTarget() const override { return _packTransform.get(); }
+    void OnTutorialTap() override { OnClick(); }
+    void ListenToPackOpened(const Engine::Object* listener, std::function<void()> action) override {
+        onPackOpened.Add(listener, std::move(action));
     }
 
     using UI::BaseView::ShowView;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "contracts/tutorial/i_rave_reviews_tutorial_button.h"
 #include "engine/core/ref.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
@@ -17,7 +18,7 @@ namespace Orvyn::Feature::RaveReviews {
 // it shows in a run it queues the intro tutorial; the first time the round is complete, the
 // claim tutorial. `_button` is the face that shows and hides; the holder stays active so the
 // handler finds it.
-class RaveReviewButton : public KestrunFramework::CustomBehaviour {
+class RaveReviewButton : public KestrunFramework::CustomBehaviour, public CoreGame::IRaveReviewsTutorialButton {
 public:
     static constexpr float kTutorialDelaySeconds = 0.5f;
 
@@ -43,6 +44,10 @@ public:
 
     bool IsShown() const;
     Engine::Transform* SmileyTarget() const;
+    // IRaveReviewsTutorialButton
+    Engine::Transform* TutorialTarget() const override { return SmileyTarget(); }
+    void OnTutorialTap() override { OnClick_RaveReviewButtonTutorial(); }
+
     bool IsIntroTutorialCalled() const { return _isIntroTutorialCalled; }
     bool IsRewardClaimTutorialCalled() const { return _isRewardClaimTutorialCalled; }
 

@@ -46,6 +46,7 @@ public:
         if (heard_) heard_->events.push_back("strip");
     }
     void SetSiblingIndexOfOrderViews() override { ++sibling; }
+    std::vector<SmileyRewardPlace> GetSmileyRewardPlaces() const override { return {}; }
 
 private:
     Heard* heard_;

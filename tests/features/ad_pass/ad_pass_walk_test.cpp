@@ -8,6 +8,7 @@
 #include "features/ad_pass/ad_pass_manager.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "purchases/adverts/game_ad_manager.h"
+#include "purchases/adverts/no_ad_available_popup.h"
 #include "support/shipped_game/board_walk.h"
 #include "support/shipped_game/quick_adverts.h"
 
@@ -25,6 +26,17 @@ protected:
         sdk = QuickAdverts::Install();
     }
     void AdvertSeconds(double seconds) { QuickAdverts::Seconds(*sdk, seconds, kDt); }
+};
+
+// The same game with no rewarded advert to show.
+class AdPassNoAdvertWalkTest : public AdPassWalkTest {
+protected:
+    void InstallServices() override {
+        BoardWalkTest::InstallServices();
+        Platform::Sdk::EmbeddedSdkOptions options;
+        options.ads.rewarded = Platform::Sdk::AdFill::NoFill;
+        sdk = QuickAdverts::Install(std::move(options));
+    }
 };
 
 }  // namespace
@@ -65,4 +77,18 @@ TEST_F(AdPassWalkTest, TheShippedVariantRunsThePassForANewPlayerAndItsClaimsPay)
     EXPECT_EQ(pass->LatestClaimRewardIndex(), 10);
     EXPECT_EQ(pass->PurchaseCountTotal(), 1);
     EXPECT_EQ(pass->TotalAdsProgress(), 10);
+}
+
+// The pass finds the shipped popup for a missing advert, which says so, and claims nothing.
+TEST_F(AdPassNoAdvertWalkTest, AClaimWithoutAnAdvertOpensTheNoAdvertPopup) {
+    ToTheMap();
+    auto* pass = View<AdPassManager>();
+    ASSERT_NE(pass, nullptr);
+    AdvertSeconds(2);
+    ASSERT_FALSE(View<Orvyn::CoreGame::Plugin::Ad::GameAdManager>()->IsRewardedAdAvailable());
+    pass->RequestRewardAd();
+    Seconds(1);
+    EXPECT_TRUE(Shown<Orvyn::CoreGame::Plugin::Ad::NoAdAvailablePopup>());
+    EXPECT_EQ(pass->LatestClaimRewardIndex(), 0);
+    EXPECT_FALSE(pass->IsRewardAdRequestInProgress());
 }

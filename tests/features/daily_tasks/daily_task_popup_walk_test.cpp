@@ -25,7 +25,6 @@
 #include "features/daily_tasks/daily_task_popup.h"
 #include "features/daily_tasks/daily_task_prefabs.h"
 #include "features/daily_tasks/daily_task_view_prefabs.h"
-#include "features/daily_tasks/task_feedback_toast_message.h"
 #include "features/star_pass/star_pass_data_handler.h"
 #include "features/star_pass/star_pass_handler.h"
 #include "features/star_pass/star_pass_meta_button.h"
@@ -37,6 +36,7 @@
 #include "support/screenshot_folder.h"
 #include "support/shipped_game/board_walk.h"
 #include "ui/gift_box/giftbox_animation_manager.h"
+#include "ui/toasts/task_feedback_toast_message.h"
 
 using namespace BoardWalk;
 

@@ -10,8 +10,8 @@
 #include "features/daily_tasks/daily_task_data_manager.h"
 #include "features/daily_tasks/daily_task_manager.h"
 #include "features/daily_tasks/daily_task_prefabs.h"
-#include "features/daily_tasks/task_feedback_toast_message.h"
 #include "support/shipped_game/board_walk.h"
+#include "ui/toasts/task_feedback_toast_message.h"
 
 using namespace BoardWalk;
 

@@ -1,4 +1,4 @@
-#include "features/daily_tasks/task_feedback_toast_message.h"
+#include "ui/toasts/task_feedback_toast_message.h"
 
 #include <algorithm>
 #include <string>
