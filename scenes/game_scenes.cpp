@@ -171,13 +171,15 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddDailyReward(parts);
     MainSceneContent::AddAdPass(parts);
     MainSceneContent::AddAdPassViews(parts, home);
-    MainSceneContent::AddChargeOffers(parts);
+    MainSceneContent::AddSuperChargeOffer(parts);
+    MainSceneContent::AddDiamondDashOffer(parts);
     MainSceneContent::AddIAPOffers(parts, home);
     MainSceneContent::AddIAPOfferViews(parts, home);
     MainSceneContent::AddCollection(parts);
     MainSceneContent::AddCollectionViews(parts, home);
     MainSceneContent::AddRaveReviews(parts);
     MainSceneContent::AddRaveReviewViews(parts, home);
+    MainSceneContent::AddEventServeExtras(parts);
 
     Engine::GameObject* boardParent = Engine::GameObject::Create("Board Parent");
     auto* game = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "contracts/seams/progress_toast.h"
 #include "engine/assets/data_assets.h"
 #include "engine/core/log.h"
 #include "engine/io/files.h"
@@ -7,7 +8,6 @@
 #include "features/bonus_bank/bonus_bank_data_so.h"
 #include "features/bonus_bank/bonus_bank_handler.h"
 #include "features/bonus_bank/bonus_bank_prefabs.h"
-#include "features/daily_tasks/daily_task_prefabs.h"
 #include "gameflow/home/home_view.h"
 #include "scenes/main_scene_content.h"
 
@@ -38,8 +38,7 @@ void AddBonusBank(MainSceneParts& parts, Engine::GameObject* homeScreen) {
     auto* handler = Service<BonusBankHandler>(parts.services, "BonusBankHandler");
     handler->bonusBankDataSO = asset;
     // The board bar's task toast, which the daily tasks built.
-    handler->_feedbackToastMessageId =
-        KestrunFramework::ComponentId(Feature::DailyTask::DailyTaskPrefabs::kProgressToastId);
+    handler->_feedbackToastMessageId = KestrunFramework::ComponentId(kProgressToastId);
     // Found by the remote configuration manager with the other configurations of the scene.
     auto* config = Service<RemoteConfig::BonusBankConfig>(parts.services, "BonusBankConfig");
     config->_bonusBankDataSO = asset;

@@ -150,11 +150,12 @@ void AddStarPass(MainSceneParts& parts);
 // default value, its popup and give-up confirmation on the popup canvas and its button on the
 // map screen (main_scene_bonus_bank.cpp).
 void AddBonusBank(MainSceneParts& parts, Engine::GameObject* homeScreen);
-// The out-of-energy and gem-shortage offers: the super charge's handler with its two store
-// products and its two popups, the diamond dash's handler with its two gem packs and its popup
-// (on the popup canvas), and their remote configurations with their shipped default values
-// (main_scene_charge_offers.cpp).
-void AddChargeOffers(MainSceneParts& parts);
+// The out-of-energy and gem-shortage offers, each with its remote configuration and its shipped
+// default value: the super charge's handler with its two store products and its two popups
+// (main_scene_super_charge_offer.cpp), the diamond dash's handler with its two gem packs and its
+// popup (main_scene_diamond_dash_offer.cpp), on the popup canvas.
+void AddSuperChargeOffer(MainSceneParts& parts);
+void AddDiamondDashOffer(MainSceneParts& parts);
 // The daily reward: its manager with the data asset, its remote configuration with the shipped
 // default value, and the calendar popup on the popup canvas (main_scene_daily_reward.cpp).
 void AddDailyReward(MainSceneParts& parts);
@@ -169,12 +170,15 @@ void AddIAPOffers(MainSceneParts& parts, Engine::GameObject* homeScreen);
 // camera (main_scene_completion.cpp); called by AddMeta.
 void AddCompletion(MainSceneParts& parts, Engine::Camera* camera);
 // The daily task popup with its rows and the daily-task premium offer on the popup canvas, and
-// the tasks' icon in the home screen's left column (main_scene_daily_task_views.cpp).
+// the tasks' icon in the home screen's left column (main_scene_daily_tasks_views.cpp).
 void AddDailyTaskViews(MainSceneParts& parts, Engine::GameObject* homeScreen);
 // The level content: the content handler with the shipped level texts and content-source
 // payloads, the content-source parser, the level manager and, on the popup canvas, the level
 // complete popup (main_scene_content_services.cpp).
 void AddContentServices(MainSceneParts& parts);
+// The serve's share of the live events not built yet; after the built features, which hear a
+// serve first.
+void AddEventServeExtras(MainSceneParts& parts);
 // The cameras' holder (the one main camera is the board's and the map screen's) and the
 // board camera's fit, bounded by the home screen's top bar and board bar.
 void AddBoardCamera(MainSceneParts& parts, Engine::Camera* camera, Engine::GameObject* homeScreen);

@@ -2,12 +2,12 @@
 #include "content/levels/core_level_manager.h"
 #include "content/levels/game_content_handler.h"
 #include "content/levels/level_complete_prefab.h"
-#include "content/levels/order_serve_extras.h"
 #include "content/orders/long_order/long_order_manager.h"
 #include "content/orders/long_order/long_order_prefabs.h"
 #include "content/orders/long_order/order_request_accepted_view.h"
 #include "content/orders/long_order/order_request_start_view.h"
 #include "content/orders/welcome_back/welcome_back_order_remote_config.h"
+#include "contracts/neighbours/event_serve_extras.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/data_assets.h"
 #include "engine/core/log.h"
@@ -47,8 +47,6 @@ void AddContentServices(MainSceneParts& parts) {
     content->ab1SourceContentData = ShippedSourcePayload(kAb1SourcePayloadFile);
     Service<GameContentSourceParser>(parts.services, "GameContentSourceParser");
     auto* levels = Service<CoreLevelManager>(parts.services, "CoreLevelManager");
-    // The serve's share of the live events not built yet, beside the manager that raises it.
-    levels->gameObject()->AddComponent<OrderServeExtras>();
     LevelDataRuntimeValidationConfigSO::RegisterType();
     levels->levelDataRuntimeValidationConfigSO =
         Engine::DataAssets::Load<LevelDataRuntimeValidationConfigSO>(LevelDataRuntimeValidationConfigSO::kAddress);
@@ -61,6 +59,8 @@ void AddContentServices(MainSceneParts& parts) {
     // gift box and the reward flights.
     LevelCompletePrefab::Build(parts.canvas, kPopupCanvasOrder + 1);
 }
+
+void AddEventServeExtras(MainSceneParts& parts) { Service<EventServeExtras>(parts.services, "EventServeExtras"); }
 
 }  // namespace Orvyn::CoreGame::MainSceneContent
 

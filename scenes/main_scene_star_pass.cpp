@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "analytics/data/feature_snapshot_sources.h"
+#include "contracts/popups/i_daily_task_run_state.h"
 #include "engine/assets/data_assets.h"
 #include "engine/core/log.h"
-#include "features/daily_tasks/daily_task_manager.h"
-#include "features/daily_tasks/daily_task_virtual_set.h"
 #include "features/star_pass/star_pass_config.h"
 #include "features/star_pass/star_pass_data_handler.h"
 #include "features/star_pass/star_pass_data_so.h"
@@ -60,16 +59,15 @@ public:
         state.unclaimedPremiumIndices = data->GetUnClaimPremiumRewardsIndex();
         // The day's tasks as they run, so the snapshot counts what was claimed, what is open
         // and what waits for its claim.
-        if (const auto* tasks = FindOne<Feature::DailyTask::DailyTaskManager>()) {
-            if (const Feature::DailyTask::DailyTaskVirtualSet* set = tasks->GetDailyTaskSet()) {
+        if (const auto* tasks = FindOne<CoreGame::IDailyTaskRunState>()) {
+            if (auto running = tasks->RunningTasks()) {
                 std::vector<std::optional<Analytics::SeasonPassDailyTask>> entries;
-                for (const auto& entry : set->virtualSingletask) {
-                    if (!entry.task || !entry.task->taskPlayerData) {
+                for (const auto& entry : *running) {
+                    if (!entry) {
                         entries.emplace_back(std::nullopt);
                         continue;
                     }
-                    entries.push_back(Analytics::SeasonPassDailyTask{
-                        entry.Data(), static_cast<std::int32_t>(entry.dailyTaskType)});
+                    entries.push_back(Analytics::SeasonPassDailyTask{entry->task, entry->dailyTaskType});
                 }
                 state.dailyTasks = std::move(entries);
             }

@@ -6,15 +6,18 @@
 #include "content/formats/game_content_source_parser.h"
 #include "content/levels/core_level_manager.h"
 #include "content/levels/game_content_handler.h"
+#include "contracts/fan_out/fan_out.h"
+#include "economy/energy/energy_offer.h"
+#include "economy/offers/one_time_offer.h"
 #include "foundation/analytics/analytics_service_adapter.h"
 #include "foundation/tasks/task_engine.h"
 #include "foundation/time/time_handler.h"
-#include "gameflow/game/fan_out.h"
 #include "persistence/connectivity/internet_checker.h"
 #include "persistence/data/main_data_manager.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "purchases/adverts/ad_controller.h"
 #include "purchases/adverts/game_ad_manager.h"
+#include "purchases/iap/iap_manager.h"
 #include "ui/helpers/camera_view_port_handler.h"
 #include "ui/layout/safe_area_bg_handler.h"
 #include "ui/sound/sound_handler.h"
@@ -68,6 +71,13 @@ void ServiceSteps::Awake() {
                                   [](auto& s) { s.ApplyPendingRemovals(); });
     Bind<Plugin::Ad::GameAdManager>(*this, steps, kGameAdManagerShowBannerAd, [](auto& s) { s.ShowBannerAd(); });
     Bind<Plugin::Ad::GameAdManager>(*this, steps, kGameAdManagerOnLevelChange, [](auto& s) { s.OnLevelChange(); });
+    // Views that wake only when first shown, after their rows ran: the shop's energy offers and
+    // the one-time offer.
+    Bind<Economy::Offers>(*this, steps, kOffersInit, [](auto& s) { s.Init(); });
+    Bind<Economy::OneTimeOffer>(*this, steps, kOneTimeOfferInit, [](auto& s) { s.Init(); });
+    // The store's products, fetched once the first screen is entered.
+    Bind<Plugins_InAppPurchase::IAPManager>(*this, steps, kIAPManagerFetchAllProducts,
+                                            [](auto& s) { s.FetchAllProducts(nullptr); });
     Bind<UI::SoundHandler>(*this, steps, kSoundHandlerInit, [](auto& s) { s.Init(); });
     Bind<UI::SoundHandler>(*this, steps, kSoundHandlerPlayMetaMusic, [](auto& s) { s.PlayMetaMusic(); });
     Bind<UI::SafeAreaBGHandler>(*this, steps, kSafeAreaBGHandlerSetView, [](auto& s) { s.SetView(); });

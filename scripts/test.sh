@@ -88,6 +88,9 @@ step() {
 # Each folder of the game includes only the folders below it (docs/architecture.md, "Layers"):
 # checked before anything builds, since a climbing include may well compile.
 step include-order python3 scripts/check_include_order.py
+# No file of board/, content/, gameflow/ or scenes/ names a feature's class but the feature's
+# own scene files: the core reaches a feature through contracts/.
+step feature-names python3 scripts/check_feature_names.py
 
 sanitize_configure() {
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMZ_SANITIZE=ON -DMZ_BUILD_TESTS=ON \

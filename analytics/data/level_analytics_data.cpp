@@ -5,8 +5,16 @@
 
 #include "analytics/data/currency_tracking_tables.h"
 #include "analytics/data/snapshot_window_data.h"
+#include "contracts/fan_out/fan_out.h"
 
 namespace Orvyn::Analytics {
+
+void LevelAnalyticsData::Awake() {
+    CoreGame::RegisterFanOutStep(*this, CoreGame::FanOutOrder::kAnalyticsDataHandlerOnCoreGamePlayStart,
+                                 [this](const CoreGame::FanOutContext&) { OnCoreGamePlayStart(); });
+    CoreGame::RegisterFanOutStep(*this, CoreGame::FanOutOrder::kAnalyticsDataHandlerOnCoreGamePlayExit,
+                                 [this](const CoreGame::FanOutContext&) { OnCoreGamePlayExit(); });
+}
 
 // ---- Level timer ----
 

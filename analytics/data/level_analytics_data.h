@@ -24,6 +24,8 @@ class LevelAnalyticsData : public AnalyticsRecordPart,
                            public Plugins_InAppPurchase::IIAPPurchaseCount,
                            public CoreGame::Plugin::Ad::IRewardedAdCount {
 public:
+    // Registers its fan-out rows.
+    void Awake() override;
     // Entering the board also brings the tables' empty-cell range and the window's generator
     // counts up to date before the clock runs.
     void OnCoreGamePlayStart() override;

@@ -11,6 +11,7 @@
 #include "analytics/data/snapshot_window_data.h"
 #include "content/levels/game_content_handler.h"
 #include "contracts/ads/i_ad_availability.h"
+#include "contracts/fan_out/fan_out.h"
 #include "contracts/neighbours/content_services.h"
 #include "economy/energy/game_energy_handler.h"
 #include "engine/core/bind_to.h"
@@ -60,6 +61,8 @@ const std::vector<std::string>& TessaraSdkAnalyticsHandler::RunningEventOrder() 
 void TessaraSdkAnalyticsHandler::Awake() {
     TessaraSdk::SdkManager::Instance()->OnAwake();
     StartCoroutine(PuzzleTimeRoutine());
+    CoreGame::RegisterFanOutStep(*this, CoreGame::FanOutOrder::kTessaraSdkAnalyticsHandlerOnHomeScreenView,
+                                 [this](const CoreGame::FanOutContext&) { OnHomeScreenView(); });
 }
 
 void TessaraSdkAnalyticsHandler::Start() {

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "analytics/events/analytics_neighbours.h"
+#include "contracts/fan_out/fan_out.h"
 #include "engine/core/log.h"
 #include "engine/prefs/preferences.h"
 #include "engine/time/clock.h"
@@ -25,6 +26,11 @@ std::string TokenOf(const std::vector<MarketingAnalyticsData>& rows, std::int32_
 }
 
 }  // namespace
+
+void MarketingAnalyticsHandler::Awake() {
+    CoreGame::RegisterFanOutStep(*this, CoreGame::FanOutOrder::kMarketingAnalyticsHandlerInit,
+                                 [this](const CoreGame::FanOutContext&) { Init(); });
+}
 
 bool MarketingAnalyticsDataSO::CanContainLevelData(std::int32_t level) const { return RowOf(levelData, level); }
 bool MarketingAnalyticsDataSO::CanRewardVideoWatchedDataContainData(std::int32_t count) const {

@@ -63,6 +63,9 @@ public:
     static constexpr const char* kPrefsKey = "MarketingAnalyticsPlayerData";
     static constexpr std::int32_t kLastOldUserBuild = 51;
 
+    // Registers its fan-out rows.
+    void Awake() override;
+
     Engine::Ref<MarketingAnalyticsDataSO> _marketingAnalyticsDataSO;
 
     void Init() override;

@@ -6,6 +6,7 @@
 #include "analytics/events/saved_play_counts.h"
 #include "board/grid/board_item_data_handler.h"
 #include "contracts/analytics/common_analytics_constants.h"
+#include "contracts/fan_out/fan_out.h"
 #include "engine/core/log.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
@@ -15,6 +16,11 @@
 #include "persistence/rewards/reward_data_manager.h"
 
 namespace Orvyn::Analytics {
+
+void TimeBasedAnalyticsHandler::Awake() {
+    CoreGame::RegisterFanOutStep(*this, CoreGame::FanOutOrder::kTimeBasedAnalyticsHandlerInit,
+                                 [this](const CoreGame::FanOutContext&) { Init(); });
+}
 
 using C = CommonAnalyticsConstants;
 

@@ -21,6 +21,8 @@ class AnalyticsRecord;
 // the previous run, then the counters advance, then what the saved game held at the start.
 class TimeBasedAnalyticsHandler : public AnalyticsHandlerBase, public CoreGame::ITimeBasedAnalyticsHandler {
 public:
+    // Registers its fan-out rows.
+    void Awake() override;
     // Set by the scene builder.
     Engine::Ref<AnalyticsRecord> analyticsRecord;
 

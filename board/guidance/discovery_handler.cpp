@@ -5,12 +5,18 @@
 #include "board/grid/board_item_data_handler.h"
 #include "board/guidance/discovery_view.h"
 #include "board/guidance/new_discoverd_source_popup.h"
+#include "contracts/fan_out/fan_out.h"
 #include "engine/core/log.h"
 #include "engine/json/json_full_profile.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "persistence/storage/game_data_storage.h"
 
 namespace Orvyn::CoreGame {
+
+void DiscoveryHandler::Awake() {
+    CoreGame::RegisterFanOutStep(*this, CoreGame::FanOutOrder::kDiscoveryHandlerInit,
+                                 [this](const CoreGame::FanOutContext&) { Init(); });
+}
 
 void DiscoveryHandler::Init() {
     for (const auto& book : discoveryDataSOs)

@@ -34,6 +34,8 @@ class DiscoveryHandler : public KestrunFramework::CustomBehaviour,
                          public IDiscoveryHandler,
                          public IItemDiscovery {
 public:
+    // Registers its fan-out rows.
+    void Awake() override;
     // The main game's books, set in the scene.
     std::vector<Engine::Ref<DiscoveryDataSO>> discoveryDataSOs;
     // The book screen; without one the record is kept all the same.

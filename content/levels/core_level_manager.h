@@ -36,7 +36,6 @@ class CoreLevelManager : public KestrunFramework::CustomBehaviour, public ICoreL
 public:
     static constexpr const char* kOrderSourceItemType = "Core";
     static constexpr const char* kOrderSourceItemId = "Order";
-    static constexpr const char* kDogRescueSourceItemId = "Dog Rescue";
     static constexpr const char* kLevelSourceItemId = "Level AB Test";
 
     // ---- Set by the scene builder ----
@@ -53,6 +52,9 @@ public:
     std::int32_t GetCurrentLevelNo() const override { return _levelPlayerData.levelNo; }
     const LevelDataSO* GetCurrentLevelDataSO() const override { return currentLevelDataSO.get(); }
     void ShowLevelCompleteView() override;
+    void GrantServeExtra(const std::vector<Foundation::RewardData>& rewards, const char* sourceItemId) const override {
+        Grant(rewards, false, sourceItemId);
+    }
     void OnLevelCompleteAnalyticsEvent() override;
     std::vector<Foundation::RewardData> GetCurrentLevelRewardData() const override;
     void ClaimLevel(std::int32_t rewardTimes) override;

@@ -82,6 +82,12 @@ public:
     virtual std::int32_t GetCurrentLevelNo() const = 0;
     // Null until a level string was read.
     virtual const LevelDataSO* GetCurrentLevelDataSO() const = 0;
+    // Pays a live event's extra for a served order, as free earn, reported as income from
+    // the event (sourceItemId). A level manager that pays nothing (a test's) leaves it.
+    virtual void GrantServeExtra(const std::vector<Foundation::RewardData>& rewards, const char* sourceItemId) const {
+        (void)rewards;
+        (void)sourceItemId;
+    }
     // Queues the level complete popup as the next automatic popup.
     virtual void ShowLevelCompleteView() = 0;
     virtual void OnLevelCompleteAnalyticsEvent() = 0;

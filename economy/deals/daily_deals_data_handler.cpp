@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "contracts/fan_out/fan_out.h"
 #include "economy/deals/daily_deal_view.h"
 #include "engine/core/log.h"
 #include "engine/prefs/preference_repairs.h"
@@ -16,6 +17,11 @@ namespace {
 Engine::DateTime Today() { return Foundation::CustomeTimer::GetCurrentTime().Date(); }
 
 }  // namespace
+
+void DailyDealsDataHandler::Awake() {
+    CoreGame::RegisterFanOutStep(*this, CoreGame::FanOutOrder::kDailyDealsDataHandlerInit,
+                                 [this](const CoreGame::FanOutContext&) { Init(); });
+}
 
 void DailyDealsDataHandler::OnEnable() {
     dayChange_ = Foundation::TimeHandler::onDayChanged.Connect(this, [this] { OnDayChanged(); });

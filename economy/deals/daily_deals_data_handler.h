@@ -26,6 +26,9 @@ public:
     static constexpr std::int32_t IntervalInHours = 24;
     static constexpr std::string_view PrefsKey = "DailyDeals";
 
+    // Registers its fan-out rows.
+    void Awake() override;
+
     Engine::Ref<DailyDealDataSelector> _dailyDealDataSelector;
     Engine::Ref<DailyDealView> _dailyDealView;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "board/items/data/i_tutorial_running_check.h"
+#include "contracts/fan_out/fan_out.h"
 #include "contracts/neighbours/purchase_services.h"
 #include "contracts/neighbours/tutorial_services.h"
 #include "economy/energy/energy_view.h"
@@ -31,6 +32,11 @@ std::int32_t ToGameSeconds(double seconds) {
 }
 
 }  // namespace
+
+void GameEnergyHandler::Awake() {
+    CoreGame::RegisterFanOutStep(*this, CoreGame::FanOutOrder::kGameEnergyHandlerInit,
+                                 [this](const CoreGame::FanOutContext&) { Init(); });
+}
 
 std::int32_t GameEnergyHandler::NowGameSeconds() {
     return ToGameSeconds(Utility::GetTotalSeconds(Foundation::CustomeTimer::GetCurrentUtcTime()));

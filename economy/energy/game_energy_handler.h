@@ -39,6 +39,9 @@ public:
     static constexpr const char* kRefillAnchorKey = "EnergySystemSessionStartTime";
     static constexpr const char* kAutoFillItemId = "Energy Auto Fill";
 
+    // Registers its fan-out rows.
+    void Awake() override;
+
     EnergyDataSO energyDataSO;
     // Set by the purchase popup while its rewarded advert plays.
     bool IsAdRunning = false;

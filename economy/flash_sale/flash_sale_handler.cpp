@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "contracts/fan_out/fan_out.h"
 #include "contracts/neighbours/content_services.h"
 #include "economy/flash_sale/flash_sale_view.h"
 #include "engine/core/log.h"
@@ -20,6 +21,11 @@ constexpr const char* kItemType = "Shop";
 constexpr const char* kPurchaseItemId = "Flash Sale Purchase";
 
 }  // namespace
+
+void FlashSaleHandler::Awake() {
+    CoreGame::RegisterFanOutStep(*this, CoreGame::FanOutOrder::kFlashSaleHandlerInit,
+                                 [this](const CoreGame::FanOutContext&) { Init(); });
+}
 
 void FlashSaleHandler::OnEnable() {
     dayChange_ = Foundation::TimeHandler::onDayChanged.Connect(this, [this] { RefreshIfDue(); });

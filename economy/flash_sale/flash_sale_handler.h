@@ -30,6 +30,9 @@ public:
     static constexpr std::string_view PrefsKey = "FlashSale";
     static constexpr std::int32_t kFallbackRefreshHours = 24;
 
+    // Registers its fan-out rows.
+    void Awake() override;
+
     Engine::Ref<FlashSaleDataSelector> saleDataSelector;
     Engine::Ref<FlashSaleView> flashSaleView;
     std::vector<FlashSaleDealInfo> currentDealsInfo;

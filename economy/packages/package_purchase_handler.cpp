@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <limits>
 
+#include "contracts/fan_out/fan_out.h"
 #include "engine/core/log.h"
 #include "engine/json/json_full_profile.h"
 #include "engine/prefs/preference_repairs.h"
 #include "foundation/time/time_handler.h"
 
 namespace Orvyn::CoreGame::Economy {
+
+void PackagePurchaseHandler::Awake() {
+    CoreGame::RegisterFanOutStep(*this, CoreGame::FanOutOrder::kPackagePurchaseHandlerInit,
+                                 [this](const CoreGame::FanOutContext&) { Init(); });
+}
 
 void PackagePurchaseHandler::OnEnable() {
     dayChange_ = Foundation::TimeHandler::onDayChanged.Connect(this, [this] { OnDayChange(); });

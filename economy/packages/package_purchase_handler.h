@@ -20,6 +20,9 @@ class PackagePurchaseHandler : public KestrunFramework::CustomBehaviour, public 
 public:
     static constexpr std::string_view PrefsKey = "PackagePurchaseData";
 
+    // Registers its fan-out rows.
+    void Awake() override;
+
     std::shared_ptr<PackagePurchaseDataSO> _packagePurchaseDataSO = std::make_shared<PackagePurchaseDataSO>();
 
     void Init() override;

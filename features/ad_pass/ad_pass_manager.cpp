@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "contracts/ads/reward_ad_place_type.h"
+#include "contracts/fan_out/fan_out.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/prefs/preferences.h"
@@ -38,6 +39,13 @@ using Foundation::RewardData;
 constexpr const char* kLog = "AdPassManager: ";
 
 }  // namespace
+
+void AdPassManager::Awake() {
+    CoreGame::RegisterFanOutStep(*this, CoreGame::FanOutOrder::kAdPassManagerInit,
+                                 [this](const CoreGame::FanOutContext&) { Init(); });
+    CoreGame::RegisterFanOutStep(*this, CoreGame::FanOutOrder::kAdPassManagerOnMetaGameplayStart,
+                                 [this](const CoreGame::FanOutContext&) { OnMetaGameplayStart(); });
+}
 
 void AdPassManager::OnApplicationPause(bool paused) {
     // An advert that never reported back must not lock the claim for the rest of the run.

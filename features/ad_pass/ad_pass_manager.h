@@ -55,6 +55,9 @@ public:
     static constexpr const char* kResourceItemType = "Feature";
     static constexpr const char* kResourceItemId = "Ad Pass";
 
+    // Registers its fan-out rows.
+    void Awake() override;
+
     // Set by the scene builder.
     Engine::Ref<AdPassDataSO> adPassRewardDataSO;
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "contracts/fan_out/fan_out.h"
 #include "contracts/neighbours/home_neighbours.h"
 #include "contracts/shop/i_shop_variant.h"
 #include "engine/assets/sprites.h"
@@ -35,6 +36,13 @@ constexpr std::uintptr_t kFullTag = 2;
 const Foundation::TaskPlayerData kNoTask{};
 
 }  // namespace
+
+void BonusBankHandler::Awake() {
+    CoreGame::RegisterFanOutStep(*this, CoreGame::FanOutOrder::kBonusBankHandlerInit,
+                                 [this](const CoreGame::FanOutContext&) { Init(); });
+    CoreGame::RegisterFanOutStep(*this, CoreGame::FanOutOrder::kBonusBankHandlerOnLevelChange,
+                                 [this](const CoreGame::FanOutContext& context) { OnLevelChange(context.level); });
+}
 
 void BonusBankHandler::Start() { RegisterGrants(); }
 

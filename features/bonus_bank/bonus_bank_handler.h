@@ -45,6 +45,9 @@ public:
     static constexpr const char* kAnalyticsPaidItemType = "Shop";
     static constexpr const char* kAnalyticsPaidItemId = "Iap Offer";
 
+    // Registers its fan-out rows.
+    void Awake() override;
+
     // Set in the editor: the tunables, and the progress toast of the board (found by its id).
     Engine::Ref<BonusBankDataSO> bonusBankDataSO;
     KestrunFramework::ComponentId _feedbackToastMessageId;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "contracts/analytics/common_analytics_constants.h"
+#include "contracts/fan_out/fan_out.h"
 #include "engine/core/log.h"
 #include "features/collection/collection_analytics_handler.h"
 #include "features/collection/i_collection_views.h"
@@ -22,6 +23,11 @@ const std::vector<CollectionAlbumDataSO>& NoAlbums() {
 }
 
 }  // namespace
+
+void CollectionManager::Awake() {
+    CoreGame::RegisterFanOutStep(*this, CoreGame::FanOutOrder::kCollectionManagerInitialize,
+                                 [this](const CoreGame::FanOutContext&) { Initialize(); });
+}
 
 // ---- Start-up and state ----
 

@@ -39,6 +39,9 @@ class CollectionManager : public KestrunFramework::CustomBehaviour,
                           public Persistence::ILegacyDataMigration {
 public:
     static constexpr const char* kId = "CollectionManager";
+
+    // Registers its fan-out rows.
+    void Awake() override;
     // The older preferences key whose record a first start without a save file takes.
     static constexpr const char* kLegacyKey = "CollectionPlayerData";
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "contracts/fan_out/fan_out.h"
 #include "contracts/neighbours/home_neighbours.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
@@ -35,6 +36,13 @@ bool IsPayable(const RewardData& reward) {
 }
 
 }  // namespace
+
+void DailyRewardManager::Awake() {
+    CoreGame::RegisterFanOutStep(*this, CoreGame::FanOutOrder::kDailyRewardManagerInit,
+                                 [this](const CoreGame::FanOutContext&) { Init(); });
+    CoreGame::RegisterFanOutStep(*this, CoreGame::FanOutOrder::kDailyRewardManagerOnLevelChange,
+                                 [this](const CoreGame::FanOutContext& context) { OnLevelChange(context.level); });
+}
 
 Engine::DateTime DailyRewardManager::Today() { return Foundation::CustomeTimer::GetCurrentTime().Date(); }
 

@@ -37,6 +37,9 @@ public:
     static constexpr const char* kAnalyticsItemType = "Feature";
     static constexpr const char* kAnalyticsItemId = "Daily Reward";
 
+    // Registers its fan-out rows.
+    void Awake() override;
+
     // Set by the scene builder: the tunables, rebuilt by the remote configuration.
     Engine::Ref<DailyRewardDataSO> _dailyRewardDataSO;
 

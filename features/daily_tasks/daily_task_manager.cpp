@@ -396,4 +396,18 @@ IDailyTaskPopup* DailyTaskManager::Popup() const {
     return popup;
 }
 
+std::optional<std::vector<std::optional<CoreGame::DailyTaskRunEntry>>> DailyTaskManager::RunningTasks() const {
+    const DailyTaskVirtualSet* set = GetDailyTaskSet();
+    if (!set) return std::nullopt;
+    std::vector<std::optional<CoreGame::DailyTaskRunEntry>> entries;
+    for (const auto& entry : set->virtualSingletask) {
+        if (!entry.task || !entry.task->taskPlayerData) {
+            entries.emplace_back(std::nullopt);
+            continue;
+        }
+        entries.push_back(CoreGame::DailyTaskRunEntry{entry.Data(), static_cast<std::int32_t>(entry.dailyTaskType)});
+    }
+    return entries;
+}
+
 }  // namespace Orvyn::Feature::DailyTask

@@ -8,6 +8,7 @@
 
 #include "contracts/notifications/notification_sources.h"
 #include "contracts/popups/i_daily_task_premium_status.h"
+#include "contracts/popups/i_daily_task_run_state.h"
 #include "contracts/progression/star_pass_daily_task_links.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
@@ -37,7 +38,8 @@ class IDailyTaskPopup;
 class DailyTaskManager : public KestrunFramework::CustomBehaviour,
                          public IStarPassDailyTasks,
                          public CoreGame::IDailyTaskProgress,
-                         public CoreGame::IDailyTaskPremiumStatus {
+                         public CoreGame::IDailyTaskPremiumStatus,
+                         public CoreGame::IDailyTaskRunState {
 public:
     static constexpr const char* kRewardTitleTerm = "Daily Challenge";
     static constexpr const char* kAnalyticsItemType = "Feature";
@@ -79,6 +81,7 @@ public:
     // ---- Queries ----
     std::string GetSuperPassOnlyDailyTaskIAPID() const;
     DailyTaskVirtualSet* GetDailyTaskSet() const { return _dailyTaskSet.get(); }
+    std::optional<std::vector<std::optional<CoreGame::DailyTaskRunEntry>>> RunningTasks() const override;
     // The saved day set; none without a running pass.
     const std::optional<DailyTaskSystemPlayerData>& Record() const { return DailyTaskDataManager::GetData(); }
     Engine::DateTime EndTime() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/seams/progress_toast.h"
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
 #include "engine/scene/transform.h"
@@ -12,7 +13,7 @@ namespace Orvyn::Feature::DailyTask {
 // slides in at the left edge of the merge board.
 struct DailyTaskPrefabs {
     // The toast's identifier, which the daily task manager finds it by.
-    static constexpr const char* kProgressToastId = "DailyTaskFeedbackToast";
+    static constexpr const char* kProgressToastId = CoreGame::kProgressToastId;
     static constexpr const char* kFullText = "Complete!";
     static constexpr Engine::Color kToastColour = UI::Palette::kPanelCream;
     static constexpr Engine::Color kToastTextColour = UI::Palette::kText;

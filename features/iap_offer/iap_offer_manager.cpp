@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "contracts/fan_out/fan_out.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/culture/culture.h"
@@ -84,6 +85,15 @@ std::string Trim(std::string_view text) {
 }
 
 }  // namespace
+
+void IAPOfferManager::Awake() {
+    CoreGame::RegisterFanOutStep(*this, CoreGame::FanOutOrder::kIAPOfferManagerInitialize,
+                                 [this](const CoreGame::FanOutContext&) { Initialize(); });
+    CoreGame::RegisterFanOutStep(*this, CoreGame::FanOutOrder::kIAPOfferManagerOnMetaGameplayStart,
+                                 [this](const CoreGame::FanOutContext&) { OnMetaGameplayStart(); });
+    CoreGame::RegisterFanOutStep(*this, CoreGame::FanOutOrder::kIAPOfferManagerOnLevelComplete,
+                                 [this](const CoreGame::FanOutContext&) { OnLevelComplete(); });
+}
 
 IAPOfferManager::IAPOfferManager() = default;
 IAPOfferManager::~IAPOfferManager() = default;

@@ -44,6 +44,9 @@ public:
     static constexpr const char* kResourceItemType = "Shop";
     static constexpr const char* kResourceItemId = "Iap Offer";
 
+    // Registers its fan-out rows.
+    void Awake() override;
+
     // Set by the scene builder: the loader and the timers, and where the icons (the home view's
     // left column) and the popups are made. Without a parent nothing of that kind is made.
     Engine::Ref<IAPOfferLoader> _offerLoader;

@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "content/orders/normal_order_handler.h"
+#include "contracts/fan_out/fan_out.h"
 #include "contracts/neighbours/analytics_services.h"
+#include "contracts/neighbours/content_services.h"
 #include "engine/core/log.h"
 #include "features/rave_reviews/rave_reviews_analytics_handler.h"
 #include "features/rave_reviews/rave_reviews_data_manager.h"
@@ -23,6 +25,19 @@ constexpr const char* kLog = "[RaveReviewsHandler] ";
 using CoreGame::OrderSystem::NormalOrderHandler;
 
 }  // namespace
+
+void RaveReviewsHandler::Awake() {
+    CoreGame::RegisterFanOutStep(*this, CoreGame::FanOutOrder::kRaveReviewsHandlerInit,
+                                 [this](const CoreGame::FanOutContext&) { Init(); });
+    CoreGame::RegisterFanOutStep(*this, CoreGame::FanOutOrder::kRaveReviewsHandlerOnCoreGamePlayStart,
+                                 [this](const CoreGame::FanOutContext&) { OnCoreGamePlayStart(); });
+    // Only the level's own orders carry smileys; heard before the order's analytics record,
+    // which subscribes at its start.
+    if (auto* levels = FindOne<CoreGame::ICoreLevelManager>())
+        levels->onServed.Add(this, [this](const CoreGame::ServeEvent& served) {
+            if (served.kind == CoreGame::ServeKind::Normal) OnOrderServed(served.orderId);
+        });
+}
 
 // ---- Collaborators ----
 

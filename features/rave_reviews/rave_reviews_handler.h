@@ -43,6 +43,9 @@ public:
     static constexpr float kGrantedItemGap = 0.15f;
     static constexpr float kRewardAnimationTail = 1.0f;
 
+    // Registers its fan-out rows.
+    void Awake() override;
+
     // Set in the editor.
     Engine::Ref<RaveReviewsDataSO> raveReviewsDataSO;
     // Shown on each placed reward item until the items' arrival ends; none shows none.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "board/items/data/i_tutorial_running_check.h"
+#include "contracts/fan_out/fan_out.h"
 #include "contracts/neighbours/home_neighbours.h"
 #include "contracts/neighbours/tutorial_services.h"
 #include "contracts/popups/i_star_pass_purchase_offer_pop_up.h"
@@ -29,6 +30,13 @@ constexpr const char* kLog = "[StarPassHandler] ";
 constexpr std::uintptr_t kStarListenerTag = 1;
 
 }  // namespace
+
+void StarPassHandler::Awake() {
+    CoreGame::RegisterFanOutStep(*this, CoreGame::FanOutOrder::kStarPassHandlerInit,
+                                 [this](const CoreGame::FanOutContext&) { Init(); });
+    CoreGame::RegisterFanOutStep(*this, CoreGame::FanOutOrder::kStarPassHandlerOnLevelComplete,
+                                 [this](const CoreGame::FanOutContext& context) { OnLevelComplete(context.level); });
+}
 
 StarPassDataHandler* StarPassHandler::DataHandler() const { return FindOne<StarPassDataHandler>(); }
 

@@ -41,6 +41,9 @@ class StarPassHandler : public KestrunFramework::CustomBehaviour,
                         public DailyTask::IDailyTaskStarPass {
 public:
     static constexpr const char* kStarPointId = "ChefPassPoint";
+
+    // Registers its fan-out rows.
+    void Awake() override;
     // The end timer waits this long after the end before it closes the pass's views.
     static constexpr float kEndDelaySeconds = 2.0f;
 

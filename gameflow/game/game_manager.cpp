@@ -17,7 +17,7 @@ namespace Orvyn::CoreGame {
 
 using namespace FanOutOrder;
 
-GameManager::GameManager() : _neighbours(std::make_unique<NeighbourSet>()) {
+GameManager::GameManager() : _neighbours(std::make_unique<NeighbourPlaceholders>(_fanOut)) {
     _fanOut.trace = [this](std::string_view row) { TraceCall(row); };
 }
 

@@ -8,7 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "contracts/fan_out/fan_out.h"
+#include "contracts/fan_out/fan_out_order.h"
 #include "contracts/neighbours/home_neighbours.h"
+#include "contracts/neighbours/neighbour_placeholders.h"
 #include "contracts/seams/update_seams.h"
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
@@ -18,10 +21,7 @@
 #include "engine/scene/transform.h"
 #include "foundation/component/custom_behaviour.h"
 #include "foundation/conditions/i_core_game_level_source.h"
-#include "gameflow/game/fan_out.h"
-#include "gameflow/game/fan_out_order.h"
 #include "gameflow/game/i_board_manager.h"
-#include "gameflow/game/neighbour_set.h"
 #include "gameflow/popups/i_popup_game_manager.h"
 #include "ui/guards/i_game_manager.h"
 #include "ui/reward_popup/i_play_mode_source.h"
@@ -40,8 +40,9 @@ namespace Orvyn::CoreGame {
 // curtain, and the game-wide fan-out of level changes and board start and exit.
 //
 // The manager names no feature of the fan-out: it publishes the phases of FanOutOrder, each
-// feature runs the step it registered (Steps()), and a row nobody registered runs the
-// manager's fallback (its own chains, or a neighbour's placeholder).
+// component runs the step it registered where it woke (Steps()), a subsystem not built yet
+// answers through its placeholder's row (NeighbourPlaceholders), and the manager runs only
+// its own rows (its chains and its own state) and says which rows nothing answered.
 //
 // Every manager is found through the component library when it is needed. The managers of
 // subsystems that have not landed yet are reached through the interfaces of
@@ -209,8 +210,9 @@ private:
     // A callback that runs on this manager only while it lives.
     Action Guarded(void (GameManager::*step)());
 
-    std::unique_ptr<NeighbourSet> _neighbours;
+    // Before the placeholders, which register their rows in it.
     FanOut _fanOut;
+    std::unique_ptr<NeighbourPlaceholders> _neighbours;
     bool _isAllManagersInitialized = false;
     bool _isLoadComplete = false;
     bool _loadStarted = false;

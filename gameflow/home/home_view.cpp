@@ -1,5 +1,6 @@
 #include "gameflow/home/home_view.h"
 
+#include "contracts/fan_out/fan_out.h"
 #include "contracts/neighbours/home_neighbours.h"
 #include "engine/core/log.h"
 #include "foundation/animation/animation_handler.h"
@@ -16,6 +17,11 @@ void SetDot(const Engine::Ref<Engine::GameObject>& dot, bool on) {
 }
 
 }  // namespace
+
+void HomeView::Awake() {
+    CoreGame::RegisterFanOutStep(*this, CoreGame::FanOutOrder::kHomeViewInit,
+                                 [this](const CoreGame::FanOutContext&) { Init(); });
+}
 
 void HomeView::Init() {
     ShowView();

@@ -23,6 +23,8 @@ namespace Orvyn::CoreGame {
 // a hide until the next show has played its in state.
 class HomeView : public KestrunFramework::CustomBehaviour, public IHomeView, public ICollectionNotificationDot {
 public:
+    // Registers its fan-out rows.
+    void Awake() override;
     Engine::Ref<Engine::Animator> animator;
     std::string inAnimationName;
     std::string outAnimationName;

@@ -1,5 +1,6 @@
 #include "gameflow/home/top_view.h"
 
+#include "contracts/fan_out/fan_out.h"
 #include "contracts/neighbours/home_neighbours.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
@@ -15,6 +16,19 @@ void SetElement(const Engine::Ref<TElement>& element, bool active) {
 }
 
 }  // namespace
+
+void TopView::Awake() {
+    CoreGame::RegisterFanOutStep(*this, CoreGame::FanOutOrder::kTopViewInit,
+                                 [this](const CoreGame::FanOutContext&) { Init(); });
+    CoreGame::RegisterFanOutStep(
+        *this, CoreGame::FanOutOrder::kTopViewSetTopBarButtons,
+        [this](const CoreGame::FanOutContext&) { SetTopBarButtons(true, true, true, true, true); });
+    CoreGame::RegisterFanOutStep(
+        *this, CoreGame::FanOutOrder::kTopViewSetTopBarPlusButtons,
+        [this](const CoreGame::FanOutContext&) { SetTopBarPlusButtons(true, true, true, true); });
+    CoreGame::RegisterFanOutStep(*this, CoreGame::FanOutOrder::kTopViewResetCanvasLayer,
+                                 [this](const CoreGame::FanOutContext&) { ResetCanvasLayer(); });
+}
 
 void TopView::Init() {
     if (Engine::Canvas* canvas = _canvas.get()) defaultSortingOrder = canvas->sortingOrder();

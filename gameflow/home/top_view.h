@@ -27,6 +27,9 @@ class TopView : public KestrunFramework::CustomBehaviour, public ITopView, publi
 public:
     using Action = std::function<void()>;
 
+    // Registers its fan-out rows.
+    void Awake() override;
+
     Engine::Ref<UI::XpView> xpView;
     Engine::Ref<LeafView> leafView;
     // An EnergyView: a behaviour implementing IEnergyView.

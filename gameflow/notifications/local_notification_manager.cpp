@@ -3,10 +3,10 @@
 #include <exception>
 #include <memory>
 
+#include "contracts/fan_out/fan_out.h"
 #include "engine/core/log.h"
 #include "engine/localisation/localisation.h"
 #include "engine/time/clock.h"
-#include "gameflow/game/fan_out.h"
 #include "gameflow/notifications/local_notification_constans.h"
 #include "platform/notifications/notification_service.h"
 #include "platform/services.h"

@@ -3,12 +3,22 @@
 #include <string>
 #include <utility>
 
+#include "contracts/fan_out/fan_out.h"
 #include "engine/core/log.h"
 #include "engine/culture/culture.h"
 #include "gameflow/popups/i_popup_tutorial_manager.h"
 #include "gameflow/popups/startup_iap_tracker.h"
 
 namespace Orvyn::CoreGame {
+
+void AutoPopupHandler::Awake() {
+    CoreGame::RegisterFanOutStep(*this, CoreGame::FanOutOrder::kAutoPopupHandlerAllowAutoOpen,
+                                 [this](const CoreGame::FanOutContext&) { SetCanShowAutoOpenPopup(true); });
+    CoreGame::RegisterFanOutStep(*this, CoreGame::FanOutOrder::kAutoPopupHandlerBlockAutoOpen,
+                                 [this](const CoreGame::FanOutContext&) { SetCanShowAutoOpenPopup(false); });
+    CoreGame::RegisterFanOutStep(*this, CoreGame::FanOutOrder::kAutoPopupHandlerRemoveMissingRef,
+                                 [this](const CoreGame::FanOutContext&) { RemoveMissingRef(); });
+}
 
 void AutoPopupHandler::AddInAutoPopupList(UI::BaseView* baseView, Action action) {
     Debug("AddInAutoPopupList : ", baseView);

@@ -40,6 +40,9 @@ class AutoPopupHandler : public KestrunFramework::CustomBehaviour,
 public:
     using Action = std::function<void()>;
 
+    // Registers its fan-out rows.
+    void Awake() override;
+
     // Queues the view by priority (no check for an entry of the same view), then runs the step.
     void AddInAutoPopupList(UI::BaseView* baseView, Action action);
     // The same for callers that hold the view as a plain behaviour; one that is not a view is

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "contracts/fan_out/fan_out.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/culture/culture.h"
@@ -18,6 +19,13 @@ constexpr const char* kPrefix = "[PopupLastOpenTracker] ";
 
 std::string Line(std::string_view text) { return std::string(kPrefix) + std::string(text); }
 }  // namespace
+
+void PopupLastOpenTracker::Awake() {
+    CoreGame::RegisterFanOutStep(*this, CoreGame::FanOutOrder::kPopupLastOpenTrackerLoadPlayerData,
+                                 [this](const CoreGame::FanOutContext&) { LoadPlayerData(); });
+    CoreGame::RegisterFanOutStep(*this, CoreGame::FanOutOrder::kPopupLastOpenTrackerRegisterAllPopups,
+                                 [this](const CoreGame::FanOutContext&) { RegisterAllPopups(); });
+}
 
 void PopupLastOpenTracker::LoadPlayerData() {
     if (!Foundation::PersistantVariable<PopupLastOpenPlayerData>::HasKey(PlayerDataKey))

@@ -32,6 +32,9 @@ class PopupLastOpenTracker : public KestrunFramework::CustomBehaviour, public IP
 public:
     static constexpr std::string_view PlayerDataKey = "PopupLastOpenPlayerData";
 
+    // Registers its fan-out rows.
+    void Awake() override;
+
     // Start-up, when loading completes: LoadPlayerData, then RegisterAllPopups.
     void LoadPlayerData() override;
     void RegisterAllPopups() override;

@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "contracts/fan_out/fan_out.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
-#include "gameflow/game/fan_out.h"
 #include "gameflow/shell/rate_us_popup.h"
 #include "persistence/levels/i_auto_popup_handler.h"
 #include "ui/views/i_auto_popup_handler.h"

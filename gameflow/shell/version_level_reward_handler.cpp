@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "contracts/fan_out/fan_out.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/culture/culture.h"
@@ -12,7 +13,6 @@
 #include "foundation/analytics/analytics_manager.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "foundation/development/i_development_manager.h"
-#include "gameflow/game/fan_out.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "persistence/storage/game_data_storage.h"
 #include "ui/reward_popup/reward_collection_popup.h"

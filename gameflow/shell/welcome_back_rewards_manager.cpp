@@ -1,12 +1,12 @@
 #include "gameflow/shell/welcome_back_rewards_manager.h"
 
+#include "contracts/fan_out/fan_out.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "foundation/time/custome_timer.h"
 #include "foundation/time/time_handler.h"
-#include "gameflow/game/fan_out.h"
 #include "persistence/levels/i_auto_popup_handler.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "ui/reward_popup/reward_collection_popup.h"

@@ -4,11 +4,11 @@
 #include <optional>
 #include <utility>
 
+#include "contracts/fan_out/fan_out.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "foundation/development/i_development_manager.h"
 #include "foundation/serialization/json_serialization_service.h"
-#include "gameflow/game/fan_out.h"
 #include "gameflow/popups/auto_popup_handler.h"
 #include "gameflow/tutorial/i_tutorial_element_handler.h"
 #include "persistence/storage/game_data_storage.h"

@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "contracts/fan_out/fan_out.h"
 #include "engine/assets/sprites.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
@@ -27,6 +28,11 @@ void RunAll(std::vector<AreaSpriteHandler::Action>& actions) {
 }
 
 }  // namespace
+
+void AreaSpriteHandler::Awake() {
+    CoreGame::RegisterFanOutStep(*this, CoreGame::FanOutOrder::kAreaSpriteHandlerEnsureAllAreaSpritesLoaded,
+                                 [this](const CoreGame::FanOutContext&) { EnsureAllAreaSpritesLoaded(nullptr); });
+}
 
 // ---- The start-up load ----
 

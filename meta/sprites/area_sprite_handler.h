@@ -32,6 +32,9 @@ public:
     using Action = std::function<void()>;
     using ExploreDataHandle = std::shared_ptr<Foundation::LoadOperationHandle<AreaExploreSpriteDataSO>>;
 
+    // Registers its fan-out rows.
+    void Awake() override;
+
     // Filled by one download step; a failed step clears it.
     struct DownloadResult {
         bool Success = true;

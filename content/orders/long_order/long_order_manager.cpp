@@ -7,6 +7,7 @@
 #include "content/orders/long_order/order_invite_icon.h"
 #include "content/orders/long_order/order_request_start_view.h"
 #include "content/orders/long_order/story_services.h"
+#include "contracts/fan_out/fan_out.h"
 #include "contracts/neighbours/tutorial_services.h"
 #include "contracts/tutorial/i_tutorial_step_setup.h"
 #include "engine/core/bind_to.h"
@@ -26,6 +27,11 @@ constexpr const char* kIncomeItemType = "Feature";
 constexpr const char* kIncomeItemId = "Long Order";
 
 }  // namespace
+
+void LongOrderManager::Awake() {
+    CoreGame::RegisterFanOutStep(*this, CoreGame::FanOutOrder::kLongOrderManagerInitialize,
+                                 [this](const CoreGame::FanOutContext&) { Initialize(); });
+}
 
 // ---- Start ----
 

@@ -36,6 +36,9 @@ class LongOrderManager : public KestrunFramework::CustomBehaviour,
 public:
     static constexpr const char* DataId = "LongOrderManager";
 
+    // Registers its fan-out rows.
+    void Awake() override;
+
     // The core level from which the whole feature runs.
     std::int32_t unlockAt = 0;
     Engine::Ref<OrderSystem::LongOrdersConfigData> longOrdersConfigData;

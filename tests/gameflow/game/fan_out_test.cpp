@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "contracts/fan_out/fan_out.h"
 #include "engine/core/log.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
-#include "gameflow/game/fan_out.h"
 #include "start_up_scene.h"
 
 using namespace StartUpScene;
@@ -134,6 +134,40 @@ TEST_F(FanOutTest, RefusedRegistrationsSayWhy) {
 
     Publish(Order::kLoadComplete);
     EXPECT_EQ(lines, Expected(Order::kLoadComplete, {{Order::kSoundHandlerInit, "first 0"}}));
+}
+
+// A stand-in answers its row only while no registered step's owner lives, and the fallback
+// only while neither does; a second stand-in for a row is refused.
+TEST_F(FanOutTest, AStandInAnswersBetweenTheRegisteredStepsAndTheFallback) {
+    Owner* placeholders = MakeOwner("placeholders");
+    ASSERT_TRUE(fanOut.RegisterStandIn(Order::kHotPlateManagerOnLevelChange, placeholders, Note("stand-in hot plate")));
+    ASSERT_TRUE(fanOut.RegisterStandIn(Order::kPoolPartyManagerOnLevelComplete, placeholders, Note("stand-in pool")));
+    Owner* pool = MakeOwner("pool");
+    ASSERT_TRUE(fanOut.Register(Order::kPoolPartyManagerOnLevelComplete, pool, Note("pool")));
+    {
+        Engine::LogCapture log;
+        EXPECT_FALSE(fanOut.RegisterStandIn(Order::kHotPlateManagerOnLevelChange, MakeOwner("other"), Note("x")));
+        EXPECT_TRUE(
+            log.Contains("\"HotPlateManager.OnLevelChange\" has a stand-in already", Engine::LogLevel::Warning));
+        EXPECT_FALSE(fanOut.RegisterStandIn(Order::kLevelListeners, placeholders, Note("x")));
+        EXPECT_TRUE(log.Contains("starts a chain of the game manager", Engine::LogLevel::Warning));
+    }
+
+    Publish(Order::kCoreLevelChange, 4);
+    EXPECT_EQ(lines, Expected(Order::kCoreLevelChange, {{Order::kHotPlateManagerOnLevelChange, "stand-in hot plate 4"},
+                                                        {Order::kPoolPartyManagerOnLevelComplete, "pool 4"}}));
+
+    // The built component gone, its placeholder answers again; the placeholders gone, the fallback.
+    Engine::Destroy(pool->gameObject());
+    lines.clear();
+    Publish(Order::kCoreLevelChange, 5);
+    EXPECT_EQ(lines, Expected(Order::kCoreLevelChange, {{Order::kHotPlateManagerOnLevelChange, "stand-in hot plate 5"},
+                                                        {Order::kPoolPartyManagerOnLevelComplete, "stand-in pool 5"}}));
+    Engine::Destroy(placeholders->gameObject());
+    EXPECT_FALSE(fanOut.HasStandIn(Order::kHotPlateManagerOnLevelChange));
+    lines.clear();
+    Publish(Order::kCoreLevelChange, 6);
+    EXPECT_EQ(lines, Expected(Order::kCoreLevelChange, {}));
 }
 
 TEST_F(FanOutTest, EveryPublishRunsEveryRowAgain) {

@@ -1,7 +1,7 @@
+#include "contracts/popups/i_star_pass_purchase_offer_pop_up.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "features/daily_tasks/daily_task_view_prefabs.h"
-#include "features/star_pass/star_pass_purchase_offer_pop_up.h"
 #include "gameflow/home/home_view.h"
 #include "scenes/main_scene_content.h"
 
@@ -24,8 +24,8 @@ void AddDailyTaskViews(MainSceneParts& parts, Engine::GameObject* homeScreen) {
     // with the star pass's views before) moves after the popup, and the daily tasks' own offer
     // is built after it.
     DailyTaskViewPrefabs::BuildDailyTaskPopup(parts.canvas);
-    if (auto* passOffer =
-            parts.canvas->gameObject()->GetComponentInChildren<Feature::StarPass::StarPassPurchaseOfferPopUp>(true))
+    if (auto* passOffer = dynamic_cast<Engine::Component*>(
+            parts.canvas->gameObject()->GetComponentInChildren<IStarPassPurchaseOfferPopUp>(true)))
         passOffer->transform()->SetAsLastSibling();
     DailyTaskViewPrefabs::BuildChefPassOffer(parts.canvas);
     auto* home = homeScreen ? homeScreen->GetComponentInChildren<HomeView>(true) : nullptr;

@@ -2,6 +2,8 @@
 
 #include <tuple>
 
+#include "contracts/fan_out/fan_out.h"
+
 #include "contracts/neighbours/account_services.h"
 #include "contracts/neighbours/analytics_services.h"
 #include "contracts/neighbours/board_services.h"
@@ -24,16 +26,32 @@
 #include "contracts/seams/home_seams.h"
 #include "contracts/seams/loading_seams.h"
 #include "contracts/seams/popup_seams.h"
+#include "engine/core/object.h"
+#include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::CoreGame {
 
 // One game manager's placeholders: what answers a neighbour interface while no component of
 // the scene implements it. Each game manager has its own, so a restart starts afresh.
-class NeighbourSet {
+//
+// They also answer their rows of the fan-out while no built component registered its own
+// step there: each row reaches the interface's implementation in the scene, else its
+// placeholder, as the manager's own calls do (Answering). A subsystem that lands registers
+// its rows where it wakes and takes its placeholder and its rows out of here.
+class NeighbourPlaceholders : public Engine::Object {
 public:
+    // Registers the placeholders' rows in the fan-out, bound to this set.
+    explicit NeighbourPlaceholders(FanOut& steps);
+
     template <class Interface>
     typename PlaceholderOf<Interface>::type& Placeholder() {
         return std::get<typename PlaceholderOf<Interface>::type>(_all);
+    }
+    // The registered implementation of the interface, else its placeholder.
+    template <class Interface>
+    Interface& Answering() {
+        if (Interface* found = KestrunFramework::CustomBehaviour::FindOneInLibrary<Interface>()) return *found;
+        return Placeholder<Interface>();
     }
 
 private:

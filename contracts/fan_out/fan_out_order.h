@@ -334,12 +334,13 @@ inline constexpr std::array<Phase, 13> kPhases = {
 };
 
 // Rows the manager runs itself: they start a chain of callbacks, or write the manager's own
-// state. A feature cannot take them over (its step would lose the chain's continuation).
+// state (the level, the level listeners, the map's edit mode beside the play mode). A
+// component cannot take them over (its step would lose the chain's continuation).
 inline constexpr std::array kManagerDriven = {
     kCoreGamePlayDataManagerGetCoreGameLevelNo, kRemoteServicesManagerInit, kAreaAssetStateHandlerInit,
     kGameIAPHandlerInit, kMSBEventManagerCheckForUpdateAndLoadThemeBundle,
     kMineBoardEventManagerCheckForUpdateAndLoadThemeBundle, kIAPOfferManagerValidateAndLoadOffers,
-    kLoginManagerInit, kLevelListeners,
+    kLoginManagerInit, kLevelListeners, kAreaEditModeEnableAreaCollider,
 };
 
 // A row of some phase.

@@ -6,9 +6,6 @@
 #include "features/diamond_dash_offer/diamond_dash_offer_config.h"
 #include "features/diamond_dash_offer/diamond_dash_offer_handler.h"
 #include "features/diamond_dash_offer/diamond_dash_offer_prefabs.h"
-#include "features/super_charge_offer/super_charge_offer_config.h"
-#include "features/super_charge_offer/super_charge_offer_handler.h"
-#include "features/super_charge_offer/super_charge_offer_prefabs.h"
 #include "scenes/main_scene_content.h"
 
 namespace Orvyn::CoreGame::MainSceneContent {
@@ -19,16 +16,10 @@ using CommonPurchaseSystem::IAPPurchaseDataRef;
 using Events::IAPOffer::DiamondDashOffer::DiamondDashOfferConfig;
 using Events::IAPOffer::DiamondDashOffer::DiamondDashOfferHandler;
 using Events::IAPOffer::DiamondDashOffer::DiamondDashOfferPrefabs;
-using Events::IAPOffer::SuperChargeOffer::SuperChargeOfferConfig;
-using Events::IAPOffer::SuperChargeOffer::SuperChargeOfferHandler;
-using Events::IAPOffer::SuperChargeOffer::SuperChargeOfferPrefabs;
 
-// The remote configurations' default values: exactly the values the remote configuration would
+// The remote configuration's default value: exactly the value the remote configuration would
 // hand over.
-constexpr const char* kSuperChargeDefaultAddress = "super_charge_offer/SuperChargeOfferConfig";
 constexpr const char* kDiamondDashDefaultAddress = "diamond_dash_offer/DiamondDashOfferConfig";
-constexpr const char* kSuperChargeProduct = "mz.offer.supercharge";
-constexpr const char* kUltraChargeProduct = "mz.offer.ultracharge";
 constexpr const char* kDiamondDashSmallProduct = "mz.offer.diamonddash.small";
 constexpr const char* kDiamondDashLargeProduct = "mz.offer.diamonddash.large";
 constexpr const char* kDiamondDashLeaveTerm = "This offer will not come back today.";
@@ -43,17 +34,7 @@ void SetDefault(Foundation::BaseConfig& config, const char* address) {
 
 }  // namespace
 
-void AddChargeOffers(MainSceneParts& parts) {
-    auto* charge = Service<SuperChargeOfferHandler>(parts.services, "SuperChargeOfferHandler");
-    charge->_superChargeOfferId = KestrunFramework::ComponentId(SuperChargeOfferPrefabs::kSuperChargeId);
-    charge->_ultraChargeOfferId = KestrunFramework::ComponentId(SuperChargeOfferPrefabs::kUltraChargeId);
-    charge->_superChargeIAPPurchaseDataSO = IAPPurchaseDataRef::OfProduct(kSuperChargeProduct);
-    charge->_ultraChargeIAPPurchaseDataSO = IAPPurchaseDataRef::OfProduct(kUltraChargeProduct);
-    // Found by the remote configuration manager with the other configurations of the scene.
-    SetDefault(*Service<SuperChargeOfferConfig>(parts.services, "SuperChargeOfferConfig"), kSuperChargeDefaultAddress);
-    SuperChargeOfferPrefabs::BuildSuperChargePopup(parts.canvas);
-    SuperChargeOfferPrefabs::BuildUltraChargePopup(parts.canvas);
-
+void AddDiamondDashOffer(MainSceneParts& parts) {
     auto* dash = Service<DiamondDashOfferHandler>(parts.services, "DiamondDashOfferHandler");
     dash->leaveConfirmationText = kDiamondDashLeaveTerm;
     dash->_packOne.IAPPurchaseDataSO = IAPPurchaseDataRef::OfProduct(kDiamondDashSmallProduct);

@@ -1,4 +1,4 @@
-#include "gameflow/game/fan_out.h"
+#include "contracts/fan_out/fan_out.h"
 
 #include <utility>
 
@@ -6,7 +6,7 @@
 
 namespace Orvyn::CoreGame {
 
-bool FanOut::Register(std::string_view row, Engine::Ref<Engine::Object> owner, Step step) {
+bool FanOut::Registrable(std::string_view row, const Engine::Ref<Engine::Object>& owner, const Step& step) {
     const std::string name(row);
     if (!FanOutOrder::IsStep(row)) {
         Engine::Log::Warning("[FanOut] \"" + name + "\" is no step of the fan-out order; not registered");
@@ -21,6 +21,12 @@ bool FanOut::Register(std::string_view row, Engine::Ref<Engine::Object> owner, S
         Engine::Log::Warning("[FanOut] \"" + name + "\" has no living owner or no step; not registered");
         return false;
     }
+    return true;
+}
+
+bool FanOut::Register(std::string_view row, Engine::Ref<Engine::Object> owner, Step step) {
+    if (!Registrable(row, owner, step)) return false;
+    const std::string name(row);
     // The owner is the key too, so one owner registers a row once.
     Engine::Signal<const FanOutContext&>& steps = _rows[name];
     const Engine::SignalKey key{owner.get(), 0};
@@ -37,12 +43,34 @@ bool FanOut::IsRegistered(std::string_view row) const {
     return found != _rows.end() && !found->second.Empty();
 }
 
+bool FanOut::RegisterStandIn(std::string_view row, Engine::Ref<Engine::Object> owner, Step step) {
+    if (!Registrable(row, owner, step)) return false;
+    if (HasStandIn(row)) {
+        Engine::Log::Warning("[FanOut] \"" + std::string(row) + "\" has a stand-in already; not registered");
+        return false;
+    }
+    _standIns.insert_or_assign(std::string(row), StandIn{std::move(owner), std::move(step)});
+    return true;
+}
+
+bool FanOut::HasStandIn(std::string_view row) const {
+    const auto found = _standIns.find(row);
+    return found != _standIns.end() && found->second.owner;
+}
+
 void FanOut::Publish(FanOutOrder::Phase phase, const FanOutContext& context, const Fallback& fallback) {
     for (std::string_view row : phase) {
         if (trace) trace(row);
         const auto found = _rows.find(row);
         if (found == _rows.end() || found->second.Empty()) {
-            if (fallback) fallback(row, context);
+            const auto standIn = _standIns.find(row);
+            if (standIn != _standIns.end() && standIn->second.owner) {
+                // A copy: the stand-in may register a step (or another stand-in) for this row.
+                const Step step = standIn->second.step;
+                step(context);
+            } else if (fallback) {
+                fallback(row, context);
+            }
             continue;
         }
         // The raise walks a snapshot, so a step that registers another changes only later walks.

@@ -1,0 +1,132 @@
+#include "contracts/neighbours/neighbour_placeholders.h"
+
+namespace Orvyn::CoreGame {
+
+using namespace FanOutOrder;
+
+namespace {
+
+// A row of one interface: its implementation in the scene, else its placeholder, is called.
+template <class Interface, class Call>
+void Answer(NeighbourPlaceholders& set, FanOut& steps, std::string_view row, Call call) {
+    steps.RegisterStandIn(row, &set,
+                          [&set, call](const FanOutContext& context) { call(set.Answering<Interface>(), context); });
+}
+
+}  // namespace
+
+NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Neighbour Placeholders") {
+    using C = const FanOutContext&;
+    auto& s = *this;
+
+    // Manager initialisation.
+    Answer<ISlotMachineEventManager>(s, steps, kSlotMachineEventManagerCheckForEventInit,
+                                     [](auto& e, C) { e.CheckForEventInit(); });
+    Answer<IDiceRollEventManager>(s, steps, kDiceRollEventManagerInit, [](auto& e, C) { e.Init(); });
+    Answer<IWaveRushHandler>(s, steps, kWaveRushHandlerInit, [](auto& e, C) { e.Init(); });
+
+    // Load complete.
+    Answer<ITopView>(s, steps, kTopViewInit, [](auto& v, C) { v.Init(); });
+    Answer<IFoodTruckEventHandler>(s, steps, kFoodTruckEventHandlerInit, [](auto& e, C) { e.Init(); });
+    Answer<IDogRescueEventHandler>(s, steps, kDogRescueEventHandlerInit, [](auto& e, C c) { e.Init(c.level); });
+    Answer<IHotPlateManager>(s, steps, kHotPlateManagerInit, [](auto& e, C) { e.Init(); });
+    // One row in two phases: the load's features and every level change.
+    Answer<ITreasureHuntHandler>(s, steps, kTreasureHuntHandlerInit, [](auto& e, C c) { e.Init(c.level); });
+    Answer<IMergeManiaEventHandler>(s, steps, kMergeManiaEventHandlerOnSystemLoaded,
+                                    [](auto& e, C) { e.OnSystemLoaded(); });
+    Answer<IBalloonRiseHandler>(s, steps, kBalloonRiseHandlerInit, [](auto& e, C) { e.Init(); });
+    Answer<IDailyPuzzleEventHandler>(s, steps, kDailyPuzzleEventHandlerInit, [](auto& e, C) { e.Init(); });
+    Answer<ITileBreakerManager>(s, steps, kTileBreakerManagerInit, [](auto& e, C) { e.Init(); });
+    Answer<IPuzzleMasterManager>(s, steps, kPuzzleMasterManagerInit, [](auto& e, C) { e.Init(); });
+    Answer<IPoolPartyManager>(s, steps, kPoolPartyManagerInit, [](auto& e, C) { e.Init(); });
+    Answer<IPopupLastOpenTracker>(s, steps, kPopupLastOpenTrackerLoadPlayerData,
+                                  [](auto& p, C) { p.LoadPlayerData(); });
+    Answer<IPopupLastOpenTracker>(s, steps, kPopupLastOpenTrackerRegisterAllPopups,
+                                  [](auto& p, C) { p.RegisterAllPopups(); });
+    Answer<IUtilityManager>(s, steps, kUtilityManagerOnLoadComplete, [](auto& u, C) { u.OnLoadComplete(); });
+
+    // The map screen. The auto-open row runs in two phases: the first load and every load.
+    Answer<IMiniGridEventManager>(s, steps, kMiniGridEventManagerInit, [](auto& e, C) { e.Init(); });
+    Answer<IMSBEventManager>(s, steps, kMSBEventManagerInit, [](auto& e, C) { e.Init(); });
+    Answer<IMineBoardEventManager>(s, steps, kMineBoardEventManagerInit, [](auto& e, C) { e.Init(); });
+    Answer<IAutoPopupHandler>(s, steps, kAutoPopupHandlerAllowAutoOpen,
+                              [](auto& p, C) { p.SetCanShowAutoOpenPopup(true); });
+    Answer<IAutoPopupHandler>(s, steps, kAutoPopupHandlerBlockAutoOpen,
+                              [](auto& p, C) { p.SetCanShowAutoOpenPopup(false); });
+    Answer<IAutoPopupHandler>(s, steps, kAutoPopupHandlerRemoveMissingRef, [](auto& p, C) { p.RemoveMissingRef(); });
+    Answer<IHomeView>(s, steps, kHomeViewInit, [](auto& v, C) { v.Init(); });
+    Answer<ITopView>(s, steps, kTopViewSetTopBarButtons,
+                     [](auto& v, C) { v.SetTopBarButtons(true, true, true, true, true); });
+    Answer<ITopView>(s, steps, kTopViewSetTopBarPlusButtons,
+                     [](auto& v, C) { v.SetTopBarPlusButtons(true, true, true, true); });
+    Answer<ITopView>(s, steps, kTopViewResetCanvasLayer, [](auto& v, C) { v.ResetCanvasLayer(); });
+    Answer<IMergeManiaEventHandler>(s, steps, kMergeManiaEventHandlerWaitAndAddProgress,
+                                    [](auto& e, C) { e.WaitAndAddProgress(true, nullptr); });
+    Answer<IFoodTruckEventHandler>(s, steps, kFoodTruckEventHandlerCheckForAnnounceEvent,
+                                   [](auto& e, C) { e.CheckForAnnounceEvent(); });
+
+    // Level change.
+    Answer<IMergeManiaEventHandler>(s, steps, kMergeManiaEventHandlerOnLevelChange,
+                                    [](auto& e, C c) { e.OnLevelChange(c.level); });
+    Answer<IFoodTruckEventHandler>(s, steps, kFoodTruckEventHandlerOnLevelChange,
+                                   [](auto& e, C c) { e.OnLevelChange(c.level); });
+    Answer<IDogRescueEventHandler>(s, steps, kDogRescueEventHandlerOnLevelChange,
+                                   [](auto& e, C c) { e.OnLevelChange(c.level); });
+    Answer<IBalloonRiseHandler>(s, steps, kBalloonRiseHandlerOnLevelChange,
+                                [](auto& e, C c) { e.OnLevelChange(c.level); });
+    Answer<IHotPlateManager>(s, steps, kHotPlateManagerOnLevelChange, [](auto& e, C c) { e.OnLevelChange(c.level); });
+    Answer<IMiniGridEventManager>(s, steps, kMiniGridEventManagerOnLevelChange,
+                                  [](auto& e, C c) { e.OnLevelChange(c.level); });
+    Answer<ITileBreakerManager>(s, steps, kTileBreakerManagerOnLevelChange,
+                                [](auto& e, C c) { e.OnLevelChange(c.level); });
+    Answer<IPoolPartyManager>(s, steps, kPoolPartyManagerOnLevelComplete,
+                              [](auto& e, C c) { e.OnLevelComplete(c.level); });
+    Answer<IMSBEventManager>(s, steps, kMSBEventManagerOnCoreLevelChange,
+                             [](auto& e, C c) { e.OnCoreLevelChange(c.level); });
+    Answer<IMineBoardEventManager>(s, steps, kMineBoardEventManagerOnCoreLevelChange,
+                                   [](auto& e, C c) { e.OnCoreLevelChange(c.level); });
+
+    // Board start.
+    Answer<IFoodTruckEventHandler>(s, steps, kFoodTruckEventHandlerOnCoreGamePlayStart,
+                                   [](auto& e, C) { e.OnCoreGamePlayStart(); });
+    Answer<IDogRescueEventHandler>(s, steps, kDogRescueEventHandlerOnCoreGamePlayStart,
+                                   [](auto& e, C) { e.OnCoreGamePlayStart(); });
+    Answer<IBalloonRiseHandler>(s, steps, kBalloonRiseHandlerOnCoreGamePlayStart,
+                                [](auto& e, C) { e.OnCoreGamePlayStart(); });
+    Answer<IMiniGridEventManager>(s, steps, kMiniGridEventManagerOnCoreGamePlayStart,
+                                  [](auto& e, C) { e.OnCoreGamePlayStart(); });
+    Answer<IPuzzleMasterManager>(s, steps, kPuzzleMasterManagerOnCoreGamePlayStart,
+                                 [](auto& e, C) { e.OnCoreGamePlayStart(); });
+    Answer<ISlotMachineEventManager>(s, steps, kSlotMachineEventManagerOnCoreGamePlayStart,
+                                     [](auto& e, C) { e.OnCoreGamePlayStart(); });
+    Answer<IDiceRollEventManager>(s, steps, kDiceRollEventManagerOnCoreGamePlayStart,
+                                  [](auto& e, C) { e.OnCoreGamePlayStart(); });
+    Answer<ITileBreakerManager>(s, steps, kTileBreakerManagerOnCoreGamePlayStart,
+                                [](auto& e, C) { e.OnCoreGamePlayStart(); });
+    Answer<ITsSdkLBManager>(s, steps, kTsSdkLBManagerOnCoreGamePlayStart, [](auto& e, C) { e.OnCoreGamePlayStart(); });
+    Answer<IMSBEventManager>(s, steps, kMSBEventManagerOnCoreGamePlayStart,
+                             [](auto& e, C) { e.OnCoreGamePlayStart(); });
+    Answer<IMineBoardEventManager>(s, steps, kMineBoardEventManagerOnCoreGamePlayStart,
+                                   [](auto& e, C) { e.OnCoreGamePlayStart(); });
+
+    // Board exit.
+    Answer<IBalloonRiseHandler>(s, steps, kBalloonRiseHandlerOnCoreGamePlayExit,
+                                [](auto& e, C) { e.OnCoreGamePlayExit(); });
+    Answer<IMiniGridEventManager>(s, steps, kMiniGridEventManagerOnCoreGamePlayExit,
+                                  [](auto& e, C) { e.OnCoreGamePlayExit(); });
+    Answer<IPuzzleMasterManager>(s, steps, kPuzzleMasterManagerOnCoreGamePlayExit,
+                                 [](auto& e, C) { e.OnCoreGamePlayExit(); });
+    Answer<ISlotMachineEventManager>(s, steps, kSlotMachineEventManagerOnCoreGamePlayExit,
+                                     [](auto& e, C) { e.OnCoreGamePlayExit(); });
+    Answer<IDiceRollEventManager>(s, steps, kDiceRollEventManagerOnCoreGamePlayExit,
+                                  [](auto& e, C) { e.OnCoreGamePlayExit(); });
+    Answer<ITileBreakerManager>(s, steps, kTileBreakerManagerOnCoreGamePlayExit,
+                                [](auto& e, C) { e.OnCoreGamePlayExit(); });
+    Answer<IWaveRushHandler>(s, steps, kWaveRushHandlerOnCoreGamePlayExit, [](auto& e, C) { e.OnCoreGamePlayExit(); });
+    Answer<ITsSdkLBManager>(s, steps, kTsSdkLBManagerOnCoreGamePlayExit, [](auto& e, C) { e.OnCoreGamePlayExit(); });
+    Answer<IMSBEventManager>(s, steps, kMSBEventManagerOnCoreGamePlayExit, [](auto& e, C) { e.OnCoreGamePlayExit(); });
+    Answer<IMineBoardEventManager>(s, steps, kMineBoardEventManagerOnCoreGamePlayExit,
+                                   [](auto& e, C) { e.OnCoreGamePlayExit(); });
+}
+
+}  // namespace Orvyn::CoreGame
