@@ -127,13 +127,15 @@ void GameIAPHandler::Buy(const StoreOrder& order, Continuation then) {
 }
 
 void GameIAPHandler::Refuse(const StoreOrder& order, const Continuation& then) {
-    const StorePurchase refused{.productId = order.productId,
-                                .place = order.place,
-                                .location = _location,
-                                .outcome = StorePurchaseOutcome::Refused,
-                                .reason = Plugins_InAppPurchase::IAPManager::kPurchaseInProgress};
+    const StorePurchase refused = Told(order.productId, order.place, StorePurchaseOutcome::Refused,
+                                       Plugins_InAppPurchase::IAPManager::kPurchaseInProgress);
     if (then) then(refused);
     RaisePurchased(refused);
+}
+
+StorePurchase GameIAPHandler::Told(const std::string& productId, const std::string& place, StorePurchaseOutcome outcome,
+                                   const std::string& reason, bool owed) const {
+    return StorePurchase{productId, place, _location, outcome, reason, owed};
 }
 
 void GameIAPHandler::OnSuccess() {
@@ -148,8 +150,7 @@ void GameIAPHandler::OnSuccess() {
                              " is gone; its paid order waits for the product's grant");
         return;
     }
-    const StorePurchase granted{
-        .productId = _packageId, .place = place_, .location = _location, .outcome = StorePurchaseOutcome::Granted};
+    const StorePurchase granted = Told(_packageId, place_, StorePurchaseOutcome::Granted);
     // The purchase analytics and the lifetime count come before the grant's own events.
     RaisePurchased(granted);
     if (then) then(granted);
@@ -162,11 +163,8 @@ void GameIAPHandler::OnFail(const std::string& reason) {
     then_ = nullptr;
     const bool cancelled =
         reason == Platform::PurchaseFailureReasonName(Platform::PurchaseFailureReason::UserCancelled);
-    const StorePurchase failed{.productId = _packageId,
-                               .place = place_,
-                               .location = _location,
-                               .outcome = cancelled ? StorePurchaseOutcome::Cancelled : StorePurchaseOutcome::Failed,
-                               .reason = reason};
+    const StorePurchase failed =
+        Told(_packageId, place_, cancelled ? StorePurchaseOutcome::Cancelled : StorePurchaseOutcome::Failed, reason);
     if (then) then(failed);
     HideBufferingScreen();
     RaisePurchased(failed);
@@ -256,10 +254,7 @@ void GameIAPHandler::GrantOwed() {
             if (record.grantedUnsaved || !HasGrant(record.productId)) continue;
             Engine::Log::Info("[GameIAPHandler] A paid order of " + record.productId + " is granted now");
             Action grant = grants_.find(record.productId)->second.grant;
-            RaisePurchased({.productId = record.productId,
-                            .location = _location,
-                            .outcome = StorePurchaseOutcome::Granted,
-                            .owed = true});
+            RaisePurchased(Told(record.productId, "", StorePurchaseOutcome::Granted, "", true));
             grant();
             Persistence::GameDataStorage::Flush();
             owed->MarkGranted(record.transactionId, record.productId, record.state);

@@ -80,6 +80,9 @@ private:
     IAPOwedGrantDataManager* OwedGrants() const;
     void OnSuccess();
     void OnFail(const std::string& reason);
+    // What a purchase came to, at the analytics' view location of now.
+    StorePurchase Told(const std::string& productId, const std::string& place, StorePurchaseOutcome outcome,
+                       const std::string& reason = {}, bool owed = false) const;
     // Tells the continuation, then the listeners, of a purchase refused before the store was asked.
     void Refuse(const StoreOrder& order, const Continuation& then);
     void PushToCloud();

@@ -9,11 +9,9 @@ inline void Answer(const Orvyn::CoreGame::IStorePurchases::Continuation& then, c
                    bool granted) {
     using Orvyn::CoreGame::StorePurchaseOutcome;
     if (then)
-        then({.productId = order.productId,
-              .place = order.place,
-              .location = "default",
-              .outcome = granted ? StorePurchaseOutcome::Granted : StorePurchaseOutcome::Failed,
-              .reason = granted ? "" : "PaymentDeclined"});
+        then({order.productId, order.place, "default",
+              granted ? StorePurchaseOutcome::Granted : StorePurchaseOutcome::Failed, granted ? "" : "PaymentDeclined",
+              false});
 }
 
 }  // namespace TestStore
