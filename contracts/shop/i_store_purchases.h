@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "contracts/shop/store_purchase.h"
 #include "engine/core/signal.h"
