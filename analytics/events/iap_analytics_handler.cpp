@@ -3,15 +3,36 @@
 #include <exception>
 
 #include "contracts/analytics/common_analytics_constants.h"
+#include "contracts/shop/i_store_purchases.h"
 #include "engine/assets/data_assets.h"
 #include "engine/core/log.h"
 #include "engine/culture/culture.h"
 #include "platform/analytics/analytics_services.h"
 #include "platform/services.h"
+#include "purchases/iap/i_iap_purchase_count.h"
 
 namespace Orvyn::Analytics {
 
 using C = CommonAnalyticsConstants;
+
+void IAPAnalyticsHandler::Start() {
+    AnalyticsHandlerBase::Start();
+    if (auto* store = FindOne<CoreGame::IStorePurchases>())
+        store->onPurchased.Add(this, [this](const CoreGame::StorePurchase& purchase) { OnPurchased(purchase); });
+}
+
+void IAPAnalyticsHandler::OnPurchased(const CoreGame::StorePurchase& purchase) {
+    using CoreGame::StorePurchaseOutcome;
+    switch (purchase.outcome) {
+        case StorePurchaseOutcome::Granted:
+            IAP_Success(purchase.productId, purchase.location);
+            if (auto* count = FindOne<Plugins_InAppPurchase::IIAPPurchaseCount>()) count->IncreaseIAPPurchaseCount();
+            return;
+        case StorePurchaseOutcome::Cancelled:
+        case StorePurchaseOutcome::Failed: return IAP_Fail(purchase.productId, purchase.location);
+        case StorePurchaseOutcome::Refused: return;
+    }
+}
 
 void IAPAnalyticsHandler::IAP_Attempt(const std::string& productId, const std::string& location) {
     Send("IAP_Attempt", {{PRODUCT_ID, productId}, {C::LOCATION, location}});

@@ -7,6 +7,7 @@
 
 #include "analytics/events/analytics_handler_base.h"
 #include "analytics/events/business_event_mapping_data_so.h"
+#include "contracts/shop/store_purchase.h"
 #include "features/super_charge_offer/i_super_charge_offer_analytics_handler.h"
 #include "purchases/iap/i_iap_analytics_handler.h"
 #include "purchases/iap/purchase_receipt.h"
@@ -16,10 +17,16 @@ namespace Orvyn::Analytics {
 using Plugins_InAppPurchase::PurchaseReceipt;
 
 // The store purchase flow: attempt, success and failure per product, and the business event
-// carrying the store receipt once the store confirms a purchase.
+// carrying the store receipt once the store confirms a purchase. Success and failure are heard
+// from the store purchases' onPurchased (subscribed at its start): a grant sends "IAP_Success"
+// and counts the purchase for life in the analytics record, before the grant itself runs; a
+// cancelled or failed one sends "IAP_Fail"; a refused one (another purchase was with the
+// store) sends nothing.
 class IAPAnalyticsHandler : public AnalyticsHandlerBase, public Plugins_InAppPurchase::IIAPAnalyticsHandler {
 public:
     static constexpr const char* PRODUCT_ID = "Product_Id";
+
+    void Start() override;
 
     std::vector<BusinessEventMapping> businessEventMappings;
 
@@ -29,8 +36,8 @@ public:
     void LoadShippedMappings(std::string_view address = BusinessEventMappingDataSO::kAddress);
 
     void IAP_Attempt(const std::string& productId, const std::string& location) override;
-    void IAP_Success(const std::string& productId, const std::string& location) override;
-    void IAP_Fail(const std::string& productId, const std::string& location) override;
+    void IAP_Success(const std::string& productId, const std::string& location);
+    void IAP_Fail(const std::string& productId, const std::string& location);
 
     // An unmapped product sends no business event (an error line names it).
     void IAPBusinessEvent(const PurchaseReceipt& receipt) override;
@@ -39,6 +46,9 @@ public:
                           const std::string& itemId, const std::string& cardType, const std::string& receipt);
     // The price in cents, truncated as the service expects (0.29 gives 28).
     static std::int32_t AmountInCents(double localizedPrice);
+
+private:
+    void OnPurchased(const CoreGame::StorePurchase& purchase);
 };
 
 // The super charge and ultra charge energy offers, told apart only by their product id.

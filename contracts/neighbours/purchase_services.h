@@ -11,10 +11,6 @@
 #include "engine/core/connection.h"
 #include "engine/core/log.h"
 
-namespace Engine {
-class Object;
-}
-
 namespace Orvyn::CoreGame {
 
 // Purchases, offers and adverts.
@@ -95,28 +91,6 @@ enum class InterstitialAdPlaceType : std::int32_t {
     ON_LEVEL_COMPLETE_IT = 4
 };
 
-// The store as the shops and offers buy through it (the game purchase handler): at most one of
-// the actions runs, later; neither while the player is offline.
-class IStorePurchases {
-public:
-    virtual ~IStorePurchases() = default;
-    virtual void Purchase(const std::string& productId, std::function<void()> onSuccess,
-                          std::function<void()> onFail) = 0;
-    // The same, for a seller whose success action does nothing once the seller is gone: an
-    // order confirmed after that stays owed, to be granted through the product's registered grant.
-    virtual void PurchaseFor(const Engine::Object* seller, const std::string& productId,
-                             std::function<void()> onSuccess, std::function<void()> onFail) {
-        (void)seller;
-        Purchase(productId, std::move(onSuccess), std::move(onFail));
-    }
-    // The seller's grant of the product, for a paid order that no purchase request waits for
-    // (one the store hands over again at a start); it lasts while the owner lives.
-    virtual void RegisterGrant(const std::string& productId, const Engine::Object* owner, std::function<void()> grant) {
-        (void)productId;
-        (void)owner;
-        (void)grant;
-    }
-};
 // Rewarded and interstitial adverts with their outcome, and the daily advert quota by location
 // (its availability is IAdAvailability); the game advert manager answers it. Found in the scene
 // library; without one no advert is available.

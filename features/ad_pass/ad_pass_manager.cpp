@@ -5,6 +5,7 @@
 
 #include "contracts/ads/reward_ad_place_type.h"
 #include "contracts/fan_out/fan_out.h"
+#include "contracts/shop/i_store_purchases.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/prefs/preferences.h"
@@ -407,13 +408,15 @@ void AdPassManager::PurchaseRemainingRewards(std::function<void()> onSuccess, st
     // The caller's action runs even when the manager is gone by then; the grant only while it
     // lives (an order confirmed later is granted through the registered grant).
     auto granted = Engine::BindTo(this, &AdPassManager::OnIAPPurchase);
-    store->PurchaseFor(
-        this, GetIapProductId(),
-        [granted, onSuccess]() mutable {
-            granted();
-            if (onSuccess) onSuccess();
-        },
-        std::move(onFail));
+    const CommonPurchaseSystem::IAPPurchaseDataRef* product = GetIapData();
+    const CommonPurchaseSystem::IAPPurchaseDataSO* asset = product ? product->get() : nullptr;
+    store->Buy({GetIapProductId(), asset ? asset->nsecEventLocationName : std::string(), this},
+               CoreGame::IStorePurchases::Either(
+                   [granted, onSuccess]() mutable {
+                       granted();
+                       if (onSuccess) onSuccess();
+                   },
+                   std::move(onFail)));
 }
 
 void AdPassManager::OnIAPPurchase() {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "contracts/neighbours/purchase_services.h"
+#include "contracts/shop/i_store_purchases.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "features/star_pass/i_star_pass_core_button.h"
@@ -260,13 +261,14 @@ void StarPassHandler::Purchase(const CommonPurchaseSystem::IAPPurchaseDataRef& p
     // The caller's action runs even when this handler is gone by then; the effects only while
     // it lives (an order confirmed later is granted through the registered grant).
     auto granted = Engine::BindTo(this, effects);
-    store->PurchaseFor(
-        this, productId,
-        [granted, onSuccess]() mutable {
-            granted();
-            if (onSuccess) onSuccess();
-        },
-        std::move(onFail));
+    const CommonPurchaseSystem::IAPPurchaseDataSO* asset = product.get();
+    store->Buy({productId, asset ? asset->nsecEventLocationName : std::string(), this},
+               CoreGame::IStorePurchases::Either(
+                   [granted, onSuccess]() mutable {
+                       granted();
+                       if (onSuccess) onSuccess();
+                   },
+                   std::move(onFail)));
 }
 
 void StarPassHandler::PurchaseChefPass(std::function<void()> onSuccess, std::function<void()> onFail) {

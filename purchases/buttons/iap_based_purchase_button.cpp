@@ -1,6 +1,6 @@
 #include "purchases/buttons/iap_based_purchase_button.h"
 
-#include "contracts/neighbours/purchase_services.h"
+#include "contracts/shop/i_store_purchases.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
@@ -77,8 +77,11 @@ void IAPBasedPurchaseButton::OnButtonClick() {
     };
     if (auto* store = FindOne<CoreGame::IStorePurchases>()) {
         // The seller's actions are bound to its view, which this button is part of: an answer
-        // after the view is gone leaves the paid order owed rather than granted to nobody.
-        store->PurchaseFor(this, _packageId, std::move(succeeded), std::move(failed));
+        // after the view is gone leaves the paid order owed rather than granted to nobody. The
+        // place is the product's purchase view, as the analytics record names it.
+        Plugins_InAppPurchase::IAPManager* iap = IAPManager();
+        store->Buy({_packageId, iap ? iap->GetPurchaseView(_packageId) : std::string(), this},
+                   CoreGame::IStorePurchases::Either(std::move(succeeded), std::move(failed)));
     } else {
         Engine::Log::Warning("IAPBasedPurchaseButton: purchases are not available in this scene; " + _packageId +
                              " is not bought");

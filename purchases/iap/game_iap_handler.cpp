@@ -11,7 +11,6 @@
 #include "platform/services.h"
 #include "platform/store/store_service.h"
 #include "purchases/iap/i_iap_analytics_handler.h"
-#include "purchases/iap/i_iap_purchase_count.h"
 #include "purchases/iap/iap_manager.h"
 #include "purchases/iap/iap_owed_grant_data_manager.h"
 #include "ui/guards/buffering_screen.h"
@@ -93,74 +92,82 @@ Engine::Routine GameIAPHandler::SettleRedeliveries() {
 
 // ---- The purchase road ----
 
-void GameIAPHandler::PurchaseProduct(const std::string& productId, Action onSuccess, Action onFail,
-                                     const Engine::Object* seller) {
+void GameIAPHandler::Buy(const StoreOrder& order, Continuation then) {
+    const std::string& productId = order.productId;
     if (purchaseRunning_) {
         Engine::Log::Warning("[GameIAPHandler] A purchase of " + _packageId + " is with the store; " + productId +
                              " is refused");
-        if (onFail) onFail();
-        return;
+        return Refuse(order, then);
     }
     _packageId = productId;
     if (auto* buffering = FindOne<UI::BufferingScreen>()) buffering->ShowView();
-    Engine::Ref<Engine::Object> sellerRef(const_cast<Engine::Object*>(seller));
-    auto request =
-        Engine::BindTo(this, [this, productId, onSuccess = std::move(onSuccess), onFail = std::move(onFail), sellerRef,
-                              named = seller != nullptr]() mutable {
-            if (purchaseRunning_) {
-                Engine::Log::Warning("[GameIAPHandler] A purchase is with the store; " + productId + " is refused");
-                if (onFail) onFail();
-                return;
-            }
-            purchaseRunning_ = true;
-            seller_ = sellerRef;
-            sellerNamed_ = named;
-            sellerGone_ = false;
-            _onSuccessAction = std::move(onSuccess);
-            _onFailAction = std::move(onFail);
-            if (auto* analytics = FindOne<IIAPAnalyticsHandler>()) analytics->IAP_Attempt(productId, _location);
-            auto* iap = IAPManager();
-            if (!iap) return OnFail(Plugins_InAppPurchase::IAPManager::kNotInitialized);
-            iap->PurchaseProduct(productId, Engine::BindTo(this, &GameIAPHandler::OnSuccess),
-                                 Engine::BindTo(this, &GameIAPHandler::OnFail), nullptr);
-        });
+    Engine::Ref<Engine::Object> sellerRef(const_cast<Engine::Object*>(order.seller));
+    auto request = Engine::BindTo(this, [this, order, then = std::move(then), sellerRef,
+                                         named = order.seller != nullptr]() mutable {
+        if (purchaseRunning_) {
+            Engine::Log::Warning("[GameIAPHandler] A purchase is with the store; " + order.productId + " is refused");
+            return Refuse(order, then);
+        }
+        purchaseRunning_ = true;
+        seller_ = sellerRef;
+        sellerNamed_ = named;
+        sellerGone_ = false;
+        then_ = std::move(then);
+        place_ = order.place;
+        if (auto* analytics = FindOne<IIAPAnalyticsHandler>()) analytics->IAP_Attempt(order.productId, _location);
+        auto* iap = IAPManager();
+        if (!iap) return OnFail(Plugins_InAppPurchase::IAPManager::kNotInitialized);
+        iap->PurchaseProduct(order.productId, Engine::BindTo(this, &GameIAPHandler::OnSuccess),
+                             Engine::BindTo(this, &GameIAPHandler::OnFail), nullptr);
+    });
     if (auto* internet = FindOne<Persistence::InternetChecker>())
         internet->IsInternetAvailable(std::move(request));
     else
         request();
 }
 
-void GameIAPHandler::ThrowAnalyticsEvent(const std::string& productId) {
-    if (auto* analytics = FindOne<IIAPAnalyticsHandler>()) analytics->IAP_Success(productId, _location);
-    if (auto* count = FindOne<Plugins_InAppPurchase::IIAPPurchaseCount>()) count->IncreaseIAPPurchaseCount();
+void GameIAPHandler::Refuse(const StoreOrder& order, const Continuation& then) {
+    const StorePurchase refused = Told(order.productId, order.place, StorePurchaseOutcome::Refused,
+                                       Plugins_InAppPurchase::IAPManager::kPurchaseInProgress);
+    if (then) then(refused);
+    RaisePurchased(refused);
+}
+
+StorePurchase GameIAPHandler::Told(const std::string& productId, const std::string& place, StorePurchaseOutcome outcome,
+                                   const std::string& reason, bool owed) const {
+    return StorePurchase{productId, place, _location, outcome, reason, owed};
 }
 
 void GameIAPHandler::OnSuccess() {
     purchaseRunning_ = false;
-    Action grant = std::move(_onSuccessAction);
-    _onSuccessAction = nullptr;
-    _onFailAction = nullptr;
+    Continuation then = std::move(then_);
+    then_ = nullptr;
     if (sellerNamed_ && !seller_) {
         // Its grant would do nothing; the order stays owed for the product's registered grant,
-        // which counts and reports it when it runs.
+        // which is told of and counted when it runs.
         sellerGone_ = true;
         Engine::Log::Warning("[GameIAPHandler] The seller of " + _packageId +
                              " is gone; its paid order waits for the product's grant");
         return;
     }
-    ThrowAnalyticsEvent(_packageId);
-    if (grant) grant();
+    const StorePurchase granted = Told(_packageId, place_, StorePurchaseOutcome::Granted);
+    // The purchase analytics and the lifetime count come before the grant's own events.
+    RaisePurchased(granted);
+    if (then) then(granted);
     PushToCloud();
 }
 
-void GameIAPHandler::OnFail(const std::string&) {
+void GameIAPHandler::OnFail(const std::string& reason) {
     purchaseRunning_ = false;
-    Action failed = std::move(_onFailAction);
-    _onFailAction = nullptr;
-    _onSuccessAction = nullptr;
-    if (failed) failed();
+    Continuation then = std::move(then_);
+    then_ = nullptr;
+    const bool cancelled =
+        reason == Platform::PurchaseFailureReasonName(Platform::PurchaseFailureReason::UserCancelled);
+    const StorePurchase failed =
+        Told(_packageId, place_, cancelled ? StorePurchaseOutcome::Cancelled : StorePurchaseOutcome::Failed, reason);
+    if (then) then(failed);
     HideBufferingScreen();
-    if (auto* analytics = FindOne<IIAPAnalyticsHandler>()) analytics->IAP_Fail(_packageId, _location);
+    RaisePurchased(failed);
 }
 
 void GameIAPHandler::HideBufferingScreen() {
@@ -247,7 +254,7 @@ void GameIAPHandler::GrantOwed() {
             if (record.grantedUnsaved || !HasGrant(record.productId)) continue;
             Engine::Log::Info("[GameIAPHandler] A paid order of " + record.productId + " is granted now");
             Action grant = grants_.find(record.productId)->second.grant;
-            ThrowAnalyticsEvent(record.productId);
+            RaisePurchased(Told(record.productId, "", StorePurchaseOutcome::Granted, "", true));
             grant();
             Persistence::GameDataStorage::Flush();
             owed->MarkGranted(record.transactionId, record.productId, record.state);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "contracts/neighbours/purchase_services.h"
+#include "contracts/shop/i_store_purchases.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
 #include "foundation/component/custom_behaviour.h"
@@ -20,16 +21,17 @@ namespace Orvyn::CoreGame::IAP {
 class IAPOwedGrantDataManager;
 struct OwedGrant;
 
-// The one road every seller buys a store product through: the buffering overlay while it
-// runs, a connectivity check before the store is asked, the purchase analytics with the
-// view's location, the lifetime purchase count, the seller's grant and a cloud push right
-// after it. One purchase at a time: a request while one is with the store is refused with a
-// line saying so, and changes nothing of the one that runs.
+// The one road every seller buys a store product through (IStorePurchases::Buy): the buffering
+// overlay while it runs, a connectivity check before the store is asked, the attempt's
+// analytics with the view's location, then onPurchased with the outcome (the purchase
+// analytics and the lifetime count listen), the seller's continuation, where it grants, and a
+// cloud push right after a grant. One purchase at a time: a request while one is with the
+// store is refused with a line saying so, and changes nothing of the one that runs.
 //
 // Each seller also registers its grant by product id (RegisterGrant), so that an order the
 // store confirms with no request waiting for it (one redelivered at start, or one whose grant
 // a kill cut off, kept in the owed record) is granted all the same, once, as soon as its
-// product's grant is registered.
+// product's grant is registered; onPurchased tells of it then, as an owed purchase.
 class GameIAPHandler : public KestrunFramework::CustomBehaviour,
                        public IGameIAPHandler,
                        public IStorePurchases,
@@ -45,26 +47,17 @@ public:
     // Connects the store; the action runs when the attempt ends, connected or not.
     void Init(NeighbourAction onConnectionAttemptEnded) override;
     void SetViewLocation(const std::string& location) { _location = location; }
-    // The seller grants in onSuccess; either action may be none. Neither runs while the
-    // player is offline (the network popup's retry carries the request on).
-    // With a seller, a confirmation that comes once the seller is gone runs nothing of it and
-    // leaves the order owed, for the product's registered grant.
-    void PurchaseProduct(const std::string& productId, Action onSuccess, Action onFail,
-                         const Engine::Object* seller = nullptr);
-    void Purchase(const std::string& productId, std::function<void()> onSuccess,
-                  std::function<void()> onFail) override {
-        PurchaseProduct(productId, std::move(onSuccess), std::move(onFail));
-    }
-    void PurchaseFor(const Engine::Object* seller, const std::string& productId, std::function<void()> onSuccess,
-                     std::function<void()> onFail) override {
-        PurchaseProduct(productId, std::move(onSuccess), std::move(onFail), seller);
-    }
+    // The seller grants in its continuation, which may be none and does not run while the
+    // player is offline (the network popup's retry carries the request on). With a seller, a
+    // confirmation that comes once the seller is gone runs nothing of it and leaves the order
+    // owed, for the product's registered grant.
+    void Buy(const StoreOrder& order, Continuation then) override;
     void InitializeGamingService(Action onSuccess, std::function<void(const std::string&)> onError);
 
     // The grant of a product the seller sells, for orders no request waits for; replaces the
     // product's earlier grant, and lasts while the owner lives. Owed orders of the product are
     // granted at once.
-    void RegisterGrant(const std::string& productId, const Engine::Object* owner, Action grant);
+    void RegisterGrant(const std::string& productId, const Engine::Object* owner, Action grant) override;
     bool HasGrant(const std::string& productId) const;
 
     // A purchase is with the store.
@@ -87,15 +80,20 @@ private:
     IAPOwedGrantDataManager* OwedGrants() const;
     void OnSuccess();
     void OnFail(const std::string& reason);
-    void ThrowAnalyticsEvent(const std::string& productId);
+    // What a purchase came to, at the analytics' view location of now.
+    StorePurchase Told(const std::string& productId, const std::string& place, StorePurchaseOutcome outcome,
+                       const std::string& reason = {}, bool owed = false) const;
+    // Tells the continuation, then the listeners, of a purchase refused before the store was asked.
+    void Refuse(const StoreOrder& order, const Continuation& then);
     void PushToCloud();
     void HideBufferingScreen();
     // Grants every confirmed owed order whose product has a grant.
     void GrantOwed();
     Engine::Routine SettleRedeliveries();
 
-    Action _onSuccessAction;
-    Action _onFailAction;
+    // The running purchase's continuation and place.
+    Continuation then_;
+    std::string place_;
     // The running purchase's seller, when it named one, and whether its confirmation came once
     // the seller was gone (the order then stays owed).
     Engine::Ref<Engine::Object> seller_;

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "contracts/neighbours/purchase_services.h"
+#include "contracts/shop/i_store_purchases.h"
 #include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::CoreGame::IAP {

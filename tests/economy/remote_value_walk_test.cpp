@@ -34,6 +34,7 @@
 #include "engine/json/json_full_profile.h"
 #include "foundation/time/utility.h"
 #include "support/shipped_game/welcome_back_walk.h"
+#include "support/store_answer.h"
 #include "ui/reward_popup/reward_collection_popup.h"
 
 using namespace BoardWalk;
@@ -74,8 +75,8 @@ std::vector<BadValue> Table(const std::string& key, const std::vector<std::pair<
 // The store confirms every purchase at once, as a paying player's store does.
 class ConfirmingStore : public Orvyn::KestrunFramework::CustomBehaviour, public Orvyn::CoreGame::IStorePurchases {
 public:
-    void Purchase(const std::string&, std::function<void()> onSuccess, std::function<void()>) override {
-        if (onSuccess) onSuccess();
+    void Buy(const Orvyn::CoreGame::StoreOrder& order, Continuation then) override {
+        TestStore::Answer(then, order, true);
     }
 };
 

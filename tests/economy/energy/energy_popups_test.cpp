@@ -20,6 +20,7 @@
 #include "engine/core/log.h"
 #include "engine/prefs/preferences.h"
 #include "support/signal_watch.h"
+#include "support/store_answer.h"
 
 namespace {
 
@@ -29,8 +30,8 @@ using Orvyn::Persistence::CurrencyConstants;
 // A store that confirms every purchase at once.
 class ConfirmingStore : public Orvyn::KestrunFramework::CustomBehaviour, public Orvyn::CoreGame::IStorePurchases {
 public:
-    void Purchase(const std::string&, std::function<void()> onSuccess, std::function<void()>) override {
-        if (onSuccess) onSuccess();
+    void Buy(const Orvyn::CoreGame::StoreOrder& order, Continuation then) override {
+        TestStore::Answer(then, order, true);
     }
 };
 

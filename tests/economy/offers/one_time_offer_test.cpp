@@ -17,6 +17,7 @@
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "persistence/levels/i_auto_popup_handler.h"
 #include "purchases/buttons/iap_based_purchase_button.h"
+#include "support/store_answer.h"
 #include "ui/reward_fx/i_sprite_handler.h"
 
 namespace {
@@ -39,8 +40,8 @@ public:
 class Store : public Orvyn::KestrunFramework::CustomBehaviour, public Orvyn::CoreGame::IStorePurchases {
 public:
     bool confirms = true;
-    void Purchase(const std::string&, std::function<void()> onSuccess, std::function<void()> onFail) override {
-        if (confirms ? onSuccess : onFail) (confirms ? onSuccess : onFail)();
+    void Buy(const Orvyn::CoreGame::StoreOrder& order, Continuation then) override {
+        TestStore::Answer(then, order, confirms);
     }
 };
 

@@ -16,6 +16,7 @@
 #include "engine/core/log.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "foundation/remote_config/ab_test.h"
+#include "support/store_answer.h"
 
 namespace {
 
@@ -45,9 +46,9 @@ public:
     bool confirms = true;
     std::vector<std::string> asked;
     std::map<std::string, std::function<void()>> grants;
-    void Purchase(const std::string& productId, std::function<void()> onSuccess, std::function<void()> onFail) override {
-        asked.push_back(productId);
-        if (confirms ? onSuccess : onFail) (confirms ? onSuccess : onFail)();
+    void Buy(const Orvyn::CoreGame::StoreOrder& order, Continuation then) override {
+        asked.push_back(order.productId);
+        TestStore::Answer(then, order, confirms);
     }
     void RegisterGrant(const std::string& productId, const Engine::Object*, std::function<void()> grant) override {
         grants[productId] = std::move(grant);

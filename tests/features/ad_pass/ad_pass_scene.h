@@ -36,6 +36,7 @@
 #include "persistence/storage/game_data_storage.h"
 #include "purchases/purchase_data/iap_purchase_data_so.h"
 #include "support/feature_scene.h"
+#include "support/store_answer.h"
 #include "ui/views/base_view.h"
 #include "ui/xp/xp_neighbours.h"
 
@@ -91,11 +92,9 @@ public:
         }
     }
 
-    void Purchase(const std::string& productId, std::function<void()> onSuccess,
-                  std::function<void()> onFail) override {
-        Note("buy " + productId);
-        if (purchaseSucceeds && onSuccess) onSuccess();
-        if (!purchaseSucceeds && onFail) onFail();
+    void Buy(const Orvyn::CoreGame::StoreOrder& order, Continuation then) override {
+        Note("buy " + order.productId);
+        TestStore::Answer(then, order, purchaseSucceeds);
     }
     void RegisterGrant(const std::string& productId, const Engine::Object*, std::function<void()> grant) override {
         Note("grant " + productId);

@@ -32,6 +32,7 @@
 #include "persistence/rewards/value_data_handlers.h"
 #include "persistence/storage/game_data_storage.h"
 #include "support/feature_scene.h"
+#include "support/store_answer.h"
 
 namespace AdPassViewsScene {
 
@@ -71,11 +72,9 @@ public:
     std::int32_t GetRemainingAdCount(Orvyn::CoreGame::AdLocation) const override { return 10; }
     void OnAdWatched(Orvyn::CoreGame::AdLocation) override {}
 
-    void Purchase(const std::string& productId, std::function<void()> onSuccess,
-                  std::function<void()> onFail) override {
-        Note("buy " + productId);
-        if (purchaseSucceeds && onSuccess) onSuccess();
-        if (!purchaseSucceeds && onFail) onFail();
+    void Buy(const Orvyn::CoreGame::StoreOrder& order, Continuation then) override {
+        Note("buy " + order.productId);
+        TestStore::Answer(then, order, purchaseSucceeds);
     }
 
     void ShowRewards(const std::string& titleTerm, const std::vector<RewardData>& rewards,

@@ -42,6 +42,7 @@
 #include "purchases/iap/iap_manager.h"
 #include "purchases/purchase_data/iap_purchase_data_so.h"
 #include "support/feature_scene.h"
+#include "support/store_answer.h"
 #include "ui/reward_popup/i_play_mode_source.h"
 #include "ui/reward_popup/reward_collection_popup.h"
 #include "ui/views/base_view.h"
@@ -90,7 +91,7 @@ public:
         return true;
     }
 
-    void Purchase(const std::string&, std::function<void()>, std::function<void()>) override {}
+    void Buy(const Orvyn::CoreGame::StoreOrder&, Continuation) override {}
     void RegisterGrant(const std::string& productId, const Engine::Object*, std::function<void()> grant) override {
         Note("grant " + productId);
         grants.emplace_back(productId, std::move(grant));

@@ -40,6 +40,7 @@
 #include "persistence/rewards/value_data_handlers.h"
 #include "persistence/storage/game_data_storage.h"
 #include "support/feature_scene.h"
+#include "support/store_answer.h"
 #include "ui/reward_popup/i_play_mode_source.h"
 #include "ui/toasts/common_toast_message_animation.h"
 #include "ui/toasts/toast_message_manager.h"
@@ -68,9 +69,9 @@ public:
     bool IsInMeta() const override { return true; }
     bool IsInMineBoardGameplay() const override { return false; }
     std::string ShopConfigType() const override { return "CONTROL"; }
-    void Purchase(const std::string& productId, std::function<void()> onSuccess, std::function<void()>) override {
-        purchases.push_back(productId);
-        if (onSuccess) onSuccess();
+    void Buy(const Orvyn::CoreGame::StoreOrder& order, Continuation then) override {
+        purchases.push_back(order.productId);
+        TestStore::Answer(then, order, true);
     }
 };
 

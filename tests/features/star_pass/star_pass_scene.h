@@ -32,6 +32,7 @@
 #include "persistence/rewards/value_data_handlers.h"
 #include "persistence/storage/game_data_storage.h"
 #include "support/feature_scene.h"
+#include "support/store_answer.h"
 #include "ui/reward_popup/i_play_mode_source.h"
 #include "ui/reward_popup/i_reward_flights.h"
 #include "ui/views/base_view.h"
@@ -107,11 +108,9 @@ public:
     void HideDailyTaskPopup() override { Note("tasks.hidePopup"); }
     void SetNotificationIcon(bool, bool) override {}
 
-    void Purchase(const std::string& productId, std::function<void()> onSuccess,
-                  std::function<void()> onFail) override {
-        Note("buy " + productId);
-        if (purchaseSucceeds && onSuccess) onSuccess();
-        if (!purchaseSucceeds && onFail) onFail();
+    void Buy(const Orvyn::CoreGame::StoreOrder& order, Continuation then) override {
+        Note("buy " + order.productId);
+        TestStore::Answer(then, order, purchaseSucceeds);
     }
     void RegisterGrant(const std::string& productId, const Engine::Object*, std::function<void()> grant) override {
         grants.emplace_back(productId, std::move(grant));

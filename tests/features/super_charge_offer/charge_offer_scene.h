@@ -40,6 +40,7 @@
 #include "persistence/storage/game_data_storage.h"
 #include "purchases/purchase_data/iap_purchase_data_so.h"
 #include "support/feature_scene.h"
+#include "support/store_answer.h"
 
 namespace ChargeOfferScene {
 
@@ -90,11 +91,9 @@ public:
     std::int32_t CurrentCoreGameLevel() const override { return level; }
     std::string ShopConfigType() const override { return shop; }
 
-    void Purchase(const std::string& productId, std::function<void()> onSuccess,
-                  std::function<void()> onFail) override {
-        Note("buy " + productId);
-        if (purchaseSucceeds && onSuccess) onSuccess();
-        if (!purchaseSucceeds && onFail) onFail();
+    void Buy(const Orvyn::CoreGame::StoreOrder& order, Continuation then) override {
+        Note("buy " + order.productId);
+        TestStore::Answer(then, order, purchaseSucceeds);
     }
     void RegisterGrant(const std::string& productId, const Engine::Object*, std::function<void()> grant) override {
         std::erase_if(grants, [&](const auto& entry) { return entry.first == productId; });

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ using namespace IAPScene;
 using Engine::LogCapture;
 using Engine::LogLevel;
 using Lines = std::vector<std::string>;
+using Orvyn::CoreGame::IStorePurchases;
 
 class GameIAPHandlerTest : public IAPSceneTest {
 protected:
@@ -62,6 +64,113 @@ TEST_F(GameIAPHandlerTest, APurchaseGrantsOnceCountsPushesTheCloudAndReports) {
         outcomes.clear();
     }
     EXPECT_TRUE(log.Contains("Login Success", LogLevel::Info));
+}
+
+// Each purchase is told once on onPurchased, with its product, its place and how it ended: a
+// grant before the seller's grant runs, a failure after the seller heard it, with the store's
+// reason or the road's own; a tap refused while another purchase runs is told as refused. An
+// order owed to a later start is told when its registered grant runs, as owed.
+TEST_F(GameIAPHandlerTest, EachPurchaseIsToldOnceWithItsOutcome) {
+    using Orvyn::CoreGame::StoreOrder;
+    using Orvyn::CoreGame::StorePurchase;
+    using Orvyn::CoreGame::StorePurchaseOutcome;
+    struct Case {
+        const char* name;
+        std::optional<Platform::PurchaseOutcome> store;
+        bool connected;
+        StorePurchaseOutcome outcome;
+        const char* reason;
+        Lines seen;
+    };
+    const Case cases[] = {
+        {"bought", std::nullopt, true, StorePurchaseOutcome::Granted, "", {"told Granted", "granted"}},
+        {"cancelled",
+         Platform::PurchaseOutcome::Cancel,
+         true,
+         StorePurchaseOutcome::Cancelled,
+         "UserCancelled",
+         {"failed", "told Cancelled"}},
+        {"declined",
+         Platform::PurchaseOutcome::Declined,
+         true,
+         StorePurchaseOutcome::Failed,
+         "PaymentDeclined",
+         {"failed", "told Failed"}},
+        {"not connected",
+         std::nullopt,
+         false,
+         StorePurchaseOutcome::Failed,
+         "Not initialized",
+         {"failed", "told Failed"}},
+    };
+    const auto name = [](StorePurchaseOutcome outcome) {
+        switch (outcome) {
+            case StorePurchaseOutcome::Granted: return "Granted";
+            case StorePurchaseOutcome::Cancelled: return "Cancelled";
+            case StorePurchaseOutcome::Failed: return "Failed";
+            case StorePurchaseOutcome::Refused: return "Refused";
+        }
+        return "?";
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        options.products.clear();
+        if (c.store) options.products[kGems].outcome = *c.store;
+        NewProcess();
+        if (c.connected) ConnectAndFetch();
+        Lines seen;
+        std::vector<StorePurchase> told;
+        handler->onPurchased.Add(handler, [&](const StorePurchase& purchase) {
+            told.push_back(purchase);
+            seen.push_back(std::string("told ") + name(purchase.outcome));
+        });
+        handler->Buy({kGems, "Shop", nullptr},
+                     IStorePurchases::Either([&] { seen.push_back("granted"); }, [&] { seen.push_back("failed"); }));
+        Seconds(0.5);
+        EXPECT_EQ(seen, c.seen);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].productId, kGems);
+        EXPECT_EQ(told[0].place, "Shop");
+        EXPECT_EQ(told[0].location, "default");
+        EXPECT_EQ(told[0].outcome, c.outcome);
+        EXPECT_EQ(told[0].reason, c.reason);
+        EXPECT_FALSE(told[0].owed);
+    }
+
+    options.products.clear();
+    options.products[kGems].latencySeconds = 1.0;
+    NewProcess();
+    ConnectAndFetch();
+    std::vector<StorePurchase> told;
+    handler->onPurchased.Add(handler, [&](const StorePurchase& purchase) { told.push_back(purchase); });
+    analytics->lines.clear();
+    Buy(kGems);
+    Buy(kCoins, "second tap");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].productId, kCoins);
+    EXPECT_EQ(told[0].outcome, StorePurchaseOutcome::Refused);
+    EXPECT_EQ(outcomes, Lines{"failed second tap"});
+    EXPECT_EQ(analytics->lines, (Lines{"IAP_Attempt test.gems default", "click Shop $0.99"}))
+        << "a refused tap is not a failed purchase";
+
+    // Killed before the game heard the confirmation: the next start tells it when it is granted.
+    Seconds(1.4);
+    ASSERT_EQ(owed->Owed().size(), 1u);
+    EXPECT_EQ(told.size(), 1u);
+    options.products.clear();
+    NewProcess();
+    told.clear();
+    handler->onPurchased.Add(handler, [&](const StorePurchase& purchase) { told.push_back(purchase); });
+    ASSERT_TRUE(Connect());
+    Seconds(2);
+    EXPECT_TRUE(told.empty());
+    RegisterGrant(kGems);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].productId, kGems);
+    EXPECT_EQ(told[0].outcome, StorePurchaseOutcome::Granted);
+    EXPECT_TRUE(told[0].owed);
+    EXPECT_TRUE(told[0].place.empty());
+    EXPECT_EQ(grants, Lines{kGems});
 }
 
 // Cancelled by the player, or a confirmation the store cannot finish: the seller's failure, the
@@ -186,8 +295,9 @@ TEST_F(GameIAPHandlerTest, AnOrderConfirmedAfterItsSellerIsGoneIsGrantedThroughT
     Build();
     ConnectAndFetch();
     Engine::GameObject* seller = Engine::GameObject::Create("GemPackView");
-    handler->PurchaseFor(seller, kGems, Engine::BindTo(seller, [this] { outcomes.push_back("granted by the view"); }),
-                         nullptr);
+    handler->Buy({kGems, "", seller},
+                 IStorePurchases::Either(Engine::BindTo(seller, [this] { outcomes.push_back("granted by the view"); }),
+                                         nullptr));
     Seconds(0.3);
     Engine::Destroy(seller);
     Seconds(3);
@@ -269,8 +379,7 @@ TEST_F(OwedWhileSavingIsOffTest, AnOrderPaidWhileSavingIsOffIsGrantedOnceAfterAK
     ConnectAndFetch();
     Storage::SetCanDataSave(false);
     Storage::SaveData("TutorialProgress", "step 3");
-    handler->PurchaseProduct(
-        kGems, [this] { AddToPurse(); }, nullptr);
+    handler->Buy({kGems, "", nullptr}, IStorePurchases::Either([this] { AddToPurse(); }, nullptr));
     Seconds(1.4);
     ASSERT_TRUE(Ledger().pending.empty()) << "the store has confirmed it";
     ASSERT_EQ(owed->Owed().size(), 1u);
@@ -306,8 +415,7 @@ TEST_F(OwedWhileSavingIsOffTest, AGrantMadeWhileSavingIsOffIsOwedUntilItIsSaved)
         RegisterPurseGrant();
         ConnectAndFetch();
         Storage::SetCanDataSave(false);
-        handler->PurchaseProduct(
-            kGems, [this] { AddToPurse(); }, nullptr);
+        handler->Buy({kGems, "", nullptr}, IStorePurchases::Either([this] { AddToPurse(); }, nullptr));
         Seconds(0.3);
         ASSERT_EQ(Storage::LoadData(kPurse), "1");
         ASSERT_EQ(owed->Owed().size(), 1u) << "granted, not yet saved";

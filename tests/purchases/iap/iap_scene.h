@@ -53,7 +53,8 @@ inline constexpr const char* kCoins = "test.coins";
 inline constexpr const char* kNoAds = "test.no_ads";
 
 // What the analytics heard, as short lines ("IAP_Success test.gems default"), with the
-// receipts and the lifetime count.
+// receipts and the lifetime count; a purchase's outcome it hears from onPurchased, as the
+// shipped analytics handler does.
 class AnalyticsRecorder : public Orvyn::KestrunFramework::CustomBehaviour,
                           public Orvyn::Plugins_InAppPurchase::IIAPAnalyticsHandler,
                           public Orvyn::Plugins_InAppPurchase::IIAPPurchaseViewAnalytics,
@@ -66,11 +67,14 @@ public:
     void IAP_Attempt(const std::string& id, const std::string& at) override {
         lines.push_back("IAP_Attempt " + id + " " + at);
     }
-    void IAP_Success(const std::string& id, const std::string& at) override {
-        lines.push_back("IAP_Success " + id + " " + at);
-    }
-    void IAP_Fail(const std::string& id, const std::string& at) override {
-        lines.push_back("IAP_Fail " + id + " " + at);
+    void Heard(const Orvyn::CoreGame::StorePurchase& purchase) {
+        using Orvyn::CoreGame::StorePurchaseOutcome;
+        if (purchase.outcome == StorePurchaseOutcome::Granted) {
+            lines.push_back("IAP_Success " + purchase.productId + " " + purchase.location);
+            IncreaseIAPPurchaseCount();
+        } else if (purchase.outcome != StorePurchaseOutcome::Refused) {
+            lines.push_back("IAP_Fail " + purchase.productId + " " + purchase.location);
+        }
     }
     void IAPBusinessEvent(const PurchaseReceipt& receipt) override {
         lines.push_back("business " + receipt.productId);
@@ -198,6 +202,9 @@ protected:
         handler = services->AddComponent<GameIAPHandler>();
         owed = services->AddComponent<IAPOwedGrantDataManager>();
         analytics = services->AddComponent<AnalyticsRecorder>();
+        handler->onPurchased.Add(analytics, [recorder = analytics](const Orvyn::CoreGame::StorePurchase& purchase) {
+            recorder->Heard(purchase);
+        });
         cloud = services->AddComponent<CloudRecorder>();
         cloudSync = services->AddComponent<Orvyn::Persistence::CloudSyncManager>();
         cloudSync->SetConfigData({.isEnable = true});
@@ -239,9 +246,9 @@ protected:
     std::vector<std::string> outcomes;
     void Buy(const std::string& productId, const std::string& tag = "") {
         const std::string name = tag.empty() ? productId : tag;
-        handler->PurchaseProduct(
-            productId, [this, name] { outcomes.push_back("granted " + name); },
-            [this, name] { outcomes.push_back("failed " + name); });
+        handler->Buy({productId, "", nullptr},
+                     Orvyn::CoreGame::IStorePurchases::Either([this, name] { outcomes.push_back("granted " + name); },
+                                                              [this, name] { outcomes.push_back("failed " + name); }));
     }
     bool BufferingShown() const { return buffering->gameObject()->activeSelf(); }
     bool FailPopupShown() const { return failPopup->gameObject()->activeSelf(); }

@@ -4,10 +4,12 @@
 #include <variant>
 #include <vector>
 
+#include "contracts/shop/i_store_purchases.h"
 #include "economy/shop/shop_item_views.h"
 #include "economy/shop/shop_view.h"
 #include "engine/core/connection.h"
 #include "engine/render/draw_list_builder.h"
+#include "persistence/rewards/reward_data_manager.h"
 #include "platform/analytics/analytics_log.h"
 #include "platform/services.h"
 #include "platform/store/embedded_store_service.h"
@@ -218,4 +220,64 @@ TEST_F(StorePurchaseWalkTest, CancelOnTheStoresSheetChangesNothingAndTheGameGoes
     Seconds(3);
     EXPECT_EQ(receipts.size(), 1u);
     EXPECT_EQ(StoredValue("Gem"), gems + 50);
+}
+
+// A listener of its own on the store purchases hears each purchase of the shipped shop once,
+// with its product, its place and how it ended: the cancel on the store's sheet after the game
+// told the player, and the purchase bought afterwards before its gems are granted. The
+// purchase analytics hear the same road: the attempt, the failure, the attempt, the success.
+TEST_F(StorePurchaseWalkTest, AListenerOfTheStorePurchasesHearsEachPurchaseOfTheShopOnce) {
+    using Orvyn::CoreGame::StorePurchase;
+    using Orvyn::CoreGame::StorePurchaseOutcome;
+    BootToTheMap();
+    ASSERT_NO_FATAL_FAILURE(AskOnTheStoresSheet());
+    auto* purchases = game->FindOne<Orvyn::CoreGame::IStorePurchases>();
+    ASSERT_NE(purchases, nullptr);
+    auto* rewards = game->FindOne<Orvyn::Persistence::RewardDataManager>();
+    ASSERT_NE(rewards, nullptr);
+    std::vector<StorePurchase> heard;
+    std::vector<std::int32_t> gemsWhenHeard;
+    listening.push_back(purchases->onPurchased.Connect([&](const StorePurchase& purchase) {
+        heard.push_back(purchase);
+        gemsWhenHeard.push_back(rewards->GetRewardValue("Gem"));
+    }));
+    GemPack* pack = OpenTheGemPacks();
+    ASSERT_NE(pack, nullptr);
+    const std::int32_t gems = rewards->GetRewardValue("Gem");
+
+    Platform::StoreConfirmationSheet* sheet = TapThePrice(pack);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(heard.empty()) << "heard before the player chose";
+    Click(sheet->cancelButton, kDt);
+    Seconds(2);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].productId, "mz.gems.small");
+    EXPECT_EQ(heard[0].place, "Shop");
+    EXPECT_EQ(heard[0].location, "default");
+    EXPECT_EQ(heard[0].outcome, StorePurchaseOutcome::Cancelled);
+    EXPECT_EQ(heard[0].reason, "UserCancelled");
+    EXPECT_FALSE(heard[0].owed);
+    auto* failed = game->FindOne<Orvyn::UI::PurchaseFailPopUp>();
+    ASSERT_TRUE(Open(failed));
+    Click(ButtonUnder(failed, "OkButton"), kDt);
+    Seconds(0.3);
+
+    sheet = TapThePrice(pack);
+    ASSERT_NE(sheet, nullptr);
+    Click(sheet->buyButton, kDt);
+    Seconds(3);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[1].productId, "mz.gems.small");
+    EXPECT_EQ(heard[1].place, "Shop");
+    EXPECT_EQ(heard[1].outcome, StorePurchaseOutcome::Granted);
+    EXPECT_TRUE(heard[1].reason.empty());
+    EXPECT_EQ(gemsWhenHeard[1], gems) << "heard after the grant";
+    EXPECT_EQ(rewards->GetRewardValue("Gem"), gems + 50);
+
+    std::vector<std::string> told;
+    for (const auto& line : Platform::AnalyticsLog::Read(Platform::AnalyticsStream::KeyValue)) {
+        const std::string name = line.value("name", std::string());
+        if (name.rfind("IAP_", 0) == 0) told.push_back(name);
+    }
+    EXPECT_EQ(told, (std::vector<std::string>{"IAP_Attempt", "IAP_Fail", "IAP_Attempt", "IAP_Success"}));
 }
