@@ -104,7 +104,7 @@ private:
     std::shared_ptr<LevelDataSO> currentLevelDataSO;
     LevelPlayerData _levelPlayerData{1, {}};
     std::int32_t _cachedTotalLevelCount = -1;
-    Engine::Signal<std::int32_t> _onLevelChange;
+    Engine::OwnedSignal<CoreLevelManager, std::int32_t> _onLevelChange;
     std::set<std::string> _runtimeAutoCompletedOrderIds;
 };
 

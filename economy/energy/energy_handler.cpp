@@ -35,9 +35,7 @@ void EnergyHandler::AddEnergy(std::int32_t count) {
 
 void EnergyHandler::RemoveEnergy(std::int32_t count) {
     if (_currentEnergy < count) {
-        const auto listeners = onNotHaveEnoughEnergy;
-        for (const Action& listener : listeners)
-            if (listener) listener();
+        onNotHaveEnoughEnergy.Invoke();
         return;
     }
     const std::int32_t cap = Cap();
@@ -46,15 +44,11 @@ void EnergyHandler::RemoveEnergy(std::int32_t count) {
 }
 
 void EnergyHandler::StartTimer(std::int32_t seconds) {
-    const auto listeners = onStartTimer;
-    for (const TimerStart& listener : listeners)
-        if (listener) listener(seconds);
+    onStartTimer.Invoke(seconds);
 }
 
 void EnergyHandler::StopTimer() {
-    const auto listeners = onStopTimer;
-    for (const Action& listener : listeners)
-        if (listener) listener();
+    onStopTimer.Invoke();
 }
 
 }  // namespace Orvyn::CoreGame::Economy

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <vector>
 
 #include "economy/energy/energy_data_so.h"
+#include "engine/core/signal.h"
 
 namespace Orvyn::CoreGame::Economy {
 
@@ -12,12 +11,10 @@ namespace Orvyn::CoreGame::Economy {
 // countdown's start and stop as spends and grants move it across the cap.
 class EnergyHandler {
 public:
-    using TimerStart = std::function<void(std::int32_t secondsToNextUnit)>;
-    using Action = std::function<void()>;
-
-    std::vector<TimerStart> onStartTimer;
-    std::vector<Action> onStopTimer;
-    std::vector<Action> onNotHaveEnoughEnergy;
+    // The seconds to the next unit.
+    Engine::OwnedSignal<EnergyHandler, std::int32_t> onStartTimer;
+    Engine::OwnedSignal<EnergyHandler> onStopTimer;
+    Engine::OwnedSignal<EnergyHandler> onNotHaveEnoughEnergy;
 
     // The catch-up: `lastUpdatedEnergy` stored, `sessionTimeDifference` seconds since the refill
     // anchor. Below the cap one unit per whole interval is credited (up to the cap) and the

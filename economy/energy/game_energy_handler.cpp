@@ -65,9 +65,9 @@ void GameEnergyHandler::Init() {
 }
 
 void GameEnergyHandler::RegisterEvent() {
-    _energyHandler->onStartTimer.push_back([this](std::int32_t seconds) { StartTimer(seconds); });
-    _energyHandler->onStopTimer.push_back([this] { StopTimer(); });
-    _energyHandler->onNotHaveEnoughEnergy.push_back([this] { NotHaveEnoughEnergy(); });
+    _energyHandler->onStartTimer.Add(this, [this](std::int32_t seconds) { StartTimer(seconds); });
+    _energyHandler->onStopTimer.Add(this, [this] { StopTimer(); });
+    _energyHandler->onNotHaveEnoughEnergy.Add(this, [this] { NotHaveEnoughEnergy(); });
     _boostToken = Persistence::TimeBoostersDataHandler::OnBoosterStatusChanged.Add(
         this, [this](BoosterType type, bool isActive) { OnEnergyCapBoostStatusChanged(type, isActive); });
 }
@@ -75,9 +75,9 @@ void GameEnergyHandler::RegisterEvent() {
 void GameEnergyHandler::DeregisterEvent() {
     if (!_energyHandler) return;
     DeregisterEnergyListener();
-    _energyHandler->onStartTimer.clear();
-    _energyHandler->onStopTimer.clear();
-    _energyHandler->onNotHaveEnoughEnergy.clear();
+    _energyHandler->onStartTimer.Clear();
+    _energyHandler->onStopTimer.Clear();
+    _energyHandler->onNotHaveEnoughEnergy.Clear();
     if (_boostToken) Persistence::TimeBoostersDataHandler::OnBoosterStatusChanged.Remove(_boostToken);
     _boostToken = 0;
 }

@@ -29,7 +29,7 @@ class SourceEnergyMultiplierEventHandler : public KestrunFramework::CustomBehavi
 public:
     using Type = SourceEnergyMultiplierType;
 
-    Engine::Signal<Type> onMultiplierChanged;
+    Engine::OwnedSignal<SourceEnergyMultiplierEventHandler, Type> onMultiplierChanged;
     std::shared_ptr<SourceEnergyMultiplierDataSO> _sourceEnergyMultiplierDataSO;
     // The introduction popup queued when the board first opens with the feature unlocked.
     Engine::Ref<UI::BaseView> introView;

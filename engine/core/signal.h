@@ -25,9 +25,17 @@ struct SignalKey {
 
 // A multicast delegate. Add(owner, ...) returns a token for removal; Connect(owner, ...) a
 // handle, and Connect(handler) with no owner the ScopedConnection that holds the listener.
-// Invoke walks a snapshot, so a listener may
-// add or remove listeners (itself included), destroy an owner or the signal itself while the
-// signal is raised; a listener removed during the walk is not called afterwards.
+//
+// Invoke walks the list in place: it neither copies the list nor allocates, so a signal raised
+// on every frame costs nothing but its calls. A listener may add or remove listeners (itself
+// included), raise the signal again, destroy an owner or the signal itself while the signal
+// is raised, and the raise behaves as a walk over the list as it stood when the raise began:
+// - a listener added during a raise is first called by the next raise (a raise inside a raise
+//   is a next raise, and calls it);
+// - a listener removed during a raise, or whose owner dies, is not called after that;
+// - once the signal is destroyed or cleared, no further listener of that raise is called.
+// While any raise walks the list, removed listeners are only marked, and dropped when the
+// outermost raise ends; a listener that throws ends the raise the same way.
 //
 // A listener added with an owner is never called once the owner is destroyed, and is dropped
 // at the next raise or add. Signals that are public members of a class are OwnedSignals, so
@@ -72,7 +80,7 @@ public:
     bool RemoveFirst(SignalKey key) {
         if (!core_) return false;
         auto& entries = core_->entries;
-        auto it = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.key == key; });
+        auto it = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return !e.removed && e.key == key; });
         if (it == entries.end()) return false;
         core_->Erase(it);
         return true;
@@ -81,19 +89,19 @@ public:
     bool Contains(SignalKey key) const {
         if (!core_) return false;
         core_->Prune();
-        return std::any_of(core_->entries.begin(), core_->entries.end(), [&](const Entry& e) { return e.key == key; });
+        return std::any_of(core_->entries.begin(), core_->entries.end(),
+                           [&](const Entry& e) { return e.Live() && e.key == key; });
     }
 
     void Clear() {
-        if (!core_) return;
-        core_->entries.clear();
-        core_->owned = 0;
+        if (core_) core_->Clear();
     }
     // Listeners whose owners are gone do not count.
     size_t Count() const {
         if (!core_) return 0;
         core_->Prune();
-        return core_->entries.size();
+        return static_cast<size_t>(
+            std::count_if(core_->entries.begin(), core_->entries.end(), [](const Entry& e) { return e.Live(); }));
     }
     bool Empty() const { return Count() == 0; }
 
@@ -102,11 +110,18 @@ public:
         // Held here, so the walk survives a listener that destroys the signal.
         const std::shared_ptr<Core> core = core_;
         core->Prune();
-        const std::vector<Entry> snapshot = core->entries;
-        for (const auto& e : snapshot) {
-            if (!core->Has(e.token)) continue;
-            if (e.bound && !e.owner) continue;
-            (*e.handler)(args...);
+        // Tokens rise in list order: those above the last one given out so far were added
+        // during this raise.
+        const Token last = core->lastToken;
+        const Walk walk(*core);
+        for (size_t i = 0; i < core->entries.size(); ++i) {
+            const Entry& e = core->entries[i];
+            if (e.token > last) break;
+            if (!e.Live()) continue;
+            // The handler lives on the heap and is not destroyed while a raise walks, so it
+            // stays put when a listener added during the call moves the list.
+            const Handler& handler = *e.handler;
+            handler(args...);
         }
     }
 
@@ -117,6 +132,10 @@ private:
         std::shared_ptr<Handler> handler;
         Ref<const Object> owner;
         bool bound = false;
+        // Removed during a raise; dropped when the last raise ends.
+        bool removed = false;
+
+        bool Live() const { return !removed && (!bound || owner); }
     };
 
     struct Core final : detail::SignalCore {
@@ -124,34 +143,78 @@ private:
         Token lastToken = 0;
         // Bound listeners; while none, nothing is checked for dead owners.
         size_t owned = 0;
+        // Raises walking the list now (a raise inside a raise counts twice).
+        int walking = 0;
+        // Listeners marked removed during a raise, to drop when it ends.
+        bool marked = false;
+
+        Core() = default;
+        // A copy (of a signal being raised, too) holds the live listeners, walked by no raise.
+        Core(const Core& other) : lastToken(other.lastToken) {
+            for (const Entry& e : other.entries) {
+                if (!e.Live()) continue;
+                entries.push_back(e);
+                if (e.bound) ++owned;
+            }
+        }
+        Core& operator=(const Core&) = delete;
 
         bool Remove(Token token) override {
             auto it = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.token == token; });
-            if (it == entries.end()) return false;
+            if (it == entries.end() || it->removed) return false;
             Erase(it);
             return true;
         }
         bool Has(Token token) const override {
-            return std::any_of(entries.begin(), entries.end(), [&](const Entry& e) { return e.token == token; });
+            return std::any_of(entries.begin(), entries.end(), [&](const Entry& e) { return e.token == token && !e.removed; });
         }
         void Erase(typename std::vector<Entry>::iterator it) {
+            if (walking > 0) {
+                it->removed = true;
+                marked = true;
+                return;
+            }
             if (it->bound) --owned;
             entries.erase(it);
         }
+        void Clear() {
+            if (walking > 0) {
+                for (Entry& e : entries) e.removed = true;
+                marked = !entries.empty();
+                return;
+            }
+            entries.clear();
+            owned = 0;
+        }
         void Prune() {
-            if (owned == 0) return;
-            std::erase_if(entries, [](const Entry& e) { return e.bound && !e.owner; });
+            if (walking > 0 || (owned == 0 && !marked)) return;
+            std::erase_if(entries, [](const Entry& e) { return !e.Live(); });
             owned = static_cast<size_t>(
                 std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return e.bound; }));
+            marked = false;
         }
+    };
+
+    // Counts a raise for its whole walk, ended by a return or a throw alike.
+    class Walk {
+    public:
+        explicit Walk(Core& core) : core_(core) { ++core_.walking; }
+        ~Walk() {
+            if (--core_.walking == 0 && core_.marked) core_.Prune();
+        }
+        Walk(const Walk&) = delete;
+        Walk& operator=(const Walk&) = delete;
+
+    private:
+        Core& core_;
     };
 
     Token Insert(Handler handler, SignalKey key, const Object* owner) {
         if (!core_) core_ = std::make_shared<Core>();
         core_->Prune();
         const Token token = ++core_->lastToken;
-        core_->entries.push_back(
-            {token, key, std::make_shared<Handler>(std::move(handler)), Ref<const Object>(owner), owner != nullptr});
+        core_->entries.push_back({token, key, std::make_shared<Handler>(std::move(handler)), Ref<const Object>(owner),
+                                  owner != nullptr, false});
         if (owner) ++core_->owned;
         return token;
     }

@@ -39,6 +39,12 @@ using Foundation::RewardData;
 
 constexpr const char* kLog = "AdPassManager: ";
 
+// Deregistering a key removes every listener filed under it, all those added without one too.
+template <class Signal>
+void RemoveEvery(Signal& signal, Engine::SignalKey key) {
+    while (signal.RemoveFirst(key)) continue;
+}
+
 }  // namespace
 
 void AdPassManager::Awake() {
@@ -265,26 +271,26 @@ double AdPassManager::GetWeeklyTimerRemainingSeconds() const {
 void AdPassManager::RegisterOnTimer(const Engine::Object* owner, Tick tick, Engine::SignalKey key) {
     DeRegisterFromTimer(key);
     if (tick) tick(GetDailyResetRemainingSeconds());
-    dailyTick_.Add(owner, std::move(tick), key);
+    if (tick) dailyTick_.Add(owner, std::move(tick), key);
 }
 
-void AdPassManager::DeRegisterFromTimer(Engine::SignalKey key) { dailyTick_.Remove(key); }
+void AdPassManager::DeRegisterFromTimer(Engine::SignalKey key) { RemoveEvery(dailyTick_, key); }
 
 void AdPassManager::RegisterOnClaimCooldownTimer(const Engine::Object* owner, Tick tick, Engine::SignalKey key) {
     DeRegisterFromClaimCooldownTimer(key);
     if (tick) tick(GetClaimCooldownRemainingSeconds());
-    cooldownTick_.Add(owner, std::move(tick), key);
+    if (tick) cooldownTick_.Add(owner, std::move(tick), key);
 }
 
-void AdPassManager::DeRegisterFromClaimCooldownTimer(Engine::SignalKey key) { cooldownTick_.Remove(key); }
+void AdPassManager::DeRegisterFromClaimCooldownTimer(Engine::SignalKey key) { RemoveEvery(cooldownTick_, key); }
 
 void AdPassManager::RegisterOnWeekTimer(const Engine::Object* owner, Tick tick, Engine::SignalKey key) {
     DeRegisterFromWeekTimer(key);
     if (tick) tick(GetWeeklyTimerRemainingSeconds());
-    weeklyTick_.Add(owner, std::move(tick), key);
+    if (tick) weeklyTick_.Add(owner, std::move(tick), key);
 }
 
-void AdPassManager::DeRegisterFromWeekTimer(Engine::SignalKey key) { weeklyTick_.Remove(key); }
+void AdPassManager::DeRegisterFromWeekTimer(Engine::SignalKey key) { RemoveEvery(weeklyTick_, key); }
 
 Engine::Routine AdPassManager::Timer() {
     const Engine::Ref<AdPassManager> alive(this);

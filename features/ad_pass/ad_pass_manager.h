@@ -17,7 +17,6 @@
 #include "engine/time/time_span.h"
 #include "features/ad_pass/ad_pass_data_so.h"
 #include "features/ad_pass/ad_pass_player_data.h"
-#include "features/ad_pass/ad_pass_tick_listeners.h"
 #include "foundation/component/custom_behaviour.h"
 #include "foundation/persistence/persistant_variable.h"
 #include "foundation/serialization/json_serialization_service.h"
@@ -185,9 +184,10 @@ private:
                                                              Foundation::JsonSerializationService::Service()};
     std::optional<AdPassPlayerData> data_;
     Engine::Coroutine timer_;
-    AdPassTickListeners dailyTick_;
-    AdPassTickListeners cooldownTick_;
-    AdPassTickListeners weeklyTick_;
+    // Raised on the map's idle seconds, which allocate nothing: a signal raises in place.
+    Engine::OwnedSignal<AdPassManager, double> dailyTick_;
+    Engine::OwnedSignal<AdPassManager, double> cooldownTick_;
+    Engine::OwnedSignal<AdPassManager, double> weeklyTick_;
     // The local time's offset from UTC, taken at the first reading of the run.
     mutable std::optional<Engine::TimeSpan> zoneOffset_;
     bool _autoOpenCheckedThisSession = false;

@@ -302,23 +302,23 @@ void IAPOfferRuntimeHandler::RaiseTickText(const std::string& offerId, const std
 
 void IAPOfferRuntimeHandler::RegisterOnDurationTimerTickText(const std::string& offerId, const Engine::Object* owner,
                                                              TextAction action, Engine::SignalKey key) {
-    _onDurationTimerTickTextActions[offerId].Add(owner, std::move(action), key);
+    if (action) _onDurationTimerTickTextActions[offerId].Add(owner, std::move(action), key);
 }
 void IAPOfferRuntimeHandler::RegisterOnDurationStart(const std::string& offerId, const Engine::Object* owner,
                                                      Action action, Engine::SignalKey key) {
-    _onDurationStartActions[offerId].Add(owner, std::move(action), key);
+    if (action) _onDurationStartActions[offerId].Add(owner, std::move(action), key);
 }
 void IAPOfferRuntimeHandler::RegisterOnDurationOver(const std::string& offerId, const Engine::Object* owner,
                                                     Action action, Engine::SignalKey key) {
-    _onDurationOverActions[offerId].Add(owner, std::move(action), key);
+    if (action) _onDurationOverActions[offerId].Add(owner, std::move(action), key);
 }
 void IAPOfferRuntimeHandler::RegisterOnCooldownStart(const std::string& offerId, const Engine::Object* owner,
                                                      Action action, Engine::SignalKey key) {
-    _onCooldownStartActions[offerId].Add(owner, std::move(action), key);
+    if (action) _onCooldownStartActions[offerId].Add(owner, std::move(action), key);
 }
 void IAPOfferRuntimeHandler::RegisterOnCooldownOver(const std::string& offerId, const Engine::Object* owner,
                                                     Action action, Engine::SignalKey key) {
-    _onCooldownOverActions[offerId].Add(owner, std::move(action), key);
+    if (action) _onCooldownOverActions[offerId].Add(owner, std::move(action), key);
 }
 void IAPOfferRuntimeHandler::DeRegisterOnDurationTimerTickText(const std::string& offerId, Engine::SignalKey key) {
     RemoveFrom(_onDurationTimerTickTextActions, offerId, key);

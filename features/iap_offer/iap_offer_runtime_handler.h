@@ -9,7 +9,6 @@
 #include "engine/core/signal.h"
 #include "engine/routine/routine.h"
 #include "engine/time/date_time.h"
-#include "features/iap_offer/iap_offer_listeners.h"
 #include "foundation/component/custom_behaviour.h"
 
 namespace Orvyn::Feature::IAPOffer {
@@ -97,11 +96,11 @@ private:
 
     std::map<std::string, Engine::Coroutine> _durationTimerRoutines;
     std::map<std::string, Engine::Coroutine> _cooldownTimerRoutines;
-    std::map<std::string, IAPOfferListeners<const std::string&>> _onDurationTimerTickTextActions;
-    std::map<std::string, IAPOfferListeners<>> _onDurationStartActions;
-    std::map<std::string, IAPOfferListeners<>> _onDurationOverActions;
-    std::map<std::string, IAPOfferListeners<>> _onCooldownStartActions;
-    std::map<std::string, IAPOfferListeners<>> _onCooldownOverActions;
+    std::map<std::string, Engine::OwnedSignal<IAPOfferRuntimeHandler, const std::string&>> _onDurationTimerTickTextActions;
+    std::map<std::string, Engine::OwnedSignal<IAPOfferRuntimeHandler>> _onDurationStartActions;
+    std::map<std::string, Engine::OwnedSignal<IAPOfferRuntimeHandler>> _onDurationOverActions;
+    std::map<std::string, Engine::OwnedSignal<IAPOfferRuntimeHandler>> _onCooldownStartActions;
+    std::map<std::string, Engine::OwnedSignal<IAPOfferRuntimeHandler>> _onCooldownOverActions;
 };
 
 }  // namespace Orvyn::Feature::IAPOffer

@@ -75,7 +75,7 @@ private:
     void DropCurrencySubscriptions();
     const TaskEngineData* FindData(TaskID taskID) const;
 
-    std::map<TaskID, Engine::Signal<const BaseTaskTriggerData&>> _taskActionDict;
+    std::map<TaskID, Engine::OwnedSignal<TaskEngine, const BaseTaskTriggerData&>> _taskActionDict;
     Engine::Ref<IRewardDataManager> _dataManager;
 };
 

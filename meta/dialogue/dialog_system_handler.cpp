@@ -1,6 +1,8 @@
 #include "meta/dialogue/dialog_system_handler.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
@@ -32,11 +34,15 @@ void DialogSystemHandler::ActiveDialog() {
     view->StartConversation(conversation.get(), Engine::BindTo(this, &DialogSystemHandler::OnConversationEnd));
 }
 
-void DialogSystemHandler::RegisterOnCompleteAction(Action action) { _onCompleteAction = std::move(action); }
+void DialogSystemHandler::RegisterOnCompleteAction(Action action) {
+    if (action) _onCompleteActions.push_back(std::move(action));
+}
 
 void DialogSystemHandler::OnConversationEnd() {
-    // A copy: the action may register the next one (a task's dialogue after its decor).
-    if (Action action = _onCompleteAction) action();
+    // Taken out first: an action may register one for the next conversation (a task's dialogue
+    // after its decor), which waits for that conversation's end.
+    std::vector<Action> due = std::exchange(_onCompleteActions, {});
+    for (Action& action : due) action();
 }
 
 std::string DialogSystemHandler::GetPortraitSprite(std::int32_t characterId, std::int32_t expression) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "content/orders/long_order/story_services.h"
 #include "engine/core/ref.h"
@@ -29,7 +30,8 @@ public:
     Engine::Ref<DialogChatViewVariationDataSO> dialogChatViewVariationDataSO;
     int _currentDialogueNumber = 0;
     Engine::Ref<DailogEpisodeDataSO> _currentDailogEpisodeDataSO;
-    Action _onCompleteAction;
+    // The actions waiting for the end of the conversation, each run once, in the order given.
+    std::vector<Action> _onCompleteActions;
 
     // On an area's load: its episode and how many of its conversations have played.
     void Init(DailogEpisodeDataSO* episode, int conversationNumber);
@@ -39,7 +41,8 @@ public:
     // episode's end, no episode, no conversation player) the completion action runs at once,
     // with one warning, so register it first.
     void ActiveDialog();
-    // The action the end of the conversations started here runs; it stays until replaced.
+    // An action the end of the next conversation started here runs, once. A second caller
+    // before that end is told too, after the first.
     void RegisterOnCompleteAction(Action action);
     void OnConversationEnd();
 

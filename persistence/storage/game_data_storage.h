@@ -53,6 +53,8 @@ struct ChangedRecord {
 
 // The storage's process-wide state. It lives in memory only: what is parked when the
 // process ends is lost. Tests reset it to simulate a new process.
+class GameDataStorage;
+
 struct GameDataStorageState {
     bool canDataSave = true;
     Engine::OrderedMap<PendingSaveKey, PendingSaveData, PendingSaveKeyHash> pending;
@@ -61,7 +63,7 @@ struct GameDataStorageState {
     // Records written whether or not saving is on.
     std::unordered_set<PendingSaveKey, PendingSaveKeyHash> exempt;
     // Raised once saving is back on and the parked texts have been written.
-    Engine::Signal<> savingResumed;
+    Engine::OwnedSignal<GameDataStorage> savingResumed;
 };
 
 // The one place where player progress touches the file system: opaque text under a string

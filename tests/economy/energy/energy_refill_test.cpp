@@ -26,8 +26,8 @@ TEST(EnergyHandlerCatchUp, CreditsWholeIntervalsUpToTheCap) {
         EnergyHandler handler;
         std::optional<std::int32_t> started;
         bool stopped = false;
-        handler.onStartTimer.push_back([&](std::int32_t s) { started = s; });
-        handler.onStopTimer.push_back([&] { stopped = true; });
+        const Engine::ScopedConnection start = handler.onStartTimer.Connect([&](std::int32_t s) { started = s; });
+        const Engine::ScopedConnection stop = handler.onStopTimer.Connect([&] { stopped = true; });
         handler.Init(&settings, c.stored, c.elapsed);
         EXPECT_EQ(handler.CurrentEnergy(), c.mirror) << c.stored << " after " << c.elapsed;
         EXPECT_EQ(started, c.countdown) << c.stored << " after " << c.elapsed;
@@ -40,8 +40,8 @@ TEST(EnergyHandlerCatchUp, SpendFromTheCapStartsAFullIntervalAndTooMuchIsRefused
     EnergyHandler handler;
     std::vector<std::int32_t> started;
     int outOfEnergy = 0;
-    handler.onStartTimer.push_back([&](std::int32_t s) { started.push_back(s); });
-    handler.onNotHaveEnoughEnergy.push_back([&] { ++outOfEnergy; });
+    const Engine::ScopedConnection start = handler.onStartTimer.Connect([&](std::int32_t s) { started.push_back(s); });
+    const Engine::ScopedConnection out = handler.onNotHaveEnoughEnergy.Connect([&] { ++outOfEnergy; });
     handler.Init(&settings, 100, 0);
     handler.RemoveEnergy(8);
     handler.RemoveEnergy(8);

@@ -331,6 +331,40 @@ TEST_F(ShippedAreasTest, EachShippedEpisodePlaysItsConversations) {
     }
 }
 
+
+// Two callers waiting on the same conversation of the shipped episode are both told once, at
+// its continue, in the order they came; neither is told again at the end of the next one.
+TEST_F(ShippedAreasTest, TwoCallersWaitingOnAShippedConversationAreBothToldOnce) {
+    Engine::Ref<AreaTemplateSO> areaTemplate = LoadTemplate("A1");
+    ASSERT_TRUE(areaTemplate);
+    Engine::Ref<DailogEpisodeDataSO> episode = Engine::DataAssets::Load<DailogEpisodeDataSO>(areaTemplate->dialogEpisode);
+    ASSERT_TRUE(episode);
+    ASSERT_GE(episode->Count(), 2u);
+    dialogue->SetNewEpisodeData(episode.get());
+    std::vector<std::string> told;
+    const auto playToItsContinue = [&] {
+        while (!view->AllLinesShown()) view->OnClick();
+        for (int frame = 0; frame < 5; ++frame) Engine::Step(kDt);
+        if (!view->_continueButton->gameObject()->activeSelf()) view->OnSkipButtonClick();
+        view->OnContinueButtonClicked();
+        for (int frame = 0; frame < 20; ++frame) Engine::Step(kDt);
+    };
+
+    dialogue->RegisterOnCompleteAction([&] { told.push_back("task"); });
+    dialogue->ActiveDialog();
+    dialogue->RegisterOnCompleteAction([&] { told.push_back("second"); });
+    ASSERT_TRUE(view->gameObject()->activeSelf());
+    EXPECT_TRUE(told.empty()) << "told before the conversation ended";
+    playToItsContinue();
+    EXPECT_EQ(told, (std::vector<std::string>{"task", "second"}));
+
+    dialogue->RegisterOnCompleteAction([&] { told.push_back("next"); });
+    dialogue->ActiveDialog();
+    ASSERT_TRUE(view->gameObject()->activeSelf());
+    playToItsContinue();
+    EXPECT_EQ(told, (std::vector<std::string>{"task", "second", "next"}));
+}
+
 }  // namespace
 
 // Each template's tasks load without a repair as a tree from T1, one per decor item, each
