@@ -159,11 +159,12 @@ void StarPassLastChanceView::GenerateUIItems() {
 
 void StarPassLastChanceView::ShowView() {
     UI::BaseView::ShowView();
-    if (auto* top = FindOne<UI::ITopView>()) {
-        top->SetTopBarButtons(false, false, true, true, true);
-        top->SetTopBarPlusButtons(false, false, false, false);
-        top->SetCanvasLayer(kTopBarLayer, false);
-    }
+    topBar_ = UI::RaiseTopBar(FindOne<UI::ITopView>(), nullptr,
+                              {.layer = kTopBarLayer,
+                               .clickable = false,
+                               .counters = UI::TopBarCounters{.xp = false, .leaf = false},
+                               .show = false,
+                               .showOnRestore = false});
     Engine::Log::Info("StarPassLastChanceView ShowView");
 }
 
@@ -184,11 +185,12 @@ void StarPassLastChanceView::ResetTopBar(float time) {
 Engine::Routine StarPassLastChanceView::ResetTopBarLater(float time) {
     if (time > 0) co_await Engine::WaitForSecondsRealtime(time);
     resetPending_ = false;
-    if (auto* top = FindOne<UI::ITopView>()) {
-        top->ResetCanvasLayer();
-        top->SetTopBarButtons(true, true, true, true, true);
-        top->SetTopBarPlusButtons(true, true, true, true);
-    }
+    topBar_.Restore();
+}
+
+void StarPassLastChanceView::HideWithoutFx() {
+    topBar_.Restore();
+    UI::BaseView::HideWithoutFx();
 }
 
 void StarPassLastChanceView::OnSuccess() {
