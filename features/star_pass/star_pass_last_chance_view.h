@@ -41,7 +41,7 @@ public:
     void OnFail();
 
 private:
-    Engine::Routine ResetTopBarLater(float time);
+    void ResetTopBarNow();
 
     std::function<void()> hideAction_;
     StarPassPlayerData starPassPlayerData_;

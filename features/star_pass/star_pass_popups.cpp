@@ -8,6 +8,7 @@
 #include "engine/scene/destroy.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/transform_tweens.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "features/star_pass/i_star_pass_analytics_handler.h"
@@ -179,11 +180,16 @@ void StarPassLastChanceView::ResetTopBar(float time) {
     Engine::Log::Info("ResetTopBar " + std::to_string(time));
     if (resetPending_) return;
     resetPending_ = true;
-    StartCoroutine(ResetTopBarLater(time));
+    if (time <= 0) {
+        ResetTopBarNow();
+        return;
+    }
+    // A delayed call rather than a routine of this view: the sale hides the view, whose
+    // routines stop once it is switched off, well before the moment comes.
+    Engine::Tweens::DelayedCall(time, Engine::BindTo(this, &StarPassLastChanceView::ResetTopBarNow));
 }
 
-Engine::Routine StarPassLastChanceView::ResetTopBarLater(float time) {
-    if (time > 0) co_await Engine::WaitForSecondsRealtime(time);
+void StarPassLastChanceView::ResetTopBarNow() {
     resetPending_ = false;
     topBar_.Restore();
 }

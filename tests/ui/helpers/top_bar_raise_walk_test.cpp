@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/destroy.h"
+#include "features/star_pass/star_pass_last_chance_view.h"
 #include "gameflow/home/top_view.h"
 #include "support/shipped_game/catalogue_walk.h"
 #include "support/shipped_game/walk_lists.h"
@@ -78,3 +79,31 @@ INSTANTIATE_TEST_SUITE_P(ShippedViews, TopBarRaiseWalk, ::testing::ValuesIn(kRai
                          [](const ::testing::TestParamInfo<std::string>& info) {
                              return ShippedGame::TestNameOf(info.param);
                          });
+
+// The last chance sold: a moment after the purchase the bar is back on its own layer and takes
+// taps again, though the view's hide has switched it off before the moment came.
+TEST_F(ViewCatalogueTest, TheLastChanceSoldGivesTheBarBackAfterItsMoment) {
+    const std::string address = "star_pass/StarPassLastChanceView";
+    const ViewCatalogue::Entry* entry = ViewCatalogue::Find(address);
+    ASSERT_NE(entry, nullptr);
+    const std::optional<ShippedGame::Meeting> meeting = MeetingOf(address);
+    ASSERT_TRUE(meeting);
+    SaveLevel(meeting->level);
+    Boot();
+    ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
+    Seconds(2);
+    auto* top = game->FindOne<Orvyn::CoreGame::TopView>();
+    ASSERT_TRUE(top && top->_canvas);
+    ViewCatalogue::Built built = BuildInPlace(*entry);
+    auto* view = dynamic_cast<Orvyn::Feature::StarPass::StarPassLastChanceView*>(built.view);
+    ASSERT_NE(view, nullptr);
+    Seconds(0.2);
+    view->ShowView();
+    Seconds(1.5);
+    ASSERT_NE(top->_canvas->sortingOrder(), top->defaultSortingOrder);
+    view->OnSuccess();
+    Seconds(3);
+    EXPECT_FALSE(view->IsActive());
+    EXPECT_EQ(top->_canvas->sortingOrder(), top->defaultSortingOrder) << "the bar stays over a closed view";
+    for (Engine::GameObject* made : built.made) Engine::Destroy(made);
+}
