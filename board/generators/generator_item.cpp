@@ -81,7 +81,7 @@ void GeneratorItem::SetRechargeView() {
     auto* panel = FindOne<RechargePanelView>();
     if (!panel || !SellingCost()) return;
     panel->SetView(RechargeCurrency(), BaseItemDataSO()->itemId);
-    panel->SetSkipButton(GetSkipCost(), Engine::BindTo(this, [this] { OnSkipButtonClick(); }));
+    RefreshSkipButton();
     panel->StartTimerForActionText(static_cast<std::int32_t>(CooldownSecondsLeft()));
     if (OffersTutorialRecharge()) {
         if (auto* tutorials = FindOne<ITutorialManager>()) tutorials->ActiveTutorial(TutorialType::SourceCoolDown);
@@ -289,6 +289,25 @@ bool GeneratorItem::IsTutorialRunning(Tutorials::TutorialType type) const {
 }
 
 // ---- The recharge panel's skip ----
+
+void GeneratorItem::OnSkipButtonClick() {
+    const Foundation::RewardData price = GetSkipCost();
+    PaySkip(price, Engine::BindTo(this, [this, price](bool paid) {
+                if (!paid) {
+                    RecordSkipShopOpen();
+                    return;
+                }
+                ReportSkipSink(price);
+                GeneratorServices(*this).Analytics().Source_Cooldown_Gem_Spent(ItemTypeName(ItemType()), ItemId());
+                EndCooldownBySkip();
+            }));
+    SaveItemAndBoard();
+}
+
+void GeneratorItem::RefreshSkipButton() {
+    if (auto* panel = FindOne<RechargePanelView>())
+        panel->SetSkipButton(GetSkipCost(), Engine::BindTo(this, [this] { OnSkipButtonClick(); }));
+}
 
 void GeneratorItem::PaySkip(const Foundation::RewardData& price, std::function<void(bool)> answer) {
     auto* rewards = Require<Persistence::RewardDataManager>();

@@ -72,7 +72,10 @@ public:
     virtual void OnUndoDeleteItem();
 
     virtual Foundation::RewardData GetSkipCost() const = 0;
-    virtual void OnSkipButtonClick() = 0;
+    // The recharge panel's skip of a timed generator: the price asked of the store; paid, the
+    // sink reported and the cooldown ended (EndCooldownBySkip); refused, the shop's opening
+    // recorded as the skip's. The item and the board are saved either way.
+    virtual void OnSkipButtonClick();
     // The recharge panel's rewarded advert, once the internet answers, behind the buffering
     // screen and with the idle hand put away (it must not point at a panel the advert covers).
     // Only the kinds that offer adverts (OffersAdverts) are asked.
@@ -128,6 +131,10 @@ protected:
     bool IsTutorialRunning(Tutorials::TutorialType type) const;
 
     // ---- The recharge panel's skip ----
+    // What a paid skip of OnSkipButtonClick ends; the kinds with a skip of their own leave it.
+    virtual void EndCooldownBySkip() {}
+    // The panel's skip button at the price as it stands now (a watched advert has cut it).
+    void RefreshSkipButton();
     // Asks the store for the price; the answer runs first with whether it was paid.
     void PaySkip(const Foundation::RewardData& price, std::function<void(bool)> answer);
     // The failed skip's shop-open location.

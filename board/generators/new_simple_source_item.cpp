@@ -250,20 +250,6 @@ Foundation::RewardData NewSimpleSourceItem::GetSkipCost() const {
                                                                     static_cast<std::int32_t>(_totalRemainSeconds)));
 }
 
-void NewSimpleSourceItem::OnSkipButtonClick() {
-    const Foundation::RewardData price = GetSkipCost();
-    PaySkip(price, Engine::BindTo(this, [this, price](bool paid) {
-                if (!paid) {
-                    RecordSkipShopOpen();
-                    return;
-                }
-                ReportSkipSink(price);
-                GeneratorServices(*this).Analytics().Source_Cooldown_Gem_Spent(ItemTypeName(ItemType()), ItemId());
-                StopTimer();
-            }));
-    SaveItemAndBoard();
-}
-
 void NewSimpleSourceItem::OnAdCompleted() {
     AdvertWatched();
     const NewSimpleSourceItemDataSO* data = SourceData();
@@ -273,8 +259,7 @@ void NewSimpleSourceItem::OnAdCompleted() {
     // The saved start moves back by the cut, so a pause or a reload keeps it.
     record_.coolDownStartTime -= cut;
     UpdateClockFill();
-    if (auto* panel = FindOne<RechargePanelView>())
-        panel->SetSkipButton(GetSkipCost(), Engine::BindTo(this, [this] { OnSkipButtonClick(); }));
+    RefreshSkipButton();
     SaveItemAndBoard();
 }
 

@@ -40,7 +40,6 @@ public:
     Foundation::RewardData GetSkipCost() const override;
     // totalCost × ((remainingTime − 1) / 60) + 1; the total time plays no part.
     static std::int32_t GetCurrentSkipCost(std::int32_t totalCost, std::int32_t totalTime, std::int32_t remainingTime);
-    void OnSkipButtonClick() override;
     // The level's band changed: the statistics follow.
     void UpdateLevel(std::int32_t level);
 
@@ -53,6 +52,7 @@ public:
     bool IsCoolingDown() const { return static_cast<bool>(countdown_); }
 
 protected:
+    void EndCooldownBySkip() override { StopTimer(); }
     float CooldownSecondsLeft() const override { return _totalRemainSeconds; }
     bool IsReadyForTap() const override { return record_.canSpawn; }
     const Foundation::RewardData* SellingCost() const override;

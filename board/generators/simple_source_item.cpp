@@ -352,20 +352,6 @@ void SimpleSourceItem::OnItemRecharge() {
     SetInfoView();
 }
 
-void SimpleSourceItem::OnSkipButtonClick() {
-    const Foundation::RewardData price = GetSkipCost();
-    PaySkip(price, Engine::BindTo(this, [this, price](bool paid) {
-                if (!paid) {
-                    RecordSkipShopOpen();
-                    return;
-                }
-                ReportSkipSink(price);
-                GeneratorServices(*this).Analytics().Source_Cooldown_Gem_Spent(ItemTypeName(ItemType()), ItemId());
-                OnItemRecharge();
-            }));
-    SaveItemAndBoard();
-}
-
 void SimpleSourceItem::OnAdCompleted() {
     AdvertWatched();
     const SimpleSourceItemDataSO* data = SourceData();
@@ -375,8 +361,7 @@ void SimpleSourceItem::OnAdCompleted() {
     _totalRemainSeconds_UI -= static_cast<float>(cut);
     if (_timer && _totalSeconds_UI > 0) _timer->UpdateValue(_totalRemainSeconds_UI / _totalSeconds_UI);
     CheckForHideTimer();
-    if (auto* panel = FindOne<RechargePanelView>())
-        panel->SetSkipButton(GetSkipCost(), Engine::BindTo(this, [this] { OnSkipButtonClick(); }));
+    RefreshSkipButton();
     SaveItemAndBoard();
     SetInfoView();
 }

@@ -46,7 +46,6 @@ public:
     Foundation::RewardData GetSkipCost() const override;
     // One unit per started minute of the cooldown left.
     std::int32_t GetCurrentSkipCost() const;
-    void OnSkipButtonClick() override;
     // The cooldown ends at once (a paid skip, the tutorial's free recharge).
     void OnItemRecharge();
     void OnItemAdd();
@@ -64,6 +63,7 @@ public:
     std::int32_t CountDownTime() const { return countDownTime; }
 
 protected:
+    void EndCooldownBySkip() override { OnItemRecharge(); }
     float CooldownSecondsLeft() const override { return _totalRemainSeconds_UI; }
     bool IsReadyForTap() const override { return record_.canSpawn; }
     const Foundation::RewardData* SellingCost() const override;

@@ -255,25 +255,20 @@ void DiscoveryView::ShowView() {
     if (Engine::ScrollRect* scroll = _scrollRect.get()) scroll->SetVerticalNormalizedPosition(1);
     StartAutoScroll();
     if (auto* home = FindOne<IHomeView>()) home->HideView();
-    if (auto* top = FindOne<UI::ITopView>()) {
-        const Engine::Canvas* canvas = _canvas.get();
-        top->SetCanvasLayer((canvas ? canvas->sortingOrder() : 0) + 1, true);
-        top->SetTopBarButtons(false, false, true, true, true);
-        top->SetTopBarPlusButtons(false, false, false, false);
-        top->ShowTopBar(nullptr);
-    }
+    topBar_ = UI::RaiseTopBar(FindOne<UI::ITopView>(), _canvas.get(),
+                              {.counters = UI::TopBarCounters{.xp = false, .leaf = false}});
 }
 
 void DiscoveryView::HideView() {
     UI::BaseView::HideView();
-    if (auto* top = FindOne<UI::ITopView>()) {
-        top->ResetCanvasLayer();
-        top->SetTopBarButtons(true, true, true, true, true);
-        top->SetTopBarPlusButtons(true, true, true, true);
-        top->ShowTopBar(nullptr);
-    }
+    topBar_.Restore();
     // The home screen's show refreshes its dots, the discovery dot among them.
     if (auto* home = FindOne<IHomeView>()) home->ShowView();
+}
+
+void DiscoveryView::HideWithoutFx() {
+    topBar_.Restore();
+    UI::BaseView::HideWithoutFx();
 }
 
 void DiscoveryView::OnCloseClick() {

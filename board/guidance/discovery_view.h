@@ -20,6 +20,7 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_rect.h"
 #include "foundation/component/custom_behaviour.h"
+#include "ui/helpers/top_bar_raise.h"
 #include "ui/views/base_view.h"
 
 namespace Orvyn::CoreGame {
@@ -134,6 +135,7 @@ public:
     using UI::BaseView::ShowView;
     void HideView() override;
     using UI::BaseView::HideView;
+    void HideWithoutFx() override;
     void OnCloseClick();
     void SetDiscoveryItemView(const std::string& categoryId, const std::string& itemId);
     void OnItemItemRewardClaim() { StartAutoScroll(); }
@@ -148,6 +150,7 @@ private:
     Engine::Routine ScrollTo(float target);
 
     Engine::Coroutine _scrollRoutine;
+    UI::TopBarRestore topBar_;
 };
 
 }  // namespace Orvyn::CoreGame

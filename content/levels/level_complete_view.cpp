@@ -34,13 +34,10 @@ void LevelCompleteView::ShowView() {
     if (Engine::LocalisationParams* text = _levelCompeleteText.get())
         text->SetParameterValue(kLevelParameter, std::to_string(levels ? levels->GetCurrentLevelNo() : 0));
     BaseLevelCompleteView::ShowView();
-    if (auto* topBar = FindOne<UI::ITopView>()) {
-        const Engine::Canvas* canvas = _canvas.get();
-        topBar->SetCanvasLayer((canvas ? canvas->sortingOrder() : 0) + 1, false);
-        topBar->SetTopBarButtons(false, false, false, false, false);
-        topBar->SetTopBarPlusButtons(false, false, false, false);
-        topBar->ShowTopBar(nullptr);
-    }
+    topBar_ = UI::RaiseTopBar(FindOne<UI::ITopView>(), _canvas.get(),
+                              {.clickable = false,
+                               .counters = UI::TopBarCounters{false, false, false, false, false},
+                               .showOnRestore = false});
     if (auto* sound = GetSoundHandler()) sound->PlaySound(UI::SoundType::Level_Complete);
     if (LevelCompleteRewardCollectAnimation* rewards = _levelCompleteRewardCollectAnimation.get())
         rewards->OnShow(levels ? levels->GetCurrentLevelRewardData() : std::vector<Foundation::RewardData>{});
@@ -89,22 +86,14 @@ void LevelCompleteView::ClaimReward() {
     HideView();
 }
 
-void LevelCompleteView::RestoreTopBar() {
-    if (auto* topBar = FindOne<UI::ITopView>()) {
-        topBar->ResetCanvasLayer();
-        topBar->SetTopBarButtons(true, true, true, true, true);
-        topBar->SetTopBarPlusButtons(true, true, true, true);
-    }
-}
-
 void LevelCompleteView::HideWithoutFx() {
-    RestoreTopBar();
+    topBar_.Restore();
     if (LevelCompleteRewardCollectAnimation* animation = _levelCompleteRewardCollectAnimation.get()) animation->OnHide();
     BaseLevelCompleteView::HideWithoutFx();
 }
 
 void LevelCompleteView::HideView() {
-    RestoreTopBar();
+    topBar_.Restore();
     if (!gameObject()->activeInHierarchy()) {
         BaseLevelCompleteView::HideView();
         return;

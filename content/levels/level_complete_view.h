@@ -7,6 +7,7 @@
 #include "engine/routine/routine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/widgets/button.h"
+#include "ui/helpers/top_bar_raise.h"
 #include "ui/views/base_view.h"
 
 namespace Orvyn::CoreGame {
@@ -41,9 +42,10 @@ public:
 
 private:
     ICoreLevelManager* LevelManager() const;
-    void RestoreTopBar();
     Engine::Routine HideWhenFlightsLanded();
     void CheckDailyDealTutorial();
+
+    UI::TopBarRestore topBar_;
 };
 
 }  // namespace Orvyn::CoreGame

@@ -43,27 +43,11 @@ void EnergyPurchaseView::ShowView() {
     if (GameEnergyHandler* energy = Energy()) energy->CheckForResetGemCost();
     BaseView::ShowView();
     OnShowPopupChangeValue();
-    ShowTopBar(true);
+    topBar_ = UI::RaiseTopBar(FindOne<UI::ITopView>(), _canvas.get(), {.counters = UI::TopBarCounters{}});
     const bool canWatch = CanWatchAd();
     if (Engine::GameObject* block = _adPurchaseGO.get()) block->SetActive(canWatch);
     if (canWatch)
         if (auto* ads = FindOne<IGeneratorAnalytics>()) ads->OnAdViewShown(kAdViewName);
-}
-
-void EnergyPurchaseView::ShowTopBar(bool forPopup) {
-    auto* top = FindOne<UI::ITopView>();
-    if (!top) return;
-    if (forPopup) {
-        const Engine::Canvas* canvas = _canvas.get();
-        top->SetCanvasLayer((canvas ? canvas->sortingOrder() : 0) + 1, true);
-        top->SetTopBarButtons(true, true, true, true, true);
-        top->SetTopBarPlusButtons(false, false, false, false);
-    } else {
-        top->ResetCanvasLayer();
-        top->SetTopBarButtons(true, true, true, true, true);
-        top->SetTopBarPlusButtons(true, true, true, true);
-    }
-    top->ShowTopBar(nullptr);
 }
 
 void EnergyPurchaseView::OnShowPopupChangeValue() {
@@ -109,9 +93,14 @@ bool EnergyPurchaseView::CanWatchAd() const {
 }
 
 void EnergyPurchaseView::HideView() {
-    ShowTopBar(false);
+    topBar_.Restore();
     UI::PlayClickSound(*this);
     BaseView::HideView();
+}
+
+void EnergyPurchaseView::HideWithoutFx() {
+    topBar_.Restore();
+    BaseView::HideWithoutFx();
 }
 
 void EnergyPurchaseView::AfterHideFxComplete() {

@@ -13,6 +13,7 @@
 #include "purchases/buttons/ad_based_purchase_button.h"
 #include "purchases/buttons/currency_based_purchase_button.h"
 #include "purchases/buttons/free_purchase_button.h"
+#include "ui/helpers/top_bar_raise.h"
 #include "ui/views/base_view.h"
 
 namespace Orvyn::CoreGame::Economy {
@@ -48,6 +49,7 @@ public:
     using BaseView::ShowView;
     void ShowView() override;
     void HideView() override;
+    void HideWithoutFx() override;
     void AfterHideFxComplete() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -76,13 +78,13 @@ private:
     // An advert closed before its end answers neither action: its hiding ends the wait.
     void OnAdHidden();
     void FlyEnergy(Engine::Transform* from);
-    void ShowTopBar(bool forPopup);
 
     GemEnergyData _gemEnergyData;
     AdsEnergyData _adsEnergyData;
     std::function<void()> _onHideAction;
     std::uint64_t _boostToken = 0;
     Engine::ScopedConnection adHidden_;
+    UI::TopBarRestore topBar_;
 };
 
 }  // namespace Orvyn::CoreGame::Economy

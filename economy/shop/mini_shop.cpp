@@ -8,18 +8,23 @@ namespace Orvyn::CoreGame::Economy {
 
 void MiniShop::ShowView() {
     BaseView::ShowView();
-    if (auto* top = FindOne<UI::ITopView>()) {
-        const Engine::Canvas* canvas = _canvas.get();
-        top->SetCanvasLayer((canvas ? canvas->sortingOrder() : 0) + kTopBarOrderAbove, true);
-        top->SetTopBarButtons(false, false, false, false, true);
-        top->SetTopBarPlusButtons(false, false, false, false);
-        top->ShowTopBar(nullptr);
-    }
+    // Its hide only takes the bar's layer back: the counters stay as the shop left them.
+    topBar_ = UI::RaiseTopBar(FindOne<UI::ITopView>(), _canvas.get(),
+                              {.above = kTopBarOrderAbove,
+                               .counters = UI::TopBarCounters{false, false, false, false, true},
+                               .restoreCounters = false,
+                               .restorePlusButtons = false,
+                               .showOnRestore = false});
 }
 
 void MiniShop::HideView() {
-    if (auto* top = FindOne<UI::ITopView>()) top->ResetCanvasLayer();
+    topBar_.Restore();
     BaseView::HideView();
+}
+
+void MiniShop::HideWithoutFx() {
+    topBar_.Restore();
+    BaseView::HideWithoutFx();
 }
 
 void MiniShop::TriggerShopOpenEvent(const std::string& location) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/ui/canvas.h"
+#include "ui/helpers/top_bar_raise.h"
 #include "ui/views/base_view.h"
 
 namespace Orvyn::CoreGame::Economy {
@@ -21,9 +22,13 @@ public:
     using BaseView::ShowView;
     void ShowView() override;
     void HideView() override;
+    void HideWithoutFx() override;
     void OnCloseButtonClick() override { HideView(); }
     // Records where the mini shop was opened from for the purchase flow; opens nothing.
     void TriggerShopOpenEvent(const std::string& location);
+
+private:
+    UI::TopBarRestore topBar_;
 };
 
 }  // namespace Orvyn::CoreGame::Economy

@@ -23,13 +23,14 @@ void ShopView::ShowView() {
     BaseView::ShowView();
     InitSections();
     if (Engine::ScrollRect* scroll = _scrollRect.get()) scroll->SetNormalizedPosition({1, 1});
-    if (auto* top = FindOne<UI::ITopView>()) {
-        const Engine::Canvas* canvas = _canvas.get();
-        top->SetCanvasLayer((canvas ? canvas->sortingOrder() : 0) + kTopBarOrderAbove, true);
-        top->SetTopBarButtons(false, false, true, true, true);
-        top->SetTopBarPlusButtons(false, true, true, false);
-        top->ShowTopBar(nullptr);
-    }
+    // The layer comes back as the hide starts; the counters once it is over.
+    topBar_ = UI::RaiseTopBar(FindOne<UI::ITopView>(), _canvas.get(),
+                              {.above = kTopBarOrderAbove,
+                               .counters = UI::TopBarCounters{.xp = false, .leaf = false},
+                               .plusButtons = UI::TopBarPlusButtons{.coin = true, .gem = true},
+                               .restoreCounters = false,
+                               .restorePlusButtons = false,
+                               .showOnRestore = false});
 }
 
 void ShopView::InitSections() {
@@ -62,11 +63,13 @@ void ShopView::Update() {
 }
 
 void ShopView::HideView() {
-    if (auto* top = FindOne<UI::ITopView>()) top->ResetCanvasLayer();
+    topBar_.Restore();
     BaseView::HideView();
 }
 
 void ShopView::AfterHideFxComplete() {
+    // Also the end of a hide without its effect, which leaves the layer raised until here.
+    topBar_.Restore();
     if (auto* top = FindOne<UI::ITopView>()) {
         top->SetTopBarButtons(true, true, true, true, true);
         top->SetTopBarPlusButtons(true, true, true, true);

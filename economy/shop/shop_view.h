@@ -13,6 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/scroll_rect.h"
 #include "foundation/values/reward_records.h"
+#include "ui/helpers/top_bar_raise.h"
 #include "ui/layout/scroll_rect_ensure_visible.h"
 #include "ui/views/base_view.h"
 
@@ -72,6 +73,8 @@ private:
     void CheckForUnlockFeature();
     void InitSections();
     void SetScrollValue(const std::string& itemId);
+
+    UI::TopBarRestore topBar_;
 };
 
 }  // namespace Orvyn::CoreGame::Economy

@@ -65,12 +65,8 @@ void StorageMainView::ClearSlots() {
 void StorageMainView::ShowView() {
     CheckForIapOffer();
     BaseView::ShowView();
-    if (auto* top = FindOne<UI::ITopView>()) {
-        top->SetCanvasLayer((_canvas ? _canvas->sortingOrder() : 0) + 1, true);
-        top->SetTopBarButtons(false, false, false, true, true);
-        top->SetTopBarPlusButtons(false, false, false, false);
-        top->ShowTopBar(nullptr);
-    }
+    topBar_ = UI::RaiseTopBar(FindOne<UI::ITopView>(), _canvas.get(),
+                              {.counters = UI::TopBarCounters{.xp = false, .leaf = false, .energy = false}});
     auto* storage = FindOne<GameStorageHandler>();
     if (storage && storage->CanAutoOpenIAPPack()) {
         if (StoragePackIapOfferView* popup = _storagePackIapOfferView.get()) popup->ShowView();
@@ -79,13 +75,13 @@ void StorageMainView::ShowView() {
 }
 
 void StorageMainView::HideView() {
-    if (auto* top = FindOne<UI::ITopView>()) {
-        top->ResetCanvasLayer();
-        top->SetTopBarButtons(true, true, true, true, true);
-        top->SetTopBarPlusButtons(true, true, true, true);
-        top->ShowTopBar(nullptr);
-    }
+    topBar_.Restore();
     BaseView::HideView();
+}
+
+void StorageMainView::HideWithoutFx() {
+    topBar_.Restore();
+    BaseView::HideWithoutFx();
 }
 
 void StorageMainView::OnClose() {

@@ -11,6 +11,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "purchases/buttons/iap_based_purchase_button.h"
+#include "ui/helpers/top_bar_raise.h"
 #include "ui/views/base_view.h"
 
 namespace Orvyn::CoreGame::StorageSystem {
@@ -43,6 +44,7 @@ public:
     void ClearSlots();
     void ShowView() override;
     void HideView() override;
+    void HideWithoutFx() override;
     void OnClose();
     void UpdateSingleSlotPurchaseUI(bool shown, std::int32_t cost);
 
@@ -53,6 +55,9 @@ public:
     void SetIAPIconState(bool shown);
     void SetPackPopup(const StoragePackIAPOfferSO& offer);
     void OnOfferPackClick();
+
+private:
+    UI::TopBarRestore topBar_;
 };
 
 }  // namespace Orvyn::CoreGame::StorageSystem

@@ -4,8 +4,8 @@
 
 #include "engine/core/log.h"
 #include "engine/json/json_detail.h"
-#include "engine/json/json_field_reader.h"
 #include "engine/json/json_full_profile.h"
+#include "foundation/remote_config/over_shipped_default.h"
 
 namespace Orvyn::CoreGame::RemoteConfig {
 
@@ -64,25 +64,14 @@ void Write(TradeData& trade, const TradeDataConfigData& config) {
 }  // namespace
 
 std::optional<BonusBankConfigData> BonusBankConfig::Parse(const std::string& text) const {
-    std::string failure;
-    const std::optional<Engine::JsonDetail::Json> parsed = Engine::JsonDetail::TryParse(text, false, failure);
-    if (!parsed || !parsed->is_object()) return std::nullopt;
-    const BonusBankConfigData own = FromAsset(_bonusBankDataSO.get());
-    BonusBankConfigData data = own;
-    for (const Engine::FieldReadFailure& bad : Engine::ReadFieldByField(*parsed, data)) {
-        Engine::Log::Warning(std::string(kLog) + bad.field + " does not read (" + bad.reason +
-                             "); the data asset's value is kept");
-        if (bad.field == "isBonusBankEnabled") data.isBonusBankEnabled = own.isBonusBankEnabled;
-        if (bad.field == "unlockLevel") data.unlockLevel = own.unlockLevel;
-        if (bad.field == "freeRewardData") data.freeRewardData = own.freeRewardData;
-        if (bad.field == "iapRewardData") data.iapRewardData = own.iapRewardData;
-    }
-    if (data.unlockLevel < 0) {
-        Engine::Log::Warning(std::string(kLog) + "unlockLevel is " + std::to_string(data.unlockLevel) +
-                             "; the data asset's value is kept");
+    const auto check = [](BonusBankConfigData& data, const BonusBankConfigData& own,
+                          const Foundation::ShippedDefaultChecks& checks) {
+        if (data.unlockLevel >= 0) return;
+        checks.Warn("unlockLevel is " + std::to_string(data.unlockLevel) + "; the data asset's value is kept");
         data.unlockLevel = own.unlockLevel;
-    }
-    return data;
+    };
+    return Foundation::ReadObjectOver(text, FromAsset(_bonusBankDataSO.get()), kLog, true, check,
+                                      "the data asset's value");
 }
 
 void BonusBankConfig::Init(const std::string& configString) {

@@ -50,7 +50,9 @@ void DailyRewardPopup::SetView(const std::vector<DailyRewardData>& dailyRewardDa
 }
 
 void DailyRewardPopup::ShowView() {
-    ArrangeTopBar(true);
+    // Over the popup with only its energy, coin and gem counters, none of their plus buttons.
+    topBar_ = UI::RaiseTopBar(FindOne<UI::ITopView>(), _canvas.get(),
+                              {.counters = UI::TopBarCounters{.xp = false, .leaf = false}});
     UI::BaseView::ShowView();
     SetButtonsInteractable(true);
     const auto* adverts = FindOne<CoreGame::IEconomyAdverts>();
@@ -66,8 +68,13 @@ void DailyRewardPopup::ShowView() {
 
 void DailyRewardPopup::HideView() {
     // The bar is back in its place before the hide's callback shows the reward popup.
-    ArrangeTopBar(false);
+    topBar_.Restore();
     UI::BaseView::HideView();
+}
+
+void DailyRewardPopup::HideWithoutFx() {
+    topBar_.Restore();
+    UI::BaseView::HideWithoutFx();
 }
 
 void DailyRewardPopup::AfterShowFxComplete() {
@@ -75,22 +82,6 @@ void DailyRewardPopup::AfterShowFxComplete() {
     const auto today = static_cast<std::size_t>(currentDay);
     if (today < _dailyRewardCardViews.size())
         if (DailyRewardCardView* card = _dailyRewardCardViews[today].get()) card->PlayClaimAnimation();
-}
-
-void DailyRewardPopup::ArrangeTopBar(bool overPopup) {
-    auto* top = FindOne<UI::ITopView>();
-    if (!top) return;
-    if (overPopup) {
-        const Engine::Canvas* canvas = _canvas.get();
-        top->SetCanvasLayer((canvas ? canvas->sortingOrder() : 0) + 1, true);
-        top->SetTopBarButtons(false, false, true, true, true);
-        top->SetTopBarPlusButtons(false, false, false, false);
-    } else {
-        top->ResetCanvasLayer();
-        top->SetTopBarButtons(true, true, true, true, true);
-        top->SetTopBarPlusButtons(true, true, true, true);
-    }
-    top->ShowTopBar(nullptr);
 }
 
 void DailyRewardPopup::SetButtonsInteractable(bool interactable) {

@@ -10,6 +10,7 @@
 #include "features/daily_reward/daily_reward_card_view.h"
 #include "features/daily_reward/daily_reward_data_so.h"
 #include "features/daily_reward/i_daily_reward_popup.h"
+#include "ui/helpers/top_bar_raise.h"
 #include "ui/views/base_view.h"
 
 namespace Orvyn::Feature::DailyReward {
@@ -43,6 +44,7 @@ public:
     using UI::BaseView::ShowView;
     void ShowView() override;
     void HideView() override;
+    void HideWithoutFx() override;
 
     void AfterShowFxComplete() override;
     void OnBack() override {}
@@ -60,12 +62,10 @@ private:
     // Closes the calendar, then the common reward popup shows what the claim paid.
     void ShowClaimed(std::vector<Foundation::RewardData> rewards);
     void SetButtonsInteractable(bool interactable);
-    // Lifts the top bar above the popup with only its energy, coin and gem counters (none of
-    // their plus buttons), or puts it back.
-    void ArrangeTopBar(bool overPopup);
     // The double claim's advert has been asked for and not answered yet.
     bool awaitingAd_ = false;
     Engine::ScopedConnection adHidden_;
+    UI::TopBarRestore topBar_;
 };
 
 }  // namespace Orvyn::Feature::DailyReward

@@ -14,6 +14,7 @@
 #include "ui/bars/ui_perfect_fill.h"
 #include "ui/helpers/popup_parts.h"
 #include "ui/helpers/rect_of.h"
+#include "ui/helpers/scrolling_row_list.h"
 #include "ui/views/view_catalogue.h"
 
 namespace Orvyn::Feature::DailyTask {
@@ -231,29 +232,12 @@ DailyTaskPopup* DailyTaskViewPrefabs::BuildDailyTaskPopup(Engine::Transform* par
     tip->SetActive(false);
 
     // The list of rows.
-    GameObject* window =
-        Node("TaskList", p, {0.5f, 1}, {0, -kListTop - kListHeight * 0.5f}, {kRowWidth + 40, kListHeight});
-    window->AddComponent<Engine::RectMask2D>();
-    Paint(window, UI::Palette::kClear);
-    GameObject* content = Node("Content", window->transform(), {0.5f, 1}, {0, 0}, {kRowWidth + 40, kListHeight});
-    RectOf(content)->SetPivot({0.5f, 1});
-    content->AddComponent<Engine::ContentSizeFitter>()->SetVerticalFit(
-        Engine::ContentSizeFitter::FitMode::PreferredSize);
-    auto* layout = content->AddComponent<Engine::VerticalLayoutGroup>();
-    layout->SetSpacing(kRowSpacing);
-    layout->SetPadding({20, 20, 10, 10});
-    layout->SetChildAlignment(Engine::TextAnchor::UpperCenter);
-    layout->SetChildControlWidth(false);
-    layout->SetChildControlHeight(false);
-    layout->SetChildForceExpandWidth(false);
-    layout->SetChildForceExpandHeight(false);
-    auto* scroll = window->AddComponent<Engine::ScrollRect>();
-    scroll->SetContent(RectOf(content));
-    scroll->SetViewport(RectOf(window));
-    scroll->SetHorizontal(false);
-    popup->_scrollRect = scroll;
-    popup->_verticalLayout = layout;
-    popup->_taskViewParent = content->transform();
+    const UI::PopupParts::RowList list =
+        UI::PopupParts::ScrollingRowList("TaskList", p, {0.5f, 1}, {0, -kListTop - kListHeight * 0.5f},
+                                         {kRowWidth + 40, kListHeight}, {.spacing = kRowSpacing});
+    popup->_scrollRect = list.scroll;
+    popup->_verticalLayout = list.layout;
+    popup->_taskViewParent = list.content->transform();
 
     // The recurring task's own row, under the list.
     GameObject* recurring = BuildTaskRow(false);

@@ -25,10 +25,6 @@ public:
     std::optional<DiamondDashOfferConfigData> configData;
 
     void Init(const std::string& configString) override;
-
-private:
-    std::optional<DiamondDashOfferConfigData> Parse(const std::string& text, const DiamondDashOfferConfigData& base,
-                                                    bool log) const;
 };
 
 }  // namespace Orvyn::Events::IAPOffer::DiamondDashOffer

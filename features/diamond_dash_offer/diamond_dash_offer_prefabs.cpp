@@ -5,6 +5,7 @@
 #include "engine/scene/game_object.h"
 #include "purchases/buttons/purchase_button_parts.h"
 #include "ui/helpers/popup_parts.h"
+#include "ui/helpers/re_confirmation_prefabs.h"
 #include "ui/views/view_catalogue.h"
 
 namespace Orvyn::Events::IAPOffer::DiamondDashOffer {
@@ -84,19 +85,7 @@ DiamondDashOfferView* DiamondDashOfferPrefabs::BuildView(Engine::Transform* pare
 }
 
 UI::ReConfirmationPopup* DiamondDashOfferPrefabs::BuildLeaveConfirmation(Engine::Transform* parent) {
-    GameObject* root = Stretch("DiamondDashOfferLeaveConfirmation", parent);
-    GameObject* panel = UI::PopupParts::PopupFrame(root, {820, 600}, "Are you sure?");
-    auto* popup = root->AddComponent<UI::ReConfirmationPopup>();
-    Engine::Transform* p = panel->transform();
-    GameObject* message = Node("Message", p, {0.5f, 0.5f}, {0, 60}, {740, 200});
-    Label(message, "", 36);
-    popup->messageText = message->AddComponent<Engine::LocalisedText>();
-    LabelledButton("GiveUpButton", p, {-180, -170}, {300, 110}, "Give up", popup,
-                   &UI::ReConfirmationPopup::OnGiveUPClick, UI::Palette::kCloseRed);
-    LabelledButton("KeepButton", p, {180, -170}, {300, 110}, "Keep it", popup, &UI::ReConfirmationPopup::OnRethinkClick,
-                   UI::Palette::kClaimGreen);
-    root->SetActive(false);
-    return popup;
+    return UI::ReConfirmationPrefabs::BuildGiveUp(parent, "DiamondDashOfferLeaveConfirmation");
 }
 
 }  // namespace Orvyn::Events::IAPOffer::DiamondDashOffer

@@ -10,6 +10,7 @@
 #include "features/star_pass/i_star_pass_last_chance_view.h"
 #include "features/star_pass/pass_ui_reward_item.h"
 #include "purchases/buttons/iap_based_purchase_button.h"
+#include "ui/helpers/top_bar_raise.h"
 #include "ui/views/base_view.h"
 
 namespace Orvyn::Feature::StarPass {
@@ -30,6 +31,7 @@ public:
     void SetData(const StarPassPlayerData& record, std::function<void()> hideAction) override;
     void ShowView() override;
     void HideView() override;
+    void HideWithoutFx() override;
     void OnBack() override {}
     void OnCloseButtonClick() override { HideView(); }
     void ResetTopBar(float time);
@@ -39,11 +41,12 @@ public:
     void OnFail();
 
 private:
-    Engine::Routine ResetTopBarLater(float time);
+    void ResetTopBarNow();
 
     std::function<void()> hideAction_;
     StarPassPlayerData starPassPlayerData_;
     bool resetPending_ = false;
+    UI::TopBarRestore topBar_;
 };
 
 }  // namespace Orvyn::Feature::StarPass

@@ -9,6 +9,7 @@
 #include "engine/scene/destroy.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/transform_tweens.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "features/star_pass/i_star_pass_analytics_handler.h"
@@ -159,11 +160,12 @@ void StarPassLastChanceView::GenerateUIItems() {
 
 void StarPassLastChanceView::ShowView() {
     UI::BaseView::ShowView();
-    if (auto* top = FindOne<UI::ITopView>()) {
-        top->SetTopBarButtons(false, false, true, true, true);
-        top->SetTopBarPlusButtons(false, false, false, false);
-        top->SetCanvasLayer(kTopBarLayer, false);
-    }
+    topBar_ = UI::RaiseTopBar(FindOne<UI::ITopView>(), nullptr,
+                              {.layer = kTopBarLayer,
+                               .clickable = false,
+                               .counters = UI::TopBarCounters{.xp = false, .leaf = false},
+                               .show = false,
+                               .showOnRestore = false});
     Engine::Log::Info("StarPassLastChanceView ShowView");
 }
 
@@ -178,17 +180,23 @@ void StarPassLastChanceView::ResetTopBar(float time) {
     Engine::Log::Info("ResetTopBar " + std::to_string(time));
     if (resetPending_) return;
     resetPending_ = true;
-    StartCoroutine(ResetTopBarLater(time));
+    if (time <= 0) {
+        ResetTopBarNow();
+        return;
+    }
+    // A delayed call rather than a routine of this view: the sale hides the view, whose
+    // routines stop once it is switched off, well before the moment comes.
+    Engine::Tweens::DelayedCall(time, Engine::BindTo(this, &StarPassLastChanceView::ResetTopBarNow));
 }
 
-Engine::Routine StarPassLastChanceView::ResetTopBarLater(float time) {
-    if (time > 0) co_await Engine::WaitForSecondsRealtime(time);
+void StarPassLastChanceView::ResetTopBarNow() {
     resetPending_ = false;
-    if (auto* top = FindOne<UI::ITopView>()) {
-        top->ResetCanvasLayer();
-        top->SetTopBarButtons(true, true, true, true, true);
-        top->SetTopBarPlusButtons(true, true, true, true);
-    }
+    topBar_.Restore();
+}
+
+void StarPassLastChanceView::HideWithoutFx() {
+    topBar_.Restore();
+    UI::BaseView::HideWithoutFx();
 }
 
 void StarPassLastChanceView::OnSuccess() {

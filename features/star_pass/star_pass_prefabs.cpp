@@ -13,6 +13,7 @@
 #include "purchases/buttons/purchase_button_parts.h"
 #include "ui/helpers/popup_parts.h"
 #include "ui/helpers/rect_of.h"
+#include "ui/helpers/scrolling_row_list.h"
 #include "ui/views/view_catalogue.h"
 
 namespace Orvyn::Feature::StarPass {
@@ -240,32 +241,10 @@ StarPassView* StarPassPrefabs::BuildStarPassView(Engine::Transform* parent) {
     view->_activeText = active;
 
     // The slots, scrolled.
-    GameObject* window =
-        Node("Slots", p, {0.5f, 1}, {0, -kListTop - kListHeight * 0.5f}, {kSlotWidth + 40, kListHeight});
-    window->AddComponent<Engine::RectMask2D>();
-    Paint(window, UI::Palette::kClear);
-    GameObject* content = Node("Content", window->transform(), {0.5f, 1}, {0, 0}, {kSlotWidth + 40, kListHeight});
-    RectOf(content)->SetPivot({0.5f, 1});
-    content->AddComponent<Engine::ContentSizeFitter>()->SetVerticalFit(
-        Engine::ContentSizeFitter::FitMode::PreferredSize);
-    auto* layout = content->AddComponent<Engine::VerticalLayoutGroup>();
-    layout->SetSpacing(14);
-    layout->SetPadding({20, 20, 10, 10});
-    layout->SetChildAlignment(Engine::TextAnchor::UpperCenter);
-    layout->SetChildControlWidth(false);
-    layout->SetChildControlHeight(false);
-    layout->SetChildForceExpandWidth(false);
-    layout->SetChildForceExpandHeight(false);
-    auto* scroll = window->AddComponent<Engine::ScrollRect>();
-    scroll->SetContent(RectOf(content));
-    scroll->SetViewport(RectOf(window));
-    scroll->SetHorizontal(false);
-    auto* ensure = window->AddComponent<UI::ScrollRectEnsureVisible>();
-    ensure->_sr = scroll;
-    ensure->_viewportTransform = RectOf(window);
-    ensure->_content = RectOf(content);
-    view->_scrollRectEnsureVisible = ensure;
-    view->_starPassPerent = content->transform();
+    const UI::PopupParts::RowList list = UI::PopupParts::ScrollingRowList(
+        "Slots", p, {0.5f, 1}, {0, -kListTop - kListHeight * 0.5f}, {kSlotWidth + 40, kListHeight});
+    view->_scrollRectEnsureVisible = UI::PopupParts::EnsureVisible(list);
+    view->_starPassPerent = list.content->transform();
     view->_slotTemplate = Engine::Prefabs::Get(kSlotTemplate);
 
     // The daily tasks, the rules and the close button.

@@ -2,12 +2,10 @@
 
 #include <cstdint>
 #include <utility>
-#include <vector>
 
 #include "engine/core/log.h"
-#include "engine/json/json_detail.h"
-#include "engine/json/json_field_reader.h"
 #include "features/super_charge_offer/super_charge_offer_handler.h"
+#include "foundation/remote_config/over_shipped_default.h"
 
 namespace Orvyn::Events::IAPOffer::SuperChargeOffer {
 
@@ -15,29 +13,9 @@ namespace {
 
 constexpr const char* kLog = "[SuperChargeOfferConfig] ";
 
-void KeepIf(bool bad, std::int32_t& value, std::int32_t fallback, const char* field, const char* rule, bool log) {
-    if (!bad) return;
-    if (log)
-        Engine::Log::Warning(std::string(kLog) + field + " is " + std::to_string(value) + " (" + rule +
-                             "); the default " + std::to_string(fallback) + " is kept");
-    value = fallback;
-}
-
-}  // namespace
-
-std::optional<SuperChargeOfferConfigData> SuperChargeOfferConfig::Parse(const std::string& text,
-                                                                        const SuperChargeOfferConfigData& base,
-                                                                        bool log) const {
-    std::string failure;
-    const std::optional<Engine::JsonDetail::Json> parsed = Engine::JsonDetail::TryParse(text, false, failure);
-    if (!parsed || !parsed->is_object()) return std::nullopt;
-    SuperChargeOfferConfigData data = base;
-    for (const Engine::FieldReadFailure& bad : Engine::ReadFieldByField(*parsed, data, base)) {
-        if (log)
-            Engine::Log::Warning(std::string(kLog) + bad.field + " does not read (" + bad.reason +
-                                 "); the default is kept");
-    }
-    KeepIf(data.unlockLevel < 0, data.unlockLevel, base.unlockLevel, "unlockLevel", "below 0", log);
+void CheckRanges(SuperChargeOfferConfigData& data, const SuperChargeOfferConfigData& base,
+                 const Foundation::ShippedDefaultChecks& checks) {
+    checks.KeepIf(data.unlockLevel < 0, data.unlockLevel, base.unlockLevel, "unlockLevel", "below 0");
     const std::pair<std::int32_t SuperChargeOfferConfigData::*, const char*> amounts[] = {
         {&SuperChargeOfferConfigData::energyCount, "energyCount"},
         {&SuperChargeOfferConfigData::energyCountForShopAB1, "energyCountForShopAB1"},
@@ -49,24 +27,19 @@ std::optional<SuperChargeOfferConfigData> SuperChargeOfferConfig::Parse(const st
         {&SuperChargeOfferConfigData::ultraChargeEnergyCountForShopAB3, "ultraChargeEnergyCountForShopAB3"},
     };
     for (const auto& [member, name] : amounts)
-        KeepIf(data.*member < 1, data.*member, base.*member, name, "below 1", log);
-    return data;
+        checks.KeepIf(data.*member < 1, data.*member, base.*member, name, "below 1");
 }
 
+}  // namespace
+
 void SuperChargeOfferConfig::Init(const std::string& configString) {
-    // The shipped default is read quietly: it is the base every remote value falls back to.
-    const std::optional<SuperChargeOfferConfigData> shipped = Parse(defaultConfigString, {}, false);
-    std::optional<SuperChargeOfferConfigData> data;
-    if (!Engine::JsonDetail::IsBlank(configString)) {
-        data = Parse(configString, shipped.value_or(SuperChargeOfferConfigData{}), true);
-        if (!data) Engine::Log::Error(std::string(kLog) + "the value cannot be read; the shipped default applies");
-    }
-    if (!data) data = shipped;
+    std::optional<SuperChargeOfferConfigData> data = Foundation::ReadOverShippedDefault<SuperChargeOfferConfigData>(
+        configString, defaultConfigString, kLog, CheckRanges);
     if (!data) {
         Engine::Log::Error(std::string(kLog) + "no readable value or default; the super charge stays off");
         return;
     }
-    configData = data;
+    configData = std::move(data);
     if (auto* handler = FindOne<SuperChargeOfferHandler>())
         handler->Init(*configData);
     else

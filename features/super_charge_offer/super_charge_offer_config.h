@@ -25,10 +25,6 @@ public:
     std::optional<SuperChargeOfferConfigData> configData;
 
     void Init(const std::string& configString) override;
-
-private:
-    std::optional<SuperChargeOfferConfigData> Parse(const std::string& text, const SuperChargeOfferConfigData& base,
-                                                    bool log) const;
 };
 
 }  // namespace Orvyn::Events::IAPOffer::SuperChargeOffer

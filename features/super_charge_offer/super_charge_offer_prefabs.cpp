@@ -6,6 +6,7 @@
 #include "foundation/component/component_id.h"
 #include "purchases/buttons/purchase_button_parts.h"
 #include "ui/helpers/popup_parts.h"
+#include "ui/helpers/re_confirmation_prefabs.h"
 #include "ui/views/view_catalogue.h"
 
 namespace Orvyn::Events::IAPOffer::SuperChargeOffer {
@@ -24,22 +25,6 @@ using UI::PopupParts::Stretch;
 
 constexpr Vector2 kPopupSize{900, 960};
 const LabelLook kWhiteText{.colour = UI::Palette::kWhite};
-
-UI::ReConfirmationPopup* BuildLeaveConfirmation(Engine::Transform* parent, const std::string& name) {
-    GameObject* root = Stretch(name, parent);
-    GameObject* panel = UI::PopupParts::PopupFrame(root, {820, 600}, "Are you sure?");
-    auto* popup = root->AddComponent<UI::ReConfirmationPopup>();
-    Engine::Transform* p = panel->transform();
-    GameObject* message = Node("Message", p, {0.5f, 0.5f}, {0, 60}, {740, 200});
-    Label(message, "", 36);
-    popup->messageText = message->AddComponent<Engine::LocalisedText>();
-    LabelledButton("GiveUpButton", p, {-180, -170}, {300, 110}, "Give up", popup,
-                   &UI::ReConfirmationPopup::OnGiveUPClick, UI::Palette::kCloseRed);
-    LabelledButton("KeepButton", p, {180, -170}, {300, 110}, "Keep it", popup, &UI::ReConfirmationPopup::OnRethinkClick,
-                   UI::Palette::kClaimGreen);
-    root->SetActive(false);
-    return popup;
-}
 
 SuperChargeOfferPopup* BuildPopup(Engine::Transform* parent, const char* name, const char* id, const char* title,
                                   Engine::Color colour) {
@@ -65,7 +50,8 @@ SuperChargeOfferPopup* BuildPopup(Engine::Transform* parent, const char* name, c
         "PurchaseButton", p, {0.5f, 0.5f}, {0, -360}, {440, 130}, SuperChargeOfferPrefabs::kPriceColour, 48);
     UI::PopupParts::CloseButton(panel, popup, &SuperChargeOfferPopup::OnCloseClick, UI::Palette::kCloseRed, kWhiteText);
 
-    popup->_leaveConfirmationPopup = BuildLeaveConfirmation(parent, std::string(name) + "LeaveConfirmation");
+    popup->_leaveConfirmationPopup =
+        UI::ReConfirmationPrefabs::BuildGiveUp(parent, std::string(name) + "LeaveConfirmation");
     root->SetActive(false);
     return popup;
 }
@@ -101,11 +87,11 @@ SuperChargeOfferPopup* SuperChargeOfferPrefabs::BuildUltraChargePopup(Engine::Tr
 }
 
 UI::ReConfirmationPopup* SuperChargeOfferPrefabs::BuildSuperChargeLeaveConfirmation(Engine::Transform* parent) {
-    return BuildLeaveConfirmation(parent, "SuperChargeOfferPopupLeaveConfirmation");
+    return UI::ReConfirmationPrefabs::BuildGiveUp(parent, "SuperChargeOfferPopupLeaveConfirmation");
 }
 
 UI::ReConfirmationPopup* SuperChargeOfferPrefabs::BuildUltraChargeLeaveConfirmation(Engine::Transform* parent) {
-    return BuildLeaveConfirmation(parent, "UltraChargeOfferPopupLeaveConfirmation");
+    return UI::ReConfirmationPrefabs::BuildGiveUp(parent, "UltraChargeOfferPopupLeaveConfirmation");
 }
 
 }  // namespace Orvyn::Events::IAPOffer::SuperChargeOffer

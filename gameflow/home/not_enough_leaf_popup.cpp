@@ -10,21 +10,21 @@ namespace Orvyn::CoreGame {
 
 void NotEnoughLeafPopup::ShowView() {
     BaseView::ShowView();
-    if (auto* topBar = FindOne<TopView>()) {
-        const Engine::Canvas* canvas = _canvas.get();
-        topBar->SetCanvasLayer((canvas ? canvas->sortingOrder() : 0) + 1, true);
-        topBar->SetTopBarButtons(false, true, false, false, false);
-        topBar->ShowTopBar(nullptr);
-    }
+    // The plus buttons are left as they are, over the popup and after it.
+    topBar_ = UI::RaiseTopBar(FindOne<TopView>(), _canvas.get(),
+                              {.counters = UI::TopBarCounters{false, true, false, false, false},
+                               .plusButtons = std::nullopt,
+                               .restorePlusButtons = false});
 }
 
 void NotEnoughLeafPopup::HideView() {
-    if (auto* topBar = FindOne<TopView>()) {
-        topBar->ResetCanvasLayer();
-        topBar->SetTopBarButtons(true, true, true, true, true);
-        topBar->ShowTopBar(nullptr);
-    }
+    topBar_.Restore();
     BaseView::HideView();
+}
+
+void NotEnoughLeafPopup::HideWithoutFx() {
+    topBar_.Restore();
+    BaseView::HideWithoutFx();
 }
 
 void NotEnoughLeafPopup::OnCloseClicked() {

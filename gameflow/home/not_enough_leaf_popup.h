@@ -3,6 +3,7 @@
 #include "contracts/neighbours/home_neighbours.h"
 #include "engine/core/ref.h"
 #include "engine/ui/canvas.h"
+#include "ui/helpers/top_bar_raise.h"
 #include "ui/views/base_view.h"
 
 namespace Orvyn::CoreGame {
@@ -18,8 +19,12 @@ public:
 
     void ShowView() override;
     void HideView() override;
+    void HideWithoutFx() override;
     void OnCloseClicked();
     void OnPlayNowButtonClick();
+
+private:
+    UI::TopBarRestore topBar_;
 };
 
 }  // namespace Orvyn::CoreGame

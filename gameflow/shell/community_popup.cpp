@@ -21,25 +21,21 @@ void CommunityPopup::ShowView() {
     SetPhotoButton();
     SetVideoButton();
     BaseView::ShowView();
-    if (auto* top = FindOne<UI::ITopView>()) {
-        // Placed under the popup canvas, the view draws at that canvas's order.
-        const Engine::Canvas* canvas = _canvas ? _canvas.get() : GetComponentInParent<Engine::Canvas>(true);
-        top->SetCanvasLayer((canvas ? canvas->sortingOrder() : 0) + 1, true);
-        top->SetTopBarButtons(false, false, false, true, true);
-        top->SetTopBarPlusButtons(false, false, false, false);
-        top->ShowTopBar(nullptr);
-    }
+    // Placed under the popup canvas, the view draws at that canvas's order.
+    const Engine::Canvas* canvas = _canvas ? _canvas.get() : GetComponentInParent<Engine::Canvas>(true);
+    topBar_ = UI::RaiseTopBar(FindOne<UI::ITopView>(), canvas,
+                              {.counters = UI::TopBarCounters{.xp = false, .leaf = false, .energy = false}});
 }
 
 void CommunityPopup::HideView() {
     BaseView::HideView();
     if (auto* home = FindOne<HomeView>()) home->SetSettingsNotificationDotState();
-    if (auto* top = FindOne<UI::ITopView>()) {
-        top->ResetCanvasLayer();
-        top->SetTopBarButtons(true, true, true, true, true);
-        top->SetTopBarPlusButtons(true, true, true, true);
-        top->ShowTopBar(nullptr);
-    }
+    topBar_.Restore();
+}
+
+void CommunityPopup::HideWithoutFx() {
+    topBar_.Restore();
+    BaseView::HideWithoutFx();
 }
 
 void CommunityPopup::SetSocialButton() { SetButton(Social()); }

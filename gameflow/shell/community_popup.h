@@ -13,6 +13,7 @@
 #include "foundation/persistence/persistant_variable.h"
 #include "foundation/values/reward_records.h"
 #include "gameflow/shell/community_data_so.h"
+#include "ui/helpers/top_bar_raise.h"
 #include "ui/views/base_view.h"
 
 namespace Orvyn::CoreGame {
@@ -56,6 +57,7 @@ public:
     using BaseView::ShowView;
     void ShowView() override;
     void HideView() override;
+    void HideWithoutFx() override;
 
     void SetSocialButton();
     void SetPhotoButton();
@@ -86,6 +88,8 @@ private:
     void SetButton(const Network& network);
     void OnLikeClick(const Network& network);
     static bool IsClaimed(const Foundation::PersistantVariable<std::string>& mark);
+
+    UI::TopBarRestore topBar_;
 };
 
 }  // namespace Orvyn::CoreGame

@@ -15,6 +15,7 @@
 #include "meta/downloads/download_progress.h"
 #include "ui/helpers/popup_parts.h"
 #include "ui/helpers/rect_of.h"
+#include "ui/helpers/scrolling_row_list.h"
 #include "ui/views/view_catalogue.h"
 
 namespace Orvyn::MetaGame {
@@ -169,32 +170,12 @@ AreasView* AreaViewsPrefabs::BuildAreasView(Engine::Transform* parent) {
                                        {100, 100}, "X", view, &AreasView::OnCloseClick, kCloseColour);
     (void)close;
 
-    GameObject* viewport = Node("Viewport", p, {0.5f, 0.5f}, {0, -60}, kViewportSize);
-    Paint(viewport, UI::Palette::kClear);
-    viewport->AddComponent<Engine::Mask>();
     // Pinned by its top edge, as the scroll centring measures cards from there.
-    GameObject* content = Node("Content", viewport->transform(), {0.5f, 1}, {0, 0}, {kViewportSize.x, 0});
-    UI::RectOf(content)->SetPivot({0.5f, 1});
-    auto* layout = content->AddComponent<Engine::VerticalLayoutGroup>();
-    layout->SetSpacing(24);
-    layout->SetPadding({20, 20, 20, 20});
-    layout->SetChildControlWidth(false);
-    layout->SetChildControlHeight(false);
-    layout->SetChildForceExpandWidth(false);
-    layout->SetChildForceExpandHeight(false);
-    layout->SetChildAlignment(Engine::TextAnchor::UpperCenter);
-    content->AddComponent<Engine::ContentSizeFitter>()->SetVerticalFit(
-        Engine::ContentSizeFitter::FitMode::PreferredSize);
-    auto* scroll = viewport->AddComponent<Engine::ScrollRect>();
-    scroll->SetContent(UI::RectOf(content));
-    scroll->SetViewport(UI::RectOf(viewport));
-    scroll->SetHorizontal(false);
-    auto* ensure = viewport->AddComponent<UI::ScrollRectEnsureVisible>();
-    ensure->_sr = scroll;
-    ensure->_viewportTransform = UI::RectOf(viewport);
-    ensure->_content = UI::RectOf(content);
-    view->_scrollRectEnsureVisible = ensure;
-    view->_parentRectTransform = content->transform();
+    const UI::PopupParts::RowList list = UI::PopupParts::ScrollingRowList(
+        "Viewport", p, {0.5f, 0.5f}, {0, -60}, kViewportSize,
+        {.spacing = 24, .padding = {20, 20, 20, 20}, .rectMask = false, .contentAsTallAsWindow = false});
+    view->_scrollRectEnsureVisible = UI::PopupParts::EnsureVisible(list);
+    view->_parentRectTransform = list.content->transform();
     view->_areaViewPrefab = Engine::Prefabs::Get(kAreaView);
     view->_comingSoonAreaViewPrefab = Engine::Prefabs::Get(kComingSoonAreaView);
     root->SetActive(false);

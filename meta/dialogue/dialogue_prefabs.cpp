@@ -23,6 +23,7 @@
 #include "ui/helpers/palette.h"
 #include "ui/helpers/popup_parts.h"
 #include "ui/helpers/rect_of.h"
+#include "ui/helpers/scrolling_row_list.h"
 #include "ui/views/view_catalogue.h"
 
 namespace Orvyn::MetaGame::DialogSystem {
@@ -206,33 +207,20 @@ DialogsView* DialoguePrefabs::Build(Engine::Transform* parent, int canvasOrder) 
 
     // The chat: a tap anywhere on it shows the next line; the lines scroll in from below.
     constexpr Vector2 kChatSize{1040, 1480};
-    GameObject* chat = Node("ChatArea", root->transform(), {0.5f, 0.5f}, {0, 40}, kChatSize);
-    Paint(chat, UI::Palette::kClear);
-    chat->AddComponent<Engine::Mask>();
+    const UI::PopupParts::RowList lines = UI::PopupParts::ScrollingRowList(
+        "ChatArea", root->transform(), {0.5f, 0.5f}, {0, 40}, kChatSize,
+        {.spacing = 24, .padding = {}, .rectMask = false, .contentWidth = kLineSize.x, .contentAsTallAsWindow = false},
+        "Lines");
+    GameObject* chat = lines.window;
     UI::PopupParts::Clickable(chat, view, &DialogsView::OnClick);
-    GameObject* content = Node("Lines", chat->transform(), {0.5f, 1}, {0, 0}, {kLineSize.x, 0});
-    RectOf(content)->SetPivot({0.5f, 1});
-    auto* layout = content->AddComponent<Engine::VerticalLayoutGroup>();
-    layout->SetSpacing(24);
-    layout->SetChildControlWidth(false);
-    layout->SetChildControlHeight(false);
-    layout->SetChildForceExpandWidth(false);
-    layout->SetChildForceExpandHeight(false);
-    layout->SetChildAlignment(Engine::TextAnchor::UpperCenter);
-    content->AddComponent<Engine::ContentSizeFitter>()->SetVerticalFit(
-        Engine::ContentSizeFitter::FitMode::PreferredSize);
-    view->parentTransform = content->transform();
+    view->parentTransform = lines.content->transform();
     GameObject* bar = Node("ChatScrollbar", root->transform(), {0.5f, 0.5f}, {530, 40}, {10, kChatSize.y});
     auto* scrollbar = bar->AddComponent<Engine::Scrollbar>();
     scrollbar->SetDirection(Engine::Scrollbar::Direction::BottomToTop);
     GameObject* handle = Stretch("Handle", bar->transform());
     Paint(handle, UI::Palette::kWarmGrey)->SetRaycastTarget(false);
     scrollbar->SetHandleRect(RectOf(handle));
-    auto* scroll = chat->AddComponent<Engine::ScrollRect>();
-    scroll->SetContent(RectOf(content));
-    scroll->SetViewport(RectOf(chat));
-    scroll->SetHorizontal(false);
-    scroll->SetVerticalScrollbar(scrollbar);
+    lines.scroll->SetVerticalScrollbar(scrollbar);
     view->_scrollbar = scrollbar;
 
     GameObject* skip = LabelledButton("SkipButton", root->transform(), {400, 860}, {220, 90}, "Skip", view,

@@ -33,12 +33,10 @@ void GiftBoxAnimation::PlayGiftBoxInAnimation(const std::vector<Foundation::Rewa
     gameObject()->SetActive(true);
     startGiftboxTransform = startTransform;
 
-    if (ITopView* top = FindSceneService<ITopView>()) {
-        top->SetCanvasLayer((_canvas ? _canvas->sortingOrder() : 0) + 1, false);
-        top->SetTopBarButtons(true, true, true, true, true);
-        top->SetTopBarPlusButtons(false, false, false, false);
-        top->ShowTopBar(nullptr);
-    }
+    // Its release gives back the layer and the plus buttons; the counters were all on already.
+    topBar_ = RaiseTopBar(
+        FindSceneService<ITopView>(), _canvas.get(),
+        {.clickable = false, .counters = TopBarCounters{}, .restoreCounters = false, .showOnRestore = false});
 
     if (Engine::Animator* box = _giftboxAnimator.get()) box->Play(_giftInAnimation);
     if (_flyIn) StopCoroutine(_flyIn);
@@ -104,10 +102,7 @@ void GiftBoxAnimation::Claim() {
 }
 
 void GiftBoxAnimation::OnReleaseComplete() {
-    if (ITopView* top = FindSceneService<ITopView>()) {
-        top->SetTopBarPlusButtons(true, true, true, true);
-        top->ResetCanvasLayer();
-    }
+    topBar_.Restore();
     Action completed = std::exchange(_onRewardClaimedAnimationCompleted, {});
     if (completed) completed();
     if (BackHandler* back = FindSceneService<BackHandler>()) back->Remove(this);

@@ -20,6 +20,7 @@
 #include "foundation/values/claim_event.h"
 #include "foundation/values/reward_records.h"
 #include "ui/gift_box/giftbox_reward_animation.h"
+#include "ui/helpers/top_bar_raise.h"
 #include "ui/views/i_back.h"
 
 namespace Orvyn::UI {
@@ -84,6 +85,7 @@ private:
     Engine::Ref<Engine::RectTransform> startGiftboxTransform;
     Engine::Coroutine _flyIn;
     Engine::Coroutine _open;
+    TopBarRestore topBar_;
 };
 
 }  // namespace Orvyn::UI

@@ -279,8 +279,7 @@ void StaticSimpleSourceItem::OnAdCompleted() {
     // Kept in the saved start, so a pause or a reload sees the shorter cool-down too.
     record_.coolDownStartTime -= cut;
     UpdateTimerUI();
-    if (auto* panel = FindOne<RechargePanelView>())
-        panel->SetSkipButton(GetSkipCost(), Engine::BindTo(this, [this] { OnSkipButtonClick(); }));
+    RefreshSkipButton();
     SaveItemAndBoard();
     _isAdShow = false;
 }

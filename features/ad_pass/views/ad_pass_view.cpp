@@ -63,13 +63,8 @@ void AdPassView::ShowView() {
     _wasAdCooldownActive = false;
     _showsFree = false;
     Subscribe();
-    if (auto* top = FindOne<UI::ITopView>()) {
-        const Engine::Canvas* canvas = _canvas.get();
-        top->SetCanvasLayer((canvas ? canvas->sortingOrder() : 0) + 1, true);
-        top->SetTopBarButtons(false, false, true, true, true);
-        top->SetTopBarPlusButtons(false, false, false, false);
-        top->ShowTopBar(nullptr);
-    }
+    topBar_ = UI::RaiseTopBar(FindOne<UI::ITopView>(), _canvas.get(),
+                              {.counters = UI::TopBarCounters{.xp = false, .leaf = false}});
     UI::BaseView::ShowView();
     SetView();
 }
@@ -80,12 +75,12 @@ void AdPassView::HideView() {
     // another view's, and the popup queue has nothing to hear.
     if (!IsActive()) return;
     UI::BaseView::HideView();
-    if (auto* top = FindOne<UI::ITopView>()) {
-        top->ResetCanvasLayer();
-        top->SetTopBarButtons(true, true, true, true, true);
-        top->SetTopBarPlusButtons(true, true, true, true);
-        top->ShowTopBar(nullptr);
-    }
+    topBar_.Restore();
+}
+
+void AdPassView::HideWithoutFx() {
+    topBar_.Restore();
+    UI::BaseView::HideWithoutFx();
 }
 
 void AdPassView::OnCloseButtonClick() {

@@ -18,6 +18,7 @@
 #include "features/ad_pass/views/ad_pass_reward_card.h"
 #include "features/ad_pass/views/ad_pass_weekly_reward_road_view.h"
 #include "features/ad_pass/views/iap_purchase_button.h"
+#include "ui/helpers/top_bar_raise.h"
 #include "ui/views/base_view.h"
 
 namespace Orvyn::Feature::AdPass {
@@ -71,6 +72,7 @@ public:
     using UI::BaseView::ShowView;
     void ShowView() override;
     void HideView() override;
+    void HideWithoutFx() override;
     void OnBack() override {}
     void OnCloseButtonClick() override;
 
@@ -120,6 +122,7 @@ private:
     bool _isAnimating = false;
     bool _isTokenAnimating = false;
     std::int32_t _lastDisplayedClaimIndex = 0;
+    UI::TopBarRestore topBar_;
 };
 
 }  // namespace Orvyn::Feature::AdPass

@@ -13,13 +13,8 @@ namespace Orvyn::Collections {
 
 void SetCompleteView::ShowView(const CollectionAlbumDataSO& album, std::function<void()> onRewardClaim) {
     _onRewardClaim = std::move(onRewardClaim);
-    if (auto* top = FindOne<UI::ITopView>()) {
-        const Engine::Canvas* canvas = _canvas.get();
-        top->SetCanvasLayer((canvas ? canvas->sortingOrder() : 0) + 1, false);
-        top->SetTopBarButtons(false, false, true, true, true);
-        top->SetTopBarPlusButtons(false, false, false, false);
-        top->ShowTopBar(nullptr);
-    }
+    topBar_ = UI::RaiseTopBar(FindOne<UI::ITopView>(), _canvas.get(),
+                              {.clickable = false, .counters = UI::TopBarCounters{.xp = false, .leaf = false}});
     _collectionAlbum = album;
     SetCards(album.albumCards);
     SetRewardViews(album.albumRewards);
@@ -83,12 +78,7 @@ void SetCompleteView::PlayRewardCollectAnimation(const std::vector<Foundation::R
 }
 
 void SetCompleteView::AfterHideFxComplete() {
-    if (auto* top = FindOne<UI::ITopView>()) {
-        top->ResetCanvasLayer();
-        top->SetTopBarButtons(true, true, true, true, true);
-        top->SetTopBarPlusButtons(true, true, true, true);
-        top->ShowTopBar(nullptr);
-    }
+    topBar_.Restore();
     UI::BaseView::AfterHideFxComplete();
 }
 

@@ -9,6 +9,7 @@
 #include "features/collection/collection_album_data_so.h"
 #include "features/collection/i_collection_views.h"
 #include "features/collection/views/card_view.h"
+#include "ui/helpers/top_bar_raise.h"
 #include "ui/reward_popup/reward_item_view.h"
 #include "ui/views/base_view.h"
 
@@ -45,6 +46,7 @@ private:
 
     CollectionAlbumDataSO _collectionAlbum;
     std::function<void()> _onRewardClaim;
+    UI::TopBarRestore topBar_;
 };
 
 }  // namespace Orvyn::Collections

@@ -14,6 +14,7 @@
 #include "features/collection/views/wild_card_album_view.h"
 #include "ui/helpers/popup_parts.h"
 #include "ui/helpers/rect_of.h"
+#include "ui/helpers/scrolling_row_list.h"
 #include "ui/views/view_catalogue.h"
 
 namespace Orvyn::Collections {
@@ -284,28 +285,15 @@ WildCardView* WildCardPrefabs::BuildWildCardView(Engine::Transform* parent) {
     Label(Stretch("Label", info->transform()), "i", 48, {}, kWhiteText);
 
     constexpr Vector2 kViewport{960, 1260};
-    GameObject* viewport = Node("Viewport", p, {0.5f, 1}, {0, -140 - kViewport.y / 2}, kViewport);
-    Paint(viewport, UI::Palette::kPanelCream);
-    viewport->AddComponent<Engine::Mask>();
-    GameObject* content = Node("Content", viewport->transform(), {0.5f, 1}, {0, 0}, {kViewport.x, kViewport.y});
-    RectOf(content)->SetPivot({0.5f, 1});
-    RectOf(content)->SetAnchoredPosition({0, 0});
-    auto* column = content->AddComponent<Engine::VerticalLayoutGroup>();
-    column->SetSpacing(24);
-    column->SetPadding({0, 0, 10, 10});
-    column->SetChildAlignment(Engine::TextAnchor::UpperCenter);
-    column->SetChildControlWidth(false);
-    column->SetChildControlHeight(true);
-    column->SetChildForceExpandWidth(false);
-    column->SetChildForceExpandHeight(false);
-    content->AddComponent<Engine::ContentSizeFitter>()->SetVerticalFit(
-        Engine::ContentSizeFitter::FitMode::PreferredSize);
-    auto* scroll = viewport->AddComponent<Engine::ScrollRect>();
-    scroll->SetContent(RectOf(content));
-    scroll->SetViewport(RectOf(viewport));
-    scroll->SetHorizontal(false);
-    view->scrollRect = scroll;
-    view->_wildCardAlbumViewParent = content->transform();
+    const UI::PopupParts::RowList list =
+        UI::PopupParts::ScrollingRowList("Viewport", p, {0.5f, 1}, {0, -140 - kViewport.y / 2}, kViewport,
+                                         {.spacing = 24,
+                                          .padding = {0, 0, 10, 10},
+                                          .controlChildHeight = true,
+                                          .rectMask = false,
+                                          .background = UI::Palette::kPanelCream});
+    view->scrollRect = list.scroll;
+    view->_wildCardAlbumViewParent = list.content->transform();
     view->_wildCardAlbumViewTemplate = Engine::Prefabs::Get(kAlbumViewTemplate);
 
     GameObject* use = LabelledButton("UseButton", p, {0, -720}, {360, 120}, kUseTerm, view,

@@ -17,6 +17,7 @@
 #include "meta/downloads/download_progress.h"
 #include "ui/helpers/popup_parts.h"
 #include "ui/helpers/rect_of.h"
+#include "ui/helpers/scrolling_row_list.h"
 #include "ui/views/view_catalogue.h"
 
 namespace Orvyn::MetaGame::TaskSystem {
@@ -120,28 +121,11 @@ TodoTaskPopup* TaskViewsPrefabs::BuildTodoTaskPopup(Engine::Transform* parent) {
           "Restore the area with Leaf");
     popup->taskProgressBar = BuildProgressBar(p);
 
-    GameObject* window =
-        Node("TaskList", p, {0.5f, 1}, {0, -kListTop - kListHeight * 0.5f}, {kRowWidth + 40, kListHeight});
-    window->AddComponent<Engine::RectMask2D>();
-    Paint(window, UI::Palette::kClear);
-    GameObject* content = Node("Content", window->transform(), {0.5f, 1}, {0, 0}, {kRowWidth + 40, kListHeight});
-    RectOf(content)->SetPivot({0.5f, 1});
-    content->AddComponent<Engine::ContentSizeFitter>()->SetVerticalFit(
-        Engine::ContentSizeFitter::FitMode::PreferredSize);
-    auto* layout = content->AddComponent<Engine::VerticalLayoutGroup>();
-    layout->SetSpacing(kRowSpacing);
-    layout->SetPadding({20, 20, 10, 10});
-    layout->SetChildAlignment(Engine::TextAnchor::UpperCenter);
-    layout->SetChildControlWidth(false);
-    layout->SetChildControlHeight(false);
-    layout->SetChildForceExpandWidth(false);
-    layout->SetChildForceExpandHeight(false);
-    auto* scroll = window->AddComponent<Engine::ScrollRect>();
-    scroll->SetContent(RectOf(content));
-    scroll->SetViewport(RectOf(window));
-    scroll->SetHorizontal(false);
-    popup->_scrollRect = scroll;
-    popup->contentTransform = RectOf(content);
+    const UI::PopupParts::RowList list =
+        UI::PopupParts::ScrollingRowList("TaskList", p, {0.5f, 1}, {0, -kListTop - kListHeight * 0.5f},
+                                         {kRowWidth + 40, kListHeight}, {.spacing = kRowSpacing});
+    popup->_scrollRect = list.scroll;
+    popup->contentTransform = RectOf(list.content);
     popup->taskViewTemplate = Engine::Prefabs::Get(kTaskView);
 
     root->SetActive(false);

@@ -25,8 +25,7 @@ void TodoTaskPopup::ShowView() {
     if (Engine::ScrollRect* scroll = _scrollRect.get()) scroll->SetVerticalNormalizedPosition(1.0f);
     hiding_ = false;
     BaseView::ShowView();
-    RaiseTopBar();
-    if (auto* top = FindOne<UI::ITopView>()) top->ShowTopBar(nullptr);
+    RaiseTopBar(true);
     if (auto* flow = FindOne<ITaskFlow>()) flow->OnOpenTodoTaskViewOpen();
 }
 
@@ -42,7 +41,7 @@ void TodoTaskPopup::HideWithoutFx() { BaseView::HideWithoutFx(); }
 void TodoTaskPopup::AfterHideFxComplete() {
     hiding_ = false;
     // Before the hide's actions, which may start a task that hides the bar.
-    ResetTopBar();
+    topBar_.Restore();
     BaseView::AfterHideFxComplete();
 }
 
@@ -51,21 +50,9 @@ void TodoTaskPopup::OnCloseClick() {
     HideView();
 }
 
-void TodoTaskPopup::RaiseTopBar() {
-    auto* top = FindOne<UI::ITopView>();
-    if (!top) return;
-    const Engine::Canvas* canvas = _canvas.get();
-    top->SetCanvasLayer((canvas ? canvas->sortingOrder() : 0) + 1, true);
-    top->SetTopBarButtons(true, true, true, true, true);
-    top->SetTopBarPlusButtons(false, false, false, false);
-}
-
-void TodoTaskPopup::ResetTopBar() {
-    auto* top = FindOne<UI::ITopView>();
-    if (!top) return;
-    top->ResetCanvasLayer();
-    top->SetTopBarButtons(true, true, true, true, true);
-    top->SetTopBarPlusButtons(true, true, true, true);
+void TodoTaskPopup::RaiseTopBar(bool show) {
+    topBar_ = UI::RaiseTopBar(FindOne<UI::ITopView>(), _canvas.get(),
+                              {.counters = UI::TopBarCounters{}, .show = show, .showOnRestore = false});
 }
 
 void TodoTaskPopup::InitView(const std::vector<TaskViewData>& viewDatas, const TaskAreaData& areaData) {
@@ -125,7 +112,7 @@ void TodoTaskPopup::SetGiftBoxSprite() {
     // just put the top bar back on its own layer, under this popup's backdrop with its plus
     // buttons on: the bar comes back above the popup while it stays. A popup on its way out
     // (the area's last chest) leaves the bar to its own hide and to what follows it.
-    if (IsActive() && !hiding_) RaiseTopBar();
+    if (IsActive() && !hiding_) RaiseTopBar(false);
 }
 
 void TodoTaskPopup::RemoveTaskView(TaskView* row) {

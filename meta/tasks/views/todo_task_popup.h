@@ -12,6 +12,7 @@
 #include "meta/tasks/task_system_interfaces.h"
 #include "meta/tasks/views/task_progress_bar.h"
 #include "meta/tasks/views/task_view.h"
+#include "ui/helpers/top_bar_raise.h"
 #include "ui/views/base_view.h"
 
 namespace Orvyn::MetaGame::TaskSystem {
@@ -68,13 +69,14 @@ public:
 private:
     TaskView* AddRow(const Orvyn::TaskSystem::BaseTaskData& task, TaskState state);
     void ClearRows();
-    void RaiseTopBar();
-    void ResetTopBar();
+    // Every counter over the popup, none of the plus buttons; shown as well when it opens.
+    void RaiseTopBar(bool show);
     const std::vector<Orvyn::TaskSystem::AreaRewardData>* Milestones() const;
 
     std::vector<Engine::Ref<TaskView>> _taskViewList;
     // From a hide that plays its effect to the effect's end.
     bool hiding_ = false;
+    UI::TopBarRestore topBar_;
 };
 
 }  // namespace Orvyn::MetaGame::TaskSystem

@@ -252,4 +252,30 @@ TEST_F(GeneratorItemTest, TheBagsPaidRechargeWritesTheBoardOnce) {
     EXPECT_TRUE(record->value("canSpawn", false));
 }
 
+// The timed generators' skip, shared by their base: refused for want of gems it keeps the
+// cooldown and the gems; paid, it takes the price asked and ends the cooldown. Both kinds, as
+// each used to have a copy of its own.
+class TimedGeneratorSkipTest : public GeneratorItemTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TimedGeneratorSkipTest, EndsTheCooldownOnlyOncePaid) {
+    const Kind& kind = Kinds()[static_cast<std::size_t>(GetParam())];
+    GeneratorItem* generator = CoolingGenerator(kind);
+    ASSERT_TRUE(generator && kind.cooling(generator));
+    const int price = generator->GetSkipCost().quantity;
+    ASSERT_GT(price, 0);
+    generator->OnSkipButtonClick();
+    EXPECT_TRUE(kind.cooling(generator)) << "refused, the cooldown stays";
+    EXPECT_EQ(rewards->GetRewardValue("Gem"), 0);
+
+    rewards->AddRewardValue("Gem", price + 5, false);
+    generator->OnSkipButtonClick();
+    EXPECT_FALSE(kind.cooling(generator));
+    EXPECT_EQ(rewards->GetRewardValue("Gem"), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(TruckAndHive, TimedGeneratorSkipTest, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(Kinds()[static_cast<std::size_t>(info.param)].itemId).substr(2);
+                         });
+
 }  // namespace

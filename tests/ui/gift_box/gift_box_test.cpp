@@ -247,9 +247,10 @@ TEST_F(GiftBoxTest, OpensClaimsPacksFirstThenReleasesAndCloses) {
     const double released = Engine::Time::time();
     for (int i = 0; i < 60 && !Journaled("completed"); ++i) Engine::Step(kDt);
 
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"claimed", "pack Pack_1", "pack Pack_1", "fly currency Coin x5 spread 0",
-                                                  "fly currency Gem x5 spread 0", "top.SetTopBarPlusButtons 1111",
-                                                  "top.ResetCanvasLayer", "completed"}));
+    EXPECT_EQ(Lines(),
+              (std::vector<std::string>{"claimed", "pack Pack_1", "pack Pack_1", "fly currency Coin x5 spread 0",
+                                        "fly currency Gem x5 spread 0", "top.ResetCanvasLayer",
+                                        "top.SetTopBarPlusButtons 1111", "completed"}));
     ASSERT_EQ(flights->flightTimes.size(), 2u);
     EXPECT_NEAR(flights->flightTimes[1] - flights->flightTimes[0], 0.1, kDt + 1e-6);
     EXPECT_NEAR(Engine::Time::time() - flights->flightTimes[1], 1.0, kDt + 1e-6);
