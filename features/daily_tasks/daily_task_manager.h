@@ -80,7 +80,7 @@ public:
     std::string GetSuperPassOnlyDailyTaskIAPID() const;
     DailyTaskVirtualSet* GetDailyTaskSet() const { return _dailyTaskSet.get(); }
     // The saved day set; none without a running pass.
-    const std::optional<DailyTaskSystemPlayerData>& Record() const { return DailyTaskDataManager::GetData(); }
+    const std::optional<DailyTaskSystemPlayerData>& Record() const;
     Engine::DateTime EndTime() const;
     std::int32_t CurrentTaskSetIndex() const;
     bool IsGrandClaimed() const;
@@ -96,6 +96,8 @@ public:
     void OnDestroy() override;
 
 private:
+    // The saved day set's component, logged when the scene has none.
+    DailyTaskDataManager* Store() const;
     IDailyTaskStarPass* StarPass() const;
     IDailyTaskPopup* Popup() const;
     void LoadData();

@@ -137,7 +137,6 @@ protected:
         Orvyn::Foundation::CustomeTimer::Reset();
         Orvyn::KestrunFramework::FrameworkState::Reset();
         GameDataStorage::ResetState();
-        BonusBankDataManager::ResetState();
     }
     static std::unique_ptr<Orvyn::Persistence::RewardIdsSO> Ids(std::vector<std::string> ids,
                                                                 std::vector<std::int32_t> defaults) {
@@ -172,6 +171,7 @@ protected:
             facts = services->AddComponent<SceneFacts>();
             facts->level = level;
             facts->shop = shop;
+            services->AddComponent<Orvyn::Feature::BonusBank::BonusBankDataManager>();
             bank = services->AddComponent<BonusBankHandler>();
             bank->bonusBankDataSO = Engine::Ref<BonusBankDataSO>(asset.get());
             auto* library = Engine::GameObject::Create("Scene Library")

@@ -163,7 +163,6 @@ protected:
         Orvyn::Foundation::CustomeTimer::Reset();
         Orvyn::KestrunFramework::FrameworkState::Reset();
         GameDataStorage::ResetState();
-        DailyRewardDataManager::ResetState();
     }
     static std::unique_ptr<Orvyn::Persistence::RewardIdsSO> Ids(std::vector<std::string> ids,
                                                                 std::vector<std::int32_t> defaults) {
@@ -202,6 +201,7 @@ protected:
             queue->journal = &journal;
             popup = services->AddComponent<PopupStandIn>();
             popup->journal = &journal;
+            services->AddComponent<Orvyn::Feature::DailyReward::DailyRewardDataManager>();
             manager = services->AddComponent<DailyRewardManager>();
             manager->_dailyRewardDataSO = Engine::Ref<DailyRewardDataSO>(asset.get());
             auto* library = Engine::GameObject::Create("Scene Library")

@@ -167,7 +167,6 @@ protected:
         Orvyn::Foundation::CustomeTimer::Reset();
         Orvyn::KestrunFramework::FrameworkState::Reset();
         GameDataStorage::ResetState();
-        DailyTaskDataManager::ResetState();
     }
 
     // The coins and gems, the energy and the pass points.
@@ -196,6 +195,7 @@ protected:
             pass->journal = &journal;
             popup = services->AddComponent<PopupStandIn>();
             popup->journal = &journal;
+            services->AddComponent<Orvyn::Feature::DailyTask::DailyTaskDataManager>();
             manager = services->AddComponent<DailyTaskManager>();
             manager->_dailyTaskDataSO = Engine::Ref<DailyTaskDataSO>(asset.get());
             auto* library = Engine::GameObject::Create("Scene Library")

@@ -72,7 +72,6 @@ protected:
         Orvyn::Foundation::CustomeTimer::Reset();
         Orvyn::KestrunFramework::FrameworkState::Reset();
         Orvyn::Persistence::GameDataStorage::ResetState();
-        Orvyn::Feature::IAPOffer::IAPOfferDataManager::ResetState();
     }
 
     void Build(const std::function<void(Engine::GameObject*)>& addMore = {}) {

@@ -18,6 +18,7 @@
 
 #include "contracts/neighbours/purchase_services.h"
 #include "engine/io/temp_data_path.h"
+#include "engine/json/json_full_profile.h"
 #include "engine/loop/engine.h"
 #include "engine/prefs/preferences.h"
 #include "engine/scene/construction_scope.h"
@@ -187,6 +188,8 @@ protected:
     IAPOffersConfigData configRow;
     Orvyn::Persistence::RewardDataManager* rewards = nullptr;
     IAPOfferManager* manager = nullptr;
+    // The saved progress's component of the scene.
+    IAPOfferDataManager* offerStore = nullptr;
     IAPOfferRuntimeHandler* timers = nullptr;
     Surroundings* around = nullptr;
     Orvyn::UI::RewardCollectionPopup* rewardPopup = nullptr;
@@ -200,7 +203,6 @@ protected:
         EngineTest::SetUp();
         Orvyn::KestrunFramework::FrameworkState::Reset();
         GameDataStorage::ResetState();
-        IAPOfferDataManager::ResetState();
         Orvyn::Foundation::CustomeTimer::Reset();
         SetClock(May(1, 10));
         currencyIds = std::make_unique<Orvyn::Persistence::RewardIdsSO>();
@@ -226,7 +228,6 @@ protected:
         EngineTest::TearDown();
         Orvyn::KestrunFramework::FrameworkState::Reset();
         GameDataStorage::ResetState();
-        IAPOfferDataManager::ResetState();
         Orvyn::Foundation::CustomeTimer::Reset();
         IconStandIn::journal = nullptr;
         PopupStandIn::journal = nullptr;
@@ -308,6 +309,7 @@ protected:
             handler->rewardIdHelperSO = Engine::Ref<Orvyn::Persistence::RewardIdsSO>(currencyIds.get());
             rewards->_dataHandlers.emplace_back(handler);
             Engine::GameObject* services = Engine::GameObject::Create("Services");
+            offerStore = services->AddComponent<IAPOfferDataManager>();
             manager =
                 Engine::GameObject::Create("IAPOfferManager", services->transform())->AddComponent<IAPOfferManager>();
             auto* loader = manager->gameObject()->AddComponent<IAPOfferLoader>();
@@ -348,7 +350,6 @@ protected:
         Engine::PlayerPrefs::Reload();
         Orvyn::KestrunFramework::FrameworkState::Reset();
         GameDataStorage::ResetState();
-        IAPOfferDataManager::ResetState();
         journal.clear();
         Start(initialize);
     }
@@ -368,9 +369,9 @@ protected:
     }
     // The progress as saved in "IAPOfferDataManager".
     static IAPOfferPlayerProgress Saved(const std::string& offerId) {
-        IAPOfferDataManager::ResetState();
-        IAPOfferPlayerData data = IAPOfferDataManager::GetData();
-        IAPOfferDataManager::ResetState();
+        IAPOfferPlayerData data = Engine::FullJson::FromJson<IAPOfferPlayerData>(
+                                      GameDataStorage::LoadData(IAPOfferDataManager::kDataId).value_or("null"))
+                                      .value_or(IAPOfferPlayerData{});
         const IAPOfferPlayerProgress* progress = data.FindProgress(offerId);
         return progress ? *progress : IAPOfferPlayerProgress(offerId);
     }

@@ -128,7 +128,6 @@ protected:
         EngineTest::SetUp();
         Orvyn::KestrunFramework::FrameworkState::Reset();
         Orvyn::Persistence::GameDataStorage::ResetState();
-        IAPOfferDataManager::ResetState();
         Orvyn::Foundation::CustomeTimer::Reset();
         Engine::PlayerPrefs::DeleteAll();
         Orvyn::Foundation::CustomeTimer::startTime = Engine::DateTime(2026, 5, 4, 12, 0, 0, Engine::DateTimeKind::Utc);
@@ -150,7 +149,6 @@ protected:
         EngineTest::TearDown();
         Orvyn::KestrunFramework::FrameworkState::Reset();
         Orvyn::Persistence::GameDataStorage::ResetState();
-        IAPOfferDataManager::ResetState();
         Orvyn::Foundation::CustomeTimer::Reset();
         Engine::PlayerPrefs::DeleteAll();
     }
@@ -173,6 +171,7 @@ protected:
             Engine::GameObject* services = Engine::GameObject::Create("Services");
             auto* config = services->AddComponent<IAPOfferConfig>();
             config->configData.isEnable = true;
+            services->AddComponent<Orvyn::Feature::IAPOffer::IAPOfferDataManager>();
             manager = services->AddComponent<IAPOfferManager>();
             auto* loader = services->AddComponent<IAPOfferLoader>();
             loader->LoadedOffers.emplace_back(offer.get());

@@ -121,7 +121,6 @@ protected:
         Orvyn::Foundation::CustomeTimer::Reset();
         Orvyn::KestrunFramework::FrameworkState::Reset();
         GameDataStorage::ResetState();
-        RaveReviewsDataManager::ResetState();
     }
 
     // The scene, its configuration handed the remote value; the game flow's start-up calls Init.
@@ -141,6 +140,7 @@ protected:
             config->raveReviewsDataSO = Engine::Ref<RaveReviewsDataSO>(asset.get());
             services->AddComponent<Orvyn::Foundation::AnalyticsManager>();
             services->AddComponent<RaveReviewsAnalyticsHandler>();
+            services->AddComponent<Orvyn::Feature::RaveReviews::RaveReviewsDataManager>();
             handler = services->AddComponent<RaveReviewsHandler>();
             handler->raveReviewsDataSO = Engine::Ref<RaveReviewsDataSO>(asset.get());
             auto* library = Engine::GameObject::Create("Scene Library")
