@@ -33,7 +33,8 @@ bool FeatureRecordStore::SaveData() {
 bool FeatureRecordStore::SetSaveData(const std::string& data) {
     loaded_ = true;
     ClearRecord();
-    const ReadOutcome outcome = Read(data);
+    // The loader logs the unreadable file and sets it aside: its line is the one line.
+    const ReadOutcome outcome = Read(data, false);
     if (outcome == ReadOutcome::Unreadable) return false;
     if (outcome == ReadOutcome::NoRecord) ImportLegacyRecord();
     return true;
@@ -43,13 +44,13 @@ void FeatureRecordStore::EnsureLoaded() {
     if (loaded_) return;
     loaded_ = true;
     const std::optional<std::string> text = GameDataStorage::LoadData(dataId_);
-    const ReadOutcome outcome = text ? Read(*text) : ReadOutcome::NoRecord;
+    const ReadOutcome outcome = text ? Read(*text, true) : ReadOutcome::NoRecord;
     // Kept as evidence: the fresh record the next save writes must not replace it.
     if (outcome == ReadOutcome::Unreadable) GameDataStorage::SetAsideDamagedFile(dataId_);
     if (outcome != ReadOutcome::Read) ImportLegacyRecord();
 }
 
-FeatureRecordStore::ReadOutcome FeatureRecordStore::Read(const std::string& text) {
+FeatureRecordStore::ReadOutcome FeatureRecordStore::Read(const std::string& text, bool logUnreadable) {
     ClearRecord();
     if (Engine::JsonDetail::IsBlank(text)) return ReadOutcome::NoRecord;
     try {
@@ -57,7 +58,8 @@ FeatureRecordStore::ReadOutcome FeatureRecordStore::Read(const std::string& text
         // The null an ended record leaves is no record.
         if (json.is_null()) return ReadOutcome::NoRecord;
         if (!json.is_object()) {
-            Engine::Log::Error("Failed to deserialize " + logName_ + " data: the record is no JSON object");
+            if (logUnreadable)
+                Engine::Log::Error("Failed to deserialize " + logName_ + " data: the record is no JSON object");
             return ReadOutcome::Unreadable;
         }
         // One value that does not read costs only itself.
@@ -67,14 +69,14 @@ FeatureRecordStore::ReadOutcome FeatureRecordStore::Read(const std::string& text
         return ReadOutcome::Read;
     } catch (const std::exception& failure) {
         ClearRecord();
-        Engine::Log::Error("Failed to deserialize " + logName_ + " data: " + failure.what());
+        if (logUnreadable) Engine::Log::Error("Failed to deserialize " + logName_ + " data: " + failure.what());
         return ReadOutcome::Unreadable;
     }
 }
 
 void FeatureRecordStore::ImportLegacyRecord() {
     if (legacyPrefsKey_.empty() || !Engine::PlayerPrefs::HasKey(legacyPrefsKey_)) return;
-    if (Read(Engine::PlayerPrefs::GetString(legacyPrefsKey_)) != ReadOutcome::Read) return;
+    if (Read(Engine::PlayerPrefs::GetString(legacyPrefsKey_), true) != ReadOutcome::Read) return;
     // The key goes only once its record is on the disk; while saving is off (first-time
     // tutorial) or when the write fails it is read again at the next start.
     if (!SaveData() || !GameDataStorage::Flush()) return;

@@ -19,9 +19,9 @@ namespace Orvyn::Persistence {
 // - no file, an empty text or the JSON null is no record (a feature not started, or ended);
 // - a field that does not read logs one warning and starts from its default, the others keep
 //   what they read;
-// - a text that does not read at all logs one error ("Failed to deserialize <name> data: ...")
-//   and the file is set aside ("<id>.json.<stamp>.corrupt": MainDataManager moves it, or the
-//   first use does), so the next save does not write over it;
+// - a text that does not read at all is set aside ("<id>.json.<stamp>.corrupt") with one error
+//   line, so the next save does not write over it: MainDataManager's at the start, or at the
+//   first use "Failed to deserialize <name> data: ..." (also for a legacy value);
 // - with no record, the legacy preference is read the same way; its key is deleted only once
 //   the imported record is on the disk (while saving is off, or when the write fails, the next
 //   start imports it again).
@@ -57,7 +57,7 @@ protected:
 
 private:
     enum class ReadOutcome { NoRecord, Read, Unreadable };
-    ReadOutcome Read(const std::string& text);
+    ReadOutcome Read(const std::string& text, bool logUnreadable);
     void ImportLegacyRecord();
 
     std::string dataId_;

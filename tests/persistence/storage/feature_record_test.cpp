@@ -103,13 +103,18 @@ TEST_P(FeatureRecordTest, EachStoredTextGivesItsRecordWithOneLineForWhatDidNotRe
         if (c.warnings > 0) {
             EXPECT_TRUE(log.Contains(c.logged, Engine::LogLevel::Warning)) << Lines(log);
         }
-        // The start's loader adds one line of its own for a file it kept a copy of or moved aside.
-        const bool loaderKeeps = GetParam() == Road::MainDataManager && (c.setAside || c.warnings > 0);
-        EXPECT_EQ(log.Count(Engine::LogLevel::Error), c.errors + (loaderKeeps ? 1u : 0u)) << Lines(log);
+        // The start's loader adds one line of its own for a file it kept a copy of, and is the
+        // one line for a file it moved aside.
+        const bool loader = GetParam() == Road::MainDataManager;
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error), loader ? (c.setAside || c.warnings > 0 ? 1u : 0u) : c.errors)
+            << Lines(log);
         if (c.errors > 0) {
-            EXPECT_TRUE(log.Contains(c.logged, Engine::LogLevel::Error)) << Lines(log);
+            EXPECT_TRUE(log.Contains(
+                loader ? "[MainDataManager] The save file of SampleRecordManager could not be read" : c.logged,
+                Engine::LogLevel::Error))
+                << Lines(log);
         }
-        EXPECT_EQ(AsideFiles().size(), c.setAside || loaderKeeps ? 1u : 0u);
+        EXPECT_EQ(AsideFiles().size(), c.setAside || (loader && c.warnings > 0) ? 1u : 0u);
         // No record writes no file; a stored null stays as it was.
         if (!held) {
             EXPECT_EQ(FileText("SampleRecordManager.json"), c.setAside ? "<missing>" : c.file.value_or("<missing>"));
