@@ -53,25 +53,27 @@ void FeatureRecordStore::EnsureLoaded() {
 FeatureRecordStore::ReadOutcome FeatureRecordStore::Read(const std::string& text, bool logUnreadable) {
     ClearRecord();
     if (Engine::JsonDetail::IsBlank(text)) return ReadOutcome::NoRecord;
-    try {
-        const Engine::JsonDetail::Json json = Engine::JsonDetail::Json::parse(text);
-        // The null an ended record leaves is no record.
-        if (json.is_null()) return ReadOutcome::NoRecord;
-        if (!json.is_object()) {
-            if (logUnreadable)
-                Engine::Log::Error("Failed to deserialize " + logName_ + " data: the record is no JSON object");
-            return ReadOutcome::Unreadable;
-        }
-        // One value that does not read costs only itself.
-        for (const Engine::FieldReadFailure& bad : ReadRecord(json))
-            Engine::Log::Warning("[" + dataId_ + "] " + bad.field + " does not read (" + bad.reason +
-                                 "); it starts from its default");
-        return ReadOutcome::Read;
-    } catch (const std::exception& failure) {
-        ClearRecord();
-        if (logUnreadable) Engine::Log::Error("Failed to deserialize " + logName_ + " data: " + failure.what());
+    std::string failure;
+    // TryParse refuses a text nested deep enough to exhaust the stack before parsing it.
+    const std::optional<Engine::JsonDetail::Json> json = Engine::JsonDetail::TryParse(text, false, failure);
+    // The null an ended record leaves is no record.
+    if (json && json->is_null()) return ReadOutcome::NoRecord;
+    if (json && !json->is_object()) failure = "the record is no JSON object";
+    if (!json || !json->is_object()) {
+        if (logUnreadable) Engine::Log::Error("Failed to deserialize " + logName_ + " data: " + failure);
         return ReadOutcome::Unreadable;
     }
+    try {
+        // One value that does not read costs only itself.
+        for (const Engine::FieldReadFailure& bad : ReadRecord(*json))
+            Engine::Log::Warning("[" + dataId_ + "] " + bad.field + " does not read (" + bad.reason +
+                                 "); it starts from its default");
+    } catch (const std::exception& unexpected) {
+        ClearRecord();
+        if (logUnreadable) Engine::Log::Error("Failed to deserialize " + logName_ + " data: " + unexpected.what());
+        return ReadOutcome::Unreadable;
+    }
+    return ReadOutcome::Read;
 }
 
 void FeatureRecordStore::ImportLegacyRecord() {

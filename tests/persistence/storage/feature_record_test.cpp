@@ -87,6 +87,8 @@ TEST_P(FeatureRecordTest, EachStoredTextGivesItsRecordWithOneLineForWhatDidNotRe
          1, 0, "[SampleRecordManager] count does not read", false},
         {"unreadable text", "{\"count\": 4", std::nullopt, 0, 1, "Failed to deserialize Sample data: ", true},
         {"no JSON object", "[1,2]", std::nullopt, 0, 1, "Failed to deserialize Sample data: ", true},
+        {"nested too deep to read safely", std::string(100000, '[') + std::string(100000, ']'), std::nullopt, 0, 1,
+         "Failed to deserialize Sample data: nested deeper than", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
