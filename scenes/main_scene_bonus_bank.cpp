@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "features/bonus_bank/bonus_bank_config.h"
+#include "features/bonus_bank/bonus_bank_data_manager.h"
 #include "features/bonus_bank/bonus_bank_data_so.h"
 #include "features/bonus_bank/bonus_bank_handler.h"
 #include "features/bonus_bank/bonus_bank_prefabs.h"
@@ -35,6 +36,9 @@ void AddBonusBank(MainSceneParts& parts, Engine::GameObject* homeScreen) {
     if (!asset)
         Engine::Log::Error(std::string("GameScenes: no bonus bank data at \"") + BonusBankDataSO::kAddress +
                            "\"; no vault fills");
+    // The saved vault, which the handler finds in the library and MainDataManager loads at the start.
+    Service<Feature::BonusBank::BonusBankDataManager>(parts.services,
+                                                      Feature::BonusBank::BonusBankDataManager::kDataId);
     auto* handler = Service<BonusBankHandler>(parts.services, "BonusBankHandler");
     handler->bonusBankDataSO = asset;
     // The board bar's task toast, which the daily tasks built.

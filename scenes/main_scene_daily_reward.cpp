@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "features/daily_reward/daily_reward_config.h"
+#include "features/daily_reward/daily_reward_data_manager.h"
 #include "features/daily_reward/daily_reward_data_so.h"
 #include "features/daily_reward/daily_reward_manager.h"
 #include "features/daily_reward/daily_reward_prefabs.h"
@@ -30,7 +31,9 @@ void AddDailyReward(MainSceneParts& parts) {
     if (!asset)
         Engine::Log::Error(std::string("GameScenes: no daily reward data at \"") + DailyRewardDataSO::kAddress +
                            "\"; the daily reward is off");
-    // Its record ("DailyRewardDataManager") is read on first use, at load complete.
+    // Its record, which MainDataManager loads at the start.
+    Service<Feature::DailyReward::DailyRewardDataManager>(parts.services,
+                                                          Feature::DailyReward::DailyRewardDataManager::kDataId);
     auto* manager = Service<DailyRewardManager>(parts.services, "DailyRewardManager");
     manager->_dailyRewardDataSO = asset;
     // Found by the remote configuration manager with the other configurations of the scene.

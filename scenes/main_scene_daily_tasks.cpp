@@ -2,6 +2,7 @@
 
 #include "engine/assets/data_assets.h"
 #include "engine/core/log.h"
+#include "features/daily_tasks/daily_task_data_manager.h"
 #include "features/daily_tasks/daily_task_data_so.h"
 #include "features/daily_tasks/daily_task_manager.h"
 #include "features/daily_tasks/daily_task_prefabs.h"
@@ -26,8 +27,10 @@ void AddDailyTasks(MainSceneParts& parts, Engine::GameObject* homeScreen) {
     using Feature::DailyTask::DailyTaskSetDataSO;
     Engine::DataAssets::Register<DailyTaskDataSO>();
     Engine::DataAssets::Register<DailyTaskSetDataSO>();
-    // Among the data managers: its record ("DailyTaskDataManager") is read on first use, once
-    // the star pass starts the tasks.
+    // Among the data managers: the saved day set, which MainDataManager loads at the start and
+    // the manager finds in the library once the star pass starts the tasks.
+    Service<Feature::DailyTask::DailyTaskDataManager>(parts.services,
+                                                      Feature::DailyTask::DailyTaskDataManager::kDataId);
     auto* manager = Service<DailyTaskManager>(parts.services, "DailyTaskManager");
     manager->_dailyTaskDataSO = Engine::DataAssets::Load<DailyTaskDataSO>(kDailyTasksAddress);
     if (!manager->_dailyTaskDataSO)

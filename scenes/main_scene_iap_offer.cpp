@@ -6,6 +6,7 @@
 #include "engine/scene/game_object.h"
 #include "features/iap_offer/base_trigger_so.h"
 #include "features/iap_offer/iap_offer_config.h"
+#include "features/iap_offer/iap_offer_data_manager.h"
 #include "features/iap_offer/iap_offer_loader.h"
 #include "features/iap_offer/iap_offer_manager.h"
 #include "features/iap_offer/iap_offer_runtime_handler.h"
@@ -31,6 +32,8 @@ void AddIAPOffers(MainSceneParts& parts, Engine::GameObject* homeScreen) {
     else
         Engine::Log::Error(std::string("GameScenes: no default value of IAPOfferConfig at \"") + address +
                            "\"; the in-app offers are off");
+    // The offers' saved progress, which MainDataManager loads at the start.
+    Service<Feature::IAPOffer::IAPOfferDataManager>(parts.services, Feature::IAPOffer::IAPOfferDataManager::kDataId);
     auto* manager = Service<IAPOfferManager>(parts.services, "IAPOfferManager");
     // The loader and the timers sit on the manager's own object, as its editor references do.
     auto* loader = manager->gameObject()->AddComponent<IAPOfferLoader>();

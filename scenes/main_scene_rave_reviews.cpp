@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "features/rave_reviews/rave_reviews_analytics_handler.h"
+#include "features/rave_reviews/rave_reviews_data_manager.h"
 #include "features/rave_reviews/rave_reviews_data_so.h"
 #include "features/rave_reviews/rave_reviews_handler.h"
 #include "features/rave_reviews/rave_reviews_remote_config.h"
@@ -41,6 +42,9 @@ void AddRaveReviews(MainSceneParts& parts) {
     if (!asset)
         Engine::Log::Error(std::string("GameScenes: no rave reviews data at \"") + RaveReviewsDataSO::kAddress +
                            "\"; no order carries smileys");
+    // The saved record, which MainDataManager loads at the start.
+    Service<Feature::RaveReviews::RaveReviewsDataManager>(parts.services,
+                                                          Feature::RaveReviews::RaveReviewsDataManager::kDataId);
     auto* handler = Service<RaveReviewsHandler>(parts.services, "RaveReviewsHandler");
     handler->raveReviewsDataSO = asset;
     Service<Feature::RaveReviews::RaveReviewsAnalyticsHandler>(parts.services, "RaveReviewsAnalyticsHandler");

@@ -133,8 +133,15 @@ void BonusBankHandler::FillFromTrade(BonusBankPlayerData& record) const {
     record.taskPlayerData = task;
 }
 
+BonusBankDataManager* BonusBankHandler::Store() const {
+    auto* store = FindOne<BonusBankDataManager>();
+    if (!store) Engine::Log::Error("BonusBankHandler: no BonusBankDataManager in the scene; the vault is not saved");
+    return store;
+}
+
 void BonusBankHandler::LoadData() {
-    const std::optional<BonusBankPlayerData>& saved = BonusBankDataManager::GetData();
+    BonusBankDataManager* store = Store();
+    const std::optional<BonusBankPlayerData> saved = store ? store->GetData() : std::nullopt;
     if (!saved) {
         _bonusBankPlayerData = BonusBankPlayerData{};
         FillFromTrade(*_bonusBankPlayerData);
@@ -424,7 +431,8 @@ void BonusBankHandler::SetCollectedRewardCount(std::int32_t count) {
 }
 
 void BonusBankHandler::SaveData() {
-    if (_bonusBankPlayerData) BonusBankDataManager::SetData(*_bonusBankPlayerData);
+    if (!_bonusBankPlayerData) return;
+    if (BonusBankDataManager* store = Store()) store->SetData(*_bonusBankPlayerData);
 }
 
 }  // namespace Orvyn::Feature::BonusBank

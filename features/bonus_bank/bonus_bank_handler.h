@@ -21,6 +21,7 @@ class BonusBankButton;
 
 namespace Orvyn::Feature::BonusBank {
 
+class BonusBankDataManager;
 class BonusBankPopup;
 
 // The vault: a counting task on the task bus (energy spent) adds a fixed reward a fill step
@@ -107,6 +108,8 @@ public:
     void SaveData();
 
 private:
+    // The saved vault's component, logged when the scene has none.
+    BonusBankDataManager* Store() const;
     BonusBankPopup* Popup() const;
     BonusBankButton* Button() const;
     void LoadData();

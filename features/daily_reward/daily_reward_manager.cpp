@@ -63,8 +63,16 @@ bool DailyRewardManager::IsRewardReady() const {
     return (levels ? levels->CurrentCoreGameLevel() : 0) >= UnlockLevel();
 }
 
+DailyRewardDataManager* DailyRewardManager::Store() const {
+    auto* store = FindOne<DailyRewardDataManager>();
+    if (!store)
+        Engine::Log::Error("DailyRewardManager: no DailyRewardDataManager in the scene; the calendar is not saved");
+    return store;
+}
+
 DailyRewardPlayerData DailyRewardManager::GetDailyRewardPlayerData() const {
-    if (const std::optional<DailyRewardPlayerData>& saved = DailyRewardDataManager::GetData()) return *saved;
+    if (DailyRewardDataManager* store = Store())
+        if (const std::optional<DailyRewardPlayerData>& saved = store->GetData()) return *saved;
     DailyRewardPlayerData record;
     if (const DailyRewardDataSO* asset = _dailyRewardDataSO.get())
         if (const DailyRewardDataSet* set = asset->GetDailyRewardDataSet(0))
@@ -261,7 +269,9 @@ void DailyRewardManager::AddReward(const std::vector<RewardData>& rewards, Curre
     }
 }
 
-void DailyRewardManager::SavePlayerData() { DailyRewardDataManager::SetData(_dailyRewardPlayerData); }
+void DailyRewardManager::SavePlayerData() {
+    if (DailyRewardDataManager* store = Store()) store->SetData(_dailyRewardPlayerData);
+}
 
 IDailyRewardPopup* DailyRewardManager::Popup() const {
     auto* popup = FindOne<IDailyRewardPopup>();

@@ -17,6 +17,7 @@
 
 namespace Orvyn::Feature::DailyReward {
 
+class DailyRewardDataManager;
 class IDailyRewardPopup;
 
 // The login calendar. Once per calendar day of the game clock (at the first start of the
@@ -78,6 +79,8 @@ public:
     void SavePlayerData();
 
 private:
+    // The saved calendar's component, logged when the scene has none.
+    DailyRewardDataManager* Store() const;
     IDailyRewardPopup* Popup() const;
     std::vector<Foundation::RewardData> Claim(bool doubled);
     // Advances the day (and the set), clears the ready flag, dates the claim and saves.

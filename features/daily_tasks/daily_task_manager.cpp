@@ -53,8 +53,20 @@ void DailyTaskManager::RefreshIcon() const {
     if (auto* icon = FindOne<DailyTaskIcon>()) icon->Refresh();
 }
 
+DailyTaskDataManager* DailyTaskManager::Store() const {
+    auto* store = FindOne<DailyTaskDataManager>();
+    if (!store) Engine::Log::Error("DailyTaskManager: no DailyTaskDataManager in the scene; the day set is not saved");
+    return store;
+}
+
+const std::optional<DailyTaskSystemPlayerData>& DailyTaskManager::Record() const {
+    static const std::optional<DailyTaskSystemPlayerData> none;
+    DailyTaskDataManager* store = FindOne<DailyTaskDataManager>();
+    return store ? store->GetData() : none;
+}
+
 void DailyTaskManager::LoadData() {
-    const std::optional<DailyTaskSystemPlayerData>& record = DailyTaskDataManager::GetData();
+    const std::optional<DailyTaskSystemPlayerData>& record = Record();
     if (!record) {
         Engine::Log::Info("DailyTaskManager LoadData 0 ");
         CreateNewSet();
@@ -84,7 +96,9 @@ Engine::DateTime DailyTaskManager::DayEnd(Engine::DateTime start, Engine::DateTi
 }
 
 void DailyTaskManager::CreateNewSet() {
-    std::optional<DailyTaskSystemPlayerData>& stored = DailyTaskDataManager::MutableData();
+    DailyTaskDataManager* store = Store();
+    if (!store) return;
+    std::optional<DailyTaskSystemPlayerData>& stored = store->MutableData();
     const std::int32_t previousIndex = stored ? stored->currentTaskSetIndex : -1;
     // The running set writes into the record that is replaced here.
     _dailyTaskSet.reset();
@@ -133,8 +147,9 @@ void DailyTaskManager::CreateNewSet() {
 
 void DailyTaskManager::BuildSet() {
     _dailyTaskSet.reset();
-    std::optional<DailyTaskSystemPlayerData>& record = DailyTaskDataManager::MutableData();
-    if (!record) return;
+    DailyTaskDataManager* store = FindOne<DailyTaskDataManager>();
+    if (!store || !store->GetData()) return;
+    std::optional<DailyTaskSystemPlayerData>& record = store->MutableData();
     _dailyTaskSet = std::make_unique<DailyTaskVirtualSet>(
         // The manager owns the set, so the set never outlives it.
         *record, [this] { return IsPremiumTaskPurchased(); }, FindOne<Foundation::TaskEngine>());
@@ -185,7 +200,7 @@ void DailyTaskManager::GiveOldDayRewards() {
 void DailyTaskManager::StartDayTimer() {
     if (dayTimer_.IsRunning()) StopCoroutine(dayTimer_);
     dayTimer_ = {};
-    const std::optional<DailyTaskSystemPlayerData>& record = DailyTaskDataManager::GetData();
+    const std::optional<DailyTaskSystemPlayerData>& record = Record();
     const IDailyTaskStarPass* pass = StarPass();
     if (!record || !pass) return;
     // The last day ends with the pass, which ends the tasks itself.
@@ -201,7 +216,7 @@ Engine::Routine DailyTaskManager::DayTimer(bool initAtEnd) {
     const Engine::TimeSpan offset =
         Foundation::CustomeTimer::GetCurrentTime() - Foundation::CustomeTimer::GetCurrentUtcTime();
     for (;;) {
-        const std::optional<DailyTaskSystemPlayerData>& record = DailyTaskDataManager::GetData();
+        const std::optional<DailyTaskSystemPlayerData>& record = Record();
         if (!record) co_return;
         if ((record->endDate - offset).Ticks() > Foundation::CustomeTimer::GetCurrentUtcTime().Ticks()) {
             co_await Engine::WaitForSeconds(1.0);
@@ -219,7 +234,9 @@ Engine::Routine DailyTaskManager::DayTimer(bool initAtEnd) {
 
 // ---- Progress and claims ----
 
-void DailyTaskManager::SaveData() { DailyTaskDataManager::Save(); }
+void DailyTaskManager::SaveData() {
+    if (DailyTaskDataManager* store = Store()) store->SaveData();
+}
 
 void DailyTaskManager::OnTaskProgress(Foundation::TaskID taskID, std::int32_t current, std::int32_t total) {
     const auto* game = FindOne<UI::IGameManagerPlayMode>();
@@ -278,7 +295,7 @@ void DailyTaskManager::PurchasePremiumTask() {
     if (IDailyTaskStarPass* pass = StarPass()) pass->PurchaseDailyTaskPremiumPass();
     if (IDailyTaskPopup* popup = Popup()) popup->OnPremiumTaskPurchaseSucess();
     if (_dailyTaskDataSO) Grant(_dailyTaskDataSO->IaprewardDatas, true, CurrencyEarnType::IapEarn);
-    if (DailyTaskDataManager::GetData()) SaveData();
+    if (Record()) SaveData();
 }
 
 void DailyTaskManager::OnStarPassEnd() {
@@ -287,7 +304,7 @@ void DailyTaskManager::OnStarPassEnd() {
     isSystemActive_ = false;
     _dailyTaskSet.reset();
     // The file holds the JSON null: the next pass starts a new record at set index 0.
-    DailyTaskDataManager::SetData(std::nullopt);
+    if (DailyTaskDataManager* store = Store()) store->SetData(std::nullopt);
     if (IDailyTaskPopup* popup = Popup()) popup->HideView();
     RefreshIcon();
 }

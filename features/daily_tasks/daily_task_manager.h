@@ -83,7 +83,7 @@ public:
     DailyTaskVirtualSet* GetDailyTaskSet() const { return _dailyTaskSet.get(); }
     std::optional<std::vector<std::optional<CoreGame::DailyTaskRunEntry>>> RunningTasks() const override;
     // The saved day set; none without a running pass.
-    const std::optional<DailyTaskSystemPlayerData>& Record() const { return DailyTaskDataManager::GetData(); }
+    const std::optional<DailyTaskSystemPlayerData>& Record() const;
     Engine::DateTime EndTime() const;
     std::int32_t CurrentTaskSetIndex() const;
     bool IsGrandClaimed() const;
@@ -99,6 +99,8 @@ public:
     void OnDestroy() override;
 
 private:
+    // The saved day set's component, logged when the scene has none.
+    DailyTaskDataManager* Store() const;
     IDailyTaskStarPass* StarPass() const;
     IDailyTaskPopup* Popup() const;
     void LoadData();

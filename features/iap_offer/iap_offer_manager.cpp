@@ -193,7 +193,7 @@ void IAPOfferManager::Initialize() {
     }
     Trace("Initializing IAP Offers system");
 
-    _playerData = std::make_unique<IAPOfferPlayerData>(IAPOfferDataManager::GetData());
+    _playerData = std::make_unique<IAPOfferPlayerData>(SavedData());
     const auto* calendar = FindOne<Foundation::TimeHandler>();
     if (calendar && calendar->IsDayChanged) {
         const bool counted = std::any_of(_playerData->offerProgress.begin(), _playerData->offerProgress.end(),
@@ -462,7 +462,7 @@ IIAPOfferIcon* IAPOfferManager::TryGetOfferIcon(const std::string& offerId) cons
 
 IAPOfferPlayerProgress& IAPOfferManager::GetOfferProgress(const std::string& offerId) {
     // Before Initialize (or with the feature off) the progress is read from the saved record.
-    if (!_playerData) _playerData = std::make_unique<IAPOfferPlayerData>(IAPOfferDataManager::GetData());
+    if (!_playerData) _playerData = std::make_unique<IAPOfferPlayerData>(SavedData());
     return _playerData->GetOrCreateProgress(offerId);
 }
 
@@ -588,8 +588,20 @@ void IAPOfferManager::ClearPurchaseState(const std::string& offerId) {
     SavePlayerData();
 }
 
+IAPOfferDataManager* IAPOfferManager::Store() const {
+    auto* store = FindOne<IAPOfferDataManager>();
+    if (!store) Engine::Log::Error("IAPOfferManager: no IAPOfferDataManager in the scene; the offers are not saved");
+    return store;
+}
+
+IAPOfferPlayerData IAPOfferManager::SavedData() const {
+    IAPOfferDataManager* store = Store();
+    return store ? store->GetData().value_or(IAPOfferPlayerData{}) : IAPOfferPlayerData{};
+}
+
 void IAPOfferManager::SavePlayerData() {
-    if (_playerData) IAPOfferDataManager::SetData(*_playerData);
+    if (!_playerData) return;
+    if (IAPOfferDataManager* store = Store()) store->SetData(*_playerData);
 }
 
 void IAPOfferManager::RegisterGrants() {

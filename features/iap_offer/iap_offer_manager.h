@@ -15,6 +15,7 @@
 
 namespace Orvyn::Feature::IAPOffer {
 
+class IAPOfferDataManager;
 class IAPOfferDataSO;
 class IAPOfferLoader;
 class IAPOfferRuntimeHandler;
@@ -119,6 +120,10 @@ public:
     const std::deque<std::string>& OfferShowQueue() const { return _offerShowQueue; }
 
 private:
+    // The saved progress's component, logged when the scene has none.
+    IAPOfferDataManager* Store() const;
+    // The saved progress, or a new empty one (not kept until saved).
+    IAPOfferPlayerData SavedData() const;
     void ValidateOffersState();
     void ValidateOfferRuntime(const IAPOfferDataSO& offer);
     void CheckAutoShowOffers(std::int32_t triggerType);

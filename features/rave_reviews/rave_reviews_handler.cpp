@@ -134,7 +134,7 @@ void RaveReviewsHandler::ApplyConfig(bool isPayingUser) {
 }
 
 void RaveReviewsHandler::SetConfigToSO() {
-    const std::optional<RaveReviewsSavedData>& stored = record_ ? record_ : RaveReviewsDataManager::GetData();
+    const std::optional<RaveReviewsSavedData> stored = record_ ? record_ : SavedData();
     if (stored && stored->isEventRunning) {
         // The group is frozen while the feature runs, unless its block has been switched off.
         ApplyConfig(stored->isPayingUser);
@@ -167,7 +167,7 @@ void RaveReviewsHandler::Init() {
 }
 
 void RaveReviewsHandler::LoadData() {
-    const std::optional<RaveReviewsSavedData>& saved = RaveReviewsDataManager::GetData();
+    const std::optional<RaveReviewsSavedData> saved = SavedData();
     if (saved) {
         record_ = *saved;
     } else {
@@ -188,8 +188,21 @@ void RaveReviewsHandler::TakeRoundData() {
         Engine::Log::Warning(std::string(kLog) + "no round table entry for round " + std::to_string(round));
 }
 
+RaveReviewsDataManager* RaveReviewsHandler::Store() const {
+    auto* store = FindOne<RaveReviewsDataManager>();
+    if (!store)
+        Engine::Log::Error("RaveReviewsHandler: no RaveReviewsDataManager in the scene; the smileys are not saved");
+    return store;
+}
+
+std::optional<RaveReviewsSavedData> RaveReviewsHandler::SavedData() const {
+    RaveReviewsDataManager* store = Store();
+    return store ? store->GetData() : std::nullopt;
+}
+
 void RaveReviewsHandler::SaveData() {
-    if (record_) RaveReviewsDataManager::SetData(*record_);
+    if (!record_) return;
+    if (RaveReviewsDataManager* store = Store()) store->SetData(*record_);
 }
 
 void RaveReviewsHandler::OnCoreGamePlayStart() {

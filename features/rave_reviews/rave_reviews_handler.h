@@ -24,6 +24,7 @@ class BaseItem;
 namespace Orvyn::Feature::RaveReviews {
 
 class RaveReviewButton;
+class RaveReviewsDataManager;
 
 // Rave reviews: smileys on the main board's level orders. Each round asks for a number of
 // smileys; serving an order that carries some counts them, and a complete round's claim puts a
@@ -94,6 +95,9 @@ public:
     void AddSmileyTemp(std::int32_t pointsValue);
 
 private:
+    // The saved record's component, logged when the scene has none.
+    RaveReviewsDataManager* Store() const;
+    std::optional<RaveReviewsSavedData> SavedData() const;
     RaveReviewButton* Button() const;
     Engine::RandomSource& Random() const { return random ? *random : Engine::Random::Source(); }
     bool IsPayingUser() const;

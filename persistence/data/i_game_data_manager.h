@@ -31,6 +31,11 @@ public:
     // GameDataStorage::SaveData(this) and returns its result (false: not written, or parked
     // while saving is off).
     virtual bool SaveData() = 0;
+
+    // False while the manager holds no record at all (a feature the player never started): the
+    // loader then writes nothing back for it, so no file appears that the manager itself would
+    // not have written.
+    virtual bool HoldsRecord() { return true; }
 };
 
 }  // namespace Orvyn::Persistence

@@ -87,6 +87,7 @@ void MainDataManager::LoadManager(const std::string& id, IGameDataManager& manag
                            ". " + id + " starts from its defaults.");
     }
 
+    if (!manager.HoldsRecord()) return;
     const bool saved = GameDataStorage::SaveData(&manager);
     if (saved && heldImport) {
         importedUnsaved_.erase(id);

@@ -63,11 +63,6 @@ public:
         Orvyn::Foundation::CustomeTimer::Reset();
         Orvyn::CoreGame::WelcomeBackRewardDataManager::ResetState();
         Orvyn::CoreGame::Economy::SourceEnergyMultiplierDataManager::ResetState();
-        Orvyn::Feature::DailyTask::DailyTaskDataManager::ResetState();
-        Orvyn::Feature::BonusBank::BonusBankDataManager::ResetState();
-        Orvyn::Feature::DailyReward::DailyRewardDataManager::ResetState();
-        Orvyn::Feature::IAPOffer::IAPOfferDataManager::ResetState();
-        Orvyn::Feature::RaveReviews::RaveReviewsDataManager::ResetState();
         Engine::PlayerPrefs::Reload();
     }
 

@@ -116,10 +116,6 @@ protected:
         currencyIds = RewardStore::Ids({"Coin", "Gem"}, {0, 0});
         energyIds = RewardStore::Ids({"Energy"}, {100});
     }
-    void ResetProcess() override {
-        FeatureSceneTest::ResetProcess();
-        BonusBankDataManager::ResetState();
-    }
 
     // The scene at the game clock's now, its records read from the data folder; the game flow's
     // start-up calls Init.
@@ -134,6 +130,7 @@ protected:
             facts = services->AddComponent<SceneFacts>();
             facts->level = level;
             facts->shop = shop;
+            services->AddComponent<Orvyn::Feature::BonusBank::BonusBankDataManager>();
             bank = services->AddComponent<BonusBankHandler>();
             bank->bonusBankDataSO = Engine::Ref<BonusBankDataSO>(asset.get());
         });

@@ -170,8 +170,7 @@ TEST_F(DailyRewardSceneTest, TheLegacyRecordIsImportedOnceAndBadRecordsStartAfre
     legacy.lastClaimDate = Orvyn::Foundation::TimeHandler::FormatDateText(Engine::DateTime(2027, 2, 28));
     legacy.dailyRewardDayDatas.resize(7);
     for (auto& day : legacy.dailyRewardDayDatas) day.rewardPlayerDatas = {{"Gem", 9, 0}};
-    Engine::PlayerPrefs::SetString(DailyRewardDataManager::kLegacyPrefsKey,
-                                   DailyRewardDataManager::SerializeData(legacy));
+    Engine::PlayerPrefs::SetString(DailyRewardDataManager::kLegacyPrefsKey, DailyRewardDataManager::ToText(legacy));
     Start();
     EXPECT_FALSE(Engine::PlayerPrefs::HasKey(DailyRewardDataManager::kLegacyPrefsKey));
     EXPECT_EQ(manager->GetDay(), 4);
@@ -189,7 +188,7 @@ TEST_F(DailyRewardSceneTest, TheLegacyRecordIsImportedOnceAndBadRecordsStartAfre
     DailyRewardPlayerData gone;
     gone.dailyRewardDataSetIndex = 5;
     gone.lastClaimedDay = 2;
-    ASSERT_TRUE(DailyRewardDataManager::SaveData(gone));
+    ASSERT_TRUE(GameDataStorage::SaveData(DailyRewardDataManager::kDataId, DailyRewardDataManager::ToText(gone)));
     RestartAt(At(3, 9));
     EXPECT_EQ(manager->Record().dailyRewardDataSetIndex, 0);
     EXPECT_EQ(manager->GetDay(), 0);

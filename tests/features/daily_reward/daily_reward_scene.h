@@ -143,10 +143,6 @@ protected:
         currencyIds = RewardStore::Ids({"Coin", "Gem"}, {0, 0});
         energyIds = RewardStore::Ids({"Energy"}, {100});
     }
-    void ResetProcess() override {
-        FeatureSceneTest::ResetProcess();
-        DailyRewardDataManager::ResetState();
-    }
 
     // The scene at the game clock's now, its records read from the data folder, started as the
     // game starts: the day's bookkeeping, the start counted, then the daily reward's Init.
@@ -165,6 +161,7 @@ protected:
             queue->journal = &journal;
             popup = services->AddComponent<PopupStandIn>();
             popup->journal = &journal;
+            services->AddComponent<Orvyn::Feature::DailyReward::DailyRewardDataManager>();
             manager = services->AddComponent<DailyRewardManager>();
             manager->_dailyRewardDataSO = Engine::Ref<DailyRewardDataSO>(asset.get());
         });

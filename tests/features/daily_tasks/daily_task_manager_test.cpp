@@ -261,15 +261,19 @@ TEST_F(DailyTaskManagerTest, TheLegacyRecordIsImportedOnceAndItsKeyDeletedOnlyOn
     legacy.endDate = DateTime(2026, 12, 29, 10, 0, 0);
     Engine::PlayerPrefs::SetString(DailyTaskDataManager::kLegacyPrefsKey, Engine::FullJson::ToJson(legacy));
 
+    const auto newStore = [] {
+        return Engine::GameObject::Create("DailyTaskDataManager")->AddComponent<DailyTaskDataManager>();
+    };
     GameDataStorage::SetCanDataSave(false);
-    ASSERT_TRUE(DailyTaskDataManager::GetData());
+    ASSERT_TRUE(newStore()->GetData());
     EXPECT_TRUE(Engine::PlayerPrefs::HasKey(DailyTaskDataManager::kLegacyPrefsKey));
 
     // The game ends during the tutorial: the parked text is lost, the key read again.
-    DailyTaskDataManager::ResetState();
+    Engine::ResetEngine();
     GameDataStorage::ResetState();
-    ASSERT_TRUE(DailyTaskDataManager::GetData());
-    EXPECT_EQ(DailyTaskDataManager::GetData()->currentTaskSetIndex, 1);
+    DailyTaskDataManager* store = newStore();
+    ASSERT_TRUE(store->GetData());
+    EXPECT_EQ(store->GetData()->currentTaskSetIndex, 1);
     EXPECT_FALSE(Engine::PlayerPrefs::HasKey(DailyTaskDataManager::kLegacyPrefsKey));
     EXPECT_EQ(SavedRecord()->currentTaskSetIndex, 1);
 }

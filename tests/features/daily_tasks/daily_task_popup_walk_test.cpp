@@ -208,7 +208,7 @@ TEST_F(DailyTaskPopupWalkTest, TasksDoneOnTheBoardAreClaimedAndTheirPointsFillTh
     Click(merge->_unClaimTaskView->_button.get(), kDt);
     EXPECT_EQ(Purse("Coin"), coins + 50);
     EXPECT_EQ(Purse("ChefPassPoint"), 5);
-    EXPECT_EQ(DailyTaskDataManager::GetData()->dailyTaskOneTaskPlayerData[0].task.taskState, TaskState::Claimed)
+    EXPECT_EQ(Manager()->Record()->dailyTaskOneTaskPlayerData[0].task.taskState, TaskState::Claimed)
         << "the claim was not recorded in the press";
     Seconds(2);
     EXPECT_TRUE(merge->_claimedTaskView->gameObject()->activeInHierarchy());
@@ -264,7 +264,7 @@ TEST_F(DailyTaskPopupWalkTest, TasksDoneOnTheBoardAreClaimedAndTheirPointsFillTh
     EXPECT_EQ(Purse("Coin"), coinsAtEnd);
     EXPECT_EQ(PassRecord()["currentSlotIndex"], 1);
     EXPECT_EQ(PassRecord()["claimedLevelForFree"], nlohmann::json::array({0}));
-    const auto& saved = DailyTaskDataManager::GetData();
+    const auto& saved = Manager()->Record();
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->dailyTaskOneTaskPlayerData[0].task.taskState, TaskState::Claimed);
 }

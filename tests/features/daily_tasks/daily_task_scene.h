@@ -147,10 +147,6 @@ protected:
         asset->defaultFamily = Engine::Ref<DailyTaskSetDataSO>(family.get());
         asset->IaprewardDatas = {RewardData(std::string("Gem"), 50)};
     }
-    void ResetProcess() override {
-        FeatureSceneTest::ResetProcess();
-        DailyTaskDataManager::ResetState();
-    }
 
     // The coins and gems, the energy and the pass points.
     void AddTaskRewardStore() {
@@ -179,6 +175,7 @@ protected:
             RunPass(services->AddComponent<FakeStarPass>());
             popup = services->AddComponent<PopupStandIn>();
             popup->journal = &journal;
+            services->AddComponent<Orvyn::Feature::DailyTask::DailyTaskDataManager>();
             manager = services->AddComponent<DailyTaskManager>();
             manager->_dailyTaskDataSO = Engine::Ref<DailyTaskDataSO>(asset.get());
         });

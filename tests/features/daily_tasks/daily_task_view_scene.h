@@ -47,6 +47,7 @@ protected:
             RunPass(starPass);
             events = services->AddComponent<Engine::EventSystem>();
             services->AddComponent<Orvyn::UI::TouchBlocker>()->eventSystem = events;
+            services->AddComponent<Orvyn::Feature::DailyTask::DailyTaskDataManager>();
             manager = services->AddComponent<DailyTaskManager>();
             manager->_dailyTaskDataSO = Engine::Ref<DailyTaskDataSO>(asset.get());
             Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");

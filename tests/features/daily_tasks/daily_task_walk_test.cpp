@@ -75,7 +75,7 @@ TEST_F(DailyTaskWalkTest, AMergeOnTheBoardCountsForTheMergeTaskShowsTheToastAndI
     EXPECT_EQ(MergeTask().taskCurrentProgress, 1);
     EXPECT_EQ(MergeTask().taskState, TaskState::Running);
     EXPECT_EQ(Manager()->CurrentTaskSetIndex(), 0);
-    const auto saved = DailyTaskDataManager::GetData();
+    const auto saved = Manager()->Record();
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->dataId, "DailyTasks1");
     EXPECT_EQ(saved->dailyTaskOneTaskPlayerData.size(), 4u);

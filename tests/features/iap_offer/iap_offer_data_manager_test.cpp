@@ -9,7 +9,9 @@
 
 #include "engine/core/log.h"
 #include "engine/io/files.h"
+#include "engine/loop/engine.h"
 #include "engine/prefs/preferences.h"
+#include "engine/scene/game_object.h"
 #include "features/iap_offer/iap_offer_data_manager.h"
 #include "features/iap_offer/iap_offer_data_scene.h"
 #include "persistence/storage/game_data_storage.h"
@@ -21,10 +23,21 @@ using Orvyn::Persistence::GameDataStorage;
 
 class IAPOfferDataManagerTest : public IAPOfferDataScene::OfferSceneTest {
 protected:
-    // A new process on the same data folder.
+    IAPOfferDataManager* store = nullptr;
+
+    void SetUp() override {
+        OfferSceneTest::SetUp();
+        store = NewStore();
+    }
+    // A new process on the same data folder: a new component reads the file again.
     void Restart() {
         Engine::PlayerPrefs::Save();
+        Engine::ResetEngine();
         ResetProcess();
+        store = NewStore();
+    }
+    static IAPOfferDataManager* NewStore() {
+        return Engine::GameObject::Create("IAPOfferDataManager")->AddComponent<IAPOfferDataManager>();
     }
     static IAPOfferPlayerData Sample() {
         IAPOfferPlayerData data;
@@ -41,15 +54,15 @@ protected:
 };
 
 TEST_F(IAPOfferDataManagerTest, TheRecordRoundTripsThroughItsFileAcrossARestart) {
-    EXPECT_FALSE(IAPOfferDataManager::HasData());
-    EXPECT_TRUE(IAPOfferDataManager::GetData().offerProgress.empty());
+    EXPECT_FALSE(store->GetData().has_value());
+    EXPECT_TRUE(store->GetData().value_or(IAPOfferPlayerData{}).offerProgress.empty());
     // GetData's empty record is not kept.
-    EXPECT_FALSE(IAPOfferDataManager::HasData());
+    EXPECT_FALSE(store->GetData().has_value());
 
-    ASSERT_TRUE(IAPOfferDataManager::SetData(Sample()));
+    ASSERT_TRUE(store->SetData(Sample()));
     ASSERT_TRUE(GameDataStorage::HasFile(IAPOfferDataManager::kDataId));
     Restart();
-    const IAPOfferPlayerData back = IAPOfferDataManager::GetData();
+    const IAPOfferPlayerData back = store->GetData().value_or(IAPOfferPlayerData{});
     EXPECT_EQ(IAPOfferDataManager::ToText(back), IAPOfferDataManager::ToText(Sample()));
     ASSERT_EQ(back.offerProgress.size(), 1u);
     EXPECT_EQ(back.offerProgress[0].durationStartTime, Sample().offerProgress[0].durationStartTime);
@@ -63,31 +76,31 @@ TEST_F(IAPOfferDataManagerTest, TheLegacyPreferenceIsImportedOnceAndItsKeyGoesOn
 
     // During the first-time tutorial the record cannot be written: the key stays for the next start.
     GameDataStorage::SetCanDataSave(false);
-    EXPECT_EQ(IAPOfferDataManager::GetData().offerProgress.size(), 1u);
+    EXPECT_EQ(store->GetData().value_or(IAPOfferPlayerData{}).offerProgress.size(), 1u);
     EXPECT_TRUE(Engine::PlayerPrefs::HasKey(IAPOfferDataManager::kLegacyPrefsKey));
     EXPECT_FALSE(std::filesystem::exists(GameDataStorage::GetFilePath(IAPOfferDataManager::kDataId)));
     Restart();
 
-    EXPECT_EQ(IAPOfferDataManager::GetData().offerProgress.size(), 1u);
+    EXPECT_EQ(store->GetData().value_or(IAPOfferPlayerData{}).offerProgress.size(), 1u);
     EXPECT_FALSE(Engine::PlayerPrefs::HasKey(IAPOfferDataManager::kLegacyPrefsKey));
     EXPECT_EQ(GameDataStorage::LoadData(IAPOfferDataManager::kDataId).value_or(""), legacy);
 
     // Once the record exists a stale legacy value is never read again.
     Restart();
     Engine::PlayerPrefs::SetString(IAPOfferDataManager::kLegacyPrefsKey, "{\"offerProgress\":[]}");
-    EXPECT_EQ(IAPOfferDataManager::GetData().offerProgress.size(), 1u);
+    EXPECT_EQ(store->GetData().value_or(IAPOfferPlayerData{}).offerProgress.size(), 1u);
 }
 
 TEST_F(IAPOfferDataManagerTest, AStoredTextThatDoesNotReadIsLoggedKeptAsideAndReplaced) {
     ASSERT_TRUE(GameDataStorage::SaveData(IAPOfferDataManager::kDataId, std::string("{\"offerProgress\": [")));
     Engine::LogCapture log;
-    EXPECT_FALSE(IAPOfferDataManager::HasData());
+    EXPECT_FALSE(store->GetData().has_value());
     EXPECT_TRUE(log.Contains("Failed to deserialize IAPOffer data: ", Engine::LogLevel::Error));
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
 
-    ASSERT_TRUE(IAPOfferDataManager::SetData(Sample()));
+    ASSERT_TRUE(store->SetData(Sample()));
     Restart();
-    EXPECT_EQ(IAPOfferDataManager::GetData().offerProgress.size(), 1u);
+    EXPECT_EQ(store->GetData().value_or(IAPOfferPlayerData{}).offerProgress.size(), 1u);
     // The unreadable text is kept beside the new record.
     bool keptAside = false;
     for (const auto& entry : std::filesystem::directory_iterator(GameDataStorage::RootFolderPath()))
@@ -99,7 +112,7 @@ TEST_F(IAPOfferDataManagerTest, AStoredTextThatDoesNotReadIsLoggedKeptAsideAndRe
     std::filesystem::remove(GameDataStorage::GetFilePath(IAPOfferDataManager::kDataId));
     Engine::PlayerPrefs::SetString(IAPOfferDataManager::kLegacyPrefsKey, "not json");
     Engine::LogCapture legacyLog;
-    EXPECT_FALSE(IAPOfferDataManager::HasData());
+    EXPECT_FALSE(store->GetData().has_value());
     EXPECT_TRUE(legacyLog.Contains("Failed to deserialize IAPOffer data: ", Engine::LogLevel::Error));
 }
 

@@ -53,11 +53,6 @@ protected:
     OfferFacts* facts = nullptr;
     Orvyn::Foundation::TimeHandler* time = nullptr;
 
-    void ResetProcess() override {
-        FeatureSceneTest::ResetProcess();
-        Orvyn::Feature::IAPOffer::IAPOfferDataManager::ResetState();
-    }
-
     void Build(const std::function<void(Engine::GameObject*)>& addMore = {}) {
         BuildScene([&] {
             Engine::GameObject* services = Engine::GameObject::Create("Services");

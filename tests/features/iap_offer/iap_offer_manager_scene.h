@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "contracts/neighbours/purchase_services.h"
+#include "engine/io/temp_data_path.h"
+#include "engine/json/json_full_profile.h"
 #include "engine/loop/engine.h"
 #include "engine/prefs/preferences.h"
 #include "engine/scene/game_object.h"
@@ -179,6 +181,8 @@ protected:
     std::vector<std::shared_ptr<Orvyn::CommonPurchaseSystem::IAPPurchaseDataSO>> products;
     IAPOffersConfigData configRow;
     IAPOfferManager* manager = nullptr;
+    // The saved progress's component of the scene.
+    IAPOfferDataManager* offerStore = nullptr;
     IAPOfferRuntimeHandler* timers = nullptr;
     Surroundings* around = nullptr;
     Orvyn::UI::RewardCollectionPopup* rewardPopup = nullptr;
@@ -211,10 +215,6 @@ protected:
         FeatureSceneTest::TearDown();
         IconStandIn::journal = nullptr;
         PopupStandIn::journal = nullptr;
-    }
-    void ResetProcess() override {
-        FeatureSceneTest::ResetProcess();
-        IAPOfferDataManager::ResetState();
     }
 
     static void SetClock(Engine::DateTime moment) { AnchorGameClock(moment); }
@@ -272,6 +272,7 @@ protected:
             AddRewardStore();
             AddRewards<Orvyn::Persistence::CurrencyDataHandler>("Currency", *currencyIds, true);
             Engine::GameObject* services = Engine::GameObject::Create("Services");
+            offerStore = services->AddComponent<IAPOfferDataManager>();
             manager =
                 Engine::GameObject::Create("IAPOfferManager", services->transform())->AddComponent<IAPOfferManager>();
             auto* loader = manager->gameObject()->AddComponent<IAPOfferLoader>();
@@ -317,9 +318,9 @@ protected:
     }
     // The progress as saved in "IAPOfferDataManager".
     static IAPOfferPlayerProgress Saved(const std::string& offerId) {
-        IAPOfferDataManager::ResetState();
-        IAPOfferPlayerData data = IAPOfferDataManager::GetData();
-        IAPOfferDataManager::ResetState();
+        IAPOfferPlayerData data = Engine::FullJson::FromJson<IAPOfferPlayerData>(
+                                      GameDataStorage::LoadData(IAPOfferDataManager::kDataId).value_or("null"))
+                                      .value_or(IAPOfferPlayerData{});
         const IAPOfferPlayerProgress* progress = data.FindProgress(offerId);
         return progress ? *progress : IAPOfferPlayerProgress(offerId);
     }

@@ -72,8 +72,7 @@ TEST_F(IAPOfferManagerTest, ValidationStartsSkipsOrRenewsEachOfferByItsSavedStat
     bought.lastStartLevel = 10;
     bought.purchasedPackIds = {"Bought.paid0"};
     bought.claimedFreePackIds = {"Bought.free0"};
-    ASSERT_TRUE(IAPOfferDataManager::SetData(saved));
-    IAPOfferDataManager::ResetState();
+    ASSERT_TRUE(GameDataStorage::SaveData(IAPOfferDataManager::kDataId, IAPOfferDataManager::ToText(saved)));
     manager = nullptr;
     Start(false);
     manager->_offerLoader->LoadedOffers.emplace_back();
@@ -180,7 +179,7 @@ TEST_F(IAPOfferManagerTest, OwedFreePackRewardsSurviveAKillAfterTheCompletingPur
     AddOffer("A", 10, 1, 2);
     Start();
     manager->OnPurchaseSuccess("A", "A.paid0");
-    EXPECT_TRUE(IAPOfferDataManager::GetData().unclaimedOfferRewards.empty());
+    EXPECT_TRUE(offerStore->GetData().value_or(IAPOfferPlayerData{}).unclaimedOfferRewards.empty());
     manager->OnPurchaseSuccess("A", "A.paid1");
     EXPECT_EQ(Balance("Gem"), 200);
     // Killed before the popup's own call to AddMissingRewards.
@@ -206,14 +205,14 @@ TEST_F(IAPOfferManagerTest, ClaimingTheFreePacksClearsWhatTheyOwed) {
     Start();
     manager->OnPurchaseSuccess("A", "A.paid0");
     manager->AddMissingRewards(*manager->TryGetOffer("A"));
-    ASSERT_EQ(IAPOfferDataManager::GetData().unclaimedOfferRewards.size(), 1u);
-    EXPECT_EQ(IAPOfferDataManager::GetData().unclaimedOfferRewards[0].quantity, 2000);
+    ASSERT_EQ(offerStore->GetData().value_or(IAPOfferPlayerData{}).unclaimedOfferRewards.size(), 1u);
+    EXPECT_EQ(offerStore->GetData().value_or(IAPOfferPlayerData{}).unclaimedOfferRewards[0].quantity, 2000);
     manager->OnFreeClaimSuccess("A", "A.free0");
     manager->OnFreeClaimSuccess("A", "A.free0");
     EXPECT_EQ(Balance("Coin"), 1000);
-    EXPECT_EQ(IAPOfferDataManager::GetData().unclaimedOfferRewards[0].quantity, 1000);
+    EXPECT_EQ(offerStore->GetData().value_or(IAPOfferPlayerData{}).unclaimedOfferRewards[0].quantity, 1000);
     manager->OnFreeClaimSuccess("A", "A.free1");
-    EXPECT_TRUE(IAPOfferDataManager::GetData().unclaimedOfferRewards.empty());
+    EXPECT_TRUE(offerStore->GetData().value_or(IAPOfferPlayerData{}).unclaimedOfferRewards.empty());
     EXPECT_TRUE(manager->IsOfferFullyClaimed("A"));
     manager->ClearPurchaseState("A");
     EXPECT_TRUE(Saved("A").purchasedPackIds.empty());

@@ -69,7 +69,6 @@ TEST_F(IAPOfferRuntimeHandlerTest, AWindowWithoutCooldownEndsWithItsHours) {
         EXPECT_FALSE(timers->IsDurationTimerRunning("A"));
         EXPECT_FALSE(Icon("A")->shown);
         EXPECT_EQ(timers->GetRemainingSeconds("A"), 0);
-        IAPOfferDataManager::ResetState();
         GameDataStorage::DeleteAllData();
     }
 }

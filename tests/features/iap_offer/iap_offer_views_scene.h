@@ -125,10 +125,6 @@ protected:
             return root;
         });
     }
-    void ResetProcess() override {
-        FeatureSceneTest::ResetProcess();
-        IAPOfferDataManager::ResetState();
-    }
 
     // The scene with the offer loaded, then the manager's start-up as loading's end calls it;
     // the offer's first window starts at once.
@@ -140,6 +136,7 @@ protected:
             Engine::GameObject* services = Engine::GameObject::Create("Services");
             auto* config = services->AddComponent<IAPOfferConfig>();
             config->configData.isEnable = true;
+            services->AddComponent<Orvyn::Feature::IAPOffer::IAPOfferDataManager>();
             manager = services->AddComponent<IAPOfferManager>();
             auto* loader = services->AddComponent<IAPOfferLoader>();
             loader->LoadedOffers.emplace_back(offer.get());

@@ -32,19 +32,28 @@ RaveReviewsSavedData Record(std::int32_t collected, std::int32_t completed, bool
     return record;
 }
 
-using RaveReviewsRecordTest = RaveReviewsSceneTest;
+// The record's own component, outside a scene; a new one reads the file again as a new
+// process would.
+class RaveReviewsRecordTest : public RaveReviewsSceneTest {
+protected:
+    static RaveReviewsDataManager* NewStore() {
+        return Engine::GameObject::Create("RaveReviewsDataManager")->AddComponent<RaveReviewsDataManager>();
+    }
+};
 
 TEST_F(RaveReviewsRecordTest, TheLegacyPreferenceIsImportedOnceAndItsKeyGoesOnlyAfterTheRecordWasWritten) {
     const std::string legacy = RaveReviewsDataManager::ToText(Record(4, 1));
     Engine::PlayerPrefs::SetString(RaveReviewsDataManager::kLegacyPrefsKey, legacy);
     GameDataStorage::SetCanDataSave(false);
-    ASSERT_TRUE(RaveReviewsDataManager::GetData());
+    ASSERT_TRUE(NewStore()->GetData());
     EXPECT_TRUE(Engine::PlayerPrefs::HasKey(RaveReviewsDataManager::kLegacyPrefsKey)) << "nothing was written yet";
     Engine::PlayerPrefs::Save();
+    Engine::ResetEngine();
     ResetProcess();
 
-    ASSERT_TRUE(RaveReviewsDataManager::GetData());
-    EXPECT_EQ(RaveReviewsDataManager::GetData()->currentCollectedsmileyCount, 4);
+    RaveReviewsDataManager* store = NewStore();
+    ASSERT_TRUE(store->GetData());
+    EXPECT_EQ(store->GetData()->currentCollectedsmileyCount, 4);
     EXPECT_FALSE(Engine::PlayerPrefs::HasKey(RaveReviewsDataManager::kLegacyPrefsKey));
     EXPECT_EQ(GameDataStorage::LoadData(RaveReviewsDataManager::kDataId).value_or(""), legacy);
     // The keys as the game spells them.
@@ -69,9 +78,10 @@ TEST_F(RaveReviewsRecordTest, AValueOfTheWrongKindCostsOnlyItself) {
         RaveReviewsDataManager::kDataId,
         std::string(
             "{\"isEventRunning\":true,\"currentCollectedsmileyCount\":\"seven\",\"raveReviewsCompletedCount\":2}")));
-    ASSERT_TRUE(RaveReviewsDataManager::GetData());
-    EXPECT_EQ(RaveReviewsDataManager::GetData()->currentCollectedsmileyCount, 0);
-    EXPECT_EQ(RaveReviewsDataManager::GetData()->raveReviewsCompletedCount, 2);
+    RaveReviewsDataManager* store = NewStore();
+    ASSERT_TRUE(store->GetData());
+    EXPECT_EQ(store->GetData()->currentCollectedsmileyCount, 0);
+    EXPECT_EQ(store->GetData()->raveReviewsCompletedCount, 2);
 }
 
 using RaveReviewsConfigTest = RaveReviewsSceneTest;
@@ -172,7 +182,6 @@ TEST_F(RaveReviewsRoundTest, TheFeatureStartsOnlyFromItsLevelAndDay) {
         Restart();
         EXPECT_EQ(handler->IsEventRunningRightNow(), c.runs) << c.level << " " << c.day;
         EXPECT_EQ(Saved().has_value(), c.runs) << "the record is written only once the feature runs";
-        RaveReviewsDataManager::ResetState();
         std::filesystem::remove_all(GameDataStorage::RootFolderPath());
     }
 }
@@ -199,7 +208,8 @@ TEST_F(RaveReviewsRoundTest, PayerGroupsChooseTheirBlockWhichStaysFrozenWhileThe
 }
 
 TEST_F(RaveReviewsRoundTest, ServedSmileyOrdersCountOthersChangeNothing) {
-    ASSERT_TRUE(RaveReviewsDataManager::SetData(Record(1, 0)));
+    ASSERT_TRUE(
+        GameDataStorage::SaveData(RaveReviewsDataManager::kDataId, RaveReviewsDataManager::ToText(Record(1, 0))));
     ResetProcess();
     Boot();
     EXPECT_EQ(handler->SmileyCountForOrder("L5_O2"), 3);
@@ -239,7 +249,8 @@ TEST_F(RaveReviewsRoundTest, RoundsFollowEachOtherAndTheLastEntryRepeats) {
 }
 
 TEST_F(RaveReviewsRoundTest, ARoundEndThatFindsTheFeatureOffStopsItAndDropsTheOrdersSmileys) {
-    ASSERT_TRUE(RaveReviewsDataManager::SetData(Record(10, 0)));
+    ASSERT_TRUE(
+        GameDataStorage::SaveData(RaveReviewsDataManager::kDataId, RaveReviewsDataManager::ToText(Record(10, 0))));
     ResetProcess();
     Boot();
     ASSERT_TRUE(handler->IsSmileyCompleted());

@@ -100,10 +100,6 @@ protected:
     // On the merge board the start-up's Init assigns smileys and saves; on the map it only loads.
     bool onBoard = true;
 
-    void ResetProcess() override {
-        FeatureSceneTest::ResetProcess();
-        RaveReviewsDataManager::ResetState();
-    }
 
     // The scene, its configuration handed the remote value; the game flow's start-up calls Init.
     void Boot() {
@@ -120,6 +116,7 @@ protected:
             config->raveReviewsDataSO = Engine::Ref<RaveReviewsDataSO>(asset.get());
             services->AddComponent<Orvyn::Foundation::AnalyticsManager>();
             services->AddComponent<RaveReviewsAnalyticsHandler>();
+            services->AddComponent<Orvyn::Feature::RaveReviews::RaveReviewsDataManager>();
             handler = services->AddComponent<RaveReviewsHandler>();
             handler->raveReviewsDataSO = Engine::Ref<RaveReviewsDataSO>(asset.get());
         });

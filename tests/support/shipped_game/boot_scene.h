@@ -14,6 +14,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/io/temp_data_path.h"
+#include "engine/json/json_full_profile.h"
 #include "engine/localisation/localisation.h"
 #include "engine/loop/engine.h"
 #include "engine/prefs/preferences.h"
@@ -122,11 +123,6 @@ protected:
         Orvyn::Persistence::GameDataStorage::ResetState();
         Orvyn::CoreGame::WelcomeBackRewardDataManager::ResetState();
         Orvyn::CoreGame::Economy::SourceEnergyMultiplierDataManager::ResetState();
-        Orvyn::Feature::DailyTask::DailyTaskDataManager::ResetState();
-        Orvyn::Feature::BonusBank::BonusBankDataManager::ResetState();
-        Orvyn::Feature::DailyReward::DailyRewardDataManager::ResetState();
-        Orvyn::Feature::IAPOffer::IAPOfferDataManager::ResetState();
-        Orvyn::Feature::RaveReviews::RaveReviewsDataManager::ResetState();
         Orvyn::Plugins_InAppPurchase::IAPStoreState::Reset();
         ResetSdkBridge();
         Engine::PlayerPrefs::Reload();
@@ -266,13 +262,14 @@ protected:
         using Orvyn::Feature::DailyReward::DailyRewardDataManager;
         const Engine::DeviceClock& device = Engine::Clocks::Device();
         const Engine::DateTime today = (device.UtcNow() + device.StandardOffset()).Date();
-        Orvyn::Feature::DailyReward::DailyRewardPlayerData record =
-            DailyRewardDataManager::GetData().value_or(Orvyn::Feature::DailyReward::DailyRewardPlayerData{});
+        using Orvyn::Feature::DailyReward::DailyRewardPlayerData;
+        using Orvyn::Persistence::GameDataStorage;
+        DailyRewardPlayerData record = Engine::FullJson::FromJson<DailyRewardPlayerData>(
+                                           GameDataStorage::LoadData(DailyRewardDataManager::kDataId).value_or("null"))
+                                           .value_or(DailyRewardPlayerData{});
         record.IsRewardReady = false;
         record.lastClaimDate = Orvyn::Foundation::TimeHandler::FormatDateText(today);
-        ASSERT_TRUE(DailyRewardDataManager::SaveData(record));
-        // The game reads the file afresh.
-        DailyRewardDataManager::ResetState();
+        ASSERT_TRUE(GameDataStorage::SaveData(DailyRewardDataManager::kDataId, DailyRewardDataManager::ToText(record)));
     }
 
     // A returning player has met the advert pass today: the window the pass opens by itself

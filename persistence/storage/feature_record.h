@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/json/json_field_reader.h"
+#include "engine/json/json_full_profile.h"
+#include "persistence/storage/feature_record_store.h"
+
+namespace Orvyn::Persistence {
+
+// A feature's saved record of type T on the shared rules of FeatureRecordStore: a component of
+// the scene that the feature finds in the library. The file text is the general writer's JSON
+// of T (keys are the field names, in their order).
+template <Engine::JsonRecord T>
+class FeatureRecord : public FeatureRecordStore {
+public:
+    // None before the feature first saved one (or after a text that did not read).
+    const std::optional<T>& GetData() {
+        EnsureLoaded();
+        return data_;
+    }
+    // The held record, for a feature that writes into it in place; SaveData writes it as it is.
+    std::optional<T>& MutableData() {
+        EnsureLoaded();
+        return data_;
+    }
+    // Replaces the record and saves it; false while saving is off or when the write failed.
+    bool SetData(std::optional<T> data) {
+        EnsureLoaded();
+        data_ = std::move(data);
+        return SaveData();
+    }
+
+    // The record as its file text.
+    static std::string ToText(const T& data) { return Engine::FullJson::ToJson(data); }
+
+protected:
+    using FeatureRecordStore::FeatureRecordStore;
+
+    bool HasRecord() const override { return data_.has_value(); }
+    std::string RecordText() const override { return ToText(*data_); }
+    void ClearRecord() override { data_.reset(); }
+    std::vector<Engine::FieldReadFailure> ReadRecord(const Engine::JsonDetail::Json& object) override {
+        T record;
+        std::vector<Engine::FieldReadFailure> failures = Engine::ReadFieldByField(object, record);
+        data_ = std::move(record);
+        return failures;
+    }
+
+private:
+    std::optional<T> data_;
+};
+
+}  // namespace Orvyn::Persistence
