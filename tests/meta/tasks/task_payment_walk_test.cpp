@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/render_system.h"
+#include "gameflow/home/leaf_view.h"
 #include "playthrough_walk.h"
+#include "support/screenshot_folder.h"
 
 using namespace PlaythroughWalk;
 using Orvyn::MetaGame::TaskSystem::ITaskFlow;
@@ -85,6 +88,13 @@ TEST_F(TaskPaymentWalkTest, TheTapPaysAndSavesBothRecordsAtOnceAndANewListenerHe
     EXPECT_NE(decorated.find(R"("completedTaskIds":["T1"])"), std::string::npos) << decorated;
     EXPECT_NE(Store(), withLeaf) << "the store's file does not have the payment";
     const std::string paidStore = Store();
+    // The leaf on its way to the row, the counter at the balance it left (not one below it);
+    // kept for a look by eye.
+    Engine::Text* counter = View<Orvyn::CoreGame::LeafView>()->_amountText.get();
+    ASSERT_TRUE(StepUntil([&] { return counter->text() == "0"; }, 1.0)) << "the counter shows " << counter->text();
+    Seconds(0.3);
+    EXPECT_EQ(counter->text(), "0");
+    ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("meta") / "task_payment_flight.png"));
 
     // The flight, the conversation and the bench's placing pay and record nothing more.
     ASSERT_TRUE(StepUntil([&] { return Tasks()->CurrentTask() != nullptr; }, 5.0)) << "no task started";
