@@ -329,6 +329,7 @@ TEST_F(TaskManagerTest, CompleteTaskPaysRecordsSavesAndTellsANewListenerOnce) {
         EXPECT_EQ(heard[0].area, "A1");
         EXPECT_EQ(heard[0].savedRecord, paid) << "raised before the record was saved";
         EXPECT_TRUE(heard[0].decorRecorded) << "raised before the decor was recorded";
+        EXPECT_EQ(areas->taskRecordAtDecor, paid) << "the area record went first";
         EXPECT_EQ(journal, (std::vector<std::string>{"todo.complete T1", "area.record T1"}));
         EXPECT_EQ(analytics->sent, (std::vector<std::string>{"Complete A1 T1"}));
         // The decor's placing that follows pays nothing more.

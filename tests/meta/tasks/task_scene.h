@@ -101,8 +101,11 @@ public:
     std::vector<std::string> decorated;
     bool completed = false;
     void StartTask(const std::string& taskId) override { journal->push_back("area.start " + taskId); }
+    // The task record on the disk when the area's was asked for.
+    std::string taskRecordAtDecor;
     void RecordTaskDecor(const std::string& taskId, bool showPlaced) override {
         journal->push_back("area.record " + taskId + (showPlaced ? " shown" : ""));
+        taskRecordAtDecor = GameDataStorage::LoadData(TaskManager::kId).value_or("<none>");
         if (std::find(decorated.begin(), decorated.end(), taskId) == decorated.end()) decorated.push_back(taskId);
     }
     void CompleteCurrentArea() override {
