@@ -272,9 +272,11 @@ TaskPayment TaskManager::CompleteTask(const BaseTaskData& task) {
     ChangeTaskState(task.TaskId(), TaskState::COMPLETED);
     if (ITodoTaskList* popup = TodoPopup()) popup->CompleteTask(task);
     SetNextTaskPlayerData(task);
-    // The receipt before the decor: a start that finds the task paid and its decor missing
-    // records the decor (RecordMissingDecor); the other way round it could only pay again.
-    // Issue 71 makes the three writes one.
+    // The receipt before the decor, whichever kind of decor follows: a start that finds the
+    // task paid and its decor missing records the decor and pays nothing again
+    // (RecordMissingDecor); the other order would leave the decor placed and the task open, to
+    // be paid a second time. The store is written first of the three; an end between its write
+    // and this record's is closed only once the three writes are one.
     SaveData();
     if (auto* areas = FindOne<ITaskAreaManager>())
         areas->RecordTaskDecor(task.TaskId(), false);

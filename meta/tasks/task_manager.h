@@ -36,10 +36,12 @@ namespace Orvyn::MetaGame::TaskSystem {
 //
 // A task is paid at its row through CompleteTask, the one entry point: the cost, the task's
 // entry and the decor in the area record change together and are saved in one fixed order, the
-// reward store, this record, then the area record, whichever kind of decor the task places.
-// This record is the receipt a start reads: a COMPLETED entry whose decor the area record lacks
-// (the game ended between the two writes) gets its decor recorded then, and nothing is paid
-// again. The decor's placing and its conversations follow the payment and pay nothing.
+// reward store, this record, then the area record, whichever kind of decor the task places
+// (an item with options writes the chosen option later). This record is the receipt a start
+// reads: a COMPLETED entry whose decor the area record lacks (the game ended between the two
+// writes) gets its decor recorded and shown placed then, and nothing is paid again. The decor's
+// placing and its conversations follow the payment and pay nothing; a game ended before they
+// have played finds the decor placed and its conversations counted as played.
 class TaskManager : public KestrunFramework::CustomBehaviour,
                     public Persistence::ICloudSyncDataManager,
                     public Persistence::ILegacyDataMigration,
