@@ -44,12 +44,11 @@ public:
 };
 
 // The meta tasks as a decor item reports its placing; without them (the decor alone) the
-// placing is reported to nobody.
+// placing is reported to nobody. The task was paid and recorded, in both records, before its
+// decor started.
 class IDecorTaskManager {
 public:
     virtual ~IDecorTaskManager() = default;
-    // The player has confirmed the decor: the task is paid and done.
-    virtual void UpdateCompleteTaskPlayerData() = 0;
     // The decor's placing animation has ended.
     virtual void UpdateCompleteTaskUI() = 0;
 };

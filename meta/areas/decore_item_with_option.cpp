@@ -76,9 +76,9 @@ void DecoreItemWithOption::StartDecore() {
     view->SetView(OptionDatas(), _selectedOptionIndex, false);
 }
 
-// Paid and saved before the placing starts, which ends at once where it cannot play.
+// The chosen option is saved before the placing starts, which ends at once where it cannot
+// play; the task was paid before its decor started.
 void DecoreItemWithOption::TaskComplete(std::int32_t index) {
-    if (auto* tasks = FindOne<IDecorTaskManager>()) tasks->UpdateCompleteTaskPlayerData();
     SaveData(index);
     if (_saveDataAction) _saveDataAction();
     if (DecoreOptionObject* option = OptionAt(index)) {

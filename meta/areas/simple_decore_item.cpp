@@ -28,8 +28,6 @@ void SimpleDecoreItem::StartDecore() {
     _isUnlocked = true;
     if (IAreaDecorManager* decorManager = AreaDecorManager()) decorManager->MarkTaskComplete(TaskId());
     if (_saveDataAction) _saveDataAction();
-    // Paid before the placing starts, which ends at once where it cannot play.
-    if (auto* tasks = FindOne<IDecorTaskManager>()) tasks->UpdateCompleteTaskPlayerData();
     StartPlacing(*this, animatorPlayBehaviour, Engine::BindTo(this, [this] {
         if (animatorPlayBehaviour) animatorPlayBehaviour->SetTaskStatus(true);
         if (auto* tasks = FindOne<IDecorTaskManager>()) tasks->UpdateCompleteTaskUI();

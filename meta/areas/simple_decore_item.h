@@ -13,8 +13,8 @@ public:
 
     void LoadData(const std::shared_ptr<AreaPlayerData>& areaPlayerData, SaveAction saveDataAction) override;
     void LoadItem() override;
-    // Records the task done and saves at once; the task system hears of the placing when it
-    // starts (payment) and when its animation has ended.
+    // Records the task done and saves at once (the task's payment recorded it already, so the
+    // record stays as it is); the task system hears when the placing animation has ended.
     void StartDecore() override;
     void PlayRevealAnimation() override;
     void PlayCompleteParticle() override;

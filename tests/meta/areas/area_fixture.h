@@ -94,7 +94,6 @@ public:
 class TaskManagerStandIn : public CustomBehaviour, public IDecorTaskManager {
 public:
     std::vector<std::string>* journal = nullptr;
-    void UpdateCompleteTaskPlayerData() override { journal->push_back("task.paid"); }
     void UpdateCompleteTaskUI() override { journal->push_back("task.ui"); }
 };
 

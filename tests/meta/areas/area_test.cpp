@@ -51,9 +51,9 @@ TEST_F(AreaDecorTest, AStoredOptionOutOfRangeShowsTheNearestOne) {
 TEST_F(AreaDecorTest, PlacingASimpleItemAnimatesThenCelebratesThenTellsTheTaskSystem) {
     Load();
     area->StartTask("T1");
-    // Recorded and saved at once; the task is paid at once.
+    // Recorded and saved at once; the task was paid before its decor started.
     EXPECT_TRUE(manager->record.GetCurrentAreaPlayerData()->IsTaskCompleted("T1"));
-    EXPECT_EQ(journal, (std::vector<std::string>{"save", "task.paid"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"save"}));
     EXPECT_TRUE(Shown(bench));
     EXPECT_EQ(bench->animatorPlayBehaviour->gameObject()
                   ->GetComponent<Engine::Animator>()
@@ -85,7 +85,7 @@ TEST_F(AreaDecorTest, AnItemPlacedOnAHiddenAreaSkipsItsAnimationButCompletesItsT
     Load();
     area->gameObject()->SetActive(false);
     area->StartTask("T1");
-    EXPECT_EQ(journal, (std::vector<std::string>{"save", "task.paid", "task.ui"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"save", "task.ui"}));
     EXPECT_TRUE(manager->record.GetCurrentAreaPlayerData()->IsTaskCompleted("T1"));
     // Shown placed once the area is shown again.
     area->gameObject()->SetActive(true);
@@ -114,7 +114,6 @@ TEST_F(AreaDecorTest, AnOptionIsChosenWhenPlacedAndChangedLaterThroughItsIcon) {
     optionView->onSuccess(2);
     EXPECT_EQ(manager->record.GetCurrentAreaPlayerData()->GetSelectedOptionIndex("T3"), 2);
     EXPECT_EQ(Lines("save").size(), 1u);
-    EXPECT_EQ(Lines("task.paid").size(), 1u);
     EXPECT_TRUE(EffectOf(flowers->_decoreOptionObjects[2]->animatorPlayBehaviour.get()) != nullptr);
     Seconds(0.6 + kDt);
     EXPECT_TRUE(EffectOf(flowers->_decoreOptionObjects[2]->animatorPlayBehaviour.get())->isPlaying());
@@ -153,7 +152,6 @@ TEST_F(AreaDecorTest, AnOptionIsChosenWhenPlacedAndChangedLaterThroughItsIcon) {
     optionView->onSuccess(0);
     EXPECT_TRUE(manager->record.GetCurrentAreaPlayerData()->selectedOptionIndexesByTaskId.empty());
     EXPECT_EQ(Lines("save").size(), 2u);
-    EXPECT_EQ(Lines("task.paid").size(), 1u);
     EXPECT_FALSE(edit.toggle->gameObject()->activeSelf());
     Seconds(1.7);
     EXPECT_TRUE(edit.toggle->gameObject()->activeSelf());
@@ -166,7 +164,6 @@ TEST_F(AreaDecorTest, WithoutAnOptionViewThePlacedOptionIsTakenAtOnce) {
     Engine::Destroy(optionView);
     Engine::Step(kDt);
     area->StartTask("T3");
-    EXPECT_EQ(Lines("task.paid").size(), 1u);
     EXPECT_EQ(Lines("save").size(), 1u);
     Seconds(1.7);
     EXPECT_EQ(Lines("task.ui").size(), 1u);
