@@ -8,7 +8,7 @@ class BaseTaskData;
 
 namespace Orvyn::MetaGame::TaskSystem {
 
-// What the one entry point of a task's payment (ITaskFlow::CompleteTask) answered.
+// What the one entry point of a task's completion (ITaskFlow::CompleteTask) answered.
 enum class TaskPayment {
     Paid,
     // The balance is short of the cost: nothing was paid or saved.
@@ -17,9 +17,9 @@ enum class TaskPayment {
     Refused,
 };
 
-// A task the player has paid for at its row: the cost is taken, the entry is COMPLETED with its
-// follow-ups queued, the decor is in the area record, and both records are saved. The decor's
-// placing follows.
+// A task whose decor the player has confirmed: the cost is taken, the entry is COMPLETED with
+// its follow-ups queued, the decor is in the area record, and both records are saved. The
+// decor's placing animation follows.
 struct TaskCompletedEvent {
     // Owned by the area's task data, which outlives the raise.
     const Orvyn::TaskSystem::BaseTaskData* task = nullptr;

@@ -266,7 +266,8 @@ TaskPayment TaskManager::CompleteTask(const BaseTaskData& task) {
     auto* store = Require<Persistence::RewardDataManager>();
     if (!store) return TaskPayment::Refused;
     if (store->GetRewardValue(cost.rewardId.stringId) < cost.quantity) return TaskPayment::NotEnough;
-    // Without a counter update: the row's flight raises the counter when it sets off.
+    // Without a counter update: the row's payment flight has shown the reduced balance since
+    // the tap.
     store->SubtractRewardValue(cost.rewardId.stringId, cost.quantity, false);
     ++record.completedTaskCount;
     ChangeTaskState(task.TaskId(), TaskState::COMPLETED);
@@ -289,10 +290,26 @@ TaskPayment TaskManager::CompleteTask(const BaseTaskData& task) {
     return TaskPayment::Paid;
 }
 
+void TaskManager::ConfirmDecor(const std::string& taskId) {
+    const BaseTaskData* task = _currentTaskData;
+    // A decor placed without a task (the developer button) is neither paid nor recorded.
+    if (!task) return;
+    if (task->TaskId() != taskId) {
+        Engine::Log::Warning(std::string(kLog) + "the decor " + taskId + " was confirmed during the task " +
+                             task->TaskId() + "; nothing is paid");
+        return;
+    }
+    // Short only if the balance fell since the tap: the task stays open, to be done again.
+    if (CompleteTask(*task) == TaskPayment::NotEnough)
+        Engine::Log::Warning(std::string(kLog) + "the balance no longer pays the task " + taskId +
+                             "; it stays open");
+}
+
 void TaskManager::StartTask(const BaseTaskData& task) {
     _currentTaskData = &task;
     if (auto* home = FindOne<CoreGame::IHomeView>()) home->HideView();
     if (auto* top = FindOne<UI::ITopView>()) top->HideTopBar(nullptr);
+    SaveData();
     auto continuation = Engine::BindTo(this, [this, taskId = task.TaskId()] { StartTaskAfterDialogue(taskId); });
     auto* dialogs = task.canDialougeBeforeTask ? FindOne<DialogSystem::DialogSystemHandler>() : nullptr;
     if (!dialogs) {

@@ -26,7 +26,7 @@ namespace Orvyn::MetaGame::TaskSystem {
 // task's and an area's completion see it.
 class ITaskFlow {
 public:
-    // Raised once per paid task, at the end of CompleteTask (everything is saved by then).
+    // Raised once per completed task, at the end of CompleteTask (everything is saved by then).
     Engine::OwnedSignal<ITaskFlow, const TaskCompletedEvent&> onTaskCompleted;
     // Raised once the claim of an area's last chest has ended, with every task done; the map
     // is in edit mode and the home view and the top bar are hidden.
@@ -35,13 +35,14 @@ public:
     virtual ~ITaskFlow() = default;
     // The task data of the current area; null before an area has loaded.
     virtual const Orvyn::TaskSystem::TaskAreaData* CurrentTaskAreaData() const = 0;
-    // The one entry point of a task's payment, the tap on its row: checks the balance, takes
-    // the cost (the counter is left to the row's flight), records the task as completed with
-    // its follow-ups queued and its decor in the area record, saves, and raises onTaskCompleted.
-    // The decor is placed afterwards, by StartTask.
+    // The one entry point of a task's completion, when the player confirms its decor (the tap
+    // on its row only checks the balance and plays the payment flight): checks the balance,
+    // takes the cost (the counter shows it taken since the flight), records the task as
+    // completed with its follow-ups queued and its decor in the area record, saves, and raises
+    // onTaskCompleted.
     virtual TaskPayment CompleteTask(const Orvyn::TaskSystem::BaseTaskData& task) = 0;
-    // The task is paid (CompleteTask) and the to-do popup has hidden: its conversation before
-    // plays, then its decor is placed.
+    // The player has tapped the task with enough to pay and the to-do popup has hidden: its
+    // conversation before plays, then its decor starts, whose confirmation completes the task.
     virtual void StartTask(const Orvyn::TaskSystem::BaseTaskData& task) = 0;
     // A completed row has left the list: its follow-ups join the popup, then its entry goes and
     // its task's rewards are paid (the counters told), saved with the record in one step, so

@@ -357,12 +357,12 @@ void FxItemFactory::PlayCurrencyReductionAnimation(const Foundation::RewardData&
     if (!reduction) {
         Engine::Log::Error(std::string(kLog) + "no currency reduction animation; the spend of " + currency +
                            " completes at once");
-        if (stored) RaiseCounter(currency, *stored);
+        if (stored) RaiseCounter(currency, *stored - itemId.quantity);
         Run(action);
         return;
     }
     reduction->PlayReductionAnimation(itemId, startPosition, endPosition, std::move(action), itemRotation);
-    if (stored) RaiseCounter(currency, *stored);
+    if (stored) RaiseCounter(currency, *stored - itemId.quantity);
 }
 
 // ---- Others ----

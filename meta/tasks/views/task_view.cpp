@@ -13,6 +13,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "meta/tasks/task_system_interfaces.h"
 #include "meta/tasks/views/todo_task_popup.h"
+#include "persistence/rewards/reward_data_manager.h"
 #include "ui/guards/touch_blocker.h"
 #include "ui/reward_fx/fx_item_factory.h"
 #include "ui/reward_fx/i_sprite_handler.h"
@@ -183,17 +184,16 @@ void TaskView::OnTaskStartClick() {
     if (auto* sound = FindOne<UI::SoundHandler>()) sound->PlaySound(UI::SoundType::StarCollectForTask);
     if (list) list->SetIntertactableTaskCompleteButtons(false);
 
-    auto* flow = Require<ITaskFlow>();
-    const TaskPayment payment = flow ? flow->CompleteTask(*task) : TaskPayment::Refused;
-    if (payment == TaskPayment::Paid) {
-        PlayPaymentFlight(*task);
-    } else {
+    const Foundation::RewardData& cost = task->requiredCurrencyData;
+    auto* store = Require<Persistence::RewardDataManager>();
+    const std::int32_t balance = store ? store->GetRewardValue(cost.rewardId.stringId) : 0;
+    if (balance < cost.quantity) {
         if (list) list->SetIntertactableTaskCompleteButtons(true);
         BlockInput(false);
-    }
-    if (payment == TaskPayment::NotEnough) {
         if (auto* shortage = FindOne<CoreGame::INotEnoughLeafPopup>()) shortage->ShowView();
         if (auto* analytics = FindOne<IMetaTaskAnalytics>()) analytics->NotEnoughStarPopup_Open(task->TaskId());
+    } else {
+        PlayPaymentFlight(*task);
     }
     MarkToDoTutorialDone();
     ReportAttempt();

@@ -72,7 +72,7 @@ TEST_F(TaskManagerTest, ThreeTasksPayTheirChestsInTurnAndTheLastCompletesTheArea
     EXPECT_EQ(tasks->GetCompletedTaskPercentage(), 33);
     // The follow-ups wait in order behind the completed task until its row leaves.
     EXPECT_EQ(Entries(), "T1:2 T2:3 T3:3");
-    EXPECT_EQ(journal, (std::vector<std::string>{"todo.complete T1", "area.record T1", "area.start T1"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"area.start T1", "todo.complete T1", "area.record T1"}));
     EXPECT_EQ(analytics->sent, (std::vector<std::string>{"Complete A1 T1"}));
     EXPECT_EQ(Balance("Coin"), 0) << "the rewards wait for the row";
     EXPECT_EQ(tasks->GetTaskViewDatas().size(), 1u) << "queued entries show no row";
@@ -187,7 +187,7 @@ TEST_F(TaskManagerTest, ATaskWithADialogueFlagGoesOnWithoutAConversation) {
     journal.clear();
     Engine::LogCapture log;
     Perform("T1");
-    EXPECT_EQ(journal, (std::vector<std::string>{"todo.complete T1", "area.record T1", "area.start T1"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"area.start T1", "todo.complete T1", "area.record T1"}));
     EXPECT_EQ(Warnings(log, "[DialogSystemHandler]"), 2u);
     EXPECT_EQ(tasks->CurrentTask(), nullptr);
 
@@ -270,20 +270,25 @@ TEST_F(TaskManagerTest, UnlockingTheNextAreaStartsItsFirstTask) {
     EXPECT_EQ(journal, (std::vector<std::string>{"todo.resetGift", "todo.init A2 1"}));
 }
 
-// The row's tap pays through CompleteTask: with enough "Leaf" the cost is taken, the task and
-// its decor are recorded and saved, and a listener that subscribed from outside hears the task
-// and its area once, with everything saved by then; short, or for a task already paid, nothing
-// is paid, saved or raised.
-TEST_F(TaskManagerTest, CompleteTaskPaysRecordsSavesAndTellsANewListenerOnce) {
+// A task is paid when its decor is confirmed (ConfirmDecor, CompleteTask of the started task):
+// with enough "Leaf" the cost is taken, the task record saved, then its decor recorded, and a
+// listener that subscribed from outside hears the task and its area once, with everything
+// saved by then. Short (the balance fell since the tap), for a task already paid, for a decor
+// placed with no task started (the developer button) or for another task's decor, nothing is
+// paid, saved or raised. Starting the task pays nothing.
+TEST_F(TaskManagerTest, TheDecorsConfirmationPaysRecordsSavesAndTellsANewListenerOnce) {
     struct Case {
         const char* name;
         int leaf;
         bool paidBefore;
+        const char* started;  // "" for none
         TaskPayment expected;
     };
-    const Case cases[] = {{"enough", 1, false, TaskPayment::Paid},
-                          {"short", 0, false, TaskPayment::NotEnough},
-                          {"already paid", 5, true, TaskPayment::Refused}};
+    const Case cases[] = {{"enough", 1, false, "T1", TaskPayment::Paid},
+                          {"short", 0, false, "T1", TaskPayment::NotEnough},
+                          {"already paid", 5, true, "T1", TaskPayment::Refused},
+                          {"no task started", 5, false, "", TaskPayment::Refused},
+                          {"another task started", 5, false, "T2", TaskPayment::Refused}};
     const std::string open = R"({"areaid":"A1","runningTasks":[{"taskId":"T1","taskState":0}],"completedTaskCount":0,)"
                              R"("lastRewardClaimedPercentage":0})";
     for (const Case& c : cases) {
@@ -295,6 +300,12 @@ TEST_F(TaskManagerTest, CompleteTaskPaysRecordsSavesAndTellsANewListenerOnce) {
         rewards->AddRewardValue("Leaf", c.leaf, false);
         GameDataStorage::Flush();
         const std::string recordBefore = Saved(TaskManager::kId), storeBefore = Saved("RewardDataManager");
+        if (*c.started) {
+            tasks->StartTask(TaskOf(c.started));
+            GameDataStorage::Flush();
+            EXPECT_EQ(Saved(TaskManager::kId), recordBefore) << "the start changed the record";
+            EXPECT_EQ(Saved("RewardDataManager"), storeBefore) << "the start paid";
+        }
         journal.clear();
         analytics->sent.clear();
         struct Heard {
@@ -308,7 +319,7 @@ TEST_F(TaskManagerTest, CompleteTaskPaysRecordsSavesAndTellsANewListenerOnce) {
                              Has(journal, "area.record T1")});
         });
 
-        EXPECT_EQ(tasks->CompleteTask(TaskOf("T1")), c.expected);
+        tasks->ConfirmDecor("T1");
         GameDataStorage::Flush();
         if (c.expected != TaskPayment::Paid) {
             EXPECT_EQ(Balance("Leaf"), c.leaf);
@@ -317,6 +328,10 @@ TEST_F(TaskManagerTest, CompleteTaskPaysRecordsSavesAndTellsANewListenerOnce) {
             EXPECT_TRUE(journal.empty());
             EXPECT_TRUE(heard.empty());
             EXPECT_TRUE(analytics->sent.empty());
+            // The entry point itself answers the same.
+            if (std::string(c.started) == "T1") {
+                EXPECT_EQ(tasks->CompleteTask(TaskOf("T1")), c.expected);
+            }
             continue;
         }
         EXPECT_EQ(recordBefore, open);
@@ -332,9 +347,10 @@ TEST_F(TaskManagerTest, CompleteTaskPaysRecordsSavesAndTellsANewListenerOnce) {
         EXPECT_EQ(areas->taskRecordAtDecor, paid) << "the area record went first";
         EXPECT_EQ(journal, (std::vector<std::string>{"todo.complete T1", "area.record T1"}));
         EXPECT_EQ(analytics->sent, (std::vector<std::string>{"Complete A1 T1"}));
-        // The decor's placing that follows pays nothing more.
-        tasks->StartTask(TaskOf("T1"));
+        // The placing's end that follows, and a second confirmation, pay nothing more.
         tasks->UpdateCompleteTaskUI();
+        tasks->ConfirmDecor("T1");
+        GameDataStorage::Flush();
         EXPECT_EQ(Balance("Leaf"), 0);
         EXPECT_EQ(Saved(TaskManager::kId), paid);
         EXPECT_EQ(heard.size(), 1u);
@@ -346,7 +362,7 @@ TEST_F(TaskManagerTest, CompleteTaskPaysRecordsSavesAndTellsANewListenerOnce) {
 // load), once, with a warning, and pays nothing again.
 TEST_F(TaskManagerTest, APaidTaskWhoseDecorTheAreaLacksIsPlacedAtTheNextStart) {
     Start(ThreeTasks("A1"));
-    ASSERT_EQ(tasks->CompleteTask(TaskOf("T1")), TaskPayment::Paid);
+    Perform("T1");
     GameDataStorage::Flush();
     const std::string record = Saved(TaskManager::kId);
     Engine::LogCapture log;

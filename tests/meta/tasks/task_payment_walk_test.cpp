@@ -1,8 +1,10 @@
-// An area task paid in the shipped game by the tap on its row, the one entry point: the balance,
-// the task record and the area record change at the tap and are on the disk before the
-// conversation and the decor's placing, which write nothing else of them; a part of the game
-// that subscribes from outside hears the task once; a tap without enough "Leaf" pays and saves
-// nothing; and a game ended between the task record and the area record finds the paid decor
+// An area task in the shipped game, paid when the player confirms its decor, through the one
+// entry point: the tap on its row checks the balance and flies the cost, the counter showing
+// the balance less the cost while the store and the records stay as they were; the decor's
+// confirmation takes the cost and writes the task record, then the area record; a part of the
+// game that subscribes from outside hears the task once; a tap without enough "Leaf" pays and
+// saves nothing; a game ended before the confirmation finds the task open and the Leaf
+// unspent; and one ended between the task record and the area record finds the paid decor
 // placed at its next start, paid once.
 
 #include <gtest/gtest.h>
@@ -61,7 +63,7 @@ protected:
 
 }  // namespace
 
-TEST_F(TaskPaymentWalkTest, TheTapPaysAndSavesBothRecordsAtOnceAndANewListenerHearsTheTaskOnce) {
+TEST_F(TaskPaymentWalkTest, TheTapFliesTheCostAndTheDecorsConfirmationPaysAndSavesBothRecords) {
     ASSERT_NO_FATAL_FAILURE(ToTheMap());
     TaskListener* listener = Listener();
     SetLeaf(0);
@@ -76,36 +78,45 @@ TEST_F(TaskPaymentWalkTest, TheTapPaysAndSavesBothRecordsAtOnceAndANewListenerHe
     EXPECT_EQ(Store(), store);
     EXPECT_TRUE(listener->heard.empty());
 
-    // One leaf: at the tap, before the flight has landed.
+    // One leaf: the tap flies it, the counter showing 0 at once; nothing is paid or saved yet.
     SetLeaf(1);
     const std::string withLeaf = Store();
     ASSERT_NO_FATAL_FAILURE(TapTheRow("T1"));
     EXPECT_TRUE(Todo()->IsTaskAnimationRunning) << "the flight is not on its way";
-    EXPECT_EQ(Purse("Leaf"), 0);
-    EXPECT_EQ(listener->heard, (std::vector<std::string>{"T1 in A1"}));
-    EXPECT_EQ(TaskRecord(), kT1Paid);
-    const std::string decorated = AreaRecord();
-    EXPECT_NE(decorated.find(R"("completedTaskIds":["T1"])"), std::string::npos) << decorated;
-    EXPECT_NE(Store(), withLeaf) << "the store's file does not have the payment";
-    const std::string paidStore = Store();
-    // The leaf on its way to the row, the counter at the balance it left (not one below it);
-    // kept for a look by eye.
     Engine::Text* counter = View<Orvyn::CoreGame::LeafView>()->_amountText.get();
     ASSERT_TRUE(StepUntil([&] { return counter->text() == "0"; }, 1.0)) << "the counter shows " << counter->text();
     Seconds(0.3);
     EXPECT_EQ(counter->text(), "0");
+    // The leaf on its way to the row, kept for a look by eye.
     ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("meta") / "task_payment_flight.png"));
+    GameDataStorage::Flush();
+    EXPECT_EQ(Purse("Leaf"), 1);
+    EXPECT_EQ(Store(), withLeaf);
+    EXPECT_EQ(TaskRecord(), tasks);
+    EXPECT_EQ(AreaRecord(), areas);
+    EXPECT_TRUE(listener->heard.empty());
 
-    // The flight, the conversation and the bench's placing pay and record nothing more.
+    // The conversation before the bench pays nothing either.
     ASSERT_TRUE(StepUntil([&] { return Tasks()->CurrentTask() != nullptr; }, 5.0)) << "no task started";
+    ASSERT_TRUE(StepUntil([&] { return ConversationWalk::ShownConversation(*game) != nullptr; }, 5.0));
+    GameDataStorage::Flush();
+    EXPECT_EQ(Purse("Leaf"), 1);
+    EXPECT_EQ(TaskRecord(), tasks);
+    EXPECT_TRUE(listener->heard.empty());
+
+    // The bench, placed as soon as the conversation ends, is its confirmation: paid, recorded
+    // and heard once.
     EXPECT_EQ(ReadTheConversation(), "a1_t1_start");
     ASSERT_NO_FATAL_FAILURE(TheTaskEnds());
     GameDataStorage::Flush();
     EXPECT_TRUE(Areas()->CurrentArea()->ItemOf("T1")->IsItemDecore()) << "the bench is not placed";
     EXPECT_EQ(Purse("Leaf"), 0);
     EXPECT_EQ(TaskRecord(), kT1Paid);
-    EXPECT_EQ(AreaRecord(), decorated);
-    EXPECT_EQ(listener->heard.size(), 1u);
+    const std::string decorated = AreaRecord();
+    EXPECT_NE(decorated.find(R"("completedTaskIds":["T1"])"), std::string::npos) << decorated;
+    EXPECT_NE(Store(), withLeaf) << "the store's file does not have the payment";
+    EXPECT_EQ(listener->heard, (std::vector<std::string>{"T1 in A1"}));
+    const std::string paidStore = Store();
 
     // Read back by the next process.
     Restart();
@@ -117,6 +128,26 @@ TEST_F(TaskPaymentWalkTest, TheTapPaysAndSavesBothRecordsAtOnceAndANewListenerHe
     EXPECT_EQ(Store(), paidStore);
 }
 
+TEST_F(TaskPaymentWalkTest, AGameEndedBeforeTheDecorsConfirmationFindsTheTaskOpenAndTheLeafUnspent) {
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    SetLeaf(1);
+    const std::string tasks = TaskRecord(), areas = AreaRecord(), store = Store();
+    ASSERT_NO_FATAL_FAILURE(OpenTheTodoPopup());
+    ASSERT_NO_FATAL_FAILURE(TapTheRow("T1"));
+    // Ended during the conversation before the bench.
+    ASSERT_TRUE(StepUntil([&] { return ConversationWalk::ShownConversation(*game) != nullptr; }, 5.0))
+        << "no conversation";
+    Restart();
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    EXPECT_EQ(Purse("Leaf"), 1);
+    EXPECT_EQ(Store(), store);
+    EXPECT_EQ(TaskRecord(), tasks);
+    EXPECT_EQ(AreaRecord(), areas);
+    EXPECT_FALSE(Areas()->CurrentArea()->ItemOf("T1")->IsItemDecore());
+    // Its conversation is not counted as played: the task plays it again.
+    EXPECT_EQ(Tasks()->GetCurrentConversationIndex(), 0);
+}
+
 TEST_F(TaskPaymentWalkTest, AGameEndedBetweenTheTaskRecordAndTheAreaRecordFindsThePaidBenchPlaced) {
     ASSERT_NO_FATAL_FAILURE(ToTheMap());
     SetLeaf(1);
@@ -124,6 +155,9 @@ TEST_F(TaskPaymentWalkTest, AGameEndedBetweenTheTaskRecordAndTheAreaRecordFindsT
     const std::string areasBefore = AreaRecord();
     ASSERT_NO_FATAL_FAILURE(OpenTheTodoPopup());
     ASSERT_NO_FATAL_FAILURE(TapTheRow("T1"));
+    EXPECT_EQ(ReadTheConversation(), "a1_t1_start");
+    ASSERT_NO_FATAL_FAILURE(TheTaskEnds());
+    GameDataStorage::Flush();
     ASSERT_EQ(TaskRecord(), kT1Paid);
 
     // Ended after the task record's write, before the area record's.

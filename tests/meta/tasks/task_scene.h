@@ -262,10 +262,16 @@ protected:
         return *tasks->CurrentTaskAreaData()->GetBaseTaskData(id);
     }
     std::int32_t Balance(const std::string& id) const { return rewards->GetRewardValue(id); }
-    // Paid at its row, started and placed: what the row, the decor item and its animation do.
+    // Started, its decor confirmed (which pays it) and placed: what the row, the decor item and
+    // its animation do.
     void Perform(const std::string& id) {
-        ASSERT_EQ(tasks->CompleteTask(TaskOf(id)), TaskPayment::Paid) << id;
         tasks->StartTask(TaskOf(id));
+        ASSERT_EQ(tasks->CurrentTask(), &TaskOf(id)) << id;
+        tasks->ConfirmDecor(id);
+        const auto& entries = tasks->PlayerData().runningTasks;
+        ASSERT_TRUE(std::any_of(entries.begin(), entries.end(), [&](const TaskPlayerData& e) {
+            return e.taskId == id && e.taskState == TaskState::COMPLETED;
+        })) << id << " is not paid";
         tasks->UpdateCompleteTaskUI();
     }
     // The completed row's removal at the popup's next opening.

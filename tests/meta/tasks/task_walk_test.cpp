@@ -1,6 +1,6 @@
 // The task manager in the shipped game: a returning player's start loads A1's tasks, the home
-// screen's to-do dot follows what the "Leaf" balance pays for, A1's first task is paid and
-// plays its conversation before its bench is placed, and its row's rewards and the Small
+// screen's to-do dot follows what the "Leaf" balance pays for, A1's first task plays its
+// conversation before its bench is placed and is paid, and its row's rewards and the Small
 // chest at 33 % are paid through the gift box, the chest's collection pack opened card by card;
 // the record reads back after each restart.
 
@@ -61,11 +61,11 @@ TEST_F(TaskWalkTest, AOnesFirstTaskIsPaidPlacedAndRewardedAndItsRecordReadsBack)
     SetLeaf(1);
     EXPECT_TRUE(TodoDot());
 
-    // Paid as the row pays it, T1 plays its conversation, then its bench is placed.
-    ASSERT_EQ(Tasks()->CompleteTask(TaskOf("T1")), Orvyn::MetaGame::TaskSystem::TaskPayment::Paid);
-    EXPECT_EQ(Purse("Leaf"), 0);
+    // Paid (the row's animation has shown the reduced balance), T1 plays its conversation,
+    // then its bench is placed and the cost is taken.
     Tasks()->StartTask(TaskOf("T1"));
     Seconds(1);
+    EXPECT_EQ(Purse("Leaf"), 1) << "paid before the bench";
     EXPECT_EQ(ConversationWalk::ReadThrough(*game, kDt), "a1_t1_start");
     ASSERT_TRUE(StepUntil([&] { return Tasks()->CurrentTask() == nullptr; }, 10.0)) << "the decor never ended";
     Seconds(2);

@@ -123,16 +123,18 @@ TEST_F(FxItemFactoryTest, FlightThatCannotBeShownStillLandsAtOnce) {
     EXPECT_EQ(lines.lines, (std::vector<std::string>{"first 3", "counter Coin=255", "last 3"}));
 }
 
-TEST_F(FxItemFactoryTest, SpendFlightShowsTheBalanceTheSpendLeftAtItsStartAndLandsAfter) {
+TEST_F(FxItemFactoryTest, SpendShowsTheValueAfterTheSpendAtItsStartAndTheCallerSpendsAtTheEnd) {
     Build();
     Engine::Transform* shop = giftImage;
-    // Spent without a counter update, as a task's payment is; the flight shows it.
-    store->SubtractRewardValue("Coin", 40, false);
     factory->PlayCurrencyReductionAnimation(Orvyn::Foundation::RewardData("Coin", 40), Vector3(40, 900, 0), shop,
-                                            Say("landed"), 720.0f);
+                                            [this] {
+                                                Note("spend");
+                                                store->SubtractRewardValue("Coin", 40, false);
+                                            },
+                                            720.0f);
     EXPECT_EQ(lines.lines, (std::vector<std::string>{"counter Coin=210"}));
-    StepUntil([&] { return lines.Has("landed"); });
-    EXPECT_EQ(lines.lines, (std::vector<std::string>{"counter Coin=210", "landed"}));
+    EXPECT_EQ(store->GetRewardValue("Coin"), 250);
+    StepUntil([&] { return lines.Has("spend"); });
     EXPECT_EQ(store->GetRewardValue("Coin"), 210);
 }
 

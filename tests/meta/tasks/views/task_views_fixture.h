@@ -46,15 +46,10 @@ public:
     std::vector<std::string> calls;
 
     const TaskAreaData* CurrentTaskAreaData() const override { return area; }
-    // Pays from the scene's reward store as the task manager does.
+    // Called at the decor's confirmation, never by the views: noted, and nothing paid.
     Orvyn::MetaGame::TaskSystem::TaskPayment CompleteTask(const BaseTaskData& task) override {
         calls.push_back("CompleteTask " + task.TaskId());
-        auto* store = FindOne<Orvyn::Persistence::RewardDataManager>();
-        const Orvyn::Foundation::RewardData& cost = task.requiredCurrencyData;
-        if (!store || store->GetRewardValue(cost.rewardId.stringId) < cost.quantity)
-            return Orvyn::MetaGame::TaskSystem::TaskPayment::NotEnough;
-        store->SubtractRewardValue(cost.rewardId.stringId, cost.quantity, false);
-        return Orvyn::MetaGame::TaskSystem::TaskPayment::Paid;
+        return Orvyn::MetaGame::TaskSystem::TaskPayment::Refused;
     }
     void StartTask(const BaseTaskData& task) override { calls.push_back("StartTask " + task.TaskId()); }
     void SetNextTask(const BaseTaskData& task) override { calls.push_back("SetNextTask " + task.TaskId()); }

@@ -65,9 +65,9 @@ TEST_F(TaskViewsTest, TheTapPaysAtTheCostAndOpensTheShortageBelowIt) {
         if (Row(0)) {
             EXPECT_TRUE(Row(0)->_taskButton->IsInteractable());
         }
-        // Taken at the tap, through the task manager, or not at all.
-        EXPECT_EQ(rewards->GetRewardValue(CurrencyConstants::LEAF), c.starts ? c.leaf - 3 : c.leaf);
-        EXPECT_TRUE(Has(flow->calls, "CompleteTask T3"));
+        // The cost is taken when the decor is confirmed, not here.
+        EXPECT_EQ(rewards->GetRewardValue(CurrencyConstants::LEAF), c.leaf);
+        EXPECT_FALSE(Has(flow->calls, "CompleteTask T3"));
     }
 }
 
