@@ -25,6 +25,7 @@
 #include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
 #include "foundation/time/custome_timer.h"
 #include "foundation/time/time_handler.h"
+#include "meta/tasks/task_system_interfaces.h"
 #include "persistence/levels/i_auto_popup_handler.h"
 #include "persistence/rewards/currency_earn_type.h"
 #include "persistence/rewards/reward_data.h"
@@ -97,6 +98,11 @@ void IAPOfferManager::Awake() {
 
 IAPOfferManager::IAPOfferManager() = default;
 IAPOfferManager::~IAPOfferManager() = default;
+
+void IAPOfferManager::Start() {
+    if (auto* tasks = FindOne<MetaGame::TaskSystem::ITaskFlow>())
+        tasks->onAreaCompleted.Add(this, [this](const MetaGame::TaskSystem::AreaCompletedEvent&) { OnAreaComplete(); });
+}
 
 void IAPOfferManager::OnDestroy() {
     if (IAPOfferRuntimeHandler* timers = RuntimeHandler())

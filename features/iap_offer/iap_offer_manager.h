@@ -57,6 +57,8 @@ public:
 
     IAPOfferManager();
     ~IAPOfferManager() override;
+    // Hears the task flow's completed areas (OnAreaComplete).
+    void Start() override;
     void OnDestroy() override;
 
     // ---- The game flow (IIAPOfferManager) ----

@@ -41,6 +41,11 @@ void Area::LoadArea() {
         if (item) item->LoadItem();
 }
 
+void Area::ReloadDecoreItem(const std::string& taskId) {
+    if (BaseDecoreItem* item = ItemOf(taskId))
+        item->LoadData(_areaPlayerData, Engine::BindTo(this, [this] { SaveData(); }));
+}
+
 BaseDecoreItem* Area::ItemOf(const std::string& taskId) const {
     auto found = _decoreMapDict.find(taskId);
     return found == _decoreMapDict.end() ? nullptr : found->second.get();

@@ -49,6 +49,8 @@ public:
     // Places the task's item now.
     void StartTask(const std::string& taskId);
     void MarkDecoreItemComplete(const std::string& taskId);
+    // The task's item takes its state from the progress again (before the area's LoadArea shows it).
+    void ReloadDecoreItem(const std::string& taskId);
     void SetDecoreItemSelectedOption(const std::string& taskId, std::int32_t selectedOptionIndex);
     void SaveData();
 

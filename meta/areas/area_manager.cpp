@@ -285,6 +285,18 @@ void AreaManager::StartTask(const std::string& taskId) {
         Engine::Log::Warning("[AreaManager] No area on the map for the task " + taskId);
 }
 
+void AreaManager::RecordTaskDecor(const std::string& taskId, bool showPlaced) {
+    if (Area* area = _currentArea.get()) {
+        area->MarkDecoreItemComplete(taskId);
+        if (showPlaced) area->ReloadDecoreItem(taskId);
+    } else {
+        AreaData& record = Data();
+        const std::string areaId = record.GetCurrentAreaId();
+        record.MarkTaskComplete(areaId, taskId);
+    }
+    SaveData();
+}
+
 void AreaManager::MarkTaskComplete(const std::string& taskId) {
     if (Area* area = ShownArea()) area->MarkDecoreItemComplete(taskId);
 }

@@ -92,6 +92,8 @@ public:
 
     // ---- Decor actions, to the shown area ----
     void StartTask(const std::string& taskId) override;
+    // Into the current area (never a visited one), whose progress is the record's.
+    void RecordTaskDecor(const std::string& taskId, bool showPlaced) override;
     void MarkTaskComplete(const std::string& taskId) override;
     void SetTaskSelectedOption(const std::string& taskId, std::int32_t selectedOptionIndex) override;
     void MarkAreaTaskComplete(const std::string& areaId, const std::string& taskId) override;

@@ -44,12 +44,14 @@ public:
 };
 
 // The meta tasks as a decor item reports its placing; without them (the decor alone) the
-// placing is reported to nobody.
+// placing is reported to nobody and recorded nowhere.
 class IDecorTaskManager {
 public:
     virtual ~IDecorTaskManager() = default;
-    // The player has confirmed the decor: the task is paid and done.
-    virtual void UpdateCompleteTaskPlayerData() = 0;
+    // The player has confirmed the decor of the task: the task is paid and recorded, its decor
+    // in the area record (with the option the item has set), and both records are saved. The
+    // item saves nothing itself. A decor placed without a task started records nothing.
+    virtual void ConfirmDecor(const std::string& taskId) = 0;
     // The decor's placing animation has ended.
     virtual void UpdateCompleteTaskUI() = 0;
 };

@@ -76,11 +76,11 @@ void DecoreItemWithOption::StartDecore() {
     view->SetView(OptionDatas(), _selectedOptionIndex, false);
 }
 
-// Paid and saved before the placing starts, which ends at once where it cannot play.
+// The chosen option is set before the task system records the confirmed decor, so the one
+// save of the area record holds it; the placing follows, ending at once where it cannot play.
 void DecoreItemWithOption::TaskComplete(std::int32_t index) {
-    if (auto* tasks = FindOne<IDecorTaskManager>()) tasks->UpdateCompleteTaskPlayerData();
     SaveData(index);
-    if (_saveDataAction) _saveDataAction();
+    if (auto* tasks = FindOne<IDecorTaskManager>()) tasks->ConfirmDecor(TaskId());
     if (DecoreOptionObject* option = OptionAt(index)) {
         option->PlayAnimation(Engine::BindTo(this, [this] {
             if (auto* tasks = FindOne<IDecorTaskManager>()) tasks->UpdateCompleteTaskUI();

@@ -1,15 +1,12 @@
 #include "meta/areas/simple_decore_item.h"
 
-#include <utility>
-
 #include "engine/core/bind_to.h"
 #include "meta/areas/area_seams.h"
 #include "meta/areas/decor_placing.h"
 
 namespace Orvyn::MetaGame {
 
-void SimpleDecoreItem::LoadData(const std::shared_ptr<AreaPlayerData>& areaPlayerData, SaveAction saveDataAction) {
-    _saveDataAction = std::move(saveDataAction);
+void SimpleDecoreItem::LoadData(const std::shared_ptr<AreaPlayerData>& areaPlayerData, SaveAction) {
     _isUnlocked = areaPlayerData && areaPlayerData->IsTaskCompleted(TaskId());
 }
 
@@ -26,10 +23,9 @@ void SimpleDecoreItem::LoadItem() {
 
 void SimpleDecoreItem::StartDecore() {
     _isUnlocked = true;
-    if (IAreaDecorManager* decorManager = AreaDecorManager()) decorManager->MarkTaskComplete(TaskId());
-    if (_saveDataAction) _saveDataAction();
-    // Paid before the placing starts, which ends at once where it cannot play.
-    if (auto* tasks = FindOne<IDecorTaskManager>()) tasks->UpdateCompleteTaskPlayerData();
+    // An item without options is confirmed as it starts (the task system pays and records
+    // it); the placing ends at once where it cannot play.
+    if (auto* tasks = FindOne<IDecorTaskManager>()) tasks->ConfirmDecor(TaskId());
     StartPlacing(*this, animatorPlayBehaviour, Engine::BindTo(this, [this] {
         if (animatorPlayBehaviour) animatorPlayBehaviour->SetTaskStatus(true);
         if (auto* tasks = FindOne<IDecorTaskManager>()) tasks->UpdateCompleteTaskUI();

@@ -11,10 +11,12 @@ class SimpleDecoreItem : public BaseDecoreItem {
 public:
     Engine::Ref<Animation::BaseAnimatorPlayBehaviour> animatorPlayBehaviour;
 
+    // Keeps no save callback: the item has nothing of its own to save, its placing is recorded
+    // by the task system.
     void LoadData(const std::shared_ptr<AreaPlayerData>& areaPlayerData, SaveAction saveDataAction) override;
     void LoadItem() override;
-    // Records the task done and saves at once; the task system hears of the placing when it
-    // starts (payment) and when its animation has ended.
+    // Confirms the decor at once (the task system pays, records and saves the task and the
+    // decor); the task system hears again when the placing animation has ended.
     void StartDecore() override;
     void PlayRevealAnimation() override;
     void PlayCompleteParticle() override;
@@ -25,7 +27,6 @@ public:
 
 private:
     bool _isUnlocked = false;
-    SaveAction _saveDataAction;
 };
 
 }  // namespace Orvyn::MetaGame

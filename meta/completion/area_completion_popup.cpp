@@ -39,6 +39,10 @@ void AreaCompletionPopup::ShowView() {
     }
 }
 
+void AreaCompletionPopup::Listen(TaskSystem::ITaskFlow& tasks) {
+    tasks.onAreaCompleted.Add(this, [this](const TaskSystem::AreaCompletedEvent&) { ShowView(); });
+}
+
 std::string AreaCompletionPopup::CurrentAreaId() const {
     if (const auto* tasks = FindOne<TaskSystem::ITaskFlow>())
         if (const Orvyn::TaskSystem::TaskAreaData* area = tasks->CurrentTaskAreaData()) return area->areaId.stringId;

@@ -13,14 +13,15 @@
 
 namespace Orvyn::MetaGame {
 
-// The celebration of a completed area, which the task system shows after the last chest's
-// claim: the restored area's picture, the celebration text with its animation, an effect, a
-// character sliding in to act, and two sounds; the analytics hear of the area. Tapping to
-// continue hides it and plays the area's completion reveal with the back key off, then gives
-// the map back (its collider, the top bar and the home view) and offers the rate-us popup,
-// whose close opens the to-do popup that leads on to the next area. The back key never closes
-// it. The character, the effect and the text animator may each be missing.
-class AreaCompletionPopup : public UI::BaseView, public TaskSystem::IAreaCompletionPopup {
+// The celebration of a completed area, shown at the task system's onAreaCompleted after the
+// last chest's claim (its scene subscribes it, Listen): the restored area's picture, the
+// celebration text with its animation, an effect, a character sliding in to act, and two
+// sounds; the analytics hear of the area. Tapping to continue hides it and plays the area's
+// completion reveal with the back key off, then gives the map back (its collider, the top bar
+// and the home view) and offers the rate-us popup, whose close opens the to-do popup that
+// leads on to the next area. The back key never closes it. The character, the effect and the
+// text animator may each be missing.
+class AreaCompletionPopup : public UI::BaseView {
 public:
     // The text animator's state played at the show.
     static constexpr const char* kTextInAnimation = "In_Animation";
@@ -37,6 +38,8 @@ public:
     void HideView() override;
     void OnBack() override {}
     void OnTapToContinueClicked();
+    // Shows at each of the task flow's onAreaCompleted while this popup lives.
+    void Listen(TaskSystem::ITaskFlow& tasks);
 
     // The area celebrated by the last show; empty before.
     const std::string& AreaId() const { return areaId_; }

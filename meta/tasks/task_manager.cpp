@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <utility>
 
-#include "contracts/neighbours/purchase_services.h"
 #include "contracts/seams/home_seams.h"
 #include "contracts/seams/popup_seams.h"
 #include "engine/core/bind_to.h"
@@ -154,8 +153,22 @@ void TaskManager::InitData(const TaskAreaData& areaData) {
     currentTaskAreaData_ = areaData;
     _currentTaskData = nullptr;
     RepairRecordForArea();
+    RecordMissingDecor();
     PayOwedRewards();
     if (ITodoTaskList* popup = TodoPopup()) popup->InitView(GetTaskViewDatas(), *currentTaskAreaData_);
+}
+
+void TaskManager::RecordMissingDecor() {
+    auto* areas = FindOne<ITaskAreaManager>();
+    if (!areas) return;
+    const std::vector<std::string> decorated = areas->GetCurrentAreaCompleteTask();
+    for (const TaskPlayerData& entry : Record().runningTasks) {
+        if (entry.taskState != TaskState::COMPLETED) continue;
+        if (std::find(decorated.begin(), decorated.end(), entry.taskId) != decorated.end()) continue;
+        Engine::Log::Warning(std::string(kLog) + "the task " + entry.taskId +
+                             " is paid but the area record lacks its decor; it is placed now");
+        areas->RecordTaskDecor(entry.taskId, true);
+    }
 }
 
 void TaskManager::RepairRecordForArea() {
@@ -240,6 +253,58 @@ void TaskManager::SetAreaData(const TaskAreaData& areaData) {
 
 // ---- Performing a task ----
 
+TaskPayment TaskManager::CompleteTask(const BaseTaskData& task) {
+    AreaPlayerData& record = Record();
+    const auto open = std::find_if(
+        record.runningTasks.begin(), record.runningTasks.end(),
+        [&](const TaskPlayerData& e) { return e.taskId == task.TaskId() && e.taskState != TaskState::COMPLETED; });
+    if (open == record.runningTasks.end()) {
+        Engine::Log::Warning(std::string(kLog) + "the task " + task.TaskId() + " is not open; it is not paid again");
+        return TaskPayment::Refused;
+    }
+    const Foundation::RewardData& cost = task.requiredCurrencyData;
+    auto* store = Require<Persistence::RewardDataManager>();
+    if (!store) return TaskPayment::Refused;
+    if (store->GetRewardValue(cost.rewardId.stringId) < cost.quantity) return TaskPayment::NotEnough;
+    // Without a counter update: the row's payment flight has shown the reduced balance since
+    // the tap.
+    store->SubtractRewardValue(cost.rewardId.stringId, cost.quantity, false);
+    ++record.completedTaskCount;
+    ChangeTaskState(task.TaskId(), TaskState::COMPLETED);
+    if (ITodoTaskList* popup = TodoPopup()) popup->CompleteTask(task);
+    SetNextTaskPlayerData(task);
+    // The receipt before the decor, whichever kind of decor follows: a start that finds the
+    // task paid and its decor missing records the decor and pays nothing again
+    // (RecordMissingDecor); the other order would leave the decor placed and the task open, to
+    // be paid a second time. The store is written first of the three; an end between its write
+    // and this record's is closed only once the three writes are one.
+    SaveData();
+    if (auto* areas = FindOne<ITaskAreaManager>())
+        areas->RecordTaskDecor(task.TaskId(), false);
+    else
+        Engine::Log::Warning(std::string(kLog) + "no area manager records the decor of " + task.TaskId());
+    if (auto* analytics = FindOne<IMetaTaskAnalytics>()) analytics->AreaTask_Complete(record.areaid, task.TaskId());
+    if (auto* analytics = FindOne<Foundation::AnalyticsManager>())
+        analytics->ResourceEvent_Sink(cost, "Meta", "Meta Task");
+    RaiseTaskCompleted({&task, record.areaid});
+    return TaskPayment::Paid;
+}
+
+void TaskManager::ConfirmDecor(const std::string& taskId) {
+    const BaseTaskData* task = _currentTaskData;
+    // A decor placed without a task (the developer button) is neither paid nor recorded.
+    if (!task) return;
+    if (task->TaskId() != taskId) {
+        Engine::Log::Warning(std::string(kLog) + "the decor " + taskId + " was confirmed during the task " +
+                             task->TaskId() + "; nothing is paid");
+        return;
+    }
+    // Short only if the balance fell since the tap: the task stays open, to be done again.
+    if (CompleteTask(*task) == TaskPayment::NotEnough)
+        Engine::Log::Warning(std::string(kLog) + "the balance no longer pays the task " + taskId +
+                             "; it stays open");
+}
+
 void TaskManager::StartTask(const BaseTaskData& task) {
     _currentTaskData = &task;
     if (auto* home = FindOne<CoreGame::IHomeView>()) home->HideView();
@@ -264,24 +329,6 @@ void TaskManager::StartTaskAfterDialogue(std::string taskId) {
         areas->StartTask(taskId);
     else
         Engine::Log::Warning(std::string(kLog) + "no area manager starts the task " + taskId);
-}
-
-void TaskManager::UpdateCompleteTaskPlayerData() {
-    const BaseTaskData* task = _currentTaskData;
-    // A decor placed without a task (the developer button) is neither paid nor recorded.
-    if (!task) return;
-    AreaPlayerData& record = Record();
-    ++record.completedTaskCount;
-    const Foundation::RewardData& cost = task->requiredCurrencyData;
-    if (auto* rewards = FindOne<Persistence::RewardDataManager>())
-        rewards->SubtractRewardValue(cost.rewardId.stringId, cost.quantity, false);
-    ChangeTaskState(task->TaskId(), TaskState::COMPLETED);
-    if (ITodoTaskList* popup = TodoPopup()) popup->CompleteTask(*task);
-    SetNextTaskPlayerData(*task);
-    SaveData();
-    if (auto* analytics = FindOne<IMetaTaskAnalytics>()) analytics->AreaTask_Complete(record.areaid, task->TaskId());
-    if (auto* analytics = FindOne<Foundation::AnalyticsManager>())
-        analytics->ResourceEvent_Sink(cost, "Meta", "Meta Task");
 }
 
 void TaskManager::UpdateCompleteTaskUI() {
@@ -430,8 +477,8 @@ void TaskManager::OnChestClaimAnimationCompleted() {
         if (auto* home = FindOne<CoreGame::IHomeView>()) home->HideView();
         if (auto* top = FindOne<UI::ITopView>()) top->HideTopBar(nullptr);
         if (auto* editMode = FindOne<AreaEditMode>()) editMode->AreaEditModeOn(nullptr);
-        if (auto* completion = FindOne<IAreaCompletionPopup>()) completion->ShowView();
-        if (auto* offers = FindOne<CoreGame::IIAPOfferManager>()) offers->OnAreaComplete();
+        // The completion popup, then the in-app offers (their order of subscription).
+        RaiseAreaCompleted({AreaId()});
     }
     if (popup) {
         popup->SetGiftBoxSprite();

@@ -33,6 +33,16 @@ namespace Orvyn::MetaGame::TaskSystem {
 // the owed rewards dropped from the record. A start that finds owed rewards in the record (the
 // game ended between the two) pays them when the area loads. So an end at any moment loses no
 // reward; one between the store's write and the record's may pay a grant twice.
+//
+// A task is paid when the player confirms its decor, through CompleteTask, the one entry
+// point (its row only checks the balance and plays the payment flight; the decor calls it
+// through ConfirmDecor): the cost, the task's entry and the decor in the area record change
+// together and are saved in one fixed order, the reward store, this record, then the area
+// record, whichever kind of decor the task places (an item with options has set the chosen
+// option first). A game ended before the confirmation finds the task open and the cost
+// unspent. This record is the receipt a start reads: a COMPLETED entry whose decor the area
+// record lacks (the game ended between the two writes) gets its decor recorded and shown
+// placed then, and nothing is paid again.
 class TaskManager : public KestrunFramework::CustomBehaviour,
                     public Persistence::ICloudSyncDataManager,
                     public Persistence::ILegacyDataMigration,
@@ -81,8 +91,11 @@ public:
     const Orvyn::TaskSystem::TaskAreaData* CurrentTaskAreaData() const override;
 
     // ---- Performing a task ----
+    TaskPayment CompleteTask(const Orvyn::TaskSystem::BaseTaskData& task) override;
     void StartTask(const Orvyn::TaskSystem::BaseTaskData& task) override;
-    void UpdateCompleteTaskPlayerData() override;
+    // CompleteTask of the current task; nothing without one (a decor placed by the developer
+    // button) or for another task's decor.
+    void ConfirmDecor(const std::string& taskId) override;
     void UpdateCompleteTaskUI() override;
     void SetNextTask(const Orvyn::TaskSystem::BaseTaskData& task) override;
     // The entry goes and the task's rewards are paid (with the counters told), saved together.
@@ -119,6 +132,8 @@ private:
     void ApplyDefaultData();
     // A record of another area, or entries naming no task of the loaded one, made to agree.
     void RepairRecordForArea();
+    // A COMPLETED entry whose decor the area lacks: recorded there now (see the class comment).
+    void RecordMissingDecor();
     void StartTaskAfterDialogue(std::string taskId);
     void OnTaskCompleteAfterDialogue();
     void OnChestClaimed(Persistence::GiftBoxType chestType, std::vector<Foundation::RewardData> rewards);

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "contracts/neighbours/home_neighbours.h"
+#include "engine/core/signal.h"
 #include "meta/tasks/task_area_data.h"
+#include "meta/tasks/task_events.h"
 #include "meta/tasks/task_player_data.h"
 #include "persistence/rewards/reward_data.h"
 
@@ -17,16 +19,30 @@ namespace Orvyn::MetaGame::TaskSystem {
 
 // How the task manager and the screens of the task system reach each other. Each side is a
 // component of the map scene found in the scene library on use (FindOne); the to-do popup, the
-// area-unlock view, the coming-soon popup and the completion popup implement the view side,
-// the task manager the flow side.
+// area-unlock view and the coming-soon popup implement the view side, the task manager the flow
+// side. The completion popup and the in-app offers hear an area's completion (onAreaCompleted).
 
-// The task manager as the to-do rows, the progress bar and the area views see it.
+// The task manager as the to-do rows, the progress bar, the area views and the listeners of a
+// task's and an area's completion see it.
 class ITaskFlow {
 public:
+    // Raised once per completed task, at the end of CompleteTask (everything is saved by then).
+    Engine::OwnedSignal<ITaskFlow, const TaskCompletedEvent&> onTaskCompleted;
+    // Raised once the claim of an area's last chest has ended, with every task done; the map
+    // is in edit mode and the home view and the top bar are hidden.
+    Engine::OwnedSignal<ITaskFlow, const AreaCompletedEvent&> onAreaCompleted;
+
     virtual ~ITaskFlow() = default;
     // The task data of the current area; null before an area has loaded.
     virtual const Orvyn::TaskSystem::TaskAreaData* CurrentTaskAreaData() const = 0;
-    // The player has paid the task and the to-do popup has hidden.
+    // The one entry point of a task's completion, when the player confirms its decor (the tap
+    // on its row only checks the balance and plays the payment flight): checks the balance,
+    // takes the cost (the counter shows it taken since the flight), records the task as
+    // completed with its follow-ups queued and its decor in the area record, saves, and raises
+    // onTaskCompleted.
+    virtual TaskPayment CompleteTask(const Orvyn::TaskSystem::BaseTaskData& task) = 0;
+    // The player has tapped the task with enough to pay and the to-do popup has hidden: its
+    // conversation before plays, then its decor starts, whose confirmation completes the task.
     virtual void StartTask(const Orvyn::TaskSystem::BaseTaskData& task) = 0;
     // A completed row has left the list: its follow-ups join the popup, then its entry goes and
     // its task's rewards are paid (the counters told), saved with the record in one step, so
@@ -41,6 +57,10 @@ public:
     virtual std::int32_t LastRewardClaimedPercentage() const = 0;
     // The to-do popup has shown (also the close action of the rate-us popup).
     virtual void OnOpenTodoTaskViewOpen() = 0;
+
+protected:
+    void RaiseTaskCompleted(const TaskCompletedEvent& completed) { onTaskCompleted.Invoke(completed); }
+    void RaiseAreaCompleted(const AreaCompletedEvent& completed) { onAreaCompleted.Invoke(completed); }
 };
 
 // The to-do popup as the task manager drives it.
@@ -75,13 +95,6 @@ public:
 class INewAreaComingSoonPopup {
 public:
     virtual ~INewAreaComingSoonPopup() = default;
-    virtual void ShowView() = 0;
-};
-
-// The celebration of a completed area.
-class IAreaCompletionPopup {
-public:
-    virtual ~IAreaCompletionPopup() = default;
     virtual void ShowView() = 0;
 };
 

@@ -58,7 +58,7 @@ void CurrencyReductionAnimation::PlayReductionAnimation(const Foundation::Reward
     _currencyCount = request.count;
     if (!endPos) Engine::Log::Warning("CurrencyReductionAnimation: no receiver; the icons stay at the counter");
     if (!gameObject()->activeInHierarchy()) {
-        // Nothing can fly, but the caller spends in the action: it must still run.
+        // Nothing can fly, but the caller goes on in the action: it must still run.
         Engine::Log::Error("CurrencyReductionAnimation: inactive; the spend of " + rewardData.rewardId.stringId +
                            " completes without a flight");
         if (action) action();

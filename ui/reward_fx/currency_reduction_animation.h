@@ -19,7 +19,7 @@ namespace Orvyn::UI {
 // on, bending through one control point, and shake the receiver at each landing. Each
 // request keeps its own points, spin and completion action, so a request that arrives while
 // another runs cannot make the first one's action run twice or not at all (the action is
-// where the caller spends).
+// where the caller goes on: the area task's row hides its popup and starts the task).
 class CurrencyReductionAnimation : public KestrunFramework::CustomBehaviour {
 public:
     using Action = std::function<void()>;

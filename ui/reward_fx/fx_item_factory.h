@@ -125,8 +125,8 @@ public:
     Engine::Transform* GetEndTransformForMergeMania() const;
     Engine::Transform* GetEndTransformForLeaderBoard() const;
 
-    // ---- Spend flight: raises the counter to (stored − quantity) at once; the caller has
-    // checked the balance and spends in action. ----
+    // ---- Spend flight: raises the counter to (stored − quantity) at once, the store not yet
+    // charged; the caller has checked the balance and spends itself, in action or later. ----
     void PlayCurrencyReductionAnimation(const Foundation::RewardData& itemId, const Engine::Vector3& startPosition,
                                         Engine::Transform* endPosition, Action action, float itemRotation);
 

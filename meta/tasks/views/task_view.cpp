@@ -193,13 +193,13 @@ void TaskView::OnTaskStartClick() {
         if (auto* shortage = FindOne<CoreGame::INotEnoughLeafPopup>()) shortage->ShowView();
         if (auto* analytics = FindOne<IMetaTaskAnalytics>()) analytics->NotEnoughStarPopup_Open(task->TaskId());
     } else {
-        PayAndStart(*task);
+        PlayPaymentFlight(*task);
     }
     MarkToDoTutorialDone();
     ReportAttempt();
 }
 
-void TaskView::PayAndStart(const BaseTaskData& task) {
+void TaskView::PlayPaymentFlight(const BaseTaskData& task) {
     TodoTaskPopup* list = popup.get();
     if (list) list->IsTaskAnimationRunning = true;
     const BaseTaskData* paid = &task;

@@ -30,10 +30,12 @@ struct RewardViewData {
 };
 
 // One row of the to-do popup: a task with its picture, text, cost and rewards, and the button
-// that pays for it. A queued row pops in whenever it becomes visible; a completed row plays its
-// tick, slides out, lets the rows below it move up and shrinks away, then hands its follow-ups
-// and its entry (which pays its rewards) to the task manager and destroys itself. A row hidden during its removal starts it again
-// the next time it shows, so a half-done removal never leaves input blocked.
+// that starts it: the tap checks the balance and plays the payment flight, and the task is paid
+// only when the player confirms its decor (the task manager's CompleteTask). A queued row pops
+// in whenever it becomes visible; a completed row plays its tick, slides out, lets the rows below
+// it move up and shrinks away, then hands its follow-ups and its entry (which pays its rewards)
+// to the task manager and destroys itself. A row hidden during its removal starts it again the
+// next time it shows, so a half-done removal never leaves input blocked.
 class TaskView : public KestrunFramework::CustomBehaviour, public CoreGame::ITaskView {
 public:
     static constexpr const char* kTickState = "Tick_Mark_Animation";
@@ -78,7 +80,10 @@ public:
 private:
     void PopIn();
     Engine::Routine Remove();
-    void PayAndStart(const Orvyn::TaskSystem::BaseTaskData& task);
+    // The cost flies from the top bar's counter to the row, the counter showing the balance
+    // less the cost (the store keeps it until the decor is confirmed); then the popup hides
+    // and the task starts.
+    void PlayPaymentFlight(const Orvyn::TaskSystem::BaseTaskData& task);
     void MarkToDoTutorialDone();
     void ReportAttempt() const;
     std::string AreaId() const;

@@ -50,6 +50,9 @@ class TaskFlowStandIn : public CustomBehaviour, public TaskSystem::ITaskFlow {
 public:
     std::int32_t percentage = 0;
     const Orvyn::TaskSystem::TaskAreaData* CurrentTaskAreaData() const override { return nullptr; }
+    TaskSystem::TaskPayment CompleteTask(const Orvyn::TaskSystem::BaseTaskData&) override {
+        return TaskSystem::TaskPayment::Refused;
+    }
     void StartTask(const Orvyn::TaskSystem::BaseTaskData&) override {}
     void SetNextTask(const Orvyn::TaskSystem::BaseTaskData&) override {}
     void DeleteTaskPlayerData(const Orvyn::TaskSystem::BaseTaskData&) override {}

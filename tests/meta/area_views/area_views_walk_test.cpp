@@ -21,6 +21,8 @@
 #include "meta/areas/area_manager.h"
 #include "meta/areas/decor_look.h"
 #include "meta/areas/decore_item_with_option.h"
+#include "meta/tasks/task_manager.h"
+#include "persistence/rewards/reward_data_manager.h"
 #include "persistence/storage/game_data_storage.h"
 #include "support/screenshot_folder.h"
 #include "support/shipped_game/board_walk.h"
@@ -124,12 +126,20 @@ TEST_F(AreaViewsWalkTest, TheBottomBarsAreaButtonOpensTheListOnA1AndItsCardEnter
     EXPECT_FALSE(Shown<AreasView>());
 }
 
-// The fountain's placing opens the chooser, which cannot be closed; the tapped thumbnail is drawn
-// on the map at once, and the saved one is in the record and on the map after a restart. Later
-// the fountain's icon in edit mode opens the chooser again, which then changes it once more.
+// The fountain's placing, its task started, opens the chooser, which cannot be closed; the
+// tapped thumbnail is drawn on the map at once, and the saved one (the task's confirmation) is
+// in the record and on the map after a restart. Later the fountain's icon in edit mode opens
+// the chooser again, which then changes it once more.
 TEST_F(AreaViewsWalkTest, TheFountainsOptionIsChosenInTheChooserAndChangedLaterThroughItsIcon) {
+    ASSERT_TRUE(GameDataStorage::SaveData(
+        Orvyn::MetaGame::TaskSystem::TaskManager::kId,
+        R"({"areaid":"A1","runningTasks":[{"taskId":"T3","taskState":0}],"completedTaskCount":0,)"
+        R"("lastRewardClaimedPercentage":0})"));
     BootToTheMap();
-    Areas()->StartTask("T3");
+    View<Orvyn::Persistence::RewardDataManager>()->AddRewardValue("Leaf", 3, false);
+    auto* tasks = View<Orvyn::MetaGame::TaskSystem::TaskManager>();
+    ASSERT_NE(tasks->CurrentTaskAreaData(), nullptr);
+    tasks->StartTask(*tasks->CurrentTaskAreaData()->GetBaseTaskData("T3"));
     ASSERT_TRUE(StepUntil([&] { return Shown<OptionSelectionView>(); }, 5.0)) << "the placing opens no chooser";
     Seconds(1);
     OptionSelectionView* chooser = Chooser();

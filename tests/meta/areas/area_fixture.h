@@ -91,10 +91,16 @@ public:
     }
 };
 
+// Notes a confirmed decor with the option the area record holds for it then (0: none stored).
 class TaskManagerStandIn : public CustomBehaviour, public IDecorTaskManager {
 public:
     std::vector<std::string>* journal = nullptr;
-    void UpdateCompleteTaskPlayerData() override { journal->push_back("task.paid"); }
+    AreaData* record = nullptr;
+    void ConfirmDecor(const std::string& taskId) override {
+        const auto progress = record ? record->GetCurrentAreaPlayerData() : nullptr;
+        journal->push_back("task.confirm " + taskId + " " +
+                           std::to_string(progress ? progress->GetSelectedOptionIndex(taskId) : -1));
+    }
     void UpdateCompleteTaskUI() override { journal->push_back("task.ui"); }
 };
 
@@ -185,6 +191,7 @@ protected:
         manager->journal = &journal;
         tasks = services->AddComponent<TaskManagerStandIn>();
         tasks->journal = &journal;
+        tasks->record = &manager->record;
         optionView = services->AddComponent<OptionViewStandIn>();
         services->AddComponent<HomeViewStandIn>()->journal = &journal;
         services->AddComponent<TopViewStandIn>()->journal = &journal;

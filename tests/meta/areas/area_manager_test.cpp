@@ -125,7 +125,7 @@ struct AreaManagerTest : AreaDownloadsTest {
 }  // namespace
 
 // A first start with no save: A1 on the device loads with empty progress, under its parent,
-// and its decor changes the saved record itself.
+// and the task system records its decor in the saved record.
 TEST_F(AreaManagerTest, AFirstStartLoadsA1WhoseDecorChangesTheRecord) {
     WriteArea(1, true);
     WriteArea(2, false);
@@ -143,10 +143,15 @@ TEST_F(AreaManagerTest, AFirstStartLoadsA1WhoseDecorChangesTheRecord) {
     EXPECT_EQ(manager->CurrentAreaBounds().width, 7.0f);
     EXPECT_EQ(manager->CurrentArea()->AreaPlayerDataOf(), manager->Data().GetCurrentAreaPlayerData());
 
-    // The task system's request places the bench, which the area records and saves.
+    // The task system's request places the bench, which saves nothing itself; the task
+    // system's record of it, at its confirmation, goes into the progress the area shares.
+    const std::string before = Saved();
     manager->StartTask("T1");
     Seconds(3);
     EXPECT_EQ(manager->GetCurrentAreaCompleteTask(), std::vector<std::string>{"T1"});
+    EXPECT_EQ(Saved(), before);
+    manager->RecordTaskDecor("T1", false);
+    EXPECT_TRUE(manager->CurrentArea()->AreaPlayerDataOf()->IsTaskCompleted("T1"));
     EXPECT_EQ(Saved(), R"({"currentAreaId":"A1","currentAreaPlayerData":{"completedTaskIds":["T1"]},)"
                        R"("completedAreaDataDict":{}})");
 }

@@ -51,9 +51,9 @@ TEST_F(AreaDecorTest, AStoredOptionOutOfRangeShowsTheNearestOne) {
 TEST_F(AreaDecorTest, PlacingASimpleItemAnimatesThenCelebratesThenTellsTheTaskSystem) {
     Load();
     area->StartTask("T1");
-    // Recorded and saved at once; the task is paid at once.
-    EXPECT_TRUE(manager->record.GetCurrentAreaPlayerData()->IsTaskCompleted("T1"));
-    EXPECT_EQ(journal, (std::vector<std::string>{"save", "task.paid"}));
+    // Confirmed at once: the task system records and saves it, the item nothing itself.
+    EXPECT_EQ(journal, (std::vector<std::string>{"task.confirm T1 0"}));
+    EXPECT_EQ(manager->saves, 0);
     EXPECT_TRUE(Shown(bench));
     EXPECT_EQ(bench->animatorPlayBehaviour->gameObject()
                   ->GetComponent<Engine::Animator>()
@@ -85,8 +85,7 @@ TEST_F(AreaDecorTest, AnItemPlacedOnAHiddenAreaSkipsItsAnimationButCompletesItsT
     Load();
     area->gameObject()->SetActive(false);
     area->StartTask("T1");
-    EXPECT_EQ(journal, (std::vector<std::string>{"save", "task.paid", "task.ui"}));
-    EXPECT_TRUE(manager->record.GetCurrentAreaPlayerData()->IsTaskCompleted("T1"));
+    EXPECT_EQ(journal, (std::vector<std::string>{"task.confirm T1 0", "task.ui"}));
     // Shown placed once the area is shown again.
     area->gameObject()->SetActive(true);
     EXPECT_TRUE(Shown(bench));
@@ -98,7 +97,7 @@ TEST_F(AreaDecorTest, AnOptionIsChosenWhenPlacedAndChangedLaterThroughItsIcon) {
     edit.editMode->AreaEditModeOn([&exits] { ++exits; });
     area->StartTask("T3");
     // Option 0 at once, the view open without a close button, the task done without an
-    // option stored (option 0 never is) and nothing saved yet.
+    // option stored (option 0 never is), nothing saved and nothing confirmed yet.
     EXPECT_EQ(OptionsShown(), (std::vector<bool>{true, false, false}));
     EXPECT_EQ(optionView->opened, 1);
     EXPECT_FALSE(optionView->canClose);
@@ -107,14 +106,16 @@ TEST_F(AreaDecorTest, AnOptionIsChosenWhenPlacedAndChangedLaterThroughItsIcon) {
     EXPECT_TRUE(manager->record.GetCurrentAreaPlayerData()->IsTaskCompleted("T3"));
     EXPECT_TRUE(manager->record.GetCurrentAreaPlayerData()->selectedOptionIndexesByTaskId.empty());
     EXPECT_EQ(manager->saves, 0);
+    EXPECT_TRUE(Lines("task.confirm").empty());
 
     optionView->onOptionChange(1);
     EXPECT_EQ(OptionsShown(), (std::vector<bool>{false, true, false}));
     optionView->onOptionChange(2);
     optionView->onSuccess(2);
-    EXPECT_EQ(manager->record.GetCurrentAreaPlayerData()->GetSelectedOptionIndex("T3"), 2);
-    EXPECT_EQ(Lines("save").size(), 1u);
-    EXPECT_EQ(Lines("task.paid").size(), 1u);
+    // Confirmed with the chosen option already in the area record, for the task system's one
+    // save of it; the item saves nothing itself.
+    EXPECT_EQ(Lines("task.confirm"), (std::vector<std::string>{"task.confirm T3 2"}));
+    EXPECT_EQ(manager->saves, 0);
     EXPECT_TRUE(EffectOf(flowers->_decoreOptionObjects[2]->animatorPlayBehaviour.get()) != nullptr);
     Seconds(0.6 + kDt);
     EXPECT_TRUE(EffectOf(flowers->_decoreOptionObjects[2]->animatorPlayBehaviour.get())->isPlaying());
@@ -152,8 +153,8 @@ TEST_F(AreaDecorTest, AnOptionIsChosenWhenPlacedAndChangedLaterThroughItsIcon) {
     optionView->onOptionChange(0);
     optionView->onSuccess(0);
     EXPECT_TRUE(manager->record.GetCurrentAreaPlayerData()->selectedOptionIndexesByTaskId.empty());
-    EXPECT_EQ(Lines("save").size(), 2u);
-    EXPECT_EQ(Lines("task.paid").size(), 1u);
+    EXPECT_EQ(Lines("save").size(), 1u);
+    EXPECT_EQ(Lines("task.confirm").size(), 1u) << "a later change is no task";
     EXPECT_FALSE(edit.toggle->gameObject()->activeSelf());
     Seconds(1.7);
     EXPECT_TRUE(edit.toggle->gameObject()->activeSelf());
@@ -166,8 +167,7 @@ TEST_F(AreaDecorTest, WithoutAnOptionViewThePlacedOptionIsTakenAtOnce) {
     Engine::Destroy(optionView);
     Engine::Step(kDt);
     area->StartTask("T3");
-    EXPECT_EQ(Lines("task.paid").size(), 1u);
-    EXPECT_EQ(Lines("save").size(), 1u);
+    EXPECT_EQ(Lines("task.confirm"), (std::vector<std::string>{"task.confirm T3 0"}));
     Seconds(1.7);
     EXPECT_EQ(Lines("task.ui").size(), 1u);
     EXPECT_EQ(OptionsShown(), (std::vector<bool>{true, false, false}));

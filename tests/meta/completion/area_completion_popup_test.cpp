@@ -45,6 +45,9 @@ public:
     Journal* journal = nullptr;
     Orvyn::TaskSystem::TaskAreaData area;
     const Orvyn::TaskSystem::TaskAreaData* CurrentTaskAreaData() const override { return &area; }
+    TaskSystem::TaskPayment CompleteTask(const Orvyn::TaskSystem::BaseTaskData&) override {
+        return TaskSystem::TaskPayment::Refused;
+    }
     void StartTask(const Orvyn::TaskSystem::BaseTaskData&) override {}
     void SetNextTask(const Orvyn::TaskSystem::BaseTaskData&) override {}
     void DeleteTaskPlayerData(const Orvyn::TaskSystem::BaseTaskData&) override {}

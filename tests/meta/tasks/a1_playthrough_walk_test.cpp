@@ -336,7 +336,9 @@ TEST_F(A1PlaythroughWalkTest, A2IsPlayedToItsEndThenComingSoonShowsAndTheAreaLis
     ASSERT_TRUE(StepUntil([&] { return Shown<Orvyn::CoreGame::RateUsPopup>(); }, 20.0))
         << "no rate-us after the reveal";
     Seconds(0.5);
-    // The area's completion opened the offer of a new area as well; the player closes it.
+    // The area's completion opened the offer of a new area as well (the offers hear the
+    // completed area); the player closes it.
+    EXPECT_FALSE(OfferPopups::Open(*game).empty()) << "the area's completion opened no offer";
     OfferPopups::CloseTheOffers(*game, kDt);
     Click(ButtonUnder(View<Orvyn::CoreGame::RateUsPopup>(), "Close"), kDt);
 

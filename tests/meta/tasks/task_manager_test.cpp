@@ -23,6 +23,9 @@ bool Has(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
+// Another part of the game that hears the tasks from outside.
+class Listener : public CustomBehaviour {};
+
 // The warnings of one component, by the prefix of its lines.
 std::size_t Warnings(const Engine::LogCapture& log, const std::string& prefix) {
     std::size_t count = 0;
@@ -65,11 +68,11 @@ TEST_F(TaskManagerTest, ThreeTasksPayTheirChestsInTurnAndTheLastCompletesTheArea
     journal.clear();
 
     Perform("T1");
-    EXPECT_EQ(Balance("Leaf"), 9) << "the cost is taken at the decor's confirmation";
+    EXPECT_EQ(Balance("Leaf"), 9);
     EXPECT_EQ(tasks->GetCompletedTaskPercentage(), 33);
     // The follow-ups wait in order behind the completed task until its row leaves.
     EXPECT_EQ(Entries(), "T1:2 T2:3 T3:3");
-    EXPECT_EQ(journal, (std::vector<std::string>{"area.start T1", "todo.complete T1"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"area.start T1", "todo.complete T1", "area.record T1"}));
     EXPECT_EQ(analytics->sent, (std::vector<std::string>{"Complete A1 T1"}));
     EXPECT_EQ(Balance("Coin"), 0) << "the rewards wait for the row";
     EXPECT_EQ(tasks->GetTaskViewDatas().size(), 1u) << "queued entries show no row";
@@ -102,8 +105,10 @@ TEST_F(TaskManagerTest, ThreeTasksPayTheirChestsInTurnAndTheLastCompletesTheArea
     EXPECT_EQ(Balance("Leaf"), 4);
     EXPECT_EQ(Balance("Coin"), 60);
     EXPECT_TRUE(areas->completed);
-    EXPECT_TRUE(Has(journal, "completion.show"));
-    EXPECT_TRUE(Has(journal, "offers.areaComplete")) << "the in-app offers did not hear of the area";
+    const auto shown = std::find(journal.begin(), journal.end(), "completion.show A1");
+    ASSERT_NE(shown, journal.end());
+    EXPECT_NE(std::find(shown, journal.end(), "offers.areaComplete"), journal.end())
+        << "the in-app offers did not hear of the area after the popup";
     EXPECT_EQ(analytics->sent.back(), "Milestone A1 Large");
 
     // Reopened after the final chest, the list gives way to the unlock view.
@@ -182,7 +187,7 @@ TEST_F(TaskManagerTest, ATaskWithADialogueFlagGoesOnWithoutAConversation) {
     journal.clear();
     Engine::LogCapture log;
     Perform("T1");
-    EXPECT_EQ(journal, (std::vector<std::string>{"area.start T1", "todo.complete T1"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"area.start T1", "todo.complete T1", "area.record T1"}));
     EXPECT_EQ(Warnings(log, "[DialogSystemHandler]"), 2u);
     EXPECT_EQ(tasks->CurrentTask(), nullptr);
 
@@ -263,4 +268,115 @@ TEST_F(TaskManagerTest, UnlockingTheNextAreaStartsItsFirstTask) {
               R"({"areaid":"A2","runningTasks":[{"taskId":"T1","taskState":0}],"completedTaskCount":0,)"
               R"("lastRewardClaimedPercentage":0})");
     EXPECT_EQ(journal, (std::vector<std::string>{"todo.resetGift", "todo.init A2 1"}));
+}
+
+// A task is paid when its decor is confirmed (ConfirmDecor, CompleteTask of the started task):
+// with enough "Leaf" the cost is taken, the task record saved, then its decor recorded, and a
+// listener that subscribed from outside hears the task and its area once, with everything
+// saved by then. Short (the balance fell since the tap), for a task already paid, for a decor
+// placed with no task started (the developer button) or for another task's decor, nothing is
+// paid, saved or raised. Starting the task pays nothing.
+TEST_F(TaskManagerTest, TheDecorsConfirmationPaysRecordsSavesAndTellsANewListenerOnce) {
+    struct Case {
+        const char* name;
+        int leaf;
+        bool paidBefore;
+        const char* started;  // "" for none
+        TaskPayment expected;
+    };
+    const Case cases[] = {{"enough", 1, false, "T1", TaskPayment::Paid},
+                          {"short", 0, false, "T1", TaskPayment::NotEnough},
+                          {"already paid", 5, true, "T1", TaskPayment::Refused},
+                          {"no task started", 5, false, "", TaskPayment::Refused},
+                          {"another task started", 5, false, "T2", TaskPayment::Refused}};
+    const std::string open = R"({"areaid":"A1","runningTasks":[{"taskId":"T1","taskState":0}],"completedTaskCount":0,)"
+                             R"("lastRewardClaimedPercentage":0})";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameDataStorage::DeleteAllData();
+        Restart(ThreeTasks("A1"));
+        if (c.paidBefore) Perform("T1");
+        rewards->SubtractRewardValue("Leaf", Balance("Leaf"), false);
+        rewards->AddRewardValue("Leaf", c.leaf, false);
+        GameDataStorage::Flush();
+        const std::string recordBefore = Saved(TaskManager::kId), storeBefore = Saved("RewardDataManager");
+        if (*c.started) {
+            tasks->StartTask(TaskOf(c.started));
+            GameDataStorage::Flush();
+            EXPECT_EQ(Saved(TaskManager::kId), recordBefore) << "the start changed the record";
+            EXPECT_EQ(Saved("RewardDataManager"), storeBefore) << "the start paid";
+        }
+        journal.clear();
+        analytics->sent.clear();
+        struct Heard {
+            std::string task, area, savedRecord;
+            bool decorRecorded;
+        };
+        std::vector<Heard> heard;
+        auto* listener = Engine::GameObject::Create("Listener")->AddComponent<Listener>();
+        tasks->onTaskCompleted.Add(listener, [&](const TaskCompletedEvent& done) {
+            heard.push_back({done.task ? done.task->TaskId() : "<none>", done.areaId, Saved(TaskManager::kId),
+                             Has(journal, "area.record T1")});
+        });
+
+        tasks->ConfirmDecor("T1");
+        GameDataStorage::Flush();
+        if (c.expected != TaskPayment::Paid) {
+            EXPECT_EQ(Balance("Leaf"), c.leaf);
+            EXPECT_EQ(Saved(TaskManager::kId), recordBefore);
+            EXPECT_EQ(Saved("RewardDataManager"), storeBefore);
+            EXPECT_TRUE(journal.empty());
+            EXPECT_TRUE(heard.empty());
+            EXPECT_TRUE(analytics->sent.empty());
+            // The entry point itself answers the same.
+            if (std::string(c.started) == "T1") {
+                EXPECT_EQ(tasks->CompleteTask(TaskOf("T1")), c.expected);
+            }
+            continue;
+        }
+        EXPECT_EQ(recordBefore, open);
+        EXPECT_EQ(Balance("Leaf"), 0);
+        const std::string paid =
+            R"({"areaid":"A1","runningTasks":[{"taskId":"T1","taskState":2},{"taskId":"T2","taskState":3},)"
+            R"({"taskId":"T3","taskState":3}],"completedTaskCount":1,"lastRewardClaimedPercentage":0})";
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_EQ(heard[0].task, "T1");
+        EXPECT_EQ(heard[0].area, "A1");
+        EXPECT_EQ(heard[0].savedRecord, paid) << "raised before the record was saved";
+        EXPECT_TRUE(heard[0].decorRecorded) << "raised before the decor was recorded";
+        EXPECT_EQ(areas->taskRecordAtDecor, paid) << "the area record went first";
+        EXPECT_EQ(journal, (std::vector<std::string>{"todo.complete T1", "area.record T1"}));
+        EXPECT_EQ(analytics->sent, (std::vector<std::string>{"Complete A1 T1"}));
+        // The placing's end that follows, and a second confirmation, pay nothing more.
+        tasks->UpdateCompleteTaskUI();
+        tasks->ConfirmDecor("T1");
+        GameDataStorage::Flush();
+        EXPECT_EQ(Balance("Leaf"), 0);
+        EXPECT_EQ(Saved(TaskManager::kId), paid);
+        EXPECT_EQ(heard.size(), 1u);
+    }
+}
+
+// A game ended between the task record's write and the area record's: the task is paid and
+// COMPLETED, its decor missing. The next start records the decor (shown placed at the area's
+// load), once, with a warning, and pays nothing again.
+TEST_F(TaskManagerTest, APaidTaskWhoseDecorTheAreaLacksIsPlacedAtTheNextStart) {
+    Start(ThreeTasks("A1"));
+    Perform("T1");
+    GameDataStorage::Flush();
+    const std::string record = Saved(TaskManager::kId);
+    Engine::LogCapture log;
+    Restart(ThreeTasks("A1"));  // the stand-in's area record starts without T1
+    EXPECT_TRUE(Has(journal, "area.record T1 shown"));
+    EXPECT_EQ(Warnings(log, "[TaskManager]"), 1u);
+    EXPECT_EQ(Balance("Leaf"), 9);
+    EXPECT_EQ(Saved(TaskManager::kId), record);
+
+    Engine::ResetEngine();
+    Orvyn::KestrunFramework::FrameworkState::Reset();
+    GameDataStorage::ResetState();
+    journal.clear();
+    Start(ThreeTasks("A1"), [&] { areas->decorated = {"T1"}; });  // as the area record now is
+    EXPECT_FALSE(Has(journal, "area.record T1 shown")) << "a decor already recorded is recorded again";
+    EXPECT_EQ(Balance("Leaf"), 9);
 }

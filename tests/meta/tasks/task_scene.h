@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -100,6 +101,13 @@ public:
     std::vector<std::string> decorated;
     bool completed = false;
     void StartTask(const std::string& taskId) override { journal->push_back("area.start " + taskId); }
+    // The task record on the disk when the area's was asked for.
+    std::string taskRecordAtDecor;
+    void RecordTaskDecor(const std::string& taskId, bool showPlaced) override {
+        journal->push_back("area.record " + taskId + (showPlaced ? " shown" : ""));
+        taskRecordAtDecor = GameDataStorage::LoadData(TaskManager::kId).value_or("<none>");
+        if (std::find(decorated.begin(), decorated.end(), taskId) == decorated.end()) decorated.push_back(taskId);
+    }
     void CompleteCurrentArea() override {
         completed = true;
         journal->push_back("area.complete");
@@ -121,12 +129,25 @@ public:
 };
 using UnlockViewStandIn = ViewStandIn<IAreaUnlockView>;
 using ComingSoonStandIn = ViewStandIn<INewAreaComingSoonPopup>;
-using CompletionStandIn = ViewStandIn<IAreaCompletionPopup>;
 
-// The in-app offers, which hear of each completed area.
+// The completion popup, which hears each completed area as the scene subscribes it.
+class CompletionStandIn : public CustomBehaviour {
+public:
+    std::vector<std::string>* journal = nullptr;
+    void Listen(ITaskFlow& tasks) {
+        tasks.onAreaCompleted.Add(this, [this](const AreaCompletedEvent& completed) {
+            journal->push_back("completion.show " + completed.areaId);
+        });
+    }
+};
+
+// The in-app offers, which hear each completed area after the popup (they subscribe later).
 class OffersStandIn : public CustomBehaviour, public Orvyn::CoreGame::IIAPOfferManager {
 public:
     std::vector<std::string>* journal = nullptr;
+    void Listen(ITaskFlow& tasks) {
+        tasks.onAreaCompleted.Add(this, [this](const AreaCompletedEvent&) { OnAreaComplete(); });
+    }
     void ValidateAndLoadOffers(Orvyn::CoreGame::NeighbourAction onLoaded) override {
         Orvyn::CoreGame::CompleteAtOnce(onLoaded);
     }
@@ -161,6 +182,8 @@ protected:
     TodoPopupStandIn* todo = nullptr;
     AreaManagerStandIn* areas = nullptr;
     AnalyticsStandIn* analytics = nullptr;
+    CompletionStandIn* completion = nullptr;
+    OffersStandIn* offers = nullptr;
     std::optional<TaskAreaData> area;
 
     void SetUp() override {
@@ -205,14 +228,18 @@ protected:
             areas->journal = &journal;
             AddView<UnlockViewStandIn>(services, "unlock");
             AddView<ComingSoonStandIn>(services, "soon");
-            AddView<CompletionStandIn>(services, "completion");
-            services->AddComponent<OffersStandIn>()->journal = &journal;
+            completion = services->AddComponent<CompletionStandIn>();
+            completion->journal = &journal;
+            offers = services->AddComponent<OffersStandIn>();
+            offers->journal = &journal;
             analytics = services->AddComponent<AnalyticsStandIn>();
             if (beforeScan) beforeScan();
             auto* library = Engine::GameObject::Create("Scene Library")
                                 ->AddComponent<Orvyn::KestrunFramework::StandardBehaviourLibrary>();
             library->_sceneId.id = "Main";
             library->ScanScene();
+            completion->Listen(*tasks);
+            offers->Listen(*tasks);
         }
         rewards->Init();
         for (Orvyn::Persistence::IGameDataManager* manager :
@@ -235,10 +262,16 @@ protected:
         return *tasks->CurrentTaskAreaData()->GetBaseTaskData(id);
     }
     std::int32_t Balance(const std::string& id) const { return rewards->GetRewardValue(id); }
-    // Paid, started, decor confirmed and placed: what the row, the decor item and its animation do.
+    // Started, its decor confirmed (which pays it) and placed: what the row, the decor item and
+    // its animation do.
     void Perform(const std::string& id) {
         tasks->StartTask(TaskOf(id));
-        tasks->UpdateCompleteTaskPlayerData();
+        ASSERT_EQ(tasks->CurrentTask(), &TaskOf(id)) << id;
+        tasks->ConfirmDecor(id);
+        const auto& entries = tasks->PlayerData().runningTasks;
+        ASSERT_TRUE(std::any_of(entries.begin(), entries.end(), [&](const TaskPlayerData& e) {
+            return e.taskId == id && e.taskState == TaskState::COMPLETED;
+        })) << id << " is not paid";
         tasks->UpdateCompleteTaskUI();
     }
     // The completed row's removal at the popup's next opening.

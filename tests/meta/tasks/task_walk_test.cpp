@@ -65,6 +65,7 @@ TEST_F(TaskWalkTest, AOnesFirstTaskIsPaidPlacedAndRewardedAndItsRecordReadsBack)
     // then its bench is placed and the cost is taken.
     Tasks()->StartTask(TaskOf("T1"));
     Seconds(1);
+    EXPECT_EQ(Purse("Leaf"), 1) << "paid before the bench";
     EXPECT_EQ(ConversationWalk::ReadThrough(*game, kDt), "a1_t1_start");
     ASSERT_TRUE(StepUntil([&] { return Tasks()->CurrentTask() == nullptr; }, 10.0)) << "the decor never ended";
     Seconds(2);

@@ -46,6 +46,11 @@ public:
     std::vector<std::string> calls;
 
     const TaskAreaData* CurrentTaskAreaData() const override { return area; }
+    // Called at the decor's confirmation, never by the views: noted, and nothing paid.
+    Orvyn::MetaGame::TaskSystem::TaskPayment CompleteTask(const BaseTaskData& task) override {
+        calls.push_back("CompleteTask " + task.TaskId());
+        return Orvyn::MetaGame::TaskSystem::TaskPayment::Refused;
+    }
     void StartTask(const BaseTaskData& task) override { calls.push_back("StartTask " + task.TaskId()); }
     void SetNextTask(const BaseTaskData& task) override { calls.push_back("SetNextTask " + task.TaskId()); }
     void DeleteTaskPlayerData(const BaseTaskData& task) override {

@@ -67,6 +67,7 @@ TEST_F(TaskViewsTest, TheTapPaysAtTheCostAndOpensTheShortageBelowIt) {
         }
         // The cost is taken when the decor is confirmed, not here.
         EXPECT_EQ(rewards->GetRewardValue(CurrencyConstants::LEAF), c.leaf);
+        EXPECT_FALSE(Has(flow->calls, "CompleteTask T3"));
     }
 }
 
