@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -73,6 +74,19 @@ private:
     std::map<std::string, std::size_t> numbers_;
 };
 
+// The preferences with their entries in key order. The file keeps them in the order they were
+// first set, and the SDK's are first set when its answer arrives from its own thread, so that
+// order depends on the machine's speed; each key's value does not.
+std::string KeyOrder(const std::string& text) {
+    nlohmann::json prefs = nlohmann::json::parse(text, nullptr, false);
+    if (!prefs.is_object() || !prefs.contains("entries") || !prefs["entries"].is_array()) return text;
+    auto& entries = prefs["entries"];
+    std::stable_sort(entries.begin(), entries.end(), [](const nlohmann::json& a, const nlohmann::json& b) {
+        return a.value("key", "") < b.value("key", "");
+    });
+    return prefs.dump(2);
+}
+
 // Every file of the data folder, by its path inside the folder, as text, with the stand-ins'
 // random names masked (a cloud player's file is named after the player).
 std::map<std::string, std::string> SavedFiles() {
@@ -90,7 +104,7 @@ std::map<std::string, std::string> SavedFiles() {
             players.emplace_back(path, text);
             continue;
         }
-        files[path] = names.Mask(text);
+        files[path] = names.Mask(path == "PlayerPrefs.json" ? KeyOrder(text) : text);
     }
     for (const auto& [path, text] : players)
         files["cloud_accounts/players/" + names.Number(std::filesystem::path(path).stem().string()) + ".json"] =
