@@ -1,5 +1,6 @@
 // Two sessions played through the shipped game by taps, with the clock frozen and the random
-// source seeded, end with every file of the data folder byte for byte as a kept copy says.
+// source seeded, end with every file of the data folder byte for byte as a kept copy says (the
+// preferences entry by entry: see KeyOrder).
 // The copies were taken from the game before the house's control flow was reworked: a rework
 // that changes no behaviour leaves them standing. A change that means to alter what is saved
 // writes the copies again, on purpose, with MZ_WRITE_SESSION_FILES=1 (and the diff is read
@@ -104,7 +105,7 @@ std::map<std::string, std::string> SavedFiles() {
             players.emplace_back(path, text);
             continue;
         }
-        files[path] = names.Mask(path == "PlayerPrefs.json" ? KeyOrder(text) : text);
+        files[path] = names.Mask(text);
     }
     for (const auto& [path, text] : players)
         files["cloud_accounts/players/" + names.Number(std::filesystem::path(path).stem().string()) + ".json"] =
@@ -131,7 +132,10 @@ void ExpectTheKeptFiles(const std::string& session) {
     for (const auto& [path, bytes] : kept) {
         SCOPED_TRACE(path);
         ASSERT_TRUE(files.count(path)) << "the session no longer writes it";
-        EXPECT_EQ(files.at(path), bytes);
+        if (path == "PlayerPrefs.json")
+            EXPECT_EQ(KeyOrder(files.at(path)), KeyOrder(bytes));
+        else
+            EXPECT_EQ(files.at(path), bytes);
     }
     for (const auto& [path, bytes] : files) EXPECT_TRUE(kept.count(path)) << path << " is written by the session only";
 }
