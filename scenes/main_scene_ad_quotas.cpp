@@ -5,9 +5,6 @@
 
 #include <string>
 
-#include "engine/assets/data_assets.h"
-#include "engine/core/log.h"
-#include "engine/io/files.h"
 #include "purchases/adverts/ad_controller.h"
 #include "purchases/adverts/ad_controller_config.h"
 #include "purchases/adverts/ad_grant_condition_config.h"
@@ -26,11 +23,7 @@ constexpr const char* kDefaultsFolder = "purchases/adverts/";
 template <class T>
 void AddConfig(MainSceneParts& parts, const char* name) {
     auto* config = Service<T>(parts.services, name);
-    const std::string address = std::string(kDefaultsFolder) + config->remoteConfingID;
-    if (auto text = Engine::Files::ReadAllText(Engine::DataAssets::PathOf(address)))
-        config->defaultConfigString = std::move(*text);
-    else
-        Engine::Log::Error("GameScenes: no default value of " + config->remoteConfingID + " at \"" + address + "\"");
+    SetShippedDefault(*config, std::string(kDefaultsFolder) + config->remoteConfingID);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "contracts/seams/progress_toast.h"
 #include "engine/assets/data_assets.h"
 #include "engine/core/log.h"
-#include "engine/io/files.h"
 #include "features/bonus_bank/bonus_bank_config.h"
 #include "features/bonus_bank/bonus_bank_data_manager.h"
 #include "features/bonus_bank/bonus_bank_data_so.h"
@@ -46,11 +45,7 @@ void AddBonusBank(MainSceneParts& parts, Engine::GameObject* homeScreen) {
     // Found by the remote configuration manager with the other configurations of the scene.
     auto* config = Service<RemoteConfig::BonusBankConfig>(parts.services, "BonusBankConfig");
     config->_bonusBankDataSO = asset;
-    if (auto text = Engine::Files::ReadAllText(Engine::DataAssets::PathOf(kDefaultConfigAddress)))
-        config->defaultConfigString = std::move(*text);
-    else
-        Engine::Log::Error(std::string("GameScenes: no default value of ") + RemoteConfig::BonusBankConfig::kRemoteKey +
-                           " at \"" + kDefaultConfigAddress + "\"");
+    SetShippedDefault(*config, kDefaultConfigAddress);
 
     BonusBankPrefabs::BuildPopup(parts.canvas);
     BonusBankPrefabs::BuildLeaveConfirmation(parts.canvas);

@@ -3,6 +3,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "foundation/component/component_id.h"
+#include "foundation/remote_config/base_config.h"
 #include "gameflow/tutorial/ftue_tutorial_builder.h"
 #include "scenes/game_scenes.h"
 
@@ -41,6 +42,11 @@ T* Service(Engine::GameObject* services, const char* name, const char* component
 
 // A root canvas scaled from the reference resolution, with a raycaster for its buttons.
 Engine::GameObject* MakeCanvas(const std::string& name, int sortingOrder);
+
+// A remote configuration's default value: the shipped file at the data asset address, exactly
+// the value the remote configuration would hand over. Without the file an error line names
+// the configuration and the address, followed by what that leaves the player with, if given.
+void SetShippedDefault(Foundation::BaseConfig& config, const std::string& address, const char* without = nullptr);
 
 // The managers without a face: data, rewards, time, tasks, analytics, sound, guards, the
 // popup queue and rotation, the update gate, loaders. The connectivity gate's popup is

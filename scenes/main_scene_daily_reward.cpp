@@ -2,7 +2,6 @@
 
 #include "engine/assets/data_assets.h"
 #include "engine/core/log.h"
-#include "engine/io/files.h"
 #include "features/daily_reward/daily_reward_config.h"
 #include "features/daily_reward/daily_reward_data_manager.h"
 #include "features/daily_reward/daily_reward_data_so.h"
@@ -39,11 +38,7 @@ void AddDailyReward(MainSceneParts& parts) {
     // Found by the remote configuration manager with the other configurations of the scene.
     auto* config = Service<RemoteConfig::DailyRewardConfig>(parts.services, "DailyRewardConfig");
     config->dailyRewardDataSO = asset;
-    if (auto text = Engine::Files::ReadAllText(Engine::DataAssets::PathOf(kDefaultConfigAddress)))
-        config->defaultConfigString = std::move(*text);
-    else
-        Engine::Log::Error(std::string("GameScenes: no default value of DailyRewardConfig at \"") +
-                           kDefaultConfigAddress + "\"; the daily reward is off");
+    SetShippedDefault(*config, kDefaultConfigAddress, "the daily reward is off");
     DailyRewardPrefabs::BuildDailyRewardPopup(parts.canvas);
 }
 

@@ -1,8 +1,3 @@
-#include <string>
-
-#include "engine/assets/data_assets.h"
-#include "engine/core/log.h"
-#include "engine/io/files.h"
 #include "engine/scene/game_object.h"
 #include "features/iap_offer/base_trigger_so.h"
 #include "features/iap_offer/iap_offer_config.h"
@@ -26,12 +21,7 @@ void AddIAPOffers(MainSceneParts& parts, Engine::GameObject* homeScreen) {
     // Found by the remote configuration manager with the other configurations of the scene.
     // Its default value is the shipped text the remote configuration would hand over.
     auto* config = Service<IAPOfferConfig>(parts.services, "IAPOfferConfig");
-    const char* address = IAPOfferConfig::kDefaultConfigAddress;
-    if (auto text = Engine::Files::ReadAllText(Engine::DataAssets::PathOf(address)))
-        config->defaultConfigString = std::move(*text);
-    else
-        Engine::Log::Error(std::string("GameScenes: no default value of IAPOfferConfig at \"") + address +
-                           "\"; the in-app offers are off");
+    SetShippedDefault(*config, IAPOfferConfig::kDefaultConfigAddress, "the in-app offers are off");
     // The offers' saved progress, which MainDataManager loads at the start.
     Service<Feature::IAPOffer::IAPOfferDataManager>(parts.services, Feature::IAPOffer::IAPOfferDataManager::kDataId);
     auto* manager = Service<IAPOfferManager>(parts.services, "IAPOfferManager");

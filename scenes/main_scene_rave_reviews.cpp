@@ -3,7 +3,6 @@
 #include "analytics/data/sdk_snapshot_sources.h"
 #include "engine/assets/data_assets.h"
 #include "engine/core/log.h"
-#include "engine/io/files.h"
 #include "features/rave_reviews/rave_reviews_analytics_handler.h"
 #include "features/rave_reviews/rave_reviews_data_manager.h"
 #include "features/rave_reviews/rave_reviews_data_so.h"
@@ -52,11 +51,7 @@ void AddRaveReviews(MainSceneParts& parts) {
     // Found by the remote configuration manager with the other configurations of the scene.
     auto* config = Service<RemoteConfig::RaveReviewsRemoteConfig>(parts.services, "RaveReviewsRemoteConfig");
     config->raveReviewsDataSO = asset;
-    if (auto text = Engine::Files::ReadAllText(Engine::DataAssets::PathOf(kDefaultConfigAddress)))
-        config->defaultConfigString = std::move(*text);
-    else
-        Engine::Log::Error(std::string("GameScenes: no default value of ") +
-                           RemoteConfig::RaveReviewsRemoteConfig::kRemoteKey + " at \"" + kDefaultConfigAddress + "\"");
+    SetShippedDefault(*config, kDefaultConfigAddress);
 }
 
 }  // namespace Orvyn::CoreGame::MainSceneContent

@@ -1,8 +1,3 @@
-#include <string>
-
-#include "engine/assets/data_assets.h"
-#include "engine/core/log.h"
-#include "engine/io/files.h"
 #include "features/super_charge_offer/super_charge_offer_config.h"
 #include "features/super_charge_offer/super_charge_offer_handler.h"
 #include "features/super_charge_offer/super_charge_offer_prefabs.h"
@@ -23,14 +18,6 @@ constexpr const char* kSuperChargeDefaultAddress = "super_charge_offer/SuperChar
 constexpr const char* kSuperChargeProduct = "mz.offer.supercharge";
 constexpr const char* kUltraChargeProduct = "mz.offer.ultracharge";
 
-void SetDefault(Foundation::BaseConfig& config, const char* address) {
-    if (auto text = Engine::Files::ReadAllText(Engine::DataAssets::PathOf(address)))
-        config.defaultConfigString = std::move(*text);
-    else
-        Engine::Log::Error(std::string("GameScenes: no default value of ") + config.remoteConfingID + " at \"" +
-                           address + "\"");
-}
-
 }  // namespace
 
 void AddSuperChargeOffer(MainSceneParts& parts) {
@@ -40,7 +27,7 @@ void AddSuperChargeOffer(MainSceneParts& parts) {
     charge->_superChargeIAPPurchaseDataSO = IAPPurchaseDataRef::OfProduct(kSuperChargeProduct);
     charge->_ultraChargeIAPPurchaseDataSO = IAPPurchaseDataRef::OfProduct(kUltraChargeProduct);
     // Found by the remote configuration manager with the other configurations of the scene.
-    SetDefault(*Service<SuperChargeOfferConfig>(parts.services, "SuperChargeOfferConfig"), kSuperChargeDefaultAddress);
+    SetShippedDefault(*Service<SuperChargeOfferConfig>(parts.services, "SuperChargeOfferConfig"), kSuperChargeDefaultAddress);
     SuperChargeOfferPrefabs::BuildSuperChargePopup(parts.canvas);
     SuperChargeOfferPrefabs::BuildUltraChargePopup(parts.canvas);
 }

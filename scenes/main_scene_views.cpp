@@ -2,6 +2,8 @@
 #include <string>
 
 #include "engine/assets/data_assets.h"
+#include "engine/core/log.h"
+#include "engine/io/files.h"
 #include "engine/assets/sprites.h"
 #include "engine/curves/gradient.h"
 #include "engine/input/graphic_raycaster.h"
@@ -371,6 +373,14 @@ void RegisterFlightIconTemplate() {
 }
 
 }  // namespace
+
+void SetShippedDefault(Foundation::BaseConfig& config, const std::string& address, const char* without) {
+    if (auto text = Engine::Files::ReadAllText(Engine::DataAssets::PathOf(address)))
+        config.defaultConfigString = std::move(*text);
+    else
+        Engine::Log::Error("GameScenes: no default value of " + config.remoteConfingID + " at \"" + address + "\"" +
+                           (without ? std::string("; ") + without : std::string()));
+}
 
 Engine::GameObject* MakeCanvas(const std::string& name, int sortingOrder) {
     GameObject* object = GameObject::CreateWith<RectTransform>(name);
