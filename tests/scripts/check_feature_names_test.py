@@ -4,10 +4,9 @@ files name its classes, and fails, naming the file, the line and the class or in
 a core file names one; and the checkout passes."""
 
 import os
-import subprocess
-import sys
-import tempfile
 import unittest
+
+from scratch_tree import run_check, scratch_tree
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 CHECK = os.path.join(ROOT, "scripts", "check_feature_names.py")
@@ -15,17 +14,10 @@ CHECK = os.path.join(ROOT, "scripts", "check_feature_names.py")
 
 class FeatureNamesCheck(unittest.TestCase):
     def tree(self, files):
-        root = tempfile.mkdtemp()
-        self.addCleanup(lambda: subprocess.run(["rm", "-rf", root], check=True))
-        for path, text in files.items():
-            os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
-            with open(os.path.join(root, path), "w", encoding="utf-8") as f:
-                f.write(text)
-        return root
+        return scratch_tree(self, files)
 
     def run_check(self, root):
-        done = subprocess.run([sys.executable, CHECK, root], capture_output=True, text=True)
-        return done.returncode, done.stdout + done.stderr
+        return run_check(CHECK, root)
 
     def sound_tree(self):
         return {

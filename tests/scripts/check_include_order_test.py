@@ -7,10 +7,9 @@ of the table (naming the rule and its reason), where a library links one above i
 folder with sources is not in the table."""
 
 import os
-import subprocess
-import sys
-import tempfile
 import unittest
+
+from scratch_tree import run_check, scratch_tree
 
 CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts",
                      "check_include_order.py")
@@ -50,19 +49,12 @@ DOC = f"""# Architecture
 
 class IncludeOrderCheck(unittest.TestCase):
     def tree(self, files):
-        root = tempfile.mkdtemp()
-        self.addCleanup(lambda: subprocess.run(["rm", "-rf", root], check=True))
         files = dict(files)
         files.setdefault("docs/architecture.md", DOC)
-        for path, text in files.items():
-            os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
-            with open(os.path.join(root, path), "w", encoding="utf-8") as f:
-                f.write(text)
-        return root
+        return scratch_tree(self, files)
 
     def run_check(self, root):
-        done = subprocess.run([sys.executable, CHECK, root], capture_output=True, text=True)
-        return done.returncode, done.stdout + done.stderr
+        return run_check(CHECK, root)
 
     def sound_tree(self):
         return {
