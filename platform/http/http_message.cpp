@@ -1,5 +1,6 @@
 #include "platform/http/http_message.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace Platform::HttpWire {
@@ -143,6 +144,14 @@ bool ParseRequestHead(std::string_view head, RequestHead& out, int& failStatus, 
     out.query = queryAt == std::string_view::npos ? std::string() : std::string(target.substr(queryAt + 1));
     if (!ParseFields(head, out.headers, why)) {
         if (why.starts_with("more than")) failStatus = 431;
+        return false;
+    }
+    // Which of two Host fields counts differs from reader to reader: a check that sees the
+    // first could let through a request that another part answers for the second.
+    const auto& fields = out.headers.Fields();
+    if (std::count_if(fields.begin(), fields.end(), [](const auto& f) { return EqualsIgnoringCase(f.first, "Host"); }) >
+        1) {
+        why = "more than one Host field";
         return false;
     }
     return true;

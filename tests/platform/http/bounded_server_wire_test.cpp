@@ -59,6 +59,9 @@ TEST_F(BoundedServerWireTest, AMalformedHeadIsRefusedWithItsStatusAndTheConnecti
         {"blank before colon", "GET /time HTTP/1.1\r\n" + host + "X-A : b\r\n\r\n", 400},
         {"no colon", "GET /time HTTP/1.1\r\n" + host + "X-A\r\n\r\n", 400},
         {"control byte in value", "GET /time HTTP/1.1\r\n" + host + "X-A: b\x01\r\n\r\n", 400},
+        {"two hosts, ours first", "GET /time HTTP/1.1\r\n" + host + "Host: attacker.example\r\n\r\n", 400},
+        {"two hosts, ours twice", "GET /time HTTP/1.1\r\n" + host + "host: 127.0.0.1\r\n\r\n", 400},
+        {"two hosts apart", "GET /time HTTP/1.1\r\n" + host + "X-A: b\r\nHOST: localhost\r\n\r\n", 400},
         {"too many fields", "GET /time HTTP/1.1\r\n" + host + manyFields + "\r\n", 431},
         {"two lengths", "POST /track/rest HTTP/1.1\r\n" + host + "Content-Length: 1\r\nContent-Length: 2\r\n\r\nab",
          400},
@@ -75,6 +78,7 @@ TEST_F(BoundedServerWireTest, AMalformedHeadIsRefusedWithItsStatusAndTheConnecti
         }
     }
     EXPECT_TRUE(log.Contains("refused a request: a folded header line", Engine::LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("refused a request: more than one Host field", Engine::LogLevel::Warning));
     // Still serving.
     EXPECT_EQ(StatusOf(Exchange("GET /time HTTP/1.1\r\n" + host + "\r\n")), 200);
 }
