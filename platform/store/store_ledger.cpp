@@ -88,6 +88,10 @@ StoreLedger::StoreLedger(std::filesystem::path folder) : folder_(std::move(folde
 
 LedgerRecord StoreLedger::Load() const {
     LedgerRecord record;
+    // The books are read once a start, before the store writes them: a temporary there is
+    // what a write cut off by a kill left, which nothing else would ever remove (the folder
+    // lives beside the data folder, not in it).
+    Engine::Files::RemoveStaleTemporaries(folder_);
     const std::filesystem::path file = File();
     std::optional<std::string> text = Engine::Files::ReadAllText(file);
     if (!text) return record;

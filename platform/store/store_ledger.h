@@ -51,7 +51,7 @@ public:
 
     // Missing: empty. A file that does not read, or an entry of it that does not, is copied
     // aside once (logged) and what could be read is kept: a paid purchase is never dropped
-    // quietly.
+    // quietly. The temporaries of interrupted writes in the folder are removed first.
     LedgerRecord Load() const;
     bool Save(const LedgerRecord& record) const;
 
