@@ -21,7 +21,8 @@ namespace {
 struct DataPathState {
     std::mutex mutex;
     std::optional<fs::path> override;
-    fs::path lastEnsured;  // the folder already created, so Persistent() stays cheap
+    fs::path lastEnsured;  // the folder asked for and already created, so Persistent() stays cheap
+    fs::path resolved;     // lastEnsured's real path
 };
 
 DataPathState& State() {
@@ -65,14 +66,19 @@ fs::path DataPath::Persistent() {
     std::lock_guard lock(state.mutex);
     fs::path path = state.override ? *state.override : Default();
     if (path != state.lastEnsured) {
-        if (Files::CreateDirectories(path)) {
-            state.lastEnsured = path;
-            // The first hand-out of a folder is this process's start on it: whatever write left
-            // a temporary there was interrupted.
-            Files::RemoveStaleTemporaries(path);
-        }
+        if (!Files::CreateDirectories(path)) return path;
+        // The real folder, not the name of a link to it: what is named beside it (the store's
+        // books) must be the same whichever name the folder was reached by, or one player's
+        // purchases would be kept in two books.
+        std::error_code ec;
+        fs::path real = fs::canonical(path, ec);
+        state.lastEnsured = path;
+        state.resolved = ec ? path : real;
+        // The first hand-out of a folder is this process's start on it: whatever write left
+        // a temporary there was interrupted.
+        Files::RemoveStaleTemporaries(state.resolved);
     }
-    return path;
+    return state.resolved;
 }
 
 fs::path DataPath::Beside(std::string_view suffix) {

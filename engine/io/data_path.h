@@ -9,9 +9,9 @@ namespace Engine {
 // The persistent data folder: where saves, preferences and every other file the game keeps
 // live. Safe to call from worker threads.
 struct DataPath {
-    // The override when one is set (command line, tests), otherwise Default(). The folder is
-    // created the first time it is handed out, and the temporaries of interrupted writes are
-    // removed from it then.
+    // The override when one is set (command line, tests), otherwise Default(), as its real
+    // path (links and ".." resolved) once it exists. The folder is created the first time it
+    // is handed out, and the temporaries of interrupted writes are removed from it then.
     static std::filesystem::path Persistent();
     // Sets the override (made absolute, so a later change of the working folder does not
     // move it); the empty path removes it.

@@ -84,7 +84,13 @@ fs::path MakeTestFolder(std::string_view prefix) {
     }
     const std::string own = stem + std::to_string(::getpid()) + "-";
     std::string pattern = (base / (own + "XXXXXX")).string();
-    if (::mkdtemp(pattern.data()) != nullptr) return pattern;
+    if (::mkdtemp(pattern.data()) != nullptr) {
+        // The real path, as the data folder is handed out, so that a test compares the folder
+        // it made with the one the game names on a machine whose temporary folder is a link.
+        std::error_code ec;
+        fs::path real = fs::canonical(pattern, ec);
+        return ec ? fs::path(pattern) : real;
+    }
     Log::Error("Failed to create a temporary folder under " + base.string());
     static std::atomic<int> fallback{0};
     fs::path path = base / (own + "fallback" + std::to_string(++fallback));

@@ -70,6 +70,34 @@ TEST(DataPathTest, OverrideIsMadeAbsoluteCreatedOnUseAndRemovable) {
     EXPECT_EQ(DataPath::Override(), std::nullopt);
 }
 
+TEST(DataPathTest, AFolderReachedThroughALinkIsHandedOutAsItsRealPathAndSoIsWhatLiesBesideIt) {
+    ScopedTempDataPath outer;
+    const fs::path real = outer.Path() / "real";
+    ASSERT_TRUE(Files::CreateDirectories(real));
+    ASSERT_TRUE(Files::WriteAllText(real / "PlayerPrefs.json.tmp", "{"));
+    std::error_code ec;
+    fs::create_directory_symlink(real, outer.Path() / "link", ec);
+    ASSERT_FALSE(ec) << ec.message();
+    struct Case {
+        const char* what;
+        fs::path given;
+    };
+    const Case cases[] = {
+        {"the link", outer.Path() / "link"},
+        {"the link with a trailing separator", outer.Path() / "link" / ""},
+        {"the real folder", real},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataPath::SetPersistent(c.given);
+        EXPECT_EQ(DataPath::Persistent(), real);
+        // The store's books follow the folder, not the name it was reached by.
+        EXPECT_EQ(DataPath::Beside(".store"), outer.Path() / "real.store");
+    }
+    EXPECT_FALSE(Files::Exists(real / "PlayerPrefs.json.tmp")) << "the interrupted write is cleaned in the real folder";
+    DataPath::SetPersistent(outer.Path());
+}
+
 TEST(DataPathTest, ScopedTempDataPathIsFreshAndRestoresThePreviousSetting) {
     ScopedTempDataPath outer;
     fs::path innerPath;
