@@ -4,8 +4,10 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/http/http_message.h"
 #include "platform/http/http_types.h"
@@ -38,6 +40,13 @@ struct ServerReply {
 // headers included, and a client that falls silent loses its connection. Bodies come only
 // with a Content-Length (a body of unknown length gets 411, chunked included). A request the
 // head check answers is never read further, so its connection closes after the reply.
+//
+// Any local process can open connections here, thousands of them, and send nothing. So a
+// connection takes a worker only once its request line and headers are in: until then one
+// thread watches it among at most `maxConnections` others, closes it when it has said nothing
+// for `keepAliveSeconds` (or has not finished its headers in time), and at the bound closes
+// the longest silent one to make room for the newest. A connection kept alive returns to that
+// thread between requests.
 class BoundedServer {
 public:
     struct Limits {
@@ -46,9 +55,10 @@ public:
         int requestSeconds = 5;             // from the first byte to the end of the body
         int readTimeoutSeconds = 2;         // the longest silence within a request
         int writeTimeoutSeconds = 5;
-        int keepAliveSeconds = 1;  // how long an idle connection waits for the next request
+        int keepAliveSeconds = 1;  // how long a connection may send nothing before a request
         size_t requestsPerConnection = 100;
-        size_t maxWorkers = 64;  // connections served at once; the others queue
+        size_t maxWorkers = 64;        // requests served at once; the others queue
+        size_t maxConnections = 512;   // connections held waiting for their request's headers
     };
     // Sees each request once its head is in, before its body: true when it made the reply.
     using HeadCheck = std::function<bool(const ServerRequest&, ServerReply&)>;
@@ -71,8 +81,12 @@ public:
 
 private:
     struct Connection;
-    void Accept();
-    void Serve(int fd);
+    struct Waiting;
+    struct Handoff;
+    void Watch();
+    void Serve(std::shared_ptr<Handoff> handoff);
+    // Back to the watching thread, to wait for the connection's next request.
+    void HandBack(std::shared_ptr<Handoff> handoff);
 
     const std::string name_;
     const Limits limits_;
@@ -81,8 +95,12 @@ private:
     std::unique_ptr<WakeSignal> stop_;
     UniqueFd listener_;
     std::unique_ptr<BackendWorkers> workers_;
-    std::thread acceptor_;
+    std::thread watcher_;
     std::atomic<bool> running_{false};
+    UniqueFd handedBackSignal_;  // an eventfd: readable while handedBack_ has entries
+    std::mutex handedBackMutex_;
+    std::vector<std::shared_ptr<Handoff>> handedBack_;  // guarded by handedBackMutex_
+    bool watching_ = false;                              // guarded by handedBackMutex_
 };
 
 }  // namespace Platform

@@ -275,9 +275,9 @@ bool LocalBackend::Start() {
     limits.headerBytes = kMaxHeaderBytes;
     limits.requestSeconds = kRequestSeconds;
     limits.readTimeoutSeconds = kReadTimeoutSeconds;
-    // Short keep-alive so that stopping never waits long on an idle connection.
-    limits.keepAliveSeconds = 1;
+    limits.keepAliveSeconds = kIdleSeconds;
     limits.maxWorkers = kMaxWorkers;
+    limits.maxConnections = kMaxWaitingConnections;
     // Any page the player opens can make the browser send requests here; with a name of its
     // own resolving to 127.0.0.1 it could read the answers too. Only our own names get one.
     auto headCheck = [&impl](const ServerRequest& req, ServerReply& res) {

@@ -64,6 +64,11 @@ public:
     static constexpr int kRequestSeconds = 5;
     // Connections served at once; a slow client holds one worker, never the game's requests.
     static constexpr size_t kMaxWorkers = 64;
+    // Connections held while their request's headers arrive: past this the one silent the
+    // longest is closed, so that a flood of idle connections never shuts the game's out. One
+    // that sends nothing is closed after kIdleSeconds.
+    static constexpr size_t kMaxWaitingConnections = 256;
+    static constexpr int kIdleSeconds = 1;
 
     explicit LocalBackend(std::filesystem::path assetsRoot, LocalBackendBehaviour behaviour = {});
     // Stop().

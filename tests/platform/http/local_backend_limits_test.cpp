@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
@@ -13,6 +14,7 @@
 #include "platform/http/local_backend.h"
 #include "platform/http/loopback_backend_fixture.h"
 #include "platform/http/raw_connection.h"
+#include "support/idle_flood.h"
 
 namespace {
 
@@ -182,6 +184,33 @@ TEST_F(LocalBackendLimitsTest, SlowClientsDoNotDelayTheGamesTimeRequest) {
     silent.ReadUntilClosed(std::chrono::seconds(LocalBackend::kReadTimeoutSeconds + 3));
     EXPECT_TRUE(silent.ClosedByServer());
     EXPECT_LT(Clock::now() - silentStart, std::chrono::seconds(LocalBackend::kReadTimeoutSeconds + 2));
+}
+
+// Ten thousand connections that never send a byte, each one closed by the server opened
+// again at once: the game's requests are still answered at once, each time.
+TEST_F(LocalBackendLimitsTest, AFloodOfIdleConnectionsLeavesTheGamesRequestsAnswered) {
+    const size_t count = IdleFlood::Fitting(10000);
+    if (count < 10000) std::cout << "the flood is " << count << " connections, what this process may hold\n";
+    ASSERT_GT(count, 2 * LocalBackend::kMaxWaitingConnections);
+    Engine::LogCapture log;
+    IdleFlood flood(backend.Port(), count);
+    ASSERT_TRUE(flood.WaitOpened(count, std::chrono::seconds(60))) << flood.Opened();
+    for (int round = 0; round < 5; ++round) {
+        httplib::Client game("127.0.0.1", backend.Port());
+        game.set_connection_timeout(10, 0);
+        game.set_read_timeout(10, 0);
+        const auto start = Clock::now();
+        const httplib::Result reply = game.Get(LocalBackend::kTimePath);
+        const auto took = Clock::now() - start;
+        ASSERT_TRUE(reply) << "round " << round << ": " << httplib::to_string(reply.error());
+        EXPECT_EQ(reply->status, 200);
+        EXPECT_NE(reply->body.find("unixTimeSeconds"), std::string::npos);
+        // Milliseconds when served; behind the flood it waits for the whole of it.
+        EXPECT_LT(took, std::chrono::milliseconds(2000)) << "round " << round;
+    }
+    // The server keeps within its bound by closing the idle ones, which the flood opens again.
+    EXPECT_TRUE(flood.WaitOpened(count + count / 2, std::chrono::seconds(60))) << flood.Opened();
+    EXPECT_TRUE(log.Contains("connections wait for a request", Engine::LogLevel::Warning));
 }
 
 TEST(LoopbackHostHeader, AcceptsAHostAndAnOptionalPortOnly) {
