@@ -13,6 +13,7 @@
 #include "analytics/data/snapshot_window_data.h"
 #include "analytics/data/tessara_sdk_analytics_handler.h"
 #include "analytics/data/tile_breaker_data_nsec_event.h"
+#include "engine/assets/pseudonymous_id.h"
 #include "engine/core/log.h"
 #include "engine/time/clock.h"
 #include "foundation/time/custome_timer.h"
@@ -104,7 +105,7 @@ void TessaraSdkAnalyticsHandler::SetNSecSnapshotSlots(TessaraSDKPlayerData& sdk)
     const auto phone = Platform::Services::Phone();
     SetExtraParameter(Slot(29), std::to_string(CurrentCoreGameLevel()) + "_" +
                                     std::to_string(area ? area->CurrentAreaNo() : 0) + "_" +
-                                    (phone ? phone->DeviceUniqueId() : std::string()));
+                                    (phone ? Engine::PseudonymousId(phone->DeviceUniqueId()) : std::string()));
     SetExtraParameter(Slot(30), sdk.GetButtonClickCount());
     SetExtraParameter(Slot(34), std::to_string(RewardValue(CurrencyConstants::XP_LEVEL)) + "_" +
                                     std::to_string(RewardValue(CurrencyConstants::XP_POINT)));

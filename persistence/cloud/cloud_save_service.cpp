@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/assets/pseudonymous_id.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/random/random.h"
@@ -135,7 +136,7 @@ void CloudSaveService::LoginWithCustomId(LoginDone onLoginDone, Action onAccount
     auto onSignedIn =
         Engine::BindTo(this, [this, onLoginDone, onAccountCreate, dataVariation](const Platform::LoginResult& result) {
             OnLoginDone(result, CUSTOM_LOGIN_TYPE, dataVariation);
-            Engine::Log::Info("LoginWithCustomId " + result.playerId);
+            Engine::Log::Info("LoginWithCustomId " + Engine::PseudonymousId(result.playerId));
             if (onLoginDone) onLoginDone(true);
             if (result.newlyCreated && onAccountCreate) onAccountCreate();
         });
@@ -209,7 +210,8 @@ void CloudSaveService::OnLoginDone(const Platform::LoginResult& result, const st
     userAccountInfo = info.accountInfo;
     Engine::PlayerPrefs::Save();
     Engine::Log::Info(Engine::Culture::Format("InfoResultPayload {0} +++++++++ {1} ++++++{2}", TrueFalse(noInfo),
-                                              CloudPlayerId.Value(), PlayerTitleId.Value()));
+                                              Engine::PseudonymousId(CloudPlayerId.Value()),
+                                              Engine::PseudonymousId(PlayerTitleId.Value())));
 
     const float previous = serverDataVersion;
     serverDataVersion = static_cast<float>(info.userDataVersion);

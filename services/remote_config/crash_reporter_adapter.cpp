@@ -1,5 +1,6 @@
 #include "services/remote_config/crash_reporter_adapter.h"
 
+#include "engine/assets/pseudonymous_id.h"
 #include "platform/analytics/analytics_services.h"
 #include "platform/phone/phone_services.h"
 #include "platform/services.h"
@@ -8,7 +9,7 @@ namespace Orvyn::RemoteServices {
 
 using Platform::Services;
 
-void CrashReporterAdapter::Init() { Services::Crashes()->SetUserId(Services::Phone()->DeviceUniqueId()); }
+void CrashReporterAdapter::Init() { Services::Crashes()->SetUserId(Engine::PseudonymousId(Services::Phone()->DeviceUniqueId())); }
 
 void CrashReporterAdapter::ThrowUncaughtException() { throw std::logic_error("Uncaught exception created from UI."); }
 

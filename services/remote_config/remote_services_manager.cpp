@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "engine/assets/pseudonymous_id.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "foundation/analytics/i_key_value_analytics_adapter.h"
@@ -60,7 +61,7 @@ Engine::Routine RemoteServicesManager::WaitForInit(CoreGame::NeighbourAction onC
 void RemoteServicesManager::Initialize(CoreGame::NeighbourAction onCompleteInit) {
     if (auto* adapter = FindOne<Foundation::IKeyValueAnalyticsAdapter>()) adapter->Init();
     if (auto crashes = Platform::Services::Crashes())
-        if (auto phone = Platform::Services::Phone()) crashes->SetUserId(phone->DeviceUniqueId());
+        if (auto phone = Platform::Services::Phone()) crashes->SetUserId(Engine::PseudonymousId(phone->DeviceUniqueId()));
     RemoteConfigManager* manager = _remoteConfigManager.get();
     if (!manager) manager = FindOne<RemoteConfigManager>();
     if (!manager) {

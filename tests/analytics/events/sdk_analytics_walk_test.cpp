@@ -11,6 +11,7 @@
 
 #include "analytics/data/feature_snapshot_sources.h"
 #include "analytics/data/tessara_sdk_analytics_handler.h"
+#include "engine/assets/pseudonymous_id.h"
 #include "platform/phone/phone_services.h"
 #include "platform/sdk/embedded_sdk.h"
 #include "services/sdk_bridge/track/tracking_bridge.h"
@@ -167,7 +168,10 @@ TEST_F(SdkAnalyticsWalkTest, APlaySessionReachesTheTrackersAndTheRecordFile) {
     const std::string& window = windows[windows.size() - 2];
     const std::string installId = Platform::Services::Phone()->DeviceUniqueId();
     // The player restores area A1, the area manager's current area.
-    EXPECT_TRUE(Has(window, "3_1_" + installId)) << "s29: level, area, install id: " << window;
+    // The install id signs the player in to the cloud: the record tells players apart by its
+    // pseudonym.
+    EXPECT_TRUE(Has(window, "3_1_" + Engine::PseudonymousId(installId))) << "s29: level, area, install id: " << window;
+    EXPECT_FALSE(Has(window, installId)) << window;
     EXPECT_TRUE(Has(window, "0_0&0_0&0_0&0_0&0_0&0_0&0_0&0_0&0_0&0_0&0_0&0_0")) << "s23/s24";
     EXPECT_TRUE(Has(window, std::to_string(Reward("XP Level")) + "_" + std::to_string(Reward("XP Point")))) << "s34";
 

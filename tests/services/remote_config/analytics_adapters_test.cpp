@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/pseudonymous_id.h"
 #include "engine/io/temp_data_path.h"
 #include "engine/scene/game_object.h"
 #include "platform/analytics/analytics_services.h"
@@ -86,13 +87,16 @@ TEST_F(AnalyticsAdaptersTest, PairsGoAsTextParametersInOrderAndAnEmptyMapStillSe
                                                          "event One [level=7 ]"}));
 }
 
-TEST_F(AnalyticsAdaptersTest, CrashReporterTakesTheInstallIdCaughtErrorsAndLogLines) {
+TEST_F(AnalyticsAdaptersTest, CrashReporterTakesThePseudonymOfTheInstallIdCaughtErrorsAndLogLines) {
     auto* adapter = Make<CrashReporterAdapter>();
     adapter->Init();
     adapter->LogCaughtException();
     adapter->WriteCustomLog("a line");
     ASSERT_EQ(crashes->lines.size(), 3u);
-    EXPECT_EQ(crashes->lines[0], "user " + Platform::Services::Phone()->DeviceUniqueId());
+    // The install id signs the player in to the cloud: the report holds only its pseudonym.
+    const std::string installId = Platform::Services::Phone()->DeviceUniqueId();
+    EXPECT_EQ(crashes->lines[0], "user " + Engine::PseudonymousId(installId));
+    EXPECT_EQ(crashes->lines[0].find(installId), std::string::npos);
     EXPECT_NE(crashes->lines[1].find("This exception should be caught"), std::string::npos);
     EXPECT_EQ(crashes->lines[2], "log a line");
     EXPECT_THROW(adapter->ThrowUncaughtException(), std::logic_error);
