@@ -29,6 +29,7 @@
 #include "gameflow/loading/scene_names.h"
 #include "gameflow/shell/welcome_back_reward_data_manager.h"
 #include "persistence/storage/game_data_storage.h"
+#include "platform/http/local_backend.h"
 #include "platform/http/network_http_client.h"
 #include "platform/platform_runtime.h"
 #include "platform/services.h"
@@ -54,6 +55,8 @@ public:
 
     const std::filesystem::path& DataFolder() const { return folder_.Path(); }
     std::string ConnectivityUrl() const { return runtime_->settings().Endpoints().connectivity; }
+    // The loopback backend's port; 0 when it does not run.
+    int BackendPort() const { return runtime_->backend() ? runtime_->backend()->Port() : 0; }
 
     // The process's state as a new process has it; the data folder stays.
     static void ResetProcess() {
