@@ -4,6 +4,7 @@
 
 #include "analytics/data/hot_plate_shared_tracking_data.h"
 #include "content/formats/level_data.h"
+#include "engine/assets/pseudonymous_id.h"
 #include "engine/time/clock.h"
 #include "platform/phone/phone_services.h"
 #include "tessara_sdk_scene.h"
@@ -271,7 +272,8 @@ TEST_F(TessaraSdkAnalyticsHandlerTest, TheSnapshotFillsItsSlotsAndResetsTheWindo
     EXPECT_EQ(nSec.Slot(28), "");
     const std::string installId = Platform::Services::Phone()->DeviceUniqueId();
     ASSERT_FALSE(installId.empty());
-    EXPECT_EQ(nSec.Slot(29), "7_3_" + installId);
+    // The install id signs the player in to the cloud: its pseudonym tells players apart.
+    EXPECT_EQ(nSec.Slot(29), "7_3_" + Engine::PseudonymousId(installId));
     EXPECT_EQ(nSec.Slot(30), "0_0_0_0_0_0_0_0");
     EXPECT_EQ(nSec.Slot(31), "") << "no dice-roll source, no slot";
     EXPECT_EQ(nSec.Slot(36), "0_0_0_0_0_0_0");
@@ -296,7 +298,7 @@ TEST_F(TessaraSdkAnalyticsHandlerTest, TheSourceItemsTextIsKeptForASnapshotOnThe
 
 TEST_F(TessaraSdkAnalyticsHandlerTest, WhileDisabledTheSnapshotRequestDoesNotReachTheHandler) {
     Build();
-    const std::string areaAndId = "_3_" + Platform::Services::Phone()->DeviceUniqueId();
+    const std::string areaAndId = "_3_" + Engine::PseudonymousId(Platform::Services::Phone()->DeviceUniqueId());
     // What the bridge has handed the SDK's native side, or still holds for it.
     const auto handedOver = [&] {
         sdk->WaitIdle();
