@@ -10,11 +10,11 @@
 
 namespace Platform {
 
-// The loopback server's connection workers. A connection holds its thread for as long as its
-// client takes to send the headers, so with a pool of one thread a core a few clients sending
-// a byte now and then would leave the game's requests waiting. Here a connection that finds no
-// idle worker gets a thread of its own, up to the cap; only past the cap do connections queue.
-// Threads made stay until shutdown, so a burst costs them once.
+// The loopback server's request workers. A request holds its thread for as long as its client
+// takes to send the body, so with a pool of one thread a core a few clients sending a byte now
+// and then would leave the game's requests waiting. Here a request that finds no idle worker
+// gets a thread of its own, up to the cap; only past the cap do requests queue. Threads made
+// stay until shutdown, so a burst costs them once.
 class BackendWorkers {
 public:
     explicit BackendWorkers(size_t maxWorkers);
