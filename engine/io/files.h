@@ -50,7 +50,9 @@ struct Files {
     // but where a folder cannot be opened for its fsync (logged). A target whose path names
     // no file, whose folder is missing or that is a folder is left out (logged) and the rest
     // goes on; any other failure before the journal is down replaces no file. False (each
-    // failure logged) when any text did not reach its target.
+    // failure logged) when any text did not reach its target. The start looks for journals in
+    // the data folder only: a batch keeps its targets inside it (the store's books beside it
+    // cannot join a batch of the saves).
     static bool WriteAllTexts(const std::vector<TextWrite>& writes);
 
     // What a start finds after a kill, in the folder and below it: the batch of each journal
