@@ -59,6 +59,20 @@ DataFolderLock::Result DataFolderLock::Acquire(const std::filesystem::path& fold
     return Result::Locked;
 }
 
+bool DataFolderLock::HeldElsewhere(const std::filesystem::path& folder) {
+    // No lock file, no copy has ever held the folder; the file is not made here.
+    const int fd = open((folder / kFileName).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int locked;
+    do {
+        locked = flock(fd, LOCK_SH | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    const bool held = locked != 0 && errno == EWOULDBLOCK;
+    // Closing drops the shared lock taken to look.
+    close(fd);
+    return held;
+}
+
 void DataFolderLock::Release() {
     if (fd_ < 0) return;
     // Closing drops the lock; the file stays, as removing it could race a starting copy.

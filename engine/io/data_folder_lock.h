@@ -24,6 +24,9 @@ public:
     // lock file cannot be made), `why` says so for the player.
     Result Acquire(const std::filesystem::path& folder, std::string& why);
     bool Held() const { return fd_ >= 0; }
+    // True while a running copy (another process, or another lock of this one) holds the
+    // folder: what it has half written is its own, not a kill's leftover. Takes nothing.
+    static bool HeldElsewhere(const std::filesystem::path& folder);
     void Release();
 
 private:

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/io/data_folder_lock.h"
 #include "engine/io/files.h"
 
 namespace Engine {
@@ -75,8 +76,13 @@ fs::path DataPath::Persistent() {
         state.lastEnsured = path;
         state.resolved = ec ? path : real;
         // The first hand-out of a folder is this process's start on it: whatever write left
-        // a temporary there was interrupted.
-        Files::RemoveStaleTemporaries(state.resolved);
+        // a temporary or a batch's journal there was interrupted, unless a running copy holds
+        // the folder (this one is then refused it), whose batch must not be finished for it.
+        if (DataFolderLock::HeldElsewhere(state.resolved))
+            Log::Warning("The data folder '" + state.resolved.string() +
+                         "' is held by a running copy of the game; its unfinished writes are left to it");
+        else
+            Files::RemoveStaleTemporaries(state.resolved);
     }
     return state.resolved;
 }

@@ -11,7 +11,9 @@ namespace Engine {
 struct DataPath {
     // The override when one is set (command line, tests), otherwise Default(), as its real
     // path (links and ".." resolved) once it exists. The folder is created the first time it
-    // is handed out, and the temporaries of interrupted writes are removed from it then.
+    // is handed out, and what interrupted writes left in it is settled then
+    // (Files::RemoveStaleTemporaries), before anything reads a record there, unless a running
+    // copy of the game holds the folder's lock.
     static std::filesystem::path Persistent();
     // Sets the override (made absolute, so a later change of the working folder does not
     // move it); the empty path removes it.

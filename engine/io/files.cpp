@@ -8,10 +8,14 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <map>
 #include <mutex>
+#include <set>
 #include <system_error>
 
+#include "engine/assets/content_hash.h"
 #include "engine/core/log.h"
+#include "engine/io/batch_journal.h"
 #include "engine/time/clock.h"
 
 namespace Engine {
@@ -32,9 +36,15 @@ std::optional<size_t>& WriteFault() {
     return fault;
 }
 
-thread_local size_t tSyncs = 0;
+// Steps a journaled commit may still take before it stops as a kill would; nullopt: no stop.
+std::optional<size_t>& CommitStop() {
+    static std::optional<size_t> steps;
+    return steps;
+}
+
+thread_local Files::SyncCounts tSyncs;
 int Fsync(int fd) {
-    ++tSyncs;
+    ++tSyncs.files;
     return ::fsync(fd);
 }
 
@@ -68,11 +78,20 @@ bool HoldsText(const fs::path& path, std::string_view text) {
     return same;
 }
 
+// A batch's staged text: "<name>.<16 hex digits>.staged".
+bool IsStagedName(std::string_view name) {
+    const std::string_view suffix = BatchJournal::kStagedSuffix;
+    if (name.size() < suffix.size() + 18 || name.substr(name.size() - suffix.size()) != suffix) return false;
+    const std::string_view id = name.substr(name.size() - suffix.size() - 16, 16);
+    return name[name.size() - suffix.size() - 17] == '.' && ContentHash::ParseHex(id).has_value();
+}
+
 // The data folder may be one the player named on the command line, with files of their own
-// in it: only the temporaries of what the game itself writes there, its JSON records and its
-// pictures, are taken for the leftovers of interrupted writes.
+// in it: only the temporaries of what the game itself writes there, its JSON records, its
+// pictures and the staged texts of its batches, are taken for the leftovers of interrupted writes.
 bool IsOwnTemporary(const std::string& name) {
-    return Files::MatchesPattern(name, "*.json.tmp") || Files::MatchesPattern(name, "*.png.tmp");
+    return Files::MatchesPattern(name, "*.json.tmp") || Files::MatchesPattern(name, "*.png.tmp") ||
+           IsStagedName(name);
 }
 
 std::string ErrnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
@@ -100,11 +119,20 @@ int WriteFully(int fd, const char* data, size_t size) {
     return 0;
 }
 
-// Makes the rename itself durable. Best effort: some file systems refuse fsync on folders.
+// Makes the names in the folder (what was created, renamed or deleted there) durable. Some file
+// systems refuse fsync on folders; nothing more can be done there. Only a folder that cannot
+// be opened costs a sync of every disk, logged, as the one way left to the same guarantee.
 void SyncFolder(const fs::path& folder) {
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    Fsync(fd);
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        LogFailure("Failed to open the folder", folder,
+                   ErrnoText(errno) + "; every disk is synced instead to keep what was renamed into it");
+        ++tSyncs.wholeDisk;
+        ::sync();
+        return;
+    }
+    ++tSyncs.folders;
+    ::fsync(fd);
     ::close(fd);
 }
 
@@ -122,27 +150,10 @@ int OpenWithMode(const fs::path& path, int flags) {
     return fd;
 }
 
-}  // namespace
-
-fs::path Files::TemporaryPathFor(const fs::path& target) {
-    fs::path temporary = target;
-    temporary += ".tmp";
-    return temporary;
-}
-
-void Files::SetWriteFaultForTesting(std::optional<size_t> failAfterBytes) {
-    std::lock_guard lock(WriteMutex());
-    WriteFault() = failAfterBytes;
-}
-
-bool Files::WriteAllText(const fs::path& path, std::string_view text) {
-    std::lock_guard lock(WriteMutex());
-    if (path.empty() || !path.has_filename()) {
-        LogFailure("Failed to write file", path, "the path names no file");
-        return false;
-    }
-    if (!WriteFault() && HoldsText(path, text)) return true;
-    const fs::path temporary = TemporaryPathFor(path);
+// One file through its temporary: written, synced, renamed over the target, the folder synced.
+// The caller holds the write lock and has checked the path.
+bool WriteOneLocked(const fs::path& path, std::string_view text) {
+    const fs::path temporary = Files::TemporaryPathFor(path);
     int fd = OpenWithMode(temporary, O_WRONLY | O_TRUNC);
     if (fd < 0) {
         LogFailure("Failed to write file", path, ErrnoText(errno));
@@ -175,69 +186,215 @@ bool Files::WriteAllText(const fs::path& path, std::string_view text) {
     return true;
 }
 
-bool Files::WriteAllTexts(const std::vector<TextWrite>& writes) {
-    std::lock_guard lock(WriteMutex());
-    bool allWritten = true;
-    std::vector<const TextWrite*> staged;
-    for (const TextWrite& write : writes) {
-        const fs::path& path = write.path;
-        if (path.empty() || !path.has_filename()) {
-            LogFailure("Failed to write file", path, "the path names no file");
-            allWritten = false;
-            continue;
-        }
-        if (!WriteFault() && HoldsText(path, write.text)) continue;
-        const fs::path temporary = TemporaryPathFor(path);
-        int fd = OpenWithMode(temporary, O_WRONLY | O_TRUNC);
-        if (fd < 0) {
-            LogFailure("Failed to write file", path, ErrnoText(errno));
-            allWritten = false;
-            continue;
-        }
-        if (const std::optional<size_t> fault = WriteFault()) {
-            (void)WriteFully(fd, write.text.data(), std::min(*fault, write.text.size()));
-            ::close(fd);
-            LogFailure("Failed to write file", path, "simulated crash during the write");
-            allWritten = false;
-            continue;
-        }
-        int error = WriteFully(fd, write.text.data(), write.text.size());
-        if (::close(fd) != 0 && error == 0) error = errno;
-        if (error != 0) {
-            ::unlink(temporary.c_str());
-            LogFailure("Failed to write file", path, ErrnoText(error));
-            allWritten = false;
-            continue;
-        }
-        staged.push_back(&write);
+// True when the commit must stop here, before its next step, as a kill would stop it.
+bool KilledBeforeNextStep() {
+    std::optional<size_t>& stop = CommitStop();
+    if (!stop) return false;
+    if (*stop == 0) return true;
+    --*stop;
+    return false;
+}
+
+bool Abandoned(const fs::path& target) {
+    LogFailure("Failed to write file", target, "simulated kill during its batch");
+    return false;
+}
+
+bool HoldsEntry(const fs::path& file, const BatchJournal::Entry& entry) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec) || fs::file_size(file, ec) != entry.size || ec) return false;
+    const std::optional<std::string> text = Files::ReadAllText(file);
+    return text && text->size() == entry.size && ContentHash::Fnv1a64(*text) == entry.hash;
+}
+
+// Brings the batch of a journal found on the disk to its end: each staged text still there is
+// renamed over its target, or, when the journal does not read whole, nothing is. The journal
+// goes either way; the staged texts left are removed with the other temporaries.
+void FinishBatch(const fs::path& journalPath) {
+    const fs::path folder = journalPath.parent_path();
+    const std::optional<std::string> text = Files::ReadAllText(journalPath);
+    const std::optional<BatchJournal> journal = text ? BatchJournal::Decode(*text) : std::nullopt;
+    if (!journal) {
+        Log::Warning("Dropped the journal of a save batch that a kill cut short, '" + journalPath.string() +
+                     "': none of the batch's files had been replaced yet");
+        ::unlink(journalPath.c_str());
+        return;
     }
-    if (staged.empty()) return allWritten;
-    // The texts must be on the disk before any rename points a target at them.
-    SyncDisk(staged.front()->path.parent_path());
-    for (const TextWrite* write : staged) {
-        const fs::path temporary = TemporaryPathFor(write->path);
-        if (::rename(temporary.c_str(), write->path.c_str()) != 0) {
-            const int error = errno;
-            ::unlink(temporary.c_str());
-            LogFailure("Failed to write file", write->path, ErrnoText(error));
-            allWritten = false;
+    std::vector<std::pair<fs::path, fs::path>> renames;  // staged, target
+    std::optional<fs::path> lost;
+    std::set<fs::path> folders;
+    for (const BatchJournal::Entry& entry : journal->entries) {
+        const fs::path target = folder / entry.target;
+        const fs::path staged = BatchJournal::StagedPathFor(target, journal->id);
+        folders.insert(target.parent_path());
+        if (HoldsEntry(staged, entry))
+            renames.emplace_back(staged, target);
+        else if (!HoldsEntry(target, entry))
+            lost = target;
+    }
+    // No staged text left: the batch had ended, and only the journal's deletion was undone.
+    if (!renames.empty() && lost) {
+        Log::Error("Dropped the journal of an interrupted save batch, '" + journalPath.string() +
+                   "': the new text of '" + lost->string() + "' is not on the disk, so none of the batch is applied");
+        renames.clear();
+    }
+    size_t renamed = 0;
+    for (const auto& [staged, target] : renames) {
+        if (::rename(staged.c_str(), target.c_str()) == 0)
+            ++renamed;
+        else
+            LogFailure("Failed to finish the save batch's write of", target, ErrnoText(errno));
+    }
+    if (renamed > 0)
+        for (const fs::path& changed : folders) SyncFolder(changed);
+    ::unlink(journalPath.c_str());
+    if (renamed > 0)
+        Log::Info("Finished a save batch that a kill interrupted: " + std::to_string(renamed) + " of its " +
+                  std::to_string(journal->entries.size()) + " file(s) replaced under '" + folder.string() + "'");
+}
+
+// Two files or more, all or none: see WriteAllTexts. The caller holds the write lock.
+bool CommitJournaled(const std::vector<const Files::TextWrite*>& changed) {
+    std::vector<fs::path> targets;
+    std::set<fs::path> folders;
+    for (const Files::TextWrite* write : changed) {
+        targets.push_back(write->path);
+        folders.insert(write->path.parent_path());
+    }
+    const fs::path journalFolder = BatchJournal::FolderFor(targets);
+    const fs::path journalPath = journalFolder / BatchJournal::kFileName;
+    // A journal a failed rename left: its batch ends before this one reuses the name.
+    if (Files::Exists(journalPath)) FinishBatch(journalPath);
+
+    BatchJournal journal{BatchJournal::NewId(), {}};
+    std::vector<fs::path> staged;
+    auto failBefore = [&](const fs::path& target, const std::string& reason) {
+        for (const fs::path& file : staged) ::unlink(file.c_str());
+        LogFailure("Failed to write file", target, reason + "; no file of its batch was replaced");
+        return false;
+    };
+    for (const Files::TextWrite* write : changed) {
+        if (KilledBeforeNextStep()) return Abandoned(write->path);
+        const fs::path stagedPath = BatchJournal::StagedPathFor(write->path, journal.id);
+        const int fd = OpenWithMode(stagedPath, O_WRONLY | O_TRUNC);
+        if (fd < 0) return failBefore(write->path, ErrnoText(errno));
+        staged.push_back(stagedPath);
+        if (const std::optional<size_t> fault = WriteFault()) {
+            // A crash here leaves the partial staged text, no journal, and every target as it was.
+            (void)WriteFully(fd, write->text.data(), std::min(*fault, write->text.size()));
+            ::close(fd);
+            LogFailure("Failed to write file", write->path, "simulated crash during the write");
+            return false;
+        }
+        int error = WriteFully(fd, write->text.data(), write->text.size());
+        if (error == 0 && Fsync(fd) != 0) error = errno;
+        if (::close(fd) != 0 && error == 0) error = errno;
+        if (error != 0) return failBefore(write->path, ErrnoText(error));
+        journal.entries.push_back({journalFolder.empty() ? write->path : write->path.lexically_relative(journalFolder),
+                                   write->text.size(),
+                                   ContentHash::Fnv1a64(write->text)});
+    }
+    // The staged names are durable before the journal that points at them.
+    for (const fs::path& folder : folders) {
+        if (KilledBeforeNextStep()) return Abandoned(targets.front());
+        SyncFolder(folder);
+    }
+    if (KilledBeforeNextStep()) return Abandoned(targets.front());
+    const std::string journalText = journal.Encode();
+    const int fd = OpenWithMode(journalPath, O_WRONLY | O_TRUNC);
+    if (fd < 0) return failBefore(journalPath, ErrnoText(errno));
+    int error = WriteFully(fd, journalText.data(), journalText.size());
+    if (error == 0 && Fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) {
+        ::unlink(journalPath.c_str());
+        return failBefore(journalPath, ErrnoText(error));
+    }
+    if (KilledBeforeNextStep()) return Abandoned(targets.front());
+    SyncFolder(journalFolder);
+
+    bool renamedAll = true;
+    for (size_t i = 0; i < staged.size(); ++i) {
+        if (KilledBeforeNextStep()) return Abandoned(targets[i]);
+        if (::rename(staged[i].c_str(), targets[i].c_str()) != 0) {
+            LogFailure("Failed to write file", targets[i],
+                       ErrnoText(errno) + "; its batch is finished before the next one, or at the next start");
+            renamedAll = false;
             continue;
         }
         ++WritesMade();
     }
-    return allWritten;
+    for (const fs::path& folder : folders) {
+        if (KilledBeforeNextStep()) return Abandoned(targets.front());
+        SyncFolder(folder);
+    }
+    if (!renamedAll) return false;
+    if (KilledBeforeNextStep()) return Abandoned(targets.front());
+    ::unlink(journalPath.c_str());
+    return true;
+}
+}  // namespace
+
+fs::path Files::TemporaryPathFor(const fs::path& target) {
+    fs::path temporary = target;
+    temporary += ".tmp";
+    return temporary;
 }
 
-void Files::SyncDisk(const fs::path& folder) {
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    // One call for every file of the batch; where the folder cannot be opened, all disks.
-    ++tSyncs;
-    if (fd < 0 || ::syncfs(fd) != 0) ::sync();
-    if (fd >= 0) ::close(fd);
+void Files::SetWriteFaultForTesting(std::optional<size_t> failAfterBytes) {
+    std::lock_guard lock(WriteMutex());
+    WriteFault() = failAfterBytes;
+}
+
+bool Files::WriteAllText(const fs::path& path, std::string_view text) {
+    std::lock_guard lock(WriteMutex());
+    if (path.empty() || !path.has_filename()) {
+        LogFailure("Failed to write file", path, "the path names no file");
+        return false;
+    }
+    if (!WriteFault() && HoldsText(path, text)) return true;
+    return WriteOneLocked(path, text);
+}
+
+bool Files::WriteAllTexts(const std::vector<TextWrite>& writes) {
+    std::lock_guard lock(WriteMutex());
+    bool allWritten = true;
+    // One text a target, the last given; by path, so the commit's order is the same every time.
+    std::map<fs::path, const TextWrite*> byTarget;
+    for (const TextWrite& write : writes) {
+        std::error_code ec;
+        const fs::path folder = write.path.parent_path();
+        std::string refused;
+        if (write.path.empty() || !write.path.has_filename())
+            refused = "the path names no file";
+        else if (!fs::is_directory(folder.empty() ? fs::path(".") : folder, ec))
+            refused = "its folder does not exist";
+        else if (fs::is_directory(write.path, ec))
+            refused = "a folder is in the way";
+        // A write that can never succeed would otherwise fail every batch it joined.
+        if (!refused.empty()) {
+            LogFailure("Failed to write file", write.path, refused + "; the rest of its batch goes on");
+            allWritten = false;
+            continue;
+        }
+        byTarget.insert_or_assign(write.path, &write);
+    }
+    std::vector<const TextWrite*> changed;
+    for (const auto& [path, write] : byTarget)
+        if (WriteFault() || !HoldsText(path, write->text)) changed.push_back(write);
+    if (changed.empty()) return allWritten;
+    if (changed.size() == 1) return WriteOneLocked(changed.front()->path, changed.front()->text) && allWritten;
+    return CommitJournaled(changed) && allWritten;
+}
+
+void Files::SetCommitStopForTesting(std::optional<size_t> steps) {
+    std::lock_guard lock(WriteMutex());
+    CommitStop() = steps;
 }
 
 size_t Files::WritesMadeForTesting() { return WritesMade().load(); }
-size_t Files::SyncsOnThisThreadForTesting() { return tSyncs; }
+size_t Files::SyncsOnThisThreadForTesting() { return tSyncs.files + tSyncs.folders + tSyncs.wholeDisk; }
+Files::SyncCounts Files::SyncCountsOnThisThreadForTesting() { return tSyncs; }
 
 size_t Files::RemoveStaleTemporaries(const fs::path& folder) {
     // Under the write lock, so no temporary of a write in progress is taken.
@@ -245,16 +402,24 @@ size_t Files::RemoveStaleTemporaries(const fs::path& folder) {
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) return 0;
     std::vector<fs::path> stale;
+    std::vector<fs::path> journals;
     fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
     for (; !ec && it != end; it.increment(ec)) {
         std::error_code typeError;
-        if (it->is_regular_file(typeError) && IsOwnTemporary(it->path().filename().string()))
+        if (!it->is_regular_file(typeError)) continue;
+        const std::string name = it->path().filename().string();
+        if (IsOwnTemporary(name))
             stale.push_back(it->path());
+        else if (name == BatchJournal::kFileName)
+            journals.push_back(it->path());
     }
     if (ec) LogFailure("Failed to look for stale temporaries in", folder, ec.message());
+    // A batch's journal first: what it finishes is renamed away, what it drops is left here.
+    for (const fs::path& journal : journals) FinishBatch(journal);
     size_t removed = 0;
     for (const fs::path& file : stale) {
         std::error_code removeError;
+        // A staged text its batch's journal renamed is no longer there: not an error.
         if (fs::remove(file, removeError))
             ++removed;
         else if (removeError)

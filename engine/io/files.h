@@ -33,19 +33,33 @@ struct Files {
         std::filesystem::path path;
         std::string_view text;
     };
-    // Writes each text as WriteAllText does, but makes the disk durable once for the whole
-    // batch: every temporary is written, the file system holding them is synced once, then
-    // each is renamed over its target. A crash leaves every target with its old or its new
-    // complete text; the renames themselves are made durable by the next batch or SyncDisk.
-    // Folders must exist. False (each failure logged) when any write failed; the others stand.
+    // Writes the texts as one batch: after a kill at any moment, and the next start's
+    // RemoveStaleTemporaries, every target holds its old text or every one its new text.
+    // Texts a target already holds are left out; one changed file goes as WriteAllText writes
+    // it. Two or more are committed through a journal (engine/io/batch_journal.h):
+    //   1. each text goes to "<target>.<batch id>.staged" beside its target, fsynced;
+    //   2. each folder of the batch is fsynced, so the staged names are on the disk;
+    //   3. the journal "merge-zelkin.batch" goes to the deepest folder holding every target
+    //      (the data folder when the batch has files of the data folder and of GameData/),
+    //      fsynced, and that folder is fsynced;
+    //   4. each staged text is renamed over its target, and each folder fsynced;
+    //   5. the journal is deleted.
+    // A kill before 3 is whole leaves the old texts (and a journal that does not check out);
+    // from then on the start renames what is still staged. The system calls of a batch are
+    // only openat, write, fsync, close, rename and unlink; no sync of the whole file system,
+    // but where a folder cannot be opened for its fsync (logged). A target whose path names
+    // no file, whose folder is missing or that is a folder is left out (logged) and the rest
+    // goes on; any other failure before the journal is down replaces no file. False (each
+    // failure logged) when any text did not reach its target. The start looks for journals in
+    // the data folder only: a batch keeps its targets inside it (the store's books beside it
+    // cannot join a batch of the saves).
     static bool WriteAllTexts(const std::vector<TextWrite>& writes);
-    // Syncs the file system holding the folder: what was renamed into it stays after a power
-    // loss.
-    static void SyncDisk(const std::filesystem::path& folder);
 
-    // Deletes every "*.json.tmp" and "*.png.tmp" file in the folder and below it: the
-    // temporaries of the game's writes that a crash interrupted, which no reader ever looks
-    // at. Other "*.tmp" files are not the game's and stay. Returns how many were removed.
+    // What a start finds after a kill, in the folder and below it: the batch of each journal
+    // is finished (its staged texts renamed over their targets) or, for a journal cut short,
+    // dropped; then every temporary of the game's writes goes: "*.json.tmp", "*.png.tmp" and
+    // the staged texts of batches. Other "*.tmp" files are not the game's and stay. Returns
+    // how many temporaries were removed.
     static size_t RemoveStaleTemporaries(const std::filesystem::path& folder);
 
     // Copies the file beside itself as "<name>.<UTC yyyyMMdd-HHmmss>[-n]<suffix>", never over
@@ -107,8 +121,19 @@ struct Files {
     // How many writes of this process reached the disk (skipped unchanged texts do not
     // count), so tests can tell that a run wrote nothing.
     static size_t WritesMadeForTesting();
-    // Syncs of the disk (fsync of a file or folder, syncfs, sync) the calling thread asked for
-    // since it started: what a frame waits for when it writes on its own thread.
+    // Test seam: while set, a batch of two or more changed files stops before its step number
+    // `steps` (from 0) as a kill would: nothing is cleaned, the batch reports failure. A step
+    // is one staged text written and fsynced, one folder's fsync, the journal written and
+    // fsynced, one rename, or the journal's deletion. nullopt turns the stop off.
+    static void SetCommitStopForTesting(std::optional<size_t> steps);
+    // Syncs of the disk the calling thread asked for since it started: what a frame waits for
+    // when it writes on its own thread. SyncsOnThisThreadForTesting is their sum.
+    struct SyncCounts {
+        size_t files = 0;      // fsync of a file
+        size_t folders = 0;    // fsync of a folder
+        size_t wholeDisk = 0;  // sync of every disk, where a folder could not be opened
+    };
+    static SyncCounts SyncCountsOnThisThreadForTesting();
     static size_t SyncsOnThisThreadForTesting();
 };
 

@@ -33,8 +33,7 @@ struct WriterState {
     bool stopping = false;
     std::chrono::milliseconds gap = SaveWriter::kDefaultGap;
     Clock::time_point lastBatch{};           // {} before the first batch
-    Clock::time_point lastHandOver{};        // frame thread only; {} before the first
-    std::optional<fs::path> unsyncedFolder;  // renames since the last full sync
+    Clock::time_point lastHandOver{};  // frame thread only; {} before the first
     size_t batches = 0;
     std::thread thread;
     // Frame thread only, so they run outside `mutex` (a builder calls Write).
@@ -64,9 +63,9 @@ void MergeInto(Texts& into, Texts& from) {
     from.clear();
 }
 
-// Writes what is ready (the current frame too when `wholeFrame`), and syncs the renames as
-// well when `durable`.
-bool WriteBatch(bool wholeFrame, bool durable) {
+// Writes what is ready (the current frame too when `wholeFrame`) as one batch, durable once it
+// returns.
+bool WriteBatch(bool wholeFrame) {
     WriterState& s = S();
     std::lock_guard batchLock(s.batch);
     std::vector<Files::TextWrite> writes;
@@ -79,16 +78,10 @@ bool WriteBatch(bool wholeFrame, bool durable) {
         for (const auto& [path, text] : s.inFlight) writes.push_back({path, text});
     }
     const bool written = writes.empty() || Files::WriteAllTexts(writes);
-    std::optional<fs::path> folder = writes.empty() ? std::nullopt : std::optional(writes.back().path.parent_path());
     std::lock_guard lock(s.mutex);
     if (!writes.empty()) ++s.batches;
     s.inFlight.clear();
     s.lastBatch = Clock::now();
-    if (folder) s.unsyncedFolder = std::move(folder);
-    if (durable && s.unsyncedFolder) {
-        Files::SyncDisk(*s.unsyncedFolder);
-        s.unsyncedFolder.reset();
-    }
     return written;
 }
 
@@ -106,7 +99,7 @@ void RunThread() {
                 if (s.stopping) return;
             }
         }
-        WriteBatch(false, false);
+        WriteBatch(false);
     }
 }
 
@@ -134,7 +127,7 @@ void SaveWriter::Stop() {
     }
     s.wake.notify_all();
     s.thread.join();
-    WriteBatch(true, true);
+    WriteBatch(true);
     std::lock_guard lock(s.mutex);
     s.running = false;
     s.stopping = false;
@@ -199,7 +192,7 @@ void SaveWriter::EndFrame() {
 
 bool SaveWriter::Flush() {
     BuildRecords();
-    return WriteBatch(true, true);
+    return WriteBatch(true);
 }
 
 size_t SaveWriter::BatchesWrittenForTesting() {

@@ -13,16 +13,18 @@ namespace Engine {
 // goes to the disk at once through Files::WriteAllText. Started (the game does it once the data
 // folder is known) a write only replaces the record's text in memory: the texts are handed over
 // together at the end of the first frame after the gap since the last batch (or hand-over) has
-// passed, and a thread of the writer writes each record once, with one sync of the disk for the
-// whole batch, at most once every `minimumGap`. A kill at any moment leaves every file whole and
-// loses at most the changes of the last gap and the batch not yet written.
+// passed, and a thread of the writer writes each record once, as one batch that lands whole or
+// not at all (Files::WriteAllTexts), at most once every `minimumGap`. A kill at any moment loses
+// at most the changes of the last gap and the batch not yet committed; the next start sees every
+// batch whole or not at all. So the records one player action changes, saved in one frame, land
+// together, unless a Flush in the middle of the action cuts them into two batches.
 // Write, EndFrame, Flush and PendingText are called on the main thread.
 class SaveWriter {
 public:
     static constexpr std::chrono::milliseconds kDefaultGap{1000};
 
     static void Start(std::chrono::milliseconds minimumGap = kDefaultGap);
-    // Writes and syncs what is pending, then ends the thread; writes go to the disk at once again.
+    // Writes what is pending as one batch, then ends the thread; writes go to the disk at once again.
     static void Stop();
     static bool Running();
 
@@ -46,8 +48,8 @@ public:
     // records are built and the texts written since the last hand-over become one batch for the
     // thread. Otherwise nothing happens; the texts wait. Stopped: the builders run.
     static void EndFrame();
-    // Writes what is pending on the calling thread and syncs the disk (pause, quit, a scene
-    // change); returns once it is there. False when a write failed.
+    // Writes what is pending on the calling thread as one batch (pause, quit, a scene change);
+    // returns once it is durable. False when a write failed.
     static bool Flush();
 
     // Batches that reached the disk since the start of the process.

@@ -276,8 +276,8 @@ TaskPayment TaskManager::CompleteTask(const BaseTaskData& task) {
     // The receipt before the decor, whichever kind of decor follows: a start that finds the
     // task paid and its decor missing records the decor and pays nothing again
     // (RecordMissingDecor); the other order would leave the decor placed and the task open, to
-    // be paid a second time. The store is written first of the three; an end between its write
-    // and this record's is closed only once the three writes are one.
+    // be paid a second time. With the save writer started (the game) the store, this record and
+    // the area's land in one batch; the order counts where saves are written at once.
     SaveData();
     if (auto* areas = FindOne<ITaskAreaManager>())
         areas->RecordTaskDecor(task.TaskId(), false);
@@ -389,9 +389,11 @@ void TaskManager::GrantWithRecord(const std::vector<Foundation::RewardData>& rew
                                   const char* itemId) {
     if (rewards.empty()) return;
     for (const Foundation::RewardData& reward : rewards) owedRewards_.emplace_back(reward);
-    // The record with the grant in it reaches the disk before the store changes.
+    // The record owes the grant until the store has it. With the save writer started the
+    // record, its owed grant paid, and the store go as one batch, so no flush may come between
+    // them: one would put the paid store on the disk beside a record still owing the grant,
+    // paid again at the next start.
     SaveData();
-    Persistence::GameDataStorage::Flush();
     auto* store = FindOne<Persistence::RewardDataManager>();
     if (!store) {
         Engine::Log::Error(std::string(kLog) + "no reward store; the rewards stay owed");
@@ -404,7 +406,6 @@ void TaskManager::GrantWithRecord(const std::vector<Foundation::RewardData>& rew
         if (analytics && store->IsItCurrencyOrEnergy(reward.rewardId))
             analytics->ResourceEvent_Source(reward, "Meta", itemId);
     }
-    Persistence::GameDataStorage::Flush();
     owedRewards_.clear();
     SaveData();
 }
@@ -415,10 +416,9 @@ void TaskManager::PayOwedRewards() {
     if (!store) return;
     Engine::Log::Warning(std::string(kLog) + "paying " + std::to_string(owedRewards_.size()) +
                          " reward(s) owed since the last run");
-    // They stay owed in the record until the store's file has them.
+    // The store and the record that no longer owes them go in one batch.
     for (const Foundation::RewardPlayerData& reward : owedRewards_)
         store->AddRewardValue(reward, true, Persistence::CurrencyEarnType::FreeEarn);
-    Persistence::GameDataStorage::Flush();
     owedRewards_.clear();
     SaveData();
 }

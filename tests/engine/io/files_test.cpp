@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/io/data_folder_lock.h"
 #include "engine/io/data_path.h"
 #include "engine/time/clock.h"
 #include "engine/io/temp_data_path.h"
@@ -96,12 +97,13 @@ TEST_F(FilesTest, WritingTheTextTheFileHoldsWritesNothing) {
 // nothing else does.
 TEST_F(FilesTest, StaleTemporariesAreRemovedWhenTheDataFolderIsFirstHandedOut) {
     fs::create_directories(At("GameData/Events"));
-    for (const char* name : {"PlayerPrefs.json.tmp", "GameData/Coins.json.tmp", "GameData/Events/Dig.json.tmp"})
+    for (const char* name : {"PlayerPrefs.json.tmp", "GameData/Coins.json.tmp", "GameData/Events/Dig.json.tmp",
+                             "GameData/Coins.json.0123456789abcdef.staged"})
         std::ofstream(At(name)) << "half";
     // A data folder named on the command line may hold the player's own files.
     fs::create_directories(At("Notes"));
     for (const char* name : {"PlayerPrefs.json", "GameData/Coins.json", "GameData/tmp", "GameData/x.tmp.json",
-                             "Notes/draft.tmp", "Notes/letter.txt.tmp"})
+                             "Notes/draft.tmp", "Notes/letter.txt.tmp", "Notes/plan.staged", "Notes/a.draft.staged"})
         std::ofstream(At(name)) << "whole";
 
     const fs::path other = At("other");
@@ -111,15 +113,42 @@ TEST_F(FilesTest, StaleTemporariesAreRemovedWhenTheDataFolderIsFirstHandedOut) {
     LogCapture log;
     DataPath::SetPersistent(temp_.Path());
     EXPECT_EQ(DataPath::Persistent(), temp_.Path());
-    EXPECT_TRUE(log.Contains("Removed 3 temporary file(s)", LogLevel::Info));
+    EXPECT_TRUE(log.Contains("Removed 4 temporary file(s)", LogLevel::Info));
 
     std::vector<std::string> left;
     for (const auto& entry : fs::recursive_directory_iterator(temp_.Path()))
         if (entry.is_regular_file()) left.push_back(entry.path().lexically_relative(temp_.Path()).string());
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"GameData/Coins.json", "GameData/tmp", "GameData/x.tmp.json",
-                                              "Notes/draft.tmp", "Notes/letter.txt.tmp", "PlayerPrefs.json"}));
+                                              "Notes/a.draft.staged", "Notes/draft.tmp", "Notes/letter.txt.tmp",
+                                              "Notes/plan.staged", "PlayerPrefs.json"}));
     EXPECT_EQ(Files::RemoveStaleTemporaries(At("missing")), 0u);
+}
+
+// A second copy started on a folder that a running copy holds is refused it, and must not
+// take the running copy's half-done writes for a kill's leftovers on its way out.
+TEST_F(FilesTest, AHeldDataFolderKeepsItsTemporariesUntilItIsFree) {
+    const fs::path held = At("held");
+    fs::create_directories(held / "GameData");
+    const fs::path staged = held / "GameData" / "Coins.json.0123456789abcdef.staged";
+    std::ofstream(staged) << "in flight";
+    DataFolderLock running;
+    std::string why;
+    ASSERT_EQ(running.Acquire(held, why), DataFolderLock::Result::Locked) << why;
+
+    LogCapture log;
+    DataPath::SetPersistent(held);
+    EXPECT_EQ(DataPath::Persistent(), held);
+    EXPECT_TRUE(Files::Exists(staged));
+    EXPECT_TRUE(log.Contains("held by a running copy", LogLevel::Warning));
+
+    running.Release();
+    DataPath::SetPersistent(temp_.Path());
+    (void)DataPath::Persistent();
+    DataPath::SetPersistent(held);
+    (void)DataPath::Persistent();
+    EXPECT_FALSE(Files::Exists(staged));
+    DataPath::SetPersistent(temp_.Path());
 }
 
 TEST_F(FilesTest, CopyAsideKeepsEveryEarlierCopy) {

@@ -106,9 +106,10 @@ TEST_F(SaveWriterTest, AFailedWriteIsLoggedAndTheRestOfTheBatchStands) {
     EXPECT_TRUE(SaveWriter::Flush()) << "the failed text is not retried forever";
 }
 
-// A process saving three records every frame is killed at random moments, a thousand times:
-// each file is always missing (before the first batch) or one whole text, never a part.
-TEST_F(SaveWriterTest, AThousandKillsLeaveEveryFileWhole) {
+// A process saving three records every frame is killed at random moments, a thousand times,
+// and the next start settles what it left: the three files are missing (before the first
+// batch) or hold whole texts of one and the same frame, never a part, never two frames.
+TEST_F(SaveWriterTest, AThousandKillsLeaveEveryBatchWholeOrAbsent) {
     const std::vector<std::string> names = {"a.json", "b.json", "c.json"};
     std::mt19937 random(47);
     std::uniform_int_distribution<int> wait(0, 4000);
@@ -152,17 +153,25 @@ TEST_F(SaveWriterTest, AThousandKillsLeaveEveryFileWhole) {
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
+        Files::RemoveStaleTemporaries(temp_.Path());
+        std::optional<int> batchFrame;
+        size_t present = 0;
         for (const std::string& name : names) {
             const std::optional<std::string> text = Files::ReadAllText(At(name));
             if (!text) continue;
             ++sawWrites;
+            ++present;
             const size_t comma = text->find(",\"pad\":\"");
             ASSERT_NE(comma, std::string::npos) << *text;
             const int frame = std::stoi(text->substr(9, comma - 9));
             ASSERT_EQ(text->size(), comma + 10 + static_cast<size_t>(frame % 97) * 40)
                 << name << " after kill " << kill;
             ASSERT_EQ(text->back(), '}');
+            if (!batchFrame) batchFrame = frame;
+            ASSERT_EQ(frame, *batchFrame) << name << " is of another batch than " << names.front() << " after kill "
+                                          << kill;
         }
+        ASSERT_TRUE(present == 0 || present == names.size()) << present << " files after kill " << kill;
     }
     EXPECT_GT(sawWrites, 0u) << "the kills all came before any batch";
 }

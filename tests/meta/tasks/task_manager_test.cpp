@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/io/files.h"
+#include "engine/io/save_writer.h"
 #include "meta/dialogue/dialog_system_handler.h"
 #include "meta/downloads/area_asset_state_handler.h"
 #include "task_scene.h"
@@ -255,6 +257,32 @@ TEST_F(TaskManagerTest, ARowsRewardsSurviveAnEndBetweenTheRecordAndTheStore) {
     Restart(ThreeTasks("A1"));
     EXPECT_EQ(Balance("Coin"), 10);
     EXPECT_EQ(Balance("Gem"), 1);
+}
+
+// In the game the save writer holds a frame's saves: the row's removal, its rewards credited
+// and the record that no longer owes them reach the disk in one batch, never the credited
+// store beside a record still owing the rewards, which the next start would pay again.
+TEST_F(TaskManagerTest, WithTheSaveWriterStartedARowsRewardsLandInOneBatchWithTheRecord) {
+    Start(ThreeTasks("A1"));
+    Perform("T1");
+    ASSERT_TRUE(GameDataStorage::Flush());
+    auto onDisk = [](const char* id) {
+        return Engine::Files::ReadAllText(GameDataStorage::GetFilePath(id)).value_or("<none>");
+    };
+    const std::string recordBefore = onDisk(TaskManager::kId), storeBefore = onDisk("RewardDataManager");
+    struct WriterRuns {
+        WriterRuns() { Engine::SaveWriter::Start(std::chrono::hours(1)); }
+        ~WriterRuns() { Engine::SaveWriter::Stop(); }
+    } writer;
+
+    RowLeaves("T1");
+    EXPECT_EQ(onDisk(TaskManager::kId), recordBefore) << "a flush cut the claim in two";
+    EXPECT_EQ(onDisk("RewardDataManager"), storeBefore) << "a flush cut the claim in two";
+    ASSERT_TRUE(GameDataStorage::Flush());
+    EXPECT_EQ(onDisk(TaskManager::kId).find("owedRewards"), std::string::npos);
+    EXPECT_EQ(onDisk(TaskManager::kId).find("\"T1\""), std::string::npos) << "the row is gone";
+    EXPECT_NE(onDisk("RewardDataManager"), storeBefore) << "the rewards are credited";
+    EXPECT_EQ(Balance("Coin"), 10);
 }
 
 // The next area starts at its first task with both counters at 0 and the list rebuilt.
