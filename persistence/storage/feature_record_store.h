@@ -27,8 +27,9 @@ namespace Orvyn::Persistence {
 //   set aside ("<id>.json.<stamp>.corrupt") with one error line, so the next save does not
 //   write over it: MainDataManager's at the start, or at the first use "Failed to deserialize
 //   <name> data: ..." (also for a legacy value);
-// - with no record, the legacy preference is read the same way; its key is deleted only once
-//   the imported record is on the disk (while saving is off, or when the write fails, the next
+// - with no record, the legacy preference is read the same way (a repair in it is a warning
+//   naming the preference; there is no file to copy); its key is deleted only once the
+//   imported record is on the disk (while saving is off, or when the write fails, the next
 //   start imports it again).
 class FeatureRecordStore : public KestrunFramework::CustomBehaviour, public IGameDataManager {
 public:
