@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/prefs/preference_repairs.h"
 #include "foundation/conditions/i_core_game_level_source.h"
+#include "foundation/persistence/preference_record.h"
 #include "foundation/time/custome_timer.h"
 #include "foundation/time/time_handler.h"
 
@@ -30,7 +31,10 @@ void DailyDealsDataHandler::OnEnable() {
 void DailyDealsDataHandler::OnDisable() { dayChange_ = Engine::ScopedConnection(); }
 
 void DailyDealsDataHandler::LoadData() {
-    dealPlayerDatas = _dailyDealsPrefs.Value();
+    // A deal whose stock does not read keeps its place with none left: drawing the day's deals
+    // again would restore every stock.
+    bool unreadable = false;
+    dealPlayerDatas = Foundation::ReadPreferenceRecordList<DealPlayerData>(PrefsKey, &unreadable);
     const auto* time = FindOne<Foundation::TimeHandler>();
     if (dealPlayerDatas.empty() || (time && time->IsDayChanged)) {
         RefreshData();
@@ -50,12 +54,13 @@ void DailyDealsDataHandler::LoadData() {
         if (deal.remainStock >= 0 && deal.remainStock <= stock) continue;
         const std::int32_t was = deal.remainStock;
         deal.remainStock = std::clamp(deal.remainStock, 0, stock);
-        Engine::ReportRepairedPreference(PrefsKey, "holds the remaining stock " + std::to_string(was) +
-                                                       " of the deal \"" + deal.dealId + "\"; it is set to " +
-                                                       std::to_string(deal.remainStock) + ", within its stock");
+        Engine::ReportRepairedPreference(PrefsKey, "holds '[" + std::to_string(i) + "].remainStock' " +
+                                                       std::to_string(was) + " of the deal \"" + deal.dealId +
+                                                       "\"; it is set to " + std::to_string(deal.remainStock) +
+                                                       ", within its stock");
         repaired = true;
     }
-    if (repaired) SaveData();
+    if (repaired || unreadable) SaveData();
     dealsDay_ = Today();
 }
 

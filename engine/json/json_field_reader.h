@@ -6,6 +6,7 @@
 // other fields keep what they read.
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/json/json_full_profile.h"
@@ -61,6 +62,65 @@ std::vector<FieldReadFailure> ReadFieldByField(const JsonDetail::Json& object, T
 template <JsonRecord T>
 std::vector<FieldReadFailure> ReadFieldByField(const JsonDetail::Json& object, T& record) {
     return ReadFieldByField(object, record, T{});
+}
+
+namespace FieldReaderDetail {
+
+template <class T>
+concept NestedRecord = JsonRecord<T> && !HasFullJsonAdapter<T>;
+
+template <class T>
+struct IsRecordList : std::false_type {};
+template <class E, class A>
+struct IsRecordList<std::vector<E, A>> : std::bool_constant<NestedRecord<E>> {};
+
+template <JsonRecord T>
+void ReadDeep(const JsonDetail::Json& object, T& record, const std::string& prefix,
+              std::vector<FieldReadFailure>& failures) {
+    const T fallbacks{};
+    std::vector<const void*> fallbackFields;
+    VisitJsonFields(fallbacks, [&](const char*, const auto& field) { fallbackFields.push_back(&field); });
+    std::size_t index = 0;
+    VisitJsonFields(record, [&](const char* name, auto& field) {
+        using Field = std::remove_cvref_t<decltype(field)>;
+        const Field& fallback = *static_cast<const Field*>(fallbackFields[index++]);
+        const JsonDetail::Json* json = JsonDetail::FindKey(object, name, true);
+        if (json == nullptr) return;
+        const std::string path = prefix + name;
+        if constexpr (NestedRecord<Field>) {
+            if (json->is_object()) return ReadDeep(*json, field, path + ".", failures);
+        } else if constexpr (IsRecordList<Field>::value) {
+            if (json->is_array()) {
+                Field list(json->size());
+                for (std::size_t i = 0; i < json->size(); ++i) {
+                    const std::string at = path + "[" + std::to_string(i) + "]";
+                    if ((*json)[i].is_object()) {
+                        ReadDeep((*json)[i], list[i], at + ".", failures);
+                    } else if (!(*json)[i].is_null()) {
+                        failures.push_back({at, "is " + std::string(JsonDetail::KindName((*json)[i])) +
+                                                    ", not a record"});
+                    }
+                }
+                field = std::move(list);
+                return;
+            }
+        }
+        std::string reason;
+        if (!ReadValueOrDefault(*json, name, field, fallback, reason)) failures.push_back({path, std::move(reason)});
+    });
+}
+
+}  // namespace FieldReaderDetail
+
+// As ReadFieldByField, and a field that is itself a record, or a list of records, is read the
+// same way inside: a value that does not read costs only itself, wherever it sits. A list entry
+// that is no record starts as a default-made one; the list keeps its length. A failure's field
+// is the path from the top ("offerProgress[2].purchaseCount").
+template <JsonRecord T>
+std::vector<FieldReadFailure> ReadFieldByFieldDeep(const JsonDetail::Json& object, T& record) {
+    std::vector<FieldReadFailure> failures;
+    FieldReaderDetail::ReadDeep(object, record, std::string(), failures);
+    return failures;
 }
 
 }  // namespace Engine

@@ -1,6 +1,8 @@
 #include "features/ad_pass/ad_pass_manager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "contracts/ads/reward_ad_place_type.h"
@@ -17,6 +19,7 @@
 #include "foundation/analytics/analytics_manager.h"
 #include "foundation/animation/yield_cache.h"
 #include "foundation/conditions/i_core_game_level_source.h"
+#include "foundation/persistence/preference_record.h"
 #include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
 #include "foundation/time/custome_timer.h"
 #include "foundation/time/time_handler.h"
@@ -212,7 +215,27 @@ std::pair<float, float> AdPassManager::GetFill() const {
 
 // ---- The record and the resets ----
 
-void AdPassManager::LoadPlayerData() { data_ = record_.Value(); }
+void AdPassManager::LoadPlayerData() {
+    bool repaired = false;
+    data_ = Foundation::ReadPreferenceRecord<AdPassPlayerData>(kPrefsKey, &repaired);
+    // Out of range, the index would skip today's rewards or claim past the road; a count below
+    // 0 would give back claims, purchases or weekly points.
+    constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+    const auto clamp = [this](const char* field, std::int32_t& value, std::int32_t high) {
+        return Foundation::ClampPreferenceField(kPrefsKey, field, value, 0, high);
+    };
+    AdPassPlayerData& record = *data_;
+    // Until the road's rewards are known its length is not: only the floor holds.
+    const std::int32_t roadLength = DailyRewardCount();
+    repaired |= clamp("claimedRewardIndex", record.claimedRewardIndex, roadLength > 0 ? roadLength : kMost - 1);
+    repaired |= clamp("totalAdsWatched", record.totalAdsWatched, kMost);
+    repaired |= clamp("totalAdsProgress", record.totalAdsProgress, kMost);
+    repaired |= clamp("purchaseCountTotal", record.purchaseCountTotal, kMost);
+    repaired |= clamp("purchaseCount", record.purchaseCount, kMost);
+    repaired |= clamp("dailyAdsWatched", record.dailyAdsWatched, kMost);
+    repaired |= clamp("autoOpenCount", record.autoOpenCount, kMost);
+    if (repaired) SavePlayerData();
+}
 
 void AdPassManager::SavePlayerData() {
     if (!data_) return;

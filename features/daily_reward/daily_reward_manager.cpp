@@ -18,6 +18,7 @@
 #include "persistence/levels/i_auto_popup_handler.h"
 #include "persistence/rewards/reward_data.h"
 #include "persistence/rewards/reward_data_manager.h"
+#include "persistence/storage/repaired_values.h"
 #include "ui/views/base_view.h"
 #include "ui/views/i_auto_popup_handler.h"
 #include "ui/xp/xp_neighbours.h"
@@ -124,8 +125,10 @@ void DailyRewardManager::Repair() {
     const auto sets = static_cast<std::int32_t>(_dailyRewardDataSO->dailyRewardDataSet.size());
     if (record.dailyRewardDataSetIndex < 0 || record.dailyRewardDataSetIndex >= sets) {
         // The configuration now has fewer sets.
-        Engine::Log::Warning(std::string(kLog) + "the saved set " + std::to_string(record.dailyRewardDataSetIndex) +
-                             " no longer exists; the calendar starts again at set 0");
+        Persistence::ReportRepairedValue(DailyRewardDataManager::kDataId, "dailyRewardDataSetIndex",
+                                         "is " + std::to_string(record.dailyRewardDataSetIndex) + ", a set of " +
+                                             std::to_string(sets) +
+                                             " that no longer exists; the calendar starts again at set 0");
         record.dailyRewardDataSetIndex = 0;
         record.lastClaimedDay = 0;
         CopySet(0);
@@ -133,9 +136,9 @@ void DailyRewardManager::Repair() {
     if (record.dailyRewardDayDatas.empty()) CopySet(record.dailyRewardDataSetIndex);
     const auto days = static_cast<std::int32_t>(record.dailyRewardDayDatas.size());
     if (record.lastClaimedDay < 0 || record.lastClaimedDay > days) {
-        Engine::Log::Warning(std::string(kLog) + "the saved day " + std::to_string(record.lastClaimedDay) +
-                             " is outside the set's " + std::to_string(days) +
-                             " days; the set starts at its first day");
+        Persistence::ReportRepairedValue(DailyRewardDataManager::kDataId, "lastClaimedDay",
+                                         "is " + std::to_string(record.lastClaimedDay) + ", outside the set's " +
+                                             std::to_string(days) + " days; the set starts at its first day");
         record.lastClaimedDay = 0;
     }
 }

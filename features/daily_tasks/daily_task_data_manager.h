@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <string>
+
 #include "features/daily_tasks/daily_task_player_data.h"
 #include "persistence/storage/feature_record.h"
 
@@ -15,6 +20,22 @@ public:
     static constexpr const char* kLegacyPrefsKey = "DailyTaskplayerData";
 
     DailyTaskDataManager() : FeatureRecord(kDataId, kLegacyPrefsKey, "DailyTask", true) {}
+
+protected:
+    // A set index below -1 (no set) or counts below 0 would pay the grand reward before any claim
+    // or rotate the sets wrongly; a task's progress stays within its target.
+    void Repair(DailyTaskSystemPlayerData& record) override {
+        constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+        Clamp("currentTaskSetIndex", record.currentTaskSetIndex, -1, kMost);
+        Clamp("grandRewardCollectCount", record.grandRewardCollectCount, 0, kMost);
+        for (std::size_t i = 0; i < record.dailyTaskOneTaskPlayerData.size(); ++i) {
+            DailyTaskSingleTaskPlayerData& task = record.dailyTaskOneTaskPlayerData[i];
+            const std::string at = "dailyTaskOneTaskPlayerData[" + std::to_string(i) + "].";
+            Clamp(at + "recurringTaskCount", task.recurringTaskCount, 0, kMost);
+            Clamp(at + "task.taskTotalProgress", task.task.taskTotalProgress, 0, kMost);
+            Clamp(at + "task.taskCurrentProgress", task.task.taskCurrentProgress, 0, task.task.taskTotalProgress);
+        }
+    }
 };
 
 }  // namespace Orvyn::Feature::DailyTask

@@ -1,6 +1,8 @@
 #include "features/star_pass/star_pass_data_handler.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -11,6 +13,7 @@
 #include "features/star_pass/i_star_pass_analytics_handler.h"
 #include "foundation/time/custome_timer.h"
 #include "persistence/storage/game_data_storage.h"
+#include "persistence/storage/repaired_values.h"
 
 namespace Orvyn::Feature::StarPass {
 
@@ -33,11 +36,13 @@ std::string StarPassDataHandler::GetSaveData() {
 
 bool StarPassDataHandler::SaveData() { return Persistence::GameDataStorage::SaveData(this); }
 
-bool StarPassDataHandler::Read(const std::string& text, std::optional<StarPassPlayerData>& record) const {
+bool StarPassDataHandler::Read(const std::string& text, std::optional<StarPassPlayerData>& record,
+                               bool fromFile) const {
     std::string failure;
     const std::optional<Engine::JsonDetail::Json> parsed = Engine::JsonDetail::TryParse(text, false, failure);
+    // An unreadable save file is the loader's to tell, with the file set aside.
     if (!parsed) {
-        Engine::Log::Warning(std::string(kLog) + "the record does not read (" + failure + ")");
+        if (!fromFile) Engine::Log::Warning(std::string(kLog) + "the record does not read (" + failure + ")");
         return false;
     }
     if (parsed->is_null()) {
@@ -45,13 +50,38 @@ bool StarPassDataHandler::Read(const std::string& text, std::optional<StarPassPl
         return true;
     }
     if (!parsed->is_object()) {
-        Engine::Log::Warning(std::string(kLog) + "the record is no JSON object");
+        if (!fromFile) Engine::Log::Warning(std::string(kLog) + "the record is no JSON object");
         return false;
     }
+    const auto report = [&](const std::string& field, const std::string& repair) {
+        if (fromFile) return Persistence::ReportRepairedValue(kId, field, repair);
+        Engine::Log::Warning(std::string(kLog) + "the record's " + field + " " + repair);
+    };
     StarPassPlayerData read;
     for (const Engine::FieldReadFailure& bad : Engine::ReadFieldByField(*parsed, read))
-        Engine::Log::Warning(std::string(kLog) + "the record's " + bad.field + " does not read (" + bad.reason +
-                             "); it takes a new pass's value");
+        report(bad.field, "does not read (" + bad.reason + "); it takes a new pass's value");
+    // A level index or a lifetime count below 0 would pay levels again or sell a purchase as a
+    // first one; the points (pending ones go below 0 when points are taken back) are summed, so
+    // both are held where the sum cannot overflow.
+    constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+    const auto clamp = [&](const char* field, std::int32_t& value, std::int32_t low) {
+        if (value >= low) return;
+        report(field, "is " + std::to_string(value) + "; it is set to " + std::to_string(low));
+        value = low;
+    };
+    clamp("currentSlotIndex", read.currentSlotIndex, 0);
+    clamp("vipPurchasesLifetime", read.vipPurchasesLifetime, 0);
+    clamp("plusPurchasesLifetime", read.plusPurchasesLifetime, 0);
+    clamp("supplementPurchasesLifetime", read.supplementPurchasesLifetime, 0);
+    const auto hold = [&](const char* field, std::int32_t& value) {
+        const std::int32_t bound = kMost / 2;
+        if (value >= -bound && value <= bound) return;
+        const std::int32_t held = value < 0 ? -bound : bound;
+        report(field, "is " + std::to_string(value) + "; it is set to " + std::to_string(held));
+        value = held;
+    };
+    hold("currentProgress", read.currentProgress);
+    hold("remainingPointToAdd", read.remainingPointToAdd);
     record = std::move(read);
     return true;
 }
@@ -63,7 +93,7 @@ bool StarPassDataHandler::SetSaveData(const std::string& data) {
         return true;
     }
     std::optional<StarPassPlayerData> record;
-    if (Read(data, record)) {
+    if (Read(data, record, true)) {
         record_ = std::move(record);
         return true;
     }

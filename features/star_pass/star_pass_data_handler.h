@@ -134,8 +134,10 @@ public:
 private:
     const StarPassPlayerData& Record() const;
     StarPassPlayerData& Mutable();
-    // The record of the text: nullopt for null; false for a text that does not read.
-    bool Read(const std::string& text, std::optional<StarPassPlayerData>& record) const;
+    // The record of the text: nullopt for null; false for a text that does not read. A field
+    // that does not read, or a count out of its range, is repaired alone; `fromFile`: told with
+    // the save file named and copied aside, else as a warning.
+    bool Read(const std::string& text, std::optional<StarPassPlayerData>& record, bool fromFile = false) const;
     void Save() { SaveData(); }
     void ImportLegacyPreference();
     std::vector<std::int32_t> Unclaimed(const std::vector<std::int32_t>& claimed) const;

@@ -45,10 +45,16 @@ protected:
     void ClearRecord() override { data_.reset(); }
     std::vector<Engine::FieldReadFailure> ReadRecord(const Engine::JsonDetail::Json& object) override {
         T record;
-        std::vector<Engine::FieldReadFailure> failures = Engine::ReadFieldByField(object, record);
+        std::vector<Engine::FieldReadFailure> failures = Engine::ReadFieldByFieldDeep(object, record);
         data_ = std::move(record);
         return failures;
     }
+    void RepairRecord() override {
+        if (data_) Repair(*data_);
+    }
+    // The feature's ranges: holds each counter, index and balance of the record just read within
+    // its range, telling each repair through ReportRepaired.
+    virtual void Repair(T& /*record*/) {}
 
 private:
     std::optional<T> data_;

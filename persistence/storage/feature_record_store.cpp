@@ -1,11 +1,13 @@
 #include "persistence/storage/feature_record_store.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
 #include "engine/core/log.h"
 #include "engine/prefs/preferences.h"
 #include "persistence/storage/game_data_storage.h"
+#include "persistence/storage/repaired_values.h"
 
 namespace Orvyn::Persistence {
 
@@ -44,7 +46,16 @@ void FeatureRecordStore::EnsureLoaded() {
     if (loaded_) return;
     loaded_ = true;
     const std::optional<std::string> text = GameDataStorage::LoadData(dataId_);
-    const ReadOutcome outcome = text ? Read(*text, true) : ReadOutcome::NoRecord;
+    ReadOutcome outcome = ReadOutcome::NoRecord;
+    if (text && Engine::JsonDetail::IsBlank(*text)) {
+        // No record is ever saved as an empty file: a file emptied by damage must not read as a
+        // feature never started (claimed rewards would be claimable again).
+        Engine::Log::Error("Failed to deserialize " + logName_ + " data: the file " + dataId_ +
+                           GameDataStorage::FileExtension + " is empty");
+        outcome = ReadOutcome::Unreadable;
+    } else if (text) {
+        outcome = Read(*text, true);
+    }
     // Kept as evidence: the fresh record the next save writes must not replace it.
     if (outcome == ReadOutcome::Unreadable) GameDataStorage::SetAsideDamagedFile(dataId_);
     if (outcome != ReadOutcome::Read) ImportLegacyRecord();
@@ -66,8 +77,8 @@ FeatureRecordStore::ReadOutcome FeatureRecordStore::Read(const std::string& text
     try {
         // One value that does not read costs only itself.
         for (const Engine::FieldReadFailure& bad : ReadRecord(*json))
-            Engine::Log::Warning("[" + dataId_ + "] " + bad.field + " does not read (" + bad.reason +
-                                 "); it starts from its default");
+            ReportRepaired(bad.field, "does not read (" + bad.reason + "); it starts from its default");
+        RepairRecord();
     } catch (const std::exception& unexpected) {
         ClearRecord();
         if (logUnreadable) Engine::Log::Error("Failed to deserialize " + logName_ + " data: " + unexpected.what());
@@ -76,9 +87,28 @@ FeatureRecordStore::ReadOutcome FeatureRecordStore::Read(const std::string& text
     return ReadOutcome::Read;
 }
 
+void FeatureRecordStore::ReportRepaired(const std::string& field, const std::string& repair) const {
+    if (!readingLegacy_) return ReportRepairedValue(dataId_, field, repair);
+    Engine::Log::Warning("[" + dataId_ + "] The preference " + legacyPrefsKey_ + " holds '" + field + "' that " +
+                         repair);
+}
+
+void FeatureRecordStore::Clamp(const std::string& field, std::int32_t& value, std::int32_t low,
+                               std::int32_t high) const {
+    if (high < low) high = low;
+    if (value >= low && value <= high) return;
+    const std::int32_t was = value;
+    value = std::clamp(value, low, high);
+    ReportRepaired(field, "is " + std::to_string(was) + "; it is set to " + std::to_string(value) + ", within " +
+                              std::to_string(low) + " to " + std::to_string(high));
+}
+
 void FeatureRecordStore::ImportLegacyRecord() {
     if (legacyPrefsKey_.empty() || !Engine::PlayerPrefs::HasKey(legacyPrefsKey_)) return;
-    if (Read(Engine::PlayerPrefs::GetString(legacyPrefsKey_), true) != ReadOutcome::Read) return;
+    readingLegacy_ = true;
+    const ReadOutcome outcome = Read(Engine::PlayerPrefs::GetString(legacyPrefsKey_), true);
+    readingLegacy_ = false;
+    if (outcome != ReadOutcome::Read) return;
     // The key goes only once its record is on the disk; while saving is off (first-time
     // tutorial) or when the write fails it is read again at the next start.
     if (!SaveData() || !GameDataStorage::Flush()) return;

@@ -279,6 +279,8 @@ std::optional<fs::path> GameDataStorage::KeepCopyOfFile(const std::string& id) {
     return copy;
 }
 
+bool GameDataStorage::HasKeptCopy(const std::string& id) { return CopiedAside().contains(id); }
+
 // At error level, as the loader's own lines: the line must reach the logs of release builds.
 void ReportRepairedValue(const std::string& id, const std::string& field, const std::string& repair) {
     using Storage = GameDataStorage;

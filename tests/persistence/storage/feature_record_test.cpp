@@ -36,6 +36,9 @@ public:
     static constexpr const char* kDataId = "SampleRecordManager";
     static constexpr const char* kLegacyPrefsKey = "SamplePlayerData";
     SampleRecordManager() : FeatureRecord(kDataId, kLegacyPrefsKey, "Sample") {}
+
+protected:
+    void Repair(SampleRecord& record) override { Clamp("count", record.count, 0, 100); }
 };
 
 std::string Lines(const Engine::LogCapture& log) {
@@ -71,24 +74,33 @@ protected:
 };
 
 TEST_P(FeatureRecordTest, EachStoredTextGivesItsRecordWithOneLineForWhatDidNotRead) {
+    const bool loader = GetParam() == Road::MainDataManager;
     struct Case {
         const char* what;
         std::optional<std::string> file;  // nullopt: no file
         std::optional<SampleRecord> expected;
-        std::size_t warnings, errors;
-        const char* logged;  // the one line's start, at its level
-        bool setAside;
+        const char* logged;  // the one error line's start; none when empty
+        bool aside;          // the file as it was is kept aside (moved, or copied beside it)
     };
+    const char* unreadable =
+        loader ? "[MainDataManager] The save file of SampleRecordManager could not be read" : "Failed to deserialize Sample data: ";
     const Case cases[] = {
-        {"missing file", std::nullopt, std::nullopt, 0, 0, "", false},
-        {"JSON null", "null", std::nullopt, 0, 0, "", false},
-        {"a good record", R"({"count":4,"name":"four","on":true})", SampleRecord{4, "four", true}, 0, 0, "", false},
+        {"missing file", std::nullopt, std::nullopt, "", false},
+        {"JSON null", "null", std::nullopt, "", false},
+        {"a good record", R"({"count":4,"name":"four","on":true})", SampleRecord{4, "four", true}, "", false},
         {"a bad field among good ones", R"({"count":"seven","name":"kept","on":true})", SampleRecord{0, "kept", true},
-         1, 0, "[SampleRecordManager] count does not read", false},
-        {"unreadable text", "{\"count\": 4", std::nullopt, 0, 1, "Failed to deserialize Sample data: ", true},
-        {"no JSON object", "[1,2]", std::nullopt, 0, 1, "Failed to deserialize Sample data: ", true},
-        {"nested too deep to read safely", std::string(100000, '[') + std::string(100000, ']'), std::nullopt, 0, 1,
-         "Failed to deserialize Sample data: nested deeper than", true},
+         "[GameDataStorage] The save file SampleRecordManager.json holds 'count' that does not read", true},
+        {"a number too large for the field", R"({"count":1e300,"name":"kept","on":true})",
+         SampleRecord{0, "kept", true}, "[GameDataStorage] The save file SampleRecordManager.json holds 'count' that does not read", true},
+        {"a count past its range", R"({"count":1000000000,"name":"kept","on":true})", SampleRecord{100, "kept", true},
+         "[GameDataStorage] The save file SampleRecordManager.json holds 'count' that is 1000000000; it is set to 100", true},
+        {"a count below its range", R"({"count":-5,"name":"kept","on":true})", SampleRecord{0, "kept", true},
+         "[GameDataStorage] The save file SampleRecordManager.json holds 'count' that is -5; it is set to 0", true},
+        {"an empty file", "", std::nullopt, unreadable, true},
+        {"unreadable text", "{\"count\": 4", std::nullopt, unreadable, true},
+        {"no JSON object", "[1,2]", std::nullopt, unreadable, true},
+        {"nested too deep to read safely", std::string(100000, '[') + std::string(100000, ']'), std::nullopt,
+         loader ? unreadable : "Failed to deserialize Sample data: nested deeper than", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -101,25 +113,18 @@ TEST_P(FeatureRecordTest, EachStoredTextGivesItsRecordWithOneLineForWhatDidNotRe
         if (held) {
             EXPECT_EQ(SampleRecordManager::ToText(*held), SampleRecordManager::ToText(*c.expected));
         }
-        EXPECT_EQ(log.Count(Engine::LogLevel::Warning), c.warnings) << Lines(log);
-        if (c.warnings > 0) {
-            EXPECT_TRUE(log.Contains(c.logged, Engine::LogLevel::Warning)) << Lines(log);
+        EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0u) << Lines(log);
+        // One line for what did not read or fit, whichever road read it: the loader adds none of
+        // its own for a record whose reader told its repairs.
+        const bool logs = *c.logged != '\0';
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error), logs ? 1u : 0u) << Lines(log);
+        if (logs) {
+            EXPECT_TRUE(log.Contains(c.logged, Engine::LogLevel::Error)) << Lines(log);
         }
-        // The start's loader adds one line of its own for a file it kept a copy of, and is the
-        // one line for a file it moved aside.
-        const bool loader = GetParam() == Road::MainDataManager;
-        EXPECT_EQ(log.Count(Engine::LogLevel::Error), loader ? (c.setAside || c.warnings > 0 ? 1u : 0u) : c.errors)
-            << Lines(log);
-        if (c.errors > 0) {
-            EXPECT_TRUE(log.Contains(
-                loader ? "[MainDataManager] The save file of SampleRecordManager could not be read" : c.logged,
-                Engine::LogLevel::Error))
-                << Lines(log);
-        }
-        EXPECT_EQ(AsideFiles().size(), c.setAside || (loader && c.warnings > 0) ? 1u : 0u);
+        EXPECT_EQ(AsideFiles().size(), c.aside ? 1u : 0u);
         // No record writes no file; a stored null stays as it was.
         if (!held) {
-            EXPECT_EQ(FileText("SampleRecordManager.json"), c.setAside ? "<missing>" : c.file.value_or("<missing>"));
+            EXPECT_EQ(FileText("SampleRecordManager.json"), c.aside ? "<missing>" : c.file.value_or("<missing>"));
         }
     }
 }
