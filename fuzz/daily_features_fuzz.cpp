@@ -5,13 +5,10 @@
 // an offer's bundle asset with its trigger, an offer's rewards text). A record that reads,
 // written and read again, is the same record; an offer's rewards text never empties a pack.
 #include <algorithm>
-#include <memory>
 #include <string>
 
-#include "engine/assets/data_assets.h"
 #include "engine/json/json_full_profile.h"
 #include "engine/prefs/preferences.h"
-#include "engine/scene/game_object.h"
 #include "features/ad_pass/ad_pass_data_so.h"
 #include "features/ad_pass/ad_pass_manager.h"
 #include "features/ad_pass/ad_pass_player_data.h"
@@ -27,50 +24,13 @@
 #include "features/star_pass/star_pass_data_handler.h"
 #include "foundation/persistence/persistant_variable.h"
 #include "foundation/serialization/json_serialization_service.h"
+#include "fuzz/fuzz_records.h"
 #include "fuzz/fuzz_support.h"
-#include "persistence/data/i_cloud_sync_data_manager.h"
 
 using FuzzSupport::Require;
 using namespace Orvyn;
 
 namespace {
-
-// One component of each data manager, made once (as the main scene holds one).
-template <class Manager>
-Manager& One() {
-    static Manager* manager = [] {
-        auto* made = Engine::GameObject::Create("fuzz record")->AddComponent<Manager>();
-        FuzzSupport::ResetEngineAtExit();
-        return made;
-    }();
-    return *manager;
-}
-
-// What the manager holds after any text, written and read again, is the same record.
-void RequireStable(Persistence::IGameDataManager& manager) {
-    const std::string written = manager.GetSaveData();
-    Require(manager.SetSaveData(written));
-    Require(manager.GetSaveData() == written);
-}
-
-template <class Manager>
-void ReadSaved(const std::string& text) {
-    Manager& manager = One<Manager>();
-    manager.SetSaveData(text);
-    RequireStable(manager);
-}
-
-// A cloud text that reads becomes the held record; one that does not changes nothing.
-template <class Manager>
-void ReadSavedAndCloud(const std::string& text, bool cloud) {
-    Manager& manager = One<Manager>();
-    if (!cloud) return ReadSaved<Manager>(text);
-    Require(manager.SetSaveData(""));
-    const std::string before = manager.GetSaveData();
-    if (!manager.SetCloudSyncData(text)) Require(manager.GetSaveData() == before);
-    Require(manager.GetCloudSyncData() == manager.GetSaveData());
-    RequireStable(manager);
-}
 
 void ReadAdPassRecord(const std::string& text) {
     using Feature::AdPass::AdPassManager;
@@ -106,28 +66,6 @@ void ReadAdPassRuntimeText(const std::string& text) {
     Require(again.has_value() && AdPassSdkRuntimeConfig::GetConfigPayload(*again) == payload);
 }
 
-std::unique_ptr<Feature::IAPOffer::IAPOfferDataSO> BuildOffer(std::string_view text) {
-    using Feature::IAPOffer::IAPOfferDataSO;
-    Feature::IAPOffer::RegisterIAPOfferDataAssets();
-    std::unique_ptr<Engine::DataAsset> built =
-        Engine::detail::BuildDataAsset(text, "offers/fuzz", "fuzz bundle", &Engine::detail::FactoryOf<IAPOfferDataSO>());
-    auto* offer = dynamic_cast<IAPOfferDataSO*>(built.get());
-    if (!offer) return nullptr;
-    built.release();
-    return std::unique_ptr<IAPOfferDataSO>(offer);
-}
-
-// An offer's bundle file that reads, written and read again, is the same offer, its trigger
-// included.
-void ReadOfferAsset(const std::string& text) {
-    const auto offer = BuildOffer(text);
-    if (!offer) return;
-    const std::string written = Engine::FullJsonDetail::Write(*offer).dump();
-    const auto again = BuildOffer(written);
-    Require(again != nullptr && Engine::FullJsonDetail::Write(*again).dump() == written);
-    (void)offer->TriggerValue();
-}
-
 // The remote rewards text over an offer of one paid and two free packs: a part that yields
 // nothing keeps the pack's rewards, so no pack is ever left empty.
 void ReadOfferRewards(const std::string& text) {
@@ -136,7 +74,8 @@ void ReadOfferRewards(const std::string& text) {
         "purchasePacks": [{"packId": "P0", "rewards": [{"rewardId": "Gem", "quantity": 60}]}],
         "freePacks": [{"packId": "F0", "rewards": [{"rewardId": "Coin", "quantity": 100}]},
                       {"packId": "F1", "rewards": [{"rewardId": "Energy", "quantity": 10}]}]})";
-    const auto offer = BuildOffer(kOffer);
+    Feature::IAPOffer::RegisterIAPOfferDataAssets();
+    const auto offer = FuzzSupport::BuildAsset<Feature::IAPOffer::IAPOfferDataSO>(kOffer);
     Require(offer != nullptr);
     offer->SplitRewards(text);
     Require(offer->purchasePacks.size() == 1 && offer->freePacks.size() == 2);
@@ -156,18 +95,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(FuzzSupport::Text(data + 1, size - 1));
 
     switch (data[0] % 13) {
-        case 0: ReadSaved<Feature::DailyTask::DailyTaskDataManager>(text); break;
-        case 1: ReadSaved<Feature::DailyReward::DailyRewardDataManager>(text); break;
-        case 2: ReadSaved<Feature::BonusBank::BonusBankDataManager>(text); break;
-        case 3: ReadSaved<Feature::RaveReviews::RaveReviewsDataManager>(text); break;
-        case 4: ReadSaved<Feature::IAPOffer::IAPOfferDataManager>(text); break;
-        case 5:
-        case 6: ReadSavedAndCloud<Feature::StarPass::StarPassDataHandler>(text, data[0] % 13 == 6); break;
-        case 7:
-        case 8: ReadSavedAndCloud<Collections::CollectionManager>(text, data[0] % 13 == 8); break;
+        case 0: FuzzSupport::ReadSaved<Feature::DailyTask::DailyTaskDataManager>(text); break;
+        case 1: FuzzSupport::ReadSaved<Feature::DailyReward::DailyRewardDataManager>(text); break;
+        case 2: FuzzSupport::ReadSaved<Feature::BonusBank::BonusBankDataManager>(text); break;
+        case 3: FuzzSupport::ReadSaved<Feature::RaveReviews::RaveReviewsDataManager>(text); break;
+        case 4: FuzzSupport::ReadSaved<Feature::IAPOffer::IAPOfferDataManager>(text); break;
+        case 5: FuzzSupport::ReadSaved<Feature::StarPass::StarPassDataHandler>(text); break;
+        case 6: FuzzSupport::ReadCloud<Feature::StarPass::StarPassDataHandler>(text); break;
+        case 7: FuzzSupport::ReadSaved<Collections::CollectionManager>(text); break;
+        case 8: FuzzSupport::ReadCloud<Collections::CollectionManager>(text); break;
         case 9: ReadAdPassRecord(text); break;
         case 10: ReadAdPassRuntimeText(text); break;
-        case 11: ReadOfferAsset(text); break;
+        case 11: {
+            // An offer's bundle file, its trigger included.
+            Feature::IAPOffer::RegisterIAPOfferDataAssets();
+            if (const auto offer = FuzzSupport::ReadAsset<Feature::IAPOffer::IAPOfferDataSO>(text))
+                (void)offer->TriggerValue();
+            break;
+        }
         case 12: ReadOfferRewards(text); break;
     }
     return 0;
