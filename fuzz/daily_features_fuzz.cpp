@@ -1,7 +1,7 @@
 // The daily features' saved records and texts as a crash, a hand edit, another device, the SDK
 // or a downloaded bundle may leave them: the first byte picks the record, the rest is its text,
 // read as its owner reads it (the daily task, daily reward, bonus bank, rave reviews, offer,
-// star pass and collection files, the advert pass preference, the advert pass's runtime text,
+// star pass and collection files with their cloud and older copies, the advert pass preference, the advert pass's runtime text,
 // an offer's bundle asset with its trigger, an offer's rewards text). A record that reads,
 // written and read again, is the same record; an offer's rewards text never empties a pack.
 #include <algorithm>
@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Engine::PlayerPrefs::Reload();
     const std::string text(FuzzSupport::Text(data + 1, size - 1));
 
-    switch (data[0] % 13) {
+    switch (data[0] % 15) {
         case 0: FuzzSupport::ReadSaved<Feature::DailyTask::DailyTaskDataManager>(text); break;
         case 1: FuzzSupport::ReadSaved<Feature::DailyReward::DailyRewardDataManager>(text); break;
         case 2: FuzzSupport::ReadSaved<Feature::BonusBank::BonusBankDataManager>(text); break;
@@ -114,6 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case 12: ReadOfferRewards(text); break;
+        case 13: FuzzSupport::ReadLegacy<Feature::StarPass::StarPassDataHandler>(text); break;
+        case 14: FuzzSupport::ReadLegacy<Collections::CollectionManager>(text); break;
     }
     return 0;
 }

@@ -52,6 +52,16 @@ void ReadCloud(const std::string& text) {
     RequireStable(manager);
 }
 
+// An older install's text, imported over a fresh record: what is kept is stable.
+template <class Manager>
+void ReadLegacy(const std::string& text) {
+    Manager& manager = One<Manager>();
+    manager.SetSaveData("");
+    manager.SetLegacySyncData(text);
+    manager.SetLegacyNotSyncData(text);
+    RequireStable(manager);
+}
+
 // The asset of a file's text (a class its "$type" names, else Asset), or null when it does not
 // read, as a data asset or a downloaded bundle's file is read.
 template <class Asset>

@@ -1,7 +1,7 @@
 // The game flow's saved records as a crash, a hand edit or another device may leave them: the
 // first byte picks the record, the rest is its text, read as its owner reads it (the version
 // record with the lifetime counters, the long order, the tutorials and the discoveries, each
-// from its file and from the cloud; the welcome-back record and the advert revenue record,
+// from its file, from the cloud and from an older install; the welcome-back record and the advert revenue record,
 // each from its file and from its older preferences key). A record that reads, written and read
 // again, is the same record.
 #include <string>
@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(FuzzSupport::Text(data + 1, size - 1));
     const auto json = [](const auto& record) { return Engine::FullJson::ToJson(record); };
 
-    switch (data[0] % 12) {
+    switch (data[0] % 16) {
         case 0: FuzzSupport::ReadSaved<CoreGame::VersionLevelRewardHandler>(text); break;
         case 1: FuzzSupport::ReadCloud<CoreGame::VersionLevelRewardHandler>(text); break;
         case 2: FuzzSupport::ReadSaved<CoreGame::LongOrderManager>(text); break;
@@ -61,13 +61,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 8:
         case 9:
             ReadStatic<CoreGame::WelcomeBackRewardDataManager>(
-                text, data[0] % 12 == 9, CoreGame::WelcomeBackRewardDataManager::LegacyKey, json);
+                text, data[0] % 16 == 9, CoreGame::WelcomeBackRewardDataManager::LegacyKey, json);
             break;
         case 10:
         case 11:
             ReadStatic<Analytics::AdRevenueAnalyticsDataManager>(
-                text, data[0] % 12 == 11, Analytics::AdRevenueAnalyticsDataManager::LegacyPrefsKey, json);
+                text, data[0] % 16 == 11, Analytics::AdRevenueAnalyticsDataManager::LegacyPrefsKey, json);
             break;
+        case 12: FuzzSupport::ReadLegacy<CoreGame::VersionLevelRewardHandler>(text); break;
+        case 13: FuzzSupport::ReadLegacy<CoreGame::LongOrderManager>(text); break;
+        case 14: FuzzSupport::ReadLegacy<CoreGame::TutorialManager>(text); break;
+        case 15: FuzzSupport::ReadLegacy<CoreGame::DiscoveryHandler>(text); break;
     }
     return 0;
 }

@@ -1,6 +1,6 @@
 // The map screen's saved record and downloaded files as a crash, a hand edit, another device or
 // a damaged download may leave them: the first byte picks the record, the rest is its text,
-// read as its owner reads it ("GameData/TaskManager.json" and its cloud copy, a conversation,
+// read as its owner reads it ("GameData/TaskManager.json", its cloud copy and an older install's, a conversation,
 // an episode, an area's template and its explore pictures from the area bundles). A record or
 // file that reads, written and read again, is the same; an area template is repaired to what
 // an area can be built with.
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)registered;
     const std::string text(FuzzSupport::Text(data + 1, size - 1));
 
-    switch (data[0] % 6) {
+    switch (data[0] % 7) {
         case 0: FuzzSupport::ReadSaved<TaskSystem::TaskManager>(text); break;
         case 1: FuzzSupport::ReadCloud<TaskSystem::TaskManager>(text); break;
         case 2: FuzzSupport::ReadAsset<DialogSystem::ConversationDataSO>(text); break;
@@ -52,6 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (const auto area = FuzzSupport::ReadAsset<AreaTemplateSO>(text)) RequireRepaired(*area);
             break;
         case 5: FuzzSupport::ReadAsset<AreaExploreSpriteDataSO>(text); break;
+        case 6: FuzzSupport::ReadLegacy<TaskSystem::TaskManager>(text); break;
     }
     return 0;
 }
