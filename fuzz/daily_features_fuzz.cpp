@@ -22,7 +22,6 @@
 #include "features/iap_offer/iap_offer_data_so.h"
 #include "features/rave_reviews/rave_reviews_data_manager.h"
 #include "features/star_pass/star_pass_data_handler.h"
-#include "foundation/persistence/persistant_variable.h"
 #include "foundation/serialization/json_serialization_service.h"
 #include "fuzz/fuzz_records.h"
 #include "fuzz/fuzz_support.h"
@@ -31,17 +30,6 @@ using FuzzSupport::Require;
 using namespace Orvyn;
 
 namespace {
-
-void ReadAdPassRecord(const std::string& text) {
-    using Feature::AdPass::AdPassManager;
-    Engine::PlayerPrefs::SetString(AdPassManager::kPrefsKey, text);
-    const Foundation::PersistantVariable<Feature::AdPass::AdPassPlayerData> record{
-        AdPassManager::kPrefsKey, {}, Foundation::JsonSerializationService::Service()};
-    record.SetValue(record.Value());
-    const std::string written = Engine::PlayerPrefs::GetString(AdPassManager::kPrefsKey);
-    record.SetValue(record.Value());
-    Require(Engine::PlayerPrefs::GetString(AdPassManager::kPrefsKey) == written);
-}
 
 bool PlainPayloadText(const std::string& text) {
     return std::ranges::all_of(text, [](unsigned char c) {
@@ -104,7 +92,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 6: FuzzSupport::ReadCloud<Feature::StarPass::StarPassDataHandler>(text); break;
         case 7: FuzzSupport::ReadSaved<Collections::CollectionManager>(text); break;
         case 8: FuzzSupport::ReadCloud<Collections::CollectionManager>(text); break;
-        case 9: ReadAdPassRecord(text); break;
+        case 9:
+            // The full JSON form, as the pass keeps it: the engine's utility leaves the dates out.
+            FuzzSupport::ReadPreference<Feature::AdPass::AdPassPlayerData>(
+                Feature::AdPass::AdPassManager::kPrefsKey, text, Foundation::JsonSerializationService::Service());
+            break;
         case 10: ReadAdPassRuntimeText(text); break;
         case 11: {
             // An offer's bundle file, its trigger included.

@@ -1,15 +1,17 @@
 #pragma once
 
 // What the family targets of the saved records and the bundles' data assets share: one
-// component of each data manager, the round trip of its save contract, and a data asset built
-// from a file's text as the asset loaders build it.
+// component of each data manager, the round trip of its save contract and of a preference, and
+// a data asset built from a file's text as the asset loaders build it.
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/assets/data_assets.h"
 #include "engine/json/json_full_profile.h"
+#include "engine/prefs/preferences.h"
 #include "engine/scene/game_object.h"
+#include "foundation/persistence/persistant_variable.h"
 #include "fuzz/fuzz_support.h"
 #include "persistence/data/i_cloud_sync_data_manager.h"
 
@@ -60,6 +62,18 @@ void ReadLegacy(const std::string& text) {
     manager.SetLegacySyncData(text);
     manager.SetLegacyNotSyncData(text);
     RequireStable(manager);
+}
+
+// A preference read through the variable its owner keeps: written back and read again, it is
+// written the same.
+template <class Record, class... Service>
+void ReadPreference(std::string_view key, const std::string& text, Service... service) {
+    Engine::PlayerPrefs::SetString(key, text);
+    const Orvyn::Foundation::PersistantVariable<Record> variable{std::string(key), Record{}, service...};
+    variable.SetValue(variable.Value());
+    const std::string written = Engine::PlayerPrefs::GetString(key);
+    variable.SetValue(variable.Value());
+    Require(Engine::PlayerPrefs::GetString(key) == written);
 }
 
 // The asset of a file's text (a class its "$type" names, else Asset), or null when it does not

@@ -11,9 +11,8 @@
 #include <string>
 
 #include "engine/prefs/preferences.h"
-#include "engine/scene/game_object.h"
-#include "foundation/persistence/persistant_variable.h"
 #include "foundation/serialization/json_serialization_service.h"
+#include "fuzz/fuzz_records.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/store/embedded_store_options.h"
 #include "platform/store/store_catalogue.h"
@@ -31,33 +30,12 @@ using namespace Orvyn;
 
 namespace {
 
-CoreGame::IAP::IAPOwedGrantDataManager& OwedGrants() {
-    static auto* manager = [] {
-        auto* made = Engine::GameObject::Create("fuzz owed grants")->AddComponent<CoreGame::IAP::IAPOwedGrantDataManager>();
-        FuzzSupport::ResetEngineAtExit();
-        return made;
-    }();
-    return *manager;
-}
-
 // The held record, written and read again, is the same record, with no order of no product.
 void ReadOwedGrants(const std::string& text) {
-    CoreGame::IAP::IAPOwedGrantDataManager& manager = OwedGrants();
-    if (!manager.SetSaveData(text)) Require(manager.Owed().empty());
+    auto& manager = FuzzSupport::One<CoreGame::IAP::IAPOwedGrantDataManager>();
+    manager.SetSaveData(text);
     for (const auto& owed : manager.Owed()) Require(!owed.productId.empty() && !owed.grantedUnsaved);
-    const std::string written = manager.GetSaveData();
-    Require(manager.SetSaveData(written));
-    Require(manager.GetSaveData() == written);
-}
-
-template <class Record, class... Service>
-void ReadPreference(std::string_view key, const std::string& text, Service... service) {
-    Engine::PlayerPrefs::SetString(key, text);
-    Foundation::PersistantVariable<Record> variable{std::string(key), Record{}, service...};
-    variable.SetValue(variable.Value());
-    const std::string written = Engine::PlayerPrefs::GetString(key);
-    variable.SetValue(variable.Value());
-    Require(Engine::PlayerPrefs::GetString(key) == written);
+    FuzzSupport::RequireStable(manager);
 }
 
 // The receipt keeps its whole text and the store's transaction id, whatever its payload holds.
@@ -153,11 +131,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 3: ReadCatalogue(text); break;
         case 4: ReadStoreSection(text); break;
         case 5:
-            ReadPreference<CoreGame::IAP::RemoveAdIapPlayerData>(
+            FuzzSupport::ReadPreference<CoreGame::IAP::RemoveAdIapPlayerData>(
                 Persistence::PrefsConstants::REMOVE_AD_IAP_PLAYER_DATA, text);
             break;
         case 6:
-            ReadPreference<AdControllerPlayerData>(AdController::kAdDataPlayerPrefKey, text,
+            FuzzSupport::ReadPreference<AdControllerPlayerData>(AdController::kAdDataPlayerPrefKey, text,
                                                    Foundation::JsonSerializationService::Service());
             break;
         case 7: ReadInterstitialRule(text); break;
