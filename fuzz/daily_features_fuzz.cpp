@@ -1,11 +1,14 @@
 // The daily features' saved records and texts as a crash, a hand edit, another device, the SDK
 // or a downloaded bundle may leave them: the first byte picks the record, the rest is its text,
-// read as its owner reads it (the daily task, daily reward, bonus bank, rave reviews, offer,
-// star pass and collection files with their cloud and older copies, the advert pass preference, the advert pass's runtime text,
-// an offer's bundle asset with its trigger, an offer's rewards text). A record that reads,
-// written and read again, is the same record; an offer's rewards text never empties a pack.
+// read as its owner reads it (the daily task, daily reward, bonus bank, rave reviews and offer
+// files, the star pass and collection files with their cloud and older copies, the advert
+// pass preference and runtime text, an offer's bundle asset with its trigger, an offer's
+// rewards text). A record that reads, written and read again, is the same record; an offer's
+// rewards text never empties a pack.
 #include <algorithm>
+#include <cctype>
 #include <string>
+#include <string_view>
 
 #include "engine/json/json_full_profile.h"
 #include "engine/prefs/preferences.h"
@@ -31,6 +34,7 @@ using namespace Orvyn;
 
 namespace {
 
+// A value the colon form can carry as it is: no separator, blank or byte it would change.
 bool PlainPayloadText(const std::string& text) {
     return std::ranges::all_of(text, [](unsigned char c) {
         return std::isalnum(c) != 0 || std::string_view("_.&$#*-").find(static_cast<char>(c)) != std::string_view::npos;

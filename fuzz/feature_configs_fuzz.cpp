@@ -71,8 +71,10 @@ const std::vector<BaseConfig*>& Configs() {
             dailyReward,
             bonusBank,
             Make<Feature::IAPOffer::IAPOfferConfig>(Feature::IAPOffer::IAPOfferConfig::kDefaultConfigAddress),
-            Make<Events::IAPOffer::SuperChargeOffer::SuperChargeOfferConfig>("super_charge_offer/SuperChargeOfferConfig"),
-            Make<Events::IAPOffer::DiamondDashOffer::DiamondDashOfferConfig>("diamond_dash_offer/DiamondDashOfferConfig"),
+            Make<Events::IAPOffer::SuperChargeOffer::SuperChargeOfferConfig>(
+                "super_charge_offer/SuperChargeOfferConfig"),
+            Make<Events::IAPOffer::DiamondDashOffer::DiamondDashOfferConfig>(
+                "diamond_dash_offer/DiamondDashOfferConfig"),
         };
         auto* library =
             Engine::GameObject::Create("Scene Library")->AddComponent<KestrunFramework::StandardBehaviourLibrary>();

@@ -60,8 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 7: FuzzSupport::ReadCloud<CoreGame::DiscoveryHandler>(text); break;
         case 8:
         case 9:
-            ReadStatic<CoreGame::WelcomeBackRewardDataManager>(
-                text, data[0] % 16 == 9, CoreGame::WelcomeBackRewardDataManager::LegacyKey, json);
+            ReadStatic<CoreGame::WelcomeBackRewardDataManager>(text, data[0] % 16 == 9,
+                                                               CoreGame::WelcomeBackRewardDataManager::LegacyKey, json);
             break;
         case 10:
         case 11:

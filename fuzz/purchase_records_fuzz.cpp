@@ -4,9 +4,9 @@
 // and catalogue, platform.json's "store" section, the remove-ads and advert quota preferences,
 // the interstitial rule in either form). A record that reads, written and read again, is the
 // same record; the ledger keeps what it read; the catalogue holds no product twice.
-#include <nlohmann/json.hpp>
 #include <algorithm>
 #include <cctype>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
@@ -14,6 +14,7 @@
 #include "foundation/serialization/json_serialization_service.h"
 #include "fuzz/fuzz_records.h"
 #include "fuzz/fuzz_support.h"
+#include "persistence/rewards/prefs_constants.h"
 #include "platform/store/embedded_store_options.h"
 #include "platform/store/store_catalogue.h"
 #include "platform/store/store_ledger.h"
@@ -23,7 +24,6 @@
 #include "purchases/iap/iap_manager.h"
 #include "purchases/iap/iap_owed_grant_data_manager.h"
 #include "purchases/remove_ads/remove_ad_iap_player_data.h"
-#include "persistence/rewards/prefs_constants.h"
 
 using FuzzSupport::Require;
 using namespace Orvyn;
@@ -136,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case 6:
             FuzzSupport::ReadPreference<AdControllerPlayerData>(AdController::kAdDataPlayerPrefKey, text,
-                                                   Foundation::JsonSerializationService::Service());
+                                                                Foundation::JsonSerializationService::Service());
             break;
         case 7: ReadInterstitialRule(text); break;
     }
