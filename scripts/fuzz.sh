@@ -29,6 +29,8 @@ targets=(
   economy_records_fuzz input_replay_fuzz local_backend_fuzz http_wire_fuzz notifications_fuzz
   platform_settings_fuzz player_prefs_fuzz remote_config_fuzz remote_values_fuzz
   reward_data_fuzz sdk_init_record_fuzz tracker_queue_fuzz tracker_reply_fuzz area_data_fuzz
+  purchase_records_fuzz daily_features_fuzz feature_configs_fuzz meta_records_fuzz
+  game_flow_records_fuzz
 )
 
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1

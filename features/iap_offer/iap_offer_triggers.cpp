@@ -30,7 +30,9 @@ template <class T>
 bool WriteIf(const BaseTriggerSO& trigger, Json& object) {
     const auto* typed = dynamic_cast<const T*>(&trigger);
     if (!typed) return false;
-    for (const auto& [key, value] : Engine::FullJsonDetail::Write(*typed).items()) object[key] = value;
+    // Held by name: items() of the temporary would outlive it in the loop.
+    const Json fields = Engine::FullJsonDetail::Write(*typed);
+    for (const auto& [key, value] : fields.items()) object[key] = value;
     return true;
 }
 

@@ -6,9 +6,12 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/assets/data_assets.h"
 #include "engine/core/log.h"
+#include "engine/json/json_full_profile.h"
 #include "engine/time/clock.h"
 #include "features/iap_offer/area_trigger_so.h"
 #include "features/iap_offer/iap_offer_data_scene.h"
@@ -128,6 +131,37 @@ TEST(IAPOfferRewardsTest, TheRemoteRowOverwritesTheTunablesTheTriggerAndTheRewar
     EXPECT_EQ(Describe(offer->purchasePacks[0].rewards), "Gem 50");
     EXPECT_TRUE(log.Contains("[IAPOfferDataSO] Updating Offer Data TestOffer with config data \n durationHours: 24",
                              Engine::LogLevel::Info));
+}
+
+// An offer written out (as a bundle file holds it) and read again keeps its trigger's type and
+// values, for each kind of trigger.
+TEST(IAPOfferRewardsTest, AnOfferWrittenAndReadAgainKeepsItsTrigger) {
+    RegisterIAPOfferDataAssets();
+    auto levelDay = std::make_shared<LevelDayTriggerSO>();
+    levelDay->triggerLevel = 7;
+    levelDay->triggerDay = 3;
+    auto area = std::make_shared<AreaTriggerSO>();
+    area->triggerArea = 4;
+    auto level = std::make_shared<LevelTriggerSO>();
+    level->triggerLevel = 11;
+    const std::vector<std::pair<std::shared_ptr<BaseTriggerSO>, std::string>> cases{
+        {levelDay, R"({"$type":"LevelDayTriggerSO","triggerLevel":7,"triggerDay":3})"},
+        {area, R"({"$type":"AreaTriggerSO","triggerArea":4})"},
+        {level, R"({"$type":"LevelTriggerSO","triggerLevel":11})"},
+    };
+    for (const auto& [trigger, expected] : cases) {
+        SCOPED_TRACE(expected);
+        auto offer = Offer();
+        offer->trigger = trigger;
+        const std::string written = Engine::FullJsonDetail::Write(*offer).dump();
+        std::unique_ptr<Engine::DataAsset> read = Engine::detail::BuildDataAsset(
+            written, "offers/test", "test", &Engine::detail::FactoryOf<IAPOfferDataSO>());
+        auto* again = dynamic_cast<IAPOfferDataSO*>(read.get());
+        ASSERT_NE(again, nullptr) << written;
+        ASSERT_NE(again->trigger, nullptr) << written;
+        EXPECT_EQ(WriteTrigger(again->trigger).dump(), expected);
+        EXPECT_EQ(again->TriggerValue(), offer->TriggerValue());
+    }
 }
 
 class IAPOfferTriggerTest : public IAPOfferDataScene::OfferSceneTest {};
