@@ -7,6 +7,7 @@
 
 #include "engine/json/json_detail.h"
 #include "engine/json/json_field_reader.h"
+#include "foundation/remote_config/remote_value.h"
 
 namespace Orvyn::Foundation {
 
@@ -20,6 +21,10 @@ public:
     // When `bad`, "<field> is <value> (<rule>); the default <fallback> is kept" and the fallback.
     void KeepIf(bool bad, std::int32_t& value, std::int32_t fallback, std::string_view field,
                 std::string_view rule) const;
+    // The same for a value outside the range: the rule reads "below <minimum>" or "above
+    // <maximum>".
+    void KeepInRange(std::int32_t& value, std::int32_t fallback, std::string_view field,
+                     RemoteValueRange range) const;
     // One warning line after the prefix, when logging.
     void Warn(const std::string& line) const;
     bool logs() const { return log_; }
