@@ -9,8 +9,8 @@
 #include "content/formats/text_pieces.h"
 #include "content/levels/ts_sdk_content.h"
 #include "engine/core/log.h"
-#include "foundation/remote_config/remote_value.h"
 #include "engine/json/json_engine_profile.h"
+#include "foundation/remote_config/remote_value.h"
 
 namespace Orvyn::Feature::AdPass {
 

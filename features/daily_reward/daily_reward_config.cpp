@@ -151,8 +151,9 @@ void DailyRewardConfig::SetEventConfigData() {
                 if (reward.quantity < range.minimum || reward.quantity > range.maximum) {
                     const Foundation::RewardPlayerData* own = ShippedReward(shipped, s, d, r);
                     Engine::Log::Warning(std::string(kLog) + where + " reward " + std::to_string(r) + " gives " +
-                                         std::to_string(reward.quantity) + " of " + reward.rewardId + " (from " + std::to_string(range.minimum) + " to " +
-                                         std::to_string(range.maximum) + "); " +
+                                         std::to_string(reward.quantity) + " of " + reward.rewardId + " (from " +
+                                         std::to_string(range.minimum) + " to " + std::to_string(range.maximum) +
+                                         "); " +
                                          (own ? "the shipped reward " + std::to_string(own->quantity) + " of " +
                                                     own->rewardId + " is kept"
                                               : std::string("it is left out")));

@@ -68,7 +68,7 @@ std::vector<IAPOffersConfigData> IAPOfferConfig::Parse(const std::string& text, 
     if (!readable) {
         if (log)
             Engine::Log::Error(std::string(kLog) + "the configuration is no JSON array of rows (" +
-                           (parsed ? std::string("another kind of value") : failure) + "); the offers stay off");
+                               (parsed ? std::string("another kind of value") : failure) + "); the offers stay off");
         return rows;
     }
     for (std::size_t i = 0; i < parsed->size(); ++i) {
@@ -76,7 +76,8 @@ std::vector<IAPOffersConfigData> IAPOfferConfig::Parse(const std::string& text, 
         IAPOffersConfigData& row = rows.emplace_back();
         if (!rowJson.is_object()) {
             if (log)
-                Engine::Log::Warning(std::string(kLog) + "row " + std::to_string(i) + " is no object; it reads as empty");
+                Engine::Log::Warning(std::string(kLog) + "row " + std::to_string(i) +
+                                     " is no object; it reads as empty");
             continue;
         }
         const std::string where = "row " + std::to_string(i);
@@ -89,7 +90,7 @@ std::vector<IAPOffersConfigData> IAPOfferConfig::Parse(const std::string& text, 
         for (const Engine::FieldReadFailure& bad : Engine::ReadFieldByField(plain, row))
             if (log)
                 Engine::Log::Warning(std::string(kLog) + where + "'s " + bad.field + " does not read (" + bad.reason +
-                                 "); it keeps its default");
+                                     "); it keeps its default");
     }
     return rows;
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <limits>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 #include "content/formats/common_reward_parser.h"
 #include "engine/core/log.h"

@@ -29,9 +29,7 @@ RaveReviewsPayerWiseData FromAsset(const Feature::RaveReviews::RaveReviewsDataSO
 
 bool UpsideDown(const CoreGame::FloatRange& range) { return range.min > range.max || range.min < 0; }
 
-std::string RangeText(const CoreGame::FloatRange& range) {
-    return Engine::FullJson::ToJson(range);
-}
+std::string RangeText(const CoreGame::FloatRange& range) { return Engine::FullJson::ToJson(range); }
 
 // The entries of a list held to their rules: an entry that breaks one takes the asset's entry
 // of its place for that value, or is left out when the asset has none there.
@@ -51,7 +49,8 @@ void Warn(const std::string& line) { Engine::Log::Warning(std::string(kLog) + li
 // smiley row that gives none, an order count of 0 and a range upside down (or below 0) each
 // keep the asset's value of their place.
 void CheckBlock(RaveReviewsPayerWiseData& block, const RaveReviewsPayerWiseData& own, const std::string& where) {
-    const auto keepInt = [&](std::int32_t& value, std::int32_t fallback, std::int32_t minimum, const std::string& field) {
+    const auto keepInt = [&](std::int32_t& value, std::int32_t fallback, std::int32_t minimum,
+                             const std::string& field) {
         if (value >= minimum) return;
         Warn(where + "." + field + " is " + std::to_string(value) + " (below " + std::to_string(minimum) +
              "); the data asset's " + std::to_string(fallback) + " is kept");
@@ -63,7 +62,8 @@ void CheckBlock(RaveReviewsPayerWiseData& block, const RaveReviewsPayerWiseData&
     const auto intOrDrop = [&](std::int32_t& value, const std::int32_t* fallback, const std::string& field) {
         if (value >= 1) return true;
         Warn(field + " is " + std::to_string(value) + " (below 1); " +
-             (fallback ? "the data asset's " + std::to_string(*fallback) + " is kept" : std::string("the entry is left out")));
+             (fallback ? "the data asset's " + std::to_string(*fallback) + " is kept"
+                       : std::string("the entry is left out")));
         if (!fallback) return false;
         value = *fallback;
         return true;
@@ -72,7 +72,8 @@ void CheckBlock(RaveReviewsPayerWiseData& block, const RaveReviewsPayerWiseData&
                                  const std::string& field) {
         if (!UpsideDown(range)) return true;
         Warn(field + " " + RangeText(range) + " is upside down or below 0; " +
-             (fallback ? "the data asset's " + RangeText(*fallback) + " is kept" : std::string("the entry is left out")));
+             (fallback ? "the data asset's " + RangeText(*fallback) + " is kept"
+                       : std::string("the entry is left out")));
         if (!fallback) return false;
         range = *fallback;
         return true;

@@ -23,8 +23,7 @@ public:
                 std::string_view rule) const;
     // The same for a value outside the range: the rule reads "below <minimum>" or "above
     // <maximum>".
-    void KeepInRange(std::int32_t& value, std::int32_t fallback, std::string_view field,
-                     RemoteValueRange range) const;
+    void KeepInRange(std::int32_t& value, std::int32_t fallback, std::string_view field, RemoteValueRange range) const;
     // One warning line after the prefix, when logging.
     void Warn(const std::string& line) const;
     bool logs() const { return log_; }

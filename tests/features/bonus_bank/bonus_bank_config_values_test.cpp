@@ -25,7 +25,8 @@ using Read = std::function<std::int32_t(const BonusBankDataSO&)>;
 
 class BonusBankConfigValuesTest : public RemoteValueScene::RemoteValueTest {
 protected:
-    std::string shipped = *Engine::Files::ReadAllText(TestSourceFolders::Assets() / "data/bonus_bank/BonusBankConfig.json");
+    std::string shipped =
+        *Engine::Files::ReadAllText(TestSourceFolders::Assets() / "data/bonus_bank/BonusBankConfig.json");
     Engine::Ref<BonusBankDataSO> asset;
 
     void TearDown() override {
@@ -65,7 +66,8 @@ TEST_F(BonusBankConfigValuesTest, EachBadValueKeepsTheAssetsOwnWithOneWarning) {
     const Read total = [](const BonusBankDataSO& a) { return a.freeRewardData.taskData.taskTotalProgress; };
     const std::string line = "[BonusBankConfig] ";
     const std::vector<Case> cases = {
-        {"/iapRewardData/0/claimTimeInSeconds", -1, claim0, line + "iapRewardData[0].claimTimeInSeconds is -1 (below 1)"},
+        {"/iapRewardData/0/claimTimeInSeconds", -1, claim0,
+         line + "iapRewardData[0].claimTimeInSeconds is -1 (below 1)"},
         {"/iapRewardData/0/claimTimeInSeconds", 0, claim0, line + "iapRewardData[0].claimTimeInSeconds is 0 (below 1)"},
         {"/iapRewardData/0/claimTimeInSeconds", 1000000000, claim0,
          line + "iapRewardData[0].claimTimeInSeconds is 1000000000 (above 2592000)"},

@@ -39,7 +39,8 @@ Read Int(std::int32_t IAPOfferDataSO::*member) {
 
 class IAPOfferConfigValuesTest : public RemoteValueScene::RemoteValueTest {
 protected:
-    std::string shipped = *Engine::Files::ReadAllText(TestSourceFolders::Assets() / "data/iap_offer/IAPOfferConfig.json");
+    std::string shipped =
+        *Engine::Files::ReadAllText(TestSourceFolders::Assets() / "data/iap_offer/IAPOfferConfig.json");
     IAPOfferConfig* config = nullptr;
 
     // The shipped value with each (JSON pointer, value) set, handed out.
@@ -57,9 +58,9 @@ protected:
         RegisterIAPOfferDataAssets();
         auto offer = std::make_unique<IAPOfferDataSO>();
         Engine::FullJsonDetail::ReadContext context;
-        Engine::FullJsonDetail::Read(Json::parse(*Engine::Files::ReadAllText(TestSourceFolders::Assets() /
-                                                                             "bundles/offer_level_up/offer.json")),
-                                     *offer, context);
+        Engine::FullJsonDetail::Read(
+            Json::parse(*Engine::Files::ReadAllText(TestSourceFolders::Assets() / "bundles/offer_level_up/offer.json")),
+            *offer, context);
         return offer;
     }
 };
@@ -99,11 +100,16 @@ TEST_F(IAPOfferConfigValuesTest, EachBadValueOfAnOfferKeepsTheOffersOwnWithOneWa
         {"cooldownHours", -5, Int(&IAPOfferDataSO::cooldownHours), "72", line + "cooldownHours is -5 (below 0)"},
         {"cooldownLevels", -5, Int(&IAPOfferDataSO::cooldownLevels), "5", line + "cooldownLevels is -5 (below 0)"},
         {"unlockAtLevel", -5, trigger, "10", line + "unlockAtLevel is -5 (below 0)"},
-        {"rewards", "1.1_-100*1.2_50#1.3_900", paid, "Gem 100, Energy 50", line + "rewards part 0 \"1.1_-100*1.2_50\" grants -100 of Gem", free, "Coin 900"},
-        {"rewards", "1.1_1000000000#1.3_900", paid, "Gem 100, Energy 50", line + "rewards part 0 \"1.1_1000000000\" grants", free, "Coin 900"},
-        {"rewards", "1.1_0#1.3_900", paid, "Gem 100, Energy 50", line + "rewards part 0 \"1.1_0\" grants 0 of Gem", free, "Coin 900"},
-        {"rewards", "#1.3_900", paid, "Gem 100, Energy 50", line + "rewards part 0 \"\" grants nothing", free, "Coin 900"},
-        {"rewards", "1.1_70#nothing", free, "Coin 1000", line + "rewards part 1 \"nothing\" grants nothing", paid, "Gem 70"},
+        {"rewards", "1.1_-100*1.2_50#1.3_900", paid, "Gem 100, Energy 50",
+         line + "rewards part 0 \"1.1_-100*1.2_50\" grants -100 of Gem", free, "Coin 900"},
+        {"rewards", "1.1_1000000000#1.3_900", paid, "Gem 100, Energy 50",
+         line + "rewards part 0 \"1.1_1000000000\" grants", free, "Coin 900"},
+        {"rewards", "1.1_0#1.3_900", paid, "Gem 100, Energy 50", line + "rewards part 0 \"1.1_0\" grants 0 of Gem",
+         free, "Coin 900"},
+        {"rewards", "#1.3_900", paid, "Gem 100, Energy 50", line + "rewards part 0 \"\" grants nothing", free,
+         "Coin 900"},
+        {"rewards", "1.1_70#nothing", free, "Coin 1000", line + "rewards part 1 \"nothing\" grants nothing", paid,
+         "Gem 70"},
         // A value of the wrong kind is named as it is read and keeps the offer's own too.
         {"durationHours", "two days", Int(&IAPOfferDataSO::durationHours), "48",
          "[IAPOfferConfig] row 0 offer 0 (LevelUpOffer)'s durationHours does not read"},

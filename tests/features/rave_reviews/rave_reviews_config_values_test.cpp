@@ -67,9 +67,11 @@ TEST_F(RaveReviewsConfigValuesTest, EachBadValueKeepsTheAssetsOwnWithOneWarning)
     const std::string block = "/0/happpyCustomerPayerWiseDataList/0/";
     const std::string line = "[RaveReviewsRemoteConfig] row 0 block 0.";
     const std::vector<Case> cases = {
-        {"happyCustomerRoundWiseDataList/0/requiredSmileyCount", 0, "/raveReviewsRoundWiseDataList/0/requiredSmileyCount",
+        {"happyCustomerRoundWiseDataList/0/requiredSmileyCount", 0,
+         "/raveReviewsRoundWiseDataList/0/requiredSmileyCount",
          line + "happyCustomerRoundWiseDataList[0].requiredSmileyCount is 0 (below 1)"},
-        {"happyCustomerRoundWiseDataList/1/requiredSmileyCount", -1, "/raveReviewsRoundWiseDataList/1/requiredSmileyCount",
+        {"happyCustomerRoundWiseDataList/1/requiredSmileyCount", -1,
+         "/raveReviewsRoundWiseDataList/1/requiredSmileyCount",
          line + "happyCustomerRoundWiseDataList[1].requiredSmileyCount is -1 (below 1)"},
         {"happyCustomerRoundWiseDataList/0/rewardItemCountRange", Json{{"min", 6}, {"max", 3}},
          "/raveReviewsRoundWiseDataList/0/rewardItemCountRange",

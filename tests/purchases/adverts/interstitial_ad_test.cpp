@@ -271,6 +271,5 @@ TEST_F(InterstitialAdTest, ANegativeWaitOrAHugeRewardIsRefusedWithOneWarningEach
         "[InterstitialAdSdkRuntimeConfig] the advert break's reward gives 1000000000",
     };
     ASSERT_EQ(warnings.size(), expected.size()) << ::testing::PrintToString(warnings);
-    for (std::size_t i = 0; i < expected.size(); ++i)
-        EXPECT_TRUE(warnings[i].starts_with(expected[i])) << warnings[i];
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_TRUE(warnings[i].starts_with(expected[i])) << warnings[i];
 }
