@@ -10,6 +10,7 @@
 #include "content/levels/ts_sdk_content.h"
 #include "engine/core/log.h"
 #include "engine/json/json_engine_profile.h"
+#include "foundation/remote_config/remote_value.h"
 
 namespace Orvyn::Feature::AdPass {
 
@@ -205,6 +206,8 @@ bool AdPassSdkRuntimeConfig::TryApplyConfigData(const AdPassRuntimeConfigData& d
     std::vector<std::int32_t> cooldowns = ParseIntList(data.rewardRoadCooldowns, kCooldownSeparator);
     std::vector<AdPassWeeklyRewardData> weekly = GetWeeklyRewardData(data);
     if (rewards.empty() || cooldowns.empty() || weekly.empty()) return false;
+    HoldToRanges(asset, rewards, cooldowns, weekly);
+    if (rewards.empty() || cooldowns.empty() || weekly.empty()) return false;
     if (!asset.TrySelectIAPPurchaseDataSO(data.iapType))
         Engine::Log::Warning(
             "AdPassSdkRuntimeConfig disabled Ad Pass IAP button because no configured IAP binding matches IAP type " +
@@ -217,6 +220,58 @@ bool AdPassSdkRuntimeConfig::TryApplyConfigData(const AdPassRuntimeConfigData& d
     asset.adCooldownSeconds = std::move(cooldowns);
     asset.weeklyRewardData = std::move(weekly);
     return true;
+}
+
+void AdPassSdkRuntimeConfig::HoldToRanges(const AdPassDataSO& asset, std::vector<Foundation::RewardData>& rewards,
+                                          std::vector<std::int32_t>& cooldowns,
+                                          std::vector<AdPassWeeklyRewardData>& weekly) {
+    // A reward that grants nothing or hands out the economy, a negative wait and a milestone of
+    // no advert each take the asset's entry of their place, or are left out without one.
+    const Foundation::RemoteValueRange amount = Foundation::kGrantedAmountRange;
+    const auto sound = [&](const Foundation::RewardData& reward) {
+        return reward.quantity >= amount.minimum && reward.quantity <= amount.maximum;
+    };
+    const auto warn = [](const std::string& what, bool kept) {
+        Engine::Log::Warning(std::string(kLog) + what + (kept ? "; the data asset's is kept" : "; it is left out"));
+    };
+    std::vector<Foundation::RewardData> keptRewards;
+    for (std::size_t i = 0; i < rewards.size(); ++i) {
+        if (sound(rewards[i])) {
+            keptRewards.push_back(rewards[i]);
+            continue;
+        }
+        const bool own = i < asset.rewards.size();
+        warn("rewardRoadItems[" + std::to_string(i) + "] gives " + std::to_string(rewards[i].quantity) + " of " +
+                 rewards[i].rewardId.stringId + " (from 1 to " + std::to_string(amount.maximum) + ")",
+             own);
+        if (own) keptRewards.push_back(asset.rewards[i]);
+    }
+    rewards = std::move(keptRewards);
+    std::vector<std::int32_t> keptCooldowns;
+    for (std::size_t i = 0; i < cooldowns.size(); ++i) {
+        if (cooldowns[i] >= 0) {
+            keptCooldowns.push_back(cooldowns[i]);
+            continue;
+        }
+        const bool own = i < asset.adCooldownSeconds.size();
+        warn("rewardRoadCooldowns[" + std::to_string(i) + "] is " + std::to_string(cooldowns[i]) + " (below 0)", own);
+        if (own) keptCooldowns.push_back(asset.adCooldownSeconds[i]);
+    }
+    cooldowns = std::move(keptCooldowns);
+    std::vector<AdPassWeeklyRewardData> keptWeekly;
+    for (std::size_t i = 0; i < weekly.size(); ++i) {
+        if (weekly[i].milestone >= 1 && sound(weekly[i].reward)) {
+            keptWeekly.push_back(weekly[i]);
+            continue;
+        }
+        const bool own = i < asset.weeklyRewardData.size();
+        warn("weekly milestone " + std::to_string(i) + " (" + std::to_string(weekly[i].milestone) + " adverts, " +
+                 std::to_string(weekly[i].reward.quantity) + " of " + weekly[i].reward.rewardId.stringId +
+                 ") is out of range (1 advert or more, 1 to " + std::to_string(amount.maximum) + " of a reward)",
+             own);
+        if (own) keptWeekly.push_back(asset.weeklyRewardData[i]);
+    }
+    weekly = std::move(keptWeekly);
 }
 
 std::vector<std::int32_t> AdPassSdkRuntimeConfig::ParseIntList(const std::string& text, char separator) {

@@ -51,6 +51,9 @@ public:
     static std::optional<AdPassRuntimeConfigData> TryParseColonSeparatedPayload(const std::string& value);
     static bool IsConfigValid(const AdPassRuntimeConfigData& data);
     // The parsed lists into the asset; false (the asset untouched) when a list is empty.
+    // The roads held to their ranges over the asset's entries (each refusal logged once).
+    static void HoldToRanges(const AdPassDataSO& asset, std::vector<Foundation::RewardData>& rewards,
+                             std::vector<std::int32_t>& cooldowns, std::vector<AdPassWeeklyRewardData>& weekly);
     static bool TryApplyConfigData(const AdPassRuntimeConfigData& data, AdPassDataSO& asset);
     // The integers of the list, parts that are none skipped.
     static std::vector<std::int32_t> ParseIntList(const std::string& text, char separator);

@@ -1,5 +1,6 @@
 #include "features/bonus_bank/bonus_bank_config.h"
 
+#include <limits>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -40,17 +41,28 @@ BonusBankConfigData FromAsset(const BonusBankDataSO* asset) {
     return data;
 }
 
-// A trade that would make a vault of nothing, or fill it on every event, is refused.
-bool IsSound(const TradeDataConfigData& trade, const std::string& where) {
-    const bool sizes = trade.maxRewardCount >= 1 && trade.maxRewardCountShopAB1 >= 1 &&
-                       trade.maxRewardCountShopAB2 >= 1 && trade.maxRewardCountShopAB3 >= 1;
-    const bool task =
-        trade.taskConfigData.taskTotalProgress >= 1 && trade.taskConfigData.rewardPlayerData.quantity >= 1;
-    if (sizes && task) return true;
-    Engine::Log::Warning(std::string(kLog) + where +
-                         (sizes ? " has a task total or step below 1" : " has a size below 1") +
-                         "; the data asset's trade is kept");
-    return false;
+// A claim window of under a second closes before a player could pay; one past 30 days keeps
+// the vault's paid trade waiting for a month.
+constexpr Foundation::RemoteValueRange kClaimTimeInSeconds{1, 30 * 24 * 3600};
+constexpr Foundation::RemoteValueRange kAtLeastOne{1, std::numeric_limits<std::int32_t>::max()};
+
+// Each count of a trade held to its range over the asset's trade: a vault of nothing, a task
+// that fills on every event or a step that grants nothing (or hands out the economy) keeps the
+// asset's value of that field.
+void CheckTrade(TradeDataConfigData& trade, const TradeDataConfigData& own, const std::string& where,
+                const Foundation::ShippedDefaultChecks& checks) {
+    const std::pair<std::int32_t TradeDataConfigData::*, const char*> sizes[] = {
+        {&TradeDataConfigData::maxRewardCount, "maxRewardCount"},
+        {&TradeDataConfigData::maxRewardCountShopAB1, "maxRewardCountShopAB1"},
+        {&TradeDataConfigData::maxRewardCountShopAB2, "maxRewardCountShopAB2"},
+        {&TradeDataConfigData::maxRewardCountShopAB3, "maxRewardCountShopAB3"},
+    };
+    for (const auto& [member, name] : sizes)
+        checks.KeepInRange(trade.*member, own.*member, where + "." + name, Foundation::kGrantedAmountRange);
+    checks.KeepInRange(trade.taskConfigData.taskTotalProgress, own.taskConfigData.taskTotalProgress,
+                       where + ".taskConfigData.taskTotalProgress", kAtLeastOne);
+    checks.KeepInRange(trade.taskConfigData.rewardPlayerData.quantity, own.taskConfigData.rewardPlayerData.quantity,
+                       where + ".taskConfigData.rewardPlayerData.quantity", Foundation::kGrantedAmountRange);
 }
 
 void Write(TradeData& trade, const TradeDataConfigData& config) {
@@ -66,9 +78,20 @@ void Write(TradeData& trade, const TradeDataConfigData& config) {
 std::optional<BonusBankConfigData> BonusBankConfig::Parse(const std::string& text) const {
     const auto check = [](BonusBankConfigData& data, const BonusBankConfigData& own,
                           const Foundation::ShippedDefaultChecks& checks) {
-        if (data.unlockLevel >= 0) return;
-        checks.Warn("unlockLevel is " + std::to_string(data.unlockLevel) + "; the data asset's value is kept");
-        data.unlockLevel = own.unlockLevel;
+        checks.KeepIf(data.unlockLevel < 0, data.unlockLevel, own.unlockLevel, "unlockLevel", "below 0");
+        CheckTrade(data.freeRewardData, own.freeRewardData, "freeRewardData", checks);
+        if (data.iapRewardData.empty() && !own.iapRewardData.empty()) {
+            // Without paid trades a full vault could never be bought.
+            checks.Warn("iapRewardData is empty; the data asset's " + std::to_string(own.iapRewardData.size()) +
+                        " paid trades are kept");
+            data.iapRewardData = own.iapRewardData;
+        }
+        for (std::size_t i = 0; i < data.iapRewardData.size() && i < own.iapRewardData.size(); ++i) {
+            const std::string where = "iapRewardData[" + std::to_string(i) + "]";
+            CheckTrade(data.iapRewardData[i], own.iapRewardData[i], where, checks);
+            checks.KeepInRange(data.iapRewardData[i].claimTimeInSeconds, own.iapRewardData[i].claimTimeInSeconds,
+                               where + ".claimTimeInSeconds", kClaimTimeInSeconds);
+        }
     };
     return Foundation::ReadObjectOver(text, FromAsset(_bonusBankDataSO.get()), kLog, true, check,
                                       "the data asset's value");
@@ -97,14 +120,13 @@ void BonusBankConfig::Apply(const BonusBankConfigData& data) {
     if (!asset) return;
     asset->isBonusBankEnabled = data.isBonusBankEnabled;
     asset->unlockLevel = data.unlockLevel;
-    if (IsSound(data.freeRewardData, "freeRewardData")) Write(asset->freeRewardData, data.freeRewardData);
+    Write(asset->freeRewardData, data.freeRewardData);
     if (data.iapRewardData.size() > asset->iapTradeData.size())
         Engine::Log::Warning(std::string(kLog) + "iapRewardData has " + std::to_string(data.iapRewardData.size()) +
                              " entries for " + std::to_string(asset->iapTradeData.size()) +
                              " paid trades; the entries without a product are left out");
     for (std::size_t i = 0; i < data.iapRewardData.size() && i < asset->iapTradeData.size(); ++i) {
         const IAPTradeDataConfigData& entry = data.iapRewardData[i];
-        if (!IsSound(entry, "iapRewardData entry " + std::to_string(i))) continue;
         IAPTradeData& trade = asset->iapTradeData[i];
         Write(trade, entry);
         trade.claimTimeInSeconds = entry.claimTimeInSeconds;

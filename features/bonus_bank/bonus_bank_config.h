@@ -15,9 +15,10 @@ namespace Orvyn::CoreGame::RemoteConfig {
 // index, whose products stay as authored).
 //
 // Bad input costs only itself: a text that does not read applies nothing; a field that is
-// missing or does not read keeps the asset's value; a vault size or a task total below 1
-// keeps the asset's trade; entries of the paid list beyond the asset's paid trades (which have
-// no product) are left out. Each is logged.
+// missing or does not read keeps the asset's value; a vault size, a task total, a step's
+// reward or a claim window out of its range keeps the asset's value of that field; an empty
+// paid list keeps the asset's paid trades; entries of the paid list beyond the asset's paid
+// trades (which have no product) are left out. Each is logged.
 class BonusBankConfig : public Foundation::BaseConfig {
 public:
     static constexpr const char* kRemoteKey = "BonusBankConfig";

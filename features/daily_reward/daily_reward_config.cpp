@@ -7,6 +7,7 @@
 #include "engine/json/json_detail.h"
 #include "engine/json/json_field_reader.h"
 #include "engine/json/json_full_profile.h"
+#include "foundation/remote_config/remote_value.h"
 
 namespace Orvyn::CoreGame::RemoteConfig {
 
@@ -18,6 +19,32 @@ constexpr const char* kLog = "[DailyRewardConfig] ";
 
 bool Has(const std::vector<std::string>& fields, const char* field) {
     return std::find(fields.begin(), fields.end(), field) != fields.end();
+}
+
+// The shipped row of the variant (else the first), read quietly: the fallback of a reward
+// that is out of its range. None when the shipped text has no rows.
+std::optional<DailyRewardConfigData> ShippedRow(const std::string& text, const std::string& variant) {
+    std::string failure;
+    const std::optional<Engine::JsonDetail::Json> parsed = Engine::JsonDetail::TryParse(text, false, failure);
+    if (!parsed || !parsed->is_array()) return std::nullopt;
+    std::optional<DailyRewardConfigData> chosen;
+    for (const Engine::JsonDetail::Json& rowJson : *parsed) {
+        if (!rowJson.is_object()) continue;
+        DailyRewardConfigData row;
+        Engine::ReadFieldByField(rowJson, row);
+        if (!chosen || row.ABTestType == variant) chosen = row;
+        if (row.ABTestType == variant) break;
+    }
+    return chosen;
+}
+
+// The shipped reward at that place, if the shipped row has one.
+const Foundation::RewardPlayerData* ShippedReward(const std::optional<DailyRewardConfigData>& row, std::size_t set,
+                                                  std::size_t day, std::size_t index) {
+    if (!row || set >= row->dailyRewardDataSet.size()) return nullptr;
+    const auto& days = row->dailyRewardDataSet[set].dayRewardDatas;
+    if (day >= days.size() || index >= days[day].rewards.size()) return nullptr;
+    return &days[day].rewards[index];
 }
 
 }  // namespace
@@ -105,15 +132,32 @@ void DailyRewardConfig::SetEventConfigData() {
     if (!Has(chosenBadFields_, "resetOnMissedDay")) asset->resetOnMissedDay = configData->resetOnMissedDay;
     if (Has(chosenBadFields_, "dailyRewardDataSet")) return;
     asset->dailyRewardDataSet.clear();
+    const std::optional<DailyRewardConfigData> shipped = ShippedRow(defaultConfigString, configData->ABTestType);
     for (std::size_t s = 0; s < configData->dailyRewardDataSet.size(); ++s) {
         DailyRewardDataSet set;
         for (const DailyRewardDataConfigData& dayConfig : configData->dailyRewardDataSet[s].dayRewardDatas) {
             DailyRewardData day;
-            for (const Foundation::RewardPlayerData& reward : dayConfig.rewards) {
+            const std::size_t d = set.dayRewardDatas.size();
+            for (std::size_t r = 0; r < dayConfig.rewards.size(); ++r) {
+                const Foundation::RewardPlayerData& reward = dayConfig.rewards[r];
+                const std::string where = "set " + std::to_string(s) + " day " + std::to_string(d + 1);
                 if (reward.rewardId.empty()) {
-                    Engine::Log::Warning(std::string(kLog) + "set " + std::to_string(s) + " day " +
-                                         std::to_string(set.dayRewardDatas.size() + 1) +
-                                         " has a reward without an id; it is left out");
+                    Engine::Log::Warning(std::string(kLog) + where + " has a reward without an id; it is left out");
+                    continue;
+                }
+                // A day that grants nothing, takes from the player or hands out the economy
+                // gives the shipped reward of that place instead, or none.
+                const Foundation::RemoteValueRange range = Foundation::kGrantedAmountRange;
+                if (reward.quantity < range.minimum || reward.quantity > range.maximum) {
+                    const Foundation::RewardPlayerData* own = ShippedReward(shipped, s, d, r);
+                    Engine::Log::Warning(std::string(kLog) + where + " reward " + std::to_string(r) + " gives " +
+                                         std::to_string(reward.quantity) + " of " + reward.rewardId + " (from " +
+                                         std::to_string(range.minimum) + " to " + std::to_string(range.maximum) +
+                                         "); " +
+                                         (own ? "the shipped reward " + std::to_string(own->quantity) + " of " +
+                                                    own->rewardId + " is kept"
+                                              : std::string("it is left out")));
+                    if (own) day.rewards.emplace_back(*own);
                     continue;
                 }
                 day.rewards.emplace_back(reward);

@@ -16,8 +16,9 @@ constexpr const char* kLog = "[DiamondDashOfferConfig] ";
 void CheckRanges(DiamondDashOfferConfigData& data, const DiamondDashOfferConfigData& base,
                  const Foundation::ShippedDefaultChecks& checks) {
     checks.KeepIf(data.unlockLevel < 0, data.unlockLevel, base.unlockLevel, "unlockLevel", "below 0");
-    checks.KeepIf(data.packTwoBenefitPercentage < 0, data.packTwoBenefitPercentage, base.packTwoBenefitPercentage,
-                  "packTwoBenefitPercentage", "below 0");
+    // The benefit is only shown beside the pack; past ten times the pack it is a slip.
+    checks.KeepInRange(data.packTwoBenefitPercentage, base.packTwoBenefitPercentage, "packTwoBenefitPercentage",
+                       Foundation::RemoteValueRange{0, 1000});
     const std::pair<Foundation::RewardPlayerData DiamondDashOfferConfigData::*, const char*> rewards[] = {
         {&DiamondDashOfferConfigData::packOneReward, "packOneReward"},
         {&DiamondDashOfferConfigData::packOneRewardShopAB1, "packOneRewardShopAB1"},
@@ -30,9 +31,10 @@ void CheckRanges(DiamondDashOfferConfigData& data, const DiamondDashOfferConfigD
     };
     for (const auto& [member, name] : rewards) {
         Foundation::RewardPlayerData& reward = data.*member;
-        if (!reward.rewardId.empty() && reward.quantity >= 1) continue;
+        const Foundation::RemoteValueRange range = Foundation::kGrantedAmountRange;
+        if (!reward.rewardId.empty() && reward.quantity >= range.minimum && reward.quantity <= range.maximum) continue;
         checks.Warn(std::string(name) + " gives " + std::to_string(reward.quantity) + " of \"" + reward.rewardId +
-                    "\" (a pack gives 1 or more of a reward); the default is kept");
+                    "\" (a pack gives 1 to 100000 of a reward); the default is kept");
         reward = base.*member;
     }
 }

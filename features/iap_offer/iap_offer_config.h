@@ -16,7 +16,9 @@ namespace Orvyn::Feature::IAPOffer {
 // Bad input costs only itself: a text that is no JSON array, or an empty array, leaves the
 // empty record (the feature off); a row that is no object reads as an empty row; a field of a
 // row or of one of its offers that does not fit keeps its default; an offer entry that is no
-// object is left out; each is logged. A missing offers list is an empty one.
+// object is left out; each is logged. A missing offers list is an empty one. A download offset
+// out of its range keeps the shipped row's; an offer's values are held to their ranges where
+// they meet its data asset (IAPOfferDataSO::UpdateOfferData).
 class IAPOfferConfig : public Foundation::BaseConfig {
 public:
     static constexpr const char* kRemoteKey = "IAPOfferConfig";
@@ -41,7 +43,11 @@ public:
     const IAPOffersConfigData* GetConfigData(const std::string& aBTestType) const;
 
 private:
-    static std::vector<IAPOffersConfigData> Parse(const std::string& text, bool& readable);
+    // The rows of the text; each fault logged when `log` is set (the shipped rows are read
+    // quietly).
+    static std::vector<IAPOffersConfigData> Parse(const std::string& text, bool& readable, bool log = true);
+    // The download offsets held to their range: one out of it keeps the shipped row's.
+    void CheckOffsets(std::vector<IAPOffersConfigData>& rows) const;
 };
 
 }  // namespace Orvyn::Feature::IAPOffer

@@ -1,10 +1,16 @@
 #include "features/iap_offer/iap_offer_data_so.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <string_view>
+#include <utility>
 
 #include "content/formats/common_reward_parser.h"
 #include "engine/core/log.h"
+#include "features/iap_offer/iap_offer_config.h"
+#include "features/iap_offer/level_day_trigger_so.h"
+#include "foundation/remote_config/over_shipped_default.h"
 
 namespace Orvyn::Feature::IAPOffer {
 
@@ -24,6 +30,29 @@ std::vector<std::string> SplitAt(const std::string& text, char separator) {
     }
 }
 
+// The ranges of a remote row. A window of under an hour never shows, a negative cooldown
+// would stop the offer for good, a purchase limit of 0 (or -1, unlimited) would let the
+// remote value shut the offer or sell it without end, and past ten automatic openings a day
+// or a strike-through price ten times the real one the value is a slip.
+constexpr Foundation::RemoteValueRange kDurationHours{1, 24 * 365};
+constexpr Foundation::RemoteValueRange kCooldownHours{0, 24 * 365};
+constexpr Foundation::RemoteValueRange kAtLeastZero{0, std::numeric_limits<std::int32_t>::max()};
+constexpr Foundation::RemoteValueRange kPurchaseLimit{1, std::numeric_limits<std::int32_t>::max()};
+constexpr Foundation::RemoteValueRange kAutoOpenPerDay{0, 10};
+constexpr Foundation::RemoteValueRange kDiscountRate{0, 900};
+
+// The trigger's level (or area) and day as the asset has them, the fallbacks of the row's.
+void TriggerValues(const BaseTriggerSO* trigger, std::int32_t& level, std::int32_t& day) {
+    level = 0;
+    day = 0;
+    if (const auto* levelDay = dynamic_cast<const LevelDayTriggerSO*>(trigger)) {
+        level = levelDay->triggerLevel;
+        day = levelDay->triggerDay;
+    } else if (trigger) {
+        level = trigger->GetTriggerValue();
+    }
+}
+
 }  // namespace
 
 std::int32_t IAPOfferDataSO::TriggerValue() const { return trigger ? trigger->GetTriggerValue() : 0; }
@@ -34,7 +63,36 @@ bool IAPOfferDataSO::IsTriggered(OfferTriggerType triggerType) const {
     return isEnable && trigger && trigger->TriggerType() == triggerType && trigger->IsTriggered();
 }
 
-void IAPOfferDataSO::UpdateOfferData(const OfferConfigData& configData) {
+void IAPOfferDataSO::UpdateOfferData(const OfferConfigData& remoteRow) {
+    // A value that did not read or is out of its range keeps the asset's own (the first was
+    // logged as it was read, the second is logged here); the rest of the row applies.
+    OfferConfigData configData = remoteRow;
+    const std::string prefix = std::string("[") + IAPOfferConfig::kRemoteKey + "] " + OfferId() + "'s ";
+    const Foundation::ShippedDefaultChecks checks(prefix, true);
+    const auto unread = [&](const char* field) {
+        return std::find(remoteRow.unreadFields.begin(), remoteRow.unreadFields.end(), field) !=
+               remoteRow.unreadFields.end();
+    };
+    const auto check = [&](const char* field, std::int32_t& value, std::int32_t own,
+                           Foundation::RemoteValueRange range) {
+        if (unread(field))
+            value = own;
+        else
+            checks.KeepInRange(value, own, field, range);
+    };
+    std::int32_t triggerLevel = 0;
+    std::int32_t triggerDay = 0;
+    TriggerValues(trigger.get(), triggerLevel, triggerDay);
+    if (unread("isEnable")) configData.isEnable = isEnable;
+    check("unlockAtLevel", configData.unlockAtLevel, triggerLevel, kAtLeastZero);
+    check("unlockAtDay", configData.unlockAtDay, triggerDay, kAtLeastZero);
+    check("durationHours", configData.durationHours, durationHours, kDurationHours);
+    check("cooldownHours", configData.cooldownHours, cooldownHours, kCooldownHours);
+    check("cooldownLevels", configData.cooldownLevels, cooldownLevels, kAtLeastZero);
+    check("purchaseLimitDuration", configData.purchaseLimitDuration, purchaseLimitDuration, kPurchaseLimit);
+    check("purchaseLimitGlobal", configData.purchaseLimitGlobal, purchaseLimitGlobal, kPurchaseLimit);
+    check("autoOpenPerDay", configData.autoOpenPerDay, autoOpenPerDay, kAutoOpenPerDay);
+    check("discountRate", configData.discountRate, discountRate, kDiscountRate);
     Engine::Log::Info(std::string(kLog) + "Updating Offer Data " + OfferId() +
                       " with config data \n durationHours: " + std::to_string(configData.durationHours) +
                       " \n cooldownHours: " + std::to_string(configData.cooldownHours) +
@@ -58,12 +116,28 @@ void IAPOfferDataSO::UpdateOfferData(const OfferConfigData& configData) {
 void IAPOfferDataSO::SplitRewards(const std::string& rewards) {
     if (rewards.empty()) return;
     const std::vector<std::string> parts = SplitAt(rewards, kPartSeparator);
-    std::vector<Foundation::RewardData> read;
-    if (!purchasePacks.empty() && TryGetPackRewards(parts[0], read)) purchasePacks[0].rewards = read;
-    for (std::size_t k = 1; k < parts.size() && k <= freePacks.size(); ++k) {
-        read.clear();
-        if (TryGetPackRewards(parts[k], read)) freePacks[k - 1].rewards = read;
-    }
+    // A part that grants nothing, or an amount out of its range, would sell a pack for
+    // nothing or hand out the economy: the pack keeps the asset's rewards.
+    const auto apply = [&](std::size_t k, IAPOfferPackDataSO& pack) {
+        std::vector<Foundation::RewardData> read;
+        std::string why;
+        if (!TryGetPackRewards(parts[k], read)) why = "grants nothing";
+        for (const Foundation::RewardData& reward : read)
+            if (why.empty() && (reward.quantity < Foundation::kGrantedAmountRange.minimum ||
+                                reward.quantity > Foundation::kGrantedAmountRange.maximum))
+                why = "grants " + std::to_string(reward.quantity) + " of " + reward.rewardId.stringId + " (from " +
+                      std::to_string(Foundation::kGrantedAmountRange.minimum) + " to " +
+                      std::to_string(Foundation::kGrantedAmountRange.maximum) + ")";
+        if (why.empty()) {
+            pack.rewards = std::move(read);
+            return;
+        }
+        Engine::Log::Warning(std::string("[") + IAPOfferConfig::kRemoteKey + "] " + OfferId() + "'s rewards part " +
+                             std::to_string(k) + " \"" + parts[k] + "\" " + why + "; the pack " + pack.packId +
+                             " keeps its rewards");
+    };
+    if (!purchasePacks.empty()) apply(0, purchasePacks[0]);
+    for (std::size_t k = 1; k < parts.size() && k <= freePacks.size(); ++k) apply(k, freePacks[k - 1]);
     if (parts.size() > freePacks.size() + 1)
         Engine::Log::Warning(std::string(kLog) + OfferId() + "'s rewards have " + std::to_string(parts.size()) +
                              " parts for " + std::to_string(freePacks.size()) +

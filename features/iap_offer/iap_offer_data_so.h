@@ -56,12 +56,13 @@ public:
     bool IsTriggered(OfferTriggerType triggerType) const;
 
     // Applies the offer's remote row: the trigger's values, the switch, the timers, limits and
-    // discount, and the rewards string.
-    void UpdateOfferData(const OfferConfigData& configData);
+    // discount, and the rewards string. A value out of its range keeps the asset's own, with
+    // one warning naming the offer and the field.
+    void UpdateOfferData(const OfferConfigData& remoteRow);
 
     // "paid pack 0#free pack 0#free pack 1": each part that yields a reward replaces that pack's
-    // rewards; an empty string, a part that yields none, extra parts and paid packs after the
-    // first keep the asset's rewards.
+    // rewards; an empty string, a part that yields none or an amount out of its range (each
+    // logged), extra parts and paid packs after the first keep the asset's rewards.
     void SplitRewards(const std::string& rewards);
     // One part, tokens joined by "*" and read leniently (a token without a quantity is skipped,
     // an unknown reward id becomes 10 Energy); true when it yields at least one reward.

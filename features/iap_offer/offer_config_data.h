@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/json/json_record.h"
 
@@ -29,6 +30,9 @@ struct OfferConfigData {
     std::string rewards;
     // Percentage of the strike-through price; 0 or less shows none.
     std::int32_t discountRate = 0;
+    // The keys of the row that did not read (logged as read): their fields keep the offer's
+    // own values when the row is applied. Not part of the wire format.
+    std::vector<std::string> unreadFields;
 };
 MZ_JSON_RECORD(OfferConfigData, offerId, isEnable, unlockAtLevel, unlockAtDay, durationHours, cooldownHours,
                cooldownLevels, purchaseLimitDuration, purchaseLimitGlobal, autoOpenPerDay, rewards, discountRate)

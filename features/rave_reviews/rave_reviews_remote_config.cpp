@@ -27,6 +27,84 @@ RaveReviewsPayerWiseData FromAsset(const Feature::RaveReviews::RaveReviewsDataSO
     return block;
 }
 
+bool UpsideDown(const CoreGame::FloatRange& range) { return range.min > range.max || range.min < 0; }
+
+std::string RangeText(const CoreGame::FloatRange& range) { return Engine::FullJson::ToJson(range); }
+
+// The entries of a list held to their rules: an entry that breaks one takes the asset's entry
+// of its place for that value, or is left out when the asset has none there.
+template <class T, class Fix>
+void CheckList(std::vector<T>& entries, const std::vector<T>& own, const std::string& where, Fix&& fix) {
+    std::vector<T> kept;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const T* ownEntry = i < own.size() ? &own[i] : nullptr;
+        if (fix(entries[i], ownEntry, where + "[" + std::to_string(i) + "]")) kept.push_back(entries[i]);
+    }
+    entries = std::move(kept);
+}
+
+void Warn(const std::string& line) { Engine::Log::Warning(std::string(kLog) + line); }
+
+// One block held to its ranges over the asset's values: a round that needs no smiley, a
+// smiley row that gives none, an order count of 0 and a range upside down (or below 0) each
+// keep the asset's value of their place.
+void CheckBlock(RaveReviewsPayerWiseData& block, const RaveReviewsPayerWiseData& own, const std::string& where) {
+    const auto keepInt = [&](std::int32_t& value, std::int32_t fallback, std::int32_t minimum,
+                             const std::string& field) {
+        if (value >= minimum) return;
+        Warn(where + "." + field + " is " + std::to_string(value) + " (below " + std::to_string(minimum) +
+             "); the data asset's " + std::to_string(fallback) + " is kept");
+        value = fallback;
+    };
+    keepInt(block.unlockAtLevel, own.unlockAtLevel, 0, "unlockAtLevel");
+    keepInt(block.unlockAtDay, own.unlockAtDay, 0, "unlockAtDay");
+    // A value with no asset entry of its place has nothing to fall back on: its entry goes.
+    const auto intOrDrop = [&](std::int32_t& value, const std::int32_t* fallback, const std::string& field) {
+        if (value >= 1) return true;
+        Warn(field + " is " + std::to_string(value) + " (below 1); " +
+             (fallback ? "the data asset's " + std::to_string(*fallback) + " is kept"
+                       : std::string("the entry is left out")));
+        if (!fallback) return false;
+        value = *fallback;
+        return true;
+    };
+    const auto rangeOrDrop = [&](CoreGame::FloatRange& range, const CoreGame::FloatRange* fallback,
+                                 const std::string& field) {
+        if (!UpsideDown(range)) return true;
+        Warn(field + " " + RangeText(range) + " is upside down or below 0; " +
+             (fallback ? "the data asset's " + RangeText(*fallback) + " is kept"
+                       : std::string("the entry is left out")));
+        if (!fallback) return false;
+        range = *fallback;
+        return true;
+    };
+    using Round = Feature::RaveReviews::RaveReviewsRoundWiseData;
+    using Smiley = Feature::RaveReviews::TierWiseSmileyData;
+    CheckList(block.happyCustomerRoundWiseDataList, own.happyCustomerRoundWiseDataList,
+              where + ".happyCustomerRoundWiseDataList", [&](Round& round, const Round* mine, const std::string& at) {
+                  return intOrDrop(round.requiredSmileyCount, mine ? &mine->requiredSmileyCount : nullptr,
+                                   at + ".requiredSmileyCount") &&
+                         rangeOrDrop(round.rewardItemCountRange, mine ? &mine->rewardItemCountRange : nullptr,
+                                     at + ".rewardItemCountRange");
+              });
+    const auto smiley = [&](Smiley& row, const Smiley* mine, const std::string& at) {
+        return intOrDrop(row.smileyCount, mine ? &mine->smileyCount : nullptr, at + ".smileyCount") &&
+               rangeOrDrop(row.orderDifficultyRange, mine ? &mine->orderDifficultyRange : nullptr,
+                           at + ".orderDifficultyRange");
+    };
+    CheckList(block.smileyDataForResetRounds, own.smileyDataForResetRounds, where + ".smileyDataForResetRounds",
+              smiley);
+    CheckList(block.smileyDataForLevelChange, own.smileyDataForLevelChange, where + ".smileyDataForLevelChange",
+              smiley);
+    Feature::RaveReviews::RaveReviewsRewardConfig& reward = block.happyCustomerRewardConfig;
+    const Feature::RaveReviews::RaveReviewsRewardConfig& ownReward = own.happyCustomerRewardConfig;
+    const std::string at = where + ".happyCustomerRewardConfig";
+    intOrDrop(reward.orderCompleteCount, &ownReward.orderCompleteCount, at + ".orderCompleteCount");
+    rangeOrDrop(reward.orderCompleteDifficultyRange, &ownReward.orderCompleteDifficultyRange,
+                at + ".orderCompleteDifficultyRange");
+    rangeOrDrop(reward.rewardItemTierRange, &ownReward.rewardItemTierRange, at + ".rewardItemTierRange");
+}
+
 }  // namespace
 
 std::optional<std::vector<RaveReviewsConfigData>> RaveReviewsRemoteConfig::Parse(const std::string& text,
@@ -67,6 +145,15 @@ void RaveReviewsRemoteConfig::Init(const std::string& configString) {
         failureLogged_ = true;
         return;
     }
+    // Held to their ranges once, here, against the asset as it stands before any block is
+    // copied in; the handler copies a block at every round end.
+    if (raveReviewsDataSO)
+        for (std::size_t r = 0; r < rows->size(); ++r)
+            for (std::size_t b = 0; b < (*rows)[r].happpyCustomerPayerWiseDataList.size(); ++b) {
+                RaveReviewsPayerWiseData& block = (*rows)[r].happpyCustomerPayerWiseDataList[b];
+                CheckBlock(block, FromAsset(*raveReviewsDataSO, block.isPayingUser),
+                           "row " + std::to_string(r) + " block " + std::to_string(b));
+            }
     raveReviewsConfigDataList = std::move(*rows);
     aBTestType = KestrunFramework::ComponentId::None;
     Foundation::IABTestHandler* handler = ABTestHandler();

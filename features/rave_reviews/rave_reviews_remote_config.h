@@ -20,7 +20,10 @@ namespace Orvyn::CoreGame::RemoteConfig {
 //
 // A value that does not parse (no JSON list) is logged once and leaves the data asset as it is,
 // with its shipped values; a blank value reads the default text. A row that is no object is
-// left out and a field of a row that does not read stays empty, each logged.
+// left out and a field of a row that does not read stays empty, each logged. A round that needs
+// no smiley, a smiley row that gives none, an order count below 1 and a range upside down keep
+// the data asset's value of their place (an entry with no asset entry of its place is left
+// out), each with one warning.
 class RaveReviewsRemoteConfig : public Foundation::BaseConfig {
 public:
     static constexpr const char* kRemoteKey = "RaveReviewsConfig";

@@ -27,7 +27,7 @@ void CheckRanges(SuperChargeOfferConfigData& data, const SuperChargeOfferConfigD
         {&SuperChargeOfferConfigData::ultraChargeEnergyCountForShopAB3, "ultraChargeEnergyCountForShopAB3"},
     };
     for (const auto& [member, name] : amounts)
-        checks.KeepIf(data.*member < 1, data.*member, base.*member, name, "below 1");
+        checks.KeepInRange(data.*member, base.*member, name, Foundation::kGrantedAmountRange);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace Orvyn::Events::IAPOffer::SuperChargeOffer {
 // handler of the scene, which then reads its saved record.
 //
 // Bad input costs only itself: a field that is missing or does not read, an unlock level below
-// 0 and an energy amount below 1 keep the shipped default's value, each logged; a text that is
+// 0 and an energy amount out of its range (1 to 100,000) keep the shipped default's value, each logged; a text that is
 // no JSON object applies the shipped default whole. With no default either, the handler gets
 // nothing and the offer stays off.
 class SuperChargeOfferConfig : public Foundation::BaseConfig {

@@ -12,6 +12,14 @@ void ShippedDefaultChecks::KeepIf(bool bad, std::int32_t& value, std::int32_t fa
     value = fallback;
 }
 
+void ShippedDefaultChecks::KeepInRange(std::int32_t& value, std::int32_t fallback, std::string_view field,
+                                       RemoteValueRange range) const {
+    if (value < range.minimum)
+        KeepIf(true, value, fallback, field, "below " + std::to_string(range.minimum));
+    else if (value > range.maximum)
+        KeepIf(true, value, fallback, field, "above " + std::to_string(range.maximum));
+}
+
 void ShippedDefaultChecks::Warn(const std::string& line) const {
     if (log_) Engine::Log::Warning(std::string(prefix_) + line);
 }

@@ -16,6 +16,11 @@ struct RemoteValueRange {
     std::int32_t maximum = std::numeric_limits<std::int32_t>::max();
 };
 
+// An amount a configuration grants in one go (energy, gems, coins of a pack or a day): at
+// least 1 and at most 100,000, far above any shipped pack, so a slip of a few zeros in a
+// remote value cannot hand out the economy.
+inline constexpr RemoteValueRange kGrantedAmountRange{1, 100000};
+
 // The value when it lies in the range; otherwise one warning naming the configuration and the
 // field (with the value refused and the one used) and the fallback, the component's default
 // for that value alone, so the rest of the configuration still applies.

@@ -55,9 +55,11 @@ std::optional<AdControllerConfigData> AdControllerConfig::Parse(const std::strin
                                      " is no advert location; the entry is left out");
                 continue;
             }
-            data.AdCount = Foundation::CheckedRemoteValue(remoteConfingID, field + "AdCount", data.AdCount, 0, {0});
-            data.TimePeriodInMin = Foundation::CheckedRemoteValue(remoteConfingID, field + "TimePeriodInMin",
-                                                                  data.TimePeriodInMin, kDefaultTimePeriodInMin);
+            data.AdCount = Foundation::CheckedRemoteValue(remoteConfingID, field + "AdCount", data.AdCount, 0,
+                                                          {0, kMostAdvertsPerWindow});
+            data.TimePeriodInMin =
+                Foundation::CheckedRemoteValue(remoteConfingID, field + "TimePeriodInMin", data.TimePeriodInMin,
+                                               kDefaultTimePeriodInMin, {1, kLongestTimePeriodInMin});
             kept.push_back(data);
         }
         row.adDataList = std::move(kept);

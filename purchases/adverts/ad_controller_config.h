@@ -21,6 +21,9 @@ namespace Orvyn {
 class AdControllerConfig : public Foundation::BaseConfig {
 public:
     static constexpr std::int32_t kDefaultTimePeriodInMin = 24 * 60;
+    // Past these a count is no quota at all and a window never refills within a week.
+    static constexpr std::int32_t kMostAdvertsPerWindow = 100;
+    static constexpr std::int32_t kLongestTimePeriodInMin = 7 * 24 * 60;
 
     AdControllerConfigData configData;
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/json/json_engine_profile.h"
+#include "foundation/remote_config/over_shipped_default.h"
 
 namespace Orvyn {
 
@@ -15,11 +16,16 @@ AdGrantConditionConfig::AdGrantConditionConfig() {
 }
 
 void AdGrantConditionConfig::Init(const std::string& configString) {
-    auto data = Engine::EngineJson::FromJson<AdGrantConditionData>(configString);
-    if (!data) {
-        Engine::Log::Error("[" + remoteConfingID + "] the grant conditions cannot be read; the default applies");
-        data = Engine::EngineJson::FromJson<AdGrantConditionData>(defaultConfigString);
-    }
+    // Nothing acts on the conditions yet; they are still held to a sound range so that the
+    // first reader meets no count of -1 or of 99 conditions.
+    const auto check = [](AdGrantConditionData& data, const AdGrantConditionData& base,
+                          const Foundation::ShippedDefaultChecks& checks) {
+        checks.KeepInRange(data.grantConditions, base.grantConditions, "grantConditions", kGrantConditionsRange);
+        checks.KeepInRange(data.adShownTime, base.adShownTime, "adShownTime", kAdShownTimeRange);
+    };
+    const std::string prefix = "[" + remoteConfingID + "] ";
+    std::optional<AdGrantConditionData> data =
+        Foundation::ReadOverShippedDefault<AdGrantConditionData>(configString, defaultConfigString, prefix, check);
     adGrantConditionData = data ? std::move(*data) : AdGrantConditionData{};
 }
 

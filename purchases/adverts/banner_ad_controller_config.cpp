@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/json/json_engine_profile.h"
+#include "foundation/remote_config/over_shipped_default.h"
 
 namespace Orvyn {
 
@@ -16,11 +17,18 @@ BannerAdControllerConfig::BannerAdControllerConfig() {
 }
 
 void BannerAdControllerConfig::Init(const std::string& configString) {
-    auto table = Engine::EngineJson::FromJson<BannerAdConfigData>(configString);
-    if (!table) {
-        Engine::Log::Error("[" + remoteConfingID + "] the banner table cannot be read; the default table applies");
-        table = Engine::EngineJson::FromJson<BannerAdConfigData>(defaultConfigString);
-    }
+    const auto check = [](BannerAdConfigData& data, const BannerAdConfigData& base,
+                          const Foundation::ShippedDefaultChecks& checks) {
+        checks.KeepInRange(data.dayWiseAd.showAfterDay, base.dayWiseAd.showAfterDay, "dayWiseAd.showAfterDay",
+                           kShowAfterDayRange);
+        checks.KeepInRange(data.sessionWiseAd.levelNumber, base.sessionWiseAd.levelNumber, "sessionWiseAd.levelNumber",
+                           kLevelNumberRange);
+        checks.KeepInRange(data.sessionWiseAd.sessionNumber, base.sessionWiseAd.sessionNumber,
+                           "sessionWiseAd.sessionNumber", kSessionNumberRange);
+    };
+    const std::string prefix = "[" + remoteConfingID + "] ";
+    std::optional<BannerAdConfigData> table =
+        Foundation::ReadOverShippedDefault<BannerAdConfigData>(configString, defaultConfigString, prefix, check);
     bannerAdConfigData = table ? std::move(*table) : BannerAdConfigData{};
 }
 

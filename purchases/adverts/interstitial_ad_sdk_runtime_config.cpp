@@ -9,6 +9,7 @@
 #include "engine/json/json_detail.h"
 #include "foundation/component/custom_behaviour.h"
 #include "foundation/remote_config/ab_test.h"
+#include "foundation/remote_config/remote_value.h"
 #include "services/sdk_bridge/ts_sdk_experiments.h"
 
 namespace Orvyn::CoreGame::Plugin::Ad {
@@ -107,6 +108,17 @@ Data FromKeyValueText(std::string_view text) {
     return data;
 }
 
+// Every number of the rules is a count of days or seconds or a level: a negative one would
+// show interstitials back to back or before any wait; it reads as absent (0), with a warning.
+void HoldToRanges(Data& data) {
+    for (const Key& key : kKeys) {
+        if (!key.number || !(data.*key.number) || *(data.*key.number) >= 0) continue;
+        Engine::Log::Warning(std::string(kLogPrefix) + std::string(key.name) + " is " +
+                             std::to_string(*(data.*key.number)) + " (below 0); the default 0 is kept");
+        (data.*key.number).reset();
+    }
+}
+
 std::string Variant(const KestrunFramework::CustomBehaviour& from) {
     auto* abTests = from.FindOne<Foundation::IABTestHandler>();
     if (!abTests) return "CONTROL";
@@ -166,6 +178,12 @@ std::optional<Foundation::RewardData> InterstitialAdSdkRuntimeConfig::FirstRewar
         const std::vector<Foundation::RewardData> list = rewardParser(rewards, separator);
         if (list.empty()) continue;
         const Foundation::RewardData& first = list.front();
+        if (first.quantity > Foundation::kGrantedAmountRange.maximum) {
+            Engine::Log::Warning(std::string(kLogPrefix) + "the advert break's reward gives " +
+                                 std::to_string(first.quantity) + " of " + first.rewardId.stringId + " (above " +
+                                 std::to_string(Foundation::kGrantedAmountRange.maximum) + "); no reward is given");
+            return std::nullopt;
+        }
         if (!first.rewardId.stringId.empty() && first.rewardId.stringId != "Default" && first.quantity > 0)
             return first;
     }
@@ -202,6 +220,7 @@ void InterstitialAdSdkRuntimeConfig::EnsureRead(const KestrunFramework::CustomBe
     else
         data = Parse(text);
     if (data) {
+        HoldToRanges(*data);
         _configData = data->ToConfigData();
         _adRewardData = FirstReward(_configData.rewards);
         _isInitialized = true;

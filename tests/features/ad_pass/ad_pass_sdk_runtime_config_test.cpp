@@ -222,4 +222,51 @@ TEST_F(AdPassSdkRuntimeConfigTest, TheRoadKeepsTheFirstTwentyRewards) {
     EXPECT_EQ(asset.rewards.back().quantity, 20);
 }
 
+// A road reward, a wait or a weekly milestone out of its range keeps the asset's entry of its
+// place, with one warning; the rest of the payload applies as sent.
+TEST_F(AdPassSdkRuntimeConfigTest, AnEntryOutOfRangeKeepsTheAssetsEntryWithOneWarning) {
+    const std::string valid = Enabled(kExamplePayload);
+    const std::string items = "4.5_7_1&7.4_{}_1&6.4_1_1&6.1_1_1&6.4_1_2&6.4_1_2&6.4_1_2&6.4_1_2&6.4_1_2&6.4_1_2";
+    const auto item = [&](const std::string& quantity) {
+        std::string text = items;
+        return ":rewardRoadItems=" + text.replace(text.find("{}"), 2, quantity);
+    };
+    const struct {
+        std::string change;
+        const char* warning;
+    } cases[] = {
+        {item("-100"), "[AdPassSdkRuntimeConfig] rewardRoadItems[1] gives -100 of "},
+        {item("1000000000"), "[AdPassSdkRuntimeConfig] rewardRoadItems[1] gives 1000000000 of "},
+        {item("1") + ":rewardRoadCooldowns=10&-5&30&40&50&60&70&80&90&100",
+         "[AdPassSdkRuntimeConfig] rewardRoadCooldowns[1] is -5 (below 0)"},
+        {item("1") + ":weeklyAdsMilestones=10$0$30", "[AdPassSdkRuntimeConfig] weekly milestone 1 (0 adverts"},
+        {item("1") + ":weeklyAdsRewards=4.5_1_1&7.4_1000000000_1&6.4_1_1",
+         "[AdPassSdkRuntimeConfig] weekly milestone 1 (20 adverts, 1000000000 of"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        sdk->runtimes["game_ad_pass_var1"] = valid;
+        config->ApplyConfig(&asset);
+        ASSERT_TRUE(asset.isEnable);
+        const auto rewardsBefore = asset.rewards;
+        const auto cooldownsBefore = asset.adCooldownSeconds;
+        const auto weeklyBefore = asset.weeklyRewardData;
+        sdk->runtimes["game_ad_pass_var1"] = valid + c.change;
+        Engine::LogCapture log;
+        config->ApplyConfig(&asset);
+        EXPECT_TRUE(asset.isEnable);
+        EXPECT_EQ(asset.rewards.at(0).quantity, 7) << "sent";
+        EXPECT_EQ(asset.rewards.at(1).quantity, rewardsBefore.at(1).quantity);
+        EXPECT_EQ(asset.adCooldownSeconds, cooldownsBefore);
+        ASSERT_EQ(asset.weeklyRewardData.size(), 3u);
+        EXPECT_EQ(asset.weeklyRewardData[1].milestone, weeklyBefore.at(1).milestone);
+        EXPECT_EQ(asset.weeklyRewardData[1].reward.quantity, weeklyBefore.at(1).reward.quantity);
+        std::vector<std::string> warnings;
+        for (const auto& entry : log.Entries())
+            if (entry.level == Engine::LogLevel::Warning) warnings.push_back(entry.message);
+        ASSERT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
+        EXPECT_TRUE(warnings[0].starts_with(c.warning)) << warnings[0];
+    }
+}
+
 }  // namespace

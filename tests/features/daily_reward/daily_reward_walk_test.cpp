@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "economy/offers/one_time_offer.h"
+#include "engine/io/data_path.h"
+#include "engine/io/files.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/text.h"
 #include "features/daily_reward/daily_reward_card_view.h"
@@ -16,6 +19,7 @@
 #include "features/daily_reward/daily_reward_manager.h"
 #include "features/daily_reward/daily_reward_popup.h"
 #include "support/screenshot_folder.h"
+#include "support/source_folders.h"
 #include "support/shipped_game/claim_walk.h"
 #include "support/shipped_game/quick_adverts.h"
 
@@ -155,6 +159,22 @@ TEST_F(DailyRewardWalkTest, TheCalendarShowsAtTheFirstStartOfTheDayIsClaimedByAT
 
 // Killed while the reward popup shows what the claim paid (before its tap and flight): the
 // next start pays nothing again and shows no calendar.
+// A remote day of -1000 coins is never drawn as "x-1000": the calendar shows the shipped 50 for
+// that day, and the day sent soundly beside it as sent.
+TEST_F(DailyRewardWalkTest, ARemoteQuantityOutOfRangeIsDrawnAsTheShippedOne) {
+    nlohmann::json rows = nlohmann::json::parse(
+        *Engine::Files::ReadAllText(TestSourceFolders::Assets() / "data/daily_reward/DailyRewardConfig.json"));
+    rows[0]["dailyRewardDataSet"][0]["dayRewardDatas"][0]["rewards"][0]["quantity"] = -1000;
+    rows[0]["dailyRewardDataSet"][0]["dayRewardDatas"][1]["rewards"][0]["quantity"] = 12;
+    std::ofstream(Engine::DataPath::Persistent() / "remote_config.json")
+        << nlohmann::json{{"DailyRewardConfig", rows.dump()}}.dump();
+    ASSERT_NO_FATAL_FAILURE(ToTheCalendar());
+    DailyRewardPopup* calendar = Calendar();
+    ASSERT_EQ(calendar->_dailyRewardCardViews.size(), 7u);
+    EXPECT_EQ(calendar->_dailyRewardCardViews[0]->_rewardViews[0]->RewardText()->text(), "x50");
+    EXPECT_EQ(calendar->_dailyRewardCardViews[1]->_rewardViews[0]->RewardText()->text(), "x12");
+}
+
 TEST_F(DailyRewardWalkTest, AKillAfterTheClaimNeverPaysItTwice) {
     ASSERT_NO_FATAL_FAILURE(ToTheCalendar());
     const long coins = StoredValue("Coin");

@@ -110,9 +110,9 @@ TEST(IAPOfferRewardsTest, TheRemoteRowOverwritesTheTunablesTheTriggerAndTheRewar
     row.isEnable = false;
     row.unlockAtLevel = 12;
     row.durationHours = 24;
-    row.cooldownHours = -1;
+    row.cooldownHours = 6;
     row.cooldownLevels = 3;
-    row.purchaseLimitDuration = -1;
+    row.purchaseLimitDuration = 2;
     row.purchaseLimitGlobal = 4;
     row.autoOpenPerDay = 2;
     row.discountRate = 100;
@@ -122,9 +122,9 @@ TEST(IAPOfferRewardsTest, TheRemoteRowOverwritesTheTunablesTheTriggerAndTheRewar
     EXPECT_FALSE(offer->isEnable);
     EXPECT_EQ(offer->TriggerValue(), 12);
     EXPECT_EQ(offer->durationHours, 24);
-    EXPECT_EQ(offer->cooldownHours, -1);
+    EXPECT_EQ(offer->cooldownHours, 6);
     EXPECT_EQ(offer->cooldownLevels, 3);
-    EXPECT_EQ(offer->purchaseLimitDuration, -1);
+    EXPECT_EQ(offer->purchaseLimitDuration, 2);
     EXPECT_EQ(offer->purchaseLimitGlobal, 4);
     EXPECT_EQ(offer->autoOpenPerDay, 2);
     EXPECT_EQ(offer->discountRate, 100);

@@ -265,6 +265,17 @@ protected:
         return Orvyn::CommonPurchaseSystem::IAPPurchaseDataRef::InPlace(products.back());
     }
 
+    static void Author(IAPOfferDataSO& offer, const OfferConfigData& row) {
+        offer.isEnable = row.isEnable;
+        offer.durationHours = row.durationHours;
+        offer.cooldownHours = row.cooldownHours;
+        offer.cooldownLevels = row.cooldownLevels;
+        offer.purchaseLimitDuration = row.purchaseLimitDuration;
+        offer.purchaseLimitGlobal = row.purchaseLimitGlobal;
+        offer.autoOpenPerDay = row.autoOpenPerDay;
+        offer.discountRate = row.discountRate;
+    }
+
     // The scene, its reward records loaded from the data folder as the start does. With
     // `initialize` the offers count as loaded and Initialize runs, as at load complete.
     void Start(bool initialize = true) {
@@ -297,6 +308,10 @@ protected:
         });
         LoadRecords({rewards}, true);
         Engine::Step(0.0);
+        // Each bundle is authored with its remote row's values, so that the rules are tried on
+        // values an asset may hold and a remote row may not set (-1 unlimited, no cooldown).
+        for (std::size_t i = 0; i < offers.size() && i < configRow.offers.size(); ++i)
+            Author(*offers[i], configRow.offers[i]);
         if (!initialize) return;
         for (const auto& offer : offers) manager->_offerLoader->LoadedOffers.emplace_back(offer.get());
         manager->Initialize();

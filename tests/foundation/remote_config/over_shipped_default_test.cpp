@@ -22,12 +22,12 @@ MZ_JSON_RECORD(PackConfig, isEnabled, unlockLevel, amount, productId)
 constexpr const char* kLog = "[PackConfig] ";
 const std::string kShipped = R"({"isEnabled":true,"unlockLevel":5,"amount":40,"productId":"pack_1"})";
 
-void AmountAtLeastOne(PackConfig& data, const PackConfig& base, const Orvyn::Foundation::ShippedDefaultChecks& checks) {
-    checks.KeepIf(data.amount < 1, data.amount, base.amount, "amount", "below 1");
+void AmountInRange(PackConfig& data, const PackConfig& base, const Orvyn::Foundation::ShippedDefaultChecks& checks) {
+    checks.KeepInRange(data.amount, base.amount, "amount", {1, 1000});
 }
 
 std::optional<PackConfig> Read(const std::string& value, const std::string& shipped = kShipped) {
-    return Orvyn::Foundation::ReadOverShippedDefault<PackConfig>(value, shipped, kLog, AmountAtLeastOne);
+    return Orvyn::Foundation::ReadOverShippedDefault<PackConfig>(value, shipped, kLog, AmountInRange);
 }
 
 }  // namespace
@@ -55,6 +55,10 @@ TEST(OverShippedDefaultTest, ABadFieldIsLoggedOnceAndDefaultedWhileTheOthersAreK
          R"({"unlockLevel":9,"amount":0})",
          {true, 9, 40, "pack_1"},
          {"[PackConfig] amount is 0 (below 1); the default 40 is kept"}},
+        {"above the range",
+         R"({"amount":1000000000,"productId":"pack_4"})",
+         {true, 5, 40, "pack_4"},
+         {"[PackConfig] amount is 1000000000 (above 1000); the default 40 is kept"}},
         {"two bad fields",
          R"({"isEnabled":3,"amount":-4,"productId":"pack_3"})",
          {true, 5, 40, "pack_3"},

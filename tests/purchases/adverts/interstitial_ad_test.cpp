@@ -247,3 +247,29 @@ TEST_F(InterstitialAdTest, ARequestDuringATutorialFailsWithoutAnAdvert) {
 }
 
 }  // namespace
+
+// A negative wait or level reads as 0 and a break's reward past 100,000 gives none, each with
+// one warning; the rules' other values apply as sent.
+TEST_F(InterstitialAdTest, ANegativeWaitOrAHugeRewardIsRefusedWithOneWarningEach) {
+    Engine::LogCapture log;
+    BuildWithRules(
+        "triggerMeta=true:unlockLevel=3:delayInSecondsBetweenInterstitialAds=-5:daysToWaitForInterstitial=-1:"
+        "delayInSecondsBeforeSessionFirstInterstitial=30:rewards=1.1_1000000000");
+    const Orvyn::CoreGame::Plugin::Ad::InterstitialControllerConfigData& sent = it->_sdkRuntimeConfig.ConfigData(*it);
+    EXPECT_EQ(sent.unlockLevel, 3);
+    EXPECT_EQ(sent.delayBeforeSessionFirstInterstitial, 30);
+    EXPECT_EQ(sent.delayBetweenInterstitialAds, 0);
+    EXPECT_EQ(sent.daysToWaitForInterstitial, 0);
+    EXPECT_FALSE(it->_sdkRuntimeConfig.AdRewardData(*it).has_value());
+    std::vector<std::string> warnings;
+    for (const auto& entry : log.Entries())
+        if (entry.level == Engine::LogLevel::Warning && entry.message.starts_with("[InterstitialAdSdkRuntimeConfig]"))
+            warnings.push_back(entry.message);
+    const std::vector<std::string> expected = {
+        "[InterstitialAdSdkRuntimeConfig] daysToWaitForInterstitial is -1 (below 0)",
+        "[InterstitialAdSdkRuntimeConfig] delayInSecondsBetweenInterstitialAds is -5 (below 0)",
+        "[InterstitialAdSdkRuntimeConfig] the advert break's reward gives 1000000000",
+    };
+    ASSERT_EQ(warnings.size(), expected.size()) << ::testing::PrintToString(warnings);
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_TRUE(warnings[i].starts_with(expected[i])) << warnings[i];
+}
