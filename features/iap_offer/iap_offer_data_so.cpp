@@ -30,14 +30,15 @@ std::vector<std::string> SplitAt(const std::string& text, char separator) {
     }
 }
 
-// The ranges of a remote row. A window of under an hour never shows, a negative cooldown
-// would stop the offer for good, a purchase limit of 0 (or -1, unlimited) would let the
-// remote value shut the offer or sell it without end, and past ten automatic openings a day
-// or a strike-through price ten times the real one the value is a slip.
+// The ranges of a remote row. A window of under an hour never shows, and past ten automatic
+// openings a day or a strike-through price ten times the real one the value is a slip. A
+// negative cooldown (the offer never restarts), a purchase limit of -1 (unlimited) and one of 0
+// (reached from the start) are rules an offer may be given, so the remote row may send them;
+// a limit below -1 means nothing and is a slip.
 constexpr Foundation::RemoteValueRange kDurationHours{1, 24 * 365};
-constexpr Foundation::RemoteValueRange kCooldownHours{0, 24 * 365};
+constexpr Foundation::RemoteValueRange kCooldownHours{std::numeric_limits<std::int32_t>::min(), 24 * 365};
 constexpr Foundation::RemoteValueRange kAtLeastZero{0, std::numeric_limits<std::int32_t>::max()};
-constexpr Foundation::RemoteValueRange kPurchaseLimit{1, std::numeric_limits<std::int32_t>::max()};
+constexpr Foundation::RemoteValueRange kPurchaseLimit{-1, std::numeric_limits<std::int32_t>::max()};
 constexpr Foundation::RemoteValueRange kAutoOpenPerDay{0, 10};
 constexpr Foundation::RemoteValueRange kDiscountRate{0, 900};
 

@@ -82,14 +82,10 @@ TEST_F(IAPOfferConfigValuesTest, EachBadValueOfAnOfferKeepsTheOffersOwnWithOneWa
     const auto free = [](const IAPOfferDataSO& o) { return Rewards(o.freePacks.at(0).rewards); };
     const auto trigger = [](const IAPOfferDataSO& o) { return std::to_string(o.TriggerValue()); };
     const std::vector<Case> cases = {
-        {"purchaseLimitDuration", -1, Int(&IAPOfferDataSO::purchaseLimitDuration), "1",
-         line + "purchaseLimitDuration is -1 (below 1)"},
-        {"purchaseLimitDuration", 0, Int(&IAPOfferDataSO::purchaseLimitDuration), "1",
-         line + "purchaseLimitDuration is 0 (below 1)"},
-        {"purchaseLimitGlobal", -1, Int(&IAPOfferDataSO::purchaseLimitGlobal), "3",
-         line + "purchaseLimitGlobal is -1 (below 1)"},
-        {"purchaseLimitGlobal", 0, Int(&IAPOfferDataSO::purchaseLimitGlobal), "3",
-         line + "purchaseLimitGlobal is 0 (below 1)"},
+        {"purchaseLimitDuration", -5, Int(&IAPOfferDataSO::purchaseLimitDuration), "1",
+         line + "purchaseLimitDuration is -5 (below -1)"},
+        {"purchaseLimitGlobal", -5, Int(&IAPOfferDataSO::purchaseLimitGlobal), "3",
+         line + "purchaseLimitGlobal is -5 (below -1)"},
         {"autoOpenPerDay", 1000, Int(&IAPOfferDataSO::autoOpenPerDay), "2", line + "autoOpenPerDay is 1000 (above 10)"},
         {"autoOpenPerDay", -5, Int(&IAPOfferDataSO::autoOpenPerDay), "2", line + "autoOpenPerDay is -5 (below 0)"},
         {"discountRate", -50, Int(&IAPOfferDataSO::discountRate), "0", line + "discountRate is -50 (below 0)"},
@@ -97,7 +93,8 @@ TEST_F(IAPOfferConfigValuesTest, EachBadValueOfAnOfferKeepsTheOffersOwnWithOneWa
          line + "discountRate is 1000000000 (above 900)"},
         {"durationHours", -5, Int(&IAPOfferDataSO::durationHours), "48", line + "durationHours is -5 (below 1)"},
         {"durationHours", 0, Int(&IAPOfferDataSO::durationHours), "48", line + "durationHours is 0 (below 1)"},
-        {"cooldownHours", -5, Int(&IAPOfferDataSO::cooldownHours), "72", line + "cooldownHours is -5 (below 0)"},
+        {"cooldownHours", 100000, Int(&IAPOfferDataSO::cooldownHours), "72",
+         line + "cooldownHours is 100000 (above 8760)"},
         {"cooldownLevels", -5, Int(&IAPOfferDataSO::cooldownLevels), "5", line + "cooldownLevels is -5 (below 0)"},
         {"unlockAtLevel", -5, trigger, "10", line + "unlockAtLevel is -5 (below 0)"},
         {"rewards", "1.1_-100*1.2_50#1.3_900", paid, "Gem 100, Energy 50",
@@ -136,6 +133,21 @@ TEST_F(IAPOfferConfigValuesTest, EachBadValueOfAnOfferKeepsTheOffersOwnWithOneWa
         EXPECT_TRUE(warnings[0].starts_with(c.warning)) << warnings[0];
         EXPECT_EQ(Errors(), 0u);
     }
+}
+
+// Unlimited purchases (-1), a limit reached from the start (0) and a cooldown that never ends
+// (negative) are rules of the offer, not slips: the row sends them and no warning is made.
+TEST_F(IAPOfferConfigValuesTest, TheOffersOwnRulesOfLimitsAndCooldownApplyAsSent) {
+    const std::string offer = "/0/offers/0/";
+    Send({{offer + "purchaseLimitDuration", -1}, {offer + "purchaseLimitGlobal", 0}, {offer + "cooldownHours", -1}});
+    const std::unique_ptr<IAPOfferDataSO> applied = ShippedOffer();
+    OfferConfigData entry;
+    ASSERT_TRUE(config->configData.TryGetOfferConfigData("LevelUpOffer", entry));
+    applied->UpdateOfferData(entry);
+    EXPECT_EQ(applied->purchaseLimitDuration, -1);
+    EXPECT_EQ(applied->purchaseLimitGlobal, 0);
+    EXPECT_EQ(applied->cooldownHours, -1);
+    EXPECT_TRUE(Warnings("[IAPOfferConfig]").empty()) << ::testing::PrintToString(Warnings("[IAPOfferConfig]"));
 }
 
 // The download offsets of a row have no asset: one out of range keeps the shipped row's.
