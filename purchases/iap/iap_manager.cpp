@@ -579,6 +579,19 @@ void IAPManager::HideBufferingScreen() {
     if (auto* buffering = FindOne<UI::BufferingScreen>()) buffering->HideView();
 }
 
+void IAPManager::FinishPurchase(const std::string& transactionId) {
+    if (State().m_StoreController) State().m_StoreController->FinishPurchase(transactionId);
+}
+
+void IAPManager::HeldTransactions(const std::vector<std::string>& transactionIds,
+                                  std::function<void(bool answered, const std::vector<std::string>& held)> answer) {
+    if (!State().IsInitialized || !State().m_StoreController) {
+        if (answer) answer(false, {});
+        return;
+    }
+    State().m_StoreController->HeldTransactions(transactionIds, std::move(answer));
+}
+
 // ---- Entitlement and restore ----
 
 void IAPManager::CheckPurchaseStatus(const std::string& productId, StatusAction answer) {

@@ -62,6 +62,13 @@ public:
     // progress" (another purchase runs; nothing of it changes) or the store's failure reason.
     void PurchaseProduct(const std::string& productId, Action onSuccess, FailAction onFail, Action analytics);
     bool IsPurchaseRunning() const { return purchase_.has_value(); }
+    // The acknowledgement of a confirmed order whose grant is on the disk: the store uses it up
+    // and delivers it no more.
+    void FinishPurchase(const std::string& transactionId);
+    // Which of the transactions the store holds, not finished; `answered` is false when there is
+    // no connected store to ask (then nothing is known of them).
+    void HeldTransactions(const std::vector<std::string>& transactionIds,
+                          std::function<void(bool answered, const std::vector<std::string>& held)> answer);
     // Whether the store holds the product as the player's (bought and not used up, or owned).
     void CheckPurchaseStatus(const std::string& productId, StatusAction answer);
     void RestorePurchases();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -250,41 +251,65 @@ TEST_F(GameIAPHandlerTest, OnePurchaseAtATimeAndARedeliveredOrderGrantsItsOwnPro
     EXPECT_TRUE(Ledger().pending.empty());
 }
 
-// A kill after the store has confirmed an order and before the game heard it: the next start
-// finds the order owed and no longer with the store, and grants it once its product's grant is
-// registered; a later start grants nothing more. No log line of it names a secret.
-TEST_F(GameIAPHandlerTest, AnOrderConfirmedJustBeforeAKillIsGrantedAtTheNextStartOnce) {
+// An owed order the store never held (written into the record by hand) is never granted: the
+// start asks the store, drops it with one warning that names the product and not the
+// transaction, and grants the order the store does hold.
+TEST_F(GameIAPHandlerTest, AnOwedOrderTheStoreDoesNotHoldIsDroppedWithOneWarning) {
+    options.products[kCoins].outcome = Platform::PurchaseOutcome::PendingOnly;
+    Build();
+    ConnectAndFetch();
+    Buy(kCoins);
+    Seconds(0.3);
+    ASSERT_EQ(owed->Owed().size(), 1u);
+    for (OwedGrantState state : {OwedGrantState::Pending, OwedGrantState::Confirmed, OwedGrantState::Unanswered})
+        owed->Set("invented-" + std::to_string(static_cast<int>(state)), kGems, state);
+
+    LogCapture log;
+    options.products.clear();
+    NewProcess();
+    RegisterGrant(kGems);
+    RegisterGrant(kCoins);
+    ASSERT_TRUE(Connect());
+    Seconds(2);
+    EXPECT_EQ(grants, Lines{kCoins});
+    EXPECT_TRUE(owed->Owed().empty());
+    int warnings = 0;
+    for (const auto& entry : log.Entries()) {
+        EXPECT_EQ(entry.message.find("invented"), std::string::npos) << entry.message;
+        if (entry.message.find("not held by the store") != std::string::npos) {
+            ++warnings;
+            EXPECT_EQ(entry.level, LogLevel::Warning);
+            EXPECT_NE(entry.message.find(kGems), std::string::npos);
+        }
+    }
+    EXPECT_EQ(warnings, 3);
+}
+
+// An owed order confirmed at a start with no grant registered for its product waits, with a
+// warning, and is paid once the grant is registered; a later start pays nothing more.
+TEST_F(GameIAPHandlerTest, AnOrderConfirmedBeforeItsGrantIsRegisteredIsPaidWhenItIs) {
     LogCapture log;
     options.products[kGems].latencySeconds = 1.0;
     Build();
     ConnectAndFetch();
     Buy(kGems);
     Seconds(1.4);
-    ASSERT_TRUE(Ledger().pending.empty()) << "the store has confirmed it";
-    ASSERT_TRUE(outcomes.empty()) << "and the game has not heard it";
-    ASSERT_EQ(owed->Owed().size(), 1u);
-    const std::string transactionId = owed->Owed()[0].transactionId;
-    ASSERT_FALSE(transactionId.empty());
-
+    ASSERT_TRUE(outcomes.empty()) << "the game has not heard the confirmation";
+    options.products.clear();
     NewProcess();
     ASSERT_TRUE(Connect());
     Seconds(2);
-    EXPECT_TRUE(grants.empty()) << "owed until its product's grant is registered";
+    EXPECT_TRUE(grants.empty());
     EXPECT_TRUE(log.Contains("A paid order of test.gems waits for its seller's grant", LogLevel::Warning));
-    ASSERT_EQ(owed->Owed().size(), 1u);
     RegisterGrant(kGems);
     EXPECT_EQ(grants, Lines{kGems});
     EXPECT_EQ(analytics->lines, (Lines{"IAP_Success test.gems default", "count 1"}));
-
-    for (int start = 0; start < 2; ++start) {
-        NewProcess();
-        grants.clear();
-        RegisterGrant(kGems);
-        ASSERT_TRUE(Connect());
-        Seconds(2);
-        EXPECT_TRUE(grants.empty());
-    }
-    for (const auto& entry : log.Entries()) EXPECT_EQ(entry.message.find(transactionId), std::string::npos);
+    EXPECT_TRUE(owed->Owed().empty());
+    NewProcess();
+    RegisterGrant(kGems);
+    ASSERT_TRUE(Connect());
+    Seconds(2);
+    EXPECT_EQ(grants, Lines{kGems});
 }
 
 // A seller's view that goes while its purchase is with the store cannot grant it: the order is
@@ -318,15 +343,15 @@ TEST_F(GameIAPHandlerTest, AnOrderConfirmedAfterItsSellerIsGoneIsGrantedThroughT
     EXPECT_TRUE(owed->Owed().empty());
 }
 
-// Two orders of one product cut off by kills, the second in a start that could not grant the
-// first: both are granted once each when the product's grant is registered, and their records go
-// at the start after that.
-TEST_F(GameIAPHandlerTest, TwoOwedOrdersOfOneProductAreGrantedOnceEach) {
+// Two orders cut off by kills, the second in a start that could not grant the first: both are
+// granted once each when their products' grants are registered, and nothing at the starts after.
+TEST_F(GameIAPHandlerTest, TwoOwedOrdersAreGrantedOnceEach) {
     options.products[kGems].latencySeconds = 1.0;
-    for (int run = 0; run < 2; ++run) {
+    options.products[kCoins].latencySeconds = 1.0;
+    for (const char* id : {kGems, kCoins}) {
         NewProcess();
         ConnectAndFetch();
-        Buy(kGems);
+        Buy(id);
         Seconds(1.4);
         ASSERT_TRUE(outcomes.empty());
     }
@@ -337,15 +362,18 @@ TEST_F(GameIAPHandlerTest, TwoOwedOrdersOfOneProductAreGrantedOnceEach) {
     ASSERT_TRUE(Connect());
     Seconds(2);
     RegisterGrant(kGems);
-    EXPECT_EQ(grants, (Lines{kGems, kGems}));
+    RegisterGrant(kCoins);
+    EXPECT_EQ(grants, (Lines{kGems, kCoins}));
     for (int start = 0; start < 2; ++start) {
         NewProcess();
         RegisterGrant(kGems);
+        RegisterGrant(kCoins);
         ASSERT_TRUE(Connect());
         Seconds(2);
     }
-    EXPECT_EQ(grants, (Lines{kGems, kGems}));
+    EXPECT_EQ(grants, (Lines{kGems, kCoins}));
     EXPECT_TRUE(owed->Owed().empty());
+    EXPECT_TRUE(Ledger().pending.empty());
 }
 
 // The first-time tutorial turns saving off; a paid order is the store's books, not the tutorial's
@@ -381,7 +409,8 @@ TEST_F(OwedWhileSavingIsOffTest, AnOrderPaidWhileSavingIsOffIsGrantedOnceAfterAK
     Storage::SaveData("TutorialProgress", "step 3");
     handler->Buy({kGems, "", nullptr}, IStorePurchases::Either([this] { AddToPurse(); }, nullptr));
     Seconds(1.4);
-    ASSERT_TRUE(Ledger().pending.empty()) << "the store has confirmed it";
+    ASSERT_EQ(Ledger().pending.size(), 1u);
+    ASSERT_TRUE(Ledger().pending[0].confirmed) << "the store has confirmed it";
     ASSERT_EQ(owed->Owed().size(), 1u);
     const std::string transactionId = owed->Owed()[0].transactionId;
     EXPECT_TRUE(OwedOnDisk(transactionId));
@@ -441,4 +470,100 @@ TEST_F(OwedWhileSavingIsOffTest, AGrantMadeWhileSavingIsOffIsOwedUntilItIsSaved)
         EXPECT_EQ(PurseOnDisk(), 1);
         Engine::Files::DeleteFile(Storage::GetFilePath(kPurse));
     }
+}
+
+// A kill at each step of a purchase leaves the data folder and the store's books as they were
+// at that moment; every start after it grants the order at most once and never loses it: the
+// player ends with one grant, nothing owed and nothing left with the store, and a further start
+// changes nothing. The steps a test cannot stop inside (the grant's commit and the store's
+// acknowledgement follow each other in one call) are the files of the step before with the
+// commit's records, as the writer's one batch leaves them.
+TEST_F(OwedWhileSavingIsOffTest, AKillAtAnyStepOfAPurchaseGrantsItOnceAndLosesNothing) {
+    namespace fs = std::filesystem;
+    using Storage = Orvyn::Persistence::GameDataStorage;
+    const fs::path folder = dataPath->Path();
+    const auto snapshot = [&](const std::string& name) {
+        const fs::path to = folder.parent_path() / (folder.filename().string() + "." + name);
+        fs::remove_all(to);
+        fs::copy(folder, to, fs::copy_options::recursive);
+        return to;
+    };
+    const auto restore = [&](const fs::path& from) {
+        for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
+        fs::copy(from, folder, fs::copy_options::recursive);
+    };
+    LogCapture log;
+    std::vector<fs::path> kept;
+    // The run of one purchase, its store slow enough to stop between its steps.
+    const auto stoppedAt = [&](const std::string& name, double seconds, std::optional<Platform::PurchaseOutcome> outcome) {
+        options.products.clear();
+        options.products[kGems].latencySeconds = 1.0;
+        if (outcome) options.products[kGems].outcome = *outcome;
+        restore(kept.front());
+        NewProcess();
+        RegisterPurseGrant();
+        ConnectAndFetch();
+        handler->Buy({kGems, "", nullptr}, IStorePurchases::Either([this] { AddToPurse(); }, nullptr));
+        Seconds(seconds);
+        kept.push_back(snapshot(name));
+        return kept.back();
+    };
+    kept.push_back(snapshot("before"));
+    const fs::path before = kept.front();
+    const fs::path paid = stoppedAt("paid", 0.3, std::nullopt);
+    const fs::path owedPending = stoppedAt("owed", 1.4, Platform::PurchaseOutcome::PendingOnly);
+    const fs::path confirmed = stoppedAt("confirmed", 1.4, std::nullopt);
+    ASSERT_EQ(owed->Owed().size(), 1u);
+    const std::string transactionId = owed->Owed()[0].transactionId;
+    ASSERT_EQ(Ledger().pending.size(), 1u);
+    ASSERT_TRUE(Ledger().pending[0].confirmed);
+    Seconds(2);
+    ASSERT_EQ(PurseOnDisk(), 1);
+    ASSERT_TRUE(Ledger().pending.empty());
+    const fs::path done = snapshot("done");
+    // The commit's batch: the purse and the order's record moved to Granted together.
+    restore(confirmed);
+    NewProcess();
+    owed->MarkGranted(transactionId, kGems);
+    AddToPurse();
+    Storage::Flush();
+    const fs::path committed = snapshot("committed");
+    // The store told, the order's record not gone yet.
+    restore(done);
+    NewProcess();
+    owed->MarkGranted(transactionId, kGems);
+    const fs::path acknowledged = snapshot("acknowledged");
+    kept.insert(kept.end(), {done, committed, acknowledged});
+
+    struct Case {
+        const char* name;
+        fs::path files;
+        int purse;
+    };
+    const Case cases[] = {
+        {"before the store took the money", before, 0},
+        {"after the store took it, before the game heard", paid, 1},
+        {"owed, before the store confirmed", owedPending, 1},
+        {"confirmed, before the game heard", confirmed, 1},
+        {"after the grant's commit, before the acknowledgement", committed, 1},
+        {"after the acknowledgement, before the record went", acknowledged, 1},
+        {"after all of it", done, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        options.products.clear();
+        for (int start = 0; start < 2; ++start) {
+            if (start == 0) restore(c.files);
+            NewProcess();
+            RegisterPurseGrant();
+            ASSERT_TRUE(Connect());
+            Seconds(2);
+            EXPECT_EQ(PurseOnDisk(), c.purse) << "start " << start;
+            EXPECT_TRUE(owed->Owed().empty());
+            EXPECT_FALSE(OwedOnDisk(transactionId));
+            EXPECT_TRUE(Ledger().pending.empty());
+        }
+    }
+    for (const auto& entry : log.Entries()) EXPECT_EQ(entry.message.find(transactionId), std::string::npos);
+    for (const fs::path& path : kept) fs::remove_all(path);
 }
