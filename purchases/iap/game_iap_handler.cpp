@@ -6,6 +6,7 @@
 
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
+#include "engine/scene/behaviour.h"
 #include "persistence/cloud/cloud_sync_manager.h"
 #include "persistence/connectivity/internet_checker.h"
 #include "persistence/storage/game_data_storage.h"
@@ -267,9 +268,16 @@ void GameIAPHandler::RegisterGrant(const std::string& productId, const Engine::O
 const GameIAPHandler::Action* GameIAPHandler::GrantOf(const std::string& productId) const {
     auto it = grants_.find(productId);
     if (it == grants_.end()) return nullptr;
-    for (auto grant = it->second.rbegin(); grant != it->second.rend(); ++grant)
-        if (grant->owner && grant->grant) return &grant->grant;
-    return nullptr;
+    // A view's grant stands while the player sees it; a hidden one would pay without a word
+    // when a grant of a shown or standing owner (the one registered at start) can show it.
+    const Action* living = nullptr;
+    for (auto grant = it->second.rbegin(); grant != it->second.rend(); ++grant) {
+        if (!grant->owner || !grant->grant) continue;
+        const auto* behaviour = dynamic_cast<const Engine::Behaviour*>(grant->owner.get());
+        if (!behaviour || behaviour->isActiveAndEnabled()) return &grant->grant;
+        if (!living) living = &grant->grant;
+    }
+    return living;
 }
 
 bool GameIAPHandler::HasGrant(const std::string& productId) const { return GrantOf(productId) != nullptr; }

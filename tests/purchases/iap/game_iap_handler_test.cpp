@@ -343,6 +343,49 @@ TEST_F(GameIAPHandlerTest, AnOrderConfirmedAfterItsSellerIsGoneIsGrantedThroughT
     EXPECT_TRUE(owed->Owed().empty());
 }
 
+// An owed order is paid by the product's grant of a seller the player sees, else by the one
+// registered at start; a hidden view's grant pays only when nothing else would, and a view
+// that is gone pays nothing.
+TEST_F(GameIAPHandlerTest, AnOwedOrderIsPaidByTheGrantThePlayerCanSee) {
+    class Seller : public Orvyn::KestrunFramework::CustomBehaviour {};
+    struct Case {
+        const char* name;
+        bool standing;
+        enum { None, Shown, Hidden, Gone } view;
+        const char* paidBy;
+    };
+    const Case cases[] = {
+        {"the standing grant alone", true, Case::None, "standing"},
+        {"a shown view over it", true, Case::Shown, "view"},
+        {"a hidden view over it", true, Case::Hidden, "standing"},
+        {"a view gone over it", true, Case::Gone, "standing"},
+        {"a hidden view alone", false, Case::Hidden, "view"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        options.products.clear();
+        options.products[kGems].outcome = Platform::PurchaseOutcome::PendingOnly;
+        NewProcess();
+        ConnectAndFetch();
+        Buy(kGems);
+        Seconds(0.3);
+        options.products.clear();
+        NewProcess();
+        Lines paid;
+        if (c.standing) handler->RegisterGrant(kGems, handler, [&] { paid.push_back("standing"); });
+        if (c.view != Case::None) {
+            Engine::GameObject* view = Engine::GameObject::Create("PackView");
+            handler->RegisterGrant(kGems, view->AddComponent<Seller>(), [&] { paid.push_back("view"); });
+            if (c.view == Case::Hidden) view->SetActive(false);
+            if (c.view == Case::Gone) Engine::Destroy(view);
+        }
+        ASSERT_TRUE(Connect());
+        Seconds(2);
+        EXPECT_EQ(paid, Lines{c.paidBy});
+        EXPECT_TRUE(owed->Owed().empty());
+    }
+}
+
 // Two orders cut off by kills, the second in a start that could not grant the first: both are
 // granted once each when their products' grants are registered, and nothing at the starts after.
 TEST_F(GameIAPHandlerTest, TwoOwedOrdersAreGrantedOnceEach) {

@@ -281,3 +281,50 @@ TEST_F(StorePurchaseWalkTest, AListenerOfTheStorePurchasesHearsEachPurchaseOfThe
     }
     EXPECT_EQ(told, (std::vector<std::string>{"IAP_Attempt", "IAP_Fail", "IAP_Attempt", "IAP_Success"}));
 }
+
+// A coin pack whose confirmation the store cannot finish: the tap tells the player the purchase
+// failed and grants nothing, and the paid order stays owed. At the next start the store confirms
+// it: the coins are paid at once and shown on the reward popup, the shop never opened, and the
+// claim flies them to the top bar's counter. Nothing is owed or left with the store after it.
+TEST_F(StorePurchaseWalkTest, APackWhoseConfirmationFailedIsPaidAndShownAtTheNextStart) {
+    Engine::LogCapture log;
+    BootToTheMap();
+    ASSERT_NO_FATAL_FAILURE(AskOnTheStoresSheet());
+    Platform::EmbeddedStoreOptions options = store->Options();
+    options.windowed = false;
+    options.products["mz.coins.medium"].outcome = Platform::PurchaseOutcome::ConfirmationFails;
+    store->SetOptions(options);
+    TapOn(ButtonUnder(MainRoot("HomeCanvas")->transform(), "ShopButton"), kDt);
+    Seconds(1);
+    auto* shop = game->FindOne<ShopView>();
+    ASSERT_TRUE(Open(shop));
+    GemPack* pack = nullptr;
+    for (GemPack* view : shop->_coinSection->gameObject()->GetComponentsInChildren<GemPack>(true))
+        if (view->_iAPBasedPurchaseButton->PackageId() == "mz.coins.medium") pack = view;
+    ASSERT_TRUE(Open(pack));
+    const long coins = StoredValue("Coin");
+    TapOn(pack->_iAPBasedPurchaseButton.get(), kDt);
+    Seconds(3);
+    auto* failed = game->FindOne<Orvyn::UI::PurchaseFailPopUp>();
+    ASSERT_TRUE(Open(failed)) << "the failed confirmation is not told";
+    EXPECT_EQ(StoredValue("Coin"), coins);
+    ASSERT_FALSE(NothingOwed());
+
+    RestartToTheMap();
+    EXPECT_FALSE(Open(game->FindOne<ShopView>()));
+    Orvyn::UI::RewardCollectionPopup* popup = RewardPopup();
+    ASSERT_TRUE(StepUntil([&] { return Open(popup); }, 10.0)) << "the paid coins are not shown";
+    EXPECT_EQ(StoredValue("Coin"), coins + 1200);
+    bool shown = false;
+    for (Orvyn::UI::RewardItemView* item : popup->GetComponentsInChildren<Orvyn::UI::RewardItemView>(false))
+        if (item->RewardText() && item->RewardText()->text() == "x1200") shown = true;
+    EXPECT_TRUE(shown) << "the popup does not show the 1200 coins";
+    ClaimRewardPopup(popup);
+    ExpectFlightsAndCounters({"Coin"}, {"Coin"});
+    EXPECT_EQ(StoredValue("Coin"), coins + 1200);
+    EXPECT_TRUE(NothingOwed());
+    auto books = std::dynamic_pointer_cast<Platform::EmbeddedStoreService>(Platform::Services::Store());
+    ASSERT_TRUE(books);
+    EXPECT_TRUE(Platform::StoreLedger(books->Folder()).Load().pending.empty());
+    EXPECT_FALSE(log.Contains("waits for its seller's grant"));
+}
