@@ -11,9 +11,9 @@ namespace Orvyn::CoreGame {
 
 // The one entry point of the purchases paid through the store (purchases/iap/'s game purchase
 // handler), as every seller reaches it: the shop's packs, the offers, the passes, remove-ads.
-// onPurchased tells the listeners what each purchase came to, once per purchase: the
-// purchase analytics and the lifetime count hear a grant before the grant runs, a failure
-// after the seller heard it. The seller's own continuation runs at most once, after the store
+// onPurchased tells the listeners of each purchase when it is asked of the store (the attempt's
+// analytics) and what it came to, once: the purchase analytics, the lifetime count and the
+// purchase reports hear a grant before the grant runs, a failure after the seller heard it. The seller's own continuation runs at most once, after the store
 // answered (never while the player is offline, never once its seller is gone); a seller
 // grants there and registers the same grant by product (RegisterGrant) for the orders no tap
 // waits for.

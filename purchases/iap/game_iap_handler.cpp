@@ -12,14 +12,11 @@
 #include "persistence/storage/game_data_storage.h"
 #include "platform/services.h"
 #include "platform/store/store_service.h"
-#include "purchases/iap/i_iap_analytics_handler.h"
 #include "purchases/iap/iap_manager.h"
 #include "purchases/iap/iap_owed_grant_data_manager.h"
 #include "ui/guards/buffering_screen.h"
 
 namespace Orvyn::CoreGame::IAP {
-
-using Plugins_InAppPurchase::IIAPAnalyticsHandler;
 
 void GameIAPHandler::Awake() {
     Persistence::GameDataStorage::AddSavingResumedListener(this, [this] { SettleUnsavedGrants(); });
@@ -117,7 +114,7 @@ void GameIAPHandler::Buy(const StoreOrder& order, Continuation then) {
         sellerGone_ = false;
         then_ = std::move(then);
         place_ = order.place;
-        if (auto* analytics = FindOne<IIAPAnalyticsHandler>()) analytics->IAP_Attempt(order.productId, _location);
+        RaisePurchased(Told(order.productId, order.place, StorePurchaseOutcome::Attempted));
         auto* iap = IAPManager();
         if (!iap) return OnFail(Plugins_InAppPurchase::IAPManager::kNotInitialized);
         iap->PurchaseProduct(order.productId, Engine::BindTo(this, &GameIAPHandler::OnSuccess),
@@ -220,6 +217,12 @@ void GameIAPHandler::OnOrderConfirmed(const std::string& transactionId, const st
     if (const OwedGrant* left = owed->Find(transactionId); left && IsGrantDue(*left))
         Engine::Log::Warning("[GameIAPHandler] A paid order of " + productId +
                              " waits for its seller's grant to be registered");
+}
+
+bool GameIAPHandler::IsGranted(const std::string& transactionId) const {
+    const IAPOwedGrantDataManager* owed = OwedGrants();
+    const OwedGrant* record = owed ? owed->Find(transactionId) : nullptr;
+    return record && (record->state == OwedGrantState::Granted || record->grantedUnsaved);
 }
 
 void GameIAPHandler::CommitGrant(const std::string& transactionId, const std::string& productId) {

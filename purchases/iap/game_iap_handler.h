@@ -68,6 +68,7 @@ public:
 
     void OnOrderPending(const std::string& transactionId, const std::string& productId) override;
     void OnOrderConfirmed(const std::string& transactionId, const std::string& productId, bool granted) override;
+    bool IsGranted(const std::string& transactionId) const override;
 
     void Awake() override;
 

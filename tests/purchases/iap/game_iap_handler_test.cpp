@@ -53,24 +53,25 @@ TEST_F(GameIAPHandlerTest, APurchaseGrantsOnceCountsPushesTheCloudAndReports) {
                   (Lines{"IAP_Attempt test.gems ShopView", "click Shop $0.99", "IAP_Success test.gems ShopView",
                          "count 1", "bought Shop $0.99", "business test.gems"}));
         EXPECT_EQ(cloud->calls, Lines{signedIn ? "push" : "login CustomId"});
-        ASSERT_EQ(analytics->receipts.size(), 1u);
-        const PurchaseReceipt& receipt = analytics->receipts.front();
-        EXPECT_EQ(receipt.isoCurrencyCode, "USD");
-        EXPECT_DOUBLE_EQ(receipt.localizedPrice, 0.99);
-        EXPECT_FALSE(receipt.purchaseToken.empty());
-        EXPECT_NE(receipt.storeIdentifier, receipt.orderIdValue);
+        ASSERT_EQ(analytics->prices.size(), 1u);
+        EXPECT_EQ(analytics->prices[0].isoCurrencyCode, "USD");
+        EXPECT_DOUBLE_EQ(analytics->prices[0].localizedPrice, 0.99);
+        ASSERT_EQ(receipts.size(), 1u);
+        EXPECT_FALSE(receipts[0].purchaseToken.empty());
+        EXPECT_NE(receipts[0].storeIdentifier, receipts[0].orderIdValue);
         EXPECT_TRUE(owed->Owed().empty());
         EXPECT_TRUE(Ledger().pending.empty());
-        ExpectNoSecretsLogged(log, analytics->receipts);
+        ExpectNoSecretsLogged(log, receipts);
         outcomes.clear();
     }
     EXPECT_TRUE(log.Contains("Login Success", LogLevel::Info));
 }
 
-// Each purchase is told once on onPurchased, with its product, its place and how it ended: a
-// grant before the seller's grant runs, a failure after the seller heard it, with the store's
-// reason or the road's own; a tap refused while another purchase runs is told as refused. An
-// order owed to a later start is told when its registered grant runs, as owed.
+// Each purchase is told on onPurchased when it is asked of the store, then once with how it
+// ended, with its product and its place: a grant before the seller's grant runs, a failure after
+// the seller heard it, with the store's reason or the road's own; a tap refused while another
+// purchase runs is told as refused only, never as attempted. An order owed to a later start is
+// told when its registered grant runs, as owed.
 TEST_F(GameIAPHandlerTest, EachPurchaseIsToldOnceWithItsOutcome) {
     using Orvyn::CoreGame::StoreOrder;
     using Orvyn::CoreGame::StorePurchase;
@@ -84,28 +85,29 @@ TEST_F(GameIAPHandlerTest, EachPurchaseIsToldOnceWithItsOutcome) {
         Lines seen;
     };
     const Case cases[] = {
-        {"bought", std::nullopt, true, StorePurchaseOutcome::Granted, "", {"told Granted", "granted"}},
+        {"bought", std::nullopt, true, StorePurchaseOutcome::Granted, "", {"told Attempted", "told Granted", "granted"}},
         {"cancelled",
          Platform::PurchaseOutcome::Cancel,
          true,
          StorePurchaseOutcome::Cancelled,
          "UserCancelled",
-         {"failed", "told Cancelled"}},
+         {"told Attempted", "failed", "told Cancelled"}},
         {"declined",
          Platform::PurchaseOutcome::Declined,
          true,
          StorePurchaseOutcome::Failed,
          "PaymentDeclined",
-         {"failed", "told Failed"}},
+         {"told Attempted", "failed", "told Failed"}},
         {"not connected",
          std::nullopt,
          false,
          StorePurchaseOutcome::Failed,
          "Not initialized",
-         {"failed", "told Failed"}},
+         {"told Attempted", "failed", "told Failed"}},
     };
     const auto name = [](StorePurchaseOutcome outcome) {
         switch (outcome) {
+            case StorePurchaseOutcome::Attempted: return "Attempted";
             case StorePurchaseOutcome::Granted: return "Granted";
             case StorePurchaseOutcome::Cancelled: return "Cancelled";
             case StorePurchaseOutcome::Failed: return "Failed";
@@ -129,13 +131,15 @@ TEST_F(GameIAPHandlerTest, EachPurchaseIsToldOnceWithItsOutcome) {
                      IStorePurchases::Either([&] { seen.push_back("granted"); }, [&] { seen.push_back("failed"); }));
         Seconds(0.5);
         EXPECT_EQ(seen, c.seen);
-        ASSERT_EQ(told.size(), 1u);
-        EXPECT_EQ(told[0].productId, kGems);
-        EXPECT_EQ(told[0].place, "Shop");
-        EXPECT_EQ(told[0].location, "default");
-        EXPECT_EQ(told[0].outcome, c.outcome);
-        EXPECT_EQ(told[0].reason, c.reason);
-        EXPECT_FALSE(told[0].owed);
+        ASSERT_EQ(told.size(), 2u);
+        for (const StorePurchase& purchase : told) {
+            EXPECT_EQ(purchase.productId, kGems);
+            EXPECT_EQ(purchase.place, "Shop");
+            EXPECT_EQ(purchase.location, "default");
+            EXPECT_FALSE(purchase.owed);
+        }
+        EXPECT_EQ(told[1].outcome, c.outcome);
+        EXPECT_EQ(told[1].reason, c.reason);
     }
 
     options.products.clear();
@@ -147,9 +151,10 @@ TEST_F(GameIAPHandlerTest, EachPurchaseIsToldOnceWithItsOutcome) {
     analytics->lines.clear();
     Buy(kGems);
     Buy(kCoins, "second tap");
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0].productId, kCoins);
-    EXPECT_EQ(told[0].outcome, StorePurchaseOutcome::Refused);
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0].outcome, StorePurchaseOutcome::Attempted);
+    EXPECT_EQ(told[1].productId, kCoins);
+    EXPECT_EQ(told[1].outcome, StorePurchaseOutcome::Refused);
     EXPECT_EQ(outcomes, Lines{"failed second tap"});
     EXPECT_EQ(analytics->lines, (Lines{"IAP_Attempt test.gems default", "click Shop $0.99"}))
         << "a refused tap is not a failed purchase";
@@ -157,7 +162,7 @@ TEST_F(GameIAPHandlerTest, EachPurchaseIsToldOnceWithItsOutcome) {
     // Killed before the game heard the confirmation: the next start tells it when it is granted.
     Seconds(1.4);
     ASSERT_EQ(owed->Owed().size(), 1u);
-    EXPECT_EQ(told.size(), 1u);
+    EXPECT_EQ(told.size(), 2u);
     options.products.clear();
     NewProcess();
     told.clear();
@@ -301,9 +306,11 @@ TEST_F(GameIAPHandlerTest, AnOrderConfirmedBeforeItsGrantIsRegisteredIsPaidWhenI
     Seconds(2);
     EXPECT_TRUE(grants.empty());
     EXPECT_TRUE(log.Contains("A paid order of test.gems waits for its seller's grant", LogLevel::Warning));
+    EXPECT_TRUE(analytics->lines.empty()) << "reported before it was granted";
     RegisterGrant(kGems);
     EXPECT_EQ(grants, Lines{kGems});
-    EXPECT_EQ(analytics->lines, (Lines{"IAP_Success test.gems default", "count 1"}));
+    EXPECT_EQ(analytics->lines,
+              (Lines{"IAP_Success test.gems default", "count 1", "bought Shop $0.99", "business test.gems"}));
     EXPECT_TRUE(owed->Owed().empty());
     NewProcess();
     RegisterGrant(kGems);
@@ -313,8 +320,8 @@ TEST_F(GameIAPHandlerTest, AnOrderConfirmedBeforeItsGrantIsRegisteredIsPaidWhenI
 }
 
 // A seller's view that goes while its purchase is with the store cannot grant it: the order is
-// neither granted to nobody nor counted, it stays owed, and the product's registered grant pays
-// it once, with the success report.
+// neither granted to nobody nor counted nor reported, it stays owed, and the product's
+// registered grant pays it once, with the success and the purchase reports.
 TEST_F(GameIAPHandlerTest, AnOrderConfirmedAfterItsSellerIsGoneIsGrantedThroughTheProductsGrant) {
     options.products[kGems].latencySeconds = 1.0;
     Build();
@@ -331,14 +338,14 @@ TEST_F(GameIAPHandlerTest, AnOrderConfirmedAfterItsSellerIsGoneIsGrantedThroughT
     EXPECT_FALSE(BufferingShown());
     ASSERT_EQ(owed->Owed().size(), 1u) << "the paid order was dropped";
     EXPECT_EQ(owed->Owed()[0].state, OwedGrantState::Confirmed);
-    analytics->lines.erase(std::remove_if(analytics->lines.begin(), analytics->lines.end(),
-                                          [](const std::string& line) { return line.rfind("IAP_Success", 0) != 0; }),
-                           analytics->lines.end());
-    EXPECT_TRUE(analytics->lines.empty()) << "reported as a success before anything was granted";
+    EXPECT_EQ(analytics->lines, (Lines{"IAP_Attempt test.gems default", "click Shop $0.99"}))
+        << "reported as a success before anything was granted";
 
+    analytics->lines.clear();
     RegisterGrant(kGems);
     EXPECT_EQ(grants, Lines{kGems});
-    EXPECT_EQ(analytics->lines, (Lines{"IAP_Success test.gems default", "count 1"}));
+    EXPECT_EQ(analytics->lines,
+              (Lines{"IAP_Success test.gems default", "count 1", "bought Shop $0.99", "business test.gems"}));
     Seconds(0.5);
     EXPECT_TRUE(owed->Owed().empty());
 }
@@ -582,15 +589,17 @@ TEST_F(OwedWhileSavingIsOffTest, AKillAtAnyStepOfAPurchaseGrantsItOnceAndLosesNo
         const char* name;
         fs::path files;
         int purse;
+        // Granted, and so reported, by the first start after the kill.
+        bool grantedThere;
     };
     const Case cases[] = {
-        {"before the store took the money", before, 0},
-        {"after the store took it, before the game heard", paid, 1},
-        {"owed, before the store confirmed", owedPending, 1},
-        {"confirmed, before the game heard", confirmed, 1},
-        {"after the grant's commit, before the acknowledgement", committed, 1},
-        {"after the acknowledgement, before the record went", acknowledged, 1},
-        {"after all of it", done, 1},
+        {"before the store took the money", before, 0, false},
+        {"after the store took it, before the game heard", paid, 1, true},
+        {"owed, before the store confirmed", owedPending, 1, true},
+        {"confirmed, before the game heard", confirmed, 1, true},
+        {"after the grant's commit, before the acknowledgement", committed, 1, false},
+        {"after the acknowledgement, before the record went", acknowledged, 1, false},
+        {"after all of it", done, 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -602,6 +611,11 @@ TEST_F(OwedWhileSavingIsOffTest, AKillAtAnyStepOfAPurchaseGrantsItOnceAndLosesNo
             ASSERT_TRUE(Connect());
             Seconds(2);
             EXPECT_EQ(PurseOnDisk(), c.purse) << "start " << start;
+            const Lines reported = start == 0 && c.grantedThere
+                                       ? Lines{"IAP_Success test.gems default", "count 1", "bought Shop $0.99",
+                                               "business test.gems"}
+                                       : Lines{};
+            EXPECT_EQ(analytics->lines, reported) << "start " << start;
             EXPECT_TRUE(owed->Owed().empty());
             EXPECT_FALSE(OwedOnDisk(transactionId));
             EXPECT_TRUE(Ledger().pending.empty());

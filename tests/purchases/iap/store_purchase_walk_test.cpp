@@ -102,8 +102,8 @@ protected:
 
 // A gem pack of the shop bought with a tap: the store confirms it, the gems are in the top bar
 // and in the saved purse, the purchase is in the analytics record and counted for life, and the
-// business event carries the pack's mapping row and the store's receipt. No line of the run's
-// log holds the receipt, its token or its order id.
+// business event carries the pack's mapping row and its price. No line of the run's log, and
+// nothing of the analytics files, holds the receipt, its token or its order id.
 TEST_F(StorePurchaseWalkTest, AGemPackOfTheShopIsBoughtWithATap) {
     Engine::LogCapture log;
     BootToTheMap();
@@ -142,15 +142,19 @@ TEST_F(StorePurchaseWalkTest, AGemPackOfTheShopIsBoughtWithATap) {
     EXPECT_EQ(business[0]["cartType"], "Shop");
     EXPECT_EQ(business[0]["currency"], "USD");
     EXPECT_EQ(business[0]["amount"], 99);
-    EXPECT_EQ(business[0]["receipt"], receipts[0].receipt);
+    EXPECT_FALSE(business[0].contains("receipt"));
     EXPECT_FALSE(log.Contains("BusinessEvent mapping missing"));
 
     ASSERT_FALSE(receipts[0].storeIdentifier.empty());
     ASSERT_FALSE(receipts[0].orderIdValue.empty());
+    const std::vector<std::string> secrets{receipts[0].storeIdentifier, receipts[0].orderIdValue,
+                                           receipts[0].purchaseToken, receipts[0].receipt};
     for (const auto& entry : log.Entries())
-        for (const std::string& secret :
-             {receipts[0].storeIdentifier, receipts[0].orderIdValue, receipts[0].purchaseToken, receipts[0].receipt})
-            EXPECT_EQ(entry.message.find(secret), std::string::npos) << entry.message;
+        for (const std::string& secret : secrets) EXPECT_EQ(entry.message.find(secret), std::string::npos) << entry.message;
+    for (Platform::AnalyticsStream stream : {Platform::AnalyticsStream::Design, Platform::AnalyticsStream::KeyValue})
+        for (const auto& line : Platform::AnalyticsLog::Read(stream))
+            for (const std::string& secret : secrets)
+                EXPECT_EQ(line.dump().find(secret), std::string::npos) << line.dump();
 }
 
 // In a window the player decides on the store's own sheet, drawn over the game: the pack's
@@ -222,9 +226,10 @@ TEST_F(StorePurchaseWalkTest, CancelOnTheStoresSheetChangesNothingAndTheGameGoes
     EXPECT_EQ(StoredValue("Gem"), gems + 50);
 }
 
-// A listener of its own on the store purchases hears each purchase of the shipped shop once,
-// with its product, its place and how it ended: the cancel on the store's sheet after the game
-// told the player, and the purchase bought afterwards before its gems are granted. The
+// A listener of its own on the store purchases hears each purchase of the shipped shop as it
+// goes to the store and once as it ends, with its product and its place: the cancel on the
+// store's sheet after the game told the player, and the purchase bought afterwards before its
+// gems are granted. The
 // purchase analytics hear the same road: the attempt, the failure, the attempt, the success.
 TEST_F(StorePurchaseWalkTest, AListenerOfTheStorePurchasesHearsEachPurchaseOfTheShopOnce) {
     using Orvyn::CoreGame::StorePurchase;
@@ -247,16 +252,19 @@ TEST_F(StorePurchaseWalkTest, AListenerOfTheStorePurchasesHearsEachPurchaseOfThe
 
     Platform::StoreConfirmationSheet* sheet = TapThePrice(pack);
     ASSERT_NE(sheet, nullptr);
-    EXPECT_TRUE(heard.empty()) << "heard before the player chose";
+    ASSERT_EQ(heard.size(), 1u) << "only the attempt is heard before the player chose";
+    EXPECT_EQ(heard[0].outcome, StorePurchaseOutcome::Attempted);
     Click(sheet->cancelButton, kDt);
     Seconds(2);
-    ASSERT_EQ(heard.size(), 1u);
-    EXPECT_EQ(heard[0].productId, "mz.gems.small");
-    EXPECT_EQ(heard[0].place, "Shop");
-    EXPECT_EQ(heard[0].location, "default");
-    EXPECT_EQ(heard[0].outcome, StorePurchaseOutcome::Cancelled);
-    EXPECT_EQ(heard[0].reason, "UserCancelled");
-    EXPECT_FALSE(heard[0].owed);
+    ASSERT_EQ(heard.size(), 2u);
+    for (const StorePurchase& purchase : heard) {
+        EXPECT_EQ(purchase.productId, "mz.gems.small");
+        EXPECT_EQ(purchase.place, "Shop");
+        EXPECT_EQ(purchase.location, "default");
+        EXPECT_FALSE(purchase.owed);
+    }
+    EXPECT_EQ(heard[1].outcome, StorePurchaseOutcome::Cancelled);
+    EXPECT_EQ(heard[1].reason, "UserCancelled");
     auto* failed = game->FindOne<Orvyn::UI::PurchaseFailPopUp>();
     ASSERT_TRUE(Open(failed));
     Click(ButtonUnder(failed, "OkButton"), kDt);
@@ -266,12 +274,13 @@ TEST_F(StorePurchaseWalkTest, AListenerOfTheStorePurchasesHearsEachPurchaseOfThe
     ASSERT_NE(sheet, nullptr);
     Click(sheet->buyButton, kDt);
     Seconds(3);
-    ASSERT_EQ(heard.size(), 2u);
-    EXPECT_EQ(heard[1].productId, "mz.gems.small");
-    EXPECT_EQ(heard[1].place, "Shop");
-    EXPECT_EQ(heard[1].outcome, StorePurchaseOutcome::Granted);
-    EXPECT_TRUE(heard[1].reason.empty());
-    EXPECT_EQ(gemsWhenHeard[1], gems) << "heard after the grant";
+    ASSERT_EQ(heard.size(), 4u);
+    EXPECT_EQ(heard[2].outcome, StorePurchaseOutcome::Attempted);
+    EXPECT_EQ(heard[3].productId, "mz.gems.small");
+    EXPECT_EQ(heard[3].place, "Shop");
+    EXPECT_EQ(heard[3].outcome, StorePurchaseOutcome::Granted);
+    EXPECT_TRUE(heard[3].reason.empty());
+    EXPECT_EQ(gemsWhenHeard[3], gems) << "heard after the grant";
     EXPECT_EQ(rewards->GetRewardValue("Gem"), gems + 50);
 
     std::vector<std::string> told;
