@@ -16,6 +16,7 @@
 #include "platform/store/store_confirmation_sheet.h"
 #include "platform/store/store_ledger.h"
 #include "platform/store/store_service.h"
+#include "purchases/iap/game_iap_handler.h"
 #include "purchases/iap/iap_manager.h"
 #include "support/drawn.h"
 #include "support/shipped_game/claim_walk.h"
@@ -336,4 +337,17 @@ TEST_F(StorePurchaseWalkTest, APackWhoseConfirmationFailedIsPaidAndShownAtTheNex
     ASSERT_TRUE(books);
     EXPECT_TRUE(Platform::StoreLedger(books->Folder()).Load().pending.empty());
     EXPECT_FALSE(log.Contains("waits for its seller's grant"));
+}
+
+// Every product of the shipped catalogue has its grant in the purchase road's table once the
+// start has reached the map, with no view opened: an order the store hands over at a start is
+// paid whoever sells it.
+TEST_F(StorePurchaseWalkTest, EveryProductOfTheCatalogueHasItsGrantFromTheStart) {
+    BootToTheMap();
+    auto* iap = game->FindOne<Orvyn::Plugins_InAppPurchase::IAPManager>();
+    auto* handler = game->FindOne<Orvyn::CoreGame::IAP::GameIAPHandler>();
+    ASSERT_TRUE(iap && handler);
+    ASSERT_FALSE(iap->products.empty());
+    for (const auto& product : iap->products)
+        EXPECT_TRUE(handler->HasGrant(product->PackId())) << product->PackId();
 }
