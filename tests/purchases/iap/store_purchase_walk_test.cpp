@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <variant>
 #include <vector>
@@ -341,13 +342,19 @@ TEST_F(StorePurchaseWalkTest, APackWhoseConfirmationFailedIsPaidAndShownAtTheNex
 
 // Every product of the shipped catalogue has its grant in the purchase road's table once the
 // start has reached the map, with no view opened: an order the store hands over at a start is
-// paid whoever sells it.
+// paid whoever sells it. Two kinds wait, and nothing of theirs can be owed before: the storage's
+// packs, granted once the storage's record is read with the board, and an offer this player has
+// not been given yet (the level-up offer of a later level).
 TEST_F(StorePurchaseWalkTest, EveryProductOfTheCatalogueHasItsGrantFromTheStart) {
     BootToTheMap();
     auto* iap = game->FindOne<Orvyn::Plugins_InAppPurchase::IAPManager>();
     auto* handler = game->FindOne<Orvyn::CoreGame::IAP::GameIAPHandler>();
     ASSERT_TRUE(iap && handler);
-    ASSERT_FALSE(iap->products.empty());
+    ASSERT_GT(iap->products.size(), 20u);
+    std::vector<std::string> waiting;
     for (const auto& product : iap->products)
-        EXPECT_TRUE(handler->HasGrant(product->PackId())) << product->PackId();
+        if (!handler->HasGrant(product->PackId())) waiting.push_back(product->PackId());
+    std::sort(waiting.begin(), waiting.end());
+    EXPECT_EQ(waiting, (std::vector<std::string>{"mz.offer.levelup", "mz_storage_pack", "mz_storage_slots_10",
+                                                 "mz_storage_slots_5"}));
 }
