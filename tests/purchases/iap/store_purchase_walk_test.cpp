@@ -293,8 +293,8 @@ TEST_F(StorePurchaseWalkTest, AListenerOfTheStorePurchasesHearsEachPurchaseOfThe
     EXPECT_EQ(told, (std::vector<std::string>{"IAP_Attempt", "IAP_Fail", "IAP_Attempt", "IAP_Success"}));
 }
 
-// A coin pack whose confirmation the store cannot finish: the tap tells the player the purchase
-// failed and grants nothing, and the paid order stays owed. At the next start the store confirms
+// A coin pack bought on the store's sheet whose confirmation the store cannot finish: the game
+// tells the player the purchase failed and grants nothing, and the paid order stays owed. At the next start the store confirms
 // it: the coins are paid at once and shown on the reward popup, the shop never opened, and the
 // claim flies them to the top bar's counter. Nothing is owed or left with the store after it.
 TEST_F(StorePurchaseWalkTest, APackWhoseConfirmationFailedIsPaidAndShownAtTheNextStart) {
@@ -302,7 +302,6 @@ TEST_F(StorePurchaseWalkTest, APackWhoseConfirmationFailedIsPaidAndShownAtTheNex
     BootToTheMap();
     ASSERT_NO_FATAL_FAILURE(AskOnTheStoresSheet());
     Platform::EmbeddedStoreOptions options = store->Options();
-    options.windowed = false;
     options.products["mz.coins.medium"].outcome = Platform::PurchaseOutcome::ConfirmationFails;
     store->SetOptions(options);
     TapOn(ButtonUnder(MainRoot("HomeCanvas")->transform(), "ShopButton"), kDt);
@@ -314,7 +313,9 @@ TEST_F(StorePurchaseWalkTest, APackWhoseConfirmationFailedIsPaidAndShownAtTheNex
         if (view->_iAPBasedPurchaseButton->PackageId() == "mz.coins.medium") pack = view;
     ASSERT_TRUE(Open(pack));
     const long coins = StoredValue("Coin");
-    TapOn(pack->_iAPBasedPurchaseButton.get(), kDt);
+    Platform::StoreConfirmationSheet* sheet = TapThePrice(pack);
+    ASSERT_NE(sheet, nullptr);
+    Click(sheet->buyButton, kDt);
     Seconds(3);
     auto* failed = game->FindOne<Orvyn::UI::PurchaseFailPopUp>();
     ASSERT_TRUE(Open(failed)) << "the failed confirmation is not told";
