@@ -19,6 +19,7 @@
 #include "economy/shop/currency_purchases.h"
 #include "economy/shop/shop_config.h"
 #include "economy/shop/shop_view.h"
+#include "economy/shop/store_pack_grants.h"
 #include "gameflow/home/home_screen_prefab.h"
 #include "gameflow/home/home_view.h"
 #include "scenes/main_scene_content.h"
@@ -71,12 +72,19 @@ void AddEconomy(MainSceneParts& parts) {
     shop->_dailyDealView->_handler = deals;
     sale->flashSaleView = shop->_flashSaleView;
     shop->_flashSaleView->_handler = sale;
-    Deals::DealPrefabs::BuildOneTimeOffer(parts.canvas);
+    Economy::OneTimeOffer* oneTimeOffer = Deals::DealPrefabs::BuildOneTimeOffer(parts.canvas);
     Economy::EconomyPrefabs::BuildMiniShop(parts.canvas);
     Economy::EconomyPrefabs::BuildEnergyPurchaseView(parts.canvas);
     Economy::EnergyOffer* offer = Economy::EconomyPrefabs::BuildEnergyOffer(parts.canvas);
     Service<Economy::EnergyOfferConfig>(services, "EnergyOfferConfig")->energyOffer = offer;
     multiplier->introView = Economy::EconomyPrefabs::BuildSourceEnergyMultiplierView(parts.canvas);
+
+    // The packs these views sell are paid from the start on, whether or not a view is open.
+    auto* packGrants = Service<Economy::StorePackGrants>(services, "StorePackGrants");
+    namespace Packs = Economy::EconomyPrefabs;
+    for (const auto& list : {Packs::CoinPacks(), Packs::GemPacks(), Packs::EnergyOfferPacks(), Packs::OfferListPacks()})
+        packGrants->packs.insert(packGrants->packs.end(), list.begin(), list.end());
+    if (oneTimeOffer) packGrants->packs.push_back(oneTimeOffer->_currencyShopItemDataSO);
 }
 
 void AddEconomyHomeButtons(MainSceneParts& parts, Engine::GameObject* home) {

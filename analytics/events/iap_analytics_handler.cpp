@@ -24,6 +24,7 @@ void IAPAnalyticsHandler::Start() {
 void IAPAnalyticsHandler::OnPurchased(const CoreGame::StorePurchase& purchase) {
     using CoreGame::StorePurchaseOutcome;
     switch (purchase.outcome) {
+        case StorePurchaseOutcome::Attempted: return IAP_Attempt(purchase.productId, purchase.location);
         case StorePurchaseOutcome::Granted:
             IAP_Success(purchase.productId, purchase.location);
             if (auto* count = FindOne<Plugins_InAppPurchase::IIAPPurchaseCount>()) count->IncreaseIAPPurchaseCount();
@@ -74,13 +75,12 @@ std::int32_t IAPAnalyticsHandler::AmountInCents(double localizedPrice) {
     return static_cast<std::int32_t>(localizedPrice * 100.0);
 }
 
-void IAPAnalyticsHandler::IAPBusinessEvent(const PurchaseReceipt& receipt) {
+void IAPAnalyticsHandler::IAPBusinessEvent(const Plugins_InAppPurchase::PurchasePrice& receipt) {
     const BusinessEventMapping* mapping = GetBusinessEventMapping(receipt.productId);
     if (!mapping) {
         Engine::Log::Error("BusinessEvent mapping missing for product id " + receipt.productId);
         return;
     }
-    // The receipt itself never reaches the log.
     Engine::Log::Info("BusinessEvent ISOCode " + receipt.isoCurrencyCode);
     Engine::Log::Info("BusinessEvent IAPPrice " + Engine::Culture::FormatDouble(receipt.localizedPrice));
     Engine::Log::Info("BusinessEvent productId " + receipt.productId);
@@ -88,19 +88,17 @@ void IAPAnalyticsHandler::IAPBusinessEvent(const PurchaseReceipt& receipt) {
     Engine::Log::Info("BusinessEvent ItemID " + mapping->itemId);
     Engine::Log::Info("BusinessEvent CardType " + mapping->cardType);
     LogBusinessEvent(receipt.isoCurrencyCode, AmountInCents(receipt.localizedPrice), mapping->itemType, mapping->itemId,
-                     mapping->cardType, receipt.receipt);
+                     mapping->cardType);
 }
 
 void IAPAnalyticsHandler::LogBusinessEvent(const std::string& currency, std::int32_t amount, const std::string& itemType,
-                                           const std::string& itemId, const std::string& cardType,
-                                           const std::string& receipt) {
+                                           const std::string& itemId, const std::string& cardType) {
     Platform::BusinessEventData event;
     event.currency = currency;
     event.amount = amount;
     event.itemType = itemType;
     event.itemId = itemId;
     event.cartType = cardType;
-    event.receipt = receipt;
     // The purchase flow goes on whatever the service does with it.
     try {
         Platform::Services::DesignAnalytics()->BusinessEvent(event);

@@ -10,15 +10,13 @@
 #include "contracts/shop/store_purchase.h"
 #include "features/super_charge_offer/i_super_charge_offer_analytics_handler.h"
 #include "purchases/iap/i_iap_analytics_handler.h"
-#include "purchases/iap/purchase_receipt.h"
 
 namespace Orvyn::Analytics {
 
-using Plugins_InAppPurchase::PurchaseReceipt;
-
 // The store purchase flow: attempt, success and failure per product, and the business event
-// carrying the store receipt once the store confirms a purchase. Success and failure are heard
-// from the store purchases' onPurchased (subscribed at its start): a grant sends "IAP_Success"
+// with the product's price once a purchase is granted (no receipt: that goes only to the
+// services that verify it). The attempt, success and failure are heard from the store
+// purchases' onPurchased (subscribed at its start): a grant sends "IAP_Success"
 // and counts the purchase for life in the analytics record, before the grant itself runs; a
 // cancelled or failed one sends "IAP_Fail"; a refused one (another purchase was with the
 // store) sends nothing.
@@ -40,10 +38,10 @@ public:
     void IAP_Fail(const std::string& productId, const std::string& location);
 
     // An unmapped product sends no business event (an error line names it).
-    void IAPBusinessEvent(const PurchaseReceipt& receipt) override;
+    void IAPBusinessEvent(const Plugins_InAppPurchase::PurchasePrice& purchase) override;
     const BusinessEventMapping* GetBusinessEventMapping(const std::string& productId) const;
     void LogBusinessEvent(const std::string& currency, std::int32_t amount, const std::string& itemType,
-                          const std::string& itemId, const std::string& cardType, const std::string& receipt);
+                          const std::string& itemId, const std::string& cardType);
     // The price in cents, truncated as the service expects (0.29 gives 28).
     static std::int32_t AmountInCents(double localizedPrice);
 

@@ -11,11 +11,11 @@ namespace Orvyn::CoreGame {
 
 // The one entry point of the purchases paid through the store (purchases/iap/'s game purchase
 // handler), as every seller reaches it: the shop's packs, the offers, the passes, remove-ads.
-// onPurchased tells the listeners what each purchase came to, once per purchase: the
-// purchase analytics and the lifetime count hear a grant before the grant runs, a failure
-// after the seller heard it. The seller's own continuation runs at most once, after the store
+// onPurchased tells the listeners of each purchase when it is asked of the store (the attempt's
+// analytics) and what it came to, once: the purchase analytics, the lifetime count and the
+// purchase reports hear a grant before the grant runs, a failure after the seller heard it. The seller's own continuation runs at most once, after the store
 // answered (never while the player is offline, never once its seller is gone); a seller
-// grants there and registers the same grant by product (RegisterGrant) for the orders no tap
+// grants there, and every product's grant is registered (RegisterGrant) for the orders no tap
 // waits for.
 class IStorePurchases {
 public:
@@ -32,8 +32,9 @@ public:
             if (answer) answer();
         };
     }
-    // The seller's grant of the product, for a paid order that no purchase request waits for
-    // (one the store hands over again at a start); it lasts while the owner lives.
+    // A grant of the product, for a paid order that no purchase request waits for (one the store
+    // hands over again at a start); it lasts while the owner lives, and a view's stands over the
+    // product's other grants while the view is shown.
     virtual void RegisterGrant(const std::string& productId, const Engine::Object* owner, std::function<void()> grant) {
         (void)productId;
         (void)owner;

@@ -8,10 +8,11 @@ class Object;
 
 namespace Orvyn::CoreGame {
 
-// How a store purchase ended, as the store road knows it. A purchase the store leaves pending
-// (never confirmed in this run) has no outcome yet: it ends when the store hands it over
-// again, granted through its product's registered grant.
+// How far a store purchase came, as the store road knows it: asked of the store, then how it
+// ended. A purchase the store leaves pending (never confirmed in this run) has no end yet: it
+// ends when the store hands it over again, granted through its product's registered grant.
 enum class StorePurchaseOutcome {
+    Attempted,  // asked of the store; how it ends is told next
     Granted,    // paid and confirmed; the grant is due now
     Cancelled,  // the player cancelled on the store's sheet
     Failed,     // the store refused or failed it ("Not initialized", "Product not found", its reason)
@@ -27,7 +28,8 @@ struct StoreOrder {
     const Engine::Object* seller = nullptr;
 };
 
-// What a store purchase came to, raised once per purchase. An owed order (one no tap waits
+// What a store purchase came to, raised when it is asked of the store and once more when it
+// ends. An owed order (one no tap waits
 // for: handed over again at a start, or one whose seller was gone) has no place and is
 // `owed`; it is raised when its registered grant runs.
 struct StorePurchase {

@@ -65,6 +65,7 @@ void GameStorageHandler::Init() {
     for (std::int32_t i = 0; i < _storagePlayerData.CurrentSlotCount; ++i) _storageHandler.AddSlot();
     if (view) view->GenerateSlots(_storageHandler);
     LoadItems();
+    RegisterStoreGrants();
     if (view) view->SetPackPopup(Config().storagePackIAPOfferSO);
     CheckForShowIAPPackIcon();
     UpdateSingleSlotPurchaseUI();

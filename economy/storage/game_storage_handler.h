@@ -100,6 +100,9 @@ public:
     bool IsIapSlotPurchase() const { return _storagePlayerData.IsSlotIapPurchased; }
     void OnSlotIapPurchase();
     void OnIAPPackPurchase();
+    // The store packs of the storage, granted here whether or not a storage view is open, so
+    // an order paid with no view to take it is paid at start.
+    void RegisterStoreGrants();
     void AddNewSlot();
     void LoadConfigData();
 

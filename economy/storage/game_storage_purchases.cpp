@@ -2,6 +2,7 @@
 // storage pack.
 
 #include "contracts/shop/currency_buy.h"
+#include "economy/shop/store_pack_grants.h"
 #include "economy/storage/game_storage_handler.h"
 #include "economy/storage/storage_iap_pack_config.h"
 #include "economy/storage/storage_system_analytics.h"
@@ -12,6 +13,8 @@
 #include "foundation/time/custome_timer.h"
 #include "persistence/rewards/currency_earn_type.h"
 #include "persistence/rewards/reward_data_manager.h"
+#include "purchases/iap/seller_grant.h"
+#include "ui/reward_popup/reward_collection_popup.h"
 
 namespace Orvyn::CoreGame::StorageSystem {
 
@@ -113,6 +116,19 @@ bool GameStorageHandler::CanIAPOfferEnable() const {
 
 void GameStorageHandler::CheckForShowIAPPackIcon() {
     if (StorageView* view = View()) view->SetIAPIconState(CanIAPOfferEnable());
+}
+
+void GameStorageHandler::RegisterStoreGrants() {
+    for (const auto& pack : Config().storageIAPSlotPurchaseDataSOs)
+        IAP::RegisterSellerGrant(*this, pack.iAPPurchaseDataSO.PackId(),
+                                 Engine::BindTo(this, &GameStorageHandler::OnSlotIapPurchase));
+    IAP::RegisterSellerGrant(*this, Config().storagePackIAPOfferSO.iAPPurchaseDataSO.PackId(),
+                             Engine::BindTo(this, [this] {
+                                 OnIAPPackPurchase();
+                                 const Foundation::RewardData gems = Config().storagePackIAPOfferSO.GemReward();
+                                 if (auto* popup = FindOne<UI::RewardCollectionPopup>())
+                                     popup->ShowPopup(Economy::StorePackGrants::kTitleTerm, {gems});
+                             }));
 }
 
 void GameStorageHandler::OnIAPPackPurchase() {

@@ -55,7 +55,6 @@ struct BusinessEventData {
     std::string itemType;
     std::string itemId;
     std::string cartType;
-    std::string receipt;    // the store's receipt, for the service's own validation
     std::string signature;  // empty when the store gives none
     AnalyticsFields fields;
     bool mergeFields = false;

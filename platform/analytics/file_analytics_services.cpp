@@ -103,7 +103,6 @@ void FileDesignAnalytics::BusinessEvent(const BusinessEventData& event) {
     json["itemType"] = event.itemType;
     json["itemId"] = event.itemId;
     json["cartType"] = event.cartType;
-    json["receipt"] = event.receipt;
     if (!event.signature.empty()) json["signature"] = event.signature;
     AddFields(json, event.fields, event.mergeFields);
     AnalyticsLog::Append(AnalyticsStream::Design, json);

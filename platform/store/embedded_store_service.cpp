@@ -120,7 +120,7 @@ void EmbeddedStoreService::Connect(std::function<void()> onConnected,
         std::weak_ptr<int> alive = alive_;
         if (onConnected) onConnected();
         if (!alive.lock() || !connected_) return;
-        // Orders the game never confirmed, in this run or an earlier one, come back until it does.
+        // Orders the game never finished, in this run or an earlier one, come back until it does.
         const std::vector<LedgerPendingOrder> pending = Ledger().pending;
         for (const LedgerPendingOrder& order : pending) {
             Engine::Log::Info("Store: an unconfirmed purchase of " + Quoted(order.productId) + " is delivered again");
@@ -205,7 +205,7 @@ void EmbeddedStoreService::Purchase(const std::string& productId) {
         return FailPurchase(productId, PurchaseFailureReason::AlreadyOwned, "The player owns this product already");
     if (Ledger().HasPendingFor(productId))
         return FailPurchase(productId, PurchaseFailureReason::ExistingPurchasePending,
-                            "An earlier purchase of this product is not confirmed yet");
+                            "An earlier purchase of this product is not finished yet");
     if (outcome == PurchaseOutcome::Unavailable)
         return FailPurchase(productId, PurchaseFailureReason::ProductUnavailable,
                             "The product cannot be bought right now");
@@ -282,7 +282,8 @@ void EmbeddedStoreService::ConfirmPurchase(const PendingOrder& order) {
         return FailConfirmation(order, PurchaseFailureReason::UnknownTransaction,
                                 "The store holds no pending order with this transaction");
     const std::string productId = it->productId;
-    const PurchaseOutcome outcome = options_.OutcomeFor(productId);
+    // An order confirmed once is stood by again whatever the settings say now.
+    const PurchaseOutcome outcome = it->confirmed ? PurchaseOutcome::Success : options_.OutcomeFor(productId);
     if (outcome == PurchaseOutcome::PendingOnly) {
         Engine::Log::Info("Store: the confirmation of " + Quoted(productId) + " is left unanswered");
         return;
@@ -291,12 +292,40 @@ void EmbeddedStoreService::ConfirmPurchase(const PendingOrder& order) {
         return FailConfirmation(order, PurchaseFailureReason::ConfirmationFailed,
                                 "The store could not finish the order; it stays pending");
 
-    if (KeptForGood(it->type)) ledger.owned.push_back({productId, it->ids.transactionId, it->purchaseTimeMilliseconds});
+    if (!it->confirmed) {
+        if (KeptForGood(it->type))
+            ledger.owned.push_back({productId, it->ids.transactionId, it->purchaseTimeMilliseconds});
+        it->confirmed = true;
+        SaveLedger();
+    }
     ConfirmedOrder confirmed{Cart{productId}, OrderInfo{it->receipt, it->ids.transactionId}};
-    ledger.pending.erase(it);
-    SaveLedger();
     Engine::Log::Info("Store: the purchase of " + Quoted(productId) + " is confirmed");
     Later(LatencyFor(productId), [this, confirmed = std::move(confirmed)] { RaisePurchaseConfirmed(confirmed); });
+}
+
+void EmbeddedStoreService::FinishPurchase(const std::string& transactionId) {
+    LedgerRecord& ledger = Ledger();
+    auto it = std::find_if(ledger.pending.begin(), ledger.pending.end(), [&](const LedgerPendingOrder& held) {
+        return !transactionId.empty() && held.ids.transactionId == transactionId;
+    });
+    if (it == ledger.pending.end() || !it->confirmed) return;
+    const std::string productId = it->productId;
+    ledger.pending.erase(it);
+    SaveLedger();
+    Engine::Log::Info("Store: the purchase of " + Quoted(productId) + " is finished");
+}
+
+void EmbeddedStoreService::HeldTransactions(
+    const std::vector<std::string>& transactionIds,
+    std::function<void(bool answered, const std::vector<std::string>& held)> answer) {
+    std::vector<std::string> held;
+    const bool answered = connected_;
+    if (answered)
+        for (const std::string& id : transactionIds)
+            if (!id.empty() && Ledger().FindPending(id)) held.push_back(id);
+    Later(options_.latency, [answered, held = std::move(held), answer = std::move(answer)] {
+        if (answer) answer(answered, held);
+    });
 }
 
 void EmbeddedStoreService::FailConfirmation(const PendingOrder& order, PurchaseFailureReason reason,

@@ -53,6 +53,9 @@ public:
     void FetchProducts(const std::vector<ProductDefinition>& definitions) override;
     void Purchase(const std::string& productId) override;
     void ConfirmPurchase(const PendingOrder& order) override;
+    void FinishPurchase(const std::string& transactionId) override;
+    void HeldTransactions(const std::vector<std::string>& transactionIds,
+                          std::function<void(bool answered, const std::vector<std::string>& held)> answer) override;
     void CheckEntitlement(const std::string& productId) override;
     bool SupportsRestoreTransactions() const override { return false; }
     void RestoreTransactions(std::function<void(bool success, const std::string& message)> onDone) override;

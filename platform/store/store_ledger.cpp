@@ -39,6 +39,9 @@ std::optional<LedgerPendingOrder> ReadPending(const Json& json) {
     ReadText(json, "orderId", order.ids.orderId);
     ReadText(json, "purchaseToken", order.ids.purchaseToken);
     order.purchaseTimeMilliseconds = ReadTime(json);
+    // Books written before orders were finished apart hold unconfirmed orders only.
+    auto confirmed = json.find("confirmed");
+    order.confirmed = confirmed != json.end() && confirmed->is_boolean() && confirmed->get<bool>();
     return order;
 }
 
@@ -123,6 +126,7 @@ bool StoreLedger::Save(const LedgerRecord& record) const {
         entry["purchaseToken"] = order.ids.purchaseToken;
         entry["receipt"] = order.receipt;
         entry["purchaseTime"] = order.purchaseTimeMilliseconds;
+        if (order.confirmed) entry["confirmed"] = true;
         pending.push_back(std::move(entry));
     }
     Json owned = Json::array();

@@ -11,13 +11,15 @@
 
 namespace Platform {
 
-// A purchase the store took the money for and the game has not confirmed yet.
+// A purchase the store took the money for and the game has not finished yet: not confirmed,
+// or confirmed and waiting for the game's acknowledgement (its grant is on the game's disk).
 struct LedgerPendingOrder {
     std::string productId;
     ProductType type = ProductType::Consumable;
     PurchaseIds ids;
     std::string receipt;
     int64_t purchaseTimeMilliseconds = 0;
+    bool confirmed = false;
 };
 
 // A non-consumable or subscription the player owns for good.

@@ -16,10 +16,11 @@ namespace Platform {
 // callbacks or through the events below, never inside the call.
 //
 // A purchase goes: Purchase -> onPurchasePending (or onPurchaseFailed) -> ConfirmPurchase
-// -> onPurchaseConfirmed with the confirmed order (or a failed one). An order left pending
-// (the game never confirmed it, or the process ended first) is raised again through
-// onPurchasePending after the next successful Connect, in this process or a later one, until
-// it is confirmed. Listeners that are no engine objects hold the ScopedConnection of
+// -> onPurchaseConfirmed with the confirmed order (or a failed one) -> FinishPurchase once the
+// game's grant is on its disk. An order not finished (never confirmed, confirmed and not
+// acknowledged, or the process ended first) is raised again through onPurchasePending after
+// the next successful Connect, in this process or a later one, until it is finished; its
+// confirmation is answered again. Listeners that are no engine objects hold the ScopedConnection of
 // Connect(handler), so a listener that goes away stops hearing at once.
 class StoreService {
 public:
@@ -44,9 +45,18 @@ public:
     // One purchase at a time: a second while the first is being decided fails with
     // ExistingPurchasePending. The outcome arrives through the purchase events.
     virtual void Purchase(const std::string& productId) = 0;
-    // Finishes a pending order: a consumable is used up, a non-consumable or subscription
-    // becomes owned. Answered through onPurchaseConfirmed.
+    // Confirms a pending order: the store stands by it, a non-consumable or subscription
+    // becomes owned. Answered through onPurchaseConfirmed. The order stays with the store until
+    // it is finished.
     virtual void ConfirmPurchase(const PendingOrder& order) = 0;
+    // The game's acknowledgement of a confirmed order it has granted: a consumable is used up
+    // and the order is delivered no more. Nothing answers it; an order not confirmed, or not
+    // held, is left as it is.
+    virtual void FinishPurchase(const std::string& transactionId) = 0;
+    // Which of the transactions the store holds, not finished (in the order asked); answered
+    // later through the callback. Not connected, it answers with nothing and false.
+    virtual void HeldTransactions(const std::vector<std::string>& transactionIds,
+                                  std::function<void(bool answered, const std::vector<std::string>& held)> answer) = 0;
 
     // Answered through onCheckEntitlement, which names the product.
     virtual void CheckEntitlement(const std::string& productId) = 0;

@@ -1,25 +1,25 @@
 #include "purchases/iap/game_iap_handler.h"
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
+#include "engine/scene/behaviour.h"
 #include "persistence/cloud/cloud_sync_manager.h"
 #include "persistence/connectivity/internet_checker.h"
 #include "persistence/storage/game_data_storage.h"
 #include "platform/services.h"
 #include "platform/store/store_service.h"
-#include "purchases/iap/i_iap_analytics_handler.h"
 #include "purchases/iap/iap_manager.h"
 #include "purchases/iap/iap_owed_grant_data_manager.h"
 #include "ui/guards/buffering_screen.h"
 
 namespace Orvyn::CoreGame::IAP {
 
-using Plugins_InAppPurchase::IIAPAnalyticsHandler;
-
 void GameIAPHandler::Awake() {
+    Persistence::GameDataStorage::AddSavingResumedListener(this, [this] { SettleUnsavedGrants(); });
     InitializeGamingService(
         [] { Engine::Log::Info("GameIAPHandler: the gaming services are initialized"); },
         [](const std::string& message) {
@@ -51,7 +51,7 @@ void GameIAPHandler::Init(NeighbourAction onConnectionAttemptEnded) {
                                            _location = kDefaultLocation;
                                            // Owed orders of an earlier run wait for the store's word.
                                            if (Plugins_InAppPurchase::IAPManager::IsInitialized())
-                                               StartCoroutine(SettleRedeliveries());
+                                               CheckOwedWithTheStore();
                                        }),
                   onConnectionAttemptEnded]() mutable {
         // The start goes on even when the handler is gone meanwhile.
@@ -65,29 +65,29 @@ void GameIAPHandler::Init(NeighbourAction onConnectionAttemptEnded) {
     ended();
 }
 
-Engine::Routine GameIAPHandler::SettleRedeliveries() {
-    Engine::Ref<GameIAPHandler> alive(this);
-    co_await Engine::WaitForSecondsRealtime(kRedeliverySeconds);
-    if (!alive) co_return;
+void GameIAPHandler::CheckOwedWithTheStore() {
     IAPOwedGrantDataManager* owed = OwedGrants();
-    if (!owed) co_return;
-    const std::vector<OwedGrant> records = owed->Owed();
-    for (const OwedGrant& record : records) {
-        if (seenPending_.contains(record.transactionId)) continue;
-        // A pending order the store did not hand over again is one it finished: its confirmation
-        // was lost with the run that asked for it.
-        if (record.state == OwedGrantState::Pending)
-            owed->Set(record.transactionId, record.productId, OwedGrantState::Unanswered);
-        // Granted in an earlier run and not handed over in this one's either: the store is done with it.
-        else if (record.state == OwedGrantState::Granted && owed->WasGrantedBeforeThisRun(record.transactionId))
+    auto* iap = IAPManager();
+    if (!owed || !iap || owed->Owed().empty()) return;
+    std::vector<std::string> asked;
+    for (const OwedGrant& record : owed->Owed()) asked.push_back(record.transactionId);
+    iap->HeldTransactions(asked, Engine::BindTo(this, [this](bool answered, const std::vector<std::string>& held) {
+        IAPOwedGrantDataManager* owed = OwedGrants();
+        // Without the store's word nothing is granted nor dropped: the orders wait for a start
+        // that reaches it.
+        if (!answered || !owed) return;
+        const std::vector<OwedGrant> records = owed->Owed();
+        for (const OwedGrant& record : records) {
+            if (std::find(held.begin(), held.end(), record.transactionId) != held.end()) continue;
+            // A grant made while saving was off waits for its records to be saved, not for the store.
+            if (record.grantedUnsaved) continue;
+            if (record.state != OwedGrantState::Granted)
+                Engine::Log::Warning("[GameIAPHandler] An owed order of " + record.productId +
+                                     " is not held by the store; it is dropped without a grant");
+            // A granted one the store has finished: nothing is left to do for it.
             owed->Remove(record.transactionId);
-    }
-    GrantOwed();
-    for (const OwedGrant& record : owed->Owed())
-        if ((record.state == OwedGrantState::Confirmed || record.state == OwedGrantState::Unanswered) &&
-            !record.grantedUnsaved && !HasGrant(record.productId))
-            Engine::Log::Warning("[GameIAPHandler] A paid order of " + record.productId +
-                                 " waits for its seller's grant to be registered");
+        }
+    }));
 }
 
 // ---- The purchase road ----
@@ -114,7 +114,7 @@ void GameIAPHandler::Buy(const StoreOrder& order, Continuation then) {
         sellerGone_ = false;
         then_ = std::move(then);
         place_ = order.place;
-        if (auto* analytics = FindOne<IIAPAnalyticsHandler>()) analytics->IAP_Attempt(order.productId, _location);
+        RaisePurchased(Told(order.productId, order.place, StorePurchaseOutcome::Attempted));
         auto* iap = IAPManager();
         if (!iap) return OnFail(Plugins_InAppPurchase::IAPManager::kNotInitialized);
         iap->PurchaseProduct(order.productId, Engine::BindTo(this, &GameIAPHandler::OnSuccess),
@@ -193,7 +193,6 @@ void GameIAPHandler::PushToCloud() {
 // ---- Owed orders ----
 
 void GameIAPHandler::OnOrderPending(const std::string& transactionId, const std::string& productId) {
-    seenPending_.insert(transactionId);
     IAPOwedGrantDataManager* owed = OwedGrants();
     if (!owed || owed->Find(transactionId)) return;
     owed->Set(transactionId, productId, OwedGrantState::Pending);
@@ -202,42 +201,89 @@ void GameIAPHandler::OnOrderPending(const std::string& transactionId, const std:
 void GameIAPHandler::OnOrderConfirmed(const std::string& transactionId, const std::string& productId, bool granted) {
     IAPOwedGrantDataManager* owed = OwedGrants();
     if (!owed) return;
+    confirmedThisRun_.insert(transactionId);
     if (granted && sellerGone_) {
         sellerGone_ = false;
         granted = false;
     }
-    if (granted) {
-        // The grant's own records reach the disk before the order stops being owed.
-        Persistence::GameDataStorage::Flush();
-        owed->MarkGranted(transactionId, productId, OwedGrantState::Confirmed);
-        return;
-    }
+    if (granted) return CommitGrant(transactionId, productId);
     const OwedGrant* record = owed->Find(transactionId);
-    if (record && record->state == OwedGrantState::Granted) {
-        // Granted at a start that no longer heard of it from the store; now the store is done too.
-        owed->Remove(transactionId);
-        return;
-    }
-    if (record && record->grantedUnsaved) {
-        // Granted in this run already; it goes once that grant is saved.
-        owed->Set(transactionId, productId, OwedGrantState::Confirmed, true);
-        return;
-    }
+    // Granted before (in this run or an earlier one): the store hears of it again, nothing more.
+    if (record && record->state == OwedGrantState::Granted) return Acknowledge(transactionId);
+    // Granted in this run while saving is off; the store hears of it once that grant is saved.
+    if (record && record->grantedUnsaved) return;
     owed->Set(transactionId, productId, OwedGrantState::Confirmed);
     GrantOwed();
+    if (const OwedGrant* left = owed->Find(transactionId); left && IsGrantDue(*left))
+        Engine::Log::Warning("[GameIAPHandler] A paid order of " + productId +
+                             " waits for its seller's grant to be registered");
+}
+
+bool GameIAPHandler::IsGranted(const std::string& transactionId) const {
+    const IAPOwedGrantDataManager* owed = OwedGrants();
+    const OwedGrant* record = owed ? owed->Find(transactionId) : nullptr;
+    return record && (record->state == OwedGrantState::Granted || record->grantedUnsaved);
+}
+
+void GameIAPHandler::CommitGrant(const std::string& transactionId, const std::string& productId) {
+    IAPOwedGrantDataManager* owed = OwedGrants();
+    if (!owed) return;
+    // The grant's records are with the save writer; the order's move goes in the same batch.
+    owed->MarkGranted(transactionId, productId);
+    if (!Persistence::GameDataStorage::CanDataSave()) return;
+    if (!Persistence::GameDataStorage::Flush()) {
+        // The store keeps the order; its next delivery finds the record and grants nothing twice.
+        Engine::Log::Error("[GameIAPHandler] The grant of " + productId +
+                           " did not reach the disk; the store is told at a later start");
+        return;
+    }
+    Acknowledge(transactionId);
+}
+
+void GameIAPHandler::Acknowledge(const std::string& transactionId) {
+    IAPOwedGrantDataManager* owed = OwedGrants();
+    const OwedGrant* record = owed ? owed->Find(transactionId) : nullptr;
+    if (!record || record->state != OwedGrantState::Granted || record->grantedUnsaved) return;
+    if (auto* iap = IAPManager()) iap->FinishPurchase(transactionId);
+    owed->Remove(transactionId);
+}
+
+void GameIAPHandler::SettleUnsavedGrants() {
+    IAPOwedGrantDataManager* owed = OwedGrants();
+    if (!owed) return;
+    for (const std::string& transactionId : owed->SettleUnsavedGrants())
+        if (confirmedThisRun_.contains(transactionId)) Acknowledge(transactionId);
+}
+
+bool GameIAPHandler::IsGrantDue(const OwedGrant& record) const {
+    return (record.state == OwedGrantState::Confirmed || record.state == OwedGrantState::Unanswered) &&
+           !record.grantedUnsaved && confirmedThisRun_.contains(record.transactionId);
 }
 
 void GameIAPHandler::RegisterGrant(const std::string& productId, const Engine::Object* owner, Action grant) {
     if (productId.empty() || !grant || !owner) return;
-    grants_.insert_or_assign(productId,
-                             Grant{Engine::Ref<Engine::Object>(const_cast<Engine::Object*>(owner)), std::move(grant)});
+    std::vector<Grant>& grants = grants_[productId];
+    std::erase_if(grants, [owner](const Grant& held) { return !held.owner || held.owner.get() == owner; });
+    grants.push_back(Grant{Engine::Ref<Engine::Object>(const_cast<Engine::Object*>(owner)), std::move(grant)});
     GrantOwed();
 }
 
-bool GameIAPHandler::HasGrant(const std::string& productId) const {
+const GameIAPHandler::Action* GameIAPHandler::GrantOf(const std::string& productId) const {
     auto it = grants_.find(productId);
-    return it != grants_.end() && it->second.owner && it->second.grant;
+    if (it == grants_.end()) return nullptr;
+    // A view's grant stands while the player sees it; a hidden one would pay without a word
+    // when a grant of a shown or standing owner (the one registered at start) can show it.
+    const Action* living = nullptr;
+    for (auto grant = it->second.rbegin(); grant != it->second.rend(); ++grant) {
+        if (!grant->owner || !grant->grant) continue;
+        const auto* behaviour = dynamic_cast<const Engine::Behaviour*>(grant->owner.get());
+        if (!behaviour || behaviour->isActiveAndEnabled()) return &grant->grant;
+        if (!living) living = &grant->grant;
+    }
+    return living;
 }
+
+bool GameIAPHandler::HasGrant(const std::string& productId) const { return GrantOf(productId) != nullptr; }
 
 void GameIAPHandler::GrantOwed() {
     // A grant that registers another grant comes back here; the outer walk goes on.
@@ -250,14 +296,12 @@ void GameIAPHandler::GrantOwed() {
         grantedAny = false;
         const std::vector<OwedGrant> records = owed->Owed();
         for (const OwedGrant& record : records) {
-            if (record.state != OwedGrantState::Confirmed && record.state != OwedGrantState::Unanswered) continue;
-            if (record.grantedUnsaved || !HasGrant(record.productId)) continue;
+            if (!IsGrantDue(record) || !HasGrant(record.productId)) continue;
             Engine::Log::Info("[GameIAPHandler] A paid order of " + record.productId + " is granted now");
-            Action grant = grants_.find(record.productId)->second.grant;
+            Action grant = *GrantOf(record.productId);
             RaisePurchased(Told(record.productId, "", StorePurchaseOutcome::Granted, "", true));
             grant();
-            Persistence::GameDataStorage::Flush();
-            owed->MarkGranted(record.transactionId, record.productId, record.state);
+            CommitGrant(record.transactionId, record.productId);
             PushToCloud();
             grantedAny = true;
             break;

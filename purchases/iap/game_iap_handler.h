@@ -4,11 +4,11 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "contracts/neighbours/purchase_services.h"
 #include "contracts/shop/i_store_purchases.h"
 #include "engine/core/ref.h"
-#include "engine/routine/routine.h"
 #include "foundation/component/custom_behaviour.h"
 #include "purchases/iap/i_iap_order_keeper.h"
 
@@ -28,10 +28,13 @@ struct OwedGrant;
 // cloud push right after a grant. One purchase at a time: a request while one is with the
 // store is refused with a line saying so, and changes nothing of the one that runs.
 //
-// Each seller also registers its grant by product id (RegisterGrant), so that an order the
-// store confirms with no request waiting for it (one redelivered at start, or one whose grant
-// a kill cut off, kept in the owed record) is granted all the same, once, as soon as its
-// product's grant is registered; onPurchased tells of it then, as an owed purchase.
+// Each product's grant is registered by product id (RegisterGrant) at start, and a seller's
+// view may stand its own over it while it lives, so that an order the store confirms with no
+// request waiting for it (one redelivered at start, or one whose grant a kill cut off, kept in
+// the owed record) is granted all the same, once; onPurchased tells of it then, as an owed
+// purchase. A grant and its owed record's move are one save batch, and only after it is on the
+// disk is the store told the order is done (FinishPurchase), so a kill anywhere grants at most
+// once and loses no paid order. An owed order the store does not hold is never granted.
 class GameIAPHandler : public KestrunFramework::CustomBehaviour,
                        public IGameIAPHandler,
                        public IStorePurchases,
@@ -41,8 +44,6 @@ public:
 
     static constexpr const char* k_Environment = "production";
     static constexpr const char* kDefaultLocation = "default";
-    // How long after a connection the store may still hand over the orders it holds pending.
-    static constexpr double kRedeliverySeconds = 1.0;
 
     // Connects the store; the action runs when the attempt ends, connected or not.
     void Init(NeighbourAction onConnectionAttemptEnded) override;
@@ -54,9 +55,9 @@ public:
     void Buy(const StoreOrder& order, Continuation then) override;
     void InitializeGamingService(Action onSuccess, std::function<void(const std::string&)> onError);
 
-    // The grant of a product the seller sells, for orders no request waits for; replaces the
-    // product's earlier grant, and lasts while the owner lives. Owed orders of the product are
-    // granted at once.
+    // The grant of a product, for orders no request waits for; stands over the product's
+    // earlier grants while the owner lives (the owner's own earlier one goes). Owed orders of
+    // the product the store confirmed are granted at once.
     void RegisterGrant(const std::string& productId, const Engine::Object* owner, Action grant) override;
     bool HasGrant(const std::string& productId) const;
 
@@ -67,6 +68,7 @@ public:
 
     void OnOrderPending(const std::string& transactionId, const std::string& productId) override;
     void OnOrderConfirmed(const std::string& transactionId, const std::string& productId, bool granted) override;
+    bool IsGranted(const std::string& transactionId) const override;
 
     void Awake() override;
 
@@ -87,9 +89,19 @@ private:
     void Refuse(const StoreOrder& order, const Continuation& then);
     void PushToCloud();
     void HideBufferingScreen();
-    // Grants every confirmed owed order whose product has a grant.
+    // Grants every owed order the store confirmed in this run whose product has a grant.
     void GrantOwed();
-    Engine::Routine SettleRedeliveries();
+    // The order's grant ran just now: the owed record's move goes to the disk with the grant's
+    // records in one batch, then the store is told (while saving is off, both wait).
+    void CommitGrant(const std::string& transactionId, const std::string& productId);
+    // Tells the store a granted order is done with, and lets its record go.
+    void Acknowledge(const std::string& transactionId);
+    void SettleUnsavedGrants();
+    // At a start: the owed orders the store does not hold are dropped (a granted one quietly).
+    void CheckOwedWithTheStore();
+    bool IsGrantDue(const OwedGrant& record) const;
+    // The product's newest grant whose owner lives.
+    const Action* GrantOf(const std::string& productId) const;
 
     // The running purchase's continuation and place.
     Continuation then_;
@@ -103,9 +115,11 @@ private:
     std::string _location = kDefaultLocation;
     bool purchaseRunning_ = false;
     bool granting_ = false;
-    std::map<std::string, Grant, std::less<>> grants_;
-    // The pending orders the store handed over in this run.
-    std::set<std::string, std::less<>> seenPending_;
+    // Per product, oldest first: a view's grant stands over the one registered at start while
+    // the view lives.
+    std::map<std::string, std::vector<Grant>, std::less<>> grants_;
+    // The orders the store confirmed in this run: only those are granted.
+    std::set<std::string, std::less<>> confirmedThisRun_;
 };
 
 }  // namespace Orvyn::CoreGame::IAP

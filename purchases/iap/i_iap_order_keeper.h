@@ -16,6 +16,8 @@ public:
     // it ran its grant (the record then goes); otherwise the keeper grants the order through
     // the grants the sellers registered, or keeps it owed until one is registered.
     virtual void OnOrderConfirmed(const std::string& transactionId, const std::string& productId, bool granted) = 0;
+    // The order was granted already (its store confirmation is only heard again).
+    virtual bool IsGranted(const std::string& transactionId) const = 0;
 };
 
 }  // namespace Orvyn::Plugins_InAppPurchase

@@ -1,11 +1,13 @@
 #include "purchases/iap/iap_manager.h"
 
+#include <algorithm>
 #include <charconv>
 #include <exception>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <variant>
 
+#include "contracts/shop/i_store_purchases.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "foundation/analytics/analytics_manager.h"
@@ -68,7 +70,11 @@ void IAPManager::Awake() {
                            });
 }
 
-void IAPManager::Start() { IAPService::Validate(); }
+void IAPManager::Start() {
+    IAPService::Validate();
+    if (auto* purchases = FindOne<CoreGame::IStorePurchases>())
+        purchases->onPurchased.Add(this, [this](const CoreGame::StorePurchase& purchase) { OnPurchased(purchase); });
+}
 
 void IAPManager::OnDestroy() {
     ReleaseStoreEvents();
@@ -485,21 +491,35 @@ void IAPManager::OnConfirmedOrder(const Platform::ConfirmedOrder& order) {
     else
         Engine::Log::Info("Purchase confirmed- Product: " + *order.cart.productId);
     Engine::Log::Info("OnPurchaseConfirmed");
+    auto* keeper = FindOne<IIAPOrderKeeper>();
+    const std::string& transactionId = order.info.transactionId;
+    if (order.cart.productId && !(keeper && keeper->IsGranted(transactionId)) &&
+        std::none_of(dueReports_.begin(), dueReports_.end(),
+                     [&](const DueReport& due) { return due.info.transactionId == transactionId; }))
+        dueReports_.push_back({*order.cart.productId, order.info});
     const bool matched = !order.info.transactionId.empty() && IsRunningPurchase(order.cart, order.info.transactionId);
     if (matched) {
         std::optional<RunningPurchase> running = TakeRunningPurchase();
         if (running->onSuccess) running->onSuccess();
         if (running->analytics) running->analytics();
     }
-    // The request's grant has run (its record goes), or no request waits for this order and the
-    // keeper grants it through the sellers' grants; the reports follow either way.
-    if (order.cart.productId)
-        if (auto* keeper = FindOne<IIAPOrderKeeper>())
-            keeper->OnOrderConfirmed(order.info.transactionId, *order.cart.productId, matched);
+    // The request's grant has run (its record moves with it), or no request waits for this order
+    // and the keeper grants it through the registered grants.
+    if (order.cart.productId && keeper) keeper->OnOrderConfirmed(transactionId, *order.cart.productId, matched);
     // The overlay of a purchase still waiting for its own answer stays.
     if (matched || !purchase_) HideBufferingScreen();
-    if (!order.cart.productId) return;
-    SendPurchaseReports(*order.cart.productId, order.info);
+}
+
+void IAPManager::OnPurchased(const CoreGame::StorePurchase& purchase) {
+    if (!purchase.Granted()) return;
+    auto due = std::find_if(dueReports_.begin(), dueReports_.end(),
+                            [&](const DueReport& report) { return report.productId == purchase.productId; });
+    Platform::OrderInfo info;
+    if (due != dueReports_.end()) {
+        info = due->info;
+        dueReports_.erase(due);
+    }
+    SendPurchaseReports(purchase.productId, info);
 }
 
 void IAPManager::SendPurchaseReports(const std::string& productId, const Platform::OrderInfo& info) {
@@ -513,7 +533,8 @@ void IAPManager::SendPurchaseReports(const std::string& productId, const Platfor
         receipt.isoCurrencyCode);
     if (auto* views = FindOne<IIAPPurchaseViewAnalytics>())
         views->OnIapPurchaseSuccess(GetPurchaseView(productId), dollars);
-    if (auto* iap = FindOne<IIAPAnalyticsHandler>()) iap->IAPBusinessEvent(receipt);
+    if (auto* iap = FindOne<IIAPAnalyticsHandler>())
+        iap->IAPBusinessEvent({productId, receipt.localizedPrice, receipt.isoCurrencyCode});
 }
 
 PurchaseReceipt IAPManager::BuildReceipt(const std::string& productId, const Platform::OrderInfo& info,
@@ -577,6 +598,19 @@ void IAPManager::OnStoreDisconnected(const std::string& message) {
 
 void IAPManager::HideBufferingScreen() {
     if (auto* buffering = FindOne<UI::BufferingScreen>()) buffering->HideView();
+}
+
+void IAPManager::FinishPurchase(const std::string& transactionId) {
+    if (State().m_StoreController) State().m_StoreController->FinishPurchase(transactionId);
+}
+
+void IAPManager::HeldTransactions(const std::vector<std::string>& transactionIds,
+                                  std::function<void(bool answered, const std::vector<std::string>& held)> answer) {
+    if (!State().IsInitialized || !State().m_StoreController) {
+        if (answer) answer(false, {});
+        return;
+    }
+    State().m_StoreController->HeldTransactions(transactionIds, std::move(answer));
 }
 
 // ---- Entitlement and restore ----

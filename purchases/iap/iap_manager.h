@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "contracts/neighbours/purchase_services.h"
+#include "contracts/shop/store_purchase.h"
 #include "engine/core/ref.h"
 #include "engine/core/signal.h"
 #include "engine/routine/routine.h"
@@ -29,7 +30,9 @@ namespace Orvyn::Plugins_InAppPurchase {
 // A purchase's callbacks belong to its product and, once the store names it, its transaction:
 // a confirmation of another order never runs them, and every final event of the purchase clears
 // all three. A confirmed order no request waits for is handed to the order keeper (the game
-// purchase handler), which grants it through the sellers' grants; the reports follow.
+// purchase handler), which grants it through the registered grants. The purchase reports hear
+// the store purchases' onPurchased: each order is reported once, when it is granted, never
+// when the store only hands over again an order granted before.
 class IAPManager : public KestrunFramework::CustomBehaviour, public CoreGame::IIAPManager {
 public:
     using Action = std::function<void()>;
@@ -62,6 +65,13 @@ public:
     // progress" (another purchase runs; nothing of it changes) or the store's failure reason.
     void PurchaseProduct(const std::string& productId, Action onSuccess, FailAction onFail, Action analytics);
     bool IsPurchaseRunning() const { return purchase_.has_value(); }
+    // The acknowledgement of a confirmed order whose grant is on the disk: the store uses it up
+    // and delivers it no more.
+    void FinishPurchase(const std::string& transactionId);
+    // Which of the transactions the store holds, not finished; `answered` is false when there is
+    // no connected store to ask (then nothing is known of them).
+    void HeldTransactions(const std::vector<std::string>& transactionIds,
+                          std::function<void(bool answered, const std::vector<std::string>& held)> answer);
     // Whether the store holds the product as the player's (bought and not used up, or owned).
     void CheckPurchaseStatus(const std::string& productId, StatusAction answer);
     void RestorePurchases();
@@ -121,6 +131,7 @@ private:
     void OnProductsFetchFailed(const Platform::ProductFetchFailure& failure);
     void OnCheckEntitlement(const Platform::Entitlement& entitlement);
     void SendPurchaseReports(const std::string& productId, const Platform::OrderInfo& info);
+    void OnPurchased(const CoreGame::StorePurchase& purchase);
     void HideBufferingScreen();
     // Whether the store's event belongs to the purchase in progress.
     bool IsRunningPurchase(const Platform::Cart& cart, const std::string& transactionId) const;
@@ -137,6 +148,12 @@ private:
     // Entitlement questions waiting for their product's answer, oldest first.
     std::multimap<std::string, StatusAction, std::less<>> entitlementAnswers_;
     std::vector<Engine::Signal<>::Token> storeTokens_;
+    // Confirmed orders not granted yet, oldest first: what their reports need of the store's answer.
+    struct DueReport {
+        std::string productId;
+        Platform::OrderInfo info;
+    };
+    std::deque<DueReport> dueReports_;
     Engine::Coroutine connectRoutine_;
 };
 

@@ -20,19 +20,12 @@ bool IAPOwedGrantDataManager::SetSaveData(const std::string& data) {
     }
     data_ = std::move(*parsed);
     std::erase_if(data_.owedGrants, [](const OwedGrant& owed) { return owed.productId.empty(); });
-    grantedBeforeThisRun_.clear();
-    for (OwedGrant& owed : data_.owedGrants) {
-        // The run that granted it ended before its saving came back on: the grant was lost with it.
-        owed.grantedUnsaved = false;
-        if (owed.state == OwedGrantState::Granted) grantedBeforeThisRun_.push_back(owed.transactionId);
-    }
+    // The run that granted it ended before its saving came back on: the grant was lost with it.
+    for (OwedGrant& owed : data_.owedGrants) owed.grantedUnsaved = false;
     return true;
 }
 
-void IAPOwedGrantDataManager::Awake() {
-    Persistence::GameDataStorage::ExemptFromSaveSwitch(GetId());
-    Persistence::GameDataStorage::AddSavingResumedListener(this, [this] { SettleUnsavedGrants(); });
-}
+void IAPOwedGrantDataManager::Awake() { Persistence::GameDataStorage::ExemptFromSaveSwitch(GetId()); }
 
 bool IAPOwedGrantDataManager::SaveData() { return Persistence::GameDataStorage::SaveData(this); }
 
@@ -62,36 +55,41 @@ void IAPOwedGrantDataManager::Set(const std::string& transactionId, const std::s
     SaveNow();
 }
 
-void IAPOwedGrantDataManager::MarkGranted(const std::string& transactionId, const std::string& productId,
-                                          OwedGrantState state) {
+void IAPOwedGrantDataManager::MarkGranted(const std::string& transactionId, const std::string& productId) {
+    auto it = std::find_if(data_.owedGrants.begin(), data_.owedGrants.end(),
+                           [&](const OwedGrant& owed) { return owed.transactionId == transactionId; });
     if (!Persistence::GameDataStorage::CanDataSave()) {
-        Set(transactionId, productId, state, true);
+        Set(transactionId, productId, it == data_.owedGrants.end() ? OwedGrantState::Confirmed : it->state, true);
         return;
     }
-    if (state == OwedGrantState::Unanswered)
-        Set(transactionId, productId, OwedGrantState::Granted);
-    else
-        Remove(transactionId);
+    if (it == data_.owedGrants.end()) {
+        data_.owedGrants.push_back({transactionId, productId, OwedGrantState::Granted, false});
+    } else {
+        it->state = OwedGrantState::Granted;
+        it->grantedUnsaved = false;
+    }
+    SaveData();
 }
 
-bool IAPOwedGrantDataManager::WasGrantedBeforeThisRun(const std::string& transactionId) const {
-    return std::find(grantedBeforeThisRun_.begin(), grantedBeforeThisRun_.end(), transactionId) !=
-           grantedBeforeThisRun_.end();
-}
-
-void IAPOwedGrantDataManager::SettleUnsavedGrants() {
+std::vector<std::string> IAPOwedGrantDataManager::SettleUnsavedGrants() {
+    std::vector<std::string> settled;
     if (std::none_of(data_.owedGrants.begin(), data_.owedGrants.end(),
                      [](const OwedGrant& owed) { return owed.grantedUnsaved; }))
-        return;
+        return settled;
     if (!Persistence::GameDataStorage::Flush() || Persistence::GameDataStorage::HasParkedWrites()) {
         Engine::Log::Error(
             "IAPOwedGrantDataManager: the grants made while saving was off are not all on the disk; their orders "
             "stay owed");
-        return;
+        return settled;
     }
-    const std::vector<OwedGrant> records = data_.owedGrants;
-    for (const OwedGrant& owed : records)
-        if (owed.grantedUnsaved) MarkGranted(owed.transactionId, owed.productId, owed.state);
+    for (OwedGrant& owed : data_.owedGrants)
+        if (owed.grantedUnsaved) {
+            owed.state = OwedGrantState::Granted;
+            owed.grantedUnsaved = false;
+            settled.push_back(owed.transactionId);
+        }
+    SaveNow();
+    return settled;
 }
 
 void IAPOwedGrantDataManager::Remove(const std::string& transactionId) {

@@ -16,11 +16,11 @@ enum class OwedGrantState : std::int32_t {
     Pending = 0,
     // The store confirmed it; the grant is owed.
     Confirmed = 1,
-    // The store held it no more at a later start without saying it confirmed it: granted as
-    // confirmed, but kept (as Granted) in case the store hands it over again.
+    // Written by earlier builds for an order the store no longer handed over; owed as a
+    // confirmed one, granted only once the store confirms it again.
     Unanswered = 2,
-    // Granted from an Unanswered record; a redelivery of it is confirmed without a grant, and
-    // the record goes at the next start the store does not hand it over either.
+    // Granted, its grant on the disk in the same batch as this state; kept until the store has
+    // been told, so that a redelivery of it is acknowledged without a second grant.
     Granted = 3,
 };
 
@@ -43,10 +43,12 @@ struct IAPOwedGrantData {
 MZ_JSON_RECORD(IAPOwedGrantData, owedGrants)
 
 // The saved record of the orders owed ("IAPOwedGrantDataManager", on this device only: an
-// order is granted where it was bought). Every change reaches the disk before it returns,
-// since a kill right after it must not lose a paid order, whether or not the game's saving is
-// on: these are the store's books, not the player's progress. A grant made while saving is off
-// is settled once saving is back on and the grant's records are on the disk.
+// order is granted where it was bought). A new order, and an order the game drops, reach the
+// disk before the call returns, since a kill right after it must not lose a paid order, whether
+// or not the game's saving is on: these are the store's books, not the player's progress. The
+// move of a granted order is written with the grant's own records, in the caller's batch
+// (MarkGranted, then one GameDataStorage::Flush), so a kill sees both or neither. A grant made
+// while saving is off is settled once saving is back on and the grant's records are on the disk.
 class IAPOwedGrantDataManager : public KestrunFramework::CustomBehaviour, public Persistence::IGameDataManager {
 public:
     static constexpr const char* kId = "IAPOwedGrantDataManager";
@@ -65,21 +67,20 @@ public:
              bool grantedUnsaved = false);
     // Saved and flushed; nothing for an order not kept.
     void Remove(const std::string& transactionId);
-    // The order was granted: a confirmed one is done with (it goes), one the store did not answer
-    // is kept as Granted. While saving is off it stays owed, marked, until the grant is saved.
-    void MarkGranted(const std::string& transactionId, const std::string& productId, OwedGrantState state);
-    // The record was Granted already when it was read at the start.
-    bool WasGrantedBeforeThisRun(const std::string& transactionId) const;
+    // The order was granted just now: its record becomes Granted, handed to the save writer with
+    // the grant's records and not flushed (the caller flushes once, for both). While saving is
+    // off the grant waits in memory, so the order stays owed, marked, until it is saved.
+    void MarkGranted(const std::string& transactionId, const std::string& productId);
+    // Saving is back on: the grants made while it was off become Granted once they are on the
+    // disk. The transactions settled now.
+    std::vector<std::string> SettleUnsavedGrants();
 
     void Awake() override;
 
 private:
     void SaveNow();
-    // Saving is back on: the grants made while it was off are settled once they are on the disk.
-    void SettleUnsavedGrants();
 
     IAPOwedGrantData data_;
-    std::vector<std::string> grantedBeforeThisRun_;
 };
 
 }  // namespace Orvyn::CoreGame::IAP

@@ -9,11 +9,13 @@
 
 namespace Orvyn::CoreGame::IAP {
 
-// A seller of a store product registers its grant with the game purchase handler wherever it
-// hands its button the product, so that a paid order no tap waits for (one the store hands over
-// again at a start, or one whose grant a kill cut off) is granted all the same, by the seller's
-// own grant. The grant lasts while the seller lives, and replaces the product's earlier one.
-// Nothing is registered without a grant or without a purchase handler in the scene.
+// The grant of a store product, registered with the game purchase handler, so that a paid order
+// no tap waits for (one the store hands over again at a start, or one whose grant a kill cut
+// off) is granted all the same. Every product has one from the start (the handler of what it
+// sells); a seller's view registers its own where it hands its button the product, which stands
+// over the others while the player sees the view. A grant lasts while its seller lives and
+// replaces that seller's earlier one. Nothing is registered without a grant or without a
+// purchase handler in the scene.
 inline void RegisterSellerGrant(const KestrunFramework::CustomBehaviour& seller, const std::string& productId,
                                 std::function<void()> grant) {
     if (!grant) return;

@@ -48,8 +48,9 @@ protected:
 
 }  // namespace
 
-// A grant sends "IAP_Success" and counts the purchase for life, an owed order's grant too; a
-// cancel or a failure sends "IAP_Fail"; a tap refused while another purchase runs sends nothing.
+// A purchase asked of the store sends "IAP_Attempt"; a grant sends "IAP_Success" and counts the
+// purchase for life, an owed order's grant too; a cancel or a failure sends "IAP_Fail"; a tap
+// refused while another purchase runs sends nothing.
 TEST_F(IAPPurchaseOutcomeTest, EachOutcomeSendsItsEventAndOnlyAGrantCountsForLife) {
     struct Case {
         const char* name;
@@ -58,6 +59,10 @@ TEST_F(IAPPurchaseOutcomeTest, EachOutcomeSendsItsEventAndOnlyAGrantCountsForLif
         int counted;
     };
     const Case cases[] = {
+        {"attempted",
+         {"mz.gems.small", "Shop", "ShopView", StorePurchaseOutcome::Attempted, "", false},
+         {"kv IAP_Attempt(Product_Id=mz.gems.small,Location=ShopView)"},
+         0},
         {"granted",
          {"mz.gems.small", "Shop", "default", StorePurchaseOutcome::Granted, "", false},
          {"kv IAP_Success(Product_Id=mz.gems.small,Location=default)"},

@@ -113,24 +113,25 @@ TEST_F(StatefulHandlersTest, APurchaseSendsItsBusinessEventWithThePriceInCentsTr
     };
     for (const Price& price : {Price{4.99, 499}, Price{0.999, 99}, Price{0.29, 28}, Price{0, 0}}) {
         Platform::AnalyticsLog::Clear(Platform::AnalyticsStream::Design);
-        iap->IAPBusinessEvent({"pack_1", "store", "order", "token", price.local, "EUR", "receipt-text"});
+        iap->IAPBusinessEvent({"pack_1", price.local, "EUR"});
         const std::vector<Json> sent = Business();
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0]["amount"], price.cents) << price.local;
         EXPECT_EQ(sent[0]["itemType"], "Pack");  // the first mapping row wins
         EXPECT_EQ(sent[0]["cartType"], "Card_A");
-        EXPECT_EQ(sent[0]["receipt"], "receipt-text");
+        EXPECT_EQ(sent[0]["currency"], "EUR");
+        EXPECT_FALSE(sent[0].contains("receipt")) << "a receipt is for the services that verify it";
     }
 }
 
-TEST_F(StatefulHandlersTest, AnUnmappedProductSendsNoBusinessEventAndNeverLogsTheReceipt) {
+TEST_F(StatefulHandlersTest, AnUnmappedProductSendsNoBusinessEvent) {
     Engine::LogCapture log;
-    iap->IAPBusinessEvent({"unknown", "", "", "", 1.99, "USD", "secret-receipt"});
+    iap->IAPBusinessEvent({"unknown", 1.99, "USD"});
     EXPECT_TRUE(Business().empty());
     EXPECT_TRUE(log.Contains("unknown", Engine::LogLevel::Error));
     iap->businessEventMappings = {{"unknown", "", "Pack", "Id", "Card"}};
-    iap->IAPBusinessEvent({"unknown", "", "", "", 1.99, "USD", "secret-receipt"});
-    for (const auto& entry : log.Entries()) EXPECT_EQ(entry.message.find("secret-receipt"), std::string::npos);
+    iap->IAPBusinessEvent({"unknown", 1.99, "USD"});
+    EXPECT_EQ(Business().size(), 1u);
 }
 
 // Every product the shipped game sells (the store's catalogue, and every shop variant's id of

@@ -88,7 +88,7 @@ TEST_F(AnalyticsTest, GameEventsCarryWhatTheServiceReceives) {
     service.DesignEvent("RewardAd_Impression_Per_Level:12", 2.0f, fields, true);
     service.ProgressionEvent({ProgressionStatus::Complete, "12", "", "", 340, {}, false});
     service.ResourceEvent(ResourceFlow::Sink, "Coin", 0.5f, "Shop", "Daily Deal Purchase");
-    service.BusinessEvent({"USD", 499, "Gems", "gems_small", "Shop", "receipt-text", "", {}, false});
+    service.BusinessEvent({"USD", 499, "Gems", "gems_small", "Shop", "", {}, false});
     service.AdEvent(AdAction::Show, AdType::RewardedVideo, "mediation", "");
     service.AdImpression({"mediation", "network-a", "Rewarded", "REWARDED", 0.02, "USD", ""});
 
@@ -105,7 +105,7 @@ TEST_F(AnalyticsTest, GameEventsCarryWhatTheServiceReceives) {
     EXPECT_EQ(lines[3].at("flow"), "Sink");
     EXPECT_EQ(lines[3].at("amount"), 0.5);
     EXPECT_EQ(lines[4].at("amount"), 499);
-    EXPECT_EQ(lines[4].at("receipt"), "receipt-text");
+    EXPECT_EQ(lines[4].at("cartType"), "Shop");
     EXPECT_EQ(lines[5].at("placement"), "NULL");
     EXPECT_EQ(lines[6].at("value"), 0.02);
     EXPECT_TRUE(AnalyticsLog::Read(AnalyticsStream::KeyValue).empty()) << "each service has its own file";

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/io/files.h"
@@ -137,7 +139,7 @@ TEST_F(StoreTest, APurchaseIsAnsweredAsTheSettingsSayForItsProduct) {
     }
 }
 
-TEST_F(StoreTest, ConfirmingFinishesAPendingOrderOnceAndOnePurchaseRunsAtATime) {
+TEST_F(StoreTest, AConfirmedOrderStaysHeldUntilItIsFinishedAndOnePurchaseRunsAtATime) {
     EmbeddedStoreOptions options;
     options.products[kNoAds].outcome = PurchaseOutcome::ConfirmationFails;
     auto store = MakeStore(options);
@@ -157,14 +159,22 @@ TEST_F(StoreTest, ConfirmingFinishesAPendingOrderOnceAndOnePurchaseRunsAtATime) 
     store->Purchase(kGems);
     EXPECT_EQ(events.After(), Lines{"failed test.gems ExistingPurchasePending"});
 
+    // Finishing an order not confirmed yet leaves it pending.
+    store->FinishPurchase(order.info.transactionId);
+    // Confirmed, the store stands by the order each time it is asked, until the game finishes it.
     store->ConfirmPurchase(order);
     store->ConfirmPurchase(order);
-    EXPECT_EQ(events.After(), (Lines{"confirmed test.gems", "confirmation failed UnknownTransaction"}));
+    EXPECT_EQ(events.After(), (Lines{"confirmed test.gems", "confirmed test.gems"}));
     const auto& confirmed = std::get<ConfirmedOrder>(events.confirmed.at(0));
     EXPECT_EQ(confirmed.info.transactionId, order.info.transactionId);
     EXPECT_EQ(confirmed.info.receipt, order.info.receipt);
+    store->Purchase(kGems);
+    EXPECT_EQ(events.After(), Lines{"failed test.gems ExistingPurchasePending"});
 
-    // A used-up consumable sells again.
+    // A finished consumable is used up: it sells again, and its order is known no more.
+    store->FinishPurchase(order.info.transactionId);
+    store->ConfirmPurchase(order);
+    EXPECT_EQ(events.After(), Lines{"confirmation failed UnknownTransaction"});
     store->Purchase(kGems);
     EXPECT_EQ(events.After(), Lines{"pending test.gems"});
 
@@ -179,21 +189,36 @@ TEST_F(StoreTest, ConfirmingFinishesAPendingOrderOnceAndOnePurchaseRunsAtATime) 
     EXPECT_EQ(failed.cart.productId, kNoAds);
 }
 
-TEST_F(StoreTest, AnOrderLeftUnconfirmedIsDeliveredAgainAtTheNextConnectUntilConfirmed) {
+// An order the game has not finished comes back at each connection, confirmed or not, and the
+// store answers which transactions it holds: those, and no invented one.
+TEST_F(StoreTest, AnOrderNotFinishedIsDeliveredAgainAtEachConnectAndTheStoreSaysItHoldsIt) {
     PendingOrder first;
+    auto held = [](EmbeddedStoreService& store, std::vector<std::string> ids) {
+        std::optional<std::pair<bool, std::vector<std::string>>> answer;
+        store.HeldTransactions(ids, [&](bool answered, const std::vector<std::string>& held) {
+            answer.emplace(answered, held);
+        });
+        EXPECT_FALSE(answer) << "answered inside the call";
+        Engine::StepFrames(3);
+        return answer.value_or(std::pair{false, std::vector<std::string>{"no answer"}});
+    };
+    using Held = std::pair<bool, std::vector<std::string>>;
     {
         EmbeddedStoreOptions options;
         options.products[kGems].outcome = PurchaseOutcome::PendingOnly;
         auto store = MakeStore(options);
         StoreEvents events(*store);
+        EXPECT_EQ(held(*store, {"T1"}), (Held{false, {}})) << "not connected";
         ASSERT_TRUE(ConnectNow(*store));
         store->Purchase(kGems);
         EXPECT_EQ(events.After(), Lines{"pending test.gems"});
         first = events.pending.at(0);
         store->ConfirmPurchase(first);
         EXPECT_EQ(events.After(10), Lines{}) << "a pending-only order is never confirmed";
+        EXPECT_EQ(held(*store, {"invented", first.info.transactionId}), (Held{true, {first.info.transactionId}}));
     }
-    {
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
         // The next run: a new stand-in on the same folder.
         auto store = MakeStore();
         StoreEvents events(*store);
@@ -203,6 +228,13 @@ TEST_F(StoreTest, AnOrderLeftUnconfirmedIsDeliveredAgainAtTheNextConnectUntilCon
         EXPECT_EQ(events.pending[0].info.receipt, first.info.receipt);
         store->ConfirmPurchase(events.pending[0]);
         EXPECT_EQ(events.After(), Lines{"confirmed test.gems"});
+        EXPECT_EQ(held(*store, {first.info.transactionId}), (Held{true, {first.info.transactionId}}));
+    }
+    {
+        auto store = MakeStore();
+        ASSERT_TRUE(ConnectNow(*store));
+        store->FinishPurchase(first.info.transactionId);
+        EXPECT_EQ(held(*store, {first.info.transactionId}), (Held{true, {}}));
     }
     auto store = MakeStore();
     StoreEvents events(*store);
@@ -237,6 +269,7 @@ TEST_F(StoreTest, EveryPurchaseHasIdsOfItsOwnInANestedReceiptThatNoLogLineHolds)
         secrets.insert(secrets.end(), {order.info.transactionId, orderId, token});
         store->ConfirmPurchase(order);
         Engine::StepFrames(2);
+        store->FinishPurchase(order.info.transactionId);
     }
     EXPECT_EQ(transactions.size(), 5u);
     EXPECT_EQ(orders.size(), 5u);
@@ -278,6 +311,8 @@ TEST_F(StoreTest, EntitlementAnswersNameTheirProductAndFollowWhatWasBought) {
     EXPECT_EQ(check({kGems}), Lines{"entitlement test.gems EntitledUntilConsumed"});
     store->ConfirmPurchase(events.pending.back());
     events.After();
+    EXPECT_EQ(check({kGems}), Lines{"entitlement test.gems EntitledUntilConsumed"}) << "confirmed, not finished";
+    store->FinishPurchase(events.pending.back().info.transactionId);
     EXPECT_EQ(check({kGems}), Lines{"entitlement test.gems NotEntitled"});
 
     store->Purchase(kNoAds);

@@ -7,9 +7,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/assets/data_assets.h"
+#include "engine/core/connection.h"
 #include "engine/core/log.h"
 #include "engine/io/temp_data_path.h"
 #include "engine/loop/engine.h"
@@ -52,33 +54,36 @@ inline constexpr const char* kGemsAB1 = "test.gems.ab1";
 inline constexpr const char* kCoins = "test.coins";
 inline constexpr const char* kNoAds = "test.no_ads";
 
-// What the analytics heard, as short lines ("IAP_Success test.gems default"), with the
-// receipts and the lifetime count; a purchase's outcome it hears from onPurchased, as the
-// shipped analytics handler does.
+// What the analytics heard, as short lines ("IAP_Success test.gems default"), with the business
+// events' prices and the lifetime count; a purchase's attempt and outcome it hears from
+// onPurchased, as the shipped analytics handler does.
 class AnalyticsRecorder : public Orvyn::KestrunFramework::CustomBehaviour,
                           public Orvyn::Plugins_InAppPurchase::IIAPAnalyticsHandler,
                           public Orvyn::Plugins_InAppPurchase::IIAPPurchaseViewAnalytics,
                           public Orvyn::Plugins_InAppPurchase::IIAPPurchaseCount {
 public:
     std::vector<std::string> lines;
-    std::vector<PurchaseReceipt> receipts;
+    std::vector<Orvyn::Plugins_InAppPurchase::PurchasePrice> prices;
     int purchaseCount = 0;
 
+    // The attempt comes through onPurchased; a call of its own is the old road.
     void IAP_Attempt(const std::string& id, const std::string& at) override {
-        lines.push_back("IAP_Attempt " + id + " " + at);
+        lines.push_back("direct IAP_Attempt " + id + " " + at);
     }
     void Heard(const Orvyn::CoreGame::StorePurchase& purchase) {
         using Orvyn::CoreGame::StorePurchaseOutcome;
-        if (purchase.outcome == StorePurchaseOutcome::Granted) {
+        if (purchase.outcome == StorePurchaseOutcome::Attempted) {
+            lines.push_back("IAP_Attempt " + purchase.productId + " " + purchase.location);
+        } else if (purchase.outcome == StorePurchaseOutcome::Granted) {
             lines.push_back("IAP_Success " + purchase.productId + " " + purchase.location);
             IncreaseIAPPurchaseCount();
         } else if (purchase.outcome != StorePurchaseOutcome::Refused) {
             lines.push_back("IAP_Fail " + purchase.productId + " " + purchase.location);
         }
     }
-    void IAPBusinessEvent(const PurchaseReceipt& receipt) override {
-        lines.push_back("business " + receipt.productId);
-        receipts.push_back(receipt);
+    void IAPBusinessEvent(const Orvyn::Plugins_InAppPurchase::PurchasePrice& price) override {
+        lines.push_back("business " + price.productId);
+        prices.push_back(price);
     }
     void OnIapPurchaseView(const std::string& view) override { lines.push_back("view " + view); }
     void OnIapPurchaseButtonClick(const std::string& view, const std::string& price) override {
@@ -149,6 +154,7 @@ protected:
     }
     void ResetProcess() {
         // The store goes with the process: answers it still owed are never delivered.
+        listening.clear();
         Orvyn::Plugins_InAppPurchase::IAPStoreState::Reset();
         store.reset();
         Platform::Services::Reset();
@@ -184,10 +190,18 @@ protected:
     std::function<void(Engine::GameObject* services)> extraContent;
 
     // The scene of one process; its store over the books of earlier ones.
+    // Every order the store confirms in this process, read as the purchase service reads it.
+    std::vector<PurchaseReceipt> receipts;
+    std::vector<Engine::ScopedConnection> listening;
     void Build() {
         store = std::make_shared<Platform::EmbeddedStoreService>(options);
         store->SetCatalogue(Catalogue());
         Platform::Services::SetStore(store);
+        receipts.clear();
+        listening.push_back(store->onPurchaseConfirmed.Connect([this](const Platform::ConfirmationResult& result) {
+            if (const auto* order = std::get_if<Platform::ConfirmedOrder>(&result))
+                receipts.push_back(IAPManager::BuildReceipt(order->cart.productId.value_or(""), order->info, nullptr));
+        }));
         Engine::ConstructionScope scope;
         Engine::GameObject::Create("Root Library")->AddComponent<Orvyn::KestrunFramework::RootLibrary>();
         auto* services = Engine::GameObject::Create("Services");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <variant>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "platform/store/store_confirmation_sheet.h"
 #include "platform/store/store_ledger.h"
 #include "platform/store/store_service.h"
+#include "purchases/iap/game_iap_handler.h"
 #include "purchases/iap/iap_manager.h"
 #include "support/drawn.h"
 #include "support/shipped_game/claim_walk.h"
@@ -102,8 +104,8 @@ protected:
 
 // A gem pack of the shop bought with a tap: the store confirms it, the gems are in the top bar
 // and in the saved purse, the purchase is in the analytics record and counted for life, and the
-// business event carries the pack's mapping row and the store's receipt. No line of the run's
-// log holds the receipt, its token or its order id.
+// business event carries the pack's mapping row and its price. No line of the run's log, and
+// nothing of the analytics files, holds the receipt, its token or its order id.
 TEST_F(StorePurchaseWalkTest, AGemPackOfTheShopIsBoughtWithATap) {
     Engine::LogCapture log;
     BootToTheMap();
@@ -142,15 +144,19 @@ TEST_F(StorePurchaseWalkTest, AGemPackOfTheShopIsBoughtWithATap) {
     EXPECT_EQ(business[0]["cartType"], "Shop");
     EXPECT_EQ(business[0]["currency"], "USD");
     EXPECT_EQ(business[0]["amount"], 99);
-    EXPECT_EQ(business[0]["receipt"], receipts[0].receipt);
+    EXPECT_FALSE(business[0].contains("receipt"));
     EXPECT_FALSE(log.Contains("BusinessEvent mapping missing"));
 
     ASSERT_FALSE(receipts[0].storeIdentifier.empty());
     ASSERT_FALSE(receipts[0].orderIdValue.empty());
+    const std::vector<std::string> secrets{receipts[0].storeIdentifier, receipts[0].orderIdValue,
+                                           receipts[0].purchaseToken, receipts[0].receipt};
     for (const auto& entry : log.Entries())
-        for (const std::string& secret :
-             {receipts[0].storeIdentifier, receipts[0].orderIdValue, receipts[0].purchaseToken, receipts[0].receipt})
-            EXPECT_EQ(entry.message.find(secret), std::string::npos) << entry.message;
+        for (const std::string& secret : secrets) EXPECT_EQ(entry.message.find(secret), std::string::npos) << entry.message;
+    for (Platform::AnalyticsStream stream : {Platform::AnalyticsStream::Design, Platform::AnalyticsStream::KeyValue})
+        for (const auto& line : Platform::AnalyticsLog::Read(stream))
+            for (const std::string& secret : secrets)
+                EXPECT_EQ(line.dump().find(secret), std::string::npos) << line.dump();
 }
 
 // In a window the player decides on the store's own sheet, drawn over the game: the pack's
@@ -222,9 +228,10 @@ TEST_F(StorePurchaseWalkTest, CancelOnTheStoresSheetChangesNothingAndTheGameGoes
     EXPECT_EQ(StoredValue("Gem"), gems + 50);
 }
 
-// A listener of its own on the store purchases hears each purchase of the shipped shop once,
-// with its product, its place and how it ended: the cancel on the store's sheet after the game
-// told the player, and the purchase bought afterwards before its gems are granted. The
+// A listener of its own on the store purchases hears each purchase of the shipped shop as it
+// goes to the store and once as it ends, with its product and its place: the cancel on the
+// store's sheet after the game told the player, and the purchase bought afterwards before its
+// gems are granted. The
 // purchase analytics hear the same road: the attempt, the failure, the attempt, the success.
 TEST_F(StorePurchaseWalkTest, AListenerOfTheStorePurchasesHearsEachPurchaseOfTheShopOnce) {
     using Orvyn::CoreGame::StorePurchase;
@@ -247,16 +254,19 @@ TEST_F(StorePurchaseWalkTest, AListenerOfTheStorePurchasesHearsEachPurchaseOfThe
 
     Platform::StoreConfirmationSheet* sheet = TapThePrice(pack);
     ASSERT_NE(sheet, nullptr);
-    EXPECT_TRUE(heard.empty()) << "heard before the player chose";
+    ASSERT_EQ(heard.size(), 1u) << "only the attempt is heard before the player chose";
+    EXPECT_EQ(heard[0].outcome, StorePurchaseOutcome::Attempted);
     Click(sheet->cancelButton, kDt);
     Seconds(2);
-    ASSERT_EQ(heard.size(), 1u);
-    EXPECT_EQ(heard[0].productId, "mz.gems.small");
-    EXPECT_EQ(heard[0].place, "Shop");
-    EXPECT_EQ(heard[0].location, "default");
-    EXPECT_EQ(heard[0].outcome, StorePurchaseOutcome::Cancelled);
-    EXPECT_EQ(heard[0].reason, "UserCancelled");
-    EXPECT_FALSE(heard[0].owed);
+    ASSERT_EQ(heard.size(), 2u);
+    for (const StorePurchase& purchase : heard) {
+        EXPECT_EQ(purchase.productId, "mz.gems.small");
+        EXPECT_EQ(purchase.place, "Shop");
+        EXPECT_EQ(purchase.location, "default");
+        EXPECT_FALSE(purchase.owed);
+    }
+    EXPECT_EQ(heard[1].outcome, StorePurchaseOutcome::Cancelled);
+    EXPECT_EQ(heard[1].reason, "UserCancelled");
     auto* failed = game->FindOne<Orvyn::UI::PurchaseFailPopUp>();
     ASSERT_TRUE(Open(failed));
     Click(ButtonUnder(failed, "OkButton"), kDt);
@@ -266,12 +276,13 @@ TEST_F(StorePurchaseWalkTest, AListenerOfTheStorePurchasesHearsEachPurchaseOfThe
     ASSERT_NE(sheet, nullptr);
     Click(sheet->buyButton, kDt);
     Seconds(3);
-    ASSERT_EQ(heard.size(), 2u);
-    EXPECT_EQ(heard[1].productId, "mz.gems.small");
-    EXPECT_EQ(heard[1].place, "Shop");
-    EXPECT_EQ(heard[1].outcome, StorePurchaseOutcome::Granted);
-    EXPECT_TRUE(heard[1].reason.empty());
-    EXPECT_EQ(gemsWhenHeard[1], gems) << "heard after the grant";
+    ASSERT_EQ(heard.size(), 4u);
+    EXPECT_EQ(heard[2].outcome, StorePurchaseOutcome::Attempted);
+    EXPECT_EQ(heard[3].productId, "mz.gems.small");
+    EXPECT_EQ(heard[3].place, "Shop");
+    EXPECT_EQ(heard[3].outcome, StorePurchaseOutcome::Granted);
+    EXPECT_TRUE(heard[3].reason.empty());
+    EXPECT_EQ(gemsWhenHeard[3], gems) << "heard after the grant";
     EXPECT_EQ(rewards->GetRewardValue("Gem"), gems + 50);
 
     std::vector<std::string> told;
@@ -280,4 +291,71 @@ TEST_F(StorePurchaseWalkTest, AListenerOfTheStorePurchasesHearsEachPurchaseOfThe
         if (name.rfind("IAP_", 0) == 0) told.push_back(name);
     }
     EXPECT_EQ(told, (std::vector<std::string>{"IAP_Attempt", "IAP_Fail", "IAP_Attempt", "IAP_Success"}));
+}
+
+// A coin pack bought on the store's sheet whose confirmation the store cannot finish: the game
+// tells the player the purchase failed and grants nothing, and the paid order stays owed. At the next start the store confirms
+// it: the coins are paid at once and shown on the reward popup, the shop never opened, and the
+// claim flies them to the top bar's counter. Nothing is owed or left with the store after it.
+TEST_F(StorePurchaseWalkTest, APackWhoseConfirmationFailedIsPaidAndShownAtTheNextStart) {
+    Engine::LogCapture log;
+    BootToTheMap();
+    ASSERT_NO_FATAL_FAILURE(AskOnTheStoresSheet());
+    Platform::EmbeddedStoreOptions options = store->Options();
+    options.products["mz.coins.medium"].outcome = Platform::PurchaseOutcome::ConfirmationFails;
+    store->SetOptions(options);
+    TapOn(ButtonUnder(MainRoot("HomeCanvas")->transform(), "ShopButton"), kDt);
+    Seconds(1);
+    auto* shop = game->FindOne<ShopView>();
+    ASSERT_TRUE(Open(shop));
+    GemPack* pack = nullptr;
+    for (GemPack* view : shop->_coinSection->gameObject()->GetComponentsInChildren<GemPack>(true))
+        if (view->_iAPBasedPurchaseButton->PackageId() == "mz.coins.medium") pack = view;
+    ASSERT_TRUE(Open(pack));
+    const long coins = StoredValue("Coin");
+    Platform::StoreConfirmationSheet* sheet = TapThePrice(pack);
+    ASSERT_NE(sheet, nullptr);
+    Click(sheet->buyButton, kDt);
+    Seconds(3);
+    auto* failed = game->FindOne<Orvyn::UI::PurchaseFailPopUp>();
+    ASSERT_TRUE(Open(failed)) << "the failed confirmation is not told";
+    EXPECT_EQ(StoredValue("Coin"), coins);
+    ASSERT_FALSE(NothingOwed());
+
+    RestartToTheMap();
+    EXPECT_FALSE(Open(game->FindOne<ShopView>()));
+    Orvyn::UI::RewardCollectionPopup* popup = RewardPopup();
+    ASSERT_TRUE(StepUntil([&] { return Open(popup); }, 10.0)) << "the paid coins are not shown";
+    EXPECT_EQ(StoredValue("Coin"), coins + 1200);
+    bool shown = false;
+    for (Orvyn::UI::RewardItemView* item : popup->GetComponentsInChildren<Orvyn::UI::RewardItemView>(false))
+        if (item->RewardText() && item->RewardText()->text() == "x1200") shown = true;
+    EXPECT_TRUE(shown) << "the popup does not show the 1200 coins";
+    ClaimRewardPopup(popup);
+    ExpectFlightsAndCounters({"Coin"}, {"Coin"});
+    EXPECT_EQ(StoredValue("Coin"), coins + 1200);
+    EXPECT_TRUE(NothingOwed());
+    auto books = std::dynamic_pointer_cast<Platform::EmbeddedStoreService>(Platform::Services::Store());
+    ASSERT_TRUE(books);
+    EXPECT_TRUE(Platform::StoreLedger(books->Folder()).Load().pending.empty());
+    EXPECT_FALSE(log.Contains("waits for its seller's grant"));
+}
+
+// Every product of the shipped catalogue has its grant in the purchase road's table once the
+// start has reached the map, with no view opened: an order the store hands over at a start is
+// paid whoever sells it. Two kinds wait, and nothing of theirs can be owed before: the storage's
+// packs, granted once the storage's record is read with the board, and an offer this player has
+// not been given yet (the level-up offer of a later level).
+TEST_F(StorePurchaseWalkTest, EveryProductOfTheCatalogueHasItsGrantFromTheStart) {
+    BootToTheMap();
+    auto* iap = game->FindOne<Orvyn::Plugins_InAppPurchase::IAPManager>();
+    auto* handler = game->FindOne<Orvyn::CoreGame::IAP::GameIAPHandler>();
+    ASSERT_TRUE(iap && handler);
+    ASSERT_GT(iap->products.size(), 20u);
+    std::vector<std::string> waiting;
+    for (const auto& product : iap->products)
+        if (!handler->HasGrant(product->PackId())) waiting.push_back(product->PackId());
+    std::sort(waiting.begin(), waiting.end());
+    EXPECT_EQ(waiting, (std::vector<std::string>{"mz.offer.levelup", "mz_storage_pack", "mz_storage_slots_10",
+                                                 "mz_storage_slots_5"}));
 }
