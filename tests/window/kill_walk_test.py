@@ -45,8 +45,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from kill_session import FPS, LEAF_BEFORE, SessionError, find_session, find_shop_visit, prepare_folder  # noqa: E402
 
 CALLS = ("rename", "renameat", "renameat2", "fsync", "fdatasync", "syncfs")
-# The frames of the start after a kill: time enough for the store to hand over what it holds.
-RESTART_FRAMES = 10 * FPS
+# The frames of the start after a kill: time enough for the store to hand over what it holds,
+# and for the advertising SDK's own thread, which answers in real time while the virtual clock
+# races ahead (a start given ten seconds sometimes still shows its loading screen).
+RESTART_FRAMES = 200 * FPS
 PACK = "mz.gems.small"
 PACK_GEMS = 50
 PIZZAS = 20
@@ -204,7 +206,10 @@ class Walk:
                 return kind, [("failed start", "the killed session never ended")]
             with open(trace, encoding="utf-8", errors="replace") as f:
                 killed = "killed by SIGKILL" in f.read()
-            money_taken = store_writes(trace) > 0
+            # The store took the money once its books were written with the order: strace saw the
+            # write complete, or the kill came inside it after the file had been replaced.
+            books = read_json(data + ".store/ledger.json") or {}
+            money_taken = store_writes(trace) > 0 or bool(books.get("pending"))
             drawn = os.path.join(run, "drawn.json")
             start = subprocess.run(self.game(data, RESTART_FRAMES, "--drawn", drawn), capture_output=True, text=True,
                                    timeout=120)
@@ -214,7 +219,8 @@ class Walk:
             frame = read_json(drawn) or {}
             names = {e.get("name") for e in frame.get("drawn", [])}
             if not ({"PlayButton", "GameplayBar"} & names):
-                found.append(("failed start", "neither the map nor the board is drawn"))
+                texts = sorted({e["text"] for e in frame.get("drawn", []) if e.get("text")})[:12]
+                found.append(("failed start", f"neither the map nor the board is drawn; the texts drawn: {texts}"))
             with open(os.path.join(data, "merge-zelkin.log"), encoding="utf-8", errors="replace") as f:
                 if "Failed to deserialize" in f.read():
                     found.append(("failed start", "the log says: Failed to deserialize"))
@@ -309,6 +315,8 @@ def main():
     if not shutil.which("strace"):
         print("kill walk: strace is not installed (scripts/setup.sh installs it)")
         return 2
+    # Stopped from outside (a CI step's time-out), the runs' folders still go.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     seed = args.seed if args.seed is not None else random.randrange(1 << 30)
     draw = random.Random(seed)
     scratch = tempfile.mkdtemp(prefix="kill-walk-")
