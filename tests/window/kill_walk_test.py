@@ -157,6 +157,13 @@ def strace_command(trace, inject=None):
     return command
 
 
+def traced_environment():
+    """LeakSanitizer stops a sanitizer build that runs under ptrace: leaks are not looked for there."""
+    env = dict(os.environ)
+    env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
+    return env
+
+
 def game_pid(tracer):
     try:
         with open(f"/proc/{tracer}/task/{tracer}/children", encoding="ascii") as f:
@@ -192,7 +199,8 @@ class Walk:
             shutil.copytree(prepared, data)
             trace = os.path.join(run, "trace")
             session = subprocess.Popen(strace_command(trace, inject) + self.game(data, self.frames, "--input", self.input),
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True,
+                                       env=traced_environment())
             if delay is not None:
                 time.sleep(delay)
                 pid = game_pid(session.pid)
@@ -277,7 +285,8 @@ def count_calls(walk, prepared):
         started = time.monotonic()
         subprocess.run(["strace", "-f", "-c", "-o", counts, "-e", "trace=" + ",".join(CALLS)]
                        + walk.game(data, walk.frames, "--input", walk.input),
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True, timeout=120)
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True, timeout=120,
+                       env=traced_environment())
         took = time.monotonic() - started
         calls = {}
         with open(counts, encoding="utf-8") as f:
