@@ -121,19 +121,25 @@ class KillWalkChecks(unittest.TestCase):
 
     def test_the_pack_against_the_store(self):
         cases = [
-            # (what, gems granted, the store took the money, the store still holds the order, kinds)
-            ("granted twice", 2, True, False, ["double grant"]),
-            ("granted while the store still holds it", 1, True, True, ["double grant"]),
-            ("granted for no money", 1, False, False, ["unpaid grant"]),
-            ("money taken, nothing granted", 0, True, False, ["lost purchase"]),
-            ("money taken, granted once", 1, True, False, []),
+            # (what, gems granted, the store took the money, the store still holds the order,
+            #  the owed record's state of it, kinds)
+            ("granted twice", 2, True, False, None, ["double grant"]),
+            ("granted while the store still holds it", 1, True, True, None, ["double grant"]),
+            ("granted while still owed", 1, True, False, 0, ["double grant"]),
+            ("granted for no money", 1, False, False, None, ["unpaid grant"]),
+            ("money taken, nothing granted", 0, True, False, 1, ["lost purchase"]),
+            ("money taken, granted once", 1, True, False, None, []),
+            ("granted once, kept as granted", 1, True, False, 3, []),
         ]
-        for what, granted, taken, held, kinds in cases:
+        for what, granted, taken, held, owed, kinds in cases:
             with self.subTest(what):
                 self.setUp()
                 edit(self.data, "RewardDataManager", lambda r: currency(r, "Gem", granted * PACK_GEMS))
                 for _ in range(granted):
                     edit(self.data, "VersionDataManager", count_a_purchase)
+                if owed is not None:
+                    edit(self.data, "IAPOwedGrantDataManager", lambda r: r.update(owedGrants=[
+                        {"transactionId": "t", "productId": PACK, "state": owed, "grantedUnsaved": False}]))
                 if held:
                     os.makedirs(self.data + ".store")
                     with open(self.data + ".store/ledger.json", "w", encoding="utf-8") as f:

@@ -52,6 +52,8 @@ RESTART_FRAMES = 200 * FPS
 PACK = "mz.gems.small"
 PACK_GEMS = 50
 PIZZAS = 20
+# The owed record's states that still owe the grant (Pending, Confirmed).
+OWED_OPEN = (0, 1)
 # What a kill may leave wrong, as the summary counts it (the kills that left each).
 KINDS = ("double grant", "unpaid grant", "lost purchase", "late grant", "mixed", "failed start")
 
@@ -140,6 +142,8 @@ def purchase_faults(before, after, money_taken, owed_paid_late):
         found.append(("double grant", f"gems {before['gems']} then {after['gems']}"))
     if granted == 1 and PACK in after["storePending"]:
         found.append(("double grant", "granted while the store still holds the order: it hands it over again"))
+    if granted == 1 and any(product == PACK and state in OWED_OPEN for product, state in after["owed"]):
+        found.append(("double grant", "granted while the owed record still owes it: a later start pays it again"))
     if granted == 1 and not money_taken:
         found.append(("unpaid grant", "the pack granted for an order the store never took the money for"))
     if money_taken and granted == 0:
