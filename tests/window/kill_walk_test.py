@@ -208,8 +208,11 @@ class Walk:
             if delay is not None:
                 time.sleep(delay)
                 pid = game_pid(session.pid)
-                if pid:
-                    os.kill(pid, signal.SIGKILL)
+                try:
+                    if pid:
+                        os.kill(pid, signal.SIGKILL)
+                except ProcessLookupError:
+                    pass  # the session had ended already
             try:
                 session.wait(timeout=120)
             except subprocess.TimeoutExpired:
