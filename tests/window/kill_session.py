@@ -290,7 +290,7 @@ def find_shop_visit(executable, folder, scratch):
                            or (not last(f, "DailyRewardPopup") and last(f, "ShopButton")))
     if last(frame, "DailyRewardPopup"):
         s.tap(point(claim), settle=1.5)
-        frame, shop = s.until("map's shop button", lambda f: not last(f, "DailyRewardPopup") and last(f, "ShopButton"))
+        frame, _ = s.until("map's shop button", lambda f: not last(f, "DailyRewardPopup") and last(f, "ShopButton"))
     s.tap(point(last(frame, "ShopButton")))
     s.until("shop", lambda f: last(f, "ShopView"))
     s.wait(3.0)
