@@ -180,7 +180,8 @@ def game_pid(tracer):
 def store_writes(trace):
     """The store's books written whole, as strace saw them complete."""
     with open(trace, encoding="utf-8", errors="replace") as f:
-        return sum(1 for line in f if re.search(r'rename\w*\(.*ledger\.json\.tmp".*\) = 0', line))
+        # Whatever the temporary's name, the books are the rename's target; renameat2 has flags after it.
+        return sum(1 for line in f if re.search(r'rename\w*\(.*/ledger\.json"(, \w+)?\) += 0$', line.rstrip()))
 
 
 class Walk:
@@ -261,15 +262,24 @@ class Walk:
 
 
 def _shop_visit(self, run, data, money_taken, seen):
-    try:
-        visit, frames = find_shop_visit(self.executable, data, run)
-    except SessionError as error:
-        return [("failed start", f"the shop does not open at the start: {error}")]
-    visit_input = os.path.join(run, "shop.json")
-    with open(visit_input, "w", encoding="utf-8") as f:
-        json.dump(visit, f)
     at_start = snapshot(data)
-    subprocess.run(self.game(data, frames, "--input", visit_input), capture_output=True, timeout=120)
+    # The replay's taps are timed on the virtual clock; a start whose loading waits longer on
+    # the advertising SDK's thread than the recording's did leaves the shop shut: found again.
+    for _ in range(3):
+        try:
+            visit, frames = find_shop_visit(self.executable, data, run)
+        except SessionError as error:
+            return [("failed start", f"the shop does not open at the start: {error}")]
+        visit_input = os.path.join(run, "shop.json")
+        with open(visit_input, "w", encoding="utf-8") as f:
+            json.dump(visit, f)
+        drawn = os.path.join(run, "shop-drawn.json")
+        subprocess.run(self.game(data, frames, "--input", visit_input, "--drawn", drawn), capture_output=True,
+                       timeout=120)
+        if any(e.get("name") == "ShopView" for e in (read_json(drawn) or {}).get("drawn", [])):
+            break
+    else:
+        return [("failed start", "the shop never opened in three starts after the kill")]
     after = snapshot(data)
     if self.verbose:
         print(f"kill walk: after the shop opened: {after}")
