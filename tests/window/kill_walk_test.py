@@ -360,12 +360,17 @@ def main():
         before = snapshot(prepared)
         energy = day_reward_energy(prepared)
         walk = Walk(args.executable, scratch, session_input, frames, before, energy)
-        calls, took, after = count_calls(walk, prepared)
-        try:
-            check_whole_session(before, after, energy)
-        except SessionError as error:
-            print(f"kill walk: {error}")
-            return 2
+        # A start whose loading waits longer on the advertising SDK's thread than the
+        # recording's did takes the first taps on its loading screen: such a run is run again.
+        for attempt in range(3):
+            calls, took, after = count_calls(walk, prepared)
+            try:
+                check_whole_session(before, after, energy)
+                break
+            except SessionError as error:
+                if attempt == 2:
+                    print(f"kill walk: {error}")
+                    return 2
         print(f"kill walk: a session of {frames} frames ({replays} replays to find it, {took:.1f} s under strace) "
               f"makes {', '.join(f'{n} {c}' for c, n in sorted(calls.items()))}; random seed {seed}")
         runs = [("at " + call, (call, n), None) for call, count in sorted(calls.items()) for n in range(1, count + 1)]
