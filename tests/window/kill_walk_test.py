@@ -360,18 +360,27 @@ def main():
         before = snapshot(prepared)
         energy = day_reward_energy(prepared)
         walk = Walk(args.executable, scratch, session_input, frames, before, energy)
-        # A start whose loading waits longer on the advertising SDK's thread than the
-        # recording's did takes the first taps on its loading screen: such a run is run again.
-        for attempt in range(3):
-            calls, took, after = count_calls(walk, prepared)
+        # Three whole sessions: the most calls any makes are each killed in turn, and the random
+        # moments fall within the quickest (a loaded machine only makes one longer). A start whose
+        # loading waits longer on the advertising SDK's thread than the recording's did takes the
+        # first taps on its loading screen: such a run does not count, and a fourth goes.
+        calls, took, whole, failure = {}, None, 0, None
+        for _ in range(4):
+            counted, seconds, after = count_calls(walk, prepared)
             try:
                 check_whole_session(before, after, energy)
-                break
             except SessionError as error:
-                if attempt == 2:
-                    print(f"kill walk: {error}")
-                    return 2
-        print(f"kill walk: a session of {frames} frames ({replays} replays to find it, {took:.1f} s under strace) "
+                failure = error
+                continue
+            calls = {call: max(n, calls.get(call, 0)) for call, n in {**calls, **counted}.items()}
+            took = seconds if took is None else min(took, seconds)
+            whole += 1
+            if whole == 3:
+                break
+        if not whole:
+            print(f"kill walk: {failure}")
+            return 2
+        print(f"kill walk: a session of {frames} frames ({replays} replays to find it, {took:.1f} s under strace at quickest) "
               f"makes {', '.join(f'{n} {c}' for c, n in sorted(calls.items()))}; random seed {seed}")
         runs = [("at " + call, (call, n), None) for call, count in sorted(calls.items()) for n in range(1, count + 1)]
         runs += [("random", None, draw.uniform(0, took * 1.1)) for _ in range(args.random)]
