@@ -197,31 +197,49 @@ class Walk:
     def game(self, data, frames, *extra):
         return [self.executable, "--headless", "--frames", str(frames), "--data-dir", data, *extra]
 
+    def session(self, prepared, data, trace, inject, delay):
+        """The session on a fresh copy of prepared, killed at the call or after the delay;
+        whether it was killed, and how long it ran."""
+        shutil.rmtree(os.path.dirname(data) + "/data.store", ignore_errors=True)
+        shutil.rmtree(data, ignore_errors=True)
+        shutil.copytree(prepared, data)
+        started = time.monotonic()
+        session = subprocess.Popen(strace_command(trace, inject) + self.game(data, self.frames, "--input", self.input),
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True,
+                                   env=traced_environment())
+        if delay is not None:
+            time.sleep(delay)
+            pid = game_pid(session.pid)
+            try:
+                if pid:
+                    os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass  # the session had ended already
+        try:
+            session.wait(timeout=120)
+        except subprocess.TimeoutExpired:
+            os.killpg(session.pid, signal.SIGKILL)
+            session.wait()
+            return None, 0
+        with open(trace, encoding="utf-8", errors="replace") as f:
+            return "killed by SIGKILL" in f.read(), time.monotonic() - started
+
     def one(self, prepared, kind, inject=None, delay=None):
         run = tempfile.mkdtemp(dir=self.scratch)
         try:
             data = os.path.join(run, "data")
-            shutil.copytree(prepared, data)
             trace = os.path.join(run, "trace")
-            session = subprocess.Popen(strace_command(trace, inject) + self.game(data, self.frames, "--input", self.input),
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True,
-                                       env=traced_environment())
-            if delay is not None:
-                time.sleep(delay)
-                pid = game_pid(session.pid)
-                try:
-                    if pid:
-                        os.kill(pid, signal.SIGKILL)
-                except ProcessLookupError:
-                    pass  # the session had ended already
-            try:
-                session.wait(timeout=120)
-            except subprocess.TimeoutExpired:
-                os.killpg(session.pid, signal.SIGKILL)
-                session.wait()
+            killed, took = self.session(prepared, data, trace, inject, delay)
+            # A random moment after the session's end (a loaded machine ran it quicker than the
+            # sessions timed first, or the kill came first): drawn again within this one's length.
+            draw = random.Random(delay)
+            for _ in range(3):
+                if killed is not False or delay is None:
+                    break
+                delay = draw.uniform(0, took)
+                killed, took = self.session(prepared, data, trace, inject, delay)
+            if killed is None:
                 return kind, [("failed start", "the killed session never ended")]
-            with open(trace, encoding="utf-8", errors="replace") as f:
-                killed = "killed by SIGKILL" in f.read()
             # The store took the money once its books were written with the order: strace saw the
             # write complete, or the kill came inside it after the file had been replaced.
             books = read_json(data + ".store/ledger.json") or {}
@@ -279,7 +297,9 @@ def _shop_visit(self, run, data, money_taken, seen):
         if any(e.get("name") == "ShopView" for e in (read_json(drawn) or {}).get("drawn", [])):
             break
     else:
-        return [("failed start", "the shop never opened in three starts after the kill")]
+        shown = sorted({e["name"] for e in (read_json(drawn) or {}).get("drawn", [])
+                        if e["name"].endswith(("Popup", "PopUp", "View", "Offer"))})
+        return [("failed start", f"the shop never opened in three starts after the kill; drawn: {shown}")]
     after = snapshot(data)
     if self.verbose:
         print(f"kill walk: after the shop opened: {after}")
