@@ -100,6 +100,8 @@ class Finder:
         self.events = []
         self.frame = 0
         self.runs = 0
+        # What opens by itself and is put away on the way.
+        self.away = BY_ITSELF
 
     def drawn(self):
         """What is drawn at the current frame with the recording so far."""
@@ -149,7 +151,7 @@ class Finder:
         waited = 0.0
         while True:
             frame = self.drawn()
-            away = put_away(frame)
+            away = put_away(frame, self.away)
             if away:
                 self.tap(away, settle=0.7)
                 continue
@@ -205,7 +207,7 @@ def under_hand(frame):
     return best
 
 
-def put_away(frame):
+def put_away(frame, away=BY_ITSELF):
     """Where to tap to put away the last window drawn that opened by itself, or to follow a
     tutorial's hand; None when nothing is in the way."""
     target = under_hand(frame)
@@ -213,7 +215,7 @@ def put_away(frame):
         return point(target)
     drawn = frame["drawn"]
     for i in range(len(drawn) - 1, -1, -1):
-        button = BY_ITSELF.get(drawn[i]["name"])
+        button = away.get(drawn[i]["name"])
         if button:
             entry = next((e for e in drawn[i + 1:] if e["name"] == button), None)
             if entry:
@@ -282,16 +284,13 @@ def find_session(executable, prepared, scratch):
 
 def find_shop_visit(executable, folder, scratch):
     """A recording that, at a start on folder, puts away what opens by itself (the day's
-    reward claimed) and opens the shop, where an owed pack is paid if nothing paid it before;
-    with the frames it takes."""
+    reward claimed, whenever its calendar comes) and opens the shop, where an owed pack is paid
+    if nothing paid it before; with the frames it takes."""
     s = Finder(executable, folder, scratch)
+    s.away = dict(BY_ITSELF, DailyRewardPopup="ClaimButton")
     s.wait(1.0)
-    frame, claim = s.until("map", lambda f: after(f, "DailyRewardPopup", "ClaimButton")
-                           or (not last(f, "DailyRewardPopup") and last(f, "ShopButton")))
-    if last(frame, "DailyRewardPopup"):
-        s.tap(point(claim), settle=1.5)
-        frame, _ = s.until("map's shop button", lambda f: not last(f, "DailyRewardPopup") and last(f, "ShopButton"))
-    s.tap(point(last(frame, "ShopButton")))
+    frame, shop = s.until("map's shop button", lambda f: last(f, "ShopButton"))
+    s.tap(point(shop))
     s.until("shop", lambda f: last(f, "ShopView"))
     s.wait(3.0)
     return recording(s.events), s.frame
