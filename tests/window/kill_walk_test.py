@@ -11,10 +11,13 @@ each run has a data folder of its own, under one temporary folder that goes at t
 
 After each kill the game starts again headless on the same folder and must
 - start: exit 0, reach the map or the board, log no "Failed to deserialize", set no file aside;
-- grant the purchase at most once: the gems are the pack's at most once, the store's books and
-  the owed record agree (nothing the store still holds is granted, nothing granted stays owed);
-- lose no purchase: money the store took (its books written with the order, as strace saw) is
-  granted by the end of that start;
+- grant the purchase at most once ("double grant"): the gems are the pack's at most once, the
+  store's books and the owed record agree (nothing the store still holds is granted, nothing
+  granted stays owed), and never for money the store did not take ("unpaid grant");
+- lose no purchase: money the store took (its books written with the order, as strace saw, or
+  holding it after the kill) is granted by the end of that start. Where the start still owes
+  it, the shop is opened on a further start found tap by tap: a pack paid only then is a
+  "late grant", one paid twice then a "double grant", one never paid a "lost purchase";
 - leave no action half saved: the day's reward claimed on its calendar ⇔ its energy paid, the
   order served ⇔ its pizzas gone and its Leaf paid, the area's task done ⇔ its decor placed ⇔
   its Leaf paid, a merge ⇔ two pizzas become one (all compared field by field in the files).
