@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer and
 # runs every test: each GoogleTest program through CTest, each benchmark once, the fuzz
-# targets, a headless boot and a new player's first start in a real window on
-# the Release executable.
+# targets, a headless boot, and a new player's first start in a real window and the kill walk
+# (the scripted session killed at each save) on the Release executable.
 #
 # Usage: scripts/test.sh [-j N]
 #   -j N  how many jobs the builds and the tests run side by side (or MZ_JOBS=N); by default
@@ -163,5 +163,11 @@ background=()
 # why, where Xvfb cannot start).
 step window python3 tests/window/first_start_window_test.py "$release/merge-zelkin"
 grep '^window: ' "$logs/window.log" || true
+
+# The scripted session on the Release executable, killed with SIGKILL at each rename and sync of
+# its saves and at random moments, each kill followed by a start on what it left: no failed
+# start, no purchase granted twice or lost, no action's records half saved.
+step kill-walk python3 tests/window/kill_walk_test.py "$release/merge-zelkin" --random 24 --jobs "$jobs"
+grep '^kill walk: .* kills ' "$logs/kill-walk.log" || true
 
 echo "test: all passed in $(since "$started") with $jobs jobs"
