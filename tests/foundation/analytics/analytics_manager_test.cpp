@@ -301,7 +301,7 @@ TEST_F(AnalyticsManagerTest, TheServiceAdapterPassesStraightThrough) {
          {"progression03", "Stage3"}, {"score", 15}},
         {{"type", "progression"}, {"status", "Start"}, {"progression01", "World1"}, {"progression02", "Level2"}},
         {{"type", "business"}, {"currency", "USD"}, {"amount", 199}, {"itemType", "Pack"}, {"itemId", "gem_pack_1"},
-         {"cartType", "Shop"}, {"receipt", ""}},
+         {"cartType", "Shop"}},
         {{"type", "resource"}, {"flow", "Source"}, {"currency", "Coin"}, {"amount", 10.0}, {"itemType", "Order"},
          {"itemId", "Serve"}},
     };
