@@ -1,5 +1,6 @@
 #include "gameflow/settings/player_profile_handler.h"
 
+#include "engine/assets/pseudonymous_id.h"
 #include "engine/core/log.h"
 #include "engine/prefs/preferences.h"
 #include "gameflow/settings/setting_popup.h"
@@ -57,7 +58,7 @@ void PlayerProfileHandler::SetUserName(const std::string& userName) {
 std::string PlayerProfileHandler::GetUserID() const {
     auto* cloud = ml() ? FindOne<Persistence::ICloudSaveAccount>() : nullptr;
     if (cloud && cloud->IsLogin()) return cloud->GetUserId();
-    return GetDeviceID();
+    return Engine::PseudonymousId(GetDeviceID());
 }
 
 std::string PlayerProfileHandler::GetDeviceID() const {

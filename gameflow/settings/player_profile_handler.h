@@ -34,9 +34,12 @@ public:
     void SelectProfile(const ProfileData& selectedProfile);
     void SetUserName(const std::string& userName);
     std::string GetUserName() const { return _playerData.userName; }
-    // The cloud account's id while signed in to the cloud save; otherwise this install's id.
+    // What the settings show, copy and mail to support as the player's id: the cloud account's
+    // id while signed in to the cloud save; otherwise this install's pseudonym
+    // (Engine::PseudonymousId), the id the crash reports carry, never the install id itself,
+    // which signs the player in.
     std::string GetUserID() const;
-    // The install's random id (never a hardware id).
+    // The install's random id (never a hardware id): the cloud sign-in's credential.
     std::string GetDeviceID() const;
     std::vector<ProfileData> GetProfiles() const;
     Engine::Ref<Engine::Sprite> GetPlayerProfileById(const std::string& profileId) const;

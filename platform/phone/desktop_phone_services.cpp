@@ -15,9 +15,9 @@
 #include "engine/io/files.h"
 #include "engine/io/save_writer.h"
 #include "engine/loop/engine.h"
-#include "engine/random/random.h"
 #include "engine/ui/screen.h"
 #include "platform/cloud/cloud_account_store.h"
+#include "platform/phone/install_id.h"
 #include "platform/phone/link_policy.h"
 #include "platform/phone/system_language.h"
 
@@ -26,38 +26,6 @@ extern char** environ;
 namespace Platform {
 
 namespace {
-
-constexpr size_t kInstallIdLength = 32;
-
-bool IsInstallId(std::string_view text) {
-    if (text.size() != kInstallIdLength) return false;
-    for (char c : text)
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
-    return true;
-}
-
-// An editor or a copy by hand leaves a line end, a byte-order mark or capitals behind; the
-// id is still the same one, and reading it as damaged would cost the player the cloud account
-// made with it.
-std::string NormalisedInstallId(std::string_view text) {
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    std::string id(text);
-    for (char& c : id)
-        if (c >= 'A' && c <= 'F') c = static_cast<char>(c - 'A' + 'a');
-    return id;
-}
-
-std::string NewInstallId() {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    // The engine's source: seeded from the clock it differs from install to install, and a
-    // replayed session (which fixes the seed) makes the same install again.
-    std::string id;
-    for (size_t i = 0; i < kInstallIdLength; ++i) id += kDigits[Engine::Random::Range(0, 16)];
-    return id;
-}
 
 bool VideoRunning() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
 
@@ -201,9 +169,9 @@ std::string DesktopPhoneServices::DeviceUniqueId() {
     std::lock_guard lock(mutex_);
     std::filesystem::path file = Engine::DataPath::Persistent() / kInstallIdFile;
     if (std::optional<std::string> saved = Engine::SaveWriter::ReadText(file)) {
-        if (IsInstallId(*saved)) return *saved;
-        std::string id = NormalisedInstallId(*saved);
-        if (IsInstallId(id)) {
+        if (InstallId::IsWellFormed(*saved)) return *saved;
+        std::string id = InstallId::Normalised(*saved);
+        if (InstallId::IsWellFormed(id)) {
             Engine::Log::Info("Phone: the saved install id was written back in its plain form");
             Engine::SaveWriter::Write(file, id);
             return id;
@@ -211,7 +179,11 @@ std::string DesktopPhoneServices::DeviceUniqueId() {
         Engine::Log::Warning("Phone: the saved install id was unreadable; it is kept aside and a new one was made");
         SetAsideDamagedFile(file);
     }
-    std::string id = NewInstallId();
+    std::string id = InstallId::New();
+    if (id.empty()) {
+        Engine::Log::Error("Phone: no install id could be made; it is tried again when next asked");
+        return id;
+    }
     Engine::SaveWriter::Write(file, id);
     return id;
 }

@@ -33,9 +33,9 @@ struct PhoneNotice {
 
 // The phone's small services on a desktop (or headless). Toasts and opened links are
 // logged, kept for tests and handed to the notice sink, through which the game shows them
-// (a log line is all a player of a release build would otherwise get, and not even that); the clipboard is the desktop's while SDL video runs, else a
-// store in this process; the device id is a random install id kept in the data folder;
-// the screen is Engine::Screen.
+// (a log line is all a player of a release build would otherwise get, and not even that); the clipboard is the
+// desktop's while SDL video runs, else a store in this process; the device id is the install id (InstallId) kept in the
+// data folder; the screen is Engine::Screen.
 class DesktopPhoneServices final : public PhoneServices {
 public:
     static constexpr const char* kInstallIdFile = "install_id";

@@ -35,6 +35,7 @@
 #include "features/daily_tasks/daily_task_icon.h"
 #include "features/daily_tasks/daily_task_popup.h"
 #include "meta/tasks/playthrough_walk.h"
+#include "platform/phone/install_id.h"
 #include "purchases/buttons/iap_based_purchase_button.h"
 #include "support/sdk_bridge_reset.h"
 #include "support/shipped_game/collection_walk.h"
@@ -142,6 +143,10 @@ void ExpectTheKeptFiles(const std::string& session) {
 
 class SessionFilesTest : public PlaythroughWalkTest {
 protected:
+    // The shipped install id comes from the system and differs in every run; drawn from the
+    // seeded source instead, it is the kept files' own.
+    Platform::InstallId::ScopedTestSource installIds_{Engine::Random::Default()};
+
     void SetUp() override {
         PlaythroughWalkTest::SetUp();
         Engine::Random::InitState(kSeed);

@@ -14,6 +14,7 @@
 #include "engine/io/files.h"
 #include "engine/loop/time.h"
 #include "engine/random/random.h"
+#include "platform/phone/install_id.h"
 #include "support/sdk_bridge_reset.h"
 #include "support/shipped_game/level_loop.h"
 
@@ -33,6 +34,10 @@ std::map<std::string, std::string> SavedFiles() {
 
 class LevelReplayTest : public LevelLoopTest {
 protected:
+    // The shipped install id comes from the system, so a replay on a fresh folder would make
+    // another; drawn from the recording's seeded source, both runs make the same.
+    Platform::InstallId::ScopedTestSource installIds_{Engine::Random::Default()};
+
     // The truck drops what the random source draws, so the session depends on the seed.
     static constexpr const char* kTruck =
         R"("3":{"itemType":2,"data":"{\"itemId\":\"1_FoodTruck\",\"stacksLimit\":[12],\"lastItemSpawnTime\":0.0,)"

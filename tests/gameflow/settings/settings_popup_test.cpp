@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/pseudonymous_id.h"
 #include "engine/core/log.h"
 #include "engine/loop/engine.h"
 #include "engine/ui/widgets/scrollbar.h"
@@ -111,17 +112,23 @@ TEST_F(SettingsSceneTest, ASavedPictureThatIsGoneLeavesNoneChosenAndTheEditorMar
     EXPECT_EQ(editor->_profileSelectFrame->parent(), editor->ProfileItems().front()->transform());
 }
 
-TEST_F(SettingsSceneTest, TheIdShownAndCopiedIsTheCloudAccountsWhileSignedIn) {
+// Signed out, the player's id is the install's pseudonym: the install id itself signs the
+// player in, and a screenshot, a paste or a support mail would hand the account over.
+TEST_F(SettingsSceneTest, TheIdShownCopiedAndMailedIsTheCloudAccountsOrTheInstallsPseudonym) {
     Build();
     const std::string device = phone->DeviceUniqueId();
     ASSERT_FALSE(device.empty());
     for (const char* account : {"", "CLOUD-PLAYER-7"}) {
+        SCOPED_TRACE(account);
         cloud->accountId = account;
-        const std::string expected = *account == 0 ? device : std::string(account);
+        const std::string expected = *account == 0 ? Engine::PseudonymousId(device) : std::string(account);
         settings->ShowView();
         EXPECT_EQ(settings->_userIdText->text(), expected);
         Click(std::string(kPanel) + "CopyIdButton");
         EXPECT_EQ(phone->ClipboardText(), expected);
+        Click(std::string(kPanel) + "HelpButton");
+        EXPECT_EQ(phone->OpenedLinks().back(), SupportMail::Link("support@example.com", "1.4.2", expected));
+        EXPECT_EQ(phone->OpenedLinks().back().find(device), std::string::npos);
         settings->HideView();
     }
     ASSERT_EQ(phone->Toasts().size(), 2u);

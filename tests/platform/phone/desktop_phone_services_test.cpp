@@ -2,13 +2,17 @@
 
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "engine/io/temp_data_path.h"
 #include "engine/loop/engine.h"
+#include "engine/random/random.h"
 #include "platform/cloud/cloud_account_store.h"
 #include "platform/phone/desktop_phone_services.h"
+#include "platform/phone/install_id.h"
 #include "platform/phone/link_policy.h"
 #include "platform/phone/system_language.h"
 
@@ -97,21 +101,37 @@ TEST(DesktopPhoneServicesTest, LinksReachTheDesktopOnlyWhenAllowedAndADesktopExi
     EXPECT_FALSE(log.Contains("secret-id"));
 }
 
-TEST(DesktopPhoneServicesTest, InstallIdIsRandomKeptAndRemadeWhenUnreadable) {
+// The install id signs the player in to the cloud: one the engine's clock-seeded source made
+// could be made again by anyone who knows when the game first started.
+TEST(DesktopPhoneServicesTest, AFreshInstallsIdComesFromTheSystemNotTheSeededSource) {
+    DesktopPhoneServices phone;
+    std::vector<std::string> ids;
+    for (int install = 0; install < 2; ++install) {
+        Engine::ScopedTempDataPath data;
+        Engine::Random::InitState(7);
+        const Engine::EngineRandom::State before = Engine::Random::Default().GetState();
+        ids.push_back(phone.DeviceUniqueId());
+        EXPECT_TRUE(InstallId::IsWellFormed(ids.back())) << ids.back();
+        EXPECT_EQ(Engine::Random::Default().GetState(), before)
+            << "a seeded session draws the same with or without a new id";
+        EXPECT_EQ(Engine::Files::ReadAllText(data.Path() / DesktopPhoneServices::kInstallIdFile), ids.back());
+    }
+    EXPECT_NE(ids[0], ids[1]);
+}
+
+TEST(DesktopPhoneServicesTest, InstallIdIsKeptAndRemadeWhenUnreadable) {
     Engine::ScopedTempDataPath data;
     DesktopPhoneServices phone;
-    std::string id = phone.DeviceUniqueId();
-    EXPECT_EQ(id.size(), 32u);
-    EXPECT_EQ(DesktopPhoneServices().DeviceUniqueId(), id) << "kept in the data folder";
-    {
-        Engine::ScopedTempDataPath otherInstall;
-        EXPECT_NE(phone.DeviceUniqueId(), id);
-    }
+    // An install made before today's ids keeps its own.
+    const std::string kept = "0cfbb29bb2c2d65f92a032e8f2802a7c";
+    ASSERT_TRUE(Engine::Files::WriteAllText(data.Path() / DesktopPhoneServices::kInstallIdFile, kept));
+    EXPECT_EQ(phone.DeviceUniqueId(), kept);
+    EXPECT_EQ(DesktopPhoneServices().DeviceUniqueId(), kept);
+    EXPECT_EQ(Engine::Files::ReadAllText(data.Path() / DesktopPhoneServices::kInstallIdFile), kept);
     ASSERT_TRUE(Engine::Files::WriteAllText(data.Path() / DesktopPhoneServices::kInstallIdFile, "../../etc"));
     Engine::LogCapture log;
     std::string remade = phone.DeviceUniqueId();
-    EXPECT_EQ(remade.size(), 32u);
-    EXPECT_NE(remade, "../../etc");
+    EXPECT_TRUE(InstallId::IsWellFormed(remade)) << remade;
     EXPECT_TRUE(log.Contains("install id", Engine::LogLevel::Warning));
     EXPECT_EQ(phone.DeviceUniqueId(), remade);
 }
