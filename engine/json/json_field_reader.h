@@ -6,6 +6,7 @@
 // other fields keep what they read.
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/json/json_full_profile.h"
@@ -61,6 +62,73 @@ std::vector<FieldReadFailure> ReadFieldByField(const JsonDetail::Json& object, T
 template <JsonRecord T>
 std::vector<FieldReadFailure> ReadFieldByField(const JsonDetail::Json& object, T& record) {
     return ReadFieldByField(object, record, T{});
+}
+
+namespace FieldReaderDetail {
+
+template <class T>
+struct RecordList : std::false_type {};
+template <JsonRecord R, class A>
+struct RecordList<std::vector<R, A>> : std::true_type {
+    using Entry = R;
+};
+
+template <JsonRecord T>
+void ReadEntries(const JsonDetail::Json& object, T& record, const T& fallbacks, const std::string& prefix,
+                 std::vector<FieldReadFailure>& failures) {
+    std::vector<const void*> fallbackFields;
+    VisitJsonFields(fallbacks, [&](const char*, const auto& field) { fallbackFields.push_back(&field); });
+    std::size_t index = 0;
+    VisitJsonFields(record, [&](const char* name, auto& field) {
+        using Field = std::remove_cvref_t<decltype(field)>;
+        const Field& fallback = *static_cast<const Field*>(fallbackFields[index++]);
+        const JsonDetail::Json* json = JsonDetail::FindKey(object, name, true);
+        if (json == nullptr) return;
+        const std::string path = prefix + name;
+        if constexpr (JsonRecord<Field>) {
+            if (json->is_object()) {
+                ReadEntries(*json, field, fallback, path + ".", failures);
+                return;
+            }
+        } else if constexpr (RecordList<Field>::value) {
+            using Entry = typename RecordList<Field>::Entry;
+            if (json->is_array()) {
+                Field entries;
+                for (std::size_t i = 0; i < json->size(); ++i) {
+                    const std::string at = path + "[" + std::to_string(i) + "]";
+                    if (!(*json)[i].is_object()) {
+                        failures.push_back({at, std::string("is ") + JsonDetail::KindName((*json)[i]) +
+                                                    ", not a record"});
+                        continue;
+                    }
+                    Entry entry;
+                    ReadEntries((*json)[i], entry, Entry{}, at + ".", failures);
+                    entries.push_back(std::move(entry));
+                }
+                field = std::move(entries);
+                return;
+            }
+        }
+        std::string reason;
+        if (!ReadValueOrDefault(*json, path, field, fallback, reason)) failures.push_back({path, std::move(reason)});
+    });
+}
+
+}  // namespace FieldReaderDetail
+
+// As ReadFieldByField, one level further: a nested record is read field by field, and a list
+// of records entry by entry, each entry field by field over a default-made entry, so one
+// value that does not read costs only itself and an entry that is no object only that entry.
+// The failures name the path ("runningTasks[2].taskState"; a dropped entry "runningTasks[2]").
+template <JsonRecord T>
+std::vector<FieldReadFailure> ReadEntryByEntry(const JsonDetail::Json& object, T& record, const T& fallbacks) {
+    std::vector<FieldReadFailure> failures;
+    FieldReaderDetail::ReadEntries(object, record, fallbacks, std::string(), failures);
+    return failures;
+}
+template <JsonRecord T>
+std::vector<FieldReadFailure> ReadEntryByEntry(const JsonDetail::Json& object, T& record) {
+    return ReadEntryByEntry(object, record, T{});
 }
 
 }  // namespace Engine

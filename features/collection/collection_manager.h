@@ -138,8 +138,11 @@ public:
     PackCardHandler* packCardHandler = nullptr;
 
 private:
-    // The record of the text, or none when it does not read (logged).
-    static std::optional<CollectionPlayerData> ReadRecord(const std::string& text);
+    // The record of the text read field by field, album by album, the counters held at 0 and
+    // above; none when the text does not read. Each repair is logged: against `file` (a copy
+    // of the file kept) for the saved file, else as a warning of the manager; an unreadable
+    // text only when it is no file (the loader names the file it sets aside).
+    static std::optional<CollectionPlayerData> ReadRecord(const std::string& text, const std::string& file);
     void Save() { SaveData(); }
     void ImportLegacyPreference();
     CollectionAnalyticsHandler* Analytics();

@@ -4,25 +4,59 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "contracts/fan_out/fan_out.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/culture/culture.h"
+#include "engine/json/json_detail.h"
+#include "engine/json/json_field_reader.h"
 #include "engine/json/json_full_profile.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "foundation/development/i_development_manager.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "persistence/storage/game_data_storage.h"
+#include "persistence/storage/repaired_values.h"
 #include "ui/reward_popup/reward_collection_popup.h"
 
 namespace Orvyn::CoreGame {
 
 namespace {
 
-std::optional<VersionPlayerData> Parse(const std::string& text) {
-    return Engine::FullJson::FromJson<VersionPlayerData>(text);
+constexpr const char* kLog = "VersionLevelRewardHandler: ";
+
+// The record read field by field: one value that does not read, or a counter below 0, costs
+// only itself (a lifetime purchase count lost would let the cloud account of a paying player
+// be deleted). `file` names the saved file the repairs report (a copy of it kept); empty for
+// a copy from elsewhere, whose repairs are warnings. None when the text is no JSON object.
+std::optional<VersionPlayerData> Parse(const std::string& text, const std::string& file = {}) {
+    std::string failure;
+    const std::optional<Engine::JsonDetail::Json> parsed = Engine::JsonDetail::TryParse(text, false, failure);
+    if (!parsed || !parsed->is_object()) return std::nullopt;
+    const auto report = [&](const std::string& field, const std::string& repair) {
+        if (file.empty())
+            Engine::Log::Warning(std::string(kLog) + "the record's '" + field + "' " + repair);
+        else
+            Persistence::ReportRepairedValue(file, field, repair);
+    };
+    VersionPlayerData record;
+    for (const Engine::FieldReadFailure& bad : Engine::ReadFieldByField(*parsed, record))
+        report(bad.field, Persistence::UnreadValueRepair(bad));
+    for (auto [field, value] : {std::pair{"lastBuildVersion", &record.lastBuildVersion},
+                                std::pair{"totalIapPurchaseNumber", &record.totalIapPurchaseNumber},
+                                std::pair{"totalRewardedAdWatch", &record.totalRewardedAdWatch}}) {
+        if (*value >= 0) continue;
+        report(field, "is " + std::to_string(*value) + "; it is set to 0");
+        *value = 0;
+    }
+    if (!std::isfinite(record.totalAdRevenue) || record.totalAdRevenue < 0) {
+        report("totalAdRevenue", "is " + std::to_string(record.totalAdRevenue) + "; it is set to 0");
+        record.totalAdRevenue = 0;
+    }
+    return record;
 }
 
 std::int32_t AddOne(std::int32_t count) {
@@ -41,11 +75,11 @@ bool VersionLevelRewardHandler::SetSaveData(const std::string& data) {
         ApplyDefaultData();
         return true;
     }
-    if (std::optional<VersionPlayerData> parsed = Parse(data)) {
+    if (std::optional<VersionPlayerData> parsed = Parse(data, GetId())) {
         _versionPlayerData = *parsed;
         return true;
     }
-    Engine::Log::Error("VersionLevelRewardHandler: the version record cannot be read; starting from the defaults");
+    // The loader names the file it sets aside.
     ApplyDefaultData();
     return false;
 }

@@ -109,6 +109,8 @@ void MainDataManager::KeepCopyIfLossy(const std::string& id, const std::string& 
         lostAt = "(document)";
     }
     if (!lostAt) return;
+    // A manager that repaired its record field by field has named each field and kept the copy.
+    if (GameDataStorage::KeptCopyOfFile(id)) return;
     const std::optional<std::filesystem::path> copy = GameDataStorage::KeepCopyOfFile(id);
     Engine::Log::Error("[MainDataManager] The save file of " + id + " held values that did not fit (first at '" +
                        *lostAt + "'); they were repaired or dropped" +

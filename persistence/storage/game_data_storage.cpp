@@ -279,6 +279,12 @@ std::optional<fs::path> GameDataStorage::KeepCopyOfFile(const std::string& id) {
     return copy;
 }
 
+std::optional<fs::path> GameDataStorage::KeptCopyOfFile(const std::string& id) {
+    const auto earlier = CopiedAside().find(id);
+    if (earlier == CopiedAside().end()) return std::nullopt;
+    return earlier->second;
+}
+
 // At error level, as the loader's own lines: the line must reach the logs of release builds.
 void ReportRepairedValue(const std::string& id, const std::string& field, const std::string& repair) {
     using Storage = GameDataStorage;
@@ -286,6 +292,11 @@ void ReportRepairedValue(const std::string& id, const std::string& field, const 
     Engine::Log::Error("[GameDataStorage] The save file " + id + Storage::FileExtension + " holds '" + field +
                        "' that " + repair +
                        (copy ? "; the original is kept as " + copy->filename().string() : std::string()) + ".");
+}
+
+std::string UnreadValueRepair(const Engine::FieldReadFailure& failure) {
+    return "does not read (" + failure.reason + "); " +
+           (failure.field.ends_with(']') ? "the entry is dropped" : "it takes its default");
 }
 
 }  // namespace Orvyn::Persistence

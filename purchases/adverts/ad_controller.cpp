@@ -1,10 +1,13 @@
 #include "purchases/adverts/ad_controller.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/prefs/preference_repairs.h"
 #include "foundation/conditions/i_core_game_level_source.h"
+#include "foundation/persistence/preference_record.h"
 #include "foundation/time/custome_timer.h"
 #include "foundation/time/time_handler.h"
 #include "foundation/time/utility.h"
@@ -21,7 +24,7 @@ double Now() { return CoreGame::Utility::GetTotalSeconds(Foundation::CustomeTime
 }  // namespace
 
 void AdController::Init() {
-    _playerData = playerDataPrefs.Value();
+    _playerData = Foundation::ReadPreferenceRecord(playerDataPrefs);
     const bool paying = IsPayingUser();
     const AdControllerConfig* table = nullptr;
     if (paying)
@@ -31,6 +34,38 @@ void AdController::Init() {
     adDatas.clear();
     if (!table) return;
     if (const AdConfigData* row = table->GetAdConfigData(CalendarDayCount())) adDatas = row->adDataList;
+    RepairWindows();
+}
+
+void AdController::RepairWindows() {
+    const double now = Now();
+    double longest = 0;
+    for (const AdData& row : adDatas) longest = std::max(longest, static_cast<double>(row.TimePeriodInMin) * 60.0);
+    bool repaired = false;
+    for (std::size_t i = 0; i < _playerData.adPlayerDatas.size(); ++i) {
+        AdPlayerData& entry = _playerData.adPlayerDatas[i];
+        const std::string field = "adPlayerDatas[" + std::to_string(i) + "].";
+        // A window that opens past the longest the table runs would never end: it opens now.
+        if (!std::isfinite(entry.startTime) || entry.startTime > now + longest) {
+            Engine::ReportRepairedPreference(kAdDataPlayerPrefKey, "holds '" + field + "startTime' that is " +
+                                                                       std::to_string(entry.startTime) +
+                                                                       ", past the longest window; the window opens now");
+            entry.startTime = now;
+            repaired = true;
+        }
+        // More adverts left than the window gives would pay for adverts the table never allows.
+        const auto row = std::find_if(adDatas.begin(), adDatas.end(),
+                                      [&](const AdData& data) { return data.adLocation == entry.adLocation; });
+        if (row != adDatas.end() && entry.remainingAdCount > row->AdCount) {
+            Engine::ReportRepairedPreference(kAdDataPlayerPrefKey, "holds '" + field + "remainingAdCount' that is " +
+                                                                       std::to_string(entry.remainingAdCount) +
+                                                                       "; it is set to " + std::to_string(row->AdCount) +
+                                                                       ", the adverts of the window");
+            entry.remainingAdCount = row->AdCount;
+            repaired = true;
+        }
+    }
+    if (repaired) SaveData();
 }
 
 bool AdController::IsAdAvailable(CoreGame::AdLocation location) const {
