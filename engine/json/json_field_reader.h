@@ -97,8 +97,8 @@ void ReadEntries(const JsonDetail::Json& object, T& record, const T& fallbacks, 
                 for (std::size_t i = 0; i < json->size(); ++i) {
                     const std::string at = path + "[" + std::to_string(i) + "]";
                     if (!(*json)[i].is_object()) {
-                        failures.push_back({at, std::string("is ") + JsonDetail::KindName((*json)[i]) +
-                                                    ", not a record"});
+                        failures.push_back(
+                            {at, std::string("is ") + JsonDetail::KindName((*json)[i]) + ", not a record"});
                         continue;
                     }
                     Entry entry;

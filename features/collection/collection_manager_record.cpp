@@ -37,23 +37,24 @@ std::optional<CollectionPlayerData> CollectionManager::ReadRecord(const std::str
         if (file.empty()) Engine::Log::Warning(std::string(kLog) + "the record is no JSON object");
         return std::nullopt;
     }
-    // One value that does not read costs only itself: an album entry that does not read costs
-    // only that album, the other albums and the wild cards stay.
-    const auto report = [&](const std::string& field, const std::string& repair) {
-        if (file.empty())
-            Engine::Log::Warning(std::string(kLog) + "the record's '" + field + "' " + repair);
-        else
-            Persistence::ReportRepairedValue(file, field, repair);
-    };
+    // A copy from elsewhere (the cloud, an older key) is taken whole or not at all: the player's
+    // own record stays rather than take a copy's repaired values.
+    if (file.empty()) {
+        std::optional<CollectionPlayerData> record = Engine::FullJson::FromValue<CollectionPlayerData>(*parsed);
+        if (!record) Engine::Log::Warning(std::string(kLog) + "the record does not read as a whole");
+        return record;
+    }
+    // The saved file: one value that does not read costs only itself, an album entry that does
+    // not read only that album; the other albums and the wild cards stay.
     CollectionPlayerData record;
     for (const Engine::FieldReadFailure& bad : Engine::ReadEntryByEntry(*parsed, record))
-        report(bad.field, Persistence::UnreadValueRepair(bad));
+        Persistence::ReportRepairedValue(file, bad.field, Persistence::UnreadValueRepair(bad));
     // A count below 0 would make the bar or the wild cards owe points the player never had.
-    for (auto [field, value] : {std::pair{"wildCardCount", &record.wildCardCount},
-                                std::pair{"wildCardPoints", &record.wildCardPoints},
-                                std::pair{"remainWildCardPointsToAdd", &record.remainWildCardPointsToAdd}}) {
+    for (auto [field, value] :
+         {std::pair{"wildCardCount", &record.wildCardCount}, std::pair{"wildCardPoints", &record.wildCardPoints},
+          std::pair{"remainWildCardPointsToAdd", &record.remainWildCardPointsToAdd}}) {
         if (*value >= 0) continue;
-        report(field, "is " + std::to_string(*value) + "; it is set to 0");
+        Persistence::ReportRepairedValue(file, field, "is " + std::to_string(*value) + "; it is set to 0");
         *value = 0;
     }
     return record;

@@ -36,9 +36,9 @@ T ReadPreferenceRecord(const PersistantVariable<T>& variable) {
     T record = variable.DefaultValue();
     const auto failures = Engine::ReadEntryByEntry(*parsed, record, variable.DefaultValue());
     for (const Engine::FieldReadFailure& bad : failures)
-        Engine::ReportRepairedPreference(key, "holds '" + bad.field + "' that does not read (" + bad.reason + "); " +
-                                                  (bad.field.ends_with(']') ? "the entry is dropped"
-                                                                            : "it takes its default"));
+        Engine::ReportRepairedPreference(
+            key, "holds '" + bad.field + "' that does not read (" + bad.reason + "); " +
+                     (bad.field.ends_with(']') ? "the entry is dropped" : "it takes its default"));
     if (!failures.empty()) variable.SetValue(record);
     return record;
 }

@@ -26,34 +26,32 @@ namespace Orvyn::CoreGame {
 
 namespace {
 
-constexpr const char* kLog = "VersionLevelRewardHandler: ";
+// A copy from elsewhere (the cloud, the legacy data), whole or not at all.
+std::optional<VersionPlayerData> Parse(const std::string& text) {
+    return Engine::FullJson::FromJson<VersionPlayerData>(text);
+}
 
-// The record read field by field: one value that does not read, or a counter below 0, costs
-// only itself (a lifetime purchase count lost would let the cloud account of a paying player
-// be deleted). `file` names the saved file the repairs report (a copy of it kept); empty for
-// a copy from elsewhere, whose repairs are warnings. None when the text is no JSON object.
-std::optional<VersionPlayerData> Parse(const std::string& text, const std::string& file = {}) {
+// The saved file read field by field: one value that does not read, or a counter below 0,
+// costs only itself (a lifetime purchase count lost would let the cloud account of a paying
+// player be deleted), each repair reported against the file (a copy of it kept). None when
+// the text is no JSON object.
+std::optional<VersionPlayerData> ParseSavedFile(const std::string& text, const std::string& file) {
     std::string failure;
     const std::optional<Engine::JsonDetail::Json> parsed = Engine::JsonDetail::TryParse(text, false, failure);
     if (!parsed || !parsed->is_object()) return std::nullopt;
-    const auto report = [&](const std::string& field, const std::string& repair) {
-        if (file.empty())
-            Engine::Log::Warning(std::string(kLog) + "the record's '" + field + "' " + repair);
-        else
-            Persistence::ReportRepairedValue(file, field, repair);
-    };
     VersionPlayerData record;
     for (const Engine::FieldReadFailure& bad : Engine::ReadFieldByField(*parsed, record))
-        report(bad.field, Persistence::UnreadValueRepair(bad));
+        Persistence::ReportRepairedValue(file, bad.field, Persistence::UnreadValueRepair(bad));
     for (auto [field, value] : {std::pair{"lastBuildVersion", &record.lastBuildVersion},
                                 std::pair{"totalIapPurchaseNumber", &record.totalIapPurchaseNumber},
                                 std::pair{"totalRewardedAdWatch", &record.totalRewardedAdWatch}}) {
         if (*value >= 0) continue;
-        report(field, "is " + std::to_string(*value) + "; it is set to 0");
+        Persistence::ReportRepairedValue(file, field, "is " + std::to_string(*value) + "; it is set to 0");
         *value = 0;
     }
     if (!std::isfinite(record.totalAdRevenue) || record.totalAdRevenue < 0) {
-        report("totalAdRevenue", "is " + std::to_string(record.totalAdRevenue) + "; it is set to 0");
+        Persistence::ReportRepairedValue(file, "totalAdRevenue",
+                                         "is " + std::to_string(record.totalAdRevenue) + "; it is set to 0");
         record.totalAdRevenue = 0;
     }
     return record;
@@ -75,7 +73,7 @@ bool VersionLevelRewardHandler::SetSaveData(const std::string& data) {
         ApplyDefaultData();
         return true;
     }
-    if (std::optional<VersionPlayerData> parsed = Parse(data, GetId())) {
+    if (std::optional<VersionPlayerData> parsed = ParseSavedFile(data, GetId())) {
         _versionPlayerData = *parsed;
         return true;
     }
@@ -110,7 +108,9 @@ void VersionLevelRewardHandler::SetLegacySyncData(const std::string& legacySyncD
 
 std::string VersionLevelRewardHandler::GetDefaultData() { return Engine::FullJson::ToJson(VersionPlayerData{}); }
 
-std::string VersionLevelRewardHandler::BuildCloudSyncData() const { return Engine::FullJson::ToJson(_versionPlayerData); }
+std::string VersionLevelRewardHandler::BuildCloudSyncData() const {
+    return Engine::FullJson::ToJson(_versionPlayerData);
+}
 
 void VersionLevelRewardHandler::CheckForGiveReward() {
     const std::int32_t current = CurrentVersion();
@@ -158,7 +158,8 @@ void VersionLevelRewardHandler::OnRewardClaim() {
     SaveData();
     auto* rewards = FindOne<Persistence::RewardDataManager>();
     auto* analytics = FindOne<Foundation::AnalyticsManager>();
-    if (!rewards) Engine::Log::Error("VersionLevelRewardHandler: no reward data manager; the update bonus is not stored");
+    if (!rewards)
+        Engine::Log::Error("VersionLevelRewardHandler: no reward data manager; the update bonus is not stored");
     for (const Foundation::RewardData& reward : rewardDatas) {
         if (rewards) rewards->AddRewardValue(reward, true, Persistence::CurrencyEarnType::FreeEarn);
         if (analytics) analytics->ResourceEvent_Source(reward, kAnalyticsItemType, kAnalyticsItemId);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/prefs/preference_repairs.h"
@@ -38,14 +40,25 @@ void AdController::Init() {
 }
 
 void AdController::RepairWindows() {
+    // The bounds are those of every row of both tables: a window opened before a purchase runs
+    // on with the count the other table gave it.
+    std::vector<const AdData*> rows;
+    const AdControllerConfig* tables[] = {FindOne<NonPayingUserAdControllerConfig>(),
+                                          FindOne<PayingUserAdControllerConfig>()};
+    for (const AdControllerConfig* table : tables) {
+        if (!table) continue;
+        for (const AdConfigData& day : table->configData.adConfigDatas)
+            for (const AdData& row : day.adDataList) rows.push_back(&row);
+    }
+    if (rows.empty()) return;
     const double now = Now();
     double longest = 0;
-    for (const AdData& row : adDatas) longest = std::max(longest, static_cast<double>(row.TimePeriodInMin) * 60.0);
+    for (const AdData* row : rows) longest = std::max(longest, static_cast<double>(row->TimePeriodInMin) * 60.0);
     bool repaired = false;
     for (std::size_t i = 0; i < _playerData.adPlayerDatas.size(); ++i) {
         AdPlayerData& entry = _playerData.adPlayerDatas[i];
         const std::string field = "adPlayerDatas[" + std::to_string(i) + "].";
-        // A window that opens past the longest the table runs would never end: it opens now.
+        // A window that opens past the longest any row runs would never end: it opens now.
         if (!std::isfinite(entry.startTime) || entry.startTime > now + longest) {
             Engine::ReportRepairedPreference(kAdDataPlayerPrefKey, "holds '" + field + "startTime' that is " +
                                                                        std::to_string(entry.startTime) +
@@ -53,15 +66,16 @@ void AdController::RepairWindows() {
             entry.startTime = now;
             repaired = true;
         }
-        // More adverts left than the window gives would pay for adverts the table never allows.
-        const auto row = std::find_if(adDatas.begin(), adDatas.end(),
-                                      [&](const AdData& data) { return data.adLocation == entry.adLocation; });
-        if (row != adDatas.end() && entry.remainingAdCount > row->AdCount) {
+        // More adverts left than any row gives would pay for adverts no table allows.
+        std::optional<std::int32_t> most;
+        for (const AdData* row : rows)
+            if (row->adLocation == entry.adLocation) most = std::max(most.value_or(0), row->AdCount);
+        if (most && entry.remainingAdCount > *most) {
             Engine::ReportRepairedPreference(kAdDataPlayerPrefKey, "holds '" + field + "remainingAdCount' that is " +
                                                                        std::to_string(entry.remainingAdCount) +
-                                                                       "; it is set to " + std::to_string(row->AdCount) +
-                                                                       ", the adverts of the window");
-            entry.remainingAdCount = row->AdCount;
+                                                                       "; it is set to " + std::to_string(*most) +
+                                                                       ", the most adverts a window gives");
+            entry.remainingAdCount = *most;
             repaired = true;
         }
     }

@@ -48,8 +48,9 @@ private:
     bool IsPayingUser() const;
     std::int32_t CalendarDayCount() const;
     void SaveData() const;
-    // Held to today's table: a window that would never end opens now, and no window holds
-    // more adverts than the table gives it (each repair logged, the record saved).
+    // Held to the tables: a window that would never end opens now, and no window holds more
+    // adverts than a row of either table gives its location (each repair logged, the record
+    // saved).
     void RepairWindows();
 
     // A question may open or refill a window: the quota's own bookkeeping, which asking

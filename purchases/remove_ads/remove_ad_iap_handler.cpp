@@ -5,8 +5,8 @@
 
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
-#include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
 #include "foundation/persistence/preference_record.h"
+#include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
 #include "foundation/time/time_handler.h"
 #include "persistence/cloud/cloud_sync_neighbours.h"
 #include "purchases/adverts/game_ad_manager.h"

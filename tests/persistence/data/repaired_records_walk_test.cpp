@@ -3,7 +3,8 @@
 // a start with one bad value: a value of the wrong kind, 1e9, 1e300, -5 or "NaN" in one field,
 // an empty text or one cut short. Each start reaches the map, logs one line naming the file (or
 // the preference) and the field, keeps one copy of the file as it was, and changes nothing
-// but the bad value; a whole text that does not read starts its record from its defaults.
+// but the bad value; a whole text that does not read starts its record from its defaults, and
+// a value within its range (a purchase count of 1e9) is left as it is, without a word.
 
 #include <gtest/gtest.h>
 
@@ -115,18 +116,24 @@ struct BadRecord {
     // The field the line names ("runningTasks[0].taskState"), or the words of the loader's
     // line for a whole record that does not read.
     std::string field;
-    // The value the record holds there after the start; null: anything in range, left to `check`.
+    // The value the record holds there after the start; null: whatever the start makes of it.
     Json repaired;
+    // False for a value within its range: nothing is logged, copied or changed.
+    bool repairs = true;
 };
 
 // A value out of range or of the wrong kind at `pointer`, repaired to `repaired`.
 BadRecord Bad(const char* name, const Record& record, std::string pointer, Json value, std::string field,
               Json repaired) {
-    return {name, record, std::move(pointer), std::move(value), {}, std::move(field), std::move(repaired)};
+    return {name, record, std::move(pointer), std::move(value), {}, std::move(field), std::move(repaired), true};
+}
+// A value within its range, which stays.
+BadRecord Kept(const char* name, const Record& record, std::string pointer, const Json& value, std::string field) {
+    return {name, record, std::move(pointer), value, {}, std::move(field), value, false};
 }
 // A whole text that does not read.
 BadRecord Damaged(const char* name, const Record& record, std::string text) {
-    return {name, record, {}, {}, std::move(text), record.preference ? record.id : "could not be read", {}};
+    return {name, record, {}, {}, std::move(text), record.preference ? record.id : "could not be read", {}, true};
 }
 
 const std::vector<BadRecord>& Cases() {
@@ -148,6 +155,7 @@ const std::vector<BadRecord>& Cases() {
         Bad("RevenueOf1e300", kVersion, "/totalAdRevenue", 1e300, "totalAdRevenue", 0.0),
         Bad("NegativePurchaseCount", kVersion, "/totalIapPurchaseNumber", -5, "totalIapPurchaseNumber", 0),
         Bad("RewardedAdsNaN", kVersion, "/totalRewardedAdWatch", "NaN", "totalRewardedAdWatch", 0),
+        Kept("PurchaseCountOf1e9Stays", kVersion, "/totalIapPurchaseNumber", 1000000000, "totalIapPurchaseNumber"),
         Damaged("EmptyVersion", kVersion, "  "),
         Damaged("TruncatedVersion", kVersion, R"({"lastBuildVersion":0,"totalIapPurch)"),
         // The area tasks: a bad state costs only that entry's state.
@@ -157,6 +165,7 @@ const std::vector<BadRecord>& Cases() {
         Bad("TaskStateOf1e300", kTasks, "/runningTasks/0/taskState", 1e300, "runningTasks[0].taskState", 0),
         Bad("NegativeTaskState", kTasks, "/runningTasks/0/taskState", -5, "runningTasks[0].taskState", 0),
         Bad("TaskStateNaN", kTasks, "/runningTasks/0/taskState", "NaN", "runningTasks[0].taskState", 0),
+        Bad("TaskEntryOfTheWrongKind", kTasks, "/runningTasks/0", "T1", "runningTasks[0]", nullptr),
         Bad("ChestPercentageOf1e9", kTasks, "/lastRewardClaimedPercentage", 1000000000, "lastRewardClaimedPercentage",
             100),
         Bad("NegativeCompletedTasks", kTasks, "/completedTaskCount", -5, "completedTaskCount", 0),
@@ -168,13 +177,14 @@ const std::vector<BadRecord>& Cases() {
         Bad("RemoveAdsFlagNaN", kRemoveAds, "/isPopupShownInDay", "NaN", "isPopupShownInDay", false),
         Damaged("EmptyRemoveAds", kRemoveAds, ""),
         Damaged("TruncatedRemoveAds", kRemoveAds, R"({"isPopupShownInDay":tr)"),
-        // The advert quota preference: one window's bad value costs only that value.
+        // The advert quota preference: one window's bad value costs only that value; a count
+        // is held to the most a window of the shipped tables gives its location (5 bubbles).
         Bad("AdvertsLeftOf1e9", kAdQuota, "/adPlayerDatas/0/remainingAdCount", 1000000000,
-            "adPlayerDatas[0].remainingAdCount", 3),
+            "adPlayerDatas[0].remainingAdCount", 5),
         Bad("AdvertWindowOf1e300", kAdQuota, "/adPlayerDatas/1/startTime", 1e300, "adPlayerDatas[1].startTime",
             nullptr),
-        Bad("AdvertsLeftNaN", kAdQuota, "/adPlayerDatas/0/remainingAdCount", "NaN",
-            "adPlayerDatas[0].remainingAdCount", 0),
+        Bad("AdvertsLeftNaN", kAdQuota, "/adPlayerDatas/0/remainingAdCount", "NaN", "adPlayerDatas[0].remainingAdCount",
+            0),
         Bad("AdvertWindowOfTheWrongKind", kAdQuota, "/adPlayerDatas/1", "x", "adPlayerDatas[1]", nullptr),
         Damaged("EmptyAdQuota", kAdQuota, ""),
         Damaged("TruncatedAdQuota", kAdQuota, R"({"adPlayerDatas":[{"adLocation":1,)"),
@@ -233,9 +243,10 @@ TEST_P(RepairedRecordsWalkTest, TheStartRepairsOnlyTheBadValueAndKeepsACopy) {
         if (entry.level != Engine::LogLevel::Info && entry.message.find(bad.field) != std::string::npos &&
             entry.message.find(stem) != std::string::npos)
             naming.push_back(entry.message);
-    EXPECT_EQ(naming.size(), 1u) << "one line names " << stem << " and " << bad.field << ":\n"
-                                 << ::testing::PrintToString(naming);
-    EXPECT_EQ(CopiesBeside(record.File()).size(), 1u) << "one copy of " << record.File().filename() << " is kept";
+    const std::size_t lines = bad.repairs ? 1 : 0;
+    EXPECT_EQ(naming.size(), lines) << "lines naming " << stem << " and " << bad.field << ":\n"
+                                    << ::testing::PrintToString(naming);
+    EXPECT_EQ(CopiesBeside(record.File()).size(), lines) << "copies of " << record.File().filename();
 
     if (bad.pointer.empty()) return;
     const std::optional<std::string> text = record.Text();
