@@ -97,8 +97,11 @@ bool TaskManager::ReadRecord(const std::string& text, bool savedFile) {
     };
     // Entry by entry: a task entry that does not read costs only its own value, or itself.
     AreaPlayerData record;
-    for (const Engine::FieldReadFailure& bad : Engine::ReadEntryByEntry(*parsed, record))
+    bool lostEntries = false;
+    for (const Engine::FieldReadFailure& bad : Engine::ReadEntryByEntry(*parsed, record)) {
         report(bad.field, Persistence::UnreadValueRepair(bad));
+        lostEntries = lostEntries || bad.field.ends_with(']');
+    }
     for (std::size_t i = 0; i < record.runningTasks.size(); ++i) {
         TaskPlayerData& entry = record.runningTasks[i];
         if (IsKnownState(entry.taskState)) continue;
@@ -123,6 +126,7 @@ bool TaskManager::ReadRecord(const std::string& text, bool savedFile) {
     }
     _gameplayerData = std::move(record);
     owedRewards_ = std::move(owed);
+    lostEntries_ = lostEntries;
     return true;
 }
 
@@ -192,7 +196,9 @@ void TaskManager::RecordMissingDecor() {
 void TaskManager::RepairRecordForArea() {
     AreaPlayerData& record = Record();
     const TaskAreaData& area = *currentTaskAreaData_;
-    if (record.areaid != area.areaId.stringId) {
+    const bool otherArea = record.areaid != area.areaId.stringId;
+    const bool noOpenTask = std::exchange(lostEntries_, false) && record.GetNotCompletedTaskIdList().empty();
+    if (otherArea || noOpenTask) {
         const std::string oldText = GetSaveData();
         // Rebuilt as a start of the area would, but a task the area record lists as decorated
         // stays done: its follow-ups are open instead of it.
@@ -219,12 +225,16 @@ void TaskManager::RepairRecordForArea() {
         const std::int32_t percentage = GetCompletedTaskPercentage();
         auto* progress = FindOne<IAreaProgressSource>();
         const bool areaCompleted = progress && progress->GetAreaState(record.areaid) == AreaState::Complete;
-        record.lastRewardClaimedPercentage =
-            percentage >= kFullPercentage && !areaCompleted ? kFullPercentage - 1 : percentage;
+        // A record of this area keeps the chests it claimed: only its entries were lost.
+        if (otherArea)
+            record.lastRewardClaimedPercentage =
+                percentage >= kFullPercentage && !areaCompleted ? kFullPercentage - 1 : percentage;
         const std::optional<std::filesystem::path> kept = Persistence::GameDataStorage::KeepCopyOfFile(GetId());
         Engine::Log::Warning(
-            std::string(kLog) + "the record belongs to another area than " + record.areaid + "; it is rebuilt with " +
-            std::to_string(record.completedTaskCount) + " task(s) done" +
+            std::string(kLog) +
+            (otherArea ? "the record belongs to another area than " + record.areaid
+                       : "the record of " + record.areaid + " lost its open tasks") +
+            "; it is rebuilt with " + std::to_string(record.completedTaskCount) + " task(s) done" +
             (kept ? ", the old one kept as " + kept->filename().string() : ", the old one was " + oldText));
         SaveData();
         return;

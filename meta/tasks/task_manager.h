@@ -149,6 +149,9 @@ private:
 
     std::optional<AreaPlayerData> _gameplayerData;
     std::vector<Foundation::RewardPlayerData> owedRewards_;
+    // The saved file's record lost an entry that did not read: with no open task left, the
+    // area's list is rebuilt from its decor.
+    bool lostEntries_ = false;
     std::optional<Orvyn::TaskSystem::TaskAreaData> currentTaskAreaData_;
     const Orvyn::TaskSystem::BaseTaskData* _currentTaskData = nullptr;
 };

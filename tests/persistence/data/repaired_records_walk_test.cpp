@@ -165,7 +165,10 @@ const std::vector<BadRecord>& Cases() {
         Bad("TaskStateOf1e300", kTasks, "/runningTasks/0/taskState", 1e300, "runningTasks[0].taskState", 0),
         Bad("NegativeTaskState", kTasks, "/runningTasks/0/taskState", -5, "runningTasks[0].taskState", 0),
         Bad("TaskStateNaN", kTasks, "/runningTasks/0/taskState", "NaN", "runningTasks[0].taskState", 0),
-        Bad("TaskEntryOfTheWrongKind", kTasks, "/runningTasks/0", "T1", "runningTasks[0]", nullptr),
+        // The only open task's entry lost: the area's list is rebuilt from its decor, the
+        // task open again.
+        Bad("TaskEntryOfTheWrongKind", kTasks, "/runningTasks/0", "T1", "runningTasks[0]",
+            Json::parse(R"({"taskId":"T1","taskState":0})")),
         Bad("ChestPercentageOf1e9", kTasks, "/lastRewardClaimedPercentage", 1000000000, "lastRewardClaimedPercentage",
             100),
         Bad("NegativeCompletedTasks", kTasks, "/completedTaskCount", -5, "completedTaskCount", 0),
@@ -253,7 +256,7 @@ TEST_P(RepairedRecordsWalkTest, TheStartRepairsOnlyTheBadValueAndKeepsACopy) {
     ASSERT_TRUE(text.has_value());
     const Json after = Json::parse(*text);
     // Everything beside the bad value reads back as it was; an entry that is no record is dropped.
-    if (bad.field.ends_with(']')) {
+    if (bad.field.ends_with(']') && bad.repaired.is_null()) {
         EXPECT_EQ(after, Without(before, bad.pointer));
     } else {
         EXPECT_EQ(Without(after, bad.pointer), Without(before, bad.pointer)) << after.dump();
