@@ -66,18 +66,25 @@ std::vector<FieldReadFailure> ReadFieldByField(const JsonDetail::Json& object, T
 
 namespace FieldReaderDetail {
 
+// A field read inside, field by field: a record of the general writer's, not one with an adapter
+// of its own, whose text only the adapter knows.
 template <class T>
 concept NestedRecord = JsonRecord<T> && !HasFullJsonAdapter<T>;
 
 template <class T>
-struct IsRecordList : std::false_type {};
+struct RecordList : std::false_type {};
 template <class E, class A>
-struct IsRecordList<std::vector<E, A>> : std::bool_constant<NestedRecord<E>> {};
+struct RecordList<std::vector<E, A>> : std::bool_constant<NestedRecord<E>> {
+    using Entry = E;
+};
+
+// What a list entry that is no record becomes: a default-made entry, so the list keeps its
+// length (lists read by position), or nothing (lists of entries that stand alone).
+enum class NotARecord { DefaultEntry, Dropped };
 
 template <JsonRecord T>
-void ReadDeep(const JsonDetail::Json& object, T& record, const std::string& prefix,
-              std::vector<FieldReadFailure>& failures) {
-    const T fallbacks{};
+void ReadEntries(const JsonDetail::Json& object, T& record, const T& fallbacks, const std::string& prefix,
+                 NotARecord notARecord, std::vector<FieldReadFailure>& failures) {
     std::vector<const void*> fallbackFields;
     VisitJsonFields(fallbacks, [&](const char*, const auto& field) { fallbackFields.push_back(&field); });
     std::size_t index = 0;
@@ -88,25 +95,32 @@ void ReadDeep(const JsonDetail::Json& object, T& record, const std::string& pref
         if (json == nullptr) return;
         const std::string path = prefix + name;
         if constexpr (NestedRecord<Field>) {
-            if (json->is_object()) return ReadDeep(*json, field, path + ".", failures);
-        } else if constexpr (IsRecordList<Field>::value) {
+            if (json->is_object()) return ReadEntries(*json, field, fallback, path + ".", notARecord, failures);
+        } else if constexpr (RecordList<Field>::value) {
+            using Entry = typename RecordList<Field>::Entry;
             if (json->is_array()) {
-                Field list(json->size());
+                Field entries;
+                entries.reserve(json->size());
                 for (std::size_t i = 0; i < json->size(); ++i) {
                     const std::string at = path + "[" + std::to_string(i) + "]";
-                    if ((*json)[i].is_object()) {
-                        ReadDeep((*json)[i], list[i], at + ".", failures);
-                    } else if (!(*json)[i].is_null()) {
-                        failures.push_back({at, "is " + std::string(JsonDetail::KindName((*json)[i])) +
-                                                    ", not a record"});
+                    const JsonDetail::Json& item = (*json)[i];
+                    if (item.is_object()) {
+                        Entry entry;
+                        ReadEntries(item, entry, Entry{}, at + ".", notARecord, failures);
+                        entries.push_back(std::move(entry));
+                        continue;
                     }
+                    // A null keeps its place quietly, as the general reader reads it.
+                    if (!item.is_null() || notARecord == NotARecord::Dropped)
+                        failures.push_back({at, std::string("is ") + JsonDetail::KindName(item) + ", not a record"});
+                    if (notARecord == NotARecord::DefaultEntry) entries.emplace_back();
                 }
-                field = std::move(list);
+                field = std::move(entries);
                 return;
             }
         }
         std::string reason;
-        if (!ReadValueOrDefault(*json, name, field, fallback, reason)) failures.push_back({path, std::move(reason)});
+        if (!ReadValueOrDefault(*json, path, field, fallback, reason)) failures.push_back({path, std::move(reason)});
     });
 }
 
@@ -119,8 +133,24 @@ void ReadDeep(const JsonDetail::Json& object, T& record, const std::string& pref
 template <JsonRecord T>
 std::vector<FieldReadFailure> ReadFieldByFieldDeep(const JsonDetail::Json& object, T& record) {
     std::vector<FieldReadFailure> failures;
-    FieldReaderDetail::ReadDeep(object, record, std::string(), failures);
+    FieldReaderDetail::ReadEntries(object, record, T{}, std::string(), FieldReaderDetail::NotARecord::DefaultEntry,
+                                   failures);
     return failures;
+}
+
+// The same for a record whose lists hold entries that stand alone: an entry that is no object
+// (a null too) is dropped and named ("runningTasks[2]"), the others read field by field over a
+// default-made entry ("runningTasks[2].taskState").
+template <JsonRecord T>
+std::vector<FieldReadFailure> ReadEntryByEntry(const JsonDetail::Json& object, T& record, const T& fallbacks) {
+    std::vector<FieldReadFailure> failures;
+    FieldReaderDetail::ReadEntries(object, record, fallbacks, std::string(), FieldReaderDetail::NotARecord::Dropped,
+                                   failures);
+    return failures;
+}
+template <JsonRecord T>
+std::vector<FieldReadFailure> ReadEntryByEntry(const JsonDetail::Json& object, T& record) {
+    return ReadEntryByEntry(object, record, T{});
 }
 
 }  // namespace Engine

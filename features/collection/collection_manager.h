@@ -138,8 +138,11 @@ public:
     PackCardHandler* packCardHandler = nullptr;
 
 private:
-    // The record of the text, or none when it does not read (logged).
-    static std::optional<CollectionPlayerData> ReadRecord(const std::string& text);
+    // The record of the text; none when it does not read. The saved file (`file` its id) is
+    // read field by field, album by album, the counters held at 0 and above, each repair
+    // reported against the file (a copy of it kept); the loader names a file it sets aside.
+    // Any other text (`file` empty) is read whole or not at all, logged.
+    static std::optional<CollectionPlayerData> ReadRecord(const std::string& text, const std::string& file);
     void Save() { SaveData(); }
     void ImportLegacyPreference();
     CollectionAnalyticsHandler* Analytics();

@@ -11,6 +11,7 @@
 #include "engine/json/json_field_reader.h"
 #include "engine/prefs/preference_repairs.h"
 #include "engine/prefs/preferences.h"
+#include "foundation/persistence/persistant_variable.h"
 
 namespace Orvyn::Foundation {
 
@@ -83,6 +84,30 @@ std::vector<T> ReadPreferenceRecordList(std::string_view key, bool* repaired = n
                                                       ", not a record; it starts from its defaults");
     }
     return list;
+}
+
+// The record of a persistent variable's preference, read as above over the variable's default
+// value, a list of records entry by entry (an entry that is no record is dropped), and the
+// repaired record written back over the entry at once. An absent key reads as the default,
+// silently.
+template <Engine::JsonRecord T>
+T ReadPreferenceRecord(const PersistantVariable<T>& variable) {
+    const std::string& key = variable.Key();
+    if (!Engine::PlayerPrefs::HasKey(key)) return variable.DefaultValue();
+    const auto json = PreferenceRecordDetail::Document(
+        key, [](const Engine::JsonDetail::Json& value) { return value.is_object(); }, "an object");
+    if (!json) {
+        variable.SetValue(variable.DefaultValue());
+        return variable.DefaultValue();
+    }
+    T record = variable.DefaultValue();
+    const auto failures = Engine::ReadEntryByEntry(*json, record, variable.DefaultValue());
+    for (const Engine::FieldReadFailure& bad : failures)
+        Engine::ReportRepairedPreference(
+            key, "holds '" + bad.field + "' that does not read (" + bad.reason + "); " +
+                     (bad.field.ends_with(']') ? "the entry is dropped" : "it takes its default"));
+    if (!failures.empty()) variable.SetValue(record);
+    return record;
 }
 
 // Holds the value within low..high, telling the repair as the readers above do; true when it

@@ -4,25 +4,57 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "contracts/fan_out/fan_out.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
 #include "engine/culture/culture.h"
+#include "engine/json/json_detail.h"
+#include "engine/json/json_field_reader.h"
 #include "engine/json/json_full_profile.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "foundation/development/i_development_manager.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "persistence/storage/game_data_storage.h"
+#include "persistence/storage/repaired_values.h"
 #include "ui/reward_popup/reward_collection_popup.h"
 
 namespace Orvyn::CoreGame {
 
 namespace {
 
+// A copy from elsewhere (the cloud, the legacy data), whole or not at all.
 std::optional<VersionPlayerData> Parse(const std::string& text) {
     return Engine::FullJson::FromJson<VersionPlayerData>(text);
+}
+
+// The saved file read field by field: one value that does not read, or a counter below 0,
+// costs only itself (a lifetime purchase count lost would let the cloud account of a paying
+// player be deleted), each repair reported against the file (a copy of it kept). None when
+// the text is no JSON object.
+std::optional<VersionPlayerData> ParseSavedFile(const std::string& text, const std::string& file) {
+    std::string failure;
+    const std::optional<Engine::JsonDetail::Json> parsed = Engine::JsonDetail::TryParse(text, false, failure);
+    if (!parsed || !parsed->is_object()) return std::nullopt;
+    VersionPlayerData record;
+    for (const Engine::FieldReadFailure& bad : Engine::ReadFieldByField(*parsed, record))
+        Persistence::ReportRepairedValue(file, bad.field, Persistence::UnreadValueRepair(bad));
+    for (auto [field, value] : {std::pair{"lastBuildVersion", &record.lastBuildVersion},
+                                std::pair{"totalIapPurchaseNumber", &record.totalIapPurchaseNumber},
+                                std::pair{"totalRewardedAdWatch", &record.totalRewardedAdWatch}}) {
+        if (*value >= 0) continue;
+        Persistence::ReportRepairedValue(file, field, "is " + std::to_string(*value) + "; it is set to 0");
+        *value = 0;
+    }
+    if (!std::isfinite(record.totalAdRevenue) || record.totalAdRevenue < 0) {
+        Persistence::ReportRepairedValue(file, "totalAdRevenue",
+                                         "is " + std::to_string(record.totalAdRevenue) + "; it is set to 0");
+        record.totalAdRevenue = 0;
+    }
+    return record;
 }
 
 std::int32_t AddOne(std::int32_t count) {
@@ -41,11 +73,11 @@ bool VersionLevelRewardHandler::SetSaveData(const std::string& data) {
         ApplyDefaultData();
         return true;
     }
-    if (std::optional<VersionPlayerData> parsed = Parse(data)) {
+    if (std::optional<VersionPlayerData> parsed = ParseSavedFile(data, GetId())) {
         _versionPlayerData = *parsed;
         return true;
     }
-    Engine::Log::Error("VersionLevelRewardHandler: the version record cannot be read; starting from the defaults");
+    // The loader names the file it sets aside.
     ApplyDefaultData();
     return false;
 }
@@ -76,7 +108,9 @@ void VersionLevelRewardHandler::SetLegacySyncData(const std::string& legacySyncD
 
 std::string VersionLevelRewardHandler::GetDefaultData() { return Engine::FullJson::ToJson(VersionPlayerData{}); }
 
-std::string VersionLevelRewardHandler::BuildCloudSyncData() const { return Engine::FullJson::ToJson(_versionPlayerData); }
+std::string VersionLevelRewardHandler::BuildCloudSyncData() const {
+    return Engine::FullJson::ToJson(_versionPlayerData);
+}
 
 void VersionLevelRewardHandler::CheckForGiveReward() {
     const std::int32_t current = CurrentVersion();
@@ -124,7 +158,8 @@ void VersionLevelRewardHandler::OnRewardClaim() {
     SaveData();
     auto* rewards = FindOne<Persistence::RewardDataManager>();
     auto* analytics = FindOne<Foundation::AnalyticsManager>();
-    if (!rewards) Engine::Log::Error("VersionLevelRewardHandler: no reward data manager; the update bonus is not stored");
+    if (!rewards)
+        Engine::Log::Error("VersionLevelRewardHandler: no reward data manager; the update bonus is not stored");
     for (const Foundation::RewardData& reward : rewardDatas) {
         if (rewards) rewards->AddRewardValue(reward, true, Persistence::CurrencyEarnType::FreeEarn);
         if (analytics) analytics->ResourceEvent_Source(reward, kAnalyticsItemType, kAnalyticsItemId);

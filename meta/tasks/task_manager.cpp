@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <utility>
 
 #include "contracts/seams/home_seams.h"
@@ -23,6 +24,7 @@
 #include "persistence/rewards/currency_earn_type.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "persistence/storage/game_data_storage.h"
+#include "persistence/storage/repaired_values.h"
 #include "ui/gift_box/giftbox_animation_manager.h"
 #include "ui/gift_box/i_top_view.h"
 #include "ui/guards/back_handler.h"
@@ -81,22 +83,41 @@ bool TaskManager::SaveData() {
     return saved;
 }
 
-bool TaskManager::ReadRecord(const std::string& text) {
+bool TaskManager::ReadRecord(const std::string& text, bool savedFile) {
     std::string failure;
     const std::optional<Engine::JsonDetail::Json> parsed = Engine::JsonDetail::TryParse(text, false, failure);
     if (!parsed || !parsed->is_object()) return false;
+    // The saved file's repairs name it and keep a copy; a cloud copy's or the default's are the
+    // manager's own warnings.
+    const auto report = [&](const std::string& field, const std::string& repair) {
+        if (savedFile)
+            Persistence::ReportRepairedValue(GetId(), field, repair);
+        else
+            Engine::Log::Warning(std::string(kLog) + "the record's '" + field + "' " + repair);
+    };
+    // Entry by entry: a task entry that does not read costs only its own value, or itself.
     AreaPlayerData record;
-    for (const Engine::FieldReadFailure& bad : Engine::ReadFieldByField(*parsed, record))
-        Engine::Log::Warning(std::string(kLog) + "the record's " + bad.field + " does not read (" + bad.reason +
-                             "); it starts empty");
-    for (TaskPlayerData& entry : record.runningTasks) {
+    bool lostEntries = false;
+    for (const Engine::FieldReadFailure& bad : Engine::ReadEntryByEntry(*parsed, record)) {
+        report(bad.field, Persistence::UnreadValueRepair(bad));
+        lostEntries = lostEntries || bad.field.ends_with(']');
+    }
+    for (std::size_t i = 0; i < record.runningTasks.size(); ++i) {
+        TaskPlayerData& entry = record.runningTasks[i];
         if (IsKnownState(entry.taskState)) continue;
-        Engine::Log::Warning(std::string(kLog) + "the entry of " + entry.taskId + " has the unknown state " +
-                             std::to_string(static_cast<std::int32_t>(entry.taskState)) + "; it is open again");
+        report("runningTasks[" + std::to_string(i) + "].taskState",
+               "is the unknown state " + std::to_string(static_cast<std::int32_t>(entry.taskState)) + " of " +
+                   entry.taskId + "; it is open again");
         entry.taskState = TaskState::NOTCOMPLETED;
     }
-    record.completedTaskCount = std::max(record.completedTaskCount, 0);
-    record.lastRewardClaimedPercentage = std::clamp(record.lastRewardClaimedPercentage, 0, kFullPercentage);
+    const auto clamp = [&](std::int32_t& value, const char* field, std::int32_t low, std::int32_t high) {
+        if (value >= low && value <= high) return;
+        const std::int32_t was = value;
+        value = std::clamp(value, low, high);
+        report(field, "is " + std::to_string(was) + "; it is set to " + std::to_string(value));
+    };
+    clamp(record.completedTaskCount, "completedTaskCount", 0, std::numeric_limits<std::int32_t>::max());
+    clamp(record.lastRewardClaimedPercentage, "lastRewardClaimedPercentage", 0, kFullPercentage);
     std::vector<Foundation::RewardPlayerData> owed;
     if (const Engine::JsonDetail::Json* json = Engine::JsonDetail::FindKey(*parsed, kOwedRewardsKey, false)) {
         std::string reason;
@@ -105,13 +126,14 @@ bool TaskManager::ReadRecord(const std::string& text) {
     }
     _gameplayerData = std::move(record);
     owedRewards_ = std::move(owed);
+    lostEntries_ = lostEntries;
     return true;
 }
 
 void TaskManager::ApplyDefaultData() {
-    if (!_defaultData.empty() && ReadRecord(_defaultData)) return;
+    if (!_defaultData.empty() && ReadRecord(_defaultData, false)) return;
     Engine::Log::Warning(std::string(kLog) + "the default data cannot be read; the record starts at A1's first task");
-    if (!ReadRecord(kDefaultData)) _gameplayerData = AreaPlayerData{};
+    if (!ReadRecord(kDefaultData, false)) _gameplayerData = AreaPlayerData{};
 }
 
 bool TaskManager::SetSaveData(const std::string& data) {
@@ -120,7 +142,7 @@ bool TaskManager::SetSaveData(const std::string& data) {
         ApplyDefaultData();
         return true;
     }
-    if (ReadRecord(data)) return true;
+    if (ReadRecord(data, true)) return true;
     // The loader logs and sets the file aside; the player starts as a new one would.
     owedRewards_.clear();
     ApplyDefaultData();
@@ -134,7 +156,7 @@ bool TaskManager::ApplyCloudSyncData(const std::string& cloudSyncData) {
         return true;
     }
     // A damaged copy must not cost the record held here.
-    return ReadRecord(cloudSyncData);
+    return ReadRecord(cloudSyncData, false);
 }
 
 // ---- The area ----
@@ -174,7 +196,9 @@ void TaskManager::RecordMissingDecor() {
 void TaskManager::RepairRecordForArea() {
     AreaPlayerData& record = Record();
     const TaskAreaData& area = *currentTaskAreaData_;
-    if (record.areaid != area.areaId.stringId) {
+    const bool otherArea = record.areaid != area.areaId.stringId;
+    const bool noOpenTask = std::exchange(lostEntries_, false) && record.GetNotCompletedTaskIdList().empty();
+    if (otherArea || noOpenTask) {
         const std::string oldText = GetSaveData();
         // Rebuilt as a start of the area would, but a task the area record lists as decorated
         // stays done: its follow-ups are open instead of it.
@@ -201,12 +225,16 @@ void TaskManager::RepairRecordForArea() {
         const std::int32_t percentage = GetCompletedTaskPercentage();
         auto* progress = FindOne<IAreaProgressSource>();
         const bool areaCompleted = progress && progress->GetAreaState(record.areaid) == AreaState::Complete;
-        record.lastRewardClaimedPercentage =
-            percentage >= kFullPercentage && !areaCompleted ? kFullPercentage - 1 : percentage;
+        // A record of this area keeps the chests it claimed: only its entries were lost.
+        if (otherArea)
+            record.lastRewardClaimedPercentage =
+                percentage >= kFullPercentage && !areaCompleted ? kFullPercentage - 1 : percentage;
         const std::optional<std::filesystem::path> kept = Persistence::GameDataStorage::KeepCopyOfFile(GetId());
         Engine::Log::Warning(
-            std::string(kLog) + "the record belongs to another area than " + record.areaid + "; it is rebuilt with " +
-            std::to_string(record.completedTaskCount) + " task(s) done" +
+            std::string(kLog) +
+            (otherArea ? "the record belongs to another area than " + record.areaid
+                       : "the record of " + record.areaid + " lost its open tasks") +
+            "; it is rebuilt with " + std::to_string(record.completedTaskCount) + " task(s) done" +
             (kept ? ", the old one kept as " + kept->filename().string() : ", the old one was " + oldText));
         SaveData();
         return;

@@ -127,8 +127,9 @@ public:
 private:
     AreaPlayerData& Record();
     const AreaPlayerData& Record() const { return const_cast<TaskManager*>(this)->Record(); }
-    // False when the text is unreadable; the record and the owed rewards are then untouched.
-    bool ReadRecord(const std::string& text);
+    // False when the text is no JSON object; the record and the owed rewards are then
+    // untouched. `savedFile`: the repairs name the saved file (and keep a copy of it).
+    bool ReadRecord(const std::string& text, bool savedFile);
     void ApplyDefaultData();
     // A record of another area, or entries naming no task of the loaded one, made to agree.
     void RepairRecordForArea();
@@ -148,6 +149,9 @@ private:
 
     std::optional<AreaPlayerData> _gameplayerData;
     std::vector<Foundation::RewardPlayerData> owedRewards_;
+    // The saved file's record lost an entry that did not read: with no open task left, the
+    // area's list is rebuilt from its decor.
+    bool lostEntries_ = false;
     std::optional<Orvyn::TaskSystem::TaskAreaData> currentTaskAreaData_;
     const Orvyn::TaskSystem::BaseTaskData* _currentTaskData = nullptr;
 };

@@ -97,8 +97,8 @@ void MainDataManager::LoadManager(const std::string& id, IGameDataManager& manag
 }
 
 void MainDataManager::KeepCopyIfLossy(const std::string& id, const std::string& text, IGameDataManager& manager) {
-    // The manager's reader already named each repaired field, with the copy kept.
-    if (GameDataStorage::HasKeptCopy(id)) return;
+    // A manager that repaired its record field by field has named each field and kept the copy.
+    if (GameDataStorage::KeptCopyOfFile(id)) return;
     std::string failure;
     const std::optional<Engine::JsonDetail::Json> before = Engine::JsonDetail::TryParse(text, true, failure);
     const std::string written = manager.GetSaveData();

@@ -72,14 +72,17 @@ protected:
     void RaiseChange(const std::string& id, std::int32_t oldValue, std::int32_t newValue) override;
 };
 
-// Event tickets and points: like the currency handler, not reported to analytics, and ids
-// that a stored record lacks get their starting value when it loads, so the tickets of an
+// Event tickets and points (the experience's too): like the currency handler, not reported
+// to analytics, and ids that a stored record lacks get their starting value when it loads, so the tickets of an
 // event added in an update start right in an old save.
 class EventTicketDataHandler : public RewardValueDataHandler {
 public:
     void SetData(const std::string& data) override;
 
 protected:
+    // Tickets, event points and the experience points are never below 0: a saved negative
+    // count reads as 0.
+    std::int32_t LowestValue() const override { return 0; }
     void RaiseChange(const std::string& id, std::int32_t oldValue, std::int32_t newValue) override;
 };
 

@@ -279,7 +279,11 @@ std::optional<fs::path> GameDataStorage::KeepCopyOfFile(const std::string& id) {
     return copy;
 }
 
-bool GameDataStorage::HasKeptCopy(const std::string& id) { return CopiedAside().contains(id); }
+std::optional<fs::path> GameDataStorage::KeptCopyOfFile(const std::string& id) {
+    const auto earlier = CopiedAside().find(id);
+    if (earlier == CopiedAside().end()) return std::nullopt;
+    return earlier->second;
+}
 
 // At error level, as the loader's own lines: the line must reach the logs of release builds.
 void ReportRepairedValue(const std::string& id, const std::string& field, const std::string& repair) {
@@ -288,6 +292,11 @@ void ReportRepairedValue(const std::string& id, const std::string& field, const 
     Engine::Log::Error("[GameDataStorage] The save file " + id + Storage::FileExtension + " holds '" + field +
                        "' that " + repair +
                        (copy ? "; the original is kept as " + copy->filename().string() : std::string()) + ".");
+}
+
+std::string UnreadValueRepair(const Engine::FieldReadFailure& failure) {
+    return "does not read (" + failure.reason + "); " +
+           (failure.field.ends_with(']') ? "the entry is dropped" : "it takes its default");
 }
 
 }  // namespace Orvyn::Persistence

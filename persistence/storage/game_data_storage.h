@@ -155,9 +155,9 @@ public:
     // dropped, before the repaired record is written over it. The copy's path; nullopt when
     // there is no file or the copy failed (logged).
     static std::optional<std::filesystem::path> KeepCopyOfFile(const std::string& id);
-    // Whether KeepCopyOfFile kept a copy of the record in this process: its reader told each
-    // repair itself.
-    static bool HasKeptCopy(const std::string& id);
+    // The copy KeepCopyOfFile kept of the record in this process, if any: a record whose reader
+    // reported its repairs (ReportRepairedValue) has one.
+    static std::optional<std::filesystem::path> KeptCopyOfFile(const std::string& id);
 
     // Path rules.
     static std::filesystem::path GetFilePath(const std::string& id);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/json/json_field_reader.h"
+
 namespace Orvyn::Persistence {
 
 // A value of a root record of the game data storage that its reader found out of its range
@@ -11,5 +13,9 @@ namespace Orvyn::Persistence {
 // and the repair (at error level, so release builds log it too), e.g. ReportRepairedValue("CoreGamePlayDataManager",
 // "storageData.CurrentSlotCount", "is 1000000000; it is set to 45, ...").
 void ReportRepairedValue(const std::string& id, const std::string& field, const std::string& repair);
+
+// The repair of a value a field-by-field read could not take, for ReportRepairedValue: it
+// takes its default, or its entry of a list is dropped.
+std::string UnreadValueRepair(const Engine::FieldReadFailure& failure);
 
 }  // namespace Orvyn::Persistence

@@ -1,10 +1,15 @@
 #include "purchases/adverts/ad_controller.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
+#include "engine/prefs/preference_repairs.h"
 #include "foundation/conditions/i_core_game_level_source.h"
+#include "foundation/persistence/preference_record.h"
 #include "foundation/time/custome_timer.h"
 #include "foundation/time/time_handler.h"
 #include "foundation/time/utility.h"
@@ -21,7 +26,7 @@ double Now() { return CoreGame::Utility::GetTotalSeconds(Foundation::CustomeTime
 }  // namespace
 
 void AdController::Init() {
-    _playerData = playerDataPrefs.Value();
+    _playerData = Foundation::ReadPreferenceRecord(playerDataPrefs);
     const bool paying = IsPayingUser();
     const AdControllerConfig* table = nullptr;
     if (paying)
@@ -31,6 +36,50 @@ void AdController::Init() {
     adDatas.clear();
     if (!table) return;
     if (const AdConfigData* row = table->GetAdConfigData(CalendarDayCount())) adDatas = row->adDataList;
+    RepairWindows();
+}
+
+void AdController::RepairWindows() {
+    // The bounds are those of every row of both tables: a window opened before a purchase runs
+    // on with the count the other table gave it.
+    std::vector<const AdData*> rows;
+    const AdControllerConfig* tables[] = {FindOne<NonPayingUserAdControllerConfig>(),
+                                          FindOne<PayingUserAdControllerConfig>()};
+    for (const AdControllerConfig* table : tables) {
+        if (!table) continue;
+        for (const AdConfigData& day : table->configData.adConfigDatas)
+            for (const AdData& row : day.adDataList) rows.push_back(&row);
+    }
+    if (rows.empty()) return;
+    const double now = Now();
+    double longest = 0;
+    for (const AdData* row : rows) longest = std::max(longest, static_cast<double>(row->TimePeriodInMin) * 60.0);
+    bool repaired = false;
+    for (std::size_t i = 0; i < _playerData.adPlayerDatas.size(); ++i) {
+        AdPlayerData& entry = _playerData.adPlayerDatas[i];
+        const std::string field = "adPlayerDatas[" + std::to_string(i) + "].";
+        // A window that opens past the longest any row runs would never end: it opens now.
+        if (!std::isfinite(entry.startTime) || entry.startTime > now + longest) {
+            Engine::ReportRepairedPreference(kAdDataPlayerPrefKey, "holds '" + field + "startTime' that is " +
+                                                                       std::to_string(entry.startTime) +
+                                                                       ", past the longest window; the window opens now");
+            entry.startTime = now;
+            repaired = true;
+        }
+        // More adverts left than any row gives would pay for adverts no table allows.
+        std::optional<std::int32_t> most;
+        for (const AdData* row : rows)
+            if (row->adLocation == entry.adLocation) most = std::max(most.value_or(0), row->AdCount);
+        if (most && entry.remainingAdCount > *most) {
+            Engine::ReportRepairedPreference(kAdDataPlayerPrefKey, "holds '" + field + "remainingAdCount' that is " +
+                                                                       std::to_string(entry.remainingAdCount) +
+                                                                       "; it is set to " + std::to_string(*most) +
+                                                                       ", the most adverts a window gives");
+            entry.remainingAdCount = *most;
+            repaired = true;
+        }
+    }
+    if (repaired) SaveData();
 }
 
 bool AdController::IsAdAvailable(CoreGame::AdLocation location) const {

@@ -48,6 +48,10 @@ private:
     bool IsPayingUser() const;
     std::int32_t CalendarDayCount() const;
     void SaveData() const;
+    // Held to the tables: a window that would never end opens now, and no window holds more
+    // adverts than a row of either table gives its location (each repair logged, the record
+    // saved).
+    void RepairWindows();
 
     // A question may open or refill a window: the quota's own bookkeeping, which asking
     // changes without changing what the player was allowed.

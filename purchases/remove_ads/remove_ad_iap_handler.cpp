@@ -5,6 +5,7 @@
 
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
+#include "foundation/persistence/preference_record.h"
 #include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
 #include "foundation/time/time_handler.h"
 #include "persistence/cloud/cloud_sync_neighbours.h"
@@ -40,7 +41,7 @@ std::vector<std::string> RemoveAdIapHandler::ProductIdsToCheck() const {
 }
 
 void RemoveAdIapHandler::Init(NeighbourAction onDone) {
-    _removeAdIapPlayerData = playerDataPrefs_.Value();
+    _removeAdIapPlayerData = Foundation::ReadPreferenceRecord(playerDataPrefs_);
     // An order the store hands over with no tap waiting (a purchase a kill cut short) is
     // applied as soon as the grant is known.
     const std::string productId = _removeAdIapData.PackId();

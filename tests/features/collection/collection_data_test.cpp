@@ -100,13 +100,17 @@ TEST_F(CollectionDataTest, AnUnreadableRecordStartsANewOneAndAnUnreadableCloudCo
         EXPECT_FALSE(manager->SetCloudSyncData(text)) << text;
         EXPECT_EQ(manager->GetWildCardCount(), 3) << text;
     }
-    for (const char* text : {"{broken", "[1,2]", R"({"wildCardCount":"many"})"}) {
+    for (const char* text : {"{broken", "[1,2]"}) {
         manager->AddWildCard(1);
         EXPECT_FALSE(manager->SetSaveData(text)) << text;
         EXPECT_EQ(manager->GetSaveData(),
                   R"({"wildCardCount":0,"wildCardPoints":0,"remainWildCardPointsToAdd":0,"albumPlayerDatas":[]})")
             << text;
     }
+    // The saved file's value that does not read costs only itself.
+    EXPECT_TRUE(manager->SetSaveData(R"({"wildCardCount":"many","wildCardPoints":2})"));
+    EXPECT_EQ(manager->GetWildCardCount(), 0);
+    EXPECT_EQ(manager->GetWildCardPoints(), 2);
     // What an older build wrote without a record reads as a new one.
     EXPECT_TRUE(manager->SetSaveData("null"));
     EXPECT_EQ(manager->GetWildCardCount(), 0);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
@@ -69,7 +70,8 @@ TEST_F(VersionRewardTest, EachVersionSinceTheLastRunPaysTheLevelsAlreadyPassed) 
     for (const Case& c : {Case{50, 52, 12, "Coin50 "}, Case{50, 52, 5, ""}, Case{50, 52, 21, "Coin50 Gem5 "},
                           Case{50, 53, 12, "Coin50 Gem3 "}, Case{51, 53, 12, "Gem3 "}, Case{52, 52, 30, ""},
                           Case{0, 53, 1, ""},
-                          // A damaged record far below every version: the table's versions, at once.
+                          // A damaged record far below every version: the table's versions, at once
+                          // (the saved version reads as 0).
                           Case{std::numeric_limits<std::int32_t>::min(), 52, 12, "Coin50 "}}) {
         SCOPED_TRACE(std::to_string(c.last) + " -> " + std::to_string(c.current) + " at " + std::to_string(c.level));
         ResetProcess();
@@ -78,9 +80,10 @@ TEST_F(VersionRewardTest, EachVersionSinceTheLastRunPaysTheLevelsAlreadyPassed) 
         EXPECT_EQ(Offered(), c.offered);
         EXPECT_EQ(rewardPopup->IsActive(), *c.offered != '\0');
         // Nothing to offer settles the version at once; an offer waits for its claim.
-        EXPECT_EQ(handler->LastBuildVersion(), *c.offered ? c.last : c.current);
+        const int read = std::max(c.last, 0);
+        EXPECT_EQ(handler->LastBuildVersion(), *c.offered ? read : c.current);
         EXPECT_EQ(Orvyn::Persistence::GameDataStorage::LoadData("VersionDataManager"),
-                  Record(*c.offered ? c.last : c.current));
+                  Record(*c.offered ? read : c.current));
     }
 }
 
