@@ -28,6 +28,7 @@
 #include "features/star_pass/star_pass_data_handler.h"
 #include "persistence/storage/game_data_storage.h"
 #include "features/records/record_samples.h"
+#include "support/saved_files_edits.h"
 #include "support/shipped_game/board_walk.h"
 #include "support/shipped_game/quick_adverts.h"
 
@@ -38,40 +39,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path PrefsFile() { return Engine::DataPath::Persistent() / Engine::Preferences::kFileName; }
-
-// The text a preference entry of the file holds; none when the entry is not there.
-std::optional<std::string> PrefText(const std::string& key) {
-    std::ifstream in(PrefsFile());
-    const json document = json::parse(in, nullptr, false);
-    if (document.is_discarded()) return std::nullopt;
-    for (const auto& entry : document["entries"])
-        if (entry["key"] == key && entry.contains("value") && entry["value"].is_string())
-            return entry["value"].get<std::string>();
-    return std::nullopt;
-}
-
-// Writes the text entry into the preferences file, as an editor of the file would.
-void WritePref(const std::string& key, const std::string& text) {
-    std::ifstream in(PrefsFile());
-    json document = json::parse(in);
-    in.close();
-    bool found = false;
-    for (auto& entry : document["entries"])
-        if (entry["key"] == key) entry["type"] = "string", entry["value"] = text, found = true;
-    if (!found) document["entries"].push_back({{"key", key}, {"type", "string"}, {"value", text}});
-    std::ofstream(PrefsFile()) << document.dump(2);
-}
-
-std::vector<fs::path> CopiesBeside(const fs::path& file) {
-    std::vector<fs::path> copies;
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(file.parent_path(), error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.starts_with(file.filename().string()) && name.ends_with(".corrupt")) copies.push_back(entry.path());
-    }
-    return copies;
-}
+using namespace SavedFilesEdits;
 
 // One record of the table: where it is kept and the count the bad values go into.
 struct SavedRecord {
@@ -172,7 +140,7 @@ protected:
         return Engine::Files::ReadAllText(GameDataFile(record.id));
     }
     static void Write(const SavedRecord& record, const std::string& text) {
-        if (record.preference) return WritePref(record.id, text);
+        if (record.preference) return WritePrefText(record.id, text);
         WriteGameData(record.id, text);
     }
 };

@@ -17,6 +17,7 @@
 
 #include "engine/core/log.h"
 #include "engine/prefs/preferences.h"
+#include "support/saved_files_edits.h"
 #include "support/shipped_game/board_walk.h"
 
 using namespace BoardWalk;
@@ -26,41 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-fs::path PrefsFile() { return Engine::DataPath::Persistent() / Engine::Preferences::kFileName; }
-
-Json ReadPrefs() {
-    std::ifstream in(PrefsFile());
-    return Json::parse(in);
-}
-
-// The text a preference entry holds; none without the entry.
-std::optional<std::string> PrefText(const std::string& key) {
-    const Json prefs = ReadPrefs();
-    for (const auto& entry : prefs["entries"])
-        if (entry["key"] == key && entry.contains("value") && entry["value"].is_string())
-            return entry["value"].get<std::string>();
-    return std::nullopt;
-}
-
-void WritePrefText(const std::string& key, const std::string& text) {
-    Json document = ReadPrefs();
-    bool found = false;
-    for (auto& entry : document["entries"])
-        if (entry["key"] == key) entry["type"] = "string", entry["value"] = text, found = true;
-    if (!found) document["entries"].push_back({{"key", key}, {"type", "string"}, {"value", text}});
-    std::ofstream(PrefsFile()) << document.dump(2);
-}
-
-std::vector<fs::path> CopiesBeside(const fs::path& file) {
-    std::vector<fs::path> copies;
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(file.parent_path(), error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind(file.filename().string(), 0) == 0 && name.find(".corrupt") != std::string::npos)
-            copies.push_back(entry.path());
-    }
-    return copies;
-}
+using namespace SavedFilesEdits;
 
 // Where a record lives: a file under GameData, or a text entry of the preferences.
 struct Record {
