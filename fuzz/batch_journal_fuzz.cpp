@@ -78,12 +78,16 @@ bool Holds(const std::optional<std::string>& text, const BatchJournal::Entry& en
     return text && text->size() == entry.size && ContentHash::Fnv1a64(*text) == entry.hash;
 }
 
+// A journal, a staged text ("<name>.<16 hex digits>.staged") or a temporary of a write.
 bool IsBatchLeftover(const std::string& name) {
     const auto endsWith = [&](std::string_view suffix) {
         return name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
     };
-    return name == BatchJournal::kFileName || endsWith(BatchJournal::kStagedSuffix) || endsWith(".json.tmp") ||
-           endsWith(".png.tmp");
+    const std::string_view staged = BatchJournal::kStagedSuffix;
+    const bool isStaged = endsWith(staged) && name.size() >= staged.size() + 18 &&
+                          name[name.size() - staged.size() - 17] == '.' &&
+                          ContentHash::ParseHex(std::string_view(name).substr(name.size() - staged.size() - 16, 16));
+    return name == BatchJournal::kFileName || isStaged || endsWith(".json.tmp") || endsWith(".png.tmp");
 }
 
 using Tree = std::map<std::string, std::optional<std::string>>;  // a folder holds no text
