@@ -257,6 +257,9 @@ TEST_F(SaveBatchTest, TheJournalReadsBackWhatWasWrittenWhateverTheNames) {
         {"a target from the root", [](BatchJournal& j) { j.entries[0].target = "/etc/passwd"; }},
         {"a target through \".\"", [](BatchJournal& j) { j.entries[0].target = "GameData/./a.json"; }},
         {"an empty target", [](BatchJournal& j) { j.entries[0].target.clear(); }},
+        {"a target named as a journal", [](BatchJournal& j) { j.entries[0].target = "GameData/merge-zelkin.batch"; }},
+        {"a target named as a staged text",
+         [](BatchJournal& j) { j.entries[1].target = "Orders.json.0123456789abcdef.staged"; }},
         {"one file only", [](BatchJournal& j) { j.entries.resize(1); }},
         {"an id of other digits", [](BatchJournal& j) { j.id = "batch-0123456789"; }},
     };
