@@ -78,16 +78,21 @@ bool Holds(const std::optional<std::string>& text, const BatchJournal::Entry& en
     return text && text->size() == entry.size && ContentHash::Fnv1a64(*text) == entry.hash;
 }
 
-// A journal, a staged text ("<name>.<16 hex digits>.staged") or a temporary of a write.
-bool IsBatchLeftover(const std::string& name) {
-    const auto endsWith = [&](std::string_view suffix) {
-        return name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
-    };
+bool EndsWith(std::string_view name, std::string_view suffix) {
+    return name.size() >= suffix.size() && name.substr(name.size() - suffix.size()) == suffix;
+}
+
+// A journal or a staged text ("<name>.<16 hex digits>.staged"): the recovery's own files.
+bool IsJournalOrStaged(std::string_view name) {
     const std::string_view staged = BatchJournal::kStagedSuffix;
-    const bool isStaged = endsWith(staged) && name.size() >= staged.size() + 18 &&
+    const bool isStaged = EndsWith(name, staged) && name.size() >= staged.size() + 18 &&
                           name[name.size() - staged.size() - 17] == '.' &&
-                          ContentHash::ParseHex(std::string_view(name).substr(name.size() - staged.size() - 16, 16));
-    return name == BatchJournal::kFileName || isStaged || endsWith(".json.tmp") || endsWith(".png.tmp");
+                          ContentHash::ParseHex(name.substr(name.size() - staged.size() - 16, 16));
+    return name == BatchJournal::kFileName || isStaged;
+}
+
+bool IsBatchLeftover(std::string_view name) {
+    return IsJournalOrStaged(name) || EndsWith(name, ".json.tmp") || EndsWith(name, ".png.tmp");
 }
 
 using Tree = std::map<std::string, std::optional<std::string>>;  // a folder holds no text
@@ -161,12 +166,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Each file as the kill left it; a target that cannot be laid (its name too long, a file
     // where its folder would be) is taken as the disk holds it. A journal the writer never
-    // makes, naming a journal or a temporary as a target, is held only to the first rules
-    // below: nothing outside reached, nothing left behind.
+    // makes, naming a temporary as a target, is held only to the first rules below: nothing
+    // outside reached, no journal nor staged text left behind.
     bool ordinary = true;
     for (size_t i = 0; i < files.size(); ++i) {
         const BatchJournal::Entry& entry = journal->entries[i];
-        Require(!entry.target.has_root_path());
+        Require(!entry.target.has_root_path() && !IsJournalOrStaged(entry.target.filename().string()));
         for (const fs::path& part : entry.target) Require(part != "..");
         if (IsBatchLeftover(entry.target.filename().string())) ordinary = false;
         const fs::path target = journalFolder / entry.target;
@@ -206,17 +211,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Engine::Files::RemoveStaleTemporaries(folder);
     const Tree after = Snapshot(root);
 
-    // Nothing beside the data folder changed or came; no leftover of a batch stays in it.
+    // Nothing beside the data folder changed or came; no journal nor staged text stays in it.
     const auto inData = [](const std::string& name) { return name == "data" || name.rfind("data/", 0) == 0; };
     for (const auto& [name, content] : before)
         if (!inData(name)) Require(after.count(name) && after.at(name) == content);
     for (const auto& [name, content] : after) {
         if (!inData(name)) Require(before.count(name));
-        if (content) Require(!IsBatchLeftover(fs::path(name).filename().string()));
+        if (content) Require(!IsJournalOrStaged(fs::path(name).filename().string()));
     }
     if (!ordinary) return 0;
 
-    // Every target one of its new texts, or everything as it was; no other file changed.
+    // No temporary left; every target one of its new texts, or everything as it was; no other
+    // file changed.
+    for (const auto& [name, content] : after)
+        if (content) Require(!IsBatchLeftover(fs::path(name).filename().string()));
     Tree expected = Kept(before);
     if (finish) {
         std::map<std::string, std::vector<const BatchJournal::Entry*>> byTarget;
