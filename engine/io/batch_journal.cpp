@@ -122,7 +122,10 @@ std::optional<BatchJournal> BatchJournal::Decode(std::string_view text) {
         const std::optional<std::string> target = Unescape(line);
         if (!sizeValue || !hashValue || !target) return std::nullopt;
         Entry entry{fs::path(*target), *sizeValue, *hashValue};
-        if (!IsPlainRelative(entry.target)) return std::nullopt;
+        // The recovery's own files are never a batch's targets: a journal renamed into place
+        // after the start had looked for journals would be left for the next start to drop.
+        const std::string name = entry.target.filename().string();
+        if (!IsPlainRelative(entry.target) || name == kFileName || name.ends_with(kStagedSuffix)) return std::nullopt;
         journal.entries.push_back(std::move(entry));
     }
     if (first || journal.entries.size() < 2) return std::nullopt;

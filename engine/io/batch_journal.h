@@ -20,8 +20,9 @@ namespace Engine {
 //   file <size> <16 hex digits> <target>            once per target, at least two
 //   end <16 hex digits>                             FNV-1a of every byte before this line
 // A target is relative to the journal's folder, '/'-separated, '\' and line breaks escaped as
-// "\\" and "\n". A journal cut short, changed, or naming a target outside its folder reads as
-// nothing: the batch it started had renamed nothing yet.
+// "\\" and "\n". A journal cut short, changed, naming a target outside its folder or one
+// named as a journal or a staged text reads as nothing: the batch it started had renamed
+// nothing yet.
 struct BatchJournal {
     static constexpr const char* kFileName = "merge-zelkin.batch";
     // The staged copy of a target is "<target's name>.<batch id>.staged" beside it: a journal a

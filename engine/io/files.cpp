@@ -221,21 +221,25 @@ void FinishBatch(const fs::path& journalPath) {
         return;
     }
     std::vector<std::pair<fs::path, fs::path>> renames;  // staged, target
-    std::optional<fs::path> lost;
+    std::optional<std::string> lost;
     std::set<fs::path> folders;
     for (const BatchJournal::Entry& entry : journal->entries) {
         const fs::path target = folder / entry.target;
         const fs::path staged = BatchJournal::StagedPathFor(target, journal->id);
         folders.insert(target.parent_path());
-        if (HoldsEntry(staged, entry))
+        std::error_code kindError;
+        // Its rename would fail after the others had been made: the batch would land in part.
+        if (fs::is_directory(target, kindError))
+            lost = "a folder is in the way of '" + target.string() + "'";
+        else if (HoldsEntry(staged, entry))
             renames.emplace_back(staged, target);
         else if (!HoldsEntry(target, entry))
-            lost = target;
+            lost = "the new text of '" + target.string() + "' is not on the disk";
     }
     // No staged text left: the batch had ended, and only the journal's deletion was undone.
     if (!renames.empty() && lost) {
-        Log::Error("Dropped the journal of an interrupted save batch, '" + journalPath.string() +
-                   "': the new text of '" + lost->string() + "' is not on the disk, so none of the batch is applied");
+        Log::Error("Dropped the journal of an interrupted save batch, '" + journalPath.string() + "': " + *lost +
+                   ", so none of the batch is applied");
         renames.clear();
     }
     size_t renamed = 0;

@@ -56,10 +56,11 @@ struct Files {
     static bool WriteAllTexts(const std::vector<TextWrite>& writes);
 
     // What a start finds after a kill, in the folder and below it: the batch of each journal
-    // is finished (its staged texts renamed over their targets) or, for a journal cut short,
-    // dropped; then every temporary of the game's writes goes: "*.json.tmp", "*.png.tmp" and
-    // the staged texts of batches. Other "*.tmp" files are not the game's and stay. Returns
-    // how many temporaries were removed.
+    // is finished (its staged texts renamed over their targets) or, for a journal cut short or
+    // a batch that cannot land whole (a new text missing, a folder where a file goes), dropped;
+    // then every temporary of the game's writes goes: "*.json.tmp", "*.png.tmp" and the staged
+    // texts of batches. Other "*.tmp" files are not the game's and stay. Returns how many
+    // temporaries were removed.
     static size_t RemoveStaleTemporaries(const std::filesystem::path& folder);
 
     // Copies the file beside itself as "<name>.<UTC yyyyMMdd-HHmmss>[-n]<suffix>", never over

@@ -194,6 +194,25 @@ TEST_F(SaveBatchTest, AJournalThatDoesNotCheckOutIsDroppedWithTheStagedTexts) {
     }
 }
 
+// A folder found where a target goes after the kill: its rename could only fail once the
+// others were made, so none of the batch is applied and the folder stays as it is.
+TEST_F(SaveBatchTest, AFolderWhereATargetGoesKeepsEveryOldText) {
+    constexpr size_t kBeforeTheFirstRename = 4 + 3 + 1 + 1;
+    Lay(kOld);
+    Files::SetCommitStopForTesting(kBeforeTheFirstRename);
+    ASSERT_FALSE(Files::WriteAllTexts(Batch(kNew)));
+    Files::SetCommitStopForTesting(std::nullopt);
+    ASSERT_TRUE(fs::remove(At("PlayerPrefs.json")));
+    ASSERT_TRUE(fs::create_directory(At("PlayerPrefs.json")));
+    LogCapture log;
+    Files::RemoveStaleTemporaries(temp_.Path());
+    EXPECT_TRUE(log.Contains("a folder is in the way of", LogLevel::Error));
+    Texts expected = kOld;
+    expected.erase("PlayerPrefs.json");
+    EXPECT_EQ(OnDisk(), expected);
+    EXPECT_TRUE(fs::is_directory(At("PlayerPrefs.json")));
+}
+
 // A target the batch can never write is left out and named; the rest still lands together.
 // A failure while staging replaces nothing.
 TEST_F(SaveBatchTest, AFailingTargetNeverLeavesTheBatchHalfApplied) {
@@ -238,6 +257,9 @@ TEST_F(SaveBatchTest, TheJournalReadsBackWhatWasWrittenWhateverTheNames) {
         {"a target from the root", [](BatchJournal& j) { j.entries[0].target = "/etc/passwd"; }},
         {"a target through \".\"", [](BatchJournal& j) { j.entries[0].target = "GameData/./a.json"; }},
         {"an empty target", [](BatchJournal& j) { j.entries[0].target.clear(); }},
+        {"a target named as a journal", [](BatchJournal& j) { j.entries[0].target = "GameData/merge-zelkin.batch"; }},
+        {"a target named as a staged text",
+         [](BatchJournal& j) { j.entries[1].target = "Orders.json.0123456789abcdef.staged"; }},
         {"one file only", [](BatchJournal& j) { j.entries.resize(1); }},
         {"an id of other digits", [](BatchJournal& j) { j.id = "batch-0123456789"; }},
     };
