@@ -7,6 +7,7 @@
 #include "engine/json/json_detail.h"
 #include "engine/json/json_field_reader.h"
 #include "engine/json/json_full_profile.h"
+#include "foundation/remote_config/over_shipped_default.h"
 #include "foundation/remote_config/remote_value.h"
 
 namespace Orvyn::CoreGame::RemoteConfig {
@@ -72,8 +73,23 @@ std::optional<std::vector<DailyRewardConfigData>> DailyRewardConfig::Parse(const
             Engine::Log::Warning(std::string(kLog) + "row " + std::to_string(i) + " is no object; it is left out");
             continue;
         }
-        for (const Engine::FieldReadFailure& failed : Engine::ReadFieldByField(rowJson, row))
-            keep(failed.field, "does not read (" + failed.reason + ")");
+        // A value deep in the sets that does not read takes the shipped row's value of its place
+        // (an entry that is no object, the shipped entry), so the other days apply as sent.
+        const Engine::JsonDetail::Json* variant = Engine::JsonDetail::FindKey(rowJson, "ABTestType", true);
+        const std::optional<DailyRewardConfigData> shipped = ShippedRow(
+            defaultConfigString, variant != nullptr && variant->is_string() ? variant->get<std::string>() : "");
+        std::vector<Engine::FieldReadFailure> failures;
+        Foundation::OverShippedDefaultDetail::ReadDeep(rowJson, row, shipped.value_or(DailyRewardConfigData{}),
+                                                       std::string(), failures,
+                                                       false);
+        for (const Engine::FieldReadFailure& failed : failures) {
+            if (failed.field.find_first_of(".[") == std::string::npos) {
+                keep(failed.field, "does not read (" + failed.reason + ")");
+                continue;
+            }
+            Engine::Log::Warning(std::string(kLog) + "row " + std::to_string(i) + "'s " + failed.field +
+                                 " does not read (" + failed.reason + "); the shipped value is kept");
+        }
         if (row.unlockLevel < 0) keep("unlockLevel", "is " + std::to_string(row.unlockLevel));
         rows.push_back(std::move(row));
         badFields_.push_back(std::move(bad));

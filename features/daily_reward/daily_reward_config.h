@@ -18,8 +18,9 @@ namespace Orvyn::CoreGame::RemoteConfig {
 //
 // Bad input costs only itself: a text that is no array of rows switches the feature off, as no
 // row at all does; in the chosen row a value of the wrong kind or an unlock level below 0
-// keeps the asset's own value of that field, and a reward without an id is left out of its
-// day; each is logged.
+// keeps the asset's own value of that field, a value of the wrong kind inside the sets keeps the
+// shipped row's value of its place (an entry that is no object, the shipped entry), and a reward
+// without an id is left out of its day; each is logged.
 class DailyRewardConfig : public Foundation::BaseConfig {
 public:
     static constexpr const char* kRemoteKey = "DailyRewardConfig";

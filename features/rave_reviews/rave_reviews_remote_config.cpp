@@ -6,6 +6,7 @@
 #include "engine/json/json_detail.h"
 #include "engine/json/json_field_reader.h"
 #include "engine/json/json_full_profile.h"
+#include "foundation/remote_config/over_shipped_default.h"
 
 namespace Orvyn::CoreGame::RemoteConfig {
 
@@ -44,6 +45,20 @@ void CheckList(std::vector<T>& entries, const std::vector<T>& own, const std::st
 }
 
 void Warn(const std::string& line) { Engine::Log::Warning(std::string(kLog) + line); }
+
+// The default text's row of that variant, read quietly; a default-made row when it has none.
+RaveReviewsConfigData ShippedRow(const std::string& text, const std::string& variant) {
+    std::string failure;
+    const std::optional<Engine::JsonDetail::Json> parsed = Engine::JsonDetail::TryParse(text, false, failure);
+    if (parsed && parsed->is_array())
+        for (const Engine::JsonDetail::Json& rowJson : *parsed) {
+            if (!rowJson.is_object()) continue;
+            RaveReviewsConfigData row;
+            Engine::ReadFieldByField(rowJson, row);
+            if (row.ABTestType == variant) return row;
+        }
+    return RaveReviewsConfigData{};
+}
 
 // One block held to its ranges over the asset's values: a round that needs no smiley, a
 // smiley row that gives none, an order count of 0 and a range upside down (or below 0) each
@@ -108,7 +123,7 @@ void CheckBlock(RaveReviewsPayerWiseData& block, const RaveReviewsPayerWiseData&
 }  // namespace
 
 std::optional<std::vector<RaveReviewsConfigData>> RaveReviewsRemoteConfig::Parse(const std::string& text,
-                                                                                 std::string& failure) {
+                                                                                 std::string& failure) const {
     const std::optional<Engine::JsonDetail::Json> parsed = Engine::JsonDetail::TryParse(text, false, failure);
     if (!parsed) return std::nullopt;
     if (!parsed->is_array()) {
@@ -122,10 +137,16 @@ std::optional<std::vector<RaveReviewsConfigData>> RaveReviewsRemoteConfig::Parse
             Engine::Log::Warning(std::string(kLog) + "row " + std::to_string(i) + " is no object; it is left out");
             continue;
         }
+        const Engine::JsonDetail::Json* variant = Engine::JsonDetail::FindKey(rowJson, "ABTestType", true);
+        const RaveReviewsConfigData shipped = ShippedRow(
+            defaultConfigString, variant != nullptr && variant->is_string() ? variant->get<std::string>() : "");
         RaveReviewsConfigData row;
-        for (const Engine::FieldReadFailure& bad : Engine::ReadFieldByField(rowJson, row))
+        std::vector<Engine::FieldReadFailure> failures;
+        Foundation::OverShippedDefaultDetail::ReadDeep(rowJson, row, shipped, std::string(), failures,
+                                                       false);
+        for (const Engine::FieldReadFailure& bad : failures)
             Engine::Log::Warning(std::string(kLog) + "row " + std::to_string(i) + "'s " + bad.field +
-                                 " does not read (" + bad.reason + "); it stays empty");
+                                 " does not read (" + bad.reason + "); the default's value is kept");
         rows.push_back(std::move(row));
     }
     return rows;

@@ -20,7 +20,9 @@ namespace Orvyn::CoreGame::RemoteConfig {
 //
 // A value that does not parse (no JSON list) is logged once and leaves the data asset as it is,
 // with its shipped values; a blank value reads the default text. A row that is no object is
-// left out and a field of a row that does not read stays empty, each logged. A round that needs
+// left out; a value of a row that does not read, wherever it sits, keeps the default text's value
+// of its place in the row of the same variant (a block that is no object, the default's block of
+// its place), each logged. A round that needs
 // no smiley, a smiley row that gives none, an order count below 1 and a range upside down keep
 // the data asset's value of their place (an entry with no asset entry of its place is left
 // out), each with one warning.
@@ -58,8 +60,8 @@ public:
     bool HasParsedValue() const { return parsed_; }
 
 private:
-    // None when the text is no JSON list.
-    static std::optional<std::vector<RaveReviewsConfigData>> Parse(const std::string& text, std::string& failure);
+    // None when the text is no JSON list; each row read over the default text's row of its variant.
+    std::optional<std::vector<RaveReviewsConfigData>> Parse(const std::string& text, std::string& failure) const;
 
     bool parsed_ = false;
     bool failureLogged_ = false;

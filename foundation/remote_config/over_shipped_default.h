@@ -48,10 +48,12 @@ struct IsRecordList<std::vector<E>> : std::true_type {};
 // so that one value that does not read costs only itself: a nested field keeps its fallback's
 // value, an entry of a list that is no object keeps the fallback's entry of its place (a
 // default-made one past the fallback's end). Each failure is named by its path
-// ("iapRewardData[0].claimTimeInSeconds").
+// ("iapRewardData[0].claimTimeInSeconds"). With `entriesOverFallback` false an entry that is an
+// object is read over a default-made one (a missing key keeps the type's default, as the general
+// reader has it), its fallback's entry still giving the value of a field that does not read.
 template <Engine::JsonRecord T>
 void ReadDeep(const Engine::JsonDetail::Json& object, T& record, const T& fallbacks, const std::string& path,
-              std::vector<Engine::FieldReadFailure>& failures) {
+              std::vector<Engine::FieldReadFailure>& failures, bool entriesOverFallback = true) {
     std::vector<const void*> fallbackFields;
     Engine::VisitJsonFields(fallbacks, [&](const char*, const auto& field) { fallbackFields.push_back(&field); });
     std::size_t index = 0;
@@ -63,7 +65,7 @@ void ReadDeep(const Engine::JsonDetail::Json& object, T& record, const T& fallba
         const std::string at = path.empty() ? std::string(name) : path + "." + name;
         if constexpr (Engine::JsonRecord<Field>) {
             if (json->is_object()) {
-                ReadDeep(*json, field, fallback, at, failures);
+                ReadDeep(*json, field, fallback, at, failures, entriesOverFallback);
                 return;
             }
         } else if constexpr (IsRecordList<Field>::value) {
@@ -73,9 +75,10 @@ void ReadDeep(const Engine::JsonDetail::Json& object, T& record, const T& fallba
                     typename Field::value_type entry = i < fallback.size() ? fallback[i] : typename Field::value_type{};
                     const typename Field::value_type own = entry;
                     const std::string entryAt = at + "[" + std::to_string(i) + "]";
-                    if ((*json)[i].is_object())
-                        ReadDeep((*json)[i], entry, own, entryAt, failures);
-                    else
+                    if ((*json)[i].is_object()) {
+                        if (!entriesOverFallback) entry = typename Field::value_type{};
+                        ReadDeep((*json)[i], entry, own, entryAt, failures, entriesOverFallback);
+                    } else
                         failures.push_back({entryAt, "the entry is no object"});
                     read.push_back(std::move(entry));
                 }

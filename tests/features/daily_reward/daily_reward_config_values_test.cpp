@@ -77,4 +77,36 @@ TEST_F(DailyRewardConfigValuesTest, AQuantityOutOfRangeIsTheShippedRewardWithOne
     EXPECT_TRUE(warnings[0].ends_with("; it is left out")) << warnings[0];
 }
 
+// A value of the wrong kind inside the sets, or an entry that is no object, keeps the shipped
+// row's value of its place; the other days apply as sent.
+TEST_F(DailyRewardConfigValuesTest, AValueOfTheWrongKindInASetKeepsTheShippedOneOfItsPlace) {
+    struct Case {
+        std::string remote;  // under the first set of row 0
+        Json bad;
+        std::string field;   // the warning's path
+    };
+    const std::string set = "/0/dailyRewardDataSet/0/dayRewardDatas/";
+    const std::string at = "dailyRewardDataSet[0].dayRewardDatas[";
+    const std::vector<Case> cases = {
+        {"0/rewards/0/quantity", "fifty", at + "0].rewards[0].quantity"},
+        {"0/rewards/0/rewardId", Json::array({"Gem"}), at + "0].rewards[0].rewardId"},
+        {"0/rewards/0", "Coin", at + "0].rewards[0]"},
+        {"0", Json::array(), at + "0]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.remote + " = " + c.bad.dump());
+        Send({{set + c.remote, c.bad}, {set + "1/rewards/0/quantity", 12}});
+        ASSERT_TRUE(asset);
+        EXPECT_EQ(Day(0, 0), "Coin 50");
+        EXPECT_EQ(Day(0, 1), "Energy 12");
+        EXPECT_EQ(Day(0, 2), "Coin 100");
+        const std::vector<std::string> warnings = Warnings("[DailyRewardConfig] ");
+        ASSERT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
+        EXPECT_TRUE(warnings[0].starts_with("[DailyRewardConfig] row 0's " + c.field + " does not read ("))
+            << warnings[0];
+        EXPECT_TRUE(warnings[0].ends_with("); the shipped value is kept")) << warnings[0];
+        EXPECT_EQ(Errors(), 0u);
+    }
+}
+
 }  // namespace

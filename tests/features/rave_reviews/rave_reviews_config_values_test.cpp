@@ -28,6 +28,7 @@ protected:
     std::string shipped =
         *Engine::Files::ReadAllText(TestSourceFolders::Assets() / "data/rave_reviews/RaveReviewsConfig.json");
     Engine::Ref<RaveReviewsDataSO> asset;
+    RaveReviewsRemoteConfig* config = nullptr;
 
     void TearDown() override {
         asset = {};
@@ -43,7 +44,6 @@ protected:
     Json Send(const std::vector<std::pair<std::string, Json>>& changes) {
         Json value = Json::parse(shipped);
         for (const auto& [pointer, bad] : changes) value[Json::json_pointer(pointer)] = bad;
-        RaveReviewsRemoteConfig* config = nullptr;
         Deliver(Json{{RaveReviewsRemoteConfig::kRemoteKey, value.dump()}}, [&](Engine::GameObject* services) {
             asset = FreshAsset();
             config = services->AddComponent<RaveReviewsRemoteConfig>();
@@ -98,6 +98,41 @@ TEST_F(RaveReviewsConfigValuesTest, EachBadValueKeepsTheAssetsOwnWithOneWarning)
         const std::vector<std::string> warnings = Warnings("[RaveReviewsRemoteConfig]");
         ASSERT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
         EXPECT_TRUE(warnings[0].starts_with(c.warning)) << warnings[0];
+        EXPECT_EQ(Errors(), 0u);
+    }
+}
+
+// A value of the wrong kind, in a block or as a block, keeps the default text's value of its place
+// in the same variant's row; the rest of the row applies as sent.
+TEST_F(RaveReviewsConfigValuesTest, AValueOfTheWrongKindKeepsTheDefaultsOfItsPlaceWithOneWarning) {
+    struct Case {
+        std::string remote;  // under the CONTROL row
+        Json bad;
+        std::string field;   // the warning's path
+    };
+    const std::string list = "happpyCustomerPayerWiseDataList";
+    const std::vector<Case> cases = {
+        {list + "/0", "paying", list + "[0]"},
+        {list + "/0/unlockAtLevel", "two", list + "[0].unlockAtLevel"},
+        {list + "/0/happyCustomerRoundWiseDataList/1/requiredSmileyCount", Json::array(),
+         list + "[0].happyCustomerRoundWiseDataList[1].requiredSmileyCount"},
+        {list + "/0/smileyDataForResetRounds/2", 3, list + "[0].smileyDataForResetRounds[2]"},
+        {list + "/0/happyCustomerRewardConfig/rewardItemTierRange/max", "high",
+         list + "[0].happyCustomerRewardConfig.rewardItemTierRange.max"},
+    };
+    const Json asShipped = Send({});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.remote + " = " + c.bad.dump());
+        // Beside the bad value, a sound one in the other group's block.
+        const Json applied = Send({{"/0/" + c.remote, c.bad}, {"/0/" + list + "/1/unlockAtDay", 9}});
+        EXPECT_EQ(applied, asShipped);
+        ASSERT_NE(config->GetConfigData(false), nullptr);
+        EXPECT_EQ(config->GetConfigData(false)->unlockAtDay, 9);
+        const std::vector<std::string> warnings = Warnings("[RaveReviewsRemoteConfig]");
+        ASSERT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
+        EXPECT_TRUE(warnings[0].starts_with("[RaveReviewsRemoteConfig] row 0's " + c.field + " does not read ("))
+            << warnings[0];
+        EXPECT_TRUE(warnings[0].ends_with("); the default's value is kept")) << warnings[0];
         EXPECT_EQ(Errors(), 0u);
     }
 }
