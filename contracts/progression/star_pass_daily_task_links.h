@@ -55,6 +55,9 @@ public:
     // Grants the daily-task premium and its rewards.
     virtual void PurchasePremiumTask() = 0;
     virtual bool IsPremiumTaskPurchased() const = 0;
+    // True when the daily tasks hold the premium pass's grant for orders no tap waits for
+    // (and show it); the star pass then registers none of its own for that product.
+    virtual bool GrantsPremiumOrders() const { return false; }
     // The daily task popup: shown, hidden, and its two dots (the pass's, the tasks').
     virtual void ShowDailyTaskPopup() = 0;
     virtual void HideDailyTaskPopup() = 0;

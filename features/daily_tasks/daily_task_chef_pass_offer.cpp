@@ -14,7 +14,6 @@
 #include "features/daily_tasks/daily_task_manager.h"
 #include "purchases/iap/i_iap_purchase_view_analytics.h"
 #include "purchases/iap/iap_manager.h"
-#include "purchases/iap/seller_grant.h"
 
 namespace Orvyn::Feature::DailyTask {
 
@@ -27,7 +26,6 @@ void DailyTaskChefPassOffer::ShowView() {
     if (CommonPurchaseSystem::IAPBasedPurchaseButton* button = _chefPassPurchaseButton.get())
         button->SetData(productId, Engine::BindTo(this, &DailyTaskChefPassOffer::OnChefPassSuccess),
                         Engine::BindTo(this, &DailyTaskChefPassOffer::OnChefPassFail));
-    RegisterGrant();
     _falsePriceProductId = manager ? manager->GetSuperPassIAPID() : std::string();
     WriteFalsePrice();
     const auto* store = FindOne<Plugins_InAppPurchase::IAPManager>();
@@ -35,13 +33,6 @@ void DailyTaskChefPassOffer::ShowView() {
             store && !_falsePriceProductId.empty() ? store->GetProductData(_falsePriceProductId) : nullptr)
         if (auto* views = FindOne<Plugins_InAppPurchase::IIAPPurchaseViewAnalytics>())
             views->OnIapPurchaseView(data->nsecEventLocationName);
-}
-
-void DailyTaskChefPassOffer::RegisterGrant() {
-    const auto* manager = FindOne<DailyTaskManager>();
-    const std::string productId = manager ? manager->GetSuperPassOnlyDailyTaskIAPID() : std::string();
-    if (productId.empty()) return;
-    CoreGame::IAP::RegisterSellerGrant(*this, productId, Engine::BindTo(this, &DailyTaskChefPassOffer::GrantPremium));
 }
 
 void DailyTaskChefPassOffer::WriteFalsePrice() {
@@ -75,16 +66,10 @@ void DailyTaskChefPassOffer::OnDestroy() {
 }
 
 void DailyTaskChefPassOffer::GrantPremium() {
-    auto* manager = FindOne<DailyTaskManager>();
-    if (!manager) {
+    if (auto* manager = FindOne<DailyTaskManager>())
+        manager->GrantPremiumPass();
+    else
         Engine::Log::Error("DailyTaskChefPassOffer: no daily task manager to grant the premium pass");
-        return;
-    }
-    const bool ownedBefore = manager->IsPremiumTaskPurchased();
-    manager->PurchasePremiumTask();
-    // A second purchase of the pass is no new purchase of it.
-    if (ownedBefore) return;
-    if (auto* pass = FindOne<IDailyTaskStarPass>()) pass->IncrementPurchaseLifetime(SeasonPassPurchaseType::Supplement);
 }
 
 void DailyTaskChefPassOffer::OnChefPassSuccess() {

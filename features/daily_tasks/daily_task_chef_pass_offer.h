@@ -19,8 +19,8 @@ namespace Orvyn::Feature::DailyTask {
 // Sells the daily-task premium pass alone to a player who owns the star pass's premium track.
 // Beside the real price it shows the price of the combined star-pass and daily-task product as
 // the reference price. A purchase grants the pass through the daily task manager (which pays
-// what the pass brings) and counts one purchase of the pass's Supplement kind, once; the same
-// grant answers an order the store hands over with no tap waiting for it.
+// what the pass brings) and counts one purchase of the pass's Supplement kind, once. An order the
+// store hands over with no tap waiting for it is the daily task manager's to grant.
 class DailyTaskChefPassOffer : public UI::BaseView, public CoreGame::IDailyTaskChefPassOffer {
 public:
     using BaseView::HideView;
@@ -48,14 +48,11 @@ public:
     void OnChefPassSuccess();
     void OnChefPassFail() { HideView(); }
 
-    // The product's grant with the store's purchase road, while this offer lives.
-    void RegisterGrant();
-
     const std::string& FalsePriceProductId() const { return _falsePriceProductId; }
     bool IsAnimating() const { return animation_.IsRunning(); }
 
 private:
-    // The pass granted, and one Supplement purchase counted when it was not owned before.
+    // The pass granted through the daily task manager.
     void GrantPremium();
     void WriteFalsePrice();
     void WithdrawPriceRefresh();

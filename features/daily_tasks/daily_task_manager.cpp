@@ -14,6 +14,7 @@
 #include "persistence/levels/i_auto_popup_handler.h"
 #include "persistence/rewards/reward_data.h"
 #include "persistence/rewards/reward_data_manager.h"
+#include "purchases/iap/seller_grant.h"
 #include "ui/reward_popup/reward_collection_popup.h"
 #include "ui/toasts/task_feedback_toast_message.h"
 #include "ui/xp/xp_neighbours.h"
@@ -36,6 +37,8 @@ bool IsPayable(const RewardData& reward) {
 
 // ---- Start and the day ----
 
+void DailyTaskManager::Start() { RegisterPremiumGrant(); }
+
 void DailyTaskManager::Init() {
     const IDailyTaskStarPass* pass = StarPass();
     if (!pass || !pass->IsAnyPassActive()) {
@@ -47,6 +50,7 @@ void DailyTaskManager::Init() {
     LoadData();
     StartDayTimer();
     RefreshIcon();
+    if (owedPremiumToShow_) ShowOwedPremium();
 }
 
 void DailyTaskManager::RefreshIcon() const {
@@ -296,6 +300,41 @@ void DailyTaskManager::PurchasePremiumTask() {
     if (IDailyTaskPopup* popup = Popup()) popup->OnPremiumTaskPurchaseSucess();
     if (_dailyTaskDataSO) Grant(_dailyTaskDataSO->IaprewardDatas, true, CurrencyEarnType::IapEarn);
     if (Record()) SaveData();
+}
+
+void DailyTaskManager::GrantPremiumPass() {
+    const bool ownedBefore = IsPremiumTaskPurchased();
+    PurchasePremiumTask();
+    // A second purchase of the pass is no new purchase of it.
+    if (ownedBefore) return;
+    if (IDailyTaskStarPass* pass = StarPass()) pass->IncrementPurchaseLifetime(SeasonPassPurchaseType::Supplement);
+}
+
+void DailyTaskManager::RegisterPremiumGrant() {
+    const std::string productId = GetSuperPassOnlyDailyTaskIAPID();
+    if (productId.empty()) return;
+    CoreGame::IAP::RegisterSellerGrant(*this, productId,
+                                       Engine::BindTo(this, &DailyTaskManager::GrantOwedPremiumPass));
+}
+
+void DailyTaskManager::GrantOwedPremiumPass() {
+    GrantPremiumPass();
+    // The store may hand the order over before the pass has started its day: shown then.
+    owedPremiumToShow_ = true;
+    if (_dailyTaskSet) ShowOwedPremium();
+}
+
+void DailyTaskManager::ShowOwedPremium() {
+    owedPremiumToShow_ = false;
+    // No tap waited for this order: the player sees the premium tasks open in the day's popup,
+    // in its turn among the start's popups.
+    auto* popup = dynamic_cast<Engine::Behaviour*>(Popup());
+    if (!popup) return;
+    const auto show = Engine::BindTo(this, [this] { ShowDailyTaskPopup(); });
+    if (auto* queue = FindOne<Persistence::IAutoPopupHandler>())
+        queue->AddInAutoPopupList(Engine::Ref<Engine::Behaviour>(popup), show);
+    else
+        ShowDailyTaskPopup();
 }
 
 void DailyTaskManager::OnStarPassEnd() {

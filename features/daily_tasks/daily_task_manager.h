@@ -51,13 +51,19 @@ public:
     KestrunFramework::ComponentId _feedbackToastMessageId;
     Engine::Ref<DailyTaskDataSO> _dailyTaskDataSO;
 
+    void Start() override;
+
     // ---- IStarPassDailyTasks ----
     void Init() override;
     void OnStarPassEnd() override;
     std::int32_t GetNumberOfUnclaimedTask() const override;
     std::string GetSuperPassIAPID() const override;
     void PurchasePremiumTask() override;
+    // The premium pass as a purchase grants it: the pass, and one Supplement purchase counted
+    // when it was not owned before.
+    void GrantPremiumPass();
     bool IsPremiumTaskPurchased() const override;
+    bool GrantsPremiumOrders() const override { return !GetSuperPassOnlyDailyTaskIAPID().empty(); }
     void ShowDailyTaskPopup() override;
     void HideDailyTaskPopup() override;
     void SetNotificationIcon(bool passDot, bool taskDot) override;
@@ -104,6 +110,11 @@ private:
     IDailyTaskStarPass* StarPass() const;
     IDailyTaskPopup* Popup() const;
     void LoadData();
+    // The premium pass's grant with the store's purchase road, from the start: an order the
+    // store confirms with no tap waiting (one it owed from an earlier start) is paid and shown.
+    void RegisterPremiumGrant();
+    void GrantOwedPremiumPass();
+    void ShowOwedPremium();
     void CreateNewSet();
     void BuildSet();
     void GiveOldDayRewards();
@@ -121,6 +132,7 @@ private:
     std::unique_ptr<DailyTaskVirtualSet> _dailyTaskSet;
     Engine::Coroutine dayTimer_;
     bool isSystemActive_ = false;
+    bool owedPremiumToShow_ = false;
 };
 
 }  // namespace Orvyn::Feature::DailyTask

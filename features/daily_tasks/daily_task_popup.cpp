@@ -57,8 +57,6 @@ void DailyTaskPopup::SetView(DailyTaskVirtualSet& set) {
         clock->SetEndTime(set.dailyTaskSystemPlayerData.endDate, Engine::BindTo(this, [this] { HideView(); }));
     BuildRows();
     BuildToolTip();
-    // A running pass: an order of the premium pass the store still owes can be granted now.
-    if (auto* offer = FindOne<DailyTaskChefPassOffer>()) offer->RegisterGrant();
 }
 
 void DailyTaskPopup::SetProgress() {

@@ -244,6 +244,9 @@ void StarPassHandler::RegisterGrants() {
     };
     for (const auto& [productId, effects] : grants) {
         if (productId.empty()) continue;
+        // The daily tasks grant their own premium, and show it to the player.
+        const auto* tasks = DailyTasks();
+        if (effects == &StarPassHandler::OnDailyTaskPremiumPurchased && tasks && tasks->GrantsPremiumOrders()) continue;
         CoreGame::IAP::RegisterSellerGrant(*this, productId, Engine::BindTo(this, effects));
     }
 }

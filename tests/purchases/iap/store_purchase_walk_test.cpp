@@ -10,6 +10,9 @@
 #include "economy/shop/shop_view.h"
 #include "engine/core/connection.h"
 #include "engine/render/draw_list_builder.h"
+#include "features/daily_tasks/daily_task_chef_pass_offer.h"
+#include "features/daily_tasks/daily_task_manager.h"
+#include "features/daily_tasks/daily_task_popup.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "platform/analytics/analytics_log.h"
 #include "platform/services.h"
@@ -338,6 +341,66 @@ TEST_F(StorePurchaseWalkTest, APackWhoseConfirmationFailedIsPaidAndShownAtTheNex
     auto books = std::dynamic_pointer_cast<Platform::EmbeddedStoreService>(Platform::Services::Store());
     ASSERT_TRUE(books);
     EXPECT_TRUE(Platform::StoreLedger(books->Folder()).Load().pending.empty());
+    EXPECT_FALSE(log.Contains("waits for its seller's grant"));
+}
+
+// The daily tasks' premium pass bought on its offer with the store's confirmation set to fail:
+// the order stays owed and nothing is granted. At the next start the store confirms it: the
+// pass is granted at the start, counted once, and the daily tasks show with their premium rows
+// open, no offer opened for it.
+TEST_F(StorePurchaseWalkTest, ThePremiumDailyTasksWhoseConfirmationFailedAreGrantedAndShownAtTheNextStart) {
+    using Orvyn::Feature::DailyTask::DailyTaskChefPassOffer;
+    using Orvyn::Feature::DailyTask::DailyTaskManager;
+    using Orvyn::Feature::DailyTask::DailyTaskPopup;
+    Engine::LogCapture log;
+    // A player of the running star pass at the daily tasks' level, with its chef pass and
+    // without the daily tasks' premium.
+    ReturningPlayer::SaveLevelAndBoard(6, nlohmann::json::object());
+    ASSERT_TRUE(Orvyn::Persistence::GameDataStorage::SaveData(
+        "StarPassDataHandler",
+        R"({"passId":"SP1","playerStartTime":"2026-03-01T00:00:00","currentSlotIndex":0,)"
+        R"("currentProgress":0,"remainingPointToAdd":0,"isPremiumPurchase":true,)"
+        R"("isdailyTaskPremiumPurchased":false,"isPassEnded":false,"isTutorialComplete":true,)"
+        R"("vipPurchasesLifetime":0,"plusPurchasesLifetime":0,"supplementPurchasesLifetime":0,)"
+        R"("claimedLevelForFree":[],"claimedLevelForPremium":[]})"));
+    BootToTheMap();
+    ASSERT_NO_FATAL_FAILURE(AskOnTheStoresSheet());
+    Platform::EmbeddedStoreOptions options = store->Options();
+    options.products["mz.dailytaskpremium"].outcome = Platform::PurchaseOutcome::ConfirmationFails;
+    store->SetOptions(options);
+    auto* tasks = game->FindOne<DailyTaskManager>();
+    auto* offer = game->FindOne<DailyTaskChefPassOffer>();
+    ASSERT_TRUE(tasks && offer);
+    ASSERT_TRUE(tasks->IsSystemActive()) << "no daily tasks run for this player";
+    ASSERT_FALSE(tasks->IsPremiumTaskPurchased());
+    offer->ShowView();
+    ASSERT_TRUE(StepUntil([&] { return Open(offer); }, 3.0));
+    Seconds(1);
+    TapOn(offer->_chefPassPurchaseButton.get(), kDt);
+    ASSERT_TRUE(StepUntil([&] { return store->Sheet() != nullptr; }, 2.0)) << "the store's sheet did not come up";
+    Click(store->Sheet()->buyButton, kDt);
+    Seconds(3);
+    EXPECT_FALSE(tasks->IsPremiumTaskPurchased());
+    ASSERT_FALSE(NothingOwed());
+
+    RestartToTheMap();
+    tasks = game->FindOne<DailyTaskManager>();
+    ASSERT_NE(tasks, nullptr);
+    EXPECT_TRUE(tasks->IsPremiumTaskPurchased()) << "the owed premium pass is not granted at the start";
+    EXPECT_FALSE(Open(game->FindOne<DailyTaskChefPassOffer>()));
+    auto* popup = game->FindOne<DailyTaskPopup>();
+    // The start's own reward popups take their turn first.
+    for (int turn = 0; turn < 3 && !Open(popup); ++turn) {
+        Orvyn::UI::RewardCollectionPopup* reward = RewardPopup();
+        if (!StepUntil([&] { return Open(popup) || Open(reward); }, 10.0) || Open(popup)) break;
+        ClaimRewardPopup(reward);
+        Seconds(1);
+    }
+    EXPECT_TRUE(Open(popup)) << "the granted premium pass is not shown";
+    const auto pass = ReadGameData("StarPassDataHandler");
+    ASSERT_TRUE(pass.has_value());
+    EXPECT_NE(pass->dump().find("\"supplementPurchasesLifetime\":1"), std::string::npos) << pass->dump();
+    EXPECT_TRUE(NothingOwed());
     EXPECT_FALSE(log.Contains("waits for its seller's grant"));
 }
 
