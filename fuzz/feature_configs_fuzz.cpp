@@ -22,7 +22,7 @@
 #include "features/star_pass/star_pass_data_so.h"
 #include "features/super_charge_offer/super_charge_offer_config.h"
 #include "foundation/component/root_library.h"
-#include "foundation/component/standard_behaviour_library.h"
+#include "fuzz/fuzz_configs.h"
 #include "fuzz/fuzz_support.h"
 
 using FuzzSupport::Require;
@@ -76,11 +76,7 @@ const std::vector<BaseConfig*>& Configs() {
             Make<Events::IAPOffer::DiamondDashOffer::DiamondDashOfferConfig>(
                 "diamond_dash_offer/DiamondDashOfferConfig"),
         };
-        auto* library =
-            Engine::GameObject::Create("Scene Library")->AddComponent<KestrunFramework::StandardBehaviourLibrary>();
-        library->_sceneId.id = "Main";
-        library->ScanScene();
-        FuzzSupport::ResetEngineAtExit();
+        FuzzConfigs::ScanMainLibrary();
         return made;
     }();
     return configs;
@@ -89,12 +85,5 @@ const std::vector<BaseConfig*>& Configs() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) return 0;
-    FuzzSupport::QuietLog::Install();
-    FuzzSupport::FreshDataFolder();
-    const auto& configs = Configs();
-    BaseConfig& config = *configs[data[0] % configs.size()];
-    config.Init(std::string(FuzzSupport::Text(data + 1, size - 1)));
-    config.Init(config.GetDefaultString());
-    return 0;
+    return FuzzConfigs::ReadAsRemoteValue(Configs(), data, size);
 }

@@ -23,7 +23,7 @@
 #include "engine/scene/construction_scope.h"
 #include "engine/scene/game_object.h"
 #include "foundation/component/root_library.h"
-#include "foundation/component/standard_behaviour_library.h"
+#include "fuzz/fuzz_configs.h"
 #include "fuzz/fuzz_support.h"
 #include "gameflow/mail/mail_box_config.h"
 #include "gameflow/popups/popup_last_open_tracker_config.h"
@@ -78,11 +78,7 @@ const std::vector<BaseConfig*>& Configs() {
             Make<AdGrantConditionConfig>(),
             Make<InterstitialAdControllerConfig>(),
         };
-        auto* library =
-            Engine::GameObject::Create("Scene Library")->AddComponent<KestrunFramework::StandardBehaviourLibrary>();
-        library->_sceneId.id = "Main";
-        library->ScanScene();
-        FuzzSupport::ResetEngineAtExit();
+        FuzzConfigs::ScanMainLibrary();
         return made;
     }();
     return configs;
@@ -91,12 +87,5 @@ const std::vector<BaseConfig*>& Configs() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) return 0;
-    FuzzSupport::QuietLog::Install();
-    FuzzSupport::FreshDataFolder();
-    const auto& configs = Configs();
-    BaseConfig& config = *configs[data[0] % configs.size()];
-    config.Init(std::string(FuzzSupport::Text(data + 1, size - 1)));
-    config.Init(config.GetDefaultString());
-    return 0;
+    return FuzzConfigs::ReadAsRemoteValue(Configs(), data, size);
 }
