@@ -32,6 +32,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/time/started_device_clock.h"
 #include "engine/window/window.h"
 #include "gameflow/loading/scene_names.h"
 #include "platform/http/network_http_client.h"
@@ -144,6 +145,12 @@ int main(int argc, char** argv) {
     if (line->help) {
         std::fputs(Engine::CommandLine::Usage(), stdout);
         return 0;
+    }
+    // Lives to the process's end: threads of the platform read the clock until they are joined.
+    static std::optional<Engine::StartedDeviceClock> startedClock;
+    if (line->clock) {
+        startedClock.emplace(*line->clock);
+        Engine::Clocks::Set(&*startedClock, nullptr);
     }
     if (line->dataDir) {
         if (auto why = Engine::CommandLine::CheckDataFolder(*line->dataDir)) {

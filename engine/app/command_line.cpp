@@ -26,7 +26,7 @@ bool ParseNumber(const std::string& text, T& out) {
 const char* CommandLine::Usage() {
     return "usage: merge-zelkin [--data-dir DIR] [--headless] [--frames N | --seconds S] [--until-started]\n"
            "                    [--screenshot FILE] [--drawn FILE] [--input FILE] [--config FILE]\n"
-           "                    [--scene NAME]\n";
+           "                    [--scene NAME] [--clock YYYY-MM-DDTHH:MM:SSZ]\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -95,6 +95,13 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             line.scene = v;
+        } else if (a == "--clock") {
+            if (!value(v)) return std::nullopt;
+            line.clock = DateTime::ParseIso(v);
+            if (!line.clock || line.clock->Kind() != DateTimeKind::Utc) {
+                error = "--clock needs a UTC time such as 2026-06-01T09:30:00Z, got '" + v + "'";
+                return std::nullopt;
+            }
         } else {
             error = "unknown argument '" + a + "'";
             return std::nullopt;

@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/time/date_time.h"
+
 namespace Engine {
 
 // merge-zelkin [--data-dir DIR] [--headless] [--frames N | --seconds S] [--until-started]
 //              [--screenshot FILE] [--drawn FILE] [--input FILE] [--config FILE] [--scene NAME]
+//              [--clock UTC]
 struct CommandLine {
     std::optional<std::string> dataDir;
     bool headless = false;
@@ -25,6 +28,10 @@ struct CommandLine {
     std::optional<std::string> config;
     // Starts at this registered scene instead of the loading scene (developers, screenshots).
     std::optional<std::string> scene;
+    // The device clock starts at this moment (UTC, in a zone without offset) and runs on from
+    // there: a kept saved game's days, passes and offers stay current whenever it is started
+    // (benchmarks, tests, developers).
+    std::optional<DateTime> clock;
     bool help = false;
 
     // The longest --seconds: 1e15 s is 6e16 frames at 60 a second, well inside int64_t.

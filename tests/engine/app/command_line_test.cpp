@@ -33,12 +33,17 @@ TEST(CommandLineTest, ParsesEveryOption) {
     auto seconds = CommandLine::Parse({"--seconds", "2.5"}, error);
     ASSERT_TRUE(seconds);
     EXPECT_DOUBLE_EQ(*seconds->seconds, 2.5);
+    auto clock = CommandLine::Parse({"--clock", "2026-06-01T09:30:00Z"}, error);
+    ASSERT_TRUE(clock) << error;
+    EXPECT_EQ(*clock->clock, Engine::DateTime(2026, 6, 1, 9, 30, 0, Engine::DateTimeKind::Utc));
 }
 
 TEST(CommandLineTest, RejectsBadArguments) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--seconds", "nan"}, {"--frames", "1", "--seconds", "1"},
         {"--bogus"},  {"--data-dir", ""}, {"--scene", ""}, {"--seconds", "1.6e17"}, {"--seconds", "1e300"},
+        // A clock needs its zone: a time without one would move with the host's.
+        {"--clock", "2026-06-01T09:30:00"}, {"--clock", "tomorrow"}, {"--clock"},
     };
     for (const auto& args : bad) {
         std::string error;
