@@ -34,7 +34,7 @@ class RichPlayerStart(unittest.TestCase):
             self.assertEqual(sum(1 for cell in board.values() if cell), 9 * 7, "the board is not full")
             self.assertEqual(record("StarPassDataHandler")["passId"], "SP1")
             self.assertFalse(record("StarPassDataHandler")["isPassEnded"])
-            self.assertEqual(record("RaveReviewsDataManager")["currentCollectedsmileyCount"], 2)
+            self.assertEqual(record("RaveReviewsDataManager")["currentCollectedsmileyCount"], 1)
             cards = sum(len(album["unLockedCards"]) for album in record("CollectionManager")["albumPlayerDatas"])
             self.assertEqual(cards, 5)
             self.assertEqual(record("GameAreaDataManager")["currentAreaId"], "A1")

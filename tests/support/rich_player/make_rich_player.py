@@ -37,7 +37,7 @@ SHIPPED_VERSION = 60
 APPLY = {"seed": 7, "events": [{"t": 1.25, "type": "tap", "x": 540, "y": 710}]}
 # The level-10 start played by taps (screen pixels, y up, where the game draws them at 1080 x
 # 1920): the day's calendar claimed and its reward collected, the Level 10 offer closed, Play,
-# the rave reviews' introduction tapped and its popup's OK, two orders served (two smileys),
+# the rave reviews' introduction tapped and its popup's OK, one order of the level's three served (a smiley),
 # and back to the map.
 PLAYED = {"seed": 7, "events": [
     {"t": 8, "type": "tap", "x": 540, "y": 400},
@@ -47,7 +47,6 @@ PLAYED = {"seed": 7, "events": [
     {"t": 24, "type": "tap", "x": 620, "y": 114},
     {"t": 30, "type": "tap", "x": 540, "y": 611},
     {"t": 32, "type": "tap", "x": 261, "y": 1515},
-    {"t": 36, "type": "tap", "x": 606, "y": 1515},
     {"t": 40, "type": "tap", "x": 138, "y": 87}]}
 PLAYED_SECONDS = 46
 # What the game writes only while it runs, not what a player's folder keeps between starts.
@@ -162,7 +161,7 @@ def make(game, out):
         played = Path(scratch) / "played.json"
         played.write_text(json.dumps(PLAYED))
         run(game, out, "--seconds", PLAYED_SECONDS, "--input", played, clock=LAST_PLAYED)
-    # The served orders' items left two cells free: the board is full again, as the player left it
+    # The served order's item left a cell free: the board is full again, as the player left it
     # after a few more drops.
     core_file = out / "GameData" / "CoreGamePlayDataManager.json"
     core = json.loads(core_file.read_text())
@@ -179,8 +178,8 @@ def expect_played(data):
     problems = []
     if record("DailyRewardDataManager").get("lastClaimDate") != "01-06-2026 00:00:00":
         problems.append("the day's reward was not claimed")
-    if record("RaveReviewsDataManager").get("currentCollectedsmileyCount") != 2:
-        problems.append("the two served orders left no smileys")
+    if record("RaveReviewsDataManager").get("currentCollectedsmileyCount") != 1:
+        problems.append("the served order left no smiley")
     if record("CoreGamePlayDataManager")["levelData"]["levelNo"] != 10:
         problems.append("the player is not at level 10")
     if not (data / "GameData" / "IAPOfferDataManager.json").exists():
