@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <time.h>
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -26,6 +28,7 @@
 #include "engine/io/files.h"
 #include "engine/io/save_writer.h"
 #include "engine/loop/engine.h"
+#include "engine/loop/time.h"
 #include "engine/render/draw_list_builder.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sample_scene.h"
@@ -110,6 +113,23 @@ bool WriteDrawn(const std::string& path, std::string& last) {
     }
     last = text;
     return true;
+}
+
+// The frame thread's processor time, in microseconds.
+double ThreadCpuMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+// --frame-times: each headless frame as [its unscaled time in seconds, the frame thread's
+// processor time in microseconds], so that a benchmark finds the frame of a recorded event.
+bool WriteFrameTimes(const std::string& path, const std::vector<std::pair<double, double>>& frames) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& [time, cpu] : frames) list.push_back({time, cpu});
+    if (Engine::Files::WriteAllText(path, nlohmann::json{{"frames", std::move(list)}}.dump())) return true;
+    Engine::Log::Error("The frame times could not be written to " + path);
+    return false;
 }
 
 // Set once the main scene is built: tells when the start has arrived (--until-started).
@@ -212,6 +232,7 @@ int main(int argc, char** argv) {
             Engine::SceneManager::LoadScene(firstScene);
 
             std::optional<int64_t> frameLimit = line->frames;
+            std::vector<std::pair<double, double>> frameTimes;
             if (line->seconds) frameLimit = static_cast<int64_t>(std::ceil(*line->seconds / kHeadlessFrame));
 
             if (exitCode != 0) {
@@ -220,7 +241,10 @@ int main(int argc, char** argv) {
                 // The virtual clock: as fast as the machine goes, each frame a sixtieth of a second.
                 for (int64_t i = 0; (!frameLimit || i < *frameLimit) && !Engine::QuitRequested(); ++i) {
                     WaitForReplies();
+                    const double before = line->frameTimes ? ThreadCpuMicroseconds() : 0;
                     Engine::Step(kHeadlessFrame);
+                    if (line->frameTimes)
+                        frameTimes.emplace_back(Engine::Time::unscaledTime(), ThreadCpuMicroseconds() - before);
                     if (line->untilStarted && StartArrived()) break;
                 }
                 Engine::SendApplicationQuit();
@@ -257,6 +281,7 @@ int main(int argc, char** argv) {
                 if (windowed) Engine::SdlInputSource::Uninstall();
             }
             std::string unwritten;
+            if (exitCode == 0 && line->frameTimes && !WriteFrameTimes(*line->frameTimes, frameTimes)) exitCode = 1;
             if (exitCode == 0 && line->drawn && !WriteDrawn(*line->drawn, unwritten)) exitCode = 1;
             if (exitCode == 0 && line->screenshot && !Engine::RenderSystem::RenderToPng(*line->screenshot)) {
                 std::fprintf(stderr, "merge-zelkin: the screenshot '%s' could not be written (see the log)\n", line->screenshot->c_str());

@@ -26,7 +26,7 @@ bool ParseNumber(const std::string& text, T& out) {
 const char* CommandLine::Usage() {
     return "usage: merge-zelkin [--data-dir DIR] [--headless] [--frames N | --seconds S] [--until-started]\n"
            "                    [--screenshot FILE] [--drawn FILE] [--input FILE] [--config FILE]\n"
-           "                    [--scene NAME] [--clock YYYY-MM-DDTHH:MM:SSZ]\n";
+           "                    [--scene NAME] [--clock YYYY-MM-DDTHH:MM:SSZ] [--frame-times FILE]\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -95,6 +95,9 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             line.scene = v;
+        } else if (a == "--frame-times") {
+            if (!value(v)) return std::nullopt;
+            line.frameTimes = v;
         } else if (a == "--clock") {
             if (!value(v)) return std::nullopt;
             line.clock = DateTime::ParseIso(v);

@@ -12,7 +12,7 @@ namespace Engine {
 
 // merge-zelkin [--data-dir DIR] [--headless] [--frames N | --seconds S] [--until-started]
 //              [--screenshot FILE] [--drawn FILE] [--input FILE] [--config FILE] [--scene NAME]
-//              [--clock UTC]
+//              [--clock UTC] [--frame-times FILE]
 struct CommandLine {
     std::optional<std::string> dataDir;
     bool headless = false;
@@ -32,6 +32,9 @@ struct CommandLine {
     // there: a kept saved game's days, passes and offers stay current whenever it is started
     // (benchmarks, tests, developers).
     std::optional<DateTime> clock;
+    // Each frame's processor time on the frame thread, written when the run ends (headless
+    // runs: a recorded input's frames are then known by their time).
+    std::optional<std::string> frameTimes;
     bool help = false;
 
     // The longest --seconds: 1e15 s is 6e16 frames at 60 a second, well inside int64_t.

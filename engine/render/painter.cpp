@@ -62,10 +62,7 @@ float RoundedDistance(float px, float py, float width, float height, float radiu
 
 Painter::Painter(SDL_Renderer* renderer, SDL_Surface* target)
     : renderer_(renderer),
-      target_(target && target->format->format == SDL_PIXELFORMAT_ARGB8888 ? target : nullptr) {
-    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
-        Log::Warning(std::string("PNG loading is not available (SDL_image: ") + IMG_GetError() + "); sprites show placeholders");
-}
+      target_(target && target->format->format == SDL_PIXELFORMAT_ARGB8888 ? target : nullptr) {}
 
 Painter::~Painter() { textures_.Clear(); }
 
@@ -196,6 +193,12 @@ Painter::Entry* Painter::TextureFor(const DrawTexture& texture, const Rect& rect
         return entry;
     }
     if (failedImages_.count(file)) return PlaceholderTexture(texture.name, rect);
+    if (!imagesTried_) {
+        imagesTried_ = true;
+        if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
+            Log::Warning(std::string("PNG loading is not available (SDL_image: ") + IMG_GetError() +
+                         "); sprites show placeholders");
+    }
     Entry* made = Store(std::move(key), IMG_Load(file.c_str()));
     if (!made) {
         failedImages_.insert(file);

@@ -101,6 +101,9 @@ private:
     detail::render::BlitBatch batch_;
     bool rendererPending_ = false;
     std::set<std::string> failedImages_;
+    // SDL_image and the codecs it binds (PNG, JPEG, TIFF, WebP and theirs) are opened at the
+    // first picture file drawn: a frame of glyphs and tiles never pays their loading.
+    bool imagesTried_ = false;
     std::set<std::string> failedGlyphs_;
 
     struct LayoutNode {

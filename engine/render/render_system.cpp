@@ -20,9 +20,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The offscreen picture's pixels, mapped in huge pages where the system grants them: a phone
-// screen is 8 MB, and touching it page by page cost about two thousand faults, more than
-// drawing it. Every frame paints the whole picture, so the pixels start as they come.
+// The offscreen picture's pixels, mapped as they are needed. Every frame paints the whole
+// picture, so the pixels start as they come. They are not asked for in huge pages: on a machine
+// short of free memory the kernel compacts memory synchronously on the first touch of a huge
+// page, which cost a screenshot up to 120 ms of system time on a loaded build machine, where
+// the two thousand small faults of 8 MB cost a few milliseconds.
 class FramePixels {
 public:
     FramePixels() = default;
@@ -32,20 +34,11 @@ public:
 
     void* Allocate(size_t bytes) {
         Free();
-        static constexpr size_t kHugePage = size_t(2) << 20;
-        mappedBytes_ = bytes + kHugePage;
-        void* mapped = mmap(nullptr, mappedBytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (mapped == MAP_FAILED) {
-            mappedBytes_ = 0;
-            return nullptr;
-        }
+        void* mapped = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED) return nullptr;
         mapped_ = mapped;
-        const auto start = reinterpret_cast<uintptr_t>(mapped);
-        void* aligned = reinterpret_cast<void*>((start + kHugePage - 1) & ~(kHugePage - 1));
-#ifdef MADV_HUGEPAGE
-        madvise(aligned, bytes, MADV_HUGEPAGE);  // only advice: without it the pages are small
-#endif
-        return aligned;
+        mappedBytes_ = bytes;
+        return mapped;
     }
     void Free() {
         if (mapped_) munmap(mapped_, mappedBytes_);

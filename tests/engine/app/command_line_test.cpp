@@ -15,7 +15,7 @@ TEST(CommandLineTest, ParsesEveryOption) {
     std::string error;
     auto line =
         CommandLine::Parse({"--data-dir", "/tmp/x", "--headless", "--frames", "30", "--screenshot", "s.png", "--input",
-                            "in.json", "--config", "platform.json", "--drawn", "drawn.json", "--until-started"},
+                            "in.json", "--config", "platform.json", "--drawn", "drawn.json", "--until-started", "--frame-times", "frames.json"},
                            error);
     ASSERT_TRUE(line) << error;
     EXPECT_EQ(*line->dataDir, "/tmp/x");
@@ -26,6 +26,7 @@ TEST(CommandLineTest, ParsesEveryOption) {
     EXPECT_EQ(*line->config, "platform.json");
     EXPECT_EQ(*line->drawn, "drawn.json");
     EXPECT_TRUE(line->untilStarted);
+    EXPECT_EQ(*line->frameTimes, "frames.json");
     EXPECT_FALSE(CommandLine::Parse({"--headless"}, error)->untilStarted);
     auto scene = CommandLine::Parse({"--scene", "Render Sample"}, error);
     ASSERT_TRUE(scene);
