@@ -6,7 +6,9 @@
 
 #include "engine/assets/sprites.h"
 #include "engine/loop/engine.h"
+#include "engine/io/temp_data_path.h"
 #include "engine/render/draw_list_builder.h"
+#include "engine/render/png_writer.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
@@ -68,6 +70,25 @@ BENCHMARK(RenderFrameOffscreen)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+// That frame written as the screenshot's PNG (the file on the disk of the data folder).
+void WriteTheFramePng(benchmark::State& state) {
+    Engine::ScopedTempDataPath folder;
+    BuildScene(500, 200);
+    SDL_Surface* frame = Engine::RenderSystem::RenderOffscreen();
+    if (!frame) state.SkipWithError("the frame could not be drawn offscreen");
+    for (auto _ : state) {
+        if (!frame) break;
+        const std::string error = Engine::PngWriter::Write(frame, folder.Path() / "frame.png");
+        if (!error.empty()) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+    }
+    Engine::RenderSystem::Shutdown();
+    Engine::ResetEngine();
+}
+BENCHMARK(WriteTheFramePng)->Unit(benchmark::kMillisecond);
 
 // The draw list alone, the part that walks the scene.
 void BuildDrawList(benchmark::State& state) {

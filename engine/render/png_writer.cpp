@@ -152,7 +152,8 @@ public:
         while (i < rowBytes_) {
             const size_t limit = std::min(kMaxMatch, rowBytes_ - i);
             const size_t fromAbove = useAbove ? CommonLength(row + i, above + i, limit) : 0;
-            const size_t fromBefore = i >= 4 ? CommonLength(row + i, row + i - 4, limit) : 0;
+            // A row that repeats the one above (most of a screen) needs no second look.
+            const size_t fromBefore = i >= 4 && fromAbove < limit ? CommonLength(row + i, row + i - 4, limit) : 0;
             const size_t length = std::max(fromAbove, fromBefore);
             if (length >= kMinMatch) {
                 const Code& l = codes.lengthCode[length];
@@ -175,7 +176,10 @@ public:
     bool Finish() {
         const Code& end = Codes().literal[256];
         Put(end.bits, end.length);
-        if (bitCount_ > 0) out_.push_back(static_cast<uint8_t>(bits_));
+        for (; bitCount_ > 0; bitCount_ -= 8) {
+            out_.push_back(static_cast<uint8_t>(bits_));
+            bits_ >>= 8;
+        }
         bits_ = 0;
         bitCount_ = 0;
         uint8_t adler[4];
@@ -185,13 +189,16 @@ public:
     }
 
 private:
+    // Codes are at most 31 bits: whole 32-bit words leave the accumulator at once.
     void Put(uint32_t bits, int count) {
         bits_ |= static_cast<uint64_t>(bits) << bitCount_;
         bitCount_ += count;
-        while (bitCount_ >= 8) {
-            out_.push_back(static_cast<uint8_t>(bits_));
-            bits_ >>= 8;
-            bitCount_ -= 8;
+        if (bitCount_ >= 32) {
+            const uint8_t word[4] = {static_cast<uint8_t>(bits_), static_cast<uint8_t>(bits_ >> 8),
+                                     static_cast<uint8_t>(bits_ >> 16), static_cast<uint8_t>(bits_ >> 24)};
+            out_.insert(out_.end(), word, word + 4);
+            bits_ >>= 32;
+            bitCount_ -= 32;
         }
     }
     bool Send() {
