@@ -151,9 +151,8 @@ void AddBoardCamera(MainSceneParts& parts, Engine::Camera* camera, Engine::GameO
     // The order strip bounds the board from above once the board is open; the top bar is what a
     // board without a strip falls back to. Until the storage bar lands, the board bar bounds it below.
     if (homeScreen) {
-        if (auto* top = homeScreen->GetComponentInChildren<TopView>(true))
-            fit->topBar = static_cast<Engine::RectTransform*>(top->transform());
-        if (auto* bottom = homeScreen->GetComponentInChildren<GameplayView>(true))
+        if (TopView* top = parts.topBar) fit->topBar = static_cast<Engine::RectTransform*>(top->transform());
+        if (GameplayView* bottom = parts.boardBar)
             fit->bottomBar = static_cast<Engine::RectTransform*>(bottom->transform());
     }
     if (!fit->topBar || !fit->bottomBar)

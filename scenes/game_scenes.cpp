@@ -19,7 +19,11 @@
 #include "foundation/component/standard_behaviour_library.h"
 #include "foundation/tasks/task_engine_data_so.h"
 #include "gameflow/game/game_manager.h"
+#include "gameflow/home/bottom_bar_view.h"
+#include "gameflow/home/gameplay_view.h"
+#include "gameflow/home/home_view.h"
 #include "gameflow/home/home_screen_prefab.h"
+#include "gameflow/home/top_view.h"
 #include "gameflow/loading/loading_prefabs.h"
 #include "gameflow/loading/scene_names.h"
 #include "gameflow/update/application_update_prefabs.h"
@@ -143,6 +147,12 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
 
     Engine::GameObject* services = Engine::GameObject::Create("Services");
     MainSceneParts parts{&scene, nullptr, services, canvas->transform()};
+    if (home) {
+        parts.homeView = home->GetComponentInChildren<HomeView>(true);
+        parts.boardBar = home->GetComponentInChildren<GameplayView>(true);
+        parts.bottomBar = home->GetComponentInChildren<BottomBarView>(true);
+        parts.topBar = home->GetComponentInChildren<TopView>(true);
+    }
     NetworkErrorPopup* networkPopup = MainSceneContent::AddPopups(parts);
     MainSceneContent::AddServices(parts, options, camera, eventSystem, networkPopup);
     MainSceneContent::AddAnalyticsServices(parts);
@@ -154,31 +164,31 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddFeatureServices(parts);
     MainSceneContent::AddPurchases(parts);
     MainSceneContent::AddEconomy(parts);
-    MainSceneContent::AddEconomyHomeButtons(parts, home);
-    MainSceneContent::AddPurchaseHomeButtons(parts, home);
+    MainSceneContent::AddEconomyHomeButtons(parts);
+    MainSceneContent::AddPurchaseHomeButtons(parts);
     MainSceneContent::AddFeatureViews(parts, home);
-    MainSceneContent::AddStarPassViews(parts, home);
-    MainSceneContent::AddLongOrders(parts, home);
+    MainSceneContent::AddStarPassViews(parts);
+    MainSceneContent::AddLongOrders(parts);
     MainSceneContent::AddDialogue(parts);
     MainSceneContent::AddMeta(parts, camera);
-    MainSceneContent::AddAreaName(parts, home);
+    MainSceneContent::AddAreaName(parts);
     // The tutorials from the board to the first paid task, over the bars and the to-do list.
-    MainSceneContent::AddMetaTutorials(parts, home);
+    MainSceneContent::AddMetaTutorials(parts);
     MainSceneContent::AddStarPass(parts);
-    MainSceneContent::AddDailyTasks(parts, home);
-    MainSceneContent::AddDailyTaskViews(parts, home);
-    MainSceneContent::AddBonusBank(parts, home);
+    MainSceneContent::AddDailyTasks(parts);
+    MainSceneContent::AddDailyTaskViews(parts);
+    MainSceneContent::AddBonusBank(parts);
     MainSceneContent::AddDailyReward(parts);
     MainSceneContent::AddAdPass(parts);
-    MainSceneContent::AddAdPassViews(parts, home);
+    MainSceneContent::AddAdPassViews(parts);
     MainSceneContent::AddSuperChargeOffer(parts);
     MainSceneContent::AddDiamondDashOffer(parts);
-    MainSceneContent::AddIAPOffers(parts, home);
-    MainSceneContent::AddIAPOfferViews(parts, home);
+    MainSceneContent::AddIAPOffers(parts);
+    MainSceneContent::AddIAPOfferViews(parts);
     MainSceneContent::AddCollection(parts);
-    MainSceneContent::AddCollectionViews(parts, home);
+    MainSceneContent::AddCollectionViews(parts);
     MainSceneContent::AddRaveReviews(parts);
-    MainSceneContent::AddRaveReviewViews(parts, home);
+    MainSceneContent::AddRaveReviewViews(parts);
     MainSceneContent::AddEventServeExtras(parts);
 
     Engine::GameObject* boardParent = Engine::GameObject::Create("Board Parent");
@@ -194,12 +204,13 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     parts.reporter->gameManager = game;
 
     if (options.extraMainSceneContent) options.extraMainSceneContent(parts);
-    MainSceneContent::AddRemoteServices(parts);
+    RemoteServices::RemoteConfigManager* remoteConfig = MainSceneContent::AddRemoteServices(parts);
 
     auto* library =
         Engine::GameObject::Create("Scene Library")->AddComponent<KestrunFramework::StandardBehaviourLibrary>();
     library->_sceneId.id = kLibrarySceneId;
     library->ScanScene();
+    MainSceneContent::ListRemoteConfigs(*remoteConfig, library->behaviours);
     // The developer settings live in the loading scene and stay across loads; the main
     // scene's components reach them through this library all the same.
     if (DevTools::DevelopmentManager* development = DevTools::DevelopmentManager::Instance())

@@ -14,8 +14,12 @@ class Transform;
 
 namespace Orvyn::CoreGame {
 
+class BottomBarView;
 class GameManager;
+class GameplayView;
+class HomeView;
 class StartUpReporter;
+class TopView;
 
 // What a main-scene builder has at hand for additions of its own.
 struct MainSceneParts {
@@ -28,6 +32,13 @@ struct MainSceneParts {
     Engine::Transform* canvas = nullptr;
     // Tells when the start has arrived on the map screen or the merge board.
     StartUpReporter* reporter = nullptr;
+    // The home screen's bars and overlay, found once when it is placed: many builders hang
+    // their buttons there, and a walk of the whole home screen for each was a good part of the
+    // scene's build (none when the home screen did not build).
+    HomeView* homeView = nullptr;
+    GameplayView* boardBar = nullptr;
+    BottomBarView* bottomBar = nullptr;
+    TopView* topBar = nullptr;
 };
 
 // How the executable (or a test) sets the scenes up.

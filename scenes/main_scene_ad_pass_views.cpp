@@ -18,10 +18,10 @@ constexpr Engine::Vector2 kButtonPosition{90, -470};
 
 }  // namespace
 
-void AddAdPassViews(MainSceneParts& parts, Engine::GameObject* homeScreen) {
+void AddAdPassViews(MainSceneParts& parts) {
     AdPassPrefabs::RegisterTemplates();
     AdPassPrefabs::BuildAdPassView(parts.canvas);
-    auto* home = homeScreen ? homeScreen->GetComponentInChildren<HomeView>(true) : nullptr;
+    auto* home = parts.homeView;
     if (!home) {
         Engine::Log::Error("GameScenes: no home screen; the advert pass has no button");
         return;

@@ -29,7 +29,7 @@ constexpr Engine::Vector2 kButtonPosition{90, -670};
 
 }  // namespace
 
-void AddBonusBank(MainSceneParts& parts, Engine::GameObject* homeScreen) {
+void AddBonusBank(MainSceneParts& parts) {
     BonusBankDataSO::RegisterType();
     const Engine::Ref<BonusBankDataSO> asset = Engine::DataAssets::Load<BonusBankDataSO>(BonusBankDataSO::kAddress);
     if (!asset)
@@ -49,7 +49,7 @@ void AddBonusBank(MainSceneParts& parts, Engine::GameObject* homeScreen) {
 
     BonusBankPrefabs::BuildPopup(parts.canvas);
     BonusBankPrefabs::BuildLeaveConfirmation(parts.canvas);
-    auto* home = homeScreen ? homeScreen->GetComponentInChildren<HomeView>(true) : nullptr;
+    auto* home = parts.homeView;
     if (!home) {
         Engine::Log::Error("GameScenes: no home screen; the vault has no button");
         return;

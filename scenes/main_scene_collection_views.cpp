@@ -55,7 +55,7 @@ void OverTheGiftBox(Engine::GameObject* view) {
 
 }  // namespace
 
-void AddCollectionViews(MainSceneParts& parts, Engine::GameObject* homeScreen) {
+void AddCollectionViews(MainSceneParts& parts) {
     Engine::Transform* canvas = parts.canvas;
     CollectionPrefabs::RegisterTemplates();
     WildCardPrefabs::RegisterTemplates();
@@ -77,7 +77,7 @@ void AddCollectionViews(MainSceneParts& parts, Engine::GameObject* homeScreen) {
     Collections::PacketUnlockView* packs = CollectionPrefabs::BuildPacketUnlockView(canvas);
     if (packs) OverTheGiftBox(packs->gameObject());
 
-    auto* bottomBar = homeScreen ? homeScreen->GetComponentInChildren<BottomBarView>(true) : nullptr;
+    auto* bottomBar = parts.bottomBar;
     if (!bottomBar) Engine::Log::Error("GameScenes: no bottom bar; the collection's tutorial points at nothing");
     Engine::GameObject* tutorials = Engine::GameObject::Create("CollectionTutorials");
     CollectionTutorialBuilder::Build(tutorials->transform(), packs, bottomBar, TutorialChatHooks());

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/ref.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "foundation/component/component_id.h"
@@ -11,6 +14,14 @@ namespace Engine {
 class Camera;
 class EventSystem;
 }  // namespace Engine
+
+namespace Orvyn::KestrunFramework {
+class CustomBehaviour;
+}  // namespace Orvyn::KestrunFramework
+
+namespace Orvyn::RemoteServices {
+class RemoteConfigManager;
+}  // namespace Orvyn::RemoteServices
 
 namespace Orvyn::CoreGame {
 
@@ -38,6 +49,17 @@ T* Service(Engine::GameObject* services, const char* name, const char* component
     auto* component = Engine::GameObject::Create(name, services->transform())->AddComponent<T>();
     component->id = KestrunFramework::ComponentId(componentId ? componentId : name);
     return component;
+}
+
+// The view of type T (inactive ones too) on the popup canvas, looked for from the view built
+// last backwards: a builder asks for a view built a few groups before it, and a walk from the
+// front went through every popup of the scene each time. For views the scene holds once.
+template <class T>
+T* LastBuiltOnCanvas(const MainSceneParts& parts) {
+    if (!parts.canvas) return nullptr;
+    for (int i = parts.canvas->childCount() - 1; i >= 0; --i)
+        if (T* found = parts.canvas->GetChild(i)->gameObject()->GetComponentInChildren<T>(true)) return found;
+    return nullptr;
 }
 
 // A root canvas scaled from the reference resolution, with a raycaster for its buttons.
@@ -89,7 +111,7 @@ void RegisterAnalyticsTypes();
 // game purchase handler and the record of the orders it still owes (main_scene_purchases.cpp).
 void AddPurchases(MainSceneParts& parts);
 // The purchases' buttons on the map screen (the remove-ads offer's).
-void AddPurchaseHomeButtons(MainSceneParts& parts, Engine::GameObject* home);
+void AddPurchaseHomeButtons(MainSceneParts& parts);
 // The advert quotas: the advert controller and its remote configurations with their shipped
 // defaults (main_scene_ad_quotas.cpp).
 void AddAdvertQuotas(MainSceneParts& parts);
@@ -99,12 +121,15 @@ void AddAdvertQuotas(MainSceneParts& parts);
 // popup canvas (main_scene_economy.cpp).
 void AddEconomy(MainSceneParts& parts);
 // The economy's buttons on the map screen (the one-time offer's).
-void AddEconomyHomeButtons(MainSceneParts& parts, Engine::GameObject* home);
+void AddEconomyHomeButtons(MainSceneParts& parts);
 
-// The remote services: the A/B handler, the remote configuration with every configuration
-// component built so far in its list, and the services' start (main_scene_remote_config.cpp).
-// Called after every other group, so that it lists them all.
-void AddRemoteServices(MainSceneParts& parts);
+// The remote services: the A/B handler, the remote configuration and the services' start
+// (main_scene_remote_config.cpp). Called after every other group; once the library has scanned
+// the scene, ListRemoteConfigs gives the remote configuration every configuration component
+// of the scan in its list.
+RemoteServices::RemoteConfigManager* AddRemoteServices(MainSceneParts& parts);
+void ListRemoteConfigs(RemoteServices::RemoteConfigManager& config,
+                       const std::vector<Engine::Ref<KestrunFramework::CustomBehaviour>>& scanned);
 
 // The board's services of the whole scene: the item catalogue and the sprite table.
 void AddBoardServices(MainSceneParts& parts);
@@ -114,7 +139,7 @@ void AddBubbleServices(MainSceneParts& parts);
 void ConfigureBubbles(ItemHandler& registry);
 // The long orders: their manager (saved as "LongOrderManager") with the shipped chain, their
 // popups on the popup canvas and the invite icon on the map screen.
-void AddLongOrders(MainSceneParts& parts, Engine::GameObject* homeScreen);
+void AddLongOrders(MainSceneParts& parts);
 // The dialogue system: its handler with the shipped characters and bubbles, and the
 // conversation player on the popup canvas, above the long orders' popups
 // (main_scene_dialogue.cpp).
@@ -125,11 +150,11 @@ void AddDialogue(MainSceneParts& parts);
 // home camera's fit to the placed area (main_scene_meta.cpp); and their data-asset classes.
 void AddMeta(MainSceneParts& parts, Engine::Camera* camera);
 // The name of the area on the map, over the home view (main_scene_meta.cpp).
-void AddAreaName(MainSceneParts& parts, Engine::GameObject* homeScreen);
+void AddAreaName(MainSceneParts& parts);
 // The daily tasks of the star pass: their manager with the shipped set asset, and the task
 // progress toast at the left edge of the home screen's board bar (main_scene_daily_tasks.cpp);
 // and their data-asset classes.
-void AddDailyTasks(MainSceneParts& parts, Engine::GameObject* homeScreen);
+void AddDailyTasks(MainSceneParts& parts);
 // The task system's screens: the to-do popup with its rows, the area unlock view and the
 // coming-soon popup on the popup canvas (main_scene_task_views.cpp), called by AddMeta.
 void AddTaskViews(MainSceneParts& parts);
@@ -143,11 +168,11 @@ void AddTasks(MainSceneParts& parts);
 
 // The advert pass's window on the popup canvas and its button on the map screen's overlay
 // (main_scene_ad_pass_views.cpp).
-void AddAdPassViews(MainSceneParts& parts, Engine::GameObject* homeScreen);
+void AddAdPassViews(MainSceneParts& parts);
 // The in-app offers' templates (icons and popups, made by the offer manager at start-up) and,
 // where the home view has no scrolling left column, a column of the map screen's overlay below
 // the vault's button for the icons (main_scene_iap_offer_views.cpp). After AddIAPOffers.
-void AddIAPOfferViews(MainSceneParts& parts, Engine::GameObject* homeScreen);
+void AddIAPOfferViews(MainSceneParts& parts);
 
 // The star pass: its record's data handler, the handler, the data asset and its remote
 // configuration.
@@ -155,7 +180,7 @@ void AddStarPass(MainSceneParts& parts);
 // The bonus bank: its handler with the shipped data asset, its remote configuration with its
 // default value, its popup and give-up confirmation on the popup canvas and its button on the
 // map screen (main_scene_bonus_bank.cpp).
-void AddBonusBank(MainSceneParts& parts, Engine::GameObject* homeScreen);
+void AddBonusBank(MainSceneParts& parts);
 // The out-of-energy and gem-shortage offers, each with its remote configuration and its shipped
 // default value: the super charge's handler with its two store products and its two popups
 // (main_scene_super_charge_offer.cpp), the diamond dash's handler with its two gem packs and its
@@ -171,13 +196,13 @@ void AddAdPass(MainSceneParts& parts);
 // The in-app offers: the manager with its bundle loader and timers on its object, which makes
 // each loaded offer's popup on the popup canvas and its icon in the home screen's left column,
 // and its remote configuration with the shipped default value (main_scene_iap_offer.cpp).
-void AddIAPOffers(MainSceneParts& parts, Engine::GameObject* homeScreen);
+void AddIAPOffers(MainSceneParts& parts);
 // The area completion popup on the popup canvas and the meta camera's size by area on the map
 // camera (main_scene_completion.cpp); called by AddMeta.
 void AddCompletion(MainSceneParts& parts, Engine::Camera* camera);
 // The daily task popup with its rows and the daily-task premium offer on the popup canvas, and
 // the tasks' icon in the home screen's left column (main_scene_daily_tasks_views.cpp).
-void AddDailyTaskViews(MainSceneParts& parts, Engine::GameObject* homeScreen);
+void AddDailyTaskViews(MainSceneParts& parts);
 // The level content: the content handler with the shipped level texts and content-source
 // payloads, the content-source parser, the level manager and, on the popup canvas, the level
 // complete popup (main_scene_content_services.cpp).
@@ -206,24 +231,24 @@ void RegisterCollectionTypes();
 // overlay on the popup canvas and the button on the merge-board bar
 // (main_scene_rave_reviews_views.cpp).
 void AddRaveReviews(MainSceneParts& parts);
-void AddRaveReviewViews(MainSceneParts& parts, Engine::GameObject* homeScreen);
+void AddRaveReviewViews(MainSceneParts& parts);
 
 // The star pass's faces (main_scene_star_pass_views.cpp): the window, its purchase offer and
 // the two end popups on the popup canvas, the map's button in the home overlay's left column
 // and the board's on the merge-board bar.
-void AddStarPassViews(MainSceneParts& parts, Engine::GameObject* homeScreen);
+void AddStarPassViews(MainSceneParts& parts);
 
 // The collection's screens, album page, focus view, set-complete popup, information pager and
 // pack opening view on the popup canvas, and its two tutorials, which point at the pack and at
 // the bottom bar's collection button (main_scene_collection_views.cpp).
-void AddCollectionViews(MainSceneParts& parts, Engine::GameObject* homeScreen);
+void AddCollectionViews(MainSceneParts& parts);
 // The chat hooks of the tutorial overlay AddFeatureViews placed (none before it).
 FtueTutorialBuilder::ChatHooks TutorialChatHooks();
 
 // The tutorials from the board to the first paid task: the board bar's to-do button, the map's
 // tasks button and the to-do list's pay button (main_scene_meta_tutorials.cpp); after AddMeta,
 // which builds the list.
-void AddMetaTutorials(MainSceneParts& parts, Engine::GameObject* homeScreen);
+void AddMetaTutorials(MainSceneParts& parts);
 
 }  // namespace MainSceneContent
 

@@ -66,7 +66,7 @@ void AddEventServeExtras(MainSceneParts& parts) { Service<EventServeExtras>(part
 
 namespace Orvyn::CoreGame::MainSceneContent {
 
-void AddLongOrders(MainSceneParts& parts, Engine::GameObject* homeScreen) {
+void AddLongOrders(MainSceneParts& parts) {
     auto* manager = Service<LongOrderManager>(parts.services, LongOrderManager::DataId);
     manager->unlockAt = kLongOrderUnlockLevel;
     OrderSystem::LongOrdersConfigData::RegisterType();
@@ -77,13 +77,13 @@ void AddLongOrders(MainSceneParts& parts, Engine::GameObject* homeScreen) {
                            OrderSystem::LongOrdersConfigData::kAddress + "\"; the feature stays closed");
     // The invite is the map's: it stands on the home view, which the board and the views that
     // take the screen hide.
-    auto* home = homeScreen ? homeScreen->GetComponentInChildren<HomeView>(true) : nullptr;
+    auto* home = parts.homeView;
     LongOrderPrefabs::Build(*manager, parts.canvas, kPopupCanvasOrder + 1, home ? home->transform() : nullptr);
     // The story's tutorials point at the invite icon, the two popups and the card.
     Engine::GameObject* tutorials = Engine::GameObject::Create("LongOrderTutorials");
     LongOrderTutorialBuilder::Build(
-        tutorials->transform(), parts.canvas->GetComponentInChildren<OrderRequestStartView>(true),
-        parts.canvas->GetComponentInChildren<OrderRequestAcceptedView>(true), TutorialChatHooks());
+        tutorials->transform(), LastBuiltOnCanvas<OrderRequestStartView>(parts),
+        LastBuiltOnCanvas<OrderRequestAcceptedView>(parts), TutorialChatHooks());
 }
 
 }  // namespace Orvyn::CoreGame::MainSceneContent

@@ -20,7 +20,7 @@ constexpr float kToastLift = 24.0f;
 
 }  // namespace
 
-void AddDailyTasks(MainSceneParts& parts, Engine::GameObject* homeScreen) {
+void AddDailyTasks(MainSceneParts& parts) {
     using Feature::DailyTask::DailyTaskDataSO;
     using Feature::DailyTask::DailyTaskManager;
     using Feature::DailyTask::DailyTaskPrefabs;
@@ -37,7 +37,7 @@ void AddDailyTasks(MainSceneParts& parts, Engine::GameObject* homeScreen) {
         Engine::Log::Error(std::string("GameScenes: no daily task asset at \"") + kDailyTasksAddress +
                            "\"; the days run without tasks");
     manager->_feedbackToastMessageId = KestrunFramework::ComponentId(DailyTaskPrefabs::kProgressToastId);
-    GameplayView* boardBar = homeScreen ? homeScreen->GetComponentInChildren<GameplayView>(true) : nullptr;
+    GameplayView* boardBar = parts.boardBar;
     if (!boardBar) {
         Engine::Log::Error("GameScenes: no merge-board bar; the daily tasks show no progress toast");
         return;

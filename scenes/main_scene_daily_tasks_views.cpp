@@ -16,7 +16,7 @@ constexpr Engine::Vector2 kIconPosition{270, -280};
 
 }  // namespace
 
-void AddDailyTaskViews(MainSceneParts& parts, Engine::GameObject* homeScreen) {
+void AddDailyTaskViews(MainSceneParts& parts) {
     using namespace Feature::DailyTask;
     DailyTaskViewPrefabs::Register();
     // On the popup canvas, drawn in the order built. A premium row's Unlock opens one of two
@@ -24,11 +24,10 @@ void AddDailyTaskViews(MainSceneParts& parts, Engine::GameObject* homeScreen) {
     // with the star pass's views before) moves after the popup, and the daily tasks' own offer
     // is built after it.
     DailyTaskViewPrefabs::BuildDailyTaskPopup(parts.canvas);
-    if (auto* passOffer = dynamic_cast<Engine::Component*>(
-            parts.canvas->gameObject()->GetComponentInChildren<IStarPassPurchaseOfferPopUp>(true)))
+    if (auto* passOffer = dynamic_cast<Engine::Component*>(LastBuiltOnCanvas<IStarPassPurchaseOfferPopUp>(parts)))
         passOffer->transform()->SetAsLastSibling();
     DailyTaskViewPrefabs::BuildChefPassOffer(parts.canvas);
-    auto* home = homeScreen ? homeScreen->GetComponentInChildren<HomeView>(true) : nullptr;
+    auto* home = parts.homeView;
     if (!home) {
         Engine::Log::Error("GameScenes: no home screen; the daily tasks have no icon");
         return;

@@ -87,9 +87,9 @@ void AddEconomy(MainSceneParts& parts) {
     if (oneTimeOffer) packGrants->packs.push_back(oneTimeOffer->_currencyShopItemDataSO);
 }
 
-void AddEconomyHomeButtons(MainSceneParts& parts, Engine::GameObject* home) {
-    auto* view = home ? home->GetComponentInChildren<HomeView>(true) : nullptr;
-    auto* offer = parts.canvas->gameObject()->GetComponentInChildren<Economy::OneTimeOffer>(true);
+void AddEconomyHomeButtons(MainSceneParts& parts) {
+    auto* view = parts.homeView;
+    auto* offer = LastBuiltOnCanvas<Economy::OneTimeOffer>(parts);
     if (!view || !offer) return;
     using namespace UI::PopupParts;
     // Under the mail button of the home overlay's right side, as the overlay's own buttons are

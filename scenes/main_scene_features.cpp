@@ -121,6 +121,8 @@ void AddFeatureServices(MainSceneParts& parts) {
 
 void AddFeatureViews(MainSceneParts& parts, Engine::GameObject* homeScreen) {
     Engine::Transform* canvas = parts.canvas;
+    // Found before this group's popups are built, so the walk back to it does not cross them.
+    auto* energyPurchase = LastBuiltOnCanvas<Economy::EnergyPurchaseView>(parts);
 
     CloudSyncPrefabs::BuildDataSyncView(canvas);
     LoginPrefabs::Build(canvas);
@@ -140,7 +142,7 @@ void AddFeatureViews(MainSceneParts& parts, Engine::GameObject* homeScreen) {
     Engine::GameObject* overlay =
         Engine::Instantiate(Engine::Prefabs::Get(TutorialOverlayPrefab::kAddress), nullptr, false);
     if (!overlay) Engine::Log::Error("GameScenes: the tutorial overlay template did not build; tutorials show nothing");
-    GameplayView* gameplay = homeScreen ? homeScreen->GetComponentInChildren<GameplayView>(true) : nullptr;
+    GameplayView* gameplay = parts.boardBar;
     if (!gameplay) Engine::Log::Error("GameScenes: no merge-board bar; the first-time tutorial points at nothing");
     Engine::GameObject* tutorials = Engine::GameObject::Create("Tutorials");
     SceneTutorialChat() = ChatHooksOf(overlay);
@@ -149,7 +151,7 @@ void AddFeatureViews(MainSceneParts& parts, Engine::GameObject* homeScreen) {
     // The economy is built first: the out-of-energy tutorial points at its counter and popup.
     OutOfEnergyTutorialBuilder::Build(
         tutorials->transform(), homeScreen ? homeScreen->GetComponentInChildren<Economy::EnergyView>(true) : nullptr,
-        canvas->GetComponentInChildren<Economy::EnergyPurchaseView>(true), chat);
+        energyPurchase, chat);
 
     // The board's and the orders' tutorials: their targets are found as each step shows.
     BoardTutorialBuilder::Build(tutorials->transform(), chat);

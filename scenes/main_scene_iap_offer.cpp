@@ -16,7 +16,7 @@ using Feature::IAPOffer::IAPOfferLoader;
 using Feature::IAPOffer::IAPOfferManager;
 using Feature::IAPOffer::IAPOfferRuntimeHandler;
 
-void AddIAPOffers(MainSceneParts& parts, Engine::GameObject* homeScreen) {
+void AddIAPOffers(MainSceneParts& parts) {
     Feature::IAPOffer::RegisterIAPOfferDataAssets();
     // Found by the remote configuration manager with the other configurations of the scene.
     // Its default value is the shipped text the remote configuration would hand over.
@@ -33,7 +33,7 @@ void AddIAPOffers(MainSceneParts& parts, Engine::GameObject* homeScreen) {
     manager->_offerLoader = loader;
     manager->_runtimeHandler = timers;
     manager->popupParent = parts.canvas;
-    auto* home = homeScreen ? homeScreen->GetComponentInChildren<HomeView>(true) : nullptr;
+    auto* home = parts.homeView;
     UI::AutoScrollView* column = home ? home->leftAutoScrollView.get() : nullptr;
     // Without the home view's scrolling column the views' builder places a column of its own
     // (main_scene_iap_offer_views.cpp).

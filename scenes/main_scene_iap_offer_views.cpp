@@ -19,7 +19,7 @@ constexpr Engine::Vector2 kIconColumnPosition{90, -785};
 
 }  // namespace
 
-void AddIAPOfferViews(MainSceneParts& parts, Engine::GameObject* homeScreen) {
+void AddIAPOfferViews(MainSceneParts& parts) {
     IAPOfferPrefabs::RegisterTemplates();
     auto* manager = parts.services->GetComponentInChildren<IAPOfferManager>(true);
     if (!manager) {
@@ -27,7 +27,7 @@ void AddIAPOfferViews(MainSceneParts& parts, Engine::GameObject* homeScreen) {
         return;
     }
     if (manager->iconParent) return;
-    auto* home = homeScreen ? homeScreen->GetComponentInChildren<HomeView>(true) : nullptr;
+    auto* home = parts.homeView;
     if (!home) {
         Engine::Log::Error("GameScenes: no home screen; the in-app offers have no icons");
         return;

@@ -267,8 +267,8 @@ void AddMeta(MainSceneParts& parts, Engine::Camera* camera) {
     AddCompletion(parts, camera);
 }
 
-void AddAreaName(MainSceneParts& parts, Engine::GameObject* homeScreen) {
-    auto* home = homeScreen ? homeScreen->GetComponentInChildren<HomeView>(true) : nullptr;
+void AddAreaName(MainSceneParts& parts) {
+    auto* home = parts.homeView;
     auto* areas = parts.services->GetComponentInChildren<AreaManager>(true);
     if (!home || !areas) {
         Engine::Log::Error("GameScenes: no home screen or area manager; the map shows no area name");

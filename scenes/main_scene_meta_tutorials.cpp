@@ -8,11 +8,10 @@
 
 namespace Orvyn::CoreGame::MainSceneContent {
 
-void AddMetaTutorials(MainSceneParts& parts, Engine::GameObject* homeScreen) {
-    auto* bar = homeScreen ? homeScreen->GetComponentInChildren<GameplayView>(true) : nullptr;
-    auto* bottom = homeScreen ? homeScreen->GetComponentInChildren<BottomBarView>(true) : nullptr;
-    auto* list =
-        parts.canvas ? parts.canvas->GetComponentInChildren<MetaGame::TaskSystem::TodoTaskPopup>(true) : nullptr;
+void AddMetaTutorials(MainSceneParts& parts) {
+    auto* bar = parts.boardBar;
+    auto* bottom = parts.bottomBar;
+    auto* list = LastBuiltOnCanvas<MetaGame::TaskSystem::TodoTaskPopup>(parts);
     if (!bar || !bottom || !list)
         Engine::Log::Error("GameScenes: the way to the first task misses a bar or the to-do list");
     Engine::GameObject* tutorials = Engine::GameObject::Create("MetaTutorials");

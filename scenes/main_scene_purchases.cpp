@@ -64,8 +64,8 @@ void AddPurchases(MainSceneParts& parts) {
     removal->_removeAdSuccessPopup = IAP::RemoveAdsPrefabs::BuildRemoveAdSuccessPopup(parts.canvas);
 }
 
-void AddPurchaseHomeButtons(MainSceneParts& parts, Engine::GameObject* home) {
-    auto* view = home ? home->GetComponentInChildren<HomeView>(true) : nullptr;
+void AddPurchaseHomeButtons(MainSceneParts& parts) {
+    auto* view = parts.homeView;
     auto* removal = parts.services->GetComponentInChildren<IAP::RemoveAdIapHandler>(true);
     if (!view || !removal) return;
     // Under the offers of the home overlay's right side; hidden until the handler knows

@@ -21,13 +21,13 @@ constexpr Engine::Vector2 kButtonPosition{80, 0};
 
 }  // namespace
 
-void AddRaveReviewViews(MainSceneParts& parts, Engine::GameObject* homeScreen) {
+void AddRaveReviewViews(MainSceneParts& parts) {
     RaveReviewsPrefabs::RegisterTemplates();
     if (auto* handler = parts.services->GetComponentInChildren<Feature::RaveReviews::RaveReviewsHandler>(true))
         handler->feedbackParticle = Engine::Prefabs::Get(RaveReviewsPrefabs::kFeedbackParticle);
     RaveReviewsPrefabs::BuildPopup(parts.canvas);
     RaveReviewsPrefabs::BuildGradingView(parts.canvas);
-    auto* bar = homeScreen ? homeScreen->GetComponentInChildren<GameplayView>(true) : nullptr;
+    auto* bar = parts.boardBar;
     if (!bar) {
         Engine::Log::Error("GameScenes: no merge-board bar; the rave reviews have no button");
         return;

@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "foundation/component/custom_behaviour.h"
 #include "foundation/remote_config/base_config.h"
 #include "gameflow/update/application_update_config.h"
 #include "scenes/main_scene_content.h"
@@ -8,24 +9,30 @@
 
 namespace Orvyn::CoreGame::MainSceneContent {
 
-void AddRemoteServices(MainSceneParts& parts) {
+RemoteServices::RemoteConfigManager* AddRemoteServices(MainSceneParts& parts) {
     Service<RemoteServices::ABTestHandler>(parts.services, "ABTestHandler");
     auto* config = Service<RemoteServices::RemoteConfigManager>(parts.services, "RemoteConfigManager");
     auto* services = Service<RemoteServices::RemoteServicesManager>(parts.services, "RemoteServicesManager");
     services->_remoteConfigManager = config;
+    return config;
+}
 
+void ListRemoteConfigs(RemoteServices::RemoteConfigManager& config,
+                       const std::vector<Engine::Ref<KestrunFramework::CustomBehaviour>>& scanned) {
     // The editor's list: every configuration component of the scene in the order the builder
     // made them, the update gate's apart, so a feature's component takes part by being built.
-    for (Engine::GameObject* root : parts.scene->GetRootGameObjects()) {
-        for (Foundation::BaseConfig* component : root->GetComponentsInChildren<Foundation::BaseConfig>(true)) {
-            if (dynamic_cast<ApplicationUpdateConfig*>(component)) {
-                if (!config->applicationVersionUpdateRCConfig) config->applicationVersionUpdateRCConfig = component;
-                continue;
-            }
-            config->baseConfigList.emplace_back(component);
+    // Taken from the library's scan of the scene (the same walk, in the same order), so the
+    // scene is walked once rather than once more for the configurations.
+    for (const Engine::Ref<KestrunFramework::CustomBehaviour>& behaviour : scanned) {
+        auto* component = dynamic_cast<Foundation::BaseConfig*>(behaviour.get());
+        if (!component) continue;
+        if (dynamic_cast<ApplicationUpdateConfig*>(component)) {
+            if (!config.applicationVersionUpdateRCConfig) config.applicationVersionUpdateRCConfig = component;
+            continue;
         }
+        config.baseConfigList.emplace_back(component);
     }
-    if (!config->applicationVersionUpdateRCConfig)
+    if (!config.applicationVersionUpdateRCConfig)
         Engine::Log::Error("GameScenes: the main scene has no application update configuration");
 }
 

@@ -26,14 +26,14 @@ constexpr Engine::Vector2 kCoreButtonPosition{460, 360};
 
 }  // namespace
 
-void AddStarPassViews(MainSceneParts& parts, Engine::GameObject* homeScreen) {
+void AddStarPassViews(MainSceneParts& parts) {
     StarPassPrefabs::RegisterTemplates();
     Feature::StarPass::StarPassView* window = StarPassPrefabs::BuildStarPassView(parts.canvas);
     StarPassPrefabs::BuildPurchaseOfferPopUp(parts.canvas);
     StarPassPrefabs::BuildLastChanceView(parts.canvas);
     StarPassPrefabs::BuildUnclaimedRewardView(parts.canvas);
-    auto* home = homeScreen ? homeScreen->GetComponentInChildren<HomeView>(true) : nullptr;
-    auto* bar = homeScreen ? homeScreen->GetComponentInChildren<GameplayView>(true) : nullptr;
+    auto* home = parts.homeView;
+    auto* bar = parts.boardBar;
     if (!home || !bar) {
         Engine::Log::Error("GameScenes: no home screen; the star pass has no buttons");
         return;

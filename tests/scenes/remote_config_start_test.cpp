@@ -94,6 +94,25 @@ TEST_F(RemoteConfigStartTest, AForcedUpdateInTheRemoteValueStopsTheStartAndAnOpe
     }
 }
 
+// The remote configuration's list is every configuration component the main scene was built
+// with, in the order the scene holds them, the update gate's apart: one left off the list never
+// hears its remote value and keeps its default without a word.
+TEST_F(RemoteConfigStartTest, TheListHoldsEveryConfigurationOfTheSceneInTheSceneOrder) {
+    Boot(WithNotedConfig());
+    ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
+    auto* manager = game->FindOne<Orvyn::RemoteServices::RemoteConfigManager>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(manager->applicationVersionUpdateRCConfig.get(), nullptr);
+    std::vector<Orvyn::Foundation::BaseConfig*> inScene;
+    for (Engine::GameObject* root : game->gameObject()->scene()->GetRootGameObjects())
+        for (auto* config : root->GetComponentsInChildren<Orvyn::Foundation::BaseConfig>(true))
+            if (config != manager->applicationVersionUpdateRCConfig.get()) inScene.push_back(config);
+    std::vector<Orvyn::Foundation::BaseConfig*> listed;
+    for (const auto& config : manager->baseConfigList) listed.push_back(config.get());
+    EXPECT_EQ(listed, inScene);
+    EXPECT_EQ(received, std::vector<std::string>{"noted-default"});
+}
+
 // Every configuration of the shipped main scene has a key of its own, so the defaults are set
 // and the start arrives; one more configuration with a shipped key stops the start at the
 // defaults, and the log names the key.
