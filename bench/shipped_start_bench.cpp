@@ -94,9 +94,9 @@ void Report(benchmark::State& state, const std::vector<double>& cpuMs, bool arri
     state.counters["cpu_ms_median"] = median;
     state.counters["cpu_ms_min"] = cpuMs.empty() ? 0 : *std::min_element(cpuMs.begin(), cpuMs.end());
     if (!fs::exists(GameBinary())) {
-        state.SkipWithError("merge-zelkin is not built beside the benchmarks");
+        Fail(state, "merge-zelkin is not built beside the benchmarks");
     } else if (!arrived) {
-        state.SkipWithError("the game did not exit cleanly where its start should arrive");
+        Fail(state, "the game did not exit cleanly where its start should arrive");
     }
     FailOverBudget(state, arrived && median > budgetMs,
                    "the shipped binary's start took over its budget of processor time");
