@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer and
 # runs every test: each GoogleTest program through CTest (those that walk the shipped game a
-# second time, two copies of each test at once), each benchmark once, the fuzz
+# second time, two copies at once), each benchmark once, the fuzz
 # targets, a headless boot, and a new player's first start in a real window and the kill walk
 # (the scripted session killed at each save) on the Release executable.
 #
@@ -136,13 +136,14 @@ if [ "$ctest_rc" -ne 0 ] || [ "$report_rc" -ne 0 ]; then
 fi
 echo "test: ctest ok ($(since "$start")); the slowest tests: $logs/slowest-tests.txt"
 
-# The programs that walk the shipped game (the scenes' too) run every test a second time, two
-# copies of it at once, each in data and screenshot folders of its own: a test that passed above
-# and fails here breaks beside a copy of itself or under load, as it would on another machine,
-# and is named.
+# The programs that walk the shipped game (the scenes' too) run every test a second time, in
+# shards of tests that share a process, two copies of each shard at once, each in data and
+# screenshot folders of its own: a test that passed above and fails here breaks beside a copy of
+# itself, under load or after another test of its process, as it would on another machine, and
+# is named.
 step twice scripts/test_twice.py "$logs/ctest-tests.json" "$build/walking_programs.txt" "$jobs" "$logs" \
   "$logs/ctest.xml"
-grep '^twice: [0-9]' "$logs/twice.log" || true
+grep '^twice: the tests' "$logs/twice.log" || true
 
 # Every benchmark once, briefly, so that one that no longer runs fails here; a benchmark
 # that fails (the start no longer reaching the board, say) labels its line "FAILED: <why>"
