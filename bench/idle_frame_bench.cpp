@@ -76,7 +76,7 @@ void IdleFrameOfAFullBoard(benchmark::State& state) {
     Orvyn::CoreGame::GameManager* game = OpenTheFullBoard(shipped);
     Engine::Log::SetMinimumLevel(Engine::LogLevel::Info);
     if (!game) {
-        state.SkipWithError("the start did not reach a full merge board");
+        FailBeforeMeasuring(state, "the start did not reach a full merge board");
         ShippedGameOnDisk::ResetProcess();
         return;
     }

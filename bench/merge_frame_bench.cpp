@@ -46,9 +46,12 @@ double ThreadCpuUs() {
     return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
 }
 
+// Frames on the virtual clock that wait for the replies on their way, as a device waits for the
+// network: frames run while the connectivity check is still out would time it out on the
+// virtual clock, and a start on a loaded machine would then stop at the offline notice.
 template <class Condition>
 bool StepUntil(Condition&& done, int frames) {
-    for (int i = 0; i < frames && !done(); ++i) Engine::Step(kFrame);
+    for (int i = 0; i < frames && !done(); ++i) ShippedGameOnDisk::Frame(kFrame);
     return done();
 }
 
@@ -154,7 +157,7 @@ void Measure(FrameCost& into, Work&& work) {
 void MergeFrameOnAFullBoard(benchmark::State& state) {
     FullBoardGame game;
     if (!game.Ready()) {
-        state.SkipWithError("the game did not reach a full merge board");
+        FailBeforeMeasuring(state, "the game did not reach a full merge board");
         return;
     }
     FrameCost drop;
@@ -183,7 +186,7 @@ void MergeFrameOnAFullBoard(benchmark::State& state) {
     state.counters["build_cpu_us"] = per(build.cpuUs);
     state.counters["build_allocations"] = per(static_cast<double>(build.allocations));
     state.counters["build_syncs"] = per(static_cast<double>(build.syncs));
-    // The figures go into the error too, as a failed run shows no counters.
+    // The figures go into the failure too, so that its line says by how much.
     static std::string failure;
     failure = std::to_string(per(drop.cpuUs)) + " µs of processor time, " +
               std::to_string(per(static_cast<double>(drop.allocations))) + " allocations and " +
@@ -193,7 +196,7 @@ void MergeFrameOnAFullBoard(benchmark::State& state) {
               std::to_string(per(build.cpuUs)) + " µs, " + std::to_string(per(static_cast<double>(build.allocations))) +
               " allocations and " + std::to_string(per(static_cast<double>(build.syncs))) + " syncs (none allowed)";
     if (drop.syncs > 0 || build.syncs > 0)
-        state.SkipWithError(failure.c_str());
+        Fail(state, failure);
     else
         FailOverBudget(state, per(drop.cpuUs) > 300.0 || per(static_cast<double>(drop.allocations)) > 200.0,
                        failure.c_str());

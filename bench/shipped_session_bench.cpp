@@ -93,7 +93,9 @@ void RichPlayersSessionFrames(benchmark::State& state) {
     std::string failure;
     if (!fs::exists(ShippedGame::Binary())) failure = "merge-zelkin is not built beside the benchmarks";
     for (auto _ : state) {
-        if (!failure.empty()) break;
+        // Once failed, the rest of the iterations run empty: the library checks that every
+        // repetition ran as many.
+        if (!failure.empty()) continue;
         state.PauseTiming();
         Engine::ScopedTempDataPath data;
         const fs::path frameFile = inputFolder.Path() / "frames.json";
@@ -107,7 +109,7 @@ void RichPlayersSessionFrames(benchmark::State& state) {
         const auto frames = ReadFrames(frameFile);
         if (!run.exited || !frames) failure = "the session did not exit cleanly with its frame times";
         if (failure.empty()) failure = Unreached(data.Path(), drawnFile);
-        if (!failure.empty()) break;
+        if (!failure.empty()) continue;
         sessionMs.push_back(run.cpuMs);
         toTheBoard.push_back(LongestFrom(*frames, kToTheBoard, kSceneChangeSeconds));
         drop.push_back(FrameAt(*frames, kDrop));
@@ -120,7 +122,7 @@ void RichPlayersSessionFrames(benchmark::State& state) {
     ShippedGame::ReportSpread(state, "board_to_map_us", toTheMap);
     ShippedGame::ReportSpread(state, "session_cpu_ms", sessionMs);
     state.counters["load"] = ShippedGame::LoadAverage();
-    if (!failure.empty()) state.SkipWithError(failure.c_str());
+    if (!failure.empty()) Fail(state, failure);
 }
 BENCHMARK(RichPlayersSessionFrames)
     ->Unit(benchmark::kMillisecond)

@@ -39,9 +39,9 @@ void Report(benchmark::State& state, const std::vector<double>& cpuMs, bool arri
     std::sort(sorted.begin(), sorted.end());
     const double median = sorted.empty() ? 0 : sorted[sorted.size() / 2];
     if (!fs::exists(ShippedGame::Binary())) {
-        state.SkipWithError("merge-zelkin is not built beside the benchmarks");
+        Fail(state, "merge-zelkin is not built beside the benchmarks");
     } else if (!arrived) {
-        state.SkipWithError("the game did not exit cleanly where its start should arrive");
+        Fail(state, "the game did not exit cleanly where its start should arrive");
     }
     FailOverBudget(state, arrived && median > budgetMs,
                    "the shipped binary's start took over its budget of processor time");

@@ -117,7 +117,7 @@ void StartToTheMergeBoard(benchmark::State& state) {
     Engine::Log::SetMinimumLevel(Engine::LogLevel::Info);
     state.counters["frames_per_start"] = static_cast<double>(frames);
     state.counters["first_start_cpu_ms"] = firstStartCpuMs.value_or(0);
-    if (!reached) state.SkipWithError("the start did not reach the merge board");
+    if (!reached) Fail(state, "the start did not reach the merge board");
 }
 BENCHMARK(StartToTheMergeBoard)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -158,7 +158,7 @@ void ReturningStartToTheMap(benchmark::State& state) {
     const double meanCpuMs = cpuMs / static_cast<double>(std::max<int64_t>(1, state.iterations()));
     state.counters["frames_per_start"] = static_cast<double>(frames);
     state.counters["cpu_ms"] = meanCpuMs;
-    if (!reached) state.SkipWithError("the returning player's start did not reach the map");
+    if (!reached) Fail(state, "the returning player's start did not reach the map");
     FailOverBudget(state, reached && meanCpuMs > 100.0,
                    "a returning player's start took over 100 ms of processor time");
 }
@@ -203,7 +203,7 @@ void StartInRealTime(benchmark::State& state) {
     state.counters["longest_frame_ms"] = longestMs;
     state.counters["longest_frame_cpu_ms"] = longestCpuMs;
     state.counters["start_seconds"] = startSeconds;
-    if (!reached) state.SkipWithError("the start did not reach the merge board");
+    if (!reached) Fail(state, "the start did not reach the merge board");
     FailOverBudget(state, reached && longestCpuMs > 16.0, "a frame of the start took over 16 ms of processor time");
 }
 // One start takes longer than the least measuring time: one iteration a run (measure with

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs every test: each GoogleTest program through CTest, each benchmark once, the fuzz
+# runs every test: each GoogleTest program through CTest (those that walk the shipped game a
+# second time, two copies at once), each benchmark once, the fuzz
 # targets, a headless boot, and a new player's first start in a real window and the kill walk
 # (the scripted session killed at each save) on the Release executable.
 #
@@ -135,15 +136,25 @@ if [ "$ctest_rc" -ne 0 ] || [ "$report_rc" -ne 0 ]; then
 fi
 echo "test: ctest ok ($(since "$start")); the slowest tests: $logs/slowest-tests.txt"
 
+# The programs that walk the shipped game (the scenes' too) run every test a second time, in
+# shards of tests that share a process, two copies of each shard at once, each in data and
+# screenshot folders of its own: a test that passed above and fails here breaks beside a copy of
+# itself, under load or after another test of its process, as it would on another machine, and
+# is named.
+step twice scripts/test_twice.py "$logs/ctest-tests.json" "$build/walking_programs.txt" "$jobs" "$logs" \
+  "$logs/ctest.xml"
+grep '^twice: the tests' "$logs/twice.log" || true
+
 # Every benchmark once, briefly, so that one that no longer runs fails here; a benchmark
-# that reports an error (the start no longer reaching the board, say) fails too.
+# that fails (the start no longer reaching the board, say) labels its line "FAILED: <why>"
+# (bench/bench_budget.h), and fails the step too, as does an error of the library's own.
 bench() {
   "$build/bench/engine_bench" --benchmark_min_time=0.01 || return 1
 }
 step bench bench
-if grep -q "ERROR OCCURRED" "$logs/bench.log"; then
-  echo "test: a benchmark reported an error:" >&2
-  grep -B2 -A2 "ERROR OCCURRED" "$logs/bench.log" >&2
+if grep -q -E "FAILED: |ERROR OCCURRED" "$logs/bench.log"; then
+  echo "test: a benchmark failed:" >&2
+  grep -E "FAILED: |ERROR OCCURRED" "$logs/bench.log" >&2
   exit 1
 fi
 

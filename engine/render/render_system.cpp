@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <system_error>
@@ -199,8 +201,11 @@ bool RenderSystem::RenderToPng(const fs::path& path, int width, int height) {
     if (!surface) return false;
     std::error_code ec;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+    // A name of this write's own: two processes (or two threads) may write the same picture at
+    // once, and one's rename must not take away the other's half-written file.
+    static std::atomic<unsigned> writes{0};
     fs::path temporary = path;
-    temporary += ".part";
+    temporary += "." + std::to_string(::getpid()) + "-" + std::to_string(++writes) + ".part";
     if (const std::string error = PngWriter::Write(surface, temporary); !error.empty()) {
         Log::Error("Screenshot " + path.string() + " could not be written: " + error);
         fs::remove(temporary, ec);

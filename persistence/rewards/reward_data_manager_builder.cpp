@@ -18,13 +18,18 @@ BaseDataHandler* Make(Engine::GameObject& owner) {
     return owner.AddComponent<T>();
 }
 
-std::map<std::string, RewardDataManagerBuilder::HandlerFactory>& Factories() {
-    static std::map<std::string, RewardDataManagerBuilder::HandlerFactory> factories{
+// The classes of this library.
+std::map<std::string, RewardDataManagerBuilder::HandlerFactory> OwnFactories() {
+    return {
         {"CurrencyDataHandler", &Make<CurrencyDataHandler>},
         {"EnergyDataHandler", &Make<EnergyDataHandler>},
         {"EventTicketDataHandler", &Make<EventTicketDataHandler>},
         {"TimeBoostersDataHandler", &Make<TimeBoostersDataHandler>},
     };
+}
+
+std::map<std::string, RewardDataManagerBuilder::HandlerFactory>& Factories() {
+    static std::map<std::string, RewardDataManagerBuilder::HandlerFactory> factories = OwnFactories();
     return factories;
 }
 
@@ -39,6 +44,8 @@ void RewardDataManagerBuilder::RegisterDataAssetTypes() {
 void RewardDataManagerBuilder::RegisterHandlerClass(const std::string& className, HandlerFactory factory) {
     Factories()[className] = std::move(factory);
 }
+
+void RewardDataManagerBuilder::ForgetRegisteredClassesForTesting() { Factories() = OwnFactories(); }
 
 RewardDataManager* RewardDataManagerBuilder::Build(const RewardHandlerSetupSO& setup, const std::string& managerId) {
     Engine::GameObject* root = Engine::GameObject::Create("RewardDataManager");

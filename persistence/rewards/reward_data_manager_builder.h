@@ -27,6 +27,10 @@ public:
     static void RegisterDataAssetTypes();
     // Makes a handler class known by name; the four of this library are known already.
     static void RegisterHandlerClass(const std::string& className, HandlerFactory factory);
+    // Only the four of this library are known again, as in a new process: a test that builds
+    // a store starts from what it registers itself, whatever an earlier test of its program
+    // registered (the collection's packets, the gifts' queue).
+    static void ForgetRegisteredClassesForTesting();
 
     // Handlers of an unknown class, or whose reward ids asset does not load, are left out
     // (logged); the rest of the store is built.

@@ -31,12 +31,16 @@ constexpr double kFrame = 1.0 / 30.0;
 
 // The stand-in advert network loads the rewarded advert every player is offered on its own
 // thread, in wall-clock time: on a busy machine it may arrive after the settling frames, and its
-// arrival is not an idle frame's work. So the settling also waits for it, a while, its frames
-// paced as the wall clock runs. (The interstitial is loaded only for players who may see one.)
-void AwaitTheRewardedAdvert(GameManager& game) {
-    const auto* ads = game.FindOne<Orvyn::CoreGame::Plugin::Ad::AdManager>();
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (ads && !ads->IsRewardedAdAvailable() && std::chrono::steady_clock::now() < giveUp) {
+// arrival is not an idle frame's work. So the settling also waits for it, its frames paced as
+// the wall clock runs, up to two minutes (a loaded machine starves the stand-in's thread), and
+// a frame in which it arrives all the same is left out of the count.
+// (The interstitial is loaded only for players who may see one.)
+bool RewardedAdvertShown(const Orvyn::CoreGame::Plugin::Ad::AdManager* ads) {
+    return ads && ads->IsRewardedAdAvailable();
+}
+
+void AwaitTheRewardedAdvert(const Orvyn::CoreGame::Plugin::Ad::AdManager* ads) {
+    for (int frame = 0; frame < 120 * 30 && ads && !ads->IsRewardedAdAvailable(); ++frame) {
         Engine::Step(kFrame);
         std::this_thread::sleep_for(std::chrono::duration<double>(kFrame));
     }
@@ -48,11 +52,12 @@ void AwaitTheRewardedAdvert(GameManager& game) {
 // learns the look-ups they ask).
 //
 // Left out are the frames of the work that is not a frame's: the analytics record, saved
-// once a second from a level's tenth second on as its level time grows, and the connectivity
-// check the game sends every half minute, while it is on its way.
+// once a second from a level's tenth second on as its level time grows, the connectivity
+// check the game sends every half minute, while it is on its way, and the arrival of an advert.
 long AllocationsOverIdleFrames(GameManager& game) {
     for (int i = 0; i < 15 * 30; ++i) Engine::Step(kFrame);
-    AwaitTheRewardedAdvert(game);
+    const auto* ads = game.FindOne<Orvyn::CoreGame::Plugin::Ad::AdManager>();
+    AwaitTheRewardedAdvert(ads);
     auto* analytics = game.FindOne<Orvyn::Analytics::AnalyticsRecord>();
     const std::int32_t* levelSeconds = analytics ? &analytics->SdkData().levelCompleteTime : nullptr;
     auto* checker = game.FindOne<Orvyn::Persistence::InternetChecker>();
@@ -62,13 +67,16 @@ long AllocationsOverIdleFrames(GameManager& game) {
     for (int i = 0; i < kIdleFrames; ++i) {
         const std::int32_t before = levelSeconds ? *levelSeconds : 0;
         const bool checkedBefore = checking();
+        const bool advertBefore = RewardedAdvertShown(ads);
         long frameAllocations = 0;
         {
             AllocationCount count(AllocationCount::Stacks::Take);
             Engine::Step(kFrame);
             frameAllocations = count.Value();
         }
-        if ((levelSeconds && *levelSeconds != before) || checkedBefore || checking()) continue;
+        if ((levelSeconds && *levelSeconds != before) || checkedBefore || checking() ||
+            advertBefore != RewardedAdvertShown(ads))
+            continue;
         allocations += frameAllocations;
         if (frameAllocations > 0 && framesToShow-- > 0)
             AllocationCount::PrintTakenStacks("An idle frame allocated here:");

@@ -26,9 +26,11 @@ protected:
     void TearDown() override { SaveWriter::Stop(); }
 
     fs::path At(const std::string& name) const { return temp_.Path() / name; }
-    // Waits for the thread's batch; false when none came within the time.
+    // Waits for the thread's batch; false when none came within two minutes, which only a
+    // writer that never writes takes: a loaded machine's disk may take seconds over a batch's
+    // syncs, and the test's claim is that the batch comes, not how soon.
     static bool WaitForBatches(size_t count) {
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        const auto deadline = std::chrono::steady_clock::now() + 120s;
         while (SaveWriter::BatchesWrittenForTesting() < count) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             std::this_thread::sleep_for(1ms);

@@ -1,7 +1,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <iterator>
 
 #include "engine/assets/scoped_assets_root.h"
 #include "engine/core/log.h"
@@ -76,7 +80,8 @@ TEST_F(RenderOffscreenTest, PngHasTheRequestedSizeAndTheScenesColours) {
         EXPECT_TRUE(Near(PixelAt(png.surface, 300, 133), Color32(Placeholder::ColorFor("tile")), 20)) << "placeholder tile";
         EXPECT_TRUE(Near(PixelAt(png.surface, 200, 50), Color32(0, 255, 0, 255), kTolerance)) << "overlay image";
     }
-    EXPECT_FALSE(fs::exists(fs::path(file.string() + ".part")));
+    // Nothing of the write is left beside the picture.
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
 
     // Another size shows the same screen scaled to fit.
     ASSERT_TRUE(RenderSystem::RenderToPng(file, 200, 150));
@@ -95,6 +100,33 @@ TEST_F(RenderOffscreenTest, PngHasTheRequestedSizeAndTheScenesColours) {
     EXPECT_FALSE(RenderSystem::RenderOffscreen(100000, 10));
     EXPECT_EQ(log.Count(LogLevel::Error), 3u);
     Sprites::Clear();
+}
+
+// Two test programs that leave the same picture for a look by eye write it at the same time:
+// each write goes through a temporary of its own, so both succeed and the picture is whole.
+TEST_F(RenderOffscreenTest, TwoProcessesWritingOnePictureBothSucceed) {
+    MakeCamera(Color(0.0f, 0.0f, 0.25f, 1.0f));
+    MakeSprite("tile", "tile", {0, 0, 0});
+    const fs::path file = folder.Path() / "shared.png";
+    constexpr int kWrites = 40;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int failed = 0;
+        for (int i = 0; i < kWrites; ++i) failed += RenderSystem::RenderToPng(file) ? 0 : 1;
+        ::_exit(failed == 0 ? 0 : 1);
+    }
+    int failed = 0;
+    for (int i = 0; i < kWrites; ++i) failed += RenderSystem::RenderToPng(file) ? 0 : 1;
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_EQ(failed, 0) << "of this process's writes";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other process's writes failed";
+    Png png(file);
+    ASSERT_NE(png.surface, nullptr);
+    EXPECT_EQ(png.surface->w, kWidth);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1)
+        << "a temporary was left beside the picture";
 }
 
 TEST_F(RenderOffscreenTest, WithoutFontsTextsAreDrawnAsBoxesWithAWarning) {

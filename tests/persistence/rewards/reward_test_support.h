@@ -24,6 +24,7 @@
 #include "persistence/rewards/i_currency_shortage_popup_handler.h"
 #include "persistence/rewards/i_ui_reward_updater.h"
 #include "persistence/rewards/reward_data_manager.h"
+#include "persistence/rewards/reward_data_manager_builder.h"
 #include "persistence/rewards/reward_ids_so.h"
 #include "persistence/rewards/time_boosters_data_handler.h"
 #include "persistence/rewards/value_data_handlers.h"
@@ -135,6 +136,7 @@ struct RewardStoreTest : EngineTest {
         GameDataStorage::ResetState();
         TimeBoostersDataHandler::ClearListeners();
         Platform::Services::Reset();
+        RewardDataManagerBuilder::ForgetRegisteredClassesForTesting();
     }
 
     template <class T>
