@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <charconv>
-#include <functional>
+#include <concepts>
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <set>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "analytics/data/core_game_analytics_data_manager.h"
 #include "engine/core/log.h"
@@ -26,17 +28,10 @@ namespace {
 
 constexpr const char* kLogPrefix = "[AnalyticsRecordJournal] ";
 
-// One value of the record as last written, keyed by its path's JSON text (["a","b"]).
-struct Unit {
-    std::string text;
-    std::uint32_t generation = 0;
-};
-
 struct JournalState {
     fs::path folder;
-    std::map<std::string, Unit, std::less<>> units;
-    bool based = false;
-    std::uint32_t generation = 0;
+    // The record as last written (whole or with the pieces since).
+    std::optional<CoreGameAnalyticsData> base;
     std::uint64_t lastSequence = 0;
     std::size_t piecesSinceFold = 0;
     // Written in this process, so perhaps still in the writer and not in the folder's listing.
@@ -53,63 +48,113 @@ struct IsStringMap : std::false_type {};
 template <class V, class C, class A>
 struct IsStringMap<std::map<std::string, V, C, A>> : std::true_type {};
 
-// Cuts the record into the values a change replaces: a record's fields one by one, a map
-// keyed by names entry by entry, anything else whole. `path` is the open JSON array of keys.
-class UnitWalker {
+// Whether == compares the values (the standard containers declare it whatever their elements).
+template <class T>
+constexpr bool kComparable = std::equality_comparable<T>;
+template <class E, class A>
+constexpr bool kComparable<std::vector<E, A>> = kComparable<E>;
+template <class E>
+constexpr bool kComparable<std::optional<E>> = kComparable<E>;
+template <class K, class V, class C, class A>
+constexpr bool kComparable<std::map<K, V, C, A>> = kComparable<K> && kComparable<V>;
+
+// Compares the record with the one last written and writes each difference into the piece,
+// bringing the old one up to date: a record's fields one by one, a map keyed by names entry
+// by entry (both maps are in key order, so they are walked side by side), anything else
+// whole. Values are compared, not their texts, so what did not change costs no text.
+class Differ {
 public:
-    explicit UnitWalker(std::function<void(const std::string& path, const std::string& text)> unit)
-        : unit_(std::move(unit)) {}
+    explicit Differ(std::string& piece) : piece_(piece) {}
 
     template <class T>
-    void Walk(const T& value, std::string& path) {
-        if constexpr (Engine::HasFullJsonAdapter<T>) {
-            Leaf(value, path);
-        } else if constexpr (Engine::JsonRecord<T>) {
+    void Diff(T& old, const T& now) {
+        if constexpr (!Engine::HasFullJsonAdapter<T> && Engine::JsonRecord<T>) {
             auto visit = [&](const char* name, const auto& field) {
-                const std::size_t mark = Enter(path, name);
-                Walk(field, path);
-                path.resize(mark);
+                using Field = std::remove_cvref_t<decltype(field)>;
+                // The same field of the old record: both are of type T.
+                const std::ptrdiff_t offset =
+                    reinterpret_cast<const char*>(&field) - reinterpret_cast<const char*>(&now);
+                Field& oldField = *reinterpret_cast<Field*>(reinterpret_cast<char*>(&old) + offset);
+                const std::size_t mark = Enter(name);
+                Diff(oldField, field);
+                path_.resize(mark);
             };
-            MzJsonVisitFields(value, visit);
-        } else if constexpr (IsStringMap<T>::value) {
-            for (const auto& [key, entry] : value) {
-                const std::size_t mark = Enter(path, key);
-                Leaf(entry, path);
-                path.resize(mark);
+            MzJsonVisitFields(now, visit);
+        } else if constexpr (!Engine::HasFullJsonAdapter<T> && IsStringMap<T>::value) {
+            auto o = old.begin();
+            for (auto n = now.begin(); n != now.end(); ++n) {
+                while (o != old.end() && o->first < n->first) {
+                    Gone(o->first);
+                    o = old.erase(o);
+                }
+                const std::size_t mark = Enter(n->first);
+                if (o != old.end() && o->first == n->first) {
+                    Diff(o->second, n->second);
+                    ++o;
+                } else {
+                    Set(n->second);
+                    o = std::next(old.emplace_hint(o, n->first, n->second));
+                }
+                path_.resize(mark);
             }
-        } else {
-            Leaf(value, path);
+            while (o != old.end()) {
+                Gone(o->first);
+                o = old.erase(o);
+            }
+        } else if (!Equal(old, now)) {
+            Set(now);
+            old = now;
         }
     }
 
 private:
-    static std::size_t Enter(std::string& path, std::string_view key) {
-        const std::size_t mark = path.size();
-        if (path.size() > 1) path += ',';
-        Engine::FullJsonDetail::AppendString(path, key);
-        return mark;
+    template <class T>
+    static bool Equal(const T& a, const T& b) {
+        if constexpr (kComparable<T>) {
+            return a == b;
+        } else {
+            std::string left;
+            std::string right;
+            Engine::FullJsonDetail::WriteText<T>(a, left);
+            Engine::FullJsonDetail::WriteText<T>(b, right);
+            return left == right;
+        }
+    }
+
+    // The keys are kept as views and written out only for a change.
+    std::size_t Enter(std::string_view key) {
+        path_.push_back(key);
+        return path_.size() - 1;
+    }
+
+    void Open() {
+        if (piece_.size() > 1) piece_ += ',';
+        piece_ += "[[";
+        for (std::size_t i = 0; i < path_.size(); ++i) {
+            if (i > 0) piece_ += ',';
+            Engine::FullJsonDetail::AppendString(piece_, path_[i]);
+        }
+        piece_ += ']';
     }
 
     template <class T>
-    void Leaf(const T& value, const std::string& path) {
-        key_.assign(path);
-        key_ += ']';
-        text_.clear();
-        Engine::FullJsonDetail::WriteText<T>(value, text_);
-        unit_(key_, text_);
+    void Set(const T& value) {
+        Open();
+        piece_ += ',';
+        Engine::FullJsonDetail::WriteText<T>(value, piece_);
+        piece_ += ']';
     }
 
-    std::function<void(const std::string&, const std::string&)> unit_;
-    std::string key_;
-    std::string text_;
-};
+    void Gone(const std::string& key) {
+        const std::size_t mark = Enter(key);
+        Open();
+        piece_ += ']';
+        path_.resize(mark);
+    }
 
-template <class Each>
-void WalkUnits(const CoreGameAnalyticsData& data, Each&& each) {
-    std::string path = "[";
-    UnitWalker walker(std::forward<Each>(each));
-    walker.Walk(data, path);
-}
+    std::string& piece_;
+    std::vector<std::string_view> path_;
+};
 
 fs::path FoldedPath() { return AnalyticsRecordJournal::Folder() / AnalyticsRecordJournal::kFoldedName; }
 
@@ -223,50 +268,16 @@ void AnalyticsRecordJournal::Discard() {
     State().piecesSinceFold = 0;
 }
 
-void AnalyticsRecordJournal::Rebase(const CoreGameAnalyticsData& data) {
-    JournalState& state = State();
-    state.units.clear();
-    WalkUnits(data, [&state](const std::string& path, const std::string& text) {
-        state.units.emplace(path, Unit{text, state.generation});
-    });
-    state.based = true;
-}
+void AnalyticsRecordJournal::Rebase(const CoreGameAnalyticsData& data) { State().base = data; }
 
 std::string AnalyticsRecordJournal::Changes(const CoreGameAnalyticsData& data) {
     JournalState& state = State();
-    const std::uint32_t generation = ++state.generation;
-    std::string piece = "[";
-    const auto change = [&piece](const std::string& path, const std::string* text) {
-        if (piece.size() > 1) piece += ',';
-        piece += '[';
-        piece += path;
-        if (text) {
-            piece += ',';
-            piece += *text;
-        }
-        piece += ']';
-    };
-    WalkUnits(data, [&](const std::string& path, const std::string& text) {
-        const auto it = state.units.find(path);
-        if (it == state.units.end()) {
-            state.units.emplace(path, Unit{text, generation});
-            change(path, &text);
-            return;
-        }
-        it->second.generation = generation;
-        if (it->second.text == text) return;
-        it->second.text = text;
-        change(path, &text);
-    });
-    for (auto it = state.units.begin(); it != state.units.end();) {
-        if (it->second.generation == generation) {
-            ++it;
-            continue;
-        }
-        change(it->first, nullptr);
-        it = state.units.erase(it);
+    if (!state.base) {
+        state.base = data;
+        return std::string();
     }
-    state.based = true;
+    std::string piece = "[";
+    Differ(piece).Diff(*state.base, data);
     if (piece.size() == 1) return std::string();
     piece += ']';
     return piece;
@@ -302,14 +313,14 @@ bool AnalyticsRecordJournal::Apply(const std::string& piece, Json& document) {
 bool AnalyticsRecordJournal::Save(const CoreGameAnalyticsData& data) {
     if (!SavingAllowed()) return false;
     JournalState& state = State();
-    if (!Engine::SaveWriter::Running() || !state.based || state.piecesSinceFold >= kFoldAfterPieces) return Fold(data);
+    if (!Engine::SaveWriter::Running() || !state.base || state.piecesSinceFold >= kFoldAfterPieces) return Fold(data);
     const std::string piece = Changes(data);
     if (piece.empty()) return true;
     const std::uint64_t sequence = ++state.lastSequence;
     if (!Engine::Files::CreateDirectories(Folder()) || !Engine::SaveWriter::Write(PiecePath(sequence), piece)) {
         Engine::Log::Error(std::string(kLogPrefix) + "could not write " + PiecePath(sequence).string() +
                            "; the record is written whole at the next save");
-        state.based = false;
+        state.base.reset();
         return false;
     }
     state.written.insert(sequence);
