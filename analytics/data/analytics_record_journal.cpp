@@ -311,9 +311,11 @@ bool AnalyticsRecordJournal::Apply(const std::string& piece, Json& document) {
 }
 
 bool AnalyticsRecordJournal::Save(const CoreGameAnalyticsData& data) {
-    if (!SavingAllowed()) return false;
     JournalState& state = State();
+    // Whole, the text is parked by the storage while saving is held back, as every record's.
     if (!Engine::SaveWriter::Running() || !state.base || state.piecesSinceFold >= kFoldAfterPieces) return Fold(data);
+    // A piece is not parked: what changed stays changed and goes with the first batch after.
+    if (!SavingAllowed()) return false;
     const std::string piece = Changes(data);
     if (piece.empty()) return true;
     const std::uint64_t sequence = ++state.lastSequence;
