@@ -11,6 +11,8 @@
 
 #include <chrono>
 #include <ctime>
+#include <filesystem>
+#include <map>
 #include <string>
 #include <thread>
 
@@ -22,6 +24,7 @@
 #include "board/items/base_item.h"
 #include "board/items/capabilities/i_draggable.h"
 #include "engine/core/log.h"
+#include "engine/io/data_path.h"
 #include "engine/io/files.h"
 #include "engine/io/save_writer.h"
 #include "engine/loop/engine.h"
@@ -53,6 +56,25 @@ template <class Condition>
 bool StepUntil(Condition&& done, int frames) {
     for (int i = 0; i < frames && !done(); ++i) ShippedGameOnDisk::Frame(kFrame);
     return done();
+}
+
+// Every file of the data folder with its size and time of change.
+using Listing = std::map<std::filesystem::path, std::pair<std::uintmax_t, std::filesystem::file_time_type>>;
+Listing ListDataFolder() {
+    Listing listing;
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(Engine::DataPath::Persistent(), error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+        if (it->is_regular_file(error)) listing[it->path()] = {it->file_size(error), it->last_write_time(error)};
+    return listing;
+}
+
+// The bytes of the files written between the two listings (each written whole).
+std::uintmax_t WrittenBytes(const Listing& before, const Listing& after) {
+    std::uintmax_t bytes = 0;
+    for (const auto& [path, file] : after)
+        if (const auto it = before.find(path); it == before.end() || it->second != file) bytes += file.first;
+    return bytes;
 }
 
 // The shipped game on the merge board of a returning player, every cell filled.
@@ -162,11 +184,13 @@ void MergeFrameOnAFullBoard(benchmark::State& state) {
     }
     FrameCost drop;
     FrameCost build;
+    std::uintmax_t written = 0;
     for (auto _ : state) {
         state.PauseTiming();
         IDraggable* dragged = game.SetUpPair();
         Engine::Step(kFrame);
         Engine::SaveWriter::Flush();
+        const Listing before = ListDataFolder();
         state.ResumeTiming();
         Measure(drop, [&] {
             game.Rules().CheckOnDropRule(game.Target(), dragged);
@@ -175,6 +199,8 @@ void MergeFrameOnAFullBoard(benchmark::State& state) {
         state.PauseTiming();
         std::this_thread::sleep_for(kWriterGap + std::chrono::milliseconds(5));
         Measure(build, [] { Engine::Step(kFrame); });
+        Engine::SaveWriter::Flush();
+        written += WrittenBytes(before, ListDataFolder());
         state.ResumeTiming();
     }
     const auto n = static_cast<double>(state.iterations());
@@ -186,6 +212,9 @@ void MergeFrameOnAFullBoard(benchmark::State& state) {
     state.counters["build_cpu_us"] = per(build.cpuUs);
     state.counters["build_allocations"] = per(static_cast<double>(build.allocations));
     state.counters["build_syncs"] = per(static_cast<double>(build.syncs));
+    // The merge's batch: its pair set up, the drop and the records it changed, the frame
+    // before it written away.
+    state.counters["written_bytes"] = per(static_cast<double>(written));
     // The figures go into the failure too, so that its line says by how much.
     static std::string failure;
     failure = std::to_string(per(drop.cpuUs)) + " µs of processor time, " +
@@ -194,7 +223,8 @@ void MergeFrameOnAFullBoard(benchmark::State& state) {
               " syncs of the disk a merge's frame on the frame thread (the budget is 300 µs, 200 and none); "
               "the next batch's build frame " +
               std::to_string(per(build.cpuUs)) + " µs, " + std::to_string(per(static_cast<double>(build.allocations))) +
-              " allocations and " + std::to_string(per(static_cast<double>(build.syncs))) + " syncs (none allowed)";
+              " allocations and " + std::to_string(per(static_cast<double>(build.syncs))) + " syncs (none allowed); " +
+              std::to_string(per(static_cast<double>(written))) + " bytes written for the merge";
     if (drop.syncs > 0 || build.syncs > 0)
         Fail(state, failure);
     else

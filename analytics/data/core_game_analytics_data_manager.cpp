@@ -1,5 +1,6 @@
 #include "analytics/data/core_game_analytics_data_manager.h"
 
+#include "analytics/data/analytics_record_journal.h"
 #include "analytics/data/core_game_analytics_data_migrator.h"
 #include "engine/core/log.h"
 #include "engine/culture/culture.h"
@@ -61,6 +62,7 @@ CoreGameAnalyticsData CoreGameAnalyticsDataManager::LoadData(std::int32_t curren
                            (movedTo ? "; kept as " + movedTo->filename().string() : std::string()) +
                            ". The analytics record starts again.");
     } else if (document) {
+        const std::size_t pieces = AnalyticsRecordJournal::Replay(*document);
         CoreGameAnalyticsData stored = ReadRecord(*document);
         stored.EnsureData();
         // Values that did not read were given their defaults: the file as it was is kept.
@@ -75,8 +77,11 @@ CoreGameAnalyticsData CoreGameAnalyticsDataManager::LoadData(std::int32_t curren
                     (copy ? ", the original is kept as " + copy->filename().string() : std::string()) + ".");
                 SaveData(stored);
             }
+        // Folded at the start, so the pieces of a session start again from the record.
+        if (pieces > 0) AnalyticsRecordJournal::Fold(stored);
         return stored;
     }
+    AnalyticsRecordJournal::Discard();
     CoreGameAnalyticsData imported;
     if (CoreGameAnalyticsDataMigrator::TryMigrateLegacyData(currentGems, imported)) {
         // The legacy entries go only once the record that replaces them is on disk; a parked

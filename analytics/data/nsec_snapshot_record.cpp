@@ -1,9 +1,9 @@
 #include "analytics/data/nsec_snapshot_record.h"
 
-#include "analytics/data/core_game_analytics_data_manager.h"
+#include "analytics/data/analytics_record_journal.h"
 
 namespace Orvyn::Analytics {
 
-void SaveHeldCoreGameAnalyticsData(CoreGameAnalyticsData& data) { CoreGameAnalyticsDataManager::SaveData(data); }
+void SaveHeldCoreGameAnalyticsData(CoreGameAnalyticsData& data) { AnalyticsRecordJournal::Save(data); }
 
 }  // namespace Orvyn::Analytics

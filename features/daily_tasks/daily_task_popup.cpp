@@ -39,17 +39,20 @@ void DailyTaskPopup::SetView(DailyTaskVirtualSet& set) {
     grandShown_ = set.dailyTaskSystemPlayerData.isGrandClaimed;
     SetProgress();
     if (!set.onTaskStateChanged.Contains({this, kStateTag}))
-        set.onTaskStateChanged.Add(this, [this] { SetProgress(); }, {this, kStateTag});
+        set.onTaskStateChanged.Add(this, [this] { WhenShown([this] { SetProgress(); }); }, {this, kStateTag});
     if (!set.updateTaskProgress.Contains({this, kProgressTag}))
         set.updateTaskProgress.Add(this,
                                    [this](Foundation::TaskID, std::int32_t, std::int32_t) {
-                                       for (const Engine::Ref<TaskView>& row : _taskViews)
-                                           if (TaskView* view = row.get()) view->RefreshProgress();
-                                       if (TaskView* recurring = recurringTaskView.get()) recurring->RefreshProgress();
+                                       WhenShown([this] {
+                                           for (const Engine::Ref<TaskView>& row : _taskViews)
+                                               if (TaskView* view = row.get()) view->RefreshProgress();
+                                           if (TaskView* recurring = recurringTaskView.get())
+                                               recurring->RefreshProgress();
+                                       });
                                    },
                                    {this, kProgressTag});
     if (!set.onTaskComplete.Contains({this, kCompleteTag}))
-        set.onTaskComplete.Add(this, [this](const DailyTaskSingleVirtualTask&) { RefreshRows(); },
+        set.onTaskComplete.Add(this, [this](const DailyTaskSingleVirtualTask&) { WhenShown([this] { RefreshRows(); }); },
                                {this, kCompleteTag});
     if (!set.onAllTaskRewardClaimed.Contains({this, kGrandTag}))
         set.onAllTaskRewardClaimed.Add(this, [this] { OnAllTaskRewardClaimed(); }, {this, kGrandTag});
@@ -113,6 +116,24 @@ void DailyTaskPopup::BuildToolTip() {
     }
 }
 
+template <class Refresh>
+void DailyTaskPopup::WhenShown(Refresh refresh) {
+    // Every merge and served order moves some task's progress: a popup nobody sees would
+    // redraw all its rows in the frame of the drop. It catches up as it shows.
+    if (!gameObject()->activeInHierarchy()) {
+        stale_ = true;
+        return;
+    }
+    refresh();
+}
+
+void DailyTaskPopup::CatchUp() {
+    if (!stale_) return;
+    stale_ = false;
+    SetProgress();
+    RefreshRows();
+}
+
 void DailyTaskPopup::RefreshRows() {
     for (const Engine::Ref<TaskView>& row : _taskViews)
         if (TaskView* view = row.get()) view->Refresh();
@@ -124,6 +145,7 @@ void DailyTaskPopup::RefreshRows() {
 
 void DailyTaskPopup::ShowView() {
     Engine::Log::Info("DailyTaskPopup rrangeTaskView ShowView");
+    CatchUp();
     for (const Engine::Ref<TaskView>& row : _taskViews) {
         TaskView* view = row.get();
         if (!view) continue;

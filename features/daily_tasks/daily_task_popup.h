@@ -105,6 +105,11 @@ private:
     void BuildRows();
     void BuildToolTip();
     void RefreshRows();
+    // Runs the refresh now while the popup shows; hidden, it is left for CatchUp.
+    template <class Refresh>
+    void WhenShown(Refresh refresh);
+    // What changed while the popup was hidden, drawn before it shows.
+    void CatchUp();
     void ReleaseTouches();
     void PlayGrandRewardAnimation();
     Engine::Routine SlideRow(TaskView* row);
@@ -116,6 +121,7 @@ private:
     Engine::Ref<DailyTaskVirtualSet> _dailyTaskSet;
     Engine::Coroutine scrollRoutine_;
     bool holdsTouches_ = false;
+    bool stale_ = false;
     // The grand reward was already paid when the popup last saw the set: its gift box plays
     // once, for the claim that paid it.
     bool grandShown_ = false;

@@ -331,14 +331,18 @@ void CloudSaveService::UpdateUserData(const CloudDataMap& data, Action onSuccess
 }
 
 void CloudSaveService::PackLocalSaveData(const CloudDataMap& data) {
-    Engine::Log::Info("<color=red>PackLocalSaveData</color>");
-    Engine::Log::Info("Data Count : " + Foundation::JsonSerializationService::Service().Serialize(data));
+    // Sizes only: the records are the player's whole save, far too much for a log line at every
+    // push, and they hold the player's identifiers.
+    std::size_t bytes = 0;
+    for (const auto& [key, value] : data) bytes += value.size();
+    Engine::Log::Info("PackLocalSaveData: " + std::to_string(data.size()) + " records, " + std::to_string(bytes) +
+                      " bytes");
     for (const auto& [key, value] : data) AddToSaveQueue(key, value);
 }
 
 void CloudSaveService::AddToSaveQueue(const std::string& key, const std::string& value) {
     if (value.empty() || value == "null") return;
-    Engine::Log::Info("AddToSaveQueue-<color=red>key : </color>" + key + "<color=red>\nvalue : </color>" + value);
+    Engine::Log::Info("AddToSaveQueue " + key + ": " + std::to_string(value.size()) + " bytes");
     for (ServerSaveQueueConfig& batch : serverSaveQueueConfigs) {
         if (batch.IsContainKey(key)) {
             batch.UpdateValue(key, value);
@@ -498,7 +502,8 @@ void CloudSaveService::SetTitlePlayerAccountObjectsData(const std::string& objec
     service->SetObjects(
         request,
         [value, objectName, objectData](const Platform::SetObjectsResult&) {
-            Engine::Log::Error(objectName + "__" + objectData);
+            Engine::Log::Info("SetTitlePlayerAccountObjectsData " + objectName + ": " +
+                              std::to_string(objectData.size()) + " bytes");
             if (value) value(true);
         },
         [value](const Platform::CloudError& error) {

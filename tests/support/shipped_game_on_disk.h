@@ -9,6 +9,7 @@
 #include <thread>
 #include <utility>
 
+#include "analytics/data/analytics_record_journal.h"
 #include "economy/energy/source_energy_multiplier_data.h"
 #include "engine/input/pointer_event_data.h"
 #include "engine/io/temp_data_path.h"
@@ -63,6 +64,7 @@ public:
         Engine::ResetEngine();
         Orvyn::KestrunFramework::FrameworkState::Reset();
         Orvyn::Persistence::GameDataStorage::ResetState();
+        Orvyn::Analytics::AnalyticsRecordJournal::ResetProcessState();
         Orvyn::Foundation::CustomeTimer::Reset();
         Orvyn::CoreGame::WelcomeBackRewardDataManager::ResetState();
         Orvyn::CoreGame::Economy::SourceEnergyMultiplierDataManager::ResetState();

@@ -100,6 +100,23 @@ void TsSdkTracker::LoadData() {
 }
 
 void TsSdkTracker::SaveData() {
+    if (!Engine::SaveWriter::Running()) {
+        WriteQueue();
+        return;
+    }
+    // The queue holds up to a thousand records, and a merge tracks several events: it is
+    // written once a batch, as the writer hands its texts over, not at every event.
+    static const bool registered = (Engine::SaveWriter::AddRecordBuilder([] {
+                                        TsSdkTracker* tracker = _instance.get();
+                                        if (tracker && tracker->_changed) tracker->WriteQueue();
+                                    }),
+                                    true);
+    (void)registered;
+    _changed = true;
+}
+
+void TsSdkTracker::WriteQueue() {
+    _changed = false;
     Engine::Log::Info(std::string(kLog) + "SaveData: data being saved: " + std::to_string(_trackings.size()));
     TrackData data;
     data.td = TrackText::Join(_trackings, Sep);

@@ -88,7 +88,9 @@ public:
 
 private:
     void LoadData();
+    // Marks the queue changed (written with the writer's next batch; at once while it is stopped).
     void SaveData();
+    void WriteQueue();
     void Append(const std::vector<std::string>& records);
     void HandleResponse(const std::string& text);
     void CleanSyncedTrackings(std::int32_t count);
@@ -103,6 +105,7 @@ private:
     bool _initDone = false;
     bool _dataLoaded = false;
     bool _reqInProgress = false;
+    bool _changed = false;
     float _lastRequestAt = 0;
     Engine::OrderedMap<std::string, std::int32_t> _trackingFractions;
     std::shared_ptr<Platform::HttpOperation> _request;

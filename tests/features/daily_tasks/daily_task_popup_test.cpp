@@ -36,20 +36,30 @@ TEST_F(DailyTaskPopupTest, RowsShowTheirTaskProgressRewardsAndStarPointsByState)
     EXPECT_TRUE(premium->_premiumRuningTask->ActivateButton->activeSelf());
     EXPECT_TRUE(premium->_premiumRuningTask->lockObject->activeSelf());
 
+    // Hidden, the popup leaves its rows as they are (every merge moves some task); it draws
+    // what changed as it shows.
+    ASSERT_FALSE(view->gameObject()->activeInHierarchy());
     Publish(TaskID::Merge, 2);
-    EXPECT_EQ(merge->_runningTaskView->_progressBarView->_progressText->text(), "2/3");
+    EXPECT_EQ(merge->_runningTaskView->_progressBarView->_progressText->text(), "0/3");
     Publish(TaskID::Merge, 1);
-    EXPECT_FALSE(merge->_runningTaskView->gameObject()->activeSelf());
-    EXPECT_TRUE(merge->_unClaimTaskView->gameObject()->activeSelf());
+    EXPECT_TRUE(merge->_runningTaskView->gameObject()->activeSelf());
 
     // Shown: a task waiting for its claim comes first, and the tasks' dot is on.
     starPass->rewardWaiting = true;
     view->ShowView();
+    EXPECT_FALSE(merge->_runningTaskView->gameObject()->activeSelf());
+    EXPECT_TRUE(merge->_unClaimTaskView->gameObject()->activeSelf());
     EXPECT_EQ(view->TaskViews()[0].get(), merge);
     EXPECT_TRUE(view->taskNotificationIcon->activeSelf());
     EXPECT_TRUE(view->passNotificationIcon->activeSelf());
     EXPECT_TRUE(view->closeGiftBox->activeSelf());
     EXPECT_FALSE(view->openGiftBox->activeSelf());
+
+    // While it shows, a change is drawn at once.
+    TaskView* serve = Row(kServe);
+    ASSERT_NE(serve, nullptr);
+    Publish(TaskID::ServeOrder, 1);
+    EXPECT_EQ(serve->_runningTaskView->_progressBarView->_progressText->text(), "1/2");
 }
 
 TEST_F(DailyTaskPopupTest, RewardPanelsLeaveOutARewardNamedNoneAndAZeroStarReward) {

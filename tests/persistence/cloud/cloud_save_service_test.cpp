@@ -75,6 +75,24 @@ TEST_F(CloudSaveServiceTest, SeventeenKeysPushAsThreeWritesAndEmptyTheQueue) {
     EXPECT_EQ(service->ServerDataVersion(), static_cast<float>(dataVersion));
 }
 
+TEST_F(CloudSaveServiceTest, APushLogsTheRecordsSizesAndNeverTheirContents) {
+    // The push runs every minute with the whole save: a record's text (and the identifiers in
+    // it) must reach the cloud, not the log.
+    const std::string marker = "player-7f3a9c-secret";
+    const CloudDataMap records{{"RewardDataManager", R"({"id":")" + marker + R"("})"},
+                               {"TaskManager", R"({"note":")" + marker + R"(","n":1})"}};
+    LogCapture logs;
+    service->UpdateUserData(records, nullptr, nullptr);
+    ASSERT_TRUE(RunUntil([this] { return !service->IsPushRunning(); }));
+    EXPECT_TRUE(CloudData().contains("TaskManager"));
+    for (const auto& entry : logs.Entries()) EXPECT_EQ(entry.message.find(marker), std::string::npos) << entry.message;
+    EXPECT_TRUE(logs.Contains("PackLocalSaveData: 2 records, " +
+                              std::to_string(records.at("RewardDataManager").size() + records.at("TaskManager").size()) +
+                              " bytes"));
+    EXPECT_TRUE(logs.Contains("AddToSaveQueue TaskManager: " + std::to_string(records.at("TaskManager").size()) +
+                              " bytes"));
+}
+
 TEST_F(CloudSaveServiceTest, ABatchIsTriedAtMostFourTimesWithAPauseAndAFailureKeepsTheWholeQueue) {
     QueueKeys(17);
     const int before = Writes();

@@ -5,7 +5,9 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "engine/core/log.h"
 #include "engine/io/files.h"
+#include "engine/io/save_writer.h"
 #include "engine/json/json_engine_profile.h"
 #include "engine/loop/engine.h"
 #include "platform/http/local_backend.h"
@@ -62,6 +64,23 @@ protected:
         for (int i = 0; i < 41; ++i) Engine::Step(1.0);
     }
 };
+
+TEST_F(TsSdkTrackerTest, WhileTheWriterBatchesTheQueueIsWrittenOnceABatchNotAtEveryEvent) {
+    TsSdkTracker& tracker = Started();
+    Engine::SaveWriter::Start(std::chrono::hours(1));
+    Engine::LogCapture logs;
+    for (int i = 0; i < 5; ++i) tracker.UpdateInPendingTracking(Records(i, 1));
+    EXPECT_FALSE(logs.Contains("SaveData: data being saved"));
+    ASSERT_TRUE(Engine::SaveWriter::Flush());
+    Engine::SaveWriter::Stop();
+    std::size_t writes = 0;
+    for (const auto& entry : logs.Entries()) writes += entry.message.find("SaveData: data being saved") != std::string::npos;
+    EXPECT_EQ(writes, 1u);
+    const std::optional<TrackData> stored = StoredQueue();
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->td, Records(0, 5));
+    EXPECT_EQ(stored->tc, 5);
+}
 
 TEST_F(TsSdkTrackerTest, RepliesConfirmRecordsAsTheirCountSays) {
     struct Case {
