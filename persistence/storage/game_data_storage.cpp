@@ -189,11 +189,9 @@ void GameDataStorage::FlushPendingSaveData() {
 
 std::optional<std::string> GameDataStorage::ReadFile(const fs::path& path, const std::string& label) {
     if (std::optional<std::string> unwritten = Engine::SaveWriter::PendingText(path)) return unwritten;
-    // No look before the read: a missing record is the read's own quiet answer.
-    std::error_code error;
+    if (!Engine::Files::Exists(path)) return std::nullopt;
     std::optional<std::string> text = Engine::Files::ReadAllText(path);
-    if (!text && fs::exists(path, error))
-        Engine::Log::Error("Failed to load GameData file for " + label + ": could not read " + path.string());
+    if (!text) Engine::Log::Error("Failed to load GameData file for " + label + ": could not read " + path.string());
     return text;
 }
 
