@@ -130,10 +130,14 @@ bool MainDataManager::IsStorableCloudId(const std::string& id) {
 }
 
 void MainDataManager::ReleaseLegacyCoreData() {
-    // Nothing legacy to let go of, nothing to wait for: the start's records go with the writer's
-    // batch, not through a flush on the frame thread.
     auto* legacy = FindOne<PlayerGameDataManager>();
-    if (legacy == nullptr || !legacy->HoldsEntryFor(PlayerGameDataManager::CoreGameId)) return;
+    if (legacy == nullptr || !legacy->HoldsEntryFor(PlayerGameDataManager::CoreGameId)) {
+        // Nothing legacy to let go of, nothing to wait for: the records marked so far are built
+        // now, as the flush built them (before the first-time tutorial can turn saving off), and
+        // go with the writer's next batch instead of through a sync on the frame thread.
+        GameDataStorage::SaveChangedRecords();
+        return;
+    }
     // The legacy copy goes only once the record that replaces it is on the disk.
     if (!GameDataStorage::Flush()) return;
     legacy->MarkLegacyGameDataTaken(PlayerGameDataManager::CoreGameId);
