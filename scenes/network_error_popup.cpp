@@ -30,7 +30,11 @@ const PopupParts::LabelLook kOnPanel{.colour = Engine::Color::white()};
 // The popup's terms ship in localisation/boot/; a language that has them keeps its own.
 void AddTerms() {
     Engine::Localisation& terms = Engine::Localisation::Main();
-    for (const auto& file : Engine::Files::ListFiles(Engine::Localisation::DefaultFolder() / "boot", "*.json")) {
+    const std::filesystem::path folder = Engine::Localisation::DefaultFolder() / "boot";
+    // Read with the default folder: the language has them.
+    terms.EnsureInitialised();
+    if (terms.HasReadFolder(folder)) return;
+    for (const auto& file : Engine::Files::ListFiles(folder, "*.json")) {
         const auto text = Engine::Files::ReadAllText(file);
         if (!text || !terms.MergeLanguageText(*text, file.string()))
             Engine::Log::Warning("NetworkErrorPopup: the terms in " + file.string() + " could not be read");

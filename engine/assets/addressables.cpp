@@ -8,6 +8,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/bundle_catalogue.h"
 #include "engine/assets/bundle_transfer.h"
+#include "engine/assets/content_hash.h"
 #include "engine/assets/sprites.h"
 #include "engine/core/log.h"
 #include "engine/core/type_name.h"
@@ -65,6 +66,13 @@ struct Session {
     std::map<std::string, LoadedAsset> loaded;
     detail::BundleCatalogue catalogue;
     uint64_t catalogueGeneration = 0;
+    // Cache folders whose files matched their hashes this run: each is read and hashed once,
+    // not at every size check and load. Forgotten when a transfer replaces the folder, the
+    // cache is cleared or the catalogue read again.
+    std::set<fs::path> verified;
+    // The texts read to check a bundle's data files, kept until the file's asset is loaded,
+    // so a file is read once whether it is checked, loaded or both.
+    std::map<fs::path, std::string> checkedTexts;
 };
 
 Session& State() {
@@ -80,6 +88,8 @@ void ForgetRun(Session& s) {
     s.transfers.clear();
     s.failures.clear();
     s.loaded.clear();
+    s.verified.clear();
+    s.checkedTexts.clear();
     s.bytesPerFrame = Addressables::kDefaultDownloadBytesPerFrame;
     s.keyBytesPerFrame.clear();
 }
@@ -102,6 +112,8 @@ const detail::BundleCatalogue& Catalogue(Session& s) {
     if (s.catalogueGeneration != Assets::RootGeneration()) {
         s.catalogue.Scan(Assets::BundlesFolder());
         s.catalogueGeneration = Assets::RootGeneration();
+        s.verified.clear();
+        s.checkedTexts.clear();
     }
     return s.catalogue;
 }
@@ -170,8 +182,28 @@ bool NeededBundles(Session& s, const std::vector<ResourceLocation>& locations, B
     return true;
 }
 
+bool IsCached(Session& s, const CatalogueBundle& bundle) {
+    if (bundle.manifest.local) return true;
+    const fs::path folder = detail::CachedBundleFolder(bundle);
+    if (s.verified.contains(folder)) return true;
+    std::map<fs::path, std::string> texts;
+    for (size_t i = 0; i < bundle.manifest.files.size(); ++i) {
+        const fs::path file = folder / bundle.manifest.files[i].path;
+        std::optional<std::string> bytes = Files::ReadAllText(file);
+        if (!bytes || ContentHash::Fnv1a64(*bytes) != bundle.hashes[i]) return false;
+        if (file.extension() == ".json") texts.insert_or_assign(file, std::move(*bytes));
+    }
+    s.verified.insert(folder);
+    s.checkedTexts.merge(texts);
+    return true;
+}
+
 std::shared_ptr<Transfer> TransferFor(Session& s, const std::shared_ptr<const CatalogueBundle>& bundle,
                                       const std::shared_ptr<Operation>& op, AssetOperationKind kind) {
+    const fs::path replaced = detail::CachedBundleFolder(*bundle);
+    s.verified.erase(replaced);
+    const std::string inside = replaced.string() + "/";
+    std::erase_if(s.checkedTexts, [&](const auto& entry) { return entry.first.string().starts_with(inside); });
     for (const auto& transfer : s.transfers) {
         const BundleManifest& m = transfer->job->bundle().manifest;
         if (m.name == bundle->manifest.name && m.version == bundle->manifest.version) {
@@ -191,7 +223,7 @@ class TransferringOperation : public Operation {
 protected:
     void StartTransfers(Session& s, const BundleList& bundles, AssetOperationKind kind) {
         for (const auto& bundle : bundles) {
-            if (detail::IsBundleCached(*bundle)) continue;
+            if (IsCached(s, *bundle)) continue;
             transfers_.push_back(TransferFor(s, bundle, shared_from_this(), kind));
             download.totalBytes += bundle->totalBytes;
         }
@@ -243,7 +275,7 @@ public:
         std::string error;
         if (!NeededBundles(s, locations, bundles, error)) return Finish(*this, AsyncStatus::Failed, error);
         int64_t size = 0;
-        for (const auto& bundle : bundles) size += detail::MissingBytes(*bundle);
+        for (const auto& bundle : bundles) size += IsCached(s, *bundle) ? 0 : bundle->totalBytes;
         result = size;
         download.totalBytes = size;
         Finish(*this, AsyncStatus::Succeeded);
@@ -346,6 +378,9 @@ private:
         std::unique_ptr<Object> object;
         if (location.resourceType == "Sprite") {
             object = detail::MakeImageSprite(location.primaryKey, path);
+        } else if (auto checked = s.checkedTexts.find(path); checked != s.checkedTexts.end()) {
+            object = detail::BuildDataAsset(checked->second, location.primaryKey, path.string(), request_.fallback);
+            s.checkedTexts.erase(checked);
         } else if (std::optional<std::string> text = Files::ReadAllText(path)) {
             object = detail::BuildDataAsset(*text, location.primaryKey, path.string(), request_.fallback);
         }
@@ -466,7 +501,9 @@ int Addressables::UnloadUnused() {
 }
 
 bool Addressables::ClearCache() {
-    Sync();
+    Session& s = Sync();
+    s.verified.clear();
+    s.checkedTexts.clear();
     return Files::DeleteDirectoryRecursive(detail::BundleCacheRoot());
 }
 
@@ -475,6 +512,8 @@ fs::path Addressables::CacheFolder() { return detail::BundleCacheRoot(); }
 void Addressables::ReloadCatalogue() {
     Session& s = Sync();
     s.catalogueGeneration = 0;
+    s.verified.clear();
+    s.checkedTexts.clear();
     Catalogue(s);
 }
 

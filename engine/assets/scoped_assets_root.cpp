@@ -3,6 +3,7 @@
 #include "engine/assets/addressables.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/content_hash.h"
+#include "engine/assets/sprites.h"
 #include "engine/io/files.h"
 #include "engine/io/temp_data_path.h"
 #include "engine/json/json_full_profile.h"
@@ -24,6 +25,7 @@ ScopedAssetsRoot::~ScopedAssetsRoot() {
 
 bool ScopedAssetsRoot::WriteFile(const fs::path& relative, std::string_view bytes) const {
     const fs::path target = path_ / relative;
+    Sprites::ForgetImageListing();
     return Files::CreateDirectories(target.parent_path()) && Files::WriteAllText(target, bytes);
 }
 

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/assets/assets.h"
 #include "engine/assets/sprite_captions.h"
@@ -41,11 +43,32 @@ struct Registry {
     bool atlasRead = false;
     std::unordered_map<std::string, SpriteAtlasEntry> atlas;
     std::unordered_map<std::string, std::unique_ptr<Sprite>> sprites;
+    // Every regular file under the sprites folder, read at the first look-up: most ids a start
+    // asks for have no image (they are drawn from glyphs), and each would cost a look on the disk.
+    std::optional<std::unordered_set<std::string>> images;
 };
 
 Registry& State() {
     static Registry registry;
     return registry;
+}
+
+bool ImageListed(const fs::path& image) {
+    Registry& registry = State();
+    if (!registry.images) {
+        registry.images.emplace();
+        std::error_code ec;
+        const fs::path folder = Assets::SpritesFolder();
+        if (fs::is_directory(folder, ec)) {
+            for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+                 !ec && it != end; it.increment(ec)) {
+                std::error_code typeError;
+                if (it->is_regular_file(typeError)) registry.images->insert(it->path().lexically_normal().string());
+            }
+        }
+        if (ec) Log::Warning("Sprites: the folder " + folder.string() + " could not be listed whole: " + ec.message());
+    }
+    return registry.images->contains(image.lexically_normal().string());
 }
 
 void ReadAtlases(Registry& registry) {
@@ -218,7 +241,7 @@ fs::path Sprites::ImagePathOf(std::string_view id) {
 
 bool Sprites::HasImage(std::string_view id) {
     fs::path path = ImagePathOf(id);
-    return !path.empty() && Files::Exists(path);
+    return !path.empty() && ImageListed(path);
 }
 
 Ref<Sprite> Sprites::Get(std::string_view id) {
@@ -231,7 +254,7 @@ Ref<Sprite> Sprites::Get(std::string_view id) {
     const fs::path image = ImagePathOf(id);
     if (image.empty()) {
         Log::Warning("Sprite id '" + key + "' is not a path inside the sprites folder; it shows as a placeholder");
-    } else if (Files::Exists(image)) {
+    } else if (ImageListed(image)) {
         sprite = detail::MakeImageSprite(key, image);
     }
     if (!sprite) sprite = std::make_unique<Sprite>(key);
@@ -257,7 +280,10 @@ void Sprites::Clear() {
     registry.sprites.clear();
     registry.atlas.clear();
     registry.atlasRead = false;
+    registry.images.reset();
 }
+
+void Sprites::ForgetImageListing() { State().images.reset(); }
 
 size_t Sprites::Count() { return State().sprites.size(); }
 

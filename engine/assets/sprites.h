@@ -34,6 +34,10 @@ public:
     static std::filesystem::path ImagePathOf(std::string_view id);
     // Destroys every sprite (their handles test false) and reads the atlas files again.
     static void Clear();
+    // The images under the sprites folder are listed once and looked up in the listing, not
+    // on the disk for every id; what writes an image there while the game runs (a test's
+    // assets folder) makes the next look-up list the folder again.
+    static void ForgetImageListing();
     static size_t Count();
 };
 

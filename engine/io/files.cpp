@@ -461,7 +461,39 @@ std::optional<fs::path> Files::CopyAside(const fs::path& path, std::string_view 
     return target;
 }
 
+namespace {
+
+struct ReadCounts {
+    std::atomic<bool> on{false};
+    std::mutex mutex;
+    std::map<fs::path, size_t> byPath;
+};
+
+ReadCounts& Reads() {
+    static ReadCounts reads;
+    return reads;
+}
+
+}  // namespace
+
+void Files::CountReadsForTesting(bool on) {
+    ReadCounts& reads = Reads();
+    std::lock_guard lock(reads.mutex);
+    reads.byPath.clear();
+    reads.on = on;
+}
+
+std::map<fs::path, size_t> Files::ReadsForTesting() {
+    ReadCounts& reads = Reads();
+    std::lock_guard lock(reads.mutex);
+    return reads.byPath;
+}
+
 std::optional<std::string> Files::ReadAllText(const fs::path& path) {
+    if (ReadCounts& reads = Reads(); reads.on) {
+        std::lock_guard lock(reads.mutex);
+        ++reads.byPath[path.lexically_normal()];
+    }
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         int error = errno;
@@ -554,8 +586,13 @@ bool Files::AppendText(const fs::path& path, std::string_view text) {
 
 size_t Files::RestrictToOwner(const fs::path& folder) {
     std::error_code ec;
-    if (!fs::is_directory(fs::symlink_status(folder, ec))) return 0;
+    struct stat top {};
+    if (::lstat(folder.c_str(), &top) != 0 || !S_ISDIR(top.st_mode)) return 0;
     const uid_t self = ::geteuid();
+    // The folder is narrowed last, once everything below it is: a private folder of ours has
+    // had this pass (or was made private), and what lies below it is out of others' reach
+    // whatever its modes. So a start walks the folder only when it is open to others.
+    if (top.st_uid == self && (top.st_mode & kGroupAndOthers) == 0) return 0;
     size_t changed = 0;
     auto restrict = [&](const fs::path& entry) {
         struct stat status {};
@@ -564,10 +601,10 @@ size_t Files::RestrictToOwner(const fs::path& folder) {
         if ((status.st_mode & kGroupAndOthers) == 0) return;
         if (::chmod(entry.c_str(), status.st_mode & 07777 & ~kGroupAndOthers) == 0) ++changed;
     };
-    restrict(folder);
     fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
     for (; !ec && it != end; it.increment(ec)) restrict(it->path());
     if (ec) LogFailure("Failed to look through", folder, ec.message());
+    else restrict(folder);
     if (changed > 0)
         Log::Info("The data folder is now for this user alone: " + std::to_string(changed) +
                   " file(s) and folder(s) of an earlier version under '" + folder.string() +

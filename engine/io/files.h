@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -90,7 +91,8 @@ struct Files {
 
     // Takes from the folder, and from every folder and file below it that this user owns,
     // the rights of the group and of others: what an older version made with the umask's
-    // modes. Links are not followed. One info line when anything changed; the count.
+    // modes. Links are not followed. One info line when anything changed; the count. The
+    // folder itself is narrowed last, so a folder already for this user alone is not walked.
     static size_t RestrictToOwner(const std::filesystem::path& folder);
 
     // Regular files directly in the folder whose name matches the pattern: an exact name,
@@ -135,6 +137,10 @@ struct Files {
         size_t wholeDisk = 0;  // sync of every disk, where a folder could not be opened
     };
     static SyncCounts SyncCountsOnThisThreadForTesting();
+    // Test seam: while on, ReadAllText counts the files it opens, by path, so a test can tell
+    // that a start reads each file once. Turning it on starts the counts from nothing.
+    static void CountReadsForTesting(bool on);
+    static std::map<std::filesystem::path, size_t> ReadsForTesting();
     static size_t SyncsOnThisThreadForTesting();
 };
 

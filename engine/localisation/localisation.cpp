@@ -79,8 +79,14 @@ size_t Localisation::LoadFolder(const std::filesystem::path& folder) {
             auto text = Files::ReadAllText(file);
             if (text && MergeLanguageText(*text, file.string())) ++loaded;
         }
+        readFolders_.insert(subfolder.lexically_normal());
     }
+    readFolders_.insert(folder.lexically_normal());
     return loaded;
+}
+
+bool Localisation::HasReadFolder(const std::filesystem::path& folder) const {
+    return readFolders_.contains(folder.lexically_normal());
 }
 
 bool Localisation::MergeLanguageText(std::string_view text, std::string_view source) {

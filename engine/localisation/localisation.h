@@ -68,6 +68,9 @@ public:
     // the language of the same name. Returns how many files were read; bad files are logged
     // and skipped.
     size_t LoadFolder(const std::filesystem::path& folder);
+    // Whether LoadFolder read the folder into this instance, as the folder itself or as one
+    // of its subfolders: a feature adding its own term set from there has nothing to add.
+    bool HasReadFolder(const std::filesystem::path& folder) const;
     bool LoadLanguageText(std::string_view json, std::string_view source);
     // A feature's term set: its terms join the language of the same name (a new language
     // when there is none), leaving that language's settings as they are.
@@ -122,6 +125,7 @@ private:
     std::vector<LanguageData> languages_;
     std::string current_;
     bool initialised_ = false;
+    std::set<std::filesystem::path> readFolders_;
     bool loadDefaultFolder_ = true;
     bool rememberLanguage_ = false;
     std::set<std::string, std::less<>> warned_;

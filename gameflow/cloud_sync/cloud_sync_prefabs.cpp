@@ -102,7 +102,11 @@ ProgressOverrideView* BuildConfirmationOfChoice(Engine::Transform* parent) {
 size_t CloudSyncPrefabs::AddTerms() {
     Engine::Localisation& localisation = Engine::Localisation::Main();
     size_t read = 0;
-    for (const auto& file : Engine::Files::ListFiles(Engine::Localisation::DefaultFolder() / kTermFolder, "*.json")) {
+    const std::filesystem::path folder = Engine::Localisation::DefaultFolder() / kTermFolder;
+    // Read with the default folder: the terms are in their languages already.
+    localisation.EnsureInitialised();
+    if (localisation.HasReadFolder(folder)) return read;
+    for (const auto& file : Engine::Files::ListFiles(folder, "*.json")) {
         const auto text = Engine::Files::ReadAllText(file);
         if (text && localisation.MergeLanguageText(*text, file.string()))
             ++read;

@@ -134,7 +134,11 @@ void LoadingPrefabs::BuildLoadingScene(Engine::Scene&) {
 
 size_t LoadingPrefabs::AddLoadingTerms(Engine::Localisation& localisation) {
     size_t added = 0;
-    for (const auto& file : Engine::Files::ListFiles(Engine::Localisation::DefaultFolder() / "loading", "*.json")) {
+    const std::filesystem::path folder = Engine::Localisation::DefaultFolder() / "loading";
+    // Read with the default folder: every term of the set is in its language already.
+    localisation.EnsureInitialised();
+    if (localisation.HasReadFolder(folder)) return added;
+    for (const auto& file : Engine::Files::ListFiles(folder, "*.json")) {
         const auto text = Engine::Files::ReadAllText(file);
         const nlohmann::json root = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
         if (!root.is_object() || !root.contains("language") || !root["language"].is_string() || !root.contains("terms") ||

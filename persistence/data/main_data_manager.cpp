@@ -99,9 +99,12 @@ void MainDataManager::LoadManager(const std::string& id, IGameDataManager& manag
 void MainDataManager::KeepCopyIfLossy(const std::string& id, const std::string& text, IGameDataManager& manager) {
     // A manager that repaired its record field by field has named each field and kept the copy.
     if (GameDataStorage::KeptCopyOfFile(id)) return;
+    const std::string written = manager.GetSaveData();
+    // The usual start: the record reads back as it was written, so nothing can have been lost
+    // and neither text needs parsing.
+    if (written == text) return;
     std::string failure;
     const std::optional<Engine::JsonDetail::Json> before = Engine::JsonDetail::TryParse(text, true, failure);
-    const std::string written = manager.GetSaveData();
     std::optional<std::string> lostAt;
     if (before) {
         const std::optional<Engine::JsonDetail::Json> after = Engine::JsonDetail::TryParse(written, true, failure);
@@ -127,10 +130,17 @@ bool MainDataManager::IsStorableCloudId(const std::string& id) {
 }
 
 void MainDataManager::ReleaseLegacyCoreData() {
+    auto* legacy = FindOne<PlayerGameDataManager>();
+    if (legacy == nullptr || !legacy->HoldsEntryFor(PlayerGameDataManager::CoreGameId)) {
+        // Nothing legacy to let go of, nothing to wait for: the records marked so far are built
+        // now, as the flush built them (before the first-time tutorial can turn saving off), and
+        // go with the writer's next batch instead of through a sync on the frame thread.
+        GameDataStorage::SaveChangedRecords();
+        return;
+    }
     // The legacy copy goes only once the record that replaces it is on the disk.
     if (!GameDataStorage::Flush()) return;
-    if (auto* legacy = FindOne<PlayerGameDataManager>())
-        legacy->MarkLegacyGameDataTaken(PlayerGameDataManager::CoreGameId);
+    legacy->MarkLegacyGameDataTaken(PlayerGameDataManager::CoreGameId);
 }
 
 // ---- Legacy import --------------------------------------------------------------------------

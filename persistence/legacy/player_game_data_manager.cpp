@@ -110,6 +110,11 @@ const GameData* PlayerGameDataManager::TryGetLegacyGameData(const std::string& g
 
 bool PlayerGameDataManager::HasLegacyGameData(const std::string& gameId) { return TryGetLegacyGameData(gameId) != nullptr; }
 
+bool PlayerGameDataManager::HoldsEntryFor(const std::string& gameId) {
+    EnsureLoaded();
+    return _legacySyncGameData.contains(gameId) || _legacyNonSyncGameData.contains(gameId);
+}
+
 bool PlayerGameDataManager::TryGetCoreGamePlayData(CoreGamePlayData& coreGamePlayData) {
     const GameData* game = TryGetLegacyGameData(CoreGameId);
     if (game == nullptr) return false;

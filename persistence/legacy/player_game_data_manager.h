@@ -53,6 +53,9 @@ public:
 
     // Whether anything is held for the board (synced or device-only).
     bool HasLegacyGameData(const std::string& gameId);
+    // Whether MarkLegacyGameDataTaken has anything to forget for the board: an entry, even
+    // one without data.
+    bool HoldsEntryFor(const std::string& gameId);
 
     // Logs, as errors, the JSON of both maps (synced first).
     void DebugLegacyData();

@@ -109,5 +109,25 @@ TEST(PrivateModes, AnOlderRunsFilesAreNarrowedOnceWithOneLine) {
     EXPECT_TRUE(log.Entries().empty());
 }
 
+// A start does not walk a data folder that is already for this user alone: with the folder
+// itself narrowed last, nothing below it is open to others, whatever its own mode says.
+TEST(PrivateModes, APrivateFolderIsNotWalkedAgain) {
+    ScopedTempDataPath temp;
+    const fs::path root = temp.Path() / "kept";
+    fs::create_directories(root / "GameData");
+    std::ofstream(root / "GameData" / "record.json") << "{}";
+    ::chmod((root / "GameData").c_str(), 0700);
+    ::chmod((root / "GameData" / "record.json").c_str(), 0644);
+    ::chmod(root.c_str(), 0700);
+    EXPECT_EQ(Files::RestrictToOwner(root), 0u);
+    EXPECT_EQ(FileModeOf(root / "GameData" / "record.json"), 0644u);
+
+    // Opened to others again: the whole pass runs once more.
+    ::chmod(root.c_str(), 0750);
+    EXPECT_EQ(Files::RestrictToOwner(root), 2u);
+    EXPECT_EQ(FileModeOf(root / "GameData" / "record.json"), 0600u);
+    EXPECT_EQ(FileModeOf(root), 0700u);
+}
+
 }  // namespace
 }  // namespace Engine

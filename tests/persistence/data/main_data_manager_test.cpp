@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/io/save_writer.h"
 #include "engine/time/clock.h"
 #include "data_manager_test_support.h"
 
@@ -113,6 +114,8 @@ TEST_F(MainDataManagerTest, DamagedFileIsKeptAsideAndOnlyThatManagerStartsFromDe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        temp.reset();
+        temp.emplace();
         NewProcess();
         std::filesystem::remove_all(Root());
         Engine::ScopedClock clock(Engine::DateTime(2025, 6, 1, 8, 30, 0, Engine::DateTimeKind::Utc));
@@ -414,6 +417,52 @@ TEST_F(MainDataManagerTest, LegacyBoardsWaitInTheirOwnFileUntilTheirOwnersTakeTh
     main->Init();
     EXPECT_FALSE(keeper->TryGetMultiStageBoardGamePlayData(board));
     EXPECT_EQ(FileText("Legacy/GamePlayDataManager.json"), "");
+}
+
+// With the writer's thread running, a start hands its records to the writer; only letting go
+// of a legacy merge board waits on the frame thread until its replacement is on the disk.
+TEST_F(MainDataManagerTest, OnlyALegacyMergeBoardMakesTheStartWaitForTheDisk) {
+    struct Case {
+        const char* name;
+        std::string record;        // the core record's file; empty: none
+        std::string legacyBoards;  // empty: a player without legacy data
+    };
+    const Case cases[] = {
+        {"returning player", R"({"kept":1})", ""},
+        {"new player", "", ""},
+        {"legacy merge board", "", R"({"Core":{"levelData":"{\"levelNo\":3}"}})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        temp.reset();
+        temp.emplace();
+        NewProcess();
+        if (!c.record.empty()) WriteFile("CoreGamePlayDataManager.json", c.record);
+        if (!c.legacyBoards.empty()) SetLegacy(nlohmann::json{{"GamePlayDataManager", c.legacyBoards}}.dump(), "");
+        CoreRecordManager* core = nullptr;
+        BuildScene([&] {
+            core = Add<CoreRecordManager>("CoreGamePlayDataManager");
+            keeper = Add<PlayerGameDataManager>();
+            main = Add<MainDataManager>();
+        });
+        Engine::SaveWriter::Start(std::chrono::hours(1));
+        const size_t syncsBefore = Engine::Files::SyncsOnThisThreadForTesting();
+        main->Init();
+        const size_t syncs = Engine::Files::SyncsOnThisThreadForTesting() - syncsBefore;
+        const std::string onDisk = FileText("CoreGamePlayDataManager.json");
+        const bool keeperHoldsCore = keeper->HoldsEntryFor(PlayerGameDataManager::CoreGameId);
+        Engine::SaveWriter::Stop();
+        if (c.legacyBoards.empty()) {
+            EXPECT_EQ(syncs, 0u);
+        } else {
+            EXPECT_GT(syncs, 0u);
+            // The imported board was durable before the legacy copy was let go.
+            EXPECT_EQ(onDisk.rfind(R"({"levelData":{"levelNo":3)", 0), 0u) << onDisk;
+            EXPECT_FALSE(keeperHoldsCore);
+            EXPECT_FALSE(LegacyKeysPresent());
+        }
+        EXPECT_EQ(FileText("CoreGamePlayDataManager.json"), core->record);
+    }
 }
 
 TEST_F(MainDataManagerTest, DebugDumpLogsThePathAndEveryRecord) {
