@@ -24,6 +24,7 @@
 #include "engine/io/data_folder_lock.h"
 #include "engine/io/data_path.h"
 #include "engine/io/files.h"
+#include "engine/io/background_writes.h"
 #include "engine/io/save_writer.h"
 #include "engine/loop/engine.h"
 #include "engine/render/draw_list_builder.h"
@@ -260,6 +261,8 @@ int main(int argc, char** argv) {
         Engine::ResetEngine();
     }
     Engine::SaveWriter::Stop();
+    // The stand-ins' files still on their way (the cloud's accounts, the store's books).
+    Engine::BackgroundWrites::Drain();
     Engine::LogOutputs::CloseFile();
     return exitCode;
 }
