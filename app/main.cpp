@@ -26,6 +26,7 @@
 #include "engine/io/data_folder_lock.h"
 #include "engine/io/data_path.h"
 #include "engine/io/files.h"
+#include "engine/io/background_writes.h"
 #include "engine/io/save_writer.h"
 #include "engine/loop/engine.h"
 #include "engine/loop/time.h"
@@ -292,6 +293,8 @@ int main(int argc, char** argv) {
         Engine::ResetEngine();
     }
     Engine::SaveWriter::Stop();
+    // The stand-ins' files still on their way (the cloud's accounts, the store's books).
+    Engine::BackgroundWrites::Drain();
     Engine::LogOutputs::CloseFile();
     return exitCode;
 }

@@ -77,7 +77,9 @@ bool BundleTransfer::LoadSourceFile() {
 bool BundleTransfer::StoreFile() {
     const std::string& path = bundle_->manifest.files[fileIndex_].path;
     const fs::path target = partial_ / path;
-    if (!Files::CreateDirectories(target.parent_path()) || !Files::WriteAllText(target, fileData_)) {
+    // The cache checks every file's hash at each use: a file a crash tore is fetched again, so
+    // the frame does not wait for the disk to sync it.
+    if (!Files::CreateDirectories(target.parent_path()) || !Files::WriteCacheFile(target, fileData_)) {
         Fail("file '" + path + "' could not be written to " + target.string());
         return false;
     }

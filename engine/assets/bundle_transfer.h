@@ -11,8 +11,8 @@
 namespace Engine::detail {
 
 // One bundle on its way into the cache: its files are copied a frame's worth of bytes at a
-// time into "<version>.partial", each checked against its hash once complete, and the
-// folder is renamed into place when all are. A failure removes the partial folder; an older
+// time into "<version>.partial" (unsynced: see Files::WriteCacheFile), each checked against its
+// hash once complete, and the folder is renamed into place when all are. A failure removes the partial folder; an older
 // version of the bundle is removed once the new one is in place.
 class BundleTransfer {
 public:

@@ -3,14 +3,22 @@
 #include "engine/core/log_outputs.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <new>
+#include <string>
 #include <system_error>
+#include <thread>
 
 namespace Engine {
 
@@ -21,20 +29,166 @@ Log::Sink& CurrentSink() {
 }
 std::atomic<int> g_minimumLevel{static_cast<int>(LogLevel::Info)};
 std::atomic<int> g_consoleLevel{static_cast<int>(LogLevel::Info)};
-std::mutex g_fileMutex;
-std::FILE* g_file = nullptr;  // guarded by g_fileMutex
 
 // Local wall-clock time to the millisecond, so the file can be read beside other logs.
-void WriteTime(std::FILE* file) {
+void AppendTime(std::string& line) {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
     std::tm local{};
     localtime_r(&seconds, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    std::fprintf(file, "%s.%03d ", text, static_cast<int>(millis));
+    char text[48];
+    const size_t length = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    std::snprintf(text + length, sizeof text - length, ".%03d ", static_cast<int>(millis));
+    line += text;
 }
+
+// The console's and the file's lines wait here and a thread of the log writes them, so a frame
+// that logs makes no write() of its own. A warning or an error wakes the thread at once (it
+// reaches the console within a moment); info lines go within kInfoDelay, or once kBurst bytes
+// wait. What waits is written at exit (atexit, CloseFile), on LogOutputs::Flush, and on a crash
+// signal or an abort (OpenFile installs the handler where no other is).
+constexpr auto kInfoDelay = std::chrono::milliseconds(100);
+constexpr size_t kBurst = 32 * 1024;
+
+struct Outputs {
+    std::mutex mutex;  // guards everything below
+    std::condition_variable wake;
+    std::string console;  // for stderr
+    std::string file;     // for `fileFd`
+    int fileFd = -1;
+    bool urgent = false;
+    bool threadRunning = false;
+};
+// Never destroyed: lines logged by static destructors, and the crash handler, still find it.
+Outputs& O() {
+    static Outputs* outputs = new Outputs;
+    return *outputs;
+}
+// Held while lines are written, so two writers (the thread, and an exit or a flush) keep their
+// order: each takes what waits under `mutex`, then writes under this one.
+std::mutex g_writing;
+
+void WriteAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return;
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+}
+
+// `lock` (of `mutex`) is held on entry and on return, released while writing.
+void WriteWaiting(std::unique_lock<std::mutex>& lock) {
+    Outputs& o = O();
+    if (o.console.empty() && o.file.empty()) return;
+    std::string console = std::move(o.console);
+    std::string file = std::move(o.file);
+    o.console.clear();
+    o.file.clear();
+    const int fd = o.fileFd;
+    lock.unlock();
+    {
+        std::lock_guard writing(g_writing);
+        if (!console.empty()) WriteAll(STDERR_FILENO, console.data(), console.size());
+        if (!file.empty() && fd >= 0) WriteAll(fd, file.data(), file.size());
+    }
+    lock.lock();
+}
+
+void RunOutputThread() {
+    Outputs& o = O();
+    std::unique_lock lock(o.mutex);
+    for (;;) {
+        o.wake.wait(lock, [&] { return !o.console.empty() || !o.file.empty(); });
+        if (!o.urgent) o.wake.wait_for(lock, kInfoDelay, [&] { return o.urgent; });
+        o.urgent = false;
+        WriteWaiting(lock);
+    }
+}
+
+void FlushOutputs() {
+    std::unique_lock lock(O().mutex);
+    WriteWaiting(lock);
+}
+
+// A child forked while the thread held a lock would find it held for ever: the child starts
+// with the locks free and no thread (its next line starts one).
+void BeforeFork() {
+    g_writing.lock();
+    O().mutex.lock();
+}
+void AfterForkInParent() {
+    O().mutex.unlock();
+    g_writing.unlock();
+}
+void AfterForkInChild() {
+    new (&O().mutex) std::mutex;
+    new (&g_writing) std::mutex;
+    new (&O().wake) std::condition_variable;
+    O().threadRunning = false;
+}
+
+// `mutex` is held.
+void StartThreadLocked(Outputs& o) {
+    if (o.threadRunning) return;
+    static const bool registered = [] {
+        std::atexit(FlushOutputs);
+        ::pthread_atfork(BeforeFork, AfterForkInParent, AfterForkInChild);
+        return true;
+    }();
+    (void)registered;
+    o.threadRunning = true;
+    std::thread(RunOutputThread).detach();
+}
+
+void Queue(LogLevel level, std::string_view consoleLine, std::string_view fileLine) {
+    Outputs& o = O();
+    {
+        std::lock_guard lock(o.mutex);
+        if (o.fileFd < 0) fileLine = {};
+        if (consoleLine.empty() && fileLine.empty()) return;
+        o.console.append(consoleLine);
+        o.file.append(fileLine);
+        if (level != LogLevel::Info || o.console.size() + o.file.size() >= kBurst) o.urgent = true;
+        StartThreadLocked(o);
+    }
+    o.wake.notify_one();
+}
+
+// On a crash or an abort: what waits is written if the lock can be had (the crash may have come
+// inside it), then the signal's own action runs.
+void OnCrashSignal(int signal) {
+    Outputs& o = O();
+    if (o.mutex.try_lock()) {
+        if (!o.console.empty()) WriteAll(STDERR_FILENO, o.console.data(), o.console.size());
+        if (!o.file.empty() && o.fileFd >= 0) WriteAll(o.fileFd, o.file.data(), o.file.size());
+        o.console.clear();
+        o.file.clear();
+        o.mutex.unlock();
+    }
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+}
+
+void InstallCrashFlush() {
+    static const bool installed = [] {
+        for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
+            struct sigaction previous {};
+            // A handler installed by someone else (a sanitizer's) stays theirs.
+            if (::sigaction(signal, nullptr, &previous) != 0 || previous.sa_handler != SIG_DFL) continue;
+            struct sigaction action {};
+            action.sa_handler = OnCrashSignal;
+            sigemptyset(&action.sa_mask);
+            action.sa_flags = static_cast<int>(SA_RESETHAND);
+            ::sigaction(signal, &action, nullptr);
+        }
+        return true;
+    }();
+    (void)installed;
+}
+
 // The markup of the screen's texts (<color=red>, </color>, <b>, <i>, <size=N> and their
 // closing tags) that some lines carry: a tag is the name alone, or the name, "=" and a value
 // without spaces.
@@ -91,22 +245,26 @@ std::mutex& Log::Mutex() {
 void Log::Write(LogLevel level, std::string_view message) {
     std::string buffer;
     const std::string_view plain = WithoutMarkup(message, buffer);
-    {
-        std::lock_guard file(g_fileMutex);
-        if (g_file) {
-            WriteTime(g_file);
-            std::fprintf(g_file, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(plain.size()), plain.data());
-        }
+    std::string levelled = "[";
+    levelled += LogLevelName(level);
+    levelled += "] ";
+    levelled += plain;
+    levelled += '\n';
+    std::string fileLine;
+    AppendTime(fileLine);
+    fileLine += levelled;
+    std::string_view consoleLine;
+    if (static_cast<int>(level) >= g_minimumLevel.load(std::memory_order_relaxed)) {
+        std::lock_guard lock(Mutex());
+        if (auto& sink = CurrentSink())
+            sink(level, message);
+        else if (static_cast<int>(level) >= g_consoleLevel.load(std::memory_order_relaxed))
+            consoleLine = levelled;
     }
-    if (static_cast<int>(level) < g_minimumLevel.load(std::memory_order_relaxed)) return;
-    std::lock_guard lock(Mutex());
-    if (auto& sink = CurrentSink()) {
-        sink(level, message);
-        return;
-    }
-    if (static_cast<int>(level) < g_consoleLevel.load(std::memory_order_relaxed)) return;
-    std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(plain.size()), plain.data());
+    Queue(level, consoleLine, fileLine);
 }
+
+void LogOutputs::Flush() { FlushOutputs(); }
 
 bool LogOutputs::OpenFile(const std::filesystem::path& path) {
     std::error_code ec;
@@ -116,26 +274,30 @@ bool LogOutputs::OpenFile(const std::filesystem::path& path) {
         std::filesystem::rename(path, previous, ec);
     }
     // For this user alone, whatever the umask: the log names the data folder's accounts.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd >= 0) ::fchmod(fd, 0600);
-    std::FILE* file = fd >= 0 ? ::fdopen(fd, "w") : nullptr;
-    if (fd >= 0 && !file) ::close(fd);
-    if (!file) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0600);
+    if (fd < 0) {
         Log::Warning("The log file " + path.string() + " cannot be written; the log goes on without it");
         return false;
     }
-    // Line by line, so a crash loses at most the line being written.
-    std::setvbuf(file, nullptr, _IOLBF, 0);
-    std::lock_guard lock(g_fileMutex);
-    if (g_file) std::fclose(g_file);
-    g_file = file;
+    ::fchmod(fd, 0600);
+    // Lines logged before go where they were meant to; the file starts with this one's.
+    FlushOutputs();
+    {
+        std::lock_guard writing(g_writing);
+        std::lock_guard lock(O().mutex);
+        if (O().fileFd >= 0) ::close(O().fileFd);
+        O().fileFd = fd;
+    }
+    InstallCrashFlush();
     return true;
 }
 
 void LogOutputs::CloseFile() {
-    std::lock_guard lock(g_fileMutex);
-    if (g_file) std::fclose(g_file);
-    g_file = nullptr;
+    FlushOutputs();
+    std::lock_guard writing(g_writing);
+    std::lock_guard lock(O().mutex);
+    if (O().fileFd >= 0) ::close(O().fileFd);
+    O().fileFd = -1;
 }
 
 void LogOutputs::SetConsoleLevel(LogLevel level) { g_consoleLevel.store(static_cast<int>(level)); }

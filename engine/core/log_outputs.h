@@ -8,7 +8,10 @@ namespace Engine {
 
 // Where the log's lines go besides its sink. The console (stderr, while no sink is installed)
 // prints the lines that pass the log's filter and this level. A log file, once opened,
-// receives every line with its time, whatever the filter and the console's level.
+// receives every line with its time, whatever the filter and the console's level. Neither is
+// written by the thread that logs: a thread of the log writes the lines, a warning or an error
+// at once, info lines within a tenth of a second; what waits is written at exit, by Flush, and
+// (once a file is open) on a crash signal or an abort.
 class LogOutputs {
 public:
     // Lines below this level are not printed on stderr (the default prints everything).
@@ -20,6 +23,8 @@ public:
     // file cannot be opened; the log goes on without it.
     static bool OpenFile(const std::filesystem::path& path);
     static void CloseFile();
+    // Writes the lines that wait, on the calling thread, before it returns.
+    static void Flush();
 };
 
 }  // namespace Engine

@@ -360,6 +360,26 @@ bool Files::WriteAllText(const fs::path& path, std::string_view text) {
     return WriteOneLocked(path, text);
 }
 
+bool Files::WriteCacheFile(const fs::path& path, std::string_view text) {
+    if (path.empty() || !path.has_filename()) {
+        LogFailure("Failed to write file", path, "the path names no file");
+        return false;
+    }
+    const fs::path temporary = Files::TemporaryPathFor(path);
+    int fd = OpenWithMode(temporary, O_WRONLY | O_TRUNC);
+    if (fd < 0) {
+        LogFailure("Failed to write file", path, ErrnoText(errno));
+        return false;
+    }
+    int error = WriteFully(fd, text.data(), text.size());
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+    if (error == 0) return true;
+    ::unlink(temporary.c_str());
+    LogFailure("Failed to write file", path, ErrnoText(error));
+    return false;
+}
+
 bool Files::WriteAllTexts(const std::vector<TextWrite>& writes) {
     std::lock_guard lock(WriteMutex());
     bool allWritten = true;

@@ -29,6 +29,13 @@ struct Files {
     // is written: a start that changes nothing costs no disk writes.
     static bool WriteAllText(const std::filesystem::path& path, std::string_view text);
 
+    // A file of a cache that is checked at every use (the bundle cache checks each file's hash):
+    // written to its temporary and renamed over the target as WriteAllText does, but not synced
+    // and without waiting for the saves' writes, so a frame that stores one never waits for the
+    // disk. A crash may leave the file torn or missing; the check then finds it so and the cache
+    // fetches it again. False (logged) when the write failed.
+    static bool WriteCacheFile(const std::filesystem::path& path, std::string_view text);
+
     // One file of a batch: the target and its whole new text.
     struct TextWrite {
         std::filesystem::path path;

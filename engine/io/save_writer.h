@@ -18,7 +18,8 @@ namespace Engine {
 // at most the changes of the last gap and the batch not yet committed; the next start sees every
 // batch whole or not at all. So the records one player action changes, saved in one frame, land
 // together, unless a Flush in the middle of the action cuts them into two batches.
-// Write, EndFrame, Flush and PendingText are called on the main thread.
+// Write, EndFrame, Flush, HandOver, FlushThen and PendingText are called on the main thread; the
+// frame thread never waits for the disk but in Flush and Stop (pause, quit).
 class SaveWriter {
 public:
     static constexpr std::chrono::milliseconds kDefaultGap{1000};
@@ -30,6 +31,14 @@ public:
 
     // Stopped: the result of the write. Started: true; a failure of the later write is logged.
     static bool Write(const std::filesystem::path& path, std::string text);
+    // A record whose text is built on the writer's thread: `build` owns a copy of the record's
+    // data (a snapshot taken now, cheap to copy; never a reference to what the frame thread goes
+    // on changing) and returns the text. It runs once per batch on the writer's thread, and on
+    // the thread of a reader that asks for the pending text; so it must be callable from any
+    // thread, more than once, without changing what it holds. Stopped, it runs at once.
+    // A later Write or WriteBuilt of the path replaces it.
+    using TextBuilder = std::function<std::string()>;
+    static bool WriteBuilt(const std::filesystem::path& path, TextBuilder build);
     // The newest text written for the path that may not be on the disk yet, so a read sees
     // what was written last.
     static std::optional<std::string> PendingText(const std::filesystem::path& path);
@@ -48,12 +57,25 @@ public:
     // records are built and the texts written since the last hand-over become one batch for the
     // thread. Otherwise nothing happens; the texts wait. Stopped: the builders run.
     static void EndFrame();
-    // Writes what is pending on the calling thread as one batch (pause, quit, a scene change);
-    // returns once it is durable. False when a write failed.
+    // Writes what is pending on the calling thread as one batch (pause, quit); returns once it is
+    // durable. False when a write failed.
     static bool Flush();
+    // Builds the changed records and hands everything written so far to the thread as the next
+    // batch at once, whatever the gap (a scene change): the frame goes on without waiting.
+    // Stopped: the builders run (the writes went to the disk at once).
+    static void HandOver();
+    // Hands over as HandOver does; `then` runs on the frame thread, in the EndFrame of a later
+    // frame, once every text written before the call is durable (true) or its batch failed
+    // (false): what may only happen after a record is on the disk (telling the store a paid order
+    // is granted) continues there. Continuations run in the order they were asked for. Stopped:
+    // `then` runs before FlushThen returns, with the result of the writes.
+    using Continuation = std::function<void(bool durable)>;
+    static void FlushThen(Continuation then);
 
     // Batches that reached the disk since the start of the process.
     static size_t BatchesWrittenForTesting();
+    // Continuations asked for and not run yet.
+    static size_t WaitingContinuationsForTesting();
 };
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/log.h"
+#include "engine/io/background_writes.h"
 #include "engine/io/save_writer.h"
 #include "engine/loop/runtime.h"
 #include "engine/prefs/preferences.h"
@@ -196,6 +197,7 @@ void SendApplicationPause(bool paused) {
     if (paused) {
         PlayerPrefs::SaveIfOpen();
         SaveWriter::Flush();
+        BackgroundWrites::Drain();
     }
 }
 void SendApplicationFocus(bool focused) {

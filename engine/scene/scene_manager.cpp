@@ -107,8 +107,9 @@ void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
-    // The player waits for a scene change anyway: what was saved so far goes to the disk then.
-    SaveWriter::Flush();
+    // What was saved so far goes to the writer's thread now, before the scene's owners go; the
+    // frame does not wait for the disk.
+    SaveWriter::HandOver();
     if (!HasScene(name)) {
         Log::Error("Scene '" + name + "' couldn't be loaded because no scene of that name is registered");
         return nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace Orvyn::Persistence {
@@ -17,6 +18,12 @@ public:
 
     // The whole record as text, ready to be stored.
     virtual std::string GetSaveData() = 0;
+
+    // A copy of the record's data that builds the text GetSaveData would, for the save writer to
+    // build on its own thread (Engine::SaveWriter::WriteBuilt: it must hold no reference to the
+    // manager or to anything the frame changes). For a record whose text costs more to build than
+    // its data to copy. Empty (the default): GetSaveData builds the text in the frame.
+    virtual std::function<std::string()> SaveSnapshot() { return {}; }
 
     // Replaces the record by the given text. The empty text means no record was saved: set up
     // the defaults (and take legacy data where the manager has any).

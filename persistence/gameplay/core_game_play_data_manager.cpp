@@ -200,6 +200,10 @@ std::string CoreGamePlayDataManager::GetSaveData() {
     return Foundation::JsonSerializationService::Service().Serialize(_data);
 }
 
+std::function<std::string()> CoreGamePlayDataManager::SaveSnapshot() {
+    return [data = _data] { return Foundation::JsonSerializationService::Service().Serialize(data); };
+}
+
 bool CoreGamePlayDataManager::SetSaveData(const std::string& data) {
     return ApplyData(data, true) == ApplyResult::Applied;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -87,6 +88,9 @@ public:
     // ---- Save contract ----
     std::string GetId() override { return id.stringId; }
     std::string GetSaveData() override;
+    // The board's record is the one a merge changes that costs most to build: the writer's thread
+    // builds it from a copy.
+    std::function<std::string()> SaveSnapshot() override;
     // The empty text takes the legacy merge board when there is one, else the defaults. A text
     // that does not read leaves the defaults (taken the same way) and gives false.
     bool SetSaveData(const std::string& data) override;

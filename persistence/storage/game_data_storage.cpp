@@ -95,8 +95,13 @@ bool GameDataStorage::SaveData(IGameDataManager* dataManager) {
     if (dataManager == nullptr) return false;
     std::string id = dataManager->GetId();
     if (id.empty()) return false;
-    if (auto* owner = dynamic_cast<Engine::Object*>(dataManager); owner && Engine::SaveWriter::Running())
-        return MarkChanged(std::string(), id, owner, [dataManager] { return dataManager->GetSaveData(); });
+    if (auto* owner = dynamic_cast<Engine::Object*>(dataManager); owner && Engine::SaveWriter::Running()) {
+        const bool saved = MarkChanged(std::string(), id, owner, [dataManager] { return dataManager->GetSaveData(); });
+        State().changed.find(PendingKey(std::string(), id))->second.snapshot = [dataManager] {
+            return dataManager->SaveSnapshot();
+        };
+        return saved;
+    }
     return SaveData(id, dataManager->GetSaveData());
 }
 
@@ -110,9 +115,9 @@ bool GameDataStorage::MarkChanged(const std::string& folderName, const std::stri
     const PendingSaveKey key(folderName, id);
     // The first mark keeps its place: a batch writes in the order the records first changed.
     if (auto it = changed.find(key); it != changed.end())
-        it->second = ChangedRecord{Engine::Ref<Engine::Object>(owner), std::move(build)};
+        it->second = ChangedRecord{Engine::Ref<Engine::Object>(owner), std::move(build), nullptr};
     else
-        changed.insert_or_assign(key, ChangedRecord{Engine::Ref<Engine::Object>(owner), std::move(build)});
+        changed.insert_or_assign(key, ChangedRecord{Engine::Ref<Engine::Object>(owner), std::move(build), nullptr});
     return State().canDataSave || IsExemptFromSaveSwitch(folderName, id);
 }
 
@@ -129,6 +134,13 @@ void GameDataStorage::SaveChangedRecord(const PendingSaveKey& key, const Changed
     if (!record.owner) {
         Engine::Log::Error("The GameData record " + Label(key.folderName, key.id) +
                            " changed in the frame its owner was destroyed; that change is not saved");
+        return;
+    }
+    // Saving off parks the text itself: only a record that goes to the writer is built there.
+    const bool goesToWriter = State().canDataSave || IsExemptFromSaveSwitch(key.folderName, key.id);
+    if (std::function<std::string()> built = goesToWriter && record.snapshot ? record.snapshot() : nullptr) {
+        if (WriteData(key.folderName, key.id, std::string(), std::move(built)))
+            State().pending.erase(PendingKey(key.folderName, key.id));
         return;
     }
     SaveData(key.folderName, key.id, record.build());
@@ -159,13 +171,14 @@ bool GameDataStorage::SaveData(const std::string& folderName, const std::string&
     return true;
 }
 
-bool GameDataStorage::WriteData(const std::string& folderName, const std::string& id, const std::string& data) {
+bool GameDataStorage::WriteData(const std::string& folderName, const std::string& id, const std::string& data,
+                                std::function<std::string()> built) {
     const fs::path folder = folderName.empty() ? RootFolderPath() : GetFolderPath(folderName);
     const fs::path file = GetFilePath(folderName, id);
     std::string failure;
     if (!Engine::Files::CreateDirectories(folder))
         failure = "could not create the folder " + folder.string();
-    else if (!Engine::SaveWriter::Write(file, data))
+    else if (!(built ? Engine::SaveWriter::WriteBuilt(file, std::move(built)) : Engine::SaveWriter::Write(file, data)))
         failure = "could not write " + file.string();
     if (failure.empty()) return true;
     Engine::Log::Error("Failed to save GameData file for " + Label(folderName, id) + ": " + failure);
@@ -209,6 +222,11 @@ std::optional<std::string> GameDataStorage::LoadData(const std::string& folderNa
 bool GameDataStorage::Flush() {
     SaveChangedRecords();
     return Engine::SaveWriter::Flush();
+}
+
+void GameDataStorage::FlushThen(std::function<void(bool durable)> then) {
+    SaveChangedRecords();
+    Engine::SaveWriter::FlushThen(std::move(then));
 }
 
 Engine::OrderedMap<std::string, std::string> GameDataStorage::LoadAllData() {

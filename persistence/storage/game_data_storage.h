@@ -49,6 +49,8 @@ struct PendingSaveKeyHash {
 struct ChangedRecord {
     Engine::Ref<Engine::Object> owner;
     std::function<std::string()> build;
+    // When set and it gives a builder: the record's snapshot, built on the save writer's thread.
+    std::function<std::function<std::string()>()> snapshot;
 };
 
 // The storage's process-wide state. It lives in memory only: what is parked when the
@@ -117,8 +119,15 @@ public:
     // A record in a sub-folder; an empty folder name means the root folder.
     static bool SaveData(const std::string& folderName, const std::string& id, const std::optional<std::string>& data);
 
-    // Writes and syncs every text the save writer still holds; false when a write failed.
+    // Writes and syncs every text the save writer still holds; false when a write failed. On the
+    // calling thread: for pause, quit and the start; a frame that needs its records on the disk
+    // before it goes on uses FlushThen.
     static bool Flush();
+    // Builds the records marked changed and hands them, with every text the save writer holds, to
+    // its thread as one batch; `then` runs on the frame thread in a later frame, once that batch
+    // is durable (true) or failed (false). With the writer stopped the texts are already on the
+    // disk and `then(true)` runs at once. See Engine::SaveWriter::FlushThen.
+    static void FlushThen(std::function<void(bool durable)> then);
 
     // The parked text when there is one, else the newest text written, on the disk or still with
     // the save writer (possibly empty); nullopt for an empty id, a missing file (no log line) or a
@@ -175,7 +184,9 @@ public:
 
 private:
     static PendingSaveKey PendingKey(const std::string& folderName, const std::string& id);
-    static bool WriteData(const std::string& folderName, const std::string& id, const std::string& data);
+    // `built`, when set, is the record's snapshot: the writer's thread builds the text from it.
+    static bool WriteData(const std::string& folderName, const std::string& id, const std::string& data,
+                          std::function<std::string()> built = nullptr);
     // Builds and saves the record when it is marked changed.
     static void SaveChangedRecord(const PendingSaveKey& key);
     static void SaveChangedRecord(const PendingSaveKey& key, const ChangedRecord& record);

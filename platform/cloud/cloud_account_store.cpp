@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/io/background_writes.h"
 #include "engine/io/files.h"
 #include "engine/json/json_detail.h"
 
@@ -166,7 +167,7 @@ fs::path CloudAccountStore::PlayerFile(std::string_view playerId) const {
 }
 
 std::optional<CloudAccount> CloudAccountStore::LoadFile(const fs::path& file) const {
-    std::optional<std::string> text = Engine::Files::ReadAllText(file);
+    std::optional<std::string> text = Engine::BackgroundWrites::ReadText(file);
     if (!text) return std::nullopt;
     Json json = Engine::JsonDetail::ParseOrDiscarded(*text);
     std::optional<CloudAccount> account = FromJson(json);
@@ -190,14 +191,19 @@ std::optional<CloudAccount> CloudAccountStore::Load(std::string_view playerId) c
 bool CloudAccountStore::Save(const CloudAccount& account) const {
     fs::path file = PlayerFile(account.playerId);
     if (!Engine::Files::CreateDirectories(file.parent_path())) return false;
-    return Engine::Files::WriteAllText(file, ToJson(account).dump(2));
+    Engine::BackgroundWrites::Write(file, ToJson(account).dump(2));
+    return true;
 }
 
-bool CloudAccountStore::Erase(std::string_view playerId) const { return Engine::Files::DeleteFile(PlayerFile(playerId)); }
+bool CloudAccountStore::Erase(std::string_view playerId) const {
+    // A save still on its way would bring the account back.
+    Engine::BackgroundWrites::Drain();
+    return Engine::Files::DeleteFile(PlayerFile(playerId));
+}
 
 CloudIndex CloudAccountStore::LoadIndex() const {
     fs::path file = folder_ / "index.json";
-    if (std::optional<std::string> text = Engine::Files::ReadAllText(file)) {
+    if (std::optional<std::string> text = Engine::BackgroundWrites::ReadText(file)) {
         Json json = Engine::JsonDetail::ParseOrDiscarded(*text);
         if (json.is_object()) {
             CloudIndex index;
@@ -228,7 +234,8 @@ bool CloudAccountStore::SaveIndex(const CloudIndex& index) const {
     json["gameServices"] = MapToJson(index.gameServices);
     json["social"] = MapToJson(index.social);
     json["entities"] = MapToJson(index.entities);
-    return Engine::Files::WriteAllText(folder_ / "index.json", json.dump(2));
+    Engine::BackgroundWrites::Write(folder_ / "index.json", json.dump(2));
+    return true;
 }
 
 std::optional<CloudAccount> CloudAccountStore::FindByIdentity(

@@ -44,8 +44,10 @@ struct CloudIndex {
 // The files of the embedded cloud: "index.json" and one file per player under "players/",
 // every write atomic. The folder stands for the service's own storage, so it lives apart
 // from the local save. Player file names are derived from a hash of the player id, so no
-// account id ever shows up in a path (and so in a file error's log line). Not thread-safe:
-// the service serialises its calls.
+// account id ever shows up in a path (and so in a file error's log line). The writes are made
+// off the calling thread (Engine::BackgroundWrites), each atomic, and every read here sees the
+// newest text; a save is true once it is queued (a failure of the later write is logged). Not
+// thread-safe: the service serialises its calls.
 class CloudAccountStore {
 public:
     explicit CloudAccountStore(std::filesystem::path folder);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/io/background_writes.h"
 #include "engine/io/data_path.h"
 #include "engine/io/files.h"
 #include "engine/time/clock.h"
@@ -126,8 +127,11 @@ void EmbeddedCloudService::Run(CloudOperation operation, CloudSuccess<Result> on
         else
             outcome = work();
     }
+    // The answer stands on the service's files: it waits for them to be on the disk. They were
+    // asked for a frame or more before, so the wait is rare and short.
     DeliverOnMainThread(latency, [outcome = std::move(outcome), onSuccess = std::move(onSuccess),
-                                  onError = std::move(onError)]() {
+                                  onError = std::move(onError), stored = Engine::BackgroundWrites::LastQueued()]() {
+        Engine::BackgroundWrites::WaitFor(stored);
         if (outcome.result) {
             if (onSuccess) onSuccess(*outcome.result);
         } else if (onError) {

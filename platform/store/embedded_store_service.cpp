@@ -67,12 +67,20 @@ LedgerRecord& EmbeddedStoreService::Ledger() {
     return *ledger_;
 }
 
-void EmbeddedStoreService::SaveLedger() { StoreLedger(ledgerFolder_).Save(Ledger()); }
+void EmbeddedStoreService::SaveLedger() {
+    const LedgerRecord& ledger = Ledger();
+    if (std::optional<Engine::BackgroundWrites::Ticket> ticket = StoreLedger(ledgerFolder_).SaveInBackground(ledger))
+        ledgerTicket_ = *ticket;
+}
 
 void EmbeddedStoreService::Later(Latency latency, std::function<void()> work) {
     std::weak_ptr<int> alive = alive_;
-    DeliverOnMainThread(latency, [alive, work = std::move(work)] {
-        if (alive.lock()) work();
+    // What the store tells stands on its books: the answer waits for them to be on the disk. They
+    // were asked for a frame or more before, so the wait is rare and short.
+    DeliverOnMainThread(latency, [alive, ticket = ledgerTicket_, work = std::move(work)] {
+        if (!alive.lock()) return;
+        Engine::BackgroundWrites::WaitFor(ticket);
+        work();
     });
 }
 

@@ -86,6 +86,8 @@ private:
     std::optional<StoreCatalogue> catalogue_;
     std::optional<LedgerRecord> ledger_;
     std::filesystem::path ledgerFolder_;
+    // The last write of the books asked for.
+    Engine::BackgroundWrites::Ticket ledgerTicket_ = 0;
     GamingServicesState gamingServices_ = GamingServicesState::Uninitialized;
     bool connected_ = false;
     // An accepted purchase whose first event has not been raised yet.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/io/background_writes.h"
 #include "engine/io/files.h"
 #include "engine/json/json_detail.h"
 
@@ -93,7 +94,9 @@ LedgerRecord StoreLedger::Load() const {
     LedgerRecord record;
     // The books are read once a start, before the store writes them: a temporary there is
     // what a write cut off by a kill left, which nothing else would ever remove (the folder
-    // lives beside the data folder, not in it).
+    // lives beside the data folder, not in it). Books still on their way are written first: their
+    // temporaries are not a kill's.
+    Engine::BackgroundWrites::Drain();
     Engine::Files::RemoveStaleTemporaries(folder_);
     const std::filesystem::path file = File();
     std::optional<std::string> text = Engine::Files::ReadAllText(file);
@@ -116,6 +119,17 @@ LedgerRecord StoreLedger::Load() const {
 
 bool StoreLedger::Save(const LedgerRecord& record) const {
     if (!Engine::Files::CreateDirectories(folder_)) return false;
+    if (Engine::Files::WriteAllText(File(), Text(record))) return true;
+    Engine::Log::Error("Store ledger: " + File().filename().string() + " could not be written");
+    return false;
+}
+
+std::optional<Engine::BackgroundWrites::Ticket> StoreLedger::SaveInBackground(const LedgerRecord& record) const {
+    if (!Engine::Files::CreateDirectories(folder_)) return std::nullopt;
+    return Engine::BackgroundWrites::Write(File(), Text(record));
+}
+
+std::string StoreLedger::Text(const LedgerRecord& record) {
     Json pending = Json::array();
     for (const LedgerPendingOrder& order : record.pending) {
         Json entry = Json::object();
@@ -141,9 +155,7 @@ bool StoreLedger::Save(const LedgerRecord& record) const {
     document["format"] = kFormatVersion;
     document["pending"] = std::move(pending);
     document["owned"] = std::move(owned);
-    if (Engine::Files::WriteAllText(File(), Engine::JsonDetail::Dump(document, 2))) return true;
-    Engine::Log::Error("Store ledger: " + File().filename().string() + " could not be written");
-    return false;
+    return Engine::JsonDetail::Dump(document, 2);
 }
 
 }  // namespace Platform

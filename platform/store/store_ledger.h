@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/io/background_writes.h"
 #include "platform/store/store_receipt.h"
 #include "platform/store/store_types.h"
 
@@ -53,11 +55,17 @@ public:
 
     // Missing: empty. A file that does not read, or an entry of it that does not, is copied
     // aside once (logged) and what could be read is kept: a paid purchase is never dropped
-    // quietly. The temporaries of interrupted writes in the folder are removed first.
+    // quietly. Books still on their way (SaveInBackground) are written, then the temporaries of
+    // interrupted writes in the folder are removed, first.
     LedgerRecord Load() const;
     bool Save(const LedgerRecord& record) const;
+    // The same write off the calling thread (Engine::BackgroundWrites); what the store may tell
+    // only once its books are down waits for the ticket. Nothing when the folder cannot be made.
+    std::optional<Engine::BackgroundWrites::Ticket> SaveInBackground(const LedgerRecord& record) const;
 
 private:
+    static std::string Text(const LedgerRecord& record);
+
     std::filesystem::path folder_;
 };
 

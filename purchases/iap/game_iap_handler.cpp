@@ -231,16 +231,25 @@ void GameIAPHandler::CommitGrant(const std::string& transactionId, const std::st
     // The grant's records are with the save writer; the order's move goes in the same batch.
     owed->MarkGranted(transactionId, productId);
     if (!Persistence::GameDataStorage::CanDataSave()) return;
-    if (!Persistence::GameDataStorage::Flush()) {
-        // The store keeps the order; its next delivery finds the record and grants nothing twice.
-        Engine::Log::Error("[GameIAPHandler] The grant of " + productId +
-                           " did not reach the disk; the store is told at a later start");
-        return;
-    }
-    Acknowledge(transactionId);
+    // The frame goes on; the store is told in a later frame, once the batch is on the disk.
+    committing_.insert(transactionId);
+    Persistence::GameDataStorage::FlushThen(
+        [self = Engine::Ref<GameIAPHandler>(this), transactionId, productId](bool durable) {
+            // Gone (the game quit): the store keeps the order, and its next delivery finds the record.
+            if (!self) return;
+            self->committing_.erase(transactionId);
+            if (!durable) {
+                // The store keeps the order; its next delivery finds the record and grants nothing twice.
+                Engine::Log::Error("[GameIAPHandler] The grant of " + productId +
+                                   " did not reach the disk; the store is told at a later start");
+                return;
+            }
+            self->Acknowledge(transactionId);
+        });
 }
 
 void GameIAPHandler::Acknowledge(const std::string& transactionId) {
+    if (committing_.contains(transactionId)) return;
     IAPOwedGrantDataManager* owed = OwedGrants();
     const OwedGrant* record = owed ? owed->Find(transactionId) : nullptr;
     if (!record || record->state != OwedGrantState::Granted || record->grantedUnsaved) return;
@@ -250,9 +259,27 @@ void GameIAPHandler::Acknowledge(const std::string& transactionId) {
 
 void GameIAPHandler::SettleUnsavedGrants() {
     IAPOwedGrantDataManager* owed = OwedGrants();
-    if (!owed) return;
-    for (const std::string& transactionId : owed->SettleUnsavedGrants())
-        if (confirmedThisRun_.contains(transactionId)) Acknowledge(transactionId);
+    if (!owed || !owed->HasUnsavedGrants()) return;
+    // First the grants' own records on the disk, then their orders' moves, then the store.
+    Persistence::GameDataStorage::FlushThen([self = Engine::Ref<GameIAPHandler>(this)](bool durable) {
+        IAPOwedGrantDataManager* owed = self ? self->OwedGrants() : nullptr;
+        if (!owed) return;
+        if (!durable || Persistence::GameDataStorage::HasParkedWrites()) {
+            Engine::Log::Error(
+                "IAPOwedGrantDataManager: the grants made while saving was off are not all on the disk; their "
+                "orders stay owed");
+            return;
+        }
+        const std::vector<std::string> settled = owed->SettleUnsavedGrants();
+        self->committing_.insert(settled.begin(), settled.end());
+        Persistence::GameDataStorage::FlushThen([self, settled](bool durable) {
+            if (!self) return;
+            for (const std::string& transactionId : settled) self->committing_.erase(transactionId);
+            if (!durable) return;
+            for (const std::string& transactionId : settled)
+                if (self->confirmedThisRun_.contains(transactionId)) self->Acknowledge(transactionId);
+        });
+    });
 }
 
 bool GameIAPHandler::IsGrantDue(const OwedGrant& record) const {

@@ -120,6 +120,9 @@ private:
     std::map<std::string, std::vector<Grant>, std::less<>> grants_;
     // The orders the store confirmed in this run: only those are granted.
     std::set<std::string, std::less<>> confirmedThisRun_;
+    // Granted orders whose batch is on its way to the disk: the store hears of them only from
+    // that batch's continuation, even when it delivers the order again meanwhile.
+    std::set<std::string, std::less<>> committing_;
 };
 
 }  // namespace Orvyn::CoreGame::IAP

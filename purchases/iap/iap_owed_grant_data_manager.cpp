@@ -31,7 +31,8 @@ bool IAPOwedGrantDataManager::SaveData() { return Persistence::GameDataStorage::
 
 void IAPOwedGrantDataManager::SaveNow() {
     SaveData();
-    Persistence::GameDataStorage::Flush();
+    // To the writer's thread at once, not after the gap; the frame does not wait for the disk.
+    Persistence::GameDataStorage::FlushThen([](bool) {});
 }
 
 const OwedGrant* IAPOwedGrantDataManager::Find(const std::string& transactionId) const {
@@ -71,24 +72,20 @@ void IAPOwedGrantDataManager::MarkGranted(const std::string& transactionId, cons
     SaveData();
 }
 
+bool IAPOwedGrantDataManager::HasUnsavedGrants() const {
+    return std::any_of(data_.owedGrants.begin(), data_.owedGrants.end(),
+                       [](const OwedGrant& owed) { return owed.grantedUnsaved; });
+}
+
 std::vector<std::string> IAPOwedGrantDataManager::SettleUnsavedGrants() {
     std::vector<std::string> settled;
-    if (std::none_of(data_.owedGrants.begin(), data_.owedGrants.end(),
-                     [](const OwedGrant& owed) { return owed.grantedUnsaved; }))
-        return settled;
-    if (!Persistence::GameDataStorage::Flush() || Persistence::GameDataStorage::HasParkedWrites()) {
-        Engine::Log::Error(
-            "IAPOwedGrantDataManager: the grants made while saving was off are not all on the disk; their orders "
-            "stay owed");
-        return settled;
-    }
     for (OwedGrant& owed : data_.owedGrants)
         if (owed.grantedUnsaved) {
             owed.state = OwedGrantState::Granted;
             owed.grantedUnsaved = false;
             settled.push_back(owed.transactionId);
         }
-    SaveNow();
+    if (!settled.empty()) SaveData();
     return settled;
 }
 

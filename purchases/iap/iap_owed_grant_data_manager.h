@@ -43,12 +43,14 @@ struct IAPOwedGrantData {
 MZ_JSON_RECORD(IAPOwedGrantData, owedGrants)
 
 // The saved record of the orders owed ("IAPOwedGrantDataManager", on this device only: an
-// order is granted where it was bought). A new order, and an order the game drops, reach the
-// disk before the call returns, since a kill right after it must not lose a paid order, whether
-// or not the game's saving is on: these are the store's books, not the player's progress. The
-// move of a granted order is written with the grant's own records, in the caller's batch
-// (MarkGranted, then one GameDataStorage::Flush), so a kill sees both or neither. A grant made
-// while saving is off is settled once saving is back on and the grant's records are on the disk.
+// order is granted where it was bought). A new order, and an order the game drops, go to the save
+// writer's thread at once, whether or not the game's saving is on: these are the store's books,
+// not the player's progress; the store itself keeps every order until it is told the grant is
+// done, so a kill before they land loses nothing. The move of a granted order is written with
+// the grant's own records, in the caller's batch (MarkGranted, then one
+// GameDataStorage::FlushThen whose continuation tells the store), so a kill sees both or
+// neither. A grant made while saving is off is settled once saving is back on and the grant's
+// records are on the disk.
 class IAPOwedGrantDataManager : public KestrunFramework::CustomBehaviour, public Persistence::IGameDataManager {
 public:
     static constexpr const char* kId = "IAPOwedGrantDataManager";
@@ -62,17 +64,18 @@ public:
 
     const std::vector<OwedGrant>& Owed() const { return data_.owedGrants; }
     const OwedGrant* Find(const std::string& transactionId) const;
-    // Adds the order, or moves its record to the state; saved and flushed.
+    // Adds the order, or moves its record to the state; saved, and handed to the writer's thread.
     void Set(const std::string& transactionId, const std::string& productId, OwedGrantState state,
              bool grantedUnsaved = false);
-    // Saved and flushed; nothing for an order not kept.
+    // Saved, and handed to the writer's thread; nothing for an order not kept.
     void Remove(const std::string& transactionId);
     // The order was granted just now: its record becomes Granted, handed to the save writer with
     // the grant's records and not flushed (the caller flushes once, for both). While saving is
     // off the grant waits in memory, so the order stays owed, marked, until it is saved.
     void MarkGranted(const std::string& transactionId, const std::string& productId);
-    // Saving is back on: the grants made while it was off become Granted once they are on the
-    // disk. The transactions settled now.
+    bool HasUnsavedGrants() const;
+    // Saving is back on and the grants made while it was off are on the disk (the caller waited
+    // for their batch): they become Granted, saved (not flushed). The transactions settled now.
     std::vector<std::string> SettleUnsavedGrants();
 
     void Awake() override;

@@ -77,6 +77,7 @@ TEST_F(LogFileTest, TheConsoleAndTheFileShowALineWithoutItsMarkup) {
     for (const Case& c : cases) {
         testing::internal::CaptureStderr();
         Log::Error(c.written);
+        LogOutputs::Flush();
         EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string("[error] ") + c.shown + "\n");
     }
     LogOutputs::CloseFile();

@@ -4,7 +4,9 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -77,6 +79,30 @@ TEST_F(SaveBatchTest, AKillAtAnyStepOfACommitLeavesTheWholeBatchOrNoneOfIt) {
              const bool flushed = SaveWriter::Flush();
              SaveWriter::Stop();
              return flushed;
+         }},
+        // The continuation hears whether its batch landed, and runs only once it has.
+        {"SaveWriter::FlushThen",
+         [&] {
+             SaveWriter::Start(std::chrono::hours(1));
+             for (const auto& [name, text] : kNew) SaveWriter::Write(At(name), text);
+             std::optional<bool> durable;
+             bool newOnDiskWhenRun = false;
+             SaveWriter::FlushThen([&](bool landed) {
+                 durable = landed;
+                 newOnDiskWhenRun = OnDisk() == kNew;
+             });
+             EXPECT_FALSE(durable) << "the frame went on without waiting for the batch";
+             const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+             while (!durable && std::chrono::steady_clock::now() < deadline) {
+                 SaveWriter::EndFrame();
+                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
+             }
+             SaveWriter::Stop();
+             EXPECT_TRUE(durable.has_value()) << "the continuation never ran";
+             if (durable && *durable) {
+                 EXPECT_TRUE(newOnDiskWhenRun) << "it ran before the batch was on the disk";
+             }
+             return durable.value_or(false);
          }},
     };
     for (const auto& [how, commit] : commits) {

@@ -5,10 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/io/files.h"
@@ -106,6 +108,53 @@ TEST_F(SaveWriterTest, AFailedWriteIsLoggedAndTheRestOfTheBatchStands) {
     EXPECT_EQ(Files::ReadAllText(At("b.json")), "kept");
     EXPECT_TRUE(log.Contains("Failed to write file", LogLevel::Error));
     EXPECT_TRUE(SaveWriter::Flush()) << "the failed text is not retried forever";
+}
+
+// A scene change or a grant hands its batch over and the frame goes on: the frame thread makes no
+// sync, even with the gap since the last batch far from over, and a record handed over as a
+// snapshot is built on the writer's thread, while a reader before the batch still sees its text.
+// The continuations run in later frames, in the order asked for, once the batch is down.
+TEST_F(SaveWriterTest, AHandOverMakesNoSyncOnTheFrameThreadAndItsContinuationRunsOnceTheBatchIsDown) {
+    SaveWriter::Start(1h);
+    SaveWriter::Write(At("a.json"), "first");
+    ASSERT_TRUE(SaveWriter::Flush());
+    const size_t syncsBefore = Files::SyncsOnThisThreadForTesting();
+    const std::thread::id frameThread = std::this_thread::get_id();
+    std::atomic<int> builds{0};
+    std::atomic<bool> builtOnFrameThread{false};
+    int record = 7;
+    SaveWriter::Write(At("a.json"), "second");
+    SaveWriter::WriteBuilt(At("b.json"), [record, &builds, &builtOnFrameThread, frameThread] {
+        ++builds;
+        if (std::this_thread::get_id() == frameThread) builtOnFrameThread = true;
+        return "{\"record\":" + std::to_string(record) + "}";
+    });
+    record = 8;
+    EXPECT_EQ(builds.load(), 0) << "nothing is built in the frame that writes";
+
+    std::vector<std::string> ran;
+    SaveWriter::FlushThen([&](bool durable) {
+        ran.push_back(durable ? "first" : "failed");
+        EXPECT_EQ(Files::ReadAllText(At("a.json")), "second");
+        EXPECT_EQ(Files::ReadAllText(At("b.json")), "{\"record\":7}");
+    });
+    SaveWriter::FlushThen([&](bool durable) { ran.push_back(durable ? "second" : "failed"); });
+    EXPECT_TRUE(ran.empty()) << "a started writer never runs a continuation inside FlushThen";
+    const auto deadline = std::chrono::steady_clock::now() + 2min;
+    while (ran.size() < 2 && std::chrono::steady_clock::now() < deadline) {
+        SaveWriter::EndFrame();
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(SaveWriter::WaitingContinuationsForTesting(), 0u);
+    EXPECT_FALSE(builtOnFrameThread.load()) << "the snapshot was built on the frame thread";
+    EXPECT_EQ(Files::SyncsOnThisThreadForTesting(), syncsBefore) << "the frame thread waited for the disk";
+
+    // A reader before the batch gets the built text, from the snapshot taken at the write.
+    SaveWriter::WriteBuilt(At("b.json"), [] { return std::string("{\"record\":9}"); });
+    EXPECT_EQ(SaveWriter::PendingText(At("b.json")), "{\"record\":9}");
+    SaveWriter::Stop();
+    EXPECT_EQ(Files::ReadAllText(At("b.json")), "{\"record\":9}");
 }
 
 // A process saving three records every frame is killed at random moments, a thousand times,

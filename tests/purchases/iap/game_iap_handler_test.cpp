@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/bind_to.h"
+#include "engine/io/background_writes.h"
 #include "engine/io/files.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
@@ -533,6 +534,8 @@ TEST_F(OwedWhileSavingIsOffTest, AKillAtAnyStepOfAPurchaseGrantsItOnceAndLosesNo
     using Storage = Orvyn::Persistence::GameDataStorage;
     const fs::path folder = dataPath->Path();
     const auto snapshot = [&](const std::string& name) {
+        // The store's books as its last step left them, once they are on the disk.
+        Engine::BackgroundWrites::Drain();
         const fs::path to = folder.parent_path() / (folder.filename().string() + "." + name);
         fs::remove_all(to);
         fs::copy(folder, to, fs::copy_options::recursive);
