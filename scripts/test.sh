@@ -181,4 +181,8 @@ grep '^window: ' "$logs/window.log" || true
 step kill-walk python3 tests/window/kill_walk_test.py "$release/merge-zelkin" --random 24 --jobs "$jobs"
 grep '^kill walk: .* kills ' "$logs/kill-walk.log" || true
 
+# The same session under strace: no frame of it waits for the disk (no fsync, fdatasync, syncfs
+# or sync on the main thread before the quit).
+step main-thread-syncs python3 tests/window/main_thread_sync_test.py "$release/merge-zelkin"
+
 echo "test: all passed in $(since "$started") with $jobs jobs"
