@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "foundation/component/custom_behaviours_in.h"
 #include "foundation/remote_config/base_config.h"
 #include "gameflow/update/application_update_config.h"
 #include "scenes/main_scene_content.h"
@@ -17,7 +18,7 @@ void AddRemoteServices(MainSceneParts& parts) {
     // The editor's list: every configuration component of the scene in the order the builder
     // made them, the update gate's apart, so a feature's component takes part by being built.
     for (Engine::GameObject* root : parts.scene->GetRootGameObjects()) {
-        for (Foundation::BaseConfig* component : root->GetComponentsInChildren<Foundation::BaseConfig>(true)) {
+        for (Foundation::BaseConfig* component : KestrunFramework::ComponentsIn<Foundation::BaseConfig>(*root, true)) {
             if (dynamic_cast<ApplicationUpdateConfig*>(component)) {
                 if (!config->applicationVersionUpdateRCConfig) config->applicationVersionUpdateRCConfig = component;
                 continue;
