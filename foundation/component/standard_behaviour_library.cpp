@@ -169,10 +169,12 @@ void StandardBehaviourLibrary::ReleaseDestroyed(CustomBehaviour* behaviour, bool
     typeLookUp_->CleanReferencesExplicitlyOf(behaviour);
     // The identifiers it was filed under: the ones it carries now (RefreshIds keeps the object's).
     if (auto go = goLookup_.find(behaviour->id._goInsId); go != goLookup_.end()) {
-        go->second->CleanReferencesExplicitlyOf(behaviour);
-        // The object's table goes with the object, once it holds nothing: no live object has
-        // that instance id any more.
-        if (objectGoes && go->second->Registered().empty()) goLookup_.erase(go);
+        // The object's table goes with the object: every component it holds went with it, and
+        // no live object has that instance id any more.
+        if (objectGoes)
+            goLookup_.erase(go);
+        else
+            go->second->CleanReferencesExplicitlyOf(behaviour);
     }
     if (ComponentId::IsNotACustomId(behaviour->id)) return;
     if (auto id = idLookup_.find(behaviour->id.stringId); id != idLookup_.end()) {
