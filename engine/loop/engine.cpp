@@ -11,6 +11,7 @@
 #include "engine/prefs/preferences.h"
 #include "engine/scene/behaviour_access.h"
 #include "engine/scene/destroy.h"
+#include "engine/scene/destroy_notice.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene_manager.h"
 
@@ -97,6 +98,7 @@ void FreeTheDead() {
         std::erase_if(r.pendingStart, dead);
         r.behavioursDied = false;
     }
+    TellTheDead();
     r.deadComponents.clear();
     r.deadObjects.clear();
     r.deadScenes.clear();

@@ -11,6 +11,7 @@
 #include "engine/scene/behaviour_access.h"
 #include "engine/scene/construction_scope.h"
 #include "engine/scene/destroy.h"
+#include "engine/scene/destroy_notice.h"
 #include "engine/scene/execution_order.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
@@ -217,6 +218,11 @@ void ExecutionOrder::Clear() { detail::R().executionOrder.clear(); }
 
 namespace {
 
+detail::DestroyListener& DestroyListenerSlot() {
+    static detail::DestroyListener listener = nullptr;
+    return listener;
+}
+
 void DestroyComponent(Component* component) {
     if (!component->IsAlive() || ComponentAccess::destroying(*component)) return;
     if (dynamic_cast<Transform*>(component)) {
@@ -289,6 +295,26 @@ void DestroyObject(GameObject* object) {
 }
 
 }  // namespace
+
+void detail::SetDestroyListener(DestroyListener listener) { DestroyListenerSlot() = listener; }
+
+void detail::TellTheDead() {
+    DestroyListener listener = DestroyListenerSlot();
+    Runtime& r = R();
+    if (!listener || (r.deadComponents.empty() && r.deadObjects.empty())) return;
+    // Their memory is still there, their handles' identities too: what is filed about them can
+    // still be found by them. A listener only edits its own tables.
+    for (const auto& component : r.deadComponents)
+        if (auto* b = AsBehaviour(component.get())) listener(*b, false);
+    std::vector<GameObject*> subtree;
+    for (const auto& object : r.deadObjects) {
+        subtree.clear();
+        CollectSubtree(*object, subtree);
+        for (GameObject* o : subtree)
+            for (auto& c : GA::components(*o))
+                if (auto* b = AsBehaviour(c.get())) listener(*b, true);
+    }
+}
 
 void Destroy(Object* object) {
     if (!object || !object->IsAlive()) return;

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/type_name.h"
+#include "foundation/component/custom_behaviours_in.h"
 #include "foundation/component/framework_state.h"
 
 namespace Orvyn::KestrunFramework {
@@ -56,7 +57,7 @@ std::string MissingMessage(const std::string& caller, const std::type_info& miss
 // made by the engine's clone after the board was filed) has no entries to forget.
 void ForgetHierarchy(ILibrary& library, Engine::GameObject& root) {
     const TypeLookUp& filed = library.TypeLookup();
-    for (CustomBehaviour* b : root.GetComponentsInChildren<CustomBehaviour>(true))
+    for (CustomBehaviour* b : CustomBehavioursIn(root, true))
         if (filed.Contains(b)) library.CleanReferencesExplicitlyOf(b);
 }
 
@@ -85,7 +86,7 @@ void CustomBehaviour::CacheReference(CustomBehaviour* newObject, bool cacheEntir
         library.AddBehaviour(newObject);
         return;
     }
-    for (CustomBehaviour* b : newObject->gameObject()->GetComponentsInChildren<CustomBehaviour>(true)) library.AddBehaviour(b);
+    for (CustomBehaviour* b : CustomBehavioursIn(*newObject->gameObject(), true)) library.AddBehaviour(b);
 }
 
 void CustomBehaviour::DeCacheReference(CustomBehaviour* targetObject, bool deCacheEntireHierarchy) {

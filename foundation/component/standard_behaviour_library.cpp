@@ -1,9 +1,11 @@
 #include "foundation/component/standard_behaviour_library.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/destroy_notice.h"
 #include "engine/scene/execution_order.h"
 #include "engine/scene/scene.h"
 #include "foundation/component/custom_behaviour.h"
+#include "foundation/component/custom_behaviours_in.h"
 #include "foundation/component/framework_error.h"
 #include "foundation/component/framework_state.h"
 #include "foundation/component/root_library.h"
@@ -19,6 +21,25 @@ const bool kExecutionOrders = [] {
     return true;
 }();
 
+// The libraries awake, told of each component the engine destroys. A handle reads as none
+// once its library is destroyed, or the engine was reset under it.
+std::vector<Engine::Ref<StandardBehaviourLibrary>>& AwakeLibraries() {
+    static std::vector<Engine::Ref<StandardBehaviourLibrary>> libraries;
+    return libraries;
+}
+
+void ReleaseFromLibraries(Engine::Behaviour& destroyed, bool objectGoes) {
+    auto& libraries = AwakeLibraries();
+    std::erase_if(libraries, [](const Engine::Ref<StandardBehaviourLibrary>& l) { return !l; });
+    if (libraries.empty()) return;
+    // A library is told of every behaviour that goes, the engine's widgets too; only
+    // components are filed.
+    CustomBehaviour* component = AsCustomBehaviour(&destroyed);
+    if (!component) return;
+    for (const auto& library : libraries)
+        if (StandardBehaviourLibrary* l = library.get()) l->ReleaseDestroyed(component, objectGoes);
+}
+
 std::vector<CustomBehaviour*> Live(const std::vector<Engine::Ref<CustomBehaviour>>& refs) {
     std::vector<CustomBehaviour*> out;
     out.reserve(refs.size());
@@ -33,7 +54,7 @@ void StandardBehaviourLibrary::ScanScene() {
     Engine::Scene* scene = gameObject()->scene();
     if (!scene) return;
     for (Engine::GameObject* root : scene->GetRootGameObjects())
-        for (CustomBehaviour* b : root->GetComponentsInChildren<CustomBehaviour>(true)) behaviours.emplace_back(b);
+        for (CustomBehaviour* b : CustomBehavioursIn(*root, true)) behaviours.emplace_back(b);
 }
 
 void StandardBehaviourLibrary::Awake() {
@@ -45,11 +66,15 @@ void StandardBehaviourLibrary::Awake() {
             "before scene library");
     root->AddSceneLibrary(this);
     registeredInRoot_ = true;
+    Engine::detail::SetDestroyListener(&ReleaseFromLibraries);
+    AwakeLibraries().emplace_back(this);
     LibraryDDOLHandle::PurgeLibraries();
     GenerateLookups(Live(behaviours));
 }
 
 void StandardBehaviourLibrary::OnDestroy() {
+    // A library going with its scene lets go of its tables whole, not one component at a time.
+    std::erase_if(AwakeLibraries(), [this](const Engine::Ref<StandardBehaviourLibrary>& l) { return !l || l.Names(this); });
     if (registeredInRoot_)
         if (RootLibrary* root = rootLibrary_.get()) root->RemoveFromLibrary(_sceneId);
     registeredInRoot_ = false;
@@ -99,6 +124,10 @@ const TypeLookUp* StandardBehaviourLibrary::ObjectLookupSafe(int32_t sceneObject
 
 const TypeLookUp& StandardBehaviourLibrary::IdLookup(const std::string& behaviourId) const {
     auto it = idLookup_.find(behaviourId);
+    if (it == idLookup_.end() && emptiedIds_.contains(behaviourId)) {
+        static const TypeLookUp kNone;
+        return kNone;
+    }
     if (it == idLookup_.end())
         throw FrameworkError("No component of id " + behaviourId +
                              " present in lookup, Make sure to scan library once or instantiate via CustomBehaviour");
@@ -130,8 +159,30 @@ void StandardBehaviourLibrary::CleanReferencesExplicitlyOf(CustomBehaviour* beha
     go->second->CleanReferencesExplicitlyOf(behaviour);
     if (!ComponentId::IsNotACustomId(behaviour->id)) {
         auto id = idLookup_.find(behaviour->id.stringId);
+        if (id == idLookup_.end() && emptiedIds_.contains(behaviour->id.stringId)) return;
         if (id == idLookup_.end()) throw FrameworkError(KeyNotFoundMessage(behaviour->id.stringId));
         id->second->CleanReferencesExplicitlyOf(behaviour);
+    }
+}
+
+void StandardBehaviourLibrary::ReleaseDestroyed(CustomBehaviour* behaviour, bool objectGoes) {
+    typeLookUp_->CleanReferencesExplicitlyOf(behaviour);
+    // The identifiers it was filed under: the ones it carries now (RefreshIds keeps the object's).
+    if (auto go = goLookup_.find(behaviour->id._goInsId); go != goLookup_.end()) {
+        // The object's table goes with the object: every component it holds went with it, and
+        // no live object has that instance id any more.
+        if (objectGoes)
+            goLookup_.erase(go);
+        else
+            go->second->CleanReferencesExplicitlyOf(behaviour);
+    }
+    if (ComponentId::IsNotACustomId(behaviour->id)) return;
+    if (auto id = idLookup_.find(behaviour->id.stringId); id != idLookup_.end()) {
+        id->second->CleanReferencesExplicitlyOf(behaviour);
+        if (id->second->Registered().empty()) {
+            emptiedIds_.insert(id->first);
+            idLookup_.erase(id);
+        }
     }
 }
 
@@ -147,6 +198,7 @@ void StandardBehaviourLibrary::SetBehaviours(const std::vector<CustomBehaviour*>
     behaviours.assign(newBehaviours.begin(), newBehaviours.end());
     typeLookUp_ = std::make_unique<TypeLookUp>();
     idLookup_.clear();
+    emptiedIds_.clear();
     goLookup_.clear();
     GenerateLookups(newBehaviours);
 }

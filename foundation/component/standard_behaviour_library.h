@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -51,6 +52,11 @@ public:
     std::vector<CustomBehaviour*> GetBehaviourSyncData() const override;
     void PurgeLibrary() override;
 
+    // Lets go of a component being destroyed: out of every table, and the tables of its object
+    // (when the object goes too) and of its identifier dropped once they hold nothing, so the
+    // library holds only what lives. Told by the engine (engine/scene/destroy_notice.h).
+    void ReleaseDestroyed(CustomBehaviour* behaviour, bool objectGoes);
+
     // The dump of one table, as written to the information log.
     static std::string DescribeLookup(const TypeLookUp& lookup, const std::string& name);
 
@@ -63,6 +69,10 @@ private:
     // Ordered by first registration, so dumps come out in a stable order.
     std::map<std::string, std::unique_ptr<TypeLookUp>> idLookup_;
     std::map<int32_t, std::unique_ptr<TypeLookUp>> goLookup_;
+    // Identifiers whose table was dropped when its last component went: a look-up by one of
+    // them answers none, as for any identifier whose components were all removed, where one
+    // no component ever carried fails.
+    std::set<std::string> emptiedIds_;
     Engine::Ref<RootLibrary> rootLibrary_;
     bool registeredInRoot_ = false;
 };

@@ -139,12 +139,23 @@ void TypeLookUp::AddBehaviour(CustomBehaviour* behaviour) {
 }
 
 void TypeLookUp::CleanReferencesExplicitlyOf(CustomBehaviour* behaviour) {
-    if (!behaviour) return;
+    if (!behaviour || !members_.contains(behaviour->GetInstanceID())) return;
+    // From the back: what goes is most often what was filed last (a board's items, a view's
+    // cards), and a table of a whole scene holds thousands.
     auto names = [&](const Entry& e) { return e.behaviour.Names(behaviour); };
-    if (std::find_if(registered_.begin(), registered_.end(), names) == registered_.end()) return;
-    std::erase_if(registered_, names);
+    const auto found = std::find_if(registered_.rbegin(), registered_.rend(), names);
+    if (found == registered_.rend()) return;
+    const Entry entry = *found;
+    registered_.erase(std::next(found).base());
     members_.erase(behaviour->GetInstanceID());
-    for (auto& [key, list] : lists_) list->Remove(behaviour);
+    // Only the lists it can be in: those of the keys its class was found filed under, and its
+    // own class's (an entry destroyed before that key was first asked for is kept there).
+    const auto removeFrom = [&](TypeKey key) {
+        if (auto it = lists_.find(key); it != lists_.end()) it->second->Remove(behaviour);
+    };
+    for (TypeKey key : entry.filings->filed) removeFrom(key);
+    if (std::find(entry.filings->filed.begin(), entry.filings->filed.end(), entry.concrete) == entry.filings->filed.end())
+        removeFrom(entry.concrete);
 }
 
 void TypeLookUp::CleanAllNullReferencesOnSceneChange() {
@@ -177,7 +188,8 @@ std::vector<Engine::Ref<CustomBehaviour>> TypeLookUp::Registered() const {
 }
 
 bool TypeLookUp::Contains(const CustomBehaviour* behaviour) const {
-    return std::any_of(registered_.begin(), registered_.end(), [&](const Entry& e) { return e.behaviour.Names(behaviour); });
+    // An instance id names one object for the whole run.
+    return behaviour && members_.contains(behaviour->GetInstanceID());
 }
 
 std::vector<TypeLookUp::KeyDump> TypeLookUp::Dump() const {

@@ -1,6 +1,7 @@
 #include "foundation/conditions/behaviour_reference_cache.h"
 
 #include "engine/scene/destroy.h"
+#include "foundation/component/custom_behaviours_in.h"
 #include "foundation/component/framework_error.h"
 
 namespace Orvyn::Foundation {
@@ -14,7 +15,7 @@ std::optional<BehaviourReferenceCache::Behaviours> BehaviourReferenceCache::Cach
     KestrunFramework::ILibrary* library = CustomBehaviour::ml();
     if (!library) throw KestrunFramework::FrameworkError(CustomBehaviour::StaticGuardMessage());
     Behaviours cached;
-    for (CustomBehaviour* behaviour : object->GetComponentsInChildren<CustomBehaviour>(includeInactive)) {
+    for (CustomBehaviour* behaviour : KestrunFramework::CustomBehavioursIn(*object, includeInactive)) {
         behaviour->RefreshIds();
         library->AddBehaviour(behaviour);
         cached.emplace_back(behaviour);
@@ -26,7 +27,7 @@ void BehaviourReferenceCache::ReleaseBehaviours(const Engine::Ref<Engine::GameOb
     Engine::GameObject* object = root.get();
     KestrunFramework::ILibrary* library = CustomBehaviour::ml();
     if (!object || !library) return;
-    for (CustomBehaviour* behaviour : object->GetComponentsInChildren<CustomBehaviour>(includeInactive))
+    for (CustomBehaviour* behaviour : KestrunFramework::CustomBehavioursIn(*object, includeInactive))
         library->CleanReferencesExplicitlyOf(behaviour);
 }
 

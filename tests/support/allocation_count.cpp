@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -15,6 +16,8 @@
 namespace {
 
 thread_local bool tCounting = false;
+// Relaxed: a reader asks once the threads whose blocks it counts have settled.
+std::atomic<long> gLiveBlocks{0};
 thread_local long tAllocations = 0;
 
 // The stacks of the first counted allocations, taken as raw addresses (taking them allocates
@@ -42,9 +45,18 @@ void Count() {
     TakeStack();
 }
 
+void Release(void* p) noexcept {
+    if (!p) return;
+    gLiveBlocks.fetch_sub(1, std::memory_order_relaxed);
+    std::free(p);
+}
+
 void* Allocate(std::size_t size) {
     Count();
-    if (void* p = std::malloc(size ? size : 1)) return p;
+    if (void* p = std::malloc(size ? size : 1)) {
+        gLiveBlocks.fetch_add(1, std::memory_order_relaxed);
+        return p;
+    }
     throw std::bad_alloc();
 }
 
@@ -52,7 +64,10 @@ void* AllocateAligned(std::size_t size, std::align_val_t align) {
     Count();
     const auto alignment = static_cast<std::size_t>(align);
     const std::size_t rounded = (std::max<std::size_t>(size, 1) + alignment - 1) / alignment * alignment;
-    if (void* p = std::aligned_alloc(alignment, rounded)) return p;
+    if (void* p = std::aligned_alloc(alignment, rounded)) {
+        gLiveBlocks.fetch_add(1, std::memory_order_relaxed);
+        return p;
+    }
     throw std::bad_alloc();
 }
 
@@ -71,6 +86,8 @@ AllocationCount::~AllocationCount() {
 }
 
 long AllocationCount::Value() const { return tAllocations; }
+
+long AllocationCount::LiveBlocks() { return gLiveBlocks.load(std::memory_order_relaxed); }
 
 void AllocationCount::PrintTakenStacks(const char* heading) {
     for (int i = 0; i < tStacksTaken; ++i) {
@@ -109,15 +126,15 @@ void* operator new(std::size_t size, std::align_val_t align, const std::nothrow_
 void* operator new[](std::size_t size, std::align_val_t align, const std::nothrow_t& tag) noexcept {
     return operator new(size, align, tag);
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { Release(p); }
+void operator delete[](void* p) noexcept { Release(p); }
+void operator delete(void* p, std::size_t) noexcept { Release(p); }
+void operator delete[](void* p, std::size_t) noexcept { Release(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { Release(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { Release(p); }
+void operator delete(void* p, std::align_val_t) noexcept { Release(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { Release(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { Release(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { Release(p); }
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { Release(p); }
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { Release(p); }

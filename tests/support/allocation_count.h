@@ -20,6 +20,11 @@ public:
     // The allocations counted so far.
     long Value() const;
 
+    // The blocks operator new has handed out and operator delete has not yet taken back, over
+    // every thread, since the program started: what the program holds on the heap, in blocks.
+    // (Blocks of malloc called directly, by the C libraries, are not in it.)
+    static long LiveBlocks();
+
     // Prints to stderr the stacks taken by this thread's last count that took them, symbolised
     // where the sanitiser can; a failure says where its allocations come from.
     static void PrintTakenStacks(const char* heading);

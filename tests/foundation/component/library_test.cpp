@@ -268,6 +268,73 @@ TEST_F(LibraryTest, DestroyedEntriesReadAsNoneUntilPurged) {
     EXPECT_EQ(second->FindOne<Manager>(), second);
 }
 
+// However a component is destroyed (with its object or alone, unregistered first or not), its
+// entries read as destroyed ones until its frame ends, and then leave the library: the type
+// lists, its identifier's table (whose look-ups then answer none rather than fail) and, when
+// its object went too, its object's table.
+TEST_F(LibraryTest, ADestroyedComponentLeavesTheLibraryAtTheEndOfItsFrame) {
+    using Orvyn::KestrunFramework::LookupScope;
+    struct Case {
+        const char* name;
+        bool wholeObject;
+        bool unregisterFirst;
+    };
+    for (const Case& c : {Case{"engine, object", true, false}, Case{"engine, alone", false, false},
+                          Case{"component's Destroy, object", true, true}, Case{"component's Destroy, alone", false, true}}) {
+        SCOPED_TRACE(c.name);
+        FrameworkState::Reset();
+        Manager *doomed = nullptr, *kept = nullptr;
+        library = BuildScene("Main", [&] {
+            doomed = Add<Manager>("doomed", "Gem");
+            kept = Add<Manager>("kept");
+        });
+        const int32_t object = doomed->gameObject()->GetInstanceID();
+        if (c.unregisterFirst)
+            kept->Destroy(doomed, c.wholeObject);
+        else if (c.wholeObject)
+            Engine::Destroy(doomed->gameObject());
+        else
+            Engine::Destroy(doomed);
+        if (!c.unregisterFirst) {
+            EXPECT_EQ(kept->FindOne<Manager>(), nullptr);  // first, and destroyed
+        }
+        Engine::Step(0.02);
+        EXPECT_EQ(kept->FindOne<Manager>(), kept);
+        EXPECT_EQ(kept->FindAll<Manager>().size(), 1u);
+        EXPECT_EQ(kept->FindOne<Manager>(LookupScope::Id(ComponentId("Gem"))), nullptr);
+        EXPECT_EQ(library->ObjectLookupSafe(object) == nullptr, c.wholeObject);
+        EXPECT_THROW(kept->FindOne<Manager>(LookupScope::Id(ComponentId("Star"))), FrameworkError);
+        // Filed again under the identifier, it is found there again.
+        kept->SetId(ComponentId("Gem"));
+        EXPECT_EQ(kept->FindOne<Manager>(LookupScope::Id(ComponentId("Gem"))), kept);
+        Engine::ResetEngine();
+    }
+}
+
+// A board filed and destroyed again and again: the library holds what lives, nothing more.
+TEST_F(LibraryTest, FilingAndDestroyingABoardAgainAndAgainKeepsTheLibraryItsSize) {
+    Manager* manager = nullptr;
+    library = BuildScene("Main", [&] { manager = Add<Manager>("manager"); });
+    Engine::Prefab prefab = Engine::Prefabs::Register("test/board", [] {
+        GameObject* root = GameObject::Create("Board");
+        root->AddComponent<CoreItem>()->id = ComponentId("Board");
+        for (int i = 0; i < 5; ++i) GameObject::Create("Cell", root->transform())->AddComponent<Generator>();
+        return root;
+    });
+    const size_t before = library->TypeLookup().Registered().size();
+    for (int visit = 0; visit < 20; ++visit) {
+        CoreItem* board = manager->Instantiate<CoreItem>(prefab);
+        ASSERT_EQ(manager->FindAll<Generator>().size(), 5u);
+        // Plain destruction, as the engine takes down a screen's objects.
+        Engine::Destroy(board->gameObject());
+        Engine::Step(0.02);
+    }
+    EXPECT_EQ(library->TypeLookup().Registered().size(), before);
+    EXPECT_TRUE(manager->FindAll<CoreItem>().empty());
+    EXPECT_EQ(manager->FindOne<CoreItem>(Orvyn::KestrunFramework::LookupScope::Id(ComponentId("Board"))), nullptr);
+    Engine::Prefabs::Clear();
+}
+
 TEST_F(LibraryTest, ATableUsesWhatAnotherLearntOfAClassAndKeepsADestroyedEntrysPlace) {
     TypeLookUp first;
     first.AddBehaviour(Add<Keyed>("keyed"));

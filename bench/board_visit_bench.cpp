@@ -1,0 +1,163 @@
+// A returning player's visits to a full merge board and back to the map: the play button on
+// the map, the board's first seconds, the board bar's map button. The frames of the way back
+// are timed by this thread's processor time (the board is taken down in them, and every
+// component it filed leaves the component library), and the heap in use is read once the
+// writer is idle after each visit, so a visit that leaves anything behind shows as growth.
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "bench_budget.h"
+#include "board/grid/board_manager.h"
+#include "engine/core/log.h"
+#include "engine/io/save_writer.h"
+#include "engine/loop/engine.h"
+#include "engine/scene/scene_manager.h"
+#include "gameflow/game/game_manager.h"
+#include "gameflow/home/home_view.h"
+#include "gameflow/loading/scene_names.h"
+#include "support/returning_player.h"
+#include "support/shipped_game_on_disk.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int kLevel = 8;
+constexpr int kWarmVisits = 10;
+
+double ThreadCpuUs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+void Frames(int n) {
+    for (int i = 0; i < n; ++i) ShippedGameOnDisk::Frame(kFrame);
+}
+
+template <class Condition>
+bool FramesUntil(Condition&& done, int frames) {
+    for (int i = 0; i < frames && !done(); ++i) ShippedGameOnDisk::Frame(kFrame);
+    return done();
+}
+
+Engine::GameObject* MainRoot(const std::string& name) {
+    Engine::Scene* scene = Engine::SceneManager::GetSceneByName(Orvyn::CoreGame::SceneNames::kMainScene);
+    if (!scene) return nullptr;
+    for (Engine::GameObject* root : scene->GetRootGameObjects())
+        if (root->name() == name) return root;
+    return nullptr;
+}
+
+size_t HeapInUse() {
+    Engine::SaveWriter::Flush();
+    return mallinfo2().uordblks;
+}
+
+class Visits {
+public:
+    explicit Visits(ShippedGameOnDisk& shipped) {
+        ShippedGameOnDisk::ResetProcess();
+        ReturningPlayer::Save(kLevel, ReturningPlayer::FullBoardCells(),
+                              {.coins = 5000, .gems = 200, .energy = 100, .xpLevel = 4});
+        shipped.Start();
+        if (!FramesUntil([&] { return shipped.Arrived(); }, 3600)) return;
+        game_ = shipped.Game();
+        if (!game_ || !game_->IsInMeta()) game_ = nullptr;
+        Frames(120);
+    }
+    bool Started() const { return game_ != nullptr; }
+    Orvyn::CoreGame::BoardManager* Board() const { return game_->FindOne<Orvyn::CoreGame::BoardManager>(); }
+
+    // Map -> board -> map; the processor time of the map button's press and of the frames after
+    // it to the map, and the longest of those. False when a screen was not reached.
+    bool Visit(double& backUs, double& longestUs) {
+        auto* home = game_->FindOne<Orvyn::CoreGame::HomeView>();
+        if (!home || !ShippedGameOnDisk::Press(*home, "PlayButton")) return false;
+        if (!FramesUntil([&] { return game_->IsInCoreGame() && Board(); }, 600)) return false;
+        Frames(120);
+        Engine::GameObject* canvas = MainRoot("HomeCanvas");
+        if (!canvas) return false;
+        // The press itself takes the board down; the frames after it bring the map in.
+        const double pressed = ThreadCpuUs();
+        if (!ShippedGameOnDisk::Press(*canvas->transform(), "MapButton")) return false;
+        backUs = ThreadCpuUs() - pressed;
+        longestUs = backUs;
+        for (int i = 0; i < 600 && !(game_->IsInMeta() && !Board()); ++i) {
+            const double before = ThreadCpuUs();
+            ShippedGameOnDisk::Frame(kFrame);
+            const double frame = ThreadCpuUs() - before;
+            backUs += frame;
+            longestUs = std::max(longestUs, frame);
+        }
+        if (!(game_->IsInMeta() && !Board())) return false;
+        Frames(120);
+        return true;
+    }
+
+private:
+    Orvyn::CoreGame::GameManager* game_ = nullptr;
+};
+
+// Ten visits to settle, then the measured ones: the way back's frames, and the heap's growth
+// per visit after the first ten.
+void BoardVisitOfAReturningPlayer(benchmark::State& state) {
+    ShippedGameOnDisk shipped;
+    Visits visits(shipped);
+    Engine::Log::SetMinimumLevel(Engine::LogLevel::Warning);
+    if (!visits.Started()) {
+        state.SkipWithError("the start did not reach the map");
+        ShippedGameOnDisk::ResetProcess();
+        return;
+    }
+    double back = 0, longest = 0;
+    for (int i = 0; i < kWarmVisits; ++i)
+        if (!visits.Visit(back, longest)) {
+            state.SkipWithError("a visit to the board did not come back to the map");
+            ShippedGameOnDisk::ResetProcess();
+            return;
+        }
+    const size_t heapAfterWarm = HeapInUse();
+    std::vector<double> backUs, longestUs;
+    bool failed = false;
+    for (auto _ : state) {
+        if (!visits.Visit(back, longest)) {
+            failed = true;
+            break;
+        }
+        backUs.push_back(back);
+        longestUs.push_back(longest);
+    }
+    const size_t heapAfter = HeapInUse();
+    Engine::Log::SetMinimumLevel(Engine::LogLevel::Info);
+    if (failed || backUs.empty()) {
+        state.SkipWithError("a visit to the board did not come back to the map");
+        ShippedGameOnDisk::ResetProcess();
+        return;
+    }
+    std::sort(backUs.begin(), backUs.end());
+    std::sort(longestUs.begin(), longestUs.end());
+    const double visited = static_cast<double>(backUs.size());
+    state.counters["back_us_median"] = backUs[backUs.size() / 2];
+    state.counters["back_us_max"] = backUs.back();
+    state.counters["longest_frame_us_median"] = longestUs[longestUs.size() / 2];
+    state.counters["heap_growth_per_visit_bytes"] =
+        (static_cast<double>(heapAfter) - static_cast<double>(heapAfterWarm)) / visited;
+    // The figures go into the error too, as a failed run shows no counters.
+    static std::string failure;
+    failure = "the way back from the board to the map takes " + std::to_string(backUs[backUs.size() / 2]) +
+              " µs at the median (the budget is 1 ms), its longest frame " +
+              std::to_string(longestUs[longestUs.size() / 2]) + " µs; the heap grows by " +
+              std::to_string(state.counters["heap_growth_per_visit_bytes"].value) + " bytes a visit";
+    FailOverBudget(state, backUs[backUs.size() / 2] > 1000.0, failure.c_str());
+    ShippedGameOnDisk::ResetProcess();
+}
+BENCHMARK(BoardVisitOfAReturningPlayer)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+}  // namespace

@@ -1,0 +1,41 @@
+#include "foundation/component/custom_behaviours_in.h"
+
+#include <typeinfo>
+#include <unordered_map>
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "foundation/component/custom_behaviour.h"
+
+namespace Orvyn::KestrunFramework {
+
+namespace {
+
+void Collect(const Engine::GameObject& object, bool includeInactive, std::vector<CustomBehaviour*>& out) {
+    if (!object.IsAlive() || (!includeInactive && !object.activeInHierarchy())) return;
+    for (size_t i = 0; i < object.componentCount(); ++i) {
+        Engine::Component* component = object.GetComponentAt(i);
+        if (!component->IsAlive()) continue;
+        if (CustomBehaviour* b = AsCustomBehaviour(component)) out.push_back(b);
+    }
+    const Engine::Transform* transform = object.transform();
+    for (int i = 0; i < transform->childCount(); ++i) Collect(*transform->GetChild(i)->gameObject(), includeInactive, out);
+}
+
+}  // namespace
+
+CustomBehaviour* AsCustomBehaviour(Engine::Component* component) {
+    if (!component) return nullptr;
+    static std::unordered_map<const std::type_info*, bool> isCustom;
+    const auto [known, added] = isCustom.try_emplace(&typeid(*component), false);
+    if (added) known->second = dynamic_cast<CustomBehaviour*>(component) != nullptr;
+    return known->second ? static_cast<CustomBehaviour*>(component) : nullptr;
+}
+
+std::vector<CustomBehaviour*> CustomBehavioursIn(const Engine::GameObject& root, bool includeInactive) {
+    std::vector<CustomBehaviour*> out;
+    Collect(root, includeInactive, out);
+    return out;
+}
+
+}  // namespace Orvyn::KestrunFramework
