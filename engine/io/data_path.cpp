@@ -2,6 +2,7 @@
 
 #include <pwd.h>
 #include <unistd.h>
+#include <atomic>
 
 #include <cstdlib>
 #include <mutex>
@@ -94,7 +95,14 @@ fs::path DataPath::Beside(std::string_view suffix) {
     return folder.parent_path() / (folder.filename().string() + std::string(suffix));
 }
 
+namespace {
+std::atomic<unsigned long long> gGeneration{0};
+}  // namespace
+
+unsigned long long DataPath::Generation() { return gGeneration.load(); }
+
 void DataPath::SetPersistent(fs::path path) {
+    ++gGeneration;
     DataPathState& state = State();
     std::lock_guard lock(state.mutex);
     if (path.empty()) {

@@ -18,6 +18,9 @@ struct DataPath {
     // Sets the override (made absolute, so a later change of the working folder does not
     // move it); the empty path removes it.
     static void SetPersistent(std::filesystem::path path);
+    // Counts the SetPersistent calls: a file kept open in the data folder is opened again when
+    // it changed, even where a new folder has an old one's name.
+    static unsigned long long Generation();
     // The current override, if any.
     static std::optional<std::filesystem::path> Override();
     // A folder beside the data folder, named after it with the suffix ("merge-zelkin.store"):

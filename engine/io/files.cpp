@@ -105,6 +105,11 @@ void LogFailure(std::string_view what, const fs::path& path, std::string_view re
     Log::Error(message);
 }
 
+std::atomic<size_t>& BytesWritten() {
+    static std::atomic<size_t> count{0};
+    return count;
+}
+
 // Writes all bytes, retrying short writes and interruptions; returns 0 or the errno.
 int WriteFully(int fd, const char* data, size_t size) {
     while (size > 0) {
@@ -113,6 +118,7 @@ int WriteFully(int fd, const char* data, size_t size) {
             if (errno == EINTR) continue;
             return errno;
         }
+        BytesWritten() += static_cast<size_t>(written);
         data += written;
         size -= static_cast<size_t>(written);
     }
@@ -417,6 +423,7 @@ void Files::SetCommitStopForTesting(std::optional<size_t> steps) {
 }
 
 size_t Files::WritesMadeForTesting() { return WritesMade().load(); }
+size_t Files::BytesWrittenForTesting() { return BytesWritten().load(); }
 size_t Files::SyncsOnThisThreadForTesting() { return tSyncs.files + tSyncs.folders + tSyncs.wholeDisk; }
 Files::SyncCounts Files::SyncCountsOnThisThreadForTesting() { return tSyncs; }
 
@@ -599,6 +606,14 @@ bool Files::AppendText(const fs::path& path, std::string_view text) {
     const bool closed = ::close(fd) == 0;
     if (error != 0 || !closed) {
         LogFailure("Failed to append to file", path, ErrnoText(error != 0 ? error : errno));
+        return false;
+    }
+    return true;
+}
+
+bool Files::AppendToOpen(int fd, const fs::path& path, std::string_view text) {
+    if (const int error = WriteFully(fd, text.data(), text.size())) {
+        LogFailure("Failed to append to file", path, ErrnoText(error));
         return false;
     }
     return true;

@@ -95,6 +95,9 @@ struct Files {
     static int OpenPrivate(const std::filesystem::path& path, int flags);
     // Appends the text to the file, creating it as OpenPrivate does; false (logged) on failure.
     static bool AppendText(const std::filesystem::path& path, std::string_view text);
+    // Writes the whole text to a descriptor the caller keeps open (opened with O_APPEND, so
+    // a line lands whole after what is there); false (logged with the path) on failure.
+    static bool AppendToOpen(int fd, const std::filesystem::path& path, std::string_view text);
 
     // Takes from the folder, and from every folder and file below it that this user owns,
     // the rights of the group and of others: what an older version made with the umask's
@@ -131,6 +134,9 @@ struct Files {
     // How many writes of this process reached the disk (skipped unchanged texts do not
     // count), so tests can tell that a run wrote nothing.
     static size_t WritesMadeForTesting();
+    // Bytes this process handed to write(2) for files, on any thread: what an action costs the
+    // disk, whatever the record's size.
+    static size_t BytesWrittenForTesting();
     // Test seam: while set, a batch of two or more changed files stops before its step number
     // `steps` (from 0) as a kill would: nothing is cleaned, the batch reports failure. A step
     // is one staged text written and fsynced, one folder's fsync, the journal written and

@@ -1,5 +1,10 @@
 #include "platform/analytics/analytics_log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -7,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/io/data_path.h"
 #include "engine/io/files.h"
+#include "engine/io/save_writer.h"
 #include "engine/json/json_detail.h"
 #include "engine/time/clock.h"
 
@@ -27,6 +33,122 @@ const char* FileName(AnalyticsStream stream) {
         case AnalyticsStream::Social: return "social_analytics.jsonl";
     }
     return "analytics.jsonl";
+}
+
+// A stream's file, kept open with its size known, and the lines not written yet: a start sends
+// dozens of events, and each one opening, measuring and writing its file cost the frame three
+// system calls or more. While the save writer batches, lines wait for its next batch and go in
+// one write; a kill loses at most those, and never cuts a line but the last one written.
+struct OpenStream {
+    std::filesystem::path path;
+    unsigned long long generation = 0;
+    int fd = -1;
+    uintmax_t size = 0;
+    std::string pending;
+};
+
+constexpr size_t kStreams = 4;
+
+std::array<OpenStream, kStreams>& Streams() {
+    static std::array<OpenStream, kStreams> streams;
+    return streams;
+}
+
+OpenStream& StreamOf(AnalyticsStream stream) { return Streams()[static_cast<size_t>(stream) % kStreams]; }
+
+void Close(OpenStream& open) {
+    if (open.fd >= 0) ::close(open.fd);
+    open.fd = -1;
+    open.size = 0;
+}
+
+// Opens the stream's file where the data folder is now. A file whose last line a kill cut
+// short gets its line ended first, so the torn line costs itself alone, not the next event too.
+bool Open(OpenStream& open, AnalyticsStream stream) {
+    const std::filesystem::path path = AnalyticsLog::Path(stream);
+    const unsigned long long generation = Engine::DataPath::Generation();
+    if (open.fd >= 0 && open.generation == generation && open.path == path) return true;
+    Close(open);
+    open.path = path;
+    open.generation = generation;
+    if (!Engine::Files::CreateDirectories(path.parent_path())) return false;
+    open.fd = Engine::Files::OpenPrivate(path, O_RDWR | O_APPEND | O_CLOEXEC);
+    if (open.fd < 0) {
+        Engine::Log::Error("Analytics: " + path.filename().string() + " could not be opened");
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(open.fd, &info) == 0) open.size = static_cast<uintmax_t>(info.st_size);
+    if (open.size > 0) {
+        char last = '\n';
+        if (::pread(open.fd, &last, 1, static_cast<off_t>(open.size - 1)) != 1) last = '\n';
+        if (last != '\n' && Engine::Files::AppendToOpen(open.fd, path, "\n")) {
+            open.size += 1;
+            Engine::Log::Warning("Analytics: the last line of " + path.filename().string() +
+                                 " was cut short; it is left out");
+        }
+    }
+    return true;
+}
+
+void Rotate(OpenStream& open, AnalyticsStream stream) {
+    const std::filesystem::path previous = AnalyticsLog::PreviousPath(stream);
+    std::error_code ec;
+    std::filesystem::rename(open.path, previous, ec);
+    if (ec) {
+        Engine::Log::Warning("Analytics: " + open.path.filename().string() + " could not become " +
+                             previous.filename().string() + " (" + ec.message() + "); it grows on");
+        return;
+    }
+    Engine::Log::Info("Analytics: " + open.path.filename().string() + " reached " +
+                      std::to_string(AnalyticsLog::kMaxFileBytes) + " bytes; its lines so far are kept as " +
+                      previous.filename().string());
+    Close(open);
+    (void)Open(open, stream);
+}
+
+// Writes whole lines, as many in one write as the file takes before it rotates.
+bool WriteLines(OpenStream& open, AnalyticsStream stream, std::string_view lines) {
+    if (!Open(open, stream)) return false;
+    while (!lines.empty()) {
+        // The lines that fit; a file holding nothing takes at least one whatever its length.
+        size_t take = 0;
+        while (take < lines.size()) {
+            const size_t end = lines.find('\n', take);
+            const size_t next = end == std::string_view::npos ? lines.size() : end + 1;
+            if (open.size + next > AnalyticsLog::kMaxFileBytes && (open.size > 0 || take > 0)) break;
+            take = next;
+        }
+        if (take == 0) {
+            Rotate(open, stream);
+            if (open.fd < 0) return false;
+            if (open.size > 0) {
+                // The rename failed: the file grows on with the next line.
+                take = lines.find('\n');
+                take = take == std::string_view::npos ? lines.size() : take + 1;
+            } else {
+                continue;
+            }
+        }
+        if (!Engine::Files::AppendToOpen(open.fd, open.path, lines.substr(0, take))) {
+            Engine::Log::Error("Analytics: an event could not be written to " + open.path.filename().string());
+            Close(open);
+            return false;
+        }
+        open.size += take;
+        lines.remove_prefix(take);
+    }
+    return true;
+}
+
+void WritePendingLocked() {
+    for (size_t i = 0; i < kStreams; ++i) {
+        OpenStream& open = Streams()[i];
+        if (open.pending.empty()) continue;
+        const std::string lines = std::move(open.pending);
+        open.pending.clear();
+        (void)WriteLines(open, static_cast<AnalyticsStream>(i), lines);
+    }
 }
 
 }  // namespace
@@ -50,26 +172,25 @@ bool AnalyticsLog::Append(AnalyticsStream stream, const Engine::JsonDetail::Json
     std::string text = line.dump(-1, ' ', false, Engine::JsonDetail::Json::error_handler_t::replace);
     text += '\n';
 
-    std::filesystem::path path = Path(stream);
+    if (Engine::SaveWriter::Running()) {
+        static const bool registered = (Engine::SaveWriter::AddRecordBuilder([] { WritePending(); }), true);
+        (void)registered;
+        std::lock_guard lock(LogMutex());
+        StreamOf(stream).pending += text;
+        return true;
+    }
     std::lock_guard lock(LogMutex());
-    if (!Engine::Files::CreateDirectories(path.parent_path())) return false;
-    std::error_code ec;
-    const uintmax_t size = std::filesystem::file_size(path, ec);
-    if (!ec && size > 0 && size + text.size() > kMaxFileBytes) {
-        const std::filesystem::path previous = PreviousPath(stream);
-        std::filesystem::rename(path, previous, ec);
-        if (ec)
-            Engine::Log::Warning("Analytics: " + path.filename().string() + " could not become " +
-                                 previous.filename().string() + " (" + ec.message() + "); it grows on");
-        else
-            Engine::Log::Info("Analytics: " + path.filename().string() + " reached " + std::to_string(kMaxFileBytes) +
-                              " bytes; its lines so far are kept as " + previous.filename().string());
-    }
-    if (!Engine::Files::AppendText(path, text)) {
-        Engine::Log::Error("Analytics: an event could not be written to " + path.filename().string());
-        return false;
-    }
-    return true;
+    OpenStream& open = StreamOf(stream);
+    // Lines still waiting from a batch go first, so the file keeps the order they were sent in.
+    std::string lines = std::move(open.pending);
+    open.pending.clear();
+    lines += text;
+    return WriteLines(open, stream, lines);
+}
+
+void AnalyticsLog::WritePending() {
+    std::lock_guard lock(LogMutex());
+    WritePendingLocked();
 }
 
 std::vector<Engine::JsonDetail::Json> AnalyticsLog::Read(AnalyticsStream stream) {
@@ -78,6 +199,7 @@ std::vector<Engine::JsonDetail::Json> AnalyticsLog::Read(AnalyticsStream stream)
     std::optional<std::string> text;
     {
         std::lock_guard lock(LogMutex());
+        WritePendingLocked();
         text = Engine::Files::ReadAllText(path);
     }
     if (!text) return events;
@@ -100,6 +222,9 @@ std::vector<Engine::JsonDetail::Json> AnalyticsLog::Read(AnalyticsStream stream)
 
 void AnalyticsLog::Clear(AnalyticsStream stream) {
     std::lock_guard lock(LogMutex());
+    OpenStream& open = StreamOf(stream);
+    open.pending.clear();
+    Close(open);
     Engine::Files::DeleteFile(Path(stream));
     Engine::Files::DeleteFile(PreviousPath(stream));
 }

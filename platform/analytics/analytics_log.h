@@ -13,9 +13,11 @@ namespace Platform {
 enum class AnalyticsStream { Design, KeyValue, CrashReporter, Social };
 
 // Appends and reads those files. Safe from any thread: one lock covers every append and
-// read, so lines never interleave and a reader sees whole lines only. Lines are appended,
-// not rewritten atomically as saves are: a crash can at worst cut the last line, which
-// the reader skips. A file that would grow past kMaxFileBytes becomes the stream's previous
+// read, so lines never interleave and a reader sees whole lines only. Each file stays open
+// with its size known; while the save writer batches, the lines wait for its next batch and go
+// in one write (a read writes them first). Lines are appended, not rewritten atomically as
+// saves are: a crash can at worst cut the last line, which the reader skips and the next
+// start ends, so the line after it is whole. A file that would grow past kMaxFileBytes becomes the stream's previous
 // file (the one before it goes) and the line starts a new one, so the folder never holds
 // more than two files of a stream however many starts there are.
 struct AnalyticsLog {
@@ -29,6 +31,8 @@ struct AnalyticsLog {
     static bool Append(AnalyticsStream stream, const Engine::JsonDetail::Json& event);
     // Every readable line of the current file; unreadable ones are skipped with a warning.
     static std::vector<Engine::JsonDetail::Json> Read(AnalyticsStream stream);
+    // Writes the lines waiting for the writer's batch now.
+    static void WritePending();
     static void Clear(AnalyticsStream stream);
 };
 

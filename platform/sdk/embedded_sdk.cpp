@@ -100,6 +100,8 @@ void EmbeddedSdk::ClearCalls() {
 
 bool EmbeddedSdk::WaitIdle(double timeoutSeconds) const { return core_->worker.WaitIdle(timeoutSeconds); }
 
+bool EmbeddedSdk::WaitUntilIdle(double limitSeconds) const { return core_->worker.WaitUntilDueWorkDone(limitSeconds); }
+
 void EmbeddedSdk::SetExperimentVariant(const std::string& name, int variant) {
     std::lock_guard lock(core_->mutex);
     core_->options.experiments[name] = variant;

@@ -28,6 +28,9 @@ public:
     void ClearCalls();
     // Waits until the SDK thread has nothing queued (tests).
     bool WaitIdle(double timeoutSeconds = 5.0) const;
+    // Waits until the SDK thread has run its due work (tests stepping frames); false only when
+    // the generous limit passed, which the caller fails on.
+    bool WaitUntilIdle(double limitSeconds = 60.0) const;
 
     // What the SDK learns while the game runs.
     void SetExperimentVariant(const std::string& name, int variant);

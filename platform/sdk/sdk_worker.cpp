@@ -43,6 +43,15 @@ bool SdkWorker::WaitIdle(double timeoutSeconds) {
                           [this] { return stopping_ || (queue_.empty() && !running_); });
 }
 
+bool SdkWorker::WaitUntilDueWorkDone(double limitSeconds) {
+    std::unique_lock lock(mutex_);
+    // The worker wakes this wait whenever it finishes a piece of work; work that comes due
+    // meanwhile (a reply posted without delay) is waited for too.
+    return idle_.wait_for(lock, std::chrono::duration<double>(limitSeconds), [this] {
+        return stopping_ || (!running_ && (queue_.empty() || queue_.begin()->first.first > Clock::now()));
+    });
+}
+
 void SdkWorker::Loop() {
     std::unique_lock lock(mutex_);
     while (!stopping_) {
@@ -71,7 +80,8 @@ void SdkWorker::Loop() {
         }
         lock.lock();
         running_ = false;
-        if (queue_.empty()) idle_.notify_all();
+        // Also when work is still queued: a wait for the due work may be over.
+        idle_.notify_all();
     }
 }
 

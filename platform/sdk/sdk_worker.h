@@ -22,6 +22,10 @@ public:
     void Post(double delaySeconds, std::function<void()> work);
     // Waits until nothing is queued or running (tests); false when the timeout passed first.
     bool WaitIdle(double timeoutSeconds);
+    // Waits until the due work has run: nothing due is queued and nothing runs (work posted
+    // for later does not hold it up). The limit only guards a hung worker: false when it
+    // passed first, which a caller reports as a failure, not as a pass.
+    bool WaitUntilDueWorkDone(double limitSeconds);
     bool OnWorkerThread() const { return std::this_thread::get_id() == thread_.get_id(); }
     void Stop();
 

@@ -1,5 +1,7 @@
 #include "services/sdk_bridge/track/ts_sdk_tracker.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/bind_to.h"
@@ -55,6 +57,10 @@ const std::string& TsSdkTracker::Endpoint() { return EndpointSetting(); }
 
 std::filesystem::path TsSdkTracker::QueuePath() { return Engine::DataPath::Persistent() / FolderName / FileName; }
 
+std::filesystem::path TsSdkTracker::JournalPath(std::uint64_t number) {
+    return Engine::DataPath::Persistent() / FolderName / ("trkuni." + std::to_string(number) + ".journal");
+}
+
 void TsSdkTracker::Initialise() {
     if (_initDone) return;
     _initDone = true;
@@ -90,6 +96,7 @@ void TsSdkTracker::LoadData() {
                              std::to_string(MaxQueuedTrackings) + " records; dropped the " + std::to_string(dropped) +
                              " oldest");
     }
+    if (ReplayJournals()) Fold();
     Engine::Log::Info(std::string(kLog) + "LoadData: data being loaded: " + std::to_string(_trackings.size()));
     _dataLoaded = true;
     if (!_beforeInitPendingTrackings.empty()) {
@@ -99,33 +106,133 @@ void TsSdkTracker::LoadData() {
     }
 }
 
-void TsSdkTracker::SaveData() {
-    if (!Engine::SaveWriter::Running()) {
-        WriteQueue();
-        return;
+bool TsSdkTracker::ReplayJournals() {
+    const std::filesystem::path folder = QueuePath().parent_path();
+    std::vector<std::pair<std::uint64_t, std::filesystem::path>> journals;
+    for (const std::filesystem::path& path : Engine::Files::ListFiles(folder, "trkuni.*.journal")) {
+        const std::string name = path.filename().string();
+        const std::string digits = name.substr(7, name.size() - 7 - 8);
+        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 18)
+            continue;
+        journals.emplace_back(std::stoull(digits), path);
     }
-    // The queue holds up to a thousand records, and a merge tracks several events: it is
-    // written once a batch, as the writer hands its texts over, not at every event.
-    static const bool registered = (Engine::SaveWriter::AddRecordBuilder([] {
-                                        TsSdkTracker* tracker = _instance.get();
-                                        if (tracker && tracker->_changed) tracker->WriteQueue();
-                                    }),
-                                    true);
-    (void)registered;
-    _changed = true;
+    std::sort(journals.begin(), journals.end());
+    bool applied = false;
+    size_t unreadable = 0;
+    for (const auto& [number, path] : journals) {
+        _journalNumber = number + 1;
+        const std::optional<std::string> text = Engine::Files::ReadAllText(path);
+        if (!text || text->empty()) {
+            // Folded by a batch that landed: the queue file holds its lines.
+            Engine::Files::DeleteFile(path);
+            continue;
+        }
+        _foldedJournals.push_back(number);
+        size_t from = 0;
+        while (from < text->size()) {
+            size_t end = text->find('\n', from);
+            // A line without its end is one a kill cut short.
+            const bool whole = end != std::string::npos;
+            if (!whole) end = text->size();
+            const std::string_view line(text->data() + from, end - from);
+            from = end + 1;
+            if (line.empty()) continue;
+            const nlohmann::json change = whole ? nlohmann::json::parse(line, nullptr, false) : nlohmann::json();
+            const auto tc = change.is_object() ? change.find("tc") : change.end();
+            if (!change.is_object() || tc == change.end() || !tc->is_number_integer()) {
+                ++unreadable;
+                continue;
+            }
+            if (const auto added = change.find("a"); added != change.end() && added->is_array()) {
+                std::vector<std::string> records;
+                for (const auto& record : *added)
+                    if (record.is_string() && !record.get<std::string>().empty())
+                        records.push_back(record.get<std::string>());
+                Append(records);
+            } else if (const auto dropped = change.find("d"); dropped != change.end() && dropped->is_number_integer()) {
+                CleanSyncedTrackings(
+                    static_cast<std::int32_t>(std::clamp<std::int64_t>(dropped->get<std::int64_t>(), 0, INT32_MAX)));
+            } else {
+                ++unreadable;
+                continue;
+            }
+            _trackingCounter =
+                static_cast<std::int32_t>(std::clamp<std::int64_t>(tc->get<std::int64_t>(), INT32_MIN, INT32_MAX));
+            applied = true;
+        }
+    }
+    if (unreadable > 0)
+        Engine::Log::Error(std::string(kLog) + "LoadData: " + std::to_string(unreadable) +
+                           " line(s) of the queue's journal could not be read (a write cut short); left out");
+    return applied;
 }
 
-void TsSdkTracker::WriteQueue() {
-    _changed = false;
+void TsSdkTracker::Fold() {
+    if (_linesInJournal > 0 &&
+        std::find(_foldedJournals.begin(), _foldedJournals.end(), _journalNumber) == _foldedJournals.end())
+        _foldedJournals.push_back(_journalNumber);
     Engine::Log::Info(std::string(kLog) + "SaveData: data being saved: " + std::to_string(_trackings.size()));
     TrackData data;
     data.td = TrackText::Join(_trackings, Sep);
     data.tc = _trackingCounter;
+    const std::string queue = Engine::EngineJson::ToJson(data);
     const std::filesystem::path path = QueuePath();
-    // Written whole through a temporary file, so a write cut short leaves the last complete queue.
-    if (!Engine::Files::CreateDirectories(path.parent_path()) ||
-        !Engine::SaveWriter::Write(path, Engine::EngineJson::ToJson(data)))
+    const bool folder = Engine::Files::CreateDirectories(path.parent_path());
+    bool written = false;
+    if (folder && Engine::SaveWriter::Running()) {
+        // In the queue file's batch, so the queue and the journals it now holds land together.
+        written = Engine::SaveWriter::Write(path, queue);
+        for (const std::uint64_t number : _foldedJournals)
+            Engine::SaveWriter::Write(JournalPath(number), std::string());
+    } else if (folder) {
+        std::vector<std::filesystem::path> journals;
+        for (const std::uint64_t number : _foldedJournals) journals.push_back(JournalPath(number));
+        std::vector<Engine::Files::TextWrite> writes{{path, queue}};
+        for (const std::filesystem::path& journal : journals) writes.push_back({journal, std::string_view()});
+        // Written whole through temporary files, so a write cut short leaves the last complete queue.
+        written = Engine::Files::WriteAllTexts(writes);
+        // Emptied, they hold nothing the queue file does not.
+        if (written)
+            for (const std::filesystem::path& journal : journals) Engine::Files::DeleteFile(journal);
+    }
+    if (!written) {
         Engine::Log::Error(std::string(kLog) + "SaveData: the queue could not be written; it stays in memory");
+        return;
+    }
+    if (std::find(_foldedJournals.begin(), _foldedJournals.end(), _journalNumber) != _foldedJournals.end())
+        ++_journalNumber;
+    _foldedJournals.clear();
+    _linesInJournal = 0;
+}
+
+void TsSdkTracker::Journal(std::string line) {
+    if (!Engine::SaveWriter::Running()) {
+        Fold();
+        return;
+    }
+    static const bool registered = (Engine::SaveWriter::AddRecordBuilder([] {
+                                        if (TsSdkTracker* tracker = _instance.get()) tracker->WriteJournalLines();
+                                    }),
+                                    true);
+    (void)registered;
+    _journalLines += line;
+    _journalLines += '\n';
+}
+
+void TsSdkTracker::WriteJournalLines() {
+    if (_journalLines.empty()) return;
+    const size_t lines = static_cast<size_t>(std::count(_journalLines.begin(), _journalLines.end(), '\n'));
+    Engine::Log::Info(std::string(kLog) + "SaveData: data being saved: " + std::to_string(_trackings.size()) + " (" +
+                      std::to_string(lines) + " change(s) appended)");
+    const std::filesystem::path path = JournalPath(_journalNumber);
+    if (!Engine::Files::CreateDirectories(path.parent_path()) || !Engine::Files::AppendText(path, _journalLines)) {
+        // The lines stay for the next batch; the queue in memory is whole.
+        Engine::Log::Error(std::string(kLog) + "SaveData: the queue could not be written; it stays in memory");
+        return;
+    }
+    _journalLines.clear();
+    _linesInJournal += lines;
+    if (_linesInJournal >= kFoldAfterLines) Fold();
 }
 
 void TsSdkTracker::UpdateInPendingTracking(std::string_view records) {
@@ -138,7 +245,8 @@ void TsSdkTracker::UpdateInPendingTracking(std::string_view records) {
     const std::vector<std::string> parts = TrackText::SplitDropEmpty(records, Sep);
     if (parts.empty()) return;
     Append(parts);
-    SaveData();
+    Journal(nlohmann::json{{"a", parts}, {"tc", _trackingCounter}}.dump(-1, ' ', false,
+                                                                        nlohmann::json::error_handler_t::replace));
 }
 
 void TsSdkTracker::Append(const std::vector<std::string>& records) {
@@ -205,9 +313,15 @@ void TsSdkTracker::SyncPendingTracking() {
     Payload payload;
     payload.a = "sync";
     payload.c = "tracker";
-    payload.d = {std::to_string(sdk.Gid),         std::to_string(sdk.Cli),      sdk.UserId,
-                 sdk.CompanyName,                 std::to_string(sdk.BuildNumber), sdk.Country,
-                 std::to_string(sdk.CalendarDay), std::to_string(sdk.UtcOffset), std::move(batch)};
+    payload.d = {std::to_string(sdk.Gid),
+                 std::to_string(sdk.Cli),
+                 sdk.UserId,
+                 sdk.CompanyName,
+                 std::to_string(sdk.BuildNumber),
+                 sdk.Country,
+                 std::to_string(sdk.CalendarDay),
+                 std::to_string(sdk.UtcOffset),
+                 std::move(batch)};
 
     const std::string url = endpoint + SyncPath;
     Platform::HttpRequest request =
@@ -261,7 +375,7 @@ void TsSdkTracker::HandleResponse(const std::string& text) {
     Engine::Log::Info(std::string(kLog) + "HandleResponse: Synced Count: " + std::to_string(synced));
     CleanSyncedTrackings(synced);
     _lastRequestAt = Engine::Time::time();
-    SaveData();
+    Journal(nlohmann::json{{"d", synced}, {"tc", _trackingCounter}}.dump());
 }
 
 void TsSdkTracker::CleanSyncedTrackings(std::int32_t count) {

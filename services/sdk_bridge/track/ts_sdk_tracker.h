@@ -51,6 +51,16 @@ MZ_JSON_RECORD(Payload, a, c, d)
 // to "/track/rest" of the tracking endpoint, dropping what the service confirms. Also holds
 // the sampling fraction of each shared tracker. A hidden object of its own, kept across
 // scene loads; everything runs on the main thread.
+//
+// The queue holds up to a thousand records and a merge tracks several: written whole at every
+// batch it cost each event the whole queue. So, while the save writer batches, a batch appends
+// only what changed, one line a change ({"a":[records],"tc":n} added, {"d":count,"tc":n} the
+// oldest confirmed and dropped), to the journal "trkuni.<n>.journal" beside the queue file. A
+// start replays the journals over the queue file in order and folds: the queue written whole
+// and the journals it holds written empty, in one batch, while new lines go to the next
+// journal. So after a kill every line is in the queue file or in its journal, never in both,
+// and none is applied twice; a line cut short by a kill is left out with an error line. A
+// journal of kFoldAfterLines lines is folded the same way during play.
 class TsSdkTracker : public Engine::Behaviour {  // not a CustomBehaviour: made on demand, in no library
 public:
     static constexpr const char* FileName = "trkuni.json";
@@ -64,6 +74,7 @@ public:
     // never reaches the service cannot grow the file (rewritten whole) without end.
     static constexpr size_t MaxQueuedTrackings = 1000;
     static constexpr int RequestTimeoutSeconds = 30;
+    static constexpr size_t kFoldAfterLines = 1000;
 
     // The one uploader, made on first use.
     static TsSdkTracker* Instance();  // Static: the SDK manager and trackers, no component.
@@ -73,6 +84,8 @@ public:
     static const std::string& Endpoint();
 
     static std::filesystem::path QueuePath();
+    // The journal with this number, beside the queue file.
+    static std::filesystem::path JournalPath(std::uint64_t number);
 
     void Initialise();
     void UpdateInPendingTracking(std::string_view records);
@@ -88,9 +101,15 @@ public:
 
 private:
     void LoadData();
-    // Marks the queue changed (written with the writer's next batch; at once while it is stopped).
-    void SaveData();
-    void WriteQueue();
+    // Replays the journals over the loaded queue; true when any line applied.
+    bool ReplayJournals();
+    // Adds a journal line for the writer's next batch (at once while it is stopped: then the
+    // queue is written whole, as before).
+    void Journal(std::string line);
+    void WriteJournalLines();
+    // The queue whole and the journals it now holds emptied, as one batch; new lines go to the
+    // next journal. Stopped, the emptied journals then go.
+    void Fold();
     void Append(const std::vector<std::string>& records);
     void HandleResponse(const std::string& text);
     void CleanSyncedTrackings(std::int32_t count);
@@ -105,7 +124,10 @@ private:
     bool _initDone = false;
     bool _dataLoaded = false;
     bool _reqInProgress = false;
-    bool _changed = false;
+    std::string _journalLines;
+    std::uint64_t _journalNumber = 1;
+    size_t _linesInJournal = 0;
+    std::vector<std::uint64_t> _foldedJournals;
     float _lastRequestAt = 0;
     Engine::OrderedMap<std::string, std::int32_t> _trackingFractions;
     std::shared_ptr<Platform::HttpOperation> _request;

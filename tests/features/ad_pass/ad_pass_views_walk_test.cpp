@@ -106,7 +106,7 @@ TEST_F(AdPassViewsWalkTest, TheMapsButtonOpensThePassWhoseAdvertPaysIntoTheTopBa
     bool tokenFlew = false;
     ASSERT_TRUE(StepUntil(
         [&] {
-            sdk->WaitIdle(0.5);
+            EXPECT_TRUE(sdk->WaitUntilIdle()) << "the SDK stand-in's thread hung";
             tokenFlew = tokenFlew || window->IsTokenAnimating();
             return Open(RewardPopup());
         },

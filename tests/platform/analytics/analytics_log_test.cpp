@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/io/files.h"
+#include "engine/io/save_writer.h"
 #include "engine/io/temp_data_path.h"
 
 namespace {
@@ -66,6 +68,55 @@ TEST(AnalyticsLogTest, AFullFileBecomesThePreviousOneAndOnlyTwoAreKept) {
 
     AnalyticsLog::Clear(AnalyticsStream::Design);
     EXPECT_TRUE(Engine::Files::ListFiles(current.parent_path(), "*").empty());
+}
+
+// A start sends dozens of events into a log of up to two megabytes: each costs its own line,
+// and while the writer batches the lines of a batch go to the file together.
+TEST(AnalyticsLogTest, AnEventWritesItsLineWhateverTheLogsSize) {
+    Engine::ScopedTempDataPath data;
+    const fs::path path = AnalyticsLog::Path(AnalyticsStream::KeyValue);
+    ASSERT_TRUE(Engine::Files::CreateDirectories(path.parent_path()));
+    std::string big;
+    for (int i = 0; big.size() < AnalyticsLog::kMaxFileBytes / 2; ++i) big += "{\"n\":" + std::to_string(i) + "}\n";
+    ASSERT_TRUE(Engine::Files::WriteAllText(path, big));
+
+    size_t before = Engine::Files::BytesWrittenForTesting();
+    ASSERT_TRUE(AnalyticsLog::Append(AnalyticsStream::KeyValue, {{"event", "alone"}}));
+    const size_t line = Engine::Files::BytesWrittenForTesting() - before;
+    EXPECT_GT(line, 10u);
+    EXPECT_LT(line, 100u);
+
+    Engine::SaveWriter::Start(std::chrono::hours(1));
+    before = Engine::Files::BytesWrittenForTesting();
+    for (int i = 0; i < 20; ++i) ASSERT_TRUE(AnalyticsLog::Append(AnalyticsStream::KeyValue, {{"event", "batched"}}));
+    EXPECT_EQ(Engine::Files::BytesWrittenForTesting(), before) << "the lines wait for the writer's batch";
+    Engine::SaveWriter::BuildChangedRecords();
+    const size_t batched = Engine::Files::BytesWrittenForTesting() - before;
+    EXPECT_GT(batched, 20 * line);
+    EXPECT_LT(batched, 20 * (line + 10));
+    Engine::SaveWriter::Stop();
+
+    const auto events = AnalyticsLog::Read(AnalyticsStream::KeyValue);
+    ASSERT_GE(events.size(), 22u);
+    EXPECT_EQ(events[events.size() - 21]["event"], "alone");
+    EXPECT_EQ(events.back()["event"], "batched");
+    EXPECT_EQ(Engine::Files::ReadAllText(path)->size(), big.size() + line + batched) << "nothing rewritten";
+}
+
+// A kill cut the last line short: the reader leaves it out and the next start's first line
+// does not run on from it.
+TEST(AnalyticsLogTest, ALineCutShortByAKillCostsOnlyItself) {
+    Engine::ScopedTempDataPath data;
+    Engine::LogCapture log;
+    const fs::path path = AnalyticsLog::Path(AnalyticsStream::Design);
+    ASSERT_TRUE(Engine::Files::CreateDirectories(path.parent_path()));
+    ASSERT_TRUE(Engine::Files::WriteAllText(path, "{\"n\":1}\n{\"n\":2,\"cut"));
+    ASSERT_TRUE(AnalyticsLog::Append(AnalyticsStream::Design, {{"n", 3}}));
+    const auto events = AnalyticsLog::Read(AnalyticsStream::Design);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0]["n"], 1);
+    EXPECT_EQ(events[1]["n"], 3);
+    EXPECT_TRUE(log.Contains("1 unreadable line(s) skipped in design_analytics.jsonl"));
 }
 
 }  // namespace

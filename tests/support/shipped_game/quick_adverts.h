@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 #include "engine/loop/engine.h"
@@ -25,7 +27,8 @@ inline std::shared_ptr<Platform::Sdk::EmbeddedSdk> Install(Platform::Sdk::Embedd
 // an advert's reports arrive in the frames a device would see them in.
 inline void Seconds(Platform::Sdk::EmbeddedSdk& sdk, double seconds, double dt) {
     for (double t = 0; t < seconds; t += dt) {
-        sdk.WaitIdle(0.5);
+        if (!sdk.WaitUntilIdle())
+            ADD_FAILURE() << "the SDK stand-in's thread did not finish its due work within a minute";
         Engine::Step(dt);
     }
 }

@@ -74,12 +74,84 @@ TEST_F(TsSdkTrackerTest, WhileTheWriterBatchesTheQueueIsWrittenOnceABatchNotAtEv
     ASSERT_TRUE(Engine::SaveWriter::Flush());
     Engine::SaveWriter::Stop();
     std::size_t writes = 0;
-    for (const auto& entry : logs.Entries()) writes += entry.message.find("SaveData: data being saved") != std::string::npos;
+    for (const auto& entry : logs.Entries())
+        writes += entry.message.find("SaveData: data being saved") != std::string::npos;
     EXPECT_EQ(writes, 1u);
-    const std::optional<TrackData> stored = StoredQueue();
-    ASSERT_TRUE(stored.has_value());
-    EXPECT_EQ(stored->td, Records(0, 5));
-    EXPECT_EQ(stored->tc, 5);
+    // What the next start reads: the queue file and the batch's changes beside it.
+    Restart();
+    TsSdkTracker& again = Started();
+    EXPECT_EQ(TrackText::Join(again.Trackings(), '^'), Records(0, 5));
+    EXPECT_EQ(again.TrackingCounter(), 5);
+}
+
+// A long queue: each tracked event of a batch costs the disk its own line, not the queue.
+TEST_F(TsSdkTrackerTest, ATrackedEventWritesItsChangeWhateverTheQueuesLength) {
+    Started().UpdateInPendingTracking(Records(0, static_cast<int>(TsSdkTracker::MaxQueuedTrackings)));
+    const std::size_t queueBytes = Engine::Files::ReadAllText(TsSdkTracker::QueuePath())->size();
+    ASSERT_GT(queueBytes, 20000u);
+
+    Engine::SaveWriter::Start(std::chrono::hours(1));
+    for (int batch = 0; batch < 3; ++batch) {
+        const std::size_t before = Engine::Files::BytesWrittenForTesting();
+        TsSdkTracker::Instance()->UpdateInPendingTracking(Records(5000 + batch, 1));
+        ASSERT_TRUE(Engine::SaveWriter::Flush());
+        EXPECT_LT(Engine::Files::BytesWrittenForTesting() - before, 200u) << "batch " << batch;
+    }
+    Engine::SaveWriter::Stop();
+
+    Restart();
+    const TsSdkTracker& again = Started();
+    ASSERT_EQ(again.Trackings().size(), TsSdkTracker::MaxQueuedTrackings) << "the oldest went as the queue filled";
+    EXPECT_EQ(again.Trackings().front(), "shared:game_features:1:r3");
+    EXPECT_EQ(again.Trackings().back(), "shared:game_features:1:r5002");
+    EXPECT_EQ(again.TrackingCounter(), static_cast<std::int32_t>(TsSdkTracker::MaxQueuedTrackings) + 3);
+}
+
+// The process dies between the batches of a session, in the middle of one, or after the next
+// start's fold: the queue reads back whole, no record twice, and a line cut short costs itself.
+TEST_F(TsSdkTrackerTest, TheQueueReadsBackWholeAfterAKillBetweenItsPieces) {
+    struct Case {
+        const char* name;
+        const char* torn;  // what a kill left of the batch being written
+        bool foldLanded;   // the next start's fold reached the disk before a second kill
+    };
+    const std::vector<Case> cases{
+        {"between batches, fold lost", "", false},
+        {"between batches, fold landed", "", true},
+        {"in a batch, fold lost", R"({"a":["shared:game_features:1:lost"],"t)", false},
+        {"in a batch, fold landed", R"({"a":["shared:game_features:1:lost"],"t)", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshProcess();
+        Engine::Files::DeleteDirectoryRecursive(TsSdkTracker::QueuePath().parent_path());
+        Started().UpdateInPendingTracking(Records(0, 2));
+        Engine::SaveWriter::Start(std::chrono::hours(1));
+        TsSdkTracker::Instance()->UpdateInPendingTracking(Records(2, 2));
+        ASSERT_TRUE(Engine::SaveWriter::Flush());
+        TsSdkTracker::Instance()->UpdateInPendingTracking(Records(4, 1));
+        ASSERT_TRUE(Engine::SaveWriter::Flush());
+        Engine::SaveWriter::Stop();
+        ASSERT_TRUE(Engine::Files::AppendText(TsSdkTracker::JournalPath(1), c.torn));
+
+        // The next start folds in the writer's batch; a kill may come before it lands.
+        Restart();
+        log.emplace();
+        Engine::SaveWriter::Start(std::chrono::hours(1));
+        EXPECT_EQ(TrackText::Join(Started().Trackings(), '^'), Records(0, 5));
+        EXPECT_EQ(log->Contains("could not be read (a write cut short); left out", Engine::LogLevel::Error),
+                  *c.torn != '\0');
+        TsSdkTracker::Instance()->UpdateInPendingTracking(Records(5, 1));
+        // The fold's batch (the queue and the journal it holds) stops before its first step.
+        if (!c.foldLanded) Engine::Files::SetCommitStopForTesting(0);
+        Engine::SaveWriter::Stop();
+        Engine::Files::SetCommitStopForTesting(std::nullopt);
+
+        Restart();
+        const TsSdkTracker& last = Started();
+        EXPECT_EQ(TrackText::Join(last.Trackings(), '^'), Records(0, 6));
+        EXPECT_EQ(last.TrackingCounter(), 6);
+    }
 }
 
 TEST_F(TsSdkTrackerTest, RepliesConfirmRecordsAsTheirCountSays) {
@@ -148,7 +220,8 @@ TEST_F(TsSdkTrackerTest, TheBatchCarriesTheIdentityAndAtMostTwentyRecords) {
     }
     const std::string expectedTd = Records(0, 20);
     EXPECT_EQ(decoded, R"({"a":"sync","c":"tracker","d":{"gid":"12","cli":"3","rid":"user-1","co":"Orvyn","b":"77",)"
-                       R"("coc":"IN","cohort":"40","utco":"330","td":")" + expectedTd + R"("}})");
+                       R"("coc":"IN","cohort":"40","utco":"330","td":")" +
+                           expectedTd + R"("}})");
 }
 
 TEST_F(TsSdkTrackerTest, UploadsWaitThirtySecondsFromTheLastOneAndNeverOverlap) {
