@@ -57,14 +57,6 @@ constexpr const char* kLogFileName = "merge-zelkin.log";
 // Another copy of the game runs on the data folder.
 constexpr int kExitFolderInUse = 3;
 
-// At a normal exit the objects are left to the process's end rather than freed one by one;
-// a sanitised build frees them all, so its leak check still sees what the game keeps.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr Engine::Teardown kTeardownAtExit = Engine::Teardown::Free;
-#else
-constexpr Engine::Teardown kTeardownAtExit = Engine::Teardown::LeaveToTheProcessEnd;
-#endif
-
 // The channel is a property of this binary, fixed when it is compiled: a debug build is one
 // the team made for itself, a release build is what the stores ship. Nothing on the device
 // (the developer settings file included) may turn a release build into a development one.
@@ -298,7 +290,7 @@ int main(int argc, char** argv) {
             }
         }
         Engine::RenderSystem::Shutdown();
-        Engine::ResetEngine(kTeardownAtExit);
+        Engine::ResetEngine();
     }
     Engine::SaveWriter::Stop();
     // The stand-ins' files still on their way (the cloud's accounts, the store's books).

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <iterator>
-#include <memory>
 #include <thread>
-#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/io/background_writes.h"
@@ -214,7 +211,7 @@ void SendApplicationQuit() {
     SaveWriter::Flush();
 }
 
-void ResetEngine(Teardown teardown) {
+void ResetEngine() {
     // Records marked changed are built while their owners still live.
     SaveWriter::BuildChangedRecords();
     SaveWriter::EndFrame();
@@ -228,24 +225,7 @@ void ResetEngine(Teardown teardown) {
     r.constructionDepth = 0;
     r.buildTarget = nullptr;
     r.behavioursDied = true;
-    if (teardown == Teardown::LeaveToTheProcessEnd) {
-        // Never freed: the holder is reachable from a static until the process ends.
-        struct Kept {
-            std::vector<std::unique_ptr<GameObject>> objects;
-            std::vector<std::unique_ptr<Component>> components;
-            std::vector<std::unique_ptr<Scene>> scenes;
-        };
-        static Kept* const kept = new Kept;
-        std::move(r.deadObjects.begin(), r.deadObjects.end(), std::back_inserter(kept->objects));
-        std::move(r.deadComponents.begin(), r.deadComponents.end(), std::back_inserter(kept->components));
-        std::move(r.deadScenes.begin(), r.deadScenes.end(), std::back_inserter(kept->scenes));
-        r.deadObjects.clear();
-        r.deadComponents.clear();
-        r.deadScenes.clear();
-        r.behavioursDied = false;
-    } else {
-        detail::FreeTheDead();
-    }
+    detail::FreeTheDead();
     r.updateList.clear();
     r.lateUpdateList.clear();
     r.incomingUpdate.clear();

@@ -33,14 +33,8 @@ void SendApplicationQuit();
 
 // Destroys every object and scene, stops routines, clears queues and systems and sets the
 // clocks back to zero. Registered scene builders, templates and execution orders stay
-// (they are the project's settings, not run-time state). For tests, and for the game's exit.
-// Freeing is by far the larger half of it (every object, one destructor at a time) and buys
-// nothing at a process's normal end, whose memory goes back at once: LeaveToTheProcessEnd
-// runs every OnDestroy and builds the changed records as Free does, then keeps the dead
-// objects allocated for the few lines left before exit. The sanitised builds and the tests
-// free, so the leak checks still see everything.
-enum class Teardown { Free, LeaveToTheProcessEnd };
-void ResetEngine(Teardown teardown = Teardown::Free);
+// (they are the project's settings, not run-time state). For tests.
+void ResetEngine();
 
 // Number of objects (scene objects, components, data assets) alive in the process.
 size_t LiveObjectCount();
