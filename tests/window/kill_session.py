@@ -19,6 +19,15 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 SESSION_FILES = os.path.join(ROOT, "tests", "data", "sessions", "returning_player.json")
 FPS = 60
 SEED = 7
+# The device clock of every run, so that the session meets the same calendar whatever the day:
+# the returning player's star pass, daily reward and offers run on dated windows, and a session
+# on the real date would meet another pass once the kept one's year had ended.
+CLOCK = datetime(2026, 12, 30, 9, 30, tzinfo=timezone.utc)
+
+
+def game_command(executable, *args):
+    """The executable's command line with the session's device clock."""
+    return [executable, "--clock", CLOCK.strftime("%Y-%m-%dT%H:%M:%SZ"), *args]
 
 # The returning player's kept files, put back before the session: the area's first task open,
 # a few Leaf to pay it, and pairs of first pizzas on the board (an order of three wants them).
@@ -52,7 +61,7 @@ def prepare_folder(folder):
     with open(SESSION_FILES, encoding="utf-8") as f:
         files = json.load(f)
     # Played yesterday: today's reward waits on the calendar, and no welcome back.
-    yesterday = datetime.now(timezone.utc) - timedelta(days=1)
+    yesterday = CLOCK - timedelta(days=1)
     for name, text in files.items():
         if name.startswith(NOT_COPIED):
             continue
@@ -111,9 +120,9 @@ class Finder:
             with open(os.path.join(run, "input.json"), "w", encoding="utf-8") as f:
                 json.dump(recording(self.events), f)
             drawn = os.path.join(run, "drawn.json")
-            done = subprocess.run([self.executable, "--headless", "--frames", str(self.frame), "--data-dir",
-                                   os.path.join(run, "data"), "--input", os.path.join(run, "input.json"),
-                                   "--drawn", drawn], capture_output=True, text=True, timeout=120)
+            done = subprocess.run(game_command(self.executable, "--headless", "--frames", str(self.frame), "--data-dir",
+                                                os.path.join(run, "data"), "--input", os.path.join(run, "input.json"),
+                                                "--drawn", drawn), capture_output=True, text=True, timeout=120)
             self.runs += 1
             if done.returncode != 0:
                 raise SessionError(f"a replay to frame {self.frame} ended with {done.returncode}: {done.stderr}")

@@ -45,7 +45,8 @@ import time
 from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from kill_session import FPS, LEAF_BEFORE, SessionError, find_session, find_shop_visit, prepare_folder  # noqa: E402
+from kill_session import (FPS, LEAF_BEFORE, SessionError, find_session, find_shop_visit, game_command,  # noqa: E402
+                          prepare_folder)
 
 CALLS = ("rename", "renameat", "renameat2", "fsync", "fdatasync", "syncfs")
 # The frames of the start after a kill: time enough for the store to hand over what it holds,
@@ -198,7 +199,7 @@ class Walk:
         self.verbose = False
 
     def game(self, data, frames, *extra):
-        return [self.executable, "--headless", "--frames", str(frames), "--data-dir", data, *extra]
+        return game_command(self.executable, "--headless", "--frames", str(frames), "--data-dir", data, *extra)
 
     def session(self, prepared, data, trace, inject, delay):
         """The session on a fresh copy of prepared, killed at the call or after the delay;

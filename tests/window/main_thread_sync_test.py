@@ -22,7 +22,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from kill_session import SessionError, find_session, prepare_folder  # noqa: E402
+from kill_session import SessionError, find_session, game_command, prepare_folder  # noqa: E402
 
 SYNCS = ("fsync", "fdatasync", "syncfs", "sync")
 # Frames of the quit: what the game writes there is allowed to wait.
@@ -77,7 +77,7 @@ def main():
         trace = os.path.join(scratch, "trace")
         env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
         env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
-        game = [executable, "--headless", "--frames", str(frames), "--data-dir", data, "--input", session]
+        game = game_command(executable, "--headless", "--frames", str(frames), "--data-dir", data, "--input", session)
         # -k: each call's stack, so a sync found names its caller.
         done = subprocess.run(["strace", "-f", "-k", "-qq", "-o", trace, "-e", "trace=" + ",".join(SYNCS)] + game,
                               env=env, capture_output=True, text=True, timeout=600)
