@@ -83,17 +83,19 @@ void WriteAll(int fd, const char* data, size_t size) {
 void WriteWaiting(std::unique_lock<std::mutex>& lock) {
     Outputs& o = O();
     if (o.console.empty() && o.file.empty()) return;
+    // The lines are taken only while `g_writing` is held (taken before `mutex`, as everywhere),
+    // so a flush that gets `g_writing` knows that no line taken before it is still unwritten.
+    lock.unlock();
+    std::lock_guard writing(g_writing);
+    lock.lock();
     std::string console = std::move(o.console);
     std::string file = std::move(o.file);
     o.console.clear();
     o.file.clear();
     const int fd = o.fileFd;
     lock.unlock();
-    {
-        std::lock_guard writing(g_writing);
-        if (!console.empty()) WriteAll(STDERR_FILENO, console.data(), console.size());
-        if (!file.empty() && fd >= 0) WriteAll(fd, file.data(), file.size());
-    }
+    if (!console.empty()) WriteAll(STDERR_FILENO, console.data(), console.size());
+    if (!file.empty() && fd >= 0) WriteAll(fd, file.data(), file.size());
     lock.lock();
 }
 
@@ -109,8 +111,12 @@ void RunOutputThread() {
 }
 
 void FlushOutputs() {
-    std::unique_lock lock(O().mutex);
-    WriteWaiting(lock);
+    {
+        std::unique_lock lock(O().mutex);
+        WriteWaiting(lock);
+    }
+    // The output thread may have taken the last lines just before: wait for its write.
+    std::lock_guard writing(g_writing);
 }
 
 // A child forked while the thread held a lock would find it held for ever: the child starts
