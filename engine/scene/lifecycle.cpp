@@ -29,7 +29,8 @@ namespace {
 // address names it). Main thread only, as the scene is.
 Behaviour* AsBehaviour(Component* component) {
     if (!component) return nullptr;
-    static std::unordered_map<const std::type_info*, bool> isBehaviour;
+    // Never destroyed, as objects are still destroyed from exit handlers.
+    static auto& isBehaviour = *new std::unordered_map<const std::type_info*, bool>();
     const auto [known, added] = isBehaviour.try_emplace(&typeid(*component), false);
     if (added) known->second = dynamic_cast<Behaviour*>(component) != nullptr;
     return known->second ? static_cast<Behaviour*>(component) : nullptr;

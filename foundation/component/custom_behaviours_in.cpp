@@ -26,7 +26,8 @@ void Collect(const Engine::GameObject& object, bool includeInactive, std::vector
 
 CustomBehaviour* AsCustomBehaviour(Engine::Component* component) {
     if (!component) return nullptr;
-    static std::unordered_map<const std::type_info*, bool> isCustom;
+    // Never destroyed, as components are still destroyed from exit handlers.
+    static auto& isCustom = *new std::unordered_map<const std::type_info*, bool>();
     const auto [known, added] = isCustom.try_emplace(&typeid(*component), false);
     if (added) known->second = dynamic_cast<CustomBehaviour*>(component) != nullptr;
     return known->second ? static_cast<CustomBehaviour*>(component) : nullptr;

@@ -22,10 +22,12 @@ const bool kExecutionOrders = [] {
 }();
 
 // The libraries awake, told of each component the engine destroys. A handle reads as none
-// once its library is destroyed, or the engine was reset under it.
+// once its library is destroyed, or the engine was reset under it. Never destroyed: a reset
+// from an exit handler registered before the first library woke still destroys libraries,
+// after the statics made since are gone.
 std::vector<Engine::Ref<StandardBehaviourLibrary>>& AwakeLibraries() {
-    static std::vector<Engine::Ref<StandardBehaviourLibrary>> libraries;
-    return libraries;
+    static auto* libraries = new std::vector<Engine::Ref<StandardBehaviourLibrary>>();
+    return *libraries;
 }
 
 void ReleaseFromLibraries(Engine::Behaviour& destroyed, bool objectGoes) {

@@ -107,8 +107,9 @@ struct TypeLookUp::ClassFilings {
 };
 
 TypeLookUp::ClassFilings* TypeLookUp::FilingsOf(TypeKey concrete) {
-    // Node-based, and never emptied: an entry keeps a pointer to its class's filings.
-    static std::unordered_map<TypeKey, ClassFilings> classes;
+    // Node-based, and never emptied: an entry keeps a pointer to its class's filings. Never
+    // destroyed either, as components are still filed and released from exit handlers.
+    static auto& classes = *new std::unordered_map<TypeKey, ClassFilings>();
     return &classes.try_emplace(concrete, *concrete).first->second;
 }
 
