@@ -153,7 +153,15 @@ protected:
     }
     // The player taps the popup's drawn claim button and waits until it has closed.
     void ClaimTheLevel() {
-        ASSERT_TRUE(StepUntil([&] { return PopupShown(); }, 5.0)) << "the level complete popup did not open";
+        // The offer to remove adverts follows an interstitial, whose end the advert stand-in
+        // reports on its own thread: under load it can land after the last order, in front of
+        // the popup, and the player closes it there too.
+        for (int offers = 0; offers < 3; ++offers) {
+            StepUntil([&] { return PopupShown() || Shown<Orvyn::CoreGame::IAP::RemoveAdPopup>(); }, 5.0);
+            if (!Shown<Orvyn::CoreGame::IAP::RemoveAdPopup>()) break;
+            ASSERT_NO_FATAL_FAILURE(CloseTheDaysRemoveAdsOffer());
+        }
+        ASSERT_TRUE(PopupShown()) << "the level complete popup did not open";
         Seconds(1);
         ASSERT_NO_FATAL_FAILURE(CloseTheDaysRemoveAdsOffer());
         Click(Popup()->_claimButton.get(), kDt);
