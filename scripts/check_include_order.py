@@ -52,6 +52,9 @@ COMPOSING = {"scenes", "app"}
 # The UI toolkit's views (the common reward popup, its reward rows, the purchase failure popup)
 # are the pieces every subsystem shows its results with: a model may include them.
 SHARED_VIEWS = {"ui"}
+# The live-event kit is the machinery every live event is built on (schedules, records,
+# selectors, grants): another sub-folder that every part of its folder may include.
+SHARED_PARTS = {"features/event_kit"}
 
 
 def folder_order(root):
@@ -196,7 +199,7 @@ def broken(rule, source, included, split):
             return f"{own} includes a view of {theirs}/"
     elif banned[2]:
         theirs = part_of(included, banned[1])
-        if theirs and theirs != part_of(source, banned[1]):
+        if theirs and theirs != part_of(source, banned[1]) and theirs not in SHARED_PARTS:
             return f"{own} includes {theirs}/"
     elif under(included, banned[1]):
         return f"{own} includes {banned[1]}/"

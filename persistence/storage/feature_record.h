@@ -55,6 +55,8 @@ protected:
     // The feature's ranges: holds each counter, index and balance of the record just read within
     // its range, telling each repair through ReportRepaired.
     virtual void Repair(T& /*record*/) {}
+    // The record as held, without loading it (for a record text of another serialiser).
+    const std::optional<T>& HeldData() const { return data_; }
 
 private:
     std::optional<T> data_;
