@@ -56,8 +56,10 @@ private:
     std::vector<uint32_t> free_;
 };
 
+// Never destroyed: objects left in the runtime's scenes at exit are destroyed by the runtime's
+// own static, which may be destroyed after this table whichever was made first.
 inline ObjectTable& Objects() {
-    static ObjectTable table;
+    static ObjectTable& table = *new ObjectTable();
     return table;
 }
 
