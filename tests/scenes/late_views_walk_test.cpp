@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -25,15 +27,27 @@ using SceneTaps::Click;
 
 namespace {
 
-// The views the main scene builds only when a player first opens them, each with the map
-// screen's button that opens it.
+// The views the main scene builds only when a player first opens them, each with the level the
+// returning player needs for it (0: the saved game's own) and what a player taps to open it, in
+// turn from the map screen (an object of that name drawn on the home or the popup canvas).
 struct LateOpened {
     const char* view;
-    const char* button;
+    int level;
+    std::vector<const char*> taps;
 };
-constexpr LateOpened kLateViews[] = {
-    {"DiscoveryView", "DiscoveryButton"},
+const std::vector<LateOpened> kLateViews = {
+    {"DiscoveryView", 0, {"DiscoveryButton"}},
+    {"AlbumView", 4, {"CollectionButton", "AlbumThumb"}},
 };
+
+void PrintTo(const LateOpened& late, std::ostream* out) { *out << late.view; }
+
+// The first object switched on under the root whose name is the name (or a copy of it).
+Engine::GameObject* ShownNamed(Engine::GameObject* root, const std::string& name) {
+    for (Engine::Transform* t : root->GetComponentsInChildren<Engine::Transform>(false))
+        if (t->gameObject()->name().starts_with(name)) return t->gameObject();
+    return nullptr;
+}
 
 // The popup canvas's view of that name, switched on or not; nullptr while it is not built.
 Engine::GameObject* ViewNamed(Engine::GameObject* canvas, const std::string& name) {
@@ -98,12 +112,16 @@ void ExpectTheKeptDrawing(const std::string& view, const nlohmann::json& drawn) 
 }  // namespace
 
 // The returning player's start arrives on the map with none of the late views built, each stood
-// in for in the scene's library (a view made late without a row here fails). Each then opens
-// through its own button as a player taps it: built on that tap, in its place on the popup
-// canvas, the only view open, drawing what the scene drew when it built the view with the rest
-// of it (kept in tests/data/late_views/, from a build that made the view with the scene), and
-// closed by its close button.
-TEST_F(ButtonWalkTest, TheStartBuildsNoLateViewAndEachOpensThroughItsButtonAsTheSceneBuiltItDrew) {
+// in for in the scene's library (a view made late without a row here fails). Each then opens as a
+// player opens it, by taps on what is drawn: built then, in its place on the popup canvas,
+// drawing what the scene drew when it built the view with the rest of it (kept in
+// tests/data/late_views/, from a build that made the view with the scene), and closed by its
+// close button.
+class LateViewsWalkTest : public ButtonWalkTest, public ::testing::WithParamInterface<LateOpened> {};
+
+TEST_P(LateViewsWalkTest, TheStartBuildsNoLateViewAndItOpensByItsTapsAsTheSceneBuiltItDrew) {
+    const LateOpened& late = GetParam();
+    if (late.level > 0) SaveLevel(late.level);
     Boot();
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
     Seconds(2);
@@ -111,27 +129,28 @@ TEST_F(ButtonWalkTest, TheStartBuildsNoLateViewAndEachOpensThroughItsButtonAsThe
     Engine::GameObject* canvas = MainRoot("Canvas");
     ASSERT_NE(home, nullptr);
     ASSERT_NE(canvas, nullptr);
-    EXPECT_EQ(ShippedGame::LateViewsNotBuilt(), std::size(kLateViews));
-    for (const LateOpened& late : kLateViews) {
-        SCOPED_TRACE(late.view);
-        EXPECT_EQ(ViewNamed(canvas, late.view), nullptr) << "built with the scene";
-    }
+    EXPECT_EQ(ShippedGame::LateViewsNotBuilt(), kLateViews.size());
+    for (const LateOpened& each : kLateViews) EXPECT_EQ(ViewNamed(canvas, each.view), nullptr) << each.view << " built with the scene";
     ASSERT_EQ(OpenViewsOn(canvas), 0) << "a view stands over the map";
 
-    for (const LateOpened& late : kLateViews) {
-        SCOPED_TRACE(late.view);
-        Click(ButtonUnder(home->transform(), late.button), kDt);
+    for (const char* tap : late.taps) {
+        Engine::GameObject* target = ShownNamed(home, tap);
+        if (!target) target = ShownNamed(canvas, tap);
+        ASSERT_NE(target, nullptr) << "nothing named " << tap << " is shown";
+        SceneTaps::TapOn(target, kDt);
         Seconds(1.5);
-        Engine::GameObject* view = ViewNamed(canvas, late.view);
-        ASSERT_NE(view, nullptr) << "its button did not build it";
-        ASSERT_TRUE(view->activeInHierarchy());
-        EXPECT_EQ(OpenViewsOn(canvas), 1);
-        ExpectTheKeptDrawing(late.view, DrawnOver(canvas));
-        Engine::Button* close = ButtonUnder(view->transform(), "CloseButton");
-        ASSERT_NE(close, nullptr);
-        Click(close, kDt);
-        Seconds(1);
-        EXPECT_FALSE(view->activeInHierarchy()) << "its close button did not close it";
     }
-    EXPECT_EQ(ShippedGame::LateViewsNotBuilt(), 0u);
+    Engine::GameObject* view = ViewNamed(canvas, late.view);
+    ASSERT_NE(view, nullptr) << "its taps did not build it";
+    ASSERT_TRUE(view->activeInHierarchy());
+    ExpectTheKeptDrawing(late.view, DrawnOver(canvas));
+    Engine::Button* close = ButtonUnder(view->transform(), "CloseButton");
+    ASSERT_NE(close, nullptr);
+    Click(close, kDt);
+    Seconds(1);
+    EXPECT_FALSE(view->activeInHierarchy()) << "its close button did not close it";
+    EXPECT_EQ(ShippedGame::LateViewsNotBuilt(), kLateViews.size() - 1) << "another late view was built on the way";
 }
+
+INSTANTIATE_TEST_SUITE_P(EachLateView, LateViewsWalkTest, ::testing::ValuesIn(kLateViews),
+                         [](const ::testing::TestParamInfo<LateOpened>& info) { return std::string(info.param.view); });
