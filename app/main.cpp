@@ -29,6 +29,7 @@
 #include "engine/io/background_writes.h"
 #include "engine/io/save_writer.h"
 #include "engine/loop/engine.h"
+#include "engine/loop/process_end.h"
 #include "engine/loop/time.h"
 #include "engine/render/draw_list_builder.h"
 #include "engine/render/render_system.h"
@@ -290,7 +291,12 @@ int main(int argc, char** argv) {
             }
         }
         Engine::RenderSystem::Shutdown();
+        // A sanitised build frees every object, so its leak check still sees what the game keeps.
+#if defined(__SANITIZE_ADDRESS__)
         Engine::ResetEngine();
+#else
+        Engine::EndForProcessExit();
+#endif
     }
     Engine::SaveWriter::Stop();
     // The stand-ins' files still on their way (the cloud's accounts, the store's books).

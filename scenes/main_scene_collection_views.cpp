@@ -2,6 +2,7 @@
 
 #include "engine/assets/data_assets.h"
 #include "engine/core/log.h"
+#include "engine/core/ref.h"
 #include "engine/input/graphic_raycaster.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
@@ -9,6 +10,7 @@
 #include "features/collection/views/collection_pack_purchase_handler.h"
 #include "features/collection/views/collection_prefabs.h"
 #include "features/collection/views/collection_shop_prefabs.h"
+#include "features/collection/views/late_album_view.h"
 #include "features/collection/views/wild_card_prefabs.h"
 #include "gameflow/home/bottom_bar_view.h"
 #include "gameflow/tutorial/collection_tutorial_builder.h"
@@ -53,6 +55,38 @@ void OverTheGiftBox(Engine::GameObject* view) {
     view->AddComponent<Engine::GraphicRaycaster>();
 }
 
+// The child of the canvas with that name; -1 when there is none.
+int ChildNamed(Engine::Transform* canvas, const std::string& name) {
+    for (int i = 0; i < canvas->childCount(); ++i)
+        if (canvas->GetChild(i)->gameObject()->name() == name) return i;
+    return -1;
+}
+
+// The album page when a player first opens an album (most sessions open none, and it is the
+// collection's largest view), built in its place just over the screen, with the set-complete
+// popup only an album opens, in its place under the pack information.
+void AddLateAlbum(MainSceneParts& parts, Collections::CollectionView* screen) {
+    auto* late = Engine::GameObject::Create("LateAlbumView", parts.services->transform())
+                     ->AddComponent<Collections::LateAlbumView>();
+    const Engine::Ref<Engine::Transform> canvas(parts.canvas);
+    const Engine::Ref<Collections::CollectionView> under(screen);
+    const Engine::Ref<Collections::LateAlbumView> stand(late);
+    late->build = [canvas, under, stand]() -> KestrunFramework::CustomBehaviour* {
+        Engine::Transform* parent = canvas.get();
+        if (!parent) return nullptr;
+        Collections::AlbumView* page = CollectionPrefabs::BuildAlbumView(parent);
+        if (Collections::CollectionView* below = under.get(); page && below)
+            page->transform()->SetSiblingIndex(below->transform()->GetSiblingIndex() + 1);
+        Collections::SetCompleteView* popup = CollectionPrefabs::BuildSetCompleteView(parent);
+        if (const int over = ChildNamed(parent, "PacketInfoView"); popup && over >= 0)
+            popup->transform()->SetSiblingIndex(over);
+        // The page files itself through the stand-in; the popup beside it is filed here, as
+        // the scene's library filed it when it was built with the scene.
+        if (Collections::LateAlbumView* filer = stand.get(); popup && filer) filer->CacheReference(popup, true);
+        return page;
+    };
+}
+
 }  // namespace
 
 void AddCollectionViews(MainSceneParts& parts) {
@@ -64,14 +98,13 @@ void AddCollectionViews(MainSceneParts& parts) {
     // all of them.
     Collections::CollectionView* screen = CollectionPrefabs::BuildCollectionView(canvas);
     AddPackShop(parts, screen);
-    CollectionPrefabs::BuildAlbumView(canvas);
+    AddLateAlbum(parts, screen);
     CollectionPrefabs::BuildCardSelectionView(canvas);
     WildCardPrefabs::BuildWonView(canvas);
     WildCardPrefabs::BuildUseView(canvas);
     WildCardPrefabs::BuildWildCardView(canvas);
     WildCardPrefabs::BuildRevelView(canvas);
     WildCardPrefabs::BuildWildCardUI(canvas);
-    CollectionPrefabs::BuildSetCompleteView(canvas);
     CollectionShopPrefabs::BuildInfoView(canvas);
     CollectionPrefabs::BuildCollectionInfoView(canvas);
     Collections::PacketUnlockView* packs = CollectionPrefabs::BuildPacketUnlockView(canvas);

@@ -85,11 +85,24 @@ bool DiscoveryHandler::IsCategoryDiscovered(const std::string& categoryId) const
 }
 
 bool DiscoveryHandler::IsAnyItemDiscoverd() const {
-    const DiscoveryView* view = discoveryView.get();
-    if (!view) return false;
-    for (const std::string& categoryId : view->GetCategoryIds())
-        if (_discoveryGamePlayerData.IsAnyRewardUnclaimedByCategory(categoryId)) return true;
+    if (const DiscoveryView* view = discoveryView.get()) {
+        for (const std::string& categoryId : view->GetCategoryIds())
+            if (_discoveryGamePlayerData.IsAnyRewardUnclaimedByCategory(categoryId)) return true;
+        return false;
+    }
+    // Not built yet: the screen would show a page for each category of the main book, which
+    // the scene files first (an added book with a page row of its own builds the screen).
+    if (discoveryDataSOs.empty()) return false;
+    const DiscoveryDataSO* mainBook = discoveryDataSOs.front().get();
+    if (!mainBook) return false;
+    for (const DiscoveryCategoryDataSO& page : mainBook->discoveryCategoryDataSOs)
+        if (_discoveryGamePlayerData.IsAnyRewardUnclaimedByCategory(page.categoryId.stringId)) return true;
     return false;
+}
+
+void DiscoveryHandler::AdoptView(DiscoveryView* view) {
+    discoveryView = view;
+    if (view) view->InitData();
 }
 
 void DiscoveryHandler::OnDiscoveryRewardClaim(const std::string& itemId, const std::string& categoryId) {
@@ -108,7 +121,10 @@ void DiscoveryHandler::AddDiscovery(Engine::Ref<DiscoveryDataSO> book, const Eng
     SetDiscoveryDataBySO(*b);
     discoveryDataSOs.push_back(book);
     b->Init();
-    if (DiscoveryView* view = discoveryView.get(); view && holderTemplate) view->AddDiscoveryCategoryHolder(holderTemplate);
+    if (!holderTemplate) return;
+    // The page row goes into the screen, built now where the scene builds it late.
+    if (!discoveryView && buildView) buildView();
+    if (DiscoveryView* view = discoveryView.get()) view->AddDiscoveryCategoryHolder(holderTemplate);
 }
 
 void DiscoveryHandler::SetDiscoveryDataBySO(const DiscoveryDataSO& book) {

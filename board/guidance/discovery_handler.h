@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,14 @@ public:
     void Awake() override;
     // The main game's books, set in the scene.
     std::vector<Engine::Ref<DiscoveryDataSO>> discoveryDataSOs;
-    // The book screen; without one the record is kept all the same.
+    // The book screen; without one the record is kept all the same. The main scene builds it
+    // when a player first opens it (AdoptView then hands it over).
     Engine::Ref<DiscoveryView> discoveryView;
+    // A book screen built after the start: brought up to the records as they stand now, as if
+    // it had been kept up to date all along.
+    void AdoptView(DiscoveryView* view);
+    // Builds the book screen now, where the scene builds it late (none elsewhere).
+    std::function<void()> buildView;
 
     // ---- Start-up ----
     void Init() override;

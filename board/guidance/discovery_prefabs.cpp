@@ -9,6 +9,7 @@
 #include "board/guidance/new_discoverd_source_popup.h"
 #include "board/items/data/board_item_data_assets.h"
 #include "board/items/data/board_items_data_so.h"
+#include "contracts/neighbours/home_neighbours.h"
 #include "engine/assets/data_assets.h"
 #include "engine/assets/sprites.h"
 #include "engine/core/log.h"
@@ -20,6 +21,7 @@
 #include "ui/helpers/palette.h"
 #include "ui/helpers/popup_parts.h"
 #include "ui/helpers/rect_of.h"
+#include "ui/views/late_view.h"
 #include "ui/views/view_catalogue.h"
 
 namespace Orvyn::CoreGame::DiscoveryPrefabs {
@@ -335,10 +337,41 @@ DiscoveryHandler* AddToMainScene(Engine::GameObject* services, Engine::Transform
     }
     auto* popups = Engine::GameObject::Create("InfoPopupHandler", services->transform())->AddComponent<InfoPopupHandler>();
     popups->id = KestrunFramework::ComponentId("InfoPopupHandler");
-    handler->discoveryView = BuildDiscoveryView(canvas);
     BuildNewSourcePopup(canvas);
     popups->infoPopup = BuildInfoPopup(canvas);
+    // The book screen when the player first opens it (its pages load every item's asset).
+    auto* late = Engine::GameObject::Create("LateDiscoveryView", services->transform())
+                     ->AddComponent<UI::LateShownView<IDiscoveryView>>();
+    const Engine::Ref<DiscoveryHandler> record(handler);
+    const Engine::Ref<Engine::Transform> popupCanvas(canvas);
+    late->build = [record, popupCanvas]() -> KestrunFramework::CustomBehaviour* {
+        DiscoveryHandler* h = record.get();
+        Engine::Transform* c = popupCanvas.get();
+        return h && c ? BuildLateBook(*h, c) : nullptr;
+    };
+    handler->buildView = [late = Engine::Ref<UI::LateShownView<IDiscoveryView>>(late)] {
+        if (auto* stand = late.get()) stand->BuildNow();
+    };
     return handler;
+}
+
+DiscoveryView* BuildLateBook(DiscoveryHandler& handler, Engine::Transform* canvas) {
+    if (!canvas) return nullptr;
+    // Where the scene used to build it: just before the new-source popup.
+    int place = -1;
+    for (int i = 0; i < canvas->childCount(); ++i)
+        if (canvas->GetChild(i)->gameObject()->GetComponent<NewDiscoverdSourcePopup>()) {
+            place = i;
+            break;
+        }
+    DiscoveryView* view = BuildDiscoveryView(canvas);
+    if (!view) return nullptr;
+    if (place >= 0) view->transform()->SetSiblingIndex(place);
+    // Filed before its tiles are brought up to date: a tile with a gift waiting asks the book
+    // for its gift box. The stand-in files it again, which changes nothing.
+    handler.CacheReference(view, true);
+    handler.AdoptView(view);
+    return view;
 }
 
 }  // namespace Orvyn::CoreGame::DiscoveryPrefabs

@@ -32,9 +32,14 @@ DiscoveryView* BuildDiscoveryView(Engine::Transform* parent);
 NewDiscoverdSourcePopup* BuildNewSourcePopup(Engine::Transform* parent);
 InfoPopup* BuildInfoPopup(Engine::Transform* parent);
 
-// The record (with the main book) and the popup opener under the services, the views under
-// the canvas, wired to each other.
+// The record (with the main book) and the popup opener under the services, the two item
+// popups under the canvas, wired to each other. The book screen is built when it is first
+// opened (a UI::LateView stands in for it): few players open it in a session, and its pages
+// load every item's asset.
 DiscoveryHandler* AddToMainScene(Engine::GameObject* services, Engine::Transform* canvas);
+// The book screen, built after the scene: in its place on the canvas (below the item popups,
+// which open over it) and handed to the record.
+DiscoveryView* BuildLateBook(DiscoveryHandler& handler, Engine::Transform* canvas);
 
 }  // namespace DiscoveryPrefabs
 

@@ -301,6 +301,9 @@ std::vector<std::string> DiscoveryView::GetCategoryIds() const {
 
 Engine::Prefab DiscoveryView::GetRandomGiftBox() const {
     if (_giftBoxes.empty()) return {};
+    // One box is no choice: the shared random stream stays as it is, so the draws that follow
+    // (a pack's cards, a name) do not depend on when the player first opens the book.
+    if (_giftBoxes.size() == 1) return _giftBoxes.front();
     return _giftBoxes[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(_giftBoxes.size())))];
 }
 

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/io/background_writes.h"
 #include "engine/io/save_writer.h"
+#include "engine/loop/process_end.h"
 #include "engine/loop/runtime.h"
 #include "engine/prefs/preferences.h"
 #include "engine/scene/behaviour_access.h"
@@ -211,7 +215,10 @@ void SendApplicationQuit() {
     SaveWriter::Flush();
 }
 
-void ResetEngine() {
+namespace {
+
+// ResetEngine's work; freeTheDead false leaves the dead objects allocated (EndForProcessExit).
+void Reset(bool freeTheDead) {
     // Records marked changed are built while their owners still live.
     SaveWriter::BuildChangedRecords();
     SaveWriter::EndFrame();
@@ -225,7 +232,24 @@ void ResetEngine() {
     r.constructionDepth = 0;
     r.buildTarget = nullptr;
     r.behavioursDied = true;
-    detail::FreeTheDead();
+    if (freeTheDead) {
+        detail::FreeTheDead();
+    } else {
+        // Reachable from a static until the process ends, so no leak check calls them lost.
+        struct Kept {
+            std::vector<std::unique_ptr<GameObject>> objects;
+            std::vector<std::unique_ptr<Component>> components;
+            std::vector<std::unique_ptr<Scene>> scenes;
+        };
+        static Kept* const kept = new Kept;
+        std::move(r.deadObjects.begin(), r.deadObjects.end(), std::back_inserter(kept->objects));
+        std::move(r.deadComponents.begin(), r.deadComponents.end(), std::back_inserter(kept->components));
+        std::move(r.deadScenes.begin(), r.deadScenes.end(), std::back_inserter(kept->scenes));
+        r.deadObjects.clear();
+        r.deadComponents.clear();
+        r.deadScenes.clear();
+        r.behavioursDied = false;
+    }
     r.updateList.clear();
     r.lateUpdateList.clear();
     r.incomingUpdate.clear();
@@ -238,6 +262,12 @@ void ResetEngine() {
     r.quitRequested = false;
     r.insideFrame = false;
 }
+
+}  // namespace
+
+void ResetEngine() { Reset(true); }
+
+void EndForProcessExit() { Reset(false); }
 
 size_t LiveObjectCount() { return detail::Objects().LiveCount(); }
 

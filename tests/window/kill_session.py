@@ -35,6 +35,8 @@ TASKS_BEFORE = {"areaid": "A1", "runningTasks": [{"taskId": "T1", "taskState": 0
                 "lastRewardClaimedPercentage": 0}
 AREA_BEFORE = {"currentAreaId": "A1", "currentAreaPlayerData": {}, "completedAreaDataDict": {}}
 LEAF_BEFORE = 2
+# The first pizzas the served order takes from the board.
+ORDER_PIZZAS = 3
 BUILD_VERSION = 60
 # Kept files that name the recorded session's machine; the game makes its own.
 NOT_COPIED = ("cloud_accounts/", "analytics/", "tssdk/", "install_id")
@@ -90,6 +92,14 @@ def prepare_folder(folder):
             record = json.loads(text)
             record["boardData"] = {str(row * 10 + column): {"itemType": 1, "data": '{"itemId":"1_Pizza"}'}
                                    for row in range(1, 6) for column in range(4)}
+            # The order the session serves wants ORDER_PIZZAS first pizzas, whatever the kept
+            # files' recording drew for it (its length is a draw of the shared random stream,
+            # which moves whenever a start draws once more or once less before it).
+            orders = record.get("welcomeBackSessionOrderData") or {}
+            for order in orders.get("activeOrders") or []:
+                order["itemIds"] = ["1_Pizza"] * ORDER_PIZZAS
+            if not orders.get("activeOrders"):
+                raise SessionError("the kept files hold no session order for the walk to serve")
             text = json.dumps(record, separators=(",", ":"))
         with open(path, "w", encoding="utf-8") as f:
             f.write(text)

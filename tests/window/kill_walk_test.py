@@ -45,8 +45,8 @@ import time
 from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from kill_session import (FPS, LEAF_BEFORE, SessionError, find_session, find_shop_visit, game_command,  # noqa: E402
-                          prepare_folder)
+from kill_session import (FPS, LEAF_BEFORE, ORDER_PIZZAS, SessionError, find_session, find_shop_visit,  # noqa: E402
+                          game_command, prepare_folder)
 
 CALLS = ("rename", "renameat", "renameat2", "fsync", "fdatasync", "syncfs")
 # The frames of the start after a kill: time enough for the store to hand over what it holds,
@@ -121,9 +121,9 @@ def action_faults(before, after, energy):
         found.append(("mixed", f"the calendar's date and day disagree: {after['claimDate']}, day {after['claimedDay']}"))
     if after["energy"] != before["energy"] + (energy if claimed else 0):
         found.append(("mixed", f"day's reward {'claimed' if claimed else 'open'} but energy {after['energy']}"))
-    # The board: a merge makes one pizza of two, the order takes three.
+    # The board: a merge makes one pizza of two, the order takes its three.
     served = after["served"] - before["served"]
-    if served not in (0, 1) or after["pizzas1"] + 2 * after["pizzas2"] + 3 * served != PIZZAS:
+    if served not in (0, 1) or after["pizzas1"] + 2 * after["pizzas2"] + ORDER_PIZZAS * served != PIZZAS:
         found.append(("mixed", f"board {after['pizzas1']} + 2 x {after['pizzas2']} pizzas with {served} orders served"))
     # The area's task: done, its decor and its count together; its Leaf paid once it runs.
     done = after["t1"] == 2
@@ -372,8 +372,8 @@ def main():
     scratch = tempfile.mkdtemp(prefix="kill-walk-")
     try:
         prepared = os.path.join(scratch, "prepared", "data")
-        prepare_folder(prepared)
         try:
+            prepare_folder(prepared)
             found, frames, replays = find_session(args.executable, prepared, scratch)
         except SessionError as error:
             print(f"kill walk: the session does not play: {error}")

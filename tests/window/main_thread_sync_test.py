@@ -63,8 +63,8 @@ def main():
     try:
         prepared = os.path.join(scratch, "prepared")
         os.makedirs(prepared)
-        prepare_folder(prepared)
         try:
+            prepare_folder(prepared)
             recording, frames, _ = find_session(executable, prepared, scratch)
         except SessionError as error:
             print(f"main thread sync test: the session no longer plays through: {error}")

@@ -160,11 +160,15 @@ TEST_F(DiscoverySceneTest, TheBookRecordsWhatTheBoardShowedAndPaysEachGiftOnce) 
     Seconds(1);
     EXPECT_FALSE(DotOn()) << "the last gift was opened";
 
-    // A new start reads the record back: collected tiles show their items.
+    // A new start reads the record back: collected tiles show their items once the book opens
+    // (the scene builds it then).
     Restart();
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
     Seconds(2);
     EXPECT_FALSE(DotOn());
+    Click(ButtonUnder(Home(), "DiscoveryButton"), kDt);
+    Seconds(1);
+    ASSERT_NE(Book(), nullptr);
     EXPECT_TRUE(Tile("3_Pizza")->IsItemUnlocked());
 }
 

@@ -17,6 +17,7 @@
 #include "gameflow/home/home_view.h"
 #include "support/shipped_game/boot_scene.h"
 #include "support/shipped_game/button_walk.h"
+#include "support/shipped_game/late_views.h"
 #include "support/shipped_game/saved_game.h"
 #include "ui/guards/back_handler.h"
 #include "ui/views/base_view.h"
@@ -31,6 +32,7 @@ using Orvyn::UI::ViewCatalogue;
 
 // Every view of every loaded scene and of the kept scene, switched on or not.
 inline std::vector<BaseView*> ViewsOfTheScenes() {
+    ShippedGame::BuildTheLateViews();
     std::vector<Engine::Scene*> scenes;
     for (int i = 0; i < Engine::SceneManager::sceneCount(); ++i) scenes.push_back(Engine::SceneManager::GetSceneAt(i));
     if (Engine::Scene* kept = Engine::SceneManager::GetKeptScene()) scenes.push_back(kept);

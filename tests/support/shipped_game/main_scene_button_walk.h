@@ -13,6 +13,7 @@
 #include "gameflow/loading/scene_names.h"
 #include "support/shipped_game/boot_scene.h"
 #include "support/shipped_game/button_walk.h"
+#include "support/shipped_game/late_views.h"
 #include "support/shipped_game/saved_game.h"
 #include "ui/views/base_view.h"
 #include "ui/views/i_back.h"
@@ -44,6 +45,7 @@ struct Shown {
     }
 };
 inline std::vector<Shown> ViewsOf(const char* sceneName) {
+    ShippedGame::BuildTheLateViews();
     std::vector<Shown> views;
     Engine::Scene* scene = Engine::SceneManager::GetSceneByName(sceneName);
     if (!scene) return views;
