@@ -108,7 +108,10 @@ bool WriteDrawn(const std::string& path, std::string& last) {
                                  .dump() +
                              "\n";
     if (text == last) return true;
-    if (!Engine::Files::WriteAllText(path, text)) {
+    // A report the test reads as the game goes, not a save: through a temporary of this
+    // write's own (another copy of the game may write the same file), and never synced on
+    // the frame thread.
+    if (!Engine::Files::WriteSharedReport(path, text)) {
         Engine::Log::Error("The drawn positions could not be written to " + path);
         return false;
     }
