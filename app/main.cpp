@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/resource.h>
 #include <time.h>
 
 #include <chrono>
@@ -109,7 +110,10 @@ bool WriteDrawn(const std::string& path, std::string& last) {
                                  .dump() +
                              "\n";
     if (text == last) return true;
-    if (!Engine::Files::WriteAllText(path, text)) {
+    // A report the test reads as the game goes, not a save: through a temporary of this
+    // write's own (another copy of the game may write the same file), and never synced on
+    // the frame thread.
+    if (!Engine::Files::WriteSharedReport(path, text)) {
         Engine::Log::Error("The drawn positions could not be written to " + path);
         return false;
     }
@@ -140,6 +144,22 @@ Engine::Ref<Orvyn::CoreGame::StartUpReporter> startUpReporter;
 bool StartArrived() {
     const Orvyn::CoreGame::StartUpReporter* reporter = startUpReporter.get();
     return reporter && reporter->Reported();
+}
+
+// The processor time of every thread from exec to the frame the start arrived in: what the
+// player waited for, where a figure of the whole process also holds the exit after it.
+// Logged once, after that frame.
+void LogStartArrival() {
+    static bool logged = false;
+    if (logged || !StartArrived()) return;
+    logged = true;
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0) return;
+    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+    char line[128];
+    std::snprintf(line, sizeof line, "Start arrived after %.1f ms of processor time (%.1f user, %.1f system)",
+                  ms(usage.ru_utime) + ms(usage.ru_stime), ms(usage.ru_utime), ms(usage.ru_stime));
+    Engine::Log::Info(line);
 }
 
 void RegisterScenes(const Platform::PlatformRuntime& platform) {
@@ -247,6 +267,7 @@ int main(int argc, char** argv) {
                     Engine::Step(kHeadlessFrame);
                     if (line->frameTimes)
                         frameTimes.emplace_back(Engine::Time::unscaledTime(), ThreadCpuMicroseconds() - before);
+                    LogStartArrival();
                     if (line->untilStarted && StartArrived()) break;
                 }
                 Engine::SendApplicationQuit();
@@ -267,6 +288,7 @@ int main(int argc, char** argv) {
                 // developer settings', not the virtual clock's sixtieth of a second.
                 const auto started = std::chrono::steady_clock::now();
                 options.beforeFrame = [&] {
+                    LogStartArrival();
                     if (line->untilStarted && StartArrived()) return false;
                     if (line->seconds) {
                         if (std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() >= *line->seconds)

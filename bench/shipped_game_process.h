@@ -14,8 +14,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -72,6 +75,16 @@ inline Run Start(const fs::path& dataDir, const std::vector<std::string>& extra)
 inline bool LogHas(const fs::path& dataDir, const char* line) {
     const auto log = Engine::Files::ReadAllText(dataDir / "merge-zelkin.log");
     return log && log->find(line) != std::string::npos;
+}
+
+// The processor time the run's log gives for exec to the frame its start arrived in (the game's
+// "Start arrived after" line), without the exit after it; nullopt when the log has none.
+inline std::optional<double> ArrivedCpuMs(const fs::path& dataDir) {
+    static constexpr std::string_view kArrived = "Start arrived after ";
+    const auto log = Engine::Files::ReadAllText(dataDir / "merge-zelkin.log");
+    const size_t at = log ? log->find(kArrived) : std::string::npos;
+    if (at == std::string::npos) return std::nullopt;
+    return std::strtod(log->c_str() + at + kArrived.size(), nullptr);
 }
 
 // The rich returning player kept in the tests' support (tests/support/rich_player/README.md),

@@ -7,8 +7,9 @@
 // clock, and arrives on the map.
 //
 // The figure is the child's processor time (shipped_game_process.h): the program's loading and
-// its shared libraries, the start, the saves and the exit. Each benchmark reports the runs'
-// min, median and max and the machine's load beside them.
+// its shared libraries, the start, the saves and the exit. Beside it, arrived_ms is what the
+// game's log gives for exec to the frame the start arrived in, the part the player waits for.
+// Each benchmark reports the runs' min, median and max and the machine's load beside them.
 
 #include <benchmark/benchmark.h>
 
@@ -32,8 +33,12 @@ using Orvyn::CoreGame::StartUpReporter;
 constexpr const char* kApplyAtOnce = R"({"seed":7,"events":[{"t":1.25,"type":"tap","x":540,"y":710}]})";
 const std::vector<std::string> kToTheStart{"--until-started", "--seconds", "60"};
 
-void Report(benchmark::State& state, const std::vector<double>& cpuMs, bool arrived, double budgetMs) {
+// `arrivedMs`: each run's processor time up to the frame its start arrived in, from its log
+// (arrived_ms_*); cpu_ms_* holds the whole process, the exit with its saves and teardown too.
+void Report(benchmark::State& state, const std::vector<double>& cpuMs, const std::vector<double>& arrivedMs,
+            bool arrived, double budgetMs) {
     ShippedGame::ReportSpread(state, "cpu_ms", cpuMs);
+    ShippedGame::ReportSpread(state, "arrived_ms", arrivedMs);
     state.counters["load"] = ShippedGame::LoadAverage();
     std::vector<double> sorted = cpuMs;
     std::sort(sorted.begin(), sorted.end());
@@ -61,19 +66,20 @@ std::vector<std::string> With(std::vector<std::string> args, const std::vector<s
 
 void ExecToTheMergeBoard(benchmark::State& state) {
     ApplyInput input;
-    std::vector<double> cpuMs;
+    std::vector<double> cpuMs, arrivedMs;
     bool arrived = true;
     for (auto _ : state) {
         Engine::ScopedTempDataPath data;
         const auto run = ShippedGame::Start(data.Path(), With(kToTheStart, {"--input", input.file.string()}));
         arrived = run.exited && ShippedGame::LogHas(data.Path(), StartUpReporter::kMergeBoardLine) && arrived;
         cpuMs.push_back(run.cpuMs);
+        if (auto ms = ShippedGame::ArrivedCpuMs(data.Path())) arrivedMs.push_back(*ms);
         state.SetIterationTime(run.cpuMs / 1e3);
     }
     // The budgets guard against regressions on a loaded build machine (about twice what main
     // measured on 2026-12-31 at load 0.5 to 17: 150 ms, 110 to 145 ms for the rich player); the
     // goals of the start are 30 ms and 25 ms, docs/performance.md says where they stand.
-    Report(state, cpuMs, arrived, 300.0);
+    Report(state, cpuMs, arrivedMs, arrived, 300.0);
 }
 // Seven starts for a median; the sanitised build only sees that it still runs.
 constexpr int kStarts = kBudgetsApply ? 7 : 2;
@@ -84,7 +90,7 @@ void ExecToTheMap(benchmark::State& state) {
     Engine::ScopedTempDataPath played;
     bool arrived = ShippedGame::Start(played.Path(), With(kToTheStart, {"--input", input.file.string()})).exited &&
                    ReturningPlayer::SaveFirstTimeTutorialFinished();
-    std::vector<double> cpuMs;
+    std::vector<double> cpuMs, arrivedMs;
     for (auto _ : state) {
         state.PauseTiming();
         Engine::ScopedTempDataPath data;
@@ -96,14 +102,15 @@ void ExecToTheMap(benchmark::State& state) {
         const auto run = ShippedGame::Start(data.Path(), kToTheStart);
         arrived = run.exited && ShippedGame::LogHas(data.Path(), StartUpReporter::kMapScreenLine) && arrived;
         cpuMs.push_back(run.cpuMs);
+        if (auto ms = ShippedGame::ArrivedCpuMs(data.Path())) arrivedMs.push_back(*ms);
         state.SetIterationTime(run.cpuMs / 1e3);
     }
-    Report(state, cpuMs, arrived, 250.0);
+    Report(state, cpuMs, arrivedMs, arrived, 250.0);
 }
 BENCHMARK(ExecToTheMap)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kStarts);
 
 void ExecToTheMapOfTheRichPlayer(benchmark::State& state) {
-    std::vector<double> cpuMs;
+    std::vector<double> cpuMs, arrivedMs;
     bool arrived = true;
     for (auto _ : state) {
         state.PauseTiming();
@@ -113,9 +120,10 @@ void ExecToTheMapOfTheRichPlayer(benchmark::State& state) {
         const auto run = ShippedGame::Start(data.Path(), With(kToTheStart, {"--clock", ShippedGame::kRichPlayerClock}));
         arrived = run.exited && ShippedGame::LogHas(data.Path(), StartUpReporter::kMapScreenLine) && arrived;
         cpuMs.push_back(run.cpuMs);
+        if (auto ms = ShippedGame::ArrivedCpuMs(data.Path())) arrivedMs.push_back(*ms);
         state.SetIterationTime(run.cpuMs / 1e3);
     }
-    Report(state, cpuMs, arrived, 300.0);
+    Report(state, cpuMs, arrivedMs, arrived, 300.0);
 }
 BENCHMARK(ExecToTheMapOfTheRichPlayer)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kStarts);
 

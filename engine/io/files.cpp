@@ -192,6 +192,27 @@ bool WriteOneLocked(const fs::path& path, std::string_view text) {
     return true;
 }
 
+// The text to the temporary, renamed over the target, without a sync: for files that are no
+// save (a cache checked at each use, a report for a test).
+bool WriteUnsyncedThrough(const fs::path& path, const fs::path& temporary, std::string_view text) {
+    if (path.empty() || !path.has_filename()) {
+        LogFailure("Failed to write file", path, "the path names no file");
+        return false;
+    }
+    int fd = OpenWithMode(temporary, O_WRONLY | O_TRUNC);
+    if (fd < 0) {
+        LogFailure("Failed to write file", path, ErrnoText(errno));
+        return false;
+    }
+    int error = WriteFully(fd, text.data(), text.size());
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+    if (error == 0) return true;
+    ::unlink(temporary.c_str());
+    LogFailure("Failed to write file", path, ErrnoText(error));
+    return false;
+}
+
 // True when the commit must stop here, before its next step, as a kill would stop it.
 bool KilledBeforeNextStep() {
     std::optional<size_t>& stop = CommitStop();
@@ -367,23 +388,18 @@ bool Files::WriteAllText(const fs::path& path, std::string_view text) {
 }
 
 bool Files::WriteCacheFile(const fs::path& path, std::string_view text) {
-    if (path.empty() || !path.has_filename()) {
-        LogFailure("Failed to write file", path, "the path names no file");
-        return false;
-    }
-    const fs::path temporary = Files::TemporaryPathFor(path);
-    int fd = OpenWithMode(temporary, O_WRONLY | O_TRUNC);
-    if (fd < 0) {
-        LogFailure("Failed to write file", path, ErrnoText(errno));
-        return false;
-    }
-    int error = WriteFully(fd, text.data(), text.size());
-    if (::close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
-    if (error == 0) return true;
-    ::unlink(temporary.c_str());
-    LogFailure("Failed to write file", path, ErrnoText(error));
-    return false;
+    return WriteUnsyncedThrough(path, Files::TemporaryPathFor(path), text);
+}
+
+fs::path Files::OwnTemporaryPathFor(const fs::path& target) {
+    static std::atomic<unsigned> writes{0};
+    fs::path temporary = target;
+    temporary += "." + std::to_string(::getpid()) + "-" + std::to_string(++writes) + ".part";
+    return temporary;
+}
+
+bool Files::WriteSharedReport(const fs::path& path, std::string_view text) {
+    return WriteUnsyncedThrough(path, OwnTemporaryPathFor(path), text);
 }
 
 bool Files::WriteAllTexts(const std::vector<TextWrite>& writes) {

@@ -36,6 +36,16 @@ struct Files {
     // fetches it again. False (logged) when the write failed.
     static bool WriteCacheFile(const std::filesystem::path& path, std::string_view text);
 
+    // A file that a test or a tool reads while the game rewrites it (where each object is
+    // drawn, say), which several processes may write at once: the text goes to a temporary
+    // of this write's own (OwnTemporaryPathFor) and is renamed over the target, so a reader
+    // meets the old text or the new one whole, and one writer's rename never takes away
+    // another's half-written file. Not synced: it is no save. False (logged) on failure.
+    static bool WriteSharedReport(const std::filesystem::path& path, std::string_view text);
+    // "<target>.<process id>-<n>.part": a temporary name no other write of this process or
+    // of another one uses at the same time.
+    static std::filesystem::path OwnTemporaryPathFor(const std::filesystem::path& target);
+
     // One file of a batch: the target and its whole new text.
     struct TextWrite {
         std::filesystem::path path;

@@ -2,14 +2,13 @@
 
 #include <SDL.h>
 #include <sys/mman.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/io/files.h"
 #include "engine/loop/engine.h"
 #include "engine/render/draw_list_builder.h"
 #include "engine/render/fonts.h"
@@ -203,9 +202,7 @@ bool RenderSystem::RenderToPng(const fs::path& path, int width, int height) {
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
     // A name of this write's own: two processes (or two threads) may write the same picture at
     // once, and one's rename must not take away the other's half-written file.
-    static std::atomic<unsigned> writes{0};
-    fs::path temporary = path;
-    temporary += "." + std::to_string(::getpid()) + "-" + std::to_string(++writes) + ".part";
+    const fs::path temporary = Files::OwnTemporaryPathFor(path);
     if (const std::string error = PngWriter::Write(surface, temporary); !error.empty()) {
         Log::Error("Screenshot " + path.string() + " could not be written: " + error);
         fs::remove(temporary, ec);

@@ -39,6 +39,24 @@ TEST_F(FilesTest, WriteThenReadGivesTheExactBytesAndReplacesOldContent) {
     EXPECT_EQ(Files::ReadAllText(At("x.json")), std::string());
 }
 
+// A report that several copies of the game write (where each object is drawn): one copy's
+// write must leave another's half-written temporary where it is, whatever name that one took.
+TEST_F(FilesTest, ASharedReportLeavesAnotherWritersTemporaryAlone) {
+    const fs::path target = At("drawn.json");
+    const fs::path shared = Files::TemporaryPathFor(target);
+    const fs::path another = Files::OwnTemporaryPathFor(target);
+    EXPECT_NE(Files::OwnTemporaryPathFor(target), another);
+    {
+        std::ofstream(shared) << "{\"half\":";
+        std::ofstream(another) << "{\"other half\":";
+    }
+    ASSERT_TRUE(Files::WriteSharedReport(target, "{\"drawn\":[]}"));
+    EXPECT_EQ(Files::ReadAllText(target), "{\"drawn\":[]}");
+    EXPECT_EQ(Files::ReadAllText(shared), "{\"half\":");
+    EXPECT_EQ(Files::ReadAllText(another), "{\"other half\":");
+    EXPECT_EQ(Files::ListFiles(temp_.Path(), "*.part"), std::vector<fs::path>{another});
+}
+
 // A crash at any byte of a write leaves the target as the complete old text (or absent when
 // there was none), never a mix; the next good write gives the complete new text.
 TEST_F(FilesTest, InterruptedWriteNeverLeavesHalfAFile) {
