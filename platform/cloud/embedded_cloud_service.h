@@ -102,6 +102,9 @@ private:
     struct Session {
         std::string playerId;
         std::string entityId;
+        // The signed-in player's account as this run last read or wrote it: the calls of a
+        // session (the display name, every push) read the player file once, at the sign-in.
+        CloudAccount account;
     };
     struct Injected {
         CloudOperation operation;
@@ -119,7 +122,9 @@ private:
                                       const std::optional<PlayerCombinedInfoRequest>& info);
     Outcome<LinkResult> LinkLocked(Identity identity, const std::string& subject, bool forceLink);
     // The signed-in player's account, or the error to answer with.
-    std::optional<CloudError> RequireSessionLocked(const CloudAccountStore& store, CloudAccount& account);
+    std::optional<CloudError> RequireSessionLocked(CloudAccount& account);
+    // Saves through the store, and keeps the signed-in player's account for the session.
+    bool SaveLocked(const CloudAccountStore& store, const CloudAccount& account);
     PlayerCombinedInfo CombinedInfoLocked(const CloudAccount& account, const PlayerCombinedInfoRequest& request) const;
 
     mutable std::mutex mutex_;
@@ -129,6 +134,7 @@ private:
     std::map<std::string, Engine::DateTime> unsavedLogins_;
     std::vector<Injected> injected_;
     std::array<int, kCloudOperationCount> calls_{};
+    AnswersAfterWrites answers_;
 };
 
 }  // namespace Platform
