@@ -162,6 +162,16 @@ bool EmbeddedCloudService::SaveLocked(const CloudAccountStore& store, const Clou
     return true;
 }
 
+CloudIndex EmbeddedCloudService::IndexLocked(const CloudAccountStore& store) const {
+    return session_ ? session_->index : store.LoadIndex();
+}
+
+bool EmbeddedCloudService::SaveIndexLocked(const CloudAccountStore& store, const CloudIndex& index) {
+    if (!store.SaveIndex(index)) return false;
+    if (session_) session_->index = index;
+    return true;
+}
+
 std::optional<CloudError> EmbeddedCloudService::RequireSessionLocked(CloudAccount& account) {
     if (!session_) return CloudError::Make(CloudErrorKind::NotSignedIn, "this call needs a signed-in player");
     // Every write of the account goes through this service (SaveLocked), and a deletion ends
@@ -253,7 +263,7 @@ EmbeddedCloudService::Outcome<LoginResult> EmbeddedCloudService::SignInLocked(
     result.entityToken.token = RandomHex(32);
     result.entityToken.expiration = now.AddHours(24);
     if (info) result.infoResultPayload = CombinedInfoLocked(*account, *info);
-    session_ = Session{account->playerId, account->titleEntityId, *account};
+    session_ = Session{account->playerId, account->titleEntityId, *account, std::move(index)};
     Engine::Log::Info(created ? "Cloud: a new account was created and signed in" : "Cloud: signed in");
     return {std::move(result), std::nullopt};
 }
@@ -369,7 +379,7 @@ void EmbeddedCloudService::GetObjects(const GetObjectsRequest& request, CloudSuc
             if (request.entity.id == own.titleEntityId) {
                 target = std::move(own);
             } else {
-                CloudIndex index = store.LoadIndex();
+                CloudIndex index = IndexLocked(store);
                 if (auto it = index.entities.find(request.entity.id); it != index.entities.end())
                     target = store.Load(it->second);
             }
@@ -479,7 +489,7 @@ EmbeddedCloudService::Outcome<LinkResult> EmbeddedCloudService::LinkLocked(Ident
     if (field && *field != subject)
         return {std::nullopt, CloudError::Make(CloudErrorKind::AlreadyLinked,
                                                "this player is already linked to another identity of that kind")};
-    CloudIndex index = store.LoadIndex();
+    CloudIndex index = IndexLocked(store);
     std::map<std::string, std::string>& lookup = IdentityMap(index, which);
     if (auto it = lookup.find(subject); it != lookup.end() && it->second != account.playerId) {
         if (std::optional<CloudAccount> owner = store.Load(it->second)) {
@@ -493,7 +503,7 @@ EmbeddedCloudService::Outcome<LinkResult> EmbeddedCloudService::LinkLocked(Ident
     }
     field = subject;
     lookup[subject] = account.playerId;
-    if (!SaveLocked(store, account) || !store.SaveIndex(index))
+    if (!SaveLocked(store, account) || !SaveIndexLocked(store, index))
         return {std::nullopt, CloudError::Make(CloudErrorKind::ServiceUnavailable, "the link could not be stored")};
     Engine::Log::Info("Cloud: an identity was linked to the signed-in player");
     return {LinkResult{}, std::nullopt};
@@ -542,11 +552,11 @@ void EmbeddedCloudService::DeletePlayer(const DeletePlayerRequest& request, Clou
             CloudAccountStore store = StoreLocked();
             std::optional<CloudAccount> account = store.Load(request.playerId);
             if (!account) return {std::nullopt, CloudError::Make(CloudErrorKind::AccountNotFound, "no such player")};
-            CloudIndex index = store.LoadIndex();
+            CloudIndex index = IndexLocked(store);
             index.Remove(*account);
             // The index goes first: a crash then leaves an unlisted file, never a listed
             // player without one.
-            if (!store.SaveIndex(index) || !store.Erase(account->playerId))
+            if (!SaveIndexLocked(store, index) || !store.Erase(account->playerId))
                 return {std::nullopt,
                         CloudError::Make(CloudErrorKind::ServiceUnavailable, "the player could not be deleted")};
             unsavedLogins_.erase(account->playerId);

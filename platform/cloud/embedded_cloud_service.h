@@ -102,9 +102,11 @@ private:
     struct Session {
         std::string playerId;
         std::string entityId;
-        // The signed-in player's account as this run last read or wrote it: the calls of a
-        // session (the display name, every push) read the player file once, at the sign-in.
+        // The signed-in player's account and the index as this run last read or wrote them: the
+        // calls of a session (the display name, every push, a link) read the files once, at the
+        // sign-in, which reads them afresh.
         CloudAccount account;
+        CloudIndex index;
     };
     struct Injected {
         CloudOperation operation;
@@ -125,6 +127,9 @@ private:
     std::optional<CloudError> RequireSessionLocked(CloudAccount& account);
     // Saves through the store, and keeps the signed-in player's account for the session.
     bool SaveLocked(const CloudAccountStore& store, const CloudAccount& account);
+    // The session's index, else the store's; saving keeps it for the session.
+    CloudIndex IndexLocked(const CloudAccountStore& store) const;
+    bool SaveIndexLocked(const CloudAccountStore& store, const CloudIndex& index);
     PlayerCombinedInfo CombinedInfoLocked(const CloudAccount& account, const PlayerCombinedInfoRequest& request) const;
 
     mutable std::mutex mutex_;
