@@ -6,6 +6,7 @@
 #include "board/items/i_item_frame_handler.h"
 #include "contracts/neighbours/content_services.h"
 #include "contracts/neighbours/economy_services.h"
+#include "engine/core/class_cast.h"
 #include "engine/core/log.h"
 
 namespace Orvyn::CoreGame {
@@ -20,7 +21,7 @@ void DropDeadItems(ServableItemHandler::ItemData& data) {
 
 void ServableItemHandler::AddToServableItemList(BaseItem* item) {
     if (!item) return;
-    if (!dynamic_cast<OrderSystem::IServableItem*>(item)) {
+    if (!Engine::ClassCast<OrderSystem::IServableItem>(item)) {
         Engine::Log::Warning("ServableItemHandler :: " + item->ItemId() + " is not servable and is not listed");
         return;
     }
@@ -124,7 +125,7 @@ void ServableItemHandler::Sync(const ItemData& data) {
     if (data.orderState == ItemOrderState::None) return;
     const bool ready = data.orderState == ItemOrderState::InOrder;
     for (const auto& item : data.baseItems)
-        if (auto* servable = dynamic_cast<OrderSystem::IServableItem*>(item.get())) servable->OnItemReadyToServe(ready);
+        if (auto* servable = Engine::ClassCast<OrderSystem::IServableItem>(item.get())) servable->OnItemReadyToServe(ready);
 }
 
 }  // namespace Orvyn::CoreGame

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/class_cast.h"
 #include "engine/input/pointer_event_data.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
@@ -30,7 +31,7 @@ int LayerId(const std::string& name) {
 // Rect transforms all the way up: their moves all count in the transform epoch.
 bool RectChainToRoot(const Transform* t) {
     for (; t; t = t->parent())
-        if (!dynamic_cast<const RectTransform*>(t)) return false;
+        if (!ClassCast<const RectTransform>(t)) return false;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/io/background_writes.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -30,6 +31,7 @@ struct Queue {
     std::map<fs::path, std::pair<BackgroundWrites::Ticket, std::string>> texts;
     BackgroundWrites::Ticket queued = 0;
     BackgroundWrites::Ticket finished = 0;  // every ticket up to this one is done
+    BackgroundWrites::Ticket awaited = 0;   // the newest one main-thread work goes on from
     bool threadRunning = false;
 };
 
@@ -115,5 +117,18 @@ void BackgroundWrites::WaitFor(Ticket ticket) {
 }
 
 void BackgroundWrites::Drain() { WaitFor(LastQueued()); }
+
+void BackgroundWrites::AwaitBeforeVirtualFrame(Ticket ticket) {
+    Queue& q = Q();
+    std::lock_guard lock(q.mutex);
+    q.awaited = std::max(q.awaited, ticket);
+}
+
+void BackgroundWrites::WaitBeforeVirtualFrame() {
+    Queue& q = Q();
+    std::unique_lock lock(q.mutex);
+    if (q.awaited <= q.finished) return;
+    q.done.wait(lock, [&] { return q.finished >= q.awaited; });
+}
 
 }  // namespace Engine

@@ -37,6 +37,15 @@ public:
 
     // Returns once everything queued before the call is done (a quit, a test).
     static void Drain();
+
+    // Main-thread work that goes on only once the ticket is done (a stand-in's answer that
+    // stands on its files) says so here when it is queued. A frame never waits for it; but on the
+    // virtual clock (Engine::Step outside Engine::Run: headless runs, tests) the next frame starts
+    // only once it is done, as the clock waits for the network's replies: the frames would
+    // outrun the disk, and a run of the same input would answer in another frame each time.
+    static void AwaitBeforeVirtualFrame(Ticket ticket);
+    // Called by Engine::Step on the virtual clock before the frame begins.
+    static void WaitBeforeVirtualFrame();
 };
 
 }  // namespace Engine

@@ -139,6 +139,7 @@ void Step(double seconds) {
         return;
     }
     if (!(seconds >= 0)) seconds = 0;
+    if (!r.realTime) BackgroundWrites::WaitBeforeVirtualFrame();
     r.insideFrame = true;
     auto& t = r.time;
     ++t.frameCount;
@@ -177,6 +178,8 @@ void Run(const RunOptions& options) {
     const int rate = std::clamp(options.targetFrameRate, 1, 1000);
     const auto frameLength = std::chrono::duration<double>(1.0 / rate);
     auto last = Clock::now();
+    // Frames in real time wait for nothing: what stands on a write comes once it is down.
+    r.realTime = true;
     while (!r.quitRequested) {
         if (options.beforeFrame && !options.beforeFrame()) break;
         const auto now = Clock::now();
@@ -187,6 +190,7 @@ void Run(const RunOptions& options) {
         const auto next = now + std::chrono::duration_cast<Clock::duration>(frameLength);
         std::this_thread::sleep_until(next);
     }
+    r.realTime = false;
     SendApplicationQuit();
 }
 

@@ -91,6 +91,8 @@ struct Runtime {
 
     bool quitRequested = false;
     bool insideFrame = false;
+    // Inside Engine::Run: frames on the real clock.
+    bool realTime = false;
 };
 
 Runtime& R();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/class_cast.h"
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
 #include "engine/scene/game_object.h"
@@ -25,7 +26,7 @@ RebuildState& S() {
 }
 
 bool Live(const Component* c) {
-    auto* b = dynamic_cast<const Behaviour*>(c);
+    auto* b = ClassCast<const Behaviour>(c);
     return c->IsAlive() && (!b || b->isActiveAndEnabled());
 }
 
@@ -33,7 +34,7 @@ template <class Interface>
 bool HasLive(const GameObject& o) {
     for (size_t i = 0; i < o.componentCount(); ++i) {
         const Component* c = o.GetComponentAt(i);
-        if (dynamic_cast<const Interface*>(c) && Live(c)) return true;
+        if (ClassCast<const Interface>(c) && Live(c)) return true;
     }
     return false;
 }
@@ -43,7 +44,7 @@ std::vector<Ref<Component>> LiveComponents(GameObject& o) {
     std::vector<Ref<Component>> out;
     for (size_t i = 0; i < o.componentCount(); ++i) {
         Component* c = o.GetComponentAt(i);
-        if (dynamic_cast<Interface*>(c) && Live(c)) out.emplace_back(c);
+        if (ClassCast<Interface>(c) && Live(c)) out.emplace_back(c);
     }
     return out;
 }
@@ -121,8 +122,8 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
     if (!rect || !rect->IsAlive()) return;
     // Climb while the parent groups its children: the outermost group lays out the chain.
     RectTransform* root = rect;
-    for (auto* parent = dynamic_cast<RectTransform*>(root->parent()); parent && HasLive<ILayoutGroup>(*parent->gameObject());
-         parent = dynamic_cast<RectTransform*>(parent->parent()))
+    for (auto* parent = ClassCast<RectTransform>(root->parent()); parent && HasLive<ILayoutGroup>(*parent->gameObject());
+         parent = ClassCast<RectTransform>(parent->parent()))
         root = parent;
     if (root == rect && !HasLive<ILayoutController>(*rect->gameObject())) return;
     auto& pending = S().pending;

@@ -127,17 +127,16 @@ void EmbeddedCloudService::Run(CloudOperation operation, CloudSuccess<Result> on
         else
             outcome = work();
     }
-    // The answer stands on the service's files: it waits for them to be on the disk. They were
-    // asked for a frame or more before, so the wait is rare and short.
-    DeliverOnMainThread(latency, [outcome = std::move(outcome), onSuccess = std::move(onSuccess),
-                                  onError = std::move(onError), stored = Engine::BackgroundWrites::LastQueued()]() {
-        Engine::BackgroundWrites::WaitFor(stored);
-        if (outcome.result) {
-            if (onSuccess) onSuccess(*outcome.result);
-        } else if (onError) {
-            onError(*outcome.error);
-        }
-    });
+    // The answer stands on the service's files: it comes once they are on the disk, and no
+    // frame waits for them.
+    answers_.Deliver(latency, Engine::BackgroundWrites::LastQueued(),
+                     [outcome = std::move(outcome), onSuccess = std::move(onSuccess), onError = std::move(onError)]() {
+                         if (outcome.result) {
+                             if (onSuccess) onSuccess(*outcome.result);
+                         } else if (onError) {
+                             onError(*outcome.error);
+                         }
+                     });
 }
 
 std::optional<CloudError> EmbeddedCloudService::PrecheckLocked(CloudOperation operation) {
@@ -157,15 +156,27 @@ std::optional<CloudError> EmbeddedCloudService::CheckTitleLocked(const std::stri
     return CloudError::Make(CloudErrorKind::InvalidTitleId, "the request names another title");
 }
 
-std::optional<CloudError> EmbeddedCloudService::RequireSessionLocked(const CloudAccountStore& store,
-                                                                     CloudAccount& account) {
+bool EmbeddedCloudService::SaveLocked(const CloudAccountStore& store, const CloudAccount& account) {
+    if (!store.Save(account)) return false;
+    if (session_ && session_->playerId == account.playerId) session_->account = account;
+    return true;
+}
+
+CloudIndex EmbeddedCloudService::IndexLocked(const CloudAccountStore& store) const {
+    return session_ ? session_->index : store.LoadIndex();
+}
+
+bool EmbeddedCloudService::SaveIndexLocked(const CloudAccountStore& store, const CloudIndex& index) {
+    if (!store.SaveIndex(index)) return false;
+    if (session_) session_->index = index;
+    return true;
+}
+
+std::optional<CloudError> EmbeddedCloudService::RequireSessionLocked(CloudAccount& account) {
     if (!session_) return CloudError::Make(CloudErrorKind::NotSignedIn, "this call needs a signed-in player");
-    std::optional<CloudAccount> loaded = store.Load(session_->playerId);
-    if (!loaded) {
-        session_.reset();
-        return CloudError::Make(CloudErrorKind::AccountNotFound, "the signed-in player no longer exists");
-    }
-    account = std::move(*loaded);
+    // Every write of the account goes through this service (SaveLocked), and a deletion ends
+    // the session: what it holds is what the file holds.
+    account = session_->account;
     if (auto it = unsavedLogins_.find(account.playerId); it != unsavedLogins_.end()) account.lastLogin = it->second;
     return std::nullopt;
 }
@@ -234,7 +245,7 @@ EmbeddedCloudService::Outcome<LoginResult> EmbeddedCloudService::SignInLocked(
     if (created || indexRepaired) {
         // The account file goes first: a crash before the index is written leaves an unlisted
         // file, never an index entry without its account.
-        stored = store.Save(*account);
+        stored = SaveLocked(store, *account);
         unsavedLogins_.erase(account->playerId);
         if (stored) {
             index.Add(*account);
@@ -252,7 +263,7 @@ EmbeddedCloudService::Outcome<LoginResult> EmbeddedCloudService::SignInLocked(
     result.entityToken.token = RandomHex(32);
     result.entityToken.expiration = now.AddHours(24);
     if (info) result.infoResultPayload = CombinedInfoLocked(*account, *info);
-    session_ = Session{account->playerId, account->titleEntityId};
+    session_ = Session{account->playerId, account->titleEntityId, *account, std::move(index)};
     Engine::Log::Info(created ? "Cloud: a new account was created and signed in" : "Cloud: signed in");
     return {std::move(result), std::nullopt};
 }
@@ -290,7 +301,7 @@ void EmbeddedCloudService::GetUserData(const GetUserDataRequest& request, CloudS
                            [&]() -> Outcome<GetUserDataResult> {
                                CloudAccountStore store = StoreLocked();
                                CloudAccount own;
-                               if (auto error = RequireSessionLocked(store, own)) return {std::nullopt, error};
+                               if (auto error = RequireSessionLocked(own)) return {std::nullopt, error};
                                bool other = !request.playerId.empty() && request.playerId != own.playerId;
                                std::optional<CloudAccount> target = other ? store.Load(request.playerId) : own;
                                if (!target)
@@ -329,7 +340,7 @@ void EmbeddedCloudService::UpdateUserData(const UpdateUserDataRequest& request,
 
             CloudAccountStore store = StoreLocked();
             CloudAccount account;
-            if (auto error = RequireSessionLocked(store, account)) return {std::nullopt, error};
+            if (auto error = RequireSessionLocked(account)) return {std::nullopt, error};
             // Records that already hold what is sent are no change: the version stays and
             // nothing is stored, so an upload of unchanged data asks for no choice later.
             auto holds = [&](const std::string& key, const std::string& value) {
@@ -348,7 +359,7 @@ void EmbeddedCloudService::UpdateUserData(const UpdateUserDataRequest& request,
                 account.userData.insert_or_assign(key, UserDataRecord{value, now, request.permission});
             for (const std::string& key : request.keysToRemove) account.userData.erase(key);
             ++account.dataVersion;
-            if (!store.Save(account))
+            if (!SaveLocked(store, account))
                 return {std::nullopt, CloudError::Make(CloudErrorKind::ServiceUnavailable, "the data could not be stored")};
             return {UpdateUserDataResult{account.dataVersion}, std::nullopt};
         });
@@ -360,7 +371,7 @@ void EmbeddedCloudService::GetObjects(const GetObjectsRequest& request, CloudSuc
         CloudOperation::GetObjects, std::move(onSuccess), std::move(onError), [&]() -> Outcome<GetObjectsResult> {
             CloudAccountStore store = StoreLocked();
             CloudAccount own;
-            if (auto error = RequireSessionLocked(store, own)) return {std::nullopt, error};
+            if (auto error = RequireSessionLocked(own)) return {std::nullopt, error};
             if (request.entity.type != kTitlePlayerAccountEntityType || request.entity.id.empty())
                 return {std::nullopt, CloudError::Make(CloudErrorKind::InvalidEntity,
                                                        "objects live on a title_player_account entity with an id")};
@@ -368,7 +379,7 @@ void EmbeddedCloudService::GetObjects(const GetObjectsRequest& request, CloudSuc
             if (request.entity.id == own.titleEntityId) {
                 target = std::move(own);
             } else {
-                CloudIndex index = store.LoadIndex();
+                CloudIndex index = IndexLocked(store);
                 if (auto it = index.entities.find(request.entity.id); it != index.entities.end())
                     target = store.Load(it->second);
             }
@@ -390,7 +401,7 @@ void EmbeddedCloudService::SetObjects(const SetObjectsRequest& request, CloudSuc
             };
             CloudAccountStore store = StoreLocked();
             CloudAccount account;
-            if (auto error = RequireSessionLocked(store, account)) return {std::nullopt, error};
+            if (auto error = RequireSessionLocked(account)) return {std::nullopt, error};
             if (request.entity.type != kTitlePlayerAccountEntityType)
                 return fail(CloudErrorKind::InvalidEntity, "objects live on a title_player_account entity");
             if (request.entity.id != account.titleEntityId)
@@ -422,7 +433,7 @@ void EmbeddedCloudService::SetObjects(const SetObjectsRequest& request, CloudSuc
             }
             if (changed) {
                 ++account.profileVersion;
-                if (!store.Save(account))
+                if (!SaveLocked(store, account))
                     return fail(CloudErrorKind::ServiceUnavailable, "the objects could not be stored");
             }
             result.profileVersion = account.profileVersion;
@@ -441,9 +452,9 @@ void EmbeddedCloudService::UpdateDisplayName(const UpdateDisplayNameRequest& req
                                                                                 "a display name has 3 to 25 characters")};
                                      CloudAccountStore store = StoreLocked();
                                      CloudAccount account;
-                                     if (auto error = RequireSessionLocked(store, account)) return {std::nullopt, error};
+                                     if (auto error = RequireSessionLocked(account)) return {std::nullopt, error};
                                      account.displayName = request.displayName;
-                                     if (!store.Save(account))
+                                     if (!SaveLocked(store, account))
                                          return {std::nullopt, CloudError::Make(CloudErrorKind::ServiceUnavailable,
                                                                                 "the name could not be stored")};
                                      return {UpdateDisplayNameResult{account.displayName}, std::nullopt};
@@ -456,7 +467,7 @@ void EmbeddedCloudService::GetAccountInfo(const GetAccountInfoRequest& request,
                               [&]() -> Outcome<GetAccountInfoResult> {
                                   CloudAccountStore store = StoreLocked();
                                   CloudAccount own;
-                                  if (auto error = RequireSessionLocked(store, own)) return {std::nullopt, error};
+                                  if (auto error = RequireSessionLocked(own)) return {std::nullopt, error};
                                   if (request.playerId.empty() || request.playerId == own.playerId)
                                       return {GetAccountInfoResult{InfoOf(own)}, std::nullopt};
                                   std::optional<CloudAccount> other = store.Load(request.playerId);
@@ -473,12 +484,12 @@ EmbeddedCloudService::Outcome<LinkResult> EmbeddedCloudService::LinkLocked(Ident
     const int which = static_cast<int>(identity);
     CloudAccountStore store = StoreLocked();
     CloudAccount account;
-    if (auto error = RequireSessionLocked(store, account)) return {std::nullopt, error};
+    if (auto error = RequireSessionLocked(account)) return {std::nullopt, error};
     std::optional<std::string>& field = IdentityField(account, which);
     if (field && *field != subject)
         return {std::nullopt, CloudError::Make(CloudErrorKind::AlreadyLinked,
                                                "this player is already linked to another identity of that kind")};
-    CloudIndex index = store.LoadIndex();
+    CloudIndex index = IndexLocked(store);
     std::map<std::string, std::string>& lookup = IdentityMap(index, which);
     if (auto it = lookup.find(subject); it != lookup.end() && it->second != account.playerId) {
         if (std::optional<CloudAccount> owner = store.Load(it->second)) {
@@ -486,13 +497,13 @@ EmbeddedCloudService::Outcome<LinkResult> EmbeddedCloudService::LinkLocked(Ident
                 return {std::nullopt, CloudError::Make(CloudErrorKind::IdentityTaken,
                                                        "the identity is linked to another player")};
             IdentityField(*owner, which).reset();
-            if (!store.Save(*owner))
+            if (!SaveLocked(store, *owner))
                 return {std::nullopt, CloudError::Make(CloudErrorKind::ServiceUnavailable, "the link could not be stored")};
         }
     }
     field = subject;
     lookup[subject] = account.playerId;
-    if (!store.Save(account) || !store.SaveIndex(index))
+    if (!SaveLocked(store, account) || !SaveIndexLocked(store, index))
         return {std::nullopt, CloudError::Make(CloudErrorKind::ServiceUnavailable, "the link could not be stored")};
     Engine::Log::Info("Cloud: an identity was linked to the signed-in player");
     return {LinkResult{}, std::nullopt};
@@ -541,11 +552,11 @@ void EmbeddedCloudService::DeletePlayer(const DeletePlayerRequest& request, Clou
             CloudAccountStore store = StoreLocked();
             std::optional<CloudAccount> account = store.Load(request.playerId);
             if (!account) return {std::nullopt, CloudError::Make(CloudErrorKind::AccountNotFound, "no such player")};
-            CloudIndex index = store.LoadIndex();
+            CloudIndex index = IndexLocked(store);
             index.Remove(*account);
             // The index goes first: a crash then leaves an unlisted file, never a listed
             // player without one.
-            if (!store.SaveIndex(index) || !store.Erase(account->playerId))
+            if (!SaveIndexLocked(store, index) || !store.Erase(account->playerId))
                 return {std::nullopt,
                         CloudError::Make(CloudErrorKind::ServiceUnavailable, "the player could not be deleted")};
             unsavedLogins_.erase(account->playerId);

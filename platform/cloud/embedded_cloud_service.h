@@ -102,6 +102,11 @@ private:
     struct Session {
         std::string playerId;
         std::string entityId;
+        // The signed-in player's account and the index as this run last read or wrote them: the
+        // calls of a session (the display name, every push, a link) read the files once, at the
+        // sign-in, which reads them afresh.
+        CloudAccount account;
+        CloudIndex index;
     };
     struct Injected {
         CloudOperation operation;
@@ -119,7 +124,12 @@ private:
                                       const std::optional<PlayerCombinedInfoRequest>& info);
     Outcome<LinkResult> LinkLocked(Identity identity, const std::string& subject, bool forceLink);
     // The signed-in player's account, or the error to answer with.
-    std::optional<CloudError> RequireSessionLocked(const CloudAccountStore& store, CloudAccount& account);
+    std::optional<CloudError> RequireSessionLocked(CloudAccount& account);
+    // Saves through the store, and keeps the signed-in player's account for the session.
+    bool SaveLocked(const CloudAccountStore& store, const CloudAccount& account);
+    // The session's index, else the store's; saving keeps it for the session.
+    CloudIndex IndexLocked(const CloudAccountStore& store) const;
+    bool SaveIndexLocked(const CloudAccountStore& store, const CloudIndex& index);
     PlayerCombinedInfo CombinedInfoLocked(const CloudAccount& account, const PlayerCombinedInfoRequest& request) const;
 
     mutable std::mutex mutex_;
@@ -129,6 +139,7 @@ private:
     std::map<std::string, Engine::DateTime> unsavedLogins_;
     std::vector<Injected> injected_;
     std::array<int, kCloudOperationCount> calls_{};
+    AnswersAfterWrites answers_;
 };
 
 }  // namespace Platform

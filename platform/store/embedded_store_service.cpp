@@ -75,12 +75,10 @@ void EmbeddedStoreService::SaveLedger() {
 
 void EmbeddedStoreService::Later(Latency latency, std::function<void()> work) {
     std::weak_ptr<int> alive = alive_;
-    // What the store tells stands on its books: the answer waits for them to be on the disk. They
-    // were asked for a frame or more before, so the wait is rare and short.
-    DeliverOnMainThread(latency, [alive, ticket = ledgerTicket_, work = std::move(work)] {
-        if (!alive.lock()) return;
-        Engine::BackgroundWrites::WaitFor(ticket);
-        work();
+    // What the store tells stands on its books: a grant continues from their write, and no
+    // frame waits for it.
+    answers_.Deliver(latency, ledgerTicket_, [alive, work = std::move(work)] {
+        if (alive.lock()) work();
     });
 }
 

@@ -69,7 +69,8 @@ private:
         std::string reason;
     };
 
-    // Runs the work after the latency unless the stand-in is gone by then.
+    // Runs the work after the latency, once the books written before it are on the disk,
+    // unless the stand-in is gone by then.
     void Later(Latency latency, std::function<void()> work);
     Latency LatencyFor(const std::string& productId) const;
     LedgerRecord& Ledger();
@@ -96,6 +97,7 @@ private:
     std::map<std::string, int, std::less<>> fetchesSeen_;
     std::deque<FetchAnswer> fetchAnswers_;
     uint64_t nextFetch_ = 0;
+    AnswersAfterWrites answers_;
     // Answers hold it weakly: once it is gone they do nothing.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -1,5 +1,5 @@
 // A returning player's start through the shipped scenes reads each file it needs once: the
-// shipped data and term files, the player's records, the downloaded bundles. A file read
+// shipped data and term files, the player's records, the downloaded bundles, the cloud's files. A file read
 // again is a start that waits twice on the disk and parses the same text twice.
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 
 #include "engine/assets/addressables.h"
 #include "engine/assets/assets.h"
+#include "engine/io/data_path.h"
 #include "engine/io/files.h"
 #include "support/shipped_game/board_walk.h"
 
@@ -51,8 +52,18 @@ TEST_F(StartReadsWalkTest, AReturningStartToTheMapReadsEachFileOnce) {
         (path.string().starts_with(folders[1].string()) ? bundles : assets) += 1;
         if (count > 1) again += "\n  " + path.string() + " x" + std::to_string(count);
     }
+    // The cloud's account files: the sign-in reads the player's once, and the calls of its session
+    // (the display name set at the start) answer from what it read.
+    const std::string cloud = (Engine::DataPath::Persistent() / "cloud_accounts").lexically_normal().string() + "/";
+    size_t cloudFiles = 0;
+    for (const auto& [path, count] : Engine::Files::ReadsForTesting()) {
+        if (!path.lexically_normal().string().starts_with(cloud)) continue;
+        ++cloudFiles;
+        if (count > 1) again += "\n  " + path.string() + " x" + std::to_string(count);
+    }
     EXPECT_GT(assets, 100u);
     EXPECT_GT(bundles, 0u);
+    EXPECT_GT(cloudFiles, 0u);
     EXPECT_TRUE(again.empty()) << "read more than once:" << again;
 }
 

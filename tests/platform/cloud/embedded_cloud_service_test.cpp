@@ -2,6 +2,7 @@
 
 #include "platform/cloud/cloud_test_support.h"
 #include "engine/core/log.h"
+#include "engine/io/background_writes.h"
 #include "engine/io/files.h"
 
 using namespace Platform;
@@ -253,6 +254,46 @@ TEST_F(CloudTest, InjectedFailuresChangeNothingAndLatencyHoldsTheAnswer) {
     EXPECT_TRUE(slow.Ok());
     EXPECT_GE(slow.frames, 89);
     EXPECT_LE(slow.frames, 91);
+}
+
+// A returning player's session reads the player file once, at the sign-in: the name set at the
+// start and every push after it answer from the account the session holds, and what they wrote
+// is what the next run's sign-in reads.
+TEST_F(CloudTest, ASessionReadsThePlayerFileOnceAndItsWritesReachTheNextRun) {
+    std::filesystem::path file;
+    {
+        EmbeddedCloudService cloud;
+        auto login = SignIn(cloud, "device-1");
+        ASSERT_TRUE(login.Ok());
+        file = CloudAccountStore(cloud.Folder()).PlayerFile(login.result->playerId);
+    }
+    Engine::BackgroundWrites::Drain();
+    Engine::Files::CountReadsForTesting(true);
+    EmbeddedCloudService cloud;
+    ASSERT_TRUE(SignIn(cloud, "device-1", false).Ok());
+    auto named = Await<UpdateDisplayNameResult>([&](auto ok, auto fail) {
+        cloud.UpdateDisplayName(UpdateDisplayNameRequest{"Player 7"}, ok, fail);
+    });
+    ASSERT_TRUE(named.Ok());
+    ASSERT_TRUE(Write(cloud, {{"RewardDataManager", "{\"coins\":5}"}}).Ok());
+    ASSERT_TRUE(Write(cloud, {{"RewardDataManager", "{\"coins\":9}"}}).Ok());
+    auto read = Await<GetUserDataResult>([&](auto ok, auto fail) { cloud.GetUserData(GetUserDataRequest{}, ok, fail); });
+    ASSERT_TRUE(read.Ok());
+    EXPECT_EQ(read.result->dataVersion, 2u);
+    EXPECT_EQ(read.result->data.at("RewardDataManager").value, "{\"coins\":9}");
+    EXPECT_EQ(Engine::Files::ReadsForTesting()[file], 1u);
+    Engine::Files::CountReadsForTesting(false);
+
+    Engine::BackgroundWrites::Drain();
+    EmbeddedCloudService nextRun;
+    auto again = SignIn(nextRun, "device-1", false);
+    ASSERT_TRUE(again.Ok());
+    EXPECT_EQ(again.result->infoResultPayload->userDataVersion, 2u);
+    EXPECT_EQ(again.result->infoResultPayload->userData->at("RewardDataManager").value, "{\"coins\":9}");
+    auto profile = Await<GetAccountInfoResult>(
+        [&](auto ok, auto fail) { nextRun.GetAccountInfo(GetAccountInfoRequest{again.result->playerId}, ok, fail); });
+    ASSERT_TRUE(profile.Ok());
+    EXPECT_EQ(profile.result->accountInfo.titleInfo.displayName, "Player 7");
 }
 
 TEST_F(CloudTest, AccountSurvivesDeletingTheLocalSaveButNotItsOwnFolder) {

@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <future>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
+#include <thread>
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/io/background_writes.h"
 #include "engine/io/files.h"
+#include "engine/loop/engine.h"
 #include "engine/time/clock.h"
 #include "platform/store/store_test_support.h"
 
@@ -405,5 +413,86 @@ TEST_F(StoreTest, GamingServicesStartForANamedEnvironment) {
         EXPECT_EQ(answer, c.expected);
         EXPECT_EQ(store->GamingServices(),
                   c.expected == "ok" ? GamingServicesState::Initialized : GamingServicesState::Uninitialized);
+    }
+}
+
+// In real time, as a player's frames run, an answer that stands on the books comes only once
+// they are on the disk, and no frame waits for that: the frames go on while the write is held,
+// and the answers asked for meanwhile keep their order. The disk's thread is held by a piece of
+// work queued before the confirmation's write; a frame that waited for it would stay stuck until
+// the watchdog let the thread go, which the test sees. On the virtual clock the next frame waits
+// for the books instead, so the answer comes in the frame its latency says.
+TEST_F(StoreTest, AConfirmationWaitsForItsBooksWithoutHoldingUpAFrame) {
+    auto store = MakeStore();
+    StoreEvents events(*store);
+    ASSERT_TRUE(ConnectNow(*store));
+    store->Purchase(kGems);
+    ASSERT_EQ(events.After(), Lines{"pending test.gems"});
+
+    // The disk's thread, held until the test (or, when a frame is stuck, the watchdog) lets go.
+    struct HeldDisk {
+        std::promise<void> release;
+        std::atomic<bool> let{false};
+        std::atomic<bool> byWatchdog{false};
+        std::mutex mutex;
+        std::condition_variable wake;
+        bool over = false;
+        std::thread watchdog;
+        HeldDisk() {
+            Engine::BackgroundWrites::Run([held = release.get_future().share()] { held.wait(); });
+            watchdog = std::thread([this] {
+                std::unique_lock lock(mutex);
+                if (wake.wait_for(lock, std::chrono::seconds(60), [this] { return over; })) return;
+                byWatchdog = true;
+                LetGo();
+            });
+        }
+        void LetGo() {
+            if (!let.exchange(true)) release.set_value();
+        }
+        ~HeldDisk() {
+            LetGo();
+            {
+                std::lock_guard lock(mutex);
+                over = true;
+            }
+            wake.notify_all();
+            watchdog.join();
+            Engine::BackgroundWrites::Drain();
+        }
+    };
+    const auto realTimeFrames = [](int frames) {
+        Engine::RunOptions options;
+        options.targetFrameRate = 240;
+        options.beforeFrame = [&frames] { return frames-- > 0; };
+        Engine::Run(options);
+    };
+    {
+        HeldDisk disk;
+        store->ConfirmPurchase(events.pending.at(0));
+        store->CheckEntitlement(kGems);
+        const size_t before = events.lines.size();
+        realTimeFrames(10);
+        EXPECT_EQ(events.lines.size(), before) << "answered before the books were down";
+        EXPECT_FALSE(disk.byWatchdog) << "a frame waited for the store's books";
+        disk.LetGo();
+        Engine::BackgroundWrites::Drain();
+        realTimeFrames(2);
+        EXPECT_EQ(Lines(events.lines.begin() + static_cast<std::ptrdiff_t>(before), events.lines.end()),
+                  (Lines{"confirmed test.gems", "entitlement test.gems EntitledUntilConsumed"}));
+    }
+
+    // On the virtual clock the frame after the call waits for the books: the answer keeps its frame.
+    store->FinishPurchase(events.pending.at(0).info.transactionId);
+    {
+        HeldDisk disk;
+        store->Purchase(kGems);
+        std::thread late([&disk] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            disk.LetGo();
+        });
+        EXPECT_EQ(events.After(1), Lines{"pending test.gems"});
+        late.join();
+        EXPECT_FALSE(disk.byWatchdog);
     }
 }
