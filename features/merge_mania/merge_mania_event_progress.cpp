@@ -164,7 +164,7 @@ void MergeManiaEventHandler::IncreaseActualProgress(std::int32_t value) {
         record_->currentRewardIndex += 1;
         record_->actualProgress = 0;
         if (currentEventGoalDataSO_ && record_->currentRewardIndex >= currentEventGoalDataSO_->GoalCount()) {
-            Engine::Log::Warning("Event Complete Merge Mania Event");
+            Engine::Log::Info("Event Complete Merge Mania Event");
             record_->isEventComplete = true;
         }
     }
@@ -255,7 +255,7 @@ void MergeManiaEventHandler::ResetEvent() {
 
 bool MergeManiaEventHandler::CanLoadSystem() {
     if (isLoaded_) {
-        Engine::Log::Warning("CanLoadSystem Merge Mania Event> IsLoaded: true");
+        Engine::Log::Info("CanLoadSystem Merge Mania Event> IsLoaded: true");
         return false;
     }
     ReadSchedule();
@@ -284,7 +284,7 @@ void MergeManiaEventHandler::OnSystemUnload() {
     isLoaded_ = false;
     dayCondition_.reset();
     if (auto* views = FindOne<IMergeManiaViews>()) views->ReleaseViews();
-    Engine::Log::Warning("OnSystemUnload Merge Mania Event");
+    Engine::Log::Info("OnSystemUnload Merge Mania Event");
 }
 
 }  // namespace Orvyn::MetaGame::MergeMania
