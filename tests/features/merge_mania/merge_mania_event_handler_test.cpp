@@ -257,3 +257,41 @@ TEST_F(MergeManiaSceneTest, ReachingTheUnlockLevelOnTheBoardEntersThroughTheMap)
 
 }  // namespace
 }  // namespace MergeManiaScene
+
+namespace MergeManiaScene {
+namespace {
+
+// Monday for 48 hours: the loader's days run from Saturday (two days ahead) to Wednesday.
+TEST_F(MergeManiaSceneTest, TheLoaderAsksForTheEventOnItsDaysOrWhileARecordHoldsSomething) {
+    struct Case {
+        const char* when;
+        Engine::DateTime now;
+        bool load;
+    };
+    const Case cases[] = {
+        {"Friday, nothing pending", At(5, 12), false},
+        {"Saturday, two days ahead of the window", At(6, 12), true},
+        {"Wednesday, the window's last day", At(3, 12), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        clock->SetDeviceUtc(c.now);
+        Start();
+        handler->OnSystemUnload();
+        EXPECT_EQ(handler->CanLoadSystem(), c.load);
+        NewProcess();
+        Orvyn::Persistence::GameDataStorage::DeleteAllData();
+    }
+
+    // Points collected in the window and never moved into the bar keep it loadable on Friday.
+    clock->SetDeviceUtc(At(2, 12));
+    tutorialCompleted = true;
+    Start();
+    Merge(1);
+    RestartAt(At(5, 12));
+    handler->OnSystemUnload();
+    EXPECT_TRUE(handler->CanLoadSystem());
+}
+
+}  // namespace
+}  // namespace MergeManiaScene
