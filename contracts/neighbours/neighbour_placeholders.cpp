@@ -32,8 +32,6 @@ NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Ne
     Answer<IHotPlateManager>(s, steps, kHotPlateManagerInit, [](auto& e, C) { e.Init(); });
     // One row in two phases: the load's features and every level change.
     Answer<ITreasureHuntHandler>(s, steps, kTreasureHuntHandlerInit, [](auto& e, C c) { e.Init(c.level); });
-    Answer<IMergeManiaEventHandler>(s, steps, kMergeManiaEventHandlerOnSystemLoaded,
-                                    [](auto& e, C) { e.OnSystemLoaded(); });
     Answer<IBalloonRiseHandler>(s, steps, kBalloonRiseHandlerInit, [](auto& e, C) { e.Init(); });
     Answer<IDailyPuzzleEventHandler>(s, steps, kDailyPuzzleEventHandlerInit, [](auto& e, C) { e.Init(); });
     Answer<ITileBreakerManager>(s, steps, kTileBreakerManagerInit, [](auto& e, C) { e.Init(); });
@@ -60,14 +58,10 @@ NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Ne
     Answer<ITopView>(s, steps, kTopViewSetTopBarPlusButtons,
                      [](auto& v, C) { v.SetTopBarPlusButtons(true, true, true, true); });
     Answer<ITopView>(s, steps, kTopViewResetCanvasLayer, [](auto& v, C) { v.ResetCanvasLayer(); });
-    Answer<IMergeManiaEventHandler>(s, steps, kMergeManiaEventHandlerWaitAndAddProgress,
-                                    [](auto& e, C) { e.WaitAndAddProgress(true, nullptr); });
     Answer<IFoodTruckEventHandler>(s, steps, kFoodTruckEventHandlerCheckForAnnounceEvent,
                                    [](auto& e, C) { e.CheckForAnnounceEvent(); });
 
     // Level change.
-    Answer<IMergeManiaEventHandler>(s, steps, kMergeManiaEventHandlerOnLevelChange,
-                                    [](auto& e, C c) { e.OnLevelChange(c.level); });
     Answer<IFoodTruckEventHandler>(s, steps, kFoodTruckEventHandlerOnLevelChange,
                                    [](auto& e, C c) { e.OnLevelChange(c.level); });
     Answer<IDogRescueEventHandler>(s, steps, kDogRescueEventHandlerOnLevelChange,

@@ -57,8 +57,8 @@ public:
 private:
     std::tuple<
         // events
-        PlaceholderFoodTruckEventHandler, PlaceholderDogRescueEventHandler, PlaceholderMergeManiaEventHandler,
-        PlaceholderBalloonRiseHandler, PlaceholderHotPlateManager, PlaceholderPoolPartyManager,
+        PlaceholderFoodTruckEventHandler, PlaceholderDogRescueEventHandler, PlaceholderBalloonRiseHandler,
+        PlaceholderHotPlateManager, PlaceholderPoolPartyManager,
         PlaceholderTreasureHuntHandler, PlaceholderWaveRushHandler, PlaceholderSlotMachineEventManager,
         PlaceholderPuzzleMasterManager, PlaceholderTsSdkLBManager, PlaceholderDiceRollEventManager,
         PlaceholderDailyPuzzleEventHandler, PlaceholderMiniGridEventManager, PlaceholderTileBreakerManager,

@@ -4,6 +4,7 @@
 
 #include "contracts/neighbours/neighbour.h"
 #include "contracts/neighbours/order_extra_services.h"
+#include "engine/math/vector3.h"
 #include "foundation/values/reward_records.h"
 
 namespace Orvyn::CoreGame {
@@ -37,6 +38,19 @@ public:
     // The action may be none.
     virtual void WaitAndAddProgress(bool isTokenCollectAnimation, NeighbourAction onDone) = 0;
 };
+
+// What merge mania counts; progress reported with another kind than its own is dropped.
+enum class EventGoalType : std::int32_t { None = 0, MergeItem = 1 };
+
+// Merge mania's points: the merges of the main board (2 a merge, toasted at the merged cell)
+// and the developer tools hand their points here. Points arriving while the event is not
+// running for the player are dropped.
+class IMergeManiaProgress {
+public:
+    virtual ~IMergeManiaProgress() = default;
+    virtual void IncreaseRemainingProgress(const Engine::Vector3& toastPosition, EventGoalType goalType,
+                                           std::int32_t value) = 0;
+};
 class IBalloonRiseHandler {
 public:
     virtual ~IBalloonRiseHandler() = default;
@@ -61,12 +75,6 @@ public:
     bool IsEventStaredButNotEnded() const override { return false; }
     std::vector<Foundation::RewardData> OrderServeReward() const override { return {}; }
 };
-class PlaceholderMergeManiaEventHandler final : public IMergeManiaEventHandler {
-public:
-    void OnSystemLoaded() override {}
-    void OnLevelChange(std::int32_t) override {}
-    void WaitAndAddProgress(bool, NeighbourAction onDone) override { CompleteAtOnce(onDone); }
-};
 class PlaceholderBalloonRiseHandler final : public IBalloonRiseHandler {
 public:
     void Init() override {}
@@ -77,7 +85,6 @@ public:
 
 MZ_PLACEHOLDER_OF(IFoodTruckEventHandler, PlaceholderFoodTruckEventHandler);
 MZ_PLACEHOLDER_OF(IDogRescueEventHandler, PlaceholderDogRescueEventHandler);
-MZ_PLACEHOLDER_OF(IMergeManiaEventHandler, PlaceholderMergeManiaEventHandler);
 MZ_PLACEHOLDER_OF(IBalloonRiseHandler, PlaceholderBalloonRiseHandler);
 
 }  // namespace Orvyn::CoreGame

@@ -40,6 +40,9 @@ ORDER_PIZZAS = 3
 BUILD_VERSION = 60
 # Kept files that name the recorded session's machine; the game makes its own.
 NOT_COPIED = ("cloud_accounts/", "analytics/", "tssdk/", "install_id")
+# Merge mania's record of the kept session's week owes its first goal, which the next map screen
+# pays in coins: the session's player meets the event afresh in its own week instead.
+NOT_CARRIED = ("GameData/MergeManiaDataManager.json",)
 
 # Windows that open by themselves, and the button under each that puts it away.
 BY_ITSELF = {
@@ -65,7 +68,7 @@ def prepare_folder(folder):
     # Played yesterday: today's reward waits on the calendar, and no welcome back.
     yesterday = CLOCK - timedelta(days=1)
     for name, text in files.items():
-        if name.startswith(NOT_COPIED):
+        if name.startswith(NOT_COPIED) or name in NOT_CARRIED:
             continue
         path = os.path.join(folder, name)
         os.makedirs(os.path.dirname(path), exist_ok=True)
