@@ -1,5 +1,7 @@
 // A returning player's visits to a full merge board and back to the map: the play button on
-// the map, the board's first seconds, the board bar's map button. The frames of the way back
+// the map, the board's first seconds, the board bar's map button. Saves go through the save
+// writer's thread, as in the shipped executable: with it stopped every save of a scene change
+// would be written, and synced, in the frame. The frames of the way back
 // are timed by this thread's processor time (the board is taken down in them, and every
 // component it filed leaves the component library), and the heap in use is read once the
 // writer is idle after each visit, so a visit that leaves anything behind shows as growth.
@@ -9,6 +11,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -22,6 +25,7 @@
 #include "gameflow/game/game_manager.h"
 #include "gameflow/home/home_view.h"
 #include "gameflow/loading/scene_names.h"
+#include "support/allocation_count.h"
 #include "support/returning_player.h"
 #include "support/shipped_game_on_disk.h"
 
@@ -66,6 +70,7 @@ public:
         ShippedGameOnDisk::ResetProcess();
         ReturningPlayer::Save(kLevel, ReturningPlayer::FullBoardCells(),
                               {.coins = 5000, .gems = 200, .energy = 100, .xpLevel = 4});
+        Engine::SaveWriter::Start();
         shipped.Start();
         if (!FramesUntil([&] { return shipped.Arrived(); }, 3600)) return;
         game_ = shipped.Game();
@@ -107,23 +112,30 @@ private:
 
 // Ten visits to settle, then the measured ones: the way back's frames, and the heap's growth
 // per visit after the first ten.
+// The writer's last batch goes down before the process's state is reset under its records.
+void End() {
+    Engine::SaveWriter::Stop();
+    ShippedGameOnDisk::ResetProcess();
+}
+
 void BoardVisitOfAReturningPlayer(benchmark::State& state) {
     ShippedGameOnDisk shipped;
     Visits visits(shipped);
     Engine::Log::SetMinimumLevel(Engine::LogLevel::Warning);
     if (!visits.Started()) {
         state.SkipWithError("the start did not reach the map");
-        ShippedGameOnDisk::ResetProcess();
+        End();
         return;
     }
     double back = 0, longest = 0;
     for (int i = 0; i < kWarmVisits; ++i)
         if (!visits.Visit(back, longest)) {
             state.SkipWithError("a visit to the board did not come back to the map");
-            ShippedGameOnDisk::ResetProcess();
+            End();
             return;
         }
     const size_t heapAfterWarm = HeapInUse();
+    const long blocksAfterWarm = AllocationCount::MainThreadLiveBlocks();
     std::vector<double> backUs, longestUs;
     bool failed = false;
     for (auto _ : state) {
@@ -135,10 +147,11 @@ void BoardVisitOfAReturningPlayer(benchmark::State& state) {
         longestUs.push_back(longest);
     }
     const size_t heapAfter = HeapInUse();
+    const long blocksAfter = AllocationCount::MainThreadLiveBlocks();
     Engine::Log::SetMinimumLevel(Engine::LogLevel::Info);
     if (failed || backUs.empty()) {
         state.SkipWithError("a visit to the board did not come back to the map");
-        ShippedGameOnDisk::ResetProcess();
+        End();
         return;
     }
     std::sort(backUs.begin(), backUs.end());
@@ -149,6 +162,8 @@ void BoardVisitOfAReturningPlayer(benchmark::State& state) {
     state.counters["longest_frame_us_median"] = longestUs[longestUs.size() / 2];
     state.counters["heap_growth_per_visit_bytes"] =
         (static_cast<double>(heapAfter) - static_cast<double>(heapAfterWarm)) / visited;
+    // The main thread's blocks, as the heap test counts them: whatever other threads hold aside.
+    state.counters["main_thread_blocks_growth_per_visit"] = static_cast<double>(blocksAfter - blocksAfterWarm) / visited;
     // The figures go into the error too, as a failed run shows no counters.
     static std::string failure;
     failure = "the way back from the board to the map takes " + std::to_string(backUs[backUs.size() / 2]) +
@@ -156,8 +171,15 @@ void BoardVisitOfAReturningPlayer(benchmark::State& state) {
               std::to_string(longestUs[longestUs.size() / 2]) + " µs; the heap grows by " +
               std::to_string(state.counters["heap_growth_per_visit_bytes"].value) + " bytes a visit";
     FailOverBudget(state, backUs[backUs.size() / 2] > 1000.0, failure.c_str());
-    ShippedGameOnDisk::ResetProcess();
+    End();
 }
-BENCHMARK(BoardVisitOfAReturningPlayer)->Unit(benchmark::kMillisecond)->Iterations(40);
+// MZ_BOARD_VISITS=N measures N visits after the first ten (1000 shows the heap flat over a long
+// session); 40 by default.
+int MeasuredVisits() {
+    const char* visits = std::getenv("MZ_BOARD_VISITS");
+    const int n = visits ? std::atoi(visits) : 0;
+    return n > 0 ? n : 40;
+}
+BENCHMARK(BoardVisitOfAReturningPlayer)->Unit(benchmark::kMillisecond)->Iterations(MeasuredVisits());
 
 }  // namespace

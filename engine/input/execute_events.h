@@ -9,6 +9,7 @@
 #include "engine/input/event_handlers.h"
 #include "engine/input/pointer_event_data.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/component_cast.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 
@@ -81,9 +82,9 @@ void ExecuteEvents::Collect(GameObject* target, std::vector<std::pair<Ref<Compon
     for (size_t i = 0; i < count; ++i) {
         Component* c = target->GetComponentAt(i);
         if (!c->IsAlive()) continue;
-        H* handler = dynamic_cast<H*>(c);
+        H* handler = ComponentAs<H>(c);
         if (!handler) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->isActiveAndEnabled()) continue;
+        if (auto* b = ComponentAs<Behaviour>(c); b && !b->isActiveAndEnabled()) continue;
         out.emplace_back(Ref<Component>(c), handler);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/class_cast.h"
 #include "engine/input/pointer_event_data.h"
+#include "engine/scene/component_cast.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -72,7 +73,7 @@ void GraphicRaycaster::RefreshBoxes(const Canvas* canvas, const std::vector<Grap
     boxesGeneration_ = detail::ui::HierarchyGeneration();
 }
 
-Canvas* GraphicRaycaster::canvas() const { return GetComponent<Canvas>(); }
+Canvas* GraphicRaycaster::canvas() const { return FindComponentAs<Canvas>(*gameObject()); }
 
 Camera* GraphicRaycaster::eventCamera() const {
     const Canvas* c = canvas();

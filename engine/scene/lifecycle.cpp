@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <typeinfo>
-#include <unordered_map>
 
 #include "engine/core/log.h"
 #include "engine/core/type_name.h"
 #include "engine/loop/runtime.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/behaviour_access.h"
+#include "engine/scene/component_cast.h"
 #include "engine/scene/construction_scope.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/destroy_notice.h"
@@ -23,18 +23,8 @@ using GA = GameObjectAccess;
 
 namespace {
 
-// The component as a behaviour, or nullptr. Activation, construction and destruction ask it of
-// every component they pass, and a dynamic_cast that fails compares the class's bases by
-// name; each class's answer is kept (classes are of the one executable, so a type_info's
-// address names it). Main thread only, as the scene is.
-Behaviour* AsBehaviour(Component* component) {
-    if (!component) return nullptr;
-    // Never destroyed, as objects are still destroyed from exit handlers.
-    static auto& isBehaviour = *new std::unordered_map<const std::type_info*, bool>();
-    const auto [known, added] = isBehaviour.try_emplace(&typeid(*component), false);
-    if (added) known->second = dynamic_cast<Behaviour*>(component) != nullptr;
-    return known->second ? static_cast<Behaviour*>(component) : nullptr;
-}
+// Activation, construction and destruction ask it of every component they pass.
+Behaviour* AsBehaviour(Component* component) { return ComponentAs<Behaviour>(component); }
 
 }  // namespace
 
@@ -226,7 +216,7 @@ detail::DestroyListener& DestroyListenerSlot() {
 
 void DestroyComponent(Component* component) {
     if (!component->IsAlive() || ComponentAccess::destroying(*component)) return;
-    if (dynamic_cast<Transform*>(component)) {
+    if (ComponentAs<Transform>(component)) {
         Log::Error("Destroying the transform component is not permitted. Destroy the game object '" +
                    component->gameObject()->name() + "' instead.");
         return;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/scene/component_cast.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/layout_group.h"
@@ -238,7 +239,7 @@ Rect Canvas::pixelRect() const {
 void Canvas::UpdateRootRect() {
     RectTransform* rt = rectTransform();
     if (!rt || !isActiveAndEnabled() || !isRootCanvas()) return;
-    if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled()) scaler->Handle();
+    if (auto* scaler = FindComponentAs<CanvasScaler>(*gameObject()); scaler && scaler->isActiveAndEnabled()) scaler->Handle();
     if (renderMode_ == RenderMode::WorldSpace) return;
 
     const float s = scaleFactor_;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/class_cast.h"
 #include "engine/core/log.h"
+#include "engine/scene/component_cast.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/ui_internal.h"
 
@@ -17,7 +17,7 @@ void ForEachGroupUp(const GameObject* object, Visit&& visit) {
     for (const Transform* t = object ? object->transform() : nullptr; t; t = t->parent()) {
         const GameObject* o = t->gameObject();
         for (size_t i = 0; i < o->componentCount(); ++i) {
-            auto* g = ClassCast<const CanvasGroup>(o->GetComponentAt(i));
+            auto* g = ComponentAs<const CanvasGroup>(o->GetComponentAt(i));
             if (g && g->IsAlive() && !visit(*g)) return;
         }
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/scene/component_cast.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/screen.h"
@@ -90,7 +91,7 @@ float CanvasScaler::ScaleForScreen(const Vector2& screen, const Vector2& referen
 
 void CanvasScaler::Handle() {
     if (!isActiveAndEnabled()) return;
-    Canvas* canvas = GetComponent<Canvas>();
+    Canvas* canvas = FindComponentAs<Canvas>(*gameObject());
     if (!canvas || !canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) return;
     if (canvas->renderMode() == RenderMode::WorldSpace) {
         canvas->SetReferencePixelsPerUnit(referencePixelsPerUnit_);
@@ -131,7 +132,7 @@ void CanvasScaler::Handle() {
 void CanvasScaler::OnEnable() { Handle(); }
 
 void CanvasScaler::OnDisable() {
-    Canvas* canvas = GetComponent<Canvas>();
+    Canvas* canvas = FindComponentAs<Canvas>(*gameObject());
     if (!canvas || !canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) return;
     canvas->SetScaleFactor(1.0f);
     canvas->SetReferencePixelsPerUnit(100.0f);

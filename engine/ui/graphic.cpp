@@ -1,6 +1,7 @@
 #include "engine/ui/graphic.h"
 
 #include "engine/loop/time.h"
+#include "engine/scene/component_cast.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -39,7 +40,7 @@ Canvas* Graphic::FindCanvas() const {
     for (const Transform* t = transform(); t; t = t->parent()) {
         const GameObject* o = t->gameObject();
         for (size_t i = 0; i < o->componentCount(); ++i) {
-            auto* c = dynamic_cast<Canvas*>(o->GetComponentAt(i));
+            auto* c = ComponentAs<Canvas>(o->GetComponentAt(i));
             if (c && c->IsAlive() && c->isActiveAndEnabled()) return c;
         }
     }
@@ -71,10 +72,10 @@ bool Graphic::Raycast(const Vector2& screenPoint, const Camera* eventCamera) con
         for (size_t i = 0; i < o->componentCount(); ++i) {
             const Component* c = o->GetComponentAt(i);
             if (!c->IsAlive()) continue;
-            if (auto* canvas = dynamic_cast<const Canvas*>(c); canvas && canvas->overrideSorting()) continueWalk = false;
-            auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(c);
+            if (auto* canvas = ComponentAs<const Canvas>(c); canvas && canvas->overrideSorting()) continueWalk = false;
+            auto* filter = ComponentAs<const ICanvasRaycastFilter>(c);
             if (!filter) continue;
-            if (auto* group = dynamic_cast<const CanvasGroup*>(c)) {
+            if (auto* group = ComponentAs<const CanvasGroup>(c)) {
                 if (!group->enabled() || ignoreParentGroups) continue;
                 if (group->ignoreParentGroups()) ignoreParentGroups = true;
             }

@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "engine/core/class_cast.h"
+#include "engine/scene/component_cast.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -48,7 +48,7 @@ namespace {
 
 Canvas* CanvasOn(GameObject& object) {
     for (size_t i = 1; i < object.componentCount(); ++i)
-        if (auto* c = ClassCast<Canvas>(object.GetComponentAt(i)); c && c->IsAlive()) return c;
+        if (auto* c = ComponentAs<Canvas>(object.GetComponentAt(i)); c && c->IsAlive()) return c;
     return nullptr;
 }
 
@@ -71,7 +71,7 @@ void GraphicRegistry::Visit(GameObject& object, const Canvas* sortingCanvas, Can
     }
     // Component 0 is the transform.
     for (size_t i = 1; i < object.componentCount(); ++i) {
-        auto* g = ClassCast<Graphic>(object.GetComponentAt(i));
+        auto* g = ComponentAs<Graphic>(object.GetComponentAt(i));
         if (!g || !g->IsAlive() || !g->isActiveAndEnabled()) continue;
         Assign(*g, current, depth++, generation);
         lists.all->push_back(g);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/component_cast.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
@@ -16,7 +17,7 @@ std::vector<LayoutGroup*>& Groups() {
 }
 
 bool Live(const Component* c) {
-    auto* b = dynamic_cast<const Behaviour*>(c);
+    auto* b = ComponentAs<const Behaviour>(c);
     return c->IsAlive() && (!b || b->isActiveAndEnabled());
 }
 
@@ -26,7 +27,7 @@ bool TakesPart(const GameObject& child) {
     bool anyIgnorer = false;
     for (size_t i = 0; i < child.componentCount(); ++i) {
         const Component* c = child.GetComponentAt(i);
-        auto* ignorer = dynamic_cast<const ILayoutIgnorer*>(c);
+        auto* ignorer = ComponentAs<const ILayoutIgnorer>(c);
         if (!ignorer || !Live(c)) continue;
         if (!ignorer->ignoreLayout()) return true;
         anyIgnorer = true;
@@ -44,7 +45,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     rectChildren_.clear();
     Transform* t = transform();
     for (int i = 0; i < t->childCount(); ++i) {
-        auto* child = dynamic_cast<RectTransform*>(t->GetChild(i));
+        auto* child = ComponentAs<RectTransform>(t->GetChild(i));
         if (child && TakesPart(*child->gameObject())) rectChildren_.push_back(child);
     }
 }
@@ -93,7 +94,7 @@ bool LayoutGroup::isRootLayoutGroup() const {
     const GameObject* o = p->gameObject();
     for (size_t i = 0; i < o->componentCount(); ++i) {
         const Component* c = o->GetComponentAt(i);
-        if (dynamic_cast<const ILayoutGroup*>(c) && Live(c)) return false;
+        if (ComponentAs<const ILayoutGroup>(c) && Live(c)) return false;
     }
     return true;
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/class_cast.h"
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
+#include "engine/scene/component_cast.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/layout_interfaces.h"
 #include "engine/ui/rect_transform.h"
@@ -26,7 +26,7 @@ RebuildState& S() {
 }
 
 bool Live(const Component* c) {
-    auto* b = ClassCast<const Behaviour>(c);
+    auto* b = ComponentAs<const Behaviour>(c);
     return c->IsAlive() && (!b || b->isActiveAndEnabled());
 }
 
@@ -34,7 +34,7 @@ template <class Interface>
 bool HasLive(const GameObject& o) {
     for (size_t i = 0; i < o.componentCount(); ++i) {
         const Component* c = o.GetComponentAt(i);
-        if (ClassCast<const Interface>(c) && Live(c)) return true;
+        if (ComponentAs<const Interface>(c) && Live(c)) return true;
     }
     return false;
 }
@@ -44,7 +44,7 @@ std::vector<Ref<Component>> LiveComponents(GameObject& o) {
     std::vector<Ref<Component>> out;
     for (size_t i = 0; i < o.componentCount(); ++i) {
         Component* c = o.GetComponentAt(i);
-        if (ClassCast<Interface>(c) && Live(c)) out.emplace_back(c);
+        if (ComponentAs<Interface>(c) && Live(c)) out.emplace_back(c);
     }
     return out;
 }
@@ -52,13 +52,13 @@ std::vector<Ref<Component>> LiveComponents(GameObject& o) {
 template <class Interface, class Action>
 void ForLive(const std::vector<Ref<Component>>& components, Action&& action) {
     for (const auto& ref : components)
-        if (Component* c = ref.get(); c && Live(c)) action(*dynamic_cast<Interface*>(c));
+        if (Component* c = ref.get(); c && Live(c)) action(*ComponentAs<Interface>(c));
 }
 
 std::vector<RectTransform*> ActiveRectChildren(RectTransform& rect) {
     std::vector<RectTransform*> children;
     for (int i = 0; i < rect.childCount(); ++i) {
-        auto* child = dynamic_cast<RectTransform*>(rect.GetChild(i));
+        auto* child = ComponentAs<RectTransform>(rect.GetChild(i));
         if (child && child->gameObject()->activeInHierarchy()) children.push_back(child);
     }
     return children;
@@ -122,8 +122,8 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
     if (!rect || !rect->IsAlive()) return;
     // Climb while the parent groups its children: the outermost group lays out the chain.
     RectTransform* root = rect;
-    for (auto* parent = ClassCast<RectTransform>(root->parent()); parent && HasLive<ILayoutGroup>(*parent->gameObject());
-         parent = ClassCast<RectTransform>(parent->parent()))
+    for (auto* parent = ComponentAs<RectTransform>(root->parent()); parent && HasLive<ILayoutGroup>(*parent->gameObject());
+         parent = ComponentAs<RectTransform>(parent->parent()))
         root = parent;
     if (root == rect && !HasLive<ILayoutController>(*rect->gameObject())) return;
     auto& pending = S().pending;

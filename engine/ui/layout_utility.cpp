@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/scene/component_cast.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
@@ -13,7 +14,7 @@ namespace {
 
 bool Live(const Component* c) {
     if (!c->IsAlive()) return false;
-    auto* b = dynamic_cast<const Behaviour*>(c);
+    auto* b = ComponentAs<const Behaviour>(c);
     return !b || b->isActiveAndEnabled();
 }
 
@@ -26,7 +27,7 @@ float LayoutUtility::GetLayoutProperty(const RectTransform* rect, Property prope
     int bestPriority = std::numeric_limits<int>::min();
     for (size_t i = 0; i < o->componentCount(); ++i) {
         const Component* c = o->GetComponentAt(i);
-        auto* element = dynamic_cast<const ILayoutElement*>(c);
+        auto* element = ComponentAs<const ILayoutElement>(c);
         if (!element || !Live(c)) continue;
         const float v = property(*element);
         if (v < 0.0f) continue;
@@ -47,7 +48,7 @@ float LayoutUtility::GetMaxSize(const RectTransform* rect, int axis) {
     const GameObject* o = rect->gameObject();
     float cap = -1.0f;
     for (size_t i = 0; i < o->componentCount(); ++i) {
-        auto* e = dynamic_cast<const LayoutElement*>(o->GetComponentAt(i));
+        auto* e = ComponentAs<const LayoutElement>(o->GetComponentAt(i));
         if (!e || !Live(e)) continue;
         const float m = axis == 0 ? e->maxWidth() : e->maxHeight();
         if (m >= 0.0f && (cap < 0.0f || m < cap)) cap = m;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/component_cast.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/mask.h"
@@ -53,12 +54,12 @@ std::optional<Rect> MaskableGraphic::screenClipRect() const {
             const Component* comp = o->GetComponentAt(i);
             if (!comp->IsAlive()) continue;
             std::optional<Rect> box;
-            if (auto* mask = dynamic_cast<const Mask*>(comp); mask && mask->MaskEnabled() && mask->rectTransform()) {
+            if (auto* mask = ComponentAs<const Mask>(comp); mask && mask->MaskEnabled() && mask->rectTransform()) {
                 box = ScreenBox(*mask->rectTransform(), Vector4(), camera);
-            } else if (auto* rectMask = dynamic_cast<const RectMask2D*>(comp);
+            } else if (auto* rectMask = ComponentAs<const RectMask2D>(comp);
                        rectMask && rectMask->isActiveAndEnabled() && rectMask->rectTransform()) {
                 box = ScreenBox(*rectMask->rectTransform(), rectMask->padding(), camera);
-            } else if (auto* sorting = dynamic_cast<const Canvas*>(comp); sorting && sorting->overrideSorting()) {
+            } else if (auto* sorting = ComponentAs<const Canvas>(comp); sorting && sorting->overrideSorting()) {
                 stop = true;
             }
             if (box) clip = clip ? Intersect(*clip, *box) : *box;

@@ -1,5 +1,6 @@
 #include "engine/ui/rect_transform.h"
 
+#include "engine/scene/component_cast.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/ui_behaviour.h"
 #include "engine/ui/ui_internal.h"
@@ -10,7 +11,7 @@ namespace {
 
 bool Same(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
-RectTransform* AsRect(Transform* t) { return dynamic_cast<RectTransform*>(t); }
+RectTransform* AsRect(Transform* t) { return ComponentAs<RectTransform>(t); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/scene/component_cast.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rich_text.h"
@@ -107,9 +108,9 @@ template <class Action>
 void ForLiveModifiers(const GameObject& object, Action&& action) {
     for (size_t i = 0; i < object.componentCount(); ++i) {
         Component* c = object.GetComponentAt(i);
-        auto* modifier = dynamic_cast<ITextGlyphModifier*>(c);
+        auto* modifier = ComponentAs<ITextGlyphModifier>(c);
         if (!modifier || !c->IsAlive()) continue;
-        if (auto* b = dynamic_cast<const Behaviour*>(c); b && !b->isActiveAndEnabled()) continue;
+        if (auto* b = ComponentAs<const Behaviour>(c); b && !b->isActiveAndEnabled()) continue;
         if (!action(*modifier)) return;
     }
 }

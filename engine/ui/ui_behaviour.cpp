@@ -3,20 +3,21 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/scene/component_cast.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_internal.h"
 
 namespace Engine {
 
-RectTransform* UIBehaviour::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* UIBehaviour::rectTransform() const { return ComponentAs<RectTransform>(transform()); }
 
 namespace detail::ui {
 
 namespace {
 void Collect(GameObject& object, std::vector<Ref<UIBehaviour>>& out) {
     for (size_t i = 0; i < object.componentCount(); ++i) {
-        auto* b = dynamic_cast<UIBehaviour*>(object.GetComponentAt(i));
+        auto* b = ComponentAs<UIBehaviour>(object.GetComponentAt(i));
         if (b && b->IsAlive() && b->isActiveAndEnabled()) out.emplace_back(b);
     }
 }

@@ -1,8 +1,6 @@
 #include "foundation/component/custom_behaviours_in.h"
 
-#include <typeinfo>
-#include <unordered_map>
-
+#include "engine/scene/component_cast.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "foundation/component/custom_behaviour.h"
@@ -24,14 +22,7 @@ void Collect(const Engine::GameObject& object, bool includeInactive, std::vector
 
 }  // namespace
 
-CustomBehaviour* AsCustomBehaviour(Engine::Component* component) {
-    if (!component) return nullptr;
-    // Never destroyed, as components are still destroyed from exit handlers.
-    static auto& isCustom = *new std::unordered_map<const std::type_info*, bool>();
-    const auto [known, added] = isCustom.try_emplace(&typeid(*component), false);
-    if (added) known->second = dynamic_cast<CustomBehaviour*>(component) != nullptr;
-    return known->second ? static_cast<CustomBehaviour*>(component) : nullptr;
-}
+CustomBehaviour* AsCustomBehaviour(Engine::Component* component) { return Engine::ComponentAs<CustomBehaviour>(component); }
 
 std::vector<CustomBehaviour*> CustomBehavioursIn(const Engine::GameObject& root, bool includeInactive) {
     std::vector<CustomBehaviour*> out;

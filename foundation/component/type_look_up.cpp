@@ -26,9 +26,13 @@ struct KnownKey {
 struct KnownKeys {
     std::vector<KnownKey> keys;
     std::unordered_map<TypeKey, size_t> index;
+    // The keys by the hash of their name: a class can only be filed under the keys that are
+    // classes of its own hierarchy, so these are the only ones it is tested against.
+    std::unordered_multimap<size_t, size_t> byName;
 };
 KnownKeys& Known() {
-    static KnownKeys known;
+    // Never destroyed, as components are still filed and released from exit handlers.
+    static auto& known = *new KnownKeys();
     return known;
 }
 
@@ -86,22 +90,31 @@ struct TypeLookUp::ClassFilings {
         if (isFiled) filed.push_back(key);
     }
 
-    // The answer without an instance: "not filed" when the key is no class of the hierarchy,
-    // else unknown until an instance is cast.
+    // The answer without an instance: "not filed" when the key is no class of the hierarchy
+    // (read off the hierarchy each time: a table that learns a key asks every entry it holds,
+    // and keeping each "no" would grow every class's answers with every key), else unknown
+    // until an instance is cast.
     signed char Read(size_t index) const {
         if (index < answers.size() && answers[index] != kUnknown) return answers[index];
         if (std::binary_search(hierarchy.begin(), hierarchy.end(), Known().keys[index].nameHash)) return kUnknown;
-        if (answers.size() <= index) answers.resize(index + 1, kUnknown);
-        answers[index] = 0;
         return 0;
     }
 
-    // The keys the class is filed under, once it has been tested against every known key
-    // (each key once per class, for the whole process).
+    // The keys the class is filed under, once it has been tested against every key known so
+    // far that is a class of its hierarchy (each such key once per class, for the whole
+    // process): the class's few bases are looked up among the keys, not the hundreds of keys
+    // tested against the class.
     const std::vector<TypeKey>& FiledKeys(CustomBehaviour* behaviour) {
-        const std::vector<KnownKey>& keys = Known().keys;
-        for (size_t& i = testedUpTo; i < keys.size(); ++i)
-            if (Read(i) == kUnknown) Set(i, keys[i].key, keys[i].test(behaviour));
+        const KnownKeys& known = Known();
+        if (testedUpTo == known.keys.size()) return filed;
+        for (size_t hash : hierarchy) {
+            const auto [first, last] = known.byName.equal_range(hash);
+            for (auto it = first; it != last; ++it) {
+                const size_t i = it->second;
+                if (i >= testedUpTo && Read(i) == kUnknown) Set(i, known.keys[i].key, known.keys[i].test(behaviour));
+            }
+        }
+        testedUpTo = known.keys.size();
         return filed;
     }
 };
@@ -123,7 +136,10 @@ void TypeLookUp::Remember(ClassFilings* filings, size_t index, TypeKey key, bool
 size_t TypeLookUp::KnowKey(TypeKey key, KeyTest test) {
     KnownKeys& known = Known();
     const auto [place, added] = known.index.emplace(key, known.keys.size());
-    if (added) known.keys.push_back({key, test, NameHash(*key)});
+    if (added) {
+        known.keys.push_back({key, test, NameHash(*key)});
+        known.byName.emplace(known.keys.back().nameHash, place->second);
+    }
     return place->second;
 }
 

@@ -1,12 +1,16 @@
 // A player who goes from the map to the merge board and back, again and again, leaves the heap
 // as the first visits left it: whatever the board's items, cells and views filed in the
-// component library leaves it with them. The count is of the blocks operator new holds
-// (support/allocation_count.h), taken with the save writer idle after the visits; the first
-// visits settle what a visit learns once (each class's filings, the pools, the tables' room).
-// The fixture's record of the game manager's calls, which grows with every call, is off.
+// component library leaves it with them. The count is of the blocks the main thread took from
+// operator new and no thread gave back (support/allocation_count.h), so what other threads take
+// meanwhile (a test beside this one, a worker's buffers) is not in it; it is taken once the save
+// writer, the stand-ins' writer and the log's thread have let go of what the frames handed them.
+// The first visits settle what a visit learns once (each class's filings, the pools, the tables'
+// room). The fixture's record of the game manager's calls, which grows with every call, is off.
 
 #include <gtest/gtest.h>
 
+#include "engine/core/log_outputs.h"
+#include "engine/io/background_writes.h"
 #include "engine/io/save_writer.h"
 #include "support/allocation_count.h"
 #include "support/returning_player.h"
@@ -28,7 +32,9 @@ protected:
     static long SettledLiveBlocks() {
         Seconds(2);
         Engine::SaveWriter::Flush();
-        return AllocationCount::LiveBlocks();
+        Engine::BackgroundWrites::Drain();
+        Engine::LogOutputs::Flush();
+        return AllocationCount::MainThreadLiveBlocks();
     }
 };
 

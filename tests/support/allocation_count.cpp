@@ -1,6 +1,7 @@
 #include "support/allocation_count.h"
 
 #include <execinfo.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +19,20 @@ namespace {
 thread_local bool tCounting = false;
 // Relaxed: a reader asks once the threads whose blocks it counts have settled.
 std::atomic<long> gLiveBlocks{0};
+// The blocks the main thread took and no thread has given back yet. Each block carries a
+// header before what the caller gets, which says whether the main thread took it: a block the
+// main thread hands to another thread to free (a log line, a batch) still leaves its count,
+// and the blocks another thread takes for itself never enter it.
+std::atomic<long> gMainThreadLiveBlocks{0};
+// The header keeps what follows it aligned as operator new's caller expects.
+constexpr std::size_t kHeader = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+enum : unsigned char { kOtherThread = 0, kMainThread = 1 };
+
+// The main thread's id is the process's (asked once per thread, on its first allocation).
+bool OnTheMainThread() {
+    thread_local const bool main = syscall(SYS_gettid) == getpid();
+    return main;
+}
 thread_local long tAllocations = 0;
 
 // The stacks of the first counted allocations, taken as raw addresses (taking them allocates
@@ -45,29 +60,39 @@ void Count() {
     TakeStack();
 }
 
-void Release(void* p) noexcept {
-    if (!p) return;
-    gLiveBlocks.fetch_sub(1, std::memory_order_relaxed);
-    std::free(p);
+// The caller's part of a block whose header is `header` bytes long, the header marked.
+void* Hand(void* block, std::size_t header) {
+    gLiveBlocks.fetch_add(1, std::memory_order_relaxed);
+    const bool main = OnTheMainThread();
+    if (main) gMainThreadLiveBlocks.fetch_add(1, std::memory_order_relaxed);
+    auto* caller = static_cast<unsigned char*>(block) + header;
+    caller[-1] = main ? kMainThread : kOtherThread;
+    return caller;
 }
+
+void Release(void* p, std::size_t header = kHeader) noexcept {
+    if (!p) return;
+    auto* caller = static_cast<unsigned char*>(p);
+    gLiveBlocks.fetch_sub(1, std::memory_order_relaxed);
+    if (caller[-1] == kMainThread) gMainThreadLiveBlocks.fetch_sub(1, std::memory_order_relaxed);
+    std::free(caller - header);
+}
+
+void ReleaseAligned(void* p, std::align_val_t align) noexcept { Release(p, static_cast<std::size_t>(align)); }
 
 void* Allocate(std::size_t size) {
     Count();
-    if (void* p = std::malloc(size ? size : 1)) {
-        gLiveBlocks.fetch_add(1, std::memory_order_relaxed);
-        return p;
-    }
+    if (void* block = std::malloc(kHeader + size)) return Hand(block, kHeader);
     throw std::bad_alloc();
 }
 
+// Only for alignments above operator new's own, so the header (one alignment long) holds the
+// mark whatever the alignment.
 void* AllocateAligned(std::size_t size, std::align_val_t align) {
     Count();
     const auto alignment = static_cast<std::size_t>(align);
-    const std::size_t rounded = (std::max<std::size_t>(size, 1) + alignment - 1) / alignment * alignment;
-    if (void* p = std::aligned_alloc(alignment, rounded)) {
-        gLiveBlocks.fetch_add(1, std::memory_order_relaxed);
-        return p;
-    }
+    const std::size_t rounded = (alignment + std::max<std::size_t>(size, 1) + alignment - 1) / alignment * alignment;
+    if (void* block = std::aligned_alloc(alignment, rounded)) return Hand(block, alignment);
     throw std::bad_alloc();
 }
 
@@ -88,6 +113,8 @@ AllocationCount::~AllocationCount() {
 long AllocationCount::Value() const { return tAllocations; }
 
 long AllocationCount::LiveBlocks() { return gLiveBlocks.load(std::memory_order_relaxed); }
+
+long AllocationCount::MainThreadLiveBlocks() { return gMainThreadLiveBlocks.load(std::memory_order_relaxed); }
 
 void AllocationCount::PrintTakenStacks(const char* heading) {
     for (int i = 0; i < tStacksTaken; ++i) {
@@ -132,9 +159,9 @@ void operator delete(void* p, std::size_t) noexcept { Release(p); }
 void operator delete[](void* p, std::size_t) noexcept { Release(p); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { Release(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { Release(p); }
-void operator delete(void* p, std::align_val_t) noexcept { Release(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { Release(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { Release(p); }
-void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { Release(p); }
-void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { Release(p); }
+void operator delete(void* p, std::align_val_t align) noexcept { ReleaseAligned(p, align); }
+void operator delete[](void* p, std::align_val_t align) noexcept { ReleaseAligned(p, align); }
+void operator delete(void* p, std::size_t, std::align_val_t align) noexcept { ReleaseAligned(p, align); }
+void operator delete[](void* p, std::size_t, std::align_val_t align) noexcept { ReleaseAligned(p, align); }
+void operator delete(void* p, std::align_val_t align, const std::nothrow_t&) noexcept { ReleaseAligned(p, align); }
+void operator delete[](void* p, std::align_val_t align, const std::nothrow_t&) noexcept { ReleaseAligned(p, align); }

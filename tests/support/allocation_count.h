@@ -24,6 +24,11 @@ public:
     // every thread, since the program started: what the program holds on the heap, in blocks.
     // (Blocks of malloc called directly, by the C libraries, are not in it.)
     static long LiveBlocks();
+    // The blocks the main thread has taken from operator new that no thread has given back:
+    // what the game holds, whatever other threads take for themselves meanwhile (a worker's
+    // buffers, a test beside it). A block the main thread handed on (a log line, a save batch)
+    // counts until the thread it went to lets go of it.
+    static long MainThreadLiveBlocks();
 
     // Prints to stderr the stacks taken by this thread's last count that took them, symbolised
     // where the sanitiser can; a failure says where its allocations come from.

@@ -61,6 +61,8 @@ struct Shaped : CustomBehaviour, IBranch, LeftPath, RightPath, FirstCopy, Second
 struct DeepFirst : CustomBehaviour {};
 struct DeepSecond : DeepFirst, ISide {};
 struct DeepThird : DeepSecond {};
+// Registered only after every key of its hierarchy was learnt.
+struct LateShaped : Shaped {};
 
 struct LibraryTest : EngineTest {
     StandardBehaviourLibrary* library = nullptr;
@@ -168,6 +170,19 @@ TEST_F(LibraryTest, FilesAClassUnderEachShapeOfItsHierarchy) {
     EXPECT_TRUE(manager->FindAll<ITwice>().empty());
     EXPECT_TRUE(manager->FindAll<IHidden>().empty());
     EXPECT_TRUE(manager->FindAll<INobody>().empty());
+    // A class the process meets only now is filed under the keys already learnt that are of its
+    // hierarchy, its own class's bases among them, and under no other.
+    auto* newcomer = Add<LateShaped>("newcomer");
+    library->AddBehaviour(newcomer);
+    ASSERT_EQ(manager->FindAll<IShared>().size(), 3u);
+    EXPECT_EQ(manager->FindAll<IShared>().at(2).get(), static_cast<IShared*>(newcomer));
+    EXPECT_EQ(manager->FindAll<IBranch>().size(), 3u);
+    EXPECT_EQ(manager->FindAll<SecondCopy>().size(), 3u);
+    EXPECT_EQ(manager->FindAll<ISide>().size(), 2u);
+    EXPECT_TRUE(manager->FindAll<ITwice>().empty());
+    EXPECT_TRUE(manager->FindAll<IHidden>().empty());
+    EXPECT_EQ(manager->FindOne<LateShaped>(), newcomer);
+    EXPECT_EQ(manager->FindAll<Shaped>().size(), 3u) << "an intermediate base first asked for now";
 }
 
 TEST_F(LibraryTest, IdentifierLookUps) {
