@@ -26,11 +26,15 @@ bool EventRemoteValue::CheckSchedule(Foundation::EventActivateData& schedule, st
     if (bad.empty() && (schedule.startDay < 0 || schedule.startDay > 6))
         bad = "startDay is " + std::to_string(schedule.startDay) + " (a weekday is 0 to 6)";
     if (bad.empty() && !std::isfinite(schedule.startOffset)) bad = "startOffset is not a finite number";
-    if (bad.empty() && schedule.startOffset < 0.0f)
-        bad = "startOffset is " + Number(schedule.startOffset) + " (hours from midnight, 0 or more)";
+    // An opening past the day's end moves the rule's test day away from the window it tests,
+    // which then comes out a week longer than its duration.
+    if (bad.empty() && (schedule.startOffset < 0.0f || schedule.startOffset >= 24.0f))
+        bad = "startOffset is " + Number(schedule.startOffset) + " (hours from midnight, 0 to below 24)";
     if (bad.empty() && !std::isfinite(schedule.duration)) bad = "duration is not a finite number";
-    if (bad.empty() && schedule.duration <= 0.0f)
-        bad = "duration is " + Number(schedule.duration) + " (hours, more than 0)";
+    // A window longer than the week would overlap the next one (and a huge one would run the
+    // dates past the calendar).
+    if (bad.empty() && (schedule.duration <= 0.0f || schedule.duration > kHoursOfAWeek))
+        bad = "duration is " + Number(schedule.duration) + " (hours, more than 0 and at most 168)";
     if (bad.empty()) return true;
     schedule.isEnable = false;
     Engine::Log::Warning(std::string(feature) + ": the schedule's " + bad + "; the event is off");

@@ -23,7 +23,8 @@ namespace Orvyn::MetaGame::EventKit {
 //   data asset's authored values are kept");
 // - a schedule whose startDay lies outside 0 to 6, whose startOffset is negative, whose
 //   duration is 0 or below, or one of whose values is not a finite number (or did not read),
-//   switches the event off, with one warning naming the value.
+//   switches the event off, with one warning naming the value; so does an opening at 24 hours
+//   or later and a window longer than a week (168 hours), which the weekly rule cannot place.
 // Keys are read without regard to case; a field that does not read is listed in the row's
 // unreadFields and keeps the authored value.
 class EventRemoteValue {
@@ -84,6 +85,8 @@ public:
     // the first bad value. `unreadFields`: the schedule's fields that did not read.
     static bool CheckSchedule(Foundation::EventActivateData& schedule, std::string_view feature,
                               const std::vector<std::string>& unreadFields = {});
+
+    static constexpr float kHoursOfAWeek = 168.0f;
 
     // The one warning of a remote value that is not used.
     static void KeepAuthored(std::string_view feature, std::string_view why);

@@ -23,12 +23,12 @@ MZ_JSON_RECORD(EventGoalData, goalCount, rewardData)
 // One goal list, filled in order; dataId names it in the saved record.
 class EventGoalDataSO : public Engine::DataAsset {
 public:
-    // Whether the list may be chosen for a new event; a missing condition passes.
+    // Whether the list may be chosen for a new event; a list without one is only chosen as the
+    // default or by its id.
     std::shared_ptr<Foundation::BaseDataConditions> baseDataConditions;
     std::string dataId;
     std::vector<EventGoalData> eventGoalDatas;
 
-    bool IsConditionPassed() const { return !baseDataConditions || baseDataConditions->IsConditionPassed(); }
     std::int32_t GoalCount() const { return static_cast<std::int32_t>(eventGoalDatas.size()); }
     // The goal at the index; none before the first or past the last.
     const EventGoalData* GetEventGoalData(std::int32_t index) const {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/data_assets.h"
 #include "engine/core/log.h"
+#include "features/event_kit/conditional_set_selector.h"
 
 namespace Orvyn::MetaGame::MergeMania {
 
@@ -33,16 +34,32 @@ Engine::Ref<EventGoalDataSO> MergeManiaEventDataSO::DefaultDataSO() const {
     return defaultGoalList ? defaultGoalList : LoadGoalList(defaultDataSO);
 }
 
+namespace {
+
+using Selector = EventKit::ConditionalSetSelector<EventGoalDataSO>;
+
+// The selector answers with the list itself; the asset store's handle of it is the one of the
+// candidates (or the default) it came from.
+Engine::Ref<EventGoalDataSO> HandleOf(const EventGoalDataSO* chosen,
+                                      const std::vector<Engine::Ref<EventGoalDataSO>>& lists,
+                                      const Engine::Ref<EventGoalDataSO>& fallback) {
+    for (const Engine::Ref<EventGoalDataSO>& list : lists)
+        if (list.get() == chosen) return list;
+    return fallback;
+}
+
+}  // namespace
+
 Engine::Ref<EventGoalDataSO> MergeManiaEventDataSO::GetCurrantEventGoalData() const {
-    for (const Engine::Ref<EventGoalDataSO>& list : GoalLists())
-        if (list->IsConditionPassed()) return list;
-    return DefaultDataSO();
+    const std::vector<Engine::Ref<EventGoalDataSO>> lists = GoalLists();
+    const Engine::Ref<EventGoalDataSO> fallback = DefaultDataSO();
+    return HandleOf(Selector::ByCondition(lists, fallback.get()), lists, fallback);
 }
 
 Engine::Ref<EventGoalDataSO> MergeManiaEventDataSO::GetEventGoalData(const std::optional<std::string>& dataId) const {
-    for (const Engine::Ref<EventGoalDataSO>& list : GoalLists())
-        if (dataId && list->dataId == *dataId) return list;
-    return DefaultDataSO();
+    const std::vector<Engine::Ref<EventGoalDataSO>> lists = GoalLists();
+    const Engine::Ref<EventGoalDataSO> fallback = DefaultDataSO();
+    return HandleOf(Selector::ById(lists, dataId, fallback.get()), lists, fallback);
 }
 
 }  // namespace Orvyn::MetaGame::MergeMania

@@ -35,10 +35,11 @@ public:
     // left out).
     std::vector<Engine::Ref<EventGoalDataSO>> GoalLists() const;
     Engine::Ref<EventGoalDataSO> DefaultDataSO() const;
-    // The first list whose condition passes, else the default list.
-    Engine::Ref<EventGoalDataSO> GetCurrantEventGoalData() const;
-    // The first list of that data id (exact comparison; none matches only a list without an id),
+    // The first list whose condition passes (a list without one is never chosen by condition),
     // else the default list.
+    Engine::Ref<EventGoalDataSO> GetCurrantEventGoalData() const;
+    // The first list of that data id (exact comparison; no id matches no list), else the
+    // default list: a saved id that names no list any more gives the default.
     Engine::Ref<EventGoalDataSO> GetEventGoalData(const std::optional<std::string>& dataId) const;
 };
 MZ_JSON_RECORD(MergeManiaEventDataSO, goalType, goalSprite, eventGoalDatas, defaultDataSO)
