@@ -240,8 +240,8 @@ void AddRaveReviewViews(MainSceneParts& parts);
 // and the board's on the merge-board bar.
 void AddStarPassViews(MainSceneParts& parts);
 // Merge mania's faces: the maker of its bar and popups (made when the event loads), what they
-// read of the handler, and its tutorial (main_scene_merge_mania.cpp).
-void AddMergeMania(MainSceneParts& parts);
+// read of the handler, and its tutorial (main_scene_merge_mania_views.cpp).
+void AddMergeManiaViews(MainSceneParts& parts);
 
 // The collection's screens, album page, focus view, set-complete popup, information pager and
 // pack opening view on the popup canvas, and its two tutorials, which point at the pack and at

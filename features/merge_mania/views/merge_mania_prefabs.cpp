@@ -83,9 +83,9 @@ MergeManiaEventPlayView* BuildPlayView(Engine::Transform* parent) {
     Engine::Transform* p = panel->transform();
 
     // The time left.
-    Label(Node("EndsIn", p, {0.5f, 1}, {-120, -160}, {240, 60}), kEndsInTerm, 36, kEndsInTerm,
+    Label(Node("EndsIn", p, {0.5f, 1}, {-135, -160}, {240, 60}), kEndsInTerm, 36, kEndsInTerm,
           {.alignment = Engine::TextAnchor::MiddleRight});
-    GameObject* timer = Node("TimeLeft", p, {0.5f, 1}, {120, -160}, {240, 60});
+    GameObject* timer = Node("TimeLeft", p, {0.5f, 1}, {135, -160}, {240, 60});
     view->remainingTimerClock = Countdown(timer, 36, {.alignment = Engine::TextAnchor::MiddleLeft});
 
     // The final reward of the list, as its quantity beside its picture.
@@ -157,7 +157,7 @@ MergeManiaEventEndView* BuildEndView(Engine::Transform* parent) {
 }  // namespace
 
 MergeManiaEventBarView* MergeManiaPrefabs::BuildBar(Engine::Transform* parent) {
-    GameObject* root = Node("MergeManiaEventBarView", parent, {0.5f, 0.5f}, {0, 0}, kBarSize);
+    GameObject* root = Node("MergeManiaEventBarView", parent, {0.5f, 0.5f}, kBarOffset, kBarSize);
     auto* bar = root->AddComponent<MergeManiaEventBarView>();
     // The face is the root's first child: what the tutorial points at, and what a tap opens.
     GameObject* face = Stretch("BarButton", root->transform());
@@ -165,17 +165,17 @@ MergeManiaEventBarView* MergeManiaPrefabs::BuildBar(Engine::Transform* parent) {
     Clickable(face, bar, &MergeManiaEventBarView::OnMergeBarClick);
     Engine::Transform* f = face->transform();
 
-    bar->goalImage = Picture(Node("GoalImage", f, {0, 0.5f}, {70, 10}, {110, 110}), kPointSprite);
-    Label(Node("Title", f, {0.5f, 1}, {-20, -28}, {340, 44}), kTitleTerm, 30, kTitleTerm, kWhiteText);
-    GameObject* fill = Node("FillBar", f, {0.5f, 0.5f}, {-20, 5}, {330, 50});
-    bar->fillBar = GoalFillBar(fill, bar->progressText, 30);
-    GameObject* timer = Node("TimeLeft", f, {0.5f, 0}, {-20, 32}, {330, 44});
-    bar->remainingTimerClock = Countdown(timer, 28, kWhiteText);
+    bar->goalImage = Picture(Node("GoalImage", f, {0, 0.5f}, {55, 0}, {90, 90}), kPointSprite);
+    Label(Node("Title", f, {0.5f, 1}, {-15, -24}, {300, 40}), kTitleTerm, 28, kTitleTerm, kWhiteText);
+    GameObject* fill = Node("FillBar", f, {0.5f, 0.5f}, {-15, 2}, {280, 46});
+    bar->fillBar = GoalFillBar(fill, bar->progressText, 28);
+    GameObject* timer = Node("TimeLeft", f, {0.5f, 0}, {-15, 26}, {280, 40});
+    bar->remainingTimerClock = Countdown(timer, 26, kWhiteText);
 
-    GameObject* reward = Node("Reward", f, {1, 0.5f}, {-75, 0}, {120, 150});
+    GameObject* reward = Node("Reward", f, {1, 0.5f}, {-62, 0}, {108, 130});
     Paint(reward, UI::Palette::kWidgetSand)->SetRaycastTarget(false);
-    bar->rewardImage = Picture(Node("RewardImage", reward->transform(), {0.5f, 0.5f}, {0, 15}, {90, 90}), {});
-    bar->rewardCountText = Label(Node("Count", reward->transform(), {0.5f, 0}, {0, 24}, {120, 40}), "x0", 30);
+    bar->rewardImage = Picture(Node("RewardImage", reward->transform(), {0.5f, 0.5f}, {0, 14}, {80, 80}), {});
+    bar->rewardCountText = Label(Node("Count", reward->transform(), {0.5f, 0}, {0, 20}, {108, 36}), "x0", 28);
     root->SetActive(false);
     return bar;
 }

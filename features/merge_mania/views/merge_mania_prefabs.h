@@ -24,7 +24,10 @@ struct MergeManiaPrefabs {
     static constexpr Engine::Color kBarColour = UI::Palette::kNightBlue;
     static constexpr Engine::Color kFillColour = UI::Palette::kFillGreen;
     static constexpr Engine::Color kMergeButtonColour = UI::Palette::kPlayGreen;
-    static constexpr Engine::Vector2 kBarSize{640, 170};
+    // Under the area's name, right of the left column's second button (the daily tasks') and
+    // clear of the right column: offset from the middle of the home screen's top area.
+    static constexpr Engine::Vector2 kBarSize{540, 150};
+    static constexpr Engine::Vector2 kBarOffset{80, -30};
 
     // The bar, inactive, under the parent.
     static MergeManiaEventBarView* BuildBar(Engine::Transform* parent);

@@ -176,6 +176,7 @@ TEST_F(DailyTaskPopupWalkTest, TasksDoneOnTheBoardAreClaimedAndTheirPointsFillTh
         Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("features") / "daily_task_toast_complete.png"));
     Seconds(2);
     LeaveTheBoard();
+    LetMergeManiaTakeThePoints();
     CloseTheDaysRemoveAdsOffer();
 
     // The tasks' own icon on the map shows the task waiting for its claim, and its tap opens

@@ -112,7 +112,7 @@ private:
 
 }  // namespace
 
-void AddMergeMania(MainSceneParts& parts) {
+void AddMergeManiaViews(MainSceneParts& parts) {
     Service<MergeManiaViewSourceBridge>(parts.services, "MergeManiaViewSource");
     auto* maker = Service<MergeManiaViewsMaker>(parts.services, "MergeManiaViews");
     maker->homeView = parts.homeView;
