@@ -190,7 +190,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddCollectionViews(parts);
     MainSceneContent::AddRaveReviews(parts);
     MainSceneContent::AddRaveReviewViews(parts);
-    MainSceneContent::AddMergeManiaEvent(parts);
+    MainSceneContent::AddMergeMania(parts);
     MainSceneContent::AddEventServeExtras(parts);
 
     Engine::GameObject* boardParent = Engine::GameObject::Create("Board Parent");

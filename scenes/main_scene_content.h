@@ -231,8 +231,8 @@ void RegisterCollectionTypes();
 // overlay on the popup canvas and the button on the merge-board bar
 // (main_scene_rave_reviews_views.cpp).
 void AddRaveReviews(MainSceneParts& parts);
-// Merge mania's handler, record and configuration (its views are the merge mania part's).
-void AddMergeManiaEvent(MainSceneParts& parts);
+// Merge mania's handler, record and configuration.
+void AddMergeMania(MainSceneParts& parts);
 void AddRaveReviewViews(MainSceneParts& parts);
 
 // The star pass's faces (main_scene_star_pass_views.cpp): the window, its purchase offer and

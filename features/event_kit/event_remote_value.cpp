@@ -41,6 +41,16 @@ bool EventRemoteValue::CheckSchedule(Foundation::EventActivateData& schedule, st
     return false;
 }
 
+bool EventRemoteValue::ApplySchedule(const std::string& text, std::string_view feature,
+                                     Foundation::EventActivateData& schedule) {
+    const std::optional<RemoteRow<Foundation::EventActivateData>> row =
+        ReadObject<Foundation::EventActivateData>(text, feature);
+    if (!row) return false;
+    schedule = row->value;
+    CheckSchedule(schedule, feature, row->unreadFields);
+    return true;
+}
+
 void EventRemoteValue::KeepAuthored(std::string_view feature, std::string_view why) {
     Engine::Log::Warning(std::string(feature) + ": the remote value " + std::string(why) +
                          "; the data asset's authored values are kept");

@@ -81,6 +81,13 @@ public:
         return rows;
     }
 
+    // The one call of an event whose remote value is its schedule as one object (merge mania,
+    // balloon rise): a value that does not parse leaves `schedule` as authored (false, one
+    // warning); otherwise the value replaces it and is checked (CheckSchedule), so a bad or
+    // unreadable value switches the event off. True when the remote value was applied.
+    static bool ApplySchedule(const std::string& text, std::string_view feature,
+                              Foundation::EventActivateData& schedule);
+
     // True when the schedule may run. Otherwise its isEnable is cleared and one warning names
     // the first bad value. `unreadFields`: the schedule's fields that did not read.
     static bool CheckSchedule(Foundation::EventActivateData& schedule, std::string_view feature,

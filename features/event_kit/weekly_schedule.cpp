@@ -1,5 +1,6 @@
 #include "features/event_kit/weekly_schedule.h"
 
+#include "engine/time/time_span.h"
 #include "features/event_kit/weekly_window.h"
 
 namespace Orvyn::MetaGame::EventKit {
@@ -14,9 +15,16 @@ WeeklyScheduleResult WeeklySchedule::Resolve(const Foundation::EventActivateData
         return result;
     }
     result.window = WeeklyWindow::Compute(schedule, now);
-    const bool otherWindow = saved.eventStartTime != result.window.start;
-    result.replaceRecord =
-        otherWindow && (replacement_ == ReplacementRule::WhenStartDiffers || saved.announced);
+    const Engine::TimeSpan moved = saved.eventStartTime - result.window.start;
+    switch (replacement_) {
+        case ReplacementRule::WhenStartDiffers: result.replaceRecord = moved != Engine::TimeSpan::Zero(); break;
+        case ReplacementRule::WhenAnnounced:
+            result.replaceRecord = moved != Engine::TimeSpan::Zero() && saved.announced;
+            break;
+        case ReplacementRule::WhenMovedMoreThanASecond:
+            result.replaceRecord = moved > Engine::TimeSpan::FromSeconds(1) || moved < Engine::TimeSpan::FromSeconds(-1);
+            break;
+    }
     result.writeStart = true;
     return result;
 }

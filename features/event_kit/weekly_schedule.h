@@ -25,6 +25,9 @@ enum class ReplacementRule {
     // Only when its start differs and it was announced; a record never announced only takes
     // the new start (dog rescue).
     WhenAnnounced,
+    // Only when its start lies more than one second from the window's, either way (merge
+    // mania's validator; a second's drift of a saved date is the same window).
+    WhenMovedMoreThanASecond,
 };
 
 // The answer of the rule: the window, and what the event does to its record.
@@ -47,7 +50,7 @@ public:
     constexpr WeeklySchedule(ReplacementRule replacement, RunningBounds running)
         : replacement_(replacement), running_(running) {}
 
-    // The wrappers of the three weekly events.
+    // The wrappers of the weekly events.
     static constexpr WeeklySchedule DogRescue() {
         return WeeklySchedule(ReplacementRule::WhenAnnounced, RunningBounds::BothExclusive);
     }
@@ -56,6 +59,12 @@ public:
     }
     static constexpr WeeklySchedule BalloonRise() {
         return WeeklySchedule(ReplacementRule::WhenStartDiffers, RunningBounds::ExclusiveEnd);
+    }
+    // Merge mania's validator as a wrapper: with a schedule that passed EventRemoteValue's
+    // checks (an opening before 24 hours, at most a week long) its windows are this rule's, so
+    // its record asks for a reset exactly when replaceRecord is set.
+    static constexpr WeeklySchedule MergeMania() {
+        return WeeklySchedule(ReplacementRule::WhenMovedMoreThanASecond, RunningBounds::ExclusiveStart);
     }
 
     // A record that keeps its window gives start = its eventStartTime and end = start +

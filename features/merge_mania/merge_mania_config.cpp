@@ -1,7 +1,5 @@
 #include "features/merge_mania/merge_mania_config.h"
 
-#include <algorithm>
-
 #include "engine/core/log.h"
 #include "engine/json/json_detail.h"
 #include "engine/json/json_field_reader.h"
@@ -34,27 +32,13 @@ MergeManiaConfigData MergeManiaConfig::Authored() const {
 }
 
 void MergeManiaConfig::Init(const std::string& configString) {
-    const MergeManiaConfigData authored = Authored();
-    std::optional<MetaGame::EventKit::RemoteRow<MergeManiaConfigData>> row =
-        MetaGame::EventKit::EventRemoteValue::ReadObject<MergeManiaConfigData>(configString, kFeature);
-    if (!row) {
-        configData = authored;
-        return;
-    }
-    configData = row->value;
-    // The window's own values that do not read switch the event off (the check names them); the
-    // switch and the unlock level keep their authored values.
-    for (const std::string& field : row->unreadFields) {
-        if (field == "isEnable") configData.isEnable = authored.isEnable;
-        if (field == "unlockLevel") configData.unlockLevel = authored.unlockLevel;
-        if (field == "isEnable" || field == "unlockLevel")
-            Engine::Log::Warning(std::string(kFeature) + ": the remote value's " + field +
-                                 " does not read; the authored value is kept");
-    }
-    Foundation::EventActivateData schedule = ToSchedule(configData);
-    if (configData.isEnable &&
-        !MetaGame::EventKit::EventRemoteValue::CheckSchedule(schedule, kFeature, row->unreadFields))
-        configData.isEnable = false;
+    Foundation::EventActivateData schedule = ToSchedule(Authored());
+    MetaGame::EventKit::EventRemoteValue::ApplySchedule(configString, kFeature, schedule);
+    configData.isEnable = schedule.isEnable;
+    configData.unlockLevel = schedule.unlockLevel;
+    configData.startDay = schedule.startDay;
+    configData.startOffset = schedule.startOffset;
+    configData.duration = schedule.duration;
 }
 
 Foundation::EventActivateData MergeManiaConfig::GetEventActivateData() const { return ToSchedule(configData); }

@@ -11,11 +11,10 @@ namespace Orvyn::CoreGame::RemoteConfig {
 // Merge mania's remote configuration: one JSON object (MergeManiaConfigData), no A/B rows. Its
 // shipped default value (assets/data/merge_mania/MergeManiaConfig.json) is the authored schedule.
 //
-// Bad input costs only itself: a value that does not parse (or is no object) keeps the authored
-// schedule, a field that does not read keeps its authored value, each with one warning; a
-// schedule whose startDay lies outside 0 to 6, whose startOffset is negative, whose duration is
-// 0 or below or one of whose values is not a finite number switches the event off, with one
-// warning.
+// Bad input costs only itself (the kit's schedule checks): a value that does not parse (or is no
+// object) keeps the authored schedule, with one warning; a schedule whose startDay lies outside 0
+// to 6, whose startOffset is negative, whose duration is 0 or below, or one of whose values does
+// not read or is not a finite number switches the event off, with one warning.
 class MergeManiaConfig : public Foundation::BaseConfig {
 public:
     static constexpr const char* kRemoteKey = "MergeManiaConfig";

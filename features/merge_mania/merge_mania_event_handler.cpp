@@ -93,7 +93,7 @@ void MergeManiaEventHandler::OnSystemLoaded() { OnSystemLoaded(mergeManiaEventDa
 
 void MergeManiaEventHandler::OnSystemLoaded(Engine::Ref<MergeManiaEventDataSO> asset) {
     isLoaded_ = true;
-    Engine::Log::Warning("OnSystemLoaded Merge Mania Event");
+    Engine::Log::Info("OnSystemLoaded Merge Mania Event");
     ReadSchedule();
     if (asset) mergeManiaEventDataSO = asset;
     if (!mergeManiaEventDataSO) Engine::Log::Error("MergeManiaEventHandler: no event data; merge mania has no goals");
@@ -138,7 +138,7 @@ void MergeManiaEventHandler::NewRecord(Engine::DateTime start) {
 
 void MergeManiaEventHandler::Initialize() {
     LoadEventData();
-    Engine::Log::Warning("Initialize Merge Mania Event");
+    Engine::Log::Info("Initialize Merge Mania Event");
     const std::int32_t level = CurrentLevel();
     isEventEndTemp_ = false;
     if (!eventActivateData_.isEnable) return;
@@ -227,7 +227,10 @@ void MergeManiaEventHandler::EnterEvent() {
         if (auto* manager = FindOne<CoreGame::ITutorialManager>())
             manager->ActiveTutorial(TutorialType::MergeManiaEvent);
     });
-    if (view && queue)
+    // The tutorial leads to the bar, whose tap opens the play view: without the view there is
+    // nothing to lead to.
+    if (!view) return;
+    if (queue)
         queue->AddInAutoPopupList(Engine::Ref<Engine::Behaviour>(view), activate);
     else
         activate();

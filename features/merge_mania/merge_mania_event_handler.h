@@ -95,7 +95,8 @@ public:
     // Queues the end popup once the window has ended (or every goal is reached) and nothing is
     // left to collect; at most once per initialisation.
     void CheckForEventEnd();
-    // Grants the reached goals not granted yet, in one reward popup queued next.
+    // Grants the reached goals not granted yet (recorded and paid at once), then shows them in
+    // one reward popup queued next.
     void ClaimReward();
     // The end popup's close: after the end time a new record and a new reading of the schedule;
     // before it (every goal reached early) nothing.
@@ -173,7 +174,7 @@ private:
     std::vector<Foundation::RewardData> GrantGoals(const EventGoalDataSO& list, std::int32_t from, std::int32_t to);
     // A record replaced with goals reached and not granted: those rewards now, from its own list.
     void GrantReplacedRecordRewards(const MergeManiaEventProgressData& old);
-    // Shows rewards already paid in the common reward popup, queued next.
+    // Shows rewards already paid in the common reward popup, queued next (nothing without one).
     void ShowRewardPopup(std::vector<Foundation::RewardData> rewards);
     Engine::Routine WaitRoutine(std::function<void()> endAction);
     void StartWaitRoutine(std::function<void()> endAction);
@@ -188,8 +189,6 @@ private:
     bool isEventRunningRightNow_ = false;
     // The end popup has been queued since the last initialisation.
     bool isEventEndTemp_ = false;
-    // A claim's popup waits in the queue.
-    bool claimQueued_ = false;
     bool isLoaded_ = false;
     bool waitRoutineRunning_ = false;
     Engine::Coroutine waitRoutine_;

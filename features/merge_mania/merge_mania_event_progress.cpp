@@ -164,7 +164,7 @@ void MergeManiaEventHandler::IncreaseActualProgress(std::int32_t value) {
         record_->currentRewardIndex += 1;
         record_->actualProgress = 0;
         if (currentEventGoalDataSO_ && record_->currentRewardIndex >= currentEventGoalDataSO_->GoalCount()) {
-            Engine::Log::Warning("Event Complete Merge Mania Event");
+            Engine::Log::Info("Event Complete Merge Mania Event");
             record_->isEventComplete = true;
         }
     }
@@ -199,28 +199,16 @@ void MergeManiaEventHandler::ShowRewardPopup(std::vector<Foundation::RewardData>
 
 void MergeManiaEventHandler::ClaimReward() {
     if (!record_) return;
-    const std::int32_t to = record_->currentRewardIndex;
-    if (record_->HasOwedRewards() && currentEventGoalDataSO_ && !claimQueued_) {
-        claimQueued_ = true;
-        // Paid when the popup's turn comes, from the goals still owed then, so a second claim
-        // before it pays nothing twice; a game ended before it still owes them.
-        auto grant = Engine::BindTo(this, [this, to] {
-            claimQueued_ = false;
-            if (!record_ || !currentEventGoalDataSO_ || record_->lastClaimRewardIndex >= to) return;
-            std::vector<Foundation::RewardData> granted =
-                GrantGoals(*currentEventGoalDataSO_, record_->lastClaimRewardIndex, to);
-            record_->lastClaimRewardIndex = to;
-            SaveData();
-            onProgressChanged.Invoke();
-            CheckForEventEnd();
-            if (auto* popup = FindOne<UI::RewardCollectionPopup>()) popup->ShowPopup(EVENT_NAME, granted);
-        });
-        auto* queue = FindOne<UI::IAutoPopupImmediateQueue>();
-        auto* popup = FindOne<UI::RewardCollectionPopup>();
-        if (queue && popup)
-            queue->AddImmediateNextInAutoPopupList(popup, grant);
-        else
-            grant();
+    if (record_->HasOwedRewards() && currentEventGoalDataSO_) {
+        // The claim is recorded and paid in one step, before the popup shows it: the one save
+        // batch holds both, so no goal is paid twice or lost, whatever ends the game.
+        const std::int32_t to = record_->currentRewardIndex;
+        std::vector<Foundation::RewardData> granted =
+            GrantGoals(*currentEventGoalDataSO_, record_->lastClaimRewardIndex, to);
+        record_->lastClaimRewardIndex = to;
+        SaveData();
+        onProgressChanged.Invoke();
+        if (!granted.empty()) ShowRewardPopup(std::move(granted));
     }
     CheckForEventEnd();
     if (auto* queue = FindOne<CoreGame::IAutoPopupHandler>()) queue->SetCanShowAutoOpenPopup(true);
@@ -267,7 +255,7 @@ void MergeManiaEventHandler::ResetEvent() {
 
 bool MergeManiaEventHandler::CanLoadSystem() {
     if (isLoaded_) {
-        Engine::Log::Warning("CanLoadSystem Merge Mania Event> IsLoaded: true");
+        Engine::Log::Info("CanLoadSystem Merge Mania Event> IsLoaded: true");
         return false;
     }
     ReadSchedule();
@@ -296,7 +284,7 @@ void MergeManiaEventHandler::OnSystemUnload() {
     isLoaded_ = false;
     dayCondition_.reset();
     if (auto* views = FindOne<IMergeManiaViews>()) views->ReleaseViews();
-    Engine::Log::Warning("OnSystemUnload Merge Mania Event");
+    Engine::Log::Info("OnSystemUnload Merge Mania Event");
 }
 
 }  // namespace Orvyn::MetaGame::MergeMania

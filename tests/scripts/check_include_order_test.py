@@ -79,6 +79,9 @@ class IncludeOrderCheck(unittest.TestCase):
             "features/race/race_data.h": "#pragma once\n",
             "features/race/views/race_button.h": '#pragma once\n#include "contracts/tutorial/i_race_button.h"\n',
             "features/dice/dice_handler.cpp": '#include <features/dice/dice_handler.h>\n',
+            # Every feature may build on the live-event kit.
+            "features/dice/dice_schedule.cpp": '#include "features/event_kit/weekly_window.h"\n',
+            "features/event_kit/weekly_window.h": "#pragma once\n",
             # The tutorial finds a feature's views through a seam; the board's it may include.
             "gameflow/tutorial/race_tutorial_builder.cpp": ('#include "contracts/tutorial/i_race_button.h"\n'
                                                              '#include "board/guidance/info_popup.h"\n'

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -112,6 +113,11 @@ TEST_F(DailyTaskPopupWalkTest, TasksDoneOnTheBoardAreClaimedAndTheirPointsFillTh
     ReturningPlayer::SaveLevelAndBoard(6, TenPairs());
     SavePurse();
     SavePassSixPointsIn();
+    // The merges would also fill merge mania's first goal, paid at the next map screen: off here,
+    // so that the restart below reads only what this walk saved.
+    std::ofstream(Engine::DataPath::Persistent() / "remote_config.json")
+        << nlohmann::json{{"MergeManiaConfig", {{"isEnable", false}}}}.dump();
+    InstallServices();
     Boot();
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
     Seconds(2);
@@ -176,7 +182,6 @@ TEST_F(DailyTaskPopupWalkTest, TasksDoneOnTheBoardAreClaimedAndTheirPointsFillTh
         Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("features") / "daily_task_toast_complete.png"));
     Seconds(2);
     LeaveTheBoard();
-    LetMergeManiaTakeThePoints();
     CloseTheDaysRemoveAdsOffer();
 
     // The tasks' own icon on the map shows the task waiting for its claim, and its tap opens

@@ -165,4 +165,30 @@ TEST_F(EventRemoteValueTest, ABadScheduleSwitchesTheEventOffWithOneWarning) {
     }
 }
 
+TEST_F(EventRemoteValueTest, AScheduleObjectAppliesInOneCallOrLeavesTheAuthoredOne) {
+    const EventActivateData authored{true, 3, 1, 10, 48};
+    struct Case {
+        const char* text;
+        bool applied;
+        bool enabled;
+        std::int32_t startDay;
+    };
+    const std::vector<Case> cases{
+        {R"({"isEnable":true,"unlockLevel":4,"startDay":2,"startOffset":8,"duration":144})", true, true, 2},
+        {R"({"isEnable":true,"startDay":9,"startOffset":8,"duration":144})", true, false, 9},
+        {R"({"isEnable":true,"startDay":2,"startOffset":"soon","duration":144})", true, false, 2},
+        {"{\"isEnable\":true,", false, true, 1},
+        {"null", false, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EventActivateData schedule = authored;
+        Engine::LogCapture log;
+        EXPECT_EQ(EventRemoteValue::ApplySchedule(c.text, "MergeMania", schedule), c.applied);
+        EXPECT_EQ(schedule.isEnable, c.enabled);
+        EXPECT_EQ(schedule.startDay, c.startDay);
+        EXPECT_EQ(log.Count(Engine::LogLevel::Warning), c.applied && c.enabled ? 0u : 1u);
+    }
+}
+
 }  // namespace

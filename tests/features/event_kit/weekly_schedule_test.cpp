@@ -67,13 +67,11 @@ TEST_F(WeeklyScheduleTest, EachWeeklyEventMeetsTheWindowsOfItsWorkedExamples) {
         {"balloon rise, Monday 19:00", WeeklySchedule::BalloonRise(), friday, June(8, 19), June(12, 18),
          June(15, 18)},
         {"balloon rise, Friday 17:00", WeeklySchedule::BalloonRise(), friday, June(5, 17), June(5, 18), June(8, 18)},
-        // Merge mania's own examples give the same windows through the shared rule.
-        {"merge mania's, Monday 09:00", WeeklySchedule::BalloonRise(), monday, June(1, 9), June(1, 10), June(3, 10)},
-        {"merge mania's, Tuesday 20:00", WeeklySchedule::BalloonRise(), monday, June(2, 20), June(1, 10),
-         June(3, 10)},
-        {"merge mania's, Wednesday 11:00", WeeklySchedule::BalloonRise(), monday, June(3, 11), June(8, 10),
+        {"merge mania, Monday 09:00", WeeklySchedule::MergeMania(), monday, June(1, 9), June(1, 10), June(3, 10)},
+        {"merge mania, Tuesday 20:00", WeeklySchedule::MergeMania(), monday, June(2, 20), June(1, 10), June(3, 10)},
+        {"merge mania, Wednesday 11:00", WeeklySchedule::MergeMania(), monday, June(3, 11), June(8, 10),
          June(10, 10)},
-        {"merge mania's, Monday 10:00 exactly", WeeklySchedule::BalloonRise(), monday, June(1, 10), June(1, 10),
+        {"merge mania, Monday 10:00 exactly", WeeklySchedule::MergeMania(), monday, June(1, 10), June(1, 10),
          June(3, 10)},
         // A window that wraps past Saturday into Sunday and Monday.
         {"Saturday 22:00 for 30 h, Sunday 03:00", WeeklySchedule::FoodTruck(), Schedule(6, 22, 30), June(7, 3),
@@ -94,8 +92,8 @@ TEST_F(WeeklyScheduleTest, EachWeeklyEventMeetsTheWindowsOfItsWorkedExamples) {
 TEST_F(WeeklyScheduleTest, ARecordThatKeepsItsWindowStandsWhateverTheScheduleSaysNow) {
     // Started last week on a Thursday; the schedule has since moved to Mondays.
     const SavedWeeklyWindow started{June(4, 8), true, true};
-    for (const WeeklySchedule wrapper :
-         {WeeklySchedule::DogRescue(), WeeklySchedule::FoodTruck(), WeeklySchedule::BalloonRise()}) {
+    for (const WeeklySchedule wrapper : {WeeklySchedule::DogRescue(), WeeklySchedule::FoodTruck(),
+                                         WeeklySchedule::BalloonRise(), WeeklySchedule::MergeMania()}) {
         const WeeklyScheduleResult result = wrapper.Resolve(Schedule(1, 10, 48), ClockAt(June(9, 12)), started);
         EXPECT_TRUE(result.savedWindowStands);
         EXPECT_FALSE(result.replaceRecord);
@@ -125,6 +123,13 @@ TEST_F(WeeklyScheduleTest, ARecordOfAnotherWindowGivesWayByEachEventsRule) {
         {"balloon rise, ended in last week's", WeeklySchedule::BalloonRise(), {June(1, 10).AddDays(-7), false, true},
          true},
         {"balloon rise, a second off", WeeklySchedule::BalloonRise(), {June(1, 10, 0, 1), false, true}, true},
+        // Merge mania keeps a record within a second of the window, either way.
+        {"merge mania, completed last week", WeeklySchedule::MergeMania(), {June(1, 10).AddDays(-7), false, false},
+         true},
+        {"merge mania, a second late", WeeklySchedule::MergeMania(), {June(1, 10, 0, 1), false, false}, false},
+        {"merge mania, a second early", WeeklySchedule::MergeMania(), {June(1, 9, 59, 59), false, false}, false},
+        {"merge mania, 1.5 s late", WeeklySchedule::MergeMania(),
+         {June(1, 10).Add(Engine::TimeSpan::FromMilliseconds(1500)), false, false}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -143,12 +148,13 @@ TEST_F(WeeklyScheduleTest, TheExactStartAndEndRunByEachEventsBounds) {
         bool atStart;
         bool atEnd;
     };
-    // Dog rescue: both strict. Food truck: not started at the start instant, not stopped at the
-    // end instant. Balloon rise: running from the start instant, over at the end instant.
+    // Dog rescue: both strict. Food truck and merge mania: not started at the start instant, not
+    // stopped at the end instant. Balloon rise: running from the start instant, over at the end.
     const std::vector<Case> cases{
         {"dog rescue", WeeklySchedule::DogRescue(), false, false},
         {"food truck", WeeklySchedule::FoodTruck(), false, true},
         {"balloon rise", WeeklySchedule::BalloonRise(), true, false},
+        {"merge mania", WeeklySchedule::MergeMania(), false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

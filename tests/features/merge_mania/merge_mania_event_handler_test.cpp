@@ -99,31 +99,26 @@ TEST_F(MergeManiaSceneTest, MergesWaitForTheMapThenFillTheGoalsOneByOneAndClaimI
     EXPECT_TRUE(journal.empty());
 
     MapLoaded();
+    // The first goal fills, the rest goes into the second; with the points used up the first
+    // goal shows full once more and its claim follows, paid before its popup shows it.
     const std::vector<std::string> expected = {
-        "bar.fill 10/10 +22 flown full",
-        "bar.fill 12/30 +12",
-        "bar.full 10",
-        "queue.next",
+        "bar.fill 10/10 +22 flown full", "bar.fill 12/30 +12", "bar.full 10", "queue.next", "bar.set 12/30",
     };
-    ASSERT_GE(journal.size(), expected.size());
-    EXPECT_EQ(std::vector<std::string>(journal.begin(), journal.begin() + 4), expected);
-    EXPECT_EQ(Balance("Coin"), 0);
-    queue->Open();
+    EXPECT_EQ(journal, expected);
     EXPECT_EQ(Balance("Coin"), 50);
     EXPECT_EQ(Record().currentRewardIndex, 1);
     EXPECT_EQ(Record().actualProgress, 12);
     EXPECT_EQ(Record().lastClaimRewardIndex, 1);
     EXPECT_EQ(Record().remainToAddProgress, 0);
     EXPECT_EQ(Saved()->lastClaimRewardIndex, 1);
-    EXPECT_EQ(journal.back(), "bar.set 12/30");
+    queue->Open();
+    EXPECT_EQ(Balance("Coin"), 50);
 
-    // A claim asked for twice before its popup opens pays once.
+    // The last goal: its reward once, however often a claim is asked for.
     Merge(9);
     MapLoaded();
     EXPECT_TRUE(Record().isEventComplete);
-    const std::size_t queued = queue->queued.size();
     handler->ClaimReward();
-    EXPECT_EQ(queue->queued.size(), queued);
     queue->OpenAll();
     EXPECT_EQ(Balance("Gem"), 5);
     EXPECT_EQ(Balance("Coin"), 50);
@@ -187,12 +182,17 @@ TEST_F(MergeManiaSceneTest, TheEndWaitsForOwedRewardsAndTellsOfTheMissedOnes) {
     tutorialCompleted = true;
     Start();
     Merge(6);
+    // The first goal is reached on the map while a tutorial holds the bar; the window ends.
     handler->WaitAndAddProgress(true, {});
+    Frames(0.15, 0.05);
+    tutorials->active = true;
     Pass(2 * 24 * 3600.0, 60.0);
-    // Reached the first goal, not granted yet, and the window is over.
-    EXPECT_EQ(Record().currentRewardIndex, 1);
+    ASSERT_EQ(Record().currentRewardIndex, 1);
+    ASSERT_EQ(Record().lastClaimRewardIndex, 0);
     handler->CheckForEventEnd();
     EXPECT_FALSE(Journaled("end.show missed"));
+    tutorials->active = false;
+    Frames(1.0, 0.05);
     queue->OpenAll();
     EXPECT_EQ(Balance("Coin"), 50);
     EXPECT_TRUE(Journaled("end.show missed"));
@@ -202,7 +202,7 @@ TEST_F(MergeManiaSceneTest, TheEndWaitsForOwedRewardsAndTellsOfTheMissedOnes) {
 TEST_F(MergeManiaSceneTest, AReplacedRecordsOwedRewardsArePaidOnceFromItsOwnListAcrossARestart) {
     struct Case {
         const char* when;
-        Engine::DateTime restart;
+        Engine::DateTime start;
     };
     const Case cases[] = {
         {"the next window runs", At(9, 12)},
@@ -210,24 +210,24 @@ TEST_F(MergeManiaSceneTest, AReplacedRecordsOwedRewardsArePaidOnceFromItsOwnList
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.when);
-        tutorialCompleted = true;
-        Start();
-        Merge(20);
-        // Every goal reached, and the game killed while their claim waits in the queue.
-        handler->WaitAndAddProgress(false, {});
-        Frames(1.0, 0.05);
-        ASSERT_TRUE(Saved()->isEventComplete);
-        ASSERT_EQ(Saved()->currentRewardIndex, 2);
-        ASSERT_EQ(Saved()->lastClaimRewardIndex, 0);
+        // Last week's record: every goal reached, the game killed before their claim.
+        ASSERT_TRUE(Orvyn::Persistence::GameDataStorage::SaveData(
+            MergeManiaDataManager::kDataId,
+            R"({"eventStartTime":"2027-03-01T10:00:00","eventDataId":"List1","isEventStart":true,)"
+            R"("isEventComplete":true,"currentRewardIndex":2,"actualProgress":0,"remainToAddProgress":0,)"
+            R"("lastClaimRewardIndex":0,"isEventEnd":false})"));
+        Orvyn::Persistence::GameDataStorage::Flush();
         // The goal lists changed meanwhile: a new window takes the default list.
         asset->goalLists.front()->baseDataConditions = std::make_shared<NeverDataConditions>();
-
-        RestartAt(c.restart);
+        tutorialCompleted = true;
+        clock->SetDeviceUtc(c.start);
+        Start();
         EXPECT_EQ(Balance("Coin"), 50) << "paid from the old record's list";
         EXPECT_EQ(Balance("Gem"), 5);
         ASSERT_TRUE(Saved());
         EXPECT_EQ(Saved()->currentRewardIndex, 0);
         EXPECT_EQ(Saved()->lastClaimRewardIndex, 0);
+        EXPECT_FALSE(Saved()->isEventComplete);
         EXPECT_EQ(Saved()->eventStartTime, handler->EventStartTime());
 
         Restart();
@@ -239,7 +239,6 @@ TEST_F(MergeManiaSceneTest, AReplacedRecordsOwedRewardsArePaidOnceFromItsOwnList
         NewProcess();
         Engine::PlayerPrefs::DeleteAll();
         Orvyn::Persistence::GameDataStorage::DeleteAllData();
-        clock->SetDeviceUtc(At(2, 12));
     }
 }
 
@@ -254,6 +253,44 @@ TEST_F(MergeManiaSceneTest, ReachingTheUnlockLevelOnTheBoardEntersThroughTheMap)
     EXPECT_TRUE(Journaled("game.map"));
     EXPECT_TRUE(Record().isEventStart);
     EXPECT_TRUE(handler->IsEventRunningRightNow());
+}
+
+}  // namespace
+}  // namespace MergeManiaScene
+
+namespace MergeManiaScene {
+namespace {
+
+// Monday for 48 hours: the loader's days run from Saturday (two days ahead) to Wednesday.
+TEST_F(MergeManiaSceneTest, TheLoaderAsksForTheEventOnItsDaysOrWhileARecordHoldsSomething) {
+    struct Case {
+        const char* when;
+        Engine::DateTime now;
+        bool load;
+    };
+    const Case cases[] = {
+        {"Friday, nothing pending", At(5, 12), false},
+        {"Saturday, two days ahead of the window", At(6, 12), true},
+        {"Wednesday, the window's last day", At(3, 12), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        clock->SetDeviceUtc(c.now);
+        Start();
+        handler->OnSystemUnload();
+        EXPECT_EQ(handler->CanLoadSystem(), c.load);
+        NewProcess();
+        Orvyn::Persistence::GameDataStorage::DeleteAllData();
+    }
+
+    // Points collected in the window and never moved into the bar keep it loadable on Friday.
+    clock->SetDeviceUtc(At(2, 12));
+    tutorialCompleted = true;
+    Start();
+    Merge(1);
+    RestartAt(At(5, 12));
+    handler->OnSystemUnload();
+    EXPECT_TRUE(handler->CanLoadSystem());
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ public:
 
 }  // namespace
 
-void AddMergeManiaEvent(MainSceneParts& parts) {
+void AddMergeMania(MainSceneParts& parts) {
     MergeManiaEventDataSO::RegisterType();
     const Engine::Ref<MergeManiaEventDataSO> asset =
         Engine::DataAssets::Load<MergeManiaEventDataSO>(MergeManiaEventDataSO::kAddress);
