@@ -168,6 +168,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddPurchaseHomeButtons(parts);
     MainSceneContent::AddFeatureViews(parts, home);
     MainSceneContent::AddStarPassViews(parts);
+    MainSceneContent::AddMergeManiaViews(parts);
     MainSceneContent::AddLongOrders(parts);
     MainSceneContent::AddDialogue(parts);
     MainSceneContent::AddMeta(parts, camera);

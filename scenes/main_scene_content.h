@@ -239,6 +239,9 @@ void AddRaveReviewViews(MainSceneParts& parts);
 // the two end popups on the popup canvas, the map's button in the home overlay's left column
 // and the board's on the merge-board bar.
 void AddStarPassViews(MainSceneParts& parts);
+// Merge mania's faces: the maker of its bar and popups (made when the event loads), what they
+// read of the handler, and its tutorial (main_scene_merge_mania_views.cpp).
+void AddMergeManiaViews(MainSceneParts& parts);
 
 // The collection's screens, album page, focus view, set-complete popup, information pager and
 // pack opening view on the popup canvas, and its two tutorials, which point at the pack and at

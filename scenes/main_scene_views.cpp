@@ -36,6 +36,7 @@
 #include "ui/reward_fx/currency_animation_sets_so.h"
 #include "ui/reward_fx/currency_collect_animation_handler.h"
 #include "ui/reward_fx/currency_reduction_animation.h"
+#include "ui/reward_fx/event_token_collect_animation.h"
 #include "ui/reward_fx/event_token_toast_message_animation.h"
 #include "ui/reward_fx/fx_item_factory.h"
 #include "ui/reward_fx/reward_collection_animation.h"
@@ -58,6 +59,8 @@ using Engine::Vector2;
 
 constexpr const char* kRewardWidgetTemplate = "Boot/RewardItemView";
 constexpr const char* kFlightIconTemplate = "Boot/FlightIcon";
+// An event's points flying from the screen to the event's bar or icon ("x5" on the point).
+constexpr const char* kEventTokenFlightTemplate = "Boot/EventTokenFlight";
 // There is no art for a close button: the cross is the glyph of the home screen's close.
 constexpr const char* kCloseGlyph = "home/buttons/close";
 // Above the loading screen: the update and connectivity gates stop the start behind it.
@@ -358,10 +361,39 @@ UI::FxItemFactory* BuildRewardFlights(Engine::Transform* parent) {
     blocker->gameObject()->SetActive(false);
     rewards->_tapBlockingGO = blocker->gameObject();
     factory->rewardCollectionAnimation = rewards;
+    factory->eventTokenCollectAnimation = Engine::Prefabs::Get(kEventTokenFlightTemplate);
     return factory;
 }
 
+void RegisterEventTokenFlightTemplate() {
+    if (Engine::Prefabs::Contains(kEventTokenFlightTemplate)) return;
+    Engine::Prefabs::Register(kEventTokenFlightTemplate, [] {
+        // Over the whole screen, under the flights' canvas.
+        GameObject* root = Stretch("Event Token Flight", nullptr)->gameObject();
+        auto* fx = root->AddComponent<UI::EventTokenCollectAnimation>();
+        // The screen dims a little while the points fly; the dim takes no presses.
+        RectTransform* dim = Stretch("Backdrop", RectOf(root));
+        fx->_imageBG = Paint(dim, UI::Palette::kDim);
+        fx->_imageBG->SetRaycastTarget(false);
+        RectTransform* token = Node("Token", RectOf(root), {0, 0}, {110, 110});
+        fx->_image = token->gameObject()->AddComponent<Engine::Image>();
+        fx->_image->SetRaycastTarget(false);
+        fx->_image->SetPreserveAspect(true);
+        fx->_tokenCount = Label(Node("Count", token, {0, -70}, {160, 50}), "x0", 40);
+        fx->_tokenCount->SetColor(UI::Palette::kWhite);
+        // The path bends up from the start and comes in from the side.
+        fx->_mid1 = Node("Mid1", RectOf(root), {-250, 250}, {1, 1});
+        fx->_mid2 = Node("Mid2", RectOf(root), {250, 650}, {1, 1});
+        RectTransform* blocker = Stretch("TapBlocker", RectOf(root));
+        Paint(blocker, UI::Palette::kClear);
+        blocker->gameObject()->SetActive(false);
+        fx->tapBlockingObj = blocker->gameObject();
+        return root;
+    });
+}
+
 void RegisterFlightIconTemplate() {
+    RegisterEventTokenFlightTemplate();
     if (Engine::Prefabs::Contains(kFlightIconTemplate)) return;
     Engine::Prefabs::Register(kFlightIconTemplate, [] {
         GameObject* root = GameObject::CreateWith<RectTransform>("Flight Icon");

@@ -13,6 +13,8 @@ public:
     virtual void ShowView() = 0;
     // Hides with its animation.
     virtual void HideView() = 0;
+    // Its own touch blocker, which an event bar holds on while its fill plays.
+    virtual void SetTouchBlockerState(bool state) { (void)state; }
 };
 
 // The top bar with its counters.
@@ -24,6 +26,8 @@ public:
                                   bool isCoinViewActive, bool isGemViewActive) = 0;
     virtual void SetTopBarPlusButtons(bool isEnergyPlus, bool isCoinPlus, bool isGemPlus, bool isXpClickable) = 0;
     virtual void ResetCanvasLayer() = 0;
+    // Its own touch blocker, which an event bar holds on while its fill plays.
+    virtual void SetTouchBlockerState(bool state) { (void)state; }
 };
 
 // The merge board's heads-up bar.

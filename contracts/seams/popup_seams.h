@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "contracts/neighbours/neighbour.h"
@@ -13,6 +14,12 @@ public:
     virtual void SetCanShowAutoOpenPopup(bool canShow) = 0;
     // Drops the entries whose views no longer exist.
     virtual void RemoveMissingRef() = 0;
+    // Queues a step that needs the screen to itself; it runs with the queue held, and its owner
+    // releases the queue (SetCanShowAutoOpenPopup) when done. A stand-in with no queue gives the
+    // step the screen at once.
+    virtual void AddAction(std::function<void()> action) {
+        if (action) action();
+    }
 };
 
 // The popup rotation's record of last openings.

@@ -46,7 +46,7 @@ public:
     void Init() override;
     void ShowView() override;
     void HideView() override;
-    void SetTouchBlockerState(bool state);
+    void SetTouchBlockerState(bool state) override;
 
     void SetDiscoveryNotificationDotState();
     void SetTodoTaskDiscoveryNotificationDotState();

@@ -54,7 +54,7 @@ public:
     void SetTopBarPlusButtons(bool isEnergyPlus, bool isCoinPlus, bool isGemPlus, bool isXpClickable) override;
     void SetCanvasLayer(int value, bool isClickable) override;
     void ResetCanvasLayer() override;
-    void SetTouchBlockerState(bool state);
+    void SetTouchBlockerState(bool state) override;
 
 private:
     void PlayState(const std::string& state);

@@ -52,7 +52,7 @@ public:
     void AddImmediateNextInAutoPopupList(UI::BaseView* baseView, Action action) override;
     // Queues a step that must run on a free screen; it runs with the switch off, and its owner
     // switches the queue on again when done.
-    void AddAction(Action action);
+    void AddAction(Action action) override;
     // Turning the switch on starts the start-up tracker (once per run) and runs the step.
     void SetCanShowAutoOpenPopup(bool value) override;
     // Opens the next entry when the screen is free.

@@ -277,6 +277,7 @@ TEST_F(SessionFilesTest, AReturningPlayersSessionSavesTheKeptFiles) {
         }
     Seconds(2);
     ASSERT_NO_FATAL_FAILURE(LeaveTheBoard());
+    ASSERT_NO_FATAL_FAILURE(LetMergeManiaTakeThePoints());
     ASSERT_NO_FATAL_FAILURE(CloseTheDaysRemoveAdsOffer());
 
     using Orvyn::Feature::DailyTask::DailyTaskPopup;

@@ -175,6 +175,22 @@ protected:
         Seconds(1);
     }
 
+    // Back on the map after merges in a window of merge mania's shipped schedule (the walks'
+    // clock lies in one), the event's bar takes the points the merges earned: they fly in and
+    // the bar counts up with all input held, and a goal reached brings its reward popup, which
+    // the player claims. Waits until the input has been free, with no reward popup, for a while.
+    void LetMergeManiaTakeThePoints() {
+        auto* popup = View<Orvyn::UI::RewardCollectionPopup>();
+        int freeFor = 0;
+        for (int guard = 0; guard < 60 && freeFor < 3; ++guard) {
+            Seconds(0.5);
+            const bool input = Engine::EventSystem::current() != nullptr;
+            const bool shown = popup && popup->gameObject()->activeInHierarchy();
+            if (input && shown) TapOn(ButtonUnder(popup, "TapToClaim"), kDt);
+            freeFor = input && !shown ? freeFor + 1 : 0;
+        }
+    }
+
     // A returning player of level 2 whose saved board holds the cells (cell key to record),
     // with a purse to play with.
     static void SaveReturningPlayersBoard(const nlohmann::json& cells) {

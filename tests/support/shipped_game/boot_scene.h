@@ -87,6 +87,10 @@ protected:
     // them.
     bool metaTutorialsSeen = true;
     bool longOrderTutorialsSeen = true;
+    // A returning player has met merge mania's tutorial (the hand on the event's bar at the
+    // first entry into a window), so it does not dim the map a walk meets while the shipped
+    // schedule's window runs; unless a test clears this to meet it.
+    bool mergeManiaTutorialSeen = true;
     Trace trace;
     GameManager* game = nullptr;
     Orvyn::CoreGame::StartUpReporter* reporter = nullptr;
@@ -214,6 +218,7 @@ protected:
         if (longOrderTutorialsSeen)
             completed.insert(completed.end(), {Tutorials::TutorialType::LongOrder, Tutorials::TutorialType::LongOrder1,
                                                Tutorials::TutorialType::LongOrder2});
+        if (mergeManiaTutorialSeen) completed.push_back(Tutorials::TutorialType::MergeManiaEvent);
         completed.insert(completed.end(), alsoCompleted.begin(), alsoCompleted.end());
         for (const Tutorials::TutorialType type : completed) {
             auto found = std::find_if(records.begin(), records.end(), [type](const auto& r) { return r.type == type; });
