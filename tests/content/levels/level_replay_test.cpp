@@ -61,6 +61,7 @@ protected:
 
 TEST_F(LevelReplayTest, ThreeLevelsReplayToTheSameSavedFiles) {
     SaveBoardAtLevel(1, kTruck);
+    PlayWithoutMergeMania();
     const int64_t firstFrame = Engine::Time::frameCount();
     UseAPromptSdk();
     Engine::InputRecorder::Start(kSeed);

@@ -167,6 +167,7 @@ protected:
 
 TEST_F(LevelWalkTest, ANewPlayerPlaysToLevel45WithARestartAt41) {
     log.emplace();
+    PlayWithoutMergeMania();
     ASSERT_NO_FATAL_FAILURE(BootOnTheBoard(Options()));
     ASSERT_EQ(Levels()->GetCurrentLevelNo(), 1);
 

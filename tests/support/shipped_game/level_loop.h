@@ -11,12 +11,15 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "content/levels/core_level_manager.h"
 #include "content/levels/game_content_handler.h"
 #include "content/levels/level_complete_view.h"
 #include "content/orders/views/game_order_view.h"
 #include "content/orders/views/normal_order_view.h"
 #include "contracts/neighbours/board_services.h"
+#include "engine/io/data_path.h"
 #include "gameflow/shell/rate_us_popup.h"
 #include "gameflow/shell/rate_us_popup_manager.h"
 #include "persistence/rewards/reward_data_manager.h"
@@ -85,6 +88,14 @@ protected:
 
     // beforeTheBoard runs on the map screen, before the board opens (stand-ins replacing the
     // scene's own components, say).
+    // Merge mania switched off by the remote configuration, for a walk that plays levels from
+    // the first: at its unlock level the event takes the player from the board to the map to
+    // enter it (its own walks show that), where a level walk stays on the board.
+    void PlayWithoutMergeMania() {
+        std::ofstream(Engine::DataPath::Persistent() / "remote_config.json")
+            << nlohmann::json{{"MergeManiaConfig", {{"isEnable", false}}}}.dump();
+        InstallServices();
+    }
     void BootOnTheBoard(Orvyn::CoreGame::GameSceneOptions options, const std::function<void()>& beforeTheBoard = {}) {
         Boot(std::move(options));
         ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
