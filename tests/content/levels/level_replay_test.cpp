@@ -98,6 +98,7 @@ TEST_F(LevelReplayTest, ThreeLevelsReplayToTheSameSavedFiles) {
 
     FreshProcess();
     SaveBoardAtLevel(1, kTruck);
+    PlayWithoutMergeMania();
     Engine::Random::InitState(1);
     const int64_t replayFrame = Engine::Time::frameCount();
     Engine::InputReplay::Play(*file);
