@@ -162,7 +162,11 @@ def run(executable, folder, env):
         raise Failure(f"after the quit the saved purse holds {saved_energy(game.data)} energy, not {energy}")
     # A returning player at the level of the star pass and the vault taps their buttons.
     raise_saved_level(game.data, PASS_LEVEL)
-    code = visit_the_passes(executable, folder, env, {AD_PASS_VIEW: "CloseButton"})
+    # Above merge mania's unlock level, within its week: the event's play view opens by itself,
+    # and its tutorial then dims the map with a hand on the event's bar, whose tap opens it again.
+    code = visit_the_passes(executable, folder, env, {AD_PASS_VIEW: "CloseButton",
+                                                      "MergeManiaEventPlayView": "CloseButton",
+                                                      "Dim 0": "BarButton"})
     if code != 0:
         raise Failure(f"the game at level {PASS_LEVEL} exited with code {code}")
     return advert, conversation, collected

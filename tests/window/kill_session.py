@@ -281,6 +281,9 @@ def find_session(executable, prepared, scratch):
     s.tap(point(serve), settle=2.0)
     frame, home = s.until("board's way back to the map", lambda f: last(f, "MapButton") or last(f, "HomeButton"))
     s.tap(point(home), settle=2.0)
+    # The merged pizza's merge mania points fly into the map's bar, whose fill holds the map's
+    # taps until a second after it ends.
+    s.wait(4.0)
     # The area's first task, paid from the to-do popup, its conversation read.
     frame, tasks = s.until("map's tasks button", lambda f: last(f, "TasksButton"))
     s.tap(point(tasks))
