@@ -36,6 +36,8 @@ void EmbeddedSdk::Core::Enter(std::string_view shortClass, std::string_view meth
     line += ")";
     {
         std::lock_guard lock(mutex);
+        // Dropped a thousand at a time, so that a call moves the kept ones once in a thousand.
+        if (calls.size() >= 2 * kKeptCalls) calls.erase(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(kKeptCalls));
         calls.push_back(std::move(line));
     }
     ThrowIfSwitched(shortClass, method);
@@ -90,7 +92,9 @@ EmbeddedSdk::~EmbeddedSdk() { core_->worker.Stop(); }
 
 std::vector<std::string> EmbeddedSdk::Calls() const {
     std::lock_guard lock(core_->mutex);
-    return core_->calls;
+    const auto& calls = core_->calls;
+    const size_t from = calls.size() > kKeptCalls ? calls.size() - kKeptCalls : 0;
+    return {calls.begin() + static_cast<std::ptrdiff_t>(from), calls.end()};
 }
 
 void EmbeddedSdk::ClearCalls() {

@@ -22,8 +22,10 @@ public:
     explicit EmbeddedSdk(EmbeddedSdkOptions options);
     ~EmbeddedSdk() override;
 
-    // Every call that reached an SDK object, as "Class.method(arg, arg)" with the class's
-    // last name segment and the arguments as DescribeValue gives them.
+    // The calls that reached an SDK object, oldest first, as "Class.method(arg, arg)" with the
+    // class's last name segment and the arguments as DescribeValue gives them: the last
+    // kKeptCalls of them, as the shipped game runs with this SDK for as long as it is played.
+    static constexpr size_t kKeptCalls = 1000;
     std::vector<std::string> Calls() const;
     void ClearCalls();
     // Waits until the SDK thread has nothing queued (tests).

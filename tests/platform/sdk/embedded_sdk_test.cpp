@@ -67,6 +67,18 @@ TEST_F(EmbeddedSdkTest, InitialisationAnswersThroughTheGameCallbacksOnTheSdkThre
     EXPECT_EQ(sdk->Calls().at(1), "SdkManager.initialiseManager(<android.app.Activity>, <com.ads.sdk.supplemental.GameCallbacks>, 1.50.12, )");
 }
 
+TEST_F(EmbeddedSdkTest, ALongSessionKeepsOnlyTheLatestCalls) {
+    Install({});
+    auto experiments = Singleton(SdkClasses::kExperimentManager);
+    const size_t made = 2 * EmbeddedSdk::kKeptCalls + 7;
+    for (size_t i = 0; i < made; ++i)
+        experiments->Call<int32_t>("getChosenVariantForGame", {std::string("e") + std::to_string(i), std::string()});
+    const auto calls = sdk->Calls();
+    ASSERT_EQ(calls.size(), EmbeddedSdk::kKeptCalls);
+    EXPECT_EQ(calls.front(), "ExperimentManager.getChosenVariantForGame(e" + std::to_string(made - EmbeddedSdk::kKeptCalls) + ", )");
+    EXPECT_EQ(calls.back(), "ExperimentManager.getChosenVariantForGame(e" + std::to_string(made - 1) + ", )");
+}
+
 TEST_F(EmbeddedSdkTest, FailureSwitchesRaiseEitherKindAndMissingClassesAreNotFound) {
     EmbeddedSdkOptions options;
     options.failures["ExperimentManager.getChosenVariantForGame"] = FailureKind::Android;
