@@ -20,6 +20,7 @@
 #include "foundation/time/custome_timer.h"
 #include "foundation/time/time_handler.h"
 #include "persistence/levels/i_auto_popup_handler.h"
+#include "ui/guards/i_tutorial_manager.h"
 #include "ui/reward_popup/i_play_mode_source.h"
 #include "ui/views/base_view.h"
 #include "ui/views/i_auto_popup_handler.h"
@@ -354,6 +355,11 @@ void DogRescueEventHandler::ShowDialog(const std::string& conversationId, std::f
 void DogRescueEventHandler::ActiveTutorial() {
     if (auto* tutorials = FindOne<CoreGame::ITutorialManager>())
         tutorials->ActiveTutorial(TutorialType::DogRescuePlayButtonClick);
+    // The tutorial leads the player to the play popup, whose queue entry the story holds; when
+    // it does not run (done, switched off, not built) the popup opens itself, so the entry is
+    // answered and the queue goes on.
+    const auto* running = FindOne<UI::ITutorialManager>();
+    if (!running || !running->IsAnyTutorialActive()) ShowPlayPopup();
 }
 
 // ---- The timer ----
@@ -430,6 +436,8 @@ void DogRescueEventHandler::EndStep() {
     if (IDogRescueEventIcon* icon = Icon()) icon->HideIcon();
     if (IDogRescueEventProgressView* bar = Bar()) bar->HideView();
     SaveData();
+    // Orders pay no token from now on: the cards take it off (the timer's end tells it too).
+    TellMoment(Moment::Ended);
     onEventHidden.Invoke();
     onProgressChanged.Invoke();
     EndPresentation();
