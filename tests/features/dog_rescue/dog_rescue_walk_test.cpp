@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "analytics/data/dog_rescue_event_sources.h"
 #include "board/items/kinds/dog_rescue_item.h"
 #include "board/items/reward_items_walk.h"
 #include "content/orders/normal_order_handler.h"
@@ -185,6 +186,18 @@ TEST_F(DogRescueWalkTest, AServedOrderPaysATokenAndATappedTokenFillsTheGoals) {
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ((*saved)["actualProgress"].get<int>(), 2);
     EXPECT_EQ((*saved)["remainToAddProgress"].get<int>(), 0);
+
+    // The SDK's snapshot and running events read the event as it stands.
+    auto* sources = View<Orvyn::Analytics::DogRescueEventSources>();
+    ASSERT_NE(sources, nullptr);
+    EXPECT_EQ(sources->RunningEventName(), "DogRescue");
+    EXPECT_TRUE(sources->IsEventRunningNow());
+    const auto state = sources->GetDogRescueSnapshotState();
+    ASSERT_TRUE(state.has_value());
+    EXPECT_TRUE(state->isEventRunning);
+    EXPECT_EQ(state->goalCounts, (std::vector<std::int32_t>{5, 12, 25, 40, 60}));
+    EXPECT_EQ(state->actualProgress, 2);
+    EXPECT_EQ(state->tier1DogTokenBalance, 1) << "the order's token waits in the stack";
 }
 
 // While the event does not run for the player (here below its unlock level) a tapped token
