@@ -1,5 +1,6 @@
 #include "features/dog_rescue/dog_rescue_event_handler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -367,13 +368,29 @@ void DogRescueEventHandler::ActiveTutorial() {
 void DogRescueEventHandler::StartTimer() {
     if (timerRunning_) return;
     timerRunning_ = true;
+    tickKey_ = -1;
     timer_ = StartCoroutine(TimerRoutine());
+}
+
+std::int64_t DogRescueEventHandler::DisplayKeyOf(Engine::TimeSpan left) {
+    const auto seconds = static_cast<std::int64_t>(std::max(0.0, std::trunc(left.TotalSeconds())));
+    constexpr std::int64_t kUnit = std::int64_t{1} << 40;
+    if (seconds >= 86400) return 3 * kUnit + seconds / 3600;
+    if (seconds >= 3600) return 2 * kUnit + seconds / 60;
+    return seconds >= 60 ? kUnit + seconds : seconds;
 }
 
 Engine::Routine DogRescueEventHandler::TimerRoutine() {
     const Engine::Ref<DogRescueEventHandler> alive(this);
     while (Now() < eventEndTime_) {
-        onTimerTick.Invoke(GetEndTimeString());
+        // The text is made again only when what it shows changes: an idle second allocates
+        // nothing.
+        const std::int64_t key = DisplayKeyOf(eventEndTime_ - Now());
+        if (key != tickKey_) {
+            tickKey_ = key;
+            tickText_ = GetEndTimeString();
+        }
+        onTimerTick.Invoke(tickText_);
         co_await Engine::WaitForSeconds(1.0f);
         if (!alive) co_return;
     }

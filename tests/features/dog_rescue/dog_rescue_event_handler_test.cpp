@@ -40,6 +40,14 @@ TEST_F(DogRescueEventHandlerTest, TheFirstWindowEntersThePlayerThroughTheStory) 
     // Without a tutorial to lead there, the play popup opens itself after the story.
     EXPECT_EQ(journal, (Journal{"picture dog_story", "conversation dog_start", "tutorial.21", "play.show"}));
     EXPECT_EQ(handler->OrderServeReward().size(), 1u);
+
+    // The timer tells the time left once a second.
+    std::vector<std::string> ticks;
+    handler->onTimerTick.Add(handler, [&](const std::string& text) { ticks.push_back(text); });
+    Pass(2.0, 0.5);
+    ASSERT_FALSE(ticks.empty());
+    EXPECT_EQ(ticks.back(), "21h 59m");
+    EXPECT_EQ(handler->GetEndTimeString(), "21h 59m");
 }
 
 // A later record, or a player who did tutorial 21, meets the play popup itself.
