@@ -179,6 +179,11 @@ TEST_F(DogRescueWalkTest, AServedOrderPaysATokenAndATappedTokenFillsTheGoals) {
     auto* flights = View<CoreGameEventAnimationHandler>();
     ASSERT_NE(flights, nullptr);
     EXPECT_NE(flights->LastFlight(), nullptr) << "the tokens fly";
+    // The burst around the token, then the tokens on their way, left for a look by eye.
+    Seconds(0.2);
+    EXPECT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("dog_rescue") / "token_burst.png"));
+    Seconds(0.45);
+    EXPECT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("dog_rescue") / "token_flight.png"));
     Seconds(3);
     EXPECT_TRUE(CellsOf("2_DogToken").empty()) << "the token left the board";
     EXPECT_EQ(Handler()->ActualProgress(), 2);
