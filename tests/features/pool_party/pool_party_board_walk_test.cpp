@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
-#include "board/grid/board_item_data_handler.h"
 #include "content/levels/core_level_manager.h"
 #include "features/pool_party/pool_party_manager.h"
 #include "features/pool_party/pool_party_order_handler.h"
@@ -40,6 +40,14 @@ protected:
     PoolPartyOrderHandler* Orders() const { return View<PoolPartyOrderHandler>(); }
 
     void ToTheBoard() {
+        // The remote row's first milestone asks for a tier no chain of the player's reaches and
+        // for none at all: the nearest lower tier stands in, then an item the player has seen.
+        std::ofstream(Engine::DataPath::Persistent() / "remote_config.json")
+            << nlohmann::json{{"PoolPartyConfig",
+                               nlohmann::json::array({{{"unlockLevel", 4}, {"unlockDay", 0}, {"durationInHour", 24},
+                                                       {"npUserTier", "9_0_2&2_3"}}})}}
+                   .dump();
+        InstallServices();
         ReturningPlayer::SaveLevelAndBoard(kLevel, FoodTruckAndPizzas());
         ReturningPlayer::SavePurse({.coins = 500, .gems = 20, .energy = 100});
         ASSERT_NO_FATAL_FAILURE(ToTheMap());
@@ -64,12 +72,10 @@ TEST_F(PoolPartyBoardWalkTest, AJoinedRaceHasItsOrderOnTheBoardAndItsServeAdvanc
     const auto order = Orders()->CurrentOrder();
     ASSERT_NE(order, nullptr) << "joining on the board made no order";
     EXPECT_EQ(order->OrderId(), "POOL_PARTY_ORDER_0");
-    ASSERT_FALSE(order->orderData.itemIds.empty());
-    const auto* catalogue = View<Orvyn::CoreGame::BoardItemDataHandler>();
-    for (const auto& id : order->orderData.itemIds) {
-        ASSERT_FALSE(id.stringId.empty()) << "an order item nothing can serve";
-        EXPECT_EQ(catalogue->GetCategoryByItemId(id.stringId), "Pizza") << id.stringId;
-    }
+    ASSERT_EQ(order->orderData.itemIds.size(), 3u);
+    EXPECT_EQ(order->orderData.itemIds[0].stringId, "5_Pizza");
+    EXPECT_EQ(order->orderData.itemIds[1].stringId, "1_Pizza");
+    EXPECT_EQ(order->orderData.itemIds[2].stringId, "2_Pizza");
 
     auto* levels = View<Orvyn::CoreGame::CoreLevelManager>();
     ASSERT_NE(levels, nullptr);
