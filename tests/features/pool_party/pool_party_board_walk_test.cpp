@@ -13,6 +13,7 @@
 #include "content/levels/core_level_manager.h"
 #include "features/pool_party/pool_party_manager.h"
 #include "features/pool_party/pool_party_order_handler.h"
+#include "services/sdk_bridge/track/ts_sdk_tracker.h"
 #include "support/shipped_game/board_walk.h"
 
 using namespace BoardWalk;
@@ -87,6 +88,13 @@ TEST_F(PoolPartyBoardWalkTest, AJoinedRaceHasItsOrderOnTheBoardAndItsServeAdvanc
     levels->Serve(order->OrderId(), Orvyn::CoreGame::ServeKind::PoolParty);
     levels->Serve(order->OrderId(), Orvyn::CoreGame::ServeKind::PoolParty);
     EXPECT_EQ(served, 1) << "a second serve pays nothing";
+    // The SDK's served-order record names it a pool party order (S7 of "order_complete").
+    int tracked = 0;
+    for (const std::string& record : Orvyn::TessaraSdk::Track::TsSdkTracker::Instance()->Trackings())
+        if (record.starts_with("shared:") && record.find(":order_complete:") != std::string::npos &&
+            record.find(":PoolParty:") != std::string::npos)
+            ++tracked;
+    EXPECT_EQ(tracked, 1);
     EXPECT_EQ(Purse("Leaf"), leaves + 1);
     EXPECT_EQ(manager->PlayerMilestoneIndex(), 1);
     Orders()->OnOrderServeAnimationComplete();
