@@ -35,7 +35,8 @@ void RequireSound(PoolPartyDataManager& store) {
 
 void ReadRemoteRows(const std::string& text) {
     static Feature::PoolParty::PoolPartyRemoteConfig* config = [] {
-        auto* made = Engine::GameObject::Create("fuzz config")->AddComponent<Feature::PoolParty::PoolPartyRemoteConfig>();
+        auto* made =
+            Engine::GameObject::Create("fuzz config")->AddComponent<Feature::PoolParty::PoolPartyRemoteConfig>();
         FuzzSupport::ResetEngineAtExit();
         return made;
     }();

@@ -43,11 +43,12 @@ protected:
     void ToTheBoard() {
         // The remote row's first milestone asks for a tier no chain of the player's reaches and
         // for none at all: the nearest lower tier stands in, then an item the player has seen.
-        std::ofstream(Engine::DataPath::Persistent() / "remote_config.json")
-            << nlohmann::json{{"PoolPartyConfig",
-                               nlohmann::json::array({{{"unlockLevel", 4}, {"unlockDay", 0}, {"durationInHour", 24},
-                                                       {"npUserTier", "9_0_2&2_3"}}})}}
-                   .dump();
+        std::ofstream(Engine::DataPath::Persistent() / "remote_config.json") << nlohmann::json{
+            {"PoolPartyConfig",
+             nlohmann::json::array({{{"unlockLevel", 4},
+                                     {"unlockDay", 0},
+                                     {"durationInHour", 24},
+                                     {"npUserTier", "9_0_2&2_3"}}})}}.dump();
         InstallServices();
         ReturningPlayer::SaveLevelAndBoard(kLevel, FoodTruckAndPizzas());
         ReturningPlayer::SavePurse({.coins = 500, .gems = 20, .energy = 100});
