@@ -13,7 +13,8 @@ void EventServeExtras::Awake() {
 }
 
 void EventServeExtras::OnServed(const ServeEvent& served) const {
-    if (served.kind == ServeKind::Long) return;
+    // The long order and pool party's milestone orders pay no event's extras.
+    if (served.kind == ServeKind::Long || served.kind == ServeKind::PoolParty) return;
     if (auto* dice = FindOne<IDiceRollEventManager>())
         if (dice->IsEventActiveAndNotCompletedByUser()) dice->OnOrderServe(served.tierTotal);
     if (served.kind != ServeKind::Normal) return;

@@ -85,8 +85,12 @@ void DogRescueEventHandler::ListenToServedOrders() {
 }
 
 void DogRescueEventHandler::OnServed(const CoreGame::ServeEvent& served) {
-    // Level, welcome-back and race orders pay the token; the long order does not.
-    if (served.kind == CoreGame::ServeKind::Long) return;
+    // Level and welcome-back orders pay the token (and wave rush's race orders, once they are
+    // served with a kind of their own); the long order and pool party's milestones do not.
+    using CoreGame::ServeKind;
+    if (served.kind != ServeKind::Normal && served.kind != ServeKind::WelcomeBackDay &&
+        served.kind != ServeKind::WelcomeBackSession)
+        return;
     if (!IsEventStaredButNotEnded() || !IsCoreGamePlay()) return;
     const std::vector<Foundation::RewardData> token = OrderServeReward();
     if (token.empty()) return;
