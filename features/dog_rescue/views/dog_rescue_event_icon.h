@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/ref.h"
+#include "engine/ui/text.h"
+#include "foundation/component/custom_behaviour.h"
+
+namespace Orvyn::MetaGame::DogRescue {
+
+// The event's button on the map screen with the time left; a tap opens the play popup. The
+// handler shows it while the event runs and hides it at the end.
+class DogRescueEventIcon : public KestrunFramework::CustomBehaviour {
+public:
+    // Editor-set.
+    Engine::Ref<Engine::Text> remainingTimeText;
+
+    void Start() override;
+    void OnDestroy() override;
+
+    void ShowIcon();
+    void HideIcon();
+    bool IsIconShown() const;
+    void OnIconClick();
+    void SetTimerText(const std::string& text);
+};
+
+}  // namespace Orvyn::MetaGame::DogRescue
