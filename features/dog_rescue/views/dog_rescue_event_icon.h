@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "contracts/tutorial/i_dog_rescue_tutorial_targets.h"
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
 #include "foundation/component/custom_behaviour.h"
@@ -10,7 +11,7 @@ namespace Orvyn::MetaGame::DogRescue {
 
 // The event's button on the map screen with the time left; a tap opens the play popup. The
 // handler shows it while the event runs and hides it at the end.
-class DogRescueEventIcon : public KestrunFramework::CustomBehaviour {
+class DogRescueEventIcon : public KestrunFramework::CustomBehaviour, public CoreGame::IDogRescueTutorialIcon {
 public:
     // Editor-set.
     Engine::Ref<Engine::Text> remainingTimeText;
@@ -23,6 +24,8 @@ public:
     bool IsIconShown() const;
     void OnIconClick();
     void SetTimerText(const std::string& text);
+
+    Engine::Transform* TutorialTarget() const override { return transform(); }
 };
 
 }  // namespace Orvyn::MetaGame::DogRescue

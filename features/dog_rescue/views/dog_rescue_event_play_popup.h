@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/tutorial/i_dog_rescue_tutorial_targets.h"
 #include "engine/core/ref.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
@@ -19,7 +20,7 @@ namespace Orvyn::MetaGame::DogRescue {
 // of all goals (those granted marked complete, the next one running), the time left and a
 // button that takes the player to the merge board, where served orders pay the tokens. Opened
 // by the icon, by the bar on the board and by the event's start.
-class DogRescueEventPlayPopup : public UI::BaseView {
+class DogRescueEventPlayPopup : public UI::BaseView, public CoreGame::IDogRescueTutorialPlayButton {
 public:
     using UI::BaseView::HideView;
     using UI::BaseView::ShowView;
@@ -35,6 +36,8 @@ public:
     Engine::Ref<Engine::GameObject> dogAnimation;
     Engine::Ref<Engine::GameObject> infoObject;
     Engine::Ref<EventKit::EventInfoPopup> infoPopup;
+    // What the event's tutorial points at.
+    Engine::Ref<Engine::GameObject> mergeButton;
 
     // Set when the merge button closes the popup on the map screen: the board opens after
     // the hide.
@@ -55,6 +58,8 @@ public:
     void OnEventInfoClick();
     void OnCloseButtonClick() override;
     void OnMergeButtonClick();
+
+    Engine::Transform* TutorialTarget() const override { return mergeButton ? mergeButton->transform() : nullptr; }
 
 private:
     void SetCurrentGoal();

@@ -147,6 +147,7 @@ DogRescueEventPlayPopup* BuildPlayPopup(Engine::Transform* parent, EventKit::Eve
     GameObject* play = Node("PlayButton", p, {0.5f, 0}, {0, 150}, {420, 130});
     Paint(play, DogRescuePrefabs::kGoColour);
     Clickable(play, view, &DogRescueEventPlayPopup::OnMergeButtonClick);
+    view->mergeButton = play;
     Label(Stretch("Label", play->transform()), kPlayTerm, 52, kPlayTerm, kWhiteText);
     GameObject* infoObject = nullptr;
     Clickable(InfoButton(p, infoObject), view, &DogRescueEventPlayPopup::OnEventInfoClick);
@@ -198,7 +199,8 @@ DogRescueEventEndPopup* BuildEndPopup(Engine::Transform* parent, EventKit::Event
      {"goalSlots", &DogRescueEventPlayPopup::goalSlots},
      {"dogAnimation", &DogRescueEventPlayPopup::dogAnimation},
      {"infoObject", &DogRescueEventPlayPopup::infoObject},
-     {"infoPopup", &DogRescueEventPlayPopup::infoPopup}});
+     {"infoPopup", &DogRescueEventPlayPopup::infoPopup},
+     {"mergeButton", &DogRescueEventPlayPopup::mergeButton}});
 [[maybe_unused]] const bool kEndCatalogued = UI::ViewCatalogue::Add(
     DogRescuePrefabs::kEndPopup, &UI::ViewCatalogue::InGroup<DogRescueEventEndPopup, &DogRescuePrefabs::BuildUIRoot>,
     {{"goalImage", &DogRescueEventEndPopup::goalImage},

@@ -1,0 +1,36 @@
+#include "gameflow/tutorial/dog_rescue_tutorial_builder.h"
+
+#include "contracts/tutorial/i_dog_rescue_tutorial_targets.h"
+#include "engine/scene/transform.h"
+#include "gameflow/tutorial/tap_tutotial_step.h"
+#include "gameflow/tutorial/tutorial.h"
+#include "gameflow/tutorial/tutorial_build_parts.h"
+#include "ui/reward_popup/scene_services.h"
+
+namespace Orvyn::CoreGame {
+
+void DogRescueTutorialBuilder::Build(Engine::Transform* parent, FtueTutorialBuilder::ChatHooks chat) {
+    using Parts = TutorialBuildParts;
+    Tutorial* tutorial =
+        Parts::MakeTutorial(parent, "DogRescuePlayButtonClick", Tutorials::TutorialType::DogRescuePlayButtonClick);
+    // The icon's own press opens the popup and ends the step.
+    Parts::AddTapStep(tutorial,
+                      {.name = "DogRescue_Icon",
+                       .target = []() -> Engine::Transform* {
+                           const auto* icon = UI::FindSceneService<IDogRescueTutorialIcon>();
+                           return icon ? icon->TutorialTarget() : nullptr;
+                       },
+                       .term = kIconTerm},
+                      chat);
+    Parts::AddTapStep(tutorial,
+                      {.name = "DogRescue_Play",
+                       .target = []() -> Engine::Transform* {
+                           const auto* play = UI::FindSceneService<IDogRescueTutorialPlayButton>();
+                           return play ? play->TutorialTarget() : nullptr;
+                       },
+                       .term = kPlayTerm,
+                       .lift = false},
+                      chat);
+}
+
+}  // namespace Orvyn::CoreGame
