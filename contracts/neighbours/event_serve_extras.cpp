@@ -3,8 +3,6 @@
 #include "contracts/neighbours/dice_roll_services.h"
 #include "contracts/neighbours/dig_board_services.h"
 #include "contracts/neighbours/multi_stage_board_services.h"
-#include "contracts/neighbours/weekly_event_services.h"
-#include "ui/xp/xp_neighbours.h"
 
 namespace Orvyn::CoreGame {
 
@@ -16,12 +14,6 @@ void EventServeExtras::Awake() {
 
 void EventServeExtras::OnServed(const ServeEvent& served) const {
     if (served.kind == ServeKind::Long) return;
-    if (auto* dogRescue = FindOne<IDogRescueEventHandler>()) {
-        const auto* mode = FindOne<UI::IGameManagerPlayMode>();
-        auto* levels = FindOne<ICoreLevelManager>();
-        if (levels && dogRescue->IsEventStaredButNotEnded() && mode && mode->IsInCoreGame())
-            levels->GrantServeExtra(dogRescue->OrderServeReward(), kDogRescueSourceItemId);
-    }
     if (auto* dice = FindOne<IDiceRollEventManager>())
         if (dice->IsEventActiveAndNotCompletedByUser()) dice->OnOrderServe(served.tierTotal);
     if (served.kind != ServeKind::Normal) return;

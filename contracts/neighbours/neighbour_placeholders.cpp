@@ -28,7 +28,6 @@ NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Ne
     // Load complete.
     Answer<ITopView>(s, steps, kTopViewInit, [](auto& v, C) { v.Init(); });
     Answer<IFoodTruckEventHandler>(s, steps, kFoodTruckEventHandlerInit, [](auto& e, C) { e.Init(); });
-    Answer<IDogRescueEventHandler>(s, steps, kDogRescueEventHandlerInit, [](auto& e, C c) { e.Init(c.level); });
     Answer<IHotPlateManager>(s, steps, kHotPlateManagerInit, [](auto& e, C) { e.Init(); });
     // One row in two phases: the load's features and every level change.
     Answer<ITreasureHuntHandler>(s, steps, kTreasureHuntHandlerInit, [](auto& e, C c) { e.Init(c.level); });
@@ -64,8 +63,6 @@ NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Ne
     // Level change.
     Answer<IFoodTruckEventHandler>(s, steps, kFoodTruckEventHandlerOnLevelChange,
                                    [](auto& e, C c) { e.OnLevelChange(c.level); });
-    Answer<IDogRescueEventHandler>(s, steps, kDogRescueEventHandlerOnLevelChange,
-                                   [](auto& e, C c) { e.OnLevelChange(c.level); });
     Answer<IBalloonRiseHandler>(s, steps, kBalloonRiseHandlerOnLevelChange,
                                 [](auto& e, C c) { e.OnLevelChange(c.level); });
     Answer<IHotPlateManager>(s, steps, kHotPlateManagerOnLevelChange, [](auto& e, C c) { e.OnLevelChange(c.level); });
@@ -82,8 +79,6 @@ NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Ne
 
     // Board start.
     Answer<IFoodTruckEventHandler>(s, steps, kFoodTruckEventHandlerOnCoreGamePlayStart,
-                                   [](auto& e, C) { e.OnCoreGamePlayStart(); });
-    Answer<IDogRescueEventHandler>(s, steps, kDogRescueEventHandlerOnCoreGamePlayStart,
                                    [](auto& e, C) { e.OnCoreGamePlayStart(); });
     Answer<IBalloonRiseHandler>(s, steps, kBalloonRiseHandlerOnCoreGamePlayStart,
                                 [](auto& e, C) { e.OnCoreGamePlayStart(); });

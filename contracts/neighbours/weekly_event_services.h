@@ -5,6 +5,7 @@
 #include "contracts/neighbours/neighbour.h"
 #include "contracts/neighbours/order_extra_services.h"
 #include "engine/math/vector3.h"
+#include "foundation/component/component_id.h"
 #include "foundation/values/reward_records.h"
 
 namespace Orvyn::CoreGame {
@@ -19,15 +20,43 @@ public:
     virtual void OnCoreGamePlayStart() = 0;
     virtual void CheckForAnnounceEvent() = 0;
 };
+// The dog rescue event (features/dog_rescue/): the game flow's rows, the order cards' extra
+// (IOrderExtraSource: the token while the event is started and not ended on the board), and
+// what its token items on the board ask of it.
 class IDogRescueEventHandler : public IOrderExtraSource {
 public:
     virtual ~IDogRescueEventHandler() = default;
     virtual void Init(std::int32_t currentCoreLevel) = 0;
     virtual void OnLevelChange(std::int32_t level) = 0;
     virtual void OnCoreGamePlayStart() = 0;
-    // While the event runs, every order served on the main board pays this extra.
+    // The player entered the event in this window and its end flow has not run: every order
+    // served on the main board pays the token.
     virtual bool IsEventStaredButNotEnded() const = 0;
+    // The token every such order pays (one reward; none without the event's data).
     virtual std::vector<Foundation::RewardData> OrderServeReward() const = 0;
+    // Token items may be collected: the window runs for the player and not every goal is
+    // reached. A token tapped otherwise stays on the board for the leftover conversion.
+    virtual bool IsEventRunning() const = 0;
+    // A collected token item's quantity, pending until AddProgressToEventIfNeeded moves it into
+    // the goals.
+    virtual void IncreaseRemainingProgress(std::int32_t tokens) = 0;
+    virtual void AddProgressToEventIfNeeded() = 0;
+};
+
+// The event token flight of the main board's event items (dog rescue's tokens, balloon rise's
+// balloons): a burst of token images around the item, then one flight after another to the
+// event's reward target (the RewardTargetLocation whose id is the item's category id). The
+// action runs once, when the first token arrives, or when the flight ends without one having
+// arrived (so an item's bookkeeping never waits on a flight that is gone).
+class ICoreGameEventAnimationHandler {
+public:
+    virtual ~ICoreGameEventAnimationHandler() = default;
+    virtual void PlayDogRescueEventTokenCollectionAnimation(const KestrunFramework::ComponentId& itemId,
+                                                            const Engine::Vector3& itemPosition, std::int32_t count,
+                                                            float spread, NeighbourAction onFirstArrival) = 0;
+    virtual void PlayBalloonRiseEventTokenCollectionAnimation(const KestrunFramework::ComponentId& itemId,
+                                                              const Engine::Vector3& itemPosition, std::int32_t count,
+                                                              float spread, NeighbourAction onFirstArrival) = 0;
 };
 class IMergeManiaEventHandler {
 public:
@@ -67,14 +96,6 @@ public:
     void OnCoreGamePlayStart() override {}
     void CheckForAnnounceEvent() override {}
 };
-class PlaceholderDogRescueEventHandler final : public IDogRescueEventHandler {
-public:
-    void Init(std::int32_t) override {}
-    void OnLevelChange(std::int32_t) override {}
-    void OnCoreGamePlayStart() override {}
-    bool IsEventStaredButNotEnded() const override { return false; }
-    std::vector<Foundation::RewardData> OrderServeReward() const override { return {}; }
-};
 class PlaceholderBalloonRiseHandler final : public IBalloonRiseHandler {
 public:
     void Init() override {}
@@ -84,7 +105,6 @@ public:
 };
 
 MZ_PLACEHOLDER_OF(IFoodTruckEventHandler, PlaceholderFoodTruckEventHandler);
-MZ_PLACEHOLDER_OF(IDogRescueEventHandler, PlaceholderDogRescueEventHandler);
 MZ_PLACEHOLDER_OF(IBalloonRiseHandler, PlaceholderBalloonRiseHandler);
 
 }  // namespace Orvyn::CoreGame

@@ -18,6 +18,7 @@
 #include "content/formats/level_data.h"
 #include "content/orders/views/order_item_view.h"
 #include "content/orders/views/order_reward_container.h"
+#include "contracts/neighbours/content_services.h"
 #include "contracts/neighbours/economy_services.h"
 #include "contracts/neighbours/multi_stage_board_services.h"
 #include "contracts/neighbours/progression_services.h"
@@ -102,10 +103,22 @@ public:
     void OnCoreGamePlayStart() override {}
     bool IsEventStaredButNotEnded() const override { return extras.running; }
     std::vector<RewardData> OrderServeReward() const override { return token; }
+    bool IsEventRunning() const override { return extras.running; }
+    void IncreaseRemainingProgress(std::int32_t) override {}
+    void AddProgressToEventIfNeeded() override {}
     void RegisterOnOrderExtraMoment(const void* key, std::function<void(Moment)> onMoment) override {
         extras.listeners[key] = std::move(onMoment);
     }
     void UnRegisterOnOrderExtraMoment(const void* key) override { extras.listeners.erase(key); }
+    // The event pays its token itself, from the level manager's serves, as the handler does.
+    void Awake() override {
+        if (auto* levels = FindOne<Orvyn::CoreGame::ICoreLevelManager>())
+            levels->onServed.Add(this, [this](const Orvyn::CoreGame::ServeEvent& served) {
+                auto* levels = FindOne<Orvyn::CoreGame::ICoreLevelManager>();
+                if (levels && extras.running && served.kind != Orvyn::CoreGame::ServeKind::Long)
+                    levels->GrantServeExtra(token, "Dog Rescue");
+            });
+    }
 };
 
 class ScriptedFlashSale : public Orvyn::KestrunFramework::CustomBehaviour, public Orvyn::CoreGame::IFlashSaleHandler {
