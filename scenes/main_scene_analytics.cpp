@@ -1,6 +1,7 @@
 #include "analytics/data/analytics_record.h"
 #include "analytics/data/analytics_spend_tallies.h"
 #include "analytics/data/currency_tracking_tables.h"
+#include "analytics/data/dog_rescue_event_sources.h"
 #include "analytics/data/level_analytics_data.h"
 #include "analytics/data/live_event_window_data.h"
 #include "analytics/data/snapshot_window_data.h"
@@ -112,6 +113,7 @@ void AddAnalyticsServices(MainSceneParts& parts) {
     Service<AdPassAnalytics>(services, "AdPassAnalytics");
     Service<BalloonRiseAnalyticsHandler>(services, "BalloonRiseAnalyticsHandler");
     Service<DogRescueAnalyticsHandler>(services, "DogRescueAnalyticsHandler");
+    Service<DogRescueEventSources>(services, "DogRescueEventSources");
     Service<HotPlateAnalyticsHandler>(services, "HotPlateAnalyticsHandler");
     Service<TreasureHuntAnalyticsHandler>(services, "TreasureHuntAnalyticsHandler");
 

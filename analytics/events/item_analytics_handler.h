@@ -6,6 +6,7 @@
 #include "analytics/events/analytics_handler_base.h"
 #include "board/generators/generator_services.h"
 #include "board/items/kinds/i_bubble_services.h"
+#include "board/items/kinds/i_collectable_item_analytics.h"
 #include "board/items/kinds/i_item_analytics_handler.h"
 #include "board/items/kinds/i_special_item_analytics.h"
 #include "economy/packages/i_package_analytics_handler.h"
@@ -20,7 +21,8 @@ class ItemAnalyticsHandler : public AnalyticsHandlerBase,
                              public CoreGame::IGeneratorAnalytics,
                              public CoreGame::ISpecialItemAnalytics,
                              public CoreGame::IItemAnalyticsHandler,
-                             public CoreGame::IBubbleAnalytics {
+                             public CoreGame::IBubbleAnalytics,
+                             public CoreGame::ICollectableItemAnalytics {
 public:
     // Levels above this send no bubble summary.
     static constexpr std::int32_t kLastBubbleSummaryLevel = 200;
@@ -45,7 +47,7 @@ public:
 
     void WrappedItem_Spawned(const std::string& itemId);
     void WrappedItem_Gem_Spent(const std::string& itemId) override;
-    void ColletableItem_Collect(const std::string& itemId, std::int32_t level);
+    void ColletableItem_Collect(const std::string& itemId, std::int32_t level) override;
     void Package_Purchase(const std::string& itemId, std::int32_t level) override;
     void Package_Empty(std::int32_t level, const std::string& itemId);
 

@@ -1,6 +1,7 @@
 #include "analytics/events/weekly_event_analytics_handlers.h"
 
 #include "analytics/data/live_event_window_data.h"
+#include "analytics/data/dog_rescue_data_nsec_event.h"
 #include "analytics/data/season_pass_data_nsec_event.h"
 #include "contracts/analytics/common_analytics_constants.h"
 #include "engine/core/log.h"
@@ -80,6 +81,14 @@ void DogRescueAnalyticsHandler::DogRescue_Reward_Claimed(std::int32_t level, std
     const std::string milestone = Number(milestoneIndex + 1);
     Send("DogRescue_Reward_Claimed", {{C::MILESTONENO, milestone}, {C::LEVEL_NO, Number(level)}});
     Design(DesignId("DogRescue_Reward_Claimed", {milestone, Number(level)}));
+}
+
+void DogRescueAnalyticsHandler::OnDogRescueRewardsEarnedNsec(const std::vector<Foundation::RewardData>& rewards) {
+    if (auto* live = FindOne<LiveEventWindowData>()) live->OnDogRescueRewardsEarnedNsec(rewards);
+}
+
+void DogRescueAnalyticsHandler::CaptureFinalUnclaimedRewardsNsecData() {
+    DogRescueDataNsecEvent::CaptureFinalUnclaimedRewardsNsecData();
 }
 
 void TreasureHuntAnalyticsHandler::TreasureHunt_Eligible() {

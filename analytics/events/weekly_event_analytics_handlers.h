@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analytics/events/analytics_handler_base.h"
+#include "features/dog_rescue/i_dog_rescue_analytics_handler.h"
 #include "features/star_pass/i_star_pass_analytics_handler.h"
 #include "foundation/persistence/persistant_variable.h"
 #include "foundation/tasks/task_id.h"
@@ -35,16 +36,19 @@ public:
     void BalloonFlight_Balloon_Collected(const std::string& itemId);
 };
 
-class DogRescueAnalyticsHandler : public AnalyticsHandlerBase {
+class DogRescueAnalyticsHandler : public AnalyticsHandlerBase, public MetaGame::DogRescue::IDogRescueAnalyticsHandler {
 public:
     static constexpr const char* kEligibleKey = "DogRescueEligible";
 
     // Sends nothing: it only marks, once per install, that the event was announced.
-    void DogRescue_Eligible();
-    void DogRescue_Started(std::int32_t level);
+    void DogRescue_Eligible() override;
+    void DogRescue_Started(std::int32_t level) override;
     // The milestone is sent one-based.
-    void DogRescue_Reward_Claimed(std::int32_t level, std::int32_t milestoneIndex);
-    void DogRescue_RemainingTime(std::int32_t /*level*/, std::int32_t /*hours*/) {}
+    void DogRescue_Reward_Claimed(std::int32_t level, std::int32_t milestoneIndex) override;
+    void DogRescue_RemainingTime(std::int32_t /*level*/, std::int32_t /*hours*/) override {}
+    // Into the window's record (LiveEventWindowData); nothing without one.
+    void OnDogRescueRewardsEarnedNsec(const std::vector<Foundation::RewardData>& rewards) override;
+    void CaptureFinalUnclaimedRewardsNsecData() override;
 
 private:
     Foundation::PersistantVariable<std::string> _eligible{kEligibleKey};
