@@ -7,6 +7,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "features/dog_rescue/i_dog_rescue_event_views.h"
 #include "features/dog_rescue/views/reward_slot_view.h"
 #include "features/event_kit/views/event_info_popup.h"
 #include "ui/bars/ui_perfect_fill.h"
@@ -18,7 +19,7 @@ namespace Orvyn::MetaGame::DogRescue {
 // The popup that closes the event: every gift received, or the goal the player got to, with
 // the row of goals marked by what was granted. Closing it asks the handler to start over, which
 // it does only once the window's end has passed.
-class DogRescueEventEndPopup : public UI::BaseView {
+class DogRescueEventEndPopup : public UI::BaseView, public IDogRescueEventEndPopup {
 public:
     using UI::BaseView::HideView;
     using UI::BaseView::ShowView;
@@ -38,6 +39,7 @@ public:
     Engine::Ref<Engine::GameObject> dogAnimation;
     Engine::Ref<Engine::GameObject> infoObject;
 
+    UI::BaseView* AsBaseView() override { return this; }
     void OnEnable() override;
     void ShowView() override;
     // Only while shown.

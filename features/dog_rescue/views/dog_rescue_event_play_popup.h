@@ -8,6 +8,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "features/dog_rescue/i_dog_rescue_event_views.h"
 #include "features/dog_rescue/views/reward_slot_view.h"
 #include "features/event_kit/views/event_info_popup.h"
 #include "ui/bars/ui_perfect_fill.h"
@@ -20,7 +21,9 @@ namespace Orvyn::MetaGame::DogRescue {
 // of all goals (those granted marked complete, the next one running), the time left and a
 // button that takes the player to the merge board, where served orders pay the tokens. Opened
 // by the icon, by the bar on the board and by the event's start.
-class DogRescueEventPlayPopup : public UI::BaseView, public CoreGame::IDogRescueTutorialPlayButton {
+class DogRescueEventPlayPopup : public UI::BaseView,
+                                public IDogRescueEventPlayPopup,
+                                public CoreGame::IDogRescueTutorialPlayButton {
 public:
     using UI::BaseView::HideView;
     using UI::BaseView::ShowView;
@@ -43,6 +46,7 @@ public:
     // the hide.
     bool isPopupHideFromMergeButton = false;
 
+    UI::BaseView* AsBaseView() override { return this; }
     void Start() override;
     void OnEnable() override;
     void OnDestroy() override;

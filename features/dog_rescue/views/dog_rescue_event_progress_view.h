@@ -7,6 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
+#include "features/dog_rescue/i_dog_rescue_event_views.h"
 #include "foundation/component/custom_behaviour.h"
 #include "foundation/values/reward_records.h"
 #include "ui/bars/fill_bar.h"
@@ -20,7 +21,7 @@ namespace Orvyn::MetaGame::DogRescue {
 // dog. While a reached goal's rewards wait to be claimed the goal shows full and a Go button
 // lights; a tap on the bar or on Go claims them (then opens the play popup), or opens the play
 // popup when nothing is owed. The token flights of collected token items land on its token.
-class DogRescueEventProgressView : public KestrunFramework::CustomBehaviour {
+class DogRescueEventProgressView : public KestrunFramework::CustomBehaviour, public IDogRescueEventProgressView {
 public:
     // How long the bar counts to a new value.
     static constexpr float kFillSeconds = 1.0f;
@@ -42,14 +43,15 @@ public:
 
     // The shown goal's rewards and its count at once: full with the Go button while rewards
     // are owed.
-    void SetView();
-    void ShowView();
-    void HideView();
+    void SetView() override;
+    void ShowView() override;
+    void HideView() override;
     bool IsShown() const { return gameObject()->activeSelf(); }
+    bool IsActive() const override { return IsShown(); }
     // Counts the bar to the progress of the goal over a second; while rewards are owed both
     // give way to the first owed goal, shown full.
-    void UpdateView(std::int32_t progress, std::int32_t goalCount);
-    void ActiveGoButton(bool on);
+    void UpdateView(std::int32_t progress, std::int32_t goalCount) override;
+    void ActiveGoButton(bool on) override;
     bool IsGoButtonShown() const { return goButton && goButton->activeSelf(); }
     void SetTimerText(const std::string& text);
     void SetRewardsUI(const std::vector<Foundation::RewardData>& rewards);

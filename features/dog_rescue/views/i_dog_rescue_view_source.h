@@ -7,6 +7,10 @@
 
 #include "foundation/values/reward_records.h"
 
+namespace Engine {
+class Object;
+}
+
 namespace Orvyn::MetaGame::DogRescue {
 
 // What the bar on the board, the play and end popups and the icon ask of the event: the goal
@@ -36,9 +40,10 @@ public:
     virtual bool IsEventRunning() const = 0;
     // The time to the window's end as the handler's timer writes it ("1d 3h", "40s").
     virtual std::string EndTimeString() const = 0;
-    // The handler's one-second tick with the remaining-time text; the key removes the receiver.
-    virtual void SubscribeTimerTick(const void* key, TimerTick onTick) = 0;
-    virtual void UnSubscribeTimerTick(const void* key) = 0;
+    // The handler's one-second tick with the remaining-time text, heard while the owner lives;
+    // the owner removes it again.
+    virtual void SubscribeTimerTick(const Engine::Object* owner, TimerTick onTick) = 0;
+    virtual void UnSubscribeTimerTick(const Engine::Object* owner) = 0;
 
     // Claims every owed goal through the common reward popup, then runs the follow-up (at once
     // when nothing is owed).

@@ -50,7 +50,7 @@ public:
     bool complete = false;
     bool started = true;
     std::string timeLeft = "1d 3h";
-    std::map<const void*, TimerTick> ticks;
+    std::map<const Engine::Object*, TimerTick> ticks;
     std::vector<std::function<void()>> claims;
     int resets = 0;
 
@@ -67,14 +67,14 @@ public:
     bool IsEventStaredButNotEnded() const override { return started; }
     bool IsEventRunning() const override { return started && !complete; }
     std::string EndTimeString() const override { return timeLeft; }
-    void SubscribeTimerTick(const void* key, TimerTick onTick) override { ticks[key] = std::move(onTick); }
-    void UnSubscribeTimerTick(const void* key) override { ticks.erase(key); }
+    void SubscribeTimerTick(const Engine::Object* owner, TimerTick onTick) override { ticks[owner] = std::move(onTick); }
+    void UnSubscribeTimerTick(const Engine::Object* owner) override { ticks.erase(owner); }
     void ClaimRemainingReward(std::function<void()> followUp) override { claims.push_back(std::move(followUp)); }
     void ResetEvent() override { ++resets; }
 
     void Tick(const std::string& text) {
         timeLeft = text;
-        for (auto& [key, tick] : std::map<const void*, TimerTick>(ticks)) tick(text);
+        for (auto& [owner, tick] : std::map<const Engine::Object*, TimerTick>(ticks)) tick(text);
     }
 };
 
@@ -114,7 +114,7 @@ protected:
             around = services->AddComponent<Neighbours>();
             around->journal = &journal;
             services->AddComponent<Orvyn::UI::BackHandler>();
-            bar = DogRescuePrefabs::BuildBar(canvas->transform(), "DogRescueToken");
+            bar = DogRescuePrefabs::BuildBar(canvas->transform(), "DogToken");
             icon = DogRescuePrefabs::BuildIcon(canvas->transform(), {0, 1}, {90, -900});
             Engine::GameObject* root = DogRescuePrefabs::BuildUIRoot(canvas->transform());
             play = root->GetComponentInChildren<DogRescueEventPlayPopup>(true);
