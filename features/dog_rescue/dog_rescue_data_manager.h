@@ -25,7 +25,6 @@ public:
     bool SetEventProgressData(DogRescueEventProgressData record) { return Set(std::move(record)); }
     bool HasEventProgressData() { return Has(); }
     bool ClearEventProgressData() { return Clear(); }
-    bool SaveData() { return Save(); }
 
 protected:
     void Repair(DogRescueEventProgressData& record) override {

@@ -157,7 +157,7 @@ void DogRescueEventHandler::TellMoment(Moment moment) {
 }
 
 void DogRescueEventHandler::SaveData() {
-    if (DogRescueDataManager* store = Store(); store && record_ && record_ != &unsavedRecord_) store->SaveData();
+    if (DogRescueDataManager* store = Store(); store && record_ && record_ != &unsavedRecord_) store->Save();
 }
 
 // ---- The record ----

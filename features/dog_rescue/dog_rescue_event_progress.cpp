@@ -152,15 +152,17 @@ void DogRescueEventHandler::ClaimRemainingReward(std::function<void()> followUp)
             if (followUp) followUp();
             return;
         }
-        if (popup)
-            popup->RegisterTapToClaimAction(Engine::BindTo(this, [this, followUp] {
-                if (IDogRescueEventProgressView* bar = Bar()) {
-                    const DogRescueEventGoalData* goal = GetCurrentEventGoalData();
-                    bar->UpdateView(ActualProgress(), goal ? goal->goalCount : 0);
-                    bar->ActiveGoButton(IsRewardRemaining());
-                }
-                if (followUp) followUp();
-            }));
+        // After the popup's claim animation (at once without a popup): the bar moves on to the
+        // goal being filled, then the caller's step.
+        auto claimed = Engine::BindTo(this, [this, followUp] {
+            if (IDogRescueEventProgressView* bar = Bar()) {
+                const DogRescueEventGoalData* goal = GetCurrentEventGoalData();
+                bar->UpdateView(ActualProgress(), goal ? goal->goalCount : 0);
+                bar->ActiveGoButton(IsRewardRemaining());
+            }
+            if (followUp) followUp();
+        });
+        if (popup) popup->RegisterTapToClaimAction(claimed);
         if (auto* analytics = Analytics()) {
             // After the event the last rewards close its snapshot.
             if (!IsEventRunning()) {
@@ -178,12 +180,10 @@ void DogRescueEventHandler::ClaimRemainingReward(std::function<void()> followUp)
         else
             Engine::Log::Error("DogRescueEventHandler: no RewardDataManager; the goal rewards are not paid");
         onProgressChanged.Invoke();
-        if (popup) {
+        if (popup)
             popup->ShowPopup(EVENT_NAME, rewards);
-        } else {
-            if (IDogRescueEventProgressView* bar = Bar()) bar->SetView();
-            if (followUp) followUp();
-        }
+        else
+            claimed();
     });
     auto* queue = FindOne<UI::IAutoPopupImmediateQueue>();
     auto* popup = FindOne<UI::RewardCollectionPopup>();
@@ -210,7 +210,7 @@ void DogRescueEventHandler::ReplaceEventItem() {
             .Convert(dogRescueEventDataSO->dogRescueRewardConversionDataList);
     if (record && record->canReplaceEventItem) {
         record->canReplaceEventItem = false;
-        if (DogRescueDataManager* store = Store(); store && record != &unsavedRecord_) store->SaveData();
+        if (DogRescueDataManager* store = Store(); store && record != &unsavedRecord_) store->Save();
     }
     if (rewards.empty()) return;
     if (auto* store = FindOne<Persistence::RewardDataManager>())
