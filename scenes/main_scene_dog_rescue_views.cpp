@@ -22,10 +22,10 @@ using MetaGame::DogRescue::DogRescueEventHandler;
 using MetaGame::DogRescue::DogRescuePrefabs;
 using MetaGame::DogRescue::IDogRescueViewSource;
 
-// The icon sits in the map overlay's right column, under its first buttons and clear of the
-// top bar and the bottom bar.
-constexpr Engine::Vector2 kIconAnchor{1, 1};
-constexpr Engine::Vector2 kIconPosition{-90, -670};
+// The icon sits in the map overlay's left column, below the advert pass's and the vault's
+// buttons and clear of the bottom bar.
+constexpr Engine::Vector2 kIconAnchor{0, 1};
+constexpr Engine::Vector2 kIconPosition{90, -880};
 
 // What the event's views read of the handler and hand back to it.
 class DogRescueViewSourceBridge : public KestrunFramework::CustomBehaviour, public IDogRescueViewSource {

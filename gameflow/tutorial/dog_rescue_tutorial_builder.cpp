@@ -13,8 +13,8 @@ void DogRescueTutorialBuilder::Build(Engine::Transform* parent, FtueTutorialBuil
     using Parts = TutorialBuildParts;
     Tutorial* tutorial =
         Parts::MakeTutorial(parent, "DogRescuePlayButtonClick", Tutorials::TutorialType::DogRescuePlayButtonClick);
-    // The icon's own press opens the popup and ends the step.
-    Parts::AddTapStep(tutorial,
+    // The icon is lifted over the dim: the step's tap opens the popup.
+    TapTutotialStep* icon = Parts::AddTapStep(tutorial,
                       {.name = "DogRescue_Icon",
                        .target = []() -> Engine::Transform* {
                            const auto* icon = UI::FindSceneService<IDogRescueTutorialIcon>();
@@ -22,6 +22,9 @@ void DogRescueTutorialBuilder::Build(Engine::Transform* parent, FtueTutorialBuil
                        },
                        .term = kIconTerm},
                       chat);
+    icon->SetOnTapAction([] {
+        if (auto* target = UI::FindSceneService<IDogRescueTutorialIcon>()) target->OnTutorialTap();
+    });
     Parts::AddTapStep(tutorial,
                       {.name = "DogRescue_Play",
                        .target = []() -> Engine::Transform* {

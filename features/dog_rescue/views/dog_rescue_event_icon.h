@@ -30,6 +30,7 @@ public:
     void SetTimerText(const std::string& text);
 
     Engine::Transform* TutorialTarget() const override { return transform(); }
+    void OnTutorialTap() override { OnIconClick(); }
 };
 
 }  // namespace Orvyn::MetaGame::DogRescue

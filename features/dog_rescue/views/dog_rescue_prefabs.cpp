@@ -55,14 +55,16 @@ GameObject* PopupRoot(const std::string& name, Engine::Transform* parent) {
     return root;
 }
 
-// A reward widget: the reward's picture in the middle, its amount at the foot.
+// A reward widget: the reward's picture in the middle, its amount in a band at the foot that the
+// picture leaves free.
 UI::RewardItemView* RewardView(Engine::Transform* parent, const std::string& name, Vector2 anchor, Vector2 at,
                                float size, int textSize) {
     GameObject* root = Node(name, parent, anchor, at, {size, size});
     auto* view = root->AddComponent<UI::RewardItemView>();
-    view->_rewardImage = Picture(Node("Image", root->transform(), {0.5f, 0.5f}, {0, 0}, {size * 0.7f, size * 0.7f}), {});
-    view->_rewardText = Label(Node("Amount", root->transform(), {0.5f, 0}, {0, textSize * 0.5f}, {size, textSize * 1.2f}),
-                              "x0", textSize);
+    const float band = textSize * 1.1f;
+    const float picture = size - 2 * band;
+    view->_rewardImage = Picture(Node("Image", root->transform(), {0.5f, 0.5f}, {0, 0}, {picture, picture}), {});
+    view->_rewardText = Label(Node("Amount", root->transform(), {0.5f, 0}, {0, band / 2}, {size, band}), "x0", textSize);
     root->SetActive(false);
     return view;
 }
@@ -258,7 +260,7 @@ DogRescueEventProgressView* DogRescuePrefabs::BuildBar(Engine::Transform* conten
 
     for (int i = 0; i < 2; ++i)
         bar->rewardViews.emplace_back(
-            RewardView(f, "Reward" + std::to_string(i), {1, 1}, {-135.0f + 70.0f * i, -80}, 66, 22));
+            RewardView(f, "Reward" + std::to_string(i), {1, 1}, {-125.0f + 80.0f * i, -78}, 84, 22));
     bar->remainingTimeText = Label(Node("TimeLeft", f, {0.5f, 0}, {0, 30}, {300, 40}), "--", 28);
 
     GameObject* glow = Node("Glow", root->transform(), {0.5f, 0.5f}, {0, 0}, {kBarSize.x + 16, kBarSize.y + 16});
@@ -271,7 +273,7 @@ DogRescueEventProgressView* DogRescuePrefabs::BuildBar(Engine::Transform* conten
     Label(Stretch("Label", go->transform()), kGoTerm, 30, kGoTerm, kWhiteText);
     bar->goButton = go;
     bar->ActiveGoButton(false);
-    root->SetActive(false);
+    // Left active: its start decides whether the board's record shows it.
     return bar;
 }
 

@@ -34,8 +34,8 @@ struct DogRescuePrefabs {
     // As big as an order card, so the strip scrolls it with the cards.
     static constexpr Engine::Vector2 kBarSize{330, 250};
 
-    // The bar, inactive, under the strip's content; its token target carries the id the token
-    // items' category names.
+    // The bar under the strip's content, which shows or hides itself when it starts; its token
+    // target carries the id the token items' category names.
     static DogRescueEventProgressView* BuildBar(Engine::Transform* content, const char* tokenTargetId);
     // The icon, inactive, at a place of the parent.
     static DogRescueEventIcon* BuildIcon(Engine::Transform* parent, Engine::Vector2 anchor, Engine::Vector2 position);
