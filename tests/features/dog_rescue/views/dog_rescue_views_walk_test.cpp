@@ -14,6 +14,7 @@
 #include "content/orders/views/game_order_view.h"
 #include "content/orders/views/normal_order_view.h"
 #include "features/dog_rescue/dog_rescue_event_handler.h"
+#include "features/dog_rescue/views/dog_rescue_event_end_popup.h"
 #include "features/dog_rescue/views/dog_rescue_event_icon.h"
 #include "features/dog_rescue/views/dog_rescue_event_play_popup.h"
 #include "features/dog_rescue/views/dog_rescue_event_progress_view.h"
@@ -26,6 +27,7 @@
 
 using namespace BoardWalk;
 using Orvyn::CoreGame::TutorialManager;
+using Orvyn::MetaGame::DogRescue::DogRescueEventEndPopup;
 using Orvyn::MetaGame::DogRescue::DogRescueEventHandler;
 using Orvyn::MetaGame::DogRescue::DogRescueEventIcon;
 using Orvyn::MetaGame::DogRescue::DogRescueEventPlayPopup;
@@ -209,4 +211,41 @@ TEST_F(DogRescueViewsWalkTest, AServedOrderPaysATokenAndCollectedTokensFillTheBa
     // The play popup follows the claim.
     ASSERT_TRUE(StepUntil([&] { return Shown<DogRescueEventPlayPopup>(); }, 3.0));
     TutorialWalk::Screenshot("dog_rescue_play_after_claim");
+}
+
+// Every goal reached and claimed before this start, the end still owed: on the map the end flow
+// runs, the first record's end conversation plays, then the end popup shows the outcome, whose OK
+// closes it and leaves the ended record in place until the window's end.
+TEST_F(DogRescueViewsWalkTest, AFinishedEventEndsOnTheMapWithItsConversationAndTheEndPopup) {
+    const nlohmann::json record{{"eventStartTime", "2026-03-02T00:00:00"},
+                                {"playerStartTime", "2026-03-02T08:00:00"},
+                                {"dataId", "DogRescueGoals1"},
+                                {"isEventAnnounced", true},
+                                {"isEventStart", true},
+                                {"isEventComplete", true},
+                                {"isEventEnded", false},
+                                {"currentRewardIndex", 5},
+                                {"currentLevel", 5},
+                                {"actualProgress", 0},
+                                {"remainToAddProgress", 0},
+                                {"EventRunCount", 1},
+                                {"canReplaceEventItem", false}};
+    ReturningPlayer::WriteGameData("DogRescueDataManager", record.dump());
+    ASSERT_NO_FATAL_FAILURE(ToTheMapAtTheUnlockLevel());
+    ASSERT_TRUE(StepUntil([&] { return ConversationWalk::ShownConversation(*game) != nullptr; }, 10.0))
+        << "the owed end played no conversation";
+    EXPECT_EQ(ConversationWalk::ReadThrough(*game, kDt), "dog_rescue_end_complete");
+    ASSERT_TRUE(StepUntil([&] { return Shown<DogRescueEventEndPopup>(); }, 5.0)) << "no end popup followed";
+    Seconds(1);
+    auto* end = View<DogRescueEventEndPopup>();
+    EXPECT_EQ(end->messageText->term(), DogRescueEventEndPopup::kCompleteTerm);
+    EXPECT_EQ(end->progressText->text(), "60/60");
+    EXPECT_FALSE(View<DogRescueEventIcon>()->IsIconShown()) << "the ended event still shows its icon";
+    TutorialWalk::Screenshot("dog_rescue_end_popup");
+    TapOn(ButtonUnder(end, "OkButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !Shown<DogRescueEventEndPopup>(); }, 3.0));
+    const auto saved = BootScene::ReadGameData("DogRescueDataManager");
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE((*saved)["isEventEnded"].get<bool>());
+    EXPECT_EQ((*saved)["EventRunCount"], 1) << "the record was replaced before the window's end";
 }
