@@ -71,7 +71,10 @@ void CoreGameEventAnimationHandler::Play(const Engine::Prefab& flightTemplate,
         return;
     }
     lastFlight_ = flight;
-    flight->PlayCollectAnimation(CanvasPointOf(itemPosition), target, std::move(onFirstArrival), count, spread);
+    // The spread is the board's (world units); the burst happens on the canvas.
+    const Engine::Vector3 start = CanvasPointOf(itemPosition);
+    const float canvasSpread = (CanvasPointOf(itemPosition + Engine::Vector3(spread, 0, 0)) - start).magnitude();
+    flight->PlayCollectAnimation(start, target, std::move(onFirstArrival), count, canvasSpread);
 }
 
 }  // namespace Orvyn::MetaGame::DogRescue

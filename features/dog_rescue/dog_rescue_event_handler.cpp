@@ -1,5 +1,6 @@
 #include "features/dog_rescue/dog_rescue_event_handler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -20,6 +21,7 @@
 #include "foundation/time/custome_timer.h"
 #include "foundation/time/time_handler.h"
 #include "persistence/levels/i_auto_popup_handler.h"
+#include "ui/guards/i_tutorial_manager.h"
 #include "ui/reward_popup/i_play_mode_source.h"
 #include "ui/views/base_view.h"
 #include "ui/views/i_auto_popup_handler.h"
@@ -354,6 +356,11 @@ void DogRescueEventHandler::ShowDialog(const std::string& conversationId, std::f
 void DogRescueEventHandler::ActiveTutorial() {
     if (auto* tutorials = FindOne<CoreGame::ITutorialManager>())
         tutorials->ActiveTutorial(TutorialType::DogRescuePlayButtonClick);
+    // The tutorial leads the player to the play popup, whose queue entry the story holds; when
+    // it does not run (done, switched off, not built) the popup opens itself, so the entry is
+    // answered and the queue goes on.
+    const auto* running = FindOne<UI::ITutorialManager>();
+    if (!running || !running->IsAnyTutorialActive()) ShowPlayPopup();
 }
 
 // ---- The timer ----
@@ -361,13 +368,29 @@ void DogRescueEventHandler::ActiveTutorial() {
 void DogRescueEventHandler::StartTimer() {
     if (timerRunning_) return;
     timerRunning_ = true;
+    tickKey_ = -1;
     timer_ = StartCoroutine(TimerRoutine());
+}
+
+std::int64_t DogRescueEventHandler::DisplayKeyOf(Engine::TimeSpan left) {
+    const auto seconds = static_cast<std::int64_t>(std::max(0.0, std::trunc(left.TotalSeconds())));
+    constexpr std::int64_t kUnit = std::int64_t{1} << 40;
+    if (seconds >= 86400) return 3 * kUnit + seconds / 3600;
+    if (seconds >= 3600) return 2 * kUnit + seconds / 60;
+    return seconds >= 60 ? kUnit + seconds : seconds;
 }
 
 Engine::Routine DogRescueEventHandler::TimerRoutine() {
     const Engine::Ref<DogRescueEventHandler> alive(this);
     while (Now() < eventEndTime_) {
-        onTimerTick.Invoke(GetEndTimeString());
+        // The text is made again only when what it shows changes: an idle second allocates
+        // nothing.
+        const std::int64_t key = DisplayKeyOf(eventEndTime_ - Now());
+        if (key != tickKey_) {
+            tickKey_ = key;
+            tickText_ = GetEndTimeString();
+        }
+        onTimerTick.Invoke(tickText_);
         co_await Engine::WaitForSeconds(1.0f);
         if (!alive) co_return;
     }
@@ -430,6 +453,8 @@ void DogRescueEventHandler::EndStep() {
     if (IDogRescueEventIcon* icon = Icon()) icon->HideIcon();
     if (IDogRescueEventProgressView* bar = Bar()) bar->HideView();
     SaveData();
+    // Orders pay no token from now on: the cards take it off (the timer's end tells it too).
+    TellMoment(Moment::Ended);
     onEventHidden.Invoke();
     onProgressChanged.Invoke();
     EndPresentation();

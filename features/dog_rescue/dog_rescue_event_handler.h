@@ -15,6 +15,7 @@
 #include "engine/routine/routine.h"
 #include "engine/scene/transform.h"
 #include "engine/time/date_time.h"
+#include "engine/time/time_span.h"
 #include "features/dog_rescue/dog_rescue_event_data_so.h"
 #include "features/dog_rescue/dog_rescue_event_goal_data_so.h"
 #include "features/dog_rescue/dog_rescue_event_progress_data.h"
@@ -224,6 +225,9 @@ private:
     void StopRoutines();
     void TellMoment(Moment moment);
 
+    // What the time-left text shows of the span, as one number: days and hours, hours and
+    // minutes, minutes and seconds, or seconds.
+    static std::int64_t DisplayKeyOf(Engine::TimeSpan left);
     Engine::Routine TimerRoutine();
     Engine::Routine OwedEndRoutine();
     Engine::Routine DeferredRoutine(std::function<void()> action);
@@ -241,6 +245,8 @@ private:
     // An end flow is between its start and its end step (a claim popup waits).
     bool endFlowRunning_ = false;
     bool timerRunning_ = false;
+    std::int64_t tickKey_ = -1;
+    std::string tickText_;
     bool deferredRunning_ = false;
     Engine::Coroutine timer_;
     Engine::Coroutine owedEnd_;

@@ -283,11 +283,11 @@ Engine::Routine DogRescueEventHandler::DeferredRoutine(std::function<void()> act
     const Engine::Ref<DogRescueEventHandler> alive(this);
     while (true) {
         // On the board the board's own panel stays on the back stack; elsewhere nothing may.
-        const bool onBoard = IsCoreGamePlay();
-        const auto* back = FindOne<UI::BackHandler>();
-        const auto covered = [back, onBoard] {
+        // Looked up at every check: the back stack may go with its scene while the routine waits.
+        const auto covered = [this] {
+            const auto* back = FindOne<UI::BackHandler>();
             if (!back) return false;
-            return onBoard ? back->BackListCount() > 1 : back->IsAnyPopupOpen();
+            return IsCoreGamePlay() ? back->BackListCount() > 1 : back->IsAnyPopupOpen();
         };
         while (covered()) {
             co_await Engine::NextFrame{};

@@ -85,7 +85,8 @@ bool IsOfItsKind(const BaseItemDataSO& item) {
         case ItemType::Source:
             return dynamic_cast<const SimpleSourceItemDataSO*>(&item) != nullptr ||
                    dynamic_cast<const Orvyn::CoreGame::NewSimpleSourceItemDataSO*>(&item) != nullptr;
-        case ItemType::Collectable: return dynamic_cast<const CollectableItemDataSO*>(&item) != nullptr;
+        case ItemType::Collectable:
+        case ItemType::DogRescueCollectable: return dynamic_cast<const CollectableItemDataSO*>(&item) != nullptr;
         case ItemType::Special: return dynamic_cast<const Orvyn::CoreGame::SpecialItemDataSO*>(&item) != nullptr;
         case ItemType::StaticSimpleSource:
         case ItemType::StaticWrappedSource:
@@ -127,6 +128,8 @@ TEST_F(ShippedContentTest, EveryChainLoadsWholeWithItsLevelsInOrderAndItsKind) {
         {"Fridge", ItemType::Breakable, 1, true, false},
         {"Cold Storage", ItemType::StaticWrappedSource, 1, true, false},
         {"Bee", ItemType::AutomaticStaticSimpleSource, 1, true, false},
+        // Dog rescue's tokens, paid into the reward stack by the orders while the event runs.
+        {"DogToken", ItemType::DogRescueCollectable, 4, false, false},
     };
     Engine::LogCapture log;
     std::size_t itemCount = 0;

@@ -1,5 +1,6 @@
 // The live events' collectables share one base: each merges, drags and goes into the storage
-// bar under its own item type, and until its event arrives nothing it is asked to do changes it.
+// bar under its own item type, and until its event arrives nothing it is asked to do changes it
+// (dog rescue's token has arrived: its walks are under tests/features/dog_rescue/).
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 
 #include "board/items/data/simple_item_data_so.h"
 #include "board/items/kinds/balloon_item.h"
-#include "board/items/kinds/dog_rescue_item.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "item_kinds.h"
@@ -41,8 +41,7 @@ TEST_F(EventCollectableItemTest, EachKindKeepsItsTypeAndRecordThroughWhatItIsAsk
         ItemType type;
         EventCollectableItem* (*make)();
     };
-    for (const Case& c : {Case{"1_Balloon", ItemType::Balloon, &Make<BalloonItem>},
-                          Case{"1_Bone", ItemType::DogRescueCollectable, &Make<DogRescueItem>}}) {
+    for (const Case& c : {Case{"1_Balloon", ItemType::Balloon, &Make<BalloonItem>}}) {
         SCOPED_TRACE(c.itemId);
         Engine::LogCapture log;
         EventCollectableItem* item = c.make();

@@ -37,8 +37,17 @@ TEST_F(DogRescueEventHandlerTest, TheFirstWindowEntersThePlayerThroughTheStory) 
 
     journal.clear();
     queue->OpenAll();
-    EXPECT_EQ(journal, (Journal{"picture dog_story", "conversation dog_start", "tutorial.21"}));
+    // Without a tutorial to lead there, the play popup opens itself after the story.
+    EXPECT_EQ(journal, (Journal{"picture dog_story", "conversation dog_start", "tutorial.21", "play.show"}));
     EXPECT_EQ(handler->OrderServeReward().size(), 1u);
+
+    // The timer tells the time left once a second.
+    std::vector<std::string> ticks;
+    handler->onTimerTick.Add(handler, [&](const std::string& text) { ticks.push_back(text); });
+    Pass(2.0, 0.5);
+    ASSERT_FALSE(ticks.empty());
+    EXPECT_EQ(ticks.back(), "21h 59m");
+    EXPECT_EQ(handler->GetEndTimeString(), "21h 59m");
 }
 
 // A later record, or a player who did tutorial 21, meets the play popup itself.
@@ -230,6 +239,30 @@ TEST_F(DogRescueEventHandlerTest, TokensWaitWhileTheEventDoesNotRun) {
     Collect(12);
     EXPECT_EQ(Record().currentLevel, 0);
     EXPECT_EQ(Record().actualProgress, 0);
+}
+
+// The deferred action runs once the screen is free (on the board: nothing above the board's own
+// entry), 0.1 s after; a restart replaces the waiting one.
+TEST_F(DogRescueEventHandlerTest, TheDeferredActionWaitsForAFreeScreen) {
+    tutorialCompleted = true;
+    Start();
+    auto* popup = handler->FindOne<FakePlayPopup>();
+    back->Add(popup);
+    int ran = 0;
+    handler->RestartDeferredAction([&] { ran += 1; });
+    Frames(1.0, 0.05);
+    EXPECT_EQ(ran, 0) << "a popup covers the map";
+    handler->RestartDeferredAction([&] { ran += 10; });
+    back->Remove(popup);
+    Frames(0.5, 0.05);
+    EXPECT_EQ(ran, 10) << "only the latest action runs";
+    EXPECT_FALSE(handler->IsDeferredActionWaiting());
+
+    game->onTheBoard = true;
+    back->Add(popup);
+    handler->RestartDeferredAction([&] { ran += 100; });
+    Frames(0.5, 0.05);
+    EXPECT_EQ(ran, 110) << "on the board one entry is the board's own";
 }
 
 TEST(DogRescueTokenValue, LevelOneTokensAreWorthTwoToTheLevelLessOne) {

@@ -32,6 +32,7 @@
 #include "persistence/rewards/reward_ids_so.h"
 #include "persistence/rewards/value_data_handlers.h"
 #include "support/feature_scene.h"
+#include "ui/guards/back_handler.h"
 #include "ui/guards/i_tutorial_manager.h"
 #include "ui/reward_popup/i_play_mode_source.h"
 #include "ui/views/base_view.h"
@@ -226,6 +227,7 @@ protected:
     FakeQueue* queue = nullptr;
     FakeBar* bar = nullptr;
     FakeIcon* icon = nullptr;
+    Orvyn::UI::BackHandler* back = nullptr;
     DogRescueDataManager* store = nullptr;
     DogRescueEventHandler* handler = nullptr;
     std::int32_t level = 10;
@@ -276,6 +278,7 @@ protected:
             bar = services->AddComponent<FakeBar>();
             bar->journal = &journal;
             icon = services->AddComponent<FakeIcon>();
+            back = services->AddComponent<Orvyn::UI::BackHandler>();
             Engine::GameObject* play = Engine::GameObject::Create("PlayPopup");
             play->AddComponent<FakePlayPopup>()->journal = &journal;
             Engine::GameObject* end = Engine::GameObject::Create("EndPopup");

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "analytics/data/dog_rescue_event_sources.h"
 #include "board/items/kinds/dog_rescue_item.h"
 #include "board/items/reward_items_walk.h"
 #include "content/orders/normal_order_handler.h"
@@ -169,6 +170,11 @@ TEST_F(DogRescueWalkTest, AServedOrderPaysATokenAndATappedTokenFillsTheGoals) {
     auto* flights = View<CoreGameEventAnimationHandler>();
     ASSERT_NE(flights, nullptr);
     EXPECT_NE(flights->LastFlight(), nullptr) << "the tokens fly";
+    // The burst around the token, then the tokens on their way, left for a look by eye.
+    Seconds(0.2);
+    EXPECT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("dog_rescue") / "token_burst.png"));
+    Seconds(0.45);
+    EXPECT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("dog_rescue") / "token_flight.png"));
     Seconds(3);
     EXPECT_TRUE(CellsOf("2_DogToken").empty()) << "the token left the board";
     EXPECT_EQ(Handler()->ActualProgress(), 2);
@@ -176,6 +182,18 @@ TEST_F(DogRescueWalkTest, AServedOrderPaysATokenAndATappedTokenFillsTheGoals) {
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ((*saved)["actualProgress"].get<int>(), 2);
     EXPECT_EQ((*saved)["remainToAddProgress"].get<int>(), 0);
+
+    // The SDK's snapshot and running events read the event as it stands.
+    auto* sources = View<Orvyn::Analytics::DogRescueEventSources>();
+    ASSERT_NE(sources, nullptr);
+    EXPECT_EQ(sources->RunningEventName(), "DogRescue");
+    EXPECT_TRUE(sources->IsEventRunningNow());
+    const auto state = sources->GetDogRescueSnapshotState();
+    ASSERT_TRUE(state.has_value());
+    EXPECT_TRUE(state->isEventRunning);
+    EXPECT_EQ(state->goalCounts, (std::vector<std::int32_t>{5, 12, 25, 40, 60}));
+    EXPECT_EQ(state->actualProgress, 2);
+    EXPECT_EQ(state->tier1DogTokenBalance, 1) << "the order's token waits in the stack";
 }
 
 // While the event does not run for the player (here below its unlock level) a tapped token
