@@ -109,6 +109,7 @@ void AddOrderStrip(Engine::GameObject* root, Engine::Transform* flyingLayer, Eng
     customers->customerDataSO = LoadOrLog<CustomerDataSO>(CustomerDataSO::kAddress, "customer asset");
     GameOrderView* strip = OrderStripPrefabs::Build(root->transform(), Engine::Camera::main());
     SpecialOrderCardPrefabs::AddToStrip(*strip);
+    AddDogRescueBar(*strip);
     // The strip comes to rest on the info bar's upper edge once the camera has been fitted.
     Engine::GameObject* top = Engine::GameObject::CreateWith<Engine::RectTransform>("InfoTopPoint", infoBar);
     auto* topRect = static_cast<Engine::RectTransform*>(top->transform());

@@ -169,6 +169,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddFeatureViews(parts, home);
     MainSceneContent::AddStarPassViews(parts);
     MainSceneContent::AddMergeManiaViews(parts);
+    MainSceneContent::AddDogRescueViews(parts);
     MainSceneContent::AddLongOrders(parts);
     MainSceneContent::AddDialogue(parts);
     MainSceneContent::AddMeta(parts, camera);
@@ -192,6 +193,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddRaveReviewViews(parts);
     MainSceneContent::AddMergeMania(parts);
     MainSceneContent::AddPoolParty(parts);
+    MainSceneContent::AddDogRescue(parts);
     MainSceneContent::AddEventServeExtras(parts);
 
     Engine::GameObject* boardParent = Engine::GameObject::Create("Board Parent");

@@ -25,6 +25,7 @@ class RemoteConfigManager;
 
 namespace Orvyn::CoreGame {
 
+class GameOrderView;
 class ItemHandler;
 class NetworkErrorPopup;
 
@@ -236,6 +237,13 @@ void AddMergeMania(MainSceneParts& parts);
 // Pool party's manager, record, configuration with the shipped default value, and its entry in
 // the SDK's running events and race snapshot (main_scene_pool_party.cpp).
 void AddPoolParty(MainSceneParts& parts);
+// Dog rescue's handler, record, configuration and token flights (main_scene_dog_rescue.cpp); its
+// faces: the popups on the popup canvas, the map icon, what they read of the handler and its
+// tutorial (main_scene_dog_rescue_views.cpp), and its bar at the front of each board's order
+// strip.
+void AddDogRescue(MainSceneParts& parts);
+void AddDogRescueViews(MainSceneParts& parts);
+void AddDogRescueBar(GameOrderView& strip);
 void AddRaveReviewViews(MainSceneParts& parts);
 
 // The star pass's faces (main_scene_star_pass_views.cpp): the window, its purchase offer and

@@ -58,11 +58,13 @@ from board_steps import (check_level_saved, check_merge_saved, check_serve_saved
 from shop_steps import buy_gem_pack, check_energy_saved, close_the_shop, saved_energy, saved_gems, watch_energy_advert
 from map_steps import (collect_first_row, collection_first_pack_showing, long_press_into_edit_mode, meet_the_collection,
                        play_first_task)
-from pass_steps import PASS_LEVEL, raise_saved_level, visit_the_passes
+from pass_steps import PASS_LEVEL, mark_tutorial_completed, raise_saved_level, visit_the_passes
 
 TUTORIAL_BUTTONS = ["TodoButton", "ShopButton", "MapButton"]
 # The advert pass's window, which opens by itself once a day.
 AD_PASS_VIEW = "AdPassView"
+# Dog rescue's tutorial (TutorialType::DogRescuePlayButtonClick), which its story leads into.
+DOG_RESCUE_TUTORIAL = 21
 # The tutorial's merge comes after this button: the starting board's pizzas of row 1, columns
 # 3 and 4, the first dragged onto the second.
 MERGE_AFTER = "ShopButton"
@@ -162,10 +164,15 @@ def run(executable, folder, env):
         raise Failure(f"after the quit the saved purse holds {saved_energy(game.data)} energy, not {energy}")
     # A returning player at the level of the star pass and the vault taps their buttons.
     raise_saved_level(game.data, PASS_LEVEL)
+    # Past dog rescue's unlock level, within its week: a player who met its story and tutorial
+    # before (the walks of tests/features/dog_rescue/ follow them) finds its play popup opening by
+    # itself, and closes it.
+    mark_tutorial_completed(game.data, DOG_RESCUE_TUTORIAL)
     # Above merge mania's unlock level, within its week: the event's play view opens by itself,
     # and its tutorial then dims the map with a hand on the event's bar, whose tap opens it again.
     code = visit_the_passes(executable, folder, env, {AD_PASS_VIEW: "CloseButton",
                                                       "MergeManiaEventPlayView": "CloseButton",
+                                                      "DogRescueEventPlayPopup": "CloseButton",
                                                       "Dim 0": "BarButton"})
     if code != 0:
         raise Failure(f"the game at level {PASS_LEVEL} exited with code {code}")

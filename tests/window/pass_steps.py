@@ -26,6 +26,8 @@ STAR_PASS_OFFER = "StarPassPurchaseOfferPopUp"
 MULTIPLIER_INTRO = "SourceEnergyMultiplierView"
 # The day's first interstitial may bring the offer to remove adverts.
 REMOVE_ADS_OFFER = "RemoveAdPopup"
+# A saved tutorial record's state once the tutorial is done (TutorialState::Completed).
+TUTORIAL_COMPLETED = 2
 
 
 def raise_saved_level(data, level):
@@ -37,6 +39,21 @@ def raise_saved_level(data, level):
     record.setdefault("levelData", {})["levelNo"] = level
     with open(path, "w") as f:
         json.dump(record, f)
+
+
+def mark_tutorial_completed(data, tutorial_type):
+    """The saved tutorial record holds the tutorial of that type as completed, as if the player
+    had met it before; the other records are kept."""
+    path = os.path.join(data, "GameData", "TutorialManager.json")
+    with open(path) as f:
+        records = json.load(f)
+    found = [r for r in records if r.get("type") == tutorial_type]
+    if not found:
+        records.append({"type": tutorial_type, "state": 0, "lastRunningStep": 0, "repeatedTime": 0})
+        found = records[-1:]
+    found[0]["state"] = TUTORIAL_COMPLETED
+    with open(path, "w") as f:
+        json.dump(records, f)
 
 
 def close_over(game, view, button=CLOSE):

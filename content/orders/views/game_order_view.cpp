@@ -80,6 +80,15 @@ void GameOrderView::LayOutCards() {
     Engine::RectTransform* content = _scrollRect ? _scrollRect->content() : nullptr;
     if (!content) return;
     float x = kCardPadding;
+    // An event's widget in the strip (dog rescue's bar) stands before the cards while shown.
+    for (int i = 0; i < content->childCount(); ++i) {
+        Engine::Transform* child = content->GetChild(i);
+        if (!child->gameObject()->activeSelf() || child->gameObject()->GetComponent<BaseOrderView>()) continue;
+        auto* rect = dynamic_cast<Engine::RectTransform*>(child);
+        if (!rect) continue;
+        rect->SetAnchoredPosition({x, 0});
+        x += rect->rect().width * rect->localScale().x + kCardSpacing;
+    }
     for (const auto& view : _orderViews) {
         auto* rect = view ? dynamic_cast<Engine::RectTransform*>(view->transform()) : nullptr;
         if (!rect) continue;

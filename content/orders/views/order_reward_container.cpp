@@ -117,6 +117,7 @@ void OrderRewardContainer::HideMineBoardRewardView() { HideExtra(_mineBoardRewar
 void OrderRewardContainer::Subscribe(IOrderExtraSource* source, void (OrderRewardContainer::*onStart)(),
                                      void (OrderRewardContainer::*onEnd)()) {
     if (!source) return;
+    if (auto* object = dynamic_cast<Engine::Object*>(source)) subscribed_.emplace_back(object, source);
     source->RegisterOnOrderExtraMoment(this, Engine::BindTo(this, [this, onStart, onEnd](IOrderExtraSource::Moment moment) {
         auto react = moment == IOrderExtraSource::Moment::Started ? onStart : onEnd;
         if (react) (this->*react)();
@@ -140,6 +141,9 @@ void OrderRewardContainer::OnEnable() {
 void OrderRewardContainer::OnDestroy() { Unsubscribe(); }
 
 void OrderRewardContainer::Unsubscribe() {
+    for (const auto& [alive, source] : subscribed_)
+        if (alive) source->UnRegisterOnOrderExtraMoment(this);
+    subscribed_.clear();
     // Asked of the events found now: an event that went with its scene took its listeners along.
     for (IOrderExtraSource* source : {static_cast<IOrderExtraSource*>(FindOne<IDogRescueEventHandler>()),
                                       static_cast<IOrderExtraSource*>(FindOne<ISlotMachineEventManager>()),

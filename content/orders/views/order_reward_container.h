@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/orders/views/order_reward_item_view.h"
@@ -66,6 +67,10 @@ private:
     void Unsubscribe();
 
     std::shared_ptr<OrderSystem::BaseOrder> order;
+    // The events this row listens to, each with its component: a row going with its board may
+    // no longer find them in the library, and an event that keeps its listeners would keep the
+    // row's for good.
+    std::vector<std::pair<Engine::Ref<Engine::Object>, IOrderExtraSource*>> subscribed_;
 };
 
 }  // namespace Orvyn::CoreGame

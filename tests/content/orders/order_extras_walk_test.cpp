@@ -180,6 +180,8 @@ protected:
         options.extraMainSceneContent = [own, this](Orvyn::CoreGame::MainSceneParts& parts) {
             own(parts);
             Engine::GameObject* events = Engine::GameObject::Create("ScriptedEvents", parts.services->transform());
+            // Found before the events the scene places itself (dog rescue's handler).
+            events->transform()->SetAsFirstSibling();
             slots = events->AddComponent<ScriptedSlotMachine>();
             slots->extras.counter = Engine::GameObject::Create("SlotMachineCounter", events->transform())->transform();
             msb = events->AddComponent<ScriptedMultiStageBoard>();

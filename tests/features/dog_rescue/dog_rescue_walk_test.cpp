@@ -53,27 +53,18 @@ protected:
 
     DogRescueEventHandler* Handler() const { return View<DogRescueEventHandler>(); }
 
-    // The event's core beside the scene: record, configuration, handler, flights and the bar's
-    // token target on the popup canvas.
+    // The event as the scene part places it, handed the walk's own copy of the event data.
     Orvyn::CoreGame::GameScenes::Options WithDogRescue() {
+        dogRescueOn = true;
         auto options = Options();
         auto own = options.extraMainSceneContent;
         options.extraMainSceneContent = [own, this](Orvyn::CoreGame::MainSceneParts& parts) {
             own(parts);
-            using Orvyn::CoreGame::MainSceneContent::Service;
-            Service<DogRescueDataManager>(parts.services, DogRescueDataManager::kDataId);
-            auto* config = Service<Orvyn::CoreGame::RemoteConfig::DogRescueConfig>(parts.services, "DogRescueConfig");
-            config->dogRescueEventDataSO = Engine::Ref<DogRescueEventDataSO>(asset.get());
-            Orvyn::CoreGame::MainSceneContent::SetShippedDefault(*config, "dog_rescue/DogRescueConfig");
-            auto* handler = Service<DogRescueEventHandler>(parts.services, "DogRescueEventHandler");
-            handler->dogRescueEventDataSO = Engine::Ref<DogRescueEventDataSO>(asset.get());
-            Engine::GameObject* flights = Engine::GameObject::CreateWith<Engine::RectTransform>("Flights", parts.canvas);
-            flights->AddComponent<CoreGameEventAnimationHandler>()->dogRescueEventAnimation =
-                CoreGameEventTokenFlightPrefab::Register();
-            Engine::GameObject* icon = Engine::GameObject::CreateWith<Engine::RectTransform>("TokenIcon", parts.canvas);
-            icon->transform()->SetPosition({900, 1500, 0});
-            icon->AddComponent<Orvyn::UI::RewardTargetLocation>()->id =
-                Orvyn::KestrunFramework::ComponentId(DogRescueEventHandler::kTokenTargetId);
+            const Engine::Ref<DogRescueEventDataSO> data(asset.get());
+            for (auto* config : parts.services->GetComponentsInChildren<Orvyn::CoreGame::RemoteConfig::DogRescueConfig>(true))
+                config->dogRescueEventDataSO = data;
+            for (auto* handler : parts.services->GetComponentsInChildren<DogRescueEventHandler>(true))
+                handler->dogRescueEventDataSO = data;
         };
         return options;
     }

@@ -27,6 +27,7 @@
 #include "features/bonus_bank/bonus_bank_data_manager.h"
 #include "features/daily_reward/daily_reward_data_manager.h"
 #include "features/daily_tasks/daily_task_data_manager.h"
+#include "features/dog_rescue/dog_rescue_config.h"
 #include "features/iap_offer/iap_offer_data_manager.h"
 #include "features/rave_reviews/rave_reviews_data_manager.h"
 #include "foundation/component/framework_state.h"
@@ -91,6 +92,12 @@ protected:
     // first entry into a window), so it does not dim the map a walk meets while the shipped
     // schedule's window runs; unless a test clears this to meet it.
     bool mergeManiaTutorialSeen = true;
+    // Dog rescue stays switched off (its shipped default value turned off) unless a test turns it
+    // on to meet it: its window is open most of the walks' week, and at its unlock level it takes
+    // the player from the board to the map and opens its story and popups by themselves. A test
+    // that meets it has usually met its story and tutorial too, unless it clears the second.
+    bool dogRescueOn = false;
+    bool dogRescueTutorialSeen = true;
     Trace trace;
     GameManager* game = nullptr;
     Orvyn::CoreGame::StartUpReporter* reporter = nullptr;
@@ -219,6 +226,7 @@ protected:
             completed.insert(completed.end(), {Tutorials::TutorialType::LongOrder, Tutorials::TutorialType::LongOrder1,
                                                Tutorials::TutorialType::LongOrder2});
         if (mergeManiaTutorialSeen) completed.push_back(Tutorials::TutorialType::MergeManiaEvent);
+        if (dogRescueTutorialSeen) completed.push_back(Tutorials::TutorialType::DogRescuePlayButtonClick);
         completed.insert(completed.end(), alsoCompleted.begin(), alsoCompleted.end());
         for (const Tutorials::TutorialType type : completed) {
             auto found = std::find_if(records.begin(), records.end(), [type](const auto& r) { return r.type == type; });
@@ -313,10 +321,22 @@ protected:
             if (adPassOpeningSeen) SaveAdPassOpeningSeen();
             Orvyn::CoreGame::LanguageSelectionView::MarkSelected();
         }
+        if (!dogRescueOn) options.extraMainSceneContent = WithoutDogRescue(std::move(options.extraMainSceneContent));
         Orvyn::CoreGame::GameScenes::Register(std::move(options));
         Engine::SceneManager::LoadScene(Orvyn::CoreGame::SceneNames::kLoadingScene);
     }
     void Boot() { Boot(Options()); }
+    // The scene's content as asked, with dog rescue's default remote value switched off (a value
+    // the remote configuration delivers still wins).
+    static std::function<void(Orvyn::CoreGame::MainSceneParts&)> WithoutDogRescue(
+        std::function<void(Orvyn::CoreGame::MainSceneParts&)> extra) {
+        return [extra = std::move(extra)](Orvyn::CoreGame::MainSceneParts& parts) {
+            if (extra) extra(parts);
+            if (!parts.services) return;
+            for (auto* config : parts.services->GetComponentsInChildren<Orvyn::CoreGame::RemoteConfig::DogRescueConfig>(true))
+                config->defaultConfigString = R"([{"ABTestType": "CONTROL", "isEnable": false}])";
+        };
+    }
     // A new install's first start, up to the language picker it shows before anything loads;
     // the picker, or nullptr when it does not show.
     Orvyn::CoreGame::LanguageSelectionView* BootToTheLanguagePicker() {
