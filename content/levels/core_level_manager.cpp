@@ -17,6 +17,7 @@
 #include "contracts/neighbours/economy_services.h"
 #include "contracts/neighbours/multi_stage_board_services.h"
 #include "contracts/neighbours/progression_services.h"
+#include "contracts/neighbours/race_event_services.h"
 #include "contracts/neighbours/weekly_event_services.h"
 #include "engine/core/log.h"
 #include "foundation/analytics/analytics_manager.h"
@@ -215,6 +216,7 @@ void CoreLevelManager::Serve(const std::string& orderId, ServeKind kind) {
         case ServeKind::Long: ServeLongOrder(orderId); return;
         case ServeKind::WelcomeBackDay:
         case ServeKind::WelcomeBackSession: ServeWelcomeBackOrder(orderId, kind); return;
+        case ServeKind::PoolParty: ServePoolPartyOrder(orderId); return;
     }
     Engine::Log::Error("CoreLevelManager: order " + orderId + " is of no kind a card serves; nothing is paid");
 }
@@ -277,6 +279,23 @@ void CoreLevelManager::ServeLongOrder(const std::string& orderId) {
     ServeEvent served;
     served.orderId = orderId;
     served.kind = ServeKind::Long;
+    served.order = &record;
+    served.tierTotal = record.GetOrderDifficulty();
+    served.rewards = record.rewardDatas;
+    RaiseServed(served);
+}
+
+void CoreLevelManager::ServePoolPartyOrder(const std::string& orderId) {
+    auto* handler = FindOne<IPoolPartyOrderServe>();
+    // The handler pays the order's reward and advances the race in its serve.
+    OrderData record;
+    if (!handler || !handler->ServeOrder(orderId, record)) {
+        Engine::Log::Warning("CoreLevelManager: pool party order " + orderId + " is not open; nothing is paid");
+        return;
+    }
+    ServeEvent served;
+    served.orderId = orderId;
+    served.kind = ServeKind::PoolParty;
     served.order = &record;
     served.tierTotal = record.GetOrderDifficulty();
     served.rewards = record.rewardDatas;

@@ -15,7 +15,8 @@ void EventServeExtras::Awake() {
 }
 
 void EventServeExtras::OnServed(const ServeEvent& served) const {
-    if (served.kind == ServeKind::Long) return;
+    // The long order and pool party's milestone orders pay no event's extras.
+    if (served.kind == ServeKind::Long || served.kind == ServeKind::PoolParty) return;
     if (auto* dogRescue = FindOne<IDogRescueEventHandler>()) {
         const auto* mode = FindOne<UI::IGameManagerPlayMode>();
         auto* levels = FindOne<ICoreLevelManager>();

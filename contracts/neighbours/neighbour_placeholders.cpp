@@ -36,7 +36,6 @@ NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Ne
     Answer<IDailyPuzzleEventHandler>(s, steps, kDailyPuzzleEventHandlerInit, [](auto& e, C) { e.Init(); });
     Answer<ITileBreakerManager>(s, steps, kTileBreakerManagerInit, [](auto& e, C) { e.Init(); });
     Answer<IPuzzleMasterManager>(s, steps, kPuzzleMasterManagerInit, [](auto& e, C) { e.Init(); });
-    Answer<IPoolPartyManager>(s, steps, kPoolPartyManagerInit, [](auto& e, C) { e.Init(); });
     Answer<IPopupLastOpenTracker>(s, steps, kPopupLastOpenTrackerLoadPlayerData,
                                   [](auto& p, C) { p.LoadPlayerData(); });
     Answer<IPopupLastOpenTracker>(s, steps, kPopupLastOpenTrackerRegisterAllPopups,
@@ -73,8 +72,6 @@ NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Ne
                                   [](auto& e, C c) { e.OnLevelChange(c.level); });
     Answer<ITileBreakerManager>(s, steps, kTileBreakerManagerOnLevelChange,
                                 [](auto& e, C c) { e.OnLevelChange(c.level); });
-    Answer<IPoolPartyManager>(s, steps, kPoolPartyManagerOnLevelComplete,
-                              [](auto& e, C c) { e.OnLevelComplete(c.level); });
     Answer<IMSBEventManager>(s, steps, kMSBEventManagerOnCoreLevelChange,
                              [](auto& e, C c) { e.OnCoreLevelChange(c.level); });
     Answer<IMineBoardEventManager>(s, steps, kMineBoardEventManagerOnCoreLevelChange,

@@ -58,7 +58,7 @@ private:
     std::tuple<
         // events
         PlaceholderFoodTruckEventHandler, PlaceholderDogRescueEventHandler, PlaceholderBalloonRiseHandler,
-        PlaceholderHotPlateManager, PlaceholderPoolPartyManager,
+        PlaceholderHotPlateManager,
         PlaceholderTreasureHuntHandler, PlaceholderWaveRushHandler, PlaceholderSlotMachineEventManager,
         PlaceholderPuzzleMasterManager, PlaceholderTsSdkLBManager, PlaceholderDiceRollEventManager,
         PlaceholderDailyPuzzleEventHandler, PlaceholderMiniGridEventManager, PlaceholderTileBreakerManager,

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <string>
+
 #include "contracts/neighbours/neighbour.h"
 
 namespace Orvyn::CoreGame {
+
+struct OrderData;
 
 // Pool party, hot plate, wave rush and treasure hunt.
 
@@ -12,11 +16,20 @@ public:
     virtual void Init() = 0;
     virtual void OnLevelChange(std::int32_t level) = 0;
 };
+// Built (features/pool_party/PoolPartyManager), which registers its own fan-out rows.
 class IPoolPartyManager {
 public:
     virtual ~IPoolPartyManager() = default;
     virtual void Init() = 0;
     virtual void OnLevelComplete(std::int32_t level) = 0;
+};
+// The open milestone order of pool party, served through the level manager's Serve with
+// ServeKind::PoolParty: the order with the id is taken off its handler and paid, and its record
+// is copied into `served`. False, with nothing done, when no open order has the id.
+class IPoolPartyOrderServe {
+public:
+    virtual ~IPoolPartyOrderServe() = default;
+    virtual bool ServeOrder(const std::string& orderId, OrderData& served) = 0;
 };
 // Initialised at start and again on every level change.
 class ITreasureHuntHandler {
@@ -36,11 +49,6 @@ public:
     void Init() override {}
     void OnLevelChange(std::int32_t) override {}
 };
-class PlaceholderPoolPartyManager final : public IPoolPartyManager {
-public:
-    void Init() override {}
-    void OnLevelComplete(std::int32_t) override {}
-};
 class PlaceholderTreasureHuntHandler final : public ITreasureHuntHandler {
 public:
     void Init(std::int32_t) override {}
@@ -52,7 +60,6 @@ public:
 };
 
 MZ_PLACEHOLDER_OF(IHotPlateManager, PlaceholderHotPlateManager);
-MZ_PLACEHOLDER_OF(IPoolPartyManager, PlaceholderPoolPartyManager);
 MZ_PLACEHOLDER_OF(ITreasureHuntHandler, PlaceholderTreasureHuntHandler);
 MZ_PLACEHOLDER_OF(IWaveRushHandler, PlaceholderWaveRushHandler);
 
