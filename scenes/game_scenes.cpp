@@ -169,6 +169,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddFeatureViews(parts, home);
     MainSceneContent::AddStarPassViews(parts);
     MainSceneContent::AddMergeManiaViews(parts);
+    MainSceneContent::AddPoolPartyViews(parts);
     MainSceneContent::AddLongOrders(parts);
     MainSceneContent::AddDialogue(parts);
     MainSceneContent::AddMeta(parts, camera);

@@ -5,7 +5,7 @@
 #include "engine/loop/time.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/rect_transform.h"
-#include "features/pool_party/views/pool_party_timer_text.h"
+#include "features/pool_party/pool_party_order_handler.h"
 #include "foundation/time/custome_timer.h"
 
 namespace Orvyn::Feature::PoolParty {
@@ -84,14 +84,14 @@ void MileStoneTube::SetTimerActive(bool active) {
 
 void MileStoneTube::RestartTimerWindow() {
     if (!endTime_) return;
-    totalMileStoneSecond_ = std::max(1.0, (timeGivenMinutes ? timeGivenMinutes() : 0.0) * 60.0);
+    totalMileStoneSecond_ = PoolPartyOrderClock::TotalSeconds(timeGivenMinutes ? timeGivenMinutes() : 0.0);
     UpdateTimerUI((*endTime_ - Now()).TotalSeconds());
 }
 
 void MileStoneTube::UpdateTimerUI(double remainingSeconds) {
-    if (Engine::Text* text = timerText.get()) text->SetText(PoolPartyTimerText::Format(remainingSeconds));
+    if (Engine::Text* text = timerText.get()) text->SetText(PoolPartyOrderClock::TimerText(remainingSeconds));
     if (UI::UIPerfectFill* fill = timerFill.get())
-        fill->Fill(PoolPartyTimerText::Fill(remainingSeconds, totalMileStoneSecond_));
+        fill->Fill(PoolPartyOrderClock::TimerFill(remainingSeconds, totalMileStoneSecond_));
 }
 
 void MileStoneTube::StartTimer() {

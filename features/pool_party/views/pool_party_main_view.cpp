@@ -152,7 +152,7 @@ void PoolPartyMainView::OnOrderCompleteAnimationEnd() {
 
 void PoolPartyMainView::ShowViewForTimeUp() {
     IPoolPartyViewSource* source = Source();
-    if (!source) return;
+    if (!source || !source->IsRaceStarted()) return;
     const PoolPartyRaceState race = source->RaceState();
     // A race already won has no milestone after the finish: its last timer running out
     // changes nothing.
@@ -205,6 +205,8 @@ void PoolPartyMainView::SetMilestoneNumber() {
 }
 
 void PoolPartyMainView::SetMilestones() {
+    // Without a race there is no milestone to count down.
+    if (_poolPartyRaceData.endTime == Engine::DateTime::MinValue()) return;
     if (MileStoneTube* tube = Tube(_poolPartyRaceData.currentMileStoneIndex))
         tube->SetMileStoneData(_poolPartyRaceData.endTime);
 }

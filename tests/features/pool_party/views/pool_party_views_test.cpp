@@ -22,7 +22,7 @@
 #include "features/pool_party/views/pool_party_main_view.h"
 #include "features/pool_party/views/pool_party_prefabs.h"
 #include "features/pool_party/views/pool_party_race_completed_view.h"
-#include "features/pool_party/views/pool_party_timer_text.h"
+#include "features/pool_party/pool_party_order_handler.h"
 #include "foundation/time/custome_timer.h"
 #include "ui/guards/back_handler.h"
 #include "ui/guards/touch_blocker.h"
@@ -155,18 +155,18 @@ protected:
     }
 };
 
-TEST(PoolPartyTimerTextTest, ShowsMinutesOrHoursRoundedUpAndTheShareOfTheTimeGiven) {
+TEST(PoolPartyOrderClockTest, ShowsMinutesOrHoursRoundedUpAndTheShareOfTheTimeGiven) {
     struct Case {
         double remaining;
         const char* text;
     };
     for (const Case& c : {Case{1200, "20:00"}, Case{75 * 60, "01:15:00"}, Case{0.2, "00:01"}, Case{3599.5, "01:00:00"},
                           Case{3599, "59:59"}, Case{0, "00:00"}, Case{-4, "00:00"}})
-        EXPECT_EQ(PoolPartyTimerText::Format(c.remaining), c.text) << c.remaining;
-    EXPECT_FLOAT_EQ(PoolPartyTimerText::Fill(600, 1200), 0.5f);
-    EXPECT_FLOAT_EQ(PoolPartyTimerText::Fill(1300, 1200), 1.0f);
-    EXPECT_FLOAT_EQ(PoolPartyTimerText::Fill(-1, 1200), 0.0f);
-    EXPECT_FLOAT_EQ(PoolPartyTimerText::Fill(10, 0), 0.0f);
+        EXPECT_EQ(PoolPartyOrderClock::TimerText(c.remaining), c.text) << c.remaining;
+    EXPECT_FLOAT_EQ(PoolPartyOrderClock::TimerFill(600, 1200), 0.5f);
+    EXPECT_FLOAT_EQ(PoolPartyOrderClock::TimerFill(1300, 1200), 1.0f);
+    EXPECT_FLOAT_EQ(PoolPartyOrderClock::TimerFill(-1, 1200), 0.0f);
+    EXPECT_FLOAT_EQ(PoolPartyOrderClock::TimerFill(10, 0), 0.0f);
 }
 
 TEST(PoolPartyJumpTest, PeaksAtHalfTheJumpHeightAboveTheStraightLine) {
