@@ -42,6 +42,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world/camera.h"
+#include "features/pool_party/pool_party_order_handler.h"
 #include "gameflow/game/core_game_play_manager.h"
 #include "gameflow/game/game_manager.h"
 #include "gameflow/home/gameplay_view.h"
@@ -210,6 +211,8 @@ Engine::GameObject* BuildBoardRoot() {
     orders->_orderHandlers.emplace_back(day);
     orders->_orderHandlers.emplace_back(session);
     orders->_orderHandlers.emplace_back(root->AddComponent<OrderSystem::LongOrderHandler>());
+    // Pool party's milestone order, while the player races.
+    orders->_orderHandlers.emplace_back(root->AddComponent<Feature::PoolParty::PoolPartyOrderHandler>());
 
     // The grid and the factory's items share one placed parent, so the items stand on their cells.
     // The camera fit sizes the view to the grid's cells of one world unit and then places the

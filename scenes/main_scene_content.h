@@ -233,6 +233,9 @@ void RegisterCollectionTypes();
 void AddRaveReviews(MainSceneParts& parts);
 // Merge mania's handler, record and configuration.
 void AddMergeMania(MainSceneParts& parts);
+// Pool party's manager, record, configuration with the shipped default value, and its entry in
+// the SDK's running events and race snapshot (main_scene_pool_party.cpp).
+void AddPoolParty(MainSceneParts& parts);
 void AddRaveReviewViews(MainSceneParts& parts);
 
 // The star pass's faces (main_scene_star_pass_views.cpp): the window, its purchase offer and
