@@ -246,7 +246,7 @@ void AddStarPassViews(MainSceneParts& parts);
 // read of the handler, and its tutorial (main_scene_merge_mania_views.cpp).
 void AddMergeManiaViews(MainSceneParts& parts);
 // Pool party's faces: the maker of its map button, race screen and popups (made when the
-// unlocked event first needs them), what they read of the manager, and its tutorial
+// scene starts), what they read of the manager, and its tutorial
 // (main_scene_pool_party_views.cpp).
 void AddPoolPartyViews(MainSceneParts& parts);
 // Pool party's part of the board: its order card and the board icon.

@@ -19,7 +19,6 @@
 #include "features/pool_party/views/pool_party_order_view.h"
 #include "features/pool_party/views/pool_party_prefabs.h"
 #include "foundation/conditions/behaviour_reference_cache.h"
-#include "gameflow/home/home_screen_prefab.h"
 #include "gameflow/home/home_view.h"
 #include "gameflow/settings/player_profile_handler.h"
 #include "gameflow/tutorial/pool_party_tutorial_builder.h"
@@ -37,8 +36,8 @@ using namespace Feature::PoolParty;
 constexpr const char* kOrderViewAddress = "pool_party/PoolPartyOrderView";
 // A pool-blue card, so the player tells the race's order from the level's customers.
 constexpr Engine::Color kOrderCardTint{0.78f, 0.92f, 1.0f, 1.0f};
-// The map button below the home screen's right column of buttons.
-constexpr int kButtonSlot = 5;
+// The map button in the home screen's left column, below the advert pass's.
+constexpr Engine::Vector2 kButtonPosition{90, -1000};
 // The board icon at the board's top left, under the order strip.
 constexpr Engine::Vector2 kCoreIconPosition{105, -600};
 
@@ -121,10 +120,11 @@ private:
     }
 };
 
-// Makes the event's map button and popup root the first time the unlocked event needs them (the
-// map button in the home screen's right column, the popups on the popup canvas), registers them
-// in the library, and keeps them in step with the manager: the button shown while the manager
-// shows it, the race screen handed the race before each advance and rebuilt at every evaluation.
+// Makes the event's map button and popup root when the scene starts (the button in the home
+// screen's left column, hidden until the manager shows it; the popups on the popup canvas),
+// registers them in the library, and keeps them in step with the manager: the button shown
+// while the manager shows it, the race screen handed the race before each advance and rebuilt
+// at every evaluation.
 class PoolPartyViewsMaker : public KestrunFramework::CustomBehaviour, public IPoolPartyViews {
 public:
     Engine::Ref<HomeView> homeView;
@@ -133,6 +133,9 @@ public:
     void Start() override {
         PoolPartyManager* manager = FindOne<PoolPartyManager>();
         if (!manager) return;
+        // Made with the scene, as the other events' popups are; the button stays hidden until
+        // the unlocked event shows it.
+        Ensure();
         manager->onStateChanged.Add(this, [this] { Refresh(); });
         manager->onOrderCompleted.Add(this, [this](const PoolPartyRaceData& before) {
             if (PoolPartyMainView* screen = Screen()) screen->SetRaceData(StateOf(before));
@@ -177,7 +180,7 @@ private:
             return false;
         }
         PoolPartyButton* button =
-            PoolPartyPrefabs::BuildButton(home->transform(), {-90, HomeScreenPrefab::SideButtonY(kButtonSlot)});
+            PoolPartyPrefabs::BuildButton(home->transform(), kButtonPosition);
         button_ = button->gameObject();
         root_ = PoolPartyPrefabs::BuildUIRoot(popupParent.get());
         Foundation::BehaviourReferenceCache::CacheBehaviours(button_, true);

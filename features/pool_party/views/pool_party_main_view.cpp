@@ -24,7 +24,11 @@ float PoolPartyMainView::FloatY(float restY, float offset, std::size_t index, fl
 
 IPoolPartyViewSource* PoolPartyMainView::Source() const { return FindOne<IPoolPartyViewSource>(); }
 
-void PoolPartyMainView::Awake() {
+void PoolPartyMainView::Wire() {
+    // Once the template is complete: a screen made while the scene runs is awake before its
+    // builder has given it its tubes.
+    if (wired_) return;
+    wired_ = true;
     Engine::Ref<PoolPartyMainView> self(this);
     for (const auto& each : mileStoneTubes) {
         MileStoneTube* tube = each.get();
@@ -52,6 +56,7 @@ void PoolPartyMainView::Awake() {
 }
 
 void PoolPartyMainView::SetRaceData(const PoolPartyRaceState& race) {
+    Wire();
     _poolPartyRaceData = race;
     hasCopy_ = true;
     if (PlayerViewHandler* handler = playerViewHandler.get()) handler->poolPartyRaceData = _poolPartyRaceData;
@@ -76,6 +81,7 @@ MileStoneTube* PoolPartyMainView::Tube(std::int32_t index) const {
 }
 
 void PoolPartyMainView::ShowView() {
+    Wire();
     HidePanels();
     if (!isInitialized) SetRaceFromSource();
     InitializeView();
@@ -119,6 +125,7 @@ void PoolPartyMainView::CheckforMilestoneChange() {
 }
 
 void PoolPartyMainView::ShowViewForCompletedOrder() {
+    Wire();
     HidePanels();
     const IPoolPartyViewSource* source = Source();
     if (source && source->RaceState().currentMileStoneIndex != _poolPartyRaceData.currentMileStoneIndex)
@@ -151,6 +158,7 @@ void PoolPartyMainView::OnOrderCompleteAnimationEnd() {
 }
 
 void PoolPartyMainView::ShowViewForTimeUp() {
+    Wire();
     IPoolPartyViewSource* source = Source();
     if (!source || !source->IsRaceStarted()) return;
     const PoolPartyRaceState race = source->RaceState();

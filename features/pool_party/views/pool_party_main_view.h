@@ -43,7 +43,6 @@ public:
     // Cleared by the manager at every evaluation: the next showing rebuilds the screen.
     bool isInitialized = false;
 
-    void Awake() override;
     void ShowView() override;
     void HideView() override;
     void OnBack() override {}
@@ -66,6 +65,8 @@ public:
     static float FloatY(float restY, float offset, std::size_t index, float t);
 
 private:
+    // The tubes' and the avatars' calls back into the screen.
+    void Wire();
     IPoolPartyViewSource* Source() const;
     void SetRaceFromSource();
     void InitializeView();
@@ -89,6 +90,7 @@ private:
 
     PoolPartyRaceState _poolPartyRaceData;
     bool hasCopy_ = false;
+    bool wired_ = false;
     Engine::Coroutine float_;
 };
 

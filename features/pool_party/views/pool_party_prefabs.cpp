@@ -163,8 +163,10 @@ PoolPartyMainView* BuildMainView(Transform* parent) {
     view->grandPrizeText = stat("GrandPrize", 330, kGrandPrizeTerm);
     Picture(Node("Energy", h, {0.5f, 0}, {255, 38}, {56, 56}), PoolPartyPrefabs::kEnergySprite);
     UI::PopupParts::CloseButton(header, view, &PoolPartyMainView::OnCloseButtonClicked, UI::Palette::kCloseRed, kWhiteText);
-    Button("InfoButton", h, {0, 1}, {70, -60}, {90, 90}, "i", view, &PoolPartyMainView::OnInfoButtonClicked,
-           PoolPartyPrefabs::kButtonColour);
+    GameObject* info = Node("InfoButton", h, {0, 1}, {70, -60}, {90, 90});
+    Paint(info, PoolPartyPrefabs::kButtonColour);
+    Clickable(info, view, &PoolPartyMainView::OnInfoButtonClicked);
+    Picture(Node("Icon", info->transform(), {0.5f, 0.5f}, {0, 0}, {70, 70}), PoolPartyPrefabs::kInfoSprite);
 
     GameObject* pool = Stretch("Pool", r);
     for (int i = 0; i < PoolPartyPrefabs::kTubeCount; ++i) view->mileStoneTubes.push_back(BuildTube(pool->transform(), i));
@@ -187,6 +189,8 @@ PoolPartyMainView* BuildMainView(Transform* parent) {
            UI::Palette::kPlayGreen);
 
     GameObject* tip = Node("OrderToolTip", r, {0.5f, 0.5f}, {0, 0}, {460, 150});
+    // It stands above the point it is shown at, clear of the tube and its avatars.
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(tip->transform())) rect->SetPivot({0.5f, -0.75f});
     Paint(tip, UI::Palette::kPanelCream);
     auto* toolTip = tip->AddComponent<UI::BaseToolTipUI>();
     for (int i = 0; i < 4; ++i)
@@ -375,7 +379,7 @@ using BackKey = ViewCatalogue::BackKey;
 }  // namespace
 
 PoolPartyButton* PoolPartyPrefabs::BuildButton(Transform* parent, Vector2 position) {
-    GameObject* root = Node("PoolPartyButton", parent, {1, 1}, position, {150, 150});
+    GameObject* root = Node("PoolPartyButton", parent, {0, 1}, position, {150, 150});
     Paint(root, kButtonColour);
     auto* button = root->AddComponent<PoolPartyButton>();
     Clickable(root, button, &PoolPartyButton::OnButtonClick);
@@ -413,7 +417,7 @@ PoolPartyCoreIcon* PoolPartyPrefabs::BuildCoreIcon(Transform* parent, Vector2 po
     clock->_timerText = Label(Stretch("Text", timer->transform()), "--", 24, {}, kWhiteText);
     icon->_remainingTimerClock = clock;
     icon->_redDotGO = UI::PopupParts::Dot(r, UI::Palette::kDotRed);
-    root->SetActive(false);
+    // Left active: its start shows or hides it as the event stands.
     return icon;
 }
 

@@ -28,6 +28,7 @@ struct PoolPartyPrefabs {
     static constexpr const char* kIconSprite = "pool_party/icon";
     static constexpr const char* kFinishSprite = "pool_party/finish";
     static constexpr const char* kSplashSprite = "pool_party/splash";
+    static constexpr const char* kInfoSprite = "pool_party/info";
     static constexpr const char* kEnergySprite = "home/icons/energy";
 
     static constexpr Engine::Color kWaterColour{0.25f, 0.65f, 0.90f, 1.0f};
@@ -40,7 +41,7 @@ struct PoolPartyPrefabs {
 
     // The map button, inactive, under the parent (the home screen's side).
     static PoolPartyButton* BuildButton(Engine::Transform* parent, Engine::Vector2 position);
-    // The board icon, inactive, under the parent (the board's side).
+    // The board icon under the parent (the board's side); it shows or hides itself as it starts.
     static PoolPartyCoreIcon* BuildCoreIcon(Engine::Transform* parent, Engine::Vector2 position);
     // The root over the screen with the race screen and the popups, inactive, under it.
     static Engine::GameObject* BuildUIRoot(Engine::Transform* parent);
