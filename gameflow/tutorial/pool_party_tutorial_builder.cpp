@@ -1,7 +1,7 @@
 #include "gameflow/tutorial/pool_party_tutorial_builder.h"
 
+#include "contracts/tutorial/i_pool_party_tutorial_screen.h"
 #include "engine/scene/transform.h"
-#include "features/pool_party/views/pool_party_main_view.h"
 #include "gameflow/tutorial/tap_tutotial_step.h"
 #include "gameflow/tutorial/tutorial.h"
 #include "gameflow/tutorial/tutorial_build_parts.h"
@@ -11,12 +11,7 @@ namespace Orvyn::CoreGame {
 
 namespace {
 
-using Feature::PoolParty::PoolPartyMainView;
-
-PoolPartyMainView* RaceScreen() {
-    PoolPartyMainView* screen = UI::FindSceneService<PoolPartyMainView>();
-    return screen && screen->IsActive() ? screen : nullptr;
-}
+IPoolPartyTutorialScreen* RaceScreen() { return UI::FindSceneService<IPoolPartyTutorialScreen>(); }
 
 }  // namespace
 
@@ -26,15 +21,15 @@ void PoolPartyTutorialBuilder::Build(Engine::Transform* parent, FtueTutorialBuil
     TapTutotialStep* tap = Parts::AddTapStep(tutorial,
                                              {.name = "PoolParty_Info",
                                               .target = []() -> Engine::Transform* {
-                                                  PoolPartyMainView* screen = RaceScreen();
-                                                  return screen ? screen->transform()->Find("Header/InfoButton") : nullptr;
+                                                  const IPoolPartyTutorialScreen* screen = RaceScreen();
+                                                  return screen ? screen->TutorialTarget() : nullptr;
                                               },
                                               .term = kInfoTerm,
                                               .chatRise = kChatRise,
                                               .lift = false},
                                              chat);
     tap->SetOnTapAction([] {
-        if (PoolPartyMainView* screen = RaceScreen()) screen->OnInfoButtonClicked();
+        if (IPoolPartyTutorialScreen* screen = RaceScreen(); screen && screen->TutorialTarget()) screen->OnTutorialTap();
     });
 }
 

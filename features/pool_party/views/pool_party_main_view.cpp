@@ -292,6 +292,10 @@ void PoolPartyMainView::AfterShowFxComplete() {
     UI::BaseView::AfterShowFxComplete();
 }
 
+Engine::Transform* PoolPartyMainView::TutorialTarget() const {
+    return gameObject()->activeInHierarchy() ? transform()->Find("Header/InfoButton") : nullptr;
+}
+
 void PoolPartyMainView::OnCloseButtonClicked() { HideView(); }
 
 void PoolPartyMainView::OnInfoButtonClicked() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "contracts/tutorial/i_pool_party_tutorial_screen.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector2.h"
 #include "engine/routine/routine.h"
@@ -22,7 +23,7 @@ namespace Orvyn::Feature::PoolParty {
 // what its order asks for. A served order plays the advance to the next ring, a timed-out one
 // the player's fall and the failure panel. The screen keeps its own copy of the race, which
 // lags behind the manager's until an animation brings it up to date.
-class PoolPartyMainView : public UI::BaseView {
+class PoolPartyMainView : public UI::BaseView, public CoreGame::IPoolPartyTutorialScreen {
 public:
     using UI::BaseView::HideView;
     using UI::BaseView::ShowView;
@@ -60,6 +61,10 @@ public:
     void OnInfoButtonClicked();
     void OnMergeButtonClicked();
     void OnTapToContinueButtonClicked();
+
+    // What its tutorial points at: the info button while the screen shows.
+    Engine::Transform* TutorialTarget() const override;
+    void OnTutorialTap() override { OnInfoButtonClicked(); }
 
     // Where each ring rests while it floats.
     static float FloatY(float restY, float offset, std::size_t index, float t);
