@@ -21,12 +21,16 @@
 #include "features/pool_party/views/pool_party_order_view.h"
 #include "features/pool_party/views/pool_party_race_completed_view.h"
 #include "board/guidance/discovery_handler.h"
+#include "engine/json/json_full_profile.h"
+#include "features/pool_party/pool_party_race_data.h"
+#include "features/pool_party/views/pool_party_announcement_view.h"
 #include "gameflow/tutorial/tutorial_manager.h"
 #include "support/shipped_game/level_loop.h"
 #include "support/shipped_game/tutorial_walk.h"
 
 using namespace LevelLoop;
 using Orvyn::CoreGame::OrderSystem::PoolPartyOrderView;
+using Orvyn::Feature::PoolParty::PoolPartyAnnoucementView;
 using Orvyn::Feature::PoolParty::PoolPartyButton;
 using Orvyn::Feature::PoolParty::PoolPartyCoreIcon;
 using Orvyn::Feature::PoolParty::PoolPartyGatheringView;
@@ -210,4 +214,38 @@ TEST_F(PoolPartyWalkTest, TheSeventhServedOrderOpensTheRaceCompletedPopupWhoseCl
     Click(ButtonUnder(completed, "ClaimButton"), kDt);
     ASSERT_TRUE(StepUntil([&] { return !Shown<PoolPartyRaceCompletedView>() && !Shown<PoolPartyMainView>(); }, 8.0))
         << "the claim did not close the popup and the race screen";
+}
+
+// The player's first window (a day, then a day's pause) has passed without a race: half an hour
+// before the next one the map's button counts down to it, and the announcement waits until ten
+// energy are spent; ten taps on the food truck on the board spend them and it opens.
+TEST_F(PoolPartyWalkTest, TheAnnouncementOfTheNextWindowOpensOnceTenEnergyAreSpent) {
+    PlayWithoutMergeMania();
+    SaveBoardAtLevel(kLevel, R"("43":{"itemType":2,"data":)" + nlohmann::json(BootScene::SavedFoodTruck(12)).dump() + "}");
+    ReturningPlayer::SavePurse({.coins = 500, .gems = 20, .energy = 100});
+    Orvyn::Feature::PoolParty::PoolPartySavedData record;
+    record.firstEventStartTime = clock->LocalNow().AddHours(-47.5);
+    record.currentEventStartTime = record.firstEventStartTime;
+    record.currentEventEndTime = record.firstEventStartTime.AddHours(24);
+    WriteGameData("PoolPartyDataManager", Engine::FullJson::ToJson(record));
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    ASSERT_TRUE(StepUntil([&] { return Shown<PoolPartyButton>() && Drawn("PoolPartyButton"); }, 5.0))
+        << "no button counting down to the next window";
+    EXPECT_TRUE(Manager()->CanAnnouncement());
+    EXPECT_FALSE(Shown<PoolPartyAnnoucementView>()) << "the announcement waits for the spending";
+
+    ASSERT_NO_FATAL_FAILURE(OpenTheBoard());
+    for (int tap = 0; tap < 12 && !Shown<PoolPartyAnnoucementView>(); ++tap) {
+        TapCell(4, 3);
+        Seconds(0.5);
+    }
+    ASSERT_TRUE(StepUntil([&] { return Shown<PoolPartyAnnoucementView>(); }, 5.0))
+        << "ten energy spent did not bring the announcement (" << Manager()->EnergySpentOnSession() << " spent)";
+    auto* announcement = View<PoolPartyAnnoucementView>();
+    Seconds(1);
+    EXPECT_EQ(announcement->_grandPriceText->text(), "x500");
+    EXPECT_EQ(announcement->_remainingTimerClock->EndTime(), Manager()->EventStartTime());
+    TutorialWalk::Screenshot("pool_party_announcement");
+    Click(ButtonUnder(announcement, "OkButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !Shown<PoolPartyAnnoucementView>(); }, 3.0));
 }
