@@ -188,20 +188,29 @@ private:
         return true;
     }
 
+    // The button is shown (its countdowns set) when the manager starts to show it, and only
+    // refreshed while it stays: a countdown that ends at once tells the manager, whose change
+    // comes back here.
     void Refresh() {
         const PoolPartyManager* manager = FindOne<PoolPartyManager>();
-        if (!manager || !manager->IsEventUnlockedAndEnabled() || !Ensure()) return;
+        if (refreshing_ || !manager || !manager->IsEventUnlockedAndEnabled() || !Ensure()) return;
+        refreshing_ = true;
         if (auto* button = button_ ? button_->GetComponent<PoolPartyButton>() : nullptr) {
-            if (manager->IsMapButtonShown())
+            const bool shown = manager->IsMapButtonShown();
+            if (shown && !button->IsShown())
                 button->ShowButton();
+            else if (shown)
+                button->SetButton();
             else
                 button->HideButton();
         }
         if (auto* icon = FindOne<PoolPartyCoreIcon>()) icon->UpdateIcon();
+        refreshing_ = false;
     }
 
     Engine::Ref<Engine::GameObject> button_;
     Engine::Ref<Engine::GameObject> root_;
+    bool refreshing_ = false;
 };
 
 Engine::GameObject* BuildOrderView() {
