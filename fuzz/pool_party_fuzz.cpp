@@ -4,6 +4,7 @@
 // manager can play (a field of eight counts falling from 100, a milestone index within the race,
 // a completed race at its finish); the remote row written into the data asset leaves a window of
 // at least an hour, no negative gap, prize or threshold, and winners within the 100 players.
+#include <memory>
 #include <string>
 
 #include "features/pool_party/pool_party_data_manager.h"
@@ -33,14 +34,17 @@ void RequireSound(PoolPartyDataManager& store) {
 }
 
 void ReadRemoteRows(const std::string& text) {
-    static Feature::PoolParty::PoolPartyDataSO asset;
     static Feature::PoolParty::PoolPartyRemoteConfig* config = [] {
-        auto* made = Engine::GameObject::Create("fuzz config")->AddComponent<Feature::PoolParty::PoolPartyRemoteConfig>();
-        made->_poolPartyDataSO = Engine::Ref<Feature::PoolParty::PoolPartyDataSO>(&asset);
+        auto* made =
+            Engine::GameObject::Create("fuzz config")->AddComponent<Feature::PoolParty::PoolPartyRemoteConfig>();
         FuzzSupport::ResetEngineAtExit();
         return made;
     }();
-    asset = Feature::PoolParty::PoolPartyDataSO();
+    // A newly made asset for every value, as the start has one.
+    static std::unique_ptr<Feature::PoolParty::PoolPartyDataSO> fresh;
+    fresh = std::make_unique<Feature::PoolParty::PoolPartyDataSO>();
+    const Feature::PoolParty::PoolPartyDataSO& asset = *fresh;
+    config->_poolPartyDataSO = Engine::Ref<Feature::PoolParty::PoolPartyDataSO>(fresh.get());
     config->Init(text);
     Require(asset.durationHours >= 1);
     Require(asset.eventGapHours >= 0 && asset.announcementHour >= 0);

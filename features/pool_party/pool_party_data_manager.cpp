@@ -26,9 +26,9 @@ void PoolPartyDataManager::Repair(PoolPartySavedData& record) {
         race.isRaceCompleted = false;
     }
     if (race.botDataList.size() > PoolPartyRaceRules::kStartBots) {
-        ReportRepaired("poolPartyRaceData.botDataList", "holds " + std::to_string(race.botDataList.size()) +
-                                                              " bots; the first " +
-                                                              std::to_string(PoolPartyRaceRules::kStartBots) + " are kept");
+        ReportRepaired("poolPartyRaceData.botDataList",
+                       "holds " + std::to_string(race.botDataList.size()) + " bots; the first " +
+                           std::to_string(PoolPartyRaceRules::kStartBots) + " are kept");
         race.botDataList.resize(PoolPartyRaceRules::kStartBots);
     }
     race.currentMilestoneData.TimeGivenMinutes = race.currentMilestoneData.GetTimeGivenMinutes();

@@ -127,7 +127,8 @@ void PoolPartyManager::Init() {
             isEventRunningRightNow_ = false;
         } else {
             isEventRunningRightNow_ = true;
-            if (auto* sdk = FindOne<Foundation::ITessaraSdkAnalyticsHandler>()) sdk->AddRunningEventName(kRunningEventName);
+            if (auto* sdk = FindOne<Foundation::ITessaraSdkAnalyticsHandler>())
+                sdk->AddRunningEventName(kRunningEventName);
             SetupForJoinedEvent();
         }
         Changed();
@@ -422,7 +423,8 @@ void PoolPartyManager::LoadRaceData() {
     race.currentMilestoneData = GetMilestoneData(0, race.isPayingUser);
     race.playerRemainingOnMilestone = GetPlayerRemainingForAllMilestone(race.isPayingUser);
     race.isRaceCompleted = false;
-    race.botDataList = poolPartyDataSO ? poolPartyDataSO->GetBotDataList(kStartBotCount, Random()) : std::vector<BotData>{};
+    race.botDataList =
+        poolPartyDataSO ? poolPartyDataSO->GetBotDataList(kStartBotCount, Random()) : std::vector<BotData>{};
     const double given = race.currentMilestoneData.GetTimeGivenMinutes();
     record_->poolPartyRaceData = std::move(race);
     SaveData();
@@ -439,7 +441,8 @@ MilestoneData PoolPartyManager::GetMilestoneData(std::int32_t milestoneIndex, bo
     milestone.orderData.orderId = kOrderIdPrefix + std::to_string(milestoneIndex);
     milestone.orderData.customerType = CoreGame::CustomerType::PoolPartyGirl;
     if (poolPartyDataSO)
-        milestone.orderData.itemIds = GetItemIds(poolPartyDataSO->OrderTierDataGetTierData(milestoneIndex, isPayingUser));
+        milestone.orderData.itemIds =
+            GetItemIds(poolPartyDataSO->OrderTierDataGetTierData(milestoneIndex, isPayingUser));
     milestone.orderData.rewardDatas = {Foundation::RewardData(kOrderReward, 1)};
     const Engine::DateTime now = Now();
     const Engine::DateTime configured = now.AddMinutes(GetOrderTimeInMinutes(milestoneIndex));
@@ -488,7 +491,8 @@ std::string PoolPartyManager::GetItemIdForTier(std::int32_t tier) {
         for (const auto& chain : open) {
             const auto& items = chain->ItemDatas();
             if (!items.back() || items.back()->level < wanted) continue;
-            const Engine::Ref<CoreGame::BaseItemDataSO> item = catalogue->GetBaseItemDataSO(chain->categoryId.stringId, wanted);
+            const Engine::Ref<CoreGame::BaseItemDataSO> item =
+                catalogue->GetBaseItemDataSO(chain->categoryId.stringId, wanted);
             if (item && !excludedItems.contains(item->itemId.stringId)) return item->itemId.stringId;
         }
     }

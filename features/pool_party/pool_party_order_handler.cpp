@@ -90,9 +90,9 @@ std::shared_ptr<PoolPartyOrder> PoolPartyOrderHandler::CurrentOrder() const {
 }
 
 bool PoolPartyOrderHandler::ServeOrder(const std::string& orderId, CoreGame::OrderData& served) {
-    const auto found = std::find_if(_orders.begin(), _orders.end(), [&orderId](const CoreGame::OrderSystem::OrderPtr& order) {
-        return order && order->OrderId() == orderId;
-    });
+    const auto found = std::find_if(
+        _orders.begin(), _orders.end(),
+        [&orderId](const CoreGame::OrderSystem::OrderPtr& order) { return order && order->OrderId() == orderId; });
     if (found == _orders.end()) return false;
     const auto order = std::static_pointer_cast<PoolPartyOrder>(*found);
     served = order->orderData;
@@ -115,9 +115,9 @@ void PoolPartyOrderHandler::GiveOrderReward(const PoolPartyOrder& order) {
 }
 
 void PoolPartyOrderHandler::OnOrderTimeUp(const std::string& orderId) {
-    const auto found = std::find_if(_orders.begin(), _orders.end(), [&orderId](const CoreGame::OrderSystem::OrderPtr& order) {
-        return order && order->OrderId() == orderId;
-    });
+    const auto found = std::find_if(
+        _orders.begin(), _orders.end(),
+        [&orderId](const CoreGame::OrderSystem::OrderPtr& order) { return order && order->OrderId() == orderId; });
     if (found == _orders.end()) return;
     const std::vector<KestrunFramework::ComponentId> itemIds = (*found)->orderData.itemIds;
     _orders.erase(found);

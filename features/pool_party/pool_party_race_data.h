@@ -57,8 +57,8 @@ struct PoolPartyRaceData {
     // Whether the player counted as paying at the start: picks the tier lists of the race.
     bool isPayingUser = false;
 };
-MZ_JSON_RECORD(PoolPartyRaceData, currentMileStoneIndex, currentMilestoneData, playerRemainingOnMilestone,
-               botDataList, isRaceCompleted, isPayingUser)
+MZ_JSON_RECORD(PoolPartyRaceData, currentMileStoneIndex, currentMilestoneData, playerRemainingOnMilestone, botDataList,
+               isRaceCompleted, isPayingUser)
 
 // The feature's record: the origin of the repeating windows, the window the state belongs to,
 // and the race of that window.
@@ -76,7 +76,7 @@ struct PoolPartySavedData {
     // None until the player joins the window (saved as the JSON null).
     std::optional<PoolPartyRaceData> poolPartyRaceData;
 };
-MZ_JSON_RECORD(PoolPartySavedData, firstEventStartTime, currentEventStartTime, currentEventEndTime,
-               isEventAnnounced, isAvailableEventLogged, currentIterationRaceNumber, poolPartyRaceData)
+MZ_JSON_RECORD(PoolPartySavedData, firstEventStartTime, currentEventStartTime, currentEventEndTime, isEventAnnounced,
+               isAvailableEventLogged, currentIterationRaceNumber, poolPartyRaceData)
 
 }  // namespace Orvyn::Feature::PoolParty

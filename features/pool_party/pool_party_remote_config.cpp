@@ -94,7 +94,8 @@ std::vector<std::int32_t> PoolPartyRemoteConfig::ParseIntList(const std::string&
 
 void PoolPartyRemoteConfig::Init(const std::string& configString) {
     std::string failure;
-    if (const auto rows = MetaGame::EventKit::EventRemoteValue::ReadRows<PoolPartyRemoteConfigData>(configString, failure)) {
+    if (const auto rows =
+            MetaGame::EventKit::EventRemoteValue::ReadRows<PoolPartyRemoteConfigData>(configString, failure)) {
         configDataList.clear();
         for (const auto& row : *rows) configDataList.push_back(row.value);
     }

@@ -32,7 +32,8 @@ TEST(PoolPartyRemoteTexts, TierGroups) {
         const char* text;
         Tiers tiers;
     } cases[] = {
-        {"4_5_2&2_3_5&5_6_7&1_2_3&2_2_2&_1&3_4_5", {{4, 5, 2}, {2, 3, 5}, {5, 6, 7}, {1, 2, 3}, {2, 2, 2}, {1}, {3, 4, 5}}},
+        {"4_5_2&2_3_5&5_6_7&1_2_3&2_2_2&_1&3_4_5",
+         {{4, 5, 2}, {2, 3, 5}, {5, 6, 7}, {1, 2, 3}, {2, 2, 2}, {1}, {3, 4, 5}}},
         // An empty group is dropped: the later groups move up one milestone.
         {"1_2&&3", {{1, 2}, {3}}},
         {"", {}},
@@ -71,7 +72,8 @@ protected:
 // Without an A/B handler the player's variant is "CONTROL"; keys the row lacks take the row's
 // defaults (the shipped paying default has six groups).
 TEST_F(PoolPartyConfigTest, ThePlayersRowIsWrittenIntoTheAsset) {
-    Config()->Init(R"([{"ABTestType":"AB1","unlockLevel":9},{"abtesttype":"CONTROL","unlockDay":0,"pWinner":"30_35"}])");
+    Config()->Init(
+        R"([{"ABTestType":"AB1","unlockLevel":9},{"abtesttype":"CONTROL","unlockDay":0,"pWinner":"30_35"}])");
     EXPECT_TRUE(asset->isEnable);
     EXPECT_EQ(asset->unlockAtLevel, 5);
     EXPECT_EQ(asset->unlockAtDay, 0);
