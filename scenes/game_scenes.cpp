@@ -170,6 +170,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddStarPassViews(parts);
     MainSceneContent::AddMergeManiaViews(parts);
     MainSceneContent::AddDogRescueViews(parts);
+    MainSceneContent::AddPoolPartyViews(parts);
     MainSceneContent::AddLongOrders(parts);
     MainSceneContent::AddDialogue(parts);
     MainSceneContent::AddMeta(parts, camera);

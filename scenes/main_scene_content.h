@@ -253,6 +253,12 @@ void AddStarPassViews(MainSceneParts& parts);
 // Merge mania's faces: the maker of its bar and popups (made when the event loads), what they
 // read of the handler, and its tutorial (main_scene_merge_mania_views.cpp).
 void AddMergeManiaViews(MainSceneParts& parts);
+// Pool party's faces: the maker of its map button, race screen and popups (made when the
+// scene starts), what they read of the manager, and its tutorial
+// (main_scene_pool_party_views.cpp).
+void AddPoolPartyViews(MainSceneParts& parts);
+// Pool party's part of the board: its order card and the board icon.
+void AddPoolPartyToBoard(Engine::GameObject& root);
 
 // The collection's screens, album page, focus view, set-complete popup, information pager and
 // pack opening view on the popup canvas, and its two tutorials, which point at the pack and at

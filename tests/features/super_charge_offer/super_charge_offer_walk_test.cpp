@@ -44,6 +44,7 @@ protected:
 
 TEST_F(SuperChargeOfferWalkTest, AGeneratorTappedWithoutEnergyShowsTheSuperChargeAndBuyingItFillsTheCounter) {
     alsoCompleted = {Orvyn::CoreGame::Tutorials::TutorialType::OutOFEnergy};
+    PlayWithoutPoolParty();
     SaveEmptyHandedPlayer();
     ASSERT_NO_FATAL_FAILURE(ToTheMap());
     ASSERT_NO_FATAL_FAILURE(OpenTheBoard());

@@ -3,6 +3,8 @@
 // The shipped game started on a saved game and walked to the merge board, as a player walks
 // there: the fixture of the board walks.
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,6 +19,7 @@
 #include "board/items/capabilities/i_draggable.h"
 #include "engine/assets/data_assets.h"
 #include "engine/core/log.h"
+#include "engine/io/data_path.h"
 #include "engine/input/input_injector.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/screen.h"
@@ -189,6 +192,19 @@ protected:
             if (input && shown) TapOn(ButtonUnder(popup, "TapToClaim"), kDt);
             freeFor = input && !shown ? freeFor + 1 : 0;
         }
+    }
+
+    // Pool party switched off by the remote configuration (kept beside what the file already
+    // switches), for a walk that spends energy on the board: the spending opens the event's
+    // waiting popups over the board (its own walks show that).
+    void PlayWithoutPoolParty() {
+        const std::filesystem::path path = Engine::DataPath::Persistent() / "remote_config.json";
+        nlohmann::json config = nlohmann::json::object();
+        if (std::ifstream in(path); in) config = nlohmann::json::parse(in, nullptr, false);
+        if (!config.is_object()) config = nlohmann::json::object();
+        config["PoolPartyConfig"] = nlohmann::json::array({{{"isEnabled", false}}});
+        std::ofstream(path) << config.dump();
+        InstallServices();
     }
 
     // A returning player of level 2 whose saved board holds the cells (cell key to record),
