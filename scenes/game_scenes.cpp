@@ -169,6 +169,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddFeatureViews(parts, home);
     MainSceneContent::AddStarPassViews(parts);
     MainSceneContent::AddMergeManiaViews(parts);
+    MainSceneContent::AddFoodTruckViews(parts);
     MainSceneContent::AddLongOrders(parts);
     MainSceneContent::AddDialogue(parts);
     MainSceneContent::AddMeta(parts, camera);
@@ -191,6 +192,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddRaveReviews(parts);
     MainSceneContent::AddRaveReviewViews(parts);
     MainSceneContent::AddMergeMania(parts);
+    MainSceneContent::AddFoodTruck(parts);
     MainSceneContent::AddEventServeExtras(parts);
 
     Engine::GameObject* boardParent = Engine::GameObject::Create("Board Parent");

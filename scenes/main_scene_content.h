@@ -233,6 +233,9 @@ void RegisterCollectionTypes();
 void AddRaveReviews(MainSceneParts& parts);
 // Merge mania's handler, record and configuration.
 void AddMergeMania(MainSceneParts& parts);
+// The food truck race's manager, record, configuration and bot profiles
+// (main_scene_food_truck.cpp).
+void AddFoodTruck(MainSceneParts& parts);
 void AddRaveReviewViews(MainSceneParts& parts);
 
 // The star pass's faces (main_scene_star_pass_views.cpp): the window, its purchase offer and
@@ -242,6 +245,10 @@ void AddStarPassViews(MainSceneParts& parts);
 // Merge mania's faces: the maker of its bar and popups (made when the event loads), what they
 // read of the handler, and its tutorial (main_scene_merge_mania_views.cpp).
 void AddMergeManiaViews(MainSceneParts& parts);
+// The food truck race's faces: the maker of its popups, map button and board widget (made when
+// the event initialises), what they read of the manager, and tutorial 23
+// (main_scene_food_truck_views.cpp).
+void AddFoodTruckViews(MainSceneParts& parts);
 
 // The collection's screens, album page, focus view, set-complete popup, information pager and
 // pack opening view on the popup canvas, and its two tutorials, which point at the pack and at

@@ -70,14 +70,14 @@ constexpr const char* kTruckDriveState = "Drive";
 constexpr const char* kWidgetController = "food_truck/ProgressWidget";
 
 
-// A popup of the root: over the screen, on a canvas of its own just above the root's.
-GameObject* PopupRoot(const std::string& name, Engine::Transform* parent) {
+// A popup of the root: over the screen, on a canvas of its own `above` the root's.
+GameObject* PopupRoot(const std::string& name, Engine::Transform* parent, int above = 0) {
     GameObject* root = Stretch(name, parent);
     auto* canvas = root->AddComponent<Engine::Canvas>();
     canvas->SetOverrideSorting(true);
     const Engine::Canvas* enclosing =
         parent ? parent->gameObject()->GetComponentInParent<Engine::Canvas>(true) : nullptr;
-    canvas->SetSortingOrder(enclosing ? enclosing->sortingOrder() : 0);
+    canvas->SetSortingOrder((enclosing ? enclosing->sortingOrder() : 0) + above);
     root->AddComponent<Engine::GraphicRaycaster>();
     return root;
 }
@@ -273,10 +273,11 @@ FoodTruckEndPopup* BuildEndPopup(Engine::Transform* parent) {
 }
 
 FoodTruckRankView* BuildRankView(Engine::Transform* parent) {
-    GameObject* root = PopupRoot("FoodTruckRankView", parent);
-    // The whole screen is the claim's button, darker than a popup's shade: the race under it stays
-    // out of sight until the claim closes it.
-    Paint(root, UI::Palette::kDim);
+    // Over the race view (and its information), which stays open under it until the claim.
+    GameObject* root = PopupRoot("FoodTruckRankView", parent, 2);
+    // The whole screen is the claim's button, opaque: the race under it stays out of sight until
+    // the claim closes it.
+    Paint(root, UI::Palette::kNightBlue);
     auto* view = root->AddComponent<FoodTruckRankView>();
     view->_canvas = root->GetComponent<Engine::Canvas>();
     Engine::Transform* r = root->transform();
@@ -379,14 +380,14 @@ FoodTruckEventProgressView* FoodTruckPrefabs::BuildProgressView(Engine::Transfor
     auto* widget = root->AddComponent<FoodTruckEventProgressView>();
     Clickable(root, widget, &FoodTruckEventProgressView::OnProgressViewClick);
     Engine::Transform* r = root->transform();
-    Picture(Node("Icon", r, {0, 0.5f}, {60, 10}, {100, 90}), kPlayerTruckSprite);
-    GameObject* bar = Node("FillBar", r, {0, 0.5f}, {215, 18}, {190, 46});
+    Picture(Node("Icon", r, {0.5f, 1}, {0, -60}, {110, 100}), kPlayerTruckSprite);
+    GameObject* bar = Node("FillBar", r, {0.5f, 0.5f}, {0, -10}, {134, 46});
     widget->_progressFillBar = UI::PopupParts::FillBar(
         bar, {.back = UI::Palette::kTrackNavy, .fill = UI::Palette::kFillGreen, .backTakesPresses = false});
     widget->_progressText = Label(Stretch("Progress", bar->transform()), "0/0", 28, {}, kWhiteText);
-    widget->_remainingTimerClock = Countdown(Node("TimeLeft", r, {0, 0}, {215, 30}, {190, 40}), 26, kWhiteText);
+    widget->_remainingTimerClock = Countdown(Node("TimeLeft", r, {0.5f, 0}, {0, 45}, {146, 44}), 26, kWhiteText);
     for (int place = 0; place < kLanes; ++place) {
-        GameObject* badge = Node("Badge" + std::to_string(place + 1), r, {1, 1}, {-10, -10}, {70, 70});
+        GameObject* badge = Node("Badge" + std::to_string(place + 1), r, {1, 1}, {-4, -4}, {64, 64});
         if (place < kRewardedPlaces) {
             Picture(badge, kMedalSprites[place]);
         } else {

@@ -44,15 +44,17 @@ struct FoodTruckPrefabs {
     // The button on the map's left side, below the advert pass's.
     static constexpr Engine::Vector2 kButtonSize{150, 150};
     static constexpr Engine::Vector2 kButtonOffset{90, -900};
-    // The widget on the board, under the top bar on the left.
-    static constexpr Engine::Vector2 kWidgetSize{330, 150};
-    static constexpr Engine::Vector2 kWidgetOffset{185, -290};
+    // The widget on the board: in the margin left of the grid, clear of the orders above it and
+    // the storage bar below, placed from the board's bar (whose top edge is 180 above the
+    // screen's bottom).
+    static constexpr Engine::Vector2 kWidgetSize{150, 300};
+    static constexpr Engine::Vector2 kWidgetOffset{82, 740};
 
     // The root over the screen with every popup, inactive, under it.
     static Engine::GameObject* BuildUIRoot(Engine::Transform* parent);
     // The button, inactive, under the map overlay (anchored at its top left).
     static FoodTruckEventButton* BuildEventButton(Engine::Transform* parent);
-    // The widget, inactive, under the board screen (anchored at its top left).
+    // The widget, inactive, under the board's bar (anchored at its top left).
     static FoodTruckEventProgressView* BuildProgressView(Engine::Transform* parent);
 };
 
