@@ -94,31 +94,34 @@ private:
     FoodTruckEventHandler* Handler() const { return FindOne<FoodTruckEventHandler>(); }
 };
 
-// Makes the race's views when the event initialises: the popup root on the popup canvas, the
-// button on the map's overlay and the widget on the board's bar (so it shows only with the
-// board); all registered in the library.
+// The race's views: the popup root on the popup canvas, the button on the map's overlay and the
+// widget on the board's bar (so it shows only with the board). They are placed with the scene,
+// inactive, so the library's scan lists them and every walk of the scene's views meets them
+// whether or not a race week runs; the event's initialisation finds them made.
 class FoodTruckViewsMaker : public KestrunFramework::CustomBehaviour, public Events::FoodTruckEvent::IFoodTruckViews {
 public:
     Engine::Ref<HomeView> homeView;
     Engine::Ref<GameplayView> boardBar;
     Engine::Ref<Engine::Transform> popupParent;
 
-    void CreateViews() override {
+    // Inside the scene's build, before the library's scan.
+    void Place() {
         if (root_) return;
         if (!popupParent) {
             Engine::Log::Error("FoodTruckViewsMaker: no popup canvas; the food truck race shows no views");
             return;
         }
         root_ = FoodTruckPrefabs::BuildUIRoot(popupParent.get());
-        Foundation::BehaviourReferenceCache::CacheBehaviours(root_, true);
-        if (HomeView* home = homeView.get()) {
-            button_ = FoodTruckPrefabs::BuildEventButton(home->transform())->gameObject();
-            Foundation::BehaviourReferenceCache::CacheBehaviours(button_, true);
-        }
-        if (GameplayView* bar = boardBar.get()) {
+        if (HomeView* home = homeView.get()) button_ = FoodTruckPrefabs::BuildEventButton(home->transform())->gameObject();
+        if (GameplayView* bar = boardBar.get())
             widget_ = FoodTruckPrefabs::BuildProgressView(bar->transform())->gameObject();
-            Foundation::BehaviourReferenceCache::CacheBehaviours(widget_, true);
-        }
+    }
+    // Placed with the scene; a maker added after the scan places and registers them now.
+    void CreateViews() override {
+        if (root_) return;
+        Place();
+        for (Engine::GameObject* made : {root_.get(), button_.get(), widget_.get()})
+            if (made) Foundation::BehaviourReferenceCache::CacheBehaviours(made, true);
     }
 
 private:
@@ -135,6 +138,7 @@ void AddFoodTruckViews(MainSceneParts& parts) {
     maker->homeView = parts.homeView;
     maker->boardBar = parts.boardBar;
     maker->popupParent = parts.canvas;
+    maker->Place();
     Engine::GameObject* tutorials = Engine::GameObject::Create("FoodTruckTutorials");
     FoodTruckTutorialBuilder::Build(
         tutorials->transform(),

@@ -12,7 +12,8 @@
 namespace Orvyn::Events::FoodTruckEvent {
 
 // Offers the next race ("Race 2") with the time left in the event; its button enters the player in
-// the race. The back key leaves it open: the player answers it or closes it.
+// the race, its close puts the offer off (the map's button brings it back). The back key leaves
+// it open: the player answers it or closes it.
 class FoodTruckParticipatePopup : public UI::BaseView, public IFoodTruckParticipatePopup {
 public:
     using UI::BaseView::HideView;

@@ -253,6 +253,9 @@ FoodTruckParticipatePopup* BuildParticipatePopup(Engine::Transform* parent) {
     Label(Node("Description", p, {0.5f, 0.5f}, {0, -30}, {780, 200}), kParticipateTerm, 38, kParticipateTerm);
     view->_remainingTimerClock = TimeLeft(p, {0.5f, 0}, {0, 280}, kEndsInTerm);
     WideButton("LetsGoButton", p, 120, kLetsGoTerm, view, &FoodTruckParticipatePopup::OnLetsGoButtonClick);
+    // Not now: the map's button offers the race again.
+    UI::PopupParts::CloseButton(panel, view, &FoodTruckParticipatePopup::OnCloseButtonClick, UI::Palette::kCloseRed,
+                                kWhiteText);
     root->SetActive(false);
     return view;
 }
@@ -335,6 +338,9 @@ GameObject* BuildRoot(Engine::Transform* parent) {
      {"_tapBlocker", &FoodTruckRaceView::_tapBlocker},
      {"_letsGoButton", &FoodTruckRaceView::_letsGoButton}},
     UI::ViewCatalogue::BackKey::Ignored);
+[[maybe_unused]] const bool kInfoCatalogued = UI::ViewCatalogue::Add(
+    FoodTruckPrefabs::kInfoPopup,
+    &UI::ViewCatalogue::InGroup<MetaGame::EventKit::EventInfoPopup, &FoodTruckPrefabs::BuildUIRoot>, {});
 [[maybe_unused]] const bool kAnnouncementCatalogued = UI::ViewCatalogue::Add(
     FoodTruckPrefabs::kAnnouncementPopup,
     &UI::ViewCatalogue::InGroup<FoodTruckAnnouncementPopup, &FoodTruckPrefabs::BuildUIRoot>,

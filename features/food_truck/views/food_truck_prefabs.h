@@ -21,6 +21,8 @@ struct FoodTruckPrefabs {
     static constexpr const char* kParticipatePopup = "food_truck/FoodTruckParticipatePopup";
     static constexpr const char* kEndPopup = "food_truck/FoodTruckEndPopup";
     static constexpr const char* kRankView = "food_truck/FoodTruckRankView";
+    // The race view's information (the event kit's popup).
+    static constexpr const char* kInfoPopup = "food_truck/FoodTruckInfoPopup";
 
     // Sprites.
     static constexpr const char* kPlayerTruckSprite = "food_truck/truck_player";

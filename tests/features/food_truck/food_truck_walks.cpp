@@ -15,6 +15,7 @@ constexpr int kUnlockLevel = 5;
             {"food_truck/FoodTruckParticipatePopup", {kUnlockLevel}},
             {"food_truck/FoodTruckEndPopup", {kUnlockLevel}},
             {"food_truck/FoodTruckRankView", {kUnlockLevel}},
+            {"food_truck/FoodTruckInfoPopup", {kUnlockLevel}},
         },
     .mainSceneViews = {"FoodTruckRaceView", "FoodTruckAnnouncementPopup", "FoodTruckParticipatePopup",
                        "FoodTruckEndPopup", "FoodTruckRankView", "FoodTruckInfoPopup"},
