@@ -27,7 +27,6 @@ public:
     bool SetPlayerData(FoodTruckEventPlayerData record) { return Set(std::move(record)); }
     bool HasPlayerData() { return Has(); }
     bool ClearPlayerData() { return Clear(); }
-    bool SaveData() { return Save(); }
 
 protected:
     void Repair(FoodTruckEventPlayerData& record) override;
