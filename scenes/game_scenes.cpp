@@ -191,6 +191,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddRaveReviews(parts);
     MainSceneContent::AddRaveReviewViews(parts);
     MainSceneContent::AddMergeMania(parts);
+    MainSceneContent::AddFoodTruck(parts);
     MainSceneContent::AddEventServeExtras(parts);
 
     Engine::GameObject* boardParent = Engine::GameObject::Create("Board Parent");
