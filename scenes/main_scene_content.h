@@ -233,8 +233,8 @@ void RegisterCollectionTypes();
 void AddRaveReviews(MainSceneParts& parts);
 // Merge mania's handler, record and configuration.
 void AddMergeMania(MainSceneParts& parts);
-// The food truck race's manager, record, configuration and bot profiles
-// (main_scene_food_truck.cpp).
+// The food truck race's handler, record, bot profiles, entry in the SDK's running events and
+// remote configuration with the shipped default value (main_scene_food_truck.cpp).
 void AddFoodTruck(MainSceneParts& parts);
 void AddRaveReviewViews(MainSceneParts& parts);
 

@@ -17,14 +17,13 @@ namespace {
 using Events::FoodTruckEvent::FoodTruckEventHandler;
 using Events::FoodTruckEvent::FoodTruckEventSO;
 
-// The remote configuration's default value: exactly the value the remote configuration would
-// hand over (the authored window).
+// The remote configuration's default value: exactly the list of rows the remote configuration
+// would hand over (the authored row).
 constexpr const char* kDefaultConfigAddress = "food_truck/FoodTruckEventConfig";
-// The bots' names and pictures.
-constexpr const char* kBotProfilesAddress = "food_truck/BotProfileData";
+constexpr const char* kBotProfilesAddress = "food_truck/FoodTruckBotProfiles";
 
-// The SDK's list of running events reads the race under its tracking name; the feature sits
-// above the analytics and cannot answer it itself.
+// The SDK's list of running events reads the food truck race under its tracking name; the
+// feature sits above the analytics and cannot answer it itself.
 class FoodTruckRunningEvent : public KestrunFramework::CustomBehaviour, public Analytics::IRunningEventSource {
 public:
     std::string RunningEventName() const override { return FoodTruckEventHandler::kRunningEventName; }
@@ -42,7 +41,7 @@ void AddFoodTruck(MainSceneParts& parts) {
     const Engine::Ref<FoodTruckEventSO> asset = Engine::DataAssets::Load<FoodTruckEventSO>(FoodTruckEventSO::kAddress);
     if (!asset)
         Engine::Log::Error(std::string("GameScenes: no food truck data at \"") + FoodTruckEventSO::kAddress +
-                           "\"; the food truck race has no races");
+                           "\"; the food truck event is off");
     const Engine::Ref<Foundation::BotProfileDataSO> bots =
         Engine::DataAssets::Load<Foundation::BotProfileDataSO>(kBotProfilesAddress);
     if (!bots)
@@ -55,10 +54,11 @@ void AddFoodTruck(MainSceneParts& parts) {
     handler->foodTruckEventSO = asset;
     handler->botProfileDataSO = bots;
     Service<FoodTruckRunningEvent>(parts.services, "FoodTruckRunningEvent");
-    // Found by the remote configuration manager with the other configurations of the scene.
+    // Found by the remote configuration manager with the other configurations of the scene; it
+    // writes the chosen row into the same data asset the handler reads.
     auto* config = Service<Events::FoodTruckEvent::FoodTruckEventConfig>(parts.services, "FoodTruckEventConfig");
     config->_foodTruckEventSO = asset;
-    SetShippedDefault(*config, kDefaultConfigAddress, "the food truck race keeps its authored window");
+    SetShippedDefault(*config, kDefaultConfigAddress, "the food truck event keeps its authored window");
 }
 
 }  // namespace Orvyn::CoreGame::MainSceneContent

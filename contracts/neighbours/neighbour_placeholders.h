@@ -57,7 +57,7 @@ public:
 private:
     std::tuple<
         // events
-        PlaceholderFoodTruckEventHandler, PlaceholderDogRescueEventHandler, PlaceholderBalloonRiseHandler,
+        PlaceholderDogRescueEventHandler, PlaceholderBalloonRiseHandler,
         PlaceholderHotPlateManager, PlaceholderPoolPartyManager,
         PlaceholderTreasureHuntHandler, PlaceholderWaveRushHandler, PlaceholderSlotMachineEventManager,
         PlaceholderPuzzleMasterManager, PlaceholderTsSdkLBManager, PlaceholderDiceRollEventManager,

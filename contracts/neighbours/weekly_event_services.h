@@ -60,13 +60,6 @@ public:
     virtual void OnCoreGamePlayExit() = 0;
 };
 
-class PlaceholderFoodTruckEventHandler final : public IFoodTruckEventHandler {
-public:
-    void Init() override {}
-    void OnLevelChange(std::int32_t) override {}
-    void OnCoreGamePlayStart() override {}
-    void CheckForAnnounceEvent() override {}
-};
 class PlaceholderDogRescueEventHandler final : public IDogRescueEventHandler {
 public:
     void Init(std::int32_t) override {}
@@ -83,7 +76,6 @@ public:
     void OnCoreGamePlayExit() override {}
 };
 
-MZ_PLACEHOLDER_OF(IFoodTruckEventHandler, PlaceholderFoodTruckEventHandler);
 MZ_PLACEHOLDER_OF(IDogRescueEventHandler, PlaceholderDogRescueEventHandler);
 MZ_PLACEHOLDER_OF(IBalloonRiseHandler, PlaceholderBalloonRiseHandler);
 

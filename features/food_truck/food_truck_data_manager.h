@@ -27,8 +27,6 @@ public:
     bool SetPlayerData(FoodTruckEventPlayerData record) { return Set(std::move(record)); }
     bool HasPlayerData() { return Has(); }
     bool ClearPlayerData() { return Clear(); }
-    // SaveData is the save contract's own (the held record as it is): redefining it through
-    // Save, which calls it, would recurse.
 
 protected:
     void Repair(FoodTruckEventPlayerData& record) override;

@@ -106,7 +106,7 @@ void FoodTruckEventHandler::SavePlayerData() {
         if (FoodTruckEventPlayerData* held = store->GetPlayerData()) record_ = held;
         return;
     }
-    store->SaveData();
+    store->Save();
 }
 
 // ---- The window ----
@@ -225,6 +225,7 @@ void FoodTruckEventHandler::AnnounceEvent() {
     auto* queue = FindOne<Persistence::IAutoPopupHandler>();
     if (!popup || !popup->AsBaseView() || !queue) return;
     queue->AddInAutoPopupList(Engine::Ref<Engine::Behaviour>(popup->AsBaseView()), Engine::BindTo(this, [this] {
+                                  if (CanEventStart()) return;
                                   if (auto* shown = FindOne<IFoodTruckAnnouncementPopup>()) shown->ShowView();
                               }));
 }
@@ -316,6 +317,9 @@ void FoodTruckEventHandler::QueueParticipatePopup() {
     auto* participate = FindOne<IFoodTruckParticipatePopup>();
     if (!participate || !participate->AsBaseView()) return;
     auto open = Engine::BindTo(this, [this] {
+        // The queue may reach it after the player joined, or after the event ended.
+        if (!record().isEventStart || record().isEventEnd || IsPlayerParticipateInRace() || !CurrentRaceData())
+            return;
         if (auto* sdk = FindOne<Foundation::ITessaraSdkAnalyticsHandler>()) sdk->OnPopupOpenInCoreGame(true);
         if (auto* shown = FindOne<IFoodTruckParticipatePopup>()) shown->ShowView();
     });

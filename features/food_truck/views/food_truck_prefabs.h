@@ -25,7 +25,7 @@ struct FoodTruckPrefabs {
     static constexpr const char* kInfoPopup = "food_truck/FoodTruckInfoPopup";
 
     // Sprites.
-    static constexpr const char* kPlayerTruckSprite = "food_truck/truck_player";
+    static constexpr const char* kPlayerTruckSprite = "food_truck/truck_you";
     static constexpr const char* kBotTruckSprite = "food_truck/truck_bot";
     static constexpr const char* kFinishSprite = "food_truck/finish";
     static constexpr const char* kGiftSprite = "food_truck/gift";

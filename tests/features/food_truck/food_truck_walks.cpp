@@ -2,9 +2,9 @@
 
 namespace {
 
-// The food truck race opens at level 5 (its shipped row's unlock level); its popups are made
-// when the event initialises at the end of the start, whatever the level.
-constexpr int kUnlockLevel = 5;
+// The food truck race opens at level 4 (its shipped row's unlock level); its popups stand in the
+// scene whatever the level.
+constexpr int kUnlockLevel = 4;
 
 [[maybe_unused]] const bool kDeclared = ShippedGame::Declare({
     .folder = "features/food_truck",

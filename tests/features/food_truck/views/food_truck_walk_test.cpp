@@ -1,7 +1,7 @@
-// The food truck race in the shipped game, by taps on what is drawn, on the walks' clock: the
-// shipped row opens the race on Monday 00:00 for 160 hours and announces it 24 hours before. On
-// the Sunday before, the announcement opens by itself over the map and the map's button counts
-// down to the start, whose end opens the race; inside the window the offer of a race opens by
+// The food truck race's faces in the shipped game, by taps on what is drawn, on the walks' clock:
+// the shipped row opens the race on Sunday 00:00 for 144 hours and announces it 24 hours before.
+// On the Saturday before, the announcement opens by itself over the map and the map's button
+// counts down to the start, whose end opens the race; inside the window the offer of a race opens by
 // itself, its go button enters the player and shows the race with tutorial 23 on the go button,
 // generator taps on the board spend energy that the board's widget counts, and the race view
 // opened from the widget drives the truck to the goal and pays the first place by the rank view.
@@ -28,15 +28,15 @@ using TutorialType = Orvyn::CoreGame::Tutorials::TutorialType;
 
 namespace {
 
-// At the shipped unlock level.
+// Past the shipped unlock level (4).
 constexpr int kLevel = 5;
 // The first race's goal: one energy a generator tap.
-constexpr int kGoal = 20;
-// Two food trucks of twelve drops each: enough taps for the goal.
+constexpr int kGoal = 30;
+// Three food trucks of twelve drops each: enough taps for the goal.
 constexpr int kTruckRow = 4;
-constexpr int kTruckColumns[] = {2, 4};
+constexpr int kTruckColumns[] = {1, 3, 5};
 
-class FoodTruckWalkTest : public BoardWalkTest {
+class FoodTruckViewsWalkTest : public BoardWalkTest {
 protected:
     void SetUp() override {
         BoardWalkTest::SetUp();
@@ -68,26 +68,26 @@ protected:
 
 }  // namespace
 
-TEST_F(FoodTruckWalkTest, TheAnnouncementOpensBeforeTheStartAndTheButtonsCountdownOpensTheRace) {
-    // Sunday 1 March 2026, 20:00: four hours after the last window and before the next, inside
-    // its announcement; the server's answer and the device clock both say so.
-    clock->SetDeviceUtc(kServerNow - Engine::TimeSpan::FromHours(13.5));
+TEST_F(FoodTruckViewsWalkTest, TheAnnouncementOpensBeforeTheStartAndTheButtonsCountdownOpensTheRace) {
+    // Saturday 28 February 2026, 12:00: after the last window and twelve hours before the next,
+    // inside its announcement; the server's answer and the device clock both say so.
+    clock->SetDeviceUtc(kServerNow - Engine::TimeSpan::FromHours(45.5));
     http->SetResponder([](const Platform::HttpRequest&) {
-        return Platform::HttpResponse::Ok({}, Platform::HttpHeaders{{"Date", "Sun, 01 Mar 2026 20:00:00 GMT"}});
+        return Platform::HttpResponse::Ok({}, Platform::HttpHeaders{{"Date", "Sat, 28 Feb 2026 12:00:00 GMT"}});
     });
     SaveTrucksAndPurse();
     ASSERT_NO_FATAL_FAILURE(ToTheMap());
     ASSERT_TRUE(StepUntil([&] { return Shown<FoodTruckAnnouncementPopup>(); }, 8.0)) << "no announcement";
     Seconds(1.5);
     auto* announcement = View<FoodTruckAnnouncementPopup>();
-    EXPECT_EQ(announcement->_remainingTimerClock->_timerText->text(), "4h 0m");
+    EXPECT_EQ(announcement->_remainingTimerClock->_timerText->text(), "12h 0m");
     EXPECT_TRUE(Record().value_or(nlohmann::json::object()).value("IsEventAnnounced", false));
     TutorialWalk::Screenshot("food_truck_announcement");
 
     TapOn(ButtonUnder(announcement, "AwesomeButton"), kDt);
     ASSERT_TRUE(StepUntil([&] { return !Shown<FoodTruckAnnouncementPopup>(); }, 3.0));
     ASSERT_TRUE(Drawn("FoodTruckEventButton")) << "the map shows no button for the coming race";
-    EXPECT_EQ(Button()->_remainingTimerClock->_timerText->text(), "4h 0m");
+    EXPECT_EQ(Button()->_remainingTimerClock->_timerText->text(), "12h 0m");
     TutorialWalk::Screenshot("food_truck_button_announced");
     TapOn(Button(), kDt);
     ASSERT_TRUE(StepUntil([&] { return Shown<FoodTruckAnnouncementPopup>(); }, 3.0)) << "the button opened nothing";
@@ -95,17 +95,17 @@ TEST_F(FoodTruckWalkTest, TheAnnouncementOpensBeforeTheStartAndTheButtonsCountdo
     ASSERT_TRUE(StepUntil([&] { return !Shown<FoodTruckAnnouncementPopup>(); }, 3.0));
 
     // The start passes while the map shows: the button's countdown opens the race.
-    clock->Advance(Engine::TimeSpan::FromHours(4));
+    clock->Advance(Engine::TimeSpan::FromHours(12));
     ASSERT_TRUE(StepUntil([&] { return Shown<FoodTruckParticipatePopup>(); }, 8.0)) << "the start offered no race";
     EXPECT_TRUE(Record().value_or(nlohmann::json::object()).value("isEventStart", false));
     EXPECT_TRUE(Handler()->IsEventRunningRightNow());
 }
 
-TEST_F(FoodTruckWalkTest, AJoinedRaceIsDrivenByGeneratorTapsAndItsFirstPlaceIsClaimedFromTheRankView) {
+TEST_F(FoodTruckViewsWalkTest, AJoinedRaceIsDrivenByGeneratorTapsAndItsFirstPlaceIsClaimedFromTheRankView) {
     alsoCompleted.clear();
     ASSERT_NO_FATAL_FAILURE(ToTheOfferOfARace());
     auto* offer = View<FoodTruckParticipatePopup>();
-    EXPECT_EQ(offer->_remainingTimerClock->_timerText->text(), "6d 6h");
+    EXPECT_EQ(offer->_remainingTimerClock->_timerText->text(), "4d 14h");
     TutorialWalk::Screenshot("food_truck_participate");
 
     TapOn(ButtonUnder(offer, "LetsGoButton"), kDt);
@@ -129,7 +129,7 @@ TEST_F(FoodTruckWalkTest, AJoinedRaceIsDrivenByGeneratorTapsAndItsFirstPlaceIsCl
     ASSERT_NO_FATAL_FAILURE(CloseTheDaysRemoveAdsOffer());
     TutorialWalk::Screenshot("food_truck_board");
     ASSERT_TRUE(StepUntil([&] { return Drawn("FoodTruckEventProgressView"); }, 3.0)) << "the board shows no race widget";
-    EXPECT_EQ(Widget()->_progressText->text(), "0/20");
+    EXPECT_EQ(Widget()->_progressText->text(), "0/30");
 
     // Each tap on a truck spends one energy, which the widget counts and the record keeps as
     // pending until the race view opens.
@@ -140,14 +140,14 @@ TEST_F(FoodTruckWalkTest, AJoinedRaceIsDrivenByGeneratorTapsAndItsFirstPlaceIsCl
         for (int i = 0; i < 14 && pending() < kGoal; ++i) {
             TapCell(kTruckRow, column);
             Seconds(0.2);
-            EXPECT_EQ(Widget()->_progressText->text(), std::to_string(pending()) + "/20");
+            EXPECT_EQ(Widget()->_progressText->text(), std::to_string(pending()) + "/30");
         }
     }
     Seconds(1);
     ASSERT_NO_FATAL_FAILURE(CloseTheDaysRemoveAdsOffer());
     EXPECT_EQ(Purse("Energy"), energy - kGoal);
     EXPECT_EQ(Record().value_or(nlohmann::json::object()).value("remainToAddScore", -1), kGoal);
-    EXPECT_EQ(Widget()->_progressText->text(), "20/20");
+    EXPECT_EQ(Widget()->_progressText->text(), "30/30");
     TutorialWalk::Screenshot("food_truck_board_widget");
 
     // The widget opens the race, whose truck drives to the goal: the first place's rewards.
@@ -161,13 +161,13 @@ TEST_F(FoodTruckWalkTest, AJoinedRaceIsDrivenByGeneratorTapsAndItsFirstPlaceIsCl
     EXPECT_TRUE(rank->_rankList[0]->activeSelf()) << "the first place's banner";
     TutorialWalk::Screenshot("food_truck_rank_view");
     const long coins = Purse("Coin");
-    const long energyBefore = Purse("Energy");
+    const long gems = Purse("Gem");
     Click(rank->GetComponent<Engine::Button>(), kDt);
     Seconds(1);
     EXPECT_EQ(Purse("Coin"), coins) << "the rewards are paid once their flights are over";
     ASSERT_TRUE(StepUntil([&] { return !rank->IsActive(); }, 6.0)) << "the claim did not close the rank view";
-    EXPECT_EQ(Purse("Coin"), coins + 100);
-    EXPECT_EQ(Purse("Energy"), energyBefore + 20);
+    EXPECT_EQ(Purse("Coin"), coins + 150);
+    EXPECT_EQ(Purse("Gem"), gems + 10);
     // The next race is offered.
     ASSERT_TRUE(StepUntil([&] { return Shown<FoodTruckParticipatePopup>(); }, 5.0)) << "no second race was offered";
     EXPECT_EQ(Record().value_or(nlohmann::json::object()).value("CurrentRaceIndex", -1), 1);
