@@ -319,13 +319,16 @@ protected:
         const std::filesystem::path file = Engine::DataPath::Persistent() / "remote_config.json";
         nlohmann::json values = nlohmann::json::parse(Engine::Files::ReadAllText(file).value_or("{}"), nullptr, false);
         if (!values.is_object()) values = nlohmann::json::object();
-        values["FoodTruckEventConfig"] = nlohmann::json::array({{{"ABTestType", "CONTROL"},
+        const nlohmann::json off = nlohmann::json::array({{{"ABTestType", "CONTROL"},
                                                                  {"isEnable", false},
                                                                  {"unlockLevel", 5},
                                                                  {"startDay", 1},
                                                                  {"startOffset", 0},
                                                                  {"duration", 160},
                                                                  {"announcementHour", 24}}});
+        // A file that says so already is left as it is: a start writes nothing it need not.
+        if (values.contains("FoodTruckEventConfig") && values["FoodTruckEventConfig"] == off) return;
+        values["FoodTruckEventConfig"] = off;
         std::ofstream(file) << values.dump();
     }
     void Boot(Orvyn::CoreGame::GameScenes::Options options) {
