@@ -244,6 +244,9 @@ void AddPoolParty(MainSceneParts& parts);
 void AddDogRescue(MainSceneParts& parts);
 void AddDogRescueViews(MainSceneParts& parts);
 void AddDogRescueBar(GameOrderView& strip);
+// The food truck race's handler, record, bot profiles, entry in the SDK's running events and
+// remote configuration with the shipped default value (main_scene_food_truck.cpp).
+void AddFoodTruck(MainSceneParts& parts);
 void AddRaveReviewViews(MainSceneParts& parts);
 
 // The star pass's faces (main_scene_star_pass_views.cpp): the window, its purchase offer and
@@ -259,6 +262,10 @@ void AddMergeManiaViews(MainSceneParts& parts);
 void AddPoolPartyViews(MainSceneParts& parts);
 // Pool party's part of the board: its order card and the board icon.
 void AddPoolPartyToBoard(Engine::GameObject& root);
+// The food truck race's faces: the maker of its popups, map button and board widget (made when
+// the event initialises), what they read of the manager, and tutorial 23
+// (main_scene_food_truck_views.cpp).
+void AddFoodTruckViews(MainSceneParts& parts);
 
 // The collection's screens, album page, focus view, set-complete popup, information pager and
 // pack opening view on the popup canvas, and its two tutorials, which point at the pack and at

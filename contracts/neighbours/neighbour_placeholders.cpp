@@ -27,7 +27,6 @@ NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Ne
 
     // Load complete.
     Answer<ITopView>(s, steps, kTopViewInit, [](auto& v, C) { v.Init(); });
-    Answer<IFoodTruckEventHandler>(s, steps, kFoodTruckEventHandlerInit, [](auto& e, C) { e.Init(); });
     Answer<IHotPlateManager>(s, steps, kHotPlateManagerInit, [](auto& e, C) { e.Init(); });
     // One row in two phases: the load's features and every level change.
     Answer<ITreasureHuntHandler>(s, steps, kTreasureHuntHandlerInit, [](auto& e, C c) { e.Init(c.level); });
@@ -56,12 +55,8 @@ NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Ne
     Answer<ITopView>(s, steps, kTopViewSetTopBarPlusButtons,
                      [](auto& v, C) { v.SetTopBarPlusButtons(true, true, true, true); });
     Answer<ITopView>(s, steps, kTopViewResetCanvasLayer, [](auto& v, C) { v.ResetCanvasLayer(); });
-    Answer<IFoodTruckEventHandler>(s, steps, kFoodTruckEventHandlerCheckForAnnounceEvent,
-                                   [](auto& e, C) { e.CheckForAnnounceEvent(); });
 
     // Level change.
-    Answer<IFoodTruckEventHandler>(s, steps, kFoodTruckEventHandlerOnLevelChange,
-                                   [](auto& e, C c) { e.OnLevelChange(c.level); });
     Answer<IBalloonRiseHandler>(s, steps, kBalloonRiseHandlerOnLevelChange,
                                 [](auto& e, C c) { e.OnLevelChange(c.level); });
     Answer<IHotPlateManager>(s, steps, kHotPlateManagerOnLevelChange, [](auto& e, C c) { e.OnLevelChange(c.level); });
@@ -75,8 +70,6 @@ NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Ne
                                    [](auto& e, C c) { e.OnCoreLevelChange(c.level); });
 
     // Board start.
-    Answer<IFoodTruckEventHandler>(s, steps, kFoodTruckEventHandlerOnCoreGamePlayStart,
-                                   [](auto& e, C) { e.OnCoreGamePlayStart(); });
     Answer<IBalloonRiseHandler>(s, steps, kBalloonRiseHandlerOnCoreGamePlayStart,
                                 [](auto& e, C) { e.OnCoreGamePlayStart(); });
     Answer<IMiniGridEventManager>(s, steps, kMiniGridEventManagerOnCoreGamePlayStart,

@@ -57,7 +57,7 @@ public:
 private:
     std::tuple<
         // events
-        PlaceholderFoodTruckEventHandler, PlaceholderBalloonRiseHandler,
+        PlaceholderBalloonRiseHandler,
         PlaceholderHotPlateManager,
         PlaceholderTreasureHuntHandler, PlaceholderWaveRushHandler, PlaceholderSlotMachineEventManager,
         PlaceholderPuzzleMasterManager, PlaceholderTsSdkLBManager, PlaceholderDiceRollEventManager,

@@ -89,13 +89,6 @@ public:
     virtual void OnCoreGamePlayExit() = 0;
 };
 
-class PlaceholderFoodTruckEventHandler final : public IFoodTruckEventHandler {
-public:
-    void Init() override {}
-    void OnLevelChange(std::int32_t) override {}
-    void OnCoreGamePlayStart() override {}
-    void CheckForAnnounceEvent() override {}
-};
 class PlaceholderBalloonRiseHandler final : public IBalloonRiseHandler {
 public:
     void Init() override {}
@@ -104,7 +97,6 @@ public:
     void OnCoreGamePlayExit() override {}
 };
 
-MZ_PLACEHOLDER_OF(IFoodTruckEventHandler, PlaceholderFoodTruckEventHandler);
 MZ_PLACEHOLDER_OF(IBalloonRiseHandler, PlaceholderBalloonRiseHandler);
 
 }  // namespace Orvyn::CoreGame

@@ -170,10 +170,13 @@ def run(executable, folder, env):
     mark_tutorial_completed(game.data, DOG_RESCUE_TUTORIAL)
     # Above merge mania's unlock level, within its week: the event's play view opens by itself,
     # and its tutorial then dims the map with a hand on the event's bar, whose tap opens it again.
+    # Above the food truck race's too, within its week: the offer of a race opens by itself and
+    # is put off.
     code = visit_the_passes(executable, folder, env, {AD_PASS_VIEW: "CloseButton",
                                                       "MergeManiaEventPlayView": "CloseButton",
                                                       "DogRescueEventPlayPopup": "CloseButton",
-                                                      "Dim 0": "BarButton"})
+                                                      "Dim 0": "BarButton",
+                                                      "FoodTruckParticipatePopup": "CloseButton"})
     if code != 0:
         raise Failure(f"the game at level {PASS_LEVEL} exited with code {code}")
     return advert, conversation, collected

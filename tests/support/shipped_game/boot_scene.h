@@ -3,16 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "economy/energy/source_energy_multiplier_data.h"
 #include "engine/assets/data_assets.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
+#include "engine/io/data_path.h"
+#include "engine/io/files.h"
 #include "engine/io/temp_data_path.h"
 #include "engine/json/json_full_profile.h"
 #include "engine/localisation/localisation.h"
@@ -98,6 +104,10 @@ protected:
     // that meets it has usually met its story and tutorial too, unless it clears the second.
     bool dogRescueOn = false;
     bool dogRescueTutorialSeen = true;
+    // A walk plays without the food truck race, whose window the walks' clock lies in most of
+    // the week: its popups open by themselves at every start, and its start takes a player on the
+    // board to the map. The race's own walks clear this.
+    bool foodTruckRaceOff = true;
     Trace trace;
     GameManager* game = nullptr;
     Orvyn::CoreGame::StartUpReporter* reporter = nullptr;
@@ -312,7 +322,25 @@ protected:
     }
 
     // Registers the scenes and loads the loading scene, as the executable starts.
+    // The remote configuration's rows (the file's other values kept) switch the race off.
+    static void SwitchTheFoodTruckRaceOff() {
+        const std::filesystem::path file = Engine::DataPath::Persistent() / "remote_config.json";
+        nlohmann::json values = nlohmann::json::parse(Engine::Files::ReadAllText(file).value_or("{}"), nullptr, false);
+        if (!values.is_object()) values = nlohmann::json::object();
+        const nlohmann::json off = nlohmann::json::array({{{"ABTestType", "CONTROL"},
+                                                                 {"isEnable", false},
+                                                                 {"unlockLevel", 5},
+                                                                 {"startDay", 1},
+                                                                 {"startOffset", 0},
+                                                                 {"duration", 160},
+                                                                 {"announcementHour", 24}}});
+        // A file that says so already is left as it is: a start writes nothing it need not.
+        if (values.contains("FoodTruckEventConfig") && values["FoodTruckEventConfig"] == off) return;
+        values["FoodTruckEventConfig"] = off;
+        std::ofstream(file) << values.dump();
+    }
     void Boot(Orvyn::CoreGame::GameScenes::Options options) {
+        if (foodTruckRaceOff) SwitchTheFoodTruckRaceOff();
         if (!newPlayer) {
             SaveFtueCompleted();
             if (multiplierIntroSeen) SaveMultiplierIntroSeen();

@@ -88,12 +88,16 @@ protected:
 
     // beforeTheBoard runs on the map screen, before the board opens (stand-ins replacing the
     // scene's own components, say).
-    // Merge mania switched off by the remote configuration, for a walk that plays levels from
-    // the first: at its unlock level the event takes the player from the board to the map to
-    // enter it (its own walks show that), where a level walk stays on the board.
+    // Merge mania (and the food truck race) switched off by the remote configuration, for a
+    // walk that plays levels from the first: at its unlock level each event takes the player
+    // from the board to the map to enter it (its own walks show that), where a level walk stays
+    // on the board.
     void PlayWithoutMergeMania() {
         std::ofstream(Engine::DataPath::Persistent() / "remote_config.json")
-            << nlohmann::json{{"MergeManiaConfig", {{"isEnable", false}}}}.dump();
+            << nlohmann::json{{"MergeManiaConfig", {{"isEnable", false}}},
+                              {"FoodTruckEventConfig",
+                               {{{"ABTestType", "CONTROL"}, {"isEnable", false}, {"startDay", 0}, {"duration", 144}}}}}
+                   .dump();
         InstallServices();
     }
     void BootOnTheBoard(Orvyn::CoreGame::GameSceneOptions options, const std::function<void()>& beforeTheBoard = {}) {
