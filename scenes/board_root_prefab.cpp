@@ -42,7 +42,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world/camera.h"
-#include "features/pool_party/pool_party_order_handler.h"
 #include "gameflow/game/core_game_play_manager.h"
 #include "gameflow/game/game_manager.h"
 #include "gameflow/home/gameplay_view.h"
@@ -213,7 +212,7 @@ Engine::GameObject* BuildBoardRoot() {
     orders->_orderHandlers.emplace_back(session);
     orders->_orderHandlers.emplace_back(root->AddComponent<OrderSystem::LongOrderHandler>());
     // Pool party's milestone order, while the player races.
-    orders->_orderHandlers.emplace_back(root->AddComponent<Feature::PoolParty::PoolPartyOrderHandler>());
+    AddPoolPartyOrders(*root, *orders);
 
     // The grid and the factory's items share one placed parent, so the items stand on their cells.
     // The camera fit sizes the view to the grid's cells of one world unit and then places the

@@ -27,6 +27,9 @@ namespace Orvyn::CoreGame {
 
 class GameOrderView;
 class ItemHandler;
+namespace OrderSystem {
+class GameOrderHandler;
+}  // namespace OrderSystem
 class NetworkErrorPopup;
 
 // What the main scene holds, one function per group, in the order the scene builder
@@ -262,6 +265,8 @@ void AddMergeManiaViews(MainSceneParts& parts);
 void AddPoolPartyViews(MainSceneParts& parts);
 // Pool party's part of the board: its order card and the board icon.
 void AddPoolPartyToBoard(Engine::GameObject& root);
+// Pool party's milestone order handler among the board's order handlers (main_scene_pool_party.cpp).
+void AddPoolPartyOrders(Engine::GameObject& root, OrderSystem::GameOrderHandler& orders);
 // The food truck race's faces: the maker of its popups, map button and board widget (made when
 // the event initialises), what they read of the manager, and tutorial 23
 // (main_scene_food_truck_views.cpp).

@@ -2,11 +2,13 @@
 
 #include "analytics/data/sdk_snapshot_sources.h"
 #include "analytics/data/snapshot_window_data.h"
+#include "content/orders/game_order_handler.h"
 #include "engine/assets/data_assets.h"
 #include "engine/core/log.h"
 #include "features/pool_party/pool_party_data_manager.h"
 #include "features/pool_party/pool_party_data_so.h"
 #include "features/pool_party/pool_party_manager.h"
+#include "features/pool_party/pool_party_order_handler.h"
 #include "features/pool_party/pool_party_remote_config.h"
 #include "scenes/main_scene_content.h"
 
@@ -52,6 +54,10 @@ public:
 };
 
 }  // namespace
+
+void AddPoolPartyOrders(Engine::GameObject& root, OrderSystem::GameOrderHandler& orders) {
+    orders._orderHandlers.emplace_back(root.AddComponent<Feature::PoolParty::PoolPartyOrderHandler>());
+}
 
 void AddPoolParty(MainSceneParts& parts) {
     PoolPartyDataSO::RegisterType();

@@ -128,7 +128,10 @@ def own_scene_files(feature):
 
 
 def problems_of(root, names):
-    pattern = re.compile(r"\b(" + "|".join(sorted(map(re.escape, names), key=len, reverse=True)) + r")\b") if names else None
+    # A member reached through an object (record.VaultRecord, manager->RaceData()) names a
+    # member of that object's class, not the feature's class of the same name.
+    pattern = re.compile(r"(?<!\.)(?<!->)\b(" + "|".join(sorted(map(re.escape, names), key=len, reverse=True)) + r")\b") \
+        if names else None
     problems = []
     for top in CORE:
         for path in sources(os.path.join(root, top)):

@@ -34,7 +34,9 @@ class FeatureNamesCheck(unittest.TestCase):
                 '#include "contracts/vault/i_vault.h"\n'
                 "// Once the VaultHandler registered its row, the manager is not asked.\n"
                 'const char* kRow = "VaultHandler.Init";\n'
-                "/* VaultRecord\n   VaultHandler */ IVault* vault; TaskView* view; int Pack(int);\n"),
+                "/* VaultRecord\n   VaultHandler */ IVault* vault; TaskView* view; int Pack(int);\n"
+                # Another class's member of the same name as a feature's class.
+                "int a = race->VaultRecord() + race.VaultHandler;\n"),
         }
 
     def test_passes_when_only_the_features_scene_files_name_it(self):

@@ -54,6 +54,12 @@ BY_ITSELF = {
     "RemoveAdPopup": "CloseButton",
     "OneTimeOffer": "CloseButton",
     "RaveReviewView": "CloseButton",
+    # The live events of the session's week, which open by themselves at a start.
+    "DogRescueEventPlayPopup": "CloseButton",
+    "FoodTruckAnnouncementPopup": "CloseButton",
+    "FoodTruckParticipatePopup": "CloseButton",
+    "PoolPartyAnnoucementView": "CloseButton",
+    "PoolPartyIntroView": "CloseButton",
 }
 
 

@@ -28,6 +28,8 @@ protected:
     void SetUp() override {
         BoardWalkTest::SetUp();
         foodTruckRaceOff = false;
+        // The energy the walk spends would bring pool party's announcement over the board.
+        PlayWithoutPoolParty();
         alsoCompleted.push_back(Orvyn::CoreGame::Tutorials::TutorialType::FoodTruckEvent);
     }
     // The race's popups that open by themselves over the map (the offer, the race) are closed

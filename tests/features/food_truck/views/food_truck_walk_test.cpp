@@ -41,6 +41,8 @@ protected:
     void SetUp() override {
         BoardWalkTest::SetUp();
         foodTruckRaceOff = false;
+        // The energy the walk spends would bring pool party's announcement over the board.
+        PlayWithoutPoolParty();
         alsoCompleted.push_back(TutorialType::FoodTruckEvent);
     }
 
