@@ -242,7 +242,9 @@ PictureView* AreaViewsPrefabs::BuildPictureView(Engine::Transform* parent) {
         Paint(Node("Picture", p, {0.5f, 0.5f}, {0, 60}, {600, 600}), Engine::Color::white(), kDefaultStorySprite);
     image->SetRaycastTarget(false);
     view->_pictureImage = image;
-    GameObject* caption = Node("Caption", p, {0.5f, 0.5f}, {0, -330}, {800, 80});
+    // Three lines' room between the picture and the hint: a story's caption may be a sentence
+    // (an event's story tells the player what to do), and a line past the box would be cut.
+    GameObject* caption = Node("Caption", p, {0.5f, 0.5f}, {0, -340}, {800, 170});
     Label(caption, {}, 44, {});
     view->_captionText = caption->AddComponent<Engine::LocalisedText>();
     Label(Node("Hint", p, {0.5f, 0}, {0, 60}, {800, 60}), "Tap to continue", 32, "Tap to continue");
