@@ -37,6 +37,9 @@ constexpr const char* kSession = R"({"seed":7,"events":[
     {"t":20,"type":"tap","x":261,"y":1515},
     {"t":24,"type":"tap","x":138,"y":87}]})";
 constexpr const char* kSessionSeconds = "30";
+constexpr const char* kEventsOff = R"({"DogRescueConfig":[{"ABTestType":"CONTROL","isEnable":false}],)"
+                                   R"("FoodTruckEventConfig":[{"ABTestType":"CONTROL","isEnable":false,"startDay":0,"duration":144}],)"
+                                   R"("PoolPartyConfig":[{"isEnabled":false}]})";
 constexpr double kToTheBoard = 10, kDrop = 16.3, kServe = 20, kToTheMap = 24;
 // A scene change spreads over the frames of its transition.
 constexpr double kSceneChangeSeconds = 3;
@@ -101,6 +104,11 @@ void RichPlayersSessionFrames(benchmark::State& state) {
         const fs::path frameFile = inputFolder.Path() / "frames.json";
         const fs::path drawnFile = inputFolder.Path() / "drawn.json";
         if (!ShippedGame::CopyRichPlayer(data.Path())) failure = "the rich player could not be copied";
+        // The recorded session is the one the taps were found for: the live events that came
+        // after it (dog rescue's story, the food truck race's offer, pool party's popups, which
+        // open by themselves over the map) are switched off by the remote configuration.
+        if (!Engine::Files::WriteAllText(data.Path() / "remote_config.json", kEventsOff))
+            failure = "the remote configuration could not be written";
         state.ResumeTiming();
         const auto run = ShippedGame::Start(
             data.Path(), {"--clock", ShippedGame::kRichPlayerClock, "--seconds", kSessionSeconds, "--input",
