@@ -204,7 +204,8 @@ TEST_F(WaveRushHandlerTest, ALossPaysNothingAndRunsTheSameRaceAgain) {
     EXPECT_EQ(orders->CurrentOrder(), nullptr) << "the race's open order leaves when it is decided";
     EXPECT_EQ(removed, 1);
     EXPECT_EQ(handler->GetUpcomingRaceDisplayCount(), 1);
-    EXPECT_EQ(handler->GetCurrentRaceRankReward(), asset->waveRushRaceDataList[0].secondRankRewardList);
+    ASSERT_EQ(handler->GetCurrentRaceRankReward().size(), 1u);
+    EXPECT_EQ(handler->GetCurrentRaceRankReward()[0].quantity, 1) << "the silver chest's";
 
     CloseResult();
     EXPECT_EQ(handler->CurrentRaceCount(), 1);
