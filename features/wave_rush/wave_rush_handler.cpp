@@ -41,8 +41,6 @@ const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
 WaveRushDataManager* WaveRushHandler::Store() const { return FindOne<WaveRushDataManager>(); }
 
-Engine::RandomSource& WaveRushHandler::Random() const { return random ? *random : Engine::Random::Source(); }
-
 std::int32_t WaveRushHandler::CurrentLevel() const {
     const auto* levels = FindOne<Foundation::ICoreGameLevelSource>();
     return levels ? levels->CurrentCoreGameLevel() : 0;
@@ -181,8 +179,16 @@ bool WaveRushHandler::CheckForNewActiveEvent() {
     state_->isEventEnded = false;
     state_->isEventAnnounced = false;
     state_->currentRaceCount = 0;
-    state_->botplayerProfileIndex =
-        waveRushEventDataSO ? waveRushEventDataSO->SelectRandomPlayerDataExceptCurrentPlayer(Random()) : 0;
+    if (waveRushEventDataSO) {
+        // The opponent comes from a generator of the window's own (seeded by its start) unless
+        // a source is given: opening a window must not shift the draws of the board's bubbles
+        // and the rest of the game.
+        Engine::EngineRandom windowDraws(static_cast<int>(eventStartDate_.Ticks() / 10'000'000 % 2'147'483'647));
+        state_->botplayerProfileIndex = waveRushEventDataSO->SelectRandomPlayerDataExceptCurrentPlayer(
+            random ? *random : static_cast<Engine::RandomSource&>(windowDraws));
+    } else {
+        state_->botplayerProfileIndex = 0;
+    }
     state_->currentEventStartDate = eventStartDate_;
     state_->currentEventEndDate = eventEndDate_;
     state_->playerRankOnCurrentRace = std::vector<std::int32_t>{};
