@@ -570,8 +570,10 @@ void WaveRushHandler::AddSetPlayerAndBotAnimationCompleteCount() {
     const bool finished = race.playerLastOrderAnimationCompletedIndex >= total ||
                           race.botLastOrderAnimationCompletedIndex >= total;
     // A race whose time ran out with neither side finished is decided too, as a loss: without a
-    // rank of its own the result would show and act on the previous race's.
-    const bool expired = race.HasJoinedTime() && IsRaceTimeExpired();
+    // rank of its own the result would show and act on the previous race's. A race still running
+    // when its window has ended counts as run out.
+    const bool expired =
+        race.HasJoinedTime() && (IsRaceTimeExpired() || state_->currentEventEndDate < Now());
     if (isWinnerViewShowed_ || !race.HasJoinedTime() || (!finished && !expired)) return;
     isWinnerViewShowed_ = true;
     StopRaceTimer();
