@@ -581,13 +581,14 @@ void WaveRushHandler::AddSetPlayerAndBotAnimationCompleteCount() {
     const std::int32_t rank = finished ? GetPlayerRank() : kLost;
     if (!state_->playerRankOnCurrentRace) state_->playerRankOnCurrentRace = std::vector<std::int32_t>{};
     state_->playerRankOnCurrentRace->push_back(rank);
+    // The race is closed in the same save as its rank, before it pays: a start after a kill
+    // finds it decided and cannot decide and pay it again.
+    race.raceJoinedTime = Engine::DateTime::MinValue();
     SaveData();
     HideView(WaveRushPopup::RaceScreen);
     // The open order of a race the bot won leaves the board now.
     if (auto* orders = FindOne<WaveRushOrderHandler>()) orders->OnRaceComplete();
     if (rank == kWon) GiveReward();
-    race.raceJoinedTime = Engine::DateTime::MinValue();
-    SaveData();
     analytics_.WaveRush_Race_Complete(state_->currentRaceIndex + 1, rank);
     QueuePopup(WaveRushPopup::Winner, true);
     Changed();
