@@ -10,6 +10,7 @@ struct OrderData;
 
 // Pool party, hot plate, wave rush and treasure hunt.
 
+// Built (features/hot_plate/HotPlateManager), which registers its own fan-out rows.
 class IHotPlateManager {
 public:
     virtual ~IHotPlateManager() = default;
@@ -44,11 +45,6 @@ public:
     virtual void OnCoreGamePlayExit() = 0;
 };
 
-class PlaceholderHotPlateManager final : public IHotPlateManager {
-public:
-    void Init() override {}
-    void OnLevelChange(std::int32_t) override {}
-};
 class PlaceholderTreasureHuntHandler final : public ITreasureHuntHandler {
 public:
     void Init(std::int32_t) override {}
@@ -59,7 +55,6 @@ public:
     void OnCoreGamePlayExit() override {}
 };
 
-MZ_PLACEHOLDER_OF(IHotPlateManager, PlaceholderHotPlateManager);
 MZ_PLACEHOLDER_OF(ITreasureHuntHandler, PlaceholderTreasureHuntHandler);
 MZ_PLACEHOLDER_OF(IWaveRushHandler, PlaceholderWaveRushHandler);
 
