@@ -6,9 +6,9 @@
 namespace Orvyn::Feature::HotPlate {
 
 // Hot plate's saved record ("HotPlateDataManager"), a component of the scene that the manager
-// finds in the library; the legacy preference "HotPlateSavedData" is imported once. A next free
-// time more than two days after now cannot come from a free run (it is at most a day and the
-// reset hour away): it is told in one line and set to now, so the day's free run is not lost.
+// finds in the library; the legacy preference "HotPlateSavedData" is imported once. The one
+// value's range depends on the game clock, which is not set when the records load: the manager
+// holds it within range when it loads the record.
 class HotPlateDataManager : public MetaGame::EventKit::EventRecordManager<HotPlateSavedData> {
 public:
     static constexpr const char* kDataId = "HotPlateDataManager";
@@ -18,9 +18,6 @@ public:
 
     HotPlateSavedData* GetData() { return Get(); }
     bool SetData(HotPlateSavedData record) { return Set(std::move(record)); }
-
-protected:
-    void Repair(HotPlateSavedData& record) override;
 };
 
 }  // namespace Orvyn::Feature::HotPlate

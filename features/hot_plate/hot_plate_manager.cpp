@@ -102,6 +102,15 @@ void HotPlateManager::LoadData() {
             hotPlateSavedData_ = &unsavedRecord_;
         }
     }
+    // A free run sets the next free time at most a day and the reset hour ahead; a later one (a
+    // hand edit, a clock put back) would keep the player from the daily run.
+    const Engine::DateTime latest = NextDayResetTime().AddDays(1);
+    if (hotPlateSavedData_->nextFreeHotPlateAvailableTime > latest) {
+        Engine::Log::Error(std::string(HotPlateDataManager::kDataId) +
+                           ": \"nextFreeHotPlateAvailableTime\" lies more than two days ahead; now is used");
+        hotPlateSavedData_->nextFreeHotPlateAvailableTime = Now();
+        SaveData();
+    }
     currentHotPlateRewardSetDataSO_ = hotPlateDataSO ? hotPlateDataSO->GetCurrantEventGoalData() : nullptr;
 }
 
@@ -120,7 +129,9 @@ bool HotPlateManager::IsEventAvailable() const {
 }
 
 bool HotPlateManager::IsFreeHotPlateAvailable() const {
-    return hotPlateSavedData_ && hotPlateSavedData_->nextFreeHotPlateAvailableTime < Now();
+    // At the time itself too: a record made this instant offers its first free run at once,
+    // whatever the clock's resolution.
+    return hotPlateSavedData_ && hotPlateSavedData_->nextFreeHotPlateAvailableTime <= Now();
 }
 
 Engine::DateTime HotPlateManager::todayResetTime() const {
