@@ -171,6 +171,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddMergeManiaViews(parts);
     MainSceneContent::AddDogRescueViews(parts);
     MainSceneContent::AddPoolPartyViews(parts);
+    MainSceneContent::AddHotPlateViews(parts);
     MainSceneContent::AddFoodTruckViews(parts);
     MainSceneContent::AddLongOrders(parts);
     MainSceneContent::AddDialogue(parts);
@@ -195,6 +196,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddRaveReviewViews(parts);
     MainSceneContent::AddMergeMania(parts);
     MainSceneContent::AddPoolParty(parts);
+    MainSceneContent::AddHotPlate(parts);
     MainSceneContent::AddDogRescue(parts);
     MainSceneContent::AddFoodTruck(parts);
     MainSceneContent::AddEventServeExtras(parts);

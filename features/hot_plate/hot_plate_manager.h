@@ -7,6 +7,7 @@
 
 #include "contracts/neighbours/race_event_services.h"
 #include "contracts/notifications/notification_sources.h"
+#include "contracts/shop/i_mini_shop_purchase_listener.h"
 #include "engine/core/ref.h"
 #include "engine/core/signal.h"
 #include "engine/random/random.h"
@@ -35,7 +36,8 @@ class IHotPlateAnalyticsHandler;
 // IHotPlateAvailability.
 class HotPlateManager : public KestrunFramework::CustomBehaviour,
                         public CoreGame::IHotPlateManager,
-                        public CoreGame::IHotPlateAvailability {
+                        public CoreGame::IHotPlateAvailability,
+                        public CoreGame::IMiniShopPurchaseListener {
 public:
     static constexpr const char* kResourceItemType = "Feature";
     static constexpr const char* kResourceItemId = "Hot Plate";
@@ -123,7 +125,7 @@ public:
     void SendSharedTracking();
     void ResetMiniShopSharedTrackingData();
     void OnMiniShopOpened();
-    void OnMiniShopPurchase(const std::string& packId);
+    void OnMiniShopPurchase(const std::string& packId) override;
     void OnFailConfirmationPopupOpened();
     void OnForfeitConfirmationPopupOpened();
     void OnFailConfirmed();

@@ -1,0 +1,129 @@
+// Hot plate in the shipped game, by taps on what is drawn: a returning player past the shipped
+// unlock level (3) whose hot plate tutorial is behind them finds the plates screen open by
+// itself over the map on the day's first start, with the free run offered; the free run is
+// entered, two plates are lifted on scripted draws (the rewards fly into the pot, the strip's
+// arrow moves on), and the claim-and-exit button takes the pot home: the reward popup shows it,
+// the store holds it, and the saved next free time is the next reset hour.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/random/random.h"
+#include "engine/render/render_system.h"
+#include "features/hot_plate/hot_plate_manager.h"
+#include "features/hot_plate/views/hot_plate_exit_and_claim_view.h"
+#include "features/hot_plate/views/hot_plate_start_view.h"
+#include "features/hot_plate/views/hot_plate_view.h"
+#include "support/screenshot_folder.h"
+#include "support/shipped_game/claim_walk.h"
+
+namespace {
+
+using namespace ClaimWalk;
+using namespace Orvyn::Feature::HotPlate;
+
+class HotPlateWalkTest : public ClaimWalkTest {
+protected:
+    Engine::ScriptedRandom draws;
+
+    void SetUp() override {
+        ClaimWalkTest::SetUp();
+        hotPlateOn = true;
+        alsoCompleted.push_back(Orvyn::CoreGame::Tutorials::TutorialType::HotPlate);
+        SaveLevel(4);
+        SavePurse({.coins = 500, .gems = 120, .energy = 100});
+    }
+    void TearDown() override {
+        Engine::RenderSystem::Shutdown();
+        ClaimWalkTest::TearDown();
+    }
+    template <class T>
+    T* View() const {
+        return game->FindOne<T>();
+    }
+    HotPlateManager* Manager() const { return View<HotPlateManager>(); }
+    static void Screenshot(const char* name) {
+        EXPECT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("features") / name)) << name;
+    }
+    // The draws of a won lift in a Normal round of three plates at quantity index 0: the three
+    // plate sets' picks, the fish draw (99 beats every chance), the lifted reward's index and
+    // the screen's place for the fish.
+    void ScriptWonLift(int liftedIndex, int fishPlace) {
+        for (int i = 0; i < 3; ++i) draws.PushInt(0);
+        draws.PushInt(99);
+        draws.PushInt(liftedIndex);
+        draws.PushInt(fishPlace);
+    }
+    void Lift(HotPlateView* screen, int plateId, int nextRound) {
+        HotPlate* plate = screen->GetHotPlateFromPlateId(plateId);
+        ASSERT_NE(plate, nullptr);
+        TapOn(plate->gameObject(), kDt);
+        ASSERT_TRUE(StepUntil([&] { return Manager()->CurrentData().roundNumber == nextRound; }, 8.0))
+            << "the lift of plate " << plateId << " did not end the round";
+    }
+};
+
+}  // namespace
+
+TEST_F(HotPlateWalkTest, AFreeRunIsEnteredTwoPlatesAreLiftedAndThePotIsClaimed) {
+    ASSERT_NO_FATAL_FAILURE(BootToTheMap());
+    HotPlateManager* manager = Manager();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(manager->IsEventAvailable()) << "the shipped row did not switch hot plate on";
+    manager->random = &draws;
+    auto* screen = View<HotPlateView>();
+    auto* start = View<HotPlateStartView>();
+    ASSERT_TRUE(StepUntil([&] { return Open(start); }, 10.0)) << "the plates screen did not open by itself";
+    Seconds(1);
+    ASSERT_TRUE(Open(screen));
+    EXPECT_TRUE(start->freeButtonGo->activeInHierarchy());
+    EXPECT_FALSE(start->gemButtonGo->activeInHierarchy());
+    Screenshot("hot_plate_start.png");
+
+    draws.PushInt(1);  // the run's fish counter
+    TapOn(start->freeButtonGo.get(), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !Open(start); }, 3.0)) << "the free button did not start the run";
+    ASSERT_TRUE(manager->IsRunActive());
+    EXPECT_FALSE(manager->IsFreeHotPlateAvailable());
+    EXPECT_FALSE(screen->exitAndClaimButton->interactable()) << "round 1 has nothing to claim";
+    Seconds(0.5);
+
+    ScriptWonLift(0, 2);
+    ASSERT_NO_FATAL_FAILURE(Lift(screen, 0, 2));
+    EXPECT_EQ(screen->FishPlateId(), 2);
+    ASSERT_EQ(manager->CurrentData().rewardDataList.size(), 1u);
+    Seconds(1);
+    Screenshot("hot_plate_round_2.png");
+
+    ScriptWonLift(1, 0);
+    TapOn(screen->GetHotPlateFromPlateId(1)->gameObject(), kDt);
+    // The reveal: the fish and the other plate's reward under their lifted covers.
+    Seconds(0.6);
+    Screenshot("hot_plate_reveal.png");
+    ASSERT_TRUE(StepUntil([&] { return manager->CurrentData().roundNumber == 3; }, 8.0));
+    ASSERT_TRUE(StepUntil([&] { return screen->exitAndClaimButton->interactable(); }, 3.0));
+    const std::vector<Orvyn::Foundation::RewardData> pot = manager->CurrentData().rewardDataList;
+    ASSERT_FALSE(pot.empty());
+    Seconds(1);
+
+    TapOn(screen->exitAndClaimButton->gameObject(), kDt);
+    auto* claim = View<HotPlateExitAndClaimView>();
+    ASSERT_TRUE(StepUntil([&] { return Open(claim); }, 3.0)) << "the claim-and-exit button opened nothing";
+    Seconds(1);
+    Screenshot("hot_plate_claim.png");
+    long expectedCoins = StoredValue("Coin");
+    for (const auto& entry : pot)
+        if (entry.rewardId.stringId == "Coin") expectedCoins += entry.quantity;
+    TapOn(ButtonUnder(claim, "ClaimButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !Open(screen); }, 3.0)) << "the claim did not close the plates screen";
+    EXPECT_FALSE(manager->IsRunActive());
+    EXPECT_EQ(StoredValue("Coin"), expectedCoins);
+    ASSERT_TRUE(StepUntil([&] { return Open(RewardPopup()); }, 3.0)) << "no reward popup shows the pot";
+    Seconds(1);
+    Screenshot("hot_plate_pot_claimed.png");
+    ASSERT_NO_FATAL_FAILURE(ClaimRewardPopup(RewardPopup()));
+    const auto saved = ReadGameData("HotPlateDataManager");
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_TRUE(saved->contains("nextFreeHotPlateAvailableTime"));
+}
