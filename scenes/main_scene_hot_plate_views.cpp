@@ -1,6 +1,8 @@
 #include "engine/core/log.h"
+#include "engine/scene/game_object.h"
 #include "features/hot_plate/views/hot_plate_views.h"
 #include "gameflow/home/home_view.h"
+#include "gameflow/tutorial/hot_plate_tutorial_builder.h"
 #include "scenes/main_scene_content.h"
 
 namespace Orvyn::CoreGame::MainSceneContent {
@@ -14,6 +16,8 @@ constexpr Engine::Vector2 kButtonPosition{90, -1215};
 
 void AddHotPlateViews(MainSceneParts& parts) {
     auto* views = Service<Feature::HotPlate::HotPlateViews>(parts.services, "HotPlateViews");
+    Engine::GameObject* tutorials = Engine::GameObject::Create("HotPlateTutorials");
+    HotPlateTutorialBuilder::Build(tutorials->transform(), TutorialChatHooks());
     if (!parts.homeView || !parts.canvas) {
         Engine::Log::Error("GameScenes: no home screen or popup canvas; hot plate shows no views");
         return;

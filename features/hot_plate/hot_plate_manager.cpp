@@ -80,12 +80,11 @@ void HotPlateManager::OnLevelChange(std::int32_t level) {
 }
 
 void HotPlateManager::OpenFromAutoPopup() {
-    auto* tutorials = FindOne<CoreGame::ITutorialManager>();
-    if (tutorials && !tutorials->IsTutorialCompleted(CoreGame::TutorialType::HotPlate)) {
-        tutorials->ActiveTutorial(CoreGame::TutorialType::HotPlate);
-        return;
-    }
     if (IHotPlateViews* views = Views()) views->ShowPlatesView();
+    // The tutorial points at the start popup's free button, so the screen opens first.
+    auto* tutorials = FindOne<CoreGame::ITutorialManager>();
+    if (tutorials && !tutorials->IsTutorialCompleted(CoreGame::TutorialType::HotPlate))
+        tutorials->ActiveTutorial(CoreGame::TutorialType::HotPlate);
 }
 
 void HotPlateManager::LoadData() {

@@ -113,7 +113,7 @@ public:
     void ClaimReward();
     // The plates view's show: the run record back to round 1, the mini-shop fields cleared.
     void OnPlatesViewShown();
-    // Opens the plates view, or starts tutorial 25 while it is not completed.
+    // Opens the plates view, and tutorial 25 over it while that is not completed.
     void OpenFromAutoPopup();
     void AddTicket();
 

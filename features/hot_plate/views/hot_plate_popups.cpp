@@ -190,6 +190,19 @@ void HotPlateStartView::HideGemTopBar() {
     if (auto* shop = FindOne<CoreGame::Economy::MiniShop>()) shop->ResetAfterHideFXAction();
 }
 
+void HotPlateStartView::AfterShowFxComplete() {
+    UI::BaseView::AfterShowFxComplete();
+    // Opened by the queue at load complete, the popup stands before the map screen's load,
+    // which puts the bar back on its own layer with every counter: once the map has loaded the
+    // gems-only bar is raised again.
+    if (gameObject()->activeInHierarchy()) StartCoroutine(RaiseAgainCO());
+}
+
+Engine::Routine HotPlateStartView::RaiseAgainCO() {
+    co_await Engine::WaitForSeconds(kRaiseAgainSeconds);
+    if (gameObject()->activeInHierarchy()) ShowGemTopBar();
+}
+
 void HotPlateStartView::AfterHideFxComplete() {
     HideGemTopBar();
     UI::BaseView::AfterHideFxComplete();
@@ -226,6 +239,11 @@ void HotPlateStartView::OnGemPlayButtonClick() {
     HideView();
     Entry(*this, "Gem");
     Spend(*this, CurrencyConstants::GEM, price, true);
+}
+
+Engine::Transform* HotPlateStartView::TutorialTarget() const {
+    Engine::GameObject* free = freeButtonGo.get();
+    return free && free->activeInHierarchy() ? free->transform() : nullptr;
 }
 
 void HotPlateStartView::OnCloseButtonClick() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "contracts/tutorial/i_hot_plate_tutorial_screen.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/game_object.h"
@@ -17,11 +18,12 @@ namespace Orvyn::Feature::HotPlate {
 // The entry choice over the plates screen: the free run while it is available, else tickets
 // when the player has enough, else gems; the countdown to the next free run; only the gem
 // counter shows above it. It takes the payment before it starts the run.
-class HotPlateStartView : public UI::BaseView {
+class HotPlateStartView : public UI::BaseView, public CoreGame::IHotPlateTutorialScreen {
 public:
     using UI::BaseView::HideView;
     using UI::BaseView::ShowView;
     static constexpr const char* kShopLocation = "HotPlateStartPopup";
+    static constexpr double kRaiseAgainSeconds = 0.5;
 
     Engine::Ref<Engine::Canvas> _canvas;
     Engine::Ref<Engine::GameObject> timerContainer;
@@ -34,6 +36,7 @@ public:
     Engine::Ref<UI::RewardItemView> _rewardItemView;
 
     void ShowView() override;
+    void AfterShowFxComplete() override;
     void AfterHideFxComplete() override;
     void OnBack() override { OnCloseButtonClick(); }
     void SetView();
@@ -45,9 +48,12 @@ public:
     void OnTicketPlayButtonClick();
     void OnGemPlayButtonClick();
     void OnCloseButtonClick() override;
+    Engine::Transform* TutorialTarget() const override;
+    void OnTutorialTap() override { OnPlayButtonClick(); }
 
 private:
     Engine::Routine CountdownCO();
+    Engine::Routine RaiseAgainCO();
 
     Engine::Coroutine countdown_;
     UI::TopBarRestore topBar_;

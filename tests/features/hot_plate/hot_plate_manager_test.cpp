@@ -46,14 +46,14 @@ TEST_F(HotPlateManagerTest, TheFirstStartOffersTheFreeRunAtOnceAndItsStartSetsTh
     EXPECT_EQ(manager->CurrentData().safeRoundCount, 0);
 }
 
-TEST_F(HotPlateManagerTest, BeforeTheResetHourTheNextFreeRunIsTodayAndATutorialComesFirst) {
+TEST_F(HotPlateManagerTest, BeforeTheResetHourTheNextFreeRunIsTodayAndTheTutorialComesOverTheScreen) {
     clock->SetDeviceUtc(At(3, 4));
     tutorialDone = false;
     Start();
     ASSERT_EQ(queue->queued.size(), 1u);
     queue->queued.front()();
+    EXPECT_TRUE(Has("plates.show"));
     EXPECT_TRUE(Has("tutorial.25"));
-    EXPECT_FALSE(Has("plates.show"));
     draws.PushInt(1);
     manager->StartNewFreeHotPlateGame();
     EXPECT_EQ(Saved()->nextFreeHotPlateAvailableTime, Now().Date().AddHours(6));

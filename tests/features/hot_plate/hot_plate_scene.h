@@ -209,6 +209,9 @@ protected:
     Engine::ScriptedRandom draws;
     std::int32_t level = 10;
     bool tutorialDone = true;
+    // False: the test builds the real views in `extra` instead of the journaling stand-in.
+    bool fakeViews = true;
+    std::function<void(Engine::GameObject* services)> extra;
 
     void SetUp() override {
         FeatureSceneTest::SetUp();
@@ -231,11 +234,13 @@ protected:
             tutorials = services->AddComponent<FakeTutorials>();
             tutorials->completed = tutorialDone;
             tutorials->journal = &journal;
-            views = services->AddComponent<FakeViews>();
-            views->journal = &journal;
-            auto* plates = Engine::GameObject::Create("Plates");
-            views->platesView = plates->AddComponent<FakePlatesView>();
-            plates->SetActive(false);
+            if (fakeViews) {
+                views = services->AddComponent<FakeViews>();
+                views->journal = &journal;
+                auto* plates = Engine::GameObject::Create("Plates");
+                views->platesView = plates->AddComponent<FakePlatesView>();
+                plates->SetActive(false);
+            }
             services->AddComponent<FakeAnalytics>()->journal = &journal;
             tracker = services->AddComponent<FakeTracker>();
             earnings = services->AddComponent<FakeEarnings>();
@@ -243,6 +248,7 @@ protected:
             manager = services->AddComponent<HotPlateManager>();
             manager->hotPlateDataSO = Engine::Ref<HotPlateDataSO>(asset.get());
             manager->random = &draws;
+            if (extra) extra(services);
         });
         LoadRecords({rewards, store});
         manager->Init();

@@ -75,10 +75,14 @@ TEST_F(HotPlateWalkTest, AFreeRunIsEnteredTwoPlatesAreLiftedAndThePotIsClaimed) 
     auto* screen = View<HotPlateView>();
     auto* start = View<HotPlateStartView>();
     ASSERT_TRUE(StepUntil([&] { return Open(start); }, 10.0)) << "the plates screen did not open by itself";
-    Seconds(1);
+    Seconds(2);
     ASSERT_TRUE(Open(screen));
     EXPECT_TRUE(start->freeButtonGo->activeInHierarchy());
     EXPECT_FALSE(start->gemButtonGo->activeInHierarchy());
+    // Only the gem counter shows, above the popup.
+    ASSERT_NE(Top(), nullptr);
+    EXPECT_GT(Top()->_canvas->sortingOrder(), start->_canvas->sortingOrder()) << "the top bar is under the popup";
+    EXPECT_TRUE(Top()->gameObject()->activeInHierarchy());
     Screenshot("hot_plate_start.png");
 
     draws.PushInt(1);  // the run's fish counter
