@@ -229,12 +229,12 @@ HotPlateStartView* BuildStartView(Transform* parent) {
 template <class TView>
 TView* Decision(Transform* parent, const std::string& name, const char* title, const char* sentence) {
     GameObject* root = PopupRoot(name, parent);
-    GameObject* panel = UI::PopupParts::PopupFrame(root, {960, 1000}, title);
+    GameObject* panel = UI::PopupParts::PopupFrame(root, {960, 1150}, title);
     auto* view = root->AddComponent<TView>();
     Transform* p = panel->transform();
-    Label(Node("Sentence", p, {0.5f, 0.5f}, {0, 260}, {800, 120}), sentence, 38, sentence);
-    view->roundsNumberHolder = Strip(p, {0, 110});
-    view->rewardsHolder = Pot(p, {0, -70}, 860);
+    Label(Node("Sentence", p, {0.5f, 0.5f}, {0, 280}, {800, 120}), sentence, 38, sentence);
+    view->roundsNumberHolder = Strip(p, {0, 130});
+    view->rewardsHolder = Pot(p, {0, -60}, 860);
     return view;
 }
 
@@ -242,7 +242,7 @@ HotPlateGameOverView* BuildGameOverView(Transform* parent) {
     auto* view = Decision<HotPlateGameOverView>(parent, "HotPlateGameOverView", kFishTitleTerm, kFishTerm);
     view->_canvas = view->gameObject()->GetComponent<Engine::Canvas>();
     Transform* p = view->transform()->Find("Panel");
-    Picture(Node("Fish", p, {0.5f, 1}, {0, -200}, {110, 110}), HotPlateView::kFishSprite);
+    Picture(Node("Fish", p, {0.5f, 1}, {0, -180}, {100, 100}), HotPlateView::kFishSprite);
     view->adReviveButtonGO = Button("AdReviveButton", p, {0.5f, 0}, {-230, 250}, {400, 120}, kWatchAdTerm, view,
                                     &HotPlateGameOverView::OnAdReviveButtonClick, UI::Palette::kClaimGreen);
     Engine::Text* price = nullptr;

@@ -13,9 +13,11 @@
 #include "engine/render/render_system.h"
 #include "features/hot_plate/hot_plate_manager.h"
 #include "features/hot_plate/views/hot_plate_exit_and_claim_view.h"
+#include "features/hot_plate/views/hot_plate_game_over_view.h"
 #include "features/hot_plate/views/hot_plate_start_view.h"
 #include "features/hot_plate/views/hot_plate_view.h"
 #include "support/screenshot_folder.h"
+#include "gameflow/tutorial/tutorial_manager.h"
 #include "support/shipped_game/claim_walk.h"
 
 namespace {
@@ -26,11 +28,12 @@ using namespace Orvyn::Feature::HotPlate;
 class HotPlateWalkTest : public ClaimWalkTest {
 protected:
     Engine::ScriptedRandom draws;
+    bool tutorialSeen = true;
 
     void SetUp() override {
         ClaimWalkTest::SetUp();
         hotPlateOn = true;
-        alsoCompleted.push_back(Orvyn::CoreGame::Tutorials::TutorialType::HotPlate);
+        if (tutorialSeen) alsoCompleted.push_back(Orvyn::CoreGame::Tutorials::TutorialType::HotPlate);
         SaveLevel(4);
         SavePurse({.coins = 500, .gems = 120, .energy = 100});
     }
@@ -130,4 +133,74 @@ TEST_F(HotPlateWalkTest, AFreeRunIsEnteredTwoPlatesAreLiftedAndThePotIsClaimed) 
     const auto saved = ReadGameData("HotPlateDataManager");
     ASSERT_TRUE(saved.has_value());
     EXPECT_TRUE(saved->contains("nextFreeHotPlateAvailableTime"));
+}
+
+namespace {
+
+class HotPlateTutorialWalkTest : public HotPlateWalkTest {
+protected:
+    void SetUp() override {
+        tutorialSeen = false;
+        HotPlateWalkTest::SetUp();
+    }
+};
+
+}  // namespace
+
+// The day's first opening of a player who has not met hot plate: tutorial 25 over the start
+// popup, whose free button its tap presses.
+TEST_F(HotPlateTutorialWalkTest, TheFirstOpeningsTutorialPressesTheFreeButton) {
+    ASSERT_NO_FATAL_FAILURE(BootToTheMap());
+    HotPlateManager* manager = Manager();
+    ASSERT_NE(manager, nullptr);
+    manager->random = &draws;
+    auto* start = View<HotPlateStartView>();
+    auto* tutorials = View<Orvyn::CoreGame::TutorialManager>();
+    ASSERT_NE(tutorials, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return Open(start); }, 10.0)) << "the plates screen did not open by itself";
+    ASSERT_TRUE(StepUntil([&] { return tutorials->IsTutorialRunning(Orvyn::CoreGame::Tutorials::TutorialType::HotPlate); },
+                          5.0))
+        << "tutorial 25 did not start over the screen";
+    Seconds(2);
+    Screenshot("hot_plate_tutorial.png");
+    draws.PushInt(1);
+    TapOn(start->freeButtonGo.get(), kDt);
+    ASSERT_TRUE(StepUntil([&] { return manager->IsRunActive(); }, 3.0)) << "the tutorial's tap started no run";
+    EXPECT_TRUE(StepUntil(
+        [&] { return tutorials->IsTutorialCompleted(Orvyn::CoreGame::Tutorials::TutorialType::HotPlate); }, 3.0));
+}
+
+// The fish in round 1 (the counter at its maximum forces it): the game-over popup offers the
+// gem revive at the ladder's first price; paying it takes the gems and the next lift wins.
+TEST_F(HotPlateWalkTest, TheFishsGameOverIsRevivedForGemsAndTheNextLiftWins) {
+    ASSERT_NO_FATAL_FAILURE(BootToTheMap());
+    HotPlateManager* manager = Manager();
+    ASSERT_NE(manager, nullptr);
+    manager->random = &draws;
+    auto* start = View<HotPlateStartView>();
+    ASSERT_TRUE(StepUntil([&] { return Open(start); }, 10.0));
+    Seconds(1);
+    draws.PushInt(4);  // the counter at the maximum: the fish is forced
+    TapOn(start->freeButtonGo.get(), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !Open(start); }, 3.0));
+    auto* screen = View<HotPlateView>();
+    for (int i = 0; i < 3; ++i) draws.PushInt(0);
+    TapOn(screen->GetHotPlateFromPlateId(2)->gameObject(), kDt);
+    auto* over = View<HotPlateGameOverView>();
+    ASSERT_TRUE(StepUntil([&] { return Open(over); }, 5.0)) << "the fish opened no game-over popup";
+    Seconds(1.5);
+    EXPECT_EQ(over->gemPriceText->text(), std::to_string(manager->GetGemRevivePrice()));
+    EXPECT_EQ(manager->GetGemRevivePrice(), 10);
+    Screenshot("hot_plate_game_over.png");
+    const long gems = StoredValue("Gem");
+    TapOn(ButtonUnder(over, "PlayOnButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !Open(over); }, 3.0)) << "the gem revive did not close the popup";
+    EXPECT_EQ(StoredValue("Gem"), gems - 10);
+    EXPECT_EQ(manager->GetGemRevivePrice(), 20) << "the next revive costs the ladder's next price";
+    EXPECT_EQ(screen->GetHotPlateFromPlateId(2), nullptr) << "the fish plate is still in play";
+    Seconds(0.5);
+    draws.PushInt(0);
+    TapOn(screen->GetHotPlateFromPlateId(0)->gameObject(), kDt);
+    ASSERT_TRUE(StepUntil([&] { return manager->CurrentData().roundNumber == 2; }, 8.0)) << "the lift after the revive lost";
+    EXPECT_EQ(manager->CurrentData().rewardDataList.size(), 1u);
 }
