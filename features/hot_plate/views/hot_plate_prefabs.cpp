@@ -61,13 +61,16 @@ constexpr const char* kClaimTerm = "Stop here and take the pot home.";
 constexpr const char* kClaimButtonTerm = "Claim";
 constexpr const char* kFreeTerm = "Free";
 
-GameObject* PopupRoot(const std::string& name, Transform* parent, Engine::Color backdrop = UI::Palette::kBackdrop) {
+// A screen of the root on a canvas of its own `above` the root's: the plates screen one above,
+// its popups two.
+GameObject* PopupRoot(const std::string& name, Transform* parent, Engine::Color backdrop = UI::Palette::kBackdrop,
+                      int above = 2) {
     GameObject* root = Stretch(name, parent);
     Paint(root, backdrop);
     auto* canvas = root->AddComponent<Engine::Canvas>();
     canvas->SetOverrideSorting(true);
     const Engine::Canvas* enclosing = parent ? parent->gameObject()->GetComponentInParent<Engine::Canvas>(true) : nullptr;
-    canvas->SetSortingOrder(enclosing ? enclosing->sortingOrder() + 1 : 1);
+    canvas->SetSortingOrder((enclosing ? enclosing->sortingOrder() : 0) + above);
     root->AddComponent<Engine::GraphicRaycaster>();
     return root;
 }
@@ -280,7 +283,7 @@ HotPlateExitAndClaimView* BuildExitAndClaimView(Transform* parent) {
 }
 
 HotPlateView* BuildPlatesView(Transform* parent) {
-    GameObject* root = PopupRoot("HotPlateView", parent, kKitchen);
+    GameObject* root = PopupRoot("HotPlateView", parent, kKitchen, 1);
     auto* view = root->AddComponent<HotPlateView>();
     Transform* r = root->transform();
     GameObject* header = Node("Header", r, {0.5f, 1}, {0, -240}, {700, 110});
@@ -385,8 +388,8 @@ HotPlateButton* HotPlatePrefabs::BuildButton(Transform* parent, Vector2 position
 GameObject* HotPlatePrefabs::BuildUIRoot(Transform* parent) {
     GameObject* root = Stretch("HotPlateUIRoot", parent);
     HotPlateView* plates = BuildPlatesView(root->transform());
-    // The popups over the plates, each on a canvas above the screen's.
-    Transform* over = plates->transform();
+    // The popups over the plates, beside the screen on canvases above its own.
+    Transform* over = root->transform();
     plates->hotPlateStartPopup = BuildStartView(over);
     plates->hotPlateExitAndClaim = BuildExitAndClaimView(over);
     BuildGameOverView(over);
