@@ -130,6 +130,8 @@ TEST_F(HotPlateWalkTest, AFreeRunIsEnteredTwoPlatesAreLiftedAndThePotIsClaimed) 
     Seconds(1);
     Screenshot("hot_plate_pot_claimed.png");
     ASSERT_NO_FATAL_FAILURE(ClaimRewardPopup(RewardPopup()));
+    Seconds(1);
+    EXPECT_EQ(StoredValue("Coin"), expectedCoins) << "the popup's claim paid the pot again";
     const auto saved = ReadGameData("HotPlateDataManager");
     ASSERT_TRUE(saved.has_value());
     EXPECT_TRUE(saved->contains("nextFreeHotPlateAvailableTime"));
