@@ -171,6 +171,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddMergeManiaViews(parts);
     MainSceneContent::AddDogRescueViews(parts);
     MainSceneContent::AddPoolPartyViews(parts);
+    MainSceneContent::AddHotPlateViews(parts);
     MainSceneContent::AddFoodTruckViews(parts);
     MainSceneContent::AddLongOrders(parts);
     MainSceneContent::AddDialogue(parts);
@@ -196,6 +197,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddMergeMania(parts);
     MainSceneContent::AddPoolParty(parts);
     MainSceneContent::AddWaveRush(parts);
+    MainSceneContent::AddHotPlate(parts);
     MainSceneContent::AddDogRescue(parts);
     MainSceneContent::AddFoodTruck(parts);
     MainSceneContent::AddEventServeExtras(parts);

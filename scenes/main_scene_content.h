@@ -244,6 +244,12 @@ void AddPoolParty(MainSceneParts& parts);
 // configuration with the shipped default value, and its entry in the SDK's running events and
 // snapshot (main_scene_wave_rush.cpp).
 void AddWaveRush(MainSceneParts& parts);
+// Hot plate's manager, record, shared-tracker bridge and configuration with the shipped default
+// value (main_scene_hot_plate.cpp); its faces: the plates screen with its popups on the popup
+// canvas, the home button, and what the manager reaches them through
+// (main_scene_hot_plate_views.cpp).
+void AddHotPlate(MainSceneParts& parts);
+void AddHotPlateViews(MainSceneParts& parts);
 // Dog rescue's handler, record, configuration and token flights (main_scene_dog_rescue.cpp); its
 // faces: the popups on the popup canvas, the map icon, what they read of the handler and its
 // tutorial (main_scene_dog_rescue_views.cpp), and its bar at the front of each board's order

@@ -7,6 +7,7 @@
 #include "engine/json/json_record.h"
 #include "engine/json/json_time.h"
 #include "engine/time/date_time.h"
+#include "features/hot_plate/i_hot_plate_analytics_handler.h"
 #include "foundation/persistence/persistant_variable.h"
 #include "foundation/serialization/json_serialization_service.h"
 
@@ -25,21 +26,21 @@ MZ_JSON_RECORD(HotPlateAnalyticsData, AdReviveCount, GemReviveCount, DayCount, l
 // The hot plate's events, under its player-facing name. Its record lives in the preferences
 // and is stored after every change; the daily events go at most once per calendar day of the
 // game clock.
-class HotPlateAnalyticsHandler : public AnalyticsHandlerBase {
+class HotPlateAnalyticsHandler : public AnalyticsHandlerBase, public Feature::HotPlate::IHotPlateAnalyticsHandler {
 public:
     static constexpr const char* kPrefsKey = "HotPlateAnalyticsDataKey";
 
     void Start() override;
 
-    void RidozuZararuv_Eligible();
+    void RidozuZararuv_Eligible() override;
     // "Free", "Ticket" or "Gem".
-    void RidozuZararuv_Entry(const std::string& entryType);
-    void RidozuZararuv_Ad(std::int32_t round);
-    void RidozuZararuv_GemSpent(std::int32_t round, std::int32_t gems);
-    void RidozuZararuv_RoundWin(std::int32_t round, bool adReviveUsed, bool gemReviveUsed);
-    void RidozuZararuv_RoundLose(std::int32_t round);
-    void RidozuZararuv_RetainDays();
-    void RidozuZararuv_ClaimExit(std::int32_t round);
+    void RidozuZararuv_Entry(const std::string& entryType) override;
+    void RidozuZararuv_Ad(std::int32_t round) override;
+    void RidozuZararuv_GemSpent(std::int32_t round, std::int32_t gems) override;
+    void RidozuZararuv_RoundWin(std::int32_t round, bool adReviveUsed, bool gemReviveUsed) override;
+    void RidozuZararuv_RoundLose(std::int32_t round) override;
+    void RidozuZararuv_RetainDays() override;
+    void RidozuZararuv_ClaimExit(std::int32_t round) override;
 
     const HotPlateAnalyticsData& Data();
 

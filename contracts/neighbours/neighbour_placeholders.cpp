@@ -26,7 +26,6 @@ NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Ne
 
     // Load complete.
     Answer<ITopView>(s, steps, kTopViewInit, [](auto& v, C) { v.Init(); });
-    Answer<IHotPlateManager>(s, steps, kHotPlateManagerInit, [](auto& e, C) { e.Init(); });
     // One row in two phases: the load's features and every level change.
     Answer<ITreasureHuntHandler>(s, steps, kTreasureHuntHandlerInit, [](auto& e, C c) { e.Init(c.level); });
     Answer<IBalloonRiseHandler>(s, steps, kBalloonRiseHandlerInit, [](auto& e, C) { e.Init(); });
@@ -58,7 +57,6 @@ NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Ne
     // Level change.
     Answer<IBalloonRiseHandler>(s, steps, kBalloonRiseHandlerOnLevelChange,
                                 [](auto& e, C c) { e.OnLevelChange(c.level); });
-    Answer<IHotPlateManager>(s, steps, kHotPlateManagerOnLevelChange, [](auto& e, C c) { e.OnLevelChange(c.level); });
     Answer<IMiniGridEventManager>(s, steps, kMiniGridEventManagerOnLevelChange,
                                   [](auto& e, C c) { e.OnLevelChange(c.level); });
     Answer<ITileBreakerManager>(s, steps, kTileBreakerManagerOnLevelChange,

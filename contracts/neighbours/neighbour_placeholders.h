@@ -58,7 +58,6 @@ private:
     std::tuple<
         // events
         PlaceholderBalloonRiseHandler,
-        PlaceholderHotPlateManager,
         PlaceholderTreasureHuntHandler, PlaceholderSlotMachineEventManager,
         PlaceholderPuzzleMasterManager, PlaceholderTsSdkLBManager, PlaceholderDiceRollEventManager,
         PlaceholderDailyPuzzleEventHandler, PlaceholderMiniGridEventManager, PlaceholderTileBreakerManager,

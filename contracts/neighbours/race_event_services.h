@@ -10,6 +10,7 @@ struct OrderData;
 
 // Pool party, hot plate, wave rush and treasure hunt.
 
+// Built (features/hot_plate/HotPlateManager), which registers its own fan-out rows.
 class IHotPlateManager {
 public:
     virtual ~IHotPlateManager() = default;
@@ -53,17 +54,11 @@ public:
     virtual bool ServeOrder(const std::string& orderId, OrderData& served) = 0;
 };
 
-class PlaceholderHotPlateManager final : public IHotPlateManager {
-public:
-    void Init() override {}
-    void OnLevelChange(std::int32_t) override {}
-};
 class PlaceholderTreasureHuntHandler final : public ITreasureHuntHandler {
 public:
     void Init(std::int32_t) override {}
 };
 
-MZ_PLACEHOLDER_OF(IHotPlateManager, PlaceholderHotPlateManager);
 MZ_PLACEHOLDER_OF(ITreasureHuntHandler, PlaceholderTreasureHuntHandler);
 
 }  // namespace Orvyn::CoreGame

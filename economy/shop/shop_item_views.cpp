@@ -1,5 +1,6 @@
 #include "economy/shop/shop_item_views.h"
 
+#include "contracts/shop/i_mini_shop_purchase_listener.h"
 #include "economy/shop/shop_config.h"
 #include "economy/shop/shop_view.h"
 #include "engine/core/bind_to.h"
@@ -58,8 +59,9 @@ void ShopCurrencyItemView::OnEnable() {
 
 void MiniShopCurrencyItemView::OnPurchased() {
     AddRewardValue();
-    Engine::Log::Info("MiniShop: bought \"" +
-                      (_currencyShopItemDataSO ? _currencyShopItemDataSO->PackId() : std::string()) + "\"");
+    const std::string packId = _currencyShopItemDataSO ? _currencyShopItemDataSO->PackId() : std::string();
+    Engine::Log::Info("MiniShop: bought \"" + packId + "\"");
+    if (auto* listener = FindOne<IMiniShopPurchaseListener>()) listener->OnMiniShopPurchase(packId);
 }
 
 }  // namespace Orvyn::CoreGame::Economy

@@ -13,6 +13,10 @@
 
 #include "analytics/data/analytics_record.h"
 #include "content/orders/views/game_order_view.h"
+#include "features/hot_plate/hot_plate_data_manager.h"
+#include "features/hot_plate/hot_plate_manager.h"
+#include "features/hot_plate/views/hot_plate_button.h"
+#include "features/hot_plate/views/hot_plate_start_view.h"
 #include "gameflow/shell/language_selection_view.h"
 #include "persistence/connectivity/internet_checker.h"
 #include "purchases/adverts/ad_manager.h"
@@ -130,6 +134,32 @@ TEST_F(FullGameIdleFrameTest, IdleFramesOfAFullBoardWithItsOrdersAllocateNothing
 
 // The same player's map: the bottom bar, the side buttons of the offers and the mail, and the
 // offer the start opens over them.
+// Hot plate live on the map: its screen, opened by itself, put away by its close button, and its
+// button counting down to the next free run after the day's run.
+TEST_F(FullGameIdleFrameTest, IdleFramesOfTheMapWithHotPlatesCountdownAllocateNothing) {
+    hotPlateOn = true;
+    alsoCompleted.push_back(Orvyn::CoreGame::Tutorials::TutorialType::HotPlate);
+    SaveFullBoard();
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    auto* start = View<Orvyn::Feature::HotPlate::HotPlateStartView>();
+    auto* manager = View<Orvyn::Feature::HotPlate::HotPlateManager>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return start && start->gameObject()->activeInHierarchy(); }, 10.0));
+    Seconds(1);
+    TapOn(ButtonUnder(start, "CloseButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !start->gameObject()->activeInHierarchy(); }, 3.0));
+    // The day's run used (without a run, whose shared-tracker records the SDK's queue would
+    // retry to send): the button counts down to tomorrow's.
+    auto* record = View<Orvyn::Feature::HotPlate::HotPlateDataManager>()->GetData();
+    ASSERT_NE(record, nullptr);
+    record->nextFreeHotPlateAvailableTime = manager->GetNextFreeHotPlateAvailableTime();
+    View<Orvyn::Feature::HotPlate::HotPlateButton>()->Init();
+    ASSERT_FALSE(manager->IsFreeHotPlateAvailable());
+    ASSERT_TRUE(Drawn("HotPlateButton"));
+    Seconds(1);
+    EXPECT_EQ(AllocationsOverIdleFrames(*game), 0);
+}
+
 TEST_F(FullGameIdleFrameTest, IdleFramesOfTheMapWithItsPanelsAllocateNothing) {
     SaveFullBoard();
     ASSERT_NO_FATAL_FAILURE(ToTheMap());

@@ -108,6 +108,9 @@ protected:
     // the week: its popups open by themselves at every start, and its start takes a player on the
     // board to the map. The race's own walks clear this.
     bool foodTruckRaceOff = true;
+    // A walk plays without hot plate, whose shipped row switches it on from level 3: on the day's
+    // first start its plates screen opens by itself over the map. Its own walks set this.
+    bool hotPlateOn = false;
     Trace trace;
     GameManager* game = nullptr;
     Orvyn::CoreGame::StartUpReporter* reporter = nullptr;
@@ -339,8 +342,19 @@ protected:
         values["FoodTruckEventConfig"] = off;
         std::ofstream(file) << values.dump();
     }
+    // The remote configuration's row (the file's other values kept) switches hot plate off.
+    static void SwitchHotPlateOff() {
+        const std::filesystem::path file = Engine::DataPath::Persistent() / "remote_config.json";
+        nlohmann::json values = nlohmann::json::parse(Engine::Files::ReadAllText(file).value_or("{}"), nullptr, false);
+        if (!values.is_object()) values = nlohmann::json::object();
+        const nlohmann::json off = nlohmann::json::array({{{"ABTestType", "CONTROL"}, {"isEnable", false}}});
+        if (values.contains("HotPlateConfig") && values["HotPlateConfig"] == off) return;
+        values["HotPlateConfig"] = off;
+        std::ofstream(file) << values.dump();
+    }
     void Boot(Orvyn::CoreGame::GameScenes::Options options) {
         if (foodTruckRaceOff) SwitchTheFoodTruckRaceOff();
+        if (!hotPlateOn) SwitchHotPlateOff();
         if (!newPlayer) {
             SaveFtueCompleted();
             if (multiplierIntroSeen) SaveMultiplierIntroSeen();
