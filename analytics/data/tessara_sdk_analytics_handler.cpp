@@ -42,6 +42,7 @@ Foundation::OrderCompleteTrackingType TrackingTypeOf(CoreGame::ServeKind kind) {
         case CoreGame::ServeKind::WelcomeBackDay: return Foundation::OrderCompleteTrackingType::InjectionDay;
         case CoreGame::ServeKind::WelcomeBackSession: return Foundation::OrderCompleteTrackingType::InjectionSession;
         case CoreGame::ServeKind::PoolParty: return Foundation::OrderCompleteTrackingType::PoolParty;
+        case CoreGame::ServeKind::WaveRush: return Foundation::OrderCompleteTrackingType::WaveRush;
         case CoreGame::ServeKind::Normal: break;
     }
     return Foundation::OrderCompleteTrackingType::Normal;

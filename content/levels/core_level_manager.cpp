@@ -217,6 +217,7 @@ void CoreLevelManager::Serve(const std::string& orderId, ServeKind kind) {
         case ServeKind::WelcomeBackDay:
         case ServeKind::WelcomeBackSession: ServeWelcomeBackOrder(orderId, kind); return;
         case ServeKind::PoolParty: ServePoolPartyOrder(orderId); return;
+        case ServeKind::WaveRush: ServeWaveRushOrder(orderId); return;
     }
     Engine::Log::Error("CoreLevelManager: order " + orderId + " is of no kind a card serves; nothing is paid");
 }
@@ -296,6 +297,23 @@ void CoreLevelManager::ServePoolPartyOrder(const std::string& orderId) {
     ServeEvent served;
     served.orderId = orderId;
     served.kind = ServeKind::PoolParty;
+    served.order = &record;
+    served.tierTotal = record.GetOrderDifficulty();
+    served.rewards = record.rewardDatas;
+    RaiseServed(served);
+}
+
+void CoreLevelManager::ServeWaveRushOrder(const std::string& orderId) {
+    auto* handler = FindOne<IWaveRushOrderServe>();
+    // The handler pays the order's reward and counts it for the player in its serve.
+    OrderData record;
+    if (!handler || !handler->ServeOrder(orderId, record)) {
+        Engine::Log::Warning("CoreLevelManager: no wave rush race order is open; nothing is paid");
+        return;
+    }
+    ServeEvent served;
+    served.orderId = orderId;
+    served.kind = ServeKind::WaveRush;
     served.order = &record;
     served.tierTotal = record.GetOrderDifficulty();
     served.rewards = record.rewardDatas;

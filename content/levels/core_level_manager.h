@@ -94,6 +94,7 @@ private:
     void ServeWelcomeBackOrder(const std::string& orderId, ServeKind kind);
     void ServeLongOrder(const std::string& orderId);
     void ServePoolPartyOrder(const std::string& orderId);
+    void ServeWaveRushOrder(const std::string& orderId);
 
     // Reads one level's string into the current data; false (and the data unchanged) when
     // the level has no string or it does not read.

@@ -33,9 +33,10 @@ public:
 };
 
 // The kinds of order a card serves: one of the level's own, the accepted long order, a
-// welcome-back order of the day's or the session's batch, or pool party's milestone order. Each
-// pays and saves in its own way; only the level's own count towards the level.
-enum class ServeKind : std::int32_t { Normal, Long, WelcomeBackDay, WelcomeBackSession, PoolParty };
+// welcome-back order of the day's or the session's batch, pool party's milestone order, or wave
+// rush's race order. Each pays and saves in its own way; only the level's own count towards the
+// level.
+enum class ServeKind : std::int32_t { Normal, Long, WelcomeBackDay, WelcomeBackSession, PoolParty, WaveRush };
 
 // What a served order did, as its listeners need it: the order and its kind, the sum of its
 // items' tiers, what it paid, and the order's record (null when the strip had no such level

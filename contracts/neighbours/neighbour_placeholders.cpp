@@ -23,7 +23,6 @@ NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Ne
     Answer<ISlotMachineEventManager>(s, steps, kSlotMachineEventManagerCheckForEventInit,
                                      [](auto& e, C) { e.CheckForEventInit(); });
     Answer<IDiceRollEventManager>(s, steps, kDiceRollEventManagerInit, [](auto& e, C) { e.Init(); });
-    Answer<IWaveRushHandler>(s, steps, kWaveRushHandlerInit, [](auto& e, C) { e.Init(); });
 
     // Load complete.
     Answer<ITopView>(s, steps, kTopViewInit, [](auto& v, C) { v.Init(); });
@@ -101,7 +100,6 @@ NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Ne
                                   [](auto& e, C) { e.OnCoreGamePlayExit(); });
     Answer<ITileBreakerManager>(s, steps, kTileBreakerManagerOnCoreGamePlayExit,
                                 [](auto& e, C) { e.OnCoreGamePlayExit(); });
-    Answer<IWaveRushHandler>(s, steps, kWaveRushHandlerOnCoreGamePlayExit, [](auto& e, C) { e.OnCoreGamePlayExit(); });
     Answer<ITsSdkLBManager>(s, steps, kTsSdkLBManagerOnCoreGamePlayExit, [](auto& e, C) { e.OnCoreGamePlayExit(); });
     Answer<IMSBEventManager>(s, steps, kMSBEventManagerOnCoreGamePlayExit, [](auto& e, C) { e.OnCoreGamePlayExit(); });
     Answer<IMineBoardEventManager>(s, steps, kMineBoardEventManagerOnCoreGamePlayExit,

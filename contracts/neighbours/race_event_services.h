@@ -37,11 +37,20 @@ public:
     virtual ~ITreasureHuntHandler() = default;
     virtual void Init(std::int32_t currentCoreLevel) = 0;
 };
+// Built (features/wave_rush/WaveRushHandler), which registers its own fan-out rows.
 class IWaveRushHandler {
 public:
     virtual ~IWaveRushHandler() = default;
     virtual void Init() = 0;
     virtual void OnCoreGamePlayExit() = 0;
+};
+// The open race order of wave rush, served through the level manager's Serve with
+// ServeKind::WaveRush: the order is taken off its handler and paid, the player's count rises,
+// and its record is copied into `served`. False, with nothing done, when no race order is open.
+class IWaveRushOrderServe {
+public:
+    virtual ~IWaveRushOrderServe() = default;
+    virtual bool ServeOrder(const std::string& orderId, OrderData& served) = 0;
 };
 
 class PlaceholderHotPlateManager final : public IHotPlateManager {
@@ -53,14 +62,8 @@ class PlaceholderTreasureHuntHandler final : public ITreasureHuntHandler {
 public:
     void Init(std::int32_t) override {}
 };
-class PlaceholderWaveRushHandler final : public IWaveRushHandler {
-public:
-    void Init() override {}
-    void OnCoreGamePlayExit() override {}
-};
 
 MZ_PLACEHOLDER_OF(IHotPlateManager, PlaceholderHotPlateManager);
 MZ_PLACEHOLDER_OF(ITreasureHuntHandler, PlaceholderTreasureHuntHandler);
-MZ_PLACEHOLDER_OF(IWaveRushHandler, PlaceholderWaveRushHandler);
 
 }  // namespace Orvyn::CoreGame

@@ -85,11 +85,11 @@ void DogRescueEventHandler::ListenToServedOrders() {
 }
 
 void DogRescueEventHandler::OnServed(const CoreGame::ServeEvent& served) {
-    // Level and welcome-back orders pay the token (and wave rush's race orders, once they are
-    // served with a kind of their own); the long order and pool party's milestones do not.
+    // Level, welcome-back and wave rush's race orders pay the token; the long order and pool
+    // party's milestones do not.
     using CoreGame::ServeKind;
     if (served.kind != ServeKind::Normal && served.kind != ServeKind::WelcomeBackDay &&
-        served.kind != ServeKind::WelcomeBackSession)
+        served.kind != ServeKind::WelcomeBackSession && served.kind != ServeKind::WaveRush)
         return;
     if (!IsEventStaredButNotEnded() || !IsCoreGamePlay()) return;
     const std::vector<Foundation::RewardData> token = OrderServeReward();
