@@ -21,6 +21,16 @@ namespace Orvyn::Feature::WaveRush {
 class WaveRushDataManager;
 enum class WaveRushPopup;
 
+// The counts of the SDK's periodic snapshot (a race started, the race screen viewed). The
+// scene's analytics part answers it; the feature sits below the analytics and cannot reach its
+// record itself.
+class IWaveRushSnapshotSink {
+public:
+    virtual ~IWaveRushSnapshotSink() = default;
+    virtual void OnWaveRushRaceStartNsec() = 0;
+    virtual void OnWaveRushPopupViewNsec() = 0;
+};
+
 // Runs wave rush, a repeating event: within each window of the periodic schedule (eventDuration
 // hours, one every eventDuration + eventGap hours from referenceDate) the player races a bot.
 // A race is the orders of one entry of the race table, served one at a time on the merge board
@@ -101,9 +111,9 @@ public:
     std::vector<Foundation::RewardData> GetCurrentRaceRankReward() const;
     // The first-rank list for rank 1, else the second-rank list.
     std::vector<Foundation::RewardData> GetCurrentRaceRankReward(std::int32_t rank) const;
+    // The opponent of the window (the saved profile index); the player's own picture is the
+    // player profile's.
     BotProfileData GetBotPlayerProfile() const;
-    // The player's picture id (the player profile's), empty when there is none.
-    std::string GetPlayerProfile() const;
     // The race limit of the window in force (the saved one, else the asset's).
     std::int32_t MaxRacePerEvent() const;
     // The state; null before the first Init that got past the unlock check.
@@ -178,9 +188,10 @@ private:
     void CompleteAllRace();
     void ResetEventData();
     void GiveReward();
-    void CalculateAndStorePlayerRank();
-    void DecideExpiredRace();
-    void QueuePopup(WaveRushPopup popup, bool next, std::function<void()> afterShow = nullptr);
+    // Queues the popup (as the next to open when `next`); at its turn it is shown (unless `show`
+    // is false: the intro of a join, which may go through tutorial 43 first), then `afterShow`.
+    void QueuePopup(WaveRushPopup popup, bool next, std::function<void()> afterShow = nullptr, bool show = true);
+    void OpenIntroOrTutorial();
     void ShowView(WaveRushPopup popup);
     void HideView(WaveRushPopup popup);
     void ShowEventButton();
@@ -199,6 +210,8 @@ private:
     bool isInit_ = false;
     bool isWinnerViewShowed_ = false;
     bool isEventButtonShown_ = false;
+    // The data asset cannot run races: reported once, the event stays off.
+    mutable bool unplayableReported_ = false;
     std::vector<ScoreListener> onBotScoreUpdated_;
     std::vector<ScoreListener> onPlayerScoreUpdated_;
     Engine::Coroutine botRoutine_;

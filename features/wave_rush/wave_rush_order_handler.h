@@ -5,6 +5,7 @@
 
 #include "content/orders/base_order_handler.h"
 #include "contracts/neighbours/race_event_services.h"
+#include "engine/core/signal.h"
 
 namespace Engine {
 class Transform;
@@ -34,8 +35,6 @@ public:
 // hears onOrderRemoved.
 class WaveRushOrderHandler : public CoreGame::OrderSystem::BaseOrderHandler, public CoreGame::IWaveRushOrderServe {
 public:
-    void Awake() override;
-
     // Once per board session, when a race order can be shown.
     void Init() override;
     // Makes the current race order and its card (nothing when no race runs, its time is over,
