@@ -171,6 +171,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddMergeManiaViews(parts);
     MainSceneContent::AddDogRescueViews(parts);
     MainSceneContent::AddPoolPartyViews(parts);
+    MainSceneContent::AddWaveRushViews(parts);
     MainSceneContent::AddFoodTruckViews(parts);
     MainSceneContent::AddLongOrders(parts);
     MainSceneContent::AddDialogue(parts);

@@ -7,6 +7,7 @@
 #include "engine/time/time_span.h"
 #include "features/wave_rush/i_wave_rush_views.h"
 #include "features/wave_rush/views/wave_rush_end_view.h"
+#include "features/wave_rush/views/i_wave_rush_player_picture.h"
 #include "features/wave_rush/views/wave_rush_event_button.h"
 #include "features/wave_rush/views/wave_rush_heading.h"
 #include "features/wave_rush/views/wave_rush_intro_view.h"
@@ -63,7 +64,7 @@ void WaveRushEventButton::SetButtonTimer() {
         }
         clock->StopTimer();
         clock->ResetTimer();
-        if (clock->_timerText) clock->_timerText->SetText(Foundation::Utility::GetFormatTimeSpan(Engine::TimeSpan::FromHours(1)));
+        if (clock->_timerText) clock->_timerText->SetText(CoreGame::Utility::GetFormatTimeSpan(Engine::TimeSpan::FromHours(1)));
         return;
     }
     clock->SetEndTime(handler->RaceEndTime(), nullptr);
@@ -147,7 +148,8 @@ void WaveRushWinnerView::ShowViewWinView(std::function<void()> continuation) {
     onComplete = std::move(continuation);
     UI::BaseView::ShowView();
     const bool won = handler && handler->GetLatestPlayerRank() == 1;
-    Engine::Sprite* player = handler ? SpriteOf(handler->GetPlayerProfile()) : nullptr;
+    const auto* picture = FindOne<IWaveRushPlayerPicture>();
+    Engine::Sprite* player = picture ? picture->PlayerPicture() : nullptr;
     Engine::Sprite* bot = handler ? SpriteOf(handler->GetBotPlayerProfile().profileSprite) : nullptr;
     if (FirstRankImage) FirstRankImage->SetSprite(won ? player : bot);
     if (SecondRankImage) SecondRankImage->SetSprite(won ? bot : player);

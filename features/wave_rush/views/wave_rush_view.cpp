@@ -11,7 +11,7 @@
 #include "engine/loop/time.h"
 #include "engine/ui/widgets/button.h"
 #include "features/wave_rush/i_wave_rush_views.h"
-#include "features/wave_rush/views/i_wave_rush_screen_counter.h"
+#include "features/wave_rush/views/i_wave_rush_player_picture.h"
 #include "features/wave_rush/views/wave_rush_heading.h"
 #include "features/wave_rush/wave_rush_handler.h"
 #include "ui/reward_fx/i_sprite_handler.h"
@@ -164,7 +164,7 @@ void WaveRushView::SetHeading() {
 }
 
 void WaveRushView::ShowView() {
-    if (auto* counter = FindOne<IWaveRushScreenCounter>()) counter->OnWaveRushPopupViewNsec();
+    if (auto* counter = FindOne<IWaveRushSnapshotSink>()) counter->OnWaveRushPopupViewNsec();
     SetTouchBlocker(true);
     SetCloseInteractable(false);
     _isPlayerAnimationRunning = _isBotAnimationRunning = _needsBotAnimationRetrigger = false;
@@ -228,8 +228,8 @@ void WaveRushView::SetView() {
         const BotProfileData bot = handler->GetBotPlayerProfile();
         if (botPlayerNameText) botPlayerNameText->SetText(bot.name);
         if (botPlayerProfileImage) botPlayerProfileImage->SetSprite(Engine::Sprites::Get(bot.profileSprite).get());
-        if (playerPlayerProfileImage)
-            playerPlayerProfileImage->SetSprite(Engine::Sprites::Get(handler->GetPlayerProfile()).get());
+        const auto* picture = FindOne<IWaveRushPlayerPicture>();
+        if (playerPlayerProfileImage) playerPlayerProfileImage->SetSprite(picture ? picture->PlayerPicture() : nullptr);
     }
     const std::int32_t playerShown = _currentRaceSavedData ? _currentRaceSavedData->playerLastOrderAnimationCompletedIndex : -1;
     const std::int32_t botShown = _currentRaceSavedData ? _currentRaceSavedData->botLastOrderAnimationCompletedIndex : -1;
