@@ -60,6 +60,8 @@ BY_ITSELF = {
     "FoodTruckParticipatePopup": "CloseButton",
     "PoolPartyAnnoucementView": "CloseButton",
     "PoolPartyIntroView": "CloseButton",
+    "WaveRushIntroView": "CloseButton",
+    "WaveRushView": "CloseButton",
 }
 
 
