@@ -35,6 +35,9 @@ public:
     Engine::AnimationCurve playerOutAnimationCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
     Engine::Ref<Engine::Transform> playerOrderItem;
     Engine::Ref<Engine::Transform> botOrderItem;
+    // The bot lane's bubble is the player's mirrored (-1); a picture with text in it (a glyph
+    // with its level) stays unmirrored (1).
+    float botBubbleMirror = -1;
 
     void SetStep(const std::string& itemId, int number);
     void SetPlayerOrderCompleted();

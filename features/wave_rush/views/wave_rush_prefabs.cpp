@@ -110,6 +110,7 @@ RaceStepUI* BuildStep(Transform* lanes, int i, WaveRushView* view) {
     const float x = StepX(i);
     GameObject* root = Node("Step" + std::to_string(i), lanes, {0.5f, 0.5f}, {x, 0}, {180, 80});
     auto* step = root->AddComponent<RaceStepUI>();
+    step->botBubbleMirror = 1;
     step->numberText = Label(Stretch("Number", root->transform()), std::to_string(i + 1), 44, {}, kWhiteText);
     const auto lane = [&](const char* name, float y, Engine::Ref<GameObject>& bubble, Engine::Ref<Engine::Image>& picture,
                           Engine::Ref<Transform>& item, Engine::Ref<UI::UIPerfectFill>& bar,

@@ -86,7 +86,7 @@ void RaceStepUI::Reset() {
     if (botOrderParentGO) {
         botOrderParentGO->SetActive(true);
         // The bot's lane is the mirror of the player's.
-        botOrderParentGO->transform()->SetLocalScale({-1, 1, 1});
+        botOrderParentGO->transform()->SetLocalScale({botBubbleMirror, 1, 1});
     }
     SetPlayerFill(0);
     SetBotFill(0);
@@ -187,7 +187,7 @@ void WaveRushView::ShowView() {
     RefreshRace();
     UI::BaseView::ShowView();
     SetView();
-    if (_currentRaceSavedData && _currentRaceSavedData->IsNeedToAnimate()) {
+    if (HasCountsToShow()) {
         StartCoroutine(UpdateAfterDelay(animationDelay));
         return;
     }
@@ -270,22 +270,35 @@ void WaveRushView::UpdateWaveRushView() {
                       std::to_string(_currentRaceSavedData->playerLastOrderAnimationCompletedIndex));
     HandlePlayerAnimation();
     HandleBotAnimation();
+    // Nothing moved (the counts were shown already): the screen goes idle without a report.
+    if (!_isPlayerAnimationRunning && !_isBotAnimationRunning) {
+        SetCloseInteractable(true);
+        DoGradientAnimation();
+    }
+}
+
+bool WaveRushView::HasCountsToShow() const {
+    // A record's -1 ("nothing shown yet") over a count of 0 has nothing to show: a race just
+    // started opens idle, its info tutorial's tap not blocked by a move of no length.
+    const WaveRushRaceSavedData* r = _currentRaceSavedData ? &*_currentRaceSavedData : nullptr;
+    return r && (std::max(r->playerLastOrderAnimationCompletedIndex, 0) < r->playerOrderCompletedCount ||
+                 std::max(r->botLastOrderAnimationCompletedIndex, 0) < r->botOrderCompletedCount);
 }
 
 void WaveRushView::HandlePlayerAnimation() {
     if (_isPlayerAnimationRunning || !_currentRaceSavedData) return;
-    SetTouchBlocker(true);
     Boat* boat = playerBoatParentGO.get();
-    const std::int32_t shown = _currentRaceSavedData->playerLastOrderAnimationCompletedIndex;
+    const std::int32_t shown = std::max(_currentRaceSavedData->playerLastOrderAnimationCompletedIndex, 0);
     const std::int32_t count = std::min(_currentRaceSavedData->playerOrderCompletedCount, StepCount());
     if (shown >= count || !boat) {
         if (boat) boat->PlayBoatIdleAnimation();
         return;
     }
+    SetTouchBlocker(true);
     _isPlayerAnimationRunning = true;
-    for (std::int32_t i = std::max(shown, 0); i < count; ++i) Engine::Log::Info("player i: " + std::to_string(i));
+    for (std::int32_t i = shown; i < count; ++i) Engine::Log::Info("player i: " + std::to_string(i));
     playerTargetPosition = PlayerTarget(count);
-    StartCoroutine(RewardOut(true, std::max(shown, 0), count));
+    StartCoroutine(RewardOut(true, shown, count));
     const float seconds = boat->MoveSeconds(Engine::Vector3::Distance(boat->transform()->localPosition(), playerTargetPosition));
     boat->PlayBoatMoveAnimation(playerTargetPosition);
     StartCoroutine(PlayerMoveContinuation(seconds));
@@ -303,9 +316,8 @@ void WaveRushView::HandleBotAnimation() {
         return;
     }
     if (!_currentRaceSavedData) return;
-    SetTouchBlocker(true);
     Boat* boat = botBoatParentGO.get();
-    const std::int32_t shown = _currentRaceSavedData->botLastOrderAnimationCompletedIndex;
+    const std::int32_t shown = std::max(_currentRaceSavedData->botLastOrderAnimationCompletedIndex, 0);
     const std::int32_t count = std::min(_currentRaceSavedData->botOrderCompletedCount, StepCount());
     if (shown >= count || !boat) {
         if (_needsBotAnimationRetrigger) {
@@ -315,10 +327,11 @@ void WaveRushView::HandleBotAnimation() {
         if (boat) boat->PlayBoatIdleAnimation();
         return;
     }
+    SetTouchBlocker(true);
     _isBotAnimationRunning = true;
     _needsBotAnimationRetrigger = false;
     botTargetPosition = BotTarget(count);
-    StartCoroutine(RewardOut(false, std::max(shown, 0), count));
+    StartCoroutine(RewardOut(false, shown, count));
     const float seconds = boat->MoveSeconds(Engine::Vector3::Distance(boat->transform()->localPosition(), botTargetPosition));
     boat->PlayBoatMoveAnimation(botTargetPosition);
     StartCoroutine(BotMoveContinuation(seconds));

@@ -91,6 +91,7 @@ public:
 
 private:
     WaveRushHandler* Handler() const;
+    bool HasCountsToShow() const;
     void RefreshRace();
     std::int32_t StepCount() const;
     Engine::Vector3 PlayerTarget(std::int32_t count) const;
