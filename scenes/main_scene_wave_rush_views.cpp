@@ -133,9 +133,9 @@ Engine::GameObject* BuildOrderView() {
     if (!view) return nullptr;
     using namespace UI::PopupParts;
     const LabelLook white{.colour = UI::Palette::kWhite};
-    // The two scores in the card's top left corner, the player's boat first; a tap on them opens
-    // the race screen.
-    Engine::GameObject* scores = Node("RaceScores", view->transform(), {0, 1}, {100, -26}, {190, 44});
+    // The two scores at the card's bottom left, clear of the items it asks for, the player's boat
+    // first; a tap on them opens the race screen.
+    Engine::GameObject* scores = Node("RaceScores", view->transform(), {0, 0}, {100, 64}, {190, 44});
     Paint(scores, UI::Palette::kTrackNavy);
     Clickable(scores, view, &OrderSystem::WaveRushOrderView::OnEventButtonClick);
     Picture(Node("PlayerBoat", scores->transform(), {0, 0.5f}, {18, 0}, {34, 34}), WaveRushPrefabs::kPlayerBoatSprite);
@@ -143,7 +143,7 @@ Engine::GameObject* BuildOrderView() {
     Picture(Node("BotBoat", scores->transform(), {1, 0.5f}, {-76, 0}, {34, 34}), WaveRushPrefabs::kBotBoatSprite);
     view->opponentOrderCountText = Label(Node("BotCount", scores->transform(), {1, 0.5f}, {-30, 0}, {56, 40}), "0/4", 24, {}, white);
     // The race countdown under them.
-    Engine::GameObject* timer = Node("RaceTimer", view->transform(), {0, 1}, {100, -70}, {190, 36});
+    Engine::GameObject* timer = Node("RaceTimer", view->transform(), {0, 0}, {100, 24}, {190, 36});
     Paint(timer, WaveRushPrefabs::kDeepSeaColour)->SetRaycastTarget(false);
     auto* clock = timer->AddComponent<RemainingTimerClock>();
     clock->_timerText = Label(Stretch("Text", timer->transform()), "--", 22, {}, white);

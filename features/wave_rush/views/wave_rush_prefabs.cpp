@@ -325,11 +325,11 @@ WaveRushRewardView* BuildRewardView(Transform* parent) {
     GameObject* panel = UI::PopupParts::PopupFrame(root, {880, 960}, kClaimTerm);
     auto* view = root->AddComponent<WaveRushRewardView>();
     Transform* p = panel->transform();
-    view->podiumImage = Picture(Node("Podium", p, {0.5f, 0.5f}, {0, 160}, {300, 110}), WaveRushPrefabs::kGoldPodiumSprite);
-    view->baseImage = Picture(Node("Base", p, {0.5f, 0.5f}, {0, 230}, {200, 40}), {});
+    view->podiumImage = Picture(Node("Podium", p, {0.5f, 0.5f}, {0, 100}, {300, 110}), WaveRushPrefabs::kGoldPodiumSprite);
+    view->baseImage = Picture(Node("Base", p, {0.5f, 0.5f}, {0, 170}, {200, 40}), {});
     view->baseImage->gameObject()->SetActive(false);
-    view->closeImage = Picture(Node("Chest", p, {0.5f, 0.5f}, {0, 290}, {190, 190}), WaveRushPrefabs::kGoldChestSprite);
-    view->openImage = Picture(Node("OpenChest", p, {0.5f, 0.5f}, {230, 290}, {110, 110}), WaveRushPrefabs::kGoldOpenSprite);
+    view->closeImage = Picture(Node("Chest", p, {0.5f, 0.5f}, {0, 240}, {170, 170}), WaveRushPrefabs::kGoldChestSprite);
+    view->openImage = Picture(Node("OpenChest", p, {0.5f, 0.5f}, {230, 240}, {110, 110}), WaveRushPrefabs::kGoldOpenSprite);
     view->_firstRankOpenChestSprite = WaveRushPrefabs::kGoldOpenSprite;
     view->_firstRankCloseChestSprite = WaveRushPrefabs::kGoldChestSprite;
     view->_firstPodiumSprite = WaveRushPrefabs::kGoldPodiumSprite;

@@ -203,3 +203,51 @@ TEST_F(WaveRushWalkTest, FourServedOrdersWinTheRaceWhoseChestIsPaidBeforeTheNext
     Seconds(0.5);
     TutorialWalk::Screenshot("wave_rush_second_race");
 }
+
+// The bot's minutes pass while the race screen is open: its boat moves at each rise of its
+// score, a rise during a move is caught up when that move ends, and the race is decided only
+// once the boat has stopped at the last step; the lost race is then run again.
+TEST_F(WaveRushWalkTest, TheBotsRisingScoreMovesItsBoatOnAndTheRaceIsDecidedOnlyWhenItStops) {
+    ASSERT_NO_FATAL_FAILURE(JoinAndOpenTheBoard());
+    Click(ButtonUnder(Card(), "RaceScores"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return ScreenIdle(); }, 5.0)) << "the card's scores did not open the race screen";
+    WaveRushView* screen = Screen();
+    Boat* bot = screen->botBoatParentGO.get();
+    const auto& times = Handler()->GetTableRaceData()->botOrderCompleteTimeRange;
+    ASSERT_GE(times.size(), 4u);
+    const auto toMinute = [&](float minute) {
+        clock->Advance(Engine::TimeSpan::FromMinutes(minute) - (WaveRushHandler::Now() - Race()->raceJoinedTime));
+        Handler()->BotOrderTimerCompletionLogic();
+    };
+
+    toMinute(times[0].x + 0.5f);
+    EXPECT_EQ(Race()->botOrderCompletedCount, 1);
+    ASSERT_TRUE(StepUntil([&] { return bot->IsMoving(); }, 2.0)) << "the bot's first order did not move its boat";
+    Seconds(0.3);
+    toMinute(times[1].x + 0.5f);
+    EXPECT_EQ(Race()->botOrderCompletedCount, 2);
+    EXPECT_TRUE(screen->NeedsBotAnimationRetrigger()) << "a rise during the move waits for the move's end";
+    EXPECT_EQ(Race()->botLastOrderAnimationCompletedIndex, -1) << "nothing is reported while the boat moves";
+    TutorialWalk::Screenshot("wave_rush_bot_moving");
+    ASSERT_TRUE(StepUntil([&] { return ScreenIdle() && Race()->botLastOrderAnimationCompletedIndex == 2; }, 10.0))
+        << "the boat did not go on to the second step before reporting";
+    EXPECT_NEAR(bot->transform()->localPosition().x, screen->_raceStepUIList[1]->botTargetPosition->localPosition().x, 20.0f);
+    EXPECT_TRUE(Race()->HasJoinedTime()) << "two of four decide nothing";
+
+    toMinute(times[3].x + 0.5f);
+    EXPECT_EQ(Race()->botOrderCompletedCount, 4);
+    ASSERT_TRUE(StepUntil([&] { return bot->IsMoving(); }, 2.0));
+    EXPECT_TRUE(Race()->HasJoinedTime()) << "the race waits for the boat to stop";
+    EXPECT_EQ(Handler()->GetLatestPlayerRank(), -1);
+    ASSERT_TRUE(StepUntil([&] { return Shown<WaveRushWinnerView>() && Engine::EventSystem::current(); }, 12.0))
+        << "the bot's finish did not bring the result";
+    EXPECT_EQ(Handler()->GetLatestPlayerRank(), 2);
+    EXPECT_FALSE(View<WaveRushWinnerView>()->_roundWonGO->activeSelf());
+    EXPECT_FALSE(Card()) << "the decided race's open order left the board";
+    Seconds(1);
+    TutorialWalk::Screenshot("wave_rush_lost");
+    Click(ButtonUnder(View<WaveRushWinnerView>(), "ContinueButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return Shown<WaveRushNextRaceView>(); }, 5.0)) << "a loss runs the race again";
+    EXPECT_FALSE(Shown<WaveRushRewardView>());
+    EXPECT_EQ(Handler()->CurrentRaceCount(), 1) << "with the same number";
+}
