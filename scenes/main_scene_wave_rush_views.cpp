@@ -135,15 +135,15 @@ Engine::GameObject* BuildOrderView() {
     const LabelLook white{.colour = UI::Palette::kWhite};
     // The two scores at the card's bottom left, clear of the items it asks for, the player's boat
     // first; a tap on them opens the race screen.
-    Engine::GameObject* scores = Node("RaceScores", view->transform(), {0, 0}, {100, 64}, {190, 44});
+    Engine::GameObject* scores = Node("RaceScores", view->transform(), {0, 0}, {94, 64}, {172, 44});
     Paint(scores, UI::Palette::kTrackNavy);
     Clickable(scores, view, &OrderSystem::WaveRushOrderView::OnEventButtonClick);
     Picture(Node("PlayerBoat", scores->transform(), {0, 0.5f}, {18, 0}, {34, 34}), WaveRushPrefabs::kPlayerBoatSprite);
     view->plyaerOrderCountText = Label(Node("PlayerCount", scores->transform(), {0, 0.5f}, {64, 0}, {56, 40}), "0/4", 24, {}, white);
-    Picture(Node("BotBoat", scores->transform(), {1, 0.5f}, {-76, 0}, {34, 34}), WaveRushPrefabs::kBotBoatSprite);
-    view->opponentOrderCountText = Label(Node("BotCount", scores->transform(), {1, 0.5f}, {-30, 0}, {56, 40}), "0/4", 24, {}, white);
+    Picture(Node("BotBoat", scores->transform(), {1, 0.5f}, {-68, 0}, {34, 34}), WaveRushPrefabs::kBotBoatSprite);
+    view->opponentOrderCountText = Label(Node("BotCount", scores->transform(), {1, 0.5f}, {-26, 0}, {52, 40}), "0/4", 24, {}, white);
     // The race countdown under them.
-    Engine::GameObject* timer = Node("RaceTimer", view->transform(), {0, 0}, {100, 24}, {190, 36});
+    Engine::GameObject* timer = Node("RaceTimer", view->transform(), {0, 0}, {94, 24}, {172, 36});
     Paint(timer, WaveRushPrefabs::kDeepSeaColour)->SetRaycastTarget(false);
     auto* clock = timer->AddComponent<RemainingTimerClock>();
     clock->_timerText = Label(Stretch("Text", timer->transform()), "--", 22, {}, white);
