@@ -213,6 +213,8 @@ Engine::GameObject* BuildBoardRoot() {
     orders->_orderHandlers.emplace_back(root->AddComponent<OrderSystem::LongOrderHandler>());
     // Pool party's milestone order, while the player races.
     AddPoolPartyOrders(*root, *orders);
+    // Wave rush's race order, while a race runs.
+    AddWaveRushOrders(*root, *orders);
 
     // The grid and the factory's items share one placed parent, so the items stand on their cells.
     // The camera fit sizes the view to the grid's cells of one world unit and then places the

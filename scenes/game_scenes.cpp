@@ -196,6 +196,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddRaveReviewViews(parts);
     MainSceneContent::AddMergeMania(parts);
     MainSceneContent::AddPoolParty(parts);
+    MainSceneContent::AddWaveRush(parts);
     MainSceneContent::AddDogRescue(parts);
     MainSceneContent::AddFoodTruck(parts);
     MainSceneContent::AddEventServeExtras(parts);

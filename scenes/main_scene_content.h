@@ -240,6 +240,10 @@ void AddMergeMania(MainSceneParts& parts);
 // Pool party's manager, record, configuration with the shipped default value, and its entry in
 // the SDK's running events and race snapshot (main_scene_pool_party.cpp).
 void AddPoolParty(MainSceneParts& parts);
+// Wave rush's handler, state, data asset with its race tables read from their CSV texts,
+// configuration with the shipped default value, and its entry in the SDK's running events and
+// snapshot (main_scene_wave_rush.cpp).
+void AddWaveRush(MainSceneParts& parts);
 // Dog rescue's handler, record, configuration and token flights (main_scene_dog_rescue.cpp); its
 // faces: the popups on the popup canvas, the map icon, what they read of the handler and its
 // tutorial (main_scene_dog_rescue_views.cpp), and its bar at the front of each board's order
@@ -267,6 +271,8 @@ void AddPoolPartyViews(MainSceneParts& parts);
 void AddPoolPartyToBoard(Engine::GameObject& root);
 // Pool party's milestone order handler among the board's order handlers (main_scene_pool_party.cpp).
 void AddPoolPartyOrders(Engine::GameObject& root, OrderSystem::GameOrderHandler& orders);
+// Wave rush's race order handler among the board's order handlers (main_scene_wave_rush.cpp).
+void AddWaveRushOrders(Engine::GameObject& root, OrderSystem::GameOrderHandler& orders);
 // Wave rush's faces: the maker of its map button, race screen and popups (made when the scene
 // starts), the player's picture they show, and tutorials 43 and 47
 // (main_scene_wave_rush_views.cpp).

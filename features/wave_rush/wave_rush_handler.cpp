@@ -251,8 +251,10 @@ void WaveRushHandler::QueuePopup(WaveRushPopup popup, bool next, std::function<v
         if (afterShow) afterShow();
     });
     if (!view) {
-        // Nothing to show it on: what the popup leads to still happens.
-        open();
+        // Nothing to show it on: what the popup leads to still happens (a result goes on to
+        // the next race), and no tutorial starts for an intro no one can see.
+        if (afterShow) afterShow();
+        if (popup == WaveRushPopup::Winner) ShowView(popup);
         return;
     }
     if (next) {
