@@ -10,7 +10,11 @@
 
 #include <string>
 
+#include "engine/assets/sprites.h"
 #include "engine/input/event_system.h"
+#include "engine/json/json_full_profile.h"
+#include "engine/ui/image.h"
+#include "features/wave_rush/views/wave_rush_end_view.h"
 #include "features/wave_rush/views/wave_rush_event_button.h"
 #include "features/wave_rush/views/wave_rush_info_view.h"
 #include "features/wave_rush/views/wave_rush_intro_view.h"
@@ -20,6 +24,7 @@
 #include "features/wave_rush/views/wave_rush_view.h"
 #include "features/wave_rush/views/wave_rush_winner_view.h"
 #include "features/wave_rush/wave_rush_handler.h"
+#include "features/wave_rush/wave_rush_race_data.h"
 #include "gameflow/tutorial/tutorial_manager.h"
 #include "support/shipped_game/level_loop.h"
 #include "support/shipped_game/tutorial_walk.h"
@@ -250,4 +255,50 @@ TEST_F(WaveRushWalkTest, TheBotsRisingScoreMovesItsBoatOnAndTheRaceIsDecidedOnly
     ASSERT_TRUE(StepUntil([&] { return Shown<WaveRushNextRaceView>(); }, 5.0)) << "a loss runs the race again";
     EXPECT_FALSE(Shown<WaveRushRewardView>());
     EXPECT_EQ(Handler()->CurrentRaceCount(), 1) << "with the same number";
+}
+
+// A window the player is done with after three races won and one lost: the end popup shows a
+// picture per race in the order they were decided, and the map button shows the fixed hour.
+TEST_F(WaveRushWalkTest, TheEndPopupShowsEveryRaceOfTheWindowInOrderAndItsContinueEvaluatesTheEventAgain) {
+    PlayWithoutMergeMania();
+    SaveBoardAtLevel(kLevel);
+    ReturningPlayer::SavePurse({.coins = 500, .gems = 20, .energy = 100});
+    WaveRushEventSavedData record;
+    record.isEventEnded = true;
+    record.currentEventStartDate = clock->LocalNow().AddHours(-10);
+    record.currentEventEndDate = clock->LocalNow().AddHours(10);
+    record.currentRaceIndex = 3;
+    record.currentRaceCount = 4;
+    record.currentEventData = WaveRushRaceSavedData::New();
+    record.playerRankOnCurrentRace = std::vector<std::int32_t>{1, 2, 1, 1};
+    record.minimumRemainingTimeToJoinEvent = 2;
+    record.raceDuration = 1;
+    record.maxRacePerEvent = 4;
+    WriteGameData("WaveRushDataManager", Engine::FullJson::ToJson(record));
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    ASSERT_NE(Handler(), nullptr);
+    ASSERT_NE(Handler()->SavedData(), nullptr);
+    EXPECT_TRUE(Handler()->SavedData()->isEventEnded);
+
+    MapButton()->SetButtonTimer();
+    EXPECT_EQ(MapButton()->_remainingTimerClock->_timerText->text(), "1h 0m") << "no race runs: the fixed hour";
+
+    auto* end = View<WaveRushEndView>();
+    end->ShowView();
+    ASSERT_TRUE(StepUntil([&] { return Shown<WaveRushEndView>(); }, 3.0));
+    ASSERT_EQ(end->RankImages().size(), 4u);
+    const std::vector<std::string> expected{end->rankOneSprite, end->rankTwoSprite, end->rankOneSprite, end->rankOneSprite};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const auto* image = end->RankImages()[i]->GetComponent<Engine::Image>();
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->sprite(), Engine::Sprites::Get(expected[i]).get()) << "race " << i + 1;
+    }
+    EXPECT_EQ(end->_headerText->term(), "WAVE RUSH COUNT");
+    EXPECT_EQ(end->_headingParams->GetParameterValue("Count1"), "4");
+    end->ShowView();
+    EXPECT_EQ(end->RankImages().size(), 4u) << "a second showing rebuilds the pictures";
+    Seconds(1);
+    TutorialWalk::Screenshot("wave_rush_end");
+    Click(ButtonUnder(end, "ContinueButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !Shown<WaveRushEndView>(); }, 3.0));
 }
