@@ -2,9 +2,9 @@
 
 namespace {
 
-// Wave rush opens at level 5 (its shipped data's unlock level); its map button and popups are
+// Wave rush opens at level 11 (its shipped data's unlock level); its map button and popups are
 // made when the scene starts.
-constexpr int kUnlockLevel = 5;
+constexpr int kUnlockLevel = 11;
 
 [[maybe_unused]] const bool kDeclared = ShippedGame::Declare({
     .folder = "features/wave_rush",

@@ -27,6 +27,7 @@
 #include "features/wave_rush/wave_rush_race_data.h"
 #include "gameflow/tutorial/tutorial_manager.h"
 #include "support/shipped_game/level_loop.h"
+#include "support/shipped_game/offer_popups.h"
 #include "support/shipped_game/tutorial_walk.h"
 
 using namespace LevelLoop;
@@ -37,7 +38,7 @@ using TutorialType = Orvyn::CoreGame::Tutorials::TutorialType;
 namespace {
 
 // The shipped unlock level.
-constexpr int kLevel = 5;
+constexpr int kLevel = 11;
 
 class WaveRushWalkTest : public LevelLoopTest {
 protected:
@@ -119,6 +120,8 @@ protected:
 
     // The order's items on the board's free cells, then a tap on its serve button.
     void ServeTheRaceOrder() {
+        // An offer that opened by itself over the board is closed first, as a player would.
+        OfferPopups::CloseTheOffers(*game, kDt);
         WaveRushOrderView* card = Card();
         ASSERT_NE(card, nullptr);
         for (const auto& item : card->order->orderData.itemIds) {
@@ -214,6 +217,7 @@ TEST_F(WaveRushWalkTest, FourServedOrdersWinTheRaceWhoseChestIsPaidBeforeTheNext
 // once the boat has stopped at the last step; the lost race is then run again.
 TEST_F(WaveRushWalkTest, TheBotsRisingScoreMovesItsBoatOnAndTheRaceIsDecidedOnlyWhenItStops) {
     ASSERT_NO_FATAL_FAILURE(JoinAndOpenTheBoard());
+    OfferPopups::CloseTheOffers(*game, kDt);
     Click(ButtonUnder(Card(), "RaceScores"), kDt);
     ASSERT_TRUE(StepUntil([&] { return ScreenIdle(); }, 5.0)) << "the card's scores did not open the race screen";
     WaveRushView* screen = Screen();
