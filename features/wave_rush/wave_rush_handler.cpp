@@ -41,8 +41,6 @@ const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
 WaveRushDataManager* WaveRushHandler::Store() const { return FindOne<WaveRushDataManager>(); }
 
-Engine::RandomSource& WaveRushHandler::Random() const { return random ? *random : Engine::Random::Source(); }
-
 std::int32_t WaveRushHandler::CurrentLevel() const {
     const auto* levels = FindOne<Foundation::ICoreGameLevelSource>();
     return levels ? levels->CurrentCoreGameLevel() : 0;
@@ -181,8 +179,16 @@ bool WaveRushHandler::CheckForNewActiveEvent() {
     state_->isEventEnded = false;
     state_->isEventAnnounced = false;
     state_->currentRaceCount = 0;
-    state_->botplayerProfileIndex =
-        waveRushEventDataSO ? waveRushEventDataSO->SelectRandomPlayerDataExceptCurrentPlayer(Random()) : 0;
+    if (waveRushEventDataSO) {
+        // The opponent comes from a generator of the window's own (seeded by its start) unless
+        // a source is given: opening a window must not shift the draws of the board's bubbles
+        // and the rest of the game.
+        Engine::EngineRandom windowDraws(static_cast<int>(eventStartDate_.Ticks() / 10'000'000 % 2'147'483'647));
+        state_->botplayerProfileIndex = waveRushEventDataSO->SelectRandomPlayerDataExceptCurrentPlayer(
+            random ? *random : static_cast<Engine::RandomSource&>(windowDraws));
+    } else {
+        state_->botplayerProfileIndex = 0;
+    }
     state_->currentEventStartDate = eventStartDate_;
     state_->currentEventEndDate = eventEndDate_;
     state_->playerRankOnCurrentRace = std::vector<std::int32_t>{};
@@ -564,8 +570,10 @@ void WaveRushHandler::AddSetPlayerAndBotAnimationCompleteCount() {
     const bool finished = race.playerLastOrderAnimationCompletedIndex >= total ||
                           race.botLastOrderAnimationCompletedIndex >= total;
     // A race whose time ran out with neither side finished is decided too, as a loss: without a
-    // rank of its own the result would show and act on the previous race's.
-    const bool expired = race.HasJoinedTime() && IsRaceTimeExpired();
+    // rank of its own the result would show and act on the previous race's. A race still running
+    // when its window has ended counts as run out.
+    const bool expired =
+        race.HasJoinedTime() && (IsRaceTimeExpired() || state_->currentEventEndDate < Now());
     if (isWinnerViewShowed_ || !race.HasJoinedTime() || (!finished && !expired)) return;
     isWinnerViewShowed_ = true;
     StopRaceTimer();
@@ -573,13 +581,14 @@ void WaveRushHandler::AddSetPlayerAndBotAnimationCompleteCount() {
     const std::int32_t rank = finished ? GetPlayerRank() : kLost;
     if (!state_->playerRankOnCurrentRace) state_->playerRankOnCurrentRace = std::vector<std::int32_t>{};
     state_->playerRankOnCurrentRace->push_back(rank);
+    // The race is closed in the same save as its rank, before it pays: a start after a kill
+    // finds it decided and cannot decide and pay it again.
+    race.raceJoinedTime = Engine::DateTime::MinValue();
     SaveData();
     HideView(WaveRushPopup::RaceScreen);
     // The open order of a race the bot won leaves the board now.
     if (auto* orders = FindOne<WaveRushOrderHandler>()) orders->OnRaceComplete();
     if (rank == kWon) GiveReward();
-    race.raceJoinedTime = Engine::DateTime::MinValue();
-    SaveData();
     analytics_.WaveRush_Race_Complete(state_->currentRaceIndex + 1, rank);
     QueuePopup(WaveRushPopup::Winner, true);
     Changed();

@@ -59,7 +59,7 @@ public:
 
     // Set by the scene builder.
     Engine::Ref<WaveRushEventDataSO> waveRushEventDataSO;
-    // The draw of the bot's profile; the engine's source when unset (tests script it).
+    // The draw of the bot's profile; when unset, a generator seeded by the window's start.
     Engine::RandomSource* random = nullptr;
 
     void Awake() override;
@@ -170,7 +170,6 @@ private:
     using ScoreListener = std::pair<const void*, std::function<void(std::int32_t, std::int32_t)>>;
 
     WaveRushDataManager* Store() const;
-    Engine::RandomSource& Random() const;
     std::int32_t CurrentLevel() const;
     std::int32_t CalendarDayCount() const;
     bool IsInCoreGame() const;

@@ -318,6 +318,26 @@ TEST_F(WaveRushHandlerTest, ARaceThatRanOutWhileTheGameWasClosedIsALossAtTheStar
     EXPECT_EQ(queue->Names().front(), "winner");
 }
 
+// A race still running when its window ends counts as run out at the next start: the boats
+// catch up, the race is a loss and the window is over.
+TEST_F(WaveRushHandlerTest, ARaceRunningPastItsWindowsEndIsDecidedAtTheNextStart) {
+    asset->raceDuration = 10.0f;
+    asset->minimumRemainingTimeToJoinEvent = 0.0f;
+    asset->waveRushRaceDataList[0].botOrderCompleteTimeRange[3].x = 300.0f;
+    clock->SetDeviceUtc(At(2, 23));
+    Start();
+    Join();
+    clock->SetDeviceUtc(At(3, 1));
+    Restart();
+    EXPECT_EQ(queue->Names(), (std::vector<std::string>{"race"}));
+    EXPECT_EQ(RaceRecord().botOrderCompletedCount, 3);
+    BoatsStop();
+    EXPECT_EQ(handler->GetLatestPlayerRank(), 2);
+    CloseResult();
+    EXPECT_EQ(queue->Names().front(), "end");
+    EXPECT_TRUE(Saved()->isEventEnded);
+}
+
 // A reference date the parser does not take is no schedule: one warning, nothing runs.
 TEST_F(WaveRushHandlerTest, AReferenceDateThatDoesNotParseIsNoSchedule) {
     asset->referenceDate = "the first of March";
