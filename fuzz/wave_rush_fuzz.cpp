@@ -41,12 +41,11 @@ void RequireSound(WaveRushDataManager& store) {
         for (std::int32_t rank : *record->playerRankOnCurrentRace) Require(rank == 1 || rank == 2);
 }
 
-Feature::WaveRush::WaveRushEventDataSO AuthoredAsset() {
-    Feature::WaveRush::WaveRushEventDataSO asset;
+// The authored values a remote row overrides.
+void Author(Feature::WaveRush::WaveRushEventDataSO& asset) {
     asset.eventDuration = 48.0f;
     asset.raceDuration = 1.0f;
     asset.maxRacePerEvent = 3;
-    return asset;
 }
 
 void ReadRemoteRows(const std::string& text) {
@@ -56,7 +55,8 @@ void ReadRemoteRows(const std::string& text) {
         return made;
     }();
     static std::unique_ptr<Feature::WaveRush::WaveRushEventDataSO> fresh;
-    fresh = std::make_unique<Feature::WaveRush::WaveRushEventDataSO>(AuthoredAsset());
+    fresh = std::make_unique<Feature::WaveRush::WaveRushEventDataSO>();
+    Author(*fresh);
     const Feature::WaveRush::WaveRushEventDataSO& asset = *fresh;
     config->_waveRushEventDataSO = Engine::Ref<Feature::WaveRush::WaveRushEventDataSO>(fresh.get());
     config->Init(text);

@@ -62,30 +62,33 @@ void WaveRushConfig::SetEventConfigData() {
         Warn(key, "does not read");
         return false;
     };
+    const auto copy = [&read](const char* key, const auto& value, auto& into) {
+        if (read(key) && value) into = *value;
+    };
     // Hours: finite and at least 0 (or above 0 where a span of nothing makes no event).
-    const auto hours = [&read](const char* key, float value, bool positive, float& into) {
-        if (!read(key)) return;
-        if (!std::isfinite(value) || value < 0.0f || (positive && value <= 0.0f)) {
-            Warn(key, "is " + std::to_string(value) + (positive ? ", not above 0" : ", below 0"));
+    const auto hours = [&read](const char* key, const std::optional<float>& value, bool positive, float& into) {
+        if (!read(key) || !value) return;
+        if (!std::isfinite(*value) || *value < 0.0f || (positive && *value <= 0.0f)) {
+            Warn(key, "is " + std::to_string(*value) + (positive ? ", not above 0" : ", below 0"));
             return;
         }
-        into = value;
+        into = *value;
     };
-    if (read("isEnable")) asset.isEnable = row.isEnable;
-    if (read("unlockLevel")) asset.unlockLevel = row.unlockLevel;
-    if (read("unlockAtDay")) asset.unlockAtDay = row.unlockAtDay;
-    if (read("referenceDate")) asset.referenceDate = row.referenceDate;
+    copy("isEnable", row.isEnable, asset.isEnable);
+    copy("unlockLevel", row.unlockLevel, asset.unlockLevel);
+    copy("unlockAtDay", row.unlockAtDay, asset.unlockAtDay);
+    copy("referenceDate", row.referenceDate, asset.referenceDate);
     hours("eventGap", row.eventGap, false, asset.eventGap);
     hours("eventDuration", row.eventDuration, true, asset.eventDuration);
     hours("raceDuration", row.raceDuration, true, asset.raceDuration);
     hours("minimumRemainingTimeToJoinEvent", row.minimumRemainingTimeToJoinEvent, false,
           asset.minimumRemainingTimeToJoinEvent);
     hours("announcementHour", row.announcementHour, false, asset.announcementHour);
-    if (read("maxRacePerEvent")) {
-        if (row.maxRacePerEvent < 1)
-            Warn("maxRacePerEvent", "is " + std::to_string(row.maxRacePerEvent) + ", below 1");
+    if (read("maxRacePerEvent") && row.maxRacePerEvent) {
+        if (*row.maxRacePerEvent < 1)
+            Warn("maxRacePerEvent", "is " + std::to_string(*row.maxRacePerEvent) + ", below 1");
         else
-            asset.maxRacePerEvent = row.maxRacePerEvent;
+            asset.maxRacePerEvent = *row.maxRacePerEvent;
     }
 }
 

@@ -18,8 +18,8 @@ namespace Orvyn::Feature::WaveRush {
 // table and the bot profiles stay the asset's own. A value that does not parse, or holds no row,
 // keeps the asset's authored values (one warning).
 //
-// Bad values cost only themselves, each with one warning naming the key, and keep the asset's
-// value: a key that does not read, a window (eventDuration) or race time of 0 hours or less, a
+// A key the row lacks keeps the asset's value. Bad values cost only themselves, each with one
+// warning naming the key, and keep the asset's value: a key that does not read, a window (eventDuration) or race time of 0 hours or less, a
 // negative or non-finite gap, joining time or announcement, and a race limit below 1. A
 // referenceDate that is not a date is kept as text and read as no schedule (the asset warns).
 class WaveRushConfig : public Foundation::BaseConfig {

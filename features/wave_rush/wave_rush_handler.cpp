@@ -647,9 +647,10 @@ void WaveRushHandler::OnEventEnd() {
         state_->isEventEnded = true;
         SaveData();
     }
-    StopAllCoroutines();
-    botRoutine_ = {};
-    raceTimer_ = {};
+    // Its own two routines only: the race timer may be the caller (a race that ran out at the
+    // window's end, decided at once without a result popup to wait for).
+    StopBotScoreUpdater();
+    StopRaceTimer();
     if (auto* orders = FindOne<WaveRushOrderHandler>()) orders->OnRaceComplete();
     HideEventButton();
     HideView(WaveRushPopup::RaceScreen);

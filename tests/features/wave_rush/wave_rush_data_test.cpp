@@ -119,6 +119,7 @@ TEST_F(WaveRushConfigTest, TheVariantsRowElseTheFirst) {
     EXPECT_EQ(config->GetABTestType().size(), 3u);
     EXPECT_EQ(config->GetConfigData("AB2")->maxRacePerEvent, 9);
     EXPECT_EQ(config->GetConfigData("AB9")->maxRacePerEvent, 7);
+    EXPECT_EQ(asset->eventGap, 24.0f) << "a key the row lacks keeps the asset's value";
     EXPECT_EQ(asset->waveRushRaceDataList.size(), 2u) << "the races stay the asset's own";
 }
 
@@ -137,6 +138,10 @@ TEST_F(WaveRushConfigTest, BadValuesKeepTheAssetsOwn) {
     EXPECT_GE(capture.Count(Engine::LogLevel::Warning), 6u);
     config->Init("not json");
     EXPECT_EQ(asset->announcementHour, 2.0f);
+    capture.Clear();
+    config->Init(R"([{"ABTestType":"CONTROL","isEnable":false}])");
+    EXPECT_FALSE(asset->isEnable);
+    EXPECT_EQ(capture.Count(Engine::LogLevel::Warning), 0u) << "a row that only switches the event off";
 }
 
 class WaveRushRecordTest : public WaveRushSceneTest {};

@@ -338,6 +338,25 @@ TEST_F(WaveRushHandlerTest, ARaceRunningPastItsWindowsEndIsDecidedAtTheNextStart
     EXPECT_TRUE(Saved()->isEventEnded);
 }
 
+// Without views a race that runs out with every count shown is decided by the race timer
+// itself, and past the joining time the window ends there, stopping that very timer.
+TEST_F(WaveRushHandlerTest, WithoutViewsARaceThatRunsOutPastTheJoiningTimeEndsTheWindow) {
+    withViews = false;
+    asset->waveRushRaceDataList[0].botOrderCompleteTimeRange[3].x = 90.0f;
+    clock->SetDeviceUtc(At(2, 17, 30));
+    Start();
+    Join();
+    ServeCurrentOrder();
+    Pass(31 * 60, 60);
+    BoatsStop();
+    Pass(30 * 60, 10);
+    EXPECT_EQ(handler->GetLatestPlayerRank(), 2);
+    EXPECT_TRUE(Saved()->isEventEnded);
+    EXPECT_FALSE(handler->IsRaceTimerRunning());
+    EXPECT_FALSE(handler->IsBotScoreUpdaterRunning());
+    EXPECT_EQ(orders->CurrentOrder(), nullptr);
+}
+
 // A reference date the parser does not take is no schedule: one warning, nothing runs.
 TEST_F(WaveRushHandlerTest, AReferenceDateThatDoesNotParseIsNoSchedule) {
     asset->referenceDate = "the first of March";

@@ -178,6 +178,8 @@ protected:
     std::int32_t level = 10;
     std::int32_t calendarDay = 1;
     bool onTheBoard = true;
+    // A scene without wave rush's views (before they are built).
+    bool withViews = true;
 
     void SetUp() override {
         FeatureSceneTest::SetUp();
@@ -202,14 +204,16 @@ protected:
             calendar->CalendarDayCount = calendarDay;
             queue = services->AddComponent<FakeQueue>();
             queue->journal = &journal;
-            views = services->AddComponent<FakeViews>();
-            views->journal = &journal;
-            for (int p = 0; p <= static_cast<int>(WaveRushPopup::RaceScreen); ++p) {
-                auto* object = Engine::GameObject::Create(std::string("Popup ") + NameOf(WaveRushPopup(p)));
-                auto* popup = object->AddComponent<FakePopup>();
-                popup->which = WaveRushPopup(p);
-                object->SetActive(false);
-                views->popups[WaveRushPopup(p)] = popup;
+            if (withViews) {
+                views = services->AddComponent<FakeViews>();
+                views->journal = &journal;
+                for (int p = 0; p <= static_cast<int>(WaveRushPopup::RaceScreen); ++p) {
+                    auto* object = Engine::GameObject::Create(std::string("Popup ") + NameOf(WaveRushPopup(p)));
+                    auto* popup = object->AddComponent<FakePopup>();
+                    popup->which = WaveRushPopup(p);
+                    object->SetActive(false);
+                    views->popups[WaveRushPopup(p)] = popup;
+                }
             }
             services->AddComponent<FakeStrip>()->journal = &journal;
             store = services->AddComponent<WaveRushDataManager>();

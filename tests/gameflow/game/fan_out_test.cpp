@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "contracts/fan_out/fan_out.h"
+#include "contracts/neighbours/dice_roll_services.h"
 #include "engine/core/log.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
@@ -191,25 +192,28 @@ TEST(FanOutOrderTable, NoPhaseNamesARowTwice) {
 
 namespace {
 
-// A wave-rush manager built into the scene: reachable as the neighbour (the fallback) and
+// A dice roll manager built into the scene: reachable as the neighbour (the fallback) and
 // registering its start-up step where it wakes; its exit step is owned by a helper object.
-class RegisteringWaveRush : public Orvyn::KestrunFramework::CustomBehaviour,
-                            public Orvyn::CoreGame::IWaveRushHandler,
+class RegisteringDiceRoll : public Orvyn::KestrunFramework::CustomBehaviour,
+                            public Orvyn::CoreGame::IDiceRollEventManager,
                             public Traced {
 public:
     Engine::Ref<Engine::Object> exitOwner;
 
     void Awake() override {
-        Orvyn::CoreGame::RegisterFanOutStep(*this, Order::kWaveRushHandlerInit,
+        Orvyn::CoreGame::RegisterFanOutStep(*this, Order::kDiceRollEventManagerInit,
                                             [this](const FanOutContext&) { Note("registered.Init"); });
         Orvyn::CoreGame::GameManager* game = FindOne<Orvyn::CoreGame::GameManager>();
-        Engine::GameObject* helper = Engine::GameObject::Create("Wave Rush Exit");
+        Engine::GameObject* helper = Engine::GameObject::Create("Dice Roll Exit");
         exitOwner = helper->AddComponent<Owner>();
-        game->Steps().Register(Order::kWaveRushHandlerOnCoreGamePlayExit, exitOwner,
+        game->Steps().Register(Order::kDiceRollEventManagerOnCoreGamePlayExit, exitOwner,
                                [this](const FanOutContext&) { Note("registered.OnCoreGamePlayExit"); });
     }
     void Init() override { Note("neighbour.Init"); }
+    void OnCoreGamePlayStart() override {}
     void OnCoreGamePlayExit() override { Note("neighbour.OnCoreGamePlayExit"); }
+    bool IsEventActiveAndNotCompletedByUser() const override { return false; }
+    void OnOrderServe(std::int32_t) override {}
 };
 
 }  // namespace
@@ -218,32 +222,32 @@ public:
 // its row, the manager's guard keeps a second initialisation from running it again, and once
 // the step's owner is gone the row reaches the neighbour again.
 TEST_F(StartUpTest, AFeaturesRegisteredStepRunsInPlaceOfItsNeighbour) {
-    RegisteringWaveRush* waveRush = nullptr;
+    RegisteringDiceRoll* diceRoll = nullptr;
     SceneOptions options = SceneOptions().NewPlayer().WithLevelManager();
     options.extraServices = [&](Engine::GameObject* services) {
-        waveRush = services->AddComponent<RegisteringWaveRush>();
-        waveRush->trace = &trace;
+        diceRoll = services->AddComponent<RegisteringDiceRoll>();
+        diceRoll->trace = &trace;
     };
     BuildScene(options);
     Seconds(4);
     ASSERT_TRUE(game->IsInCoreGame());
 
-    const long row = IndexOf(std::string(Order::kWaveRushHandlerInit));
+    const long row = IndexOf(std::string(Order::kDiceRollEventManagerInit));
     ASSERT_GE(row, 0);
     EXPECT_EQ(trace.at(row + 1), "registered.Init");
-    EXPECT_EQ(trace.at(row + 2), std::string(Order::kGameContentSourceParserSyncFromRuntimeAndGrantAtInitManagers));
+    EXPECT_EQ(trace.at(row + 2), std::string(Order::kWaveRushHandlerInit));
     EXPECT_EQ(Count("neighbour.Init"), 0);
     EXPECT_EQ(Filtered(kInitManagers), kInitManagers);
 
     game->InitManagers();
     EXPECT_EQ(Count("registered.Init"), 1);
 
-    Engine::Destroy(waveRush->exitOwner.get());
+    Engine::Destroy(diceRoll->exitOwner.get());
     trace.clear();
     game->GotoMetaGameplay(nullptr);
     Seconds(0.5);
     EXPECT_EQ(Count("neighbour.OnCoreGamePlayExit"), 1);
     EXPECT_EQ(Count("registered.OnCoreGamePlayExit"), 0);
-    EXPECT_EQ(trace.at(IndexOf(std::string(Order::kWaveRushHandlerOnCoreGamePlayExit)) + 1),
+    EXPECT_EQ(trace.at(IndexOf(std::string(Order::kDiceRollEventManagerOnCoreGamePlayExit)) + 1),
               "neighbour.OnCoreGamePlayExit");
 }
