@@ -247,6 +247,7 @@ Engine::GameObject* BuildBoardRoot() {
         board->_canvas.push_back(infoBar);
         AddOrderStrip(root, placed->transform(), infoBar->transform());
         AddPoolPartyToBoard(*root);
+        AddWaveRushToBoard(*root);
     }
     NudgePrefab::Build(root->transform());
     // Over the board and its bars, under the popups and the reward flights: the board bar has

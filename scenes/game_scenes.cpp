@@ -172,6 +172,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddDogRescueViews(parts);
     MainSceneContent::AddPoolPartyViews(parts);
     MainSceneContent::AddHotPlateViews(parts);
+    MainSceneContent::AddWaveRushViews(parts);
     MainSceneContent::AddFoodTruckViews(parts);
     MainSceneContent::AddLongOrders(parts);
     MainSceneContent::AddDialogue(parts);

@@ -279,6 +279,12 @@ void AddPoolPartyToBoard(Engine::GameObject& root);
 void AddPoolPartyOrders(Engine::GameObject& root, OrderSystem::GameOrderHandler& orders);
 // Wave rush's race order handler among the board's order handlers (main_scene_wave_rush.cpp).
 void AddWaveRushOrders(Engine::GameObject& root, OrderSystem::GameOrderHandler& orders);
+// Wave rush's faces: the maker of its map button, race screen and popups (made when the scene
+// starts), the player's picture they show, and tutorials 43 and 47
+// (main_scene_wave_rush_views.cpp).
+void AddWaveRushViews(MainSceneParts& parts);
+// Wave rush's part of the board: its race order's card.
+void AddWaveRushToBoard(Engine::GameObject& root);
 // The food truck race's faces: the maker of its popups, map button and board widget (made when
 // the event initialises), what they read of the manager, and tutorial 23
 // (main_scene_food_truck_views.cpp).

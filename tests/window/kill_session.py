@@ -61,6 +61,8 @@ BY_ITSELF = {
     "PoolPartyAnnoucementView": "CloseButton",
     "PoolPartyIntroView": "CloseButton",
     "HotPlateStartView": "CloseButton",
+    "WaveRushIntroView": "CloseButton",
+    "WaveRushView": "CloseButton",
 }
 
 

@@ -11,13 +11,19 @@
 #include <string>
 
 #include "content/levels/core_level_manager.h"
+#include "features/wave_rush/views/wave_rush_event_button.h"
+#include "features/wave_rush/views/wave_rush_intro_view.h"
 #include "features/wave_rush/wave_rush_handler.h"
 #include "features/wave_rush/wave_rush_order_handler.h"
+#include "gameflow/tutorial/tutorial_manager.h"
 #include "services/sdk_bridge/track/ts_sdk_tracker.h"
 #include "support/shipped_game/board_walk.h"
 
 using namespace BoardWalk;
+using Orvyn::Feature::WaveRush::WaveRushEventButton;
 using Orvyn::Feature::WaveRush::WaveRushHandler;
+using Orvyn::Feature::WaveRush::WaveRushIntroView;
+using TutorialType = Orvyn::CoreGame::Tutorials::TutorialType;
 using Orvyn::Feature::WaveRush::WaveRushOrderHandler;
 
 namespace {
@@ -39,6 +45,22 @@ protected:
     WaveRushHandler* Handler() const { return View<WaveRushHandler>(); }
     WaveRushOrderHandler* Orders() const { return View<WaveRushOrderHandler>(); }
 
+    // The running window invites on the map: tutorial 43's hand on the event button, whose tap
+    // opens the intro, closed here (the race is started on the board instead).
+    void PutTheInvitationAway() {
+        auto* tutorials = View<Orvyn::CoreGame::TutorialManager>();
+        if (StepUntil([&] { return tutorials && tutorials->IsTutorialRunning(TutorialType::WaveRush) && Drawn("HandImage"); },
+                      3.0)) {
+            Seconds(0.5);
+            TapOn(View<WaveRushEventButton>(), kDt);
+        }
+        if (!StepUntil([&] { return Shown<WaveRushIntroView>(); }, 3.0)) return;
+        Seconds(0.5);
+        Click(ButtonUnder(View<WaveRushIntroView>(), "CloseButton"), kDt);
+        ASSERT_TRUE(StepUntil([&] { return !Shown<WaveRushIntroView>(); }, 3.0));
+        Seconds(0.5);
+    }
+
     void ToTheBoard() {
         std::ofstream(Engine::DataPath::Persistent() / "remote_config.json") << nlohmann::json{
             {"WaveRushConfig", nlohmann::json::array({{{"ABTestType", "CONTROL"},
@@ -56,6 +78,7 @@ protected:
         ReturningPlayer::SaveLevelAndBoard(kLevel, FoodTruckAndPizzas());
         ReturningPlayer::SavePurse({.coins = 500, .gems = 20, .energy = 100});
         ASSERT_NO_FATAL_FAILURE(ToTheMap());
+        ASSERT_NO_FATAL_FAILURE(PutTheInvitationAway());
         ASSERT_NO_FATAL_FAILURE(OpenTheBoard());
         ASSERT_NE(Board(), nullptr);
     }
