@@ -31,6 +31,7 @@ public:
     virtual ~IPoolPartyOrderServe() = default;
     virtual bool ServeOrder(const std::string& orderId, OrderData& served) = 0;
 };
+// Built (features/treasure_hunt/TreasureHuntHandler), which registers its own fan-out row.
 // Initialised at start and again on every level change.
 class ITreasureHuntHandler {
 public:
@@ -49,10 +50,6 @@ public:
     void Init() override {}
     void OnLevelChange(std::int32_t) override {}
 };
-class PlaceholderTreasureHuntHandler final : public ITreasureHuntHandler {
-public:
-    void Init(std::int32_t) override {}
-};
 class PlaceholderWaveRushHandler final : public IWaveRushHandler {
 public:
     void Init() override {}
@@ -60,7 +57,6 @@ public:
 };
 
 MZ_PLACEHOLDER_OF(IHotPlateManager, PlaceholderHotPlateManager);
-MZ_PLACEHOLDER_OF(ITreasureHuntHandler, PlaceholderTreasureHuntHandler);
 MZ_PLACEHOLDER_OF(IWaveRushHandler, PlaceholderWaveRushHandler);
 
 }  // namespace Orvyn::CoreGame
