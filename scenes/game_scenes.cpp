@@ -172,6 +172,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddDogRescueViews(parts);
     MainSceneContent::AddPoolPartyViews(parts);
     MainSceneContent::AddFoodTruckViews(parts);
+    MainSceneContent::AddTreasureHuntViews(parts);
     MainSceneContent::AddLongOrders(parts);
     MainSceneContent::AddDialogue(parts);
     MainSceneContent::AddMeta(parts, camera);
@@ -197,6 +198,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddPoolParty(parts);
     MainSceneContent::AddDogRescue(parts);
     MainSceneContent::AddFoodTruck(parts);
+    MainSceneContent::AddTreasureHunt(parts);
     MainSceneContent::AddEventServeExtras(parts);
 
     Engine::GameObject* boardParent = Engine::GameObject::Create("Board Parent");
