@@ -14,7 +14,7 @@ using namespace Feature::TreasureHunt;
 
 // The home button in the home screen's left column, below pool party's.
 constexpr Engine::Vector2 kButtonAnchor{0, 1};
-constexpr Engine::Vector2 kButtonPosition{90, -1130};
+constexpr Engine::Vector2 kButtonPosition{90, -1240};
 
 // Makes the hunt's home button (hidden until the running hunt activates it), its popup and its
 // end view when the scene starts, registers them in the library, and hands the handler's

@@ -84,9 +84,10 @@ TreasureHuntPurchaseButton* Front(T* button) {
     tap->onClick.AddListener(object, [handle] {
         if (TreasureHuntPurchaseButton* face = handle.get()) face->OnButtonClick();
     });
+    // A light shade over the face, so the price under it stays readable, and the lock at its corner.
     GameObject* lock = Stretch("Lock", object->transform());
-    Paint(lock, {0.2f, 0.2f, 0.25f, 0.75f});
-    Paint(Node("LockIcon", lock->transform(), {0.5f, 0.5f}, {0, 0}, {70, 70}), UI::Palette::kWhite,
+    Paint(lock, {0.15f, 0.15f, 0.2f, 0.35f});
+    Paint(Node("LockIcon", lock->transform(), {0, 1}, {30, -30}, {48, 48}), UI::Palette::kWhite,
           TreasureHuntPrefabs::kLockSprite)
         ->SetRaycastTarget(false);
     front->_lockGO = lock;
