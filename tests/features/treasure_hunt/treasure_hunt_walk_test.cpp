@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "economy/offers/one_time_offer.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/text.h"
 #include "features/treasure_hunt/treasure_hunt_data_manager.h"
@@ -53,6 +54,14 @@ protected:
         TreasureHuntCardView* card = Front();
         return card && Open(card) && card->hierarchyCount == 0 && card->CurrentPurchaseButton() &&
                card->CurrentPurchaseButton()->CanClick();
+    }
+    std::string DebugState() const {
+        std::string text = " init=" + std::to_string(Handler()->IsInitialised()) + " set=" +
+                           std::to_string(Handler()->ProgressData().currentSetIndex) + " end=" +
+                           Handler()->EndTime().ToIsoString() + " open:";
+        for (const auto& view : game->FindAll<Orvyn::UI::BaseView>())
+            if (Open(view.get())) text += " " + view->name();
+        return text;
     }
     void ToThePopup() {
         ASSERT_NO_FATAL_FAILURE(BootToTheMap());
@@ -135,6 +144,70 @@ TEST_F(TreasureHuntWalkTest, EachPurchaseKindBuysTheFrontCardAndTheCardsMoveForw
     TapOn(ButtonUnder(button, "Icon"), kDt);
     ASSERT_TRUE(StepUntil([&] { return Open(popup) && FrontReady(); }, 3.0));
     EXPECT_EQ(FrontReward(), "x100");
+}
+
+// The set's last card closes the popup and opens the end view, which the home button opens from
+// then on; a start three days later offers the next set, once, with all its cards.
+TEST_F(TreasureHuntWalkTest, TheLastCardOpensTheEndViewAndALaterStartOffersTheNextSet) {
+    std::shared_ptr<Platform::EmbeddedStoreService> store = StoreSheet::AskOnTheStoresSheet();
+    ASSERT_TRUE(store);
+    ASSERT_NO_FATAL_FAILURE(ToThePopup());
+    Click(ButtonUnder(Popup(), "CloseButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !Open(Popup()); }, 3.0));
+    // Five of the six cards taken earlier in the day (not under test here).
+    for (int i = 0; i < 5; ++i) Handler()->PayFrontCard();
+    Handler()->SetData();
+    auto* button = game->FindOne<TreasureHuntButton>();
+    ASSERT_TRUE(button);
+    TapOn(ButtonUnder(button, "Icon"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return Open(Popup()) && FrontReady(); }, 3.0));
+    EXPECT_EQ(FrontReward(), "x180");
+    EXPECT_FALSE(Open(Popup()->_treasureHuntCardViewList[1].get()));
+    Platform::StoreConfirmationSheet* sheet = StoreSheet::TapThePrice(*store, ButtonUnder(Front(), "StoreButton"), kDt);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->priceText->text(), "$4.99");
+    Click(sheet->buyButton, kDt);
+    auto* end = game->FindOne<TreasureHuntEndView>();
+    ASSERT_TRUE(end);
+    ASSERT_TRUE(StepUntil([&] { return Open(end) && !Open(Popup()); }, 8.0)) << "no end view after the last card";
+    Seconds(0.5);
+    EXPECT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("features") / "treasure_hunt_end.png"));
+    EXPECT_TRUE(Handler()->ProgressData().isCurrentSetComplete);
+    Click(ButtonUnder(end, "GreatButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !Open(end); }, 3.0));
+    TapOn(ButtonUnder(button, "Icon"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return Open(end); }, 3.0)) << "the finished set's button opens no end view";
+    EXPECT_FALSE(Open(Popup()));
+    Click(ButtonUnder(end, "GreatButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !Open(end); }, 3.0));
+
+    // Three days after the walks' Monday: the server's answer and the device clock both say so.
+    clock->SetDeviceUtc(Engine::DateTime(2026, 3, 5, 9, 30, 0, Engine::DateTimeKind::Utc));
+    http->SetResponder([](const Platform::HttpRequest&) {
+        return Platform::HttpResponse::Ok({}, Platform::HttpHeaders{{"Date", "Thu, 05 Mar 2026 09:30:00 GMT"}});
+    });
+    Restart();
+    ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
+    // What the day's first start opens before the hunt's popup (the day's bonus, the one-time
+    // offer) the player claims or closes.
+    for (int i = 0; i < 4 && !Open(Popup()); ++i) {
+        StepUntil([&] { return Open(Popup()) || Open(RewardPopup()) ||
+                               Open(game->FindOne<Orvyn::CoreGame::Economy::OneTimeOffer>()); }, 5.0);
+        if (Open(RewardPopup())) {
+            ASSERT_NO_FATAL_FAILURE(ClaimRewardPopup(RewardPopup()));
+        }
+        if (auto* offer = game->FindOne<Orvyn::CoreGame::Economy::OneTimeOffer>(); Open(offer)) {
+            Click(ButtonUnder(offer, "CloseButton"), kDt);
+        }
+    }
+    ASSERT_TRUE(StepUntil([&] { return Open(Popup()) && FrontReady(); }, 8.0)) << "no popup for the next set" << DebugState();
+    EXPECT_EQ(FrontReward(), "x10");
+    const auto saved = ReadGameData(TreasureHuntDataManager::kDataId);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ((*saved)["currentSetIndex"], 1);
+    EXPECT_EQ((*saved)["lastCollectedCardIndex"], 0);
+    EXPECT_EQ((*saved)["isCurrentSetComplete"], false);
+    EXPECT_EQ((*saved)["treasureHuntCurrentSetData"]["treasureHuntCardDatas"].size(), 5u);
 }
 
 }  // namespace
