@@ -170,8 +170,14 @@ void TreasureHuntHandler::RestartTimer() {
 }
 
 Engine::Routine TreasureHuntHandler::TimerRoutine() {
-    while (Now() < _treasureHuntProgressData.endTime) {
-        RaiseTimerTick();
+    // The end is a time of the local game clock, whose zone offset is fixed for the run: each
+    // tick reads the UTC clock moved by that offset, which costs an idle frame nothing (the
+    // local reading asks the preferences each time).
+    const Engine::TimeSpan offset = Now() - Foundation::CustomeTimer::GetCurrentUtcTime();
+    while (true) {
+        const Engine::DateTime now = Foundation::CustomeTimer::GetCurrentUtcTime() + offset;
+        if (now >= _treasureHuntProgressData.endTime) break;
+        RaiseTimerTick(now);
         co_await Engine::WaitForSeconds(1.0);
     }
     // A frame later, so the restart does not run inside the routine it stops.
@@ -189,19 +195,24 @@ void TreasureHuntHandler::SubscribeTimerTick(const void* owner, TreasureHuntTime
     UnSubscribeTimerTick(owner);
     if (!callback) return;
     _onTimerTick.emplace_back(owner, std::move(callback));
-    RaiseTimerTick();
+    // Every subscriber hears the text again, the new one with them.
+    _lastTickText.clear();
+    RaiseTimerTick(Now());
 }
 
 void TreasureHuntHandler::UnSubscribeTimerTick(const void* owner) {
     std::erase_if(_onTimerTick, [owner](const auto& entry) { return entry.first == owner; });
 }
 
-void TreasureHuntHandler::RaiseTimerTick() {
+void TreasureHuntHandler::RaiseTimerTick(Engine::DateTime now) {
     if (_onTimerTick.empty()) return;
-    const std::string text = GetEndTimeString();
-    // A copy: a subscriber may subscribe or leave while it is told.
-    const auto subscribers = _onTimerTick;
-    for (const auto& entry : subscribers) entry.second(text);
+    // The texts are short enough to be kept in place; an unchanged one is not told again, so
+    // the tick of a second that changes nothing on screen costs nothing.
+    const std::string text = RemainingTimeText(_treasureHuntProgressData.endTime - now);
+    if (text == _lastTickText) return;
+    _lastTickText = text;
+    // By index: a subscriber may leave while it is told.
+    for (std::size_t i = 0; i < _onTimerTick.size(); ++i) _onTimerTick[i].second(text);
 }
 
 std::string TreasureHuntHandler::RemainingTimeText(Engine::TimeSpan left) {

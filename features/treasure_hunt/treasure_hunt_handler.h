@@ -99,7 +99,7 @@ private:
     class ITreasureHuntViews* Views() const;
     void SetEndTime();
     void NewRecord();
-    void RaiseTimerTick();
+    void RaiseTimerTick(Engine::DateTime now);
     void QueuePopup();
     void RegisterStoreGrants();
     Engine::Routine TimerRoutine();
@@ -108,6 +108,7 @@ private:
     Engine::Ref<TreasureHuntSetDataSO> _currentTreasureHuntSetDataSO;
     TreasureHuntProgressData _treasureHuntProgressData;
     std::vector<std::pair<const void*, TreasureHuntTimerTick>> _onTimerTick;
+    std::string _lastTickText;
     Engine::Coroutine _timerRoutine;
     bool _timerHeld = false;
     bool _popupQueued = false;

@@ -60,6 +60,9 @@ BY_ITSELF = {
     "FoodTruckParticipatePopup": "CloseButton",
     "PoolPartyAnnoucementView": "CloseButton",
     "PoolPartyIntroView": "CloseButton",
+    # The daily features of the session's level, which open by themselves at the day's first start.
+    "TreasureHuntPopup": "CloseButton",
+    "TreasureHuntEndView": "GreatButton",
 }
 
 

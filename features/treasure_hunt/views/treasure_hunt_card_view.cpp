@@ -265,6 +265,7 @@ void TreasureHuntCardView::AdShowAction() {
             return;
         }
         _awaitingAd = true;
+        _adHidden = ads->ConnectRewardedAdHidden(Engine::BindTo(this, &TreasureHuntCardView::OnAdHidden));
         ads->ShowRewardAd(CoreGame::RewardAdPlaceType::TREASURE_HUNT,
                           Engine::BindTo(this, &TreasureHuntCardView::OnAdCompleted),
                           Engine::BindTo(this, &TreasureHuntCardView::OnAdFailed));
@@ -281,6 +282,12 @@ void TreasureHuntCardView::OnAdCompleted() {
     if (auto* analytics = FindOne<ITreasureHuntAnalyticsHandler>())
         if (TreasureHuntHandler* handler = Handler()) analytics->TreasureHunt_AdSucces(handler->CurrentUnlockedCardIndex());
     OnSuccessAction();
+}
+
+void TreasureHuntCardView::OnAdHidden() {
+    _adHidden.Disconnect();
+    if (!_awaitingAd) return;
+    OnAdFailed();
 }
 
 void TreasureHuntCardView::OnAdFailed() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/connection.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector2.h"
 #include "engine/routine/routine.h"
@@ -82,12 +83,15 @@ private:
     Engine::Routine ScaleClip(float from, float to, float seconds, bool thenOut);
     void OnAdCompleted();
     void OnAdFailed();
+    // An advert closed before its end answers neither action: its hiding gives the button back.
+    void OnAdHidden();
 
     std::optional<TreasureHuntCardPlayerData> _cardData;
     Engine::Ref<TreasureHuntPurchaseButton> _currentPurchaseButton;
     Engine::Coroutine _clip;
     Engine::Coroutine _move;
     bool _awaitingAd = false;
+    Engine::ScopedConnection _adHidden;
 };
 
 }  // namespace Orvyn::Feature::TreasureHunt

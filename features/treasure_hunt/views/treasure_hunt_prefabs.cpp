@@ -137,7 +137,7 @@ TreasureHuntButton* TreasureHuntPrefabs::BuildButton(Engine::Transform* parent, 
     GameObject* tile = Node("Icon", holder->transform(), {0.5f, 1}, {0, -60}, {120, 120});
     Paint(tile, UI::Palette::kWhite, kIconSprite)->SetPreserveAspect(true);
     Clickable(tile, button, &TreasureHuntButton::OnButtonClick);
-    GameObject* timer = Node("Timer", holder->transform(), {0.5f, 0}, {0, 22}, {160, 44});
+    GameObject* timer = Node("TreasureHuntTimer", holder->transform(), {0.5f, 0}, {0, 22}, {160, 44});
     Paint(timer, UI::Palette::kTrackNavy)->SetRaycastTarget(false);
     button->_remainingTimeText = Label(Stretch("Text", timer->transform()), "", 28, {}, kWhiteText);
     button->_notificationGO = UI::PopupParts::Dot(tile->transform(), UI::Palette::kDotRed);

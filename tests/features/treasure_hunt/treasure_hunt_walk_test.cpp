@@ -15,6 +15,7 @@
 #include "features/treasure_hunt/views/treasure_hunt_button.h"
 #include "features/treasure_hunt/views/treasure_hunt_popup.h"
 #include "persistence/rewards/reward_data_manager.h"
+#include "purchases/adverts/no_ad_available_popup.h"
 #include "support/screenshot_folder.h"
 #include "support/shipped_game/claim_walk.h"
 #include "support/shipped_game/quick_adverts.h"
@@ -208,6 +209,25 @@ TEST_F(TreasureHuntWalkTest, TheLastCardOpensTheEndViewAndALaterStartOffersTheNe
     EXPECT_EQ((*saved)["lastCollectedCardIndex"], 0);
     EXPECT_EQ((*saved)["isCurrentSetComplete"], false);
     EXPECT_EQ((*saved)["treasureHuntCurrentSetData"]["treasureHuntCardDatas"].size(), 5u);
+}
+
+// With no rewarded advert to show, the advert card's button opens the no-advert popup and the
+// card stays in front, its button clickable again.
+TEST_F(TreasureHuntWalkTest, AnAdvertCardWithoutAnAdvertOpensTheNoAdvertPopupAndStays) {
+    Platform::Sdk::EmbeddedSdkOptions options;
+    options.ads.rewarded = Platform::Sdk::AdFill::NoFill;
+    std::shared_ptr<Platform::Sdk::EmbeddedSdk> sdk = QuickAdverts::Install(options);
+    ASSERT_NO_FATAL_FAILURE(ToThePopup());
+    ASSERT_NO_FATAL_FAILURE(Buy("FreeButton", "x20"));
+    const long energy = StoredValue("Energy");
+    Click(ButtonUnder(Front(), "AdButton"), kDt);
+    QuickAdverts::Seconds(*sdk, 1, kDt);
+    auto* noAdvert = game->FindOne<Orvyn::CoreGame::Plugin::Ad::NoAdAvailablePopup>();
+    EXPECT_TRUE(Open(noAdvert)) << "no popup says that no advert is ready";
+    EXPECT_EQ(FrontReward(), "x20");
+    EXPECT_TRUE(FrontReady()) << "the advert card's button stays locked";
+    EXPECT_EQ(StoredValue("Energy"), energy);
+    EXPECT_EQ(Handler()->CurrentUnlockedCardIndex(), 1);
 }
 
 }  // namespace
