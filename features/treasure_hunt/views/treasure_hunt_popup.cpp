@@ -40,6 +40,11 @@ void TreasureHuntPopup::SetPopup(const std::vector<TreasureHuntCardPlayerData>& 
         else
             view->ClearCardData();
     }
+    // A refresh while the popup shows: the new set's cards come in in their slots.
+    if (gameObject()->activeInHierarchy()) {
+        HideAllCard();
+        StartCoroutine(PlayCardsInAnimation());
+    }
 }
 
 void TreasureHuntPopup::SetTimerText(const std::string& text) {
