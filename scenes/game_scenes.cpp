@@ -174,6 +174,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddHotPlateViews(parts);
     MainSceneContent::AddWaveRushViews(parts);
     MainSceneContent::AddFoodTruckViews(parts);
+    MainSceneContent::AddTreasureHuntViews(parts);
     MainSceneContent::AddLongOrders(parts);
     MainSceneContent::AddDialogue(parts);
     MainSceneContent::AddMeta(parts, camera);
@@ -201,6 +202,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddHotPlate(parts);
     MainSceneContent::AddDogRescue(parts);
     MainSceneContent::AddFoodTruck(parts);
+    MainSceneContent::AddTreasureHunt(parts);
     MainSceneContent::AddEventServeExtras(parts);
 
     Engine::GameObject* boardParent = Engine::GameObject::Create("Board Parent");

@@ -260,6 +260,11 @@ void AddDogRescueBar(GameOrderView& strip);
 // The food truck race's handler, record, bot profiles, entry in the SDK's running events and
 // remote configuration with the shipped default value (main_scene_food_truck.cpp).
 void AddFoodTruck(MainSceneParts& parts);
+// The treasure hunt's handler, record and remote configuration with the shipped default value
+// (main_scene_treasure_hunt.cpp); its faces: the home button, the popup and the end view, made
+// when the scene starts and driven by the handler (main_scene_treasure_hunt_views.cpp).
+void AddTreasureHunt(MainSceneParts& parts);
+void AddTreasureHuntViews(MainSceneParts& parts);
 void AddRaveReviewViews(MainSceneParts& parts);
 
 // The star pass's faces (main_scene_star_pass_views.cpp): the window, its purchase offer and

@@ -7,6 +7,7 @@
 #include "analytics/events/analytics_handler_base.h"
 #include "features/dog_rescue/i_dog_rescue_analytics_handler.h"
 #include "features/star_pass/i_star_pass_analytics_handler.h"
+#include "features/treasure_hunt/i_treasure_hunt_views.h"
 #include "foundation/persistence/persistant_variable.h"
 #include "foundation/tasks/task_id.h"
 
@@ -54,17 +55,18 @@ private:
     Foundation::PersistantVariable<std::string> _eligible{kEligibleKey};
 };
 
-class TreasureHuntAnalyticsHandler : public AnalyticsHandlerBase {
+class TreasureHuntAnalyticsHandler : public AnalyticsHandlerBase,
+                                     public Feature::TreasureHunt::ITreasureHuntAnalyticsHandler {
 public:
     static constexpr const char* kEligibleKey = "TreasureHuntEligible";
 
     // Once per install.
-    void TreasureHunt_Eligible();
+    void TreasureHunt_Eligible() override;
     // Card indices are sent one-based.
-    void TreasureHunt_Claimed(std::int32_t cardIndex);
-    void TreasureHunt_Full_Claimed();
-    void TreasureHunt_AdAttempt(std::int32_t cardIndex);
-    void TreasureHunt_AdSucces(std::int32_t cardIndex);
+    void TreasureHunt_Claimed(std::int32_t cardIndex) override;
+    void TreasureHunt_Full_Claimed() override;
+    void TreasureHunt_AdAttempt(std::int32_t cardIndex) override;
+    void TreasureHunt_AdSucces(std::int32_t cardIndex) override;
     void TreasureHunt_Repeat_Engage();
 
 private:

@@ -26,8 +26,6 @@ NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Ne
 
     // Load complete.
     Answer<ITopView>(s, steps, kTopViewInit, [](auto& v, C) { v.Init(); });
-    // One row in two phases: the load's features and every level change.
-    Answer<ITreasureHuntHandler>(s, steps, kTreasureHuntHandlerInit, [](auto& e, C c) { e.Init(c.level); });
     Answer<IBalloonRiseHandler>(s, steps, kBalloonRiseHandlerInit, [](auto& e, C) { e.Init(); });
     Answer<IDailyPuzzleEventHandler>(s, steps, kDailyPuzzleEventHandlerInit, [](auto& e, C) { e.Init(); });
     Answer<ITileBreakerManager>(s, steps, kTileBreakerManagerInit, [](auto& e, C) { e.Init(); });

@@ -58,7 +58,7 @@ private:
     std::tuple<
         // events
         PlaceholderBalloonRiseHandler,
-        PlaceholderTreasureHuntHandler, PlaceholderSlotMachineEventManager,
+        PlaceholderSlotMachineEventManager,
         PlaceholderPuzzleMasterManager, PlaceholderTsSdkLBManager, PlaceholderDiceRollEventManager,
         PlaceholderDailyPuzzleEventHandler, PlaceholderMiniGridEventManager, PlaceholderTileBreakerManager,
         PlaceholderMineBoardEventManager, PlaceholderMSBEventManager,

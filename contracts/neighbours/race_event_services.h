@@ -32,6 +32,7 @@ public:
     virtual ~IPoolPartyOrderServe() = default;
     virtual bool ServeOrder(const std::string& orderId, OrderData& served) = 0;
 };
+// Built (features/treasure_hunt/TreasureHuntHandler), which registers its own fan-out row.
 // Initialised at start and again on every level change.
 class ITreasureHuntHandler {
 public:
@@ -53,12 +54,5 @@ public:
     virtual ~IWaveRushOrderServe() = default;
     virtual bool ServeOrder(const std::string& orderId, OrderData& served) = 0;
 };
-
-class PlaceholderTreasureHuntHandler final : public ITreasureHuntHandler {
-public:
-    void Init(std::int32_t) override {}
-};
-
-MZ_PLACEHOLDER_OF(ITreasureHuntHandler, PlaceholderTreasureHuntHandler);
 
 }  // namespace Orvyn::CoreGame

@@ -19,6 +19,7 @@
 #include "features/hot_plate/views/hot_plate_start_view.h"
 #include "gameflow/shell/language_selection_view.h"
 #include "persistence/connectivity/internet_checker.h"
+#include "persistence/storage/game_data_storage.h"
 #include "purchases/adverts/ad_manager.h"
 #include "support/allocation_count.h"
 #include "support/returning_player.h"
@@ -110,13 +111,23 @@ TEST_F(IdleFrameAllocationTest, IdleFramesOnTheMergeBoardAllocateNothing) {
 // A returning player past the first levels, whose map shows its side buttons and panels, and
 // whose board is full: the shipped starting board's generators, chests, boxes and collectables
 // in their cells, every other cell holding an item of the merge chains.
+//
+// The treasure hunt runs beside them, its button counting down to the refresh once a second; the
+// day's set is taken, so its popup does not open over the map.
 class FullGameIdleFrameTest : public BoardWalkTest {
 protected:
     static constexpr int kLevel = 8;
 
+    FullGameIdleFrameTest() { treasureHuntOn = true; }
+
     static void SaveFullBoard() {
         SaveLevelAndBoard(kLevel, ReturningPlayer::FullBoardCells());
         SavePurse({.coins = 5000, .gems = 200, .energy = 100, .xpLevel = 4});
+        ASSERT_TRUE(Orvyn::Persistence::GameDataStorage::SaveData(
+            "TreasureHuntDataManager",
+            R"({"isCurrentSetComplete":true,"dataId":"TreasureHuntSets1","currentSetIndex":0,)"
+            R"("lastCollectedCardIndex":6,"endTime":"2026-03-03T00:00:00",)"
+            R"("treasureHuntCurrentSetData":{"currentSetIndex":0,"treasureHuntCardDatas":[]}})"));
     }
 };
 
@@ -164,7 +175,7 @@ TEST_F(FullGameIdleFrameTest, IdleFramesOfTheMapWithItsPanelsAllocateNothing) {
     SaveFullBoard();
     ASSERT_NO_FATAL_FAILURE(ToTheMap());
     ASSERT_TRUE(game->IsInMeta());
-    for (const char* shown : {"PlayButton", "TasksButton", "ShopButton", "OffersButton", "MailButton"})
+    for (const char* shown : {"PlayButton", "TasksButton", "ShopButton", "OffersButton", "MailButton", "TreasureHuntTimer"})
         ASSERT_TRUE(Drawn(shown)) << shown;
     EXPECT_EQ(AllocationsOverIdleFrames(*game), 0);
 }

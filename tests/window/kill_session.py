@@ -63,6 +63,9 @@ BY_ITSELF = {
     "HotPlateStartView": "CloseButton",
     "WaveRushIntroView": "CloseButton",
     "WaveRushView": "CloseButton",
+    # The daily features of the session's level, which open by themselves at the day's first start.
+    "TreasureHuntPopup": "CloseButton",
+    "TreasureHuntEndView": "GreatButton",
 }
 
 

@@ -36,6 +36,7 @@
 #include "features/dog_rescue/dog_rescue_config.h"
 #include "features/iap_offer/iap_offer_data_manager.h"
 #include "features/rave_reviews/rave_reviews_data_manager.h"
+#include "features/treasure_hunt/treasure_hunt_reward_config.h"
 #include "foundation/component/framework_state.h"
 #include "foundation/persistence/persistant_variable.h"
 #include "foundation/serialization/json_serialization_service.h"
@@ -111,6 +112,10 @@ protected:
     // A walk plays without hot plate, whose shipped row switches it on from level 3: on the day's
     // first start its plates screen opens by itself over the map. Its own walks set this.
     bool hotPlateOn = false;
+    // The treasure hunt stays switched off (its shipped default value turned off) unless a test
+    // turns it on to meet it: from its low unlock level its popup opens by itself at the first
+    // start of every day.
+    bool treasureHuntOn = false;
     Trace trace;
     GameManager* game = nullptr;
     Orvyn::CoreGame::StartUpReporter* reporter = nullptr;
@@ -364,6 +369,8 @@ protected:
             Orvyn::CoreGame::LanguageSelectionView::MarkSelected();
         }
         if (!dogRescueOn) options.extraMainSceneContent = WithoutDogRescue(std::move(options.extraMainSceneContent));
+        if (!treasureHuntOn)
+            options.extraMainSceneContent = WithoutTreasureHunt(std::move(options.extraMainSceneContent));
         Orvyn::CoreGame::GameScenes::Register(std::move(options));
         Engine::SceneManager::LoadScene(Orvyn::CoreGame::SceneNames::kLoadingScene);
     }
@@ -377,6 +384,16 @@ protected:
             if (!parts.services) return;
             for (auto* config : parts.services->GetComponentsInChildren<Orvyn::CoreGame::RemoteConfig::DogRescueConfig>(true))
                 config->defaultConfigString = R"([{"ABTestType": "CONTROL", "isEnable": false}])";
+        };
+    }
+    static std::function<void(Orvyn::CoreGame::MainSceneParts&)> WithoutTreasureHunt(
+        std::function<void(Orvyn::CoreGame::MainSceneParts&)> extra) {
+        return [extra = std::move(extra)](Orvyn::CoreGame::MainSceneParts& parts) {
+            if (extra) extra(parts);
+            if (!parts.services) return;
+            using Orvyn::CoreGame::RemoteConfig::TreasureHuntRewardConfig;
+            for (auto* config : parts.services->GetComponentsInChildren<TreasureHuntRewardConfig>(true))
+                config->defaultConfigString = R"({"isEnable": false})";
         };
     }
     // A new install's first start, up to the language picker it shows before anything loads;
