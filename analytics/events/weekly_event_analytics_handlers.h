@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analytics/events/analytics_handler_base.h"
+#include "board/items/kinds/i_balloon_item_analytics.h"
 #include "features/dog_rescue/i_dog_rescue_analytics_handler.h"
 #include "features/star_pass/i_star_pass_analytics_handler.h"
 #include "foundation/persistence/persistant_variable.h"
@@ -29,11 +30,11 @@ public:
     void CaptureFinalUnclaimedRewardsNsecData(bool clearUnclaimedRewards) override;
 };
 
-class BalloonRiseAnalyticsHandler : public AnalyticsHandlerBase {
+class BalloonRiseAnalyticsHandler : public AnalyticsHandlerBase, public CoreGame::IBalloonItemAnalytics {
 public:
     void BalloonFlight_Started(std::int32_t level);
     void BalloonFlight_Milestone_Completed(std::int32_t milestone, std::int32_t level);
-    void BalloonFlight_Balloon_Collected(const std::string& itemId);
+    void BalloonFlight_Balloon_Collected(const std::string& itemId) override;
 };
 
 class DogRescueAnalyticsHandler : public AnalyticsHandlerBase, public MetaGame::DogRescue::IDogRescueAnalyticsHandler {
