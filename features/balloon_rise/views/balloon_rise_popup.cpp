@@ -262,7 +262,10 @@ void BalloonRisePopup::ShowEventEndPopup() {
     const auto* source = ml() ? FindOne<IBalloonRiseViewSource>() : nullptr;
     if (!(source && source->IsAllMileStoneClaimed()))
         if (CoreGame::RemainingTimerClock* clock = _remainingTimerClock.get()) {
+            // Kept at zero until the next window's SetView: no restart when the popup shows.
             clock->StopTimer();
+            clock->ResetTimer();
+            clock->RemoveAction();
             clock->SetTimerEndText(kEndedClockTerm);
         }
     if (_goButton) _goButton->SetActive(false);
