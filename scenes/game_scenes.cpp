@@ -197,6 +197,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddPoolParty(parts);
     MainSceneContent::AddDogRescue(parts);
     MainSceneContent::AddFoodTruck(parts);
+    MainSceneContent::AddBalloonRise(parts);
     MainSceneContent::AddEventServeExtras(parts);
 
     Engine::GameObject* boardParent = Engine::GameObject::Create("Board Parent");

@@ -250,6 +250,9 @@ void AddDogRescueBar(GameOrderView& strip);
 // The food truck race's handler, record, bot profiles, entry in the SDK's running events and
 // remote configuration with the shipped default value (main_scene_food_truck.cpp).
 void AddFoodTruck(MainSceneParts& parts);
+// Balloon rise's manager, record, entry in the SDK's running events and remote configuration
+// with the shipped default value (main_scene_balloon_rise.cpp).
+void AddBalloonRise(MainSceneParts& parts);
 void AddRaveReviewViews(MainSceneParts& parts);
 
 // The star pass's faces (main_scene_star_pass_views.cpp): the window, its purchase offer and

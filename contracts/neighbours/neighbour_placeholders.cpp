@@ -30,7 +30,6 @@ NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Ne
     Answer<IHotPlateManager>(s, steps, kHotPlateManagerInit, [](auto& e, C) { e.Init(); });
     // One row in two phases: the load's features and every level change.
     Answer<ITreasureHuntHandler>(s, steps, kTreasureHuntHandlerInit, [](auto& e, C c) { e.Init(c.level); });
-    Answer<IBalloonRiseHandler>(s, steps, kBalloonRiseHandlerInit, [](auto& e, C) { e.Init(); });
     Answer<IDailyPuzzleEventHandler>(s, steps, kDailyPuzzleEventHandlerInit, [](auto& e, C) { e.Init(); });
     Answer<ITileBreakerManager>(s, steps, kTileBreakerManagerInit, [](auto& e, C) { e.Init(); });
     Answer<IPuzzleMasterManager>(s, steps, kPuzzleMasterManagerInit, [](auto& e, C) { e.Init(); });
@@ -57,8 +56,6 @@ NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Ne
     Answer<ITopView>(s, steps, kTopViewResetCanvasLayer, [](auto& v, C) { v.ResetCanvasLayer(); });
 
     // Level change.
-    Answer<IBalloonRiseHandler>(s, steps, kBalloonRiseHandlerOnLevelChange,
-                                [](auto& e, C c) { e.OnLevelChange(c.level); });
     Answer<IHotPlateManager>(s, steps, kHotPlateManagerOnLevelChange, [](auto& e, C c) { e.OnLevelChange(c.level); });
     Answer<IMiniGridEventManager>(s, steps, kMiniGridEventManagerOnLevelChange,
                                   [](auto& e, C c) { e.OnLevelChange(c.level); });
@@ -70,8 +67,6 @@ NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Ne
                                    [](auto& e, C c) { e.OnCoreLevelChange(c.level); });
 
     // Board start.
-    Answer<IBalloonRiseHandler>(s, steps, kBalloonRiseHandlerOnCoreGamePlayStart,
-                                [](auto& e, C) { e.OnCoreGamePlayStart(); });
     Answer<IMiniGridEventManager>(s, steps, kMiniGridEventManagerOnCoreGamePlayStart,
                                   [](auto& e, C) { e.OnCoreGamePlayStart(); });
     Answer<IPuzzleMasterManager>(s, steps, kPuzzleMasterManagerOnCoreGamePlayStart,
@@ -89,8 +84,6 @@ NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Ne
                                    [](auto& e, C) { e.OnCoreGamePlayStart(); });
 
     // Board exit.
-    Answer<IBalloonRiseHandler>(s, steps, kBalloonRiseHandlerOnCoreGamePlayExit,
-                                [](auto& e, C) { e.OnCoreGamePlayExit(); });
     Answer<IMiniGridEventManager>(s, steps, kMiniGridEventManagerOnCoreGamePlayExit,
                                   [](auto& e, C) { e.OnCoreGamePlayExit(); });
     Answer<IPuzzleMasterManager>(s, steps, kPuzzleMasterManagerOnCoreGamePlayExit,

@@ -57,9 +57,8 @@ public:
 private:
     std::tuple<
         // events
-        PlaceholderBalloonRiseHandler,
-        PlaceholderHotPlateManager,
-        PlaceholderTreasureHuntHandler, PlaceholderWaveRushHandler, PlaceholderSlotMachineEventManager,
+        PlaceholderHotPlateManager, PlaceholderTreasureHuntHandler, PlaceholderWaveRushHandler,
+        PlaceholderSlotMachineEventManager,
         PlaceholderPuzzleMasterManager, PlaceholderTsSdkLBManager, PlaceholderDiceRollEventManager,
         PlaceholderDailyPuzzleEventHandler, PlaceholderMiniGridEventManager, PlaceholderTileBreakerManager,
         PlaceholderMineBoardEventManager, PlaceholderMSBEventManager,

@@ -96,16 +96,4 @@ public:
     virtual void OnCollectItem(std::int32_t value) = 0;
 };
 
-class PlaceholderBalloonRiseHandler final : public IBalloonRiseHandler {
-public:
-    void Init() override {}
-    void OnLevelChange(std::int32_t) override {}
-    void OnCoreGamePlayStart() override {}
-    void OnCoreGamePlayExit() override {}
-    bool IsEventRunning() const override { return false; }
-    void OnCollectItem(std::int32_t) override {}
-};
-
-MZ_PLACEHOLDER_OF(IBalloonRiseHandler, PlaceholderBalloonRiseHandler);
-
 }  // namespace Orvyn::CoreGame
