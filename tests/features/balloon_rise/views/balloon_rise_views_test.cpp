@@ -134,7 +134,7 @@ TEST_F(BalloonRiseViewsTest, TheRoadShowsTheHighestMilestoneFirstAndOnlyAsManyRo
     EXPECT_FALSE(Row(2)->IsClaimedLook());
     EXPECT_FLOAT_EQ(Row(2)->Fill(), 0.5f) << "15 of the way from 10 to 20";
     EXPECT_EQ(popup->scoreText->text(), "15/20");
-    EXPECT_EQ(popup->scoreTextParent->parent(), Row(2)->fillBar->transform());
+    EXPECT_EQ(popup->scoreTextParent->parent(), Row(2)->fillBar->transform()->parent());
     // A milestone of two rewards fills its views from the last one backwards.
     const auto& views = Row(2)->_rewardViewList;
     EXPECT_EQ(views[2]->RewardText()->text(), "x5");
@@ -176,7 +176,7 @@ TEST_F(BalloonRiseViewsTest, TheBarFillsAtHalfABarASecondAndPointsExactlyAtAMile
     EXPECT_FALSE(popup->IsAnimationRunning());
     EXPECT_EQ(Character(), popup->idleSitting);
     EXPECT_EQ(event->journal, (std::vector<std::string>{"pay Coinx50", "check"}));
-    EXPECT_EQ(popup->scoreTextParent->parent(), Row(2)->fillBar->transform()) << "the score moves on to the next row";
+    EXPECT_EQ(popup->scoreTextParent->parent(), Row(2)->fillBar->transform()->parent()) << "the score moves on to the next row";
 }
 
 TEST_F(BalloonRiseViewsTest, OpeningWithNothingPendingChecksTheEndAndAppliesNothingToPay) {
