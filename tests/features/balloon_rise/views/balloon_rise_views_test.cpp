@@ -45,13 +45,14 @@ public:
     std::int32_t progress = 0;
     std::int32_t pending = 0;
     std::int32_t claimed = 0;
+    Engine::DateTime end = Orvyn::Foundation::CustomeTimer::GetCurrentTime().AddHours(30);
     std::vector<std::string> journal;
 
     std::vector<RoadMilestone> Milestones() const override { return road; }
     std::int32_t ProgressPoint() const override { return progress; }
     std::int32_t RemainingPointToAdd() const override { return pending; }
     std::int32_t LastClaimedMilestoneLevel() const override { return claimed; }
-    Engine::DateTime EventEndTime() const override { return Orvyn::Foundation::CustomeTimer::GetCurrentTime().AddHours(30); }
+    Engine::DateTime EventEndTime() const override { return end; }
     void GiveReward(const std::vector<RewardData>& rewards) override {
         journal.push_back("pay " + Text(rewards));
         const std::int32_t reach = std::min(progress + pending, road.back().value);
@@ -253,9 +254,14 @@ TEST_F(BalloonRiseViewsTest, TheWidgetLightsItsGoButtonAtTheNextMilestoneAndKeep
     EXPECT_EQ(event->journal.front(), "sdk.manual");
 }
 
-TEST_F(BalloonRiseViewsTest, TheButtonOpensThePopup) {
+TEST_F(BalloonRiseViewsTest, TheButtonOpensThePopupAndCountsDownToTheWindowItShows) {
     button->ShowButton();
     EXPECT_TRUE(button->IsShown());
+    EXPECT_EQ(button->_remainingTimerClock->EndTime(), event->end);
+    // A button kept across windows is shown again for the next one.
+    event->end = event->end.AddDays(7);
+    button->ShowButton();
+    EXPECT_EQ(button->_remainingTimerClock->EndTime(), event->end);
     button->OnButtonClick();
     EXPECT_TRUE(popup->IsShowing());
     button->HideButton();
