@@ -60,6 +60,7 @@ BY_ITSELF = {
     "FoodTruckParticipatePopup": "CloseButton",
     "PoolPartyAnnoucementView": "CloseButton",
     "PoolPartyIntroView": "CloseButton",
+    "BalloonRisePopup": "CloseButton",
 }
 
 

@@ -108,6 +108,10 @@ protected:
     // the week: its popups open by themselves at every start, and its start takes a player on the
     // board to the map. The race's own walks clear this.
     bool foodTruckRaceOff = true;
+    // A walk plays without balloon rise, whose window the walks' clock lies in most of the week:
+    // its start popup opens by itself at every start past its unlock level, and a walk's energy
+    // would spawn balloons on its board. Balloon rise's own walks clear this.
+    bool balloonRiseOff = true;
     Trace trace;
     GameManager* game = nullptr;
     Orvyn::CoreGame::StartUpReporter* reporter = nullptr;
@@ -339,8 +343,19 @@ protected:
         values["FoodTruckEventConfig"] = off;
         std::ofstream(file) << values.dump();
     }
+    static void SwitchBalloonRiseOff() {
+        const std::filesystem::path file = Engine::DataPath::Persistent() / "remote_config.json";
+        nlohmann::json values = nlohmann::json::parse(Engine::Files::ReadAllText(file).value_or("{}"), nullptr, false);
+        if (!values.is_object()) values = nlohmann::json::object();
+        const nlohmann::json off = {
+            {"isEnable", false}, {"unlockLevel", 4}, {"startDay", 1}, {"startOffset", 0}, {"duration", 156}};
+        if (values.contains("BalloonRiseConfig") && values["BalloonRiseConfig"] == off) return;
+        values["BalloonRiseConfig"] = off;
+        std::ofstream(file) << values.dump();
+    }
     void Boot(Orvyn::CoreGame::GameScenes::Options options) {
         if (foodTruckRaceOff) SwitchTheFoodTruckRaceOff();
+        if (balloonRiseOff) SwitchBalloonRiseOff();
         if (!newPlayer) {
             SaveFtueCompleted();
             if (multiplierIntroSeen) SaveMultiplierIntroSeen();
