@@ -31,7 +31,7 @@ targets=(
   reward_data_fuzz sdk_init_record_fuzz tracker_queue_fuzz tracker_reply_fuzz area_data_fuzz
   purchase_records_fuzz daily_features_fuzz feature_configs_fuzz meta_records_fuzz
   game_flow_records_fuzz batch_journal_fuzz event_kit_fuzz
-  merge_mania_fuzz dog_rescue_fuzz pool_party_fuzz food_truck_fuzz
+  merge_mania_fuzz dog_rescue_fuzz pool_party_fuzz food_truck_fuzz balloon_rise_fuzz
 )
 
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1

@@ -30,7 +30,6 @@
 #include "engine/time/clock.h"
 #include "features/ad_pass/ad_pass_manager.h"
 #include "features/ad_pass/ad_pass_player_data.h"
-#include "features/balloon_rise/balloon_rise_config.h"
 #include "features/bonus_bank/bonus_bank_data_manager.h"
 #include "features/daily_reward/daily_reward_data_manager.h"
 #include "features/daily_tasks/daily_task_data_manager.h"
@@ -109,10 +108,10 @@ protected:
     // the week: its popups open by themselves at every start, and its start takes a player on the
     // board to the map. The race's own walks clear this.
     bool foodTruckRaceOff = true;
-    // Balloon rise stays switched off (its shipped default value turned off) unless a test turns
-    // it on to meet it: its window is open most of the walks' week, and past its unlock level its
-    // popup opens by itself at every start and at the first of each day.
-    bool balloonRiseOn = false;
+    // A walk plays without balloon rise, whose window the walks' clock lies in most of the week:
+    // its start popup opens by itself at every start past its unlock level, and a walk's energy
+    // would spawn balloons on its board. Balloon rise's own walks clear this.
+    bool balloonRiseOff = true;
     Trace trace;
     GameManager* game = nullptr;
     Orvyn::CoreGame::StartUpReporter* reporter = nullptr;
@@ -344,8 +343,19 @@ protected:
         values["FoodTruckEventConfig"] = off;
         std::ofstream(file) << values.dump();
     }
+    static void SwitchBalloonRiseOff() {
+        const std::filesystem::path file = Engine::DataPath::Persistent() / "remote_config.json";
+        nlohmann::json values = nlohmann::json::parse(Engine::Files::ReadAllText(file).value_or("{}"), nullptr, false);
+        if (!values.is_object()) values = nlohmann::json::object();
+        const nlohmann::json off = {
+            {"isEnable", false}, {"unlockLevel", 4}, {"startDay", 1}, {"startOffset", 0}, {"duration", 156}};
+        if (values.contains("BalloonRiseConfig") && values["BalloonRiseConfig"] == off) return;
+        values["BalloonRiseConfig"] = off;
+        std::ofstream(file) << values.dump();
+    }
     void Boot(Orvyn::CoreGame::GameScenes::Options options) {
         if (foodTruckRaceOff) SwitchTheFoodTruckRaceOff();
+        if (balloonRiseOff) SwitchBalloonRiseOff();
         if (!newPlayer) {
             SaveFtueCompleted();
             if (multiplierIntroSeen) SaveMultiplierIntroSeen();
@@ -355,7 +365,6 @@ protected:
             Orvyn::CoreGame::LanguageSelectionView::MarkSelected();
         }
         if (!dogRescueOn) options.extraMainSceneContent = WithoutDogRescue(std::move(options.extraMainSceneContent));
-        if (!balloonRiseOn) options.extraMainSceneContent = WithoutBalloonRise(std::move(options.extraMainSceneContent));
         Orvyn::CoreGame::GameScenes::Register(std::move(options));
         Engine::SceneManager::LoadScene(Orvyn::CoreGame::SceneNames::kLoadingScene);
     }
@@ -369,16 +378,6 @@ protected:
             if (!parts.services) return;
             for (auto* config : parts.services->GetComponentsInChildren<Orvyn::CoreGame::RemoteConfig::DogRescueConfig>(true))
                 config->defaultConfigString = R"([{"ABTestType": "CONTROL", "isEnable": false}])";
-        };
-    }
-    // The same for balloon rise's default remote value.
-    static std::function<void(Orvyn::CoreGame::MainSceneParts&)> WithoutBalloonRise(
-        std::function<void(Orvyn::CoreGame::MainSceneParts&)> extra) {
-        return [extra = std::move(extra)](Orvyn::CoreGame::MainSceneParts& parts) {
-            if (extra) extra(parts);
-            if (!parts.services) return;
-            for (auto* config : parts.services->GetComponentsInChildren<Orvyn::Events::BalloonRise::BalloonRiseConfig>(true))
-                config->defaultConfigString = R"({"isEnable": false})";
         };
     }
     // A new install's first start, up to the language picker it shows before anything loads;

@@ -1,6 +1,5 @@
 // Balloon rise in the shipped game, by taps on what is drawn, on the walks' clock (Monday
-// 2 March 2026, 09:30; the shipped window opens on Tuesday 00:00 for 156 hours, so the walks lie
-// at the end of the week's window). A returning player past the unlock level meets the event's
+// 2 March 2026, 09:30; the shipped window opens on Monday 00:00 for 156 hours). A returning player past the unlock level meets the event's
 // popup by itself on the map: its showing joins the player, brings tutorial 24's hand to the go
 // button, and the go button opens the board, where the widget shows the first milestone. Energy
 // spent on a generator brings balloons next to it; a second tap on a balloon books its points and
@@ -42,7 +41,7 @@ class BalloonRiseWalkTest : public BoardWalkTest {
 protected:
     void SetUp() override {
         BoardWalkTest::SetUp();
-        balloonRiseOn = true;
+        balloonRiseOff = false;
         // The energy the walk spends would bring pool party's announcement over the board.
         PlayWithoutPoolParty();
     }
