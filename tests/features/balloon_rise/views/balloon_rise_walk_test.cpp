@@ -1,10 +1,10 @@
-// Balloon rise in the shipped game, by taps on what is drawn, on the walks' clock (Monday
-// 2 March 2026, 09:30; the shipped window opens on Monday 00:00 for 156 hours). A returning player past the unlock level meets the event's
-// popup by itself on the map: its showing joins the player, brings tutorial 24's hand to the go
-// button, and the go button opens the board, where the widget shows the first milestone. Energy
-// spent on a generator brings balloons next to it; a second tap on a balloon books its points and
-// its balloons fly to the widget; the widget opens the popup, whose road rises to the first
-// milestone and pays it through the reward popup.
+// Balloon rise in the shipped game, by taps on what is drawn, on the walks' clock (Monday 2 March
+// 2026, 09:30; the shipped window opens on Monday 00:00 for 156 hours). A returning player past the
+// unlock level meets the event's popup by itself on the map: its showing joins the player, brings
+// tutorial 24's hand to the go button, and the go button opens the board, where the widget shows
+// the first milestone. Energy spent on a generator brings balloons next to it; a second tap on a
+// balloon books its points and its balloons fly to the widget; the widget opens the popup, whose
+// road rises to the first milestone and pays it through the reward popup.
 
 #include <gtest/gtest.h>
 
