@@ -31,6 +31,9 @@ protected:
         balloonRiseOff = false;
         // The energy the walk spends would bring pool party's announcement over the board.
         PlayWithoutPoolParty();
+        // The player has met the event's tutorial, whose hand would hold the popup open on its go
+        // button (the views' walk meets it).
+        alsoCompleted.push_back(Orvyn::CoreGame::Tutorials::TutorialType::BalloonRiseEvent);
     }
     BalloonRiseHandler* Handler() const { return View<BalloonRiseHandler>(); }
 
