@@ -172,6 +172,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddDogRescueViews(parts);
     MainSceneContent::AddPoolPartyViews(parts);
     MainSceneContent::AddFoodTruckViews(parts);
+    MainSceneContent::AddBalloonRiseViews(parts);
     MainSceneContent::AddLongOrders(parts);
     MainSceneContent::AddDialogue(parts);
     MainSceneContent::AddMeta(parts, camera);

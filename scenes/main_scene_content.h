@@ -274,6 +274,10 @@ void AddPoolPartyOrders(Engine::GameObject& root, OrderSystem::GameOrderHandler&
 // the event initialises), what they read of the manager, and tutorial 23
 // (main_scene_food_truck_views.cpp).
 void AddFoodTruckViews(MainSceneParts& parts);
+// Balloon rise's faces: its milestone road popup and information popup on the popup canvas, the
+// map's button and the board's widget (placed with the scene), what they read of the manager,
+// and tutorial 24 (main_scene_balloon_rise_views.cpp).
+void AddBalloonRiseViews(MainSceneParts& parts);
 
 // The collection's screens, album page, focus view, set-complete popup, information pager and
 // pack opening view on the popup canvas, and its two tutorials, which point at the pack and at

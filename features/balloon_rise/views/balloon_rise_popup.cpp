@@ -262,7 +262,10 @@ void BalloonRisePopup::ShowEventEndPopup() {
     const auto* source = ml() ? FindOne<IBalloonRiseViewSource>() : nullptr;
     if (!(source && source->IsAllMileStoneClaimed()))
         if (CoreGame::RemainingTimerClock* clock = _remainingTimerClock.get()) {
+            // Kept at zero until the next window's SetView: no restart when the popup shows.
             clock->StopTimer();
+            clock->ResetTimer();
+            clock->RemoveAction();
             clock->SetTimerEndText(kEndedClockTerm);
         }
     if (_goButton) _goButton->SetActive(false);
@@ -325,7 +328,9 @@ void BalloonRisePopup::PlayIdle() {
 void BalloonRisePopup::MoveScoreInto(MileStoneView& row) {
     Engine::Transform* score = scoreTextParent.get();
     if (!score || !row.fillBar) return;
-    score->SetParent(row.fillBar->transform(), false);
+    // Over the whole bar, not the fill's own rectangle, which is as wide as the fill.
+    Engine::Transform* bar = row.fillBar->transform()->parent();
+    score->SetParent(bar ? bar : row.fillBar->transform(), false);
     score->SetLocalPosition({0, 0, 0});
     FollowScore();
 }

@@ -44,14 +44,15 @@ constexpr const char* kInfoLines[] = {"Spend energy on the board to get balloons
                                       "Tap a balloon twice to collect its points.",
                                       "Points fill the road: every milestone reached gives its gifts."};
 
-// A popup of the root: over the screen, on a canvas of its own just above the root's.
+// A popup of the root: over the screen, on a canvas of its own just under the root's, so the
+// common reward popup it opens over itself (a plain child of the popup canvas) draws over it.
 GameObject* PopupRoot(const std::string& name, Engine::Transform* parent) {
     GameObject* root = Stretch(name, parent);
     auto* canvas = root->AddComponent<Engine::Canvas>();
     canvas->SetOverrideSorting(true);
     const Engine::Canvas* enclosing =
         parent ? parent->gameObject()->GetComponentInParent<Engine::Canvas>(true) : nullptr;
-    canvas->SetSortingOrder(enclosing ? enclosing->sortingOrder() : 0);
+    canvas->SetSortingOrder((enclosing ? enclosing->sortingOrder() : 0) - 1);
     root->AddComponent<Engine::GraphicRaycaster>();
     return root;
 }
@@ -213,18 +214,18 @@ BalloonRiseEventButton* BalloonRisePrefabs::BuildEventButton(Engine::Transform* 
 
 BalloonRiseProgressView* BalloonRisePrefabs::BuildProgressView(Engine::Transform* parent, const char* balloonTargetId) {
     GameObject* root = Node("BalloonRiseProgressView", parent, {1, 1}, kWidgetOffset, kWidgetSize);
-    Paint(root, kWidgetColour);
     auto* widget = root->AddComponent<BalloonRiseProgressView>();
-    Clickable(root, widget, &BalloonRiseProgressView::OnProgressBarClick);
     Engine::Transform* r = root->transform();
-
+    // The glow rims the face, drawn under it; the face takes the tap.
     GameObject* glow = Node("Glow", r, {0.5f, 0.5f}, {0, 0}, {kWidgetSize.x + 16, kWidgetSize.y + 16});
     Paint(glow, UI::Palette::kCloudOrange)->SetRaycastTarget(false);
-    glow->transform()->SetAsFirstSibling();
     glow->SetActive(false);
     widget->_glowImageGO = glow;
+    GameObject* face = Stretch("BalloonRiseWidgetFace", r);
+    Paint(face, kWidgetColour);
+    Clickable(face, widget, &BalloonRiseProgressView::OnProgressBarClick);
 
-    GameObject* balloon = Node("Balloon", r, {0.5f, 1}, {0, -50}, {80, 80});
+    GameObject* balloon = Node("Balloon", r, {0.5f, 1}, {0, -42}, {70, 70});
     Picture(balloon, kBalloonSprite);
     auto* target = balloon->AddComponent<UI::RewardTargetLocation>();
     target->id = KestrunFramework::ComponentId(balloonTargetId);
@@ -232,9 +233,9 @@ BalloonRiseProgressView* BalloonRisePrefabs::BuildProgressView(Engine::Transform
 
     for (int i = 0; i < kWidgetRewardViews; ++i)
         widget->rewardViews.emplace_back(
-            RewardView(r, "Reward" + std::to_string(i), {0.5f, 0.5f}, {-36.0f + 72.0f * i, 30}, 70, 18));
+            RewardView(r, "Reward" + std::to_string(i), {0.5f, 0.5f}, {-36.0f + 72.0f * i, 38}, 64, 18));
 
-    GameObject* fill = Node("FillBar", r, {0.5f, 0.5f}, {0, -40}, {134, 40});
+    GameObject* fill = Node("FillBar", r, {0.5f, 0.5f}, {0, -22}, {134, 40});
     Paint(fill, UI::Palette::kTrackNavy)->SetRaycastTarget(false);
     GameObject* area = Stretch("FillArea", fill->transform());
     GameObject* inner = Stretch("Fill", area->transform());
@@ -249,14 +250,14 @@ BalloonRiseProgressView* BalloonRisePrefabs::BuildProgressView(Engine::Transform
     widget->_progressFillBar->slider = slider;
     widget->_progressText = Label(Stretch("Progress", fill->transform()), "0/0", 24, {}, kWhiteText);
 
-    GameObject* go = Node("GoButton", r, {0.5f, 0}, {0, 78}, {110, 46});
+    GameObject* go = Node("GoButton", r, {0.5f, 0}, {0, 70}, {110, 46});
     Paint(go, kGoColour);
     Clickable(go, widget, &BalloonRiseProgressView::OnProgressBarClick);
     Label(Stretch("Label", go->transform()), kGoTerm, 28, kGoTerm, kWhiteText);
     go->SetActive(false);
     widget->_goButton = go;
 
-    widget->_remainingTimerClock = Countdown(Node("TimeLeft", r, {0.5f, 0}, {0, 28}, {146, 40}), 24, kWhiteText);
+    widget->_remainingTimerClock = Countdown(Node("TimeLeft", r, {0.5f, 0}, {0, 22}, {146, 36}), 24, kWhiteText);
     root->SetActive(false);
     return widget;
 }
