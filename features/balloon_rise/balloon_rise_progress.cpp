@@ -149,7 +149,9 @@ void BalloonRiseHandler::ReplaceEventItem() {
         MetaGame::EventKit::LeftoverConversion(MetaGame::EventKit::LeftoverPlaces::FromLibrary())
             .Convert(balloonRiseSO->BalloonItemConversionDataList);
     record().canReplaceEventItem = false;
-    SaveData();
+    // A record that was never saved (the event off, or not yet initialised) stays unwritten: a
+    // switched-off event leaves no file behind, and its next board start finds nothing to convert.
+    if (record_ != &unsavedRecord_) SaveData();
     if (rewards.empty()) return;
     if (auto* store = FindOne<Persistence::RewardDataManager>())
         MetaGame::EventKit::EventRewardGrant::Grant(*store, FindOne<Foundation::AnalyticsManager>(), rewards, false,
