@@ -175,6 +175,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddWaveRushViews(parts);
     MainSceneContent::AddFoodTruckViews(parts);
     MainSceneContent::AddTreasureHuntViews(parts);
+    MainSceneContent::AddBalloonRiseViews(parts);
     MainSceneContent::AddLongOrders(parts);
     MainSceneContent::AddDialogue(parts);
     MainSceneContent::AddMeta(parts, camera);
@@ -203,6 +204,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddDogRescue(parts);
     MainSceneContent::AddFoodTruck(parts);
     MainSceneContent::AddTreasureHunt(parts);
+    MainSceneContent::AddBalloonRise(parts);
     MainSceneContent::AddEventServeExtras(parts);
 
     Engine::GameObject* boardParent = Engine::GameObject::Create("Board Parent");

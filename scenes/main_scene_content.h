@@ -265,6 +265,9 @@ void AddFoodTruck(MainSceneParts& parts);
 // when the scene starts and driven by the handler (main_scene_treasure_hunt_views.cpp).
 void AddTreasureHunt(MainSceneParts& parts);
 void AddTreasureHuntViews(MainSceneParts& parts);
+// Balloon rise's manager, record, entry in the SDK's running events and remote configuration
+// with the shipped default value (main_scene_balloon_rise.cpp).
+void AddBalloonRise(MainSceneParts& parts);
 void AddRaveReviewViews(MainSceneParts& parts);
 
 // The star pass's faces (main_scene_star_pass_views.cpp): the window, its purchase offer and
@@ -294,6 +297,10 @@ void AddWaveRushToBoard(Engine::GameObject& root);
 // the event initialises), what they read of the manager, and tutorial 23
 // (main_scene_food_truck_views.cpp).
 void AddFoodTruckViews(MainSceneParts& parts);
+// Balloon rise's faces: its milestone road popup and information popup on the popup canvas, the
+// map's button and the board's widget (placed with the scene), what they read of the manager,
+// and tutorial 24 (main_scene_balloon_rise_views.cpp).
+void AddBalloonRiseViews(MainSceneParts& parts);
 
 // The collection's screens, album page, focus view, set-complete popup, information pager and
 // pack opening view on the popup canvas, and its two tutorials, which point at the pack and at

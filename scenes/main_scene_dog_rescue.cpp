@@ -54,6 +54,8 @@ void AddDogRescue(MainSceneParts& parts) {
     auto* animations = flights->AddComponent<MetaGame::DogRescue::CoreGameEventAnimationHandler>();
     animations->id = KestrunFramework::ComponentId("CoreGameEventAnimationHandler");
     animations->dogRescueEventAnimation = MetaGame::DogRescue::CoreGameEventTokenFlightPrefab::Register();
+    // Balloon rise's balloons fly through the same handler, to the balloon widget on the board.
+    animations->balloonRiseEventAnimation = MetaGame::DogRescue::CoreGameEventTokenFlightPrefab::RegisterBalloonRise();
 }
 
 }  // namespace Orvyn::CoreGame::MainSceneContent

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "analytics/events/analytics_handler_base.h"
+#include "board/items/kinds/i_balloon_item_analytics.h"
+#include "features/balloon_rise/i_balloon_rise_analytics.h"
 #include "features/dog_rescue/i_dog_rescue_analytics_handler.h"
 #include "features/star_pass/i_star_pass_analytics_handler.h"
 #include "features/treasure_hunt/i_treasure_hunt_views.h"
@@ -30,11 +32,13 @@ public:
     void CaptureFinalUnclaimedRewardsNsecData(bool clearUnclaimedRewards) override;
 };
 
-class BalloonRiseAnalyticsHandler : public AnalyticsHandlerBase {
+class BalloonRiseAnalyticsHandler : public AnalyticsHandlerBase,
+                                    public Events::BalloonRise::IBalloonRiseAnalytics,
+                                    public CoreGame::IBalloonItemAnalytics {
 public:
-    void BalloonFlight_Started(std::int32_t level);
-    void BalloonFlight_Milestone_Completed(std::int32_t milestone, std::int32_t level);
-    void BalloonFlight_Balloon_Collected(const std::string& itemId);
+    void BalloonFlight_Started(std::int32_t level) override;
+    void BalloonFlight_Milestone_Completed(std::int32_t milestone, std::int32_t level) override;
+    void BalloonFlight_Balloon_Collected(const std::string& itemId) override;
 };
 
 class DogRescueAnalyticsHandler : public AnalyticsHandlerBase, public MetaGame::DogRescue::IDogRescueAnalyticsHandler {

@@ -69,6 +69,12 @@ void Decorate(Engine::GameObject* root, DogRescueItem* item) {
 }
 
 template <>
+void Decorate(Engine::GameObject* root, BalloonItem* item) {
+    item->_maxTick =
+        Overlay(root, "MaxTick", ItemTemplates::kMaxLevelSprite, {-0.3f, 0.3f, 0.0f}, ItemTemplates::kMarkerScale);
+}
+
+template <>
 void Decorate(Engine::GameObject* root, WrapedItem*) {
     // Faded under its ribbon: it cannot be dragged until it is unwrapped.
     if (auto* renderer = root->GetComponent<Engine::SpriteRenderer>()) renderer->SetColor({1.0f, 1.0f, 1.0f, 0.6f});

@@ -26,7 +26,6 @@ NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Ne
 
     // Load complete.
     Answer<ITopView>(s, steps, kTopViewInit, [](auto& v, C) { v.Init(); });
-    Answer<IBalloonRiseHandler>(s, steps, kBalloonRiseHandlerInit, [](auto& e, C) { e.Init(); });
     Answer<IDailyPuzzleEventHandler>(s, steps, kDailyPuzzleEventHandlerInit, [](auto& e, C) { e.Init(); });
     Answer<ITileBreakerManager>(s, steps, kTileBreakerManagerInit, [](auto& e, C) { e.Init(); });
     Answer<IPuzzleMasterManager>(s, steps, kPuzzleMasterManagerInit, [](auto& e, C) { e.Init(); });
@@ -53,8 +52,6 @@ NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Ne
     Answer<ITopView>(s, steps, kTopViewResetCanvasLayer, [](auto& v, C) { v.ResetCanvasLayer(); });
 
     // Level change.
-    Answer<IBalloonRiseHandler>(s, steps, kBalloonRiseHandlerOnLevelChange,
-                                [](auto& e, C c) { e.OnLevelChange(c.level); });
     Answer<IMiniGridEventManager>(s, steps, kMiniGridEventManagerOnLevelChange,
                                   [](auto& e, C c) { e.OnLevelChange(c.level); });
     Answer<ITileBreakerManager>(s, steps, kTileBreakerManagerOnLevelChange,
@@ -65,8 +62,6 @@ NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Ne
                                    [](auto& e, C c) { e.OnCoreLevelChange(c.level); });
 
     // Board start.
-    Answer<IBalloonRiseHandler>(s, steps, kBalloonRiseHandlerOnCoreGamePlayStart,
-                                [](auto& e, C) { e.OnCoreGamePlayStart(); });
     Answer<IMiniGridEventManager>(s, steps, kMiniGridEventManagerOnCoreGamePlayStart,
                                   [](auto& e, C) { e.OnCoreGamePlayStart(); });
     Answer<IPuzzleMasterManager>(s, steps, kPuzzleMasterManagerOnCoreGamePlayStart,
@@ -84,8 +79,6 @@ NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Ne
                                    [](auto& e, C) { e.OnCoreGamePlayStart(); });
 
     // Board exit.
-    Answer<IBalloonRiseHandler>(s, steps, kBalloonRiseHandlerOnCoreGamePlayExit,
-                                [](auto& e, C) { e.OnCoreGamePlayExit(); });
     Answer<IMiniGridEventManager>(s, steps, kMiniGridEventManagerOnCoreGamePlayExit,
                                   [](auto& e, C) { e.OnCoreGamePlayExit(); });
     Answer<IPuzzleMasterManager>(s, steps, kPuzzleMasterManagerOnCoreGamePlayExit,

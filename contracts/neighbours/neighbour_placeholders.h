@@ -57,7 +57,6 @@ public:
 private:
     std::tuple<
         // events
-        PlaceholderBalloonRiseHandler,
         PlaceholderSlotMachineEventManager,
         PlaceholderPuzzleMasterManager, PlaceholderTsSdkLBManager, PlaceholderDiceRollEventManager,
         PlaceholderDailyPuzzleEventHandler, PlaceholderMiniGridEventManager, PlaceholderTileBreakerManager,

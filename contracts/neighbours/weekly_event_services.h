@@ -80,6 +80,8 @@ public:
     virtual void IncreaseRemainingProgress(const Engine::Vector3& toastPosition, EventGoalType goalType,
                                            std::int32_t value) = 0;
 };
+// The balloon rise event (features/balloon_rise/): the game flow's rows, and what its balloons
+// on the board ask of it.
 class IBalloonRiseHandler {
 public:
     virtual ~IBalloonRiseHandler() = default;
@@ -87,16 +89,11 @@ public:
     virtual void OnLevelChange(std::int32_t level) = 0;
     virtual void OnCoreGamePlayStart() = 0;
     virtual void OnCoreGamePlayExit() = 0;
+    // Balloons may be collected: the window runs for the player and its end has not come. A
+    // balloon tapped otherwise stays where it is, for the leftover conversion.
+    virtual bool IsEventRunning() const = 0;
+    // A tapped balloon's points, pending in the record until the event's popup applies them.
+    virtual void OnCollectItem(std::int32_t value) = 0;
 };
-
-class PlaceholderBalloonRiseHandler final : public IBalloonRiseHandler {
-public:
-    void Init() override {}
-    void OnLevelChange(std::int32_t) override {}
-    void OnCoreGamePlayStart() override {}
-    void OnCoreGamePlayExit() override {}
-};
-
-MZ_PLACEHOLDER_OF(IBalloonRiseHandler, PlaceholderBalloonRiseHandler);
 
 }  // namespace Orvyn::CoreGame

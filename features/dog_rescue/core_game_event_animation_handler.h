@@ -26,8 +26,9 @@ namespace Orvyn::MetaGame::DogRescue {
 class CoreGameEventAnimationHandler : public KestrunFramework::CustomBehaviour,
                                       public CoreGame::ICoreGameEventAnimationHandler {
 public:
-    // The address of dog rescue's template (CoreGameEventTokenFlightPrefab registers it).
+    // The addresses of the templates (CoreGameEventTokenFlightPrefab registers them).
     static constexpr const char* kDogRescueTemplate = "DogRescue/EventTokenFlight";
+    static constexpr const char* kBalloonRiseTemplate = "BalloonRise/EventTokenFlight";
 
     // ---- Set by the scene builder ----
     Engine::Prefab dogRescueEventAnimation;

@@ -23,15 +23,15 @@ using UI::PopupParts::Stretch;
 
 constexpr Engine::Vector2 kCentre{0.5f, 0.5f};
 
-GameObject* Build() {
+GameObject* Build(const char* name, const char* tokenSprite) {
     // Over the whole screen of the flights' canvas; it takes no presses but the blocker's.
-    GameObject* root = Stretch("Dog Rescue Token Flight", nullptr);
+    GameObject* root = Stretch(name, nullptr);
     auto* flight = root->AddComponent<CoreGameEventTokenCollectAnimation>();
     // The burst rises past full size and settles, so each paw pops out of the item.
     flight->_scaleCurve = Engine::AnimationCurve({{0.0f, 0.0f}, {0.6f, 1.25f}, {1.0f, 1.0f}});
     for (int i = 0; i < CoreGameEventTokenFlightPrefab::kTokens; ++i) {
         GameObject* token = Node("Token" + std::to_string(i), root->transform(), kCentre, {0, 0}, {90, 90});
-        Picture(token, CoreGameEventTokenFlightPrefab::kTokenSprite);
+        Picture(token, tokenSprite);
         token->SetActive(false);
         flight->_imageList.emplace_back(token->GetComponent<Engine::Image>());
         GameObject* flash = Node("Flash" + std::to_string(i), root->transform(), kCentre, {0, 0}, {120, 120});
@@ -62,7 +62,15 @@ GameObject* Build() {
 Engine::Prefab CoreGameEventTokenFlightPrefab::Register() {
     if (Engine::Prefabs::Contains(CoreGameEventAnimationHandler::kDogRescueTemplate))
         return Engine::Prefabs::Get(CoreGameEventAnimationHandler::kDogRescueTemplate);
-    return Engine::Prefabs::Register(CoreGameEventAnimationHandler::kDogRescueTemplate, Build);
+    return Engine::Prefabs::Register(CoreGameEventAnimationHandler::kDogRescueTemplate,
+                                     [] { return Build("Dog Rescue Token Flight", kTokenSprite); });
+}
+
+Engine::Prefab CoreGameEventTokenFlightPrefab::RegisterBalloonRise() {
+    if (Engine::Prefabs::Contains(CoreGameEventAnimationHandler::kBalloonRiseTemplate))
+        return Engine::Prefabs::Get(CoreGameEventAnimationHandler::kBalloonRiseTemplate);
+    return Engine::Prefabs::Register(CoreGameEventAnimationHandler::kBalloonRiseTemplate,
+                                     [] { return Build("Balloon Rise Token Flight", kBalloonTokenSprite); });
 }
 
 }  // namespace Orvyn::MetaGame::DogRescue

@@ -13,6 +13,7 @@
 
 #include "analytics/data/analytics_record.h"
 #include "content/orders/views/game_order_view.h"
+#include "features/balloon_rise/views/balloon_rise_popup.h"
 #include "features/hot_plate/hot_plate_data_manager.h"
 #include "features/hot_plate/hot_plate_manager.h"
 #include "features/hot_plate/views/hot_plate_button.h"
@@ -177,6 +178,31 @@ TEST_F(FullGameIdleFrameTest, IdleFramesOfTheMapWithItsPanelsAllocateNothing) {
     ASSERT_TRUE(game->IsInMeta());
     for (const char* shown : {"PlayButton", "TasksButton", "ShopButton", "OffersButton", "MailButton", "TreasureHuntTimer"})
         ASSERT_TRUE(Drawn(shown)) << shown;
+    EXPECT_EQ(AllocationsOverIdleFrames(*game), 0);
+}
+
+// The same player's board in a week of balloon rise, joined: the event's widget counts down to the
+// window's end beside the grid.
+TEST_F(FullGameIdleFrameTest, IdleFramesOfTheBoardWithBalloonRiseLiveAllocateNothing) {
+    balloonRiseOff = false;
+    alsoCompleted.push_back(Orvyn::CoreGame::Tutorials::TutorialType::BalloonRiseEvent);
+    SaveFullBoard();
+    WriteGameData("BalloonRiseDataManager",
+                  R"({"eventStartTime":"2026-03-02T00:00:00","eventDataId":"BalloonRiseMilestones1",)"
+                  R"("progressPoint":3,"remainingPointToAdd":0,"lastClaimedMilestoneLevel":0,"TaskPoint":4,)"
+                  R"("canReplaceEventItem":false,"isEventEnd":false,"isPlayerParticipated":true})");
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    // The day's first start shows the road again; the player closes it once it has settled.
+    using Orvyn::Events::BalloonRise::BalloonRisePopup;
+    for (int guard = 0; guard < 10 && View<BalloonRisePopup>() && View<BalloonRisePopup>()->IsShowing(); ++guard) {
+        Seconds(2);
+        TapOn(ButtonUnder(View<BalloonRisePopup>(), "CloseButton"), kDt);
+        Seconds(0.5);
+    }
+    ASSERT_FALSE(View<BalloonRisePopup>()->IsShowing());
+    ASSERT_TRUE(Drawn("BalloonRiseEventButton"));
+    ASSERT_NO_FATAL_FAILURE(OpenTheBoard());
+    ASSERT_TRUE(Drawn("BalloonRiseWidgetFace")) << "the board shows no balloon widget";
     EXPECT_EQ(AllocationsOverIdleFrames(*game), 0);
 }
 

@@ -66,6 +66,7 @@ BY_ITSELF = {
     # The daily features of the session's level, which open by themselves at the day's first start.
     "TreasureHuntPopup": "CloseButton",
     "TreasureHuntEndView": "GreatButton",
+    "BalloonRisePopup": "CloseButton",
 }
 
 

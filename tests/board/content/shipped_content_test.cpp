@@ -86,7 +86,8 @@ bool IsOfItsKind(const BaseItemDataSO& item) {
             return dynamic_cast<const SimpleSourceItemDataSO*>(&item) != nullptr ||
                    dynamic_cast<const Orvyn::CoreGame::NewSimpleSourceItemDataSO*>(&item) != nullptr;
         case ItemType::Collectable:
-        case ItemType::DogRescueCollectable: return dynamic_cast<const CollectableItemDataSO*>(&item) != nullptr;
+        case ItemType::DogRescueCollectable:
+        case ItemType::Balloon: return dynamic_cast<const CollectableItemDataSO*>(&item) != nullptr;
         case ItemType::Special: return dynamic_cast<const Orvyn::CoreGame::SpecialItemDataSO*>(&item) != nullptr;
         case ItemType::StaticSimpleSource:
         case ItemType::StaticWrappedSource:
@@ -130,6 +131,8 @@ TEST_F(ShippedContentTest, EveryChainLoadsWholeWithItsLevelsInOrderAndItsKind) {
         {"Bee", ItemType::AutomaticStaticSimpleSource, 1, true, false},
         // Dog rescue's tokens, paid into the reward stack by the orders while the event runs.
         {"DogToken", ItemType::DogRescueCollectable, 4, false, false},
+        // Balloon rise's balloons, spawned by the energy spent on the board while the event runs.
+        {"Balloon", ItemType::Balloon, 4, false, false},
     };
     Engine::LogCapture log;
     std::size_t itemCount = 0;

@@ -209,9 +209,22 @@ private:
         Write(
             "board/gem_chain",
             R"({"$type":"CategoryDataSO","categoryId":"Gem","categoryName":"Gem","baseItemDatas":["board/gem/7_Gem"]})");
+        // The live events' token items: a balloon worth 12 points, a dog rescue token worth 3.
+        Write(
+            "board/balloon/3_Balloon",
+            R"({"$type":"CollectableItemDataSO","categoryId":"Balloon","itemId":"3_Balloon","itemType":21,"nextItemId":"None","level":3,"quantity":12})");
+        Write(
+            "board/dog_token/2_DogToken",
+            R"({"$type":"CollectableItemDataSO","categoryId":"DogToken","itemId":"2_DogToken","itemType":16,"nextItemId":"None","level":2,"quantity":3})");
+        Write(
+            "board/balloon_chain",
+            R"({"$type":"CategoryDataSO","categoryId":"Balloon","categoryName":"Balloons","baseItemDatas":["board/balloon/3_Balloon"]})");
+        Write(
+            "board/dog_token_chain",
+            R"({"$type":"CategoryDataSO","categoryId":"DogToken","categoryName":"Dog Tokens","baseItemDatas":["board/dog_token/2_DogToken"]})");
         Write(
             "board/catalogue",
-            R"({"$type":"BoardItemsDataSO","categoryDataSOs":["board/pizza_chain","board/xp_chain","board/gem_chain"],"servableChainCatagoryList":["Pizza"]})");
+            R"({"$type":"BoardItemsDataSO","categoryDataSOs":["board/pizza_chain","board/xp_chain","board/gem_chain","board/balloon_chain","board/dog_token_chain"],"servableChainCatagoryList":["Pizza"]})");
     }
 };
 

@@ -54,7 +54,7 @@ TEST_F(DiscoveryHandlerLoadTest, SavedBitsStayAndNewCategoriesGetEmptyRecords) {
               R"("XP Point":{"dI":0,"cI":0},"Cabinet":{"dI":0,"cI":0},"Dessert":{"dI":0,"cI":0},)"
               R"("Spiffy Chest":{"dI":0,"cI":0},"Fruit Supply Box":{"dI":0,"cI":0},"Honey Pack":{"dI":0,"cI":0},)"
               R"("Mystery Box":{"dI":0,"cI":0},"Fridge":{"dI":0,"cI":0},"Cold Storage":{"dI":0,"cI":0},)"
-              R"("Bee":{"dI":0,"cI":0},"DogToken":{"dI":0,"cI":0}}})");
+              R"("Bee":{"dI":0,"cI":0},"DogToken":{"dI":0,"cI":0},"Balloon":{"dI":0,"cI":0}}})");
 }
 
 TEST_F(DiscoveryHandlerLoadTest, AnUnreadableFileStartsTheBookEmpty) {

@@ -116,6 +116,10 @@ protected:
     // turns it on to meet it: from its low unlock level its popup opens by itself at the first
     // start of every day.
     bool treasureHuntOn = false;
+    // A walk plays without balloon rise, whose window the walks' clock lies in most of the week:
+    // its start popup opens by itself at every start past its unlock level, and a walk's energy
+    // would spawn balloons on its board. Balloon rise's own walks clear this.
+    bool balloonRiseOff = true;
     Trace trace;
     GameManager* game = nullptr;
     Orvyn::CoreGame::StartUpReporter* reporter = nullptr;
@@ -330,36 +334,40 @@ protected:
     }
 
     // Registers the scenes and loads the loading scene, as the executable starts.
-    // The remote configuration's rows (the file's other values kept) switch the race off.
-    static void SwitchTheFoodTruckRaceOff() {
+    // Writes one remote configuration value into the data folder's file, the file's other
+    // values kept. A file that says so already is left as it is: a start writes nothing it need not.
+    static void SetRemoteValue(const char* key, const nlohmann::json& value) {
         const std::filesystem::path file = Engine::DataPath::Persistent() / "remote_config.json";
         nlohmann::json values = nlohmann::json::parse(Engine::Files::ReadAllText(file).value_or("{}"), nullptr, false);
         if (!values.is_object()) values = nlohmann::json::object();
-        const nlohmann::json off = nlohmann::json::array({{{"ABTestType", "CONTROL"},
-                                                                 {"isEnable", false},
-                                                                 {"unlockLevel", 5},
-                                                                 {"startDay", 1},
-                                                                 {"startOffset", 0},
-                                                                 {"duration", 160},
-                                                                 {"announcementHour", 24}}});
-        // A file that says so already is left as it is: a start writes nothing it need not.
-        if (values.contains("FoodTruckEventConfig") && values["FoodTruckEventConfig"] == off) return;
-        values["FoodTruckEventConfig"] = off;
+        if (values.contains(key) && values[key] == value) return;
+        values[key] = value;
         std::ofstream(file) << values.dump();
     }
-    // The remote configuration's row (the file's other values kept) switches hot plate off.
+    // The remote configuration's rows switch the race off.
+    static void SwitchTheFoodTruckRaceOff() {
+        SetRemoteValue("FoodTruckEventConfig", nlohmann::json::array({{{"ABTestType", "CONTROL"},
+                                                                       {"isEnable", false},
+                                                                       {"unlockLevel", 5},
+                                                                       {"startDay", 1},
+                                                                       {"startOffset", 0},
+                                                                       {"duration", 160},
+                                                                       {"announcementHour", 24}}}));
+    }
     static void SwitchHotPlateOff() {
-        const std::filesystem::path file = Engine::DataPath::Persistent() / "remote_config.json";
-        nlohmann::json values = nlohmann::json::parse(Engine::Files::ReadAllText(file).value_or("{}"), nullptr, false);
-        if (!values.is_object()) values = nlohmann::json::object();
-        const nlohmann::json off = nlohmann::json::array({{{"ABTestType", "CONTROL"}, {"isEnable", false}}});
-        if (values.contains("HotPlateConfig") && values["HotPlateConfig"] == off) return;
-        values["HotPlateConfig"] = off;
-        std::ofstream(file) << values.dump();
+        SetRemoteValue("HotPlateConfig", nlohmann::json::array({{{"ABTestType", "CONTROL"}, {"isEnable", false}}}));
+    }
+    static void SwitchBalloonRiseOff() {
+        SetRemoteValue("BalloonRiseConfig", {{"isEnable", false},
+                                             {"unlockLevel", 4},
+                                             {"startDay", 1},
+                                             {"startOffset", 0},
+                                             {"duration", 156}});
     }
     void Boot(Orvyn::CoreGame::GameScenes::Options options) {
         if (foodTruckRaceOff) SwitchTheFoodTruckRaceOff();
         if (!hotPlateOn) SwitchHotPlateOff();
+        if (balloonRiseOff) SwitchBalloonRiseOff();
         if (!newPlayer) {
             SaveFtueCompleted();
             if (multiplierIntroSeen) SaveMultiplierIntroSeen();
