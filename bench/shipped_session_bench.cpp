@@ -37,9 +37,14 @@ constexpr const char* kSession = R"({"seed":7,"events":[
     {"t":20,"type":"tap","x":261,"y":1515},
     {"t":24,"type":"tap","x":138,"y":87}]})";
 constexpr const char* kSessionSeconds = "30";
-constexpr const char* kEventsOff = R"({"DogRescueConfig":[{"ABTestType":"CONTROL","isEnable":false}],)"
-                                   R"("FoodTruckEventConfig":[{"ABTestType":"CONTROL","isEnable":false,"startDay":0,"duration":144}],)"
-                                   R"("PoolPartyConfig":[{"isEnabled":false}]})";
+constexpr const char* kEventsOff =
+    R"({"DogRescueConfig":[{"ABTestType":"CONTROL","isEnable":false}],)"
+    R"("FoodTruckEventConfig":[{"ABTestType":"CONTROL","isEnable":false,"startDay":0,"duration":144}],)"
+    R"("PoolPartyConfig":[{"isEnabled":false}],)"
+    R"("WaveRushConfig":[{"ABTestType":"CONTROL","isEnable":false}],)"
+    R"("BalloonRiseConfig":{"isEnable":false,"unlockLevel":4,"startDay":1,"startOffset":0,"duration":156},)"
+    R"("HotPlateConfig":[{"ABTestType":"CONTROL","isEnable":false}],)"
+    R"("TreasureHuntConfig":{"isEnable":false}})";
 constexpr double kToTheBoard = 10, kDrop = 16.3, kServe = 20, kToTheMap = 24;
 // A scene change spreads over the frames of its transition.
 constexpr double kSceneChangeSeconds = 3;
@@ -105,8 +110,8 @@ void RichPlayersSessionFrames(benchmark::State& state) {
         const fs::path drawnFile = inputFolder.Path() / "drawn.json";
         if (!ShippedGame::CopyRichPlayer(data.Path())) failure = "the rich player could not be copied";
         // The recorded session is the one the taps were found for: the live events that came
-        // after it (dog rescue's story, the food truck race's offer, pool party's popups, which
-        // open by themselves over the map) are switched off by the remote configuration.
+        // after it (dog rescue's story, the races' offers, the daily games' popups, which open by
+        // themselves over the map) are switched off by the remote configuration.
         if (!Engine::Files::WriteAllText(data.Path() / "remote_config.json", kEventsOff))
             failure = "the remote configuration could not be written";
         state.ResumeTiming();
