@@ -1,5 +1,6 @@
 // Idle frames of the shipped screens allocate nothing: the tutorial's board, a full board of a
-// returning player with its orders shown, and the map screen with its panels. The count
+// returning player with its orders shown, the map screen with its panels, and both with balloon
+// rise live. The count
 // (support/allocation_count.h) is of the test's own thread, so a worker of another test cannot
 // disturb it. The first few counted allocations of a frame print their stack, so a failure says
 // where they come from.
@@ -13,7 +14,8 @@
 
 #include "analytics/data/analytics_record.h"
 #include "content/orders/views/game_order_view.h"
-#include "features/balloon_rise/views/balloon_rise_popup.h"
+#include "contracts/tutorial/tutorial_type.h"
+#include "features/balloon_rise/i_balloon_rise_views.h"
 #include "features/hot_plate/hot_plate_data_manager.h"
 #include "features/hot_plate/hot_plate_manager.h"
 #include "features/hot_plate/views/hot_plate_button.h"
@@ -181,28 +183,47 @@ TEST_F(FullGameIdleFrameTest, IdleFramesOfTheMapWithItsPanelsAllocateNothing) {
     EXPECT_EQ(AllocationsOverIdleFrames(*game), 0);
 }
 
-// The same player's board in a week of balloon rise, joined: the event's widget counts down to the
-// window's end beside the grid.
-TEST_F(FullGameIdleFrameTest, IdleFramesOfTheBoardWithBalloonRiseLiveAllocateNothing) {
-    balloonRiseOff = false;
-    alsoCompleted.push_back(Orvyn::CoreGame::Tutorials::TutorialType::BalloonRiseEvent);
-    SaveFullBoard();
-    WriteGameData("BalloonRiseDataManager",
-                  R"({"eventStartTime":"2026-03-02T00:00:00","eventDataId":"BalloonRiseMilestones1",)"
-                  R"("progressPoint":3,"remainingPointToAdd":0,"lastClaimedMilestoneLevel":0,"TaskPoint":4,)"
-                  R"("canReplaceEventItem":false,"isEventEnd":false,"isPlayerParticipated":true})");
-    ASSERT_NO_FATAL_FAILURE(ToTheMap());
-    // The day's first start shows the road again; the player closes it once it has settled.
-    using Orvyn::Events::BalloonRise::BalloonRisePopup;
-    for (int guard = 0; guard < 10 && View<BalloonRisePopup>() && View<BalloonRisePopup>()->IsShowing(); ++guard) {
-        Seconds(2);
-        TapOn(ButtonUnder(View<BalloonRisePopup>(), "CloseButton"), kDt);
-        Seconds(0.5);
+// The same player in a window of balloon rise they joined: its button and countdown on the map,
+// its widget with its countdown on the board (each screen a start of its own, so that no
+// screen's idle frames meet the SDK's periodic snapshot).
+class BalloonRiseIdleFrameTest : public FullGameIdleFrameTest {
+protected:
+    void SetUp() override {
+        FullGameIdleFrameTest::SetUp();
+        balloonRiseOff = false;
+        alsoCompleted.push_back(Orvyn::CoreGame::Tutorials::TutorialType::BalloonRiseEvent);
+        SaveFullBoard();
+        WriteGameData("BalloonRiseDataManager",
+                      R"({"eventStartTime":"2026-03-02T00:00:00","eventDataId":"BalloonRiseMilestones1",)"
+                      R"("progressPoint":3,"remainingPointToAdd":0,"lastClaimedMilestoneLevel":0,"TaskPoint":4,)"
+                      R"("canReplaceEventItem":false,"isEventEnd":false,"isPlayerParticipated":true})");
     }
-    ASSERT_FALSE(View<BalloonRisePopup>()->IsShowing());
-    ASSERT_TRUE(Drawn("BalloonRiseEventButton"));
+    // Its popup, should the day's first start have opened it, is put away first.
+    void ToTheMapWithThePopupAway() {
+        ASSERT_NO_FATAL_FAILURE(ToTheMap());
+        auto* popup = game->FindOne<Orvyn::Events::BalloonRise::IBalloonRisePopup>();
+        for (int guard = 0; popup && popup->IsShowing() && guard < 10; ++guard) {
+            Seconds(2.5);
+            SceneTaps::TapOn(SceneTaps::ButtonUnder(popup->AsBaseView(), "CloseButton"), kDt);
+        }
+        ASSERT_TRUE(game->IsInMeta());
+    }
+};
+
+TEST_F(BalloonRiseIdleFrameTest, IdleFramesOfTheMapWithBalloonRiseLiveAllocateNothing) {
+    ASSERT_NO_FATAL_FAILURE(ToTheMapWithThePopupAway());
+    auto* button = game->FindOne<Orvyn::Events::BalloonRise::IBalloonRiseEventButton>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->IsShown()) << "the map shows no balloon rise button";
+    EXPECT_EQ(AllocationsOverIdleFrames(*game), 0);
+}
+
+TEST_F(BalloonRiseIdleFrameTest, IdleFramesOfTheBoardWithBalloonRiseLiveAllocateNothing) {
+    ASSERT_NO_FATAL_FAILURE(ToTheMapWithThePopupAway());
     ASSERT_NO_FATAL_FAILURE(OpenTheBoard());
-    ASSERT_TRUE(Drawn("BalloonRiseWidgetFace")) << "the board shows no balloon widget";
+    auto* widget = game->FindOne<Orvyn::Events::BalloonRise::IBalloonRiseProgressView>();
+    ASSERT_NE(widget, nullptr);
+    ASSERT_TRUE(widget->IsShown()) << "the board shows no balloon rise widget";
     EXPECT_EQ(AllocationsOverIdleFrames(*game), 0);
 }
 

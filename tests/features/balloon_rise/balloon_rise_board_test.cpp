@@ -12,8 +12,11 @@
 #include <string>
 
 #include "board/items/reward_items_walk.h"
+#include "contracts/tutorial/tutorial_type.h"
+#include "engine/render/render_system.h"
 #include "features/balloon_rise/balloon_rise_handler.h"
 #include "features/balloon_rise/views/balloon_rise_popup.h"
+#include "support/screenshot_folder.h"
 
 using namespace RewardItemsWalk;
 using Orvyn::Events::BalloonRise::BalloonRiseHandler;
@@ -29,6 +32,8 @@ protected:
     void SetUp() override {
         RewardItemsWalkTest::SetUp();
         balloonRiseOff = false;
+        // Met already: its hand over the start popup's go button would hold the map.
+        alsoCompleted.push_back(Orvyn::CoreGame::Tutorials::TutorialType::BalloonRiseEvent);
         // The energy the walk spends would bring pool party's announcement over the board.
         PlayWithoutPoolParty();
         // The player has met the event's tutorial, whose hand would hold the popup open on its go
@@ -81,6 +86,10 @@ protected:
         BoardWalkTest::TapCell(kGeneratorRow, kGeneratorColumn);
         Seconds(1);
     }
+    // The board as the player sees it, left in screenshots/balloon_rise/ for a look by eye.
+    static void Screenshot(const std::string& name) {
+        EXPECT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("balloon_rise") / (name + ".png")));
+    }
     // The board's balloons: where each is, as row × 10 + column.
     std::vector<int> Balloons() const {
         std::vector<int> at;
@@ -103,6 +112,7 @@ TEST_F(BalloonRiseBoardTest, TheTapThatCompletesTheTenSpawnsABalloonBesideTheGen
     EXPECT_TRUE(Balloons().empty());
     ASSERT_NO_FATAL_FAILURE(TapTheGenerator());
     const std::vector<int> balloons = Balloons();
+    Screenshot("board_balloon_spawned");
     ASSERT_EQ(balloons.size(), 1u) << SavedCells();
     // Beside the generator: the generator's own drop took the nearest free cell, the balloon
     // one of the next.
@@ -133,6 +143,8 @@ TEST_F(BalloonRiseBoardTest, OnABoardTheTapsOwnItemFilledTheBalloonGoesToTheRewa
     SaveJoinedRecord(9);
     ASSERT_NO_FATAL_FAILURE(ToTheBoard());
     ASSERT_NO_FATAL_FAILURE(TapTheGenerator());
+    Seconds(1);
+    Screenshot("full_board_balloon_to_the_stack");
     ASSERT_FALSE(Board()->IsEmptyCellAvailable()) << "the generator's drop did not fill the last cell";
     EXPECT_TRUE(Balloons().empty());
     EXPECT_EQ(Handler()->GetTotalEventItemCount("1_Balloon"), 1) << "the balloon was lost";
