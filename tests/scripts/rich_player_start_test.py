@@ -25,13 +25,13 @@ class RichPlayerStart(unittest.TestCase):
             self.assertIn(rich.MAP_LINE, log)
             self.assertEqual(rich.repairs(log), [])
             # The map's buttons and the features' tiles: the star pass, the bonus bank, the
-            # collection, dog rescue's icon; and the first of the popups that open by themselves,
-            # dog rescue's story picture (the player meets the event for the first time), with the
-            # Level 10 offer (its record below) waiting behind it. (Pool party's button is not
-            # asked for: it shows at its first refresh, which a loaded machine may reach only
-            # after the start has ended.)
+            # collection, the weekly events' icons and hot plate's button; and the first of the
+            # popups that open by themselves, balloon rise's road (which joins the player to the
+            # week's event), with dog rescue's story and the Level 10 offer (its record below)
+            # waiting behind it. (Pool party's button is not asked for: it shows at its first
+            # refresh, which a loaded machine may reach only after the start has ended.)
             for name in ("PlayButton", "StarPassFace", "VaultTile", "CollectionButton", "DogRescueEventIcon",
-                         "PictureView(Clone)"):
+                         "BalloonRiseEventButton", "HotPlateButton", "BalloonRisePopup"):
                 self.assertIn(name, drawn)
             record = lambda name: json.loads((data / "GameData" / f"{name}.json").read_text())
             self.assertEqual(record("CoreGamePlayDataManager")["levelData"]["levelNo"], 10)

@@ -42,6 +42,8 @@ nlohmann::json FoodTruckAndPizzas() {
 
 class WaveRushBoardWalkTest : public BoardWalkTest {
 protected:
+    // The event these walks meet, which the other walks play without.
+    WaveRushBoardWalkTest() { waveRushOff = false; }
     WaveRushHandler* Handler() const { return View<WaveRushHandler>(); }
     WaveRushOrderHandler* Orders() const { return View<WaveRushOrderHandler>(); }
 

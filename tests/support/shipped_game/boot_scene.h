@@ -33,10 +33,12 @@
 #include "features/bonus_bank/bonus_bank_data_manager.h"
 #include "features/daily_reward/daily_reward_data_manager.h"
 #include "features/daily_tasks/daily_task_data_manager.h"
+#include "features/balloon_rise/balloon_rise_config.h"
 #include "features/dog_rescue/dog_rescue_config.h"
 #include "features/iap_offer/iap_offer_data_manager.h"
 #include "features/rave_reviews/rave_reviews_data_manager.h"
 #include "features/treasure_hunt/treasure_hunt_reward_config.h"
+#include "features/wave_rush/wave_rush_config.h"
 #include "foundation/component/framework_state.h"
 #include "foundation/persistence/persistant_variable.h"
 #include "foundation/serialization/json_serialization_service.h"
@@ -120,6 +122,9 @@ protected:
     // its start popup opens by itself at every start past its unlock level, and a walk's energy
     // would spawn balloons on its board. Balloon rise's own walks clear this.
     bool balloonRiseOff = true;
+    // A walk plays without wave rush, whose shipped window repeats every other day: past its
+    // unlock level its invitation opens by itself over the map. Wave rush's own walks clear this.
+    bool waveRushOff = true;
     Trace trace;
     GameManager* game = nullptr;
     Orvyn::CoreGame::StartUpReporter* reporter = nullptr;
@@ -357,17 +362,9 @@ protected:
     static void SwitchHotPlateOff() {
         SetRemoteValue("HotPlateConfig", nlohmann::json::array({{{"ABTestType", "CONTROL"}, {"isEnable", false}}}));
     }
-    static void SwitchBalloonRiseOff() {
-        SetRemoteValue("BalloonRiseConfig", {{"isEnable", false},
-                                             {"unlockLevel", 4},
-                                             {"startDay", 1},
-                                             {"startOffset", 0},
-                                             {"duration", 156}});
-    }
     void Boot(Orvyn::CoreGame::GameScenes::Options options) {
         if (foodTruckRaceOff) SwitchTheFoodTruckRaceOff();
         if (!hotPlateOn) SwitchHotPlateOff();
-        if (balloonRiseOff) SwitchBalloonRiseOff();
         if (!newPlayer) {
             SaveFtueCompleted();
             if (multiplierIntroSeen) SaveMultiplierIntroSeen();
@@ -376,32 +373,34 @@ protected:
             if (adPassOpeningSeen) SaveAdPassOpeningSeen();
             Orvyn::CoreGame::LanguageSelectionView::MarkSelected();
         }
-        if (!dogRescueOn) options.extraMainSceneContent = WithoutDogRescue(std::move(options.extraMainSceneContent));
-        if (!treasureHuntOn)
-            options.extraMainSceneContent = WithoutTreasureHunt(std::move(options.extraMainSceneContent));
+        // Switched off through the shipped default value of the scene's configuration, which
+        // stands from the first frame, before any remote value could arrive.
+        using Orvyn::CoreGame::RemoteConfig::DogRescueConfig;
+        using Orvyn::CoreGame::RemoteConfig::TreasureHuntRewardConfig;
+        auto& content = options.extraMainSceneContent;
+        if (!dogRescueOn)
+            content = WithDefaultValue<DogRescueConfig>(std::move(content), R"([{"ABTestType": "CONTROL", "isEnable": false}])");
+        if (!treasureHuntOn) content = WithDefaultValue<TreasureHuntRewardConfig>(std::move(content), R"({"isEnable": false})");
+        if (balloonRiseOff)
+            content = WithDefaultValue<Orvyn::Events::BalloonRise::BalloonRiseConfig>(
+                std::move(content),
+                R"({"isEnable": false, "unlockLevel": 4, "startDay": 1, "startOffset": 0, "duration": 156})");
+        if (waveRushOff)
+            content = WithDefaultValue<Orvyn::Feature::WaveRush::WaveRushConfig>(
+                std::move(content), R"([{"ABTestType": "CONTROL", "isEnable": false}])");
         Orvyn::CoreGame::GameScenes::Register(std::move(options));
         Engine::SceneManager::LoadScene(Orvyn::CoreGame::SceneNames::kLoadingScene);
     }
     void Boot() { Boot(Options()); }
-    // The scene's content as asked, with dog rescue's default remote value switched off (a value
-    // the remote configuration delivers still wins).
-    static std::function<void(Orvyn::CoreGame::MainSceneParts&)> WithoutDogRescue(
-        std::function<void(Orvyn::CoreGame::MainSceneParts&)> extra) {
-        return [extra = std::move(extra)](Orvyn::CoreGame::MainSceneParts& parts) {
+    // The scene's content as asked, with the shipped default value of each configuration of the
+    // class replaced (a value the remote configuration delivers still wins).
+    template <class Config>
+    static std::function<void(Orvyn::CoreGame::MainSceneParts&)> WithDefaultValue(
+        std::function<void(Orvyn::CoreGame::MainSceneParts&)> extra, const char* value) {
+        return [extra = std::move(extra), value](Orvyn::CoreGame::MainSceneParts& parts) {
             if (extra) extra(parts);
             if (!parts.services) return;
-            for (auto* config : parts.services->GetComponentsInChildren<Orvyn::CoreGame::RemoteConfig::DogRescueConfig>(true))
-                config->defaultConfigString = R"([{"ABTestType": "CONTROL", "isEnable": false}])";
-        };
-    }
-    static std::function<void(Orvyn::CoreGame::MainSceneParts&)> WithoutTreasureHunt(
-        std::function<void(Orvyn::CoreGame::MainSceneParts&)> extra) {
-        return [extra = std::move(extra)](Orvyn::CoreGame::MainSceneParts& parts) {
-            if (extra) extra(parts);
-            if (!parts.services) return;
-            using Orvyn::CoreGame::RemoteConfig::TreasureHuntRewardConfig;
-            for (auto* config : parts.services->GetComponentsInChildren<TreasureHuntRewardConfig>(true))
-                config->defaultConfigString = R"({"isEnable": false})";
+            for (auto* config : parts.services->GetComponentsInChildren<Config>(true)) config->defaultConfigString = value;
         };
     }
     // A new install's first start, up to the language picker it shows before anything loads;

@@ -42,6 +42,8 @@ constexpr int kLevel = 11;
 
 class WaveRushWalkTest : public LevelLoopTest {
 protected:
+    // The event these walks meet, which the other walks play without.
+    WaveRushWalkTest() { waveRushOff = false; }
     WaveRushHandler* Handler() const { return View<WaveRushHandler>(); }
     WaveRushView* Screen() const { return View<WaveRushView>(); }
     WaveRushEventButton* MapButton() const { return View<WaveRushEventButton>(); }
