@@ -65,6 +65,8 @@ TUTORIAL_BUTTONS = ["TodoButton", "ShopButton", "MapButton"]
 AD_PASS_VIEW = "AdPassView"
 # Dog rescue's tutorial (TutorialType::DogRescuePlayButtonClick), which its story leads into.
 DOG_RESCUE_TUTORIAL = 21
+BALLOON_RISE_TUTORIAL = 24
+HOT_PLATE_TUTORIAL = 25
 # The tutorial's merge comes after this button: the starting board's pizzas of row 1, columns
 # 3 and 4, the first dragged onto the second.
 MERGE_AFTER = "ShopButton"
@@ -168,6 +170,11 @@ def run(executable, folder, env):
     # before (the walks of tests/features/dog_rescue/ follow them) finds its play popup opening by
     # itself, and closes it.
     mark_tutorial_completed(game.data, DOG_RESCUE_TUTORIAL)
+    # So has this player met balloon rise's road and hot plate's first run (their tutorials hold
+    # the road's Go and the plates' free entry): the road of the week's balloon rise, the day's
+    # plates and the treasure hunt's cards open by themselves, and are put away.
+    mark_tutorial_completed(game.data, BALLOON_RISE_TUTORIAL)
+    mark_tutorial_completed(game.data, HOT_PLATE_TUTORIAL)
     # Above merge mania's unlock level, within its week: the event's play view opens by itself,
     # and its tutorial then dims the map with a hand on the event's bar, whose tap opens it again.
     # Above the food truck race's too, within its week: the offer of a race opens by itself and
@@ -176,7 +183,10 @@ def run(executable, folder, env):
                                                       "MergeManiaEventPlayView": "CloseButton",
                                                       "DogRescueEventPlayPopup": "CloseButton",
                                                       "Dim 0": "BarButton",
-                                                      "FoodTruckParticipatePopup": "CloseButton"})
+                                                      "FoodTruckParticipatePopup": "CloseButton",
+                                                      "BalloonRisePopup": "CloseButton",
+                                                      "HotPlateStartView": "CloseButton",
+                                                      "TreasureHuntPopup": "CloseButton"})
     if code != 0:
         raise Failure(f"the game at level {PASS_LEVEL} exited with code {code}")
     return advert, conversation, collected
