@@ -17,6 +17,7 @@
 #include <cerrno>
 
 #include "engine/core/log.h"
+#include "engine/io/background_writes.h"
 #include "engine/io/data_path.h"
 #include "engine/io/files.h"
 #include "engine/io/temp_data_path.h"
@@ -76,6 +77,8 @@ inline const std::filesystem::path& FreshDataFolder() {
         Engine::DataPath::SetPersistent(made);
         return made;
     }();
+    // A write the last input left on its way would land in this input's folder once emptied.
+    Engine::BackgroundWrites::Drain();
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error))
         std::filesystem::remove_all(entry.path(), error);
