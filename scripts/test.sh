@@ -36,6 +36,14 @@ check_jobs "$jobs" test || usage
 started=$SECONDS
 read -r load _ </proc/loadavg
 echo "test: $jobs jobs ($(nproc) cores, load average $load)"
+# A run from a fresh clone fills about 10 GB (the three builds, the compiler cache, the tests'
+# temporary folders); a disk that runs out fails the tests far from the cause, so say so first.
+free_gb() { df -P -k "$1" 2>/dev/null | awk 'NR == 2 { printf "%d", $4 / 1048576 }'; }
+build_free="$(free_gb .)" temp_free="$(free_gb "${TMPDIR:-/tmp}")"
+echo "test: ${build_free:-?} GB free for the builds, ${temp_free:-?} GB for temporary files"
+if [ "${build_free:-99}" -lt 12 ] || [ "${temp_free:-99}" -lt 2 ]; then
+  echo "test: warning: a run from a fresh clone needs about 10 GB for the builds and 1 GB of temporary files" >&2
+fi
 
 scripts/setup.sh
 
