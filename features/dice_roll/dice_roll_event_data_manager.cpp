@@ -49,9 +49,12 @@ void DiceRollEventDataManager::StartNewEvent(const DiceRollRemoteDate& date, std
 }
 
 void DiceRollEventDataManager::ClearSavedData() {
-    Engine::Log::Error("ClearSavedData");
     saveData_ = nullptr;
-    if (DiceRollDataManager* store = Store()) store->ClearSavedData();
+    DiceRollDataManager* store = Store();
+    // Without a record nothing is cleared, and a start without a run is nothing to attend to.
+    if (!store || !store->HasSavedData()) return;
+    Engine::Log::Error("ClearSavedData");
+    store->ClearSavedData();
 }
 
 void DiceRollEventDataManager::EndEvent() {

@@ -464,11 +464,14 @@ void DiceRollEventManager::StopWaits() {
 }
 
 Engine::Routine DiceRollEventManager::WaitRoutine(Engine::DateTime target, std::function<void()> action) {
+    // The game clock's zone offset is fixed for the run: each tick reads the UTC clock moved by
+    // it, which costs an idle frame nothing (the local reading asks the preferences each time).
+    const Engine::TimeSpan offset = Now() - Foundation::CustomeTimer::GetCurrentUtcTime();
     Engine::TimeSpan remaining = target - Now();
     while (remaining > Engine::TimeSpan()) {
         Tick(remaining);
         co_await Engine::WaitForSeconds(kWaitTickSeconds);
-        remaining = target - Now();
+        remaining = target - (Foundation::CustomeTimer::GetCurrentUtcTime() + offset);
     }
     // The action may start the next wait: this one is over before it runs.
     wait_ = {};

@@ -119,6 +119,27 @@ TEST_F(DiceRollEventManagerTest, ARunThatEndedWhileClosedWithNothingToPlayEndsAn
     EXPECT_FALSE(manager->IsEventInitialized());
 }
 
+TEST_F(DiceRollEventManagerTest, ARunAlreadyOverAtAnEarlierStartOpensTheBoardScreenWhileDiceAreLeft) {
+    Start();
+    Listen();
+    data->EndEvent();  // the end passed while the record was in use; 3 dice left
+    RestartAt(At(13, 9));
+    Listen();
+    EXPECT_FALSE(manager->IsEventRunningRightNow());
+    EXPECT_TRUE(manager->IsEventInitialized());
+    EXPECT_TRUE(Journaled("queue DiceRollBoardScreen"));
+    ASSERT_EQ(queue->queued.size(), 1u);
+    queue->Open();
+    EXPECT_TRUE(Journaled("screen.show"));
+    // The leave confirmation's yes: the end popup once the screen hides, then completion.
+    manager->GiveUpOnEndedEvent();
+    EXPECT_TRUE(Journaled("on.end"));
+    EXPECT_FALSE(Saved()->completed);
+    screen->Close();
+    EXPECT_TRUE(Journaled("popup.end"));
+    EXPECT_TRUE(Saved()->completed);
+}
+
 TEST_F(DiceRollEventManagerTest, ACompletedRunStaysHiddenWhileItsDatesRun) {
     Start();
     manager->CompleteEventByUser();
