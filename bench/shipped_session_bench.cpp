@@ -42,6 +42,7 @@ constexpr const char* kEventsOff =
     R"("FoodTruckEventConfig":[{"ABTestType":"CONTROL","isEnable":false,"startDay":0,"duration":144}],)"
     R"("PoolPartyConfig":[{"isEnabled":false}],)"
     R"("WaveRushConfig":[{"ABTestType":"CONTROL","isEnable":false}],)"
+    R"("DiceRollRemoteConfig":[{"ABTestType":"CONTROL","isEnable":false}],)"
     R"("BalloonRiseConfig":{"isEnable":false,"unlockLevel":4,"startDay":1,"startOffset":0,"duration":156},)"
     R"("HotPlateConfig":[{"ABTestType":"CONTROL","isEnable":false}],)"
     R"("TreasureHuntConfig":{"isEnable":false}})";

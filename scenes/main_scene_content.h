@@ -268,6 +268,10 @@ void AddTreasureHuntViews(MainSceneParts& parts);
 // Balloon rise's manager, record, entry in the SDK's running events and remote configuration
 // with the shipped default value (main_scene_balloon_rise.cpp).
 void AddBalloonRise(MainSceneParts& parts);
+// The dice roll's manager, its record and the record's writer, its data asset, its entry in the
+// SDK's running events and snapshot and its remote configuration with the shipped default value
+// (main_scene_dice_roll.cpp).
+void AddDiceRoll(MainSceneParts& parts);
 void AddRaveReviewViews(MainSceneParts& parts);
 
 // The star pass's faces (main_scene_star_pass_views.cpp): the window, its purchase offer and

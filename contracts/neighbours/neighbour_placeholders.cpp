@@ -22,7 +22,6 @@ NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Ne
     // Manager initialisation.
     Answer<ISlotMachineEventManager>(s, steps, kSlotMachineEventManagerCheckForEventInit,
                                      [](auto& e, C) { e.CheckForEventInit(); });
-    Answer<IDiceRollEventManager>(s, steps, kDiceRollEventManagerInit, [](auto& e, C) { e.Init(); });
 
     // Load complete.
     Answer<ITopView>(s, steps, kTopViewInit, [](auto& v, C) { v.Init(); });
@@ -68,8 +67,6 @@ NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Ne
                                  [](auto& e, C) { e.OnCoreGamePlayStart(); });
     Answer<ISlotMachineEventManager>(s, steps, kSlotMachineEventManagerOnCoreGamePlayStart,
                                      [](auto& e, C) { e.OnCoreGamePlayStart(); });
-    Answer<IDiceRollEventManager>(s, steps, kDiceRollEventManagerOnCoreGamePlayStart,
-                                  [](auto& e, C) { e.OnCoreGamePlayStart(); });
     Answer<ITileBreakerManager>(s, steps, kTileBreakerManagerOnCoreGamePlayStart,
                                 [](auto& e, C) { e.OnCoreGamePlayStart(); });
     Answer<ITsSdkLBManager>(s, steps, kTsSdkLBManagerOnCoreGamePlayStart, [](auto& e, C) { e.OnCoreGamePlayStart(); });
@@ -85,8 +82,6 @@ NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Ne
                                  [](auto& e, C) { e.OnCoreGamePlayExit(); });
     Answer<ISlotMachineEventManager>(s, steps, kSlotMachineEventManagerOnCoreGamePlayExit,
                                      [](auto& e, C) { e.OnCoreGamePlayExit(); });
-    Answer<IDiceRollEventManager>(s, steps, kDiceRollEventManagerOnCoreGamePlayExit,
-                                  [](auto& e, C) { e.OnCoreGamePlayExit(); });
     Answer<ITileBreakerManager>(s, steps, kTileBreakerManagerOnCoreGamePlayExit,
                                 [](auto& e, C) { e.OnCoreGamePlayExit(); });
     Answer<ITsSdkLBManager>(s, steps, kTsSdkLBManagerOnCoreGamePlayExit, [](auto& e, C) { e.OnCoreGamePlayExit(); });

@@ -16,6 +16,7 @@
 #include "content/orders/views/game_order_view.h"
 #include "contracts/tutorial/tutorial_type.h"
 #include "features/balloon_rise/i_balloon_rise_views.h"
+#include "features/dice_roll/dice_roll_event_manager.h"
 #include "features/hot_plate/hot_plate_data_manager.h"
 #include "features/hot_plate/hot_plate_manager.h"
 #include "features/hot_plate/views/hot_plate_button.h"
@@ -224,6 +225,41 @@ TEST_F(BalloonRiseIdleFrameTest, IdleFramesOfTheBoardWithBalloonRiseLiveAllocate
     auto* widget = game->FindOne<Orvyn::Events::BalloonRise::IBalloonRiseProgressView>();
     ASSERT_NE(widget, nullptr);
     ASSERT_TRUE(widget->IsShown()) << "the board shows no balloon rise widget";
+    EXPECT_EQ(AllocationsOverIdleFrames(*game), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The same player in a run of the dice roll (the shipped run 1 holds the walks' clock): its wait
+// for the end ticks every second on the map and on the board.
+class DiceRollIdleFrameTest : public FullGameIdleFrameTest {
+protected:
+    void SetUp() override {
+        FullGameIdleFrameTest::SetUp();
+        diceRollOff = false;
+        SaveFullBoard();
+        WriteGameData("DiceRollDataManager",
+                      R"({"id":1,"dice":3,"notes":0,"announced":true,"intorduced":true,"completed":false,)"
+                      R"("over":false,"playerTile":1,"currentMultiplier":1})");
+    }
+    bool Running() const {
+        const auto* manager = game->FindOne<Orvyn::Feature::DiceRollEvent::DiceRollEventManager>();
+        return manager && manager->IsEventRunningRightNow() && manager->IsWaitRunning();
+    }
+};
+
+TEST_F(DiceRollIdleFrameTest, IdleFramesOfTheMapWithTheDiceRollLiveAllocateNothing) {
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    ASSERT_TRUE(Running()) << "the dice roll does not run";
+    EXPECT_EQ(AllocationsOverIdleFrames(*game), 0);
+}
+
+TEST_F(DiceRollIdleFrameTest, IdleFramesOfTheBoardWithTheDiceRollLiveAllocateNothing) {
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    ASSERT_NO_FATAL_FAILURE(OpenTheBoard());
+    ASSERT_TRUE(Running()) << "the dice roll does not run";
     EXPECT_EQ(AllocationsOverIdleFrames(*game), 0);
 }
 

@@ -34,6 +34,7 @@
 #include "features/daily_reward/daily_reward_data_manager.h"
 #include "features/daily_tasks/daily_task_data_manager.h"
 #include "features/balloon_rise/balloon_rise_config.h"
+#include "features/dice_roll/dice_roll_remote_config.h"
 #include "features/dog_rescue/dog_rescue_config.h"
 #include "features/iap_offer/iap_offer_data_manager.h"
 #include "features/rave_reviews/rave_reviews_data_manager.h"
@@ -125,6 +126,9 @@ protected:
     // A walk plays without wave rush, whose shipped window repeats every other day: past its
     // unlock level its invitation opens by itself over the map. Wave rush's own walks clear this.
     bool waveRushOff = true;
+    // A walk plays without the dice roll, whose shipped runs cover the walks' dates: from its
+    // unlock level its served orders pay dice into its record. The dice roll's own walks clear this.
+    bool diceRollOff = true;
     Trace trace;
     GameManager* game = nullptr;
     Orvyn::CoreGame::StartUpReporter* reporter = nullptr;
@@ -387,6 +391,9 @@ protected:
                 R"({"isEnable": false, "unlockLevel": 4, "startDay": 1, "startOffset": 0, "duration": 156})");
         if (waveRushOff)
             content = WithDefaultValue<Orvyn::Feature::WaveRush::WaveRushConfig>(
+                std::move(content), R"([{"ABTestType": "CONTROL", "isEnable": false}])");
+        if (diceRollOff)
+            content = WithDefaultValue<Orvyn::Feature::DiceRollEvent::DiceRollRemoteConfig>(
                 std::move(content), R"([{"ABTestType": "CONTROL", "isEnable": false}])");
         Orvyn::CoreGame::GameScenes::Register(std::move(options));
         Engine::SceneManager::LoadScene(Orvyn::CoreGame::SceneNames::kLoadingScene);
