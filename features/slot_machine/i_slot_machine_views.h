@@ -2,6 +2,9 @@
 
 #include <functional>
 
+namespace Engine {
+class Transform;
+}
 namespace Orvyn::UI {
 class BaseView;
 }
@@ -68,6 +71,8 @@ public:
     virtual void SetActive(bool active) = 0;
     virtual void Init() = 0;
     virtual void SetNotification() = 0;
+    // Where a served order's token flies: the widget's token icon; none skips the flight.
+    virtual Engine::Transform* TokenTarget() { return nullptr; }
 };
 
 // Makes the event's views once when the first edition initialises (the scene's slot machine

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "analytics/data/feature_snapshot_sources.h"
-#include "analytics/data/sdk_snapshot_sources.h"
 #include "contracts/neighbours/content_services.h"
 #include "contracts/neighbours/slot_machine_services.h"
 #include "engine/core/ref.h"
@@ -37,6 +35,7 @@ class ISlotMachineAnnouncementPopup;
 class ISlotMachineRoadPopup;
 class ISlotMachineHomeButton;
 class ISlotMachineBoardWidget;
+class ISlotMachineAnalytics;
 
 // Runs the slot machine, a dated live event: its editions come from the remote row's windows
 // (announced announcementHour hours before the start, running to the end, then a last chance
@@ -51,11 +50,10 @@ class ISlotMachineBoardWidget;
 // popups. The record (SlotMachineDataManager, "SlotMachineDataManager") is written after every
 // spin and every change, so a restart gives back nothing and pays nothing twice.
 //
-// The views are reached through i_slot_machine_views.h and hear the signals below.
-class SlotMachineEventManager : public KestrunFramework::CustomBehaviour,
-                                public CoreGame::ISlotMachineEventManager,
-                                public Analytics::ISlotMachineSnapshotSource,
-                                public Analytics::IRunningEventSource {
+// The views are reached through i_slot_machine_views.h and hear the signals below; the analytics
+// through i_slot_machine_analytics.h, and the SDK's snapshot reads it through
+// analytics/data/slot_machine_event_sources.h.
+class SlotMachineEventManager : public KestrunFramework::CustomBehaviour, public CoreGame::ISlotMachineEventManager {
 public:
     static constexpr const char* kRunningEventName = "SlotMachine";
     static constexpr const char* kSpinPointId = "SlotMachine_SpinPoint";
@@ -85,12 +83,9 @@ public:
     std::optional<Foundation::RewardData> OrderExtraFor(const CoreGame::OrderData& order) const override;
     void RegisterOnOrderExtraMoment(const void* key, std::function<void(Moment)> onMoment) override;
     void UnRegisterOnOrderExtraMoment(const void* key) override;
+    // The board widget's token icon.
+    Engine::Transform* OrderExtraTarget() const override;
     void OnOrderExtraLanded(const Foundation::RewardData& reward) override;
-
-    // ---- Analytics ----
-    std::optional<Analytics::SlotMachineSnapshotState> GetSlotMachineSnapshotState() const override;
-    std::string RunningEventName() const override { return kRunningEventName; }
-    bool IsEventRunningNow() const override { return isEventRunningRightNow_; }
 
     // ---- Play (the machine screen) ----
     // A paid spin at the current multiplier; without the tokens the toast and onSpinFail.
@@ -164,7 +159,9 @@ private:
     ISlotMachineRoadPopup* RoadPopup() const;
     ISlotMachineHomeButton* HomeButton() const;
     ISlotMachineBoardWidget* Widget() const;
+    ISlotMachineAnalytics* Analytics() const;
     Engine::RandomSource& Random();
+    void LoadRecord();
     bool IsEnabledAndUnlocked() const;
     bool IsInCoreGame() const;
 
@@ -187,10 +184,17 @@ private:
     void SetRecord(std::optional<SlotMachinePlayerData> record);
     void StartTimer(Engine::DateTime target, void (SlotMachineEventManager::*action)());
     Engine::Routine WaitForTime(Engine::DateTime target, void (SlotMachineEventManager::*action)());
+    void Tick(Engine::DateTime target);
     void TellMoment(Moment moment);
     void Changed();
 
     SlotMachinePlayerData* saveData_ = nullptr;
+    // Without a store the event still runs this session, saving nothing.
+    std::optional<SlotMachinePlayerData> unsaved_;
+    bool recordLoaded_ = false;
+    // The reels cannot be drawn (an empty pool): the event stays off.
+    bool unplayable_ = false;
+    bool viewsMade_ = false;
     bool isEventInitialized_ = false;
     bool isEventRunningRightNow_ = false;
     bool orderHookOn_ = false;

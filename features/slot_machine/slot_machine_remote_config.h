@@ -11,14 +11,12 @@
 namespace Orvyn::Feature::SlotMachine {
 
 class SlotMachineRemoteData;
-class SlotMachineEventData;
 
 // The slot machine's remote configuration: a JSON list of rows; the row of the player's variant
 // ("None" and the rows' variants registered as the A/B test), else row 0, goes into the remote
 // data holder. No row switches the event off. A value out of range gets one warning naming the
 // field and a sound value for that field only: a negative unlock level or announcement hour is
-// 0, a window that ends before it starts is dropped. A reel pool that would be empty switches the
-// event off with one error line, since no spin could be drawn.
+// 0, a window that ends before it starts is dropped.
 class SlotMachineRemoteConfig : public Foundation::BaseConfig {
 public:
     static constexpr const char* kRemoteKey = "SlotMachineRemoteConfig";
@@ -30,8 +28,6 @@ public:
     }
 
     SlotMachineRemoteData* remoteData = nullptr;
-    // Checked for its pools when the row is applied.
-    const SlotMachineEventData* eventData = nullptr;
     std::vector<SlotMachineRemoteDataConfig> configDataList;
     std::optional<SlotMachineRemoteDataConfig> configData;
 

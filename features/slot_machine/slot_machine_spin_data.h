@@ -25,6 +25,9 @@ public:
 
     // Builds both pools from the weights (a weight of 0 or less leaves the symbol out), shuffled.
     void Init(Engine::RandomSource& random);
+    // The table puts a symbol into both pools and there is a reel: a spin can be drawn (before
+    // Init too).
+    bool CanDraw() const;
     // Both pools hold a symbol: a spin can be drawn.
     bool HasPools() const { return !randomRewardPool.empty() && !jackpotRewardPool.empty(); }
     // One spin from the stored counter; an empty pool draws nothing (no reels).
