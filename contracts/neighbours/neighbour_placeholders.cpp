@@ -20,8 +20,6 @@ NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Ne
     auto& s = *this;
 
     // Manager initialisation.
-    Answer<ISlotMachineEventManager>(s, steps, kSlotMachineEventManagerCheckForEventInit,
-                                     [](auto& e, C) { e.CheckForEventInit(); });
     Answer<IDiceRollEventManager>(s, steps, kDiceRollEventManagerInit, [](auto& e, C) { e.Init(); });
 
     // Load complete.
@@ -66,8 +64,6 @@ NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Ne
                                   [](auto& e, C) { e.OnCoreGamePlayStart(); });
     Answer<IPuzzleMasterManager>(s, steps, kPuzzleMasterManagerOnCoreGamePlayStart,
                                  [](auto& e, C) { e.OnCoreGamePlayStart(); });
-    Answer<ISlotMachineEventManager>(s, steps, kSlotMachineEventManagerOnCoreGamePlayStart,
-                                     [](auto& e, C) { e.OnCoreGamePlayStart(); });
     Answer<IDiceRollEventManager>(s, steps, kDiceRollEventManagerOnCoreGamePlayStart,
                                   [](auto& e, C) { e.OnCoreGamePlayStart(); });
     Answer<ITileBreakerManager>(s, steps, kTileBreakerManagerOnCoreGamePlayStart,
@@ -83,8 +79,6 @@ NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Ne
                                   [](auto& e, C) { e.OnCoreGamePlayExit(); });
     Answer<IPuzzleMasterManager>(s, steps, kPuzzleMasterManagerOnCoreGamePlayExit,
                                  [](auto& e, C) { e.OnCoreGamePlayExit(); });
-    Answer<ISlotMachineEventManager>(s, steps, kSlotMachineEventManagerOnCoreGamePlayExit,
-                                     [](auto& e, C) { e.OnCoreGamePlayExit(); });
     Answer<IDiceRollEventManager>(s, steps, kDiceRollEventManagerOnCoreGamePlayExit,
                                   [](auto& e, C) { e.OnCoreGamePlayExit(); });
     Answer<ITileBreakerManager>(s, steps, kTileBreakerManagerOnCoreGamePlayExit,

@@ -57,7 +57,6 @@ public:
 private:
     std::tuple<
         // events
-        PlaceholderSlotMachineEventManager,
         PlaceholderPuzzleMasterManager, PlaceholderTsSdkLBManager, PlaceholderDiceRollEventManager,
         PlaceholderDailyPuzzleEventHandler, PlaceholderMiniGridEventManager, PlaceholderTileBreakerManager,
         PlaceholderMineBoardEventManager, PlaceholderMSBEventManager,
