@@ -206,6 +206,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddFoodTruck(parts);
     MainSceneContent::AddTreasureHunt(parts);
     MainSceneContent::AddBalloonRise(parts);
+    MainSceneContent::AddSlotMachine(parts);
     MainSceneContent::AddEventServeExtras(parts);
 
     Engine::GameObject* boardParent = Engine::GameObject::Create("Board Parent");

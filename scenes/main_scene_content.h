@@ -268,6 +268,9 @@ void AddTreasureHuntViews(MainSceneParts& parts);
 // Balloon rise's manager, record, entry in the SDK's running events and remote configuration
 // with the shipped default value (main_scene_balloon_rise.cpp).
 void AddBalloonRise(MainSceneParts& parts);
+// The slot machine's manager, record, analytics and snapshot sources, and remote configuration
+// with the shipped default value (main_scene_slot_machine.cpp).
+void AddSlotMachine(MainSceneParts& parts);
 void AddRaveReviewViews(MainSceneParts& parts);
 
 // The star pass's faces (main_scene_star_pass_views.cpp): the window, its purchase offer and

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "features/slot_machine/slot_machine_remote_rows.h"
 #include "foundation/component/component_id.h"
 #include "foundation/remote_config/base_config.h"
@@ -27,7 +28,7 @@ public:
         ABTestId = kRemoteKey;
     }
 
-    SlotMachineRemoteData* remoteData = nullptr;
+    Engine::Ref<SlotMachineRemoteData> remoteData;
     std::vector<SlotMachineRemoteDataConfig> configDataList;
     std::optional<SlotMachineRemoteDataConfig> configData;
 

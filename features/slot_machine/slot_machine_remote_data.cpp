@@ -1,6 +1,10 @@
 #include "features/slot_machine/slot_machine_remote_data.h"
 
+#include "engine/assets/data_assets.h"
+
 namespace Orvyn::Feature::SlotMachine {
+
+void SlotMachineRemoteData::RegisterType() { Engine::DataAssets::Register<SlotMachineRemoteData>(); }
 
 std::optional<SlotMachineRemoteDate> SlotMachineRemoteData::LoadRunningEventRemoteData(Engine::DateTime now) const {
     if (!remoteData) return std::nullopt;

@@ -37,6 +37,7 @@
 #include "features/dog_rescue/dog_rescue_config.h"
 #include "features/iap_offer/iap_offer_data_manager.h"
 #include "features/rave_reviews/rave_reviews_data_manager.h"
+#include "features/slot_machine/slot_machine_remote_config.h"
 #include "features/treasure_hunt/treasure_hunt_reward_config.h"
 #include "features/wave_rush/wave_rush_config.h"
 #include "foundation/component/framework_state.h"
@@ -125,6 +126,8 @@ protected:
     // A walk plays without wave rush, whose shipped window repeats every other day: past its
     // unlock level its invitation opens by itself over the map. Wave rush's own walks clear this.
     bool waveRushOff = true;
+    // The slot machine's edition runs in the shipped game; only the walks that ask for it meet it.
+    bool slotMachineOff = true;
     Trace trace;
     GameManager* game = nullptr;
     Orvyn::CoreGame::StartUpReporter* reporter = nullptr;
@@ -387,6 +390,9 @@ protected:
                 R"({"isEnable": false, "unlockLevel": 4, "startDay": 1, "startOffset": 0, "duration": 156})");
         if (waveRushOff)
             content = WithDefaultValue<Orvyn::Feature::WaveRush::WaveRushConfig>(
+                std::move(content), R"([{"ABTestType": "CONTROL", "isEnable": false}])");
+        if (slotMachineOff)
+            content = WithDefaultValue<Orvyn::Feature::SlotMachine::SlotMachineRemoteConfig>(
                 std::move(content), R"([{"ABTestType": "CONTROL", "isEnable": false}])");
         Orvyn::CoreGame::GameScenes::Register(std::move(options));
         Engine::SceneManager::LoadScene(Orvyn::CoreGame::SceneNames::kLoadingScene);
