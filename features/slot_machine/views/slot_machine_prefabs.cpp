@@ -287,7 +287,7 @@ SlotMachineView* SlotMachinePrefabs::BuildScreen(Engine::Transform* parent) {
     view->progressFillBar = RoadBar(p);
     view->pointAnimationEndpos = view->progressFillBar->transform();
 
-    GameObject* machine = Node("Machine", p, {0.5f, 0.5f}, {0, 60}, {860, 560});
+    GameObject* machine = Node("Machine", p, {0.5f, 0.5f}, {0, -40}, {860, 560});
     Paint(machine, kMachineRed)->SetRaycastTarget(false);
     for (int i = 0; i < kReels; ++i) view->spinSlots.emplace_back(Reel(machine->transform(), i));
     // The middle row the symbols stop on.
