@@ -176,6 +176,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddFoodTruckViews(parts);
     MainSceneContent::AddTreasureHuntViews(parts);
     MainSceneContent::AddBalloonRiseViews(parts);
+    MainSceneContent::AddSlotMachineViews(parts);
     MainSceneContent::AddLongOrders(parts);
     MainSceneContent::AddDialogue(parts);
     MainSceneContent::AddMeta(parts, camera);
