@@ -44,7 +44,8 @@ void Repair(SlotMachineRemoteDataConfig& row) {
 void SlotMachineRemoteConfig::Init(const std::string& remoteDataString) {
     std::string failure;
     configDataList.clear();
-    if (const auto rows = EventRemoteValue::ReadRows<SlotMachineRemoteDataConfig>(remoteDataString, failure))
+    const auto rows = EventRemoteValue::ReadRows<SlotMachineRemoteDataConfig>(remoteDataString, failure);
+    if (rows)
         for (const auto& row : *rows) configDataList.push_back(row.value);
     const auto chosen = EventRemoteValue::ChooseRow<SlotMachineRemoteDataConfig>(
         remoteDataString, kFeature, ABTestHandler(), ABTestId, GetABTestConfigIDType(),
@@ -55,9 +56,13 @@ void SlotMachineRemoteConfig::Init(const std::string& remoteDataString) {
         return;
     }
     if (!chosen) {
-        // An empty list, or a value that does not read: no edition can be dated.
+        // A list without rows switches the event off; a value that does not read leaves the
+        // holder as authored (the warning said so), which holds no edition to date either.
         configData.reset();
-        remoteData->isEnable = false;
+        if (rows) {
+            remoteData->isEnable = false;
+            remoteData->remoteData.reset();
+        }
         return;
     }
     configData = chosen->value;

@@ -15,7 +15,8 @@ class SlotMachineRemoteData;
 
 // The slot machine's remote configuration: a JSON list of rows; the row of the player's variant
 // ("None" and the rows' variants registered as the A/B test), else row 0, goes into the remote
-// data holder. No row switches the event off. A value out of range gets one warning naming the
+// data holder. An empty list switches the event off; a value that does not parse keeps the
+// holder as authored, with no edition. A value out of range gets one warning naming the
 // field and a sound value for that field only: a negative unlock level or announcement hour is
 // 0, a window that ends before it starts is dropped.
 class SlotMachineRemoteConfig : public Foundation::BaseConfig {
