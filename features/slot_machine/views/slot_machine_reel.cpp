@@ -24,8 +24,9 @@ void SlotMachineSpinItemUISlot::Init(const SlotMachineSpinDataConfig& symbol) {
         auto* sprites = FindOne<UI::ISpriteHandler>();
         image->SetSprite(sprites ? sprites->GetItemSprite(id) : Engine::Sprites::Get(id).get());
     }
+    // The caption's panel holds the text: the panel shows with it.
     if (Engine::Text* caption = itemNameText.get())
-        caption->gameObject()->SetActive(id == SlotMachineSpinResult::kFreeSpinId);
+        caption->transform()->parent()->gameObject()->SetActive(id == SlotMachineSpinResult::kFreeSpinId);
 }
 
 void SlotMachineSpinUISlot::Init(const std::vector<SlotMachineSpinDataConfig>& symbols) {

@@ -144,6 +144,8 @@ TEST_F(SlotMachineWalkTest, AnEditionBegunByLeavingTheBoardPaysTokensForOrdersSp
     TapOn(ButtonUnder(widget, "Face"), kDt);
     ASSERT_TRUE(StepUntil([&] { return Screen()->IsShowing(); }, 5.0)) << "the widget opened no machine";
     Seconds(1);
+    // Coins come only from the road here, and from coin jackpots on the way.
+    const long coins = Purse("Coin");
     const int before = Record().value("spin", 0);
     TapOn(ButtonUnder(Screen(), "SpinButton"), kDt);
     EXPECT_TRUE(Screen()->IsAnimationPlaying());
@@ -170,33 +172,34 @@ TEST_F(SlotMachineWalkTest, AnEditionBegunByLeavingTheBoardPaysTokensForOrdersSp
     ASSERT_TRUE(StepUntil([&] { return !info->IsActive(); }, 3.0));
 
     // A hold shorter than the hold time is one spin and no more.
-    const int beforeShort = Record().value("spin", 0);
+    // (A free spin won by the first spin is taken before a token: the spins are counted.)
+    const int beforeShort = Screen()->SpinsStarted();
     ASSERT_NO_FATAL_FAILURE(HoldTheSpinButton(0.8));
     ASSERT_NO_FATAL_FAILURE(WaitForTheSequence());
     Seconds(1);
     EXPECT_FALSE(Screen()->IsAutoSpinActive());
-    EXPECT_EQ(Record().value("spin", 0), beforeShort - 1);
+    EXPECT_EQ(Screen()->SpinsStarted(), beforeShort + 1);
 
     // Held past the hold time: one spin, then automatic spins once it ends, until the road's
-    // first milestone pays.
-    const long coins = Purse("Coin");
+    // first milestone has paid (a jackpot on the way may have reached it already).
     const int spinsBefore = Screen()->SpinsStarted();
     ASSERT_NO_FATAL_FAILURE(HoldTheSpinButton(1.7));
     EXPECT_TRUE(Screen()->IsAutoSpinActive()) << "the hold turned on no automatic spins";
     Screenshot("slot_machine_auto_spin");
+    ASSERT_TRUE(StepUntil([&] { return Screen()->SpinsStarted() >= spinsBefore + 2; }, 20.0))
+        << "no automatic spin followed the hold's spin";
     ASSERT_TRUE(StepUntil([&] { return Record().value("progress", 0) >= 20 && !Screen()->IsAnimationPlaying(); }, 120.0))
         << "automatic spins did not reach the first milestone: " << Record().dump() << " auto "
         << Screen()->IsAutoSpinActive() << " spins " << Screen()->SpinsStarted();
     EXPECT_GE(Record()["claimIndex"].size(), 1u);
     EXPECT_GE(Purse("Coin"), coins + kFirstMilestoneCoins) << "the first milestone paid its coins";
-    EXPECT_GE(Screen()->SpinsStarted(), spinsBefore + 3) << "the hold's spin and automatic spins after it";
     Screenshot("slot_machine_road_paid");
 
     // A tap during automatic spins stops them.
     TapOn(ButtonUnder(Screen(), "SpinButton"), kDt);
     EXPECT_FALSE(Screen()->IsAutoSpinActive());
     ASSERT_NO_FATAL_FAILURE(WaitForTheSequence());
-    const int after = Record().value("spin", 0);
+    const int after = Screen()->SpinsStarted();
     Seconds(4);
-    EXPECT_EQ(Record().value("spin", 0), after) << "no spin after the stop";
+    EXPECT_EQ(Screen()->SpinsStarted(), after) << "no spin after the stop";
 }
