@@ -184,7 +184,7 @@ private:
     void SetRecord(std::optional<SlotMachinePlayerData> record);
     void StartTimer(Engine::DateTime target, void (SlotMachineEventManager::*action)());
     Engine::Routine WaitForTime(Engine::DateTime target, void (SlotMachineEventManager::*action)());
-    void Tick(Engine::DateTime target);
+    void Tick(Engine::DateTime target, Engine::DateTime now);
     void TellMoment(Moment moment);
     void Changed();
 
