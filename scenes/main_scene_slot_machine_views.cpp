@@ -12,13 +12,46 @@
 #include "foundation/conditions/behaviour_reference_cache.h"
 #include "gameflow/home/gameplay_view.h"
 #include "gameflow/home/home_view.h"
+#include "gameflow/tutorial/tap_tutotial_step.h"
+#include "gameflow/tutorial/tutorial.h"
+#include "gameflow/tutorial/tutorial_build_parts.h"
 #include "scenes/main_scene_content.h"
+#include "ui/reward_popup/scene_services.h"
 
 namespace Orvyn::CoreGame::MainSceneContent {
 
 namespace {
 
 using namespace Feature::SlotMachine;
+
+// Tutorial 37, which the machine screen starts after its first spin while it is not completed:
+// one tap on the screen's information button, which opens the rules. The hold ring, the road
+// button and the multiplier wait for it. The English text is under assets/localisation/slot_machine/.
+constexpr const char* kInfoTerm = "Tap here to learn how the machine works!";
+// The button sits at the screen's bottom: the bubble goes above it.
+constexpr float kChatRise = 300.0f;
+
+SlotMachineView* Screen() { return UI::FindSceneService<SlotMachineView>(); }
+
+void BuildInfoTutorial(Engine::Transform* parent, const FtueTutorialBuilder::ChatHooks& chat) {
+    using Parts = TutorialBuildParts;
+    Tutorial* tutorial = Parts::MakeTutorial(parent, "SlotMachineInfo", Tutorials::TutorialType::SlotMachineInfo);
+    TapTutotialStep* tap = Parts::AddTapStep(tutorial,
+                                             {.name = "SlotMachine_Info",
+                                              .target = []() -> Engine::Transform* {
+                                                  SlotMachineView* screen = Screen();
+                                                  if (!screen || !screen->IsShowing()) return nullptr;
+                                                  Engine::Transform* button = screen->InfoButton();
+                                                  return button && button->gameObject()->activeInHierarchy() ? button : nullptr;
+                                              },
+                                              .term = kInfoTerm,
+                                              .chatRise = kChatRise,
+                                              .lift = false},
+                                             chat);
+    tap->SetOnTapAction([] {
+        if (SlotMachineView* screen = Screen()) screen->OnInfoButtonClick();
+    });
+}
 
 // The machine's views: the screen, the road popup and the three small popups on the popup
 // canvas, the button on the map screen and the widget on the board's bar (so it shows only with
@@ -68,6 +101,8 @@ void AddSlotMachineViews(MainSceneParts& parts) {
     maker->boardBar = parts.boardBar;
     maker->popupParent = parts.canvas;
     maker->Place();
+    Engine::GameObject* tutorials = Engine::GameObject::Create("SlotMachineTutorials");
+    BuildInfoTutorial(tutorials->transform(), TutorialChatHooks());
 }
 
 }  // namespace Orvyn::CoreGame::MainSceneContent

@@ -134,13 +134,14 @@ SlotMachineSpinUISlot* Reel(Engine::Transform* parent, int index) {
 SlotMachineJackpotView* Jackpot(Engine::Transform* parent) {
     GameObject* root = Stretch("JackpotView", parent);
     auto* view = root->AddComponent<SlotMachineJackpotView>();
-    for (const char* id : {"SlotMachine_FreeSpin", "Coin", "SlotMachine_Seven", "SlotMachine_Cherry",
-                           "SlotMachine_Bell", "SlotMachine_Star", "SlotMachine_Clover"}) {
+    // Every symbol of the shipped reels has its overlay; a symbol without one completes at once.
+    for (const char* id : {"SlotMachine_FreeSpin", "Coin", "SlotMachine_Cherry", "SlotMachine_Bell", "SlotMachine_Star",
+                           "SlotMachine_Diamond"}) {
         GameObject* overlay = Node(std::string("Jackpot_") + id, root->transform(), {0.5f, 0.5f}, {0, 60}, {860, 520});
         Paint(overlay, {0.10f, 0.05f, 0.25f, 0.92f})->SetRaycastTarget(false);
         Label(Node("Title", overlay->transform(), {0.5f, 1}, {0, -70}, {800, 100}), "JACKPOT!", 80, "JACKPOT!",
               {.colour = kGold});
-        Glyph(Node("Symbol", overlay->transform(), {0.5f, 0.5f}, {0, -40}, {240, 240}), id);
+        Glyph(Node("Symbol", overlay->transform(), {0.5f, 0.5f}, {0, -40}, {240, 240}), std::string("items/") + id);
         overlay->SetActive(false);
         GameObject* burst = Node(std::string("Burst_") + id, root->transform(), {0.5f, 0.5f}, {0, 60}, {300, 300});
         Glyph(burst, "slot_machine/burst");
@@ -215,7 +216,7 @@ SlotMachineEventButton* SlotMachinePrefabs::BuildButton(Engine::Transform* paren
     auto* button = root->AddComponent<SlotMachineEventButton>();
     auto face = [&](const std::string& name, bool announcement) {
         GameObject* f = Stretch(name, root->transform());
-        GameObject* icon = Node("Icon", f->transform(), {0.5f, 1}, {0, -65}, {130, 130});
+        GameObject* icon = Node("SlotMachineIcon", f->transform(), {0.5f, 1}, {0, -65}, {130, 130});
         Paint(icon, UI::Palette::kWhite, kIconSprite)->SetPreserveAspect(true);
         if (announcement) Clickable(icon, button, &SlotMachineEventButton::OnAnnouncementButtonClick);
         else Clickable(icon, button, &SlotMachineEventButton::OnEventButtonClick);
@@ -286,7 +287,7 @@ SlotMachineView* SlotMachinePrefabs::BuildScreen(Engine::Transform* parent) {
     view->progressFillBar = RoadBar(p);
     view->pointAnimationEndpos = view->progressFillBar->transform();
 
-    GameObject* machine = Node("Machine", p, {0.5f, 0.5f}, {0, 60}, {860, 560});
+    GameObject* machine = Node("Machine", p, {0.5f, 0.5f}, {0, -40}, {860, 560});
     Paint(machine, kMachineRed)->SetRaycastTarget(false);
     for (int i = 0; i < kReels; ++i) view->spinSlots.emplace_back(Reel(machine->transform(), i));
     // The middle row the symbols stop on.
@@ -319,8 +320,9 @@ SlotMachineView* SlotMachinePrefabs::BuildScreen(Engine::Transform* parent) {
 
     UI::PopupParts::LabelledButton("RewardRoadButton", p, {-250, -700}, {300, 110}, "Rewards", view,
                                    &SlotMachineView::OnRewardRoadClick, UI::Palette::kInfoBlue);
-    UI::PopupParts::LabelledButton("InfoButton", p, {250, -700}, {300, 110}, "Info", view,
-                                   &SlotMachineView::OnInfoButtonClick, UI::Palette::kInfoBlue);
+    view->infoButton = UI::PopupParts::LabelledButton("InfoButton", p, {250, -700}, {300, 110}, "Info", view,
+                                                      &SlotMachineView::OnInfoButtonClick, UI::Palette::kInfoBlue)
+                           ->transform();
     UI::PopupParts::CloseButton(panel, view, &SlotMachineView::OnCloseButtonClick, UI::Palette::kCloseRed, kWhiteText);
 
     view->jackpotView = Jackpot(p);
@@ -388,12 +390,13 @@ SlotMachineAnnouncementPopup* SlotMachinePrefabs::BuildAnnouncementPopup(Engine:
     popup->_eventEndText = Label(Stretch("Text", ended->transform()), "", 38);
     ended->SetActive(false);
     popup->eventEndedGO = ended;
-    GameObject* ok = UI::PopupParts::LabelledButton("OkButton", p, {0, -360}, {320, 120}, "Let's go!", popup,
-                                                   &SlotMachineAnnouncementPopup::Hide, UI::Palette::kClaimGreen);
-    popup->backButton = ok->GetComponent<Engine::Button>();
+    // The popup's own button, which leaves every layout.
+    UI::PopupParts::LabelledButton("OkButton", p, {0, -360}, {320, 120}, "Let's go!", popup,
+                                   &SlotMachineAnnouncementPopup::Hide, UI::Palette::kClaimGreen);
     Engine::Button* close =
         UI::PopupParts::CloseButton(panel, popup, &SlotMachineAnnouncementPopup::OnCloseButtonClick,
                                     UI::Palette::kCloseRed, kWhiteText);
+    popup->backButton = close;
     popup->closeButton = close->gameObject();
     root->SetActive(false);
     return popup;

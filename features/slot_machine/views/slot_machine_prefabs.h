@@ -25,7 +25,7 @@ struct SlotMachinePrefabs {
     static constexpr const char* kInfoView = "slot_machine/SlotMachineEventInfoView";
     static constexpr const char* kTitleTerm = "Lucky Slots";
     static constexpr const char* kIconSprite = "slot_machine/icon";
-    static constexpr const char* kTokenSprite = "SlotMachine_SpinPoint";
+    static constexpr const char* kTokenSprite = "items/SlotMachine_SpinPoint";
     static constexpr const char* kPointSprite = "slot_machine/point";
     static constexpr const char* kPointIconTemplate = "slot_machine/PointIcon";
     static constexpr Engine::Vector2 kButtonAnchor{1, 1};

@@ -35,6 +35,11 @@ void SlotMachineSpinUISlot::Init(const std::vector<SlotMachineSpinDataConfig>& s
             item->gameObject()->SetActive(true);
         }
     }
+    // Views beyond the symbols would pass the middle empty: the strip holds one view a symbol.
+    while (spinItems.size() > symbols.size()) {
+        if (SlotMachineSpinItemUISlot* extra = spinItems.back().get()) extra->gameObject()->SetActive(false);
+        spinItems.pop_back();
+    }
     if (!spinItems.empty() && spinItems.front()) {
         itemsContainer = dynamic_cast<Engine::RectTransform*>(spinItems.front()->transform()->parent());
         if (auto* rect = dynamic_cast<Engine::RectTransform*>(spinItems.front()->transform()))

@@ -75,9 +75,7 @@ void SlotMachineView::Init() {
     });
 }
 
-void SlotMachineView::ShowView() { ShowView(nullptr); }
-
-void SlotMachineView::ShowView(Action onShowView) {
+void SlotMachineView::ShowView() {
     // The top bar above the screen, clickable, with its counters and plus buttons put away.
     topBar_ = UI::RaiseTopBar(FindOne<UI::ITopView>(), _canvas.get(),
                               {.counters = UI::TopBarCounters{.xp = false, .leaf = false, .energy = false, .coin = false,
@@ -102,7 +100,7 @@ void SlotMachineView::ShowView(Action onShowView) {
     pressed_ = false;
     SetSpinButton(false);
     if (Engine::GameObject* overlay = allStageCompleteAnimator.get()) overlay->SetActive(false);
-    UI::BaseView::ShowView(std::move(onShowView));
+    UI::BaseView::ShowView();
     if (record && record->over) OnEventEnd();
     isAnimationPlaying = false;
 }
@@ -255,6 +253,12 @@ Engine::Routine SlotMachineView::HoldRing() {
     if (Engine::GameObject* shown = autoSpinFillGo.get()) shown->SetActive(false);
     isAutoSpinActive = true;
     SetSpinButton(pressed_);
+    // The loop outlives the hold: releasing the button stops only the ring.
+    if (autoLoop_.IsRunning()) StopCoroutine(autoLoop_);
+    autoLoop_ = StartCoroutine(StartAutoSpins());
+}
+
+Engine::Routine SlotMachineView::StartAutoSpins() {
     co_await Engine::WaitWhile([this] { return isAnimationPlaying; });
     if (!isAutoSpinActive) co_return;
     if (auto* tutorials = FindOne<CoreGame::ITutorialManager>();
@@ -262,8 +266,7 @@ Engine::Routine SlotMachineView::HoldRing() {
         !IsTutorialRunning(static_cast<int>(TutorialType::SlotMachineAutoSpin)))
         tutorials->SetTutorialState(TutorialType::SlotMachineAutoSpin, CoreGame::TutorialState::Completed);
     CoreGame::Utility::SetScreenSleep(false);
-    if (autoLoop_.IsRunning()) StopCoroutine(autoLoop_);
-    autoLoop_ = StartCoroutine(AutoSpinLoop());
+    co_await AutoSpinLoop();
 }
 
 Engine::Routine SlotMachineView::AutoSpinLoop() {
@@ -289,7 +292,7 @@ void SlotMachineView::StopAutoSpin() {
     CoreGame::Utility::SetScreenSleep(true);
     isAutoSpinActive = false;
     SetSpinButton(pressed_);
-    if (autoLoop_.IsRunning()) StopCoroutine(autoLoop_);
+    // The loop ends at its next turn: a failed spin stops it from inside the loop itself.
 }
 
 Engine::Routine SlotMachineView::SpinSequence(SlotMachineSpinResult result) {

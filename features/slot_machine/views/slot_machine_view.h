@@ -63,6 +63,7 @@ public:
     Engine::Ref<Engine::GameObject> allStageCompleteAnimator;
     Engine::Ref<Engine::Button> allStageCompleteButton;
     Engine::Ref<Engine::Transform> spinButton;
+    Engine::Ref<Engine::Transform> infoButton;
     Engine::Vector2 normalSpinStopDuration{0.6f, 0.9f};
     Engine::Vector2 jackpotSpinStopDuration{1.6f, 2.2f};
     Engine::Vector2 normalSpeed{1800, 3600};
@@ -77,12 +78,12 @@ public:
     UI::BaseView* AsBaseView() override { return this; }
     void Init() override;
     using UI::BaseView::HideView;
+    using UI::BaseView::ShowView;
     void ShowView() override;
     bool IsShowing() const override { return IsActive(); }
     void SetSpinPoints(int tokens) override;
     void RefreshMultiplier() override { SetMultiplierLayout(); }
 
-    void ShowView(Action onShowView) override;
     void HideView() override;
     void AfterHideFxComplete() override;
     void OnBack() override {}
@@ -103,6 +104,8 @@ public:
     void OnScreenPressed();
     void StopAutoSpin();
 
+    // The information button, which tutorial 37 points at.
+    Engine::Transform* InfoButton() const { return infoButton.get(); }
     bool IsAnimationPlaying() const { return isAnimationPlaying; }
     bool IsAutoSpinActive() const { return isAutoSpinActive; }
     int FreeSpinCount() const { return freeSpinCount; }
@@ -122,6 +125,7 @@ private:
     Engine::Routine SpinSequence(SlotMachineSpinResult result);
     Engine::Routine RewardAnimation(SlotMachineSpinResult result);
     Engine::Routine HoldRing();
+    Engine::Routine StartAutoSpins();
     Engine::Routine AutoSpinLoop();
     Engine::Routine AllStageIn();
     Engine::Routine AllStageOut();
