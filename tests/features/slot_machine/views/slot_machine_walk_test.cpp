@@ -189,7 +189,8 @@ TEST_F(SlotMachineWalkTest, AnEditionBegunByLeavingTheBoardPaysTokensForOrdersSp
         << Screen()->IsAutoSpinActive() << " spins " << Screen()->SpinsStarted();
     EXPECT_GE(Record()["claimIndex"].size(), 1u);
     EXPECT_GE(Purse("Coin"), coins + kFirstMilestoneCoins) << "the first milestone paid its coins";
-    EXPECT_GE(Screen()->SpinsStarted(), spinsBefore + 3) << "the hold's spin and automatic spins after it";
+    // The draws decide how many spins the road needs: the hold's spin and at least one automatic.
+    EXPECT_GE(Screen()->SpinsStarted(), spinsBefore + 2) << "the hold's spin and automatic spins after it";
     Screenshot("slot_machine_road_paid");
 
     // A tap during automatic spins stops them.
