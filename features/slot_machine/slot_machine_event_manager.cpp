@@ -67,10 +67,7 @@ ISlotMachineHomeButton* SlotMachineEventManager::HomeButton() const { return Fin
 ISlotMachineBoardWidget* SlotMachineEventManager::Widget() const { return FindOne<ISlotMachineBoardWidget>(); }
 ISlotMachineAnalytics* SlotMachineEventManager::Analytics() const { return FindOne<ISlotMachineAnalytics>(); }
 
-Engine::RandomSource& SlotMachineEventManager::Random() {
-    static Engine::EngineRandom engine;
-    return random ? *random : engine;
-}
+Engine::RandomSource& SlotMachineEventManager::Random() { return random ? *random : Engine::Random::Source(); }
 
 Engine::DateTime SlotMachineEventManager::Now() const { return Foundation::CustomeTimer::GetCurrentTime(); }
 

@@ -66,7 +66,7 @@ public:
     // ---- Set by the scene builder ----
     Engine::Ref<SlotMachineEventData> eventData;
     Engine::Ref<SlotMachineRemoteData> remoteData;
-    // The draws; the engine's generator when unset (tests script it).
+    // The draws; the engine's process-wide source when unset (tests script it).
     Engine::RandomSource* random = nullptr;
 
     // Registers its fan-out rows and its served-order listener.

@@ -145,6 +145,8 @@ TEST_F(SlotMachineWalkTest, AnEditionBegunByLeavingTheBoardPaysTokensForOrdersSp
     ASSERT_TRUE(StepUntil([&] { return Screen()->IsShowing(); }, 5.0)) << "the widget opened no machine";
     Seconds(1);
     const int before = Record().value("spin", 0);
+    // The draws decide which spin reaches the road's first milestone: its coins count from here.
+    const long coins = Purse("Coin");
     TapOn(ButtonUnder(Screen(), "SpinButton"), kDt);
     EXPECT_TRUE(Screen()->IsAnimationPlaying());
     Seconds(0.6);
@@ -179,7 +181,6 @@ TEST_F(SlotMachineWalkTest, AnEditionBegunByLeavingTheBoardPaysTokensForOrdersSp
 
     // Held past the hold time: one spin, then automatic spins once it ends, until the road's
     // first milestone pays.
-    const long coins = Purse("Coin");
     const int spinsBefore = Screen()->SpinsStarted();
     ASSERT_NO_FATAL_FAILURE(HoldTheSpinButton(1.7));
     EXPECT_TRUE(Screen()->IsAutoSpinActive()) << "the hold turned on no automatic spins";
