@@ -67,10 +67,7 @@ ISlotMachineHomeButton* SlotMachineEventManager::HomeButton() const { return Fin
 ISlotMachineBoardWidget* SlotMachineEventManager::Widget() const { return FindOne<ISlotMachineBoardWidget>(); }
 ISlotMachineAnalytics* SlotMachineEventManager::Analytics() const { return FindOne<ISlotMachineAnalytics>(); }
 
-Engine::RandomSource& SlotMachineEventManager::Random() {
-    static Engine::EngineRandom engine;
-    return random ? *random : engine;
-}
+Engine::RandomSource& SlotMachineEventManager::Random() { return random ? *random : Engine::Random::Source(); }
 
 Engine::DateTime SlotMachineEventManager::Now() const { return Foundation::CustomeTimer::GetCurrentTime(); }
 
@@ -392,8 +389,7 @@ void SlotMachineEventManager::StartTimer(Engine::DateTime target, void (SlotMach
     timer_ = StartCoroutine(WaitForTime(target, action));
 }
 
-void SlotMachineEventManager::Tick(Engine::DateTime target) {
-    const Engine::DateTime now = Now();
+void SlotMachineEventManager::Tick(Engine::DateTime target, Engine::DateTime now) {
     const std::int64_t key = DisplayKeyOf(target - now);
     if (key != tickKey_) {
         tickKey_ = key;
@@ -405,12 +401,16 @@ void SlotMachineEventManager::Tick(Engine::DateTime target) {
 Engine::Routine SlotMachineEventManager::WaitForTime(Engine::DateTime target,
                                                      void (SlotMachineEventManager::*action)()) {
     const Engine::Ref<SlotMachineEventManager> alive(this);
-    while (Now() < target) {
-        Tick(target);
+    // The local game clock's zone offset is fixed for the run: each second reads the UTC clock
+    // moved by it, which costs an idle frame nothing (the local reading asks the preferences).
+    const Engine::TimeSpan offset = Now() - Foundation::CustomeTimer::GetCurrentUtcTime();
+    const auto now = [offset] { return Foundation::CustomeTimer::GetCurrentUtcTime() + offset; };
+    while (now() < target) {
+        Tick(target, now());
         co_await Engine::WaitForSeconds(1.0f);
         if (!alive) co_return;
     }
-    Tick(target);
+    Tick(target, now());
     timer_ = {};
     (this->*action)();
 }

@@ -66,7 +66,7 @@ public:
     // ---- Set by the scene builder ----
     Engine::Ref<SlotMachineEventData> eventData;
     Engine::Ref<SlotMachineRemoteData> remoteData;
-    // The draws; the engine's generator when unset (tests script it).
+    // The draws; the engine's process-wide source when unset (tests script it).
     Engine::RandomSource* random = nullptr;
 
     // Registers its fan-out rows and its served-order listener.
@@ -184,7 +184,7 @@ private:
     void SetRecord(std::optional<SlotMachinePlayerData> record);
     void StartTimer(Engine::DateTime target, void (SlotMachineEventManager::*action)());
     Engine::Routine WaitForTime(Engine::DateTime target, void (SlotMachineEventManager::*action)());
-    void Tick(Engine::DateTime target);
+    void Tick(Engine::DateTime target, Engine::DateTime now);
     void TellMoment(Moment moment);
     void Changed();
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/prefs/preferences.h"
 #include "slot_machine_scene.h"
 
 namespace {
@@ -139,6 +140,24 @@ TEST_F(SlotMachineLifeCycleTest, TheNextEditionReplacesACompletedRecord) {
     EXPECT_EQ(Saved()->spin, 5);
     EXPECT_FALSE(Saved()->completed);
     EXPECT_EQ(manager->State(), SlotMachineState::Running);
+}
+
+// An older install's record comes from its preference once, its values held in range.
+TEST_F(SlotMachineLifeCycleTest, AnOlderInstallsRecordIsImportedWithItsValuesInRange) {
+    Engine::PlayerPrefs::SetString(SlotMachineDataManager::kLegacyPrefsKey,
+                                   R"({"id":7,"progress":12,"spin":-3,"freeSpin":2,"announced":true,"intorduced":true,)"
+                                   R"("claimIndex":[1,9],"rewards":[{"index":1,"starPoint":10,"rewards":[]},)"
+                                   R"({"index":2,"starPoint":20,"rewards":[]}]})");
+    Engine::PlayerPrefs::Save();
+    Start();
+    ASSERT_NE(manager->PlayerData(), nullptr);
+    EXPECT_EQ(manager->PlayerData()->spin, 0);
+    EXPECT_EQ(manager->PlayerData()->freeSpin, 2);
+    EXPECT_EQ(manager->PlayerData()->claimIndex, std::vector<std::int32_t>{1});
+    EXPECT_EQ(manager->State(), SlotMachineState::Running);
+    ASSERT_TRUE(Saved());
+    EXPECT_EQ(Saved()->progress, 12);
+    EXPECT_FALSE(Engine::PlayerPrefs::HasKey(SlotMachineDataManager::kLegacyPrefsKey));
 }
 
 TEST_F(SlotMachineLifeCycleTest, AnEmptyPoolSwitchesTheEventOffWithOneErrorLine) {
