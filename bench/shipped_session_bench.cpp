@@ -45,6 +45,7 @@ constexpr const char* kEventsOff =
     R"("DiceRollRemoteConfig":[{"ABTestType":"CONTROL","isEnable":false}],)"
     R"("BalloonRiseConfig":{"isEnable":false,"unlockLevel":4,"startDay":1,"startOffset":0,"duration":156},)"
     R"("HotPlateConfig":[{"ABTestType":"CONTROL","isEnable":false}],)"
+    R"("SlotMachineRemoteConfig":[{"ABTestType":"CONTROL","isEnable":false}],)"
     R"("TreasureHuntConfig":{"isEnable":false}})";
 constexpr double kToTheBoard = 10, kDrop = 16.3, kServe = 20, kToTheMap = 24;
 // A scene change spreads over the frames of its transition.

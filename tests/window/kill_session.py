@@ -67,6 +67,10 @@ BY_ITSELF = {
     "TreasureHuntPopup": "CloseButton",
     "TreasureHuntEndView": "GreatButton",
     "BalloonRisePopup": "CloseButton",
+    # The slot machine's running edition: its announcement (left by its own button) and the
+    # machine screen it leads to, which a new day opens by itself.
+    "SlotMachineAnnouncementPopup": "OkButton",
+    "SlotMachineView": "CloseButton",
 }
 
 

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "contracts/fan_out/fan_out.h"
-#include "contracts/neighbours/slot_machine_services.h"
+#include "contracts/neighbours/mini_grid_services.h"
 #include "engine/core/log.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
@@ -192,24 +193,25 @@ TEST(FanOutOrderTable, NoPhaseNamesARowTwice) {
 
 namespace {
 
-// A slot machine manager built into the scene: reachable as the neighbour (the fallback) and
+// A mini grid manager built into the scene: reachable as the neighbour (the fallback) and
 // registering its start-up step where it wakes; its exit step is owned by a helper object.
-class RegisteringSlotMachine : public Orvyn::KestrunFramework::CustomBehaviour,
-                            public Orvyn::CoreGame::ISlotMachineEventManager,
+class RegisteringMiniGrid : public Orvyn::KestrunFramework::CustomBehaviour,
+                            public Orvyn::CoreGame::IMiniGridEventManager,
                             public Traced {
 public:
     Engine::Ref<Engine::Object> exitOwner;
 
     void Awake() override {
-        Orvyn::CoreGame::RegisterFanOutStep(*this, Order::kSlotMachineEventManagerCheckForEventInit,
+        Orvyn::CoreGame::RegisterFanOutStep(*this, Order::kMiniGridEventManagerInit,
                                             [this](const FanOutContext&) { Note("registered.Init"); });
         Orvyn::CoreGame::GameManager* game = FindOne<Orvyn::CoreGame::GameManager>();
-        Engine::GameObject* helper = Engine::GameObject::Create("Slot Machine Exit");
+        Engine::GameObject* helper = Engine::GameObject::Create("Mini Grid Exit");
         exitOwner = helper->AddComponent<Owner>();
-        game->Steps().Register(Order::kSlotMachineEventManagerOnCoreGamePlayExit, exitOwner,
+        game->Steps().Register(Order::kMiniGridEventManagerOnCoreGamePlayExit, exitOwner,
                                [this](const FanOutContext&) { Note("registered.OnCoreGamePlayExit"); });
     }
-    void CheckForEventInit() override { Note("neighbour.Init"); }
+    void Init() override { Note("neighbour.Init"); }
+    void OnLevelChange(std::int32_t) override {}
     void OnCoreGamePlayStart() override {}
     void OnCoreGamePlayExit() override { Note("neighbour.OnCoreGamePlayExit"); }
 };
@@ -220,32 +222,32 @@ public:
 // its row, the manager's guard keeps a second initialisation from running it again, and once
 // the step's owner is gone the row reaches the neighbour again.
 TEST_F(StartUpTest, AFeaturesRegisteredStepRunsInPlaceOfItsNeighbour) {
-    RegisteringSlotMachine* slotMachine = nullptr;
+    RegisteringMiniGrid* miniGrid = nullptr;
     SceneOptions options = SceneOptions().NewPlayer().WithLevelManager();
     options.extraServices = [&](Engine::GameObject* services) {
-        slotMachine = services->AddComponent<RegisteringSlotMachine>();
-        slotMachine->trace = &trace;
+        miniGrid = services->AddComponent<RegisteringMiniGrid>();
+        miniGrid->trace = &trace;
     };
     BuildScene(options);
     Seconds(4);
     ASSERT_TRUE(game->IsInCoreGame());
 
-    const long row = IndexOf(std::string(Order::kSlotMachineEventManagerCheckForEventInit));
+    const long row = IndexOf(std::string(Order::kMiniGridEventManagerInit));
     ASSERT_GE(row, 0);
     EXPECT_EQ(trace.at(row + 1), "registered.Init");
-    EXPECT_EQ(trace.at(row + 2), std::string(Order::kDiceRollEventManagerInit));
+    EXPECT_EQ(trace.at(row + 2), std::string(Order::kMSBEventManagerInit));
     EXPECT_EQ(Count("neighbour.Init"), 0);
     EXPECT_EQ(Filtered(kInitManagers), kInitManagers);
 
     game->InitManagers();
     EXPECT_EQ(Count("registered.Init"), 1);
 
-    Engine::Destroy(slotMachine->exitOwner.get());
+    Engine::Destroy(miniGrid->exitOwner.get());
     trace.clear();
     game->GotoMetaGameplay(nullptr);
     Seconds(0.5);
     EXPECT_EQ(Count("neighbour.OnCoreGamePlayExit"), 1);
     EXPECT_EQ(Count("registered.OnCoreGamePlayExit"), 0);
-    EXPECT_EQ(trace.at(IndexOf(std::string(Order::kSlotMachineEventManagerOnCoreGamePlayExit)) + 1),
+    EXPECT_EQ(trace.at(IndexOf(std::string(Order::kMiniGridEventManagerOnCoreGamePlayExit)) + 1),
               "neighbour.OnCoreGamePlayExit");
 }

@@ -38,6 +38,7 @@
 #include "features/dog_rescue/dog_rescue_config.h"
 #include "features/iap_offer/iap_offer_data_manager.h"
 #include "features/rave_reviews/rave_reviews_data_manager.h"
+#include "features/slot_machine/slot_machine_remote_config.h"
 #include "features/treasure_hunt/treasure_hunt_reward_config.h"
 #include "features/wave_rush/wave_rush_config.h"
 #include "foundation/component/framework_state.h"
@@ -129,6 +130,8 @@ protected:
     // A walk plays without the dice roll, whose shipped runs cover the walks' dates: from its
     // unlock level its served orders pay dice into its record. The dice roll's own walks clear this.
     bool diceRollOff = true;
+    // The slot machine's edition runs in the shipped game; only the walks that ask for it meet it.
+    bool slotMachineOff = true;
     Trace trace;
     GameManager* game = nullptr;
     Orvyn::CoreGame::StartUpReporter* reporter = nullptr;
@@ -394,6 +397,9 @@ protected:
                 std::move(content), R"([{"ABTestType": "CONTROL", "isEnable": false}])");
         if (diceRollOff)
             content = WithDefaultValue<Orvyn::Feature::DiceRollEvent::DiceRollRemoteConfig>(
+                std::move(content), R"([{"ABTestType": "CONTROL", "isEnable": false}])");
+        if (slotMachineOff)
+            content = WithDefaultValue<Orvyn::Feature::SlotMachine::SlotMachineRemoteConfig>(
                 std::move(content), R"([{"ABTestType": "CONTROL", "isEnable": false}])");
         Orvyn::CoreGame::GameScenes::Register(std::move(options));
         Engine::SceneManager::LoadScene(Orvyn::CoreGame::SceneNames::kLoadingScene);
