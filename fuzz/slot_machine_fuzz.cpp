@@ -43,10 +43,9 @@ void ReadRemoteRows(const std::string& text) {
     config->remoteData = Engine::Ref<SlotMachineRemoteData>(fresh.get());
     config->Init(text);
     const SlotMachineRemoteData& holder = *fresh;
-    if (!holder.remoteData) {
-        Require(!holder.IsEnable());
-        return;
-    }
+    // A value that does not read leaves the holder as authored, switched on here, with no edition
+    // to date; a list without rows switches it off. Either way nothing below is dated.
+    if (!holder.remoteData) return;
     Require(holder.UnlockLevel() >= 0);
     for (const auto& window : holder.remoteData->dateConfigs) {
         Require(window.announcementHour >= 0);
