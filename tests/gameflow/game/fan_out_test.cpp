@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "contracts/fan_out/fan_out.h"
+#include "contracts/neighbours/daily_puzzle_services.h"
 #include "contracts/neighbours/mini_grid_services.h"
 #include "engine/core/log.h"
 #include "engine/scene/destroy.h"
@@ -193,16 +194,18 @@ TEST(FanOutOrderTable, NoPhaseNamesARowTwice) {
 
 namespace {
 
-// A mini grid manager built into the scene: reachable as the neighbour (the fallback) and
-// registering its start-up step where it wakes; its exit step is owned by a helper object.
-class RegisteringMiniGrid : public Orvyn::KestrunFramework::CustomBehaviour,
-                            public Orvyn::CoreGame::IMiniGridEventManager,
-                            public Traced {
+// A feature built into the scene, standing for two that still have stand-ins: reachable as the
+// daily puzzle's and the mini grid's neighbour (the fallback), registering the daily puzzle's
+// start-up step where it wakes; the mini grid's exit step is owned by a helper object.
+class RegisteringFeature : public Orvyn::KestrunFramework::CustomBehaviour,
+                           public Orvyn::CoreGame::IDailyPuzzleEventHandler,
+                           public Orvyn::CoreGame::IMiniGridEventManager,
+                           public Traced {
 public:
     Engine::Ref<Engine::Object> exitOwner;
 
     void Awake() override {
-        Orvyn::CoreGame::RegisterFanOutStep(*this, Order::kMiniGridEventManagerInit,
+        Orvyn::CoreGame::RegisterFanOutStep(*this, Order::kDailyPuzzleEventHandlerInit,
                                             [this](const FanOutContext&) { Note("registered.Init"); });
         Orvyn::CoreGame::GameManager* game = FindOne<Orvyn::CoreGame::GameManager>();
         Engine::GameObject* helper = Engine::GameObject::Create("Mini Grid Exit");
@@ -222,27 +225,27 @@ public:
 // its row, the manager's guard keeps a second initialisation from running it again, and once
 // the step's owner is gone the row reaches the neighbour again.
 TEST_F(StartUpTest, AFeaturesRegisteredStepRunsInPlaceOfItsNeighbour) {
-    RegisteringMiniGrid* miniGrid = nullptr;
+    RegisteringFeature* feature = nullptr;
     SceneOptions options = SceneOptions().NewPlayer().WithLevelManager();
     options.extraServices = [&](Engine::GameObject* services) {
-        miniGrid = services->AddComponent<RegisteringMiniGrid>();
-        miniGrid->trace = &trace;
+        feature = services->AddComponent<RegisteringFeature>();
+        feature->trace = &trace;
     };
     BuildScene(options);
     Seconds(4);
     ASSERT_TRUE(game->IsInCoreGame());
 
-    const long row = IndexOf(std::string(Order::kMiniGridEventManagerInit));
+    const long row = IndexOf(std::string(Order::kDailyPuzzleEventHandlerInit));
     ASSERT_GE(row, 0);
     EXPECT_EQ(trace.at(row + 1), "registered.Init");
-    EXPECT_EQ(trace.at(row + 2), std::string(Order::kMSBEventManagerInit));
+    EXPECT_EQ(trace.at(row + 2), std::string(Order::kTileBreakerManagerInit));
     EXPECT_EQ(Count("neighbour.Init"), 0);
     EXPECT_EQ(Filtered(kInitManagers), kInitManagers);
 
     game->InitManagers();
     EXPECT_EQ(Count("registered.Init"), 1);
 
-    Engine::Destroy(miniGrid->exitOwner.get());
+    Engine::Destroy(feature->exitOwner.get());
     trace.clear();
     game->GotoMetaGameplay(nullptr);
     Seconds(0.5);
