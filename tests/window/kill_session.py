@@ -302,9 +302,18 @@ def find_session(executable, prepared, scratch):
     # taps until a second after it ends.
     s.wait(4.0)
     # The area's first task, paid from the to-do popup, its conversation read.
-    frame, tasks = s.until("map's tasks button", lambda f: last(f, "TasksButton"))
-    s.tap(point(tasks))
-    frame, go = s.until("first task's button", lambda f: after(f, "TodoTaskPopup", "TaskButton"))
+    # A window put away on the way may still be closing, and the map takes no tap until it has
+    # gone: the tasks button is tapped again until its popup opens.
+    for attempt in range(3):
+        frame, tasks = s.until("map's tasks button", lambda f: last(f, "TasksButton"))
+        s.tap(point(tasks))
+        try:
+            frame, go = s.until("first task's button", lambda f: after(f, "TodoTaskPopup", "TaskButton"),
+                                timeout=5.0 if attempt < 2 else 15.0)
+            break
+        except SessionError:
+            if attempt == 2:
+                raise
     s.tap(point(go), settle=2.0)
     for _ in range(30):
         frame = s.drawn()
