@@ -126,6 +126,32 @@ TEST_P(SlotMachineLastChanceTest, AStartAfterTheEndOffersTheMachineOnlyWithProgr
 
 INSTANTIATE_TEST_SUITE_P(Progress, SlotMachineLastChanceTest, ::testing::Bool());
 
+// The shipped screen's close: leaving it while the edition runs keeps the snapshots going; leaving
+// it in the last chance (tokens left, the end confirmation not there) stops their tracking.
+TEST_F(SlotMachineLifeCycleTest, LeavingTheEndedScreenStopsTheLastChanceTracking) {
+    withViews = false;
+    realScreen = true;
+    clock->SetDeviceUtc(At(11, 0));
+    Start();
+    ASSERT_TRUE(manager->IsEventRunningRightNow());
+    manager->AddProgressPoints(4);
+    realView->gameObject()->SetActive(true);
+    Engine::Step(1.0 / 30.0);
+    realView->OnCloseButtonClick();
+    EXPECT_FALSE(Has("analytics.endedScreenLeft"));
+
+    clock->SetDeviceUtc(At(12, 14));
+    Restart();
+    ASSERT_EQ(manager->State(), SlotMachineState::Ended);
+    ASSERT_GT(Saved()->spin, 0);
+    ASSERT_EQ(queue->Names(), Names{"SlotMachineView"});
+    ASSERT_TRUE(queue->Next());
+    for (int i = 0; i < 60; ++i) Engine::Step(1.0 / 30.0);
+    ASSERT_TRUE(realView->IsShowing());
+    realView->OnCloseButtonClick();
+    EXPECT_EQ(Count("analytics.endedScreenLeft"), 1);
+}
+
 // A completed record of a finished edition gives way to the next running one, with 5 tokens.
 TEST_F(SlotMachineLifeCycleTest, TheNextEditionReplacesACompletedRecord) {
     remote->remoteData->dateConfigs.push_back(Edition(8, At(20, 12), At(22, 12)));
