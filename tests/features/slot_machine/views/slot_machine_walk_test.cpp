@@ -23,11 +23,13 @@
 #include "features/slot_machine/views/slot_machine_event_info_view.h"
 #include "features/slot_machine/views/slot_machine_event_progress_view.h"
 #include "features/slot_machine/views/slot_machine_multiplier_selector.h"
+#include "features/slot_machine/views/slot_machine_spin_ui_slot.h"
 #include "features/slot_machine/views/slot_machine_view.h"
 #include "gameflow/tutorial/tutorial_manager.h"
 #include "support/screenshot_folder.h"
 #include "support/shipped_game/board_walk.h"
 #include "support/shipped_game/tutorial_walk.h"
+#include "ui/effects/move_with_curve.h"
 
 using namespace BoardWalk;
 using namespace Orvyn::Feature::SlotMachine;
@@ -75,6 +77,13 @@ protected:
         }
         Engine::InputInjector::PointerUp(*point);
         Engine::Step(kDt);
+    }
+    // Point icons on their way from the reels to the road bar.
+    int PointsInFlight() const {
+        int flying = 0;
+        for (const auto& reel : Screen()->spinSlots)
+            for (const auto& copy : reel->pointAnimation->animationObjects()) flying += copy ? 1 : 0;
+        return flying;
     }
     void WaitForTheSequence() {
         ASSERT_TRUE(StepUntil([&] { return !Screen()->IsAnimationPlaying(); }, 12.0)) << "the spin did not end";
@@ -192,6 +201,10 @@ TEST_F(SlotMachineWalkTest, AnEditionBegunByLeavingTheBoardPaysTokensForOrdersSp
     ASSERT_NO_FATAL_FAILURE(HoldTheSpinButton(1.7));
     EXPECT_TRUE(Screen()->IsAutoSpinActive()) << "the hold turned on no automatic spins";
     Screenshot("slot_machine_auto_spin");
+    // The points of a spin fly from their reels to the road bar.
+    ASSERT_TRUE(StepUntil([&] { return PointsInFlight() > 0; }, 30.0)) << "no point flew to the road bar";
+    Engine::Step(kDt * 4);
+    Screenshot("slot_machine_points_flying");
     ASSERT_TRUE(StepUntil([&] { return Screen()->SpinsStarted() >= spinsBefore + 2; }, 20.0))
         << "no automatic spin followed the hold's spin";
     ASSERT_TRUE(StepUntil([&] { return Record().value("progress", 0) >= 20 && !Screen()->IsAnimationPlaying(); }, 120.0))
