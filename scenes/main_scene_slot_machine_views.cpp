@@ -12,6 +12,8 @@
 #include "foundation/conditions/behaviour_reference_cache.h"
 #include "gameflow/home/gameplay_view.h"
 #include "gameflow/home/home_view.h"
+#include "features/slot_machine/views/slot_machine_multiplier_selector.h"
+#include "gameflow/tutorial/hold_tutorial_step.h"
 #include "gameflow/tutorial/tap_tutotial_step.h"
 #include "gameflow/tutorial/tutorial.h"
 #include "gameflow/tutorial/tutorial_build_parts.h"
@@ -24,14 +26,86 @@ namespace {
 
 using namespace Feature::SlotMachine;
 
-// Tutorial 37, which the machine screen starts after its first spin while it is not completed:
-// one tap on the screen's information button, which opens the rules. The hold ring, the road
-// button and the multiplier wait for it. The English text is under assets/localisation/slot_machine/.
+// The machine screen's first-time tutorials, which its show asks for in turn (the free spin's,
+// then the information's, the multiplier's and the automatic spins'); the information one also
+// comes after the first spin. The hold ring, the road button and the multiplier wait for the
+// information one. The English texts are under assets/localisation/slot_machine/.
+constexpr const char* kFreeSpinTerm = "Tap Spin to spin the reels!";
 constexpr const char* kInfoTerm = "Tap here to learn how the machine works!";
-// The button sits at the screen's bottom: the bubble goes above it.
+constexpr const char* kMultiplierTerm = "Tap here to bet more tokens on a spin for bigger points!";
+constexpr const char* kAutoSpinTerm = "Hold Spin for automatic spins!";
+// The buttons sit at the screen's bottom: the bubble goes above them.
 constexpr float kChatRise = 300.0f;
 
 SlotMachineView* Screen() { return UI::FindSceneService<SlotMachineView>(); }
+
+// A part of the showing screen, when it is drawn.
+template <typename Part>
+TutorialBuildParts::TargetFinder OnScreen(Part part) {
+    return [part]() -> Engine::Transform* {
+        SlotMachineView* screen = Screen();
+        if (!screen || !screen->IsShowing()) return nullptr;
+        Engine::Transform* target = part(*screen);
+        return target && target->gameObject()->activeInHierarchy() ? target : nullptr;
+    };
+}
+
+// Tutorial 36: the spin button's own press spins; a tap the overlay takes spins as well.
+void BuildFreeSpinTutorial(Engine::Transform* parent, const FtueTutorialBuilder::ChatHooks& chat) {
+    using Parts = TutorialBuildParts;
+    Tutorial* tutorial =
+        Parts::MakeTutorial(parent, "SlotMachineFreeSpin", Tutorials::TutorialType::SlotMachineFreeSpin);
+    TapTutotialStep* tap = Parts::AddTapStep(
+        tutorial,
+        {.name = "SlotMachine_FreeSpin",
+         .target = OnScreen([](SlotMachineView& screen) { return screen.spinButton.get(); }),
+         .term = kFreeSpinTerm,
+         .chatRise = kChatRise,
+         .lift = false},
+        chat);
+    tap->SetOnTapAction([] {
+        if (SlotMachineView* screen = Screen()) screen->OnFreeSpinButtonClick();
+    });
+}
+
+// Tutorial 38: the multiplier button, whose tap opens the strip of multipliers.
+void BuildMultiplierTutorial(Engine::Transform* parent, const FtueTutorialBuilder::ChatHooks& chat) {
+    using Parts = TutorialBuildParts;
+    Tutorial* tutorial =
+        Parts::MakeTutorial(parent, "SlotMachineMultiplier", Tutorials::TutorialType::SlotMachineMultiplier);
+    auto button = [](SlotMachineView& screen) -> Engine::Transform* {
+        SlotMachineMultiplierSelector* selector = screen.spinPointMultiplier.get();
+        Engine::Button* pressed = selector ? selector->multiplierButton.get() : nullptr;
+        return pressed ? pressed->transform() : nullptr;
+    };
+    TapTutotialStep* tap = Parts::AddTapStep(tutorial,
+                                             {.name = "SlotMachine_Multiplier",
+                                              .target = OnScreen(button),
+                                              .term = kMultiplierTerm,
+                                              .chatRise = kChatRise,
+                                              .lift = false},
+                                             chat);
+    tap->SetOnTapAction([] {
+        SlotMachineView* screen = Screen();
+        if (SlotMachineMultiplierSelector* selector = screen ? screen->spinPointMultiplier.get() : nullptr)
+            selector->OnMultiPlierButtonClick();
+    });
+}
+
+// Tutorial 39: the spin button held; while it runs a tap does not spin, and the press held past
+// the hold time (the screen's 1.5 s, the step's default) turns automatic spins on by the
+// button's own hold ring.
+void BuildAutoSpinTutorial(Engine::Transform* parent, const FtueTutorialBuilder::ChatHooks& chat) {
+    using Parts = TutorialBuildParts;
+    Tutorial* tutorial =
+        Parts::MakeTutorial(parent, "SlotMachineAutoSpin", Tutorials::TutorialType::SlotMachineAutoSpin);
+    Parts::AddHoldStep(tutorial,
+                       {.name = "SlotMachine_AutoSpin",
+                        .target = OnScreen([](SlotMachineView& screen) { return screen.spinButton.get(); }),
+                        .term = kAutoSpinTerm,
+                        .chatRise = kChatRise},
+                       chat);
+}
 
 void BuildInfoTutorial(Engine::Transform* parent, const FtueTutorialBuilder::ChatHooks& chat) {
     using Parts = TutorialBuildParts;
@@ -102,7 +176,10 @@ void AddSlotMachineViews(MainSceneParts& parts) {
     maker->popupParent = parts.canvas;
     maker->Place();
     Engine::GameObject* tutorials = Engine::GameObject::Create("SlotMachineTutorials");
+    BuildFreeSpinTutorial(tutorials->transform(), TutorialChatHooks());
     BuildInfoTutorial(tutorials->transform(), TutorialChatHooks());
+    BuildMultiplierTutorial(tutorials->transform(), TutorialChatHooks());
+    BuildAutoSpinTutorial(tutorials->transform(), TutorialChatHooks());
 }
 
 }  // namespace Orvyn::CoreGame::MainSceneContent

@@ -38,4 +38,6 @@ void SlotMachineAnalyticsManager::OnEventEnded() {
     SlotMachineDataNsecEvent::CaptureFinalNsecData();
 }
 
+void SlotMachineAnalyticsManager::OnEndedScreenLeft() { SlotMachineDataNsecEvent::StopLastChanceNsecTracking(); }
+
 }  // namespace Orvyn::Analytics

@@ -20,6 +20,7 @@ public:
     void OnSpinTokenEarnedReward(std::int32_t quantity) override;
     void OnRewardsEarned(const std::vector<Foundation::RewardData>& rewards) override;
     void OnEventEnded() override;
+    void OnEndedScreenLeft() override;
 };
 
 }  // namespace Orvyn::Analytics

@@ -23,6 +23,9 @@ public:
     virtual void OnRewardsEarned(const std::vector<Foundation::RewardData>& rewards) = 0;
     // At the end: the last-chance tracking started when due, then the final snapshot kept.
     virtual void OnEventEnded() = 0;
+    // The player has left the ended machine screen: the last chance is no longer being played,
+    // so the snapshots it kept sending stop.
+    virtual void OnEndedScreenLeft() = 0;
 };
 
 }  // namespace Orvyn::Feature::SlotMachine

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/input/graphic_raycaster.h"
+#include "engine/scene/prefab.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/widgets/event_trigger.h"
@@ -16,6 +17,7 @@
 #include "features/slot_machine/views/slot_machine_reward_road_popup.h"
 #include "features/slot_machine/views/slot_machine_spin_button.h"
 #include "features/slot_machine/views/slot_machine_view.h"
+#include "ui/effects/move_with_curve.h"
 #include "ui/helpers/palette.h"
 #include "ui/helpers/popup_parts.h"
 #include "ui/views/view_catalogue.h"
@@ -99,6 +101,33 @@ Engine::Text* CountBadge(Engine::Transform* parent) {
     return text;
 }
 
+// One point flying from a reel to the road bar.
+GameObject* BuildPointIcon() {
+    GameObject* root = Node("SlotMachinePointIcon", nullptr, {0.5f, 0.5f}, {0, 0}, {72, 72});
+    Glyph(root, SlotMachinePrefabs::kPointSprite);
+    return root;
+}
+
+// The reel's flight of point icons: from the reel's middle, bent up through a point beside it,
+// to the end each spin gives (the road bar). The copies fly under `above`, the screen's panel,
+// so the reel's mask does not cut them and they draw over the machine.
+UI::MoveWithCurve* PointFlight(GameObject* reel, Engine::Transform* above) {
+    if (!Engine::Prefabs::Contains(SlotMachinePrefabs::kPointIconTemplate))
+        Engine::Prefabs::Register(SlotMachinePrefabs::kPointIconTemplate, &BuildPointIcon);
+    GameObject* start = Node("PointStart", reel->transform(), {0.5f, 0.5f}, {0, 0}, {10, 10});
+    GameObject* mid = Node("PointMid", reel->transform(), {0.5f, 0.5f}, {-160, 420}, {10, 10});
+    auto* flight = start->AddComponent<UI::MoveWithCurve>();
+    flight->objToAnimate = Engine::Prefabs::Get(SlotMachinePrefabs::kPointIconTemplate);
+    flight->startPoss = start->transform();
+    flight->midPos = mid->transform();
+    flight->parentTransform = above;
+    flight->time = 0.5f;
+    flight->interval = 0.06f;
+    flight->startSize = {1.0f, 1.0f, 1.0f};
+    flight->endSize = {0.6f, 0.6f, 0.6f};
+    return flight;
+}
+
 SlotMachineSpinUISlot* Reel(Engine::Transform* parent, int index) {
     GameObject* root = Node("Reel" + std::to_string(index + 1), parent, {0.5f, 0.5f},
                            {kReelGap * static_cast<float>(index - 1), 0}, kReelSize);
@@ -128,6 +157,8 @@ SlotMachineSpinUISlot* Reel(Engine::Transform* parent, int index) {
     GameObject* coins = Node("CoinsLabel", root->transform(), {0.5f, 0.5f}, {0, 100}, {300, 90});
     reel->coinRewardText = Label(Stretch("Text", coins->transform()), "", 64, {}, {.colour = kGold});
     coins->SetActive(false);
+    reel->pointAnimation = PointFlight(root, parent->parent() ? parent->parent() : parent);
+    reel->startPos = reel->pointAnimation->transform();
     return reel;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/random/random.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
+#include "features/slot_machine/i_slot_machine_analytics.h"
 #include "features/slot_machine/slot_machine_event_manager.h"
 #include "features/slot_machine/views/slot_machine_announcement_popup.h"
 #include "features/slot_machine/views/slot_machine_event_end_confirm_view.h"
@@ -456,6 +457,7 @@ void SlotMachineView::OnCloseButtonClick() {
 }
 
 void SlotMachineView::HideEndedScreen() {
+    if (auto* analytics = FindOne<ISlotMachineAnalytics>()) analytics->OnEndedScreenLeft();
     HideView();
 }
 

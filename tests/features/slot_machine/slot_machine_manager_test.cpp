@@ -126,6 +126,80 @@ TEST_P(SlotMachineLastChanceTest, AStartAfterTheEndOffersTheMachineOnlyWithProgr
 
 INSTANTIATE_TEST_SUITE_P(Progress, SlotMachineLastChanceTest, ::testing::Bool());
 
+// The shipped screen's close: leaving it while the edition runs keeps the snapshots going; leaving
+// it in the last chance (tokens left, the end confirmation not there) stops their tracking.
+TEST_F(SlotMachineLifeCycleTest, LeavingTheEndedScreenStopsTheLastChanceTracking) {
+    withViews = false;
+    realScreen = true;
+    clock->SetDeviceUtc(At(11, 0));
+    Start();
+    ASSERT_TRUE(manager->IsEventRunningRightNow());
+    manager->AddProgressPoints(4);
+    realView->gameObject()->SetActive(true);
+    Engine::Step(1.0 / 30.0);
+    realView->OnCloseButtonClick();
+    EXPECT_FALSE(Has("analytics.endedScreenLeft"));
+
+    clock->SetDeviceUtc(At(12, 14));
+    Restart();
+    ASSERT_EQ(manager->State(), SlotMachineState::Ended);
+    ASSERT_GT(Saved()->spin, 0);
+    ASSERT_EQ(queue->Names(), Names{"SlotMachineView"});
+    ASSERT_TRUE(queue->Next());
+    for (int i = 0; i < 60; ++i) Engine::Step(1.0 / 30.0);
+    ASSERT_TRUE(realView->IsShowing());
+    realView->OnCloseButtonClick();
+    EXPECT_EQ(Count("analytics.endedScreenLeft"), 1);
+}
+
+// The shipped screen's spin: each reel with points flies its symbol's icon count to the road bar
+// (the multiplier's count while one is applied; a reel of 0 points and a symbol without a count
+// fly none), over the machine rather than under the reel's mask, and the copies are gone once
+// they have landed.
+TEST_F(SlotMachineLifeCycleTest, EachReelWithPointsFliesItsSymbolsIconsToTheRoadBar) {
+    withViews = false;
+    realScreen = true;
+    data->spinData.spinAnimationConfigs = {{Orvyn::KestrunFramework::ComponentId("SlotMachine_Cherry"), 2, 4, 6},
+                                           {Orvyn::KestrunFramework::ComponentId("Coin"), 5, 5, 5}};
+    clock->SetDeviceUtc(At(11, 0));
+    Start();
+    ASSERT_TRUE(manager->IsEventRunningRightNow());
+    realView->gameObject()->SetActive(true);
+    Engine::Step(1.0 / 30.0);
+    for (const auto& reel : realView->spinSlots) ASSERT_TRUE(reel->pointAnimation) << "a reel has no flight";
+    auto flown = [&] {
+        std::vector<std::size_t> counts;
+        for (const auto& reel : realView->spinSlots) counts.push_back(reel->pointAnimation->animationObjects().size());
+        return counts;
+    };
+    auto spin = [&](std::initializer_list<int> picks) {
+        const std::vector<std::size_t> before = flown();
+        Draw(picks);
+        realView->OnFreeSpinButtonClick();
+        bool seenInFlight = false;
+        for (int i = 0; i < 600 && realView->IsAnimationPlaying(); ++i) {
+            Engine::Step(1.0 / 30.0);
+            for (const auto& copy : realView->spinSlots[0]->pointAnimation->animationObjects())
+                if (Engine::GameObject* icon = copy.get()) {
+                    seenInFlight = true;
+                    EXPECT_EQ(icon->transform()->parent(), realView->spinSlots[0]->transform()->parent()->parent());
+                }
+        }
+        EXPECT_FALSE(realView->IsAnimationPlaying()) << "the spin did not end";
+        EXPECT_TRUE(seenInFlight);
+        std::vector<std::size_t> added;
+        const std::vector<std::size_t> after = flown();
+        for (std::size_t i = 0; i < after.size(); ++i) added.push_back(after[i] - before[i]);
+        for (const auto& reel : realView->spinSlots)
+            for (const auto& copy : reel->pointAnimation->animationObjects()) EXPECT_FALSE(copy) << "a copy is left";
+        return added;
+    };
+    // Cherry 2 points, Bell 3 without a count, Coin 0 points.
+    EXPECT_EQ(spin({0, 1, 2}), (std::vector<std::size_t>{2, 0, 0}));
+    manager->SetSpinMultiplier(true);
+    EXPECT_EQ(spin({0, 1, 0}), (std::vector<std::size_t>{4, 0, 4}));
+}
+
 // A completed record of a finished edition gives way to the next running one, with 5 tokens.
 TEST_F(SlotMachineLifeCycleTest, TheNextEditionReplacesACompletedRecord) {
     remote->remoteData->dateConfigs.push_back(Edition(8, At(20, 12), At(22, 12)));

@@ -20,12 +20,16 @@
 #include "content/formats/level_data.h"
 #include "engine/random/random.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "features/slot_machine/i_slot_machine_analytics.h"
 #include "features/slot_machine/i_slot_machine_views.h"
 #include "features/slot_machine/slot_machine_data_manager.h"
 #include "features/slot_machine/slot_machine_event_data.h"
 #include "features/slot_machine/slot_machine_event_manager.h"
 #include "features/slot_machine/slot_machine_remote_data.h"
+#include "features/slot_machine/views/slot_machine_prefabs.h"
+#include "features/slot_machine/views/slot_machine_view.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "foundation/time/time_handler.h"
 #include "persistence/levels/i_auto_popup_handler.h"
@@ -178,6 +182,7 @@ public:
     void OnSpinTokenEarnedReward(std::int32_t q) override { Note("analytics.reward " + std::to_string(q)); }
     void OnRewardsEarned(const std::vector<RewardData>& rewards) override { Note("analytics.earned " + Text(rewards)); }
     void OnEventEnded() override { Note("analytics.ended"); }
+    void OnEndedScreenLeft() override { Note("analytics.endedScreenLeft"); }
 };
 
 // The reels' draws: every shuffle key is 0, so a pool keeps the table's order, and each pick is
@@ -281,6 +286,9 @@ protected:
     std::int32_t daySessions = 2;
     bool newDay = false;
     bool withViews = true;
+    // The shipped machine screen in place of the journaling one (the other views stay out).
+    bool realScreen = false;
+    SlotMachineView* realView = nullptr;
 
     void SetUp() override {
         FeatureSceneTest::SetUp();
@@ -321,6 +329,12 @@ protected:
                 popupObject->SetActive(false);
                 small = services->AddComponent<FakeSmallViews>();
                 small->journal = &journal;
+            }
+            if (realScreen) {
+                auto* canvas = Engine::GameObject::CreateWith<Engine::RectTransform>("Canvas");
+                canvas->AddComponent<Engine::Canvas>()->SetSortingOrder(40);
+                realView = SlotMachinePrefabs::BuildScreen(canvas->transform());
+                realView->gameObject()->SetActive(false);
             }
             services->AddComponent<FakeAnalytics>()->journal = &journal;
             store = services->AddComponent<SlotMachineDataManager>();

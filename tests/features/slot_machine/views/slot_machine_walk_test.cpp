@@ -19,13 +19,17 @@
 #include "engine/render/render_system.h"
 #include "features/slot_machine/slot_machine_event_manager.h"
 #include "features/slot_machine/views/slot_machine_announcement_popup.h"
+#include "features/slot_machine/views/slot_machine_event_button.h"
 #include "features/slot_machine/views/slot_machine_event_info_view.h"
 #include "features/slot_machine/views/slot_machine_event_progress_view.h"
+#include "features/slot_machine/views/slot_machine_multiplier_selector.h"
+#include "features/slot_machine/views/slot_machine_spin_ui_slot.h"
 #include "features/slot_machine/views/slot_machine_view.h"
 #include "gameflow/tutorial/tutorial_manager.h"
 #include "support/screenshot_folder.h"
 #include "support/shipped_game/board_walk.h"
 #include "support/shipped_game/tutorial_walk.h"
+#include "ui/effects/move_with_curve.h"
 
 using namespace BoardWalk;
 using namespace Orvyn::Feature::SlotMachine;
@@ -60,15 +64,26 @@ protected:
         if (!strip || strip->GetOrderViews().empty()) return nullptr;
         return dynamic_cast<Orvyn::CoreGame::NormalOrderView*>(strip->GetOrderViews().front().get());
     }
-    // The spin button held where it is drawn for the seconds, then released.
+    // The spin button held where it is drawn for the seconds, then released; the game's clock
+    // passes with the frames, as the hold tutorial measures the press on it.
     void HoldTheSpinButton(double seconds) {
         Engine::GameObject* button = ButtonUnder(Screen(), "SpinButton")->gameObject();
         const auto point = SceneTaps::TapPointOf(button);
         ASSERT_TRUE(point.has_value());
         Engine::InputInjector::PointerDown(*point);
-        Seconds(seconds);
+        for (int i = 0, n = static_cast<int>(seconds / kDt + 0.5); i < n; ++i) {
+            clock->Advance(Engine::TimeSpan::FromSeconds(kDt));
+            Engine::Step(kDt);
+        }
         Engine::InputInjector::PointerUp(*point);
         Engine::Step(kDt);
+    }
+    // Point icons on their way from the reels to the road bar.
+    int PointsInFlight() const {
+        int flying = 0;
+        for (const auto& reel : Screen()->spinSlots)
+            for (const auto& copy : reel->pointAnimation->animationObjects()) flying += copy ? 1 : 0;
+        return flying;
     }
     void WaitForTheSequence() {
         ASSERT_TRUE(StepUntil([&] { return !Screen()->IsAnimationPlaying(); }, 12.0)) << "the spin did not end";
@@ -186,6 +201,10 @@ TEST_F(SlotMachineWalkTest, AnEditionBegunByLeavingTheBoardPaysTokensForOrdersSp
     ASSERT_NO_FATAL_FAILURE(HoldTheSpinButton(1.7));
     EXPECT_TRUE(Screen()->IsAutoSpinActive()) << "the hold turned on no automatic spins";
     Screenshot("slot_machine_auto_spin");
+    // The points of a spin fly from their reels to the road bar.
+    ASSERT_TRUE(StepUntil([&] { return PointsInFlight() > 0; }, 30.0)) << "no point flew to the road bar";
+    Engine::Step(kDt * 4);
+    Screenshot("slot_machine_points_flying");
     ASSERT_TRUE(StepUntil([&] { return Screen()->SpinsStarted() >= spinsBefore + 2; }, 20.0))
         << "no automatic spin followed the hold's spin";
     ASSERT_TRUE(StepUntil([&] { return Record().value("progress", 0) >= 20 && !Screen()->IsAnimationPlaying(); }, 120.0))
@@ -202,4 +221,101 @@ TEST_F(SlotMachineWalkTest, AnEditionBegunByLeavingTheBoardPaysTokensForOrdersSp
     const int after = Screen()->SpinsStarted();
     Seconds(4);
     EXPECT_EQ(Screen()->SpinsStarted(), after) << "no spin after the stop";
+}
+
+// The machine screen's first-time tutorials as the player meets them: the first show points at
+// the spin button (36), whose tap spins; the spin brings the information one (37); a later show
+// with tokens to bet points at the multiplier button (38), whose tap opens the strip; the next
+// one points at the spin button to be held (39): a tap does not spin then, and the hold turns on
+// automatic spins and ends the tutorial.
+TEST_F(SlotMachineWalkTest, TheScreensTutorialsPointAtTheSpinTheInformationTheMultiplierAndTheHold) {
+    ReturningPlayer::SaveLevelAndBoard(kLevel, nlohmann::json::object());
+    ReturningPlayer::SavePurse({.coins = 500, .gems = 20, .energy = 100});
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    ASSERT_NO_FATAL_FAILURE(OpenTheBoard());
+    ASSERT_NO_FATAL_FAILURE(CloseTheDaysRemoveAdsOffer());
+    ASSERT_NO_FATAL_FAILURE(LeaveTheBoard());
+    auto* popup = View<SlotMachineAnnouncementPopup>();
+    ASSERT_TRUE(StepUntil([&] { return popup->IsShowing(); }, 8.0)) << "no announcement opened";
+    Seconds(1);
+    TapOn(ButtonUnder(popup, "OkButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return Screen()->IsShowing(); }, 5.0));
+
+    auto* tutorials = View<Orvyn::CoreGame::TutorialManager>();
+    Engine::GameObject* spin = Screen()->spinButton->gameObject();
+    ASSERT_TRUE(StepUntil([&] { return tutorials->IsTutorialRunning(TutorialType::SlotMachineFreeSpin) && Drawn("HandImage"); },
+                          5.0))
+        << "the first show brought no spin tutorial";
+    Seconds(0.5);
+    EXPECT_TRUE(TutorialWalk::ShownOver(spin, true, false));
+    Screenshot("slot_machine_spin_tutorial");
+    TutorialWalk::TapTarget(spin, kDt);
+    EXPECT_TRUE(Screen()->IsAnimationPlaying()) << "the tutorial's tap spun nothing";
+    ASSERT_NO_FATAL_FAILURE(WaitForTheSequence());
+    EXPECT_EQ(Screen()->SpinsStarted(), 1) << "the tutorial's tap is one spin";
+    EXPECT_TRUE(tutorials->IsTutorialCompleted(TutorialType::SlotMachineFreeSpin));
+    ASSERT_TRUE(StepUntil([&] { return tutorials->IsTutorialRunning(TutorialType::SlotMachineInfo) && Drawn("HandImage"); },
+                          5.0));
+    Seconds(0.5);
+    TutorialWalk::TapTarget(Screen()->InfoButton()->gameObject(), kDt);
+    auto* info = View<SlotMachineEventInfoView>();
+    ASSERT_TRUE(StepUntil([&] { return info->IsActive(); }, 3.0));
+    Seconds(0.5);
+    TapOn(ButtonUnder(info, "CloseButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !info->IsActive(); }, 3.0));
+    TapOn(ButtonUnder(Screen(), "CloseButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !Screen()->IsShowing(); }, 3.0));
+
+    // A later session with tokens to bet and no free spin held.
+    Restart(Options(), [&] {
+        nlohmann::json record = Record();
+        record["spin"] = kTokens;
+        record["freeSpin"] = 0;
+        ReturningPlayer::WriteGameData("SlotMachineDataManager", record.dump());
+    });
+    ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
+    Seconds(2);
+    ASSERT_NO_FATAL_FAILURE(ClaimTheStartsUpdateBonus());
+    // The new process's scene.
+    tutorials = View<Orvyn::CoreGame::TutorialManager>();
+    spin = Screen()->spinButton->gameObject();
+    auto openTheScreen = [&] {
+        TapOn(ButtonUnder(View<SlotMachineEventButton>()->transform()->Find("RunningFace"), "SlotMachineIcon"), kDt);
+        ASSERT_TRUE(StepUntil([&] { return Screen()->IsShowing(); }, 5.0)) << "the map's button opened no machine";
+    };
+    ASSERT_NO_FATAL_FAILURE(openTheScreen());
+    Engine::GameObject* multiplier = Screen()->spinPointMultiplier->multiplierButton->gameObject();
+    ASSERT_TRUE(
+        StepUntil([&] { return tutorials->IsTutorialRunning(TutorialType::SlotMachineMultiplier) && Drawn("HandImage"); },
+                  5.0))
+        << "a show with tokens to bet brought no multiplier tutorial";
+    Seconds(0.5);
+    EXPECT_TRUE(TutorialWalk::ShownOver(multiplier, true, false));
+    Screenshot("slot_machine_multiplier_tutorial");
+    TutorialWalk::TapTarget(multiplier, kDt);
+    Seconds(0.5);
+    EXPECT_TRUE(tutorials->IsTutorialCompleted(TutorialType::SlotMachineMultiplier));
+    EXPECT_TRUE(Screen()->spinPointMultiplier->IsShown()) << "the tutorial's tap opened no multipliers";
+    TapOn(ButtonUnder(Screen(), "CloseButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !Screen()->IsShowing(); }, 3.0));
+
+    ASSERT_NO_FATAL_FAILURE(openTheScreen());
+    ASSERT_TRUE(StepUntil([&] { return tutorials->IsTutorialRunning(TutorialType::SlotMachineAutoSpin) && Drawn("HandImage"); },
+                          5.0))
+        << "the next show brought no hold tutorial";
+    Seconds(0.5);
+    EXPECT_TRUE(TutorialWalk::ShownOver(spin, true, false));
+    Screenshot("slot_machine_hold_tutorial");
+    const int spins = Screen()->SpinsStarted();
+    TapOn(ButtonUnder(Screen(), "SpinButton"), kDt);
+    Seconds(1);
+    EXPECT_EQ(Screen()->SpinsStarted(), spins) << "a tap spun during the hold tutorial";
+    EXPECT_TRUE(tutorials->IsTutorialRunning(TutorialType::SlotMachineAutoSpin));
+    ASSERT_NO_FATAL_FAILURE(HoldTheSpinButton(2.5));
+    EXPECT_TRUE(Screen()->IsAutoSpinActive()) << "the hold turned on no automatic spins";
+    EXPECT_TRUE(tutorials->IsTutorialCompleted(TutorialType::SlotMachineAutoSpin));
+    ASSERT_TRUE(StepUntil([&] { return Screen()->SpinsStarted() > spins; }, 20.0)) << "no automatic spin came";
+    Screenshot("slot_machine_hold_tutorial_done");
+    TapOn(ButtonUnder(Screen(), "SpinButton"), kDt);
+    EXPECT_FALSE(Screen()->IsAutoSpinActive());
 }
