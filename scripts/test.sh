@@ -180,17 +180,20 @@ background=()
 # A new player's first start in a real window under Xvfb, clicked through with real mouse
 # events up to the map's first task, on the Release executable players get (it skips, saying
 # why, where Xvfb cannot start).
-step window python3 tests/window/first_start_window_test.py "$release/merge-zelkin"
+# The window steps are bounded (minutes a healthy run takes ten times over): a session whose
+# script no longer finds its way fails with what it saw instead of running out CI's time.
+bounded() { timeout --kill-after=30 "$@"; }
+step window bounded 900 python3 tests/window/first_start_window_test.py "$release/merge-zelkin"
 grep '^window: ' "$logs/window.log" || true
 
 # The scripted session on the Release executable, killed with SIGKILL at each rename and sync of
 # its saves and at random moments, each kill followed by a start on what it left: no failed
 # start, no purchase granted twice or lost, no action's records half saved.
-step kill-walk python3 tests/window/kill_walk_test.py "$release/merge-zelkin" --random 24 --jobs "$jobs"
+step kill-walk bounded 900 python3 tests/window/kill_walk_test.py "$release/merge-zelkin" --random 24 --jobs "$jobs"
 grep '^kill walk: .* kills ' "$logs/kill-walk.log" || true
 
 # The same session under strace: no frame of it waits for the disk (no fsync, fdatasync, syncfs
 # or sync on the main thread before the quit).
-step main-thread-syncs python3 tests/window/main_thread_sync_test.py "$release/merge-zelkin"
+step main-thread-syncs bounded 600 python3 tests/window/main_thread_sync_test.py "$release/merge-zelkin"
 
 echo "test: all passed in $(since "$started") with $jobs jobs"

@@ -43,6 +43,12 @@ NOT_COPIED = ("cloud_accounts/", "analytics/", "tssdk/", "install_id")
 # Merge mania's record of the kept session's week owes its first goal, which the next map screen
 # pays in coins: the session's player meets the event afresh in its own week instead.
 NOT_CARRIED = ("GameData/MergeManiaDataManager.json",)
+# The slot machine's screen tutorials, met before: their chain holds the screen open (its close
+# button takes no tap between them) and points into it, which is no part of the session.
+MET_TUTORIALS = (36, 37, 38, 39)
+# The taps that put windows away or follow a hand before one wait of until gives up: a window
+# that does not go when its button is tapped would otherwise be tapped for ever.
+MAX_PUT_AWAY = 40
 
 # Windows that open by themselves, and the button under each that puts it away.
 BY_ITSELF = {
@@ -96,6 +102,12 @@ def prepare_folder(folder):
         elif name == "GameData/RewardDataManager.json":
             record = json.loads(text)
             record["sync"]["Currency"]["Leaf"] = LEAF_BEFORE
+            text = json.dumps(record, separators=(",", ":"))
+        elif name == "GameData/TutorialManager.json":
+            record = json.loads(text)
+            for tutorial in record:
+                if tutorial.get("type") in MET_TUTORIALS:
+                    tutorial["state"] = 2
             text = json.dumps(record, separators=(",", ":"))
         elif name == "GameData/VersionDataManager.json":
             # This build's own version: no update bonus at the start.
@@ -188,10 +200,16 @@ class Finder:
         """The first frame's drawing (and the test's value) where test holds, putting away the
         windows that open by themselves on the way."""
         waited = 0.0
+        taps = 0
         while True:
             frame = self.drawn()
             away = put_away(frame, self.away)
             if away:
+                taps += 1
+                if taps > MAX_PUT_AWAY:
+                    raise SessionError(f"waiting for the {what}, {MAX_PUT_AWAY} taps put nothing away (frame "
+                                       f"{self.frame}, the last at {away}): "
+                                       f"{sorted({e['name'] for e in frame['drawn'] if 'Popup' in e['name'] or 'View' in e['name']})}")
                 self.tap(away, settle=0.7)
                 continue
             value = test(frame)
