@@ -46,6 +46,8 @@ size_t NameHash(const std::type_info& type) {
     return std::hash<std::string_view>{}(name);
 }
 
+uint64_t BitOf(size_t nameHash) { return uint64_t{1} << (nameHash & 63); }
+
 // The class and every class it derives from, by any path, as name hashes (sorted, once each).
 // A class holds a few keys of the hundreds a table learns, and a dynamic_cast that fails walks
 // the whole hierarchy comparing names: ruling a key out by its hash first leaves the cast to
@@ -74,7 +76,9 @@ std::vector<size_t> HierarchyHashes(const std::type_info& concrete) {
 // What a concrete class is filed under: the answer for each known key, by the key's index
 // (kUnknown until tested), and the keys it is filed under.
 struct TypeLookUp::ClassFilings {
-    explicit ClassFilings(const std::type_info& concrete) : hierarchy(HierarchyHashes(concrete)) {}
+    explicit ClassFilings(const std::type_info& concrete) : hierarchy(HierarchyHashes(concrete)) {
+        for (size_t hash : hierarchy) hierarchyBits |= BitOf(hash);
+    }
 
     // Mutable: a "not filed" read off the hierarchy is an answer as well, kept as it is read.
     mutable std::vector<signed char> answers;
@@ -82,6 +86,7 @@ struct TypeLookUp::ClassFilings {
     size_t testedUpTo = 0;
     std::vector<TypeKey> filed;
     const std::vector<size_t> hierarchy;
+    uint64_t hierarchyBits = 0;
 
     void Set(size_t index, TypeKey key, bool isFiled) {
         if (answers.size() <= index) answers.resize(index + 1, kUnknown);
@@ -126,6 +131,8 @@ TypeLookUp::ClassFilings* TypeLookUp::FilingsOf(TypeKey concrete) {
     return &classes.try_emplace(concrete, *concrete).first->second;
 }
 
+uint64_t TypeLookUp::KeyBit(size_t index) { return BitOf(Known().keys[index].nameHash); }
+
 signed char TypeLookUp::Answer(const ClassFilings* filings, size_t index) { return filings->Read(index); }
 
 void TypeLookUp::Remember(ClassFilings* filings, size_t index, TypeKey key, bool filed) {
@@ -147,7 +154,8 @@ void TypeLookUp::AddBehaviour(CustomBehaviour* behaviour) {
     if (!behaviour || !behaviour->IsAlive()) return;
     if (!members_.insert(behaviour->GetInstanceID()).second) return;  // filed once
     const TypeKey concrete = &typeid(*behaviour);
-    const Entry entry{Engine::Ref<CustomBehaviour>(behaviour), concrete, FilingsOf(concrete)};
+    ClassFilings* filings = FilingsOf(concrete);
+    const Entry entry{Engine::Ref<CustomBehaviour>(behaviour), concrete, filings, filings->hierarchyBits};
     registered_.push_back(entry);
     // Only the lists of the keys the class is filed under: a table knows hundreds of keys, a
     // class is filed under a handful, and which ones was learnt with its first instance.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -96,6 +97,9 @@ private:
         TypeKey concrete;
         // The class's filings; they live as long as the process.
         ClassFilings* filings;
+        // One bit for each class of the concrete class's hierarchy (by its name's hash): a key
+        // whose bit is clear is no class of it, so the entry is not filed under that key.
+        uint64_t hierarchyBits;
     };
 
     struct ListBase {
@@ -108,11 +112,15 @@ private:
 
     template <class T>
     struct TypedList final : ListBase {
-        explicit TypedList(size_t index) : keyIndex(index) {}
+        explicit TypedList(size_t index) : keyIndex(index), keyBit(KeyBit(index)) {}
         // The key's place among the known keys.
         size_t keyIndex;
+        uint64_t keyBit;
         List<T> items;
         void TryAdd(const Entry& entry) override {
+            // A table that learns a key asks every entry it holds, thousands, of which a few are
+            // filed: most are ruled out by their hierarchy's bits without a call.
+            if ((entry.hierarchyBits & keyBit) == 0) return;
             // A class already tested against this key (by any table, or an earlier instance)
             // is not cast again: most classes are filed under few of the keys a table knows.
             const signed char known = Answer(entry.filings, keyIndex);
@@ -145,6 +153,8 @@ private:
     static signed char Answer(const ClassFilings* filings, size_t index);
     static void Remember(ClassFilings* filings, size_t index, TypeKey key, bool filed);
     static ClassFilings* FilingsOf(TypeKey concrete);
+    // The bit of the key at `index` among a hierarchy's bits.
+    static uint64_t KeyBit(size_t index);
     using KeyTest = bool (*)(CustomBehaviour*);
     // The key's place among the known keys (added at the end the first time).
     static size_t KnowKey(TypeKey key, KeyTest test);
