@@ -158,7 +158,22 @@ protected:
         // An offer that opened by itself over the map is closed first, as a player bound for the
         // board would.
         OfferPopups::CloseTheOffers(*game, kDt);
-        Click(ButtonUnder(home, "PlayButton"), kDt);
+        // The offer to remove adverts follows an interstitial, whose end the advert stand-in
+        // reports on its own thread: it may come up over the map between a look and the tap,
+        // and the player closes it and taps again.
+        Engine::Button* play = ButtonUnder(home, "PlayButton");
+        ASSERT_NE(play, nullptr);
+        for (int offers = 0; offers < 3; ++offers) {
+            ASSERT_NO_FATAL_FAILURE(CloseTheDaysRemoveAdsOffer());
+            const std::optional<Engine::Vector2> point = TapPointOf(play->gameObject());
+            ASSERT_TRUE(point.has_value()) << "the play button has no place on the screen";
+            const Hit hit = HitAt(*point);
+            if (hit.clickHandler != play->gameObject() && Shown<Orvyn::CoreGame::IAP::RemoveAdPopup>()) continue;
+            Click(play, kDt);
+            const auto opened = [&] { return Board() && Drawn("MapButton"); };
+            StepUntil([&] { return opened() || Shown<Orvyn::CoreGame::IAP::RemoveAdPopup>(); }, 5.0);
+            if (opened() || !Shown<Orvyn::CoreGame::IAP::RemoveAdPopup>()) break;
+        }
         ASSERT_TRUE(StepUntil([&] { return Board() && Drawn("MapButton"); }, 5.0)) << "the board did not open";
         Seconds(1);
     }
