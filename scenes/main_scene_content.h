@@ -268,6 +268,14 @@ void AddTreasureHuntViews(MainSceneParts& parts);
 // Balloon rise's manager, record, entry in the SDK's running events and remote configuration
 // with the shipped default value (main_scene_balloon_rise.cpp).
 void AddBalloonRise(MainSceneParts& parts);
+// The tile breaker's data asset types and its hammer handler's class, before the reward store
+// is built (main_scene_tile_breaker.cpp).
+void RegisterTileBreakerTypes();
+// The tile breaker's manager, record, analytics bridge and remote configuration with the
+// shipped default value (main_scene_tile_breaker.cpp).
+void AddTileBreaker(MainSceneParts& parts);
+// Its icons, screen and popups (main_scene_tile_breaker_views.cpp).
+void AddTileBreakerViews(MainSceneParts& parts);
 void AddRaveReviewViews(MainSceneParts& parts);
 
 // The star pass's faces (main_scene_star_pass_views.cpp): the window, its purchase offer and

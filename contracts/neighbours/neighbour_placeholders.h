@@ -59,7 +59,7 @@ private:
         // events
         PlaceholderSlotMachineEventManager,
         PlaceholderPuzzleMasterManager, PlaceholderTsSdkLBManager, PlaceholderDiceRollEventManager,
-        PlaceholderDailyPuzzleEventHandler, PlaceholderMiniGridEventManager, PlaceholderTileBreakerManager,
+        PlaceholderDailyPuzzleEventHandler, PlaceholderMiniGridEventManager,
         PlaceholderMineBoardEventManager, PlaceholderMSBEventManager,
         // developer tools
         PlaceholderUtilityManager,

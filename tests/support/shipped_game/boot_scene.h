@@ -38,6 +38,7 @@
 #include "features/iap_offer/iap_offer_data_manager.h"
 #include "features/rave_reviews/rave_reviews_data_manager.h"
 #include "features/treasure_hunt/treasure_hunt_reward_config.h"
+#include "features/tile_breaker/tile_breaker_remote_config.h"
 #include "features/wave_rush/wave_rush_config.h"
 #include "foundation/component/framework_state.h"
 #include "foundation/persistence/persistant_variable.h"
@@ -125,6 +126,10 @@ protected:
     // A walk plays without wave rush, whose shipped window repeats every other day: past its
     // unlock level its invitation opens by itself over the map. Wave rush's own walks clear this.
     bool waveRushOff = true;
+    // A walk plays without the tile breaker, whose shipped window covers the walks' clock: past
+    // its unlock level (3) its intro opens by itself over the map, and energy spent on the board
+    // earns hammers. The tile breaker's own walks clear this.
+    bool tileBreakerOff = true;
     Trace trace;
     GameManager* game = nullptr;
     Orvyn::CoreGame::StartUpReporter* reporter = nullptr;
@@ -388,6 +393,10 @@ protected:
         if (waveRushOff)
             content = WithDefaultValue<Orvyn::Feature::WaveRush::WaveRushConfig>(
                 std::move(content), R"([{"ABTestType": "CONTROL", "isEnable": false}])");
+        if (tileBreakerOff)
+            content = WithDefaultValue<Orvyn::Feature::TileBreaker::TileBreakerRemoteConfig>(
+                std::move(content), R"([{"ABTestType": "CONTROL", "isEnable": false, "unlockLevel": 3, "eventId": 1,
+                                        "eventStartDate": "2026-01-01", "eventEndDate": "2027-12-31"}])");
         Orvyn::CoreGame::GameScenes::Register(std::move(options));
         Engine::SceneManager::LoadScene(Orvyn::CoreGame::SceneNames::kLoadingScene);
     }
