@@ -35,7 +35,7 @@ TEST(RemoteDateTest, ReadsIsoAndDayFirstForms) {
     for (const auto& [text, expected] : cases) {
         const std::optional<DateTime> value = RemoteDate::Read(text);
         ASSERT_TRUE(value) << text;
-        EXPECT_EQ(Plain(*value), expected) << text;
+        EXPECT_EQ(Plain(*value), Plain(*DateTime::ParseIso(expected))) << text;
     }
 }
 
