@@ -8,6 +8,7 @@
 #include "analytics/events/event_board_analytics_handlers.h"
 #include "engine/assets/data_assets.h"
 #include "engine/core/log.h"
+#include "features/tile_breaker/hammer_pack_offer.h"
 #include "features/tile_breaker/i_tile_breaker_analytics.h"
 #include "features/tile_breaker/tile_breaker_data_handler.h"
 #include "features/tile_breaker/tile_breaker_data_manager.h"
@@ -118,6 +119,7 @@ public:
 void RegisterTileBreakerTypes() {
     TileBreakerEventDataSO::RegisterType();
     TileBreakerItemDataSO::RegisterType();
+    Feature::TileBreaker::HammerPackOfferDataSO::RegisterType();
     TileBreakerDataHandler::RegisterHandlerClass();
 }
 
@@ -139,6 +141,10 @@ void AddTileBreaker(MainSceneParts& parts) {
     manager->tileBreakerEventDataSO = asset;
     manager->tileBreakerItemDataSO = items;
     Service<TileBreakerAnalyticsBridge>(parts.services, "TileBreakerAnalyticsBridge");
+    // The grants of the hammer packs once the store reports a purchase.
+    auto* offer = Service<Feature::TileBreaker::HammerPackOffer>(parts.services, "HammerPackOffer");
+    offer->_hammerPackOfferDataSO = Engine::DataAssets::Load<Feature::TileBreaker::HammerPackOfferDataSO>(
+        Feature::TileBreaker::HammerPackOfferDataSO::kAddress);
     auto* config = Service<Feature::TileBreaker::TileBreakerRemoteConfig>(parts.services, "TileBreakerRemoteConfig");
     config->_tileBreakerEventDataSO = asset;
     SetShippedDefault(*config, kDefaultConfigAddress, "the tile breaker keeps its data asset's window");

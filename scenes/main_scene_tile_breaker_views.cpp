@@ -7,8 +7,8 @@ namespace Orvyn::CoreGame::MainSceneContent {
 
 namespace {
 
-// The map button in the home screen's right column.
-constexpr Engine::Vector2 kButtonPosition{-90, -880};
+// The map button in the home screen's right column, below the adverts button.
+constexpr Engine::Vector2 kButtonPosition{-90, -1200};
 
 }  // namespace
 

@@ -186,7 +186,9 @@ def run(executable, folder, env):
                                                       "FoodTruckParticipatePopup": "CloseButton",
                                                       "BalloonRisePopup": "CloseButton",
                                                       "HotPlateStartView": "CloseButton",
-                                                      "TreasureHuntPopup": "CloseButton"})
+                                                      "TreasureHuntPopup": "CloseButton",
+                                                      "TileBreakerEventIntroView": "OkButton",
+                                                      "TileBreakerGamePlayView": "CloseButton"})
     if code != 0:
         raise Failure(f"the game at level {PASS_LEVEL} exited with code {code}")
     return advert, conversation, collected

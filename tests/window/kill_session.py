@@ -67,6 +67,12 @@ BY_ITSELF = {
     "TreasureHuntPopup": "CloseButton",
     "TreasureHuntEndView": "GreatButton",
     "BalloonRisePopup": "CloseButton",
+    # The tile breaker's run, whose shipped window covers the session's week: its intro opens
+    # the event screen, closed in turn; its announcement and end popups take their button.
+    "TileBreakerEventIntroView": "OkButton",
+    "TileBreakerGamePlayView": "CloseButton",
+    "TileBreakerAnnouncementView": "OkButton",
+    "TileBreakerEventEndView": "OkButton",
 }
 
 

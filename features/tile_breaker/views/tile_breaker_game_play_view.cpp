@@ -9,10 +9,10 @@
 #include "engine/ui/rect_transform.h"
 #include "features/tile_breaker/tile_breaker_manager.h"
 #include "features/tile_breaker/tile_breaker_placement.h"
+#include "features/tile_breaker/views/cloche_animation.h"
 #include "features/tile_breaker/views/tile_breaker_prefabs.h"
 #include "foundation/development/i_development_manager.h"
 #include "ui/helpers/popup_parts.h"
-#include "ui/reward_popup/reward_collection_popup.h"
 
 namespace Orvyn::Feature::TileBreaker {
 
@@ -293,16 +293,12 @@ void TileBreakerGamePlayView::Update() {
 }
 
 void TileBreakerGamePlayView::PlayClocheReward(const TileBreakerGiftRewardData& gift, std::function<void()> claimed) {
-    auto* popup = FindOne<UI::RewardCollectionPopup>();
-    if (!popup || gift.giftRewardList.empty()) {
+    ClocheAnimation* overlay = _clocheAnimation.get();
+    if (!overlay) {
         if (claimed) claimed();
         return;
     }
-    // The gift was granted when the last item was found; the popup only shows it.
-    popup->RegisterAfterHideFXAction(Engine::BindTo(this, [claimed] {
-        if (claimed) claimed();
-    }));
-    popup->ShowPopup(kRewardTitle, gift.giftRewardList);
+    overlay->PlayGiftBoxInAnimation(gift, std::move(claimed));
 }
 
 void TileBreakerGamePlayView::PlaceNewCloche(std::function<void()> placed) {

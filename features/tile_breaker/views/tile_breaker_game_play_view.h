@@ -16,6 +16,7 @@
 
 namespace Orvyn::Feature::TileBreaker {
 
+class ClocheAnimation;
 class TileBreakerManager;
 
 // The event screen: the row of cloches with the progress along it, the plates of the board's
@@ -28,7 +29,6 @@ public:
     using UI::BaseView::HideView;
     using UI::BaseView::ShowView;
     static constexpr const char* kCloseButton = "CloseButton";
-    static constexpr const char* kRewardTitle = "Cloche Gift";
     // The board's side at most, in canvas units.
     static constexpr float kBoardSide = 820.0f;
 
@@ -45,6 +45,7 @@ public:
     Engine::Ref<UI::BaseView> _infoView;
     Engine::Ref<UI::BaseView> _lastChanceConfirmView;
     Engine::Ref<UI::BaseView> _hammerOfferView;
+    Engine::Ref<ClocheAnimation> _clocheAnimation;
 
     void ShowView() override;
     void HideView() override;

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "engine/assets/sprites.h"
 #include "engine/input/graphic_raycaster.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "features/tile_breaker/views/cloche_animation.h"
 #include "features/tile_breaker/views/tile_breaker_announcement_view.h"
 #include "features/tile_breaker/views/tile_breaker_event_end_view.h"
 #include "features/tile_breaker/views/tile_breaker_event_icon.h"
@@ -49,7 +51,9 @@ constexpr const char* kLastChanceTitleTerm = "Last Chance";
 constexpr const char* kLastChanceTerm = "Time is up! Leave now and your hammers are lost.";
 constexpr const char* kLeaveTerm = "Leave";
 constexpr const char* kBackTerm = "Back";
-constexpr const char* kBuyTerm = "Buy";
+constexpr const char* kGiftTerm = "Cloche Gift";
+constexpr const char* kClaimTerm = "Claim";
+
 
 GameObject* PopupRoot(const std::string& name, Transform* parent, Engine::Color backdrop, int above) {
     GameObject* root = Stretch(name, parent);
@@ -94,6 +98,33 @@ TView* Message(Transform* parent, const std::string& name, const char* title, co
     Button("OkButton", p, {0.5f, 0}, {0, 110}, {360, 120}, buttonTerm, view, onClick, UI::Palette::kClaimGreen);
     root->SetActive(false);
     return view;
+}
+
+// The overlay that opens a cleared board's cloche, above the screen and its popups.
+ClocheAnimation* BuildClocheOverlay(Transform* parent) {
+    GameObject* root = PopupRoot("ClocheRewardOverlay", parent, UI::Palette::kBackdrop, 4);
+    auto* overlay = root->AddComponent<ClocheAnimation>();
+    Transform* r = root->transform();
+    Label(Node("Title", r, {0.5f, 0.5f}, {0, 520}, {800, 100}), kGiftTerm, 64, kGiftTerm, kWhiteText);
+    GameObject* cloche = Node("Cloche", r, {0.5f, 0.5f}, {0, 250}, {320, 320});
+    Paint(cloche, TileBreakerPrefabs::ClocheColour(ClocheType::Silver))->SetRaycastTarget(false);
+    Picture(Node("Icon", cloche->transform(), {0.5f, 0.5f}, {0, 0}, {260, 260}), TileBreakerPrefabs::kClocheSprite);
+    overlay->_cloche = cloche;
+    constexpr float kStep = 150;
+    for (int i = 0; i < ClocheAnimation::kRewardSlots; ++i) {
+        const float x = (static_cast<float>(i % 4) - 1.5f) * kStep;
+        const float y = -40 - static_cast<float>(i / 4) * 170;
+        GameObject* slot = Node("Reward" + std::to_string(i), r, {0.5f, 0.5f}, {x, y}, {136, 150});
+        Paint(slot, UI::Palette::kWidgetSand)->SetRaycastTarget(false);
+        Picture(Node("Icon", slot->transform(), {0.5f, 1}, {0, -55}, {90, 90}), {});
+        Label(Node("Amount", slot->transform(), {0.5f, 0}, {0, 24}, {136, 44}), "0", 34);
+        slot->SetActive(false);
+        overlay->_rewardSlots.emplace_back(slot);
+    }
+    overlay->_tapToClaimButton = Button("TapToClaim", r, {0.5f, 0.5f}, {0, -480}, {380, 130}, kClaimTerm, overlay,
+                                        &ClocheAnimation::OnClaimClicked, UI::Palette::kClaimGreen);
+    root->SetActive(false);
+    return overlay;
 }
 
 TileBreakerLastChanceConfirmView* BuildLastChance(Transform* parent, TileBreakerGamePlayView* screen) {
@@ -148,14 +179,12 @@ TileBreakerGamePlayView* BuildScreen(Transform* parent) {
     view->_boardRoot = Node("Board", r, {0.5f, 0.5f}, {0, -120}, {TileBreakerGamePlayView::kBoardSide,
                                                                    TileBreakerGamePlayView::kBoardSide});
 
-    // The balance, its buy button and the developers' free hammers.
-    GameObject* hammers = Node("HammerCount", r, {0.5f, 0}, {-160, 190}, {300, 120});
+    // The balance and the developers' free hammers.
+    GameObject* hammers = Node("HammerCount", r, {0.5f, 0}, {0, 190}, {300, 120});
     Paint(hammers, kBarBack)->SetRaycastTarget(false);
     Picture(Node("Icon", hammers->transform(), {0, 0.5f}, {70, 0}, {96, 96}), TileBreakerPrefabs::kHammerSprite);
     view->_hammerCountText = Label(Node("Count", hammers->transform(), {1, 0.5f}, {-90, 0}, {160, 100}), "0", 56, {},
                                    kWhiteText);
-    Button("HammerButton", r, {0.5f, 0}, {150, 190}, {260, 120}, kBuyTerm, view,
-           &TileBreakerGamePlayView::OnHammerButtonClick, UI::Palette::kClaimGreen);
     view->_addHammerButton = Button("AddHammerButton", r, {1, 0}, {-90, 190}, {140, 90}, "+10", view,
                                     &TileBreakerGamePlayView::OnAddHammerButtonClick, UI::Palette::kTitleBlue);
     view->_addHammerButton->SetActive(false);
@@ -207,6 +236,10 @@ Engine::Color TileBreakerPrefabs::ClocheColour(ClocheType type) {
     return {0.78f, 0.80f, 0.84f, 1};
 }
 
+Engine::Sprite* TileBreakerPrefabs::RewardSprite(const std::string& rewardId) {
+    return Engine::Sprites::Get("items/" + rewardId).get();
+}
+
 TileBreakerEventIcon* TileBreakerPrefabs::BuildIcon(Transform* parent, Vector2 position) {
     GameObject* root = Node("TileBreakerEventIcon", parent, {1, 1}, position, {150, 150});
     Paint(root, kScreenColour);
@@ -236,6 +269,7 @@ GameObject* TileBreakerPrefabs::BuildUIRoot(Transform* parent) {
     screen->_infoView = Message<TileBreakerInfoView>(r, "TileBreakerInfoView", kTitleTerm, kRulesTerm, kOkTerm,
                                                      &TileBreakerInfoView::OnOkButtonClick);
     screen->_lastChanceConfirmView = BuildLastChance(r, screen);
+    screen->_clocheAnimation = BuildClocheOverlay(r);
     return root;
 }
 

@@ -2,6 +2,9 @@
 
 #include "engine/math/vector2.h"
 #include "engine/scene/game_object.h"
+#include <string>
+
+#include "engine/assets/sprite.h"
 #include "engine/math/color.h"
 #include "features/tile_breaker/tile_breaker_ids.h"
 
@@ -29,6 +32,8 @@ public:
 
     // The tint under a cloche of the type.
     static Engine::Color ClocheColour(ClocheType type);
+    // The picture of a reward id ("items/<id>").
+    static Engine::Sprite* RewardSprite(const std::string& rewardId);
     static TileBreakerEventIcon* BuildIcon(Engine::Transform* parent, Engine::Vector2 position);
     static Engine::GameObject* BuildUIRoot(Engine::Transform* parent);
 };

@@ -118,7 +118,7 @@ void TileBreakerViews::PlaceNewCloche(Action placed) {
 void TileBreakerViews::FlyEarnedHammer(Engine::Transform* from, Action landed) {
     auto* factory = FindOne<UI::FxItemFactory>();
     auto* manager = FindOne<TileBreakerManager>();
-    if (!factory || !from || !manager) return Run(landed);
+    if (!factory || !factory->tileBreakerRewardCollectionAnimation || !from || !manager) return Run(landed);
     factory->PlayTileBreakerRewardCollectionAnimation(KestrunFramework::ComponentId(manager->eventTokenId), from,
                                                       std::move(landed));
 }

@@ -20,7 +20,7 @@ public:
     // Where the scene's builder asks for the faces.
     Engine::Ref<Engine::Transform> homeParent;
     Engine::Ref<Engine::Transform> popupParent;
-    Engine::Vector2 buttonPosition{-90, -880};
+    Engine::Vector2 buttonPosition{-90, -1200};
     Engine::Ref<TileBreakerEventIcon> icon;
     Engine::Ref<TileBreakerGamePlayView> gamePlayView;
     Engine::Ref<TileBreakerAnnouncementView> announcementView;

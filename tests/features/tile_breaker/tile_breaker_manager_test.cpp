@@ -252,5 +252,20 @@ TEST_F(TileBreakerSceneTest, OfferCountsAndAddedHammersNeedARecord) {
     EXPECT_EQ(manager->TotalOfferPurchaseID(), "hammer_small&hammer_all");
 }
 
+TEST_F(TileBreakerSceneTest, BoughtPacksGrantTheirVariantsRewardsWithHammersIntoTheBalanceAndTheBundleCountsOnce) {
+    Start();
+    shop->variant = "AB1";
+    offer->OnPurchaseSmallHammerPack();
+    EXPECT_EQ(manager->GetHammerCount(), 2 + 12) << "AB1's rewards, through the reward store's hammer handler";
+    EXPECT_TRUE(Has("an.iap 12"));
+    shop->variant = "AB2";
+    offer->OnAllPackPurchse();
+    EXPECT_EQ(manager->GetHammerCount(), 2 + 12 + 10 + 35 + 70);
+    EXPECT_EQ(Balance("Coin"), 100);
+    EXPECT_EQ(Balance("Gem"), 20);
+    EXPECT_EQ(Record().totalOfferPurchaseIDList, (std::vector<std::string>{"mz.hammers.small", "mz.hammers.all"}));
+    EXPECT_EQ(Record().totalOfferPurchaseCount, 2);
+}
+
 }  // namespace
 }  // namespace TileBreakerScene

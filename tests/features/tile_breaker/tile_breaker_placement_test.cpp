@@ -10,6 +10,7 @@
 #include "engine/random/random.h"
 #include "features/tile_breaker/tile_breaker_item_data_so.h"
 #include "features/tile_breaker/tile_breaker_placement.h"
+#include "features/tile_breaker/views/tile_breaker_game_play_view.h"
 
 namespace {
 
@@ -118,6 +119,14 @@ TEST(TileBreakerPlacementTest, TheTilesOverAnItemAreRowMajorWithoutTheBrokenOnes
     // A 3 x 4 board: a 2x2 item at tile 5 covers 5, 6, 9 and 10.
     EXPECT_EQ(TileBreakerPlacement::UnbrokenTiles(5, 4, 2, 2, {}), (std::vector<std::int32_t>{5, 6, 9, 10}));
     EXPECT_EQ(TileBreakerPlacement::UnbrokenTiles(5, 4, 2, 2, {6, 0}), (std::vector<std::int32_t>{5, 9, 10}));
+}
+
+TEST(TileBreakerPlatesTest, AnEvenItemCountDropsTheMiddlePlate) {
+    using Plates = std::vector<std::int32_t>;
+    EXPECT_EQ(TileBreakerGamePlayView::PlatesInUse(5, 4), (Plates{0, 1, 3, 4}));
+    EXPECT_EQ(TileBreakerGamePlayView::PlatesInUse(5, 3), (Plates{0, 1, 2}));
+    EXPECT_EQ(TileBreakerGamePlayView::PlatesInUse(3, 2), (Plates{0, 2}));
+    EXPECT_EQ(TileBreakerGamePlayView::PlatesInUse(7, 7), (Plates{0, 1, 2, 3, 4, 5, 6}));
 }
 
 }  // namespace

@@ -17,7 +17,10 @@
 #include "engine/random/random.h"
 #include "engine/scene/game_object.h"
 #include "features/tile_breaker/i_tile_breaker_analytics.h"
+#include "contracts/shop/i_shop_variant.h"
+#include "features/tile_breaker/hammer_pack_offer.h"
 #include "features/tile_breaker/i_tile_breaker_views.h"
+#include "features/tile_breaker/tile_breaker_data_handler.h"
 #include "features/tile_breaker/tile_breaker_data_manager.h"
 #include "features/tile_breaker/tile_breaker_event_data_so.h"
 #include "features/tile_breaker/tile_breaker_item_data_so.h"
@@ -38,6 +41,12 @@ class FakeGame : public CustomBehaviour, public Orvyn::Foundation::ICoreGameLeve
 public:
     std::int32_t level = 10;
     std::int32_t CurrentCoreGameLevel() const override { return level; }
+};
+
+class FakeShop : public CustomBehaviour, public Orvyn::CoreGame::IShopVariant {
+public:
+    std::string variant = "CONTROL";
+    std::string ShopConfigType() const override { return variant; }
 };
 
 class FakeQueue : public CustomBehaviour, public Orvyn::Persistence::IAutoPopupHandler {
@@ -164,6 +173,10 @@ protected:
     TileBreakerSceneTest() : FeatureSceneTest(At(2, 12)) {}
 
     std::unique_ptr<Orvyn::Persistence::RewardIdsSO> currencyIds;
+    std::unique_ptr<Orvyn::Persistence::RewardIdsSO> hammerIds;
+    std::unique_ptr<HammerPackOfferDataSO> offerAsset = std::make_unique<HammerPackOfferDataSO>();
+    FakeShop* shop = nullptr;
+    HammerPackOffer* offer = nullptr;
     std::unique_ptr<TileBreakerEventDataSO> asset = std::make_unique<TileBreakerEventDataSO>();
     std::unique_ptr<TileBreakerItemDataSO> items = std::make_unique<TileBreakerItemDataSO>();
     std::vector<std::string> journal;
@@ -179,6 +192,13 @@ protected:
     void SetUp() override {
         FeatureSceneTest::SetUp();
         currencyIds = RewardStore::Ids({"Coin", "Gem"}, {0, 0});
+        hammerIds = RewardStore::Ids({"Hammer"}, {0});
+        offerAsset->smallHammerPackData = {{RewardData("Hammer", 10)}, {RewardData("Hammer", 12)}, "mz.hammers.small"};
+        offerAsset->mediumHammerPackData = {{RewardData("Hammer", 35), RewardData("Coin", 100)},
+                                            {RewardData("Hammer", 40)}, "mz.hammers.medium"};
+        offerAsset->largeHammerPackData = {{RewardData("Hammer", 70), RewardData("Gem", 20)}, {RewardData("Hammer", 80)},
+                                           "mz.hammers.large"};
+        offerAsset->allPackProductId = "mz.hammers.all";
         FillAsset(*asset, *items);
     }
     void Start() {
@@ -186,6 +206,7 @@ protected:
         BuildScene([&] {
             AddRewardStore();
             AddRewards<Orvyn::Persistence::CurrencyDataHandler>("Currency", *currencyIds);
+            AddRewards<Orvyn::CoreGame::TileBreakerDataHandler>("TileBreakerDataHandler", *hammerIds);
             Engine::GameObject* services = Engine::GameObject::Create("Services");
             game = services->AddComponent<FakeGame>();
             game->level = level;
@@ -200,6 +221,9 @@ protected:
             manager->random = &draws;
             manager->eventRunCount = runCount;
             views->manager = manager;
+            shop = services->AddComponent<FakeShop>();
+            offer = services->AddComponent<HammerPackOffer>();
+            offer->_hammerPackOfferDataSO = Engine::Ref<HammerPackOfferDataSO>(offerAsset.get());
         });
         LoadRecords({rewards, store});
         manager->Init();

@@ -1,0 +1,155 @@
+// The tile breaker in the shipped game, by taps on what is drawn, on the walks' clock (Monday 2
+// March 2026, 09:30; the shipped window runs through 2026 and 2027 from level 3). A returning
+// player past the unlock level meets the intro by itself on the map; its button opens the event
+// screen with board 0 laid out and the 2 starting hammers. Energy spent on a generator of the
+// board earns a hammer; back on the map the event's button opens the screen again, where taps
+// on the tiles over the hidden items find them (each flies to its plate) and clear the board:
+// its cloche's gift shows in the reward popup, the store holds it, and the next board follows.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "features/tile_breaker/tile_breaker_manager.h"
+#include "features/tile_breaker/tile_breaker_placement.h"
+#include "features/tile_breaker/views/tile_breaker_event_icon.h"
+#include "features/tile_breaker/views/tile_breaker_event_intro_view.h"
+#include "features/tile_breaker/views/tile_breaker_game_play_view.h"
+#include "support/shipped_game/board_walk.h"
+#include "support/shipped_game/tutorial_walk.h"
+#include "features/tile_breaker/views/cloche_animation.h"
+
+using namespace BoardWalk;
+using namespace Orvyn::Feature::TileBreaker;
+
+namespace {
+
+constexpr int kLevel = 5;
+constexpr int kTruckRow = 4;
+constexpr int kTruckColumn = 1;
+
+class TileBreakerWalkTest : public BoardWalkTest {
+protected:
+    void SetUp() override {
+        BoardWalkTest::SetUp();
+        tileBreakerOff = false;
+        // The energy the walk spends would bring pool party's announcement over the board.
+        PlayWithoutPoolParty();
+    }
+    TileBreakerManager* Manager() const { return View<TileBreakerManager>(); }
+    TileBreakerGamePlayView* Screen() const { return View<TileBreakerGamePlayView>(); }
+    static nlohmann::json Record() {
+        return ReadGameData("TileBreakerDataManager").value_or(nlohmann::json::object());
+    }
+    static int SavedHammers() { return Record()["currentTokenData"].value("quantity", -1); }
+    static void SaveTruckAndPurse() {
+        nlohmann::json cells = nlohmann::json::object();
+        cells[std::to_string(kTruckRow * 10 + kTruckColumn)] = {{"itemType", 2}, {"data", SavedFoodTruck(12)}};
+        ReturningPlayer::SaveLevelAndBoard(kLevel, cells);
+        ReturningPlayer::SavePurse({.coins = 500, .gems = 20, .energy = 100});
+    }
+    // The tiles over each item of the board not found yet, item by item.
+    std::vector<std::vector<std::int32_t>> ItemTiles() const {
+        std::vector<std::vector<std::int32_t>> tiles;
+        const CurrentBoardData* board = Manager()->GetSavedBoardData();
+        const TileBreakerBoardData* layout = Manager()->GetCurrentBoardData();
+        if (!board || !layout) return tiles;
+        for (const CurrentItemPositionData& entry : board->currentItemPositionDataList) {
+            const TileBreakerItemSpaceData* space =
+                Manager()->tileBreakerItemDataSO->GetTileBreakerItemSpaceDataById(entry.tileBreakerItemId);
+            tiles.push_back(TileBreakerPlacement::UnbrokenTiles(entry.firstTileId, layout->columnCount,
+                                                                space->rowOccupancyCount, space->columnOccupancyCount,
+                                                                board->breackTileIdList));
+        }
+        return tiles;
+    }
+    void TapTile(std::int32_t id) {
+        Engine::GameObject* tile = Screen()->Tile(id);
+        ASSERT_NE(tile, nullptr) << "no tile " << id;
+        ASSERT_TRUE(tile->activeInHierarchy()) << "tile " << id << " is not drawn";
+        TapOn(tile, kDt);
+        Seconds(0.2);
+    }
+};
+
+}  // namespace
+
+TEST_F(TileBreakerWalkTest, EnergyEarnsAHammerWhoseTapsFindTheItemsAndClearTheBoardWithItsCloche) {
+    SaveTruckAndPurse();
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    ASSERT_NE(Manager(), nullptr);
+    ASSERT_TRUE(Manager()->IsEventRunning()) << "the shipped row did not switch the tile breaker on";
+    auto* intro = View<TileBreakerEventIntroView>();
+    ASSERT_TRUE(StepUntil([&] { return intro && intro->IsActive(); }, 10.0)) << "the intro did not open by itself";
+    Seconds(1);
+    TutorialWalk::Screenshot("tile_breaker_intro");
+    TapOn(ButtonUnder(intro, "OkButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return Screen()->IsActive(); }, 5.0)) << "the intro's button opened no screen";
+    Seconds(1);
+    EXPECT_TRUE(Record().value("isEventStarted", false));
+    EXPECT_EQ(SavedHammers(), 2) << "a run starts with 2 hammers";
+    ASSERT_FALSE(Record()["boardData"].is_null()) << "the screen laid out board 0";
+    TutorialWalk::Screenshot("tile_breaker_screen_board_0");
+    TapOn(ButtonUnder(Screen(), TileBreakerGamePlayView::kCloseButton), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !Screen()->IsActive(); }, 3.0)) << "the close button did not close the screen";
+
+    // Energy spent on a generator: a hammer at the table's first total.
+    ASSERT_NO_FATAL_FAILURE(OpenTheBoard());
+    ASSERT_NO_FATAL_FAILURE(CloseTheDaysRemoveAdsOffer());
+    TapCell(kTruckRow, kTruckColumn);  // selects the truck
+    for (int i = 0; i < 8 && Manager()->GetHammerCount() < 3; ++i) {
+        TapCell(kTruckRow, kTruckColumn);
+        Seconds(0.3);
+    }
+    Seconds(1);
+    EXPECT_EQ(Manager()->GetHammerCount(), 3) << "the energy spent earned no hammer";
+    EXPECT_EQ(SavedHammers(), 3);
+    ASSERT_NO_FATAL_FAILURE(CloseTheDaysRemoveAdsOffer());
+    ASSERT_NO_FATAL_FAILURE(LeaveTheBoard());
+
+    // The map's button opens the screen again; the tiles over the items are tapped.
+    auto* icon = View<TileBreakerEventIcon>();
+    ASSERT_TRUE(StepUntil([&] { return icon && Drawn("TileBreakerEventIcon"); }, 5.0)) << "the map shows no event button";
+    TutorialWalk::Screenshot("tile_breaker_map_button");
+    TapOn(icon->gameObject(), kDt);
+    ASSERT_TRUE(StepUntil([&] { return Screen()->IsActive(); }, 5.0)) << "the event button opened no screen";
+    Seconds(1);
+    const std::vector<std::vector<std::int32_t>> items = ItemTiles();
+    ASSERT_EQ(items.size(), 2u) << "board 0 hides a soda bottle and a lollipop";
+    std::size_t taps = 0;
+    for (const auto& tiles : items) taps += tiles.size();
+    ASSERT_EQ(taps, 3u);
+    const long coins = Purse("Coin");
+
+    for (std::int32_t tile : items[0]) ASSERT_NO_FATAL_FAILURE(TapTile(tile));
+    EXPECT_EQ(Screen()->FlightsUnderWay(), 1) << "the found item flies to its plate";
+    Seconds(0.1);
+    TutorialWalk::Screenshot("tile_breaker_item_flight");
+    Seconds(1);
+    EXPECT_EQ(Screen()->FlightsUnderWay(), 0);
+    EXPECT_EQ(Record()["boardData"]["currentItemPositionDataList"].size(), 1u);
+
+    for (std::int32_t tile : items[1]) ASSERT_NO_FATAL_FAILURE(TapTile(tile));
+    auto* reward = View<ClocheAnimation>();
+    ASSERT_TRUE(StepUntil([&] { return reward && reward->gameObject()->activeInHierarchy(); }, 5.0)) << "the cleared board showed no cloche gift";
+    Seconds(1);
+    TutorialWalk::Screenshot("tile_breaker_cloche_gift");
+    EXPECT_EQ(Record().value("currentBoardIndex", -1), 1);
+    EXPECT_EQ(SavedHammers(), 0);
+    EXPECT_EQ(Purse("Coin"), coins + 50) << "the cloche of board 0 grants 50 coins, once";
+    TapOn(ButtonUnder(reward, "TapToClaim"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !reward->gameObject()->activeInHierarchy(); }, 5.0))
+        << "the claim did not close the reward popup";
+    Seconds(1.5);
+    ASSERT_FALSE(Record()["boardData"].is_null()) << "the next board was laid out";
+    EXPECT_EQ(Manager()->GetCurrentBoardData()->rowCount, 4);
+    TutorialWalk::Screenshot("tile_breaker_board_1");
+    EXPECT_EQ(Purse("Coin"), coins + 50);
+
+    // Without a hammer a tap shows the toast and the tile stays.
+    const std::int32_t tile = ItemTiles().front().front();
+    ASSERT_NO_FATAL_FAILURE(TapTile(tile));
+    EXPECT_TRUE(Screen()->Tile(tile)->activeInHierarchy());
+    EXPECT_TRUE(Record()["boardData"]["breackTileIdList"].empty());
+}
