@@ -26,6 +26,7 @@ using UI::PopupParts::Stretch;
 
 constexpr float kFlightSeconds = 0.6f;
 constexpr Engine::Color kTileColour{0.62f, 0.84f, 0.95f, 1};
+constexpr Engine::Color kTileColourDark{0.52f, 0.76f, 0.90f, 1};
 constexpr Engine::Color kBoardColour{0.92f, 0.88f, 0.80f, 1};
 constexpr Engine::Color kPlateColour{1, 1, 1, 0.85f};
 
@@ -211,8 +212,9 @@ void TileBreakerGamePlayView::BuildBoard() {
         const std::int32_t c = id % layout->columnCount;
         Engine::GameObject* tile = Node("Tile" + std::to_string(id), _boardRoot->transform(), {0.5f, 0.5f},
                                         {left + cell * (static_cast<float>(c) + 0.5f), top - cell * (static_cast<float>(r) + 0.5f)},
-                                        {cell - 6, cell - 6});
-        Paint(tile, kTileColour);
+                                        {cell, cell});
+        // Tiles meet without a gap (a gap would show the items under them); a checker tells them apart.
+        Paint(tile, (r + c) % 2 == 0 ? kTileColour : kTileColourDark);
         Picture(Node("Ice", tile->transform(), {0.5f, 0.5f}, {0, 0}, {cell * 0.5f, cell * 0.5f}), TileBreakerPrefabs::kIceSprite);
         auto* button = tile->AddComponent<Engine::Button>();
         button->onClick.AddListener(gameObject(), [this, id] { OnTileTap(id); });
