@@ -1,11 +1,13 @@
 #include "features/tile_breaker/hammer_pack_offer.h"
 
 #include "contracts/shop/i_shop_variant.h"
+#include "engine/core/bind_to.h"
 #include "engine/assets/data_assets.h"
 #include "features/tile_breaker/i_tile_breaker_analytics.h"
 #include "features/tile_breaker/tile_breaker_manager.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "persistence/rewards/reward_data_manager.h"
+#include "purchases/iap/seller_grant.h"
 
 namespace Orvyn::Feature::TileBreaker {
 
@@ -14,6 +16,21 @@ void HammerPackOfferDataSO::RegisterType() { Engine::DataAssets::Register<Hammer
 std::string HammerPackOffer::ShopVariant() const {
     const auto* shop = FindOne<CoreGame::IShopVariant>();
     return shop ? shop->ShopConfigType() : "CONTROL";
+}
+
+void HammerPackOffer::Start() {
+    const HammerPackOfferDataSO* data = _hammerPackOfferDataSO.get();
+    if (!data) return;
+    const std::pair<const std::string*, void (HammerPackOffer::*)(bool)> packs[] = {
+        {&data->smallHammerPackData.productId, &HammerPackOffer::OnPurchaseSmallHammerPack},
+        {&data->mediumHammerPackData.productId, &HammerPackOffer::OnPurchaseMediumHammerPack},
+        {&data->largeHammerPackData.productId, &HammerPackOffer::OnPurchaseLargeHammerPack}};
+    for (const auto& [productId, grant] : packs)
+        if (!productId->empty())
+            CoreGame::IAP::RegisterSellerGrant(*this, *productId, Engine::BindTo(this, [this, grant] { (this->*grant)(true); }));
+    if (!data->allPackProductId.empty())
+        CoreGame::IAP::RegisterSellerGrant(*this, data->allPackProductId,
+                                           Engine::BindTo(this, [this] { OnAllPackPurchse(); }));
 }
 
 void HammerPackOffer::Grant(const HammerPackData& pack, bool trackPurchase) {

@@ -23,10 +23,14 @@ public:
     void OnPurchaseMediumHammerPack(bool trackPurchase = true);
     void OnPurchaseLargeHammerPack(bool trackPurchase = true);
     void OnAllPackPurchse();
+    // "AB1" or another of the shop's variants ("CONTROL" without a shop).
+    std::string ShopVariant() const;
+
+    // The grants of the four products, for a paid order no tap waits for.
+    void Start() override;
 
 private:
     void Grant(const HammerPackData& pack, bool trackPurchase);
-    std::string ShopVariant() const;
 };
 
 }  // namespace Orvyn::Feature::TileBreaker

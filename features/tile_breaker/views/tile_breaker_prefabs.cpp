@@ -7,6 +7,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "features/tile_breaker/views/cloche_animation.h"
+#include "features/tile_breaker/views/hammer_pack_offer_view.h"
+#include "features/tile_breaker/views/hammer_pack_view.h"
 #include "features/tile_breaker/views/tile_breaker_announcement_view.h"
 #include "features/tile_breaker/views/tile_breaker_event_end_view.h"
 #include "features/tile_breaker/views/tile_breaker_event_icon.h"
@@ -14,6 +16,7 @@
 #include "features/tile_breaker/views/tile_breaker_game_play_view.h"
 #include "features/tile_breaker/views/tile_breaker_info_view.h"
 #include "features/tile_breaker/views/tile_breaker_last_chance_confirm_view.h"
+#include "purchases/buttons/purchase_button_parts.h"
 #include "ui/helpers/palette.h"
 #include "ui/helpers/popup_parts.h"
 #include "ui/views/view_catalogue.h"
@@ -53,6 +56,11 @@ constexpr const char* kLeaveTerm = "Leave";
 constexpr const char* kBackTerm = "Back";
 constexpr const char* kGiftTerm = "Cloche Gift";
 constexpr const char* kClaimTerm = "Claim";
+constexpr const char* kHammerOfferTerm = "Hammer Packs";
+constexpr const char* kBuyTerm = "Buy";
+constexpr const char* kAllPacksTerm = "All three packs";
+constexpr const char* kPackTerms[] = {"Small Pack", "Medium Pack", "Large Pack"};
+constexpr int kPackRewardSlots = 3;
 
 
 GameObject* PopupRoot(const std::string& name, Transform* parent, Engine::Color backdrop, int above) {
@@ -127,6 +135,48 @@ ClocheAnimation* BuildClocheOverlay(Transform* parent) {
     return overlay;
 }
 
+// One pack's row: its name, its reward slots and its store button.
+HammerPackView* PackRow(Transform* panel, int index, float y) {
+    GameObject* row = Node(std::string("HammerPack") + std::to_string(index), panel, {0.5f, 0.5f}, {0, y}, {880, 230});
+    Paint(row, UI::Palette::kOfferPurple)->SetRaycastTarget(false);
+    auto* view = row->AddComponent<HammerPackView>();
+    Transform* r = row->transform();
+    Label(Node("Name", r, {0, 1}, {170, -30}, {320, 44}), kPackTerms[index], 34, kPackTerms[index], kWhiteText);
+    for (int i = 0; i < kPackRewardSlots; ++i) {
+        GameObject* slot = Node("Reward" + std::to_string(i), r, {0, 0.5f}, {90 + 145 * static_cast<float>(i), -20},
+                                {130, 150});
+        Paint(slot, UI::Palette::kCardWhite)->SetRaycastTarget(false);
+        auto* reward = slot->AddComponent<UI::RewardItemView>();
+        reward->_rewardImage = Paint(Node("Icon", slot->transform(), {0.5f, 1}, {0, -50}, {90, 90}), UI::Palette::kWhite);
+        reward->_rewardImage->SetRaycastTarget(false);
+        reward->_rewardImage->SetPreserveAspect(true);
+        reward->_rewardText = Label(Node("Amount", slot->transform(), {0.5f, 0}, {0, 25}, {130, 44}), "", 32);
+        slot->SetActive(false);
+        view->_rewardsView.emplace_back(reward);
+    }
+    view->_basePurchaseButton = CommonPurchaseSystem::PurchaseButtonParts::StoreButton(
+        "PurchaseButton", r, {1, 0.5f}, {-150, 0}, {260, 120}, UI::Palette::kClaimGreen, 40);
+    return view;
+}
+
+HammerPackOfferView* BuildHammerOffer(Transform* parent) {
+    GameObject* root = PopupRoot("HammerPackOfferView", parent, UI::Palette::kBackdrop, 3);
+    // The store buttons hook their taps when they wake, which must come after they are wired.
+    root->SetActive(false);
+    GameObject* panel = UI::PopupParts::PopupFrame(root, {960, 1300}, kHammerOfferTerm);
+    auto* view = root->AddComponent<HammerPackOfferView>();
+    Transform* p = panel->transform();
+    view->_remainingTimerClock = Countdown(p, {0.5f, 1}, {0, -150});
+    view->_smallHammerPackView = PackRow(p, 0, 300);
+    view->_mediumHammerPackView = PackRow(p, 1, 50);
+    view->_largeHammerPackView = PackRow(p, 2, -200);
+    view->_basePurchaseButton = CommonPurchaseSystem::PurchaseButtonParts::StoreButton(
+        "AllPacksButton", p, {0.5f, 0}, {0, 130}, {520, 150}, UI::Palette::kClaimGreen, 40, kAllPacksTerm);
+    UI::PopupParts::CloseButton(panel, view, &HammerPackOfferView::OnCloseButtonClick, UI::Palette::kCloseRed,
+                                kWhiteText);
+    return view;
+}
+
 TileBreakerLastChanceConfirmView* BuildLastChance(Transform* parent, TileBreakerGamePlayView* screen) {
     GameObject* root = PopupRoot("TileBreakerLastChanceConfirmView", parent, UI::Palette::kBackdrop, 3);
     GameObject* panel = UI::PopupParts::PopupFrame(root, {900, 720}, kLastChanceTitleTerm);
@@ -185,6 +235,8 @@ TileBreakerGamePlayView* BuildScreen(Transform* parent) {
     Picture(Node("Icon", hammers->transform(), {0, 0.5f}, {70, 0}, {96, 96}), TileBreakerPrefabs::kHammerSprite);
     view->_hammerCountText = Label(Node("Count", hammers->transform(), {1, 0.5f}, {-90, 0}, {160, 100}), "0", 56, {},
                                    kWhiteText);
+    Button("HammerOfferButton", r, {0.5f, 0}, {260, 190}, {180, 110}, kBuyTerm, view,
+           &TileBreakerGamePlayView::OnHammerButtonClick, UI::Palette::kClaimGreen);
     view->_addHammerButton = Button("AddHammerButton", r, {1, 0}, {-90, 190}, {140, 90}, "+10", view,
                                     &TileBreakerGamePlayView::OnAddHammerButtonClick, UI::Palette::kTitleBlue);
     view->_addHammerButton->SetActive(false);
@@ -206,7 +258,8 @@ using BackKey = ViewCatalogue::BackKey;
                         {"_plateRow", &TileBreakerGamePlayView::_plateRow},
                         {"_clocheRow", &TileBreakerGamePlayView::_clocheRow},
                         {"_infoView", &TileBreakerGamePlayView::_infoView},
-                        {"_lastChanceConfirmView", &TileBreakerGamePlayView::_lastChanceConfirmView}},
+                        {"_lastChanceConfirmView", &TileBreakerGamePlayView::_lastChanceConfirmView},
+                        {"_hammerOfferView", &TileBreakerGamePlayView::_hammerOfferView}},
                        BackKey::Ignored),
     ViewCatalogue::Add(TileBreakerPrefabs::kAnnouncementView,
                        &ViewCatalogue::InGroup<TileBreakerAnnouncementView, &BuildGroup>,
@@ -220,6 +273,12 @@ using BackKey = ViewCatalogue::BackKey;
     ViewCatalogue::Add(TileBreakerPrefabs::kLastChanceView,
                        &ViewCatalogue::InGroup<TileBreakerLastChanceConfirmView, &BuildGroup>,
                        {{"gamePlayView", &TileBreakerLastChanceConfirmView::gamePlayView}}, BackKey::Ignored),
+    ViewCatalogue::Add(TileBreakerPrefabs::kHammerOfferView, &ViewCatalogue::InGroup<HammerPackOfferView, &BuildGroup>,
+                       {{"_remainingTimerClock", &HammerPackOfferView::_remainingTimerClock},
+                        {"_smallHammerPackView", &HammerPackOfferView::_smallHammerPackView},
+                        {"_mediumHammerPackView", &HammerPackOfferView::_mediumHammerPackView},
+                        {"_largeHammerPackView", &HammerPackOfferView::_largeHammerPackView},
+                        {"_basePurchaseButton", &HammerPackOfferView::_basePurchaseButton}}),
 };
 
 }  // namespace
@@ -269,6 +328,7 @@ GameObject* TileBreakerPrefabs::BuildUIRoot(Transform* parent) {
     screen->_infoView = Message<TileBreakerInfoView>(r, "TileBreakerInfoView", kTitleTerm, kRulesTerm, kOkTerm,
                                                      &TileBreakerInfoView::OnOkButtonClick);
     screen->_lastChanceConfirmView = BuildLastChance(r, screen);
+    screen->_hammerOfferView = BuildHammerOffer(r);
     screen->_clocheAnimation = BuildClocheOverlay(r);
     return root;
 }

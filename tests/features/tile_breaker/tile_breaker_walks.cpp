@@ -16,9 +16,10 @@ constexpr int kUnlockLevel = 3;
             {"tile_breaker/TileBreakerEventEndView", {kUnlockLevel}},
             {"tile_breaker/TileBreakerInfoView", {kUnlockLevel}},
             {"tile_breaker/TileBreakerLastChanceConfirmView", {kUnlockLevel}},
+            {"tile_breaker/HammerPackOfferView", {kUnlockLevel}},
         },
     .mainSceneViews = {"TileBreakerGamePlayView", "TileBreakerAnnouncementView", "TileBreakerEventIntroView",
-                       "TileBreakerEventEndView", "TileBreakerInfoView", "TileBreakerLastChanceConfirmView"},
+                       "TileBreakerEventEndView", "TileBreakerInfoView", "TileBreakerLastChanceConfirmView", "HammerPackOfferView"},
     .fewestTaps = 4,
 });
 

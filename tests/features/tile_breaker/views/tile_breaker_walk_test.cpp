@@ -19,6 +19,7 @@
 #include "support/shipped_game/board_walk.h"
 #include "support/shipped_game/tutorial_walk.h"
 #include "features/tile_breaker/views/cloche_animation.h"
+#include "features/tile_breaker/views/hammer_pack_offer_view.h"
 
 using namespace BoardWalk;
 using namespace Orvyn::Feature::TileBreaker;
@@ -152,4 +153,48 @@ TEST_F(TileBreakerWalkTest, EnergyEarnsAHammerWhoseTapsFindTheItemsAndClearTheBo
     ASSERT_NO_FATAL_FAILURE(TapTile(tile));
     EXPECT_TRUE(Screen()->Tile(tile)->activeInHierarchy());
     EXPECT_TRUE(Record()["boardData"]["breackTileIdList"].empty());
+}
+
+// The event screen's "Buy" opens the hammer offer (one opening counted); a pack bought through
+// the store stand-in adds its hammers to the balance, and the bundle adds all three packs'
+// hammers with one purchase of its own id.
+TEST_F(TileBreakerWalkTest, TheBuyButtonOpensTheHammerOfferWhosePacksAddTheirHammers) {
+    SaveTruckAndPurse();
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    auto* intro = View<TileBreakerEventIntroView>();
+    ASSERT_TRUE(StepUntil([&] { return intro && intro->IsActive(); }, 10.0)) << "the intro did not open by itself";
+    Seconds(1);
+    TapOn(ButtonUnder(intro, "OkButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return Screen()->IsActive(); }, 5.0)) << "the intro's button opened no screen";
+    Seconds(1);
+    ASSERT_EQ(Manager()->GetHammerCount(), 2);
+
+    TapOn(ButtonUnder(Screen(), "HammerOfferButton"), kDt);
+    auto* offer = View<HammerPackOfferView>();
+    ASSERT_TRUE(StepUntil([&] { return offer && offer->IsActive(); }, 3.0)) << "the Buy button opened no offer";
+    Seconds(1);
+    EXPECT_EQ(Record().value("totalOfferOpenedUser", -1), 1);
+    EXPECT_FALSE(offer->_smallHammerPackView->_basePurchaseButton->_iapPriceText->text().empty());
+    EXPECT_EQ(offer->_smallHammerPackView->rewardsView()[0]->RewardText()->text(), "x10");
+    TutorialWalk::Screenshot("tile_breaker_hammer_offer");
+
+    Click(offer->_smallHammerPackView->_basePurchaseButton->GetComponent<Engine::Button>(), kDt);
+    ASSERT_TRUE(StepUntil([&] { return Manager()->GetHammerCount() == 12; }, 5.0)) << "the small pack added no hammers";
+    Seconds(1);
+    EXPECT_EQ(SavedHammers(), 12);
+    EXPECT_EQ(Screen()->_hammerCountText->text(), "12") << "the screen's balance did not follow";
+
+    const long coins = Purse("Coin");
+    TapOn(offer->_basePurchaseButton.get(), kDt);
+    ASSERT_TRUE(StepUntil([&] { return Manager()->GetHammerCount() == 12 + 10 + 35 + 70; }, 5.0))
+        << "the bundle did not add the three packs' hammers";
+    Seconds(0.6);
+    TutorialWalk::Screenshot("tile_breaker_hammer_offer_bought");
+    Seconds(1.5);
+    EXPECT_EQ(Purse("Coin"), coins + 100) << "the medium pack's coins";
+    EXPECT_EQ(Record().value("totalOfferPurchaseCount", -1), 2);
+    EXPECT_EQ(Record()["totalOfferPurchaseIDList"], nlohmann::json::array({"mz.hammers.small", "mz.hammers.all"}));
+    TapOn(ButtonUnder(offer, "CloseButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !offer->IsActive(); }, 3.0)) << "the close button did not close the offer";
+    EXPECT_TRUE(Screen()->IsActive());
 }
