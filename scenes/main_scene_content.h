@@ -301,6 +301,8 @@ void AddWaveRushOrders(Engine::GameObject& root, OrderSystem::GameOrderHandler& 
 void AddWaveRushViews(MainSceneParts& parts);
 // Wave rush's part of the board: its race order's card.
 void AddWaveRushToBoard(Engine::GameObject& root);
+// The tile breaker's part of the board: its icon, where earned hammers land.
+void AddTileBreakerToBoard(Engine::GameObject& root);
 // The food truck race's faces: the maker of its popups, map button and board widget (made when
 // the event initialises), what they read of the manager, and tutorial 23
 // (main_scene_food_truck_views.cpp).

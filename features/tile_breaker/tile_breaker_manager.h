@@ -131,11 +131,13 @@ public:
     // Raised once when the event ends.
     Engine::OwnedSignal<TileBreakerManager> onTileBreakerEventEnd;
 
+    // Whether the merge board is the screen played.
+    bool IsInCoreGame() const;
+
 private:
     TileBreakerDataManager* Store() const;
     ITileBreakerViews* Views() const;
     ITileBreakerAnalytics* Analytics() const;
-    bool IsInCoreGame() const;
 
     void LoadRecord();
     TileBreakerPlayerData NewRecord() const;

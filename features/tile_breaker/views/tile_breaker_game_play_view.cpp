@@ -10,6 +10,7 @@
 #include "features/tile_breaker/tile_breaker_manager.h"
 #include "features/tile_breaker/tile_breaker_placement.h"
 #include "features/tile_breaker/views/cloche_animation.h"
+#include "features/tile_breaker/views/tile_breaker_core_icon.h"
 #include "features/tile_breaker/views/tile_breaker_prefabs.h"
 #include "foundation/development/i_development_manager.h"
 #include "ui/helpers/popup_parts.h"
@@ -79,7 +80,13 @@ void TileBreakerGamePlayView::ShowView() {
     UI::BaseView::ShowView();
 }
 
-void TileBreakerGamePlayView::HideView() { UI::BaseView::HideView(); }
+void TileBreakerGamePlayView::HideView() {
+    // Over the merge board the board's icon shows what was found meanwhile, or goes with a
+    // completed event.
+    if (TileBreakerManager* manager = Manager(); manager && manager->IsInCoreGame())
+        if (auto* core = FindOne<TileBreakerCoreIcon>()) core->CheckForEventActive();
+    UI::BaseView::HideView();
+}
 
 void TileBreakerGamePlayView::OnCloseButtonClick() {
     TileBreakerManager* manager = Manager();

@@ -10,6 +10,7 @@
 #include "features/tile_breaker/views/hammer_pack_offer_view.h"
 #include "features/tile_breaker/views/hammer_pack_view.h"
 #include "features/tile_breaker/views/tile_breaker_announcement_view.h"
+#include "features/tile_breaker/views/tile_breaker_core_icon.h"
 #include "features/tile_breaker/views/tile_breaker_event_end_view.h"
 #include "features/tile_breaker/views/tile_breaker_event_icon.h"
 #include "features/tile_breaker/views/tile_breaker_event_intro_view.h"
@@ -312,6 +313,33 @@ TileBreakerEventIcon* TileBreakerPrefabs::BuildIcon(Transform* parent, Vector2 p
     icon->_hammerCountText = Label(Stretch("Count", badge->transform()), "0", 30, {}, kWhiteText);
     icon->_hammerBadge = badge;
     root->SetActive(false);
+    return icon;
+}
+
+TileBreakerCoreIcon* TileBreakerPrefabs::BuildCoreIcon(Transform* parent, Vector2 position) {
+    GameObject* root = Node("TileBreakerCoreIcon", parent, {0, 1}, position, {180, 230});
+    Paint(root, kScreenColour);
+    auto* icon = root->AddComponent<TileBreakerCoreIcon>();
+    Clickable(root, icon, &TileBreakerCoreIcon::OnProgressBarClick);
+    Transform* r = root->transform();
+    GameObject* cloche = Node("Cloche", r, {0.5f, 1}, {-30, -55}, {90, 90});
+    icon->_clocheImage = Paint(cloche, ClocheColour(ClocheType::None));
+    icon->_clocheImage->SetRaycastTarget(false);
+    Picture(Node("Icon", cloche->transform(), {0.5f, 0.5f}, {0, 0}, {76, 76}), kClocheSprite);
+    GameObject* hammer = Node("Hammer", r, {1, 1}, {-42, -55}, {64, 64});
+    Picture(hammer, kHammerSprite);
+    icon->_hammerImageTransForm = hammer->transform();
+    GameObject* badge = Node("HammerBadge", r, {1, 1}, {-30, -105}, {64, 40});
+    Paint(badge, UI::Palette::kCloseRed)->SetRaycastTarget(false);
+    icon->_hammerCountText = Label(Stretch("Count", badge->transform()), "0", 26, {}, kWhiteText);
+    icon->_hammerBadge = badge;
+    GameObject* progress = Node("Progress", r, {0.5f, 0}, {0, 85}, {160, 40});
+    icon->_progressFillBar = UI::PopupParts::FillBar(
+        progress, {.back = UI::Palette::kTrackNavy, .fill = UI::Palette::kFillGreen, .backTakesPresses = false});
+    icon->_progressText = Label(Stretch("Text", progress->transform()), "0/0", 26, {}, kWhiteText);
+    icon->_remainingTimerClock = Countdown(r, {0.5f, 0}, {0, 28});
+    icon->_remainingTimerClock->GetComponent<Engine::RectTransform>()->SetSizeDelta({176, 40});
+    // Left active: its start shows or hides it as the event stands.
     return icon;
 }
 

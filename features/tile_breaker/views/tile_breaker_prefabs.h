@@ -10,6 +10,7 @@
 
 namespace Orvyn::Feature::TileBreaker {
 
+class TileBreakerCoreIcon;
 class TileBreakerEventIcon;
 
 // The tile breaker's faces, built in code: the event screen with its popups under one root, and
@@ -36,6 +37,8 @@ public:
     // The picture of a reward id ("items/<id>").
     static Engine::Sprite* RewardSprite(const std::string& rewardId);
     static TileBreakerEventIcon* BuildIcon(Engine::Transform* parent, Engine::Vector2 position);
+    // The merge board's icon, placed by its top left corner.
+    static TileBreakerCoreIcon* BuildCoreIcon(Engine::Transform* parent, Engine::Vector2 position);
     static Engine::GameObject* BuildUIRoot(Engine::Transform* parent);
 };
 

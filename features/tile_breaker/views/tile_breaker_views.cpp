@@ -4,6 +4,7 @@
 
 #include "engine/math/vector3.h"
 #include "features/tile_breaker/tile_breaker_manager.h"
+#include "features/tile_breaker/views/tile_breaker_core_icon.h"
 #include "features/tile_breaker/views/tile_breaker_prefabs.h"
 #include "foundation/conditions/behaviour_reference_cache.h"
 #include "ui/reward_fx/fx_item_factory.h"
@@ -42,6 +43,10 @@ void TileBreakerViews::ShowEventIcon() {
 
 void TileBreakerViews::HideEventIcon() {
     if (TileBreakerEventIcon* shown = icon.get()) shown->HideButton();
+}
+
+void TileBreakerViews::HideCoreIcon() {
+    if (auto* core = FindOne<TileBreakerCoreIcon>()) core->HideIcon();
 }
 
 void TileBreakerViews::ShowAnnouncementView() {

@@ -35,7 +35,7 @@ public:
     Engine::Behaviour* EndViewBehaviour() override { return endView.get(); }
     void ShowEventIcon() override;
     void HideEventIcon() override;
-    void HideCoreIcon() override {}
+    void HideCoreIcon() override;
     void ShowAnnouncementView() override;
     void ShowIntroView(Action afterHide) override;
     void ShowEndView(Action afterHide) override;

@@ -13,6 +13,7 @@
 
 #include "features/tile_breaker/tile_breaker_manager.h"
 #include "features/tile_breaker/tile_breaker_placement.h"
+#include "features/tile_breaker/views/tile_breaker_core_icon.h"
 #include "features/tile_breaker/views/tile_breaker_event_icon.h"
 #include "features/tile_breaker/views/tile_breaker_event_intro_view.h"
 #include "features/tile_breaker/views/tile_breaker_game_play_view.h"
@@ -98,11 +99,20 @@ TEST_F(TileBreakerWalkTest, EnergyEarnsAHammerWhoseTapsFindTheItemsAndClearTheBo
     // Energy spent on a generator: a hammer at the table's first total.
     ASSERT_NO_FATAL_FAILURE(OpenTheBoard());
     ASSERT_NO_FATAL_FAILURE(CloseTheDaysRemoveAdsOffer());
+    auto* core = View<TileBreakerCoreIcon>();
+    ASSERT_TRUE(core && Drawn("TileBreakerCoreIcon")) << "the board shows no tile breaker icon";
+    EXPECT_EQ(core->_progressText->text(), "0/2");
+    EXPECT_EQ(core->_hammerCountText->text(), "2");
     TapCell(kTruckRow, kTruckColumn);  // selects the truck
     for (int i = 0; i < 8 && Manager()->GetHammerCount() < 3; ++i) {
         TapCell(kTruckRow, kTruckColumn);
-        Seconds(0.3);
+        if (Manager()->GetHammerCount() < 3) Seconds(0.3);
     }
+    // The earned hammer flies from the truck to the icon, whose badge counts it once landed.
+    Seconds(0.7);
+    TutorialWalk::Screenshot("tile_breaker_hammer_flight");
+    EXPECT_TRUE(StepUntil([&] { return core->_hammerCountText->text() == "3"; }, 3.0))
+        << "the icon's badge did not count the earned hammer";
     Seconds(1);
     EXPECT_EQ(Manager()->GetHammerCount(), 3) << "the energy spent earned no hammer";
     EXPECT_EQ(SavedHammers(), 3);
