@@ -2,6 +2,7 @@
 #include "features/tile_breaker/views/tile_breaker_prefabs.h"
 #include "features/tile_breaker/views/tile_breaker_views.h"
 #include "gameflow/home/home_view.h"
+#include "gameflow/tutorial/tile_breaker_tutorial_builder.h"
 #include "scenes/main_scene_content.h"
 
 namespace Orvyn::CoreGame::MainSceneContent {
@@ -31,6 +32,8 @@ void AddTileBreakerViews(MainSceneParts& parts) {
     views->homeParent = parts.homeView->transform();
     views->popupParent = parts.canvas;
     views->buttonPosition = kButtonPosition;
+    Engine::GameObject* tutorials = Engine::GameObject::Create("TileBreakerTutorials");
+    TileBreakerTutorialBuilder::Build(tutorials->transform(), TutorialChatHooks());
 }
 
 }  // namespace Orvyn::CoreGame::MainSceneContent

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "contracts/neighbours/tutorial_services.h"
 #include "engine/core/bind_to.h"
 #include "engine/loop/time.h"
 #include "engine/ui/rect_transform.h"
@@ -86,6 +87,48 @@ void TileBreakerGamePlayView::HideView() {
     if (TileBreakerManager* manager = Manager(); manager && manager->IsInCoreGame())
         if (auto* core = FindOne<TileBreakerCoreIcon>()) core->CheckForEventActive();
     UI::BaseView::HideView();
+}
+
+void TileBreakerGamePlayView::AfterShowFxComplete() {
+    UI::BaseView::AfterShowFxComplete();
+    StartCoroutine(TutorialRoutine());
+}
+
+Engine::Routine TileBreakerGamePlayView::TutorialRoutine() {
+    Engine::Ref<TileBreakerGamePlayView> alive(this);
+    co_await Engine::WaitForSeconds(kTutorialDelaySeconds);
+    if (!alive || !IsActive()) co_return;
+    if (auto* tutorials = FindOne<CoreGame::ITutorialManager>()) tutorials->ActiveTutorial(CoreGame::TutorialType::TileBreaker);
+}
+
+std::int32_t TileBreakerGamePlayView::TutorialTileId() const {
+    const TileBreakerManager* manager = Manager();
+    const CurrentBoardData* board = manager ? manager->GetSavedBoardData() : nullptr;
+    const TileBreakerBoardData* layout = manager ? manager->GetCurrentBoardData() : nullptr;
+    if (!board || !layout || !manager->tileBreakerItemDataSO) return -1;
+    std::int32_t fallback = -1;
+    for (const CurrentItemPositionData& entry : board->currentItemPositionDataList) {
+        const TileBreakerItemSpaceData* space =
+            manager->tileBreakerItemDataSO->GetTileBreakerItemSpaceDataById(entry.tileBreakerItemId);
+        if (!space) continue;
+        const std::vector<std::int32_t> tiles = TileBreakerPlacement::UnbrokenTiles(
+            entry.firstTileId, layout->columnCount, space->rowOccupancyCount, space->columnOccupancyCount,
+            board->breackTileIdList);
+        if (tiles.empty()) continue;
+        if (entry.tileBreakerItemId == TileBreakerItemId::SodaBottle) return tiles.front();
+        if (fallback < 0) fallback = tiles.front();
+    }
+    return fallback;
+}
+
+Engine::Transform* TileBreakerGamePlayView::TutorialTarget() const {
+    if (!gameObject()->activeInHierarchy()) return nullptr;
+    Engine::GameObject* tile = Tile(TutorialTileId());
+    return tile && tile->activeInHierarchy() ? tile->transform() : nullptr;
+}
+
+void TileBreakerGamePlayView::OnTutorialTap() {
+    if (const std::int32_t id = TutorialTileId(); id >= 0) OnTileTap(id);
 }
 
 void TileBreakerGamePlayView::OnCloseButtonClick() {

@@ -4,7 +4,9 @@
 #include <functional>
 #include <vector>
 
+#include "contracts/tutorial/i_tile_breaker_tutorial_screen.h"
 #include "engine/core/ref.h"
+#include "engine/routine/routine.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/canvas.h"
@@ -24,13 +26,15 @@ class TileBreakerManager;
 // items fly to their plates; a cleared board opens its cloche (the reward popup) and the next
 // board is laid out. The back key does not close it; its close button asks first in the last
 // chance (the time over with hammers left), and closing then ends the event.
-class TileBreakerGamePlayView : public UI::BaseView {
+class TileBreakerGamePlayView : public UI::BaseView, public CoreGame::ITileBreakerTutorialScreen {
 public:
     using UI::BaseView::HideView;
     using UI::BaseView::ShowView;
     static constexpr const char* kCloseButton = "CloseButton";
     // The board's side at most, in canvas units.
     static constexpr float kBoardSide = 820.0f;
+    // The event's tutorial starts this long after the screen has shown.
+    static constexpr float kTutorialDelaySeconds = 0.5f;
 
     Engine::Ref<Engine::Canvas> _canvas;
     Engine::Ref<Engine::Text> _hammerCountText;
@@ -49,6 +53,9 @@ public:
 
     void ShowView() override;
     void HideView() override;
+    void AfterShowFxComplete() override;
+    Engine::Transform* TutorialTarget() const override;
+    void OnTutorialTap() override;
     void OnBack() override {}
     void OnCloseButtonClick() override;
     void OnInfoButtonClick();
@@ -88,6 +95,9 @@ private:
     void BuildCloches();
     void SetCounters();
     void OnTileTap(std::int32_t tileId);
+    // The first unbroken tile over the soda bottle, else over the first hidden item; -1 for none.
+    std::int32_t TutorialTileId() const;
+    Engine::Routine TutorialRoutine();
 
     std::vector<Engine::Ref<Engine::GameObject>> tiles_;
     std::vector<std::pair<TileBreakerItemId, Engine::Ref<Engine::GameObject>>> items_;

@@ -17,6 +17,7 @@
 #include "features/tile_breaker/views/tile_breaker_event_icon.h"
 #include "features/tile_breaker/views/tile_breaker_event_intro_view.h"
 #include "features/tile_breaker/views/tile_breaker_game_play_view.h"
+#include "gameflow/tutorial/tutorial_manager.h"
 #include "support/shipped_game/board_walk.h"
 #include "support/shipped_game/tutorial_walk.h"
 #include "features/tile_breaker/views/cloche_animation.h"
@@ -24,6 +25,7 @@
 
 using namespace BoardWalk;
 using namespace Orvyn::Feature::TileBreaker;
+using Orvyn::CoreGame::Tutorials::TutorialType;
 
 namespace {
 
@@ -93,6 +95,24 @@ TEST_F(TileBreakerWalkTest, EnergyEarnsAHammerWhoseTapsFindTheItemsAndClearTheBo
     EXPECT_EQ(SavedHammers(), 2) << "a run starts with 2 hammers";
     ASSERT_FALSE(Record()["boardData"].is_null()) << "the screen laid out board 0";
     TutorialWalk::Screenshot("tile_breaker_screen_board_0");
+
+    // The event's tutorial points at a tile over the soda bottle; the player's tap breaks it.
+    auto* tutorials = View<Orvyn::CoreGame::TutorialManager>();
+    ASSERT_TRUE(StepUntil([&] { return tutorials->IsTutorialRunning(TutorialType::TileBreaker) && Drawn("HandImage"); },
+                          3.0))
+        << "the screen started no tutorial";
+    Seconds(0.5);
+    Engine::Transform* target = Screen()->TutorialTarget();
+    ASSERT_NE(target, nullptr);
+    EXPECT_TRUE(TutorialWalk::ShownOver(target->gameObject(), true, false));
+    TutorialWalk::Screenshot("tile_breaker_tutorial");
+    TutorialWalk::TapTarget(target->gameObject(), kDt);
+    ASSERT_TRUE(StepUntil([&] { return tutorials->IsTutorialCompleted(TutorialType::TileBreaker); }, 3.0))
+        << "the tutorial's tap did not complete it";
+    Seconds(0.5);
+    EXPECT_FALSE(target->gameObject()->activeInHierarchy()) << "the tutorial's tile was not broken";
+    EXPECT_EQ(SavedHammers(), 1);
+    EXPECT_EQ(Record()["boardData"]["breackTileIdList"].size(), 1u);
     TapOn(ButtonUnder(Screen(), TileBreakerGamePlayView::kCloseButton), kDt);
     ASSERT_TRUE(StepUntil([&] { return !Screen()->IsActive(); }, 3.0)) << "the close button did not close the screen";
 
@@ -102,20 +122,20 @@ TEST_F(TileBreakerWalkTest, EnergyEarnsAHammerWhoseTapsFindTheItemsAndClearTheBo
     auto* core = View<TileBreakerCoreIcon>();
     ASSERT_TRUE(core && Drawn("TileBreakerCoreIcon")) << "the board shows no tile breaker icon";
     EXPECT_EQ(core->_progressText->text(), "0/2");
-    EXPECT_EQ(core->_hammerCountText->text(), "2");
+    EXPECT_EQ(core->_hammerCountText->text(), "1");
     TapCell(kTruckRow, kTruckColumn);  // selects the truck
-    for (int i = 0; i < 8 && Manager()->GetHammerCount() < 3; ++i) {
+    for (int i = 0; i < 8 && Manager()->GetHammerCount() < 2; ++i) {
         TapCell(kTruckRow, kTruckColumn);
-        if (Manager()->GetHammerCount() < 3) Seconds(0.3);
+        if (Manager()->GetHammerCount() < 2) Seconds(0.3);
     }
     // The earned hammer flies from the truck to the icon, whose badge counts it once landed.
     Seconds(0.7);
     TutorialWalk::Screenshot("tile_breaker_hammer_flight");
-    EXPECT_TRUE(StepUntil([&] { return core->_hammerCountText->text() == "3"; }, 3.0))
+    EXPECT_TRUE(StepUntil([&] { return core->_hammerCountText->text() == "2"; }, 3.0))
         << "the icon's badge did not count the earned hammer";
     Seconds(1);
-    EXPECT_EQ(Manager()->GetHammerCount(), 3) << "the energy spent earned no hammer";
-    EXPECT_EQ(SavedHammers(), 3);
+    EXPECT_EQ(Manager()->GetHammerCount(), 2) << "the energy spent earned no hammer";
+    EXPECT_EQ(SavedHammers(), 2);
     ASSERT_NO_FATAL_FAILURE(CloseTheDaysRemoveAdsOffer());
     ASSERT_NO_FATAL_FAILURE(LeaveTheBoard());
 
@@ -130,7 +150,7 @@ TEST_F(TileBreakerWalkTest, EnergyEarnsAHammerWhoseTapsFindTheItemsAndClearTheBo
     ASSERT_EQ(items.size(), 2u) << "board 0 hides a soda bottle and a lollipop";
     std::size_t taps = 0;
     for (const auto& tiles : items) taps += tiles.size();
-    ASSERT_EQ(taps, 3u);
+    ASSERT_EQ(taps, 2u) << "three tiles cover the two items, one broken by the tutorial";
     const long coins = Purse("Coin");
 
     for (std::int32_t tile : items[0]) ASSERT_NO_FATAL_FAILURE(TapTile(tile));
@@ -169,6 +189,7 @@ TEST_F(TileBreakerWalkTest, EnergyEarnsAHammerWhoseTapsFindTheItemsAndClearTheBo
 // the store stand-in adds its hammers to the balance, and the bundle adds all three packs'
 // hammers with one purchase of its own id.
 TEST_F(TileBreakerWalkTest, TheBuyButtonOpensTheHammerOfferWhosePacksAddTheirHammers) {
+    alsoCompleted = {TutorialType::TileBreaker};
     SaveTruckAndPurse();
     ASSERT_NO_FATAL_FAILURE(ToTheMap());
     auto* intro = View<TileBreakerEventIntroView>();
