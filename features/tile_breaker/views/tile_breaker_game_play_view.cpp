@@ -11,6 +11,7 @@
 #include "features/tile_breaker/tile_breaker_manager.h"
 #include "features/tile_breaker/tile_breaker_placement.h"
 #include "features/tile_breaker/views/cloche_animation.h"
+#include "features/tile_breaker/views/tile_breaker_cloche_reward_view.h"
 #include "features/tile_breaker/views/tile_breaker_core_icon.h"
 #include "features/tile_breaker/views/tile_breaker_prefabs.h"
 #include "foundation/development/i_development_manager.h"
@@ -149,6 +150,17 @@ void TileBreakerGamePlayView::OnHammerButtonClick() {
     if (_hammerOfferView) _hammerOfferView->ShowView();
 }
 
+void TileBreakerGamePlayView::OnCurrentClocheClick() {
+    TileBreakerManager* manager = Manager();
+    TileBreakerClocheRewardView* list = _clocheRewardView.get();
+    if (!manager || !list) return;
+    const TileBreakerGiftRewardDataSO* gifts = manager->CurrentGiftTable();
+    const TileBreakerGiftRewardData* gift = gifts ? gifts->GetGiftRewardData(manager->GetCurrentBoardIndex()) : nullptr;
+    if (!gift) return;
+    list->SetView(gift->giftRewardList);
+    list->ShowRewardView();
+}
+
 void TileBreakerGamePlayView::OnAddHammerButtonClick() {
     const auto* development = FindOne<Foundation::IDevelopmentManager>();
     if (!development || development->IsProductionBuild()) return;
@@ -192,7 +204,8 @@ void TileBreakerGamePlayView::BuildCloches() {
             Node("Cloche" + std::to_string(i), _clocheRow->transform(), {0, 0.5f}, {step * static_cast<float>(i), 0}, {96, 96});
         const bool current = i == manager->GetCurrentBoardIndex();
         Paint(cloche, TileBreakerPrefabs::ClocheColour(gift ? gift->clocheType : ClocheType::Silver))
-            ->SetRaycastTarget(false);
+            ->SetRaycastTarget(current);
+        if (current) UI::PopupParts::Clickable(cloche, this, &TileBreakerGamePlayView::OnCurrentClocheClick);
         if (current) Paint(Node("Glow", cloche->transform(), {0.5f, 0.5f}, {0, 0}, {112, 112}), {1, 0.95f, 0.4f, 0.5f});
         Picture(Node("Icon", cloche->transform(), {0.5f, 0.5f}, {0, 0}, {78, 78}), TileBreakerPrefabs::kClocheSprite);
         if (i < manager->GetCurrentBoardIndex())

@@ -19,6 +19,7 @@
 namespace Orvyn::Feature::TileBreaker {
 
 class ClocheAnimation;
+class TileBreakerClocheRewardView;
 class TileBreakerManager;
 
 // The event screen: the row of cloches with the progress along it, the plates of the board's
@@ -50,6 +51,7 @@ public:
     Engine::Ref<UI::BaseView> _lastChanceConfirmView;
     Engine::Ref<UI::BaseView> _hammerOfferView;
     Engine::Ref<ClocheAnimation> _clocheAnimation;
+    Engine::Ref<TileBreakerClocheRewardView> _clocheRewardView;
 
     void ShowView() override;
     void HideView() override;
@@ -60,6 +62,8 @@ public:
     void OnCloseButtonClick() override;
     void OnInfoButtonClick();
     void OnHammerButtonClick();
+    // The current board's cloche: the list of its gift's rewards.
+    void OnCurrentClocheClick();
     // Development builds only: 10 hammers for free.
     void OnAddHammerButtonClick();
 

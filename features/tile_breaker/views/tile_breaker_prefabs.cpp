@@ -10,6 +10,7 @@
 #include "features/tile_breaker/views/hammer_pack_offer_view.h"
 #include "features/tile_breaker/views/hammer_pack_view.h"
 #include "features/tile_breaker/views/tile_breaker_announcement_view.h"
+#include "features/tile_breaker/views/tile_breaker_cloche_reward_view.h"
 #include "features/tile_breaker/views/tile_breaker_core_icon.h"
 #include "features/tile_breaker/views/tile_breaker_event_end_view.h"
 #include "features/tile_breaker/views/tile_breaker_event_icon.h"
@@ -241,6 +242,25 @@ TileBreakerGamePlayView* BuildScreen(Transform* parent) {
     view->_addHammerButton = Button("AddHammerButton", r, {1, 0}, {-90, 190}, {140, 90}, "+10", view,
                                     &TileBreakerGamePlayView::OnAddHammerButtonClick, UI::Palette::kTitleBlue);
     view->_addHammerButton->SetActive(false);
+
+    // The current cloche's rewards, under the row of cloches, over the plates.
+    GameObject* list = Node("ClocheRewardView", r, {0.5f, 1}, {0, -500}, {760, 190});
+    Paint(list, UI::Palette::kCardWhite)->SetRaycastTarget(false);
+    auto* rewards = list->AddComponent<TileBreakerClocheRewardView>();
+    constexpr int kListSlots = 5;
+    for (int i = 0; i < kListSlots; ++i) {
+        GameObject* slot = Node("Reward" + std::to_string(i), list->transform(), {0.5f, 0.5f},
+                                {(static_cast<float>(i) - 2) * TileBreakerClocheRewardView::kSlotStep, 0}, {130, 160});
+        auto* reward = slot->AddComponent<UI::RewardItemView>();
+        reward->_rewardImage = Paint(Node("Icon", slot->transform(), {0.5f, 1}, {0, -55}, {90, 90}), UI::Palette::kWhite);
+        reward->_rewardImage->SetRaycastTarget(false);
+        reward->_rewardImage->SetPreserveAspect(true);
+        reward->_rewardText = Label(Node("Amount", slot->transform(), {0.5f, 0}, {0, 25}, {130, 44}), "", 32);
+        slot->SetActive(false);
+        rewards->rewardItemViews.emplace_back(reward);
+    }
+    list->SetActive(false);
+    view->_clocheRewardView = rewards;
     root->SetActive(false);
     return view;
 }

@@ -13,6 +13,7 @@
 
 #include "features/tile_breaker/tile_breaker_manager.h"
 #include "features/tile_breaker/tile_breaker_placement.h"
+#include "features/tile_breaker/views/tile_breaker_cloche_reward_view.h"
 #include "features/tile_breaker/views/tile_breaker_core_icon.h"
 #include "features/tile_breaker/views/tile_breaker_event_icon.h"
 #include "features/tile_breaker/views/tile_breaker_event_intro_view.h"
@@ -146,6 +147,19 @@ TEST_F(TileBreakerWalkTest, EnergyEarnsAHammerWhoseTapsFindTheItemsAndClearTheBo
     TapOn(icon->gameObject(), kDt);
     ASSERT_TRUE(StepUntil([&] { return Screen()->IsActive(); }, 5.0)) << "the event button opened no screen";
     Seconds(1);
+    // A tap on the current cloche lists its gift; the next tap anywhere hides the list.
+    TapOn(Screen()->_clocheRow->transform()->Find("Cloche0")->gameObject(), kDt);
+    Seconds(0.3);
+    TileBreakerClocheRewardView* list = Screen()->_clocheRewardView.get();
+    ASSERT_TRUE(list->IsShown()) << "the cloche's tap listed no rewards";
+    ASSERT_TRUE(list->rewardItemViews[0]->gameObject()->activeSelf());
+    EXPECT_EQ(list->rewardItemViews[0]->RewardText()->text(), "x50");
+    EXPECT_FALSE(list->rewardItemViews[1]->gameObject()->activeSelf());
+    TutorialWalk::Screenshot("tile_breaker_cloche_rewards");
+    TapOn(Screen()->_progressText.get(), kDt);
+    Seconds(0.3);
+    EXPECT_FALSE(list->IsShown()) << "the next tap did not hide the list";
+
     const std::vector<std::vector<std::int32_t>> items = ItemTiles();
     ASSERT_EQ(items.size(), 2u) << "board 0 hides a soda bottle and a lollipop";
     std::size_t taps = 0;
