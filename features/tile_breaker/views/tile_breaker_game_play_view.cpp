@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "features/tile_breaker/tile_breaker_manager.h"
 #include "features/tile_breaker/tile_breaker_placement.h"
+#include "features/tile_breaker/views/cloche_add_view.h"
 #include "features/tile_breaker/views/cloche_animation.h"
 #include "features/tile_breaker/views/tile_breaker_cloche_reward_view.h"
 #include "features/tile_breaker/views/tile_breaker_core_icon.h"
@@ -367,9 +368,22 @@ void TileBreakerGamePlayView::PlayClocheReward(const TileBreakerGiftRewardData& 
 }
 
 void TileBreakerGamePlayView::PlaceNewCloche(std::function<void()> placed) {
-    if (TileBreakerManager* manager = Manager()) manager->EnsureBoardLaidOut();
-    Refresh();
-    if (placed) placed();
+    auto layOut = Engine::BindTo(this, [this, placed = std::move(placed)] {
+        if (TileBreakerManager* manager = Manager()) manager->EnsureBoardLaidOut();
+        Refresh();
+        if (placed) placed();
+    });
+    TileBreakerManager* manager = Manager();
+    ClocheAddView* add = _clocheAddView.get();
+    if (!manager || !add || !IsActive() || !_clocheRow) return layOut();
+    // The row shows the next board as current; its cloche is where the new one lands.
+    BuildCloches();
+    const std::int32_t index = manager->GetCurrentBoardIndex();
+    Engine::Transform* place = _clocheRow->transform()->Find("Cloche" + std::to_string(index));
+    if (!place) return layOut();
+    const TileBreakerGiftRewardDataSO* gifts = manager->CurrentGiftTable();
+    const TileBreakerGiftRewardData* gift = gifts ? gifts->GetGiftRewardData(index) : nullptr;
+    add->ShowView(gift ? gift->clocheType : ClocheType::Silver, place->position(), std::move(layOut));
 }
 
 }  // namespace Orvyn::Feature::TileBreaker

@@ -18,6 +18,7 @@
 
 namespace Orvyn::Feature::TileBreaker {
 
+class ClocheAddView;
 class ClocheAnimation;
 class TileBreakerClocheRewardView;
 class TileBreakerManager;
@@ -52,6 +53,7 @@ public:
     Engine::Ref<UI::BaseView> _hammerOfferView;
     Engine::Ref<ClocheAnimation> _clocheAnimation;
     Engine::Ref<TileBreakerClocheRewardView> _clocheRewardView;
+    Engine::Ref<ClocheAddView> _clocheAddView;
 
     void ShowView() override;
     void HideView() override;

@@ -6,6 +6,7 @@
 #include "engine/input/graphic_raycaster.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "features/tile_breaker/views/cloche_add_view.h"
 #include "features/tile_breaker/views/cloche_animation.h"
 #include "features/tile_breaker/views/hammer_pack_offer_view.h"
 #include "features/tile_breaker/views/hammer_pack_view.h"
@@ -179,6 +180,20 @@ HammerPackOfferView* BuildHammerOffer(Transform* parent) {
     return view;
 }
 
+// The popup that places the next board's cloche in the row: the cloche drops in at the middle
+// of the screen and flies to its place.
+ClocheAddView* BuildClocheAdd(Transform* parent) {
+    GameObject* root = PopupRoot("ClocheAddView", parent, {0, 0, 0, 0.35f}, 4);
+    root->SetActive(false);
+    auto* view = root->AddComponent<ClocheAddView>();
+    GameObject* cloche = Node("Cloche", root->transform(), {0.5f, 0.5f}, {0, 150}, {240, 240});
+    view->clocheButtomImage = Paint(cloche, TileBreakerPrefabs::ClocheColour(ClocheType::Silver));
+    view->clocheButtomImage->SetRaycastTarget(false);
+    Picture(Node("Icon", cloche->transform(), {0.5f, 0.5f}, {0, 0}, {200, 200}), TileBreakerPrefabs::kClocheSprite);
+    view->_clocheTransform = cloche;
+    return view;
+}
+
 TileBreakerLastChanceConfirmView* BuildLastChance(Transform* parent, TileBreakerGamePlayView* screen) {
     GameObject* root = PopupRoot("TileBreakerLastChanceConfirmView", parent, UI::Palette::kBackdrop, 3);
     GameObject* panel = UI::PopupParts::PopupFrame(root, {900, 720}, kLastChanceTitleTerm);
@@ -294,6 +309,10 @@ using BackKey = ViewCatalogue::BackKey;
     ViewCatalogue::Add(TileBreakerPrefabs::kLastChanceView,
                        &ViewCatalogue::InGroup<TileBreakerLastChanceConfirmView, &BuildGroup>,
                        {{"gamePlayView", &TileBreakerLastChanceConfirmView::gamePlayView}}, BackKey::Ignored),
+    ViewCatalogue::Add(TileBreakerPrefabs::kClocheAddView, &ViewCatalogue::InGroup<ClocheAddView, &BuildGroup>,
+                       {{"_clocheTransform", &ClocheAddView::_clocheTransform},
+                        {"clocheButtomImage", &ClocheAddView::clocheButtomImage}},
+                       BackKey::Ignored),
     ViewCatalogue::Add(TileBreakerPrefabs::kHammerOfferView, &ViewCatalogue::InGroup<HammerPackOfferView, &BuildGroup>,
                        {{"_remainingTimerClock", &HammerPackOfferView::_remainingTimerClock},
                         {"_smallHammerPackView", &HammerPackOfferView::_smallHammerPackView},
@@ -378,6 +397,7 @@ GameObject* TileBreakerPrefabs::BuildUIRoot(Transform* parent) {
     screen->_lastChanceConfirmView = BuildLastChance(r, screen);
     screen->_hammerOfferView = BuildHammerOffer(r);
     screen->_clocheAnimation = BuildClocheOverlay(r);
+    screen->_clocheAddView = BuildClocheAdd(r);
     return root;
 }
 

@@ -25,6 +25,7 @@ public:
     static constexpr const char* kEndView = "tile_breaker/TileBreakerEventEndView";
     static constexpr const char* kInfoView = "tile_breaker/TileBreakerInfoView";
     static constexpr const char* kLastChanceView = "tile_breaker/TileBreakerLastChanceConfirmView";
+    static constexpr const char* kClocheAddView = "tile_breaker/ClocheAddView";
     static constexpr const char* kHammerOfferView = "tile_breaker/HammerPackOfferView";
     static constexpr const char* kHammerSprite = "tile_breaker/hammer";
     static constexpr const char* kClocheSprite = "tile_breaker/cloche";

@@ -17,9 +17,10 @@ constexpr int kUnlockLevel = 3;
             {"tile_breaker/TileBreakerInfoView", {kUnlockLevel}},
             {"tile_breaker/TileBreakerLastChanceConfirmView", {kUnlockLevel}},
             {"tile_breaker/HammerPackOfferView", {kUnlockLevel}},
+            {"tile_breaker/ClocheAddView", {kUnlockLevel}},
         },
     .mainSceneViews = {"TileBreakerGamePlayView", "TileBreakerAnnouncementView", "TileBreakerEventIntroView",
-                       "TileBreakerEventEndView", "TileBreakerInfoView", "TileBreakerLastChanceConfirmView", "HammerPackOfferView"},
+                       "TileBreakerEventEndView", "TileBreakerInfoView", "TileBreakerLastChanceConfirmView", "HammerPackOfferView", "ClocheAddView"},
     .fewestTaps = 4,
 });
 

@@ -21,6 +21,7 @@
 #include "gameflow/tutorial/tutorial_manager.h"
 #include "support/shipped_game/board_walk.h"
 #include "support/shipped_game/tutorial_walk.h"
+#include "features/tile_breaker/views/cloche_add_view.h"
 #include "features/tile_breaker/views/cloche_animation.h"
 #include "features/tile_breaker/views/hammer_pack_offer_view.h"
 
@@ -186,7 +187,13 @@ TEST_F(TileBreakerWalkTest, EnergyEarnsAHammerWhoseTapsFindTheItemsAndClearTheBo
     TapOn(ButtonUnder(reward, "TapToClaim"), kDt);
     ASSERT_TRUE(StepUntil([&] { return !reward->gameObject()->activeInHierarchy(); }, 5.0))
         << "the claim did not close the reward popup";
-    Seconds(1.5);
+    // The next board's cloche drops in and flies to its place in the row; then the board follows.
+    auto* place = View<ClocheAddView>();
+    ASSERT_TRUE(StepUntil([&] { return place && place->IsActive(); }, 2.0)) << "no cloche was placed";
+    Seconds(0.7);
+    TutorialWalk::Screenshot("tile_breaker_place_cloche");
+    ASSERT_TRUE(StepUntil([&] { return !place->IsActive(); }, 3.0)) << "the placing popup stays";
+    Seconds(0.5);
     ASSERT_FALSE(Record()["boardData"].is_null()) << "the next board was laid out";
     EXPECT_EQ(Manager()->GetCurrentBoardData()->rowCount, 4);
     TutorialWalk::Screenshot("tile_breaker_board_1");
