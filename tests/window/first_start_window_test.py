@@ -67,6 +67,7 @@ AD_PASS_VIEW = "AdPassView"
 DOG_RESCUE_TUTORIAL = 21
 BALLOON_RISE_TUTORIAL = 24
 HOT_PLATE_TUTORIAL = 25
+TILE_BREAKER_TUTORIAL = 34
 # The tutorial's merge comes after this button: the starting board's pizzas of row 1, columns
 # 3 and 4, the first dragged onto the second.
 MERGE_AFTER = "ShopButton"
@@ -175,6 +176,8 @@ def run(executable, folder, env):
     # plates and the treasure hunt's cards open by themselves, and are put away.
     mark_tutorial_completed(game.data, BALLOON_RISE_TUTORIAL)
     mark_tutorial_completed(game.data, HOT_PLATE_TUTORIAL)
+    # The tile breaker's screen, which its intro opens, would start its tutorial over the screen.
+    mark_tutorial_completed(game.data, TILE_BREAKER_TUTORIAL)
     # Above merge mania's unlock level, within its week: the event's play view opens by itself,
     # and its tutorial then dims the map with a hand on the event's bar, whose tap opens it again.
     # Above the food truck race's too, within its week: the offer of a race opens by itself and

@@ -68,7 +68,8 @@ BY_ITSELF = {
     "TreasureHuntEndView": "GreatButton",
     "BalloonRisePopup": "CloseButton",
     # The tile breaker's run, whose shipped window covers the session's week: its intro opens
-    # the event screen, closed in turn; its announcement and end popups take their button.
+    # the event screen, whose tutorial's hand is followed onto a tile before the screen is
+    # closed in turn; its announcement and end popups take their button.
     "TileBreakerEventIntroView": "OkButton",
     "TileBreakerGamePlayView": "CloseButton",
     "TileBreakerAnnouncementView": "OkButton",

@@ -274,7 +274,7 @@ void TileBreakerGamePlayView::BuildBoard() {
     for (std::int32_t id = 0; id < layout->rowCount * layout->columnCount; ++id) {
         const std::int32_t r = id / layout->columnCount;
         const std::int32_t c = id % layout->columnCount;
-        Engine::GameObject* tile = Node("Tile" + std::to_string(id), _boardRoot->transform(), {0.5f, 0.5f},
+        Engine::GameObject* tile = Node("Cell" + std::to_string(id) + "Tile", _boardRoot->transform(), {0.5f, 0.5f},
                                         {left + cell * (static_cast<float>(c) + 0.5f), top - cell * (static_cast<float>(r) + 0.5f)},
                                         {cell, cell});
         // Tiles meet without a gap (a gap would show the items under them); a checker tells them apart.
