@@ -177,6 +177,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddFoodTruckViews(parts);
     MainSceneContent::AddTreasureHuntViews(parts);
     MainSceneContent::AddBalloonRiseViews(parts);
+    MainSceneContent::AddSlotMachineViews(parts);
     MainSceneContent::AddLongOrders(parts);
     MainSceneContent::AddDialogue(parts);
     MainSceneContent::AddMeta(parts, camera);
@@ -208,6 +209,8 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddBalloonRise(parts);
     MainSceneContent::AddTileBreaker(parts);
     MainSceneContent::AddTileBreakerViews(parts);
+    MainSceneContent::AddDiceRoll(parts);
+    MainSceneContent::AddSlotMachine(parts);
     MainSceneContent::AddEventServeExtras(parts);
 
     Engine::GameObject* boardParent = Engine::GameObject::Create("Board Parent");

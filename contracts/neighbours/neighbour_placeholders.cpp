@@ -20,9 +20,6 @@ NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Ne
     auto& s = *this;
 
     // Manager initialisation.
-    Answer<ISlotMachineEventManager>(s, steps, kSlotMachineEventManagerCheckForEventInit,
-                                     [](auto& e, C) { e.CheckForEventInit(); });
-    Answer<IDiceRollEventManager>(s, steps, kDiceRollEventManagerInit, [](auto& e, C) { e.Init(); });
 
     // Load complete.
     Answer<ITopView>(s, steps, kTopViewInit, [](auto& v, C) { v.Init(); });
@@ -63,10 +60,6 @@ NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Ne
                                   [](auto& e, C) { e.OnCoreGamePlayStart(); });
     Answer<IPuzzleMasterManager>(s, steps, kPuzzleMasterManagerOnCoreGamePlayStart,
                                  [](auto& e, C) { e.OnCoreGamePlayStart(); });
-    Answer<ISlotMachineEventManager>(s, steps, kSlotMachineEventManagerOnCoreGamePlayStart,
-                                     [](auto& e, C) { e.OnCoreGamePlayStart(); });
-    Answer<IDiceRollEventManager>(s, steps, kDiceRollEventManagerOnCoreGamePlayStart,
-                                  [](auto& e, C) { e.OnCoreGamePlayStart(); });
     Answer<ITsSdkLBManager>(s, steps, kTsSdkLBManagerOnCoreGamePlayStart, [](auto& e, C) { e.OnCoreGamePlayStart(); });
     Answer<IMSBEventManager>(s, steps, kMSBEventManagerOnCoreGamePlayStart,
                              [](auto& e, C) { e.OnCoreGamePlayStart(); });
@@ -78,10 +71,6 @@ NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Ne
                                   [](auto& e, C) { e.OnCoreGamePlayExit(); });
     Answer<IPuzzleMasterManager>(s, steps, kPuzzleMasterManagerOnCoreGamePlayExit,
                                  [](auto& e, C) { e.OnCoreGamePlayExit(); });
-    Answer<ISlotMachineEventManager>(s, steps, kSlotMachineEventManagerOnCoreGamePlayExit,
-                                     [](auto& e, C) { e.OnCoreGamePlayExit(); });
-    Answer<IDiceRollEventManager>(s, steps, kDiceRollEventManagerOnCoreGamePlayExit,
-                                  [](auto& e, C) { e.OnCoreGamePlayExit(); });
     Answer<ITsSdkLBManager>(s, steps, kTsSdkLBManagerOnCoreGamePlayExit, [](auto& e, C) { e.OnCoreGamePlayExit(); });
     Answer<IMSBEventManager>(s, steps, kMSBEventManagerOnCoreGamePlayExit, [](auto& e, C) { e.OnCoreGamePlayExit(); });
     Answer<IMineBoardEventManager>(s, steps, kMineBoardEventManagerOnCoreGamePlayExit,

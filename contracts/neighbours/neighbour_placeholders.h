@@ -57,8 +57,7 @@ public:
 private:
     std::tuple<
         // events
-        PlaceholderSlotMachineEventManager,
-        PlaceholderPuzzleMasterManager, PlaceholderTsSdkLBManager, PlaceholderDiceRollEventManager,
+        PlaceholderPuzzleMasterManager, PlaceholderTsSdkLBManager,
         PlaceholderDailyPuzzleEventHandler, PlaceholderMiniGridEventManager,
         PlaceholderMineBoardEventManager, PlaceholderMSBEventManager,
         // developer tools

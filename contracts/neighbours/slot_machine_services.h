@@ -7,6 +7,7 @@ namespace Orvyn::CoreGame {
 
 // Slot machine, puzzle master and leaderboard.
 
+// Built (features/slot_machine/SlotMachineEventManager), which registers its own fan-out rows.
 class ISlotMachineEventManager : public IOrderExtraSource {
 public:
     virtual ~ISlotMachineEventManager() = default;
@@ -29,12 +30,6 @@ public:
     virtual void OnCoreGamePlayExit() = 0;
 };
 
-class PlaceholderSlotMachineEventManager final : public ISlotMachineEventManager {
-public:
-    void CheckForEventInit() override {}
-    void OnCoreGamePlayStart() override {}
-    void OnCoreGamePlayExit() override {}
-};
 class PlaceholderPuzzleMasterManager final : public IPuzzleMasterManager {
 public:
     void Init() override {}
@@ -47,7 +42,6 @@ public:
     void OnCoreGamePlayExit() override {}
 };
 
-MZ_PLACEHOLDER_OF(ISlotMachineEventManager, PlaceholderSlotMachineEventManager);
 MZ_PLACEHOLDER_OF(IPuzzleMasterManager, PlaceholderPuzzleMasterManager);
 MZ_PLACEHOLDER_OF(ITsSdkLBManager, PlaceholderTsSdkLBManager);
 

@@ -68,6 +68,8 @@ DOG_RESCUE_TUTORIAL = 21
 BALLOON_RISE_TUTORIAL = 24
 HOT_PLATE_TUTORIAL = 25
 TILE_BREAKER_TUTORIAL = 34
+# The slot machine's screen tutorials (spin, information, multiplier, hold).
+SLOT_MACHINE_TUTORIALS = (36, 37, 38, 39)
 # The tutorial's merge comes after this button: the starting board's pizzas of row 1, columns
 # 3 and 4, the first dragged onto the second.
 MERGE_AFTER = "ShopButton"
@@ -178,6 +180,10 @@ def run(executable, folder, env):
     mark_tutorial_completed(game.data, HOT_PLATE_TUTORIAL)
     # The tile breaker's screen, which its intro opens, would start its tutorial over the screen.
     mark_tutorial_completed(game.data, TILE_BREAKER_TUTORIAL)
+    # And the slot machine's screen, whose first opening from its announcement would otherwise
+    # hold a hand on the spin button.
+    for tutorial in SLOT_MACHINE_TUTORIALS:
+        mark_tutorial_completed(game.data, tutorial)
     # Above merge mania's unlock level, within its week: the event's play view opens by itself,
     # and its tutorial then dims the map with a hand on the event's bar, whose tap opens it again.
     # Above the food truck race's too, within its week: the offer of a race opens by itself and
@@ -191,7 +197,9 @@ def run(executable, folder, env):
                                                       "HotPlateStartView": "CloseButton",
                                                       "TreasureHuntPopup": "CloseButton",
                                                       "TileBreakerEventIntroView": "OkButton",
-                                                      "TileBreakerGamePlayView": "CloseButton"})
+                                                      "TileBreakerGamePlayView": "CloseButton",
+                                                      "SlotMachineAnnouncementPopup": "OkButton",
+                                                      "SlotMachineView": "CloseButton"})
     if code != 0:
         raise Failure(f"the game at level {PASS_LEVEL} exited with code {code}")
     return advert, conversation, collected

@@ -34,9 +34,11 @@
 #include "features/daily_reward/daily_reward_data_manager.h"
 #include "features/daily_tasks/daily_task_data_manager.h"
 #include "features/balloon_rise/balloon_rise_config.h"
+#include "features/dice_roll/dice_roll_remote_config.h"
 #include "features/dog_rescue/dog_rescue_config.h"
 #include "features/iap_offer/iap_offer_data_manager.h"
 #include "features/rave_reviews/rave_reviews_data_manager.h"
+#include "features/slot_machine/slot_machine_remote_config.h"
 #include "features/treasure_hunt/treasure_hunt_reward_config.h"
 #include "features/tile_breaker/tile_breaker_remote_config.h"
 #include "features/wave_rush/wave_rush_config.h"
@@ -130,6 +132,11 @@ protected:
     // its unlock level (3) its intro opens by itself over the map, and energy spent on the board
     // earns hammers. The tile breaker's own walks clear this.
     bool tileBreakerOff = true;
+    // A walk plays without the dice roll, whose shipped runs cover the walks' dates: from its
+    // unlock level its served orders pay dice into its record. The dice roll's own walks clear this.
+    bool diceRollOff = true;
+    // The slot machine's edition runs in the shipped game; only the walks that ask for it meet it.
+    bool slotMachineOff = true;
     Trace trace;
     GameManager* game = nullptr;
     Orvyn::CoreGame::StartUpReporter* reporter = nullptr;
@@ -397,6 +404,12 @@ protected:
             content = WithDefaultValue<Orvyn::Feature::TileBreaker::TileBreakerRemoteConfig>(
                 std::move(content), R"([{"ABTestType": "CONTROL", "isEnable": false, "unlockLevel": 3, "eventId": 1,
                                         "eventStartDate": "2026-01-01", "eventEndDate": "2027-12-31"}])");
+        if (diceRollOff)
+            content = WithDefaultValue<Orvyn::Feature::DiceRollEvent::DiceRollRemoteConfig>(
+                std::move(content), R"([{"ABTestType": "CONTROL", "isEnable": false}])");
+        if (slotMachineOff)
+            content = WithDefaultValue<Orvyn::Feature::SlotMachine::SlotMachineRemoteConfig>(
+                std::move(content), R"([{"ABTestType": "CONTROL", "isEnable": false}])");
         Orvyn::CoreGame::GameScenes::Register(std::move(options));
         Engine::SceneManager::LoadScene(Orvyn::CoreGame::SceneNames::kLoadingScene);
     }
