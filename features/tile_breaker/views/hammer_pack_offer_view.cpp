@@ -6,6 +6,7 @@
 #include "engine/core/bind_to.h"
 #include "features/tile_breaker/hammer_pack_offer.h"
 #include "features/tile_breaker/tile_breaker_manager.h"
+#include "features/tile_breaker/views/hammer_reward_rise.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "ui/reward_popup/i_reward_flights.h"
 
@@ -36,6 +37,13 @@ void HammerPackOfferView::ShowView() {
             all->SetData(data->allPackProductId, Engine::BindTo(this, [this] { OnAllPackPurchse(); }));
     }
     UI::BaseView::ShowView();
+    topBar_ = UI::RaiseTopBar(FindOne<UI::ITopView>(), _canvas.get(),
+                              {.counters = UI::TopBarCounters{.xp = false, .leaf = false}});
+}
+
+void HammerPackOfferView::HideView() {
+    UI::BaseView::HideView();
+    topBar_.Restore();
 }
 
 void HammerPackOfferView::OnPurchaseSmallHammerPack(bool trackPurchase) {
@@ -82,9 +90,8 @@ Engine::Routine HammerPackOfferView::RewardRoutine(Engine::Ref<HammerPackView> p
         UI::RewardItemView* slot = pack->_rewardsView[i].get();
         if (!slot || !flights || !store) continue;
         const std::string& id = rewards[i].rewardId.stringId;
-        // Hammers are already in the screen's balance behind the popup: the slot glows.
         if (store->IsIdManagedByTileBreaker(id))
-            slot->PlayEffect();
+            HammerRewardRise::Play(slot);
         else if (store->IsIdManagedByCharacter(id))
             flights->PlayRewardCollectionAnimation(id, slot->transform(), {});
         else

@@ -12,6 +12,7 @@
 #include "features/tile_breaker/tile_breaker_placement.h"
 #include "features/tile_breaker/views/cloche_add_view.h"
 #include "features/tile_breaker/views/cloche_animation.h"
+#include "features/tile_breaker/views/hammer_offer_button.h"
 #include "features/tile_breaker/views/tile_breaker_cloche_reward_view.h"
 #include "features/tile_breaker/views/tile_breaker_core_icon.h"
 #include "features/tile_breaker/views/tile_breaker_prefabs.h"
@@ -79,6 +80,13 @@ void TileBreakerGamePlayView::ShowView() {
                                              if (_remainingTimerClock) _remainingTimerClock->SetTimerEndText("Finished");
                                          }));
         _remainingTimerClock->StartTimer();
+    }
+    // The offer ends with the event: the last chance has none.
+    if (HammerOfferButton* offer = _hammerOfferButton.get()) {
+        if (manager && manager->IsEventRunning())
+            offer->SetButton(manager->GetCurrentEventEndDate());
+        else
+            offer->HideButton();
     }
     UI::BaseView::ShowView();
 }

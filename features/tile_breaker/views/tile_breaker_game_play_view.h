@@ -20,6 +20,7 @@ namespace Orvyn::Feature::TileBreaker {
 
 class ClocheAddView;
 class ClocheAnimation;
+class HammerOfferButton;
 class TileBreakerClocheRewardView;
 class TileBreakerManager;
 
@@ -33,6 +34,9 @@ public:
     using UI::BaseView::HideView;
     using UI::BaseView::ShowView;
     static constexpr const char* kCloseButton = "CloseButton";
+    // The hammer balance, whose tap opens the offer, and the offer's own button.
+    static constexpr const char* kHammerButton = "HammerButton";
+    static constexpr const char* kOfferButton = "HammerOfferButton";
     // The board's side at most, in canvas units.
     static constexpr float kBoardSide = 820.0f;
     // The event's tutorial starts this long after the screen has shown.
@@ -51,6 +55,7 @@ public:
     Engine::Ref<UI::BaseView> _infoView;
     Engine::Ref<UI::BaseView> _lastChanceConfirmView;
     Engine::Ref<UI::BaseView> _hammerOfferView;
+    Engine::Ref<HammerOfferButton> _hammerOfferButton;
     Engine::Ref<ClocheAnimation> _clocheAnimation;
     Engine::Ref<TileBreakerClocheRewardView> _clocheRewardView;
     Engine::Ref<ClocheAddView> _clocheAddView;

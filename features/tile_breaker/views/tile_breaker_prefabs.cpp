@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "features/tile_breaker/views/cloche_add_view.h"
 #include "features/tile_breaker/views/cloche_animation.h"
+#include "features/tile_breaker/views/hammer_offer_button.h"
 #include "features/tile_breaker/views/hammer_pack_offer_view.h"
 #include "features/tile_breaker/views/hammer_pack_view.h"
 #include "features/tile_breaker/views/tile_breaker_announcement_view.h"
@@ -60,7 +61,7 @@ constexpr const char* kBackTerm = "Back";
 constexpr const char* kGiftTerm = "Cloche Gift";
 constexpr const char* kClaimTerm = "Claim";
 constexpr const char* kHammerOfferTerm = "Hammer Packs";
-constexpr const char* kBuyTerm = "Buy";
+constexpr const char* kOfferTerm = "Offer";
 constexpr const char* kAllPacksTerm = "All three packs";
 constexpr const char* kPackTerms[] = {"Small Pack", "Medium Pack", "Large Pack"};
 constexpr int kPackRewardSlots = 3;
@@ -168,6 +169,7 @@ HammerPackOfferView* BuildHammerOffer(Transform* parent) {
     root->SetActive(false);
     GameObject* panel = UI::PopupParts::PopupFrame(root, {960, 1300}, kHammerOfferTerm);
     auto* view = root->AddComponent<HammerPackOfferView>();
+    view->_canvas = root->GetComponent<Engine::Canvas>();
     Transform* p = panel->transform();
     view->_remainingTimerClock = Countdown(p, {0.5f, 1}, {0, -150});
     view->_smallHammerPackView = PackRow(p, 0, 300);
@@ -209,6 +211,21 @@ TileBreakerLastChanceConfirmView* BuildLastChance(Transform* parent, TileBreaker
     return view;
 }
 
+// The offer's own button, beside the balance: a pack of hammers over its countdown.
+HammerOfferButton* BuildOfferButton(Transform* parent) {
+    GameObject* root = Node(TileBreakerGamePlayView::kOfferButton, parent, {0, 0}, {150, 190}, {220, 170});
+    Paint(root, UI::Palette::kOfferPurple);
+    auto* button = root->AddComponent<HammerOfferButton>();
+    Clickable(root, button, &HammerOfferButton::OnButtonClick);
+    Transform* b = root->transform();
+    Picture(Node("Icon", b, {0.5f, 1}, {-40, -50}, {80, 80}), TileBreakerPrefabs::kHammerSprite);
+    Label(Node("Label", b, {0.5f, 1}, {40, -50}, {120, 70}), kOfferTerm, 34, kOfferTerm, kWhiteText);
+    button->_remainingTimerClock = Countdown(b, {0.5f, 0}, {0, 35});
+    button->_remainingTimerClock->GetComponent<Engine::RectTransform>()->SetSizeDelta({200, 50});
+    root->SetActive(false);
+    return button;
+}
+
 TileBreakerGamePlayView* BuildScreen(Transform* parent) {
     GameObject* root = PopupRoot("TileBreakerGamePlayView", parent, kScreenColour, 1);
     auto* view = root->AddComponent<TileBreakerGamePlayView>();
@@ -246,14 +263,17 @@ TileBreakerGamePlayView* BuildScreen(Transform* parent) {
     view->_boardRoot = Node("Board", r, {0.5f, 0.5f}, {0, -120}, {TileBreakerGamePlayView::kBoardSide,
                                                                    TileBreakerGamePlayView::kBoardSide});
 
-    // The balance and the developers' free hammers.
-    GameObject* hammers = Node("HammerCount", r, {0.5f, 0}, {0, 190}, {300, 120});
-    Paint(hammers, kBarBack)->SetRaycastTarget(false);
+    // The balance, whose tap opens the offer, its "+" saying so; the developers' free hammers.
+    GameObject* hammers = Node(TileBreakerGamePlayView::kHammerButton, r, {0.5f, 0}, {0, 190}, {300, 120});
+    Paint(hammers, kBarBack);
+    Clickable(hammers, view, &TileBreakerGamePlayView::OnHammerButtonClick);
     Picture(Node("Icon", hammers->transform(), {0, 0.5f}, {70, 0}, {96, 96}), TileBreakerPrefabs::kHammerSprite);
-    view->_hammerCountText = Label(Node("Count", hammers->transform(), {1, 0.5f}, {-90, 0}, {160, 100}), "0", 56, {},
+    view->_hammerCountText = Label(Node("Count", hammers->transform(), {1, 0.5f}, {-100, 0}, {140, 100}), "0", 56, {},
                                    kWhiteText);
-    Button("HammerOfferButton", r, {0.5f, 0}, {260, 190}, {180, 110}, kBuyTerm, view,
-           &TileBreakerGamePlayView::OnHammerButtonClick, UI::Palette::kClaimGreen);
+    GameObject* plus = Node("Plus", hammers->transform(), {1, 0.5f}, {-10, 0}, {64, 64});
+    Paint(plus, UI::Palette::kClaimGreen)->SetRaycastTarget(false);
+    Label(Stretch("Label", plus->transform()), "+", 52, {}, kWhiteText);
+    view->_hammerOfferButton = BuildOfferButton(r);
     view->_addHammerButton = Button("AddHammerButton", r, {1, 0}, {-90, 190}, {140, 90}, "+10", view,
                                     &TileBreakerGamePlayView::OnAddHammerButtonClick, UI::Palette::kTitleBlue);
     view->_addHammerButton->SetActive(false);
@@ -295,7 +315,8 @@ using BackKey = ViewCatalogue::BackKey;
                         {"_clocheRow", &TileBreakerGamePlayView::_clocheRow},
                         {"_infoView", &TileBreakerGamePlayView::_infoView},
                         {"_lastChanceConfirmView", &TileBreakerGamePlayView::_lastChanceConfirmView},
-                        {"_hammerOfferView", &TileBreakerGamePlayView::_hammerOfferView}},
+                        {"_hammerOfferView", &TileBreakerGamePlayView::_hammerOfferView},
+                        {"_hammerOfferButton", &TileBreakerGamePlayView::_hammerOfferButton}},
                        BackKey::Ignored),
     ViewCatalogue::Add(TileBreakerPrefabs::kAnnouncementView,
                        &ViewCatalogue::InGroup<TileBreakerAnnouncementView, &BuildGroup>,
@@ -396,6 +417,7 @@ GameObject* TileBreakerPrefabs::BuildUIRoot(Transform* parent) {
                                                      &TileBreakerInfoView::OnOkButtonClick);
     screen->_lastChanceConfirmView = BuildLastChance(r, screen);
     screen->_hammerOfferView = BuildHammerOffer(r);
+    screen->_hammerOfferButton->_hammerPackOfferView = screen->_hammerOfferView;
     screen->_clocheAnimation = BuildClocheOverlay(r);
     screen->_clocheAddView = BuildClocheAdd(r);
     return root;

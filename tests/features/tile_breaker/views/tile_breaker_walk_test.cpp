@@ -23,7 +23,10 @@
 #include "support/shipped_game/tutorial_walk.h"
 #include "features/tile_breaker/views/cloche_add_view.h"
 #include "features/tile_breaker/views/cloche_animation.h"
+#include "features/tile_breaker/views/hammer_offer_button.h"
 #include "features/tile_breaker/views/hammer_pack_offer_view.h"
+#include "features/tile_breaker/views/hammer_reward_rise.h"
+#include "gameflow/home/top_view.h"
 
 using namespace BoardWalk;
 using namespace Orvyn::Feature::TileBreaker;
@@ -206,10 +209,12 @@ TEST_F(TileBreakerWalkTest, EnergyEarnsAHammerWhoseTapsFindTheItemsAndClearTheBo
     EXPECT_TRUE(Record()["boardData"]["breackTileIdList"].empty());
 }
 
-// The event screen's "Buy" opens the hammer offer (one opening counted); a pack bought through
-// the store stand-in adds its hammers to the balance, and the bundle adds all three packs'
-// hammers with one purchase of its own id.
-TEST_F(TileBreakerWalkTest, TheBuyButtonOpensTheHammerOfferWhosePacksAddTheirHammers) {
+// The event screen's offer button, counting down to the event's end, and its hammer balance
+// both open the hammer offer (each opening counted), over which the top bar stands with the
+// energy, coins and gems and no plus buttons until it closes. A pack bought through the store
+// stand-in adds its hammers to the balance, a copy of its hammer slot rising out of the slot and
+// gone once faded, and the bundle adds all three packs' hammers with one purchase of its own id.
+TEST_F(TileBreakerWalkTest, TheOfferButtonAndTheBalanceOpenTheHammerOfferWhosePacksAddTheirHammers) {
     alsoCompleted = {TutorialType::TileBreaker};
     SaveTruckAndPurse();
     ASSERT_NO_FATAL_FAILURE(ToTheMap());
@@ -221,18 +226,56 @@ TEST_F(TileBreakerWalkTest, TheBuyButtonOpensTheHammerOfferWhosePacksAddTheirHam
     Seconds(1);
     ASSERT_EQ(Manager()->GetHammerCount(), 2);
 
-    TapOn(ButtonUnder(Screen(), "HammerOfferButton"), kDt);
+    HammerOfferButton* button = Screen()->_hammerOfferButton.get();
+    ASSERT_TRUE(button && button->IsShown()) << "no offer button while the event runs";
+    EXPECT_EQ(button->_remainingTimerClock->EndTime(), Manager()->GetCurrentEventEndDate());
+    const std::string countdown = button->_remainingTimerClock->_timerText->text();
+    EXPECT_FALSE(countdown.empty() || countdown == "--") << "the offer button's countdown reads " << countdown;
+
     auto* offer = View<HammerPackOfferView>();
-    ASSERT_TRUE(StepUntil([&] { return offer && offer->IsActive(); }, 3.0)) << "the Buy button opened no offer";
+    auto* top = View<Orvyn::CoreGame::TopView>();
+    ASSERT_NE(top, nullptr);
+    const int barLayer = top->_canvas->sortingOrder();
+    TapOn(ButtonUnder(Screen(), TileBreakerGamePlayView::kHammerButton), kDt);
+    ASSERT_TRUE(StepUntil([&] { return offer && offer->IsActive(); }, 3.0)) << "the balance opened no offer";
     Seconds(1);
     EXPECT_EQ(Record().value("totalOfferOpenedUser", -1), 1);
+    EXPECT_EQ(top->_canvas->sortingOrder(), offer->_canvas->sortingOrder() + 1) << "the top bar is not over the offer";
+    EXPECT_FALSE(top->xpView->gameObject()->activeSelf());
+    EXPECT_FALSE(top->leafView->gameObject()->activeSelf());
+    EXPECT_TRUE(top->coinView->gameObject()->activeSelf());
+    EXPECT_TRUE(top->gemView->gameObject()->activeSelf());
+    TutorialWalk::Screenshot("tile_breaker_hammer_offer");
+    TapOn(ButtonUnder(offer, "CloseButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !offer->IsActive(); }, 3.0)) << "the close button did not close the offer";
+    Seconds(0.5);
+    EXPECT_EQ(top->_canvas->sortingOrder(), barLayer) << "the offer kept the top bar";
+    EXPECT_TRUE(top->xpView->gameObject()->activeSelf());
+
+    TapOn(ButtonUnder(Screen(), TileBreakerGamePlayView::kOfferButton), kDt);
+    ASSERT_TRUE(StepUntil([&] { return offer->IsActive(); }, 3.0)) << "the offer button opened no offer";
+    Seconds(1);
+    EXPECT_EQ(Record().value("totalOfferOpenedUser", -1), 2);
     EXPECT_FALSE(offer->_smallHammerPackView->_basePurchaseButton->_iapPriceText->text().empty());
     EXPECT_EQ(offer->_smallHammerPackView->rewardsView()[0]->RewardText()->text(), "x10");
-    TutorialWalk::Screenshot("tile_breaker_hammer_offer");
 
     Click(offer->_smallHammerPackView->_basePurchaseButton->GetComponent<Engine::Button>(), kDt);
     ASSERT_TRUE(StepUntil([&] { return Manager()->GetHammerCount() == 12; }, 5.0)) << "the small pack added no hammers";
-    Seconds(1);
+    Orvyn::UI::RewardItemView* hammerSlot = offer->_smallHammerPackView->rewardsView()[0].get();
+    const auto rising = [&] {
+        for (int i = 0; i < hammerSlot->transform()->childCount(); ++i)
+            if (hammerSlot->transform()->GetChild(i)->gameObject()->name() == HammerRewardRise::kCopyName)
+                return hammerSlot->transform()->GetChild(i);
+        return static_cast<Engine::Transform*>(nullptr);
+    };
+    // The purchase's rewards start half a second after it; the hammer rises above its slot.
+    ASSERT_TRUE(StepUntil([&] { return rising() != nullptr; }, 2.0)) << "no hammer rose off its slot";
+    Seconds(0.3);
+    ASSERT_NE(rising(), nullptr) << "the rising hammer went at once";
+    EXPECT_GT(rising()->localPosition().y, HammerRewardRise::kStartHeight) << "the hammer did not rise";
+    TutorialWalk::Screenshot("tile_breaker_hammer_rise");
+    ASSERT_TRUE(StepUntil([&] { return rising() == nullptr; }, 2.0)) << "the rising hammer was never destroyed";
+    Seconds(0.5);
     EXPECT_EQ(SavedHammers(), 12);
     EXPECT_EQ(Screen()->_hammerCountText->text(), "12") << "the screen's balance did not follow";
 
