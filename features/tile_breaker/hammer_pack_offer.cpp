@@ -25,9 +25,13 @@ void HammerPackOffer::Start() {
         {&data->smallHammerPackData.productId, &HammerPackOffer::OnPurchaseSmallHammerPack},
         {&data->mediumHammerPackData.productId, &HammerPackOffer::OnPurchaseMediumHammerPack},
         {&data->largeHammerPackData.productId, &HammerPackOffer::OnPurchaseLargeHammerPack}};
-    for (const auto& [productId, grant] : packs)
-        if (!productId->empty())
-            CoreGame::IAP::RegisterSellerGrant(*this, *productId, Engine::BindTo(this, [this, grant] { (this->*grant)(true); }));
+    for (const auto& pack : packs) {
+        // A member of the pair, not a structured binding: the clang of the fuzz tree cannot capture those.
+        void (HammerPackOffer::*grant)(bool) = pack.second;
+        if (!pack.first->empty())
+            CoreGame::IAP::RegisterSellerGrant(*this, *pack.first,
+                                               Engine::BindTo(this, [this, grant] { (this->*grant)(true); }));
+    }
     if (!data->allPackProductId.empty())
         CoreGame::IAP::RegisterSellerGrant(*this, data->allPackProductId,
                                            Engine::BindTo(this, [this] { OnAllPackPurchse(); }));
