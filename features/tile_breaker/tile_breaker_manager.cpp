@@ -68,7 +68,9 @@ void TileBreakerManager::Update() {
     secondsSinceCheck_ += Engine::Time::unscaledDeltaTime();
     if (secondsSinceCheck_ < 1.0f) return;
     secondsSinceCheck_ = 0;
-    if (!tileBreakerEventDataSO || CustomTime() < tileBreakerEventDataSO->eventEndDate) return;
+    if (!tileBreakerEventDataSO ||
+        Foundation::CustomeTimer::GetCurrentUtcTime() + clockOffset_ < tileBreakerEventDataSO->eventEndDate)
+        return;
     endTimerOn_ = false;
     OnEndEvent();
 }
@@ -76,6 +78,9 @@ void TileBreakerManager::Update() {
 void TileBreakerManager::StartEndTimer() {
     endTimerOn_ = true;
     secondsSinceCheck_ = 0;
+    // The game clock's zone offset is fixed for the run: each check reads the UTC clock moved by
+    // it, which costs an idle frame nothing (the local reading asks the preferences each time).
+    clockOffset_ = CustomTime() - Foundation::CustomeTimer::GetCurrentUtcTime();
 }
 
 // ---- The window ----

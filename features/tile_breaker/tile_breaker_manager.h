@@ -159,6 +159,7 @@ private:
     bool isEventRunningRightNow_ = false;
     bool endTimerOn_ = false;
     float secondsSinceCheck_ = 0;
+    Engine::TimeSpan clockOffset_{};
     bool listening_ = false;
     Foundation::TaskID listenedTask_ = Foundation::TaskID::None;
     Foundation::TaskEngine::Token taskToken_{};
