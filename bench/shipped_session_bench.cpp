@@ -46,7 +46,8 @@ constexpr const char* kEventsOff =
     R"("BalloonRiseConfig":{"isEnable":false,"unlockLevel":4,"startDay":1,"startOffset":0,"duration":156},)"
     R"("HotPlateConfig":[{"ABTestType":"CONTROL","isEnable":false}],)"
     R"("SlotMachineRemoteConfig":[{"ABTestType":"CONTROL","isEnable":false}],)"
-    R"("TreasureHuntConfig":{"isEnable":false}})";
+    R"("TreasureHuntConfig":{"isEnable":false},)"
+    R"("TileBreakerRemoteConfig":[{"ABTestType":"CONTROL","isEnable":false,"eventStartDate":"2026-01-01","eventEndDate":"2027-12-31"}]})";
 constexpr double kToTheBoard = 10, kDrop = 16.3, kServe = 20, kToTheMap = 24;
 // A scene change spreads over the frames of its transition.
 constexpr double kSceneChangeSeconds = 3;

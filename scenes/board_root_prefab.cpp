@@ -248,6 +248,7 @@ Engine::GameObject* BuildBoardRoot() {
         AddOrderStrip(root, placed->transform(), infoBar->transform());
         AddPoolPartyToBoard(*root);
         AddWaveRushToBoard(*root);
+        AddTileBreakerToBoard(*root);
     }
     NudgePrefab::Build(root->transform());
     // Over the board and its bars, under the popups and the reward flights: the board bar has

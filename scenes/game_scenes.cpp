@@ -85,6 +85,7 @@ void GameScenes::RegisterTypesAndTemplates() {
     Persistence::RewardDataManagerBuilder::RegisterDataAssetTypes();
     Persistence::CharacterDataHandler::RegisterHandlerClass();
     MainSceneContent::RegisterCollectionTypes();
+    MainSceneContent::RegisterTileBreakerTypes();
     MainSceneContent::RegisterAnalyticsTypes();
     MainSceneContent::RegisterMetaTypes();
 
@@ -206,6 +207,8 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddFoodTruck(parts);
     MainSceneContent::AddTreasureHunt(parts);
     MainSceneContent::AddBalloonRise(parts);
+    MainSceneContent::AddTileBreaker(parts);
+    MainSceneContent::AddTileBreakerViews(parts);
     MainSceneContent::AddDiceRoll(parts);
     MainSceneContent::AddSlotMachine(parts);
     MainSceneContent::AddEventServeExtras(parts);

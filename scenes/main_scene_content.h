@@ -268,6 +268,14 @@ void AddTreasureHuntViews(MainSceneParts& parts);
 // Balloon rise's manager, record, entry in the SDK's running events and remote configuration
 // with the shipped default value (main_scene_balloon_rise.cpp).
 void AddBalloonRise(MainSceneParts& parts);
+// The tile breaker's data asset types and its hammer handler's class, before the reward store
+// is built (main_scene_tile_breaker.cpp).
+void RegisterTileBreakerTypes();
+// The tile breaker's manager, record, analytics bridge and remote configuration with the
+// shipped default value (main_scene_tile_breaker.cpp).
+void AddTileBreaker(MainSceneParts& parts);
+// Its icons, screen and popups (main_scene_tile_breaker_views.cpp).
+void AddTileBreakerViews(MainSceneParts& parts);
 // The dice roll's manager, its record and the record's writer, its data asset, its entry in the
 // SDK's running events and snapshot and its remote configuration with the shipped default value
 // (main_scene_dice_roll.cpp).
@@ -300,6 +308,8 @@ void AddWaveRushOrders(Engine::GameObject& root, OrderSystem::GameOrderHandler& 
 void AddWaveRushViews(MainSceneParts& parts);
 // Wave rush's part of the board: its race order's card.
 void AddWaveRushToBoard(Engine::GameObject& root);
+// The tile breaker's part of the board: its icon, where earned hammers land.
+void AddTileBreakerToBoard(Engine::GameObject& root);
 // The food truck race's faces: the maker of its popups, map button and board widget (made when
 // the event initialises), what they read of the manager, and tutorial 23
 // (main_scene_food_truck_views.cpp).

@@ -361,6 +361,10 @@ UI::FxItemFactory* BuildRewardFlights(Engine::Transform* parent) {
     blocker->gameObject()->SetActive(false);
     rewards->_tapBlockingGO = blocker->gameObject();
     factory->rewardCollectionAnimation = rewards;
+    // The tile breaker's earned hammers fly to its board icon.
+    auto* hammers = Stretch("TileBreakerRewardFx", fx)->gameObject()->AddComponent<UI::RewardCollectionAnimation>();
+    hammers->_rewardImage = Engine::Prefabs::Get(kFlightIconTemplate);
+    factory->tileBreakerRewardCollectionAnimation = hammers;
     factory->eventTokenCollectAnimation = Engine::Prefabs::Get(kEventTokenFlightTemplate);
     return factory;
 }

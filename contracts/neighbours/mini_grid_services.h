@@ -30,15 +30,7 @@ public:
     void OnCoreGamePlayStart() override {}
     void OnCoreGamePlayExit() override {}
 };
-class PlaceholderTileBreakerManager final : public ITileBreakerManager {
-public:
-    void Init() override {}
-    void OnLevelChange(std::int32_t) override {}
-    void OnCoreGamePlayStart() override {}
-    void OnCoreGamePlayExit() override {}
-};
 
 MZ_PLACEHOLDER_OF(IMiniGridEventManager, PlaceholderMiniGridEventManager);
-MZ_PLACEHOLDER_OF(ITileBreakerManager, PlaceholderTileBreakerManager);
 
 }  // namespace Orvyn::CoreGame

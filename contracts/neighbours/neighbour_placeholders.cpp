@@ -24,7 +24,6 @@ NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Ne
     // Load complete.
     Answer<ITopView>(s, steps, kTopViewInit, [](auto& v, C) { v.Init(); });
     Answer<IDailyPuzzleEventHandler>(s, steps, kDailyPuzzleEventHandlerInit, [](auto& e, C) { e.Init(); });
-    Answer<ITileBreakerManager>(s, steps, kTileBreakerManagerInit, [](auto& e, C) { e.Init(); });
     Answer<IPuzzleMasterManager>(s, steps, kPuzzleMasterManagerInit, [](auto& e, C) { e.Init(); });
     Answer<IPopupLastOpenTracker>(s, steps, kPopupLastOpenTrackerLoadPlayerData,
                                   [](auto& p, C) { p.LoadPlayerData(); });
@@ -51,8 +50,6 @@ NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Ne
     // Level change.
     Answer<IMiniGridEventManager>(s, steps, kMiniGridEventManagerOnLevelChange,
                                   [](auto& e, C c) { e.OnLevelChange(c.level); });
-    Answer<ITileBreakerManager>(s, steps, kTileBreakerManagerOnLevelChange,
-                                [](auto& e, C c) { e.OnLevelChange(c.level); });
     Answer<IMSBEventManager>(s, steps, kMSBEventManagerOnCoreLevelChange,
                              [](auto& e, C c) { e.OnCoreLevelChange(c.level); });
     Answer<IMineBoardEventManager>(s, steps, kMineBoardEventManagerOnCoreLevelChange,
@@ -63,8 +60,6 @@ NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Ne
                                   [](auto& e, C) { e.OnCoreGamePlayStart(); });
     Answer<IPuzzleMasterManager>(s, steps, kPuzzleMasterManagerOnCoreGamePlayStart,
                                  [](auto& e, C) { e.OnCoreGamePlayStart(); });
-    Answer<ITileBreakerManager>(s, steps, kTileBreakerManagerOnCoreGamePlayStart,
-                                [](auto& e, C) { e.OnCoreGamePlayStart(); });
     Answer<ITsSdkLBManager>(s, steps, kTsSdkLBManagerOnCoreGamePlayStart, [](auto& e, C) { e.OnCoreGamePlayStart(); });
     Answer<IMSBEventManager>(s, steps, kMSBEventManagerOnCoreGamePlayStart,
                              [](auto& e, C) { e.OnCoreGamePlayStart(); });
@@ -76,8 +71,6 @@ NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Ne
                                   [](auto& e, C) { e.OnCoreGamePlayExit(); });
     Answer<IPuzzleMasterManager>(s, steps, kPuzzleMasterManagerOnCoreGamePlayExit,
                                  [](auto& e, C) { e.OnCoreGamePlayExit(); });
-    Answer<ITileBreakerManager>(s, steps, kTileBreakerManagerOnCoreGamePlayExit,
-                                [](auto& e, C) { e.OnCoreGamePlayExit(); });
     Answer<ITsSdkLBManager>(s, steps, kTsSdkLBManagerOnCoreGamePlayExit, [](auto& e, C) { e.OnCoreGamePlayExit(); });
     Answer<IMSBEventManager>(s, steps, kMSBEventManagerOnCoreGamePlayExit, [](auto& e, C) { e.OnCoreGamePlayExit(); });
     Answer<IMineBoardEventManager>(s, steps, kMineBoardEventManagerOnCoreGamePlayExit,

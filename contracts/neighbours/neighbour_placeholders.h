@@ -58,7 +58,7 @@ private:
     std::tuple<
         // events
         PlaceholderPuzzleMasterManager, PlaceholderTsSdkLBManager,
-        PlaceholderDailyPuzzleEventHandler, PlaceholderMiniGridEventManager, PlaceholderTileBreakerManager,
+        PlaceholderDailyPuzzleEventHandler, PlaceholderMiniGridEventManager,
         PlaceholderMineBoardEventManager, PlaceholderMSBEventManager,
         // developer tools
         PlaceholderUtilityManager,

@@ -24,6 +24,9 @@
 #include "features/slot_machine/i_slot_machine_views.h"
 #include "features/slot_machine/views/slot_machine_event_button.h"
 #include "features/slot_machine/views/slot_machine_event_progress_view.h"
+#include "features/tile_breaker/tile_breaker_manager.h"
+#include "features/tile_breaker/views/tile_breaker_core_icon.h"
+#include "features/tile_breaker/views/tile_breaker_event_icon.h"
 #include "gameflow/shell/language_selection_view.h"
 #include "persistence/connectivity/internet_checker.h"
 #include "persistence/storage/game_data_storage.h"
@@ -312,6 +315,51 @@ TEST_F(DiceRollIdleFrameTest, IdleFramesOfTheBoardWithTheDiceRollLiveAllocateNot
     ASSERT_NO_FATAL_FAILURE(ToTheMap());
     ASSERT_NO_FATAL_FAILURE(OpenTheBoard());
     ASSERT_TRUE(Running()) << "the dice roll does not run";
+    EXPECT_EQ(AllocationsOverIdleFrames(*game), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The same player in the tile breaker's shipped run, its intro closed: its map button and its
+// board icon count down to the end once a second, and the manager looks at its deadline.
+class TileBreakerIdleFrameTest : public FullGameIdleFrameTest {
+protected:
+    void SetUp() override {
+        FullGameIdleFrameTest::SetUp();
+        tileBreakerOff = false;
+        SaveFullBoard();
+        WriteGameData("TileBreakerDataManager",
+                      R"({"eventDataId":"TileBreakerGifts1","isEventAnnounced":false,"isEventStarted":true,)"
+                      R"("eventId":1,"eventStartDate":"2026-01-01T00:00:00","playerStartDate":"2026-03-01T10:00:00",)"
+                      R"("isEventCompleted":false,"isEventEnd":false,)"
+                      R"("currentTokenData":{"rewardId":{"_goInsId":0,"stringId":"Hammer"},"quantity":3,"duration":0},)"
+                      R"("currentBoardIndex":0,"eventRunCount":1,"energySpendCount":0,)"
+                      R"("lastEnegySpendResetTime":"2026-03-01T10:00:00Z","daySessionCount":1,"totalHammerSpend":0,)"
+                      R"("previousIndexHammerSpend":0,"totalOfferOpenedUser":0,"totalOfferPurchaseCount":0,)"
+                      R"("totalOfferPurchaseIDList":[],"boardData":null})");
+    }
+    bool Running() const {
+        const auto* manager = game->FindOne<Orvyn::Feature::TileBreaker::TileBreakerManager>();
+        return manager && manager->IsEventRunningRightNow();
+    }
+};
+
+TEST_F(TileBreakerIdleFrameTest, IdleFramesOfTheMapWithTheTileBreakerLiveAllocateNothing) {
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    ASSERT_TRUE(Running()) << "the tile breaker does not run";
+    auto* button = game->FindOne<Orvyn::Feature::TileBreaker::TileBreakerEventIcon>();
+    ASSERT_TRUE(button && button->IsShown()) << "the map shows no tile breaker button";
+    EXPECT_EQ(AllocationsOverIdleFrames(*game), 0);
+}
+
+TEST_F(TileBreakerIdleFrameTest, IdleFramesOfTheBoardWithTheTileBreakerLiveAllocateNothing) {
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    ASSERT_NO_FATAL_FAILURE(OpenTheBoard());
+    ASSERT_TRUE(Running()) << "the tile breaker does not run";
+    auto* icon = game->FindOne<Orvyn::Feature::TileBreaker::TileBreakerCoreIcon>();
+    ASSERT_TRUE(icon && icon->gameObject()->activeSelf()) << "the board shows no tile breaker icon";
     EXPECT_EQ(AllocationsOverIdleFrames(*game), 0);
 }
 

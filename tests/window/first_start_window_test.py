@@ -67,6 +67,7 @@ AD_PASS_VIEW = "AdPassView"
 DOG_RESCUE_TUTORIAL = 21
 BALLOON_RISE_TUTORIAL = 24
 HOT_PLATE_TUTORIAL = 25
+TILE_BREAKER_TUTORIAL = 34
 # The slot machine's screen tutorials (spin, information, multiplier, hold).
 SLOT_MACHINE_TUTORIALS = (36, 37, 38, 39)
 # The tutorial's merge comes after this button: the starting board's pizzas of row 1, columns
@@ -177,6 +178,8 @@ def run(executable, folder, env):
     # plates and the treasure hunt's cards open by themselves, and are put away.
     mark_tutorial_completed(game.data, BALLOON_RISE_TUTORIAL)
     mark_tutorial_completed(game.data, HOT_PLATE_TUTORIAL)
+    # The tile breaker's screen, which its intro opens, would start its tutorial over the screen.
+    mark_tutorial_completed(game.data, TILE_BREAKER_TUTORIAL)
     # And the slot machine's screen, whose first opening from its announcement would otherwise
     # hold a hand on the spin button.
     for tutorial in SLOT_MACHINE_TUTORIALS:
@@ -193,6 +196,8 @@ def run(executable, folder, env):
                                                       "BalloonRisePopup": "CloseButton",
                                                       "HotPlateStartView": "CloseButton",
                                                       "TreasureHuntPopup": "CloseButton",
+                                                      "TileBreakerEventIntroView": "OkButton",
+                                                      "TileBreakerGamePlayView": "CloseButton",
                                                       "SlotMachineAnnouncementPopup": "OkButton",
                                                       "SlotMachineView": "CloseButton"})
     if code != 0:

@@ -73,6 +73,13 @@ BY_ITSELF = {
     "TreasureHuntPopup": "CloseButton",
     "TreasureHuntEndView": "GreatButton",
     "BalloonRisePopup": "CloseButton",
+    # The tile breaker's run, whose shipped window covers the session's week: its intro opens
+    # the event screen, whose tutorial's hand is followed onto a tile before the screen is
+    # closed in turn; its announcement and end popups take their button.
+    "TileBreakerEventIntroView": "OkButton",
+    "TileBreakerGamePlayView": "CloseButton",
+    "TileBreakerAnnouncementView": "OkButton",
+    "TileBreakerEventEndView": "OkButton",
     # The slot machine's running edition: its announcement (left by its own button) and the
     # machine screen it leads to, which a new day opens by itself.
     "SlotMachineAnnouncementPopup": "OkButton",

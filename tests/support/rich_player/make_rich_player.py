@@ -34,6 +34,16 @@ FIRST_AT_LEVEL_10 = "2026-06-01T09:10:00Z"
 LAST_PLAYED = "2026-06-01T09:20:00Z"
 # foundation/development/i_development_manager.h's kShippedApplicationVersion.
 SHIPPED_VERSION = 60
+# The shipped tile breaker run's record as the game writes it once its intro has been closed.
+TILE_BREAKER_RECORD = {"eventDataId": "TileBreakerGifts1", "isEventAnnounced": False, "isEventStarted": True,
+                       "eventId": 1, "eventStartDate": "2026-01-01T00:00:00", "playerStartDate": "2026-06-01T09:10:00",
+                       "isEventCompleted": False, "isEventEnd": False,
+                       "currentTokenData": {"rewardId": {"_goInsId": 0, "stringId": "Hammer"}, "quantity": 2,
+                                            "duration": 0},
+                       "currentBoardIndex": 0, "eventRunCount": 1, "energySpendCount": 0,
+                       "lastEnegySpendResetTime": "2026-06-01T09:10:00Z", "daySessionCount": 1,
+                       "totalHammerSpend": 0, "previousIndexHammerSpend": 0, "totalOfferOpenedUser": 0,
+                       "totalOfferPurchaseCount": 0, "totalOfferPurchaseIDList": [], "boardData": None}
 APPLY = {"seed": 7, "events": [{"t": 1.25, "type": "tap", "x": 540, "y": 710}]}
 # The level-10 start played by taps (screen pixels, y up, where the game draws them at 1080 x
 # 1920): the day's calendar claimed and its reward collected, the Level 10 offer closed, Play,
@@ -124,6 +134,9 @@ def played_records():
     daily.update(lastClaimedDay=3, lastClaimDate="31-05-2026 00:00:00")
     out["DailyRewardDataManager"] = daily
     out["WelcomeBackRewardDataManager"] = {"LastLoginTime": "2026-06-01T08:00:00"}
+    # The tile breaker's run, met at level 10 (its intro closed, its board not laid out yet), so
+    # its icon waits on the map and its intro does not open by itself in front of the others.
+    out["TileBreakerDataManager"] = TILE_BREAKER_RECORD
     # Area A1 half done; the garden album's first five cards of the collection's fifteen.
     out["GameAreaDataManager"] = {"currentAreaId": "A1",
                                   "currentAreaPlayerData": {"completedTaskIds": ["T1", "T2", "T3"]},

@@ -40,6 +40,7 @@
 #include "features/rave_reviews/rave_reviews_data_manager.h"
 #include "features/slot_machine/slot_machine_remote_config.h"
 #include "features/treasure_hunt/treasure_hunt_reward_config.h"
+#include "features/tile_breaker/tile_breaker_remote_config.h"
 #include "features/wave_rush/wave_rush_config.h"
 #include "foundation/component/framework_state.h"
 #include "foundation/persistence/persistant_variable.h"
@@ -127,6 +128,10 @@ protected:
     // A walk plays without wave rush, whose shipped window repeats every other day: past its
     // unlock level its invitation opens by itself over the map. Wave rush's own walks clear this.
     bool waveRushOff = true;
+    // A walk plays without the tile breaker, whose shipped window covers the walks' clock: past
+    // its unlock level (3) its intro opens by itself over the map, and energy spent on the board
+    // earns hammers. The tile breaker's own walks clear this.
+    bool tileBreakerOff = true;
     // A walk plays without the dice roll, whose shipped runs cover the walks' dates: from its
     // unlock level its served orders pay dice into its record. The dice roll's own walks clear this.
     bool diceRollOff = true;
@@ -395,6 +400,10 @@ protected:
         if (waveRushOff)
             content = WithDefaultValue<Orvyn::Feature::WaveRush::WaveRushConfig>(
                 std::move(content), R"([{"ABTestType": "CONTROL", "isEnable": false}])");
+        if (tileBreakerOff)
+            content = WithDefaultValue<Orvyn::Feature::TileBreaker::TileBreakerRemoteConfig>(
+                std::move(content), R"([{"ABTestType": "CONTROL", "isEnable": false, "unlockLevel": 3, "eventId": 1,
+                                        "eventStartDate": "2026-01-01", "eventEndDate": "2027-12-31"}])");
         if (diceRollOff)
             content = WithDefaultValue<Orvyn::Feature::DiceRollEvent::DiceRollRemoteConfig>(
                 std::move(content), R"([{"ABTestType": "CONTROL", "isEnable": false}])");

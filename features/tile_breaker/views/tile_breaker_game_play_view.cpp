@@ -1,0 +1,397 @@
+#include "features/tile_breaker/views/tile_breaker_game_play_view.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "contracts/neighbours/tutorial_services.h"
+#include "engine/core/bind_to.h"
+#include "engine/loop/time.h"
+#include "engine/ui/rect_transform.h"
+#include "features/tile_breaker/tile_breaker_manager.h"
+#include "features/tile_breaker/tile_breaker_placement.h"
+#include "features/tile_breaker/views/cloche_add_view.h"
+#include "features/tile_breaker/views/cloche_animation.h"
+#include "features/tile_breaker/views/hammer_offer_button.h"
+#include "features/tile_breaker/views/tile_breaker_cloche_reward_view.h"
+#include "features/tile_breaker/views/tile_breaker_core_icon.h"
+#include "features/tile_breaker/views/tile_breaker_prefabs.h"
+#include "foundation/development/i_development_manager.h"
+#include "ui/helpers/popup_parts.h"
+
+namespace Orvyn::Feature::TileBreaker {
+
+namespace {
+
+using UI::PopupParts::Label;
+using UI::PopupParts::Node;
+using UI::PopupParts::Paint;
+using UI::PopupParts::Picture;
+using UI::PopupParts::Stretch;
+
+constexpr float kFlightSeconds = 0.6f;
+constexpr Engine::Color kTileColour{0.62f, 0.84f, 0.95f, 1};
+constexpr Engine::Color kTileColourDark{0.52f, 0.76f, 0.90f, 1};
+constexpr Engine::Color kBoardColour{0.92f, 0.88f, 0.80f, 1};
+constexpr Engine::Color kPlateColour{1, 1, 1, 0.85f};
+
+void Clear(Engine::GameObject* parent) {
+    if (!parent) return;
+    std::vector<Engine::GameObject*> children;
+    for (int i = 0; i < parent->transform()->childCount(); ++i) children.push_back(parent->transform()->GetChild(i)->gameObject());
+    for (Engine::GameObject* child : children) Engine::Destroy(child);
+}
+
+}  // namespace
+
+TileBreakerManager* TileBreakerGamePlayView::Manager() const { return FindOne<TileBreakerManager>(); }
+
+std::vector<std::int32_t> TileBreakerGamePlayView::PlatesInUse(std::int32_t plateCount, std::int32_t itemCount) {
+    std::vector<std::int32_t> plates;
+    for (std::int32_t i = 0; i < plateCount; ++i) plates.push_back(i);
+    if (itemCount % 2 == 0 && plateCount > 0) plates.erase(plates.begin() + plateCount / 2);
+    if (static_cast<std::int32_t>(plates.size()) > itemCount) plates.resize(static_cast<std::size_t>(std::max(0, itemCount)));
+    return plates;
+}
+
+void TileBreakerGamePlayView::OnEnable() {
+    UI::BaseView::OnEnable();
+    if (TileBreakerManager* manager = Manager(); manager && !listening_)
+        listening_ = manager->onHammerTokenCountChange.Add(gameObject(), [this](std::int32_t) { SetCounters(); });
+}
+
+void TileBreakerGamePlayView::OnDisable() {
+    if (TileBreakerManager* manager = Manager(); manager && listening_) manager->onHammerTokenCountChange.Remove(listening_);
+    listening_ = 0;
+    UI::BaseView::OnDisable();
+}
+
+void TileBreakerGamePlayView::ShowView() {
+    TileBreakerManager* manager = Manager();
+    if (manager) manager->EnsureBoardLaidOut();
+    if (_addHammerButton) {
+        const auto* development = FindOne<Foundation::IDevelopmentManager>();
+        // A free-hammer button in a player's hands would undo the offer; developers only.
+        _addHammerButton->SetActive(development && !development->IsProductionBuild());
+    }
+    Refresh();
+    if (manager && _remainingTimerClock) {
+        _remainingTimerClock->SetEndTime(manager->GetCurrentEventEndDate(), Engine::BindTo(this, [this] {
+                                             if (_remainingTimerClock) _remainingTimerClock->SetTimerEndText("Finished");
+                                         }));
+        _remainingTimerClock->StartTimer();
+    }
+    // The offer ends with the event: the last chance has none.
+    if (HammerOfferButton* offer = _hammerOfferButton.get()) {
+        if (manager && manager->IsEventRunning())
+            offer->SetButton(manager->GetCurrentEventEndDate());
+        else
+            offer->HideButton();
+    }
+    UI::BaseView::ShowView();
+}
+
+void TileBreakerGamePlayView::HideView() {
+    // Over the merge board the board's icon shows what was found meanwhile, or goes with a
+    // completed event.
+    if (TileBreakerManager* manager = Manager(); manager && manager->IsInCoreGame())
+        if (auto* core = FindOne<TileBreakerCoreIcon>()) core->CheckForEventActive();
+    UI::BaseView::HideView();
+}
+
+void TileBreakerGamePlayView::AfterShowFxComplete() {
+    UI::BaseView::AfterShowFxComplete();
+    StartCoroutine(TutorialRoutine());
+}
+
+Engine::Routine TileBreakerGamePlayView::TutorialRoutine() {
+    Engine::Ref<TileBreakerGamePlayView> alive(this);
+    co_await Engine::WaitForSeconds(kTutorialDelaySeconds);
+    if (!alive || !IsActive()) co_return;
+    if (auto* tutorials = FindOne<CoreGame::ITutorialManager>()) tutorials->ActiveTutorial(CoreGame::TutorialType::TileBreaker);
+}
+
+std::int32_t TileBreakerGamePlayView::TutorialTileId() const {
+    const TileBreakerManager* manager = Manager();
+    const CurrentBoardData* board = manager ? manager->GetSavedBoardData() : nullptr;
+    const TileBreakerBoardData* layout = manager ? manager->GetCurrentBoardData() : nullptr;
+    if (!board || !layout || !manager->tileBreakerItemDataSO) return -1;
+    std::int32_t fallback = -1;
+    for (const CurrentItemPositionData& entry : board->currentItemPositionDataList) {
+        const TileBreakerItemSpaceData* space =
+            manager->tileBreakerItemDataSO->GetTileBreakerItemSpaceDataById(entry.tileBreakerItemId);
+        if (!space) continue;
+        const std::vector<std::int32_t> tiles = TileBreakerPlacement::UnbrokenTiles(
+            entry.firstTileId, layout->columnCount, space->rowOccupancyCount, space->columnOccupancyCount,
+            board->breackTileIdList);
+        if (tiles.empty()) continue;
+        if (entry.tileBreakerItemId == TileBreakerItemId::SodaBottle) return tiles.front();
+        if (fallback < 0) fallback = tiles.front();
+    }
+    return fallback;
+}
+
+Engine::Transform* TileBreakerGamePlayView::TutorialTarget() const {
+    if (!gameObject()->activeInHierarchy()) return nullptr;
+    Engine::GameObject* tile = Tile(TutorialTileId());
+    return tile && tile->activeInHierarchy() ? tile->transform() : nullptr;
+}
+
+void TileBreakerGamePlayView::OnTutorialTap() {
+    if (const std::int32_t id = TutorialTileId(); id >= 0) OnTileTap(id);
+}
+
+void TileBreakerGamePlayView::OnCloseButtonClick() {
+    TileBreakerManager* manager = Manager();
+    if (manager && manager->IsLastChance() && _lastChanceConfirmView) {
+        _lastChanceConfirmView->ShowView();
+        return;
+    }
+    HideView();
+}
+
+void TileBreakerGamePlayView::OnInfoButtonClick() {
+    if (_infoView) _infoView->ShowView();
+}
+
+void TileBreakerGamePlayView::OnHammerButtonClick() {
+    if (TileBreakerManager* manager = Manager()) manager->OnHammerOfferOpenedUser();
+    if (_hammerOfferView) _hammerOfferView->ShowView();
+}
+
+void TileBreakerGamePlayView::OnCurrentClocheClick() {
+    TileBreakerManager* manager = Manager();
+    TileBreakerClocheRewardView* list = _clocheRewardView.get();
+    if (!manager || !list) return;
+    const TileBreakerGiftRewardDataSO* gifts = manager->CurrentGiftTable();
+    const TileBreakerGiftRewardData* gift = gifts ? gifts->GetGiftRewardData(manager->GetCurrentBoardIndex()) : nullptr;
+    if (!gift) return;
+    list->SetView(gift->giftRewardList);
+    list->ShowRewardView();
+}
+
+void TileBreakerGamePlayView::OnAddHammerButtonClick() {
+    const auto* development = FindOne<Foundation::IDevelopmentManager>();
+    if (!development || development->IsProductionBuild()) return;
+    if (TileBreakerManager* manager = Manager()) manager->AddHammer(10);
+}
+
+void TileBreakerGamePlayView::Refresh() {
+    BuildCloches();
+    BuildPlates();
+    BuildBoard();
+    SetCounters();
+}
+
+void TileBreakerGamePlayView::SetCounters() {
+    TileBreakerManager* manager = Manager();
+    if (!manager) return;
+    if (_hammerCountText) _hammerCountText->SetText(std::to_string(manager->GetHammerCount()));
+    if (_clochProgressFill) {
+        const float width = _clocheRow ? _clocheRow->GetComponent<Engine::RectTransform>()->sizeDelta().x : 0;
+        Engine::RectTransform* fill = _clochProgressFill.get();
+        fill->SetSizeDelta({width * manager->GetCurrentProgress(), fill->sizeDelta().y});
+    }
+    if (_progressText) {
+        const TileBreakerBoardData* layout = manager->GetCurrentBoardData();
+        _progressText->SetText(std::to_string(manager->ItemsFoundOnBoard()) + "/" +
+                               std::to_string(layout ? layout->itemIdList.size() : 0));
+    }
+}
+
+void TileBreakerGamePlayView::BuildCloches() {
+    TileBreakerManager* manager = Manager();
+    if (!_clocheRow || !manager || !manager->tileBreakerEventDataSO) return;
+    Clear(_clocheRow.get());
+    const std::int32_t boards = manager->tileBreakerEventDataSO->BoardCount();
+    const TileBreakerGiftRewardDataSO* gifts = manager->CurrentGiftTable();
+    const float width = _clocheRow->GetComponent<Engine::RectTransform>()->sizeDelta().x;
+    const float step = boards > 1 ? width / static_cast<float>(boards - 1) : 0;
+    for (std::int32_t i = 0; i < boards; ++i) {
+        const TileBreakerGiftRewardData* gift = gifts ? gifts->GetGiftRewardData(i) : nullptr;
+        Engine::GameObject* cloche =
+            Node("Cloche" + std::to_string(i), _clocheRow->transform(), {0, 0.5f}, {step * static_cast<float>(i), 0}, {96, 96});
+        const bool current = i == manager->GetCurrentBoardIndex();
+        Paint(cloche, TileBreakerPrefabs::ClocheColour(gift ? gift->clocheType : ClocheType::Silver))
+            ->SetRaycastTarget(current);
+        if (current) UI::PopupParts::Clickable(cloche, this, &TileBreakerGamePlayView::OnCurrentClocheClick);
+        if (current) Paint(Node("Glow", cloche->transform(), {0.5f, 0.5f}, {0, 0}, {112, 112}), {1, 0.95f, 0.4f, 0.5f});
+        Picture(Node("Icon", cloche->transform(), {0.5f, 0.5f}, {0, 0}, {78, 78}), TileBreakerPrefabs::kClocheSprite);
+        if (i < manager->GetCurrentBoardIndex())
+            Picture(Node("Done", cloche->transform(), {1, 0}, {-14, 14}, {40, 40}), TileBreakerPrefabs::kTickSprite);
+    }
+}
+
+void TileBreakerGamePlayView::BuildPlates() {
+    TileBreakerManager* manager = Manager();
+    if (!_plateRow || !manager) return;
+    Clear(_plateRow.get());
+    plates_.clear();
+    const TileBreakerBoardData* layout = manager->GetCurrentBoardData();
+    if (!layout || !manager->tileBreakerItemDataSO) return;
+    const std::int32_t count = static_cast<std::int32_t>(layout->itemIdList.size());
+    // One plate more for an even count: the middle one is dropped, so the row stays centred.
+    const std::int32_t plateCount = count % 2 == 0 ? count + 1 : count;
+    const std::vector<std::int32_t> used = PlatesInUse(plateCount, count);
+    constexpr float kStep = 124;
+    const CurrentBoardData* saved = manager->GetSavedBoardData();
+    for (std::size_t i = 0; i < used.size(); ++i) {
+        const TileBreakerItemId id = layout->itemIdList[i];
+        const float x = (static_cast<float>(used[i]) - static_cast<float>(plateCount - 1) / 2) * kStep;
+        Engine::GameObject* plate = Node("Plate" + std::to_string(i), _plateRow->transform(), {0.5f, 0.5f}, {x, 0}, {112, 112});
+        Paint(plate, kPlateColour)->SetRaycastTarget(false);
+        const TileBreakerItemSpaceData* space = manager->tileBreakerItemDataSO->GetTileBreakerItemSpaceDataById(id);
+        Picture(Node("Item", plate->transform(), {0.5f, 0.5f}, {0, 0}, {86, 86}), space ? space->itemSprite : "");
+        Engine::GameObject* tick = Node("Tick", plate->transform(), {1, 0}, {-18, 18}, {44, 44});
+        Picture(tick, TileBreakerPrefabs::kTickSprite);
+        tick->SetActive(saved && saved->IsItemUnlocked(id));
+        plates_.emplace_back(id, plate);
+    }
+}
+
+void TileBreakerGamePlayView::BuildBoard() {
+    TileBreakerManager* manager = Manager();
+    if (!_boardRoot || !manager) return;
+    Clear(_boardRoot.get());
+    tiles_.clear();
+    items_.clear();
+    const TileBreakerBoardData* layout = manager->GetCurrentBoardData();
+    const CurrentBoardData* saved = manager->GetSavedBoardData();
+    if (!layout || !saved || !manager->tileBreakerItemDataSO || layout->rowCount <= 0 || layout->columnCount <= 0) return;
+    const float cell = std::min(kBoardSide / static_cast<float>(layout->columnCount),
+                                kBoardSide / static_cast<float>(layout->rowCount));
+    const float left = -cell * static_cast<float>(layout->columnCount) / 2;
+    const float top = cell * static_cast<float>(layout->rowCount) / 2;
+    Engine::GameObject* back = Node("Back", _boardRoot->transform(), {0.5f, 0.5f}, {0, 0},
+                                    {cell * static_cast<float>(layout->columnCount) + 16, cell * static_cast<float>(layout->rowCount) + 16});
+    Paint(back, kBoardColour)->SetRaycastTarget(false);
+    // The items first, so the tiles cover them.
+    for (const CurrentItemPositionData& entry : saved->currentItemPositionDataList) {
+        const TileBreakerItemSpaceData* space = manager->tileBreakerItemDataSO->GetTileBreakerItemSpaceDataById(entry.tileBreakerItemId);
+        if (!space) continue;
+        const std::int32_t r0 = entry.firstTileId / layout->columnCount;
+        const std::int32_t c0 = entry.firstTileId % layout->columnCount;
+        const float x = left + cell * (static_cast<float>(c0) + static_cast<float>(space->columnOccupancyCount) / 2);
+        const float y = top - cell * (static_cast<float>(r0) + static_cast<float>(space->rowOccupancyCount) / 2);
+        const float side = cell * static_cast<float>(std::min(space->rowOccupancyCount, space->columnOccupancyCount)) * 0.85f;
+        Engine::GameObject* item = Node("Item" + ItemName(entry.tileBreakerItemId), _boardRoot->transform(), {0.5f, 0.5f},
+                                        {x, y}, {side, side});
+        Picture(item, space->itemSprite);
+        items_.emplace_back(entry.tileBreakerItemId, item);
+    }
+    for (std::int32_t id = 0; id < layout->rowCount * layout->columnCount; ++id) {
+        const std::int32_t r = id / layout->columnCount;
+        const std::int32_t c = id % layout->columnCount;
+        Engine::GameObject* tile = Node("Cell" + std::to_string(id) + "Tile", _boardRoot->transform(), {0.5f, 0.5f},
+                                        {left + cell * (static_cast<float>(c) + 0.5f), top - cell * (static_cast<float>(r) + 0.5f)},
+                                        {cell, cell});
+        // Tiles meet without a gap (a gap would show the items under them); a checker tells them apart.
+        Paint(tile, (r + c) % 2 == 0 ? kTileColour : kTileColourDark);
+        Picture(Node("Ice", tile->transform(), {0.5f, 0.5f}, {0, 0}, {cell * 0.5f, cell * 0.5f}), TileBreakerPrefabs::kIceSprite);
+        auto* button = tile->AddComponent<Engine::Button>();
+        button->onClick.AddListener(gameObject(), [this, id] { OnTileTap(id); });
+        const auto& broken = saved->breackTileIdList;
+        tile->SetActive(std::find(broken.begin(), broken.end(), id) == broken.end());
+        tiles_.emplace_back(tile);
+    }
+}
+
+Engine::GameObject* TileBreakerGamePlayView::Tile(std::int32_t tileId) const {
+    if (tileId < 0 || tileId >= static_cast<std::int32_t>(tiles_.size())) return nullptr;
+    return tiles_[static_cast<std::size_t>(tileId)].get();
+}
+
+Engine::GameObject* TileBreakerGamePlayView::Plate(TileBreakerItemId item) const {
+    for (const auto& [id, plate] : plates_)
+        if (id == item) return plate.get();
+    return nullptr;
+}
+
+void TileBreakerGamePlayView::OnTileTap(std::int32_t tileId) {
+    TileBreakerManager* manager = Manager();
+    if (!manager) return;
+    // The manager settles the tap at once (the break, the items found, the hammer); the tile
+    // goes with it.
+    Engine::Ref<Engine::GameObject> tile(Tile(tileId));
+    if (manager->TapTile(tileId) == TileBreakerManager::TapResult::Broken && tile) tile->SetActive(false);
+    SetCounters();
+}
+
+void TileBreakerGamePlayView::PlayItemFound(TileBreakerItemId item, std::function<void()> landed) {
+    Engine::Ref<Engine::GameObject> object;
+    for (auto entry = items_.begin(); entry != items_.end(); ++entry)
+        if (entry->first == item) {
+            object = entry->second;
+            items_.erase(entry);
+            break;
+        }
+    Engine::Ref<Engine::GameObject> plate(Plate(item));
+    if (!object || !plate || !isActiveAndEnabled()) {
+        if (plate)
+            if (Engine::Transform* tick = plate->transform()->Find("Tick")) tick->gameObject()->SetActive(true);
+        if (object) Engine::Destroy(object.get());
+        if (landed) landed();
+        return;
+    }
+    if (_closeButton) _closeButton->SetActive(false);
+    ++flights_;
+    flightList_.push_back({object, object->transform()->position(), plate, 0, std::move(landed)});
+}
+
+void TileBreakerGamePlayView::Update() {
+    if (flightList_.empty()) return;
+    std::vector<std::function<void()>> done;
+    for (auto flight = flightList_.begin(); flight != flightList_.end();) {
+        flight->t = std::min(1.0f, flight->t + Engine::Time::deltaTime() / kFlightSeconds);
+        Engine::GameObject* item = flight->item.get();
+        Engine::GameObject* plate = flight->plate.get();
+        if (item && plate) {
+            const Engine::Vector3 to = plate->transform()->position();
+            const float ease = 1 - (1 - flight->t) * (1 - flight->t);
+            item->transform()->SetPosition(flight->from + (to - flight->from) * ease);
+        }
+        if (flight->t < 1 && item && plate) {
+            ++flight;
+            continue;
+        }
+        if (plate)
+            if (Engine::Transform* tick = plate->transform()->Find("Tick")) tick->gameObject()->SetActive(true);
+        if (item) Engine::Destroy(item);
+        --flights_;
+        done.push_back(std::move(flight->landed));
+        flight = flightList_.erase(flight);
+    }
+    if (flights_ == 0 && _closeButton) _closeButton->SetActive(true);
+    for (auto& landed : done)
+        if (landed) landed();
+}
+
+void TileBreakerGamePlayView::PlayClocheReward(const TileBreakerGiftRewardData& gift, std::function<void()> claimed) {
+    ClocheAnimation* overlay = _clocheAnimation.get();
+    if (!overlay) {
+        if (claimed) claimed();
+        return;
+    }
+    overlay->PlayGiftBoxInAnimation(gift, std::move(claimed));
+}
+
+void TileBreakerGamePlayView::PlaceNewCloche(std::function<void()> placed) {
+    auto layOut = Engine::BindTo(this, [this, placed = std::move(placed)] {
+        if (TileBreakerManager* manager = Manager()) manager->EnsureBoardLaidOut();
+        Refresh();
+        if (placed) placed();
+    });
+    TileBreakerManager* manager = Manager();
+    ClocheAddView* add = _clocheAddView.get();
+    if (!manager || !add || !IsActive() || !_clocheRow) return layOut();
+    // The row shows the next board as current; its cloche is where the new one lands.
+    BuildCloches();
+    const std::int32_t index = manager->GetCurrentBoardIndex();
+    Engine::Transform* place = _clocheRow->transform()->Find("Cloche" + std::to_string(index));
+    if (!place) return layOut();
+    const TileBreakerGiftRewardDataSO* gifts = manager->CurrentGiftTable();
+    const TileBreakerGiftRewardData* gift = gifts ? gifts->GetGiftRewardData(index) : nullptr;
+    add->ShowView(gift ? gift->clocheType : ClocheType::Silver, place->position(), std::move(layOut));
+}
+
+}  // namespace Orvyn::Feature::TileBreaker
