@@ -62,7 +62,10 @@ protected:
 };
 
 TEST_F(BoardVisitsHeapTest, VisitsToAFullBoardLeaveTheHeapAsTheFirstOnesLeftIt) {
-    constexpr int kSettlingVisits = 30;
+    // One step of about 175 blocks comes once, between the 30th and the 45th visit, whatever
+    // the visits after it (15 blocks over the next 60, 22 over the next 120): something the game
+    // learns late and keeps. The settling visits take it in.
+    constexpr int kSettlingVisits = 60;
     constexpr int kMeasuredVisits = 60;
     constexpr int kSamples = 10;
     SaveLevelAndBoard(8, ReturningPlayer::FullBoardCells());
