@@ -117,6 +117,11 @@ EmbeddedSdkOptions EmbeddedSdkOptions::FromJson(const Json& section) {
              [&](const Json& j) { o.ads.mediationDelaySeconds = j.get<double>(); });
         Read(ads, "bannerHeight", p, IsSeconds, [&](const Json& j) { o.ads.bannerHeight = j.get<double>(); });
     });
+    auto lb = section.find("leaderboard");
+    if (lb != section.end()) {
+        if (lb->is_object()) o.leaderboard = EmbeddedLeaderboardOptions::FromJson(*lb);
+        else Warn("leaderboard");
+    }
     return o;
 }
 

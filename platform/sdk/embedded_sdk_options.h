@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include "platform/sdk/embedded_leaderboard_options.h"
+
 namespace Platform::Sdk {
 
 // How an advert format answers: it fills (loads, shows, closes), has nothing to show, or
@@ -103,6 +105,9 @@ struct EmbeddedSdkOptions {
         // screen's height: the room the game keeps free for it.
         double bannerHeight = 150.0;
     } ads;
+
+    // "leaderboard": the leaderboard module's states, opponents and rewards.
+    EmbeddedLeaderboardOptions leaderboard;
 
     static EmbeddedSdkOptions FromJson(const nlohmann::json& section);
 };
