@@ -9,6 +9,7 @@
 
 #include "platform/sdk/embedded_leaderboard_options.h"
 #include "platform/sdk/embedded_sdk.h"
+#include "platform/sdk/sdk_worker.h"
 
 namespace Platform::Sdk {
 
@@ -37,6 +38,7 @@ public:
 
     // `core` is the SDK's shared state (its thread and the game's callback object).
     EmbeddedLeaderboard(std::weak_ptr<EmbeddedSdk::Core> core, EmbeddedLeaderboardOptions options);
+    ~EmbeddedLeaderboard();
 
     // The "Leaderboard" class's singleton, with the game's six calls.
     std::shared_ptr<TableObject> MakeClass();
@@ -88,6 +90,10 @@ private:
     std::string toGrant_;
     bool reportedGranted_ = false;
     double readyAt_ = 0.0;
+    // Holds the far timers, so that the SDK thread's queue stays empty between messages (tests
+    // wait for it to drain); a due timer moves its work onto the SDK thread. Declared last so
+    // that it stops first.
+    SdkWorker timers_;
 };
 
 }  // namespace Platform::Sdk

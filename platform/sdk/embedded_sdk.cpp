@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "platform/analytics/analytics_services.h"
+#include "platform/sdk/embedded_leaderboard.h"
 #include "platform/sdk/embedded_sdk_core.h"
 #include "platform/sdk/sdk_class_names.h"
 #include "platform/services.h"
@@ -84,6 +85,7 @@ void AddReport(TableObject& object, const std::weak_ptr<EmbeddedSdk::Core>& core
 EmbeddedSdk::EmbeddedSdk() : EmbeddedSdk(EmbeddedSdkOptions{}) {}
 
 EmbeddedSdk::EmbeddedSdk(EmbeddedSdkOptions options) : core_(std::make_shared<Core>()) {
+    leaderboard_ = std::make_shared<EmbeddedLeaderboard>(core_, options.leaderboard);
     core_->options = std::move(options);
     DefineSdkClasses();
 }
@@ -101,6 +103,8 @@ void EmbeddedSdk::ClearCalls() {
     std::lock_guard lock(core_->mutex);
     core_->calls.clear();
 }
+
+EmbeddedLeaderboard& EmbeddedSdk::Leaderboard() const { return *leaderboard_; }
 
 bool EmbeddedSdk::WaitIdle(double timeoutSeconds) const { return core_->worker.WaitIdle(timeoutSeconds); }
 
@@ -234,13 +238,7 @@ void EmbeddedSdk::DefineSdkClasses() {
     AddReport(*tracker, core, "updateInPendingTracking", {K::String});
     DefineSdkClass(SdkClasses::kTrackerController, tracker);
 
-    auto leaderboard = MakeRecorder(SdkClasses::kLeaderboard);
-    for (const char* name : {"onLeaderboardScreenViewed", "callToStartLeaderboardFromGame", "onLBResetDoneByGame",
-                             "forceSendLBUpdateToGame"})
-        AddReport(*leaderboard, core, name, {});
-    AddReport(*leaderboard, core, "onLeaderboardScoreUpdate", {K::Int});
-    AddReport(*leaderboard, core, "onEndFlowCompletedInGame", {K::Bool});
-    DefineSdkClass(SdkClasses::kLeaderboard, leaderboard);
+    DefineSdkClass(SdkClasses::kLeaderboard, leaderboard_->MakeClass());
 
     auto puzzleMaster = MakeRecorder(SdkClasses::kPuzzleMaster);
     AddReport(*puzzleMaster, core, "onPuzzleMasterFtueViewed", {});
