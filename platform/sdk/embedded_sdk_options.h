@@ -1,10 +1,13 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <string>
+
+#include "platform/sdk/puzzle_master_options.h"
 
 namespace Platform::Sdk {
 
@@ -40,7 +43,8 @@ enum class FailureKind { Android, Other };
 //             "network": "EmbeddedNetwork", "country": "IN", "consentDialog": false,
 //             "close": "watched|closedEarly|duplicateHidden|neverHidden",
 //             "mediationStart": "prompt|delayed|never", "mediationDelaySeconds": 15,
-//             "bannerHeight": 150}
+//             "bannerHeight": 150},
+//     "puzzleMaster": {...}   (see puzzle_master_options.h)
 //   }
 //
 // A failure key is the class's last name segment, '.', the method name ("getInstance"
@@ -80,6 +84,11 @@ struct EmbeddedSdkOptions {
     std::map<std::string, FailureKind> failures;
     // A desktop session (not from the file): adverts are drawn and the player closes them.
     bool windowed = false;
+    // Where the SDK keeps what it owns across runs, as a phone's SDK keeps it in the app's
+    // storage (not from the file: the data folder). Empty: kept in memory only.
+    std::filesystem::path dataDir;
+
+    PuzzleMasterOptions puzzleMaster;
 
     struct Ads {
         AdFill banner = AdFill::Fill;
