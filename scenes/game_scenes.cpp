@@ -206,6 +206,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddTreasureHunt(parts);
     MainSceneContent::AddBalloonRise(parts);
     MainSceneContent::AddEventServeExtras(parts);
+    MainSceneContent::AddSdkFeatureGate(parts);
 
     Engine::GameObject* boardParent = Engine::GameObject::Create("Board Parent");
     auto* game = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();

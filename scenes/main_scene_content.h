@@ -268,6 +268,9 @@ void AddTreasureHuntViews(MainSceneParts& parts);
 // Balloon rise's manager, record, entry in the SDK's running events and remote configuration
 // with the shipped default value (main_scene_balloon_rise.cpp).
 void AddBalloonRise(MainSceneParts& parts);
+// What the SDK-driven features (puzzle master, the leaderboard) ask before they apply the SDK's
+// messages: whether the game manager has initialised every manager (main_scene_sdk_features.cpp).
+void AddSdkFeatureGate(MainSceneParts& parts);
 void AddRaveReviewViews(MainSceneParts& parts);
 
 // The star pass's faces (main_scene_star_pass_views.cpp): the window, its purchase offer and

@@ -6,6 +6,7 @@
 #include "platform/analytics/analytics_services.h"
 #include "platform/sdk/embedded_leaderboard.h"
 #include "platform/sdk/embedded_sdk_core.h"
+#include "platform/sdk/embedded_sdk_puzzle_master.h"
 #include "platform/sdk/sdk_class_names.h"
 #include "platform/services.h"
 
@@ -87,10 +88,15 @@ EmbeddedSdk::EmbeddedSdk() : EmbeddedSdk(EmbeddedSdkOptions{}) {}
 EmbeddedSdk::EmbeddedSdk(EmbeddedSdkOptions options) : core_(std::make_shared<Core>()) {
     leaderboard_ = std::make_shared<EmbeddedLeaderboard>(core_, options.leaderboard);
     core_->options = std::move(options);
+    core_->puzzleMaster =
+        std::make_shared<EmbeddedPuzzleMaster>(core_, core_->options.puzzleMaster, core_->options.dataDir);
     DefineSdkClasses();
 }
 
-EmbeddedSdk::~EmbeddedSdk() { core_->worker.Stop(); }
+EmbeddedSdk::~EmbeddedSdk() {
+    core_->puzzleMaster->Stop();
+    core_->worker.Stop();
+}
 
 std::vector<std::string> EmbeddedSdk::Calls() const {
     std::lock_guard lock(core_->mutex);
@@ -187,6 +193,7 @@ std::shared_ptr<TableObject> EmbeddedSdk::MakeManager() {
                      });
                      c.DeliverLater(callbacks, "onTessaraSDKInitialized", {initString});
                      if (fractions) c.DeliverLater(callbacks, "onGameTrackingFractionsReceived", {*fractions});
+                     c.puzzleMaster->OnManagerStarted();
                      return NativeValue{};
                  });
     AddReport(*manager, core, "onPause", {{K::Object, kActivityClass}});
@@ -241,10 +248,7 @@ void EmbeddedSdk::DefineSdkClasses() {
     DefineSdkClass(SdkClasses::kLeaderboard, leaderboard_->MakeClass());
 
     auto puzzleMaster = MakeRecorder(SdkClasses::kPuzzleMaster);
-    AddReport(*puzzleMaster, core, "onPuzzleMasterFtueViewed", {});
-    AddReport(*puzzleMaster, core, "onPuzzleMasterScreenViewed", {});
-    for (const char* name : {"onPuzzleMasterScreenClosed", "onGoalCompleted", "saveDataFromKivra"})
-        AddReport(*puzzleMaster, core, name, {K::Int, K::Int, K::Int, K::String});
+    core_->puzzleMaster->AddMethods(*puzzleMaster);
     DefineSdkClass(SdkClasses::kPuzzleMaster, puzzleMaster);
 
     // The embedded SDK serves no remote content: the game's shipped texts serve instead.

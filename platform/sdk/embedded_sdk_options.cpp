@@ -89,6 +89,7 @@ EmbeddedSdkOptions EmbeddedSdkOptions::FromJson(const Json& section) {
             else Warn("failures." + key);
         }
     });
+    Read(section, "puzzleMaster", "", IsObject, [&](const Json& j) { o.puzzleMaster = PuzzleMasterOptions::FromJson(j); });
     Read(section, "ads", "", IsObject, [&](const Json& ads) {
         const std::string p = "ads.";
         auto fill = [&](const char* key, AdFill& target) {
