@@ -72,7 +72,6 @@ NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Ne
                                   [](auto& e, C) { e.OnCoreGamePlayStart(); });
     Answer<ITileBreakerManager>(s, steps, kTileBreakerManagerOnCoreGamePlayStart,
                                 [](auto& e, C) { e.OnCoreGamePlayStart(); });
-    Answer<ITsSdkLBManager>(s, steps, kTsSdkLBManagerOnCoreGamePlayStart, [](auto& e, C) { e.OnCoreGamePlayStart(); });
     Answer<IMSBEventManager>(s, steps, kMSBEventManagerOnCoreGamePlayStart,
                              [](auto& e, C) { e.OnCoreGamePlayStart(); });
     Answer<IMineBoardEventManager>(s, steps, kMineBoardEventManagerOnCoreGamePlayStart,
@@ -89,7 +88,6 @@ NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Ne
                                   [](auto& e, C) { e.OnCoreGamePlayExit(); });
     Answer<ITileBreakerManager>(s, steps, kTileBreakerManagerOnCoreGamePlayExit,
                                 [](auto& e, C) { e.OnCoreGamePlayExit(); });
-    Answer<ITsSdkLBManager>(s, steps, kTsSdkLBManagerOnCoreGamePlayExit, [](auto& e, C) { e.OnCoreGamePlayExit(); });
     Answer<IMSBEventManager>(s, steps, kMSBEventManagerOnCoreGamePlayExit, [](auto& e, C) { e.OnCoreGamePlayExit(); });
     Answer<IMineBoardEventManager>(s, steps, kMineBoardEventManagerOnCoreGamePlayExit,
                                    [](auto& e, C) { e.OnCoreGamePlayExit(); });

@@ -41,14 +41,8 @@ public:
     void OnCoreGamePlayStart() override {}
     void OnCoreGamePlayExit() override {}
 };
-class PlaceholderTsSdkLBManager final : public ITsSdkLBManager {
-public:
-    void OnCoreGamePlayStart() override {}
-    void OnCoreGamePlayExit() override {}
-};
 
 MZ_PLACEHOLDER_OF(ISlotMachineEventManager, PlaceholderSlotMachineEventManager);
 MZ_PLACEHOLDER_OF(IPuzzleMasterManager, PlaceholderPuzzleMasterManager);
-MZ_PLACEHOLDER_OF(ITsSdkLBManager, PlaceholderTsSdkLBManager);
 
 }  // namespace Orvyn::CoreGame

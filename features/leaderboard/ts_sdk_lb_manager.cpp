@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "contracts/fan_out/fan_out.h"
+#include "contracts/neighbours/content_services.h"
 #include "contracts/tutorial/tutorial_type.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
@@ -397,18 +398,18 @@ void TsSdkLBManager::OnLeaderboardScreenViewed() {
 void TsSdkLBManager::SetEvenIcons(bool active) {
     const auto* scene = Scene();
     const bool inMeta = !scene || scene->IsInMeta();
-    for (ILeaderBoardIcon* icon : FindAll<ILeaderBoardIcon>())
+    for (const auto& icon : FindAll<ILeaderBoardIcon>())
         if (icon && icon->IsMetaIcon() == inMeta) icon->SetActive(active);
 }
 
 void TsSdkLBManager::OnCoreGamePlayStart() {
     const bool show = data_.status >= LBStatus::ReadyToStart && data_.status != LBStatus::None;
-    for (ILeaderBoardIcon* icon : FindAll<ILeaderBoardIcon>())
+    for (const auto& icon : FindAll<ILeaderBoardIcon>())
         if (icon && !icon->IsMetaIcon()) icon->SetActive(show);
 }
 
 void TsSdkLBManager::OnCoreGamePlayExit() {
-    for (ILeaderBoardIcon* icon : FindAll<ILeaderBoardIcon>())
+    for (const auto& icon : FindAll<ILeaderBoardIcon>())
         if (icon && icon->IsMetaIcon()) icon->SetActive(data_.status != LBStatus::None);
 }
 
