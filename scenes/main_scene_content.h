@@ -271,6 +271,11 @@ void AddBalloonRise(MainSceneParts& parts);
 // What the SDK-driven features (puzzle master, the leaderboard) ask before they apply the SDK's
 // messages: whether the game manager has initialised every manager (main_scene_sdk_features.cpp).
 void AddSdkFeatureGate(MainSceneParts& parts);
+// The leaderboard's manager, its scene bridge, its entry in the SDK's running events and the
+// order cards' "+score" (main_scene_leaderboard.cpp); its screen, popups and buttons
+// (main_scene_leaderboard_views.cpp).
+void AddLeaderboard(MainSceneParts& parts);
+void AddLeaderboardViews(MainSceneParts& parts);
 void AddRaveReviewViews(MainSceneParts& parts);
 
 // The star pass's faces (main_scene_star_pass_views.cpp): the window, its purchase offer and

@@ -27,8 +27,9 @@ public:
     // The player's name (may be empty) and profile picture id.
     virtual std::string UserName() const = 0;
     virtual std::string UserProfileId() const = 0;
-    // The profile ids of the avatar catalogue.
+    // The profile ids of the avatar catalogue, and the sprite of one ("" when unknown).
     virtual std::vector<std::string> AvatarIds() const = 0;
+    virtual std::string AvatarSprite(const std::string& profileId) const = 0;
     // A popup opened, by itself (true) or by a tap.
     virtual void ReportPopupOpen(bool automatic) = 0;
     virtual void ReportJoined(std::int32_t leaderboardId) = 0;

@@ -48,15 +48,15 @@ struct AnimationPlan {
 };
 
 // One row of the leaderboard screen.
-struct PlayerData {
+struct LBPlayerData {
     std::string playerID;
     std::string playerName;
     std::string profileID;
     std::int32_t profileBgIndex = 0;
     std::int32_t playerScore = 0;
 
-    PlayerData() = default;
-    PlayerData(std::string id, std::string name, std::string profile, std::int32_t bgIndex, std::int32_t score)
+    LBPlayerData() = default;
+    LBPlayerData(std::string id, std::string name, std::string profile, std::int32_t bgIndex, std::int32_t score)
         : playerID(std::move(id)), playerName(std::move(name)), profileID(std::move(profile)), profileBgIndex(bgIndex),
           playerScore(score) {}
 };

@@ -529,19 +529,19 @@ const std::vector<Foundation::RewardData>* TsSdkLBManager::GetRewardsForRank(std
     return &(*data_.rewardsData)[static_cast<std::size_t>(rank - 1)];
 }
 
-PlayerData TsSdkLBManager::BuildDisplayPlayerData(const std::string& playerId, std::int32_t progress) {
+LBPlayerData TsSdkLBManager::BuildDisplayPlayerData(const std::string& playerId, std::int32_t progress) {
     if (SameIgnoringCase(playerId, PlayerId)) {
         const auto* scene = Scene();
         std::string name = scene ? scene->UserName() : std::string();
         if (name.empty()) name = "You";
-        return PlayerData(PlayerId, name, scene ? scene->UserProfileId() : std::string(), 0, progress);
+        return LBPlayerData(PlayerId, name, scene ? scene->UserProfileId() : std::string(), 0, progress);
     }
     const PlayerProfileData profile = saved_.GetOrCreateProfileData(playerId, data_.leaderboardId, Looks());
-    return PlayerData(playerId, profile.name, profile.imageID, profile.profileBgIndex, progress);
+    return LBPlayerData(playerId, profile.name, profile.imageID, profile.profileBgIndex, progress);
 }
 
-std::vector<PlayerData> TsSdkLBManager::GetDisplayPlayers() {
-    std::vector<PlayerData> rows;
+std::vector<LBPlayerData> TsSdkLBManager::GetDisplayPlayers() {
+    std::vector<LBPlayerData> rows;
     if (data_.players.empty()) return rows;
     saved_.Load(data_.leaderboardId);
     rows.reserve(data_.players.size());

@@ -94,8 +94,8 @@ public:
     Engine::DateTime GetLeaderboardEndTime() const { return data_.endTime; }
     Engine::DateTime GetLeaderboardReadyStartTime() const { return data_.readyStartTime; }
     const std::vector<PlayerProgressData>& GetLeaderboardPlayers() const { return data_.players; }
-    std::vector<PlayerData> GetDisplayPlayers();
-    PlayerData BuildDisplayPlayerData(const std::string& playerId, std::int32_t progress);
+    std::vector<LBPlayerData> GetDisplayPlayers();
+    LBPlayerData BuildDisplayPlayerData(const std::string& playerId, std::int32_t progress);
     std::int32_t GetUserRankOrDefault(std::int32_t defaultRank) const;
     static std::int32_t GetCurrentUserRankZeroBased(const std::vector<PlayerProgressData>& players);
     static std::int32_t GetCurrentUserScore(const std::vector<PlayerProgressData>& players);

@@ -71,6 +71,7 @@ public:
     std::string UserName() const override { return userName; }
     std::string UserProfileId() const override { return "chef"; }
     std::vector<std::string> AvatarIds() const override { return {"a1"}; }
+    std::string AvatarSprite(const std::string& id) const override { return "sprite/" + id; }
     void ReportPopupOpen(bool automatic) override { journal->push_back(automatic ? "popup auto" : "popup tap"); }
     void ReportJoined(std::int32_t id) override { journal->push_back("kv Joined " + std::to_string(id)); }
     void ReportReward(std::int32_t id, std::int32_t rank) override {

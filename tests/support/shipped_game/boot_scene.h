@@ -36,6 +36,7 @@
 #include "features/balloon_rise/balloon_rise_config.h"
 #include "features/dog_rescue/dog_rescue_config.h"
 #include "features/iap_offer/iap_offer_data_manager.h"
+#include "features/leaderboard/ts_sdk_lb_manager.h"
 #include "features/rave_reviews/rave_reviews_data_manager.h"
 #include "features/treasure_hunt/treasure_hunt_reward_config.h"
 #include "features/wave_rush/wave_rush_config.h"
@@ -125,6 +126,11 @@ protected:
     // A walk plays without wave rush, whose shipped window repeats every other day: past its
     // unlock level its invitation opens by itself over the map. Wave rush's own walks clear this.
     bool waveRushOff = true;
+    // A walk plays without the SDK's leaderboard, which the stand-in opens at the first start:
+    // its buttons stand on the map and the board, and once joined its screen opens by itself.
+    // Its manager is switched off before it asks the SDK for the status, so the SDK never
+    // starts one. The leaderboard's own walks clear this.
+    bool leaderboardOff = true;
     Trace trace;
     GameManager* game = nullptr;
     Orvyn::CoreGame::StartUpReporter* reporter = nullptr;
@@ -388,6 +394,13 @@ protected:
         if (waveRushOff)
             content = WithDefaultValue<Orvyn::Feature::WaveRush::WaveRushConfig>(
                 std::move(content), R"([{"ABTestType": "CONTROL", "isEnable": false}])");
+        if (leaderboardOff)
+            content = [extra = std::move(content)](Orvyn::CoreGame::MainSceneParts& parts) {
+                if (extra) extra(parts);
+                if (!parts.services) return;
+                for (auto* manager : parts.services->GetComponentsInChildren<Orvyn::Feature::NewLeaderBoard::TsSdkLBManager>(true))
+                    manager->SetEnabled(false);
+            };
         Orvyn::CoreGame::GameScenes::Register(std::move(options));
         Engine::SceneManager::LoadScene(Orvyn::CoreGame::SceneNames::kLoadingScene);
     }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/math/vector2.h"
+
+namespace Engine {
+class GameObject;
+class Transform;
+}  // namespace Engine
+
+namespace Orvyn::Feature::NewLeaderBoard {
+
+class LeaderBoardFeedback;
+class LeaderBoardMetaIcon;
+class PlayerBar;
+
+// The leaderboard's views as the scene places them: its popups (the screen, the announcement,
+// join and end popups, the info and the rank reward view) under one root on the popup canvas,
+// its button on the map and on the board's bar, and the "+score" marker of an order card.
+class LeaderboardPrefabs {
+public:
+    LeaderboardPrefabs() = delete;
+
+    static constexpr const char* kScreenName = "LeaderBoardView";
+    static constexpr const char* kJoinName = "LeaderBoardEventJoinPopup";
+    static constexpr const char* kAnnouncementName = "LeaderBoardEventAnnouncementPopup";
+    static constexpr const char* kEndName = "LeaderBoardEventEndPopup";
+    static constexpr const char* kInfoName = "LeaderBoardInfoView";
+    static constexpr const char* kRankName = "LeaderBoardRankView";
+    static constexpr Engine::Vector2 kMetaButtonOffset{-90, -1080};
+    static constexpr Engine::Vector2 kBoardButtonOffset{-105, -600};
+    static constexpr Engine::Vector2 kButtonSize{150, 150};
+
+    static Engine::GameObject* BuildUIRoot(Engine::Transform* parent);
+    static PlayerBar* BuildBar(Engine::Transform* container);
+    static LeaderBoardMetaIcon* BuildButton(Engine::Transform* parent, bool onBoard);
+    // The marker on a card, flying to the card's top edge.
+    static LeaderBoardFeedback* BuildFeedback(Engine::Transform* card);
+};
+
+}  // namespace Orvyn::Feature::NewLeaderBoard

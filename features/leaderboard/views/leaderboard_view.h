@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/tween/tween_handle.h"
+#include "features/leaderboard/views/player_bar.h"
+#include "features/leaderboard/views/rank_move_timings.h"
+#include "foundation/time/remaining_timer_clock.h"
+#include "ui/views/base_view.h"
+
+namespace Orvyn::Feature::NewLeaderBoard {
+
+class TsSdkLBManager;
+
+// The leaderboard screen: one bar per competitor in rank order, the player's own styled apart
+// and the leader's golden, a countdown to the end. Each opening shows the player's progress
+// since the last look: the bar starts at the old place with the old score, grows, slides to the
+// new place while the bars in between step aside, shrinks back with a glow, and score and rank
+// count up. Then the end flow takes over when a reward is due, else the info tutorial starts
+// once. The back button leaves it open.
+class LeaderBoardView : public UI::BaseView {
+public:
+    // The place of bar i is kFirstBarY - i * kBarStep in the container.
+    static constexpr float kFirstBarY = -70.0f;
+    static constexpr float kBarStep = 118.0f;
+
+    Engine::Ref<Engine::Transform> container;
+    Engine::Ref<CoreGame::RemainingTimerClock> remainingTimerClock;
+    Engine::Ref<UI::BaseView> infoView;
+    Engine::Ref<Engine::GameObject> tapBlocker;
+    // Makes a bar under the container (the bar template).
+    std::function<PlayerBar*(Engine::Transform*)> barTemplate;
+    std::vector<Engine::Ref<PlayerBar>> playerBarList;
+    RankMoveTimings timings;
+
+    // What the last opening planned (tests and the walks read it).
+    struct Move {
+        std::int32_t oldPlace = -1;
+        std::int32_t newPlace = 0;
+        std::int32_t bars = 0;
+        std::int32_t oldScore = 0;
+        bool moves = false;
+    };
+
+    void ShowView() override;
+    void HideView() override;
+    void OnBack() override {}
+    void OnInfoButtonClick();
+    void OnCloseButtonClick() override;
+
+    const Move& LastMove() const { return move_; }
+    PlayerBar* LocalBar() const { return localBar_.get(); }
+    bool IsAnimating() const { return animating_; }
+    static float SlotY(std::int32_t index) { return kFirstBarY - kBarStep * static_cast<float>(index); }
+
+private:
+    TsSdkLBManager* Manager() const;
+    void SetAllPlayers();
+    void StartMove();
+    void FinishMove();
+    void CountScore(float delay, float duration);
+    void CountRank(float delay, float duration);
+    void OnAfterAnimationComplete();
+    void KillAll();
+
+    Move move_;
+    Engine::Ref<PlayerBar> localBar_;
+    std::vector<Engine::Ref<PlayerBar>> order_;
+    bool animating_ = false;
+    std::vector<Engine::TweenHandle> tweens_;
+};
+
+}  // namespace Orvyn::Feature::NewLeaderBoard

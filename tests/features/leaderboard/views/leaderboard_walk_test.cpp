@@ -1,0 +1,125 @@
+// The leaderboard in the shipped game, by taps on what is drawn: the SDK's stand-in opens a
+// leaderboard at the first start, the map's button opens the join popup, the join brings the
+// board by itself with the player last of ten; an order served by its drawn button sends one
+// point, and the next look at the board moves the player's bar up.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/render/render_system.h"
+#include "features/leaderboard/ts_sdk_lb_manager.h"
+#include "features/leaderboard/views/leaderboard_event_popup.h"
+#include "features/leaderboard/views/leaderboard_meta_icon.h"
+#include "features/leaderboard/views/leaderboard_view.h"
+#include "platform/sdk/embedded_sdk.h"
+#include "support/screenshot_folder.h"
+#include "support/shipped_game/level_loop.h"
+
+using namespace LevelLoop;
+using Orvyn::Feature::NewLeaderBoard::LBStatus;
+using Orvyn::Feature::NewLeaderBoard::LeaderBoardEventPopup;
+using Orvyn::Feature::NewLeaderBoard::LeaderBoardMetaIcon;
+using Orvyn::Feature::NewLeaderBoard::LeaderBoardView;
+using Orvyn::Feature::NewLeaderBoard::TsSdkLBManager;
+
+namespace {
+
+class LeaderboardWalkTest : public LevelLoopTest {
+protected:
+    std::shared_ptr<Platform::Sdk::EmbeddedSdk> sdk;
+
+    void SetUp() override {
+        LevelLoopTest::SetUp();
+        leaderboardOff = false;
+    }
+    // The stand-in answers at once and its opponents stand still, so the walk meets the same race.
+    void InstallServices() override {
+        LevelLoopTest::InstallServices();
+        Platform::Sdk::EmbeddedSdkOptions options;
+        options.callbackLatencySeconds = 0;
+        options.leaderboard.opponentStepSeconds = 0;
+        sdk = std::make_shared<Platform::Sdk::EmbeddedSdk>(options);
+        Platform::Services::SetSdk(sdk);
+    }
+    TsSdkLBManager* Manager() const { return game->FindOne<TsSdkLBManager>(); }
+    LeaderBoardView* Screen() const { return game->FindOne<LeaderBoardView>(); }
+    LeaderBoardMetaIcon* Icon(bool onBoard) const {
+        for (const auto& icon : game->FindAll<LeaderBoardMetaIcon>())
+            if (icon && icon->onBoard == onBoard) return icon.get();
+        return nullptr;
+    }
+    LeaderBoardEventPopup* Join() const {
+        for (const auto& popup : game->FindAll<LeaderBoardEventPopup>())
+            if (popup && popup->kind == LeaderBoardEventPopup::Kind::Join) return popup.get();
+        return nullptr;
+    }
+    // Frames, each after the stand-in's thread has done its due work.
+    template <class Condition>
+    bool Until(Condition&& done, double limit) {
+        for (double t = 0; t < limit && !done(); t += kDt) {
+            if (!sdk->WaitUntilIdle()) return false;
+            Engine::Step(kDt);
+        }
+        return done();
+    }
+    static void Shot(const std::string& name) {
+        EXPECT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("leaderboard") / (name + ".png")));
+    }
+    std::int32_t ScoreUpdates() const {
+        std::int32_t n = 0;
+        for (const auto& call : sdk->Calls()) n += call == "Leaderboard.onLeaderboardScoreUpdate(1)";
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST_F(LeaderboardWalkTest, JoinedFromTheMapsButtonAndAServedOrderMovesThePlayersBar) {
+    SaveBoardAtLevel(3);
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    ASSERT_NE(Manager(), nullptr);
+    ASSERT_TRUE(Until([&] { return Manager()->GetLeaderboardStatus() == LBStatus::ReadyToStart; }, 5.0))
+        << "the SDK's stand-in opened no leaderboard";
+    ASSERT_TRUE(Until([&] { return Icon(false) && Icon(false)->button->activeInHierarchy(); }, 3.0));
+    Shot("map_button");
+
+    TapOn(Icon(false)->button.get(), kDt);
+    ASSERT_TRUE(Until([&] { return Join()->IsActive(); }, 3.0)) << "the button did not open the join popup";
+    Seconds(1);
+    Shot("join_popup");
+    TapOn(ButtonUnder(Join(), "JoinButton"), kDt);
+    ASSERT_TRUE(Until([&] { return Screen()->IsActive(); }, 5.0)) << "the join did not bring the board by itself";
+    EXPECT_EQ(Manager()->GetLeaderboardStatus(), LBStatus::Running);
+    EXPECT_EQ(Manager()->GetLeaderboardPlayers().size(), 10u);
+    EXPECT_EQ(Manager()->GetUserRankOrDefault(0), 10);
+    Until([&] { return false; }, 2.0);
+    Shot("board_joined");
+    Click(ButtonUnder(Screen(), "CloseButton"), kDt);
+    ASSERT_TRUE(Until([&] { return !Screen()->IsActive(); }, 3.0));
+
+    ASSERT_NO_FATAL_FAILURE(OpenTheBoard());
+    Engine::Ref<Orvyn::CoreGame::BaseOrderView> card;
+    for (const auto& view : Strip()->GetOrderViews())
+        if (view && view->completeButton && view->completeButton->gameObject()->activeInHierarchy()) card = view;
+    ASSERT_TRUE(card) << "no card is ready to serve";
+    ASSERT_NO_FATAL_FAILURE(CloseTheDaysRemoveAdsOffer());
+    Click(card->completeButton.get(), kDt);
+    ASSERT_TRUE(Until([&] { return ScoreUpdates() == 1 && Manager()->GetUserRankOrDefault(0) < 10; }, 8.0))
+        << "the served order did not reach the SDK as one point";
+    Until([&] { return false; }, 0.5);
+    Shot("board_feedback");
+
+    // The board's own button opens the board, where the bar climbs from last place.
+    ASSERT_TRUE(Until([&] { return Icon(true) && Icon(true)->button->activeInHierarchy(); }, 3.0));
+    TapOn(Icon(true)->button.get(), kDt);
+    ASSERT_TRUE(Until([&] { return Screen()->IsActive(); }, 3.0));
+    EXPECT_TRUE(Screen()->LastMove().moves);
+    EXPECT_EQ(Screen()->LastMove().oldPlace, 9);
+    EXPECT_EQ(Screen()->LastMove().newPlace, Manager()->GetUserRankOrDefault(0) - 1);
+    Until([&] { return false; }, 0.8);
+    Shot("bar_moving");
+    ASSERT_TRUE(Until([&] { return !Screen()->IsAnimating(); }, 5.0));
+    EXPECT_EQ(Screen()->LocalBar()->_playerRankText->text(), std::to_string(Manager()->GetUserRankOrDefault(0)));
+    Shot("bar_moved");
+}
