@@ -131,7 +131,8 @@ LeaderBoardView* BuildScreen(Engine::Transform* parent, UI::BaseView* info) {
     Label(Stretch("Label", infoButton->transform()), "i", 56, {}, kWhite);
     Clickable(infoButton, view, &LeaderBoardView::OnInfoButtonClick);
     UI::PopupParts::CloseButton(panel, view, &LeaderBoardView::OnCloseButtonClick, UI::Palette::kCloseRed, kWhite);
-    GameObject* list = Node("Container", p, {0.5f, 1}, {0, -200}, {940, 1400});
+    // Placed by its centre: its top edge stands under the countdown.
+    GameObject* list = Node("Container", p, {0.5f, 1}, {0, -910}, {940, 1400});
     view->container = list->transform();
     view->barTemplate = [](Engine::Transform* container) { return LeaderboardPrefabs::BuildBar(container); };
     view->infoView = info;

@@ -26,8 +26,10 @@ public:
     static constexpr const char* kEndName = "LeaderBoardEventEndPopup";
     static constexpr const char* kInfoName = "LeaderBoardInfoView";
     static constexpr const char* kRankName = "LeaderBoardRankView";
-    static constexpr Engine::Vector2 kMetaButtonOffset{-90, -1080};
-    static constexpr Engine::Vector2 kBoardButtonOffset{-105, -600};
+    // The home screen's right column, under the offers and the advert removal.
+    static constexpr Engine::Vector2 kMetaButtonOffset{-90, -1320};
+    // Over the board bar's right end, beside the board, above balloon rise's widget.
+    static constexpr Engine::Vector2 kBoardButtonOffset{-82, 1000};
     static constexpr Engine::Vector2 kButtonSize{150, 150};
 
     static Engine::GameObject* BuildUIRoot(Engine::Transform* parent);

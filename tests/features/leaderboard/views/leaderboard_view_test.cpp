@@ -4,12 +4,12 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/conditions/behaviour_reference_cache.h"
+#include "features/leaderboard/leaderboard_scene.h"
 #include "features/leaderboard/views/leaderboard_feedback.h"
 #include "features/leaderboard/views/leaderboard_prefabs.h"
 #include "features/leaderboard/views/leaderboard_rank_view.h"
 #include "features/leaderboard/views/leaderboard_view.h"
 #include "features/leaderboard/views/rank_move_timings.h"
-#include "leaderboard_scene.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ TEST_F(LeaderboardViewTest, TheBarMovesFromPlaceFiveToPlaceTwoWhileTheBarsBetwee
     EXPECT_EQ(local->_statisticValueText->text(), "40");
     EXPECT_EQ(local->_playerRankText->text(), "6");
     PlayerBar* third = screen->playerBarList[3].get();  // rank 4 now, stood at place 2 before
-    EXPECT_FLOAT_EQ(Y(third), LeaderBoardView::SlotY(4));
+    EXPECT_FLOAT_EQ(Y(third), LeaderBoardView::SlotY(2));
 
     Frames(0.65, 0.05);
     EXPECT_EQ(local->_statisticValueText->text(), "40");  // the score count starts at 0.7 s
@@ -114,8 +114,7 @@ TEST_F(LeaderboardViewTest, TheClaimGrantsOnceAndTheViewHidesThreeSecondsAfterTh
 
 TEST_F(LeaderboardViewTest, TheOrderFeedbackPlaysOnlyWhileALeaderboardRuns) {
     StartWithViews();
-    auto* card = Engine::GameObject::Create("Card");
-    card->AddComponent<Engine::RectTransform>();
+    auto* card = Engine::GameObject::CreateWith<Engine::RectTransform>("Card");
     LeaderBoardFeedback* feedback = LeaderboardPrefabs::BuildFeedback(card->transform());
     Orvyn::Foundation::BehaviourReferenceCache::CacheBehaviours(card, true);
     feedback->PlayFeedbackAnimation();
