@@ -9,7 +9,6 @@
 #include "features/leaderboard/views/leaderboard_prefabs.h"
 #include "features/leaderboard/views/leaderboard_rank_view.h"
 #include "features/leaderboard/views/leaderboard_view.h"
-#include "gameflow/home/gameplay_view.h"
 #include "gameflow/home/home_view.h"
 #include "scenes/main_scene_content.h"
 #include "ui/reward_popup/reward_collection_popup.h"
@@ -73,7 +72,9 @@ void AddLeaderboardViews(MainSceneParts& parts) {
     }
     views->root = LeaderboardPrefabs::BuildUIRoot(parts.canvas);
     if (HomeView* home = parts.homeView) LeaderboardPrefabs::BuildButton(home->transform(), false);
-    if (GameplayView* bar = parts.boardBar) LeaderboardPrefabs::BuildButton(bar->transform(), true);
+    // The board's button on the popup canvas, under every popup of it (its first child), where
+    // the board's input does not cover it; the manager shows it only while the board is open.
+    LeaderboardPrefabs::BuildButton(parts.canvas, true)->transform()->SetAsFirstSibling();
 }
 
 }  // namespace Orvyn::CoreGame::MainSceneContent

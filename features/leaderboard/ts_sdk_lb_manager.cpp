@@ -409,8 +409,9 @@ void TsSdkLBManager::OnCoreGamePlayStart() {
 }
 
 void TsSdkLBManager::OnCoreGamePlayExit() {
+    // The board's button stands on a canvas of its own, which stays when the board goes.
     for (const auto& icon : FindAll<ILeaderBoardIcon>())
-        if (icon && icon->IsMetaIcon()) icon->SetActive(data_.status != LBStatus::None);
+        if (icon) icon->SetActive(icon->IsMetaIcon() && data_.status != LBStatus::None);
 }
 
 // ---- The end flows ----

@@ -28,8 +28,8 @@ public:
     static constexpr const char* kRankName = "LeaderBoardRankView";
     // The home screen's right column, under the offers and the advert removal.
     static constexpr Engine::Vector2 kMetaButtonOffset{-90, -1320};
-    // Over the board bar's right end, beside the board, above balloon rise's widget.
-    static constexpr Engine::Vector2 kBoardButtonOffset{-82, 1000};
+    // On a screen canvas of the board's, at the right of the board's top rows.
+    static constexpr Engine::Vector2 kBoardButtonOffset{-82, -740};
     static constexpr Engine::Vector2 kButtonSize{150, 150};
 
     static Engine::GameObject* BuildUIRoot(Engine::Transform* parent);
