@@ -154,23 +154,23 @@ void TsSdkLBManager::Unsubscribe() {
 // ---- Steps ----
 
 void TsSdkLBManager::HandleAskToStartLeaderboard(std::int32_t id) {
-    Engine::Log::Error("HandleAskToStartLeaderboard: leaderboardId " + std::to_string(id));
+    Engine::Log::Info("HandleAskToStartLeaderboard: leaderboardId " + std::to_string(id));
     data_.leaderboardId = id;
     data_.status = LBStatus::ReadyToStart;
     data_.readyStartTime = Engine::DateTime::MinValue();
-    Engine::Log::Error("HandleAskToStartLeaderboard: readyStartTime " + data_.readyStartTime.ToIsoString());
+    Engine::Log::Info("HandleAskToStartLeaderboard: readyStartTime " + data_.readyStartTime.ToIsoString());
     SetEvenIcons(true);
     saved_.Load(id);
     Changed();
 }
 
 void TsSdkLBManager::HandleReadyToStart(std::int32_t id, std::int64_t remainingTimeToStart) {
-    Engine::Log::Error("HandleReadyToStart: leaderboardId " + std::to_string(id) + " remainingTimeToStart " +
+    Engine::Log::Info("HandleReadyToStart: leaderboardId " + std::to_string(id) + " remainingTimeToStart " +
                        std::to_string(remainingTimeToStart));
     data_.leaderboardId = id;
     data_.status = LBStatus::Announced;
     data_.readyStartTime = Later(remainingTimeToStart);
-    Engine::Log::Error("HandleReadyToStart: readyStartTime " + data_.readyStartTime.ToIsoString());
+    Engine::Log::Info("HandleReadyToStart: readyStartTime " + data_.readyStartTime.ToIsoString());
     SetEvenIcons(true);
     saved_.Load(id);
     Changed();
@@ -178,7 +178,7 @@ void TsSdkLBManager::HandleReadyToStart(std::int32_t id, std::int64_t remainingT
 
 void TsSdkLBManager::HandleRunning(std::int32_t id, std::int64_t timeRemaining, const TessaraSdk::LeaderboardStandings& players,
                                    const TessaraSdk::LeaderboardRewardTable& rewards, bool showRewardsAsGifts, bool autoTrigger) {
-    Engine::Log::Error("HandleRunning: leaderboardId " + std::to_string(id) + " timeRemaining " + std::to_string(timeRemaining) +
+    Engine::Log::Info("HandleRunning: leaderboardId " + std::to_string(id) + " timeRemaining " + std::to_string(timeRemaining) +
                        " showRewardsAsGifts " + Flag(showRewardsAsGifts) + " autoTriggerLB " + Flag(autoTrigger));
     isEventRunningRightNow_ = true;
     data_.leaderboardId = id;
@@ -188,8 +188,8 @@ void TsSdkLBManager::HandleRunning(std::int32_t id, std::int64_t timeRemaining, 
     data_.showRewardsAsGifts = showRewardsAsGifts;
     data_.autoTriggerLB = autoTrigger;
     data_.endTime = Later(timeRemaining);
-    Engine::Log::Error("HandleRunning: playersData " + StandingsText(data_.players));
-    Engine::Log::Error("HandleRunning: rewardsData " + TableText(*data_.rewardsData));
+    Engine::Log::Info("HandleRunning: playersData " + StandingsText(data_.players));
+    Engine::Log::Info("HandleRunning: rewardsData " + TableText(*data_.rewardsData));
     const std::int32_t position = GetCurrentUserRankZeroBased(data_.players);
     const std::int32_t score = GetCurrentUserScore(data_.players);
     saved_.SyncScoreIfAhead(id, score);
@@ -203,7 +203,7 @@ void TsSdkLBManager::HandleRunning(std::int32_t id, std::int64_t timeRemaining, 
 void TsSdkLBManager::HandleRewardReceived(std::int32_t id, const TessaraSdk::LeaderboardStandings& players,
                                           const TessaraSdk::LeaderboardRewardTable& rewards, bool showRewardsAsGifts,
                                           const TessaraSdk::LeaderboardRewardList& toGrant, bool forceShow) {
-    Engine::Log::Error("HandleRewardReceived: leaderboardId " + std::to_string(id) + " showRewardsAsGifts " +
+    Engine::Log::Info("HandleRewardReceived: leaderboardId " + std::to_string(id) + " showRewardsAsGifts " +
                        Flag(showRewardsAsGifts) + " forceShowLB " + Flag(forceShow));
     data_.leaderboardId = id;
     data_.status = LBStatus::Ended;
@@ -212,9 +212,9 @@ void TsSdkLBManager::HandleRewardReceived(std::int32_t id, const TessaraSdk::Lea
     data_.showRewardsAsGifts = showRewardsAsGifts;
     data_.autoTriggerLB = forceShow;
     data_.grantRewards = LeaderboardRewards::BuildRewardsFromDicts(toGrant);
-    Engine::Log::Error("HandleRewardReceived: playersData " + StandingsText(data_.players));
-    Engine::Log::Error("HandleRewardReceived: rewardsData " + TableText(*data_.rewardsData));
-    Engine::Log::Error("HandleRewardReceived: toGrantReward " + RewardsText(*data_.grantRewards));
+    Engine::Log::Info("HandleRewardReceived: playersData " + StandingsText(data_.players));
+    Engine::Log::Info("HandleRewardReceived: rewardsData " + TableText(*data_.rewardsData));
+    Engine::Log::Info("HandleRewardReceived: toGrantReward " + RewardsText(*data_.grantRewards));
     UnregisterServeHook();
     if (WasGranted(id)) {
         // Paid before a restart that came before the SDK heard of it: the flow only finishes.
@@ -230,7 +230,7 @@ void TsSdkLBManager::HandleRewardReceived(std::int32_t id, const TessaraSdk::Lea
 }
 
 void TsSdkLBManager::HandleEndStatus(std::int32_t id) {
-    Engine::Log::Error("HandleEndStatus: leaderboardId " + std::to_string(id));
+    Engine::Log::Info("HandleEndStatus: leaderboardId " + std::to_string(id));
     data_.leaderboardId = id;
     data_.status = LBStatus::Ended;
     SetEvenIcons(true);
@@ -240,11 +240,11 @@ void TsSdkLBManager::HandleEndStatus(std::int32_t id) {
 }
 
 void TsSdkLBManager::HandleExpiryStatus(std::int32_t id, const std::optional<TessaraSdk::LeaderboardRewardList>& toGrant) {
-    Engine::Log::Error("HandleExpiryStatus: leaderboardId " + std::to_string(id));
+    Engine::Log::Info("HandleExpiryStatus: leaderboardId " + std::to_string(id));
     data_.leaderboardId = id;
     const std::vector<Foundation::RewardData> rewards =
         toGrant ? LeaderboardRewards::BuildRewardsFromDicts(*toGrant) : std::vector<Foundation::RewardData>{};
-    Engine::Log::Error("HandleExpiryStatus: rewardData " + RewardsText(rewards));
+    Engine::Log::Info("HandleExpiryStatus: rewardData " + RewardsText(rewards));
     auto* scene = Scene();
     auto* views = Views();
     if (scene) {
@@ -342,7 +342,7 @@ void TsSdkLBManager::HandleScoreIncrement(std::int32_t increment) {
 
 void TsSdkLBManager::SubmitScoreIncrement(std::int32_t increment) {
     TsSdkLeaderBoard::Instance().OnLeaderboardScoreUpdate(increment);
-    Engine::Log::Error(" Leaderboard ScoreUpdate (inc): +" + std::to_string(increment));
+    Engine::Log::Info(" Leaderboard ScoreUpdate (inc): +" + std::to_string(increment));
 }
 
 // ---- The screen's animation ----
@@ -386,12 +386,12 @@ bool TsSdkLBManager::TryGetAnimationPlan(std::int32_t& fromIndex, std::int32_t& 
 
 void TsSdkLBManager::StartLeaderboard() {
     if (auto* scene = Scene()) scene->ReportJoined(data_.leaderboardId);
-    Engine::Log::Error("StartLeaderboard");
+    Engine::Log::Info("StartLeaderboard");
     TsSdkLeaderBoard::Instance().StartLeaderboard();
 }
 
 void TsSdkLBManager::OnLeaderboardScreenViewed() {
-    Engine::Log::Error("OnLeaderboardScreenViewed");
+    Engine::Log::Info("OnLeaderboardScreenViewed");
     TsSdkLeaderBoard::Instance().OnLeaderboardScreenViewed();
 }
 
@@ -477,7 +477,7 @@ void TsSdkLBManager::ClearGranted(std::int32_t id) {
 }
 
 void TsSdkLBManager::OnLeaderboardEndFlowCompletedInGame(bool rewardGranted) {
-    Engine::Log::Error(std::string("OnLeaderboardEndFlowCompletedInGame rewardGranted ") + Flag(rewardGranted));
+    Engine::Log::Info(std::string("OnLeaderboardEndFlowCompletedInGame rewardGranted ") + Flag(rewardGranted));
     const std::int32_t id = data_.leaderboardId;
     ResetLeaderboard();
     TsSdkLeaderBoard::Instance().OnLeaderboardEndFlowCompletedInGame(rewardGranted);
@@ -486,7 +486,7 @@ void TsSdkLBManager::OnLeaderboardEndFlowCompletedInGame(bool rewardGranted) {
 }
 
 void TsSdkLBManager::OnLeaderboardResetDoneByGame() {
-    Engine::Log::Error("OnLeaderboardResetDoneByGame");
+    Engine::Log::Info("OnLeaderboardResetDoneByGame");
     const std::int32_t id = data_.leaderboardId;
     ResetLeaderboard();
     TsSdkLeaderBoard::Instance().OnLeaderboardResetDoneByGame();

@@ -15,6 +15,7 @@
 #include "features/leaderboard/views/player_bar.h"
 #include "ui/helpers/palette.h"
 #include "ui/helpers/popup_parts.h"
+#include "ui/views/view_catalogue.h"
 
 namespace Orvyn::Feature::NewLeaderBoard {
 
@@ -153,6 +154,51 @@ UI::BaseView* BuildInfo(Engine::Transform* parent) {
     root->SetActive(false);
     return view;
 }
+
+// One view of the group, by its object's name (the three small popups share a class).
+template <class TView>
+TView* Named(GameObject* root, const char* name) {
+    if (!root) return nullptr;
+    for (TView* view : root->GetComponentsInChildren<TView>(true))
+        if (view->gameObject()->name() == name) return view;
+    return nullptr;
+}
+
+using Catalogue = UI::ViewCatalogue;
+
+[[maybe_unused]] const bool kScreenCatalogued = Catalogue::Add(
+    std::string("leaderboard/") + LeaderboardPrefabs::kScreenName,
+    [](Engine::Transform* parent) { return Named<LeaderBoardView>(LeaderboardPrefabs::BuildUIRoot(parent), LeaderboardPrefabs::kScreenName); },
+    {{"container", &LeaderBoardView::container}, {"remainingTimerClock", &LeaderBoardView::remainingTimerClock}},
+    Catalogue::BackKey::Ignored);
+[[maybe_unused]] const bool kJoinCatalogued = Catalogue::Add(
+    std::string("leaderboard/") + LeaderboardPrefabs::kJoinName,
+    [](Engine::Transform* parent) {
+        return Named<LeaderBoardEventPopup>(LeaderboardPrefabs::BuildUIRoot(parent), LeaderboardPrefabs::kJoinName);
+    },
+    {{"_CloseButtonGO", &LeaderBoardEventPopup::_CloseButtonGO}}, Catalogue::BackKey::Ignored);
+[[maybe_unused]] const bool kAnnouncementCatalogued = Catalogue::Add(
+    std::string("leaderboard/") + LeaderboardPrefabs::kAnnouncementName,
+    [](Engine::Transform* parent) {
+        return Named<LeaderBoardEventPopup>(LeaderboardPrefabs::BuildUIRoot(parent), LeaderboardPrefabs::kAnnouncementName);
+    },
+    {{"_remainingTimerClock", &LeaderBoardEventPopup::_remainingTimerClock}}, Catalogue::BackKey::Ignored);
+[[maybe_unused]] const bool kEndCatalogued = Catalogue::Add(
+    std::string("leaderboard/") + LeaderboardPrefabs::kEndName,
+    [](Engine::Transform* parent) {
+        return Named<LeaderBoardEventPopup>(LeaderboardPrefabs::BuildUIRoot(parent), LeaderboardPrefabs::kEndName);
+    },
+    {{"_CloseButtonGO", &LeaderBoardEventPopup::_CloseButtonGO}}, Catalogue::BackKey::Ignored);
+[[maybe_unused]] const bool kInfoCatalogued = Catalogue::Add(
+    std::string("leaderboard/") + LeaderboardPrefabs::kInfoName,
+    [](Engine::Transform* parent) { return Named<UI::BaseView>(LeaderboardPrefabs::BuildUIRoot(parent), LeaderboardPrefabs::kInfoName); },
+    {});
+[[maybe_unused]] const bool kRankCatalogued = Catalogue::Add(
+    std::string("leaderboard/") + LeaderboardPrefabs::kRankName,
+    [](Engine::Transform* parent) {
+        return Named<LeaderBoardRankView>(LeaderboardPrefabs::BuildUIRoot(parent), LeaderboardPrefabs::kRankName);
+    },
+    {}, Catalogue::BackKey::Ignored);
 
 }  // namespace
 
