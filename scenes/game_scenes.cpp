@@ -176,6 +176,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddFoodTruckViews(parts);
     MainSceneContent::AddTreasureHuntViews(parts);
     MainSceneContent::AddBalloonRiseViews(parts);
+    MainSceneContent::AddPuzzleMasterViews(parts);
     MainSceneContent::AddLongOrders(parts);
     MainSceneContent::AddDialogue(parts);
     MainSceneContent::AddMeta(parts, camera);
@@ -207,6 +208,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddBalloonRise(parts);
     MainSceneContent::AddEventServeExtras(parts);
     MainSceneContent::AddSdkFeatureGate(parts);
+    MainSceneContent::AddPuzzleMaster(parts);
 
     Engine::GameObject* boardParent = Engine::GameObject::Create("Board Parent");
     auto* game = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();

@@ -271,6 +271,11 @@ void AddBalloonRise(MainSceneParts& parts);
 // What the SDK-driven features (puzzle master, the leaderboard) ask before they apply the SDK's
 // messages: whether the game manager has initialised every manager (main_scene_sdk_features.cpp).
 void AddSdkFeatureGate(MainSceneParts& parts);
+// Puzzle master's manager, its entry in the SDK's running events and its analytics event
+// (main_scene_puzzle_master.cpp); its faces: the goals popup with its explanation on the popup
+// canvas, the map's button and the board's (main_scene_puzzle_master_views.cpp).
+void AddPuzzleMaster(MainSceneParts& parts);
+void AddPuzzleMasterViews(MainSceneParts& parts);
 void AddRaveReviewViews(MainSceneParts& parts);
 
 // The star pass's faces (main_scene_star_pass_views.cpp): the window, its purchase offer and

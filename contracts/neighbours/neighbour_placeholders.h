@@ -58,7 +58,7 @@ private:
     std::tuple<
         // events
         PlaceholderSlotMachineEventManager,
-        PlaceholderPuzzleMasterManager, PlaceholderTsSdkLBManager, PlaceholderDiceRollEventManager,
+        PlaceholderTsSdkLBManager, PlaceholderDiceRollEventManager,
         PlaceholderDailyPuzzleEventHandler, PlaceholderMiniGridEventManager, PlaceholderTileBreakerManager,
         PlaceholderMineBoardEventManager, PlaceholderMSBEventManager,
         // developer tools

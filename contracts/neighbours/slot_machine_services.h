@@ -35,12 +35,6 @@ public:
     void OnCoreGamePlayStart() override {}
     void OnCoreGamePlayExit() override {}
 };
-class PlaceholderPuzzleMasterManager final : public IPuzzleMasterManager {
-public:
-    void Init() override {}
-    void OnCoreGamePlayStart() override {}
-    void OnCoreGamePlayExit() override {}
-};
 class PlaceholderTsSdkLBManager final : public ITsSdkLBManager {
 public:
     void OnCoreGamePlayStart() override {}
@@ -48,7 +42,6 @@ public:
 };
 
 MZ_PLACEHOLDER_OF(ISlotMachineEventManager, PlaceholderSlotMachineEventManager);
-MZ_PLACEHOLDER_OF(IPuzzleMasterManager, PlaceholderPuzzleMasterManager);
 MZ_PLACEHOLDER_OF(ITsSdkLBManager, PlaceholderTsSdkLBManager);
 
 }  // namespace Orvyn::CoreGame
