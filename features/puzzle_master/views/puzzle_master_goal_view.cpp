@@ -43,6 +43,8 @@ void PuzzleMasterGoalView::SetRewardItemView() {
 }
 
 void PuzzleMasterGoalView::ShowGroup(Engine::GameObject* shown) {
+    // The tick belongs to the claimed look alone.
+    if (Engine::Image* tick = _rightImage.get()) tick->gameObject()->SetActive(shown && shown == _claimedStateGroup.get());
     for (const auto* group : {&_activeStateGroup, &_upcomingStateGroup, &_claimedStateGroup, &_claimableStateGroup})
         if (Engine::GameObject* g = group->get()) g->SetActive(g == shown);
 }

@@ -25,6 +25,8 @@ using UI::PopupParts::Stretch;
 constexpr Vector2 kPanelSize{960, 1640};
 constexpr Vector2 kCardSize{820, 250};
 constexpr float kCardStep = 300;
+// The first card's centre below the panel's top, under the timer and the description.
+constexpr float kFirstCardY = -400;
 const LabelLook kWhiteText{.colour = UI::Palette::kWhite};
 
 // The English texts are under assets/localisation/puzzle_master/.
@@ -58,7 +60,7 @@ PuzzleMasterRewardView* BuildSlot(Engine::Transform* parent, int index) {
     GameObject* root = Node("Reward" + std::to_string(index), parent, {0, 0.5f}, {70.0f + 130.0f * index, 0}, {120, 150});
     auto* slot = root->AddComponent<PuzzleMasterRewardView>();
     Engine::Transform* r = root->transform();
-    GameObject* shine = Node("Shine", r, {0.5f, 0.5f}, {0, 15}, {120, 120});
+    GameObject* shine = Node("Shine", r, {1, 1}, {-14, -14}, {40, 40});
     Picture(shine, PuzzleMasterPrefabs::kSparkleSprite);
     shine->SetActive(false);
     slot->_claimablePS = shine;
@@ -90,7 +92,7 @@ GameObject* Group(const std::string& name, Engine::Transform* card, Engine::Colo
 }
 
 PuzzleMasterGoalView* BuildCard(Engine::Transform* panel, int index) {
-    GameObject* root = Node("Goal" + std::to_string(index), panel, {0.5f, 1}, {0, -330.0f - kCardStep * index}, kCardSize);
+    GameObject* root = Node("Goal" + std::to_string(index), panel, {0.5f, 1}, {0, kFirstCardY - kCardStep * index}, kCardSize);
     auto* card = root->AddComponent<PuzzleMasterGoalView>();
     Engine::Transform* r = root->transform();
     card->_upcomingStateGroup = Group("Upcoming", r, UI::Palette::kBackGrey);
@@ -123,7 +125,7 @@ PuzzleMasterGoalView* BuildCard(Engine::Transform* panel, int index) {
 
 GameObject* BuildArrows(Engine::Transform* panel, int index) {
     GameObject* holder = Node("Arrow" + std::to_string(index), panel, {0, 1},
-                              {70, -330.0f - kCardStep * index - kCardStep / 2}, {60, 50});
+                              {70, kFirstCardY - kCardStep * index - kCardStep / 2}, {60, 50});
     const Engine::Color looks[] = {UI::Palette::kCloudOrange, UI::Palette::kGrey, UI::Palette::kFillGreen};
     const char* names[] = {"IntoCurrent", "Ahead", "Passed"};
     for (int c = 0; c < 3; ++c) {
@@ -157,7 +159,7 @@ PuzzleMasterMainView* BuildPopup(Engine::Transform* parent) {
           {.alignment = Engine::TextAnchor::MiddleRight});
     view->_timerText = Countdown(Node("Clock", timer->transform(), {0.5f, 0.5f}, {125, 0}, {230, 60}), 36,
                                  {.alignment = Engine::TextAnchor::MiddleLeft});
-    view->_descriptionText = Label(Node("Description", p, {0.5f, 1}, {0, -225}, {860, 60}), "", 32);
+    view->_descriptionText = Label(Node("Description", p, {0.5f, 1}, {0, -230}, {860, 56}), "", 32);
 
     GameObject* booster = Node("Booster", p, {0, 1}, {110, -170}, {170, 80});
     Paint(booster, UI::Palette::kNightBlue)->SetRaycastTarget(false);
@@ -226,7 +228,7 @@ PuzzleMasterButton* PuzzleMasterPrefabs::BuildButton(Engine::Transform* parent, 
     Paint(timer, UI::Palette::kNightBlue)->SetRaycastTarget(false);
     button->_remainingTimerClock = Countdown(timer, 24, kWhiteText);
     button->_timerGraphics = timer;
-    GameObject* claim = Node("ClaimBadge", r, {0.5f, 0}, {0, 18}, {160, 40});
+    GameObject* claim = Node("ClaimBadge", r, {0.5f, 0}, {0, 18}, {140, 40});
     Paint(claim, UI::Palette::kPlayGreen);
     Clickable(claim, button, &PuzzleMasterButton::OnClaimButtonClick);
     Label(Stretch("Label", claim->transform()), kClaimTerm, 26, kClaimTerm, kWhiteText);

@@ -27,8 +27,8 @@ struct PuzzleMasterPrefabs {
     static constexpr int kSlotsPerCard = 3;
 
     static constexpr Engine::Vector2 kButtonSize{150, 170};
-    // On the map, below balloon rise's button in the right column.
-    static constexpr Engine::Vector2 kMapButtonOffset{-90, -1090};
+    // On the map, in the right column below its buttons.
+    static constexpr Engine::Vector2 kMapButtonOffset{-90, -1230};
     // On the board, in the right margin above balloon rise's widget.
     static constexpr Engine::Vector2 kBoardButtonOffset{-82, 1000};
 
