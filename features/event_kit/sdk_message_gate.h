@@ -5,7 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "contracts/neighbours/managers_initialized.h"
+
 namespace Orvyn::MetaGame::EventKit {
+
+// The readiness the gate's owners ask, under the name the event kit first gave it.
+using IAllManagersInitialized = CoreGame::IAllManagersInitialized;
 
 // The SDK-driven features' messages wait here until every manager is initialised: the SDK
 // talks from its first moment, long before the features' managers and views can act on what

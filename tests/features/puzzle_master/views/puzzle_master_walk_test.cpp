@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "contracts/tutorial/tutorial_type.h"
 #include "features/puzzle_master/puzzle_master_manager.h"
 #include "features/puzzle_master/views/puzzle_master_button.h"
 #include "features/puzzle_master/views/puzzle_master_main_view.h"
@@ -102,11 +103,11 @@ TEST_F(PuzzleMasterWalkTest, MergesFillTheFirstGoalWhoseCardIsClaimedFromThePopu
     Seconds(1.5);
     // The first showing brings the explanation over the goals.
     Orvyn::UI::BaseView* info = popup->_infoView.get();
-    if (Up(info)) {
-        TutorialWalk::Screenshot("puzzle_master_info");
-        TapOn(ButtonUnder(info, "CloseButton"), kDt);
-        ASSERT_TRUE(StepUntil([&] { return !Up(info); }, 3.0));
-    }
+    ASSERT_TRUE(Up(info)) << "the first showing brought no explanation";
+    EXPECT_EQ(TutorialWalk::SavedState(Orvyn::CoreGame::Tutorials::TutorialType::PuzzleMasterInfo), 2);
+    TutorialWalk::Screenshot("puzzle_master_info");
+    TapOn(ButtonUnder(info, "CloseButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !Up(info); }, 3.0));
     PuzzleMasterGoalView* first = popup->_goalViewList[0].get();
     ASSERT_EQ(first->CurrentLook(), PuzzleMasterGoalView::Look::Claimable);
     EXPECT_EQ(popup->_goalViewList[1]->CurrentLook(), PuzzleMasterGoalView::Look::Active);
