@@ -130,13 +130,10 @@ void PuzzleMasterMainView::AfterShowFxComplete() {
     auto* manager = FindOne<PuzzleMasterManager>();
     // Only while the event runs: a scene that does not ship it opens nothing by itself.
     if (manager && manager->IsEventRunningRightNow() && manager->ShouldShowFtue()) {
-        // The first time: the explanation over the goals, once; the tutorial counts as met.
-        auto* tutorials = FindOne<CoreGame::ITutorialManager>();
-        if (tutorials) tutorials->ActiveTutorial(CoreGame::Tutorials::TutorialType::PuzzleMasterInfo);
+        // The first time: the explanation over the goals, once (the SDK keeps that it was seen).
+        if (auto* tutorials = FindOne<CoreGame::ITutorialManager>())
+            tutorials->ActiveTutorial(CoreGame::Tutorials::TutorialType::PuzzleMasterInfo);
         OnInfoButtonClick();
-        if (tutorials)
-            tutorials->SetTutorialState(CoreGame::Tutorials::TutorialType::PuzzleMasterInfo,
-                                        CoreGame::TutorialState::Completed);
         manager->OnPuzzleMasterFtueViewed();
     }
     UI::BaseView::AfterShowFxComplete();

@@ -9,7 +9,6 @@
 
 #include <string>
 
-#include "contracts/tutorial/tutorial_type.h"
 #include "features/puzzle_master/puzzle_master_manager.h"
 #include "features/puzzle_master/views/puzzle_master_button.h"
 #include "features/puzzle_master/views/puzzle_master_main_view.h"
@@ -104,7 +103,6 @@ TEST_F(PuzzleMasterWalkTest, MergesFillTheFirstGoalWhoseCardIsClaimedFromThePopu
     // The first showing brings the explanation over the goals.
     Orvyn::UI::BaseView* info = popup->_infoView.get();
     ASSERT_TRUE(Up(info)) << "the first showing brought no explanation";
-    EXPECT_EQ(TutorialWalk::SavedState(Orvyn::CoreGame::Tutorials::TutorialType::PuzzleMasterInfo), 2);
     TutorialWalk::Screenshot("puzzle_master_info");
     TapOn(ButtonUnder(info, "CloseButton"), kDt);
     ASSERT_TRUE(StepUntil([&] { return !Up(info); }, 3.0));
