@@ -199,6 +199,9 @@ PuzzleMasterMainView* BuildPopup(Engine::Transform* parent) {
      {"_goalViewList", &PuzzleMasterMainView::_goalViewList},
      {"_arrowParentList", &PuzzleMasterMainView::_arrowParentList},
      {"_infoView", &PuzzleMasterMainView::_infoView}});
+[[maybe_unused]] const bool kInfoCatalogued = UI::ViewCatalogue::Add(
+    PuzzleMasterPrefabs::kInfoPopup,
+    &UI::ViewCatalogue::InGroup<MetaGame::EventKit::EventInfoPopup, &PuzzleMasterPrefabs::BuildUIRoot>, {});
 
 }  // namespace
 

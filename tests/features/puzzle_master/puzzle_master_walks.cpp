@@ -6,7 +6,7 @@ namespace {
 // first start, whatever the level. The explanation opens over the goals popup.
 [[maybe_unused]] const bool kDeclared = ShippedGame::Declare({
     .folder = "features/puzzle_master",
-    .catalogue = {{"puzzle_master/PuzzleMasterMainView"}},
+    .catalogue = {{"puzzle_master/PuzzleMasterMainView"}, {"puzzle_master/PuzzleMasterInfoView"}},
     .mainSceneViews = {"PuzzleMasterMainView", "PuzzleMasterInfoView"},
     .fewestTaps = 2,
 });
