@@ -177,6 +177,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddTreasureHuntViews(parts);
     MainSceneContent::AddBalloonRiseViews(parts);
     MainSceneContent::AddLeaderboardViews(parts);
+    MainSceneContent::AddPuzzleMasterViews(parts);
     MainSceneContent::AddLongOrders(parts);
     MainSceneContent::AddDialogue(parts);
     MainSceneContent::AddMeta(parts, camera);
@@ -209,6 +210,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddEventServeExtras(parts);
     MainSceneContent::AddSdkFeatureGate(parts);
     MainSceneContent::AddLeaderboard(parts);
+    MainSceneContent::AddPuzzleMaster(parts);
 
     Engine::GameObject* boardParent = Engine::GameObject::Create("Board Parent");
     auto* game = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();

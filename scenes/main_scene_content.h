@@ -276,6 +276,11 @@ void AddSdkFeatureGate(MainSceneParts& parts);
 // (main_scene_leaderboard_views.cpp).
 void AddLeaderboard(MainSceneParts& parts);
 void AddLeaderboardViews(MainSceneParts& parts);
+// Puzzle master's manager, its entry in the SDK's running events and its analytics event
+// (main_scene_puzzle_master.cpp); its faces: the goals popup with its explanation on the popup
+// canvas, the map's button and the board's (main_scene_puzzle_master_views.cpp).
+void AddPuzzleMaster(MainSceneParts& parts);
+void AddPuzzleMasterViews(MainSceneParts& parts);
 void AddRaveReviewViews(MainSceneParts& parts);
 
 // The star pass's faces (main_scene_star_pass_views.cpp): the window, its purchase offer and

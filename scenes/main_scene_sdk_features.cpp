@@ -1,4 +1,4 @@
-#include "features/event_kit/sdk_message_gate.h"
+#include "contracts/neighbours/managers_initialized.h"
 #include "foundation/component/custom_behaviour.h"
 #include "gameflow/game/game_manager.h"
 #include "scenes/main_scene_content.h"
@@ -9,8 +9,7 @@ namespace {
 
 // The SDK-driven features hold the SDK's messages until the game manager has initialised every
 // manager; they sit above the game flow and ask through this.
-class AllManagersInitialized : public KestrunFramework::CustomBehaviour,
-                               public MetaGame::EventKit::IAllManagersInitialized {
+class AllManagersInitialized : public KestrunFramework::CustomBehaviour, public IAllManagersInitialized {
 public:
     bool IsAllManagersInitialized() const override {
         const auto* game = FindOne<GameManager>();

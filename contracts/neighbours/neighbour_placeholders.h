@@ -58,7 +58,7 @@ private:
     std::tuple<
         // events
         PlaceholderSlotMachineEventManager,
-        PlaceholderPuzzleMasterManager, PlaceholderDiceRollEventManager,
+        PlaceholderDiceRollEventManager,
         PlaceholderDailyPuzzleEventHandler, PlaceholderMiniGridEventManager, PlaceholderTileBreakerManager,
         PlaceholderMineBoardEventManager, PlaceholderMSBEventManager,
         // developer tools

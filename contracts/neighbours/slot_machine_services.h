@@ -35,14 +35,6 @@ public:
     void OnCoreGamePlayStart() override {}
     void OnCoreGamePlayExit() override {}
 };
-class PlaceholderPuzzleMasterManager final : public IPuzzleMasterManager {
-public:
-    void Init() override {}
-    void OnCoreGamePlayStart() override {}
-    void OnCoreGamePlayExit() override {}
-};
-
 MZ_PLACEHOLDER_OF(ISlotMachineEventManager, PlaceholderSlotMachineEventManager);
-MZ_PLACEHOLDER_OF(IPuzzleMasterManager, PlaceholderPuzzleMasterManager);
 
 }  // namespace Orvyn::CoreGame

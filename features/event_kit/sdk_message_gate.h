@@ -5,22 +5,19 @@
 #include <utility>
 #include <vector>
 
+#include "contracts/neighbours/managers_initialized.h"
+
 namespace Orvyn::MetaGame::EventKit {
 
-// Whether the game manager has initialised every manager of the scene (its start-up fan-out
-// ran to the end). Implemented in the scenes, where the game manager is known; found in the
-// scene library. Without one nothing counts as initialised.
-class IAllManagersInitialized {
-public:
-    virtual ~IAllManagersInitialized() = default;
-    virtual bool IsAllManagersInitialized() const = 0;
-};
+// The readiness the gate's owners ask, under the name the event kit first gave it.
+using IAllManagersInitialized = CoreGame::IAllManagersInitialized;
 
 // The SDK-driven features' messages wait here until every manager is initialised: the SDK
 // talks from its first moment, long before the features' managers and views can act on what
 // it says. Of each kind only the latest waits (a newer status replaces the one not applied
 // yet); once the game is ready they are applied in the order their kinds first arrived, and
-// later messages go through at once. The owner pumps it once a frame.
+// later messages go through at once. The owner pumps it once a frame; its probe usually asks
+// CoreGame::IAllManagersInitialized (contracts/neighbours/managers_initialized.h).
 class SdkMessageGate {
 public:
     using Probe = std::function<bool()>;

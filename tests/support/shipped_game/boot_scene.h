@@ -34,6 +34,7 @@
 #include "features/daily_reward/daily_reward_data_manager.h"
 #include "features/daily_tasks/daily_task_data_manager.h"
 #include "features/balloon_rise/balloon_rise_config.h"
+#include "features/puzzle_master/puzzle_master_manager.h"
 #include "features/dog_rescue/dog_rescue_config.h"
 #include "features/iap_offer/iap_offer_data_manager.h"
 #include "features/leaderboard/ts_sdk_lb_manager.h"
@@ -131,6 +132,9 @@ protected:
     // Its manager is switched off before it asks the SDK for the status, so the SDK never
     // starts one. The leaderboard's own walks clear this.
     bool leaderboardOff = true;
+    // A walk plays without puzzle master, whose day the SDK starts from the first start: its
+    // buttons stand on the map and the board and merges fill its goals. Its own walks clear this.
+    bool puzzleMasterOff = true;
     Trace trace;
     GameManager* game = nullptr;
     Orvyn::CoreGame::StartUpReporter* reporter = nullptr;
@@ -400,6 +404,13 @@ protected:
                 if (!parts.services) return;
                 for (auto* manager : parts.services->GetComponentsInChildren<Orvyn::Feature::NewLeaderBoard::TsSdkLBManager>(true))
                     manager->SetEnabled(false);
+            };
+        if (puzzleMasterOff)
+            content = [extra = std::move(content)](Orvyn::CoreGame::MainSceneParts& parts) {
+                if (extra) extra(parts);
+                if (!parts.services) return;
+                for (auto* manager : parts.services->GetComponentsInChildren<Orvyn::Feature::PuzzleMaster::PuzzleMasterManager>(true))
+                    manager->isOn = false;
             };
         Orvyn::CoreGame::GameScenes::Register(std::move(options));
         Engine::SceneManager::LoadScene(Orvyn::CoreGame::SceneNames::kLoadingScene);

@@ -1,0 +1,130 @@
+// Puzzle master in the shipped game, by taps on what is drawn: the SDK stand-in starts the day
+// (its shipped goals: 5, 10, 15 and 25 merges, the first worth 50 coins and 10 energy) at the
+// first start; the map shows the event's button, the board its twin; merges on the board fill
+// the first goal, whose button badge opens the goals popup (with its explanation over it the
+// first time), where the goal's card is claimed into the purse and the claim reaches the SDK
+// at once.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "features/puzzle_master/puzzle_master_manager.h"
+#include "features/puzzle_master/views/puzzle_master_button.h"
+#include "features/puzzle_master/views/puzzle_master_main_view.h"
+#include "platform/sdk/embedded_sdk.h"
+#include "platform/services.h"
+#include "support/shipped_game/board_walk.h"
+#include "support/shipped_game/tutorial_walk.h"
+
+using namespace BoardWalk;
+using Orvyn::Feature::PuzzleMaster::PuzzleMasterButton;
+using Orvyn::Feature::PuzzleMaster::PuzzleMasterGoalView;
+using Orvyn::Feature::PuzzleMaster::PuzzleMasterMainView;
+using Orvyn::Feature::PuzzleMaster::PuzzleMasterManager;
+
+namespace {
+
+constexpr int kLevel = 4;
+// Five pairs of small pizzas: five merges, the shipped first goal.
+constexpr int kPairs = 5;
+constexpr int RowOf(int pair) { return 1 + pair / 3; }
+constexpr int ColumnOf(int pair) { return pair % 3 * 2; }
+
+nlohmann::json PizzaPairs() {
+    nlohmann::json cells = nlohmann::json::object();
+    const auto pizza = [&](int cell) {
+        cells[std::to_string(cell)] = {{"itemType", static_cast<int>(Orvyn::Persistence::ItemType::Simple)},
+                                       {"data", nlohmann::json{{"itemId", "1_Pizza"}}.dump()}};
+    };
+    for (int pair = 0; pair < kPairs; ++pair) {
+        pizza(RowOf(pair) * 10 + ColumnOf(pair));
+        pizza(RowOf(pair) * 10 + ColumnOf(pair) + 1);
+    }
+    return cells;
+}
+
+bool Up(const Engine::GameObject* object) { return object && object->activeInHierarchy(); }
+bool Up(const Engine::Component* component) { return component && Up(component->gameObject()); }
+template <class T>
+bool Up(const Engine::Ref<T>& ref) {
+    return Up(ref.get());
+}
+
+class PuzzleMasterWalkTest : public BoardWalkTest {
+protected:
+    void SetUp() override {
+        BoardWalkTest::SetUp();
+        puzzleMasterOff = false;
+    }
+    PuzzleMasterManager* Manager() const { return View<PuzzleMasterManager>(); }
+    PuzzleMasterButton* ButtonOf(bool onBoard) const {
+        for (auto* button : MainRoot("HomeCanvas")->GetComponentsInChildren<PuzzleMasterButton>(true))
+            if (button->onBoard == onBoard) return button;
+        return nullptr;
+    }
+    static std::shared_ptr<Platform::Sdk::EmbeddedSdk> Sdk() {
+        return std::dynamic_pointer_cast<Platform::Sdk::EmbeddedSdk>(Platform::Services::Sdk());
+    }
+};
+
+}  // namespace
+
+TEST_F(PuzzleMasterWalkTest, MergesFillTheFirstGoalWhoseCardIsClaimedFromThePopupIntoThePurse) {
+    ReturningPlayer::SaveLevelAndBoard(kLevel, PizzaPairs());
+    ReturningPlayer::SavePurse({.coins = 500, .gems = 20, .energy = 100});
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    ASSERT_NE(Manager(), nullptr);
+    PuzzleMasterButton* map = ButtonOf(false);
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return Up(map); }, 5.0)) << "the SDK's day showed no button on the map";
+    EXPECT_EQ(map->ProgressText(), "0/5");
+    Seconds(0.5);
+    TutorialWalk::Screenshot("puzzle_master_map_button");
+
+    ASSERT_NO_FATAL_FAILURE(OpenTheBoard());
+    ASSERT_NO_FATAL_FAILURE(CloseTheDaysRemoveAdsOffer());
+    PuzzleMasterButton* board = ButtonOf(true);
+    ASSERT_TRUE(StepUntil([&] { return Up(board); }, 3.0)) << "no button on the board";
+    for (int pair = 0; pair < kPairs; ++pair) {
+        DragCell(RowOf(pair), ColumnOf(pair), RowOf(pair), ColumnOf(pair) + 1);
+        Seconds(1);
+        ASSERT_NO_FATAL_FAILURE(CloseTheDaysRemoveAdsOffer());
+    }
+    EXPECT_EQ(Manager()->GetCurrentGoalId(), 1) << "five merges reach the first goal";
+    EXPECT_EQ(board->ProgressText(), "0/10");
+    ASSERT_TRUE(Up(board->_claimButton)) << "the reached goal shows no claim badge";
+    TutorialWalk::Screenshot("puzzle_master_board_button");
+
+    TapOn(board->_claimButton.get(), kDt);
+    auto* popup = View<PuzzleMasterMainView>();
+    ASSERT_TRUE(StepUntil([&] { return Up(popup); }, 3.0)) << "the badge did not open the goals popup";
+    Seconds(1.5);
+    // The first showing brings the explanation over the goals.
+    Orvyn::UI::BaseView* info = popup->_infoView.get();
+    ASSERT_TRUE(Up(info)) << "the first showing brought no explanation";
+    TutorialWalk::Screenshot("puzzle_master_info");
+    TapOn(ButtonUnder(info, "CloseButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !Up(info); }, 3.0));
+    PuzzleMasterGoalView* first = popup->_goalViewList[0].get();
+    ASSERT_EQ(first->CurrentLook(), PuzzleMasterGoalView::Look::Claimable);
+    EXPECT_EQ(popup->_goalViewList[1]->CurrentLook(), PuzzleMasterGoalView::Look::Active);
+    EXPECT_EQ(popup->DescriptionText(), "Your rewards are ready! Collect them now.");
+    TutorialWalk::Screenshot("puzzle_master_popup_ready");
+
+    const long coins = Purse("Coin");
+    Sdk()->ClearCalls();
+    TapOn(first->_claimButton.get(), kDt);
+    EXPECT_EQ(Purse("Coin"), coins + 50);
+    bool saved = false;
+    for (const auto& call : Sdk()->Calls()) saved = saved || call == "PuzzleMaster.saveDataFromKivra(5, 0, 1, 2&0&0&0)";
+    EXPECT_TRUE(saved) << "the claim did not reach the SDK at once";
+    ASSERT_TRUE(StepUntil([&] { return first->CurrentLook() == PuzzleMasterGoalView::Look::Claimed && !first->IsClaimAnimating(); }, 4.0));
+    EXPECT_EQ(popup->DescriptionText(), "Just 10 more merges to your next reward!");
+    Seconds(0.5);
+    TutorialWalk::Screenshot("puzzle_master_popup_claimed");
+
+    TapOn(ButtonUnder(popup, "CloseButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !Up(popup); }, 3.0));
+    EXPECT_FALSE(Up(board->_claimButton));
+}
