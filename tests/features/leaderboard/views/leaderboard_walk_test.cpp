@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "engine/input/event_system.h"
 #include "engine/render/render_system.h"
 #include "features/leaderboard/ts_sdk_lb_manager.h"
 #include "features/leaderboard/views/leaderboard_event_popup.h"
@@ -114,4 +115,12 @@ TEST_F(LeaderboardWalkTest, JoinedFromTheMapsButtonAndAServedOrderMovesThePlayer
     ASSERT_TRUE(Until([&] { return Icon(true) && Icon(true)->button->activeInHierarchy(); }, 3.0));
     EXPECT_EQ(Icon(true)->_playerRankText->text(), std::to_string(Manager()->GetUserRankOrDefault(0)));
     Shot("board_button");
+
+    // A tap on the board's button opens the board, the player's bar where the served order put it.
+    // The served order's flight keeps the touch blocker up (the event system off) a while.
+    ASSERT_TRUE(Until([&] { return Engine::EventSystem::current() != nullptr; }, 5.0)) << "the touch blocker stayed up";
+    Click(Icon(true)->button->GetComponent<Engine::Button>(), kDt);
+    ASSERT_TRUE(Until([&] { return Screen()->IsActive(); }, 3.0)) << "the board's button did not open the board";
+    Until([&] { return false; }, 2.0);
+    Shot("board_from_button");
 }
