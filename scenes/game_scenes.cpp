@@ -178,6 +178,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddBalloonRiseViews(parts);
     MainSceneContent::AddLeaderboardViews(parts);
     MainSceneContent::AddPuzzleMasterViews(parts);
+    MainSceneContent::AddSlotMachineViews(parts);
     MainSceneContent::AddLongOrders(parts);
     MainSceneContent::AddDialogue(parts);
     MainSceneContent::AddMeta(parts, camera);
@@ -207,6 +208,8 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddFoodTruck(parts);
     MainSceneContent::AddTreasureHunt(parts);
     MainSceneContent::AddBalloonRise(parts);
+    MainSceneContent::AddDiceRoll(parts);
+    MainSceneContent::AddSlotMachine(parts);
     MainSceneContent::AddEventServeExtras(parts);
     MainSceneContent::AddSdkFeatureGate(parts);
     MainSceneContent::AddLeaderboard(parts);

@@ -281,6 +281,13 @@ void AddLeaderboardViews(MainSceneParts& parts);
 // canvas, the map's button and the board's (main_scene_puzzle_master_views.cpp).
 void AddPuzzleMaster(MainSceneParts& parts);
 void AddPuzzleMasterViews(MainSceneParts& parts);
+// The dice roll's manager, its record and the record's writer, its data asset, its entry in the
+// SDK's running events and snapshot and its remote configuration with the shipped default value
+// (main_scene_dice_roll.cpp).
+void AddDiceRoll(MainSceneParts& parts);
+// The slot machine's manager, record, analytics and snapshot sources, and remote configuration
+// with the shipped default value (main_scene_slot_machine.cpp).
+void AddSlotMachine(MainSceneParts& parts);
 void AddRaveReviewViews(MainSceneParts& parts);
 
 // The star pass's faces (main_scene_star_pass_views.cpp): the window, its purchase offer and
@@ -314,6 +321,10 @@ void AddFoodTruckViews(MainSceneParts& parts);
 // map's button and the board's widget (placed with the scene), what they read of the manager,
 // and tutorial 24 (main_scene_balloon_rise_views.cpp).
 void AddBalloonRiseViews(MainSceneParts& parts);
+// The slot machine's faces: its machine screen, road, announcement, end-confirm and information
+// popups on the popup canvas, the map's button and the board's widget, placed with the scene
+// (main_scene_slot_machine_views.cpp).
+void AddSlotMachineViews(MainSceneParts& parts);
 
 // The collection's screens, album page, focus view, set-complete popup, information pager and
 // pack opening view on the popup canvas, and its two tutorials, which point at the pack and at

@@ -36,6 +36,14 @@ check_jobs "$jobs" test || usage
 started=$SECONDS
 read -r load _ </proc/loadavg
 echo "test: $jobs jobs ($(nproc) cores, load average $load)"
+# A run from a fresh clone fills about 10 GB (the three builds, the compiler cache, the tests'
+# temporary folders); a disk that runs out fails the tests far from the cause, so say so first.
+free_gb() { df -P -k "$1" 2>/dev/null | awk 'NR == 2 { printf "%d", $4 / 1048576 }'; }
+build_free="$(free_gb .)" temp_free="$(free_gb "${TMPDIR:-/tmp}")"
+echo "test: ${build_free:-?} GB free for the builds, ${temp_free:-?} GB for temporary files"
+if [ "${build_free:-99}" -lt 12 ] || [ "${temp_free:-99}" -lt 2 ]; then
+  echo "test: warning: a run from a fresh clone needs about 10 GB for the builds and 1 GB of temporary files" >&2
+fi
 
 scripts/setup.sh
 
@@ -172,17 +180,20 @@ background=()
 # A new player's first start in a real window under Xvfb, clicked through with real mouse
 # events up to the map's first task, on the Release executable players get (it skips, saying
 # why, where Xvfb cannot start).
-step window python3 tests/window/first_start_window_test.py "$release/merge-zelkin"
+# The window steps are bounded (minutes a healthy run takes ten times over): a session whose
+# script no longer finds its way fails with what it saw instead of running out CI's time.
+bounded() { timeout --kill-after=30 "$@"; }
+step window bounded 900 python3 tests/window/first_start_window_test.py "$release/merge-zelkin"
 grep '^window: ' "$logs/window.log" || true
 
 # The scripted session on the Release executable, killed with SIGKILL at each rename and sync of
 # its saves and at random moments, each kill followed by a start on what it left: no failed
 # start, no purchase granted twice or lost, no action's records half saved.
-step kill-walk python3 tests/window/kill_walk_test.py "$release/merge-zelkin" --random 24 --jobs "$jobs"
+step kill-walk bounded 900 python3 tests/window/kill_walk_test.py "$release/merge-zelkin" --random 24 --jobs "$jobs"
 grep '^kill walk: .* kills ' "$logs/kill-walk.log" || true
 
 # The same session under strace: no frame of it waits for the disk (no fsync, fdatasync, syncfs
 # or sync on the main thread before the quit).
-step main-thread-syncs python3 tests/window/main_thread_sync_test.py "$release/merge-zelkin"
+step main-thread-syncs bounded 600 python3 tests/window/main_thread_sync_test.py "$release/merge-zelkin"
 
 echo "test: all passed in $(since "$started") with $jobs jobs"

@@ -5,7 +5,8 @@
 
 namespace Orvyn::CoreGame {
 
-// The dice roll event.
+// The dice roll event (features/dice_roll/): it registers its own start-up and board rows and
+// hears served orders through ICoreLevelManager::onServed.
 class IDiceRollEventManager : public IOrderExtraSource {
 public:
     virtual ~IDiceRollEventManager() = default;
@@ -16,16 +17,5 @@ public:
     virtual bool IsEventActiveAndNotCompletedByUser() const = 0;
     virtual void OnOrderServe(std::int32_t tierTotal) = 0;
 };
-
-class PlaceholderDiceRollEventManager final : public IDiceRollEventManager {
-public:
-    void Init() override {}
-    void OnCoreGamePlayStart() override {}
-    void OnCoreGamePlayExit() override {}
-    bool IsEventActiveAndNotCompletedByUser() const override { return false; }
-    void OnOrderServe(std::int32_t) override {}
-};
-
-MZ_PLACEHOLDER_OF(IDiceRollEventManager, PlaceholderDiceRollEventManager);
 
 }  // namespace Orvyn::CoreGame

@@ -1,6 +1,5 @@
 #include "contracts/neighbours/event_serve_extras.h"
 
-#include "contracts/neighbours/dice_roll_services.h"
 #include "contracts/neighbours/dig_board_services.h"
 #include "contracts/neighbours/multi_stage_board_services.h"
 
@@ -15,8 +14,6 @@ void EventServeExtras::Awake() {
 void EventServeExtras::OnServed(const ServeEvent& served) const {
     // The long order and pool party's milestone orders pay no event's extras.
     if (served.kind == ServeKind::Long || served.kind == ServeKind::PoolParty) return;
-    if (auto* dice = FindOne<IDiceRollEventManager>())
-        if (dice->IsEventActiveAndNotCompletedByUser()) dice->OnOrderServe(served.tierTotal);
     if (served.kind != ServeKind::Normal) return;
     if (auto* msb = FindOne<IMSBEventManager>()) msb->GrantOrderRewardsForOrder(served.orderId);
     if (auto* mine = FindOne<IMineBoardEventManager>()) mine->GrantOrderRewardsForOrder(served.orderId);

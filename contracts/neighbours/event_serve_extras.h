@@ -6,9 +6,8 @@
 namespace Orvyn::CoreGame {
 
 // The part of a served order that the live events not built yet take, heard from the level
-// manager's onServed: the dice roll counts the order's tiers, the multi-stage and dig boards pay
-// the rewards they put on the order. A welcome-back order takes only the dice roll's tiers; the
-// long order takes none. Each event is reached through its interface while a component of the
+// manager's onServed: the multi-stage and dig boards pay the rewards they put on the order. A
+// welcome-back order and the long order take none. Each event is reached through its interface while a component of the
 // scene implements it; an event that is built subscribes to onServed itself and leaves here.
 class EventServeExtras : public KestrunFramework::CustomBehaviour {
 public:

@@ -20,9 +20,6 @@ NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Ne
     auto& s = *this;
 
     // Manager initialisation.
-    Answer<ISlotMachineEventManager>(s, steps, kSlotMachineEventManagerCheckForEventInit,
-                                     [](auto& e, C) { e.CheckForEventInit(); });
-    Answer<IDiceRollEventManager>(s, steps, kDiceRollEventManagerInit, [](auto& e, C) { e.Init(); });
 
     // Load complete.
     Answer<ITopView>(s, steps, kTopViewInit, [](auto& v, C) { v.Init(); });
@@ -63,10 +60,6 @@ NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Ne
     // Board start.
     Answer<IMiniGridEventManager>(s, steps, kMiniGridEventManagerOnCoreGamePlayStart,
                                   [](auto& e, C) { e.OnCoreGamePlayStart(); });
-    Answer<ISlotMachineEventManager>(s, steps, kSlotMachineEventManagerOnCoreGamePlayStart,
-                                     [](auto& e, C) { e.OnCoreGamePlayStart(); });
-    Answer<IDiceRollEventManager>(s, steps, kDiceRollEventManagerOnCoreGamePlayStart,
-                                  [](auto& e, C) { e.OnCoreGamePlayStart(); });
     Answer<ITileBreakerManager>(s, steps, kTileBreakerManagerOnCoreGamePlayStart,
                                 [](auto& e, C) { e.OnCoreGamePlayStart(); });
     Answer<IMSBEventManager>(s, steps, kMSBEventManagerOnCoreGamePlayStart,
@@ -76,10 +69,6 @@ NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Ne
 
     // Board exit.
     Answer<IMiniGridEventManager>(s, steps, kMiniGridEventManagerOnCoreGamePlayExit,
-                                  [](auto& e, C) { e.OnCoreGamePlayExit(); });
-    Answer<ISlotMachineEventManager>(s, steps, kSlotMachineEventManagerOnCoreGamePlayExit,
-                                     [](auto& e, C) { e.OnCoreGamePlayExit(); });
-    Answer<IDiceRollEventManager>(s, steps, kDiceRollEventManagerOnCoreGamePlayExit,
                                   [](auto& e, C) { e.OnCoreGamePlayExit(); });
     Answer<ITileBreakerManager>(s, steps, kTileBreakerManagerOnCoreGamePlayExit,
                                 [](auto& e, C) { e.OnCoreGamePlayExit(); });

@@ -57,8 +57,6 @@ public:
 private:
     std::tuple<
         // events
-        PlaceholderSlotMachineEventManager,
-        PlaceholderDiceRollEventManager,
         PlaceholderDailyPuzzleEventHandler, PlaceholderMiniGridEventManager, PlaceholderTileBreakerManager,
         PlaceholderMineBoardEventManager, PlaceholderMSBEventManager,
         // developer tools

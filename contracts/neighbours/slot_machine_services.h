@@ -7,6 +7,7 @@ namespace Orvyn::CoreGame {
 
 // Slot machine, puzzle master and leaderboard.
 
+// Built (features/slot_machine/SlotMachineEventManager), which registers its own fan-out rows.
 class ISlotMachineEventManager : public IOrderExtraSource {
 public:
     virtual ~ISlotMachineEventManager() = default;
@@ -29,12 +30,5 @@ public:
     virtual void OnCoreGamePlayExit() = 0;
 };
 
-class PlaceholderSlotMachineEventManager final : public ISlotMachineEventManager {
-public:
-    void CheckForEventInit() override {}
-    void OnCoreGamePlayStart() override {}
-    void OnCoreGamePlayExit() override {}
-};
-MZ_PLACEHOLDER_OF(ISlotMachineEventManager, PlaceholderSlotMachineEventManager);
 
 }  // namespace Orvyn::CoreGame

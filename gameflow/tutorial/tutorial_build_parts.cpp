@@ -11,6 +11,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
+#include "gameflow/tutorial/hold_tutorial_step.h"
 #include "gameflow/tutorial/run_time_tutorial_steps.h"
 #include "gameflow/tutorial/tap_tutotial_step.h"
 #include "gameflow/tutorial/tutorial.h"
@@ -108,6 +109,53 @@ TapTutotialStep* TutorialBuildParts::AddTapStep(Tutorial* tutorial, const TapSte
         if (HighlighterSizeController* h = highlightRef.get()) h->DeactivateHighlighter();
         if (TutorialObject* l = lifted->get()) l->ResetLayer();
         *lifted = {};
+        if (hide) hide();
+    });
+    tutorial->tutorialSteps.emplace_back(step);
+    return step;
+}
+
+HoldTutorialStep* TutorialBuildParts::AddHoldStep(Tutorial* tutorial, const HoldStep& wanted,
+                                                  const FtueTutorialBuilder::ChatHooks& chat) {
+    auto* object = Engine::GameObject::Create(wanted.name, tutorial->transform());
+    auto* step = object->AddComponent<HoldTutorialStep>();
+    step->_canDataSave = true;
+    step->_waitForStartNextStep = wanted.delay;
+    step->holdDuration = wanted.holdSeconds;
+    auto* highlight = object->AddComponent<HighlighterSizeController>();
+    const Engine::Ref<HoldTutorialStep> stepRef(step);
+    const Engine::Ref<HighlighterSizeController> highlightRef(highlight);
+    const Engine::Ref<Tutorial> tutorialRef(tutorial);
+    auto relay = std::make_shared<Engine::Ref<TutorialHighlighterInput>>();
+    step->OnStartStep.Add(step, [stepRef, tutorialRef, highlightRef, relay, wanted, show = chat.show] {
+        HoldTutorialStep* s = stepRef.get();
+        if (!s) return;
+        Engine::Transform* target = wanted.target ? wanted.target() : nullptr;
+        if (target && !target->gameObject()->activeInHierarchy()) target = nullptr;
+        s->SetTargetTransform(target);
+        if (!target) {
+            Engine::Log::Warning("TutorialBuildParts: " + wanted.name + " finds nothing to point at; the tutorial stops");
+            RunTimeTutorialSteps::StopWithoutTarget(s, tutorialRef.get());
+            return;
+        }
+        // The popup's canvas takes the presses before the overlay: the target hands them on.
+        if (!target->gameObject()->GetComponent<TutorialHighlighterInput>())
+            *relay = target->gameObject()->AddComponent<TutorialHighlighterInput>();
+        if (HighlighterSizeController* h = highlightRef.get()) {
+            h->SetHighlighterTransform(target);
+            if (const auto box = TutorialScreenSpace::ScreenRectOf(target);
+                box && box->width > 0.0f && box->height > 0.0f) {
+                h->_width = box->width / TutorialOverlayPrefab::kHighlighterSize;
+                h->_height = box->height / TutorialOverlayPrefab::kHighlighterSize;
+            }
+            h->ActiveHighlighter();
+        }
+        if (show) show(wanted.term, RunTimeTutorialSteps::ChatAnchorOn(target, wanted.chatRise));
+    });
+    step->OnEndStep.Add(step, [highlightRef, relay, hide = chat.hide] {
+        if (TutorialHighlighterInput* input = relay->get()) Engine::Destroy(input);
+        *relay = {};
+        if (HighlighterSizeController* h = highlightRef.get()) h->DeactivateHighlighter();
         if (hide) hide();
     });
     tutorial->tutorialSteps.emplace_back(step);

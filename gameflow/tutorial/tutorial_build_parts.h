@@ -12,6 +12,7 @@ class Transform;
 
 namespace Orvyn::CoreGame {
 
+class HoldTutorialStep;
 class TapTutotialStep;
 class Tutorial;
 
@@ -36,6 +37,18 @@ struct TutorialBuildParts {
         float delay = FtueTutorialBuilder::kStepDelay;
     };
 
+    // A press held on a popup's target: the target's own presses still reach it (a button that
+    // acts on being held does its own work), and the step ends once the press has been held
+    // longer than holdSeconds.
+    struct HoldStep {
+        std::string name;
+        TargetFinder target;
+        std::string term;
+        float chatRise = FtueTutorialBuilder::kChatRise;
+        float holdSeconds = 1.5f;
+        float delay = FtueTutorialBuilder::kStepDelay;
+    };
+
     // One run, saving its record as each step ends; left inactive: the tutorial manager's
     // Init activates it, which registers it.
     static Tutorial* MakeTutorial(Engine::Transform* parent, const std::string& name, Tutorials::TutorialType type);
@@ -43,6 +56,10 @@ struct TutorialBuildParts {
     // logged and stops its tutorial without completing it.
     static TapTutotialStep* AddTapStep(Tutorial* tutorial, const TapStep& wanted,
                                        const FtueTutorialBuilder::ChatHooks& chat);
+    // A hold step appended to the tutorial, for a target on a popup (seen through the
+    // highlighter's cut); one that finds no target shown stops its tutorial as a tap step does.
+    static HoldTutorialStep* AddHoldStep(Tutorial* tutorial, const HoldStep& wanted,
+                                         const FtueTutorialBuilder::ChatHooks& chat);
     // A finder for a target known when the scene is built.
     static TargetFinder Fixed(Engine::Transform* target);
 };

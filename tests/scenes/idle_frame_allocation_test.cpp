@@ -1,6 +1,6 @@
 // Idle frames of the shipped screens allocate nothing: the tutorial's board, a full board of a
 // returning player with its orders shown, the map screen with its panels, and both with balloon
-// rise live. The count
+// rise or the slot machine live. The count
 // (support/allocation_count.h) is of the test's own thread, so a worker of another test cannot
 // disturb it. The first few counted allocations of a frame print their stack, so a failure says
 // where they come from.
@@ -16,10 +16,14 @@
 #include "content/orders/views/game_order_view.h"
 #include "contracts/tutorial/tutorial_type.h"
 #include "features/balloon_rise/i_balloon_rise_views.h"
+#include "features/dice_roll/dice_roll_event_manager.h"
 #include "features/hot_plate/hot_plate_data_manager.h"
 #include "features/hot_plate/hot_plate_manager.h"
 #include "features/hot_plate/views/hot_plate_button.h"
 #include "features/hot_plate/views/hot_plate_start_view.h"
+#include "features/slot_machine/i_slot_machine_views.h"
+#include "features/slot_machine/views/slot_machine_event_button.h"
+#include "features/slot_machine/views/slot_machine_event_progress_view.h"
 #include "gameflow/shell/language_selection_view.h"
 #include "persistence/connectivity/internet_checker.h"
 #include "persistence/storage/game_data_storage.h"
@@ -224,6 +228,90 @@ TEST_F(BalloonRiseIdleFrameTest, IdleFramesOfTheBoardWithBalloonRiseLiveAllocate
     auto* widget = game->FindOne<Orvyn::Events::BalloonRise::IBalloonRiseProgressView>();
     ASSERT_NE(widget, nullptr);
     ASSERT_TRUE(widget->IsShown()) << "the board shows no balloon rise widget";
+    EXPECT_EQ(AllocationsOverIdleFrames(*game), 0);
+}
+
+// The same player in a running edition of the slot machine they were introduced to: its button
+// and countdown on the map, its widget with its badge and countdown on the board.
+class SlotMachineIdleFrameTest : public FullGameIdleFrameTest {
+protected:
+    void SetUp() override {
+        FullGameIdleFrameTest::SetUp();
+        slotMachineOff = false;
+        for (const auto tutorial : {Orvyn::CoreGame::Tutorials::TutorialType::SlotMachineFreeSpin,
+                                    Orvyn::CoreGame::Tutorials::TutorialType::SlotMachineInfo,
+                                    Orvyn::CoreGame::Tutorials::TutorialType::SlotMachineMultiplier,
+                                    Orvyn::CoreGame::Tutorials::TutorialType::SlotMachineAutoSpin})
+            alsoCompleted.push_back(tutorial);
+        SaveFullBoard();
+        WriteGameData("SlotMachineDataManager",
+                      R"({"id":1,"progress":12,"spin":7,"freeSpin":0,"spinSinceJackpot":2,"totalSpinTokenSpent":3,)"
+                      R"("playerStartTime":"2026-03-01T10:00:00","completed":false,"over":false,"announced":true,)"
+                      R"("intorduced":true,"claimIndex":[],"rewards":[{"index":1,"starPoint":20,"rewards":[]},)"
+                      R"({"index":2,"starPoint":50,"rewards":[]}]})");
+    }
+    // The machine screen, should the day's first start have opened it, is put away first.
+    void ToTheMapWithTheScreenAway() {
+        ASSERT_NO_FATAL_FAILURE(ToTheMap());
+        auto* screen = game->FindOne<Orvyn::Feature::SlotMachine::ISlotMachineView>();
+        for (int guard = 0; screen && screen->IsShowing() && guard < 10; ++guard) {
+            Seconds(2.5);
+            SceneTaps::TapOn(SceneTaps::ButtonUnder(screen->AsBaseView(), "CloseButton"), kDt);
+        }
+        Seconds(2.5);
+        ASSERT_TRUE(game->IsInMeta());
+    }
+};
+
+TEST_F(SlotMachineIdleFrameTest, IdleFramesOfTheMapWithTheSlotMachineLiveAllocateNothing) {
+    ASSERT_NO_FATAL_FAILURE(ToTheMapWithTheScreenAway());
+    auto* button = game->FindOne<Orvyn::Feature::SlotMachine::SlotMachineEventButton>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->IsShown()) << "the map shows no slot machine button";
+    EXPECT_EQ(AllocationsOverIdleFrames(*game), 0);
+}
+
+TEST_F(SlotMachineIdleFrameTest, IdleFramesOfTheBoardWithTheSlotMachineLiveAllocateNothing) {
+    ASSERT_NO_FATAL_FAILURE(ToTheMapWithTheScreenAway());
+    ASSERT_NO_FATAL_FAILURE(OpenTheBoard());
+    auto* widget = game->FindOne<Orvyn::Feature::SlotMachine::SlotMachineEventProgressView>();
+    ASSERT_NE(widget, nullptr);
+    ASSERT_TRUE(widget->gameObject()->activeSelf()) << "the board shows no slot machine widget";
+    EXPECT_EQ(AllocationsOverIdleFrames(*game), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The same player in a run of the dice roll (the shipped run 1 holds the walks' clock): its wait
+// for the end ticks every second on the map and on the board.
+class DiceRollIdleFrameTest : public FullGameIdleFrameTest {
+protected:
+    void SetUp() override {
+        FullGameIdleFrameTest::SetUp();
+        diceRollOff = false;
+        SaveFullBoard();
+        WriteGameData("DiceRollDataManager",
+                      R"({"id":1,"dice":3,"notes":0,"announced":true,"intorduced":true,"completed":false,)"
+                      R"("over":false,"playerTile":1,"currentMultiplier":1})");
+    }
+    bool Running() const {
+        const auto* manager = game->FindOne<Orvyn::Feature::DiceRollEvent::DiceRollEventManager>();
+        return manager && manager->IsEventRunningRightNow() && manager->IsWaitRunning();
+    }
+};
+
+TEST_F(DiceRollIdleFrameTest, IdleFramesOfTheMapWithTheDiceRollLiveAllocateNothing) {
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    ASSERT_TRUE(Running()) << "the dice roll does not run";
+    EXPECT_EQ(AllocationsOverIdleFrames(*game), 0);
+}
+
+TEST_F(DiceRollIdleFrameTest, IdleFramesOfTheBoardWithTheDiceRollLiveAllocateNothing) {
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    ASSERT_NO_FATAL_FAILURE(OpenTheBoard());
+    ASSERT_TRUE(Running()) << "the dice roll does not run";
     EXPECT_EQ(AllocationsOverIdleFrames(*game), 0);
 }
 

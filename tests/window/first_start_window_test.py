@@ -67,6 +67,8 @@ AD_PASS_VIEW = "AdPassView"
 DOG_RESCUE_TUTORIAL = 21
 BALLOON_RISE_TUTORIAL = 24
 HOT_PLATE_TUTORIAL = 25
+# The slot machine's screen tutorials (spin, information, multiplier, hold).
+SLOT_MACHINE_TUTORIALS = (36, 37, 38, 39)
 # The tutorial's merge comes after this button: the starting board's pizzas of row 1, columns
 # 3 and 4, the first dragged onto the second.
 MERGE_AFTER = "ShopButton"
@@ -175,6 +177,10 @@ def run(executable, folder, env):
     # plates and the treasure hunt's cards open by themselves, and are put away.
     mark_tutorial_completed(game.data, BALLOON_RISE_TUTORIAL)
     mark_tutorial_completed(game.data, HOT_PLATE_TUTORIAL)
+    # And the slot machine's screen, whose first opening from its announcement would otherwise
+    # hold a hand on the spin button.
+    for tutorial in SLOT_MACHINE_TUTORIALS:
+        mark_tutorial_completed(game.data, tutorial)
     # Above merge mania's unlock level, within its week: the event's play view opens by itself,
     # and its tutorial then dims the map with a hand on the event's bar, whose tap opens it again.
     # Above the food truck race's too, within its week: the offer of a race opens by itself and
@@ -186,7 +192,9 @@ def run(executable, folder, env):
                                                       "FoodTruckParticipatePopup": "CloseButton",
                                                       "BalloonRisePopup": "CloseButton",
                                                       "HotPlateStartView": "CloseButton",
-                                                      "TreasureHuntPopup": "CloseButton"})
+                                                      "TreasureHuntPopup": "CloseButton",
+                                                      "SlotMachineAnnouncementPopup": "OkButton",
+                                                      "SlotMachineView": "CloseButton"})
     if code != 0:
         raise Failure(f"the game at level {PASS_LEVEL} exited with code {code}")
     return advert, conversation, collected

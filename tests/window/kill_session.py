@@ -43,6 +43,12 @@ NOT_COPIED = ("cloud_accounts/", "analytics/", "tssdk/", "install_id")
 # Merge mania's record of the kept session's week owes its first goal, which the next map screen
 # pays in coins: the session's player meets the event afresh in its own week instead.
 NOT_CARRIED = ("GameData/MergeManiaDataManager.json",)
+# The slot machine's screen tutorials, met before: their chain holds the screen open (its close
+# button takes no tap between them) and points into it, which is no part of the session.
+MET_TUTORIALS = (36, 37, 38, 39)
+# The taps that put windows away or follow a hand before one wait of until gives up: a window
+# that does not go when its button is tapped would otherwise be tapped for ever.
+MAX_PUT_AWAY = 40
 
 # Windows that open by themselves, and the button under each that puts it away.
 BY_ITSELF = {
@@ -67,6 +73,10 @@ BY_ITSELF = {
     "TreasureHuntPopup": "CloseButton",
     "TreasureHuntEndView": "GreatButton",
     "BalloonRisePopup": "CloseButton",
+    # The slot machine's running edition: its announcement (left by its own button) and the
+    # machine screen it leads to, which a new day opens by itself.
+    "SlotMachineAnnouncementPopup": "OkButton",
+    "SlotMachineView": "CloseButton",
 }
 
 
@@ -92,6 +102,12 @@ def prepare_folder(folder):
         elif name == "GameData/RewardDataManager.json":
             record = json.loads(text)
             record["sync"]["Currency"]["Leaf"] = LEAF_BEFORE
+            text = json.dumps(record, separators=(",", ":"))
+        elif name == "GameData/TutorialManager.json":
+            record = json.loads(text)
+            for tutorial in record:
+                if tutorial.get("type") in MET_TUTORIALS:
+                    tutorial["state"] = 2
             text = json.dumps(record, separators=(",", ":"))
         elif name == "GameData/VersionDataManager.json":
             # This build's own version: no update bonus at the start.
@@ -184,10 +200,16 @@ class Finder:
         """The first frame's drawing (and the test's value) where test holds, putting away the
         windows that open by themselves on the way."""
         waited = 0.0
+        taps = 0
         while True:
             frame = self.drawn()
             away = put_away(frame, self.away)
             if away:
+                taps += 1
+                if taps > MAX_PUT_AWAY:
+                    raise SessionError(f"waiting for the {what}, {MAX_PUT_AWAY} taps put nothing away (frame "
+                                       f"{self.frame}, the last at {away}): "
+                                       f"{sorted({e['name'] for e in frame['drawn'] if 'Popup' in e['name'] or 'View' in e['name']})}")
                 self.tap(away, settle=0.7)
                 continue
             value = test(frame)
@@ -298,9 +320,18 @@ def find_session(executable, prepared, scratch):
     # taps until a second after it ends.
     s.wait(4.0)
     # The area's first task, paid from the to-do popup, its conversation read.
-    frame, tasks = s.until("map's tasks button", lambda f: last(f, "TasksButton"))
-    s.tap(point(tasks))
-    frame, go = s.until("first task's button", lambda f: after(f, "TodoTaskPopup", "TaskButton"))
+    # A window put away on the way may still be closing, and the map takes no tap until it has
+    # gone: the tasks button is tapped again until its popup opens.
+    for attempt in range(3):
+        frame, tasks = s.until("map's tasks button", lambda f: last(f, "TasksButton"))
+        s.tap(point(tasks))
+        try:
+            frame, go = s.until("first task's button", lambda f: after(f, "TodoTaskPopup", "TaskButton"),
+                                timeout=5.0 if attempt < 2 else 15.0)
+            break
+        except SessionError:
+            if attempt == 2:
+                raise
     s.tap(point(go), settle=2.0)
     for _ in range(30):
         frame = s.drawn()

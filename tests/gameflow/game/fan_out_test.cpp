@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "contracts/fan_out/fan_out.h"
-#include "contracts/neighbours/dice_roll_services.h"
+#include "contracts/neighbours/daily_puzzle_services.h"
+#include "contracts/neighbours/mini_grid_services.h"
 #include "engine/core/log.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
@@ -192,28 +194,29 @@ TEST(FanOutOrderTable, NoPhaseNamesARowTwice) {
 
 namespace {
 
-// A dice roll manager built into the scene: reachable as the neighbour (the fallback) and
-// registering its start-up step where it wakes; its exit step is owned by a helper object.
-class RegisteringDiceRoll : public Orvyn::KestrunFramework::CustomBehaviour,
-                            public Orvyn::CoreGame::IDiceRollEventManager,
-                            public Traced {
+// A feature built into the scene, standing for two that still have stand-ins: reachable as the
+// daily puzzle's and the mini grid's neighbour (the fallback), registering the daily puzzle's
+// start-up step where it wakes; the mini grid's exit step is owned by a helper object.
+class RegisteringFeature : public Orvyn::KestrunFramework::CustomBehaviour,
+                           public Orvyn::CoreGame::IDailyPuzzleEventHandler,
+                           public Orvyn::CoreGame::IMiniGridEventManager,
+                           public Traced {
 public:
     Engine::Ref<Engine::Object> exitOwner;
 
     void Awake() override {
-        Orvyn::CoreGame::RegisterFanOutStep(*this, Order::kDiceRollEventManagerInit,
+        Orvyn::CoreGame::RegisterFanOutStep(*this, Order::kDailyPuzzleEventHandlerInit,
                                             [this](const FanOutContext&) { Note("registered.Init"); });
         Orvyn::CoreGame::GameManager* game = FindOne<Orvyn::CoreGame::GameManager>();
-        Engine::GameObject* helper = Engine::GameObject::Create("Dice Roll Exit");
+        Engine::GameObject* helper = Engine::GameObject::Create("Mini Grid Exit");
         exitOwner = helper->AddComponent<Owner>();
-        game->Steps().Register(Order::kDiceRollEventManagerOnCoreGamePlayExit, exitOwner,
+        game->Steps().Register(Order::kMiniGridEventManagerOnCoreGamePlayExit, exitOwner,
                                [this](const FanOutContext&) { Note("registered.OnCoreGamePlayExit"); });
     }
     void Init() override { Note("neighbour.Init"); }
+    void OnLevelChange(std::int32_t) override {}
     void OnCoreGamePlayStart() override {}
     void OnCoreGamePlayExit() override { Note("neighbour.OnCoreGamePlayExit"); }
-    bool IsEventActiveAndNotCompletedByUser() const override { return false; }
-    void OnOrderServe(std::int32_t) override {}
 };
 
 }  // namespace
@@ -222,32 +225,32 @@ public:
 // its row, the manager's guard keeps a second initialisation from running it again, and once
 // the step's owner is gone the row reaches the neighbour again.
 TEST_F(StartUpTest, AFeaturesRegisteredStepRunsInPlaceOfItsNeighbour) {
-    RegisteringDiceRoll* diceRoll = nullptr;
+    RegisteringFeature* feature = nullptr;
     SceneOptions options = SceneOptions().NewPlayer().WithLevelManager();
     options.extraServices = [&](Engine::GameObject* services) {
-        diceRoll = services->AddComponent<RegisteringDiceRoll>();
-        diceRoll->trace = &trace;
+        feature = services->AddComponent<RegisteringFeature>();
+        feature->trace = &trace;
     };
     BuildScene(options);
     Seconds(4);
     ASSERT_TRUE(game->IsInCoreGame());
 
-    const long row = IndexOf(std::string(Order::kDiceRollEventManagerInit));
+    const long row = IndexOf(std::string(Order::kDailyPuzzleEventHandlerInit));
     ASSERT_GE(row, 0);
     EXPECT_EQ(trace.at(row + 1), "registered.Init");
-    EXPECT_EQ(trace.at(row + 2), std::string(Order::kWaveRushHandlerInit));
+    EXPECT_EQ(trace.at(row + 2), std::string(Order::kTileBreakerManagerInit));
     EXPECT_EQ(Count("neighbour.Init"), 0);
     EXPECT_EQ(Filtered(kInitManagers), kInitManagers);
 
     game->InitManagers();
     EXPECT_EQ(Count("registered.Init"), 1);
 
-    Engine::Destroy(diceRoll->exitOwner.get());
+    Engine::Destroy(feature->exitOwner.get());
     trace.clear();
     game->GotoMetaGameplay(nullptr);
     Seconds(0.5);
     EXPECT_EQ(Count("neighbour.OnCoreGamePlayExit"), 1);
     EXPECT_EQ(Count("registered.OnCoreGamePlayExit"), 0);
-    EXPECT_EQ(trace.at(IndexOf(std::string(Order::kDiceRollEventManagerOnCoreGamePlayExit)) + 1),
+    EXPECT_EQ(trace.at(IndexOf(std::string(Order::kMiniGridEventManagerOnCoreGamePlayExit)) + 1),
               "neighbour.OnCoreGamePlayExit");
 }

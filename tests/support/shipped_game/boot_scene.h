@@ -35,10 +35,12 @@
 #include "features/daily_tasks/daily_task_data_manager.h"
 #include "features/balloon_rise/balloon_rise_config.h"
 #include "features/puzzle_master/puzzle_master_manager.h"
+#include "features/dice_roll/dice_roll_remote_config.h"
 #include "features/dog_rescue/dog_rescue_config.h"
 #include "features/iap_offer/iap_offer_data_manager.h"
 #include "features/leaderboard/ts_sdk_lb_manager.h"
 #include "features/rave_reviews/rave_reviews_data_manager.h"
+#include "features/slot_machine/slot_machine_remote_config.h"
 #include "features/treasure_hunt/treasure_hunt_reward_config.h"
 #include "features/wave_rush/wave_rush_config.h"
 #include "foundation/component/framework_state.h"
@@ -135,6 +137,11 @@ protected:
     // A walk plays without puzzle master, whose day the SDK starts from the first start: its
     // buttons stand on the map and the board and merges fill its goals. Its own walks clear this.
     bool puzzleMasterOff = true;
+    // A walk plays without the dice roll, whose shipped runs cover the walks' dates: from its
+    // unlock level its served orders pay dice into its record. The dice roll's own walks clear this.
+    bool diceRollOff = true;
+    // The slot machine's edition runs in the shipped game; only the walks that ask for it meet it.
+    bool slotMachineOff = true;
     Trace trace;
     GameManager* game = nullptr;
     Orvyn::CoreGame::StartUpReporter* reporter = nullptr;
@@ -412,6 +419,12 @@ protected:
                 for (auto* manager : parts.services->GetComponentsInChildren<Orvyn::Feature::PuzzleMaster::PuzzleMasterManager>(true))
                     manager->isOn = false;
             };
+        if (diceRollOff)
+            content = WithDefaultValue<Orvyn::Feature::DiceRollEvent::DiceRollRemoteConfig>(
+                std::move(content), R"([{"ABTestType": "CONTROL", "isEnable": false}])");
+        if (slotMachineOff)
+            content = WithDefaultValue<Orvyn::Feature::SlotMachine::SlotMachineRemoteConfig>(
+                std::move(content), R"([{"ABTestType": "CONTROL", "isEnable": false}])");
         Orvyn::CoreGame::GameScenes::Register(std::move(options));
         Engine::SceneManager::LoadScene(Orvyn::CoreGame::SceneNames::kLoadingScene);
     }
