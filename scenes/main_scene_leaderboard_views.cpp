@@ -10,6 +10,7 @@
 #include "features/leaderboard/views/leaderboard_rank_view.h"
 #include "features/leaderboard/views/leaderboard_view.h"
 #include "gameflow/home/home_view.h"
+#include "gameflow/tutorial/leaderboard_tutorial_builder.h"
 #include "scenes/main_scene_content.h"
 #include "ui/reward_popup/reward_collection_popup.h"
 
@@ -75,6 +76,8 @@ void AddLeaderboardViews(MainSceneParts& parts) {
     // The board's button on the popup canvas, under every popup of it (its first child), where
     // the board's input does not cover it; the manager shows it only while the board is open.
     LeaderboardPrefabs::BuildButton(parts.canvas, true)->transform()->SetAsFirstSibling();
+    Engine::GameObject* tutorials = Engine::GameObject::Create("LeaderboardTutorials");
+    LeaderboardTutorialBuilder::Build(tutorials->transform(), TutorialChatHooks());
 }
 
 }  // namespace Orvyn::CoreGame::MainSceneContent

@@ -3,6 +3,7 @@
 #include "features/puzzle_master/views/puzzle_master_prefabs.h"
 #include "gameflow/home/gameplay_view.h"
 #include "gameflow/home/home_view.h"
+#include "gameflow/tutorial/puzzle_master_tutorial_builder.h"
 #include "scenes/main_scene_content.h"
 
 namespace Orvyn::CoreGame::MainSceneContent {
@@ -18,6 +19,8 @@ void AddPuzzleMasterViews(MainSceneParts& parts) {
     PuzzleMasterPrefabs::BuildUIRoot(parts.canvas);
     if (HomeView* home = parts.homeView) PuzzleMasterPrefabs::BuildButton(home->transform(), false);
     if (GameplayView* bar = parts.boardBar) PuzzleMasterPrefabs::BuildButton(bar->transform(), true);
+    Engine::GameObject* tutorials = Engine::GameObject::Create("PuzzleMasterTutorials");
+    PuzzleMasterTutorialBuilder::Build(tutorials->transform(), TutorialChatHooks());
 }
 
 }  // namespace Orvyn::CoreGame::MainSceneContent

@@ -131,6 +131,7 @@ LeaderBoardView* BuildScreen(Engine::Transform* parent, UI::BaseView* info) {
     Paint(infoButton, UI::Palette::kInfoBlue);
     Label(Stretch("Label", infoButton->transform()), "i", 56, {}, kWhite);
     Clickable(infoButton, view, &LeaderBoardView::OnInfoButtonClick);
+    view->infoButton = infoButton->transform();
     UI::PopupParts::CloseButton(panel, view, &LeaderBoardView::OnCloseButtonClick, UI::Palette::kCloseRed, kWhite);
     // Placed by its centre: its top edge stands under the countdown.
     GameObject* list = Node("Container", p, {0.5f, 1}, {0, -910}, {940, 1400});

@@ -198,6 +198,10 @@ void LeaderBoardView::OnCloseButtonClick() {
     HideView();
 }
 
+Engine::Transform* LeaderBoardView::TutorialTarget() const {
+    return gameObject()->activeInHierarchy() && !animating_ ? infoButton.get() : nullptr;
+}
+
 void LeaderBoardView::OnInfoButtonClick() {
     if (UI::BaseView* info = infoView.get()) info->ShowView();
 }

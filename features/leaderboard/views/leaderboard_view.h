@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "contracts/tutorial/i_leaderboard_tutorial_screen.h"
 #include "engine/core/ref.h"
 #include "engine/tween/tween_handle.h"
 #include "features/leaderboard/views/player_bar.h"
@@ -20,8 +21,8 @@ class TsSdkLBManager;
 // since the last look: the bar starts at the old place with the old score, grows, slides to the
 // new place while the bars in between step aside, shrinks back with a glow, and score and rank
 // count up. Then the end flow takes over when a reward is due, else the info tutorial starts
-// once. The back button leaves it open.
-class LeaderBoardView : public UI::BaseView {
+// once, its hand on the info button. The back button leaves it open.
+class LeaderBoardView : public UI::BaseView, public CoreGame::ILeaderboardTutorialScreen {
 public:
     // The place of bar i is kFirstBarY - i * kBarStep in the container.
     static constexpr float kFirstBarY = -70.0f;
@@ -30,6 +31,7 @@ public:
     Engine::Ref<Engine::Transform> container;
     Engine::Ref<CoreGame::RemainingTimerClock> remainingTimerClock;
     Engine::Ref<UI::BaseView> infoView;
+    Engine::Ref<Engine::Transform> infoButton;
     Engine::Ref<Engine::GameObject> tapBlocker;
     // Makes a bar under the container (the bar template).
     std::function<PlayerBar*(Engine::Transform*)> barTemplate;
@@ -50,6 +52,10 @@ public:
     void OnBack() override {}
     void OnInfoButtonClick();
     void OnCloseButtonClick() override;
+
+    // ILeaderboardTutorialScreen
+    Engine::Transform* TutorialTarget() const override;
+    void OnTutorialTap() override { OnInfoButtonClick(); }
 
     const Move& LastMove() const { return move_; }
     PlayerBar* LocalBar() const { return localBar_.get(); }

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "features/puzzle_master/puzzle_master_manager.h"
 #include "foundation/time/custome_timer.h"
+#include "ui/guards/i_tutorial_manager.h"
 
 namespace Orvyn::Feature::PuzzleMaster {
 
@@ -131,9 +132,15 @@ void PuzzleMasterMainView::AfterShowFxComplete() {
     // Only while the event runs: a scene that does not ship it opens nothing by itself.
     if (manager && manager->IsEventRunningRightNow() && manager->ShouldShowFtue()) {
         // The first time: the explanation over the goals, once (the SDK keeps that it was seen).
-        if (auto* tutorials = FindOne<CoreGame::ITutorialManager>())
-            tutorials->ActiveTutorial(CoreGame::Tutorials::TutorialType::PuzzleMasterInfo);
-        OnInfoButtonClick();
+        // Its tutorial's hand leads there; once that tutorial is done (a second device, tutorials
+        // off) or when another tutorial keeps it from starting, the explanation opens by itself.
+        constexpr auto kInfo = CoreGame::Tutorials::TutorialType::PuzzleMasterInfo;
+        auto* tutorials = FindOne<CoreGame::ITutorialManager>();
+        const auto* busy = FindOne<UI::ITutorialManager>();
+        if (tutorials && !tutorials->IsTutorialCompleted(kInfo) && !(busy && busy->IsAnyTutorialActive()))
+            tutorials->ActiveTutorial(kInfo);
+        else
+            OnInfoButtonClick();
         manager->OnPuzzleMasterFtueViewed();
     }
     UI::BaseView::AfterShowFxComplete();
@@ -152,6 +159,11 @@ void PuzzleMasterMainView::OnCloseButtonClick() { HideView(); }
 
 void PuzzleMasterMainView::OnInfoButtonClick() {
     if (UI::BaseView* info = _infoView.get()) info->ShowView();
+}
+
+Engine::Transform* PuzzleMasterMainView::TutorialTarget() const {
+    const Engine::Transform* panel = _panelTransform.get();
+    return panel && gameObject()->activeInHierarchy() ? panel->Find("InfoButton") : nullptr;
 }
 
 void PuzzleMasterMainView::OnActionButtonClick() {

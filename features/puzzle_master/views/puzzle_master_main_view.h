@@ -7,6 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "contracts/tutorial/i_puzzle_master_tutorial_screen.h"
 #include "engine/ui/text.h"
 #include "features/puzzle_master/i_puzzle_master_views.h"
 #include "features/puzzle_master/views/puzzle_master_goal_view.h"
@@ -20,8 +21,12 @@ namespace Orvyn::Feature::PuzzleMaster {
 // The goals popup: one card a goal of the day with arrows between them (into the current goal,
 // ahead, passed), a line that tells the player what is next, the time left in the day and the
 // booster. Built whole the first time it shows each day and refreshed from the first open goal
-// on later showings. The experience tutorial waits while it is open (IPuzzleMasterMainView).
-class PuzzleMasterMainView : public UI::BaseView, public IPuzzleMasterPopup, public UI::IPuzzleMasterMainView {
+// on later showings. The experience tutorial waits while it is open (IPuzzleMasterMainView); the
+// explanation tutorial points at its info button.
+class PuzzleMasterMainView : public UI::BaseView,
+                             public IPuzzleMasterPopup,
+                             public UI::IPuzzleMasterMainView,
+                             public CoreGame::IPuzzleMasterTutorialScreen {
 public:
     using UI::BaseView::HideView;
     using UI::BaseView::ShowView;
@@ -67,6 +72,10 @@ public:
     int GetVisibleRewardCountForGoal(std::int32_t goalId) const;
     void OnInfoButtonClick();
     void OnActionButtonClick();
+
+    // IPuzzleMasterTutorialScreen
+    Engine::Transform* TutorialTarget() const override;
+    void OnTutorialTap() override { OnInfoButtonClick(); }
 
     // The panel's scale for a screen of this height over width: smaller on 16:9 and wider.
     static float PanelScaleFor(float heightOverWidth, float wideScale);

@@ -1,6 +1,7 @@
 // The leaderboard in the shipped game, by taps on what is drawn: the SDK's stand-in opens a
 // leaderboard at the first start, the map's button opens the join popup, the join brings the
-// board by itself with the player last of ten; an order served by its drawn button sends one
+// board by itself with the player last of ten and, once, the info tutorial's hand on the info
+// button, whose tap opens the rules; an order served by its drawn button sends one
 // point, the SDK's next standings move the player up, and the board's button shows the rank.
 
 #include <gtest/gtest.h>
@@ -13,9 +14,11 @@
 #include "features/leaderboard/views/leaderboard_event_popup.h"
 #include "features/leaderboard/views/leaderboard_meta_icon.h"
 #include "features/leaderboard/views/leaderboard_view.h"
+#include "gameflow/tutorial/tutorial_manager.h"
 #include "platform/sdk/embedded_sdk.h"
 #include "support/screenshot_folder.h"
 #include "support/shipped_game/level_loop.h"
+#include "support/shipped_game/tutorial_walk.h"
 
 using namespace LevelLoop;
 using Orvyn::Feature::NewLeaderBoard::LBStatus;
@@ -23,6 +26,7 @@ using Orvyn::Feature::NewLeaderBoard::LeaderBoardEventPopup;
 using Orvyn::Feature::NewLeaderBoard::LeaderBoardMetaIcon;
 using Orvyn::Feature::NewLeaderBoard::LeaderBoardView;
 using Orvyn::Feature::NewLeaderBoard::TsSdkLBManager;
+using TutorialType = Orvyn::CoreGame::Tutorials::TutorialType;
 
 namespace {
 
@@ -94,7 +98,22 @@ TEST_F(LeaderboardWalkTest, JoinedFromTheMapsButtonAndAServedOrderMovesThePlayer
     EXPECT_EQ(Manager()->GetLeaderboardStatus(), LBStatus::Running);
     EXPECT_EQ(Manager()->GetLeaderboardPlayers().size(), 10u);
     EXPECT_EQ(Manager()->GetUserRankOrDefault(0), 10);
-    Until([&] { return false; }, 2.0);
+    // With no reward due the settled board hands over to its info tutorial, a hand on the info button.
+    auto* tutorials = View<Orvyn::CoreGame::TutorialManager>();
+    ASSERT_TRUE(Until([&] { return tutorials->IsTutorialRunning(TutorialType::SDKLeaderboardInfo) && Drawn("HandImage"); }, 3.0))
+        << "the settled board started no info tutorial";
+    Until([&] { return false; }, 0.5);
+    Shot("board_info_tutorial");
+    Orvyn::UI::BaseView* info = Screen()->infoView.get();
+    ASSERT_NE(Screen()->TutorialTarget(), nullptr);
+    TutorialWalk::TapTarget(Screen()->TutorialTarget()->gameObject(), kDt);
+    ASSERT_TRUE(Until([&] { return info->IsActive(); }, 3.0)) << "the tutorial's tap did not open the rules";
+    EXPECT_EQ(TutorialWalk::SavedState(TutorialType::SDKLeaderboardInfo), 2) << "the info tutorial was not saved as done";
+    Until([&] { return false; }, 1.0);
+    Shot("board_info");
+    TapOn(ButtonUnder(info, "CloseButton"), kDt);
+    ASSERT_TRUE(Until([&] { return !info->IsActive(); }, 3.0));
+    Until([&] { return false; }, 1.0);
     Shot("board_joined");
     Click(ButtonUnder(Screen(), "CloseButton"), kDt);
     ASSERT_TRUE(Until([&] { return !Screen()->IsActive(); }, 3.0));
@@ -122,5 +141,6 @@ TEST_F(LeaderboardWalkTest, JoinedFromTheMapsButtonAndAServedOrderMovesThePlayer
     Click(Icon(true)->button->GetComponent<Engine::Button>(), kDt);
     ASSERT_TRUE(Until([&] { return Screen()->IsActive(); }, 3.0)) << "the board's button did not open the board";
     Until([&] { return false; }, 2.0);
+    EXPECT_FALSE(tutorials->IsAnyTutorialActive()) << "the info tutorial came twice";
     Shot("board_from_button");
 }

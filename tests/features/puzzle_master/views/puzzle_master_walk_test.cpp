@@ -1,9 +1,9 @@
 // Puzzle master in the shipped game, by taps on what is drawn: the SDK stand-in starts the day
 // (its shipped goals: 5, 10, 15 and 25 merges, the first worth 50 coins and 10 energy) at the
 // first start; the map shows the event's button, the board its twin; merges on the board fill
-// the first goal, whose button badge opens the goals popup (with its explanation over it the
-// first time), where the goal's card is claimed into the purse and the claim reaches the SDK
-// at once.
+// the first goal, whose button badge opens the goals popup (the first time with the explanation
+// tutorial's hand on its info button, whose tap opens the explanation, once), where the goal's
+// card is claimed into the purse and the claim reaches the SDK at once.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "features/puzzle_master/puzzle_master_manager.h"
 #include "features/puzzle_master/views/puzzle_master_button.h"
 #include "features/puzzle_master/views/puzzle_master_main_view.h"
+#include "gameflow/tutorial/tutorial_manager.h"
 #include "platform/sdk/embedded_sdk.h"
 #include "platform/services.h"
 #include "support/shipped_game/board_walk.h"
@@ -22,6 +23,7 @@ using Orvyn::Feature::PuzzleMaster::PuzzleMasterButton;
 using Orvyn::Feature::PuzzleMaster::PuzzleMasterGoalView;
 using Orvyn::Feature::PuzzleMaster::PuzzleMasterMainView;
 using Orvyn::Feature::PuzzleMaster::PuzzleMasterManager;
+using TutorialType = Orvyn::CoreGame::Tutorials::TutorialType;
 
 namespace {
 
@@ -99,10 +101,20 @@ TEST_F(PuzzleMasterWalkTest, MergesFillTheFirstGoalWhoseCardIsClaimedFromThePopu
     TapOn(board->_claimButton.get(), kDt);
     auto* popup = View<PuzzleMasterMainView>();
     ASSERT_TRUE(StepUntil([&] { return Up(popup); }, 3.0)) << "the badge did not open the goals popup";
-    Seconds(1.5);
-    // The first showing brings the explanation over the goals.
+    // The first showing's tutorial puts its hand on the info button; its tap brings the explanation.
+    auto* tutorials = View<Orvyn::CoreGame::TutorialManager>();
+    ASSERT_TRUE(StepUntil([&] { return tutorials->IsTutorialRunning(TutorialType::PuzzleMasterInfo) && Drawn("HandImage"); },
+                          3.0))
+        << "the first showing started no explanation tutorial";
+    Seconds(0.5);
+    TutorialWalk::Screenshot("puzzle_master_info_tutorial");
     Orvyn::UI::BaseView* info = popup->_infoView.get();
-    ASSERT_TRUE(Up(info)) << "the first showing brought no explanation";
+    EXPECT_FALSE(Up(info)) << "the explanation waits for the hand's tap";
+    ASSERT_NE(popup->TutorialTarget(), nullptr);
+    TutorialWalk::TapTarget(popup->TutorialTarget()->gameObject(), kDt);
+    ASSERT_TRUE(StepUntil([&] { return Up(info); }, 3.0)) << "the tutorial's tap did not open the explanation";
+    EXPECT_EQ(TutorialWalk::SavedState(TutorialType::PuzzleMasterInfo), 2) << "the explanation tutorial was not saved as done";
+    Seconds(1);
     TutorialWalk::Screenshot("puzzle_master_info");
     TapOn(ButtonUnder(info, "CloseButton"), kDt);
     ASSERT_TRUE(StepUntil([&] { return !Up(info); }, 3.0));
@@ -127,4 +139,11 @@ TEST_F(PuzzleMasterWalkTest, MergesFillTheFirstGoalWhoseCardIsClaimedFromThePopu
     TapOn(ButtonUnder(popup, "CloseButton"), kDt);
     ASSERT_TRUE(StepUntil([&] { return !Up(popup); }, 3.0));
     EXPECT_FALSE(Up(board->_claimButton));
+
+    // A later showing brings neither the hand nor the explanation.
+    TapOn(board, kDt);
+    ASSERT_TRUE(StepUntil([&] { return Up(popup); }, 3.0)) << "the board's button did not open the goals popup";
+    Seconds(1.5);
+    EXPECT_FALSE(tutorials->IsAnyTutorialActive());
+    EXPECT_FALSE(Up(info));
 }
