@@ -6,7 +6,9 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/widgets/scroll_rect.h"
 #include "features/leaderboard/views/leaderboard_event_popup.h"
 #include "features/leaderboard/views/leaderboard_feedback.h"
 #include "features/leaderboard/views/leaderboard_meta_icon.h"
@@ -15,6 +17,7 @@
 #include "features/leaderboard/views/player_bar.h"
 #include "ui/helpers/palette.h"
 #include "ui/helpers/popup_parts.h"
+#include "ui/helpers/rect_of.h"
 #include "ui/views/view_catalogue.h"
 
 namespace Orvyn::Feature::NewLeaderBoard {
@@ -30,6 +33,7 @@ using UI::PopupParts::Node;
 using UI::PopupParts::Paint;
 using UI::PopupParts::Picture;
 using UI::PopupParts::Stretch;
+using UI::RectOf;
 
 const LabelLook kWhite{.colour = UI::Palette::kWhite};
 const LabelLook kLeft{.alignment = Engine::TextAnchor::MiddleLeft};
@@ -133,10 +137,32 @@ LeaderBoardView* BuildScreen(Engine::Transform* parent, UI::BaseView* info) {
     Clickable(infoButton, view, &LeaderBoardView::OnInfoButtonClick);
     view->infoButton = infoButton->transform();
     UI::PopupParts::CloseButton(panel, view, &LeaderBoardView::OnCloseButtonClick, UI::Palette::kCloseRed, kWhite);
-    // Placed by its centre: its top edge stands under the countdown.
-    GameObject* list = Node("Container", p, {0.5f, 1}, {0, -910}, {940, 1400});
+    // The viewport, placed by its centre: its top edge stands under the countdown. The content
+    // hangs from the viewport's top edge and scrolls up inside it.
+    GameObject* port = Node("Viewport", p, {0.5f, 1}, {0, -910}, {940, 1400});
+    port->AddComponent<Engine::RectMask2D>();
+    Paint(port, UI::Palette::kClear);
+    GameObject* list = Node("Container", port->transform(), {0.5f, 1}, {0, 0}, {940, 1400});
+    RectOf(list)->SetPivot({0.5f, 1});
+    RectOf(list)->SetAnchoredPosition({0, 0});
+    auto* scroll = port->AddComponent<Engine::ScrollRect>();
+    scroll->SetContent(RectOf(list));
+    scroll->SetViewport(RectOf(port));
+    scroll->SetHorizontal(false);
+    scroll->SetMovementType(Engine::ScrollRect::MovementType::Clamped);
+    view->viewPort = RectOf(port);
+    view->scrollRect = scroll;
     view->container = list->transform();
     view->barTemplate = [](Engine::Transform* container) { return LeaderboardPrefabs::BuildBar(container); };
+    // The fixed copies of the player's bar over the list, at the viewport's top and bottom edges.
+    const float half = LeaderBoardView::kBarHeight / 2;
+    for (const float y : {-half, -1400.0f + half}) {
+        PlayerBar* copy = LeaderboardPrefabs::BuildBar(port->transform());
+        RectOf(copy->gameObject())->SetAnchoredPosition({0, y});
+        copy->gameObject()->SetName(y > -700 ? "TopPlayerBar" : "BottomPlayerBar");
+        copy->gameObject()->SetActive(false);
+        (y > -700 ? view->topPlayerBar : view->bottomPlayerBar) = copy;
+    }
     view->infoView = info;
     GameObject* blocker = Stretch("TapBlocker", root->transform());
     Paint(blocker, UI::Palette::kClear);

@@ -6,6 +6,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/rect_transform.h"
+#include "persistence/rewards/reward_data_manager.h"
+#include "ui/reward_popup/i_reward_flights.h"
 
 namespace Orvyn::Feature::NewLeaderBoard {
 
@@ -46,7 +48,19 @@ void LeaderBoardRankView::OnTapToClaim() {
     const std::size_t count = std::min(_rewardDatas.size(), _rewardItemViews.size());
     for (std::size_t i = 0; i < count; ++i) {
         tweens_.push_back(Engine::Tweens::DelayedCall(kFlightGap * static_cast<float>(i), Engine::BindTo(this, [this, i] {
-            if (UI::RewardItemView* view = _rewardItemViews[i].get()) view->gameObject()->SetActive(false);
+            UI::RewardItemView* view = _rewardItemViews[i].get();
+            if (!view || i >= _rewardDatas.size()) return;
+            // Each reward flies from its tile: board items to the play button, the rest to their counters.
+            if (UI::IRewardFlights* flights = FindOne<UI::IRewardFlights>()) {
+                const std::string& id = _rewardDatas[i].rewardId.stringId;
+                const auto* store = FindOne<Persistence::RewardDataManager>();
+                if (store && store->IsIdManagedByCharacter(id))
+                    flights->PlayRewardCollectionAnimation(id, view->transform(), nullptr);
+                else
+                    flights->PlayCurrencyCollectAnimation(id, view->transform()->position(), kCurrencyFlightObjects, 0,
+                                                          nullptr, nullptr);
+            }
+            view->gameObject()->SetActive(false);
         })));
     }
     tweens_.push_back(Engine::Tweens::DelayedCall(kFlightGap * static_cast<float>(count) + kAfterLast,

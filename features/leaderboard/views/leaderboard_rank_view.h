@@ -21,6 +21,7 @@ class LeaderBoardRankView : public UI::BaseView, public UI::ILeaderBoardRankView
 public:
     static constexpr float kFlightGap = 0.5f;
     static constexpr float kAfterLast = 1.5f;
+    static constexpr int kCurrencyFlightObjects = 5;
 
     std::vector<Engine::Ref<Engine::GameObject>> _rankList;
     std::vector<Engine::Ref<UI::RewardItemView>> _rewardItemViews;

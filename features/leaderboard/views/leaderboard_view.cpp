@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/bind_to.h"
+#include "engine/loop/time.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/transform_tweens.h"
+#include "engine/tween/ease.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/rect_transform.h"
 #include "features/leaderboard/ts_sdk_lb_manager.h"
@@ -21,6 +23,7 @@ void Place(PlayerBar* bar, std::int32_t index) {
     if (!bar) return;
     if (auto* rect = dynamic_cast<Engine::RectTransform*>(bar->transform())) {
         Engine::Vector2 at = rect->anchoredPosition();
+        at.x = 0.0f;
         at.y = LeaderBoardView::SlotY(index);
         rect->SetAnchoredPosition(at);
     }
@@ -55,12 +58,16 @@ void LeaderBoardView::ShowView() {
         for (std::size_t i = 0; i < order_.size(); ++i) Place(order_[i].get(), static_cast<std::int32_t>(i));
         local->SetRank(move_.oldPlace + 1);
     }
+    // The scroll stands centred on the player's bar where it starts.
+    if (localBar_) SetContentY(CentredOn(move_.moves ? move_.oldPlace : move_.newPlace));
     if (CoreGame::RemainingTimerClock* clock = remainingTimerClock.get()) {
         clock->SetEndTime(manager->GetLeaderboardEndTime(), Engine::BindTo(this, [this] {
                               if (auto* c = remainingTimerClock.get()) c->SetTimerEndText("Finished");
                           }));
     }
     UI::BaseView::ShowView();
+    PlayerBarsInAnimation();
+    HideFixedRankBar();
     if (move_.moves) {
         StartMove();
     } else {
@@ -89,11 +96,96 @@ void LeaderBoardView::SetAllPlayers() {
         const bool local = rows[i].playerID == TsSdkLBManager::PlayerId;
         bar->SetLocalStyle(local, i == 0 && !local);
         if (local) localBar_ = playerBarList[i];
+        // The fixed copies stand for the player, or for the leader when the player is not listed.
+        if (local || (i == 0 && !localBar_)) SetFixedBars(static_cast<std::int32_t>(i) + 1, rows[i], local);
         Place(bar, static_cast<std::int32_t>(i));
         order_.push_back(playerBarList[i]);
     }
     for (std::size_t i = rows.size(); i < playerBarList.size(); ++i)
         if (PlayerBar* extra = playerBarList[i].get()) extra->gameObject()->SetActive(false);
+    if (!localBar_ && rows.empty()) {
+        for (PlayerBar* copy : {topPlayerBar.get(), bottomPlayerBar.get()})
+            if (copy) copy->gameObject()->SetActive(false);
+    }
+    // The content holds every bar with a margin under the last, and at least fills the viewport.
+    if (auto* content = dynamic_cast<Engine::RectTransform*>(container.get())) {
+        const float last = rows.empty() ? 0.0f : -SlotY(static_cast<std::int32_t>(rows.size()) - 1) + kBarHeight / 2 + 20.0f;
+        content->SetSizeDelta({content->sizeDelta().x, std::max(last, ViewportHeight())});
+    }
+}
+
+void LeaderBoardView::SetFixedBars(std::int32_t rank, const LBPlayerData& row, bool local) {
+    for (PlayerBar* copy : {topPlayerBar.get(), bottomPlayerBar.get()}) {
+        if (!copy) continue;
+        copy->SetPlayerBar(rank, row);
+        copy->SetLocalStyle(local, !local);
+        copy->gameObject()->SetActive(false);
+    }
+}
+
+float LeaderBoardView::ViewportHeight() const {
+    const Engine::RectTransform* port = viewPort.get();
+    return port ? port->rect().height : 0.0f;
+}
+
+float LeaderBoardView::ContentY() const {
+    const auto* content = dynamic_cast<const Engine::RectTransform*>(container.get());
+    return content ? content->anchoredPosition().y : 0.0f;
+}
+
+void LeaderBoardView::SetContentY(float y) {
+    auto* content = dynamic_cast<Engine::RectTransform*>(container.get());
+    if (!content) return;
+    if (Engine::ScrollRect* scroll = scrollRect.get()) scroll->StopMovement();
+    content->SetAnchoredPosition({content->anchoredPosition().x, y});
+}
+
+float LeaderBoardView::CentredOn(std::int32_t index) const {
+    const auto* content = dynamic_cast<const Engine::RectTransform*>(container.get());
+    if (!content || index < 0) return 0.0f;
+    const float range = std::max(0.0f, content->sizeDelta().y - ViewportHeight());
+    return std::clamp(-SlotY(index) - ViewportHeight() / 2, 0.0f, range);
+}
+
+bool LeaderBoardView::IsBarInViewport(const PlayerBar* bar) const {
+    const auto* rect = bar ? dynamic_cast<const Engine::RectTransform*>(bar->transform()) : nullptr;
+    if (!rect) return false;
+    // The content's top stands at the viewport's top edge, moved up by its scroll.
+    const float centre = rect->anchoredPosition().y + ContentY();
+    return centre - kBarHeight / 2 <= 0.0f && centre + kBarHeight / 2 >= -ViewportHeight();
+}
+
+void LeaderBoardView::HideFixedRankBar() {
+    fixedShown_ = FixedBar::None;
+    const auto* rect = localBar_ ? dynamic_cast<const Engine::RectTransform*>(localBar_->transform()) : nullptr;
+    if (rect && viewPort) {
+        const float centre = rect->anchoredPosition().y + ContentY();
+        if (centre + kBarHeight / 2 > fixedBarTriggerPadding) fixedShown_ = FixedBar::Top;
+        else if (centre - kBarHeight / 2 <= -ViewportHeight()) fixedShown_ = FixedBar::Bottom;
+    }
+    if (PlayerBar* top = topPlayerBar.get()) top->gameObject()->SetActive(fixedShown_ == FixedBar::Top);
+    if (PlayerBar* bottom = bottomPlayerBar.get()) bottom->gameObject()->SetActive(fixedShown_ == FixedBar::Bottom);
+}
+
+void LeaderBoardView::Update() {
+    sinceFixedCheck_ += Engine::Time::unscaledDeltaTime();
+    if (sinceFixedCheck_ < kFixedBarCheck) return;
+    sinceFixedCheck_ = 0.0f;
+    HideFixedRankBar();
+}
+
+void LeaderBoardView::PlayerBarsInAnimation() {
+    std::int32_t k = 0;
+    for (const auto& ref : playerBarList) {
+        PlayerBar* bar = ref.get();
+        if (!bar || !bar->gameObject()->activeSelf() || !IsBarInViewport(bar)) continue;
+        Engine::Vector3 at = bar->transform()->localPosition();
+        at.x = -kBarWidth;
+        bar->transform()->SetLocalPosition(at);
+        tweens_.push_back(Engine::Tweens::LocalMoveX(bar->transform(), 0.0f, kSlideInTime)
+                              .SetEase(Engine::Ease::OutBack)
+                              .SetDelay(kSlideInGap * static_cast<float>(k++)));
+    }
 }
 
 void LeaderBoardView::StartMove() {
@@ -118,6 +210,9 @@ void LeaderBoardView::StartMove() {
             if (bar) tweens_.push_back(Engine::Tweens::LocalMoveY(bar->transform(), SlotY(i + towards), timings.StepDuration(n)));
         }
         if (local) tweens_.push_back(Engine::Tweens::LocalMoveY(local->transform(), SlotY(to), move));
+        // The scroll follows the bar to its new place.
+        tweens_.push_back(Engine::Tweens::Virtual(ContentY(), CentredOn(to), move,
+                                                  Engine::BindTo(this, [this](float y) { SetContentY(y); })));
     })));
     tweens_.push_back(Engine::Tweens::DelayedCall(shrink, Engine::BindTo(this, [this] {
         if (PlayerBar* bar = localBar_.get()) tweens_.push_back(Engine::Tweens::Scale(bar->transform(), 1.0f, timings.ShrinkDuration()));

@@ -40,6 +40,21 @@ protected:
         }
         return rows;
     }
+    // Twenty players, more than the viewport holds, the user at the zero-based place given.
+    static LeaderboardStandings TwentyWithUserAt(std::int32_t place) {
+        LeaderboardStandings rows;
+        for (std::int32_t i = 0, bot = 0; i < 20; ++i) {
+            if (i == place) rows.push_back({"user", 200 - 10 * i});
+            else rows.push_back({"b" + std::to_string(bot++), 200 - 10 * i});
+        }
+        return rows;
+    }
+    void ScrollTo(float contentY) {
+        auto* content = dynamic_cast<Engine::RectTransform*>(screen->container.get());
+        content->SetAnchoredPosition({content->anchoredPosition().x, contentY});
+        screen->HideFixedRankBar();
+    }
+    static float X(PlayerBar* bar) { return bar->transform()->localPosition().x; }
     static float Y(PlayerBar* bar) { return dynamic_cast<Engine::RectTransform*>(bar->transform())->anchoredPosition().y; }
 };
 
@@ -131,3 +146,48 @@ TEST_F(LeaderboardViewTest, TheOrderFeedbackPlaysOnlyWhileALeaderboardRuns) {
 }
 
 }  // namespace
+
+// The fixed copies stand for the player's bar while it is scrolled out of sight: the top one
+// once it is more than the padding above the viewport, the bottom one once it reaches the bottom.
+TEST_F(LeaderboardViewTest, AFixedCopyOfThePlayersBarShowsWhileTheBarIsScrolledOutOfSight) {
+    using Fixed = LeaderBoardView::FixedBar;
+    StartWithViews();
+    struct Case {
+        std::int32_t place;
+        float contentY;
+        Fixed shown;
+    } const cases[] = {
+        {15, 0.0f, Fixed::Bottom},    // the list at its top, the player far below
+        {15, 1000.0f, Fixed::None},   // scrolled down to the player
+        {0, 30.0f, Fixed::None},      // the first bar's top 16 above the edge, within the padding
+        {0, 300.0f, Fixed::Top},      // the first bar scrolled up past the top edge
+    };
+    for (const Case& c : cases) {
+        Running(TwentyWithUserAt(c.place));
+        screen->ShowView();
+        Frames(3.0, 0.05);  // a change of place since the last look moves the bar first
+        ScrollTo(c.contentY);
+        EXPECT_EQ(screen->ShownFixedBar(), c.shown) << "place " << c.place << ", scrolled " << c.contentY;
+        EXPECT_EQ(screen->topPlayerBar->gameObject()->activeSelf(), c.shown == Fixed::Top);
+        EXPECT_EQ(screen->bottomPlayerBar->gameObject()->activeSelf(), c.shown == Fixed::Bottom);
+        EXPECT_EQ(screen->bottomPlayerBar->_playerRankText->text(), std::to_string(c.place + 1)) << "the copy is the player's";
+        screen->HideView();
+    }
+}
+
+// An opening centres the list on the player's bar and slides the bars in sight in from the left;
+// the bars out of sight stay put.
+TEST_F(LeaderboardViewTest, TheOpeningCentresOnThePlayerAndSlidesInTheBarsInSight) {
+    StartWithViews();
+    Running(TwentyWithUserAt(15));
+    screen->ShowView();
+    EXPECT_EQ(screen->ShownFixedBar(), LeaderBoardView::FixedBar::None) << "the player's bar is in sight";
+    PlayerBar* local = screen->LocalBar();
+    PlayerBar* first = screen->playerBarList[0].get();
+    EXPECT_TRUE(screen->IsBarInViewport(local));
+    EXPECT_FALSE(screen->IsBarInViewport(first));
+    EXPECT_FLOAT_EQ(X(local), -LeaderBoardView::kBarWidth);
+    EXPECT_FLOAT_EQ(X(first), 0.0f);
+    Frames(0.6, 0.05);
+    EXPECT_FLOAT_EQ(X(local), 0.0f);
+}
