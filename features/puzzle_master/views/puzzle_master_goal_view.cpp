@@ -3,13 +3,21 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/bind_to.h"
 #include "engine/loop/time.h"
+#include "engine/scene/destroy.h"
+#include "engine/tween/ease.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "features/puzzle_master/puzzle_master_manager.h"
 #include "features/puzzle_master/views/puzzle_master_main_view.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "persistence/rewards/i_ui_reward_updater.h"
 #include "ui/gift_box/giftbox_animation_manager.h"
+#include "ui/helpers/popup_parts.h"
 
 namespace Orvyn::Feature::PuzzleMaster {
 
@@ -155,6 +163,11 @@ void PuzzleMasterGoalView::OnClaimButtonClick() {
     claimClock_ = 0.0f;
     if (Revealed()) {
         claimStep_ = ClaimStep::Rewards;
+        const std::size_t shown = goal_ ? std::min(goal_->parsedRewards.size(), _rewardItemViewList.size()) : 0;
+        for (std::size_t k = 0; k < shown; ++k)
+            flights_.push_back(Engine::Tweens::DelayedCall(kRewardStepSeconds * static_cast<float>(k), Engine::BindTo(this, [this, k] {
+                RewardClaimAnimation(_rewardItemViewList[k].get());
+            })));
     } else {
         // The small gift box opens from the closed one with the goal's rewards.
         if (auto* gifts = FindOne<UI::GiftboxAnimationManager>(); gifts && _closeGiftBoxGO)
@@ -167,6 +180,61 @@ void PuzzleMasterGoalView::OnClaimButtonClick() {
     // The claim is done now; the animation only shows it.
     if (auto* popup = FindOne<PuzzleMasterMainView>()) popup->ClaimGoal(goal_->goalId);
     else manager->ClaimGoal(goal_->goalId);
+}
+
+void PuzzleMasterGoalView::RewardClaimAnimation(PuzzleMasterRewardView* slot) {
+    const Engine::Image* picture = slot ? slot->_rewardImage.get() : nullptr;
+    Engine::Transform* parent = transform()->parent();
+    if (!picture || !parent || !slot->gameObject()->activeInHierarchy()) return;
+    // Over every card of the popup, where the slot stands.
+    Engine::GameObject* fly = UI::PopupParts::Node("FlyingReward", parent, {0.5f, 0.5f}, {0, 0}, {kFlyingRewardSize, kFlyingRewardSize});
+    fly->transform()->SetAsLastSibling();
+    auto* group = fly->AddComponent<Engine::CanvasGroup>();
+    group->SetAlpha(1.0f);
+    group->SetBlocksRaycasts(false);
+    Engine::Image* image = fly->AddComponent<Engine::Image>();
+    image->SetSprite(picture->sprite());
+    image->SetRaycastTarget(false);
+    const Engine::Text* amount = slot->_rewardText.get();
+    if (amount && amount->gameObject()->activeSelf())
+        UI::PopupParts::Label(UI::PopupParts::Node("Amount", fly->transform(), {0.5f, 0}, {0, -24}, {160, 44}), amount->text(), 30);
+    fly->transform()->SetPosition(picture->transform()->position());
+    fly->transform()->SetLocalScale({1, 1, 1});
+    Engine::Vector3 at = fly->transform()->localPosition();
+    const float start = at.y;
+    at.y += kFlyingRewardLift;
+    fly->transform()->SetLocalPosition(at);
+    flying_.emplace_back(fly);
+    Engine::Transform* t = fly->transform();
+    flights_.push_back(Engine::Tweens::Scale(t, 1.0f, 0.1f));
+    flights_.push_back(Engine::Tweens::DelayedCall(0.1f, Engine::BindTo(this, [this, t] {
+        flights_.push_back(Engine::Tweens::PunchScale(t, {0.1f, 0.1f, 0}, 0.15f, 2, 1.0f));
+    })));
+    const Engine::Ref<Engine::GameObject> ref(fly);
+    const Engine::Ref<Engine::CanvasGroup> fade(group);
+    flights_.push_back(Engine::Tweens::DelayedCall(kFlyingRewardPunchEnd, Engine::BindTo(this, [this, t, start, fade, ref] {
+        RaiseOnRewardChangeAction();
+        flights_.push_back(Engine::Tweens::LocalMoveY(t, start + kFlyingRewardRise, 0.7f).SetEase(Engine::Ease::OutCubic));
+        flights_.push_back(Engine::Tweens::DelayedCall(0.4f, Engine::BindTo(this, [this, fade, ref] {
+            // The copy goes once it has faded out, after its rise has ended.
+            flights_.push_back(Engine::Tweens::Virtual(1.0f, 0.0f, 0.35f, Engine::BindTo(this, [fade](float a) {
+                                                           if (Engine::CanvasGroup* g = fade.get()) g->SetAlpha(a);
+                                                       }))
+                                   .SetEase(Engine::Ease::InExpo)
+                                   .OnComplete(Engine::BindTo(this, [this, ref] {
+                                       std::erase_if(flying_, [&](const auto& f) { return f.get() == ref.get(); });
+                                       if (ref) Engine::Destroy(ref.get());
+                                   })));
+        })));
+    })));
+}
+
+void PuzzleMasterGoalView::OnDisable() {
+    for (auto& flight : flights_) flight.Kill();
+    flights_.clear();
+    for (const auto& fly : flying_)
+        if (fly) Engine::Destroy(fly.get());
+    flying_.clear();
 }
 
 void PuzzleMasterGoalView::Update() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/tween/tween_handle.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -30,6 +31,12 @@ public:
     static constexpr float kRewardTailSeconds = 0.3f;
     static constexpr float kGiftBoxSeconds = 1.5f;
     static constexpr float kClaimedAlpha = 0.6f;
+    // The flying copy of a reward: its size, the lift at its start, the end of its punch (when
+    // the counters move) and how far above the start it rises.
+    static constexpr float kFlyingRewardSize = 110.0f;
+    static constexpr float kFlyingRewardLift = 60.0f;
+    static constexpr float kFlyingRewardPunchEnd = 0.25f;
+    static constexpr float kFlyingRewardRise = 200.0f;
 
     // Editor-set.
     Engine::Ref<Engine::Text> _goalText;
@@ -62,6 +69,11 @@ public:
     void RaiseOnRewardChangeAction();
     void OnClaimButtonClick();
     void Update() override;
+    void OnDisable() override;
+    // A copy of the slot's picture and amount rises from the slot and fades (the counters move
+    // as it rises); the copies still flying (tests and the walks read them).
+    void RewardClaimAnimation(PuzzleMasterRewardView* slot);
+    std::size_t FlyingRewardCount() const { return flying_.size(); }
 
     Look CurrentLook() const { return look_; }
     const std::optional<PuzzleMasterGoalData>& Goal() const { return goal_; }
@@ -80,6 +92,8 @@ private:
     ClaimStep claimStep_ = ClaimStep::None;
     float claimClock_ = 0.0f;
     float tickT_ = 0.0f;
+    std::vector<Engine::Ref<Engine::GameObject>> flying_;
+    std::vector<Engine::TweenHandle> flights_;
 };
 
 }  // namespace Orvyn::Feature::PuzzleMaster

@@ -4,6 +4,7 @@
 #include "contracts/neighbours/tutorial_services.h"
 #include "engine/core/bind_to.h"
 #include "engine/core/log.h"
+#include "engine/localisation/localisation.h"
 #include "features/puzzle_master/puzzle_master_manager.h"
 #include "foundation/time/custome_timer.h"
 #include "ui/guards/i_tutorial_manager.h"
@@ -116,13 +117,15 @@ void PuzzleMasterMainView::UpdateDescriptionText() {
     if (!manager) return;
     const auto& goals = manager->GetCachedGoalsData();
     const std::int32_t id = manager->GetCurrentGoalId();
+    // Each line is a term of the player's language; the count goes in once translated.
+    Engine::Localisation& terms = Engine::Localisation::Main();
     if (manager->AreAllRewardsClaimed()) {
-        description_ = kAllClaimedTerm;
+        description_ = terms.Localise(kAllClaimedTerm);
     } else {
         const std::int32_t target = id >= 0 && id < static_cast<std::int32_t>(goals.size()) ? goals[static_cast<size_t>(id)].Target : 0;
         const std::int32_t left = target - manager->GetCurrentGoalProgress();
-        if (left < 1 || manager->HasClaimableRewards()) description_ = kReadyTerm;
-        else description_ = Replace(kMoreMergesTerm, "COUNT", std::to_string(left));
+        if (left < 1 || manager->HasClaimableRewards()) description_ = terms.Localise(kReadyTerm);
+        else description_ = Replace(terms.Localise(kMoreMergesTerm), "COUNT", std::to_string(left));
     }
     if (Engine::Text* text = _descriptionText.get()) text->SetText(description_);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/assets/sprites.h"
+#include "engine/localisation/localisation.h"
 #include "engine/loop/time.h"
 #include "engine/math/quaternion.h"
 #include "foundation/time/custome_timer.h"
@@ -13,8 +14,11 @@
 namespace Orvyn::Feature::PuzzleMaster {
 
 namespace {
-constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+// The months' short names, terms of their own (the English text is the name).
+constexpr const char* kMonths[] = {"PM_Jan", "PM_Feb", "PM_Mar", "PM_Apr", "PM_May", "PM_Jun",
+                                   "PM_Jul", "PM_Aug", "PM_Sep", "PM_Oct", "PM_Nov", "PM_Dec"};
+// "Till {[DATE]}", the date being the month's short name and the day.
+constexpr const char* kTillTerm = "PM_Till";
 }  // namespace
 
 void PuzzleMasterRewardView::Show(const Engine::Ref<Engine::Text>& text, bool shown) {
@@ -26,7 +30,9 @@ std::string PuzzleMasterRewardView::DurationText(std::int32_t duration) {
     const Engine::DateTime day = Foundation::CustomeTimer::GetCurrentTime().Date().AddDays(-static_cast<double>(duration) - 1);
     const int month = std::clamp(day.Month(), 1, 12);
     const int dayOfMonth = day.Day();
-    return std::string("Till ") + kMonths[month - 1] + " " + (dayOfMonth < 10 ? "0" : "") + std::to_string(dayOfMonth);
+    Engine::Localisation& terms = Engine::Localisation::Main();
+    const std::string date = terms.GetTranslation(kMonths[month - 1]) + " " + (dayOfMonth < 10 ? "0" : "") + std::to_string(dayOfMonth);
+    return terms.Localise(kTillTerm, {{.name = "DATE", .value = date}});
 }
 
 void PuzzleMasterRewardView::SetSprite(const std::string& rewardId) {
@@ -89,7 +95,7 @@ void PuzzleMasterRewardView::SetRewardTextActive(bool normal) {
 void PuzzleMasterRewardView::OnInfoButtonClick() {
     Engine::GameObject* panel = _rewardInfoPanel.get();
     if (!panel || infoTerm_.empty()) return;
-    if (Engine::Text* text = _rewardInfoText.get()) text->SetText(infoTerm_);
+    if (Engine::Text* text = _rewardInfoText.get()) text->SetText(Engine::Localisation::Main().Localise(infoTerm_));
     panel->SetActive(!panel->activeSelf());
 }
 

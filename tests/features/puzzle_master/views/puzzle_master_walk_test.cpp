@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "engine/localisation/localisation.h"
 #include "features/puzzle_master/puzzle_master_manager.h"
 #include "features/puzzle_master/views/puzzle_master_button.h"
 #include "features/puzzle_master/views/puzzle_master_main_view.h"
@@ -23,6 +24,7 @@ using Orvyn::Feature::PuzzleMaster::PuzzleMasterButton;
 using Orvyn::Feature::PuzzleMaster::PuzzleMasterGoalView;
 using Orvyn::Feature::PuzzleMaster::PuzzleMasterMainView;
 using Orvyn::Feature::PuzzleMaster::PuzzleMasterManager;
+using Orvyn::Feature::PuzzleMaster::PuzzleMasterRewardView;
 using TutorialType = Orvyn::CoreGame::Tutorials::TutorialType;
 
 namespace {
@@ -128,11 +130,16 @@ TEST_F(PuzzleMasterWalkTest, MergesFillTheFirstGoalWhoseCardIsClaimedFromThePopu
     Sdk()->ClearCalls();
     TapOn(first->_claimButton.get(), kDt);
     EXPECT_EQ(Purse("Coin"), coins + 50);
+    // Each reward of the card rises from its slot as a copy of its own, then fades.
+    ASSERT_TRUE(StepUntil([&] { return first->FlyingRewardCount() == 2 && Drawn("FlyingReward"); }, 1.0))
+        << "the claim flew no copy of each reward";
+    TutorialWalk::Screenshot("puzzle_master_reward_flight");
     bool saved = false;
     for (const auto& call : Sdk()->Calls()) saved = saved || call == "PuzzleMaster.saveDataFromKivra(5, 0, 1, 2&0&0&0)";
     EXPECT_TRUE(saved) << "the claim did not reach the SDK at once";
     ASSERT_TRUE(StepUntil([&] { return first->CurrentLook() == PuzzleMasterGoalView::Look::Claimed && !first->IsClaimAnimating(); }, 4.0));
     EXPECT_EQ(popup->DescriptionText(), "Just 10 more merges to your next reward!");
+    EXPECT_EQ(first->FlyingRewardCount(), 0u) << "the flying copies outlived their flight";
     Seconds(0.5);
     TutorialWalk::Screenshot("puzzle_master_popup_claimed");
 
@@ -146,4 +153,15 @@ TEST_F(PuzzleMasterWalkTest, MergesFillTheFirstGoalWhoseCardIsClaimedFromThePopu
     Seconds(1.5);
     EXPECT_FALSE(tutorials->IsAnyTutorialActive());
     EXPECT_FALSE(Up(info));
+
+    // The popup's line and the slots' dates are the player's language, the count put in.
+    Engine::Localisation& terms = Engine::Localisation::Main();
+    ASSERT_TRUE(terms.SetCurrentLanguage("Arabic"));
+    popup->UpdateDescriptionText();
+    const std::string line = popup->DescriptionText(), till = PuzzleMasterRewardView::DurationText(-1);
+    ASSERT_TRUE(terms.SetCurrentLanguage("English"));
+    EXPECT_EQ(line.find("merges"), std::string::npos) << line;
+    EXPECT_NE(line.find("10"), std::string::npos) << line;
+    EXPECT_EQ(till.find("Till"), std::string::npos) << till;
+    EXPECT_EQ(PuzzleMasterRewardView::DurationText(-1).rfind("Till ", 0), 0u);
 }
