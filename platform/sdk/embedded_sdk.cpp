@@ -193,7 +193,8 @@ std::shared_ptr<TableObject> EmbeddedSdk::MakeManager() {
                      });
                      c.DeliverLater(callbacks, "onTessaraSDKInitialized", {initString});
                      if (fractions) c.DeliverLater(callbacks, "onGameTrackingFractionsReceived", {*fractions});
-                     c.puzzleMaster->OnManagerStarted();
+                     // The day's file is written on the SDK's thread: the game calls this on its main thread.
+                     c.worker.Post(0, [self] { self->puzzleMaster->OnManagerStarted(); });
                      return NativeValue{};
                  });
     AddReport(*manager, core, "onPause", {{K::Object, kActivityClass}});
