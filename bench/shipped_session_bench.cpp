@@ -48,6 +48,7 @@ constexpr const char* kEventsOff =
     R"("SlotMachineRemoteConfig":[{"ABTestType":"CONTROL","isEnable":false}],)"
     R"("TreasureHuntConfig":{"isEnable":false},)"
     R"("TileBreakerRemoteConfig":[{"ABTestType":"CONTROL","isEnable":false,"eventStartDate":"2026-01-01","eventEndDate":"2027-12-31"}]})";
+constexpr const char* kSdkEventsOff = R"({"sdk":{"leaderboard":{"enabled":false}}})";
 constexpr double kToTheBoard = 10, kDrop = 16.3, kServe = 20, kToTheMap = 24;
 // A scene change spreads over the frames of its transition.
 constexpr double kSceneChangeSeconds = 3;
@@ -117,6 +118,9 @@ void RichPlayersSessionFrames(benchmark::State& state) {
         // themselves over the map) are switched off by the remote configuration.
         if (!Engine::Files::WriteAllText(data.Path() / "remote_config.json", kEventsOff))
             failure = "the remote configuration could not be written";
+        // The SDK's leaderboard is switched off in its stand-in's settings, not by a remote row.
+        if (!Engine::Files::WriteAllText(data.Path() / "platform.json", kSdkEventsOff))
+            failure = "the platform settings could not be written";
         state.ResumeTiming();
         const auto run = ShippedGame::Start(
             data.Path(), {"--clock", ShippedGame::kRichPlayerClock, "--seconds", kSessionSeconds, "--input",

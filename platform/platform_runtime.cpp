@@ -59,6 +59,7 @@ PlatformRuntime::PlatformRuntime(const Options& options) : settings_(PlatformSet
     Services::SetCloud(std::make_shared<EmbeddedCloudService>(CloudOptions(settings_.Section("cloud"))));
     Sdk::EmbeddedSdkOptions sdk = Sdk::EmbeddedSdkOptions::FromJson(settings_.Section("sdk"));
     sdk.windowed = options.windowed;
+    sdk.dataDir = settings_.DataDir();
     Services::SetSdk(std::make_shared<Sdk::EmbeddedSdk>(std::move(sdk)));
     EmbeddedStoreOptions store = EmbeddedStoreOptions::FromJson(settings_.Section("store"));
     store.windowed = options.windowed;

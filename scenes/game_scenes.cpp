@@ -177,6 +177,8 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddFoodTruckViews(parts);
     MainSceneContent::AddTreasureHuntViews(parts);
     MainSceneContent::AddBalloonRiseViews(parts);
+    MainSceneContent::AddLeaderboardViews(parts);
+    MainSceneContent::AddPuzzleMasterViews(parts);
     MainSceneContent::AddSlotMachineViews(parts);
     MainSceneContent::AddLongOrders(parts);
     MainSceneContent::AddDialogue(parts);
@@ -212,6 +214,9 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddDiceRoll(parts);
     MainSceneContent::AddSlotMachine(parts);
     MainSceneContent::AddEventServeExtras(parts);
+    MainSceneContent::AddSdkFeatureGate(parts);
+    MainSceneContent::AddLeaderboard(parts);
+    MainSceneContent::AddPuzzleMaster(parts);
 
     Engine::GameObject* boardParent = Engine::GameObject::Create("Board Parent");
     auto* game = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();

@@ -276,6 +276,19 @@ void RegisterTileBreakerTypes();
 void AddTileBreaker(MainSceneParts& parts);
 // Its icons, screen and popups (main_scene_tile_breaker_views.cpp).
 void AddTileBreakerViews(MainSceneParts& parts);
+// What the SDK-driven features (puzzle master, the leaderboard) ask before they apply the SDK's
+// messages: whether the game manager has initialised every manager (main_scene_sdk_features.cpp).
+void AddSdkFeatureGate(MainSceneParts& parts);
+// The leaderboard's manager, its scene bridge, its entry in the SDK's running events and the
+// order cards' "+score" (main_scene_leaderboard.cpp); its screen, popups and buttons
+// (main_scene_leaderboard_views.cpp).
+void AddLeaderboard(MainSceneParts& parts);
+void AddLeaderboardViews(MainSceneParts& parts);
+// Puzzle master's manager, its entry in the SDK's running events and its analytics event
+// (main_scene_puzzle_master.cpp); its faces: the goals popup with its explanation on the popup
+// canvas, the map's button and the board's (main_scene_puzzle_master_views.cpp).
+void AddPuzzleMaster(MainSceneParts& parts);
+void AddPuzzleMasterViews(MainSceneParts& parts);
 // The dice roll's manager, its record and the record's writer, its data asset, its entry in the
 // SDK's running events and snapshot and its remote configuration with the shipped default value
 // (main_scene_dice_roll.cpp).

@@ -24,7 +24,6 @@ NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Ne
     // Load complete.
     Answer<ITopView>(s, steps, kTopViewInit, [](auto& v, C) { v.Init(); });
     Answer<IDailyPuzzleEventHandler>(s, steps, kDailyPuzzleEventHandlerInit, [](auto& e, C) { e.Init(); });
-    Answer<IPuzzleMasterManager>(s, steps, kPuzzleMasterManagerInit, [](auto& e, C) { e.Init(); });
     Answer<IPopupLastOpenTracker>(s, steps, kPopupLastOpenTrackerLoadPlayerData,
                                   [](auto& p, C) { p.LoadPlayerData(); });
     Answer<IPopupLastOpenTracker>(s, steps, kPopupLastOpenTrackerRegisterAllPopups,
@@ -58,9 +57,6 @@ NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Ne
     // Board start.
     Answer<IMiniGridEventManager>(s, steps, kMiniGridEventManagerOnCoreGamePlayStart,
                                   [](auto& e, C) { e.OnCoreGamePlayStart(); });
-    Answer<IPuzzleMasterManager>(s, steps, kPuzzleMasterManagerOnCoreGamePlayStart,
-                                 [](auto& e, C) { e.OnCoreGamePlayStart(); });
-    Answer<ITsSdkLBManager>(s, steps, kTsSdkLBManagerOnCoreGamePlayStart, [](auto& e, C) { e.OnCoreGamePlayStart(); });
     Answer<IMSBEventManager>(s, steps, kMSBEventManagerOnCoreGamePlayStart,
                              [](auto& e, C) { e.OnCoreGamePlayStart(); });
     Answer<IMineBoardEventManager>(s, steps, kMineBoardEventManagerOnCoreGamePlayStart,
@@ -69,9 +65,6 @@ NeighbourPlaceholders::NeighbourPlaceholders(FanOut& steps) : Engine::Object("Ne
     // Board exit.
     Answer<IMiniGridEventManager>(s, steps, kMiniGridEventManagerOnCoreGamePlayExit,
                                   [](auto& e, C) { e.OnCoreGamePlayExit(); });
-    Answer<IPuzzleMasterManager>(s, steps, kPuzzleMasterManagerOnCoreGamePlayExit,
-                                 [](auto& e, C) { e.OnCoreGamePlayExit(); });
-    Answer<ITsSdkLBManager>(s, steps, kTsSdkLBManagerOnCoreGamePlayExit, [](auto& e, C) { e.OnCoreGamePlayExit(); });
     Answer<IMSBEventManager>(s, steps, kMSBEventManagerOnCoreGamePlayExit, [](auto& e, C) { e.OnCoreGamePlayExit(); });
     Answer<IMineBoardEventManager>(s, steps, kMineBoardEventManagerOnCoreGamePlayExit,
                                    [](auto& e, C) { e.OnCoreGamePlayExit(); });

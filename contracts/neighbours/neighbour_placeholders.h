@@ -57,7 +57,6 @@ public:
 private:
     std::tuple<
         // events
-        PlaceholderPuzzleMasterManager, PlaceholderTsSdkLBManager,
         PlaceholderDailyPuzzleEventHandler, PlaceholderMiniGridEventManager,
         PlaceholderMineBoardEventManager, PlaceholderMSBEventManager,
         // developer tools

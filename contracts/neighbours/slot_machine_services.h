@@ -30,19 +30,5 @@ public:
     virtual void OnCoreGamePlayExit() = 0;
 };
 
-class PlaceholderPuzzleMasterManager final : public IPuzzleMasterManager {
-public:
-    void Init() override {}
-    void OnCoreGamePlayStart() override {}
-    void OnCoreGamePlayExit() override {}
-};
-class PlaceholderTsSdkLBManager final : public ITsSdkLBManager {
-public:
-    void OnCoreGamePlayStart() override {}
-    void OnCoreGamePlayExit() override {}
-};
-
-MZ_PLACEHOLDER_OF(IPuzzleMasterManager, PlaceholderPuzzleMasterManager);
-MZ_PLACEHOLDER_OF(ITsSdkLBManager, PlaceholderTsSdkLBManager);
 
 }  // namespace Orvyn::CoreGame

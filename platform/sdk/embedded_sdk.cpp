@@ -4,7 +4,9 @@
 
 #include "engine/core/log.h"
 #include "platform/analytics/analytics_services.h"
+#include "platform/sdk/embedded_leaderboard.h"
 #include "platform/sdk/embedded_sdk_core.h"
+#include "platform/sdk/embedded_sdk_puzzle_master.h"
 #include "platform/sdk/sdk_class_names.h"
 #include "platform/services.h"
 
@@ -84,11 +86,17 @@ void AddReport(TableObject& object, const std::weak_ptr<EmbeddedSdk::Core>& core
 EmbeddedSdk::EmbeddedSdk() : EmbeddedSdk(EmbeddedSdkOptions{}) {}
 
 EmbeddedSdk::EmbeddedSdk(EmbeddedSdkOptions options) : core_(std::make_shared<Core>()) {
+    leaderboard_ = std::make_shared<EmbeddedLeaderboard>(core_, options.leaderboard);
     core_->options = std::move(options);
+    core_->puzzleMaster =
+        std::make_shared<EmbeddedPuzzleMaster>(core_, core_->options.puzzleMaster, core_->options.dataDir);
     DefineSdkClasses();
 }
 
-EmbeddedSdk::~EmbeddedSdk() { core_->worker.Stop(); }
+EmbeddedSdk::~EmbeddedSdk() {
+    core_->puzzleMaster->Stop();
+    core_->worker.Stop();
+}
 
 std::vector<std::string> EmbeddedSdk::Calls() const {
     std::lock_guard lock(core_->mutex);
@@ -101,6 +109,8 @@ void EmbeddedSdk::ClearCalls() {
     std::lock_guard lock(core_->mutex);
     core_->calls.clear();
 }
+
+EmbeddedLeaderboard& EmbeddedSdk::Leaderboard() const { return *leaderboard_; }
 
 bool EmbeddedSdk::WaitIdle(double timeoutSeconds) const { return core_->worker.WaitIdle(timeoutSeconds); }
 
@@ -183,6 +193,8 @@ std::shared_ptr<TableObject> EmbeddedSdk::MakeManager() {
                      });
                      c.DeliverLater(callbacks, "onTessaraSDKInitialized", {initString});
                      if (fractions) c.DeliverLater(callbacks, "onGameTrackingFractionsReceived", {*fractions});
+                     // The day's file is written on the SDK's thread: the game calls this on its main thread.
+                     c.worker.Post(0, [self] { self->puzzleMaster->OnManagerStarted(); });
                      return NativeValue{};
                  });
     AddReport(*manager, core, "onPause", {{K::Object, kActivityClass}});
@@ -234,19 +246,10 @@ void EmbeddedSdk::DefineSdkClasses() {
     AddReport(*tracker, core, "updateInPendingTracking", {K::String});
     DefineSdkClass(SdkClasses::kTrackerController, tracker);
 
-    auto leaderboard = MakeRecorder(SdkClasses::kLeaderboard);
-    for (const char* name : {"onLeaderboardScreenViewed", "callToStartLeaderboardFromGame", "onLBResetDoneByGame",
-                             "forceSendLBUpdateToGame"})
-        AddReport(*leaderboard, core, name, {});
-    AddReport(*leaderboard, core, "onLeaderboardScoreUpdate", {K::Int});
-    AddReport(*leaderboard, core, "onEndFlowCompletedInGame", {K::Bool});
-    DefineSdkClass(SdkClasses::kLeaderboard, leaderboard);
+    DefineSdkClass(SdkClasses::kLeaderboard, leaderboard_->MakeClass());
 
     auto puzzleMaster = MakeRecorder(SdkClasses::kPuzzleMaster);
-    AddReport(*puzzleMaster, core, "onPuzzleMasterFtueViewed", {});
-    AddReport(*puzzleMaster, core, "onPuzzleMasterScreenViewed", {});
-    for (const char* name : {"onPuzzleMasterScreenClosed", "onGoalCompleted", "saveDataFromKivra"})
-        AddReport(*puzzleMaster, core, name, {K::Int, K::Int, K::Int, K::String});
+    core_->puzzleMaster->AddMethods(*puzzleMaster);
     DefineSdkClass(SdkClasses::kPuzzleMaster, puzzleMaster);
 
     // The embedded SDK serves no remote content: the game's shipped texts serve instead.

@@ -9,6 +9,8 @@
 
 namespace Platform::Sdk {
 
+class EmbeddedLeaderboard;
+
 // The in-house SDK's side of the bridge, written here in place of its classes: each class
 // has a static "getInstance" giving one long-lived object whose methods the game calls by
 // name. Calls are answered synchronously, also before the manager's initialisation (with
@@ -45,6 +47,9 @@ public:
     void SendGameCallback(std::string method, NativeArgs args);
     void SendMediationCallback(std::string method, NativeArgs args);
 
+    // The leaderboard module (tests and the developer tools drive its states).
+    EmbeddedLeaderboard& Leaderboard() const;
+
     // Shared by the SDK's objects; outlives none of them on purpose (they hold it weakly).
     struct Core;
 
@@ -56,6 +61,7 @@ private:
     std::shared_ptr<TableObject> MakeRecorder(const char* className);
 
     std::shared_ptr<Core> core_;
+    std::shared_ptr<EmbeddedLeaderboard> leaderboard_;
 };
 
 }  // namespace Platform::Sdk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "platform/sdk/sdk_worker.h"
 
 namespace Platform::Sdk {
+
+class EmbeddedPuzzleMaster;
 
 // The state the embedded SDK's objects share. Its lock is never held while game code runs
 // (a callback object, or a game call made from inside one).
@@ -27,6 +30,8 @@ struct EmbeddedSdk::Core {
     bool mediationReady = false;
     AdState interstitial, rewarded, appOpen;
     bool bannerShown = false;
+    // The daily goal ladder's side (embedded_sdk_puzzle_master.h); set once at construction.
+    std::shared_ptr<EmbeddedPuzzleMaster> puzzleMaster;
     // Declared last so that it stops (and joins) before the state above goes.
     SdkWorker worker;
 

@@ -89,6 +89,7 @@ EmbeddedSdkOptions EmbeddedSdkOptions::FromJson(const Json& section) {
             else Warn("failures." + key);
         }
     });
+    Read(section, "puzzleMaster", "", IsObject, [&](const Json& j) { o.puzzleMaster = PuzzleMasterOptions::FromJson(j); });
     Read(section, "ads", "", IsObject, [&](const Json& ads) {
         const std::string p = "ads.";
         auto fill = [&](const char* key, AdFill& target) {
@@ -117,6 +118,11 @@ EmbeddedSdkOptions EmbeddedSdkOptions::FromJson(const Json& section) {
              [&](const Json& j) { o.ads.mediationDelaySeconds = j.get<double>(); });
         Read(ads, "bannerHeight", p, IsSeconds, [&](const Json& j) { o.ads.bannerHeight = j.get<double>(); });
     });
+    auto lb = section.find("leaderboard");
+    if (lb != section.end()) {
+        if (lb->is_object()) o.leaderboard = EmbeddedLeaderboardOptions::FromJson(*lb);
+        else Warn("leaderboard");
+    }
     return o;
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <string>
+
+#include "platform/sdk/embedded_leaderboard_options.h"
+#include "platform/sdk/puzzle_master_options.h"
 
 namespace Platform::Sdk {
 
@@ -40,7 +44,9 @@ enum class FailureKind { Android, Other };
 //             "network": "EmbeddedNetwork", "country": "IN", "consentDialog": false,
 //             "close": "watched|closedEarly|duplicateHidden|neverHidden",
 //             "mediationStart": "prompt|delayed|never", "mediationDelaySeconds": 15,
-//             "bannerHeight": 150}
+//             "bannerHeight": 150},
+//     "puzzleMaster": {...},  (see puzzle_master_options.h)
+//     "leaderboard": {...}    (see embedded_leaderboard_options.h)
 //   }
 //
 // A failure key is the class's last name segment, '.', the method name ("getInstance"
@@ -80,6 +86,11 @@ struct EmbeddedSdkOptions {
     std::map<std::string, FailureKind> failures;
     // A desktop session (not from the file): adverts are drawn and the player closes them.
     bool windowed = false;
+    // Where the SDK keeps what it owns across runs, as a phone's SDK keeps it in the app's
+    // storage (not from the file: the data folder). Empty: kept in memory only.
+    std::filesystem::path dataDir;
+
+    PuzzleMasterOptions puzzleMaster;
 
     struct Ads {
         AdFill banner = AdFill::Fill;
@@ -103,6 +114,9 @@ struct EmbeddedSdkOptions {
         // screen's height: the room the game keeps free for it.
         double bannerHeight = 150.0;
     } ads;
+
+    // "leaderboard": the leaderboard module's states, opponents and rewards.
+    EmbeddedLeaderboardOptions leaderboard;
 
     static EmbeddedSdkOptions FromJson(const nlohmann::json& section);
 };

@@ -52,6 +52,8 @@ TEST_F(EmbeddedSdkTest, InitialisationAnswersThroughTheGameCallbacksOnTheSdkThre
     options.trackingFractions = "25|a=1";
     options.experiments["exp_a"] = 2;
     options.answersBeforeInit = false;
+    // Its day data would follow the two records.
+    options.puzzleMaster.enabled = false;
     Install(options);
     auto experiments = Singleton(SdkClasses::kExperimentManager);
     // Before the SDK has started it does not know the user's variants yet.

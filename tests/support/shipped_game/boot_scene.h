@@ -34,9 +34,11 @@
 #include "features/daily_reward/daily_reward_data_manager.h"
 #include "features/daily_tasks/daily_task_data_manager.h"
 #include "features/balloon_rise/balloon_rise_config.h"
+#include "features/puzzle_master/puzzle_master_manager.h"
 #include "features/dice_roll/dice_roll_remote_config.h"
 #include "features/dog_rescue/dog_rescue_config.h"
 #include "features/iap_offer/iap_offer_data_manager.h"
+#include "features/leaderboard/ts_sdk_lb_manager.h"
 #include "features/rave_reviews/rave_reviews_data_manager.h"
 #include "features/slot_machine/slot_machine_remote_config.h"
 #include "features/treasure_hunt/treasure_hunt_reward_config.h"
@@ -132,6 +134,14 @@ protected:
     // its unlock level (3) its intro opens by itself over the map, and energy spent on the board
     // earns hammers. The tile breaker's own walks clear this.
     bool tileBreakerOff = true;
+    // A walk plays without the SDK's leaderboard, which the stand-in opens at the first start:
+    // its buttons stand on the map and the board, and once joined its screen opens by itself.
+    // Its manager is switched off before it asks the SDK for the status, so the SDK never
+    // starts one. The leaderboard's own walks clear this.
+    bool leaderboardOff = true;
+    // A walk plays without puzzle master, whose day the SDK starts from the first start: its
+    // buttons stand on the map and the board and merges fill its goals. Its own walks clear this.
+    bool puzzleMasterOff = true;
     // A walk plays without the dice roll, whose shipped runs cover the walks' dates: from its
     // unlock level its served orders pay dice into its record. The dice roll's own walks clear this.
     bool diceRollOff = true;
@@ -404,6 +414,20 @@ protected:
             content = WithDefaultValue<Orvyn::Feature::TileBreaker::TileBreakerRemoteConfig>(
                 std::move(content), R"([{"ABTestType": "CONTROL", "isEnable": false, "unlockLevel": 3, "eventId": 1,
                                         "eventStartDate": "2026-01-01", "eventEndDate": "2027-12-31"}])");
+        if (leaderboardOff)
+            content = [extra = std::move(content)](Orvyn::CoreGame::MainSceneParts& parts) {
+                if (extra) extra(parts);
+                if (!parts.services) return;
+                for (auto* manager : parts.services->GetComponentsInChildren<Orvyn::Feature::NewLeaderBoard::TsSdkLBManager>(true))
+                    manager->SetEnabled(false);
+            };
+        if (puzzleMasterOff)
+            content = [extra = std::move(content)](Orvyn::CoreGame::MainSceneParts& parts) {
+                if (extra) extra(parts);
+                if (!parts.services) return;
+                for (auto* manager : parts.services->GetComponentsInChildren<Orvyn::Feature::PuzzleMaster::PuzzleMasterManager>(true))
+                    manager->isOn = false;
+            };
         if (diceRollOff)
             content = WithDefaultValue<Orvyn::Feature::DiceRollEvent::DiceRollRemoteConfig>(
                 std::move(content), R"([{"ABTestType": "CONTROL", "isEnable": false}])");

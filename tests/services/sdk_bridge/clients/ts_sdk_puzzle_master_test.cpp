@@ -14,7 +14,10 @@ protected:
 
     void SetUp() override {
         ClientTest::SetUp();
-        Start();
+        // These tests send the days by hand: the stand-in's own day stays off.
+        Platform::Sdk::EmbeddedSdkOptions options;
+        options.puzzleMaster.enabled = false;
+        Start(std::move(options));
     }
     void Day(int32_t goalProgress, int32_t goalId, const std::string& goals, int32_t total = 0) {
         FromSdk("sendPuzzleMasterData", {int64_t{1704153600}, true, total, goalProgress, goalId, goals});

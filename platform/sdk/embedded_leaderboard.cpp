@@ -1,0 +1,325 @@
+#include "platform/sdk/embedded_leaderboard.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/core/log.h"
+#include "platform/sdk/embedded_sdk_core.h"
+#include "platform/sdk/sdk_class_names.h"
+
+namespace Platform::Sdk {
+
+using K = NativeKind;
+
+namespace {
+double NowSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// "id_n#id_n" into pairs; the options checked the format.
+std::vector<std::pair<std::string, std::int32_t>> ParseOpponents(const std::string& text) {
+    std::vector<std::pair<std::string, std::int32_t>> out;
+    size_t from = 0;
+    while (from < text.size()) {
+        size_t to = text.find('#', from);
+        if (to == std::string::npos) to = text.size();
+        const std::string entry = text.substr(from, to - from);
+        const auto underscore = entry.find('_');
+        if (underscore != std::string::npos && entry.substr(0, underscore) != "0") {
+            try {
+                out.emplace_back(entry.substr(0, underscore), std::stoi(entry.substr(underscore + 1)));
+            } catch (const std::exception&) {
+                out.emplace_back(entry.substr(0, underscore), 0);
+            }
+        }
+        from = to + 1;
+    }
+    return out;
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> out;
+    size_t from = 0;
+    while (true) {
+        const size_t to = text.find(separator, from);
+        out.push_back(text.substr(from, to == std::string::npos ? std::string::npos : to - from));
+        if (to == std::string::npos) return out;
+        from = to + 1;
+    }
+}
+}  // namespace
+
+EmbeddedLeaderboard::EmbeddedLeaderboard(std::weak_ptr<EmbeddedSdk::Core> core, EmbeddedLeaderboardOptions options)
+    : core_(std::move(core)), options_(std::move(options)) {}
+
+EmbeddedLeaderboard::~EmbeddedLeaderboard() { timers_.Stop(); }
+
+std::shared_ptr<TableObject> EmbeddedLeaderboard::MakeClass() {
+    auto object = std::make_shared<TableObject>(SdkClasses::kLeaderboard);
+    std::weak_ptr<EmbeddedLeaderboard> self = weak_from_this();
+    auto on = [&](const char* name, std::vector<NativeParam> params,
+                  std::function<void(EmbeddedLeaderboard&, const NativeArgs&)> body) {
+        AddSdkMethod(*object, core_, name, std::move(params), K::Void,
+                     [self, body = std::move(body)](EmbeddedSdk::Core&, const NativeArgs& args) {
+                         if (auto live = self.lock()) body(*live, args);
+                         return NativeValue{};
+                     });
+    };
+    on("onLeaderboardScreenViewed", {}, [](EmbeddedLeaderboard&, const NativeArgs&) {});
+    on("callToStartLeaderboardFromGame", {}, [](EmbeddedLeaderboard& lb, const NativeArgs&) { lb.Join(); });
+    on("forceSendLBUpdateToGame", {}, [](EmbeddedLeaderboard& lb, const NativeArgs&) { lb.Resend(); });
+    on("onLeaderboardScoreUpdate", {K::Int}, [](EmbeddedLeaderboard& lb, const NativeArgs& args) {
+        std::lock_guard lock(lb.mutex_);
+        if (lb.phase_ != Phase::Running) return;
+        const std::int32_t increment = Arg<std::int32_t>(args, 0);
+        for (auto& [id, score] : lb.players_)
+            if (id == "0") score = std::max(0, score + increment);
+        lb.RankLocked();
+        lb.SendRunningLocked(false);
+    });
+    on("onEndFlowCompletedInGame", {K::Bool}, [](EmbeddedLeaderboard& lb, const NativeArgs& args) {
+        std::lock_guard lock(lb.mutex_);
+        if (lb.phase_ != Phase::Ended) return;
+        lb.reportedGranted_ = Arg<bool>(args, 0);
+        lb.AfterFlowLocked();
+    });
+    on("onLBResetDoneByGame", {}, [](EmbeddedLeaderboard& lb, const NativeArgs&) {
+        std::lock_guard lock(lb.mutex_);
+        if (lb.phase_ != Phase::Expired) return;
+        lb.AfterFlowLocked();
+    });
+    return object;
+}
+
+EmbeddedLeaderboard::Snapshot EmbeddedLeaderboard::State() const {
+    std::lock_guard lock(mutex_);
+    Snapshot s;
+    s.phase = phase_;
+    s.leaderboardId = id_;
+    for (const auto& [id, score] : players_)
+        if (id == "0") s.playerScore = score;
+    s.standings = StandingsLocked();
+    s.toGrant = toGrant_;
+    s.reportedGranted = reportedGranted_;
+    return s;
+}
+
+void EmbeddedLeaderboard::SendLocked(std::string method, NativeArgs args) {
+    auto core = core_.lock();
+    if (!core) return;
+    // The target is taken when the message goes, so that one sent before the game handed its
+    // callback object over still arrives once it did.
+    std::weak_ptr<EmbeddedSdk::Core> weak = core_;
+    const double delay = [&] {
+        std::lock_guard lock(core->mutex);
+        return core->options.callbackLatencySeconds;
+    }();
+    core->worker.Post(delay, [weak, method = std::move(method), args = std::move(args)] {
+        auto live = weak.lock();
+        if (!live) return;
+        NativeObjectRef target;
+        {
+            std::lock_guard lock(live->mutex);
+            target = live->gameCallbacks;
+        }
+        if (!target) return;
+        try {
+            target->Invoke(method, args, NativeKind::Void);
+        } catch (const std::exception& e) {
+            Engine::Log::Error("EmbeddedSdk: the game's callback " + method + " failed: " + e.what());
+        }
+    });
+}
+
+void EmbeddedLeaderboard::ScheduleLocked(double seconds, void (EmbeddedLeaderboard::*what)(), std::uint64_t generation) {
+    auto core = core_.lock();
+    if (!core || seconds <= 0) return;
+    std::weak_ptr<EmbeddedLeaderboard> self = weak_from_this();
+    std::weak_ptr<EmbeddedSdk::Core> weakCore = core_;
+    timers_.Post(seconds, [self, weakCore, what, generation] {
+        auto core = weakCore.lock();
+        if (!core) return;
+        core->worker.Post(0, [self, what, generation] {
+            auto live = self.lock();
+            if (!live) return;
+            {
+                std::lock_guard lock(live->mutex_);
+                if (live->generation_ != generation) return;
+            }
+            ((*live).*what)();
+        });
+    });
+}
+
+void EmbeddedLeaderboard::RankLocked() {
+    // Ties keep the earlier order, so a bar moves only when it passes another.
+    std::stable_sort(players_.begin(), players_.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+}
+
+std::string EmbeddedLeaderboard::StandingsLocked() const {
+    std::string out;
+    for (const auto& [id, score] : players_) out += (out.empty() ? "" : "#") + id + "_" + std::to_string(score);
+    return out;
+}
+
+std::string EmbeddedLeaderboard::RankRewardsLocked() const {
+    size_t rank = 0;
+    while (rank < players_.size() && players_[rank].first != "0") ++rank;
+    const auto groups = Split(options_.rewards, '&');
+    if (rank >= groups.size() || groups[rank].empty()) return {};
+    std::string out = groups[rank];
+    std::replace(out.begin(), out.end(), '^', '#');
+    return out;
+}
+
+void EmbeddedLeaderboard::SendRunningLocked(bool autoTrigger) {
+    auto core = core_.lock();
+    const double remaining = std::max(0.0, readyAt_ + options_.runningSeconds - NowSeconds());
+    SendLocked("sendLeaderboardRunningStatus",
+               {id_, static_cast<std::int64_t>(remaining), StandingsLocked(), options_.rewards, options_.showRewardsAsGifts,
+                autoTrigger});
+}
+
+void EmbeddedLeaderboard::SendEndLocked() {
+    const bool give = !toGrant_.empty();
+    SendLocked("sendLeaderboardEndStatus", {id_, StandingsLocked(), options_.rewards, options_.showRewardsAsGifts, give,
+                                            give && options_.forceShowAtEnd, toGrant_});
+}
+
+void EmbeddedLeaderboard::Announce(std::int64_t secondsToStart) {
+    std::lock_guard lock(mutex_);
+    started_ = true;
+    ++generation_;
+    id_ = id_ == 0 ? options_.firstId : id_ + 1;
+    players_.clear();
+    toGrant_.clear();
+    reportedGranted_ = false;
+    if (secondsToStart <= 0) {
+        phase_ = Phase::Open;
+        SendLocked("askToStartLeaderboard", {id_});
+        return;
+    }
+    phase_ = Phase::Announced;
+    auto core = core_.lock();
+    readyAt_ = NowSeconds() + static_cast<double>(secondsToStart);
+    SendLocked("sendLeaderboardReadyToStartStatus", {id_, secondsToStart});
+    ScheduleLocked(static_cast<double>(secondsToStart), &EmbeddedLeaderboard::TimedOpen, generation_);
+}
+
+void EmbeddedLeaderboard::Open() {
+    std::lock_guard lock(mutex_);
+    if (phase_ != Phase::Announced) return;
+    ++generation_;
+    phase_ = Phase::Open;
+    SendLocked("askToStartLeaderboard", {id_});
+}
+
+void EmbeddedLeaderboard::TimedOpen() { Open(); }
+
+void EmbeddedLeaderboard::Join() {
+    std::lock_guard lock(mutex_);
+    if (phase_ != Phase::Open) return;
+    ++generation_;
+    phase_ = Phase::Running;
+    players_ = ParseOpponents(options_.opponents);
+    players_.emplace_back("0", 0);
+    RankLocked();
+    auto core = core_.lock();
+    readyAt_ = NowSeconds();
+    SendRunningLocked(options_.autoTrigger);
+    ScheduleLocked(options_.runningSeconds, &EmbeddedLeaderboard::TimedEnd, generation_);
+    ScheduleStepLocked();
+}
+
+void EmbeddedLeaderboard::ScheduleStepLocked() {
+    if (options_.opponentStepSeconds > 0)
+        ScheduleLocked(options_.opponentStepSeconds, &EmbeddedLeaderboard::TimedStep, generation_);
+}
+
+void EmbeddedLeaderboard::MoveOpponents() {
+    std::lock_guard lock(mutex_);
+    if (phase_ != Phase::Running || players_.size() < 2) return;
+    // The opponents move in turn, each by a small amount drawn from a fixed sequence, so that a
+    // run of the game shows the same race.
+    std::vector<size_t> opponents;
+    for (size_t i = 0; i < players_.size(); ++i)
+        if (players_[i].first != "0") opponents.push_back(i);
+    std::sort(opponents.begin(), opponents.end(),
+              [&](size_t a, size_t b) { return players_[a].first < players_[b].first; });
+    const size_t pick = opponents[nextMover_++ % opponents.size()];
+    random_ = random_ * 1103515245u + 12345u;
+    players_[pick].second += 1 + static_cast<std::int32_t>((random_ >> 16) % static_cast<std::uint32_t>(options_.opponentStepPoints));
+    RankLocked();
+    SendRunningLocked(false);
+}
+
+void EmbeddedLeaderboard::TimedStep() {
+    MoveOpponents();
+    std::lock_guard lock(mutex_);
+    if (phase_ == Phase::Running) ScheduleStepLocked();
+}
+
+void EmbeddedLeaderboard::End(bool giveReward) {
+    std::lock_guard lock(mutex_);
+    if (phase_ != Phase::Running) return;
+    ++generation_;
+    phase_ = Phase::Ended;
+    toGrant_ = giveReward ? RankRewardsLocked() : std::string();
+    SendEndLocked();
+    ScheduleLocked(options_.expirySeconds, &EmbeddedLeaderboard::TimedExpire, generation_);
+}
+
+void EmbeddedLeaderboard::TimedEnd() { End(options_.endGivesReward); }
+
+void EmbeddedLeaderboard::Expire(bool giveReward) {
+    std::lock_guard lock(mutex_);
+    if (phase_ == Phase::Idle || phase_ == Phase::Done || phase_ == Phase::Expired) return;
+    ++generation_;
+    if (!giveReward) toGrant_.clear();
+    else if (toGrant_.empty() && phase_ == Phase::Running) toGrant_ = RankRewardsLocked();
+    phase_ = Phase::Expired;
+    SendLocked("sendLeaderboardExpiryStatus", {id_, !toGrant_.empty(), toGrant_});
+}
+
+void EmbeddedLeaderboard::TimedExpire() { Expire(true); }
+
+void EmbeddedLeaderboard::AfterFlowLocked() {
+    ++generation_;
+    phase_ = Phase::Done;
+    ScheduleLocked(options_.nextSeconds, &EmbeddedLeaderboard::TimedNext, generation_);
+}
+
+void EmbeddedLeaderboard::TimedNext() {
+    {
+        std::lock_guard lock(mutex_);
+        if (phase_ != Phase::Done) return;
+    }
+    Announce(static_cast<std::int64_t>(options_.announceSeconds));
+}
+
+void EmbeddedLeaderboard::Resend() {
+    bool first = false;
+    {
+        std::lock_guard lock(mutex_);
+        first = !started_ && options_.enabled;
+        if (!first) {
+            switch (phase_) {
+                case Phase::Announced: {
+                    auto core = core_.lock();
+                    const double left = std::max(0.0, readyAt_ - NowSeconds());
+                    SendLocked("sendLeaderboardReadyToStartStatus", {id_, static_cast<std::int64_t>(left)});
+                    break;
+                }
+                case Phase::Open: SendLocked("askToStartLeaderboard", {id_}); break;
+                case Phase::Running: SendRunningLocked(false); break;
+                case Phase::Ended: SendEndLocked(); break;
+                case Phase::Expired: SendLocked("sendLeaderboardExpiryStatus", {id_, !toGrant_.empty(), toGrant_}); break;
+                case Phase::Idle:
+                case Phase::Done: break;
+            }
+        }
+    }
+    if (first) Announce(static_cast<std::int64_t>(options_.announceSeconds));
+}
+
+}  // namespace Platform::Sdk

@@ -1,0 +1,146 @@
+// The leaderboard in the shipped game, by taps on what is drawn: the SDK's stand-in opens a
+// leaderboard at the first start, the map's button opens the join popup, the join brings the
+// board by itself with the player last of ten and, once, the info tutorial's hand on the info
+// button, whose tap opens the rules; an order served by its drawn button sends one
+// point, the SDK's next standings move the player up, and the board's button shows the rank.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/input/event_system.h"
+#include "engine/render/render_system.h"
+#include "features/leaderboard/ts_sdk_lb_manager.h"
+#include "features/leaderboard/views/leaderboard_event_popup.h"
+#include "features/leaderboard/views/leaderboard_meta_icon.h"
+#include "features/leaderboard/views/leaderboard_view.h"
+#include "gameflow/tutorial/tutorial_manager.h"
+#include "platform/sdk/embedded_sdk.h"
+#include "support/screenshot_folder.h"
+#include "support/shipped_game/level_loop.h"
+#include "support/shipped_game/tutorial_walk.h"
+
+using namespace LevelLoop;
+using Orvyn::Feature::NewLeaderBoard::LBStatus;
+using Orvyn::Feature::NewLeaderBoard::LeaderBoardEventPopup;
+using Orvyn::Feature::NewLeaderBoard::LeaderBoardMetaIcon;
+using Orvyn::Feature::NewLeaderBoard::LeaderBoardView;
+using Orvyn::Feature::NewLeaderBoard::TsSdkLBManager;
+using TutorialType = Orvyn::CoreGame::Tutorials::TutorialType;
+
+namespace {
+
+class LeaderboardWalkTest : public LevelLoopTest {
+protected:
+    std::shared_ptr<Platform::Sdk::EmbeddedSdk> sdk;
+
+    void SetUp() override {
+        LevelLoopTest::SetUp();
+        leaderboardOff = false;
+    }
+    // The stand-in answers at once and its opponents stand still, so the walk meets the same race.
+    void InstallServices() override {
+        LevelLoopTest::InstallServices();
+        Platform::Sdk::EmbeddedSdkOptions options;
+        options.callbackLatencySeconds = 0;
+        options.leaderboard.opponentStepSeconds = 0;
+        sdk = std::make_shared<Platform::Sdk::EmbeddedSdk>(options);
+        Platform::Services::SetSdk(sdk);
+    }
+    TsSdkLBManager* Manager() const { return game->FindOne<TsSdkLBManager>(); }
+    LeaderBoardView* Screen() const { return game->FindOne<LeaderBoardView>(); }
+    LeaderBoardMetaIcon* Icon(bool onBoard) const {
+        for (const auto& icon : game->FindAll<LeaderBoardMetaIcon>())
+            if (icon && icon->onBoard == onBoard) return icon.get();
+        return nullptr;
+    }
+    LeaderBoardEventPopup* Join() const {
+        for (const auto& popup : game->FindAll<LeaderBoardEventPopup>())
+            if (popup && popup->kind == LeaderBoardEventPopup::Kind::Join) return popup.get();
+        return nullptr;
+    }
+    // Frames, each after the stand-in's thread has done its due work.
+    template <class Condition>
+    bool Until(Condition&& done, double limit) {
+        for (double t = 0; t < limit && !done(); t += kDt) {
+            if (!sdk->WaitUntilIdle()) return false;
+            Engine::Step(kDt);
+        }
+        return done();
+    }
+    static void Shot(const std::string& name) {
+        EXPECT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("leaderboard") / (name + ".png")));
+    }
+    std::int32_t ScoreUpdates() const {
+        std::int32_t n = 0;
+        for (const auto& call : sdk->Calls()) n += call == "Leaderboard.onLeaderboardScoreUpdate(1)";
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST_F(LeaderboardWalkTest, JoinedFromTheMapsButtonAndAServedOrderMovesThePlayersBar) {
+    SaveBoardAtLevel(3);
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    ASSERT_NE(Manager(), nullptr);
+    ASSERT_TRUE(Until([&] { return Manager()->GetLeaderboardStatus() == LBStatus::ReadyToStart; }, 5.0))
+        << "the SDK's stand-in opened no leaderboard";
+    ASSERT_TRUE(Until([&] { return Icon(false) && Icon(false)->button->activeInHierarchy(); }, 3.0));
+    Shot("map_button");
+
+    Click(Icon(false)->button->GetComponent<Engine::Button>(), kDt);
+    ASSERT_TRUE(Until([&] { return Join()->IsActive(); }, 3.0)) << "the button did not open the join popup";
+    Seconds(1);
+    Shot("join_popup");
+    TapOn(ButtonUnder(Join(), "JoinButton"), kDt);
+    ASSERT_TRUE(Until([&] { return Screen()->IsActive(); }, 5.0)) << "the join did not bring the board by itself";
+    EXPECT_EQ(Manager()->GetLeaderboardStatus(), LBStatus::Running);
+    EXPECT_EQ(Manager()->GetLeaderboardPlayers().size(), 10u);
+    EXPECT_EQ(Manager()->GetUserRankOrDefault(0), 10);
+    // With no reward due the settled board hands over to its info tutorial, a hand on the info button.
+    auto* tutorials = View<Orvyn::CoreGame::TutorialManager>();
+    ASSERT_TRUE(Until([&] { return tutorials->IsTutorialRunning(TutorialType::SDKLeaderboardInfo) && Drawn("HandImage"); }, 3.0))
+        << "the settled board started no info tutorial";
+    Until([&] { return false; }, 0.5);
+    Shot("board_info_tutorial");
+    Orvyn::UI::BaseView* info = Screen()->infoView.get();
+    ASSERT_NE(Screen()->TutorialTarget(), nullptr);
+    TutorialWalk::TapTarget(Screen()->TutorialTarget()->gameObject(), kDt);
+    ASSERT_TRUE(Until([&] { return info->IsActive(); }, 3.0)) << "the tutorial's tap did not open the rules";
+    EXPECT_EQ(TutorialWalk::SavedState(TutorialType::SDKLeaderboardInfo), 2) << "the info tutorial was not saved as done";
+    Until([&] { return false; }, 1.0);
+    Shot("board_info");
+    TapOn(ButtonUnder(info, "CloseButton"), kDt);
+    ASSERT_TRUE(Until([&] { return !info->IsActive(); }, 3.0));
+    Until([&] { return false; }, 1.0);
+    Shot("board_joined");
+    Click(ButtonUnder(Screen(), "CloseButton"), kDt);
+    ASSERT_TRUE(Until([&] { return !Screen()->IsActive(); }, 3.0));
+
+    ASSERT_NO_FATAL_FAILURE(OpenTheBoard());
+    Engine::Ref<Orvyn::CoreGame::BaseOrderView> card;
+    for (const auto& view : Strip()->GetOrderViews())
+        if (view && view->completeButton && view->completeButton->gameObject()->activeInHierarchy()) card = view;
+    ASSERT_TRUE(card) << "no card is ready to serve";
+    ASSERT_NO_FATAL_FAILURE(CloseTheDaysRemoveAdsOffer());
+    Click(card->completeButton.get(), kDt);
+    ASSERT_TRUE(Until([&] { return ScoreUpdates() == 1 && Manager()->GetUserRankOrDefault(0) < 10; }, 8.0))
+        << "the served order did not reach the SDK as one point";
+    Until([&] { return false; }, 0.5);
+    Shot("board_feedback");
+
+    // The board's own button shows the climb.
+    ASSERT_TRUE(Until([&] { return Icon(true) && Icon(true)->button->activeInHierarchy(); }, 3.0));
+    EXPECT_EQ(Icon(true)->_playerRankText->text(), std::to_string(Manager()->GetUserRankOrDefault(0)));
+    Shot("board_button");
+
+    // A tap on the board's button opens the board, the player's bar where the served order put it.
+    // The served order's flight keeps the touch blocker up (the event system off) a while.
+    ASSERT_TRUE(Until([&] { return Engine::EventSystem::current() != nullptr; }, 5.0)) << "the touch blocker stayed up";
+    Click(Icon(true)->button->GetComponent<Engine::Button>(), kDt);
+    ASSERT_TRUE(Until([&] { return Screen()->IsActive(); }, 3.0)) << "the board's button did not open the board";
+    Until([&] { return false; }, 2.0);
+    EXPECT_FALSE(tutorials->IsAnyTutorialActive()) << "the info tutorial came twice";
+    Shot("board_from_button");
+}
