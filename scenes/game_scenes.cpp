@@ -177,6 +177,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddTreasureHuntViews(parts);
     MainSceneContent::AddBalloonRiseViews(parts);
     MainSceneContent::AddSlotMachineViews(parts);
+    MainSceneContent::AddDiceRollViews(parts);
     MainSceneContent::AddLongOrders(parts);
     MainSceneContent::AddDialogue(parts);
     MainSceneContent::AddMeta(parts, camera);

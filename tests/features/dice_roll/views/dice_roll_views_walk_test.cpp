@@ -1,0 +1,157 @@
+// The dice roll's screens in the shipped game, by taps on what is drawn, on the walks' clock
+// (the shipped run 1, 27 February to 9 March 2026, holds it). A player with a run saved mid-way
+// finds the event's button on the map with the dice badge, taps it and meets the board screen;
+// a tap on the roll button, under a scripted die, shows the die's face, hops the token tile by
+// tile past a vault (which sprays its notes) onto a tile of notes, and the counters end at the
+// totals the record was credited with, the icon caps holding.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/random/random.h"
+#include "engine/render/render_system.h"
+#include "features/dice_roll/dice_roll_data_manager.h"
+#include "features/dice_roll/dice_roll_event_manager.h"
+#include "features/dice_roll/views/dice_roll_event_button.h"
+#include "features/dice_roll/views/dice_roll_game_play_view.h"
+#include "support/screenshot_folder.h"
+#include "support/shipped_game/board_walk.h"
+#include "ui/helpers/re_confirmation_popup.h"
+
+using namespace BoardWalk;
+using namespace Orvyn::Feature::DiceRollEvent;
+
+namespace {
+
+// Past the shipped unlock level (3).
+constexpr int kLevel = 6;
+
+void Screenshot(const std::string& name) {
+    EXPECT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("dice_roll") / (name + ".png")));
+}
+
+// A die that always shows one face; every other draw takes the lowest value.
+class ScriptedDie : public Engine::RandomSource {
+public:
+    explicit ScriptedDie(int face) : face_(face) {}
+    int Range(int minInclusive, int maxExclusive) override {
+        return std::clamp(face_, minInclusive, std::max(minInclusive, maxExclusive - 1));
+    }
+    float Range(float min, float) override { return min; }
+    float Value() override { return 0; }
+
+private:
+    int face_;
+};
+
+class DiceRollViewsWalkTest : public BoardWalkTest {
+protected:
+    void SetUp() override {
+        BoardWalkTest::SetUp();
+        diceRollOff = false;
+    }
+    static void SaveRecord(int dice, int notes, int tile, bool over = false) {
+        nlohmann::json record{{"id", 1},           {"dice", dice},       {"notes", notes},
+                              {"announced", true}, {"intorduced", true}, {"completed", false},
+                              {"over", over},      {"playerTile", tile}, {"currentMultiplier", 1}};
+        WriteGameData(DiceRollDataManager::kDataId, record.dump());
+    }
+    static nlohmann::json Record() {
+        return ReadGameData(DiceRollDataManager::kDataId).value_or(nlohmann::json::object());
+    }
+    DiceRollGamePlayView* Screen() const { return View<DiceRollGamePlayView>(); }
+    void OpenTheScreenByTheButton() {
+        auto* button = View<DiceRollEventButton>();
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(Drawn("DiceRollIcon")) << "the map shows no dice roll button";
+        TapOn(ButtonUnder(button, "DiceRollIcon"), kDt);
+        ASSERT_TRUE(StepUntil([&] { return Screen() && Screen()->IsActive(); }, 5.0)) << "the button opened no board";
+        ASSERT_TRUE(StepUntil([&] { return !Screen()->IsAnimationPlaying(); }, 5.0)) << "the board's show never ended";
+    }
+};
+
+}  // namespace
+
+TEST_F(DiceRollViewsWalkTest, TheButtonOpensTheBoardAndARollHopsPastAVaultOntoNotesCreditingTheCounters) {
+    ReturningPlayer::SaveLevelAndBoard(kLevel, nlohmann::json::object());
+    // On tile 3: a roll of 4 steps on 4, 5, the vault 6 (50 notes) and lands on 7 (20 notes).
+    SaveRecord(/*dice=*/5, /*notes=*/7, /*tile=*/3);
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    auto* manager = View<DiceRollEventManager>();
+    ASSERT_TRUE(manager && manager->IsEventRunningRightNow());
+    ScriptedDie die(4);
+    manager->random = &die;
+    auto* button = View<DiceRollEventButton>();
+    ASSERT_TRUE(button && button->IsShown());
+    EXPECT_EQ(button->diceText->text(), "5") << "the badge shows the dice held";
+    Screenshot("dice_roll_map_button");
+
+    ASSERT_NO_FATAL_FAILURE(OpenTheScreenByTheButton());
+    DiceRollGamePlayView* screen = Screen();
+    EXPECT_EQ(screen->ShownDice(), 5);
+    EXPECT_EQ(screen->ShownNotes(), 7);
+    EXPECT_TRUE(Drawn("Token"));
+    Screenshot("dice_roll_board");
+
+    TapOn(ButtonUnder(screen, "RollButton"), kDt);
+    EXPECT_TRUE(screen->IsAnimationPlaying());
+    Seconds(0.4);
+    EXPECT_EQ(screen->ShownDieFace(), "4") << "the die shows the steps taken";
+    EXPECT_TRUE(Drawn("Die"));
+    Screenshot("dice_roll_die");
+    // A tap while the roll plays is ignored.
+    TapOn(ButtonUnder(screen, "RollButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return screen->HopsOfLastRoll() >= 4; }, 5.0));
+    Seconds(0.3);
+    Screenshot("dice_roll_landing");
+    ASSERT_TRUE(StepUntil([&] { return !screen->IsAnimationPlaying(); }, 10.0)) << "the roll never ended";
+    Seconds(2);
+
+    EXPECT_EQ(screen->HopsOfLastRoll(), 4) << "one hop a tile";
+    const nlohmann::json record = Record();
+    EXPECT_EQ(record.value("dice", -1), 4) << "one roll, one die (the second tap was ignored)";
+    EXPECT_EQ(record.value("notes", -1), 7 + 50 + 20);
+    EXPECT_EQ(record.value("playerTile", -1), 7);
+    EXPECT_EQ(screen->ShownNotes(), 7 + 50 + 20) << "the note counter ends at the credited total";
+    EXPECT_EQ(screen->noteText->text(), std::to_string(7 + 50 + 20));
+    EXPECT_EQ(screen->ShownDice(), 4);
+    EXPECT_EQ(screen->MostSprayedNotesOfLastRoll(), DiceRollGamePlayView::kMaxSprayedNotes) << "50 notes spray 25";
+    EXPECT_EQ(screen->MostFlyingIconsOfLastRoll(), DiceRollGamePlayView::kMaxFlyingIcons) << "20 notes fly as 10";
+    EXPECT_EQ(screen->FlyingIcons(), 0);
+    EXPECT_EQ(button->diceText->text(), "4");
+    Screenshot("dice_roll_after_roll");
+
+    TapOn(ButtonUnder(screen, "CloseButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !screen->IsActive(); }, 3.0)) << "a running event's board closes at once";
+    manager->random = nullptr;
+}
+
+TEST_F(DiceRollViewsWalkTest, ClosingAfterTheEndWithDiceLeftAsksBeforeGivingUp) {
+    ReturningPlayer::SaveLevelAndBoard(kLevel, nlohmann::json::object());
+    SaveRecord(/*dice=*/2, /*notes=*/0, /*tile=*/1, /*over=*/true);
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    // Over with dice left: the board opens by itself so the player may spend them.
+    DiceRollGamePlayView* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    if (!screen->IsActive()) {
+        ASSERT_NO_FATAL_FAILURE(OpenTheScreenByTheButton());
+    }
+    ASSERT_TRUE(StepUntil([&] { return screen->IsActive() && !screen->IsAnimationPlaying(); }, 8.0));
+    EXPECT_EQ(screen->timerText->text(), DiceRollGamePlayView::kEventEnded);
+    TapOn(ButtonUnder(screen, "CloseButton"), kDt);
+    auto* confirm = View<Orvyn::UI::ReConfirmationPopup>();
+    ASSERT_TRUE(StepUntil([&] { return screen->leaveConfirmation->IsActive(); }, 3.0)) << "no leave confirmation";
+    (void)confirm;
+    Seconds(0.5);
+    Screenshot("dice_roll_leave_confirmation");
+    TapOn(ButtonUnder(screen->leaveConfirmation.get(), "KeepButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !screen->leaveConfirmation->IsActive(); }, 3.0));
+    EXPECT_TRUE(screen->IsActive()) << "keeping the run keeps the board";
+    TapOn(ButtonUnder(screen, "CloseButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return screen->leaveConfirmation->IsActive(); }, 3.0));
+    TapOn(ButtonUnder(screen->leaveConfirmation.get(), "GiveUpButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !Screen() || !Screen()->IsActive(); }, 5.0)) << "giving up kept the board";
+    ASSERT_TRUE(StepUntil([&] { return Record().value("completed", false); }, 8.0)) << Record().dump();
+}
