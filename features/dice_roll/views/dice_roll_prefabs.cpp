@@ -6,6 +6,7 @@
 #include "engine/scene/prefab.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "features/dice_roll/views/dice_roll_announcement_popup.h"
 #include "features/dice_roll/views/dice_roll_event_button.h"
 #include "features/dice_roll/views/dice_roll_game_play_view.h"
 #include "ui/helpers/palette.h"
@@ -53,6 +54,17 @@ using Catalogue = UI::ViewCatalogue;
                     {"noteSpreadAnimation", &DiceRollGamePlayView::noteSpreadAnimation},
                     {"rewardToast", &DiceRollGamePlayView::rewardToast}});
 
+[[maybe_unused]] const bool kAnnouncementCatalogued =
+    Catalogue::Add(DiceRollPrefabs::kAnnouncementPopup, &DiceRollPrefabs::BuildAnnouncementPopup,
+                   {{"timerText", &DiceRollAnnouncementPopUp::timerText},
+                    {"timerFrame", &DiceRollAnnouncementPopUp::timerFrame},
+                    {"announcementGroup", &DiceRollAnnouncementPopUp::announcementGroup},
+                    {"runningGroup", &DiceRollAnnouncementPopUp::runningGroup},
+                    {"endedAfterCompletionGroup", &DiceRollAnnouncementPopUp::endedAfterCompletionGroup},
+                    {"endedBeforeCompletionGroup", &DiceRollAnnouncementPopUp::endedBeforeCompletionGroup},
+                    {"closeButton", &DiceRollAnnouncementPopUp::closeButton},
+                    {"infoText", &DiceRollAnnouncementPopUp::infoText}},
+                   Catalogue::BackKey::Ignored);
 [[maybe_unused]] const bool kConfirmationCatalogued =
     Catalogue::Add(DiceRollPrefabs::kLeaveConfirmation, &DiceRollPrefabs::BuildLeaveConfirmation,
                    {{"messageText", &UI::ReConfirmationPopup::messageText}});
@@ -192,6 +204,39 @@ DiceRollEventProgressView* DiceRollPrefabs::BuildWidget(Engine::Transform* paren
     widget->diceText = CountBadge(face->transform());
     root->SetActive(false);
     return widget;
+}
+
+DiceRollAnnouncementPopUp* DiceRollPrefabs::BuildAnnouncementPopup(Engine::Transform* parent) {
+    GameObject* root = Stretch("DiceRollAnnouncementPopUp", parent);
+    OwnCanvas(root, parent);
+    GameObject* panel = UI::PopupParts::PopupFrame(root, {920, 1000}, kTitleTerm);
+    auto* popup = root->AddComponent<DiceRollAnnouncementPopUp>();
+    Engine::Transform* p = panel->transform();
+    Glyph(Node("Icon", p, {0.5f, 0.5f}, {0, 230}, {200, 200}), kIconSprite);
+    GameObject* info = Node("Info", p, {0.5f, 0.5f}, {0, 90}, {840, 70});
+    Label(info, "", 44);
+    popup->infoText = info->AddComponent<Engine::LocalisedText>();
+    GameObject* timer = Node("TimerGroup", p, {0.5f, 0.5f}, {0, 10}, {360, 60});
+    Flat(timer, UI::Palette::kTrackNavy);
+    popup->timerText = Label(Stretch("Text", timer->transform()), "", 34, {}, kWhiteText);
+    popup->timerFrame = timer;
+    auto group = [&](const std::string& name, const std::string& line) {
+        GameObject* g = Node(name, p, {0.5f, 0.5f}, {0, -130}, {840, 180});
+        Label(Stretch("Text", g->transform()), line, 38, line);
+        g->SetActive(false);
+        return g;
+    };
+    popup->announcementGroup = group("Announcement", kAnnouncementLine);
+    popup->runningGroup = group("Running", kRunningLine);
+    popup->endedAfterCompletionGroup = group("EndedAfterCompletion", kCompletedLine);
+    popup->endedBeforeCompletionGroup = group("EndedBeforeCompletion", kEndedLine);
+    UI::PopupParts::LabelledButton("OkButton", p, {0, -360}, {320, 120}, "Let's go!", popup,
+                                   &DiceRollAnnouncementPopUp::OnGreenButtonClick, UI::Palette::kClaimGreen);
+    popup->closeButton = UI::PopupParts::CloseButton(panel, popup, &DiceRollAnnouncementPopUp::OnCloseButtonClick,
+                                                     UI::Palette::kDotRed, kWhiteText)
+                             ->gameObject();
+    root->SetActive(false);
+    return popup;
 }
 
 UI::ReConfirmationPopup* DiceRollPrefabs::BuildLeaveConfirmation(Engine::Transform* parent) {

@@ -5,6 +5,7 @@
 
 namespace Orvyn::Feature::DiceRollEvent {
 
+class DiceRollAnnouncementPopUp;
 class DiceRollEventButton;
 class DiceRollEventProgressView;
 class DiceRollGamePlayView;
@@ -20,6 +21,11 @@ namespace Orvyn::Feature::DiceRollEvent {
 // tiles, the home button's faces and the merge board's widget.
 struct DiceRollPrefabs {
     static constexpr const char* kScreen = "dice_roll/DiceRollGamePlayView";
+    static constexpr const char* kAnnouncementPopup = "dice_roll/DiceRollAnnouncementPopUp";
+    static constexpr const char* kAnnouncementLine = "Roll the dice round the board for notes and gifts! Serve orders to earn dice.";
+    static constexpr const char* kRunningLine = "Serve orders to earn dice, roll them and spend your notes on the reward road!";
+    static constexpr const char* kCompletedLine = "You completed the dice roll! Stay tuned for the next one.";
+    static constexpr const char* kEndedLine = "The dice roll has ended. See you at the next one!";
     static constexpr const char* kLeaveConfirmation = "dice_roll/DiceRollLeaveConfirmation";
     static constexpr const char* kNoteTemplate = "dice_roll/NoteIcon";
     static constexpr const char* kTitleTerm = "Dice Roll";
@@ -42,6 +48,7 @@ struct DiceRollPrefabs {
     static DiceRollEventButton* BuildButton(Engine::Transform* button);
     static DiceRollEventProgressView* BuildWidget(Engine::Transform* parent);
     static DiceRollGamePlayView* BuildScreen(Engine::Transform* parent);
+    static DiceRollAnnouncementPopUp* BuildAnnouncementPopup(Engine::Transform* parent);
     // Asked when the board is closed after the end with something left to play.
     static UI::ReConfirmationPopup* BuildLeaveConfirmation(Engine::Transform* parent);
     // The column and row of a tile on the ring (tile 1 at the bottom left, going right).

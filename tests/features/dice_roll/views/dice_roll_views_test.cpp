@@ -1,5 +1,5 @@
 // The dice roll's view parts without a running event: the badge rule of the home button and the
-// widget, and the multi-object flight the board's note sprays use (its timing with and without
+// widget, the announcement popup's layouts, and the multi-object flight the board's note sprays use (its timing with and without
 // the move-at-once flag, a new start cancelling the old run, the bow of its curve).
 #include <gtest/gtest.h>
 
@@ -10,7 +10,10 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/prefab.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/canvas.h"
+#include "features/dice_roll/views/dice_roll_announcement_popup.h"
 #include "features/dice_roll/views/dice_roll_badge.h"
+#include "features/dice_roll/views/dice_roll_prefabs.h"
 #include "features/dice_roll/views/multi_object_animation.h"
 #include "ui/sound/library_scene.h"
 
@@ -46,7 +49,54 @@ protected:
     }
 };
 
+class DiceRollAnnouncementPopUpTest : public UiSceneTest {
+protected:
+    DiceRollAnnouncementPopUp* popup = nullptr;
+
+    void SetUp() override {
+        UiSceneTest::SetUp();
+        BuildScene([&] {
+            auto* canvas = Engine::GameObject::CreateWith<Engine::RectTransform>("Canvas");
+            canvas->AddComponent<Engine::Canvas>();
+            popup = DiceRollPrefabs::BuildAnnouncementPopup(canvas->transform());
+        });
+        Engine::Step(kFrame);
+    }
+    bool Shows(const Engine::Ref<Engine::GameObject>& object) const { return object && object->activeSelf(); }
+};
+
 }  // namespace
+
+TEST_F(DiceRollAnnouncementPopUpTest, EachLayoutShowsOneGroupAndTheEndKeepsItsLayoutThroughItsOwnCompletion) {
+    popup->SetAnnouncementLayout();
+    EXPECT_TRUE(Shows(popup->announcementGroup) && Shows(popup->timerFrame) && Shows(popup->closeButton));
+    popup->SetRunningLayout();
+    EXPECT_TRUE(Shows(popup->runningGroup) && !Shows(popup->announcementGroup) && Shows(popup->timerFrame));
+
+    popup->SetEventEndedLayout();
+    popup->ShowView();
+    Seconds(1);
+    EXPECT_TRUE(Shows(popup->endedBeforeCompletionGroup) && !Shows(popup->runningGroup));
+    EXPECT_FALSE(Shows(popup->closeButton)) << "the end popup has no close button";
+    EXPECT_FALSE(Shows(popup->timerFrame));
+    // The completion the end popup itself brings keeps the end's layout; the back key does nothing.
+    popup->SetEventCompleteByUser();
+    EXPECT_EQ(popup->CurrentLayout(), DiceRollAnnouncementPopUp::Layout::Ended);
+    popup->OnBack();
+    Seconds(1);
+    EXPECT_TRUE(popup->IsActive());
+
+    int hidden = 0;
+    popup->SetOnHideAction([&] { ++hidden; });
+    popup->OnGreenButtonClick();
+    Seconds(1);
+    EXPECT_FALSE(popup->IsActive());
+    EXPECT_EQ(hidden, 1);
+    // Once hidden, a later completion switches it to the completed layout.
+    popup->SetEventCompleteByUser();
+    EXPECT_EQ(popup->CurrentLayout(), DiceRollAnnouncementPopUp::Layout::Completed);
+    EXPECT_TRUE(Shows(popup->endedAfterCompletionGroup) && !Shows(popup->endedBeforeCompletionGroup));
+}
 
 TEST(DiceRollBadgeTest, ShowsTheBalanceUpTo99ThenNinetyNinePlusAndNothingWithoutDiceOrWhenHidden) {
     const struct {

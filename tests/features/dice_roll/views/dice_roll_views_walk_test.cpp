@@ -1,9 +1,10 @@
 // The dice roll's screens in the shipped game, by taps on what is drawn, on the walks' clock
 // (the shipped run 1, 27 February to 9 March 2026, holds it). A player with a run saved mid-way
-// finds the event's button on the map with the dice badge, taps it and meets the board screen;
-// a tap on the roll button, under a scripted die, shows the die's face, hops the token tile by
-// tile past a vault (which sprays its notes) onto a tile of notes, and the counters end at the
-// totals the record was credited with, the icon caps holding.
+// meets the start popup with the intro tutorial's hand on its button, which leads to the board
+// screen and the roll tutorial; a tap on the roll button, under a scripted die, shows the die's
+// face, hops the token tile by tile past a vault (which sprays its notes) onto a tile of notes,
+// and the counters end at the totals the record was credited with, the icon caps holding. The
+// event's button on the map, with its dice badge, opens the board again.
 
 #include <gtest/gtest.h>
 
@@ -14,14 +15,17 @@
 #include "engine/render/render_system.h"
 #include "features/dice_roll/dice_roll_data_manager.h"
 #include "features/dice_roll/dice_roll_event_manager.h"
+#include "features/dice_roll/views/dice_roll_announcement_popup.h"
 #include "features/dice_roll/views/dice_roll_event_button.h"
 #include "features/dice_roll/views/dice_roll_game_play_view.h"
 #include "support/screenshot_folder.h"
+#include "gameflow/tutorial/tutorial_manager.h"
 #include "support/shipped_game/board_walk.h"
 #include "ui/helpers/re_confirmation_popup.h"
 
 using namespace BoardWalk;
 using namespace Orvyn::Feature::DiceRollEvent;
+using TutorialType = Orvyn::CoreGame::Tutorials::TutorialType;
 
 namespace {
 
@@ -86,12 +90,28 @@ TEST_F(DiceRollViewsWalkTest, TheButtonOpensTheBoardAndARollHopsPastAVaultOntoNo
     auto* button = View<DiceRollEventButton>();
     ASSERT_TRUE(button && button->IsShown());
     EXPECT_EQ(button->diceText->text(), "5") << "the badge shows the dice held";
-    Screenshot("dice_roll_map_button");
 
-    ASSERT_NO_FATAL_FAILURE(OpenTheScreenByTheButton());
+    // The intro tutorial is not done: the start popup opens by itself in its running layout,
+    // the tutorial's hand on its button, which leads to the board.
+    auto* popup = View<DiceRollAnnouncementPopUp>();
+    ASSERT_TRUE(StepUntil([&] { return popup->IsActive(); }, 8.0)) << "no start popup opened";
+    EXPECT_EQ(popup->CurrentLayout(), DiceRollAnnouncementPopUp::Layout::Running);
+    auto* tutorials = View<Orvyn::CoreGame::TutorialManager>();
+    ASSERT_TRUE(StepUntil([&] { return tutorials->IsTutorialRunning(TutorialType::DiceRollIntro) && Drawn("HandImage"); },
+                          5.0))
+        << "no intro tutorial";
+    Screenshot("dice_roll_start_popup");
+    TapOn(ButtonUnder(popup, "OkButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return Screen() && Screen()->IsActive() && !Screen()->IsAnimationPlaying(); }, 6.0))
+        << "the start popup led to no board";
+    EXPECT_TRUE(tutorials->IsTutorialCompleted(TutorialType::DiceRollIntro));
     DiceRollGamePlayView* screen = Screen();
     EXPECT_EQ(screen->ShownDice(), 5);
     EXPECT_EQ(screen->ShownNotes(), 7);
+    ASSERT_TRUE(StepUntil([&] { return tutorials->IsTutorialRunning(TutorialType::DiceRollButton) && Drawn("HandImage"); },
+                          5.0))
+        << "the board's first show brought no roll tutorial";
+    Seconds(0.5);
     EXPECT_TRUE(Drawn("Token"));
     Screenshot("dice_roll_board");
 
@@ -123,8 +143,19 @@ TEST_F(DiceRollViewsWalkTest, TheButtonOpensTheBoardAndARollHopsPastAVaultOntoNo
     EXPECT_EQ(button->diceText->text(), "4");
     Screenshot("dice_roll_after_roll");
 
+    // The first roll's end brings the reward road's tutorial, on the road's button.
+    ASSERT_TRUE(StepUntil([&] { return tutorials->IsTutorialRunning(TutorialType::DiceRollRewardRoad); }, 5.0));
+    TapOn(ButtonUnder(screen, "RewardRoadButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return tutorials->IsTutorialCompleted(TutorialType::DiceRollRewardRoad); }, 5.0));
+    Seconds(1);
     TapOn(ButtonUnder(screen, "CloseButton"), kDt);
     ASSERT_TRUE(StepUntil([&] { return !screen->IsActive(); }, 3.0)) << "a running event's board closes at once";
+    Seconds(1);
+
+    // The map's button opens the board again.
+    Screenshot("dice_roll_map_button");
+    ASSERT_NO_FATAL_FAILURE(OpenTheScreenByTheButton());
+    EXPECT_EQ(Screen()->ShownNotes(), 7 + 50 + 20);
     manager->random = nullptr;
 }
 
@@ -132,13 +163,17 @@ TEST_F(DiceRollViewsWalkTest, ClosingAfterTheEndWithDiceLeftAsksBeforeGivingUp) 
     ReturningPlayer::SaveLevelAndBoard(kLevel, nlohmann::json::object());
     SaveRecord(/*dice=*/2, /*notes=*/0, /*tile=*/1, /*over=*/true);
     ASSERT_NO_FATAL_FAILURE(ToTheMap());
-    // Over with dice left: the board opens by itself so the player may spend them.
+    // The record is over while the dates still run (a run the player saw end on another
+    // device's clock): the start popup leads to the board, which shows the end.
+    auto* popup = View<DiceRollAnnouncementPopUp>();
+    ASSERT_TRUE(StepUntil([&] { return popup->IsActive(); }, 8.0)) << "no start popup opened";
+    Seconds(0.5);
+    TapOn(ButtonUnder(popup, "OkButton"), kDt);
     DiceRollGamePlayView* screen = Screen();
-    ASSERT_NE(screen, nullptr);
-    if (!screen->IsActive()) {
-        ASSERT_NO_FATAL_FAILURE(OpenTheScreenByTheButton());
-    }
-    ASSERT_TRUE(StepUntil([&] { return screen->IsActive() && !screen->IsAnimationPlaying(); }, 8.0));
+    ASSERT_TRUE(StepUntil([&] { return screen->IsActive() && !screen->IsAnimationPlaying(); }, 6.0))
+        << "the start popup led to no board";
+    auto* button = View<DiceRollEventButton>();
+    EXPECT_EQ(button->diceText->text(), "2") << "the badge shows while dice are left";
     EXPECT_EQ(screen->timerText->text(), DiceRollGamePlayView::kEventEnded);
     TapOn(ButtonUnder(screen, "CloseButton"), kDt);
     auto* confirm = View<Orvyn::UI::ReConfirmationPopup>();

@@ -2,15 +2,16 @@
 
 namespace {
 
-// The dice roll opens at level 3 (its shipped row's unlock level); its first board screen and
-// its leave confirmation are placed with the main scene, whatever the level.
+// The dice roll opens at level 3 (its shipped row's unlock level); its first board screen, its
+// leave confirmation and its announcement popup are placed with the main scene, whatever the level.
 constexpr int kUnlockLevel = 3;
 
 [[maybe_unused]] const bool kDeclared = ShippedGame::Declare({
     .folder = "features/dice_roll",
     .catalogue = {{"dice_roll/DiceRollGamePlayView", {kUnlockLevel}},
-                  {"dice_roll/DiceRollLeaveConfirmation", {kUnlockLevel}}},
-    .mainSceneViews = {"DiceRollGamePlayView", "DiceRollLeaveConfirmation"},
+                  {"dice_roll/DiceRollLeaveConfirmation", {kUnlockLevel}},
+                  {"dice_roll/DiceRollAnnouncementPopUp", {kUnlockLevel}}},
+    .mainSceneViews = {"DiceRollGamePlayView", "DiceRollLeaveConfirmation", "DiceRollAnnouncementPopUp"},
     .fewestTaps = 5,
 });
 
