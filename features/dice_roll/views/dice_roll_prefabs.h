@@ -35,8 +35,8 @@ struct DiceRollPrefabs {
     static constexpr Engine::Vector2 kButtonAnchor{1, 1};
     static constexpr Engine::Vector2 kButtonOffset{-90, -1320};
     static constexpr Engine::Vector2 kButtonSize{160, 190};
-    static constexpr Engine::Vector2 kWidgetAnchor{1, 1};
-    static constexpr Engine::Vector2 kWidgetOffset{-82, 200};
+    static constexpr Engine::Vector2 kWidgetAnchor{0, 1};
+    static constexpr Engine::Vector2 kWidgetOffset{100, 830};
     static constexpr Engine::Vector2 kWidgetSize{150, 200};
     // The ring: a square of 7 a side, 24 tiles.
     static constexpr int kRingSide = 7;

@@ -156,6 +156,19 @@ TEST_F(DiceRollViewsWalkTest, TheButtonOpensTheBoardAndARollHopsPastAVaultOntoNo
     Screenshot("dice_roll_map_button");
     ASSERT_NO_FATAL_FAILURE(OpenTheScreenByTheButton());
     EXPECT_EQ(Screen()->ShownNotes(), 7 + 50 + 20);
+    TapOn(ButtonUnder(Screen(), "CloseButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !Screen()->IsActive(); }, 3.0));
+
+    // On the merge board, the widget shows the time left and the dice, and opens the board too.
+    ASSERT_NO_FATAL_FAILURE(OpenTheBoard());
+    ASSERT_NO_FATAL_FAILURE(CloseTheDaysRemoveAdsOffer());
+    auto* widget = View<DiceRollEventProgressView>();
+    ASSERT_TRUE(widget && widget->gameObject()->activeInHierarchy()) << "the board shows no dice roll widget";
+    EXPECT_EQ(widget->diceText->text(), "4");
+    EXPECT_FALSE(widget->timerText->text().empty());
+    Screenshot("dice_roll_board_widget");
+    TapOn(ButtonUnder(widget, "Face"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return Screen()->IsActive(); }, 5.0)) << "the widget opened no board";
     manager->random = nullptr;
 }
 
