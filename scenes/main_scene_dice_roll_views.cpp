@@ -72,6 +72,7 @@ public:
         if (screen_ || !popupParent) return;
         screen_ = DiceRollPrefabs::BuildScreen(popupParent.get());
         confirmation_ = screen_->leaveConfirmation ? screen_->leaveConfirmation->gameObject() : nullptr;
+        card_ = screen_->mysteryCard ? screen_->mysteryCard->gameObject() : nullptr;
         popup_ = DiceRollPrefabs::BuildAnnouncementPopup(popupParent.get());
     }
 
@@ -83,6 +84,7 @@ public:
         if (screen_ && screen_->transform()->parent() == popupParent.get()) {
             screen_->transform()->SetParent(root, false);
             if (confirmation_) confirmation_->transform()->SetParent(root, false);
+            if (card_) card_->transform()->SetParent(root, false);
         } else {
             screen_ = DiceRollPrefabs::BuildScreen(root);
         }
@@ -128,6 +130,7 @@ public:
 private:
     Engine::Ref<DiceRollGamePlayView> screen_;
     Engine::Ref<Engine::GameObject> confirmation_;
+    Engine::Ref<Engine::GameObject> card_;
     Engine::Ref<DiceRollAnnouncementPopUp> popup_;
     Engine::Ref<DiceRollEventButton> button_;
     Engine::Ref<DiceRollEventProgressView> widget_;

@@ -327,18 +327,20 @@ void DiceRollGamePlayView::Landing(const DiceRollResult& result, std::function<v
     DiceRollTileSlot* slot = target ? Slot(target->tileId) : nullptr;
     const Engine::Vector3 centre = slot ? slot->CenterPos() : transform()->position();
     if (result.mysteryReward) {
-        // The card is drawn by its own view when there is one; its reward is animated here.
-        const Foundation::RewardData reward = result.mysteryReward->reward;
-        const std::string& id = reward.rewardId.stringId;
-        if (id == kDiceRewardId) {
-            FlyDice(reward.quantity, centre, std::move(onEnd));
-        } else if (id == kNoteRewardId) {
-            const Engine::Vector3 from = mysterySprayStart ? mysterySprayStart->position() : centre;
-            PlaySpreadNoteAnimation(reward.quantity, from, centre, std::move(onEnd));
-        } else {
-            PlayCurrencyCollectAnimation(reward, centre, std::move(onEnd));
+        const DiceRollMysteryRewardData card = *result.mysteryReward;
+        Engine::Ref<DiceRollGamePlayView> self(this);
+        auto animate = [self, card, slot = Engine::Ref<DiceRollTileSlot>(slot), centre, onEnd = std::move(onEnd)]() mutable {
+            if (auto* view = self.get()) view->MysteryReward(card.reward, slot.get(), centre, std::move(onEnd));
+        };
+        DiceRollMysteryCardView* view = mysteryCard.get();
+        if (!view) {
+            animate();
+            return;
         }
-        Toast(slot, reward);
+        // The card is drawn first; its reward is animated once the player has closed it.
+        view->ResetAfterHideFXAction();
+        view->RegisterAfterHideFXAction(std::move(animate));
+        view->Show(card);
         return;
     }
     if (result.HasMiniGame()) {
@@ -358,6 +360,20 @@ void DiceRollGamePlayView::Landing(const DiceRollResult& result, std::function<v
     }
     // A tile that pays nothing (a mini-game tile without a game is a data error): the roll ends.
     if (onEnd) onEnd();
+}
+
+void DiceRollGamePlayView::MysteryReward(const Foundation::RewardData& reward, DiceRollTileSlot* slot,
+                                         const Engine::Vector3& centre, std::function<void()> onEnd) {
+    const std::string& id = reward.rewardId.stringId;
+    if (id == kDiceRewardId) {
+        FlyDice(reward.quantity, centre, std::move(onEnd));
+    } else if (id == kNoteRewardId) {
+        const Engine::Vector3 from = mysterySprayStart ? mysterySprayStart->position() : centre;
+        PlaySpreadNoteAnimation(reward.quantity, from, centre, std::move(onEnd));
+    } else {
+        PlayCurrencyCollectAnimation(reward, centre, std::move(onEnd));
+    }
+    Toast(slot, reward);
 }
 
 // ---- Flights ----

@@ -16,6 +16,7 @@
 #include "engine/ui/widgets/button.h"
 #include "features/dice_roll/dice_roll_result.h"
 #include "features/dice_roll/i_dice_roll_views.h"
+#include "features/dice_roll/views/dice_roll_mystery_card_view.h"
 #include "features/dice_roll/views/dice_roll_reward_toast_message.h"
 #include "features/dice_roll/views/dice_roll_tile_slot.h"
 #include "features/dice_roll/views/multi_object_animation.h"
@@ -81,6 +82,8 @@ public:
     Engine::Ref<Engine::GameObject> rewardRoadNotification;
     Engine::Ref<Engine::GameObject> upgradeEffect;
     Engine::Ref<UI::ReConfirmationPopup> leaveConfirmation;
+    // Beside the screen, like the confirmation.
+    Engine::Ref<DiceRollMysteryCardView> mysteryCard;
     // Where flying icons other than notes and dice go (the top bar's strip over the screen).
     Engine::Ref<Engine::Transform> topBarTarget;
     // The faces 1 to 6 of the die, drawn as their pips.
@@ -144,6 +147,8 @@ private:
     Engine::Routine UpgradeRoutine();
     void PlaceToken(bool drop);
     void Landing(const DiceRollResult& result, std::function<void()> onEnd);
+    void MysteryReward(const Foundation::RewardData& reward, DiceRollTileSlot* slot, const Engine::Vector3& centre,
+                       std::function<void()> onEnd);
     void PlayCurrencyCollectAnimation(const Foundation::RewardData& reward, const Engine::Vector3& from,
                                       std::function<void()> onEnd);
     void PlaySpreadNoteAnimation(int quantity, const Engine::Vector3& start, const Engine::Vector3& spread,

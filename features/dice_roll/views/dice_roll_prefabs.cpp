@@ -9,6 +9,7 @@
 #include "features/dice_roll/views/dice_roll_announcement_popup.h"
 #include "features/dice_roll/views/dice_roll_event_button.h"
 #include "features/dice_roll/views/dice_roll_game_play_view.h"
+#include "features/dice_roll/views/dice_roll_mystery_card_view.h"
 #include "ui/helpers/palette.h"
 #include "ui/helpers/popup_parts.h"
 #include "ui/helpers/re_confirmation_prefabs.h"
@@ -64,6 +65,15 @@ using Catalogue = UI::ViewCatalogue;
                     {"endedBeforeCompletionGroup", &DiceRollAnnouncementPopUp::endedBeforeCompletionGroup},
                     {"closeButton", &DiceRollAnnouncementPopUp::closeButton},
                     {"infoText", &DiceRollAnnouncementPopUp::infoText}},
+                   Catalogue::BackKey::Ignored);
+[[maybe_unused]] const bool kMysteryCardCatalogued =
+    Catalogue::Add(DiceRollPrefabs::kMysteryCard, &DiceRollPrefabs::BuildMysteryCard,
+                   {{"cardImage", &DiceRollMysteryCardView::cardImage},
+                    {"rewardImage", &DiceRollMysteryCardView::rewardImage},
+                    {"rewardCountText", &DiceRollMysteryCardView::rewardCountText},
+                    {"multiplierText", &DiceRollMysteryCardView::multiplierText},
+                    {"infoText", &DiceRollMysteryCardView::infoText},
+                    {"multiplierBaseImage", &DiceRollMysteryCardView::multiplierBaseImage}},
                    Catalogue::BackKey::Ignored);
 [[maybe_unused]] const bool kConfirmationCatalogued =
     Catalogue::Add(DiceRollPrefabs::kLeaveConfirmation, &DiceRollPrefabs::BuildLeaveConfirmation,
@@ -239,6 +249,33 @@ DiceRollAnnouncementPopUp* DiceRollPrefabs::BuildAnnouncementPopup(Engine::Trans
     return popup;
 }
 
+DiceRollMysteryCardView* DiceRollPrefabs::BuildMysteryCard(Engine::Transform* parent) {
+    GameObject* root = Stretch("DiceRollMysteryCardView", parent);
+    Engine::Canvas* canvas = OwnCanvas(root, parent);
+    // Over the board screen it comes from.
+    canvas->SetSortingOrder(canvas->sortingOrder() + 1);
+    GameObject* panel = UI::PopupParts::PopupFrame(root, {760, 980}, "Mystery Card");
+    auto* card = root->AddComponent<DiceRollMysteryCardView>();
+    Engine::Transform* p = panel->transform();
+    GameObject* face = Node("Card", p, {0.5f, 0.5f}, {0, 60}, {520, 560});
+    card->cardImage = Paint(face, kMysteryGold);
+    card->cardImage->SetRaycastTarget(false);
+    card->rewardImage = Glyph(Node("RewardIcon", face->transform(), {0.5f, 0.5f}, {0, 80}, {220, 220}), kNoteSprite);
+    card->rewardCountText = Label(Node("Count", face->transform(), {0.5f, 0.5f}, {0, -90}, {300, 90}), "", 64);
+    GameObject* info = Node("Info", p, {0.5f, 0.5f}, {0, -280}, {700, 70});
+    Label(info, "", 36);
+    card->infoText = info->AddComponent<Engine::LocalisedText>();
+    GameObject* badge = Node("MultiplierBadge", face->transform(), {1, 1}, {-70, -70}, {120, 90});
+    Flat(badge, kRollOrange);
+    card->multiplierText = Label(Stretch("Text", badge->transform()), "x1", 44, {}, kWhiteText);
+    badge->SetActive(false);
+    card->multiplierBaseImage = badge;
+    UI::PopupParts::LabelledButton("CollectButton", p, {0, -400}, {320, 110}, "Collect", card,
+                                   &DiceRollMysteryCardView::OnCloseButtonClick, UI::Palette::kClaimGreen);
+    root->SetActive(false);
+    return card;
+}
+
 UI::ReConfirmationPopup* DiceRollPrefabs::BuildLeaveConfirmation(Engine::Transform* parent) {
     UI::ReConfirmationPopup* confirmation = UI::ReConfirmationPrefabs::BuildGiveUp(parent, "DiceRollLeaveConfirmation");
     // Beside the board screen, drawn over it.
@@ -335,6 +372,7 @@ DiceRollGamePlayView* DiceRollPrefabs::BuildScreen(Engine::Transform* parent) {
     view->closeButton = UI::PopupParts::CloseButton(panel, view, &DiceRollGamePlayView::OnCloseButtonClick,
                                                     UI::Palette::kDotRed, kWhiteText);
     view->leaveConfirmation = BuildLeaveConfirmation(parent);
+    view->mysteryCard = BuildMysteryCard(parent);
     root->SetActive(false);
     return view;
 }

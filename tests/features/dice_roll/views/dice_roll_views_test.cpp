@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "features/dice_roll/views/dice_roll_announcement_popup.h"
 #include "features/dice_roll/views/dice_roll_badge.h"
+#include "features/dice_roll/views/dice_roll_mystery_card_view.h"
 #include "features/dice_roll/views/dice_roll_prefabs.h"
 #include "features/dice_roll/views/multi_object_animation.h"
 #include "ui/sound/library_scene.h"
@@ -65,7 +66,41 @@ protected:
     bool Shows(const Engine::Ref<Engine::GameObject>& object) const { return object && object->activeSelf(); }
 };
 
+class DiceRollMysteryCardTest : public UiSceneTest {
+protected:
+    DiceRollMysteryCardView* card = nullptr;
+
+    void SetUp() override {
+        UiSceneTest::SetUp();
+        BuildScene([&] {
+            auto* canvas = Engine::GameObject::CreateWith<Engine::RectTransform>("Canvas");
+            canvas->AddComponent<Engine::Canvas>();
+            card = DiceRollPrefabs::BuildMysteryCard(canvas->transform());
+        });
+        Engine::Step(kFrame);
+    }
+};
+
 }  // namespace
+
+TEST_F(DiceRollMysteryCardTest, TheAmountBeforeTheMultiplierShowsFirstAndTheBadgeBringsTheFullOne) {
+    const DiceRollMysteryRewardData coins{"", Orvyn::Foundation::RewardData("Coin", 300), "DiceRoll_Card_Coins"};
+    card->ShowCard(coins, 3);
+    EXPECT_EQ(card->rewardCountText->text(), "x100");
+    Engine::Step(kFrame);
+    ASSERT_FALSE(card->BadgeJumpDone());
+    Seconds(2);
+    EXPECT_TRUE(card->BadgeJumpDone());
+    EXPECT_EQ(card->rewardCountText->text(), "x300");
+    EXPECT_EQ(card->RewardCount(), 300);
+    card->HideWithoutFx();
+
+    // Without a multiplier the badge stays hidden and the full amount shows at once.
+    card->ShowCard(coins, 1);
+    Seconds(1);
+    EXPECT_EQ(card->rewardCountText->text(), "x300");
+    EXPECT_FALSE(card->multiplierBaseImage->activeSelf());
+}
 
 TEST_F(DiceRollAnnouncementPopUpTest, EachLayoutShowsOneGroupAndTheEndKeepsItsLayoutThroughItsOwnCompletion) {
     popup->SetAnnouncementLayout();

@@ -18,6 +18,7 @@
 #include "features/dice_roll/views/dice_roll_announcement_popup.h"
 #include "features/dice_roll/views/dice_roll_event_button.h"
 #include "features/dice_roll/views/dice_roll_game_play_view.h"
+#include "features/dice_roll/views/dice_roll_mystery_card_view.h"
 #include "support/screenshot_folder.h"
 #include "gameflow/tutorial/tutorial_manager.h"
 #include "support/shipped_game/board_walk.h"
@@ -202,4 +203,30 @@ TEST_F(DiceRollViewsWalkTest, ClosingAfterTheEndWithDiceLeftAsksBeforeGivingUp) 
     TapOn(ButtonUnder(screen->leaveConfirmation.get(), "GiveUpButton"), kDt);
     ASSERT_TRUE(StepUntil([&] { return !Screen() || !Screen()->IsActive(); }, 5.0)) << "giving up kept the board";
     ASSERT_TRUE(StepUntil([&] { return Record().value("completed", false); }, 8.0)) << Record().dump();
+}
+
+TEST_F(DiceRollViewsWalkTest, AMysteryTileShowsItsCardAndItsRewardIsPaidWhenTheCardIsCollected) {
+    for (const auto tutorial : {TutorialType::DiceRollIntro, TutorialType::DiceRollButton, TutorialType::DiceRollRewardRoad})
+        alsoCompleted.push_back(tutorial);
+    ReturningPlayer::SaveLevelAndBoard(kLevel, nlohmann::json::object());
+    // On tile 3: a roll of 1 lands on the mystery tile 4, whose draw (the second card) is 50 coins.
+    SaveRecord(/*dice=*/2, /*notes=*/0, /*tile=*/3);
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    auto* manager = View<DiceRollEventManager>();
+    ScriptedDie die(1);
+    manager->random = &die;
+    ASSERT_NO_FATAL_FAILURE(OpenTheScreenByTheButton());
+    const long coins = Purse("Coin");
+    TapOn(ButtonUnder(Screen(), "RollButton"), kDt);
+    DiceRollMysteryCardView* card = Screen()->mysteryCard.get();
+    ASSERT_TRUE(StepUntil([&] { return card->IsActive() && card->BadgeJumpDone(); }, 6.0)) << "no card was drawn";
+    EXPECT_EQ(card->rewardCountText->text(), "x50");
+    EXPECT_TRUE(Screen()->IsAnimationPlaying()) << "the roll waits for the card";
+    Screenshot("dice_roll_mystery_card");
+    TapOn(ButtonUnder(card, "CollectButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !Screen()->IsAnimationPlaying(); }, 6.0)) << "the roll never ended";
+    EXPECT_FALSE(card->IsActive());
+    EXPECT_EQ(Purse("Coin"), coins + 50);
+    EXPECT_EQ(Record().value("playerTile", -1), 4);
+    manager->random = nullptr;
 }

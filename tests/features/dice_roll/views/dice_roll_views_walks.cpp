@@ -10,8 +10,10 @@ constexpr int kUnlockLevel = 3;
     .folder = "features/dice_roll",
     .catalogue = {{"dice_roll/DiceRollGamePlayView", {kUnlockLevel}},
                   {"dice_roll/DiceRollLeaveConfirmation", {kUnlockLevel}},
-                  {"dice_roll/DiceRollAnnouncementPopUp", {kUnlockLevel}}},
-    .mainSceneViews = {"DiceRollGamePlayView", "DiceRollLeaveConfirmation", "DiceRollAnnouncementPopUp"},
+                  {"dice_roll/DiceRollAnnouncementPopUp", {kUnlockLevel}},
+                  {"dice_roll/DiceRollMysteryCardView", {kUnlockLevel}}},
+    .mainSceneViews = {"DiceRollGamePlayView", "DiceRollLeaveConfirmation", "DiceRollAnnouncementPopUp",
+                       "DiceRollMysteryCardView"},
     .fewestTaps = 5,
 });
 
