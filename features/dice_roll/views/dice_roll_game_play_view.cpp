@@ -11,9 +11,11 @@
 #include "engine/scene/destroy.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas_group.h"
 #include "features/dice_roll/dice_roll_event_data.h"
 #include "features/dice_roll/dice_roll_event_data_manager.h"
 #include "features/dice_roll/dice_roll_event_manager.h"
+#include "features/dice_roll/views/dice_roll_multiplier_toast_message.h"
 #include "ui/gift_box/i_top_view.h"
 #include "ui/helpers/popup_parts.h"
 #include "ui/toasts/toast_message_manager.h"
@@ -514,7 +516,26 @@ void DiceRollGamePlayView::CheckForAutoOpenDiceRollRewardRoadWhenEventEnd() {
 
 void DiceRollGamePlayView::OnMultiplierButtonClick() {
     if (isAnimationPlaying || !TutorialDone(*this, TutorialType::DiceRollButton)) return;
-    if (auto* manager = FindOne<DiceRollEventManager>()) manager->SetDiceMultiplier(true);
+    auto* manager = FindOne<DiceRollEventManager>();
+    if (!manager || manager->AvailableMultipliers().empty()) return;
+    manager->SetDiceMultiplier(true);
+    // The new step rises from the button in a toast of its own.
+    using UI::PopupParts::Label;
+    using UI::PopupParts::Node;
+    using UI::PopupParts::Paint;
+    using UI::PopupParts::Stretch;
+    Engine::GameObject* root = Node("DiceRollMultiplierToast", transform(), {0.5f, 0.5f}, {0, 0}, {170, 100});
+    auto* toast = root->AddComponent<DiceRollMultiplierToastMessage>();
+    toast->objectToAnimate = root->transform();
+    toast->multiplierbg = Paint(root, Engine::Color::white());
+    toast->multiplierbg->SetRaycastTarget(false);
+    toast->multiplierText = Label(Stretch("Text", root->transform()), "", 52);
+    toast->canvasGroup = root->AddComponent<Engine::CanvasGroup>();
+    toast->scaleAnimationCurve = Engine::AnimationCurve::EaseInOut(0, 0.6f, 1, 1.2f);
+    const Engine::Vector3 from =
+        multiplierText ? multiplierText->transform()->position() : transform()->position();
+    toast->PlayToastMessageAnimation(from, manager->CurrentMultiplier());
+    ++multiplierToasts_;
 }
 
 void DiceRollGamePlayView::OnDiceAddButtonClick() {

@@ -137,6 +137,7 @@ public:
     int MostSprayedNotesOfLastRoll() const { return mostSprayed_; }
     int ShownNotes() const { return shownNotes_; }
     int ShownDice() const { return shownDice_; }
+    int MultiplierToasts() const { return multiplierToasts_; }
 
 private:
     void OnRollSucess(const DiceRollResult& result);
@@ -169,6 +170,7 @@ private:
     int mostSprayed_ = 0;
     int shownNotes_ = 0;
     int shownDice_ = 0;
+    int multiplierToasts_ = 0;
     std::vector<Engine::Ref<Engine::GameObject>> flying_;
     Engine::Vector3 titleRest_;
     bool titleRestKnown_ = false;

@@ -228,5 +228,17 @@ TEST_F(DiceRollViewsWalkTest, AMysteryTileShowsItsCardAndItsRewardIsPaidWhenTheC
     EXPECT_FALSE(card->IsActive());
     EXPECT_EQ(Purse("Coin"), coins + 50);
     EXPECT_EQ(Record().value("playerTile", -1), 4);
+
+    // The roll tutorial met, the multiplier button steps the multiplier up, with its toast.
+    const int before = manager->CurrentMultiplier().value;
+    TapOn(ButtonUnder(Screen(), "MultiplierButton"), kDt);
+    EXPECT_GT(manager->CurrentMultiplier().value, before);
+    EXPECT_EQ(Screen()->multiplierText->text(), "x" + std::to_string(manager->CurrentMultiplier().value));
+    EXPECT_EQ(Screen()->MultiplierToasts(), 1);
+    Seconds(0.3);
+    EXPECT_TRUE(Drawn("DiceRollMultiplierToast"));
+    Screenshot("dice_roll_multiplier_toast");
+    Seconds(1.5);
+    EXPECT_FALSE(Drawn("DiceRollMultiplierToast")) << "the toast is gone after its time";
     manager->random = nullptr;
 }
