@@ -6,6 +6,7 @@
 #include "features/dice_roll/views/dice_roll_event_button.h"
 #include "features/dice_roll/views/dice_roll_game_play_view.h"
 #include "features/dice_roll/views/dice_roll_prefabs.h"
+#include "features/dice_roll/views/dice_roll_reward_road_popup.h"
 #include "foundation/conditions/behaviour_reference_cache.h"
 #include "gameflow/home/gameplay_view.h"
 #include "gameflow/tutorial/tap_tutotial_step.h"
@@ -73,6 +74,7 @@ public:
         screen_ = DiceRollPrefabs::BuildScreen(popupParent.get());
         confirmation_ = screen_->leaveConfirmation ? screen_->leaveConfirmation->gameObject() : nullptr;
         card_ = screen_->mysteryCard ? screen_->mysteryCard->gameObject() : nullptr;
+        road_ = screen_->rewardRoad ? screen_->rewardRoad->gameObject() : nullptr;
         popup_ = DiceRollPrefabs::BuildAnnouncementPopup(popupParent.get());
     }
 
@@ -85,6 +87,7 @@ public:
             screen_->transform()->SetParent(root, false);
             if (confirmation_) confirmation_->transform()->SetParent(root, false);
             if (card_) card_->transform()->SetParent(root, false);
+            if (road_) road_->transform()->SetParent(root, false);
         } else {
             screen_ = DiceRollPrefabs::BuildScreen(root);
         }
@@ -98,7 +101,10 @@ public:
     }
     void InitViews() override {
         if (DiceRollAnnouncementPopUp* popup = popup_.get()) popup->Init();
-        if (DiceRollGamePlayView* screen = screen_.get()) screen->Init();
+        if (DiceRollGamePlayView* screen = screen_.get()) {
+            screen->Init();
+            if (auto* road = dynamic_cast<DiceRollRewardRoadPopUp*>(screen->rewardRoad.get())) road->Init();
+        }
         if (DiceRollEventButton* button = button_.get()) button->Init();
     }
     void SetNotification(int) override {
@@ -131,6 +137,7 @@ private:
     Engine::Ref<DiceRollGamePlayView> screen_;
     Engine::Ref<Engine::GameObject> confirmation_;
     Engine::Ref<Engine::GameObject> card_;
+    Engine::Ref<Engine::GameObject> road_;
     Engine::Ref<DiceRollAnnouncementPopUp> popup_;
     Engine::Ref<DiceRollEventButton> button_;
     Engine::Ref<DiceRollEventProgressView> widget_;

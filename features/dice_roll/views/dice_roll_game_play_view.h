@@ -84,6 +84,7 @@ public:
     Engine::Ref<UI::ReConfirmationPopup> leaveConfirmation;
     // Beside the screen, like the confirmation.
     Engine::Ref<DiceRollMysteryCardView> mysteryCard;
+    Engine::Ref<UI::BaseView> rewardRoad;
     // Where flying icons other than notes and dice go (the top bar's strip over the screen).
     Engine::Ref<Engine::Transform> topBarTarget;
     // The faces 1 to 6 of the die, drawn as their pips.

@@ -5,11 +5,14 @@
 #include "engine/input/graphic_raycaster.h"
 #include "engine/scene/prefab.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/widgets/scroll_rect.h"
 #include "features/dice_roll/views/dice_roll_announcement_popup.h"
 #include "features/dice_roll/views/dice_roll_event_button.h"
 #include "features/dice_roll/views/dice_roll_game_play_view.h"
 #include "features/dice_roll/views/dice_roll_mystery_card_view.h"
+#include "features/dice_roll/views/dice_roll_reward_road_popup.h"
 #include "ui/helpers/palette.h"
 #include "ui/helpers/popup_parts.h"
 #include "ui/helpers/re_confirmation_prefabs.h"
@@ -75,6 +78,13 @@ using Catalogue = UI::ViewCatalogue;
                     {"infoText", &DiceRollMysteryCardView::infoText},
                     {"multiplierBaseImage", &DiceRollMysteryCardView::multiplierBaseImage}},
                    Catalogue::BackKey::Ignored);
+[[maybe_unused]] const bool kRoadCatalogued =
+    Catalogue::Add(DiceRollPrefabs::kRoadPopup, &DiceRollPrefabs::BuildRoadPopup,
+                   {{"_canvas", &DiceRollRewardRoadPopUp::_canvas},
+                    {"noteText", &DiceRollRewardRoadPopUp::noteText},
+                    {"timerText", &DiceRollRewardRoadPopUp::timerText},
+                    {"keyText", &DiceRollRewardRoadPopUp::keyText},
+                    {"rowsParent", &DiceRollRewardRoadPopUp::rowsParent}});
 [[maybe_unused]] const bool kConfirmationCatalogued =
     Catalogue::Add(DiceRollPrefabs::kLeaveConfirmation, &DiceRollPrefabs::BuildLeaveConfirmation,
                    {{"messageText", &UI::ReConfirmationPopup::messageText}});
@@ -276,6 +286,42 @@ DiceRollMysteryCardView* DiceRollPrefabs::BuildMysteryCard(Engine::Transform* pa
     return card;
 }
 
+DiceRollRewardRoadPopUp* DiceRollPrefabs::BuildRoadPopup(Engine::Transform* parent) {
+    GameObject* root = Stretch("DiceRollRewardRoadPopUp", parent);
+    Engine::Canvas* canvas = OwnCanvas(root, parent);
+    // Over the board screen that opens it.
+    canvas->SetSortingOrder(canvas->sortingOrder() + 1);
+    GameObject* panel = UI::PopupParts::PopupFrame(root, {980, 1500}, "Reward Road");
+    auto* road = root->AddComponent<DiceRollRewardRoadPopUp>();
+    road->_canvas = canvas;
+    Engine::Transform* p = panel->transform();
+    GameObject* notes = Node("Notes", p, {0, 1}, {150, -170}, {240, 70});
+    Flat(notes, {1, 1, 1, 0.8f});
+    Glyph(Node("Icon", notes->transform(), {0, 0.5f}, {40, 0}, {56, 56}), kNoteSprite);
+    road->noteText = Label(Node("Count", notes->transform(), {0, 0.5f}, {150, 0}, {150, 60}), "0", 40);
+    GameObject* timer = Node("Timer", p, {0.5f, 1}, {0, -170}, {280, 56});
+    Flat(timer, UI::Palette::kTrackNavy);
+    road->timerText = Label(Stretch("Text", timer->transform()), "", 30, {}, kWhiteText);
+    GameObject* keys = Node("Keys", p, {1, 1}, {-150, -170}, {220, 70});
+    Flat(keys, {1, 1, 1, 0.8f});
+    road->keyText = Label(Stretch("Text", keys->transform()), "0/0", 36);
+    GameObject* viewport = Node("Viewport", p, {0.5f, 0.5f}, {0, -80}, {940, 1220});
+    Paint(viewport, {1, 1, 1, 0.08f});
+    viewport->AddComponent<Engine::Mask>();
+    GameObject* content = Node("Rows", viewport->transform(), {0.5f, 1}, {0, 0}, {940, 0});
+    auto* rect = static_cast<Engine::RectTransform*>(content->transform());
+    rect->SetPivot({0.5f, 1});
+    road->rowsParent = rect;
+    auto* scroll = viewport->AddComponent<Engine::ScrollRect>();
+    scroll->SetContent(rect);
+    scroll->SetViewport(static_cast<Engine::RectTransform*>(viewport->transform()));
+    scroll->SetHorizontal(false);
+    UI::PopupParts::CloseButton(panel, road, &DiceRollRewardRoadPopUp::OnCloseButtonClick, UI::Palette::kDotRed,
+                                kWhiteText);
+    root->SetActive(false);
+    return road;
+}
+
 UI::ReConfirmationPopup* DiceRollPrefabs::BuildLeaveConfirmation(Engine::Transform* parent) {
     UI::ReConfirmationPopup* confirmation = UI::ReConfirmationPrefabs::BuildGiveUp(parent, "DiceRollLeaveConfirmation");
     // Beside the board screen, drawn over it.
@@ -373,6 +419,7 @@ DiceRollGamePlayView* DiceRollPrefabs::BuildScreen(Engine::Transform* parent) {
                                                     UI::Palette::kDotRed, kWhiteText);
     view->leaveConfirmation = BuildLeaveConfirmation(parent);
     view->mysteryCard = BuildMysteryCard(parent);
+    view->rewardRoad = BuildRoadPopup(parent);
     root->SetActive(false);
     return view;
 }

@@ -10,6 +10,7 @@ class DiceRollEventButton;
 class DiceRollEventProgressView;
 class DiceRollGamePlayView;
 class DiceRollMysteryCardView;
+class DiceRollRewardRoadPopUp;
 }  // namespace Orvyn::Feature::DiceRollEvent
 
 namespace Orvyn::UI {
@@ -28,6 +29,7 @@ struct DiceRollPrefabs {
     static constexpr const char* kCompletedLine = "You completed the dice roll! Stay tuned for the next one.";
     static constexpr const char* kEndedLine = "The dice roll has ended. See you at the next one!";
     static constexpr const char* kMysteryCard = "dice_roll/DiceRollMysteryCardView";
+    static constexpr const char* kRoadPopup = "dice_roll/DiceRollRewardRoadPopUp";
     static constexpr const char* kLeaveConfirmation = "dice_roll/DiceRollLeaveConfirmation";
     static constexpr const char* kNoteTemplate = "dice_roll/NoteIcon";
     static constexpr const char* kTitleTerm = "Dice Roll";
@@ -52,6 +54,7 @@ struct DiceRollPrefabs {
     static DiceRollGamePlayView* BuildScreen(Engine::Transform* parent);
     static DiceRollAnnouncementPopUp* BuildAnnouncementPopup(Engine::Transform* parent);
     static DiceRollMysteryCardView* BuildMysteryCard(Engine::Transform* parent);
+    static DiceRollRewardRoadPopUp* BuildRoadPopup(Engine::Transform* parent);
     // Asked when the board is closed after the end with something left to play.
     static UI::ReConfirmationPopup* BuildLeaveConfirmation(Engine::Transform* parent);
     // The column and row of a tile on the ring (tile 1 at the bottom left, going right).

@@ -19,6 +19,7 @@
 #include "features/dice_roll/views/dice_roll_event_button.h"
 #include "features/dice_roll/views/dice_roll_game_play_view.h"
 #include "features/dice_roll/views/dice_roll_mystery_card_view.h"
+#include "features/dice_roll/views/dice_roll_reward_road_popup.h"
 #include "support/screenshot_folder.h"
 #include "gameflow/tutorial/tutorial_manager.h"
 #include "support/shipped_game/board_walk.h"
@@ -148,7 +149,11 @@ TEST_F(DiceRollViewsWalkTest, TheButtonOpensTheBoardAndARollHopsPastAVaultOntoNo
     ASSERT_TRUE(StepUntil([&] { return tutorials->IsTutorialRunning(TutorialType::DiceRollRewardRoad); }, 5.0));
     TapOn(ButtonUnder(screen, "RewardRoadButton"), kDt);
     ASSERT_TRUE(StepUntil([&] { return tutorials->IsTutorialCompleted(TutorialType::DiceRollRewardRoad); }, 5.0));
+    auto* road = View<DiceRollRewardRoadPopUp>();
+    ASSERT_TRUE(StepUntil([&] { return road->IsActive(); }, 3.0)) << "the tutorial's tap opened no road";
     Seconds(1);
+    TapOn(ButtonUnder(road, "CloseButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !road->IsActive(); }, 3.0));
     TapOn(ButtonUnder(screen, "CloseButton"), kDt);
     ASSERT_TRUE(StepUntil([&] { return !screen->IsActive(); }, 3.0)) << "a running event's board closes at once";
     Seconds(1);
@@ -241,4 +246,51 @@ TEST_F(DiceRollViewsWalkTest, AMysteryTileShowsItsCardAndItsRewardIsPaidWhenTheC
     Seconds(1.5);
     EXPECT_FALSE(Drawn("DiceRollMultiplierToast")) << "the toast is gone after its time";
     manager->random = nullptr;
+}
+
+TEST_F(DiceRollViewsWalkTest, WithNoDiceAndAnAffordableRewardTheRoadOpensAndAStageRewardIsBoughtWithNotes) {
+    for (const auto tutorial : {TutorialType::DiceRollIntro, TutorialType::DiceRollButton, TutorialType::DiceRollRewardRoad})
+        alsoCompleted.push_back(tutorial);
+    ReturningPlayer::SaveLevelAndBoard(kLevel, nlohmann::json::object());
+    SaveRecord(/*dice=*/0, /*notes=*/25, /*tile=*/1);
+    auto reward = [](int id, const char* item, int quantity, int cost) {
+        return nlohmann::json{{"id", id}, {"reward", {{"rewardId", item}, {"quantity", quantity}, {"duration", 0}}},
+                              {"cost", cost}, {"claimed", 0}};
+    };
+    nlohmann::json record = Record();
+    // The second stage holds more rewards than a row has cells.
+    record["stages"] = {{{"stage", 1}, {"canUpgrade", 0}, {"rewards", {reward(1, "Coin", 50, 20), reward(2, "Energy", 10, 30)}}},
+                        {{"stage", 2}, {"canUpgrade", 0},
+                         {"rewards", {reward(1, "Gem", 5, 10), reward(2, "Coin", 120, 80), reward(3, "Coin", 10, 5),
+                                      reward(4, "Gem", 1, 5)}}}};
+    WriteGameData(DiceRollDataManager::kDataId, record.dump());
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    ASSERT_NO_FATAL_FAILURE(OpenTheScreenByTheButton());
+    auto* road = View<DiceRollRewardRoadPopUp>();
+    ASSERT_TRUE(StepUntil([&] { return road->IsActive(); }, 3.0)) << "no dice and a reward affordable: the road opens";
+    Seconds(1);
+    ASSERT_EQ(road->Rows(), 2);
+    EXPECT_EQ(road->rowsParent->Find("Stage2")->GetComponentsInChildren<Engine::Button>(true).size(),
+              static_cast<std::size_t>(DiceRollRewardRoadPopUp::kCellsPerRow))
+        << "a stage of four rewards shows three cells";
+    Screenshot("dice_roll_reward_road");
+
+    // A later stage does not sell yet.
+    const long coins = Purse("Coin");
+    TapOn(road->rowsParent->Find("Stage2/Reward1/BuyButton")->gameObject(), kDt);
+    Seconds(0.5);
+    EXPECT_EQ(Record().value("notes", -1), 25);
+    // The current stage's first reward: 20 notes for 50 coins.
+    TapOn(road->rowsParent->Find("Stage1/Reward1/BuyButton")->gameObject(), kDt);
+    Seconds(1);
+    const nlohmann::json saved = Record();
+    EXPECT_EQ(saved.value("notes", -1), 5);
+    EXPECT_EQ(saved["stages"][0]["rewards"][0].value("claimed", 0), 1);
+    EXPECT_EQ(Purse("Coin"), coins + 50);
+    EXPECT_EQ(road->noteText->text(), "5");
+    EXPECT_TRUE(road->rowsParent->Find("Stage1/Reward1/Claimed")->gameObject()->activeSelf());
+    Screenshot("dice_roll_reward_road_bought");
+    TapOn(ButtonUnder(road, "CloseButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !road->IsActive(); }, 3.0));
+    EXPECT_EQ(Screen()->ShownNotes(), 5) << "the board's counter follows the spend";
 }

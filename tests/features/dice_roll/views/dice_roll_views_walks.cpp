@@ -11,9 +11,10 @@ constexpr int kUnlockLevel = 3;
     .catalogue = {{"dice_roll/DiceRollGamePlayView", {kUnlockLevel}},
                   {"dice_roll/DiceRollLeaveConfirmation", {kUnlockLevel}},
                   {"dice_roll/DiceRollAnnouncementPopUp", {kUnlockLevel}},
-                  {"dice_roll/DiceRollMysteryCardView", {kUnlockLevel}}},
+                  {"dice_roll/DiceRollMysteryCardView", {kUnlockLevel}},
+                  {"dice_roll/DiceRollRewardRoadPopUp", {kUnlockLevel}}},
     .mainSceneViews = {"DiceRollGamePlayView", "DiceRollLeaveConfirmation", "DiceRollAnnouncementPopUp",
-                       "DiceRollMysteryCardView"},
+                       "DiceRollMysteryCardView", "DiceRollRewardRoadPopUp"},
     .fewestTaps = 5,
 });
 
