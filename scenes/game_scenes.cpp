@@ -180,6 +180,7 @@ void GameScenes::BuildMainScene(Engine::Scene& scene, const Options& options) {
     MainSceneContent::AddLeaderboardViews(parts);
     MainSceneContent::AddPuzzleMasterViews(parts);
     MainSceneContent::AddSlotMachineViews(parts);
+    MainSceneContent::AddDiceRollViews(parts);
     MainSceneContent::AddLongOrders(parts);
     MainSceneContent::AddDialogue(parts);
     MainSceneContent::AddMeta(parts, camera);

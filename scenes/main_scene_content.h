@@ -335,6 +335,10 @@ void AddBalloonRiseViews(MainSceneParts& parts);
 // popups on the popup canvas, the map's button and the board's widget, placed with the scene
 // (main_scene_slot_machine_views.cpp).
 void AddSlotMachineViews(MainSceneParts& parts);
+// The dice roll's faces: the maker of its board screen and map button (made inside each run's
+// interface) and of the merge board's widget (made when the board first shows it)
+// (main_scene_dice_roll_views.cpp).
+void AddDiceRollViews(MainSceneParts& parts);
 
 // The collection's screens, album page, focus view, set-complete popup, information pager and
 // pack opening view on the popup canvas, and its two tutorials, which point at the pack and at

@@ -13,6 +13,7 @@
 #include "features/dice_roll/dice_roll_event_manager.h"
 #include "features/dice_roll/dice_roll_remote_config.h"
 #include "features/dice_roll/i_dice_roll_snapshot_sink.h"
+#include "gameflow/home/home_view.h"
 #include "scenes/main_scene_content.h"
 
 namespace Orvyn::CoreGame::MainSceneContent {
@@ -94,7 +95,8 @@ void AddDiceRoll(MainSceneParts& parts) {
     auto* manager = Service<DiceRollEventManager>(parts.services, "DiceRollEventManager");
     manager->eventData = asset;
     manager->popupParent = parts.canvas;
-    manager->buttonParent = parts.canvas;
+    // The button goes in the home screen's left column, so it shows with the map only.
+    manager->buttonParent = parts.homeView ? parts.homeView->transform() : parts.canvas;
     Service<DiceRollTracking>(parts.services, "DiceRollTracking");
     // Found by the remote configuration manager with the other configurations of the scene; the
     // manager copies its chosen row into the data asset at its start-up.

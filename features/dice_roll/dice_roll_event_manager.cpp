@@ -481,8 +481,16 @@ Engine::Routine DiceRollEventManager::WaitRoutine(Engine::DateTime target, std::
 void DiceRollEventManager::Tick(Engine::TimeSpan remaining) {
     if (timerTickActions_.empty()) return;
     const std::string text = CoreGame::Utility::GetFormatTimeSpan(remaining);
-    const std::vector<TickListener> listeners = timerTickActions_;
-    for (const auto& [key, listener] : listeners) listener(text);
+    // Called in place, with no copy of the list: the views tick on idle frames, which allocate
+    // nothing; changes made by a listener wait for the end of the tick.
+    ticking_ = true;
+    for (std::size_t i = 0; i < timerTickActions_.size(); ++i)
+        if (timerTickActions_[i].second) timerTickActions_[i].second(text);
+    ticking_ = false;
+    std::erase_if(timerTickActions_, [](const TickListener& entry) { return !entry.second; });
+    if (pendingTickListeners_.empty()) return;
+    for (TickListener& entry : pendingTickListeners_) timerTickActions_.push_back(std::move(entry));
+    pendingTickListeners_.clear();
 }
 
 }  // namespace Orvyn::Feature::DiceRollEvent

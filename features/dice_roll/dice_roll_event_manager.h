@@ -185,6 +185,8 @@ private:
     std::vector<Listener> onEventEnd_;
     std::vector<Listener> onEventCompleteByUser_;
     std::vector<TickListener> timerTickActions_;
+    std::vector<TickListener> pendingTickListeners_;
+    bool ticking_ = false;
     std::vector<std::pair<const void*, std::function<void(Moment)>>> orderExtraListeners_;
     std::vector<DiceRollMultiPlierConfig> availableMultipliers_;
     std::size_t currentMultiplier_ = 0;

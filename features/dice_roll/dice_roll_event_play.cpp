@@ -272,11 +272,24 @@ void DiceRollEventManager::RegisterOnEventCompleteByUser(const void* key, std::f
 void DiceRollEventManager::DeRegisterOnEventCompleteByUser(const void* key) { Remove(onEventCompleteByUser_, key); }
 void DiceRollEventManager::RegisterOnTimerTick(const void* key, std::function<void(const std::string&)> listener) {
     for (const TickListener& entry : timerTickActions_)
+        if (entry.first == key && entry.second) return;
+    for (const TickListener& entry : pendingTickListeners_)
         if (entry.first == key) return;
-    timerTickActions_.emplace_back(key, std::move(listener));
+    // Added during a tick, a listener waits for its end: the list must not move under the call.
+    if (ticking_)
+        pendingTickListeners_.emplace_back(key, std::move(listener));
+    else
+        timerTickActions_.emplace_back(key, std::move(listener));
 }
 void DiceRollEventManager::DeRegisterOnTimerTick(const void* key) {
-    std::erase_if(timerTickActions_, [key](const TickListener& entry) { return entry.first == key; });
+    std::erase_if(pendingTickListeners_, [key](const TickListener& entry) { return entry.first == key; });
+    if (!ticking_) {
+        std::erase_if(timerTickActions_, [key](const TickListener& entry) { return entry.first == key; });
+        return;
+    }
+    // Removed during a tick, it is emptied now and dropped when the tick ends.
+    for (TickListener& entry : timerTickActions_)
+        if (entry.first == key) entry.second = nullptr;
 }
 
 }  // namespace Orvyn::Feature::DiceRollEvent

@@ -17,6 +17,7 @@
 #include "contracts/tutorial/tutorial_type.h"
 #include "features/balloon_rise/i_balloon_rise_views.h"
 #include "features/dice_roll/dice_roll_event_manager.h"
+#include "features/dice_roll/views/dice_roll_event_button.h"
 #include "features/hot_plate/hot_plate_data_manager.h"
 #include "features/hot_plate/hot_plate_manager.h"
 #include "features/hot_plate/views/hot_plate_button.h"
@@ -294,6 +295,11 @@ protected:
     void SetUp() override {
         FullGameIdleFrameTest::SetUp();
         diceRollOff = false;
+        // The player met the event's tutorials (its start popup would otherwise hold a hand).
+        for (const auto tutorial : {Orvyn::CoreGame::Tutorials::TutorialType::DiceRollIntro,
+                                    Orvyn::CoreGame::Tutorials::TutorialType::DiceRollButton,
+                                    Orvyn::CoreGame::Tutorials::TutorialType::DiceRollRewardRoad})
+            alsoCompleted.push_back(tutorial);
         SaveFullBoard();
         WriteGameData("DiceRollDataManager",
                       R"({"id":1,"dice":3,"notes":0,"announced":true,"intorduced":true,"completed":false,)"
@@ -308,6 +314,8 @@ protected:
 TEST_F(DiceRollIdleFrameTest, IdleFramesOfTheMapWithTheDiceRollLiveAllocateNothing) {
     ASSERT_NO_FATAL_FAILURE(ToTheMap());
     ASSERT_TRUE(Running()) << "the dice roll does not run";
+    const auto* button = game->FindOne<Orvyn::Feature::DiceRollEvent::DiceRollEventButton>();
+    ASSERT_TRUE(button && button->IsShown()) << "the map shows no dice roll button";
     EXPECT_EQ(AllocationsOverIdleFrames(*game), 0);
 }
 

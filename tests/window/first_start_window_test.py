@@ -70,6 +70,8 @@ HOT_PLATE_TUTORIAL = 25
 TILE_BREAKER_TUTORIAL = 34
 # The slot machine's screen tutorials (spin, information, multiplier, hold).
 SLOT_MACHINE_TUTORIALS = (36, 37, 38, 39)
+# The dice roll's tutorials (its start popup's button, the roll button, the reward road's button).
+DICE_ROLL_TUTORIALS = (40, 41, 42)
 # The tutorial's merge comes after this button: the starting board's pizzas of row 1, columns
 # 3 and 4, the first dragged onto the second.
 MERGE_AFTER = "ShopButton"
@@ -184,6 +186,10 @@ def run(executable, folder, env):
     # hold a hand on the spin button.
     for tutorial in SLOT_MACHINE_TUTORIALS:
         mark_tutorial_completed(game.data, tutorial)
+    # And the dice roll's, whose start popup would otherwise hold a hand on its button and its
+    # board one on the roll button.
+    for tutorial in DICE_ROLL_TUTORIALS:
+        mark_tutorial_completed(game.data, tutorial)
     # Above merge mania's unlock level, within its week: the event's play view opens by itself,
     # and its tutorial then dims the map with a hand on the event's bar, whose tap opens it again.
     # Above the food truck race's too, within its week: the offer of a race opens by itself and
@@ -199,7 +205,9 @@ def run(executable, folder, env):
                                                       "TileBreakerEventIntroView": "OkButton",
                                                       "TileBreakerGamePlayView": "CloseButton",
                                                       "SlotMachineAnnouncementPopup": "OkButton",
-                                                      "SlotMachineView": "CloseButton"})
+                                                      "SlotMachineView": "CloseButton",
+                                                      "DiceRollAnnouncementPopUp": "OkButton",
+                                                      "DiceRollGamePlayView": "CloseButton"})
     if code != 0:
         raise Failure(f"the game at level {PASS_LEVEL} exited with code {code}")
     return advert, conversation, collected

@@ -44,8 +44,9 @@ NOT_COPIED = ("cloud_accounts/", "analytics/", "tssdk/", "install_id")
 # pays in coins: the session's player meets the event afresh in its own week instead.
 NOT_CARRIED = ("GameData/MergeManiaDataManager.json",)
 # The slot machine's screen tutorials, met before: their chain holds the screen open (its close
-# button takes no tap between them) and points into it, which is no part of the session.
-MET_TUTORIALS = (36, 37, 38, 39)
+# button takes no tap between them) and points into it, which is no part of the session. So do
+# the dice roll's (its start popup's button, the roll button, the reward road's button).
+MET_TUTORIALS = (36, 37, 38, 39, 40, 41, 42)
 # The taps that put windows away or follow a hand before one wait of until gives up: a window
 # that does not go when its button is tapped would otherwise be tapped for ever.
 MAX_PUT_AWAY = 40
@@ -84,6 +85,10 @@ BY_ITSELF = {
     # machine screen it leads to, which a new day opens by itself.
     "SlotMachineAnnouncementPopup": "OkButton",
     "SlotMachineView": "CloseButton",
+    # The dice roll's running run: its start popup (left by its own button) and the board
+    # screen it leads to.
+    "DiceRollAnnouncementPopUp": "OkButton",
+    "DiceRollGamePlayView": "CloseButton",
 }
 
 

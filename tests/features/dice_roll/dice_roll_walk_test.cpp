@@ -38,6 +38,11 @@ protected:
 
 TEST_F(DiceRollWalkTest, AServedOrderPaysDiceByItsTierTotalIntoTheSavedRecord) {
     diceRollOff = false;
+    // The player met the event's tutorials: its start popup does not hold a hand over the map.
+    for (const auto tutorial : {Orvyn::CoreGame::Tutorials::TutorialType::DiceRollIntro,
+                                Orvyn::CoreGame::Tutorials::TutorialType::DiceRollButton,
+                                Orvyn::CoreGame::Tutorials::TutorialType::DiceRollRewardRoad})
+        alsoCompleted.push_back(tutorial);
     SaveGame({}, {});
     ASSERT_NO_FATAL_FAILURE(SaveLevel(6));
     SaveRecord(3);

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/math/vector2.h"
+#include "engine/scene/transform.h"
+
+namespace Orvyn::Feature::DiceRollEvent {
+
+class DiceRollAnnouncementPopUp;
+class DiceRollEventButton;
+class DiceRollEventProgressView;
+class DiceRollGamePlayView;
+class DiceRollMysteryCardView;
+class DiceRollRewardRoadPopUp;
+}  // namespace Orvyn::Feature::DiceRollEvent
+
+namespace Orvyn::UI {
+class ReConfirmationPopup;
+}
+
+namespace Orvyn::Feature::DiceRollEvent {
+
+// The event's views built from tiles and colour glyphs: the board screen with its ring of 24
+// tiles, the home button's faces and the merge board's widget.
+struct DiceRollPrefabs {
+    static constexpr const char* kScreen = "dice_roll/DiceRollGamePlayView";
+    static constexpr const char* kAnnouncementPopup = "dice_roll/DiceRollAnnouncementPopUp";
+    static constexpr const char* kAnnouncementLine = "Roll the dice round the board for notes and gifts! Serve orders to earn dice.";
+    static constexpr const char* kRunningLine = "Serve orders to earn dice, roll them and spend your notes on the reward road!";
+    static constexpr const char* kCompletedLine = "You completed the dice roll! Stay tuned for the next one.";
+    static constexpr const char* kEndedLine = "The dice roll has ended. See you at the next one!";
+    static constexpr const char* kMysteryCard = "dice_roll/DiceRollMysteryCardView";
+    static constexpr const char* kRoadPopup = "dice_roll/DiceRollRewardRoadPopUp";
+    static constexpr const char* kLeaveConfirmation = "dice_roll/DiceRollLeaveConfirmation";
+    static constexpr const char* kNoteTemplate = "dice_roll/NoteIcon";
+    static constexpr const char* kTitleTerm = "Dice Roll";
+    static constexpr const char* kIconSprite = "dice_roll/icon";
+    static constexpr const char* kNoteSprite = "items/DiceRoll_Note";
+    static constexpr const char* kDiceSprite = "items/DiceRoll_Dice";
+    static constexpr Engine::Vector2 kButtonAnchor{1, 1};
+    static constexpr Engine::Vector2 kButtonOffset{-90, -1320};
+    static constexpr Engine::Vector2 kButtonSize{160, 190};
+    static constexpr Engine::Vector2 kWidgetAnchor{0, 1};
+    static constexpr Engine::Vector2 kWidgetOffset{100, 830};
+    static constexpr Engine::Vector2 kWidgetSize{150, 200};
+    // The ring: a square of 7 a side, 24 tiles.
+    static constexpr int kRingSide = 7;
+    static constexpr int kTiles = 24;
+    static constexpr float kTileSize = 116;
+    static constexpr float kTilePitch = 124;
+
+    // The button's faces into the object the manager made.
+    static DiceRollEventButton* BuildButton(Engine::Transform* button);
+    static DiceRollEventProgressView* BuildWidget(Engine::Transform* parent);
+    static DiceRollGamePlayView* BuildScreen(Engine::Transform* parent);
+    static DiceRollAnnouncementPopUp* BuildAnnouncementPopup(Engine::Transform* parent);
+    static DiceRollMysteryCardView* BuildMysteryCard(Engine::Transform* parent);
+    static DiceRollRewardRoadPopUp* BuildRoadPopup(Engine::Transform* parent);
+    // Asked when the board is closed after the end with something left to play.
+    static UI::ReConfirmationPopup* BuildLeaveConfirmation(Engine::Transform* parent);
+    // The column and row of a tile on the ring (tile 1 at the bottom left, going right).
+    static Engine::Vector2 RingCell(int tileIndex);
+};
+
+}  // namespace Orvyn::Feature::DiceRollEvent

@@ -1,0 +1,165 @@
+#include "engine/core/log.h"
+#include "engine/scene/destroy.h"
+#include "engine/scene/game_object.h"
+#include "features/dice_roll/i_dice_roll_views.h"
+#include "features/dice_roll/views/dice_roll_announcement_popup.h"
+#include "features/dice_roll/views/dice_roll_event_button.h"
+#include "features/dice_roll/views/dice_roll_game_play_view.h"
+#include "features/dice_roll/views/dice_roll_prefabs.h"
+#include "features/dice_roll/views/dice_roll_reward_road_popup.h"
+#include "foundation/conditions/behaviour_reference_cache.h"
+#include "gameflow/home/gameplay_view.h"
+#include "gameflow/tutorial/tap_tutotial_step.h"
+#include "gameflow/tutorial/tutorial.h"
+#include "gameflow/tutorial/tutorial_build_parts.h"
+#include "scenes/main_scene_content.h"
+#include "ui/reward_popup/scene_services.h"
+
+namespace Orvyn::CoreGame::MainSceneContent {
+
+namespace {
+
+using namespace Feature::DiceRollEvent;
+
+// The event's first-time tutorials: the start popup's button (40, asked when the popup first
+// shows), the roll button (41, asked by the board's first layout after it) and the reward road's
+// button (42, asked at the end of the first roll). The English texts are under
+// assets/localisation/dice_roll/.
+constexpr const char* kIntroTerm = "Tap to open the dice board!";
+constexpr const char* kRollTerm = "Tap Roll to move round the board!";
+constexpr const char* kRoadTerm = "Spend your notes on the reward road!";
+constexpr float kChatRise = 300.0f;
+
+// A button of a showing view, when it is drawn.
+template <class View>
+TutorialBuildParts::TargetFinder ButtonOf(const char* name) {
+    return [name]() -> Engine::Transform* {
+        View* view = UI::FindSceneService<View>();
+        if (!view || !view->IsActive()) return nullptr;
+        Engine::Transform* found = nullptr;
+        for (Engine::Button* button : view->template GetComponentsInChildren<Engine::Button>(false))
+            if (button->gameObject()->name() == name) found = button->transform();
+        return found && found->gameObject()->activeInHierarchy() ? found : nullptr;
+    };
+}
+
+template <class View>
+void BuildTapTutorial(Engine::Transform* parent, const FtueTutorialBuilder::ChatHooks& chat, const char* name,
+                      Tutorials::TutorialType type, const char* button, const char* term, void (View::*onTap)()) {
+    using Parts = TutorialBuildParts;
+    Tutorial* tutorial = Parts::MakeTutorial(parent, name, type);
+    TapTutotialStep* tap = Parts::AddTapStep(
+        tutorial, {.name = name, .target = ButtonOf<View>(button), .term = term, .chatRise = kChatRise, .lift = false},
+        chat);
+    tap->SetOnTapAction([onTap] {
+        if (View* view = UI::FindSceneService<View>()) (view->*onTap)();
+    });
+}
+
+// The dice roll's faces, inside the interface the manager builds for each run (the popup root
+// on the popup canvas, the button in the home screen's left column), and the merge board's
+// widget, made on the board's bar the first time the board shows it. The first board screen is
+// placed with the scene, inactive, so the library's scan lists it and every walk of the scene's
+// views meets it whether or not a run is on; the first run takes it into its root, a later run
+// (the first one's root gone with it) builds its own. What is made at run time is registered at
+// once, so the manager and the views find each other.
+class DiceRollViewsMaker : public KestrunFramework::CustomBehaviour, public IDiceRollThemeViews {
+public:
+    Engine::Ref<GameplayView> boardBar;
+    Engine::Ref<Engine::Transform> popupParent;
+
+    // Inside the scene's build, before the library's scan.
+    void Place() {
+        if (screen_ || !popupParent) return;
+        screen_ = DiceRollPrefabs::BuildScreen(popupParent.get());
+        confirmation_ = screen_->leaveConfirmation ? screen_->leaveConfirmation->gameObject() : nullptr;
+        card_ = screen_->mysteryCard ? screen_->mysteryCard->gameObject() : nullptr;
+        road_ = screen_->rewardRoad ? screen_->rewardRoad->gameObject() : nullptr;
+        popup_ = DiceRollPrefabs::BuildAnnouncementPopup(popupParent.get());
+    }
+
+    void BuildTheme(const EventThemeData&, Engine::Transform* root, Engine::Transform* button) override {
+        if (!root || !button) {
+            Engine::Log::Error("DiceRollViewsMaker: no interface root or button; the dice roll shows no views");
+            return;
+        }
+        if (screen_ && screen_->transform()->parent() == popupParent.get()) {
+            screen_->transform()->SetParent(root, false);
+            if (confirmation_) confirmation_->transform()->SetParent(root, false);
+            if (card_) card_->transform()->SetParent(root, false);
+            if (road_) road_->transform()->SetParent(root, false);
+        } else {
+            screen_ = DiceRollPrefabs::BuildScreen(root);
+        }
+        if (popup_ && popup_->transform()->parent() == popupParent.get())
+            popup_->transform()->SetParent(root, false);
+        else
+            popup_ = DiceRollPrefabs::BuildAnnouncementPopup(root);
+        button_ = DiceRollPrefabs::BuildButton(button);
+        Foundation::BehaviourReferenceCache::CacheBehaviours(Engine::Ref<Engine::GameObject>(root->gameObject()), true);
+        Foundation::BehaviourReferenceCache::CacheBehaviours(Engine::Ref<Engine::GameObject>(button->gameObject()), true);
+    }
+    void InitViews() override {
+        if (DiceRollAnnouncementPopUp* popup = popup_.get()) popup->Init();
+        if (DiceRollGamePlayView* screen = screen_.get()) {
+            screen->Init();
+            if (auto* road = dynamic_cast<DiceRollRewardRoadPopUp*>(screen->rewardRoad.get())) road->Init();
+        }
+        if (DiceRollEventButton* button = button_.get()) button->Init();
+    }
+    void SetNotification(int) override {
+        if (DiceRollEventButton* button = button_.get()) button->SetNotification();
+        if (DiceRollEventProgressView* widget = widget_.get()) widget->SetNotification();
+    }
+    void ShowBoardWidget(bool shown) override {
+        if (!shown) {
+            if (DiceRollEventProgressView* widget = widget_.get()) widget->gameObject()->SetActive(false);
+            return;
+        }
+        if (!widget_) {
+            GameplayView* bar = boardBar.get();
+            if (!bar) return;
+            widget_ = DiceRollPrefabs::BuildWidget(bar->transform());
+            Foundation::BehaviourReferenceCache::CacheBehaviours(Engine::Ref<Engine::GameObject>(widget_->gameObject()), true);
+        }
+        widget_->gameObject()->SetActive(true);
+        widget_->Init();
+    }
+    void DestroyBoardWidget() override {
+        if (DiceRollEventProgressView* widget = widget_.get()) {
+            Foundation::BehaviourReferenceCache::ReleaseBehaviours(Engine::Ref<Engine::GameObject>(widget->gameObject()), true);
+            Engine::Destroy(widget->gameObject());
+        }
+        widget_ = {};
+    }
+
+private:
+    Engine::Ref<DiceRollGamePlayView> screen_;
+    Engine::Ref<Engine::GameObject> confirmation_;
+    Engine::Ref<Engine::GameObject> card_;
+    Engine::Ref<Engine::GameObject> road_;
+    Engine::Ref<DiceRollAnnouncementPopUp> popup_;
+    Engine::Ref<DiceRollEventButton> button_;
+    Engine::Ref<DiceRollEventProgressView> widget_;
+};
+
+}  // namespace
+
+void AddDiceRollViews(MainSceneParts& parts) {
+    auto* maker = Service<DiceRollViewsMaker>(parts.services, "DiceRollViews");
+    maker->boardBar = parts.boardBar;
+    maker->popupParent = parts.canvas;
+    maker->Place();
+    Engine::GameObject* tutorials = Engine::GameObject::Create("DiceRollTutorials");
+    BuildTapTutorial<DiceRollAnnouncementPopUp>(tutorials->transform(), TutorialChatHooks(), "DiceRollIntro",
+                                                Tutorials::TutorialType::DiceRollIntro, "OkButton", kIntroTerm,
+                                                &DiceRollAnnouncementPopUp::OnGreenButtonClick);
+    BuildTapTutorial<DiceRollGamePlayView>(tutorials->transform(), TutorialChatHooks(), "DiceRollButton",
+                                           Tutorials::TutorialType::DiceRollButton, "RollButton", kRollTerm,
+                                           &DiceRollGamePlayView::OnDiceButtonClick);
+    BuildTapTutorial<DiceRollGamePlayView>(tutorials->transform(), TutorialChatHooks(), "DiceRollRewardRoad",
+                                           Tutorials::TutorialType::DiceRollRewardRoad, "RewardRoadButton", kRoadTerm,
+                                           &DiceRollGamePlayView::OnRewardRoadButtonClick);
+}
+
+}  // namespace Orvyn::CoreGame::MainSceneContent

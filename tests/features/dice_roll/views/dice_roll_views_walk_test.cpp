@@ -1,0 +1,296 @@
+// The dice roll's screens in the shipped game, by taps on what is drawn, on the walks' clock
+// (the shipped run 1, 27 February to 9 March 2026, holds it). A player with a run saved mid-way
+// meets the start popup with the intro tutorial's hand on its button, which leads to the board
+// screen and the roll tutorial; a tap on the roll button, under a scripted die, shows the die's
+// face, hops the token tile by tile past a vault (which sprays its notes) onto a tile of notes,
+// and the counters end at the totals the record was credited with, the icon caps holding. The
+// event's button on the map, with its dice badge, opens the board again.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/random/random.h"
+#include "engine/render/render_system.h"
+#include "features/dice_roll/dice_roll_data_manager.h"
+#include "features/dice_roll/dice_roll_event_manager.h"
+#include "features/dice_roll/views/dice_roll_announcement_popup.h"
+#include "features/dice_roll/views/dice_roll_event_button.h"
+#include "features/dice_roll/views/dice_roll_game_play_view.h"
+#include "features/dice_roll/views/dice_roll_mystery_card_view.h"
+#include "features/dice_roll/views/dice_roll_reward_road_popup.h"
+#include "support/screenshot_folder.h"
+#include "gameflow/tutorial/tutorial_manager.h"
+#include "support/shipped_game/board_walk.h"
+#include "ui/helpers/re_confirmation_popup.h"
+
+using namespace BoardWalk;
+using namespace Orvyn::Feature::DiceRollEvent;
+using TutorialType = Orvyn::CoreGame::Tutorials::TutorialType;
+
+namespace {
+
+// Past the shipped unlock level (3).
+constexpr int kLevel = 6;
+
+void Screenshot(const std::string& name) {
+    EXPECT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("dice_roll") / (name + ".png")));
+}
+
+// A die that always shows one face; every other draw takes the lowest value.
+class ScriptedDie : public Engine::RandomSource {
+public:
+    explicit ScriptedDie(int face) : face_(face) {}
+    int Range(int minInclusive, int maxExclusive) override {
+        return std::clamp(face_, minInclusive, std::max(minInclusive, maxExclusive - 1));
+    }
+    float Range(float min, float) override { return min; }
+    float Value() override { return 0; }
+
+private:
+    int face_;
+};
+
+class DiceRollViewsWalkTest : public BoardWalkTest {
+protected:
+    void SetUp() override {
+        BoardWalkTest::SetUp();
+        diceRollOff = false;
+    }
+    static void SaveRecord(int dice, int notes, int tile, bool over = false) {
+        nlohmann::json record{{"id", 1},           {"dice", dice},       {"notes", notes},
+                              {"announced", true}, {"intorduced", true}, {"completed", false},
+                              {"over", over},      {"playerTile", tile}, {"currentMultiplier", 1}};
+        WriteGameData(DiceRollDataManager::kDataId, record.dump());
+    }
+    static nlohmann::json Record() {
+        return ReadGameData(DiceRollDataManager::kDataId).value_or(nlohmann::json::object());
+    }
+    DiceRollGamePlayView* Screen() const { return View<DiceRollGamePlayView>(); }
+    void OpenTheScreenByTheButton() {
+        auto* button = View<DiceRollEventButton>();
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(Drawn("DiceRollIcon")) << "the map shows no dice roll button";
+        TapOn(ButtonUnder(button, "DiceRollIcon"), kDt);
+        ASSERT_TRUE(StepUntil([&] { return Screen() && Screen()->IsActive(); }, 5.0)) << "the button opened no board";
+        ASSERT_TRUE(StepUntil([&] { return !Screen()->IsAnimationPlaying(); }, 5.0)) << "the board's show never ended";
+    }
+};
+
+}  // namespace
+
+TEST_F(DiceRollViewsWalkTest, TheButtonOpensTheBoardAndARollHopsPastAVaultOntoNotesCreditingTheCounters) {
+    ReturningPlayer::SaveLevelAndBoard(kLevel, nlohmann::json::object());
+    // On tile 3: a roll of 4 steps on 4, 5, the vault 6 (50 notes) and lands on 7 (20 notes).
+    SaveRecord(/*dice=*/5, /*notes=*/7, /*tile=*/3);
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    auto* manager = View<DiceRollEventManager>();
+    ASSERT_TRUE(manager && manager->IsEventRunningRightNow());
+    ScriptedDie die(4);
+    manager->random = &die;
+    auto* button = View<DiceRollEventButton>();
+    ASSERT_TRUE(button && button->IsShown());
+    EXPECT_EQ(button->diceText->text(), "5") << "the badge shows the dice held";
+
+    // The intro tutorial is not done: the start popup opens by itself in its running layout,
+    // the tutorial's hand on its button, which leads to the board.
+    auto* popup = View<DiceRollAnnouncementPopUp>();
+    ASSERT_TRUE(StepUntil([&] { return popup->IsActive(); }, 8.0)) << "no start popup opened";
+    EXPECT_EQ(popup->CurrentLayout(), DiceRollAnnouncementPopUp::Layout::Running);
+    auto* tutorials = View<Orvyn::CoreGame::TutorialManager>();
+    ASSERT_TRUE(StepUntil([&] { return tutorials->IsTutorialRunning(TutorialType::DiceRollIntro) && Drawn("HandImage"); },
+                          5.0))
+        << "no intro tutorial";
+    Screenshot("dice_roll_start_popup");
+    TapOn(ButtonUnder(popup, "OkButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return Screen() && Screen()->IsActive() && !Screen()->IsAnimationPlaying(); }, 6.0))
+        << "the start popup led to no board";
+    EXPECT_TRUE(tutorials->IsTutorialCompleted(TutorialType::DiceRollIntro));
+    DiceRollGamePlayView* screen = Screen();
+    EXPECT_EQ(screen->ShownDice(), 5);
+    EXPECT_EQ(screen->ShownNotes(), 7);
+    ASSERT_TRUE(StepUntil([&] { return tutorials->IsTutorialRunning(TutorialType::DiceRollButton) && Drawn("HandImage"); },
+                          5.0))
+        << "the board's first show brought no roll tutorial";
+    Seconds(0.5);
+    EXPECT_TRUE(Drawn("Token"));
+    Screenshot("dice_roll_board");
+
+    TapOn(ButtonUnder(screen, "RollButton"), kDt);
+    EXPECT_TRUE(screen->IsAnimationPlaying());
+    Seconds(0.4);
+    EXPECT_EQ(screen->ShownDieFace(), "4") << "the die shows the steps taken";
+    EXPECT_TRUE(Drawn("Die"));
+    Screenshot("dice_roll_die");
+    // A tap while the roll plays is ignored.
+    TapOn(ButtonUnder(screen, "RollButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return screen->HopsOfLastRoll() >= 4; }, 5.0));
+    Seconds(0.3);
+    Screenshot("dice_roll_landing");
+    ASSERT_TRUE(StepUntil([&] { return !screen->IsAnimationPlaying(); }, 10.0)) << "the roll never ended";
+    Seconds(2);
+
+    EXPECT_EQ(screen->HopsOfLastRoll(), 4) << "one hop a tile";
+    const nlohmann::json record = Record();
+    EXPECT_EQ(record.value("dice", -1), 4) << "one roll, one die (the second tap was ignored)";
+    EXPECT_EQ(record.value("notes", -1), 7 + 50 + 20);
+    EXPECT_EQ(record.value("playerTile", -1), 7);
+    EXPECT_EQ(screen->ShownNotes(), 7 + 50 + 20) << "the note counter ends at the credited total";
+    EXPECT_EQ(screen->noteText->text(), std::to_string(7 + 50 + 20));
+    EXPECT_EQ(screen->ShownDice(), 4);
+    EXPECT_EQ(screen->MostSprayedNotesOfLastRoll(), DiceRollGamePlayView::kMaxSprayedNotes) << "50 notes spray 25";
+    EXPECT_EQ(screen->MostFlyingIconsOfLastRoll(), DiceRollGamePlayView::kMaxFlyingIcons) << "20 notes fly as 10";
+    EXPECT_EQ(screen->FlyingIcons(), 0);
+    EXPECT_EQ(button->diceText->text(), "4");
+    Screenshot("dice_roll_after_roll");
+
+    // The first roll's end brings the reward road's tutorial, on the road's button.
+    ASSERT_TRUE(StepUntil([&] { return tutorials->IsTutorialRunning(TutorialType::DiceRollRewardRoad); }, 5.0));
+    TapOn(ButtonUnder(screen, "RewardRoadButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return tutorials->IsTutorialCompleted(TutorialType::DiceRollRewardRoad); }, 5.0));
+    auto* road = View<DiceRollRewardRoadPopUp>();
+    ASSERT_TRUE(StepUntil([&] { return road->IsActive(); }, 3.0)) << "the tutorial's tap opened no road";
+    Seconds(1);
+    TapOn(ButtonUnder(road, "CloseButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !road->IsActive(); }, 3.0));
+    TapOn(ButtonUnder(screen, "CloseButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !screen->IsActive(); }, 3.0)) << "a running event's board closes at once";
+    Seconds(1);
+
+    // The map's button opens the board again.
+    Screenshot("dice_roll_map_button");
+    ASSERT_NO_FATAL_FAILURE(OpenTheScreenByTheButton());
+    EXPECT_EQ(Screen()->ShownNotes(), 7 + 50 + 20);
+    TapOn(ButtonUnder(Screen(), "CloseButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !Screen()->IsActive(); }, 3.0));
+
+    // On the merge board, the widget shows the time left and the dice, and opens the board too.
+    ASSERT_NO_FATAL_FAILURE(OpenTheBoard());
+    ASSERT_NO_FATAL_FAILURE(CloseTheDaysRemoveAdsOffer());
+    auto* widget = View<DiceRollEventProgressView>();
+    ASSERT_TRUE(widget && widget->gameObject()->activeInHierarchy()) << "the board shows no dice roll widget";
+    EXPECT_EQ(widget->diceText->text(), "4");
+    EXPECT_FALSE(widget->timerText->text().empty());
+    Screenshot("dice_roll_board_widget");
+    TapOn(ButtonUnder(widget, "Face"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return Screen()->IsActive(); }, 5.0)) << "the widget opened no board";
+    manager->random = nullptr;
+}
+
+TEST_F(DiceRollViewsWalkTest, ClosingAfterTheEndWithDiceLeftAsksBeforeGivingUp) {
+    ReturningPlayer::SaveLevelAndBoard(kLevel, nlohmann::json::object());
+    SaveRecord(/*dice=*/2, /*notes=*/0, /*tile=*/1, /*over=*/true);
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    // The record is over while the dates still run (a run the player saw end on another
+    // device's clock): the start popup leads to the board, which shows the end.
+    auto* popup = View<DiceRollAnnouncementPopUp>();
+    ASSERT_TRUE(StepUntil([&] { return popup->IsActive(); }, 8.0)) << "no start popup opened";
+    Seconds(0.5);
+    TapOn(ButtonUnder(popup, "OkButton"), kDt);
+    DiceRollGamePlayView* screen = Screen();
+    ASSERT_TRUE(StepUntil([&] { return screen->IsActive() && !screen->IsAnimationPlaying(); }, 6.0))
+        << "the start popup led to no board";
+    auto* button = View<DiceRollEventButton>();
+    EXPECT_EQ(button->diceText->text(), "2") << "the badge shows while dice are left";
+    EXPECT_EQ(screen->timerText->text(), DiceRollGamePlayView::kEventEnded);
+    TapOn(ButtonUnder(screen, "CloseButton"), kDt);
+    auto* confirm = View<Orvyn::UI::ReConfirmationPopup>();
+    ASSERT_TRUE(StepUntil([&] { return screen->leaveConfirmation->IsActive(); }, 3.0)) << "no leave confirmation";
+    (void)confirm;
+    Seconds(0.5);
+    Screenshot("dice_roll_leave_confirmation");
+    TapOn(ButtonUnder(screen->leaveConfirmation.get(), "KeepButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !screen->leaveConfirmation->IsActive(); }, 3.0));
+    EXPECT_TRUE(screen->IsActive()) << "keeping the run keeps the board";
+    TapOn(ButtonUnder(screen, "CloseButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return screen->leaveConfirmation->IsActive(); }, 3.0));
+    TapOn(ButtonUnder(screen->leaveConfirmation.get(), "GiveUpButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !Screen() || !Screen()->IsActive(); }, 5.0)) << "giving up kept the board";
+    ASSERT_TRUE(StepUntil([&] { return Record().value("completed", false); }, 8.0)) << Record().dump();
+}
+
+TEST_F(DiceRollViewsWalkTest, AMysteryTileShowsItsCardAndItsRewardIsPaidWhenTheCardIsCollected) {
+    for (const auto tutorial : {TutorialType::DiceRollIntro, TutorialType::DiceRollButton, TutorialType::DiceRollRewardRoad})
+        alsoCompleted.push_back(tutorial);
+    ReturningPlayer::SaveLevelAndBoard(kLevel, nlohmann::json::object());
+    // On tile 3: a roll of 1 lands on the mystery tile 4, whose draw (the second card) is 50 coins.
+    SaveRecord(/*dice=*/2, /*notes=*/0, /*tile=*/3);
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    auto* manager = View<DiceRollEventManager>();
+    ScriptedDie die(1);
+    manager->random = &die;
+    ASSERT_NO_FATAL_FAILURE(OpenTheScreenByTheButton());
+    const long coins = Purse("Coin");
+    TapOn(ButtonUnder(Screen(), "RollButton"), kDt);
+    DiceRollMysteryCardView* card = Screen()->mysteryCard.get();
+    ASSERT_TRUE(StepUntil([&] { return card->IsActive() && card->BadgeJumpDone(); }, 6.0)) << "no card was drawn";
+    EXPECT_EQ(card->rewardCountText->text(), "x50");
+    EXPECT_TRUE(Screen()->IsAnimationPlaying()) << "the roll waits for the card";
+    Screenshot("dice_roll_mystery_card");
+    TapOn(ButtonUnder(card, "CollectButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !Screen()->IsAnimationPlaying(); }, 6.0)) << "the roll never ended";
+    EXPECT_FALSE(card->IsActive());
+    EXPECT_EQ(Purse("Coin"), coins + 50);
+    EXPECT_EQ(Record().value("playerTile", -1), 4);
+
+    // The roll tutorial met, the multiplier button steps the multiplier up, with its toast.
+    const int before = manager->CurrentMultiplier().value;
+    TapOn(ButtonUnder(Screen(), "MultiplierButton"), kDt);
+    EXPECT_GT(manager->CurrentMultiplier().value, before);
+    EXPECT_EQ(Screen()->multiplierText->text(), "x" + std::to_string(manager->CurrentMultiplier().value));
+    EXPECT_EQ(Screen()->MultiplierToasts(), 1);
+    Seconds(0.3);
+    EXPECT_TRUE(Drawn("DiceRollMultiplierToast"));
+    Screenshot("dice_roll_multiplier_toast");
+    Seconds(1.5);
+    EXPECT_FALSE(Drawn("DiceRollMultiplierToast")) << "the toast is gone after its time";
+    manager->random = nullptr;
+}
+
+TEST_F(DiceRollViewsWalkTest, WithNoDiceAndAnAffordableRewardTheRoadOpensAndAStageRewardIsBoughtWithNotes) {
+    for (const auto tutorial : {TutorialType::DiceRollIntro, TutorialType::DiceRollButton, TutorialType::DiceRollRewardRoad})
+        alsoCompleted.push_back(tutorial);
+    ReturningPlayer::SaveLevelAndBoard(kLevel, nlohmann::json::object());
+    SaveRecord(/*dice=*/0, /*notes=*/25, /*tile=*/1);
+    auto reward = [](int id, const char* item, int quantity, int cost) {
+        return nlohmann::json{{"id", id}, {"reward", {{"rewardId", item}, {"quantity", quantity}, {"duration", 0}}},
+                              {"cost", cost}, {"claimed", 0}};
+    };
+    nlohmann::json record = Record();
+    // The second stage holds more rewards than a row has cells.
+    record["stages"] = {{{"stage", 1}, {"canUpgrade", 0}, {"rewards", {reward(1, "Coin", 50, 20), reward(2, "Energy", 10, 30)}}},
+                        {{"stage", 2}, {"canUpgrade", 0},
+                         {"rewards", {reward(1, "Gem", 5, 10), reward(2, "Coin", 120, 80), reward(3, "Coin", 10, 5),
+                                      reward(4, "Gem", 1, 5)}}}};
+    WriteGameData(DiceRollDataManager::kDataId, record.dump());
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    ASSERT_NO_FATAL_FAILURE(OpenTheScreenByTheButton());
+    auto* road = View<DiceRollRewardRoadPopUp>();
+    ASSERT_TRUE(StepUntil([&] { return road->IsActive(); }, 3.0)) << "no dice and a reward affordable: the road opens";
+    Seconds(1);
+    ASSERT_EQ(road->Rows(), 2);
+    EXPECT_EQ(road->rowsParent->Find("Stage2")->GetComponentsInChildren<Engine::Button>(true).size(),
+              static_cast<std::size_t>(DiceRollRewardRoadPopUp::kCellsPerRow))
+        << "a stage of four rewards shows three cells";
+    Screenshot("dice_roll_reward_road");
+
+    // A later stage does not sell yet.
+    const long coins = Purse("Coin");
+    TapOn(road->rowsParent->Find("Stage2/Reward1/BuyButton")->gameObject(), kDt);
+    Seconds(0.5);
+    EXPECT_EQ(Record().value("notes", -1), 25);
+    // The current stage's first reward: 20 notes for 50 coins.
+    TapOn(road->rowsParent->Find("Stage1/Reward1/BuyButton")->gameObject(), kDt);
+    Seconds(1);
+    const nlohmann::json saved = Record();
+    EXPECT_EQ(saved.value("notes", -1), 5);
+    EXPECT_EQ(saved["stages"][0]["rewards"][0].value("claimed", 0), 1);
+    EXPECT_EQ(Purse("Coin"), coins + 50);
+    EXPECT_EQ(road->noteText->text(), "5");
+    EXPECT_TRUE(road->rowsParent->Find("Stage1/Reward1/Claimed")->gameObject()->activeSelf());
+    Screenshot("dice_roll_reward_road_bought");
+    TapOn(ButtonUnder(road, "CloseButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !road->IsActive(); }, 3.0));
+    EXPECT_EQ(Screen()->ShownNotes(), 5) << "the board's counter follows the spend";
+}
