@@ -309,16 +309,22 @@ void EmbeddedStoreService::ConfirmPurchase(const PendingOrder& order) {
     Later(LatencyFor(productId), [this, confirmed = std::move(confirmed)] { RaisePurchaseConfirmed(confirmed); });
 }
 
-void EmbeddedStoreService::FinishPurchase(const std::string& transactionId) {
+void EmbeddedStoreService::FinishPurchase(const std::string& transactionId, std::function<void()> onFinished) {
     LedgerRecord& ledger = Ledger();
     auto it = std::find_if(ledger.pending.begin(), ledger.pending.end(), [&](const LedgerPendingOrder& held) {
         return !transactionId.empty() && held.ids.transactionId == transactionId;
     });
-    if (it == ledger.pending.end() || !it->confirmed) return;
-    const std::string productId = it->productId;
-    ledger.pending.erase(it);
-    SaveLedger();
-    Engine::Log::Info("Store: the purchase of " + Quoted(productId) + " is finished");
+    if (it != ledger.pending.end() && !it->confirmed) return;
+    if (it != ledger.pending.end()) {
+        const std::string productId = it->productId;
+        ledger.pending.erase(it);
+        SaveLedger();
+        Engine::Log::Info("Store: the purchase of " + Quoted(productId) + " is finished");
+    }
+    // Told once the books without the order are on the disk (the last write asked for): a kill
+    // before then leaves the order held, and the game's record of its grant must still be there
+    // to answer its next delivery.
+    if (onFinished) Later(options_.latency, std::move(onFinished));
 }
 
 void EmbeddedStoreService::HeldTransactions(

@@ -53,7 +53,7 @@ public:
     void FetchProducts(const std::vector<ProductDefinition>& definitions) override;
     void Purchase(const std::string& productId) override;
     void ConfirmPurchase(const PendingOrder& order) override;
-    void FinishPurchase(const std::string& transactionId) override;
+    void FinishPurchase(const std::string& transactionId, std::function<void()> onFinished) override;
     void HeldTransactions(const std::vector<std::string>& transactionIds,
                           std::function<void(bool answered, const std::vector<std::string>& held)> answer) override;
     void CheckEntitlement(const std::string& productId) override;

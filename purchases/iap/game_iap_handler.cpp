@@ -253,8 +253,16 @@ void GameIAPHandler::Acknowledge(const std::string& transactionId) {
     IAPOwedGrantDataManager* owed = OwedGrants();
     const OwedGrant* record = owed ? owed->Find(transactionId) : nullptr;
     if (!record || record->state != OwedGrantState::Granted || record->grantedUnsaved) return;
-    if (auto* iap = IAPManager()) iap->FinishPurchase(transactionId);
-    owed->Remove(transactionId);
+    auto* iap = IAPManager();
+    if (!iap) return;
+    // The record answers the order's next delivery until the store has recorded the finish: gone
+    // first, a kill between the two would leave an order the store delivers again and nothing to
+    // say it was granted. A start that finds the order no longer held drops the record too.
+    iap->FinishPurchase(transactionId, Engine::BindTo(this, [this, transactionId] {
+        IAPOwedGrantDataManager* owed = OwedGrants();
+        const OwedGrant* record = owed ? owed->Find(transactionId) : nullptr;
+        if (record && record->state == OwedGrantState::Granted && !record->grantedUnsaved) owed->Remove(transactionId);
+    }));
 }
 
 void GameIAPHandler::SettleUnsavedGrants() {

@@ -600,8 +600,8 @@ void IAPManager::HideBufferingScreen() {
     if (auto* buffering = FindOne<UI::BufferingScreen>()) buffering->HideView();
 }
 
-void IAPManager::FinishPurchase(const std::string& transactionId) {
-    if (State().m_StoreController) State().m_StoreController->FinishPurchase(transactionId);
+void IAPManager::FinishPurchase(const std::string& transactionId, Action onFinished) {
+    if (State().m_StoreController) State().m_StoreController->FinishPurchase(transactionId, std::move(onFinished));
 }
 
 void IAPManager::HeldTransactions(const std::vector<std::string>& transactionIds,

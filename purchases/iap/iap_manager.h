@@ -66,8 +66,9 @@ public:
     void PurchaseProduct(const std::string& productId, Action onSuccess, FailAction onFail, Action analytics);
     bool IsPurchaseRunning() const { return purchase_.has_value(); }
     // The acknowledgement of a confirmed order whose grant is on the disk: the store uses it up
-    // and delivers it no more.
-    void FinishPurchase(const std::string& transactionId);
+    // and delivers it no more; `onFinished` runs once the store has recorded that (not at all
+    // without a store).
+    void FinishPurchase(const std::string& transactionId, Action onFinished);
     // Which of the transactions the store holds, not finished; `answered` is false when there is
     // no connected store to ask (then nothing is known of them).
     void HeldTransactions(const std::vector<std::string>& transactionIds,

@@ -168,7 +168,7 @@ TEST_F(StoreTest, AConfirmedOrderStaysHeldUntilItIsFinishedAndOnePurchaseRunsAtA
     EXPECT_EQ(events.After(), Lines{"failed test.gems ExistingPurchasePending"});
 
     // Finishing an order not confirmed yet leaves it pending.
-    store->FinishPurchase(order.info.transactionId);
+    store->FinishPurchase(order.info.transactionId, {});
     // Confirmed, the store stands by the order each time it is asked, until the game finishes it.
     store->ConfirmPurchase(order);
     store->ConfirmPurchase(order);
@@ -180,7 +180,7 @@ TEST_F(StoreTest, AConfirmedOrderStaysHeldUntilItIsFinishedAndOnePurchaseRunsAtA
     EXPECT_EQ(events.After(), Lines{"failed test.gems ExistingPurchasePending"});
 
     // A finished consumable is used up: it sells again, and its order is known no more.
-    store->FinishPurchase(order.info.transactionId);
+    store->FinishPurchase(order.info.transactionId, {});
     store->ConfirmPurchase(order);
     EXPECT_EQ(events.After(), Lines{"confirmation failed UnknownTransaction"});
     store->Purchase(kGems);
@@ -241,7 +241,7 @@ TEST_F(StoreTest, AnOrderNotFinishedIsDeliveredAgainAtEachConnectAndTheStoreSays
     {
         auto store = MakeStore();
         ASSERT_TRUE(ConnectNow(*store));
-        store->FinishPurchase(first.info.transactionId);
+        store->FinishPurchase(first.info.transactionId, {});
         EXPECT_EQ(held(*store, {first.info.transactionId}), (Held{true, {}}));
     }
     auto store = MakeStore();
@@ -277,7 +277,7 @@ TEST_F(StoreTest, EveryPurchaseHasIdsOfItsOwnInANestedReceiptThatNoLogLineHolds)
         secrets.insert(secrets.end(), {order.info.transactionId, orderId, token});
         store->ConfirmPurchase(order);
         Engine::StepFrames(2);
-        store->FinishPurchase(order.info.transactionId);
+        store->FinishPurchase(order.info.transactionId, {});
     }
     EXPECT_EQ(transactions.size(), 5u);
     EXPECT_EQ(orders.size(), 5u);
@@ -320,7 +320,7 @@ TEST_F(StoreTest, EntitlementAnswersNameTheirProductAndFollowWhatWasBought) {
     store->ConfirmPurchase(events.pending.back());
     events.After();
     EXPECT_EQ(check({kGems}), Lines{"entitlement test.gems EntitledUntilConsumed"}) << "confirmed, not finished";
-    store->FinishPurchase(events.pending.back().info.transactionId);
+    store->FinishPurchase(events.pending.back().info.transactionId, {});
     EXPECT_EQ(check({kGems}), Lines{"entitlement test.gems NotEntitled"});
 
     store->Purchase(kNoAds);
@@ -483,7 +483,7 @@ TEST_F(StoreTest, AConfirmationWaitsForItsBooksWithoutHoldingUpAFrame) {
     }
 
     // On the virtual clock the frame after the call waits for the books: the answer keeps its frame.
-    store->FinishPurchase(events.pending.at(0).info.transactionId);
+    store->FinishPurchase(events.pending.at(0).info.transactionId, {});
     {
         HeldDisk disk;
         store->Purchase(kGems);

@@ -59,7 +59,7 @@ TEST_F(StoreTest, InAWindowThePlayerDecidesOnTheStoresSheetDrawnOverTheGame) {
 
     store->ConfirmPurchase(events.pending.back());
     events.After();
-    store->FinishPurchase(events.pending.back().info.transactionId);
+    store->FinishPurchase(events.pending.back().info.transactionId, {});
     store->Purchase(kGems);
     ASSERT_NE(store->Sheet(), nullptr);
     store->Sheet()->cancelButton->Press();
@@ -105,7 +105,7 @@ TEST_F(StoreTest, WithoutAWindowOrWithTheSheetSwitchedOffNoSheetIsShown) {
         EXPECT_EQ(events.After(), Lines{"pending test.gems"});
         store->ConfirmPurchase(events.pending.back());
         events.After();
-        store->FinishPurchase(events.pending.back().info.transactionId);
+        store->FinishPurchase(events.pending.back().info.transactionId, {});
     }
 }
 

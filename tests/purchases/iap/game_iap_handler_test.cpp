@@ -312,6 +312,7 @@ TEST_F(GameIAPHandlerTest, AnOrderConfirmedBeforeItsGrantIsRegisteredIsPaidWhenI
     EXPECT_EQ(grants, Lines{kGems});
     EXPECT_EQ(analytics->lines,
               (Lines{"IAP_Success test.gems default", "count 1", "bought Shop $0.99", "business test.gems"}));
+    Seconds(0.2);  // the store's answer to the finish
     EXPECT_TRUE(owed->Owed().empty());
     NewProcess();
     RegisterGrant(kGems);
@@ -485,6 +486,34 @@ TEST_F(OwedWhileSavingIsOffTest, AnOrderPaidWhileSavingIsOffIsGrantedOnceAfterAK
     EXPECT_FALSE(OwedOnDisk(transactionId));
 }
 
+// The store writes its books of a finished order on its own thread, the game its records on the
+// writer's: the record of the grant stays until the store says the finish is on its books. Gone
+// first, a kill between the two would leave an order the store delivers again and nothing to say
+// it was granted (the pack paid twice).
+TEST_F(OwedWhileSavingIsOffTest, AGrantedOrdersRecordStaysUntilTheStoreHasRecordedItsFinish) {
+    options.products[kGems].latencySeconds = 1.0;
+    Build();
+    ConnectAndFetch();
+    handler->Buy({kGems, "", nullptr}, IStorePurchases::Either([this] { AddToPurse(); }, nullptr));
+    std::string transactionId;
+    for (int frame = 0; frame < 300; ++frame) {
+        Engine::Step(1.0 / 30.0);
+        if (transactionId.empty() && !owed->Owed().empty()) transactionId = owed->Owed()[0].transactionId;
+        if (!transactionId.empty() && Ledger().pending.empty()) break;
+    }
+    ASSERT_FALSE(transactionId.empty());
+    ASSERT_TRUE(Ledger().pending.empty()) << "the store has written the finish";
+    ASSERT_EQ(PurseOnDisk(), 1);
+    const Orvyn::CoreGame::IAP::OwedGrant* record = owed->Find(transactionId);
+    ASSERT_NE(record, nullptr) << "the record went before the store's answer";
+    EXPECT_EQ(record->state, Orvyn::CoreGame::IAP::OwedGrantState::Granted);
+    Seconds(2);
+    Storage::Flush();
+    EXPECT_EQ(owed->Find(transactionId), nullptr);
+    EXPECT_FALSE(OwedOnDisk(transactionId));
+    EXPECT_EQ(PurseOnDisk(), 1);
+}
+
 // A purchase granted while saving is off: its grant waits in memory with the rest, so the order
 // stays owed until saving is back on. A kill first loses the grant with the tutorial's progress,
 // and the next start grants it again, once; saving back on first settles it for good.
@@ -503,6 +532,7 @@ TEST_F(OwedWhileSavingIsOffTest, AGrantMadeWhileSavingIsOffIsOwedUntilItIsSaved)
         EXPECT_TRUE(OwedOnDisk(transactionId));
         if (savedBeforeTheKill) {
             Storage::SetCanDataSave(true);
+            Seconds(0.2);  // the store's answer to the finish
             EXPECT_EQ(PurseOnDisk(), 1);
             EXPECT_TRUE(owed->Owed().empty());
             EXPECT_FALSE(OwedOnDisk(transactionId));
