@@ -2,8 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
+#include <cstdint>
+#include <optional>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/io/files.h"
 #include "platform/sdk/embedded_sdk_core.h"
 #include "platform/sdk/sdk_class_names.h"
 
@@ -12,8 +18,16 @@ namespace Platform::Sdk {
 using K = NativeKind;
 
 namespace {
+using Json = nlohmann::json;
+
+constexpr const char* kFileName = "sdk_leaderboard.json";
+
 double NowSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+// The file keeps moments on the wall clock: the steady clock starts again with each process.
+double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 // "id_n#id_n" into pairs; the options checked the format.
@@ -49,8 +63,12 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 }
 }  // namespace
 
-EmbeddedLeaderboard::EmbeddedLeaderboard(std::weak_ptr<EmbeddedSdk::Core> core, EmbeddedLeaderboardOptions options)
-    : core_(std::move(core)), options_(std::move(options)) {}
+EmbeddedLeaderboard::EmbeddedLeaderboard(std::weak_ptr<EmbeddedSdk::Core> core, EmbeddedLeaderboardOptions options,
+                                         std::filesystem::path dataDir)
+    : core_(std::move(core)), options_(std::move(options)) {
+    if (!dataDir.empty()) file_ = dataDir / kFileName;
+    Load();
+}
 
 EmbeddedLeaderboard::~EmbeddedLeaderboard() { timers_.Stop(); }
 
@@ -75,6 +93,7 @@ std::shared_ptr<TableObject> EmbeddedLeaderboard::MakeClass() {
         for (auto& [id, score] : lb.players_)
             if (id == "0") score = std::max(0, score + increment);
         lb.RankLocked();
+        lb.SaveLocked();
         lb.SendRunningLocked(false);
     });
     on("onEndFlowCompletedInGame", {K::Bool}, [](EmbeddedLeaderboard& lb, const NativeArgs& args) {
@@ -196,12 +215,14 @@ void EmbeddedLeaderboard::Announce(std::int64_t secondsToStart) {
     reportedGranted_ = false;
     if (secondsToStart <= 0) {
         phase_ = Phase::Open;
+        SaveLocked();
         SendLocked("askToStartLeaderboard", {id_});
         return;
     }
     phase_ = Phase::Announced;
     auto core = core_.lock();
     readyAt_ = NowSeconds() + static_cast<double>(secondsToStart);
+    SaveLocked();
     SendLocked("sendLeaderboardReadyToStartStatus", {id_, secondsToStart});
     ScheduleLocked(static_cast<double>(secondsToStart), &EmbeddedLeaderboard::TimedOpen, generation_);
 }
@@ -211,6 +232,7 @@ void EmbeddedLeaderboard::Open() {
     if (phase_ != Phase::Announced) return;
     ++generation_;
     phase_ = Phase::Open;
+    SaveLocked();
     SendLocked("askToStartLeaderboard", {id_});
 }
 
@@ -226,6 +248,7 @@ void EmbeddedLeaderboard::Join() {
     RankLocked();
     auto core = core_.lock();
     readyAt_ = NowSeconds();
+    SaveLocked();
     SendRunningLocked(options_.autoTrigger);
     ScheduleLocked(options_.runningSeconds, &EmbeddedLeaderboard::TimedEnd, generation_);
     ScheduleStepLocked();
@@ -265,6 +288,7 @@ void EmbeddedLeaderboard::End(bool giveReward) {
     ++generation_;
     phase_ = Phase::Ended;
     toGrant_ = giveReward ? RankRewardsLocked() : std::string();
+    SaveLocked();
     SendEndLocked();
     ScheduleLocked(options_.expirySeconds, &EmbeddedLeaderboard::TimedExpire, generation_);
 }
@@ -278,6 +302,7 @@ void EmbeddedLeaderboard::Expire(bool giveReward) {
     if (!giveReward) toGrant_.clear();
     else if (toGrant_.empty() && phase_ == Phase::Running) toGrant_ = RankRewardsLocked();
     phase_ = Phase::Expired;
+    SaveLocked();
     SendLocked("sendLeaderboardExpiryStatus", {id_, !toGrant_.empty(), toGrant_});
 }
 
@@ -286,6 +311,7 @@ void EmbeddedLeaderboard::TimedExpire() { Expire(true); }
 void EmbeddedLeaderboard::AfterFlowLocked() {
     ++generation_;
     phase_ = Phase::Done;
+    SaveLocked();
     ScheduleLocked(options_.nextSeconds, &EmbeddedLeaderboard::TimedNext, generation_);
 }
 
@@ -302,6 +328,7 @@ void EmbeddedLeaderboard::Resend() {
     {
         std::lock_guard lock(mutex_);
         first = !started_ && options_.enabled;
+        if (resumePending_) ResumeLocked();
         if (!first) {
             switch (phase_) {
                 case Phase::Announced: {
@@ -320,6 +347,142 @@ void EmbeddedLeaderboard::Resend() {
         }
     }
     if (first) Announce(static_cast<std::int64_t>(options_.announceSeconds));
+}
+
+void EmbeddedLeaderboard::SaveLocked() {
+    if (file_.empty()) return;
+    Json players = Json::array();
+    for (const auto& [id, score] : players_) players.push_back({{"id", id}, {"score", score}});
+    const Json json{{"leaderboardId", id_},
+                    {"phase", static_cast<int>(phase_)},
+                    {"players", std::move(players)},
+                    {"toGrant", toGrant_},
+                    {"reportedGranted", reportedGranted_},
+                    {"readyAt", WallSeconds() + (readyAt_ - NowSeconds())},
+                    {"nextMover", nextMover_},
+                    {"random", random_}};
+    pendingSave_ = json.dump();
+    if (savePosted_) return;
+    auto core = core_.lock();
+    if (!core) return;
+    savePosted_ = true;
+    std::weak_ptr<EmbeddedLeaderboard> self = weak_from_this();
+    core->worker.Post(0, [self] {
+        if (auto live = self.lock()) live->WriteLatest();
+    });
+}
+
+void EmbeddedLeaderboard::WriteLatest() {
+    std::string text;
+    {
+        std::lock_guard lock(mutex_);
+        text = std::move(pendingSave_);
+        pendingSave_.clear();
+    }
+    // Files::WriteAllText writes a temporary beside the file and renames it over.
+    if (!text.empty() && !Engine::Files::WriteAllText(file_, text))
+        Engine::Log::Warning("EmbeddedSdk: " + file_.filename().string() + " could not be written");
+    std::lock_guard lock(mutex_);
+    // A change made during the write is in pendingSave_; it gets a write of its own.
+    if (!pendingSave_.empty()) {
+        if (auto core = core_.lock()) {
+            std::weak_ptr<EmbeddedLeaderboard> self = weak_from_this();
+            core->worker.Post(0, [self] {
+                if (auto live = self.lock()) live->WriteLatest();
+            });
+            return;
+        }
+    }
+    savePosted_ = false;
+    saved_.notify_all();
+}
+
+void EmbeddedLeaderboard::FinishWrites() {
+    std::unique_lock lock(mutex_);
+    saved_.wait_for(lock, std::chrono::seconds(2), [&] { return !savePosted_; });
+}
+
+void EmbeddedLeaderboard::Load() {
+    if (file_.empty()) return;
+    const auto text = Engine::Files::ReadAllText(file_);
+    if (!text) return;
+    const std::string name = file_.filename().string();
+    auto fresh = [&](const std::string& why) {
+        Engine::Log::Warning("EmbeddedSdk: " + name + why + "; a fresh leaderboard starts");
+    };
+    const Json json = Json::parse(*text, nullptr, false);
+    if (!json.is_object()) return fresh(" does not read");
+    auto integer = [&](const char* key) -> std::optional<std::int64_t> {
+        auto it = json.find(key);
+        if (it == json.end() || !it->is_number_integer()) return std::nullopt;
+        return it->get<std::int64_t>();
+    };
+    const auto id = integer("leaderboardId");
+    const auto phase = integer("phase");
+    if (!id || *id < 0 || *id > INT32_MAX) return fresh(": leaderboardId is missing or out of range");
+    if (!phase || *phase < static_cast<int>(Phase::Idle) || *phase > static_cast<int>(Phase::Done))
+        return fresh(": phase is missing or out of range");
+    if (*phase != static_cast<int>(Phase::Idle) && *id == 0) return fresh(": leaderboardId is 0 for a started one");
+    std::vector<std::pair<std::string, std::int32_t>> players;
+    bool hasPlayer = false;
+    if (auto list = json.find("players"); list != json.end()) {
+        if (!list->is_array()) return fresh(": players is not a list");
+        for (const Json& p : *list) {
+            if (!p.is_object() || !p.contains("id") || !p["id"].is_string() || p["id"].get<std::string>().empty() ||
+                !p.contains("score") || !p["score"].is_number_integer() || p["score"].get<std::int64_t>() < 0 ||
+                p["score"].get<std::int64_t>() > INT32_MAX)
+                return fresh(": a player's id or score is out of range");
+            const std::string who = p["id"].get<std::string>();
+            if (who == "0") {
+                if (hasPlayer) return fresh(": the player is listed twice");
+                hasPlayer = true;
+            }
+            players.emplace_back(who, p["score"].get<std::int32_t>());
+        }
+    }
+    const Phase loaded = static_cast<Phase>(*phase);
+    if ((loaded == Phase::Running || loaded == Phase::Ended) && !hasPlayer)
+        return fresh(": players lacks the player");
+    const double readyAt = json.value("readyAt", 0.0);
+    std::lock_guard lock(mutex_);
+    id_ = static_cast<std::int32_t>(*id);
+    phase_ = loaded;
+    players_ = std::move(players);
+    RankLocked();
+    toGrant_ = json.value("toGrant", std::string());
+    reportedGranted_ = json.value("reportedGranted", false);
+    readyAt_ = NowSeconds() + (readyAt - WallSeconds());
+    if (auto next = integer("nextMover"); next && *next >= 0) nextMover_ = static_cast<std::size_t>(*next);
+    if (auto seed = integer("random"); seed && *seed >= 0 && *seed <= UINT32_MAX) random_ = static_cast<std::uint32_t>(*seed);
+    started_ = phase_ != Phase::Idle;
+    resumePending_ = started_;
+}
+
+void EmbeddedLeaderboard::ResumeLocked() {
+    resumePending_ = false;
+    ++generation_;
+    const double now = NowSeconds();
+    switch (phase_) {
+        case Phase::Announced:
+            if (readyAt_ <= now) {
+                phase_ = Phase::Open;
+                SaveLocked();
+            } else {
+                ScheduleLocked(readyAt_ - now, &EmbeddedLeaderboard::TimedOpen, generation_);
+            }
+            break;
+        case Phase::Running:
+            // An end that fell due while the game was away comes at once.
+            ScheduleLocked(std::max(0.05, readyAt_ + options_.runningSeconds - now), &EmbeddedLeaderboard::TimedEnd,
+                           generation_);
+            ScheduleStepLocked();
+            break;
+        case Phase::Ended: ScheduleLocked(options_.expirySeconds, &EmbeddedLeaderboard::TimedExpire, generation_); break;
+        case Phase::Done: ScheduleLocked(options_.nextSeconds, &EmbeddedLeaderboard::TimedNext, generation_); break;
+        case Phase::Idle:
+        case Phase::Open:
+        case Phase::Expired: break;
+    }
 }
 
 }  // namespace Platform::Sdk

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -36,8 +38,10 @@ public:
         bool reportedGranted = false;
     };
 
-    // `core` is the SDK's shared state (its thread and the game's callback object).
-    EmbeddedLeaderboard(std::weak_ptr<EmbeddedSdk::Core> core, EmbeddedLeaderboardOptions options);
+    // `core` is the SDK's shared state (its thread and the game's callback object). With a
+    // `dataDir` the leaderboard is kept in its file there and read back at the next start.
+    EmbeddedLeaderboard(std::weak_ptr<EmbeddedSdk::Core> core, EmbeddedLeaderboardOptions options,
+                        std::filesystem::path dataDir = {});
     ~EmbeddedLeaderboard();
 
     // The "Leaderboard" class's singleton, with the game's six calls.
@@ -55,6 +59,8 @@ public:
     void End(bool giveReward);
     // Lets the current leaderboard lapse now, with its unconfirmed reward when `giveReward`.
     void Expire(bool giveReward);
+    // Waits a little for the state handed to the SDK's thread to be written, before the thread stops.
+    void FinishWrites();
     // Sends the current status again, as "forceSendLBUpdateToGame"; the first one starts the
     // first leaderboard when the options enable it.
     void Resend();
@@ -74,6 +80,12 @@ private:
     void TimedExpire();
     void TimedNext();
     void AfterFlowLocked();
+    void Load();
+    // Hands the state to the SDK's thread, which writes it: the game's calls come on its main thread.
+    void SaveLocked();
+    void WriteLatest();
+    // The timers of a leaderboard read back from the file, set once the game first asks.
+    void ResumeLocked();
 
     std::weak_ptr<EmbeddedSdk::Core> core_;
     mutable std::mutex mutex_;
@@ -90,6 +102,12 @@ private:
     std::string toGrant_;
     bool reportedGranted_ = false;
     double readyAt_ = 0.0;
+    std::filesystem::path file_;
+    // The latest state to write, and whether a write is already on its way.
+    std::string pendingSave_;
+    bool savePosted_ = false;
+    std::condition_variable saved_;
+    bool resumePending_ = false;
     // Holds the far timers, so that the SDK thread's queue stays empty between messages (tests
     // wait for it to drain); a due timer moves its work onto the SDK thread. Declared last so
     // that it stops first.

@@ -86,7 +86,7 @@ void AddReport(TableObject& object, const std::weak_ptr<EmbeddedSdk::Core>& core
 EmbeddedSdk::EmbeddedSdk() : EmbeddedSdk(EmbeddedSdkOptions{}) {}
 
 EmbeddedSdk::EmbeddedSdk(EmbeddedSdkOptions options) : core_(std::make_shared<Core>()) {
-    leaderboard_ = std::make_shared<EmbeddedLeaderboard>(core_, options.leaderboard);
+    leaderboard_ = std::make_shared<EmbeddedLeaderboard>(core_, options.leaderboard, options.dataDir);
     core_->options = std::move(options);
     core_->puzzleMaster =
         std::make_shared<EmbeddedPuzzleMaster>(core_, core_->options.puzzleMaster, core_->options.dataDir);
@@ -95,6 +95,7 @@ EmbeddedSdk::EmbeddedSdk(EmbeddedSdkOptions options) : core_(std::make_shared<Co
 
 EmbeddedSdk::~EmbeddedSdk() {
     core_->puzzleMaster->Stop();
+    leaderboard_->FinishWrites();
     core_->worker.Stop();
 }
 

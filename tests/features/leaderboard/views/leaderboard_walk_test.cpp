@@ -9,12 +9,14 @@
 #include <memory>
 
 #include "engine/input/event_system.h"
+#include "engine/io/data_path.h"
 #include "engine/render/render_system.h"
 #include "features/leaderboard/ts_sdk_lb_manager.h"
 #include "features/leaderboard/views/leaderboard_event_popup.h"
 #include "features/leaderboard/views/leaderboard_meta_icon.h"
 #include "features/leaderboard/views/leaderboard_view.h"
 #include "gameflow/tutorial/tutorial_manager.h"
+#include "platform/sdk/embedded_leaderboard.h"
 #include "platform/sdk/embedded_sdk.h"
 #include "support/screenshot_folder.h"
 #include "support/shipped_game/level_loop.h"
@@ -44,6 +46,8 @@ protected:
         Platform::Sdk::EmbeddedSdkOptions options;
         options.callbackLatencySeconds = 0;
         options.leaderboard.opponentStepSeconds = 0;
+        // The stand-in keeps its leaderboard where the game keeps its files, as the shipped one does.
+        options.dataDir = Engine::DataPath::Persistent();
         sdk = std::make_shared<Platform::Sdk::EmbeddedSdk>(options);
         Platform::Services::SetSdk(sdk);
     }
@@ -143,4 +147,16 @@ TEST_F(LeaderboardWalkTest, JoinedFromTheMapsButtonAndAServedOrderMovesThePlayer
     Until([&] { return false; }, 2.0);
     EXPECT_FALSE(tutorials->IsAnyTutorialActive()) << "the info tutorial came twice";
     Shot("board_from_button");
+
+    // The served order's point was the stand-in SDK's too: the game's next start on the same
+    // data folder finds the same leaderboard, the player where the point put them.
+    const std::int32_t rank = Manager()->GetUserRankOrDefault(0);
+    Restart();
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    EXPECT_EQ(sdk->Leaderboard().State().phase, Platform::Sdk::EmbeddedLeaderboard::Phase::Running);
+    EXPECT_EQ(sdk->Leaderboard().State().playerScore, 1);
+    ASSERT_TRUE(Until([&] { return Manager()->GetLeaderboardStatus() == LBStatus::Running; }, 5.0))
+        << "the restarted game found no running leaderboard";
+    EXPECT_EQ(Manager()->GetUserRankOrDefault(0), rank);
+    EXPECT_EQ(ScoreUpdates(), 0) << "the restart sent the point again";
 }

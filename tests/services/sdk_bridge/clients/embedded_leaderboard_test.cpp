@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 
+#include "engine/io/files.h"
 #include "platform/sdk/embedded_leaderboard.h"
 #include "services/sdk_bridge/clients/client_fixture.h"
 #include "services/sdk_bridge/clients/ts_sdk_leaderboard.h"
@@ -19,9 +21,12 @@ protected:
     LeaderboardStandings standings;
     LeaderboardRewardList granted;
     bool autoTrigger = false;
+    // Set, the stand-in keeps its leaderboard in this folder across restarts.
+    std::filesystem::path dataDir;
 
     void Begin(Platform::Sdk::EmbeddedLeaderboardOptions lb) {
         Platform::Sdk::EmbeddedSdkOptions options;
+        options.dataDir = dataDir;
         lb.opponentStepSeconds = 0;  // the steps are taken by hand
         lb.nextSeconds = 0;
         options.leaderboard = lb;
@@ -147,6 +152,77 @@ TEST_F(EmbeddedLeaderboardTest, ASwitchedOffModuleSendsNothingAndBadSettingsKeep
     EXPECT_EQ(read.firstId, 1);
     EXPECT_EQ(read.announceSeconds, 30);
     EXPECT_TRUE(log->Contains("platform settings: sdk.leaderboard.opponents has the wrong kind of value; ignored"));
+}
+
+// The game's restart ends the stand-in too: what it had is read back from its file on the same
+// data folder, and the game's first status request hears it again.
+TEST_F(EmbeddedLeaderboardTest, TheRunningLeaderboardAndThePlayersPointComeBackAfterARestart) {
+    dataDir = data.Path();
+    Platform::Sdk::EmbeddedLeaderboardOptions lb;
+    lb.opponents = "77_0#78_2";
+    Begin(lb);
+    TsSdkLeaderBoard::Instance().ForceFetchLeaderboardStatus();
+    TsSdkLeaderBoard::Instance().StartLeaderboard();
+    TsSdkLeaderBoard::Instance().OnLeaderboardScoreUpdate(1);
+    EXPECT_EQ(Heard().size(), 3u);
+    const std::string before = Module().State().standings;
+    EXPECT_EQ(before, "78_2#0_1#77_0");
+
+    Restart();
+    Begin(lb);
+    EXPECT_EQ(Module().State().phase, EmbeddedLeaderboard::Phase::Running);
+    EXPECT_EQ(Module().State().standings, before);
+    TsSdkLeaderBoard::Instance().ForceFetchLeaderboardStatus();
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"running 1 ranks 5"}));
+    EXPECT_EQ(RankOfUser(), 2u);
+    // It goes on from there: the next point passes the leader, and that too is kept.
+    TsSdkLeaderBoard::Instance().OnLeaderboardScoreUpdate(2);
+    Deliver();
+    EXPECT_EQ(RankOfUser(), 1u);
+    Restart();
+    Begin(lb);
+    EXPECT_EQ(Module().State().playerScore, 3);
+    EXPECT_EQ(Module().State().leaderboardId, 1);
+
+    // Past the end flow the next leaderboard's id follows on from the kept one.
+    Module().End(true);
+    TsSdkLeaderBoard::Instance().OnLeaderboardEndFlowCompletedInGame(true);
+    Deliver();
+    Restart();
+    Begin(lb);
+    EXPECT_EQ(Module().State().phase, EmbeddedLeaderboard::Phase::Done);
+    Module().Announce(0);
+    EXPECT_EQ(Module().State().leaderboardId, 2);
+}
+
+TEST_F(EmbeddedLeaderboardTest, AKeptLeaderboardThatDoesNotReadOrIsOutOfRangeGetsALineAndAFreshOne) {
+    dataDir = data.Path();
+    struct Case {
+        const char* file;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"{not json", "sdk_leaderboard.json does not read"},
+        {R"({"leaderboardId":4,"phase":17,"players":[]})", "sdk_leaderboard.json: phase is missing or out of range"},
+        {R"({"leaderboardId":-3,"phase":3})", "sdk_leaderboard.json: leaderboardId is missing or out of range"},
+        {R"({"leaderboardId":4,"phase":3,"players":[{"id":"0","score":-5}]})",
+         "sdk_leaderboard.json: a player's id or score is out of range"},
+        {R"({"leaderboardId":4,"phase":3,"players":[{"id":"77","score":5}]})",
+         "sdk_leaderboard.json: players lacks the player"},
+    };
+    for (const Case& c : cases) {
+        Restart();
+        ASSERT_TRUE(Engine::Files::WriteAllText(dataDir / "sdk_leaderboard.json", c.file));
+        Engine::LogCapture lines;
+        Begin({});
+        EXPECT_TRUE(lines.Contains(c.line)) << c.file;
+        EXPECT_EQ(Module().State().phase, EmbeddedLeaderboard::Phase::Idle) << c.file;
+        // The fresh one is the first leaderboard, opened at the game's first request and kept.
+        TsSdkLeaderBoard::Instance().ForceFetchLeaderboardStatus();
+        EXPECT_EQ(Heard(), (std::vector<std::string>{"ask 1"})) << c.file;
+        Deliver();
+        EXPECT_NE(Engine::Files::ReadAllText(dataDir / "sdk_leaderboard.json").value_or(""), c.file);
+    }
 }
 
 }  // namespace
