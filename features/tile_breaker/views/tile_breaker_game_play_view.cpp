@@ -338,12 +338,18 @@ void TileBreakerGamePlayView::PlayTileBreakAnimation(std::int32_t tileId) {
     if (!tile) return;
     breaking_.push_back(tileId);
     const Engine::Vector2 size = tile->GetComponent<Engine::RectTransform>()->sizeDelta();
-    Engine::GameObject* hammer = Node("Hammer", transform(), {0.5f, 0.5f}, {0, 0}, {size.x * 1.2f, size.y * 1.2f});
-    Picture(hammer, TileBreakerPrefabs::kHammerSprite)->SetRaycastTarget(false);
+    // The hammer turns about its grip, down the picture's lower right, so that its head (the
+    // upper left) comes down on the tile's middle as the swing ends; raised, the head stands
+    // up and away from the tile.
+    const float side = std::min(size.x, size.y) * 1.2f;
+    Engine::GameObject* hammer = Node("Hammer", transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
     hammer->transform()->SetPosition(tile->transform()->position());
-    hammer->transform()->SetLocalEulerAngles({0, 0, 40});
+    hammer->transform()->SetLocalPosition(hammer->transform()->localPosition() + Engine::Vector3{side * 0.7f, -side * 0.7f, 0});
+    Engine::GameObject* head = Node("Head", hammer->transform(), {0.5f, 0.5f}, {-side * 0.4f, side * 0.4f}, {side, side});
+    Picture(head, TileBreakerPrefabs::kHammerSprite)->SetRaycastTarget(false);
+    hammer->transform()->SetLocalEulerAngles({0, 0, -60});
     Engine::Ref<Engine::GameObject> swung(hammer);
-    Engine::Tweens::LocalRotate(hammer->transform(), {0, 0, -30}, kHammerSeconds - kHammerLandsEarly)
+    Engine::Tweens::LocalRotate(hammer->transform(), {0, 0, 0}, kHammerSeconds - kHammerLandsEarly)
         .SetEase(Engine::Ease::InBack)
         .SetTarget(hammer);
     Engine::Tweens::DelayedCall(kHammerSeconds - kHammerLandsEarly,

@@ -203,6 +203,8 @@ TEST_F(TileBreakerWalkTest, EnergyEarnsAHammerWhoseTapsFindTheItemsAndClearTheBo
     EXPECT_EQ(Screen()->Tile(12), nullptr) << "the old board was rebuilt before it slid out";
     ASSERT_TRUE(StepUntil([&] { return boardRoot->localPosition().x < -100; }, 1.0)) << "the next board did not slide in";
     EXPECT_NE(Screen()->Tile(12), nullptr) << "the next board was not filled before it slid in";
+    ASSERT_TRUE(StepUntil([&] { return boardRoot->localPosition().x > -500; }, 1.0));
+    TutorialWalk::Screenshot("tile_breaker_board_sliding_in");
     ASSERT_TRUE(StepUntil([&] { return !Screen()->IsBoardSliding(); }, 2.0));
     EXPECT_FLOAT_EQ(boardRoot->localPosition().x, 0);
     ASSERT_FALSE(Record()["boardData"].is_null()) << "the next board was laid out";
@@ -330,10 +332,12 @@ TEST_F(TileBreakerWalkTest, ABreakSwingsTheHammerThenBurstsTheIceShakesTheBoardA
     EXPECT_EQ(Manager()->GetHammerCount(), 1);
     EXPECT_TRUE(Screen()->IsTileBreaking(id));
     EXPECT_TRUE(tile->activeSelf()) << "the tile went before the hammer landed";
-    Screen()->OnTutorialTap();  // the same tile would be tapped through the tutorial's hand too
     TapOn(tile, kDt);
     EXPECT_EQ(Manager()->GetHammerCount(), 1) << "a second tap on a breaking tile spent a hammer";
     EXPECT_EQ(Record()["boardData"]["breackTileIdList"].size(), 1u);
+    Seconds(0.15);
+    ASSERT_TRUE(tile->activeSelf()) << "the hammer landed early";
+    TutorialWalk::Screenshot("tile_breaker_hammer_swing");
 
     const auto shaken = [&] { return board->localPosition().x != rest.x || board->localPosition().y != rest.y; };
     ASSERT_TRUE(StepUntil(shaken, 1.0)) << "the board did not shake";
@@ -358,6 +362,14 @@ TEST_F(TileBreakerWalkTest, ABreakSwingsTheHammerThenBurstsTheIceShakesTheBoardA
 TEST_F(TileBreakerWalkTest, TheLastChanceScreenHasNoOfferButton) {
     alsoCompleted = {TutorialType::TileBreaker};
     SaveTruckAndPurse();
+    // The shipped window runs through 2027; the remote row of this walk ends it on Thursday.
+    SetRemoteValue("TileBreakerRemoteConfig", nlohmann::json::array({{{"ABTestType", "CONTROL"},
+                                                                      {"isEnable", true},
+                                                                      {"unlockLevel", 3},
+                                                                      {"eventId", 1},
+                                                                      {"announcementHour", 24},
+                                                                      {"eventStartDate", "2026-01-01T00:00:00"},
+                                                                      {"eventEndDate", "2026-03-05T00:00:00"}}}));
     ASSERT_NO_FATAL_FAILURE(ToTheMap());
     auto* intro = View<TileBreakerEventIntroView>();
     ASSERT_TRUE(StepUntil([&] { return intro && intro->IsActive(); }, 10.0)) << "the intro did not open by itself";
@@ -370,7 +382,7 @@ TEST_F(TileBreakerWalkTest, TheLastChanceScreenHasNoOfferButton) {
     TapOn(ButtonUnder(Screen(), TileBreakerGamePlayView::kCloseButton), kDt);
     ASSERT_TRUE(StepUntil([&] { return !Screen()->IsActive(); }, 3.0)) << "the close button did not close the screen";
 
-    clock->Advance(Engine::TimeSpan::FromDays(8));
+    clock->Advance(Engine::TimeSpan::FromDays(3));
     ASSERT_TRUE(StepUntil([&] { return Manager()->IsLastChance() && Screen()->IsActive(); }, 10.0))
         << "the time over with hammers left opened no last chance";
     Seconds(1);
