@@ -33,10 +33,14 @@ using UI::PopupParts::Picture;
 using UI::PopupParts::Stretch;
 
 constexpr float kFlightSeconds = 0.6f;
+// Longer than the hammer's swing, so the found item leaves once its last tile has broken.
+constexpr float kFlightWaitSeconds = 0.5f;
+static_assert(kFlightWaitSeconds > TileBreakerGamePlayView::kHammerSeconds - TileBreakerGamePlayView::kHammerLandsEarly);
 constexpr Engine::Color kTileColour{0.62f, 0.84f, 0.95f, 1};
 constexpr Engine::Color kTileColourDark{0.52f, 0.76f, 0.90f, 1};
 constexpr Engine::Color kBoardColour{0.92f, 0.88f, 0.80f, 1};
 constexpr Engine::Color kPlateColour{1, 1, 1, 0.85f};
+constexpr float kPlateItemSide = 86;
 
 void Clear(Engine::GameObject* parent) {
     if (!parent) return;
@@ -244,7 +248,7 @@ void TileBreakerGamePlayView::BuildPlates() {
         Engine::GameObject* plate = Node("Plate" + std::to_string(i), _plateRow->transform(), {0.5f, 0.5f}, {x, 0}, {112, 112});
         Paint(plate, kPlateColour)->SetRaycastTarget(false);
         const TileBreakerItemSpaceData* space = manager->tileBreakerItemDataSO->GetTileBreakerItemSpaceDataById(id);
-        Picture(Node("Item", plate->transform(), {0.5f, 0.5f}, {0, 0}, {86, 86}), space ? space->itemSprite : "");
+        Picture(Node("Item", plate->transform(), {0.5f, 0.5f}, {0, 0}, {kPlateItemSide, kPlateItemSide}), space ? space->itemSprite : "");
         Engine::GameObject* tick = Node("Tick", plate->transform(), {1, 0}, {-18, 18}, {44, 44});
         Picture(tick, TileBreakerPrefabs::kTickSprite);
         tick->SetActive(saved && saved->IsItemUnlocked(id));
@@ -458,20 +462,36 @@ void TileBreakerGamePlayView::PlayItemFound(TileBreakerItemId item, std::functio
     }
     if (_closeButton) _closeButton->SetActive(false);
     ++flights_;
-    flightList_.push_back({object, object->transform()->position(), plate, 0, std::move(landed)});
+    flightList_.push_back({object, object->transform()->position(), plate, -kFlightWaitSeconds, std::move(landed)});
 }
 
 void TileBreakerGamePlayView::Update() {
     if (flightList_.empty()) return;
     std::vector<std::function<void()>> done;
     for (auto flight = flightList_.begin(); flight != flightList_.end();) {
-        flight->t = std::min(1.0f, flight->t + Engine::Time::deltaTime() / kFlightSeconds);
         Engine::GameObject* item = flight->item.get();
         Engine::GameObject* plate = flight->plate.get();
+        if (flight->t < 0 && item && plate) {
+            // The item waits in its place until the last hammer over it has landed and its tile
+            // is gone; then it leaves the board to fly over the tiles still standing.
+            flight->t = std::min(0.0f, flight->t + Engine::Time::deltaTime());
+            if (flight->t == 0) {
+                item->transform()->SetParent(transform(), true);
+                flight->from = item->transform()->position();
+            }
+            ++flight;
+            continue;
+        }
+        flight->t = std::min(1.0f, flight->t + Engine::Time::deltaTime() / kFlightSeconds);
         if (item && plate) {
             const Engine::Vector3 to = plate->transform()->position();
             const float ease = 1 - (1 - flight->t) * (1 - flight->t);
             item->transform()->SetPosition(flight->from + (to - flight->from) * ease);
+            // It shrinks on the way to the size of the plate's picture, where it lands.
+            const float side = item->GetComponent<Engine::RectTransform>()->sizeDelta().x;
+            const float end = side > 0 ? kPlateItemSide / side : 1;
+            const float scale = 1 + (end - 1) * ease;
+            item->transform()->SetLocalScale({scale, scale, 1});
         }
         if (flight->t < 1 && item && plate) {
             ++flight;

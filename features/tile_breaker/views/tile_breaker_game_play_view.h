@@ -110,6 +110,7 @@ private:
         Engine::Ref<Engine::GameObject> item;
         Engine::Vector3 from;
         Engine::Ref<Engine::GameObject> plate;
+        // The flight's progress, 0 to 1; below 0, the seconds it still waits to start.
         float t = 0;
         std::function<void()> landed;
     };

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "features/tile_breaker/tile_breaker_ids.h"
 #include "features/tile_breaker/tile_breaker_manager.h"
 #include "features/tile_breaker/tile_breaker_placement.h"
 #include "features/tile_breaker/views/tile_breaker_cloche_reward_view.h"
@@ -172,9 +173,17 @@ TEST_F(TileBreakerWalkTest, EnergyEarnsAHammerWhoseTapsFindTheItemsAndClearTheBo
     ASSERT_EQ(taps, 2u) << "three tiles cover the two items, one broken by the tutorial";
     const long coins = Purse("Coin");
 
+    Engine::Transform* boardRoot = Screen()->_boardRoot->transform();
+    const TileBreakerItemId firstItem = Manager()->GetSavedBoardData()->currentItemPositionDataList[0].tileBreakerItemId;
+    Engine::Transform* found = boardRoot->Find("Item" + ItemName(firstItem));
+    ASSERT_NE(found, nullptr);
     for (std::int32_t tile : items[0]) ASSERT_NO_FATAL_FAILURE(TapTile(tile));
     EXPECT_EQ(Screen()->FlightsUnderWay(), 1) << "the found item flies to its plate";
-    Seconds(0.1);
+    // It waits on the board until the hammer over its last tile has landed, then flies over
+    // the tiles still standing.
+    ASSERT_TRUE(StepUntil([&] { return found->parent() != boardRoot; }, 1.0)) << "the found item never left the board";
+    EXPECT_FALSE(Screen()->Tile(items[0].back())->activeSelf()) << "the item left before its last tile broke";
+    Seconds(0.2);
     TutorialWalk::Screenshot("tile_breaker_item_flight");
     Seconds(1);
     EXPECT_EQ(Screen()->FlightsUnderWay(), 0);
@@ -198,7 +207,6 @@ TEST_F(TileBreakerWalkTest, EnergyEarnsAHammerWhoseTapsFindTheItemsAndClearTheBo
     TutorialWalk::Screenshot("tile_breaker_place_cloche");
     ASSERT_TRUE(StepUntil([&] { return !place->IsActive(); }, 3.0)) << "the placing popup stays";
     // The old board slides out to the right and the next one, laid out between, in from the left.
-    Engine::Transform* boardRoot = Screen()->_boardRoot->transform();
     ASSERT_TRUE(StepUntil([&] { return boardRoot->localPosition().x > 100; }, 1.0)) << "the board did not slide out";
     EXPECT_EQ(Screen()->Tile(12), nullptr) << "the old board was rebuilt before it slid out";
     ASSERT_TRUE(StepUntil([&] { return boardRoot->localPosition().x < -100; }, 1.0)) << "the next board did not slide in";
