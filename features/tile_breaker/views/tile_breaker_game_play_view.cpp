@@ -7,6 +7,9 @@
 #include "contracts/neighbours/tutorial_services.h"
 #include "engine/core/bind_to.h"
 #include "engine/loop/time.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/tween/tweens.h"
+#include "engine/tween/ui_tweens.h"
 #include "engine/ui/rect_transform.h"
 #include "features/tile_breaker/tile_breaker_manager.h"
 #include "features/tile_breaker/tile_breaker_placement.h"
@@ -30,10 +33,14 @@ using UI::PopupParts::Picture;
 using UI::PopupParts::Stretch;
 
 constexpr float kFlightSeconds = 0.6f;
+// Longer than the hammer's swing, so the found item leaves once its last tile has broken.
+constexpr float kFlightWaitSeconds = 0.5f;
+static_assert(kFlightWaitSeconds > TileBreakerGamePlayView::kHammerSeconds - TileBreakerGamePlayView::kHammerLandsEarly);
 constexpr Engine::Color kTileColour{0.62f, 0.84f, 0.95f, 1};
 constexpr Engine::Color kTileColourDark{0.52f, 0.76f, 0.90f, 1};
 constexpr Engine::Color kBoardColour{0.92f, 0.88f, 0.80f, 1};
 constexpr Engine::Color kPlateColour{1, 1, 1, 0.85f};
+constexpr float kPlateItemSide = 86;
 
 void Clear(Engine::GameObject* parent) {
     if (!parent) return;
@@ -241,7 +248,7 @@ void TileBreakerGamePlayView::BuildPlates() {
         Engine::GameObject* plate = Node("Plate" + std::to_string(i), _plateRow->transform(), {0.5f, 0.5f}, {x, 0}, {112, 112});
         Paint(plate, kPlateColour)->SetRaycastTarget(false);
         const TileBreakerItemSpaceData* space = manager->tileBreakerItemDataSO->GetTileBreakerItemSpaceDataById(id);
-        Picture(Node("Item", plate->transform(), {0.5f, 0.5f}, {0, 0}, {86, 86}), space ? space->itemSprite : "");
+        Picture(Node("Item", plate->transform(), {0.5f, 0.5f}, {0, 0}, {kPlateItemSide, kPlateItemSide}), space ? space->itemSprite : "");
         Engine::GameObject* tick = Node("Tick", plate->transform(), {1, 0}, {-18, 18}, {44, 44});
         Picture(tick, TileBreakerPrefabs::kTickSprite);
         tick->SetActive(saved && saved->IsItemUnlocked(id));
@@ -312,9 +319,129 @@ void TileBreakerGamePlayView::OnTileTap(std::int32_t tileId) {
     if (!manager) return;
     // The manager settles the tap at once (the break, the items found, the hammer); the tile
     // goes with it.
+    // A tile under a swinging hammer is already paid for; a second tap would spend again.
+    if (IsTileBreaking(tileId) || sliding_) return;
     Engine::Ref<Engine::GameObject> tile(Tile(tileId));
-    if (manager->TapTile(tileId) == TileBreakerManager::TapResult::Broken && tile) tile->SetActive(false);
+    if (manager->TapTile(tileId) == TileBreakerManager::TapResult::Broken && tile) {
+        if (!isActiveAndEnabled()) {
+            tile->SetActive(false);
+        } else {
+            if (auto* button = tile->GetComponent<Engine::Button>()) button->SetInteractable(false);
+            PlayTileBreakAnimation(tileId);
+        }
+    }
     SetCounters();
+}
+
+bool TileBreakerGamePlayView::IsTileBreaking(std::int32_t tileId) const {
+    return std::find(breaking_.begin(), breaking_.end(), tileId) != breaking_.end();
+}
+
+void TileBreakerGamePlayView::PlayTileBreakAnimation(std::int32_t tileId) {
+    Engine::GameObject* tile = Tile(tileId);
+    if (!tile) return;
+    breaking_.push_back(tileId);
+    const Engine::Vector2 size = tile->GetComponent<Engine::RectTransform>()->sizeDelta();
+    // The hammer turns about its grip, down the picture's lower right, so that its head (the
+    // upper left) comes down on the tile's middle as the swing ends; raised, the head stands
+    // up and away from the tile.
+    const float side = std::min(size.x, size.y) * 1.2f;
+    Engine::GameObject* hammer = Node("Hammer", transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
+    hammer->transform()->SetPosition(tile->transform()->position());
+    hammer->transform()->SetLocalPosition(hammer->transform()->localPosition() + Engine::Vector3{side * 0.7f, -side * 0.7f, 0});
+    Engine::GameObject* head = Node("Head", hammer->transform(), {0.5f, 0.5f}, {-side * 0.4f, side * 0.4f}, {side, side});
+    Picture(head, TileBreakerPrefabs::kHammerSprite)->SetRaycastTarget(false);
+    hammer->transform()->SetLocalEulerAngles({0, 0, -60});
+    Engine::Ref<Engine::GameObject> swung(hammer);
+    Engine::Tweens::LocalRotate(hammer->transform(), {0, 0, 0}, kHammerSeconds - kHammerLandsEarly)
+        .SetEase(Engine::Ease::InBack)
+        .SetTarget(hammer);
+    Engine::Tweens::DelayedCall(kHammerSeconds - kHammerLandsEarly,
+                                Engine::BindTo(this, [this, tileId] { OnTileBreakAnimationComplete(tileId); }), false);
+    Engine::Tweens::DelayedCall(kHammerSeconds, [swung] {
+        if (swung) Engine::Destroy(swung.get());
+    }, false);
+}
+
+void TileBreakerGamePlayView::OnTileBreakAnimationComplete(std::int32_t tileId) {
+    breaking_.erase(std::remove(breaking_.begin(), breaking_.end(), tileId), breaking_.end());
+    Engine::GameObject* tile = Tile(tileId);
+    // The board was rebuilt meanwhile (the next board): its tiles are new ones.
+    if (!tile || !tile->activeSelf()) return;
+    SpawnIceBreak(tile);
+    PlayBoardShakeAnimation();
+    if (auto* button = tile->GetComponent<Engine::Button>()) button->SetInteractable(true);
+    tile->SetActive(false);
+}
+
+void TileBreakerGamePlayView::SpawnIceBreak(Engine::GameObject* tile) {
+    // Shards of ice burst out of the tile's place and fade, drawn under the tile's parent so
+    // they ride the board's shake and slide.
+    Engine::Transform* parent = tile->transform()->parent();
+    const Engine::Vector2 size = tile->GetComponent<Engine::RectTransform>()->sizeDelta();
+    const Engine::Vector2 at = tile->GetComponent<Engine::RectTransform>()->anchoredPosition();
+    Engine::GameObject* burst = Node("IceBreak", parent, {0.5f, 0.5f}, at, size);
+    constexpr Engine::Vector2 kOut[] = {{-0.5f, 0.45f}, {0.5f, 0.4f}, {-0.4f, -0.5f}, {0.45f, -0.45f}};
+    for (const Engine::Vector2& out : kOut) {
+        Engine::GameObject* shard = Node("Shard", burst->transform(), {0.5f, 0.5f}, {0, 0}, {size.x * 0.35f, size.y * 0.35f});
+        Engine::Image* picture = Picture(shard, TileBreakerPrefabs::kIceSprite);
+        picture->SetRaycastTarget(false);
+        Engine::Tweens::LocalMove(shard->transform(), {out.x * size.x, out.y * size.y, 0}, 0.4f).SetEase(Engine::Ease::OutQuad).SetTarget(shard);
+        Engine::Tweens::Fade(picture, 0, 0.4f).SetTarget(shard);
+    }
+    Engine::Ref<Engine::GameObject> alive(burst);
+    Engine::Tweens::DelayedCall(0.45f, [alive] {
+        if (alive) Engine::Destroy(alive.get());
+    }, false);
+}
+
+void TileBreakerGamePlayView::PlayBoardShakeAnimation() {
+    Engine::GameObject* board = _boardRoot.get();
+    if (!board || sliding_) return;
+    // A shake over a shake starts from the rest place, never from a shaken one.
+    if (!shaking_) boardRest_ = board->transform()->localPosition();
+    Engine::Tweens::Kill(board->transform());
+    board->transform()->SetLocalPosition(boardRest_);
+    shaking_ = true;
+    Engine::Ref<Engine::GameObject> shaken(board);
+    Engine::Tweens::ShakePosition(board->transform(), kShakeSeconds, Engine::Vector3{6, 6, 0}, 10, 90, false, true,
+                                  Engine::ShakeRandomnessMode::Full)
+        .SetTarget(board->transform())
+        .OnComplete(Engine::BindTo(this, [this, shaken] {
+            shaking_ = false;
+            if (shaken) shaken->transform()->SetLocalPosition(boardRest_);
+        }));
+}
+
+void TileBreakerGamePlayView::ChangeBoardAnimation(std::function<void()> between, std::function<void()> done) {
+    Engine::Transform* board = _boardRoot->transform();
+    if (shaking_) {
+        Engine::Tweens::Kill(board);
+        board->SetLocalPosition(boardRest_);
+        shaking_ = false;
+    }
+    sliding_ = true;
+    const Engine::Vector3 rest = board->localPosition();
+    Engine::Ref<Engine::GameObject> root(_boardRoot.get());
+    Engine::Tweens::LocalMoveX(board, rest.x + kBoardMoveOffset, kSlideOutSeconds)
+        .SetEase(Engine::Ease::InQuad)
+        .SetTarget(board)
+        .OnComplete(Engine::BindTo(this, [this, root, rest, between = std::move(between), done = std::move(done)]() mutable {
+            if (between) between();
+            if (!root) {
+                sliding_ = false;
+                if (done) done();
+                return;
+            }
+            root->transform()->SetLocalPosition({rest.x - kBoardMoveOffset, rest.y, rest.z});
+            Engine::Tweens::LocalMoveX(root->transform(), rest.x, kSlideInSeconds)
+                .SetEase(Engine::Ease::OutQuad)
+                .SetTarget(root->transform())
+                .OnComplete(Engine::BindTo(this, [this, done = std::move(done)] {
+                    sliding_ = false;
+                    if (done) done();
+                }));
+        }));
 }
 
 void TileBreakerGamePlayView::PlayItemFound(TileBreakerItemId item, std::function<void()> landed) {
@@ -335,20 +462,36 @@ void TileBreakerGamePlayView::PlayItemFound(TileBreakerItemId item, std::functio
     }
     if (_closeButton) _closeButton->SetActive(false);
     ++flights_;
-    flightList_.push_back({object, object->transform()->position(), plate, 0, std::move(landed)});
+    flightList_.push_back({object, object->transform()->position(), plate, -kFlightWaitSeconds, std::move(landed)});
 }
 
 void TileBreakerGamePlayView::Update() {
     if (flightList_.empty()) return;
     std::vector<std::function<void()>> done;
     for (auto flight = flightList_.begin(); flight != flightList_.end();) {
-        flight->t = std::min(1.0f, flight->t + Engine::Time::deltaTime() / kFlightSeconds);
         Engine::GameObject* item = flight->item.get();
         Engine::GameObject* plate = flight->plate.get();
+        if (flight->t < 0 && item && plate) {
+            // The item waits in its place until the last hammer over it has landed and its tile
+            // is gone; then it leaves the board to fly over the tiles still standing.
+            flight->t = std::min(0.0f, flight->t + Engine::Time::deltaTime());
+            if (flight->t == 0) {
+                item->transform()->SetParent(transform(), true);
+                flight->from = item->transform()->position();
+            }
+            ++flight;
+            continue;
+        }
+        flight->t = std::min(1.0f, flight->t + Engine::Time::deltaTime() / kFlightSeconds);
         if (item && plate) {
             const Engine::Vector3 to = plate->transform()->position();
             const float ease = 1 - (1 - flight->t) * (1 - flight->t);
             item->transform()->SetPosition(flight->from + (to - flight->from) * ease);
+            // It shrinks on the way to the size of the plate's picture, where it lands.
+            const float side = item->GetComponent<Engine::RectTransform>()->sizeDelta().x;
+            const float end = side > 0 ? kPlateItemSide / side : 1;
+            const float scale = 1 + (end - 1) * ease;
+            item->transform()->SetLocalScale({scale, scale, 1});
         }
         if (flight->t < 1 && item && plate) {
             ++flight;
@@ -376,10 +519,17 @@ void TileBreakerGamePlayView::PlayClocheReward(const TileBreakerGiftRewardData& 
 }
 
 void TileBreakerGamePlayView::PlaceNewCloche(std::function<void()> placed) {
-    auto layOut = Engine::BindTo(this, [this, placed = std::move(placed)] {
-        if (TileBreakerManager* manager = Manager()) manager->EnsureBoardLaidOut();
-        Refresh();
-        if (placed) placed();
+    auto layOut = Engine::BindTo(this, [this, placed = std::move(placed)]() mutable {
+        auto rebuild = Engine::BindTo(this, [this] {
+            if (TileBreakerManager* manager = Manager()) manager->EnsureBoardLaidOut();
+            Refresh();
+        });
+        if (!isActiveAndEnabled() || !_boardRoot) {
+            rebuild();
+            if (placed) placed();
+            return;
+        }
+        ChangeBoardAnimation(std::move(rebuild), std::move(placed));
     });
     TileBreakerManager* manager = Manager();
     ClocheAddView* add = _clocheAddView.get();

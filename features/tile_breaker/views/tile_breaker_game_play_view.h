@@ -41,6 +41,14 @@ public:
     static constexpr float kBoardSide = 820.0f;
     // The event's tutorial starts this long after the screen has shown.
     static constexpr float kTutorialDelaySeconds = 0.5f;
+    // The hammer's swing; the tile breaks this long before it ends, as the head lands.
+    static constexpr float kHammerSeconds = 0.5f;
+    static constexpr float kHammerLandsEarly = 0.16f;
+    // The board's slides when the next board is laid out: out, then in.
+    static constexpr float kSlideOutSeconds = 0.35f;
+    static constexpr float kSlideInSeconds = 0.35f;
+    static constexpr float kBoardMoveOffset = 1000.0f;
+    static constexpr float kShakeSeconds = 0.3f;
 
     Engine::Ref<Engine::Canvas> _canvas;
     Engine::Ref<Engine::Text> _hammerCountText;
@@ -87,6 +95,11 @@ public:
     Engine::GameObject* Tile(std::int32_t tileId) const;
     Engine::GameObject* Plate(TileBreakerItemId item) const;
     std::int32_t FlightsUnderWay() const { return flights_; }
+    // Tiles whose hammer is still swinging: they take no tap until it lands.
+    bool IsTileBreaking(std::int32_t tileId) const;
+    bool IsBoardSliding() const { return sliding_; }
+    // Shakes the board about its rest place and puts it back there.
+    void PlayBoardShakeAnimation();
 
     void OnEnable() override;
     void OnDisable() override;
@@ -97,6 +110,7 @@ private:
         Engine::Ref<Engine::GameObject> item;
         Engine::Vector3 from;
         Engine::Ref<Engine::GameObject> plate;
+        // The flight's progress, 0 to 1; below 0, the seconds it still waits to start.
         float t = 0;
         std::function<void()> landed;
     };
@@ -109,6 +123,11 @@ private:
     // The first unbroken tile over the soda bottle, else over the first hidden item; -1 for none.
     std::int32_t TutorialTileId() const;
     Engine::Routine TutorialRoutine();
+    void PlayTileBreakAnimation(std::int32_t tileId);
+    void OnTileBreakAnimationComplete(std::int32_t tileId);
+    void SpawnIceBreak(Engine::GameObject* tile);
+    // Slides the board out, runs `between`, slides it in, then runs `done`.
+    void ChangeBoardAnimation(std::function<void()> between, std::function<void()> done);
 
     std::vector<Engine::Ref<Engine::GameObject>> tiles_;
     std::vector<std::pair<TileBreakerItemId, Engine::Ref<Engine::GameObject>>> items_;
@@ -116,6 +135,10 @@ private:
     std::vector<Flight> flightList_;
     std::int32_t flights_ = 0;
     std::uint64_t listening_ = 0;
+    std::vector<std::int32_t> breaking_;
+    Engine::Vector3 boardRest_{};
+    bool shaking_ = false;
+    bool sliding_ = false;
 };
 
 }  // namespace Orvyn::Feature::TileBreaker

@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "features/tile_breaker/tile_breaker_ids.h"
 #include "features/tile_breaker/tile_breaker_manager.h"
 #include "features/tile_breaker/tile_breaker_placement.h"
 #include "features/tile_breaker/views/tile_breaker_cloche_reward_view.h"
@@ -171,9 +173,17 @@ TEST_F(TileBreakerWalkTest, EnergyEarnsAHammerWhoseTapsFindTheItemsAndClearTheBo
     ASSERT_EQ(taps, 2u) << "three tiles cover the two items, one broken by the tutorial";
     const long coins = Purse("Coin");
 
+    Engine::Transform* boardRoot = Screen()->_boardRoot->transform();
+    const TileBreakerItemId firstItem = Manager()->GetSavedBoardData()->currentItemPositionDataList[0].tileBreakerItemId;
+    Engine::Transform* found = boardRoot->Find("Item" + ItemName(firstItem));
+    ASSERT_NE(found, nullptr);
     for (std::int32_t tile : items[0]) ASSERT_NO_FATAL_FAILURE(TapTile(tile));
     EXPECT_EQ(Screen()->FlightsUnderWay(), 1) << "the found item flies to its plate";
-    Seconds(0.1);
+    // It waits on the board until the hammer over its last tile has landed, then flies over
+    // the tiles still standing.
+    ASSERT_TRUE(StepUntil([&] { return found->parent() != boardRoot; }, 1.0)) << "the found item never left the board";
+    EXPECT_FALSE(Screen()->Tile(items[0].back())->activeSelf()) << "the item left before its last tile broke";
+    Seconds(0.2);
     TutorialWalk::Screenshot("tile_breaker_item_flight");
     Seconds(1);
     EXPECT_EQ(Screen()->FlightsUnderWay(), 0);
@@ -196,7 +206,15 @@ TEST_F(TileBreakerWalkTest, EnergyEarnsAHammerWhoseTapsFindTheItemsAndClearTheBo
     Seconds(0.7);
     TutorialWalk::Screenshot("tile_breaker_place_cloche");
     ASSERT_TRUE(StepUntil([&] { return !place->IsActive(); }, 3.0)) << "the placing popup stays";
-    Seconds(0.5);
+    // The old board slides out to the right and the next one, laid out between, in from the left.
+    ASSERT_TRUE(StepUntil([&] { return boardRoot->localPosition().x > 100; }, 1.0)) << "the board did not slide out";
+    EXPECT_EQ(Screen()->Tile(12), nullptr) << "the old board was rebuilt before it slid out";
+    ASSERT_TRUE(StepUntil([&] { return boardRoot->localPosition().x < -100; }, 1.0)) << "the next board did not slide in";
+    EXPECT_NE(Screen()->Tile(12), nullptr) << "the next board was not filled before it slid in";
+    ASSERT_TRUE(StepUntil([&] { return boardRoot->localPosition().x > -500; }, 1.0));
+    TutorialWalk::Screenshot("tile_breaker_board_sliding_in");
+    ASSERT_TRUE(StepUntil([&] { return !Screen()->IsBoardSliding(); }, 2.0));
+    EXPECT_FLOAT_EQ(boardRoot->localPosition().x, 0);
     ASSERT_FALSE(Record()["boardData"].is_null()) << "the next board was laid out";
     EXPECT_EQ(Manager()->GetCurrentBoardData()->rowCount, 4);
     TutorialWalk::Screenshot("tile_breaker_board_1");
@@ -292,4 +310,91 @@ TEST_F(TileBreakerWalkTest, TheOfferButtonAndTheBalanceOpenTheHammerOfferWhosePa
     TapOn(ButtonUnder(offer, "CloseButton"), kDt);
     ASSERT_TRUE(StepUntil([&] { return !offer->IsActive(); }, 3.0)) << "the close button did not close the offer";
     EXPECT_TRUE(Screen()->IsActive());
+}
+
+// A tap swings the hammer over the tile: the tile takes no second tap meanwhile (the hammer is
+// spent once), and as the hammer lands the ice bursts at the tile's place, the board shakes and
+// comes back to its rest place, and the tile is gone.
+TEST_F(TileBreakerWalkTest, ABreakSwingsTheHammerThenBurstsTheIceShakesTheBoardAndHidesTheTile) {
+    alsoCompleted = {TutorialType::TileBreaker};
+    SaveTruckAndPurse();
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    auto* intro = View<TileBreakerEventIntroView>();
+    ASSERT_TRUE(StepUntil([&] { return intro && intro->IsActive(); }, 10.0)) << "the intro did not open by itself";
+    Seconds(1);
+    TapOn(ButtonUnder(intro, "OkButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return Screen()->IsActive(); }, 5.0)) << "the intro's button opened no screen";
+    Seconds(1);
+    ASSERT_EQ(Manager()->GetHammerCount(), 2);
+    // A tile over no item, so nothing flies off.
+    std::vector<std::int32_t> covered;
+    for (const auto& tiles : ItemTiles()) covered.insert(covered.end(), tiles.begin(), tiles.end());
+    std::int32_t id = 0;
+    while (std::find(covered.begin(), covered.end(), id) != covered.end()) ++id;
+    Engine::GameObject* tile = Screen()->Tile(id);
+    ASSERT_NE(tile, nullptr);
+    Engine::Transform* board = Screen()->_boardRoot->transform();
+    const Engine::Vector3 rest = board->localPosition();
+
+    TapOn(tile, kDt);
+    EXPECT_EQ(Manager()->GetHammerCount(), 1);
+    EXPECT_TRUE(Screen()->IsTileBreaking(id));
+    EXPECT_TRUE(tile->activeSelf()) << "the tile went before the hammer landed";
+    TapOn(tile, kDt);
+    EXPECT_EQ(Manager()->GetHammerCount(), 1) << "a second tap on a breaking tile spent a hammer";
+    EXPECT_EQ(Record()["boardData"]["breackTileIdList"].size(), 1u);
+    Seconds(0.15);
+    ASSERT_TRUE(tile->activeSelf()) << "the hammer landed early";
+    TutorialWalk::Screenshot("tile_breaker_hammer_swing");
+
+    const auto shaken = [&] { return board->localPosition().x != rest.x || board->localPosition().y != rest.y; };
+    ASSERT_TRUE(StepUntil(shaken, 1.0)) << "the board did not shake";
+    EXPECT_FALSE(tile->activeSelf()) << "the tile stayed after the hammer landed";
+    Engine::Transform* burst = board->Find("IceBreak");
+    ASSERT_NE(burst, nullptr) << "no ice burst under the board";
+    const auto at = burst->GetComponent<Engine::RectTransform>()->anchoredPosition();
+    const auto from = tile->GetComponent<Engine::RectTransform>()->anchoredPosition();
+    EXPECT_FLOAT_EQ(at.x, from.x);
+    EXPECT_FLOAT_EQ(at.y, from.y);
+    Seconds(0.1);
+    TutorialWalk::Screenshot("tile_breaker_ice_break");
+    ASSERT_TRUE(StepUntil([&] { return !shaken(); }, 1.0)) << "the board stayed off its rest place";
+    Seconds(0.5);
+    EXPECT_FALSE(shaken());
+    EXPECT_EQ(board->Find("IceBreak"), nullptr) << "the burst outlived itself";
+    EXPECT_EQ(Manager()->GetHammerCount(), 1);
+}
+
+// In the last chance (the time over with hammers left) the screen opens by itself without the
+// hammer offer's button: the offer ended with the event.
+TEST_F(TileBreakerWalkTest, TheLastChanceScreenHasNoOfferButton) {
+    alsoCompleted = {TutorialType::TileBreaker};
+    SaveTruckAndPurse();
+    // The shipped window runs through 2027; the remote row of this walk ends it on Thursday.
+    SetRemoteValue("TileBreakerRemoteConfig", nlohmann::json::array({{{"ABTestType", "CONTROL"},
+                                                                      {"isEnable", true},
+                                                                      {"unlockLevel", 3},
+                                                                      {"eventId", 1},
+                                                                      {"announcementHour", 24},
+                                                                      {"eventStartDate", "2026-01-01T00:00:00"},
+                                                                      {"eventEndDate", "2026-03-05T00:00:00"}}}));
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    auto* intro = View<TileBreakerEventIntroView>();
+    ASSERT_TRUE(StepUntil([&] { return intro && intro->IsActive(); }, 10.0)) << "the intro did not open by itself";
+    Seconds(1);
+    TapOn(ButtonUnder(intro, "OkButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return Screen()->IsActive(); }, 5.0)) << "the intro's button opened no screen";
+    Seconds(1);
+    HammerOfferButton* button = Screen()->_hammerOfferButton.get();
+    ASSERT_TRUE(button && button->IsShown()) << "no offer button while the event runs";
+    TapOn(ButtonUnder(Screen(), TileBreakerGamePlayView::kCloseButton), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !Screen()->IsActive(); }, 3.0)) << "the close button did not close the screen";
+
+    clock->Advance(Engine::TimeSpan::FromDays(3));
+    ASSERT_TRUE(StepUntil([&] { return Manager()->IsLastChance() && Screen()->IsActive(); }, 10.0))
+        << "the time over with hammers left opened no last chance";
+    Seconds(1);
+    EXPECT_FALSE(button->IsShown()) << "the last chance shows the offer's button";
+    EXPECT_FALSE(button->gameObject()->activeInHierarchy());
+    TutorialWalk::Screenshot("tile_breaker_last_chance");
 }
