@@ -154,6 +154,9 @@ LeaderBoardView* BuildScreen(Engine::Transform* parent, UI::BaseView* info) {
     view->scrollRect = scroll;
     view->container = list->transform();
     view->barTemplate = [](Engine::Transform* container) { return LeaderboardPrefabs::BuildBar(container); };
+    GameObject* space = Node("Space", list->transform(), {0.5f, 1}, {0, 0}, {940, LeaderBoardView::kBarStep});
+    space->SetActive(false);
+    view->spaceObject = space;
     // The fixed copies of the player's bar over the list, at the viewport's top and bottom edges.
     const float half = LeaderBoardView::kBarHeight / 2;
     for (const float y : {-half, -1400.0f + half}) {

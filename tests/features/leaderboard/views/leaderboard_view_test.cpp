@@ -94,6 +94,11 @@ TEST_F(LeaderboardViewTest, TheBarMovesFromPlaceFiveToPlaceTwoWhileTheBarsBetwee
     Frames(0.65, 0.05);
     EXPECT_EQ(local->_statisticValueText->text(), "40");  // the score count starts at 0.7 s
     EXPECT_EQ(local->_playerRankText->text(), "6");
+    // While it moves the player's bar draws over the others: after every bar among the children.
+    for (const auto& bar : screen->playerBarList)
+        if (bar.get() != local) {
+            EXPECT_GT(local->transform()->GetSiblingIndex(), bar->transform()->GetSiblingIndex());
+        }
     Frames(3.0, 0.05);
     EXPECT_FALSE(screen->IsAnimating());
     EXPECT_FLOAT_EQ(Y(local), LeaderBoardView::SlotY(2));
@@ -101,6 +106,10 @@ TEST_F(LeaderboardViewTest, TheBarMovesFromPlaceFiveToPlaceTwoWhileTheBarsBetwee
     EXPECT_EQ(local->_statisticValueText->text(), "85");
     EXPECT_FLOAT_EQ(Y(third), LeaderBoardView::SlotY(3));
     EXPECT_TRUE(local->GlowEffectGO->activeSelf());
+    // Then it stands among the children at its new place again, the spacer last.
+    EXPECT_EQ(local->transform()->GetSiblingIndex(), 2);
+    EXPECT_EQ(third->transform()->GetSiblingIndex(), 3);
+    EXPECT_EQ(screen->spaceObject->transform()->GetSiblingIndex(), screen->container->childCount() - 1);
     // The move is recorded: the next opening does not move again.
     EXPECT_FALSE(manager->PendingPlan());
     screen->HideView();
@@ -173,6 +182,36 @@ TEST_F(LeaderboardViewTest, AFixedCopyOfThePlayersBarShowsWhileTheBarIsScrolledO
         EXPECT_EQ(screen->bottomPlayerBar->_playerRankText->text(), std::to_string(c.place + 1)) << "the copy is the player's";
         screen->HideView();
     }
+}
+
+// While the bottom copy shows, the spacer under the last bar lets the list scroll one bar
+// further, so that the last bars can stand clear of the copy; it stays the last child when an
+// opening adds bars after it.
+TEST_F(LeaderboardViewTest, TheSpacerUnderTheLastBarShowsWithTheBottomCopy) {
+    StartWithViews();
+    Running(TenWithUserAt(3, 70));
+    screen->ShowView();
+    Frames(3.0, 0.05);
+    screen->HideView();
+    Running(TwentyWithUserAt(15));
+    screen->ShowView();
+    Frames(3.0, 0.05);
+    auto* content = dynamic_cast<Engine::RectTransform*>(screen->container.get());
+    Engine::GameObject* space = screen->spaceObject.get();
+    EXPECT_EQ(space->transform()->GetSiblingIndex(), screen->container->childCount() - 1);
+    const float lastBottom = -LeaderBoardView::SlotY(19) + LeaderBoardView::kBarHeight / 2;
+
+    ScrollTo(0.0f);
+    ASSERT_EQ(screen->ShownFixedBar(), LeaderBoardView::FixedBar::Bottom);
+    EXPECT_TRUE(space->activeSelf());
+    // Scrolled to its end, the last bar's bottom edge stands above the copy's top edge.
+    const float range = content->sizeDelta().y - screen->viewPort->rect().height;
+    EXPECT_LE(lastBottom - range, screen->viewPort->rect().height - LeaderBoardView::kBarHeight);
+
+    ScrollTo(1000.0f);
+    EXPECT_EQ(screen->ShownFixedBar(), LeaderBoardView::FixedBar::None);
+    EXPECT_FALSE(space->activeSelf());
+    EXPECT_FLOAT_EQ(content->sizeDelta().y, lastBottom + 20.0f);
 }
 
 // An opening centres the list on the player's bar and slides the bars in sight in from the left;
