@@ -60,8 +60,9 @@ public:
     }
     void OnDiceEarned(DiceSource source, std::int32_t quantity) override {
         if (auto* events = Events())
-            events->OnDiceRollDiceEarnedNsec(source == DiceSource::Core ? Analytics::DiceRollDiceEarnSource::Core
-                                                                        : Analytics::DiceRollDiceEarnSource::Event,
+            events->OnDiceRollDiceEarnedNsec(source == DiceSource::Core    ? Analytics::DiceRollDiceEarnSource::Core
+                                             : source == DiceSource::Gems ? Analytics::DiceRollDiceEarnSource::Gems
+                                                                          : Analytics::DiceRollDiceEarnSource::Event,
                                              quantity);
     }
     void OnNotesEarned(NoteSource source, std::int32_t quantity) override {

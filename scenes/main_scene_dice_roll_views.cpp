@@ -1,4 +1,8 @@
+#include <initializer_list>
+#include <vector>
+
 #include "engine/core/log.h"
+#include "engine/scene/component.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/game_object.h"
 #include "features/dice_roll/i_dice_roll_views.h"
@@ -63,8 +67,17 @@ void BuildTapTutorial(Engine::Transform* parent, const FtueTutorialBuilder::Chat
 // views meets it whether or not a run is on; the first run takes it into its root, a later run
 // (the first one's root gone with it) builds its own. What is made at run time is registered at
 // once, so the manager and the views find each other.
-class DiceRollViewsMaker : public KestrunFramework::CustomBehaviour, public IDiceRollThemeViews {
+class DiceRollViewsMaker : public KestrunFramework::CustomBehaviour, public IDiceRollThemeViews, public IDiceRollOffers {
 public:
+    // The dice for gems. The packs bought in the store are not on sale yet: a roll without
+    // dice offers the gems at once, and the board's offer button has nothing to show.
+    void ShowDiceGemOffer() override {
+        if (DiceRollGamePlayView* screen = screen_.get())
+            if (DiceRollOfferView* offer = screen->gemOffer.get()) offer->ShowView();
+    }
+    void ShowDicePurchaseOffer(bool outOfDiceFlow) override {
+        if (outOfDiceFlow) ShowDiceGemOffer();
+    }
     Engine::Ref<GameplayView> boardBar;
     Engine::Ref<Engine::Transform> popupParent;
 
@@ -72,9 +85,13 @@ public:
     void Place() {
         if (screen_ || !popupParent) return;
         screen_ = DiceRollPrefabs::BuildScreen(popupParent.get());
-        confirmation_ = screen_->leaveConfirmation ? screen_->leaveConfirmation->gameObject() : nullptr;
-        card_ = screen_->mysteryCard ? screen_->mysteryCard->gameObject() : nullptr;
-        road_ = screen_->rewardRoad ? screen_->rewardRoad->gameObject() : nullptr;
+        companions_.clear();
+        for (Engine::Component* beside :
+             std::initializer_list<Engine::Component*>{screen_->leaveConfirmation.get(), screen_->mysteryCard.get(),
+                                                       screen_->rewardRoad.get(), screen_->miniGameReward.get(),
+                                                       screen_->cashRain.get(), screen_->vaultMatch.get(),
+                                                       screen_->gemOffer.get()})
+            if (beside) companions_.emplace_back(beside->gameObject());
         popup_ = DiceRollPrefabs::BuildAnnouncementPopup(popupParent.get());
     }
 
@@ -85,9 +102,8 @@ public:
         }
         if (screen_ && screen_->transform()->parent() == popupParent.get()) {
             screen_->transform()->SetParent(root, false);
-            if (confirmation_) confirmation_->transform()->SetParent(root, false);
-            if (card_) card_->transform()->SetParent(root, false);
-            if (road_) road_->transform()->SetParent(root, false);
+            for (const auto& beside : companions_)
+                if (beside) beside->transform()->SetParent(root, false);
         } else {
             screen_ = DiceRollPrefabs::BuildScreen(root);
         }
@@ -104,6 +120,7 @@ public:
         if (DiceRollGamePlayView* screen = screen_.get()) {
             screen->Init();
             if (auto* road = dynamic_cast<DiceRollRewardRoadPopUp*>(screen->rewardRoad.get())) road->Init();
+            if (DiceRollVaultMatchView* vaults = screen->vaultMatch.get()) vaults->Init();
         }
         if (DiceRollEventButton* button = button_.get()) button->Init();
     }
@@ -135,9 +152,8 @@ public:
 
 private:
     Engine::Ref<DiceRollGamePlayView> screen_;
-    Engine::Ref<Engine::GameObject> confirmation_;
-    Engine::Ref<Engine::GameObject> card_;
-    Engine::Ref<Engine::GameObject> road_;
+    // The views built beside the first screen, which go into the first run's root with it.
+    std::vector<Engine::Ref<Engine::GameObject>> companions_;
     Engine::Ref<DiceRollAnnouncementPopUp> popup_;
     Engine::Ref<DiceRollEventButton> button_;
     Engine::Ref<DiceRollEventProgressView> widget_;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/io/background_writes.h"
 #include "engine/io/data_path.h"
 #include "engine/io/files.h"
 
@@ -104,6 +105,9 @@ ScopedTempDataPath::ScopedTempDataPath() : path_(MakeTestFolder("mz-data")), pre
 
 ScopedTempDataPath::~ScopedTempDataPath() {
     DataPath::SetPersistent(previous_.value_or(fs::path()));
+    // A stand-in's file may still be on its way into the folder (a temporary renamed over its
+    // target while the folder is walked): the writes queued so far land first.
+    BackgroundWrites::Drain();
     Files::DeleteDirectoryRecursive(path_);
     // The folders services kept beside it for this test's device go with it.
     const std::string besides = path_.filename().string() + ".";

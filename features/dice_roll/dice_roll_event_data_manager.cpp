@@ -89,6 +89,13 @@ void DiceRollEventDataManager::AddNotes(std::int32_t value, bool updateUI) {
     if (updateUI) UpdateNoteText();
 }
 
+void DiceRollEventDataManager::PayMiniGame(std::int32_t notes) {
+    if (!Holds()) return;
+    HeldMutable().currentRunningMiniGame = 0;
+    if (notes > 0) HeldMutable().notes += notes;
+    Save();
+}
+
 void DiceRollEventDataManager::AddDice(std::int32_t value, bool updateUI) {
     if (!Holds()) return;
     if (value < 0 && saveData_->dice < -value) return;

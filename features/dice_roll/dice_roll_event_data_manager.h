@@ -69,6 +69,9 @@ public:
 
     // ---- Wallets ----
     void AddNotes(std::int32_t value, bool updateUI);
+    // A mini-game's payout: the notes added and the saved mini-game cleared in one write, so a
+    // kill never leaves the game saved beside its payout to be played and paid again.
+    void PayMiniGame(std::int32_t notes);
     void AddDice(std::int32_t value, bool updateUI);
     // The roll's spending form: nothing when the dice do not suffice; else deducted, written,
     // the dice text refreshed, then onSuccess.

@@ -213,6 +213,13 @@ void DiceRollEventManager::BuildInterface(const EventThemeData& theme) {
     DestroyInterface();
     uiRoot_ = Engine::GameObject::CreateWith<Engine::RectTransform>(
         theme.diceRollUIRoot.empty() ? "DiceRollUIRoot" : theme.diceRollUIRoot, popupParent);
+    // Over the whole popup canvas, so the views' shades and the cash rain's sky cover the screen.
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(uiRoot_->transform())) {
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax({1, 1});
+        rect->SetSizeDelta({0, 0});
+        rect->SetAnchoredPosition({0, 0});
+    }
     homeButton_ = Engine::GameObject::CreateWith<Engine::RectTransform>(
         theme.diceRollEventButton.empty() ? "DiceRollEventButton" : theme.diceRollEventButton, buttonParent);
     if (auto* views = FindOne<IDiceRollThemeViews>())

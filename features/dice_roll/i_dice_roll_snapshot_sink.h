@@ -11,9 +11,9 @@ namespace Orvyn::Feature::DiceRollEvent {
 // sits below the analytics and cannot reach its record itself.
 class IDiceRollSnapshotSink {
 public:
-    enum class DiceSource { Core, Event };
+    enum class DiceSource { Core, Event, Gems };
     // The values are the snapshot's own source numbers.
-    enum class NoteSource : std::int32_t { Board = 0, MysteryCard = 3 };
+    enum class NoteSource : std::int32_t { Board = 0, VaultBreach = 1, CashGrab = 2, MysteryCard = 3 };
 
     virtual ~IDiceRollSnapshotSink() = default;
     virtual void OnDiceRolled(std::int32_t quantity) = 0;

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
-#include "engine/io/files.h"
+#include "engine/io/background_writes.h"
 #include "engine/time/clock.h"
 #include "platform/sdk/embedded_sdk_core.h"
 
@@ -224,7 +224,9 @@ void EmbeddedPuzzleMaster::AddMethods(TableObject& object) {
 
 void EmbeddedPuzzleMaster::Load() {
     if (file_.empty()) return;
-    const auto text = Engine::Files::ReadAllText(file_);
+    // The newest text queued for the file counts: a stand-in built again in the same run reads
+    // what the last one wrote, on the disk or still on its way.
+    const auto text = Engine::BackgroundWrites::ReadText(file_);
     if (!text) return;
     const Json json = Json::parse(*text, nullptr, false);
     if (!json.is_object()) {
@@ -280,8 +282,9 @@ void EmbeddedPuzzleMaster::Save() const {
             json["goals"].push_back(
                 {{"target", g.target}, {"reward", g.reward}, {"reveal", g.reveal}, {"claimStatus", g.claimStatus}});
     }
-    if (!Engine::Files::WriteAllText(file_, json.dump()))
-        Engine::Log::Warning("EmbeddedSdk: " + file_.filename().string() + " could not be written");
+    // A goal's completion is recorded inside the merge's frame: the day's file goes down on the
+    // stand-ins' writing thread (which logs a failed write), never with a sync on the frame.
+    Engine::BackgroundWrites::Write(file_, json.dump());
 }
 
 }  // namespace Platform::Sdk

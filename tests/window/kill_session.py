@@ -45,8 +45,9 @@ NOT_COPIED = ("cloud_accounts/", "analytics/", "tssdk/", "install_id")
 NOT_CARRIED = ("GameData/MergeManiaDataManager.json",)
 # The slot machine's screen tutorials, met before: their chain holds the screen open (its close
 # button takes no tap between them) and points into it, which is no part of the session. So do
-# the dice roll's (its start popup's button, the roll button, the reward road's button).
-MET_TUTORIALS = (36, 37, 38, 39, 40, 41, 42)
+# the dice roll's (its start popup's button, the roll button, the reward road's button), and
+# balloon rise's, whose hand on the road's Go would take the session to the board.
+MET_TUTORIALS = (24, 36, 37, 38, 39, 40, 41, 42)
 # The taps that put windows away or follow a hand before one wait of until gives up: a window
 # that does not go when its button is tapped would otherwise be tapped for ever.
 MAX_PUT_AWAY = 40
@@ -259,20 +260,21 @@ def point(entry):
 
 
 def under_hand(frame):
-    """While a tutorial dims the screen, the smallest button or tile under a corner of its
+    """While a tutorial dims the screen, the topmost button or tile under a corner of its
     hand's picture (the fingertip, as the hand hangs beside its target and may be mirrored)."""
     hand = last(frame, "HandImage")
     if not hand or not last(frame, "Dim 0"):
         return None
     corners = [(hand["x"] + dx * hand["width"] / 2, hand["y"] + dy * hand["height"] / 2)
                for dx in (-1, 1) for dy in (-1, 1)]
+    # The one drawn last takes the tap: a window's button over the map's, a button inside a
+    # larger one.
     best = None
     for e in frame["drawn"]:
         if not e["name"].endswith(("Button", "Tile", "Star")):
             continue
         if any(abs(x - e["x"]) <= e["width"] / 2 and abs(y - e["y"]) <= e["height"] / 2 for x, y in corners):
-            if best is None or e["width"] * e["height"] < best["width"] * best["height"]:
-                best = e
+            best = e
     return best
 
 

@@ -487,10 +487,37 @@ Engine::Routine DiceRollGamePlayView::CountNotes(int from, int to, float delay) 
 // ---- Mini-games ----
 
 void DiceRollGamePlayView::StartMiniGame(DiceRollMiniGameType type, std::function<void()> onComplete) {
-    // The mini-games' views are not part of this screen yet: the saved game waits for them.
+    Engine::Ref<DiceRollGamePlayView> self(this);
+    // The notes won spray from the mini-game's spray point onto the counter; then the roll ends.
+    auto won = [self, onComplete = std::move(onComplete)](std::int32_t notes) mutable {
+        DiceRollGamePlayView* view = self.get();
+        if (!view) {
+            if (onComplete) onComplete();
+            return;
+        }
+        view->lastMiniGameNotes_ = notes;
+        if (notes <= 0) {
+            if (onComplete) onComplete();
+            return;
+        }
+        const Engine::Vector3 from =
+            view->miniGameSprayStart ? view->miniGameSprayStart->position() : view->transform()->position();
+        const Engine::Vector3 spread = from + Engine::Vector3{0, kUnit, 0};
+        view->PlaySpreadNoteAnimation(notes, from, spread, std::move(onComplete));
+    };
+    if (type == DiceRollMiniGameType::VaultMatch && vaultMatch) {
+        ++miniGamesStarted_;
+        vaultMatch->Show(std::move(won));
+        return;
+    }
+    if (type == DiceRollMiniGameType::CashRain && cashRain) {
+        ++miniGamesStarted_;
+        cashRain->Show(std::move(won));
+        return;
+    }
     Engine::Log::Warning("DiceRollGamePlayView: no view for mini-game " + std::to_string(static_cast<int>(type)) +
                          "; it stays saved");
-    if (onComplete) onComplete();
+    won(0);
 }
 
 void DiceRollGamePlayView::CheckForMiniGameToPlay() {

@@ -16,9 +16,12 @@
 #include "engine/ui/widgets/button.h"
 #include "features/dice_roll/dice_roll_result.h"
 #include "features/dice_roll/i_dice_roll_views.h"
+#include "features/dice_roll/views/dice_roll_cash_rain_view.h"
 #include "features/dice_roll/views/dice_roll_mystery_card_view.h"
+#include "features/dice_roll/views/dice_roll_offer_view.h"
 #include "features/dice_roll/views/dice_roll_reward_toast_message.h"
 #include "features/dice_roll/views/dice_roll_tile_slot.h"
+#include "features/dice_roll/views/dice_roll_vault_match_view.h"
 #include "features/dice_roll/views/multi_object_animation.h"
 #include "ui/helpers/re_confirmation_popup.h"
 #include "ui/helpers/top_bar_raise.h"
@@ -85,6 +88,10 @@ public:
     // Beside the screen, like the confirmation.
     Engine::Ref<DiceRollMysteryCardView> mysteryCard;
     Engine::Ref<UI::BaseView> rewardRoad;
+    Engine::Ref<DiceRollCashRainView> cashRain;
+    Engine::Ref<DiceRollVaultMatchView> vaultMatch;
+    Engine::Ref<DiceRollRewardView> miniGameReward;
+    Engine::Ref<DiceRollOfferView> gemOffer;
     // Where flying icons other than notes and dice go (the top bar's strip over the screen).
     Engine::Ref<Engine::Transform> topBarTarget;
     // The faces 1 to 6 of the die, drawn as their pips.
@@ -139,6 +146,9 @@ public:
     int ShownNotes() const { return shownNotes_; }
     int ShownDice() const { return shownDice_; }
     int MultiplierToasts() const { return multiplierToasts_; }
+    // The notes the last mini-game reported, and how many mini-games were started.
+    int LastMiniGameNotes() const { return lastMiniGameNotes_; }
+    int MiniGamesStarted() const { return miniGamesStarted_; }
 
 private:
     void OnRollSucess(const DiceRollResult& result);
@@ -172,6 +182,8 @@ private:
     int shownNotes_ = 0;
     int shownDice_ = 0;
     int multiplierToasts_ = 0;
+    int lastMiniGameNotes_ = 0;
+    int miniGamesStarted_ = 0;
     std::vector<Engine::Ref<Engine::GameObject>> flying_;
     Engine::Vector3 titleRest_;
     bool titleRestKnown_ = false;

@@ -420,6 +420,10 @@ DiceRollGamePlayView* DiceRollPrefabs::BuildScreen(Engine::Transform* parent) {
     view->leaveConfirmation = BuildLeaveConfirmation(parent);
     view->mysteryCard = BuildMysteryCard(parent);
     view->rewardRoad = BuildRoadPopup(parent);
+    view->miniGameReward = BuildRewardView(parent);
+    view->cashRain = BuildCashRain(parent, view->miniGameReward.get());
+    view->vaultMatch = BuildVaultMatch(parent, view->miniGameReward.get());
+    view->gemOffer = BuildGemOffer(parent);
     root->SetActive(false);
     return view;
 }

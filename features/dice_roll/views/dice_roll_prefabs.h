@@ -6,11 +6,15 @@
 namespace Orvyn::Feature::DiceRollEvent {
 
 class DiceRollAnnouncementPopUp;
+class DiceRollCashRainView;
 class DiceRollEventButton;
 class DiceRollEventProgressView;
 class DiceRollGamePlayView;
 class DiceRollMysteryCardView;
+class DiceRollOfferView;
 class DiceRollRewardRoadPopUp;
+class DiceRollRewardView;
+class DiceRollVaultMatchView;
 }  // namespace Orvyn::Feature::DiceRollEvent
 
 namespace Orvyn::UI {
@@ -30,6 +34,17 @@ struct DiceRollPrefabs {
     static constexpr const char* kEndedLine = "The dice roll has ended. See you at the next one!";
     static constexpr const char* kMysteryCard = "dice_roll/DiceRollMysteryCardView";
     static constexpr const char* kRoadPopup = "dice_roll/DiceRollRewardRoadPopUp";
+    static constexpr const char* kRewardView = "dice_roll/DiceRollRewardView";
+    static constexpr const char* kCashRain = "dice_roll/DiceRollCashRainView";
+    static constexpr const char* kVaultMatch = "dice_roll/DiceRollVaultMatchView";
+    static constexpr const char* kGemOffer = "dice_roll/DiceRollOfferView";
+    // The cash rain's notes, by value.
+    static constexpr const char* kCashNoteTemplate = "dice_roll/CashRainNote";
+    // The vault match's grid and its bars.
+    static constexpr int kVaultColumns = 3;
+    static constexpr int kVaultRows = 2;
+    static constexpr int kVaultBars = 3;
+    static constexpr int kMarksPerBar = 3;
     static constexpr const char* kLeaveConfirmation = "dice_roll/DiceRollLeaveConfirmation";
     static constexpr const char* kNoteTemplate = "dice_roll/NoteIcon";
     static constexpr const char* kTitleTerm = "Dice Roll";
@@ -55,6 +70,12 @@ struct DiceRollPrefabs {
     static DiceRollAnnouncementPopUp* BuildAnnouncementPopup(Engine::Transform* parent);
     static DiceRollMysteryCardView* BuildMysteryCard(Engine::Transform* parent);
     static DiceRollRewardRoadPopUp* BuildRoadPopup(Engine::Transform* parent);
+    // The mini-games (each over the board screen) and the reward view they share (over them).
+    static DiceRollRewardView* BuildRewardView(Engine::Transform* parent);
+    static DiceRollCashRainView* BuildCashRain(Engine::Transform* parent, DiceRollRewardView* reward);
+    static DiceRollVaultMatchView* BuildVaultMatch(Engine::Transform* parent, DiceRollRewardView* reward);
+    // Dice for gems, over the board screen.
+    static DiceRollOfferView* BuildGemOffer(Engine::Transform* parent);
     // Asked when the board is closed after the end with something left to play.
     static UI::ReConfirmationPopup* BuildLeaveConfirmation(Engine::Transform* parent);
     // The column and row of a tile on the ring (tile 1 at the bottom left, going right).

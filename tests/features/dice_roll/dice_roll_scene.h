@@ -124,7 +124,11 @@ public:
         journal->push_back(std::string("sdk.dice ") + (source == DiceSource::Core ? "core " : "event ") + std::to_string(n));
     }
     void OnNotesEarned(NoteSource source, std::int32_t n) override {
-        journal->push_back(std::string("sdk.notes ") + (source == NoteSource::Board ? "board " : "card ") + std::to_string(n));
+        const char* from = source == NoteSource::Board         ? "board "
+                           : source == NoteSource::VaultBreach ? "vault "
+                           : source == NoteSource::CashGrab    ? "cash "
+                                                               : "card ";
+        journal->push_back(std::string("sdk.notes ") + from + std::to_string(n));
     }
     void OnNotesSpent(std::int32_t n) override { journal->push_back("sdk.spent " + std::to_string(n)); }
     void OnRewardsEarned(const std::vector<RewardData>&) override {}

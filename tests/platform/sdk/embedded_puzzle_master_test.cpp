@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/io/background_writes.h"
 #include "engine/io/files.h"
 #include "engine/io/temp_data_path.h"
 #include "engine/time/clock.h"
@@ -24,6 +25,8 @@ protected:
     void TearDown() override {
         Platform::Services::Reset();
         sdk.reset();
+        // The stand-in's last day may still be on its way into the folder.
+        Engine::BackgroundWrites::Drain();
         std::filesystem::remove_all(folder);
     }
     std::shared_ptr<RecordingProxy> Start() {
@@ -117,6 +120,9 @@ TEST_F(EmbeddedPuzzleMasterTest, AKeptDayThatDoesNotReadStartsAfreshAndABadGoalI
          "sendPuzzleMasterData(1804377600, true, 4, 0, 0, 2@3.3_10@1@0)"},
     };
     for (const Case& c : cases) {
+        // The day the last case's start wrote is on its way to the disk: the hand-made file
+        // goes down after it, as a file left by an older run would be there before the start.
+        Engine::BackgroundWrites::Drain();
         ASSERT_TRUE(Engine::Files::WriteAllText(folder / "sdk_puzzle_master.json", c.file));
         Engine::LogCapture log;
         auto callbacks = Start();

@@ -16,10 +16,14 @@
 #include "features/dice_roll/dice_roll_data_manager.h"
 #include "features/dice_roll/dice_roll_event_manager.h"
 #include "features/dice_roll/views/dice_roll_announcement_popup.h"
+#include "features/dice_roll/views/dice_roll_cash_rain_view.h"
 #include "features/dice_roll/views/dice_roll_event_button.h"
 #include "features/dice_roll/views/dice_roll_game_play_view.h"
 #include "features/dice_roll/views/dice_roll_mystery_card_view.h"
+#include "features/dice_roll/views/dice_roll_offer_view.h"
 #include "features/dice_roll/views/dice_roll_reward_road_popup.h"
+#include "features/dice_roll/views/dice_roll_reward_view.h"
+#include "features/dice_roll/views/dice_roll_vault_match_view.h"
 #include "support/screenshot_folder.h"
 #include "gameflow/tutorial/tutorial_manager.h"
 #include "support/shipped_game/board_walk.h"
@@ -58,10 +62,11 @@ protected:
         BoardWalkTest::SetUp();
         diceRollOff = false;
     }
-    static void SaveRecord(int dice, int notes, int tile, bool over = false) {
+    static void SaveRecord(int dice, int notes, int tile, bool over = false, int miniGame = 0) {
         nlohmann::json record{{"id", 1},           {"dice", dice},       {"notes", notes},
                               {"announced", true}, {"intorduced", true}, {"completed", false},
-                              {"over", over},      {"playerTile", tile}, {"currentMultiplier", 1}};
+                              {"over", over},      {"playerTile", tile}, {"currentMultiplier", 1},
+                              {"currentRunningMiniGame", miniGame}};
         WriteGameData(DiceRollDataManager::kDataId, record.dump());
     }
     static nlohmann::json Record() {
@@ -75,6 +80,19 @@ protected:
         TapOn(ButtonUnder(button, "DiceRollIcon"), kDt);
         ASSERT_TRUE(StepUntil([&] { return Screen() && Screen()->IsActive(); }, 5.0)) << "the button opened no board";
         ASSERT_TRUE(StepUntil([&] { return !Screen()->IsAnimationPlaying(); }, 5.0)) << "the board's show never ended";
+    }
+    void MetAllTutorials() {
+        for (const auto tutorial : {TutorialType::DiceRollIntro, TutorialType::DiceRollButton, TutorialType::DiceRollRewardRoad})
+            alsoCompleted.push_back(tutorial);
+    }
+    // The reward view's collect, once it wakes; then the board's spray ends the mini-game.
+    void CollectTheMiniGamesReward(const std::string& shot) {
+        DiceRollRewardView* reward = Screen()->miniGameReward.get();
+        ASSERT_TRUE(StepUntil([&] { return reward->IsActive() && reward->CanCollect(); }, 8.0)) << "no reward view";
+        Screenshot(shot);
+        TapOn(ButtonUnder(reward, "CollectButton"), kDt);
+        ASSERT_TRUE(StepUntil([&] { return !Screen()->IsAnimationPlaying(); }, 8.0)) << "the mini-game never ended";
+        Seconds(2);
     }
 };
 
@@ -293,4 +311,90 @@ TEST_F(DiceRollViewsWalkTest, WithNoDiceAndAnAffordableRewardTheRoadOpensAndASta
     TapOn(ButtonUnder(road, "CloseButton"), kDt);
     ASSERT_TRUE(StepUntil([&] { return !road->IsActive(); }, 3.0));
     EXPECT_EQ(Screen()->ShownNotes(), 5) << "the board's counter follows the spend";
+}
+
+TEST_F(DiceRollViewsWalkTest, AVaultMatchTileStartsTheGameAndTheFirstSetOpenedIsPaidOnTheCounter) {
+    MetAllTutorials();
+    ReturningPlayer::SaveLevelAndBoard(kLevel, nlohmann::json::object());
+    // On tile 8: a roll of 1 lands on the vault match tile 9.
+    SaveRecord(/*dice=*/2, /*notes=*/5, /*tile=*/8);
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    auto* manager = View<DiceRollEventManager>();
+    ScriptedDie die(1);
+    manager->random = &die;
+    ASSERT_NO_FATAL_FAILURE(OpenTheScreenByTheButton());
+    // Equal shuffle keys keep the grid's order: the sets of 3, 2 and 1 vaults in reading order.
+    DiceRollVaultMatchView* vaults = Screen()->vaultMatch.get();
+    vaults->random = &die;
+    TapOn(ButtonUnder(Screen(), "RollButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return vaults->IsActive(); }, 8.0)) << "the landing started no vault match";
+    EXPECT_EQ(Record().value("currentRunningMiniGame", -1), 1) << "saved until it pays";
+    Seconds(1);
+    Screenshot("dice_roll_vault_match");
+    TapOn(ButtonUnder(vaults, "Vault4"), kDt);
+    for (const char* vault : {"Vault1", "Vault2", "Vault3"}) {
+        Seconds(0.2);
+        TapOn(ButtonUnder(vaults, vault), kDt);
+    }
+    EXPECT_EQ(vaults->Winner(), 0);
+    Seconds(0.8);
+    Screenshot("dice_roll_vault_match_won");
+    const int paid = 100 * manager->CurrentMultiplier().value;
+    ASSERT_NO_FATAL_FAILURE(CollectTheMiniGamesReward("dice_roll_vault_match_reward"));
+    EXPECT_FALSE(vaults->IsActive());
+    EXPECT_EQ(Record().value("notes", -1), 5 + paid);
+    EXPECT_EQ(Record().value("currentRunningMiniGame", -1), 0);
+    EXPECT_EQ(Screen()->ShownNotes(), 5 + paid) << "the notes won spray onto the counter";
+    Screenshot("dice_roll_after_vault_match");
+
+    // The board's add-dice button brings the dice for gems.
+    TapOn(ButtonUnder(Screen(), "AddDiceButton"), kDt);
+    DiceRollOfferView* offer = Screen()->gemOffer.get();
+    ASSERT_TRUE(StepUntil([&] { return offer->IsActive(); }, 3.0)) << "the add-dice button opened no offer";
+    Seconds(0.5);
+    EXPECT_EQ(offer->gemCostText->text(), std::to_string(manager->GetCurrentDiceGemPriceConfig().gemCost));
+    Screenshot("dice_roll_gem_offer");
+    TapOn(ButtonUnder(offer, "CloseButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !offer->IsActive(); }, 3.0));
+    manager->random = nullptr;
+}
+
+TEST_F(DiceRollViewsWalkTest, ACashRainBrokenOffStartsAgainAtTheNextVisitAndItsNotesAreCaughtByTaps) {
+    MetAllTutorials();
+    ReturningPlayer::SaveLevelAndBoard(kLevel, nlohmann::json::object());
+    // The last session left a cash rain saved: the board starts it afresh after its show.
+    SaveRecord(/*dice=*/1, /*notes=*/0, /*tile=*/15, /*over=*/false, /*miniGame=*/2);
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    auto* button = View<DiceRollEventButton>();
+    ASSERT_TRUE(Drawn("DiceRollIcon"));
+    TapOn(ButtonUnder(button, "DiceRollIcon"), kDt);
+    DiceRollCashRainView* rain = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return Screen() && (rain = Screen()->cashRain.get()) && rain->IsActive(); }, 8.0))
+        << "the saved cash rain did not start again";
+    EXPECT_TRUE(Screen()->IsAnimationPlaying());
+    EXPECT_EQ(rain->Notes(), 0);
+    int tapped = 0;
+    bool shot = false;
+    // Taps on the notes where they are drawn, through the rain and its grace.
+    for (int frame = 0; frame < 1500 && !rain->IsFinished(); ++frame) {
+        const auto& falling = rain->FallingNotes();
+        if (!falling.empty() && falling.front() && falling.front()->transform()->localPosition().y < 300) {
+            TapOn(falling.front()->gameObject(), kDt);
+            ++tapped;
+            if (!shot && tapped == 3) {
+                Screenshot("dice_roll_cash_rain");
+                shot = true;
+            }
+        } else {
+            Engine::Step(kDt);
+        }
+    }
+    ASSERT_TRUE(rain->IsFinished());
+    ASSERT_GT(rain->Notes(), 0) << tapped << " taps caught nothing";
+    const int paid = rain->Notes();
+    ASSERT_NO_FATAL_FAILURE(CollectTheMiniGamesReward("dice_roll_cash_rain_reward"));
+    EXPECT_EQ(Record().value("notes", -1), paid);
+    EXPECT_EQ(Record().value("currentRunningMiniGame", -1), 0);
+    EXPECT_EQ(Screen()->ShownNotes(), paid);
+    EXPECT_EQ(Screen()->LastMiniGameNotes(), paid);
 }

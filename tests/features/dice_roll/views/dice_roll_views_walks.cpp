@@ -12,9 +12,14 @@ constexpr int kUnlockLevel = 3;
                   {"dice_roll/DiceRollLeaveConfirmation", {kUnlockLevel}},
                   {"dice_roll/DiceRollAnnouncementPopUp", {kUnlockLevel}},
                   {"dice_roll/DiceRollMysteryCardView", {kUnlockLevel}},
-                  {"dice_roll/DiceRollRewardRoadPopUp", {kUnlockLevel}}},
+                  {"dice_roll/DiceRollRewardRoadPopUp", {kUnlockLevel}},
+                  {"dice_roll/DiceRollRewardView", {kUnlockLevel}},
+                  {"dice_roll/DiceRollCashRainView", {kUnlockLevel}},
+                  {"dice_roll/DiceRollVaultMatchView", {kUnlockLevel}},
+                  {"dice_roll/DiceRollOfferView", {kUnlockLevel}}},
     .mainSceneViews = {"DiceRollGamePlayView", "DiceRollLeaveConfirmation", "DiceRollAnnouncementPopUp",
-                       "DiceRollMysteryCardView", "DiceRollRewardRoadPopUp"},
+                       "DiceRollMysteryCardView", "DiceRollRewardRoadPopUp", "DiceRollRewardView",
+                       "DiceRollCashRainView", "DiceRollVaultMatchView", "DiceRollOfferView"},
     .fewestTaps = 5,
 });
 
