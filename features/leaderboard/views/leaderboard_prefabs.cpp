@@ -13,6 +13,7 @@
 #include "features/leaderboard/views/leaderboard_feedback.h"
 #include "features/leaderboard/views/leaderboard_meta_icon.h"
 #include "features/leaderboard/views/leaderboard_rank_view.h"
+#include "features/leaderboard/views/leaderboard_reward_tool_tip_ui.h"
 #include "features/leaderboard/views/leaderboard_view.h"
 #include "features/leaderboard/views/player_bar.h"
 #include "ui/helpers/palette.h"
@@ -125,6 +126,33 @@ LeaderBoardRankView* BuildRankView(Engine::Transform* parent) {
     return view;
 }
 
+// The gift boxes' tooltip, over the list: up to six reward views in two rows, hidden.
+LeaderBoardRewardToolTipUI* BuildToolTip(Engine::Transform* parent, Engine::RectTransform* area) {
+    GameObject* root = Node("RewardToolTip", parent, {0.5f, 0.5f}, {0, 0}, {640, 200});
+    auto* tip = root->AddComponent<LeaderBoardRewardToolTipUI>();
+    // It stays until the next touch.
+    tip->_autoHideDelay = 0;
+    tip->area = area;
+    tip->background = Paint(Node("Back", root->transform(), {0.5f, 0.5f}, {0, 0}, {640, 200}), UI::Palette::kToastNavy);
+    tip->background->SetRaycastTarget(false);
+    tip->rewardPool = Node("Pool", root->transform(), {0.5f, 0.5f}, {0, 0}, {10, 10})->transform();
+    tip->rewardPool->gameObject()->SetActive(false);
+    tip->rowOne = Node("RowOne", root->transform(), {0.5f, 0.5f}, {0, 0}, {600, LeaderBoardRewardToolTipUI::kTileHeight})->transform();
+    tip->rowTwo = Node("RowTwo", root->transform(), {0.5f, 0.5f}, {0, 0}, {600, LeaderBoardRewardToolTipUI::kTileHeight})->transform();
+    for (int i = 0; i < 6; ++i) {
+        GameObject* tile = Node("Reward" + std::to_string(i + 1), tip->rewardPool.get(), {0.5f, 0.5f}, {0, 0},
+                                {LeaderBoardRewardToolTipUI::kTileWidth, LeaderBoardRewardToolTipUI::kTileHeight});
+        auto* view = tile->AddComponent<UI::RewardItemView>();
+        view->_rewardImage = Paint(Node("Icon", tile->transform(), {0.5f, 1}, {0, -56}, {100, 100}), UI::Palette::kWhite);
+        view->_rewardImage->SetRaycastTarget(false);
+        view->_rewardText = Label(Node("Amount", tile->transform(), {0.5f, 0}, {0, 24}, {150, 44}), "", 32, {}, kWhite);
+        tile->SetActive(false);
+        tip->_rewardItemViews.emplace_back(view);
+    }
+    root->SetActive(false);
+    return tip;
+}
+
 LeaderBoardView* BuildScreen(Engine::Transform* parent, UI::BaseView* info) {
     GameObject* root = PopupRoot(LeaderboardPrefabs::kScreenName, parent);
     GameObject* panel = UI::PopupParts::PopupFrame(root, {1000, 1640}, kTitleTerm);
@@ -153,14 +181,17 @@ LeaderBoardView* BuildScreen(Engine::Transform* parent, UI::BaseView* info) {
     view->viewPort = RectOf(port);
     view->scrollRect = scroll;
     view->container = list->transform();
-    view->barTemplate = [](Engine::Transform* container) { return LeaderboardPrefabs::BuildBar(container); };
+    // Over the viewport's bars and fixed copies, within the viewport.
+    LeaderBoardRewardToolTipUI* tip = BuildToolTip(p, RectOf(port));
+    view->rewardToolTip = tip;
+    view->barTemplate = [tip](Engine::Transform* container) { return LeaderboardPrefabs::BuildBar(container, tip); };
     GameObject* space = Node("Space", list->transform(), {0.5f, 1}, {0, 0}, {940, LeaderBoardView::kBarStep});
     space->SetActive(false);
     view->spaceObject = space;
     // The fixed copies of the player's bar over the list, at the viewport's top and bottom edges.
     const float half = LeaderBoardView::kBarHeight / 2;
     for (const float y : {-half, -1400.0f + half}) {
-        PlayerBar* copy = LeaderboardPrefabs::BuildBar(port->transform());
+        PlayerBar* copy = LeaderboardPrefabs::BuildBar(port->transform(), tip);
         RectOf(copy->gameObject())->SetAnchoredPosition({0, y});
         copy->gameObject()->SetName(y > -700 ? "TopPlayerBar" : "BottomPlayerBar");
         copy->gameObject()->SetActive(false);
@@ -232,7 +263,7 @@ using Catalogue = UI::ViewCatalogue;
 
 }  // namespace
 
-PlayerBar* LeaderboardPrefabs::BuildBar(Engine::Transform* container) {
+PlayerBar* LeaderboardPrefabs::BuildBar(Engine::Transform* container, LeaderBoardRewardToolTipUI* toolTip) {
     GameObject* root = Node("PlayerBar", container, {0.5f, 1}, {0, LeaderBoardView::kFirstBarY}, {920, 108});
     auto* bar = root->AddComponent<PlayerBar>();
     bar->_backgroundImage = Paint(root, UI::Palette::kCardWhite);
@@ -262,10 +293,7 @@ PlayerBar* LeaderboardPrefabs::BuildBar(Engine::Transform* container) {
     bar->_rewardGiftBoxImage = Picture(gift, "leaderboard/gift");
     bar->_rewardGiftBoxImage->SetRaycastTarget(true);
     Clickable(gift, bar, &PlayerBar::OnGiftBoxClick);
-    GameObject* tip = Node("RewardToolTip", r, {1, 0.5f}, {-300, 70}, {520, 60});
-    bar->_rewardToolTipText = Label(tip, "", 30, {}, kWhite);
-    Paint(Node("Back", tip->transform(), {0.5f, 0.5f}, {0, 0}, {520, 60}), UI::Palette::kToastNavy)->transform()->SetAsFirstSibling();
-    tip->SetActive(false);
+    bar->_rewardToolTipUI = toolTip;
     return bar;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/tween/tween_handle.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/scroll_rect.h"
+#include "features/leaderboard/views/leaderboard_reward_tool_tip_ui.h"
 #include "features/leaderboard/views/player_bar.h"
 #include "features/leaderboard/views/rank_move_timings.h"
 #include "foundation/time/remaining_timer_clock.h"
@@ -53,6 +54,8 @@ public:
     Engine::Ref<UI::BaseView> infoView;
     Engine::Ref<Engine::Transform> infoButton;
     Engine::Ref<Engine::GameObject> tapBlocker;
+    // What a gift box holds, shown over the list on its tap.
+    Engine::Ref<LeaderBoardRewardToolTipUI> rewardToolTip;
     // Makes a bar under the container (the bar template).
     std::function<PlayerBar*(Engine::Transform*)> barTemplate;
     std::vector<Engine::Ref<PlayerBar>> playerBarList;

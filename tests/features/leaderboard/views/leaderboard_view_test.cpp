@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/input/input_injector.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -8,6 +14,7 @@
 #include "features/leaderboard/views/leaderboard_feedback.h"
 #include "features/leaderboard/views/leaderboard_prefabs.h"
 #include "features/leaderboard/views/leaderboard_rank_view.h"
+#include "features/leaderboard/views/leaderboard_reward_tool_tip_ui.h"
 #include "features/leaderboard/views/leaderboard_view.h"
 #include "features/leaderboard/views/rank_move_timings.h"
 
@@ -229,4 +236,94 @@ TEST_F(LeaderboardViewTest, TheOpeningCentresOnThePlayerAndSlidesInTheBarsInSigh
     EXPECT_FLOAT_EQ(X(first), 0.0f);
     Frames(0.6, 0.05);
     EXPECT_FLOAT_EQ(X(local), 0.0f);
+}
+
+// With gifts on, a rank's gift box shows what the rank pays in the screen's one tooltip, beside
+// that box and within the viewport; another box moves it, a second tap on the same box or the
+// next touch elsewhere closes it. With gifts off the box opens nothing; a rank without rewards
+// has no box.
+TEST_F(LeaderboardViewTest, AGiftBoxShowsWhatItsRankPaysBesideItUntilTheNextTouch) {
+    asset->defaultGiftSprite = "leaderboard/gift";
+    StartWithViews();
+    Running(TenWithUserAt(5, 40), false, 7, true);
+    screen->ShowView();
+    Frames(3.0, 0.05);
+    LeaderBoardRewardToolTipUI* tip = screen->rewardToolTip.get();
+    ASSERT_NE(tip, nullptr);
+    PlayerBar* first = screen->playerBarList[0].get();
+    PlayerBar* second = screen->playerBarList[1].get();
+    EXPECT_TRUE(first->_rewardGiftBoxImage->gameObject()->activeSelf());
+    EXPECT_FALSE(screen->playerBarList[2]->_rewardGiftBoxImage->gameObject()->activeSelf()) << "rank 3 pays nothing";
+
+    auto shown = [&] {
+        std::vector<std::string> out;
+        for (const auto& view : tip->_rewardItemViews) {
+            auto* item = dynamic_cast<Orvyn::UI::RewardItemView*>(view.get());
+            if (item && item->gameObject()->activeSelf()) out.push_back(item->_rewardText->text());
+        }
+        return out;
+    };
+    // The tooltip's box and the gift box's, in the viewport's space.
+    auto box = [&](const Engine::RectTransform* rect) {
+        float lo = 1e9f, hi = -1e9f;
+        for (const auto& corner : rect->GetWorldCorners()) {
+            const float y = screen->viewPort->transform()->InverseTransformPoint(corner).y;
+            lo = std::min(lo, y);
+            hi = std::max(hi, y);
+        }
+        return std::pair{lo, hi};
+    };
+    auto tipRect = [&] { return dynamic_cast<Engine::RectTransform*>(tip->transform()); };
+    auto giftRect = [](PlayerBar* bar) { return dynamic_cast<Engine::RectTransform*>(bar->_rewardGiftBoxImage->transform()); };
+    const auto port = screen->viewPort->rect();
+
+    first->OnGiftBoxClick();
+    Frames(0.1, 0.05);
+    ASSERT_TRUE(tip->IsShown());
+    EXPECT_EQ(tip->Owner(), first);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"x50", "x100"}));
+    EXPECT_EQ(tip->Rows(), 1u);
+    // The first bar stands at the viewport's top: the tooltip goes under its box, inside the viewport.
+    EXPECT_LE(box(tipRect()).second, box(giftRect(first)).first);
+    EXPECT_GE(box(tipRect()).first, port.yMin());
+
+    second->OnGiftBoxClick();
+    Frames(0.1, 0.05);
+    EXPECT_EQ(tip->Owner(), second);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"x20"}));
+    second->OnGiftBoxClick();
+    Frames(0.5, 0.05);
+    EXPECT_FALSE(tip->IsShown()) << "a second tap on the same box closes it";
+
+    // Lower down the list it stands over its box; any later touch closes it.
+    PlayerBar* low = screen->playerBarList[8].get();
+    tip->ToggleFor(low, giftRect(low), {RewardData("Gem", 1)});
+    Frames(0.1, 0.05);
+    ASSERT_TRUE(tip->IsShown());
+    EXPECT_GE(box(tipRect()).first, box(giftRect(low)).second);
+    EXPECT_LE(box(tipRect()).second, port.yMax());
+    Engine::InputInjector::Tap({20, 20});
+    Frames(0.5, 0.05);
+    EXPECT_FALSE(tip->IsShown());
+
+    // Five rewards make two rows, three and two; the views of the rows are the rewards in order.
+    tip->SetReward({RewardData("Gem", 1), RewardData("Coin", 2), RewardData("Energy", 3), RewardData("Gem", 4),
+                    RewardData("Coin", 5)});
+    EXPECT_EQ(tip->Rows(), 2u);
+    EXPECT_EQ(tip->rowOne->childCount(), 3);
+    EXPECT_EQ(tip->rowTwo->childCount(), 2);
+    tip->SetReward({RewardData("Gem", 1), RewardData("Coin", 2), RewardData("Energy", 3), RewardData("Gem", 4)});
+    EXPECT_EQ(tip->Rows(), 1u);
+    EXPECT_EQ(tip->rowOne->childCount(), 4);
+    EXPECT_EQ(tip->rowTwo->childCount(), 0);
+
+    // With gifts off the boxes still show and open nothing.
+    Running(TenWithUserAt(8, 5));
+    screen->HideView();
+    screen->ShowView();
+    Frames(3.0, 0.05);
+    EXPECT_TRUE(screen->playerBarList[0]->_rewardGiftBoxImage->gameObject()->activeSelf());
+    screen->playerBarList[0]->OnGiftBoxClick();
+    Frames(0.1, 0.05);
+    EXPECT_FALSE(tip->IsShown());
 }
