@@ -111,6 +111,7 @@ LeaderBoardRankView* BuildRankView(Engine::Transform* parent) {
     GameObject* root = PopupRoot(LeaderboardPrefabs::kRankName, parent, 3);
     Paint(root, UI::Palette::kNightBlue);
     auto* view = root->AddComponent<LeaderBoardRankView>();
+    view->_canvas = root->GetComponent<Engine::Canvas>();
     Engine::Transform* r = root->transform();
     for (int rank = 0; rank < 3; ++rank) {
         GameObject* medal = Node("Rank" + std::to_string(rank + 1), r, {0.5f, 0.5f}, {0, 430}, {260, 260});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,10 +18,32 @@
 #include "features/leaderboard/views/leaderboard_reward_tool_tip_ui.h"
 #include "features/leaderboard/views/leaderboard_view.h"
 #include "features/leaderboard/views/rank_move_timings.h"
+#include "foundation/component/custom_behaviour.h"
+#include "ui/gift_box/i_top_view.h"
 
 namespace {
 
 using namespace LeaderboardScene;
+
+// The home screen's top bar as the rank reward view raises it: the layer and what it shows.
+class FakeTopBar : public Orvyn::KestrunFramework::CustomBehaviour, public Orvyn::UI::ITopView {
+public:
+    int layer = 0;
+    bool clickable = true;
+    bool plus = true;
+    void ShowTopBar(std::function<void()>) override {}
+    void HideTopBar(std::function<void()>) override {}
+    void SetTopBarButtons(bool, bool, bool, bool, bool) override {}
+    void SetTopBarPlusButtons(bool energy, bool, bool, bool) override { plus = energy; }
+    void SetCanvasLayer(int value, bool isClickable) override {
+        layer = value;
+        clickable = isClickable;
+    }
+    void ResetCanvasLayer() override {
+        layer = 0;
+        clickable = true;
+    }
+};
 
 // The screen and its parts over the manager's scene.
 class LeaderboardViewTest : public LeaderboardSceneTest {
@@ -126,19 +149,29 @@ TEST_F(LeaderboardViewTest, TheBarMovesFromPlaceFiveToPlaceTwoWhileTheBarsBetwee
 
 TEST_F(LeaderboardViewTest, TheClaimGrantsOnceAndTheViewHidesThreeSecondsAfterTheTapOfThreeRewards) {
     StartWithViews();
+    auto* barObject = Engine::GameObject::Create("TopBar");
+    auto* bar = barObject->AddComponent<FakeTopBar>();
+    Orvyn::Foundation::BehaviourReferenceCache::CacheBehaviours(barObject, true);
     std::int32_t taps = 0;
     rankView->RegisterTapToClaimAction([&] { ++taps; });
     rankView->ShowView(7, {RewardData("Gem", 5), RewardData("Coin", 10), RewardData("Energy", 3)});
     // Rank 7 shows the last medal.
     EXPECT_TRUE(rankView->_rankList[2]->activeSelf());
     EXPECT_FALSE(rankView->_rankList[0]->activeSelf());
+    EXPECT_EQ(bar->layer, 0);
     rankView->OnTapToClaim();
     rankView->OnTapToClaim();
     EXPECT_EQ(taps, 1);
+    // The counters stand over the view while the rewards fly to them, without plus buttons.
+    EXPECT_EQ(bar->layer, rankView->_canvas->sortingOrder() + 1);
+    EXPECT_FALSE(bar->clickable);
+    EXPECT_FALSE(bar->plus);
     Frames(2.9, 0.05);
     EXPECT_TRUE(rankView->IsActive());
     Frames(0.3, 0.05);
     EXPECT_FALSE(rankView->IsActive());
+    EXPECT_EQ(bar->layer, 0) << "the bar went back under the popups";
+    EXPECT_TRUE(bar->plus);
     EXPECT_EQ(LeaderBoardRankView::FirstRowCount(5), 3u);
     EXPECT_EQ(LeaderBoardRankView::FirstRowCount(4), 4u);
 }

@@ -9,11 +9,13 @@
 #include <memory>
 
 #include "engine/input/event_system.h"
+#include "engine/input/input_injector.h"
 #include "engine/io/data_path.h"
 #include "engine/render/render_system.h"
 #include "features/leaderboard/ts_sdk_lb_manager.h"
 #include "features/leaderboard/views/leaderboard_event_popup.h"
 #include "features/leaderboard/views/leaderboard_meta_icon.h"
+#include "features/leaderboard/views/leaderboard_reward_tool_tip_ui.h"
 #include "features/leaderboard/views/leaderboard_view.h"
 #include "gameflow/tutorial/tutorial_manager.h"
 #include "platform/sdk/embedded_leaderboard.h"
@@ -144,9 +146,25 @@ TEST_F(LeaderboardWalkTest, JoinedFromTheMapsButtonAndAServedOrderMovesThePlayer
     ASSERT_TRUE(Until([&] { return Engine::EventSystem::current() != nullptr; }, 5.0)) << "the touch blocker stayed up";
     Click(Icon(true)->button->GetComponent<Engine::Button>(), kDt);
     ASSERT_TRUE(Until([&] { return Screen()->IsActive(); }, 3.0)) << "the board's button did not open the board";
-    Until([&] { return false; }, 2.0);
+    // Half way through its climb the player's bar passes over the bars stepping aside.
+    Until([&] { return false; }, 0.92);
+    EXPECT_TRUE(Screen()->IsAnimating());
+    Shot("board_move");
+    Until([&] { return false; }, 1.2);
     EXPECT_FALSE(tutorials->IsAnyTutorialActive()) << "the info tutorial came twice";
     Shot("board_from_button");
+
+    // The leader's gift box shows what first place pays, until the next touch.
+    Orvyn::Feature::NewLeaderBoard::LeaderBoardRewardToolTipUI* tip = Screen()->rewardToolTip.get();
+    TapOn(Screen()->playerBarList[0]->_rewardGiftBoxImage->GetComponent<Engine::Button>(), kDt);
+    ASSERT_TRUE(Until([&] { return tip->IsShown(); }, 2.0)) << "the leader's gift box opened nothing";
+    EXPECT_EQ(tip->Owner(), Screen()->playerBarList[0].get());
+    Until([&] { return false; }, 0.5);
+    Shot("board_gift_tooltip");
+    const auto clock = RectCentreOf(Screen()->remainingTimerClock->gameObject());
+    ASSERT_TRUE(clock);
+    Engine::InputInjector::Tap(*clock);
+    ASSERT_TRUE(Until([&] { return !tip->IsShown(); }, 2.0)) << "the next touch left the tooltip open";
 
     // The served order's point was the stand-in SDK's too: the game's next start on the same
     // data folder finds the same leaderboard, the player where the point put them.
