@@ -224,8 +224,10 @@ void TsSdkLBManager::HandleRewardReceived(std::int32_t id, const TessaraSdk::Lea
         return;
     }
     if (auto* scene = Scene()) scene->ReportReward(id, GetUserRankOrDefault(1));
-    if (!forceShow) SetEvenIcons(true);
-    else QueueScreen();
+    // The icons show the end either way: left as they were, a forced board leaves the map's
+    // button counting down to an end that has come.
+    SetEvenIcons(true);
+    if (forceShow) QueueScreen();
     Changed();
 }
 

@@ -15,11 +15,14 @@
 #include "features/leaderboard/ts_sdk_lb_manager.h"
 #include "features/leaderboard/views/leaderboard_event_popup.h"
 #include "features/leaderboard/views/leaderboard_meta_icon.h"
+#include "features/leaderboard/views/leaderboard_rank_view.h"
 #include "features/leaderboard/views/leaderboard_reward_tool_tip_ui.h"
 #include "features/leaderboard/views/leaderboard_view.h"
 #include "gameflow/tutorial/tutorial_manager.h"
 #include "platform/sdk/embedded_leaderboard.h"
+#include "persistence/rewards/reward_data_manager.h"
 #include "platform/sdk/embedded_sdk.h"
+#include "services/sdk_bridge/clients/ts_sdk_leaderboard.h"
 #include "support/screenshot_folder.h"
 #include "support/shipped_game/level_loop.h"
 #include "support/shipped_game/tutorial_walk.h"
@@ -177,4 +180,64 @@ TEST_F(LeaderboardWalkTest, JoinedFromTheMapsButtonAndAServedOrderMovesThePlayer
         << "the restarted game found no running leaderboard";
     EXPECT_EQ(Manager()->GetUserRankOrDefault(0), rank);
     EXPECT_EQ(ScoreUpdates(), 0) << "the restart sent the point again";
+}
+
+// The end with a reward in the shipped game: the SDK's end brings the board by itself, the
+// settled board hands over to the rank reward view, whose tap flies the rank's rewards to the
+// counters standing over it and pays them once; the end popup follows and its button tells the
+// SDK the end flow is done with the reward granted.
+TEST_F(LeaderboardWalkTest, TheEndsRewardIsClaimedOnTheRankViewAndTheEndPopupClosesTheFlow) {
+    using Orvyn::Feature::NewLeaderBoard::LeaderBoardRankView;
+    SaveBoardAtLevel(3);
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    ASSERT_TRUE(Until([&] { return Manager()->GetLeaderboardStatus() == LBStatus::ReadyToStart; }, 5.0));
+    Manager()->StartLeaderboard();
+    ASSERT_TRUE(Until([&] { return Screen()->IsActive(); }, 5.0));
+    // The first settled board brings its info tutorial; its tap opens the rules, closed again.
+    auto* tutorials = View<Orvyn::CoreGame::TutorialManager>();
+    ASSERT_TRUE(Until([&] { return tutorials->IsTutorialRunning(TutorialType::SDKLeaderboardInfo) && Drawn("HandImage"); }, 3.0));
+    TutorialWalk::TapTarget(Screen()->TutorialTarget()->gameObject(), kDt);
+    Orvyn::UI::BaseView* info = Screen()->infoView.get();
+    ASSERT_TRUE(Until([&] { return info->IsActive(); }, 3.0));
+    Until([&] { return false; }, 0.5);
+    TapOn(ButtonUnder(info, "CloseButton"), kDt);
+    ASSERT_TRUE(Until([&] { return !info->IsActive(); }, 3.0));
+    Until([&] { return false; }, 0.5);
+    Click(ButtonUnder(Screen(), "CloseButton"), kDt);
+    ASSERT_TRUE(Until([&] { return !Screen()->IsActive(); }, 3.0));
+
+    auto* store = View<Orvyn::Persistence::RewardDataManager>();
+    const std::int32_t coins = store->GetRewardValue("Coin");
+    // The stand-in's shipped table pays the first five ranks: four points, sent as the game's
+    // client sends them, put the player fourth.
+    Orvyn::TessaraSdk::TsSdkLeaderBoard::Instance().OnLeaderboardScoreUpdate(4);
+    ASSERT_TRUE(Until([&] { return Manager()->GetUserRankOrDefault(0) <= 5; }, 5.0)) << "the points did not lift the player";
+    sdk->Leaderboard().End(true);
+    ASSERT_TRUE(Until([&] { return Manager()->GetLeaderboardStatus() == LBStatus::Ended; }, 5.0));
+    ASSERT_TRUE(Manager()->CanGrantReward());
+
+    LeaderBoardRankView* rank = game->FindOne<LeaderBoardRankView>();
+    ASSERT_NE(rank, nullptr);
+    ASSERT_TRUE(Until([&] { return rank->IsActive(); }, 10.0)) << "the ended board did not hand over to the rank reward view";
+    Until([&] { return false; }, 1.0);
+    Shot("rank_view");
+    TapOn(ButtonUnder(rank, "LeaderBoardRankView"), kDt);
+    Until([&] { return false; }, 0.7);
+    Shot("rank_claim");
+    EXPECT_GT(store->GetRewardValue("Coin"), coins) << "the claim paid nothing";
+    const std::int32_t paid = store->GetRewardValue("Coin");
+
+    LeaderBoardEventPopup* end = nullptr;
+    for (const auto& popup : game->FindAll<LeaderBoardEventPopup>())
+        if (popup && popup->kind == LeaderBoardEventPopup::Kind::End) end = popup.get();
+    ASSERT_NE(end, nullptr);
+    ASSERT_TRUE(Until([&] { return end->IsActive(); }, 8.0)) << "no end popup after the claim";
+    Until([&] { return false; }, 1.0);
+    EXPECT_EQ(Icon(false)->_remainingTimerClock->_timerText->text(), "Finished") << "the map's button still counts down";
+    Shot("end_popup");
+    TapOn(ButtonUnder(end, "OkayButton"), kDt);
+    ASSERT_TRUE(Until([&] { return sdk->Leaderboard().State().phase == Platform::Sdk::EmbeddedLeaderboard::Phase::Done; }, 5.0))
+        << "the end popup's button did not finish the end flow";
+    EXPECT_TRUE(sdk->Leaderboard().State().reportedGranted);
+    EXPECT_EQ(store->GetRewardValue("Coin"), paid) << "the reward was paid twice";
 }
