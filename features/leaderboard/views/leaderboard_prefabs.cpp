@@ -311,6 +311,16 @@ LeaderBoardMetaIcon* LeaderboardPrefabs::BuildButton(Engine::Transform* parent, 
     GameObject* rank = Node("Rank", r, {1, 1}, {-10, -10}, {70, 50});
     Paint(rank, UI::Palette::kNightBlue)->SetRaycastTarget(false);
     icon->_playerRankText = Label(Stretch("Text", rank->transform()), "1", 30, {}, kWhite);
+    if (!onBoard) {
+        // The shine: a pale stripe, leaning, clipped to the button.
+        GameObject* clip = Stretch("Shine", r);
+        clip->AddComponent<Engine::RectMask2D>();
+        GameObject* stripe = Node("Stripe", clip->transform(), {0.5f, 0.5f}, {0, 0}, {44, 220});
+        Paint(stripe, Engine::Color(1, 1, 1, 0.45f))->SetRaycastTarget(false);
+        stripe->transform()->SetLocalEulerAngles({0, 0, -20});
+        stripe->SetActive(false);
+        icon->shineEffect = RectOf(stripe);
+    }
     GameObject* timer = Node("TimeLeft", r, {0.5f, 0}, {0, -22}, {190, 44});
     Paint(timer, UI::Palette::kNightBlue)->SetRaycastTarget(false);
     icon->_remainingTimerClock = Countdown(timer, 28, kWhite);

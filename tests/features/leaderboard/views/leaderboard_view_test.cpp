@@ -13,6 +13,7 @@
 #include "foundation/conditions/behaviour_reference_cache.h"
 #include "features/leaderboard/leaderboard_scene.h"
 #include "features/leaderboard/views/leaderboard_feedback.h"
+#include "features/leaderboard/views/leaderboard_meta_icon.h"
 #include "features/leaderboard/views/leaderboard_prefabs.h"
 #include "features/leaderboard/views/leaderboard_rank_view.h"
 #include "features/leaderboard/views/leaderboard_reward_tool_tip_ui.h"
@@ -359,4 +360,38 @@ TEST_F(LeaderboardViewTest, AGiftBoxShowsWhatItsRankPaysBesideItUntilTheNextTouc
     screen->playerBarList[0]->OnGiftBoxClick();
     Frames(0.1, 0.05);
     EXPECT_FALSE(tip->IsShown());
+}
+
+// The map's button shines a second after it shows and every three seconds after a sweep while
+// it shows, again a second after it shows anew; the board's button has no shine.
+TEST_F(LeaderboardViewTest, TheMapsButtonShinesASecondAfterItShowsThenEveryThreeSeconds) {
+    StartWithViews();
+    auto* canvas = Engine::GameObject::CreateWith<Engine::RectTransform>("Canvas");
+    canvas->AddComponent<Engine::Canvas>();
+    LeaderBoardMetaIcon* map = LeaderboardPrefabs::BuildButton(canvas->transform(), false);
+    LeaderBoardMetaIcon* board = LeaderboardPrefabs::BuildButton(canvas->transform(), true);
+    EXPECT_FALSE(board->shineEffect);
+    ASSERT_TRUE(map->shineEffect);
+    Engine::GameObject* stripe = map->shineEffect->gameObject();
+    map->button->SetActive(true);
+    struct Step {
+        double after;
+        bool shining;
+    } const steps[] = {{0.9, false}, {0.3, true}, {0.4, false}, {2.7, false}, {0.4, true}, {0.6, false}};
+    double at = 0;
+    for (const Step& s : steps) {
+        Frames(s.after, 0.05);
+        at += s.after;
+        EXPECT_EQ(stripe->activeSelf(), s.shining) << "at " << at << " s";
+        if (s.shining) {
+            EXPECT_GT(map->shineEffect->anchoredPosition().x, -100.0f) << "the stripe is on its way across";
+        }
+    }
+    // Hidden and shown again, the first sweep waits its second again.
+    map->button->SetActive(false);
+    map->button->SetActive(true);
+    Frames(0.5, 0.05);
+    EXPECT_FALSE(stripe->activeSelf());
+    Frames(0.7, 0.05);
+    EXPECT_TRUE(stripe->activeSelf());
 }

@@ -97,6 +97,11 @@ TEST_F(LeaderboardWalkTest, JoinedFromTheMapsButtonAndAServedOrderMovesThePlayer
         << "the SDK's stand-in opened no leaderboard";
     ASSERT_TRUE(Until([&] { return Icon(false) && Icon(false)->button->activeInHierarchy(); }, 3.0));
     Shot("map_button");
+    // Its shine sweeps over it.
+    Engine::GameObject* stripe = Icon(false)->shineEffect->gameObject();
+    ASSERT_TRUE(Until([&] { return stripe->activeInHierarchy(); }, 5.0)) << "the map's button never shone";
+    Until([&] { return false; }, 0.25);
+    Shot("map_button_shine");
 
     Click(Icon(false)->button->GetComponent<Engine::Button>(), kDt);
     ASSERT_TRUE(Until([&] { return Join()->IsActive(); }, 3.0)) << "the button did not open the join popup";
