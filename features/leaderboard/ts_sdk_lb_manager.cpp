@@ -260,6 +260,8 @@ void TsSdkLBManager::HandleExpiryStatus(std::int32_t id, const std::optional<Tes
     }
     data_.status = LBStatus::Expired;
     data_.grantRewards = rewards;
+    // The buttons say it is over: left as they were, the map's kept counting down to the end.
+    SetEvenIcons(true);
     if (!views || !views->RewardPopup()) {
         // Nothing to show it in: paid at once, so that the player never loses it.
         GrantRewards(rewards);

@@ -26,6 +26,7 @@
 #include "support/screenshot_folder.h"
 #include "support/shipped_game/level_loop.h"
 #include "support/shipped_game/tutorial_walk.h"
+#include "ui/reward_popup/reward_collection_popup.h"
 
 using namespace LevelLoop;
 using Orvyn::Feature::NewLeaderBoard::LBStatus;
@@ -79,6 +80,34 @@ protected:
     }
     static void Shot(const std::string& name) {
         EXPECT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("leaderboard") / (name + ".png")));
+    }
+    // On the map, the leaderboard joined and its first board and info tutorial closed, the
+    // player fourth of ten: the stand-in's shipped table pays the first five ranks, and four
+    // points, sent as the game's client sends them, lift the player past the opponents below 5.
+    void JoinFourth() {
+        SaveBoardAtLevel(3);
+        ASSERT_NO_FATAL_FAILURE(ToTheMap());
+        ASSERT_TRUE(Until([&] { return Manager()->GetLeaderboardStatus() == LBStatus::ReadyToStart; }, 5.0));
+        Manager()->StartLeaderboard();
+        ASSERT_TRUE(Until([&] { return Screen()->IsActive(); }, 5.0));
+        auto* tutorials = View<Orvyn::CoreGame::TutorialManager>();
+        ASSERT_TRUE(Until([&] { return tutorials->IsTutorialRunning(TutorialType::SDKLeaderboardInfo) && Drawn("HandImage"); }, 3.0));
+        TutorialWalk::TapTarget(Screen()->TutorialTarget()->gameObject(), kDt);
+        Orvyn::UI::BaseView* info = Screen()->infoView.get();
+        ASSERT_TRUE(Until([&] { return info->IsActive(); }, 3.0));
+        Until([&] { return false; }, 0.5);
+        TapOn(ButtonUnder(info, "CloseButton"), kDt);
+        ASSERT_TRUE(Until([&] { return !info->IsActive(); }, 3.0));
+        Until([&] { return false; }, 0.5);
+        Click(ButtonUnder(Screen(), "CloseButton"), kDt);
+        ASSERT_TRUE(Until([&] { return !Screen()->IsActive(); }, 3.0));
+        Orvyn::TessaraSdk::TsSdkLeaderBoard::Instance().OnLeaderboardScoreUpdate(4);
+        ASSERT_TRUE(Until([&] { return Manager()->GetUserRankOrDefault(0) == 4; }, 5.0)) << "the points did not lift the player";
+    }
+    LeaderBoardEventPopup* EndPopup() const {
+        for (const auto& popup : game->FindAll<LeaderBoardEventPopup>())
+            if (popup && popup->kind == LeaderBoardEventPopup::Kind::End) return popup.get();
+        return nullptr;
     }
     std::int32_t ScoreUpdates() const {
         std::int32_t n = 0;
@@ -193,30 +222,9 @@ TEST_F(LeaderboardWalkTest, JoinedFromTheMapsButtonAndAServedOrderMovesThePlayer
 // SDK the end flow is done with the reward granted.
 TEST_F(LeaderboardWalkTest, TheEndsRewardIsClaimedOnTheRankViewAndTheEndPopupClosesTheFlow) {
     using Orvyn::Feature::NewLeaderBoard::LeaderBoardRankView;
-    SaveBoardAtLevel(3);
-    ASSERT_NO_FATAL_FAILURE(ToTheMap());
-    ASSERT_TRUE(Until([&] { return Manager()->GetLeaderboardStatus() == LBStatus::ReadyToStart; }, 5.0));
-    Manager()->StartLeaderboard();
-    ASSERT_TRUE(Until([&] { return Screen()->IsActive(); }, 5.0));
-    // The first settled board brings its info tutorial; its tap opens the rules, closed again.
-    auto* tutorials = View<Orvyn::CoreGame::TutorialManager>();
-    ASSERT_TRUE(Until([&] { return tutorials->IsTutorialRunning(TutorialType::SDKLeaderboardInfo) && Drawn("HandImage"); }, 3.0));
-    TutorialWalk::TapTarget(Screen()->TutorialTarget()->gameObject(), kDt);
-    Orvyn::UI::BaseView* info = Screen()->infoView.get();
-    ASSERT_TRUE(Until([&] { return info->IsActive(); }, 3.0));
-    Until([&] { return false; }, 0.5);
-    TapOn(ButtonUnder(info, "CloseButton"), kDt);
-    ASSERT_TRUE(Until([&] { return !info->IsActive(); }, 3.0));
-    Until([&] { return false; }, 0.5);
-    Click(ButtonUnder(Screen(), "CloseButton"), kDt);
-    ASSERT_TRUE(Until([&] { return !Screen()->IsActive(); }, 3.0));
-
+    ASSERT_NO_FATAL_FAILURE(JoinFourth());
     auto* store = View<Orvyn::Persistence::RewardDataManager>();
     const std::int32_t coins = store->GetRewardValue("Coin");
-    // The stand-in's shipped table pays the first five ranks: four points, sent as the game's
-    // client sends them, put the player fourth.
-    Orvyn::TessaraSdk::TsSdkLeaderBoard::Instance().OnLeaderboardScoreUpdate(4);
-    ASSERT_TRUE(Until([&] { return Manager()->GetUserRankOrDefault(0) <= 5; }, 5.0)) << "the points did not lift the player";
     sdk->Leaderboard().End(true);
     ASSERT_TRUE(Until([&] { return Manager()->GetLeaderboardStatus() == LBStatus::Ended; }, 5.0));
     ASSERT_TRUE(Manager()->CanGrantReward());
@@ -232,9 +240,7 @@ TEST_F(LeaderboardWalkTest, TheEndsRewardIsClaimedOnTheRankViewAndTheEndPopupClo
     EXPECT_GT(store->GetRewardValue("Coin"), coins) << "the claim paid nothing";
     const std::int32_t paid = store->GetRewardValue("Coin");
 
-    LeaderBoardEventPopup* end = nullptr;
-    for (const auto& popup : game->FindAll<LeaderBoardEventPopup>())
-        if (popup && popup->kind == LeaderBoardEventPopup::Kind::End) end = popup.get();
+    LeaderBoardEventPopup* end = EndPopup();
     ASSERT_NE(end, nullptr);
     ASSERT_TRUE(Until([&] { return end->IsActive(); }, 8.0)) << "no end popup after the claim";
     Until([&] { return false; }, 1.0);
@@ -245,4 +251,32 @@ TEST_F(LeaderboardWalkTest, TheEndsRewardIsClaimedOnTheRankViewAndTheEndPopupClo
         << "the end popup's button did not finish the end flow";
     EXPECT_TRUE(sdk->Leaderboard().State().reportedGranted);
     EXPECT_EQ(store->GetRewardValue("Coin"), paid) << "the reward was paid twice";
+}
+
+// A lapse with the reward still to hand out, in the shipped game: the common reward popup comes
+// by itself, its tap pays the rank's reward once, the end popup follows and its button tells the
+// SDK the reset is done; the buttons go.
+TEST_F(LeaderboardWalkTest, ALapseWithARewardIsClaimedFromTheRewardPopupAndTheEndPopupResets) {
+    ASSERT_NO_FATAL_FAILURE(JoinFourth());
+    auto* store = View<Orvyn::Persistence::RewardDataManager>();
+    const std::int32_t coins = store->GetRewardValue("Coin");
+    sdk->Leaderboard().Expire(true);
+    auto* popup = View<Orvyn::UI::RewardCollectionPopup>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(Until([&] { return popup->IsActive(); }, 8.0)) << "the lapse brought no reward popup";
+    EXPECT_EQ(Manager()->GetLeaderboardStatus(), LBStatus::Expired);
+    Until([&] { return false; }, 1.0);
+    EXPECT_EQ(Icon(false)->_remainingTimerClock->_timerText->text(), "Finished") << "the map's button still counts down";
+    Shot("lapse_reward");
+    TapOn(ButtonUnder(popup, "TapToClaim"), kDt);
+    LeaderBoardEventPopup* end = EndPopup();
+    ASSERT_TRUE(Until([&] { return end->IsActive(); }, 8.0)) << "no end popup after the lapse's claim";
+    EXPECT_EQ(store->GetRewardValue("Coin"), coins + 150) << "the fourth rank's 150 coins";
+    Until([&] { return false; }, 1.0);
+    TapOn(ButtonUnder(end, "OkayButton"), kDt);
+    ASSERT_TRUE(Until([&] { return sdk->Leaderboard().State().phase == Platform::Sdk::EmbeddedLeaderboard::Phase::Done; }, 5.0))
+        << "the end popup's button did not report the reset";
+    EXPECT_EQ(Manager()->GetLeaderboardStatus(), LBStatus::None);
+    EXPECT_FALSE(Icon(false)->button->activeSelf()) << "the map's button stayed after the reset";
+    EXPECT_EQ(store->GetRewardValue("Coin"), coins + 150) << "the reward was paid twice";
 }
