@@ -16,6 +16,7 @@
 #include "features/leaderboard/views/leaderboard_reward_tool_tip_ui.h"
 #include "features/leaderboard/views/leaderboard_view.h"
 #include "features/leaderboard/views/player_bar.h"
+#include "ui/effects/scale_with_curve.h"
 #include "ui/helpers/palette.h"
 #include "ui/helpers/popup_parts.h"
 #include "ui/helpers/rect_of.h"
@@ -131,8 +132,13 @@ LeaderBoardRankView* BuildRankView(Engine::Transform* parent) {
 LeaderBoardRewardToolTipUI* BuildToolTip(Engine::Transform* parent, Engine::RectTransform* area) {
     GameObject* root = Node("RewardToolTip", parent, {0.5f, 0.5f}, {0, 0}, {640, 200});
     auto* tip = root->AddComponent<LeaderBoardRewardToolTipUI>();
-    // It stays until the next touch.
+    // It stays until the next touch, popping out of its box and back.
     tip->_autoHideDelay = 0;
+    auto* pop = root->AddComponent<UI::ScaleWithCurve>();
+    pop->time = 0.2f;
+    for (Engine::AnimationCurve* curve : {&pop->scaleCurveX, &pop->scaleCurveY, &pop->scaleCurveZ})
+        *curve = Engine::AnimationCurve{{0, 0.2f}, {0.7f, 1.06f}, {1, 1}};
+    tip->_scaleWithCurve = pop;
     tip->area = area;
     tip->background = Paint(Node("Back", root->transform(), {0.5f, 0.5f}, {0, 0}, {640, 200}), UI::Palette::kToastNavy);
     tip->background->SetRaycastTarget(false);
