@@ -224,8 +224,10 @@ void TsSdkLBManager::HandleRewardReceived(std::int32_t id, const TessaraSdk::Lea
         return;
     }
     if (auto* scene = Scene()) scene->ReportReward(id, GetUserRankOrDefault(1));
-    if (!forceShow) SetEvenIcons(true);
-    else QueueScreen();
+    // The icons show the end either way: left as they were, a forced board leaves the map's
+    // button counting down to an end that has come.
+    SetEvenIcons(true);
+    if (forceShow) QueueScreen();
     Changed();
 }
 
@@ -258,6 +260,8 @@ void TsSdkLBManager::HandleExpiryStatus(std::int32_t id, const std::optional<Tes
     }
     data_.status = LBStatus::Expired;
     data_.grantRewards = rewards;
+    // The buttons say it is over: left as they were, the map's kept counting down to the end.
+    SetEvenIcons(true);
     if (!views || !views->RewardPopup()) {
         // Nothing to show it in: paid at once, so that the player never loses it.
         GrantRewards(rewards);

@@ -10,6 +10,7 @@
 
 #include "engine/core/log.h"
 #include "engine/io/files.h"
+#include "engine/time/clock.h"
 #include "platform/sdk/embedded_sdk_core.h"
 #include "platform/sdk/sdk_class_names.h"
 
@@ -25,9 +26,10 @@ constexpr const char* kFileName = "sdk_leaderboard.json";
 double NowSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
-// The file keeps moments on the wall clock: the steady clock starts again with each process.
+// The file keeps moments on the device's clock, the one the game falls back on (and tests
+// script): the steady clock starts again with each process.
 double WallSeconds() {
-    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return static_cast<double>(Engine::Clocks::Device().UtcNow().ToUnixTimeMilliseconds()) / 1000.0;
 }
 
 // "id_n#id_n" into pairs; the options checked the format.
@@ -120,6 +122,9 @@ EmbeddedLeaderboard::Snapshot EmbeddedLeaderboard::State() const {
     s.standings = StandingsLocked();
     s.toGrant = toGrant_;
     s.reportedGranted = reportedGranted_;
+    const double now = NowSeconds();
+    if (phase_ == Phase::Ended && lapseAt_ > 0) s.secondsToLapse = std::max(0.0, lapseAt_ - now);
+    if (phase_ == Phase::Done && nextAt_ > 0) s.secondsToNext = std::max(0.0, nextAt_ - now);
     return s;
 }
 
@@ -209,6 +214,8 @@ void EmbeddedLeaderboard::Announce(std::int64_t secondsToStart) {
     std::lock_guard lock(mutex_);
     started_ = true;
     ++generation_;
+    nextAt_ = 0.0;
+    lapseAt_ = 0.0;
     id_ = id_ == 0 ? options_.firstId : id_ + 1;
     players_.clear();
     toGrant_.clear();
@@ -288,6 +295,7 @@ void EmbeddedLeaderboard::End(bool giveReward) {
     ++generation_;
     phase_ = Phase::Ended;
     toGrant_ = giveReward ? RankRewardsLocked() : std::string();
+    lapseAt_ = options_.expirySeconds > 0 ? NowSeconds() + options_.expirySeconds : 0.0;
     SaveLocked();
     SendEndLocked();
     ScheduleLocked(options_.expirySeconds, &EmbeddedLeaderboard::TimedExpire, generation_);
@@ -298,12 +306,17 @@ void EmbeddedLeaderboard::TimedEnd() { End(options_.endGivesReward); }
 void EmbeddedLeaderboard::Expire(bool giveReward) {
     std::lock_guard lock(mutex_);
     if (phase_ == Phase::Idle || phase_ == Phase::Done || phase_ == Phase::Expired) return;
+    ExpireLocked(giveReward);
+    SendLocked("sendLeaderboardExpiryStatus", {id_, !toGrant_.empty(), toGrant_});
+}
+
+void EmbeddedLeaderboard::ExpireLocked(bool giveReward) {
     ++generation_;
     if (!giveReward) toGrant_.clear();
     else if (toGrant_.empty() && phase_ == Phase::Running) toGrant_ = RankRewardsLocked();
     phase_ = Phase::Expired;
+    lapseAt_ = 0.0;
     SaveLocked();
-    SendLocked("sendLeaderboardExpiryStatus", {id_, !toGrant_.empty(), toGrant_});
 }
 
 void EmbeddedLeaderboard::TimedExpire() { Expire(true); }
@@ -311,6 +324,8 @@ void EmbeddedLeaderboard::TimedExpire() { Expire(true); }
 void EmbeddedLeaderboard::AfterFlowLocked() {
     ++generation_;
     phase_ = Phase::Done;
+    lapseAt_ = 0.0;
+    nextAt_ = options_.nextSeconds > 0 ? NowSeconds() + options_.nextSeconds : 0.0;
     SaveLocked();
     ScheduleLocked(options_.nextSeconds, &EmbeddedLeaderboard::TimedNext, generation_);
 }
@@ -325,11 +340,12 @@ void EmbeddedLeaderboard::TimedNext() {
 
 void EmbeddedLeaderboard::Resend() {
     bool first = false;
+    bool nextDue = false;
     {
         std::lock_guard lock(mutex_);
         first = !started_ && options_.enabled;
-        if (resumePending_) ResumeLocked();
-        if (!first) {
+        if (resumePending_) nextDue = ResumeLocked();
+        if (!first && !nextDue) {
             switch (phase_) {
                 case Phase::Announced: {
                     auto core = core_.lock();
@@ -346,7 +362,7 @@ void EmbeddedLeaderboard::Resend() {
             }
         }
     }
-    if (first) Announce(static_cast<std::int64_t>(options_.announceSeconds));
+    if (first || nextDue) Announce(static_cast<std::int64_t>(options_.announceSeconds));
 }
 
 void EmbeddedLeaderboard::SaveLocked() {
@@ -359,6 +375,8 @@ void EmbeddedLeaderboard::SaveLocked() {
                     {"toGrant", toGrant_},
                     {"reportedGranted", reportedGranted_},
                     {"readyAt", WallSeconds() + (readyAt_ - NowSeconds())},
+                    {"lapseAt", lapseAt_ > 0 ? WallSeconds() + (lapseAt_ - NowSeconds()) : 0.0},
+                    {"nextAt", nextAt_ > 0 ? WallSeconds() + (nextAt_ - NowSeconds()) : 0.0},
                     {"nextMover", nextMover_},
                     {"random", random_}};
     pendingSave_ = json.dump();
@@ -443,7 +461,14 @@ void EmbeddedLeaderboard::Load() {
     const Phase loaded = static_cast<Phase>(*phase);
     if ((loaded == Phase::Running || loaded == Phase::Ended) && !hasPlayer)
         return fresh(": players lacks the player");
-    const double readyAt = json.value("readyAt", 0.0);
+    // A moment that is not a number counts as not kept: its timer then starts in full.
+    auto moment = [&](const char* key) {
+        auto it = json.find(key);
+        return it != json.end() && it->is_number() ? it->get<double>() : 0.0;
+    };
+    const double readyAt = moment("readyAt");
+    const double lapseAt = moment("lapseAt");
+    const double nextAt = moment("nextAt");
     std::lock_guard lock(mutex_);
     id_ = static_cast<std::int32_t>(*id);
     phase_ = loaded;
@@ -452,13 +477,16 @@ void EmbeddedLeaderboard::Load() {
     toGrant_ = json.value("toGrant", std::string());
     reportedGranted_ = json.value("reportedGranted", false);
     readyAt_ = NowSeconds() + (readyAt - WallSeconds());
+    // Kept on the device's clock; as far from now as they were when written, less the time away.
+    lapseAt_ = lapseAt > 0 ? NowSeconds() + (lapseAt - WallSeconds()) : 0.0;
+    nextAt_ = nextAt > 0 ? NowSeconds() + (nextAt - WallSeconds()) : 0.0;
     if (auto next = integer("nextMover"); next && *next >= 0) nextMover_ = static_cast<std::size_t>(*next);
     if (auto seed = integer("random"); seed && *seed >= 0 && *seed <= UINT32_MAX) random_ = static_cast<std::uint32_t>(*seed);
     started_ = phase_ != Phase::Idle;
     resumePending_ = started_;
 }
 
-void EmbeddedLeaderboard::ResumeLocked() {
+bool EmbeddedLeaderboard::ResumeLocked() {
     resumePending_ = false;
     ++generation_;
     const double now = NowSeconds();
@@ -477,12 +505,28 @@ void EmbeddedLeaderboard::ResumeLocked() {
                            generation_);
             ScheduleStepLocked();
             break;
-        case Phase::Ended: ScheduleLocked(options_.expirySeconds, &EmbeddedLeaderboard::TimedExpire, generation_); break;
-        case Phase::Done: ScheduleLocked(options_.nextSeconds, &EmbeddedLeaderboard::TimedNext, generation_); break;
+        case Phase::Ended:
+            if (options_.expirySeconds <= 0) break;
+            // A file from before the deadline was kept gives the time in full.
+            if (lapseAt_ <= 0) lapseAt_ = now + options_.expirySeconds;
+            if (lapseAt_ <= now) {
+                // It lapsed while the game was away: the status the game asks for is the lapse.
+                ExpireLocked(true);
+            } else {
+                ScheduleLocked(lapseAt_ - now, &EmbeddedLeaderboard::TimedExpire, generation_);
+            }
+            break;
+        case Phase::Done:
+            if (options_.nextSeconds <= 0) break;
+            if (nextAt_ <= 0) nextAt_ = now + options_.nextSeconds;
+            if (nextAt_ <= now) return true;
+            ScheduleLocked(nextAt_ - now, &EmbeddedLeaderboard::TimedNext, generation_);
+            break;
         case Phase::Idle:
         case Phase::Open:
         case Phase::Expired: break;
     }
+    return false;
 }
 
 }  // namespace Platform::Sdk

@@ -36,6 +36,10 @@ public:
         std::string toGrant;
         // The game's end-flow report: whether it said it granted the reward.
         bool reportedGranted = false;
+        // Seconds until an ended leaderboard lapses, and until the next one opens after a
+        // finished one; negative while none is due.
+        double secondsToLapse = -1.0;
+        double secondsToNext = -1.0;
     };
 
     // `core` is the SDK's shared state (its thread and the game's callback object). With a
@@ -80,12 +84,15 @@ private:
     void TimedExpire();
     void TimedNext();
     void AfterFlowLocked();
+    // Lets the ended leaderboard lapse, without sending: the caller sends.
+    void ExpireLocked(bool giveReward);
     void Load();
     // Hands the state to the SDK's thread, which writes it: the game's calls come on its main thread.
     void SaveLocked();
     void WriteLatest();
     // The timers of a leaderboard read back from the file, set once the game first asks.
-    void ResumeLocked();
+    // Returns whether the next leaderboard is due to open now.
+    bool ResumeLocked();
 
     std::weak_ptr<EmbeddedSdk::Core> core_;
     mutable std::mutex mutex_;
@@ -102,6 +109,11 @@ private:
     std::string toGrant_;
     bool reportedGranted_ = false;
     double readyAt_ = 0.0;
+    // When the ended leaderboard lapses and when the next one opens, on the steady clock; 0:
+    // not due. They are deadlines, kept in the file, so that a restart of the game does not
+    // give the time in full again.
+    double lapseAt_ = 0.0;
+    double nextAt_ = 0.0;
     std::filesystem::path file_;
     // The latest state to write, and whether a write is already on its way.
     std::string pendingSave_;

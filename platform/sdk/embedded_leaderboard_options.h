@@ -11,7 +11,7 @@ namespace Platform::Sdk {
 //
 //   "leaderboard": {"enabled": true, "firstId": 1, "announceSeconds": 0, "runningSeconds": 259200,
 //                   "opponents": "8812_6#4410_4", "opponentStepSeconds": 20, "opponentStepPoints": 2,
-//                   "rewards": "3.1_50^3.3_500&3.1_30", "showRewardsAsGifts": false,
+//                   "rewards": "3.1_50^3.3_500&3.1_30", "showRewardsAsGifts": true,
 //                   "autoTrigger": true, "endGivesReward": true, "forceShowAtEnd": true,
 //                   "expirySeconds": 0, "nextSeconds": 120}
 //
@@ -31,7 +31,8 @@ struct EmbeddedLeaderboardOptions {
     std::int32_t opponentStepPoints = 2;
     // The rewards of each rank from rank 1, "code_qty^code_qty&code_qty".
     std::string rewards = "3.1_50^3.3_500^4.1_1&3.1_30^3.3_300&3.1_20^3.3_200&3.3_150&3.3_100";
-    bool showRewardsAsGifts = false;
+    // The ranks' gift boxes open on a tap to show what they hold.
+    bool showRewardsAsGifts = true;
     // The running message that answers the join opens the screen by itself.
     bool autoTrigger = true;
     // The end pays the player's rank's rewards (when the rank has any) and shows the board.

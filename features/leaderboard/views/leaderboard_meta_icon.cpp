@@ -1,6 +1,9 @@
 #include "features/leaderboard/views/leaderboard_meta_icon.h"
 
+#include <algorithm>
+
 #include "engine/core/bind_to.h"
+#include "engine/loop/time.h"
 #include "engine/scene/game_object.h"
 #include "features/leaderboard/i_leaderboard_scene.h"
 #include "features/leaderboard/i_leaderboard_views.h"
@@ -50,6 +53,35 @@ void LeaderBoardMetaIcon::ShowButton() {
     }
     if (Engine::Text* rank = _playerRankText.get()) rank->SetText(std::to_string(manager->GetUserRankOrDefault(1)));
     if (Engine::GameObject* b = button.get()) b->SetActive(true);
+}
+
+void LeaderBoardMetaIcon::OnEnable() {
+    shineWait_ = kShineFirst;
+    shineAt_ = -1.0f;
+    if (Engine::RectTransform* shine = shineEffect.get()) shine->gameObject()->SetActive(false);
+}
+
+void LeaderBoardMetaIcon::Update() {
+    Engine::RectTransform* shine = shineEffect.get();
+    if (!shine) return;
+    const float dt = Engine::Time::unscaledDeltaTime();
+    if (shineAt_ < 0) {
+        shineWait_ -= dt;
+        if (shineWait_ > 0) return;
+        shineAt_ = 0;
+        shine->gameObject()->SetActive(true);
+    } else {
+        shineAt_ += dt;
+    }
+    // The stripe crosses from beyond the left edge to beyond the right one.
+    const auto* holder = dynamic_cast<const Engine::RectTransform*>(shine->parent());
+    const float width = (holder ? holder->rect().width : 150.0f) + shine->sizeDelta().x;
+    const float progress = std::min(shineAt_ / kShineSweep, 1.0f);
+    shine->SetAnchoredPosition({-width / 2 + width * progress, 0.0f});
+    if (progress < 1.0f) return;
+    shine->gameObject()->SetActive(false);
+    shineAt_ = -1.0f;
+    shineWait_ = kShineEvery;
 }
 
 void LeaderBoardMetaIcon::HideButton() {

@@ -13,8 +13,10 @@
 #include "features/leaderboard/views/leaderboard_feedback.h"
 #include "features/leaderboard/views/leaderboard_meta_icon.h"
 #include "features/leaderboard/views/leaderboard_rank_view.h"
+#include "features/leaderboard/views/leaderboard_reward_tool_tip_ui.h"
 #include "features/leaderboard/views/leaderboard_view.h"
 #include "features/leaderboard/views/player_bar.h"
+#include "ui/effects/scale_with_curve.h"
 #include "ui/helpers/palette.h"
 #include "ui/helpers/popup_parts.h"
 #include "ui/helpers/rect_of.h"
@@ -110,6 +112,7 @@ LeaderBoardRankView* BuildRankView(Engine::Transform* parent) {
     GameObject* root = PopupRoot(LeaderboardPrefabs::kRankName, parent, 3);
     Paint(root, UI::Palette::kNightBlue);
     auto* view = root->AddComponent<LeaderBoardRankView>();
+    view->_canvas = root->GetComponent<Engine::Canvas>();
     Engine::Transform* r = root->transform();
     for (int rank = 0; rank < 3; ++rank) {
         GameObject* medal = Node("Rank" + std::to_string(rank + 1), r, {0.5f, 0.5f}, {0, 430}, {260, 260});
@@ -123,6 +126,38 @@ LeaderBoardRankView* BuildRankView(Engine::Transform* parent) {
     Clickable(root, view, &LeaderBoardRankView::OnTapToClaim);
     root->SetActive(false);
     return view;
+}
+
+// The gift boxes' tooltip, over the list: up to six reward views in two rows, hidden.
+LeaderBoardRewardToolTipUI* BuildToolTip(Engine::Transform* parent, Engine::RectTransform* area) {
+    GameObject* root = Node("RewardToolTip", parent, {0.5f, 0.5f}, {0, 0}, {640, 200});
+    auto* tip = root->AddComponent<LeaderBoardRewardToolTipUI>();
+    // It stays until the next touch, popping out of its box and back.
+    tip->_autoHideDelay = 0;
+    auto* pop = root->AddComponent<UI::ScaleWithCurve>();
+    pop->time = 0.2f;
+    for (Engine::AnimationCurve* curve : {&pop->scaleCurveX, &pop->scaleCurveY, &pop->scaleCurveZ})
+        *curve = Engine::AnimationCurve{{0, 0.2f}, {0.7f, 1.06f}, {1, 1}};
+    tip->_scaleWithCurve = pop;
+    tip->area = area;
+    tip->background = Paint(Node("Back", root->transform(), {0.5f, 0.5f}, {0, 0}, {640, 200}), UI::Palette::kToastNavy);
+    tip->background->SetRaycastTarget(false);
+    tip->rewardPool = Node("Pool", root->transform(), {0.5f, 0.5f}, {0, 0}, {10, 10})->transform();
+    tip->rewardPool->gameObject()->SetActive(false);
+    tip->rowOne = Node("RowOne", root->transform(), {0.5f, 0.5f}, {0, 0}, {600, LeaderBoardRewardToolTipUI::kTileHeight})->transform();
+    tip->rowTwo = Node("RowTwo", root->transform(), {0.5f, 0.5f}, {0, 0}, {600, LeaderBoardRewardToolTipUI::kTileHeight})->transform();
+    for (int i = 0; i < 6; ++i) {
+        GameObject* tile = Node("Reward" + std::to_string(i + 1), tip->rewardPool.get(), {0.5f, 0.5f}, {0, 0},
+                                {LeaderBoardRewardToolTipUI::kTileWidth, LeaderBoardRewardToolTipUI::kTileHeight});
+        auto* view = tile->AddComponent<UI::RewardItemView>();
+        view->_rewardImage = Paint(Node("Icon", tile->transform(), {0.5f, 1}, {0, -56}, {100, 100}), UI::Palette::kWhite);
+        view->_rewardImage->SetRaycastTarget(false);
+        view->_rewardText = Label(Node("Amount", tile->transform(), {0.5f, 0}, {0, 24}, {150, 44}), "", 32, {}, kWhite);
+        tile->SetActive(false);
+        tip->_rewardItemViews.emplace_back(view);
+    }
+    root->SetActive(false);
+    return tip;
 }
 
 LeaderBoardView* BuildScreen(Engine::Transform* parent, UI::BaseView* info) {
@@ -153,11 +188,17 @@ LeaderBoardView* BuildScreen(Engine::Transform* parent, UI::BaseView* info) {
     view->viewPort = RectOf(port);
     view->scrollRect = scroll;
     view->container = list->transform();
-    view->barTemplate = [](Engine::Transform* container) { return LeaderboardPrefabs::BuildBar(container); };
+    // Over the viewport's bars and fixed copies, within the viewport.
+    LeaderBoardRewardToolTipUI* tip = BuildToolTip(p, RectOf(port));
+    view->rewardToolTip = tip;
+    view->barTemplate = [tip](Engine::Transform* container) { return LeaderboardPrefabs::BuildBar(container, tip); };
+    GameObject* space = Node("Space", list->transform(), {0.5f, 1}, {0, 0}, {940, LeaderBoardView::kBarStep});
+    space->SetActive(false);
+    view->spaceObject = space;
     // The fixed copies of the player's bar over the list, at the viewport's top and bottom edges.
     const float half = LeaderBoardView::kBarHeight / 2;
     for (const float y : {-half, -1400.0f + half}) {
-        PlayerBar* copy = LeaderboardPrefabs::BuildBar(port->transform());
+        PlayerBar* copy = LeaderboardPrefabs::BuildBar(port->transform(), tip);
         RectOf(copy->gameObject())->SetAnchoredPosition({0, y});
         copy->gameObject()->SetName(y > -700 ? "TopPlayerBar" : "BottomPlayerBar");
         copy->gameObject()->SetActive(false);
@@ -229,7 +270,7 @@ using Catalogue = UI::ViewCatalogue;
 
 }  // namespace
 
-PlayerBar* LeaderboardPrefabs::BuildBar(Engine::Transform* container) {
+PlayerBar* LeaderboardPrefabs::BuildBar(Engine::Transform* container, LeaderBoardRewardToolTipUI* toolTip) {
     GameObject* root = Node("PlayerBar", container, {0.5f, 1}, {0, LeaderBoardView::kFirstBarY}, {920, 108});
     auto* bar = root->AddComponent<PlayerBar>();
     bar->_backgroundImage = Paint(root, UI::Palette::kCardWhite);
@@ -259,10 +300,7 @@ PlayerBar* LeaderboardPrefabs::BuildBar(Engine::Transform* container) {
     bar->_rewardGiftBoxImage = Picture(gift, "leaderboard/gift");
     bar->_rewardGiftBoxImage->SetRaycastTarget(true);
     Clickable(gift, bar, &PlayerBar::OnGiftBoxClick);
-    GameObject* tip = Node("RewardToolTip", r, {1, 0.5f}, {-300, 70}, {520, 60});
-    bar->_rewardToolTipText = Label(tip, "", 30, {}, kWhite);
-    Paint(Node("Back", tip->transform(), {0.5f, 0.5f}, {0, 0}, {520, 60}), UI::Palette::kToastNavy)->transform()->SetAsFirstSibling();
-    tip->SetActive(false);
+    bar->_rewardToolTipUI = toolTip;
     return bar;
 }
 
@@ -279,6 +317,16 @@ LeaderBoardMetaIcon* LeaderboardPrefabs::BuildButton(Engine::Transform* parent, 
     GameObject* rank = Node("Rank", r, {1, 1}, {-10, -10}, {70, 50});
     Paint(rank, UI::Palette::kNightBlue)->SetRaycastTarget(false);
     icon->_playerRankText = Label(Stretch("Text", rank->transform()), "1", 30, {}, kWhite);
+    if (!onBoard) {
+        // The shine: a pale stripe, leaning, clipped to the button.
+        GameObject* clip = Stretch("Shine", r);
+        clip->AddComponent<Engine::RectMask2D>();
+        GameObject* stripe = Node("Stripe", clip->transform(), {0.5f, 0.5f}, {0, 0}, {44, 220});
+        Paint(stripe, Engine::Color(1, 1, 1, 0.45f))->SetRaycastTarget(false);
+        stripe->transform()->SetLocalEulerAngles({0, 0, -20});
+        stripe->SetActive(false);
+        icon->shineEffect = RectOf(stripe);
+    }
     GameObject* timer = Node("TimeLeft", r, {0.5f, 0}, {0, -22}, {190, 44});
     Paint(timer, UI::Palette::kNightBlue)->SetRaycastTarget(false);
     icon->_remainingTimerClock = Countdown(timer, 28, kWhite);

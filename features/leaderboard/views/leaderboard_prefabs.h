@@ -11,6 +11,7 @@ namespace Orvyn::Feature::NewLeaderBoard {
 
 class LeaderBoardFeedback;
 class LeaderBoardMetaIcon;
+class LeaderBoardRewardToolTipUI;
 class PlayerBar;
 
 // The leaderboard's views as the scene places them: its popups (the screen, the announcement,
@@ -33,7 +34,8 @@ public:
     static constexpr Engine::Vector2 kButtonSize{150, 150};
 
     static Engine::GameObject* BuildUIRoot(Engine::Transform* parent);
-    static PlayerBar* BuildBar(Engine::Transform* container);
+    // A bar whose gift box opens `toolTip`.
+    static PlayerBar* BuildBar(Engine::Transform* container, LeaderBoardRewardToolTipUI* toolTip = nullptr);
     static LeaderBoardMetaIcon* BuildButton(Engine::Transform* parent, bool onBoard);
     // The marker on a card, flying to the card's top edge.
     static LeaderBoardFeedback* BuildFeedback(Engine::Transform* card);

@@ -7,6 +7,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/rect_transform.h"
 #include "persistence/rewards/reward_data_manager.h"
+#include "ui/gift_box/i_top_view.h"
 #include "ui/reward_popup/i_reward_flights.h"
 
 namespace Orvyn::Feature::NewLeaderBoard {
@@ -41,6 +42,7 @@ void LeaderBoardRankView::ShowView(std::int32_t rank, const std::vector<Foundati
 void LeaderBoardRankView::OnTapToClaim() {
     if (_IsAnimationRunning) return;
     _IsAnimationRunning = true;
+    topBar_ = UI::RaiseTopBar(FindOne<UI::ITopView>(), _canvas.get(), {.clickable = false, .counters = UI::TopBarCounters{}});
     if (auto action = std::move(_tapToClaimAction)) {
         _tapToClaimAction = nullptr;
         action();
@@ -65,6 +67,12 @@ void LeaderBoardRankView::OnTapToClaim() {
     }
     tweens_.push_back(Engine::Tweens::DelayedCall(kFlightGap * static_cast<float>(count) + kAfterLast,
                                                   Engine::BindTo(this, [this] { HideView(); })));
+}
+
+void LeaderBoardRankView::HideView() {
+    // The bar goes back under the popups with its plus buttons.
+    topBar_.Restore();
+    UI::BaseView::HideView();
 }
 
 void LeaderBoardRankView::AfterHideFxComplete() {

@@ -56,6 +56,7 @@ void LeaderBoardView::ShowView() {
         order_.erase(it);
         order_.insert(order_.begin() + move_.oldPlace, local);
         for (std::size_t i = 0; i < order_.size(); ++i) Place(order_[i].get(), static_cast<std::int32_t>(i));
+        OrderChildren();
         local->SetRank(move_.oldPlace + 1);
     }
     // The scroll stands centred on the player's bar where it starts.
@@ -107,11 +108,29 @@ void LeaderBoardView::SetAllPlayers() {
         for (PlayerBar* copy : {topPlayerBar.get(), bottomPlayerBar.get()})
             if (copy) copy->gameObject()->SetActive(false);
     }
-    // The content holds every bar with a margin under the last, and at least fills the viewport.
-    if (auto* content = dynamic_cast<Engine::RectTransform*>(container.get())) {
-        const float last = rows.empty() ? 0.0f : -SlotY(static_cast<std::int32_t>(rows.size()) - 1) + kBarHeight / 2 + 20.0f;
-        content->SetSizeDelta({content->sizeDelta().x, std::max(last, ViewportHeight())});
+    rows_ = static_cast<std::int32_t>(order_.size());
+    if (Engine::GameObject* space = spaceObject.get()) {
+        space->SetActive(false);
+        if (auto* rect = dynamic_cast<Engine::RectTransform*>(space->transform()))
+            rect->SetAnchoredPosition({0.0f, SlotY(rows_) + kBarStep / 2 - kBarHeight / 2});
     }
+    OrderChildren();
+    FitContent();
+}
+
+void LeaderBoardView::OrderChildren() {
+    // Bars made at this opening came after the spacer.
+    for (std::size_t i = 0; i < order_.size(); ++i)
+        if (PlayerBar* bar = order_[i].get()) bar->transform()->SetSiblingIndex(static_cast<int>(i));
+    if (Engine::GameObject* space = spaceObject.get()) space->transform()->SetAsLastSibling();
+}
+
+void LeaderBoardView::FitContent() {
+    auto* content = dynamic_cast<Engine::RectTransform*>(container.get());
+    if (!content) return;
+    float height = rows_ == 0 ? 0.0f : -SlotY(rows_ - 1) + kBarHeight / 2 + 20.0f;
+    if (spaceObject && spaceObject->activeSelf()) height += kBarStep;
+    content->SetSizeDelta({content->sizeDelta().x, std::max(height, ViewportHeight())});
 }
 
 void LeaderBoardView::SetFixedBars(std::int32_t rank, const LBPlayerData& row, bool local) {
@@ -165,6 +184,10 @@ void LeaderBoardView::HideFixedRankBar() {
     }
     if (PlayerBar* top = topPlayerBar.get()) top->gameObject()->SetActive(fixedShown_ == FixedBar::Top);
     if (PlayerBar* bottom = bottomPlayerBar.get()) bottom->gameObject()->SetActive(fixedShown_ == FixedBar::Bottom);
+    if (Engine::GameObject* space = spaceObject.get(); space && space->activeSelf() != (fixedShown_ == FixedBar::Bottom)) {
+        space->SetActive(fixedShown_ == FixedBar::Bottom);
+        FitContent();
+    }
 }
 
 void LeaderBoardView::Update() {
@@ -197,6 +220,12 @@ void LeaderBoardView::StartMove() {
     const float move = timings.MoveDuration(from, to, n);
     const float shrink = slide + move + kPause;
     PlayerBar* local = localBar_.get();
+    // Drawn after its siblings, the moving bar passes over the bars that step aside (the spacer,
+    // which draws nothing, stays last).
+    if (local) {
+        local->transform()->SetAsLastSibling();
+        if (Engine::GameObject* space = spaceObject.get()) space->transform()->SetAsLastSibling();
+    }
     tweens_.push_back(Engine::Tweens::DelayedCall(grow, Engine::BindTo(this, [this] {
         if (PlayerBar* bar = localBar_.get()) tweens_.push_back(Engine::Tweens::Scale(bar->transform(), kGrownScale, timings.sizeChangeTime));
     })));
@@ -255,6 +284,7 @@ void LeaderBoardView::FinishMove() {
         order_.insert(order_.begin() + move_.newPlace, local);
     }
     for (std::size_t i = 0; i < order_.size(); ++i) Place(order_[i].get(), static_cast<std::int32_t>(i));
+    OrderChildren();
     if (PlayerBar* bar = localBar_.get()) {
         bar->SetRank(move_.newPlace + 1);
         bar->transform()->SetLocalScale(Engine::Vector3{1, 1, 1});

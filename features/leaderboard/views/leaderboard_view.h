@@ -9,6 +9,7 @@
 #include "engine/tween/tween_handle.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/scroll_rect.h"
+#include "features/leaderboard/views/leaderboard_reward_tool_tip_ui.h"
 #include "features/leaderboard/views/player_bar.h"
 #include "features/leaderboard/views/rank_move_timings.h"
 #include "foundation/time/remaining_timer_clock.h"
@@ -46,10 +47,15 @@ public:
     Engine::Ref<Engine::ScrollRect> scrollRect;
     Engine::Ref<PlayerBar> topPlayerBar;
     Engine::Ref<PlayerBar> bottomPlayerBar;
+    // The last child of the list, one bar high, active while the bottom copy shows: the list
+    // then scrolls that much further, so that its last bars are not left under the copy.
+    Engine::Ref<Engine::GameObject> spaceObject;
     Engine::Ref<CoreGame::RemainingTimerClock> remainingTimerClock;
     Engine::Ref<UI::BaseView> infoView;
     Engine::Ref<Engine::Transform> infoButton;
     Engine::Ref<Engine::GameObject> tapBlocker;
+    // What a gift box holds, shown over the list on its tap.
+    Engine::Ref<LeaderBoardRewardToolTipUI> rewardToolTip;
     // Makes a bar under the container (the bar template).
     std::function<PlayerBar*(Engine::Transform*)> barTemplate;
     std::vector<Engine::Ref<PlayerBar>> playerBarList;
@@ -103,11 +109,17 @@ private:
     // The content's offset that centres the place in the viewport, within the scroll's range.
     float CentredOn(std::int32_t index) const;
     float ViewportHeight() const;
+    // The content's height: every bar with a margin under the last, the spacer while it shows,
+    // and at least the viewport.
+    void FitContent();
+    // The bars' order among the list's children as order_ has it, the spacer last.
+    void OrderChildren();
 
     Move move_;
     FixedBar fixedShown_ = FixedBar::None;
     float sinceFixedCheck_ = 0.0f;
     Engine::Ref<PlayerBar> localBar_;
+    std::int32_t rows_ = 0;
     std::vector<Engine::Ref<PlayerBar>> order_;
     bool animating_ = false;
     std::vector<Engine::TweenHandle> tweens_;

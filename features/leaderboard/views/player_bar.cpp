@@ -2,6 +2,7 @@
 
 #include "engine/assets/sprites.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/rect_transform.h"
 #include "features/leaderboard/i_leaderboard_scene.h"
 #include "features/leaderboard/ts_sdk_lb_manager.h"
 #include "ui/helpers/palette.h"
@@ -13,12 +14,6 @@ void Show(Engine::Image* image, const std::string& sprite) {
     if (!image) return;
     if (!sprite.empty()) image->SetSprite(Engine::Sprites::Get(sprite).get());
     image->gameObject()->SetActive(!sprite.empty());
-}
-
-std::string Describe(const std::vector<Foundation::RewardData>& rewards) {
-    std::string out;
-    for (const auto& r : rewards) out += (out.empty() ? "" : "  ") + std::to_string(r.quantity) + " " + r.rewardId.stringId;
-    return out;
 }
 }  // namespace
 
@@ -65,10 +60,9 @@ void PlayerBar::SetReward(std::int32_t rank) {
     const bool any = rewards && !rewards->empty();
     const LeaderBoardEventDataSO* asset = manager ? manager->leaderBoardEventDataSO.get() : nullptr;
     Show(_rewardGiftBoxImage.get(), any && asset ? asset->GetGiftSprite(rank) : std::string());
-    if (Engine::Text* tip = _rewardToolTipText.get()) {
-        tip->SetText(any ? Describe(*rewards) : std::string());
-        tip->gameObject()->SetActive(false);
-    }
+    rewards_ = any ? *rewards : std::vector<Foundation::RewardData>{};
+    // A bar filled anew no longer holds what its open tooltip shows.
+    if (LeaderBoardRewardToolTipUI* tip = _rewardToolTipUI.get(); tip && tip->Owner() == this) tip->HideToolTip();
 }
 
 void PlayerBar::SetLocalStyle(bool local, bool golden) {
@@ -81,8 +75,10 @@ void PlayerBar::SetLocalStyle(bool local, bool golden) {
 
 void PlayerBar::OnGiftBoxClick() {
     const TsSdkLBManager* manager = Manager();
-    if (!manager || !manager->CanShowGiftReward()) return;
-    if (Engine::Text* tip = _rewardToolTipText.get()) tip->gameObject()->SetActive(!tip->gameObject()->activeSelf());
+    if (!manager || !manager->CanShowGiftReward() || rewards_.empty()) return;
+    LeaderBoardRewardToolTipUI* tip = _rewardToolTipUI.get();
+    const Engine::Image* box = _rewardGiftBoxImage.get();
+    if (tip && box) tip->ToggleFor(this, dynamic_cast<const Engine::RectTransform*>(box->transform()), rewards_);
 }
 
 }  // namespace Orvyn::Feature::NewLeaderBoard

@@ -189,10 +189,13 @@ protected:
     void ResetProcess() override {
         FeatureSceneTest::ResetProcess();
         ResetSdkBridge();
+        sdk = std::make_shared<Platform::Sdk::EmbeddedSdk>(SdkOptions());
+        Platform::Services::SetSdk(sdk);
+    }
+    virtual Platform::Sdk::EmbeddedSdkOptions SdkOptions() const {
         Platform::Sdk::EmbeddedSdkOptions options;
         options.leaderboard.enabled = false;  // the tests send the messages themselves
-        sdk = std::make_shared<Platform::Sdk::EmbeddedSdk>(options);
-        Platform::Services::SetSdk(sdk);
+        return options;
     }
     static Orvyn::UI::BaseView* View(const char* name) {
         auto* go = Engine::GameObject::Create(name);
@@ -238,9 +241,9 @@ protected:
         for (auto& [id, score] : rows) out.push_back({id, score});
         return out;
     }
-    void Running(const LeaderboardStandings& players, bool autoTrigger = false, std::int32_t id = 7) {
+    void Running(const LeaderboardStandings& players, bool autoTrigger = false, std::int32_t id = 7, bool gifts = false) {
         TsSdkLeaderBoard::Instance().OnLeaderboardRunningStatusReceived.Raise(
-            id, 3600, players, LeaderboardRewardTable{{{{"3.1", 50}}, {{"3.3", 100}}}, {{{"3.3", 20}}}}, false, autoTrigger);
+            id, 3600, players, LeaderboardRewardTable{{{{"3.1", 50}}, {{"3.3", 100}}}, {{{"3.3", 20}}}}, gifts, autoTrigger);
         Frames(0.1, 0.1);
     }
     void Ask(std::int32_t id = 7) {

@@ -9,18 +9,24 @@
 #include <memory>
 
 #include "engine/input/event_system.h"
+#include "engine/input/input_injector.h"
 #include "engine/io/data_path.h"
 #include "engine/render/render_system.h"
 #include "features/leaderboard/ts_sdk_lb_manager.h"
 #include "features/leaderboard/views/leaderboard_event_popup.h"
 #include "features/leaderboard/views/leaderboard_meta_icon.h"
+#include "features/leaderboard/views/leaderboard_rank_view.h"
+#include "features/leaderboard/views/leaderboard_reward_tool_tip_ui.h"
 #include "features/leaderboard/views/leaderboard_view.h"
 #include "gameflow/tutorial/tutorial_manager.h"
 #include "platform/sdk/embedded_leaderboard.h"
+#include "persistence/rewards/reward_data_manager.h"
 #include "platform/sdk/embedded_sdk.h"
+#include "services/sdk_bridge/clients/ts_sdk_leaderboard.h"
 #include "support/screenshot_folder.h"
 #include "support/shipped_game/level_loop.h"
 #include "support/shipped_game/tutorial_walk.h"
+#include "ui/reward_popup/reward_collection_popup.h"
 
 using namespace LevelLoop;
 using Orvyn::Feature::NewLeaderBoard::LBStatus;
@@ -75,6 +81,34 @@ protected:
     static void Shot(const std::string& name) {
         EXPECT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("leaderboard") / (name + ".png")));
     }
+    // On the map, the leaderboard joined and its first board and info tutorial closed, the
+    // player fourth of ten: the stand-in's shipped table pays the first five ranks, and four
+    // points, sent as the game's client sends them, lift the player past the opponents below 5.
+    void JoinFourth() {
+        SaveBoardAtLevel(3);
+        ASSERT_NO_FATAL_FAILURE(ToTheMap());
+        ASSERT_TRUE(Until([&] { return Manager()->GetLeaderboardStatus() == LBStatus::ReadyToStart; }, 5.0));
+        Manager()->StartLeaderboard();
+        ASSERT_TRUE(Until([&] { return Screen()->IsActive(); }, 5.0));
+        auto* tutorials = View<Orvyn::CoreGame::TutorialManager>();
+        ASSERT_TRUE(Until([&] { return tutorials->IsTutorialRunning(TutorialType::SDKLeaderboardInfo) && Drawn("HandImage"); }, 3.0));
+        TutorialWalk::TapTarget(Screen()->TutorialTarget()->gameObject(), kDt);
+        Orvyn::UI::BaseView* info = Screen()->infoView.get();
+        ASSERT_TRUE(Until([&] { return info->IsActive(); }, 3.0));
+        Until([&] { return false; }, 0.5);
+        TapOn(ButtonUnder(info, "CloseButton"), kDt);
+        ASSERT_TRUE(Until([&] { return !info->IsActive(); }, 3.0));
+        Until([&] { return false; }, 0.5);
+        Click(ButtonUnder(Screen(), "CloseButton"), kDt);
+        ASSERT_TRUE(Until([&] { return !Screen()->IsActive(); }, 3.0));
+        Orvyn::TessaraSdk::TsSdkLeaderBoard::Instance().OnLeaderboardScoreUpdate(4);
+        ASSERT_TRUE(Until([&] { return Manager()->GetUserRankOrDefault(0) == 4; }, 5.0)) << "the points did not lift the player";
+    }
+    LeaderBoardEventPopup* EndPopup() const {
+        for (const auto& popup : game->FindAll<LeaderBoardEventPopup>())
+            if (popup && popup->kind == LeaderBoardEventPopup::Kind::End) return popup.get();
+        return nullptr;
+    }
     std::int32_t ScoreUpdates() const {
         std::int32_t n = 0;
         for (const auto& call : sdk->Calls()) n += call == "Leaderboard.onLeaderboardScoreUpdate(1)";
@@ -92,6 +126,11 @@ TEST_F(LeaderboardWalkTest, JoinedFromTheMapsButtonAndAServedOrderMovesThePlayer
         << "the SDK's stand-in opened no leaderboard";
     ASSERT_TRUE(Until([&] { return Icon(false) && Icon(false)->button->activeInHierarchy(); }, 3.0));
     Shot("map_button");
+    // Its shine sweeps over it.
+    Engine::GameObject* stripe = Icon(false)->shineEffect->gameObject();
+    ASSERT_TRUE(Until([&] { return stripe->activeInHierarchy(); }, 5.0)) << "the map's button never shone";
+    Until([&] { return false; }, 0.25);
+    Shot("map_button_shine");
 
     Click(Icon(false)->button->GetComponent<Engine::Button>(), kDt);
     ASSERT_TRUE(Until([&] { return Join()->IsActive(); }, 3.0)) << "the button did not open the join popup";
@@ -144,9 +183,25 @@ TEST_F(LeaderboardWalkTest, JoinedFromTheMapsButtonAndAServedOrderMovesThePlayer
     ASSERT_TRUE(Until([&] { return Engine::EventSystem::current() != nullptr; }, 5.0)) << "the touch blocker stayed up";
     Click(Icon(true)->button->GetComponent<Engine::Button>(), kDt);
     ASSERT_TRUE(Until([&] { return Screen()->IsActive(); }, 3.0)) << "the board's button did not open the board";
-    Until([&] { return false; }, 2.0);
+    // Half way through its climb the player's bar passes over the bars stepping aside.
+    Until([&] { return false; }, 0.92);
+    EXPECT_TRUE(Screen()->IsAnimating());
+    Shot("board_move");
+    Until([&] { return false; }, 1.2);
     EXPECT_FALSE(tutorials->IsAnyTutorialActive()) << "the info tutorial came twice";
     Shot("board_from_button");
+
+    // The leader's gift box shows what first place pays, until the next touch.
+    Orvyn::Feature::NewLeaderBoard::LeaderBoardRewardToolTipUI* tip = Screen()->rewardToolTip.get();
+    TapOn(Screen()->playerBarList[0]->_rewardGiftBoxImage->GetComponent<Engine::Button>(), kDt);
+    ASSERT_TRUE(Until([&] { return tip->IsShown(); }, 2.0)) << "the leader's gift box opened nothing";
+    EXPECT_EQ(tip->Owner(), Screen()->playerBarList[0].get());
+    Until([&] { return false; }, 0.5);
+    Shot("board_gift_tooltip");
+    const auto clock = RectCentreOf(Screen()->remainingTimerClock->gameObject());
+    ASSERT_TRUE(clock);
+    Engine::InputInjector::Tap(*clock);
+    ASSERT_TRUE(Until([&] { return !tip->IsShown(); }, 2.0)) << "the next touch left the tooltip open";
 
     // The served order's point was the stand-in SDK's too: the game's next start on the same
     // data folder finds the same leaderboard, the player where the point put them.
@@ -159,4 +214,69 @@ TEST_F(LeaderboardWalkTest, JoinedFromTheMapsButtonAndAServedOrderMovesThePlayer
         << "the restarted game found no running leaderboard";
     EXPECT_EQ(Manager()->GetUserRankOrDefault(0), rank);
     EXPECT_EQ(ScoreUpdates(), 0) << "the restart sent the point again";
+}
+
+// The end with a reward in the shipped game: the SDK's end brings the board by itself, the
+// settled board hands over to the rank reward view, whose tap flies the rank's rewards to the
+// counters standing over it and pays them once; the end popup follows and its button tells the
+// SDK the end flow is done with the reward granted.
+TEST_F(LeaderboardWalkTest, TheEndsRewardIsClaimedOnTheRankViewAndTheEndPopupClosesTheFlow) {
+    using Orvyn::Feature::NewLeaderBoard::LeaderBoardRankView;
+    ASSERT_NO_FATAL_FAILURE(JoinFourth());
+    auto* store = View<Orvyn::Persistence::RewardDataManager>();
+    const std::int32_t coins = store->GetRewardValue("Coin");
+    sdk->Leaderboard().End(true);
+    ASSERT_TRUE(Until([&] { return Manager()->GetLeaderboardStatus() == LBStatus::Ended; }, 5.0));
+    ASSERT_TRUE(Manager()->CanGrantReward());
+
+    LeaderBoardRankView* rank = game->FindOne<LeaderBoardRankView>();
+    ASSERT_NE(rank, nullptr);
+    ASSERT_TRUE(Until([&] { return rank->IsActive(); }, 10.0)) << "the ended board did not hand over to the rank reward view";
+    Until([&] { return false; }, 1.0);
+    Shot("rank_view");
+    TapOn(ButtonUnder(rank, "LeaderBoardRankView"), kDt);
+    Until([&] { return false; }, 0.7);
+    Shot("rank_claim");
+    EXPECT_GT(store->GetRewardValue("Coin"), coins) << "the claim paid nothing";
+    const std::int32_t paid = store->GetRewardValue("Coin");
+
+    LeaderBoardEventPopup* end = EndPopup();
+    ASSERT_NE(end, nullptr);
+    ASSERT_TRUE(Until([&] { return end->IsActive(); }, 8.0)) << "no end popup after the claim";
+    Until([&] { return false; }, 1.0);
+    EXPECT_EQ(Icon(false)->_remainingTimerClock->_timerText->text(), "Finished") << "the map's button still counts down";
+    Shot("end_popup");
+    TapOn(ButtonUnder(end, "OkayButton"), kDt);
+    ASSERT_TRUE(Until([&] { return sdk->Leaderboard().State().phase == Platform::Sdk::EmbeddedLeaderboard::Phase::Done; }, 5.0))
+        << "the end popup's button did not finish the end flow";
+    EXPECT_TRUE(sdk->Leaderboard().State().reportedGranted);
+    EXPECT_EQ(store->GetRewardValue("Coin"), paid) << "the reward was paid twice";
+}
+
+// A lapse with the reward still to hand out, in the shipped game: the common reward popup comes
+// by itself, its tap pays the rank's reward once, the end popup follows and its button tells the
+// SDK the reset is done; the buttons go.
+TEST_F(LeaderboardWalkTest, ALapseWithARewardIsClaimedFromTheRewardPopupAndTheEndPopupResets) {
+    ASSERT_NO_FATAL_FAILURE(JoinFourth());
+    auto* store = View<Orvyn::Persistence::RewardDataManager>();
+    const std::int32_t coins = store->GetRewardValue("Coin");
+    sdk->Leaderboard().Expire(true);
+    auto* popup = View<Orvyn::UI::RewardCollectionPopup>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(Until([&] { return popup->IsActive(); }, 8.0)) << "the lapse brought no reward popup";
+    EXPECT_EQ(Manager()->GetLeaderboardStatus(), LBStatus::Expired);
+    Until([&] { return false; }, 1.0);
+    EXPECT_EQ(Icon(false)->_remainingTimerClock->_timerText->text(), "Finished") << "the map's button still counts down";
+    Shot("lapse_reward");
+    TapOn(ButtonUnder(popup, "TapToClaim"), kDt);
+    LeaderBoardEventPopup* end = EndPopup();
+    ASSERT_TRUE(Until([&] { return end->IsActive(); }, 8.0)) << "no end popup after the lapse's claim";
+    EXPECT_EQ(store->GetRewardValue("Coin"), coins + 150) << "the fourth rank's 150 coins";
+    Until([&] { return false; }, 1.0);
+    TapOn(ButtonUnder(end, "OkayButton"), kDt);
+    ASSERT_TRUE(Until([&] { return sdk->Leaderboard().State().phase == Platform::Sdk::EmbeddedLeaderboard::Phase::Done; }, 5.0))
+        << "the end popup's button did not report the reset";
+    EXPECT_EQ(Manager()->GetLeaderboardStatus(), LBStatus::None);
+    EXPECT_FALSE(Icon(false)->button->activeSelf()) << "the map's button stayed after the reset";
+    EXPECT_EQ(store->GetRewardValue("Coin"), coins + 150) << "the reward was paid twice";
 }
