@@ -6,7 +6,6 @@
 #include <system_error>
 #include <unordered_map>
 
-#include "engine/assets/asset_pack.h"
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/io/files.h"
@@ -195,8 +194,7 @@ DataAsset* DataAssets::LoadUntyped(std::string_view address, const detail::DataA
     if (store.failed.count(*normal)) return nullptr;
 
     const fs::path path = Assets::DataFolder() / (*normal + ".json");
-    std::optional<std::string> text = AssetPack::Read(path);
-    if (!text) text = Files::ReadAllText(path);
+    std::optional<std::string> text = Files::ReadAllText(path);
     std::unique_ptr<DataAsset> asset;
     if (!text) {
         Log::Error("Data asset '" + *normal + "' not found: no file " + path.string());

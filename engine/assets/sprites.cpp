@@ -9,7 +9,6 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "engine/assets/asset_pack.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/sprite_captions.h"
 #include "engine/core/log.h"
@@ -95,8 +94,7 @@ void ReadAtlases(Registry& registry) {
     registry.atlasRead = true;
     ListSpritesFolder(registry);
     for (const fs::path& file : registry.atlasFiles) {
-        std::optional<std::string> text = AssetPack::Read(file);
-        if (!text) text = Files::ReadAllText(file);
+        std::optional<std::string> text = Files::ReadAllText(file);
         SpriteAtlasFile atlas;
         if (!text || !FullJson::Populate(*text, atlas)) {
             Log::Error("Sprite atlas " + file.string() + " could not be read; its sprites keep their default sizes");

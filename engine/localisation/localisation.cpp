@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/asset_pack.h"
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/io/files.h"
@@ -34,12 +33,6 @@ std::string_view Trim(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
     return text;
-}
-
-// A terms file, from the shipped pack while it holds the file as it is on the disk.
-std::optional<std::string> ReadTerms(const std::filesystem::path& file) {
-    if (std::optional<std::string> packed = AssetPack::Read(file)) return packed;
-    return Files::ReadAllText(file);
 }
 
 // "en-US" and "en_US" -> "en".
@@ -75,12 +68,12 @@ size_t Localisation::LoadFolder(const std::filesystem::path& folder) {
     if (listing.files.empty()) Log::Warning("Localisation: no language files in " + folder.string());
     size_t loaded = 0;
     for (const auto& file : listing.files) {
-        auto text = ReadTerms(file);
+        auto text = Files::ReadAllText(file);
         if (text && LoadLanguageText(*text, file.string())) ++loaded;
     }
     for (const auto& subfolder : listing.folders) {
         for (const auto& file : Files::ListFiles(subfolder, "*.json")) {
-            auto text = ReadTerms(file);
+            auto text = Files::ReadAllText(file);
             if (text && MergeLanguageText(*text, file.string())) ++loaded;
         }
         readFolders_.insert(subfolder.lexically_normal());
