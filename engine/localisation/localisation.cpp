@@ -63,7 +63,8 @@ std::filesystem::path Localisation::DefaultFolder() { return Assets::Root() / "l
 size_t Localisation::LoadFolder(const std::filesystem::path& folder) {
     initialised_ = true;
     // Each folder is listed once, its files and its sub-folders together: a start reads the
-    // terms of every language, and a second look at each folder was a quarter of its file calls.
+    // terms of every language from some fifty folders, and each was looked at before its
+    // listing, the top one listed twice.
     const Files::FolderListing listing = Files::ListFolder(folder, "*.json");
     if (listing.files.empty()) Log::Warning("Localisation: no language files in " + folder.string());
     size_t loaded = 0;
