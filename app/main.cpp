@@ -223,7 +223,7 @@ int main(int argc, char** argv) {
     Engine::Log::Info("Data folder: " + Engine::DataPath::Persistent().string());
     // What an older version left open to every local user (the sign-in id among it) is
     // narrowed once here; everything made from now on is created for this user alone.
-    Engine::Files::RestrictToOwner(Engine::DataPath::Persistent());
+    Engine::Files::RestrictToOwnerOnce(Engine::DataPath::Persistent());
     // Saves leave the frame thread from here on; pause, quit and the end below put them on the disk.
     Engine::SaveWriter::Start();
 

@@ -127,7 +127,8 @@ void BundleCatalogue::Scan(const fs::path& bundlesFolder) {
     if (fs::is_directory(bundlesFolder, ec)) {
         for (fs::directory_iterator it(bundlesFolder, ec), end; !ec && it != end; it.increment(ec)) {
             std::error_code typeError;
-            if (it->is_directory(typeError) && Files::Exists(it->path() / "bundle.json")) folders.push_back(it->path());
+            // A folder without a manifest reads as no bundle below, quietly: no look of its own first.
+            if (it->is_directory(typeError)) folders.push_back(it->path());
         }
     }
     std::sort(folders.begin(), folders.end());

@@ -1,5 +1,6 @@
 #include "engine/assets/sprites.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <fstream>
@@ -46,6 +47,8 @@ struct Registry {
     // Every regular file under the sprites folder, read at the first look-up: most ids a start
     // asks for have no image (they are drawn from glyphs), and each would cost a look on the disk.
     std::optional<std::unordered_set<std::string>> images;
+    // The atlas files, listed with the images.
+    std::vector<fs::path> atlasFiles;
 };
 
 Registry& State() {
@@ -53,27 +56,44 @@ Registry& State() {
     return registry;
 }
 
+// The sprites folder is walked once, for its images and its atlas files together: the first
+// look-up needs both, and each walk opened and read every folder of it again.
+void ListSpritesFolder(Registry& registry) {
+    if (registry.images) return;
+    registry.images.emplace();
+    registry.atlasFiles.clear();
+    std::error_code ec;
+    const fs::path folder = Assets::SpritesFolder();
+    for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+         !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError)) continue;
+        registry.images->insert(it->path().lexically_normal().string());
+        // The atlases are the JSON files directly in the folder, as Files::ListFiles finds them.
+        if (it.depth() == 0 && Files::MatchesPattern(it->path().filename().string(), "*.json"))
+            registry.atlasFiles.push_back(it->path());
+    }
+    if (ec) {
+        std::error_code statusError;
+        // A missing folder holds no images and no atlases; one that is there and cannot be read
+        // whole is worth a line.
+        if (fs::is_directory(folder, statusError))
+            Log::Warning("Sprites: the folder " + folder.string() + " could not be listed whole: " + ec.message());
+    }
+    std::sort(registry.atlasFiles.begin(), registry.atlasFiles.end(),
+              [](const fs::path& a, const fs::path& b) { return a.filename().string() < b.filename().string(); });
+}
+
 bool ImageListed(const fs::path& image) {
     Registry& registry = State();
-    if (!registry.images) {
-        registry.images.emplace();
-        std::error_code ec;
-        const fs::path folder = Assets::SpritesFolder();
-        if (fs::is_directory(folder, ec)) {
-            for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
-                 !ec && it != end; it.increment(ec)) {
-                std::error_code typeError;
-                if (it->is_regular_file(typeError)) registry.images->insert(it->path().lexically_normal().string());
-            }
-        }
-        if (ec) Log::Warning("Sprites: the folder " + folder.string() + " could not be listed whole: " + ec.message());
-    }
+    ListSpritesFolder(registry);
     return registry.images->contains(image.lexically_normal().string());
 }
 
 void ReadAtlases(Registry& registry) {
     registry.atlasRead = true;
-    for (const fs::path& file : Files::ListFiles(Assets::SpritesFolder(), "*.json")) {
+    ListSpritesFolder(registry);
+    for (const fs::path& file : registry.atlasFiles) {
         std::optional<std::string> text = Files::ReadAllText(file);
         SpriteAtlasFile atlas;
         if (!text || !FullJson::Populate(*text, atlas)) {

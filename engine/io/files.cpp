@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -56,8 +57,11 @@ std::atomic<size_t>& WritesMade() {
 // True when the file is a regular file holding exactly the text. Read errors count as a
 // difference, so the write goes ahead and reports them.
 bool HoldsText(const fs::path& path, std::string_view text) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) != text.size() || ec) return false;
+    // One look gives the kind and the size.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        static_cast<uint64_t>(status.st_size) != text.size())
+        return false;
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     char buffer[64 * 1024];
@@ -532,7 +536,10 @@ std::map<fs::path, size_t> Files::ReadsForTesting() {
     return reads.byPath;
 }
 
-std::optional<std::string> Files::ReadAllText(const fs::path& path) {
+std::optional<std::string> Files::ReadAllText(const fs::path& path) { return ReadAllText(path, nullptr); }
+
+std::optional<std::string> Files::ReadAllText(const fs::path& path, bool* missing) {
+    if (missing) *missing = false;
     if (ReadCounts& reads = Reads(); reads.on) {
         std::lock_guard lock(reads.mutex);
         ++reads.byPath[path.lexically_normal()];
@@ -541,6 +548,7 @@ std::optional<std::string> Files::ReadAllText(const fs::path& path) {
     if (fd < 0) {
         int error = errno;
         if (error != ENOENT && error != ENOTDIR) LogFailure("Failed to read file", path, ErrnoText(error));
+        else if (missing) *missing = true;
         return std::nullopt;
     }
     std::string content;
@@ -635,7 +643,11 @@ bool Files::AppendToOpen(int fd, const fs::path& path, std::string_view text) {
     return true;
 }
 
-size_t Files::RestrictToOwner(const fs::path& folder) {
+namespace {
+
+// The pass of RestrictToOwner; `complete` false when part of the folder could not be looked through.
+size_t RestrictToOwnerWalk(const fs::path& folder, bool& complete) {
+    complete = false;
     std::error_code ec;
     struct stat top {};
     if (::lstat(folder.c_str(), &top) != 0 || !S_ISDIR(top.st_mode)) return 0;
@@ -643,7 +655,10 @@ size_t Files::RestrictToOwner(const fs::path& folder) {
     // The folder is narrowed last, once everything below it is: a private folder of ours has
     // had this pass (or was made private), and what lies below it is out of others' reach
     // whatever its modes. So a start walks the folder only when it is open to others.
-    if (top.st_uid == self && (top.st_mode & kGroupAndOthers) == 0) return 0;
+    if (top.st_uid == self && (top.st_mode & kGroupAndOthers) == 0) {
+        complete = true;
+        return 0;
+    }
     size_t changed = 0;
     auto restrict = [&](const fs::path& entry) {
         struct stat status {};
@@ -654,12 +669,50 @@ size_t Files::RestrictToOwner(const fs::path& folder) {
     };
     fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
     for (; !ec && it != end; it.increment(ec)) restrict(it->path());
-    if (ec) LogFailure("Failed to look through", folder, ec.message());
-    else restrict(folder);
+    if (ec) {
+        LogFailure("Failed to look through", folder, ec.message());
+    } else {
+        restrict(folder);
+        complete = true;
+    }
     if (changed > 0)
         Log::Info("The data folder is now for this user alone: " + std::to_string(changed) +
                   " file(s) and folder(s) of an earlier version under '" + folder.string() +
                   "' no longer open to others");
+    return changed;
+}
+
+}  // namespace
+
+size_t Files::RestrictToOwner(const fs::path& folder) {
+    bool complete = false;
+    return RestrictToOwnerWalk(folder, complete);
+}
+
+size_t Files::RestrictToOwnerOnce(const fs::path& folder) {
+    const fs::path mark = folder / kOwnerOnlyMarkName;
+    struct stat status {};
+    if (::stat(mark.c_str(), &status) == 0 && S_ISREG(status.st_mode)) return 0;
+    bool complete = false;
+    const size_t changed = RestrictToOwnerWalk(folder, complete);
+    // Marked only once the whole folder is known to be for its owner: a pass cut short, or a
+    // folder of another user whose mode this process cannot take, is looked at again next start.
+    struct stat top {};
+    if (!complete || ::lstat(folder.c_str(), &top) != 0 || top.st_uid != ::geteuid() ||
+        (top.st_mode & kGroupAndOthers) != 0)
+        return changed;
+    const int fd = OpenWithMode(mark, O_WRONLY | O_TRUNC);
+    if (fd < 0) {
+        LogFailure("Failed to mark the folder as checked", folder, ErrnoText(errno));
+        return changed;
+    }
+    static constexpr std::string_view kText = "every file and folder here is for its owner alone\n";
+    const int error = WriteFully(fd, kText.data(), kText.size());
+    ::close(fd);
+    if (error != 0) {
+        ::unlink(mark.c_str());
+        LogFailure("Failed to mark the folder as checked", folder, ErrnoText(error));
+    }
     return changed;
 }
 
@@ -673,32 +726,41 @@ bool Files::MatchesPattern(std::string_view name, std::string_view pattern) {
 }
 
 std::vector<fs::path> Files::ListFiles(const fs::path& folder, std::string_view pattern) {
-    std::vector<fs::path> result;
+    return ListFolder(folder, pattern).files;
+}
+
+Files::FolderListing Files::ListFolder(const fs::path& folder, std::string_view pattern) {
+    FolderListing result;
     const size_t star = pattern.find('*');
     if (star != std::string_view::npos && pattern.find('*', star + 1) != std::string_view::npos) {
         Log::Error("File pattern '" + std::string(pattern) + "' has more than one '*'; only one is supported");
         return result;
     }
     std::error_code ec;
-    if (!fs::is_directory(folder, ec)) return result;
+    // Opened straight away: a folder that is there (nearly every call) costs no look of its own
+    // before its listing; only a failure asks whether there was a folder to list at all.
     fs::directory_iterator it(folder, ec), end;
     if (ec) {
-        LogFailure("Failed to list folder", folder, ec.message());
+        std::error_code statusError;
+        if (fs::is_directory(folder, statusError)) LogFailure("Failed to list folder", folder, ec.message());
         return result;
     }
     for (; it != end; it.increment(ec)) {
         if (ec) break;
         std::error_code typeError;
-        if (!it->is_regular_file(typeError)) continue;
-        if (MatchesPattern(it->path().filename().string(), pattern)) result.push_back(it->path());
+        if (it->is_regular_file(typeError)) {
+            if (MatchesPattern(it->path().filename().string(), pattern)) result.files.push_back(it->path());
+        } else if (it->is_directory(typeError)) {
+            result.folders.push_back(it->path());
+        }
     }
     if (ec) {
         LogFailure("Failed to list folder", folder, ec.message());
-        result.clear();
-        return result;
+        return {};
     }
-    std::sort(result.begin(), result.end(),
-              [](const fs::path& a, const fs::path& b) { return a.filename().string() < b.filename().string(); });
+    const auto byName = [](const fs::path& a, const fs::path& b) { return a.filename().string() < b.filename().string(); };
+    std::sort(result.files.begin(), result.files.end(), byName);
+    std::sort(result.folders.begin(), result.folders.end(), byName);
     return result;
 }
 

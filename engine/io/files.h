@@ -91,6 +91,9 @@ struct Files {
     // The whole file as bytes. A missing file gives nullopt without a log line; any other
     // failure (no permission, a folder) is logged and gives nullopt.
     static std::optional<std::string> ReadAllText(const std::filesystem::path& path);
+    // The same, telling a missing file (`*missing` set: no file, or a path through a file)
+    // apart from a failed read, so a caller need not look for the file first.
+    static std::optional<std::string> ReadAllText(const std::filesystem::path& path, bool* missing);
 
     static bool Exists(const std::filesystem::path& path);
     static bool DirectoryExists(const std::filesystem::path& path);
@@ -114,6 +117,12 @@ struct Files {
     // modes. Links are not followed. One info line when anything changed; the count. The
     // folder itself is narrowed last, so a folder already for this user alone is not walked.
     static size_t RestrictToOwner(const std::filesystem::path& folder);
+    // The same pass once for a folder: a folder holding the mark kOwnerOnlyMarkName is not
+    // looked at; one without it has the pass and, once it is whole and the folder is this
+    // user's alone, gets the mark. A copy of a marked folder keeps the mark, so a returning
+    // player's folder moved or restored whole is not walked again at every start.
+    static size_t RestrictToOwnerOnce(const std::filesystem::path& folder);
+    static constexpr const char* kOwnerOnlyMarkName = "merge-zelkin.owner-only";
 
     // Regular files directly in the folder whose name matches the pattern: an exact name,
     // "*" for every file, or one star with a fixed prefix and/or suffix ("*.json", "log*").
@@ -123,6 +132,14 @@ struct Files {
                                                         std::string_view pattern);
     // True when the pattern matches the file name, by the rules of ListFiles.
     static bool MatchesPattern(std::string_view fileName, std::string_view pattern);
+    // One read of the folder: its regular files matching the pattern, as ListFiles gives them,
+    // and the folders directly in it, sorted by name the same way. A caller that needs both
+    // lists the folder once instead of twice.
+    struct FolderListing {
+        std::vector<std::filesystem::path> files;
+        std::vector<std::filesystem::path> folders;
+    };
+    static FolderListing ListFolder(const std::filesystem::path& folder, std::string_view pattern);
 
     // True when no file is left at the path (a missing file counts as deleted). Refuses folders.
     static bool DeleteFile(const std::filesystem::path& path);

@@ -62,19 +62,17 @@ std::filesystem::path Localisation::DefaultFolder() { return Assets::Root() / "l
 
 size_t Localisation::LoadFolder(const std::filesystem::path& folder) {
     initialised_ = true;
-    const auto files = Files::ListFiles(folder, "*.json");
-    if (files.empty()) Log::Warning("Localisation: no language files in " + folder.string());
+    // Each folder is listed once, its files and its sub-folders together: a start reads the
+    // terms of every language from some fifty folders, and each was looked at before its
+    // listing, the top one listed twice.
+    const Files::FolderListing listing = Files::ListFolder(folder, "*.json");
+    if (listing.files.empty()) Log::Warning("Localisation: no language files in " + folder.string());
     size_t loaded = 0;
-    for (const auto& file : files) {
+    for (const auto& file : listing.files) {
         auto text = Files::ReadAllText(file);
         if (text && LoadLanguageText(*text, file.string())) ++loaded;
     }
-    std::error_code error;
-    std::vector<std::filesystem::path> subfolders;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-        if (it->is_directory(error)) subfolders.push_back(it->path());
-    std::sort(subfolders.begin(), subfolders.end());
-    for (const auto& subfolder : subfolders) {
+    for (const auto& subfolder : listing.folders) {
         for (const auto& file : Files::ListFiles(subfolder, "*.json")) {
             auto text = Files::ReadAllText(file);
             if (text && MergeLanguageText(*text, file.string())) ++loaded;

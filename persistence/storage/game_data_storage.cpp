@@ -202,9 +202,10 @@ void GameDataStorage::FlushPendingSaveData() {
 
 std::optional<std::string> GameDataStorage::ReadFile(const fs::path& path, const std::string& label) {
     if (std::optional<std::string> unwritten = Engine::SaveWriter::PendingText(path)) return unwritten;
-    if (!Engine::Files::Exists(path)) return std::nullopt;
-    std::optional<std::string> text = Engine::Files::ReadAllText(path);
-    if (!text) Engine::Log::Error("Failed to load GameData file for " + label + ": could not read " + path.string());
+    // A missing record reads as nothing, without a line: the read tells, so no look before it.
+    bool missing = false;
+    std::optional<std::string> text = Engine::Files::ReadAllText(path, &missing);
+    if (!text && !missing) Engine::Log::Error("Failed to load GameData file for " + label + ": could not read " + path.string());
     return text;
 }
 

@@ -123,12 +123,17 @@ TEST(DataFolderModesWalk, AnOlderVersionsOpenFolderIsNarrowedAtTheNextStart) {
     ASSERT_NO_FATAL_FAILURE(ApplyTheLanguage(data, temp.Path()));
     const std::optional<std::string> installId = Engine::Files::ReadAllText(data / "install_id");
     ASSERT_TRUE(installId);
-    // As an older version left it: the umask's modes, the sign-in id readable by all.
+    // As an older version left it: the umask's modes, the sign-in id readable by all, and not
+    // the mark this version's first start left once the folder was for the user alone.
+    const fs::path mark = data / Engine::Files::kOwnerOnlyMarkName;
+    EXPECT_TRUE(fs::is_regular_file(mark));
+    fs::remove(mark);
     for (const auto& [path, mode] : ModesUnder(data))
         fs::permissions(path, fs::is_directory(path) ? fs::perms(0755) : fs::perms(0644));
 
     ASSERT_EQ(StartTheGame(data, temp.Path() / "second-start.txt"), 0);
     ExpectForTheUserAlone(data);
+    EXPECT_TRUE(fs::is_regular_file(mark));
     EXPECT_EQ(Engine::Files::ReadAllText(data / "install_id"), *installId);
     const std::string log = *Engine::Files::ReadAllText(data / "merge-zelkin.log");
     const std::string narrowed = "The data folder is now for this user alone";

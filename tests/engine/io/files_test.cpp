@@ -226,6 +226,39 @@ TEST_F(FilesTest, ListFilesMatchesThePatternAndSortsByName) {
     EXPECT_EQ(names("*"), (Names{"C.json", "a.json", "a.json.tmp", "b.json", "json", "notes.txt", "x.JSON"}));
     EXPECT_EQ(names("missing.json"), Names{});
     EXPECT_TRUE(Files::ListFiles(At("no-such-folder"), "*.json").empty());
+
+    // The folders come from the same read, sorted the same way; a missing folder, or a file
+    // where the folder should be, is quietly empty.
+    ASSERT_TRUE(Files::CreateDirectories(At("B")));
+    ASSERT_TRUE(Files::CreateDirectories(At("a")));
+    const Files::FolderListing listing = Files::ListFolder(temp_.Path(), "*.json");
+    Names folders;
+    for (const fs::path& p : listing.folders) folders.push_back(p.filename().string());
+    EXPECT_EQ(folders, (Names{"B", "a", "folder.json"}));
+    EXPECT_EQ(listing.files, Files::ListFiles(temp_.Path(), "*.json"));
+    LogCapture log;
+    for (const char* absent : {"no-such-folder", "notes.txt", "no-such-folder/below"}) {
+        const Files::FolderListing none = Files::ListFolder(At(absent), "*");
+        EXPECT_TRUE(none.files.empty() && none.folders.empty()) << absent;
+    }
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+// A caller that reads without looking first tells a missing file from one that failed to read.
+TEST_F(FilesTest, AReadTellsAMissingFileFromAFailedOne) {
+    ASSERT_TRUE(Files::WriteAllText(At("x.json"), "{}"));
+    ASSERT_TRUE(Files::CreateDirectories(At("folder")));
+    struct Case {
+        const char* name;
+        bool read;
+        bool missing;
+    };
+    for (const Case& c : {Case{"x.json", true, false}, Case{"missing.json", false, true},
+                          Case{"x.json/below.json", false, true}, Case{"folder", false, false}}) {
+        bool missing = !c.missing;
+        EXPECT_EQ(Files::ReadAllText(At(c.name), &missing).has_value(), c.read) << c.name;
+        EXPECT_EQ(missing, c.missing) << c.name;
+    }
 }
 
 TEST_F(FilesTest, SanitizeFileNameMakesOnePathComponent) {

@@ -109,6 +109,44 @@ TEST(PrivateModes, AnOlderRunsFilesAreNarrowedOnceWithOneLine) {
     EXPECT_TRUE(log.Entries().empty());
 }
 
+// The start's pass is made once for a folder: once marked, a copy of the folder (which takes
+// the modes of wherever it was copied from) is not walked again, and an unmarked folder still is.
+TEST(PrivateModes, TheStartsPassMarksTheFolderAndAMarkedFolderIsNotWalked) {
+    ScopedTempDataPath temp;
+    const fs::path root = temp.Path() / "player";
+    fs::create_directories(root / "GameData");
+    std::ofstream(root / "GameData" / "Record.json") << "{}";
+    ::chmod(root.c_str(), 0755);
+    ::chmod((root / "GameData").c_str(), 0755);
+    ::chmod((root / "GameData" / "Record.json").c_str(), 0644);
+
+    EXPECT_EQ(Files::RestrictToOwnerOnce(root), 3u);
+    EXPECT_EQ(FileModeOf(root / "GameData" / "Record.json"), 0600u);
+    ASSERT_TRUE(fs::is_regular_file(root / Files::kOwnerOnlyMarkName));
+    EXPECT_EQ(FileModeOf(root / Files::kOwnerOnlyMarkName), 0600u);
+
+    // The folder copied whole with the modes of a checkout: the mark came along.
+    ::chmod(root.c_str(), 0755);
+    ::chmod((root / "GameData" / "Record.json").c_str(), 0644);
+    EXPECT_EQ(Files::RestrictToOwnerOnce(root), 0u);
+    EXPECT_EQ(FileModeOf(root / "GameData" / "Record.json"), 0644u);
+
+    // Without the mark the pass runs as before, and marks the folder again.
+    fs::remove(root / Files::kOwnerOnlyMarkName);
+    EXPECT_EQ(Files::RestrictToOwnerOnce(root), 2u);
+    EXPECT_EQ(FileModeOf(root), 0700u);
+    EXPECT_TRUE(fs::is_regular_file(root / Files::kOwnerOnlyMarkName));
+
+    // A private folder of an earlier start of this version is marked without a walk, and no
+    // folder is made where there is none.
+    const fs::path fresh = temp.Path() / "fresh";
+    ASSERT_TRUE(Files::CreateDirectories(fresh));
+    EXPECT_EQ(Files::RestrictToOwnerOnce(fresh), 0u);
+    EXPECT_TRUE(fs::is_regular_file(fresh / Files::kOwnerOnlyMarkName));
+    EXPECT_EQ(Files::RestrictToOwnerOnce(temp.Path() / "missing"), 0u);
+    EXPECT_FALSE(fs::exists(temp.Path() / "missing"));
+}
+
 // A start does not walk a data folder that is already for this user alone: with the folder
 // itself narrowed last, nothing below it is open to others, whatever its own mode says.
 TEST(PrivateModes, APrivateFolderIsNotWalkedAgain) {
