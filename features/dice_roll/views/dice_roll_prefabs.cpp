@@ -424,6 +424,7 @@ DiceRollGamePlayView* DiceRollPrefabs::BuildScreen(Engine::Transform* parent) {
     view->cashRain = BuildCashRain(parent, view->miniGameReward.get());
     view->vaultMatch = BuildVaultMatch(parent, view->miniGameReward.get());
     view->gemOffer = BuildGemOffer(parent);
+    view->iapOffer = BuildIapOffer(parent);
     root->SetActive(false);
     return view;
 }

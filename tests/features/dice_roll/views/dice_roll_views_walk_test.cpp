@@ -19,6 +19,7 @@
 #include "features/dice_roll/views/dice_roll_cash_rain_view.h"
 #include "features/dice_roll/views/dice_roll_event_button.h"
 #include "features/dice_roll/views/dice_roll_game_play_view.h"
+#include "features/dice_roll/views/dice_roll_iap_offer_view.h"
 #include "features/dice_roll/views/dice_roll_mystery_card_view.h"
 #include "features/dice_roll/views/dice_roll_offer_view.h"
 #include "features/dice_roll/views/dice_roll_reward_road_popup.h"
@@ -27,6 +28,7 @@
 #include "support/screenshot_folder.h"
 #include "gameflow/tutorial/tutorial_manager.h"
 #include "support/shipped_game/board_walk.h"
+#include "support/shipped_game/store_sheet.h"
 #include "ui/helpers/re_confirmation_popup.h"
 
 using namespace BoardWalk;
@@ -347,10 +349,15 @@ TEST_F(DiceRollViewsWalkTest, AVaultMatchTileStartsTheGameAndTheFirstSetOpenedIs
     EXPECT_EQ(Screen()->ShownNotes(), 5 + paid) << "the notes won spray onto the counter";
     Screenshot("dice_roll_after_vault_match");
 
-    // The board's add-dice button brings the dice for gems.
+    // The board's add-dice button brings the packs first since the start; closed without a
+    // purchase, the dice for gems follow.
     TapOn(ButtonUnder(Screen(), "AddDiceButton"), kDt);
+    DiceRollIAPOfferView* packs = Screen()->iapOffer.get();
+    ASSERT_TRUE(StepUntil([&] { return packs->IsActive(); }, 3.0)) << "the add-dice button opened no packs";
+    Seconds(0.5);
+    TapOn(ButtonUnder(packs, "CloseButton"), kDt);
     DiceRollOfferView* offer = Screen()->gemOffer.get();
-    ASSERT_TRUE(StepUntil([&] { return offer->IsActive(); }, 3.0)) << "the add-dice button opened no offer";
+    ASSERT_TRUE(StepUntil([&] { return offer->IsActive(); }, 3.0)) << "closing the packs opened no gem offer";
     Seconds(0.5);
     EXPECT_EQ(offer->gemCostText->text(), std::to_string(manager->GetCurrentDiceGemPriceConfig().gemCost));
     Screenshot("dice_roll_gem_offer");
@@ -397,4 +404,46 @@ TEST_F(DiceRollViewsWalkTest, ACashRainBrokenOffStartsAgainAtTheNextVisitAndItsN
     EXPECT_EQ(Record().value("currentRunningMiniGame", -1), 0);
     EXPECT_EQ(Screen()->ShownNotes(), paid);
     EXPECT_EQ(Screen()->LastMiniGameNotes(), paid);
+}
+
+// With no dice and nothing to buy on the road, the roll button brings the packs (the first offer
+// since the start); the small pack bought on the store's sheet puts its dice on the board's
+// counter and in the record, a copy of its slot rising, and closing the packs after a purchase
+// opens nothing more. Later the same day the add-dice button brings the dice for gems.
+TEST_F(DiceRollViewsWalkTest, WithoutDiceTheRollOffersThePacksAndOneBoughtOnTheStoresSheetCountsItsDice) {
+    MetAllTutorials();
+    ReturningPlayer::SaveLevelAndBoard(kLevel, nlohmann::json::object());
+    SaveRecord(/*dice=*/0, /*notes=*/0, /*tile=*/1);
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    std::shared_ptr<Platform::EmbeddedStoreService> store = StoreSheet::AskOnTheStoresSheet();
+    ASSERT_NE(store, nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenTheScreenByTheButton());
+    TapOn(ButtonUnder(Screen(), "RollButton"), kDt);
+    DiceRollIAPOfferView* packs = Screen()->iapOffer.get();
+    ASSERT_TRUE(StepUntil([&] { return packs->IsActive(); }, 3.0)) << "a roll without dice offered no packs";
+    Seconds(1);
+    EXPECT_EQ(packs->smallOfferView->RewardViews()[0]->RewardText()->text(), "x15");
+    EXPECT_FALSE(packs->smallOfferView->allPurchaseButton->_iapPriceText->text().empty());
+    Screenshot("dice_roll_packs");
+
+    Platform::StoreConfirmationSheet* sheet = StoreSheet::TapThePrice(
+        *store, packs->smallOfferView->allPurchaseButton->GetComponent<Engine::Button>(), kDt);
+    ASSERT_NE(sheet, nullptr) << "the store's sheet did not come up";
+    EXPECT_EQ(sheet->priceText->text(), "$0.99");
+    Screenshot("dice_roll_packs_sheet");
+    Click(sheet->buyButton, kDt);
+    ASSERT_TRUE(StepUntil([&] { return Record().value("dice", -1) == 15; }, 5.0)) << "the pack paid no dice";
+    ASSERT_TRUE(StepUntil([&] { return Screen()->ShownDice() == 15; }, 3.0)) << "the board's counter did not follow";
+    Seconds(0.8);
+    Screenshot("dice_roll_packs_bought");
+    Seconds(1.5);
+    TapOn(ButtonUnder(packs, "CloseButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !packs->IsActive(); }, 3.0));
+    Seconds(1);
+    EXPECT_FALSE(Screen()->gemOffer->IsActive()) << "after a purchase no gem offer follows";
+
+    TapOn(ButtonUnder(Screen(), "AddDiceButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return Screen()->gemOffer->IsActive(); }, 3.0))
+        << "later the same day the add-dice button brings the dice for gems";
+    EXPECT_FALSE(packs->IsActive());
 }
