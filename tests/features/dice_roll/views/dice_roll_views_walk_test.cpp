@@ -29,6 +29,7 @@
 #include "gameflow/tutorial/tutorial_manager.h"
 #include "support/shipped_game/board_walk.h"
 #include "support/shipped_game/store_sheet.h"
+#include "ui/gift_box/gift_box_animation.h"
 #include "ui/helpers/re_confirmation_popup.h"
 
 using namespace BoardWalk;
@@ -446,4 +447,77 @@ TEST_F(DiceRollViewsWalkTest, WithoutDiceTheRollOffersThePacksAndOneBoughtOnTheS
     ASSERT_TRUE(StepUntil([&] { return Screen()->gemOffer->IsActive(); }, 3.0))
         << "later the same day the add-dice button brings the dice for gems";
     EXPECT_FALSE(packs->IsActive());
+}
+
+// A road of two stages bought to its end with notes: the purchase that completes the first
+// stage flies its key to the bar (1/2) and scrolls to the second; the last purchase flies the
+// second key (2/2), the bar shrinks and the all-stages-complete panel's button plays the chest,
+// granted with that purchase, out of the gift box; then the road and the board go and the
+// announcement shows its completed layout.
+TEST_F(DiceRollViewsWalkTest, ARoadBoughtToItsEndFliesItsKeysAndOpensTheChest) {
+    MetAllTutorials();
+    ReturningPlayer::SaveLevelAndBoard(kLevel, nlohmann::json::object());
+    SaveRecord(/*dice=*/0, /*notes=*/100, /*tile=*/1);
+    auto reward = [](int id, const char* item, int quantity, int cost) {
+        return nlohmann::json{{"id", id}, {"reward", {{"rewardId", item}, {"quantity", quantity}, {"duration", 0}}},
+                              {"cost", cost}, {"claimed", 0}};
+    };
+    nlohmann::json record = Record();
+    record["stages"] = {{{"stage", 1}, {"canUpgrade", 0}, {"rewards", {reward(1, "Coin", 50, 20), reward(2, "Energy", 10, 30)}}},
+                        {{"stage", 2}, {"canUpgrade", 0}, {"rewards", {reward(1, "Coin", 120, 40)}}}};
+    WriteGameData(DiceRollDataManager::kDataId, record.dump());
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    ASSERT_NO_FATAL_FAILURE(OpenTheScreenByTheButton());
+    auto* road = View<DiceRollRewardRoadPopUp>();
+    ASSERT_TRUE(StepUntil([&] { return road->IsActive(); }, 3.0)) << "no dice and a reward affordable: the road opens";
+    Seconds(1);
+    EXPECT_EQ(road->keyText->text(), "0/2");
+    EXPECT_EQ(road->CurrentStage(), 1);
+
+    TapOn(road->rowsParent->Find("Stage1/Reward1/BuyButton")->gameObject(), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !road->IsAnimationPlaying(); }, 3.0));
+    EXPECT_EQ(road->CurrentStage(), 1) << "another reward of the stage is left";
+    EXPECT_EQ(road->keyText->text(), "0/2");
+    TapOn(road->rowsParent->Find("Stage1/Reward2/BuyButton")->gameObject(), kDt);
+    ASSERT_TRUE(StepUntil([&] { return road->transform()->Find(DiceRollRewardRoadPopUp::kFlyingKey) != nullptr; }, 2.0))
+        << "no key flew off the completed stage";
+    Seconds(0.4);
+    Screenshot("dice_roll_road_key_flight");
+    // Close does nothing while the key flies and the list scrolls.
+    TapOn(ButtonUnder(road, "CloseButton"), kDt);
+    EXPECT_TRUE(road->IsActive());
+    ASSERT_TRUE(StepUntil([&] { return !road->IsAnimationPlaying(); }, 4.0)) << "the stage's animations never ended";
+    EXPECT_EQ(road->keyText->text(), "1/2");
+    EXPECT_EQ(road->CurrentStage(), 2);
+    EXPECT_EQ(Record().value("notes", -1), 50);
+    Screenshot("dice_roll_road_next_stage");
+
+    const long gems = Purse("Gem");
+    TapOn(road->rowsParent->Find("Stage2/Reward1/BuyButton")->gameObject(), kDt);
+    ASSERT_TRUE(StepUntil([&] { return road->allStageCompletePanel->activeSelf(); }, 4.0)) << "no all-complete panel";
+    EXPECT_EQ(road->keyText->text(), "2/2");
+    EXPECT_TRUE(Record().value("completed", false)) << "the last purchase completes the event";
+    int chestGems = 0;
+    for (const auto& chest : View<DiceRollEventManager>()->GetChestRewards())
+        if (chest.rewardId.stringId == "Gem") chestGems += chest.quantity;
+    EXPECT_EQ(Purse("Gem"), gems + chestGems) << "the chest is granted with the last purchase";
+    Seconds(0.8);
+    Screenshot("dice_roll_road_all_complete");
+    Click(road->allStageCompleteCloseButton.get(), kDt);
+    auto* box = View<Orvyn::UI::GiftBoxAnimation>();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return !road->allStageCompletePanel->activeSelf(); }, 2.0)) << "the panel stayed";
+    EXPECT_FALSE(road->chestObject->activeSelf()) << "the chest left the road for the gift box";
+    Seconds(1.5);
+    ASSERT_TRUE(StepUntil([&] { return box->IsClaimInteractable(); }, 5.0)) << "the chest did not open in the gift box";
+    Screenshot("dice_roll_road_chest");
+    Click(box->_tapToClaimButton.get(), kDt);
+    auto* popup = View<DiceRollAnnouncementPopUp>();
+    ASSERT_TRUE(StepUntil([&] { return popup->IsActive(); }, 8.0)) << "the completed announcement did not show";
+    EXPECT_EQ(popup->CurrentLayout(), DiceRollAnnouncementPopUp::Layout::Completed);
+    EXPECT_FALSE(road->IsActive());
+    EXPECT_FALSE(Screen()->IsActive()) << "the board screen goes with the road";
+    EXPECT_EQ(Purse("Gem"), gems + chestGems) << "the chest's claim grants nothing more";
+    Seconds(0.5);
+    Screenshot("dice_roll_road_completed");
 }
