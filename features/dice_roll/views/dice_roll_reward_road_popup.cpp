@@ -13,10 +13,12 @@
 #include "features/dice_roll/dice_roll_event_data_manager.h"
 #include "features/dice_roll/dice_roll_event_manager.h"
 #include "features/dice_roll/i_dice_roll_views.h"
+#include "features/dice_roll/views/dice_roll_game_play_view.h"
 #include "ui/gift_box/gift_box_animation.h"
 #include "ui/gift_box/i_top_view.h"
 #include "ui/helpers/palette.h"
 #include "ui/helpers/popup_parts.h"
+#include "ui/helpers/re_confirmation_popup.h"
 #include "ui/toasts/toast_message_manager.h"
 
 namespace Orvyn::Feature::DiceRollEvent {
@@ -52,7 +54,11 @@ void DiceRollRewardRoadPopUp::Init() {
         listening_ = true;
         Engine::Ref<DiceRollRewardRoadPopUp> self(this);
         manager->RegisterOnTimerTick(this, [self](const std::string& text) {
-            if (auto* p = self.get(); p && p->timerText) p->timerText->SetText(text);
+            auto* p = self.get();
+            if (!p || !p->timerText) return;
+            // A run over on its record while its dates still run shows its end.
+            const auto* data = p->FindOne<DiceRollEventDataManager>();
+            p->timerText->SetText(data && data->IsEventOver() ? "Event Ended!" : text);
         });
         manager->RegisterOnEventEnd(this, [self] {
             if (auto* p = self.get(); p && p->timerText) p->timerText->SetText("Event Ended!");
@@ -205,6 +211,8 @@ void DiceRollRewardRoadPopUp::ShowView() {
     if (chestObject) chestObject->SetActive(true);
     if (allStageCompletePanel) allStageCompletePanel->SetActive(false);
     isAnimationPlaying_ = false;
+    if (const auto* data = FindOne<DiceRollEventDataManager>(); data && data->IsEventOver() && timerText)
+        timerText->SetText("Event Ended!");
     Rebuild();
     UI::BaseView::ShowView();
     StartCoroutine(CentreAfterLayout());
@@ -367,11 +375,36 @@ void DiceRollRewardRoadPopUp::OnCloseButtonClick() {
     if (isAnimationPlaying_) return;
     auto* data = FindOne<DiceRollEventDataManager>();
     auto* manager = FindOne<DiceRollEventManager>();
-    // After the end with nothing left to play, closing gives the run up at once.
-    if (data && manager && data->IsEventOver() && !data->HasSufficientDice(1) &&
-        !data->CanUserBuyAnyRewardFromCurrentStage() && !data->IsEventCompleted())
-        manager->GiveUpOnEndedEvent();
-    HideView();
+    if (!data || !manager || !data->IsEventOver() || data->IsEventCompleted()) {
+        HideView();
+        return;
+    }
+    // After the end: leaving gives the run up, asked first while dice or an affordable reward are left.
+    Engine::Ref<DiceRollRewardRoadPopUp> self(this);
+    auto giveUp = [self] {
+        DiceRollRewardRoadPopUp* road = self.get();
+        if (!road) return;
+        if (auto* m = road->FindOne<DiceRollEventManager>()) m->GiveUpOnEndedEvent();
+        if (auto* board = road->FindOne<IDiceRollBoardScreen>())
+            if (UI::BaseView* screen = board->AsBaseView(); screen && screen->IsActive()) screen->HideView();
+        road->HideView();
+    };
+    UI::ReConfirmationPopup* confirmation = LeaveConfirmation();
+    if ((data->HasSufficientDice(1) || data->CanUserBuyAnyRewardFromCurrentStage()) && confirmation) {
+        // The board's confirmation, drawn over the road.
+        if (auto* over = confirmation->GetComponent<Engine::Canvas>(); over && _canvas)
+            over->SetSortingOrder(_canvas->sortingOrder() + 1);
+        confirmation->ShowPopup(manager->eventData ? manager->eventData->leaveConfirmationTextWhenEnoughDice : "",
+                                giveUp);
+        return;
+    }
+    giveUp();
+}
+
+UI::ReConfirmationPopup* DiceRollRewardRoadPopUp::LeaveConfirmation() const {
+    auto* board = FindOne<IDiceRollBoardScreen>();
+    auto* screen = board ? dynamic_cast<DiceRollGamePlayView*>(board->AsBaseView()) : nullptr;
+    return screen ? screen->leaveConfirmation.get() : nullptr;
 }
 
 }  // namespace Orvyn::Feature::DiceRollEvent

@@ -18,6 +18,10 @@
 #include "ui/layout/scroll_rect_ensure_visible.h"
 #include "ui/views/base_view.h"
 
+namespace Orvyn::UI {
+class ReConfirmationPopup;
+}
+
 namespace Orvyn::Feature::DiceRollEvent {
 
 // The reward road: a row a stage, each reward a cell with its note price. Only the current
@@ -86,6 +90,7 @@ private:
     Engine::Routine AllStagesComplete();
     Engine::Routine CloseAllComplete();
     void FinishCompletedRoad();
+    UI::ReConfirmationPopup* LeaveConfirmation() const;
 
     std::vector<Engine::Ref<Engine::GameObject>> rows_;
     std::vector<std::int32_t> loggedStages_;

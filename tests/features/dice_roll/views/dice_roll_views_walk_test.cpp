@@ -521,3 +521,34 @@ TEST_F(DiceRollViewsWalkTest, ARoadBoughtToItsEndFliesItsKeysAndOpensTheChest) {
     Seconds(0.5);
     Screenshot("dice_roll_road_completed");
 }
+
+// After the end with dice left, the road opened from the board asks before its close gives the
+// run up; keeping the run keeps the road, giving it up closes the road and the board.
+TEST_F(DiceRollViewsWalkTest, ClosingTheRoadAfterTheEndWithDiceLeftAsksBeforeGivingUp) {
+    MetAllTutorials();
+    ReturningPlayer::SaveLevelAndBoard(kLevel, nlohmann::json::object());
+    SaveRecord(/*dice=*/2, /*notes=*/0, /*tile=*/1, /*over=*/true);
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    // The ended run's button opens the board while dice are left.
+    ASSERT_NO_FATAL_FAILURE(OpenTheScreenByTheButton());
+    TapOn(ButtonUnder(Screen(), "RewardRoadButton"), kDt);
+    auto* road = View<DiceRollRewardRoadPopUp>();
+    ASSERT_TRUE(StepUntil([&] { return road->IsActive(); }, 3.0)) << "the board's button opened no road";
+    Seconds(1);
+    EXPECT_EQ(road->timerText->text(), "Event Ended!");
+    Orvyn::UI::ReConfirmationPopup* confirm = Screen()->leaveConfirmation.get();
+    TapOn(ButtonUnder(road, "CloseButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return confirm->IsActive(); }, 3.0)) << "no leave confirmation over the road";
+    Seconds(0.5);
+    Screenshot("dice_roll_road_leave_confirmation");
+    Click(ButtonUnder(confirm, "KeepButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !confirm->IsActive(); }, 3.0));
+    EXPECT_TRUE(road->IsActive()) << "keeping the run keeps the road";
+    TapOn(ButtonUnder(road, "CloseButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return confirm->IsActive(); }, 3.0));
+    Seconds(0.5);
+    Click(ButtonUnder(confirm, "GiveUpButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !road->IsActive() && !Screen()->IsActive(); }, 5.0))
+        << "giving up kept the road or the board";
+    ASSERT_TRUE(StepUntil([&] { return Record().value("completed", false); }, 8.0)) << Record().dump();
+}
