@@ -11,6 +11,7 @@
 #include "features/dice_roll/dice_roll_event_data.h"
 #include "features/dice_roll/dice_roll_event_data_manager.h"
 #include "features/dice_roll/dice_roll_event_manager.h"
+#include "features/dice_roll/dice_roll_iap_offer.h"
 #include "features/dice_roll/dice_roll_remote_config.h"
 #include "features/dice_roll/i_dice_roll_snapshot_sink.h"
 #include "gameflow/home/home_view.h"
@@ -62,6 +63,7 @@ public:
         if (auto* events = Events())
             events->OnDiceRollDiceEarnedNsec(source == DiceSource::Core    ? Analytics::DiceRollDiceEarnSource::Core
                                              : source == DiceSource::Gems ? Analytics::DiceRollDiceEarnSource::Gems
+                                             : source == DiceSource::IAP  ? Analytics::DiceRollDiceEarnSource::IAP
                                                                           : Analytics::DiceRollDiceEarnSource::Event,
                                              quantity);
     }
@@ -74,6 +76,16 @@ public:
     }
     void OnRewardsEarned(const std::vector<Foundation::RewardData>& rewards) override {
         if (auto* events = Events()) events->OnDiceRollRewardsEarnedNsec(rewards);
+    }
+    void OnOfferViewed(OfferView view) override {
+        auto* events = Events();
+        if (!events) return;
+        if (view == OfferView::Gems)
+            events->OnDiceRollOutOfDiceViewNsec();
+        else
+            events->OnDiceRollIapOfferViewNsec(view == OfferView::PacksOutOfDice
+                                                   ? Analytics::DiceRollIapOfferViewSource::OutOfDiceFlow
+                                                   : Analytics::DiceRollIapOfferViewSource::UserTriggered);
     }
 
 private:
@@ -99,6 +111,11 @@ void AddDiceRoll(MainSceneParts& parts) {
     // The button goes in the home screen's left column, so it shows with the map only.
     manager->buttonParent = parts.homeView ? parts.homeView->transform() : parts.canvas;
     Service<DiceRollTracking>(parts.services, "DiceRollTracking");
+    // The dice packs' grants, registered with the purchase road from the start.
+    Feature::DiceRollEvent::DiceRollIAPOfferDataSO::RegisterType();
+    auto* packs = Service<Feature::DiceRollEvent::DiceRollIAPOffer>(parts.services, "DiceRollIAPOffer");
+    packs->offerData = Engine::DataAssets::Load<Feature::DiceRollEvent::DiceRollIAPOfferDataSO>(
+        Feature::DiceRollEvent::DiceRollIAPOfferDataSO::kAddress);
     // Found by the remote configuration manager with the other configurations of the scene; the
     // manager copies its chosen row into the data asset at its start-up.
     auto* config = Service<Feature::DiceRollEvent::DiceRollRemoteConfig>(parts.services, "DiceRollRemoteConfig");

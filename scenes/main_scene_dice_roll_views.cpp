@@ -69,14 +69,13 @@ void BuildTapTutorial(Engine::Transform* parent, const FtueTutorialBuilder::Chat
 // once, so the manager and the views find each other.
 class DiceRollViewsMaker : public KestrunFramework::CustomBehaviour, public IDiceRollThemeViews, public IDiceRollOffers {
 public:
-    // The dice for gems. The packs bought in the store are not on sale yet: a roll without
-    // dice offers the gems at once, and the board's offer button has nothing to show.
     void ShowDiceGemOffer() override {
         if (DiceRollGamePlayView* screen = screen_.get())
             if (DiceRollOfferView* offer = screen->gemOffer.get()) offer->ShowView();
     }
     void ShowDicePurchaseOffer(bool outOfDiceFlow) override {
-        if (outOfDiceFlow) ShowDiceGemOffer();
+        if (DiceRollGamePlayView* screen = screen_.get())
+            if (DiceRollIAPOfferView* offer = screen->iapOffer.get()) offer->Show(outOfDiceFlow);
     }
     Engine::Ref<GameplayView> boardBar;
     Engine::Ref<Engine::Transform> popupParent;
@@ -90,7 +89,7 @@ public:
              std::initializer_list<Engine::Component*>{screen_->leaveConfirmation.get(), screen_->mysteryCard.get(),
                                                        screen_->rewardRoad.get(), screen_->miniGameReward.get(),
                                                        screen_->cashRain.get(), screen_->vaultMatch.get(),
-                                                       screen_->gemOffer.get()})
+                                                       screen_->gemOffer.get(), screen_->iapOffer.get()})
             if (beside) companions_.emplace_back(beside->gameObject());
         popup_ = DiceRollPrefabs::BuildAnnouncementPopup(popupParent.get());
     }
@@ -121,6 +120,7 @@ public:
             screen->Init();
             if (auto* road = dynamic_cast<DiceRollRewardRoadPopUp*>(screen->rewardRoad.get())) road->Init();
             if (DiceRollVaultMatchView* vaults = screen->vaultMatch.get()) vaults->Init();
+            if (DiceRollIAPOfferView* packs = screen->iapOffer.get()) packs->Init();
         }
         if (DiceRollEventButton* button = button_.get()) button->Init();
     }

@@ -178,12 +178,13 @@ done
 background=()
 
 # A new player's first start in a real window under Xvfb, clicked through with real mouse
-# events up to the map's first task, on the Release executable players get (it skips, saying
-# why, where Xvfb cannot start).
+# events up to the map's first task, then the dice roll's board opened from the map, its cash
+# rain's notes caught and its die rolled by clicks, on the Release executable players get (each
+# skips, saying why, where Xvfb cannot start).
 # The window steps are bounded (minutes a healthy run takes ten times over): a session whose
 # script no longer finds its way fails with what it saw instead of running out CI's time.
 bounded() { timeout --kill-after=30 "$@"; }
-step window bounded 900 python3 tests/window/first_start_window_test.py "$release/merge-zelkin"
+step window bounded 900 sh -c 'python3 tests/window/first_start_window_test.py "$1" && python3 tests/window/dice_roll_window_test.py "$1"' window "$release/merge-zelkin"
 grep '^window: ' "$logs/window.log" || true
 
 # The scripted session on the Release executable, killed with SIGKILL at each rename and sync of

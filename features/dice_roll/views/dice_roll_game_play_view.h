@@ -18,6 +18,7 @@
 #include "features/dice_roll/i_dice_roll_views.h"
 #include "features/dice_roll/views/dice_roll_cash_rain_view.h"
 #include "features/dice_roll/views/dice_roll_mystery_card_view.h"
+#include "features/dice_roll/views/dice_roll_iap_offer_view.h"
 #include "features/dice_roll/views/dice_roll_offer_view.h"
 #include "features/dice_roll/views/dice_roll_reward_toast_message.h"
 #include "features/dice_roll/views/dice_roll_tile_slot.h"
@@ -92,6 +93,7 @@ public:
     Engine::Ref<DiceRollVaultMatchView> vaultMatch;
     Engine::Ref<DiceRollRewardView> miniGameReward;
     Engine::Ref<DiceRollOfferView> gemOffer;
+    Engine::Ref<DiceRollIAPOfferView> iapOffer;
     // Where flying icons other than notes and dice go (the top bar's strip over the screen).
     Engine::Ref<Engine::Transform> topBarTarget;
     // The faces 1 to 6 of the die, drawn as their pips.

@@ -22,6 +22,7 @@ constexpr const char* kGem = "Gem";
 }  // namespace
 
 void DiceRollOfferView::ShowView() {
+    if (auto* sink = FindOne<IDiceRollSnapshotSink>()) sink->OnOfferViewed(IDiceRollSnapshotSink::OfferView::Gems);
     auto* manager = FindOne<DiceRollEventManager>();
     const auto* data = FindOne<DiceRollEventDataManager>();
     price_ = manager ? manager->GetCurrentDiceGemPriceConfig() : DiceGemPriceConfig{};

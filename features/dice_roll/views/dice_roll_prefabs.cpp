@@ -16,6 +16,7 @@
 #include "ui/helpers/palette.h"
 #include "ui/helpers/popup_parts.h"
 #include "ui/helpers/re_confirmation_prefabs.h"
+#include "ui/layout/scroll_rect_ensure_visible.h"
 #include "ui/views/view_catalogue.h"
 
 namespace Orvyn::Feature::DiceRollEvent {
@@ -40,6 +41,8 @@ constexpr Engine::Color kVaultSteel{0.55f, 0.62f, 0.70f, 1};
 constexpr Engine::Color kDoorGrey{0.35f, 0.38f, 0.42f, 1};
 constexpr Engine::Color kRollOrange{0.96f, 0.55f, 0.15f, 1};
 const LabelLook kWhiteText{.colour = UI::Palette::kWhite};
+constexpr const char* kAllStagesTerm = "All stages complete!";
+constexpr const char* kOpenChestTerm = "Open the chest";
 
 using Catalogue = UI::ViewCatalogue;
 [[maybe_unused]] const bool kScreenCatalogued =
@@ -84,7 +87,12 @@ using Catalogue = UI::ViewCatalogue;
                     {"noteText", &DiceRollRewardRoadPopUp::noteText},
                     {"timerText", &DiceRollRewardRoadPopUp::timerText},
                     {"keyText", &DiceRollRewardRoadPopUp::keyText},
-                    {"rowsParent", &DiceRollRewardRoadPopUp::rowsParent}});
+                    {"rowsParent", &DiceRollRewardRoadPopUp::rowsParent},
+                    {"keyBar", &DiceRollRewardRoadPopUp::keyBar},
+                    {"scrollRectEnsureVisible", &DiceRollRewardRoadPopUp::scrollRectEnsureVisible},
+                    {"chestObject", &DiceRollRewardRoadPopUp::chestObject},
+                    {"allStageCompletePanel", &DiceRollRewardRoadPopUp::allStageCompletePanel},
+                    {"allStageCompleteCloseButton", &DiceRollRewardRoadPopUp::allStageCompleteCloseButton}});
 [[maybe_unused]] const bool kConfirmationCatalogued =
     Catalogue::Add(DiceRollPrefabs::kLeaveConfirmation, &DiceRollPrefabs::BuildLeaveConfirmation,
                    {{"messageText", &UI::ReConfirmationPopup::messageText}});
@@ -304,7 +312,12 @@ DiceRollRewardRoadPopUp* DiceRollPrefabs::BuildRoadPopup(Engine::Transform* pare
     road->timerText = Label(Stretch("Text", timer->transform()), "", 30, {}, kWhiteText);
     GameObject* keys = Node("Keys", p, {1, 1}, {-150, -170}, {220, 70});
     Flat(keys, {1, 1, 1, 0.8f});
-    road->keyText = Label(Stretch("Text", keys->transform()), "0/0", 36);
+    Glyph(Node("Icon", keys->transform(), {0, 0.5f}, {36, 0}, {52, 52}), "dice_roll/key");
+    road->keyText = Label(Node("Text", keys->transform(), {0, 0.5f}, {130, 0}, {150, 60}), "0/0", 36);
+    road->keyBar = keys->transform();
+    GameObject* chest = Node("Chest", p, {1, 1}, {-300, -170}, {80, 80});
+    Glyph(chest, "dice_roll/chest");
+    road->chestObject = chest;
     GameObject* viewport = Node("Viewport", p, {0.5f, 0.5f}, {0, -80}, {940, 1220});
     Paint(viewport, {1, 1, 1, 0.08f});
     viewport->AddComponent<Engine::Mask>();
@@ -316,8 +329,26 @@ DiceRollRewardRoadPopUp* DiceRollPrefabs::BuildRoadPopup(Engine::Transform* pare
     scroll->SetContent(rect);
     scroll->SetViewport(static_cast<Engine::RectTransform*>(viewport->transform()));
     scroll->SetHorizontal(false);
+    auto* ensure = viewport->AddComponent<UI::ScrollRectEnsureVisible>();
+    ensure->_sr = scroll;
+    ensure->_viewportTransform = static_cast<Engine::RectTransform*>(viewport->transform());
+    ensure->_content = rect;
+    ensure->_animationCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    road->scrollRectEnsureVisible = ensure;
     UI::PopupParts::CloseButton(panel, road, &DiceRollRewardRoadPopUp::OnCloseButtonClick, UI::Palette::kDotRed,
                                 kWhiteText);
+    // Over the rows once the last stage is bought: its button plays the chest out.
+    GameObject* complete = Node("AllStagesComplete", p, {0.5f, 0.5f}, {0, -80}, {760, 520});
+    Paint(complete, UI::Palette::kCardWhite);
+    Glyph(Node("Chest", complete->transform(), {0.5f, 1}, {0, -130}, {180, 180}), "dice_roll/chest");
+    Label(Node("Text", complete->transform(), {0.5f, 0.5f}, {0, -30}, {700, 80}), kAllStagesTerm, 44, kAllStagesTerm);
+    GameObject* open = UI::PopupParts::LabelledButton("OpenChestButton", complete->transform(), {0, -180}, {360, 110},
+                                                      kOpenChestTerm, road,
+                                                      &DiceRollRewardRoadPopUp::OnAllStageCompleteCloseButtonClick,
+                                                      UI::Palette::kClaimGreen);
+    road->allStageCompleteCloseButton = open->GetComponent<Engine::Button>();
+    road->allStageCompletePanel = complete;
+    complete->SetActive(false);
     root->SetActive(false);
     return road;
 }
@@ -424,6 +455,7 @@ DiceRollGamePlayView* DiceRollPrefabs::BuildScreen(Engine::Transform* parent) {
     view->cashRain = BuildCashRain(parent, view->miniGameReward.get());
     view->vaultMatch = BuildVaultMatch(parent, view->miniGameReward.get());
     view->gemOffer = BuildGemOffer(parent);
+    view->iapOffer = BuildIapOffer(parent);
     root->SetActive(false);
     return view;
 }

@@ -10,6 +10,7 @@ class DiceRollCashRainView;
 class DiceRollEventButton;
 class DiceRollEventProgressView;
 class DiceRollGamePlayView;
+class DiceRollIAPOfferView;
 class DiceRollMysteryCardView;
 class DiceRollOfferView;
 class DiceRollRewardRoadPopUp;
@@ -38,6 +39,9 @@ struct DiceRollPrefabs {
     static constexpr const char* kCashRain = "dice_roll/DiceRollCashRainView";
     static constexpr const char* kVaultMatch = "dice_roll/DiceRollVaultMatchView";
     static constexpr const char* kGemOffer = "dice_roll/DiceRollOfferView";
+    static constexpr const char* kIapOffer = "dice_roll/DiceRollIAPOfferView";
+    // The reward slots of a dice pack's panel.
+    static constexpr int kPackRewardSlots = 3;
     // The cash rain's notes, by value.
     static constexpr const char* kCashNoteTemplate = "dice_roll/CashRainNote";
     // The vault match's grid and its bars.
@@ -76,6 +80,8 @@ struct DiceRollPrefabs {
     static DiceRollVaultMatchView* BuildVaultMatch(Engine::Transform* parent, DiceRollRewardView* reward);
     // Dice for gems, over the board screen.
     static DiceRollOfferView* BuildGemOffer(Engine::Transform* parent);
+    // The dice packs bought in the store, over the board screen.
+    static DiceRollIAPOfferView* BuildIapOffer(Engine::Transform* parent);
     // Asked when the board is closed after the end with something left to play.
     static UI::ReConfirmationPopup* BuildLeaveConfirmation(Engine::Transform* parent);
     // The column and row of a tile on the ring (tile 1 at the bottom left, going right).

@@ -1,15 +1,24 @@
 #include "features/dice_roll/views/dice_roll_reward_road_popup.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/scene/destroy.h"
+#include "engine/tween/ease.h"
+#include "engine/tween/transform_tweens.h"
 #include "engine/ui/widgets/button.h"
 #include "features/dice_roll/dice_roll_event_data_manager.h"
 #include "features/dice_roll/dice_roll_event_manager.h"
+#include "features/dice_roll/i_dice_roll_views.h"
+#include "features/dice_roll/views/dice_roll_game_play_view.h"
+#include "ui/gift_box/gift_box_animation.h"
 #include "ui/gift_box/i_top_view.h"
 #include "ui/helpers/palette.h"
 #include "ui/helpers/popup_parts.h"
+#include "ui/helpers/re_confirmation_popup.h"
 #include "ui/toasts/toast_message_manager.h"
 
 namespace Orvyn::Feature::DiceRollEvent {
@@ -45,7 +54,11 @@ void DiceRollRewardRoadPopUp::Init() {
         listening_ = true;
         Engine::Ref<DiceRollRewardRoadPopUp> self(this);
         manager->RegisterOnTimerTick(this, [self](const std::string& text) {
-            if (auto* p = self.get(); p && p->timerText) p->timerText->SetText(text);
+            auto* p = self.get();
+            if (!p || !p->timerText) return;
+            // A run over on its record while its dates still run shows its end.
+            const auto* data = p->FindOne<DiceRollEventDataManager>();
+            p->timerText->SetText(data && data->IsEventOver() ? "Event Ended!" : text);
         });
         manager->RegisterOnEventEnd(this, [self] {
             if (auto* p = self.get(); p && p->timerText) p->timerText->SetText("Event Ended!");
@@ -78,6 +91,10 @@ void DiceRollRewardRoadPopUp::Rebuild() {
                                        {0, -kRowHeight / 2 - kRowHeight * static_cast<float>(i)}, {900, kRowHeight - 20});
         Paint(row, {1, 1, 1, 0.35f})->SetRaycastTarget(false);
         Label(Node("Title", row->transform(), {0, 0.5f}, {90, 0}, {160, 80}), "Stage " + std::to_string(stage.stage), 32);
+        // The stage's key, which flies to the bar when the stage completes; a tick once it has.
+        Picture(Node("Key", row->transform(), {0, 0.5f}, {90, -60}, {60, 60}), "dice_roll/key")->SetRaycastTarget(false);
+        Picture(Node("StageTick", row->transform(), {0, 0.5f}, {90, -60}, {56, 56}), "slot_machine/tick")
+            ->SetRaycastTarget(false);
         const int shown = ShownCells(stage.rewards.size());
         if (static_cast<int>(stage.rewards.size()) > shown &&
             std::find(loggedStages_.begin(), loggedStages_.end(), stage.stage) == loggedStages_.end()) {
@@ -117,12 +134,32 @@ void DiceRollRewardRoadPopUp::Rebuild() {
 void DiceRollRewardRoadPopUp::SetLayout() {
     auto* data = FindOne<DiceRollEventDataManager>();
     if (!data) return;
-    const std::int32_t current = data->GetCurrentStage();
+    currentStage_ = data->GetCurrentStage();
+    RefreshKeys();
+    RefreshCells();
+}
+
+void DiceRollRewardRoadPopUp::RefreshKeys() {
+    auto* data = FindOne<DiceRollEventDataManager>();
+    if (!data || !keyText) return;
+    const auto total = static_cast<std::int32_t>(data->GetAllStageData().size());
+    keyText->SetText(std::to_string(std::clamp(data->Key(), 0, total)) + "/" + std::to_string(total));
+}
+
+// The cells and the rows' marks, with the stage shown as current (a purchase's own stage until
+// its key has flown).
+void DiceRollRewardRoadPopUp::RefreshCells() {
+    auto* data = FindOne<DiceRollEventDataManager>();
+    if (!data) return;
+    const std::int32_t current = currentStage_;
     if (noteText) noteText->SetText(std::to_string(data->Notes()));
-    if (keyText)
-        keyText->SetText(std::to_string(data->Key()) + "/" + std::to_string(data->GetAllStageData().size()));
+    const std::int32_t keys = data->Key();
     for (const auto& row : rows_) {
         if (!row) continue;
+        const std::int32_t stage = std::atoi(row->name().c_str() + 5);
+        const bool done = keys >= stage && stage <= current;
+        if (Engine::Transform* tick = row->transform()->Find("StageTick")) tick->gameObject()->SetActive(done);
+        if (Engine::Transform* key = row->transform()->Find("Key")) key->gameObject()->SetActive(!done);
         for (auto* cell : row->GetComponentsInChildren<DiceRollRoadCell>(true)) {
             const DiceRollRewardPlayerData* reward = nullptr;
             for (const DiceRollStagePlayerData& stage : data->GetAllStageData())
@@ -139,11 +176,46 @@ void DiceRollRewardRoadPopUp::SetLayout() {
     }
 }
 
+Engine::RectTransform* DiceRollRewardRoadPopUp::RowOf(std::int32_t stage) const {
+    for (const auto& row : rows_)
+        if (row && row->name() == "Stage" + std::to_string(stage))
+            return dynamic_cast<Engine::RectTransform*>(row->transform());
+    return rows_.empty() || !rows_.front() ? nullptr : dynamic_cast<Engine::RectTransform*>(rows_.front()->transform());
+}
+
+void DiceRollRewardRoadPopUp::CentreOn(std::int32_t stage, float seconds, std::function<void()> onDone) {
+    UI::ScrollRectEnsureVisible* scroll = scrollRectEnsureVisible.get();
+    Engine::RectTransform* row = RowOf(stage);
+    if (!scroll || !row) {
+        if (onDone) onDone();
+        return;
+    }
+    if (seconds <= 0) {
+        scroll->CenterOnItemWithoutAnimation(row);
+        if (onDone) onDone();
+        return;
+    }
+    scroll->CenterOnItem(row, seconds, std::move(onDone));
+}
+
+// The rows' places are known once the layout has run.
+Engine::Routine DiceRollRewardRoadPopUp::CentreAfterLayout() {
+    for (int i = 0; i < 3; ++i) co_await Engine::NextFrame{};
+    CentreOn(currentStage_, 0, {});
+}
+
 void DiceRollRewardRoadPopUp::ShowView() {
     topBar_ = UI::RaiseTopBar(FindOne<UI::ITopView>(), _canvas.get(),
                               {.counters = UI::TopBarCounters{.xp = false, .leaf = false, .energy = false}});
+    if (keyBar) keyBar->SetLocalScale({1, 1, 1});
+    if (chestObject) chestObject->SetActive(true);
+    if (allStageCompletePanel) allStageCompletePanel->SetActive(false);
+    isAnimationPlaying_ = false;
+    if (const auto* data = FindOne<DiceRollEventDataManager>(); data && data->IsEventOver() && timerText)
+        timerText->SetText("Event Ended!");
     Rebuild();
     UI::BaseView::ShowView();
+    StartCoroutine(CentreAfterLayout());
 }
 
 void DiceRollRewardRoadPopUp::AfterHideFxComplete() {
@@ -153,7 +225,7 @@ void DiceRollRewardRoadPopUp::AfterHideFxComplete() {
 
 void DiceRollRewardRoadPopUp::OnBuyButtonClick(std::int32_t stage, std::int32_t rewardId) {
     auto* data = FindOne<DiceRollEventDataManager>();
-    if (!data) return;
+    if (!data || isAnimationPlaying_) return;
     const DiceRollRewardPlayerData* reward = nullptr;
     for (const DiceRollStagePlayerData& s : data->GetAllStageData())
         if (s.stage == stage)
@@ -168,18 +240,171 @@ void DiceRollRewardRoadPopUp::OnBuyButtonClick(std::int32_t stage, std::int32_t 
     const DiceRollRewardPlayerData bought = *reward;
     Engine::Ref<DiceRollRewardRoadPopUp> self(this);
     data->OnBuyButtonClick(stage, bought, [self] {
-        if (auto* p = self.get()) p->SetLayout();
+        DiceRollRewardRoadPopUp* popup = self.get();
+        if (!popup) return;
+        popup->isAnimationPlaying_ = true;
+        popup->RefreshCells();
+        popup->StartCoroutine(popup->AfterPurchase());
     });
 }
 
+Engine::Routine DiceRollRewardRoadPopUp::AfterPurchase() {
+    co_await Engine::WaitForSeconds(kClaimSeconds);
+    CheckForStageComplete();
+}
+
+void DiceRollRewardRoadPopUp::CheckForStageComplete() {
+    auto* data = FindOne<DiceRollEventDataManager>();
+    if (!data) {
+        isAnimationPlaying_ = false;
+        return;
+    }
+    const std::int32_t next = data->GetCurrentStage();
+    const auto total = static_cast<std::int32_t>(data->GetAllStageData().size());
+    Engine::Transform* row = RowOf(currentStage_);
+    Engine::Ref<Engine::Transform> from(row ? row->Find("Key") : nullptr);
+    Engine::Ref<DiceRollRewardRoadPopUp> self(this);
+    if (currentStage_ < next) {
+        StartCoroutine(KeyFlight(from, [self, next] {
+            DiceRollRewardRoadPopUp* popup = self.get();
+            if (!popup) return;
+            popup->currentStage_ = next;
+            popup->RefreshKeys();
+            popup->RefreshCells();
+            popup->CentreOn(next, kScrollSeconds, [self] {
+                if (DiceRollRewardRoadPopUp* done = self.get()) {
+                    done->isAnimationPlaying_ = false;
+                    done->SetLayout();
+                }
+            });
+        }));
+    } else if (data->Key() >= total && data->IsEventCompleted()) {
+        StartCoroutine(KeyFlight(from, [self] {
+            DiceRollRewardRoadPopUp* popup = self.get();
+            if (!popup) return;
+            popup->RefreshKeys();
+            popup->RefreshCells();
+            popup->StartCoroutine(popup->AllStagesComplete());
+        }));
+    } else {
+        isAnimationPlaying_ = false;
+    }
+}
+
+// One key from the completed row to the bar; its row shows the tick once it has left.
+Engine::Routine DiceRollRewardRoadPopUp::KeyFlight(Engine::Ref<Engine::Transform> from, std::function<void()> onLanded) {
+    Engine::Transform* start = from.get();
+    Engine::Transform* end = keyBar.get();
+    if (start && end) {
+        Engine::GameObject* key = Node(kFlyingKey, transform(), {0.5f, 0.5f}, {0, 0}, {80, 80});
+        Picture(key, "dice_roll/key")->SetRaycastTarget(false);
+        key->transform()->SetPosition(start->position());
+        start->gameObject()->SetActive(false);
+        Engine::Tweens::Move(key->transform(), end->position(), kKeyFlightSeconds).SetEase(Engine::Ease::InOutQuad);
+        co_await Engine::WaitForSeconds(kKeyFlightSeconds);
+        Engine::Destroy(key);
+        if (Engine::Transform* bar = keyBar.get())
+            Engine::Tweens::PunchScale(bar, {0.2f, 0.2f, 0.2f}, 0.25f, 2, 1.0f);
+    }
+    if (onLanded) onLanded();
+}
+
+Engine::Routine DiceRollRewardRoadPopUp::AllStagesComplete() {
+    if (Engine::Transform* bar = keyBar.get())
+        Engine::Tweens::Scale(bar, 0.0f, kBarShrinkSeconds).SetEase(Engine::Ease::InBack);
+    co_await Engine::WaitForSeconds(kBarShrinkSeconds);
+    if (Engine::GameObject* panel = allStageCompletePanel.get()) panel->SetActive(true);
+    if (Engine::Button* close = allStageCompleteCloseButton.get()) close->SetInteractable(false);
+    if (Engine::GameObject* panel = allStageCompletePanel.get()) {
+        panel->transform()->SetLocalScale({0, 0, 0});
+        Engine::Tweens::Scale(panel->transform(), 1.0f, kPanelInSeconds).SetEase(Engine::Ease::OutBack);
+    }
+    co_await Engine::WaitForSeconds(kPanelInSeconds);
+    if (Engine::Button* close = allStageCompleteCloseButton.get()) close->SetInteractable(true);
+    // Without the panel the chest plays at once.
+    if (!allStageCompletePanel) StartCoroutine(CloseAllComplete());
+}
+
+void DiceRollRewardRoadPopUp::OnAllStageCompleteCloseButtonClick() {
+    Engine::Button* close = allStageCompleteCloseButton.get();
+    if (close && !close->IsInteractable()) return;
+    if (close) close->SetInteractable(false);
+    StartCoroutine(CloseAllComplete());
+}
+
+Engine::Routine DiceRollRewardRoadPopUp::CloseAllComplete() {
+    if (Engine::GameObject* panel = allStageCompletePanel.get()) {
+        Engine::Tweens::Scale(panel->transform(), 0.0f, kPanelOutSeconds).SetEase(Engine::Ease::InBack);
+        co_await Engine::WaitForSeconds(kPanelOutSeconds);
+        panel->SetActive(false);
+    }
+    if (Engine::GameObject* chest = chestObject.get()) chest->SetActive(false);
+    const auto* manager = FindOne<DiceRollEventManager>();
+    const std::vector<Foundation::RewardData> chestRewards = manager ? manager->GetChestRewards()
+                                                                     : std::vector<Foundation::RewardData>{};
+    auto* box = FindOne<UI::GiftBoxAnimation>();
+    if (chestRewards.empty() || !box) {
+        FinishCompletedRoad();
+        co_return;
+    }
+    Engine::Ref<DiceRollRewardRoadPopUp> self(this);
+    // The data manager granted the chest with the last purchase: the claim grants nothing more.
+    box->PlayGiftBoxInAnimation(chestRewards, dynamic_cast<Engine::RectTransform*>(chestObject ? chestObject->transform() : transform()),
+                                {}, [self] {
+                                    if (DiceRollRewardRoadPopUp* popup = self.get()) popup->FinishCompletedRoad();
+                                });
+}
+
+// The road is done: it hides, then the board screen goes and the announcement shows its
+// completed layout.
+void DiceRollRewardRoadPopUp::FinishCompletedRoad() {
+    ResetAfterHideFXAction();
+    Engine::Ref<DiceRollRewardRoadPopUp> self(this);
+    RegisterAfterHideFXAction([self] {
+        DiceRollRewardRoadPopUp* popup = self.get();
+        if (!popup) return;
+        if (auto* board = popup->FindOne<IDiceRollBoardScreen>())
+            if (UI::BaseView* screen = board->AsBaseView(); screen && screen->IsActive()) screen->HideView();
+        if (auto* announcement = popup->FindOne<IDiceRollAnnouncementPopup>()) announcement->ShowEndLayout();
+    });
+    isAnimationPlaying_ = false;
+    HideView();
+}
+
 void DiceRollRewardRoadPopUp::OnCloseButtonClick() {
+    if (isAnimationPlaying_) return;
     auto* data = FindOne<DiceRollEventDataManager>();
     auto* manager = FindOne<DiceRollEventManager>();
-    // After the end with nothing left to play, closing gives the run up at once.
-    if (data && manager && data->IsEventOver() && !data->HasSufficientDice(1) &&
-        !data->CanUserBuyAnyRewardFromCurrentStage() && !data->IsEventCompleted())
-        manager->GiveUpOnEndedEvent();
-    HideView();
+    if (!data || !manager || !data->IsEventOver() || data->IsEventCompleted()) {
+        HideView();
+        return;
+    }
+    // After the end: leaving gives the run up, asked first while dice or an affordable reward are left.
+    Engine::Ref<DiceRollRewardRoadPopUp> self(this);
+    auto giveUp = [self] {
+        DiceRollRewardRoadPopUp* road = self.get();
+        if (!road) return;
+        if (auto* m = road->FindOne<DiceRollEventManager>()) m->GiveUpOnEndedEvent();
+        if (auto* board = road->FindOne<IDiceRollBoardScreen>())
+            if (UI::BaseView* screen = board->AsBaseView(); screen && screen->IsActive()) screen->HideView();
+        road->HideView();
+    };
+    UI::ReConfirmationPopup* confirmation = LeaveConfirmation();
+    if ((data->HasSufficientDice(1) || data->CanUserBuyAnyRewardFromCurrentStage()) && confirmation) {
+        // The board's confirmation, drawn over the road.
+        if (auto* over = confirmation->GetComponent<Engine::Canvas>(); over && _canvas)
+            over->SetSortingOrder(_canvas->sortingOrder() + 1);
+        confirmation->ShowPopup(manager->eventData ? manager->eventData->leaveConfirmationTextWhenEnoughDice : "",
+                                giveUp);
+        return;
+    }
+    giveUp();
+}
+
+UI::ReConfirmationPopup* DiceRollRewardRoadPopUp::LeaveConfirmation() const {
+    auto* board = FindOne<IDiceRollBoardScreen>();
+    auto* screen = board ? dynamic_cast<DiceRollGamePlayView*>(board->AsBaseView()) : nullptr;
+    return screen ? screen->leaveConfirmation.get() : nullptr;
 }
 
 }  // namespace Orvyn::Feature::DiceRollEvent

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,17 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/routine/routine.h"
 #include "features/dice_roll/dice_roll_event_player_data.h"
 #include "features/dice_roll/i_dice_roll_views.h"
 #include "ui/helpers/top_bar_raise.h"
+#include "ui/layout/scroll_rect_ensure_visible.h"
 #include "ui/views/base_view.h"
+
+namespace Orvyn::UI {
+class ReConfirmationPopup;
+}
 
 namespace Orvyn::Feature::DiceRollEvent {
 
@@ -20,17 +28,35 @@ namespace Orvyn::Feature::DiceRollEvent {
 // stage (the first with a reward unclaimed) sells; a later stage's cell says so, a claimed one
 // shows its tick. Each row has room for kCellsPerRow cells: a stage of the content with more
 // rewards shows the first ones and names the rest in one log line. Claims are always read from
-// the saved record.
+// the saved record. The purchase that completes the current stage flies a key from its row to
+// the key bar and scrolls the list to the next stage; the one that completes the last stage
+// flies the key, then shows the all-stages-complete panel, whose close button plays the chest's
+// rewards (granted already by the purchase) out of the chest; then the popup and the board
+// screen go and the announcement shows its completed layout. From a purchase to the end of its
+// animations, buying, close and back do nothing.
 class DiceRollRewardRoadPopUp : public UI::BaseView, public IDiceRollRewardRoad {
 public:
     static constexpr int kCellsPerRow = 3;
     static constexpr const char* kLockedToast = "Complete previous stage to unlock!";
+    static constexpr float kClaimSeconds = 0.3f;
+    static constexpr float kKeyFlightSeconds = 0.8f;
+    static constexpr float kScrollSeconds = 1.5f;
+    static constexpr float kBarShrinkSeconds = 0.3f;
+    static constexpr float kPanelInSeconds = 0.5f;
+    static constexpr float kPanelOutSeconds = 0.3f;
+    static constexpr const char* kFlyingKey = "FlyingKey";
 
     Engine::Ref<Engine::Canvas> _canvas;
     Engine::Ref<Engine::Text> noteText;
     Engine::Ref<Engine::Text> timerText;
     Engine::Ref<Engine::Text> keyText;
     Engine::Ref<Engine::Transform> rowsParent;
+    // The key bar, where a completed stage's key lands.
+    Engine::Ref<Engine::Transform> keyBar;
+    Engine::Ref<UI::ScrollRectEnsureVisible> scrollRectEnsureVisible;
+    Engine::Ref<Engine::GameObject> chestObject;
+    Engine::Ref<Engine::GameObject> allStageCompletePanel;
+    Engine::Ref<Engine::Button> allStageCompleteCloseButton;
 
     UI::BaseView* AsBaseView() override { return this; }
     void Init();
@@ -46,14 +72,31 @@ public:
     // The cells drawn for a stage of n rewards.
     static int ShownCells(std::size_t rewards) { return static_cast<int>(std::min<std::size_t>(rewards, kCellsPerRow)); }
     int Rows() const { return static_cast<int>(rows_.size()); }
+    bool IsAnimationPlaying() const { return isAnimationPlaying_; }
+    std::int32_t CurrentStage() const { return currentStage_; }
+    void OnAllStageCompleteCloseButtonClick();
 
 private:
     void Rebuild();
     void SetLayout();
+    void RefreshKeys();
+    void RefreshCells();
+    Engine::RectTransform* RowOf(std::int32_t stage) const;
+    void CentreOn(std::int32_t stage, float seconds, std::function<void()> onDone);
+    void CheckForStageComplete();
+    Engine::Routine AfterPurchase();
+    Engine::Routine KeyFlight(Engine::Ref<Engine::Transform> from, std::function<void()> onLanded);
+    Engine::Routine CentreAfterLayout();
+    Engine::Routine AllStagesComplete();
+    Engine::Routine CloseAllComplete();
+    void FinishCompletedRoad();
+    UI::ReConfirmationPopup* LeaveConfirmation() const;
 
     std::vector<Engine::Ref<Engine::GameObject>> rows_;
     std::vector<std::int32_t> loggedStages_;
     bool listening_ = false;
+    bool isAnimationPlaying_ = false;
+    std::int32_t currentStage_ = 0;
     UI::TopBarRestore topBar_;
 };
 

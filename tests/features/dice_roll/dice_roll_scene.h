@@ -121,7 +121,10 @@ public:
     Journal* journal = nullptr;
     void OnDiceRolled(std::int32_t n) override { journal->push_back("sdk.rolled " + std::to_string(n)); }
     void OnDiceEarned(DiceSource source, std::int32_t n) override {
-        journal->push_back(std::string("sdk.dice ") + (source == DiceSource::Core ? "core " : "event ") + std::to_string(n));
+        const char* from = source == DiceSource::Core ? "core " : source == DiceSource::Gems ? "gems "
+                           : source == DiceSource::IAP                                   ? "iap "
+                                                                                         : "event ";
+        journal->push_back(std::string("sdk.dice ") + from + std::to_string(n));
     }
     void OnNotesEarned(NoteSource source, std::int32_t n) override {
         const char* from = source == NoteSource::Board         ? "board "
@@ -131,7 +134,14 @@ public:
         journal->push_back(std::string("sdk.notes ") + from + std::to_string(n));
     }
     void OnNotesSpent(std::int32_t n) override { journal->push_back("sdk.spent " + std::to_string(n)); }
-    void OnRewardsEarned(const std::vector<RewardData>&) override {}
+    void OnRewardsEarned(const std::vector<RewardData>& earned) override {
+        journal->push_back("sdk.rewards " + std::to_string(earned.size()));
+    }
+    void OnOfferViewed(OfferView view) override {
+        journal->push_back(std::string("sdk.offer ") + (view == OfferView::Gems             ? "gems"
+                                                        : view == OfferView::PacksTapped ? "packs tapped"
+                                                                                         : "packs out-of-dice"));
+    }
 };
 
 class FakeOffers : public CustomBehaviour, public IDiceRollOffers {
@@ -246,6 +256,8 @@ protected:
     std::int32_t sessionsToday = 2;
     bool newDay = false;
     bool withViews = true;
+    // Further services of a test, placed with the others.
+    std::function<void(Engine::GameObject* services)> moreServices;
 
     void SetUp() override {
         FeatureSceneTest::SetUp();
@@ -308,6 +320,7 @@ protected:
             manager = services->AddComponent<DiceRollEventManager>();
             manager->eventData = Engine::Ref<DiceRollEventData>(asset.get());
             manager->random = &die;
+            if (moreServices) moreServices(services);
         });
         LoadRecords({rewards, store});
         manager->Init();

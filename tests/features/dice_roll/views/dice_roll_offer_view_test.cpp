@@ -68,7 +68,7 @@ TEST_F(DiceRollOfferViewTest, ThePriceClimbsWithTheDaysPurchasesAndStartsOverOnT
     EXPECT_EQ(Balance("Gem"), 90);
     EXPECT_EQ(data->Dice(), dice + 135);
     EXPECT_EQ(Saved()->gemOfferPurchase, 4);
-    EXPECT_FALSE(Journaled("sdk.dice event 50"));
+    EXPECT_FALSE(Journaled("sdk.dice gems 50"));
 
     newDay = true;
     RestartAt(At(11, 13));

@@ -19,6 +19,7 @@
 #include "features/dice_roll/views/dice_roll_cash_rain_view.h"
 #include "features/dice_roll/views/dice_roll_event_button.h"
 #include "features/dice_roll/views/dice_roll_game_play_view.h"
+#include "features/dice_roll/views/dice_roll_iap_offer_view.h"
 #include "features/dice_roll/views/dice_roll_mystery_card_view.h"
 #include "features/dice_roll/views/dice_roll_offer_view.h"
 #include "features/dice_roll/views/dice_roll_reward_road_popup.h"
@@ -27,6 +28,8 @@
 #include "support/screenshot_folder.h"
 #include "gameflow/tutorial/tutorial_manager.h"
 #include "support/shipped_game/board_walk.h"
+#include "support/shipped_game/store_sheet.h"
+#include "ui/gift_box/gift_box_animation.h"
 #include "ui/helpers/re_confirmation_popup.h"
 
 using namespace BoardWalk;
@@ -347,10 +350,15 @@ TEST_F(DiceRollViewsWalkTest, AVaultMatchTileStartsTheGameAndTheFirstSetOpenedIs
     EXPECT_EQ(Screen()->ShownNotes(), 5 + paid) << "the notes won spray onto the counter";
     Screenshot("dice_roll_after_vault_match");
 
-    // The board's add-dice button brings the dice for gems.
+    // The board's add-dice button brings the packs first since the start; closed without a
+    // purchase, the dice for gems follow.
     TapOn(ButtonUnder(Screen(), "AddDiceButton"), kDt);
+    DiceRollIAPOfferView* packs = Screen()->iapOffer.get();
+    ASSERT_TRUE(StepUntil([&] { return packs->IsActive(); }, 3.0)) << "the add-dice button opened no packs";
+    Seconds(0.5);
+    TapOn(ButtonUnder(packs, "CloseButton"), kDt);
     DiceRollOfferView* offer = Screen()->gemOffer.get();
-    ASSERT_TRUE(StepUntil([&] { return offer->IsActive(); }, 3.0)) << "the add-dice button opened no offer";
+    ASSERT_TRUE(StepUntil([&] { return offer->IsActive(); }, 3.0)) << "closing the packs opened no gem offer";
     Seconds(0.5);
     EXPECT_EQ(offer->gemCostText->text(), std::to_string(manager->GetCurrentDiceGemPriceConfig().gemCost));
     Screenshot("dice_roll_gem_offer");
@@ -397,4 +405,150 @@ TEST_F(DiceRollViewsWalkTest, ACashRainBrokenOffStartsAgainAtTheNextVisitAndItsN
     EXPECT_EQ(Record().value("currentRunningMiniGame", -1), 0);
     EXPECT_EQ(Screen()->ShownNotes(), paid);
     EXPECT_EQ(Screen()->LastMiniGameNotes(), paid);
+}
+
+// With no dice and nothing to buy on the road, the roll button brings the packs (the first offer
+// since the start); the small pack bought on the store's sheet puts its dice on the board's
+// counter and in the record, a copy of its slot rising, and closing the packs after a purchase
+// opens nothing more. Later the same day the add-dice button brings the dice for gems.
+TEST_F(DiceRollViewsWalkTest, WithoutDiceTheRollOffersThePacksAndOneBoughtOnTheStoresSheetCountsItsDice) {
+    MetAllTutorials();
+    ReturningPlayer::SaveLevelAndBoard(kLevel, nlohmann::json::object());
+    SaveRecord(/*dice=*/0, /*notes=*/0, /*tile=*/1);
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    std::shared_ptr<Platform::EmbeddedStoreService> store = StoreSheet::AskOnTheStoresSheet();
+    ASSERT_NE(store, nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenTheScreenByTheButton());
+    TapOn(ButtonUnder(Screen(), "RollButton"), kDt);
+    DiceRollIAPOfferView* packs = Screen()->iapOffer.get();
+    ASSERT_TRUE(StepUntil([&] { return packs->IsActive(); }, 3.0)) << "a roll without dice offered no packs";
+    Seconds(1);
+    EXPECT_EQ(packs->smallOfferView->RewardViews()[0]->RewardText()->text(), "x15");
+    EXPECT_FALSE(packs->smallOfferView->allPurchaseButton->_iapPriceText->text().empty());
+    Screenshot("dice_roll_packs");
+
+    Platform::StoreConfirmationSheet* sheet = StoreSheet::TapThePrice(
+        *store, packs->smallOfferView->allPurchaseButton->GetComponent<Engine::Button>(), kDt);
+    ASSERT_NE(sheet, nullptr) << "the store's sheet did not come up";
+    EXPECT_EQ(sheet->priceText->text(), "$0.99");
+    Screenshot("dice_roll_packs_sheet");
+    Click(sheet->buyButton, kDt);
+    ASSERT_TRUE(StepUntil([&] { return Record().value("dice", -1) == 15; }, 5.0)) << "the pack paid no dice";
+    ASSERT_TRUE(StepUntil([&] { return Screen()->ShownDice() == 15; }, 3.0)) << "the board's counter did not follow";
+    Seconds(0.8);
+    Screenshot("dice_roll_packs_bought");
+    Seconds(1.5);
+    TapOn(ButtonUnder(packs, "CloseButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !packs->IsActive(); }, 3.0));
+    Seconds(1);
+    EXPECT_FALSE(Screen()->gemOffer->IsActive()) << "after a purchase no gem offer follows";
+
+    TapOn(ButtonUnder(Screen(), "AddDiceButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return Screen()->gemOffer->IsActive(); }, 3.0))
+        << "later the same day the add-dice button brings the dice for gems";
+    EXPECT_FALSE(packs->IsActive());
+}
+
+// A road of two stages bought to its end with notes: the purchase that completes the first
+// stage flies its key to the bar (1/2) and scrolls to the second; the last purchase flies the
+// second key (2/2), the bar shrinks and the all-stages-complete panel's button plays the chest,
+// granted with that purchase, out of the gift box; then the road and the board go and the
+// announcement shows its completed layout.
+TEST_F(DiceRollViewsWalkTest, ARoadBoughtToItsEndFliesItsKeysAndOpensTheChest) {
+    MetAllTutorials();
+    ReturningPlayer::SaveLevelAndBoard(kLevel, nlohmann::json::object());
+    SaveRecord(/*dice=*/0, /*notes=*/100, /*tile=*/1);
+    auto reward = [](int id, const char* item, int quantity, int cost) {
+        return nlohmann::json{{"id", id}, {"reward", {{"rewardId", item}, {"quantity", quantity}, {"duration", 0}}},
+                              {"cost", cost}, {"claimed", 0}};
+    };
+    nlohmann::json record = Record();
+    record["stages"] = {{{"stage", 1}, {"canUpgrade", 0}, {"rewards", {reward(1, "Coin", 50, 20), reward(2, "Energy", 10, 30)}}},
+                        {{"stage", 2}, {"canUpgrade", 0}, {"rewards", {reward(1, "Coin", 120, 40)}}}};
+    WriteGameData(DiceRollDataManager::kDataId, record.dump());
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    ASSERT_NO_FATAL_FAILURE(OpenTheScreenByTheButton());
+    auto* road = View<DiceRollRewardRoadPopUp>();
+    ASSERT_TRUE(StepUntil([&] { return road->IsActive(); }, 3.0)) << "no dice and a reward affordable: the road opens";
+    Seconds(1);
+    EXPECT_EQ(road->keyText->text(), "0/2");
+    EXPECT_EQ(road->CurrentStage(), 1);
+
+    TapOn(road->rowsParent->Find("Stage1/Reward1/BuyButton")->gameObject(), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !road->IsAnimationPlaying(); }, 3.0));
+    EXPECT_EQ(road->CurrentStage(), 1) << "another reward of the stage is left";
+    EXPECT_EQ(road->keyText->text(), "0/2");
+    TapOn(road->rowsParent->Find("Stage1/Reward2/BuyButton")->gameObject(), kDt);
+    ASSERT_TRUE(StepUntil([&] { return road->transform()->Find(DiceRollRewardRoadPopUp::kFlyingKey) != nullptr; }, 2.0))
+        << "no key flew off the completed stage";
+    Seconds(0.4);
+    Screenshot("dice_roll_road_key_flight");
+    // Close does nothing while the key flies and the list scrolls.
+    TapOn(ButtonUnder(road, "CloseButton"), kDt);
+    EXPECT_TRUE(road->IsActive());
+    ASSERT_TRUE(StepUntil([&] { return !road->IsAnimationPlaying(); }, 4.0)) << "the stage's animations never ended";
+    EXPECT_EQ(road->keyText->text(), "1/2");
+    EXPECT_EQ(road->CurrentStage(), 2);
+    EXPECT_EQ(Record().value("notes", -1), 50);
+    Screenshot("dice_roll_road_next_stage");
+
+    const long gems = Purse("Gem");
+    TapOn(road->rowsParent->Find("Stage2/Reward1/BuyButton")->gameObject(), kDt);
+    ASSERT_TRUE(StepUntil([&] { return road->allStageCompletePanel->activeSelf(); }, 4.0)) << "no all-complete panel";
+    EXPECT_EQ(road->keyText->text(), "2/2");
+    EXPECT_TRUE(Record().value("completed", false)) << "the last purchase completes the event";
+    int chestGems = 0;
+    for (const auto& chest : View<DiceRollEventManager>()->GetChestRewards())
+        if (chest.rewardId.stringId == "Gem") chestGems += chest.quantity;
+    EXPECT_EQ(Purse("Gem"), gems + chestGems) << "the chest is granted with the last purchase";
+    Seconds(0.8);
+    Screenshot("dice_roll_road_all_complete");
+    Click(road->allStageCompleteCloseButton.get(), kDt);
+    auto* box = View<Orvyn::UI::GiftBoxAnimation>();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return !road->allStageCompletePanel->activeSelf(); }, 2.0)) << "the panel stayed";
+    EXPECT_FALSE(road->chestObject->activeSelf()) << "the chest left the road for the gift box";
+    Seconds(1.5);
+    ASSERT_TRUE(StepUntil([&] { return box->IsClaimInteractable(); }, 5.0)) << "the chest did not open in the gift box";
+    Screenshot("dice_roll_road_chest");
+    Click(box->_tapToClaimButton.get(), kDt);
+    auto* popup = View<DiceRollAnnouncementPopUp>();
+    ASSERT_TRUE(StepUntil([&] { return popup->IsActive(); }, 8.0)) << "the completed announcement did not show";
+    EXPECT_EQ(popup->CurrentLayout(), DiceRollAnnouncementPopUp::Layout::Completed);
+    EXPECT_FALSE(road->IsActive());
+    EXPECT_FALSE(Screen()->IsActive()) << "the board screen goes with the road";
+    EXPECT_EQ(Purse("Gem"), gems + chestGems) << "the chest's claim grants nothing more";
+    Seconds(0.5);
+    Screenshot("dice_roll_road_completed");
+}
+
+// After the end with dice left, the road opened from the board asks before its close gives the
+// run up; keeping the run keeps the road, giving it up closes the road and the board.
+TEST_F(DiceRollViewsWalkTest, ClosingTheRoadAfterTheEndWithDiceLeftAsksBeforeGivingUp) {
+    MetAllTutorials();
+    ReturningPlayer::SaveLevelAndBoard(kLevel, nlohmann::json::object());
+    SaveRecord(/*dice=*/2, /*notes=*/0, /*tile=*/1, /*over=*/true);
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    // The ended run's button opens the board while dice are left.
+    ASSERT_NO_FATAL_FAILURE(OpenTheScreenByTheButton());
+    TapOn(ButtonUnder(Screen(), "RewardRoadButton"), kDt);
+    auto* road = View<DiceRollRewardRoadPopUp>();
+    ASSERT_TRUE(StepUntil([&] { return road->IsActive(); }, 3.0)) << "the board's button opened no road";
+    Seconds(1);
+    EXPECT_EQ(road->timerText->text(), "Event Ended!");
+    Orvyn::UI::ReConfirmationPopup* confirm = Screen()->leaveConfirmation.get();
+    TapOn(ButtonUnder(road, "CloseButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return confirm->IsActive(); }, 3.0)) << "no leave confirmation over the road";
+    Seconds(0.5);
+    Screenshot("dice_roll_road_leave_confirmation");
+    Click(ButtonUnder(confirm, "KeepButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !confirm->IsActive(); }, 3.0));
+    EXPECT_TRUE(road->IsActive()) << "keeping the run keeps the road";
+    TapOn(ButtonUnder(road, "CloseButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return confirm->IsActive(); }, 3.0));
+    Seconds(0.5);
+    Click(ButtonUnder(confirm, "GiveUpButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !road->IsActive() && !Screen()->IsActive(); }, 5.0))
+        << "giving up kept the road or the board";
+    ASSERT_TRUE(StepUntil([&] { return Record().value("completed", false); }, 8.0)) << Record().dump();
 }

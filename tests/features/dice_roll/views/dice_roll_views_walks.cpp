@@ -16,10 +16,12 @@ constexpr int kUnlockLevel = 3;
                   {"dice_roll/DiceRollRewardView", {kUnlockLevel}},
                   {"dice_roll/DiceRollCashRainView", {kUnlockLevel}},
                   {"dice_roll/DiceRollVaultMatchView", {kUnlockLevel}},
-                  {"dice_roll/DiceRollOfferView", {kUnlockLevel}}},
+                  {"dice_roll/DiceRollOfferView", {kUnlockLevel}},
+                  {"dice_roll/DiceRollIAPOfferView", {kUnlockLevel}}},
     .mainSceneViews = {"DiceRollGamePlayView", "DiceRollLeaveConfirmation", "DiceRollAnnouncementPopUp",
                        "DiceRollMysteryCardView", "DiceRollRewardRoadPopUp", "DiceRollRewardView",
-                       "DiceRollCashRainView", "DiceRollVaultMatchView", "DiceRollOfferView"},
+                       "DiceRollCashRainView", "DiceRollVaultMatchView", "DiceRollOfferView",
+                       "DiceRollIAPOfferView"},
     .fewestTaps = 5,
 });
 
