@@ -7,11 +7,8 @@
 #include "engine/core/signal.h"
 #include "engine/scene/game_object.h"
 #include "features/dog_rescue/dog_rescue_event_handler.h"
-#include "features/dog_rescue/views/dog_rescue_event_end_popup.h"
-#include "features/dog_rescue/views/dog_rescue_event_play_popup.h"
 #include "features/dog_rescue/views/dog_rescue_prefabs.h"
 #include "features/dog_rescue/views/i_dog_rescue_view_source.h"
-#include "features/event_kit/views/event_info_popup.h"
 #include "gameflow/home/home_view.h"
 #include "gameflow/tutorial/dog_rescue_tutorial_builder.h"
 #include "scenes/main_scene_content.h"
@@ -115,8 +112,7 @@ private:
 void AddDogRescueViews(MainSceneParts& parts) {
     Service<DogRescueViewSourceBridge>(parts.services, "DogRescueViewSource");
     // Made when first looked up (see UI::LazyView): by the popup queue when the event opens one.
-    UI::LazyView::Add<MetaGame::DogRescue::DogRescueEventPlayPopup, MetaGame::DogRescue::DogRescueEventEndPopup,
-                      MetaGame::EventKit::EventInfoPopup>(parts.canvas, "DogRescueUIRoot", &DogRescuePrefabs::BuildUIRoot);
+    UI::LazyView::Add(parts.canvas, "DogRescueUIRoot", DogRescuePrefabs::UIRootViews(), &DogRescuePrefabs::BuildUIRoot);
     if (HomeView* home = parts.homeView)
         DogRescuePrefabs::BuildIcon(home->transform(), kIconAnchor, kIconPosition);
     else

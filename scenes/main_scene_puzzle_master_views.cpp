@@ -1,7 +1,5 @@
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
-#include "features/event_kit/views/event_info_popup.h"
-#include "features/puzzle_master/views/puzzle_master_main_view.h"
 #include "features/puzzle_master/views/puzzle_master_prefabs.h"
 #include "gameflow/home/gameplay_view.h"
 #include "gameflow/home/home_view.h"
@@ -19,9 +17,8 @@ void AddPuzzleMasterViews(MainSceneParts& parts) {
         Engine::Log::Error("AddPuzzleMasterViews: no popup canvas; puzzle master shows no views");
         return;
     }
-    UI::LazyView::Add<Feature::PuzzleMaster::PuzzleMasterMainView, Feature::PuzzleMaster::PuzzleMasterInfoView,
-                      MetaGame::EventKit::EventInfoPopup>(parts.canvas, "PuzzleMasterUIRoot",
-                                                          &PuzzleMasterPrefabs::BuildUIRoot);
+    UI::LazyView::Add(parts.canvas, "PuzzleMasterUIRoot", PuzzleMasterPrefabs::UIRootViews(),
+                      &PuzzleMasterPrefabs::BuildUIRoot);
     if (HomeView* home = parts.homeView) PuzzleMasterPrefabs::BuildButton(home->transform(), false);
     if (GameplayView* bar = parts.boardBar) PuzzleMasterPrefabs::BuildButton(bar->transform(), true);
     Engine::GameObject* tutorials = Engine::GameObject::Create("PuzzleMasterTutorials");

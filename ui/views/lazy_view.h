@@ -39,6 +39,12 @@ public:
     static LazyView* Add(Engine::Transform* parent, const std::string& name, Recipe recipe) {
         return Place(parent, name, std::move(recipe), {&typeid(Views)...});
     }
+    // The same with the classes given by the views' builder (a feature's builder lists the views
+    // its recipe makes, some of another folder that the scene part does not name).
+    static LazyView* Add(Engine::Transform* parent, const std::string& name,
+                         std::vector<const std::type_info*> classes, Recipe recipe) {
+        return Place(parent, name, std::move(recipe), std::move(classes));
+    }
 
     // What a recipe returns of the view a builder made: its object, or nullptr.
     template <class T>
