@@ -1,8 +1,10 @@
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "features/ad_pass/views/ad_pass_prefabs.h"
+#include "features/ad_pass/views/ad_pass_view.h"
 #include "gameflow/home/home_view.h"
 #include "scenes/main_scene_content.h"
+#include "ui/views/lazy_view.h"
 
 namespace Orvyn::CoreGame::MainSceneContent {
 
@@ -20,7 +22,9 @@ constexpr Engine::Vector2 kButtonPosition{90, -470};
 
 void AddAdPassViews(MainSceneParts& parts) {
     AdPassPrefabs::RegisterTemplates();
-    AdPassPrefabs::BuildAdPassView(parts.canvas);
+    UI::LazyView::Add<Feature::AdPass::AdPassView>(parts.canvas, "AdPassView", [](Engine::Transform* canvas) {
+        return UI::LazyView::RootOf(AdPassPrefabs::BuildAdPassView(canvas));
+    });
     auto* home = parts.homeView;
     if (!home) {
         Engine::Log::Error("GameScenes: no home screen; the advert pass has no button");

@@ -7,9 +7,11 @@
 #include "features/bonus_bank/bonus_bank_data_manager.h"
 #include "features/bonus_bank/bonus_bank_data_so.h"
 #include "features/bonus_bank/bonus_bank_handler.h"
+#include "features/bonus_bank/bonus_bank_popup.h"
 #include "features/bonus_bank/bonus_bank_prefabs.h"
 #include "gameflow/home/home_view.h"
 #include "scenes/main_scene_content.h"
+#include "ui/views/lazy_view.h"
 
 namespace Orvyn::CoreGame::MainSceneContent {
 
@@ -47,7 +49,9 @@ void AddBonusBank(MainSceneParts& parts) {
     config->_bonusBankDataSO = asset;
     SetShippedDefault(*config, kDefaultConfigAddress);
 
-    BonusBankPrefabs::BuildPopup(parts.canvas);
+    UI::LazyView::Add<Feature::BonusBank::BonusBankPopup>(parts.canvas, "BonusBankPopup", [](Engine::Transform* c) {
+        return UI::LazyView::RootOf(BonusBankPrefabs::BuildPopup(c));
+    });
     BonusBankPrefabs::BuildLeaveConfirmation(parts.canvas);
     auto* home = parts.homeView;
     if (!home) {

@@ -6,15 +6,22 @@
 #include "engine/input/graphic_raycaster.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
+#include "features/collection/views/card_selection_view.h"
+#include "features/collection/views/collection_info_view.h"
 #include "features/collection/views/collection_pack_purchase_data_so.h"
 #include "features/collection/views/collection_pack_purchase_handler.h"
 #include "features/collection/views/collection_prefabs.h"
 #include "features/collection/views/collection_shop_prefabs.h"
 #include "features/collection/views/late_album_view.h"
 #include "features/collection/views/wild_card_prefabs.h"
+#include "features/collection/views/wild_card_revel_view.h"
+#include "features/collection/views/wild_card_use_view.h"
+#include "features/collection/views/wild_card_view.h"
+#include "features/collection/views/wild_card_won_view.h"
 #include "gameflow/home/bottom_bar_view.h"
 #include "gameflow/tutorial/collection_tutorial_builder.h"
 #include "scenes/main_scene_content.h"
+#include "ui/views/lazy_view.h"
 
 namespace Orvyn::CoreGame::MainSceneContent {
 
@@ -99,14 +106,26 @@ void AddCollectionViews(MainSceneParts& parts) {
     Collections::CollectionView* screen = CollectionPrefabs::BuildCollectionView(canvas);
     AddPackShop(parts, screen);
     AddLateAlbum(parts, screen);
-    CollectionPrefabs::BuildCardSelectionView(canvas);
-    WildCardPrefabs::BuildWonView(canvas);
-    WildCardPrefabs::BuildUseView(canvas);
-    WildCardPrefabs::BuildWildCardView(canvas);
-    WildCardPrefabs::BuildRevelView(canvas);
+    // Made when first looked up (see UI::LazyView): few sessions open a card or a wild card.
+    using UI::LazyView;
+    LazyView::Add<Collections::CardSelectionView>(canvas, "CardSelectionView", [](Engine::Transform* c) {
+        return LazyView::RootOf(CollectionPrefabs::BuildCardSelectionView(c));
+    });
+    LazyView::Add<Collections::WildCardWonView>(
+        canvas, "WildCardWonView", [](Engine::Transform* c) { return LazyView::RootOf(WildCardPrefabs::BuildWonView(c)); });
+    LazyView::Add<Collections::WildCardUseView>(
+        canvas, "WildCardUseView", [](Engine::Transform* c) { return LazyView::RootOf(WildCardPrefabs::BuildUseView(c)); });
+    LazyView::Add<Collections::WildCardView>(canvas, "WildCardView", [](Engine::Transform* c) {
+        return LazyView::RootOf(WildCardPrefabs::BuildWildCardView(c));
+    });
+    LazyView::Add<Collections::WildCardRevelView>(canvas, "WildCardRevelView", [](Engine::Transform* c) {
+        return LazyView::RootOf(WildCardPrefabs::BuildRevelView(c));
+    });
     WildCardPrefabs::BuildWildCardUI(canvas);
     CollectionShopPrefabs::BuildInfoView(canvas);
-    CollectionPrefabs::BuildCollectionInfoView(canvas);
+    LazyView::Add<Collections::CollectionInfoView>(canvas, "CollectionInfoView", [](Engine::Transform* c) {
+        return LazyView::RootOf(CollectionPrefabs::BuildCollectionInfoView(c));
+    });
     Collections::PacketUnlockView* packs = CollectionPrefabs::BuildPacketUnlockView(canvas);
     if (packs) OverTheGiftBox(packs->gameObject());
 

@@ -1,9 +1,11 @@
 #include "contracts/popups/i_star_pass_purchase_offer_pop_up.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
+#include "features/daily_tasks/daily_task_chef_pass_offer.h"
 #include "features/daily_tasks/daily_task_view_prefabs.h"
 #include "gameflow/home/home_view.h"
 #include "scenes/main_scene_content.h"
+#include "ui/views/lazy_view.h"
 
 namespace Orvyn::CoreGame::MainSceneContent {
 
@@ -26,7 +28,9 @@ void AddDailyTaskViews(MainSceneParts& parts) {
     DailyTaskViewPrefabs::BuildDailyTaskPopup(parts.canvas);
     if (auto* passOffer = dynamic_cast<Engine::Component*>(LastBuiltOnCanvas<IStarPassPurchaseOfferPopUp>(parts)))
         passOffer->transform()->SetAsLastSibling();
-    DailyTaskViewPrefabs::BuildChefPassOffer(parts.canvas);
+    UI::LazyView::Add<DailyTaskChefPassOffer>(parts.canvas, "DailyTaskChefPassOffer", [](Engine::Transform* c) {
+        return UI::LazyView::RootOf(DailyTaskViewPrefabs::BuildChefPassOffer(c));
+    });
     auto* home = parts.homeView;
     if (!home) {
         Engine::Log::Error("GameScenes: no home screen; the daily tasks have no icon");

@@ -1,7 +1,9 @@
 #include "features/diamond_dash_offer/diamond_dash_offer_config.h"
 #include "features/diamond_dash_offer/diamond_dash_offer_handler.h"
 #include "features/diamond_dash_offer/diamond_dash_offer_prefabs.h"
+#include "features/diamond_dash_offer/diamond_dash_offer_view.h"
 #include "scenes/main_scene_content.h"
+#include "ui/views/lazy_view.h"
 
 namespace Orvyn::CoreGame::MainSceneContent {
 
@@ -27,7 +29,9 @@ void AddDiamondDashOffer(MainSceneParts& parts) {
     dash->_packOne.IAPPurchaseDataSO = IAPPurchaseDataRef::OfProduct(kDiamondDashSmallProduct);
     dash->_packTwo.IAPPurchaseDataSO = IAPPurchaseDataRef::OfProduct(kDiamondDashLargeProduct);
     SetShippedDefault(*Service<DiamondDashOfferConfig>(parts.services, "DiamondDashOfferConfig"), kDiamondDashDefaultAddress);
-    DiamondDashOfferPrefabs::BuildView(parts.canvas);
+    UI::LazyView::Add<Events::IAPOffer::DiamondDashOffer::DiamondDashOfferView>(parts.canvas, "DiamondDashOfferView", [](Engine::Transform* c) {
+        return UI::LazyView::RootOf(DiamondDashOfferPrefabs::BuildView(c));
+    });
 }
 
 }  // namespace Orvyn::CoreGame::MainSceneContent

@@ -12,6 +12,7 @@
 #include "gameflow/home/home_view.h"
 #include "gameflow/tutorial/dog_rescue_tutorial_builder.h"
 #include "scenes/main_scene_content.h"
+#include "ui/views/lazy_view.h"
 
 namespace Orvyn::CoreGame::MainSceneContent {
 
@@ -110,7 +111,8 @@ private:
 
 void AddDogRescueViews(MainSceneParts& parts) {
     Service<DogRescueViewSourceBridge>(parts.services, "DogRescueViewSource");
-    DogRescuePrefabs::BuildUIRoot(parts.canvas);
+    // Made when first looked up (see UI::LazyView): by the popup queue when the event opens one.
+    UI::LazyView::Add(parts.canvas, "DogRescueUIRoot", DogRescuePrefabs::UIRootViews(), &DogRescuePrefabs::BuildUIRoot);
     if (HomeView* home = parts.homeView)
         DogRescuePrefabs::BuildIcon(home->transform(), kIconAnchor, kIconPosition);
     else

@@ -8,18 +8,27 @@
 #include "engine/scene/prefab.h"
 #include "gameflow/cloud_sync/cloud_sync_game_bridge.h"
 #include "gameflow/cloud_sync/cloud_sync_prefabs.h"
+#include "gameflow/cloud_sync/data_sync_view.h"
+#include "gameflow/cloud_sync/progress_override_view.h"
 #include "gameflow/home/gameplay_view.h"
 #include "gameflow/login/game_login_manager.h"
+#include "gameflow/login/login_fail_popup.h"
+#include "gameflow/login/login_popup.h"
 #include "gameflow/login/login_prefabs.h"
+#include "gameflow/login/login_success_popup.h"
 #include "gameflow/mail/mail_box_config.h"
 #include "gameflow/mail/mail_box_manager.h"
 #include "gameflow/mail/mail_box_prefabs.h"
+#include "gameflow/mail/mail_box_view.h"
 #include "gameflow/notifications/local_notifications_prefab.h"
 #include "gameflow/settings/settings_prefabs.h"
+#include "gameflow/shell/community_popup.h"
 #include "gameflow/shell/privacy_policy_manager.h"
 #include "gameflow/shell/privacy_policy_so.h"
+#include "gameflow/shell/rate_us_popup.h"
 #include "gameflow/shell/rate_us_popup_manager.h"
 #include "gameflow/shell/shell_prefabs.h"
+#include "gameflow/shell/terms_and_condition_popup.h"
 #include "gameflow/shell/version_level_reward_handler.h"
 #include "gameflow/shell/welcome_back_reward_config.h"
 #include "gameflow/shell/welcome_back_rewards_manager.h"
@@ -36,6 +45,7 @@
 #include "persistence/login/game_services_login.h"
 #include "persistence/login/social_login.h"
 #include "scenes/main_scene_content.h"
+#include "ui/views/lazy_view.h"
 
 namespace Orvyn::CoreGame::MainSceneContent {
 
@@ -124,16 +134,28 @@ void AddFeatureViews(MainSceneParts& parts, Engine::GameObject* homeScreen) {
     // Found before this group's popups are built, so the walk back to it does not cross them.
     auto* energyPurchase = LastBuiltOnCanvas<Economy::EnergyPurchaseView>(parts);
 
-    CloudSyncPrefabs::BuildDataSyncView(canvas);
-    LoginPrefabs::Build(canvas);
+    // Made when first looked up (see UI::LazyView): a session opens few of them.
+    UI::LazyView::Add<DataSyncView, ProgressOverrideView>(
+        canvas, "DataSyncView", [](Engine::Transform* c) { return UI::LazyView::RootOf(CloudSyncPrefabs::BuildDataSyncView(c)); });
+    UI::LazyView::Add<LoginPopup, LoginFailPopUp, LoginSuccessPopUp>(canvas, "LoginScreens", &LoginPrefabs::Build);
     SettingsPrefabs::Build(canvas);
-    MailBoxPrefabs::BuildMailBoxView(canvas);
+    UI::LazyView::Add<MailBoxView>(canvas, "MailBoxView",
+                                   [](Engine::Transform* c) { return UI::LazyView::RootOf(MailBoxPrefabs::BuildMailBoxView(c)); });
 
-    RateUsPopup* rateUs = ShellPrefabs::BuildRateUsPopup(canvas);
-    if (auto* manager = parts.services->GetComponentInChildren<RateUsPopupManager>(true)) manager->rateUsPopup = rateUs;
-    ShellPrefabs::BuildCommunityPopup(canvas);
-    TermsAndConditionPopup* terms = ShellPrefabs::BuildTermsPopup(canvas);
-    if (auto* policy = parts.services->GetComponentInChildren<PrivacyPolicyManager>(true)) policy->termsPopup = terms;
+    UI::LazyView* rateUs = UI::LazyView::Add<RateUsPopup>(
+        canvas, "RateUsPopup", [](Engine::Transform* c) { return UI::LazyView::RootOf(ShellPrefabs::BuildRateUsPopup(c)); });
+    if (auto* manager = parts.services->GetComponentInChildren<RateUsPopupManager>(true))
+        rateUs->WhenMade([manager = Engine::Ref<RateUsPopupManager>(manager)](Engine::GameObject& made) {
+            if (RateUsPopupManager* m = manager.get()) m->rateUsPopup = made.GetComponent<RateUsPopup>();
+        });
+    UI::LazyView::Add<CommunityPopup>(canvas, "CommunityPopup",
+                                      [](Engine::Transform* c) { return UI::LazyView::RootOf(ShellPrefabs::BuildCommunityPopup(c)); });
+    UI::LazyView* terms = UI::LazyView::Add<TermsAndConditionPopup>(
+        canvas, "TermsAndConditionPopup", [](Engine::Transform* c) { return UI::LazyView::RootOf(ShellPrefabs::BuildTermsPopup(c)); });
+    if (auto* policy = parts.services->GetComponentInChildren<PrivacyPolicyManager>(true))
+        terms->WhenMade([policy = Engine::Ref<PrivacyPolicyManager>(policy)](Engine::GameObject& made) {
+            if (PrivacyPolicyManager* p = policy.get()) p->termsPopup = made.GetComponent<TermsAndConditionPopup>();
+        });
     // The start asks for the language before anything loads, over the loading screen.
     Engine::GameObject* languageCanvas = MakeCanvas("LanguageCanvas", kLanguageCanvasOrder);
     ShellPrefabs::BuildLanguageSelectionView(languageCanvas->transform());

@@ -2,12 +2,14 @@
 #include "engine/assets/data_assets.h"
 #include "gameflow/home/home_screen_prefab.h"
 #include "gameflow/home/home_view.h"
+#include "purchases/adverts/ad_break_popup.h"
 #include "purchases/adverts/ad_manager.h"
 #include "purchases/adverts/adverts_prefabs.h"
 #include "purchases/adverts/banner_ad_type.h"
 #include "purchases/adverts/board_adverts.h"
 #include "purchases/adverts/game_ad_manager.h"
 #include "purchases/adverts/interstitial_ad.h"
+#include "purchases/adverts/no_ad_available_popup.h"
 #include "purchases/adverts/rewarded_ad.h"
 #include "purchases/iap/game_iap_handler.h"
 #include "purchases/iap/iap_manager.h"
@@ -19,6 +21,7 @@
 #include "purchases/remove_ads/remove_ads_prefabs.h"
 #include "scenes/main_scene_content.h"
 #include "ui/helpers/popup_parts.h"
+#include "ui/views/lazy_view.h"
 
 namespace Orvyn::CoreGame::MainSceneContent {
 
@@ -54,8 +57,13 @@ void AddPurchases(MainSceneParts& parts) {
     ads->AddComponent<Ad::GameAdManager>()->id = KestrunFramework::ComponentId("GameAdManager");
     ads->AddComponent<Ad::GeneratorAdverts>();
     ads->AddComponent<Ad::BubbleAdverts>();
-    Ad::AdvertsPrefabs::BuildNoAdAvailablePopup(parts.canvas);
-    Ad::AdvertsPrefabs::BuildAdBreakPopup(parts.canvas);
+    // Made when an advert that cannot play, or a break, first looks them up (see UI::LazyView).
+    UI::LazyView::Add<Ad::NoAdAvailablePopup>(parts.canvas, "NoAdAvailablePopup", [](Engine::Transform* c) {
+        return UI::LazyView::RootOf(Ad::AdvertsPrefabs::BuildNoAdAvailablePopup(c));
+    });
+    UI::LazyView::Add<AdBreakPopup>(parts.canvas, "AdBreakPopup", [](Engine::Transform* c) {
+        return UI::LazyView::RootOf(Ad::AdvertsPrefabs::BuildAdBreakPopup(c));
+    });
 
     // The removal of the banner and the interstitials, with its offer and its confirmation.
     auto* removal = Service<IAP::RemoveAdIapHandler>(parts.services, "RemoveAdIapHandler");

@@ -5,18 +5,20 @@
 #include "gameflow/home/home_view.h"
 #include "gameflow/tutorial/puzzle_master_tutorial_builder.h"
 #include "scenes/main_scene_content.h"
+#include "ui/views/lazy_view.h"
 
 namespace Orvyn::CoreGame::MainSceneContent {
 
 void AddPuzzleMasterViews(MainSceneParts& parts) {
     using Feature::PuzzleMaster::PuzzleMasterPrefabs;
-    // Placed with the scene, inactive, so the library's scan lists them and every walk of the
-    // scene's views meets them whether or not the SDK runs a day; the manager shows them.
+    // A slot with the scene, made when first looked up (see UI::LazyView): the walks of the
+    // scene's views make it whether or not the SDK runs a day; the manager shows them.
     if (!parts.canvas) {
         Engine::Log::Error("AddPuzzleMasterViews: no popup canvas; puzzle master shows no views");
         return;
     }
-    PuzzleMasterPrefabs::BuildUIRoot(parts.canvas);
+    UI::LazyView::Add(parts.canvas, "PuzzleMasterUIRoot", PuzzleMasterPrefabs::UIRootViews(),
+                      &PuzzleMasterPrefabs::BuildUIRoot);
     if (HomeView* home = parts.homeView) PuzzleMasterPrefabs::BuildButton(home->transform(), false);
     if (GameplayView* bar = parts.boardBar) PuzzleMasterPrefabs::BuildButton(bar->transform(), true);
     Engine::GameObject* tutorials = Engine::GameObject::Create("PuzzleMasterTutorials");

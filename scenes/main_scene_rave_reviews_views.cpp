@@ -4,10 +4,12 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/prefab.h"
 #include "features/rave_reviews/rave_reviews_handler.h"
+#include "features/rave_reviews/views/rave_review_view.h"
 #include "features/rave_reviews/views/rave_reviews_prefabs.h"
 #include "gameflow/home/gameplay_view.h"
 #include "gameflow/tutorial/happy_customer_tutorial_builder.h"
 #include "scenes/main_scene_content.h"
+#include "ui/views/lazy_view.h"
 
 namespace Orvyn::CoreGame::MainSceneContent {
 
@@ -25,7 +27,10 @@ void AddRaveReviewViews(MainSceneParts& parts) {
     RaveReviewsPrefabs::RegisterTemplates();
     if (auto* handler = parts.services->GetComponentInChildren<Feature::RaveReviews::RaveReviewsHandler>(true))
         handler->feedbackParticle = Engine::Prefabs::Get(RaveReviewsPrefabs::kFeedbackParticle);
-    RaveReviewsPrefabs::BuildPopup(parts.canvas);
+    // Made when first looked up (see UI::LazyView): by the board's button or the round's end.
+    UI::LazyView::Add<Feature::RaveReviews::RaveReviewView>(parts.canvas, "RaveReviewView", [](Engine::Transform* c) {
+        return UI::LazyView::RootOf(RaveReviewsPrefabs::BuildPopup(c));
+    });
     RaveReviewsPrefabs::BuildGradingView(parts.canvas);
     auto* bar = parts.boardBar;
     if (!bar) {

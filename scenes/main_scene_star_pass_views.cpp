@@ -1,12 +1,15 @@
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
+#include "features/star_pass/star_pass_last_chance_view.h"
 #include "features/star_pass/star_pass_meta_button.h"
 #include "features/star_pass/star_pass_prefabs.h"
+#include "features/star_pass/star_pass_unclaimed_reward_view.h"
 #include "features/star_pass/star_pass_view.h"
 #include "gameflow/home/gameplay_view.h"
 #include "gameflow/home/home_view.h"
 #include "gameflow/tutorial/star_pass_tutorial_builder.h"
 #include "scenes/main_scene_content.h"
+#include "ui/views/lazy_view.h"
 
 namespace Orvyn::CoreGame::MainSceneContent {
 
@@ -30,8 +33,13 @@ void AddStarPassViews(MainSceneParts& parts) {
     StarPassPrefabs::RegisterTemplates();
     Feature::StarPass::StarPassView* window = StarPassPrefabs::BuildStarPassView(parts.canvas);
     StarPassPrefabs::BuildPurchaseOfferPopUp(parts.canvas);
-    StarPassPrefabs::BuildLastChanceView(parts.canvas);
-    StarPassPrefabs::BuildUnclaimedRewardView(parts.canvas);
+    // The pass's end popups, made when its end first looks them up (see UI::LazyView).
+    UI::LazyView::Add<Feature::StarPass::StarPassLastChanceView>(
+        parts.canvas, "StarPassLastChanceView",
+        [](Engine::Transform* c) { return UI::LazyView::RootOf(StarPassPrefabs::BuildLastChanceView(c)); });
+    UI::LazyView::Add<Feature::StarPass::StarPassUnclaimedRewardView>(
+        parts.canvas, "StarPassUnclaimedRewardView",
+        [](Engine::Transform* c) { return UI::LazyView::RootOf(StarPassPrefabs::BuildUnclaimedRewardView(c)); });
     auto* home = parts.homeView;
     auto* bar = parts.boardBar;
     if (!home || !bar) {

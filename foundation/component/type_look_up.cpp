@@ -10,6 +10,7 @@
 
 #include "foundation/component/custom_behaviour.h"
 #include "foundation/component/framework_error.h"
+#include "foundation/component/lazy_components.h"
 
 namespace Orvyn::KestrunFramework {
 
@@ -87,6 +88,8 @@ struct TypeLookUp::ClassFilings {
     std::vector<TypeKey> filed;
     const std::vector<size_t> hierarchy;
     uint64_t hierarchyBits = 0;
+    // Whether the class stands in for components not made yet: 1, 0, or kUnknown until tested.
+    signed char lazy = kUnknown;
 
     void Set(size_t index, TypeKey key, bool isFiled) {
         if (answers.size() <= index) answers.resize(index + 1, kUnknown);
@@ -124,6 +127,64 @@ struct TypeLookUp::ClassFilings {
     }
 };
 
+namespace {
+
+// The stand-ins filed in any table whose components are not made yet, each with the name hashes
+// of every class those will be (but the shared ones). A table learns a key by making its list
+// the first time it is asked for it (KnowKey), and the stand-ins of that key are made first, so
+// the list the table then fills holds what they made. Tables live on the main thread.
+struct LazyEntry {
+    Engine::Ref<CustomBehaviour> standIn;
+    std::vector<size_t> classes;
+};
+std::vector<LazyEntry>& Waiting() {
+    static auto& waiting = *new std::vector<LazyEntry>();
+    return waiting;
+}
+
+void FileLazy(CustomBehaviour* standIn) {
+    std::vector<LazyEntry>& waiting = Waiting();
+    // A stand-in is filed in its scene's table, its object's and its identifier's: once here.
+    for (const LazyEntry& e : waiting)
+        if (e.standIn.Names(standIn)) return;
+    std::vector<const std::type_info*> made;
+    std::vector<const std::type_info*> shared;
+    dynamic_cast<ILazyComponents&>(*standIn).LazyClasses(made, shared);
+    if (made.empty()) return;
+    std::vector<size_t> sharedHashes;
+    for (const std::type_info* type : shared) {
+        const std::vector<size_t> hierarchy = HierarchyHashes(*type);
+        sharedHashes.insert(sharedHashes.end(), hierarchy.begin(), hierarchy.end());
+    }
+    LazyEntry entry{Engine::Ref<CustomBehaviour>(standIn), {}};
+    for (const std::type_info* type : made)
+        for (size_t hash : HierarchyHashes(*type))
+            if (std::find(sharedHashes.begin(), sharedHashes.end(), hash) == sharedHashes.end())
+                entry.classes.push_back(hash);
+    std::sort(entry.classes.begin(), entry.classes.end());
+    entry.classes.erase(std::unique(entry.classes.begin(), entry.classes.end()), entry.classes.end());
+    waiting.push_back(std::move(entry));
+}
+
+// Makes what the stand-ins hold back of the class (one hash search a stand-in waiting).
+void MakeLazyOf(size_t nameHash) {
+    std::vector<LazyEntry>& waiting = Waiting();
+    if (waiting.empty()) return;
+    // Taken out before they are made: making one files components and looks others up, which
+    // comes back here.
+    std::vector<Engine::Ref<CustomBehaviour>> due;
+    std::erase_if(waiting, [&](const LazyEntry& e) {
+        if (!e.standIn) return true;
+        if (!std::binary_search(e.classes.begin(), e.classes.end(), nameHash)) return false;
+        due.push_back(e.standIn);
+        return true;
+    });
+    for (const auto& standIn : due)
+        if (CustomBehaviour* b = standIn.get()) dynamic_cast<ILazyComponents&>(*b).MakeForLookUp();
+}
+
+}  // namespace
+
 TypeLookUp::ClassFilings* TypeLookUp::FilingsOf(TypeKey concrete) {
     // Node-based, and never emptied: an entry keeps a pointer to its class's filings. Never
     // destroyed either, as components are still filed and released from exit handlers.
@@ -147,7 +208,11 @@ size_t TypeLookUp::KnowKey(TypeKey key, KeyTest test) {
         known.keys.push_back({key, test, NameHash(*key)});
         known.byName.emplace(known.keys.back().nameHash, place->second);
     }
-    return place->second;
+    const size_t index = place->second;
+    // A table making its list of the key: what a stand-in holds back of it is made and filed
+    // first, so the list is filled with it.
+    MakeLazyOf(known.keys[index].nameHash);
+    return index;
 }
 
 void TypeLookUp::AddBehaviour(CustomBehaviour* behaviour) {
@@ -157,6 +222,8 @@ void TypeLookUp::AddBehaviour(CustomBehaviour* behaviour) {
     ClassFilings* filings = FilingsOf(concrete);
     const Entry entry{Engine::Ref<CustomBehaviour>(behaviour), concrete, filings, filings->hierarchyBits};
     registered_.push_back(entry);
+    if (filings->lazy == kUnknown) filings->lazy = dynamic_cast<ILazyComponents*>(behaviour) ? 1 : 0;
+    if (filings->lazy == 1) FileLazy(behaviour);
     // Only the lists of the keys the class is filed under: a table knows hundreds of keys, a
     // class is filed under a handful, and which ones was learnt with its first instance.
     for (TypeKey key : entry.filings->FiledKeys(behaviour))

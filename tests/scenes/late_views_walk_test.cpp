@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <ostream>
 #include <string>
@@ -15,11 +17,17 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
+#include "features/ad_pass/i_ad_pass_view.h"
+#include "gameflow/shell/rate_us_popup.h"
+#include "gameflow/shell/terms_and_condition_popup.h"
+#include "persistence/cloud/cloud_sync_neighbours.h"
+#include "persistence/login/i_login_popups.h"
 #include "support/shipped_game/late_views.h"
 #include "support/shipped_game/main_scene_button_walk.h"
 #include "support/shipped_game/scene_taps.h"
 #include "support/source_folders.h"
 #include "ui/views/base_view.h"
+#include "ui/views/lazy_view.h"
 
 using namespace ButtonWalk;
 using SceneTaps::ButtonUnder;
@@ -34,11 +42,35 @@ struct LateOpened {
     const char* view;
     int level;
     std::vector<const char*> taps;
+    const char* close = "CloseButton";
 };
 const std::vector<LateOpened> kLateViews = {
     {"DiscoveryView", 0, {"DiscoveryButton"}},
     {"AlbumView", 4, {"CollectionButton", "AlbumThumb"}},
+    {"MailBoxView", 0, {"MailButton"}, "Close"},
 };
+
+// The late views the game opens by itself (a start's consent, the cloud copy's choice, a rate
+// request, the advert pass's automatic opening), each found by a look-up of its class as the
+// game finds it: the object it makes and the look-up.
+struct LookedUp {
+    const char* view;
+    std::function<Orvyn::UI::BaseView*()> find;
+};
+template <class T>
+std::function<Orvyn::UI::BaseView*()> Finds() {
+    return [] { return dynamic_cast<Orvyn::UI::BaseView*>(Orvyn::KestrunFramework::CustomBehaviour::FindOneInLibrary<T>()); };
+}
+const std::vector<LookedUp> kLookedUp = {
+    {"TermsAndConditionPopup", Finds<Orvyn::CoreGame::TermsAndConditionPopup>()},
+    {"DataSyncView", Finds<Orvyn::Persistence::IDataSyncView>()},
+    {"RateUsPopup", Finds<Orvyn::CoreGame::RateUsPopup>()},
+    {"LoginPopup", Finds<Orvyn::Persistence::ILoginPopup>()},
+    {"AdPassView", Finds<Orvyn::Feature::AdPass::IAdPassView>()},
+};
+// The late views the start itself makes for one player or another (the settings' dot asks the
+// community popup, a returning player's vault its popup), so not counted as waiting.
+std::size_t WaitingAtArrival() { return ShippedGame::LateViewsNotBuilt(); }
 
 void PrintTo(const LateOpened& late, std::ostream* out) { *out << late.view; }
 
@@ -111,8 +143,8 @@ void ExpectTheKeptDrawing(const std::string& view, const nlohmann::json& drawn) 
 
 }  // namespace
 
-// The returning player's start arrives on the map with none of the late views built, each stood
-// in for in the scene's library (a view made late without a row here fails). Each then opens as a
+// The returning player's start arrives on the map with none of these late views built, each stood
+// in for in the scene's library (and with no other late view made since). Each then opens as a
 // player opens it, by taps on what is drawn: built then, in its place on the popup canvas,
 // drawing what the scene drew when it built the view with the rest of it (kept in
 // tests/data/late_views/, from a build that made the view with the scene), and closed by its
@@ -129,7 +161,8 @@ TEST_P(LateViewsWalkTest, TheStartBuildsNoLateViewAndItOpensByItsTapsAsTheSceneB
     Engine::GameObject* canvas = MainRoot("Canvas");
     ASSERT_NE(home, nullptr);
     ASSERT_NE(canvas, nullptr);
-    EXPECT_EQ(ShippedGame::LateViewsNotBuilt(), kLateViews.size());
+    const std::size_t waiting = WaitingAtArrival();
+    EXPECT_GE(waiting, kLateViews.size() + kLookedUp.size());
     for (const LateOpened& each : kLateViews) EXPECT_EQ(ViewNamed(canvas, each.view), nullptr) << each.view << " built with the scene";
     ASSERT_EQ(OpenViewsOn(canvas), 0) << "a view stands over the map";
 
@@ -144,13 +177,60 @@ TEST_P(LateViewsWalkTest, TheStartBuildsNoLateViewAndItOpensByItsTapsAsTheSceneB
     ASSERT_NE(view, nullptr) << "its taps did not build it";
     ASSERT_TRUE(view->activeInHierarchy());
     ExpectTheKeptDrawing(late.view, DrawnOver(canvas));
-    Engine::Button* close = ButtonUnder(view->transform(), "CloseButton");
+    Engine::Button* close = ButtonUnder(view->transform(), late.close);
     ASSERT_NE(close, nullptr);
     Click(close, kDt);
     Seconds(1);
     EXPECT_FALSE(view->activeInHierarchy()) << "its close button did not close it";
-    EXPECT_EQ(ShippedGame::LateViewsNotBuilt(), kLateViews.size() - 1) << "another late view was built on the way";
+    EXPECT_EQ(ShippedGame::LateViewsNotBuilt(), waiting - 1) << "another late view was built on the way";
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLateView, LateViewsWalkTest, ::testing::ValuesIn(kLateViews),
                          [](const ::testing::TestParamInfo<LateOpened>& info) { return std::string(info.param.view); });
+
+// A look-up of a late view's class, as the game's own code makes it, finds it made, in the place
+// the scene held for it (just before its slot on the popup canvas), hidden and filed: the next
+// look-up finds the same view and nothing else was made. A walk over what every view is (the
+// views' shared base) makes none of them: an unmade view is a hidden one.
+TEST_F(ButtonWalkTest, ALookUpOfALateViewsClassMakesItInItsPlace) {
+    SaveLevel(10);
+    Boot();
+    ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
+    Seconds(2);
+    Engine::GameObject* canvas = MainRoot("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    std::size_t waiting = WaitingAtArrival();
+    ASSERT_GE(waiting, kLookedUp.size());
+    std::vector<Engine::GameObject*> before;
+    for (int i = 0; i < canvas->transform()->childCount(); ++i) before.push_back(canvas->transform()->GetChild(i)->gameObject());
+    std::size_t views = 0;
+    for (const auto& view : Orvyn::KestrunFramework::CustomBehaviour::FindAllInLibrary<Orvyn::UI::BaseView>())
+        if (view) ++views;
+    EXPECT_GT(views, 0u);
+    EXPECT_EQ(ShippedGame::LateViewsNotBuilt(), waiting) << "a walk over every view made a late one";
+
+    for (const LookedUp& each : kLookedUp) {
+        SCOPED_TRACE(each.view);
+        Orvyn::UI::BaseView* view = each.find();
+        ASSERT_NE(view, nullptr) << "its look-up found nothing";
+        EXPECT_EQ(ShippedGame::LateViewsNotBuilt(), --waiting) << "its look-up made another late view too";
+        EXPECT_EQ(each.find(), view) << "a second look-up found another";
+        Engine::GameObject* made = view->gameObject();
+        while (made->transform()->parent() && made->transform()->parent()->gameObject() != canvas)
+            made = made->transform()->parent()->gameObject();
+        ASSERT_EQ(made->transform()->parent(), canvas->transform()) << "not made on the popup canvas";
+        EXPECT_FALSE(view->IsActive()) << "made shown";
+        // Between it and its slot only what the same recipe made (a view it opens, say).
+        int at = made->transform()->GetSiblingIndex() + 1;
+        for (; at < canvas->transform()->childCount(); ++at) {
+            Engine::GameObject* next = canvas->transform()->GetChild(at)->gameObject();
+            if (next->GetComponent<Orvyn::UI::LazyView>()) break;
+            EXPECT_EQ(std::find(before.begin(), before.end(), next), before.end())
+                << next->name() << " of the scene stands between it and its slot";
+        }
+        EXPECT_LT(at, canvas->transform()->childCount()) << "no slot after it";
+        before.clear();
+        for (int i = 0; i < canvas->transform()->childCount(); ++i)
+            before.push_back(canvas->transform()->GetChild(i)->gameObject());
+    }
+}

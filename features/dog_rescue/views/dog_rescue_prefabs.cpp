@@ -290,6 +290,10 @@ DogRescueEventIcon* DogRescuePrefabs::BuildIcon(Engine::Transform* parent, Vecto
     return icon;
 }
 
+std::vector<const std::type_info*> DogRescuePrefabs::UIRootViews() {
+    return {&typeid(DogRescueEventPlayPopup), &typeid(DogRescueEventEndPopup), &typeid(EventKit::EventInfoPopup)};
+}
+
 GameObject* DogRescuePrefabs::BuildUIRoot(Engine::Transform* parent) {
     GameObject* root = Stretch("DogRescueUIRoot", parent);
     // Built after both popups' roots, so it draws over them; both share it.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <typeinfo>
+#include <vector>
+
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
 #include "engine/scene/game_object.h"
@@ -41,6 +44,8 @@ struct DogRescuePrefabs {
     static DogRescueEventIcon* BuildIcon(Engine::Transform* parent, Engine::Vector2 anchor, Engine::Vector2 position);
     // The root over the screen with the three popups, inactive, under it.
     static Engine::GameObject* BuildUIRoot(Engine::Transform* parent);
+    // The views BuildUIRoot makes, by class (for the scene's slot that makes them late).
+    static std::vector<const std::type_info*> UIRootViews();
 };
 
 }  // namespace Orvyn::MetaGame::DogRescue

@@ -205,6 +205,10 @@ PuzzleMasterMainView* BuildPopup(Engine::Transform* parent) {
 
 }  // namespace
 
+std::vector<const std::type_info*> PuzzleMasterPrefabs::UIRootViews() {
+    return {&typeid(PuzzleMasterMainView), &typeid(PuzzleMasterInfoView), &typeid(MetaGame::EventKit::EventInfoPopup)};
+}
+
 GameObject* PuzzleMasterPrefabs::BuildUIRoot(Engine::Transform* parent) {
     GameObject* root = Stretch("PuzzleMasterUIRoot", parent);
     PuzzleMasterMainView* popup = BuildPopup(root->transform());

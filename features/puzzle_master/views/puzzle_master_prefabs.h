@@ -1,5 +1,8 @@
 #pragma once
 
+#include <typeinfo>
+#include <vector>
+
 #include "engine/math/vector2.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -33,6 +36,8 @@ struct PuzzleMasterPrefabs {
     static constexpr Engine::Vector2 kBoardButtonOffset{-82, 1000};
 
     static Engine::GameObject* BuildUIRoot(Engine::Transform* parent);
+    // The views BuildUIRoot makes, by class (for the scene's slot that makes them late).
+    static std::vector<const std::type_info*> UIRootViews();
     static PuzzleMasterButton* BuildButton(Engine::Transform* parent, bool onBoard);
 };
 
