@@ -75,6 +75,7 @@ void TileBreakerGamePlayView::OnDisable() {
 
 void TileBreakerGamePlayView::ShowView() {
     TileBreakerManager* manager = Manager();
+    canShowClocheAddView = manager && !manager->GetSavedBoardData();
     if (manager) manager->EnsureBoardLaidOut();
     if (_addHammerButton) {
         const auto* development = FindOne<Foundation::IDevelopmentManager>();
@@ -108,7 +109,33 @@ void TileBreakerGamePlayView::HideView() {
 
 void TileBreakerGamePlayView::AfterShowFxComplete() {
     UI::BaseView::AfterShowFxComplete();
+    const bool place = canShowClocheAddView;
+    canShowClocheAddView = false;
+    // The tutorial's hand waits for the placed cloche: it would point under the placing popup.
+    if (place && PlaceCurrentCloche(Engine::BindTo(this, [this] {
+            if (IsActive()) StartCoroutine(TutorialRoutine());
+        })))
+        return;
+    if (place) BuildCloches();
     StartCoroutine(TutorialRoutine());
+}
+
+bool TileBreakerGamePlayView::PlaceCurrentCloche(std::function<void()> placed) {
+    TileBreakerManager* manager = Manager();
+    ClocheAddView* add = _clocheAddView.get();
+    if (!manager || !add || !IsActive() || !_clocheRow) return false;
+    const std::int32_t index = manager->GetCurrentBoardIndex();
+    Engine::Transform* cloche = _clocheRow->transform()->Find("Cloche" + std::to_string(index));
+    if (!cloche) return false;
+    const TileBreakerGiftRewardDataSO* gifts = manager->CurrentGiftTable();
+    const TileBreakerGiftRewardData* gift = gifts ? gifts->GetGiftRewardData(index) : nullptr;
+    Engine::Ref<Engine::GameObject> shown(cloche->gameObject());
+    add->ShowView(gift ? gift->clocheType : ClocheType::Silver, cloche->position(),
+                  [shown, placed = std::move(placed)] {
+                      if (shown) shown->SetActive(true);
+                      if (placed) placed();
+                  });
+    return true;
 }
 
 Engine::Routine TileBreakerGamePlayView::TutorialRoutine() {
@@ -188,21 +215,33 @@ void TileBreakerGamePlayView::Refresh() {
     BuildPlates();
     BuildBoard();
     SetCounters();
+    SetProgress();
 }
 
 void TileBreakerGamePlayView::SetCounters() {
     TileBreakerManager* manager = Manager();
     if (!manager) return;
     if (_hammerCountText) _hammerCountText->SetText(std::to_string(manager->GetHammerCount()));
-    if (_clochProgressFill) {
-        const float width = _clocheRow ? _clocheRow->GetComponent<Engine::RectTransform>()->sizeDelta().x : 0;
-        Engine::RectTransform* fill = _clochProgressFill.get();
-        fill->SetSizeDelta({width * manager->GetCurrentProgress(), fill->sizeDelta().y});
-    }
     if (_progressText) {
         const TileBreakerBoardData* layout = manager->GetCurrentBoardData();
         _progressText->SetText(std::to_string(manager->ItemsFoundOnBoard()) + "/" +
                                std::to_string(layout ? layout->itemIdList.size() : 0));
+    }
+}
+
+// Apart from the counters: the row shows the cleared board's cloche as current until the next
+// one is placed, and so does the progress.
+void TileBreakerGamePlayView::SetProgress() {
+    TileBreakerManager* manager = Manager();
+    if (manager && _clochProgressFill) {
+        const float width = _clocheRow ? _clocheRow->GetComponent<Engine::RectTransform>()->sizeDelta().x : 0;
+        Engine::RectTransform* fill = _clochProgressFill.get();
+        const Engine::Vector2 size{width * manager->GetCurrentProgress(), fill->sizeDelta().y};
+        Engine::Tweens::Kill(fill);
+        if (isActiveAndEnabled() && size.x != fill->sizeDelta().x)
+            Engine::Tweens::SizeDelta(fill, size, kProgressFillSeconds).SetEase(Engine::Ease::OutQuad);
+        else
+            fill->SetSizeDelta(size);
     }
 }
 
@@ -221,6 +260,7 @@ void TileBreakerGamePlayView::BuildCloches() {
         const bool current = i == manager->GetCurrentBoardIndex();
         Paint(cloche, TileBreakerPrefabs::ClocheColour(gift ? gift->clocheType : ClocheType::Silver))
             ->SetRaycastTarget(current);
+        if (current && canShowClocheAddView) cloche->SetActive(false);
         if (current) UI::PopupParts::Clickable(cloche, this, &TileBreakerGamePlayView::OnCurrentClocheClick);
         if (current) Paint(Node("Glow", cloche->transform(), {0.5f, 0.5f}, {0, 0}, {112, 112}), {1, 0.95f, 0.4f, 0.5f});
         Picture(Node("Icon", cloche->transform(), {0.5f, 0.5f}, {0, 0}, {78, 78}), TileBreakerPrefabs::kClocheSprite);
@@ -534,8 +574,10 @@ void TileBreakerGamePlayView::PlaceNewCloche(std::function<void()> placed) {
     TileBreakerManager* manager = Manager();
     ClocheAddView* add = _clocheAddView.get();
     if (!manager || !add || !IsActive() || !_clocheRow) return layOut();
-    // The row shows the next board as current; its cloche is where the new one lands.
+    // The row shows the next board as current; its cloche is where the new one lands, and the
+    // progress moves to it meanwhile.
     BuildCloches();
+    SetProgress();
     const std::int32_t index = manager->GetCurrentBoardIndex();
     Engine::Transform* place = _clocheRow->transform()->Find("Cloche" + std::to_string(index));
     if (!place) return layOut();
