@@ -253,6 +253,7 @@ void TileBreakerGamePlayView::BuildCloches() {
     const TileBreakerGiftRewardDataSO* gifts = manager->CurrentGiftTable();
     const float width = _clocheRow->GetComponent<Engine::RectTransform>()->sizeDelta().x;
     const float step = boards > 1 ? width / static_cast<float>(boards - 1) : 0;
+    rowBoard_ = manager->GetCurrentBoardIndex();
     for (std::int32_t i = 0; i < boards; ++i) {
         const TileBreakerGiftRewardData* gift = gifts ? gifts->GetGiftRewardData(i) : nullptr;
         Engine::GameObject* cloche =
@@ -555,7 +556,15 @@ void TileBreakerGamePlayView::PlayClocheReward(const TileBreakerGiftRewardData& 
         if (claimed) claimed();
         return;
     }
-    overlay->PlayGiftBoxInAnimation(gift, std::move(claimed));
+    // The gift's cloche leaves the row for the overlay while it shows.
+    Engine::Transform* own = _clocheRow ? _clocheRow->transform()->Find("Cloche" + std::to_string(rowBoard_)) : nullptr;
+    const Engine::Vector3 start = own ? own->position() : overlay->transform()->position();
+    Engine::Ref<Engine::GameObject> hidden(own ? own->gameObject() : nullptr);
+    if (hidden) hidden->SetActive(false);
+    overlay->PlayGiftBoxInAnimation(gift, start, [hidden, claimed = std::move(claimed)] {
+        if (hidden) hidden->SetActive(true);
+        if (claimed) claimed();
+    });
 }
 
 void TileBreakerGamePlayView::PlaceNewCloche(std::function<void()> placed) {

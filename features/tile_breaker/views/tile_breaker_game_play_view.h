@@ -147,6 +147,8 @@ private:
     Engine::Vector3 boardRest_{};
     bool shaking_ = false;
     bool sliding_ = false;
+    // The board the row of cloches shows as current.
+    std::int32_t rowBoard_ = 0;
 };
 
 }  // namespace Orvyn::Feature::TileBreaker

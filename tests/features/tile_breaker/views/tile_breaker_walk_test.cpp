@@ -226,15 +226,34 @@ TEST_F(TileBreakerWalkTest, EnergyEarnsAHammerWhoseTapsFindTheItemsAndClearTheBo
 
     for (std::int32_t tile : items[1]) ASSERT_NO_FATAL_FAILURE(TapTile(tile));
     auto* reward = View<ClocheAnimation>();
+    auto* top = View<Orvyn::CoreGame::TopView>();
+    ASSERT_NE(top, nullptr);
+    const int barLayer = top->_canvas->sortingOrder();
     ASSERT_TRUE(StepUntil([&] { return reward && reward->gameObject()->activeInHierarchy(); }, 5.0)) << "the cleared board showed no cloche gift";
-    Seconds(1);
+    // The gift's cloche flies in from the row, which no longer shows it, under the top bar.
+    Engine::GameObject* rowCloche = Screen()->_clocheRow->transform()->Find("Cloche0")->gameObject();
+    EXPECT_FALSE(rowCloche->activeSelf()) << "the screen's cloche stayed on the row under the gift";
+    EXPECT_GT(top->_canvas->sortingOrder(), reward->_canvas->sortingOrder()) << "the top bar is under the gift";
+    EXPECT_FALSE(reward->IsClaimable());
+    TapOn(ButtonUnder(reward, "TapToClaim"), kDt);
+    Seconds(0.1);
+    ASSERT_TRUE(reward->IsShown()) << "the claim took a tap before the cloche had opened";
+    Seconds(0.9);
+    EXPECT_TRUE(reward->IsClaimable());
     TutorialWalk::Screenshot("tile_breaker_cloche_gift");
     EXPECT_EQ(Record().value("currentBoardIndex", -1), 1);
     EXPECT_EQ(SavedHammers(), 0);
     EXPECT_EQ(Purse("Coin"), coins + 50) << "the cloche of board 0 grants 50 coins, once";
     TapOn(ButtonUnder(reward, "TapToClaim"), kDt);
+    // The coins fly out of the box to the raised bar; then the bar is given back.
+    Seconds(0.3);
+    EXPECT_TRUE(reward->IsShown());
+    EXPECT_FALSE(reward->_rewardSlots[0]->activeSelf()) << "the claimed coins stayed in the box";
+    TutorialWalk::Screenshot("tile_breaker_cloche_gift_claimed");
     ASSERT_TRUE(StepUntil([&] { return !reward->gameObject()->activeInHierarchy(); }, 5.0))
         << "the claim did not close the reward popup";
+    EXPECT_EQ(top->_canvas->sortingOrder(), barLayer) << "the top bar was not given back";
+    EXPECT_EQ(Purse("Coin"), coins + 50) << "the claim paid the cloche again";
     // The next board's cloche drops in and flies to its place in the row; then the board follows.
     // The progress along the row moves to the next cloche meanwhile, over half a second.
     auto* place = View<ClocheAddView>();
