@@ -1,6 +1,7 @@
 #include "features/tile_breaker/views/tile_breaker_game_play_view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -35,6 +36,14 @@ using UI::PopupParts::Stretch;
 constexpr float kFlightSeconds = 0.6f;
 // Longer than the hammer's swing, so the found item leaves once its last tile has broken.
 constexpr float kFlightWaitSeconds = 0.5f;
+// Once off the board the found item swells and settles before it flies.
+constexpr float kPunchSeconds = 0.4f;
+constexpr float kPunchScale = 0.3f;
+// The plates of a new board grow in one after the other; a cleared board's shrink away.
+constexpr float kPlateGrowSeconds = 0.2f;
+constexpr float kPlateGrowStep = 0.05f;
+constexpr float kPlateShrinkSeconds = 0.2f;
+constexpr float kLandingBurstSeconds = 0.4f;
 static_assert(kFlightWaitSeconds > TileBreakerGamePlayView::kHammerSeconds - TileBreakerGamePlayView::kHammerLandsEarly);
 constexpr Engine::Color kTileColour{0.62f, 0.84f, 0.95f, 1};
 constexpr Engine::Color kTileColourDark{0.52f, 0.76f, 0.90f, 1};
@@ -293,6 +302,12 @@ void TileBreakerGamePlayView::BuildPlates() {
         Engine::GameObject* tick = Node("Tick", plate->transform(), {1, 0}, {-18, 18}, {44, 44});
         Picture(tick, TileBreakerPrefabs::kTickSprite);
         tick->SetActive(saved && saved->IsItemUnlocked(id));
+        if (isActiveAndEnabled()) {
+            plate->transform()->SetLocalScale({0, 0, 1});
+            Engine::Tweens::Scale(plate->transform(), {1, 1, 1}, kPlateGrowSeconds)
+                .SetDelay(kPlateGrowStep * static_cast<float>(i))
+                .SetEase(Engine::Ease::OutBack);
+        }
         plates_.emplace_back(id, plate);
     }
 }
@@ -415,6 +430,19 @@ void TileBreakerGamePlayView::OnTileBreakAnimationComplete(std::int32_t tileId) 
     tile->SetActive(false);
 }
 
+void TileBreakerGamePlayView::SpawnLandingBurst(Engine::GameObject* plate) {
+    // A ring of light where the item lands, over the plate and gone as it fades out.
+    Engine::GameObject* burst = Node("LandingBurst", plate->transform(), {0.5f, 0.5f}, {0, 0}, {112, 112});
+    Engine::Image* ring = Paint(burst, {1, 0.95f, 0.55f, 0.8f});
+    ring->SetRaycastTarget(false);
+    Engine::Tweens::Scale(burst->transform(), {1.6f, 1.6f, 1}, kLandingBurstSeconds).SetEase(Engine::Ease::OutQuad).SetTarget(burst);
+    Engine::Tweens::Fade(ring, 0, kLandingBurstSeconds).SetTarget(burst);
+    Engine::Ref<Engine::GameObject> alive(burst);
+    Engine::Tweens::DelayedCall(kLandingBurstSeconds + 0.05f, [alive] {
+        if (alive) Engine::Destroy(alive.get());
+    }, false);
+}
+
 void TileBreakerGamePlayView::SpawnIceBreak(Engine::GameObject* tile) {
     // Shards of ice burst out of the tile's place and fade, drawn under the tile's parent so
     // they ride the board's shake and slide.
@@ -523,6 +551,13 @@ void TileBreakerGamePlayView::Update() {
             ++flight;
             continue;
         }
+        if (flight->punch < kPunchSeconds && item && plate) {
+            flight->punch = std::min(kPunchSeconds, flight->punch + Engine::Time::deltaTime());
+            const float swell = 1 + kPunchScale * std::sin(3.14159265f * flight->punch / kPunchSeconds);
+            item->transform()->SetLocalScale({swell, swell, 1});
+            ++flight;
+            continue;
+        }
         flight->t = std::min(1.0f, flight->t + Engine::Time::deltaTime() / kFlightSeconds);
         if (item && plate) {
             const Engine::Vector3 to = plate->transform()->position();
@@ -538,8 +573,10 @@ void TileBreakerGamePlayView::Update() {
             ++flight;
             continue;
         }
-        if (plate)
+        if (plate) {
             if (Engine::Transform* tick = plate->transform()->Find("Tick")) tick->gameObject()->SetActive(true);
+            if (item) SpawnLandingBurst(plate);
+        }
         if (item) Engine::Destroy(item);
         --flights_;
         done.push_back(std::move(flight->landed));
@@ -556,6 +593,8 @@ void TileBreakerGamePlayView::PlayClocheReward(const TileBreakerGiftRewardData& 
         if (claimed) claimed();
         return;
     }
+    for (const auto& [id, plate] : plates_)
+        if (plate) Engine::Tweens::Scale(plate->transform(), {0, 0, 1}, kPlateShrinkSeconds).SetEase(Engine::Ease::InBack);
     // The gift's cloche leaves the row for the overlay while it shows.
     Engine::Transform* own = _clocheRow ? _clocheRow->transform()->Find("Cloche" + std::to_string(rowBoard_)) : nullptr;
     const Engine::Vector3 start = own ? own->position() : overlay->transform()->position();

@@ -118,6 +118,8 @@ private:
         // The flight's progress, 0 to 1; below 0, the seconds it still waits to start.
         float t = 0;
         std::function<void()> landed;
+        // Seconds of the swell before the flight, once off the board.
+        float punch = 0;
     };
     TileBreakerManager* Manager() const;
     void BuildBoard();
@@ -134,6 +136,7 @@ private:
     void PlayTileBreakAnimation(std::int32_t tileId);
     void OnTileBreakAnimationComplete(std::int32_t tileId);
     void SpawnIceBreak(Engine::GameObject* tile);
+    void SpawnLandingBurst(Engine::GameObject* plate);
     // Slides the board out, runs `between`, slides it in, then runs `done`.
     void ChangeBoardAnimation(std::function<void()> between, std::function<void()> done);
 

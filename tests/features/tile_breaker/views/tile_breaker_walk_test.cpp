@@ -218,10 +218,19 @@ TEST_F(TileBreakerWalkTest, EnergyEarnsAHammerWhoseTapsFindTheItemsAndClearTheBo
     // the tiles still standing.
     ASSERT_TRUE(StepUntil([&] { return found->parent() != boardRoot; }, 1.0)) << "the found item never left the board";
     EXPECT_FALSE(Screen()->Tile(items[0].back())->activeSelf()) << "the item left before its last tile broke";
+    // It swells and settles off the board before it flies; where it lands, a burst of light.
+    const Engine::Vector3 off = found->position();
     Seconds(0.2);
-    TutorialWalk::Screenshot("tile_breaker_item_flight");
-    Seconds(1);
+    EXPECT_GT(found->localScale().x, 1.1f) << "the found item flew without its punch";
+    EXPECT_FLOAT_EQ(found->position().x, off.x) << "the found item flew during its punch";
+    Engine::GameObject* firstPlate = Screen()->Plate(firstItem);
+    ASSERT_NE(firstPlate, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return firstPlate->transform()->Find("LandingBurst") != nullptr; }, 2.0))
+        << "no burst where the item landed";
     EXPECT_EQ(Screen()->FlightsUnderWay(), 0);
+    TutorialWalk::Screenshot("tile_breaker_item_landing");
+    Seconds(0.6);
+    EXPECT_EQ(firstPlate->transform()->Find("LandingBurst"), nullptr) << "the landing burst outlived itself";
     EXPECT_EQ(Record()["boardData"]["currentItemPositionDataList"].size(), 1u);
 
     for (std::int32_t tile : items[1]) ASSERT_NO_FATAL_FAILURE(TapTile(tile));
@@ -240,6 +249,7 @@ TEST_F(TileBreakerWalkTest, EnergyEarnsAHammerWhoseTapsFindTheItemsAndClearTheBo
     ASSERT_TRUE(reward->IsShown()) << "the claim took a tap before the cloche had opened";
     Seconds(0.9);
     EXPECT_TRUE(reward->IsClaimable());
+    EXPECT_FLOAT_EQ(Screen()->Plate(firstItem)->transform()->localScale().x, 0) << "the plates did not shrink away";
     TutorialWalk::Screenshot("tile_breaker_cloche_gift");
     EXPECT_EQ(Record().value("currentBoardIndex", -1), 1);
     EXPECT_EQ(SavedHammers(), 0);
@@ -274,12 +284,17 @@ TEST_F(TileBreakerWalkTest, EnergyEarnsAHammerWhoseTapsFindTheItemsAndClearTheBo
     EXPECT_EQ(Screen()->Tile(12), nullptr) << "the old board was rebuilt before it slid out";
     ASSERT_TRUE(StepUntil([&] { return boardRoot->localPosition().x < -100; }, 1.0)) << "the next board did not slide in";
     EXPECT_NE(Screen()->Tile(12), nullptr) << "the next board was not filled before it slid in";
+    // Its plates grow in one after the other.
+    const TileBreakerItemId lastItem = Manager()->GetCurrentBoardData()->itemIdList.back();
+    EXPECT_LT(Screen()->Plate(lastItem)->transform()->localScale().x, 1) << "the new board's plates did not grow in";
     ASSERT_TRUE(StepUntil([&] { return boardRoot->localPosition().x > -500; }, 1.0));
     TutorialWalk::Screenshot("tile_breaker_board_sliding_in");
     ASSERT_TRUE(StepUntil([&] { return !Screen()->IsBoardSliding(); }, 2.0));
     EXPECT_FLOAT_EQ(boardRoot->localPosition().x, 0);
     ASSERT_FALSE(Record()["boardData"].is_null()) << "the next board was laid out";
     EXPECT_EQ(Manager()->GetCurrentBoardData()->rowCount, 4);
+    EXPECT_TRUE(StepUntil([&] { return Screen()->Plate(lastItem)->transform()->localScale().x == 1; }, 1.0))
+        << "the new board's last plate never reached its size";
     TutorialWalk::Screenshot("tile_breaker_board_1");
     EXPECT_EQ(Purse("Coin"), coins + 50);
 
