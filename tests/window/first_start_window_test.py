@@ -204,6 +204,7 @@ def run(executable, folder, env):
                                                       "TreasureHuntPopup": "CloseButton",
                                                       "TileBreakerEventIntroView": "OkButton",
                                                       "TileBreakerGamePlayView": "CloseButton",
+                                                      "DialogsView": ("SkipButton", "ContinueButton"),
                                                       "SlotMachineAnnouncementPopup": "OkButton",
                                                       "SlotMachineView": "CloseButton",
                                                       "DiceRollAnnouncementPopUp": "OkButton",

@@ -75,13 +75,16 @@ BY_ITSELF = {
     "TreasureHuntPopup": "CloseButton",
     "TreasureHuntEndView": "GreatButton",
     "BalloonRisePopup": "CloseButton",
-    # The tile breaker's run, whose shipped window covers the session's week: its intro opens
-    # the event screen, whose tutorial's hand is followed onto a tile before the screen is
-    # closed in turn; its announcement and end popups take their button.
+    # The tile breaker's run, whose shipped window covers the session's week: its intro leads
+    # to the start conversation on a first run and to the event screen after, whose tutorial's
+    # hand is followed onto a tile before the screen is closed in turn; its announcement and end
+    # popups take their button.
     "TileBreakerEventIntroView": "OkButton",
     "TileBreakerGamePlayView": "CloseButton",
     "TileBreakerAnnouncementView": "OkButton",
     "TileBreakerEventEndView": "OkButton",
+    # A first run's start and end conversations: skipped, then continued.
+    "DialogsView": ("SkipButton", "ContinueButton"),
     # The slot machine's running edition: its announcement (left by its own button) and the
     # machine screen it leads to, which a new day opens by itself.
     "SlotMachineAnnouncementPopup": "OkButton",
@@ -286,8 +289,10 @@ def put_away(frame, away=BY_ITSELF):
         return point(target)
     drawn = frame["drawn"]
     for i in range(len(drawn) - 1, -1, -1):
-        button = away.get(drawn[i]["name"])
-        if button:
+        buttons = away.get(drawn[i]["name"])
+        if isinstance(buttons, str):
+            buttons = (buttons,)
+        for button in buttons or ():
             entry = next((e for e in drawn[i + 1:] if e["name"] == button), None)
             if entry:
                 return point(entry)

@@ -56,9 +56,29 @@ def mark_tutorial_completed(data, tutorial_type):
         json.dump(records, f)
 
 
+def any_drawn_after(frame, view, buttons):
+    """The first of the buttons (one name or several) drawn after the view's own drawing."""
+    for button in (buttons,) if isinstance(buttons, str) else buttons:
+        entry = drawn_after(frame, view, button)
+        if entry:
+            return entry
+    return None
+
+
 def close_over(game, view, button=CLOSE):
-    """Clicks the button drawn after the view's own drawing and waits for the view to go."""
-    game.click(button, locate=lambda f: drawn_after(f, view, button))
+    """Clicks the button drawn after the view's own drawing and waits for the view to go. A
+    view put away in steps (a conversation skipped, then continued) names its buttons in turn:
+    each one drawn is clicked until the view goes."""
+    buttons = (button,) if isinstance(button, str) else button
+    for _ in range(len(buttons)):
+        shown = next((b for b in buttons if drawn_after(game.drawn(), view, b)), None)
+        if not shown:
+            break
+        game.click(shown, locate=lambda f: drawn_after(f, view, shown))
+        if len(buttons) > 1:
+            game.wait_until(f"the {view} goes or takes its next button",
+                            lambda f: not game.centre(f, view) or
+                            any(b != shown and drawn_after(f, view, b) for b in buttons), timeout=5)
     game.wait_until(f"the {view} closes", lambda f: not game.centre(f, view), timeout=5)
 
 
@@ -68,7 +88,7 @@ def close_what_opens_by_itself(game, popups, settle=3.0):
     deadline = time.monotonic() + settle
     while time.monotonic() < deadline:
         frame = game.drawn()
-        shown = [(v, b) for v, b in popups.items() if game.centre(frame, v) and drawn_after(frame, v, b)]
+        shown = [(v, b) for v, b in popups.items() if game.centre(frame, v) and any_drawn_after(frame, v, b)]
         if shown:
             time.sleep(0.5)
             close_over(game, *shown[0])
@@ -84,9 +104,9 @@ def open_and_close(game, button, view, what, popups, settle=2.5):
         game.click(button)
         game.wait_until(f"{what} opens the {view} or a popup comes over it",
                         lambda f: game.centre(f, view) or
-                        any(game.centre(f, v) and drawn_after(f, v, b) for v, b in popups.items()), timeout=5)
+                        any(game.centre(f, v) and any_drawn_after(f, v, b) for v, b in popups.items()), timeout=5)
         frame = game.drawn()
-        others = [v for v, b in popups.items() if v != view and game.centre(frame, v) and drawn_after(frame, v, b)]
+        others = [v for v, b in popups.items() if v != view and game.centre(frame, v) and any_drawn_after(frame, v, b)]
         if game.centre(frame, view) and not others:
             time.sleep(0.5)
             close_over(game, view)

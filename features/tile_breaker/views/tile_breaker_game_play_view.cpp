@@ -1,6 +1,7 @@
 #include "features/tile_breaker/views/tile_breaker_game_play_view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -35,6 +36,14 @@ using UI::PopupParts::Stretch;
 constexpr float kFlightSeconds = 0.6f;
 // Longer than the hammer's swing, so the found item leaves once its last tile has broken.
 constexpr float kFlightWaitSeconds = 0.5f;
+// Once off the board the found item swells and settles before it flies.
+constexpr float kPunchSeconds = 0.4f;
+constexpr float kPunchScale = 0.3f;
+// The plates of a new board grow in one after the other; a cleared board's shrink away.
+constexpr float kPlateGrowSeconds = 0.2f;
+constexpr float kPlateGrowStep = 0.05f;
+constexpr float kPlateShrinkSeconds = 0.2f;
+constexpr float kLandingBurstSeconds = 0.4f;
 static_assert(kFlightWaitSeconds > TileBreakerGamePlayView::kHammerSeconds - TileBreakerGamePlayView::kHammerLandsEarly);
 constexpr Engine::Color kTileColour{0.62f, 0.84f, 0.95f, 1};
 constexpr Engine::Color kTileColourDark{0.52f, 0.76f, 0.90f, 1};
@@ -75,6 +84,7 @@ void TileBreakerGamePlayView::OnDisable() {
 
 void TileBreakerGamePlayView::ShowView() {
     TileBreakerManager* manager = Manager();
+    canShowClocheAddView = manager && !manager->GetSavedBoardData();
     if (manager) manager->EnsureBoardLaidOut();
     if (_addHammerButton) {
         const auto* development = FindOne<Foundation::IDevelopmentManager>();
@@ -108,7 +118,33 @@ void TileBreakerGamePlayView::HideView() {
 
 void TileBreakerGamePlayView::AfterShowFxComplete() {
     UI::BaseView::AfterShowFxComplete();
+    const bool place = canShowClocheAddView;
+    canShowClocheAddView = false;
+    // The tutorial's hand waits for the placed cloche: it would point under the placing popup.
+    if (place && PlaceCurrentCloche(Engine::BindTo(this, [this] {
+            if (IsActive()) StartCoroutine(TutorialRoutine());
+        })))
+        return;
+    if (place) BuildCloches();
     StartCoroutine(TutorialRoutine());
+}
+
+bool TileBreakerGamePlayView::PlaceCurrentCloche(std::function<void()> placed) {
+    TileBreakerManager* manager = Manager();
+    ClocheAddView* add = _clocheAddView.get();
+    if (!manager || !add || !IsActive() || !_clocheRow) return false;
+    const std::int32_t index = manager->GetCurrentBoardIndex();
+    Engine::Transform* cloche = _clocheRow->transform()->Find("Cloche" + std::to_string(index));
+    if (!cloche) return false;
+    const TileBreakerGiftRewardDataSO* gifts = manager->CurrentGiftTable();
+    const TileBreakerGiftRewardData* gift = gifts ? gifts->GetGiftRewardData(index) : nullptr;
+    Engine::Ref<Engine::GameObject> shown(cloche->gameObject());
+    add->ShowView(gift ? gift->clocheType : ClocheType::Silver, cloche->position(),
+                  [shown, placed = std::move(placed)] {
+                      if (shown) shown->SetActive(true);
+                      if (placed) placed();
+                  });
+    return true;
 }
 
 Engine::Routine TileBreakerGamePlayView::TutorialRoutine() {
@@ -188,21 +224,33 @@ void TileBreakerGamePlayView::Refresh() {
     BuildPlates();
     BuildBoard();
     SetCounters();
+    SetProgress();
 }
 
 void TileBreakerGamePlayView::SetCounters() {
     TileBreakerManager* manager = Manager();
     if (!manager) return;
     if (_hammerCountText) _hammerCountText->SetText(std::to_string(manager->GetHammerCount()));
-    if (_clochProgressFill) {
-        const float width = _clocheRow ? _clocheRow->GetComponent<Engine::RectTransform>()->sizeDelta().x : 0;
-        Engine::RectTransform* fill = _clochProgressFill.get();
-        fill->SetSizeDelta({width * manager->GetCurrentProgress(), fill->sizeDelta().y});
-    }
     if (_progressText) {
         const TileBreakerBoardData* layout = manager->GetCurrentBoardData();
         _progressText->SetText(std::to_string(manager->ItemsFoundOnBoard()) + "/" +
                                std::to_string(layout ? layout->itemIdList.size() : 0));
+    }
+}
+
+// Apart from the counters: the row shows the cleared board's cloche as current until the next
+// one is placed, and so does the progress.
+void TileBreakerGamePlayView::SetProgress() {
+    TileBreakerManager* manager = Manager();
+    if (manager && _clochProgressFill) {
+        const float width = _clocheRow ? _clocheRow->GetComponent<Engine::RectTransform>()->sizeDelta().x : 0;
+        Engine::RectTransform* fill = _clochProgressFill.get();
+        const Engine::Vector2 size{width * manager->GetCurrentProgress(), fill->sizeDelta().y};
+        Engine::Tweens::Kill(fill);
+        if (isActiveAndEnabled() && size.x != fill->sizeDelta().x)
+            Engine::Tweens::SizeDelta(fill, size, kProgressFillSeconds).SetEase(Engine::Ease::OutQuad);
+        else
+            fill->SetSizeDelta(size);
     }
 }
 
@@ -214,6 +262,7 @@ void TileBreakerGamePlayView::BuildCloches() {
     const TileBreakerGiftRewardDataSO* gifts = manager->CurrentGiftTable();
     const float width = _clocheRow->GetComponent<Engine::RectTransform>()->sizeDelta().x;
     const float step = boards > 1 ? width / static_cast<float>(boards - 1) : 0;
+    rowBoard_ = manager->GetCurrentBoardIndex();
     for (std::int32_t i = 0; i < boards; ++i) {
         const TileBreakerGiftRewardData* gift = gifts ? gifts->GetGiftRewardData(i) : nullptr;
         Engine::GameObject* cloche =
@@ -221,6 +270,7 @@ void TileBreakerGamePlayView::BuildCloches() {
         const bool current = i == manager->GetCurrentBoardIndex();
         Paint(cloche, TileBreakerPrefabs::ClocheColour(gift ? gift->clocheType : ClocheType::Silver))
             ->SetRaycastTarget(current);
+        if (current && canShowClocheAddView) cloche->SetActive(false);
         if (current) UI::PopupParts::Clickable(cloche, this, &TileBreakerGamePlayView::OnCurrentClocheClick);
         if (current) Paint(Node("Glow", cloche->transform(), {0.5f, 0.5f}, {0, 0}, {112, 112}), {1, 0.95f, 0.4f, 0.5f});
         Picture(Node("Icon", cloche->transform(), {0.5f, 0.5f}, {0, 0}, {78, 78}), TileBreakerPrefabs::kClocheSprite);
@@ -252,6 +302,12 @@ void TileBreakerGamePlayView::BuildPlates() {
         Engine::GameObject* tick = Node("Tick", plate->transform(), {1, 0}, {-18, 18}, {44, 44});
         Picture(tick, TileBreakerPrefabs::kTickSprite);
         tick->SetActive(saved && saved->IsItemUnlocked(id));
+        if (isActiveAndEnabled()) {
+            plate->transform()->SetLocalScale({0, 0, 1});
+            Engine::Tweens::Scale(plate->transform(), {1, 1, 1}, kPlateGrowSeconds)
+                .SetDelay(kPlateGrowStep * static_cast<float>(i))
+                .SetEase(Engine::Ease::OutBack);
+        }
         plates_.emplace_back(id, plate);
     }
 }
@@ -374,6 +430,19 @@ void TileBreakerGamePlayView::OnTileBreakAnimationComplete(std::int32_t tileId) 
     tile->SetActive(false);
 }
 
+void TileBreakerGamePlayView::SpawnLandingBurst(Engine::GameObject* plate) {
+    // A ring of light where the item lands, over the plate and gone as it fades out.
+    Engine::GameObject* burst = Node("LandingBurst", plate->transform(), {0.5f, 0.5f}, {0, 0}, {112, 112});
+    Engine::Image* ring = Paint(burst, {1, 0.95f, 0.55f, 0.8f});
+    ring->SetRaycastTarget(false);
+    Engine::Tweens::Scale(burst->transform(), {1.6f, 1.6f, 1}, kLandingBurstSeconds).SetEase(Engine::Ease::OutQuad).SetTarget(burst);
+    Engine::Tweens::Fade(ring, 0, kLandingBurstSeconds).SetTarget(burst);
+    Engine::Ref<Engine::GameObject> alive(burst);
+    Engine::Tweens::DelayedCall(kLandingBurstSeconds + 0.05f, [alive] {
+        if (alive) Engine::Destroy(alive.get());
+    }, false);
+}
+
 void TileBreakerGamePlayView::SpawnIceBreak(Engine::GameObject* tile) {
     // Shards of ice burst out of the tile's place and fade, drawn under the tile's parent so
     // they ride the board's shake and slide.
@@ -482,6 +551,13 @@ void TileBreakerGamePlayView::Update() {
             ++flight;
             continue;
         }
+        if (flight->punch < kPunchSeconds && item && plate) {
+            flight->punch = std::min(kPunchSeconds, flight->punch + Engine::Time::deltaTime());
+            const float swell = 1 + kPunchScale * std::sin(3.14159265f * flight->punch / kPunchSeconds);
+            item->transform()->SetLocalScale({swell, swell, 1});
+            ++flight;
+            continue;
+        }
         flight->t = std::min(1.0f, flight->t + Engine::Time::deltaTime() / kFlightSeconds);
         if (item && plate) {
             const Engine::Vector3 to = plate->transform()->position();
@@ -497,8 +573,10 @@ void TileBreakerGamePlayView::Update() {
             ++flight;
             continue;
         }
-        if (plate)
+        if (plate) {
             if (Engine::Transform* tick = plate->transform()->Find("Tick")) tick->gameObject()->SetActive(true);
+            if (item) SpawnLandingBurst(plate);
+        }
         if (item) Engine::Destroy(item);
         --flights_;
         done.push_back(std::move(flight->landed));
@@ -515,7 +593,17 @@ void TileBreakerGamePlayView::PlayClocheReward(const TileBreakerGiftRewardData& 
         if (claimed) claimed();
         return;
     }
-    overlay->PlayGiftBoxInAnimation(gift, std::move(claimed));
+    for (const auto& [id, plate] : plates_)
+        if (plate) Engine::Tweens::Scale(plate->transform(), {0, 0, 1}, kPlateShrinkSeconds).SetEase(Engine::Ease::InBack);
+    // The gift's cloche leaves the row for the overlay while it shows.
+    Engine::Transform* own = _clocheRow ? _clocheRow->transform()->Find("Cloche" + std::to_string(rowBoard_)) : nullptr;
+    const Engine::Vector3 start = own ? own->position() : overlay->transform()->position();
+    Engine::Ref<Engine::GameObject> hidden(own ? own->gameObject() : nullptr);
+    if (hidden) hidden->SetActive(false);
+    overlay->PlayGiftBoxInAnimation(gift, start, [hidden, claimed = std::move(claimed)] {
+        if (hidden) hidden->SetActive(true);
+        if (claimed) claimed();
+    });
 }
 
 void TileBreakerGamePlayView::PlaceNewCloche(std::function<void()> placed) {
@@ -534,8 +622,10 @@ void TileBreakerGamePlayView::PlaceNewCloche(std::function<void()> placed) {
     TileBreakerManager* manager = Manager();
     ClocheAddView* add = _clocheAddView.get();
     if (!manager || !add || !IsActive() || !_clocheRow) return layOut();
-    // The row shows the next board as current; its cloche is where the new one lands.
+    // The row shows the next board as current; its cloche is where the new one lands, and the
+    // progress moves to it meanwhile.
     BuildCloches();
+    SetProgress();
     const std::int32_t index = manager->GetCurrentBoardIndex();
     Engine::Transform* place = _clocheRow->transform()->Find("Cloche" + std::to_string(index));
     if (!place) return layOut();

@@ -49,6 +49,8 @@ public:
     static constexpr float kSlideInSeconds = 0.35f;
     static constexpr float kBoardMoveOffset = 1000.0f;
     static constexpr float kShakeSeconds = 0.3f;
+    // The progress along the row of cloches moves to a new board's cloche over this long.
+    static constexpr float kProgressFillSeconds = 0.5f;
 
     Engine::Ref<Engine::Canvas> _canvas;
     Engine::Ref<Engine::Text> _hammerCountText;
@@ -67,6 +69,9 @@ public:
     Engine::Ref<ClocheAnimation> _clocheAnimation;
     Engine::Ref<TileBreakerClocheRewardView> _clocheRewardView;
     Engine::Ref<ClocheAddView> _clocheAddView;
+    // Set by a show that found no board laid out (a run's first opening): once shown, the
+    // current board's cloche is placed on the row, hidden until then.
+    bool canShowClocheAddView = false;
 
     void ShowView() override;
     void HideView() override;
@@ -113,19 +118,25 @@ private:
         // The flight's progress, 0 to 1; below 0, the seconds it still waits to start.
         float t = 0;
         std::function<void()> landed;
+        // Seconds of the swell before the flight, once off the board.
+        float punch = 0;
     };
     TileBreakerManager* Manager() const;
     void BuildBoard();
     void BuildPlates();
     void BuildCloches();
     void SetCounters();
+    void SetProgress();
     void OnTileTap(std::int32_t tileId);
     // The first unbroken tile over the soda bottle, else over the first hidden item; -1 for none.
     std::int32_t TutorialTileId() const;
     Engine::Routine TutorialRoutine();
+    // Places the current board's cloche on the row, then runs `placed`; false when it cannot.
+    bool PlaceCurrentCloche(std::function<void()> placed);
     void PlayTileBreakAnimation(std::int32_t tileId);
     void OnTileBreakAnimationComplete(std::int32_t tileId);
     void SpawnIceBreak(Engine::GameObject* tile);
+    void SpawnLandingBurst(Engine::GameObject* plate);
     // Slides the board out, runs `between`, slides it in, then runs `done`.
     void ChangeBoardAnimation(std::function<void()> between, std::function<void()> done);
 
@@ -139,6 +150,8 @@ private:
     Engine::Vector3 boardRest_{};
     bool shaking_ = false;
     bool sliding_ = false;
+    // The board the row of cloches shows as current.
+    std::int32_t rowBoard_ = 0;
 };
 
 }  // namespace Orvyn::Feature::TileBreaker

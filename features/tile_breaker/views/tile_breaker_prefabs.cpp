@@ -116,6 +116,7 @@ TView* Message(Transform* parent, const std::string& name, const char* title, co
 ClocheAnimation* BuildClocheOverlay(Transform* parent) {
     GameObject* root = PopupRoot("ClocheRewardOverlay", parent, UI::Palette::kBackdrop, 4);
     auto* overlay = root->AddComponent<ClocheAnimation>();
+    overlay->_canvas = root->GetComponent<Engine::Canvas>();
     Transform* r = root->transform();
     Label(Node("Title", r, {0.5f, 0.5f}, {0, 520}, {800, 100}), kGiftTerm, 64, kGiftTerm, kWhiteText);
     GameObject* cloche = Node("Cloche", r, {0.5f, 0.5f}, {0, 250}, {320, 320});

@@ -1,6 +1,7 @@
 // The tile breaker in the shipped game, by taps on what is drawn, on the walks' clock (Monday 2
 // March 2026, 09:30; the shipped window runs through 2026 and 2027 from level 3). A returning
-// player past the unlock level meets the intro by itself on the map; its button opens the event
+// player past the unlock level meets the intro by itself on the map; its button plays the
+// start conversation (a first run's), after which the map's event button opens the event
 // screen with board 0 laid out and the 2 starting hammers. Energy spent on a generator of the
 // board earns a hammer; back on the map the event's button opens the screen again, where taps
 // on the tiles over the hidden items find them (each flies to its plate) and clear the board:
@@ -22,6 +23,7 @@
 #include "features/tile_breaker/views/tile_breaker_game_play_view.h"
 #include "gameflow/tutorial/tutorial_manager.h"
 #include "support/shipped_game/board_walk.h"
+#include "support/shipped_game/conversation_walk.h"
 #include "support/shipped_game/tutorial_walk.h"
 #include "features/tile_breaker/views/cloche_add_view.h"
 #include "features/tile_breaker/views/cloche_animation.h"
@@ -75,6 +77,44 @@ protected:
         }
         return tiles;
     }
+    // The intro's button; a first run then reads the start conversation instead of meeting the
+    // screen, so the map's event button opens it. The id of the conversation read.
+    std::string ThroughTheIntroToTheScreen(const char* screenshot = nullptr) {
+        auto* intro = View<TileBreakerEventIntroView>();
+        EXPECT_TRUE(StepUntil([&] { return intro && intro->IsActive(); }, 10.0)) << "the intro did not open by itself";
+        if (!intro || !intro->IsActive()) return {};
+        Seconds(1);
+        if (screenshot) TutorialWalk::Screenshot(screenshot);
+        TapOn(ButtonUnder(intro, "OkButton"), kDt);
+        EXPECT_TRUE(StepUntil([&] { return ConversationWalk::ShownConversation(*game) != nullptr; }, 5.0))
+            << "the intro's button started no conversation";
+        if (!ConversationWalk::ShownConversation(*game)) return {};
+        EXPECT_FALSE(Screen()->IsActive()) << "the first run's screen opened under its conversation";
+        Seconds(1);
+        if (screenshot) TutorialWalk::Screenshot("tile_breaker_start_conversation");
+        const std::string read = ConversationWalk::ReadThrough(*game, kDt);
+        auto* icon = View<TileBreakerEventIcon>();
+        EXPECT_TRUE(StepUntil([&] { return !ConversationWalk::ShownConversation(*game) && icon && Drawn("TileBreakerEventIcon"); },
+                              5.0))
+            << "the conversation did not leave the player on the map with the event button";
+        Seconds(0.5);
+        EXPECT_FALSE(Screen()->IsActive());
+        TapOn(icon->gameObject(), kDt);
+        EXPECT_TRUE(StepUntil([&] { return Screen()->IsActive(); }, 5.0)) << "the event button opened no screen";
+        // The run's first opening places board 0's cloche on the row once the screen has shown.
+        Engine::Transform* cloche = Screen()->_clocheRow->transform()->Find("Cloche0");
+        EXPECT_TRUE(cloche && !cloche->gameObject()->activeSelf()) << "board 0's cloche was on the row before it was placed";
+        auto* place = View<ClocheAddView>();
+        EXPECT_TRUE(StepUntil([&] { return place && place->IsActive(); }, 3.0)) << "board 0's cloche was not placed";
+        if (screenshot) {
+            Seconds(0.7);
+            TutorialWalk::Screenshot("tile_breaker_place_first_cloche");
+        }
+        EXPECT_TRUE(StepUntil([&] { return place && !place->IsActive(); }, 3.0)) << "the placing popup stays";
+        EXPECT_TRUE(cloche && cloche->gameObject()->activeSelf()) << "the placed cloche is not on the row";
+        Seconds(0.2);
+        return read;
+    }
     void TapTile(std::int32_t id) {
         Engine::GameObject* tile = Screen()->Tile(id);
         ASSERT_NE(tile, nullptr) << "no tile " << id;
@@ -91,13 +131,8 @@ TEST_F(TileBreakerWalkTest, EnergyEarnsAHammerWhoseTapsFindTheItemsAndClearTheBo
     ASSERT_NO_FATAL_FAILURE(ToTheMap());
     ASSERT_NE(Manager(), nullptr);
     ASSERT_TRUE(Manager()->IsEventRunning()) << "the shipped row did not switch the tile breaker on";
-    auto* intro = View<TileBreakerEventIntroView>();
-    ASSERT_TRUE(StepUntil([&] { return intro && intro->IsActive(); }, 10.0)) << "the intro did not open by itself";
-    Seconds(1);
-    TutorialWalk::Screenshot("tile_breaker_intro");
-    TapOn(ButtonUnder(intro, "OkButton"), kDt);
-    ASSERT_TRUE(StepUntil([&] { return Screen()->IsActive(); }, 5.0)) << "the intro's button opened no screen";
-    Seconds(1);
+    EXPECT_EQ(ThroughTheIntroToTheScreen("tile_breaker_intro"), "tile_breaker_start");
+    ASSERT_TRUE(Screen()->IsActive());
     EXPECT_TRUE(Record().value("isEventStarted", false));
     EXPECT_EQ(SavedHammers(), 2) << "a run starts with 2 hammers";
     ASSERT_FALSE(Record()["boardData"].is_null()) << "the screen laid out board 0";
@@ -183,27 +218,65 @@ TEST_F(TileBreakerWalkTest, EnergyEarnsAHammerWhoseTapsFindTheItemsAndClearTheBo
     // the tiles still standing.
     ASSERT_TRUE(StepUntil([&] { return found->parent() != boardRoot; }, 1.0)) << "the found item never left the board";
     EXPECT_FALSE(Screen()->Tile(items[0].back())->activeSelf()) << "the item left before its last tile broke";
+    // It swells and settles off the board before it flies; where it lands, a burst of light.
+    const Engine::Vector3 off = found->position();
     Seconds(0.2);
-    TutorialWalk::Screenshot("tile_breaker_item_flight");
-    Seconds(1);
+    EXPECT_GT(found->localScale().x, 1.1f) << "the found item flew without its punch";
+    EXPECT_FLOAT_EQ(found->position().x, off.x) << "the found item flew during its punch";
+    Engine::GameObject* firstPlate = Screen()->Plate(firstItem);
+    ASSERT_NE(firstPlate, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return firstPlate->transform()->Find("LandingBurst") != nullptr; }, 2.0))
+        << "no burst where the item landed";
     EXPECT_EQ(Screen()->FlightsUnderWay(), 0);
+    TutorialWalk::Screenshot("tile_breaker_item_landing");
+    Seconds(0.6);
+    EXPECT_EQ(firstPlate->transform()->Find("LandingBurst"), nullptr) << "the landing burst outlived itself";
     EXPECT_EQ(Record()["boardData"]["currentItemPositionDataList"].size(), 1u);
 
     for (std::int32_t tile : items[1]) ASSERT_NO_FATAL_FAILURE(TapTile(tile));
     auto* reward = View<ClocheAnimation>();
+    auto* top = View<Orvyn::CoreGame::TopView>();
+    ASSERT_NE(top, nullptr);
+    const int barLayer = top->_canvas->sortingOrder();
     ASSERT_TRUE(StepUntil([&] { return reward && reward->gameObject()->activeInHierarchy(); }, 5.0)) << "the cleared board showed no cloche gift";
-    Seconds(1);
+    // The gift's cloche flies in from the row, which no longer shows it, under the top bar.
+    Engine::GameObject* rowCloche = Screen()->_clocheRow->transform()->Find("Cloche0")->gameObject();
+    EXPECT_FALSE(rowCloche->activeSelf()) << "the screen's cloche stayed on the row under the gift";
+    EXPECT_GT(top->_canvas->sortingOrder(), reward->_canvas->sortingOrder()) << "the top bar is under the gift";
+    EXPECT_FALSE(reward->IsClaimable());
+    TapOn(ButtonUnder(reward, "TapToClaim"), kDt);
+    Seconds(0.1);
+    ASSERT_TRUE(reward->IsShown()) << "the claim took a tap before the cloche had opened";
+    Seconds(0.9);
+    EXPECT_TRUE(reward->IsClaimable());
+    EXPECT_FLOAT_EQ(Screen()->Plate(firstItem)->transform()->localScale().x, 0) << "the plates did not shrink away";
     TutorialWalk::Screenshot("tile_breaker_cloche_gift");
     EXPECT_EQ(Record().value("currentBoardIndex", -1), 1);
     EXPECT_EQ(SavedHammers(), 0);
     EXPECT_EQ(Purse("Coin"), coins + 50) << "the cloche of board 0 grants 50 coins, once";
     TapOn(ButtonUnder(reward, "TapToClaim"), kDt);
+    // The coins fly out of the box to the raised bar; then the bar is given back.
+    Seconds(0.3);
+    EXPECT_TRUE(reward->IsShown());
+    EXPECT_FALSE(reward->_rewardSlots[0]->activeSelf()) << "the claimed coins stayed in the box";
+    TutorialWalk::Screenshot("tile_breaker_cloche_gift_claimed");
     ASSERT_TRUE(StepUntil([&] { return !reward->gameObject()->activeInHierarchy(); }, 5.0))
         << "the claim did not close the reward popup";
+    EXPECT_EQ(top->_canvas->sortingOrder(), barLayer) << "the top bar was not given back";
+    EXPECT_EQ(Purse("Coin"), coins + 50) << "the claim paid the cloche again";
     // The next board's cloche drops in and flies to its place in the row; then the board follows.
+    // The progress along the row moves to the next cloche meanwhile, over half a second.
     auto* place = View<ClocheAddView>();
     ASSERT_TRUE(StepUntil([&] { return place && place->IsActive(); }, 2.0)) << "no cloche was placed";
-    Seconds(0.7);
+    Engine::RectTransform* fill = Screen()->_clochProgressFill.get();
+    const float full = Screen()->_clocheRow->GetComponent<Engine::RectTransform>()->sizeDelta().x *
+                       Manager()->GetCurrentProgress();
+    ASSERT_GT(full, 0);
+    Seconds(0.2);
+    EXPECT_GT(fill->sizeDelta().x, 0) << "the progress did not move";
+    EXPECT_LT(fill->sizeDelta().x, full) << "the progress jumped to the next cloche";
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(fill->sizeDelta().x, full);
     TutorialWalk::Screenshot("tile_breaker_place_cloche");
     ASSERT_TRUE(StepUntil([&] { return !place->IsActive(); }, 3.0)) << "the placing popup stays";
     // The old board slides out to the right and the next one, laid out between, in from the left.
@@ -211,12 +284,17 @@ TEST_F(TileBreakerWalkTest, EnergyEarnsAHammerWhoseTapsFindTheItemsAndClearTheBo
     EXPECT_EQ(Screen()->Tile(12), nullptr) << "the old board was rebuilt before it slid out";
     ASSERT_TRUE(StepUntil([&] { return boardRoot->localPosition().x < -100; }, 1.0)) << "the next board did not slide in";
     EXPECT_NE(Screen()->Tile(12), nullptr) << "the next board was not filled before it slid in";
+    // Its plates grow in one after the other.
+    const TileBreakerItemId lastItem = Manager()->GetCurrentBoardData()->itemIdList.back();
+    EXPECT_LT(Screen()->Plate(lastItem)->transform()->localScale().x, 1) << "the new board's plates did not grow in";
     ASSERT_TRUE(StepUntil([&] { return boardRoot->localPosition().x > -500; }, 1.0));
     TutorialWalk::Screenshot("tile_breaker_board_sliding_in");
     ASSERT_TRUE(StepUntil([&] { return !Screen()->IsBoardSliding(); }, 2.0));
     EXPECT_FLOAT_EQ(boardRoot->localPosition().x, 0);
     ASSERT_FALSE(Record()["boardData"].is_null()) << "the next board was laid out";
     EXPECT_EQ(Manager()->GetCurrentBoardData()->rowCount, 4);
+    EXPECT_TRUE(StepUntil([&] { return Screen()->Plate(lastItem)->transform()->localScale().x == 1; }, 1.0))
+        << "the new board's last plate never reached its size";
     TutorialWalk::Screenshot("tile_breaker_board_1");
     EXPECT_EQ(Purse("Coin"), coins + 50);
 
@@ -236,12 +314,8 @@ TEST_F(TileBreakerWalkTest, TheOfferButtonAndTheBalanceOpenTheHammerOfferWhosePa
     alsoCompleted = {TutorialType::TileBreaker};
     SaveTruckAndPurse();
     ASSERT_NO_FATAL_FAILURE(ToTheMap());
-    auto* intro = View<TileBreakerEventIntroView>();
-    ASSERT_TRUE(StepUntil([&] { return intro && intro->IsActive(); }, 10.0)) << "the intro did not open by itself";
-    Seconds(1);
-    TapOn(ButtonUnder(intro, "OkButton"), kDt);
-    ASSERT_TRUE(StepUntil([&] { return Screen()->IsActive(); }, 5.0)) << "the intro's button opened no screen";
-    Seconds(1);
+    ThroughTheIntroToTheScreen();
+    ASSERT_TRUE(Screen()->IsActive());
     ASSERT_EQ(Manager()->GetHammerCount(), 2);
 
     HammerOfferButton* button = Screen()->_hammerOfferButton.get();
@@ -319,12 +393,8 @@ TEST_F(TileBreakerWalkTest, ABreakSwingsTheHammerThenBurstsTheIceShakesTheBoardA
     alsoCompleted = {TutorialType::TileBreaker};
     SaveTruckAndPurse();
     ASSERT_NO_FATAL_FAILURE(ToTheMap());
-    auto* intro = View<TileBreakerEventIntroView>();
-    ASSERT_TRUE(StepUntil([&] { return intro && intro->IsActive(); }, 10.0)) << "the intro did not open by itself";
-    Seconds(1);
-    TapOn(ButtonUnder(intro, "OkButton"), kDt);
-    ASSERT_TRUE(StepUntil([&] { return Screen()->IsActive(); }, 5.0)) << "the intro's button opened no screen";
-    Seconds(1);
+    ThroughTheIntroToTheScreen();
+    ASSERT_TRUE(Screen()->IsActive());
     ASSERT_EQ(Manager()->GetHammerCount(), 2);
     // A tile over no item, so nothing flies off.
     std::vector<std::int32_t> covered;
@@ -379,12 +449,8 @@ TEST_F(TileBreakerWalkTest, TheLastChanceScreenHasNoOfferButton) {
                                                                       {"eventStartDate", "2026-01-01T00:00:00"},
                                                                       {"eventEndDate", "2026-03-05T00:00:00"}}}));
     ASSERT_NO_FATAL_FAILURE(ToTheMap());
-    auto* intro = View<TileBreakerEventIntroView>();
-    ASSERT_TRUE(StepUntil([&] { return intro && intro->IsActive(); }, 10.0)) << "the intro did not open by itself";
-    Seconds(1);
-    TapOn(ButtonUnder(intro, "OkButton"), kDt);
-    ASSERT_TRUE(StepUntil([&] { return Screen()->IsActive(); }, 5.0)) << "the intro's button opened no screen";
-    Seconds(1);
+    ThroughTheIntroToTheScreen();
+    ASSERT_TRUE(Screen()->IsActive());
     HammerOfferButton* button = Screen()->_hammerOfferButton.get();
     ASSERT_TRUE(button && button->IsShown()) << "no offer button while the event runs";
     TapOn(ButtonUnder(Screen(), TileBreakerGamePlayView::kCloseButton), kDt);
