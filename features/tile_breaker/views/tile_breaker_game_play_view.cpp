@@ -272,7 +272,11 @@ void TileBreakerGamePlayView::BuildCloches() {
             ->SetRaycastTarget(current);
         if (current && canShowClocheAddView) cloche->SetActive(false);
         if (current) UI::PopupParts::Clickable(cloche, this, &TileBreakerGamePlayView::OnCurrentClocheClick);
-        if (current) Paint(Node("Glow", cloche->transform(), {0.5f, 0.5f}, {0, 0}, {112, 112}), {1, 0.95f, 0.4f, 0.5f});
+        if (current) {
+            Engine::GameObject* glow = Node("Glow", cloche->transform(), {0.5f, 0.5f}, {0, 0}, {112, 112});
+            Paint(glow, {1, 0.95f, 0.4f, 0.5f});
+            clocheGlow_ = Engine::Ref<Engine::GameObject>(glow);
+        }
         Picture(Node("Icon", cloche->transform(), {0.5f, 0.5f}, {0, 0}, {78, 78}), TileBreakerPrefabs::kClocheSprite);
         if (i < manager->GetCurrentBoardIndex())
             Picture(Node("Done", cloche->transform(), {1, 0}, {-14, 14}, {40, 40}), TileBreakerPrefabs::kTickSprite);
@@ -535,6 +539,13 @@ void TileBreakerGamePlayView::PlayItemFound(TileBreakerItemId item, std::functio
 }
 
 void TileBreakerGamePlayView::Update() {
+    if (Engine::GameObject* glow = clocheGlow_.get(); glow && glow->activeInHierarchy()) {
+        constexpr float kBreathSeconds = 1.2f;
+        constexpr float kBreathScale = 0.14f;
+        glowTime_ = std::fmod(glowTime_ + Engine::Time::deltaTime(), kBreathSeconds);
+        const float breath = 1 + kBreathScale * std::sin(2 * 3.14159265f * glowTime_ / kBreathSeconds);
+        glow->transform()->SetLocalScale({breath, breath, 1});
+    }
     if (flightList_.empty()) return;
     std::vector<std::function<void()>> done;
     for (auto flight = flightList_.begin(); flight != flightList_.end();) {

@@ -152,6 +152,10 @@ private:
     bool sliding_ = false;
     // The board the row of cloches shows as current.
     std::int32_t rowBoard_ = 0;
+    // The glow behind the current cloche, which breathes while the screen shows: moved by hand
+    // each frame, so that a frame of it makes nothing new.
+    Engine::Ref<Engine::GameObject> clocheGlow_;
+    float glowTime_ = 0;
 };
 
 }  // namespace Orvyn::Feature::TileBreaker

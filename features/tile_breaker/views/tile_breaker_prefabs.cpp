@@ -21,6 +21,7 @@
 #include "features/tile_breaker/views/tile_breaker_info_view.h"
 #include "features/tile_breaker/views/tile_breaker_last_chance_confirm_view.h"
 #include "purchases/buttons/purchase_button_parts.h"
+#include "ui/effects/scale_with_curve.h"
 #include "ui/helpers/palette.h"
 #include "ui/helpers/popup_parts.h"
 #include "ui/views/view_catalogue.h"
@@ -50,6 +51,7 @@ constexpr const char* kRulesTerm =
     "Spend energy on the board to earn hammers. Each hammer breaks one tile: uncover every hidden item to win the "
     "cloche!";
 constexpr const char* kStartsInTerm = "Starts soon! Get ready to break tiles.";
+constexpr const char* kIntroTerm = "Break the tiles to find what hides under them, and win a cloche gift for every board!";
 constexpr const char* kAwesomeTerm = "Awesome";
 constexpr const char* kLetsGoTerm = "Let's Go";
 constexpr const char* kEndTerm = "The tile breaker is over. Thanks for playing!";
@@ -110,6 +112,31 @@ TView* Message(Transform* parent, const std::string& name, const char* title, co
     Button("OkButton", p, {0.5f, 0}, {0, 110}, {360, 120}, buttonTerm, view, onClick, UI::Palette::kClaimGreen);
     root->SetActive(false);
     return view;
+}
+
+// The intro, with the rules behind its info button in a tooltip over the panel.
+void BuildIntro(Transform* parent) {
+    auto* intro = Message<TileBreakerEventIntroView>(parent, "TileBreakerEventIntroView", kTitleTerm, kIntroTerm,
+                                                     kLetsGoTerm, &TileBreakerEventIntroView::OnLetsGoButtonClick);
+    Transform* panel = intro->transform()->Find("Panel");
+    GameObject* info = Node("InfoButton", panel, {1, 1}, {-70, -60}, {90, 90});
+    Paint(info, UI::Palette::kTitleBlue);
+    Picture(Node("Icon", info->transform(), {0.5f, 0.5f}, {0, 0}, {70, 70}), TileBreakerPrefabs::kInfoSprite);
+    Clickable(info, intro, &TileBreakerEventIntroView::OnInfoButtonClick);
+    // Over the picture and the sentence, which it stands for while it shows.
+    GameObject* tip = Node("RulesToolTip", panel, {0.5f, 0.5f}, {0, 60}, {840, 400});
+    Paint(tip, Engine::Color{0.10f, 0.09f, 0.16f, 1})->SetRaycastTarget(false);
+    Label(Node("Text", tip->transform(), {0.5f, 0.5f}, {0, 0}, {780, 340}), kRulesTerm, 40, kRulesTerm, kWhiteText);
+    auto* toolTip = tip->AddComponent<UI::BaseToolTipUI>();
+    // Until the next touch is released: a tooltip of rules is read, not glanced at.
+    toolTip->_autoHideDelay = 0;
+    auto* pop = tip->AddComponent<UI::ScaleWithCurve>();
+    pop->time = 0.2f;
+    for (Engine::AnimationCurve* curve : {&pop->scaleCurveX, &pop->scaleCurveY, &pop->scaleCurveZ})
+        *curve = Engine::AnimationCurve{{0, 0.2f}, {0.7f, 1.06f}, {1, 1}};
+    toolTip->_scaleWithCurve = pop;
+    tip->SetActive(false);
+    intro->_infoViewParent = toolTip;
 }
 
 // The overlay that opens a cleared board's cloche, above the screen and its popups.
@@ -410,8 +437,7 @@ GameObject* TileBreakerPrefabs::BuildUIRoot(Transform* parent) {
     TileBreakerGamePlayView* screen = BuildScreen(r);
     Message<TileBreakerAnnouncementView>(r, "TileBreakerAnnouncementView", kTitleTerm, kStartsInTerm, kAwesomeTerm,
                                          &TileBreakerAnnouncementView::OnAwsomeButtonClick, true);
-    Message<TileBreakerEventIntroView>(r, "TileBreakerEventIntroView", kTitleTerm, kRulesTerm, kLetsGoTerm,
-                                       &TileBreakerEventIntroView::OnLetsGoButtonClick);
+    BuildIntro(r);
     Message<TileBreakerEventEndView>(r, "TileBreakerEventEndView", kTitleTerm, kEndTerm, kOkTerm,
                                      &TileBreakerEventEndView::OnOkButtonClick);
     screen->_infoView = Message<TileBreakerInfoView>(r, "TileBreakerInfoView", kTitleTerm, kRulesTerm, kOkTerm,

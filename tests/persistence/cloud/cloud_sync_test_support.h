@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/background_writes.h"
 #include "engine/io/files.h"
 #include "engine/io/temp_data_path.h"
 #include "engine/loop/engine.h"
@@ -230,6 +231,9 @@ protected:
 
     // A new device with no cloud history at all.
     void FreshInstall() {
+        // The last case's account may still be on its way to the disk: its rename into a folder
+        // being removed throws out of the removal.
+        Engine::BackgroundWrites::Drain();
         std::filesystem::remove_all(cloud->Folder());
         DeleteLocalSave();
     }

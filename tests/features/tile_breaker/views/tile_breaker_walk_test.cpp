@@ -84,7 +84,22 @@ protected:
         EXPECT_TRUE(StepUntil([&] { return intro && intro->IsActive(); }, 10.0)) << "the intro did not open by itself";
         if (!intro || !intro->IsActive()) return {};
         Seconds(1);
-        if (screenshot) TutorialWalk::Screenshot(screenshot);
+        if (screenshot) {
+            TutorialWalk::Screenshot(screenshot);
+            // The rules behind the info button, until the next touch is released.
+            Engine::Transform* panel = intro->transform()->Find("Panel");
+            Engine::Transform* tip = panel ? panel->Find("RulesToolTip") : nullptr;
+            EXPECT_TRUE(tip && !tip->gameObject()->activeSelf());
+            TapOn(ButtonUnder(intro, "InfoButton"), kDt);
+            Seconds(0.4);
+            EXPECT_TRUE(tip && tip->gameObject()->activeInHierarchy() && Drawn("RulesToolTip"))
+                << "the info button showed no rules";
+            TutorialWalk::Screenshot("tile_breaker_intro_rules");
+            TapOn(panel->Find("Picture")->gameObject(), kDt);
+            Seconds(0.5);
+            EXPECT_TRUE(tip && !tip->gameObject()->activeSelf()) << "a tap beside the rules left them open";
+            EXPECT_TRUE(intro->IsActive()) << "the rules' close took the intro with it";
+        }
         TapOn(ButtonUnder(intro, "OkButton"), kDt);
         EXPECT_TRUE(StepUntil([&] { return ConversationWalk::ShownConversation(*game) != nullptr; }, 5.0))
             << "the intro's button started no conversation";
