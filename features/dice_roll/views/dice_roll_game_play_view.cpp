@@ -584,6 +584,7 @@ void DiceRollGamePlayView::OnRewardRoadButtonClick() {
 
 void DiceRollGamePlayView::OnInfoButtonClick() {
     if (isAnimationPlaying) return;
+    if (MetaGame::EventKit::EventInfoPopup* info = infoPopup.get()) info->ShowView();
 }
 
 bool DiceRollGamePlayView::CanStillPlay() const {

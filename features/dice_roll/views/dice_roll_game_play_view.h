@@ -24,6 +24,7 @@
 #include "features/dice_roll/views/dice_roll_tile_slot.h"
 #include "features/dice_roll/views/dice_roll_vault_match_view.h"
 #include "features/dice_roll/views/multi_object_animation.h"
+#include "features/event_kit/views/event_info_popup.h"
 #include "ui/helpers/re_confirmation_popup.h"
 #include "ui/helpers/top_bar_raise.h"
 #include "ui/views/base_view.h"
@@ -94,6 +95,7 @@ public:
     Engine::Ref<DiceRollRewardView> miniGameReward;
     Engine::Ref<DiceRollOfferView> gemOffer;
     Engine::Ref<DiceRollIAPOfferView> iapOffer;
+    Engine::Ref<MetaGame::EventKit::EventInfoPopup> infoPopup;
     // Where flying icons other than notes and dice go (the top bar's strip over the screen).
     Engine::Ref<Engine::Transform> topBarTarget;
     // The faces 1 to 6 of the die, drawn as their pips.

@@ -66,6 +66,9 @@ using Catalogue = UI::ViewCatalogue;
                    [](Engine::Transform* parent) { return DiceRollPrefabs::BuildVaultMatch(parent, nullptr); }, {},
                    Catalogue::BackKey::Ignored);
 
+[[maybe_unused]] const bool kInfoPopupCatalogued =
+    Catalogue::Add(DiceRollPrefabs::kInfoPopup, [](Engine::Transform* parent) { return DiceRollPrefabs::BuildInfoPopup(parent); },
+                   {});
 [[maybe_unused]] const bool kGemOfferCatalogued =
     Catalogue::Add(DiceRollPrefabs::kGemOffer, &DiceRollPrefabs::BuildGemOffer,
                    {{"canvas", &DiceRollOfferView::canvas},

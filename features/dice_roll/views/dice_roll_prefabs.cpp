@@ -42,6 +42,10 @@ constexpr Engine::Color kDoorGrey{0.35f, 0.38f, 0.42f, 1};
 constexpr Engine::Color kRollOrange{0.96f, 0.55f, 0.15f, 1};
 const LabelLook kWhiteText{.colour = UI::Palette::kWhite};
 constexpr const char* kAllStagesTerm = "All stages complete!";
+constexpr const char* kInfoLine1 = "Serve orders to earn dice.";
+constexpr const char* kInfoLine2 = "Roll to hop round the board and win the tile you land on.";
+constexpr const char* kInfoLine3 = "Land on a game tile to play it: its notes are multiplied!";
+constexpr const char* kInfoLine4 = "Spend your notes on the rewards of the road.";
 constexpr const char* kOpenChestTerm = "Open the chest";
 
 using Catalogue = UI::ViewCatalogue;
@@ -448,6 +452,10 @@ DiceRollGamePlayView* DiceRollPrefabs::BuildScreen(Engine::Transform* parent) {
                                    &DiceRollGamePlayView::OnIapOfferButtonClick, UI::Palette::kInfoBlue);
     view->closeButton = UI::PopupParts::CloseButton(panel, view, &DiceRollGamePlayView::OnCloseButtonClick,
                                                     UI::Palette::kDotRed, kWhiteText);
+    GameObject* info = Node("InfoButton", p, {0, 1}, {70, -60}, {90, 90});
+    Paint(info, UI::Palette::kInfoBlue);
+    Glyph(Node("Icon", info->transform(), {0.5f, 0.5f}, {0, 0}, {70, 70}), DiceRollPrefabs::kInfoSprite);
+    UI::PopupParts::Clickable(info, view, &DiceRollGamePlayView::OnInfoButtonClick);
     view->leaveConfirmation = BuildLeaveConfirmation(parent);
     view->mysteryCard = BuildMysteryCard(parent);
     view->rewardRoad = BuildRoadPopup(parent);
@@ -456,8 +464,16 @@ DiceRollGamePlayView* DiceRollPrefabs::BuildScreen(Engine::Transform* parent) {
     view->vaultMatch = BuildVaultMatch(parent, view->miniGameReward.get());
     view->gemOffer = BuildGemOffer(parent);
     view->iapOffer = BuildIapOffer(parent);
+    view->infoPopup = BuildInfoPopup(parent);
     root->SetActive(false);
     return view;
+}
+
+MetaGame::EventKit::EventInfoPopup* DiceRollPrefabs::BuildInfoPopup(Engine::Transform* parent) {
+    return MetaGame::EventKit::EventInfoPopup::Build(parent, {.name = "DiceRollInfoPopup",
+                                                              .titleTerm = kTitleTerm,
+                                                              .lineTerms = {kInfoLine1, kInfoLine2, kInfoLine3, kInfoLine4},
+                                                              .picture = kDiceSprite});
 }
 
 }  // namespace Orvyn::Feature::DiceRollEvent

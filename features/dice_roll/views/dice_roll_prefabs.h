@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/event_kit/views/event_info_popup.h"
 #include "engine/math/vector2.h"
 #include "engine/scene/transform.h"
 
@@ -40,6 +41,8 @@ struct DiceRollPrefabs {
     static constexpr const char* kVaultMatch = "dice_roll/DiceRollVaultMatchView";
     static constexpr const char* kGemOffer = "dice_roll/DiceRollOfferView";
     static constexpr const char* kIapOffer = "dice_roll/DiceRollIAPOfferView";
+    static constexpr const char* kInfoPopup = "dice_roll/DiceRollInfoPopup";
+    static constexpr const char* kInfoSprite = "dice_roll/info";
     // The reward slots of a dice pack's panel.
     static constexpr int kPackRewardSlots = 3;
     // The cash rain's notes, by value.
@@ -82,6 +85,8 @@ struct DiceRollPrefabs {
     static DiceRollOfferView* BuildGemOffer(Engine::Transform* parent);
     // The dice packs bought in the store, over the board screen.
     static DiceRollIAPOfferView* BuildIapOffer(Engine::Transform* parent);
+    // How the event plays, opened by the board's info button over the board.
+    static MetaGame::EventKit::EventInfoPopup* BuildInfoPopup(Engine::Transform* parent);
     // Asked when the board is closed after the end with something left to play.
     static UI::ReConfirmationPopup* BuildLeaveConfirmation(Engine::Transform* parent);
     // The column and row of a tile on the ring (tile 1 at the bottom left, going right).

@@ -316,6 +316,26 @@ TEST_F(DiceRollViewsWalkTest, WithNoDiceAndAnAffordableRewardTheRoadOpensAndASta
     EXPECT_EQ(Screen()->ShownNotes(), 5) << "the board's counter follows the spend";
 }
 
+// The board's info button tells how the event plays, over the board, until its button closes it.
+TEST_F(DiceRollViewsWalkTest, TheInfoButtonShowsHowTheEventPlaysOverTheBoard) {
+    MetAllTutorials();
+    ReturningPlayer::SaveLevelAndBoard(kLevel, nlohmann::json::object());
+    SaveRecord(/*dice=*/2, /*notes=*/5, /*tile=*/1);
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    ASSERT_NO_FATAL_FAILURE(OpenTheScreenByTheButton());
+    DiceRollGamePlayView* screen = Screen();
+    TapOn(ButtonUnder(screen, "InfoButton"), kDt);
+    auto* info = screen->infoPopup.get();
+    ASSERT_TRUE(StepUntil([&] { return info && info->IsActive() && Drawn("DiceRollInfoPopup"); }, 3.0))
+        << "the info button opened no information";
+    Seconds(0.5);
+    Screenshot("dice_roll_info");
+    TapOn(ButtonUnder(info, "OkButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !info->IsActive(); }, 3.0)) << "its button left the information open";
+    EXPECT_TRUE(screen->IsActive()) << "the information took the board with it";
+    EXPECT_EQ(Record().value("dice", -1), 2) << "reading the information spent dice";
+}
+
 TEST_F(DiceRollViewsWalkTest, AVaultMatchTileStartsTheGameAndTheFirstSetOpenedIsPaidOnTheCounter) {
     MetAllTutorials();
     ReturningPlayer::SaveLevelAndBoard(kLevel, nlohmann::json::object());

@@ -17,11 +17,12 @@ constexpr int kUnlockLevel = 3;
                   {"dice_roll/DiceRollCashRainView", {kUnlockLevel}},
                   {"dice_roll/DiceRollVaultMatchView", {kUnlockLevel}},
                   {"dice_roll/DiceRollOfferView", {kUnlockLevel}},
-                  {"dice_roll/DiceRollIAPOfferView", {kUnlockLevel}}},
+                  {"dice_roll/DiceRollIAPOfferView", {kUnlockLevel}},
+                  {"dice_roll/DiceRollInfoPopup", {kUnlockLevel}}},
     .mainSceneViews = {"DiceRollGamePlayView", "DiceRollLeaveConfirmation", "DiceRollAnnouncementPopUp",
                        "DiceRollMysteryCardView", "DiceRollRewardRoadPopUp", "DiceRollRewardView",
                        "DiceRollCashRainView", "DiceRollVaultMatchView", "DiceRollOfferView",
-                       "DiceRollIAPOfferView"},
+                       "DiceRollIAPOfferView", "DiceRollInfoPopup"},
     .fewestTaps = 5,
 });
 
