@@ -50,8 +50,9 @@ public:
     // it is finished.
     virtual void ConfirmPurchase(const PendingOrder& order) = 0;
     // The game's acknowledgement of a confirmed order it has granted: a consumable is used up
-    // and the order is delivered no more. `onFinished` (may be empty) runs once the store's own
-    // books say so, or at once for an order it does not hold: until then a kill leaves the order
+    // and the order is delivered no more. `onFinished` (may be empty) runs on the main thread once
+    // the store's own books say so (an order it does not hold is answered too, in the same way,
+    // never from inside this call): until then a kill leaves the order
     // with the store, which delivers it again, so the game keeps its record of the grant until
     // this answer. An order held but not confirmed is left as it is, and not answered.
     virtual void FinishPurchase(const std::string& transactionId, std::function<void()> onFinished) = 0;
