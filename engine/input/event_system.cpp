@@ -60,6 +60,7 @@ struct ModuleKeys {
     int sortPriority = 0;
     int renderPriority = 0;
     const BaseRaycaster* root = nullptr;
+    bool known = false;
 };
 
 }  // namespace
@@ -155,8 +156,8 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
     for (BaseRaycaster* raycaster : raycasters) {
         if (!raycaster->isActiveAndEnabled()) continue;
         raycaster->Raycast(eventData, results);
-        modules.push_back({raycaster, raycaster->eventCamera(), raycaster->sortOrderPriority(),
-                           raycaster->renderOrderPriority(), nullptr});
+        ModuleKeys& keys = modules.emplace_back();
+        keys.module = raycaster;
     }
     if (results.size() < 2) return;
 
@@ -171,6 +172,13 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
     for (const RaycastResult& r : results) {
         const BaseRaycaster* m = r.module.get();
         auto it = std::find_if(modules.begin(), modules.end(), [m](const ModuleKeys& k) { return k.module == m; });
+        // Only the raycasters that hit are ordered: a canvas's render order sorts every canvas.
+        if (it != modules.end() && !it->known) {
+            it->camera = m->eventCamera();
+            it->sortPriority = m->sortOrderPriority();
+            it->renderPriority = m->renderOrderPriority();
+            it->known = true;
+        }
         keyed.push_back({it == modules.end() ? nullptr : &*it, SortingLayers::GetLayerValueFromID(r.sortingLayer), &r});
     }
     // Roots are looked up only when two results tie down to their depth.

@@ -46,7 +46,7 @@ protected:
     EventRecordManager(std::string dataId, std::string legacyPrefsKey, std::string logName)
         : Persistence::FeatureRecord<T>(std::move(dataId), std::move(legacyPrefsKey), std::move(logName), true) {}
 
-    std::string RecordText() const override { return ToText(*this->HeldData()); }
+    typename Persistence::FeatureRecord<T>::TextMaker RecordTextMaker() const override { return &EventRecordManager::ToText; }
 
 private:
     static const Serialiser& SerialiserOf() {

@@ -220,7 +220,7 @@ void TypeLookUp::AddBehaviour(CustomBehaviour* behaviour) {
     if (!members_.insert(behaviour->GetInstanceID()).second) return;  // filed once
     const TypeKey concrete = &typeid(*behaviour);
     ClassFilings* filings = FilingsOf(concrete);
-    const Entry entry{Engine::Ref<CustomBehaviour>(behaviour), concrete, filings, filings->hierarchyBits};
+    const Entry entry{Engine::Ref<CustomBehaviour>(behaviour), concrete, filings, filings->hierarchyBits, false};
     registered_.push_back(entry);
     if (filings->lazy == kUnknown) filings->lazy = dynamic_cast<ILazyComponents*>(behaviour) ? 1 : 0;
     if (filings->lazy == 1) FileLazy(behaviour);
@@ -234,11 +234,14 @@ void TypeLookUp::CleanReferencesExplicitlyOf(CustomBehaviour* behaviour) {
     if (!behaviour || !members_.contains(behaviour->GetInstanceID())) return;
     // From the back: what goes is most often what was filed last (a board's items, a view's
     // cards), and a table of a whole scene holds thousands.
-    auto names = [&](const Entry& e) { return e.behaviour.Names(behaviour); };
+    auto names = [&](const Entry& e) { return !e.removed && e.behaviour.Names(behaviour); };
     const auto found = std::find_if(registered_.rbegin(), registered_.rend(), names);
     if (found == registered_.rend()) return;
     const Entry entry = *found;
-    registered_.erase(std::next(found).base());
+    // Its place is given back later, many at once: a board going takes hundreds of entries out
+    // of a table of thousands, and each erase moved the whole tail.
+    found->removed = true;
+    if (++removed_ > 64 && removed_ * 4 > registered_.size()) Compact();
     members_.erase(behaviour->GetInstanceID());
     // Only the lists it can be in: those of the keys its class was found filed under, and its
     // own class's (an entry destroyed before that key was first asked for is kept there).
@@ -250,11 +253,14 @@ void TypeLookUp::CleanReferencesExplicitlyOf(CustomBehaviour* behaviour) {
         removeFrom(entry.concrete);
 }
 
+void TypeLookUp::Compact() {
+    std::erase_if(registered_, [](const Entry& e) { return e.removed; });
+    removed_ = 0;
+}
+
 void TypeLookUp::CleanAllNullReferencesOnSceneChange() {
-    std::erase_if(registered_, [&](const Entry& e) {
-        if (e.behaviour) return false;
-        return true;
-    });
+    std::erase_if(registered_, [&](const Entry& e) { return e.removed || !e.behaviour; });
+    removed_ = 0;
     members_.clear();
     for (const auto& e : registered_) members_.insert(e.behaviour->GetInstanceID());
     for (auto& [key, list] : lists_) list->Purge();
@@ -269,13 +275,14 @@ void TypeLookUp::GenerateLookUp(const std::vector<CustomBehaviour*>& behaviours)
 
 void TypeLookUp::AppendLookUp(const TypeLookUp& other) {
     for (const auto& e : other.registered_)
-        if (CustomBehaviour* b = e.behaviour.get()) AddBehaviour(b);
+        if (CustomBehaviour* b = e.removed ? nullptr : e.behaviour.get()) AddBehaviour(b);
 }
 
 std::vector<Engine::Ref<CustomBehaviour>> TypeLookUp::Registered() const {
     std::vector<Engine::Ref<CustomBehaviour>> out;
-    out.reserve(registered_.size());
-    for (const auto& e : registered_) out.push_back(e.behaviour);
+    out.reserve(registered_.size() - removed_);
+    for (const auto& e : registered_)
+        if (!e.removed) out.push_back(e.behaviour);
     return out;
 }
 

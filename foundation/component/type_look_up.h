@@ -100,6 +100,8 @@ private:
         // One bit for each class of the concrete class's hierarchy (by its name's hash): a key
         // whose bit is clear is no class of it, so the entry is not filed under that key.
         uint64_t hierarchyBits;
+        // Cleaned out, its place not given back yet (see CleanReferencesExplicitlyOf).
+        bool removed = false;
     };
 
     struct ListBase {
@@ -168,13 +170,19 @@ private:
         if (it != lists_.end()) return static_cast<TypedList<T>&>(*it->second);
         auto list = std::make_unique<TypedList<T>>(KnowKey(key, &IsA<T>));
         TypedList<T>& ref = *list;
-        for (const auto& entry : registered_) ref.TryAdd(entry);
+        for (const auto& entry : registered_)
+            if (!entry.removed) ref.TryAdd(entry);
         order_.push_back(key);
         lists_.emplace(key, std::move(list));
         return ref;
     }
 
+    // Drops the places of removed entries, keeping the others' order.
+    void Compact();
+
     std::vector<Entry> registered_;
+    // How many of registered_ are removed.
+    size_t removed_ = 0;
     std::unordered_set<int32_t> members_;
     mutable std::unordered_map<TypeKey, std::unique_ptr<ListBase>> lists_;
     mutable std::vector<TypeKey> order_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,6 +60,11 @@ public:
     virtual void Raise(const std::string& id, std::int32_t oldValue, std::int32_t newValue);
     // The handler's values as JSON text; the empty text leaves it out of the reward record.
     virtual std::string GetData() = 0;
+    // GetData's text made later, on the save writer's thread, from the values as they are now;
+    // a handler whose text costs more than a copy of its values copies them here.
+    virtual std::function<std::string()> DataSnapshot() {
+        return [text = GetData()] { return text; };
+    }
 
     // Whether the legacy import reads this handler's data as reward values (id to integer).
     virtual bool HoldsRewardValues() const { return false; }

@@ -280,6 +280,31 @@ std::string RewardDataManager::GetSaveData() {
     return RawJsonRecords::WriteRecord(CurrentSaveFileData{handlerDataDict, notCloudSyncDataDict});
 }
 
+std::function<std::string()> RewardDataManager::SaveSnapshot() {
+    struct Part {
+        std::string key;
+        bool cloud = false;
+        std::function<std::string()> text;
+    };
+    std::vector<Part> parts;
+    for (const std::string& key : handlerDict.keys())
+        if (BaseDataHandler* handler = HandlerByKey(key))
+            parts.push_back(Part{key, handler->isSyncWithCloud, handler->DataSnapshot()});
+    // The record's kept parts as they are (the data of handlers this scene does not have stays),
+    // each handler's entry replaced as GenerateHandlerData would.
+    return [cloud = handlerDataDict, local = notCloudSyncDataDict, parts = std::move(parts)]() mutable {
+        for (const Part& part : parts) {
+            const std::string text = part.text();
+            RawJsonMap& target = part.cloud ? cloud : local;
+            if (CanStoreData(text))
+                target.insert_or_assign(part.key, RawJsonData(text));
+            else
+                target.erase(part.key);
+        }
+        return RawJsonRecords::WriteRecord(CurrentSaveFileData{std::move(cloud), std::move(local)});
+    };
+}
+
 std::string RewardDataManager::GetCloudSyncData() {
     for (const auto& [key, handler] : handlerDict)
         if (handler && handler->isSyncWithCloud) GenerateHandlerData(key);

@@ -100,6 +100,9 @@ public:
     // ---- Save contract ----
     std::string GetId() override { return id.stringId; }
     std::string GetSaveData() override;
+    // The record's text made on the save writer's thread: the handlers' values are copied in the
+    // frame, their texts checked and the record put together there.
+    std::function<std::string()> SaveSnapshot() override;
     // Empty text: every handler's defaults. Text that cannot be read is logged, gives the same
     // defaults and false.
     bool SetSaveData(const std::string& data) override;

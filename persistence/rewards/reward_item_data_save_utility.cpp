@@ -47,8 +47,10 @@ RewardValueMap RewardItemDataSaveUtility::ToRewardValueDictionary(const RewardIt
 }
 
 std::string RewardItemDataSaveUtility::Serialize(const RewardItemDataMap& cells) {
-    return Engine::FullJson::ToJson(ToRewardValueDictionary(cells));
+    return Serialize(ToRewardValueDictionary(cells));
 }
+
+std::string RewardItemDataSaveUtility::Serialize(const RewardValueMap& values) { return Engine::FullJson::ToJson(values); }
 
 std::optional<RewardValueMap> RewardItemDataSaveUtility::DeserializeRewardValues(std::string_view text,
                                                                                  std::vector<std::string>* skipped) {

@@ -24,6 +24,7 @@ public:
     // Entries with an empty id are left out.
     static RewardValueMap ToRewardValueDictionary(const RewardItemDataMap& cells);
     static std::string Serialize(const RewardItemDataMap& cells);
+    static std::string Serialize(const RewardValueMap& values);
 
     // Blank text and JSON null give an empty map. Text that is not JSON, or not an object,
     // gives nullopt (logged). A member that is neither an integer nor an object with an

@@ -139,10 +139,14 @@ void RewardValueDataHandler::SetData(const std::string& data) {
     }
 }
 
-std::string RewardValueDataHandler::GetData() {
-    RewardItemDataMap cells;
-    for (const auto& [id, cell] : _rewardItemDataDict) cells.insert_or_assign(id, Foundation::RewardItemData(cell->value));
-    return RewardItemDataSaveUtility::Serialize(cells);
+std::string RewardValueDataHandler::GetData() { return DataSnapshot()(); }
+
+std::function<std::string()> RewardValueDataHandler::DataSnapshot() {
+    // The values alone (as Serialize keeps them): the cells' listeners stay on this thread.
+    RewardValueMap values;
+    for (const auto& [id, cell] : _rewardItemDataDict)
+        if (!id.empty()) values.insert_or_assign(id, cell->value);
+    return [values = std::move(values)] { return RewardItemDataSaveUtility::Serialize(values); };
 }
 
 void CurrencyDataHandler::RaiseChange(const std::string& id, std::int32_t oldValue, std::int32_t newValue) {

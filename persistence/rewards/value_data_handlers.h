@@ -37,6 +37,7 @@ public:
     // (logged); members that cannot be read are skipped.
     void SetData(const std::string& data) override;
     std::string GetData() override;
+    std::function<std::string()> DataSnapshot() override;
     bool HoldsRewardValues() const override { return true; }
 
     // Reward id to value, in the stored order.

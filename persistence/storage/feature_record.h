@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -37,11 +38,24 @@ public:
     // The record as its file text.
     static std::string ToText(const T& data) { return Engine::FullJson::ToJson(data); }
 
+    // The batch's text made on the save writer's thread from a copy of the record taken at the
+    // frame's end: copying the fields costs the frame a fraction of writing them out.
+    std::function<std::string()> SaveSnapshot() override {
+        if (!data_) return [] { return std::string("null"); };
+        return [copy = *data_, text = RecordTextMaker()] { return text(copy); };
+    }
+
 protected:
     using FeatureRecordStore::FeatureRecordStore;
 
+    // How the record becomes its file text. It runs on the save writer's thread too, so it reads
+    // nothing but the record it is given; a record of another serialiser names its own here.
+    using TextMaker = std::string (*)(const T&);
+    virtual TextMaker RecordTextMaker() const { return &FeatureRecord::ToText; }
+
     bool HasRecord() const override { return data_.has_value(); }
-    std::string RecordText() const override { return ToText(*data_); }
+    // Final: a record text of its own goes through RecordTextMaker, so that its snapshot matches.
+    std::string RecordText() const final { return RecordTextMaker()(*data_); }
     void ClearRecord() override { data_.reset(); }
     std::vector<Engine::FieldReadFailure> ReadRecord(const Engine::JsonDetail::Json& object) override {
         T record;
@@ -55,8 +69,6 @@ protected:
     // The feature's ranges: holds each counter, index and balance of the record just read within
     // its range, telling each repair through ReportRepaired.
     virtual void Repair(T& /*record*/) {}
-    // The record as held, without loading it (for a record text of another serialiser).
-    const std::optional<T>& HeldData() const { return data_; }
 
 private:
     std::optional<T> data_;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/log.h"
 #include "engine/scene/construction_scope.h"
 #include "engine/scene/scene.h"
@@ -63,6 +66,11 @@ struct DeepSecond : DeepFirst, ISide {};
 struct DeepThird : DeepSecond {};
 // Registered only after every key of its hierarchy was learnt.
 struct LateShaped : Shaped {};
+// First asked for after a board's removal, by one test only.
+struct IAskedAfterRemoval {
+    virtual ~IAskedAfterRemoval() = default;
+};
+struct Piece : CustomBehaviour, IAskedAfterRemoval {};
 
 struct LibraryTest : EngineTest {
     StandardBehaviourLibrary* library = nullptr;
@@ -347,6 +355,48 @@ TEST_F(LibraryTest, FilingAndDestroyingABoardAgainAndAgainKeepsTheLibraryItsSize
     EXPECT_EQ(library->TypeLookup().Registered().size(), before);
     EXPECT_TRUE(manager->FindAll<CoreItem>().empty());
     EXPECT_EQ(manager->FindOne<CoreItem>(Orvyn::KestrunFramework::LookupScope::Id(ComponentId("Board"))), nullptr);
+    Engine::Prefabs::Clear();
+}
+
+// A board of a hundred pieces unfiled at once, between components filed before and after it:
+// the survivors keep their order, and no list, old or first asked for after, holds a piece.
+TEST_F(LibraryTest, ABoardUnfiledAtOnceLeavesTheOthersInTheirOrder) {
+    std::vector<Piece*> kept;
+    Manager* manager = nullptr;
+    library = BuildScene("Main", [&] {
+        manager = Add<Manager>("manager");
+        for (int i = 0; i < 3; ++i) kept.push_back(Add<Piece>("kept " + std::to_string(i)));
+    });
+    ASSERT_EQ(manager->FindAll<Piece>().size(), 3u);
+    const size_t filedBefore = library->TypeLookup().Registered().size();
+    Engine::Prefab prefab = Engine::Prefabs::Register("test/pieces", [] {
+        GameObject* root = GameObject::Create("Board");
+        root->AddComponent<Piece>();
+        for (int i = 0; i < 100; ++i) GameObject::Create("Cell", root->transform())->AddComponent<Piece>();
+        return root;
+    });
+    Piece* board = manager->Instantiate<Piece>(prefab);
+    ASSERT_NE(board, nullptr);
+    Piece* later = manager->Instantiate<Piece>(Engine::Prefabs::Register("test/one piece", [] {
+        GameObject* root = GameObject::Create("Later");
+        root->AddComponent<Piece>();
+        return root;
+    }));
+    ASSERT_EQ(manager->FindAll<Piece>().size(), 105u);
+    manager->Destroy(board, true);
+    kept.push_back(later);
+
+    std::vector<Piece*> found;
+    for (const auto& piece : manager->FindAll<Piece>()) found.push_back(piece.get());
+    EXPECT_EQ(found, kept);
+    std::vector<Piece*> asked;
+    for (const auto& piece : manager->FindAll<IAskedAfterRemoval>()) asked.push_back(dynamic_cast<Piece*>(piece.get()));
+    EXPECT_EQ(asked, kept);
+    EXPECT_EQ(library->TypeLookup().Registered().size(), filedBefore + 1) << "the later piece, nothing of the board";
+    // Filed again after its removal, a component is found once.
+    library->CleanReferencesExplicitlyOf(later);
+    manager->CacheReference(later, false);
+    EXPECT_EQ(manager->FindAll<Piece>().size(), 4u);
     Engine::Prefabs::Clear();
 }
 

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/io/files.h"
+#include "engine/io/save_writer.h"
+#include "engine/loop/engine.h"
 #include "reward_test_support.h"
 #include "support/source_folders.h"
 
@@ -248,6 +251,25 @@ TEST_F(RewardDataManagerTest, AnIdClaimedTwiceStaysWithTheFirstHandler) {
     EXPECT_EQ(manager->HandlerOf("Gem"), currency);
     EXPECT_EQ(manager->GetRewardValue("Gem"), 15);
     EXPECT_EQ(second->GetRewardValue("Gem"), 99);
+}
+
+// With the save writer running the record is put together on its thread, from the values
+// copied at the frame's end: the same bytes as a record made in the frame, a retired handler's
+// entry kept.
+TEST_F(RewardDataManagerTest, TheWritersRecordIsTheFramesRecordByteForByte) {
+    WriteSavedFile(R"({"sync":{"Currency":{"Coin":7,"Gem":1,"Leaf":2},"Retired":{"x":1}},"nonSync":{}})");
+    Engine::SaveWriter::Start(std::chrono::hours(1));
+    EXPECT_TRUE(Start());
+    manager->AddRewardValue("Coin", 50, false);
+    manager->AddRewardValue("HotPlateTicket", 2, false, CurrencyEarnType::FreeEarn);
+    Engine::Step(1.0 / 60.0);
+    Engine::SaveWriter::Flush();
+    const std::string expected = manager->GetSaveData();
+    const std::string written = SavedFile();
+    Engine::SaveWriter::Stop();
+    EXPECT_EQ(written, expected);
+    EXPECT_NE(written.find(R"("Currency":{"Coin":57,"Gem":1,"Leaf":2},"Retired":{"x":1})"), std::string::npos) << written;
+    EXPECT_NE(written.find(R"("HotPlateTicket":5)"), std::string::npos) << written;
 }
 
 TEST_F(RewardDataManagerTest, HandlerTextThatIsNotOneWholeJsonValueIsLeftOut) {

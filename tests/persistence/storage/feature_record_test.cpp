@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,7 +12,9 @@
 
 #include "engine/core/log.h"
 #include "engine/io/files.h"
+#include "engine/io/save_writer.h"
 #include "engine/json/json_record.h"
+#include "engine/loop/engine.h"
 #include "engine/prefs/preferences.h"
 #include "persistence/data/data_manager_test_support.h"
 #include "persistence/data/main_data_manager.h"
@@ -173,6 +176,32 @@ TEST_P(FeatureRecordTest, TheLegacyKeyIsImportedOnceAndKeptUntilTheRecordIsOnThe
     Engine::PlayerPrefs::Save();
     Start();
     EXPECT_EQ(store->GetData()->count, 3);
+}
+
+// With the save writer running, the batch's text is made on its thread from the record as it
+// stood at the frame's end: a change held in place afterwards, not saved, is not in that batch.
+class FeatureRecordWriterTest : public DataFixture {
+protected:
+    void TearDown() override {
+        Engine::SaveWriter::Stop();
+        DataFixture::TearDown();
+    }
+};
+
+TEST_F(FeatureRecordWriterTest, TheBatchHoldsTheRecordAsItWasAtTheFramesEnd) {
+    SampleRecordManager* store = nullptr;
+    BuildScene([&] { store = Add<SampleRecordManager>(SampleRecordManager::kDataId); });
+    Engine::SaveWriter::Start(std::chrono::hours(1));
+    ASSERT_TRUE(store->SetData(SampleRecord{5, "five", true}));
+    Engine::Step(1.0 / 60.0);
+    store->MutableData()->count = 9;
+    store->MutableData()->name = "changed after the frame";
+    ASSERT_TRUE(GameDataStorage::Flush());
+    EXPECT_EQ(FileText("SampleRecordManager.json"), R"({"count":5,"name":"five","on":true})");
+
+    ASSERT_TRUE(store->SaveData());
+    ASSERT_TRUE(GameDataStorage::Flush());
+    EXPECT_EQ(FileText("SampleRecordManager.json"), R"({"count":9,"name":"changed after the frame","on":true})");
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, FeatureRecordTest, ::testing::Values(Road::FirstUse, Road::MainDataManager),
