@@ -572,3 +572,55 @@ TEST_F(DiceRollViewsWalkTest, ClosingTheRoadAfterTheEndWithDiceLeftAsksBeforeGiv
         << "giving up kept the road or the board";
     ASSERT_TRUE(StepUntil([&] { return Record().value("completed", false); }, 8.0)) << Record().dump();
 }
+
+// The dice for gems bought by taps: ten dice fly to the popup's held count as five icons, the
+// count reaching the new balance, the popup closes when the last lands, and the board's counter
+// and the record hold all ten; the gems are spent once.
+TEST_F(DiceRollViewsWalkTest, DiceBoughtForGemsFlyToTheHeldCountAndTheBoardCountsThemAll) {
+    MetAllTutorials();
+    ReturningPlayer::SaveLevelAndBoard(kLevel, nlohmann::json::object());
+    SaveRecord(/*dice=*/0, /*notes=*/0, /*tile=*/1);
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    View<Orvyn::Persistence::RewardDataManager>()->AddRewardValue("Gem", 100, true);
+    const long gems = Purse("Gem");
+    ASSERT_NO_FATAL_FAILURE(OpenTheScreenByTheButton());
+    // The packs come first since the start; closed without a purchase, the dice for gems follow.
+    TapOn(ButtonUnder(Screen(), "AddDiceButton"), kDt);
+    DiceRollIAPOfferView* packs = Screen()->iapOffer.get();
+    ASSERT_TRUE(StepUntil([&] { return packs->IsActive(); }, 3.0));
+    Seconds(0.5);
+    TapOn(ButtonUnder(packs, "CloseButton"), kDt);
+    DiceRollOfferView* offer = Screen()->gemOffer.get();
+    ASSERT_TRUE(StepUntil([&] { return offer->IsActive(); }, 3.0)) << "closing the packs opened no gem offer";
+    Seconds(0.5);
+    const int price = View<DiceRollEventManager>()->GetCurrentDiceGemPriceConfig().gemCost;
+    const int bought = View<DiceRollEventManager>()->GetCurrentDiceGemPriceConfig().diceCount;
+    ASSERT_GT(bought, DiceRollOfferView::kMaxFlyingDice) << "the shipped step must show the cap";
+    EXPECT_EQ(offer->totalDiceCount->text(), "0");
+    TapOn(ButtonUnder(offer, "BuyButton"), kDt);
+    EXPECT_EQ(Record().value("dice", -1), bought) << "the whole step is credited at the buy";
+    int most = 0;
+    bool shot = false;
+    bool closedEarly = false;
+    for (int frame = 0; frame < 60 && offer->IsAnimationPlaying(); ++frame) {
+        Engine::Step(kDt);
+        most = std::max(most, offer->FlyingDice());
+        closedEarly = closedEarly || (offer->FlyingDice() > 0 && !offer->IsActive());
+        // Three quarters of a second in: every die spread, the first ones on their way.
+        if (!shot && frame == 22) {
+            Screenshot("dice_roll_gem_offer_dice_flying");
+            shot = true;
+        }
+    }
+    EXPECT_EQ(most, DiceRollOfferView::kMaxFlyingDice) << bought << " dice fly as " << most;
+    EXPECT_FALSE(closedEarly) << "the popup waits for the last die";
+    ASSERT_TRUE(StepUntil([&] { return !offer->IsAnimationPlaying(); }, 3.0)) << "the flight never ended";
+    EXPECT_EQ(offer->totalDiceCount->text(), std::to_string(bought)) << "the held count reaches the new balance";
+    ASSERT_TRUE(StepUntil([&] { return !offer->IsActive(); }, 3.0)) << "the popup stayed after the flight";
+    Seconds(0.5);
+    EXPECT_EQ(Purse("Gem"), gems - price);
+    EXPECT_EQ(Record().value("dice", -1), bought);
+    EXPECT_EQ(Screen()->ShownDice(), bought) << "the board's counter holds every die bought";
+    EXPECT_EQ(Screen()->diceText->text(), std::to_string(bought));
+    Screenshot("dice_roll_gem_offer_bought");
+}
