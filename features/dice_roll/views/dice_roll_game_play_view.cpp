@@ -131,6 +131,31 @@ void DiceRollGamePlayView::SetMultiplierUI() {
         back->SetColor(colour);
 }
 
+namespace {
+
+Engine::Image* TokenImage(Engine::Transform* token) {
+    return token ? token->gameObject()->GetComponent<Engine::Image>() : nullptr;
+}
+
+}  // namespace
+
+void DiceRollGamePlayView::SetPlayerPicture() {
+    Engine::Image* image = TokenImage(token.get());
+    if (!image) return;
+    if (!tokenLookKnown_) {
+        tokenLook_ = Engine::Ref<Engine::Sprite>(image->sprite());
+        tokenLookKnown_ = true;
+    }
+    const auto* source = FindOne<IDiceRollPlayerPicture>();
+    Engine::Sprite* picture = source ? source->PlayerPicture() : nullptr;
+    image->SetSprite(picture ? picture : tokenLook_.get());
+}
+
+const Engine::Sprite* DiceRollGamePlayView::TokenPicture() const {
+    const Engine::Image* image = TokenImage(token.get());
+    return image ? image->sprite() : nullptr;
+}
+
 void DiceRollGamePlayView::OnTimerTick(const std::string& text) {
     const auto* data = FindOne<DiceRollEventDataManager>();
     SetText(timerText.get(), data && data->IsEventOver() ? kEventEnded : text);
@@ -165,6 +190,7 @@ void DiceRollGamePlayView::AfterHideFxComplete() {
 }
 
 Engine::Routine DiceRollGamePlayView::LayoutRoutine() {
+    SetPlayerPicture();
     if (Engine::Transform* t = timerFrame.get()) t->SetLocalScale({0, 0, 0});
     if (Engine::Transform* t = noteFrame.get()) t->SetLocalScale({0, 0, 0});
     if (DiceRollBoardUI* ring = board.get())

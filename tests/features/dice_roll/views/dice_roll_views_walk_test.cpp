@@ -26,6 +26,10 @@
 #include "features/dice_roll/views/dice_roll_reward_view.h"
 #include "features/dice_roll/views/dice_roll_vault_match_view.h"
 #include "support/screenshot_folder.h"
+#include "gameflow/settings/player_profile_handler.h"
+#include "gameflow/settings/profile_edit_view.h"
+#include "gameflow/settings/profile_item_ui.h"
+#include "gameflow/settings/setting_popup.h"
 #include "gameflow/tutorial/tutorial_manager.h"
 #include "support/shipped_game/board_walk.h"
 #include "support/shipped_game/store_sheet.h"
@@ -623,4 +627,58 @@ TEST_F(DiceRollViewsWalkTest, DiceBoughtForGemsFlyToTheHeldCountAndTheBoardCount
     EXPECT_EQ(Screen()->ShownDice(), bought) << "the board's counter holds every die bought";
     EXPECT_EQ(Screen()->diceText->text(), std::to_string(bought));
     Screenshot("dice_roll_gem_offer_bought");
+}
+
+// The board's token wears the player's profile picture; a picture chosen in the settings (by
+// taps: the home's settings button, the picture, another one, save) is the token's at the next
+// visit.
+TEST_F(DiceRollViewsWalkTest, TheTokenWearsTheProfilePictureAndFollowsOneChosenInTheSettings) {
+    using namespace Orvyn::CoreGame;
+    MetAllTutorials();
+    ReturningPlayer::SaveLevelAndBoard(kLevel, nlohmann::json::object());
+    SaveRecord(/*dice=*/2, /*notes=*/0, /*tile=*/1);
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    auto* profiles = View<PlayerProfileHandler>();
+    ASSERT_TRUE(profiles && profiles->CurrentProfile());
+    const std::string first = profiles->CurrentProfile()->ProfileID();
+    ASSERT_NO_FATAL_FAILURE(OpenTheScreenByTheButton());
+    ASSERT_NE(Screen()->TokenPicture(), nullptr);
+    EXPECT_EQ(Screen()->TokenPicture(), profiles->CurrentProfile()->Image().get()) << "the token wears " << first;
+    Seconds(1);
+    Screenshot("dice_roll_token_profile");
+    TapOn(ButtonUnder(Screen(), "CloseButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !Screen()->IsActive(); }, 3.0));
+    Seconds(0.5);
+
+    TapOn(ButtonUnder(View<HomeView>(), "SettingsButton"), kDt);
+    auto* settings = View<SettingPopup>();
+    ASSERT_TRUE(StepUntil([&] { return settings->IsActive(); }, 3.0)) << "no settings";
+    Seconds(0.5);
+    TapOn(ButtonUnder(settings, "ProfileImage"), kDt);
+    auto* editor = View<ProfileEditView>();
+    ASSERT_TRUE(StepUntil([&] { return editor->IsActive(); }, 3.0)) << "no profile pictures";
+    Seconds(0.5);
+    ProfileItemUI* other = nullptr;
+    for (ProfileItemUI* item : editor->ProfileItems())
+        if (item->GetProfileData().ProfileID() != first) {
+            other = item;
+            break;
+        }
+    ASSERT_NE(other, nullptr);
+    const std::string chosen = other->GetProfileData().ProfileID();
+    TapOn(ButtonUnder(other, "Picture"), kDt);
+    Seconds(0.3);
+    TapOn(ButtonUnder(editor, "SaveButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !editor->IsActive(); }, 3.0));
+    ASSERT_EQ(profiles->CurrentProfile()->ProfileID(), chosen);
+    Seconds(0.5);
+    TapOn(ButtonUnder(settings, "CloseButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !settings->IsActive(); }, 3.0)) << "the settings stayed";
+    Seconds(0.5);
+
+    ASSERT_NO_FATAL_FAILURE(OpenTheScreenByTheButton());
+    EXPECT_EQ(Screen()->TokenPicture(), profiles->CurrentProfile()->Image().get()) << "the token wears " << chosen;
+    EXPECT_NE(Screen()->TokenPicture(), profiles->GetPlayerProfileById(first).get());
+    Seconds(1);
+    Screenshot("dice_roll_token_profile_changed");
 }
