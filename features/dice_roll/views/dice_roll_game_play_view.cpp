@@ -15,6 +15,7 @@
 #include "features/dice_roll/dice_roll_event_data.h"
 #include "features/dice_roll/dice_roll_event_data_manager.h"
 #include "features/dice_roll/dice_roll_event_manager.h"
+#include "features/dice_roll/i_dice_roll_snapshot_sink.h"
 #include "features/dice_roll/views/dice_roll_multiplier_toast_message.h"
 #include "ui/gift_box/i_top_view.h"
 #include "ui/helpers/popup_parts.h"
@@ -173,6 +174,7 @@ void DiceRollGamePlayView::ShowView() {
     const auto* data = FindOne<DiceRollEventDataManager>();
     if (data && data->Dice() == 0 && data->CanUserBuyAnyRewardFromCurrentStage())
         if (UI::BaseView* road = RoadOf(*this)) road->ShowView();
+    if (auto* sink = FindOne<IDiceRollSnapshotSink>()) sink->OnBoardScreenViewed();
     if (Engine::Transform* t = token.get()) t->gameObject()->SetActive(false);
     if (Engine::Transform* t = title.get()) t->gameObject()->SetActive(false);
     UI::BaseView::ShowView();
