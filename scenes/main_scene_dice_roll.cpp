@@ -77,6 +77,9 @@ public:
     void OnRewardsEarned(const std::vector<Foundation::RewardData>& rewards) override {
         if (auto* events = Events()) events->OnDiceRollRewardsEarnedNsec(rewards);
     }
+    void OnBoardScreenViewed() override {
+        if (auto* events = Events()) events->OnDiceRollScreenViewNsec();
+    }
     void OnOfferViewed(OfferView view) override {
         auto* events = Events();
         if (!events) return;

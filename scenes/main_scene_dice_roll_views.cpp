@@ -13,6 +13,7 @@
 #include "features/dice_roll/views/dice_roll_reward_road_popup.h"
 #include "foundation/conditions/behaviour_reference_cache.h"
 #include "gameflow/home/gameplay_view.h"
+#include "gameflow/settings/player_profile_handler.h"
 #include "gameflow/tutorial/tap_tutotial_step.h"
 #include "gameflow/tutorial/tutorial.h"
 #include "gameflow/tutorial/tutorial_build_parts.h"
@@ -67,8 +68,16 @@ void BuildTapTutorial(Engine::Transform* parent, const FtueTutorialBuilder::Chat
 // views meets it whether or not a run is on; the first run takes it into its root, a later run
 // (the first one's root gone with it) builds its own. What is made at run time is registered at
 // once, so the manager and the views find each other.
-class DiceRollViewsMaker : public KestrunFramework::CustomBehaviour, public IDiceRollThemeViews, public IDiceRollOffers {
+class DiceRollViewsMaker : public KestrunFramework::CustomBehaviour,
+                           public IDiceRollThemeViews,
+                           public IDiceRollOffers,
+                           public IDiceRollPlayerPicture {
 public:
+    Engine::Sprite* PlayerPicture() const override {
+        const auto* profiles = FindOne<PlayerProfileHandler>();
+        if (!profiles || !profiles->CurrentProfile()) return nullptr;
+        return profiles->CurrentProfile()->Image().get();
+    }
     void ShowDiceGemOffer() override {
         if (DiceRollGamePlayView* screen = screen_.get())
             if (DiceRollOfferView* offer = screen->gemOffer.get()) offer->ShowView();

@@ -25,6 +25,7 @@ public:
     virtual void OnNotesSpent(std::int32_t quantity) = 0;
     virtual void OnRewardsEarned(const std::vector<Foundation::RewardData>& rewards) = 0;
     virtual void OnOfferViewed(OfferView view) = 0;
+    virtual void OnBoardScreenViewed() = 0;
 };
 
 }  // namespace Orvyn::Feature::DiceRollEvent

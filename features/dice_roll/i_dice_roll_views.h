@@ -3,6 +3,7 @@
 #include <functional>
 
 namespace Engine {
+class Sprite;
 class Transform;
 }
 
@@ -31,6 +32,14 @@ public:
     virtual void PlayBoardUpgrade() = 0;
     // "Not enough Dice!" rising from three units above the roll button.
     virtual void ShowNotEnoughDiceToast() = 0;
+};
+
+// The player's current profile picture, which the board's token wears; null when the player has
+// none (the token keeps its own look).
+class IDiceRollPlayerPicture {
+public:
+    virtual ~IDiceRollPlayerPicture() = default;
+    virtual Engine::Sprite* PlayerPicture() const = 0;
 };
 
 // The announcement popup, which also shows the start, end and completed layouts.

@@ -15,6 +15,7 @@
 #include "features/dice_roll/dice_roll_event_data.h"
 #include "features/dice_roll/dice_roll_event_data_manager.h"
 #include "features/dice_roll/dice_roll_event_manager.h"
+#include "features/dice_roll/i_dice_roll_snapshot_sink.h"
 #include "features/dice_roll/views/dice_roll_multiplier_toast_message.h"
 #include "ui/gift_box/i_top_view.h"
 #include "ui/helpers/popup_parts.h"
@@ -131,6 +132,31 @@ void DiceRollGamePlayView::SetMultiplierUI() {
         back->SetColor(colour);
 }
 
+namespace {
+
+Engine::Image* TokenImage(Engine::Transform* token) {
+    return token ? token->gameObject()->GetComponent<Engine::Image>() : nullptr;
+}
+
+}  // namespace
+
+void DiceRollGamePlayView::SetPlayerPicture() {
+    Engine::Image* image = TokenImage(token.get());
+    if (!image) return;
+    if (!tokenLookKnown_) {
+        tokenLook_ = Engine::Ref<Engine::Sprite>(image->sprite());
+        tokenLookKnown_ = true;
+    }
+    const auto* source = FindOne<IDiceRollPlayerPicture>();
+    Engine::Sprite* picture = source ? source->PlayerPicture() : nullptr;
+    image->SetSprite(picture ? picture : tokenLook_.get());
+}
+
+const Engine::Sprite* DiceRollGamePlayView::TokenPicture() const {
+    const Engine::Image* image = TokenImage(token.get());
+    return image ? image->sprite() : nullptr;
+}
+
 void DiceRollGamePlayView::OnTimerTick(const std::string& text) {
     const auto* data = FindOne<DiceRollEventDataManager>();
     SetText(timerText.get(), data && data->IsEventOver() ? kEventEnded : text);
@@ -148,6 +174,7 @@ void DiceRollGamePlayView::ShowView() {
     const auto* data = FindOne<DiceRollEventDataManager>();
     if (data && data->Dice() == 0 && data->CanUserBuyAnyRewardFromCurrentStage())
         if (UI::BaseView* road = RoadOf(*this)) road->ShowView();
+    if (auto* sink = FindOne<IDiceRollSnapshotSink>()) sink->OnBoardScreenViewed();
     if (Engine::Transform* t = token.get()) t->gameObject()->SetActive(false);
     if (Engine::Transform* t = title.get()) t->gameObject()->SetActive(false);
     UI::BaseView::ShowView();
@@ -165,6 +192,7 @@ void DiceRollGamePlayView::AfterHideFxComplete() {
 }
 
 Engine::Routine DiceRollGamePlayView::LayoutRoutine() {
+    SetPlayerPicture();
     if (Engine::Transform* t = timerFrame.get()) t->SetLocalScale({0, 0, 0});
     if (Engine::Transform* t = noteFrame.get()) t->SetLocalScale({0, 0, 0});
     if (DiceRollBoardUI* ring = board.get())

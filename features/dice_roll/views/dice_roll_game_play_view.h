@@ -123,6 +123,9 @@ public:
     void SetNoteText();
     void SetMultiplierUI();
     void SetRewardRoadNotification();
+    // The token wears the player's current profile picture, read again at every opening, so a
+    // picture changed in the settings since the last visit shows.
+    void SetPlayerPicture();
     void OnTimerTick(const std::string& text);
     void OnEventEnd();
     void UpgradeBoard();
@@ -149,6 +152,7 @@ public:
     int MostSprayedNotesOfLastRoll() const { return mostSprayed_; }
     int ShownNotes() const { return shownNotes_; }
     int ShownDice() const { return shownDice_; }
+    const Engine::Sprite* TokenPicture() const;
     int MultiplierToasts() const { return multiplierToasts_; }
     // The notes the last mini-game reported, and how many mini-games were started.
     int LastMiniGameNotes() const { return lastMiniGameNotes_; }
@@ -191,6 +195,9 @@ private:
     std::vector<Engine::Ref<Engine::GameObject>> flying_;
     Engine::Vector3 titleRest_;
     bool titleRestKnown_ = false;
+    // The token's own look, worn when the player has no picture.
+    Engine::Ref<Engine::Sprite> tokenLook_;
+    bool tokenLookKnown_ = false;
     Engine::Coroutine noteCount_;
     UI::TopBarRestore topBar_;
 };

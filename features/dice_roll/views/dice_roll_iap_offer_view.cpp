@@ -4,21 +4,14 @@
 #include <utility>
 
 #include "engine/core/bind_to.h"
-#include "engine/scene/destroy.h"
-#include "engine/tween/ease.h"
-#include "engine/tween/transform_tweens.h"
-#include "engine/tween/tweens.h"
-#include "engine/tween/ui_tweens.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/rect_transform.h"
 #include "features/dice_roll/dice_roll_event_data_manager.h"
 #include "features/dice_roll/dice_roll_event_manager.h"
 #include "features/dice_roll/dice_roll_tile_type.h"
 #include "features/dice_roll/i_dice_roll_snapshot_sink.h"
 #include "features/dice_roll/i_dice_roll_views.h"
+#include "features/event_kit/views/reward_slot_rise.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "ui/gift_box/i_top_view.h"
-#include "ui/helpers/popup_parts.h"
 #include "ui/reward_popup/i_reward_flights.h"
 
 namespace Orvyn::Feature::DiceRollEvent {
@@ -26,41 +19,6 @@ namespace Orvyn::Feature::DiceRollEvent {
 namespace {
 
 constexpr const char* kEventEnded = "Event Ended!";
-constexpr float kRiseStart = 60.0f;
-constexpr float kRiseTop = 200.0f;
-
-// Bought dice and notes are on the board's counters behind the popup already: a copy of their
-// slot pops up out of it, rises and fades, and is gone.
-void RiseOffSlot(UI::RewardItemView* slot) {
-    Engine::Vector2 size{130, 150};
-    if (const auto* own = dynamic_cast<const Engine::RectTransform*>(slot->transform())) size = own->sizeDelta();
-    Engine::GameObject* copy =
-        UI::PopupParts::Node(DiceRollIAPOfferView::kRiseName, slot->transform(), {0.5f, 0.5f}, {0, 0}, size);
-    auto* group = copy->AddComponent<Engine::CanvasGroup>();
-    group->SetAlpha(1);
-    group->SetBlocksRaycasts(false);
-    if (const Engine::Image* icon = slot->RewardImage()) {
-        Engine::Image* image = UI::PopupParts::Paint(
-            UI::PopupParts::Node("Icon", copy->transform(), {0.5f, 1}, {0, -50}, {90, 90}), icon->color());
-        image->SetSprite(icon->sprite());
-        image->SetPreserveAspect(true);
-        image->SetRaycastTarget(false);
-    }
-    if (const Engine::Text* amount = slot->RewardText())
-        UI::PopupParts::Label(UI::PopupParts::Node("Amount", copy->transform(), {0.5f, 0}, {0, 25}, {size.x, 44}),
-                              amount->text(), 32);
-    Engine::Transform* t = copy->transform();
-    t->SetLocalScale({0, 0, 0});
-    t->SetLocalPosition({0, kRiseStart, 0});
-    auto sequence = Engine::Tweens::Sequence();
-    sequence.Append(Engine::Tweens::Scale(t, 1.0f, 0.1f));
-    sequence.Append(Engine::Tweens::PunchScale(t, {0.1f, 0.1f, 0.1f}, 0.15f, 2, 1.0f));
-    sequence.Join(Engine::Tweens::LocalMoveY(t, kRiseTop, 0.7f).SetEase(Engine::Ease::OutCubic));
-    sequence.Join(Engine::Tweens::Fade(group, 0, 0.35f).SetDelay(0.4f).SetEase(Engine::Ease::InExpo));
-    sequence.OnComplete([made = Engine::Ref<Engine::GameObject>(copy)] {
-        if (Engine::GameObject* object = made.get()) Engine::Destroy(object);
-    });
-}
 
 }  // namespace
 
@@ -169,7 +127,7 @@ Engine::Routine DiceRollIAPOfferView::RewardRoutine(Engine::Ref<DiceRollIAPView>
             if (!slot) continue;
             const std::string& id = rewards[i].rewardId.stringId;
             if (id == kDiceRewardId || id == kNoteRewardId)
-                RiseOffSlot(slot);
+                MetaGame::EventKit::RewardSlotRise::Play(slot, kRiseName);
             else if (flights && store && store->IsIdManagedByCharacter(id))
                 flights->PlayRewardCollectionAnimation(id, slot->transform(), {});
             else if (flights)

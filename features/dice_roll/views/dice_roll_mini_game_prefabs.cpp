@@ -33,6 +33,8 @@ constexpr Engine::Color kDoorGrey{0.35f, 0.38f, 0.42f, 1};
 constexpr Engine::Color kBadgeOrange{0.96f, 0.55f, 0.15f, 1};
 constexpr Engine::Color kLitGold{0.99f, 0.85f, 0.35f, 1};
 const LabelLook kWhiteText{.colour = UI::Palette::kWhite};
+// One die of the gem offer's flight.
+constexpr const char* kFlyingDieTemplate = "dice_roll/FlyingDie";
 
 // The notes of a rain: value, glyph, how many fall.
 struct CashNoteKind {
@@ -106,6 +108,12 @@ GameObject* BuildCashNote(const CashNoteKind& kind) {
     note->noteValue = kind.value;
     // Bigger notes fall a little faster.
     note->baseSpeed = 2.0f + 0.15f * static_cast<float>(kind.value);
+    return root;
+}
+
+GameObject* BuildFlyingDie() {
+    GameObject* root = Node("FlyingDie", nullptr, {0.5f, 0.5f}, {0, 0}, {90, 90});
+    Glyph(root, DiceRollPrefabs::kDiceSprite);
     return root;
 }
 
@@ -243,9 +251,11 @@ DiceRollOfferView* DiceRollPrefabs::BuildGemOffer(Engine::Transform* parent) {
     Engine::Transform* p = panel->transform();
     GameObject* held = Node("Held", p, {0.5f, 1}, {0, -170}, {240, 70});
     Flat(held, {1, 1, 1, 0.8f});
-    Glyph(Node("Icon", held->transform(), {0, 0.5f}, {40, 0}, {56, 56}), kDiceSprite);
+    GameObject* heldIcon = Node("Icon", held->transform(), {0, 0.5f}, {40, 0}, {56, 56});
+    Glyph(heldIcon, kDiceSprite);
     view->totalDiceCount = Label(Node("Count", held->transform(), {0, 0.5f}, {150, 0}, {150, 60}), "0", 40);
-    Glyph(Node("DiceIcon", p, {0.5f, 0.5f}, {0, 110}, {200, 200}), kDiceSprite);
+    GameObject* offered = Node("DiceIcon", p, {0.5f, 0.5f}, {0, 110}, {200, 200});
+    Glyph(offered, kDiceSprite);
     view->diceAmountText = Label(Node("DiceAmount", p, {0.5f, 0.5f}, {0, -30}, {300, 80}), "x0", 60);
     GameObject* buy = Node("BuyButton", p, {0.5f, 0.5f}, {0, -170}, {320, 110});
     Paint(buy, UI::Palette::kClaimGreen);
@@ -256,6 +266,22 @@ DiceRollOfferView* DiceRollPrefabs::BuildGemOffer(Engine::Transform* parent) {
                                                     &DiceRollOfferView::OnGoButtonClick, UI::Palette::kInfoBlue);
     view->goToBoardPanel = go;
     UI::PopupParts::CloseButton(panel, view, &DiceRollOfferView::OnCloseButtonClick, UI::Palette::kDotRed, kWhiteText);
+    // Last, so the flying dice are drawn over the panel.
+    if (!Engine::Prefabs::Contains(kFlyingDieTemplate)) Engine::Prefabs::Register(kFlyingDieTemplate, &BuildFlyingDie);
+    auto* flight = Stretch("DiceFlight", p)->AddComponent<MultiObjectAnimation>();
+    flight->objectsToAnimate.push_back(Engine::Prefabs::Get(kFlyingDieTemplate));
+    flight->defaultStartPosition = offered->transform();
+    flight->defaultSpreadPosition = offered->transform();
+    flight->defaultEndPosition = heldIcon->transform();
+    flight->spreadRadius = 120;
+    flight->spreadAnimationTime = 0.3f;
+    flight->moveAnimationTime = 0.7f;
+    flight->spawnInterval = 0.08f;
+    flight->startScale = {0.6f, 0.6f, 0.6f};
+    flight->spreadEndScale = {1, 1, 1};
+    flight->finalEndScale = {0.6f, 0.6f, 0.6f};
+    view->diceAnimation = flight;
+    view->counter = root->AddComponent<UI::CounterAnimation>();
     root->SetActive(false);
     return view;
 }

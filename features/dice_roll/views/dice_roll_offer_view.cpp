@@ -1,6 +1,8 @@
 #include "features/dice_roll/views/dice_roll_offer_view.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "contracts/neighbours/home_neighbours.h"
 #include "engine/loop/time.h"
@@ -28,7 +30,8 @@ void DiceRollOfferView::ShowView() {
     price_ = manager ? manager->GetCurrentDiceGemPriceConfig() : DiceGemPriceConfig{};
     if (gemCostText) gemCostText->SetText(std::to_string(price_.gemCost));
     if (diceAmountText) diceAmountText->SetText("x" + std::to_string(price_.diceCount));
-    if (totalDiceCount) totalDiceCount->SetText(std::to_string(data ? data->Dice() : 0));
+    shownDice_ = data ? data->Dice() : 0;
+    if (totalDiceCount) totalDiceCount->SetText(std::to_string(shownDice_));
     if (goToBoardPanel) goToBoardPanel->SetActive(manager && manager->IsEventRunningRightNow());
     isAnimationPlaying = false;
     if (manager) {
@@ -83,7 +86,6 @@ void DiceRollOfferView::Bought(std::int32_t gems, std::int32_t dice) {
     if (auto* analytics = FindOne<Foundation::AnalyticsManager>())
         analytics->ResourceEvent_Sink(kGem, static_cast<float>(gems), "Feature", "Dice Roll");
     auto* data = FindOne<DiceRollEventDataManager>();
-    const int before = data ? data->Dice() : 0;
     if (data) {
         data->AddDice(dice, true);
         data->SetGemOfferPurchase(data->GemOfferPurchase() + 1);
@@ -91,16 +93,37 @@ void DiceRollOfferView::Bought(std::int32_t gems, std::int32_t dice) {
     if (auto* sink = FindOne<IDiceRollSnapshotSink>()) sink->OnDiceEarned(IDiceRollSnapshotSink::DiceSource::Gems, dice);
     if (auto* manager = FindOne<DiceRollEventManager>()) manager->Analytics().DiceGemSpend(gems);
     isAnimationPlaying = true;
-    StartCoroutine(AfterBuy(before, data ? data->Dice() : before + dice));
+    StartCoroutine(CountUp(data ? data->Dice() : shownDice_ + dice));
+    FlyDice(dice);
 }
 
-Engine::Routine DiceRollOfferView::AfterBuy(int from, int to) {
+void DiceRollOfferView::FlyDice(std::int32_t dice) {
+    Engine::Ref<DiceRollOfferView> self(this);
+    auto landed = [self] {
+        DiceRollOfferView* view = self.get();
+        if (!view) return;
+        view->isAnimationPlaying = false;
+        view->HideView();
+    };
+    MultiObjectAnimation* flight = diceAnimation.get();
+    // Without its points or out of sight the flight would never call back: the popup closes now.
+    if (!flight || !flight->defaultStartPosition || !flight->defaultSpreadPosition || !flight->defaultEndPosition ||
+        !flight->gameObject()->activeInHierarchy()) {
+        landed();
+        return;
+    }
+    flight->StartAnimation(std::clamp(dice, 0, kMaxFlyingDice), flight->defaultStartPosition->position(),
+                           flight->defaultSpreadPosition->position(), true, std::move(landed));
+}
+
+Engine::Routine DiceRollOfferView::CountUp(int to) {
     co_await Engine::WaitForSecondsRealtime(kCountDelay);
-    if (totalDiceCount) totalDiceCount->SetText(std::to_string(to));
-    (void)from;
-    co_await Engine::WaitForSeconds(kFlightSeconds - kCountDelay > 0 ? kFlightSeconds - kCountDelay : 0);
-    isAnimationPlaying = false;
-    HideView();
+    const int from = shownDice_;
+    shownDice_ = to;
+    if (UI::CounterAnimation* count = counter.get(); count && totalDiceCount)
+        count->PlayCounterAnimationBasedOnTime(totalDiceCount.get(), from, to, kCountSeconds);
+    else if (totalDiceCount)
+        totalDiceCount->SetText(std::to_string(to));
 }
 
 void DiceRollOfferView::OnGoButtonClick() {

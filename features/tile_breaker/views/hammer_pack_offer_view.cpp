@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "engine/core/bind_to.h"
+#include "features/event_kit/views/reward_slot_rise.h"
 #include "features/tile_breaker/hammer_pack_offer.h"
 #include "features/tile_breaker/tile_breaker_manager.h"
-#include "features/tile_breaker/views/hammer_reward_rise.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "ui/reward_popup/i_reward_flights.h"
 
@@ -91,7 +91,7 @@ Engine::Routine HammerPackOfferView::RewardRoutine(Engine::Ref<HammerPackView> p
         if (!slot || !flights || !store) continue;
         const std::string& id = rewards[i].rewardId.stringId;
         if (store->IsIdManagedByTileBreaker(id))
-            HammerRewardRise::Play(slot);
+            MetaGame::EventKit::RewardSlotRise::Play(slot, kRiseName);
         else if (store->IsIdManagedByCharacter(id))
             flights->PlayRewardCollectionAnimation(id, slot->transform(), {});
         else

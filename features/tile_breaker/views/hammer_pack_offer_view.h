@@ -28,6 +28,8 @@ public:
     using UI::BaseView::ShowView;
     static constexpr float kFlightWaitSeconds = 0.5f;
     static constexpr int kFlightIcons = 5;
+    // The copy of a bought hammer's slot that rises off it.
+    static constexpr const char* kRiseName = "HammerRise";
 
     Engine::Ref<Engine::Canvas> _canvas;
     Engine::Ref<CoreGame::RemainingTimerClock> _remainingTimerClock;

@@ -137,6 +137,7 @@ public:
     void OnRewardsEarned(const std::vector<RewardData>& earned) override {
         journal->push_back("sdk.rewards " + std::to_string(earned.size()));
     }
+    void OnBoardScreenViewed() override { journal->push_back("sdk.screen"); }
     void OnOfferViewed(OfferView view) override {
         journal->push_back(std::string("sdk.offer ") + (view == OfferView::Gems             ? "gems"
                                                         : view == OfferView::PacksTapped ? "packs tapped"

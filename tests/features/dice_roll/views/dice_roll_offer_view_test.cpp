@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/ui/canvas.h"
@@ -78,4 +79,31 @@ TEST_F(DiceRollOfferViewTest, ThePriceClimbsWithTheDaysPurchasesAndStartsOverOnT
     Frames(0.1, 0.02);
     offer->ShowView();
     EXPECT_EQ(offer->ShownPrice().gemCost, 50) << "a new day's first start resets the ladder";
+}
+
+// The bought dice fly as five icons whatever the amount, while the balance takes all of them at
+// once; the popup waits for the last icon (close ignored meanwhile), the held count having
+// counted up to the new balance, and then closes.
+TEST_F(DiceRollOfferViewTest, BoughtDiceFlyAsAtMostFiveIconsAndThePopupClosesWhenTheLastLands) {
+    asset->diceGemPriceConfigs = {{25, 50}};
+    StartWithOffer();
+    rewards->AddRewardValue("Gem", 60, false);
+    const std::int32_t dice = data->Dice();
+    offer->ShowView();
+    Frames(0.5, 0.02);
+    offer->OnBuyButtonClick();
+    EXPECT_EQ(data->Dice(), dice + 25) << "the whole amount is credited at the buy";
+    int most = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        Frames(0.02, 0.02);
+        most = std::max(most, offer->FlyingDice());
+        if (frame == 10) offer->OnCloseButtonClick();
+    }
+    EXPECT_EQ(most, DiceRollOfferView::kMaxFlyingDice);
+    EXPECT_TRUE(offer->IsActive()) << "close is ignored while the dice fly";
+    Frames(2, 0.02);
+    EXPECT_EQ(offer->FlyingDice(), 0);
+    EXPECT_FALSE(offer->IsActive()) << "the popup closes once the dice landed";
+    EXPECT_FALSE(offer->IsAnimationPlaying());
+    EXPECT_EQ(offer->totalDiceCount->text(), std::to_string(dice + 25));
 }

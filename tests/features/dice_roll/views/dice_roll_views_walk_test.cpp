@@ -26,6 +26,10 @@
 #include "features/dice_roll/views/dice_roll_reward_view.h"
 #include "features/dice_roll/views/dice_roll_vault_match_view.h"
 #include "support/screenshot_folder.h"
+#include "gameflow/settings/player_profile_handler.h"
+#include "gameflow/settings/profile_edit_view.h"
+#include "gameflow/settings/profile_item_ui.h"
+#include "gameflow/settings/setting_popup.h"
 #include "gameflow/tutorial/tutorial_manager.h"
 #include "support/shipped_game/board_walk.h"
 #include "support/shipped_game/store_sheet.h"
@@ -571,4 +575,110 @@ TEST_F(DiceRollViewsWalkTest, ClosingTheRoadAfterTheEndWithDiceLeftAsksBeforeGiv
     ASSERT_TRUE(StepUntil([&] { return !road->IsActive() && !Screen()->IsActive(); }, 5.0))
         << "giving up kept the road or the board";
     ASSERT_TRUE(StepUntil([&] { return Record().value("completed", false); }, 8.0)) << Record().dump();
+}
+
+// The dice for gems bought by taps: ten dice fly to the popup's held count as five icons, the
+// count reaching the new balance, the popup closes when the last lands, and the board's counter
+// and the record hold all ten; the gems are spent once.
+TEST_F(DiceRollViewsWalkTest, DiceBoughtForGemsFlyToTheHeldCountAndTheBoardCountsThemAll) {
+    MetAllTutorials();
+    ReturningPlayer::SaveLevelAndBoard(kLevel, nlohmann::json::object());
+    SaveRecord(/*dice=*/0, /*notes=*/0, /*tile=*/1);
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    View<Orvyn::Persistence::RewardDataManager>()->AddRewardValue("Gem", 100, true);
+    const long gems = Purse("Gem");
+    ASSERT_NO_FATAL_FAILURE(OpenTheScreenByTheButton());
+    // The packs come first since the start; closed without a purchase, the dice for gems follow.
+    TapOn(ButtonUnder(Screen(), "AddDiceButton"), kDt);
+    DiceRollIAPOfferView* packs = Screen()->iapOffer.get();
+    ASSERT_TRUE(StepUntil([&] { return packs->IsActive(); }, 3.0));
+    Seconds(0.5);
+    TapOn(ButtonUnder(packs, "CloseButton"), kDt);
+    DiceRollOfferView* offer = Screen()->gemOffer.get();
+    ASSERT_TRUE(StepUntil([&] { return offer->IsActive(); }, 3.0)) << "closing the packs opened no gem offer";
+    Seconds(0.5);
+    const int price = View<DiceRollEventManager>()->GetCurrentDiceGemPriceConfig().gemCost;
+    const int bought = View<DiceRollEventManager>()->GetCurrentDiceGemPriceConfig().diceCount;
+    ASSERT_GT(bought, DiceRollOfferView::kMaxFlyingDice) << "the shipped step must show the cap";
+    EXPECT_EQ(offer->totalDiceCount->text(), "0");
+    TapOn(ButtonUnder(offer, "BuyButton"), kDt);
+    EXPECT_EQ(Record().value("dice", -1), bought) << "the whole step is credited at the buy";
+    int most = 0;
+    bool shot = false;
+    bool closedEarly = false;
+    for (int frame = 0; frame < 60 && offer->IsAnimationPlaying(); ++frame) {
+        Engine::Step(kDt);
+        most = std::max(most, offer->FlyingDice());
+        closedEarly = closedEarly || (offer->FlyingDice() > 0 && !offer->IsActive());
+        // Three quarters of a second in: every die spread, the first ones on their way.
+        if (!shot && frame == 22) {
+            Screenshot("dice_roll_gem_offer_dice_flying");
+            shot = true;
+        }
+    }
+    EXPECT_EQ(most, DiceRollOfferView::kMaxFlyingDice) << bought << " dice fly as " << most;
+    EXPECT_FALSE(closedEarly) << "the popup waits for the last die";
+    ASSERT_TRUE(StepUntil([&] { return !offer->IsAnimationPlaying(); }, 3.0)) << "the flight never ended";
+    EXPECT_EQ(offer->totalDiceCount->text(), std::to_string(bought)) << "the held count reaches the new balance";
+    ASSERT_TRUE(StepUntil([&] { return !offer->IsActive(); }, 3.0)) << "the popup stayed after the flight";
+    Seconds(0.5);
+    EXPECT_EQ(Purse("Gem"), gems - price);
+    EXPECT_EQ(Record().value("dice", -1), bought);
+    EXPECT_EQ(Screen()->ShownDice(), bought) << "the board's counter holds every die bought";
+    EXPECT_EQ(Screen()->diceText->text(), std::to_string(bought));
+    Screenshot("dice_roll_gem_offer_bought");
+}
+
+// The board's token wears the player's profile picture; a picture chosen in the settings (by
+// taps: the home's settings button, the picture, another one, save) is the token's at the next
+// visit.
+TEST_F(DiceRollViewsWalkTest, TheTokenWearsTheProfilePictureAndFollowsOneChosenInTheSettings) {
+    using namespace Orvyn::CoreGame;
+    MetAllTutorials();
+    ReturningPlayer::SaveLevelAndBoard(kLevel, nlohmann::json::object());
+    SaveRecord(/*dice=*/2, /*notes=*/0, /*tile=*/1);
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    auto* profiles = View<PlayerProfileHandler>();
+    ASSERT_TRUE(profiles && profiles->CurrentProfile());
+    const std::string first = profiles->CurrentProfile()->ProfileID();
+    ASSERT_NO_FATAL_FAILURE(OpenTheScreenByTheButton());
+    ASSERT_NE(Screen()->TokenPicture(), nullptr);
+    EXPECT_EQ(Screen()->TokenPicture(), profiles->CurrentProfile()->Image().get()) << "the token wears " << first;
+    Seconds(1);
+    Screenshot("dice_roll_token_profile");
+    TapOn(ButtonUnder(Screen(), "CloseButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !Screen()->IsActive(); }, 3.0));
+    Seconds(0.5);
+
+    TapOn(ButtonUnder(View<HomeView>(), "SettingsButton"), kDt);
+    auto* settings = View<SettingPopup>();
+    ASSERT_TRUE(StepUntil([&] { return settings->IsActive(); }, 3.0)) << "no settings";
+    Seconds(0.5);
+    TapOn(ButtonUnder(settings, "ProfileImage"), kDt);
+    auto* editor = View<ProfileEditView>();
+    ASSERT_TRUE(StepUntil([&] { return editor->IsActive(); }, 3.0)) << "no profile pictures";
+    Seconds(0.5);
+    ProfileItemUI* other = nullptr;
+    for (ProfileItemUI* item : editor->ProfileItems())
+        if (item->GetProfileData().ProfileID() != first) {
+            other = item;
+            break;
+        }
+    ASSERT_NE(other, nullptr);
+    const std::string chosen = other->GetProfileData().ProfileID();
+    TapOn(ButtonUnder(other, "Picture"), kDt);
+    Seconds(0.3);
+    TapOn(ButtonUnder(editor, "SaveButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !editor->IsActive(); }, 3.0));
+    ASSERT_EQ(profiles->CurrentProfile()->ProfileID(), chosen);
+    Seconds(0.5);
+    TapOn(ButtonUnder(settings, "CloseButton"), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !settings->IsActive(); }, 3.0)) << "the settings stayed";
+    Seconds(0.5);
+
+    ASSERT_NO_FATAL_FAILURE(OpenTheScreenByTheButton());
+    EXPECT_EQ(Screen()->TokenPicture(), profiles->CurrentProfile()->Image().get()) << "the token wears " << chosen;
+    EXPECT_NE(Screen()->TokenPicture(), profiles->GetPlayerProfileById(first).get());
+    Seconds(1);
+    Screenshot("dice_roll_token_profile_changed");
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "features/event_kit/views/reward_slot_rise.h"
 #include "features/tile_breaker/tile_breaker_ids.h"
 #include "features/tile_breaker/tile_breaker_manager.h"
 #include "features/tile_breaker/tile_breaker_placement.h"
@@ -29,7 +30,7 @@
 #include "features/tile_breaker/views/cloche_animation.h"
 #include "features/tile_breaker/views/hammer_offer_button.h"
 #include "features/tile_breaker/views/hammer_pack_offer_view.h"
-#include "features/tile_breaker/views/hammer_reward_rise.h"
+#include "features/event_kit/views/reward_slot_rise.h"
 #include "gameflow/home/top_view.h"
 
 using namespace BoardWalk;
@@ -371,7 +372,7 @@ TEST_F(TileBreakerWalkTest, TheOfferButtonAndTheBalanceOpenTheHammerOfferWhosePa
     Orvyn::UI::RewardItemView* hammerSlot = offer->_smallHammerPackView->rewardsView()[0].get();
     const auto rising = [&] {
         for (int i = 0; i < hammerSlot->transform()->childCount(); ++i)
-            if (hammerSlot->transform()->GetChild(i)->gameObject()->name() == HammerRewardRise::kCopyName)
+            if (hammerSlot->transform()->GetChild(i)->gameObject()->name() == HammerPackOfferView::kRiseName)
                 return hammerSlot->transform()->GetChild(i);
         return static_cast<Engine::Transform*>(nullptr);
     };
@@ -379,7 +380,7 @@ TEST_F(TileBreakerWalkTest, TheOfferButtonAndTheBalanceOpenTheHammerOfferWhosePa
     ASSERT_TRUE(StepUntil([&] { return rising() != nullptr; }, 2.0)) << "no hammer rose off its slot";
     Seconds(0.3);
     ASSERT_NE(rising(), nullptr) << "the rising hammer went at once";
-    EXPECT_GT(rising()->localPosition().y, HammerRewardRise::kStartHeight) << "the hammer did not rise";
+    EXPECT_GT(rising()->localPosition().y, Orvyn::MetaGame::EventKit::RewardSlotRise::kStartHeight) << "the hammer did not rise";
     TutorialWalk::Screenshot("tile_breaker_hammer_rise");
     ASSERT_TRUE(StepUntil([&] { return rising() == nullptr; }, 2.0)) << "the rising hammer was never destroyed";
     Seconds(0.5);

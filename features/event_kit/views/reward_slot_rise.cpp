@@ -1,4 +1,4 @@
-#include "features/tile_breaker/views/hammer_reward_rise.h"
+#include "features/event_kit/views/reward_slot_rise.h"
 
 #include "engine/scene/destroy.h"
 #include "engine/tween/ease.h"
@@ -9,13 +9,13 @@
 #include "engine/ui/rect_transform.h"
 #include "ui/helpers/popup_parts.h"
 
-namespace Orvyn::Feature::TileBreaker {
+namespace Orvyn::MetaGame::EventKit {
 
-Engine::GameObject* HammerRewardRise::Play(UI::RewardItemView* slot) {
+Engine::GameObject* RewardSlotRise::Play(UI::RewardItemView* slot, const std::string& copyName) {
     if (!slot) return nullptr;
     Engine::Vector2 size{130, 150};
     if (const auto* own = dynamic_cast<const Engine::RectTransform*>(slot->transform())) size = own->sizeDelta();
-    Engine::GameObject* copy = UI::PopupParts::Node(kCopyName, slot->transform(), {0.5f, 0.5f}, {0, 0}, size);
+    Engine::GameObject* copy = UI::PopupParts::Node(copyName, slot->transform(), {0.5f, 0.5f}, {0, 0}, size);
     auto* group = copy->AddComponent<Engine::CanvasGroup>();
     group->SetAlpha(1);
     group->SetBlocksRaycasts(false);
@@ -46,4 +46,4 @@ Engine::GameObject* HammerRewardRise::Play(UI::RewardItemView* slot) {
     return copy;
 }
 
-}  // namespace Orvyn::Feature::TileBreaker
+}  // namespace Orvyn::MetaGame::EventKit
