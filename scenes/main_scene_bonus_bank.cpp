@@ -49,10 +49,14 @@ void AddBonusBank(MainSceneParts& parts) {
     config->_bonusBankDataSO = asset;
     SetShippedDefault(*config, kDefaultConfigAddress);
 
-    UI::LazyView::Add<Feature::BonusBank::BonusBankPopup>(parts.canvas, "BonusBankPopup", [](Engine::Transform* c) {
-        return UI::LazyView::RootOf(BonusBankPrefabs::BuildPopup(c));
+    UI::LazyView* popup =
+        UI::LazyView::Add<Feature::BonusBank::BonusBankPopup>(parts.canvas, "BonusBankPopup", [](Engine::Transform* c) {
+            return UI::LazyView::RootOf(BonusBankPrefabs::BuildPopup(c));
+        });
+    const Engine::Ref<UI::ReConfirmationPopup> confirmation(BonusBankPrefabs::BuildLeaveConfirmation(parts.canvas));
+    popup->WhenMade([confirmation](Engine::GameObject& made) {
+        if (auto* view = made.GetComponent<Feature::BonusBank::BonusBankPopup>()) view->_leaveConfirmationPopup = confirmation;
     });
-    BonusBankPrefabs::BuildLeaveConfirmation(parts.canvas);
     auto* home = parts.homeView;
     if (!home) {
         Engine::Log::Error("GameScenes: no home screen; the vault has no button");

@@ -1,11 +1,23 @@
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "features/slot_machine/i_slot_machine_views.h"
+#include "features/slot_machine/slot_machine_event_manager.h"
 #include "features/slot_machine/views/slot_machine_announcement_popup.h"
 #include "features/slot_machine/views/slot_machine_event_button.h"
 #include "features/slot_machine/views/slot_machine_event_end_confirm_view.h"
 #include "features/slot_machine/views/slot_machine_event_info_view.h"
 #include "features/slot_machine/views/slot_machine_event_progress_view.h"
+#include "features/slot_machine/views/slot_machine_jackpot_view.h"
+#include "features/slot_machine/views/slot_machine_progress_reward_slot.h"
+#include "features/slot_machine/views/slot_machine_reward_progress_fillbar.h"
+#include "features/slot_machine/views/slot_machine_reward_view.h"
+#include "features/slot_machine/views/slot_machine_spin_button.h"
+#include "features/slot_machine/views/slot_machine_spin_item_ui_slot.h"
+#include "features/slot_machine/views/slot_machine_spin_ui_slot.h"
 #include "features/slot_machine/views/slot_machine_prefabs.h"
 #include "features/slot_machine/views/slot_machine_reward_road_popup.h"
 #include "features/slot_machine/views/slot_machine_view.h"
@@ -19,6 +31,7 @@
 #include "gameflow/tutorial/tutorial_build_parts.h"
 #include "scenes/main_scene_content.h"
 #include "ui/reward_popup/scene_services.h"
+#include "ui/views/lazy_view.h"
 
 namespace Orvyn::CoreGame::MainSceneContent {
 
@@ -129,9 +142,13 @@ void BuildInfoTutorial(Engine::Transform* parent, const FtueTutorialBuilder::Cha
 
 // The machine's views: the screen, the road popup and the three small popups on the popup
 // canvas, the button on the map screen and the widget on the board's bar (so it shows only with
-// the board). They are placed with the scene, inactive, so the library's scan lists them and
-// every walk of the scene's views meets them whether or not an edition runs; the manager's
-// first edition finds them made.
+// the board). They are placed with the scene, so the library's scan lists them and every walk of
+// the scene's views meets them whether or not an edition runs. The button, the widget and the
+// announcement popup (which opens by itself) are made then; the screen, the road, the
+// information and the end confirmation, which a start does not draw, are slots made the first
+// time they are looked up (see UI::LazyView). The maker gives the screen and the road the
+// edition's Init when they are made, with the time left and the end its signals said meanwhile,
+// so they show what views made with the scene would.
 class SlotMachineViewsMaker : public KestrunFramework::CustomBehaviour, public ISlotMachineViews {
 public:
     Engine::Ref<HomeView> homeView;
@@ -146,10 +163,38 @@ public:
             Engine::Log::Error("SlotMachineViewsMaker: no popup canvas; the slot machine shows no views");
             return;
         }
-        made_.emplace_back(SlotMachinePrefabs::BuildScreen(popups)->gameObject());
-        made_.emplace_back(SlotMachinePrefabs::BuildRoadPopup(popups)->gameObject());
-        made_.emplace_back(SlotMachinePrefabs::BuildInfoView(popups)->gameObject());
-        made_.emplace_back(SlotMachinePrefabs::BuildEndConfirmView(popups)->gameObject());
+        using UI::LazyView;
+        LazyView* screen =
+            LazyView::Add<SlotMachineView, SlotMachineSpinUISlot, SlotMachineSpinItemUISlot, SlotMachineSpinButton,
+                          SlotMachineMultiplierSelector, SlotMachineMultiplierSlot, SlotMachineRewardProgressFillbar,
+                          SlotMachineProgressRewardSlot, SlotMachineJackpotView>(
+                popups, "SlotMachineView", [](Engine::Transform* c) { return LazyView::RootOf(SlotMachinePrefabs::BuildScreen(c)); });
+        LazyView* road = LazyView::Add<SlotMachineRewardRoadPopUp, SlotMachineRewardView>(
+            popups, "SlotMachineRewardRoadPopUp", [](Engine::Transform* c) { return LazyView::RootOf(SlotMachinePrefabs::BuildRoadPopup(c)); });
+        Engine::Ref<SlotMachineViewsMaker> self(this);
+        screen->WhenMade([self](Engine::GameObject& made) {
+            SlotMachineViewsMaker* maker = self.get();
+            auto* view = made.GetComponent<SlotMachineView>();
+            if (!maker || !view || !maker->initialised_) return;
+            view->Init();
+            if (maker->timerText_) view->OnTimerTick(*maker->timerText_);
+            if (maker->ended_) view->OnEventEnd();
+        });
+        road->WhenMade([self](Engine::GameObject& made) {
+            SlotMachineViewsMaker* maker = self.get();
+            if (auto* view = made.GetComponent<SlotMachineRewardRoadPopUp>(); maker && view && maker->initialised_) view->Init();
+        });
+        screen_ = screen;
+        road_ = road;
+        made_.emplace_back(screen->gameObject());
+        made_.emplace_back(road->gameObject());
+        made_.emplace_back(LazyView::Add<SlotMachineEventInfoView>(popups, "SlotMachineEventInfoView", [](Engine::Transform* c) {
+                               return LazyView::RootOf(SlotMachinePrefabs::BuildInfoView(c));
+                           })->gameObject());
+        made_.emplace_back(
+            LazyView::Add<SlotMachineEventEndConfirmView>(popups, "SlotMachineEventEndConfirmView", [](Engine::Transform* c) {
+                return LazyView::RootOf(SlotMachinePrefabs::BuildEndConfirmView(c));
+            })->gameObject());
         made_.emplace_back(SlotMachinePrefabs::BuildAnnouncementPopup(popups)->gameObject());
         if (HomeView* home = homeView.get()) made_.emplace_back(SlotMachinePrefabs::BuildButton(home->transform())->gameObject());
         if (GameplayView* bar = boardBar.get())
@@ -162,9 +207,44 @@ public:
         for (const auto& made : made_)
             if (made) Foundation::BehaviourReferenceCache::CacheBehaviours(made.get(), true);
     }
+    bool InitScreens() override {
+        initialised_ = true;
+        timerText_.reset();
+        ended_ = false;
+        UI::LazyView* road = road_.get();
+        UI::LazyView* screen = screen_.get();
+        if (road && road->IsBuilt())
+            if (auto* view = road->Get<SlotMachineRewardRoadPopUp>()) view->Init();
+        if (screen && screen->IsBuilt()) {
+            if (auto* view = screen->Get<SlotMachineView>()) view->Init();
+        } else {
+            HearTheEdition();
+        }
+        return true;
+    }
 
 private:
+    // What the edition tells a screen that is not made yet.
+    void HearTheEdition() {
+        auto* manager = FindOne<SlotMachineEventManager>();
+        if (!manager || hearing_) return;
+        hearing_ = true;
+        Engine::Ref<SlotMachineViewsMaker> self(this);
+        manager->onTimerTick.Add(gameObject(), [self](const std::string& left) {
+            if (SlotMachineViewsMaker* maker = self.get()) maker->timerText_ = left;
+        });
+        manager->onEventEnd.Add(gameObject(), [self] {
+            if (SlotMachineViewsMaker* maker = self.get()) maker->ended_ = true;
+        });
+    }
+
     std::vector<Engine::Ref<Engine::GameObject>> made_;
+    Engine::Ref<UI::LazyView> screen_;
+    Engine::Ref<UI::LazyView> road_;
+    bool initialised_ = false;
+    bool hearing_ = false;
+    bool ended_ = false;
+    std::optional<std::string> timerText_;
 };
 
 }  // namespace

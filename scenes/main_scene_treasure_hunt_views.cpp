@@ -1,3 +1,7 @@
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "features/treasure_hunt/i_treasure_hunt_views.h"
@@ -5,6 +9,7 @@
 #include "foundation/conditions/behaviour_reference_cache.h"
 #include "gameflow/home/home_view.h"
 #include "scenes/main_scene_content.h"
+#include "ui/views/lazy_view.h"
 
 namespace Orvyn::CoreGame::MainSceneContent {
 
@@ -16,9 +21,12 @@ using namespace Feature::TreasureHunt;
 constexpr Engine::Vector2 kButtonAnchor{0, 1};
 constexpr Engine::Vector2 kButtonPosition{90, -1240};
 
-// Makes the hunt's home button (hidden until the running hunt activates it), its popup and its
-// end view when the scene starts, registers them in the library, and hands the handler's
-// calls on to them.
+// Makes the hunt's home button (hidden until the running hunt activates it) when the scene
+// starts, and places its popup and its end view, which a start does not draw, as slots made the
+// first time they are looked up (see UI::LazyView): the button's tap, the popup queue or the
+// popup's last card. It hands the handler's calls on, and keeps what they set of the popup
+// (the cards, the timer's text) until the popup is made, so a popup made late shows what one
+// made with the scene would.
 class TreasureHuntViewsMaker : public KestrunFramework::CustomBehaviour, public ITreasureHuntViews {
 public:
     Engine::Ref<HomeView> homeView;
@@ -30,34 +38,60 @@ public:
         if (Ensure() && button_) button_->ActiveButton();
     }
     void SetPopup(const std::vector<TreasureHuntCardPlayerData>& cards) override {
-        if (Ensure() && popup_) popup_->SetPopup(cards);
+        if (!Ensure()) return;
+        cards_ = cards;
+        if (TreasureHuntPopup* popup = MadePopup()) return popup->SetPopup(cards);
+        // The popup's own setting of the button's dot, which the button shows from the start.
+        if (button_) button_->SetNotificationIconVisibility(!cards.empty());
     }
     void SetButtonTimerText(const std::string& text) override {
         if (button_) button_->SetTimerText(text);
     }
     void SetPopupTimerText(const std::string& text) override {
-        if (popup_) popup_->SetTimerText(text);
+        timerText_ = text;
+        if (TreasureHuntPopup* popup = MadePopup()) popup->SetTimerText(text);
     }
-    UI::BaseView* PopupView() override { return Ensure() ? popup_.get() : nullptr; }
+    UI::BaseView* PopupView() override {
+        UI::LazyView* slot = Ensure() ? popupSlot_.get() : nullptr;
+        return slot ? slot->Get<TreasureHuntPopup>() : nullptr;
+    }
 
 private:
     bool Ensure() {
-        if (popup_) return true;
+        if (button_) return true;
         HomeView* home = homeView.get();
         if (!home || !popupParent) {
             Engine::Log::Error("TreasureHuntViewsMaker: no home screen or popup canvas; the treasure hunt shows no views");
             return false;
         }
         button_ = TreasureHuntPrefabs::BuildButton(home->transform(), kButtonAnchor, kButtonPosition);
-        popup_ = TreasureHuntPrefabs::BuildPopup(popupParent.get());
-        TreasureHuntEndView* end = TreasureHuntPrefabs::BuildEndView(popupParent.get());
-        for (Engine::GameObject* made : {button_->gameObject(), popup_->gameObject(), end->gameObject()})
+        UI::LazyView* popup = UI::LazyView::Add<TreasureHuntPopup>(popupParent.get(), "TreasureHuntPopup", [](Engine::Transform* c) {
+            return UI::LazyView::RootOf(TreasureHuntPrefabs::BuildPopup(c));
+        });
+        popup->WhenMade([self = Engine::Ref<TreasureHuntViewsMaker>(this)](Engine::GameObject& made) {
+            auto* view = made.GetComponent<TreasureHuntPopup>();
+            TreasureHuntViewsMaker* maker = self.get();
+            if (!view || !maker) return;
+            if (maker->cards_) view->SetPopup(*maker->cards_);
+            if (maker->timerText_) view->SetTimerText(*maker->timerText_);
+        });
+        popupSlot_ = popup;
+        UI::LazyView* end = UI::LazyView::Add<TreasureHuntEndView>(popupParent.get(), "TreasureHuntEndView", [](Engine::Transform* c) {
+            return UI::LazyView::RootOf(TreasureHuntPrefabs::BuildEndView(c));
+        });
+        for (Engine::GameObject* made : {button_->gameObject(), popup->gameObject(), end->gameObject()})
             Foundation::BehaviourReferenceCache::CacheBehaviours(made, true);
         return true;
     }
+    TreasureHuntPopup* MadePopup() {
+        UI::LazyView* slot = popupSlot_.get();
+        return slot && slot->IsBuilt() ? slot->Get<TreasureHuntPopup>() : nullptr;
+    }
 
     Engine::Ref<TreasureHuntButton> button_;
-    Engine::Ref<TreasureHuntPopup> popup_;
+    Engine::Ref<UI::LazyView> popupSlot_;
+    std::optional<std::vector<TreasureHuntCardPlayerData>> cards_;
+    std::optional<std::string> timerText_;
 };
 
 }  // namespace

@@ -99,7 +99,7 @@ void BonusBankPopup::HideView() {
         UI::BaseView::HideView();
         return;
     }
-    auto* confirmation = FindOne<UI::ReConfirmationPopup>();
+    UI::ReConfirmationPopup* confirmation = _leaveConfirmationPopup.get();
     if (!confirmation || !handler->bonusBankDataSO) {
         UI::BaseView::HideView();
         return;

@@ -14,6 +14,7 @@
 #include "engine/ui/widgets/button.h"
 #include "foundation/time/remaining_timer_clock.h"
 #include "purchases/buttons/iap_based_purchase_button.h"
+#include "ui/helpers/re_confirmation_popup.h"
 #include "ui/views/base_view.h"
 
 namespace Orvyn::Feature::BonusBank {
@@ -52,6 +53,9 @@ public:
     Engine::Ref<Engine::GameObject> EventInfoPopup;
     Engine::Ref<Engine::GameObject> claimableFx;
     Engine::Ref<Engine::Animator> BonusBankAnim;
+    // The vault's own give-up question, which the scene places beside the popup: a look-up of
+    // the class would find whichever screen's question came first.
+    Engine::Ref<UI::ReConfirmationPopup> _leaveConfirmationPopup;
 
     // Prepares the content for the vault as it is now (the handler calls it).
     void SetView();

@@ -81,6 +81,10 @@ class ISlotMachineViews {
 public:
     virtual ~ISlotMachineViews() = default;
     virtual void CreateViews() = 0;
+    // The edition's Init of the road popup and the screen, which a start does not draw: true
+    // when the maker does it, at once for the ones made and for the others when they are made
+    // (with what the edition's signals said meanwhile); false leaves it to the manager.
+    virtual bool InitScreens() { return false; }
 };
 
 }  // namespace Orvyn::Feature::SlotMachine

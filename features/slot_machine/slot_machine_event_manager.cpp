@@ -193,12 +193,15 @@ void SlotMachineEventManager::CheckForStartNewEvent() {
 void SlotMachineEventManager::InitializeEvent() {
     InitializeAvailableMultipliers();
     eventData->spinData.Init(Random());
+    auto* views = FindOne<ISlotMachineViews>();
     if (!viewsMade_) {
         viewsMade_ = true;
-        if (auto* views = FindOne<ISlotMachineViews>()) views->CreateViews();
+        if (views) views->CreateViews();
     }
-    if (ISlotMachineRoadPopup* road = RoadPopup()) road->Init();
-    if (ISlotMachineView* screen = Screen()) screen->Init();
+    if (!views || !views->InitScreens()) {
+        if (ISlotMachineRoadPopup* road = RoadPopup()) road->Init();
+        if (ISlotMachineView* screen = Screen()) screen->Init();
+    }
     if (ISlotMachineAnnouncementPopup* popup = Announcement()) popup->Init();
     if (ISlotMachineHomeButton* button = HomeButton()) button->Init();
     CheckEventState();

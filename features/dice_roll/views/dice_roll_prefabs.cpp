@@ -9,10 +9,24 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/scroll_rect.h"
 #include "features/dice_roll/views/dice_roll_announcement_popup.h"
+#include "features/dice_roll/views/dice_roll_cash_rain_note.h"
+#include "features/dice_roll/views/dice_roll_cash_rain_view.h"
 #include "features/dice_roll/views/dice_roll_event_button.h"
 #include "features/dice_roll/views/dice_roll_game_play_view.h"
+#include "features/dice_roll/views/dice_roll_iap_offer_view.h"
+#include "features/dice_roll/views/dice_roll_iap_view.h"
+#include "features/dice_roll/views/dice_roll_multiplier_toast_message.h"
 #include "features/dice_roll/views/dice_roll_mystery_card_view.h"
+#include "features/dice_roll/views/dice_roll_offer_view.h"
 #include "features/dice_roll/views/dice_roll_reward_road_popup.h"
+#include "features/dice_roll/views/dice_roll_reward_toast_message.h"
+#include "features/dice_roll/views/dice_roll_reward_view.h"
+#include "features/dice_roll/views/dice_roll_tile_slot.h"
+#include "features/dice_roll/views/dice_roll_vault_match_progress_bar.h"
+#include "features/dice_roll/views/dice_roll_vault_match_progress_slot.h"
+#include "features/dice_roll/views/dice_roll_vault_match_slot.h"
+#include "features/dice_roll/views/dice_roll_vault_match_view.h"
+#include "features/dice_roll/views/multi_object_animation.h"
 #include "ui/helpers/palette.h"
 #include "ui/helpers/popup_parts.h"
 #include "ui/helpers/re_confirmation_prefabs.h"
@@ -467,6 +481,19 @@ DiceRollGamePlayView* DiceRollPrefabs::BuildScreen(Engine::Transform* parent) {
     view->infoPopup = BuildInfoPopup(parent);
     root->SetActive(false);
     return view;
+}
+
+std::vector<const std::type_info*> DiceRollPrefabs::ScreenClasses() {
+    return {&typeid(DiceRollGamePlayView),          &typeid(DiceRollBoardUI),
+            &typeid(DiceRollTileSlot),              &typeid(DiceRollRewardToastMessage),
+            &typeid(DiceRollMultiplierToastMessage), &typeid(MultiObjectAnimation),
+            &typeid(UI::ReConfirmationPopup),       &typeid(DiceRollMysteryCardView),
+            &typeid(DiceRollRewardRoadPopUp),       &typeid(DiceRollRewardView),
+            &typeid(DiceRollCashRainView),          &typeid(DiceRollCashRainNote),
+            &typeid(DiceRollVaultMatchView),        &typeid(DiceRollVaultMatchSlot),
+            &typeid(DiceRollVaultMatchProgressBar), &typeid(DiceRollVaultMatchProgressSlot),
+            &typeid(DiceRollOfferView),             &typeid(DiceRollIAPOfferView),
+            &typeid(DiceRollIAPView),               &typeid(MetaGame::EventKit::EventInfoPopup)};
 }
 
 MetaGame::EventKit::EventInfoPopup* DiceRollPrefabs::BuildInfoPopup(Engine::Transform* parent) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <typeinfo>
+#include <vector>
+
 #include "features/event_kit/views/event_info_popup.h"
 #include "engine/math/vector2.h"
 #include "engine/scene/transform.h"
@@ -74,6 +77,9 @@ struct DiceRollPrefabs {
     static DiceRollEventButton* BuildButton(Engine::Transform* button);
     static DiceRollEventProgressView* BuildWidget(Engine::Transform* parent);
     static DiceRollGamePlayView* BuildScreen(Engine::Transform* parent);
+    // The classes of what BuildScreen makes (the screen and the popups beside it), for the
+    // scene's slot that makes them when first looked up.
+    static std::vector<const std::type_info*> ScreenClasses();
     static DiceRollAnnouncementPopUp* BuildAnnouncementPopup(Engine::Transform* parent);
     static DiceRollMysteryCardView* BuildMysteryCard(Engine::Transform* parent);
     static DiceRollRewardRoadPopUp* BuildRoadPopup(Engine::Transform* parent);

@@ -3,7 +3,14 @@
 #include <utility>
 
 #include "features/hot_plate/hot_plate_manager.h"
+#include "features/hot_plate/views/hot_plate.h"
+#include "features/hot_plate/views/hot_plate_confirm_close_view.h"
+#include "features/hot_plate/views/hot_plate_exit_and_claim_view.h"
 #include "features/hot_plate/views/hot_plate_prefabs.h"
+#include "features/hot_plate/views/hot_plate_start_view.h"
+#include "features/hot_plate/views/reward_animation_view.h"
+#include "features/hot_plate/views/rewards_holder.h"
+#include "features/hot_plate/views/rounds_number_holder.h"
 #include "foundation/conditions/behaviour_reference_cache.h"
 #include "ui/reward_popup/reward_collection_popup.h"
 
@@ -18,14 +25,29 @@ void Run(const IHotPlateViews::Action& done) {
 }  // namespace
 
 void HotPlateViews::Start() {
-    if (platesView || !homeParent || !popupParent) return;
+    if (screens || !homeParent || !popupParent) return;
     HotPlateButton* made = HotPlatePrefabs::BuildButton(homeParent.get(), buttonPosition);
-    Engine::GameObject* root = HotPlatePrefabs::BuildUIRoot(popupParent.get());
+    UI::LazyView* slot = PlaceScreens(popupParent.get());
     Foundation::BehaviourReferenceCache::CacheBehaviours(made->gameObject(), true);
-    Foundation::BehaviourReferenceCache::CacheBehaviours(root, true);
+    Foundation::BehaviourReferenceCache::CacheBehaviours(slot->gameObject(), true);
     button = made;
-    platesView = root->GetComponentInChildren<HotPlateView>(true);
-    gameOverView = root->GetComponentInChildren<HotPlateGameOverView>(true);
+    screens = slot;
+}
+
+UI::LazyView* HotPlateViews::PlaceScreens(Engine::Transform* parent) {
+    return UI::LazyView::Add<HotPlateView, HotPlateStartView, HotPlateExitAndClaimView, HotPlateGameOverView,
+                             HotPlateConfirmCloseView, HotPlate, RewardAnimationView, RewardsHolder, RoundNumberHolder,
+                             RoundsNumberHolder>(parent, "HotPlateUIRoot", &HotPlatePrefabs::BuildUIRoot);
+}
+
+HotPlateView* HotPlateViews::Plates() {
+    UI::LazyView* slot = screens.get();
+    return slot ? slot->Get<HotPlateView>() : nullptr;
+}
+
+HotPlateView* HotPlateViews::MadePlates() {
+    UI::LazyView* slot = screens.get();
+    return slot && slot->IsBuilt() ? slot->Get<HotPlateView>() : nullptr;
 }
 
 void HotPlateViews::ShowButton() {
@@ -41,15 +63,16 @@ void HotPlateViews::RefreshButton() {
 }
 
 void HotPlateViews::ShowPlatesView() {
-    if (HotPlateView* view = platesView.get()) view->ShowView();
+    if (HotPlateView* view = Plates()) view->ShowView();
 }
 
 void HotPlateViews::HidePlatesView() {
-    if (HotPlateView* view = platesView.get()) view->HideView();
+    if (HotPlateView* view = MadePlates()) view->HideView();
 }
 
 void HotPlateViews::ShowGameOverView() {
-    if (HotPlateGameOverView* view = gameOverView.get()) view->ShowView();
+    UI::LazyView* slot = screens.get();
+    if (HotPlateGameOverView* view = slot ? slot->Get<HotPlateGameOverView>() : nullptr) view->ShowView();
 }
 
 void HotPlateViews::ShowRewardPopup(const std::vector<Foundation::RewardData>& pot) {
@@ -57,54 +80,54 @@ void HotPlateViews::ShowRewardPopup(const std::vector<Foundation::RewardData>& p
 }
 
 void HotPlateViews::OnStartHotPlate() {
-    if (HotPlateView* view = platesView.get()) view->OnStartHotPlate();
+    if (HotPlateView* view = Plates()) view->OnStartHotPlate();
 }
 
 void HotPlateViews::OnStartRound(std::int32_t round) {
-    if (HotPlateView* view = platesView.get()) view->OnStartRound(round);
+    if (HotPlateView* view = Plates()) view->OnStartRound(round);
 }
 
 void HotPlateViews::SetAllPlateInteractable(bool interactable) {
-    if (HotPlateView* view = platesView.get()) view->SetAllPlateInteractable(interactable);
+    if (HotPlateView* view = Plates()) view->SetAllPlateInteractable(interactable);
 }
 
 void HotPlateViews::RemoveHotplate(std::int32_t plateId) {
-    if (HotPlateView* view = platesView.get()) view->RemoveHotplate(plateId);
+    if (HotPlateView* view = Plates()) view->RemoveHotplate(plateId);
 }
 
 void HotPlateViews::SetRewardAndFish(std::int32_t liftedPlateId, const std::vector<Foundation::RewardData>& others,
                                      bool fishGiven, const Foundation::RewardData* liftedReward) {
-    if (HotPlateView* view = platesView.get()) view->SetRewardAndFish(liftedPlateId, others, fishGiven, liftedReward);
+    if (HotPlateView* view = Plates()) view->SetRewardAndFish(liftedPlateId, others, fishGiven, liftedReward);
 }
 
 void HotPlateViews::SetJackPotRound(std::int32_t liftedPlateId, const std::vector<Foundation::RewardData>& others,
                                     const Foundation::RewardData& liftedReward) {
-    if (HotPlateView* view = platesView.get()) view->SetJackPotRound(liftedPlateId, others, liftedReward);
+    if (HotPlateView* view = Plates()) view->SetJackPotRound(liftedPlateId, others, liftedReward);
 }
 
 void HotPlateViews::OnPlateClick(std::int32_t plateId, Action done) {
-    if (HotPlateView* view = platesView.get())
+    if (HotPlateView* view = Plates())
         view->OnPlateClick(plateId, std::move(done));
     else
         Run(done);
 }
 
 void HotPlateViews::RevealOtherPlates(std::int32_t liftedPlateId, Action done) {
-    if (HotPlateView* view = platesView.get())
+    if (HotPlateView* view = Plates())
         view->RevealOtherPlates(liftedPlateId, std::move(done));
     else
         Run(done);
 }
 
 void HotPlateViews::CloseAllPlates(Action done) {
-    if (HotPlateView* view = platesView.get())
+    if (HotPlateView* view = Plates())
         view->CloseAllPlates(std::move(done));
     else
         Run(done);
 }
 
 void HotPlateViews::PlatesInOutAnimation(Action done) {
-    if (HotPlateView* view = platesView.get())
+    if (HotPlateView* view = Plates())
         view->PlatesInOutAnimation(std::move(done));
     else
         Run(done);
@@ -112,7 +135,7 @@ void HotPlateViews::PlatesInOutAnimation(Action done) {
 
 void HotPlateViews::AddNewReward(std::int32_t plateId, std::int32_t position, const Foundation::RewardData& reward,
                                  Action done) {
-    if (HotPlateView* view = platesView.get())
+    if (HotPlateView* view = Plates())
         view->AddNewReward(plateId, position, reward, std::move(done));
     else
         Run(done);
@@ -120,7 +143,7 @@ void HotPlateViews::AddNewReward(std::int32_t plateId, std::int32_t position, co
 
 void HotPlateViews::AddExistingReward(std::int32_t plateId, std::int32_t index, const Foundation::RewardData& entry,
                                       Action done) {
-    if (HotPlateView* view = platesView.get())
+    if (HotPlateView* view = Plates())
         view->AddExistingReward(plateId, index, entry, std::move(done));
     else
         Run(done);

@@ -6,23 +6,28 @@
 #include "features/hot_plate/views/hot_plate_game_over_view.h"
 #include "features/hot_plate/views/hot_plate_view.h"
 #include "foundation/component/custom_behaviour.h"
+#include "ui/views/lazy_view.h"
 
 namespace Orvyn::Feature::HotPlate {
 
 // The manager's way to the plates screen, its game-over popup and the home button, which the
-// scene builds; a missing one is skipped and its animation's action runs at once.
+// scene builds; a missing one is skipped and its animation's action runs at once. The button is
+// made when the scene starts; the plates screen with its popups, which a start does not draw, is
+// a slot made the first time it is looked up (see UI::LazyView): the day's automatic opening,
+// the button's tap or a look-up of one of its classes.
 class HotPlateViews : public KestrunFramework::CustomBehaviour, public IHotPlateViews {
 public:
     // Where the scene's builder asks for the faces; they are made when the scene starts.
     Engine::Ref<Engine::Transform> homeParent;
     Engine::Ref<Engine::Transform> popupParent;
     Engine::Vector2 buttonPosition{90, -1215};
-    Engine::Ref<HotPlateView> platesView;
-    Engine::Ref<HotPlateGameOverView> gameOverView;
+    Engine::Ref<UI::LazyView> screens;
     Engine::Ref<HotPlateButton> button;
 
     void Start() override;
-    Engine::Behaviour* PlatesViewBehaviour() override { return platesView.get(); }
+    // The screen's slot on the parent, with every class its recipe makes.
+    static UI::LazyView* PlaceScreens(Engine::Transform* parent);
+    Engine::Behaviour* PlatesViewBehaviour() override { return Plates(); }
     void ShowButton() override;
     void HideButton() override;
     void RefreshButton() override;
@@ -46,6 +51,12 @@ public:
                       Action done) override;
     void AddExistingReward(std::int32_t plateId, std::int32_t index, const Foundation::RewardData& entry,
                            Action done) override;
+
+private:
+    // The screen, made now if it is not yet; the same, only once made (what hides or closes it
+    // has nothing to do before then).
+    HotPlateView* Plates();
+    HotPlateView* MadePlates();
 };
 
 }  // namespace Orvyn::Feature::HotPlate

@@ -4,7 +4,15 @@
 
 #include "engine/math/vector3.h"
 #include "features/tile_breaker/tile_breaker_manager.h"
+#include "features/tile_breaker/views/cloche_add_view.h"
+#include "features/tile_breaker/views/cloche_animation.h"
+#include "features/tile_breaker/views/hammer_offer_button.h"
+#include "features/tile_breaker/views/hammer_pack_offer_view.h"
+#include "features/tile_breaker/views/hammer_pack_view.h"
+#include "features/tile_breaker/views/tile_breaker_cloche_reward_view.h"
 #include "features/tile_breaker/views/tile_breaker_core_icon.h"
+#include "features/tile_breaker/views/tile_breaker_info_view.h"
+#include "features/tile_breaker/views/tile_breaker_last_chance_confirm_view.h"
 #include "features/tile_breaker/views/tile_breaker_prefabs.h"
 #include "foundation/conditions/behaviour_reference_cache.h"
 #include "ui/reward_fx/fx_item_factory.h"
@@ -21,20 +29,27 @@ void Run(const ITileBreakerViews::Action& action) {
 }  // namespace
 
 void TileBreakerViews::Start() {
-    if (gamePlayView || !homeParent || !popupParent) return;
+    if (screens || !homeParent || !popupParent) return;
     TileBreakerEventIcon* made = TileBreakerPrefabs::BuildIcon(homeParent.get(), buttonPosition);
-    Engine::GameObject* root = TileBreakerPrefabs::BuildUIRoot(popupParent.get());
+    UI::LazyView* slot =
+        UI::LazyView::Add<TileBreakerGamePlayView, TileBreakerAnnouncementView, TileBreakerEventIntroView,
+                          TileBreakerEventEndView, TileBreakerInfoView, TileBreakerLastChanceConfirmView,
+                          HammerPackOfferView, ClocheAddView, ClocheAnimation, HammerOfferButton, HammerPackView,
+                          TileBreakerClocheRewardView>(popupParent.get(), "TileBreakerUIRoot",
+                                                       &TileBreakerPrefabs::BuildUIRoot);
     Foundation::BehaviourReferenceCache::CacheBehaviours(made->gameObject(), true);
-    Foundation::BehaviourReferenceCache::CacheBehaviours(root, true);
+    Foundation::BehaviourReferenceCache::CacheBehaviours(slot->gameObject(), true);
     icon = made;
-    gamePlayView = root->GetComponentInChildren<TileBreakerGamePlayView>(true);
-    announcementView = root->GetComponentInChildren<TileBreakerAnnouncementView>(true);
-    introView = root->GetComponentInChildren<TileBreakerEventIntroView>(true);
-    endView = root->GetComponentInChildren<TileBreakerEventEndView>(true);
+    screens = slot;
     // The manager's Init may have run before the faces were made.
     if (auto* manager = FindOne<TileBreakerManager>();
         manager && (manager->IsEventRunningRightNow() || manager->CanAnnouncement()))
         ShowEventIcon();
+}
+
+TileBreakerGamePlayView* TileBreakerViews::MadeScreen() const {
+    UI::LazyView* slot = screens.get();
+    return slot && slot->IsBuilt() ? slot->Get<TileBreakerGamePlayView>() : nullptr;
 }
 
 void TileBreakerViews::ShowEventIcon() {
@@ -50,7 +65,7 @@ void TileBreakerViews::HideCoreIcon() {
 }
 
 void TileBreakerViews::ShowAnnouncementView() {
-    TileBreakerAnnouncementView* view = announcementView.get();
+    TileBreakerAnnouncementView* view = Screen<TileBreakerAnnouncementView>();
     auto* manager = FindOne<TileBreakerManager>();
     if (!view) return;
     if (view->_remainingTimerClock && manager && manager->tileBreakerEventDataSO) {
@@ -64,37 +79,37 @@ void TileBreakerViews::ShowAnnouncementView() {
 }
 
 void TileBreakerViews::ShowIntroView(Action afterHide) {
-    TileBreakerEventIntroView* view = introView.get();
+    TileBreakerEventIntroView* view = Screen<TileBreakerEventIntroView>();
     if (!view) return Run(afterHide);
     if (afterHide) view->RegisterAfterHideFXAction(std::move(afterHide));
     view->ShowView();
 }
 
 void TileBreakerViews::ShowEndView(Action afterHide) {
-    TileBreakerEventEndView* view = endView.get();
+    TileBreakerEventEndView* view = Screen<TileBreakerEventEndView>();
     if (!view) return Run(afterHide);
     if (afterHide) view->RegisterAfterHideFXAction(std::move(afterHide));
     view->ShowView();
 }
 
 void TileBreakerViews::ShowGamePlayView(Action afterHide) {
-    TileBreakerGamePlayView* view = gamePlayView.get();
+    TileBreakerGamePlayView* view = Screen<TileBreakerGamePlayView>();
     if (!view) return Run(afterHide);
     if (afterHide) view->RegisterAfterHideFXAction(std::move(afterHide));
     if (!view->IsActive()) view->ShowView();
 }
 
 void TileBreakerViews::HideGamePlayView() {
-    if (TileBreakerGamePlayView* view = gamePlayView.get(); view && view->IsActive()) view->HideView();
+    if (TileBreakerGamePlayView* view = MadeScreen(); view && view->IsActive()) view->HideView();
 }
 
 bool TileBreakerViews::IsGamePlayViewOpen() const {
-    const TileBreakerGamePlayView* view = gamePlayView.get();
+    const TileBreakerGamePlayView* view = MadeScreen();
     return view && view->IsActive();
 }
 
 void TileBreakerViews::ResetBoard() {
-    if (TileBreakerGamePlayView* view = gamePlayView.get()) view->Refresh();
+    if (TileBreakerGamePlayView* view = MadeScreen()) view->Refresh();
 }
 
 void TileBreakerViews::ShowNotEnoughHammers() {
@@ -103,19 +118,19 @@ void TileBreakerViews::ShowNotEnoughHammers() {
 }
 
 void TileBreakerViews::PlayItemFound(TileBreakerItemId item, Action landed) {
-    if (TileBreakerGamePlayView* view = gamePlayView.get(); view && view->IsActive())
+    if (TileBreakerGamePlayView* view = MadeScreen(); view && view->IsActive())
         return view->PlayItemFound(item, std::move(landed));
     Run(landed);
 }
 
 void TileBreakerViews::PlayClocheReward(const TileBreakerGiftRewardData& gift, Action claimed) {
-    if (TileBreakerGamePlayView* view = gamePlayView.get(); view && view->IsActive())
+    if (TileBreakerGamePlayView* view = MadeScreen(); view && view->IsActive())
         return view->PlayClocheReward(gift, std::move(claimed));
     Run(claimed);
 }
 
 void TileBreakerViews::PlaceNewCloche(Action placed) {
-    if (TileBreakerGamePlayView* view = gamePlayView.get()) return view->PlaceNewCloche(std::move(placed));
+    if (TileBreakerGamePlayView* view = Screen<TileBreakerGamePlayView>()) return view->PlaceNewCloche(std::move(placed));
     if (auto* manager = FindOne<TileBreakerManager>()) manager->EnsureBoardLaidOut();
     Run(placed);
 }

@@ -9,12 +9,15 @@
 #include "features/tile_breaker/views/tile_breaker_event_intro_view.h"
 #include "features/tile_breaker/views/tile_breaker_game_play_view.h"
 #include "foundation/component/custom_behaviour.h"
+#include "ui/views/lazy_view.h"
 
 namespace Orvyn::Feature::TileBreaker {
 
-// The manager's way to the event's faces, which the scene builds when it starts: the map
-// screen's button, the event screen and its popups. A missing face is skipped and its
-// animation's action runs at once.
+// The manager's way to the event's faces: the map screen's button, made when the scene starts,
+// and the event screen with its popups, which a start does not draw: a slot made the first time
+// they are looked up (see UI::LazyView), by the popup queue, the button's tap or a look-up of one
+// of their classes. They read what they show from the manager when they show it. A missing face
+// is skipped and its animation's action runs at once.
 class TileBreakerViews : public KestrunFramework::CustomBehaviour, public ITileBreakerViews {
 public:
     // Where the scene's builder asks for the faces.
@@ -22,17 +25,14 @@ public:
     Engine::Ref<Engine::Transform> popupParent;
     Engine::Vector2 buttonPosition{-90, -1200};
     Engine::Ref<TileBreakerEventIcon> icon;
-    Engine::Ref<TileBreakerGamePlayView> gamePlayView;
-    Engine::Ref<TileBreakerAnnouncementView> announcementView;
-    Engine::Ref<TileBreakerEventIntroView> introView;
-    Engine::Ref<TileBreakerEventEndView> endView;
+    Engine::Ref<UI::LazyView> screens;
 
     void Start() override;
 
-    Engine::Behaviour* GamePlayViewBehaviour() override { return gamePlayView.get(); }
-    Engine::Behaviour* AnnouncementViewBehaviour() override { return announcementView.get(); }
-    Engine::Behaviour* IntroViewBehaviour() override { return introView.get(); }
-    Engine::Behaviour* EndViewBehaviour() override { return endView.get(); }
+    Engine::Behaviour* GamePlayViewBehaviour() override { return Screen<TileBreakerGamePlayView>(); }
+    Engine::Behaviour* AnnouncementViewBehaviour() override { return Screen<TileBreakerAnnouncementView>(); }
+    Engine::Behaviour* IntroViewBehaviour() override { return Screen<TileBreakerEventIntroView>(); }
+    Engine::Behaviour* EndViewBehaviour() override { return Screen<TileBreakerEventEndView>(); }
     void ShowEventIcon() override;
     void HideEventIcon() override;
     void HideCoreIcon() override;
@@ -48,6 +48,17 @@ public:
     void PlayClocheReward(const TileBreakerGiftRewardData& gift, Action claimed) override;
     void PlaceNewCloche(Action placed) override;
     void FlyEarnedHammer(Engine::Transform* from, Action landed) override;
+
+private:
+    // A face of the screen's slot, made now if it is not yet.
+    template <class T>
+    T* Screen() {
+        UI::LazyView* slot = screens.get();
+        return slot ? slot->Get<T>() : nullptr;
+    }
+    // The event screen once made; before then nothing shows it, and it lays itself out from the
+    // manager when it first shows.
+    TileBreakerGamePlayView* MadeScreen() const;
 };
 
 }  // namespace Orvyn::Feature::TileBreaker

@@ -13,6 +13,7 @@
 
 #include "engine/random/random.h"
 #include "engine/render/render_system.h"
+#include "features/bonus_bank/bonus_bank_popup.h"
 #include "features/dice_roll/dice_roll_data_manager.h"
 #include "features/dice_roll/dice_roll_event_manager.h"
 #include "features/dice_roll/views/dice_roll_announcement_popup.h"
@@ -35,6 +36,7 @@
 #include "support/shipped_game/store_sheet.h"
 #include "ui/gift_box/gift_box_animation.h"
 #include "ui/helpers/re_confirmation_popup.h"
+#include "ui/views/lazy_view.h"
 
 using namespace BoardWalk;
 using namespace Orvyn::Feature::DiceRollEvent;
@@ -233,6 +235,45 @@ TEST_F(DiceRollViewsWalkTest, ClosingAfterTheEndWithDiceLeftAsksBeforeGivingUp) 
     TapOn(ButtonUnder(screen->leaveConfirmation.get(), "GiveUpButton"), kDt);
     ASSERT_TRUE(StepUntil([&] { return !Screen() || !Screen()->IsActive(); }, 5.0)) << "giving up kept the board";
     ASSERT_TRUE(StepUntil([&] { return Record().value("completed", false); }, 8.0)) << Record().dump();
+}
+
+// A start with a run on draws no board: its slot waits, not made, in the run's root; the
+// button's first tap makes it there, before the start popup as the scene had it, showing the
+// run's dice, notes and time left. The vault's give-up question is the vault's own, not the
+// board's, which stands first in the scene.
+TEST_F(DiceRollViewsWalkTest, AStartMakesNoBoardAndTheButtonsFirstTapMakesItInTheRunsRoot) {
+    ReturningPlayer::SaveLevelAndBoard(kLevel, nlohmann::json::object());
+    SaveRecord(/*dice=*/5, /*notes=*/7, /*tile=*/3);
+    MetAllTutorials();
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    Orvyn::UI::LazyView* slot = nullptr;
+    for (const auto& each : Orvyn::KestrunFramework::CustomBehaviour::FindAllInLibrary<Orvyn::UI::LazyView>())
+        if (each && each->ViewName() == "DiceRollGamePlayView") slot = each.get();
+    ASSERT_NE(slot, nullptr);
+    EXPECT_FALSE(slot->IsBuilt()) << "the start made the board";
+    auto* popup = View<DiceRollAnnouncementPopUp>();
+    ASSERT_NE(popup, nullptr);
+    Engine::Transform* root = popup->transform()->parent();
+    ASSERT_EQ(slot->transform()->parent(), root) << "the run did not take the board's slot";
+
+    auto* bank = View<Orvyn::Feature::BonusBank::BonusBankPopup>();
+    ASSERT_NE(bank, nullptr);
+    ASSERT_NE(bank->_leaveConfirmationPopup.get(), nullptr);
+    EXPECT_EQ(bank->_leaveConfirmationPopup->gameObject()->name(), "BonusBankLeaveConfirmation");
+    EXPECT_FALSE(slot->IsBuilt()) << "the vault's popup made the board";
+
+    ASSERT_NO_FATAL_FAILURE(OpenTheScreenByTheButton());
+    DiceRollGamePlayView* screen = Screen();
+    EXPECT_TRUE(slot->IsBuilt());
+    EXPECT_EQ(screen->transform()->parent(), root);
+    EXPECT_LT(screen->transform()->GetSiblingIndex(), popup->transform()->GetSiblingIndex());
+    ASSERT_NE(screen->leaveConfirmation.get(), nullptr);
+    EXPECT_EQ(screen->leaveConfirmation->transform()->parent(), root);
+    EXPECT_EQ(screen->ShownDice(), 5);
+    EXPECT_EQ(screen->ShownNotes(), 7);
+    const std::string left = screen->timerText->text();
+    EXPECT_FALSE(left.empty());
+    EXPECT_NE(left, DiceRollGamePlayView::kEventEnded);
 }
 
 TEST_F(DiceRollViewsWalkTest, AMysteryTileShowsItsCardAndItsRewardIsPaidWhenTheCardIsCollected) {

@@ -22,6 +22,7 @@ using namespace HotPlateScene;
 class HotPlateViewsTest : public HotPlateSceneTest {
 protected:
     HotPlateView* screen = nullptr;
+    HotPlateViews* bridge = nullptr;
 
     void SetUp() override {
         HotPlateSceneTest::SetUp();
@@ -29,13 +30,13 @@ protected:
         extra = [this](Engine::GameObject* services) {
             auto* canvas = Engine::GameObject::CreateWith<Engine::RectTransform>("Canvas");
             canvas->AddComponent<Engine::Canvas>()->SetSortingOrder(40);
-            Engine::GameObject* root = HotPlatePrefabs::BuildUIRoot(canvas->transform());
-            auto* bridge = services->AddComponent<HotPlateViews>();
-            screen = root->GetComponentInChildren<HotPlateView>(true);
-            bridge->platesView = screen;
-            bridge->gameOverView = root->GetComponentInChildren<HotPlateGameOverView>(true);
+            bridge = services->AddComponent<HotPlateViews>();
+            bridge->screens = HotPlateViews::PlaceScreens(canvas->transform());
         };
         Start();
+        // The screen as the manager first asks for it, made then in its slot.
+        screen = dynamic_cast<HotPlateView*>(bridge->PlatesViewBehaviour());
+        ASSERT_NE(screen, nullptr);
         screen->ShowView();
     }
     bool Shown(const Engine::GameObject* object) const { return object && object->activeInHierarchy(); }

@@ -30,6 +30,7 @@
 #include "support/shipped_game/board_walk.h"
 #include "support/shipped_game/tutorial_walk.h"
 #include "ui/effects/move_with_curve.h"
+#include "ui/views/lazy_view.h"
 
 using namespace BoardWalk;
 using namespace Orvyn::Feature::SlotMachine;
@@ -137,6 +138,12 @@ TEST_F(SlotMachineWalkTest, AnEditionBegunByLeavingTheBoardPaysTokensForOrdersSp
     });
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
     Seconds(2);
+    // The running edition's start draws no machine: its slot waits until something looks it up.
+    Orvyn::UI::LazyView* slot = nullptr;
+    for (const auto& each : Orvyn::KestrunFramework::CustomBehaviour::FindAllInLibrary<Orvyn::UI::LazyView>())
+        if (each && each->ViewName() == "SlotMachineView") slot = each.get();
+    ASSERT_NE(slot, nullptr);
+    EXPECT_FALSE(slot->IsBuilt()) << "the start made the machine screen";
     ASSERT_NO_FATAL_FAILURE(ClaimTheStartsUpdateBonus());
     ASSERT_NO_FATAL_FAILURE(OpenTheBoard());
     ASSERT_NO_FATAL_FAILURE(CloseTheDaysRemoveAdsOffer());
@@ -159,6 +166,10 @@ TEST_F(SlotMachineWalkTest, AnEditionBegunByLeavingTheBoardPaysTokensForOrdersSp
     TapOn(ButtonUnder(widget, "Face"), kDt);
     ASSERT_TRUE(StepUntil([&] { return Screen()->IsShowing(); }, 5.0)) << "the widget opened no machine";
     Seconds(1);
+    // Made late, it was given the edition as one made with the scene: its reels and time left.
+    EXPECT_TRUE(slot->IsBuilt());
+    EXPECT_FALSE(Screen()->spinSlots.empty());
+    EXPECT_EQ(Screen()->timerText->text(), Manager()->TimerText());
     // Coins come only from the road here, and from coin jackpots on the way.
     const long coins = Purse("Coin");
     const int before = Record().value("spin", 0);
