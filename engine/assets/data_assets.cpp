@@ -38,9 +38,27 @@ Store& Loaded() {
     return store;
 }
 
+// An address with nothing to tidy (the common case: a start looks up some three hundred) is
+// its own normal form.
+bool IsNormalAlready(std::string_view address) {
+    if (address.empty() || address.front() == '/' || address.back() == '/') return false;
+    if (address.size() >= 5 && address.substr(address.size() - 5) == ".json") return false;
+    if (address.find('\\') != std::string_view::npos) return false;
+    size_t start = 0;
+    while (start <= address.size()) {
+        size_t end = address.find('/', start);
+        if (end == std::string_view::npos) end = address.size();
+        const std::string_view part = address.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 // "items/chain", "items/chain.json", "items\\chain" and "./items/chain" are one address;
 // absolute paths and paths that climb out of the data folder are none.
 std::optional<std::string> NormalizeAddress(std::string_view address, bool allowEmpty) {
+    if (IsNormalAlready(address)) return std::string(address);
     std::string text(address);
     std::replace(text.begin(), text.end(), '\\', '/');
     if (text.size() >= 5 && text.compare(text.size() - 5, 5, ".json") == 0) text.resize(text.size() - 5);

@@ -1,14 +1,14 @@
 #include <algorithm>
 #include "engine/localisation/localisation.h"
 
+#include <iterator>
 #include <memory>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "engine/localisation/right_to_left.h"
+#include "engine/localisation/term_file.h"
 #include "engine/prefs/preferences.h"
 
 namespace Engine {
@@ -33,6 +33,34 @@ std::string_view Trim(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
     return text;
+}
+
+bool IsJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The NAME of a text that opens with {"language": "NAME" (JSON spacing allowed), when NAME
+// holds nothing that JSON would escape; else empty.
+std::string_view OpeningLanguageName(std::string_view text) {
+    size_t at = 0;
+    auto skipSpace = [&] {
+        while (at < text.size() && IsJsonSpace(text[at])) ++at;
+    };
+    auto take = [&](std::string_view part) {
+        if (text.substr(at, part.size()) != part) return false;
+        at += part.size();
+        return true;
+    };
+    skipSpace();
+    if (!take("{")) return {};
+    skipSpace();
+    if (!take("\"language\"")) return {};
+    skipSpace();
+    if (!take(":")) return {};
+    skipSpace();
+    if (!take("\"")) return {};
+    const size_t start = at;
+    while (at < text.size() && text[at] != '"' && text[at] != '\\' && static_cast<unsigned char>(text[at]) >= 0x20) ++at;
+    if (at >= text.size() || text[at] != '"') return {};
+    return text.substr(start, at - start);
 }
 
 // "en-US" and "en_US" -> "en".
@@ -75,7 +103,12 @@ size_t Localisation::LoadFolder(const std::filesystem::path& folder) {
     for (const auto& subfolder : listing.folders) {
         for (const auto& file : Files::ListFiles(subfolder, "*.json")) {
             auto text = Files::ReadAllText(file);
-            if (text && MergeLanguageText(*text, file.string())) ++loaded;
+            if (!text) continue;
+            if (DeferTermSet(file, *text)) {
+                ++loaded;
+                continue;
+            }
+            if (MergeLanguageText(*text, file.string())) ++loaded;
         }
         readFolders_.insert(subfolder.lexically_normal());
     }
@@ -87,65 +120,104 @@ bool Localisation::HasReadFolder(const std::filesystem::path& folder) const {
     return readFolders_.contains(folder.lexically_normal());
 }
 
+// A feature's set that opens by naming a language read already waits until the language's
+// terms are first looked at: a start shows one language, and the sets of the others were
+// most of its term reading. A set put off for good (its language never shown) is never
+// parsed, so a fault in it is logged only when its language is first asked for.
+bool Localisation::DeferTermSet(const std::filesystem::path& file, std::string& text) {
+    const std::string_view name = OpeningLanguageName(text);
+    if (name.empty() || name != Trim(name) || !Find(name)) return false;
+    std::string language(name);
+    if (std::find(deferredLanguages_.begin(), deferredLanguages_.end(), language) == deferredLanguages_.end())
+        deferredLanguages_.push_back(language);
+    deferred_.push_back({std::move(language), file.string(), std::move(text)});
+    return true;
+}
+
+void Localisation::ReadDeferredTerms(std::string_view languageName) {
+    auto waiting = std::find(deferredLanguages_.begin(), deferredLanguages_.end(), languageName);
+    if (waiting == deferredLanguages_.end()) return;
+    deferredLanguages_.erase(waiting);
+    std::vector<DeferredTermSet> sets;
+    auto keep = std::stable_partition(deferred_.begin(), deferred_.end(),
+                                      [&](const DeferredTermSet& set) { return set.language != languageName; });
+    std::move(keep, deferred_.end(), std::back_inserter(sets));
+    deferred_.erase(keep, deferred_.end());
+    // In the order they were found, as a start that read them at once would have merged them.
+    for (const DeferredTermSet& set : sets) MergeLanguageText(set.text, set.source);
+}
+
+void Localisation::ReadAllDeferredTerms() {
+    while (!deferredLanguages_.empty()) ReadDeferredTerms(std::string(deferredLanguages_.front()));
+}
+
+std::optional<LanguageData> Localisation::ReadLanguage(std::string_view text, std::string_view source) {
+    const std::string where(source);
+    TermFile file = TermFile::Read(text);
+    if (!file.object) {
+        Log::Error("Localisation: " + where + " is not a JSON object; skipped");
+        return std::nullopt;
+    }
+    if (!file.language || Trim(*file.language).empty()) {
+        Log::Error("Localisation: " + where + " names no language (\"language\"); skipped");
+        return std::nullopt;
+    }
+    LanguageData language;
+    language.name = std::string(Trim(*file.language));
+    auto flag = [&](const char* key, TermFile::Flag value, bool fallback) {
+        switch (value) {
+            case TermFile::Flag::Absent: return fallback;
+            case TermFile::Flag::True: return true;
+            case TermFile::Flag::False: return false;
+            case TermFile::Flag::NotABoolean: break;
+        }
+        Log::Warning("Localisation: " + where + ": \"" + key + "\" is not true or false; using the default");
+        return fallback;
+    };
+    if (file.code) language.code = std::move(*file.code);
+    language.enabled = flag("enabled", file.enabled, true);
+    language.rightToLeft = flag("rightToLeft", file.rightToLeft, false);
+    if (file.termsKind == TermFile::Terms::NotAnObject) {
+        Log::Warning("Localisation: " + where + ": \"terms\" is not an object; the language has no terms");
+    } else if (file.termsKind == TermFile::Terms::Object) {
+        language.terms = std::move(file.terms);
+        if (file.skippedTerms)
+            Log::Warning("Localisation: " + where + ": " + std::to_string(file.skippedTerms) +
+                         " terms whose translation is not a string were skipped");
+    }
+    return language;
+}
+
 bool Localisation::MergeLanguageText(std::string_view text, std::string_view source) {
-    Localisation scratch;
-    if (!scratch.LoadLanguageText(text, source)) return false;
-    LanguageData& read = scratch.languages_.front();
-    LanguageData* existing = Find(read.name);
+    std::optional<LanguageData> read = ReadLanguage(text, source);
+    if (!read) return false;
+    // What waits for the language joins it first, so a later set still wins a shared key.
+    ReadDeferredTerms(read->name);
+    LanguageData* existing = Find(read->name);
     if (!existing) {
-        AddLanguage(std::move(read));
+        AddLanguage(std::move(*read));
         return true;
     }
-    for (auto& [key, value] : read.terms) existing->terms.insert_or_assign(key, std::move(value));
+    // The nodes move across whole: a term new to the language costs no copy of its text.
+    while (!read->terms.empty()) {
+        auto node = read->terms.extract(read->terms.begin());
+        auto placed = existing->terms.insert(std::move(node));
+        if (!placed.inserted) placed.position->second = std::move(placed.node.mapped());
+    }
     return true;
 }
 
 bool Localisation::LoadLanguageText(std::string_view text, std::string_view source) {
-    const std::string where(source);
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        Log::Error("Localisation: " + where + " is not a JSON object; skipped");
-        return false;
-    }
-    auto name = root.find("language");
-    if (name == root.end() || !name->is_string() || Trim(name->get_ref<const std::string&>()).empty()) {
-        Log::Error("Localisation: " + where + " names no language (\"language\"); skipped");
-        return false;
-    }
-    LanguageData language;
-    language.name = std::string(Trim(name->get_ref<const std::string&>()));
-    auto flag = [&](const char* key, bool fallback) {
-        auto it = root.find(key);
-        if (it == root.end()) return fallback;
-        if (it->is_boolean()) return it->get<bool>();
-        Log::Warning("Localisation: " + where + ": \"" + key + "\" is not true or false; using the default");
-        return fallback;
-    };
-    if (auto code = root.find("code"); code != root.end() && code->is_string()) language.code = code->get<std::string>();
-    language.enabled = flag("enabled", true);
-    language.rightToLeft = flag("rightToLeft", false);
-    if (auto terms = root.find("terms"); terms != root.end()) {
-        if (!terms->is_object()) {
-            Log::Warning("Localisation: " + where + ": \"terms\" is not an object; the language has no terms");
-        } else {
-            size_t skipped = 0;
-            for (auto it = terms->begin(); it != terms->end(); ++it) {
-                if (it.value().is_string())
-                    language.terms.insert_or_assign(it.key(), it.value().get<std::string>());
-                else
-                    ++skipped;
-            }
-            if (skipped)
-                Log::Warning("Localisation: " + where + ": " + std::to_string(skipped) +
-                             " terms whose translation is not a string were skipped");
-        }
-    }
-    AddLanguage(std::move(language));
+    std::optional<LanguageData> read = ReadLanguage(text, source);
+    if (!read) return false;
+    AddLanguage(std::move(*read));
     return true;
 }
 
 void Localisation::AddLanguage(LanguageData language) {
     initialised_ = true;
+    // A replaced language takes what waited for it along, as it would have held it already.
+    ReadDeferredTerms(language.name);
     if (LanguageData* existing = Find(language.name)) {
         *existing = std::move(language);
         return;
@@ -167,19 +239,22 @@ LanguageData* Localisation::Find(std::string_view exactName) {
 
 const std::vector<LanguageData>& Localisation::languages() {
     EnsureInitialised();
+    ReadAllDeferredTerms();
     return languages_;
 }
 
 std::vector<std::string> Localisation::GetAllLanguages(bool skipDisabled) {
+    EnsureInitialised();
     std::vector<std::string> names;
-    for (const auto& language : languages())
+    for (const auto& language : languages_)
         if (language.enabled || !skipDisabled) names.push_back(language.name);
     return names;
 }
 
 std::vector<std::string> Localisation::GetAllLanguagesCode(bool skipDisabled) {
+    EnsureInitialised();
     std::vector<std::string> codes;
-    for (const auto& language : languages())
+    for (const auto& language : languages_)
         if (language.enabled || !skipDisabled) codes.push_back(language.code);
     return codes;
 }
@@ -278,6 +353,13 @@ std::optional<std::string> Localisation::TryGetTranslation(std::string_view term
         primary = Find(CurrentLanguage());
     } else if (!(primary = Find(language))) {
         if (auto name = FindLanguage(language, true, false)) primary = Find(*name);
+    }
+    if (!deferredLanguages_.empty()) {
+        // Reading what waits may add a language, which moves the others.
+        const std::string primaryName = primary ? primary->name : std::string();
+        if (primary) ReadDeferredTerms(primaryName);
+        ReadDeferredTerms(kFallbackLanguage);
+        primary = primary ? Find(primaryName) : nullptr;
     }
     auto lookUp = [&](const LanguageData* l) -> std::optional<std::string> {
         if (!l) return std::nullopt;

@@ -66,7 +66,10 @@ public:
     // Reads every "*.json" in the folder (in file-name order), one language each, then the
     // term sets of its subfolders (one per feature, in folder-name order), whose terms join
     // the language of the same name. Returns how many files were read; bad files are logged
-    // and skipped.
+    // and skipped. A set that opens by naming a language read already ({"language":
+    // "English", ...) is parsed when the language's terms are first looked at (a
+    // look-up in it or in a language falling back to it, languages(), a change to it), and
+    // counts as read; the languages' names, codes and settings are all known at once.
     size_t LoadFolder(const std::filesystem::path& folder);
     // Whether LoadFolder read the folder into this instance, as the folder itself or as one
     // of its subfolders: a feature adding its own term set from there has nothing to add.
@@ -119,10 +122,24 @@ public:
     OwnedSignal<Localisation> languageChanged;
 
 private:
+    struct DeferredTermSet {
+        std::string language;
+        std::string source;
+        std::string text;
+    };
+
     LanguageData* Find(std::string_view exactName);
     void ChooseInitialLanguage();
+    // The file's language, logged and nullopt when the file is bad.
+    std::optional<LanguageData> ReadLanguage(std::string_view text, std::string_view source);
+    bool DeferTermSet(const std::filesystem::path& file, std::string& text);
+    void ReadDeferredTerms(std::string_view languageName);
+    void ReadAllDeferredTerms();
 
     std::vector<LanguageData> languages_;
+    std::vector<DeferredTermSet> deferred_;
+    // The languages that sets in deferred_ wait for, each once.
+    std::vector<std::string> deferredLanguages_;
     std::string current_;
     bool initialised_ = false;
     std::set<std::filesystem::path> readFolders_;

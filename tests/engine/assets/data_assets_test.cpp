@@ -29,6 +29,9 @@ TEST_F(DataAssetsTest, TheShippedSampleLoadsFromTheDefaultRoot) {
     // Loaded once: every spelling of the address is the same object.
     EXPECT_EQ(DataAssets::Load<SampleDataSO>("samples/sample.json"), sample);
     EXPECT_EQ(DataAssets::Load<SampleDataSO>("./samples\\sample"), sample);
+    for (const char* spelling : {"samples//sample", "samples/./sample", "samples/x/../sample", "samples/sample/"})
+        EXPECT_EQ(DataAssets::Load<SampleDataSO>(spelling), sample) << spelling;
+    EXPECT_FALSE(DataAssets::Load<SampleDataSO>("samples/../../sample"));
     EXPECT_EQ(DataAssets::LoadedCount(), 1u);
     Assets::SetRoot(root.Path());
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -8,6 +11,7 @@
 #include "engine/io/temp_data_path.h"
 #include "engine/localisation/localisation.h"
 #include "engine/localisation/right_to_left.h"
+#include "engine/localisation/term_file.h"
 #include "engine/prefs/preferences.h"
 
 using namespace Engine;
@@ -185,6 +189,92 @@ TEST(LocalisationFolderTest, FeatureTermSetsJoinTheirLanguage) {
     EXPECT_EQ(loc.GetTranslation("Ok"), "Fine");  // the later set wins a shared key
     EXPECT_FALSE(loc.IsRightToLeft());            // the language's own settings stay
     EXPECT_TRUE(log.Contains("Broken.json is not a JSON object", LogLevel::Error));
+}
+
+// The file's members as a tree of it would hold them: a member given twice counts as its last
+// value, and only the root object's "terms" are terms.
+TEST(TermFileTest, MembersReadAsTheirLastValueAndTermsOnlyFromTheRootsTerms) {
+    using Flag = TermFile::Flag;
+    using Terms = TermFile::Terms;
+    struct Case {
+        const char* text;
+        bool object;
+        std::optional<std::string> language;
+        Flag enabled;
+        Terms termsKind;
+        std::unordered_map<std::string, std::string> terms;
+        size_t skipped;
+    };
+    const Case cases[] = {
+        {R"({"language": "Dutch", "enabled": false, "terms": {"Play": "Spelen"}})", true, "Dutch", Flag::False,
+         Terms::Object, {{"Play", "Spelen"}}, 0},
+        {R"({"terms": {"A": "1", "B": 2, "C": [], "D": {"x": "y"}, "A": "3", "B": "4"}, "language": 5})", true, std::nullopt,
+         Flag::Absent, Terms::Object, {{"A", "3"}, {"B", "4"}}, 2},
+        {R"({"terms": {"A": "1", "A": null}})", true, std::nullopt, Flag::Absent, Terms::Object, {}, 1},
+        {R"({"terms": {"A": "1"}, "terms": {"B": "2"}, "enabled": "yes"})", true, std::nullopt, Flag::NotABoolean,
+         Terms::Object, {{"B", "2"}}, 0},
+        {R"({"terms": {"A": "1"}, "terms": [], "other": {"terms": {"C": "3"}}, "enabled": true})", true, std::nullopt,
+         Flag::True, Terms::NotAnObject, {}, 0},
+        {R"({"language": "Dutch", "language": "Frisian"})", true, "Frisian", Flag::Absent, Terms::Absent, {}, 0},
+        {R"(["language", "Dutch"])", false, std::nullopt, Flag::Absent, Terms::Absent, {}, 0},
+        {R"("Dutch")", false, std::nullopt, Flag::Absent, Terms::Absent, {}, 0},
+        {R"({"language": "Dutch"} {})", false, std::nullopt, Flag::Absent, Terms::Absent, {}, 0},
+        {R"({"language": "Dutch", /* no comments */ "terms": {}})", false, std::nullopt, Flag::Absent, Terms::Absent, {}, 0},
+        {"{\"language\": \"\xff\"}", false, std::nullopt, Flag::Absent, Terms::Absent, {}, 0},
+        {"", false, std::nullopt, Flag::Absent, Terms::Absent, {}, 0},
+    };
+    for (const Case& c : cases) {
+        const TermFile file = TermFile::Read(c.text);
+        EXPECT_EQ(file.object, c.object) << c.text;
+        EXPECT_EQ(file.language, c.language) << c.text;
+        EXPECT_EQ(file.enabled, c.enabled) << c.text;
+        EXPECT_EQ(file.termsKind, c.termsKind) << c.text;
+        EXPECT_EQ(file.terms, c.terms) << c.text;
+        EXPECT_EQ(file.skippedTerms, c.skipped) << c.text;
+    }
+}
+
+// A feature's set opening with a language read already is parsed when that language's terms
+// are first looked at, with the same result as a set read at once: the sets in folder order,
+// the later one winning a shared key, a broken one logged (then).
+TEST(LocalisationFolderTest, SetsOfALanguageNotShownWaitUntilItIsAskedFor) {
+    ScopedTempDataPath temp;
+    const auto root = temp.Path() / "localisation";
+    for (const char* feature : {"a_shop", "b_board", "c_late"}) std::filesystem::create_directories(root / feature);
+    auto write = [&](const std::filesystem::path& file, const std::string& text) {
+        ASSERT_TRUE(Files::WriteAllText(root / file, text));
+    };
+    write("English.json", R"({"language": "English", "terms": {"Play": "Play"}})");
+    write("Arabic.json", R"({"language": "Arabic", "code": "ar", "rightToLeft": true, "terms": {}})");
+    write("a_shop/Arabic.json", R"({"language": "Arabic", "terms": {"Buy": "a", "Ok": "a"}})");
+    write("a_shop/English.json", R"({"language": "English", "terms": {"Buy": "Buy", "Ok": "OK"}})");
+    // Not opening with its language: read at once, after the set above that waits.
+    write("b_board/Arabic.json", R"({"terms": {"Ok": "b", "Tap": "b"}, "language": "Arabic"})");
+    write("c_late/Arabic.json", R"({"language": "Arabic", "terms": {"Tap": "c"} )");
+    write("c_late/Later.json", R"({"language": "Arabic", "terms": {"Go": "c"}})");
+
+    LogCapture log;
+    Localisation loc;
+    EXPECT_EQ(loc.LoadFolder(root), 7u);  // the broken set waits too, counted as read
+    EXPECT_EQ(loc.GetAllLanguagesCode(), (std::vector<std::string>{"ar", ""}));
+    EXPECT_EQ(loc.GetTranslation("Ok"), "OK");
+    EXPECT_FALSE(log.Contains("c_late"));
+
+    ASSERT_TRUE(loc.SetCurrentLanguage("Arabic"));
+    EXPECT_TRUE(loc.IsRightToLeft());
+    const std::pair<const char*, const char*> expected[] = {{"Buy", "a"}, {"Ok", "b"}, {"Tap", "b"}, {"Go", "c"}, {"Play", "Play"}};
+    for (const auto& [term, translation] : expected) EXPECT_EQ(loc.GetTranslation(term), translation) << term;
+    EXPECT_TRUE(log.Contains("c_late/Arabic.json is not a JSON object", LogLevel::Error));
+
+    // A language replaced whole takes the sets that wait for it along, as at once.
+    Localisation replaced;
+    replaced.LoadFolder(root);
+    replaced.AddLanguage({"Arabic", "ar", true, true, {{"Play", "x"}}});
+    EXPECT_EQ(replaced.TryGetTranslation("Buy", "Arabic"), "Buy");
+    EXPECT_EQ(replaced.TryGetTranslation("Play", "Arabic"), "x");
+    size_t terms = 0;
+    for (const LanguageData& language : replaced.languages()) terms += language.terms.size();
+    EXPECT_EQ(terms, 4u);
 }
 
 }  // namespace

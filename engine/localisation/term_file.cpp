@@ -1,0 +1,147 @@
+#include "engine/localisation/term_file.h"
+
+#include <unordered_set>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+namespace Engine {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// The events of the JSON library's reader, taken as they come: the root object's members at
+// depth 1, the members of its "terms" object at depth 2, anything deeper only counted.
+class TermFileEvents {
+public:
+    explicit TermFileEvents(TermFile& file) : file_(file) {}
+
+    bool null() { return Scalar(Kind::Other, nullptr, false); }
+    bool boolean(bool value) { return Scalar(Kind::Boolean, nullptr, value); }
+    bool number_integer(Json::number_integer_t) { return Scalar(Kind::Other, nullptr, false); }
+    bool number_unsigned(Json::number_unsigned_t) { return Scalar(Kind::Other, nullptr, false); }
+    bool number_float(Json::number_float_t, const Json::string_t&) { return Scalar(Kind::Other, nullptr, false); }
+    bool string(Json::string_t& value) { return Scalar(Kind::String, &value, false); }
+    bool binary(Json::binary_t&) { return Scalar(Kind::Other, nullptr, false); }
+
+    bool start_object(std::size_t) {
+        if (depth_ == 0) {
+            rootIsObject_ = true;
+        } else if (depth_ == 1 && member_ == Member::Terms) {
+            file_.termsKind = TermFile::Terms::Object;
+            ClearTerms();
+            inTerms_ = true;
+        } else {
+            Scalar(Kind::Other, nullptr, false);
+        }
+        ++depth_;
+        return true;
+    }
+    bool start_array(std::size_t) {
+        Scalar(Kind::Other, nullptr, false);
+        ++depth_;
+        return true;
+    }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+
+    bool key(Json::string_t& name) {
+        if (depth_ == 1) {
+            member_ = name == "language"      ? Member::Language
+                      : name == "code"        ? Member::Code
+                      : name == "enabled"     ? Member::Enabled
+                      : name == "rightToLeft" ? Member::RightToLeft
+                      : name == "terms"       ? Member::Terms
+                                              : Member::Other;
+        } else if (depth_ == 2 && inTerms_) {
+            term_ = std::move(name);
+        }
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+    bool RootWasObject() const { return rootIsObject_ && !rootIsOther_; }
+    std::size_t Skipped() const { return skipped_.size(); }
+
+private:
+    enum class Kind { String, Boolean, Other };
+    enum class Member { Language, Code, Enabled, RightToLeft, Terms, Other };
+
+    bool Close() {
+        --depth_;
+        if (depth_ == 1) inTerms_ = false;
+        return true;
+    }
+
+    void ClearTerms() {
+        file_.terms.clear();
+        skipped_.clear();
+    }
+
+    // A member given again replaces what it gave before, so each value sets its slot whole.
+    bool Scalar(Kind kind, std::string* text, bool flag) {
+        if (depth_ == 0) {
+            rootIsOther_ = true;
+        } else if (depth_ == 1) {
+            switch (member_) {
+                case Member::Language:
+                    file_.language = kind == Kind::String ? std::optional<std::string>(std::move(*text)) : std::nullopt;
+                    break;
+                case Member::Code:
+                    file_.code = kind == Kind::String ? std::optional<std::string>(std::move(*text)) : std::nullopt;
+                    break;
+                case Member::Enabled:
+                    file_.enabled = FlagOf(kind, flag);
+                    break;
+                case Member::RightToLeft:
+                    file_.rightToLeft = FlagOf(kind, flag);
+                    break;
+                case Member::Terms:
+                    file_.termsKind = TermFile::Terms::NotAnObject;
+                    ClearTerms();
+                    break;
+                case Member::Other:
+                    break;
+            }
+        } else if (depth_ == 2 && inTerms_) {
+            if (kind == Kind::String) {
+                if (!skipped_.empty()) skipped_.erase(term_);
+                file_.terms.insert_or_assign(std::move(term_), std::move(*text));
+            } else {
+                file_.terms.erase(term_);
+                skipped_.insert(std::move(term_));
+            }
+        }
+        return true;
+    }
+
+    static TermFile::Flag FlagOf(Kind kind, bool flag) {
+        if (kind != Kind::Boolean) return TermFile::Flag::NotABoolean;
+        return flag ? TermFile::Flag::True : TermFile::Flag::False;
+    }
+
+    TermFile& file_;
+    std::size_t depth_ = 0;
+    bool rootIsObject_ = false;
+    bool rootIsOther_ = false;
+    bool inTerms_ = false;
+    Member member_ = Member::Other;
+    std::string term_;
+    std::unordered_set<std::string> skipped_;
+};
+
+}  // namespace
+
+TermFile TermFile::Read(std::string_view text) {
+    TermFile file;
+    TermFileEvents events(file);
+    const bool parsed = Json::sax_parse(text.begin(), text.end(), &events, nlohmann::detail::input_format_t::json, true, false);
+    if (!parsed || !events.RootWasObject()) return TermFile{};
+    file.object = true;
+    file.skippedTerms = events.Skipped();
+    return file;
+}
+
+}  // namespace Engine
