@@ -183,6 +183,23 @@ void MakeLazyOf(size_t nameHash) {
         if (CustomBehaviour* b = standIn.get()) dynamic_cast<ILazyComponents&>(*b).MakeForLookUp();
 }
 
+// Whether the stand-in, still waiting, holds back a class of one of the keys: a table that had
+// made its list of such a key before the stand-in came (one placed after its scene was built,
+// by a maker's Start) would never ask for that key again, so the stand-in could not be found.
+bool WaitsForAnyOf(const CustomBehaviour* standIn, const std::vector<size_t>& keyHashes, size_t* match) {
+    for (const LazyEntry& e : Waiting()) {
+        if (!e.standIn.Names(standIn)) continue;
+        for (size_t hash : keyHashes)
+            if (std::binary_search(e.classes.begin(), e.classes.end(), hash)) {
+                *match = hash;
+                return true;
+            }
+        return false;
+    }
+    return false;
+}
+
+
 }  // namespace
 
 TypeLookUp::ClassFilings* TypeLookUp::FilingsOf(TypeKey concrete) {
@@ -228,6 +245,16 @@ void TypeLookUp::AddBehaviour(CustomBehaviour* behaviour) {
     // class is filed under a handful, and which ones was learnt with its first instance.
     for (TypeKey key : entry.filings->FiledKeys(behaviour))
         if (auto it = lists_.find(key); it != lists_.end()) it->second->TryAdd(entry);
+    // A stand-in filed after this table listed one of its classes is made at once, so that list
+    // holds its components as it would have had the stand-in come before it.
+    if (filings->lazy == 1 && !lists_.empty()) {
+        std::vector<size_t> listed;
+        listed.reserve(lists_.size());
+        const KnownKeys& known = Known();
+        for (const auto& [key, list] : lists_)
+            if (auto it = known.index.find(key); it != known.index.end()) listed.push_back(known.keys[it->second].nameHash);
+        if (size_t hash = 0; WaitsForAnyOf(behaviour, listed, &hash)) MakeLazyOf(hash);
+    }
 }
 
 void TypeLookUp::CleanReferencesExplicitlyOf(CustomBehaviour* behaviour) {

@@ -17,6 +17,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
+#include "foundation/conditions/behaviour_reference_cache.h"
 #include "features/ad_pass/i_ad_pass_view.h"
 #include "gameflow/shell/rate_us_popup.h"
 #include "gameflow/shell/terms_and_condition_popup.h"
@@ -95,6 +96,9 @@ int OpenViewsOn(Engine::GameObject* canvas) {
         if (view->IsActive()) ++open;
     return open;
 }
+
+// A view of no class the scene makes, for a slot placed after the scene was built.
+struct LateMadeView : Orvyn::UI::BaseView {};
 
 double Rounded(double value) { return std::round(value * 10.0) / 10.0; }
 
@@ -233,4 +237,41 @@ TEST_F(ButtonWalkTest, ALookUpOfALateViewsClassMakesItInItsPlace) {
         for (int i = 0; i < canvas->transform()->childCount(); ++i)
             before.push_back(canvas->transform()->GetChild(i)->gameObject());
     }
+}
+
+// A slot placed after the scene was built (an event's maker places its screens' slot in its
+// Start) comes after the library may have listed its classes already: then it is made as it is
+// filed, so that list holds its view; a slot of classes not listed yet waits for their look-up.
+TEST_F(ButtonWalkTest, ASlotPlacedAfterItsClassWasListedIsMadeAsItIsFiled) {
+    Boot();
+    ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
+    Engine::GameObject* canvas = MainRoot("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    using Orvyn::KestrunFramework::CustomBehaviour;
+    using Orvyn::UI::LazyView;
+    const auto recipe = [](Engine::Transform* parent) {
+        Engine::GameObject* made = Engine::GameObject::Create("LateMadeView", parent);
+        made->SetActive(false);
+        made->AddComponent<LateMadeView>();
+        return made;
+    };
+    const auto file = [](LazyView* slot) {
+        Orvyn::Foundation::BehaviourReferenceCache::CacheBehaviours(Engine::Ref<Engine::GameObject>(slot->gameObject()), true);
+    };
+
+    LazyView* waiting = LazyView::Add<LateMadeView>(canvas->transform(), "WaitingSlot", recipe);
+    file(waiting);
+    EXPECT_FALSE(waiting->IsBuilt()) << "made before anything looked its class up";
+    LateMadeView* found = CustomBehaviour::FindOneInLibrary<LateMadeView>();
+    ASSERT_NE(found, nullptr) << "its look-up made nothing";
+    EXPECT_TRUE(waiting->IsBuilt());
+
+    // The class is listed now: a second slot of it is made as it is filed, and found with the first.
+    LazyView* late = LazyView::Add<LateMadeView>(canvas->transform(), "LateSlot", recipe);
+    file(late);
+    EXPECT_TRUE(late->IsBuilt()) << "a slot of a listed class waits for a look-up that will not come";
+    std::size_t views = 0;
+    for (const auto& view : CustomBehaviour::FindAllInLibrary<LateMadeView>())
+        if (view) ++views;
+    EXPECT_EQ(views, 2u);
 }
