@@ -14,6 +14,7 @@
 #include "gameflow/home/home_view.h"
 #include "gameflow/tutorial/balloon_rise_tutorial_builder.h"
 #include "scenes/main_scene_content.h"
+#include "ui/views/lazy_view.h"
 
 namespace Orvyn::CoreGame::MainSceneContent {
 
@@ -71,7 +72,9 @@ private:
 // The event's views: the popup root on the popup canvas, the button on the map's overlay and the
 // widget on the board's bar (so it shows only with the board). They are placed with the scene,
 // inactive, so the library's scan lists them and every walk of the scene's views meets them
-// whether or not a balloon week runs; the event's initialisation finds them made.
+// whether or not a balloon week runs; the event's initialisation finds them made. The popups
+// stand in a slot, made the first time they are looked up (see UI::LazyView): they read the
+// event from the handler as they show.
 class BalloonRiseViewsMaker : public KestrunFramework::CustomBehaviour, public Events::BalloonRise::IBalloonRiseViews {
 public:
     Engine::Ref<HomeView> homeView;
@@ -85,7 +88,16 @@ public:
             Engine::Log::Error("BalloonRiseViewsMaker: no popup canvas; balloon rise shows no views");
             return;
         }
-        root_ = BalloonRisePrefabs::BuildUIRoot(popupParent.get());
+        slot_ = UI::LazyView::Add(popupParent.get(), "BalloonRiseUIRoot", BalloonRisePrefabs::UIRootViews(),
+                                  &BalloonRisePrefabs::BuildUIRoot);
+        root_ = slot_->gameObject();
+        // What the manager's Init handed a popup made with the scene: its road for the window.
+        slot_->WhenMade([self = Engine::Ref<BalloonRiseViewsMaker>(this)](Engine::GameObject& made) {
+            const BalloonRiseViewsMaker* maker = self.get();
+            const auto* handler = maker ? maker->FindOne<BalloonRiseHandler>() : nullptr;
+            if (!handler || !handler->IsRoadSet()) return;
+            if (auto* popup = made.GetComponentInChildren<BalloonRisePopup>(true)) popup->SetView();
+        });
         if (HomeView* home = homeView.get())
             button_ = BalloonRisePrefabs::BuildEventButton(home->transform())->gameObject();
         if (GameplayView* bar = boardBar.get())
@@ -100,7 +112,12 @@ public:
             if (made) Foundation::BehaviourReferenceCache::CacheBehaviours(made, true);
     }
 
+    Events::BalloonRise::IBalloonRisePopup* MadePopup() override {
+        return root_ && slot_->IsBuilt() ? slot_->Get<BalloonRisePopup>() : nullptr;
+    }
+
 private:
+    UI::LazyView* slot_ = nullptr;
     Engine::Ref<Engine::GameObject> root_;
     Engine::Ref<Engine::GameObject> button_;
     Engine::Ref<Engine::GameObject> widget_;

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -6,6 +7,8 @@
 #include "engine/ui/widgets/button.h"
 #include "features/food_truck/food_truck_event_handler.h"
 #include "features/food_truck/i_food_truck_views.h"
+#include "features/food_truck/views/food_truck_announcement_popup.h"
+#include "features/food_truck/views/food_truck_participate_popup.h"
 #include "features/food_truck/views/food_truck_prefabs.h"
 #include "features/food_truck/views/food_truck_race_view.h"
 #include "features/food_truck/views/i_food_truck_view_source.h"
@@ -97,7 +100,9 @@ private:
 // The race's views: the popup root on the popup canvas, the button on the map's overlay and the
 // widget on the board's bar (so it shows only with the board). They are placed with the scene,
 // inactive, so the library's scan lists them and every walk of the scene's views meets them
-// whether or not a race week runs; the event's initialisation finds them made.
+// whether or not a race week runs; the event's initialisation finds them made. The popups stand
+// in slots, made the first time they are looked up (see UI::LazyView): they read the race from
+// the handler as they show.
 class FoodTruckViewsMaker : public KestrunFramework::CustomBehaviour, public Events::FoodTruckEvent::IFoodTruckViews {
 public:
     Engine::Ref<HomeView> homeView;
@@ -111,7 +116,12 @@ public:
             Engine::Log::Error("FoodTruckViewsMaker: no popup canvas; the food truck race shows no views");
             return;
         }
-        root_ = FoodTruckPrefabs::BuildUIRoot(popupParent.get());
+        slots_ = FoodTruckPrefabs::BuildUIRootSlots(popupParent.get());
+        root_ = slots_.root;
+        // A popup made after the manager handed the popups their countdowns gets its own.
+        HandOnceMade<Events::FoodTruckEvent::FoodTruckAnnouncementPopup>(slots_.announcement);
+        HandOnceMade<Events::FoodTruckEvent::FoodTruckParticipatePopup>(slots_.participate);
+        HandOnceMade<FoodTruckRaceView>(slots_.race);
         if (HomeView* home = homeView.get()) button_ = FoodTruckPrefabs::BuildEventButton(home->transform())->gameObject();
         if (GameplayView* bar = boardBar.get())
             widget_ = FoodTruckPrefabs::BuildProgressView(bar->transform())->gameObject();
@@ -124,7 +134,27 @@ public:
             if (made) Foundation::BehaviourReferenceCache::CacheBehaviours(made, true);
     }
 
+    bool IsMade(Events::FoodTruckEvent::FoodTruckTimedPopup popup) const override {
+        if (!root_) return false;
+        switch (popup) {
+            case Events::FoodTruckEvent::FoodTruckTimedPopup::Announcement: return slots_.announcement->IsBuilt();
+            case Events::FoodTruckEvent::FoodTruckTimedPopup::Participate: return slots_.participate->IsBuilt();
+            case Events::FoodTruckEvent::FoodTruckTimedPopup::Race: return slots_.race->IsBuilt();
+        }
+        return false;
+    }
+
 private:
+    template <class View>
+    void HandOnceMade(UI::LazyView* slot) {
+        slot->WhenMade([self = Engine::Ref<FoodTruckViewsMaker>(this)](Engine::GameObject& made) {
+            const FoodTruckViewsMaker* maker = self.get();
+            auto* handler = maker ? maker->FindOne<FoodTruckEventHandler>() : nullptr;
+            if (auto* view = made.GetComponentInChildren<View>(true); view && handler) handler->OnPopupMade(*view);
+        });
+    }
+
+    FoodTruckPrefabs::UIRootSlots slots_;
     Engine::Ref<Engine::GameObject> root_;
     Engine::Ref<Engine::GameObject> button_;
     Engine::Ref<Engine::GameObject> widget_;

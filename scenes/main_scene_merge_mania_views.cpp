@@ -75,7 +75,9 @@ private:
 
 // Makes the event's views when the event loads: the bar as the first child of the home
 // screen's top area, lifted by its own tutorial object, and the popup root on the popup canvas;
-// both registered in the library, and taken out again when the event unloads.
+// both registered in the library, and taken out again when the event unloads. The popups stand
+// in slots, made the first time they are looked up (see UI::LazyView): they read the event
+// from the handler as they show.
 class MergeManiaViewsMaker : public KestrunFramework::CustomBehaviour, public MetaGame::MergeMania::IMergeManiaViews {
 public:
     Engine::Ref<HomeView> homeView;
@@ -94,7 +96,7 @@ public:
         if (bar->barTransform()->childCount() > 0)
             bar->TutorialObject = RunTimeTutorialSteps::LiftOf(bar->barTransform()->GetChild(0));
         bar_ = bar->gameObject();
-        root_ = MergeManiaPrefabs::BuildUIRoot(popupParent.get());
+        root_ = MergeManiaPrefabs::BuildUIRootSlots(popupParent.get());
         Foundation::BehaviourReferenceCache::CacheBehaviours(bar_, true);
         Foundation::BehaviourReferenceCache::CacheBehaviours(root_, true);
     }

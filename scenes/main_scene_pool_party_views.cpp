@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 
 #include "content/orders/views/game_order_view.h"
@@ -124,7 +125,10 @@ private:
 // screen's left column, hidden until the manager shows it; the popups on the popup canvas),
 // registers them in the library, and keeps them in step with the manager: the button shown
 // while the manager shows it, the race screen handed the race before each advance and rebuilt
-// at every evaluation.
+// at every evaluation. The race screen and the popups stand in slots, made the first time
+// they are looked up (see UI::LazyView); until the screen is made the maker keeps the race it
+// would have been handed, and hands it over as the screen is made, so a screen made late shows
+// what one made with the scene would.
 class PoolPartyViewsMaker : public KestrunFramework::CustomBehaviour, public IPoolPartyViews {
 public:
     Engine::Ref<HomeView> homeView;
@@ -133,15 +137,19 @@ public:
     void Start() override {
         PoolPartyManager* manager = FindOne<PoolPartyManager>();
         if (!manager) return;
-        // Made with the scene, as the other events' popups are; the button stays hidden until
+        // Placed with the scene, as the other events' popups are; the button stays hidden until
         // the unlocked event shows it.
         Ensure();
         manager->onStateChanged.Add(this, [this] { Refresh(); });
         manager->onOrderCompleted.Add(this, [this](const PoolPartyRaceData& before) {
-            if (PoolPartyMainView* screen = Screen()) screen->SetRaceData(StateOf(before));
+            if (PoolPartyMainView* screen = MadeScreen())
+                screen->SetRaceData(StateOf(before));
+            else
+                raceBefore_ = StateOf(before);
         });
         manager->onRaceScreenReset.Add(this, [this] {
-            if (PoolPartyMainView* screen = Screen()) screen->ResetView();
+            // A screen made later is not built yet either.
+            if (PoolPartyMainView* screen = MadeScreen()) screen->ResetView();
         });
         Refresh();
     }
@@ -149,9 +157,9 @@ public:
     UI::BaseView* PopupView(PoolPartyPopup popup) override {
         if (!Ensure()) return nullptr;
         switch (popup) {
-            case PoolPartyPopup::Announcement: return Find<PoolPartyAnnoucementView>();
-            case PoolPartyPopup::Intro: return Find<PoolPartyIntroView>();
-            case PoolPartyPopup::End: return Find<PoolPartyEndView>();
+            case PoolPartyPopup::Announcement: return slots_.announcement->Get<PoolPartyAnnoucementView>();
+            case PoolPartyPopup::Intro: return slots_.intro->Get<PoolPartyIntroView>();
+            case PoolPartyPopup::End: return slots_.end->Get<PoolPartyEndView>();
             case PoolPartyPopup::RaceScreenForCompletedOrder: return Screen();
         }
         return nullptr;
@@ -166,11 +174,10 @@ public:
     }
 
 private:
-    template <class T>
-    T* Find() const {
-        return root_ ? root_->GetComponentInChildren<T>(true) : nullptr;
+    PoolPartyMainView* Screen() { return Ensure() ? slots_.screen->Get<PoolPartyMainView>() : nullptr; }
+    PoolPartyMainView* MadeScreen() const {
+        return root_ && slots_.screen->IsBuilt() ? slots_.screen->Get<PoolPartyMainView>() : nullptr;
     }
-    PoolPartyMainView* Screen() const { return Find<PoolPartyMainView>(); }
 
     bool Ensure() {
         if (root_) return true;
@@ -182,7 +189,14 @@ private:
         PoolPartyButton* button =
             PoolPartyPrefabs::BuildButton(home->transform(), kButtonPosition);
         button_ = button->gameObject();
-        root_ = PoolPartyPrefabs::BuildUIRoot(popupParent.get());
+        slots_ = PoolPartyPrefabs::BuildUIRootSlots(popupParent.get());
+        root_ = slots_.root;
+        slots_.screen->WhenMade([self = Engine::Ref<PoolPartyViewsMaker>(this)](Engine::GameObject& made) {
+            PoolPartyViewsMaker* maker = self.get();
+            if (!maker || !maker->raceBefore_) return;
+            if (auto* screen = made.GetComponentInChildren<PoolPartyMainView>(true)) screen->SetRaceData(*maker->raceBefore_);
+            maker->raceBefore_.reset();
+        });
         Foundation::BehaviourReferenceCache::CacheBehaviours(button_, true);
         Foundation::BehaviourReferenceCache::CacheBehaviours(root_, true);
         return true;
@@ -210,6 +224,9 @@ private:
 
     Engine::Ref<Engine::GameObject> button_;
     Engine::Ref<Engine::GameObject> root_;
+    PoolPartyPrefabs::UIRootSlots slots_;
+    // The race before the last served order, for a race screen not made yet.
+    std::optional<PoolPartyRaceState> raceBefore_;
     bool refreshing_ = false;
 };
 

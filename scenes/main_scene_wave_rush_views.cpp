@@ -41,7 +41,10 @@ constexpr Engine::Vector2 kButtonPosition{90, -1170};
 
 // Makes the event's map button and popup root when the scene starts (the button in the home
 // screen's left column, hidden until the handler shows it; the popups on the popup canvas),
-// registers them in the library, and keeps the button in step with the handler.
+// registers them in the library, and keeps the button in step with the handler. The race
+// screen and the popups stand in slots, made the first time they are looked up (see
+// UI::LazyView); the screen reads the race from the handler as it shows, so one made late
+// shows what one made with the scene would.
 class WaveRushViewsMaker : public KestrunFramework::CustomBehaviour, public IWaveRushViews, public IWaveRushPlayerPicture {
 public:
     Engine::Ref<HomeView> homeView;
@@ -58,13 +61,13 @@ public:
     UI::BaseView* PopupView(WaveRushPopup popup) override {
         if (!Ensure()) return nullptr;
         switch (popup) {
-            case WaveRushPopup::Intro: return Find<WaveRushIntroView>();
-            case WaveRushPopup::Info: return Find<WaveRushInfoView>();
-            case WaveRushPopup::NextRace: return Find<WaveRushNextRaceView>();
-            case WaveRushPopup::Winner: return Find<WaveRushWinnerView>();
-            case WaveRushPopup::Reward: return Find<WaveRushRewardView>();
-            case WaveRushPopup::End: return Find<WaveRushEndView>();
-            case WaveRushPopup::RaceScreen: return Find<WaveRushView>();
+            case WaveRushPopup::Intro: return slots_.intro->Get<WaveRushIntroView>();
+            case WaveRushPopup::Info: return slots_.info->Get<WaveRushInfoView>();
+            case WaveRushPopup::NextRace: return slots_.nextRace->Get<WaveRushNextRaceView>();
+            case WaveRushPopup::Winner: return slots_.winner->Get<WaveRushWinnerView>();
+            case WaveRushPopup::Reward: return slots_.reward->Get<WaveRushRewardView>();
+            case WaveRushPopup::End: return slots_.end->Get<WaveRushEndView>();
+            case WaveRushPopup::RaceScreen: return slots_.screen->Get<WaveRushView>();
         }
         return nullptr;
     }
@@ -74,12 +77,15 @@ public:
     }
 
     void HidePopup(WaveRushPopup popup) override {
+        // One not made yet is not shown either.
+        if (!Ensure() || !SlotOf(popup)->IsBuilt()) return;
         if (UI::BaseView* view = PopupView(popup); view && view->IsActive()) view->HideView();
     }
 
     void ResetRaceScreen() override {
-        if (Ensure())
-            if (WaveRushView* screen = Find<WaveRushView>()) screen->ResetView();
+        // A screen made later starts as a reset one.
+        if (Ensure() && slots_.screen->IsBuilt())
+            if (WaveRushView* screen = slots_.screen->Get<WaveRushView>()) screen->ResetView();
     }
 
     Engine::Sprite* PlayerPicture() const override {
@@ -88,9 +94,17 @@ public:
     }
 
 private:
-    template <class T>
-    T* Find() const {
-        return root_ ? root_->GetComponentInChildren<T>(true) : nullptr;
+    UI::LazyView* SlotOf(WaveRushPopup popup) const {
+        switch (popup) {
+            case WaveRushPopup::Intro: return slots_.intro;
+            case WaveRushPopup::Info: return slots_.info;
+            case WaveRushPopup::NextRace: return slots_.nextRace;
+            case WaveRushPopup::Winner: return slots_.winner;
+            case WaveRushPopup::Reward: return slots_.reward;
+            case WaveRushPopup::End: return slots_.end;
+            case WaveRushPopup::RaceScreen: return slots_.screen;
+        }
+        return slots_.screen;
     }
 
     bool Ensure() {
@@ -101,7 +115,8 @@ private:
             return false;
         }
         button_ = WaveRushPrefabs::BuildButton(home->transform(), kButtonPosition)->gameObject();
-        root_ = WaveRushPrefabs::BuildUIRoot(popupParent.get());
+        slots_ = WaveRushPrefabs::BuildUIRootSlots(popupParent.get());
+        root_ = slots_.root;
         Foundation::BehaviourReferenceCache::CacheBehaviours(button_, true);
         Foundation::BehaviourReferenceCache::CacheBehaviours(root_, true);
         return true;
@@ -125,6 +140,7 @@ private:
 
     Engine::Ref<Engine::GameObject> button_;
     Engine::Ref<Engine::GameObject> root_;
+    WaveRushPrefabs::UIRootSlots slots_;
     bool refreshing_ = false;
 };
 

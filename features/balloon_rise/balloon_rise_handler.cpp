@@ -36,6 +36,10 @@ const Foundation::EventActivateData& Off() {
 
 BalloonRiseDataManager* BalloonRiseHandler::Store() const { return FindOne<BalloonRiseDataManager>(); }
 IBalloonRisePopup* BalloonRiseHandler::Popup() const { return FindOne<IBalloonRisePopup>(); }
+IBalloonRisePopup* BalloonRiseHandler::PopupIfMade() const {
+    auto* views = FindOne<IBalloonRiseViews>();
+    return views ? views->MadePopup() : Popup();
+}
 IBalloonRiseProgressView* BalloonRiseHandler::Widget() const { return FindOne<IBalloonRiseProgressView>(); }
 IBalloonRiseEventButton* BalloonRiseHandler::Button() const { return FindOne<IBalloonRiseEventButton>(); }
 
@@ -168,7 +172,8 @@ void BalloonRiseHandler::Init() {
         return;
     }
     SaveData();
-    if (auto* popup = Popup()) popup->SetView();
+    roadSet_ = true;
+    if (auto* popup = PopupIfMade()) popup->SetView();
     if (IsEventRunning()) {
         StartEvent();
         return;
@@ -313,7 +318,8 @@ void BalloonRiseHandler::ResetEvent() {
     if (BalloonRiseDataManager* store = Store()) store->ClearPlayerData();
     NewRecord();
     milestoneSet_ = {};
-    if (auto* popup = Popup()) popup->ResetView();
+    roadSet_ = false;
+    if (auto* popup = PopupIfMade()) popup->ResetView();
     Changed();
     Init();
 }

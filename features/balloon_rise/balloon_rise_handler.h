@@ -102,6 +102,9 @@ public:
     // ---- Queries ----
     // Set from the start of the event until its end.
     bool IsEventRunningRightNow() const { return isEventRunningRightNow_; }
+    // The popup's road was filled for the current window (Init) and not reset since: a popup
+    // made later fills it as it is made.
+    bool IsRoadSet() const { return roadSet_; }
     Engine::DateTime EventStartTime() const { return eventStartTime_; }
     Engine::DateTime EventEndTime() const { return eventEndTime_; }
     // The game clock.
@@ -128,6 +131,9 @@ public:
 private:
     BalloonRiseDataManager* Store() const;
     IBalloonRisePopup* Popup() const;
+    // The popup if it is made (the scene's views make it when first looked up), for the calls
+    // that only bring a made one up to date.
+    IBalloonRisePopup* PopupIfMade() const;
     IBalloonRiseProgressView* Widget() const;
     IBalloonRiseEventButton* Button() const;
     BalloonRisePlayerData& record() { return *record_; }
@@ -157,6 +163,7 @@ private:
     Engine::DateTime eventStartTime_ = Engine::DateTime::MinValue();
     Engine::DateTime eventEndTime_ = Engine::DateTime::MinValue();
     bool isEventRunningRightNow_ = false;
+    bool roadSet_ = false;
     bool taskListening_ = false;
     Foundation::TaskID listenedTask_ = Foundation::TaskID::None;
     Foundation::TaskEngine::Token taskToken_{};

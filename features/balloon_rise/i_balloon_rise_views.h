@@ -57,6 +57,9 @@ class IBalloonRiseViews {
 public:
     virtual ~IBalloonRiseViews() = default;
     virtual void CreateViews() = 0;
+    // The popup once it is made, nullptr before: the views are made when first looked up, and a
+    // popup made later fills itself as the manager's calls would have (BalloonRiseHandler::IsRoadSet).
+    virtual IBalloonRisePopup* MadePopup() = 0;
 };
 
 }  // namespace Orvyn::Events::BalloonRise

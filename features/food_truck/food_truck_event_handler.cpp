@@ -195,7 +195,8 @@ void FoodTruckEventHandler::Init() {
         if (IsPlayerParticipateInRace()) {
             // The window ran out mid-race: the race view settles it (a place claimed, else the end).
             if (record().isEventStart && !record().isEventEnd) {
-                if (auto* race = FindOne<IFoodTruckRaceView>()) race->SetRemainingTimer(eventEndTime_, nullptr);
+                raceEnd_ = eventEndTime_;
+                HandCountdown(FoodTruckTimedPopup::Race);
                 QueueRaceView(false);
             }
             return;
@@ -217,11 +218,12 @@ void FoodTruckEventHandler::AnnounceEvent() {
         button->SetRemainingTimer(eventStartTime_, Engine::BindTo(this, [this] { StartEvent(); }));
         button->ShowButton();
     }
-    auto* popup = FindOne<IFoodTruckAnnouncementPopup>();
-    if (popup) popup->SetRemainingTimer(eventStartTime_, nullptr);
+    announcementEnd_ = eventStartTime_;
+    HandCountdown(FoodTruckTimedPopup::Announcement);
     if (record().IsEventAnnounced) return;
     record().IsEventAnnounced = true;
     SavePlayerData();
+    auto* popup = FindOne<IFoodTruckAnnouncementPopup>();
     auto* queue = FindOne<Persistence::IAutoPopupHandler>();
     if (!popup || !popup->AsBaseView() || !queue) return;
     queue->AddInAutoPopupList(Engine::Ref<Engine::Behaviour>(popup->AsBaseView()), Engine::BindTo(this, [this] {
@@ -262,15 +264,48 @@ void FoodTruckEventHandler::StartEvent() {
                                   }));
         button->ShowButton();
     }
-    if (auto* participate = FindOne<IFoodTruckParticipatePopup>())
-        participate->SetRemainingTimer(eventEndTime_, Engine::BindTo(this, [this] { ShowEventEndPopup(); }));
-    if (auto* race = FindOne<IFoodTruckRaceView>()) race->SetRemainingTimer(eventEndTime_, nullptr);
+    participateEnd_ = eventEndTime_;
+    HandCountdown(FoodTruckTimedPopup::Participate);
+    raceEnd_ = eventEndTime_;
+    HandCountdown(FoodTruckTimedPopup::Race);
     if (IsPlayerParticipateInRace()) {
         ListenToEnergy();
         QueueRaceView(false);
     } else {
         QueueParticipatePopup();
     }
+}
+
+template <class T>
+T* FoodTruckEventHandler::MadePopup(FoodTruckTimedPopup popup) const {
+    const auto* views = FindOne<IFoodTruckViews>();
+    return !views || views->IsMade(popup) ? FindOne<T>() : nullptr;
+}
+
+void FoodTruckEventHandler::HandCountdown(FoodTruckTimedPopup popup) {
+    switch (popup) {
+        case FoodTruckTimedPopup::Announcement:
+            if (auto* view = MadePopup<IFoodTruckAnnouncementPopup>(popup)) OnPopupMade(*view);
+            return;
+        case FoodTruckTimedPopup::Participate:
+            if (auto* view = MadePopup<IFoodTruckParticipatePopup>(popup)) OnPopupMade(*view);
+            return;
+        case FoodTruckTimedPopup::Race:
+            if (auto* view = MadePopup<IFoodTruckRaceView>(popup)) OnPopupMade(*view);
+            return;
+    }
+}
+
+void FoodTruckEventHandler::OnPopupMade(IFoodTruckAnnouncementPopup& popup) {
+    if (announcementEnd_) popup.SetRemainingTimer(*announcementEnd_, nullptr);
+}
+
+void FoodTruckEventHandler::OnPopupMade(IFoodTruckParticipatePopup& popup) {
+    if (participateEnd_) popup.SetRemainingTimer(*participateEnd_, Engine::BindTo(this, [this] { ShowEventEndPopup(); }));
+}
+
+void FoodTruckEventHandler::OnPopupMade(IFoodTruckRaceView& race) {
+    if (raceEnd_) race.SetRemainingTimer(*raceEnd_, nullptr);
 }
 
 void FoodTruckEventHandler::ShowEventPopup() {
@@ -379,8 +414,10 @@ void FoodTruckEventHandler::EndEvent() {
     if (auto* tutorials = FindOne<CoreGame::ITutorialStop>())
         tutorials->StopTutorialForcefully(CoreGame::Tutorials::TutorialType::FoodTruckEvent);
     if (auto* widget = FindOne<IFoodTruckEventProgressView>()) widget->HideView();
-    if (auto* race = FindOne<IFoodTruckRaceView>()) race->HideView();
-    if (auto* participate = FindOne<IFoodTruckParticipatePopup>()) participate->HideView();
+    // One not made yet is not showing either.
+    if (auto* race = MadePopup<IFoodTruckRaceView>(FoodTruckTimedPopup::Race)) race->HideView();
+    if (auto* participate = MadePopup<IFoodTruckParticipatePopup>(FoodTruckTimedPopup::Participate))
+        participate->HideView();
     if (auto* button = FindOne<IFoodTruckEventButton>()) button->HideButton();
     Changed();
 }

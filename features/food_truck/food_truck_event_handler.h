@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/time/time_span.h"
 #include "features/food_truck/food_truck_event_player_data.h"
 #include "features/food_truck/food_truck_event_so.h"
+#include "features/food_truck/i_food_truck_views.h"
 #include "features/food_truck/player_id.h"
 #include "features/food_truck/race_data.h"
 #include "foundation/component/custom_behaviour.h"
@@ -26,6 +28,10 @@ class RandomSource;
 }
 
 namespace Orvyn::Events::FoodTruckEvent {
+
+class IFoodTruckAnnouncementPopup;
+class IFoodTruckParticipatePopup;
+class IFoodTruckRaceView;
 
 class FoodTruckDataManager;
 
@@ -103,6 +109,12 @@ public:
     // nothing.
     void ResetEvent();
     void SavePlayerData();
+    // A popup made after the manager handed the popups their countdowns gets its own now, as
+    // one made with the scene got it then (the scene's views are made when first looked up).
+    // Handed the popup made: its class is not looked up while it is being made.
+    void OnPopupMade(IFoodTruckAnnouncementPopup& popup);
+    void OnPopupMade(IFoodTruckParticipatePopup& popup);
+    void OnPopupMade(IFoodTruckRaceView& race);
 
     // ---- Queries ----
     // Set from the start of the event until its end.
@@ -176,12 +188,21 @@ private:
     void OpenRaceView(bool automatic);
     void QueueParticipatePopup();
     void Changed();
+    // The popup of that kind, when it is made (always without the scene's views).
+    template <class T>
+    T* MadePopup(FoodTruckTimedPopup popup) const;
+    // Hands the popup (when made) the countdown kept for it, if any.
+    void HandCountdown(FoodTruckTimedPopup popup);
 
     FoodTruckEventPlayerData* record_ = &unsavedRecord_;
     FoodTruckEventPlayerData unsavedRecord_;
     Engine::DateTime eventStartTime_ = Engine::DateTime::MinValue();
     Engine::DateTime eventEndTime_ = Engine::DateTime::MinValue();
     bool isEventRunningRightNow_ = false;
+    // The countdowns handed to the popups (their end), kept for a popup made later.
+    std::optional<Engine::DateTime> announcementEnd_;
+    std::optional<Engine::DateTime> participateEnd_;
+    std::optional<Engine::DateTime> raceEnd_;
     bool energyListening_ = false;
     Foundation::TaskEngine::Token energyToken_{};
     Engine::RandomSource* random_ = nullptr;

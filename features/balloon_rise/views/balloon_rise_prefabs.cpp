@@ -190,6 +190,10 @@ BalloonRisePopup* BuildPopup(Engine::Transform* parent) {
 
 }  // namespace
 
+std::vector<const std::type_info*> BalloonRisePrefabs::UIRootViews() {
+    return {&typeid(BalloonRisePopup), &typeid(MetaGame::EventKit::EventInfoPopup)};
+}
+
 GameObject* BalloonRisePrefabs::BuildUIRoot(Engine::Transform* parent) {
     GameObject* root = Stretch("BalloonRiseUIRoot", parent);
     BalloonRisePopup* popup = BuildPopup(root->transform());

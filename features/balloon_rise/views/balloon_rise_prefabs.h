@@ -1,5 +1,8 @@
 #pragma once
 
+#include <typeinfo>
+#include <vector>
+
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
 #include "engine/scene/game_object.h"
@@ -47,6 +50,8 @@ struct BalloonRisePrefabs {
 
     // The root over the screen with the popups, inactive, under it.
     static Engine::GameObject* BuildUIRoot(Engine::Transform* parent);
+    // The views the root holds, for a slot that makes it when first looked up (UI::LazyView).
+    static std::vector<const std::type_info*> UIRootViews();
     // The button, inactive, under the map overlay (anchored at its top right).
     static BalloonRiseEventButton* BuildEventButton(Engine::Transform* parent);
     // The widget, inactive, under the board's bar (anchored at its top right); its balloon is the

@@ -312,21 +312,32 @@ FoodTruckRankView* BuildRankView(Engine::Transform* parent) {
     return view;
 }
 
+GameObject* BuildRaceWithInfo(Engine::Transform* parent) {
+    // The information opens over the race view: built after it, on a canvas above it.
+    GameObject* raceSlot = Stretch("RaceSlot", parent);
+    std::vector<std::string> lines(std::begin(kInfoLines), std::end(kInfoLines));
+    FoodTruckRaceView* race = BuildRaceView(raceSlot->transform(), nullptr);
+    race->_eventInfoPopup = MetaGame::EventKit::EventInfoPopup::Build(
+        raceSlot->transform(),
+        {.name = "FoodTruckInfoPopup", .titleTerm = kEventTerm, .lineTerms = lines, .picture = FoodTruckPrefabs::kPlayerTruckSprite});
+    return raceSlot;
+}
+
 GameObject* BuildRoot(Engine::Transform* parent) {
     GameObject* root = Stretch("FoodTruckUIRoot", parent);
     Engine::Transform* t = root->transform();
     BuildAnnouncementPopup(t);
     BuildParticipatePopup(t);
     BuildEndPopup(t);
-    // The information opens over the race view: built after it, on a canvas above it.
-    GameObject* raceSlot = Stretch("RaceSlot", t);
-    std::vector<std::string> lines(std::begin(kInfoLines), std::end(kInfoLines));
-    FoodTruckRaceView* race = BuildRaceView(raceSlot->transform(), nullptr);
-    race->_eventInfoPopup = MetaGame::EventKit::EventInfoPopup::Build(
-        raceSlot->transform(),
-        {.name = "FoodTruckInfoPopup", .titleTerm = kEventTerm, .lineTerms = lines, .picture = FoodTruckPrefabs::kPlayerTruckSprite});
+    BuildRaceWithInfo(t);
     BuildRankView(t);
     return root;
+}
+
+// A slot for the view the builder makes, named as the view.
+template <class View, View* (*Build)(Engine::Transform*)>
+UI::LazyView* Slot(Engine::Transform* parent, const char* name) {
+    return UI::LazyView::Add<View>(parent, name, [](Engine::Transform* p) { return UI::LazyView::RootOf(Build(p)); });
 }
 
 [[maybe_unused]] const bool kRaceCatalogued = UI::ViewCatalogue::Add(
@@ -362,6 +373,18 @@ GameObject* BuildRoot(Engine::Transform* parent) {
 }  // namespace
 
 GameObject* FoodTruckPrefabs::BuildUIRoot(Engine::Transform* parent) { return BuildRoot(parent); }
+
+FoodTruckPrefabs::UIRootSlots FoodTruckPrefabs::BuildUIRootSlots(Engine::Transform* parent) {
+    UIRootSlots slots;
+    slots.root = Stretch("FoodTruckUIRoot", parent);
+    Engine::Transform* t = slots.root->transform();
+    slots.announcement = Slot<FoodTruckAnnouncementPopup, &BuildAnnouncementPopup>(t, "FoodTruckAnnouncementPopup");
+    slots.participate = Slot<FoodTruckParticipatePopup, &BuildParticipatePopup>(t, "FoodTruckParticipatePopup");
+    Slot<FoodTruckEndPopup, &BuildEndPopup>(t, "FoodTruckEndPopup");
+    slots.race = UI::LazyView::Add<FoodTruckRaceView, MetaGame::EventKit::EventInfoPopup>(t, "RaceSlot", &BuildRaceWithInfo);
+    Slot<FoodTruckRankView, &BuildRankView>(t, "FoodTruckRankView");
+    return slots;
+}
 
 FoodTruckEventButton* FoodTruckPrefabs::BuildEventButton(Engine::Transform* parent) {
     GameObject* root = Node("FoodTruckEventButton", parent, {0, 1}, kButtonOffset, kButtonSize);

@@ -7,6 +7,7 @@
 #include "features/food_truck/views/food_truck_event_button.h"
 #include "features/food_truck/views/food_truck_event_progress_view.h"
 #include "ui/helpers/palette.h"
+#include "ui/views/lazy_view.h"
 
 namespace Orvyn::Events::FoodTruckEvent {
 
@@ -54,6 +55,15 @@ struct FoodTruckPrefabs {
 
     // The root over the screen with every popup, inactive, under it.
     static Engine::GameObject* BuildUIRoot(Engine::Transform* parent);
+    // The same root with each popup (the race view with its information) in a slot of its own
+    // (UI::LazyView), in the same order: made the first time it is looked up.
+    struct UIRootSlots {
+        Engine::GameObject* root = nullptr;
+        UI::LazyView* announcement = nullptr;
+        UI::LazyView* participate = nullptr;
+        UI::LazyView* race = nullptr;
+    };
+    static UIRootSlots BuildUIRootSlots(Engine::Transform* parent);
     // The button, inactive, under the map overlay (anchored at its top left).
     static FoodTruckEventButton* BuildEventButton(Engine::Transform* parent);
     // The widget, inactive, under the board's bar (anchored at its top left).

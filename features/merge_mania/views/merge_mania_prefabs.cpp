@@ -8,6 +8,7 @@
 #include "engine/ui/widgets/slider.h"
 #include "foundation/time/remaining_timer_clock.h"
 #include "ui/helpers/popup_parts.h"
+#include "ui/views/lazy_view.h"
 #include "ui/views/view_catalogue.h"
 
 namespace Orvyn::MetaGame::MergeMania {
@@ -178,6 +179,17 @@ MergeManiaEventBarView* MergeManiaPrefabs::BuildBar(Engine::Transform* parent) {
     bar->rewardCountText = Label(Node("Count", reward->transform(), {0.5f, 0}, {0, 20}, {108, 36}), "x0", 28);
     root->SetActive(false);
     return bar;
+}
+
+GameObject* MergeManiaPrefabs::BuildUIRootSlots(Engine::Transform* parent) {
+    GameObject* root = Stretch("MergeManiaUIRoot", parent);
+    UI::LazyView::Add<MergeManiaEventPlayView>(root->transform(), "MergeManiaEventPlayView", [](Engine::Transform* p) {
+        return UI::LazyView::RootOf(BuildPlayView(p));
+    });
+    UI::LazyView::Add<MergeManiaEventEndView>(root->transform(), "MergeManiaEventEndView", [](Engine::Transform* p) {
+        return UI::LazyView::RootOf(BuildEndView(p));
+    });
+    return root;
 }
 
 GameObject* MergeManiaPrefabs::BuildUIRoot(Engine::Transform* parent) {

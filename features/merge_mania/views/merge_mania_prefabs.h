@@ -33,6 +33,9 @@ struct MergeManiaPrefabs {
     static MergeManiaEventBarView* BuildBar(Engine::Transform* parent);
     // The root over the screen with both popups, inactive, under it.
     static Engine::GameObject* BuildUIRoot(Engine::Transform* parent);
+    // The same root with each popup in a slot of its own (UI::LazyView), in the same order: a
+    // popup is made the first time it is looked up, so a start that opens neither makes neither.
+    static Engine::GameObject* BuildUIRootSlots(Engine::Transform* parent);
 };
 
 }  // namespace Orvyn::MetaGame::MergeMania

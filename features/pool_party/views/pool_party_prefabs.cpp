@@ -421,6 +421,28 @@ PoolPartyCoreIcon* PoolPartyPrefabs::BuildCoreIcon(Transform* parent, Vector2 po
     return icon;
 }
 
+namespace {
+// A slot for the view the builder makes, named as the view.
+template <class View, View* (*Build)(Transform*)>
+UI::LazyView* Slot(Transform* parent, const char* name) {
+    return UI::LazyView::Add<View>(parent, name, [](Transform* p) { return UI::LazyView::RootOf(Build(p)); });
+}
+}  // namespace
+
+PoolPartyPrefabs::UIRootSlots PoolPartyPrefabs::BuildUIRootSlots(Transform* parent) {
+    UIRootSlots slots;
+    slots.root = Stretch("PoolPartyUIRoot", parent);
+    Transform* root = slots.root->transform();
+    slots.screen = Slot<PoolPartyMainView, &BuildMainView>(root, "PoolPartyMainView");
+    slots.announcement = Slot<PoolPartyAnnoucementView, &BuildAnnouncementView>(root, "PoolPartyAnnoucementView");
+    slots.intro = Slot<PoolPartyIntroView, &BuildIntroView>(root, "PoolPartyIntroView");
+    Slot<PoolPartyGatheringView, &BuildGatheringView>(root, "PoolPartyGatheringView");
+    Slot<PoolPartyInfoView, &BuildInfoView>(root, "PoolPartyInfoView");
+    Slot<PoolPartyRaceCompletedView, &BuildRaceCompletedView>(root, "PoolPartyRaceCompletedView");
+    slots.end = Slot<PoolPartyEndView, &BuildEndView>(root, "PoolPartyEndView");
+    return slots;
+}
+
 GameObject* PoolPartyPrefabs::BuildUIRoot(Transform* parent) {
     GameObject* root = Stretch("PoolPartyUIRoot", parent);
     BuildMainView(root->transform());

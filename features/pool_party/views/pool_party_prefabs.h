@@ -6,6 +6,7 @@
 #include "engine/scene/transform.h"
 #include "features/pool_party/views/pool_party_button.h"
 #include "features/pool_party/views/pool_party_core_icon.h"
+#include "ui/views/lazy_view.h"
 
 namespace Orvyn::Feature::PoolParty {
 
@@ -45,6 +46,17 @@ struct PoolPartyPrefabs {
     static PoolPartyCoreIcon* BuildCoreIcon(Engine::Transform* parent, Engine::Vector2 position);
     // The root over the screen with the race screen and the popups, inactive, under it.
     static Engine::GameObject* BuildUIRoot(Engine::Transform* parent);
+
+    // The same root with each view in a slot of its own (UI::LazyView), in the same order: a
+    // view is made the first time it is looked up, so a start that opens none makes none.
+    struct UIRootSlots {
+        Engine::GameObject* root = nullptr;
+        UI::LazyView* screen = nullptr;
+        UI::LazyView* announcement = nullptr;
+        UI::LazyView* intro = nullptr;
+        UI::LazyView* end = nullptr;
+    };
+    static UIRootSlots BuildUIRootSlots(Engine::Transform* parent);
 };
 
 }  // namespace Orvyn::Feature::PoolParty

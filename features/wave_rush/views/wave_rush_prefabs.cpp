@@ -453,6 +453,28 @@ WaveRushEventButton* WaveRushPrefabs::BuildButton(Transform* parent, Vector2 pos
     return button;
 }
 
+namespace {
+// A slot for the view the builder makes, named as the view.
+template <class View, View* (*Build)(Transform*)>
+UI::LazyView* Slot(Transform* parent, const char* name) {
+    return UI::LazyView::Add<View>(parent, name, [](Transform* p) { return UI::LazyView::RootOf(Build(p)); });
+}
+}  // namespace
+
+WaveRushPrefabs::UIRootSlots WaveRushPrefabs::BuildUIRootSlots(Transform* parent) {
+    UIRootSlots slots;
+    slots.root = Stretch("WaveRushUIRoot", parent);
+    Transform* root = slots.root->transform();
+    slots.screen = Slot<WaveRushView, &BuildRaceView>(root, "WaveRushView");
+    slots.intro = Slot<WaveRushIntroView, &BuildIntroView>(root, "WaveRushIntroView");
+    slots.info = Slot<WaveRushInfoView, &BuildInfoView>(root, "WaveRushInfoView");
+    slots.nextRace = Slot<WaveRushNextRaceView, &BuildNextRaceView>(root, "WaveRushNextRaceView");
+    slots.winner = Slot<WaveRushWinnerView, &BuildWinnerView>(root, "WaveRushWinnerView");
+    slots.reward = Slot<WaveRushRewardView, &BuildRewardView>(root, "WaveRushRewardView");
+    slots.end = Slot<WaveRushEndView, &BuildEndView>(root, "WaveRushEndView");
+    return slots;
+}
+
 GameObject* WaveRushPrefabs::BuildUIRoot(Transform* parent) {
     GameObject* root = Stretch("WaveRushUIRoot", parent);
     BuildRaceView(root->transform());

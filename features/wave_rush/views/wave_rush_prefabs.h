@@ -5,6 +5,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "features/wave_rush/views/wave_rush_event_button.h"
+#include "ui/views/lazy_view.h"
 
 namespace Orvyn::Feature::WaveRush {
 
@@ -44,6 +45,20 @@ struct WaveRushPrefabs {
     static WaveRushEventButton* BuildButton(Engine::Transform* parent, Engine::Vector2 position);
     // The root over the screen with the race screen and the popups, inactive, under it.
     static Engine::GameObject* BuildUIRoot(Engine::Transform* parent);
+
+    // The same root with each view in a slot of its own (UI::LazyView), in the same order: a
+    // view is made the first time it is looked up, so a start that opens none makes none.
+    struct UIRootSlots {
+        Engine::GameObject* root = nullptr;
+        UI::LazyView* screen = nullptr;
+        UI::LazyView* intro = nullptr;
+        UI::LazyView* info = nullptr;
+        UI::LazyView* nextRace = nullptr;
+        UI::LazyView* winner = nullptr;
+        UI::LazyView* reward = nullptr;
+        UI::LazyView* end = nullptr;
+    };
+    static UIRootSlots BuildUIRootSlots(Engine::Transform* parent);
 };
 
 }  // namespace Orvyn::Feature::WaveRush

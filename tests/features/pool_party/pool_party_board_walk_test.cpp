@@ -13,8 +13,10 @@
 #include "content/levels/core_level_manager.h"
 #include "features/pool_party/pool_party_manager.h"
 #include "features/pool_party/pool_party_order_handler.h"
+#include "features/pool_party/views/pool_party_main_view.h"
 #include "services/sdk_bridge/track/ts_sdk_tracker.h"
 #include "support/shipped_game/board_walk.h"
+#include "support/shipped_game/late_views.h"
 
 using namespace BoardWalk;
 using Orvyn::Feature::PoolParty::PoolPartyManager;
@@ -109,4 +111,35 @@ TEST_F(PoolPartyBoardWalkTest, AJoinedRaceHasItsOrderOnTheBoardAndItsServeAdvanc
     ASSERT_TRUE(Manager()->IsRaceStarted());
     EXPECT_EQ(Manager()->PlayerMilestoneIndex(), 1);
     EXPECT_EQ(Manager()->RaceData()->playerRemainingOnMilestone, field);
+}
+
+// The race screen is made only when first looked up; a serve before then leaves the race as it
+// was before the serve with the maker, which hands it to the screen as it is made, so the
+// screen's advance starts from the served milestone, as a screen made with the scene would.
+TEST_F(PoolPartyBoardWalkTest, ARaceScreenMadeAfterAServeStartsFromTheRaceBeforeIt) {
+    ASSERT_NO_FATAL_FAILURE(ToTheBoard());
+    PoolPartyManager* manager = Manager();
+    ASSERT_NE(manager, nullptr);
+    Orvyn::UI::LazyView* slot = ShippedGame::LateViewSlot("PoolPartyMainView");
+    ASSERT_NE(slot, nullptr) << "no slot for the race screen";
+    EXPECT_FALSE(slot->IsBuilt()) << "the start made the race screen";
+    manager->StartEvent();
+    ASSERT_NE(Orders()->CurrentOrder(), nullptr);
+    const auto before = *manager->RaceData();
+    auto* levels = View<Orvyn::CoreGame::CoreLevelManager>();
+    ASSERT_NE(levels, nullptr);
+    levels->Serve(Orders()->CurrentOrder()->OrderId(), Orvyn::CoreGame::ServeKind::PoolParty);
+    ASSERT_EQ(manager->PlayerMilestoneIndex(), 1);
+    EXPECT_FALSE(slot->IsBuilt()) << "the serve made the race screen";
+
+    auto* screen = View<Orvyn::Feature::PoolParty::PoolPartyMainView>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(slot->IsBuilt());
+    const auto& copy = screen->RaceCopy();
+    EXPECT_EQ(copy.currentMileStoneIndex, 0);
+    ASSERT_EQ(copy.itemIds.size(), before.currentMilestoneData.orderData.itemIds.size()) << "not the served order's race";
+    for (std::size_t i = 0; i < copy.itemIds.size(); ++i)
+        EXPECT_EQ(copy.itemIds[i], before.currentMilestoneData.orderData.itemIds[i].stringId);
+    EXPECT_EQ(copy.botDataList.size(), before.botDataList.size());
+    EXPECT_EQ(copy.playerRemainingOnMilestone, before.playerRemainingOnMilestone);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "engine/core/ref.h"
 #include "foundation/component/custom_behaviour.h"
 #include "ui/views/late_view.h"
+#include "ui/views/lazy_view.h"
 
 namespace ShippedGame {
 
@@ -29,6 +31,14 @@ inline std::size_t LateViewsNotBuilt() {
     for (const Orvyn::UI::ILateView* view : LateViews())
         if (!view->IsBuilt()) ++waiting;
     return waiting;
+}
+
+// The slot that stands for the view of that name until it is made (nullptr without one).
+inline Orvyn::UI::LazyView* LateViewSlot(const std::string& view) {
+    if (!Orvyn::KestrunFramework::CustomBehaviour::ml()) return nullptr;
+    for (const auto& slot : Orvyn::KestrunFramework::CustomBehaviour::FindAllInLibrary<Orvyn::UI::LazyView>())
+        if (slot && slot->ViewName() == view) return slot.get();
+    return nullptr;
 }
 
 }  // namespace ShippedGame

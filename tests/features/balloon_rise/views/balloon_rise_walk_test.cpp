@@ -17,6 +17,7 @@
 #include "features/balloon_rise/views/balloon_rise_progress_view.h"
 #include "gameflow/tutorial/tutorial_manager.h"
 #include "support/shipped_game/board_walk.h"
+#include "support/shipped_game/late_views.h"
 #include "support/shipped_game/tutorial_walk.h"
 #include "ui/reward_popup/reward_collection_popup.h"
 
@@ -97,6 +98,29 @@ protected:
 };
 
 }  // namespace
+
+// The popup is made only when first looked up: a joined player's start the same day opens no
+// popup and makes none, and the popup made later shows the road the start filled for the window,
+// as one made with the scene would.
+TEST_F(BalloonRiseWalkTest, APopupMadeAfterAJoinedStartShowsTheWindowsRoad) {
+    ASSERT_NO_FATAL_FAILURE(ToTheEventsPopup());
+    ASSERT_TRUE(Record().value("isPlayerParticipated", false));
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
+    Seconds(2);
+    ASSERT_NE(Handler(), nullptr);
+    ASSERT_TRUE(Handler()->IsRoadSet()) << "the start filled no road";
+    Orvyn::UI::LazyView* slot = ShippedGame::LateViewSlot("BalloonRiseUIRoot");
+    ASSERT_NE(slot, nullptr) << "no slot for the popup";
+    EXPECT_FALSE(slot->IsBuilt()) << "the joined player's start made the popup";
+
+    BalloonRisePopup* popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->IsShowing());
+    EXPECT_EQ(popup->scoreText->text(), "0/" + std::to_string(kFirstMilestone));
+    EXPECT_EQ(popup->_remainingTimerClock->EndTime(), Handler()->EventEndTime());
+    EXPECT_TRUE(popup->_goButton->activeSelf());
+}
 
 TEST_F(BalloonRiseWalkTest, JoiningOnTheMapThenGeneratorTapsBringABalloonWhoseTapFillsTheRoadAndPaysItsFirstMilestone) {
     ASSERT_NO_FATAL_FAILURE(ToTheEventsPopup());

@@ -19,6 +19,7 @@
 #include "features/food_truck/views/food_truck_rank_view.h"
 #include "gameflow/tutorial/tutorial_manager.h"
 #include "support/shipped_game/board_walk.h"
+#include "support/shipped_game/late_views.h"
 #include "support/shipped_game/tutorial_walk.h"
 
 using namespace BoardWalk;
@@ -101,6 +102,20 @@ TEST_F(FoodTruckViewsWalkTest, TheAnnouncementOpensBeforeTheStartAndTheButtonsCo
     ASSERT_TRUE(StepUntil([&] { return Shown<FoodTruckParticipatePopup>(); }, 8.0)) << "the start offered no race";
     EXPECT_TRUE(Record().value_or(nlohmann::json::object()).value("isEventStart", false));
     EXPECT_TRUE(Handler()->IsEventRunningRightNow());
+}
+
+// The race view is made only when first looked up: one made after the window's start, which
+// handed the views their countdowns, has the countdown to the window's end all the same.
+TEST_F(FoodTruckViewsWalkTest, ARaceViewMadeAfterTheStartCountsDownToTheWindowsEnd) {
+    ASSERT_NO_FATAL_FAILURE(ToTheOfferOfARace());
+    Orvyn::UI::LazyView* slot = ShippedGame::LateViewSlot("RaceSlot");
+    ASSERT_NE(slot, nullptr) << "no slot for the race view";
+    EXPECT_FALSE(slot->IsBuilt()) << "the start made the race view";
+    auto* race = View<FoodTruckRaceView>();
+    ASSERT_NE(race, nullptr);
+    EXPECT_TRUE(slot->IsBuilt());
+    EXPECT_EQ(race->_remainingTimerClock->EndTime(), Handler()->EventEndTime());
+    EXPECT_NE(Handler()->EventEndTime(), Engine::DateTime::MinValue());
 }
 
 TEST_F(FoodTruckViewsWalkTest, AJoinedRaceIsDrivenByGeneratorTapsAndItsFirstPlaceIsClaimedFromTheRankView) {
