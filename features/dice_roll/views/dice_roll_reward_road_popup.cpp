@@ -14,6 +14,7 @@
 #include "features/dice_roll/dice_roll_event_manager.h"
 #include "features/dice_roll/i_dice_roll_views.h"
 #include "features/dice_roll/views/dice_roll_game_play_view.h"
+#include "features/dice_roll/views/dice_roll_road_cell_animation.h"
 #include "ui/gift_box/gift_box_animation.h"
 #include "ui/gift_box/i_top_view.h"
 #include "ui/helpers/palette.h"
@@ -161,6 +162,7 @@ void DiceRollRewardRoadPopUp::RefreshCells() {
         if (Engine::Transform* tick = row->transform()->Find("StageTick")) tick->gameObject()->SetActive(done);
         if (Engine::Transform* key = row->transform()->Find("Key")) key->gameObject()->SetActive(!done);
         for (auto* cell : row->GetComponentsInChildren<DiceRollRoadCell>(true)) {
+            if (cell->stage == animatingStage_ && cell->rewardId == animatingReward_) continue;
             const DiceRollRewardPlayerData* reward = nullptr;
             for (const DiceRollStagePlayerData& stage : data->GetAllStageData())
                 if (stage.stage == cell->stage)
@@ -211,6 +213,7 @@ void DiceRollRewardRoadPopUp::ShowView() {
     if (chestObject) chestObject->SetActive(true);
     if (allStageCompletePanel) allStageCompletePanel->SetActive(false);
     isAnimationPlaying_ = false;
+    animatingStage_ = animatingReward_ = 0;
     if (const auto* data = FindOne<DiceRollEventDataManager>(); data && data->IsEventOver() && timerText)
         timerText->SetText("Event Ended!");
     Rebuild();
@@ -239,18 +242,40 @@ void DiceRollRewardRoadPopUp::OnBuyButtonClick(std::int32_t stage, std::int32_t 
     }
     const DiceRollRewardPlayerData bought = *reward;
     Engine::Ref<DiceRollRewardRoadPopUp> self(this);
-    data->OnBuyButtonClick(stage, bought, [self] {
+    data->OnBuyButtonClick(stage, bought, [self, stage, id = bought.id] {
         DiceRollRewardRoadPopUp* popup = self.get();
         if (!popup) return;
         popup->isAnimationPlaying_ = true;
-        popup->RefreshCells();
-        popup->StartCoroutine(popup->AfterPurchase());
+        popup->StartCoroutine(popup->AfterPurchase(stage, id));
     });
 }
 
-Engine::Routine DiceRollRewardRoadPopUp::AfterPurchase() {
-    co_await Engine::WaitForSeconds(kClaimSeconds);
+Engine::Routine DiceRollRewardRoadPopUp::AfterPurchase(std::int32_t stage, std::int32_t rewardId) {
+    animatingStage_ = stage;
+    animatingReward_ = rewardId;
+    RefreshCells();
+    Engine::Transform* parent = rowsParent.get();
+    Engine::Transform* cell =
+        parent ? parent->Find("Stage" + std::to_string(stage) + "/Reward" + std::to_string(rewardId)) : nullptr;
+    Engine::Ref<Engine::Transform> price(cell ? cell->Find("BuyButton") : nullptr);
+    Engine::Ref<Engine::Transform> tick(cell ? cell->Find("Claimed") : nullptr);
+    iconRise_ = DiceRollRoadCellAnimation::RiseIcon(cell ? cell->Find("Icon") : nullptr, transform());
+    if (Engine::Transform* p = price.get()) {
+        if (auto* button = p->gameObject()->GetComponent<Engine::Button>()) button->SetInteractable(false);
+        const auto shrink = DiceRollRoadCellAnimation::ShrinkAway(p);
+        while (shrink.IsActive()) co_await Engine::NextFrame{};
+    }
+    animatingStage_ = animatingReward_ = 0;
+    RefreshCells();
+    if (Engine::Transform* p = price.get()) p->SetLocalScale({1, 1, 1});
+    tickSpin_ = DiceRollRoadCellAnimation::SpinTickIn(tick.get());
     CheckForStageComplete();
+}
+
+// Buying, close and back wait for the cell too, when its stage goes on.
+Engine::Routine DiceRollRewardRoadPopUp::ReleaseWhenCellDone() {
+    while (CellAnimationsPlaying()) co_await Engine::NextFrame{};
+    isAnimationPlaying_ = false;
 }
 
 void DiceRollRewardRoadPopUp::CheckForStageComplete() {
@@ -273,8 +298,8 @@ void DiceRollRewardRoadPopUp::CheckForStageComplete() {
             popup->RefreshCells();
             popup->CentreOn(next, kScrollSeconds, [self] {
                 if (DiceRollRewardRoadPopUp* done = self.get()) {
-                    done->isAnimationPlaying_ = false;
                     done->SetLayout();
+                    done->StartCoroutine(done->ReleaseWhenCellDone());
                 }
             });
         }));
@@ -287,7 +312,7 @@ void DiceRollRewardRoadPopUp::CheckForStageComplete() {
             popup->StartCoroutine(popup->AllStagesComplete());
         }));
     } else {
-        isAnimationPlaying_ = false;
+        StartCoroutine(ReleaseWhenCellDone());
     }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/routine/routine.h"
+#include "engine/tween/tween_handle.h"
 #include "features/dice_roll/dice_roll_event_player_data.h"
 #include "features/dice_roll/i_dice_roll_views.h"
 #include "ui/helpers/top_bar_raise.h"
@@ -28,7 +29,8 @@ namespace Orvyn::Feature::DiceRollEvent {
 // stage (the first with a reward unclaimed) sells; a later stage's cell says so, a claimed one
 // shows its tick. Each row has room for kCellsPerRow cells: a stage of the content with more
 // rewards shows the first ones and names the rest in one log line. Claims are always read from
-// the saved record. The purchase that completes the current stage flies a key from its row to
+// the saved record. A purchase plays on its cell: the reward's icon rises out of it, the price
+// shrinks away and the tick spins in. The purchase that completes the current stage flies a key from its row to
 // the key bar and scrolls the list to the next stage; the one that completes the last stage
 // flies the key, then shows the all-stages-complete panel, whose close button plays the chest's
 // rewards (granted already by the purchase) out of the chest; then the popup and the board
@@ -38,7 +40,6 @@ class DiceRollRewardRoadPopUp : public UI::BaseView, public IDiceRollRewardRoad 
 public:
     static constexpr int kCellsPerRow = 3;
     static constexpr const char* kLockedToast = "Complete previous stage to unlock!";
-    static constexpr float kClaimSeconds = 0.3f;
     static constexpr float kKeyFlightSeconds = 0.8f;
     static constexpr float kScrollSeconds = 1.5f;
     static constexpr float kBarShrinkSeconds = 0.3f;
@@ -84,7 +85,9 @@ private:
     Engine::RectTransform* RowOf(std::int32_t stage) const;
     void CentreOn(std::int32_t stage, float seconds, std::function<void()> onDone);
     void CheckForStageComplete();
-    Engine::Routine AfterPurchase();
+    Engine::Routine AfterPurchase(std::int32_t stage, std::int32_t rewardId);
+    Engine::Routine ReleaseWhenCellDone();
+    bool CellAnimationsPlaying() const { return iconRise_.IsActive() || tickSpin_.IsActive(); }
     Engine::Routine KeyFlight(Engine::Ref<Engine::Transform> from, std::function<void()> onLanded);
     Engine::Routine CentreAfterLayout();
     Engine::Routine AllStagesComplete();
@@ -97,6 +100,11 @@ private:
     bool listening_ = false;
     bool isAnimationPlaying_ = false;
     std::int32_t currentStage_ = 0;
+    // The cell whose purchase plays: its price stays until it has shrunk away.
+    std::int32_t animatingStage_ = 0;
+    std::int32_t animatingReward_ = 0;
+    Engine::SequenceHandle iconRise_;
+    Engine::SequenceHandle tickSpin_;
     UI::TopBarRestore topBar_;
 };
 

@@ -24,6 +24,7 @@
 #include "features/dice_roll/views/dice_roll_offer_view.h"
 #include "features/dice_roll/views/dice_roll_reward_road_popup.h"
 #include "features/dice_roll/views/dice_roll_reward_view.h"
+#include "features/dice_roll/views/dice_roll_road_cell_animation.h"
 #include "features/dice_roll/views/dice_roll_vault_match_view.h"
 #include "support/screenshot_folder.h"
 #include "gameflow/tutorial/tutorial_manager.h"
@@ -311,6 +312,8 @@ TEST_F(DiceRollViewsWalkTest, WithNoDiceAndAnAffordableRewardTheRoadOpensAndASta
     EXPECT_EQ(road->noteText->text(), "5");
     EXPECT_TRUE(road->rowsParent->Find("Stage1/Reward1/Claimed")->gameObject()->activeSelf());
     Screenshot("dice_roll_reward_road_bought");
+    // Close waits for the cell's animations.
+    ASSERT_TRUE(StepUntil([&] { return !road->IsAnimationPlaying(); }, 3.0));
     TapOn(ButtonUnder(road, "CloseButton"), kDt);
     ASSERT_TRUE(StepUntil([&] { return !road->IsActive(); }, 3.0));
     EXPECT_EQ(Screen()->ShownNotes(), 5) << "the board's counter follows the spend";
@@ -494,8 +497,37 @@ TEST_F(DiceRollViewsWalkTest, ARoadBoughtToItsEndFliesItsKeysAndOpensTheChest) {
     EXPECT_EQ(road->keyText->text(), "0/2");
     EXPECT_EQ(road->CurrentStage(), 1);
 
-    TapOn(road->rowsParent->Find("Stage1/Reward1/BuyButton")->gameObject(), kDt);
+    // The bought cell plays: its icon rises out of it, the price shrinks away, the tick spins in;
+    // a second purchase, close and back wait meanwhile.
+    Engine::Transform* cell = road->rowsParent->Find("Stage1/Reward1");
+    Engine::Transform* price = cell->Find("BuyButton");
+    Engine::Transform* tick = cell->Find("Claimed");
+    TapOn(price->gameObject(), kDt);
+    ASSERT_TRUE(road->IsAnimationPlaying());
+    EXPECT_NE(road->transform()->Find(DiceRollRoadCellAnimation::kRisingIcon), nullptr) << "no icon rose";
+    Seconds(0.25);
+    EXPECT_TRUE(price->gameObject()->activeSelf()) << "the price left before it shrank";
+    EXPECT_LT(price->localScale().x, 1.0f);
+    TapOn(road->rowsParent->Find("Stage1/Reward2/BuyButton")->gameObject(), kDt);
+    road->OnBack();
+    EXPECT_TRUE(road->IsActive());
+    Seconds(0.3);
+    ASSERT_TRUE(tick->gameObject()->activeSelf()) << "the tick did not come once the price had gone";
+    EXPECT_FALSE(price->gameObject()->activeSelf());
+    EXPECT_LT(tick->localScale().x, 1.0f) << "the tick came without its spin";
+    EXPECT_GT(tick->localEulerAngles().z, 1.0f);
+    Seconds(0.15);
+    Screenshot("dice_roll_road_cell_bought");
     ASSERT_TRUE(StepUntil([&] { return !road->IsAnimationPlaying(); }, 3.0));
+    EXPECT_EQ(road->transform()->Find(DiceRollRoadCellAnimation::kRisingIcon), nullptr) << "the icon's copy stayed";
+    EXPECT_NEAR(tick->localScale().x, 1.0f, 1e-3);
+    EXPECT_NEAR(tick->localScale().z, 1.0f, 1e-3);
+    const float upright = tick->localEulerAngles().z;
+    EXPECT_TRUE(upright < 0.5f || upright > 359.5f) << upright;
+    EXPECT_FALSE(road->rowsParent->Find("Stage1/Reward2")->Find("Claimed")->gameObject()->activeSelf())
+        << "a tap during the animations bought";
+    EXPECT_EQ(Record().value("notes", -1), 80);
+    Screenshot("dice_roll_road_cell_settled");
     EXPECT_EQ(road->CurrentStage(), 1) << "another reward of the stage is left";
     EXPECT_EQ(road->keyText->text(), "0/2");
     TapOn(road->rowsParent->Find("Stage1/Reward2/BuyButton")->gameObject(), kDt);
