@@ -45,6 +45,8 @@ struct DiceRollPrefabs {
     static constexpr const char* kInfoSprite = "dice_roll/info";
     // The reward slots of a dice pack's panel.
     static constexpr int kPackRewardSlots = 3;
+    // The rewards the road's chest tooltip shows.
+    static constexpr int kChestTipSlots = 4;
     // The cash rain's notes, by value.
     static constexpr const char* kCashNoteTemplate = "dice_roll/CashRainNote";
     // The vault match's grid and its bars.

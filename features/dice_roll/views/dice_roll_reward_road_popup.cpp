@@ -35,6 +35,7 @@ using UI::PopupParts::Stretch;
 
 constexpr float kRowHeight = 250;
 constexpr float kCellWidth = 240;
+constexpr float kChestTipPitch = 130;
 
 // A cell's button carries the reward it buys.
 class DiceRollRoadCell : public KestrunFramework::CustomBehaviour {
@@ -65,6 +66,7 @@ void DiceRollRewardRoadPopUp::Init() {
             if (auto* p = self.get(); p && p->timerText) p->timerText->SetText("Event Ended!");
         });
     }
+    SetChestRewards();
     Rebuild();
 }
 
@@ -140,11 +142,48 @@ void DiceRollRewardRoadPopUp::SetLayout() {
     RefreshCells();
 }
 
-void DiceRollRewardRoadPopUp::RefreshKeys() {
+void DiceRollRewardRoadPopUp::RefreshKeys(bool animated, std::function<void()> onFilled) {
     auto* data = FindOne<DiceRollEventDataManager>();
-    if (!data || !keyText) return;
-    const auto total = static_cast<std::int32_t>(data->GetAllStageData().size());
-    keyText->SetText(std::to_string(std::clamp(data->Key(), 0, total)) + "/" + std::to_string(total));
+    const auto total = data ? static_cast<std::int32_t>(data->GetAllStageData().size()) : 0;
+    const std::int32_t keys = data ? std::clamp(data->Key(), 0, total) : 0;
+    UI::FillBar* bar = keyFillBar.get();
+    if (bar && animated && total > 0) {
+        bar->StartFillValue(keyText.get(), keys, static_cast<float>(total), std::move(onFilled), kKeyFillSeconds);
+        return;
+    }
+    if (bar)
+        bar->SetFillValue(keyText.get(), static_cast<float>(keys), static_cast<float>(total));
+    else if (keyText)
+        keyText->SetText(std::to_string(keys) + "/" + std::to_string(total));
+    if (onFilled) onFilled();
+}
+
+// The tooltip has a view per reward it can show: a chest of more shows the first ones and
+// names the rest once.
+void DiceRollRewardRoadPopUp::SetChestRewards() {
+    UI::RewardToolTipUI* tip = rewardToolTipUI.get();
+    const auto* manager = FindOne<DiceRollEventManager>();
+    if (!tip || !manager) return;
+    const std::vector<Foundation::RewardData> chest = manager->GetChestRewards();
+    if (chest.size() > tip->_rewardItemViews.size() && !loggedChest_) {
+        loggedChest_ = true;
+        Engine::Log::Warning("DiceRollRewardRoadPopUp: the chest holds " + std::to_string(chest.size()) +
+                             " rewards, its tooltip shows " + std::to_string(tip->_rewardItemViews.size()) +
+                             "; the rest are left out");
+    }
+    tip->SetReward(chest);
+    // The rewards shown side by side about the tooltip's middle.
+    const std::size_t shown = std::min(chest.size(), tip->_rewardItemViews.size());
+    for (std::size_t i = 0; i < shown; ++i)
+        if (auto* view = dynamic_cast<Engine::Component*>(tip->_rewardItemViews[i].get()))
+            if (auto* rect = dynamic_cast<Engine::RectTransform*>(view->transform())) {
+                const float x = (static_cast<float>(i) - static_cast<float>(shown - 1) / 2.0f) * kChestTipPitch;
+                rect->SetAnchoredPosition({x, rect->anchoredPosition().y});
+            }
+}
+
+void DiceRollRewardRoadPopUp::OnChestClick() {
+    if (UI::RewardToolTipUI* tip = rewardToolTipUI.get()) tip->ShowToolTip(false);
 }
 
 // The cells and the rows' marks, with the stage shown as current (a purchase's own stage until
@@ -216,6 +255,8 @@ void DiceRollRewardRoadPopUp::ShowView() {
     animatingStage_ = animatingReward_ = 0;
     if (const auto* data = FindOne<DiceRollEventDataManager>(); data && data->IsEventOver() && timerText)
         timerText->SetText("Event Ended!");
+    if (UI::RewardToolTipUI* tip = rewardToolTipUI.get()) tip->gameObject()->SetActive(false);
+    SetChestRewards();
     Rebuild();
     UI::BaseView::ShowView();
     StartCoroutine(CentreAfterLayout());
@@ -294,7 +335,7 @@ void DiceRollRewardRoadPopUp::CheckForStageComplete() {
             DiceRollRewardRoadPopUp* popup = self.get();
             if (!popup) return;
             popup->currentStage_ = next;
-            popup->RefreshKeys();
+            popup->RefreshKeys(true);
             popup->RefreshCells();
             popup->CentreOn(next, kScrollSeconds, [self] {
                 if (DiceRollRewardRoadPopUp* done = self.get()) {
@@ -307,9 +348,11 @@ void DiceRollRewardRoadPopUp::CheckForStageComplete() {
         StartCoroutine(KeyFlight(from, [self] {
             DiceRollRewardRoadPopUp* popup = self.get();
             if (!popup) return;
-            popup->RefreshKeys();
             popup->RefreshCells();
-            popup->StartCoroutine(popup->AllStagesComplete());
+            // The bar shows its last key before it shrinks away.
+            popup->RefreshKeys(true, [self] {
+                if (DiceRollRewardRoadPopUp* full = self.get()) full->StartCoroutine(full->AllStagesComplete());
+            });
         }));
     } else {
         StartCoroutine(ReleaseWhenCellDone());

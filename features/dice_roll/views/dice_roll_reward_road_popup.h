@@ -15,6 +15,8 @@
 #include "engine/tween/tween_handle.h"
 #include "features/dice_roll/dice_roll_event_player_data.h"
 #include "features/dice_roll/i_dice_roll_views.h"
+#include "ui/bars/base_tool_tip_ui.h"
+#include "ui/bars/fill_bar.h"
 #include "ui/helpers/top_bar_raise.h"
 #include "ui/layout/scroll_rect_ensure_visible.h"
 #include "ui/views/base_view.h"
@@ -41,6 +43,7 @@ public:
     static constexpr int kCellsPerRow = 3;
     static constexpr const char* kLockedToast = "Complete previous stage to unlock!";
     static constexpr float kKeyFlightSeconds = 0.8f;
+    static constexpr float kKeyFillSeconds = 0.4f;
     static constexpr float kScrollSeconds = 1.5f;
     static constexpr float kBarShrinkSeconds = 0.3f;
     static constexpr float kPanelInSeconds = 0.5f;
@@ -50,7 +53,11 @@ public:
     Engine::Ref<Engine::Canvas> _canvas;
     Engine::Ref<Engine::Text> noteText;
     Engine::Ref<Engine::Text> timerText;
+    // The key bar fills with the completed stages; keyText, over it, reads "keys/stages".
+    Engine::Ref<UI::FillBar> keyFillBar;
     Engine::Ref<Engine::Text> keyText;
+    // What the chest holds, opened by a tap on the chest; the next tap closes it.
+    Engine::Ref<UI::RewardToolTipUI> rewardToolTipUI;
     Engine::Ref<Engine::Transform> rowsParent;
     // The key bar, where a completed stage's key lands.
     Engine::Ref<Engine::Transform> keyBar;
@@ -76,11 +83,14 @@ public:
     bool IsAnimationPlaying() const { return isAnimationPlaying_; }
     std::int32_t CurrentStage() const { return currentStage_; }
     void OnAllStageCompleteCloseButtonClick();
+    void OnChestClick();
 
 private:
     void Rebuild();
     void SetLayout();
-    void RefreshKeys();
+    // Animated, it counts the bar up to the keys, then runs onFilled.
+    void RefreshKeys(bool animated = false, std::function<void()> onFilled = {});
+    void SetChestRewards();
     void RefreshCells();
     Engine::RectTransform* RowOf(std::int32_t stage) const;
     void CentreOn(std::int32_t stage, float seconds, std::function<void()> onDone);
@@ -97,6 +107,7 @@ private:
 
     std::vector<Engine::Ref<Engine::GameObject>> rows_;
     std::vector<std::int32_t> loggedStages_;
+    bool loggedChest_ = false;
     bool listening_ = false;
     bool isAnimationPlaying_ = false;
     std::int32_t currentStage_ = 0;

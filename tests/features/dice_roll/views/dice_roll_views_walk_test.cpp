@@ -495,7 +495,24 @@ TEST_F(DiceRollViewsWalkTest, ARoadBoughtToItsEndFliesItsKeysAndOpensTheChest) {
     ASSERT_TRUE(StepUntil([&] { return road->IsActive(); }, 3.0)) << "no dice and a reward affordable: the road opens";
     Seconds(1);
     EXPECT_EQ(road->keyText->text(), "0/2");
+    EXPECT_FLOAT_EQ(road->keyFillBar->slider->normalizedValue(), 0.0f) << "the key bar starts empty";
     EXPECT_EQ(road->CurrentStage(), 1);
+
+    // The chest tells what it holds until the next tap.
+    Orvyn::UI::RewardToolTipUI* tip = road->rewardToolTipUI.get();
+    const auto chest = View<DiceRollEventManager>()->GetChestRewards();
+    ASSERT_FALSE(chest.empty());
+    TapOn(road->chestObject.get(), kDt);
+    Seconds(0.3);
+    ASSERT_TRUE(tip->IsShown()) << "the chest's tap opened no tooltip";
+    Engine::Transform* first = tip->transform()->Find("Reward0");
+    ASSERT_TRUE(first && first->gameObject()->activeSelf());
+    EXPECT_EQ(first->Find("Amount")->gameObject()->GetComponent<Engine::Text>()->text(),
+              "x" + std::to_string(chest.front().quantity));
+    Screenshot("dice_roll_road_chest_tooltip");
+    TapOn(road->timerText->gameObject(), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !tip->IsShown(); }, 2.0)) << "the next tap left the tooltip open";
+    EXPECT_FALSE(road->IsAnimationPlaying());
 
     // The bought cell plays: its icon rises out of it, the price shrinks away, the tick spins in;
     // a second purchase, close and back wait meanwhile.
@@ -540,6 +557,7 @@ TEST_F(DiceRollViewsWalkTest, ARoadBoughtToItsEndFliesItsKeysAndOpensTheChest) {
     EXPECT_TRUE(road->IsActive());
     ASSERT_TRUE(StepUntil([&] { return !road->IsAnimationPlaying(); }, 4.0)) << "the stage's animations never ended";
     EXPECT_EQ(road->keyText->text(), "1/2");
+    EXPECT_FLOAT_EQ(road->keyFillBar->slider->normalizedValue(), 0.5f) << "the key filled half the bar";
     EXPECT_EQ(road->CurrentStage(), 2);
     EXPECT_EQ(Record().value("notes", -1), 50);
     Screenshot("dice_roll_road_next_stage");
@@ -548,6 +566,7 @@ TEST_F(DiceRollViewsWalkTest, ARoadBoughtToItsEndFliesItsKeysAndOpensTheChest) {
     TapOn(road->rowsParent->Find("Stage2/Reward1/BuyButton")->gameObject(), kDt);
     ASSERT_TRUE(StepUntil([&] { return road->allStageCompletePanel->activeSelf(); }, 4.0)) << "no all-complete panel";
     EXPECT_EQ(road->keyText->text(), "2/2");
+    EXPECT_FLOAT_EQ(road->keyFillBar->slider->normalizedValue(), 1.0f);
     EXPECT_TRUE(Record().value("completed", false)) << "the last purchase completes the event";
     int chestGems = 0;
     for (const auto& chest : View<DiceRollEventManager>()->GetChestRewards())
