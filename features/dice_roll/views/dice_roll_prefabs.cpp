@@ -101,6 +101,7 @@ using Catalogue = UI::ViewCatalogue;
                     {"keyBar", &DiceRollRewardRoadPopUp::keyBar},
                     {"scrollRectEnsureVisible", &DiceRollRewardRoadPopUp::scrollRectEnsureVisible},
                     {"chestObject", &DiceRollRewardRoadPopUp::chestObject},
+                    {"chestAnimation", &DiceRollRewardRoadPopUp::chestAnimation},
                     {"allStageCompletePanel", &DiceRollRewardRoadPopUp::allStageCompletePanel},
                     {"allStageCompleteCloseButton", &DiceRollRewardRoadPopUp::allStageCompleteCloseButton}});
 [[maybe_unused]] const bool kConfirmationCatalogued =
@@ -408,6 +409,7 @@ DiceRollRewardRoadPopUp* DiceRollPrefabs::BuildRoadPopup(Engine::Transform* pare
     road->allStageCompleteCloseButton = open->GetComponent<Engine::Button>();
     road->allStageCompletePanel = complete;
     complete->SetActive(false);
+    road->chestAnimation = BuildChestBox(parent, canvas->sortingOrder() + 1);
     root->SetActive(false);
     return road;
 }

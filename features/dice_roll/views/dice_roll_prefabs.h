@@ -20,6 +20,7 @@ class DiceRollVaultMatchView;
 }  // namespace Orvyn::Feature::DiceRollEvent
 
 namespace Orvyn::UI {
+class GiftBoxAnimation;
 class ReConfirmationPopup;
 }
 
@@ -79,6 +80,8 @@ struct DiceRollPrefabs {
     static DiceRollAnnouncementPopUp* BuildAnnouncementPopup(Engine::Transform* parent);
     static DiceRollMysteryCardView* BuildMysteryCard(Engine::Transform* parent);
     static DiceRollRewardRoadPopUp* BuildRoadPopup(Engine::Transform* parent);
+    // The road's chest, drawn of tiles, in which the chest's rewards come out at the road's end.
+    static UI::GiftBoxAnimation* BuildChestBox(Engine::Transform* parent, int sortingOrder);
     // The mini-games (each over the board screen) and the reward view they share (over them).
     static DiceRollRewardView* BuildRewardView(Engine::Transform* parent);
     static DiceRollCashRainView* BuildCashRain(Engine::Transform* parent, DiceRollRewardView* reward);

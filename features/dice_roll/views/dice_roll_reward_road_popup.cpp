@@ -410,7 +410,7 @@ Engine::Routine DiceRollRewardRoadPopUp::CloseAllComplete() {
     const auto* manager = FindOne<DiceRollEventManager>();
     const std::vector<Foundation::RewardData> chestRewards = manager ? manager->GetChestRewards()
                                                                      : std::vector<Foundation::RewardData>{};
-    auto* box = FindOne<UI::GiftBoxAnimation>();
+    UI::GiftBoxAnimation* box = chestAnimation ? chestAnimation.get() : FindOne<UI::GiftBoxAnimation>();
     if (chestRewards.empty() || !box) {
         FinishCompletedRoad();
         co_return;

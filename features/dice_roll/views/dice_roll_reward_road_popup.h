@@ -17,6 +17,7 @@
 #include "features/dice_roll/i_dice_roll_views.h"
 #include "ui/bars/base_tool_tip_ui.h"
 #include "ui/bars/fill_bar.h"
+#include "ui/gift_box/gift_box_animation.h"
 #include "ui/helpers/top_bar_raise.h"
 #include "ui/layout/scroll_rect_ensure_visible.h"
 #include "ui/views/base_view.h"
@@ -63,6 +64,8 @@ public:
     Engine::Ref<Engine::Transform> keyBar;
     Engine::Ref<UI::ScrollRectEnsureVisible> scrollRectEnsureVisible;
     Engine::Ref<Engine::GameObject> chestObject;
+    // The chest the chest's rewards come out of once every stage is bought.
+    Engine::Ref<UI::GiftBoxAnimation> chestAnimation;
     Engine::Ref<Engine::GameObject> allStageCompletePanel;
     Engine::Ref<Engine::Button> allStageCompleteCloseButton;
 

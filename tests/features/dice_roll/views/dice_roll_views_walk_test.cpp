@@ -575,12 +575,17 @@ TEST_F(DiceRollViewsWalkTest, ARoadBoughtToItsEndFliesItsKeysAndOpensTheChest) {
     Seconds(0.8);
     Screenshot("dice_roll_road_all_complete");
     Click(road->allStageCompleteCloseButton.get(), kDt);
-    auto* box = View<Orvyn::UI::GiftBoxAnimation>();
+    Orvyn::UI::GiftBoxAnimation* box = road->chestAnimation.get();
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(StepUntil([&] { return !road->allStageCompletePanel->activeSelf(); }, 2.0)) << "the panel stayed";
     EXPECT_FALSE(road->chestObject->activeSelf()) << "the chest left the road for the gift box";
     Seconds(1.5);
     ASSERT_TRUE(StepUntil([&] { return box->IsClaimInteractable(); }, 5.0)) << "the chest did not open in the gift box";
+    // The chest is drawn: a wooden body and lid, not the plain boxes of an unset gift box.
+    ASSERT_TRUE(box->_giftBoxButtom && box->_giftBoxTop);
+    EXPECT_NE(box->_giftBoxButtom->color(), Engine::Color::white());
+    EXPECT_NE(box->_giftBoxTop->color(), Engine::Color::white());
+    EXPECT_NE(box->objectToAnimate->Find("Body/Lock"), nullptr);
     Screenshot("dice_roll_road_chest");
     Click(box->_tapToClaimButton.get(), kDt);
     auto* popup = View<DiceRollAnnouncementPopUp>();
