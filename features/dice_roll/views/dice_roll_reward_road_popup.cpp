@@ -36,6 +36,10 @@ using UI::PopupParts::Stretch;
 constexpr float kRowHeight = 250;
 constexpr float kCellWidth = 240;
 constexpr float kChestTipPitch = 130;
+constexpr Engine::Color kGlowGold{0.99f, 0.78f, 0.20f, 1};
+// The background of a cell claimed or affordable.
+constexpr Engine::Color kHighlight{1.0f, 0.96f, 0.72f, 1};
+constexpr Engine::Color kVeil{0.93f, 0.93f, 0.93f, 0.7f};
 
 // A cell's button carries the reward it buys.
 class DiceRollRoadCell : public KestrunFramework::CustomBehaviour {
@@ -110,15 +114,24 @@ void DiceRollRewardRoadPopUp::Rebuild() {
             const DiceRollRewardPlayerData& reward = stage.rewards[static_cast<std::size_t>(c)];
             Engine::GameObject* cell = Node("Reward" + std::to_string(reward.id), row->transform(), {0, 0.5f},
                                             {300 + kCellWidth * static_cast<float>(c), 0}, {kCellWidth - 20, kRowHeight - 50});
-            Paint(cell, UI::Palette::kWhite);
-            Picture(Node("Icon", cell->transform(), {0.5f, 1}, {0, -55}, {80, 80}), "items/" + reward.reward.rewardId);
-            Label(Node("Amount", cell->transform(), {0.5f, 0.5f}, {0, -10}, {200, 40}), "x" + std::to_string(reward.reward.quantity), 30);
-            Engine::GameObject* price = Node("BuyButton", cell->transform(), {0.5f, 0}, {0, 35}, {190, 56});
-            Paint(price, UI::Palette::kClaimGreen);
+            // The whole cell takes the tap, so a locked one, its price hidden, says why.
+            Paint(cell, UI::Palette::kClear);
             auto* handler = cell->AddComponent<DiceRollRoadCell>();
             handler->road = this;
             handler->stage = stage.stage;
             handler->rewardId = reward.id;
+            Clickable(cell, handler, &DiceRollRoadCell::OnClick);
+            Paint(Node("Glow", cell->transform(), {0.5f, 0.5f}, {0, 0}, {kCellWidth - 6, kRowHeight - 36}), kGlowGold)
+                ->SetRaycastTarget(false);
+            Paint(Node("Back", cell->transform(), {0.5f, 0.5f}, {0, 0}, {kCellWidth - 20, kRowHeight - 50}), UI::Palette::kWhite)
+                ->SetRaycastTarget(false);
+            Picture(Node("Icon", cell->transform(), {0.5f, 1}, {0, -55}, {80, 80}), "items/" + reward.reward.rewardId)
+                ->SetRaycastTarget(false);
+            Label(Node("Amount", cell->transform(), {0.5f, 0.5f}, {0, -10}, {200, 40}), "x" + std::to_string(reward.reward.quantity), 30);
+            // A later stage's reward shows through a veil.
+            Paint(Stretch("Blur", cell->transform()), kVeil)->SetRaycastTarget(false);
+            Engine::GameObject* price = Node("BuyButton", cell->transform(), {0.5f, 0}, {0, 35}, {190, 56});
+            Paint(price, UI::Palette::kClaimGreen);
             Clickable(price, handler, &DiceRollRoadCell::OnClick);
             Picture(Node("NoteIcon", price->transform(), {0, 0.5f}, {30, 0}, {44, 44}), "items/DiceRoll_Note");
             Label(Node("Cost", price->transform(), {0, 0.5f}, {115, 0}, {120, 50}), std::to_string(reward.cost), 30);
@@ -192,7 +205,8 @@ void DiceRollRewardRoadPopUp::RefreshCells() {
     auto* data = FindOne<DiceRollEventDataManager>();
     if (!data) return;
     const std::int32_t current = currentStage_;
-    if (noteText) noteText->SetText(std::to_string(data->Notes()));
+    const std::int32_t notes = data->Notes();
+    if (noteText) noteText->SetText(std::to_string(notes));
     const std::int32_t keys = data->Key();
     for (const auto& row : rows_) {
         if (!row) continue;
@@ -208,11 +222,21 @@ void DiceRollRewardRoadPopUp::RefreshCells() {
                     for (const DiceRollRewardPlayerData& r : stage.rewards)
                         if (r.id == cell->rewardId) reward = &r;
             const bool claimed = reward && reward->Claimed();
-            const bool locked = cell->stage > current;
+            const bool locked = cell->stage > current && !claimed;
+            // Only the current stage's unclaimed rewards the notes cover glow.
+            const bool affordable = !claimed && !locked && cell->stage == current && reward && notes >= reward->cost;
             Engine::Transform* t = cell->transform();
-            if (Engine::Transform* buy = t->Find("BuyButton")) buy->gameObject()->SetActive(!claimed);
-            if (Engine::Transform* tick = t->Find("Claimed")) tick->gameObject()->SetActive(claimed);
-            if (Engine::Transform* lock = t->Find("Locked")) lock->gameObject()->SetActive(locked && !claimed);
+            auto show = [t](const char* part, bool on) {
+                if (Engine::Transform* child = t->Find(part)) child->gameObject()->SetActive(on);
+            };
+            show("BuyButton", !claimed && !locked);
+            show("Claimed", claimed);
+            show("Locked", locked);
+            show("Blur", locked);
+            show("Glow", affordable);
+            if (Engine::Transform* back = t->Find("Back"))
+                if (auto* image = back->gameObject()->GetComponent<Engine::Image>())
+                    image->SetColor(claimed || affordable ? kHighlight : UI::Palette::kWhite);
         }
     }
 }

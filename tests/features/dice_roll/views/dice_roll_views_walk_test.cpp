@@ -281,7 +281,8 @@ TEST_F(DiceRollViewsWalkTest, WithNoDiceAndAnAffordableRewardTheRoadOpensAndASta
     };
     nlohmann::json record = Record();
     // The second stage holds more rewards than a row has cells.
-    record["stages"] = {{{"stage", 1}, {"canUpgrade", 0}, {"rewards", {reward(1, "Coin", 50, 20), reward(2, "Energy", 10, 30)}}},
+    // The second reward costs the whole balance.
+    record["stages"] = {{{"stage", 1}, {"canUpgrade", 0}, {"rewards", {reward(1, "Coin", 50, 20), reward(2, "Energy", 10, 25)}}},
                         {{"stage", 2}, {"canUpgrade", 0},
                          {"rewards", {reward(1, "Gem", 5, 10), reward(2, "Coin", 120, 80), reward(3, "Coin", 10, 5),
                                       reward(4, "Gem", 1, 5)}}}};
@@ -292,14 +293,24 @@ TEST_F(DiceRollViewsWalkTest, WithNoDiceAndAnAffordableRewardTheRoadOpensAndASta
     ASSERT_TRUE(StepUntil([&] { return road->IsActive(); }, 3.0)) << "no dice and a reward affordable: the road opens";
     Seconds(1);
     ASSERT_EQ(road->Rows(), 2);
-    EXPECT_EQ(road->rowsParent->Find("Stage2")->GetComponentsInChildren<Engine::Button>(true).size(),
-              static_cast<std::size_t>(DiceRollRewardRoadPopUp::kCellsPerRow))
-        << "a stage of four rewards shows three cells";
+    int cells = 0;
+    Engine::Transform* later = road->rowsParent->Find("Stage2");
+    for (int i = 0; i < later->childCount(); ++i)
+        if (later->GetChild(i)->name().rfind("Reward", 0) == 0) ++cells;
+    EXPECT_EQ(cells, DiceRollRewardRoadPopUp::kCellsPerRow) << "a stage of four rewards shows three cells";
+    // The current stage's cells the notes cover glow, the one costing the whole balance too; a
+    // later stage's are veiled and locked, without their price.
+    auto shown = [&](const std::string& path) { return road->rowsParent->Find(path)->gameObject()->activeSelf(); };
+    EXPECT_TRUE(shown("Stage1/Reward1/Glow"));
+    EXPECT_TRUE(shown("Stage1/Reward2/Glow")) << "a reward costing exactly the balance does not glow";
+    EXPECT_FALSE(shown("Stage2/Reward1/Glow"));
+    EXPECT_TRUE(shown("Stage2/Reward1/Blur") && shown("Stage2/Reward1/Locked"));
+    EXPECT_FALSE(shown("Stage2/Reward1/BuyButton"));
     Screenshot("dice_roll_reward_road");
 
-    // A later stage does not sell yet.
+    // A later stage does not sell yet: a tap on its cell only says so.
     const long coins = Purse("Coin");
-    TapOn(road->rowsParent->Find("Stage2/Reward1/BuyButton")->gameObject(), kDt);
+    TapOn(road->rowsParent->Find("Stage2/Reward1")->gameObject(), kDt);
     Seconds(0.5);
     EXPECT_EQ(Record().value("notes", -1), 25);
     // The current stage's first reward: 20 notes for 50 coins.
@@ -314,6 +325,13 @@ TEST_F(DiceRollViewsWalkTest, WithNoDiceAndAnAffordableRewardTheRoadOpensAndASta
     Screenshot("dice_roll_reward_road_bought");
     // Close waits for the cell's animations.
     ASSERT_TRUE(StepUntil([&] { return !road->IsAnimationPlaying(); }, 3.0));
+    // The claimed cell never glows; the other, now beyond the balance, glows no more and is not sold.
+    EXPECT_FALSE(shown("Stage1/Reward1/Glow"));
+    EXPECT_FALSE(shown("Stage1/Reward2/Glow"));
+    TapOn(road->rowsParent->Find("Stage1/Reward2/BuyButton")->gameObject(), kDt);
+    Seconds(0.5);
+    EXPECT_EQ(Record().value("notes", -1), 5);
+    EXPECT_TRUE(shown("Stage1/Reward2/BuyButton")) << "too few notes left the cell unbuyable";
     TapOn(ButtonUnder(road, "CloseButton"), kDt);
     ASSERT_TRUE(StepUntil([&] { return !road->IsActive(); }, 3.0));
     EXPECT_EQ(Screen()->ShownNotes(), 5) << "the board's counter follows the spend";
