@@ -15,6 +15,7 @@
 #include "features/dice_roll/i_dice_roll_views.h"
 #include "features/dice_roll/views/dice_roll_game_play_view.h"
 #include "features/dice_roll/views/dice_roll_road_cell_animation.h"
+#include "ui/counters/counter_animation.h"
 #include "ui/gift_box/gift_box_animation.h"
 #include "ui/gift_box/i_top_view.h"
 #include "ui/helpers/palette.h"
@@ -206,7 +207,10 @@ void DiceRollRewardRoadPopUp::RefreshCells() {
     if (!data) return;
     const std::int32_t current = currentStage_;
     const std::int32_t notes = data->Notes();
-    if (noteText) noteText->SetText(std::to_string(notes));
+    if (noteText && !countingNotes_) {
+        noteText->SetText(std::to_string(notes));
+        shownNotes_ = notes;
+    }
     const std::int32_t keys = data->Key();
     for (const auto& row : rows_) {
         if (!row) continue;
@@ -277,6 +281,7 @@ void DiceRollRewardRoadPopUp::ShowView() {
     if (allStageCompletePanel) allStageCompletePanel->SetActive(false);
     isAnimationPlaying_ = false;
     animatingStage_ = animatingReward_ = 0;
+    countingNotes_ = false;
     if (const auto* data = FindOne<DiceRollEventDataManager>(); data && data->IsEventOver() && timerText)
         timerText->SetText("Event Ended!");
     if (UI::RewardToolTipUI* tip = rewardToolTipUI.get()) tip->gameObject()->SetActive(false);
@@ -318,6 +323,7 @@ void DiceRollRewardRoadPopUp::OnBuyButtonClick(std::int32_t stage, std::int32_t 
 Engine::Routine DiceRollRewardRoadPopUp::AfterPurchase(std::int32_t stage, std::int32_t rewardId) {
     animatingStage_ = stage;
     animatingReward_ = rewardId;
+    PlayDiceDeductAnimation();
     RefreshCells();
     Engine::Transform* parent = rowsParent.get();
     Engine::Transform* cell =
@@ -335,6 +341,29 @@ Engine::Routine DiceRollRewardRoadPopUp::AfterPurchase(std::int32_t stage, std::
     if (Engine::Transform* p = price.get()) p->SetLocalScale({1, 1, 1});
     tickSpin_ = DiceRollRoadCellAnimation::SpinTickIn(tick.get());
     CheckForStageComplete();
+}
+
+void DiceRollRewardRoadPopUp::PlayDiceDeductAnimation() {
+    const auto* data = FindOne<DiceRollEventDataManager>();
+    auto* counter = FindOne<UI::CounterAnimation>();
+    Engine::Text* text = noteText.get();
+    if (!data || !text) return;
+    if (!counter || !text->gameObject()->activeInHierarchy()) {
+        shownNotes_ = data->Notes();
+        text->SetText(std::to_string(shownNotes_));
+        return;
+    }
+    // The count starts from the number shown.
+    const std::int32_t from = shownNotes_;
+    shownNotes_ = data->Notes();
+    countingNotes_ = true;
+    Engine::Ref<DiceRollRewardRoadPopUp> self(this);
+    counter->PlayCounterAnimationBasedOnTimeNew(text, from, shownNotes_, [self] {
+        if (DiceRollRewardRoadPopUp* popup = self.get()) {
+            popup->countingNotes_ = false;
+            popup->RefreshCells();
+        }
+    });
 }
 
 // Buying, close and back wait for the cell too, when its stage goes on.

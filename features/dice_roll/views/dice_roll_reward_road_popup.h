@@ -33,7 +33,7 @@ namespace Orvyn::Feature::DiceRollEvent {
 // shows its tick. Each row has room for kCellsPerRow cells: a stage of the content with more
 // rewards shows the first ones and names the rest in one log line. Claims are always read from
 // the saved record. A purchase plays on its cell: the reward's icon rises out of it, the price
-// shrinks away and the tick spins in. The purchase that completes the current stage flies a key from its row to
+// shrinks away, the tick spins in and the note count runs down to the balance. The purchase that completes the current stage flies a key from its row to
 // the key bar and scrolls the list to the next stage; the one that completes the last stage
 // flies the key, then shows the all-stages-complete panel, whose close button plays the chest's
 // rewards (granted already by the purchase) out of the chest; then the popup and the board
@@ -101,6 +101,8 @@ private:
     Engine::Routine AfterPurchase(std::int32_t stage, std::int32_t rewardId);
     Engine::Routine ReleaseWhenCellDone();
     bool CellAnimationsPlaying() const { return iconRise_.IsActive() || tickSpin_.IsActive(); }
+    // The note count runs down to the balance after a purchase.
+    void PlayDiceDeductAnimation();
     Engine::Routine KeyFlight(Engine::Ref<Engine::Transform> from, std::function<void()> onLanded);
     Engine::Routine CentreAfterLayout();
     Engine::Routine AllStagesComplete();
@@ -117,6 +119,8 @@ private:
     // The cell whose purchase plays: its price stays until it has shrunk away.
     std::int32_t animatingStage_ = 0;
     std::int32_t animatingReward_ = 0;
+    bool countingNotes_ = false;
+    std::int32_t shownNotes_ = 0;
     Engine::SequenceHandle iconRise_;
     Engine::SequenceHandle tickSpin_;
     UI::TopBarRestore topBar_;

@@ -313,9 +313,13 @@ TEST_F(DiceRollViewsWalkTest, WithNoDiceAndAnAffordableRewardTheRoadOpensAndASta
     TapOn(road->rowsParent->Find("Stage2/Reward1")->gameObject(), kDt);
     Seconds(0.5);
     EXPECT_EQ(Record().value("notes", -1), 25);
-    // The current stage's first reward: 20 notes for 50 coins.
+    // The current stage's first reward: 20 notes for 50 coins; the note count runs down to the
+    // balance.
     TapOn(road->rowsParent->Find("Stage1/Reward1/BuyButton")->gameObject(), kDt);
-    Seconds(1);
+    Seconds(0.3);
+    EXPECT_NE(road->noteText->text(), "25");
+    EXPECT_NE(road->noteText->text(), "5") << "the note count jumped to the balance";
+    Seconds(0.7);
     const nlohmann::json saved = Record();
     EXPECT_EQ(saved.value("notes", -1), 5);
     EXPECT_EQ(saved["stages"][0]["rewards"][0].value("claimed", 0), 1);
