@@ -8,6 +8,7 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/scroll_rect.h"
+#include "engine/ui/widgets/slider.h"
 #include "features/dice_roll/views/dice_roll_announcement_popup.h"
 #include "features/dice_roll/views/dice_roll_cash_rain_note.h"
 #include "features/dice_roll/views/dice_roll_cash_rain_view.h"
@@ -31,6 +32,7 @@
 #include "ui/helpers/popup_parts.h"
 #include "ui/helpers/re_confirmation_prefabs.h"
 #include "ui/layout/scroll_rect_ensure_visible.h"
+#include "ui/reward_popup/reward_item_view.h"
 #include "ui/views/view_catalogue.h"
 
 namespace Orvyn::Feature::DiceRollEvent {
@@ -61,6 +63,8 @@ constexpr const char* kInfoLine2 = "Roll to hop round the board and win the tile
 constexpr const char* kInfoLine3 = "Land on a game tile to play it: its notes are multiplied!";
 constexpr const char* kInfoLine4 = "Spend your notes on the rewards of the road.";
 constexpr const char* kOpenChestTerm = "Open the chest";
+constexpr const char* kChestTipTerm = "The chest holds";
+constexpr const char* kChestSprite = "dice_roll/chest";
 
 using Catalogue = UI::ViewCatalogue;
 [[maybe_unused]] const bool kScreenCatalogued =
@@ -105,10 +109,13 @@ using Catalogue = UI::ViewCatalogue;
                     {"noteText", &DiceRollRewardRoadPopUp::noteText},
                     {"timerText", &DiceRollRewardRoadPopUp::timerText},
                     {"keyText", &DiceRollRewardRoadPopUp::keyText},
+                    {"keyFillBar", &DiceRollRewardRoadPopUp::keyFillBar},
+                    {"rewardToolTipUI", &DiceRollRewardRoadPopUp::rewardToolTipUI},
                     {"rowsParent", &DiceRollRewardRoadPopUp::rowsParent},
                     {"keyBar", &DiceRollRewardRoadPopUp::keyBar},
                     {"scrollRectEnsureVisible", &DiceRollRewardRoadPopUp::scrollRectEnsureVisible},
                     {"chestObject", &DiceRollRewardRoadPopUp::chestObject},
+                    {"chestAnimation", &DiceRollRewardRoadPopUp::chestAnimation},
                     {"allStageCompletePanel", &DiceRollRewardRoadPopUp::allStageCompletePanel},
                     {"allStageCompleteCloseButton", &DiceRollRewardRoadPopUp::allStageCompleteCloseButton}});
 [[maybe_unused]] const bool kConfirmationCatalogued =
@@ -186,6 +193,55 @@ DiceRollTileSlot* Tile(Engine::Transform* ring, int index) {
     slot->startSpreadPos = Node("SpreadStart", root->transform(), {0.5f, 0.5f}, {0, 20}, {4, 4})->transform();
     slot->spreadPos = Node("SpreadPoint", root->transform(), {0.5f, 0.5f}, {0, 160}, {4, 4})->transform();
     return slot;
+}
+
+// The road's key bar: a bar filled by the completed stages, "keys/stages" on it and the key at
+// its left end. Returns the bar's root, which the all-complete sequence shrinks away.
+Engine::Transform* KeyBar(Engine::Transform* panel, DiceRollRewardRoadPopUp* road) {
+    GameObject* keys = Node("Keys", panel, {1, 1}, {-140, -170}, {240, 70});
+    GameObject* track = Node("FillBar", keys->transform(), {0.5f, 0.5f}, {16, 0}, {200, 44});
+    // The track on a child of its own: the slider, not interactable, would grey an image of its object.
+    Flat(Stretch("Track", track->transform()), UI::Palette::kTrackNavy);
+    GameObject* area = Stretch("FillArea", track->transform());
+    GameObject* fill = Stretch("Fill", area->transform());
+    Flat(fill, kBoardGreen);
+    auto* slider = track->AddComponent<Engine::Slider>();
+    slider->SetFillRect(static_cast<Engine::RectTransform*>(fill->transform()));
+    slider->SetInteractable(false);
+    slider->SetMinValue(0);
+    slider->SetMaxValue(1);
+    slider->SetValue(0);
+    road->keyFillBar = track->AddComponent<UI::FillBar>();
+    road->keyFillBar->slider = slider;
+    road->keyText = Label(Stretch("Text", track->transform()), "0/0", 32, {}, kWhiteText);
+    Glyph(Node("Icon", keys->transform(), {0, 0.5f}, {24, 0}, {64, 64}), "dice_roll/key");
+    return keys->transform();
+}
+
+// Under the chest, over the rows: the chest's rewards side by side.
+UI::RewardToolTipUI* ChestToolTip(Engine::Transform* panel) {
+    GameObject* root = Node("ChestToolTip", panel, {1, 1}, {-315, -345}, {560, 200});
+    Flat(root, UI::Palette::kTrackNavy);
+    // Its pointer, up at the chest.
+    GameObject* pointer = Node("Pointer", root->transform(), {0.5f, 1}, {0, 8}, {36, 36});
+    Flat(pointer, UI::Palette::kTrackNavy);
+    pointer->transform()->SetLocalEulerAngles({0, 0, 45});
+    pointer->transform()->SetAsFirstSibling();
+    Label(Node("Title", root->transform(), {0.5f, 1}, {0, -28}, {540, 44}), kChestTipTerm, 30, kChestTipTerm, kWhiteText);
+    auto* tip = root->AddComponent<UI::RewardToolTipUI>();
+    tip->_autoHideDelay = 0;
+    for (int i = 0; i < DiceRollPrefabs::kChestTipSlots; ++i) {
+        // The road centres the rewards it shows.
+        GameObject* slot = Node("Reward" + std::to_string(i), root->transform(), {0.5f, 0.5f}, {0, -20}, {120, 130});
+        auto* view = slot->AddComponent<UI::RewardItemView>();
+        view->_rewardImage = Glyph(Node("Icon", slot->transform(), {0.5f, 0.5f}, {0, 16}, {80, 80}), {});
+        view->_rewardText =
+            Label(Node("Amount", slot->transform(), {0.5f, 0.5f}, {0, -44}, {120, 40}), {}, 28, {}, kWhiteText);
+        slot->SetActive(false);
+        tip->_rewardItemViews.emplace_back(view);
+    }
+    root->SetActive(false);
+    return tip;
 }
 
 }  // namespace
@@ -328,13 +384,12 @@ DiceRollRewardRoadPopUp* DiceRollPrefabs::BuildRoadPopup(Engine::Transform* pare
     GameObject* timer = Node("Timer", p, {0.5f, 1}, {0, -170}, {280, 56});
     Flat(timer, UI::Palette::kTrackNavy);
     road->timerText = Label(Stretch("Text", timer->transform()), "", 30, {}, kWhiteText);
-    GameObject* keys = Node("Keys", p, {1, 1}, {-150, -170}, {220, 70});
-    Flat(keys, {1, 1, 1, 0.8f});
-    Glyph(Node("Icon", keys->transform(), {0, 0.5f}, {36, 0}, {52, 52}), "dice_roll/key");
-    road->keyText = Label(Node("Text", keys->transform(), {0, 0.5f}, {130, 0}, {150, 60}), "0/0", 36);
-    road->keyBar = keys->transform();
-    GameObject* chest = Node("Chest", p, {1, 1}, {-300, -170}, {80, 80});
-    Glyph(chest, "dice_roll/chest");
+    road->keyBar = KeyBar(p, road);
+    // A tap on the chest tells what it holds.
+    GameObject* chest = Node("Chest", p, {1, 1}, {-315, -170}, {90, 90});
+    Paint(chest, UI::Palette::kClear);
+    Clickable(chest, road, &DiceRollRewardRoadPopUp::OnChestClick);
+    Glyph(Node("Icon", chest->transform(), {0.5f, 0.5f}, {0, 0}, {80, 80}), kChestSprite);
     road->chestObject = chest;
     GameObject* viewport = Node("Viewport", p, {0.5f, 0.5f}, {0, -80}, {940, 1220});
     Paint(viewport, {1, 1, 1, 0.08f});
@@ -355,10 +410,11 @@ DiceRollRewardRoadPopUp* DiceRollPrefabs::BuildRoadPopup(Engine::Transform* pare
     road->scrollRectEnsureVisible = ensure;
     UI::PopupParts::CloseButton(panel, road, &DiceRollRewardRoadPopUp::OnCloseButtonClick, UI::Palette::kDotRed,
                                 kWhiteText);
+    road->rewardToolTipUI = ChestToolTip(p);
     // Over the rows once the last stage is bought: its button plays the chest out.
     GameObject* complete = Node("AllStagesComplete", p, {0.5f, 0.5f}, {0, -80}, {760, 520});
     Paint(complete, UI::Palette::kCardWhite);
-    Glyph(Node("Chest", complete->transform(), {0.5f, 1}, {0, -130}, {180, 180}), "dice_roll/chest");
+    Glyph(Node("Chest", complete->transform(), {0.5f, 1}, {0, -130}, {180, 180}), kChestSprite);
     Label(Node("Text", complete->transform(), {0.5f, 0.5f}, {0, -30}, {700, 80}), kAllStagesTerm, 44, kAllStagesTerm);
     GameObject* open = UI::PopupParts::LabelledButton("OpenChestButton", complete->transform(), {0, -180}, {360, 110},
                                                       kOpenChestTerm, road,
@@ -367,6 +423,7 @@ DiceRollRewardRoadPopUp* DiceRollPrefabs::BuildRoadPopup(Engine::Transform* pare
     road->allStageCompleteCloseButton = open->GetComponent<Engine::Button>();
     road->allStageCompletePanel = complete;
     complete->SetActive(false);
+    road->chestAnimation = BuildChestBox(parent, canvas->sortingOrder() + 1);
     root->SetActive(false);
     return road;
 }

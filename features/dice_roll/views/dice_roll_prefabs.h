@@ -23,6 +23,7 @@ class DiceRollVaultMatchView;
 }  // namespace Orvyn::Feature::DiceRollEvent
 
 namespace Orvyn::UI {
+class GiftBoxAnimation;
 class ReConfirmationPopup;
 }
 
@@ -48,6 +49,8 @@ struct DiceRollPrefabs {
     static constexpr const char* kInfoSprite = "dice_roll/info";
     // The reward slots of a dice pack's panel.
     static constexpr int kPackRewardSlots = 3;
+    // The rewards the road's chest tooltip shows.
+    static constexpr int kChestTipSlots = 4;
     // The cash rain's notes, by value.
     static constexpr const char* kCashNoteTemplate = "dice_roll/CashRainNote";
     // The vault match's grid and its bars.
@@ -83,6 +86,8 @@ struct DiceRollPrefabs {
     static DiceRollAnnouncementPopUp* BuildAnnouncementPopup(Engine::Transform* parent);
     static DiceRollMysteryCardView* BuildMysteryCard(Engine::Transform* parent);
     static DiceRollRewardRoadPopUp* BuildRoadPopup(Engine::Transform* parent);
+    // The road's chest, drawn of tiles, in which the chest's rewards come out at the road's end.
+    static UI::GiftBoxAnimation* BuildChestBox(Engine::Transform* parent, int sortingOrder);
     // The mini-games (each over the board screen) and the reward view they share (over them).
     static DiceRollRewardView* BuildRewardView(Engine::Transform* parent);
     static DiceRollCashRainView* BuildCashRain(Engine::Transform* parent, DiceRollRewardView* reward);

@@ -14,6 +14,8 @@
 #include "features/dice_roll/dice_roll_event_manager.h"
 #include "features/dice_roll/i_dice_roll_views.h"
 #include "features/dice_roll/views/dice_roll_game_play_view.h"
+#include "features/dice_roll/views/dice_roll_road_cell_animation.h"
+#include "ui/counters/counter_animation.h"
 #include "ui/gift_box/gift_box_animation.h"
 #include "ui/gift_box/i_top_view.h"
 #include "ui/helpers/palette.h"
@@ -34,6 +36,11 @@ using UI::PopupParts::Stretch;
 
 constexpr float kRowHeight = 250;
 constexpr float kCellWidth = 240;
+constexpr float kChestTipPitch = 130;
+constexpr Engine::Color kGlowGold{0.99f, 0.78f, 0.20f, 1};
+// The background of a cell claimed or affordable.
+constexpr Engine::Color kHighlight{1.0f, 0.96f, 0.72f, 1};
+constexpr Engine::Color kVeil{0.93f, 0.93f, 0.93f, 0.7f};
 
 // A cell's button carries the reward it buys.
 class DiceRollRoadCell : public KestrunFramework::CustomBehaviour {
@@ -64,6 +71,7 @@ void DiceRollRewardRoadPopUp::Init() {
             if (auto* p = self.get(); p && p->timerText) p->timerText->SetText("Event Ended!");
         });
     }
+    SetChestRewards();
     Rebuild();
 }
 
@@ -107,15 +115,24 @@ void DiceRollRewardRoadPopUp::Rebuild() {
             const DiceRollRewardPlayerData& reward = stage.rewards[static_cast<std::size_t>(c)];
             Engine::GameObject* cell = Node("Reward" + std::to_string(reward.id), row->transform(), {0, 0.5f},
                                             {300 + kCellWidth * static_cast<float>(c), 0}, {kCellWidth - 20, kRowHeight - 50});
-            Paint(cell, UI::Palette::kWhite);
-            Picture(Node("Icon", cell->transform(), {0.5f, 1}, {0, -55}, {80, 80}), "items/" + reward.reward.rewardId);
-            Label(Node("Amount", cell->transform(), {0.5f, 0.5f}, {0, -10}, {200, 40}), "x" + std::to_string(reward.reward.quantity), 30);
-            Engine::GameObject* price = Node("BuyButton", cell->transform(), {0.5f, 0}, {0, 35}, {190, 56});
-            Paint(price, UI::Palette::kClaimGreen);
+            // The whole cell takes the tap, so a locked one, its price hidden, says why.
+            Paint(cell, UI::Palette::kClear);
             auto* handler = cell->AddComponent<DiceRollRoadCell>();
             handler->road = this;
             handler->stage = stage.stage;
             handler->rewardId = reward.id;
+            Clickable(cell, handler, &DiceRollRoadCell::OnClick);
+            Paint(Node("Glow", cell->transform(), {0.5f, 0.5f}, {0, 0}, {kCellWidth - 6, kRowHeight - 36}), kGlowGold)
+                ->SetRaycastTarget(false);
+            Paint(Node("Back", cell->transform(), {0.5f, 0.5f}, {0, 0}, {kCellWidth - 20, kRowHeight - 50}), UI::Palette::kWhite)
+                ->SetRaycastTarget(false);
+            Picture(Node("Icon", cell->transform(), {0.5f, 1}, {0, -55}, {80, 80}), "items/" + reward.reward.rewardId)
+                ->SetRaycastTarget(false);
+            Label(Node("Amount", cell->transform(), {0.5f, 0.5f}, {0, -10}, {200, 40}), "x" + std::to_string(reward.reward.quantity), 30);
+            // A later stage's reward shows through a veil.
+            Paint(Stretch("Blur", cell->transform()), kVeil)->SetRaycastTarget(false);
+            Engine::GameObject* price = Node("BuyButton", cell->transform(), {0.5f, 0}, {0, 35}, {190, 56});
+            Paint(price, UI::Palette::kClaimGreen);
             Clickable(price, handler, &DiceRollRoadCell::OnClick);
             Picture(Node("NoteIcon", price->transform(), {0, 0.5f}, {30, 0}, {44, 44}), "items/DiceRoll_Note");
             Label(Node("Cost", price->transform(), {0, 0.5f}, {115, 0}, {120, 50}), std::to_string(reward.cost), 30);
@@ -139,11 +156,48 @@ void DiceRollRewardRoadPopUp::SetLayout() {
     RefreshCells();
 }
 
-void DiceRollRewardRoadPopUp::RefreshKeys() {
+void DiceRollRewardRoadPopUp::RefreshKeys(bool animated, std::function<void()> onFilled) {
     auto* data = FindOne<DiceRollEventDataManager>();
-    if (!data || !keyText) return;
-    const auto total = static_cast<std::int32_t>(data->GetAllStageData().size());
-    keyText->SetText(std::to_string(std::clamp(data->Key(), 0, total)) + "/" + std::to_string(total));
+    const auto total = data ? static_cast<std::int32_t>(data->GetAllStageData().size()) : 0;
+    const std::int32_t keys = data ? std::clamp(data->Key(), 0, total) : 0;
+    UI::FillBar* bar = keyFillBar.get();
+    if (bar && animated && total > 0) {
+        bar->StartFillValue(keyText.get(), keys, static_cast<float>(total), std::move(onFilled), kKeyFillSeconds);
+        return;
+    }
+    if (bar)
+        bar->SetFillValue(keyText.get(), static_cast<float>(keys), static_cast<float>(total));
+    else if (keyText)
+        keyText->SetText(std::to_string(keys) + "/" + std::to_string(total));
+    if (onFilled) onFilled();
+}
+
+// The tooltip has a view per reward it can show: a chest of more shows the first ones and
+// names the rest once.
+void DiceRollRewardRoadPopUp::SetChestRewards() {
+    UI::RewardToolTipUI* tip = rewardToolTipUI.get();
+    const auto* manager = FindOne<DiceRollEventManager>();
+    if (!tip || !manager) return;
+    const std::vector<Foundation::RewardData> chest = manager->GetChestRewards();
+    if (chest.size() > tip->_rewardItemViews.size() && !loggedChest_) {
+        loggedChest_ = true;
+        Engine::Log::Warning("DiceRollRewardRoadPopUp: the chest holds " + std::to_string(chest.size()) +
+                             " rewards, its tooltip shows " + std::to_string(tip->_rewardItemViews.size()) +
+                             "; the rest are left out");
+    }
+    tip->SetReward(chest);
+    // The rewards shown side by side about the tooltip's middle.
+    const std::size_t shown = std::min(chest.size(), tip->_rewardItemViews.size());
+    for (std::size_t i = 0; i < shown; ++i)
+        if (auto* view = dynamic_cast<Engine::Component*>(tip->_rewardItemViews[i].get()))
+            if (auto* rect = dynamic_cast<Engine::RectTransform*>(view->transform())) {
+                const float x = (static_cast<float>(i) - static_cast<float>(shown - 1) / 2.0f) * kChestTipPitch;
+                rect->SetAnchoredPosition({x, rect->anchoredPosition().y});
+            }
+}
+
+void DiceRollRewardRoadPopUp::OnChestClick() {
+    if (UI::RewardToolTipUI* tip = rewardToolTipUI.get()) tip->ShowToolTip(false);
 }
 
 // The cells and the rows' marks, with the stage shown as current (a purchase's own stage until
@@ -152,7 +206,11 @@ void DiceRollRewardRoadPopUp::RefreshCells() {
     auto* data = FindOne<DiceRollEventDataManager>();
     if (!data) return;
     const std::int32_t current = currentStage_;
-    if (noteText) noteText->SetText(std::to_string(data->Notes()));
+    const std::int32_t notes = data->Notes();
+    if (noteText && !countingNotes_) {
+        noteText->SetText(std::to_string(notes));
+        shownNotes_ = notes;
+    }
     const std::int32_t keys = data->Key();
     for (const auto& row : rows_) {
         if (!row) continue;
@@ -161,17 +219,28 @@ void DiceRollRewardRoadPopUp::RefreshCells() {
         if (Engine::Transform* tick = row->transform()->Find("StageTick")) tick->gameObject()->SetActive(done);
         if (Engine::Transform* key = row->transform()->Find("Key")) key->gameObject()->SetActive(!done);
         for (auto* cell : row->GetComponentsInChildren<DiceRollRoadCell>(true)) {
+            if (cell->stage == animatingStage_ && cell->rewardId == animatingReward_) continue;
             const DiceRollRewardPlayerData* reward = nullptr;
             for (const DiceRollStagePlayerData& stage : data->GetAllStageData())
                 if (stage.stage == cell->stage)
                     for (const DiceRollRewardPlayerData& r : stage.rewards)
                         if (r.id == cell->rewardId) reward = &r;
             const bool claimed = reward && reward->Claimed();
-            const bool locked = cell->stage > current;
+            const bool locked = cell->stage > current && !claimed;
+            // Only the current stage's unclaimed rewards the notes cover glow.
+            const bool affordable = !claimed && !locked && cell->stage == current && reward && notes >= reward->cost;
             Engine::Transform* t = cell->transform();
-            if (Engine::Transform* buy = t->Find("BuyButton")) buy->gameObject()->SetActive(!claimed);
-            if (Engine::Transform* tick = t->Find("Claimed")) tick->gameObject()->SetActive(claimed);
-            if (Engine::Transform* lock = t->Find("Locked")) lock->gameObject()->SetActive(locked && !claimed);
+            auto show = [t](const char* part, bool on) {
+                if (Engine::Transform* child = t->Find(part)) child->gameObject()->SetActive(on);
+            };
+            show("BuyButton", !claimed && !locked);
+            show("Claimed", claimed);
+            show("Locked", locked);
+            show("Blur", locked);
+            show("Glow", affordable);
+            if (Engine::Transform* back = t->Find("Back"))
+                if (auto* image = back->gameObject()->GetComponent<Engine::Image>())
+                    image->SetColor(claimed || affordable ? kHighlight : UI::Palette::kWhite);
         }
     }
 }
@@ -211,8 +280,12 @@ void DiceRollRewardRoadPopUp::ShowView() {
     if (chestObject) chestObject->SetActive(true);
     if (allStageCompletePanel) allStageCompletePanel->SetActive(false);
     isAnimationPlaying_ = false;
+    animatingStage_ = animatingReward_ = 0;
+    countingNotes_ = false;
     if (const auto* data = FindOne<DiceRollEventDataManager>(); data && data->IsEventOver() && timerText)
         timerText->SetText("Event Ended!");
+    if (UI::RewardToolTipUI* tip = rewardToolTipUI.get()) tip->gameObject()->SetActive(false);
+    SetChestRewards();
     Rebuild();
     UI::BaseView::ShowView();
     StartCoroutine(CentreAfterLayout());
@@ -239,18 +312,64 @@ void DiceRollRewardRoadPopUp::OnBuyButtonClick(std::int32_t stage, std::int32_t 
     }
     const DiceRollRewardPlayerData bought = *reward;
     Engine::Ref<DiceRollRewardRoadPopUp> self(this);
-    data->OnBuyButtonClick(stage, bought, [self] {
+    data->OnBuyButtonClick(stage, bought, [self, stage, id = bought.id] {
         DiceRollRewardRoadPopUp* popup = self.get();
         if (!popup) return;
         popup->isAnimationPlaying_ = true;
-        popup->RefreshCells();
-        popup->StartCoroutine(popup->AfterPurchase());
+        popup->StartCoroutine(popup->AfterPurchase(stage, id));
     });
 }
 
-Engine::Routine DiceRollRewardRoadPopUp::AfterPurchase() {
-    co_await Engine::WaitForSeconds(kClaimSeconds);
+Engine::Routine DiceRollRewardRoadPopUp::AfterPurchase(std::int32_t stage, std::int32_t rewardId) {
+    animatingStage_ = stage;
+    animatingReward_ = rewardId;
+    PlayDiceDeductAnimation();
+    RefreshCells();
+    Engine::Transform* parent = rowsParent.get();
+    Engine::Transform* cell =
+        parent ? parent->Find("Stage" + std::to_string(stage) + "/Reward" + std::to_string(rewardId)) : nullptr;
+    Engine::Ref<Engine::Transform> price(cell ? cell->Find("BuyButton") : nullptr);
+    Engine::Ref<Engine::Transform> tick(cell ? cell->Find("Claimed") : nullptr);
+    iconRise_ = DiceRollRoadCellAnimation::RiseIcon(cell ? cell->Find("Icon") : nullptr, transform());
+    if (Engine::Transform* p = price.get()) {
+        if (auto* button = p->gameObject()->GetComponent<Engine::Button>()) button->SetInteractable(false);
+        const auto shrink = DiceRollRoadCellAnimation::ShrinkAway(p);
+        while (shrink.IsActive()) co_await Engine::NextFrame{};
+    }
+    animatingStage_ = animatingReward_ = 0;
+    RefreshCells();
+    if (Engine::Transform* p = price.get()) p->SetLocalScale({1, 1, 1});
+    tickSpin_ = DiceRollRoadCellAnimation::SpinTickIn(tick.get());
     CheckForStageComplete();
+}
+
+void DiceRollRewardRoadPopUp::PlayDiceDeductAnimation() {
+    const auto* data = FindOne<DiceRollEventDataManager>();
+    auto* counter = FindOne<UI::CounterAnimation>();
+    Engine::Text* text = noteText.get();
+    if (!data || !text) return;
+    if (!counter || !text->gameObject()->activeInHierarchy()) {
+        shownNotes_ = data->Notes();
+        text->SetText(std::to_string(shownNotes_));
+        return;
+    }
+    // The count starts from the number shown.
+    const std::int32_t from = shownNotes_;
+    shownNotes_ = data->Notes();
+    countingNotes_ = true;
+    Engine::Ref<DiceRollRewardRoadPopUp> self(this);
+    counter->PlayCounterAnimationBasedOnTimeNew(text, from, shownNotes_, [self] {
+        if (DiceRollRewardRoadPopUp* popup = self.get()) {
+            popup->countingNotes_ = false;
+            popup->RefreshCells();
+        }
+    });
+}
+
+// Buying, close and back wait for the cell too, when its stage goes on.
+Engine::Routine DiceRollRewardRoadPopUp::ReleaseWhenCellDone() {
+    while (CellAnimationsPlaying()) co_await Engine::NextFrame{};
+    isAnimationPlaying_ = false;
 }
 
 void DiceRollRewardRoadPopUp::CheckForStageComplete() {
@@ -269,12 +388,12 @@ void DiceRollRewardRoadPopUp::CheckForStageComplete() {
             DiceRollRewardRoadPopUp* popup = self.get();
             if (!popup) return;
             popup->currentStage_ = next;
-            popup->RefreshKeys();
+            popup->RefreshKeys(true);
             popup->RefreshCells();
             popup->CentreOn(next, kScrollSeconds, [self] {
                 if (DiceRollRewardRoadPopUp* done = self.get()) {
-                    done->isAnimationPlaying_ = false;
                     done->SetLayout();
+                    done->StartCoroutine(done->ReleaseWhenCellDone());
                 }
             });
         }));
@@ -282,12 +401,14 @@ void DiceRollRewardRoadPopUp::CheckForStageComplete() {
         StartCoroutine(KeyFlight(from, [self] {
             DiceRollRewardRoadPopUp* popup = self.get();
             if (!popup) return;
-            popup->RefreshKeys();
             popup->RefreshCells();
-            popup->StartCoroutine(popup->AllStagesComplete());
+            // The bar shows its last key before it shrinks away.
+            popup->RefreshKeys(true, [self] {
+                if (DiceRollRewardRoadPopUp* full = self.get()) full->StartCoroutine(full->AllStagesComplete());
+            });
         }));
     } else {
-        isAnimationPlaying_ = false;
+        StartCoroutine(ReleaseWhenCellDone());
     }
 }
 
@@ -342,7 +463,7 @@ Engine::Routine DiceRollRewardRoadPopUp::CloseAllComplete() {
     const auto* manager = FindOne<DiceRollEventManager>();
     const std::vector<Foundation::RewardData> chestRewards = manager ? manager->GetChestRewards()
                                                                      : std::vector<Foundation::RewardData>{};
-    auto* box = FindOne<UI::GiftBoxAnimation>();
+    UI::GiftBoxAnimation* box = chestAnimation ? chestAnimation.get() : FindOne<UI::GiftBoxAnimation>();
     if (chestRewards.empty() || !box) {
         FinishCompletedRoad();
         co_return;

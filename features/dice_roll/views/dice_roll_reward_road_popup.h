@@ -12,8 +12,12 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/routine/routine.h"
+#include "engine/tween/tween_handle.h"
 #include "features/dice_roll/dice_roll_event_player_data.h"
 #include "features/dice_roll/i_dice_roll_views.h"
+#include "ui/bars/base_tool_tip_ui.h"
+#include "ui/bars/fill_bar.h"
+#include "ui/gift_box/gift_box_animation.h"
 #include "ui/helpers/top_bar_raise.h"
 #include "ui/layout/scroll_rect_ensure_visible.h"
 #include "ui/views/base_view.h"
@@ -28,7 +32,8 @@ namespace Orvyn::Feature::DiceRollEvent {
 // stage (the first with a reward unclaimed) sells; a later stage's cell says so, a claimed one
 // shows its tick. Each row has room for kCellsPerRow cells: a stage of the content with more
 // rewards shows the first ones and names the rest in one log line. Claims are always read from
-// the saved record. The purchase that completes the current stage flies a key from its row to
+// the saved record. A purchase plays on its cell: the reward's icon rises out of it, the price
+// shrinks away, the tick spins in and the note count runs down to the balance. The purchase that completes the current stage flies a key from its row to
 // the key bar and scrolls the list to the next stage; the one that completes the last stage
 // flies the key, then shows the all-stages-complete panel, whose close button plays the chest's
 // rewards (granted already by the purchase) out of the chest; then the popup and the board
@@ -38,8 +43,8 @@ class DiceRollRewardRoadPopUp : public UI::BaseView, public IDiceRollRewardRoad 
 public:
     static constexpr int kCellsPerRow = 3;
     static constexpr const char* kLockedToast = "Complete previous stage to unlock!";
-    static constexpr float kClaimSeconds = 0.3f;
     static constexpr float kKeyFlightSeconds = 0.8f;
+    static constexpr float kKeyFillSeconds = 0.4f;
     static constexpr float kScrollSeconds = 1.5f;
     static constexpr float kBarShrinkSeconds = 0.3f;
     static constexpr float kPanelInSeconds = 0.5f;
@@ -49,12 +54,18 @@ public:
     Engine::Ref<Engine::Canvas> _canvas;
     Engine::Ref<Engine::Text> noteText;
     Engine::Ref<Engine::Text> timerText;
+    // The key bar fills with the completed stages; keyText, over it, reads "keys/stages".
+    Engine::Ref<UI::FillBar> keyFillBar;
     Engine::Ref<Engine::Text> keyText;
+    // What the chest holds, opened by a tap on the chest; the next tap closes it.
+    Engine::Ref<UI::RewardToolTipUI> rewardToolTipUI;
     Engine::Ref<Engine::Transform> rowsParent;
     // The key bar, where a completed stage's key lands.
     Engine::Ref<Engine::Transform> keyBar;
     Engine::Ref<UI::ScrollRectEnsureVisible> scrollRectEnsureVisible;
     Engine::Ref<Engine::GameObject> chestObject;
+    // The chest the chest's rewards come out of once every stage is bought.
+    Engine::Ref<UI::GiftBoxAnimation> chestAnimation;
     Engine::Ref<Engine::GameObject> allStageCompletePanel;
     Engine::Ref<Engine::Button> allStageCompleteCloseButton;
 
@@ -75,16 +86,23 @@ public:
     bool IsAnimationPlaying() const { return isAnimationPlaying_; }
     std::int32_t CurrentStage() const { return currentStage_; }
     void OnAllStageCompleteCloseButtonClick();
+    void OnChestClick();
 
 private:
     void Rebuild();
     void SetLayout();
-    void RefreshKeys();
+    // Animated, it counts the bar up to the keys, then runs onFilled.
+    void RefreshKeys(bool animated = false, std::function<void()> onFilled = {});
+    void SetChestRewards();
     void RefreshCells();
     Engine::RectTransform* RowOf(std::int32_t stage) const;
     void CentreOn(std::int32_t stage, float seconds, std::function<void()> onDone);
     void CheckForStageComplete();
-    Engine::Routine AfterPurchase();
+    Engine::Routine AfterPurchase(std::int32_t stage, std::int32_t rewardId);
+    Engine::Routine ReleaseWhenCellDone();
+    bool CellAnimationsPlaying() const { return iconRise_.IsActive() || tickSpin_.IsActive(); }
+    // The note count runs down to the balance after a purchase.
+    void PlayDiceDeductAnimation();
     Engine::Routine KeyFlight(Engine::Ref<Engine::Transform> from, std::function<void()> onLanded);
     Engine::Routine CentreAfterLayout();
     Engine::Routine AllStagesComplete();
@@ -94,9 +112,17 @@ private:
 
     std::vector<Engine::Ref<Engine::GameObject>> rows_;
     std::vector<std::int32_t> loggedStages_;
+    bool loggedChest_ = false;
     bool listening_ = false;
     bool isAnimationPlaying_ = false;
     std::int32_t currentStage_ = 0;
+    // The cell whose purchase plays: its price stays until it has shrunk away.
+    std::int32_t animatingStage_ = 0;
+    std::int32_t animatingReward_ = 0;
+    bool countingNotes_ = false;
+    std::int32_t shownNotes_ = 0;
+    Engine::SequenceHandle iconRise_;
+    Engine::SequenceHandle tickSpin_;
     UI::TopBarRestore topBar_;
 };
 

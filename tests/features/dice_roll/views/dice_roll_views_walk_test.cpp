@@ -25,6 +25,7 @@
 #include "features/dice_roll/views/dice_roll_offer_view.h"
 #include "features/dice_roll/views/dice_roll_reward_road_popup.h"
 #include "features/dice_roll/views/dice_roll_reward_view.h"
+#include "features/dice_roll/views/dice_roll_road_cell_animation.h"
 #include "features/dice_roll/views/dice_roll_vault_match_view.h"
 #include "support/screenshot_folder.h"
 #include "gameflow/settings/player_profile_handler.h"
@@ -325,7 +326,8 @@ TEST_F(DiceRollViewsWalkTest, WithNoDiceAndAnAffordableRewardTheRoadOpensAndASta
     };
     nlohmann::json record = Record();
     // The second stage holds more rewards than a row has cells.
-    record["stages"] = {{{"stage", 1}, {"canUpgrade", 0}, {"rewards", {reward(1, "Coin", 50, 20), reward(2, "Energy", 10, 30)}}},
+    // The second reward costs the whole balance.
+    record["stages"] = {{{"stage", 1}, {"canUpgrade", 0}, {"rewards", {reward(1, "Coin", 50, 20), reward(2, "Energy", 10, 25)}}},
                         {{"stage", 2}, {"canUpgrade", 0},
                          {"rewards", {reward(1, "Gem", 5, 10), reward(2, "Coin", 120, 80), reward(3, "Coin", 10, 5),
                                       reward(4, "Gem", 1, 5)}}}};
@@ -336,19 +338,33 @@ TEST_F(DiceRollViewsWalkTest, WithNoDiceAndAnAffordableRewardTheRoadOpensAndASta
     ASSERT_TRUE(StepUntil([&] { return road->IsActive(); }, 3.0)) << "no dice and a reward affordable: the road opens";
     Seconds(1);
     ASSERT_EQ(road->Rows(), 2);
-    EXPECT_EQ(road->rowsParent->Find("Stage2")->GetComponentsInChildren<Engine::Button>(true).size(),
-              static_cast<std::size_t>(DiceRollRewardRoadPopUp::kCellsPerRow))
-        << "a stage of four rewards shows three cells";
+    int cells = 0;
+    Engine::Transform* later = road->rowsParent->Find("Stage2");
+    for (int i = 0; i < later->childCount(); ++i)
+        if (later->GetChild(i)->name().rfind("Reward", 0) == 0) ++cells;
+    EXPECT_EQ(cells, DiceRollRewardRoadPopUp::kCellsPerRow) << "a stage of four rewards shows three cells";
+    // The current stage's cells the notes cover glow, the one costing the whole balance too; a
+    // later stage's are veiled and locked, without their price.
+    auto shown = [&](const std::string& path) { return road->rowsParent->Find(path)->gameObject()->activeSelf(); };
+    EXPECT_TRUE(shown("Stage1/Reward1/Glow"));
+    EXPECT_TRUE(shown("Stage1/Reward2/Glow")) << "a reward costing exactly the balance does not glow";
+    EXPECT_FALSE(shown("Stage2/Reward1/Glow"));
+    EXPECT_TRUE(shown("Stage2/Reward1/Blur") && shown("Stage2/Reward1/Locked"));
+    EXPECT_FALSE(shown("Stage2/Reward1/BuyButton"));
     Screenshot("dice_roll_reward_road");
 
-    // A later stage does not sell yet.
+    // A later stage does not sell yet: a tap on its cell only says so.
     const long coins = Purse("Coin");
-    TapOn(road->rowsParent->Find("Stage2/Reward1/BuyButton")->gameObject(), kDt);
+    TapOn(road->rowsParent->Find("Stage2/Reward1")->gameObject(), kDt);
     Seconds(0.5);
     EXPECT_EQ(Record().value("notes", -1), 25);
-    // The current stage's first reward: 20 notes for 50 coins.
+    // The current stage's first reward: 20 notes for 50 coins; the note count runs down to the
+    // balance.
     TapOn(road->rowsParent->Find("Stage1/Reward1/BuyButton")->gameObject(), kDt);
-    Seconds(1);
+    Seconds(0.3);
+    EXPECT_NE(road->noteText->text(), "25");
+    EXPECT_NE(road->noteText->text(), "5") << "the note count jumped to the balance";
+    Seconds(0.7);
     const nlohmann::json saved = Record();
     EXPECT_EQ(saved.value("notes", -1), 5);
     EXPECT_EQ(saved["stages"][0]["rewards"][0].value("claimed", 0), 1);
@@ -356,6 +372,15 @@ TEST_F(DiceRollViewsWalkTest, WithNoDiceAndAnAffordableRewardTheRoadOpensAndASta
     EXPECT_EQ(road->noteText->text(), "5");
     EXPECT_TRUE(road->rowsParent->Find("Stage1/Reward1/Claimed")->gameObject()->activeSelf());
     Screenshot("dice_roll_reward_road_bought");
+    // Close waits for the cell's animations.
+    ASSERT_TRUE(StepUntil([&] { return !road->IsAnimationPlaying(); }, 3.0));
+    // The claimed cell never glows; the other, now beyond the balance, glows no more and is not sold.
+    EXPECT_FALSE(shown("Stage1/Reward1/Glow"));
+    EXPECT_FALSE(shown("Stage1/Reward2/Glow"));
+    TapOn(road->rowsParent->Find("Stage1/Reward2/BuyButton")->gameObject(), kDt);
+    Seconds(0.5);
+    EXPECT_EQ(Record().value("notes", -1), 5);
+    EXPECT_TRUE(shown("Stage1/Reward2/BuyButton")) << "too few notes left the cell unbuyable";
     TapOn(ButtonUnder(road, "CloseButton"), kDt);
     ASSERT_TRUE(StepUntil([&] { return !road->IsActive(); }, 3.0));
     EXPECT_EQ(Screen()->ShownNotes(), 5) << "the board's counter follows the spend";
@@ -537,10 +562,56 @@ TEST_F(DiceRollViewsWalkTest, ARoadBoughtToItsEndFliesItsKeysAndOpensTheChest) {
     ASSERT_TRUE(StepUntil([&] { return road->IsActive(); }, 3.0)) << "no dice and a reward affordable: the road opens";
     Seconds(1);
     EXPECT_EQ(road->keyText->text(), "0/2");
+    EXPECT_FLOAT_EQ(road->keyFillBar->slider->normalizedValue(), 0.0f) << "the key bar starts empty";
     EXPECT_EQ(road->CurrentStage(), 1);
 
-    TapOn(road->rowsParent->Find("Stage1/Reward1/BuyButton")->gameObject(), kDt);
+    // The chest tells what it holds until the next tap.
+    Orvyn::UI::RewardToolTipUI* tip = road->rewardToolTipUI.get();
+    const auto chest = View<DiceRollEventManager>()->GetChestRewards();
+    ASSERT_FALSE(chest.empty());
+    TapOn(road->chestObject.get(), kDt);
+    Seconds(0.3);
+    ASSERT_TRUE(tip->IsShown()) << "the chest's tap opened no tooltip";
+    Engine::Transform* first = tip->transform()->Find("Reward0");
+    ASSERT_TRUE(first && first->gameObject()->activeSelf());
+    EXPECT_EQ(first->Find("Amount")->gameObject()->GetComponent<Engine::Text>()->text(),
+              "x" + std::to_string(chest.front().quantity));
+    Screenshot("dice_roll_road_chest_tooltip");
+    TapOn(road->timerText->gameObject(), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !tip->IsShown(); }, 2.0)) << "the next tap left the tooltip open";
+    EXPECT_FALSE(road->IsAnimationPlaying());
+
+    // The bought cell plays: its icon rises out of it, the price shrinks away, the tick spins in;
+    // a second purchase, close and back wait meanwhile.
+    Engine::Transform* cell = road->rowsParent->Find("Stage1/Reward1");
+    Engine::Transform* price = cell->Find("BuyButton");
+    Engine::Transform* tick = cell->Find("Claimed");
+    TapOn(price->gameObject(), kDt);
+    ASSERT_TRUE(road->IsAnimationPlaying());
+    EXPECT_NE(road->transform()->Find(DiceRollRoadCellAnimation::kRisingIcon), nullptr) << "no icon rose";
+    Seconds(0.25);
+    EXPECT_TRUE(price->gameObject()->activeSelf()) << "the price left before it shrank";
+    EXPECT_LT(price->localScale().x, 1.0f);
+    TapOn(road->rowsParent->Find("Stage1/Reward2/BuyButton")->gameObject(), kDt);
+    road->OnBack();
+    EXPECT_TRUE(road->IsActive());
+    Seconds(0.3);
+    ASSERT_TRUE(tick->gameObject()->activeSelf()) << "the tick did not come once the price had gone";
+    EXPECT_FALSE(price->gameObject()->activeSelf());
+    EXPECT_LT(tick->localScale().x, 1.0f) << "the tick came without its spin";
+    EXPECT_GT(tick->localEulerAngles().z, 1.0f);
+    Seconds(0.15);
+    Screenshot("dice_roll_road_cell_bought");
     ASSERT_TRUE(StepUntil([&] { return !road->IsAnimationPlaying(); }, 3.0));
+    EXPECT_EQ(road->transform()->Find(DiceRollRoadCellAnimation::kRisingIcon), nullptr) << "the icon's copy stayed";
+    EXPECT_NEAR(tick->localScale().x, 1.0f, 1e-3);
+    EXPECT_NEAR(tick->localScale().z, 1.0f, 1e-3);
+    const float upright = tick->localEulerAngles().z;
+    EXPECT_TRUE(upright < 0.5f || upright > 359.5f) << upright;
+    EXPECT_FALSE(road->rowsParent->Find("Stage1/Reward2")->Find("Claimed")->gameObject()->activeSelf())
+        << "a tap during the animations bought";
+    EXPECT_EQ(Record().value("notes", -1), 80);
+    Screenshot("dice_roll_road_cell_settled");
     EXPECT_EQ(road->CurrentStage(), 1) << "another reward of the stage is left";
     EXPECT_EQ(road->keyText->text(), "0/2");
     TapOn(road->rowsParent->Find("Stage1/Reward2/BuyButton")->gameObject(), kDt);
@@ -553,6 +624,7 @@ TEST_F(DiceRollViewsWalkTest, ARoadBoughtToItsEndFliesItsKeysAndOpensTheChest) {
     EXPECT_TRUE(road->IsActive());
     ASSERT_TRUE(StepUntil([&] { return !road->IsAnimationPlaying(); }, 4.0)) << "the stage's animations never ended";
     EXPECT_EQ(road->keyText->text(), "1/2");
+    EXPECT_FLOAT_EQ(road->keyFillBar->slider->normalizedValue(), 0.5f) << "the key filled half the bar";
     EXPECT_EQ(road->CurrentStage(), 2);
     EXPECT_EQ(Record().value("notes", -1), 50);
     Screenshot("dice_roll_road_next_stage");
@@ -561,6 +633,7 @@ TEST_F(DiceRollViewsWalkTest, ARoadBoughtToItsEndFliesItsKeysAndOpensTheChest) {
     TapOn(road->rowsParent->Find("Stage2/Reward1/BuyButton")->gameObject(), kDt);
     ASSERT_TRUE(StepUntil([&] { return road->allStageCompletePanel->activeSelf(); }, 4.0)) << "no all-complete panel";
     EXPECT_EQ(road->keyText->text(), "2/2");
+    EXPECT_FLOAT_EQ(road->keyFillBar->slider->normalizedValue(), 1.0f);
     EXPECT_TRUE(Record().value("completed", false)) << "the last purchase completes the event";
     int chestGems = 0;
     for (const auto& chest : View<DiceRollEventManager>()->GetChestRewards())
@@ -569,12 +642,17 @@ TEST_F(DiceRollViewsWalkTest, ARoadBoughtToItsEndFliesItsKeysAndOpensTheChest) {
     Seconds(0.8);
     Screenshot("dice_roll_road_all_complete");
     Click(road->allStageCompleteCloseButton.get(), kDt);
-    auto* box = View<Orvyn::UI::GiftBoxAnimation>();
+    Orvyn::UI::GiftBoxAnimation* box = road->chestAnimation.get();
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(StepUntil([&] { return !road->allStageCompletePanel->activeSelf(); }, 2.0)) << "the panel stayed";
     EXPECT_FALSE(road->chestObject->activeSelf()) << "the chest left the road for the gift box";
     Seconds(1.5);
     ASSERT_TRUE(StepUntil([&] { return box->IsClaimInteractable(); }, 5.0)) << "the chest did not open in the gift box";
+    // The chest is drawn: a wooden body and lid, not the plain boxes of an unset gift box.
+    ASSERT_TRUE(box->_giftBoxButtom && box->_giftBoxTop);
+    EXPECT_NE(box->_giftBoxButtom->color(), Engine::Color::white());
+    EXPECT_NE(box->_giftBoxTop->color(), Engine::Color::white());
+    EXPECT_NE(box->objectToAnimate->Find("Body/Lock"), nullptr);
     Screenshot("dice_roll_road_chest");
     Click(box->_tapToClaimButton.get(), kDt);
     auto* popup = View<DiceRollAnnouncementPopUp>();

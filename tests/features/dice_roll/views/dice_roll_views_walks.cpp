@@ -4,6 +4,7 @@ namespace {
 
 // The dice roll opens at level 3 (its shipped row's unlock level); its first board screen, its
 // leave confirmation and its announcement popup are placed with the main scene, whatever the level.
+// The road's chest box, an overlay of its own, is walked like the shared gift box.
 constexpr int kUnlockLevel = 3;
 
 [[maybe_unused]] const bool kDeclared = ShippedGame::Declare({
@@ -22,7 +23,7 @@ constexpr int kUnlockLevel = 3;
     .mainSceneViews = {"DiceRollGamePlayView", "DiceRollLeaveConfirmation", "DiceRollAnnouncementPopUp",
                        "DiceRollMysteryCardView", "DiceRollRewardRoadPopUp", "DiceRollRewardView",
                        "DiceRollCashRainView", "DiceRollVaultMatchView", "DiceRollOfferView",
-                       "DiceRollIAPOfferView", "DiceRollInfoPopup"},
+                       "DiceRollIAPOfferView", "DiceRollInfoPopup", "DiceRollChestBox"},
     .fewestTaps = 5,
 });
 
