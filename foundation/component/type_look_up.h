@@ -168,7 +168,11 @@ private:
         const TypeKey key = &typeid(T);
         auto it = lists_.find(key);
         if (it != lists_.end()) return static_cast<TypedList<T>&>(*it->second);
-        auto list = std::make_unique<TypedList<T>>(KnowKey(key, &IsA<T>));
+        const size_t index = KnowKey(key, &IsA<T>);
+        // Learning the key makes what a stand-in held back of it, and whatever that runs may ask
+        // for the key itself: that look-up made the list, with the made components in it.
+        if (auto made = lists_.find(key); made != lists_.end()) return static_cast<TypedList<T>&>(*made->second);
+        auto list = std::make_unique<TypedList<T>>(index);
         TypedList<T>& ref = *list;
         for (const auto& entry : registered_)
             if (!entry.removed) ref.TryAdd(entry);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/scene_manager.h"
 #include "foundation/component/custom_behaviour.h"
 #include "foundation/component/framework_state.h"
+#include "foundation/component/lazy_components.h"
 #include "foundation/component/root_library.h"
 #include "foundation/component/standard_behaviour_library.h"
 #include "foundation/component/type_look_up.h"
@@ -71,6 +73,23 @@ struct IAskedAfterRemoval {
     virtual ~IAskedAfterRemoval() = default;
 };
 struct Piece : CustomBehaviour, IAskedAfterRemoval {};
+// A screen not made yet, whose making looks up its own class (as a slot's action does).
+struct IHeldBack {
+    virtual ~IHeldBack() = default;
+};
+struct HeldBackScreen : CustomBehaviour, IHeldBack {};
+struct StandIn : CustomBehaviour, ILazyComponents {
+    HeldBackScreen* made = nullptr;
+    size_t foundWhileMaking = 0;
+    void LazyClasses(std::vector<const std::type_info*>& classes, std::vector<const std::type_info*>&) const override {
+        classes.push_back(&typeid(HeldBackScreen));
+    }
+    void MakeForLookUp() override {
+        made = GameObject::Create("Screen")->AddComponent<HeldBackScreen>();
+        CacheReference(made, false);
+        foundWhileMaking = FindAll<IHeldBack>().size();
+    }
+};
 
 struct LibraryTest : EngineTest {
     StandardBehaviourLibrary* library = nullptr;
@@ -398,6 +417,19 @@ TEST_F(LibraryTest, ABoardUnfiledAtOnceLeavesTheOthersInTheirOrder) {
     manager->CacheReference(later, false);
     EXPECT_EQ(manager->FindAll<Piece>().size(), 4u);
     Engine::Prefabs::Clear();
+}
+
+// The first look-up of a class makes what stands in for it, and the making asks for that class
+// again: both look-ups answer with the one list, which holds the made screen.
+TEST_F(LibraryTest, ALookUpMadeWhileItsStandInIsMadeIsTheOneList) {
+    StandIn* standIn = nullptr;
+    library = BuildScene("Main", [&] { standIn = Add<StandIn>("slot"); });
+    const auto& found = standIn->FindAll<IHeldBack>();
+    ASSERT_NE(standIn->made, nullptr);
+    EXPECT_EQ(standIn->foundWhileMaking, 1u);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(dynamic_cast<HeldBackScreen*>(found.front().get()), standIn->made);
+    EXPECT_EQ(&standIn->FindAll<IHeldBack>(), &found);
 }
 
 TEST_F(LibraryTest, ATableUsesWhatAnotherLearntOfAClassAndKeepsADestroyedEntrysPlace) {
