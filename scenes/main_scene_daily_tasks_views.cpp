@@ -19,6 +19,17 @@ namespace {
 constexpr Engine::Vector2 kIconAnchor{0, 1};
 constexpr Engine::Vector2 kIconPosition{270, -280};
 
+// The last view of type T built on the popup canvas as a popup's own root, as the pass's offer
+// is: its roots alone are asked, where a walk through every view under them cost a start half
+// a million instructions.
+template <class T>
+T* LastOnCanvasRoots(const MainSceneParts& parts) {
+    if (!parts.canvas) return nullptr;
+    for (int i = parts.canvas->childCount() - 1; i >= 0; --i)
+        if (T* found = parts.canvas->GetChild(i)->gameObject()->GetComponent<T>()) return found;
+    return nullptr;
+}
+
 }  // namespace
 
 void AddDailyTaskViews(MainSceneParts& parts) {
@@ -41,7 +52,7 @@ void AddDailyTaskViews(MainSceneParts& parts) {
             if (DailyTaskManager* m = held.get(); m && view) m->HandPopup(*view);
         });
     }
-    if (auto* passOffer = dynamic_cast<Engine::Component*>(LastBuiltOnCanvas<IStarPassPurchaseOfferPopUp>(parts)))
+    if (auto* passOffer = dynamic_cast<Engine::Component*>(LastOnCanvasRoots<IStarPassPurchaseOfferPopUp>(parts)))
         passOffer->transform()->SetAsLastSibling();
     UI::LazyView::Add<DailyTaskChefPassOffer>(parts.canvas, "DailyTaskChefPassOffer", [](Engine::Transform* c) {
         return UI::LazyView::RootOf(DailyTaskViewPrefabs::BuildChefPassOffer(c));
