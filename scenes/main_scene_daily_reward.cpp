@@ -2,12 +2,16 @@
 
 #include "engine/assets/data_assets.h"
 #include "engine/core/log.h"
+#include "engine/core/ref.h"
+#include "engine/scene/game_object.h"
 #include "features/daily_reward/daily_reward_config.h"
 #include "features/daily_reward/daily_reward_data_manager.h"
 #include "features/daily_reward/daily_reward_data_so.h"
 #include "features/daily_reward/daily_reward_manager.h"
+#include "features/daily_reward/daily_reward_popup.h"
 #include "features/daily_reward/daily_reward_prefabs.h"
 #include "scenes/main_scene_content.h"
+#include "ui/views/lazy_view.h"
 
 namespace Orvyn::CoreGame::MainSceneContent {
 
@@ -39,7 +43,16 @@ void AddDailyReward(MainSceneParts& parts) {
     auto* config = Service<RemoteConfig::DailyRewardConfig>(parts.services, "DailyRewardConfig");
     config->dailyRewardDataSO = asset;
     SetShippedDefault(*config, kDefaultConfigAddress, "the daily reward is off");
-    DailyRewardPrefabs::BuildDailyRewardPopup(parts.canvas);
+    // Made when first looked up (see UI::LazyView): by the popup queue on a day with a reward.
+    UI::LazyView* popup = UI::LazyView::Add<Feature::DailyReward::DailyRewardPopup>(
+        parts.canvas, "DailyRewardPopup",
+        [](Engine::Transform* c) { return UI::LazyView::RootOf(DailyRewardPrefabs::BuildDailyRewardPopup(c)); });
+    manager->PopupMadeLate();
+    const Engine::Ref<DailyRewardManager> held(manager);
+    popup->WhenMade([held](Engine::GameObject& made) {
+        auto* view = made.GetComponent<Feature::DailyReward::DailyRewardPopup>();
+        if (DailyRewardManager* m = held.get(); m && view) m->HandPopup(*view);
+    });
 }
 
 }  // namespace Orvyn::CoreGame::MainSceneContent

@@ -24,6 +24,8 @@
 #include "gameflow/home/home_view.h"
 #include "scenes/main_scene_content.h"
 #include "ui/helpers/popup_parts.h"
+#include "ui/views/lazy_ref.h"
+#include "ui/views/lazy_view.h"
 
 namespace Orvyn::CoreGame::MainSceneContent {
 
@@ -77,7 +79,11 @@ void AddEconomy(MainSceneParts& parts) {
     Economy::EconomyPrefabs::BuildEnergyPurchaseView(parts.canvas);
     Economy::EnergyOffer* offer = Economy::EconomyPrefabs::BuildEnergyOffer(parts.canvas);
     Service<Economy::EnergyOfferConfig>(services, "EnergyOfferConfig")->energyOffer = offer;
-    multiplier->introView = Economy::EconomyPrefabs::BuildSourceEnergyMultiplierView(parts.canvas);
+    // Made when the event's intro is first queued (see UI::LazyRef).
+    multiplier->introView = UI::LazyRef<UI::BaseView>::InSlot(UI::LazyView::Add<Economy::SourceEnergyMultiplierView>(
+        parts.canvas, "SourceEnergyMultiplierView", [](Engine::Transform* c) {
+            return UI::LazyView::RootOf(Economy::EconomyPrefabs::BuildSourceEnergyMultiplierView(c));
+        }));
 
     // The packs these views sell are paid from the start on, whether or not a view is open.
     auto* packGrants = Service<Economy::StorePackGrants>(services, "StorePackGrants");

@@ -17,10 +17,13 @@
 #include "purchases/purchase_data/iap_purchase_data_so.h"
 #include "purchases/purchase_data/purchase_data_assets.h"
 #include "purchases/remove_ads/remove_ad_iap_handler.h"
+#include "purchases/remove_ads/remove_ad_popup.h"
 #include "purchases/remove_ads/remove_ad_purchase_button.h"
+#include "purchases/remove_ads/remove_ad_success_popup.h"
 #include "purchases/remove_ads/remove_ads_prefabs.h"
 #include "scenes/main_scene_content.h"
 #include "ui/helpers/popup_parts.h"
+#include "ui/views/lazy_ref.h"
 #include "ui/views/lazy_view.h"
 
 namespace Orvyn::CoreGame::MainSceneContent {
@@ -68,8 +71,15 @@ void AddPurchases(MainSceneParts& parts) {
     // The removal of the banner and the interstitials, with its offer and its confirmation.
     auto* removal = Service<IAP::RemoveAdIapHandler>(parts.services, "RemoveAdIapHandler");
     removal->_removeAdIapData = CommonPurchaseSystem::IAPPurchaseDataRef::OfProduct(std::string(kRemoveAdsProduct));
-    removal->_removeAdPopup = IAP::RemoveAdsPrefabs::BuildRemoveAdPopup(parts.canvas);
-    removal->_removeAdSuccessPopup = IAP::RemoveAdsPrefabs::BuildRemoveAdSuccessPopup(parts.canvas);
+    // Made when the offer is due or bought (see UI::LazyRef).
+    using UI::LazyView;
+    removal->_removeAdPopup = UI::LazyRef<IAP::RemoveAdPopup>::InSlot(LazyView::Add<IAP::RemoveAdPopup>(
+        parts.canvas, "RemoveAdPopup",
+        [](Engine::Transform* c) { return LazyView::RootOf(IAP::RemoveAdsPrefabs::BuildRemoveAdPopup(c)); }));
+    removal->_removeAdSuccessPopup = UI::LazyRef<IAP::RemoveAdSuccessPopup>::InSlot(
+        LazyView::Add<IAP::RemoveAdSuccessPopup>(parts.canvas, "RemoveAdSuccessPopup", [](Engine::Transform* c) {
+            return LazyView::RootOf(IAP::RemoveAdsPrefabs::BuildRemoveAdSuccessPopup(c));
+        }));
 }
 
 void AddPurchaseHomeButtons(MainSceneParts& parts) {

@@ -16,6 +16,7 @@
 #include "foundation/component/custom_behaviour.h"
 #include "foundation/remote_config/base_config.h"
 #include "ui/views/base_view.h"
+#include "ui/views/lazy_ref.h"
 
 namespace Orvyn::CoreGame::Economy {
 
@@ -32,7 +33,8 @@ public:
     Engine::OwnedSignal<SourceEnergyMultiplierEventHandler, Type> onMultiplierChanged;
     std::shared_ptr<SourceEnergyMultiplierDataSO> _sourceEnergyMultiplierDataSO;
     // The introduction popup queued when the board first opens with the feature unlocked.
-    Engine::Ref<UI::BaseView> introView;
+    // Made late by the scene (see UI::LazyRef): the event's intro is queued once.
+    UI::LazyRef<UI::BaseView> introView;
 
     void Awake() override { LoadPlayerData(); }
 

@@ -173,7 +173,10 @@ void DailyRewardManager::Init() {
         if (!missed || *missed > 0) _dailyRewardPlayerData.IsRewardReady = true;
     }
     SavePlayerData();
-    if (IDailyRewardPopup* popup = Popup()) popup->SetView(GetDailyRewardDatas(), GetDay());
+    daysSet_ = true;
+    // A calendar made later is handed the days then (HandPopup).
+    if (!popupMadeLate_)
+        if (IDailyRewardPopup* popup = Popup()) popup->SetView(GetDailyRewardDatas(), GetDay());
     if (IsRewardReady()) QueuePopup();
 }
 
@@ -274,6 +277,10 @@ void DailyRewardManager::AddReward(const std::vector<RewardData>& rewards, Curre
 
 void DailyRewardManager::SavePlayerData() {
     if (DailyRewardDataManager* store = Store()) store->SetData(_dailyRewardPlayerData);
+}
+
+void DailyRewardManager::HandPopup(IDailyRewardPopup& popup) {
+    if (daysSet_) popup.SetView(GetDailyRewardDatas(), GetDay());
 }
 
 IDailyRewardPopup* DailyRewardManager::Popup() const {

@@ -78,6 +78,13 @@ public:
 
     void SavePlayerData();
 
+    // The scene makes the calendar when it is first looked up (a slot, by the popup queue when
+    // a reward is ready): until it hands the calendar over, the days the start sets on it are
+    // kept, so a start with no reward to show does not make it.
+    void PopupMadeLate() { popupMadeLate_ = true; }
+    // The calendar, made: it is handed the days kept for it.
+    void HandPopup(IDailyRewardPopup& popup);
+
 private:
     // The saved calendar's component, logged when the scene has none.
     DailyRewardDataManager* Store() const;
@@ -99,6 +106,9 @@ private:
     DailyRewardPlayerData _dailyRewardPlayerData;
     // The popup waits in the automatic popup queue: a second entry would open it twice.
     bool popupQueued_ = false;
+    bool popupMadeLate_ = false;
+    // The start has set the days on the calendar (or kept them for it).
+    bool daysSet_ = false;
 };
 
 }  // namespace Orvyn::Feature::DailyReward

@@ -88,7 +88,7 @@ void DailyTaskManager::LoadData() {
         return;
     }
     Engine::Log::Info("DailyTaskManager LoadData 1 1");
-    if (IDailyTaskPopup* popup = Popup()) popup->SetView(*_dailyTaskSet);
+    SetOnPopup();
 }
 
 Engine::DateTime DailyTaskManager::DayEnd(Engine::DateTime start, Engine::DateTime end, Engine::DateTime now) {
@@ -145,7 +145,7 @@ void DailyTaskManager::CreateNewSet() {
     }
     stored = std::move(record);
     BuildSet();
-    if (IDailyTaskPopup* popup = Popup()) popup->SetView(*_dailyTaskSet);
+    SetOnPopup();
     SaveData();
 }
 
@@ -297,7 +297,7 @@ void DailyTaskManager::Grant(const std::vector<RewardData>& rewards, bool canUIU
 
 void DailyTaskManager::PurchasePremiumTask() {
     if (IDailyTaskStarPass* pass = StarPass()) pass->PurchaseDailyTaskPremiumPass();
-    if (IDailyTaskPopup* popup = Popup()) popup->OnPremiumTaskPurchaseSucess();
+    if (IDailyTaskPopup* popup = MadePopup()) popup->OnPremiumTaskPurchaseSucess();
     if (_dailyTaskDataSO) Grant(_dailyTaskDataSO->IaprewardDatas, true, CurrencyEarnType::IapEarn);
     if (Record()) SaveData();
 }
@@ -344,7 +344,7 @@ void DailyTaskManager::OnStarPassEnd() {
     _dailyTaskSet.reset();
     // The file holds the JSON null: the next pass starts a new record at set index 0.
     if (DailyTaskDataManager* store = Store()) store->SetData(std::nullopt);
-    if (IDailyTaskPopup* popup = Popup()) popup->HideView();
+    if (IDailyTaskPopup* popup = MadePopup()) popup->HideView();
     RefreshIcon();
 }
 
@@ -441,7 +441,24 @@ void DailyTaskManager::HideDailyTaskPopup() {
 }
 
 void DailyTaskManager::SetNotificationIcon(bool passDot, bool taskDot) {
-    if (IDailyTaskPopup* popup = Popup()) popup->SetNotificationIcon(passDot, taskDot);
+    heldDots_ = {passDot, taskDot};
+    if (IDailyTaskPopup* popup = MadePopup()) popup->SetNotificationIcon(passDot, taskDot);
+}
+
+void DailyTaskManager::SetOnPopup() {
+    if (!_dailyTaskSet) return;
+    if (IDailyTaskPopup* popup = MadePopup()) popup->SetView(*_dailyTaskSet);
+}
+
+void DailyTaskManager::HandPopup(IDailyTaskPopup& popup) {
+    madePopup_ = Engine::Ref<Engine::Behaviour>(dynamic_cast<Engine::Behaviour*>(&popup));
+    if (_dailyTaskSet) popup.SetView(*_dailyTaskSet);
+    if (heldDots_) popup.SetNotificationIcon(heldDots_->first, heldDots_->second);
+}
+
+IDailyTaskPopup* DailyTaskManager::MadePopup() const {
+    if (!popupMadeLate_) return Popup();
+    return dynamic_cast<IDailyTaskPopup*>(madePopup_.get());
 }
 
 IDailyTaskStarPass* DailyTaskManager::StarPass() const { return FindOne<IDailyTaskStarPass>(); }

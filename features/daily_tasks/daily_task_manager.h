@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "contracts/notifications/notification_sources.h"
@@ -102,6 +103,13 @@ public:
     // start, the last one cut at the end.
     static Engine::DateTime DayEnd(Engine::DateTime start, Engine::DateTime end, Engine::DateTime now);
 
+    // The scene makes the popup when it is first looked up (a slot): until it hands the popup
+    // over, what the manager sets on it (the day's set, the dots) is kept, so a start that
+    // does not open it does not make it.
+    void PopupMadeLate() { popupMadeLate_ = true; }
+    // The popup, made: it is handed the day's set and the dots kept for it.
+    void HandPopup(IDailyTaskPopup& popup);
+
     void OnDestroy() override;
 
 private:
@@ -109,6 +117,9 @@ private:
     DailyTaskDataManager* Store() const;
     IDailyTaskStarPass* StarPass() const;
     IDailyTaskPopup* Popup() const;
+    // The popup when it is made, without making it: what is set on it meanwhile is kept.
+    IDailyTaskPopup* MadePopup() const;
+    void SetOnPopup();
     void LoadData();
     // The premium pass's grant with the store's purchase road, from the start: an order the
     // store confirms with no tap waiting (one it owed from an earlier start) is paid and shown.
@@ -133,6 +144,9 @@ private:
     Engine::Coroutine dayTimer_;
     bool isSystemActive_ = false;
     bool owedPremiumToShow_ = false;
+    bool popupMadeLate_ = false;
+    Engine::Ref<Engine::Behaviour> madePopup_;
+    std::optional<std::pair<bool, bool>> heldDots_;
 };
 
 }  // namespace Orvyn::Feature::DailyTask

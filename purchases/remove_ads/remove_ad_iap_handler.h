@@ -11,6 +11,7 @@
 #include "persistence/rewards/prefs_constants.h"
 #include "purchases/purchase_data/iap_purchase_data_ref.h"
 #include "purchases/remove_ads/remove_ad_iap_player_data.h"
+#include "ui/views/lazy_ref.h"
 
 namespace Orvyn::CoreGame::IAP {
 
@@ -29,8 +30,9 @@ public:
 
     // Set by the scene builder: the product, the two popups and the home screen icon.
     CommonPurchaseSystem::IAPPurchaseDataRef _removeAdIapData;
-    Engine::Ref<RemoveAdPopup> _removeAdPopup;
-    Engine::Ref<RemoveAdSuccessPopup> _removeAdSuccessPopup;
+    // Made late by the scene (see UI::LazyRef): the offer is queued on a day it is due.
+    UI::LazyRef<RemoveAdPopup> _removeAdPopup;
+    UI::LazyRef<RemoveAdSuccessPopup> _removeAdSuccessPopup;
     Engine::Ref<RemoveAdPurchaseButton> _removeAdPurchaseButton;
 
     // After the purchase handler's start, before the advert manager's: the record, the

@@ -46,7 +46,12 @@ def run_start(binary, scratch, start):
     for line in run.stderr.splitlines():
         fields = line.split(",")
         if len(fields) > 2 and fields[2] in EVENTS.split(","):
-            value = float(fields[0])
+            # perf writes "<not counted>" for a counter it could not read in that run (a busy
+            # machine): that figure is left out of the run, the others kept
+            try:
+                value = float(fields[0])
+            except ValueError:
+                continue
             # perf gives user and system time in nanoseconds
             figures[fields[2]] = value / 1e6 if fields[2].endswith("_time") else value
     log = (data / "merge-zelkin.log").read_text(errors="replace")

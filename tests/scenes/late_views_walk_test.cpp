@@ -19,10 +19,12 @@
 #include "engine/ui/canvas.h"
 #include "foundation/conditions/behaviour_reference_cache.h"
 #include "features/ad_pass/i_ad_pass_view.h"
+#include "features/daily_tasks/i_daily_task_popup.h"
 #include "gameflow/shell/rate_us_popup.h"
 #include "gameflow/shell/terms_and_condition_popup.h"
 #include "persistence/cloud/cloud_sync_neighbours.h"
 #include "persistence/login/i_login_popups.h"
+#include "purchases/remove_ads/remove_ad_popup.h"
 #include "support/shipped_game/late_views.h"
 #include "support/shipped_game/main_scene_button_walk.h"
 #include "support/shipped_game/scene_taps.h"
@@ -68,6 +70,9 @@ const std::vector<LookedUp> kLookedUp = {
     {"RateUsPopup", Finds<Orvyn::CoreGame::RateUsPopup>()},
     {"LoginPopup", Finds<Orvyn::Persistence::ILoginPopup>()},
     {"AdPassView", Finds<Orvyn::Feature::AdPass::IAdPassView>()},
+    // Their managers set the day's set and the dots on them at every start, kept until now.
+    {"DailyTaskPopup", Finds<Orvyn::Feature::DailyTask::IDailyTaskPopup>()},
+    {"RemoveAdPopup", Finds<Orvyn::CoreGame::IAP::RemoveAdPopup>()},
 };
 // The late views the start itself makes for one player or another (the settings' dot asks the
 // community popup, a returning player's vault its popup), so not counted as waiting.
