@@ -204,8 +204,8 @@ void BalloonRiseHandler::StartEvent() {
 }
 
 void BalloonRiseHandler::QueuePopup(bool endState) {
-    IBalloonRisePopup* popup = Popup();
-    UI::BaseView* view = popup ? popup->AsBaseView() : nullptr;
+    // Made when the queue opens it, not when it is queued.
+    Persistence::LatePopupEntry popup = Persistence::LatePopupEntry::OfInterface<IBalloonRisePopup>(*this, "BalloonRisePopup");
     if (auto* sdk = FindOne<Foundation::ITessaraSdkAnalyticsHandler>()) sdk->OnPopupOpenInCoreGame(true);
     auto open = Engine::BindTo(this, [this, endState] {
         IBalloonRisePopup* shown = Popup();
@@ -224,12 +224,12 @@ void BalloonRiseHandler::QueuePopup(bool endState) {
         if (auto* button = Button()) button->ShowButton();
     });
     auto* queue = FindOne<Persistence::IAutoPopupHandler>();
-    if (view && queue) {
-        queue->AddInAutoPopupList(Engine::Ref<Engine::Behaviour>(view), std::move(open));
+    if (popup.Any() && queue) {
+        queue->AddLateInAutoPopupList(std::move(popup), std::move(open));
         return;
     }
     // Without a queue or a popup the moment is now; headless, the start popup counts as seen.
-    if (!popup && !endState) {
+    if (!popup.Any() && !endState) {
         Join();
         return;
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <typeinfo>
+#include <utility>
 
 #include "contracts/fan_out/fan_out.h"
 #include "contracts/neighbours/home_neighbours.h"
@@ -14,6 +16,7 @@
 #include "features/bonus_bank/bonus_bank_data_manager.h"
 #include "features/bonus_bank/bonus_bank_popup.h"
 #include "foundation/analytics/analytics_manager.h"
+#include "foundation/component/lazy_components.h"
 #include "foundation/conditions/i_core_game_level_source.h"
 #include "foundation/sdk/i_tessara_sdk_analytics_handler.h"
 #include "foundation/tasks/task_engine.h"
@@ -51,6 +54,9 @@ void BonusBankHandler::OnDestroy() {
 }
 
 BonusBankPopup* BonusBankHandler::Popup() const { return FindOne<BonusBankPopup>(); }
+BonusBankPopup* BonusBankHandler::PopupIfMade() const {
+    return KestrunFramework::StandInWaitingFor(typeid(BonusBankPopup)) ? nullptr : Popup();
+}
 
 BonusBankButton* BonusBankHandler::Button() const { return FindOne<BonusBankButton>(); }
 
@@ -279,15 +285,15 @@ void BonusBankHandler::QueuePopupWhenFull() {
 }
 
 void BonusBankHandler::QueuePopup() {
-    BonusBankPopup* popup = Popup();
+    // Made when the queue opens it, not when it is queued.
+    Persistence::LatePopupEntry popup = Persistence::LatePopupEntry::Of<BonusBankPopup>(*this, "BonusBankPopup");
     auto* queue = FindOne<Persistence::IAutoPopupHandler>();
-    if (!popup || !queue) {
-        if (!popup) Engine::Log::Warning(std::string(kLog) + "no vault popup in the scene; none is queued");
+    if (!popup.Any() || !queue) {
+        if (!popup.Any()) Engine::Log::Warning(std::string(kLog) + "no vault popup in the scene; none is queued");
         return;
     }
     _isPopupAddedInAutoPopupList = true;
-    queue->AddInAutoPopupList(Engine::Ref<Engine::Behaviour>(popup),
-                              Engine::BindTo(this, &BonusBankHandler::OnPopupTurn));
+    queue->AddLateInAutoPopupList(std::move(popup), Engine::BindTo(this, &BonusBankHandler::OnPopupTurn));
 }
 
 void BonusBankHandler::OnPopupTurn() {
@@ -299,8 +305,10 @@ void BonusBankHandler::OnPopupTurn() {
 
 void BonusBankHandler::ShowPopUpOnTimerEnd() {
     if (!isInitComplete_ || !IsBankFull() || IsFeatureEnd()) return;
-    BonusBankPopup* popup = Popup();
-    if (popup && !popup->IsActive() && !_isPopupAddedInAutoPopupList) QueuePopup();
+    // A popup not made yet is not showing either.
+    BonusBankPopup* popup = PopupIfMade();
+    const bool unmade = !popup && KestrunFramework::StandInWaitingFor(typeid(BonusBankPopup));
+    if ((unmade || (popup && !popup->IsActive())) && !_isPopupAddedInAutoPopupList) QueuePopup();
     EndEvent();
 }
 
@@ -317,7 +325,8 @@ void BonusBankHandler::HideFeatureButton() {
 }
 
 void BonusBankHandler::RefreshViews() {
-    if (BonusBankPopup* popup = Popup()) popup->SetView();
+    // One not made yet sets its view as it shows.
+    if (BonusBankPopup* popup = PopupIfMade()) popup->SetView();
     if (BonusBankButton* button = Button()) button->SetButton();
 }
 

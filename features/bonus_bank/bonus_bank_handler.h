@@ -111,6 +111,9 @@ private:
     // The saved vault's component, logged when the scene has none.
     BonusBankDataManager* Store() const;
     BonusBankPopup* Popup() const;
+    // The popup when it is made; one placed to be made when first looked up and not made yet
+    // is not (it sets its view as it shows).
+    BonusBankPopup* PopupIfMade() const;
     BonusBankButton* Button() const;
     void LoadData();
     // The trade of the record: the free one until it is claimed, then the paid one of the count.

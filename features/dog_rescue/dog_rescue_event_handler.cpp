@@ -302,11 +302,12 @@ void DogRescueEventHandler::EventStart() {
 }
 
 void DogRescueEventHandler::QueuePlayPopup(std::function<void()> action) {
-    IDogRescueEventPlayPopup* popup = PlayPopup();
-    UI::BaseView* view = popup ? popup->AsBaseView() : nullptr;
+    // Made when the queue opens it, not when it is queued.
+    Persistence::LatePopupEntry popup =
+        Persistence::LatePopupEntry::OfInterface<IDogRescueEventPlayPopup>(*this, "DogRescueEventPlayPopup");
     auto* queue = FindOne<Persistence::IAutoPopupHandler>();
-    if (view && queue) {
-        queue->AddInAutoPopupList(Engine::Ref<Engine::Behaviour>(view), std::move(action));
+    if (popup.Any() && queue) {
+        queue->AddLateInAutoPopupList(std::move(popup), std::move(action));
         return;
     }
     // Without the queue the entry's moment is now; without the popup only the story is left.

@@ -223,13 +223,13 @@ void FoodTruckEventHandler::AnnounceEvent() {
     if (record().IsEventAnnounced) return;
     record().IsEventAnnounced = true;
     SavePlayerData();
-    auto* popup = FindOne<IFoodTruckAnnouncementPopup>();
+    Persistence::LatePopupEntry popup = Persistence::LatePopupEntry::OfInterface<IFoodTruckAnnouncementPopup>(*this, "FoodTruckAnnouncementPopup");
     auto* queue = FindOne<Persistence::IAutoPopupHandler>();
-    if (!popup || !popup->AsBaseView() || !queue) return;
-    queue->AddInAutoPopupList(Engine::Ref<Engine::Behaviour>(popup->AsBaseView()), Engine::BindTo(this, [this] {
-                                  if (CanEventStart()) return;
-                                  if (auto* shown = FindOne<IFoodTruckAnnouncementPopup>()) shown->ShowView();
-                              }));
+    if (!popup.Any() || !queue) return;
+    queue->AddLateInAutoPopupList(std::move(popup), Engine::BindTo(this, [this] {
+                                      if (CanEventStart()) return;
+                                      if (auto* shown = FindOne<IFoodTruckAnnouncementPopup>()) shown->ShowView();
+                                  }));
 }
 
 void FoodTruckEventHandler::StartEvent() {
@@ -349,8 +349,8 @@ void FoodTruckEventHandler::OpenRaceView(bool automatic) {
 }
 
 void FoodTruckEventHandler::QueueParticipatePopup() {
-    auto* participate = FindOne<IFoodTruckParticipatePopup>();
-    if (!participate || !participate->AsBaseView()) return;
+    Persistence::LatePopupEntry participate = Persistence::LatePopupEntry::OfInterface<IFoodTruckParticipatePopup>(*this, "FoodTruckParticipatePopup");
+    if (!participate.Any()) return;
     auto open = Engine::BindTo(this, [this] {
         // The queue may reach it after the player joined, or after the event ended.
         if (!record().isEventStart || record().isEventEnd || IsPlayerParticipateInRace() || !CurrentRaceData())
@@ -359,7 +359,7 @@ void FoodTruckEventHandler::QueueParticipatePopup() {
         if (auto* shown = FindOne<IFoodTruckParticipatePopup>()) shown->ShowView();
     });
     if (auto* queue = FindOne<Persistence::IAutoPopupHandler>())
-        queue->AddInAutoPopupList(Engine::Ref<Engine::Behaviour>(participate->AsBaseView()), std::move(open));
+        queue->AddLateInAutoPopupList(std::move(participate), std::move(open));
     else
         open();
 }
@@ -392,14 +392,14 @@ void FoodTruckEventHandler::RefreshProgressView() {
 void FoodTruckEventHandler::ShowEventEndPopup() {
     if (!record().isEventStart || record().isEventEnd) return;
     EndEvent();
-    auto* popup = FindOne<IFoodTruckEndPopup>();
-    if (!popup || !popup->AsBaseView()) return;
+    Persistence::LatePopupEntry popup = Persistence::LatePopupEntry::OfInterface<IFoodTruckEndPopup>(*this, "FoodTruckEndPopup");
+    if (!popup.Any()) return;
     // The text follows the race index as it stands when the popup opens.
     auto open = Engine::BindTo(this, [this] {
         if (auto* shown = FindOne<IFoodTruckEndPopup>()) shown->ShowPopup(record().CurrentRaceIndex < 1);
     });
     if (auto* queue = FindOne<Persistence::IAutoPopupHandler>())
-        queue->AddInAutoPopupList(Engine::Ref<Engine::Behaviour>(popup->AsBaseView()), std::move(open));
+        queue->AddLateInAutoPopupList(std::move(popup), std::move(open));
     else
         open();
 }

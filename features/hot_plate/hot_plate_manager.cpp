@@ -67,10 +67,10 @@ void HotPlateManager::Init() {
     if (auto* analytics = Analytics()) analytics->RidozuZararuv_Eligible();
     if (IsFreeHotPlateAvailable()) {
         auto* queue = FindOne<Persistence::IAutoPopupHandler>();
-        Engine::Behaviour* view = views ? views->PlatesViewBehaviour() : nullptr;
-        if (queue && view)
-            queue->AddInAutoPopupList(Engine::Ref<Engine::Behaviour>(view),
-                                      Engine::BindTo(this, [this] { OpenFromAutoPopup(); }));
+        // Queued unmade: the screen is made when the queue opens it, not with the start.
+        Persistence::LatePopupEntry popup = views ? views->PlatesPopup() : Persistence::LatePopupEntry{};
+        if (queue && popup.Any())
+            queue->AddLateInAutoPopupList(std::move(popup), Engine::BindTo(this, [this] { OpenFromAutoPopup(); }));
     }
     onStateChanged.Invoke();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/values/reward_records.h"
+#include "persistence/levels/late_popup_entry.h"
 
 namespace Engine {
 class Behaviour;
@@ -27,6 +28,13 @@ public:
     virtual void RefreshButton() = 0;
     // The plates screen's view, which the automatic popup queue waits on; null without one.
     virtual Engine::Behaviour* PlatesViewBehaviour() = 0;
+    // The plates screen as the popup queue holds it until its turn: views made when first looked
+    // up say it without making it. Here: the view found now.
+    virtual Persistence::LatePopupEntry PlatesPopup() {
+        Persistence::LatePopupEntry popup;
+        popup.view = Engine::Ref<Engine::Behaviour>(PlatesViewBehaviour());
+        return popup;
+    }
     // The plates screen with the start popup over it.
     virtual void ShowPlatesView() = 0;
     virtual void HidePlatesView() = 0;

@@ -21,4 +21,13 @@ public:
     virtual void MakeForLookUp() = 0;
 };
 
+class CustomBehaviour;
+
+// The stand-in, filed and still waiting, whose components will hold one of that class (or of a
+// class deriving from it), found without making anything: what a holder of a view that is not
+// made yet keeps until its turn (the automatic popup queue). nullptr when none waits for it.
+CustomBehaviour* StandInWaitingFor(const std::type_info& type);
+// The stand-in is filed and has not made its components yet (nor tried to).
+bool IsStandInWaiting(const CustomBehaviour* standIn);
+
 }  // namespace Orvyn::KestrunFramework

@@ -199,8 +199,22 @@ bool WaitsForAnyOf(const CustomBehaviour* standIn, const std::vector<size_t>& ke
     return false;
 }
 
-
 }  // namespace
+
+CustomBehaviour* StandInWaitingFor(const std::type_info& type) {
+    const size_t hash = NameHash(type);
+    for (const LazyEntry& e : Waiting())
+        if (CustomBehaviour* standIn = e.standIn.get(); standIn && std::binary_search(e.classes.begin(), e.classes.end(), hash))
+            return standIn;
+    return nullptr;
+}
+
+bool IsStandInWaiting(const CustomBehaviour* standIn) {
+    if (!standIn) return false;
+    for (const LazyEntry& e : Waiting())
+        if (e.standIn.Names(standIn)) return e.standIn.get() != nullptr;
+    return false;
+}
 
 TypeLookUp::ClassFilings* TypeLookUp::FilingsOf(TypeKey concrete) {
     // Node-based, and never emptied: an entry keeps a pointer to its class's filings. Never

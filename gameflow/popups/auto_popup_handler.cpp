@@ -23,7 +23,7 @@ void AutoPopupHandler::Awake() {
 void AutoPopupHandler::AddInAutoPopupList(UI::BaseView* baseView, Action action) {
     Debug("AddInAutoPopupList : ", baseView);
     if (baseView && baseView->IsAlive()) {
-        autoOpenViewList.push_back(PopupData{Engine::Ref<UI::BaseView>(baseView), std::move(action), baseView->priorityToShow});
+        autoOpenViewList.push_back(PopupData{Engine::Ref<UI::BaseView>(baseView), std::move(action), baseView->priorityToShow, {}});
         SortAutoOpenViewList();
     } else {
         // The walk would drop such an entry unseen; it is not kept in the first place.
@@ -43,11 +43,27 @@ void AutoPopupHandler::AddInAutoPopupList(Engine::Ref<Engine::Behaviour> view, A
     AddInAutoPopupList(baseView, std::move(action));
 }
 
+void AutoPopupHandler::AddLateInAutoPopupList(Persistence::LatePopupEntry popup, Action action) {
+    if (!popup.standIn) {
+        AddInAutoPopupList(Engine::Ref<Engine::Behaviour>(popup.MakeView()), std::move(action));
+        return;
+    }
+    Debug("AddInAutoPopupList : ", popup.name);
+    PopupData entry{{}, std::move(action), popup.priorityToShow, std::move(popup)};
+    if (entry.Exists()) {
+        autoOpenViewList.push_back(std::move(entry));
+        SortAutoOpenViewList();
+    } else {
+        Engine::Log::Warning(std::string(LogPrefix) + "AddInAutoPopupList : no view; nothing queued");
+    }
+    ShowAutoOpenPopup();
+}
+
 void AutoPopupHandler::AddImmediateNextInAutoPopupList(UI::BaseView* baseView, Action action) {
     Debug("AddImmediateNextInAutoPopupList : ", baseView);
     if (baseView && baseView->IsAlive()) {
         immediateOpenPopupList.push_back(
-            PopupData{Engine::Ref<UI::BaseView>(baseView), std::move(action), baseView->priorityToShow});
+            PopupData{Engine::Ref<UI::BaseView>(baseView), std::move(action), baseView->priorityToShow, {}});
     } else {
         // Immediate entries are opened without a look at the view: a missing one would be
         // counted as open and hold the queue until the end of the run.
@@ -74,7 +90,7 @@ void AutoPopupHandler::ShowAutoOpenPopup() {
     if (!canShowAutoOpenPopup) return;
     // A view always reports its destruction; one whose scene went first could not, and must
     // not hold the queue for the rest of the run.
-    std::erase_if(currentOpenPopupList, [](const PopupData& entry) { return !entry.Exists(); });
+    std::erase_if(currentOpenPopupList, [](PopupData& entry) { return !entry.Exists(); });
     if (!currentOpenPopupList.empty() || IsTutorialRunning()) return;
 
     if (!actions.empty()) {
@@ -101,12 +117,15 @@ void AutoPopupHandler::ShowAutoOpenPopup() {
             autoOpenViewList.erase(autoOpenViewList.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
-        if (!autoOpenViewList[i].popup->CanShowPopup()) {
+        if (!autoOpenViewList[i].CanShowPopup()) {
             ++i;
             continue;
         }
         PopupData entry = std::move(autoOpenViewList[i]);
         autoOpenViewList.erase(autoOpenViewList.begin() + static_cast<std::ptrdiff_t>(i));
+        // Its turn: a view not made yet is made now. One its stand-in could not make is gone,
+        // and the walk goes on as past any entry whose view no longer exists.
+        if (!entry.Make()) continue;
         Open(std::move(entry));
         return;
     }
@@ -118,14 +137,14 @@ void AutoPopupHandler::ShowAutoOpenPopup() {
 }
 
 void AutoPopupHandler::Open(PopupData entry) {
-    Debug("ShowAutoOpenPopup : ", entry.popup.get());
-    currentOpenPopupList.push_back(PopupData{entry.popup, {}, entry.lastKnownPriority});
+    Debug("ShowAutoOpenPopup : ", entry.View());
+    currentOpenPopupList.push_back(PopupData{entry.popup, {}, entry.lastKnownPriority, {}});
     if (entry.triggerAction) entry.triggerAction();
 }
 
 void AutoPopupHandler::AddInCurrentOpenPopupList(UI::BaseView* baseView) {
     if (!baseView || IsThisPopupAlreadyOpen(baseView)) return;
-    currentOpenPopupList.push_back(PopupData{Engine::Ref<UI::BaseView>(baseView), {}, baseView->priorityToShow});
+    currentOpenPopupList.push_back(PopupData{Engine::Ref<UI::BaseView>(baseView), {}, baseView->priorityToShow, {}});
 }
 
 void AutoPopupHandler::OnPopupClose(UI::BaseView* baseView) {
@@ -147,18 +166,20 @@ void AutoPopupHandler::RemoveInImmediatePopupList(UI::BaseView* baseView) {
 }
 
 void AutoPopupHandler::RemoveMissingRef() {
-    std::erase_if(autoOpenViewList, [](const PopupData& entry) { return !entry.Exists(); });
+    std::erase_if(autoOpenViewList, [](PopupData& entry) { return !entry.Exists(); });
 }
 
 bool AutoPopupHandler::IsThisPopupAlreadyOpen(const UI::BaseView* baseView) const {
+    // The open ones are made views.
     for (const PopupData& entry : currentOpenPopupList)
-        if (entry.Is(baseView)) return true;
+        if (baseView && entry.popup.Names(baseView)) return true;
     return false;
 }
 
 void AutoPopupHandler::SortAutoOpenViewList() {
+    // An entry not made yet keeps the priority it was queued with.
     for (PopupData& entry : autoOpenViewList)
-        if (const UI::BaseView* view = entry.popup.get()) entry.lastKnownPriority = view->priorityToShow;
+        if (const UI::BaseView* view = entry.View()) entry.lastKnownPriority = view->priorityToShow;
     const size_t count = autoOpenViewList.size();
     for (size_t i = 0; i < count; ++i)
         for (size_t j = i + 1; j < count; ++j)
@@ -183,6 +204,19 @@ void AutoPopupHandler::RemoveFirst(std::vector<PopupData>& list, const UI::BaseV
             return;
         }
     }
+}
+
+std::vector<std::string> AutoPopupHandler::AutoOpenViewNames() {
+    std::vector<std::string> names;
+    for (PopupData& entry : autoOpenViewList) names.push_back(entry.Name());
+    return names;
+}
+
+void AutoPopupHandler::Debug(std::string_view what, const std::string& name) {
+    std::string line(LogPrefix);
+    line += what;
+    line += name;
+    Engine::Log::Info(line);
 }
 
 void AutoPopupHandler::Debug(std::string_view what, const UI::BaseView* view) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,10 @@ namespace Orvyn::CoreGame {
 // no tutorial runs and the game flow has switched it on. Plain actions (steps that need the
 // screen to themselves) come before any popup, then the immediate entries in arrival order,
 // then the priority entries whose open conditions hold, smaller priorityToShow first.
+//
+// A priority entry may be of a view not made yet (a popup of a slot made when first looked
+// up): it says its name, priority and conditions, and the view is made when the entry's turn
+// comes, so a start that queues popups behind the one it opens makes none of them.
 //
 // Every view reports its show, its completed hide and its destruction here, whether or not
 // the queue opened it, so a view opened by a tap holds the queue as well. When the queue has
@@ -48,6 +53,10 @@ public:
     // The same for callers that hold the view as a plain behaviour; one that is not a view is
     // refused with a warning, since it could never report its closing.
     void AddInAutoPopupList(Engine::Ref<Engine::Behaviour> view, Action action) override;
+    // Queues a popup whose view may not be made yet, by the priority it says; its view is made
+    // when its turn comes (or found when something else made it first). One with no stand-in
+    // waiting is queued as its view.
+    void AddLateInAutoPopupList(Persistence::LatePopupEntry popup, Action action) override;
     // Queues the view to come next whatever its priority and its open conditions.
     void AddImmediateNextInAutoPopupList(UI::BaseView* baseView, Action action) override;
     // Queues a step that must run on a free screen; it runs with the switch off, and its owner
@@ -75,6 +84,8 @@ public:
 
     // The lists, for diagnostics and tests.
     const std::vector<PopupData>& AutoOpenViewList() const { return autoOpenViewList; }
+    // The names of the queued entries, in their order (made or not).
+    std::vector<std::string> AutoOpenViewNames();
     const std::vector<PopupData>& ImmediateOpenPopupList() const { return immediateOpenPopupList; }
     const std::vector<PopupData>& CurrentOpenPopupList() const { return currentOpenPopupList; }
     size_t PendingActionCount() const { return actions.size(); }
@@ -89,6 +100,7 @@ private:
     void NotifyQueueDry();
     static void RemoveFirst(std::vector<PopupData>& list, const UI::BaseView* view);
     static void Debug(std::string_view what, const UI::BaseView* view);
+    static void Debug(std::string_view what, const std::string& name);
     // Counts the entry's view as open, then runs its opening action (taken out of its list first).
     void Open(PopupData entry);
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "engine/core/ref.h"
 #include "engine/scene/behaviour.h"
+#include "persistence/levels/late_popup_entry.h"
 
 namespace Orvyn::Persistence {
 
@@ -15,6 +17,11 @@ public:
 
     // Queues the view with the action that opens it; the queue runs it when its turn comes.
     virtual void AddInAutoPopupList(Engine::Ref<Engine::Behaviour> view, std::function<void()> action) = 0;
+    // Queues a popup whose view may not be made yet; the queue makes it when its turn comes. A
+    // queue that holds only made views finds it now.
+    virtual void AddLateInAutoPopupList(LatePopupEntry popup, std::function<void()> action) {
+        AddInAutoPopupList(Engine::Ref<Engine::Behaviour>(popup.MakeView()), std::move(action));
+    }
 };
 
 }  // namespace Orvyn::Persistence

@@ -45,6 +45,10 @@ HotPlateView* HotPlateViews::Plates() {
     return slot ? slot->Get<HotPlateView>() : nullptr;
 }
 
+Persistence::LatePopupEntry HotPlateViews::PlatesPopup() {
+    return Persistence::LatePopupEntry::Of<HotPlateView>(*this, "HotPlateView");
+}
+
 HotPlateView* HotPlateViews::MadePlates() {
     UI::LazyView* slot = screens.get();
     return slot && slot->IsBuilt() ? slot->Get<HotPlateView>() : nullptr;

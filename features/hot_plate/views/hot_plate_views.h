@@ -28,6 +28,7 @@ public:
     // The screen's slot on the parent, with every class its recipe makes.
     static UI::LazyView* PlaceScreens(Engine::Transform* parent);
     Engine::Behaviour* PlatesViewBehaviour() override { return Plates(); }
+    Persistence::LatePopupEntry PlatesPopup() override;
     void ShowButton() override;
     void HideButton() override;
     void RefreshButton() override;

@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/scene/destroy.h"
 #include "gameflow/popups/popup_open_conditions.h"
+#include "persistence/levels/late_popup_entry.h"
+#include "ui/views/lazy_view.h"
 #include "popup_scene.h"
 
 using namespace PopupScene;
@@ -273,4 +275,136 @@ TEST_F(AutoPopupHandlerTest, OpenConditionsFollowThePlayMode) {
         EXPECT_EQ(onlyOnBoard->IsConditionTrue(), c.onlyOnBoard) << c.mode;
         EXPECT_EQ(notOnBoard->IsConditionTrue(), c.notOnBoard) << c.mode;
     }
+}
+
+namespace {
+
+// A popup of a slot made when first looked up, of a class of its own so that a look-up of it
+// makes the slot.
+class SlotView : public JournalView {};
+
+class LateQueueTest : public AutoPopupHandlerTest {
+protected:
+    Orvyn::UI::LazyView* slot = nullptr;
+    int recipeRuns = 0;
+    std::int32_t madePriority = 0;
+    bool recipeMakesNothing = false;
+
+    void PlaceSlot() {
+        auto* canvas = Engine::GameObject::Create("Canvas");
+        slot = Orvyn::UI::LazyView::Add<SlotView>(canvas->transform(), "SlotRoot", [this](Engine::Transform* parent) {
+            ++recipeRuns;
+            if (recipeMakesNothing) return static_cast<Engine::GameObject*>(nullptr);
+            auto* object = Engine::GameObject::Create("Late", parent);
+            auto* view = object->AddComponent<SlotView>();
+            view->journal = &journal;
+            view->priorityToShow = madePriority;
+            object->SetActive(false);
+            return object;
+        });
+    }
+    void QueueLate(std::int32_t priority = 0) {
+        queue->AddLateInAutoPopupList(Orvyn::Persistence::LatePopupEntry::Of<SlotView>(*queue, "Late", priority), [this] {
+            if (auto* shown = queue->FindOne<SlotView>()) shown->ShowView();
+        });
+    }
+};
+
+}  // namespace
+
+// The queue orders and opens an entry of a view not made yet as it would the view, and makes
+// it only at its turn.
+TEST_F(LateQueueTest, AViewNotMadeYetKeepsItsPlaceAndIsMadeOnlyWhenItOpens) {
+    JournalView *busy, *a, *b;
+    BuildScene([&] {
+        busy = MakeView("Busy");
+        a = MakeView("A");
+        b = MakeView("B", 2);
+        PlaceSlot();
+    }, false);
+    queue->SetCanShowAutoOpenPopup(true);
+    busy->ShowView();
+    Queue(b);
+    Queue(a);
+    QueueLate();
+    // Equal priorities queued A then Late sort as they would with Late made: Late, A.
+    EXPECT_EQ(queue->AutoOpenViewNames(), (Strings{"Late", "A", "B"}));
+    EXPECT_EQ(recipeRuns, 0);
+    EXPECT_FALSE(slot->IsBuilt());
+
+    busy->HideView();
+    EXPECT_EQ(recipeRuns, 1);
+    EXPECT_EQ(journal, (Strings{"open Busy", "open Late"}));
+    auto* late = queue->FindOne<SlotView>();
+    ASSERT_NE(late, nullptr);
+    EXPECT_TRUE(queue->IsThisPopupAlreadyOpen(late));
+    late->HideView();
+    a->HideView();
+    EXPECT_EQ(journal, (Strings{"open Busy", "open Late", "open A", "open B"}));
+}
+
+// Made by something else before its turn, the entry is of that view: withdrawn by it,
+// dropped with it, and its own priority and conditions count from then on.
+TEST_F(LateQueueTest, AViewMadeBeforeItsTurnIsTheEntrysView) {
+    JournalView* busy;
+    BuildScene([&] {
+        busy = MakeView("Busy");
+        PlaceSlot();
+    }, false);
+    queue->SetCanShowAutoOpenPopup(true);
+    busy->ShowView();
+    QueueLate();
+    auto* late = queue->FindOne<SlotView>();  // a tap's look-up makes it
+    ASSERT_NE(late, nullptr);
+    queue->RemoveInAutoPopupList(late);
+    EXPECT_TRUE(queue->AutoOpenViewList().empty());
+
+    QueueLate();  // made now: queued as its view
+    EXPECT_EQ(queue->AutoOpenViewNames(), (Strings{"Late"}));
+    Engine::Destroy(late->gameObject());
+    queue->RemoveMissingRef();
+    EXPECT_TRUE(queue->AutoOpenViewList().empty());
+    EXPECT_EQ(recipeRuns, 1);
+}
+
+// A slot whose recipe makes nothing at the entry's turn is passed as a destroyed view is.
+TEST_F(LateQueueTest, AnEntryWhoseViewCannotBeMadeIsPassed) {
+    JournalView *busy, *b;
+    BuildScene([&] {
+        busy = MakeView("Busy");
+        b = MakeView("B", 2);
+        PlaceSlot();
+    }, false);
+    queue->SetCanShowAutoOpenPopup(true);
+    busy->ShowView();
+    Queue(b);
+    QueueLate();
+    recipeMakesNothing = true;
+    busy->HideView();
+    EXPECT_EQ(recipeRuns, 1);
+    EXPECT_EQ(journal, (Strings{"open Busy", "open B"}));
+    EXPECT_TRUE(queue->AutoOpenViewList().empty());
+}
+
+// What the queue read before the view was made is checked against the view.
+TEST_F(LateQueueTest, AViewNotAsQueuedIsLoggedWhenMade) {
+    BuildScene([&] { PlaceSlot(); }, false);
+    madePriority = 5;
+    QueueLate(0);
+    Engine::LogCapture log;
+    queue->SetCanShowAutoOpenPopup(true);
+    EXPECT_TRUE(log.Contains("Late was queued at priority 0 with no open conditions; its view is Late at priority 5",
+                             Engine::LogLevel::Warning));
+    EXPECT_EQ(journal, (Strings{"open Late"}));
+}
+
+// Without a slot waiting, the popup is found at once and queued as its view.
+TEST_F(LateQueueTest, APopupWithNoSlotIsQueuedAsItsView) {
+    JournalView* a;
+    BuildScene([&] { a = MakeView<SlotView>("Made"); }, false);
+    const auto popup = Orvyn::Persistence::LatePopupEntry::Of<SlotView>(*queue, "Made");
+    EXPECT_FALSE(popup.standIn);
+    EXPECT_EQ(popup.view.get(), a);
+    queue->AddLateInAutoPopupList(popup, [] {});
+    EXPECT_EQ(Names(queue->AutoOpenViewList()), "Made");
 }
