@@ -6,6 +6,7 @@
 
 #include "economy/energy/source_energy_multiplier_event_handler.h"
 #include "support/shipped_game/main_scene_button_walk.h"
+#include "support/shipped_game/sdk_wait.h"
 #include "support/shipped_game/walk_lists.h"
 
 using namespace ButtonWalk;
@@ -42,7 +43,8 @@ TEST_P(FolderButtonWalk, EveryButtonOfTheFeaturesMainSceneViewsTakesATapAtItsDra
     SaveLevel(kMultiplierUnlockLevel);
     Boot();
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
-    Seconds(2);
+    // What the SDK sends at the start (puzzle master's day, which its views show) is in by then.
+    ShippedGame::SecondsWithTheSdk(2, kDt);
     auto* multiplier = game->FindOne<Orvyn::CoreGame::Economy::SourceEnergyMultiplierEventHandler>();
     ASSERT_NE(multiplier, nullptr);
     ASSERT_TRUE(multiplier->IsEventActive()) << "the multiplier is still locked at level " << kMultiplierUnlockLevel;

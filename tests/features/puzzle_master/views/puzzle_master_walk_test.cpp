@@ -17,6 +17,7 @@
 #include "platform/sdk/embedded_sdk.h"
 #include "platform/services.h"
 #include "support/shipped_game/board_walk.h"
+#include "support/shipped_game/sdk_wait.h"
 #include "support/shipped_game/tutorial_walk.h"
 
 using namespace BoardWalk;
@@ -81,7 +82,8 @@ TEST_F(PuzzleMasterWalkTest, MergesFillTheFirstGoalWhoseCardIsClaimedFromThePopu
     ASSERT_NE(Manager(), nullptr);
     PuzzleMasterButton* map = ButtonOf(false);
     ASSERT_NE(map, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return Up(map); }, 5.0)) << "the SDK's day showed no button on the map";
+    ASSERT_TRUE(ShippedGame::StepUntilTheSdkHasAnswered([&] { return Up(map); }, 5.0, kDt))
+        << "the SDK's day showed no button on the map";
     EXPECT_EQ(map->ProgressText(), "0/5");
     Seconds(0.5);
     TutorialWalk::Screenshot("puzzle_master_map_button");
