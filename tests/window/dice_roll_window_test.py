@@ -24,7 +24,7 @@ import sys
 import tempfile
 import time
 
-from window_harness import ROOT, Failure, Game, finish, start_xvfb, stop, xdotool
+from window_harness import ROOT, Failure, Game, finish, open_window, stop, xdotool
 import kill_session as session
 
 DICE = 3
@@ -198,18 +198,7 @@ def run(executable, folder, env):
 
 
 def main():
-    executable = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build/release/merge-zelkin"))
-    if not os.access(executable, os.X_OK):
-        print(f"window: no executable at {executable}", file=sys.stderr)
-        finish(0, 1)
-    if not shutil.which("xdotool"):
-        print("window: xdotool is not installed (scripts/setup.sh installs it)", file=sys.stderr)
-        finish(0, 1)
-    display, server, reason = start_xvfb()
-    if display is None:
-        print(f"window: SKIPPED, {reason}")
-        finish(0, 0, 1)
-    env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy")
+    executable, server, env = open_window()
     folder = tempfile.mkdtemp(prefix="mz-dice-window-")
     started = time.monotonic()
     try:

@@ -51,7 +51,7 @@ import sys
 import tempfile
 import time
 
-from window_harness import ROOT, Failure, Game, check_saved, finish, png_size, start_xvfb, stop
+from window_harness import ROOT, Failure, Game, check_saved, finish, open_window, png_size, stop
 from board_steps import (check_level_saved, check_merge_saved, check_serve_saved, finish_level,
                          meet_the_chest_tutorial, merge_two, board_items_on_screen, drawn_after, saved_board, serve_one,
                          starting_board_size, tap_truck_until_pizzas_merge)
@@ -215,18 +215,7 @@ def run(executable, folder, env):
 
 
 def main():
-    executable = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build/release/merge-zelkin"))
-    if not os.access(executable, os.X_OK):
-        print(f"window: no executable at {executable}", file=sys.stderr)
-        finish(0, 1)
-    if not shutil.which("xdotool"):
-        print("window: xdotool is not installed (scripts/setup.sh installs it)", file=sys.stderr)
-        finish(0, 1)
-    display, server, reason = start_xvfb()
-    if display is None:
-        print(f"window: SKIPPED, {reason}")
-        finish(0, 0, 1)
-    env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy")
+    executable, server, env = open_window()
     folder = tempfile.mkdtemp(prefix="mz-window-")
     started = time.monotonic()
     try:

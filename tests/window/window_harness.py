@@ -66,6 +66,25 @@ def start_xvfb():
     return ":" + number.decode().strip(), server, None
 
 
+def open_window(default_executable="build/release/merge-zelkin"):
+    """The executable named on the command line (else the Release build), a virtual display and the
+    game's environment on it, for a window test's main(): ends the test when one is missing, and
+    skips it when no display can be started. Returns (executable, server, env)."""
+    executable = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, default_executable))
+    if not os.access(executable, os.X_OK):
+        print(f"window: no executable at {executable}", file=sys.stderr)
+        finish(0, 1)
+    if not shutil.which("xdotool"):
+        print("window: xdotool is not installed (scripts/setup.sh installs it)", file=sys.stderr)
+        finish(0, 1)
+    display, server, reason = start_xvfb()
+    if display is None:
+        print(f"window: SKIPPED, {reason}")
+        finish(0, 0, 1)
+    env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy")
+    return executable, server, env
+
+
 def stop(process, timeout=10):
     if process.poll() is None:
         process.terminate()
