@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/json_detail.h"
 #include "engine/localisation/localisation.h"
 #include "engine/localisation/term_file.h"
 #include "fuzz/fuzz_support.h"
@@ -17,6 +18,8 @@ namespace {
 
 Engine::TermFile FromTree(std::string_view text) {
     Engine::TermFile file;
+    // The reader refuses what no reader can take safely, as the game's tree reader does.
+    if (Engine::JsonDetail::ExceedsMaxDepth(text, false)) return file;
     const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) return file;
     file.object = true;

@@ -33,7 +33,7 @@ targets=(
   game_flow_records_fuzz batch_journal_fuzz event_kit_fuzz
   merge_mania_fuzz dog_rescue_fuzz pool_party_fuzz food_truck_fuzz wave_rush_fuzz
   hot_plate_fuzz treasure_hunt_fuzz balloon_rise_fuzz slot_machine_fuzz dice_roll_fuzz tile_breaker_fuzz
-  leaderboard_fuzz term_file_fuzz
+  leaderboard_fuzz term_file_fuzz json_reader_fuzz
 )
 
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1

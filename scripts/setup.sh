@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev zlib1g-dev libfreetype-dev fonts-dejavu-core fonts-noto-color-emoji
-  nlohmann-json3-dev libcpp-httplib-dev libssl-dev libfribidi-dev
+  nlohmann-json3-dev rapidjson-dev libcpp-httplib-dev libssl-dev libfribidi-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   ccache xvfb xdotool strace python3
   clang libclang-rt-14-dev lld

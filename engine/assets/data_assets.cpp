@@ -117,13 +117,13 @@ std::string UnqualifiedTypeName(const std::type_info& type) {
 std::unique_ptr<DataAsset> BuildDataAsset(std::string_view text, const std::string& address, const std::string& source,
                                           const DataAssetFactory* fallback) {
     const std::string where = "Data asset '" + address + "' (" + source + ")";
-    DataAssetJson document;
-    try {
-        document = DataAssetJson::parse(text.begin(), text.end(), nullptr, true, true);
-    } catch (const nlohmann::json::exception& e) {
-        Log::Error(where + ": malformed JSON: " + e.what());
+    std::string malformed;
+    std::optional<DataAssetJson> parsed = JsonDetail::TryParse(text, true, malformed);
+    if (!parsed) {
+        Log::Error(where + ": malformed JSON: " + malformed);
         return nullptr;
     }
+    DataAssetJson& document = *parsed;
     if (!document.is_object()) {
         Log::Error(where + ": expects a JSON object but holds " + JsonDetail::KindName(document));
         return nullptr;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/json/json_reader.h"
 
 namespace Engine::JsonDetail {
 
@@ -156,16 +157,7 @@ bool ExceedsMaxDepth(std::string_view text, bool allowComments) {
 }
 
 std::optional<Json> TryParse(std::string_view text, bool allowComments, std::string& error) {
-    if (ExceedsMaxDepth(text, allowComments)) {
-        error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
-        return std::nullopt;
-    }
-    try {
-        return Json::parse(text.data(), text.data() + text.size(), nullptr, true, allowComments);
-    } catch (const nlohmann::json::exception& e) {
-        error = e.what();
-        return std::nullopt;
-    }
+    return ReadJson(text, allowComments, error);
 }
 
 Json ParseOrDiscarded(std::string_view text, bool allowComments) {

@@ -3,29 +3,35 @@
 #include <unordered_set>
 #include <utility>
 
-#include <nlohmann/json.hpp>
+#include "engine/json/json_reader.h"
 
 namespace Engine {
 
 namespace {
 
-using Json = nlohmann::json;
-
-// The events of the JSON library's reader, taken as they come: the root object's members at
-// depth 1, the members of its "terms" object at depth 2, anything deeper only counted.
-class TermFileEvents {
+// The events of the JSON reader, taken as they come: the root object's members at depth 1, the
+// members of its "terms" object at depth 2, anything deeper only counted.
+class TermFileEvents : public JsonDetail::JsonEvents {
 public:
     explicit TermFileEvents(TermFile& file) : file_(file) {}
 
-    bool null() { return Scalar(Kind::Other, nullptr, false); }
-    bool boolean(bool value) { return Scalar(Kind::Boolean, nullptr, value); }
-    bool number_integer(Json::number_integer_t) { return Scalar(Kind::Other, nullptr, false); }
-    bool number_unsigned(Json::number_unsigned_t) { return Scalar(Kind::Other, nullptr, false); }
-    bool number_float(Json::number_float_t, const Json::string_t&) { return Scalar(Kind::Other, nullptr, false); }
-    bool string(Json::string_t& value) { return Scalar(Kind::String, &value, false); }
-    bool binary(Json::binary_t&) { return Scalar(Kind::Other, nullptr, false); }
+    void Restart() override {
+        file_ = TermFile{};
+        depth_ = 0;
+        rootIsObject_ = false;
+        rootIsOther_ = false;
+        inTerms_ = false;
+        member_ = Member::Other;
+        term_.clear();
+        skipped_.clear();
+    }
 
-    bool start_object(std::size_t) {
+    bool Null() override { return Scalar(Kind::Other, {}, false); }
+    bool Bool(bool value) override { return Scalar(Kind::Boolean, {}, value); }
+    bool Number(const JsonDetail::Json&) override { return Scalar(Kind::Other, {}, false); }
+    bool String(std::string_view value) override { return Scalar(Kind::String, value, false); }
+
+    bool StartObject() override {
         if (depth_ == 0) {
             rootIsObject_ = true;
         } else if (depth_ == 1 && member_ == Member::Terms) {
@@ -33,20 +39,20 @@ public:
             ClearTerms();
             inTerms_ = true;
         } else {
-            Scalar(Kind::Other, nullptr, false);
+            Scalar(Kind::Other, {}, false);
         }
         ++depth_;
         return true;
     }
-    bool start_array(std::size_t) {
-        Scalar(Kind::Other, nullptr, false);
+    bool StartArray() override {
+        Scalar(Kind::Other, {}, false);
         ++depth_;
         return true;
     }
-    bool end_object() { return Close(); }
-    bool end_array() { return Close(); }
+    bool EndObject() override { return Close(); }
+    bool EndArray() override { return Close(); }
 
-    bool key(Json::string_t& name) {
+    bool Key(std::string_view name) override {
         if (depth_ == 1) {
             member_ = name == "language"      ? Member::Language
                       : name == "code"        ? Member::Code
@@ -55,12 +61,10 @@ public:
                       : name == "terms"       ? Member::Terms
                                               : Member::Other;
         } else if (depth_ == 2 && inTerms_) {
-            term_ = std::move(name);
+            term_.assign(name);
         }
         return true;
     }
-
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
 
     bool RootWasObject() const { return rootIsObject_ && !rootIsOther_; }
     std::size_t Skipped() const { return skipped_.size(); }
@@ -81,16 +85,16 @@ private:
     }
 
     // A member given again replaces what it gave before, so each value sets its slot whole.
-    bool Scalar(Kind kind, std::string* text, bool flag) {
+    bool Scalar(Kind kind, std::string_view text, bool flag) {
         if (depth_ == 0) {
             rootIsOther_ = true;
         } else if (depth_ == 1) {
             switch (member_) {
                 case Member::Language:
-                    file_.language = kind == Kind::String ? std::optional<std::string>(std::move(*text)) : std::nullopt;
+                    file_.language = kind == Kind::String ? std::optional<std::string>(text) : std::nullopt;
                     break;
                 case Member::Code:
-                    file_.code = kind == Kind::String ? std::optional<std::string>(std::move(*text)) : std::nullopt;
+                    file_.code = kind == Kind::String ? std::optional<std::string>(text) : std::nullopt;
                     break;
                 case Member::Enabled:
                     file_.enabled = FlagOf(kind, flag);
@@ -108,7 +112,7 @@ private:
         } else if (depth_ == 2 && inTerms_) {
             if (kind == Kind::String) {
                 if (!skipped_.empty()) skipped_.erase(term_);
-                file_.terms.insert_or_assign(std::move(term_), std::move(*text));
+                file_.terms.insert_or_assign(std::move(term_), std::string(text));
             } else {
                 file_.terms.erase(term_);
                 skipped_.insert(std::move(term_));
@@ -137,7 +141,8 @@ private:
 TermFile TermFile::Read(std::string_view text) {
     TermFile file;
     TermFileEvents events(file);
-    const bool parsed = Json::sax_parse(text.begin(), text.end(), &events, nlohmann::detail::input_format_t::json, true, false);
+    std::string error;
+    const bool parsed = JsonDetail::ReadJsonEvents(text, false, events, error);
     if (!parsed || !events.RootWasObject()) return TermFile{};
     file.object = true;
     file.skippedTerms = events.Skipped();

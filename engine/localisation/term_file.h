@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-// What a language's term file holds, read in one pass of the JSON library's event reader: the
+// What a language's term file holds, read in one pass of the JSON event reader: the
 // terms go straight into their map, with no tree of the file built and copied first (a start
 // reads some hundred of these files). A member given twice counts as its last value, as a
 // parsed tree of the file would hold it.

@@ -222,6 +222,10 @@ TEST(TermFileTest, MembersReadAsTheirLastValueAndTermsOnlyFromTheRootsTerms) {
         {R"({"language": "Dutch", /* no comments */ "terms": {}})", false, std::nullopt, Flag::Absent, Terms::Absent, {}, 0},
         {"{\"language\": \"\xff\"}", false, std::nullopt, Flag::Absent, Terms::Absent, {}, 0},
         {"", false, std::nullopt, Flag::Absent, Terms::Absent, {}, 0},
+        // A number the reader leaves to the JSON library after the first terms came: read again
+        // from the start, with no term counted twice.
+        {R"({"terms": {"A": "1", "B": 2, "C": 0e400}, "language": "Dutch"})", true, "Dutch", Flag::Absent,
+         Terms::Object, {{"A", "1"}}, 2},
     };
     for (const Case& c : cases) {
         const TermFile file = TermFile::Read(c.text);
